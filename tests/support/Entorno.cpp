@@ -1,0 +1,15 @@
+#include "support/Entorno.h"
+
+#include "common/Mensajes.h"
+#include "platform/rtl/FormatoRegional.h"
+#include "platform/rtl/Reloj.h"
+#include "support/MensajesGuionados.h"
+
+QDateTime MomentoPrueba() { return QDateTime(QDate(2024, 3, 15), QTime(9, 5)); }
+
+void PrepararEntornoPrueba() {
+  RestablecerFormatoRegional();
+  FijarReloj(MomentoPrueba());
+  Mensajes().Limpiar();
+  EstablecerServicioMensajes(&Mensajes());
+}
