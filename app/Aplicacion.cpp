@@ -1,0 +1,77 @@
+#include "app/Aplicacion.h"
+
+#include <QPointer>
+
+namespace {
+// The instance registered at construction.
+QPointer<TAplicacion> aplicacionRegistrada;
+
+// Program codes by program number; number 15 has none.
+const char* const kAplicaciones[46] = {
+    "DUVUVU", "VZKGCO", "VZKOB1", "VZKSEG", "VZKREC", "VZKTPV", "VZKCOS", "DUVURO",
+    "VZKINT", "VZKGE2", "VZKPA1", "VZKDES", "VZKIMP", "DEVADA", "",       "VZKTPT",
+    "VZKREN", "VZKTAB", "VZKPA2", "VZKALM", "VZKGES", "VZKPAN", "VZKOBR", "VZKCSV",
+    "VZKDEF", "VZKCO2", "VZKES4", "VZKCO1", "VZKIMV", "VZKGOR", "VZKINM", "VZKES3",
+    "VZKSD1", "VZKSD2", "VZKSD3", "VZKALQ", "VZKCYP", "VZKBRQ", "VZKES2", "VZKSFA",
+    "VZKEST", "VZKGEX", "VZKALS", "VZKDEP", "VZKVZK", "VZKEXP"};
+
+const char* const kSub2[34] = {"GCO", "GC1", "GC5", "GC7", "GC8", "GC6", "GCT", "GCA", "GCS",
+                               "OB9", "TAL", "GC2", "GSE", "CO4", "RES", "GCM", "OB3", "OB2",
+                               "CAN", "G01", "G02", "G03", "G04", "GCB", "G07", "G11", "G12",
+                               "G13", "GCH", "G16", "G15", "G05", "G23", "G20"};
+const char* const kSub3[2] = {"OB1", "OB8"};
+const char* const kSub7[4] = {"COS", "CS3", "CS1", "CS2"};
+const char* const kSub21[7] = {"GES", "G06", "CPC", "G09", "G10", "GCV", "G19"};
+
+template <std::size_t N>
+int LlenarLista(TArreglo<QString, 1, 40>& lista, const char* const (&codigos)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    lista[static_cast<int>(i) + 1] = QStringLiteral("VZK") + QLatin1String(codigos[i]);
+  return static_cast<int>(N);
+}
+}  // namespace
+
+TAplicacion::TAplicacion(QObject* propietario) : QObject(propietario) {
+  setObjectName(QStringLiteral("Aplicacion1"));
+  YaAbierta = false;
+  NumeroAplicaciones = 46;
+  for (int i = 0; i < 46; ++i) Aplicaciones[i + 1] = QLatin1String(kAplicaciones[i]);
+  NumeroSubAplicaciones2 = LlenarLista(SubAplicaciones2, kSub2);
+  NumeroSubAplicaciones3 = LlenarLista(SubAplicaciones3, kSub3);
+  NumeroSubAplicaciones7 = LlenarLista(SubAplicaciones7, kSub7);
+  NumeroSubAplicaciones21 = LlenarLista(SubAplicaciones21, kSub21);
+  aplicacionRegistrada = this;
+}
+
+TAplicacion::~TAplicacion() = default;
+
+TAplicacion* ObtenerAplicacion() { return aplicacionRegistrada.data(); }
+
+int TAplicacion::NumeroProgramaCodigo(const QString& Codigo) const {
+  if (Codigo.isEmpty()) return 0;
+  for (int p = 1; p <= NumeroAplicaciones && p <= 100; ++p) {
+    const TArreglo<QString, 1, 40>* lista = nullptr;
+    int cuantos = 0;
+    switch (p) {
+      case 2: lista = &SubAplicaciones2; cuantos = NumeroSubAplicaciones2; break;
+      case 3: lista = &SubAplicaciones3; cuantos = NumeroSubAplicaciones3; break;
+      case 7: lista = &SubAplicaciones7; cuantos = NumeroSubAplicaciones7; break;
+      case 21: lista = &SubAplicaciones21; cuantos = NumeroSubAplicaciones21; break;
+      default: break;
+    }
+    if (lista) {
+      for (int i = 1; i <= cuantos && i <= 40; ++i)
+        if ((*lista)[i] == Codigo) return p;
+    } else if (Aplicaciones[p] == Codigo) {
+      return p;
+    }
+  }
+  return 0;
+}
+
+QString TAplicacion::NombreCortoPrograma(const QString& Codigo) {
+  if (Codigo == QLatin1String("DUVURO")) return QStringLiteral("CON");
+  if (Codigo == QLatin1String("DUVUVU")) return QStringLiteral("NOM");
+  if (Codigo == QLatin1String("DEVADA")) return QStringLiteral("SOC");
+  return Codigo.mid(3, 3);
+}

@@ -1,0 +1,345 @@
+#pragma once
+// TAplicacion: the one non-visual object that holds the state of the running
+// program: which program it is, where its folders and data live, the engine
+// and its connections, the open data files, the catalogues, the menus, the
+// current user and the options read from the settings files.
+//
+// Arrays keep the program's own 1-based numbering (TArreglo below), so that
+// Aplicaciones[8] is the accounting program and Fichero900[905] a system table.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// Engine objects of platform/db.
+class TDatabase;
+class TIBDatabase;
+class TIBTransaction;
+class TMSConnection;
+class TTable;
+class TIBTable;
+class TMSTable;
+class TIBQuery;
+class TMSQuery;
+class TDataSource;
+class TClientDataSet;
+class TField;
+// Definition of a data file (catalogue), a web menu record, the menu tree and
+// the user-configurable button bar.
+class TFichero;
+struct MenuWeb;
+class TMenuAcceso;
+class TBarraConfigurable;
+// What the application object asks of the main window and of the system.
+class TVentanaPrincipal;
+class TInformacionSistema;
+
+// A fixed array indexed from Desde to Hasta, both included.
+template <typename T, int Desde, int Hasta>
+class TArreglo {
+ public:
+  TArreglo() { datos.fill(T{}); }
+  T& operator[](int i) { return datos[static_cast<std::size_t>(i - Desde)]; }
+  const T& operator[](int i) const { return datos[static_cast<std::size_t>(i - Desde)]; }
+  static constexpr int Primero() { return Desde; }
+  static constexpr int Ultimo() { return Hasta; }
+  void Limpiar() { datos.fill(T{}); }
+
+ private:
+  std::array<T, static_cast<std::size_t>(Hasta - Desde + 1)> datos;
+};
+
+enum TMoneda { MoPesetas, MoEuros };
+
+// Colours are kept as the program stores them: 32-bit values in
+// blue-green-red order ($00BBGGRR).
+using TColor = std::uint32_t;
+
+class TAplicacion : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TAplicacion(QObject* propietario = nullptr);
+  ~TAplicacion() override;
+
+  // ---- Properties set by the main window ----
+  QString Aplicacion = QStringLiteral("DUVURO");
+  QString AplicacionPrincipal;
+  QString BDatos;
+  TMoneda Moneda = MoPesetas;
+  bool SinBotonWeb = false;
+  bool SinBotonAyuda = false;
+  bool Manual = true;
+  // Tag of the component on the main form (0 on the accounting program).
+  int Tag = 0;
+
+  // ---- Events ----
+  // Raised with the chosen company after a change of company.
+  std::function<void(const QString& BD)> OnAbrir;
+  // Screen factory: screen number, caption, help (0 none).
+  std::function<void(int Formulario, const QString& Nombre, int Ayuda)> OnCrear;
+  // An open screen is brought to the front.
+  std::function<void(int Formulario)> OnEntrar;
+
+  // The main window and the system information the object calls (not owned;
+  // either may be null: then nothing is shown and the system reports nothing).
+  TVentanaPrincipal* VentanaPrincipal = nullptr;
+  TInformacionSistema* InformacionSistema = nullptr;
+  // Command line arguments after the program name ("NOSAAS" first).
+  QStringList Parametros;
+
+  // ---- Identity and program codes ----
+  int NumeroAplicaciones = 0;
+  TArreglo<QString, 1, 100> Aplicaciones;
+  int NumeroSubAplicaciones2 = 0;
+  TArreglo<QString, 1, 40> SubAplicaciones2;
+  int NumeroSubAplicaciones3 = 0;
+  TArreglo<QString, 1, 40> SubAplicaciones3;
+  int NumeroSubAplicaciones7 = 0;
+  TArreglo<QString, 1, 40> SubAplicaciones7;
+  int NumeroSubAplicaciones21 = 0;
+  TArreglo<QString, 1, 40> SubAplicaciones21;
+  int NumeroAplicacion921 = 0;
+  int NumeroAplicacion = 0;
+  QString AplicacionActiva;
+  QString TextoVersion;
+  QString AplicacionReal;
+  int NumeroProgramas = 0;
+  TArreglo<bool, 1, 100> ExisteAplicacion;
+  TArreglo<int, 1, 100> TipoBDAplicacion;
+  int VersionPrograma = 0;
+  int Version = 0;
+  bool Velt = false;
+  bool Gorvanti = false;
+  bool GorvantiVenta = false;
+  bool EsQuirvo = false;
+  bool EsQuirvoFiles = false;
+  int Tercero = 0;
+  int ProgramaWeb = 0;
+  int Idioma = 0;
+
+  // ---- Folders and disks ----
+  // DiscoPrograma + RutaRaiz is the installation root ("/home/u/datos" +
+  // "/VZK"); the same for DiscoLocal + RutaRaizLocal and the workstation.
+  QString DiscoPrograma;
+  QString RutaRaiz;
+  QString DiscoLocal;
+  QString RutaRaizLocal;
+  QString DiscoDatos;
+  TArreglo<QString, 1, 100> DiscoAplicacion;
+  TArreglo<QString, 1, 100> BDAPlicacion;
+  TArreglo<QString, 1, 100> TipoAplicacion;
+  QString RutaDatos;
+  QString RutaDatosVZK;
+  QString RutaTemporales;
+  QString RutaTemporalesC;
+  QString RutaGesDocumental;
+  QString RutaImagenes;
+
+  // ---- Engine and connections ----
+  int TipoBD = 0;
+  bool VersionRemota = false;
+  bool PuestoRemoto = false;
+  bool EsTerminalServer = false;
+  bool Windows7 = false;
+  bool EnRed = false;
+  QString ServidorClientServer;
+  QString InstanciaClientServer;
+  QString UsuarioClientServer;
+  QString PasswordClientServer;
+  QString CarpetaInterbase;
+  QString CarpetaParadox;
+  int TipoServidor = 0;
+  TDatabase* BasedeDatos = nullptr;
+  TIBDatabase* BasedeDatosIB = nullptr;
+  TIBTransaction* Transaccion = nullptr;
+  TMSConnection* ConexionSQL = nullptr;
+  TArreglo<TIBDatabase*, 1, 100> BasedeDatosIBExt;
+  TArreglo<TIBTransaction*, 1, 100> TransaccionExt;
+  TArreglo<TMSConnection*, 1, 100> ConexionSQLExt;
+  // Name of the QSqlDatabase connection (driver QSQLITE) of the SQLite
+  // working tables; empty until start-up creates it (engines above 10).
+  QString ConexionTemporales;
+  QString ServerBDEstruc;
+  QString UsuarioBDEstruc;
+  QString PasswordBDEstruc;
+  QString UrlServicioEstructuraFicheros;
+  QString UrlServicioEstructuraUtiles;
+  QString URLWebServer;
+  QString UsuarioSaaS;
+  QString PasswordSaaS;
+  int MenusSaaS = 0;
+  TArreglo<int, 1, 300> MenuSaaS;
+
+  // ---- File slots, definitions and catalogues ----
+  int TablaFic = 0;
+  TArreglo<int, 1, 300> IndiceFic;
+  TArreglo<TTable*, 1, 300> Ficheros;
+  TArreglo<TIBTable*, 1, 300> FicherosIB;
+  TArreglo<TMSTable*, 1, 300> FicherosSQL;
+  TArreglo<TIBQuery*, 1, 300> QueryLeerIB;
+  TArreglo<TMSQuery*, 1, 300> QueryLeerSQL;
+  TArreglo<QString, 1, 300> Claves;
+  TArreglo<int, 1, 300> TipoFic;
+  TArreglo<TDataSource*, 1, 300> Source;
+  TArreglo<TClientDataSet*, 900, 940> Fichero900;
+  TArreglo<TField*, 1, 2500> Campos;
+  int NumerodeCampos = 0;
+  int FicherosAplicacion = 0;
+  int FicherosTemporales = 0;
+  QList<int> FicherosTemporalesSqlIte;
+  int NumeroDefinicionesFicheros = 0;
+  QList<TFichero*> DefinicionFichero;
+  TClientDataSet* CDSFicheros = nullptr;
+  TClientDataSet* CDSCampos = nullptr;
+  TClientDataSet* CDSFicherosVZK = nullptr;
+  TClientDataSet* CDSCamposVZK = nullptr;
+  QString SepFicheros;
+  bool ChequearEstructura = false;
+  int MaxOpciones = 0;
+  int MaxOpcionesDetalle = 0;
+  TArreglo<TArreglo<QString, 1, 24>, 1, 100> Opciones;
+  QString MensajeProceso;
+
+  // ---- Menus and screens ----
+  TMenuAcceso* MenuAcceso = nullptr;
+  // The main window's tab strip of the docked programs, opaque here.
+  QObject* MenuIzquierdoVELT = nullptr;
+  // Picture numbers of the menu buttons.
+  QList<int> ListadeBotones;
+  int NumeroBotonesGraficos = 0;
+  bool MenuoRibbon = false;
+  bool SinBotones = false;
+  bool DisenoBlanco = false;
+  QString OtroMenu;
+  int PestanaActiva = 0;
+  QString PestanaPrograma;
+  QList<std::shared_ptr<MenuWeb>> ResultadoMenus;
+  TBarraConfigurable* BarraConfigurable = nullptr;
+  bool BarraConfigurableAbierta = false;
+  bool BarraConfigurableEjecucion = false;
+  QString NombreBarraPanelPropietario;
+  TArreglo<QString, 1, 10> ApliNudos;
+  TArreglo<QString, 1, 10> NombreNudos;
+  int NumeroNudos = 0;
+  bool EntrarenPrincipal = false;
+  int Nivel1 = 0;
+  int OpcionesMenu = 0;
+  bool YaAbierta = false;
+  int AnchuraPantalla = 0;
+  int AlturaPantalla = 0;
+  bool Tamano1024 = false;
+  TArreglo<QString, 1, 20> VideosCortos;
+
+  // ---- Users and company ----
+  int NumeroUsuario = -1;
+  QString NombreUsuario;
+  bool HayVZKComun = false;
+  int NumeroBD = 0;
+  QString Empresa;
+  QString Direccion;
+  QString Poblacion;
+  QString Provincia;
+  QString Cif;
+  QString Telefono;
+  QString Contrasena;
+  int EmpresaEST = 0;
+  int TipoEST = 0;
+  QString EmpPrograma;
+  TArreglo<int, 1, 100> EmpresasenWeb;
+  bool SubiraWeb = false;
+  QString UsuarioVelt;
+  QString UsuarioGorvanti;
+  bool NoVerPoblacion = false;
+  bool NoVerProvincia = false;
+  bool NoVerNIF = false;
+  // The user of this start was named by the workstation settings
+  // (USUARIOENTRADA or USUARIOFIJO): the login still asks the password of
+  // that user when it has one.
+  bool UsuarioDeConfiguracion = false;
+
+  // ---- Listing, printing and office options ----
+  // (No print dialog object here: printers belong to the listings.)
+  QString IMatricial;
+  QString IGrafica;
+  QString IListados;
+  int IMatricialIndice = -1;
+  int IGraficaIndice = -1;
+  int IListadosIndice = -1;
+  int IImpPDFIndice = -1;
+  int MargenInformes = 0;
+  bool FechaListado = false;
+  bool HoraListado = false;
+  bool LogotipoListado = false;
+  bool UsuarioListado = false;
+  bool SombraListado = false;
+  bool EfectoPijama = false;
+  // The six listing flags as read ("000000", a "9" per flag on).
+  QString OpcionesListados = QStringLiteral("000000");
+  // Path of the listings logo; empty when there is none.
+  QString GraficoListado;
+  bool FormatoAntiguo = false;
+  TColor ColorEntrada = 0;
+  TColor ColorGridActivo = 0;
+  TColor ColorGridNoActivo = 0;
+  bool OpenOffice = false;
+  bool PDFReader = false;
+  bool NoActualizar = false;
+  bool NoServiciosWeb = false;
+  bool NoHacerCopias = false;
+
+  // ---- Mail and downloads ----
+  int TipoCorreoSMTP = 0;
+  QString ServidorSMTP;
+  int PuertoSMTP = 0;
+  QString UsuarioSMTP;
+  QString OrigenSMTP;
+  QString PasswordSMTP;
+  bool AutentificadaSMTP = false;
+  bool SeguroSSLSMTP = false;
+  bool EnvioOutlook = false;
+  bool OutlookAutoenvio = false;
+  QString EMailEnvioDefecto;
+  bool CopiaCorreo = false;
+  QString CopiaEmail;
+  QString CopiaAsunto;
+  QString ServidorPropio;
+  QString PPropio;
+  QString IPDescargas;
+  QString IpFtp;
+  QString UserFTP;
+  QString PassFTP;
+
+  // ---- Start-up and folders ----
+  // Start-up settings. True: the program must end.
+  bool Inicializar();
+  // Installation root: DiscoPrograma and RutaRaiz (from the root setting).
+  void LocalizarDiscoPrograma();
+  void BuscarRutaRaiz();
+  // Workstation root: DiscoLocal and RutaRaizLocal (created when missing).
+  void LocalizarDiscoLocal();
+  void BuscarRutaRaizLocal();
+  // Full path of the program's picture, or of a named one, by brand.
+  QString FicheroImagen(const QString& ImagenFija) const;
+  // Program number of a program code (0 when no table holds it).
+  int NumeroProgramaCodigo(const QString& Codigo) const;
+  // Short name of a program: "CON" for DUVURO, "NOM" for DUVUVU, "SOC" for
+  // DEVADA, characters 4 to 6 of the code otherwise.
+  static QString NombreCortoPrograma(const QString& Codigo);
+
+  // ---- Local engine set-up ----
+  bool ExisteBDE();
+  bool InstalarBDE();
+  void ConfigurarBDE();
+
+  // Close handler of the main window: writes the exit to the access log.
+  void RegistrarSalida();
+};
+
+// The application object registered at construction (the last one built
+// that is still alive); null when there is none.
+TAplicacion* ObtenerAplicacion();
