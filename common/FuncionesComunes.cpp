@@ -1,14 +1,12 @@
 #include "common/FuncionesComunes.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <cmath>
-
-#include "platform/rtl/FormatoRegional.h"
 
 QString Izquierda(const QString& Texto, int Cantidad) {
   if (Cantidad <= 0) return QString();
@@ -23,12 +21,33 @@ QString Subcadena(const QString& Texto, int Posicion, int Cantidad) {
   return Texto.mid(Posicion - 1, Cantidad);
 }
 
-QString Espacios(int Cantidad) { return Cantidad <= 0 ? QString() : QString(Cantidad, QLatin1Char(' ')); }
+QString AjustarLongitud(const QString& Texto, int Longitud) {
+  if (Longitud <= 0) return QString();
+  return Texto.leftJustified(Longitud, QLatin1Char(' '), true);
+}
+
+QString Espacios(int Cantidad) { return RepetirCaracter(QLatin1Char(' '), Cantidad); }
+
+QString RepetirCaracter(QChar Caracter, int Cantidad) {
+  return Cantidad <= 0 ? QString() : QString(Cantidad, Caracter);
+}
 
 QString ReemplazarTexto(const QString& Texto, const QString& Buscado, const QString& Reemplazo) {
   if (Buscado.isEmpty()) return Texto;
   QString resultado = Texto;
   return resultado.replace(Buscado, Reemplazo);
+}
+
+QString AnadirBarraRuta(const QString& Carpeta) {
+  if (Carpeta.isEmpty() || Carpeta.endsWith(QLatin1Char('/'))) return Carpeta;
+  return Carpeta + QLatin1Char('/');
+}
+
+int NumeroElementos(const QString& Texto, QChar Separador, bool ContarFinal) {
+  const int separadores = static_cast<int>(Texto.count(Separador));
+  const qsizetype ultimo = Texto.lastIndexOf(Separador);
+  const bool quedaTexto = ultimo + 1 < Texto.size();
+  return separadores + ((quedaTexto || ContarFinal) ? 1 : 0);
 }
 
 QString Elemento(const QString& Texto, QChar Separador, int Indice) {
@@ -37,20 +56,14 @@ QString Elemento(const QString& Texto, QChar Separador, int Indice) {
   return Indice < partes.size() ? partes.at(Indice) : QString();
 }
 
-int NumeroElementos(const QString& Texto, QChar Separador, bool ContarFinal) {
-  const int separadores = static_cast<int>(Texto.count(Separador));
-  const int ultimo = static_cast<int>(Texto.lastIndexOf(Separador));
-  const bool quedaTexto = ultimo < 0 ? !Texto.isEmpty() : ultimo + 1 < Texto.size();
-  return separadores + ((quedaTexto || ContarFinal) ? 1 : 0);
-}
-
 QStringList DividirCadena(const QString& Texto, QChar Separador, QChar Comillas) {
   // Separators inside quotes are carried through the cut as "ÿ" and turned
-  // back into the separator in each item.
+  // back into the separator in each item (so a "ÿ" of the text also becomes
+  // the separator).
   static const QChar kMarca(0x00FF);
   QString trabajo;
-  trabajo.reserve(Texto.size());
   if (!Comillas.isNull()) {
+    trabajo.reserve(Texto.size());
     bool dentro = false;
     for (QChar c : Texto) {
       if (c == Comillas) {
@@ -66,24 +79,65 @@ QStringList DividirCadena(const QString& Texto, QChar Separador, QChar Comillas)
   }
   QStringList resultado;
   if (trabajo.isEmpty()) return resultado;
-  QStringList partes = trabajo.split(Separador);
-  if (!partes.isEmpty() && partes.last().isEmpty()) partes.removeLast();
-  for (QString& parte : partes) {
-    if (!Comillas.isNull()) parte.replace(kMarca, Separador);
-    resultado.append(parte);
+  resultado = trabajo.split(Separador);
+  if (resultado.last().isEmpty()) resultado.removeLast();
+  if (!Comillas.isNull()) {
+    for (QString& parte : resultado) parte.replace(kMarca, Separador);
   }
   return resultado;
 }
 
+QStringList DividirTexto(const QString& Texto, int Ancho, int Lineas) {
+  QStringList lineas;
+  for (int i = 0; i < Lineas; ++i) lineas.append(QString());
+  QString resto = Texto;
+  for (int i = 0; i < Lineas; ++i) {
+    if (resto.size() <= Ancho) {
+      lineas[i] = resto;
+      break;
+    }
+    const qsizetype blanco = resto.left(qMax(Ancho, 0) + 1).lastIndexOf(QLatin1Char(' '));
+    if (blanco >= 0) {
+      lineas[i] = resto.left(blanco);
+      resto = resto.mid(blanco + 1);
+    } else {
+      lineas[i] = resto.left(qMax(Ancho, 0));
+      resto = resto.mid(qMax(Ancho, 0));
+    }
+  }
+  return lineas;
+}
+
+QString CortarLineaTexto(const QString& Texto, int Posicion, int Ancho) {
+  if (Posicion == 1) {
+    QString linea = Izquierda(Texto, Ancho);
+    for (qsizetype i = linea.size(); i < Texto.size() && Texto.at(i) != QLatin1Char(' '); ++i)
+      linea.append(Texto.at(i));
+    return linea;
+  }
+  // The previous line completed the word cut here: skip up to its end.
+  const QString pieza = NormalizarTexto(Subcadena(Texto, Posicion, Ancho), 13, Ancho);
+  const qsizetype blanco = pieza.indexOf(QLatin1Char(' '));
+  return blanco < 0 ? QString() : pieza.mid(blanco + 1);
+}
+
 QString PrefijarCamposFiltro(const QString& Condicion, const QString& Prefijo) {
   QString resultado;
-  const int n = static_cast<int>(Condicion.size());
-  auto siguienteEsParentesis = [&](int pos) { return pos < n && Condicion.at(pos) == QLatin1Char('('); };
+  const qsizetype n = Condicion.size();
+  auto siguienteEsParentesis = [&](qsizetype pos) {
+    return pos < n && Condicion.at(pos) == QLatin1Char('(');
+  };
   if (!Condicion.startsWith(QLatin1Char('('))) resultado.append(Prefijo);
-  int i = 0;
+  qsizetype i = 0;
+  bool entreComillas = false;
   while (i < n) {
-    if (Condicion.at(i) == QLatin1Char('(')) {
-      resultado.append(QLatin1Char('('));
+    const QChar c = Condicion.at(i);
+    if (c == QLatin1Char('\'')) entreComillas = !entreComillas;
+    if (entreComillas || c == QLatin1Char('\'')) {
+      resultado.append(c);
+      ++i;
+    } else if (c == QLatin1Char('(')) {
+      resultado.append(c);
       if (!siguienteEsParentesis(i + 1)) resultado.append(Prefijo);
       ++i;
     } else if (Condicion.mid(i, 4) == QLatin1String(" OR ")) {
@@ -95,79 +149,72 @@ QString PrefijarCamposFiltro(const QString& Condicion, const QString& Prefijo) {
       if (!siguienteEsParentesis(i + 4)) resultado.append(Prefijo);
       i += 4;
     } else {
-      resultado.append(Condicion.at(i));
+      resultado.append(c);
       ++i;
     }
   }
   return resultado;
 }
 
-QString NombreMes(int Mes, bool Mayusculas) {
-  static const char* const kMeses[] = {"Enero",  "Febrero", "Marzo",      "Abril",
-                                       "Mayo",   "Junio",   "Julio",      "Agosto",
-                                       "Septiembre", "Octubre", "Noviembre", "Diciembre"};
-  if (Mes < 1 || Mes > 12) return QString();
-  const QString nombre = QString::fromLatin1(kMeses[Mes - 1]);
-  return Mayusculas ? nombre.toUpper() : nombre;
-}
-
-QString EnteroATexto(qint64 Valor, int Ancho) {
-  QString texto = QString::number(Valor);
-  if (Ancho > 0) {
-    if (texto.size() < Ancho) texto = QString(Ancho - texto.size(), QLatin1Char('0')) + texto;
-    texto = texto.left(Ancho);
+bool TieneValor(const QVariant& Valor) {
+  switch (Valor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+      return Valor.toLongLong() != 0;
+    case QMetaType::QString:
+      return !Valor.toString().trimmed().isEmpty();
+    default:
+      return true;
   }
-  return texto;
 }
 
-qint64 TextoAEntero(const QString& Texto) {
-  bool ok = false;
-  const qint64 valor = Texto.trimmed().toLongLong(&ok);
-  return ok ? valor : 0;
+void EsperarSegundos(int Segundos) {
+  QElapsedTimer reloj;
+  reloj.start();
+  while (reloj.elapsed() <= static_cast<qint64>(Segundos) * 1000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
 }
 
 namespace {
-double leerReal(const QString& texto, QChar decimal) {
-  QString t = texto.trimmed();
-  if (t.isEmpty()) return 0.0;
-  if (decimal != QLatin1Char('.')) {
-    if (t.contains(QLatin1Char('.'))) return 0.0;
-    t.replace(decimal, QLatin1Char('.'));
-  }
-  for (QChar c : t) {
-    if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+') ||
-          c == QLatin1Char('e') || c == QLatin1Char('E')))
-      return 0.0;
-  }
-  bool ok = false;
-  const double valor = t.toDouble(&ok);
-  if (!ok || !std::isfinite(valor)) return 0.0;
-  return valor;
+
+// A name from records or typed input names a file inside its folder, never
+// a path.
+bool esNombreSimple(const QString& nombre) {
+  return !nombre.isEmpty() && !nombre.contains(QLatin1Char('/')) &&
+         !nombre.contains(QLatin1Char('\\')) && nombre != QLatin1String(".") &&
+         nombre != QLatin1String("..");
 }
+
 }  // namespace
-
-double TextoAReal(const QString& Texto) { return leerReal(Texto, FormatoRegional().SeparadorDecimal); }
-
-double DecimalXSAReal(const QString& Texto) { return leerReal(Texto, QLatin1Char('.')); }
 
 int CopiarFichero(const QString& Origen, const QString& Nombre, const QString& Destino, bool Copiar,
                   const QString& NuevoNombre) {
-  auto conBarra = [](QString carpeta) {
-    if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/'))) carpeta.append(QLatin1Char('/'));
-    return carpeta;
-  };
-  const QString origen = conBarra(Origen);
-  const QString destino = conBarra(Destino);
-  if (!QFileInfo(origen).isDir()) return 1;
-  if (!QFileInfo(destino).isDir()) return 2;
-  if (!QFileInfo::exists(origen + Nombre)) return 3;
+  const QString origen = AnadirBarraRuta(Origen);
+  const QString destino = AnadirBarraRuta(Destino);
+  if (origen.isEmpty() || !QFileInfo(origen).isDir()) return 1;
+  if (destino.isEmpty() || !QFileInfo(destino).isDir()) return 2;
+  if (!esNombreSimple(Nombre) || !esNombreSimple(NuevoNombre)) return 3;
+  const QString fuente = origen + Nombre;
+  if (!QFileInfo(fuente).isFile()) return 3;
   const QString objetivo = destino + NuevoNombre;
   if (QDir(origen) != QDir(destino) || Copiar) {
-    if (QFileInfo::exists(objetivo) && QFileInfo(origen + Nombre) != QFileInfo(objetivo))
-      QFile::remove(objetivo);
-    if (!QFile::copy(origen + Nombre, objetivo)) return 4;
-  } else {
-    QFile::rename(origen + Nombre, objetivo);
+    if (QFileInfo(fuente) == QFileInfo(objetivo)) return 4;
+    if (QFileInfo::exists(objetivo) && !QFile::remove(objetivo)) return 4;
+    if (!QFile::copy(fuente, objetivo)) return 4;
+  } else if (!QFile::rename(fuente, objetivo)) {
+    // A rename that fails is reported as such, at once.
+    return 4;
   }
   QElapsedTimer espera;
   espera.start();

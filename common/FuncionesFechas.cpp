@@ -1,0 +1,221 @@
+#include "common/FuncionesFechas.h"
+
+#include <cmath>
+
+#include "common/FuncionesNumeros.h"
+
+namespace {
+
+int componer(int ano, int mes, int dia) { return ano * 10000 + mes * 100 + dia; }
+
+// The next day, rolling over months and years.
+void avanzarDia(TPartesFecha& f) {
+  ++f.Dia;
+  if (f.Dia > DiasMes(f.Mes, f.Ano)) {
+    f.Dia = 1;
+    ++f.Mes;
+    if (f.Mes > 12) {
+      f.Mes = 1;
+      ++f.Ano;
+    }
+  }
+}
+
+void retrocederDia(TPartesFecha& f) {
+  --f.Dia;
+  if (f.Dia < 1) {
+    --f.Mes;
+    if (f.Mes < 1) {
+      f.Mes = 12;
+      --f.Ano;
+    }
+    f.Dia = DiasMes(f.Mes, f.Ano);
+  }
+}
+
+void siguienteMes(TPartesFecha& f) {
+  ++f.Mes;
+  if (f.Mes > 12) {
+    f.Mes = 1;
+    ++f.Ano;
+  }
+}
+
+}  // namespace
+
+TPartesFecha DescomponerFecha(int Fecha) {
+  TPartesFecha f;
+  f.Ano = Fecha / 10000;
+  f.Mes = (Fecha - f.Ano * 10000) / 100;
+  f.Dia = Fecha - f.Ano * 10000 - f.Mes * 100;
+  return f;
+}
+
+int SepararFecha(int Fecha, TPartesFecha* Partes) {
+  const TPartesFecha f = DescomponerFecha(Fecha);
+  if (Partes) *Partes = f;
+  return f.Dia;
+}
+
+TPartesFecha DescomponerMesDia(int MesDia) {
+  TPartesFecha f;
+  f.Dia = MesDia % 100;
+  f.Mes = MesDia / 100;
+  return f;
+}
+
+TPartesFecha DescomponerAnoMes(int AnoMes) {
+  TPartesFecha f;
+  f.Mes = AnoMes % 100;
+  f.Ano = AnoMes / 100;
+  return f;
+}
+
+int DiasMes(int Mes, int Ano) {
+  switch (Mes) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+      return 31;
+    case 4: case 6: case 9: case 11:
+      return 30;
+    case 2: {
+      const bool bisiesto = Ano != 0 && ((Ano % 4 == 0 && Ano % 100 != 0) || Ano % 400 == 0);
+      return bisiesto ? 29 : 28;
+    }
+    default:
+      return 0;
+  }
+}
+
+int DiaSemana(int Fecha) {
+  // Days counted from 1 January 1985, a Tuesday.
+  const TPartesFecha f = DescomponerFecha(Fecha);
+  long long dias = f.Dia;
+  for (int ano = 1985; ano < f.Ano; ++ano) dias += DiasMes(2, ano) == 29 ? 366 : 365;
+  for (int mes = 1; mes < f.Mes; ++mes) dias += DiasMes(mes, f.Ano);
+  return static_cast<int>(dias % 7) + 1;
+}
+
+int DiasEntreFechas(int Desde, int Hasta, int Tipo) {
+  if (Desde > Hasta) return 0;
+  if (Tipo == 1 || Tipo == 2) {
+    int dias = 0;
+    TPartesFecha f = DescomponerFecha(Desde);
+    for (int actual = Desde; actual <= Hasta; avanzarDia(f), actual = componer(f.Ano, f.Mes, f.Dia)) {
+      if (Tipo == 1 || DiaSemana(actual) <= 5) ++dias;
+    }
+    return dias;
+  }
+  if (Tipo == 3) {
+    const TPartesFecha desde = DescomponerFecha(Desde);
+    const TPartesFecha hasta = DescomponerFecha(Hasta);
+    const int mesFinal = hasta.Ano * 12 + hasta.Mes;
+    TPartesFecha f = desde;
+    int dias = 0;
+    bool primero = true;
+    while (f.Ano * 12 + f.Mes <= mesFinal) {
+      const bool ultimoMes = f.Ano * 12 + f.Mes == mesFinal;
+      if (primero && desde.Dia != 1) {
+        dias += (ultimoMes ? hasta.Dia : DiasMes(f.Mes, f.Ano)) - desde.Dia + 1;
+      } else if (ultimoMes) {
+        dias += hasta.Dia == DiasMes(f.Mes, f.Ano) ? 30 : hasta.Dia;
+      } else {
+        dias += 30;
+      }
+      primero = false;
+      siguienteMes(f);
+    }
+    return dias;
+  }
+  return 0;
+}
+
+int AjustarFecha(int Fecha) {
+  TPartesFecha f = DescomponerFecha(Fecha);
+  if (f.Dia == 0) {
+    retrocederDia(f);
+  } else if (f.Dia > DiasMes(f.Mes, f.Ano)) {
+    f.Dia = 1;
+    siguienteMes(f);
+  }
+  return componer(f.Ano, f.Mes, f.Dia);
+}
+
+int CalcularFechaVencimiento(int Dias, int Fecha, int DiaPago1, int DiaPago2, int DiaPago3) {
+  if (Dias == 0 || Fecha == 0) return 0;
+  TPartesFecha f = DescomponerFecha(Fecha);
+  retrocederDia(f);
+  for (int i = 0; i < Dias; ++i) avanzarDia(f);
+  // A payment day above 31 is never reached: taken as not given, so that the
+  // search below always ends.
+  auto valido = [](int dia) { return dia >= 1 && dia <= 31 ? dia : 0; };
+  const int pagos[] = {valido(DiaPago1), valido(DiaPago2), valido(DiaPago3)};
+  if (pagos[0] == 0 && pagos[1] == 0 && pagos[2] == 0) return componer(f.Ano, f.Mes, f.Dia);
+  for (;;) {
+    for (int pago : pagos) {
+      if (pago != 0 && pago >= f.Dia && DiasMes(f.Mes, f.Ano) >= pago)
+        return componer(f.Ano, f.Mes, pago);
+    }
+    f.Dia = 1;
+    siguienteMes(f);
+  }
+}
+
+QString FechaATexto(double Fecha) {
+  const qint64 valor = static_cast<qint64>(std::trunc(Fecha));
+  if (valor == 0) return QString();
+  const qint64 ano = valor / 10000;
+  const qint64 mes = (valor - ano * 10000) / 100;
+  const qint64 dia = valor - ano * 10000 - mes * 100;
+  return EnteroATexto(dia, 2) + QLatin1Char('/') + EnteroATexto(mes, 2) + QLatin1Char('/') +
+         EnteroATexto(ano, 4);
+}
+
+QString FechaEnLetra(int Fecha) {
+  const TPartesFecha f = DescomponerFecha(Fecha);
+  return QString::number(f.Dia) + QStringLiteral(" de ") + NombreMes(f.Mes, false) +
+         QStringLiteral(" de ") + QString::number(f.Ano);
+}
+
+QString MinutosATexto(double Minutos) {
+  if (Minutos == 0) return QString();
+  const double total = std::fabs(Minutos);
+  const qint64 horas = static_cast<qint64>(std::trunc(total / 60));
+  const qint64 minutos = static_cast<qint64>(std::trunc(total - static_cast<double>(horas) * 60));
+  QString texto = horas < 100 ? EnteroATexto(horas, 2) : QString::number(horas);
+  texto += QLatin1Char(':') + EnteroATexto(minutos, 2) + QLatin1Char('h');
+  return Minutos < 0 ? QLatin1Char('-') + texto : texto;
+}
+
+QString NombreMes(int Mes, bool Mayusculas) {
+  static const char* const kMeses[] = {"Enero",      "Febrero", "Marzo",     "Abril",
+                                       "Mayo",       "Junio",   "Julio",     "Agosto",
+                                       "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+  if (Mes < 1 || Mes > 12) return QString();
+  const QString nombre = QString::fromLatin1(kMeses[Mes - 1]);
+  return Mayusculas ? nombre.toUpper() : nombre;
+}
+
+QString NombreMesIdioma(int Mes, bool Mayusculas, int Idioma) {
+  static const char16_t* const kMeses[5][12] = {
+      {u"enero", u"febrero", u"marzo", u"abril", u"mayo", u"junio", u"julio", u"agosto",
+       u"septiembre", u"octubre", u"noviembre", u"diciembre"},
+      {u"gener", u"febrer", u"març", u"abril", u"maig", u"juny", u"juliol", u"agost", u"setembre",
+       u"octubre", u"novembre", u"desembre"},
+      {u"xaneiro", u"febreiro", u"marzo", u"abril", u"maio", u"xuño", u"xullo", u"agosto",
+       u"setembro", u"outubro", u"novembro", u"decembro"},
+      {u"urtarrila", u"otsaila", u"martxoa", u"apirila", u"maiatza", u"ekaina", u"uztaila",
+       u"abuztua", u"iraila", u"urria", u"azaroa", u"abendua"},
+      {u"ene", u"feb", u"mar", u"abr", u"may", u"jun", u"jul", u"ago", u"sep", u"oct", u"nov",
+       u"dic"}};
+  if (Mes < 1 || Mes > 12 || Idioma < 0 || Idioma > 5) return QString();
+  const int tabla = Idioma <= 1 ? 0 : Idioma - 1;
+  const QString nombre = QString::fromUtf16(kMeses[tabla][Mes - 1]);
+  return Mayusculas ? nombre.toUpper() : nombre;
+}
+
+QString NombreDiaSemana(int Dia) {
+  static const char16_t* const kDias[] = {u"Lunes",   u"Martes", u"Miércoles", u"Jueves",
+                                          u"Viernes", u"Sábado", u"Domingo"};
+  if (Dia < 1 || Dia > 7) return QString();
+  return QString::fromUtf16(kDias[Dia - 1]);
+}

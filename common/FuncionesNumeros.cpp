@@ -1,0 +1,261 @@
+#include "common/FuncionesNumeros.h"
+
+#include <cmath>
+
+#include "platform/rtl/FormatoRegional.h"
+
+QString EnteroATexto(qint64 Valor, int Ancho) {
+  QString texto = QString::number(Valor);
+  if (Ancho > 0) {
+    if (texto.size() < Ancho) texto.prepend(QString(Ancho - texto.size(), QLatin1Char('0')));
+    texto.truncate(Ancho);
+  }
+  return texto;
+}
+
+qint64 TextoAEntero(const QString& Texto) {
+  bool ok = false;
+  const qint64 valor = Texto.trimmed().toLongLong(&ok, 10);
+  return ok ? valor : 0;
+}
+
+namespace {
+
+double leerReal(const QString& texto, QChar decimal) {
+  QString t = texto.trimmed();
+  if (t.isEmpty()) return 0.0;
+  // Only digits, one sign, the separator and an exponent: the C-locale
+  // reader below must not see the program's thousands separator as a point.
+  for (QChar c : t) {
+    if (!(c.isDigit() || c == decimal || c == QLatin1Char('-') || c == QLatin1Char('+') ||
+          c == QLatin1Char('e') || c == QLatin1Char('E')))
+      return 0.0;
+  }
+  if (decimal != QLatin1Char('.')) t.replace(decimal, QLatin1Char('.'));
+  bool ok = false;
+  const double valor = t.toDouble(&ok);
+  if (!ok || !std::isfinite(valor)) return 0.0;
+  return valor;
+}
+
+QString agruparMiles(const QString& digitos) {
+  QString resultado;
+  const int n = static_cast<int>(digitos.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) resultado.append(FormatoRegional().SeparadorMiles);
+    resultado.append(digitos.at(i));
+  }
+  return resultado;
+}
+
+// Sign removed, then split at the program's decimal separator.
+struct TPartesTexto {
+  bool negativo = false;
+  QString entero;
+  QString decimales;
+};
+
+TPartesTexto partirTexto(double valor, int digitos) {
+  TPartesTexto partes;
+  QString texto = TextoGeneral(valor, digitos);
+  partes.negativo = valor < 0;
+  texto.remove(QLatin1Char('-'));
+  const qsizetype coma = texto.indexOf(FormatoRegional().SeparadorDecimal);
+  if (coma < 0) {
+    partes.entero = texto;
+  } else {
+    partes.entero = texto.left(coma);
+    partes.decimales = texto.mid(coma + 1);
+  }
+  return partes;
+}
+
+}  // namespace
+
+double TextoAReal(const QString& Texto) { return leerReal(Texto, FormatoRegional().SeparadorDecimal); }
+
+double DecimalXSAReal(const QString& Texto) { return leerReal(Texto, QLatin1Char('.')); }
+
+QString TextoGeneral(double Valor, int Digitos) {
+  QString texto = QString::number(Valor, 'g', Digitos);
+  texto.replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
+  return texto;
+}
+
+double Redondear(int Decimales, double Valor) {
+  const double factor = std::pow(10.0, Decimales);
+  // The sum goes through a stored double before its integer part is taken.
+  volatile double suma = Valor >= 0 ? Valor * factor + 0.5 : Valor * factor - 0.5;
+  const double resultado = std::trunc(suma) / factor;
+  return resultado == 0.0 ? 0.0 : resultado;  // never -0.0
+}
+
+int RedondearArriba(double Valor) {
+  if (Valor == 0) return 0;
+  const double entero = std::trunc(Valor);
+  if (Valor > 0) {
+    if (Valor < 1) return 1;
+    return static_cast<int>(entero == Valor ? Valor : entero + 1);
+  }
+  if (Valor > -1) return 0;
+  return static_cast<int>(entero == Valor ? Valor : entero + 1);
+}
+
+TPartesImporte DescomponerImporte(double Importe) {
+  const double redondeado = Redondear(2, Importe);
+  TPartesImporte partes;
+  partes.Entero = static_cast<qint64>(std::trunc(redondeado));
+  const qint64 enCentimos = std::llround(std::fabs(redondeado) * 100.0);
+  partes.Centimos = static_cast<int>(enCentimos - std::llabs(partes.Entero) * 100);
+  return partes;
+}
+
+QString FormatearNumero(int Decimales, const QString& Separador, bool Agrupar, int AnchoEntero,
+                        double Valor) {
+  TPartesTexto partes = partirTexto(Valor, 12);
+  partes.decimales.truncate(5);
+  const bool todos = Decimales == 99;
+  if (todos) Decimales = static_cast<int>(partes.decimales.size());
+  QString entero = partes.entero;
+  if (AnchoEntero != 0) entero = EnteroATexto(TextoAEntero(entero), AnchoEntero);
+  if (Agrupar) entero = agruparMiles(entero);
+  QString separador;
+  if (Separador.isEmpty()) {
+    separador = FormatoRegional().SeparadorDecimal;
+  } else if (Separador != QLatin1String("0")) {
+    separador = Separador;
+  }
+  QString texto = entero;
+  if (Decimales > 0) {
+    QString digitos = partes.decimales.left(Decimales);
+    if (!todos) digitos.append(QString(Decimales - digitos.size(), QLatin1Char('0')));
+    texto += separador + digitos;
+  }
+  return partes.negativo ? QLatin1Char('-') + texto : texto;
+}
+
+QString FormatearNumeroDecimales(int Decimales, double Valor) {
+  return FormatearNumero(Decimales, QString(), true, 0, Valor);
+}
+
+QString FormatearNumeroMiles(double Valor) { return FormatearNumero(99, QString(), true, 0, Valor); }
+
+QString PesetasAEurosTexto(int Decimales, bool Agrupar, double Pesetas) {
+  const double euros = Redondear(Decimales, Pesetas / 166.386);
+  TPartesTexto partes = partirTexto(euros, 15);
+  QString texto = Agrupar ? agruparMiles(partes.entero) : partes.entero;
+  QString decimales = partes.decimales;
+  if (Decimales == 2 || Decimales == 3)
+    decimales.append(QString(Decimales - decimales.size(), QLatin1Char('0')));
+  if (!decimales.isEmpty()) texto += FormatoRegional().SeparadorDecimal + decimales;
+  return partes.negativo ? QLatin1Char('-') + texto : texto;
+}
+
+QString CentenaEnLetra(int Numero, bool Masculino) {
+  static const char* const kCentenasMasculino[] = {"ciento",       "doscientos", "trescientos",
+                                                   "cuatrocientos", "quinientos", "seiscientos",
+                                                   "setecientos",  "ochocientos", "novecientos"};
+  static const char* const kCentenasFemenino[] = {"ciento",       "doscientas", "trescientas",
+                                                  "cuatrocientas", "quinientas", "seiscientas",
+                                                  "setecientas",  "ochocientas", "novecientas"};
+  static const char* const kUnidades[] = {"uno",  "dos",   "tres",  "cuatro", "cinco",
+                                          "seis", "siete", "ocho",  "nueve",  "diez",
+                                          "once", "doce",  "trece", "catorce", "quince"};
+  static const char* const kDecenas[] = {"dieci",     "veinti",    "treinta",
+                                         "cuarenta",  "cincuenta", "sesenta",
+                                         "setenta",   "ochenta",   "noventa"};
+  auto unidad = [&](int u) {
+    return (u == 1 && !Masculino) ? QStringLiteral("una") : QString::fromLatin1(kUnidades[u - 1]);
+  };
+  if (Numero <= 0 || Numero > 999) return QString();
+  if (Numero == 100) return QStringLiteral(" cien ");
+  QString texto;
+  const int centenas = Numero / 100;
+  if (centenas >= 1) {
+    texto += QString::fromLatin1(Masculino ? kCentenasMasculino[centenas - 1]
+                                           : kCentenasFemenino[centenas - 1]) +
+             QLatin1Char(' ');
+  }
+  const int resto = Numero % 100;
+  if (resto == 20) {
+    texto += QStringLiteral(" veinte ");
+  } else if (resto >= 1 && resto <= 15) {
+    texto += unidad(resto);
+  } else if (resto >= 16) {
+    const int decena = resto / 10;
+    const int unidades = resto % 10;
+    texto += QLatin1Char(' ') + QString::fromLatin1(kDecenas[decena - 1]);
+    if (decena > 2 && unidades != 0) texto += QStringLiteral(" y ");
+    if (unidades != 0) texto += unidad(unidades);
+  }
+  return texto;
+}
+
+namespace {
+
+// Millions beyond 999 (amounts of 1,000 million or more) are written as
+// thousands of millions.
+QString millaresEnLetra(qint64 n, bool masculino) {
+  QString texto;
+  const qint64 miles = n / 1000;
+  if (miles == 1) {
+    texto += QStringLiteral(" mil ");
+  } else if (miles > 1) {
+    texto += CentenaEnLetra(static_cast<int>(miles % 1000), masculino) + QStringLiteral(" mil ");
+  }
+  texto += CentenaEnLetra(static_cast<int>(n % 1000), masculino);
+  return texto;
+}
+
+}  // namespace
+
+QString ImporteEnLetra(bool Mayusculas, bool Masculino, double Importe) {
+  const TPartesImporte partes = DescomponerImporte(Importe);
+  // The integer part is taken from the amount rounded to cents, like the
+  // cents: 1.999 reads "dos", not "uno".
+  const qint64 entero = std::llabs(partes.Entero);
+  QString texto;
+  if (Importe < 0) texto = QStringLiteral("menos ");
+  // An amount below one unit (and zero) starts with "cero".
+  if (entero == 0) texto += QStringLiteral("cero");
+  const qint64 millones = entero / 1000000;
+  const qint64 miles = (entero % 1000000) / 1000;
+  const qint64 unidades = entero % 1000;
+  if (millones == 1) {
+    texto += QStringLiteral(" un millon ");
+  } else if (millones > 1) {
+    texto += millaresEnLetra(millones, Masculino) + QStringLiteral(" millones ");
+  }
+  if (miles == 1) {
+    texto += QStringLiteral(" mil ");
+  } else if (miles > 1) {
+    texto += CentenaEnLetra(static_cast<int>(miles), Masculino) + QStringLiteral(" mil ");
+  }
+  if (unidades > 0) texto += CentenaEnLetra(static_cast<int>(unidades), Masculino);
+  const int centimos = partes.Centimos;
+  if (centimos != 0) {
+    // Cents below 10 carry "cero" in both forms: "coma cinco" would read as
+    // half a unit.
+    if (Masculino) {
+      texto += centimos >= 10 ? QStringLiteral(" con ") : QStringLiteral(" con cero ");
+    } else {
+      texto += centimos >= 10 ? QStringLiteral(" coma ") : QStringLiteral(" coma cero ");
+    }
+    texto += CentenaEnLetra(centimos, Masculino);
+  }
+  QString compacto;
+  compacto.reserve(texto.size());
+  for (QChar c : texto) {
+    if (c == QLatin1Char(' ') && (compacto.isEmpty() || compacto.back() == QLatin1Char(' '))) continue;
+    compacto.append(c);
+  }
+  if (Mayusculas) {
+    for (QChar& c : compacto) {
+      if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+    }
+  } else if (!compacto.isEmpty() && compacto.at(0) >= QLatin1Char('a') &&
+             compacto.at(0) <= QLatin1Char('z')) {
+    compacto[0] = QChar(compacto.at(0).unicode() - 32);
+  }
+  return compacto;
+}

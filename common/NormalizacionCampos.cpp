@@ -1,0 +1,200 @@
+#include "common/NormalizacionCampos.h"
+
+#include <cmath>
+
+#include "common/Errores.h"
+#include "common/FuncionesNumeros.h"
+#include "platform/rtl/FormatoRegional.h"
+
+namespace {
+
+bool enLista(char16_t c, const char* lista) {
+  for (const char* p = lista; *p; ++p) {
+    if (c == static_cast<unsigned char>(*p)) return true;
+  }
+  return false;
+}
+
+bool esDigito(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool esMayuscula(char16_t c) { return c >= u'A' && c <= u'Z'; }
+bool esMinuscula(char16_t c) { return c >= u'a' && c <= u'z'; }
+
+bool tipoEnMayusculas(int tipo) {
+  switch (tipo) {
+    case 0: case 1: case 2: case 4: case 5: case 6: case 7: case 14:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// a-z, ñ and ç to capitals; accented vowels to the plain capital vowel (the
+// agency's rule: names without accents, never without their vowels).
+char16_t aMayuscula(char16_t c) {
+  if (esMinuscula(c)) return static_cast<char16_t>(c - 32);
+  switch (c) {
+    case u'ñ': return u'Ñ';
+    case u'ç': return u'Ç';
+    case u'á': case u'à': case u'ä': case u'Á': case u'À': case u'Ä': return u'A';
+    case u'é': case u'è': case u'ë': case u'É': case u'È': case u'Ë': return u'E';
+    case u'í': case u'ì': case u'ï': case u'Í': case u'Ì': case u'Ï': return u'I';
+    case u'ó': case u'ò': case u'ö': case u'Ó': case u'Ò': case u'Ö': return u'O';
+    case u'ú': case u'ù': case u'ü': case u'Ú': case u'Ù': case u'Ü': return u'U';
+    default: return c;
+  }
+}
+
+bool seConserva(char16_t c, int tipo) {
+  if (c > 255) return false;
+  switch (tipo) {
+    case 0:
+      return esMayuscula(c) || enLista(c, " ,.:;");
+    case 1:
+      return (c >= 32 && c <= 128) || c == 135 || c == 209;
+    case 2:
+      return esDigito(c) || esMayuscula(c);
+    case 3:
+      return esDigito(c);
+    case 4:
+      return esDigito(c) || esMayuscula(c) || enLista(c, " *.:;");
+    case 5:
+      return esDigito(c) || esMayuscula(c) || enLista(c, " ,:;");
+    case 6:
+      return esMayuscula(c) || enLista(c, " ',-.") || c == 180 || c == 199 || c == 209;
+    case 7:
+    case 14:
+      return esDigito(c) || esMayuscula(c) || enLista(c, " %&',-./:;_") || c == 180 ||
+             c == 199 || c == 209;
+    case 8:
+      return esDigito(c) || c == u',' || c == u'-';
+    case 9:
+      return esDigito(c) || c == u'-' || c == FormatoRegional().SeparadorDecimal.unicode();
+    case 10:
+      return esMayuscula(c) || esMinuscula(c) || enLista(c, " ,.:;") || c == 130 || c == 144 ||
+             (c >= 160 && c <= 165) || c == 181 || c == 214 || c == 224 || c == 233;
+    case 11:
+      return esDigito(c) || c == u'.';
+    case 12:
+      return enLista(c, " *-NPS");
+    case 13:
+      return c >= 32 && c <= 240;
+    case 15:
+      return (c >= 32 && c <= 240) || c == 241 || c == 243 || c == 250;
+    default:
+      return false;
+  }
+}
+
+char16_t sinAcento(char16_t c) {
+  switch (c) {
+    case u'Ñ': return u'N';
+    case u'ñ': return u'n';
+    case u'á': return u'a';
+    case u'é': return u'e';
+    case u'í': return u'i';
+    case u'ó': return u'o';
+    case u'ú': return u'u';
+    case u'Á': return u'A';
+    case u'É': return u'E';
+    case u'Í': return u'I';
+    case u'Ó': return u'O';
+    case u'Ú': return u'U';
+    default: return c;
+  }
+}
+
+QString unirBlancos(const QString& texto) {
+  QString resultado;
+  for (QChar c : texto.trimmed()) {
+    if (c == QLatin1Char(' ') && resultado.endsWith(QLatin1Char(' '))) continue;
+    resultado.append(c);
+  }
+  return resultado;
+}
+
+QString ceros(qsizetype cantidad) {
+  return cantidad > 0 ? QString(cantidad, QLatin1Char('0')) : QString();
+}
+
+}  // namespace
+
+QString NormalizarTexto(const QString& Texto, int Tipo, int Ancho) {
+  QString resultado;
+  resultado.reserve(Texto.size());
+  const bool mayusculas = tipoEnMayusculas(Tipo);
+  for (QChar qc : Texto) {
+    char16_t c = qc.unicode();
+    if (mayusculas) c = aMayuscula(c);
+    if (seConserva(c, Tipo)) resultado.append(QChar(c));
+  }
+  // (Blanks here are only the ordinary blank: the sets keep no other.)
+  if (Tipo == 6 || Tipo == 7) resultado = unirBlancos(resultado);
+  if (Tipo == 15) {
+    for (QChar& c : resultado) c = QChar(sinAcento(c.unicode()));
+  }
+  if (Ancho <= 0) return resultado;
+  if (resultado.size() > Ancho) return resultado.left(Ancho);
+  if (Tipo == 11) return resultado;
+  const qsizetype falta = Ancho - resultado.size();
+  if (Tipo == 3 || Tipo == 5) return ceros(falta) + resultado;
+  return resultado + QString(falta, QLatin1Char(' '));
+}
+
+QString NormalizarImporte(int Ancho, int Decimales, QChar Signo, double Importe) {
+  const TPartesImporte partes = DescomponerImporte(Importe);
+  QString entero = QString::number(std::llabs(partes.Entero));
+  if (Importe >= 0) {
+    entero.prepend(ceros(Ancho - entero.size()));
+  } else {
+    entero.prepend(ceros(Ancho - 1 - entero.size()));
+    entero.prepend(Signo);
+  }
+  if (Decimales != 0) entero += EnteroATexto(partes.Centimos, Decimales);
+  return entero;
+}
+
+QString NormalizarImporteSigno(int Ancho, int Decimales, QChar SignoPositivo, QChar SignoNegativo,
+                               double Importe) {
+  const QChar signo = Importe >= 0 ? SignoPositivo : SignoNegativo;
+  QString texto;
+  if (Decimales != 0) {
+    const TPartesImporte partes = DescomponerImporte(Importe);
+    texto = QString::number(std::llabs(partes.Entero));
+    texto.prepend(ceros(Ancho - 1 - texto.size()));
+    texto += EnteroATexto(partes.Centimos, Decimales);
+  } else {
+    texto = TextoGeneral(std::fabs(Importe), 15);
+    texto.prepend(ceros(Ancho - 1 - texto.size()));
+  }
+  return signo + texto;
+}
+
+QString NormalizarImporteDecimales(int Ancho, int Decimales, double Valor) {
+  // The integer and the decimal digits come from the same 12-digit text, so
+  // 0.999999 gives 0 and 99999, never 1 and 99999.
+  const QString texto = QString::number(Valor, 'g', 12);
+  const qsizetype punto = texto.indexOf(QLatin1Char('.'));
+  const QString entero = punto < 0 ? texto : texto.left(punto);
+  QString decimales = punto < 0 ? QString() : texto.mid(punto + 1);
+  decimales = decimales.left(qMax(Decimales, 0));
+  decimales += ceros(Decimales - decimales.size());
+  return EnteroATexto(entero.toLongLong(), Ancho) + decimales;
+}
+
+double TextoAImporte(const QString& Texto) {
+  const QString normalizado = NormalizarTexto(Texto, 8, 15);
+  QString numero = normalizado.trimmed();
+  if (numero.isEmpty()) return 0.0;
+  const QChar decimal = FormatoRegional().SeparadorDecimal;
+  bool valido = numero != QLatin1String("-");
+  if (decimal != QLatin1Char('.')) {
+    if (numero.count(decimal) > 1) valido = false;
+    numero.replace(decimal, QLatin1Char('.'));
+  }
+  bool ok = false;
+  const double valor = valido ? numero.toDouble(&ok) : 0.0;
+  if (!ok) {
+    throw ErrorConversion(QStringLiteral("\"%1\" no es un importe válido").arg(Texto.trimmed()));
+  }
+  return valor;
+}
