@@ -1,6 +1,12 @@
 #include "app/Aplicacion.h"
 
+#include <QFileInfo>
 #include <QPointer>
+#include <QSqlDatabase>
+
+#include "app/VentanaPrincipal.h"
+#include "common/Errores.h"
+#include "platform/win/Rutas.h"
 
 namespace {
 // The instance registered at construction.
@@ -43,7 +49,82 @@ TAplicacion::TAplicacion(QObject* propietario) : QObject(propietario) {
   aplicacionRegistrada = this;
 }
 
-TAplicacion::~TAplicacion() = default;
+TAplicacion::~TAplicacion() {
+  if (!ConexionTemporales.isEmpty()) QSqlDatabase::removeDatabase(ConexionTemporales);
+}
+
+void TAplicacion::EstablecerVentanaPrincipal(TVentanaPrincipal* Ventana) {
+  VentanaPrincipal = Ventana;
+  if (!Ventana) return;
+  OnCrear = [Ventana](int Formulario, const QString& Nombre, int Ayuda) {
+    Ventana->CrearFormulario(Formulario, Nombre, Ayuda);
+  };
+  OnEntrar = [Ventana](int Formulario) { Ventana->EntrarFormulario(Formulario); };
+  OnAbrir = [Ventana](const QString& BD) { Ventana->AbrirEmpresa(BD); };
+}
+
+// The installation root comes from its setting: its parent folder is the
+// program's disk and "/" + its name the root.
+void TAplicacion::LocalizarDiscoPrograma() {
+  QString ruta;
+  DividirRaiz(RaizInstalacion(), DiscoPrograma, ruta);
+}
+
+void TAplicacion::BuscarRutaRaiz() {
+  QString disco;
+  DividirRaiz(RaizInstalacion(), disco, RutaRaiz);
+}
+
+void TAplicacion::LocalizarDiscoLocal() {
+  QString ruta;
+  DividirRaiz(RaizPuesto(), DiscoLocal, ruta);
+}
+
+void TAplicacion::BuscarRutaRaizLocal() {
+  QString disco;
+  DividirRaiz(RaizPuesto(), disco, RutaRaizLocal);
+  const QString carpeta = RutaPlataforma(DiscoLocal + RutaRaizLocal);
+  if (!CrearCarpeta(carpeta))
+    throw ErrorFichero(QStringLiteral("No se puede crear la carpeta ") + carpeta);
+}
+
+QString TAplicacion::FicheroImagen(const QString& ImagenFija) const {
+  // "VZK" + the short name is the program code itself (VZKCON, DUVURO).
+  const QString sufijo = NombreCortoPrograma(Aplicacion);
+  QString nombre;
+  if (EsQuirvo)
+    nombre = Aplicacion + QStringLiteral("H.JPG");
+  else if (Velt && !ImagenFija.isEmpty())
+    nombre = QStringLiteral("VELT") + ImagenFija + QStringLiteral(".JPG");
+  else if (Velt)
+    nombre = QStringLiteral("VELT") + sufijo + QStringLiteral(".JPG");
+  else if (Gorvanti)
+    nombre = QStringLiteral("GOR") + sufijo + QStringLiteral(".JPG");
+  else if (Tercero != 0)
+    nombre = QStringLiteral("TER") + sufijo + QStringLiteral(".JPG");
+  else if (ProgramaWeb == 2 || ProgramaWeb == 4)
+    nombre = QStringLiteral("GOR") + sufijo + QStringLiteral(".JPG");
+  else if (ProgramaWeb == 6 || ProgramaWeb == 7 || ProgramaWeb == 8 || ProgramaWeb == 10 ||
+           ProgramaWeb == 12 || ProgramaWeb == 15)
+    nombre = QStringLiteral("VELT") + sufijo + QStringLiteral(".JPG");
+  else if (!ImagenFija.isEmpty())
+    nombre = QStringLiteral("VZK") + ImagenFija + QStringLiteral(".JPG");
+  else
+    nombre = Aplicacion + QStringLiteral(".JPG");
+  return RutaPlataforma(DiscoPrograma + RutaRaiz + QLatin1Char('\\') + Aplicacion +
+                        QLatin1Char('\\') + nombre);
+}
+
+bool TAplicacion::ExisteBDE() { return QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")); }
+
+bool TAplicacion::InstalarBDE() { return true; }
+
+bool TAplicacion::ConfigurarBDE() { return false; }
+
+void TAplicacion::RegistrarSalida() {
+  // The exit record of the access log is written by the access log's own
+  // routine once it exists; nothing is kept here.
+}
 
 TAplicacion* ObtenerAplicacion() { return aplicacionRegistrada.data(); }
 

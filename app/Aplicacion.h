@@ -89,6 +89,8 @@ class TAplicacion : public QObject {
   // either may be null: then nothing is shown and the system reports nothing).
   TVentanaPrincipal* VentanaPrincipal = nullptr;
   TInformacionSistema* InformacionSistema = nullptr;
+  // Sets the main window and routes OnCrear, OnEntrar and OnAbrir to it.
+  void EstablecerVentanaPrincipal(TVentanaPrincipal* Ventana);
   // Command line arguments after the program name ("NOSAAS" first).
   QStringList Parametros;
 
@@ -317,6 +319,11 @@ class TAplicacion : public QObject {
   // ---- Start-up and folders ----
   // Start-up settings. True: the program must end.
   bool Inicializar();
+  // Start-up steps of their own: closing the files left in their slots, and
+  // marking every company for conversion after an update (version line
+  // item 3 "*"; the item is then cleared).
+  void CerrarFicherosInicio();
+  void MarcarBasesDatos();
   // Installation root: DiscoPrograma and RutaRaiz (from the root setting).
   void LocalizarDiscoPrograma();
   void BuscarRutaRaiz();
@@ -332,9 +339,12 @@ class TAplicacion : public QObject {
   static QString NombreCortoPrograma(const QString& Codigo);
 
   // ---- Local engine set-up ----
+  // The local engine's driver is available.
   bool ExisteBDE();
+  // Nothing to install on this platform: answers True (nothing was done).
   bool InstalarBDE();
-  void ConfigurarBDE();
+  // Nothing to configure: answers False (nothing changed).
+  bool ConfigurarBDE();
 
   // Close handler of the main window: writes the exit to the access log.
   void RegistrarSalida();

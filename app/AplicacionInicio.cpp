@@ -1,0 +1,531 @@
+// Start-up: folders, settings files, engine and options of the application
+// object, before the login and the choice of company.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QUuid>
+
+#include "app/Aplicacion.h"
+#include "app/ValoresConfigurados.h"
+#include "app/VentanaPrincipal.h"
+#include "common/Errores.h"
+#include "common/FuncionesComunes.h"
+#include "common/Mensajes.h"
+#include "data/Configuracion.h"
+#include "platform/win/InformacionSistema.h"
+#include "platform/win/Rutas.h"
+
+namespace {
+
+const QString kAsterisco = QStringLiteral("*");
+
+int Entero(const QString& Texto) {
+  bool ok = false;
+  const int n = Texto.toInt(&ok);
+  return ok ? n : 0;
+}
+
+// A colour as the settings give it: a colour name ("clWhite"), a decimal
+// number or a "$" hexadecimal one. False when it is none of them.
+bool LeerColor(const QString& Texto, TColor& Color) {
+  static const QHash<QString, TColor> nombres = {
+      {QStringLiteral("CLBLACK"), 0x000000},      {QStringLiteral("CLMAROON"), 0x000080},
+      {QStringLiteral("CLGREEN"), 0x008000},      {QStringLiteral("CLOLIVE"), 0x008080},
+      {QStringLiteral("CLNAVY"), 0x800000},       {QStringLiteral("CLPURPLE"), 0x800080},
+      {QStringLiteral("CLTEAL"), 0x808000},       {QStringLiteral("CLGRAY"), 0x808080},
+      {QStringLiteral("CLSILVER"), 0xC0C0C0},     {QStringLiteral("CLRED"), 0x0000FF},
+      {QStringLiteral("CLLIME"), 0x00FF00},       {QStringLiteral("CLYELLOW"), 0x00FFFF},
+      {QStringLiteral("CLBLUE"), 0xFF0000},       {QStringLiteral("CLFUCHSIA"), 0xFF00FF},
+      {QStringLiteral("CLAQUA"), 0xFFFF00},       {QStringLiteral("CLWHITE"), 0xFFFFFF},
+      {QStringLiteral("CLMONEYGREEN"), 0xC0DCC0}, {QStringLiteral("CLSKYBLUE"), 0xF0CAA6},
+      {QStringLiteral("CLCREAM"), 0xF0FBFF},      {QStringLiteral("CLMEDGRAY"), 0xA4A0A0}};
+  const QString t = Texto.trimmed();
+  if (t.isEmpty()) return false;
+  const auto nombre = nombres.constFind(t.toUpper());
+  if (nombre != nombres.constEnd()) {
+    Color = *nombre;
+    return true;
+  }
+  bool ok = false;
+  const qlonglong n = t.startsWith(QLatin1Char('$')) ? t.mid(1).toLongLong(&ok, 16) : t.toLongLong(&ok);
+  if (!ok || n < 0 || n > 0xFFFFFFFFLL) return false;
+  Color = static_cast<TColor>(n);
+  return true;
+}
+
+}  // namespace
+
+bool TAplicacion::Inicializar() {
+  // 1. Flags of the hosted mode and the configurable bar; the close handler.
+  VersionRemota = false;
+  BarraConfigurableAbierta = false;
+  BarraConfigurableEjecucion = false;
+  NombreBarraPanelPropietario.clear();
+  if (VentanaPrincipal) VentanaPrincipal->InstalarCierre([this] { RegistrarSalida(); });
+
+  // 2. Remote desktop.
+  EsTerminalServer = InformacionSistema && InformacionSistema->EsTerminalServer();
+
+  // 3. The program's disk and root.
+  LocalizarDiscoPrograma();
+  BuscarRutaRaiz();
+  if (RutaRaiz.isEmpty()) RutaRaiz = QStringLiteral("/VZK");
+
+  auto instalacion = [this](const QString& clave) {
+    QString valor;
+    LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), valor, clave);
+    return valor;
+  };
+  auto programa = [this](const QString& clave) {
+    QString valor;
+    LeerConfiguracion(DiscoPrograma, RutaRaiz, Aplicacion, valor, clave);
+    return valor;
+  };
+
+  // 4. Installation flags.
+  Windows7 = instalacion(QStringLiteral("WINDOWS7")) == kAsterisco;
+  EnRed = instalacion(QStringLiteral("RED")) == kAsterisco;
+
+  // 5. The workstation's disk and root (the folder is created).
+  LocalizarDiscoLocal();
+  BuscarRutaRaizLocal();
+
+  // 6. Hints.
+  if (VentanaPrincipal)
+    VentanaPrincipal->EstiloSugerencias(QStringLiteral("Arial"), 8, true, 0x00C8FFFE, 10000);
+
+  // 7. Hosted mode.
+  const QString marca = RutaPlataforma(DiscoPrograma + RutaRaiz + QLatin1Char('\\') + Aplicacion +
+                                        QLatin1Char('\\') + Aplicacion + QStringLiteral("_CT.VZK"));
+  if (QFileInfo::exists(marca) && Parametros.value(0) != QLatin1String("NOSAAS"))
+    VersionRemota = true;
+
+  // 8. Engine.
+  AplicacionActiva = Aplicacion;
+  TipoBD = 11;
+  if (!VersionRemota) {
+    switch (Entero(instalacion(QStringLiteral("TIPOBD")))) {
+      case 0: case 1: TipoBD = 11; break;
+      case 2: TipoBD = 12; break;
+      case 3: TipoBD = 13; break;
+      case 4: TipoBD = 4; break;
+      default: TipoBD = 11; break;
+    }
+  }
+  if (TipoBD == 4) {
+    MensajeAviso(QStringLiteral("El tipo de base de datos 4 (TIPOBD=4) no está disponible"),
+                 QStringLiteral("Revise la instalación del programa"));
+    return true;
+  }
+
+  // 9. Local engine.
+  if (Tag == 0 && TipoBD <= 11 && !ExisteBDE()) {
+    if (!InstalarBDE()) ConfigurarBDE();
+  }
+
+  // 10. Files left open in their slots.
+  CerrarFicherosInicio();
+  TablaFic = 0;
+  AplicacionReal.clear();
+
+  // 11. Start-up values.
+  const TValoresConfigurados configurados = LeerValoresConfigurados(DiscoPrograma, RutaRaiz);
+  FechaListado = HoraListado = LogotipoListado = UsuarioListado = SombraListado = EfectoPijama =
+      false;
+  OpcionesListados = QStringLiteral("000000");
+  FormatoAntiguo = OpenOffice = NoActualizar = false;
+  MenuoRibbon = true;
+  GraficoListado.clear();
+  PuestoRemoto = Tamano1024 = false;
+  AnchuraPantalla = AlturaPantalla = 0;
+  Idioma = 1;
+  UsuarioSaaS.clear();
+  PasswordSaaS.clear();
+  Velt = SubiraWeb = false;
+  EMailEnvioDefecto.clear();
+  CopiaEmail.clear();
+  CopiaAsunto.clear();
+  CopiaCorreo = PDFReader = false;
+  EmpresasenWeb.Limpiar();
+  OtroMenu.clear();
+  EmpPrograma.clear();
+  DisenoBlanco = HayVZKComun = false;
+  NumeroProgramas = 0;
+  EsQuirvo = EsQuirvoFiles = SinBotones = Gorvanti = GorvantiVenta = false;
+  Tercero = NumeroBD = PestanaActiva = 0;
+  PestanaPrograma.clear();
+  RutaImagenes.clear();
+  UsuarioGorvanti.clear();
+  NoVerPoblacion = NoVerProvincia = NoVerNIF = false;
+  VideosCortos.Limpiar();
+  for (int i = 1; i <= 7; ++i) VideosCortos[i] = configurados.Videos[i - 1];
+  VideosCortos[11] = configurados.Videos[7];
+  VideosCortos[12] = VideosCortos[11];
+  VideosCortos[17] = VideosCortos[7];
+  NumeroUsuario = -1;
+  UsuarioDeConfiguracion = false;
+  NombreUsuario.clear();
+  NoHacerCopias = false;
+  MargenInformes = OpcionesMenu = 0;
+  ColorEntrada = ColorGridActivo = ColorGridNoActivo = 1;
+  EmpresaEST = TipoEST = TipoCorreoSMTP = PuertoSMTP = 0;
+  ServidorSMTP.clear();
+  UsuarioSMTP.clear();
+  OrigenSMTP.clear();
+  PasswordSMTP.clear();
+  AutentificadaSMTP = SeguroSSLSMTP = false;
+  ServerBDEstruc = configurados.ServerBDEstruc;
+  UsuarioBDEstruc = configurados.UsuarioBDEstruc;
+  PasswordBDEstruc = configurados.PasswordBDEstruc;
+  URLWebServer = configurados.URLWebServer;
+  EnvioOutlook = OutlookAutoenvio = NoServiciosWeb = false;
+  NumeroBotonesGraficos = 362;
+  IPDescargas = configurados.IPDescargas;
+  IpFtp = configurados.IpFtp;
+  PassFTP = configurados.PassFTP;
+  UserFTP = configurados.UserFTP;
+  UrlServicioEstructuraFicheros = configurados.UrlServicioEstructuraFicheros;
+  UrlServicioEstructuraUtiles = configurados.UrlServicioEstructuraUtiles;
+  IMatricial.clear();
+  IGrafica.clear();
+  IListados.clear();
+  IMatricialIndice = IGraficaIndice = IListadosIndice = IImpPDFIndice = -1;
+  MensajeProceso.clear();
+  NumeroAplicacion = NumeroAplicacion921 = 0;
+  ServidorPropio = configurados.ServidorPropio;
+  PPropio = configurados.PPropio;
+
+  // 12. Program numbers.
+  static const QHash<QString, int> internos = {
+      {QStringLiteral("DUVUVU"), 1}, {QStringLiteral("DUVURO"), 2}, {QStringLiteral("VZKCUE"), 2},
+      {QStringLiteral("VZKSOD"), 2}, {QStringLiteral("VZKIMP"), 3}, {QStringLiteral("VZKGES"), 4},
+      {QStringLiteral("VZKEST"), 5}, {QStringLiteral("VZKREC"), 6}, {QStringLiteral("DEVADA"), 7},
+      {QStringLiteral("VEROVA"), 11}, {QStringLiteral("VZKINT"), 150}};
+  NumeroAplicacion = internos.value(Aplicacion, 0);
+  if (NumeroAplicacion == 2) NumeroAplicacion921 = 8;
+  if (NumeroAplicacion921 == 0) NumeroAplicacion921 = NumeroProgramaCodigo(Aplicacion);
+
+  // 13. Option tables.
+  MaxOpciones = 100;
+  MaxOpcionesDetalle = 24;
+
+  // 14. Screen.
+  const int anchura = InformacionSistema ? InformacionSistema->AnchuraPantalla() : 0;
+  const int altura = InformacionSistema ? InformacionSistema->AlturaPantalla() : 0;
+  if (anchura < 1024)
+    MensajeAviso(QStringLiteral("El programa no trabaja correctamente con resoluciones de pantalla"),
+                 QStringLiteral("inferiores a 1024 puntos"));
+  else
+    Tamano1024 = true;
+  AnchuraPantalla = anchura;
+  AlturaPantalla = altura;
+
+  // 15. Main program folders present.
+  for (const char* carpeta : {"DUVUVU", "DUVURO", "VZKIMP", "VZKGES", "VZKEST", "VZKSOD", "VZKREC",
+                              "VZKCUE"}) {
+    if (QFileInfo(RutaPlataforma(DiscoPrograma + RutaRaiz + QLatin1Char('\\') +
+                                 QLatin1String(carpeta)))
+            .isDir())
+      ++NumeroProgramas;
+  }
+
+  // 16. Ribbon or classic menu.
+  if (programa(QStringLiteral("NORIBBON")) == kAsterisco || AnchuraPantalla < 1280 ||
+      AlturaPantalla < 768)
+    MenuoRibbon = false;
+
+  // 17. Workstation settings, in file order; the last line of a key wins.
+  QString usuarioFijo;
+  bool formatoColor = false;
+  bool usuarioEntrada = false;
+  const QStringList puesto = LeerFicheroConfiguracion(DiscoLocal, RutaRaizLocal,
+                                                      QStringLiteral("CONFIG"), QString(), QString());
+  const QString claveNoActualizar = QStringLiteral("NOACTUALIZAR") + Aplicacion;
+  for (const QString& linea : puesto) {
+    const QString clave = ClaveLinea(linea);
+    const QString valor = ValorLinea(linea);
+    if (clave == QLatin1String("USUARIOENTRADA")) {
+      NumeroUsuario = Entero(valor);
+      usuarioEntrada = true;
+    } else if (clave == QLatin1String("USUARIOFIJO")) {
+      usuarioFijo = valor;
+    } else if (clave == QLatin1String("MARGEN")) {
+      MargenInformes = Entero(valor) / 10;
+    } else if (clave == QLatin1String("IMATRICIAL")) {
+      IMatricial = valor;
+    } else if (clave == QLatin1String("IGRAFICA")) {
+      IGrafica = valor;
+    } else if (clave == QLatin1String("ILISTADOS")) {
+      IListados = valor;
+    } else if (clave == QLatin1String("SERVIDORCORREO")) {
+      TipoCorreoSMTP = Entero(valor);
+    } else if (clave == QLatin1String("SERVIDORSMTP")) {
+      ServidorSMTP = valor;
+    } else if (clave == QLatin1String("PUERTOSMTP")) {
+      PuertoSMTP = Entero(valor);
+    } else if (clave == QLatin1String("USUARIOSMTP")) {
+      UsuarioSMTP = valor;
+    } else if (clave == QLatin1String("ORIGENSMTP")) {
+      OrigenSMTP = valor;
+    } else if (clave == QLatin1String("AUTENTIFICACIONSMTP")) {
+      AutentificadaSMTP = valor == kAsterisco;
+    } else if (clave == QLatin1String("ENCRIPTACIONSSL")) {
+      SeguroSSLSMTP = valor == kAsterisco;
+    } else if (clave == QLatin1String("PASSWORDSMTP")) {
+      PasswordSMTP = valor;
+    } else if (clave == QLatin1String("IDIOMA")) {
+      Idioma = Entero(valor);
+    } else if (clave == QLatin1String("OPCIONESLISTADOS")) {
+      OpcionesListados = valor;
+    } else if (clave == QLatin1String("FORMATOCOLOR")) {
+      formatoColor = true;
+    } else if (clave == QLatin1String("COLORENTRADA")) {
+      LeerColor(valor, ColorEntrada);
+    } else if (clave == QLatin1String("COLORGRIDACTIVO")) {
+      LeerColor(valor, ColorGridActivo);
+    } else if (clave == QLatin1String("COLORGRIDNOACTIVO")) {
+      LeerColor(valor, ColorGridNoActivo);
+    } else if (clave == QLatin1String("OPENOFFICE")) {
+      OpenOffice = true;
+    } else if (clave == claveNoActualizar) {
+      NoActualizar = true;
+    } else if (clave == QLatin1String("URLREMOTO")) {
+      ServerBDEstruc = valor;
+    } else if (clave == QLatin1String("URLWEBSERVER")) {
+      URLWebServer = valor;
+    } else if (clave == QLatin1String("ENVIO_OUTLOOK")) {
+      EnvioOutlook = valor == kAsterisco;
+    } else if (clave == QLatin1String("OUTLOOK_AUTOENVIO")) {
+      OutlookAutoenvio = valor == kAsterisco;
+    } else if (clave == QLatin1String("NOSW")) {
+      NoServiciosWeb = valor == kAsterisco;
+    } else if (clave == QLatin1String("PDFREADER")) {
+      PDFReader = valor == kAsterisco;
+    }
+  }
+  // The entry user is for this start only.
+  if (usuarioEntrada)
+    BorrarConfiguracionActual(QStringLiteral("CONFIG"), QStringLiteral("@USUARIOENTRADA"));
+  FormatoAntiguo = formatoColor;
+
+  // 18. Fixed user (1000 is the administrator).
+  if (NumeroUsuario == -1) {
+    const int fijo = Entero(usuarioFijo);
+    if (fijo != 0) NumeroUsuario = fijo == 1000 ? 0 : fijo;
+  }
+  UsuarioDeConfiguracion = NumeroUsuario != -1;
+
+  // 19. Colours.
+  if (!FormatoAntiguo) {
+    ColorEntrada = 0x00FFFFFF;
+    ColorGridActivo = 0x00B1E1FD;
+    ColorGridNoActivo = 0x00FFFFFF;
+  } else {
+    if (ColorEntrada == 1) ColorEntrada = 0x00E5F1FF;
+    if (ColorGridActivo == 1) ColorGridActivo = 0x00B1E1FD;
+    if (ColorGridNoActivo == 1) ColorGridNoActivo = 0x00B0DBD1;
+  }
+
+  // 20. Mail provider presets.
+  if (TipoCorreoSMTP >= 1 && TipoCorreoSMTP <= 5) {
+    ServidorSMTP = configurados.ServidorSMTPProveedor[TipoCorreoSMTP];
+    PuertoSMTP = 587;
+    AutentificadaSMTP = true;
+    SeguroSSLSMTP = TipoCorreoSMTP != 5;
+    UsuarioSMTP = TipoCorreoSMTP == 3 ? OrigenSMTP.section(QLatin1Char('@'), 0, 0) : OrigenSMTP;
+  }
+
+  // 21. Defaults of what was left empty.
+  if (PuertoSMTP == 0) PuertoSMTP = 25;
+  if (Idioma == 0) Idioma = 1;
+  if (IListados.isEmpty()) IListados = IGrafica;
+
+  // 22. Printers by position (the last equal name wins).
+  const QStringList impresoras = InformacionSistema ? InformacionSistema->Impresoras() : QStringList();
+  for (int i = 0; i < impresoras.size(); ++i) {
+    if (impresoras[i] == IMatricial) IMatricialIndice = i;
+    if (impresoras[i] == IGrafica) IGraficaIndice = i;
+    if (impresoras[i] == IListados) IListadosIndice = i;
+  }
+
+  // 23. Listing flags: six digits, a "9" per flag on.
+  {
+    const int numero = Entero(OpcionesListados);
+    OpcionesListados = Izquierda(QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0')), 6);
+    bool* flags[6] = {&FechaListado, &HoraListado,     &LogotipoListado,
+                      &SombraListado, &UsuarioListado, &EfectoPijama};
+    for (int i = 0; i < 6; ++i) *flags[i] = OpcionesListados.at(i) == QLatin1Char('9');
+  }
+
+  // 24. Listings logo.
+  if (LogotipoListado) {
+    const QString jpg = RutaPlataforma(DiscoLocal + RutaRaizLocal + QStringLiteral("\\LOGO.JPG"));
+    const QString bmp = RutaPlataforma(DiscoLocal + RutaRaizLocal + QStringLiteral("\\LOGO.BMP"));
+    if (QFileInfo::exists(jpg))
+      GraficoListado = jpg;
+    else if (QFileInfo::exists(bmp))
+      GraficoListado = bmp;
+  }
+
+  // 25. Data disk and database server.
+  DiscoDatos = DiscoPrograma;
+  ServidorClientServer.clear();
+  InstanciaClientServer.clear();
+  UsuarioClientServer.clear();
+  PasswordClientServer.clear();
+  CarpetaInterbase.clear();
+  CarpetaParadox.clear();
+  TipoServidor = 0;
+  if (!VersionRemota && instalacion(QStringLiteral("IBASE")) == kAsterisco) {
+    ServidorClientServer = instalacion(QStringLiteral("SERVIDOR"));
+    InstanciaClientServer = instalacion(QStringLiteral("INSTANCIA"));
+    UsuarioClientServer = instalacion(QStringLiteral("USUARIOBD"));
+    PasswordClientServer = instalacion(QStringLiteral("PASSWORDBD"));
+    CarpetaInterbase = instalacion(QStringLiteral("CARPETASERVIDOR"));
+    CarpetaParadox = instalacion(QStringLiteral("CARPETAPARADOX"));
+    const int tipo = Entero(instalacion(QStringLiteral("TIPOBD")));
+    if (tipo == 0 || tipo == 1) TipoBD = 12;
+    // The server's share is a mounted folder (see RutaPlataforma).
+    if (TipoBD != 3 && TipoBD != 13 && !ServidorClientServer.isEmpty())
+      DiscoDatos = RutaPlataforma(QStringLiteral("\\\\") + ServidorClientServer +
+                                  QLatin1Char('\\') + CarpetaParadox);
+    TipoServidor = Entero(instalacion(QStringLiteral("TIPOSERVIDOR")));
+  }
+
+  // 26. Brand by root folder.
+  if (RutaRaiz.contains(QLatin1String("VELT"))) {
+    Velt = true;
+  } else if (RutaRaiz.contains(QLatin1String("GORVANTI"))) {
+    Gorvanti = true;
+    GorvantiVenta = true;
+  }
+
+  // 27. Installation kind.
+  EmpresaEST = Entero(instalacion(QStringLiteral("EMPRESAEST")));
+  TipoEST = Entero(instalacion(QStringLiteral("TIPOEST")));
+  ProgramaWeb = Entero(instalacion(QStringLiteral("TIPOINSTALACION")));
+  if (ProgramaWeb == 2 || ProgramaWeb == 4) Gorvanti = true;
+  if (ProgramaWeb >= 21 && ProgramaWeb <= 29) Tercero = ProgramaWeb;
+  DisenoBlanco = instalacion(QStringLiteral("DISENOBLANCO")) == kAsterisco;
+
+  // 28. Mail copies, per user when there is one.
+  {
+    const QString prefijo = NumeroUsuario == -1
+                                ? Aplicacion
+                                : Aplicacion + QLatin1Char('_') + QString::number(NumeroUsuario);
+    if (instalacion(prefijo + QStringLiteral("_COPIACORREO")) == kAsterisco) {
+      CopiaEmail = instalacion(prefijo + QStringLiteral("_COPIAEMAIL"));
+      CopiaAsunto = instalacion(prefijo + QStringLiteral("_COPIAASUNTO"));
+      CopiaCorreo = !CopiaEmail.isEmpty();
+    }
+  }
+
+  const bool esCfg = Aplicacion == QLatin1String("VZKCFG");
+  const bool esZidudu = Aplicacion == QLatin1String("ZIDUDU");
+  const bool esSof = Aplicacion == QLatin1String("VZKSOF");
+
+  // 29. Customer code of the second brand.
+  if (Tag == 0 && !esCfg && !esZidudu) UsuarioVelt = programa(QStringLiteral("USUVELT"));
+
+  // 30. Temporary and document folders.
+  if (esCfg) {
+    RutaTemporales = RutaPlataforma(DiscoLocal + RutaRaizLocal);
+    RutaTemporalesC = RutaPlataforma(DiscoLocal + RutaRaiz);
+  } else {
+    RutaTemporales = RutaPlataforma(DiscoLocal + RutaRaizLocal + QLatin1Char('\\') + Aplicacion +
+                                    QStringLiteral("\\TEMP"));
+    RutaTemporalesC = RutaPlataforma(DiscoLocal + RutaRaiz + QLatin1Char('\\') + Aplicacion +
+                                     QStringLiteral("\\TEMP\\"));
+  }
+  {
+    const QString carpeta =
+        RutaPlataforma(DiscoLocal + RutaRaizLocal + QLatin1Char('\\') + Aplicacion);
+    if (!CrearCarpeta(carpeta))
+      throw ErrorFichero(QStringLiteral("No se puede crear la carpeta ") + carpeta);
+  }
+  if (!esCfg && !esZidudu && !esSof) {
+    RutaGesDocumental = RutaPlataforma(DiscoDatos + RutaRaiz + QLatin1Char('\\') + Aplicacion +
+                                       QStringLiteral("\\GESDOC\\"));
+    if (!CrearCarpeta(RutaGesDocumental))
+      throw ErrorFichero(QStringLiteral("No se puede crear la carpeta ") + RutaGesDocumental);
+  }
+
+  // 31. Installed version and the connection of the SQLite working tables.
+  VersionPrograma = NumeroVersion(DiscoPrograma, RutaRaiz, Aplicacion);
+  if (TipoBD > 10) {
+    FicherosTemporalesSqlIte.append(0);
+    if (ConexionTemporales.isEmpty()) {
+      ConexionTemporales = QStringLiteral("TEMPORALES_") +
+                           QUuid::createUuid().toString(QUuid::WithoutBraces);
+      QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConexionTemporales);
+    }
+  }
+
+  // 32. Program settings.
+  Version = 1;
+  if (Tag == 0 || esCfg) {
+    const QStringList lineas =
+        LeerFicheroConfiguracion(DiscoPrograma, RutaRaiz, Aplicacion, QString(), QString());
+    for (const QString& linea : lineas) {
+      const QString clave = ClaveLinea(linea);
+      if (clave == QLatin1String("VERSION")) {
+        Version = Entero(ValorLinea(linea));
+      } else if (clave == QLatin1String("QUIRVO")) {
+        EsQuirvo = true;
+        EsQuirvoFiles = true;
+      } else if (clave == QLatin1String("QUIRVOFILES")) {
+        EsQuirvoFiles = true;
+      } else if (clave == QLatin1String("NOBOTONES")) {
+        SinBotones = true;
+      }
+    }
+  }
+
+  // 33. The operating-system check has no case on this platform.
+
+  // 34. Customer code of the professional line.
+  if (Gorvanti && !GorvantiVenta && !VersionRemota && !esCfg && Tag != 1)
+    UsuarioGorvanti = instalacion(QStringLiteral("USUARIOWEB"));
+
+  // 35. Marking the companies' databases after an update.
+  if (!esSof && !esZidudu) {
+    MensajeProceso = QStringLiteral("Marcando bases de datos como actualizables");
+    if (Tag == 0 && !VersionRemota) MarcarBasesDatos();
+  }
+
+  // 36.
+  return false;
+}
+
+void TAplicacion::MarcarBasesDatos() {
+  QString linea;
+  LeerVersion(DiscoPrograma, RutaRaiz, Aplicacion, linea);
+  const QStringList items = linea.split(QLatin1Char(','));
+  if (items.value(3) != kAsterisco) return;
+
+  const QStringList entradas =
+      LeerFicheroConfiguracion(DiscoPrograma, RutaRaiz, Aplicacion, QString(), QStringLiteral("@BD"));
+  QStringList claves, valores;
+  const QChar separador(0x00FF);
+  for (const QString& entrada : entradas) {
+    const int igual = entrada.indexOf(QLatin1Char('='));
+    const QString clave = igual < 0 ? entrada : entrada.left(igual);
+    // The whole value: registry entries hold no second "=".
+    const QStringList campos =
+        (igual < 0 ? QString() : entrada.mid(igual + 1)).split(separador);
+    QStringList nuevos;
+    for (int i = 0; i < 12; ++i) nuevos.append(i == 9 ? kAsterisco : campos.value(i));
+    claves.append(clave);
+    valores.append(nuevos.join(separador));
+  }
+  BorrarConfiguracion(DiscoPrograma, RutaRaiz, Aplicacion, QStringLiteral("BD"));
+  GrabarClavesConfiguracion(DiscoPrograma, RutaRaiz, Aplicacion, true, valores, claves);
+  GrabarVersion(DiscoPrograma, RutaRaiz, Aplicacion,
+                items.value(0) + QLatin1Char(',') + items.value(1) + QLatin1Char(',') +
+                    items.value(2) + QLatin1Char(','));
+}
+
+void TAplicacion::CerrarFicherosInicio() {
+}

@@ -1,0 +1,31 @@
+#include "app/ValoresConfigurados.h"
+
+#include "data/Configuracion.h"
+#include "platform/win/Rutas.h"
+
+TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString& Ruta) {
+  const QString fichero = RutaPlataforma(Disco + Ruta + QStringLiteral("\\SERVICIOS.VZK"));
+  const QStringList lineas = LeerLineasFichero(fichero);
+  auto valor = [&](const QString& clave) {
+    for (const QString& l : lineas)
+      if (ClaveLinea(l) == clave) return ValorLinea(l);
+    return QString();
+  };
+  TValoresConfigurados v;
+  v.ServerBDEstruc = valor(QStringLiteral("SERVIDORESTRUCTURA"));
+  v.UsuarioBDEstruc = valor(QStringLiteral("USUARIOESTRUCTURA"));
+  v.PasswordBDEstruc = valor(QStringLiteral("PASSWORDESTRUCTURA"));
+  v.URLWebServer = valor(QStringLiteral("URLWEBSERVER"));
+  v.IPDescargas = valor(QStringLiteral("IPDESCARGAS"));
+  v.IpFtp = valor(QStringLiteral("IPFTP"));
+  v.UserFTP = valor(QStringLiteral("USERFTP"));
+  v.PassFTP = valor(QStringLiteral("PASSFTP"));
+  v.UrlServicioEstructuraFicheros = valor(QStringLiteral("URLSERVICIOFICHEROS"));
+  v.UrlServicioEstructuraUtiles = valor(QStringLiteral("URLSERVICIOUTILES"));
+  v.ServidorPropio = valor(QStringLiteral("SERVIDORPROPIO"));
+  v.PPropio = valor(QStringLiteral("PASSWORDPROPIO"));
+  for (int i = 0; i < 7; ++i) v.Videos[i] = valor(QStringLiteral("VIDEO%1").arg(i + 1));
+  v.Videos[7] = valor(QStringLiteral("VIDEO11"));
+  for (int i = 1; i <= 5; ++i) v.ServidorSMTPProveedor[i] = valor(QStringLiteral("SMTP%1").arg(i));
+  return v;
+}

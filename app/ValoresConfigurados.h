@@ -1,0 +1,28 @@
+#pragma once
+// Values of the installation that the program has no built-in value for
+// (servers, endpoints, download and FTP addresses, the mail relay, video
+// links, the mail providers' SMTP hosts). They come from one file,
+// "SERVICIOS.VZK" in the installation root, in the settings format; a
+// missing key is empty and the feature that needs it is not available.
+
+#include <QString>
+
+struct TValoresConfigurados {
+  QString ServerBDEstruc;                 // SERVIDORESTRUCTURA
+  QString UsuarioBDEstruc;                // USUARIOESTRUCTURA
+  QString PasswordBDEstruc;               // PASSWORDESTRUCTURA
+  QString URLWebServer;                   // URLWEBSERVER
+  QString IPDescargas;                    // IPDESCARGAS
+  QString IpFtp;                          // IPFTP
+  QString UserFTP;                        // USERFTP
+  QString PassFTP;                        // PASSFTP
+  QString UrlServicioEstructuraFicheros;  // URLSERVICIOFICHEROS
+  QString UrlServicioEstructuraUtiles;    // URLSERVICIOUTILES
+  QString ServidorPropio;                 // SERVIDORPROPIO
+  QString PPropio;                        // PASSWORDPROPIO
+  QString Videos[8];                      // VIDEO1 .. VIDEO7, VIDEO11 (index 0 .. 7)
+  QString ServidorSMTPProveedor[6];       // SMTP1 .. SMTP5 (index 1 .. 5)
+};
+
+// The values of the installation whose disk and root are given.
+TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString& Ruta);

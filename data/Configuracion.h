@@ -1,0 +1,71 @@
+#pragma once
+// Settings files and the version file.
+//
+// A settings file is a text file of key=value lines (UTF-8, written with
+// CR LF): the key is the text before the first "=", the value the text
+// between the first and the second "=". Keys compare exactly; a file may
+// hold a key twice and readers take its first line. A missing file reads as
+// empty. Rewrites are atomic: a file that cannot be rewritten keeps its old
+// contents. A file that cannot be read throws ErrorFichero.
+//
+// Files by settings name:
+//   "CONFIG"   workstation disk and root + "\CONFIG.VZK"
+//   "INSTALL"  program disk and root + "\INSTALL.VZK"
+//   "INSTALL" + more (where said) program disk and root + "\" + program code
+//              + "\DATOS\" + name + ".VZK"
+//   any other  program disk and root + "\" + folder + "\" + name + ".VZK",
+//              the folder being the whole name or its first six characters.
+// The "Actual" forms take the disks and roots from the application object;
+// the others take them as arguments. Files that may hold a password
+// (CONFIG, INSTALL..., the hosted-mode marker ..._CT) are created readable
+// by their owner only.
+
+#include <QString>
+#include <QStringList>
+
+// Current installation.
+void LeerConfiguracionActual(const QString& Nombre, const QString& Clave, QString& Valor);
+QStringList LeerFicheroConfiguracionActual(const QString& Nombre, const QString& FiltroClave,
+                                           const QString& FiltroValor);
+void GrabarConfiguracionActual(const QString& Nombre, const QString& Clave, const QString& Valor);
+void GrabarClavesConfiguracionActual(const QString& Nombre, const QStringList& Claves,
+                                     const QStringList& Valores, bool Anadir);
+void BorrarConfiguracionActual(const QString& Nombre, const QString& Clave);
+
+// Explicit disk and root.
+void LeerConfiguracion(const QString& Disco, const QString& Ruta, const QString& Nombre,
+                       QString& Valor, const QString& Clave);
+QStringList LeerFicheroConfiguracion(const QString& Disco, const QString& Ruta,
+                                     const QString& Nombre, const QString& FiltroValor,
+                                     const QString& FiltroClave);
+void GrabarConfiguracion(const QString& Disco, const QString& Ruta, const QString& Nombre,
+                         const QString& Valor, const QString& Clave);
+void GrabarClavesConfiguracion(const QString& Disco, const QString& Ruta, const QString& Nombre,
+                               bool Anadir, const QStringList& Valores, const QStringList& Claves);
+void BorrarConfiguracion(const QString& Disco, const QString& Ruta, const QString& Nombre,
+                         const QString& Clave);
+
+// Version file: Disco + Ruta + "\" + program + "\CONFIG\" + program + "_V.VZK".
+void LeerVersion(const QString& Disco, const QString& Ruta, const QString& Programa,
+                 QString& Linea);
+int NumeroVersion(const QString& Disco, const QString& Ruta, const QString& Programa);
+void GrabarVersion(const QString& Disco, const QString& Ruta, const QString& Programa,
+                   const QString& Linea);
+
+// The file of a settings name under a disk and root; SeisCaracteres takes
+// the folder from the first six characters of the name, CarpetaDatos sends
+// the longer "INSTALL" names to the program's DATOS folder. Empty when the
+// name is not a plain file name.
+QString FicheroConfiguracion(const QString& Disco, const QString& Ruta, const QString& Nombre,
+                             bool SeisCaracteres, bool CarpetaDatos);
+
+// Key and value of a settings line.
+QString ClaveLinea(const QString& Linea);
+QString ValorLinea(const QString& Linea);
+
+// The lines of a text file (CR LF or LF), empty when it does not exist.
+// Throws ErrorFichero when it exists but cannot be read.
+QStringList LeerLineasFichero(const QString& Fichero);
+// Rewrites a text file with the lines given (CR LF), atomically; Privado
+// creates it readable by its owner only. False when it cannot be written.
+bool EscribirLineasFichero(const QString& Fichero, const QStringList& Lineas, bool Privado);

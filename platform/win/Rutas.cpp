@@ -1,0 +1,66 @@
+#include "platform/win/Rutas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString Variable(const char* nombre) { return qEnvironmentVariable(nombre).trimmed(); }
+
+QString SinBarraFinal(QString ruta) {
+  while (ruta.size() > 1 && ruta.endsWith(QLatin1Char('/'))) ruta.chop(1);
+  return ruta;
+}
+}  // namespace
+
+QString RaizInstalacion() {
+  const QString raiz = Variable("DUVURO_RAIZ");
+  if (!raiz.isEmpty()) return SinBarraFinal(QDir::cleanPath(QDir(raiz).absolutePath()));
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/duvuro/VZK");
+}
+
+QString RaizPuesto() {
+  const QString raiz = Variable("DUVURO_RAIZ_PUESTO");
+  if (!raiz.isEmpty()) return SinBarraFinal(QDir::cleanPath(QDir(raiz).absolutePath()));
+  return RaizInstalacion();
+}
+
+QString CarpetaRed() {
+  const QString red = Variable("DUVURO_RED");
+  if (!red.isEmpty()) return SinBarraFinal(QDir::cleanPath(red));
+  return QStringLiteral("/mnt");
+}
+
+void DividirRaiz(const QString& Raiz, QString& Disco, QString& Ruta) {
+  const QString raiz = SinBarraFinal(RutaPlataforma(Raiz));
+  const int barra = raiz.lastIndexOf(QLatin1Char('/'));
+  if (barra < 0) {
+    Disco.clear();
+    Ruta = QLatin1Char('/') + raiz;
+    return;
+  }
+  Disco = raiz.left(barra);
+  Ruta = raiz.mid(barra);
+}
+
+QString RutaPlataforma(const QString& Ruta) {
+  QString ruta = Ruta;
+  ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  bool red = Ruta.startsWith(QLatin1String("\\\\"));
+  QString resultado;
+  resultado.reserve(ruta.size());
+  for (const QChar c : ruta) {
+    if (c == QLatin1Char('/') && resultado.endsWith(QLatin1Char('/'))) continue;
+    resultado.append(c);
+  }
+  if (red) resultado = CarpetaRed() + resultado;
+  return resultado;
+}
+
+bool CrearCarpeta(const QString& Ruta) {
+  const QString ruta = RutaPlataforma(Ruta);
+  if (ruta.isEmpty()) return false;
+  if (QFileInfo(ruta).isDir()) return true;
+  return QDir().mkpath(ruta);
+}

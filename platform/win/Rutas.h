@@ -1,0 +1,32 @@
+#pragma once
+// Where the installation lives and how the program's paths become paths of
+// this platform.
+//
+// The program builds its paths as disk + root + "\" fragments
+// (DiscoPrograma + RutaRaiz + "\DUVURO\CONFIG\DUVURO_R.VZK"). Here a disk is
+// an absolute folder and a root "/" + a folder name, so that disk + root is
+// the installation root; RutaPlataforma turns the result into a path of this
+// platform.
+
+#include <QString>
+
+// The installation root: the folder named by DUVURO_RAIZ, or "duvuro/VZK"
+// under the user's data folder.
+QString RaizInstalacion();
+// The workstation root: DUVURO_RAIZ_PUESTO, or the installation root.
+QString RaizPuesto();
+// The folder where network shares ("\\server\share") are mounted:
+// DUVURO_RED, or "/mnt".
+QString CarpetaRed();
+
+// Splits a root folder into its disk (the parent folder) and its root
+// ("/" + its last name): "/home/u/datos/VZK" gives "/home/u/datos" and "/VZK".
+void DividirRaiz(const QString& Raiz, QString& Disco, QString& Ruta);
+
+// A path built with "\" or "/" separators as a path of this platform: every
+// "\" becomes "/", repeated separators are folded, a leading "\\" (a
+// network path) is placed under CarpetaRed().
+QString RutaPlataforma(const QString& Ruta);
+
+// Creates a folder and its parents when missing; false when it cannot.
+bool CrearCarpeta(const QString& Ruta);
