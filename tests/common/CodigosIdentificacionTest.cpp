@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "common/CodigosIdentificacion.h"
+#include "support/MensajesGuionados.h"
+
+namespace {
+
+const char* const kLongitud = "La longitud del N.I.F. debe ser de 9 caracteres";
+const char* const kErroneo = "El N.I.F. introducido es erroneo";
+
+struct CasoNIF {
+  const char* entrada;
+  bool erroneo;
+  const char* despues;  // the NIF afterwards
+  const char* mensaje;
+};
+
+class ValidarNIFTest : public ::testing::TestWithParam<CasoNIF> {};
+
+TEST_P(ValidarNIFTest, ResultadoNIFYMensaje) {
+  const CasoNIF& c = GetParam();
+  QString nif = QString::fromUtf8(c.entrada);
+  QString mensaje = QStringLiteral("anterior");
+  EXPECT_EQ(ValidarNIF(nif, mensaje), c.erroneo);
+  EXPECT_EQ(nif, QString::fromUtf8(c.despues));
+  EXPECT_EQ(mensaje, QString::fromUtf8(c.mensaje));
+  // The routine never shows a window itself.
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValidarNIFTest,
+    ::testing::Values(
+        // Persons.
+        CasoNIF{"12345678Z", false, "12345678Z", ""},
+        CasoNIF{"12345678A", true, "12345678A", kErroneo},
+        CasoNIF{"1234567L", false, "01234567L", ""},
+        CasoNIF{"12345678", false, "12345678Z", ""},
+        CasoNIF{"1234567", false, "01234567L", ""},
+        CasoNIF{"0", false, "00000000T", ""},
+        CasoNIF{"87654321", false, "87654321X", ""},
+        CasoNIF{"1234567Z", true, "01234567Z", kErroneo},
+        CasoNIF{"123456789Z", true, "123456789Z", kLongitud},
+        CasoNIF{"12345678-z", false, "12345678-z", ""},
+        CasoNIF{"12A45", true, "12A45", kErroneo},
+        CasoNIF{"1234567AT", true, "1234567AT", kErroneo},
+        // Companies: never written back.
+        CasoNIF{"B12345674", false, "B12345674", ""},
+        CasoNIF{"b-1234567-4", false, "b-1234567-4", ""},
+        CasoNIF{"A58818501", false, "A58818501", ""},
+        CasoNIF{"B23456783", false, "B23456783", ""},
+        CasoNIF{"G99999997", false, "G99999997", ""},
+        CasoNIF{"B00000000", false, "B00000000", ""},
+        CasoNIF{"B12345675", true, "B12345675", kErroneo},
+        CasoNIF{"B1234567A", true, "B1234567A", kErroneo},
+        CasoNIF{"B1234567", true, "B1234567", kLongitud},
+        CasoNIF{"B123456745", true, "B123456745", kLongitud},
+        CasoNIF{"B12A45674", true, "B12A45674", kErroneo},
+        // Not checked.
+        CasoNIF{"X1234567L", false, "X1234567L", ""},
+        CasoNIF{"Q2826000H", false, "Q2826000H", ""},
+        CasoNIF{"AB1234567", false, "AB1234567", ""},
+        CasoNIF{"", false, "", ""}));
+
+// Numbers published as examples of the rules: the national identity
+// document, a company and a foreign resident.
+TEST(NumerosPublicadosTest, IdentificacionesFiscales) {
+  struct {
+    const char* nif;
+    bool erroneo;
+  } const casos[] = {{"11111111H", false}, {"11111111T", true},  {"A11111119", false},
+                     {"A11111118", true},  {"X1111111G", false}, {"00000000T", false}};
+  for (const auto& c : casos) {
+    QString nif = QString::fromLatin1(c.nif);
+    QString mensaje;
+    EXPECT_EQ(ValidarNIF(nif, mensaje), c.erroneo) << c.nif;
+    EXPECT_EQ(mensaje, c.erroneo ? QString::fromUtf8(kErroneo) : QString()) << c.nif;
+  }
+}
+
+TEST(NumerosPublicadosTest, CuentasBancariasEIBAN) {
+  // 2100 0418 45 0200051332 is the banks' worked example; with a last
+  // digit 1 the account's control digit would be 0, not 5.
+  EXPECT_TRUE(ValidarCCC(QStringLiteral("21000418450200051332"), false));
+  EXPECT_FALSE(ValidarCCC(QStringLiteral("21000418450200051331"), false));
+  EXPECT_TRUE(ValidarCCC(QStringLiteral("21000418400200051331"), false));
+  // Its IBAN check digits are still those of the published pair.
+  EXPECT_EQ(DigitosControlIBAN(QStringLiteral("21000418450200051331")), 21);
+  EXPECT_EQ(CCCaIBAN(QStringLiteral("21000418450200051331"), false),
+            QStringLiteral("ES2121000418450200051331"));
+  EXPECT_EQ(IBANaCCC(QStringLiteral("ES2121000418450200051331"), false),
+            QStringLiteral("21000418450200051331"));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+TEST(EsPersonaFisicaTest, PorElPrimerCaracter) {
+  for (const char* si : {"1", "5", "9", "0", "K", "L", "M", "X", "Y", "Z", "12345678Z"})
+    EXPECT_TRUE(EsPersonaFisica(QString::fromLatin1(si))) << si;
+  for (const char* no : {"A", "B", "N", "Q", "W", "", " 1", "x"})
+    EXPECT_FALSE(EsPersonaFisica(QString::fromLatin1(no))) << no;
+}
+
+class CCCValidoTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CCCValidoTest, ValidoSinVentanas) {
+  EXPECT_TRUE(ValidarCCC(QString::fromLatin1(GetParam()), true));
+  EXPECT_TRUE(ComprobarCCC(QString::fromLatin1(GetParam())));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuentas, CCCValidoTest,
+                         ::testing::Values("21000418450200051332", "00490075460210010011",
+                                           "20852066623456789011", "00000000000000000000",
+                                           ""));
+
+TEST(ValidarCCCTest, ControlErroneoSinPreguntarNoMuestraNada) {
+  EXPECT_FALSE(ValidarCCC(QStringLiteral("21000418460200051332"), false));
+  EXPECT_FALSE(ValidarCCC(QStringLiteral("21000418440200051332"), false));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+TEST(ValidarCCCTest, ControlErroneoPreguntaYLaRespuestaDecide) {
+  Mensajes().Responder(true);
+  EXPECT_TRUE(ValidarCCC(QStringLiteral("21000418460200051332"), true));
+  Mensajes().Responder(false);
+  EXPECT_FALSE(ComprobarCCC(QStringLiteral("21000418460200051332")));
+  ASSERT_EQ(Mensajes().mostrados.size(), 2);
+  for (const TMensajeMostrado& m : Mensajes().mostrados) {
+    EXPECT_EQ(m.tipo, TMensajeMostrado::Confirmacion);
+    EXPECT_FALSE(m.botonSi);
+  }
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList({QStringLiteral("El CCC no es correcto|Confirme si desea mantener el dato introducido"),
+                         QStringLiteral("El CCC no es correcto|Confirme si desea mantener el dato introducido")}));
+}
+
+TEST(ValidarCCCTest, LongitudErroneaAvisa) {
+  for (const char* ccc : {"2100041845020005133", "210004184502000513321"}) {
+    Mensajes().Limpiar();
+    EXPECT_FALSE(ValidarCCC(QString::fromLatin1(ccc), true)) << ccc;
+    EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Formato de CCC incorrecto (20 dígitos)|")});
+    ASSERT_EQ(Mensajes().mostrados.size(), 1);
+    EXPECT_EQ(Mensajes().mostrados[0].tipo, TMensajeMostrado::Aviso);
+  }
+}
+
+TEST(IBANTest, DigitosDeControl) {
+  EXPECT_EQ(DigitosControlIBAN(QStringLiteral("21000418450200051332")), 91);
+  EXPECT_EQ(DigitosControlIBAN(QStringLiteral("00490075460210010011")), 18);
+  EXPECT_EQ(DigitosControlIBAN(QStringLiteral("00000000000000000000")), 82);
+}
+
+// The IBAN moved to its checking order (account, then "ES" and the check
+// digits as numbers) leaves a remainder of 1 modulo 97.
+int RestoIBAN(const QString& iban) {
+  const QString reordenado = iban.mid(4) + iban.left(4);
+  int resto = 0;
+  for (QChar c : reordenado) {
+    const QString digitos = c.isLetter() ? QString::number(c.unicode() - 'A' + 10) : QString(c);
+    for (QChar d : digitos) resto = (resto * 10 + d.digitValue()) % 97;
+  }
+  return resto;
+}
+
+TEST(IBANTest, ElIBANDeCadaCuentaCumpleElModulo97) {
+  for (const char* ccc : {"21000418450200051332", "00490075460210010011", "20852066623456789011",
+                          "00000000000000000000", "99999999999999999999", "01821234561234567890",
+                          "30580001230000012345"}) {
+    const QString iban = CCCaIBAN(QString::fromLatin1(ccc), false);
+    ASSERT_EQ(iban.size(), 24) << ccc;
+    EXPECT_EQ(iban.mid(4), QString::fromLatin1(ccc));
+    EXPECT_EQ(RestoIBAN(iban), 1) << ccc;
+    const int digitos = DigitosControlIBAN(QString::fromLatin1(ccc));
+    EXPECT_GE(digitos, 2);
+    EXPECT_LE(digitos, 98);
+  }
+}
+
+struct CasoConversion {
+  const char* entrada;
+  bool opcion;
+  const char* resultado;
+};
+
+class CCCaIBANTest : public ::testing::TestWithParam<CasoConversion> {};
+
+TEST_P(CCCaIBANTest, Convierte) {
+  const CasoConversion& c = GetParam();
+  EXPECT_EQ(CCCaIBAN(QString::fromLatin1(c.entrada), c.opcion), QString::fromLatin1(c.resultado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CCCaIBANTest,
+    ::testing::Values(
+        CasoConversion{"21000418450200051332", false, "ES9121000418450200051332"},
+        CasoConversion{"21000418450200051332", true, "ES91 2100 0418 4502 0005 1332"},
+        CasoConversion{"ES91 2100 0418 4502 0005 1332", false, "ES9121000418450200051332"},
+        CasoConversion{"ES91 2100 0418 4502 0005 1332", true, "ES91 2100 0418 4502 0005 1332"},
+        CasoConversion{"es91-2100-0418-4502-0005-1332", false, "ES9121000418450200051332"},
+        CasoConversion{"2100.0418.45.0200051332", false, "ES9121000418450200051332"},
+        CasoConversion{"DE89 3704 0044 0532 0130 00", true, "DE89 3704 0044 0532 0130 00"},
+        CasoConversion{"DE89370400440532013000", false, "DE89370400440532013000"},
+        CasoConversion{"", true, ""}));
+
+class IBANaCCCTest : public ::testing::TestWithParam<CasoConversion> {};
+
+TEST_P(IBANaCCCTest, Convierte) {
+  const CasoConversion& c = GetParam();
+  EXPECT_EQ(IBANaCCC(QString::fromLatin1(c.entrada), c.opcion), QString::fromLatin1(c.resultado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, IBANaCCCTest,
+    ::testing::Values(
+        CasoConversion{"ES91 2100 0418 4502 0005 1332", false, "21000418450200051332"},
+        CasoConversion{"ES91 2100 0418 4502 0005 1332", true, "2100.0418.45.0200051332"},
+        CasoConversion{"ES9121000418450200051332", true, "2100.0418.45.0200051332"},
+        CasoConversion{"2100-0418-45-0200051332", false, "21000418450200051332"},
+        CasoConversion{"DE89370400440532013000", false, ""},
+        CasoConversion{"DE89370400440532013000", true, ""},
+        CasoConversion{"", true, ""}));
+
+}  // namespace
