@@ -1,6 +1,7 @@
 #include "common/CodigosIdentificacion.h"
 
 #include "common/FuncionesComunes.h"
+#include "common/NormalizacionCampos.h"
 #include "common/Mensajes.h"
 
 namespace {
@@ -14,30 +15,6 @@ bool SoloDigitosEn(const QString& texto) {
   for (QChar c : texto)
     if (!EsDigito(c)) return false;
   return !texto.isEmpty();
-}
-
-// Letters and digits only, a to z upper-cased; padded with blanks on the
-// right or cut to Ancho when it is not 0.
-QString LetrasYDigitos(const QString& Texto, int Ancho = 0) {
-  QString resultado;
-  for (QChar c : Texto) {
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
-    if (EsLetra(c) || EsDigito(c)) resultado.append(c);
-  }
-  if (Ancho > 0) resultado = resultado.leftJustified(Ancho, QLatin1Char(' '), true);
-  return resultado;
-}
-
-// Digits only; zero-padded on the left or cut to Ancho when it is not 0.
-QString SoloDigitos(const QString& Texto, int Ancho = 0) {
-  QString resultado;
-  for (QChar c : Texto)
-    if (EsDigito(c)) resultado.append(c);
-  if (Ancho > 0) {
-    if (resultado.size() < Ancho) resultado = QString(Ancho - resultado.size(), QLatin1Char('0')) + resultado;
-    resultado = resultado.left(Ancho);
-  }
-  return resultado;
 }
 
 QChar LetraNIF(qint64 numero) { return kLetrasNIF.at(static_cast<int>(numero % 23)); }
@@ -70,7 +47,7 @@ QString Mayusculas(const QString& Texto) {
 bool ValidarNIF(QString& NIF, QString& Mensaje) {
   Mensaje.clear();
   if (NIF.isEmpty()) return false;
-  QString t = LetrasYDigitos(NIF);
+  QString t = NormalizarTexto(NIF, 2, 0);
   if (t.isEmpty()) return false;
   const QChar f = t.at(0);
   const QChar s = t.size() > 1 ? t.at(1) : QChar();
@@ -151,7 +128,7 @@ bool ValidarCCC(const QString& CCC, bool Preguntar) {
   const qint64 banco = TextoAEntero(CCC.mid(0, 4));
   const qint64 oficina = TextoAEntero(CCC.mid(4, 4));
   const qint64 control = TextoAEntero(CCC.mid(8, 2));
-  const QString cuenta = SoloDigitos(CCC.mid(10, 10), 10);
+  const QString cuenta = NormalizarTexto(CCC.mid(10, 10), 3, 10);
   const int primero = DigitoControlCCC(EnteroATexto(banco, 4) + EnteroATexto(oficina, 4));
   const int segundo = DigitoControlCCC(cuenta);
   if (primero * 10 + segundo == control) return true;
@@ -164,7 +141,7 @@ bool ComprobarCCC(const QString& CCC) { return ValidarCCC(CCC, true); }
 
 int DigitosControlIBAN(const QString& CCC) {
   // ISO 7064 mod 97-10 over the code followed by "ES00" as digits.
-  const QString digitos = SoloDigitos(CCC) + QStringLiteral("142800");
+  const QString digitos = NormalizarTexto(CCC, 3, 0) + QStringLiteral("142800");
   int resto = 0;
   for (QChar c : digitos) resto = (resto * 10 + c.digitValue()) % 97;
   return 98 - resto;
@@ -178,9 +155,9 @@ QString CCCaIBAN(const QString& Texto, bool Agrupado) {
     // Already an IBAN: only a Spanish one is cleaned; a foreign one is
     // returned as it came.
     if (!texto.startsWith(QLatin1String("ES"))) return Texto;
-    iban = LetrasYDigitos(texto, 24);
+    iban = NormalizarTexto(texto, 2, 24);
   } else {
-    const QString ccc = SoloDigitos(Texto);
+    const QString ccc = NormalizarTexto(Texto, 3, 0);
     iban = QStringLiteral("ES") + EnteroATexto(DigitosControlIBAN(ccc), 2) + ccc;
   }
   if (!Agrupado) return iban;
@@ -194,10 +171,10 @@ QString IBANaCCC(const QString& Texto, bool Formateado) {
   const QString texto = Mayusculas(Texto);
   QString ccc;
   if (!EsLetra(texto.at(0))) {
-    ccc = LetrasYDigitos(texto, 20);
+    ccc = NormalizarTexto(texto, 2, 20);
   } else {
     if (!texto.startsWith(QLatin1String("ES"))) return QString();
-    ccc = LetrasYDigitos(texto.mid(4), 20);
+    ccc = NormalizarTexto(texto.mid(4), 2, 20);
   }
   if (!Formateado) return ccc;
   return ccc.mid(0, 4) + QLatin1Char('.') + ccc.mid(4, 4) + QLatin1Char('.') + ccc.mid(8, 2) +
