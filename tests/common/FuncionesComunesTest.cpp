@@ -1,6 +1,8 @@
 // Text and number routines used by the whole program.
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/FuncionesComunes.h"
@@ -89,4 +91,126 @@ TEST(FuncionesComunes, CopiarFichero) {
   EXPECT_EQ(CopiarFichero(origen, "a.txt", origen, false, "c.txt"), 0);
   EXPECT_FALSE(QFile::exists(origen + "/a.txt"));  // same folder: moved
   EXPECT_TRUE(QFile::exists(origen + "/c.txt"));
+}
+
+TEST(FuncionesComunes, LongitudYRepeticion) {
+  EXPECT_EQ(AjustarLongitud("abc", 5), "abc  ");
+  EXPECT_EQ(AjustarLongitud("abc", 2), "ab");
+  EXPECT_EQ(AjustarLongitud("abc", 0), "");
+  EXPECT_EQ(RepetirCaracter('*', 3), "***");
+  EXPECT_EQ(RepetirCaracter('*', 0), "");
+  EXPECT_EQ(AnadirBarraRuta("/datos/EMP1"), "/datos/EMP1/");
+  EXPECT_EQ(AnadirBarraRuta("/datos/EMP1/"), "/datos/EMP1/");
+  EXPECT_EQ(AnadirBarraRuta(""), "");
+}
+
+TEST(FuncionesComunes, DividirCadenaMarcaDeComillas) {
+  // A "ÿ" of the text comes out as the separator when quotes are in use.
+  const QString texto = QString::fromUtf8("xÿy");
+  EXPECT_EQ(DividirCadena(texto, ',', '"'), QStringList({"x,y"}));
+  EXPECT_EQ(DividirCadena(texto, ',', QChar()), QStringList({texto}));
+  EXPECT_EQ(DividirCadena(",", ',', QChar()), QStringList({""}));
+}
+
+TEST(FuncionesComunes, DividirTexto) {
+  const QString largo(25, QLatin1Char('x'));
+  EXPECT_EQ(DividirTexto(largo, 10, 3),
+            QStringList({QString(10, 'x'), QString(10, 'x'), QString(5, 'x')}));
+  EXPECT_EQ(DividirTexto("abcdefghij klm", 10, 2), QStringList({"abcdefghij", "klm"}));
+  EXPECT_EQ(DividirTexto("uno dos tres cuatro", 7, 2), QStringList({"uno dos", "tres"}));
+  EXPECT_EQ(DividirTexto("corto", 10, 3), QStringList({"corto", "", ""}));
+  EXPECT_TRUE(DividirTexto("algo", 10, 0).isEmpty());
+}
+
+TEST(FuncionesComunes, CortarLineaTexto) {
+  EXPECT_EQ(CortarLineaTexto("hola mundo cruel", 1, 6), "hola mundo");
+  EXPECT_EQ(CortarLineaTexto("hola mundo cruel", 1, 4), "hola");
+  EXPECT_EQ(CortarLineaTexto("hola mundo cruel", 7, 12), "cruel  ");
+  EXPECT_EQ(CortarLineaTexto("hola mundo cruel", 8, 3), "");  // no blank in "ndo"
+}
+
+TEST(FuncionesComunes, PrefijarCamposFiltroNoEntraEnComillas) {
+  EXPECT_EQ(PrefijarCamposFiltro("NOM='A (B)' AND COD=1", "A."), "A.NOM='A (B)' AND A.COD=1");
+  EXPECT_EQ(PrefijarCamposFiltro("NOM='X OR Y' OR (COD=1)", "T."), "T.NOM='X OR Y' OR (T.COD=1)");
+}
+
+TEST(FuncionesComunes, TieneValor) {
+  EXPECT_FALSE(TieneValor(QVariant(0)));
+  EXPECT_FALSE(TieneValor(QVariant(qint64(0))));
+  EXPECT_TRUE(TieneValor(QVariant(5)));
+  EXPECT_FALSE(TieneValor(QVariant(QStringLiteral("   "))));
+  EXPECT_TRUE(TieneValor(QVariant(QStringLiteral(" a "))));
+  EXPECT_TRUE(TieneValor(QVariant(QDate(2015, 3, 5))));
+  EXPECT_TRUE(TieneValor(QVariant(0.0)));
+}
+
+TEST(FuncionesComunes, EsperarSegundosAtiendeEventos) {
+  bool atendido = false;
+  QTimer::singleShot(10, [&] { atendido = true; });
+  QElapsedTimer reloj;
+  reloj.start();
+  EsperarSegundos(0);
+  EXPECT_TRUE(atendido || reloj.elapsed() < 10);
+  EsperarSegundos(1);
+  EXPECT_TRUE(atendido);
+  EXPECT_GE(reloj.elapsed(), 1000);
+}
+
+namespace {
+void escribir(const QString& ruta, const QByteArray& contenido) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(contenido);
+}
+QByteArray leer(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+TEST(FuncionesComunes, CopiarFicheroCasos) {
+  QTemporaryDir dir;
+  const QString o = dir.filePath("o");
+  const QString d = dir.filePath("d");
+  QDir().mkpath(o);
+  QDir().mkpath(d);
+  escribir(o + "/a.txt", "uno");
+  // Missing target folder: nothing touched.
+  EXPECT_EQ(CopiarFichero(o, "a.txt", dir.filePath("falta"), false, "a.txt"), 2);
+  EXPECT_EQ(leer(o + "/a.txt"), "uno");
+  // Same folder with the copy flag: copied, the source stays.
+  EXPECT_EQ(CopiarFichero(o + "/", "a.txt", o, true, "b.txt"), 0);
+  EXPECT_EQ(leer(o + "/a.txt"), "uno");
+  EXPECT_EQ(leer(o + "/b.txt"), "uno");
+  // A copy over an existing file replaces it.
+  escribir(o + "/a.txt", "dos");
+  EXPECT_EQ(CopiarFichero(o, "a.txt", d, false, "a.txt"), 0);
+  EXPECT_EQ(leer(d + "/a.txt"), "dos");
+  // A rename that fails (the target exists) is reported, at once.
+  QElapsedTimer reloj;
+  reloj.start();
+  EXPECT_EQ(CopiarFichero(o, "a.txt", o, false, "b.txt"), 4);
+  EXPECT_LT(reloj.elapsed(), 5000);
+  EXPECT_EQ(leer(o + "/a.txt"), "dos");
+  EXPECT_EQ(leer(o + "/b.txt"), "uno");
+  // A copy onto the same file fails.
+  EXPECT_EQ(CopiarFichero(o, "a.txt", o, true, "a.txt"), 4);
+  EXPECT_EQ(leer(o + "/a.txt"), "dos");
+  // Names from records are plain file names, never paths.
+  EXPECT_EQ(CopiarFichero(o, "../o/a.txt", d, true, "x.txt"), 3);
+  EXPECT_EQ(CopiarFichero(o, "a.txt", d, true, "../x.txt"), 3);
+  EXPECT_EQ(CopiarFichero(o, "..", d, true, "x.txt"), 3);
+  EXPECT_FALSE(QFile::exists(dir.filePath("x.txt")));
+  EXPECT_FALSE(QFile::exists(d + "/x.txt"));
+}
+
+TEST(FuncionesComunes, CopiarFicheroFallido) {
+  QTemporaryDir dir;
+  const QString o = dir.filePath("o");
+  const QString d = dir.filePath("d");
+  QDir().mkpath(o);
+  QDir().mkpath(d + "/a.txt");  // a folder where the copy should go
+  escribir(o + "/a.txt", "uno");
+  EXPECT_EQ(CopiarFichero(o, "a.txt", d, false, "a.txt"), 4);
+  EXPECT_EQ(leer(o + "/a.txt"), "uno");
 }

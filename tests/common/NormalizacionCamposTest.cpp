@@ -1,0 +1,118 @@
+// Fixed-width fields, checked as the ISO-8859-1 bytes written to the files.
+
+#include <gtest/gtest.h>
+
+#include "common/CodigosPagina.h"
+#include "common/Errores.h"
+#include "common/NormalizacionCampos.h"
+#include "platform/rtl/FormatoRegional.h"
+
+namespace {
+
+struct TCasoCampo {
+  const char* texto;  // UTF-8
+  int tipo;
+  int ancho;
+  QByteArray bytes;  // ISO-8859-1
+};
+
+QByteArray latin1(const QString& texto) {
+  int perdidos = -1;
+  const QByteArray bytes = CodificarTexto(texto, TCodigoPagina::Iso88591, &perdidos);
+  EXPECT_EQ(perdidos, 0) << texto.toStdString();
+  return bytes;
+}
+
+}  // namespace
+
+TEST(NormalizacionCampos, TextoPorTipo) {
+  const TCasoCampo casos[] = {
+      {"x-1234567 l", 2, 0, "X1234567L"},
+      {"x-1234567 l", 2, 12, "X1234567L   "},
+      {"12", 3, 5, "00012"},
+      {"1a2", 3, 5, "00012"},
+      {"1234567", 3, 5, "12345"},
+      {"  Peña   Grande", 7, 12, "PE\xD1""A GRANDE "},
+      {"  Peña   Grande", 14, 0, "  PE\xD1""A   GRANDE"},  // kind 14 keeps the blanks
+      {"o'donnell, ç.", 6, 0, "O'DONNELL, \xC7."},
+      {"50% a&b/c_d:e;", 7, 0, "50% A&B/C_D:E;"},
+      {"árbol ñandú", 15, 0, "arbol nandu"},
+      {"ÁRBOL Ñ", 15, 9, "ARBOL N  "},
+      {"12.34", 11, 8, "12.34"},
+      {"12.345,67", 11, 3, "12."},
+      {"José", 0, 3, "JOS"},
+      {"*p*", 12, 12, "**          "},
+      {"s-n p", 12, 0, "- "},
+      {"ñç", 1, 0, "\xD1"},
+      {"éá", 10, 0, "\xE9"},
+      {"abc", 16, 4, "    "},
+      {"abc", 16, 0, ""},
+      {"a,b.c:d;e*f", 4, 0, "AB.C:D;E*F"},
+      {"a,b1", 5, 6, "00A,B1"},
+      {"-1.234,5€", 8, 0, "-1234,5"},
+      {"-1.234,5", 9, 0, "-1234,5"},
+      {"tab\there~", 13, 0, "tabhere~"},
+      {"\xC2\x80\xC2\x87", 1, 0, "\x80\x87"},  // code points 128 and 135
+      {"\xC2\x82\xC2\x90\xC2\xA0\xC2\xA5\xC2\xB5\xC3\x96\xC3\xA0\xC2\x81", 10, 0,
+       "\x82\x90\xA0\xA5\xB5\xD6\xE0"},
+      // Accented vowels become plain capitals where the kind upper-cases.
+      {"Álvaro", 6, 0, "ALVARO"},
+      {"García Muñoz", 7, 0, "GARCIA MU\xD1OZ"},
+      {"Pérez Ibáñez, Ángel", 0, 0, "PEREZ IBAEZ, ANGEL"},  // no Ñ in kind 0
+      {"àèìòù äëïöü ÄËÏÖÜ", 2, 0, "AEIOUAEIOUAEIOU"},
+      {"Müller Çelik", 1, 0, "MULLER ELIK"},
+      {"Vidal i Barraquer´", 6, 0, "VIDAL I BARRAQUER\xB4"},
+      {"Œuvre", 7, 0, "UVRE"},  // beyond 255: never kept
+  };
+  for (const TCasoCampo& c : casos) {
+    const QString texto = QString::fromUtf8(c.texto);
+    EXPECT_EQ(latin1(NormalizarTexto(texto, c.tipo, c.ancho)), c.bytes)
+        << "tipo " << c.tipo << " ancho " << c.ancho << ": " << c.texto;
+  }
+}
+
+TEST(NormalizacionCampos, Importes) {
+  EXPECT_EQ(latin1(NormalizarImporte(15, 2, 'N', -1234.56)), "N0000000000123456");
+  EXPECT_EQ(latin1(NormalizarImporte(15, 2, 'N', 1234.56)), "00000000000123456");
+  EXPECT_EQ(latin1(NormalizarImporte(15, 2, 'N', -0.40)), "N0000000000000040");
+  EXPECT_EQ(latin1(NormalizarImporte(15, 2, 'N', 1e15)), "100000000000000000");  // not cut
+  EXPECT_EQ(latin1(NormalizarImporte(5, 0, '-', -42.4)), "-0042");
+  EXPECT_EQ(latin1(NormalizarImporte(3, 2, 'N', 0.999)), "00100");
+  EXPECT_EQ(latin1(NormalizarImporteSigno(13, 2, ' ', '-', 50)), " 00000000005000");
+  EXPECT_EQ(latin1(NormalizarImporteSigno(13, 2, ' ', '-', -7.5)), "-00000000000750");
+  EXPECT_EQ(latin1(NormalizarImporteSigno(5, 0, '+', '-', -42)), "-0042");
+  EXPECT_EQ(latin1(NormalizarImporteSigno(5, 0, '+', '-', 0)), "+0000");
+  EXPECT_EQ(latin1(NormalizarImporteDecimales(1, 5, 1.23456789)), "123456");
+  EXPECT_EQ(latin1(NormalizarImporteDecimales(1, 5, 2)), "200000");
+  EXPECT_EQ(latin1(NormalizarImporteDecimales(3, 2, 1.5)), "00150");
+  EXPECT_EQ(latin1(NormalizarImporteDecimales(1, 5, 0.999999)), "099999");
+}
+
+TEST(NormalizacionCampos, TextoAImporte) {
+  EXPECT_DOUBLE_EQ(TextoAImporte("1.234,56"), 1234.56);
+  EXPECT_DOUBLE_EQ(TextoAImporte(""), 0.0);
+  EXPECT_DOUBLE_EQ(TextoAImporte("   "), 0.0);
+  EXPECT_DOUBLE_EQ(TextoAImporte("-12,5"), -12.5);
+  EXPECT_DOUBLE_EQ(TextoAImporte(" 7 "), 7.0);
+  EXPECT_DOUBLE_EQ(TextoAImporte("1234.56"), 123456.0);  // the point is dropped
+  EXPECT_THROW(TextoAImporte("1,2,3"), ErrorConversion);
+  EXPECT_THROW(TextoAImporte("12-3"), ErrorConversion);
+  EXPECT_THROW(TextoAImporte("-"), ErrorConversion);
+}
+
+TEST(CodigosPagina, Windows1252YCuenta) {
+  int perdidos = -1;
+  const QString texto = QString::fromUtf8("€ Ñ “x” Œ ĳ");
+  EXPECT_EQ(CodificarTexto(texto, TCodigoPagina::Windows1252, &perdidos),
+            QByteArray("\x80 \xD1 \x93x\x94 \x8C ?"));
+  EXPECT_EQ(perdidos, 1);
+  EXPECT_EQ(CodificarTexto(texto, TCodigoPagina::Iso88591, &perdidos),
+            QByteArray("? \xD1 ?x? ? ?"));
+  EXPECT_EQ(perdidos, 5);
+  // C1 control characters are ISO-8859-1 bytes but not Windows-1252 ones.
+  EXPECT_EQ(CodificarTexto(QString(QChar(0x81)), TCodigoPagina::Windows1252, &perdidos), "?");
+  EXPECT_EQ(perdidos, 1);
+  EXPECT_EQ(DecodificarTexto("\x80\xD1\x81", TCodigoPagina::Windows1252),
+            QString::fromUtf8("€Ñ\xEF\xBF\xBD"));
+  EXPECT_EQ(DecodificarTexto("\x80\xD1", TCodigoPagina::Iso88591), QString(QChar(0x80)) + QChar(0xD1));
+}
