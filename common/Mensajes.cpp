@@ -24,6 +24,9 @@ class TMensajesConsola final : public TServicioMensajes {
 TMensajesConsola consola;
 TServicioMensajes* servicioActual = nullptr;
 bool procesoAbierto = false;
+// Set by the first update that reports the cancel; stays set until the
+// window closes.
+bool procesoCancelado = false;
 
 TServicioMensajes& servicio() { return servicioActual ? *servicioActual : consola; }
 
@@ -32,24 +35,28 @@ TServicioMensajes& servicio() { return servicioActual ? *servicioActual : consol
 void EstablecerServicioMensajes(TServicioMensajes* s) {
   servicioActual = s;
   procesoAbierto = false;
+  procesoCancelado = false;
 }
 
 TServicioMensajes* ServicioMensajes() { return &servicio(); }
 
 void AbrirMensajeProceso(const QString& Texto, bool BotonCancelar) {
   CerrarMensajeProceso();
+  procesoCancelado = false;
   servicio().AbrirProceso(Texto, BotonCancelar);
   procesoAbierto = true;
 }
 
 bool ActualizarMensajeProceso(const QString& Texto) {
   if (!procesoAbierto) return false;
-  return servicio().ActualizarProceso(Texto);
+  if (servicio().ActualizarProceso(Texto)) procesoCancelado = true;
+  return procesoCancelado;
 }
 
 void CerrarMensajeProceso() {
   if (!procesoAbierto) return;
   procesoAbierto = false;
+  procesoCancelado = false;
   servicio().CerrarProceso();
 }
 

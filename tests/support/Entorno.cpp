@@ -3,6 +3,7 @@
 #include "common/Mensajes.h"
 #include "platform/rtl/FormatoRegional.h"
 #include "platform/rtl/Reloj.h"
+#include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
 
 QDateTime MomentoPrueba() { return QDateTime(QDate(2024, 3, 15), QTime(9, 5)); }
@@ -12,4 +13,6 @@ void PrepararEntornoPrueba() {
   FijarReloj(MomentoPrueba());
   Mensajes().Limpiar();
   EstablecerServicioMensajes(&Mensajes());
+  Escritorio().Limpiar();
+  EstablecerServiciosEscritorio(&Escritorio());
 }

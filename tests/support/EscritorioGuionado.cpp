@@ -1,0 +1,6 @@
+#include "support/EscritorioGuionado.h"
+
+TEscritorioGuionado& Escritorio() {
+  static TEscritorioGuionado instancia;
+  return instancia;
+}
