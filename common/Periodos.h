@@ -1,0 +1,71 @@
+#pragma once
+// Accounting periods: the current one (PeriodoActual) and the cache of the
+// last ten read (PeriodosLeidos, NumeroPeriodosLeidos). Program-wide state,
+// reset on a change of company and between tests.
+
+#include <QString>
+
+#include "app/Aplicacion.h"
+
+// One accounting period, as stored in company file 20.
+struct TPeriodosLeidos {
+  QString Codigo;  // key; empty when no period is current
+  QString Nombre;  // NOM
+  int FechaInicial = 0;  // INI, yyyymmdd
+  int DiaInicial = 0;
+  int MesInicial = 0;
+  int AnoInicial = 0;
+  int FechaFinal = 0;  // FIN, yyyymmdd
+  int DiaFinal = 0;
+  int MesFinal = 0;
+  int AnoFinal = 0;
+  QString SerieApertura;     // SERAPE
+  QString SeriePyG;          // SERPER
+  QString SeriePyGB;         // SERPGB
+  QString SerieCierre;       // SERCIE
+  QString SerieCierreB;      // SERCIB
+  QString SerieExistencias;  // SEREXI
+  QString Serie89;           // SER89
+  int DocumentoApertura = 0;     // DOCAPE
+  int DocumentoAperturaB = 0;    // DOCAPB
+  int DocumentoPyG = 0;          // DOCPER
+  int DocumentoPyGB = 0;         // DOCPGB
+  int DocumentoCierre = 0;       // DOCCIE
+  int DocumentoCierreB = 0;      // DOCCIB
+  int DocumentoCierre89 = 0;     // DOC89
+  int DocumentoExistencias = 0;  // DOCEXI
+  QString PeriodoAnterior;  // ANT
+  QString BDAnterior;       // BDANT
+  int Moneda = 0;           // MON: 1 pesetas, 2 euros (a stored 0 reads as 2)
+  bool Cerrado = false;     // CER "*"
+  double Prorrata = 0.0;       // PRO
+  double ProrrataFinal = 0.0;  // PROFIN
+  int TipoCalculoProrrata = 0;  // CALPRO
+  int TipoProrrata = 0;         // TIPPRO
+  // MES, a character a month: 0 open, 1 locked ("*"), 2 locked with "P".
+  TArreglo<int, 1, 12> MesBloqueado;
+};
+
+constexpr int MaximoPeriodosLeidos = 10;
+
+// The current period; only LeerPeriodo makes one current.
+TPeriodosLeidos& PeriodoActual();
+// The cache: slots 1 to NumeroPeriodosLeidos(), in the order read. Screens
+// that change a period may blank the Codigo of its cached copies (and of
+// PeriodoActual) so that it is read again.
+TArreglo<TPeriodosLeidos, 1, MaximoPeriodosLeidos>& PeriodosLeidos();
+int& NumeroPeriodosLeidos();
+
+// Empties the cache and clears the Codigo of PeriodoActual (its other
+// fields stay).
+void InicializarPeriodosLeidos();
+// The current period and the cache back to their initial state, every
+// field included.
+void ReiniciarPeriodos();
+
+// The lock states of the twelve months from the text of column MES.
+TArreglo<int, 1, 12> MesesBloqueados(const QString& Meses);
+
+// The application's currency for a period's Moneda: 1 pesetas, any other
+// value euros.
+TMoneda MonedaDePeriodo(int Moneda);

@@ -1,0 +1,114 @@
+#pragma once
+// The records the posting routines take (entry header, entry line,
+// subaccount), the withholding subaccounts of invoice posting
+// (ParametrosConActual) and the expansion of abbreviated subaccount codes.
+
+#include <QString>
+
+#include "app/Aplicacion.h"
+
+// Kind of a subaccount, stored in its TIP column as 0, 1 and 2.
+enum TiposdeCuentas { ctNinguna, ctCliente, ctProveedor };
+
+// A subaccount to create or update.
+struct RegistroCuenta {
+  QString NCuenta;  // full code; when empty it is built from Cuenta and Numero
+  int Cuenta = 0;   // three-digit account
+  int Numero = 0;   // number within the account
+  QString Nombre;
+  QString Nif;
+  QString Comercial;
+  QString Direccion;
+  int Postal = 0;
+  QString Poblacion;
+  QString Provincia;
+  QString Telefono;
+  TiposdeCuentas Tipo = ctNinguna;
+  bool NoRegrabar = false;  // an existing subaccount is left as it is
+};
+
+// The header of one journal entry.
+struct RegistroMaestro {
+  QString Periodo;    // found from Fecha when empty
+  QString Serie;
+  int Documento = 0;  // 0 asks for the next free number, written back here
+  int Fecha = 0;      // yyyymmdd
+  QString Concepto;
+  double Importe = 0.0;  // debit and credit total
+  bool Doble = false;
+  int Tipo = 0;          // 1 and 2: issued- and received-invoice entries
+  QString Referencia;    // the caller's own; never written
+  int TipoIntroduccion = 0;
+  int CodigoTesoreria = 0;
+  int LineasDetalle = 0;
+  int LineasAnalitica = 0;  // analytic lines written so far
+  int LineasObras = 0;      // works lines written so far
+  // Entry-level distribution line; none when SubcuentaExplotacion is empty.
+  QString GrupoExplotacion;
+  int SubGrupoExplotacion = 0;
+  QString TablaExplotacion;
+  QString SubcuentaExplotacion;
+  double ImporteExplotacion = 0.0;
+  bool Simulacion = false;  // check only: allocate and write nothing
+  QString TextoIncidencias;  // why the entry was refused
+};
+
+// One journal-entry line with up to 100 analytic and 100 works
+// distributions; a slot whose amount is 0 is empty.
+struct RegistroDetalle {
+  QString Periodo;
+  QString Serie;
+  int Documento = 0;
+  int Linea = 0;
+  int Fecha = 0;
+  QString Cuenta;
+  QString Concepto;
+  double Debe = 0.0;
+  double Haber = 0.0;
+  QString Contra;
+  bool Doble = false;
+  int Tipo = 0;
+  QString Referencia;
+  QString Tercero;
+  bool CrearCuenta = false;  // create Cuenta when it does not exist
+  QString NombreCuenta;
+  TArreglo<QString, 1, 100> GrupoAnalitica;
+  TArreglo<int, 1, 100> SubgrupoAnalitica;
+  TArreglo<QString, 1, 100> TablaAnalitica;
+  TArreglo<double, 1, 100> ImporteAnalitica;
+  TArreglo<QString, 1, 100> SociedadObras;
+  TArreglo<int, 1, 100> ObraObras;
+  TArreglo<int, 1, 100> CapituloObras;
+  TArreglo<int, 1, 100> SubcapituloObras;
+  TArreglo<int, 1, 100> TablaObras;
+  TArreglo<double, 1, 100> ImporteObras;
+};
+
+// Subaccounts of the withholding lines of invoices.
+struct ParametrosCon {
+  QString CuentaRetenModulos;
+  QString CuentaRetenAlquileresNegEmi;
+  QString CuentaRetenAlquileresNegRec;
+  QString CuentaRetenProfesionalesEmi;
+  QString CuentaRetenProfesionalesRec;
+  QString CuentaRetenAlquileresLocEmi;
+  QString CuentaRetenAlquileresLocRec;
+
+  void Reiniciar() { *this = ParametrosCon(); }
+};
+
+// Filled from the company parameters when a company is opened.
+ParametrosCon& ParametrosConActual();
+
+// Every field empty, 0, false or ctNinguna, every slot included.
+void InicializarRegistroCuenta(RegistroCuenta& Cuenta);
+void InicializarRegistroMaestro(RegistroMaestro& Maestro);
+void InicializarRegistroDetalle(RegistroDetalle& Detalle);
+
+// The abbreviated code expanded to Digitos digits: the first three
+// characters are the account, the rest the number, zero-padded between them
+// ("4301" → "430000001" with 9 digits). Empty for "" and "0". An account
+// part that is not a number throws ErrorConversion.
+QString ExpandirCuenta(const QString& Cuenta, int Digitos);
+// The same with a prefix of Prefijo characters (0 means three).
+QString ExpandirCuentaPrefijo(const QString& Cuenta, int Digitos, int Prefijo);

@@ -1,0 +1,90 @@
+#include "common/TiposIVA.h"
+
+#include "common/ParametrosEmpresa.h"
+#include "platform/rtl/Reloj.h"
+
+namespace {
+
+constexpr int kSinFin = 99999999;
+
+using Codigos = TArreglo<int, 1, 20>;
+using Fechas = TArreglo<TArreglo<int, 1, 3>, 1, 20>;
+using Tasas = TArreglo<TArreglo<double, 1, 3>, 1, 20>;
+
+// A range never filled in (start, open end and rate all 0) holds no date;
+// otherwise it would hide the ranges after it.
+bool RangoSinUso(int desde, int hasta, double tasa) {
+  return desde == 0 && (hasta == 0 || hasta == kSinFin) && tasa == 0.0;
+}
+
+double Buscar(const Codigos& tablas, const Fechas& desde, const Fechas& hasta, const Tasas& tasas,
+              int Tabla, int Fecha) {
+  if (Fecha == 0) Fecha = FechaHoy();
+  double resultado = 0.0;
+  // Every slot with that code is looked at: the later one wins.
+  for (int s = 1; s <= 20; ++s) {
+    if (tablas[s] != Tabla) continue;
+    for (int r = 1; r <= 3; ++r) {
+      if (RangoSinUso(desde[s][r], hasta[s][r], tasas[s][r])) continue;
+      if (desde[s][r] <= Fecha && Fecha <= hasta[s][r]) {
+        resultado = tasas[s][r];
+        break;
+      }
+    }
+  }
+  return resultado;
+}
+
+}  // namespace
+
+void CargarTablasIVA(const QList<TFilaTipoIVA>& Filas) {
+  TParametrosActual& p = ParametrosActual();
+  int n = 0;
+  int m = 0;
+  int k = 0;
+  for (const TFilaTipoIVA& fila : Filas) {
+    if (fila.TIP == 1) {
+      if (n < 20) ++n;
+      p.TablasIVA[n] = fila.COD;
+      for (int r = 1; r <= 3; ++r) {
+        const double tasa = fila.TIVA[r - 1];
+        p.FechasDesdeIVA[n][r] = fila.DES[r - 1];
+        p.FechasHastaIVA[n][r] = fila.HAS[r - 1] == 0 ? kSinFin : fila.HAS[r - 1];
+        p.TablaTiposIVA[n][r] = tasa;
+        if (tasa == 0.0) continue;
+        bool conocido = false;
+        for (int i = 1; i <= k; ++i) conocido = conocido || p.TiposIVA[i] == tasa;
+        if (conocido) continue;
+        if (k < 20) ++k;
+        p.TiposIVA[k] = tasa;
+        p.TiposRecargo[k] = fila.TREC[r - 1];
+      }
+    } else {
+      if (m < 20) ++m;
+      p.TablasRetencion[m] = fila.COD;
+      p.TablaTiposRet[m] = fila.TIPRET;
+      for (int r = 1; r <= 3; ++r) {
+        p.FechasDesdeRet[m][r] = fila.DES[r - 1];
+        p.FechasHastaRet[m][r] = fila.HAS[r - 1] == 0 ? kSinFin : fila.HAS[r - 1];
+        p.TablaPorcRet[m][r] = fila.TIVA[r - 1];
+      }
+    }
+  }
+}
+
+double BuscarTipoIVA(int Tabla, int Fecha) {
+  const TParametrosActual& p = ParametrosActual();
+  return Buscar(p.TablasIVA, p.FechasDesdeIVA, p.FechasHastaIVA, p.TablaTiposIVA, Tabla, Fecha);
+}
+
+double BuscarPorcentajeRetencion(int Tabla, int Fecha) {
+  const TParametrosActual& p = ParametrosActual();
+  return Buscar(p.TablasRetencion, p.FechasDesdeRet, p.FechasHastaRet, p.TablaPorcRet, Tabla, Fecha);
+}
+
+int BuscarTipoRetencion(int Tabla) {
+  const TParametrosActual& p = ParametrosActual();
+  for (int s = 1; s <= 20; ++s)
+    if (p.TablasRetencion[s] == Tabla) return p.TablaTiposRet[s];
+  return 0;
+}

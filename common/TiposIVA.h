@@ -1,0 +1,30 @@
+#pragma once
+// VAT, surcharge and withholding rates by table and date, answered from the
+// tables of ParametrosActual loaded with the company's parameters.
+
+#include <QList>
+
+// One row of the VAT-types file (428): a VAT table (TIP 1) or a withholding
+// table (any other TIP) with its three dated ranges.
+struct TFilaTipoIVA {
+  int TIP = 0;
+  int COD = 0;
+  int DES[3] = {0, 0, 0};
+  int HAS[3] = {0, 0, 0};  // 0: open-ended
+  double TIVA[3] = {0, 0, 0};
+  double TREC[3] = {0, 0, 0};
+  int TIPRET = 0;
+};
+
+// Fills the VAT and withholding tables of ParametrosActual from the rows, in
+// their order (TIP, COD): up to 20 tables of each kind and 20 distinct VAT
+// rates, the extra ones overwriting the last slot.
+void CargarTablasIVA(const QList<TFilaTipoIVA>& Filas);
+
+// Rate of VAT table Tabla on Fecha (yyyymmdd, 0 today); 0 when no range
+// holds the date.
+double BuscarTipoIVA(int Tabla, int Fecha);
+// Percentage of withholding table Tabla on Fecha (0 today).
+double BuscarPorcentajeRetencion(int Tabla, int Fecha);
+// Withholding type of withholding table Tabla; 0 when there is none.
+int BuscarTipoRetencion(int Tabla);
