@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/Aplicacion.h"
+#include "data/Configuracion.h"
+#include "support/RaizTemporal.h"
+
+namespace {
+
+const QChar Y(0x00FF);
+
+class Configuracion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    aplicacion.LocalizarDiscoPrograma();
+    aplicacion.BuscarRutaRaiz();
+    aplicacion.LocalizarDiscoLocal();
+    aplicacion.BuscarRutaRaizLocal();
+  }
+  QString Leer(const QString& nombre, const QString& clave) {
+    QString valor = QStringLiteral("previo");
+    LeerConfiguracionActual(nombre, clave, valor);
+    return valor;
+  }
+  TRaizTemporal raiz{true};
+  TAplicacion aplicacion;
+};
+
+TEST_F(Configuracion, LosFicherosSeBuscanDondeDiceSuNombre) {
+  struct Caso {
+    QString nombre;
+    bool seis;
+    bool datos;
+    QString fichero;
+  };
+  const QList<Caso> casos = {
+      {"CONFIG", true, true, "CONFIG.VZK"},
+      {"INSTALL", true, true, "INSTALL.VZK"},
+      {"DUVURO", true, true, "DUVURO/DUVURO.VZK"},
+      {"DUVURO_CT", true, true, "DUVURO/DUVURO_CT.VZK"},
+      {"DUVURO_CT", false, false, "DUVURO_CT/DUVURO_CT.VZK"},
+      {"INSTALLABC", true, true, "DUVURO/DATOS/INSTALLABC.VZK"},
+      {"INSTALLABC", false, false, "INSTALLABC/INSTALLABC.VZK"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FicheroConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, c.nombre, c.seis,
+                                   c.datos),
+              raiz.Ruta(c.fichero))
+        << c.nombre.toStdString();
+  // A name that is not a plain file name reaches no file.
+  EXPECT_TRUE(FicheroConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "../X", true,
+                                   true).isEmpty());
+  EXPECT_TRUE(FicheroConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "A\\B", true,
+                                   true).isEmpty());
+}
+
+TEST_F(Configuracion, ConfigEsDelPuestoYElRestoDeLaInstalacion) {
+  raiz.EscribirPuesto("CONFIG.VZK", {"IDIOMA=2"});
+  raiz.Escribir("CONFIG.VZK", {"IDIOMA=3"});
+  raiz.Escribir("INSTALL.VZK", {"TIPOBD=2"});
+  raiz.EscribirPuesto("INSTALL.VZK", {"TIPOBD=3"});
+  EXPECT_EQ(Leer("CONFIG", "IDIOMA"), "2");
+  EXPECT_EQ(Leer("INSTALL", "TIPOBD"), "2");
+  QString valor;
+  LeerConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "CONFIG", valor, "IDIOMA");
+  EXPECT_EQ(valor, "3");
+}
+
+TEST_F(Configuracion, LecturaDeUnaClave) {
+  raiz.Escribir("DUVURO/DUVURO.VZK",
+                {"A=uno=dos", "B", "b=minuscula", "B=segunda", "C=", "D=con espacio "});
+  EXPECT_EQ(Leer("DUVURO", "A"), "uno");        // up to the second "="
+  EXPECT_EQ(Leer("DUVURO", "B"), "");           // a line without "=" is a key
+  EXPECT_EQ(Leer("DUVURO", "b"), "minuscula");  // keys differing in case differ
+  EXPECT_EQ(Leer("DUVURO", "D"), "con espacio ");
+  EXPECT_EQ(Leer("DUVURO", "X"), "");
+  EXPECT_EQ(Leer("NOEXISTE", "A"), "");
+}
+
+TEST_F(Configuracion, LecturaDeLineasConFiltros) {
+  raiz.Escribir("DUVURO/DUVURO.VZK",
+                {"BD=x", "BD01=Uno" + QString(Y) + "1", "BD02=Dos", "BDSAAS=s", "XBD=n"});
+  EXPECT_EQ(LeerFicheroConfiguracionActual("DUVURO", "@BD", ""),
+            QStringList({"BD=x", "BD01=Uno" + QString(Y) + "1", "BD02=Dos", "BDSAAS=s"}));
+  EXPECT_EQ(LeerFicheroConfiguracionActual("DUVURO", "BD", ""), QStringList({"BD=x"}));
+  EXPECT_EQ(LeerFicheroConfiguracionActual("DUVURO", "@BD", "D"), QStringList({"BD02=Dos"}));
+  EXPECT_EQ(LeerFicheroConfiguracionActual("DUVURO", "", "").size(), 5);
+  EXPECT_TRUE(LeerFicheroConfiguracionActual("OTRO", "", "").isEmpty());
+  EXPECT_EQ(LeerFicheroConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVURO", "s",
+                                     "@BD"),
+            QStringList({"BDSAAS=s"}));
+}
+
+TEST_F(Configuracion, GrabarUnaClaveAnadeUnaLinea) {
+  raiz.Escribir("DUVURO/DUVURO.VZK", {"VERSION=1"});
+  GrabarConfiguracionActual("DUVURO", "VERSION", "2");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"VERSION=1", "VERSION=2"}));
+  EXPECT_EQ(Leer("DUVURO", "VERSION"), "1");
+  // CR LF and UTF-8 on disk.
+  GrabarConfiguracionActual("DUVURO", "EMP", "Añil" + QString(Y) + "Ñ");
+  EXPECT_EQ(raiz.Bytes("DUVURO/DUVURO.VZK"),
+            QByteArray("VERSION=1\r\nVERSION=2\r\nEMP=") + QString("Añil" + QString(Y) + "Ñ").toUtf8() +
+                "\r\n");
+  EXPECT_EQ(Leer("DUVURO", "EMP"), "Añil" + QString(Y) + "Ñ");
+}
+
+TEST_F(Configuracion, GrabarSobreFicheroQueFalta) {
+  // The current form creates the file; the explicit form writes nothing.
+  GrabarConfiguracionActual("DUVURO", "A", "1");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList());  // folder DUVURO missing: nothing
+  QDir().mkpath(raiz.Ruta("DUVURO"));
+  GrabarConfiguracionActual("DUVURO", "A", "1");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"A=1"}));
+  GrabarConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVUVU", "1", "A");
+  QDir().mkpath(raiz.Ruta("DUVUVU"));
+  GrabarConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVUVU", "1", "A");
+  EXPECT_FALSE(QFileInfo::exists(raiz.Ruta("DUVUVU/DUVUVU.VZK")));
+  raiz.Escribir("DUVUVU/DUVUVU.VZK", {"B=2"});
+  GrabarConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVUVU", "1", "A");
+  EXPECT_EQ(raiz.Leer("DUVUVU/DUVUVU.VZK"), QStringList({"B=2", "A=1"}));
+}
+
+TEST_F(Configuracion, BorrarExactoOPorPrefijo) {
+  const QStringList lineas = {"BD=x", "BD01=a", "BD010=b", "BD02=c", "BDSAAS=s", "VERSION=3"};
+  raiz.Escribir("DUVURO/DUVURO.VZK", lineas);
+  BorrarConfiguracionActual("DUVURO", "@BD");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"),
+            QStringList({"BD01=a", "BD010=b", "BD02=c", "BDSAAS=s", "VERSION=3"}));
+  // A prefix: BD01 also takes BD010.
+  BorrarConfiguracionActual("DUVURO", "BD01");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"BD02=c", "BDSAAS=s", "VERSION=3"}));
+  raiz.Escribir("DUVURO/DUVURO.VZK", lineas);
+  BorrarConfiguracionActual("DUVURO", "BD");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"VERSION=3"}));
+  // The explicit form has no "@".
+  raiz.Escribir("DUVURO/DUVURO.VZK", {"@BD=1", "BD=2"});
+  BorrarConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVURO", "@BD");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"BD=2"}));
+}
+
+TEST_F(Configuracion, BorrarSobreFicheroQueFaltaLoCreaVacio) {
+  QDir().mkpath(raiz.Ruta("DUVURO"));
+  BorrarConfiguracionActual("DUVURO", "BD");
+  EXPECT_TRUE(QFileInfo::exists(raiz.Ruta("DUVURO/DUVURO.VZK")));
+  EXPECT_EQ(QFileInfo(raiz.Ruta("DUVURO/DUVURO.VZK")).size(), 0);
+}
+
+TEST_F(Configuracion, LasReescriturasNoPierdenElTextoTrasElSegundoIgual) {
+  raiz.Escribir("DUVURO/DUVURO.VZK", {"A=uno=dos", "BD01=x"});
+  BorrarConfiguracionActual("DUVURO", "BD");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"A=uno=dos"}));
+  GrabarClavesConfiguracionActual("DUVURO", {"B"}, {"2"}, false);
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"A=uno=dos", "B=2"}));
+}
+
+TEST_F(Configuracion, GrabarVariasClaves) {
+  raiz.Escribir("DUVURO/DUVURO.VZK", {"A=1", "B=2", "A=3"});
+  GrabarClavesConfiguracionActual("DUVURO", {"A", "C"}, {"9", "8"}, false);
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"A=9", "B=2", "A=3", "C=8"}));
+  GrabarClavesConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVURO", true, {"7"},
+                            {"A"});
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"A=9", "B=2", "A=3", "C=8", "A=7"}));
+  // A missing file is created.
+  QDir().mkpath(raiz.Ruta("DUVUVU"));
+  GrabarClavesConfiguracion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVUVU", false, {"1"},
+                            {"X"});
+  EXPECT_EQ(raiz.Leer("DUVUVU/DUVUVU.VZK"), QStringList({"X=1"}));
+}
+
+TEST_F(Configuracion, LosFicherosConContrasenaSeCreanSoloParaSuDueno) {
+  QDir().mkpath(raiz.Ruta("DUVURO/DATOS"));
+  QDir().mkpath(raiz.Ruta("DUVURO_CT"));
+  GrabarConfiguracionActual("CONFIG", "PASSWORDSMTP", "secreto");
+  GrabarClavesConfiguracionActual("INSTALL", {"PASSWORDBD"}, {"secreto"}, false);
+  GrabarConfiguracionActual("INSTALLEMP1", "PASSWORDBD", "secreto");
+  GrabarClavesConfiguracionActual("DUVURO_CT", {"PASS"}, {"secreto"}, false);
+  GrabarConfiguracionActual("DUVURO", "VERSION", "1");
+  const auto soloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  const auto grupoYOtros = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther;
+  for (const QString& f : {raiz.RutaPuesto("CONFIG.VZK"), raiz.Ruta("INSTALL.VZK"),
+                           raiz.Ruta("DUVURO/DATOS/INSTALLEMP1.VZK"),
+                           raiz.Ruta("DUVURO_CT/DUVURO_CT.VZK")}) {
+    ASSERT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+    EXPECT_EQ(QFile::permissions(f) & (soloDueno | grupoYOtros), soloDueno) << f.toStdString();
+  }
+}
+
+TEST_F(Configuracion, UnFicheroQueNoSePuedeReescribirQuedaComoEstaba) {
+  raiz.Escribir("DUVURO/DUVURO.VZK", {"A=1"});
+  QFile::setPermissions(raiz.Ruta("DUVURO"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QFile prueba(raiz.Ruta("DUVURO/prueba"));
+  if (prueba.open(QIODevice::WriteOnly)) GTEST_SKIP() << "running with rights over every folder";
+  GrabarClavesConfiguracionActual("DUVURO", {"A"}, {"2"}, false);
+  BorrarConfiguracionActual("DUVURO", "A");
+  QFile::setPermissions(raiz.Ruta("DUVURO"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"A=1"}));
+}
+
+TEST_F(Configuracion, UnFicheroQueNoSePuedeLeerEsUnError) {
+  raiz.Escribir("DUVURO/DUVURO.VZK", {"A=1"});
+  QFile::setPermissions(raiz.Ruta("DUVURO/DUVURO.VZK"), QFileDevice::WriteOwner);
+  QFile prueba(raiz.Ruta("DUVURO/DUVURO.VZK"));
+  if (prueba.open(QIODevice::ReadOnly)) GTEST_SKIP() << "running with rights over every file";
+  QString valor;
+  EXPECT_ANY_THROW(LeerConfiguracionActual("DUVURO", "A", valor));
+}
+
+TEST_F(Configuracion, LineasConLF) {
+  QDir().mkpath(raiz.Ruta("DUVURO"));
+  QFile f(raiz.Ruta("DUVURO/DUVURO.VZK"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("A=1\nB=2\r\nC=3");
+  f.close();
+  EXPECT_EQ(Leer("DUVURO", "B"), "2");
+  EXPECT_EQ(Leer("DUVURO", "C"), "3");
+}
+
+TEST_F(Configuracion, NumeroDeVersion) {
+  const QList<QPair<QString, int>> casos = {
+      {"L,3.2.15,X", 3215}, {"L,15", 15000}, {"L,2.10", 3000}, {"L,1.2.3.4", 1203},
+      {"L,a.b.7", 7},       {"L", 0},        {"", 0}};
+  for (const auto& c : casos) {
+    raiz.Escribir("DUVURO/CONFIG/DUVURO_V.VZK", {c.first, "otra"});
+    EXPECT_EQ(NumeroVersion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVURO"), c.second)
+        << c.first.toStdString();
+  }
+  EXPECT_EQ(NumeroVersion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVUVU"), 0);
+}
+
+TEST_F(Configuracion, GrabarVersionSoloSiExiste) {
+  GrabarVersion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVURO", "L,1.0.0,,");
+  EXPECT_FALSE(QFileInfo::exists(raiz.Ruta("DUVURO/CONFIG/DUVURO_V.VZK")));
+  raiz.Escribir("DUVURO/CONFIG/DUVURO_V.VZK", {"L,1.2.3,X,*", "segunda"});
+  QString linea;
+  LeerVersion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVURO", linea);
+  EXPECT_EQ(linea, "L,1.2.3,X,*");
+  GrabarVersion(aplicacion.DiscoPrograma, aplicacion.RutaRaiz, "DUVURO", "L,1.2.3,X,");
+  EXPECT_EQ(raiz.Leer("DUVURO/CONFIG/DUVURO_V.VZK"), QStringList({"L,1.2.3,X,"}));
+}
+
+}  // namespace
