@@ -1,0 +1,249 @@
+#pragma once
+// The labelled input field of every screen and dialog: a title and an edit
+// box (or, by input mode, a list of options, a check box, or an edit box
+// with a calendar button). It keeps the value in the form its kind needs,
+// shows it formatted for reading while not focused and bare for typing
+// while it is, and may be bound to a record bar by the bar's number and a
+// column of the bar's file.
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+#include <bitset>
+
+#include "controls/ControlCompuesto.h"
+#include "controls/ControlDatos.h"
+#include "controls/ConversionesEntrada.h"
+#include "controls/EditVZK.h"
+#include "controls/Formulario.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QToolButton;
+
+class TBarraConfigurable;
+
+using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
+
+// Frees the application's open option bar when a field takes the focus;
+// set by the main window, which owns that bar.
+extern std::function<void(TBarraConfigurable*)> LiberadorBarraConfigurable;
+
+// The published properties, with their values at creation, in the order a
+// screen sets them.
+struct PropiedadesEntrada {
+  QString Name;
+  int Left = 0;
+  int Top = 0;
+  int Barra = 0;
+  TiposdeAcceso TipodeBarra = Maestro;
+  bool Ceros = false;
+  QString Caracteres;
+  bool HorasNegativas = false;
+  TTipoEntrada TipoEntrada = TeEdit;
+  QString Field;
+  TTamano Tamano = TaNormal;
+  TEntradaTipo Tipo = Texto;
+  int LongitudEdit = 10;
+  bool CentrarTitulo = false;
+  bool Mayusculas = false;
+  bool Obligatorio = false;
+  int TabladeOpciones = 0;
+  QString Titulo = QStringLiteral("Título");
+  TTituloPos TituloPos = TTituloPos::Izquierda;
+  int TituloEsp = 50;
+  QString Text;
+  int EdicionWidth = 121;
+  int ComboWidth = 145;
+  QStringList Items;
+  bool UltimoDetalle = false;
+  ColoresEtiqueta EtiquetaColor = aeNormal;
+  bool EtiquetaNegrita = false;
+  bool ValorCero = false;
+  bool NoGrabar = false;
+  SalidasFecha SalidaFecha = TeNormal;
+  bool StopenCheck = false;
+  bool Enabled = true;
+  bool Visible = true;
+};
+
+class TEntrada : public QWidget, public TComponente, public TControlDatos, public TControlCompuesto {
+  Q_OBJECT
+
+ public:
+  TEntrada(TFormulario* Owner, QWidget* Parent, const PropiedadesEntrada& Propiedades = {});
+  ~TEntrada() override;
+
+  // Sets the properties in their declaration order.
+  void Aplicar(const PropiedadesEntrada& Propiedades);
+  void Loaded() override;
+
+  // ---- Published properties ----
+  int Barra() const override { return FBarra; }
+  void setBarra(int Valor) { FBarra = Valor; }
+  TiposdeAcceso TipodeBarra() const override { return FTipodeBarra; }
+  void setTipodeBarra(TiposdeAcceso Valor) { FTipodeBarra = Valor; }
+  bool Ceros() const { return FCeros; }
+  void setCeros(bool Valor);
+  QString Caracteres() const { return FCaracteres; }
+  void setCaracteres(const QString& Valor);
+  bool HorasNegativas() const { return FHorasNegativas; }
+  void setHorasNegativas(bool Valor) { FHorasNegativas = Valor; }
+  TTipoEntrada TipoEntrada() const { return FTipoEntrada; }
+  void setTipoEntrada(TTipoEntrada Valor);
+  QString Field() const override { return FField; }
+  void setField(const QString& Valor) { FField = Valor; }
+  TTamano Tamano() const { return FTamano; }
+  void setTamano(TTamano Valor);
+  TEntradaTipo Tipo() const { return FTipo; }
+  void setTipo(TEntradaTipo Valor);
+  int LongitudEdit() const { return FLongitudEdit; }
+  void setLongitudEdit(int Valor);
+  bool CentrarTitulo() const { return FCentrarTitulo; }
+  void setCentrarTitulo(bool Valor);
+  bool Mayusculas() const { return FMayusculas; }
+  void setMayusculas(bool Valor);
+  bool Obligatorio() const override { return FObligatorio; }
+  void setObligatorio(bool Valor) { FObligatorio = Valor; }
+  int TabladeOpciones() const { return FTabladeOpciones; }
+  void setTabladeOpciones(int Valor) { FTabladeOpciones = Valor; }
+  QString Titulo() const { return FTitulo; }
+  void setTitulo(const QString& Valor);
+  TTituloPos TituloPos() const { return FTituloPos; }
+  void setTituloPos(TTituloPos Valor);
+  int TituloEsp() const { return FTituloEsp; }
+  void setTituloEsp(int Valor);
+  QString Text() const override { return FText; }
+  void setText(const QString& Valor);
+  int EdicionWidth() const { return FEdicionWidth; }
+  void setEdicionWidth(int Valor);
+  int ComboWidth() const { return FComboWidth; }
+  void setComboWidth(int Valor);
+  QStringList Items() const { return FItems; }
+  void setItems(const QStringList& Valor) { FItems = Valor; }
+  bool UltimoDetalle() const override { return FUltimoDetalle; }
+  void setUltimoDetalle(bool Valor) { FUltimoDetalle = Valor; }
+  ColoresEtiqueta EtiquetaColor() const { return FEtiquetaColor; }
+  void setEtiquetaColor(ColoresEtiqueta Valor);
+  bool EtiquetaNegrita() const { return FEtiquetaNegrita; }
+  void setEtiquetaNegrita(bool Valor);
+  bool ValorCero() const { return FValorCero; }
+  void setValorCero(bool Valor) { FValorCero = Valor; }
+  bool NoGrabar() const override { return FNoGrabar; }
+  void setNoGrabar(bool Valor) { FNoGrabar = Valor; }
+  SalidasFecha SalidaFecha() const { return FSalidaFecha; }
+  void setSalidaFecha(SalidasFecha Valor) { FSalidaFecha = Valor; }
+  bool StopenCheck() const { return FStopenCheck; }
+  void setStopenCheck(bool Valor) { FStopenCheck = Valor; }
+
+  // ---- Public members ----
+  TMonedaEntrada Moneda = MEPesetas;
+  double V() const { return FV; }
+  void setV(double Valor);
+  int Vf() const { return FVf; }
+  void setVf(int Valor);
+  int Ve() const;
+  void setVe(int Valor);
+  QVariant Valor() const override;
+  void setValor(const QVariant& Valor) override;
+  int Posicionar() const { return FPosicionar; }
+  void setPosicionar(int Valor);
+  TAlignment Alineacion() const { return FAlineacion; }
+  void setAlineacion(TAlignment Valor);
+  // While set, writing the text of a check-box field raises no OnChange.
+  bool NoChequearCambios = false;
+
+  // Focuses the field, runs its entering and selects its text.
+  void Foco() override;
+  QWidget* Control() override { return this; }
+  TClaseControlDatos ClaseControl() const override { return ccEntrada; }
+
+  void DoEnter() override;
+  void DoExit() override;
+
+  // ---- Events ----
+  TNotifyEvent OnExit;
+  TNotifyEvent OnChange;
+  TNotifyEvent OnTexto;
+  TNotifyEvent OnSalidaconCambio;
+  TKeyPressEvent OnValidar;
+  TNotifyEvent OnCambio;
+  TNotifyEvent OnSalida;
+
+  // ---- Inner controls ----
+  QLabel* Etiqueta = nullptr;
+  TEditVZK* Edicion = nullptr;
+  QComboBox* ComboBox = nullptr;  // mode TeOpciones
+
+  // The field was changed since it was entered.
+  bool Cambiado() const { return FCambiado; }
+
+ protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+ private:
+  void ConfigurarTipo();
+  void Disponer();
+  void PintarEtiqueta(bool Activa);
+  void PintarCampo(bool Activo);
+  void MostrarTexto();
+  // Converts the text as on leaving; false when the value was refused.
+  bool Convertir();
+  void ComprobarNIF();
+  void Vaciar();
+  bool FiltrarTecla(QKeyEvent* Evento);
+  TInterfazBarra* BarraPropia() const;
+  TInterfazBarra* BarraPrincipal() const;
+  bool EsEdicion() const { return FTipoEntrada == TeEdit || FTipoEntrada == TeFechaCalendar; }
+
+  int FBarra = 0;
+  TiposdeAcceso FTipodeBarra = Maestro;
+  bool FCeros = false;
+  QString FCaracteres;
+  bool FHorasNegativas = false;
+  TTipoEntrada FTipoEntrada = TeEdit;
+  QString FField;
+  TTamano FTamano = TaNormal;
+  TEntradaTipo FTipo = Texto;
+  int FLongitudEdit = 10;
+  bool FCentrarTitulo = false;
+  bool FMayusculas = false;
+  bool FObligatorio = false;
+  int FTabladeOpciones = 0;
+  QString FTitulo = QStringLiteral("Título");
+  TTituloPos FTituloPos = TTituloPos::Izquierda;
+  int FTituloEsp = 50;
+  QString FText;
+  int FEdicionWidth = 121;
+  int FComboWidth = 145;
+  QStringList FItems;
+  bool FUltimoDetalle = false;
+  ColoresEtiqueta FEtiquetaColor = aeNormal;
+  bool FEtiquetaNegrita = false;
+  bool FValorCero = false;
+  bool FNoGrabar = false;
+  SalidasFecha FSalidaFecha = TeNormal;
+  bool FStopenCheck = false;
+
+  double FV = 0;
+  int FVf = 0;
+  int FPosicionar = 0;
+  TAlignment FAlineacion = taLeftJustify;
+
+  QColor ColorLabelNormal{0, 0, 128};
+  QColor ColorLabelActiva{0, 0, 0};
+  QColor ColorFontActivo{0, 0, 0};
+  QColor ColorFontNormal{0, 0, 0};
+  QColor ColorCampoNormal{255, 241, 229};
+  QColor ColorCampoActivo{255, 255, 255};
+
+  std::bitset<256> Permitidos;
+  bool CambiodeClave = false;
+  bool FCambiado = false;
+  bool FCargando = false;
+  int FEntradas = 0;
+
+  QCheckBox* FCasilla = nullptr;         // mode TeCheck
+  QToolButton* FBotonCalendario = nullptr;  // mode TeFechaCalendar
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Pieces shared by the message windows: the clickable pictures and link
+// label, the pictures themselves, and the fonts and colours of their texts.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+// A label that reports a click of the left button and the mouse entering
+// it: the picture buttons and the link of the message windows.
+class TEtiquetaPulsable : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TEtiquetaPulsable(QWidget* Padre);
+  // Shows the picture of that name (see ImagenMensaje) and remembers it.
+  void CargarImagen(const QString& Recurso);
+  QString Recurso() const { return recurso; }
+
+ signals:
+  void Pulsada();
+  void Entrada();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* Evento) override;
+  void enterEvent(QEnterEvent* Evento) override;
+
+ private:
+  QString recurso;
+};
+
+// The pictures of the message windows, drawn by the program: "INFORMACION"
+// (129 x 105), "CANCELAR", "OK", "SI", "SIACTIVO", "NO", "NOACTIVO" and the
+// styles "TIPO1SIOFF" ... "TIPO4SION", "TIPO1NOOFF" ... "TIPO3NOON" (117 x
+// 44). A null picture for any other name.
+QPixmap ImagenMensaje(const QString& Recurso);
+
+// Message lines: Arial 13 pixels, navy, centred.
+void PrepararEtiquetaMensaje(QLabel* Etiqueta);
+// The link: Arial 11 pixels underlined, red-brown, right-aligned, hand cursor.
+void PrepararEtiquetaDireccion(QLabel* Etiqueta);
+// The dialog pattern: base font, caption and fixed client size.
+void PrepararVentanaMensaje(QWidget* Ventana, const QString& Titulo, int Ancho, int Alto);
