@@ -5,10 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifndef DUVURO_FUENTES
-#define DUVURO_FUENTES ""
-#endif
-
 namespace {
 void EscribirEn(const QString& ruta, const QStringList& lineas) {
   QDir().mkpath(QFileInfo(ruta).absolutePath());
@@ -27,17 +23,12 @@ QStringList LeerDe(const QString& ruta) {
   return lineas;
 }
 
-// The source tree: from the test executable's folder up to the folder that
-// holds install/ and CMakeLists.txt.
+// The source tree: two folders above this file (tests/support/).
 QString Fuentes() {
-  QDir dir(QDir::currentPath());
-  for (int i = 0; i < 6; ++i) {
-    if (QFileInfo(dir.filePath(QStringLiteral("install"))).isDir() &&
-        QFileInfo::exists(dir.filePath(QStringLiteral("CMakeLists.txt"))))
-      return dir.absolutePath();
-    if (!dir.cdUp()) break;
-  }
-  return QString();
+  QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+  dir.cdUp();
+  dir.cdUp();
+  return dir.absolutePath();
 }
 }  // namespace
 
