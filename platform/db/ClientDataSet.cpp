@@ -1,0 +1,267 @@
+#include "platform/db/ClientDataSet.h"
+
+namespace {
+bool EsNumero(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString SinBlancosFinales(const QString& texto) {
+  int n = texto.size();
+  while (n > 0 && texto.at(n - 1) == QLatin1Char(' ')) --n;
+  return texto.left(n);
+}
+}  // namespace
+
+int CompararValores(const QVariant& a, const QVariant& b) {
+  const bool na = a.isNull(), nb = b.isNull();
+  if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+  if (EsNumero(a) && EsNumero(b)) {
+    if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+      const qlonglong x = a.toLongLong(), y = b.toLongLong();
+      return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  if (a.typeId() == QMetaType::QByteArray && b.typeId() == QMetaType::QByteArray)
+    return a.toByteArray() < b.toByteArray() ? -1 : (a.toByteArray() == b.toByteArray() ? 0 : 1);
+  const int c = SinBlancosFinales(a.toString()).compare(SinBlancosFinales(b.toString()), Qt::CaseSensitive);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+void TClientDataSet::AddFieldDef(const QString& nombre, TFieldType tipo, int tamano, bool requerido) {
+  if (Active()) throw EDatabaseError(QStringLiteral("%1: Cannot perform this operation on an open dataset").arg(objectName()));
+  TFieldDef d;
+  d.Name = nombre;
+  d.DataType = tipo;
+  d.Size = tamano;
+  d.Required = requerido;
+  defs.append(d);
+  FijarDefiniciones(defs);
+}
+
+void TClientDataSet::ClearFieldDefs() {
+  if (Active()) throw EDatabaseError(QStringLiteral("%1: Cannot perform this operation on an open dataset").arg(objectName()));
+  defs.clear();
+  filas.clear();
+  FijarDefiniciones(defs);
+  FijarCamposIndice({});
+}
+
+void TClientDataSet::AddPrimaryIndex(const QString& campos) {
+  QStringList lista;
+  for (const QString& c : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const int i = IndiceCampo(c.trimmed());
+    if (i < 0) throw EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName(), c));
+    lista.append(FieldDefs().at(i).Name);
+  }
+  FijarCamposIndice(lista);
+  std::stable_sort(filas.begin(), filas.end(),
+                   [this](const TFila& a, const TFila& b) { return CompararFilas(a.valores, b.valores) < 0; });
+}
+
+void TClientDataSet::CreateDataSet() {
+  Close();
+  filas.clear();
+  Open();
+}
+
+void TClientDataSet::EmptyDataSet() {
+  ComprobarActivo();
+  if (State() != dsBrowse) Cancel();
+  filas.clear();
+  posicion = -1;
+  actualId = 0;
+  SinFila();
+}
+
+void TClientDataSet::CargarFilas(const QList<QVariantList>& nuevas) {
+  filas.clear();
+  for (const QVariantList& v : nuevas) {
+    TFila f;
+    f.id = siguienteId++;
+    for (int i = 0; i < FieldDefs().size(); ++i)
+      f.valores.append(ValorSegunTipo(v.value(i), FieldDefs().at(i).DataType));
+    filas.append(f);
+  }
+  if (!IndexFieldList().isEmpty())
+    std::stable_sort(filas.begin(), filas.end(),
+                     [this](const TFila& a, const TFila& b) { return CompararFilas(a.valores, b.valores) < 0; });
+  posicion = -1;
+  actualId = 0;
+}
+
+int TClientDataSet::CompararFilas(const QVariantList& a, const QVariantList& b) const {
+  for (const QString& c : IndexFieldList()) {
+    const int i = IndiceCampo(c);
+    const int r = CompararValores(a.value(i), b.value(i));
+    if (r != 0) return r;
+  }
+  return 0;
+}
+
+int TClientDataSet::RecordCount() {
+  ComprobarActivo();
+  int n = 0;
+  for (const TFila& f : std::as_const(filas))
+    if (FilaVisible(f)) ++n;
+  return n;
+}
+
+void TClientDataSet::Colocar(int indice) {
+  posicion = indice;
+  actualId = filas.at(indice).id;
+  PonerFila(filas.at(indice).valores);
+}
+
+int TClientDataSet::PosicionDeId(TBookmark id) const {
+  for (int i = 0; i < filas.size(); ++i)
+    if (filas.at(i).id == id) return i;
+  return -1;
+}
+
+void TClientDataSet::AbrirCursor() { IrPrimero(); }
+
+void TClientDataSet::IrPrimero() {
+  for (int i = 0; i < filas.size(); ++i)
+    if (FilaVisible(filas.at(i))) {
+      Colocar(i);
+      PonerLimites(false, true);
+      return;
+    }
+  posicion = -1;
+  actualId = 0;
+  SinFila();
+}
+
+void TClientDataSet::IrUltimo() {
+  for (int i = filas.size() - 1; i >= 0; --i)
+    if (FilaVisible(filas.at(i))) {
+      Colocar(i);
+      PonerLimites(true, false);
+      return;
+    }
+  posicion = -1;
+  actualId = 0;
+  SinFila();
+}
+
+void TClientDataSet::IrSiguiente() {
+  for (int i = PosicionDeId(actualId) + 1; i < filas.size(); ++i)
+    if (FilaVisible(filas.at(i))) {
+      Colocar(i);
+      PonerLimites(false, false);
+      return;
+    }
+  PonerLimites(true, Bof());
+}
+
+void TClientDataSet::IrAnterior() {
+  for (int i = PosicionDeId(actualId) - 1; i >= 0; --i)
+    if (FilaVisible(filas.at(i))) {
+      Colocar(i);
+      PonerLimites(false, false);
+      return;
+    }
+  PonerLimites(Eof(), true);
+}
+
+bool TClientDataSet::BuscarFila(const QStringList& campos, const QVariantList& valores, QVariantList& fila) {
+  QList<int> indices;
+  for (const QString& c : campos) indices.append(IndiceCampo(c));
+  for (int i = 0; i < filas.size(); ++i) {
+    if (!FilaVisible(filas.at(i))) continue;
+    bool igual = true;
+    for (int k = 0; k < indices.size() && igual; ++k)
+      igual = CompararValores(filas.at(i).valores.value(indices.at(k)), valores.at(k)) == 0;
+    if (igual) {
+      fila = filas.at(i).valores;
+      posicion = i;
+      actualId = filas.at(i).id;
+      return true;
+    }
+  }
+  return false;
+}
+
+int TClientDataSet::PosicionOrdenada(const QVariantList& valores, TBookmark excluida) const {
+  if (IndexFieldList().isEmpty()) return filas.size();
+  int i = 0;
+  while (i < filas.size() && (filas.at(i).id == excluida || CompararFilas(filas.at(i).valores, valores) <= 0)) ++i;
+  return i;
+}
+
+void TClientDataSet::ComprobarClaveUnica(const QVariantList& valores, TBookmark excluida) const {
+  if (IndexFieldList().isEmpty()) return;
+  for (const TFila& f : filas)
+    if (f.id != excluida && CompararFilas(f.valores, valores) == 0)
+      throw EDatabaseError(QStringLiteral("Key violation."));
+}
+
+void TClientDataSet::InsertarFila(const QVariantList& fila) {
+  ComprobarClaveUnica(fila, 0);
+  TFila nueva;
+  nueva.id = siguienteId++;
+  nueva.valores = fila;
+  filas.insert(PosicionOrdenada(fila, 0), nueva);
+  actualId = nueva.id;
+}
+
+void TClientDataSet::ModificarFila(const QVariantList&, const QVariantList& fila) {
+  const int i = PosicionDeId(actualId);
+  if (i < 0) throw EDatabaseError(QStringLiteral("Record not found."));
+  ComprobarClaveUnica(fila, actualId);
+  TFila f = filas.takeAt(i);
+  f.valores = fila;
+  filas.insert(PosicionOrdenada(fila, f.id), f);
+}
+
+void TClientDataSet::BorrarFila(const QVariantList&) {
+  const int i = PosicionDeId(actualId);
+  if (i < 0) throw EDatabaseError(QStringLiteral("Record not found."));
+  filas.removeAt(i);
+  posicion = i;
+}
+
+void TClientDataSet::TrasBorrar(const QVariantList&) {
+  for (int i = posicion; i < filas.size(); ++i)
+    if (FilaVisible(filas.at(i))) {
+      Colocar(i);
+      PonerLimites(false, false);
+      return;
+    }
+  IrUltimo();
+  if (HayRegistro()) PonerLimites(true, false);
+}
+
+void TClientDataSet::TrasGrabar(const QVariantList&) {
+  const int i = PosicionDeId(actualId);
+  if (i >= 0) {
+    Colocar(i);
+    PonerLimites(false, false);
+  }
+}
+
+TBookmark TClientDataSet::GetBookmark() const { return HayRegistro() ? actualId : 0; }
+
+bool TClientDataSet::BookmarkValid(TBookmark marca) const { return marca != 0 && PosicionDeId(marca) >= 0; }
+
+void TClientDataSet::GotoBookmark(TBookmark marca) {
+  ComprobarActivo();
+  if (State() == dsEdit || State() == dsInsert) Post();
+  const int i = PosicionDeId(marca);
+  if (i < 0) throw EDatabaseError(QStringLiteral("Record not found."));
+  Colocar(i);
+  PonerLimites(false, false);
+}

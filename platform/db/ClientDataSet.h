@@ -1,0 +1,78 @@
+#pragma once
+// The in-memory dataset: system tables, catalogues, query results and the
+// datasets screens declare. Field definitions, one primary unique index
+// that orders the rows, exact Locate, bookmarks, insert/edit/post/cancel/
+// delete; the rows stay across Close and Open.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "platform/db/ConjuntoDatos.h"
+
+using TBookmark = qint64;  // 0: no bookmark
+
+class TClientDataSet : public TDataSet {
+  Q_OBJECT
+ public:
+  explicit TClientDataSet(QObject* owner = nullptr) : TDataSet(owner) {}
+
+  void AddFieldDef(const QString& nombre, TFieldType tipo, int tamano = 0, bool requerido = false);
+  void ClearFieldDefs();
+  // The primary unique index, ";"-joined fields; rows are kept in its order.
+  void AddPrimaryIndex(const QString& campos);
+  // Opens the dataset with no rows.
+  void CreateDataSet();
+  // Removes every row.
+  void EmptyDataSet();
+
+  int RecordCount() override;
+  // Position of the current record, from 1 (0 with none).
+  int RecNo() const { return HayRegistro() ? posicion + 1 : 0; }
+
+  TBookmark GetBookmark() const;
+  bool BookmarkValid(TBookmark marca) const;
+  void GotoBookmark(TBookmark marca);
+  void FreeBookmark(TBookmark) {}
+
+ protected:
+  struct TFila {
+    TBookmark id = 0;
+    QVariantList valores;
+  };
+  // Order of two rows by the primary index: negative, 0 or positive.
+  virtual int CompararFilas(const QVariantList& a, const QVariantList& b) const;
+  // Rows the cursor walks; every row until filters exist.
+  virtual bool FilaVisible(const TFila&) const { return true; }
+
+  // Replaces every row (kept in the order given when there is no index).
+  void CargarFilas(const QList<QVariantList>& nuevas);
+
+  void IrPrimero() override;
+  void IrUltimo() override;
+  void IrSiguiente() override;
+  void IrAnterior() override;
+  void AbrirCursor() override;
+  bool BuscarFila(const QStringList& campos, const QVariantList& valores, QVariantList& fila) override;
+  void InsertarFila(const QVariantList& fila) override;
+  void ModificarFila(const QVariantList& anterior, const QVariantList& fila) override;
+  void BorrarFila(const QVariantList& fila) override;
+  void TrasBorrar(const QVariantList& borrada) override;
+  void TrasGrabar(const QVariantList& fila) override;
+
+ private:
+  void Colocar(int indice);
+  int PosicionDeId(TBookmark id) const;
+  int PosicionOrdenada(const QVariantList& valores, TBookmark excluida) const;
+  void ComprobarClaveUnica(const QVariantList& valores, TBookmark excluida) const;
+
+  QList<TFila> filas;
+  QList<TFieldDef> defs;
+  int posicion = -1;
+  TBookmark actualId = 0;
+  TBookmark siguienteId = 1;
+};
+
+// Comparison of two column values as the engines compare them: null first,
+// numbers by value, texts exactly with trailing blanks ignored.
+int CompararValores(const QVariant& a, const QVariant& b);

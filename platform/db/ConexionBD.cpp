@@ -1,0 +1,413 @@
+#include "platform/db/ConexionBD.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "platform/db/Firebird.h"
+
+namespace {
+int contadorConexiones = 0;
+
+QString Citado(TMotorBD motor, const QString& nombre) {
+  ComprobarIdentificadorSQL(nombre);
+  return motor == mbLocal ? QLatin1Char('"') + nombre + QLatin1Char('"') : nombre;
+}
+
+// Kind of a column from its declared SQLite type.
+TFieldDef DefinicionDeTipoDeclarado(const QString& nombre, const QString& declarado) {
+  TFieldDef d;
+  d.Name = nombre;
+  const QString t = declarado.toUpper();
+  static const QRegularExpression tamano(QStringLiteral("\\(\\s*(\\d+)"));
+  if (t.contains(QLatin1String("INT"))) {
+    d.DataType = ftInteger;
+  } else if (t.contains(QLatin1String("CHAR"))) {
+    d.DataType = ftString;
+    const auto m = tamano.match(t);
+    d.Size = m.hasMatch() ? m.captured(1).toInt() : 0;
+    if (d.Size == 0) d.DataType = ftMemo;
+  } else if (t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT"))) {
+    d.DataType = ftMemo;
+  } else if (t.isEmpty() || t.contains(QLatin1String("BLOB"))) {
+    d.DataType = ftBlob;
+  } else if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+             t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("DEC")) ||
+             t.contains(QLatin1String("NUM"))) {
+    d.DataType = ftFloat;
+  } else {
+    d.DataType = ftString;
+  }
+  return d;
+}
+
+TFieldType TipoDeMetaTipo(int tipo, int longitud) {
+  switch (tipo) {
+    case QMetaType::QString:
+      return longitud > 0 && longitud <= 8000 ? ftString : ftMemo;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+      return ftInteger;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return ftFloat;
+    case QMetaType::QByteArray:
+      return ftBlob;
+    default:
+      return ftString;
+  }
+}
+
+struct TGrupoLocal {
+  QHash<QString, TConexionBD*> conexiones;
+  QHash<QString, QString> alias;  // alias of an open TDatabase -> folder
+};
+TGrupoLocal& Grupo() {
+  static TGrupoLocal grupo;
+  return grupo;
+}
+
+class TConexionLocal final : public TConexionBD {
+ public:
+  explicit TConexionLocal(const QString& fichero) : TConexionBD(mbLocal) {
+    AbrirQt(QStringLiteral("QSQLITE"), fichero, QString(), QString(),
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBloqueoLocal));
+    Ejecutar(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    Ejecutar(QStringLiteral("PRAGMA synchronous=FULL"));
+    Ejecutar(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+    Ejecutar(QStringLiteral("PRAGMA busy_timeout=%1").arg(EsperaBloqueoLocal));
+  }
+};
+}  // namespace
+
+bool EsIdentificadorSQL(const QString& nombre) {
+  if (nombre.isEmpty() || nombre.size() > 128) return false;
+  const QChar primero = nombre.at(0);
+  if (!primero.isLetter() && primero != QLatin1Char('_')) return false;
+  for (const QChar c : nombre)
+    if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('$')) return false;
+  return true;
+}
+
+void ComprobarIdentificadorSQL(const QString& nombre) {
+  if (!EsIdentificadorSQL(nombre))
+    throw EDatabaseError(QStringLiteral("Invalid name: '%1'").arg(nombre));
+}
+
+QString DeclaracionColumna(TMotorBD motor, TFieldType tipo, int tamano) {
+  switch (motor) {
+    case mbLocal:
+      switch (tipo) {
+        case ftString: return QStringLiteral("VARCHAR(%1) COLLATE RTRIM").arg(tamano);
+        case ftInteger: return QStringLiteral("INTEGER");
+        case ftFloat: return QStringLiteral("REAL");
+        case ftMemo: return QStringLiteral("TEXT COLLATE RTRIM");
+        default: return QStringLiteral("BLOB");
+      }
+    case mbFirebird:
+      switch (tipo) {
+        case ftString: return QStringLiteral("VARCHAR(%1)").arg(tamano);
+        case ftInteger: return QStringLiteral("BIGINT");
+        case ftFloat: return QStringLiteral("DOUBLE PRECISION");
+        case ftMemo: return QStringLiteral("BLOB SUB_TYPE TEXT");
+        default: return QStringLiteral("BLOB SUB_TYPE BINARY");
+      }
+    case mbSQLServer:
+      switch (tipo) {
+        case ftString: return QStringLiteral("VARCHAR(%1)").arg(tamano);
+        case ftInteger: return QStringLiteral("BIGINT");
+        case ftFloat: return QStringLiteral("FLOAT(53)");
+        case ftMemo: return QStringLiteral("VARCHAR(MAX)");
+        default: return QStringLiteral("VARBINARY(MAX)");
+      }
+  }
+  return QString();
+}
+
+QString SentenciaCrearTabla(TMotorBD motor, const QString& tabla, const QList<TFieldDef>& campos,
+                            const QStringList& claves) {
+  QStringList partes;
+  for (const TFieldDef& c : campos) {
+    QString linea = Citado(motor, c.Name) + QLatin1Char(' ') + DeclaracionColumna(motor, c.DataType, c.Size);
+    if (claves.contains(c.Name, Qt::CaseInsensitive) || c.Required) linea += QStringLiteral(" NOT NULL");
+    partes.append(linea);
+  }
+  if (!claves.isEmpty()) {
+    QStringList k;
+    for (const QString& c : claves) k.append(Citado(motor, c));
+    partes.append(QStringLiteral("PRIMARY KEY (%1)").arg(k.join(QStringLiteral(", "))));
+  }
+  return QStringLiteral("CREATE TABLE %1 (%2)").arg(Citado(motor, tabla), partes.join(QStringLiteral(", ")));
+}
+
+// ----------------------------------------------------------- TConexionBD
+
+TConexionBD::TConexionBD(TMotorBD m, QObject* owner) : QObject(owner), motor(m) {}
+
+TConexionBD::~TConexionBD() { Close(); }
+
+bool TConexionBD::Connected() const {
+  return !nombreQt.isEmpty() && QSqlDatabase::database(nombreQt, false).isOpen();
+}
+
+void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const QString& usuario,
+                          const QString& clave, const QString& opciones) {
+  Close();
+  const QString nombre = QStringLiteral("duvuro_%1").arg(++contadorConexiones);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver, nombre);
+    db.setDatabaseName(baseDatos);
+    if (!usuario.isEmpty()) db.setUserName(usuario);
+    if (!clave.isEmpty()) db.setPassword(clave);
+    db.setConnectOptions(opciones);
+    if (motor == mbFirebird) db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!db.open()) {
+      const QString texto = db.lastError().text();
+      db = QSqlDatabase();
+      QSqlDatabase::removeDatabase(nombre);
+      throw EDatabaseError(texto);
+    }
+  }
+  nombreQt = nombre;
+}
+
+void TConexionBD::Close() {
+  if (nombreQt.isEmpty()) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(nombreQt, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(nombreQt);
+  nombreQt.clear();
+}
+
+TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
+  if (!Connected()) throw EDatabaseError(QStringLiteral("The database is not connected"));
+  ++SentenciasEjecutadas;
+  TResultadoSQL r;
+  QSqlQuery q(QSqlDatabase::database(nombreQt, false));
+  q.setForwardOnly(true);
+  if (!q.prepare(sql)) throw EDatabaseError(q.lastError().text());
+  for (const QVariant& v : valores) q.addBindValue(v);
+  if (!q.exec()) throw EDatabaseError(q.lastError().text());
+  if (q.isSelect()) {
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) {
+      r.Columnas.append(rec.fieldName(i));
+      r.Tipos.append(TipoDeMetaTipo(rec.field(i).metaType().id(), rec.field(i).length()));
+    }
+    while (q.next()) {
+      QVariantList fila;
+      for (int i = 0; i < rec.count(); ++i) fila.append(q.value(i));
+      r.Filas.append(fila);
+    }
+  } else {
+    // Only writes count rows (the Firebird driver warns on anything else).
+    const QString verbo = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    if (verbo == QLatin1String("INSERT") || verbo == QLatin1String("UPDATE") || verbo == QLatin1String("DELETE"))
+      r.Afectadas = q.numRowsAffected();
+  }
+  return r;
+}
+
+QList<TFieldDef> TConexionBD::Definiciones(const QString& tabla) {
+  QList<TFieldDef> defs;
+  if (motor == mbLocal) {
+    const TResultadoSQL r = Ejecutar(QStringLiteral("PRAGMA table_info(%1)").arg(Citado(motor, tabla)));
+    for (const QVariantList& f : r.Filas) {
+      TFieldDef d = DefinicionDeTipoDeclarado(f.at(1).toString(), f.at(2).toString());
+      d.Required = f.at(3).toInt() != 0;
+      defs.append(d);
+    }
+    return defs;
+  }
+  ComprobarIdentificadorSQL(tabla);
+  const QSqlRecord rec = QSqlDatabase::database(nombreQt, false).record(tabla);
+  for (int i = 0; i < rec.count(); ++i) {
+    TFieldDef d;
+    d.Name = rec.fieldName(i);
+    d.DataType = TipoDeMetaTipo(rec.field(i).metaType().id(), rec.field(i).length());
+    if (d.DataType == ftString) d.Size = rec.field(i).length();
+    defs.append(d);
+  }
+  return defs;
+}
+
+QStringList TConexionBD::ClavePrimaria(const QString& tabla) {
+  if (motor == mbLocal) {
+    QList<QPair<int, QString>> claves;
+    const TResultadoSQL r = Ejecutar(QStringLiteral("PRAGMA table_info(%1)").arg(Citado(motor, tabla)));
+    for (const QVariantList& f : r.Filas)
+      if (f.at(5).toInt() > 0) claves.append({f.at(5).toInt(), f.at(1).toString()});
+    std::sort(claves.begin(), claves.end());
+    QStringList lista;
+    for (const auto& c : claves) lista.append(c.second);
+    return lista;
+  }
+  ComprobarIdentificadorSQL(tabla);
+  const QSqlIndex indice = QSqlDatabase::database(nombreQt, false).primaryIndex(tabla);
+  QStringList lista;
+  for (int i = 0; i < indice.count(); ++i) lista.append(indice.fieldName(i));
+  return lista;
+}
+
+// ------------------------------------------------------------ local engine
+
+QString FicheroLocalDeCarpeta(const QString& carpeta) {
+  const QString limpia = QDir::cleanPath(carpeta);
+  return limpia + QLatin1Char('/') + QFileInfo(limpia).fileName() + QStringLiteral(".db3");
+}
+
+TConexionBD* ConexionLocal(const QString& carpeta, bool crear) {
+  const QString fichero = QFileInfo(FicheroLocalDeCarpeta(carpeta)).absoluteFilePath();
+  TGrupoLocal& g = Grupo();
+  if (TConexionBD* c = g.conexiones.value(fichero)) return c;
+  if (!QFileInfo(QFileInfo(fichero).absolutePath()).isDir())
+    throw EDatabaseError(QStringLiteral("Directory does not exist: %1").arg(carpeta));
+  if (!crear && !QFileInfo::exists(fichero))
+    throw EDatabaseError(QStringLiteral("Database file does not exist: %1").arg(fichero));
+  auto* c = new TConexionLocal(fichero);
+  g.conexiones.insert(fichero, c);
+  return c;
+}
+
+void CerrarConexionesLocales() {
+  TGrupoLocal& g = Grupo();
+  const auto todas = g.conexiones.values();
+  g.conexiones.clear();
+  qDeleteAll(todas);
+}
+
+TDatabase::TDatabase(QObject* owner) : QObject(owner) {}
+
+TDatabase::~TDatabase() { Close(); }
+
+void TDatabase::Open(bool crear) {
+  if (alias.isEmpty() || carpeta.isEmpty()) throw EDatabaseError(QStringLiteral("Database name or directory missing"));
+  ConexionLocal(carpeta, crear);
+  Grupo().alias.insert(alias.toUpper(), carpeta);
+  conectada = true;
+}
+
+void TDatabase::Close() {
+  if (!conectada) return;
+  Grupo().alias.remove(alias.toUpper());
+  conectada = false;
+}
+
+TConexionBD* TDatabase::Conexion() const {
+  if (!conectada) throw EDatabaseError(QStringLiteral("Database %1 is not open").arg(alias));
+  return ConexionLocal(carpeta);
+}
+
+QString CarpetaDeAlias(const QString& nombre) {
+  return Grupo().alias.value(nombre.toUpper(), nombre);
+}
+
+// ----------------------------------------------------------------- Firebird
+
+void TIBDatabase::Open() {
+  if (baseDatos.isEmpty()) throw EDatabaseError(QStringLiteral("Database name missing"));
+  PrepararFirebirdEmbebido();
+  AbrirQt(QStringLiteral("QIBASE"), baseDatos, usuario, clave, QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+}
+
+QList<TFieldDef> TIBDatabase::Definiciones(const QString& tabla) {
+  ComprobarIdentificadorSQL(tabla);
+  const TResultadoSQL r = Ejecutar(QStringLiteral(
+      "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$CHARACTER_LENGTH, "
+      "F.RDB$FIELD_SCALE, RF.RDB$NULL_FLAG FROM RDB$RELATION_FIELDS RF "
+      "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+      "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"),
+      {tabla.toUpper()});
+  QList<TFieldDef> defs;
+  for (const QVariantList& f : r.Filas) {
+    TFieldDef d;
+    d.Name = f.at(0).toString().trimmed();
+    const int tipo = f.at(1).toInt();
+    const int escala = f.at(4).toInt();
+    switch (tipo) {
+      case 7:
+      case 8:
+      case 16:
+        d.DataType = escala < 0 ? ftFloat : ftInteger;
+        break;
+      case 10:
+      case 27:
+        d.DataType = ftFloat;
+        break;
+      case 14:
+      case 37:
+        d.DataType = ftString;
+        d.Size = f.at(3).toInt();
+        break;
+      case 261:
+        d.DataType = f.at(2).toInt() == 1 ? ftMemo : ftBlob;
+        break;
+      default:
+        d.DataType = ftString;
+        break;
+    }
+    d.Required = f.at(5).toInt() != 0;
+    defs.append(d);
+  }
+  return defs;
+}
+
+QStringList TIBDatabase::ClavePrimaria(const QString& tabla) {
+  ComprobarIdentificadorSQL(tabla);
+  const TResultadoSQL r = Ejecutar(QStringLiteral(
+      "SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS RC "
+      "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+      "WHERE RC.RDB$RELATION_NAME = ? AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+      "ORDER BY S.RDB$FIELD_POSITION"),
+      {tabla.toUpper()});
+  QStringList claves;
+  for (const QVariantList& f : r.Filas) claves.append(f.at(0).toString().trimmed());
+  return claves;
+}
+
+// --------------------------------------------------------------- SQL Server
+
+QString TMSConnection::CadenaConexion() const {
+  static const QRegularExpression prohibidos(QStringLiteral("[;{}=]"));
+  if (Server.contains(prohibidos) || Database.contains(prohibidos))
+    throw EDatabaseError(QStringLiteral("Invalid server or database name"));
+  return QStringLiteral("DRIVER={FreeTDS};SERVER=%1;DATABASE=%2;TDS_Version=7.4;ClientCharset=UTF-8")
+      .arg(Server, Database);
+}
+
+void TMSConnection::Open() {
+  AbrirQt(QStringLiteral("QODBC"), CadenaConexion(), Username, Password, QString());
+}
+
+QString ClavesDeIndexKeys(const QString& indexKeys) {
+  QString claves = indexKeys;
+  claves.replace(QLatin1Char(','), QLatin1Char(';'));
+  claves.remove(QLatin1Char(' '));
+  return claves;
+}
+
+QString SentenciaIndicesSQLServer() { return QStringLiteral("EXEC sp_helpindex ?"); }
+
+QString ClavesSQLServer(TConexionBD* conexion, const QString& tabla) {
+  ComprobarIdentificadorSQL(tabla);
+  const TResultadoSQL r = conexion->Ejecutar(SentenciaIndicesSQLServer(), {tabla});
+  if (r.Filas.isEmpty()) return QString();
+  int columna = -1;
+  for (int i = 0; i < r.Columnas.size(); ++i)
+    if (r.Columnas.at(i).compare(QLatin1String("index_keys"), Qt::CaseInsensitive) == 0) columna = i;
+  if (columna < 0) columna = r.Filas.first().size() > 2 ? 2 : -1;
+  if (columna < 0 || columna >= r.Filas.first().size()) return QString();
+  return ClavesDeIndexKeys(r.Filas.first().at(columna).toString());
+}

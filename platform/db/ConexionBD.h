@@ -1,0 +1,162 @@
+#pragma once
+// Connections of the three engines: the local engine (one SQLite file per
+// data folder), Firebird (the InterBase path) and SQL Server. Every
+// statement is run with bound values and committed at once.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "platform/db/ConjuntoDatos.h"
+
+enum TMotorBD { mbLocal, mbFirebird, mbSQLServer };
+
+struct TResultadoSQL {
+  QStringList Columnas;
+  QList<TFieldType> Tipos;
+  QList<QVariantList> Filas;
+  int Afectadas = 0;
+};
+
+// A table or column name as the catalogues give it: a letter or "_" first,
+// then letters, digits, "_" or "$". Anything else is refused before it can
+// reach SQL text.
+bool EsIdentificadorSQL(const QString& nombre);
+// Raises EDatabaseError when the name is not an identifier.
+void ComprobarIdentificadorSQL(const QString& nombre);
+
+// Column declaration of a kind on an engine: texts VARCHAR(n) (COLLATE RTRIM
+// on the local engine), integers 64-bit, reals double precision.
+QString DeclaracionColumna(TMotorBD motor, TFieldType tipo, int tamano);
+// CREATE TABLE for the engine with the key columns as its primary key.
+QString SentenciaCrearTabla(TMotorBD motor, const QString& tabla, const QList<TFieldDef>& campos,
+                            const QStringList& claves);
+
+// A connection: runs statements on a QtSql connection. Tests replace the
+// execution to record what a path sends.
+class TConexionBD : public QObject {
+  Q_OBJECT
+ public:
+  TConexionBD(TMotorBD motor, QObject* owner = nullptr);
+  ~TConexionBD() override;
+
+  TMotorBD Motor() const { return motor; }
+  // The QtSql connection's name (empty until opened).
+  QString NombreConexion() const { return nombreQt; }
+  virtual bool Connected() const;
+  void Close();
+
+  // Runs one statement with its values bound in order; a statement that
+  // returns rows gives them all. Raises EDatabaseError with the engine's
+  // text.
+  virtual TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores = {});
+  // The table's columns in order (empty when the table does not exist).
+  virtual QList<TFieldDef> Definiciones(const QString& tabla);
+  // The table's primary-key columns in key order.
+  virtual QStringList ClavePrimaria(const QString& tabla);
+  bool ExisteTabla(const QString& tabla) { return !Definiciones(tabla).isEmpty(); }
+
+  // Statements run on the connection since it was made.
+  int SentenciasEjecutadas = 0;
+
+ protected:
+  void AbrirQt(const QString& driver, const QString& baseDatos, const QString& usuario,
+               const QString& clave, const QString& opciones);
+  QString nombreQt;
+
+ private:
+  TMotorBD motor;
+};
+
+// The local engine: the SQLite file of a data folder, named after the
+// folder's own last name (DATOS/EMP1/EMP1.db3). Connections run with
+// journal_mode=DELETE, synchronous=FULL, case_sensitive_like=ON and a busy
+// timeout for the other workstations.
+QString FicheroLocalDeCarpeta(const QString& carpeta);
+// The shared connection of a folder; opened on first use. Without crear
+// a missing file is an error.
+TConexionBD* ConexionLocal(const QString& carpeta, bool crear = false);
+// Closes every local-engine connection (change of company, end of tests).
+void CerrarConexionesLocales();
+// Busy timeout of the local engine, milliseconds.
+constexpr int EsperaBloqueoLocal = 10000;
+
+// The local engine's database object: an alias for a data folder, which
+// tables name in DatabaseName.
+class TDatabase : public QObject {
+  Q_OBJECT
+ public:
+  explicit TDatabase(QObject* owner = nullptr);
+  ~TDatabase() override;
+  QString DatabaseName() const { return alias; }
+  void setDatabaseName(const QString& nombre) { alias = nombre; }
+  QString Directory() const { return carpeta; }
+  void setDirectory(const QString& ruta) { carpeta = ruta; }
+  // Connects to the folder's file (creating it when crear).
+  void Open(bool crear = false);
+  void Close();
+  bool Connected() const { return conectada; }
+  TConexionBD* Conexion() const;
+
+ private:
+  QString alias;
+  QString carpeta;
+  bool conectada = false;
+};
+// The folder an alias of an open TDatabase stands for, or the name itself.
+QString CarpetaDeAlias(const QString& nombre);
+
+// The Firebird connection (the InterBase path): a database file (embedded
+// engine) or server:path, connected in UTF8, reals read as doubles.
+class TIBDatabase : public TConexionBD {
+  Q_OBJECT
+ public:
+  explicit TIBDatabase(QObject* owner = nullptr) : TConexionBD(mbFirebird, owner) {}
+  QString DatabaseName() const { return baseDatos; }
+  void setDatabaseName(const QString& nombre) { baseDatos = nombre; }
+  void setUsuario(const QString& u) { usuario = u; }
+  void setClave(const QString& c) { clave = c; }
+  void Open();
+
+  QList<TFieldDef> Definiciones(const QString& tabla) override;
+  QStringList ClavePrimaria(const QString& tabla) override;
+
+ private:
+  QString baseDatos;
+  QString usuario = QStringLiteral("SYSDBA");
+  QString clave;
+};
+
+// Statements on Firebird run without an explicit transaction, each one
+// committed at once; the object stays for the code that names it.
+class TIBTransaction : public QObject {
+  Q_OBJECT
+ public:
+  explicit TIBTransaction(QObject* owner = nullptr) : QObject(owner) {}
+  TIBDatabase* DefaultDatabase = nullptr;
+};
+
+// The SQL Server connection: ODBC over FreeTDS.
+class TMSConnection : public TConexionBD {
+  Q_OBJECT
+ public:
+  explicit TMSConnection(QObject* owner = nullptr) : TConexionBD(mbSQLServer, owner) {}
+  QString Server;
+  QString Database;
+  QString Username;
+  QString Password;
+  // The ODBC connection string (the password goes apart, never in it).
+  QString CadenaConexion() const;
+  void Open();
+};
+
+// Key columns from the "index_keys" text of sp_helpindex: ", " becomes ";"
+// and blanks go ("EJE, SER, COD" gives "EJE;SER;COD").
+QString ClavesDeIndexKeys(const QString& indexKeys);
+// The key query of a SQL Server table, its name bound as a parameter.
+QString SentenciaIndicesSQLServer();
+// Key list of a SQL Server table from the first row of sp_helpindex; the
+// name is checked as an identifier first. No row gives an empty list.
+QString ClavesSQLServer(TConexionBD* conexion, const QString& tabla);

@@ -1,0 +1,257 @@
+// Connections: the local engine's file and settings, Firebird's creation
+// and character set, and the SQL Server path checked on what it sends.
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include "platform/db/ConsultaSQL.h"
+#include "platform/db/Firebird.h"
+#include "support/BaseDatosPrueba.h"
+
+namespace {
+
+QVariant Uno(TConexionBD* c, const QString& sql) {
+  const TResultadoSQL r = c->Ejecutar(sql);
+  return r.Filas.isEmpty() ? QVariant() : r.Filas.first().value(0);
+}
+
+TEST(ConexionLocal, FicheroConElNombreDeLaCarpeta) {
+  EXPECT_EQ(FicheroLocalDeCarpeta("/r/DATOS/EMP1"), "/r/DATOS/EMP1/EMP1.db3");
+  EXPECT_EQ(FicheroLocalDeCarpeta("/r/VZKVZK/DATOS/VZK/"), "/r/VZKVZK/DATOS/VZK/VZK.db3");
+  TBaseDatosPrueba bd(mbLocal, "EMP1");
+  EXPECT_TRUE(QFileInfo::exists(bd.Raiz() + "/DATOS/EMP1/EMP1.db3"));
+}
+
+TEST(ConexionLocal, AjustesDeLaConexion) {
+  TBaseDatosPrueba bd(mbLocal);
+  TConexionBD* c = bd.Conexion();
+  EXPECT_EQ(Uno(c, "PRAGMA journal_mode").toString(), "delete");
+  EXPECT_EQ(Uno(c, "PRAGMA synchronous").toInt(), 2);  // FULL
+  EXPECT_EQ(Uno(c, "PRAGMA busy_timeout").toInt(), EsperaBloqueoLocal);
+  EXPECT_GT(EsperaBloqueoLocal, 0);
+  // LIKE is case-sensitive, as on Firebird.
+  EXPECT_EQ(Uno(c, "SELECT 'abc' LIKE 'A%'").toInt(), 0);
+  EXPECT_EQ(Uno(c, "SELECT 'abc' LIKE 'a%'").toInt(), 1);
+  // Text columns ignore trailing blanks: X = '' finds a row holding " ".
+  bd.CrearTabla("EMP1001", {Definicion("COD", ftString, 5), Definicion("OBS", ftMemo)}, {"COD"});
+  c->Ejecutar("INSERT INTO \"EMP1001\" VALUES (' ', 'a  ')");
+  EXPECT_EQ(Uno(c, "SELECT COUNT(*) FROM \"EMP1001\" WHERE COD = ''").toInt(), 1);
+  EXPECT_EQ(Uno(c, "SELECT COUNT(*) FROM \"EMP1001\" WHERE OBS = 'a'").toInt(), 1);
+  EXPECT_EQ(Uno(c, "SELECT COUNT(*) FROM \"EMP1001\" WHERE COD = 'X' OR OBS = 'A'").toInt(), 0);
+}
+
+TEST(ConexionLocal, SinFicheroNoSeCreaAlAbrirUnaTabla) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.path() + "/DATOS/BD");
+  TTable t;
+  t.setDatabaseName(dir.path() + "/DATOS/BD");
+  t.setTableName("BD415.DB");
+  EXPECT_EQ(t.TableName(), "BD415");
+  EXPECT_THROW(t.Open(), EDatabaseError);
+  EXPECT_FALSE(QFileInfo::exists(dir.path() + "/DATOS/BD/BD.db3"));
+}
+
+TEST(ConexionLocal, AliasDeUnaBaseDeDatosAbierta) {
+  TBaseDatosPrueba bd(mbLocal);
+  bd.CrearTabla("EMP1006", {Definicion("COD", ftInteger)}, {"COD"});
+  TDatabase base;
+  base.setDatabaseName("EMPRESA");
+  base.setDirectory(bd.Carpeta());
+  base.Open();
+  TTable t;
+  t.setDatabaseName("EMPRESA");
+  t.setTableName("EMP1006");
+  EXPECT_NO_THROW(t.Open());
+  t.Close();
+  base.Close();
+  EXPECT_EQ(CarpetaDeAlias("EMPRESA"), "EMPRESA");
+}
+
+TEST(Identificadores, SoloNombresDeTablaYColumna) {
+  for (const char* bueno : {"EMP1006", "COD", "A_B", "AÑO", "_X"}) EXPECT_TRUE(EsIdentificadorSQL(bueno)) << bueno;
+  for (const char* malo : {"", "0001006", "A B", "A;DROP", "A'", "A\"", "../X", "A-B"})
+    EXPECT_FALSE(EsIdentificadorSQL(malo)) << malo;
+  TTable t;
+  t.setDatabaseName("/no/existe");
+  t.setTableName("X\" ; DROP");
+  EXPECT_THROW(t.UpdateFieldDefs(), EDatabaseError);
+}
+
+TEST(Firebird, CreaLaBaseEnUTF8ConEscriturasForzadas) {
+  TBaseDatosPrueba bd(mbFirebird);
+  TConexionBD* c = bd.Conexion();
+  EXPECT_EQ(Uno(c, "SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE").toString(), "UTF8");
+  EXPECT_EQ(Uno(c, "SELECT MON$FORCED_WRITES FROM MON$DATABASE").toInt(), 1);
+  // Embedded: no network protocol, no server.
+  EXPECT_TRUE(Uno(c, "SELECT RDB$GET_CONTEXT('SYSTEM', 'NETWORK_PROTOCOL') FROM RDB$DATABASE").isNull());
+  // VARCHAR(5) holds five Spanish characters.
+  bd.CrearTabla("EMP1002", {Definicion("NOM", ftString, 5)}, {"NOM"});
+  c->Ejecutar("INSERT INTO EMP1002 VALUES (?)", {QString("ÑAÑÚé")});
+  EXPECT_EQ(Uno(c, "SELECT NOM FROM EMP1002").toString(), QString("ÑAÑÚé"));
+}
+
+TEST(Firebird, SentenciaDeCreacionConLiteralesCitados) {
+  EXPECT_EQ(SentenciaCrearBaseDatosFirebird("/d/O'X.GDB", "SYSDBA", ""),
+            "CREATE DATABASE '/d/O''X.GDB' USER 'SYSDBA' PAGE_SIZE 4096 DEFAULT CHARACTER SET UTF8");
+  EXPECT_EQ(SentenciaCrearBaseDatosFirebird("s:/d/A.GDB", "U", "p'w"),
+            "CREATE DATABASE 's:/d/A.GDB' USER 'U' PASSWORD 'p''w' PAGE_SIZE 4096 DEFAULT CHARACTER SET UTF8");
+}
+
+TEST(Firebird, ErrorDelMotorAlCrearEnCarpetaQueNoExiste) {
+  PrepararFirebirdPruebas();
+  QTemporaryDir dir;
+  EXPECT_THROW(CrearBaseDatosFirebird(dir.path() + "/no/existe/X.GDB"), EDatabaseError);
+}
+
+TEST(Motores, LosMismosDatosEnLosDosMotores) {
+  TBaseDatosPrueba local(mbLocal), firebird(mbFirebird);
+  const QList<TFieldDef> campos = {Definicion("CTA", ftInteger), Definicion("NOM", ftString, 30),
+                                   Definicion("IMP", ftFloat)};
+  const QList<QVariantList> filas = {{qlonglong(99999999999), QString("Caja, euros"), 1234.56},
+                                     {qlonglong(43000000001), QString("Clientes Ñ"), -0.01},
+                                     {qlonglong(1), QString(), 0.0}};
+  QStringList leido[2];
+  int n = 0;
+  for (TBaseDatosPrueba* bd : {&local, &firebird}) {
+    bd->CrearTabla("EMP1015", campos, {"CTA"});
+    std::unique_ptr<TTablaSQL> t(bd->NuevaTabla("EMP1015"));
+    t->Open();
+    for (const QVariantList& f : filas) {
+      t->Insert();
+      for (int i = 0; i < f.size(); ++i) t->Fields().at(i)->setValue(f.at(i));
+      t->Post();
+    }
+    t->Close();
+    t->Open();
+    for (t->First(); !t->Eof(); t->Next())
+      leido[n] << QString("%1|%2|%3|%4")
+                      .arg(t->FieldByName("CTA")->AsInteger())
+                      .arg(t->FieldByName("NOM")->AsString())
+                      .arg(t->FieldByName("NOM")->IsNull())
+                      .arg(t->FieldByName("IMP")->AsFloat(), 0, 'f', 2);
+    ++n;
+  }
+  EXPECT_EQ(leido[0], leido[1]);
+  EXPECT_EQ(leido[0], QStringList({"1||1|0.00", "43000000001|Clientes Ñ|0|-0.01", "99999999999|Caja, euros|0|1234.56"}));
+}
+
+// The SQL Server path cannot run here: a connection that records what it
+// is sent and answers as the server would.
+class TConexionGrabada : public TConexionBD {
+ public:
+  TConexionGrabada() : TConexionBD(mbSQLServer) {}
+  bool Connected() const override { return true; }
+  TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores) override {
+    sentencias << sql;
+    enlaces << valores;
+    TResultadoSQL r;
+    if (sql.startsWith("EXEC sp_helpindex")) {
+      r.Columnas = QStringList{"index_name", "index_description", "index_keys"};
+      for (const QString& k : indices) r.Filas.append({"PK", "clustered, unique, primary key", k});
+    }
+    return r;
+  }
+  QList<TFieldDef> Definiciones(const QString&) override {
+    return {Definicion("EJE", ftInteger), Definicion("SER", ftString, 2), Definicion("COD", ftInteger),
+            Definicion("NOM", ftString, 40)};
+  }
+  QStringList sentencias;
+  QList<QVariantList> enlaces;
+  QStringList indices;
+};
+
+TEST(SQLServer, ClavesDeIndexKeys) {
+  const QList<std::pair<QString, QString>> casos = {
+      {"EJE, SER, COD", "EJE;SER;COD"}, {"EJE, SER", "EJE;SER"}, {"COD", "COD"}, {"", ""}, {" A ,B", "A;B"}};
+  for (const auto& [entrada, salida] : casos) EXPECT_EQ(ClavesDeIndexKeys(entrada), salida) << entrada.toStdString();
+}
+
+TEST(SQLServer, LaConsultaDeClavesEnlazaElNombre) {
+  TConexionGrabada con;
+  con.indices = {"EJE, SER, COD", "NOM"};
+  TMSTable t;
+  t.setConnection(&con);
+  t.setTableName("CON0001006");
+  t.UpdateIndexDefs();
+  EXPECT_EQ(t.IndexFields(), "EJE;SER;COD");
+  ASSERT_EQ(con.sentencias, QStringList({"EXEC sp_helpindex ?"}));
+  EXPECT_EQ(con.enlaces.first(), QVariantList({"CON0001006"}));
+  // No index: empty key list.
+  con.indices.clear();
+  EXPECT_EQ(ClavesSQLServer(&con, "X"), "");
+  // A name that is not an identifier is never sent.
+  con.sentencias.clear();
+  EXPECT_THROW(ClavesSQLServer(&con, "X'; DROP TABLE Y--"), EDatabaseError);
+  EXPECT_TRUE(con.sentencias.isEmpty());
+}
+
+TEST(SQLServer, SentenciasDelCursor) {
+  TConexionGrabada con;
+  con.indices = {"EJE, SER, COD"};
+  TMSTable t;
+  t.setConnection(&con);
+  t.setTableName("BD006");
+  t.Open();
+  EXPECT_EQ(con.sentencias.last(), "SELECT TOP 1 EJE, SER, COD, NOM FROM BD006 ORDER BY EJE, SER, COD");
+  QVariantList valores;
+  EXPECT_EQ(t.SentenciaVecina(true, valores, {2024, "A", 7, "x"}),
+            "SELECT TOP 1 EJE, SER, COD, NOM FROM BD006 WHERE (EJE > ?) OR (EJE = ? AND SER > ?) OR "
+            "(EJE = ? AND SER = ? AND COD > ?) ORDER BY EJE, SER, COD");
+  EXPECT_EQ(valores, QVariantList({2024, 2024, "A", 2024, "A", 7}));
+  QVariantList enlazados;
+  EXPECT_EQ(t.SentenciaBorrar({2024, "A", 7, "x"}, enlazados), "DELETE FROM BD006 WHERE EJE = ? AND SER = ? AND COD = ?");
+  EXPECT_EQ(enlazados, QVariantList({2024, "A", 7}));
+  t.Insert();
+  t.FieldByName("EJE")->setValue(2024);
+  t.FieldByName("SER")->setValue("B");
+  t.FieldByName("COD")->setValue(1);
+  t.FieldByName("NOM")->setValue("O'Hara");
+  t.Post();
+  EXPECT_TRUE(con.sentencias.contains("INSERT INTO BD006 (EJE, SER, COD, NOM) VALUES (?, ?, ?, ?)"));
+  const int i = con.sentencias.indexOf("INSERT INTO BD006 (EJE, SER, COD, NOM) VALUES (?, ?, ?, ?)");
+  EXPECT_EQ(con.enlaces.at(i), QVariantList({qlonglong(2024), "B", qlonglong(1), "O'Hara"}));
+}
+
+TEST(SQLServer, CadenaDeConexionSinClave) {
+  TMSConnection c;
+  c.Server = "srv\\INST";
+  c.Database = "CON0001";
+  c.Password = "secreto";
+  EXPECT_EQ(c.CadenaConexion(), "DRIVER={FreeTDS};SERVER=srv\\INST;DATABASE=CON0001;TDS_Version=7.4;ClientCharset=UTF-8");
+  c.Database = "X;UID=sa";
+  EXPECT_THROW(c.CadenaConexion(), EDatabaseError);
+}
+
+TEST(DeclaracionColumnas, PorMotor) {
+  EXPECT_EQ(DeclaracionColumna(mbLocal, ftString, 40), "VARCHAR(40) COLLATE RTRIM");
+  EXPECT_EQ(DeclaracionColumna(mbLocal, ftMemo, 0), "TEXT COLLATE RTRIM");
+  EXPECT_EQ(DeclaracionColumna(mbFirebird, ftInteger, 0), "BIGINT");
+  EXPECT_EQ(DeclaracionColumna(mbFirebird, ftFloat, 0), "DOUBLE PRECISION");
+  EXPECT_EQ(DeclaracionColumna(mbSQLServer, ftInteger, 0), "BIGINT");
+  EXPECT_EQ(DeclaracionColumna(mbSQLServer, ftFloat, 0), "FLOAT(53)");
+}
+
+TEST(ConsultaSQL, FilasEnMemoriaYSoloLectura) {
+  TBaseDatosPrueba bd(mbFirebird);
+  bd.CrearTabla("EMP1003", {Definicion("COD", ftInteger), Definicion("NOM", ftString, 10)}, {"COD"});
+  bd.Conexion()->Ejecutar("INSERT INTO EMP1003 VALUES (1, 'A')");
+  bd.Conexion()->Ejecutar("INSERT INTO EMP1003 VALUES (2, 'B')");
+  TIBQuery q;
+  q.setDatabase(bd.BaseFirebird());
+  q.SQL = "SELECT COD, NOM FROM EMP1003 WHERE COD >= ? ORDER BY COD DESC";
+  q.Params = {1};
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 2);
+  EXPECT_EQ(q.FieldByName("COD")->AsInteger(), 2);
+  q.Next();
+  EXPECT_EQ(q.FieldByName("NOM")->AsString(), "A");
+  EXPECT_THROW(q.Edit(), EDatabaseError);
+  q.Close();
+  q.Params = {2};
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 1);
+}
+
+}  // namespace
