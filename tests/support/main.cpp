@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include "controls/Teclas.h"
 #include "platform/rtl/FormatoRegional.h"
 #include "platform/rtl/Reloj.h"
 #include "support/Entorno.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication aplicacion(argc, argv);
+  InstalarDespachadorTeclas();
   ::testing::UnitTest::GetInstance()->listeners().Append(new TEstadoLimpio);
   return RUN_ALL_TESTS();
 }
