@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "BarraPrueba.h"
+#include "ImpresionQt.h"
+#include "controls/Alinear.h"
+#include "controls/Entrada.h"
+#include "controls/Formulario.h"
+#include "controls/PanelVZK.h"
+#include "controls/Tablero.h"
+#include "support/Teclado.h"
+
+namespace {
+
+// A component that notes when its Loaded ran, and what it saw then.
+class TMarcador : public QWidget, public TComponente {
+ public:
+  TMarcador(TFormulario* Owner, QWidget* Parent, QStringList& Registro)
+      : QWidget(Parent), TComponente(Owner, this), registro(Registro) {}
+  void Loaded() override { registro.append(Name()); }
+  QStringList& registro;
+};
+
+TEST(Formulario, ComponentesEnOrdenDeCreacionAunqueAnidados) {
+  TFormulario f;
+  auto* tablero = new TTablero(&f, &f, {.Name = "Tablero1"});
+  auto* panel = new TPanelVZK(&f, tablero, {.Name = "Panel1"});
+  auto* dentro = new TEntrada(&f, panel, {.Name = "Dentro"});
+  auto* fuera = new TEntrada(&f, tablero, {.Name = "Fuera"});
+  auto* barra = new TBarraPrueba(&f, 1);
+  ASSERT_EQ(f.ComponentCount(), 5);
+  EXPECT_EQ(f.Components().at(0), tablero);
+  EXPECT_EQ(f.Components().at(1), panel);
+  EXPECT_EQ(f.Components().at(2), dentro);
+  EXPECT_EQ(f.Components().at(3), fuera);
+  EXPECT_EQ(f.FindComponent("Barra1"), barra);
+  EXPECT_EQ(f.FindComponent("barra1"), barra);
+  EXPECT_EQ(f.FindComponent("Barra2"), nullptr);
+  EXPECT_EQ(BarraDeFormulario(&f, 1), barra);
+  delete dentro;
+  EXPECT_EQ(f.ComponentCount(), 4);
+  EXPECT_EQ(f.FindComponent("Dentro"), nullptr);
+}
+
+TEST(Formulario, LoadedUnaVezEnOrdenYAlMostrar) {
+  QStringList registro;
+  {
+    TFormulario f;
+    auto* a = new TMarcador(&f, &f, registro);
+    a->setName("A");
+    auto* b = new TMarcador(&f, &f, registro);
+    b->setName("B");
+    EXPECT_TRUE(registro.isEmpty());
+    f.show();
+    EXPECT_EQ(registro, QStringList({"A", "B"}));
+    f.Loaded();
+    EXPECT_EQ(registro, QStringList({"A", "B"}));
+  }
+}
+
+TEST(Formulario, CerosAntesQueTipoValeTrasLoaded) {
+  // The properties come in declaration order: Ceros before Tipo.
+  TFormulario f;
+  auto* campo = new TEntrada(&f, &f, {.Ceros = true, .Tipo = Entero, .LongitudEdit = 4});
+  f.Loaded();
+  EXPECT_TRUE(campo->Ceros());
+  campo->setValor(7);
+  EXPECT_EQ(campo->Text(), "0007");
+  // Ceros on a field that is not an integer does not stay.
+  auto* texto = new TEntrada(&f, &f, {.Ceros = true, .Tipo = Importe});
+  EXPECT_FALSE(texto->Ceros());
+}
+
+TEST(Formulario, SeLiberaAlCerrarSoloConCaFree) {
+  QPointer<TFormulario> f = new TFormulario;
+  f->OnClose = [](QObject*, TCloseAction& a) { a = caNone; };
+  f->show();
+  f->Close();
+  EXPECT_TRUE(f->isVisible());
+  f->OnClose = [](QObject*, TCloseAction& a) { a = caFree; };
+  f->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(f.isNull());
+}
+
+TEST(Formulario, EscapeYEnterNoCierranNiPulsanElBotonPorDefecto) {
+  TFormulario f;
+  auto* edit = new QLineEdit(&f);
+  auto* boton = new QPushButton("OK", &f);
+  boton->setDefault(true);
+  int pulsado = 0;
+  QObject::connect(boton, &QPushButton::clicked, [&] { ++pulsado; });
+  ASSERT_TRUE(MostrarActiva(&f));
+  edit->setFocus();
+  Teclado::Pulsar(Qt::Key_Escape);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.result(), 0);
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_EQ(pulsado, 0);
+}
+
+TEST(Formulario, SelectNextMueveElFoco) {
+  TFormulario f;
+  auto* a = new QLineEdit(&f);
+  auto* b = new QLineEdit(&f);
+  ASSERT_TRUE(MostrarActiva(&f));
+  a->setFocus();
+  f.SelectNext();
+  EXPECT_EQ(QApplication::focusWidget(), b);
+  f.SelectNext(false);
+  EXPECT_EQ(QApplication::focusWidget(), a);
+}
+
+TEST(Alinear, ArribaEnOrdenDeCreacionYClienteRellena) {
+  QWidget padre;
+  padre.resize(400, 300);
+  auto* a = new QWidget(&padre);
+  a->resize(10, 30);
+  auto* b = new QWidget(&padre);
+  b->resize(10, 40);
+  auto* cliente = new QWidget(&padre);
+  auto* abajo = new QWidget(&padre);
+  abajo->resize(10, 20);
+  auto* izquierda = new QWidget(&padre);
+  izquierda->resize(50, 10);
+  auto* derecha = new QWidget(&padre);
+  derecha->resize(60, 10);
+  auto* libre = new QWidget(&padre);
+  libre->setGeometry(5, 6, 7, 8);
+  // Set in another order than created: placing follows creation.
+  EstablecerAlign(cliente, alClient);
+  EstablecerAlign(derecha, alRight);
+  EstablecerAlign(b, alTop);
+  EstablecerAlign(abajo, alBottom);
+  EstablecerAlign(a, alTop);
+  EstablecerAlign(izquierda, alLeft);
+  padre.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(a->geometry(), QRect(0, 0, 400, 30));
+  EXPECT_EQ(b->geometry(), QRect(0, 30, 400, 40));
+  EXPECT_EQ(abajo->geometry(), QRect(0, 280, 400, 20));
+  EXPECT_EQ(izquierda->geometry(), QRect(0, 70, 50, 210));
+  EXPECT_EQ(derecha->geometry(), QRect(340, 70, 60, 210));
+  EXPECT_EQ(cliente->geometry(), QRect(50, 70, 290, 210));
+  EXPECT_EQ(libre->geometry(), QRect(5, 6, 7, 8));
+  // A top strip that grows pushes the rest down.
+  a->resize(400, 31);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->geometry(), QRect(0, 31, 400, 40));
+  EXPECT_EQ(cliente->geometry(), QRect(50, 71, 290, 209));
+  // Hidden strips take no room.
+  b->hide();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(cliente->geometry(), QRect(50, 31, 290, 249));
+}
+
+}  // namespace
