@@ -1,0 +1,90 @@
+#include "controls/FormularioAviso2.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <memory>
+
+#include "common/ServiciosEscritorio.h"
+#include "controls/PiezasMensaje.h"
+
+int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, QLabel* Direccion,
+                          const QString& Mensaje1, const QString& Mensaje2, bool VerLabel,
+                          const QString& TituloLabel) {
+  if (VerLabel) {
+    Direccion->setText(TituloLabel);
+    Direccion->setVisible(true);
+  }
+  Etiqueta1->setText(Mensaje1);
+  Etiqueta2->setText(Mensaje2);
+  if (Mensaje2.isEmpty()) {
+    // The single line in the middle of the text area.
+    Etiqueta1->move(Etiqueta1->x(), 27);
+    Etiqueta2->move(Etiqueta2->x(), 45);
+  }
+  const QFontMetrics medida(Etiqueta1->font());
+  return qMax(medida.horizontalAdvance(Mensaje1), medida.horizontalAdvance(Mensaje2));
+}
+
+TVentanaAviso2::TVentanaAviso2(QWidget* Padre) : QDialog(Padre) {
+  PrepararVentanaMensaje(this, QStringLiteral("Mensaje informativo"), 448, 105);
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(0, 0, 129, 105);
+  Image1->setPixmap(ImagenMensaje(QStringLiteral("INFORMACION")));
+  EtiquetaMensaje1 = new QLabel(this);
+  EtiquetaMensaje1->setObjectName(QStringLiteral("EtiquetaMensaje1"));
+  EtiquetaMensaje1->setGeometry(140, 17, 300, 17);
+  PrepararEtiquetaMensaje(EtiquetaMensaje1);
+  EtiquetaMensaje2 = new QLabel(this);
+  EtiquetaMensaje2->setObjectName(QStringLiteral("EtiquetaMensaje2"));
+  EtiquetaMensaje2->setGeometry(140, 35, 300, 16);
+  PrepararEtiquetaMensaje(EtiquetaMensaje2);
+  BotonOK = new TEtiquetaPulsable(this);
+  BotonOK->setObjectName(QStringLiteral("BotonOK"));
+  BotonOK->setGeometry(230, 61, 117, 44);
+  BotonOK->CargarImagen(QStringLiteral("OK"));
+  EtiquetaDireccion = new TEtiquetaPulsable(this);
+  EtiquetaDireccion->setObjectName(QStringLiteral("EtiquetaDireccion"));
+  EtiquetaDireccion->setGeometry(373, 81, 143, 16);
+  PrepararEtiquetaDireccion(EtiquetaDireccion);
+  EtiquetaDireccion->setVisible(false);
+  connect(BotonOK, &TEtiquetaPulsable::Pulsada, this, &QWidget::close);
+}
+
+void TVentanaAviso2::keyPressEvent(QKeyEvent* Evento) {
+  switch (Evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      close();
+      return;
+    case Qt::Key_Escape:
+      return;
+    default:
+      QDialog::keyPressEvent(Evento);
+  }
+}
+
+TFormularioAviso2::TFormularioAviso2(QObject* Padre) : QObject(Padre) {}
+
+bool TFormularioAviso2::Execute() {
+  auto forma = std::make_unique<TVentanaAviso2>();
+  ventana = forma.get();
+  const QString direccion = DireccionLabel;
+  connect(forma->EtiquetaDireccion, &TEtiquetaPulsable::Pulsada, forma.get(),
+          [direccion] { AbrirDireccionEscritorio(direccion); });
+  const int ancho = DisponerLineasMensaje(forma->EtiquetaMensaje1, forma->EtiquetaMensaje2,
+                                          forma->EtiquetaDireccion, Mensaje1, Mensaje2, VerLabel,
+                                          TituloLabel);
+  int anchoVentana = forma->width();
+  if (ancho > 300) {
+    forma->EtiquetaMensaje1->resize(ancho, forma->EtiquetaMensaje1->height());
+    forma->EtiquetaMensaje2->resize(ancho, forma->EtiquetaMensaje2->height());
+    forma->BotonOK->move((ancho - 117) / 2 + 140, forma->BotonOK->y());
+    anchoVentana = ancho + 160;
+  }
+  if (VerLabel && anchoVentana < 533) anchoVentana = 533;
+  forma->setFixedSize(anchoVentana, forma->height());
+  forma->exec();
+  return true;
+}

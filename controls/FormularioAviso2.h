@@ -1,0 +1,55 @@
+#pragma once
+// The notice window: one or two lines, an Ok button and an optional link.
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+
+class QLabel;
+class TEtiquetaPulsable;
+
+class TVentanaAviso2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TVentanaAviso2(QWidget* Padre = nullptr);
+
+  QLabel* Image1;
+  QLabel* EtiquetaMensaje1;
+  QLabel* EtiquetaMensaje2;
+  TEtiquetaPulsable* BotonOK;
+  TEtiquetaPulsable* EtiquetaDireccion;
+
+ protected:
+  // Enter closes it; Escape does nothing.
+  void keyPressEvent(QKeyEvent* Evento) override;
+};
+
+class TFormularioAviso2 : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TFormularioAviso2(QObject* Padre = nullptr);
+
+  QString Mensaje1;
+  QString Mensaje2;
+  bool VerLabel = false;
+  QString TituloLabel;
+  QString DireccionLabel;
+
+  // Shows the window modally; returns when it closes.
+  bool Execute();
+
+  // The window while it is shown.
+  TVentanaAviso2* Ventana() const { return ventana; }
+
+ private:
+  QPointer<TVentanaAviso2> ventana;
+};
+
+// Shared by the notice and the confirmation: the link, the two lines and
+// their single-line layout; returns the wider line's width in the lines'
+// font.
+int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, QLabel* Direccion,
+                          const QString& Mensaje1, const QString& Mensaje2, bool VerLabel,
+                          const QString& TituloLabel);

@@ -1,0 +1,64 @@
+#pragma once
+// The yes/no confirmation window. The selected answer is highlighted and
+// taken by Enter; Escape and the close box answer no.
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+
+class QLabel;
+class TEtiquetaPulsable;
+
+class TVentanaConfirmar : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TVentanaConfirmar(QWidget* Padre = nullptr);
+
+  QLabel* Image1;
+  QLabel* EtiquetaMensaje1;
+  QLabel* EtiquetaMensaje2;
+  TEtiquetaPulsable* BotonSI;        // yes, not selected
+  TEtiquetaPulsable* BotonSIActivo;  // yes, selected
+  TEtiquetaPulsable* BotonNo;        // no, not selected
+  TEtiquetaPulsable* BotonNOActivo;  // no, selected
+  TEtiquetaPulsable* EtiquetaDireccion;
+
+ protected:
+  void keyPressEvent(QKeyEvent* Evento) override;
+
+ private:
+  friend class TFormularioConfirmar;
+  class TFormularioConfirmar* formulario = nullptr;
+};
+
+class TFormularioConfirmar : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TFormularioConfirmar(QObject* Padre = nullptr);
+
+  QString Mensaje1;
+  QString Mensaje2;
+  bool VerLabel = false;
+  QString TituloLabel;
+  QString DireccionLabel;
+  bool Salida = false;    // the answer: true for yes
+  bool EsBotonSI = true;  // the selected answer, kept current by the window
+  int Tipo = 0;           // button style: 0 the designed pictures, 1 to 4
+
+  // Shows the window modally; returns when it closes (read Salida).
+  bool Execute();
+
+  void SeleccionarSi();
+  void SeleccionarNo();
+
+  // The window while it is shown.
+  TVentanaConfirmar* Ventana() const { return ventana; }
+
+ private:
+  friend class TVentanaConfirmar;
+  void Responder(bool Respuesta);
+  void TeclaPulsada(int Tecla);
+  QPointer<TVentanaConfirmar> ventana;
+};
