@@ -307,7 +307,8 @@ bool TAplicacion::Inicializar() {
   }
   // The entry user is for this start only.
   if (usuarioEntrada)
-    BorrarConfiguracionActual(QStringLiteral("CONFIG"), QStringLiteral("@USUARIOENTRADA"));
+    BorrarConfiguracion(DiscoLocal, RutaRaizLocal, QStringLiteral("CONFIG"),
+                        QStringLiteral("USUARIOENTRADA"));
   FormatoAntiguo = formatoColor;
 
   // 18. Fixed user (1000 is the administrator).

@@ -63,8 +63,10 @@ int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
   QApplication::setApplicationName(QStringLiteral("DUVURO"));
 
+  // With no display (offscreen) the messages go to the error output.
   TMensajesVentana mensajes;
-  if (!ServicioMensajes()) EstablecerServicioMensajes(&mensajes);
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    EstablecerServicioMensajes(&mensajes);
 
   TSistemaPantalla sistema;
   TAplicacion programa;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/Aplicacion.h"
+#include "common/Errores.h"
 #include "data/Configuracion.h"
 #include "support/RaizTemporal.h"
 
@@ -198,6 +199,14 @@ TEST_F(Configuracion, UnFicheroQueNoSePuedeReescribirQuedaComoEstaba) {
   QFile::setPermissions(raiz.Ruta("DUVURO"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner);
   EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"A=1"}));
+}
+
+TEST_F(Configuracion, UnaCarpetaEnLugarDelFicheroEsUnErrorDeLectura) {
+  QDir().mkpath(raiz.Ruta("DUVURO/DUVURO.VZK"));
+  QString valor;
+  EXPECT_THROW(LeerConfiguracionActual("DUVURO", "A", valor), ErrorFichero);
+  EXPECT_THROW(GrabarConfiguracionActual("DUVURO", "A", "1"), ErrorFichero);
+  EXPECT_TRUE(QFileInfo(raiz.Ruta("DUVURO/DUVURO.VZK")).isDir());
 }
 
 TEST_F(Configuracion, UnFicheroQueNoSePuedeLeerEsUnError) {
