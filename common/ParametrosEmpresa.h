@@ -3,7 +3,9 @@
 // the tax returns (DatosEmpresaActual): program-wide records, each reached
 // by its accessor and reset on a change of company and between tests.
 
+#include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include "app/Aplicacion.h"
 
@@ -247,3 +249,25 @@ bool CargarEmpresaActual();
 // comma) and the surnames (empty when there is no comma), trimmed.
 QString ExtraerNombre(const QString& Texto);
 QString ExtraerApellidos(const QString& Texto);
+
+// The steps of reading the company's parameters, over rows already read
+// from the company's files (a row: column name to value).
+using TFilaDatos = QVariantMap;
+
+// ParametrosActual back to its defaults, the linked-database drives, names
+// and engines taken from the application object (EmpresaActual is kept).
+void IniciarParametrosActual();
+// The parameter rows (file 12, COD below 500, in COD order) applied group
+// by group; true when the row of group 1 was among them.
+bool AplicarFilasParametros(const QList<TFilaDatos>& Filas);
+// The company's officers (file 33, in COD and NUM order): the secretary
+// and up to three representatives.
+void AplicarCargosEmpresa(const QList<TFilaDatos>& Filas);
+// The company's activity (the first row of file 49).
+void AplicarActividadEmpresa(const TFilaDatos& Fila);
+// The default period and the one holding 1 January of last year, from the
+// periods (file 20) in descending COD order.
+void AplicarPeriodosDefecto(const QList<TFilaDatos>& Filas);
+// DatosEmpresaActual, ParametrosConActual and the application's default
+// sender address from ParametrosActual.
+void CompletarParametrosEmpresa();
