@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <memory>
+
+#include "BarraPrueba.h"
+#include "ImpresionQt.h"
+#include "controls/Teclas.h"
+#include "support/Teclado.h"
+
+namespace {
+
+struct CasoTecla {
+  const char* nombre;
+  int tecla;
+  Qt::KeyboardModifiers modificadores;
+  quint16 codigo;
+};
+
+class CodigoVirtual : public ::testing::TestWithParam<CasoTecla> {};
+
+TEST_P(CodigoVirtual, TraduceLaTecla) {
+  const CasoTecla& c = GetParam();
+  EXPECT_EQ(CodigoTeclaVirtual(c.tecla, c.modificadores), c.codigo);
+}
+
+constexpr Qt::KeyboardModifiers kNada = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kTeclado = Qt::KeypadModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, CodigoVirtual,
+    ::testing::Values(CasoTecla{"Retroceso", Qt::Key_Backspace, kNada, 8},
+                      CasoTecla{"Intro", Qt::Key_Return, kNada, 13},
+                      CasoTecla{"IntroDelTeclado", Qt::Key_Enter, kTeclado, 13},
+                      CasoTecla{"Mayusculas", Qt::Key_Shift, Qt::ShiftModifier, 16},
+                      CasoTecla{"Control", Qt::Key_Control, kNada, 17},
+                      CasoTecla{"Escape", Qt::Key_Escape, kNada, 27},
+                      CasoTecla{"Espacio", Qt::Key_Space, kNada, 32},
+                      CasoTecla{"RePag", Qt::Key_PageUp, kNada, 33},
+                      CasoTecla{"AvPag", Qt::Key_PageDown, kNada, 34},
+                      CasoTecla{"Fin", Qt::Key_End, kNada, 35},
+                      CasoTecla{"Inicio", Qt::Key_Home, kNada, 36},
+                      CasoTecla{"InicioDelTecladoSinBloqNum", Qt::Key_Home, kTeclado, 36},
+                      CasoTecla{"Izquierda", Qt::Key_Left, kNada, 37},
+                      CasoTecla{"Arriba", Qt::Key_Up, kNada, 38},
+                      CasoTecla{"Derecha", Qt::Key_Right, kNada, 39},
+                      CasoTecla{"Abajo", Qt::Key_Down, kNada, 40},
+                      CasoTecla{"Insertar", Qt::Key_Insert, kNada, 45},
+                      CasoTecla{"Suprimir", Qt::Key_Delete, kNada, 46},
+                      CasoTecla{"Cero", Qt::Key_0, kNada, 48},
+                      CasoTecla{"Nueve", Qt::Key_9, kNada, 57},
+                      CasoTecla{"ExclamacionEsUno", Qt::Key_Exclam, Qt::ShiftModifier, 49},
+                      CasoTecla{"A", Qt::Key_A, kNada, 65},
+                      CasoTecla{"Z", Qt::Key_Z, Qt::ShiftModifier, 90},
+                      CasoTecla{"CeroDelTeclado", Qt::Key_0, kTeclado, 96},
+                      CasoTecla{"CincoDelTeclado", Qt::Key_5, kTeclado, 101},
+                      CasoTecla{"PorDelTeclado", Qt::Key_Asterisk, kTeclado, 106},
+                      CasoTecla{"MasDelTeclado", Qt::Key_Plus, kTeclado, 107},
+                      CasoTecla{"MenosDelTeclado", Qt::Key_Minus, kTeclado, 109},
+                      CasoTecla{"PuntoDelTeclado", Qt::Key_Period, kTeclado, 110},
+                      CasoTecla{"BarraDelTeclado", Qt::Key_Slash, kTeclado, 111},
+                      CasoTecla{"F1", Qt::Key_F1, kNada, 112},
+                      CasoTecla{"F4", Qt::Key_F4, kNada, 115},
+                      CasoTecla{"F12", Qt::Key_F12, kNada, 123},
+                      CasoTecla{"Enye", Qt::Key_Ntilde, kNada, 192},
+                      // The full stop and the minus are not Delete and Insert.
+                      CasoTecla{"Punto", Qt::Key_Period, kNada, 190},
+                      CasoTecla{"Menos", Qt::Key_Minus, kNada, 189},
+                      CasoTecla{"Coma", Qt::Key_Comma, kNada, 188},
+                      CasoTecla{"Mas", Qt::Key_Plus, kNada, 187},
+                      CasoTecla{"Cedilla", Qt::Key_Ccedilla, kNada, 191},
+                      CasoTecla{"SinCodigo", Qt::Key_Launch0, kNada, 0}),
+    [](const ::testing::TestParamInfo<CasoTecla>& i) { return std::string(i.param.nombre); });
+
+// A screen with an edit box and the next one, and its key preview handler
+// recording what it is given.
+struct Pantalla {
+  Pantalla() {
+    form = std::make_unique<TFormulario>();
+    primero = new QLineEdit(form.get());
+    segundo = new QLineEdit(form.get());
+    form->setKeyPreview(true);
+    form->OnKeyDown = [this](QObject* s, quint16& k, TShiftState shift) {
+      teclas.append(k);
+      estados.append(shift);
+      emisor = s;
+      if (alPulsar) alPulsar(k);
+    };
+  }
+  bool Activar() {
+    if (!MostrarActiva(form.get())) return false;
+    primero->setFocus();
+    return QApplication::focusWidget() == primero;
+  }
+  std::unique_ptr<TFormulario> form;
+  QLineEdit* primero = nullptr;
+  QLineEdit* segundo = nullptr;
+  QList<quint16> teclas;
+  QList<TShiftState> estados;
+  QObject* emisor = nullptr;
+  std::function<void(quint16&)> alPulsar;
+};
+
+TEST(Despachador, LaPantallaVeCadaTeclaUnaVez) {
+  Pantalla p;
+  ASSERT_TRUE(p.Activar());
+  // The edit box ignores F5, which Qt then offers to every parent.
+  // Pressing Shift is a key of its own (the bar moves backwards with it).
+  Teclado::Pulsar(Qt::Key_F5, Qt::ShiftModifier);
+  EXPECT_EQ(p.teclas, QList<quint16>({16, 116}));
+  EXPECT_EQ(p.estados.last(), ssShift);
+  EXPECT_EQ(p.emisor, p.form.get());
+}
+
+TEST(Despachador, TabuladorNuncaLlegaALaPantalla) {
+  Pantalla p;
+  ASSERT_TRUE(p.Activar());
+  Teclado::Pulsar(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), p.segundo);
+  Teclado::Pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), p.primero);
+  EXPECT_EQ(p.teclas, QList<quint16>({16}));  // the Shift key alone
+}
+
+TEST(Despachador, TeclaACeroSeConsume) {
+  Pantalla p;
+  ASSERT_TRUE(p.Activar());
+  p.alPulsar = [](quint16& k) {
+    if (k == 'A') k = 0;
+  };
+  Teclado::Teclear("ab");
+  EXPECT_EQ(p.primero->text(), "b");
+  EXPECT_EQ(p.teclas, QList<quint16>({65, 66}));
+}
+
+TEST(Despachador, IntroSeConsumeCuandoElFocoSeHaMovido) {
+  Pantalla p;
+  ASSERT_TRUE(p.Activar());
+  QSignalSpy introPrimero(p.primero, &QLineEdit::returnPressed);
+  QSignalSpy introSegundo(p.segundo, &QLineEdit::returnPressed);
+  p.alPulsar = [&](quint16& k) {
+    if (k == 13) p.form->SelectNext();
+  };
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), p.segundo);
+  EXPECT_EQ(introPrimero.count(), 0);
+  EXPECT_EQ(introSegundo.count(), 0);
+  // When the focus stays, Enter reaches the control.
+  p.alPulsar = nullptr;
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_EQ(introSegundo.count(), 1);
+}
+
+TEST(Despachador, SinVistaPreviaLaPantallaNoVeTeclas) {
+  Pantalla p;
+  p.form->setKeyPreview(false);
+  ASSERT_TRUE(p.Activar());
+  Teclado::Teclear("x");
+  EXPECT_TRUE(p.teclas.isEmpty());
+  EXPECT_EQ(p.primero->text(), "x");
+}
+
+TEST(Despachador, F4YF10ALaUltimaBarraDeLaPantallaActiva) {
+  Pantalla a;
+  auto* barraA = new TBarraPrueba(a.form.get(), 1);
+  Pantalla b;
+  auto* barraB1 = new TBarraPrueba(b.form.get(), 1);
+  auto* barraB2 = new TBarraPrueba(b.form.get(), 2);
+  // A third screen created last, with no bar: F4 there reaches no other
+  // screen's bar and goes on as an ordinary key.
+  Pantalla c;
+
+  ASSERT_TRUE(a.Activar());
+  Teclado::Pulsar(Qt::Key_F4);
+  EXPECT_EQ(barraA->interceptadas, QList<quint16>({115}));
+  EXPECT_TRUE(barraB2->interceptadas.isEmpty());
+  EXPECT_TRUE(a.teclas.isEmpty());  // taken by the bar, not the screen
+
+  ASSERT_TRUE(b.Activar());
+  Teclado::Pulsar(Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(barraB2->interceptadas, QList<quint16>({121}));
+  EXPECT_TRUE(barraB1->interceptadas.isEmpty());
+  // Alt+F4 is not the bar's.
+  Teclado::Pulsar(Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(barraB2->interceptadas.size(), 1);
+  EXPECT_EQ(b.teclas, QList<quint16>({16, 18, 115}));  // Shift, Alt, F4
+  // A destroyed bar is never reached.
+  delete barraB2;
+  Teclado::Pulsar(Qt::Key_F4);
+  EXPECT_EQ(barraB1->interceptadas, QList<quint16>({115}));
+
+  ASSERT_TRUE(c.Activar());
+  Teclado::Pulsar(Qt::Key_F4);
+  EXPECT_EQ(c.teclas, QList<quint16>({115}));
+  EXPECT_EQ(barraA->interceptadas.size(), 1);
+  EXPECT_EQ(barraB1->interceptadas.size(), 1);
+}
+
+}  // namespace
