@@ -156,3 +156,15 @@ QString TAplicacion::NombreCortoPrograma(const QString& Codigo) {
   if (Codigo == QLatin1String("DEVADA")) return QStringLiteral("SOC");
   return Codigo.mid(3, 3);
 }
+
+void TAplicacion::Procesar(bool ComienzoProceso, int Cantidad) {
+  Q_UNUSED(ComienzoProceso);
+  if (Tag != 0 || !VentanaPrincipal) return;
+  if (Cantidad == 0) VentanaPrincipal->RepintarImagenesSplash();
+  VentanaPrincipal->BarraSplash(Cantidad);
+}
+
+void TAplicacion::ProcesarLabelSplash(int NumeroLabel, const QString& Texto) {
+  if (Tag != 0 || !VentanaPrincipal) return;
+  VentanaPrincipal->EtiquetaSplash(NumeroLabel, Texto);
+}

@@ -324,6 +324,11 @@ class TAplicacion : public QObject {
   // item 3 "*"; the item is then cleared).
   void CerrarFicherosInicio();
   void MarcarBasesDatos();
+  // Splash window while a company is opened: the gauge shows Cantidad (0
+  // also repaints the pictures), and the label "LabelProceso" + NumeroLabel
+  // shows Texto. Only with Tag 0.
+  void Procesar(bool ComienzoProceso, int Cantidad);
+  void ProcesarLabelSplash(int NumeroLabel, const QString& Texto);
   // Installation root: DiscoPrograma and RutaRaiz (from the root setting).
   void LocalizarDiscoPrograma();
   void BuscarRutaRaiz();

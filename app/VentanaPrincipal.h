@@ -46,7 +46,9 @@ class TVentanaPrincipal {
   // Text of the label "LabelProceso" + Numero.
   virtual void EtiquetaSplash(int Numero, const QString& Texto) = 0;
   // Progress gauge "Barra".
-  virtual void BarraSplash(int Posicion, int Maximo) = 0;
+  virtual void BarraSplash(int Posicion) = 0;
+  // Repaints the splash pictures.
+  virtual void RepintarImagenesSplash() = 0;
   // Shows one of the pictures ("ImagenVZK", "ImagenVelt", "ImagenGorvanti",
   // "ImagenQuirvo", "ImagenSaaS") and hides the others.
   virtual void ImagenSplash(const QString& Nombre) = 0;

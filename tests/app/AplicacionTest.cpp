@@ -153,3 +153,23 @@ TEST(Rutas, RaizPorDefecto) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Aplicacion, SplashDuranteLaApertura) {
+  TAplicacion a;
+  TVentanaGuionada v;
+  a.Procesar(true, 0);  // no main window: nothing
+  a.EstablecerVentanaPrincipal(&v);
+  a.Procesar(true, 0);
+  a.Procesar(false, 40);
+  a.ProcesarLabelSplash(2, "Abriendo ficheros");
+  a.Tag = 1;
+  a.Procesar(false, 80);
+  a.ProcesarLabelSplash(3, "no");
+  EXPECT_EQ(v.barraPosiciones, QList<int>({0, 40}));
+  EXPECT_EQ(v.repintados, 1);
+  EXPECT_EQ(v.etiquetas, QStringList({"LabelProceso2|Abriendo ficheros"}));
+}
+
+}  // namespace

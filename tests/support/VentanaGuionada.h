@@ -29,10 +29,8 @@ class TVentanaGuionada final : public TVentanaPrincipal {
   void EtiquetaSplash(int n, const QString& t) override {
     etiquetas.append(QStringLiteral("LabelProceso%1|").arg(n) + t);
   }
-  void BarraSplash(int posicion, int maximo) override {
-    barraPosicion = posicion;
-    barraMaximo = maximo;
-  }
+  void BarraSplash(int posicion) override { barraPosiciones.append(posicion); }
+  void RepintarImagenesSplash() override { ++repintados; }
   void ImagenSplash(const QString& n) override { imagenSplash = n; }
 
   // Answers: the next company chosen, the next password dialog result.
@@ -68,8 +66,8 @@ class TVentanaGuionada final : public TVentanaPrincipal {
   TListasRibbon listas;
   bool splashVisible = false;
   QStringList etiquetas;
-  int barraPosicion = 0;
-  int barraMaximo = 0;
+  QList<int> barraPosiciones;
+  int repintados = 0;
   QString imagenSplash;
   QStringList basesElegidas;
   QList<bool> contrasenasValidas;
