@@ -28,6 +28,7 @@ class TMSQuery;
 class TDataSource;
 class TClientDataSet;
 class TField;
+class TDataSet;
 // Definition of a data file (catalogue), a web menu record, the menu tree and
 // the user-configurable button bar.
 class TFichero;
@@ -350,6 +351,39 @@ class TAplicacion : public QObject {
   bool InstalarBDE();
   // Nothing to configure: answers False (nothing changed).
   bool ConfigurarBDE();
+
+  // ---- Data-file slots and engine dispatch ----
+  // Finds or assigns the file's slot and opens the file when it is not open
+  // yet. True when the file cannot be read (another program's file that
+  // failed to open, a system table that does not exist); False otherwise.
+  bool AbrirFicheroAplicacion(int NumeroFichero, int& IndiceFichero);
+  bool AbrirFicheroAplicacion(int NumeroFichero);
+  // Access path of a file held in a slot (0 when it has none): 0 InterBase,
+  // 1 local engine, 2 system table in memory, 3 SQL Server, 10 SQLite
+  // working table.
+  int EsParadox(int Numero, int Asignado) const;
+  bool EsTemporalSqlIte(int NumeroFichero) const;
+  // Opens another program's file in the slot; True on failure, leaving
+  // nothing behind.
+  bool FicheroExterno(int NumeroFichero, int IndiceAsignado, const QString& NombreAplicacion,
+                      int FicheroAplicacion, const QString& NombreRuta, const QString& NombreFichero,
+                      bool Exclusivo);
+  void AbrirFicheroTemporal(int NumeroFichero);
+  void InicializarFicheroTemporal(int NumeroFichero);
+  void CerrarFichero(int NumeroFichero);
+  // Registers a caller's in-memory dataset in a slot and opens it; True
+  // when no slot or field objects were left for it.
+  bool AbrirFicheroClientDataSet(TClientDataSet* Fichero, int& FicheroAsignado);
+  void CerrarFicheroClientDataSet(TClientDataSet* Fichero, int IndiceFichero);
+  // The persistent field objects of a dataset, Prefijo + column, appended to
+  // Campos; False when the 2,500 guard stopped (nothing is left then).
+  bool CrearCamposPersistentes(TDataSet* Conjunto, const QString& Prefijo);
+  // Builds system table N into Fichero900[N] (system reference tables).
+  std::function<void(int Numero)> CrearFichero900;
+  // Builds data file 99000 in the given slot (menu working table).
+  std::function<void(int NumeroFichero, int IndiceAsignado)> FicheroTemporal;
+  // The program was told to end (out of field objects or file slots).
+  bool TerminacionPedida = false;
 
   // Close handler of the main window: writes the exit to the access log.
   void RegistrarSalida();
