@@ -1,5 +1,7 @@
 #include "common/Periodos.h"
 
+#include "common/FuncionesFechas.h"
+#include "common/FuncionesNumeros.h"
 #include "common/NormalizacionCampos.h"
 
 namespace {
@@ -40,3 +42,86 @@ TArreglo<int, 1, 12> MesesBloqueados(const QString& Meses) {
 }
 
 TMoneda MonedaDePeriodo(int Moneda) { return Moneda == 1 ? MoPesetas : MoEuros; }
+
+namespace {
+
+int EnteroDe(const QVariantMap& f, const char* columna) {
+  const QVariant v = f.value(QLatin1String(columna));
+  if (v.typeId() == QMetaType::QString) return static_cast<int>(TextoAEntero(v.toString()));
+  return v.toInt();
+}
+
+double RealDe(const QVariantMap& f, const char* columna) {
+  const QVariant v = f.value(QLatin1String(columna));
+  if (v.typeId() == QMetaType::QString) return TextoAReal(v.toString());
+  return v.toDouble();
+}
+
+QString TextoDe(const QVariantMap& f, const char* columna) {
+  return f.value(QLatin1String(columna)).toString();
+}
+
+}  // namespace
+
+TPeriodosLeidos PeriodoDeFila(const QString& Codigo, const QVariantMap& Fila) {
+  TPeriodosLeidos p;
+  p.Codigo = Codigo;
+  p.Nombre = TextoDe(Fila, "NOM");
+  p.FechaInicial = EnteroDe(Fila, "INI");
+  const TPartesFecha inicio = DescomponerFecha(p.FechaInicial);
+  p.DiaInicial = inicio.Dia;
+  p.MesInicial = inicio.Mes;
+  p.AnoInicial = inicio.Ano;
+  p.FechaFinal = EnteroDe(Fila, "FIN");
+  const TPartesFecha final = DescomponerFecha(p.FechaFinal);
+  p.DiaFinal = final.Dia;
+  p.MesFinal = final.Mes;
+  p.AnoFinal = final.Ano;
+  p.SerieApertura = TextoDe(Fila, "SERAPE");
+  p.SeriePyG = TextoDe(Fila, "SERPER");
+  p.SeriePyGB = TextoDe(Fila, "SERPGB");
+  p.SerieCierre = TextoDe(Fila, "SERCIE");
+  p.SerieCierreB = TextoDe(Fila, "SERCIB");
+  p.SerieExistencias = TextoDe(Fila, "SEREXI");
+  p.Serie89 = TextoDe(Fila, "SER89");
+  p.DocumentoApertura = EnteroDe(Fila, "DOCAPE");
+  p.DocumentoAperturaB = EnteroDe(Fila, "DOCAPB");
+  p.DocumentoPyG = EnteroDe(Fila, "DOCPER");
+  p.DocumentoPyGB = EnteroDe(Fila, "DOCPGB");
+  p.DocumentoCierre = EnteroDe(Fila, "DOCCIE");
+  p.DocumentoCierreB = EnteroDe(Fila, "DOCCIB");
+  p.DocumentoCierre89 = EnteroDe(Fila, "DOC89");
+  p.DocumentoExistencias = EnteroDe(Fila, "DOCEXI");
+  p.PeriodoAnterior = TextoDe(Fila, "ANT");
+  p.BDAnterior = TextoDe(Fila, "BDANT");
+  const int moneda = EnteroDe(Fila, "MON");
+  p.Moneda = moneda == 0 ? 2 : moneda;
+  p.Cerrado = TextoDe(Fila, "CER") == QLatin1String("*");
+  p.Prorrata = RealDe(Fila, "PRO");
+  p.ProrrataFinal = RealDe(Fila, "PROFIN");
+  p.TipoCalculoProrrata = EnteroDe(Fila, "CALPRO");
+  p.TipoProrrata = EnteroDe(Fila, "TIPPRO");
+  p.MesBloqueado = MesesBloqueados(TextoDe(Fila, "MES"));
+  return p;
+}
+
+bool LeerPeriodoDe(const QString& Codigo,
+                   const std::function<bool(const QString& Codigo, QVariantMap& Fila)>& LeerFila) {
+  TEstadoPeriodos& e = Estado();
+  // A full cache is emptied as a whole.
+  if (e.numero == MaximoPeriodosLeidos) InicializarPeriodosLeidos();
+  // An empty code is never taken from memory: it is no period.
+  if (!Codigo.isEmpty() && e.actual.Codigo == Codigo) return true;
+  for (int i = 1; i <= e.numero && !Codigo.isEmpty(); ++i) {
+    if (e.leidos[i].Codigo == Codigo) {
+      e.actual = e.leidos[i];
+      return true;
+    }
+  }
+  QVariantMap fila;
+  if (!LeerFila || !LeerFila(Codigo, fila)) return false;
+  ++e.numero;
+  e.leidos[e.numero] = PeriodoDeFila(Codigo, fila);
+  e.actual = e.leidos[e.numero];
+  return true;
+}

@@ -4,6 +4,8 @@
 // reset on a change of company and between tests.
 
 #include <QString>
+#include <QVariantMap>
+#include <functional>
 
 #include "app/Aplicacion.h"
 
@@ -69,3 +71,13 @@ TArreglo<int, 1, 12> MesesBloqueados(const QString& Meses);
 // The application's currency for a period's Moneda: 1 pesetas, any other
 // value euros.
 TMoneda MonedaDePeriodo(int Moneda);
+
+// The period Codigo from its row of file 20 (column name to value).
+TPeriodosLeidos PeriodoDeFila(const QString& Codigo, const QVariantMap& Fila);
+
+// Makes the period Codigo current: from PeriodoActual or the cache when it is
+// there, otherwise from its row, which LeerFila fills (false when file 20
+// has no such period). A full cache is emptied first. False when the period
+// does not exist; PeriodoActual and the cache then stay as they were.
+bool LeerPeriodoDe(const QString& Codigo,
+                   const std::function<bool(const QString& Codigo, QVariantMap& Fila)>& LeerFila);
