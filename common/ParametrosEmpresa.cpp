@@ -2,6 +2,7 @@
 
 #include "common/FuncionesComunes.h"
 #include "common/RegistrosContables.h"
+#include "data/Configuracion.h"
 #include "platform/rtl/Reloj.h"
 
 TParametrosActual& ParametrosActual() {
@@ -397,6 +398,23 @@ void AplicarPeriodosDefecto(const QList<TFilaDatos>& Filas) {
   if (aplicacion && (aplicacion->Aplicacion == QLatin1String("VEROVA") ||
                      aplicacion->AplicacionReal == QLatin1String("VZKCUE")))
     p.PeriodoDefecto = p.PeriodoAnterior;
+}
+
+void AplicarConfiguracionEscaner() {
+  const TAplicacion* aplicacion = ObtenerAplicacion();
+  if (!aplicacion) return;
+  TParametrosActual& p = ParametrosActual();
+  const QString programa = aplicacion->Aplicacion;
+  auto leer = [&programa](const char* sufijo) {
+    QString valor;
+    LeerConfiguracionActual(QStringLiteral("CONFIG"), programa + QLatin1String(sufijo), valor);
+    return valor;
+  };
+  p.NombreEscaner = leer("_NOMBRE_ESCANER");
+  p.NumeroEscaner = static_cast<int>(TextoAEntero(leer("_ESCANER")));
+  p.VentanaConfigEscaner = leer("_VENTANA_ESCANER") == QLatin1String("*");
+  const QString ruta = leer("_RUTA_IMPORTACION_DOCUMENTOS").trimmed();
+  if (!ruta.isEmpty()) p.RutaImportacionImagenes = ruta;
 }
 
 void CompletarParametrosEmpresa() {

@@ -268,6 +268,9 @@ void AplicarActividadEmpresa(const TFilaDatos& Fila);
 // The default period and the one holding 1 January of last year, from the
 // periods (file 20) in descending COD order.
 void AplicarPeriodosDefecto(const QList<TFilaDatos>& Filas);
+// The scanner's number, name and window option and the folder of images to
+// import, from the workstation settings of the program.
+void AplicarConfiguracionEscaner();
 // DatosEmpresaActual, ParametrosConActual and the application's default
 // sender address from ParametrosActual.
 void CompletarParametrosEmpresa();

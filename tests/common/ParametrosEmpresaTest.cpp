@@ -438,3 +438,36 @@ TEST_F(LecturaParametrosTest, CompletarCopiaRetencionesYCorreo) {
 }
 
 }  // namespace
+
+#include "support/RaizTemporal.h"
+
+namespace {
+
+TEST_F(LecturaParametrosTest, EscanerYCarpetaDeImportacionDeLaConfiguracion) {
+  TRaizTemporal raiz;
+  aplicacion.LocalizarDiscoLocal();
+  aplicacion.BuscarRutaRaizLocal();
+  raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"),
+                      {QStringLiteral("DUVURO_NOMBRE_ESCANER=hpaio:/usb/Deskjet"), QStringLiteral("DUVURO_ESCANER=2"),
+                       QStringLiteral("DUVURO_VENTANA_ESCANER=*"),
+                       QStringLiteral("DUVURO_RUTA_IMPORTACION_DOCUMENTOS=  /escaneos  "),
+                       QStringLiteral("DUVUVU_ESCANER=5")});
+  AplicarFilasParametros({{{"COD", 3}, {"NOMEMP", "/imagenes"}}});
+  AplicarConfiguracionEscaner();
+  const TParametrosActual& p = ParametrosActual();
+  EXPECT_EQ(p.NombreEscaner, QStringLiteral("hpaio:/usb/Deskjet"));
+  EXPECT_EQ(p.NumeroEscaner, 2);
+  EXPECT_TRUE(p.VentanaConfigEscaner);
+  EXPECT_EQ(p.RutaImportacionImagenes, QStringLiteral("/escaneos"));
+
+  raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("DUVURO_RUTA_IMPORTACION_DOCUMENTOS=   ")});
+  IniciarParametrosActual();
+  AplicarFilasParametros({{{"COD", 3}, {"NOMEMP", "/imagenes"}}});
+  AplicarConfiguracionEscaner();
+  EXPECT_TRUE(ParametrosActual().NombreEscaner.isEmpty());
+  EXPECT_EQ(ParametrosActual().NumeroEscaner, 0);
+  EXPECT_FALSE(ParametrosActual().VentanaConfigEscaner);
+  EXPECT_EQ(ParametrosActual().RutaImportacionImagenes, QStringLiteral("/imagenes/"));
+}
+
+}  // namespace
