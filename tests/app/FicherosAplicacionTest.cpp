@@ -373,3 +373,80 @@ TEST_F(FicherosAplicacion, TemporalSQLiteSeVacia) {
 }
 
 }  // namespace
+
+namespace {
+
+// A SQL Server connection that records what it is sent.
+class TConexionSQLGrabada : public TMSConnection {
+ public:
+  bool Connected() const override { return true; }
+  TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores) override {
+    sentencias << sql;
+    enlaces << valores;
+    TResultadoSQL r;
+    if (sql.startsWith("EXEC sp_helpindex")) {
+      r.Columnas = QStringList{"index_name", "index_description", "index_keys"};
+      r.Filas.append({"PK_EMP1006", "clustered, unique, primary key", "EJE, SER, COD"});
+    }
+    return r;
+  }
+  QList<TFieldDef> Definiciones(const QString& tabla) override {
+    tablas << tabla;
+    return {Definicion("EJE", ftInteger), Definicion("SER", ftString, 2), Definicion("COD", ftInteger)};
+  }
+  QStringList sentencias, tablas;
+  QList<QVariantList> enlaces;
+};
+
+TEST(FicherosAplicacionServidores, FicheroDeEmpresaEnSQLServer) {
+  TAplicacion a;
+  TConexionSQLGrabada con;
+  a.TipoBD = 13;
+  a.BDatos = "EMP1";
+  a.ConexionSQL = &con;
+  int slot = 0;
+  EXPECT_FALSE(a.AbrirFicheroAplicacion(6, slot));
+  ASSERT_NE(a.FicherosSQL[slot], nullptr);
+  EXPECT_EQ(a.IndiceFic[slot], 6);
+  EXPECT_EQ(con.tablas, QStringList({"EMP1006"}));
+  EXPECT_EQ(con.sentencias, QStringList({"EXEC sp_helpindex ?"}));
+  EXPECT_EQ(con.enlaces.first(), QVariantList({"EMP1006"}));
+  EXPECT_EQ(a.Claves[slot], "EJE;SER;COD");
+  // Read through queries: the table stays closed.
+  EXPECT_FALSE(a.FicherosSQL[slot]->Active());
+  EXPECT_EQ(a.NumerodeCampos, 3);
+  EXPECT_EQ(a.EsParadox(6, slot), 3);
+}
+
+TEST(FicherosAplicacionServidores, FicherosEnFirebird) {
+  TBaseDatosPrueba empresa(mbFirebird, "EMP1"), comun(mbFirebird, "VZK");
+  empresa.CrearTabla("EMP1006", kCamposDiario, {"EJE", "COD"});
+  comun.CrearTabla("VZK002", kCamposDiario, {"COD"});
+  TAplicacion a;
+  a.TipoBD = 12;
+  a.BDatos = "EMP1";
+  a.BasedeDatosIB = empresa.BaseFirebird();
+  int slot = 0;
+  EXPECT_FALSE(a.AbrirFicheroAplicacion(6, slot));
+  ASSERT_NE(a.FicherosIB[slot], nullptr);
+  EXPECT_TRUE(a.FicherosIB[slot]->Active());
+  EXPECT_EQ(a.Claves[slot], "EJE;COD");
+  EXPECT_EQ(a.EsParadox(6, slot), 0);
+  // The common database located on Firebird under another engine code.
+  a.ExisteAplicacion[45] = true;
+  a.BDAPlicacion[45] = "VZK";
+  a.TipoBDAplicacion[45] = 12;
+  EXPECT_TRUE(a.AbrirFicheroAplicacion(45002, slot));  // no connection yet
+  EXPECT_EQ(a.IndiceFic[slot], 0);
+  EXPECT_EQ(a.NumerodeCampos, 3);
+  a.BasedeDatosIBExt[45] = comun.BaseFirebird();
+  EXPECT_FALSE(a.AbrirFicheroAplicacion(45002, slot));
+  EXPECT_EQ(a.FicherosIB[slot]->TableName(), "VZK002");
+  EXPECT_EQ(a.Claves[slot], "COD");
+  EXPECT_EQ(a.Campos[4]->Name(), "F45002EJE");
+  a.CerrarFichero(45002);
+  a.CerrarFichero(6);
+  EXPECT_EQ(a.NumerodeCampos, 0);
+}
+
+}  // namespace

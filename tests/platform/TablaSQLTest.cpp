@@ -34,6 +34,26 @@ class TablaMotor : public ::testing::TestWithParam<TMotorBD> {
       claves << tabla->FieldByName("EJE")->AsString() + "/" + tabla->FieldByName("COD")->AsString();
     return claves;
   }
+  // What a second workstation reads, on a connection of its own.
+  QVariant LeidoEnOtroPuesto(const QString& sql) {
+    if (GetParam() == mbFirebird) {
+      TIBDatabase otra;
+      otra.setDatabaseName(bd->FicheroFirebird());
+      otra.Open();
+      const TResultadoSQL r = otra.Ejecutar(sql);
+      return r.Filas.isEmpty() ? QVariant() : r.Filas.first().value(0);
+    }
+    QVariant valor;
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "otro_puesto");
+      db.setDatabaseName(FicheroLocalDeCarpeta(bd->Carpeta()));
+      EXPECT_TRUE(db.open());
+      QSqlQuery q(db);
+      if (q.exec(sql) && q.next()) valor = q.value(0);
+    }
+    QSqlDatabase::removeDatabase("otro_puesto");
+    return valor;
+  }
   std::unique_ptr<TBaseDatosPrueba> bd;
   std::unique_ptr<TTablaSQL> tabla;
 };
@@ -96,7 +116,8 @@ TEST_P(TablaMotor, EditarBorrarYVaciarQuedanGrabados) {
   tabla->FieldByName("NOM")->setValue("Doce");
   tabla->FieldByName("OBS")->setValue(QString("línea ñ\nsegunda"));
   tabla->Post();
-  // Another table object (another workstation) sees the write at once.
+  // Every write is committed at once: another workstation sees it.
+  EXPECT_EQ(LeidoEnOtroPuesto("SELECT NOM FROM EMP1006 WHERE COD = 'B'").toString(), "Doce");
   std::unique_ptr<TTablaSQL> otra(bd->NuevaTabla("EMP1006"));
   otra->Open();
   ASSERT_TRUE(otra->Locate("COD", "B"));
@@ -114,8 +135,10 @@ TEST_P(TablaMotor, EditarBorrarYVaciarQuedanGrabados) {
   tabla->FieldByName("COD")->setValue("Q");
   tabla->Post();
   EXPECT_EQ(Recorrido(), QStringList({"1/Q"}));
+  EXPECT_EQ(LeidoEnOtroPuesto("SELECT COUNT(*) FROM EMP1006").toInt(), 1);
   tabla->EmptyTable();
   EXPECT_TRUE(tabla->IsEmpty());
+  EXPECT_EQ(LeidoEnOtroPuesto("SELECT COUNT(*) FROM EMP1006").toInt(), 0);
   otra->First();
   EXPECT_TRUE(otra->IsEmpty());
 }
