@@ -16,15 +16,23 @@
 
 namespace {
 
-// Upper-cases whatever reaches the edit box, typed or pasted.
-class TValidadorMayusculas : public QValidator {
+// What the user may put into the edit box, typed or pasted: at most the
+// field's length, upper case where the field asks for it. (The edit box's
+// own maximum would also cut the texts the program writes.)
+class TValidadorEntrada : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& Entrada, int&) const override {
-    Entrada = Entrada.toUpper();
+    if (Mayusculas) Entrada = Entrada.toUpper();
+    if (Longitud > 0 && Entrada.size() > Longitud) return Invalid;
     return Acceptable;
   }
-  void fixup(QString& Entrada) const override { Entrada = Entrada.toUpper(); }
+  void fixup(QString& Entrada) const override {
+    if (Mayusculas) Entrada = Entrada.toUpper();
+    if (Longitud > 0 && Entrada.size() > Longitud) Entrada.truncate(Longitud);
+  }
+  bool Mayusculas = false;
+  int Longitud = 0;
 };
 
 bool EsDeNumero(TEntradaTipo t) {
@@ -56,7 +64,7 @@ TEntrada::TEntrada(TFormulario* Owner, QWidget* Parent, const PropiedadesEntrada
   Etiqueta = new QLabel(FTitulo, this);
   Etiqueta->move(0, 3);
   Edicion = new TEditVZK(this);
-  Edicion->setMaxLength(FLongitudEdit);
+  Edicion->setValidator(new TValidadorEntrada(Edicion));
   QFont letra = Edicion->font();
   letra.setBold(true);
   Edicion->setFont(letra);
@@ -205,11 +213,11 @@ void TEntrada::ConfigurarTipo() {
       for (char c = 'a'; c <= 'z'; ++c) Permitidos.set(static_cast<unsigned char>(c));
       break;
   }
-  const bool mayusculas = FTipo == Contrasena || FTipo == NIF || (FMayusculas && FTipoEntrada == TeEdit);
-  if (mayusculas && !dynamic_cast<const TValidadorMayusculas*>(Edicion->validator()))
-    Edicion->setValidator(new TValidadorMayusculas(Edicion));
-  else if (!mayusculas && Edicion->validator())
-    Edicion->setValidator(nullptr);
+  auto* validador = const_cast<TValidadorEntrada*>(
+      dynamic_cast<const TValidadorEntrada*>(Edicion->validator()));
+  validador->Mayusculas =
+      FTipo == Contrasena || FTipo == NIF || (FMayusculas && FTipoEntrada == TeEdit);
+  validador->Longitud = FLongitudEdit;
   if (FTipo == Contrasena) {
     Edicion->setEchoMode(QLineEdit::Password);
     Edicion->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
@@ -223,7 +231,9 @@ void TEntrada::ConfigurarTipo() {
 void TEntrada::setLongitudEdit(int Valor) {
   if (Valor == FLongitudEdit) return;
   FLongitudEdit = Valor;
-  if (EsEdicion()) Edicion->setMaxLength(Valor > 0 ? Valor : 32767);
+  if (!EsEdicion()) return;
+  if (auto* validador = dynamic_cast<const TValidadorEntrada*>(Edicion->validator()))
+    const_cast<TValidadorEntrada*>(validador)->Longitud = Valor;
 }
 
 void TEntrada::setCentrarTitulo(bool Valor) {

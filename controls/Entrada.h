@@ -33,16 +33,16 @@ extern std::function<void(TBarraConfigurable*)> LiberadorBarraConfigurable;
 // The published properties, with their values at creation, in the order a
 // screen sets them.
 struct PropiedadesEntrada {
-  QString Name;
+  QString Name{};
   int Left = 0;
   int Top = 0;
   int Barra = 0;
   TiposdeAcceso TipodeBarra = Maestro;
   bool Ceros = false;
-  QString Caracteres;
+  QString Caracteres{};
   bool HorasNegativas = false;
   TTipoEntrada TipoEntrada = TeEdit;
-  QString Field;
+  QString Field{};
   TTamano Tamano = TaNormal;
   TEntradaTipo Tipo = Texto;
   int LongitudEdit = 10;
@@ -53,10 +53,10 @@ struct PropiedadesEntrada {
   QString Titulo = QStringLiteral("Título");
   TTituloPos TituloPos = TTituloPos::Izquierda;
   int TituloEsp = 50;
-  QString Text;
+  QString Text{};
   int EdicionWidth = 121;
   int ComboWidth = 145;
-  QStringList Items;
+  QStringList Items{};
   bool UltimoDetalle = false;
   ColoresEtiqueta EtiquetaColor = aeNormal;
   bool EtiquetaNegrita = false;

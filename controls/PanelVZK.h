@@ -9,7 +9,7 @@
 class QLabel;
 
 struct PropiedadesPanelVZK {
-  QString Name;
+  QString Name{};
   int Left = 0;
   int Top = 0;
   int Width = 185;

@@ -8,7 +8,7 @@
 #include "controls/Formulario.h"
 
 struct PropiedadesTablero {
-  QString Name;
+  QString Name{};
   int Left = 0;
   int Top = 0;
   int Width = 185;

@@ -47,6 +47,37 @@ TEST(Formulario, ComponentesEnOrdenDeCreacionAunqueAnidados) {
   EXPECT_EQ(f.FindComponent("Dentro"), nullptr);
 }
 
+// Another kind of bound control, walked after the input fields.
+class TOtroControl : public QWidget, public TComponente, public TControlDatos {
+ public:
+  TOtroControl(TFormulario* Owner, int NumeroBarra)
+      : QWidget(Owner), TComponente(Owner, this), barra(NumeroBarra) {}
+  TClaseControlDatos ClaseControl() const override { return ccIban; }
+  int Barra() const override { return barra; }
+  QString Field() const override { return {}; }
+  TiposdeAcceso TipodeBarra() const override { return Maestro; }
+  bool NoGrabar() const override { return false; }
+  bool Obligatorio() const override { return false; }
+  bool UltimoDetalle() const override { return false; }
+  QVariant Valor() const override { return {}; }
+  void setValor(const QVariant&) override {}
+  QString Text() const override { return {}; }
+  void Foco() override {}
+  QWidget* Control() override { return this; }
+  int barra;
+};
+
+TEST(Formulario, ControlesDeUnaBarraPorClaseYEnOrden) {
+  TFormulario f;
+  auto* otro = new TOtroControl(&f, 1);
+  auto* a = new TEntrada(&f, &f, {.Barra = 1});
+  new TEntrada(&f, &f, {.Barra = 2});
+  new TEntrada(&f, &f, {});
+  auto* b = new TEntrada(&f, &f, {.Barra = 1});
+  EXPECT_EQ(ControlesDeDatos(f, 1), (QList<TControlDatos*>{a, b, otro}));
+  EXPECT_TRUE(ControlesDeDatos(f, 0).isEmpty());
+}
+
 TEST(Formulario, LoadedUnaVezEnOrdenYAlMostrar) {
   QStringList registro;
   {

@@ -20,7 +20,14 @@ void Teclear(const QString& Texto) {
   for (QChar c : Texto) {
     QWidget* w = Destino();
     if (!w) return;
-    QTest::keyClicks(w, QString(c));
+    if (c.unicode() < 128) {
+      QTest::keyClicks(w, QString(c));
+      continue;
+    }
+    // Letters beyond ASCII ("ñ", "º"): Qt's key code is the capital's code.
+    const auto tecla = static_cast<Qt::Key>(c.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Press, w, tecla, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w, tecla, QString(c), Qt::NoModifier);
   }
 }
 
