@@ -88,3 +88,15 @@ int BuscarTipoRetencion(int Tabla) {
     if (p.TablasRetencion[s] == Tabla) return p.TablaTiposRet[s];
   return 0;
 }
+
+bool TipoVigenteFila(const TFilaTipoIVA& Fila, int Fecha, double& Tipo, double& Recargo) {
+  for (int r = 0; r < 3; ++r) {
+    if (RangoSinUso(Fila.DES[r], Fila.HAS[r], Fila.TIVA[r])) continue;
+    if (Fila.DES[r] <= Fecha && (Fila.HAS[r] == 0 || Fila.HAS[r] >= Fecha)) {
+      Tipo = Fila.TIVA[r];
+      Recargo = Fila.TREC[r];
+      return true;
+    }
+  }
+  return false;
+}

@@ -14,6 +14,8 @@ struct TFilaTipoIVA {
   double TIVA[3] = {0, 0, 0};
   double TREC[3] = {0, 0, 0};
   int TIPRET = 0;
+  double IVAACT = 0;  // rate and surcharge in force today, as stored
+  double RECACT = 0;
 };
 
 // Fills the VAT and withholding tables of ParametrosActual from the rows, in
@@ -28,3 +30,8 @@ double BuscarTipoIVA(int Tabla, int Fecha);
 double BuscarPorcentajeRetencion(int Tabla, int Fecha);
 // Withholding type of withholding table Tabla; 0 when there is none.
 int BuscarTipoRetencion(int Tabla);
+
+// The rate and surcharge of the first range of the row that holds Fecha
+// (its end 0 or not before it); false when none does. A range never filled
+// in (start, end and rate 0) holds no date.
+bool TipoVigenteFila(const TFilaTipoIVA& Fila, int Fecha, double& Tipo, double& Recargo);

@@ -111,3 +111,25 @@ TEST_F(TiposIVATest, SinTablasCargadasTodoEsCero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TipoVigenteFilaTest, ElPrimerRangoQueContieneLaFecha) {
+  const TFilaTipoIVA fila = Fila(1, 1, {{0, 0, 0, 0}, {20100701, 20120831, 18, 4}, {20120901, 0, 21, 5.2}});
+  double tipo = -1;
+  double recargo = -1;
+  EXPECT_TRUE(TipoVigenteFila(fila, 20120831, tipo, recargo));
+  EXPECT_EQ(tipo, 18.0);
+  EXPECT_EQ(recargo, 4.0);
+  EXPECT_TRUE(TipoVigenteFila(fila, 20240315, tipo, recargo));
+  EXPECT_EQ(tipo, 21.0);
+  EXPECT_EQ(recargo, 5.2);
+  tipo = recargo = -1;
+  // Before every range, and a table whose only range has ended.
+  EXPECT_FALSE(TipoVigenteFila(fila, 20100630, tipo, recargo));
+  EXPECT_FALSE(TipoVigenteFila(Fila(1, 2, {{20100101, 20111231, 8, 1}}), 20240315, tipo, recargo));
+  EXPECT_EQ(tipo, -1.0);
+  EXPECT_EQ(recargo, -1.0);
+}
+
+}  // namespace
