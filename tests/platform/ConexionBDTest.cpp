@@ -255,3 +255,21 @@ TEST(ConsultaSQL, FilasEnMemoriaYSoloLectura) {
 }
 
 }  // namespace
+
+namespace {
+TEST(SQLServer, SinServidorLaConexionFallaConElTextoDelMotor) {
+  TMSConnection c;
+  c.Server = "127.0.0.1";
+  c.Database = "CON0001";
+  c.Username = "sa";
+  c.Password = "clave-de-prueba";
+  try {
+    c.Open();
+    FAIL() << "connected with no server";
+  } catch (const EDatabaseError& e) {
+    EXPECT_FALSE(e.Mensaje.isEmpty());
+    EXPECT_FALSE(e.Mensaje.contains("clave-de-prueba"));
+  }
+  EXPECT_FALSE(c.Connected());
+}
+}  // namespace
