@@ -529,4 +529,9 @@ void TAplicacion::MarcarBasesDatos() {
 }
 
 void TAplicacion::CerrarFicherosInicio() {
+  // The numbers first: closing a file frees its slot.
+  QList<int> abiertos;
+  for (int i = 1; i <= TablaFic && i <= IndiceFic.Ultimo(); ++i)
+    if (IndiceFic[i] > 0) abiertos.append(IndiceFic[i]);
+  for (const int fichero : abiertos) CerrarFichero(fichero);
 }
