@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/rtl/FormatoRegional.h"
+
 namespace {
 QString SinBlancosFinales(const QString& texto) {
   int n = texto.size();
@@ -27,6 +29,14 @@ QVariant ValorSegunTipo(const QVariant& valor, TFieldType tipo) {
       }
       return valor.toLongLong();
     case ftFloat:
+      if (valor.typeId() == QMetaType::QString) {
+        // As the program writes numbers, or with a plain decimal point.
+        const QString texto = valor.toString().trimmed();
+        bool ok = false;
+        double d = texto.toDouble(&ok);
+        if (!ok) d = QString(texto).replace(FormatoRegional().SeparadorDecimal, QLatin1Char('.')).toDouble(&ok);
+        return ok ? QVariant(d) : QVariant();
+      }
       return valor.toDouble();
     case ftBlob:
       return valor.toByteArray();
@@ -70,7 +80,8 @@ bool TField::IsNull() const { return Value().isNull(); }
 QString TField::AsString() const {
   const QVariant v = Value();
   if (v.isNull()) return QString();
-  if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 17);
+  if (v.typeId() == QMetaType::Double)
+    return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
   return v.toString();
 }
 
@@ -245,7 +256,7 @@ bool TDataSet::Locate(const QString& nombres, const QVariant& valores) {
   ModoLectura(this);
   const QStringList lista = nombres.split(';', Qt::SkipEmptyParts);
   QVariantList buscados;
-  if (lista.size() == 1 || valores.typeId() != QMetaType::QVariantList)
+  if (valores.typeId() != QMetaType::QVariantList || (lista.size() == 1 && valores.toList().size() != 1))
     buscados.append(valores);
   else
     buscados = valores.toList();

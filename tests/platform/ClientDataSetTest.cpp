@@ -163,3 +163,24 @@ TEST(ValoresMemoria, ComparacionComoLosMotores) {
 }
 
 }  // namespace
+
+namespace {
+TEST(CamposTexto, RealesYTextosComoLosEscribeElPrograma) {
+  TClientDataSet cds;
+  cds.AddFieldDef("IMP", ftFloat);
+  cds.AddFieldDef("NUM", ftInteger);
+  cds.CreateDataSet();
+  cds.Insert();
+  cds.FieldByName("IMP")->setAsString("1234,56");
+  cds.FieldByName("NUM")->setAsString("42");
+  cds.Post();
+  EXPECT_EQ(cds.FieldByName("IMP")->AsFloat(), 1234.56);
+  EXPECT_EQ(cds.FieldByName("IMP")->AsString(), "1234,56");
+  EXPECT_EQ(cds.FieldByName("NUM")->AsInteger(), 42);
+  EXPECT_TRUE(cds.Locate("IMP", QVariantList{1234.56}));
+  cds.Edit();
+  cds.FieldByName("IMP")->setAsString("0.1");
+  cds.Post();
+  EXPECT_EQ(cds.FieldByName("IMP")->AsString(), "0,1");
+}
+}  // namespace
