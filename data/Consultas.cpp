@@ -1,0 +1,563 @@
+#include "data/Consultas.h"
+
+#include <QAtomicInt>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "common/FuncionesComunes.h"
+#include "data/LeerCampos.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/db/ConsultaSQL.h"
+#include "platform/db/TablaSQL.h"
+
+namespace {
+constexpr int kMaximoItems = 200;
+constexpr int kMaximoEnlaces = 20;
+constexpr int kMaximoPartes = 7;
+constexpr int kMaximoClaves = 7;
+const QString kComo = QStringLiteral(" AS ");
+
+[[noreturn]] void Rechazar(const QString& motivo) { throw ErrorBaseDatos(motivo); }
+
+// Items of a ","-list, as written; an empty text has none and a trailing
+// separator adds none.
+QStringList Items(const QString& lista) {
+  QStringList r = lista.split(QLatin1Char(','), Qt::KeepEmptyParts);
+  if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+  return r;
+}
+
+// A select or order item the code wrote: "*", a column, or an expression
+// over columns (no quotes, no statement separators, no comments) with an
+// optional alias.
+bool ItemSeguro(const QString& item) {
+  static const QRegularExpression expresion(QStringLiteral("^[A-Za-z0-9_(),.*+/ -]+$"));
+  if (item == QLatin1String("*") || EsIdentificadorSQL(item)) return true;
+  const int as = item.indexOf(kComo);
+  if (as >= 0 && !EsIdentificadorSQL(item.mid(as + kComo.size()))) return false;
+  const QString parte = as >= 0 ? item.left(as) : item;
+  return expresion.match(parte).hasMatch() && !parte.contains(QLatin1String("--")) &&
+         !parte.contains(QLatin1String("/*"));
+}
+
+void ComprobarItem(const QString& item) {
+  if (!ItemSeguro(item)) Rechazar(QStringLiteral("Campo de consulta no válido: ") + item);
+}
+
+// The joined-field tokens of a constant condition: each starts after the
+// last blank or "(" before an "_" and ends before the next blank, "=", "<"
+// or ">".
+struct TToken {
+  int Inicio;
+  int Fin;
+};
+QList<TToken> TokensEnlazados(const QString& texto) {
+  QList<TToken> r;
+  int desde = 0;
+  while (true) {
+    const int u = texto.indexOf(QLatin1Char('_'), desde);
+    if (u < 0) break;
+    int inicio = desde;
+    for (int i = u - 1; i >= desde; --i)
+      if (texto.at(i) == QLatin1Char(' ') || texto.at(i) == QLatin1Char('(')) {
+        inicio = i + 1;
+        break;
+      }
+    int fin = texto.size();
+    for (int i = u + 1; i < texto.size(); ++i) {
+      const QChar c = texto.at(i);
+      if (c == QLatin1Char(' ') || c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
+        fin = i;
+        break;
+      }
+    }
+    r.append({inicio, fin});
+    desde = fin;
+  }
+  return r;
+}
+
+QString Citar(const QString& nombre, const QString& sep) { return sep + nombre + sep; }
+
+struct TEnlace {
+  int Fichero;
+  QString Tabla;  // as written in SQL
+};
+
+class TConstructor {
+ public:
+  explicit TConstructor(const TPeticionConsulta& p) : pet(p) {}
+
+  TSentenciaConsulta Construir() {
+    const QString& T = pet.Tabla;
+    if (!EsIdentificadorSQL(T) || T.size() <= 3) Rechazar(QStringLiteral("Nombre de tabla no válido: ") + T);
+    prefijo = T.left(T.size() - 3);
+    sep = (pet.Forma == fcParadox || pet.Forma == fcIB) ? pet.Sep : QString();
+    if (!sep.isEmpty() && sep != QLatin1String("\"")) Rechazar(QStringLiteral("Separador de tablas no válido"));
+    principal = Citar(T, sep);
+
+    // Select items, each once.
+    QStringList items;
+    bool estrella = false;
+    auto anadir = [&](const QString& item) {
+      if (!items.contains(item)) items.append(item);
+    };
+    for (const QString& i : Items(pet.Campos)) {
+      ComprobarItem(i);
+      if (i == QLatin1String("*")) estrella = true;
+      anadir(i);
+    }
+    const QStringList orden = Items(pet.Orden);
+    for (const QString& i : orden) {
+      ComprobarItem(i);
+      if (!i.contains(QLatin1Char('_')) && estrella) continue;
+      anadir(i);
+    }
+    for (const TCondicion& c : pet.Filtro.Condiciones()) {
+      for (const QString& col : c.ColumnasComparadas())
+        if (col.contains(QLatin1Char('_'))) anadir(col);
+      for (const QString& texto : c.Textos())
+        for (const TToken& t : TokensEnlazados(texto)) anadir(texto.mid(t.Inicio, t.Fin - t.Inicio));
+    }
+    if (pet.Forma != fcSqlIte && items.size() > kMaximoItems)
+      Rechazar(QStringLiteral("Demasiados campos en la consulta"));
+
+    bool hayEnlazados = false;
+    for (const QString& i : items)
+      if (EsEnlazado(i)) hayEnlazados = true;
+    q = hayEnlazados ? principal + QLatin1Char('.') : QString();
+
+    QStringList select;
+    for (const QString& i : items) {
+      if (!EsEnlazado(i)) {
+        select << q + i;
+        continue;
+      }
+      const int as = i.indexOf(kComo);
+      const QString campo = as >= 0 ? i.left(as) : i;
+      const QString alias = as >= 0 ? i.mid(as + kComo.size()) : i;
+      if (!EsIdentificadorSQL(alias)) Rechazar(QStringLiteral("Campo de consulta no válido: ") + i);
+      select << Enlazado(campo) + kComo + alias;
+    }
+
+    QStringList lineas;
+    lineas << QStringLiteral("SELECT ") + ((pet.Opciones & 2) ? QStringLiteral("DISTINCT ") : QString()) +
+                  select.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + principal;
+    lineas << uniones;
+
+    QVariantList valoresFiltro;
+    if (!pet.Filtro.Vacia()) {
+      TEscritorCondicion escritor;
+      escritor.Columna = [this](const QString& col) {
+        return col.contains(QLatin1Char('_')) ? Enlazado(col) : q + col;
+      };
+      escritor.Texto = [this](const QString& texto) { return ReescribirTexto(texto); };
+      QStringList conds;
+      for (const TCondicion& c : pet.Filtro.Condiciones()) {
+        // A constant condition with no joined field is qualified as a whole.
+        if (c.Clase() == TCondicion::ccTexto && !c.Texto().contains(QLatin1Char('_')))
+          conds << (q.isEmpty() ? c.Texto() : PrefijarCamposFiltro(c.Texto(), q));
+        else
+          conds << c.Sql(escritor, valoresFiltro);
+      }
+      lineas << QStringLiteral("WHERE ") + conds.join(QStringLiteral(" AND "));
+    }
+
+    if (!orden.isEmpty()) {
+      QStringList partes;
+      const QString desc = (pet.Opciones & 1) ? QStringLiteral(" DESC") : QString();
+      for (const QString& i : orden) {
+        const int as = i.indexOf(kComo);
+        if (EsEnlazado(i) && as < 0)
+          partes << Enlazado(i) + desc;
+        else if (as >= 0)
+          partes << q + i.mid(as + kComo.size()) + desc;
+        else
+          partes << q + i + desc;
+      }
+      lineas << QStringLiteral("ORDER BY ") + partes.join(QLatin1Char(','));
+    }
+
+    TSentenciaConsulta s;
+    s.SQL = lineas.join(QLatin1Char('\n'));
+    s.Valores = valoresUniones + valoresFiltro;
+    return s;
+  }
+
+ private:
+  static bool EsEnlazado(const QString& item) {
+    const int as = item.indexOf(kComo);
+    return (as >= 0 ? item.left(as) : item).contains(QLatin1Char('_'));
+  }
+
+  // J.column of a joined field; its join is built the first time its file
+  // is met.
+  QString Enlazado(const QString& texto) {
+    TCampoEnlazado c;
+    if (!LeerCampoEnlazado(texto, c)) Rechazar(QStringLiteral("Campo enlazado no válido: ") + texto);
+    const int reducido = c.Fichero > 1000 ? c.Fichero % 1000 : c.Fichero;
+    for (const TEnlace& e : std::as_const(enlaces))
+      if (e.Fichero == c.Fichero) return e.Tabla + QLatin1Char('.') + c.Columna;
+    if (enlaces.size() >= kMaximoEnlaces) Rechazar(QStringLiteral("Demasiados ficheros enlazados en la consulta"));
+    const QString j = Citar(prefijo + EnteroATexto(reducido, 3), sep);
+    enlaces.append({c.Fichero, j});
+    if (!c.Partes.isEmpty()) {
+      const QStringList claves = pet.ClavesFichero ? pet.ClavesFichero(c.Fichero) : QStringList();
+      if (claves.size() > kMaximoClaves) Rechazar(QStringLiteral("Demasiadas claves en el fichero enlazado"));
+      QStringList on;
+      for (int k = 0; k < c.Partes.size(); ++k) {
+        const QString clave = claves.value(k);
+        if (!EsIdentificadorSQL(clave)) Rechazar(QStringLiteral("Campo enlazado sin clave: ") + texto);
+        const QString parte = c.Partes.at(k);
+        QString valor;
+        if (parte.startsWith(QLatin1Char('0'))) {
+          valor = QStringLiteral("?");
+          valoresUniones.append(parte.mid(1));
+        } else if (parte.startsWith(QLatin1Char('1'))) {
+          valor = QStringLiteral("''");
+        } else {
+          valor = principal + QLatin1Char('.') + parte;
+        }
+        on << j + QLatin1Char('.') + clave + QLatin1Char('=') + valor;
+      }
+      uniones << QStringLiteral("LEFT JOIN ") + j + QStringLiteral(" ON ") + on.join(QStringLiteral(" AND "));
+    }
+    return j + QLatin1Char('.') + c.Columna;
+  }
+
+  // A constant condition with joined fields: every token becomes J.column;
+  // the main file's columns stay as written.
+  QString ReescribirTexto(const QString& texto) {
+    if (!texto.contains(QLatin1Char('_'))) return q.isEmpty() ? texto : PrefijarCamposFiltro(texto, q);
+    QString r;
+    int desde = 0;
+    for (const TToken& t : TokensEnlazados(texto)) {
+      r += texto.mid(desde, t.Inicio - desde);
+      r += Enlazado(texto.mid(t.Inicio, t.Fin - t.Inicio));
+      desde = t.Fin;
+    }
+    return r + texto.mid(desde);
+  }
+
+  const TPeticionConsulta& pet;
+  QString prefijo;
+  QString sep;
+  QString principal;
+  QString q;
+  QList<TEnlace> enlaces;
+  QStringList uniones;
+  QVariantList valoresUniones;
+};
+
+TAplicacion& App() {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) Rechazar(QStringLiteral("No hay aplicación"));
+  return *a;
+}
+
+// The key list of a file's slot, opening it when needed.
+QStringList ClavesDeFichero(int fichero) {
+  TAplicacion& a = App();
+  int slot = 0;
+  if (a.AbrirFicheroAplicacion(fichero, slot) || slot == 0) return {};
+  return a.Claves[slot].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// Runs the statement and keeps its rows; the query is the caller's.
+TClientDataSet* Ejecutar(TConsultaSQL* consulta, TConexionBD* conexion, const TSentenciaConsulta& s) {
+  consulta->SQL = s.SQL;
+  consulta->Params = s.Valores;
+  consulta->Conexion = conexion;
+  try {
+    consulta->Open();
+    consulta->First();
+  } catch (const EDatabaseError& e) {
+    delete consulta;
+    throw ErrorBaseDatos(e.Mensaje);
+  } catch (...) {
+    delete consulta;
+    throw;
+  }
+  return consulta;
+}
+
+TPeticionConsulta Peticion(TFormaConsulta forma, const QString& tabla, const QString& orden,
+                           const QString& campos, int opciones, const TCadenaFiltro& filtro) {
+  TPeticionConsulta p;
+  p.Forma = forma;
+  p.Tabla = tabla;
+  p.Sep = App().SepFicheros;
+  p.Orden = orden;
+  p.Campos = campos;
+  p.Opciones = opciones;
+  p.Filtro = filtro;
+  p.ClavesFichero = ClavesDeFichero;
+  return p;
+}
+
+int Slot(int fichero) {
+  int slot = 0;
+  if (App().AbrirFicheroAplicacion(fichero, slot)) return 0;
+  return slot;
+}
+
+// The rows of a dataset, from its first one, with the position kept.
+QList<QVariantList> FilasDe(TDataSet* origen) {
+  QList<QVariantList> filas;
+  const TPosicion pos = GuardarPosicion(origen);
+  const int n = origen->FieldDefs().size();
+  for (origen->First(); !origen->Eof(); origen->Next()) {
+    QVariantList fila;
+    for (int i = 0; i < n; ++i) fila.append(origen->ValorCampo(i));
+    filas.append(fila);
+    if (origen->IsEmpty()) break;
+  }
+  RecuperarPosicion(origen, pos);
+  return filas;
+}
+
+TClientDataSet* NuevaCopia(TDataSet* origen, const QList<QVariantList>& filas) {
+  auto* copia = new TClientDataSet(ObtenerAplicacion());
+  for (const TFieldDef& d : origen->FieldDefs()) copia->AddFieldDef(d.Name, d.DataType, d.Size);
+  copia->CreateDataSet();
+  for (const QVariantList& f : filas) {
+    copia->Insert();
+    for (int i = 0; i < f.size(); ++i) copia->FijarValorCampo(i, f.at(i));
+    copia->Post();
+  }
+  copia->First();
+  return copia;
+}
+
+QList<QVariantList> Filtradas(TDataSet* origen, const TCadenaFiltro& filtro) {
+  QList<QVariantList> filas = FilasDe(origen);
+  if (filtro.Vacia()) return filas;
+  QList<QVariantList> r;
+  for (int i : FilasQueCumplen(origen->FieldDefs(), filas, filtro)) r.append(filas.at(i));
+  return r;
+}
+
+QAtomicInt contadorMemoria;
+
+// Sort weight of a character: case and accents folded, Ñ after N.
+int Peso(QChar c) {
+  const QString base = QString(c).normalized(QString::NormalizationForm_D);
+  const QChar letra = base.isEmpty() ? c : base.at(0).toLower();
+  const bool enie = c == QChar(0x00F1) || c == QChar(0x00D1);
+  return letra.unicode() * 2 + (enie ? 1 : 0);
+}
+}  // namespace
+
+QString SepFicherosMotor(int TipoBD) {
+  return (TipoBD == 1 || TipoBD == 11) ? QStringLiteral("\"") : QString();
+}
+
+bool LeerCampoEnlazado(const QString& Item, TCampoEnlazado& Campo) {
+  const QStringList partes = Item.split(QLatin1Char('_'));
+  if (partes.size() < 2 || partes.size() > kMaximoPartes) return false;
+  static const QRegularExpression numero(QStringLiteral("^[0-9]{1,5}$"));
+  if (!EsIdentificadorSQL(partes.at(0)) || !numero.match(partes.at(1)).hasMatch()) return false;
+  for (int i = 2; i < partes.size(); ++i) {
+    const QString& p = partes.at(i);
+    if (p.isEmpty()) return false;
+    if (!p.startsWith(QLatin1Char('0')) && !p.startsWith(QLatin1Char('1')) && !EsIdentificadorSQL(p)) return false;
+  }
+  Campo.Columna = partes.at(0);
+  Campo.Fichero = partes.at(1).toInt();
+  Campo.Partes = partes.mid(2);
+  return true;
+}
+
+TSentenciaConsulta ConstruirConsulta(const TPeticionConsulta& Peticion) {
+  return TConstructor(Peticion).Construir();
+}
+
+TClientDataSet* AbrirConsulta(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                              const TCadenaFiltro& Filtro) {
+  TAplicacion& a = App();
+  int slot = 0;
+  if (a.AbrirFicheroAplicacion(NumeroFichero, slot)) return nullptr;
+  switch (a.EsParadox(NumeroFichero, slot)) {
+    case 0: return AbrirConsultaIB(NumeroFichero, Orden, Campos, Opciones, Filtro);
+    case 1: return AbrirConsultaParadox(NumeroFichero, Orden, Campos, Opciones, Filtro);
+    case 2:
+      if (NumeroFichero < 900 || NumeroFichero > 940 || !a.Fichero900[NumeroFichero]) return nullptr;
+      return CopiarConsultaOrdenada(a.Fichero900[NumeroFichero], Orden, Opciones & 1, Filtro);
+    case 3: return AbrirConsultaSQL(NumeroFichero, Orden, Campos, Opciones, Filtro);
+    default: return nullptr;
+  }
+}
+
+TClientDataSet* AbrirConsultaParadox(int NumeroFichero, const QString& Orden, const QString& Campos,
+                                     int Opciones, const TCadenaFiltro& Filtro) {
+  TAplicacion& a = App();
+  const int slot = Slot(NumeroFichero);
+  if (slot == 0 || !a.Ficheros[slot]) return nullptr;
+  TTable* tabla = a.Ficheros[slot];
+  const QString t = tabla->TableName().section(QLatin1Char('.'), 0, 0);
+  const TSentenciaConsulta s = ConstruirConsulta(Peticion(fcParadox, t, Orden, Campos, Opciones, Filtro));
+  return Ejecutar(new TConsultaSQL(&a), tabla->Conexion(), s);
+}
+
+TClientDataSet* AbrirConsultaIB(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                                const TCadenaFiltro& Filtro) {
+  TAplicacion& a = App();
+  const int slot = Slot(NumeroFichero);
+  if (slot == 0 || !a.FicherosIB[slot]) return nullptr;
+  const bool otro = NumeroFichero >= 1001 && NumeroFichero <= 98999;
+  TIBDatabase* bd = otro ? a.BasedeDatosIBExt[NumeroFichero / 1000] : a.BasedeDatosIB;
+  if (!bd) bd = a.FicherosIB[slot]->Database();
+  const TSentenciaConsulta s =
+      ConstruirConsulta(Peticion(fcIB, a.FicherosIB[slot]->TableName(), Orden, Campos, Opciones, Filtro));
+  auto* q = new TIBQuery(&a);
+  return Ejecutar(q, bd, s);
+}
+
+TClientDataSet* AbrirConsultaSQL(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                                 const TCadenaFiltro& Filtro) {
+  TAplicacion& a = App();
+  const int slot = Slot(NumeroFichero);
+  if (slot == 0 || !a.FicherosSQL[slot]) return nullptr;
+  const bool otro = NumeroFichero >= 1001 && NumeroFichero <= 98999;
+  TConexionBD* con = otro ? a.ConexionSQLExt[NumeroFichero / 1000] : a.ConexionSQL;
+  if (!con) con = a.FicherosSQL[slot]->Connection();
+  const TSentenciaConsulta s =
+      ConstruirConsulta(Peticion(fcSQL, a.FicherosSQL[slot]->TableName(), Orden, Campos, Opciones, Filtro));
+  auto* q = new TMSQuery(&a);
+  return Ejecutar(q, con, s);
+}
+
+TSentenciaConsulta ConstruirConsultaTabla(const QString& Tabla, const QString& Orden, const QString& Campos,
+                                          int Opciones, const TCadenaFiltro& Filtro) {
+  if (!EsIdentificadorSQL(Tabla)) Rechazar(QStringLiteral("Nombre de tabla no válido: ") + Tabla);
+  const QStringList campos = Items(Campos);
+  const QStringList orden = Items(Orden);
+  QStringList select;
+  bool primeroDeOrden = campos.isEmpty();
+  for (const QString& c : campos) {
+    ComprobarItem(c);
+    select << c;
+  }
+  for (const QString& o : orden) {
+    ComprobarItem(o);
+    if (!campos.contains(o)) select << o;
+  }
+  QString inicio = (Opciones & 2) ? QStringLiteral("Select Distinct ")
+                                  : (primeroDeOrden ? QStringLiteral("Select ") : QStringLiteral("SELECT "));
+  TSentenciaConsulta s;
+  s.SQL = inicio + select.join(QLatin1Char(',')) + QStringLiteral(" From \"") + Tabla + QLatin1Char('"');
+  if (!Filtro.Vacia()) s.SQL += QStringLiteral("\nWHERE ") + Filtro.Sql(EscritorLiteral(), s.Valores);
+  if (!orden.isEmpty())
+    s.SQL += QStringLiteral("\nORDER BY ") + orden.join(QLatin1Char(',')) +
+             ((Opciones & 1) ? QStringLiteral(" DESC") : QString());
+  return s;
+}
+
+TClientDataSet* AbrirConsultaTabla(TTable* Tabla, const QString& Orden, const QString& Campos, int Opciones,
+                                   const TCadenaFiltro& Filtro) {
+  const QString t = Tabla->TableName().section(QLatin1Char('.'), 0, 0);
+  const TSentenciaConsulta s = ConstruirConsultaTabla(t, Orden, Campos, Opciones, Filtro);
+  return Ejecutar(new TConsultaSQL(ObtenerAplicacion()), Tabla->Conexion(), s);
+}
+
+int CompararTextoEspanol(const QString& a, const QString& b) {
+  auto recortar = [](const QString& t) {
+    int n = t.size();
+    while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
+    return t.left(n);
+  };
+  const QString x = recortar(a), y = recortar(b);
+  const int n = std::min(x.size(), y.size());
+  for (int i = 0; i < n; ++i) {
+    const int px = Peso(x.at(i)), py = Peso(y.at(i));
+    if (px != py) return px < py ? -1 : 1;
+  }
+  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+TClientDataSet* CopiarConsultaOrdenada(TDataSet* Origen, const QString& Orden, int Opciones,
+                                       const TCadenaFiltro& Filtro) {
+  QList<QVariantList> filas = Filtradas(Origen, Filtro);
+  QList<int> indices;
+  for (const QString& c : Orden.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
+    const int i = Origen->IndiceCampo(c);
+    if (i < 0) throw ErrorBaseDatos(QStringLiteral("Field '%1' not found").arg(c));
+    indices.append(i);
+  }
+  const bool desc = Opciones & 1;
+  std::stable_sort(filas.begin(), filas.end(), [&](const QVariantList& x, const QVariantList& y) {
+    for (int i : indices) {
+      const QVariant& a = x.at(i);
+      const QVariant& b = y.at(i);
+      const bool textos = a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString;
+      const int r = textos ? CompararTextoEspanol(a.toString(), b.toString()) : CompararValores(a, b);
+      if (r != 0) return desc ? r > 0 : r < 0;
+    }
+    return false;
+  });
+  return NuevaCopia(Origen, filas);
+}
+
+TClientDataSet* CopiarConsultaFiltrada(TDataSet* Origen, const TCadenaFiltro& Filtro) {
+  return NuevaCopia(Origen, Filtradas(Origen, Filtro));
+}
+
+void CerrarConsulta(TDataSet* Consulta) {
+  if (!Consulta) return;
+  Consulta->Close();
+  delete Consulta;
+}
+
+QList<int> FilasQueCumplen(const QList<TFieldDef>& Definiciones, const QList<QVariantList>& Filas,
+                           const TCadenaFiltro& Filtro) {
+  QList<int> r;
+  if (Filtro.Vacia()) {
+    for (int i = 0; i < Filas.size(); ++i) r.append(i);
+    return r;
+  }
+  const QString nombre = QStringLiteral("filtro_memoria_%1").arg(contadorMemoria.fetchAndAddRelaxed(1));
+  QString error;
+  {
+    QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    bd.setDatabaseName(QStringLiteral(":memory:"));
+    if (!bd.open()) error = bd.lastError().text();
+    QSqlQuery q(bd);
+    q.exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+    QStringList columnas, marcas;
+    for (const TFieldDef& d : Definiciones) {
+      if (!EsIdentificadorSQL(d.Name)) throw ErrorBaseDatos(QStringLiteral("Nombre de campo no válido: ") + d.Name);
+      columnas << d.Name + QLatin1Char(' ') + DeclaracionColumna(mbLocal, d.DataType, d.Size > 0 ? d.Size : 255);
+      marcas << QStringLiteral("?");
+    }
+    if (!q.exec(QStringLiteral("CREATE TABLE T (") + columnas.join(QLatin1Char(',')) + QLatin1Char(')')))
+      error = q.lastError().text();
+    bd.transaction();
+    QSqlQuery ins(bd);
+    ins.prepare(QStringLiteral("INSERT INTO T VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
+    for (int i = 0; error.isEmpty() && i < Filas.size(); ++i) {
+      for (int k = 0; k < Definiciones.size(); ++k) ins.bindValue(k, Filas.at(i).value(k));
+      if (!ins.exec()) error = ins.lastError().text();
+    }
+    bd.commit();
+    if (error.isEmpty()) {
+      QVariantList valores;
+      const QString where = Filtro.Sql(EscritorLiteral(), valores);
+      QSqlQuery sel(bd);
+      if (!sel.prepare(QStringLiteral("SELECT rowid FROM T WHERE ") + where + QStringLiteral(" ORDER BY rowid"))) {
+        error = sel.lastError().text();
+      } else {
+        for (int i = 0; i < valores.size(); ++i) sel.bindValue(i, valores.at(i));
+        if (!sel.exec()) error = sel.lastError().text();
+        while (error.isEmpty() && sel.next()) r.append(sel.value(0).toInt() - 1);
+      }
+    }
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  if (!error.isEmpty()) throw ErrorBaseDatos(error);
+  return r;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The query builder: ordered, filtered, distinct and joined queries over a
+// numbered data file on the engine that holds it, and filtered or ordered
+// copies of any dataset. Every result is an in-memory dataset, open on its
+// first row; the caller frees it with CerrarConsulta.
+//
+// Lists are text: the field list and the order list are ","-separated
+// (items "*", a column, a joined field "NOM_415_CTA", or "expression AS
+// alias"); the conditions are a TCadenaFiltro. A joined field is the column
+// of another file, that file's number, then the local key parts paired with
+// its key columns: a column of the main file, "0" + text for a constant, or
+// "1" + anything for an empty text.
+//
+// Option bits: 1 descending order, 2 DISTINCT, 4 fetch every row at once
+// (always so here: the rows are kept in memory).
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+#include "data/Condiciones.h"
+#include "platform/db/ClientDataSet.h"
+
+class TDataSet;
+
+// The engine form of a query: how the table is named and quoted.
+enum TFormaConsulta { fcParadox, fcIB, fcSQL, fcSqlIte };
+
+// The quote written around table names: '"' on the local engine, nothing
+// on Firebird and SQL Server (TipoBD codes 1/11, 2/12, 3/13).
+QString SepFicherosMotor(int TipoBD);
+
+struct TSentenciaConsulta {
+  QString SQL;
+  QVariantList Valores;  // bound in order to the "?" of SQL
+};
+
+// What the builder needs to write one query.
+struct TPeticionConsulta {
+  TFormaConsulta Forma = fcParadox;
+  QString Tabla;  // the main table's name T (its prefix is T without its last three characters)
+  QString Sep;    // SepFicheros, for the local engine and Firebird forms
+  QString Orden;
+  QString Campos;
+  int Opciones = 0;
+  TCadenaFiltro Filtro;
+  // The key columns of a joined file, in key order.
+  std::function<QStringList(int Fichero)> ClavesFichero;
+};
+
+// Builds the SELECT of a query. Raises ErrorBaseDatos for a name that is not
+// an identifier, a joined field it cannot read, or a list past the limits
+// (200 items, 20 joined files, 7 parts of a joined field, 7 keys).
+TSentenciaConsulta ConstruirConsulta(const TPeticionConsulta& Peticion);
+
+// A joined field "COL_FIC_PARTE...": false when the text is not one.
+struct TCampoEnlazado {
+  QString Columna;
+  int Fichero = 0;
+  QStringList Partes;
+};
+bool LeerCampoEnlazado(const QString& Item, TCampoEnlazado& Campo);
+
+// The queries over a numbered data file, on the application's engines.
+// None when the file has no dataset on any path. Engine errors reach the
+// caller as ErrorBaseDatos.
+TClientDataSet* AbrirConsulta(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                              const TCadenaFiltro& Filtro = TCadenaFiltro());
+TClientDataSet* AbrirConsultaParadox(int NumeroFichero, const QString& Orden, const QString& Campos,
+                                     int Opciones, const TCadenaFiltro& Filtro = TCadenaFiltro());
+TClientDataSet* AbrirConsultaIB(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                                const TCadenaFiltro& Filtro = TCadenaFiltro());
+TClientDataSet* AbrirConsultaSQL(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                                 const TCadenaFiltro& Filtro = TCadenaFiltro());
+// A plain query over a local-engine table already open: no joined fields.
+TClientDataSet* AbrirConsultaTabla(class TTable* Tabla, const QString& Orden, const QString& Campos,
+                                   int Opciones, const TCadenaFiltro& Filtro = TCadenaFiltro());
+// The statement of AbrirConsultaTabla over a table named Tabla.
+TSentenciaConsulta ConstruirConsultaTabla(const QString& Tabla, const QString& Orden, const QString& Campos,
+                                          int Opciones, const TCadenaFiltro& Filtro);
+
+// A copy of every row of Origen that meets the conditions, ordered on the
+// order list's fields, ignoring case and accents (Ñ after N), descending
+// with bit 1. Origen is left on its row.
+TClientDataSet* CopiarConsultaOrdenada(TDataSet* Origen, const QString& Orden, int Opciones,
+                                       const TCadenaFiltro& Filtro = TCadenaFiltro());
+// The same, keeping the source's order.
+TClientDataSet* CopiarConsultaFiltrada(TDataSet* Origen, const TCadenaFiltro& Filtro);
+void CerrarConsulta(TDataSet* Consulta);
+
+// Positions (0-based) of the rows that meet the conditions, evaluated by
+// SQLite over a copy of the rows in memory.
+QList<int> FilasQueCumplen(const QList<TFieldDef>& Definiciones, const QList<QVariantList>& Filas,
+                           const TCadenaFiltro& Filtro);
+
+// Text order of the in-memory indexes: case-insensitive, accents folded,
+// Ñ between N and O. Negative, 0 or positive.
+int CompararTextoEspanol(const QString& a, const QString& b);

@@ -1,0 +1,158 @@
+#include "data/LeerCampos.h"
+
+#include "app/Aplicacion.h"
+#include "app/Fichero.h"
+#include "common/Errores.h"
+#include "platform/db/ConsultaSQL.h"
+#include "platform/db/TablaSQL.h"
+
+namespace {
+TField* Campo(TDataSet* conjunto, const QString& nombre) {
+  if (!conjunto) throw ErrorBaseDatos(QStringLiteral("Field '%1' not found").arg(nombre));
+  try {
+    return conjunto->FieldByName(nombre);
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+}
+
+// Texts, integers and reals; Recortar trims texts (the server engines pad
+// fixed-width columns). True when the kind was read.
+bool LeerBasico(TField* f, QVariant& valor, bool recortar) {
+  switch (f->DataType()) {
+    case ftString:
+      valor = recortar ? f->AsString().trimmed() : f->AsString();
+      return true;
+    case ftInteger:
+      valor = f->AsInteger();
+      return true;
+    case ftFloat:
+      valor = NormalizarReal(f->AsFloat());
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The dataset holding a file's current record, and its access path.
+TDataSet* RegistroActual(int fichero, int& via) {
+  TAplicacion* a = ObtenerAplicacion();
+  via = -1;
+  if (!a) return nullptr;
+  int slot = 0;
+  if (a->AbrirFicheroAplicacion(fichero, slot)) return nullptr;
+  via = a->EsParadox(fichero, slot);
+  const bool haySlot = slot >= 1 && slot <= 300;
+  switch (via) {
+    case 0: return haySlot ? a->QueryLeerIB[slot] : nullptr;
+    case 1: return haySlot ? a->Ficheros[slot] : nullptr;
+    case 2: return fichero >= 900 && fichero <= 940 ? a->Fichero900[fichero] : nullptr;
+    case 3: return haySlot ? a->QueryLeerSQL[slot] : nullptr;
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+double NormalizarReal(double Valor) {
+  // The general format with 12 significant digits, read back.
+  const double r = QString::number(Valor, 'g', 12).toDouble();
+  return r == 0.0 ? 0.0 : r;
+}
+
+void LeerCampoConsulta(TDataSet* Conjunto, const QString& Campo_, QVariant& Valor) {
+  TField* f = Campo(Conjunto, Campo_);
+  if (LeerBasico(f, Valor, false)) return;
+  // Memos are plain text.
+  if (f->DataType() == ftMemo) Valor = f->AsString();
+}
+
+void LeerCampo(int NumeroFichero, const QString& Campo_, QVariant& Valor) {
+  int via = -1;
+  TDataSet* d = RegistroActual(NumeroFichero, via);
+  if (via == 10) {
+    LeerCampoSqlIte(NumeroFichero, Campo_, Valor);
+    return;
+  }
+  if (!d) return;
+  LeerBasico(Campo(d, Campo_), Valor, via == 0 || via == 3);
+}
+
+void LeerCampoMemo(int NumeroFichero, const QString& Campo_, QString& Texto) {
+  int via = -1;
+  TDataSet* d = RegistroActual(NumeroFichero, via);
+  switch (via) {
+    case 0:
+    case 3:
+      // The server branches answer an empty text on any error.
+      try {
+        Texto = d ? Campo(d, Campo_)->AsString() : QString();
+      } catch (const std::exception&) {
+        Texto.clear();
+      }
+      return;
+    case 1:
+      if (d) Texto = Campo(d, Campo_)->AsString();
+      return;
+    default:
+      return;
+  }
+}
+
+void LeerCampoSqlIte(int NumeroFichero, const QString& Campo_, QVariant& Valor) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  const TFichero* def = nullptr;
+  for (const TFichero* f : std::as_const(a->DefinicionFichero))
+    if (f && f->Numero() == NumeroFichero) def = f;
+  if (!def) return;
+  const TCampo c = def->GetCampo(Campo_);
+  switch (c.TipoDato) {
+    case tdTexto:
+    case tdBooleano:
+      Valor = c.Valor.toString().trimmed();
+      return;
+    case tdEntero:
+    case tdReal:
+      Valor = c.Valor;
+      return;
+    default:
+      return;
+  }
+}
+
+void LeerCampoTabla(TTable* Tabla, const QString& Campo_, QVariant& Valor) {
+  LeerBasico(Campo(Tabla, Campo_), Valor, false);
+}
+
+void LeerCampoBasico(TDataSet* Conjunto, const QString& Campo_, QVariant& Valor) {
+  LeerBasico(Campo(Conjunto, Campo_), Valor, false);
+}
+
+TPosicion GuardarPosicion(TDataSet* Conjunto) {
+  TPosicion p;
+  if (!Conjunto || !Conjunto->Active() || Conjunto->IsEmpty()) return p;
+  if (auto* c = qobject_cast<TClientDataSet*>(Conjunto)) {
+    p.Marca = c->GetBookmark();
+    p.Valida = p.Marca != 0;
+    return p;
+  }
+  QStringList campos = Conjunto->IndexFieldList();
+  if (campos.isEmpty())
+    for (const TFieldDef& d : Conjunto->FieldDefs()) campos << d.Name;
+  for (const QString& c : campos) p.Valores << Conjunto->ValorCampo(Conjunto->IndiceCampo(c));
+  p.Campos = campos.join(QLatin1Char(';'));
+  p.Valida = !campos.isEmpty();
+  return p;
+}
+
+void RecuperarPosicion(TDataSet* Conjunto, const TPosicion& Posicion) {
+  if (!Conjunto || !Posicion.Valida || !Conjunto->Active()) return;
+  if (auto* c = qobject_cast<TClientDataSet*>(Conjunto)) {
+    if (c->BookmarkValid(Posicion.Marca)) c->GotoBookmark(Posicion.Marca);
+    return;
+  }
+  if (Posicion.Valores.size() == 1)
+    Conjunto->Locate(Posicion.Campos, Posicion.Valores.first());
+  else
+    Conjunto->Locate(Posicion.Campos, QVariant(Posicion.Valores));
+}
