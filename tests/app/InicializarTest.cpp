@@ -7,6 +7,9 @@
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/db/TablaSQL.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
@@ -439,6 +442,32 @@ TEST_F(Inicializar, ConLosFicherosQueSeDistribuyen) {
   EXPECT_EQ(aplicacion.Version, 1);
   EXPECT_FALSE(aplicacion.VersionRemota);
   EXPECT_EQ(aplicacion.NumeroProgramas, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Inicializar, CierraLosFicherosQueQuedabanAbiertos) {
+  TBaseDatosPrueba bd(mbLocal, "EMP1");
+  const QList<TFieldDef> campos = {Definicion("COD", ftInteger), Definicion("NOM", ftString, 40)};
+  bd.CrearTabla("EMP1006", campos, {"COD"});
+  bd.CrearTabla("EMP1007", campos, {"COD"});
+  aplicacion.TipoBD = 11;
+  aplicacion.BDatos = "EMP1";
+  aplicacion.BasedeDatos = new TDatabase(&aplicacion);
+  aplicacion.BasedeDatos->setDatabaseName("EMP1");
+  aplicacion.BasedeDatos->setDirectory(bd.Carpeta());
+  aplicacion.BasedeDatos->Open();
+  EXPECT_FALSE(aplicacion.AbrirFicheroAplicacion(6));
+  EXPECT_FALSE(aplicacion.AbrirFicheroAplicacion(7));
+  ASSERT_EQ(aplicacion.TablaFic, 2);
+  ASSERT_GT(aplicacion.NumerodeCampos, 0);
+  EXPECT_FALSE(Iniciar());
+  EXPECT_EQ(aplicacion.TablaFic, 0);
+  EXPECT_EQ(aplicacion.IndiceFic[1], 0);
+  EXPECT_EQ(aplicacion.IndiceFic[2], 0);
+  EXPECT_EQ(aplicacion.NumerodeCampos, 0);
 }
 
 }  // namespace
