@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -117,6 +119,26 @@ TEST(Formulario, SeLiberaAlCerrarSoloConCaFree) {
   f->Close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(f.isNull());
+}
+
+TEST(Formulario, EnUnaSubventanaCierraLaSubventana) {
+  QMdiArea area;
+  area.resize(600, 400);
+  QPointer<TFormulario> f = new TFormulario;
+  int mostrada = 0;
+  f->OnShow = [&](QObject* s) {
+    EXPECT_EQ(s, f.data());
+    ++mostrada;
+  };
+  f->OnClose = [](QObject*, TCloseAction& a) { a = caFree; };
+  QPointer<QMdiSubWindow> sub = area.addSubWindow(f);
+  area.show();
+  sub->show();
+  EXPECT_EQ(mostrada, 1);
+  f->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(f.isNull());
+  EXPECT_TRUE(sub.isNull());
 }
 
 TEST(Formulario, EscapeYEnterNoCierranNiPulsanElBotonPorDefecto) {
