@@ -333,7 +333,6 @@ TEST_F(Campos, MensajesDeHoraYMes) {
 
 TEST_F(Campos, OtraVentanaNoEsSalidaNiEntrada) {
   TEntrada* c = Campo({});
-  int entradas = 0;
   Registrar(c);
   Mostrar();
   Entrar(c);
@@ -346,7 +345,6 @@ TEST_F(Campos, OtraVentanaNoEsSalidaNiEntrada) {
   EXPECT_EQ(QApplication::focusWidget(), editDialogo);
   EXPECT_TRUE(eventos.isEmpty());
   dialogo.close();
-  c->OnSalida = [&](QObject*) { eventos.append("OnSalida"); };
   ASSERT_TRUE(MostrarActiva(form.get()));
   // Back on the screen, the field is still the one entered: the typing
   // goes on and only the real exit raises the events, as a change.
@@ -354,7 +352,6 @@ TEST_F(Campos, OtraVentanaNoEsSalidaNiEntrada) {
   EXPECT_EQ(c->Edicion->text(), "ab");
   Teclado::Teclear("c");
   Teclado::Salir();
-  (void)entradas;
   EXPECT_EQ(c->Text(), "abc");
   EXPECT_EQ(eventos, QStringList({"OnExit", "OnSalida", "OnSalidaModificada(0)", "OnSalidaconCambio"}));
 }
@@ -362,8 +359,7 @@ TEST_F(Campos, OtraVentanaNoEsSalidaNiEntrada) {
 // ---- Writing values ----
 
 TEST_F(Campos, EscribirElMismoValorNoHaceNada) {
-  auto* barra = new TBarraPrueba(form.get(), 1);
-  (void)barra;
+  new TBarraPrueba(form.get(), 1);
   TEntrada* c = Campo({.Barra = 1, .TipodeBarra = Detalle, .Tipo = Importe});
   c->Moneda = MEEuros;
   Registrar(c);
