@@ -381,9 +381,24 @@ class TAplicacion : public QObject {
   // Builds system table N into Fichero900[N] (system reference tables).
   std::function<void(int Numero)> CrearFichero900;
   // Builds data file 99000 in the given slot (menu working table).
-  std::function<void(int NumeroFichero, int IndiceAsignado)> FicheroTemporal;
+  std::function<void(int NumeroFichero, int IndiceAsignado)> FicheroTemporal =
+      [this](int NumeroFichero, int IndiceAsignado) { FicheroTemporalMenus(NumeroFichero, IndiceAsignado); };
   // The program was told to end (out of field objects or file slots).
   bool TerminacionPedida = false;
+
+  // ---- Catalogues of files, fields, menus and options ----
+  // The program's catalogues come from the data-dictionary service (hosted
+  // mode of the main programs) or from the text files of its CONFIG folder.
+  // The datasets returned are the caller's.
+  bool CatalogoDeServicio() const;
+  QString FicheroCatalogo(const QString& NombreAplicacion, const QString& Sufijo, bool PorIdioma) const;
+  TClientDataSet* CrearTemporalFicheros(const QString& NombreAplicacion, bool Todos);
+  TClientDataSet* CrearTemporalCampos(const QString& NombreAplicacion, int NumFichero);
+  TClientDataSet* CrearTemporalMenus(const QString& NombreAplicacion, bool Todos);
+  // Fills Opciones for the running program; a missing file raises.
+  void OpcionesdeCombos();
+  // Data file 99000: the options the user may open, in the given slot.
+  void FicheroTemporalMenus(int NumeroFichero, int IndiceAsignado);
 
   // Close handler of the main window: writes the exit to the access log.
   void RegistrarSalida();
