@@ -2,7 +2,11 @@
 
 #include "common/FuncionesComunes.h"
 #include "common/RegistrosContables.h"
+#include "common/TiposIVA.h"
+#include "data/Condiciones.h"
 #include "data/Configuracion.h"
+#include "data/Consultas.h"
+#include "data/LeerCampos.h"
 #include "platform/rtl/Reloj.h"
 
 TParametrosActual& ParametrosActual() {
@@ -429,4 +433,97 @@ void CompletarParametrosEmpresa() {
   c.CuentaRetenAlquileresLocEmi = p.CuentaRetenAlquileresLocEmi;
   c.CuentaRetenAlquileresLocRec = p.CuentaRetenAlquileresLocRec;
   if (TAplicacion* aplicacion = ObtenerAplicacion()) aplicacion->EMailEnvioDefecto = p.EMail;
+}
+
+QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opciones,
+                                   const TCadenaFiltro& Filtro) {
+  QList<TFilaDatos> filas;
+  TClientDataSet* consulta = AbrirConsulta(Fichero, Orden, QStringLiteral("*"), Opciones, Filtro);
+  if (!consulta) return filas;
+  struct TCierre {
+    TClientDataSet* c;
+    ~TCierre() { CerrarConsulta(c); }
+  } cierre{consulta};
+  QStringList columnas;
+  for (const TField* campo : consulta->Fields()) columnas << campo->FieldName();
+  for (consulta->First(); !consulta->Eof(); consulta->Next()) {
+    TFilaDatos fila;
+    for (const QString& columna : columnas) {
+      QVariant valor;
+      LeerCampoConsulta(consulta, columna, valor);
+      fila.insert(columna.toUpper(), valor);
+    }
+    filas.append(fila);
+  }
+  return filas;
+}
+
+namespace {
+
+double RealFila(const TFilaDatos& f, const QString& columna) {
+  const QVariant v = f.value(columna);
+  if (v.typeId() == QMetaType::QString) return TextoAReal(v.toString());
+  return v.toDouble();
+}
+
+TFilaTipoIVA FilaTipoIVA(const TFilaDatos& f) {
+  TFilaTipoIVA t;
+  t.TIP = Entero(f, "TIP");
+  t.COD = Entero(f, "COD");
+  t.TIPRET = Entero(f, "TIPRET");
+  for (int r = 0; r < 3; ++r) {
+    const QString n = QString::number(r + 1);
+    t.DES[r] = static_cast<int>(RealFila(f, QStringLiteral("DES") + n));
+    t.HAS[r] = static_cast<int>(RealFila(f, QStringLiteral("HAS") + n));
+    t.TIVA[r] = RealFila(f, QStringLiteral("TIVA") + n);
+    t.TREC[r] = RealFila(f, QStringLiteral("TREC") + n);
+  }
+  t.IVAACT = RealFila(f, QStringLiteral("IVAACT"));
+  t.RECACT = RealFila(f, QStringLiteral("RECACT"));
+  return t;
+}
+
+bool EsContabilidad() {
+  const TAplicacion* a = ObtenerAplicacion();
+  return a && a->Aplicacion == QLatin1String("DUVURO");
+}
+
+}  // namespace
+
+bool LeerParametrosEmpresa() {
+  IniciarParametrosActual();
+  TParametrosActual& p = ParametrosActual();
+
+  const bool hayGrupo1 = AplicarFilasParametros(LeerFilasFichero(12, QStringLiteral("COD"), 0, "COD<500"_sql));
+  if (p.MercantilReal != 0) {
+    const QList<TFilaDatos> registro =
+        LeerFilasFichero(919, QString(), 0, {Igual(QStringLiteral("TIP"), p.MercantilReal), Igual(QStringLiteral("COD"), 5)});
+    if (!registro.isEmpty()) {
+      p.RegistroMercantil = EnteroATexto(Entero(registro.first(), "PRO"), 5);
+      p.NombreRegistro = Texto(registro.first(), "NOM");
+    }
+  }
+
+  if (EsContabilidad()) {
+    AplicarCargosEmpresa(LeerFilasFichero(33, QStringLiteral("COD,NUM"), 0, Igual(QStringLiteral("COD"), 1)));
+    QList<TFilaTipoIVA> tipos;
+    for (const TFilaDatos& f : LeerFilasFichero(428, QStringLiteral("TIP,COD"), 0, TCadenaFiltro()))
+      tipos.append(FilaTipoIVA(f));
+    CargarTablasIVA(tipos);
+  }
+
+  AplicarConfiguracionEscaner();
+
+  const QList<TFilaDatos> actividad = LeerFilasFichero(49, QStringLiteral("COD"), 0, TCadenaFiltro());
+  if (!actividad.isEmpty()) AplicarActividadEmpresa(actividad.first());
+
+  AplicarPeriodosDefecto(LeerFilasFichero(20, QStringLiteral("COD"), 1, TCadenaFiltro()));
+
+  CompletarParametrosEmpresa();
+  return hayGrupo1;
+}
+
+bool ExisteImpuestoGrabado(const QString& Ejercicio) {
+  // The year is bound as a text value, never spliced into the condition.
+  return !LeerFilasFichero(140, QString(), 0, Igual(QStringLiteral("ANO"), Ejercicio)).isEmpty();
 }

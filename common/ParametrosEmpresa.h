@@ -245,6 +245,15 @@ TEmpresaActual& DatosEmpresaActual();
 // DatosEmpresaActual from ParametrosActual; always true.
 bool CargarEmpresaActual();
 
+// Reloads ParametrosActual from the company's files and the workstation
+// settings, then DatosEmpresaActual, ParametrosConActual and the default
+// sender address. True when the parameter file has its group 1 row. Errors
+// of the data layer reach the caller.
+bool LeerParametrosEmpresa();
+
+// True when the corporate-tax boxes file holds a row of that year.
+bool ExisteImpuestoGrabado(const QString& Ejercicio);
+
 // "Surnames, First name": the first name (the whole text when there is no
 // comma) and the surnames (empty when there is no comma), trimmed.
 QString ExtraerNombre(const QString& Texto);
@@ -253,6 +262,12 @@ QString ExtraerApellidos(const QString& Texto);
 // The steps of reading the company's parameters, over rows already read
 // from the company's files (a row: column name to value).
 using TFilaDatos = QVariantMap;
+
+class TCadenaFiltro;
+// Every row of a query over a data file, column names in upper case; none
+// when the file has no dataset.
+QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opciones,
+                                   const TCadenaFiltro& Filtro);
 
 // ParametrosActual back to its defaults, the linked-database drives, names
 // and engines taken from the application object (EmpresaActual is kept).

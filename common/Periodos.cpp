@@ -1,6 +1,8 @@
 #include "common/Periodos.h"
 
 #include "common/FuncionesFechas.h"
+#include "common/ParametrosEmpresa.h"
+#include "data/Condiciones.h"
 #include "common/FuncionesNumeros.h"
 #include "common/NormalizacionCampos.h"
 
@@ -124,4 +126,13 @@ bool LeerPeriodoDe(const QString& Codigo,
   e.leidos[e.numero] = PeriodoDeFila(Codigo, fila);
   e.actual = e.leidos[e.numero];
   return true;
+}
+
+bool LeerPeriodo(const QString& Codigo) {
+  return LeerPeriodoDe(Codigo, [](const QString& codigo, QVariantMap& fila) {
+    const QList<TFilaDatos> filas = LeerFilasFichero(20, QString(), 0, Igual(QStringLiteral("COD"), codigo));
+    if (filas.isEmpty()) return false;
+    fila = filas.first();
+    return true;
+  });
 }

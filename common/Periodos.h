@@ -72,6 +72,10 @@ TArreglo<int, 1, 12> MesesBloqueados(const QString& Meses);
 // value euros.
 TMoneda MonedaDePeriodo(int Moneda);
 
+// Makes the period Codigo of the company's file 20 current (through the
+// cache); false when the file has no such period.
+bool LeerPeriodo(const QString& Codigo);
+
 // The period Codigo from its row of file 20 (column name to value).
 TPeriodosLeidos PeriodoDeFila(const QString& Codigo, const QVariantMap& Fila);
 

@@ -2,6 +2,10 @@
 
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
+#include "common/ParametrosEmpresa.h"
+#include "data/Condiciones.h"
+
+#include <exception>
 
 ParametrosCon& ParametrosConActual() {
   static ParametrosCon parametros;
@@ -36,4 +40,29 @@ QString ExpandirCuentaPrefijo(const QString& Cuenta, int Digitos, int Prefijo) {
     for (int i = 0; i < ancho; ++i) potencia *= 10;
   }
   return QString::number(cuenta * potencia + numero);
+}
+
+namespace {
+
+// DIG of parameter row 1 of a parameter file; false when there is no row.
+bool DigitosDe(int Fichero, int& Digitos) {
+  const QList<TFilaDatos> filas = LeerFilasFichero(Fichero, QString(), 0, Igual(QStringLiteral("COD"), 1));
+  if (filas.isEmpty()) return false;
+  const QVariant v = filas.first().value(QStringLiteral("DIG"));
+  Digitos = static_cast<int>(v.typeId() == QMetaType::QString ? TextoAEntero(v.toString()) : v.toLongLong());
+  return true;
+}
+
+}  // namespace
+
+int LeerDigitosPlan() {
+  int digitos = 0;
+  // No second accounting database open (no file, or it cannot be read):
+  // the company's own parameters.
+  try {
+    if (DigitosDe(8012, digitos)) return digitos;
+  } catch (const std::exception&) {
+  }
+  DigitosDe(12, digitos);
+  return digitos;
 }

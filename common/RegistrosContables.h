@@ -105,6 +105,10 @@ void InicializarRegistroCuenta(RegistroCuenta& Cuenta);
 void InicializarRegistroMaestro(RegistroMaestro& Maestro);
 void InicializarRegistroDetalle(RegistroDetalle& Detalle);
 
+// Digits of a subaccount code: those of the second accounting database when
+// one is open, else the company's (DIG of parameter row 1).
+int LeerDigitosPlan();
+
 // The abbreviated code expanded to Digitos digits: the first three
 // characters are the account, the rest the number, zero-padded between them
 // ("4301" → "430000001" with 9 digits). Empty for "" and "0". An account
