@@ -13,6 +13,7 @@
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/win/Rutas.h"
+#include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/ServiciosWebFalsos.h"
