@@ -1,0 +1,23 @@
+#pragma once
+// The program's button pictures. A picture is named "BAR" and its number
+// ("BAR12"); each number maps to an icon of the desktop's free icon theme
+// (Adwaita) through one table, and a number without an icon gets a tile
+// drawn with its number.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The theme icon name of picture number Numero; empty when it has none.
+QString NombreIconoTema(int Numero);
+
+// The picture number of a resource name "BARn" (1 to 60); 0 for any other
+// name.
+int NumeroRecurso(const QString& Recurso);
+
+// The picture of a resource name: the theme icon, or the tile of its
+// number; a null icon for a name that is no picture of the program.
+QIcon IconoRecurso(const QString& Recurso);
+
+// The tile drawn for a number with no icon (size pixels square).
+QPixmap TeselaGenerada(int Numero, int Tamano = 24);

@@ -1,0 +1,351 @@
+#pragma once
+// The record bar of every maintenance screen: a panel of sixteen function
+// buttons and a help button that binds the screen's data controls to a
+// numbered data file and gives the screen its record cycle. This unit holds
+// the class, its binding, its events, its function keys and its buttons;
+// the record cycle itself (initialisation, reading, saving, deleting, the
+// grid query and the detail lines) fills the entry points declared here.
+
+#include <QFrame>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "controls/ControlDatos.h"
+#include "controls/Formulario.h"
+#include "controls/Tabla.h"
+
+class QTabWidget;
+class QToolButton;
+class TAplicacion;
+class TBarraListados;
+class TClientDataSet;
+class TDataSet;
+class TDataSource;
+class TFichero;
+class TInforme;
+
+enum TiposdeBarra { TbMaestro, TbDetalle, Detalle1, Detalle2, Detalle3, Detalle4, Detalle5, Detalle6 };
+
+class TBarra;
+
+// The published properties, with their values at creation, in the order
+// a screen sets them.
+struct PropiedadesBarra {
+  QString Name{};
+  int Fichero = 0;
+  TAplicacion* Aplicacion = nullptr;
+  QStringList Botones{};
+  TiposdeBarra TipoBarra = TbMaestro;
+  TBarra* BarraRelacionada1 = nullptr;
+  TBarra* BarraRelacionada2 = nullptr;
+  TBarra* BarraRelacionada3 = nullptr;
+  TBarra* BarraRelacionada4 = nullptr;
+  TBarra* BarraRelacionada5 = nullptr;
+  TBarra* BarraRelacionada6 = nullptr;
+  int FicheroPrincipal = 0;
+  TTabla* Grid = nullptr;
+  TControlDatos* CampoClavePrimera = nullptr;
+  TControlDatos* CampoClaveSegunda = nullptr;
+  TControlDatos* CampoClaveTercera = nullptr;
+  TControlDatos* CampoClaveCuarta = nullptr;
+  TControlDatos* CampoClaveQuinta = nullptr;
+  TControlDatos* CampoClaveSexta = nullptr;
+  TControlDatos* CampoFoco = nullptr;
+  bool Ultimo = false;
+  QTabWidget* Cuaderno = nullptr;
+  QWidget* Pagina = nullptr;
+  QWidget* PanelPrincipal = nullptr;
+  bool DesactivarEscape = false;
+  bool NoBorrarMaestro = false;
+  bool CambiarPosicion = false;
+  bool NoFiltrar = false;
+  bool VisualizarTodos = false;
+  TInforme* Listado1 = nullptr;
+  bool Construir = false;
+  bool NoInicializar = false;
+  bool NoPantalla = false;
+  bool NoImpresora = false;
+  bool NoPDF = false;
+  bool NoExcel = false;
+  bool NoEMail = false;
+  bool NoGrabarDetalle = false;
+  bool NoDejarOrdenarGrid = false;
+};
+
+// What a key does on a bar, before the bar acts on it.
+struct TEfectoTecla {
+  enum TAccion {
+    Ninguna,
+    SiguienteControl,  // Enter: the focus moves on
+    CerrarPantalla,    // Escape without DesactivarEscape
+    TeclaF12,          // F12: the focused look-up field or memo may take it
+    ElegirFila,        // Enter on a look-up bar: the grid's row is taken
+    MoverRegistros,    // a look-up bar moves its dataset by Desplazamiento
+    PrimerRegistro,
+    UltimoRegistro,
+    BuscarSiguiente    // F3 on a look-up bar
+  };
+  bool Manejada = false;      // the key is in the bar's key set
+  bool Modificacion = false;  // the key marks the record as changed
+  bool CampoAtras = false;    // Shift
+  bool Descartar = false;     // the key goes no further
+  int Codigo = 0;             // the function code (0 none)
+  TAccion Accion = Ninguna;
+  int Desplazamiento = 0;
+};
+
+// The effect of a virtual-key code with its shift state. BotonActivo tells
+// whether button n of the bar is enabled.
+TEfectoTecla EfectoTecla(quint16 Key, TShiftState Shift, bool BarraConsulta, bool DesactivarEscape,
+                         const std::function<bool(int Numero)>& BotonActivo);
+
+class TBarra : public QFrame, public TComponente, public TInterfazBarra, public TBarraDeTabla {
+  Q_OBJECT
+
+ public:
+  TBarra(TFormulario* Owner, QWidget* Parent, const PropiedadesBarra& Propiedades = {});
+  ~TBarra() override;
+
+  // Sets the properties in their declaration order.
+  void Aplicar(const PropiedadesBarra& Propiedades);
+  void Loaded() override;
+
+  // ---- Published properties ----
+  int Fichero() const { return FFichero; }
+  void setFichero(int Valor) { FFichero = Valor; }
+  // The application object; by default the one registered.
+  TAplicacion* Aplicacion() const;
+  void setAplicacion(TAplicacion* Valor) { FAplicacion = Valor; }
+  QStringList Botones() const { return FBotones; }
+  void setBotones(const QStringList& Valor);
+  TiposdeBarra TipoBarra() const { return FTipoBarra; }
+  void setTipoBarra(TiposdeBarra Valor);
+  // Related bars 1 to 6: a master's detail bars; on a detail bar, bar 1 is
+  // its master.
+  TBarra* BarraRelacionada(int Numero) const;
+  void setBarraRelacionada(int Numero, TBarra* Barra);
+  int FicheroPrincipal() const { return FFicheroPrincipal; }
+  void setFicheroPrincipal(int Valor) { FFicheroPrincipal = Valor; }
+  TTabla* Grid() const { return FGrid; }
+  void setGrid(TTabla* Valor) { FGrid = Valor; }
+  // Key controls 1 to 6: each learns its key number and leaves through the
+  // bar's key exit.
+  TControlDatos* CampoClave(int Numero) const;
+  void setCampoClave(int Numero, TControlDatos* Control);
+  TControlDatos* CampoFoco() const { return FCampoFoco; }
+  void setCampoFoco(TControlDatos* Valor) { FCampoFoco = Valor; }
+  bool Ultimo() const { return FUltimo; }
+  void setUltimo(bool Valor) { FUltimo = Valor; }
+  QTabWidget* Cuaderno() const { return FCuaderno; }
+  void setCuaderno(QTabWidget* Valor);
+  QWidget* Pagina() const { return FPagina; }
+  void setPagina(QWidget* Valor) { FPagina = Valor; }
+  QWidget* PanelPrincipal() const { return FPanelPrincipal; }
+  void setPanelPrincipal(QWidget* Valor) { FPanelPrincipal = Valor; }
+  bool DesactivarEscape() const { return FDesactivarEscape; }
+  void setDesactivarEscape(bool Valor) { FDesactivarEscape = Valor; }
+  bool NoBorrarMaestro() const { return FNoBorrarMaestro; }
+  void setNoBorrarMaestro(bool Valor) { FNoBorrarMaestro = Valor; }
+  bool CambiarPosicion() const { return FCambiarPosicion; }
+  void setCambiarPosicion(bool Valor);
+  bool NoFiltrar() const { return FNoFiltrar; }
+  void setNoFiltrar(bool Valor) { FNoFiltrar = Valor; }
+  bool VisualizarTodos() const { return FVisualizarTodos; }
+  void setVisualizarTodos(bool Valor) { FVisualizarTodos = Valor; }
+  TInforme* Listado1() const { return FListado1; }
+  void setListado1(TInforme* Valor) { FListado1 = Valor; }
+  bool Construir() const { return FConstruir; }
+  void setConstruir(bool Valor);
+  bool NoInicializar() const { return FNoInicializar; }
+  void setNoInicializar(bool Valor) { FNoInicializar = Valor; }
+  bool NoPantalla = false;
+  bool NoImpresora = false;
+  bool NoPDF = false;
+  bool NoExcel = false;
+  bool NoEMail = false;
+  bool NoGrabarDetalle = false;
+  bool NoDejarOrdenarGrid = false;
+
+  // ---- Events, in their declaration order ----
+  std::function<void(QObject* Sender, int Funcion)> OnFuncion;
+  std::function<void(QObject* Sender, int Pagina)> OnCuaderno;
+  std::function<void(QObject* Sender, bool& NoLeer)> OnAntesdeLeer;
+  std::function<void(QObject* Sender, bool& NoGrabar)> OnAntesdeGrabar;
+  TNotifyEvent OnGrabar;
+  TNotifyEvent OnDespuesdeGrabar;
+  std::function<void(QObject* Sender, bool& NoBorrar)> OnAntesdeBorrar;
+  TNotifyEvent OnBorrar;
+  TNotifyEvent OnDespuesdeBorrar;
+  TNotifyEvent OnDespuesdeLeer;
+  TNotifyEvent OnOtrosProcesos;
+  TNotifyEvent OnNuevo;
+  TNotifyEvent OnImprimir;
+  std::function<void(QObject* Sender, bool& SiListar)> OnComprobarListado;
+
+  // ---- Public properties ----
+  bool BarraConsulta = false;
+  bool TipoEntradaConsulta = false;
+  TFichero* DefinicionFichero = nullptr;
+  TClientDataSet* FicheroDataSet = nullptr;
+
+  // ---- Public fields ----
+  TDataSource* DataSourcePrincipal = nullptr;
+  int BotonGrabar = 0;
+  int BotonBorrar() const { return FBotonBorrar; }
+  int BotonImprimir = 0;
+  int BotonNuevo() const { return FBotonNuevo; }
+  // The in-memory buffers of the lines of detail bars 1 to 6, and the data
+  // sources that show them in the detail bars' grids.
+  TClientDataSet* FicheroDetalle(int Numero) const;
+  TDataSource* DataSourceDetalle(int Numero) const;
+  // The dataset the grid shows.
+  TDataSet* QueryComun = nullptr;
+  // Buttons 1 to 16, and the help button.
+  QToolButton* Icono(int Numero) const;
+  QToolButton* IconoAyuda = nullptr;
+  // The picture resource a button shows ("BAR12"); empty with none.
+  QString RecursoIcono(int Numero) const;
+  TBarraListados* BarraListar = nullptr;
+  QString FiltroConsulta;
+  bool TodosRegistros = false;
+  bool Insertar = false;
+  bool NoLeer = false;
+  bool Inicializado = false;
+  int Asignado = 0;
+  bool NoCambiarPagina = false;
+  bool SalidaImagen = false;
+  // Engine of the bar's file (0 InterBase, 1 local, 2 in-memory, 3 SQL
+  // Server, 10 SQLite working table).
+  int EsParadox = 0;
+  // The user's rights on the bar's file forbid saving or deleting (read at
+  // each build of the buttons). Not the same as a bar without that button.
+  bool GrabacionProhibida() const { return FGrabacionProhibida; }
+  bool BorradoProhibido() const { return FBorradoProhibido; }
+
+  // ---- The bar as its controls see it ----
+  TFormulario* FormularioBarra() const override { return Owner(); }
+  QWidget* ComponenteFoco() const override { return FComponenteFoco; }
+  void setComponenteFoco(QWidget* Control) override { FComponenteFoco = Control; }
+  bool EstaLeyendo() const override { return FEstaLeyendo; }
+  void setEstaLeyendo(bool Valor) override { FEstaLeyendo = Valor; }
+  bool DesactivarEventos() const override { return FDesactivarEventos; }
+  void setDesactivarEventos(bool Valor) { FDesactivarEventos = Valor; }
+  bool HayModificacion() const override { return FHayModificacion; }
+  void setHayModificacion(bool Valor) override { FHayModificacion = Valor; }
+  bool CampoAtras() const override { return FCampoAtras; }
+  void setCampoAtras(bool Valor) override { FCampoAtras = Valor; }
+  bool BarraListadosAbierta() const override { return FBarraListadosAbierta; }
+  void CerrarBarraListados() override;
+  // F4 and F10 of the bar's screen.
+  void InterceptarMensaje(quint16& Key) override;
+
+  // ---- The bar as its grid sees it ----
+  TTabla* GridBarra() const override { return FGrid; }
+  bool FilasDeRegistros() const override { return FTipoBarra != TbDetalle; }
+
+  // ---- Keys and buttons ----
+  void SetOnTeclado(QObject* Sender, quint16& Key, TShiftState Shift);
+  void ClickenIcono(QObject* Sender);
+  void ConstruirBarradeBotones();
+  void ActivarIcono(int Numero);
+  void DesactivarIcono(int Numero);
+  void CambiarTextoFuncion(int Numero, const QString& Texto);
+  void SacarGraficoIcono(int Numero, const QString& Icono);
+  void ColocarBotonAyuda();
+  void CambiodePagina(QObject* Sender);
+  bool EsMaestro() const { return FTipoBarra == TbMaestro; }
+  // Number 1 to 6 of a DetalleN bar; 0 otherwise.
+  int NumeroDetalle() const;
+
+  // ---- The record cycle ----
+  // Saving and deleting refuse silently when the user's rights forbid
+  // them, whoever calls them.
+  bool Grabacion();
+  bool BorradoMaestro(bool Confirmar);
+  virtual void BorradoDetalle() {}
+  virtual void Inicializar(bool EsLectura, bool NoActivarGrid);
+  virtual void NuevoMaestro(bool ColocarFoco) { (void)ColocarFoco; }
+  void NuevoMaestro() { NuevoMaestro(false); }
+  virtual void NuevoDetalle(bool ColocarFoco) { (void)ColocarFoco; }
+  virtual void LecturaMaestro() {}
+  virtual void LecturaDetalle() {}
+  virtual void SalidaCampoClave(int Numero, QObject* Sender) {
+    (void)Numero;
+    (void)Sender;
+  }
+  // The listing chooser under the print button, its choice, and the
+  // search to the next match of a look-up bar.
+  virtual void CrearBarraListados() {}
+  virtual void ElegirSalidaListado() {}
+  virtual void MoverOpcionListado(int Desplazamiento) { (void)Desplazamiento; }
+  virtual void BuscarSiguiente() {}
+  // The help of the bar's screen.
+  virtual void GenerarAyuda() {}
+
+ protected:
+  // The save and the delete themselves, once the rights allow them.
+  virtual bool GrabarRegistro() { return false; }
+  virtual bool BorrarRegistro(bool Confirmar) {
+    (void)Confirmar;
+    return false;
+  }
+  void resizeEvent(QResizeEvent* Evento) override;
+
+ private:
+  bool BotonActivo(int Numero) const;
+  void Orientar();
+  void ConectarTeclado();
+  void CambiarPaginaCuaderno(int Sentido);
+  TClaseControlDatos ClaseFoco(bool& Hay) const;
+  void ConfirmarNuevoMaestro();
+  int NumeroDeBoton(QObject* Boton) const;
+
+  bool EnConstruccion = true;
+  int FFichero = 0;
+  TAplicacion* FAplicacion = nullptr;
+  QStringList FBotones;
+  TiposdeBarra FTipoBarra = TbMaestro;
+  std::array<QPointer<TBarra>, 7> FRelacionadas{};
+  int FFicheroPrincipal = 0;
+  QPointer<TTabla> FGrid;
+  std::array<TControlDatos*, 7> FClaves{};
+  TControlDatos* FCampoFoco = nullptr;
+  bool FUltimo = false;
+  QPointer<QTabWidget> FCuaderno;
+  QPointer<QWidget> FPagina;
+  QPointer<QWidget> FPanelPrincipal;
+  bool FDesactivarEscape = false;
+  bool FNoBorrarMaestro = false;
+  bool FCambiarPosicion = false;
+  bool FNoFiltrar = false;
+  bool FVisualizarTodos = false;
+  TInforme* FListado1 = nullptr;
+  bool FConstruir = false;
+  bool FNoInicializar = false;
+
+  int FBotonBorrar = 0;
+  int FBotonNuevo = 0;
+  int FuncionGrabar = 1;
+  int FuncionBorrar = 2;
+  int FuncionNuevo = 3;
+  bool FGrabacionProhibida = false;
+  bool FBorradoProhibido = false;
+  int TotalClaves = 0;
+
+  std::array<QToolButton*, 17> FIconos{};
+  std::array<QString, 17> FRecursos{};
+  std::array<bool, 17> FClickAsignado{};
+  QString FRecursoAyuda;
+  bool FAyudaColocada = false;
+  std::array<TClientDataSet*, 7> FDetalles{};
+  std::array<TDataSource*, 7> FFuentesDetalle{};
+
+  QPointer<QWidget> FComponenteFoco;
+  bool FEstaLeyendo = false;
+  bool FDesactivarEventos = false;
+  bool FHayModificacion = false;
+  bool FCampoAtras = false;
+  bool FBarraListadosAbierta = false;
+};
