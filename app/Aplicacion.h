@@ -400,6 +400,58 @@ class TAplicacion : public QObject {
   // Data file 99000: the options the user may open, in the given slot.
   void FicheroTemporalMenus(int NumeroFichero, int IndiceAsignado);
 
+  // ---- Company database connection ----
+  // The connection step of the opening: folders, database objects and
+  // connections by TipoBD, the temporary folders and the local session.
+  // Engine errors reach the caller; True when the session step fails.
+  bool ConectarBaseDatos();
+  // Firebird administrator account: installation settings USUARIOADMINIB
+  // (default the engine's SYSDBA) and PASSWORDADMINIB (no default), read by
+  // the connection step. Never shown or logged.
+  QString UsuarioAdministradorIB;
+  QString PasswordAdministradorIB;
+  // This workstation's lock marker in the open company's data folder
+  // (removed when the object goes: at exit or at the next opening).
+  QObject* MarcaPuesto = nullptr;
+  // Database names (pure). Firebird: server:path by TipoServidor, or the
+  // local file when no server is configured; SQL Server: by the hosted
+  // user, the main program and the company.
+  static QString NombreBaseDatosIB(int TipoServidor, const QString& Servidor, const QString& Carpeta,
+                                   const QString& DiscoDatos, const QString& RutaRaiz,
+                                   const QString& Programa, const QString& BD);
+  static QString NombreBaseDatosSQL(bool Remota, const QString& Programa, const QString& ProgramaPrincipal,
+                                    const QString& BD, const QString& UsuarioSaaS);
+  // Deletes the workstation's temporary files of company BD (names that
+  // begin with BD); nothing with an empty code.
+  static void PurgarTemporales(const QString& Carpeta, const QString& BD);
+
+  // ---- Family programs' databases ----
+  // What the hosted login answers for a program and company (Valido 1: found).
+  struct TAccesoSaaS {
+    int Valido = 0;
+    QString Servidor;
+    QString UserBD;
+    QString PasswordBD;
+    QString UsuarioPr;
+  };
+  // The hosted login run with no window; not set: nothing is found.
+  std::function<TAccesoSaaS(const QString& Aplicacion, const QString& Usuario, const QString& Password,
+                            const QString& BDatos)>
+      AccesoSaaS;
+  bool BuscarAplicacion(int TipoBDApli, const QString& NombreAplicacion, const QString& Disco, const QString& BD,
+                        QString& TipoGestion);
+  bool BuscarAplicacion(const QString& NombreAplicacion, const QString& Disco, const QString& BD,
+                        QString& TipoGestion);
+  bool BuscarAplicacion(const QString& NombreAplicacion, const QString& Disco, const QString& BD);
+  bool BuscarAplicacion(int TipoBDApli, const QString& NombreAplicacion, const QString& Disco, const QString& BD);
+  int AsignarAplicacion(const QString& NombreAplicacion, int NumeroAplicacion);
+
+  // ---- Access log and web outbox ----
+  void RegistrarOperacion(int Tipo, const QString& Programa, const QString& BaseDatos);
+  void SubirOperacionaWeb(int Tipo, int Fichero, const QString& Temporal1, const QString& Temporal2,
+                          const QString& Temporal3, const QString& Temporal4, const QString& Temporal5,
+                          const QString& Temporal6);
+
   // Close handler of the main window: writes the exit to the access log.
   void RegistrarSalida();
 };

@@ -1,0 +1,187 @@
+// The other family programs' databases: where a program keeps a company's
+// data (a local-engine folder, a Firebird file, a SQL Server database or
+// the hosted service), its connection, and the per-program tables that let
+// its files open by number.
+
+#include <QFileInfo>
+
+#include "app/Aplicacion.h"
+#include "app/CodigoEmpresa.h"
+#include "common/FuncionesComunes.h"
+#include "common/Errores.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/win/Rutas.h"
+
+namespace {
+const QChar kSeparador(0x00FF);
+
+// The variant list of a program with variants, else null.
+const TArreglo<QString, 1, 40>* Variantes(const TAplicacion& a, int p, int& cuantos) {
+  switch (p) {
+    case 2: cuantos = a.NumeroSubAplicaciones2; return &a.SubAplicaciones2;
+    case 3: cuantos = a.NumeroSubAplicaciones3; return &a.SubAplicaciones3;
+    case 7: cuantos = a.NumeroSubAplicaciones7; return &a.SubAplicaciones7;
+    case 21: cuantos = a.NumeroSubAplicaciones21; return &a.SubAplicaciones21;
+    default: cuantos = 0; return nullptr;
+  }
+}
+
+bool EsParadoxBD(int t) { return t == 1 || t == 11; }
+bool EsIBBD(int t) { return t == 2 || t == 12; }
+bool EsSQLBD(int t) { return t == 3 || t == 13; }
+}  // namespace
+
+bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicacion, const QString& Disco,
+                                   const QString& BDArg, QString& TipoGestion) {
+  const QString disco = Disco.isEmpty() ? DiscoPrograma : Disco;
+  QString BD = BDArg;
+  const bool alojada = BD.contains(kSeparador);
+  QString usuarioSaaS, claveSaaS;
+  if (alojada) {
+    usuarioSaaS = Elemento(BD, kSeparador, 0);
+    claveSaaS = Elemento(BD, kSeparador, 1);
+    BD = Elemento(BD, kSeparador, 2);
+  }
+
+  int p = 0;
+  for (int i = 1; i <= NumeroAplicaciones && i <= 100; ++i)
+    if (Aplicaciones[i] == NombreAplicacion) {
+      p = i;
+      break;
+    }
+  if (p == 0) return false;
+
+  QStringList candidatos;
+  int cuantos = 0;
+  if (const auto* lista = Variantes(*this, p, cuantos)) {
+    if (!TipoGestion.isEmpty())
+      candidatos << TipoGestion;
+    else
+      for (int i = 1; i <= cuantos && i <= 40; ++i) candidatos << (*lista)[i];
+  } else {
+    candidatos << NombreAplicacion;
+  }
+
+  // The company code and the program code become folders, files and
+  // database names: anything else is never found.
+  const bool bdValida = BD.isEmpty() || CodigoEmpresaValido(BD);
+  bool encontrado = false;
+  for (const QString& C : candidatos) {
+    if (!bdValida || !CodigoEmpresaValido(C)) continue;
+    const QString base = disco + RutaRaiz + QStringLiteral("\\") + C;
+    if (alojada) {
+      if (!AccesoSaaS) continue;
+      const TAccesoSaaS acceso = AccesoSaaS(NombreAplicacion, usuarioSaaS, claveSaaS, BD);
+      if (acceso.Valido != 1) continue;
+      UsuarioClientServer = acceso.UserBD;
+      PasswordClientServer = acceso.PasswordBD;
+      if (!acceso.UsuarioPr.isEmpty()) usuarioSaaS = acceso.UsuarioPr;
+      auto* con = new TMSConnection(this);
+      con->Server = acceso.Servidor;
+      con->Username = UsuarioClientServer;
+      con->Password = PasswordClientServer;
+      con->Database = C + BD + usuarioSaaS;
+      try {
+        con->Open();
+      } catch (const EDatabaseError&) {
+        delete con;
+        continue;
+      }
+      ConexionSQLExt[p] = con;
+    } else if (EsParadoxBD(TipoBDApli)) {
+      const QString carpeta = BD.isEmpty() ? base : base + QStringLiteral("\\DATOS\\") + BD;
+      if (!QFileInfo(RutaPlataforma(carpeta)).isDir()) continue;
+    } else if (EsIBBD(TipoBDApli)) {
+      const QString fichero = BD.isEmpty() ? base : base + QStringLiteral("\\DATOS\\") + BD + QStringLiteral(".GDB");
+      if (!QFileInfo::exists(RutaPlataforma(fichero))) continue;
+      if (!BD.isEmpty()) {
+        // Replaced, not freed: files already open on the old one keep it.
+        auto* bd = new TIBDatabase(this);
+        bd->setDatabaseName(NombreBaseDatosIB(TipoServidor, ServidorClientServer, CarpetaInterbase, disco,
+                                              RutaRaiz, C, BD));
+        bd->setUsuario(UsuarioAdministradorIB.isEmpty() ? QStringLiteral("SYSDBA") : UsuarioAdministradorIB);
+        bd->setClave(PasswordAdministradorIB);
+        auto* tr = new TIBTransaction(this);
+        tr->DefaultDatabase = bd;
+        BasedeDatosIBExt[p] = bd;
+        TransaccionExt[p] = tr;
+        try {
+          bd->Open();
+        } catch (const EDatabaseError& e) {
+          throw ErrorBaseDatos(e.Mensaje);
+        }
+      }
+    } else if (EsSQLBD(TipoBDApli)) {
+      if (!BD.isEmpty()) {
+        auto* con = new TMSConnection(this);
+        con->Server = InstanciaClientServer;
+        con->Username = UsuarioClientServer;
+        con->Password = PasswordClientServer;
+        con->Database = NombreBaseDatosSQL(VersionRemota, C, QString(), BD, UsuarioSaaS);
+        try {
+          con->Open();
+        } catch (const EDatabaseError&) {
+          delete con;
+          continue;
+        }
+        ConexionSQLExt[p] = con;
+      }
+    } else {
+      continue;
+    }
+    TipoAplicacion[p] = C.left(6);
+    TipoGestion = C;
+    encontrado = true;
+    break;
+  }
+
+  ExisteAplicacion[p] = encontrado;
+  DiscoAplicacion[p] = disco;
+  BDAPlicacion[p] = BD.left(6);
+  if (alojada)
+    TipoBDAplicacion[p] = 13;
+  else if (VersionRemota)
+    TipoBDAplicacion[p] = EsParadoxBD(TipoBDApli) ? 1 : EsSQLBD(TipoBDApli) ? 3 : 0;
+  else
+    TipoBDAplicacion[p] = TipoBDApli == TipoBD ? 0 : TipoBDApli;
+  return encontrado;
+}
+
+bool TAplicacion::BuscarAplicacion(const QString& NombreAplicacion, const QString& Disco, const QString& BD,
+                                   QString& TipoGestion) {
+  return BuscarAplicacion(TipoBD, NombreAplicacion, Disco, BD, TipoGestion);
+}
+
+bool TAplicacion::BuscarAplicacion(const QString& NombreAplicacion, const QString& Disco, const QString& BD) {
+  QString tipo;
+  return BuscarAplicacion(TipoBD, NombreAplicacion, Disco, BD, tipo);
+}
+
+bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicacion, const QString& Disco,
+                                   const QString& BD) {
+  QString tipo;
+  return BuscarAplicacion(TipoBDApli, NombreAplicacion, Disco, BD, tipo);
+}
+
+int TAplicacion::AsignarAplicacion(const QString& NombreAplicacion, int NumeroAplicacion) {
+  const int n = NumeroAplicacion;
+  if (n != 0) {
+    if (n < 1 || n > 100) return 0;
+    for (int p = 1; p <= NumeroAplicaciones && p <= 100; ++p)
+      if (Aplicaciones[p] == NombreAplicacion) Aplicaciones[p].clear();
+    if (NumeroAplicaciones < n) NumeroAplicaciones = n;
+    Aplicaciones[n] = NombreAplicacion;
+    return n;
+  }
+  for (int p = 1; p <= NumeroAplicaciones && p <= 100; ++p)
+    if (Aplicaciones[p] == NombreAplicacion) return p;
+  for (const int p : {2, 3, 7, 21}) {
+    int cuantos = 0;
+    const auto* lista = Variantes(*this, p, cuantos);
+    for (int i = 1; i <= cuantos && i <= 40; ++i)
+      if ((*lista)[i] == NombreAplicacion) return p;
+  }
+  if (NumeroAplicaciones < 100) ++NumeroAplicaciones;
+  Aplicaciones[NumeroAplicaciones] = NombreAplicacion;
+  return NumeroAplicaciones;
+}
