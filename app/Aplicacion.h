@@ -379,7 +379,14 @@ class TAplicacion : public QObject {
   // Campos; False when the 2,500 guard stopped (nothing is left then).
   bool CrearCamposPersistentes(TDataSet* Conjunto, const QString& Prefijo);
   // Builds system table N into Fichero900[N] (system reference tables).
-  std::function<void(int Numero)> CrearFichero900;
+  std::function<void(int Numero)> CrearFichero900 = [this](int Numero) {
+    Fichero900[Numero] = ConstruirFichero900(Numero);
+  };
+  // System table N built in memory from the utilities folder's text files
+  // (the utilities service in hosted mode; 921 from the programs' settings
+  // files), returned closed; null for a number without a table. A missing
+  // text file raises ErrorFichero.
+  TClientDataSet* ConstruirFichero900(int NumeroFichero);
   // Builds data file 99000 in the given slot (menu working table).
   std::function<void(int NumeroFichero, int IndiceAsignado)> FicheroTemporal =
       [this](int NumeroFichero, int IndiceAsignado) { FicheroTemporalMenus(NumeroFichero, IndiceAsignado); };
@@ -454,6 +461,23 @@ class TAplicacion : public QObject {
 
   // Close handler of the main window: writes the exit to the access log.
   void RegistrarSalida();
+
+  // ---- Table structure check (opening of a company) ----
+  // Creates the tables the catalogues list and the engine lacks: the
+  // temporary ones always, the permanent ones only with ChequearEstructura.
+  // False; engine failures raise.
+  bool ChequeodeFicheros();
+  // With ChequearEstructura: makes every existing table agree with the field
+  // catalogue (a rebuild on the local engine, column changes on the
+  // servers). False; failures raise.
+  bool ChequearEstructuraFicheros();
+  // Steps of the check. Comun: the common database's table "VZK" + N.
+  void CambiarEstructuraFichero(int N, TTable* Tabla, bool Comun);
+  void TraspasarDatosFichero(int N, TTable* Tabla, bool Comun, TTable* Nueva);
+  void AnadirCampoFichero(bool Comun, int N, int Longitud, int Tipo, const QString& Campo);
+  void TransformarCampoFichero(bool Comun, int N, int Longitud, int Tipo, const QString& Campo);
+  void ConvertirCampoFichero(bool Comun, int N, int Posicion, int Longitud, int Tipo, const QString& Campo);
+  void BorrarCampoFichero(bool Comun, int N, const QString& Campo);
 };
 
 // The application object registered at construction (the last one built
