@@ -210,7 +210,8 @@ QString TModeloDatos::DescripcionGuardada(int Fichero, const QVariantList& Clave
   QString clave = QString::number(Fichero) + QLatin1Char('|') + Campo;
   for (const QVariant& v : Claves) clave += QChar(0x00FF) + v.toString();
   if (auto i = descripciones.constFind(clave); i != descripciones.constEnd()) return i.value();
-  const QString texto = TTabla::DescripcionFichero(Fichero, Claves, Campo);
+  const TTabla::TLectorDescripcion& leer = TTabla::LectorDescripcion();
+  const QString texto = leer ? leer(Fichero, Claves, Campo) : QString();
   descripciones.insert(clave, texto);
   return texto;
 }
@@ -452,6 +453,11 @@ void TTabla::CellClick(int Columna) {
 void TTabla::TitleClick(int Columna) {
   if (OnTitulo) OnTitulo(this->Columna(Columna), DesactivarGrid);
   DesactivarGrid = false;
+}
+
+TTabla::TLectorDescripcion& TTabla::LectorDescripcion() {
+  static TLectorDescripcion lector = DescripcionFichero;
+  return lector;
 }
 
 QString TTabla::DescripcionFichero(int Fichero, const QVariantList& Claves, const QString& Campo) {

@@ -186,6 +186,10 @@ class TTabla : public QTableView, public TComponente {
   // The look-up of "C" and "R" cells: by default a query of its own on the
   // file (never the shared file slots).
   static QString DescripcionFichero(int Fichero, const QVariantList& Claves, const QString& Campo);
+  // The look-up every grid uses (DescripcionFichero unless a test replaces
+  // it).
+  using TLectorDescripcion = std::function<QString(int Fichero, const QVariantList& Claves, const QString& Campo)>;
+  static TLectorDescripcion& LectorDescripcion();
 
   // The user's own clicks, for the view's signals and for tests.
   void CellClick(int Columna);

@@ -37,6 +37,8 @@ TEfectoTecla EfectoTecla(quint16 Key, TShiftState Shift, bool BarraConsulta, boo
     return e;
   }
   auto activo = [&](int n) { return BotonActivo && BotonActivo(n); };
+  // Alt+F4 closes the window: it stays with the window manager.
+  if (k == VK::F4 && (Shift & ssAlt)) return e;
 
   if (!BarraConsulta) {
     const bool enJuego = k == VK::Return || k == VK::Shift || k == VK::Control || k == VK::Escape ||
