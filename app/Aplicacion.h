@@ -124,6 +124,12 @@ class TAplicacion : public QObject {
   int Tercero = 0;
   int ProgramaWeb = 0;
   int Idioma = 0;
+  // The installation's product flags (deposit of accounts, corporate tax),
+  // and the pair used for companies that keep only those two.
+  bool DepositoCuentas = false;
+  bool ImpuestoSociedades = false;
+  bool DepositoCuentasSoloDepSoc = false;
+  bool ImpuestoSociedadesSoloDepSoc = false;
 
   // ---- Folders and disks ----
   // DiscoPrograma + RutaRaiz is the installation root ("/home/u/datos" +

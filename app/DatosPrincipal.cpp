@@ -1,0 +1,6 @@
+#include "app/DatosPrincipal.h"
+
+TDatosPrincipal& DatosPrincipal() {
+  static TDatosPrincipal datos;
+  return datos;
+}

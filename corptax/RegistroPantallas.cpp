@@ -1,0 +1,8 @@
+#include "corptax/RegistroPantallas.h"
+
+#include "shell/RegistroPantallas.h"
+
+// One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
+void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
+  (void)Registro;
+}

@@ -1,0 +1,8 @@
+#include "links/RegistroPantallas.h"
+
+#include "shell/RegistroPantallas.h"
+
+// One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
+void RegistrarPantallasLinks(TRegistroPantallas& Registro) {
+  (void)Registro;
+}

@@ -1,0 +1,389 @@
+#include "shell/P00.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolTip>
+#include <exception>
+
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/MenuAcceso.h"
+#include "common/Mensajes.h"
+#include "controls/Formulario.h"
+#include "platform/win/Rutas.h"
+#include "shell/Splash.h"
+
+namespace {
+
+QPointer<TF00> principal;
+
+// The work space: the background picture stretched over the whole area.
+class TAreaTrabajo final : public QMdiArea {
+ public:
+  using QMdiArea::QMdiArea;
+  QPixmap ImagenFondo;
+
+ protected:
+  void paintEvent(QPaintEvent* Evento) override {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), palette().color(QPalette::Dark));
+    if (!ImagenFondo.isNull()) p.drawPixmap(viewport()->rect(), ImagenFondo);
+    Q_UNUSED(Evento);
+  }
+};
+
+QColor ColorDe(TColor Color) {
+  return QColor(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
+                static_cast<int>((Color >> 16) & 0xFF));
+}
+
+}  // namespace
+
+TF00* F00() { return principal.data(); }
+
+TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
+    : QMainWindow(Parent), fabrica(Registro, DatosPrincipal()) {
+  principal = this;
+  setObjectName(QStringLiteral("F00"));
+  setWindowTitle(QStringLiteral("Contabilidad General"));
+  QFont letra(QStringLiteral("MS Sans Serif"));
+  letra.setPointSize(8);
+  setFont(letra);
+
+  auto* trabajo = new TAreaTrabajo(this);
+  trabajo->setObjectName(QStringLiteral("ImagenFondo"));
+  area = trabajo;
+  setCentralWidget(area);
+
+  ribbon = new QToolBar(this);
+  ribbon->setObjectName(QStringLiteral("Ribbon"));
+  ribbon->setMovable(false);
+  ribbon->setFixedHeight(115);
+  addToolBar(Qt::TopToolBarArea, ribbon);
+  ribbon->hide();
+  botones1 = new QToolBar(this);
+  botones1->setObjectName(QStringLiteral("Botones1"));
+  botones1->setMovable(false);
+  botones1->setFixedHeight(49);
+  addToolBar(Qt::TopToolBarArea, botones1);
+  botones1->hide();
+
+  Aplicacion1 = new TAplicacion(this);
+  Aplicacion1->setObjectName(QStringLiteral("Aplicacion1"));
+  Aplicacion1->Aplicacion = QStringLiteral("DUVURO");
+  Aplicacion1->Moneda = MoPesetas;
+  Aplicacion1->SinBotonWeb = false;
+  Aplicacion1->SinBotonAyuda = false;
+  Aplicacion1->Manual = true;
+  Aplicacion1->EstablecerVentanaPrincipal(this);
+  // No screen opens before the company is open.
+  Aplicacion1->OnCrear = nullptr;
+
+  TAplicacion* aplicacion = Aplicacion1;
+  Pasos.Inicializar = [aplicacion] { return aplicacion->Inicializar(); };
+
+  fabrica.Colocar = [this](TFormulario& Formulario) {
+    QMdiSubWindow* sub = area->addSubWindow(&Formulario);
+    sub->setWindowTitle(Formulario.windowTitle());
+    sub->setWindowIcon(windowIcon());
+    Formulario.show();
+    sub->show();
+    area->setActiveSubWindow(sub);
+  };
+  OpcionElegida = [this](int Numero, const QString& Caption) { Elegir(Numero, Caption); };
+}
+
+TF00::~TF00() {
+  if (Aplicacion1 && Aplicacion1->VentanaPrincipal == this) Aplicacion1->VentanaPrincipal = nullptr;
+}
+
+TDatosPrincipal& TF00::Datos() const { return DatosPrincipal(); }
+
+void TF00::TituloProducto(bool Deposito, bool Sociedades, QString& Titulo, QString& Codigo) {
+  if (Deposito && Sociedades) {
+    Titulo = QStringLiteral("Depósito de Cuentas/Impuesto de Sociedades");
+    Codigo = QStringLiteral("DYS");
+  } else if (Deposito) {
+    Titulo = QStringLiteral("Depósito de Cuentas");
+    Codigo = QStringLiteral("CUE");
+  } else if (Sociedades) {
+    Titulo = QStringLiteral("Impuesto de Sociedades");
+    Codigo = QStringLiteral("SOD");
+  } else {
+    Titulo = QStringLiteral("Contabilidad General");
+    Codigo.clear();
+  }
+}
+
+void TF00::Terminar() {
+  fin = true;
+  QCoreApplication::exit(0);
+}
+
+bool TF00::FormCreate() {
+  if (Pasos.Inicializar && Pasos.Inicializar()) {
+    Terminar();
+    return false;
+  }
+  QString titulo;
+  TituloProducto(Aplicacion1->DepositoCuentas, Aplicacion1->ImpuestoSociedades, titulo, codigoImagen);
+  setWindowTitle(titulo);
+
+  ficheroFondo = Aplicacion1->FicheroImagen(codigoImagen);
+  static_cast<TAreaTrabajo*>(area)->ImagenFondo = QPixmap(ficheroFondo);
+  area->viewport()->update();
+
+  const QString raiz = Aplicacion1->DiscoPrograma + Aplicacion1->RutaRaiz;
+  const QString codigo = Aplicacion1->Aplicacion;
+  Datos().Modelos = RutaPlataforma(raiz + QLatin1Char('\\') + codigo + QLatin1Char('\\') + codigo +
+                                   QStringLiteral(".RAV"));
+  Datos().Modelos2 =
+      RutaPlataforma(raiz + QLatin1Char('\\') + codigo + QStringLiteral("\\DUVURO2.RAV"));
+  Datos().ModelosPDF = RutaPlataforma(raiz + QStringLiteral("\\ZIDUDU\\ZIDUDU.RAV"));
+  return true;
+}
+
+bool TF00::FormShow() {
+  if (!Pasos.GestionarUsuarios || !Pasos.LeerBasesdeDatos) return true;
+  if (Pasos.GestionarUsuarios()) {
+    Terminar();
+    return false;
+  }
+  const int empresas = Pasos.LeerBasesdeDatos();
+  if (fin) return false;
+  if (empresas == 1) {
+    MostrarSplash();
+    return IniciarAplicacion();
+  }
+  if (empresas < 1) {
+    Terminar();
+    return false;
+  }
+  return Aplicacion1Abrir(ElegirBaseDeDatos());
+}
+
+bool TF00::Aplicacion1Abrir(const QString& BD) {
+  MostrarSplash();
+  if (!Pasos.SalidaBasedeDatos || !Pasos.SalidaBasedeDatos(BD)) {
+    CerrarSplash();
+    Terminar();
+    return false;
+  }
+  return IniciarAplicacion();
+}
+
+bool TF00::IniciarAplicacion() {
+  abierta = false;
+  Aplicacion1->OnCrear = nullptr;
+  if (!Pasos.Abrir) {
+    CerrarSplash();
+    return true;
+  }
+  bool fallo = false;
+  try {
+    fallo = Pasos.Abrir(false);
+    if (!fallo) {
+      ProcesosVersiones();
+      OtrosProcesos();
+      Aplicacion1->OnCrear = [this](int Formulario, const QString& Nombre, int Ayuda) {
+        CrearFormulario(Formulario, Nombre, Ayuda);
+      };
+      PintarMenu();
+      CerrarSplash();
+    }
+  } catch (const std::exception&) {
+    fallo = true;
+  } catch (...) {
+    fallo = true;
+  }
+  if (fallo) {
+    Aplicacion1->OnCrear = nullptr;
+    CerrarSplash();
+    if (!Aplicacion1->MensajeProceso.isEmpty()) {
+      MensajeAviso(QStringLiteral("Error en proceso: ") + Aplicacion1->MensajeProceso);
+      MensajeAviso(QStringLiteral("La Aplicación se cerrará"));
+    }
+    Terminar();
+    return false;
+  }
+  abierta = true;
+  return true;
+}
+
+// The conversions of the company's database; they come with their own
+// unit.
+void TF00::ProcesosVersiones() {}
+
+// The start-up processes of the opening; they come with their own unit.
+void TF00::OtrosProcesos() {}
+
+void TF00::AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento) {
+  for (int i = 0; i < Elemento.Count(); ++i) {
+    const TElementoMenu* hijo = Elemento.Items(i);
+    if (!hijo->Visible) continue;
+    if (hijo->Count() > 0) {
+      QMenu* sub = Menu->addMenu(hijo->Caption);
+      sub->setEnabled(hijo->Enabled);
+      AnadirOpciones(sub, *hijo);
+    } else if (hijo->Caption == QLatin1String("-")) {
+      Menu->addSeparator();
+    } else {
+      QAction* accion = Menu->addAction(hijo->Caption);
+      accion->setEnabled(hijo->Enabled);
+      accion->setData(hijo->Tag);
+      const int numero = hijo->Tag;
+      const QString caption = hijo->Caption;
+      connect(accion, &QAction::triggered, this, [this, numero, caption] {
+        if (OpcionElegida) OpcionElegida(numero, caption);
+      });
+    }
+  }
+}
+
+void TF00::PintarMenu() {
+  menuBar()->clear();
+  const TMenuAcceso* menu = Aplicacion1->MenuAcceso;
+  if (!menu) return;
+  for (int i = 0; i < menu->Raiz.Count(); ++i) {
+    const TElementoMenu* arriba = menu->Raiz.Items(i);
+    if (!arriba->Visible) continue;
+    QMenu* desplegable = menuBar()->addMenu(arriba->Caption);
+    desplegable->setEnabled(arriba->Enabled);
+    AnadirOpciones(desplegable, *arriba);
+  }
+}
+
+// An option of the menu: an open screen comes to the front; otherwise the
+// screen factory creates it.
+void TF00::Elegir(int Numero, const QString& Caption) {
+  if (Pantalla(Numero)) {
+    MostrarVentana(Numero);
+    return;
+  }
+  if (Aplicacion1->OnCrear) Aplicacion1->OnCrear(Numero, Caption, 0);
+}
+
+TFormulario* TF00::Pantalla(int Numero) const { return fabrica.Abiertas().Buscar(Numero); }
+
+void TF00::EstablecerTitulo(const QString& Titulo) { setWindowTitle(Titulo); }
+
+QString TF00::Titulo() const { return windowTitle(); }
+
+QList<int> TF00::VentanasAbiertas() const { return fabrica.Abiertas().Numeros(); }
+
+void TF00::MostrarVentana(int Formulario) {
+  TFormulario* f = Pantalla(Formulario);
+  if (!f) return;
+  for (QMdiSubWindow* sub : area->subWindowList())
+    if (sub->widget() == f) {
+      sub->showNormal();
+      area->setActiveSubWindow(sub);
+    }
+}
+
+void TF00::CerrarVentana(int Formulario) {
+  TFormulario* f = Pantalla(Formulario);
+  if (!f) return;
+  for (QMdiSubWindow* sub : area->subWindowList())
+    if (sub->widget() == f && sub->close()) delete sub;
+}
+
+void TF00::CerrarVentanas() {
+  for (QMdiSubWindow* sub : area->subWindowList())
+    if (sub->close()) delete sub;
+}
+
+void TF00::ConstruirRibbon(const QString&) {}
+
+void TF00::AsignarBotones(const QString&) {}
+
+void TF00::MostrarSplash() {
+  if (!FSplash) return;
+  FSplash->show();
+  FSplash->raise();
+  FSplash->repaint();
+}
+
+void TF00::CerrarSplash() {
+  if (FSplash) FSplash->hide();
+}
+
+void TF00::EtiquetaSplash(int Numero, const QString& Texto) {
+  if (!FSplash) return;
+  if (auto* etiqueta = FSplash->findChild<QLabel*>(QStringLiteral("LabelProceso%1").arg(Numero))) {
+    etiqueta->setText(Texto);
+    etiqueta->repaint();
+  }
+}
+
+void TF00::BarraSplash(int Posicion) {
+  if (!FSplash) return;
+  if (auto* barra = FSplash->findChild<QProgressBar*>(QStringLiteral("Barra"))) {
+    barra->setValue(Posicion);
+    barra->repaint();
+  }
+}
+
+void TF00::RepintarImagenesSplash() {
+  if (FSplash) FSplash->RepintarImagenes();
+}
+
+void TF00::ImagenSplash(const QString& Nombre) {
+  if (FSplash) FSplash->MostrarImagen(Nombre);
+}
+
+// A plain question for the company code, until the company-selection
+// window comes.
+QString TF00::ElegirBaseDeDatos() {
+  bool aceptado = false;
+  const QString codigo = QInputDialog::getText(this, QStringLiteral("Selección de empresa"),
+                                               QStringLiteral("Empresa"), QLineEdit::Normal,
+                                               QString(), &aceptado);
+  return aceptado ? codigo.trimmed().toUpper() : QString();
+}
+
+// A plain password question, until the password window comes.
+bool TF00::PedirContrasena(const QString& Contrasena, int Tipo) {
+  const QString texto = Tipo == 0 ? QStringLiteral("La Base de Datos está protegida con contraseña")
+                                  : QStringLiteral("Contraseña");
+  bool aceptado = false;
+  const QString leida = QInputDialog::getText(this, windowTitle(), texto, QLineEdit::Password,
+                                              QString(), &aceptado);
+  return aceptado && leida == Contrasena;
+}
+
+void TF00::CrearFormulario(int Formulario, const QString& Nombre, int Ayuda) {
+  fabrica.CrearFormulario(Formulario, Nombre, Ayuda, this, Aplicacion1->VersionPrograma);
+}
+
+void TF00::EntrarFormulario(int Formulario) { MostrarVentana(Formulario); }
+
+void TF00::AbrirEmpresa(const QString& BD) { Aplicacion1Abrir(BD); }
+
+void TF00::InstalarCierre(std::function<void()> AlCerrar) { alCerrar = std::move(AlCerrar); }
+
+void TF00::EstiloSugerencias(const QString& Fuente, int Tamano, bool Negrita, TColor Fondo, int) {
+  QFont letra(Fuente, Tamano);
+  letra.setBold(Negrita);
+  QToolTip::setFont(letra);
+  QPalette paleta = QToolTip::palette();
+  paleta.setColor(QPalette::ToolTipBase, ColorDe(Fondo));
+  QToolTip::setPalette(paleta);
+}
+
+void TF00::closeEvent(QCloseEvent* Evento) {
+  CerrarVentanas();
+  if (alCerrar) alCerrar();
+  QMainWindow::closeEvent(Evento);
+}

@@ -1,0 +1,8 @@
+#include "shell/PantallasPrincipal.h"
+
+#include "shell/RegistroPantallas.h"
+
+// One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
+void RegistrarPantallasShell(TRegistroPantallas& Registro) {
+  (void)Registro;
+}

@@ -1,0 +1,95 @@
+#include "shell/Programa.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QSysInfo>
+#include <QTimer>
+#include <exception>
+#include <memory>
+
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
+#include "controls/MensajesVentana.h"
+#include "controls/ServiciosEscritorioQt.h"
+#include "controls/Teclas.h"
+#include "platform/win/InformacionSistema.h"
+#include "shell/P00.h"
+#include "shell/PaginasImpresas.h"
+#include "shell/Splash.h"
+
+namespace {
+
+// The machine as the display reports it.
+class TSistemaPantalla final : public TInformacionSistema {
+ public:
+  int AnchuraPantalla() const override {
+    const QScreen* p = QGuiApplication::primaryScreen();
+    return p ? p->geometry().width() : 0;
+  }
+  int AlturaPantalla() const override {
+    const QScreen* p = QGuiApplication::primaryScreen();
+    return p ? p->geometry().height() : 0;
+  }
+  bool EsTerminalServer() const override { return false; }
+  QString VersionSistema() const override { return QSysInfo::prettyProductName(); }
+  QStringList Impresoras() const override { return QPrinterInfo::availablePrinterNames(); }
+};
+
+}  // namespace
+
+int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma& Opciones) {
+  if (Opciones.VentanasMensaje) InstalarMensajesVentana();
+  InstalarServiciosEscritorio();
+  InstalarDespachadorTeclas();
+
+  // The splash window; whatever happens here, the start-up goes on.
+  std::unique_ptr<TFSplash> splash;
+  try {
+    splash = std::make_unique<TFSplash>(QCoreApplication::applicationDirPath());
+    if (!splash->Icono().isEmpty()) QApplication::setWindowIcon(QIcon(splash->Icono()));
+    splash->show();
+    splash->repaint();
+  } catch (...) {
+    splash.reset();
+  }
+
+  QApplication::setApplicationDisplayName(QString());
+  QApplication::setApplicationName(QStringLiteral("Contabilidad"));
+
+  TSistemaPantalla sistema;
+  auto principal = std::make_unique<TF00>(Registro);
+  principal->FSplash = splash.get();
+  principal->Aplicacion1->InformacionSistema = &sistema;
+  principal->Aplicacion1->Parametros = QCoreApplication::arguments().mid(1);
+
+  int resultado = 0;
+  bool seguir = false;
+  try {
+    seguir = principal->FormCreate();
+  } catch (const ErrorPrograma& error) {
+    MensajeAviso(error.Mensaje(), QStringLiteral("La Aplicación se cerrará"));
+    seguir = false;
+  }
+  if (seguir) {
+    CrearPaginasImpresas();
+    principal->showMaximized();
+    seguir = principal->FormShow();
+  }
+  if (seguir && !principal->FinPrograma()) {
+    if (Opciones.AlEntrar) {
+      TF00* ventana = principal.get();
+      QTimer::singleShot(0, ventana, [ventana, &Opciones] { Opciones.AlEntrar(*ventana); });
+    }
+    QApplication::setQuitOnLastWindowClosed(true);
+    resultado = QApplication::exec();
+  } else {
+    resultado = 1;
+  }
+  LiberarPaginasImpresas();
+  principal.reset();
+  return resultado;
+}

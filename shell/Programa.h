@@ -1,0 +1,19 @@
+#pragma once
+// The program body: the splash window, the application title, the main
+// window and the hidden page forms, the start-up and the message loop.
+
+#include <functional>
+
+class TF00;
+class TRegistroPantallas;
+
+struct TOpcionesPrograma {
+  // Draw the message windows (off on a display-less platform, where they go
+  // to the error output, and in tests, which script them).
+  bool VentanasMensaje = true;
+  // Run once the message loop has started with the main window shown.
+  std::function<void(TF00& Principal)> AlEntrar;
+};
+
+// Runs the program; its exit code.
+int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma& Opciones = {});

@@ -1,0 +1,6 @@
+#pragma once
+// The screens of the VAT and withholding returns, for the screen factory.
+
+class TRegistroPantallas;
+
+void RegistrarPantallasTax(TRegistroPantallas& Registro);
