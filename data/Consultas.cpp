@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <memory>
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
@@ -334,23 +335,70 @@ TClientDataSet* NuevaCopia(TDataSet* origen, const QList<QVariantList>& filas) {
   return copia;
 }
 
-QList<QVariantList> Filtradas(TDataSet* origen, const TCadenaFiltro& filtro) {
-  QList<QVariantList> filas = FilasDe(origen);
-  if (filtro.Vacia()) return filas;
-  QList<QVariantList> r;
-  for (int i : FilasQueCumplen(origen->FieldDefs(), filas, filtro)) r.append(filas.at(i));
-  return r;
-}
-
 QAtomicInt contadorMemoria;
 
-// Sort weight of a character: case and accents folded, Ñ after N.
-int Peso(QChar c) {
-  const QString base = QString(c).normalized(QString::NormalizationForm_D);
-  const QChar letra = base.isEmpty() ? c : base.at(0).toLower();
-  const bool enie = c == QChar(0x00F1) || c == QChar(0x00D1);
-  return letra.unicode() * 2 + (enie ? 1 : 0);
-}
+// Evaluates the conditions on one row at a time: SQLite over a one-row
+// table in memory holding the row's values, so the conditions are read in
+// the SQL form the callers write.
+class TEvaluadorFiltro {
+ public:
+  TEvaluadorFiltro(const QList<TFieldDef>& defs, const TCadenaFiltro& filtro)
+      : nombre(QStringLiteral("filtro_memoria_%1").arg(contadorMemoria.fetchAndAddRelaxed(1))) {
+    QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    bd.setDatabaseName(QStringLiteral(":memory:"));
+    if (!bd.open()) Fallar(bd.lastError().text());
+    QSqlQuery q(bd);
+    q.exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+    QStringList columnas, marcas, nulos;
+    for (const TFieldDef& d : defs) {
+      if (!EsIdentificadorSQL(d.Name)) Fallar(QStringLiteral("Nombre de campo no válido: ") + d.Name);
+      columnas << d.Name + QLatin1Char(' ') + DeclaracionColumna(mbLocal, d.DataType, d.Size > 0 ? d.Size : 255);
+      marcas << d.Name + QStringLiteral("=?");
+      nulos << QStringLiteral("NULL");
+    }
+    n = static_cast<int>(defs.size());
+    if (!q.exec(QStringLiteral("CREATE TABLE T (") + columnas.join(QLatin1Char(',')) + QLatin1Char(')')) ||
+        !q.exec(QStringLiteral("INSERT INTO T VALUES (") + nulos.join(QLatin1Char(',')) + QLatin1Char(')')))
+      Fallar(q.lastError().text());
+    actualizar = std::make_unique<QSqlQuery>(bd);
+    if (!actualizar->prepare(QStringLiteral("UPDATE T SET ") + marcas.join(QLatin1Char(','))))
+      Fallar(actualizar->lastError().text());
+    seleccionar = std::make_unique<QSqlQuery>(bd);
+    const QString where = filtro.Sql(EscritorLiteral(), valores);
+    if (!seleccionar->prepare(QStringLiteral("SELECT 1 FROM T WHERE ") + where))
+      Fallar(seleccionar->lastError().text());
+  }
+  ~TEvaluadorFiltro() { Liberar(); }
+
+  bool Cumple(const QVariantList& fila) {
+    for (int i = 0; i < n; ++i) actualizar->bindValue(i, fila.value(i));
+    if (!actualizar->exec()) throw ErrorBaseDatos(actualizar->lastError().text());
+    for (int i = 0; i < valores.size(); ++i) seleccionar->bindValue(i, valores.at(i));
+    if (!seleccionar->exec()) throw ErrorBaseDatos(seleccionar->lastError().text());
+    const bool si = seleccionar->next();
+    seleccionar->finish();
+    return si;
+  }
+
+ private:
+  [[noreturn]] void Fallar(const QString& error) {
+    Liberar();
+    throw ErrorBaseDatos(error);
+  }
+  void Liberar() {
+    actualizar.reset();
+    seleccionar.reset();
+    if (QSqlDatabase::contains(nombre)) {
+      QSqlDatabase::database(nombre, false).close();
+      QSqlDatabase::removeDatabase(nombre);
+    }
+  }
+  QString nombre;
+  int n = 0;
+  QVariantList valores;
+  std::unique_ptr<QSqlQuery> actualizar;
+  std::unique_ptr<QSqlQuery> seleccionar;
+};
 }  // namespace
 
 QString SepFicherosMotor(int TipoBD) {
@@ -465,99 +513,45 @@ TClientDataSet* AbrirConsultaTabla(TTable* Tabla, const QString& Orden, const QS
   return Ejecutar(new TConsultaSQL(ObtenerAplicacion()), Tabla->Conexion(), s);
 }
 
-int CompararTextoEspanol(const QString& a, const QString& b) {
-  auto recortar = [](const QString& t) {
-    int n = t.size();
-    while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
-    return t.left(n);
-  };
-  const QString x = recortar(a), y = recortar(b);
-  const int n = std::min(x.size(), y.size());
-  for (int i = 0; i < n; ++i) {
-    const int px = Peso(x.at(i)), py = Peso(y.at(i));
-    if (px != py) return px < py ? -1 : 1;
+int CompararTextoEspanol(const QString& a, const QString& b) { return CompararTextoSinMayusculas(a, b); }
+
+void FiltrarConjunto(TClientDataSet* Conjunto, const TCadenaFiltro& Filtro) {
+  if (Filtro.Vacia()) {
+    Conjunto->setFiltered(false);
+    Conjunto->setFiltroFilas({});
+    return;
   }
-  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+  auto evaluador = std::make_shared<TEvaluadorFiltro>(Conjunto->FieldDefs(), Filtro);
+  Conjunto->setFiltroFilas([evaluador](const QVariantList& fila) { return evaluador->Cumple(fila); });
+  Conjunto->setFiltered(true);
 }
 
 TClientDataSet* CopiarConsultaOrdenada(TDataSet* Origen, const QString& Orden, int Opciones,
                                        const TCadenaFiltro& Filtro) {
-  QList<QVariantList> filas = Filtradas(Origen, Filtro);
-  QList<int> indices;
-  for (const QString& c : Orden.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
-    const int i = Origen->IndiceCampo(c);
-    if (i < 0) throw ErrorBaseDatos(QStringLiteral("Field '%1' not found").arg(c));
-    indices.append(i);
-  }
-  const bool desc = Opciones & 1;
-  std::stable_sort(filas.begin(), filas.end(), [&](const QVariantList& x, const QVariantList& y) {
-    for (int i : indices) {
-      const QVariant& a = x.at(i);
-      const QVariant& b = y.at(i);
-      const bool textos = a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString;
-      const int r = textos ? CompararTextoEspanol(a.toString(), b.toString()) : CompararValores(a, b);
-      if (r != 0) return desc ? r > 0 : r < 0;
+  std::unique_ptr<TClientDataSet> copia(NuevaCopia(Origen, FilasDe(Origen)));
+  FiltrarConjunto(copia.get(), Filtro);
+  QStringList campos = Orden.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
+  if (!campos.isEmpty()) {
+    try {
+      copia->AddIndex(QStringLiteral("Indice"), campos.join(QLatin1Char(';')), true, Opciones & 1);
+      copia->setIndexName(QStringLiteral("Indice"));
+    } catch (const EDatabaseError& e) {
+      throw ErrorBaseDatos(e.Mensaje);
     }
-    return false;
-  });
-  return NuevaCopia(Origen, filas);
+  }
+  copia->First();
+  return copia.release();
 }
 
 TClientDataSet* CopiarConsultaFiltrada(TDataSet* Origen, const TCadenaFiltro& Filtro) {
-  return NuevaCopia(Origen, Filtradas(Origen, Filtro));
+  std::unique_ptr<TClientDataSet> copia(NuevaCopia(Origen, FilasDe(Origen)));
+  FiltrarConjunto(copia.get(), Filtro);
+  copia->First();
+  return copia.release();
 }
 
 void CerrarConsulta(TDataSet* Consulta) {
   if (!Consulta) return;
   Consulta->Close();
   delete Consulta;
-}
-
-QList<int> FilasQueCumplen(const QList<TFieldDef>& Definiciones, const QList<QVariantList>& Filas,
-                           const TCadenaFiltro& Filtro) {
-  QList<int> r;
-  if (Filtro.Vacia()) {
-    for (int i = 0; i < Filas.size(); ++i) r.append(i);
-    return r;
-  }
-  const QString nombre = QStringLiteral("filtro_memoria_%1").arg(contadorMemoria.fetchAndAddRelaxed(1));
-  QString error;
-  {
-    QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-    bd.setDatabaseName(QStringLiteral(":memory:"));
-    if (!bd.open()) error = bd.lastError().text();
-    QSqlQuery q(bd);
-    q.exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
-    QStringList columnas, marcas;
-    for (const TFieldDef& d : Definiciones) {
-      if (!EsIdentificadorSQL(d.Name)) throw ErrorBaseDatos(QStringLiteral("Nombre de campo no válido: ") + d.Name);
-      columnas << d.Name + QLatin1Char(' ') + DeclaracionColumna(mbLocal, d.DataType, d.Size > 0 ? d.Size : 255);
-      marcas << QStringLiteral("?");
-    }
-    if (!q.exec(QStringLiteral("CREATE TABLE T (") + columnas.join(QLatin1Char(',')) + QLatin1Char(')')))
-      error = q.lastError().text();
-    bd.transaction();
-    QSqlQuery ins(bd);
-    ins.prepare(QStringLiteral("INSERT INTO T VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
-    for (int i = 0; error.isEmpty() && i < Filas.size(); ++i) {
-      for (int k = 0; k < Definiciones.size(); ++k) ins.bindValue(k, Filas.at(i).value(k));
-      if (!ins.exec()) error = ins.lastError().text();
-    }
-    bd.commit();
-    if (error.isEmpty()) {
-      QVariantList valores;
-      const QString where = Filtro.Sql(EscritorLiteral(), valores);
-      QSqlQuery sel(bd);
-      if (!sel.prepare(QStringLiteral("SELECT rowid FROM T WHERE ") + where + QStringLiteral(" ORDER BY rowid"))) {
-        error = sel.lastError().text();
-      } else {
-        for (int i = 0; i < valores.size(); ++i) sel.bindValue(i, valores.at(i));
-        if (!sel.exec()) error = sel.lastError().text();
-        while (error.isEmpty() && sel.next()) r.append(sel.value(0).toInt() - 1);
-      }
-    }
-  }
-  QSqlDatabase::removeDatabase(nombre);
-  if (!error.isEmpty()) throw ErrorBaseDatos(error);
-  return r;
 }

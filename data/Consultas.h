@@ -83,17 +83,19 @@ TSentenciaConsulta ConstruirConsultaTabla(const QString& Tabla, const QString& O
 
 // A copy of every row of Origen that meets the conditions, ordered on the
 // order list's fields, ignoring case and accents (Ñ after N), descending
-// with bit 1. Origen is left on its row.
+// with option 1; the copy's index is "Indice" and its filter stays on.
+// Origen is left on its row.
 TClientDataSet* CopiarConsultaOrdenada(TDataSet* Origen, const QString& Orden, int Opciones,
                                        const TCadenaFiltro& Filtro = TCadenaFiltro());
 // The same, keeping the source's order.
 TClientDataSet* CopiarConsultaFiltrada(TDataSet* Origen, const TCadenaFiltro& Filtro);
 void CerrarConsulta(TDataSet* Consulta);
 
-// Positions (0-based) of the rows that meet the conditions, evaluated by
-// SQLite over a copy of the rows in memory.
-QList<int> FilasQueCumplen(const QList<TFieldDef>& Definiciones, const QList<QVariantList>& Filas,
-                           const TCadenaFiltro& Filtro);
+// Filters an in-memory dataset on the conditions, in the SQL form callers
+// write ("FIC=6", "TEM='*'", "(A=1 OR B=2)", LIKE with "%"); an empty
+// filter string switches filtering off. A condition that cannot be read
+// raises ErrorBaseDatos.
+void FiltrarConjunto(TClientDataSet* Conjunto, const TCadenaFiltro& Filtro);
 
 // Text order of the in-memory indexes: case-insensitive, accents folded,
 // Ñ between N and O. Negative, 0 or positive.

@@ -95,7 +95,7 @@ void TClientDataSet::CargarFilas(const QList<QVariantList>& nuevas) {
       f.valores.append(ValorSegunTipo(v.value(i), FieldDefs().at(i).DataType));
     filas.append(f);
   }
-  if (!IndexFieldList().isEmpty())
+  if (!IndexFieldList().isEmpty() || !indiceActual.isEmpty())
     std::stable_sort(filas.begin(), filas.end(),
                      [this](const TFila& a, const TFila& b) { return CompararFilas(a.valores, b.valores) < 0; });
   posicion = -1;
@@ -103,6 +103,24 @@ void TClientDataSet::CargarFilas(const QList<QVariantList>& nuevas) {
 }
 
 int TClientDataSet::CompararFilas(const QVariantList& a, const QVariantList& b) const {
+  for (const TIndice& x : indices) {
+    if (x.nombre != indiceActual || indiceActual.isEmpty()) continue;
+    for (const QString& c : x.campos) {
+      const int i = IndiceCampo(c);
+      const QVariant& va = a.at(i);
+      const QVariant& vb = b.at(i);
+      const bool textos = va.typeId() == QMetaType::QString && vb.typeId() == QMetaType::QString;
+      int r = x.sinMayusculas && textos ? CompararTextoSinMayusculas(va.toString(), vb.toString())
+                                        : CompararValores(va, vb);
+      if (x.descendente) r = -r;
+      if (r != 0) return r;
+    }
+    return 0;
+  }
+  return CompararClave(a, b);
+}
+
+int TClientDataSet::CompararClave(const QVariantList& a, const QVariantList& b) const {
   for (const QString& c : IndexFieldList()) {
     const int i = IndiceCampo(c);
     const int r = CompararValores(a.value(i), b.value(i));
@@ -196,7 +214,7 @@ bool TClientDataSet::BuscarFila(const QStringList& campos, const QVariantList& v
 }
 
 int TClientDataSet::PosicionOrdenada(const QVariantList& valores, TBookmark excluida) const {
-  if (IndexFieldList().isEmpty()) return filas.size();
+  if (IndexFieldList().isEmpty() && indiceActual.isEmpty()) return filas.size();
   int i = 0;
   while (i < filas.size() && (filas.at(i).id == excluida || CompararFilas(filas.at(i).valores, valores) <= 0)) ++i;
   return i;
@@ -205,7 +223,7 @@ int TClientDataSet::PosicionOrdenada(const QVariantList& valores, TBookmark excl
 void TClientDataSet::ComprobarClaveUnica(const QVariantList& valores, TBookmark excluida) const {
   if (IndexFieldList().isEmpty()) return;
   for (const TFila& f : filas)
-    if (f.id != excluida && CompararFilas(f.valores, valores) == 0)
+    if (f.id != excluida && CompararClave(f.valores, valores) == 0)
       throw EDatabaseError(QStringLiteral("Key violation."));
 }
 
@@ -264,4 +282,79 @@ void TClientDataSet::GotoBookmark(TBookmark marca) {
   if (i < 0) throw EDatabaseError(QStringLiteral("Record not found."));
   Colocar(i);
   PonerLimites(false, false);
+}
+
+namespace {
+// Sort weight of a character: case and accents folded, Ñ after N.
+int Peso(QChar c) {
+  const bool enie = c == QChar(0x00F1) || c == QChar(0x00D1);
+  const QString base = QString(c).normalized(QString::NormalizationForm_D);
+  const QChar letra = (base.isEmpty() ? c : base.at(0)).toLower();
+  return letra.unicode() * 2 + (enie ? 1 : 0);
+}
+}  // namespace
+
+int CompararTextoSinMayusculas(const QString& a, const QString& b) {
+  const QString x = SinBlancosFinales(a), y = SinBlancosFinales(b);
+  const qsizetype n = std::min(x.size(), y.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const int px = Peso(x.at(i)), py = Peso(y.at(i));
+    if (px != py) return px < py ? -1 : 1;
+  }
+  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+void TClientDataSet::AddIndex(const QString& nombre, const QString& campos, bool sinMayusculas, bool descendente) {
+  TIndice x;
+  x.nombre = nombre;
+  x.sinMayusculas = sinMayusculas;
+  x.descendente = descendente;
+  for (const QString& c : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const int i = IndiceCampo(c.trimmed());
+    if (i < 0) throw EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName(), c));
+    x.campos.append(FieldDefs().at(i).Name);
+  }
+  if (x.campos.isEmpty()) throw EDatabaseError(QStringLiteral("%1: Index '%2' has no fields").arg(objectName(), nombre));
+  for (TIndice& y : indices)
+    if (y.nombre == nombre) {
+      y = x;
+      if (indiceActual == nombre) Reordenar();
+      return;
+    }
+  indices.append(x);
+}
+
+void TClientDataSet::setIndexName(const QString& nombre) {
+  if (!nombre.isEmpty()) {
+    bool existe = false;
+    for (const TIndice& y : std::as_const(indices)) existe = existe || y.nombre == nombre;
+    if (!existe) throw EDatabaseError(QStringLiteral("%1: Index '%2' not found").arg(objectName(), nombre));
+  }
+  indiceActual = nombre;
+  Reordenar();
+}
+
+void TClientDataSet::Reordenar() {
+  if (Active() && State() != dsBrowse) Post();
+  std::stable_sort(filas.begin(), filas.end(),
+                   [this](const TFila& a, const TFila& b) { return CompararFilas(a.valores, b.valores) < 0; });
+  if (Active()) {
+    const int i = PosicionDeId(actualId);
+    if (i >= 0) {
+      Colocar(i);
+      PonerLimites(false, false);
+    } else {
+      IrPrimero();
+    }
+  }
+}
+
+void TClientDataSet::setFiltroFilas(TFiltroFilas f) {
+  filtro = std::move(f);
+  if (Active() && filtrado) IrPrimero();
+}
+
+void TClientDataSet::setFiltered(bool f) {
+  filtrado = f;
+  if (Active()) IrPrimero();
 }

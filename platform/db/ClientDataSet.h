@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/db/ConjuntoDatos.h"
 
@@ -35,6 +36,22 @@ class TClientDataSet : public TDataSet {
   void GotoBookmark(TBookmark marca);
   void FreeBookmark(TBookmark) {}
 
+  // Named indexes over ";"-joined fields, case-insensitive on texts
+  // (accents folded, Ñ after N) and descending when asked. The current one
+  // orders the rows; an empty name goes back to the primary index, which
+  // alone checks unique keys.
+  void AddIndex(const QString& nombre, const QString& campos, bool sinMayusculas = false,
+                bool descendente = false);
+  void setIndexName(const QString& nombre);
+  QString IndexName() const { return indiceActual; }
+
+  // A filter over the rows (their values by field position): with Filtered
+  // on, only the rows it accepts are walked, counted and located.
+  using TFiltroFilas = std::function<bool(const QVariantList& fila)>;
+  void setFiltroFilas(TFiltroFilas filtro);
+  void setFiltered(bool filtrado);
+  bool Filtered() const { return filtrado; }
+
  protected:
   struct TFila {
     TBookmark id = 0;
@@ -42,8 +59,8 @@ class TClientDataSet : public TDataSet {
   };
   // Order of two rows by the primary index: negative, 0 or positive.
   virtual int CompararFilas(const QVariantList& a, const QVariantList& b) const;
-  // Rows the cursor walks; every row until filters exist.
-  virtual bool FilaVisible(const TFila&) const { return true; }
+  // Rows the cursor walks: those the filter accepts.
+  virtual bool FilaVisible(const TFila& f) const { return !filtrado || !filtro || filtro(f.valores); }
 
   // Replaces every row (kept in the order given when there is no index).
   void CargarFilas(const QList<QVariantList>& nuevas);
@@ -66,6 +83,20 @@ class TClientDataSet : public TDataSet {
   int PosicionOrdenada(const QVariantList& valores, TBookmark excluida) const;
   void ComprobarClaveUnica(const QVariantList& valores, TBookmark excluida) const;
 
+  struct TIndice {
+    QString nombre;
+    QStringList campos;
+    bool sinMayusculas = false;
+    bool descendente = false;
+  };
+  // Order of the primary index alone (unique keys).
+  int CompararClave(const QVariantList& a, const QVariantList& b) const;
+  void Reordenar();
+
+  QList<TIndice> indices;
+  QString indiceActual;
+  TFiltroFilas filtro;
+  bool filtrado = false;
   QList<TFila> filas;
   QList<TFieldDef> defs;
   int posicion = -1;
@@ -76,3 +107,6 @@ class TClientDataSet : public TDataSet {
 // Comparison of two column values as the engines compare them: null first,
 // numbers by value, texts exactly with trailing blanks ignored.
 int CompararValores(const QVariant& a, const QVariant& b);
+// Texts ignoring case and accents, Ñ between N and O, trailing blanks
+// ignored.
+int CompararTextoSinMayusculas(const QString& a, const QString& b);
