@@ -448,3 +448,29 @@ TEST(BarraGrid, ClaveAsignadaConoceSuNumeroYSaleALaBarra) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BarraConsultaPantalla, MueveElFicheroEligeLaFilaYDaLasLetras) {
+  TPantallaBarra p;
+  p.Barra1->BarraConsulta = true;
+  QStringList elegidas;
+  p.Grid->OnEntrada = [&elegidas](const TColumna& c) { elegidas.append(c.FieldName); };
+  ASSERT_TRUE(MostrarActiva(&p));
+  p.Nombre->Foco();
+  Teclado::Pulsar(Qt::Key_Down);
+  EXPECT_EQ(p.Datos->FieldByName(QStringLiteral("COD"))->AsInteger(), 2);
+  EXPECT_EQ(p.Grid->currentIndex().row(), 1);
+  Teclado::Pulsar(Qt::Key_PageDown);
+  EXPECT_EQ(p.Datos->FieldByName(QStringLiteral("COD"))->AsInteger(), 3);
+  Teclado::Pulsar(Qt::Key_Home);
+  EXPECT_EQ(p.Datos->FieldByName(QStringLiteral("COD"))->AsInteger(), 1);
+  Teclado::Pulsar(Qt::Key_Return);
+  EXPECT_EQ(elegidas, QStringList({QStringLiteral("COD")}));
+  Teclado::Pulsar(Qt::Key_K);
+  Teclado::Pulsar(Qt::Key_7, Qt::KeypadModifier);
+  Teclado::Pulsar(Qt::Key_F12);
+  EXPECT_EQ(p.Barra1->funciones, QList<int>({'K', '7', 123}));
+}
+
+}  // namespace
