@@ -5,6 +5,7 @@
 
 #include "app/DatosPrincipal.h"
 #include "controls/Formulario.h"
+#include "recordbar/Barra.h"
 
 namespace {
 
@@ -115,7 +116,15 @@ QString ClaseDePantalla(int Numero, int Version) {
 }
 
 TFabricaPantallas::TFabricaPantallas(const TRegistroPantallas& Registro, TDatosPrincipal& Datos)
-    : registro(Registro), datos(Datos) {}
+    : registro(Registro), datos(Datos) {
+  Barras = [](TFormulario& Formulario) {
+    std::vector<TBarraAyuda> barras;
+    for (TComponente* c : Formulario.Components())
+      if (auto* barra = dynamic_cast<TBarra*>(c))
+        barras.push_back({barra->TipoBarra() == TbMaestro, [barra] { barra->ColocarBotonAyuda(); }});
+    return barras;
+  };
+}
 
 TFormulario* TFabricaPantallas::CrearFormulario(int Formulario, QString Nombre, int Ayuda,
                                                 QWidget* Propietario, int VersionPrograma) {

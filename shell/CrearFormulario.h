@@ -59,7 +59,7 @@ class TFabricaPantallas {
   // Places a new screen in the main window and shows it (before FichaPaso
   // is reset, so that its show handler still sees it).
   std::function<void(TFormulario&)> Colocar;
-  // The record bars of a screen.
+  // The record bars of a screen (by default its TBarra components).
   std::function<std::vector<TBarraAyuda>(TFormulario&)> Barras;
 
   TPantallasAbiertas& Abiertas() { return abiertas; }
