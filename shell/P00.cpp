@@ -102,6 +102,10 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
     area->setActiveSubWindow(sub);
   };
   OpcionElegida = [this](int Numero, const QString& Caption) { Elegir(Numero, Caption); };
+  DialogoEmpresa = [this] { return PreguntarEmpresa(); };
+  DialogoContrasena = [this](const QString& Contrasena, int Tipo) {
+    return PreguntarContrasena(Contrasena, Tipo);
+  };
 }
 
 TF00::~TF00() {
@@ -343,9 +347,15 @@ void TF00::ImagenSplash(const QString& Nombre) {
   if (FSplash) FSplash->MostrarImagen(Nombre);
 }
 
+QString TF00::ElegirBaseDeDatos() { return DialogoEmpresa ? DialogoEmpresa() : QString(); }
+
+bool TF00::PedirContrasena(const QString& Contrasena, int Tipo) {
+  return DialogoContrasena && DialogoContrasena(Contrasena, Tipo);
+}
+
 // A plain question for the company code, until the company-selection
 // window comes.
-QString TF00::ElegirBaseDeDatos() {
+QString TF00::PreguntarEmpresa() {
   bool aceptado = false;
   const QString codigo = QInputDialog::getText(this, QStringLiteral("Selección de empresa"),
                                                QStringLiteral("Empresa"), QLineEdit::Normal,
@@ -354,7 +364,7 @@ QString TF00::ElegirBaseDeDatos() {
 }
 
 // A plain password question, until the password window comes.
-bool TF00::PedirContrasena(const QString& Contrasena, int Tipo) {
+bool TF00::PreguntarContrasena(const QString& Contrasena, int Tipo) {
   const QString texto = Tipo == 0 ? QStringLiteral("La Base de Datos está protegida con contraseña")
                                   : QStringLiteral("Contraseña");
   bool aceptado = false;

@@ -70,6 +70,11 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
   QString CodigoImagen() const { return codigoImagen; }
   QString FicheroFondo() const { return ficheroFondo; }
 
+  // The company-selection and company-password windows (tests replace
+  // them).
+  std::function<QString()> DialogoEmpresa;
+  std::function<bool(const QString& Contrasena, int Tipo)> DialogoContrasena;
+
   // The menu bar drawn from the application object's access menu.
   void PintarMenu();
   // The user chose a menu option (its number and caption).
@@ -112,6 +117,8 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
   void Terminar();
   void AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento);
   void Elegir(int Numero, const QString& Caption);
+  QString PreguntarEmpresa();
+  bool PreguntarContrasena(const QString& Contrasena, int Tipo);
 
   TFabricaPantallas fabrica;
   QMdiArea* area = nullptr;

@@ -1,0 +1,280 @@
+// The main window: caption by product, splash look by marker files, the
+// start-up path (login, company count and choice, opening, failures and
+// their messages), no screen before the company is open, and the menu.
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/MenuAcceso.h"
+#include "common/Mensajes.h"
+#include "controls/Formulario.h"
+#include "shell/P00.h"
+#include "shell/Splash.h"
+#include "support/MensajesGuionados.h"
+
+namespace {
+
+TEST(TituloProductoTest, TituloYCodigoDeImagenPorProducto) {
+  struct {
+    bool deposito, sociedades;
+    const char* titulo;
+    const char* codigo;
+  } casos[] = {
+      {true, true, "Depósito de Cuentas/Impuesto de Sociedades", "DYS"},
+      {true, false, "Depósito de Cuentas", "CUE"},
+      {false, true, "Impuesto de Sociedades", "SOD"},
+      {false, false, "Contabilidad General", ""},
+  };
+  for (const auto& c : casos) {
+    QString titulo, codigo = QStringLiteral("X");
+    TF00::TituloProducto(c.deposito, c.sociedades, titulo, codigo);
+    EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(codigo, QLatin1String(c.codigo));
+  }
+}
+
+TEST(MarcaSplashTest, LaPrimeraDeLaTablaQueEste) {
+  struct {
+    QStringList ficheros;
+    TMarcaSplash marca;
+  } casos[] = {
+      {{}, TMarcaSplash::Ninguna},
+      {{"DUVURO.EXE", "LOGO.JPG"}, TMarcaSplash::Ninguna},
+      {{"VELT.ICO", "VZK.ICO"}, TMarcaSplash::VZK},
+      {{"TERCERO.ICO", "QUIRVO.ICO"}, TMarcaSplash::Quirvo},
+      {{"TERCERO.ICO", "GORVANTI.ICO", "VZK.ICO"}, TMarcaSplash::Gorvanti},
+      {{"SAAS.ICO", "VELT.ICO"}, TMarcaSplash::SaaS},
+      {{"TERCERO.ICO"}, TMarcaSplash::Tercero},
+      {{"velt.ico"}, TMarcaSplash::Velt},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ElegirMarcaSplash(c.ficheros), c.marca) << c.ficheros.join(QLatin1Char(',')).toStdString();
+  EXPECT_EQ(ImagenMarcaSplash(TMarcaSplash::Ninguna), QStringLiteral("ImagenVZK"));
+  EXPECT_EQ(ImagenMarcaSplash(TMarcaSplash::Tercero), QStringLiteral("ImagenTercero"));
+}
+
+TEST(SplashTest, ComponentesPorNombreYMarcaDeLaCarpeta) {
+  QTemporaryDir carpeta;
+  QFile(carpeta.filePath(QStringLiteral("VELT.ICO"))).open(QIODevice::WriteOnly);
+  TFSplash splash(carpeta.path());
+  EXPECT_EQ(splash.Marca(), TMarcaSplash::Velt);
+  EXPECT_EQ(splash.size(), QSize(493, 288));
+  for (const char* nombre : {"Tablero1", "ImagenVZK", "ImagenVelt", "ImagenQuirvo", "ImagenSaaS", "ImagenTercero",
+                             "ImagenGorvanti", "Barra", "LabelProceso1", "LabelProceso2"})
+    EXPECT_NE(splash.findChild<QWidget*>(QLatin1String(nombre)), nullptr) << nombre;
+  splash.show();
+  EXPECT_TRUE(splash.findChild<QWidget*>(QStringLiteral("ImagenVelt"))->isVisible());
+  EXPECT_FALSE(splash.findChild<QWidget*>(QStringLiteral("ImagenVZK"))->isVisible());
+}
+
+class TPantallaSimple : public TFormulario {
+ public:
+  explicit TPantallaSimple(QWidget* p) : TFormulario(p) {
+    // The screen frees itself when it is closed.
+    OnClose = [](QObject*, TCloseAction& Accion) { Accion = caFree; };
+  }
+};
+
+// The main window over scripted start-up steps that record their calls.
+class PrincipalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DatosPrincipal().Reiniciar();
+    registro.Registrar(6, QStringLiteral("TF06"), &CrearPantalla<TPantallaSimple>);
+    registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TPantallaSimple>);
+    ventana = std::make_unique<TF00>(registro);
+    TF00::TPasos& p = ventana->Pasos;
+    p.Inicializar = [this] {
+      llamadas << QStringLiteral("Inicializar");
+      return inicializar;
+    };
+    p.GestionarUsuarios = [this] {
+      llamadas << QStringLiteral("GestionarUsuarios");
+      return rechazarUsuario;
+    };
+    p.LeerBasesdeDatos = [this] {
+      llamadas << QStringLiteral("LeerBasesdeDatos");
+      return empresas;
+    };
+    p.SalidaBasedeDatos = [this](const QString& BD) {
+      llamadas << QStringLiteral("SalidaBasedeDatos ") + BD;
+      if (BD.isEmpty()) return false;
+      if (BD != QLatin1String("EMP1") && BD != QLatin1String("EMP2")) {
+        MensajeAviso(QStringLiteral("Base de datos inexistente"));
+        return false;
+      }
+      return true;
+    };
+    p.Abrir = [this](bool SoloAbrir) {
+      llamadas << QStringLiteral("Abrir %1").arg(SoloAbrir ? 1 : 0);
+      fabricaDuranteAbrir = static_cast<bool>(ventana->Aplicacion1->OnCrear);
+      ventana->Aplicacion1->MensajeProceso = mensajeProceso;
+      if (lanzar) throw std::runtime_error("conversión");
+      return falloAbrir;
+    };
+    ventana->DialogoEmpresa = [this] {
+      llamadas << QStringLiteral("Elegir");
+      return eleccion;
+    };
+  }
+  void TearDown() override {
+    if (ventana) ventana->Aplicacion1->MenuAcceso = nullptr;
+    ventana.reset();
+    DatosPrincipal().Reiniciar();
+  }
+
+  bool Arrancar() { return ventana->FormCreate() && ventana->FormShow(); }
+
+  TRegistroPantallas registro;
+  std::unique_ptr<TF00> ventana;
+  QStringList llamadas;
+  bool inicializar = false;
+  bool rechazarUsuario = false;
+  int empresas = 1;
+  QString eleccion;
+  bool falloAbrir = false;
+  bool lanzar = false;
+  QString mensajeProceso;
+  // Whether a screen factory was installed while Abrir ran.
+  bool fabricaDuranteAbrir = false;
+};
+
+struct TCasoArranque {
+  const char* Caso;
+  bool Inicializar;
+  bool RechazarUsuario;
+  int Empresas;
+  const char* Eleccion;
+  bool FalloAbrir;
+  bool Lanzar;
+  const char* MensajeProceso;
+  const char* Llamadas;  // separated by ","
+  const char* Mensajes;  // "line1|line2" separated by ";"
+  bool Abierta;
+};
+
+const TCasoArranque casosArranque[] = {
+    {"InicializarTermina", true, false, 1, "", false, false, "", "Inicializar", "", false},
+    {"AccesoRechazado", false, true, 1, "", false, false, "", "Inicializar,GestionarUsuarios", "", false},
+    {"UnaEmpresaSinEleccion", false, false, 1, "", false, false, "",
+     "Inicializar,GestionarUsuarios,LeerBasesdeDatos,Abrir 0", "", true},
+    {"NingunaEmpresa", false, false, 0, "", false, false, "", "Inicializar,GestionarUsuarios,LeerBasesdeDatos",
+     "", false},
+    {"DosEmpresasSinElegir", false, false, 2, "", false, false, "",
+     "Inicializar,GestionarUsuarios,LeerBasesdeDatos,Elegir,SalidaBasedeDatos ", "", false},
+    {"CodigoDesconocido", false, false, 2, "XX", false, false, "",
+     "Inicializar,GestionarUsuarios,LeerBasesdeDatos,Elegir,SalidaBasedeDatos XX", "Base de datos inexistente|",
+     false},
+    {"DosEmpresasElegida", false, false, 2, "EMP2", false, false, "",
+     "Inicializar,GestionarUsuarios,LeerBasesdeDatos,Elegir,SalidaBasedeDatos EMP2,Abrir 0", "", true},
+    {"AbrirFalla", false, false, 1, "", true, false, "Conectando con la Base de Datos",
+     "Inicializar,GestionarUsuarios,LeerBasesdeDatos,Abrir 0",
+     "Error en proceso: Conectando con la Base de Datos|;La Aplicación se cerrará|", false},
+    {"ConversionLanza", false, false, 1, "", false, true, "Procesando Versión 7",
+     "Inicializar,GestionarUsuarios,LeerBasesdeDatos,Abrir 0",
+     "Error en proceso: Procesando Versión 7|;La Aplicación se cerrará|", false},
+    {"FalloSinEtapa", false, false, 1, "", false, true, "", "Inicializar,GestionarUsuarios,LeerBasesdeDatos,Abrir 0",
+     "", false},
+};
+
+class ArranqueTest : public PrincipalTest, public ::testing::WithParamInterface<TCasoArranque> {};
+
+TEST_P(ArranqueTest, RecorreLosPasosYTerminaComoDebe) {
+  const TCasoArranque& c = GetParam();
+  inicializar = c.Inicializar;
+  rechazarUsuario = c.RechazarUsuario;
+  empresas = c.Empresas;
+  eleccion = QString::fromUtf8(c.Eleccion);
+  falloAbrir = c.FalloAbrir;
+  lanzar = c.Lanzar;
+  mensajeProceso = QString::fromUtf8(c.MensajeProceso);
+
+  const bool sigue = Arrancar();
+
+  EXPECT_EQ(llamadas.join(QLatin1Char(',')), QString::fromUtf8(c.Llamadas));
+  const QString mensajes = QString::fromUtf8(c.Mensajes);
+  EXPECT_EQ(Mensajes().Textos(), mensajes.isEmpty() ? QStringList() : mensajes.split(QLatin1Char(';')));
+  EXPECT_EQ(sigue, c.Abierta);
+  EXPECT_EQ(ventana->FinPrograma(), !c.Abierta);
+  EXPECT_EQ(ventana->EmpresaAbierta(), c.Abierta);
+  EXPECT_EQ(static_cast<bool>(ventana->Aplicacion1->OnCrear), c.Abierta);
+  EXPECT_FALSE(fabricaDuranteAbrir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Principal, ArranqueTest, ::testing::ValuesIn(casosArranque),
+                         [](const auto& i) { return std::string(i.param.Caso); });
+
+TEST_F(PrincipalTest, LasPantallasSeAbrenEnElAreaDeTrabajoSoloConLaEmpresaAbierta) {
+  ASSERT_TRUE(ventana->FormCreate());
+  // Before the opening the application object has no screen factory.
+  EXPECT_FALSE(static_cast<bool>(ventana->Aplicacion1->OnCrear));
+  ASSERT_TRUE(ventana->FormShow());
+  ASSERT_TRUE(static_cast<bool>(ventana->Aplicacion1->OnCrear));
+
+  ventana->Aplicacion1->OnCrear(6, QStringLiteral("Introducción de Asientos"), 0);
+  TFormulario* f = ventana->Pantalla(6);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->objectName(), QStringLiteral("F06"));
+  ASSERT_EQ(ventana->AreaTrabajo()->subWindowList().size(), 1);
+  EXPECT_EQ(ventana->AreaTrabajo()->subWindowList().first()->widget(), f);
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Introducción de Asientos"));
+  EXPECT_EQ(ventana->VentanasAbiertas(), QList<int>{6});
+
+  ventana->CerrarVentanas();
+  EXPECT_TRUE(ventana->VentanasAbiertas().isEmpty());
+  EXPECT_TRUE(ventana->AreaTrabajo()->subWindowList().isEmpty());
+}
+
+TEST_F(PrincipalTest, CambioDeEmpresaSinFabricaHastaTerminarLaApertura) {
+  ASSERT_TRUE(Arrancar());
+  ventana->CerrarVentanas();
+  fabricaDuranteAbrir = true;
+  llamadas.clear();
+  ventana->AbrirEmpresa(QStringLiteral("EMP2"));
+  EXPECT_EQ(llamadas, (QStringList{QStringLiteral("SalidaBasedeDatos EMP2"), QStringLiteral("Abrir 0")}));
+  EXPECT_FALSE(fabricaDuranteAbrir);
+  EXPECT_TRUE(static_cast<bool>(ventana->Aplicacion1->OnCrear));
+  EXPECT_FALSE(ventana->FinPrograma());
+}
+
+TEST_F(PrincipalTest, ElMenuDeAccesoComoBarraDeMenus) {
+  TMenuAcceso menu;
+  TElementoMenu* ficheros = menu.Raiz.Anadir(QStringLiteral("&Ficheros"));
+  ficheros->Anadir(QStringLiteral("Asientos"), 6);
+  TElementoMenu* oculta = ficheros->Anadir(QStringLiteral("Oculta"), 44);
+  oculta->Visible = false;
+  TElementoMenu* apagada = ficheros->Anadir(QStringLiteral("Clientes"), 44);
+  apagada->Enabled = false;
+  TElementoMenu* sub = ficheros->Anadir(QStringLiteral("Listados"));
+  sub->Anadir(QStringLiteral("Diario"), 13);
+  menu.Raiz.Anadir(QStringLiteral("&Ventanas"));
+  ventana->Aplicacion1->MenuAcceso = &menu;
+
+  ASSERT_TRUE(Arrancar());
+  const QList<QAction*> arriba = ventana->menuBar()->actions();
+  ASSERT_EQ(arriba.size(), 2);
+  EXPECT_EQ(arriba[0]->text(), QStringLiteral("&Ficheros"));
+  const QList<QAction*> opciones = arriba[0]->menu()->actions();
+  ASSERT_EQ(opciones.size(), 3);
+  EXPECT_EQ(opciones[0]->text(), QStringLiteral("Asientos"));
+  EXPECT_EQ(opciones[1]->text(), QStringLiteral("Clientes"));
+  EXPECT_FALSE(opciones[1]->isEnabled());
+  ASSERT_NE(opciones[2]->menu(), nullptr);
+  EXPECT_EQ(opciones[2]->menu()->actions().first()->text(), QStringLiteral("Diario"));
+
+  opciones[0]->trigger();
+  TFormulario* f = ventana->Pantalla(6);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Asientos"));
+  // A second choice brings the open screen forward instead of a new one.
+  opciones[0]->trigger();
+  EXPECT_EQ(ventana->AreaTrabajo()->subWindowList().size(), 1);
+}
+
+}  // namespace
