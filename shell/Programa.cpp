@@ -43,7 +43,7 @@ class TSistemaPantalla final : public TInformacionSistema {
 
 int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma& Opciones) {
   if (Opciones.VentanasMensaje) InstalarMensajesVentana();
-  InstalarServiciosEscritorio();
+  if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();
 
   // The splash window; whatever happens here, the start-up goes on.
@@ -63,7 +63,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
   TSistemaPantalla sistema;
   auto principal = std::make_unique<TF00>(Registro);
   principal->FSplash = splash.get();
-  principal->Aplicacion1->InformacionSistema = &sistema;
+  principal->Aplicacion1->InformacionSistema = Opciones.Sistema ? Opciones.Sistema : &sistema;
   principal->Aplicacion1->Parametros = QCoreApplication::arguments().mid(1);
 
   int resultado = 0;

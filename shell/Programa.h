@@ -5,12 +5,18 @@
 #include <functional>
 
 class TF00;
+class TInformacionSistema;
 class TRegistroPantallas;
 
 struct TOpcionesPrograma {
   // Draw the message windows (off on a display-less platform, where they go
   // to the error output, and in tests, which script them).
   bool VentanasMensaje = true;
+  // Open addresses and documents with the desktop's programs (tests script
+  // them).
+  bool ServiciosEscritorio = true;
+  // The machine's screen and printers; null: as the display reports them.
+  TInformacionSistema* Sistema = nullptr;
   // Run once the message loop has started with the main window shown.
   std::function<void(TF00& Principal)> AlEntrar;
 };

@@ -1,0 +1,60 @@
+// The whole program, offscreen, on a temporary installation root with the
+// shipped files: it reaches the main window, a picture of the window is
+// saved for a person to look at (build folder, artefactos/), and closing
+// the window ends the program.
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/Programa.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/VentanaGuionada.h"
+
+namespace {
+
+TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  DatosPrincipal().Reiniciar();
+
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+
+  bool vista = false;
+  QString titulo;
+  QString rutaModelos;
+  TOpcionesPrograma opciones;
+  opciones.VentanasMensaje = false;
+  opciones.ServiciosEscritorio = false;
+  opciones.Sistema = &sistema;
+  opciones.AlEntrar = [&](TF00& principal) {
+    vista = principal.isVisible() && principal.AreaTrabajo() != nullptr;
+    titulo = principal.windowTitle();
+    rutaModelos = principal.Datos().Modelos;
+    principal.resize(1024, 700);
+    const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(carpeta);
+    principal.grab().save(QDir(carpeta).filePath(QStringLiteral("VentanaPrincipal.png")));
+    principal.close();
+  };
+
+  const int resultado = EjecutarPrograma(registro, opciones);
+
+  EXPECT_EQ(resultado, 0);
+  EXPECT_TRUE(vista);
+  EXPECT_EQ(titulo, QStringLiteral("Contabilidad General"));
+  EXPECT_EQ(rutaModelos, raiz.Ruta(QStringLiteral("DUVURO/DUVURO.RAV")));
+  EXPECT_EQ(F00(), nullptr);
+  DatosPrincipal().Reiniciar();
+}
+
+}  // namespace
