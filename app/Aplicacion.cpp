@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSqlDatabase>
 
+#include "app/Fichero.h"
 #include "app/VentanaPrincipal.h"
 #include "common/Errores.h"
 #include "platform/win/Rutas.h"
@@ -50,6 +51,7 @@ TAplicacion::TAplicacion(QObject* propietario) : QObject(propietario) {
 }
 
 TAplicacion::~TAplicacion() {
+  qDeleteAll(DefinicionFichero);
   if (!ConexionTemporales.isEmpty()) QSqlDatabase::removeDatabase(ConexionTemporales);
 }
 

@@ -413,6 +413,21 @@ class TAplicacion : public QObject {
   // Data file 99000: the options the user may open, in the given slot.
   void FicheroTemporalMenus(int NumeroFichero, int IndiceAsignado);
 
+  // ---- SQLite working-table definitions ----
+  // The definitions live in DefinicionFichero, owned by this object; only
+  // the first NumeroDefinicionesFicheros entries count, so setting it to 0
+  // (a new company) drops the definitions built for the previous one.
+  // The definition of a working table and its index; built from the field
+  // catalogue and kept when there is none and CrearDefinicion is set; null
+  // (index unchanged) when there is none and none can be built.
+  TFichero* CogerFicheroTratar(int NumeroFichero, int& FicheroDefinicionAsignado, bool CrearDefinicion);
+  // A new definition (the caller's) of a working table: Metodo 1 from the
+  // field catalogue, 2 from the table's schema; null for any other file.
+  TFichero* CargarDefinicionFichero(int NumeroFichero, int Numero, int Metodo);
+  TFichero* CargarDefinicionFicheroSqlIteTemporal(int NumeroFichero);
+  // Engine errors of the working database reach the caller as ErrorBaseDatos.
+  TFichero* CargarDefinicionFicheroSqlIteTemporalDeEsquema(int NumeroFichero);
+
   // ---- Company database connection ----
   // The connection step of the opening: folders, database objects and
   // connections by TipoBD, the temporary folders and the local session.

@@ -1,0 +1,293 @@
+#include "data/AccesoRegistros.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "app/Aplicacion.h"
+#include "app/Fichero.h"
+#include "common/Errores.h"
+#include "common/FuncionesComunes.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/db/ConsultaSQL.h"
+#include "platform/db/TablaSQL.h"
+#include "platform/rtl/FormatoRegional.h"
+
+namespace {
+const QChar kSep(kSeparadorValores);
+
+[[noreturn]] void NoEsNumero(const QString& texto, const char* clase) {
+  throw ErrorConversion(QStringLiteral("'%1' no es un valor %2 válido").arg(texto, QLatin1String(clase)));
+}
+
+qlonglong EnteroEstricto(const QString& texto) {
+  bool ok = false;
+  const qlonglong v = texto.trimmed().toLongLong(&ok, 10);
+  if (!ok) NoEsNumero(texto, "entero");
+  return v;
+}
+
+QVariant NumeroDeVariante(const QVariant& valor, bool entero) {
+  if (!valor.isValid() || valor.isNull()) return QVariant();
+  switch (valor.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QChar:
+      return entero ? QVariant(EnteroEstricto(valor.toString())) : QVariant(RealDeTexto(valor.toString()));
+    case QMetaType::Bool:
+      return entero ? QVariant(qlonglong(valor.toBool() ? 1 : 0)) : QVariant(valor.toBool() ? 1.0 : 0.0);
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return entero ? QVariant(static_cast<qlonglong>(valor.toDouble())) : QVariant(valor.toDouble());
+    default:
+      return entero ? QVariant(valor.toLongLong()) : QVariant(valor.toDouble());
+  }
+}
+
+QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+}  // namespace
+
+double RealDeTexto(const QString& Texto) {
+  const QString t = Texto.trimmed();
+  const QString decimal(FormatoRegional().SeparadorDecimal);
+  // Digits, one sign and the program's decimal separator only.
+  const QRegularExpression forma(QStringLiteral("^[-+]?[0-9]*(") + QRegularExpression::escape(decimal) +
+                                 QStringLiteral("[0-9]*)?([eE][-+]?[0-9]+)?$"));
+  const bool hayDigito = std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+  if (!hayDigito || !forma.match(t).hasMatch()) NoEsNumero(Texto, "real");
+  QString normal = t;
+  normal.replace(decimal, QStringLiteral("."));
+  bool ok = false;
+  const double v = normal.toDouble(&ok);
+  if (!ok) NoEsNumero(Texto, "real");
+  return v;
+}
+
+QVariant ValorParaColumna(const QString& Texto_, TFieldType Tipo) {
+  switch (Tipo) {
+    case ftString: return Texto_;
+    case ftInteger: return QVariant(static_cast<qlonglong>(TextoAEntero(Texto_)));
+    case ftFloat: return RealDeTexto(Texto_);
+    default: return QVariant();
+  }
+}
+
+QVariant ClaveParaColumna(const QVariant& Valor, TFieldType Tipo) {
+  switch (Tipo) {
+    case ftString: return Texto(Valor);
+    case ftInteger: return NumeroDeVariante(Valor, true);
+    case ftFloat: return NumeroDeVariante(Valor, false);
+    default: return QVariant();
+  }
+}
+
+QVariant ClaveParaDato(const QVariant& Valor, int TipoDato) {
+  switch (TipoDato) {
+    case tdTexto:
+    case tdBooleano: return Texto(Valor);
+    case tdEntero: return NumeroDeVariante(Valor, true);
+    case tdReal: return NumeroDeVariante(Valor, false);
+    default: return QVariant();
+  }
+}
+
+QVariant ValorParaDato(const QString& Texto_, int TipoDato) {
+  switch (TipoDato) {
+    case tdTexto:
+    case tdBooleano: return Texto_;
+    case tdEntero: return QVariant(static_cast<qlonglong>(TextoAEntero(Texto_)));
+    case tdReal: return TextoAReal(Texto_);
+    default: return QVariant();
+  }
+}
+
+QString TextoParaGuardar(const QString& Texto_, int Tamano, bool QuitarComillas) {
+  QString t = Texto_;
+  if (QuitarComillas) t.remove(QLatin1Char('\''));
+  if (Tamano > 0 && t.size() > Tamano) t.truncate(Tamano);
+  return t;
+}
+
+QStringList ElementosLista(const QString& Lista, int Maximo) {
+  QStringList r = Lista.split(kSep);
+  if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+  if (r.size() > Maximo) r = r.mid(0, Maximo);
+  return r;
+}
+
+QStringList ValoresDeColumnas(const QString& Valores, int Columnas) {
+  if (Columnas <= 0) return {};
+  if (Columnas == 1) return {Valores};
+  const QStringList piezas = Valores.split(kSep);
+  QStringList r;
+  for (int k = 0; k < Columnas; ++k) r.append(piezas.value(k));
+  return r;
+}
+
+QStringList NombresDeLista(const QString& Lista) {
+  QStringList r;
+  for (const QString& n : Lista.split(QRegularExpression(QStringLiteral("[,;]")))) {
+    const QString t = n.trimmed();
+    if (!t.isEmpty()) r.append(t);
+  }
+  return r;
+}
+
+TConexionBD* ConexionDeFichero(TAplicacion& a, int NumeroFichero, int Via, TTablaSQL* Tabla) {
+  const bool otro = NumeroFichero >= 1001 && NumeroFichero <= 98999;
+  const int p = NumeroFichero / 1000;
+  TConexionBD* c = nullptr;
+  if (Via == 0) c = otro ? (p <= 100 ? a.BasedeDatosIBExt[p] : nullptr) : a.BasedeDatosIB;
+  if (Via == 3) c = otro ? (p <= 100 ? a.ConexionSQLExt[p] : nullptr) : a.ConexionSQL;
+  if (!c && Tabla) {
+    try {
+      c = Tabla->Conexion();
+    } catch (const EDatabaseError&) {
+      c = nullptr;
+    }
+  }
+  return c;
+}
+
+TConexionBD* ConexionDeTabla(TTablaSQL* Tabla) {
+  try {
+    return Tabla->Conexion();
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+}
+
+bool AccesoFichero(int NumeroFichero, TAccesoFichero& Acceso) {
+  Acceso = TAccesoFichero();
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return false;
+  Acceso.Aplicacion = a;
+  int slot = 0;
+  if (a->AbrirFicheroAplicacion(NumeroFichero, slot)) return false;
+  Acceso.Slot = slot;
+  Acceso.Via = a->EsParadox(NumeroFichero, slot);
+  const bool haySlot = slot >= 1 && slot <= 300;
+  switch (Acceso.Via) {
+    case 0: Acceso.Tabla = haySlot ? a->FicherosIB[slot] : nullptr; break;
+    case 1: Acceso.Tabla = haySlot ? a->Ficheros[slot] : nullptr; break;
+    case 3: Acceso.Tabla = haySlot ? a->FicherosSQL[slot] : nullptr; break;
+    case 2:
+      Acceso.Conjunto = NumeroFichero >= 900 && NumeroFichero <= 940 ? a->Fichero900[NumeroFichero] : nullptr;
+      break;
+    default: break;
+  }
+  if (Acceso.Tabla) {
+    Acceso.Conjunto = Acceso.Tabla;
+    if (Acceso.Via == 0 || Acceso.Via == 3) Acceso.Conexion = ConexionDeFichero(*a, NumeroFichero, Acceso.Via, Acceso.Tabla);
+  }
+  return true;
+}
+
+TFieldDef DefinicionDeColumna(const TDataSet* Conjunto, const QString& Nombre) {
+  if (Conjunto) {
+    for (const TFieldDef& d : Conjunto->FieldDefs())
+      if (d.Name.compare(Nombre, Qt::CaseInsensitive) == 0) return d;
+  }
+  throw ErrorBaseDatos(QStringLiteral("Field '%1' not found").arg(Nombre));
+}
+
+QString ColumnaSQL(const QString& Nombre) {
+  if (!EsIdentificadorSQL(Nombre)) throw ErrorBaseDatos(QStringLiteral("Nombre de campo no válido: ") + Nombre);
+  return Nombre;
+}
+
+QString NombreTablaSQL(const TTablaSQL* Tabla, int Via) {
+  const QString nombre = Tabla ? Tabla->TableName() : QString();
+  if (!EsIdentificadorSQL(nombre)) throw ErrorBaseDatos(QStringLiteral("Nombre de tabla no válido: ") + nombre);
+  return Via == 1 ? QLatin1Char('"') + nombre + QLatin1Char('"') : nombre;
+}
+
+bool ConsultaLectura(TAplicacion& a, int Slot, int Via, TConexionBD* Conexion, const QString& SQL,
+                     const QVariantList& Valores) {
+  if (Slot < 1 || Slot > 300) return false;
+  TConsultaSQL* q = nullptr;
+  if (Via == 0) {
+    try {
+      delete a.QueryLeerIB[Slot];
+    } catch (...) {
+    }
+    auto* nueva = new TIBQuery(&a);
+    a.QueryLeerIB[Slot] = nueva;
+    q = nueva;
+  } else {
+    try {
+      delete a.QueryLeerSQL[Slot];
+    } catch (...) {
+    }
+    auto* nueva = new TMSQuery(&a);
+    a.QueryLeerSQL[Slot] = nueva;
+    q = nueva;
+  }
+  q->Conexion = Conexion;
+  q->SQL = SQL;
+  q->Params = Valores;
+  try {
+    q->Open();
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+  return !q->IsEmpty();
+}
+
+void EjecutarSentencia(TConexionBD* Conexion, const QString& SQL, const QVariantList& Valores) {
+  if (!Conexion) throw ErrorBaseDatos(QStringLiteral("No hay conexión con la base de datos"));
+  try {
+    Conexion->Ejecutar(SQL, Valores);
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+}
+
+QSqlDatabase BaseTemporales(TAplicacion& a) {
+  QSqlDatabase bd = QSqlDatabase::database(a.ConexionTemporales, false);
+  if (!bd.isValid()) throw ErrorBaseDatos(QStringLiteral("No hay conexión de las tablas de trabajo"));
+  if (!bd.isOpen() && !bd.open()) throw ErrorBaseDatos(bd.lastError().text());
+  return bd;
+}
+
+TFichero* DefinicionTemporal(TAplicacion& a, int NumeroFichero) {
+  int indice = 0;
+  return a.CogerFicheroTratar(NumeroFichero, indice, true);
+}
+
+void CopiarFilaADefinicion(TFichero* Definicion, const QVariantList& Fila) {
+  for (int i = 1; i <= Definicion->NumeroCampos(); ++i) {
+    const QVariant v = Fila.value(i - 1);
+    switch (Definicion->GetCampo(i).TipoDato) {
+      case tdTexto:
+      case tdBooleano: Definicion->SetValor(i, v.isNull() ? QString() : v.toString()); break;
+      case tdEntero: Definicion->SetValor(i, v.toLongLong()); break;
+      case tdReal: Definicion->SetValor(i, v.toDouble()); break;
+      default: break;
+    }
+  }
+}
+
+QList<QVariantList> EjecutarTemporales(TAplicacion& a, const QString& SQL, const QVariantList& Valores) {
+  QSqlDatabase bd = BaseTemporales(a);
+  QList<QVariantList> filas;
+  QString error;
+  {
+    QSqlQuery q(bd);
+    if (!q.prepare(SQL)) {
+      error = q.lastError().text();
+    } else {
+      for (int i = 0; i < Valores.size(); ++i) q.bindValue(i, Valores.at(i));
+      if (!q.exec()) error = q.lastError().text();
+      while (error.isEmpty() && q.next()) {
+        QVariantList fila;
+        for (int c = 0; c < q.record().count(); ++c) fila.append(q.value(c));
+        filas.append(fila);
+      }
+    }
+  }
+  if (!error.isEmpty()) throw ErrorBaseDatos(error);
+  return filas;
+}

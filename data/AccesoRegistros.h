@@ -1,0 +1,111 @@
+#pragma once
+// What the record routines (locating, inserting, updating) share: the
+// values of a "ÿ" list turned into a column's kind, the text a column
+// stores, the engine a numbered file is on with its table and connection,
+// the slot's read query, and the SQLite working database.
+//
+// Values are always bound: nothing here writes a value into SQL text.
+// Reals keep their full double precision.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include "platform/db/ConjuntoDatos.h"
+
+class TAplicacion;
+class TTablaSQL;
+class TConexionBD;
+class TConsultaSQL;
+class TFichero;
+
+// The separator of value lists.
+inline constexpr char16_t kSeparadorValores = u'\u00FF';
+
+// A real typed in the program's number format; an empty or malformed text
+// raises ErrorConversion.
+double RealDeTexto(const QString& Texto);
+
+// A value of a list for a column of the given kind: text unchanged,
+// integer by TextoAEntero, real by RealDeTexto; an invalid QVariant
+// (absent) for any other kind.
+QVariant ValorParaColumna(const QString& Texto, TFieldType Tipo);
+
+// A key value (text, integer, real, empty or null) for a column of the
+// given kind when a record is searched: text whole, integer as 64 bits
+// ("0043" is 43), real as a double; a value that cannot be made a number
+// raises ErrorConversion; an invalid QVariant for any other kind.
+QVariant ClaveParaColumna(const QVariant& Valor, TFieldType Tipo);
+
+// A value of a working table's column by its data kind (1 text, 2 integer,
+// 3 real, 4 yes/no, 5 memo, 6 binary): as ClaveParaColumna, an invalid
+// QVariant for memo, binary and unknown kinds.
+QVariant ClaveParaDato(const QVariant& Valor, int TipoDato);
+// The same from the text of a list, leniently (TextoAEntero, TextoAReal).
+QVariant ValorParaDato(const QString& Texto, int TipoDato);
+
+// The text a server column stores: single quotes removed (the form the
+// family's programs read), cut to the column's width when it has one.
+QString TextoParaGuardar(const QString& Texto, int Tamano, bool QuitarComillas);
+
+// Items of a "ÿ" list as NumeroElementos counts them (a trailing
+// separator adds none), at most Maximo.
+QStringList ElementosLista(const QString& Lista, int Maximo);
+// The k-th value of a list for k columns: with one column the whole text;
+// with several the k-th piece cut at every "ÿ" (empty when missing).
+QStringList ValoresDeColumnas(const QString& Valores, int Columnas);
+// Names of a list separated by "," or ";" (blanks trimmed, empty dropped).
+QStringList NombresDeLista(const QString& Lista);
+
+// Where a numbered file is read and written.
+struct TAccesoFichero {
+  TAplicacion* Aplicacion = nullptr;
+  int Slot = 0;
+  int Via = -1;                    // the access path of EsParadox
+  TTablaSQL* Tabla = nullptr;      // the slot's table (local engine and servers)
+  TDataSet* Conjunto = nullptr;    // the dataset whose columns type the values
+  TConexionBD* Conexion = nullptr; // the server connection of the file
+};
+// Opens the file in its slot and fills the access; False when there is no
+// application or the opening reported failure.
+bool AccesoFichero(int NumeroFichero, TAccesoFichero& Acceso);
+// The server connection of file N: another program's for 1001 to 98999,
+// else the company's; the table's own when that one is not set.
+TConexionBD* ConexionDeFichero(TAplicacion& Aplicacion, int NumeroFichero, int Via, TTablaSQL* Tabla);
+// The table's own connection; ErrorBaseDatos when it has none.
+TConexionBD* ConexionDeTabla(TTablaSQL* Tabla);
+
+// The column definition of a dataset by name; raises ErrorBaseDatos when
+// the dataset has none of that name.
+TFieldDef DefinicionDeColumna(const TDataSet* Conjunto, const QString& Nombre);
+
+// The table's name as written in SQL: between double quotes on the local
+// engine, bare on the servers; raises ErrorBaseDatos for a name that is
+// not an identifier.
+QString NombreTablaSQL(const TTablaSQL* Tabla, int Via);
+// A column name checked as an identifier (ErrorBaseDatos otherwise).
+QString ColumnaSQL(const QString& Nombre);
+
+// Replaces the slot's read query of a server path (the previous one is
+// freed, any error ignored) with a new one on the connection, runs it and
+// leaves it on its first row. True when it returned a row.
+bool ConsultaLectura(TAplicacion& Aplicacion, int Slot, int Via, TConexionBD* Conexion, const QString& SQL,
+                     const QVariantList& Valores);
+
+// Runs a statement on a connection; engine errors as ErrorBaseDatos.
+void EjecutarSentencia(TConexionBD* Conexion, const QString& SQL, const QVariantList& Valores);
+
+// The open working database of the SQLite working tables; ErrorBaseDatos
+// when it cannot be opened.
+QSqlDatabase BaseTemporales(TAplicacion& Aplicacion);
+// The definition of a working table, built when missing (null: none).
+TFichero* DefinicionTemporal(TAplicacion& Aplicacion, int NumeroFichero);
+// Copies a row read from the working table into the definition's values:
+// texts and yes/no as text, integers and reals as numbers; memo and binary
+// columns are not copied. Columns are in the definition's order.
+void CopiarFilaADefinicion(TFichero* Definicion, const QVariantList& Fila);
+// Runs a statement on the working database with its values bound in order;
+// the rows it returns. Engine errors as ErrorBaseDatos.
+QList<QVariantList> EjecutarTemporales(TAplicacion& Aplicacion, const QString& SQL, const QVariantList& Valores);

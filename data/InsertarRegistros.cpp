@@ -1,0 +1,195 @@
+#include "data/InsertarRegistros.h"
+
+#include "app/Aplicacion.h"
+#include "app/Fichero.h"
+#include "common/Errores.h"
+#include "common/FuncionesComunes.h"
+#include "data/AccesoRegistros.h"
+#include "data/LocalizarRegistros.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/TablaSQL.h"
+
+namespace {
+constexpr int kMaximoValores = 10;
+constexpr int kMaximoNombrados = 200;
+constexpr int kMaximoMemos = 10;
+constexpr int kMaximoClaves = 7;
+const QChar kSep(kSeparadorValores);
+
+// The values of the list converted by the kinds of the dataset's columns,
+// by position (absent: invalid QVariant).
+QVariantList Convertir(const QStringList& items, const QList<TFieldDef>& defs) {
+  QVariantList r;
+  for (int i = 0; i < items.size(); ++i)
+    r.append(i < defs.size() ? ValorParaColumna(items.at(i), defs.at(i).DataType) : QVariant());
+  return r;
+}
+
+bool Presente(const QVariantList& v, int i) { return i < v.size() && v.at(i).isValid(); }
+
+// A value as the web outbox keeps it.
+QString TextoDeValor(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return QString();
+  if (v.typeId() == QMetaType::Double) return TextoGeneral(v.toDouble(), 15);
+  return v.toString();
+}
+
+// A value as stored through a cursor or a statement: texts cut to the
+// column's width, and without single quotes where the statement's
+// literals lose them.
+QVariant Guardado(const QVariant& v, const TFieldDef& d, bool quitarComillas) {
+  if (d.DataType != ftString || !v.isValid()) return v;
+  return TextoParaGuardar(v.toString(), d.Size, quitarComillas);
+}
+
+// Inserts the present values with the dataset's own cursor.
+void InsertarEnCursor(TDataSet* conjunto, const QVariantList& valores) {
+  const QList<TFieldDef> defs = conjunto->FieldDefs();
+  try {
+    conjunto->Insert();
+    for (int i = 0; i < valores.size() && i < defs.size(); ++i)
+      if (valores.at(i).isValid()) conjunto->FijarValorCampo(i, Guardado(valores.at(i), defs.at(i), false));
+    conjunto->Post();
+  } catch (const EDatabaseError& e) {
+    if (conjunto->State() == dsInsert) conjunto->Cancel();
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+}
+
+// INSERT of the present values on a server.
+void InsertarEnServidor(const TAccesoFichero& acceso, const QVariantList& valores) {
+  const QList<TFieldDef> defs = acceso.Tabla->FieldDefs();
+  QStringList columnas, marcas;
+  QVariantList enlazados;
+  for (int i = 0; i < valores.size() && i < defs.size(); ++i) {
+    if (!valores.at(i).isValid()) continue;
+    columnas << ColumnaSQL(defs.at(i).Name);
+    marcas << QStringLiteral("?");
+    enlazados << Guardado(valores.at(i), defs.at(i), true);
+  }
+  const QString sql = QStringLiteral("INSERT INTO ") + NombreTablaSQL(acceso.Tabla, acceso.Via) +
+                      QStringLiteral("\n(") + columnas.join(QLatin1Char(',')) + QStringLiteral(")\nVALUES (") +
+                      marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+  EjecutarSentencia(acceso.Conexion, sql, enlazados);
+}
+}  // namespace
+
+bool InsertarRegistro(int NumeroFichero, const QString& Valores) {
+  TAccesoFichero acceso;
+  if (!AccesoFichero(NumeroFichero, acceso)) return false;
+  if (acceso.Via == 10) return InsertarRegistroSqlIte(NumeroFichero, Valores);
+  // A file whose dataset could not be had writes nothing.
+  if (!acceso.Conjunto) return false;
+  const QVariantList valores = Convertir(ElementosLista(Valores, kMaximoValores), acceso.Conjunto->FieldDefs());
+
+  try {
+    int k = 1;
+    if (Presente(valores, 1)) {
+      k = 2;
+      while (k < kMaximoClaves && Presente(valores, k)) ++k;
+    }
+    if (LocalizarRegistroClaves(NumeroFichero, valores.mid(0, k))) return true;
+    switch (acceso.Via) {
+      case 0:
+      case 3: InsertarEnServidor(acceso, valores); break;
+      case 1:
+      case 2: InsertarEnCursor(acceso.Conjunto, valores); break;
+      default: break;
+    }
+    if (NumeroFichero < 1000) {
+      QStringList t;
+      for (int i = 0; i < 6; ++i) t << (Presente(valores, i) ? TextoDeValor(valores.at(i)) : QString());
+      acceso.Aplicacion->SubirOperacionaWeb(1, NumeroFichero, t.at(0), t.at(1), t.at(2), t.at(3), t.at(4), t.at(5));
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+bool InsertarRegistroSqlIte(int NumeroFichero, const QString& Valores) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return false;
+  try {
+    TFichero* def = DefinicionTemporal(*a, NumeroFichero);
+    if (!def) return false;
+    const QStringList items = Valores.split(kSep);
+    QVariant claves[kMaximoClaves];
+    for (int k = 0; k < kMaximoClaves && k < items.size(); ++k) {
+      const QVariant v = ValorParaDato(items.at(k), def->GetCampo(k + 1).TipoDato);
+      if (v.isValid()) claves[k] = v;
+    }
+    if (LocalizarRegistroSqlIte(NumeroFichero, claves[0], claves[1], claves[2], claves[3], claves[4], claves[5],
+                                claves[6]))
+      return false;
+    const int n = std::min(static_cast<int>(items.size()), def->NumeroCampos());
+    QStringList nombres, marcas;
+    QVariantList enlazados;
+    for (int i = 1; i <= n; ++i) {
+      const TCampo c = def->GetCampo(i);
+      nombres << ColumnaSQL(c.Nombre);
+      marcas << QStringLiteral("?");
+      const QVariant v = ValorParaDato(items.at(i - 1), c.TipoDato);
+      enlazados << (v.isValid() ? v : QVariant());
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + ColumnaSQL(def->Nombre());
+    if (n > 0)
+      sql += QStringLiteral(" (") + nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+             marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    else
+      sql += QStringLiteral(" DEFAULT VALUES");
+    EjecutarTemporales(*a, sql, enlazados);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+void InsertarRegistroMemos(int NumeroFichero, const QString& Valores, const QString& CamposNombrados,
+                           const QString& ValoresNombrados, const QString& CamposMemo, const QString& TextosMemo) {
+  TAccesoFichero acceso;
+  if (!AccesoFichero(NumeroFichero, acceso)) return;
+  if (acceso.Via != 0 && acceso.Via != 1 && acceso.Via != 3) return;
+  if (!acceso.Tabla) return;
+  TTablaSQL* tabla = acceso.Tabla;
+  const QList<TFieldDef> defs = tabla->FieldDefs();
+  const QVariantList valores = Convertir(ElementosLista(Valores, kMaximoValores), defs);
+
+  QStringList columnas, marcas;
+  QVariantList enlazados;
+  for (int i = 0; i < valores.size() && i < defs.size(); ++i) {
+    if (!valores.at(i).isValid()) continue;
+    columnas << ColumnaSQL(defs.at(i).Name);
+    marcas << QStringLiteral("?");
+    enlazados << Guardado(valores.at(i), defs.at(i), true);
+  }
+  // Named columns: texts go whole as parameters, numbers as their values;
+  // a column of another kind is left out.
+  QStringList nombrados = CamposNombrados.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  nombrados = nombrados.mid(0, kMaximoNombrados);
+  for (int k = 0; k < nombrados.size(); ++k) {
+    const TFieldDef d = DefinicionDeColumna(tabla, nombrados.at(k).trimmed());
+    const QVariant v = ValorParaColumna(Elemento(ValoresNombrados, kSep, k), d.DataType);
+    if (!v.isValid()) continue;
+    columnas << ColumnaSQL(d.Name);
+    marcas << QStringLiteral("?");
+    enlazados << v;
+  }
+  QStringList memos = CamposMemo.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  memos = memos.mid(0, kMaximoMemos);
+  const QStringList textos = memos.size() == 1 ? QStringList{TextosMemo} : TextosMemo.split(kSep);
+  for (int k = 0; k < memos.size(); ++k) {
+    columnas << ColumnaSQL(memos.at(k).trimmed());
+    marcas << QStringLiteral("?");
+    enlazados << textos.value(k);
+  }
+  const QString sql = QStringLiteral("INSERT INTO ") + NombreTablaSQL(tabla, acceso.Via) + QStringLiteral("\n(") +
+                      columnas.join(QLatin1Char(',')) + QStringLiteral(")\nVALUES (") + marcas.join(QLatin1Char(',')) +
+                      QLatin1Char(')');
+  EjecutarSentencia(acceso.Via == 1 ? ConexionDeTabla(tabla) : acceso.Conexion, sql, enlazados);
+}
+
+void InsertarRegistroMemo(int NumeroFichero, const QString& Valores, const QString& CamposNombrados,
+                          const QString& ValoresNombrados) {
+  InsertarRegistroMemos(NumeroFichero, Valores, CamposNombrados, ValoresNombrados, QString(), QString());
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Inserting records into numbered data files on every engine.
+//
+// A value list holds the record's values in column order (key columns
+// first), joined by "ÿ"; a trailing "ÿ" adds no value, an empty item
+// between two is an empty value; at most 10 values. Each value takes the
+// kind of the column at its position: text as it is, integer by
+// TextoAEntero, real in the program's number format (an empty or malformed
+// text raises ErrorConversion before anything is written), any other kind
+// absent (never written). Every value is bound; reals keep their full
+// precision. Texts are cut to their column's width; the servers store them
+// without single quotes, as the family's programs read them.
+
+#include <QString>
+
+// Inserts the record unless one with the same leading values (the unbroken
+// run of present values from the second, at most 7) exists. True when it
+// was inserted or already there; False on an engine error of the check,
+// the insert or the web outbox, and when the file cannot be opened. A new
+// record of a file below 1000 is handed to the web outbox.
+bool InsertarRegistro(int NumeroFichero, const QString& Valores);
+
+// The working tables' form: False when a record with the key exists or the
+// insert failed. A trailing "ÿ" here adds an empty last value.
+bool InsertarRegistroSqlIte(int NumeroFichero, const QString& Valores);
+
+// Writes a whole record in one statement, without key check or web outbox:
+// the values in column order, further columns by name ("," list) with
+// their values ("ÿ" list), and memo columns by name with their texts (with
+// one memo column its whole text). Engine errors reach the caller as
+// ErrorBaseDatos; nothing is written when the file cannot be opened.
+void InsertarRegistroMemos(int NumeroFichero, const QString& Valores, const QString& CamposNombrados,
+                           const QString& ValoresNombrados, const QString& CamposMemo, const QString& TextosMemo);
+void InsertarRegistroMemo(int NumeroFichero, const QString& Valores, const QString& CamposNombrados,
+                          const QString& ValoresNombrados);
