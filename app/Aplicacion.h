@@ -35,6 +35,9 @@ class TFichero;
 struct MenuWeb;
 class TMenuAcceso;
 class TBarraConfigurable;
+class TElementoMenu;
+struct TPasoPantalla;
+class TDialogosAplicacion;
 // What the application object asks of the main window and of the system.
 class TVentanaPrincipal;
 class TInformacionSistema;
@@ -499,6 +502,73 @@ class TAplicacion : public QObject {
   void TransformarCampoFichero(bool Comun, int N, int Longitud, int Tipo, const QString& Campo);
   void ConvertirCampoFichero(bool Comun, int N, int Posicion, int Longitud, int Tipo, const QString& Campo);
   void BorrarCampoFichero(bool Comun, int N, const QString& Campo);
+
+  // ---- Menus and screen dispatch ----
+  // The menu of a program (empty: the running one) and its tab among the
+  // docked programs; a missing menu catalogue raises ErrorFichero.
+  void ConstruirMenuAcceso(const QString& Nombre, const QString& NombreDock);
+  void ConstruirMenuPrograma(const QString& Nombre);
+  // One item: Tipo 1 top level, 2/3/4 under the last item of the level
+  // above, 10/11 as 2/3 with the utilities' click; counters by reference.
+  void AnadirOpcionMenu(const QString& Caption, const QString& Hint, bool Ayuda, int Grafico, int Opcion,
+                        int Tipo, int& N1, int& N2, int& N3);
+  // A tab of the docked programs was chosen (0: the running program).
+  void ConstruirRibbonAplicacion(int Pestana);
+  // Shows the item's screen when it is open, or asks the factory for it.
+  void ClickenMenu(TElementoMenu* Elemento);
+  // Opens screen Numero through the menu (nothing when the user's menu
+  // lacks it); Paso is handed to the screen while it opens.
+  void EntrarenOpcion(int Numero);
+  void EntrarenOpcion(int Numero, const TPasoPantalla& Paso);
+  void QuitarOpcionMenu(int Numero);
+  void OcultarOpcionMenu(int Numero);
+  void DesabilitarOpcionMenu(int Numero, const QString& Texto);
+  void HabilitarOpcionMenu(int Numero);
+  void PersonalizarOpcionMenu(int Numero);
+  // The workstation's look for a form's controls, drawn by the widget
+  // layer (PintorCampos, with DisenoBlanco).
+  void PintarCampos(QObject* Formulario);
+  std::function<void(QObject* Formulario, bool DisenoBlanco)> PintorCampos;
+  // Screen number of a child window: its Tag, else read from its name
+  // ("F60A" gives 60); 0 when it cannot be read.
+  static int NumeroVentana(int Tag, const QString& Nombre);
+  // Pages ("PROGRAMA" + code) of the docked programs' tabs.
+  QStringList PaginasProgramas;
+
+  // ---- Utilities menu and window commands ----
+  void ConstruirMenuUtilidades();
+  // Runs command Opcion (1001 on) of the utilities menu or the ribbon.
+  void ClickenVentanas(int Opcion);
+  // The dialogs (not owned; null: none is shown).
+  TDialogosAplicacion* Dialogos = nullptr;
+
+  // ---- Login and company choice ----
+  // True: access refused, the program must end.
+  bool GestionarUsuarios();
+  // Companies this program may open (also in NumeroBD); with one, BDatos.
+  int LeerBasesdeDatos();
+  // True when BD is a company of this program; it becomes BDatos.
+  bool SalidaBasedeDatos(const QString& BD);
+  // Whether Clave is the password of user Usuario (0 the administrator),
+  // compared with its stored password hash.
+  bool ComprobarClaveUsuario(int Usuario, const QString& Clave);
+  // The application's title (the task bar's), set by the company choice.
+  QString TituloAplicacion;
+
+  // ---- Opening a company ----
+  // True when the opening failed; SoloAbrir skips the full-opening steps.
+  bool Abrir(bool SoloAbrir);
+  // The start-up after Inicializar: login, company choice and opening;
+  // failures are shown ("Error en proceso: "...). True: the program ends.
+  bool IniciarAplicacion();
+  // The company password was refused at the last opening.
+  bool ContrasenaRechazada = false;
+
+  // ---- Hosted mode ----
+  // The company's install file or the hosted login; True: stop the opening.
+  bool ConectarSaaS();
+  // Another program's hosted database; True when the connection failed.
+  bool AbrirBDRemota(int Programa, const QString& Usuario);
 };
 
 // The application object registered at construction (the last one built

@@ -16,6 +16,20 @@ TElementoMenu* TElementoMenu::Anadir(const QString& Caption, int Tag) {
   return hijos.back().get();
 }
 
+TElementoMenu* TElementoMenu::Anadir(std::unique_ptr<TElementoMenu> Elemento) {
+  hijos.push_back(std::move(Elemento));
+  return hijos.back().get();
+}
+
+bool TElementoMenu::Quitar(TElementoMenu* Elemento) {
+  for (auto i = hijos.begin(); i != hijos.end(); ++i)
+    if (i->get() == Elemento) {
+      hijos.erase(i);
+      return true;
+    }
+  return false;
+}
+
 bool TMenuAcceso::OpcionHabilitada(int Tag) const {
   for (int i = 0; i < Raiz.Count(); ++i)
     if (Buscar(*Raiz.Items(i), Tag, 2)) return true;

@@ -73,4 +73,20 @@ class TVentanaPrincipal {
   // long they stay (ms).
   virtual void EstiloSugerencias(const QString& Fuente, int Tamano, bool Negrita, TColor Fondo,
                                  int Pausa) = 0;
+
+  // The tabs of the docked programs ("MenuIzquierdoVELT"): made visible on
+  // tab 0 with every page freed, then one page per program; choosing a tab
+  // calls the application object's ConstruirRibbonAplicacion.
+  virtual void VaciarPestanasProgramas() {}
+  virtual void AnadirPestanaPrograma(const QString& Nombre, const QString& Caption) {
+    (void)Nombre;
+    (void)Caption;
+  }
+  // The ribbon ("Ribbon") and the quick-button bar ("Botones1") shown or
+  // hidden; the menu drawn as the main menu (null: none).
+  virtual void MostrarRibbon(bool Visible) { (void)Visible; }
+  virtual void MostrarBotones(bool Visible) { (void)Visible; }
+  virtual void EstablecerMenu(TMenuAcceso* Menu) { (void)Menu; }
+  // The application is told to end once control returns to its loop.
+  virtual void TerminarAplicacion() {}
 };

@@ -18,7 +18,13 @@ class TVentanaGuionada final : public TVentanaPrincipal {
   QList<int> VentanasAbiertas() const override { return abiertas; }
   void MostrarVentana(int f) override { llamadas.append(QStringLiteral("Mostrar %1").arg(f)); }
   void CerrarVentana(int f) override { abiertas.removeAll(f); }
-  void CerrarVentanas() override { abiertas.clear(); }
+  // Screens listed in rehusanCerrar refuse to close (unsaved changes).
+  void CerrarVentanas() override {
+    QList<int> quedan;
+    for (int f : abiertas)
+      if (rehusanCerrar.contains(f)) quedan.append(f);
+    abiertas = quedan;
+  }
 
   TListasRibbon& ListasRibbon() override { return listas; }
   void ConstruirRibbon(const QString& p) override { llamadas.append(QStringLiteral("Ribbon ") + p); }
@@ -60,8 +66,19 @@ class TVentanaGuionada final : public TVentanaPrincipal {
                       .arg(pausa);
   }
 
+  void VaciarPestanasProgramas() override { pestanas.clear(); }
+  void AnadirPestanaPrograma(const QString& n, const QString& c) override { pestanas.append(n + '|' + c); }
+  void MostrarRibbon(bool v) override { llamadas.append(QStringLiteral("Ribbon visible %1").arg(v ? 1 : 0)); }
+  void MostrarBotones(bool v) override { llamadas.append(QStringLiteral("Botones visible %1").arg(v ? 1 : 0)); }
+  void EstablecerMenu(TMenuAcceso* m) override { menu = m; }
+  void TerminarAplicacion() override { terminada = true; }
+
   QString titulo;
   QList<int> abiertas;
+  QList<int> rehusanCerrar;
+  QStringList pestanas;
+  TMenuAcceso* menu = nullptr;
+  bool terminada = false;
   QStringList llamadas;
   TListasRibbon listas;
   bool splashVisible = false;
