@@ -474,3 +474,37 @@ TEST(BarraConsultaPantalla, MueveElFicheroEligeLaFilaYDaLasLetras) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BarraPrevisualizacion, SoloBarra1MaestraTomaLasTeclasDeSuPantalla) {
+  TFormulario f;
+  f.resize(500, 200);
+  TBarraObservada otra(&f, &f, {.Name = QStringLiteral("Barra2"), .Botones = BotonesMaestroPrueba(), .Construir = true});
+  TEntrada campo(&f, &f, {.Name = QStringLiteral("Campo"), .Left = 10, .Top = 60});
+  otra.OnFuncion = [&otra](QObject*, int n) { otra.funciones.append(n); };
+  f.Loaded();
+  EXPECT_FALSE(f.KeyPreview());
+  ASSERT_TRUE(MostrarActiva(&f));
+  campo.Foco();
+  Teclado::Pulsar(Qt::Key_F5);
+  EXPECT_TRUE(otra.funciones.isEmpty());
+  // F4 still reaches the last bar of the screen.
+  Teclado::Pulsar(Qt::Key_F4);
+  EXPECT_EQ(otra.funciones, QList<int>({4}));
+}
+
+TEST(BarraPrevisualizacion, LaPantallaOlvidaLaBarraQueSeVa) {
+  TPantallaBarra p;
+  ASSERT_TRUE(MostrarActiva(&p));
+  EXPECT_TRUE(p.KeyPreview());
+  p.Nombre->Foco();
+  delete p.Barra1;
+  p.Barra1 = nullptr;
+  EXPECT_FALSE(static_cast<bool>(p.OnKeyDown));
+  Teclado::Pulsar(Qt::Key_F5);
+  Teclado::Pulsar(Qt::Key_F4);
+  EXPECT_EQ(UltimaBarraDe(&p), nullptr);
+}
+
+}  // namespace
