@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -151,6 +152,12 @@ QIcon IconoRecurso(const QString& Recurso) {
   const int numero = NumeroRecurso(Recurso);
   if (numero == 0) return {};
   static QHash<int, QIcon> cargados;
+  // The pictures go with the application, before the statics.
+  static const bool limpieza = [] {
+    qAddPostRoutine([] { cargados.clear(); });
+    return true;
+  }();
+  (void)limpieza;
   if (auto i = cargados.constFind(numero); i != cargados.constEnd()) return i.value();
   QPixmap imagen;
   const QString nombre = NombreIconoTema(numero);

@@ -226,7 +226,7 @@ TBarra::TBarra(TFormulario* Owner, QWidget* Parent, const PropiedadesBarra& Prop
 
 TBarra::~TBarra() {
   RetirarBarraTeclado(this);
-  if (TFormulario* f = Owner(); f && FormularioBarra() == f && f->OnKeyDown && Name() == QLatin1String("Barra1")) {
+  if (TFormulario* f = Owner(); f && f->OnKeyDown && Name().compare(QLatin1String("Barra1"), Qt::CaseInsensitive) == 0) {
     f->OnKeyDown = nullptr;
     f->setKeyPreview(false);
   }
