@@ -59,11 +59,16 @@ TConsultaDerechos& ConsultaDerechos() {
   return consulta;
 }
 
-TClientDataSet* ConsultaDerechosFichero(int Usuario, const QString& Programa, int Fichero) {
+TCadenaFiltro FiltroDerechos(int Usuario, const QString& Programa, int Fichero) {
   TCadenaFiltro filtro;
   filtro << Igual(QStringLiteral("USU"), Usuario) << Igual(QStringLiteral("PRO"), Programa)
          << Igual(QStringLiteral("FIC"), Fichero);
-  return AbrirConsulta(45013, QStringLiteral("FIC"), QStringLiteral("GRA,BOR"), 0, filtro);
+  return filtro;
+}
+
+TClientDataSet* ConsultaDerechosFichero(int Usuario, const QString& Programa, int Fichero) {
+  return AbrirConsulta(45013, QStringLiteral("FIC"), QStringLiteral("GRA,BOR"), 0,
+                       FiltroDerechos(Usuario, Programa, Fichero));
 }
 
 TDerechosFichero LeerDerechosFichero(const TAplicacion& App, int Fichero) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class TAplicacion;
+class TCadenaFiltro;
 class TClientDataSet;
 
 // Line Linea of the description; a missing line reads as empty.
@@ -52,3 +53,5 @@ TDerechosFichero LeerDerechosFichero(const TAplicacion& App, int Fichero);
 using TConsultaDerechos = std::function<TClientDataSet*(int Usuario, const QString& Programa, int Fichero)>;
 TConsultaDerechos& ConsultaDerechos();
 TClientDataSet* ConsultaDerechosFichero(int Usuario, const QString& Programa, int Fichero);
+// The conditions of that query, every value bound.
+TCadenaFiltro FiltroDerechos(int Usuario, const QString& Programa, int Fichero);

@@ -3,6 +3,7 @@
 
 #include "controls/Tabla.h"
 #include "data/ComunPrueba.h"
+#include "data/Consultas.h"
 #include "recordbar/BotonesBarra.h"
 
 namespace {
@@ -58,6 +59,20 @@ TEST_P(DerechosMotor, DescripcionesDelGrid) {
             QStringLiteral("Segunda"));
   // A column that does not exist leaves the cell blank.
   EXPECT_EQ(TTabla::DescripcionFichero(415, {QStringLiteral("P1")}, QStringLiteral("NOEXISTE")), QString());
+}
+
+TEST(DerechosSqlServer, ValoresLigadosEnLaSentencia) {
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = QStringLiteral("VZK013");
+  p.Orden = QStringLiteral("FIC");
+  p.Campos = QStringLiteral("GRA,BOR");
+  p.Filtro = FiltroDerechos(7, QStringLiteral("DUVURO' OR '1'='1"), 401);
+  const TSentenciaConsulta s = ConstruirConsulta(p);
+  EXPECT_TRUE(s.SQL.contains(QStringLiteral("VZK013"))) << s.SQL.toStdString();
+  EXPECT_EQ(s.SQL.count(QLatin1Char('?')), 3) << s.SQL.toStdString();
+  EXPECT_FALSE(s.SQL.contains(QStringLiteral("DUVURO"))) << s.SQL.toStdString();
+  EXPECT_EQ(s.Valores, QVariantList({7, QStringLiteral("DUVURO' OR '1'='1"), 401}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DerechosMotor, ::testing::Values(mbLocal, mbFirebird),
