@@ -11,6 +11,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesComunes.h"
+#include "data/ConsultasTemporales.h"
 #include "data/LeerCampos.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/ConsultaSQL.h"
@@ -437,6 +438,7 @@ TClientDataSet* AbrirConsulta(int NumeroFichero, const QString& Orden, const QSt
       if (NumeroFichero < 900 || NumeroFichero > 940 || !a.Fichero900[NumeroFichero]) return nullptr;
       return CopiarConsultaOrdenada(a.Fichero900[NumeroFichero], Orden, Opciones & 1, Filtro);
     case 3: return AbrirConsultaSQL(NumeroFichero, Orden, Campos, Opciones, Filtro);
+    case 10: return AbrirConsultaSqlIte(NumeroFichero, Orden, Campos, Opciones, Filtro);
     default: return nullptr;
   }
 }

@@ -101,9 +101,8 @@ void LeerCampoMemo(int NumeroFichero, const QString& Campo_, QString& Texto) {
 void LeerCampoSqlIte(int NumeroFichero, const QString& Campo_, QVariant& Valor) {
   TAplicacion* a = ObtenerAplicacion();
   if (!a) return;
-  const TFichero* def = nullptr;
-  for (const TFichero* f : std::as_const(a->DefinicionFichero))
-    if (f && f->Numero() == NumeroFichero) def = f;
+  int indice = 0;
+  const TFichero* def = a->CogerFicheroTratar(NumeroFichero, indice, false);
   if (!def) return;
   const TCampo c = def->GetCampo(Campo_);
   switch (c.TipoDato) {

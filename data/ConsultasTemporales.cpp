@@ -1,0 +1,97 @@
+#include "data/ConsultasTemporales.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "app/Aplicacion.h"
+#include "app/Fichero.h"
+#include "common/Errores.h"
+#include "data/AccesoRegistros.h"
+#include "data/Consultas.h"
+#include "platform/db/ClientDataSet.h"
+
+namespace {
+// The kind of a result column: the definition's for its own columns, else
+// the engine's.
+TFieldType TipoColumna(const TFichero* def, const QSqlField& campo) {
+  switch (def->GetCampo(campo.name()).TipoDato) {
+    case tdTexto:
+    case tdBooleano: return ftString;
+    case tdEntero: return ftInteger;
+    case tdReal: return ftFloat;
+    case tdMemo: return ftMemo;
+    case tdBlob: return ftBlob;
+    default: break;
+  }
+  switch (campo.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return ftInteger;
+    case QMetaType::Double: return ftFloat;
+    case QMetaType::QByteArray: return ftBlob;
+    default: return ftString;
+  }
+}
+}  // namespace
+
+TClientDataSet* AbrirConsultaSqlIte(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                                    const TCadenaFiltro& Filtro) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a || a->EsParadox(NumeroFichero, 0) != 10) return nullptr;
+  TFichero* def = DefinicionTemporal(*a, NumeroFichero);
+  if (!def) return nullptr;
+  TPeticionConsulta p;
+  p.Forma = fcSqlIte;
+  p.Tabla = def->Nombre();
+  p.Orden = Orden;
+  p.Campos = Campos;
+  p.Opciones = Opciones;
+  p.Filtro = Filtro;
+  // Joined files are working tables too: their keys are their definitions'.
+  p.ClavesFichero = [a](int Fichero) {
+    TFichero* otro = DefinicionTemporal(*a, Fichero);
+    return otro ? otro->Claves() : QStringList();
+  };
+  const TSentenciaConsulta s = ConstruirConsulta(p);
+
+  QSqlDatabase bd = BaseTemporales(*a);
+  auto* r = new TClientDataSet(a);
+  QString error;
+  {
+    QSqlQuery q(bd);
+    q.setForwardOnly(true);
+    if (!q.prepare(s.SQL)) {
+      error = q.lastError().text();
+    } else {
+      for (int i = 0; i < s.Valores.size(); ++i) q.bindValue(i, s.Valores.at(i));
+      if (!q.exec()) error = q.lastError().text();
+    }
+    if (error.isEmpty()) {
+      const QSqlRecord rec = q.record();
+      QList<TFieldType> tipos;
+      for (int c = 0; c < rec.count(); ++c) {
+        tipos << TipoColumna(def, rec.field(c));
+        r->AddFieldDef(rec.fieldName(c), tipos.last(), tipos.last() == ftString ? 255 : 0);
+      }
+      r->CreateDataSet();
+      try {
+        while (q.next()) {
+          r->Insert();
+          for (int c = 0; c < rec.count(); ++c) r->FijarValorCampo(c, ValorSegunTipo(q.value(c), tipos.at(c)));
+          r->Post();
+        }
+        r->First();
+      } catch (const EDatabaseError& e) {
+        error = e.Mensaje;
+      }
+    }
+  }
+  if (!error.isEmpty()) {
+    delete r;
+    throw ErrorBaseDatos(error);
+  }
+  return r;
+}
