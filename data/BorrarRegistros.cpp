@@ -7,6 +7,7 @@
 #include "app/Aplicacion.h"
 #include "app/Fichero.h"
 #include "common/Errores.h"
+#include "data/LocalizarRegistros.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 
@@ -28,9 +29,8 @@ TFieldType TipoDeDato(int tipoDato) {
 }
 
 TFichero* DefinicionTrabajo(TAplicacion& a, int numero) {
-  for (TFichero* f : a.DefinicionFichero)
-    if (f && f->Numero() == numero) return f;
-  return nullptr;
+  int indice = 0;
+  return a.CogerFicheroTratar(numero, indice, true);
 }
 
 TResultadoSQL Ejecutar(TConexionBD* c, const TSentenciaConsulta& s) {
@@ -95,6 +95,7 @@ bool BorrarClave(int numero, const QVariantList& valores) {
   if (!a || valores.isEmpty()) return false;
   bool borrado = false;
   if (a->TipoBD > 10 && a->EsTemporalSqlIte(numero)) {
+    if (!LocalizarRegistroClaves(numero, valores)) return false;
     borrado = BorrarSqlIte(*a, numero, valores) > 0;
     if (borrado) Encolar(*a, numero, valores);
     return borrado;
@@ -104,20 +105,9 @@ bool BorrarClave(int numero, const QVariantList& valores) {
   switch (a->EsParadox(numero, slot)) {
     case 1: {
       TTable* tabla = a->Ficheros[slot];
-      if (!tabla) return false;
-      const QStringList claves = a->Claves[slot].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-      if (claves.size() < valores.size()) return false;
-      QVariantList convertidos;
-      for (int i = 0; i < valores.size(); ++i) {
-        const int c = tabla->IndiceCampo(claves.at(i));
-        convertidos << (c >= 0 ? ValorSegunTipo(valores.at(i), tabla->FieldDefs().at(c).DataType) : valores.at(i));
-      }
+      if (!tabla || !LocalizarRegistroClaves(numero, valores)) return false;
+      // The record found goes, by its full key.
       try {
-        const QString campos = claves.mid(0, valores.size()).join(QLatin1Char(';'));
-        if (!tabla->Active()) tabla->Open();
-        if (!tabla->Locate(campos, convertidos.size() == 1 ? convertidos.first() : QVariant(convertidos)))
-          return false;
-        // The record found goes, by its full key.
         tabla->Delete();
       } catch (const EDatabaseError& e) {
         throw ErrorBaseDatos(e.Mensaje);
@@ -129,17 +119,13 @@ bool BorrarClave(int numero, const QVariantList& valores) {
     case 3: {
       const bool ib = a->EsParadox(numero, slot) == 0;
       TTablaSQL* tabla = ib ? static_cast<TTablaSQL*>(a->FicherosIB[slot]) : a->FicherosSQL[slot];
-      if (!tabla) return false;
+      if (!tabla || !LocalizarRegistroClaves(numero, valores)) return false;
       QStringList columnas;
       QList<TFieldType> tipos;
       ColumnasClave(tabla, static_cast<int>(valores.size()), columnas, tipos);
       if (columnas.size() < valores.size()) return false;
-      const TFormaConsulta forma = ib ? fcIB : fcSQL;
-      TConexionBD* con = tabla->Conexion();
-      if (Ejecutar(con, SentenciaBorrarClave(forma, tabla->TableName(), columnas, tipos, valores, true))
-              .Filas.isEmpty())
-        return false;
-      Ejecutar(con, SentenciaBorrarClave(forma, tabla->TableName(), columnas, tipos, valores));
+      Ejecutar(tabla->Conexion(),
+               SentenciaBorrarClave(ib ? fcIB : fcSQL, tabla->TableName(), columnas, tipos, valores));
       borrado = true;
       break;
     }
@@ -153,8 +139,7 @@ bool BorrarClave(int numero, const QVariantList& valores) {
 }  // namespace
 
 TSentenciaConsulta SentenciaBorrarClave(TFormaConsulta Forma, const QString& Tabla, const QStringList& Columnas,
-                                        const QList<TFieldType>& Tipos, const QVariantList& Valores,
-                                        bool Seleccionar) {
+                                        const QList<TFieldType>& Tipos, const QVariantList& Valores) {
   TCadenaFiltro filtro;
   for (int i = 0; i < Columnas.size() && i < Valores.size(); ++i) {
     const TFieldType tipo = i < Tipos.size() ? Tipos.at(i) : ftUnknown;
@@ -164,9 +149,7 @@ TSentenciaConsulta SentenciaBorrarClave(TFormaConsulta Forma, const QString& Tab
   }
   TSentenciaConsulta s;
   const QString tabla = NombreTabla(Forma, Tabla);
-  s.SQL = Seleccionar ? QStringLiteral("SELECT ") + (Columnas.isEmpty() ? QStringLiteral("*") : Columnas.first()) +
-                            QStringLiteral(" FROM ") + tabla
-                      : QStringLiteral("DELETE FROM ") + tabla;
+  s.SQL = QStringLiteral("DELETE FROM ") + tabla;
   if (!filtro.Vacia())
     s.SQL += (Forma == fcSqlIte ? QStringLiteral("\n WHERE ") : QStringLiteral("\nWHERE ")) +
              filtro.Sql(EscritorLiteral(), s.Valores);

@@ -41,9 +41,7 @@ void BorrarRegistrosSqlIte(int NumeroFichero, const TCadenaFiltro& Condiciones);
 
 // The statements, for the engine's form: by key (Columnas and Tipos of the
 // first columns, values converted to their kinds) and by conditions.
-// Seleccionar gives the SELECT that finds the record instead of the DELETE.
 TSentenciaConsulta SentenciaBorrarClave(TFormaConsulta Forma, const QString& Tabla, const QStringList& Columnas,
-                                        const QList<TFieldType>& Tipos, const QVariantList& Valores,
-                                        bool Seleccionar = false);
+                                        const QList<TFieldType>& Tipos, const QVariantList& Valores);
 TSentenciaConsulta SentenciaBorrarRegistros(TFormaConsulta Forma, const QString& Tabla,
                                             const TCadenaFiltro& Condiciones);

@@ -48,9 +48,8 @@ TFieldType TipoDeDato(int tipoDato) {
 
 // The working table's definition (built by the working-table routines).
 TFichero* DefinicionTrabajo(TAplicacion& a, int numero) {
-  for (TFichero* f : a.DefinicionFichero)
-    if (f && f->Numero() == numero) return f;
-  return nullptr;
+  int indice = 0;
+  return a.CogerFicheroTratar(numero, indice, true);
 }
 
 struct TTablaSlot {

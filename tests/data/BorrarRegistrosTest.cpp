@@ -134,9 +134,6 @@ TEST(SentenciasBorrar, PorClaveEnSqlServer) {
       SentenciaBorrarClave(fcSQL, "EMP1006", {"EJE", "DOC"}, {ftInteger, ftString}, {2014, "A1"});
   EXPECT_EQ(s.SQL, "DELETE FROM EMP1006\nWHERE EJE=? AND DOC=?");
   EXPECT_EQ(s.Valores, QVariantList({2014LL, "A1"}));
-  const TSentenciaConsulta b = SentenciaBorrarClave(fcSQL, "EMP1006", {"EJE", "DOC"}, {ftInteger, ftString},
-                                                    {2014, "A1"}, true);
-  EXPECT_EQ(b.SQL, "SELECT EJE FROM EMP1006\nWHERE EJE=? AND DOC=?");
 }
 
 TEST(SentenciasBorrar, PorCondiciones) {
