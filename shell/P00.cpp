@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolTip>
 #include <exception>
 
@@ -22,6 +23,7 @@
 #include "common/Mensajes.h"
 #include "controls/Formulario.h"
 #include "platform/win/Rutas.h"
+#include "shell/DialogosVentana.h"
 #include "shell/Splash.h"
 
 namespace {
@@ -87,6 +89,8 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   Aplicacion1->SinBotonAyuda = false;
   Aplicacion1->Manual = true;
   Aplicacion1->EstablecerVentanaPrincipal(this);
+  dialogos = std::make_unique<TDialogosVentana>(this);
+  Aplicacion1->Dialogos = dialogos.get();
   // No screen opens before the company is open.
   Aplicacion1->OnCrear = nullptr;
 
@@ -101,7 +105,6 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
     sub->show();
     area->setActiveSubWindow(sub);
   };
-  OpcionElegida = [this](int Numero, const QString& Caption) { Elegir(Numero, Caption); };
   DialogoEmpresa = [this] { return PreguntarEmpresa(); };
   DialogoContrasena = [this](const QString& Contrasena, int Tipo) {
     return PreguntarContrasena(Contrasena, Tipo);
@@ -110,6 +113,7 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
 
 TF00::~TF00() {
   if (Aplicacion1 && Aplicacion1->VentanaPrincipal == this) Aplicacion1->VentanaPrincipal = nullptr;
+  if (Aplicacion1) Aplicacion1->Dialogos = nullptr;
 }
 
 TDatosPrincipal& TF00::Datos() const { return DatosPrincipal(); }
@@ -159,7 +163,10 @@ bool TF00::FormCreate() {
 }
 
 bool TF00::FormShow() {
-  if (!Pasos.GestionarUsuarios || !Pasos.LeerBasesdeDatos) return true;
+  if (!Pasos.GestionarUsuarios || !Pasos.LeerBasesdeDatos) {
+    CerrarSplash();
+    return true;
+  }
   if (Pasos.GestionarUsuarios()) {
     Terminar();
     return false;
@@ -178,6 +185,8 @@ bool TF00::FormShow() {
 }
 
 bool TF00::Aplicacion1Abrir(const QString& BD) {
+  // The old company's menu is gone.
+  menuBar()->clear();
   MostrarSplash();
   if (!Pasos.SalidaBasedeDatos || !Pasos.SalidaBasedeDatos(BD)) {
     CerrarSplash();
@@ -234,7 +243,7 @@ void TF00::OtrosProcesos() {}
 
 void TF00::AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento) {
   for (int i = 0; i < Elemento.Count(); ++i) {
-    const TElementoMenu* hijo = Elemento.Items(i);
+    TElementoMenu* hijo = Elemento.Items(i);
     if (!hijo->Visible) continue;
     if (hijo->Count() > 0) {
       QMenu* sub = Menu->addMenu(hijo->Caption);
@@ -246,18 +255,17 @@ void TF00::AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento) {
       QAction* accion = Menu->addAction(hijo->Caption);
       accion->setEnabled(hijo->Enabled);
       accion->setData(hijo->Tag);
-      const int numero = hijo->Tag;
-      const QString caption = hijo->Caption;
-      connect(accion, &QAction::triggered, this, [this, numero, caption] {
-        if (OpcionElegida) OpcionElegida(numero, caption);
-      });
+      if (!hijo->Hint.isEmpty()) accion->setStatusTip(hijo->Hint);
+      connect(accion, &QAction::triggered, this, [this, hijo] { Elegir(hijo); });
     }
   }
 }
 
-void TF00::PintarMenu() {
+void TF00::PintarMenu() { EstablecerMenu(Aplicacion1->MenuAcceso); }
+
+void TF00::EstablecerMenu(TMenuAcceso* Menu) {
   menuBar()->clear();
-  const TMenuAcceso* menu = Aplicacion1->MenuAcceso;
+  const TMenuAcceso* menu = Menu;
   if (!menu) return;
   for (int i = 0; i < menu->Raiz.Count(); ++i) {
     const TElementoMenu* arriba = menu->Raiz.Items(i);
@@ -268,14 +276,14 @@ void TF00::PintarMenu() {
   }
 }
 
-// An option of the menu: an open screen comes to the front; otherwise the
-// screen factory creates it.
-void TF00::Elegir(int Numero, const QString& Caption) {
-  if (Pantalla(Numero)) {
-    MostrarVentana(Numero);
-    return;
+// An option of the menu: a screen (brought to the front when open, else
+// created by the factory) or a command of the utilities menu.
+void TF00::Elegir(TElementoMenu* Elemento) {
+  switch (Elemento->Click) {
+    case TElementoMenu::ckMenu: Aplicacion1->ClickenMenu(Elemento); break;
+    case TElementoMenu::ckVentanas: Aplicacion1->ClickenVentanas(Elemento->Tag); break;
+    case TElementoMenu::ckNinguno: break;
   }
-  if (Aplicacion1->OnCrear) Aplicacion1->OnCrear(Numero, Caption, 0);
 }
 
 TFormulario* TF00::Pantalla(int Numero) const { return fabrica.Abiertas().Buscar(Numero); }
@@ -390,6 +398,17 @@ void TF00::EstiloSugerencias(const QString& Fuente, int Tamano, bool Negrita, TC
   QPalette paleta = QToolTip::palette();
   paleta.setColor(QPalette::ToolTipBase, ColorDe(Fondo));
   QToolTip::setPalette(paleta);
+}
+
+void TF00::MostrarRibbon(bool Visible) { ribbon->setVisible(Visible); }
+
+void TF00::MostrarBotones(bool Visible) { botones1->setVisible(Visible); }
+
+// Ends the program once control is back in the message loop (or, during
+// the start-up, before the loop starts).
+void TF00::TerminarAplicacion() {
+  fin = true;
+  QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void TF00::closeEvent(QCloseEvent* Evento) {

@@ -19,7 +19,9 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class TAplicacion;
+class TDialogosVentana;
 class TElementoMenu;
+class TMenuAcceso;
 class TFSplash;
 class TFormulario;
 struct TDatosPrincipal;
@@ -77,8 +79,6 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
 
   // The menu bar drawn from the application object's access menu.
   void PintarMenu();
-  // The user chose a menu option (its number and caption).
-  std::function<void(int Numero, const QString& Caption)> OpcionElegida;
 
   TFabricaPantallas& Fabrica() { return fabrica; }
   // The open screen of that number; null when it is not open.
@@ -109,6 +109,10 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
   void InstalarCierre(std::function<void()> AlCerrar) override;
   void EstiloSugerencias(const QString& Fuente, int Tamano, bool Negrita, TColor Fondo,
                          int Pausa) override;
+  void MostrarRibbon(bool Visible) override;
+  void MostrarBotones(bool Visible) override;
+  void EstablecerMenu(TMenuAcceso* Menu) override;
+  void TerminarAplicacion() override;
 
  protected:
   void closeEvent(QCloseEvent* Evento) override;
@@ -116,11 +120,12 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
  private:
   void Terminar();
   void AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento);
-  void Elegir(int Numero, const QString& Caption);
+  void Elegir(TElementoMenu* Elemento);
   QString PreguntarEmpresa();
   bool PreguntarContrasena(const QString& Contrasena, int Tipo);
 
   TFabricaPantallas fabrica;
+  std::unique_ptr<TDialogosVentana> dialogos;
   QMdiArea* area = nullptr;
   QToolBar* botones1 = nullptr;
   QToolBar* ribbon = nullptr;

@@ -246,7 +246,9 @@ TEST_F(PrincipalTest, CambioDeEmpresaSinFabricaHastaTerminarLaApertura) {
 TEST_F(PrincipalTest, ElMenuDeAccesoComoBarraDeMenus) {
   TMenuAcceso menu;
   TElementoMenu* ficheros = menu.Raiz.Anadir(QStringLiteral("&Ficheros"));
-  ficheros->Anadir(QStringLiteral("Asientos"), 6);
+  TElementoMenu* asientos = ficheros->Anadir(QStringLiteral("Asientos"), 6);
+  asientos->Hint = QStringLiteral("Introducción de Asientos");
+  asientos->Click = TElementoMenu::ckMenu;
   TElementoMenu* oculta = ficheros->Anadir(QStringLiteral("Oculta"), 44);
   oculta->Visible = false;
   TElementoMenu* apagada = ficheros->Anadir(QStringLiteral("Clientes"), 44);
@@ -271,10 +273,72 @@ TEST_F(PrincipalTest, ElMenuDeAccesoComoBarraDeMenus) {
   opciones[0]->trigger();
   TFormulario* f = ventana->Pantalla(6);
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->windowTitle(), QStringLiteral("Asientos"));
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Introducción de Asientos"));
   // A second choice brings the open screen forward instead of a new one.
   opciones[0]->trigger();
   EXPECT_EQ(ventana->AreaTrabajo()->subWindowList().size(), 1);
+}
+
+// The options of a small menu: screen 6 and the change of company.
+void MenuPrueba(TAplicacion& Aplicacion) {
+  TMenuAcceso* menu = NuevoMenuAcceso(Aplicacion);
+  TElementoMenu* ficheros = menu->Raiz.Anadir(QStringLiteral("&Ficheros"));
+  TElementoMenu* asientos = ficheros->Anadir(QStringLiteral("Asientos"), 6);
+  asientos->Hint = QStringLiteral("Introducción de Asientos");
+  asientos->Click = TElementoMenu::ckMenu;
+  TElementoMenu* cambio = ficheros->Anadir(QStringLiteral("Cambiar de empresa"), 1007);
+  cambio->Click = TElementoMenu::ckVentanas;
+}
+
+TEST_F(PrincipalTest, EntrarEnOpcionNoCreaNadaAntesDeAbrirLaEmpresa) {
+  MenuPrueba(*ventana->Aplicacion1);
+  ASSERT_TRUE(ventana->FormCreate());
+  ventana->Aplicacion1->EntrarenOpcion(6);
+  EXPECT_EQ(ventana->Pantalla(6), nullptr);
+
+  // While the company opens, a screen asked for is not created either.
+  ventana->Pasos.Abrir = [this](bool) {
+    ventana->Aplicacion1->EntrarenOpcion(6);
+    return false;
+  };
+  ASSERT_TRUE(ventana->FormShow());
+  EXPECT_EQ(ventana->Pantalla(6), nullptr);
+  ventana->Aplicacion1->EntrarenOpcion(6);
+  ASSERT_NE(ventana->Pantalla(6), nullptr);
+  EXPECT_EQ(ventana->Pantalla(6)->windowTitle(), QStringLiteral("Introducción de Asientos"));
+}
+
+TEST_F(PrincipalTest, ElCambioDeEmpresaCierraLasPantallasYReabreSinFabrica) {
+  MenuPrueba(*ventana->Aplicacion1);
+  ASSERT_TRUE(Arrancar());
+  ventana->Aplicacion1->EntrarenOpcion(6);
+  QPointer<TFormulario> vieja = ventana->Pantalla(6);
+  ASSERT_FALSE(vieja.isNull());
+
+  eleccion = QStringLiteral("EMP2");
+  llamadas.clear();
+  bool habiaPantallas = true;
+  ventana->Pasos.Abrir = [this, &habiaPantallas](bool) {
+    llamadas << QStringLiteral("Abrir");
+    habiaPantallas = !ventana->VentanasAbiertas().isEmpty();
+    fabricaDuranteAbrir = static_cast<bool>(ventana->Aplicacion1->OnCrear);
+    // The new company's menu.
+    MenuPrueba(*ventana->Aplicacion1);
+    return false;
+  };
+  const QList<QAction*> opciones = ventana->menuBar()->actions().first()->menu()->actions();
+  ASSERT_EQ(opciones.size(), 2);
+  opciones[1]->trigger();
+
+  EXPECT_EQ(llamadas, (QStringList{QStringLiteral("Elegir"), QStringLiteral("SalidaBasedeDatos EMP2"),
+                                   QStringLiteral("Abrir")}));
+  EXPECT_FALSE(habiaPantallas);
+  EXPECT_FALSE(fabricaDuranteAbrir);
+  EXPECT_TRUE(vieja.isNull());
+  EXPECT_TRUE(ventana->EmpresaAbierta());
+  ASSERT_EQ(ventana->menuBar()->actions().size(), 1);
+  ventana->menuBar()->actions().first()->menu()->actions().first()->trigger();
+  EXPECT_NE(ventana->Pantalla(6), nullptr);
 }
 
 }  // namespace
