@@ -460,29 +460,6 @@ QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opcion
 
 namespace {
 
-double RealFila(const TFilaDatos& f, const QString& columna) {
-  const QVariant v = f.value(columna);
-  if (v.typeId() == QMetaType::QString) return TextoAReal(v.toString());
-  return v.toDouble();
-}
-
-TFilaTipoIVA FilaTipoIVA(const TFilaDatos& f) {
-  TFilaTipoIVA t;
-  t.TIP = Entero(f, "TIP");
-  t.COD = Entero(f, "COD");
-  t.TIPRET = Entero(f, "TIPRET");
-  for (int r = 0; r < 3; ++r) {
-    const QString n = QString::number(r + 1);
-    t.DES[r] = static_cast<int>(RealFila(f, QStringLiteral("DES") + n));
-    t.HAS[r] = static_cast<int>(RealFila(f, QStringLiteral("HAS") + n));
-    t.TIVA[r] = RealFila(f, QStringLiteral("TIVA") + n);
-    t.TREC[r] = RealFila(f, QStringLiteral("TREC") + n);
-  }
-  t.IVAACT = RealFila(f, QStringLiteral("IVAACT"));
-  t.RECACT = RealFila(f, QStringLiteral("RECACT"));
-  return t;
-}
-
 bool EsContabilidad() {
   const TAplicacion* a = ObtenerAplicacion();
   return a && a->Aplicacion == QLatin1String("DUVURO");
@@ -508,7 +485,7 @@ bool LeerParametrosEmpresa() {
     AplicarCargosEmpresa(LeerFilasFichero(33, QStringLiteral("COD,NUM"), 0, Igual(QStringLiteral("COD"), 1)));
     QList<TFilaTipoIVA> tipos;
     for (const TFilaDatos& f : LeerFilasFichero(428, QStringLiteral("TIP,COD"), 0, TCadenaFiltro()))
-      tipos.append(FilaTipoIVA(f));
+      tipos.append(FilaTipoIVADeDatos(f));
     CargarTablasIVA(tipos);
   }
 

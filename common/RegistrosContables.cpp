@@ -4,6 +4,10 @@
 #include "common/FuncionesNumeros.h"
 #include "common/ParametrosEmpresa.h"
 #include "data/Condiciones.h"
+#include "data/InsertarRegistros.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "data/ModificarRegistros.h"
 
 #include <exception>
 
@@ -65,4 +69,92 @@ int LeerDigitosPlan() {
   }
   DigitosDe(12, digitos);
   return digitos;
+}
+
+namespace {
+
+const QChar kSeparador(0x00FF);
+
+// Group, subgroup or account: inserted when missing, named from the
+// official plans' file at its level; an existing row is not touched.
+void CrearNivel(int Fichero, int Codigo, int Nivel) {
+  if (LocalizarRegistro(Fichero, Codigo)) return;
+  const QString clave = QString::number(Codigo);
+  InsertarRegistro(Fichero, clave);
+  if (!LocalizarRegistro2Claves(907, Nivel, Codigo)) return;
+  QVariant nombre;
+  LeerCampo(907, QStringLiteral("NOM"), nombre);
+  ModificarRegistro(Fichero, clave, QStringLiteral("NOM"), nombre.toString());
+}
+
+}  // namespace
+
+void GrabarSubcuenta(bool Actual, bool PlanNuevo, const RegistroCuenta& Cuenta) {
+  const int desplazamiento = Actual ? 0 : 8000;
+  const int ficheroGrupo = (PlanNuevo ? 411 : 1) + desplazamiento;
+  const int ficheroSubgrupo = (PlanNuevo ? 412 : 2) + desplazamiento;
+  const int ficheroCuenta = (PlanNuevo ? 413 : 3) + desplazamiento;
+  const int ficheroSubcuenta = (PlanNuevo ? 415 : 5) + desplazamiento;
+  const int nivel = PlanNuevo ? 11 : 1;
+
+  int grupo = 0;
+  int subgrupo = 0;
+  int cuenta = 0;
+  QString codigo;
+  if (!Cuenta.NCuenta.isEmpty()) {
+    grupo = static_cast<int>(TextoAEntero(Cuenta.NCuenta.left(1)));
+    subgrupo = static_cast<int>(TextoAEntero(Cuenta.NCuenta.left(2)));
+    cuenta = static_cast<int>(TextoAEntero(Cuenta.NCuenta.left(3)));
+    codigo = Cuenta.NCuenta;
+  } else {
+    grupo = Cuenta.Cuenta / 100;
+    subgrupo = Cuenta.Cuenta / 10;
+    cuenta = Cuenta.Cuenta;
+    codigo = ExpandirCuenta(QString::number(Cuenta.Cuenta) + QString::number(Cuenta.Numero), LeerDigitosPlan());
+  }
+
+  const bool existia = LocalizarRegistro(ficheroSubcuenta, codigo);
+  if (Cuenta.NoRegrabar && existia) return;
+
+  CrearNivel(ficheroGrupo, grupo, nivel);
+  CrearNivel(ficheroSubgrupo, subgrupo, nivel + 1);
+  CrearNivel(ficheroCuenta, cuenta, nivel + 2);
+
+  InsertarRegistro(ficheroSubcuenta, codigo);
+  // The columns and their values. On an existing subaccount an empty text
+  // or a 0 postcode keeps what is stored (a caller that fills only the name
+  // must not wipe the tax id, the address or the telephone).
+  struct TColumna {
+    const char* nombre;
+    QString valor;
+    bool vacio;
+  };
+  const TColumna columnas[] = {
+      {"GRU", QString::number(grupo), false},
+      {"SUB", QString::number(subgrupo), false},
+      {"CTA", QString::number(cuenta), false},
+      {"NOM", Cuenta.Nombre, Cuenta.Nombre.isEmpty()},
+      {"NIF", Cuenta.Nif, Cuenta.Nif.isEmpty()},
+      {"NOMCOM", Cuenta.Comercial, Cuenta.Comercial.isEmpty()},
+      {"DIR", Cuenta.Direccion, Cuenta.Direccion.isEmpty()},
+      {"POS", QString::number(Cuenta.Postal), Cuenta.Postal == 0},
+      {"POB", Cuenta.Poblacion, Cuenta.Poblacion.isEmpty()},
+      {"PRO", Cuenta.Provincia, Cuenta.Provincia.isEmpty()},
+      {"TEL", Cuenta.Telefono, Cuenta.Telefono.isEmpty()},
+      {"TIP", QString::number(static_cast<int>(Cuenta.Tipo)), false},
+  };
+  QStringList nombres;
+  QStringList valores;
+  for (const TColumna& c : columnas) {
+    if (existia && c.vacio) continue;
+    if (c.valor.contains(kSeparador)) {
+      // A text holding the list separator is written on its own, whole.
+      ModificarRegistro(ficheroSubcuenta, codigo, QLatin1String(c.nombre), c.valor);
+      continue;
+    }
+    nombres << QLatin1String(c.nombre);
+    valores << c.valor;
+  }
+  if (!nombres.isEmpty())
+    ModificarRegistro(ficheroSubcuenta, codigo, nombres.join(QLatin1Char(',')), valores.join(kSeparador));
 }

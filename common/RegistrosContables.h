@@ -109,6 +109,14 @@ void InicializarRegistroDetalle(RegistroDetalle& Detalle);
 // one is open, else the company's (DIG of parameter row 1).
 int LeerDigitosPlan();
 
+// Creates or updates a subaccount, and its group, subgroup and account when
+// they are missing (named from the official plans). PlanNuevo: the chart
+// in force from 2008 (files 411 to 415), else the older one (1, 2, 3, 5);
+// Actual false works on the second accounting database (+8000). An existing
+// subaccount keeps a column whose new value is empty (or a 0 postcode);
+// with NoRegrabar it is left as it is.
+void GrabarSubcuenta(bool Actual, bool PlanNuevo, const RegistroCuenta& Cuenta);
+
 // The abbreviated code expanded to Digitos digits: the first three
 // characters are the account, the rest the number, zero-padded between them
 // ("4301" → "430000001" with 9 digits). Empty for "" and "0". An account

@@ -1,6 +1,9 @@
 #include "common/TiposIVA.h"
 
+#include "common/FuncionesNumeros.h"
 #include "common/ParametrosEmpresa.h"
+#include "data/Condiciones.h"
+#include "data/ModificarRegistros.h"
 #include "platform/rtl/Reloj.h"
 
 namespace {
@@ -35,7 +38,36 @@ double Buscar(const Codigos& tablas, const Fechas& desde, const Fechas& hasta, c
   return resultado;
 }
 
+double Real(const QVariantMap& f, const QString& columna) {
+  const QVariant v = f.value(columna);
+  if (v.typeId() == QMetaType::QString) return TextoAReal(v.toString());
+  return v.toDouble();
+}
+
+int Entero(const QVariantMap& f, const QString& columna) {
+  const QVariant v = f.value(columna);
+  if (v.typeId() == QMetaType::QString) return static_cast<int>(TextoAEntero(v.toString()));
+  return static_cast<int>(v.toLongLong());
+}
+
 }  // namespace
+
+TFilaTipoIVA FilaTipoIVADeDatos(const QVariantMap& Fila) {
+  TFilaTipoIVA t;
+  t.TIP = Entero(Fila, QStringLiteral("TIP"));
+  t.COD = Entero(Fila, QStringLiteral("COD"));
+  t.TIPRET = Entero(Fila, QStringLiteral("TIPRET"));
+  for (int r = 0; r < 3; ++r) {
+    const QString n = QString::number(r + 1);
+    t.DES[r] = static_cast<int>(Real(Fila, QStringLiteral("DES") + n));
+    t.HAS[r] = static_cast<int>(Real(Fila, QStringLiteral("HAS") + n));
+    t.TIVA[r] = Real(Fila, QStringLiteral("TIVA") + n);
+    t.TREC[r] = Real(Fila, QStringLiteral("TREC") + n);
+  }
+  t.IVAACT = Real(Fila, QStringLiteral("IVAACT"));
+  t.RECACT = Real(Fila, QStringLiteral("RECACT"));
+  return t;
+}
 
 void CargarTablasIVA(const QList<TFilaTipoIVA>& Filas) {
   TParametrosActual& p = ParametrosActual();
@@ -99,4 +131,18 @@ bool TipoVigenteFila(const TFilaTipoIVA& Fila, int Fecha, double& Tipo, double& 
     }
   }
   return false;
+}
+
+void ActualizarTiposIVA() {
+  const int hoy = FechaHoy();
+  const QChar separador(0x00FF);
+  for (const TFilaDatos& datos : LeerFilasFichero(428, QStringLiteral("TIP,COD"), 0, TCadenaFiltro())) {
+    const TFilaTipoIVA fila = FilaTipoIVADeDatos(datos);
+    double tipo = 0;
+    double recargo = 0;
+    if (!TipoVigenteFila(fila, hoy, tipo, recargo)) continue;
+    if (tipo == fila.IVAACT && recargo == fila.RECACT) continue;
+    ModificarRegistro(428, QString::number(fila.TIP) + separador + QString::number(fila.COD),
+                      QStringLiteral("IVAACT,RECACT"), TextoGeneral(tipo, 15) + separador + TextoGeneral(recargo, 15));
+  }
 }

@@ -3,6 +3,7 @@
 // tables of ParametrosActual loaded with the company's parameters.
 
 #include <QList>
+#include <QVariantMap>
 
 // One row of the VAT-types file (428): a VAT table (TIP 1) or a withholding
 // table (any other TIP) with its three dated ranges.
@@ -18,6 +19,9 @@ struct TFilaTipoIVA {
   double RECACT = 0;
 };
 
+// A row of the VAT-types file from its columns (DES1, HAS1, TIVA1, ...).
+TFilaTipoIVA FilaTipoIVADeDatos(const QVariantMap& Fila);
+
 // Fills the VAT and withholding tables of ParametrosActual from the rows, in
 // their order (TIP, COD): up to 20 tables of each kind and 20 distinct VAT
 // rates, the extra ones overwriting the last slot.
@@ -30,6 +34,10 @@ double BuscarTipoIVA(int Tabla, int Fecha);
 double BuscarPorcentajeRetencion(int Tabla, int Fecha);
 // Withholding type of withholding table Tabla; 0 when there is none.
 int BuscarTipoRetencion(int Tabla);
+
+// Writes IVAACT and RECACT of every row of the VAT-types file from the
+// range in force today, only where they differ from what is stored.
+void ActualizarTiposIVA();
 
 // The rate and surcharge of the first range of the row that holds Fecha
 // (its end 0 or not before it); false when none does. A range never filled
