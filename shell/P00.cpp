@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -193,6 +194,9 @@ bool TF00::Aplicacion1Abrir(const QString& BD) {
     Terminar();
     return false;
   }
+  // The company's code in the application's title.
+  if (!Aplicacion1->TituloAplicacion.isEmpty())
+    QGuiApplication::setApplicationDisplayName(Aplicacion1->TituloAplicacion);
   return IniciarAplicacion();
 }
 

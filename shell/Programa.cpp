@@ -57,8 +57,10 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
     splash.reset();
   }
 
-  QApplication::setApplicationDisplayName(QString());
-  QApplication::setApplicationName(QStringLiteral("Contabilidad"));
+  // The application's title (the program's name stays the folder name of
+  // its settings).
+  QApplication::setApplicationName(QStringLiteral("DUVURO"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Contabilidad"));
 
   TSistemaPantalla sistema;
   auto principal = std::make_unique<TF00>(Registro);
