@@ -306,31 +306,48 @@ bool LocalizarRegistroConsultaLista(TDataSet* Tabla, int NumeroFichero, const QS
 void SiguienteCodigoConsulta(TClientDataSet* Tabla, const QString& ListaValores, QVariant& Codigo) {
   const QStringList textos = ListaValores.isEmpty() ? QStringList() : Valores(ListaValores);
   const int n = static_cast<int>(textos.size());
-  const QStringList indice = Tabla->IndexFieldList();
-  // The conditions: the first n index columns equal to their values; a
-  // column of another kind adds none.
-  QList<int> columnas;
-  QVariantList buscados;
-  for (int k = 0; k < n && k < indice.size(); ++k) {
-    const int c = Tabla->IndiceCampo(indice.at(k));
-    const TFieldType tipo = TipoColumna(Tabla, c);
-    if (c < 0 || (tipo != ftString && tipo != ftInteger && tipo != ftFloat)) continue;
-    columnas.append(c);
-    buscados.append(ValorDeTextoParaColumna(textos.at(k), tipo));
-  }
-  const int columna = n;  // the column after the leading values
+  const int columna = n;  // the key column after the leading values
+  Tabla->setFiltered(false);
+  Tabla->setFiltroFilas({});
   QVariant ultimo;
   bool hay = false;
-  Tabla->First();
-  while (!Tabla->Eof()) {
-    bool cumple = true;
-    for (int i = 0; i < columnas.size() && cumple; ++i)
-      cumple = CompararValores(Tabla->ValorCampo(columnas.at(i)), buscados.at(i)) == 0;
-    if (cumple) {
-      ultimo = Tabla->ValorCampo(columna);
+  if (n >= 1) {
+    // The filter: the first n index columns equal to their values; a column
+    // of another kind adds no condition.
+    const QStringList indice = Tabla->IndexFieldList();
+    QList<int> columnas;
+    QVariantList buscados;
+    for (int k = 0; k < n && k < indice.size(); ++k) {
+      const int c = Tabla->IndiceCampo(indice.at(k));
+      const TFieldType tipo = TipoColumna(Tabla, c);
+      if (c < 0 || (tipo != ftString && tipo != ftInteger && tipo != ftFloat)) continue;
+      columnas.append(c);
+      buscados.append(ValorDeTextoParaColumna(textos.at(k), tipo));
+    }
+    Tabla->setFiltroFilas([columnas, buscados](const QVariantList& fila) {
+      for (int i = 0; i < columnas.size(); ++i)
+        if (CompararValores(fila.value(columnas.at(i)), buscados.at(i)) != 0) return false;
+      return true;
+    });
+    Tabla->setFiltered(true);
+    try {
+      Tabla->Last();
+      if (!Tabla->IsEmpty()) {
+        ultimo = Tabla->ValorCampo(columna);
+        hay = true;
+      }
+    } catch (...) {
+      Tabla->setFiltroFilas({});
+      Tabla->setFiltered(false);
+      throw;
+    }
+    Tabla->setFiltroFilas({});
+    Tabla->setFiltered(false);
+  } else {
+    for (Tabla->First(); !Tabla->Eof(); Tabla->Next()) {
+      ultimo = Tabla->ValorCampo(0);
       hay = true;
     }
-    Tabla->Next();
   }
   if (!hay) {
     Codigo = QVariant(static_cast<qlonglong>(1));

@@ -1,0 +1,328 @@
+#include "data/Tablas.h"
+
+#include <QFileInfo>
+
+#include "app/Aplicacion.h"
+#include "app/CodigoEmpresa.h"
+#include "common/Errores.h"
+#include "common/FuncionesComunes.h"
+#include "common/FuncionesNumeros.h"
+#include "data/Configuracion.h"
+#include "data/Consultas.h"
+#include "data/CopiarRegistros.h"
+#include "data/LeerCampos.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConjuntoDatos.h"
+#include "platform/db/TablaSQL.h"
+#include "platform/win/Rutas.h"
+
+namespace {
+
+const QChar kSep(0x00FF);
+
+QString Texto(TDataSet* d, const char* campo) {
+  TField* f = d->FindField(QLatin1String(campo));
+  return f ? f->AsString() : QString();
+}
+qlonglong Entero(TDataSet* d, const char* campo) {
+  TField* f = d->FindField(QLatin1String(campo));
+  return f ? f->AsInteger() : 0;
+}
+
+void Comprobar(const QString& nombre) {
+  if (!EsIdentificadorSQL(nombre)) throw ErrorBaseDatos(QStringLiteral("Nombre no válido: ") + nombre);
+}
+
+TResultadoSQL Ejecutar(TConexionBD* c, const QString& sql, const QVariantList& valores = {}) {
+  if (!c) throw ErrorBaseDatos(QStringLiteral("La base de datos no está conectada"));
+  try {
+    return c->Ejecutar(sql, valores);
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+}
+
+TFieldType DefinicionDeTipo(TDataSet* d, const QString& campo) {
+  for (const TFieldDef& f : d->FieldDefs())
+    if (f.Name.compare(campo, Qt::CaseInsensitive) == 0) return f.DataType;
+  return ftUnknown;
+}
+
+bool EsFirebird(int t) { return t == 2 || t == 12; }
+bool EsSQLServer(int t) { return t == 3 || t == 13; }
+bool EsLocal(int t) { return t == 1 || t == 11; }
+
+TAplicacion& Aplicacion() {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) throw ErrorPrograma(QStringLiteral("No hay objeto de aplicación"));
+  return *a;
+}
+
+}  // namespace
+
+QList<TColumnaCatalogo> ColumnasCatalogo(TDataSet* Campos, int NumeroFichero) {
+  QList<TColumnaCatalogo> columnas;
+  if (!Campos || !Campos->Active()) return columnas;
+  const TPosicion posicion = GuardarPosicion(Campos);
+  try {
+    for (Campos->First(); !Campos->Eof(); Campos->Next()) {
+      const qlonglong fic = Entero(Campos, "FIC");
+      if (fic > NumeroFichero) break;  // the catalogue is in file order
+      if (fic != NumeroFichero) continue;
+      TColumnaCatalogo c;
+      c.Campo = Texto(Campos, "CAM").trimmed();
+      c.Tipo = static_cast<int>(Entero(Campos, "TIP"));
+      c.Longitud = static_cast<int>(Entero(Campos, "LON"));
+      c.Clave = Texto(Campos, "CLA").trimmed() == QLatin1String("*");
+      Comprobar(c.Campo);
+      columnas.append(c);
+    }
+  } catch (...) {
+    RecuperarPosicion(Campos, posicion);
+    throw;
+  }
+  RecuperarPosicion(Campos, posicion);
+  return columnas;
+}
+
+bool ColumnaDeTipo(int Tipo, int Longitud, bool ConReal17, TFieldType& Clase, int& Tamano) {
+  Tamano = 0;
+  switch (Tipo) {
+    case 1: Clase = ftString; Tamano = Longitud; return true;
+    case 5: Clase = ftString; Tamano = 1; return true;
+    case 7: Clase = ftString; Tamano = 6; return true;
+    case 2: case 4: case 6: case 8: case 9: case 10: Clase = ftInteger; return true;
+    case 3: case 13: case 14: case 15: Clase = ftFloat; return true;
+    case 17: Clase = ftFloat; return ConReal17;
+    case 11: Clase = ftMemo; return true;
+    case 12: Clase = ftBlob; return true;
+    default: return false;
+  }
+}
+
+int ClaseDeTipo(int Tipo) {
+  switch (Tipo) {
+    case 1: case 5: case 7: return 1;
+    case 2: case 4: case 6: case 8: case 9: case 10: return 2;
+    case 3: case 13: case 14: case 15: case 17: return 3;
+    default: return 0;
+  }
+}
+
+QStringList ClavesCatalogo(const QList<TColumnaCatalogo>& Columnas) {
+  QStringList claves;
+  for (const TColumnaCatalogo& c : Columnas)
+    if (c.Clave) claves.append(c.Campo);
+  return claves;
+}
+
+QStringList SentenciasCrearTablaFichero(TMotorBD Motor, const QString& Tabla,
+                                        const QList<TColumnaCatalogo>& Columnas, bool ConReal17) {
+  Comprobar(Tabla);
+  const QStringList claves = ClavesCatalogo(Columnas);
+  if (Motor == mbLocal) {
+    QList<TFieldDef> defs;
+    for (const TColumnaCatalogo& c : Columnas) {
+      TFieldDef d;
+      if (!ColumnaDeTipo(c.Tipo, c.Longitud, ConReal17, d.DataType, d.Size)) continue;
+      d.Name = c.Campo;
+      defs.append(d);
+    }
+    try {
+      return {SentenciaCrearTabla(mbLocal, Tabla, defs, claves)};
+    } catch (const EDatabaseError& e) {
+      throw ErrorBaseDatos(e.Mensaje);
+    }
+  }
+  QStringList lineas{QStringLiteral("CREATE TABLE ") + Tabla + QStringLiteral(" (")};
+  for (const TColumnaCatalogo& c : Columnas) {
+    TFieldType clase;
+    int tamano = 0;
+    if (!ColumnaDeTipo(c.Tipo, c.Longitud, ConReal17, clase, tamano)) continue;
+    QString linea = c.Campo + QLatin1Char(' ') + DeclaracionColumna(Motor, clase, tamano);
+    const int k = ClaseDeTipo(c.Tipo);
+    if (c.Clave && (c.Tipo == 1 || k == 2 || k == 3)) linea += QStringLiteral(" NOT NULL");
+    lineas.append(linea + QLatin1Char(','));
+  }
+  const QString listaClaves = claves.join(QLatin1Char(','));
+  if (Motor == mbFirebird) {
+    lineas << QStringLiteral("PRIMARY KEY (") + listaClaves + QLatin1Char(')') << QStringLiteral(")");
+    return {lineas.join(QLatin1Char('\n'))};
+  }
+  lineas << QStringLiteral(")");
+  return {lineas.join(QLatin1Char('\n')),
+          QStringLiteral("ALTER TABLE ") + Tabla + QStringLiteral(" ADD PRIMARY KEY (") + listaClaves + QLatin1Char(')')};
+}
+
+QString FicheroIndices(const QString& DiscoPrograma, const QString& RutaRaiz, const QString& Programa) {
+  return RutaPlataforma(DiscoPrograma + RutaRaiz + QStringLiteral("\\") + Programa + QStringLiteral("\\CONFIG\\") +
+                        Programa + QStringLiteral("_I.VZK"));
+}
+
+QList<TIndiceSecundario> LeerIndicesSecundarios(const QString& FicheroCatalogo, int NumeroFichero) {
+  QList<TIndiceSecundario> indices;
+  for (const QString& linea : LeerLineasFichero(FicheroCatalogo)) {
+    if (linea.trimmed().isEmpty() || linea.startsWith(QLatin1Char('#'))) continue;
+    if (TextoAEntero(Elemento(linea, kSep, 0).trimmed()) != NumeroFichero) continue;
+    TIndiceSecundario i;
+    i.Fichero = NumeroFichero;
+    i.Nombre = Elemento(linea, kSep, 1).trimmed();
+    for (const QString& c : Elemento(linea, kSep, 2).split(QLatin1Char(','), Qt::SkipEmptyParts))
+      i.Columnas.append(c.trimmed());
+    Comprobar(i.Nombre);
+    for (const QString& c : i.Columnas) Comprobar(c);
+    if (!i.Columnas.isEmpty()) indices.append(i);
+  }
+  return indices;
+}
+
+QString NombreIndiceTabla(const QString& Tabla, const QString& Indice) {
+  return Tabla + QLatin1Char('_') + Indice;
+}
+
+void CrearIndicesSecundarios(TConexionBD* Conexion, const QString& Tabla, const QList<TIndiceSecundario>& Indices) {
+  if (!Conexion || Indices.isEmpty()) return;
+  Comprobar(Tabla);
+  const TMotorBD motor = Conexion->Motor();
+  auto cita = [motor](const QString& n) { return motor == mbLocal ? QLatin1Char('"') + n + QLatin1Char('"') : n; };
+  for (const TIndiceSecundario& i : Indices) {
+    const QString nombre = NombreIndiceTabla(Tabla, i.Nombre);
+    Comprobar(nombre);
+    QString consulta;
+    QVariant buscado = nombre;
+    switch (motor) {
+      case mbLocal: consulta = QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name=?"); break;
+      case mbFirebird:
+        consulta = QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$INDEX_NAME=?");
+        buscado = nombre.toUpper();
+        break;
+      case mbSQLServer: consulta = QStringLiteral("SELECT name FROM sys.indexes WHERE name=?"); break;
+    }
+    if (!Ejecutar(Conexion, consulta, {buscado}).Filas.isEmpty()) continue;
+    QStringList cols;
+    for (const QString& c : i.Columnas) cols.append(cita(c));
+    Ejecutar(Conexion, QStringLiteral("CREATE INDEX ") + cita(nombre) + QStringLiteral(" ON ") + cita(Tabla) +
+                           QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')'));
+  }
+}
+
+bool CrearTablaFichero(const QString& NombreTabla, int NumeroFichero) {
+  TAplicacion& a = Aplicacion();
+  TConexionBD* conexion = nullptr;
+  TMotorBD motor;
+  if (EsFirebird(a.TipoBD)) {
+    conexion = a.BasedeDatosIB;
+    motor = mbFirebird;
+  } else if (EsSQLServer(a.TipoBD)) {
+    conexion = a.ConexionSQL;
+    motor = mbSQLServer;
+  } else {
+    return true;
+  }
+  const QList<TColumnaCatalogo> columnas = ColumnasCatalogo(a.CDSCampos, NumeroFichero);
+  for (const QString& s : SentenciasCrearTablaFichero(motor, NombreTabla, columnas, false)) Ejecutar(conexion, s);
+  CrearIndicesSecundarios(conexion, NombreTabla,
+                          LeerIndicesSecundarios(FicheroIndices(a.DiscoPrograma, a.RutaRaiz, a.Aplicacion), NumeroFichero));
+  return true;
+}
+
+void BorrarTabla(const QString& NombreTabla) {
+  TAplicacion& a = Aplicacion();
+  Comprobar(NombreTabla);
+  if (EsFirebird(a.TipoBD) || EsSQLServer(a.TipoBD)) {
+    TConexionBD* c = EsFirebird(a.TipoBD) ? static_cast<TConexionBD*>(a.BasedeDatosIB) : a.ConexionSQL;
+    try {
+      Ejecutar(c, QStringLiteral("DROP TABLE ") + NombreTabla);
+    } catch (const ErrorBaseDatos&) {
+      // A table that is not there is not an error.
+    }
+    return;
+  }
+  if (!EsLocal(a.TipoBD)) return;
+  if (!CodigoEmpresaValido(a.BDatos) || !EsIdentificadorSQL(a.Aplicacion)) return;
+  const QString carpeta = RutaPlataforma(a.DiscoDatos + a.RutaRaiz + QStringLiteral("\\") + a.Aplicacion +
+                                         QStringLiteral("\\DATOS\\") + a.BDatos);
+  if (!QFileInfo::exists(FicheroLocalDeCarpeta(carpeta))) return;
+  try {
+    Ejecutar(ConexionLocal(carpeta), QStringLiteral("DROP TABLE IF EXISTS \"") + NombreTabla + QLatin1Char('"'));
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+}
+
+bool CopiarTabla(int NumeroFichero, const QString& TablaOrigen, const QString& TablaDestino) {
+  TAplicacion& a = Aplicacion();
+  try {
+    Comprobar(TablaOrigen);
+    Comprobar(TablaDestino);
+    Ejecutar(a.BasedeDatosIB, QStringLiteral("INSERT INTO ") + TablaDestino + QStringLiteral(" SELECT * FROM ") +
+                                  TablaOrigen);
+    return false;
+  } catch (const std::exception&) {
+    // Record by record from the same file of the program's family database.
+  }
+  const int n = NumeroFichero;
+  TClientDataSet* consulta = nullptr;
+  try {
+    int posicion = 0;
+    for (int p = 1; p <= a.NumeroAplicaciones && p <= 100 && posicion == 0; ++p)
+      if (a.Aplicaciones[p] == a.Aplicacion) posicion = p;
+    const int origen = n + posicion * 1000;
+    int slot = 0;
+    a.AbrirFicheroAplicacion(n, slot);
+    a.AbrirFicheroAplicacion(origen);
+    const QString claves = ReemplazarTexto(slot > 0 ? a.Claves[slot] : QString(), QStringLiteral(";"),
+                                           QStringLiteral(","));
+    const QStringList nombres = claves.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    TDataSet* tabla = slot > 0 ? static_cast<TDataSet*>(a.FicherosIB[slot]) : nullptr;
+    consulta = AbrirConsulta(origen, claves, QStringLiteral("*"), 0);
+    if (!consulta) throw ErrorBaseDatos(QStringLiteral("No se puede leer el fichero ") + QString::number(origen));
+    for (consulta->First(); !consulta->Eof(); consulta->Next()) {
+      QStringList clave;
+      for (const QString& k : nombres) {
+        const TFieldType tipo = tabla ? DefinicionDeTipo(tabla, k) : ftUnknown;
+        const QVariant v = consulta->FieldByName(k)->Value();
+        if (tipo == ftInteger)
+          clave << QString::number(v.toLongLong());
+        else if (tipo == ftString || tipo == ftMemo)
+          clave << v.toString();
+        else if (tipo == ftFloat)
+          clave << TextoGeneral(v.toDouble(), 15);
+      }
+      const QString texto = clave.join(kSep);
+      CopiarRegistro(origen, n, texto, texto);
+    }
+    CerrarConsulta(consulta);
+  } catch (const std::exception&) {
+    if (consulta) CerrarConsulta(consulta);
+    return true;
+  }
+  return false;
+}
+
+int ContarFicheros(const QString& Programa, int Tipo) {
+  Q_UNUSED(Programa);
+  TAplicacion& a = Aplicacion();
+  int total = 0;
+  auto contar = [&](TDataSet* d, bool comun) {
+    if (!d || !d->Active()) return;
+    const TPosicion posicion = GuardarPosicion(d);
+    for (d->First(); !d->Eof(); d->Next()) {
+      const bool tem = Texto(d, "TEM").trimmed() == QLatin1String("*");
+      const bool qui = Texto(d, "QUI").trimmed() == QLatin1String("*");
+      bool cuenta = false;
+      switch (Tipo) {
+        case 0: cuenta = true; break;
+        case 1: cuenta = tem; break;
+        case 2: cuenta = comun || !qui; break;
+        case 3: cuenta = tem && (comun || !qui); break;
+        default: break;
+      }
+      if (cuenta) ++total;
+    }
+    RecuperarPosicion(d, posicion);
+  };
+  contar(a.CDSFicheros, false);
+  if (a.HayVZKComun) contar(a.CDSFicherosVZK, true);
+  return total;
+}

@@ -1,0 +1,448 @@
+// Tables made from the catalogues and kept in step with them: creation of
+// missing tables at opening, the structure check of a marked company (the
+// local engine's rebuild, the column changes on Firebird), table creation,
+// removal, copy and the file counts.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+#include <memory>
+
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "data/Tablas.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/db/TablaSQL.h"
+#include "platform/win/Rutas.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+
+namespace {
+
+const QString Y = QString(QChar(0x00FF));
+
+// A file catalogue line: COD, NOM, VIS, MAE, TEM, (ignored), QUI.
+QString Fichero(int cod, const QString& tem = QString(), const QString& qui = QString()) {
+  return QStringList{QString::number(cod), "Fichero", "*", "", tem, "", qui, "", "", "0", "0"}.join(Y);
+}
+// A field catalogue line: FIC, ORD, CAM, ..., TIP (7), LON (8), ..., CLA (13).
+QString Campo(int fic, int ord, const QString& cam, int tip, int lon, bool clave = false) {
+  QStringList l{QString::number(fic), QString::number(ord), cam, cam, cam, "", "", QString::number(tip),
+                QString::number(lon), "", "0", "", "", clave ? "*" : "", "", "", "0"};
+  return l.join(Y);
+}
+
+QString DeclaracionSqlite(TConexionBD* c, const QString& tabla) {
+  const TResultadoSQL r = c->Ejecutar("SELECT sql FROM sqlite_master WHERE type='table' AND name=?", {tabla});
+  return r.Filas.isEmpty() ? QString() : r.Filas.first().first().toString();
+}
+
+QStringList Nombres(const QList<TFieldDef>& defs) {
+  QStringList n;
+  for (const TFieldDef& d : defs) n << d.Name.toUpper();
+  return n;
+}
+
+// A company open on an engine, with the catalogues read from text files.
+class Estructura : public ::testing::Test {
+ protected:
+  void Preparar(TMotorBD motor) {
+    a = std::make_unique<TAplicacion>();
+    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
+    a->DiscoDatos = a->DiscoPrograma;
+    a->Aplicacion = "DUVURO";
+    a->BDatos = "EMP1";
+    a->RutaTemporales = raiz.RutaPuesto("TEMP");
+    QDir().mkpath(a->RutaTemporales);
+    a->ConexionTemporales = "TEMPORALES_" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QSqlDatabase::addDatabase("QSQLITE", a->ConexionTemporales);
+    if (motor == mbLocal) {
+      a->TipoBD = 11;
+      a->RutaDatos = raiz.Ruta("DUVURO/DATOS/EMP1");
+      QDir().mkpath(a->RutaDatos);
+      local = ConexionLocal(a->RutaDatos, true);
+    } else {
+      bd = std::make_unique<TBaseDatosPrueba>(mbFirebird, "EMP1");
+      a->TipoBD = 12;
+      a->BasedeDatosIB = bd->BaseFirebird();
+      a->BasedeDatosIBExt[45] = bd->BaseFirebird();
+      a->RutaDatos = bd->Raiz();
+    }
+  }
+  void TearDown() override {
+    if (a) {
+      delete a->CDSFicheros;
+      delete a->CDSCampos;
+      delete a->CDSFicherosVZK;
+      delete a->CDSCamposVZK;
+      a->CDSFicheros = a->CDSCampos = a->CDSFicherosVZK = a->CDSCamposVZK = nullptr;
+    }
+    a.reset();
+    CerrarConexionesLocales();
+  }
+  void Catalogo(const QStringList& ficheros, const QStringList& campos) {
+    raiz.Escribir("DUVURO/CONFIG/DUVURO_F.VZK", ficheros);
+    raiz.Escribir("DUVURO/CONFIG/DUVURO_C.VZK", campos);
+    delete a->CDSFicheros;
+    delete a->CDSCampos;
+    a->CDSFicheros = a->CrearTemporalFicheros("DUVURO", true);
+    a->CDSCampos = a->CrearTemporalCampos("DUVURO", 0);
+  }
+  void CatalogoComun(const QStringList& ficheros, const QStringList& campos) {
+    raiz.Escribir("VZKVZK/CONFIG/VZKVZK_F.VZK", ficheros);
+    raiz.Escribir("VZKVZK/CONFIG/VZKVZK_C.VZK", campos);
+    a->CDSFicherosVZK = a->CrearTemporalFicheros("VZKVZK", true);
+    a->CDSCamposVZK = a->CrearTemporalCampos("VZKVZK", 0);
+    a->HayVZKComun = true;
+  }
+  TConexionBD* Conexion() const { return local ? local : bd->Conexion(); }
+
+  TRaizTemporal raiz;
+  std::unique_ptr<TAplicacion> a;
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  TConexionBD* local = nullptr;
+};
+
+// ------------------------------------------------------------ local engine
+
+const QStringList kCampos6 = {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "NOM", 1, 10), Campo(6, 3, "IMP", 14, 0)};
+
+TEST_F(Estructura, SinMarcaSoloLasTemporales) {
+  Preparar(mbLocal);
+  Catalogo({Fichero(6), Fichero(50, "*")}, kCampos6 + QStringList{Campo(50, 1, "LIN", 2, 0, true), Campo(50, 2, "IMP", 14, 0)});
+  EXPECT_FALSE(a->ChequeodeFicheros());
+  EXPECT_FALSE(local->ExisteTabla("EMP1006"));
+  EXPECT_TRUE(a->FicherosTemporalesSqlIte.contains(50));
+  {
+    QSqlDatabase t = QSqlDatabase::database(a->ConexionTemporales);
+    EXPECT_EQ(t.databaseName(), RutaPlataforma(a->RutaTemporales + "\\EMP1.sdb"));
+    EXPECT_TRUE(t.tables().contains("EMP1050"));
+    QSqlQuery q(t);
+    ASSERT_TRUE(q.exec("SELECT sql FROM sqlite_master WHERE name='EMP1050'") && q.next());
+    EXPECT_EQ(q.value(0).toString(), "CREATE TABLE EMP1050 (\nLIN INTEGER NOT NULL, IMP DECIMAL(15,4)\n, PRIMARY KEY (LIN)\n)");
+    t.close();
+  }
+  a->ChequearEstructura = true;
+  EXPECT_FALSE(a->ChequeodeFicheros());
+  ASSERT_TRUE(local->ExisteTabla("EMP1006"));
+  EXPECT_EQ(local->ClavePrimaria("EMP1006"), QStringList{"COD"});
+  // Deleted, it comes back only with the mark.
+  local->Ejecutar("DROP TABLE \"EMP1006\"");
+  a->ChequearEstructura = false;
+  a->ChequeodeFicheros();
+  EXPECT_FALSE(local->ExisteTabla("EMP1006"));
+}
+
+struct CasoReconstruccion {
+  const char* nombre;
+  int longitud;
+  bool reconstruye;
+};
+class EstructuraLongitud : public Estructura, public ::testing::WithParamInterface<CasoReconstruccion> {};
+
+TEST_P(EstructuraLongitud, TextoDeIgualLongitudNoEsDiferencia) {
+  Preparar(mbLocal);
+  local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NOM\" VARCHAR(10), \"IMP\" REAL, "
+                  "PRIMARY KEY (\"COD\"))");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('A', 'Uno', 1.5)");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "NOM", 1, GetParam().longitud),
+                          Campo(6, 3, "IMP", 14, 0)});
+  a->ChequearEstructura = true;
+  EXPECT_FALSE(a->ChequearEstructuraFicheros());
+  const QString sql = DeclaracionSqlite(local, "EMP1006");
+  EXPECT_EQ(sql.contains("COLLATE RTRIM"), GetParam().reconstruye) << sql.toStdString();
+  const TResultadoSQL r = local->Ejecutar("SELECT COD, NOM, IMP FROM \"EMP1006\"");
+  ASSERT_EQ(r.Filas.size(), 1);
+  EXPECT_EQ(r.Filas[0][1].toString(), "Uno");
+  EXPECT_DOUBLE_EQ(r.Filas[0][2].toDouble(), 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estructura, EstructuraLongitud,
+                         ::testing::Values(CasoReconstruccion{"Igual", 10, false},
+                                           CasoReconstruccion{"MasLarga", 12, true}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Estructura, ColumnaDeMasYColumnaNuevaEnMedioPorNombre) {
+  Preparar(mbLocal);
+  local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NOM\" VARCHAR(10), \"IMP\" REAL, "
+                  "\"SOB\" INTEGER, PRIMARY KEY (\"COD\"))");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('A', 'Uno', 1.5, 7)");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('B', 'Dos', 2.25, 8)");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "FEC", 4, 0), Campo(6, 3, "NOM", 1, 10),
+                          Campo(6, 4, "IMP", 14, 0)});
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Nombres(local->Definiciones("EMP1006")), QStringList({"COD", "FEC", "NOM", "IMP"}));
+  const TResultadoSQL r = local->Ejecutar("SELECT COD, FEC, NOM, IMP FROM \"EMP1006\" ORDER BY COD");
+  ASSERT_EQ(r.Filas.size(), 2);
+  EXPECT_TRUE(r.Filas[1][1].isNull());
+  EXPECT_EQ(r.Filas[1][2].toString(), "Dos");
+  EXPECT_DOUBLE_EQ(r.Filas[1][3].toDouble(), 2.25);
+  EXPECT_FALSE(local->ExisteTabla("TEMP006"));
+}
+
+TEST_F(Estructura, MarcadorReconstruyeUnaVezYSeBorra) {
+  Preparar(mbLocal);
+  for (const char* t : {"EMP1006", "EMP1007"})
+    local->Ejecutar(QString("CREATE TABLE \"%1\" (\"COD\" VARCHAR(10) NOT NULL, PRIMARY KEY (\"COD\"))").arg(t));
+  Catalogo({Fichero(6), Fichero(7)}, {Campo(6, 1, "COD", 1, 10, true), Campo(7, 1, "COD", 1, 10, true)});
+  raiz.Escribir("DUVURO/DATOS/EMP1/PROCESAR.TXT", {"*"});
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_FALSE(QFile::exists(raiz.Ruta("DUVURO/DATOS/EMP1/PROCESAR.TXT")));
+  for (const char* t : {"EMP1006", "EMP1007"}) EXPECT_TRUE(DeclaracionSqlite(local, t).contains("COLLATE RTRIM")) << t;
+}
+
+TEST_F(Estructura, CatalogoVacioDejaLaTabla) {
+  Preparar(mbLocal);
+  local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NOM\" VARCHAR(5), PRIMARY KEY (\"COD\"))");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('A', 'Uno')");
+  Catalogo({Fichero(6)}, {});
+  raiz.Escribir("DUVURO/DATOS/EMP1/PROCESAR.TXT", {"*"});
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"El fichero EMP1006 no tiene campos en el catálogo|No se cambia su estructura"});
+  EXPECT_EQ(Nombres(local->Definiciones("EMP1006")), QStringList({"COD", "NOM"}));
+  EXPECT_EQ(local->Ejecutar("SELECT COUNT(*) FROM \"EMP1006\"").Filas[0][0].toInt(), 1);
+}
+
+TEST_F(Estructura, ReconstruccionFallidaDejaLaTablaVieja) {
+  Preparar(mbLocal);
+  local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NOM\" VARCHAR(5), PRIMARY KEY (\"COD\"))");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('A', 'Igual')");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('B', 'Igual')");
+  // The key moves to a column whose values repeat: the copy is refused.
+  Catalogo({Fichero(6)}, {Campo(6, 1, "NOM", 1, 5, true), Campo(6, 2, "COD", 1, 10)});
+  raiz.Escribir("DUVURO/DATOS/EMP1/PROCESAR.TXT", {"*"});
+  a->ChequearEstructura = true;
+  EXPECT_THROW(a->ChequearEstructuraFicheros(), ErrorBaseDatos);
+  EXPECT_EQ(a->MensajeProceso, "Cambiando Estructura del Fichero 6");
+  EXPECT_EQ(local->ClavePrimaria("EMP1006"), QStringList{"COD"});
+  EXPECT_EQ(local->Ejecutar("SELECT COUNT(*) FROM \"EMP1006\"").Filas[0][0].toInt(), 2);
+  EXPECT_FALSE(local->ExisteTabla("TEMP006"));
+  // The marker stays for the next check.
+  EXPECT_TRUE(QFile::exists(raiz.Ruta("DUVURO/DATOS/EMP1/PROCESAR.TXT")));
+}
+
+TEST_F(Estructura, IndicesSecundariosConLasTablas) {
+  Preparar(mbLocal);
+  raiz.Escribir("DUVURO/CONFIG/DUVURO_I.VZK", {"6" + Y + "NOM" + Y + "NOM,IMP"});
+  Catalogo({Fichero(6)}, kCampos6);
+  a->ChequearEstructura = true;
+  a->ChequeodeFicheros();
+  const TResultadoSQL r = local->Ejecutar("SELECT sql FROM sqlite_master WHERE type='index' AND name='EMP1006_NOM'");
+  ASSERT_EQ(r.Filas.size(), 1);
+  EXPECT_EQ(r.Filas[0][0].toString(), "CREATE INDEX \"EMP1006_NOM\" ON \"EMP1006\" (\"NOM\", \"IMP\")");
+}
+
+// ---------------------------------------------------------------- Firebird
+
+TEST_F(Estructura, FirebirdCreaLaQueFaltaYDejaLaQueExiste) {
+  Preparar(mbFirebird);
+  bd->CrearTabla("EMP1006", {Definicion("COD", ftString, 10), Definicion("NOM", ftString, 10), Definicion("IMP", ftFloat)},
+                 {"COD"});
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 (COD, NOM, IMP) VALUES ('A', 'Uno', 1)");
+  Catalogo({Fichero(6), Fichero(7)}, kCampos6 + QStringList{Campo(7, 1, "EJE", 2, 0, true), Campo(7, 2, "IMP", 14, 0)});
+  a->ChequearEstructura = true;
+  a->ChequeodeFicheros();
+  EXPECT_EQ(bd->Conexion()->Ejecutar("SELECT COUNT(*) FROM EMP1006").Filas[0][0].toInt(), 1);
+  ASSERT_TRUE(bd->Conexion()->ExisteTabla("EMP1007"));
+  EXPECT_EQ(bd->Conexion()->ClavePrimaria("EMP1007"), QStringList{"EJE"});
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1007 (EJE, IMP) VALUES (99999999999, 1234.5678)");
+  const TResultadoSQL r = bd->Conexion()->Ejecutar("SELECT EJE FROM EMP1007 WHERE IMP = ?", {1234.5678});
+  ASSERT_EQ(r.Filas.size(), 1);
+  EXPECT_EQ(r.Filas[0][0].toLongLong(), 99999999999LL);
+}
+
+TEST_F(Estructura, FirebirdAmpliaConvierteYBorraColumnas) {
+  Preparar(mbFirebird);
+  bd->CrearTabla("EMP1006", {Definicion("COD", ftString, 10), Definicion("ANC", ftString, 30),
+                             Definicion("EST", ftString, 50), Definicion("NUM", ftString, 10),
+                             Definicion("MAL", ftString, 10), Definicion("SOB", ftInteger)},
+                 {"COD"});
+  const QString largo = QString(45, 'x');
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 VALUES ('A', 'ancho', ?, ' 42', 'no es', 1)", {largo});
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 VALUES ('B', 'b', 'corto', '7', '8', 2)");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "ANC", 1, 40), Campo(6, 3, "EST", 1, 40),
+                          Campo(6, 4, "NUM", 2, 0), Campo(6, 5, "MAL", 2, 0), Campo(6, 6, "NUE", 14, 0)});
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  const QList<TFieldDef> defs = bd->Conexion()->Definiciones("EMP1006");
+  EXPECT_EQ(Nombres(defs), QStringList({"COD", "ANC", "EST", "NUM", "MAL", "NUE"}));
+  EXPECT_EQ(defs.at(1).Size, 40);
+  EXPECT_EQ(defs.at(2).Size, 40);
+  EXPECT_EQ(defs.at(3).DataType, ftInteger);
+  // A text that is not a number keeps its column as it was.
+  EXPECT_EQ(defs.at(4).DataType, ftString);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al intentar transformar el campo MAL del fichero EMP1006|"});
+  const TResultadoSQL r = bd->Conexion()->Ejecutar("SELECT ANC, EST, NUM, MAL FROM EMP1006 ORDER BY COD");
+  EXPECT_EQ(r.Filas[0][0].toString(), "ancho");
+  EXPECT_EQ(r.Filas[0][1].toString(), QString(40, 'x'));
+  EXPECT_EQ(r.Filas[0][2].toLongLong(), 42);
+  EXPECT_EQ(r.Filas[0][3].toString(), "no es");
+  EXPECT_EQ(r.Filas[1][1].toString(), "corto");
+  EXPECT_EQ(r.Filas[1][2].toLongLong(), 7);
+}
+
+TEST_F(Estructura, FirebirdClaveNoSeConvierte) {
+  Preparar(mbFirebird);
+  bd->CrearTabla("EMP1006", {Definicion("COD", ftString, 10), Definicion("NOM", ftString, 10)}, {"COD"});
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 VALUES ('12', 'x')");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 5, true), Campo(6, 2, "NOM", 1, 10)});
+  a->ChequearEstructura = true;
+  EXPECT_NO_THROW(a->ChequearEstructuraFicheros());
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al intentar transformar el campo COD del fichero EMP1006|"});
+  EXPECT_EQ(Nombres(bd->Conexion()->Definiciones("EMP1006")), QStringList({"COD", "NOM"}));
+  EXPECT_EQ(bd->Conexion()->ClavePrimaria("EMP1006"), QStringList{"COD"});
+  EXPECT_EQ(bd->Conexion()->Ejecutar("SELECT COD FROM EMP1006").Filas[0][0].toString(), "12");
+}
+
+TEST_F(Estructura, FirebirdTablaComunNoLaDeLaEmpresa) {
+  Preparar(mbFirebird);
+  for (const char* t : {"EMP1002", "VZK002"})
+    bd->CrearTabla(t, {Definicion("COD", ftInteger), Definicion("NOM", ftString, 10)}, {"COD"});
+  Catalogo({}, {});
+  CatalogoComun({Fichero(2)}, {Campo(2, 1, "COD", 2, 0, true), Campo(2, 2, "NOM", 1, 20)});
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(bd->Conexion()->Definiciones("VZK002").at(1).Size, 20);
+  EXPECT_EQ(bd->Conexion()->Definiciones("EMP1002").at(1).Size, 10);
+}
+
+TEST_F(Estructura, FirebirdTemporalEnLaBaseDeTrabajo) {
+  Preparar(mbFirebird);
+  Catalogo({Fichero(50, "*")}, {Campo(50, 1, "LIN", 2, 0, true)});
+  for (int vez = 0; vez < 2; ++vez) {
+    a->ChequeodeFicheros();
+    QSqlDatabase t = QSqlDatabase::database(a->ConexionTemporales);
+    EXPECT_TRUE(t.tables().contains("EMP1050"));
+    t.close();
+  }
+  EXPECT_EQ(a->FicherosTemporalesSqlIte, QList<int>({50, 50}));
+  EXPECT_FALSE(bd->Conexion()->ExisteTabla("EMP1050"));
+}
+
+// ------------------------------------------------- creation, removal, copy
+
+TEST(SentenciasTabla, LineasPorMotor) {
+  const QList<TColumnaCatalogo> cols = {{"COD", 1, 6, true}, {"IMP", 14, 0, false}};
+  EXPECT_EQ(SentenciasCrearTablaFichero(mbFirebird, "X", cols, false),
+            QStringList{"CREATE TABLE X (\nCOD VARCHAR(6) NOT NULL,\nIMP DOUBLE PRECISION,\nPRIMARY KEY (COD)\n)"});
+  EXPECT_EQ(SentenciasCrearTablaFichero(mbSQLServer, "X", cols, false),
+            QStringList({"CREATE TABLE X (\nCOD VARCHAR(6) NOT NULL,\nIMP FLOAT(53),\n)",
+                         "ALTER TABLE X ADD PRIMARY KEY (COD)"}));
+  const QList<TColumnaCatalogo> otras = {
+      {"EJE", 2, 0, true}, {"COD", 3, 0, true}, {"MAR", 5, 0, true}, {"SIN", 0, 0, true}, {"NO", 16, 0, false},
+      {"R17", 17, 0, false}, {"MEM", 11, 0, false}};
+  EXPECT_EQ(SentenciasCrearTablaFichero(mbFirebird, "Y", otras, false),
+            QStringList{"CREATE TABLE Y (\nEJE BIGINT NOT NULL,\nCOD DOUBLE PRECISION NOT NULL,\nMAR VARCHAR(1),\n"
+                        "MEM BLOB SUB_TYPE TEXT,\nPRIMARY KEY (EJE,COD,MAR,SIN)\n)"});
+  EXPECT_TRUE(SentenciasCrearTablaFichero(mbFirebird, "Y", otras, true).first().contains("R17 DOUBLE PRECISION,"));
+  EXPECT_ANY_THROW(SentenciasCrearTablaFichero(mbFirebird, "X; DROP", cols, false));
+}
+
+class Tablas : public Estructura {};
+
+TEST_F(Tablas, CrearTablaFicheroEnFirebird) {
+  Preparar(mbFirebird);
+  Catalogo({Fichero(6), Fichero(8)}, {Campo(6, 1, "COD", 1, 6, true), Campo(6, 2, "IMP", 14, 0),
+                                      Campo(8, 1, "SIN", 0, 0, true), Campo(8, 2, "IMP", 14, 0)});
+  EXPECT_TRUE(CrearTablaFichero("EMP2006", 6));
+  EXPECT_EQ(bd->Conexion()->ClavePrimaria("EMP2006"), QStringList{"COD"});
+  EXPECT_THROW(CrearTablaFichero("EMP2006", 6), ErrorBaseDatos);
+  EXPECT_THROW(CrearTablaFichero("EMP2008", 8), ErrorBaseDatos);
+
+  EXPECT_NO_THROW(BorrarTabla("NOEXISTE"));
+  BorrarTabla("EMP2006");
+  EXPECT_FALSE(bd->Conexion()->ExisteTabla("EMP2006"));
+}
+
+TEST_F(Tablas, CopiarTablaEnBloque) {
+  Preparar(mbFirebird);
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 6, true), Campo(6, 2, "IMP", 14, 0)});
+  CrearTablaFichero("EMP1006", 6);
+  CrearTablaFichero("EMP2006", 6);
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 VALUES ('A', 1.25)");
+  EXPECT_FALSE(CopiarTabla(6, "EMP1006", "EMP2006"));
+  EXPECT_EQ(bd->Conexion()->Ejecutar("SELECT IMP FROM EMP2006 WHERE COD = 'A'").Filas[0][0].toDouble(), 1.25);
+  EXPECT_EQ(a->TablaFic, 0);
+}
+
+TEST_F(Tablas, LocalNoCreaYBorraDelFicheroDeLaCarpeta) {
+  Preparar(mbLocal);
+  Catalogo({Fichero(6)}, kCampos6);
+  EXPECT_TRUE(CrearTablaFichero("EMP1006", 6));
+  EXPECT_FALSE(local->ExisteTabla("EMP1006"));
+  local->Ejecutar("CREATE TABLE \"EMP1009\" (\"COD\" INTEGER)");
+  BorrarTabla("EMP1009");
+  EXPECT_FALSE(local->ExisteTabla("EMP1009"));
+  EXPECT_NO_THROW(BorrarTabla("EMP1009"));
+}
+
+struct CasoContar {
+  int tipo;
+  bool comun;
+  int esperado;
+};
+class ContarFicherosTest : public Estructura, public ::testing::WithParamInterface<CasoContar> {};
+
+TEST_P(ContarFicherosTest, PorClase) {
+  Preparar(mbLocal);
+  // Catalogues as the opening loads them: COD, TEM and QUI.
+  auto catalogo = [](const QList<QStringList>& filas) {
+    auto* d = new TClientDataSet;
+    d->AddFieldDef("COD", ftInteger);
+    d->AddFieldDef("TEM", ftString, 1);
+    d->AddFieldDef("QUI", ftString, 1);
+    d->AddPrimaryIndex("COD");
+    d->CreateDataSet();
+    for (const QStringList& f : filas) {
+      d->Insert();
+      for (int i = 0; i < 3; ++i) d->FijarValorCampo(i, i == 0 ? QVariant(f[0].toInt()) : QVariant(f[i]));
+      d->Post();
+    }
+    return d;
+  };
+  QList<QStringList> f;
+  for (int i = 1; i <= 10; ++i) f << QStringList{QString::number(i), i <= 4 ? "*" : "", i >= 8 ? "*" : ""};
+  a->CDSFicheros = catalogo(f);
+  a->CDSFicherosVZK = catalogo({{"1", "*", ""}, {"2", "", ""}, {"3", "", ""}, {"4", "", "*"}});
+  a->HayVZKComun = GetParam().comun;
+  EXPECT_EQ(ContarFicheros("DUVURO", GetParam().tipo), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablas, ContarFicherosTest,
+                         ::testing::Values(CasoContar{0, true, 14}, CasoContar{0, false, 10}, CasoContar{1, true, 5},
+                                           CasoContar{2, true, 11}, CasoContar{2, false, 7}, CasoContar{3, true, 5},
+                                           CasoContar{3, false, 4}));
+
+// Every table of the shipped catalogues is created on each engine that runs
+// here: reserved words, bad lengths and key mistakes show at once.
+class CatalogosInstalados : public Estructura, public ::testing::WithParamInterface<TMotorBD> {};
+
+TEST_P(CatalogosInstalados, CreanSusTablas) {
+  Preparar(GetParam());
+  raiz.CopiarInstalacion();
+  a->CDSFicheros = a->CrearTemporalFicheros("DUVURO", true);
+  a->CDSCampos = a->CrearTemporalCampos("DUVURO", 0);
+  if (QFile::exists(raiz.Ruta("VZKVZK/CONFIG/VZKVZK_F.VZK"))) {
+    a->CDSFicherosVZK = a->CrearTemporalFicheros("VZKVZK", true);
+    a->CDSCamposVZK = a->CrearTemporalCampos("VZKVZK", 0);
+    a->RutaDatosVZK = raiz.Ruta("VZKVZK/DATOS/VZK");
+    QDir().mkpath(a->RutaDatosVZK);
+    a->HayVZKComun = true;
+  }
+  a->ChequearEstructura = true;
+  EXPECT_NO_THROW(a->ChequeodeFicheros()) << a->MensajeProceso.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CatalogosInstalados, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& info) { return std::string(info.param == mbLocal ? "Local" : "Firebird"); });
+
+}  // namespace
