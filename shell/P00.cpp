@@ -97,6 +97,9 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
 
   TAplicacion* aplicacion = Aplicacion1;
   Pasos.Inicializar = [aplicacion] { return aplicacion->Inicializar(); };
+  Pasos.GestionarUsuarios = [aplicacion] { return aplicacion->GestionarUsuarios(); };
+  Pasos.LeerBasesdeDatos = [aplicacion] { return aplicacion->LeerBasesdeDatos(); };
+  Pasos.SalidaBasedeDatos = [aplicacion](const QString& BD) { return aplicacion->SalidaBasedeDatos(BD); };
 
   fabrica.Colocar = [this](TFormulario& Formulario) {
     QMdiSubWindow* sub = area->addSubWindow(&Formulario);
@@ -174,6 +177,8 @@ bool TF00::FormShow() {
   }
   const int empresas = Pasos.LeerBasesdeDatos();
   if (fin) return false;
+  if (!Aplicacion1->TituloAplicacion.isEmpty())
+    QGuiApplication::setApplicationDisplayName(Aplicacion1->TituloAplicacion);
   if (empresas == 1) {
     MostrarSplash();
     return IniciarAplicacion();

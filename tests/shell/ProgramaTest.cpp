@@ -32,6 +32,7 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   bool vista = false;
   QString titulo;
   QString rutaModelos;
+  QString empresa;
   TOpcionesPrograma opciones;
   opciones.VentanasMensaje = false;
   opciones.ServiciosEscritorio = false;
@@ -40,6 +41,7 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
     vista = principal.isVisible() && principal.AreaTrabajo() != nullptr;
     titulo = principal.windowTitle();
     rutaModelos = principal.Datos().Modelos;
+    empresa = principal.Aplicacion1->BDatos;
     principal.resize(1024, 700);
     const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
     QDir().mkpath(carpeta);
@@ -53,6 +55,10 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   EXPECT_TRUE(vista);
   EXPECT_EQ(titulo, QStringLiteral("Contabilidad General"));
   EXPECT_EQ(rutaModelos, raiz.Ruta(QStringLiteral("DUVURO/DUVURO.RAV")));
+  // The shipped demonstration company is the only one: it is chosen
+  // without asking.
+  EXPECT_EQ(empresa, QStringLiteral("DEMO"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(F00(), nullptr);
   DatosPrincipal().Reiniciar();
 }
