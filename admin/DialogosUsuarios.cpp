@@ -1,0 +1,56 @@
+#include "admin/DialogosUsuarios.h"
+
+#include "admin/FormularioAcercade.h"
+#include "admin/FormularioContrasena.h"
+#include "admin/FormularioUsuario.h"
+#include "app/Aplicacion.h"
+#include "shell/P00.h"
+
+TDialogosUsuarios::TDialogosUsuarios(QWidget* Propietario, TAplicacion* Aplicacion, TDialogosAplicacion* Resto)
+    : QObject(Propietario), propietario(Propietario), aplicacion(Aplicacion), resto(Resto) {}
+
+int TDialogosUsuarios::FormularioUsuario(const TPeticionUsuario& Peticion,
+                                         const std::function<bool(int Usuario, const QString& Clave)>& Comprobar) {
+  TFormularioUsuario f;
+  f.Aplicacion = aplicacion;
+  f.HayUsuarios = Peticion.HayUsuarios;
+  f.HayAdministrador = Peticion.HayAdministrador;
+  f.UsuarioEntrada = Peticion.HayUsuarios ? Peticion.UsuarioEntrada : -1;
+  f.Comprobar = Comprobar;
+  f.Execute(propietario);
+  return f.Usuario;
+}
+
+TRespuestaSaaS TDialogosUsuarios::FormularioSaaS(const TPeticionSaaS& Peticion) {
+  return resto ? resto->FormularioSaaS(Peticion) : TRespuestaSaaS();
+}
+
+void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
+  if (Clase == QLatin1String("TFormularioAcercade")) {
+    TFormularioAcercade f;
+    f.Execute(propietario);
+    return;
+  }
+  if (resto) resto->EjecutarDialogo(Clase);
+}
+
+void TDialogosUsuarios::MostrarVisorPDF(const QString& Fichero) {
+  if (resto) resto->MostrarVisorPDF(Fichero);
+}
+
+bool TDialogosUsuarios::PedirContrasena(const QString& Contrasena, int Tipo) {
+  TFormularioContrasena f;
+  f.Contrasena = Contrasena;
+  f.Tipo = Tipo;
+  f.Execute(propietario);
+  return f.Valido;
+}
+
+void InstalarDialogosUsuarios(TF00& Principal) {
+  TAplicacion* aplicacion = Principal.Aplicacion1;
+  auto* dialogos = new TDialogosUsuarios(&Principal, aplicacion, aplicacion ? aplicacion->Dialogos : nullptr);
+  if (aplicacion) aplicacion->Dialogos = dialogos;
+  Principal.DialogoContrasena = [dialogos](const QString& Contrasena, int Tipo) {
+    return dialogos->PedirContrasena(Contrasena, Tipo);
+  };
+}

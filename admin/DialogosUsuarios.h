@@ -1,0 +1,38 @@
+#pragma once
+// The login window, the password prompt and the about box as the
+// application object and the main window reach them. What is not theirs
+// (the hosted login, the other utilities' dialogs, the PDF viewer) goes on
+// to the dialogs installed before.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "app/DialogosAplicacion.h"
+
+class TAplicacion;
+class TF00;
+
+class TDialogosUsuarios final : public QObject, public TDialogosAplicacion {
+ public:
+  TDialogosUsuarios(QWidget* Propietario, TAplicacion* Aplicacion, TDialogosAplicacion* Resto);
+
+  int FormularioUsuario(const TPeticionUsuario& Peticion,
+                        const std::function<bool(int Usuario, const QString& Clave)>& Comprobar) override;
+  TRespuestaSaaS FormularioSaaS(const TPeticionSaaS& Peticion) override;
+  void EjecutarDialogo(const QString& Clase) override;
+  void MostrarVisorPDF(const QString& Fichero) override;
+
+  // The password prompt: true when the typed text is Contrasena.
+  bool PedirContrasena(const QString& Contrasena, int Tipo);
+
+ private:
+  QPointer<QWidget> propietario;
+  TAplicacion* aplicacion = nullptr;
+  TDialogosAplicacion* resto = nullptr;
+};
+
+// Installs them on the main window (its company-password window) and on its
+// application object (its dialogs); call once the main window is built and
+// before its start-up runs.
+void InstalarDialogosUsuarios(TF00& Principal);
