@@ -21,17 +21,9 @@
 #include "support/BaseDatosPrueba.h"
 #include "support/ImprimirQt.h"
 
-// Values and rows in the failure messages.
+// Values in the failure messages.
 inline void PrintTo(const QVariant& v, std::ostream* os) {
   *os << v.typeName() << "(" << v.toString().toStdString() << ")";
-}
-inline void PrintTo(const QVariantList& l, std::ostream* os) {
-  *os << "{";
-  for (const QVariant& v : l) {
-    PrintTo(v, os);
-    *os << " ";
-  }
-  *os << "}";
 }
 
 namespace registros_prueba {
