@@ -92,6 +92,10 @@ TEST_F(Conexion, FirebirdEmbebidoCreaLaEmpresaYLaComunUnaVez) {
   const QVariant juego =
       a->BasedeDatosIB->Ejecutar("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE").Filas.value(0).value(0);
   EXPECT_EQ(juego.toString().trimmed(), "UTF8");
+  const QVariantList mon =
+      a->BasedeDatosIB->Ejecutar("SELECT MON$PAGE_SIZE, MON$FORCED_WRITES FROM MON$DATABASE").Filas.value(0);
+  EXPECT_EQ(mon.value(0).toInt(), 4096);
+  EXPECT_EQ(mon.value(1).toInt(), 1) << "forced writes on";
   a->BasedeDatosIB->Ejecutar("CREATE TABLE EMP1006 (COD BIGINT NOT NULL PRIMARY KEY)");
   a->BasedeDatosIB->Ejecutar("INSERT INTO EMP1006 VALUES (?)", {7});
 
