@@ -1,9 +1,10 @@
 // The program's main: the Qt application, every folder's screens for the
-// screen factory, and the program body.
+// screen factory, the folders' dialogs, and the program body.
 
 #include <QApplication>
 #include <QGuiApplication>
 
+#include "admin/DialogosUsuarios.h"
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"
 
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
   TOpcionesPrograma opciones;
   // With no display (offscreen) the messages go to the error output.
   opciones.VentanasMensaje = QGuiApplication::platformName() != QLatin1String("offscreen");
+  // The login window, the company password and the about box.
+  opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
   return EjecutarPrograma(registro, opciones);
 }

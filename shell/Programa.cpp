@@ -67,6 +67,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
   principal->FSplash = splash.get();
   principal->Aplicacion1->InformacionSistema = Opciones.Sistema ? Opciones.Sistema : &sistema;
   principal->Aplicacion1->Parametros = QCoreApplication::arguments().mid(1);
+  if (Opciones.AlCrear) Opciones.AlCrear(*principal);
 
   int resultado = 0;
   bool seguir = false;

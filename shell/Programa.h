@@ -17,6 +17,9 @@ struct TOpcionesPrograma {
   bool ServiciosEscritorio = true;
   // The machine's screen and printers; null: as the display reports them.
   TInformacionSistema* Sistema = nullptr;
+  // Run once the main window is built, before its start-up (the dialogs of
+  // the screen folders are installed here).
+  std::function<void(TF00& Principal)> AlCrear;
   // Run once the message loop has started with the main window shown.
   std::function<void(TF00& Principal)> AlEntrar;
 };

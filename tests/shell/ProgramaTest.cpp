@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Aplicacion.h"
+#include "admin/DialogosUsuarios.h"
 #include "app/DatosPrincipal.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
@@ -37,6 +38,7 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   opciones.VentanasMensaje = false;
   opciones.ServiciosEscritorio = false;
   opciones.Sistema = &sistema;
+  opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
   opciones.AlEntrar = [&](TF00& principal) {
     vista = principal.isVisible() && principal.AreaTrabajo() != nullptr;
     titulo = principal.windowTitle();
