@@ -558,9 +558,6 @@ class TAplicacion : public QObject {
   // ---- Opening a company ----
   // True when the opening failed; SoloAbrir skips the full-opening steps.
   bool Abrir(bool SoloAbrir);
-  // The start-up after Inicializar: login, company choice and opening;
-  // failures are shown ("Error en proceso: "...). True: the program ends.
-  bool IniciarAplicacion();
   // The company password was refused at the last opening.
   bool ContrasenaRechazada = false;
 
