@@ -101,7 +101,8 @@ void Codigo(int NumeroFichero, const QString& Valores, QVariant& Resultado, bool
     t.Tabla->Open();
   }
   const TSentenciaConsulta s =
-      SentenciaSiguienteCodigo(t.Forma, t.Tabla->TableName(), a->SepFicheros, claves, tipos, valores, anterior);
+      SentenciaSiguienteCodigo(t.Forma, t.Tabla->TableName(), t.Forma == fcParadox ? QStringLiteral("\"") : QString(),
+                               claves, tipos, valores, anterior);
   const TResultadoSQL r = Ejecutar(t.Tabla->Conexion(), s);
   const int n = static_cast<int>(claves.size());
   if (anterior) {
