@@ -60,6 +60,13 @@ TEST_P(Borrar, PorClaveBorraSoloEseRegistroYLoEncola) {
   BorrarRegistro2Claves(6, 2014, "A1");
   EXPECT_EQ(Documentos(), QStringList({"2014/A2", "2014/O'N", "2015/A1"}));
   EXPECT_EQ(Cola(), QStringList({"6:2014,A1,,,,:B"}));
+  if (GetParam() == mbFirebird) {
+    // Committed at once: another workstation sees it.
+    TIBDatabase otra;
+    otra.setDatabaseName(e->bd->FicheroFirebird());
+    otra.Open();
+    EXPECT_EQ(otra.Ejecutar("SELECT COUNT(*) FROM EMP1006").Filas.value(0).value(0).toInt(), 3);
+  }
   // A quote in a text key reaches exactly that record.
   BorrarRegistro2Claves(6, 2014, "O'N");
   EXPECT_EQ(Documentos(), QStringList({"2014/A2", "2015/A1"}));
