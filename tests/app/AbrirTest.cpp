@@ -147,6 +147,27 @@ TEST_F(Abrir, PrimerArranqueDeLaInstalacionMinima) {
   EXPECT_EQ(ContarFilas(Comun(), QStringLiteral("SELECT COUNT(*) FROM VZK006 WHERE TIP = 1 AND USU = 1")), 1);
 }
 
+TEST_F(Abrir, PrimerArranqueEnFirebird) {
+  PrepararFirebirdPruebas();
+  raiz.Escribir(QStringLiteral("INSTALL.VZK"), {"TIPOBD=2"});
+  Arrancar();
+  ASSERT_EQ(a->TipoBD, 12);
+  ASSERT_EQ(a->LeerBasesdeDatos(), 1);
+  ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+  ASSERT_NE(a->BasedeDatosIB, nullptr);
+  const auto tablas = a->BasedeDatosIB->Ejecutar(
+      QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$RELATION_NAME STARTING WITH 'DEMO'"));
+  ASSERT_EQ(tablas.Filas.size(), 1);
+  EXPECT_GT(tablas.Filas[0][0].toInt(), 0);
+  // The data folder of a Firebird installation holds every company's file.
+  EXPECT_EQ(raiz.Leer(QStringLiteral("DUVURO/DATOS/DEMOENT.TXT")), QStringList({"20240315"}));
+  for (const QString& l : raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK"))) {
+    if (l.startsWith(QLatin1String("BDDEMO="))) {
+      EXPECT_TRUE(l.mid(7).split(Y).value(9).isEmpty()) << l.toStdString();
+    }
+  }
+}
+
 TEST_F(Abrir, ConElMenuClasicoLaVentanaRecibeElMenuConLasUtilidades) {
   Arrancar({Entrada("ABC", "Empresa A")});
   a->MenuoRibbon = false;
