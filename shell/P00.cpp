@@ -100,6 +100,7 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   Pasos.GestionarUsuarios = [aplicacion] { return aplicacion->GestionarUsuarios(); };
   Pasos.LeerBasesdeDatos = [aplicacion] { return aplicacion->LeerBasesdeDatos(); };
   Pasos.SalidaBasedeDatos = [aplicacion](const QString& BD) { return aplicacion->SalidaBasedeDatos(BD); };
+  Pasos.Abrir = [aplicacion](bool SoloAbrir) { return aplicacion->Abrir(SoloAbrir); };
 
   fabrica.Colocar = [this](TFormulario& Formulario) {
     QMdiSubWindow* sub = area->addSubWindow(&Formulario);
@@ -409,9 +410,11 @@ void TF00::EstiloSugerencias(const QString& Fuente, int Tamano, bool Negrita, TC
   QToolTip::setPalette(paleta);
 }
 
-void TF00::MostrarRibbon(bool Visible) { ribbon->setVisible(Visible); }
+// The ribbon is not built yet: its bar stays hidden.
+void TF00::MostrarRibbon(bool Visible) { ribbon->setVisible(Visible && !ribbon->actions().isEmpty()); }
 
-void TF00::MostrarBotones(bool Visible) { botones1->setVisible(Visible); }
+// Likewise the quick-button bar while it has no buttons.
+void TF00::MostrarBotones(bool Visible) { botones1->setVisible(Visible && !botones1->actions().isEmpty()); }
 
 // Ends the program once control is back in the message loop (or, during
 // the start-up, before the loop starts).

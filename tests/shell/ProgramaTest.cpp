@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QMdiArea>
+#include <QAction>
 #include <QMenuBar>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -28,12 +29,17 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
 
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
+  // A screen below 1280 x 768: the classic menu.
   TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
 
   bool vista = false;
   QString titulo;
   QString rutaModelos;
   QString empresa;
+  QStringList menus;
+  bool fabrica = false;
   TOpcionesPrograma opciones;
   opciones.VentanasMensaje = false;
   opciones.ServiciosEscritorio = false;
@@ -44,6 +50,8 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
     titulo = principal.windowTitle();
     rutaModelos = principal.Datos().Modelos;
     empresa = principal.Aplicacion1->BDatos;
+    fabrica = principal.EmpresaAbierta() && static_cast<bool>(principal.Aplicacion1->OnCrear);
+    for (QAction* a : principal.menuBar()->actions()) menus << a->text();
     principal.resize(1024, 700);
     const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
     QDir().mkpath(carpeta);
@@ -55,12 +63,16 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
 
   EXPECT_EQ(resultado, 0);
   EXPECT_TRUE(vista);
-  EXPECT_EQ(titulo, QStringLiteral("Contabilidad General"));
+  EXPECT_TRUE(titulo.startsWith(QStringLiteral("Contabilidad General"))) << titulo.toStdString();
   EXPECT_EQ(rutaModelos, raiz.Ruta(QStringLiteral("DUVURO/DUVURO.RAV")));
   // The shipped demonstration company is the only one: it is chosen
   // without asking.
   EXPECT_EQ(empresa, QStringLiteral("DEMO"));
   EXPECT_EQ(Mensajes().Textos(), QStringList());
+  // The company is open: screens can be created and the utilities menu is
+  // in the menu bar.
+  EXPECT_TRUE(fabrica);
+  EXPECT_TRUE(menus.contains(QStringLiteral("Procesos"))) << menus.join(QLatin1Char(',')).toStdString();
   EXPECT_EQ(F00(), nullptr);
   DatosPrincipal().Reiniciar();
 }
