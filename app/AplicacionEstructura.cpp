@@ -512,7 +512,7 @@ QString TipoColumna(const TDestinoColumna& d, int Tipo, int Longitud) {
 }
 
 void Aviso(const char* que, const QString& campo, const TDestinoColumna& d) {
-  MensajeAviso(QStringLiteral("Error al intentar ") + QLatin1String(que) + QStringLiteral(" el campo ") + campo +
+  MensajeAviso(QStringLiteral("Error al intentar ") + QString::fromUtf8(que) + QStringLiteral(" el campo ") + campo +
                QStringLiteral(" del fichero ") + d.Mensaje);
 }
 

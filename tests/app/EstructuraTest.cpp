@@ -446,3 +446,78 @@ INSTANTIATE_TEST_SUITE_P(Motores, CatalogosInstalados, ::testing::Values(mbLocal
                          [](const auto& info) { return std::string(info.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace
+
+namespace {
+
+// The SQL Server path cannot run here: the connection records what it is
+// sent and answers with the table layouts a test gives.
+class TConexionSQLServerGrabada : public TMSConnection {
+ public:
+  QHash<QString, QList<TFieldDef>> Tablas;
+  QHash<QString, QStringList> Claves;
+  QString Fallar;  // a statement holding this text is refused
+  QStringList Sentencias;
+  QList<QVariantList> Enlaces;
+  bool Connected() const override { return true; }
+  TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores) override {
+    Sentencias << sql;
+    Enlaces << valores;
+    if (!Fallar.isEmpty() && sql.contains(Fallar)) throw EDatabaseError("refused");
+    TResultadoSQL r;
+    if (sql.startsWith("SELECT COUNT")) r.Filas.append(QVariantList{0});
+    return r;
+  }
+  QList<TFieldDef> Definiciones(const QString& tabla) override { return Tablas.value(tabla); }
+  QStringList ClavePrimaria(const QString& tabla) override { return Claves.value(tabla); }
+};
+
+class EstructuraSQLServer : public Estructura {
+ protected:
+  void SetUp() override {
+    Preparar(mbLocal);
+    a->TipoBD = 13;
+    sql = new TConexionSQLServerGrabada;
+    sql->setParent(a.get());
+    a->ConexionSQL = sql;
+    sql->Tablas["EMP1006"] = {Definicion("COD", ftString, 10), Definicion("NOM", ftString, 30),
+                              Definicion("EST", ftString, 50), Definicion("SOB", ftInteger)};
+    sql->Claves["EMP1006"] = {"COD"};
+    Catalogo({Fichero(6), Fichero(7)},
+             {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "NOM", 1, 40), Campo(6, 3, "EST", 1, 40),
+              Campo(6, 4, "NUE", 14, 0), Campo(7, 1, "EJE", 2, 0, true), Campo(7, 2, "COD", 1, 6, true)});
+    a->ChequearEstructura = true;
+  }
+  TConexionSQLServerGrabada* sql = nullptr;
+};
+
+TEST_F(EstructuraSQLServer, CreaLaQueFalta) {
+  a->ChequeodeFicheros();
+  EXPECT_EQ(sql->Sentencias, QStringList({"CREATE TABLE EMP1007 (\nEJE BIGINT NOT NULL,\nCOD VARCHAR(6) NOT NULL,\n)",
+                                          "ALTER TABLE EMP1007 ADD PRIMARY KEY (EJE,COD)"}));
+}
+
+TEST_F(EstructuraSQLServer, CambiosDeColumnas) {
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(sql->Sentencias,
+            QStringList({"ALTER TABLE EMP1006 ALTER COLUMN NOM VARCHAR(40)", "ALTER TABLE EMP1006 ADD EST_1 VARCHAR(40)",
+                         "UPDATE EMP1006 SET EST_1 = LEFT(EST, 40)",
+                         "SELECT COUNT(*) FROM EMP1006 WHERE EST IS NOT NULL AND EST_1 IS NULL",
+                         "ALTER TABLE EMP1006 DROP COLUMN EST", "EXEC sp_rename ?, ?, 'COLUMN'",
+                         "ALTER TABLE EMP1006 ADD NUE FLOAT(53)", "ALTER TABLE EMP1006 DROP COLUMN SOB"}));
+  EXPECT_EQ(sql->Enlaces.at(5), QVariantList({"EMP1006.EST_1", "EST"}));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+TEST_F(EstructuraSQLServer, CopiaFallidaNoBorraLaColumnaYAvisos) {
+  sql->Fallar = "LEFT(EST";
+  a->ChequearEstructuraFicheros();
+  EXPECT_FALSE(sql->Sentencias.contains("ALTER TABLE EMP1006 DROP COLUMN EST"));
+  EXPECT_TRUE(sql->Sentencias.contains("ALTER TABLE EMP1006 DROP COLUMN EST_1"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al intentar transformar el campo EST del fichero EMP1006|"});
+  sql->Sentencias.clear();
+  sql->Fallar = "ADD NUE";
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Mensajes().Textos().mid(1), QStringList{"Error al intentar añadir el campo NUE del fichero EMP1006|"});
+}
+
+}  // namespace
