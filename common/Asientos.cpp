@@ -1,0 +1,293 @@
+#include "common/Asientos.h"
+
+#include <QVariant>
+
+#include "common/Errores.h"
+#include "common/FuncionesFechas.h"
+#include "common/FuncionesNumeros.h"
+#include "common/NormalizacionCampos.h"
+#include "common/ParametrosEmpresa.h"
+#include "common/TransaccionAsiento.h"
+#include "data/BorrarRegistros.h"
+#include "data/Condiciones.h"
+#include "data/Importes.h"
+#include "data/InsertarRegistros.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "data/ModificarRegistros.h"
+#include "data/SiguienteCodigo.h"
+
+const char* const kSinFecha = "No se ha indicado la fecha";
+const char* const kSinPeriodo = "El documento no se puede incluir en ningún periodo contable";
+const char* const kPeriodoCerrado = "El periodo contable o el mes está cerrado";
+const char* const kSinSerie = "No se ha indicado la serie";
+
+namespace {
+
+const QChar kSeparador(0x00FF);
+
+int Desplazamiento(bool Actual) { return Actual ? 0 : 8000; }
+
+qint64 EnteroDe(const QVariant& v) {
+  if (v.typeId() == QMetaType::QString) return TextoAEntero(v.toString());
+  return v.toLongLong();
+}
+
+QString Marca(bool Doble) { return Doble ? QStringLiteral("*") : QStringLiteral(" "); }
+
+QList<TFilaDatos> FilasPeriodo(bool Actual, const QString& Periodo) {
+  return LeerFilasFichero(20 + Desplazamiento(Actual), QStringLiteral("COD"), 0,
+                          Igual(QStringLiteral("COD"), Periodo));
+}
+
+}  // namespace
+
+// ---- Values of the records written ----
+
+TValoresAsiento& TValoresAsiento::Texto(const char* Columna, const QString& Valor) {
+  columnas << QLatin1String(Columna);
+  valores << Valor;
+  return *this;
+}
+
+TValoresAsiento& TValoresAsiento::Entero(const char* Columna, qint64 Valor) {
+  return Texto(Columna, QString::number(Valor));
+}
+
+TValoresAsiento& TValoresAsiento::Importe(const char* Columna, double Valor) {
+  return Texto(Columna, TextoGeneral(RedondearImporte(Valor), 15));
+}
+
+TValoresAsiento& TValoresAsiento::Real(const char* Columna, double Valor) {
+  return Texto(Columna, TextoGeneral(Valor, 15));
+}
+
+void TValoresAsiento::Grabar(int Fichero, const QStringList& Clave) const {
+  const QString clave = TextoClaveAsiento(Clave);
+  QStringList nombres;
+  QStringList juntos;
+  for (int i = 0; i < columnas.size(); ++i) {
+    if (valores[i].contains(kSeparador)) {
+      if (!ModificarRegistro(Fichero, clave, columnas[i], valores[i]))
+        throw ErrorBaseDatos(QStringLiteral("No se puede abrir el fichero %1").arg(Fichero));
+      continue;
+    }
+    nombres << columnas[i];
+    juntos << valores[i];
+  }
+  if (nombres.isEmpty()) return;
+  // With one column the whole text is its value.
+  if (!ModificarRegistro(Fichero, clave, nombres.join(QLatin1Char(',')), juntos.join(kSeparador)))
+    throw ErrorBaseDatos(QStringLiteral("No se puede abrir el fichero %1").arg(Fichero));
+}
+
+QString TextoClaveAsiento(const QStringList& Clave) {
+  for (const QString& v : Clave)
+    if (v.contains(kSeparador))
+      throw ErrorConversion(QStringLiteral("'%1' no es un valor de clave válido").arg(v));
+  return Clave.join(kSeparador);
+}
+
+void InsertarClaveAsiento(int Fichero, const QStringList& Clave) {
+  if (!InsertarRegistro(Fichero, TextoClaveAsiento(Clave)))
+    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+}
+
+// ---- Numbers and periods ----
+
+int ObtenerNumeroDocumento(bool Actual, const QString& Periodo, const QString& Serie) {
+  QVariant siguiente;
+  SiguienteCodigo(6 + Desplazamiento(Actual), TextoClaveAsiento({Periodo, Serie}), siguiente);
+  const int numero = static_cast<int>(EnteroDe(siguiente));
+  if (numero <= 0) throw ErrorBaseDatos(QStringLiteral("No se puede abrir el fichero %1").arg(6 + Desplazamiento(Actual)));
+  return numero;
+}
+
+QString BuscarPeriodoFecha(bool Actual, int Fecha) {
+  const QList<TFilaDatos> filas =
+      LeerFilasFichero(20 + Desplazamiento(Actual), QStringLiteral("COD"), 0, TCadenaFiltro());
+  for (const TFilaDatos& f : filas) {
+    if (EnteroDe(f.value(QStringLiteral("INI"))) <= Fecha && Fecha <= EnteroDe(f.value(QStringLiteral("FIN"))))
+      return f.value(QStringLiteral("COD")).toString().trimmed();
+  }
+  return QString();
+}
+
+bool ExistePeriodo(bool Actual, const QString& Periodo) { return !FilasPeriodo(Actual, Periodo).isEmpty(); }
+
+bool ComprobarPeriodoCerrado(bool Actual, const QString& Periodo, int Fecha, bool EsFactura) {
+  const QList<TFilaDatos> filas = FilasPeriodo(Actual, Periodo);
+  if (filas.isEmpty()) return true;
+  const TFilaDatos& f = filas.first();
+  if (f.value(QStringLiteral("CER")).toString().trimmed() == QLatin1String("*")) return true;
+  const int mes = DescomponerFecha(Fecha).Mes;
+  const QString meses = NormalizarTexto(f.value(QStringLiteral("MES")).toString(), 12, 12);
+  if (mes < 1 || mes > meses.size()) return false;
+  const QChar c = meses.at(mes - 1);
+  return c == QLatin1Char('*') || (EsFactura && c == QLatin1Char('P'));
+}
+
+// ---- Entries ----
+
+int GrabarAsiento(bool Actual, RegistroMaestro& Maestro) {
+  const int d = Desplazamiento(Actual);
+  const QString marca = Marca(Maestro.Doble);
+  if (Maestro.Fecha == 0) {
+    Maestro.TextoIncidencias = QString::fromUtf8(kSinFecha);
+    return 1;
+  }
+  if (Maestro.Periodo.isEmpty()) Maestro.Periodo = BuscarPeriodoFecha(Actual, Maestro.Fecha);
+  // A period given that is not in file 20 holds no entry either.
+  if (Maestro.Periodo.isEmpty() || !ExistePeriodo(Actual, Maestro.Periodo)) {
+    Maestro.TextoIncidencias = QString::fromUtf8(kSinPeriodo);
+    return 2;
+  }
+  if (ComprobarPeriodoCerrado(Actual, Maestro.Periodo, Maestro.Fecha, Maestro.Tipo == 1 || Maestro.Tipo == 2)) {
+    Maestro.TextoIncidencias = QString::fromUtf8(kPeriodoCerrado);
+    return 3;
+  }
+  if (Maestro.Serie.isEmpty()) {
+    Maestro.TextoIncidencias = QString::fromUtf8(kSinSerie);
+    return 4;
+  }
+  if (Maestro.Simulacion) return 0;
+
+  TransaccionAsiento transaccion(Actual);
+  if (Maestro.Documento == 0) Maestro.Documento = ObtenerNumeroDocumento(Actual, Maestro.Periodo, Maestro.Serie);
+  const QStringList clave = {Maestro.Periodo, Maestro.Serie, QString::number(Maestro.Documento)};
+  InsertarClaveAsiento(6 + d, clave);
+  TValoresAsiento()
+      .Entero("FEC", Maestro.Fecha)
+      .Importe("DEB", Maestro.Importe)
+      .Importe("HAB", Maestro.Importe)
+      .Texto("DES", Maestro.Concepto)
+      .Texto("DOB", marca)
+      .Entero("ASITIP", Maestro.Tipo)
+      .Entero("TIPINT", Maestro.TipoIntroduccion)
+      .Entero("CLAOP", Maestro.CodigoTesoreria)
+      .Grabar(6 + d, clave);
+  if (!Maestro.SubcuentaExplotacion.isEmpty()) {
+    const QStringList linea = clave + QStringList{QStringLiteral("1")};
+    InsertarClaveAsiento(25 + d, linea);
+    TValoresAsiento()
+        .Texto("DES", Maestro.Concepto)
+        .Texto("CTA", Maestro.SubcuentaExplotacion)
+        .Texto("GRU", Maestro.GrupoExplotacion)
+        .Entero("SUB", Maestro.SubGrupoExplotacion)
+        .Importe("IMPDEB", Maestro.ImporteExplotacion)
+        .Texto("TABREP", Maestro.TablaExplotacion)
+        .Entero("FEC", Maestro.Fecha)
+        .Texto("DOB", marca)
+        .Grabar(25 + d, linea);
+  }
+  transaccion.Confirmar();
+  return 0;
+}
+
+void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& Detalle) {
+  const int d = Desplazamiento(Actual);
+  const QString marca = Marca(Detalle.Doble);
+  const QStringList entrada = {Detalle.Periodo, Detalle.Serie, QString::number(Detalle.Documento)};
+
+  TransaccionAsiento transaccion(Actual);
+  const QStringList clave = entrada + QStringList{QString::number(Detalle.Linea)};
+  InsertarClaveAsiento(7 + d, clave);
+  TValoresAsiento()
+      .Entero("FEC", Detalle.Fecha)
+      .Texto("CTA", Detalle.Cuenta)
+      .Importe("DEB", Detalle.Debe)
+      .Importe("HAB", Detalle.Haber)
+      .Texto("DES", Detalle.Concepto)
+      .Texto("CONTRA", Detalle.Contra)
+      .Texto("DOB", marca)
+      .Entero("ASITIP", Detalle.Tipo)
+      .Texto("TER", Detalle.Tercero)
+      .Grabar(7 + d, clave);
+
+  if (Detalle.CrearCuenta) {
+    RegistroCuenta cuenta;
+    InicializarRegistroCuenta(cuenta);
+    cuenta.NCuenta = Detalle.Cuenta;
+    cuenta.Nombre = Detalle.NombreCuenta;
+    cuenta.NoRegrabar = true;
+    GrabarSubcuenta(Actual, true, cuenta);
+  }
+
+  int analitica = Maestro.LineasAnalitica;
+  for (int i = 1; i <= 100; ++i) {
+    const double importe = Detalle.ImporteAnalitica[i];
+    if (importe == 0.0) continue;
+    ++analitica;
+    const QStringList linea = entrada + QStringList{QString::number(analitica)};
+    InsertarClaveAsiento(25 + d, linea);
+    const bool alDebe = Detalle.Debe != 0.0;
+    TValoresAsiento()
+        .Entero("FEC", Detalle.Fecha)
+        .Texto("CTA", Detalle.Cuenta)
+        .Texto("GRU", Detalle.GrupoAnalitica[i])
+        .Entero("SUB", Detalle.SubgrupoAnalitica[i])
+        .Texto("TABREP", Detalle.TablaAnalitica[i])
+        .Importe("IMPDEB", alDebe ? importe : 0.0)
+        .Importe("IMPHAB", alDebe ? 0.0 : importe)
+        .Texto("DOB", marca)
+        .Texto("CLIPRO", QStringLiteral("0"))
+        .Texto("DES", Detalle.Concepto)
+        .Grabar(25 + d, linea);
+  }
+
+  int obras = Maestro.LineasObras;
+  for (int i = 1; i <= 100; ++i) {
+    const double importe = Detalle.ImporteObras[i];
+    if (importe == 0.0) continue;
+    ++obras;
+    const QStringList linea = entrada + QStringList{QString::number(obras)};
+    InsertarClaveAsiento(78 + d, linea);
+    TValoresAsiento()
+        .Entero("FEC", Detalle.Fecha)
+        .Texto("SOC", Detalle.SociedadObras[i])
+        .Entero("OBR", Detalle.ObraObras[i])
+        .Entero("CAP", Detalle.CapituloObras[i])
+        .Entero("SUBCAP", Detalle.SubcapituloObras[i])
+        .Entero("TABLA", Detalle.TablaObras[i])
+        .Importe("IMP", importe)
+        .Texto("DOB", marca)
+        .Texto("DES", Detalle.Concepto)
+        .Grabar(78 + d, linea);
+  }
+  transaccion.Confirmar();
+  // The counters advance only once the rows are there.
+  Maestro.LineasAnalitica = analitica;
+  Maestro.LineasObras = obras;
+}
+
+bool BorrarAsiento(bool Actual, const QString& Periodo, const QString& Serie, int Documento, bool SoloComprobar) {
+  const int d = Desplazamiento(Actual);
+  if (!Actual && LocalizarRegistro3Claves(6 + d, Periodo, Serie, Documento)) {
+    QVariant tipo;
+    QVariant fecha;
+    LeerCampo(6 + d, QStringLiteral("ASITIP"), tipo);
+    LeerCampo(6 + d, QStringLiteral("FEC"), fecha);
+    const qint64 asitip = EnteroDe(tipo);
+    if (ComprobarPeriodoCerrado(false, Periodo, static_cast<int>(EnteroDe(fecha)), asitip == 1 || asitip == 2))
+      return true;
+  }
+  if (SoloComprobar) return false;
+
+  TransaccionAsiento transaccion(Actual);
+  const auto condiciones = [&](const char* columna) {
+    return TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo), Igual(QStringLiteral("SER"), Serie),
+                         Igual(QLatin1String(columna), Documento)};
+  };
+  BorrarRegistros(7 + d, condiciones("COD"));
+  BorrarRegistros(59 + d, condiciones("DOC"));
+  BorrarRegistros(76 + d, condiciones("DOC"));
+  BorrarRegistros(25 + d, condiciones("COD"));
+  BorrarRegistros(27 + d, condiciones("DOC"));
+  // Works and justification rows go with the entry, so that a re-posted
+  // entry carries none of the old ones.
+  BorrarRegistros(78 + d, condiciones("COD"));
+  BorrarRegistros(80 + d, condiciones("COD"));
+  if (LocalizarRegistro3Claves(6 + d, Periodo, Serie, Documento)) BorrarRegistro3Claves(6 + d, Periodo, Serie, Documento);
+  transaccion.Confirmar();
+  return false;
+}

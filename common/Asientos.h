@@ -1,0 +1,77 @@
+#pragma once
+// Journal-entry posting: entry numbers, the period of a date and the
+// period and month locks, the header and lines of an entry with their
+// analytic and works distributions, and the removal of an entry with the
+// rows that hang from it. Actual false works on the second accounting
+// database (file numbers + 8000).
+//
+// A generated entry is written under a TransaccionAsiento that the caller
+// opens around GrabarAsiento and every GrabarApunte of the entry; each
+// routine also holds its own rows in one transaction. Engine errors reach
+// the caller as ErrorBaseDatos (a refused insert too) and the guard rolls
+// the entry back.
+
+#include <QString>
+#include <QStringList>
+
+#include "common/RegistrosContables.h"
+
+// The next free entry number of a period and series: the highest COD of
+// file 6 under them plus 1, or 1.
+int ObtenerNumeroDocumento(bool Actual, const QString& Periodo, const QString& Serie);
+// The code of the first period (file 20 in COD order) whose INI <= Fecha <=
+// FIN; empty when none.
+QString BuscarPeriodoFecha(bool Actual, int Fecha);
+// True when the period is in file 20.
+bool ExistePeriodo(bool Actual, const QString& Periodo);
+// True when the period is closed (CER "*") or the month of Fecha is locked
+// in MES ("*", or "P" with EsFactura). A period that is not in file 20
+// counts as closed. Read from the file every time.
+bool ComprobarPeriodoCerrado(bool Actual, const QString& Periodo, int Fecha, bool EsFactura);
+
+// The texts of the refusals of GrabarAsiento and ContabilizarFactura.
+extern const char* const kSinFecha;
+extern const char* const kSinPeriodo;
+extern const char* const kPeriodoCerrado;
+extern const char* const kSinSerie;
+
+// Writes the header of an entry: 0 written (or, with Simulacion, would be);
+// 1 no date, 2 no period holds the date (or the period given does not
+// exist), 3 period closed or month locked, 4 no series, with
+// TextoIncidencias set. Fills Periodo and Documento when empty or 0.
+int GrabarAsiento(bool Actual, RegistroMaestro& Maestro);
+// Writes one line and its distributions, advancing LineasAnalitica and
+// LineasObras of the header record. Checks nothing.
+void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& Detalle);
+// Deletes an entry: its lines (7), invoice breakdown (59), tied collections
+// and payments (76), analytic (25), due dates (27), works (78) and
+// justification (80) rows, then its header. True (nothing deleted) when,
+// on the second accounting database, the entry lies in a locked period or
+// month; with SoloComprobar only that check is made. False otherwise.
+bool BorrarAsiento(bool Actual, const QString& Periodo, const QString& Serie, int Documento, bool SoloComprobar);
+
+// Column values of one record written by the posting routines, in the
+// program's formats: texts as they are, integers as decimal texts, amounts
+// rounded with RedondearImporte, reals with 15 significant digits.
+class TValoresAsiento {
+ public:
+  TValoresAsiento& Texto(const char* Columna, const QString& Valor);
+  TValoresAsiento& Entero(const char* Columna, qint64 Valor);
+  TValoresAsiento& Importe(const char* Columna, double Valor);
+  TValoresAsiento& Real(const char* Columna, double Valor);
+  bool Vacio() const { return columnas.isEmpty(); }
+  // Updates the record with the key in one statement; a text holding the
+  // list separator is written on its own, whole.
+  void Grabar(int Fichero, const QStringList& Clave) const;
+
+ private:
+  QStringList columnas;
+  QStringList valores;
+};
+
+// Inserts the record with the key (nothing when it exists). An engine error
+// raises ErrorBaseDatos; a key value holding the list separator raises
+// ErrorConversion before anything is written.
+void InsertarClaveAsiento(int Fichero, const QStringList& Clave);
+// The key values of a list, refusing the separator inside one.
+QString TextoClaveAsiento(const QStringList& Clave);

@@ -1,0 +1,516 @@
+#include "common/Facturas.h"
+
+#include <QVariant>
+
+#include "common/Asientos.h"
+#include "common/CuentasIVA.h"
+#include "common/Errores.h"
+#include "common/FuncionesFechas.h"
+#include "common/FuncionesNumeros.h"
+#include "common/ParametrosEmpresa.h"
+#include "common/RegistrosContables.h"
+#include "common/TransaccionAsiento.h"
+#include "data/BorrarRegistros.h"
+#include "data/Condiciones.h"
+#include "data/Importes.h"
+#include "data/LocalizarRegistros.h"
+
+const char* const kSinCuentasIVA = "No se han cargado las subcuentas de I.V.A. de la empresa";
+
+int TipoOperacionGrupo(GruposdeFacturas Grupo) {
+  switch (Grupo) {
+    case gfInterior: return 1;
+    case gfIntracomunitaria: return 2;
+    case gfImporExpor: return 3;
+    case gfBienesInversion: return 4;
+    case gfCertificacion: return 5;
+    case gfIntraServicios: return 7;
+    case gfSujetoPasivo: return 6;
+    case gfIntraBInversion: return 8;
+    case gfImporBInversion: return 9;
+    case gfAgraria: return 11;
+  }
+  return 0;
+}
+
+bool EsGrupoAutorrepercutido(GruposdeFacturas Grupo) {
+  return Grupo == gfIntracomunitaria || Grupo == gfIntraServicios || Grupo == gfSujetoPasivo ||
+         Grupo == gfIntraBInversion;
+}
+
+void InicializarRegistroFactura(RegistroFactura& Factura) { Factura = RegistroFactura(); }
+
+namespace {
+
+QString TextoDe(const TFilaDatos& f, const char* Columna) {
+  return f.value(QLatin1String(Columna)).toString().trimmed();
+}
+
+qint64 EnteroDe(const TFilaDatos& f, const char* Columna) {
+  const QVariant v = f.value(QLatin1String(Columna));
+  if (v.typeId() == QMetaType::QString) return TextoAEntero(v.toString());
+  return v.toLongLong();
+}
+
+TFilaDatos PrimeraFila(int Fichero, const TCadenaFiltro& Filtro) {
+  const QList<TFilaDatos> filas = LeerFilasFichero(Fichero, QString(), 0, Filtro);
+  return filas.isEmpty() ? TFilaDatos() : filas.first();
+}
+
+// What the three stages of one posting share.
+struct TPreparacion {
+  int d = 0;  // file offset
+  bool Emitida = true;
+  QString Marca;
+  QString DescripcionCP;
+  QString DescripcionGI;
+  int Operacion = 0;
+  TArreglo<QString, 1, 4> CuentaIVA;
+  TArreglo<QString, 1, 4> CuentaAutorrepercutida;
+  TArreglo<QString, 1, 4> CuentaRecargo;
+  QString CuentaRetencion;
+  QString RetModulos;
+  QString RetNegocioEmi;
+  QString RetNegocioRec;
+};
+
+// The description of a mode of the series settings.
+QString DescripcionModo(const RegistroFactura& F, const TPreparacion& p, qint64 Modo, const QVariant& Codigo) {
+  const QString prefijo = p.Emitida ? QStringLiteral("N/Factura Nº ") : QStringLiteral("S/Factura Nº ");
+  switch (Modo) {
+    case 1: return F.NombreCP;
+    case 2: return prefijo + F.Factura;
+    case 3: return F.Factura + QLatin1Char('-') + F.NombreCP;
+    case 4: {
+      const bool vacio = Codigo.typeId() == QMetaType::QString ? Codigo.toString().trimmed().isEmpty()
+                                                                : (Codigo.isNull() || Codigo.toLongLong() == 0);
+      if (vacio) return QString();
+      const TFilaDatos fila = PrimeraFila(19 + p.d, Igual(QStringLiteral("COD"), Codigo));
+      return TextoDe(fila, "NOM");
+    }
+    default: return QString();
+  }
+}
+
+void PrepararDescripciones(const RegistroFactura& F, TPreparacion& p) {
+  if (!F.Concepto.isEmpty()) {
+    p.DescripcionCP = F.Concepto;
+    p.DescripcionGI = F.Concepto;
+    return;
+  }
+  QList<TFilaDatos> filas =
+      LeerFilasFichero(67 + p.d, QString(), 0, {Igual(QStringLiteral("COD"), 1), Igual(QStringLiteral("SER"), F.Serie)});
+  if (filas.isEmpty())
+    filas = LeerFilasFichero(67 + p.d, QString(), 0,
+                             {Igual(QStringLiteral("COD"), 1),
+                              Igual(QStringLiteral("SER"), p.Emitida ? QStringLiteral("TE") : QStringLiteral("TR"))});
+  if (filas.isEmpty()) {
+    const QString texto =
+        F.Factura.isEmpty() ? QString()
+                            : (p.Emitida ? QStringLiteral("N/Factura Nº ") : QStringLiteral("S/Factura Nº ")) + F.Factura;
+    p.DescripcionCP = texto;
+    p.DescripcionGI = texto;
+    return;
+  }
+  const TFilaDatos& f = filas.first();
+  p.DescripcionCP = DescripcionModo(F, p, EnteroDe(f, "CONCP"), f.value(QStringLiteral("NCONCP")));
+  p.DescripcionGI = DescripcionModo(F, p, EnteroDe(f, "CONGI"), f.value(QStringLiteral("NCONGI")));
+}
+
+void PrepararCuentas(bool Actual, const RegistroFactura& F, TPreparacion& p) {
+  for (int i = 1; i <= 4; ++i) {
+    if (F.CuotaIVA[i] != 0.0) {
+      p.CuentaIVA[i] = BuscarCuentaIVA(p.Emitida, p.Operacion, F.PorcentajeIVA[i]);
+      if (!p.Emitida && (p.Operacion == 2 || p.Operacion == 6 || p.Operacion == 7 || p.Operacion == 8))
+        p.CuentaAutorrepercutida[i] = BuscarCuentaIVA(true, p.Operacion, F.PorcentajeIVA[i]);
+    }
+    if (F.CuotaRecargo[i] != 0.0) p.CuentaRecargo[i] = BuscarCuentaIVA(p.Emitida, 10, F.PorcentajeRecargo[i]);
+  }
+  // The professionals' and premises rentals' subaccounts.
+  QString profEmi;
+  QString profRec;
+  QString alqEmi;
+  QString alqRec;
+  if (Actual) {
+    const ParametrosCon& c = ParametrosConActual();
+    profEmi = c.CuentaRetenProfesionalesEmi;
+    profRec = c.CuentaRetenProfesionalesRec;
+    alqEmi = c.CuentaRetenAlquileresLocEmi;
+    alqRec = c.CuentaRetenAlquileresLocRec;
+  } else {
+    const TFilaDatos fila = PrimeraFila(8012, Igual(QStringLiteral("COD"), 1));
+    profEmi = TextoDe(fila, "RETEMI");
+    profRec = TextoDe(fila, "RETREC");
+    alqEmi = TextoDe(fila, "RALEMI");
+    alqRec = TextoDe(fila, "RALREC");
+  }
+  switch (F.TipoRetencion) {
+    case trNinguna: p.CuentaRetencion.clear(); break;
+    case trProfesionales:
+    case trAgricultores: p.CuentaRetencion = p.Emitida ? profEmi : profRec; break;
+    case trAlquileres: p.CuentaRetencion = p.Emitida ? alqEmi : alqRec; break;
+    case trOtras: p.CuentaRetencion = F.CuentaRetencion; break;
+    case trModulos: p.CuentaRetencion = p.RetModulos; break;
+    case trAlquileresNegocio: p.CuentaRetencion = p.Emitida ? p.RetNegocioEmi : p.RetNegocioRec; break;
+  }
+}
+
+QString Marcado(bool Valor) { return Valor ? QStringLiteral("*") : QString(); }
+
+void GrabarCabecera(const RegistroFactura& F, const TPreparacion& p) {
+  double gastos = 0.0;
+  for (int i = 1; i <= 100; ++i) gastos = RedondearImporte(gastos + F.ImporteGI[i]);
+  double bases = 0.0;
+  double cuotas = 0.0;
+  for (int i = 1; i <= 4; ++i) {
+    bases += F.BaseIVA[i];
+    cuotas += F.CuotaIVA[i] + F.CuotaRecargo[i];
+  }
+  const QStringList clave = {F.Periodo, F.Serie, QString::number(F.Documento)};
+  const int fichero = 6 + p.d;
+  InsertarClaveAsiento(fichero, clave);
+  TValoresAsiento()
+      .Entero("FEC", F.Fecha)
+      .Texto("DOB", p.Marca)
+      .Texto("DES", p.DescripcionCP)
+      .Entero("ASITIP", p.Emitida ? 1 : 2)
+      .Entero("TIPFAC", p.Operacion)
+      .Texto("CLIPRO", F.CuentaCP)
+      .Texto("FAC", F.Factura)
+      .Importe("IMP", F.Suplidos)
+      .Importe("TOTFAC", F.Total)
+      .Texto("NOMCLI", F.NombreCP)
+      .Texto("CIFCLI", F.CifCP)
+      .Entero("TIPINT", 1)
+      .Texto("INT340", Marcado(F.Intra340))
+      .Texto("PROIVA", Marcado(F.Prorrata))
+      .Texto("ENMET", Marcado(F.Metalico))
+      .Texto("TRAINM", Marcado(F.Inmueble))
+      .Entero("FECFAC", F.FechaFactura == 0 ? F.Fecha : F.FechaFactura)
+      .Entero("CLAVE", F.ClaveOper == 0 ? 1 : F.ClaveOper)
+      .Grabar(fichero, clave);
+  static const char* const biva[] = {"BIVA1", "BIVA2", "BIVA3", "BIVA4"};
+  static const char* const piva[] = {"PIVA1", "PIVA2", "PIVA3", "PIVA4"};
+  static const char* const civa[] = {"CIVA1", "CIVA2", "CIVA3", "CIVA4"};
+  static const char* const brec[] = {"BREC1", "BREC2", "BREC3", "BREC4"};
+  static const char* const prec[] = {"PREC1", "PREC2", "PREC3", "PREC4"};
+  static const char* const crec[] = {"CREC1", "CREC2", "CREC3", "CREC4"};
+  TValoresAsiento iva;
+  for (int i = 1; i <= 4; ++i) iva.Importe(biva[i - 1], F.BaseIVA[i]);
+  for (int i = 1; i <= 4; ++i) iva.Real(piva[i - 1], F.PorcentajeIVA[i]);
+  for (int i = 1; i <= 4; ++i) iva.Importe(civa[i - 1], F.CuotaIVA[i]);
+  for (int i = 1; i <= 4; ++i) iva.Importe(brec[i - 1], F.BaseRecargo[i]);
+  for (int i = 1; i <= 4; ++i) iva.Real(prec[i - 1], F.PorcentajeRecargo[i]);
+  for (int i = 1; i <= 4; ++i) iva.Importe(crec[i - 1], F.CuotaRecargo[i]);
+  iva.Importe("TOTBAS", RedondearImporte(bases)).Importe("TOTCUO", RedondearImporte(cuotas)).Grabar(fichero, clave);
+  TValoresAsiento()
+      .Importe("GASING", gastos)
+      .Entero("TIPRET", static_cast<int>(F.TipoRetencion))
+      .Importe("BASRET", F.BaseRetencion)
+      .Real("PORRET", F.PorcentajeRetencion)
+      .Importe("CUORET", F.CuotaRetencion)
+      .Texto("CTARET", F.TipoRetencion == trOtras ? p.CuentaRetencion : QString())
+      .Texto("TIPVEN", F.TipoVencimiento)
+      .Texto("CTAVEN", F.CuentaCobroPago)
+      .Texto("JUS", F.Justificante)
+      .Texto("TER", F.Tercero)
+      .Texto("SUB3", F.ProvAduana)
+      .Texto("CONTES", F.NumeroDUA)
+      .Grabar(fichero, clave);
+  if (F.NumFacturasAgrupacion != 0)
+    TValoresAsiento()
+        .Entero("FAC340", F.NumFacturasAgrupacion)
+        .Texto("PRI340", F.PrimeraFactura)
+        .Texto("ULT340", F.UltimaFactura)
+        .Grabar(fichero, clave);
+}
+
+// The entry lines, in their order; the totals of the record follow every
+// line (also when they are only computed).
+class TLineasFactura {
+ public:
+  TLineasFactura(RegistroFactura& Factura, const TPreparacion& Preparacion)
+      : F(Factura), p(Preparacion), escribir(!Factura.SoloChequeoAsiento) {}
+
+  void Grabar() {
+    const bool recibida = !p.Emitida;
+    const QString primeraGI = F.SubcuentaGI[1];
+    const QString primerConcepto = F.ConceptoGI[1];
+    for (int i = 1; i <= 100; ++i) {
+      if (F.ImporteGI[i] == 0.0) continue;
+      const QString concepto = F.ConceptoGI[i];
+      Linea(F.SubcuentaGI[i], concepto.isEmpty() ? p.DescripcionGI : concepto, F.CuentaCP, F.ImporteGI[i], recibida,
+            true);
+    }
+    if (F.ImporteDtoPP != 0.0)
+      Linea(F.SubcuentaDtoPP, primerConcepto.isEmpty() ? p.DescripcionGI : primerConcepto, F.CuentaCP, F.ImporteDtoPP,
+            !recibida, false);
+    for (int i = 1; i <= 4; ++i) {
+      if (F.CuotaIVA[i] == 0.0) continue;
+      Linea(p.CuentaIVA[i], F.Anticipos ? primerConcepto : p.DescripcionCP, F.Anticipos ? primeraGI : F.CuentaCP,
+            F.CuotaIVA[i], recibida, true);
+      if (EsGrupoAutorrepercutido(F.Grupo))
+        Linea(p.CuentaAutorrepercutida[i], F.Anticipos ? primerConcepto : p.DescripcionGI,
+              F.Anticipos ? primeraGI : F.CuentaCP, RedondearImporte(F.CuotaIVA[i] + F.ImpProrrata), !recibida, true);
+    }
+    for (int i = 1; i <= 4; ++i) {
+      if (F.CuotaRecargo[i] == 0.0) continue;
+      Linea(p.CuentaRecargo[i], p.DescripcionCP, F.CuentaCP, F.CuotaRecargo[i], recibida, true);
+    }
+    if (F.TipoRetencion != trNinguna) {
+      Linea(p.CuentaRetencion, p.DescripcionCP, F.CuentaCP, F.CuotaRetencion, !recibida, true);
+      if (F.DesglosarRetencion)
+        Linea(F.CuentaCP, p.DescripcionCP, F.CuentaRetencion, F.CuotaRetencion, recibida, true);
+    }
+    const double total = F.DesglosarRetencion ? RedondearImporte(F.Total - F.ImporteDtoPP + F.CuotaRetencion)
+                                              : F.Total - F.ImporteDtoPP;
+    LineaContrapartida(total, primeraGI, !recibida);
+  }
+
+ private:
+  // Side and amount by rule R (corrective invoices only) or rule F.
+  void Lado(double Importe, bool NaturalDebe, bool ReglaR, double& Debe, double& Haber) {
+    const double a = RedondearImporte(Importe);
+    const bool invertir = a < 0.0 && (!ReglaR || F.Rectificativa);
+    const bool alDebe = invertir ? !NaturalDebe : NaturalDebe;
+    const double valor = invertir ? -a : a;
+    Debe = alDebe ? valor : 0.0;
+    Haber = alDebe ? 0.0 : valor;
+    if (alDebe)
+      F.TotalDebe = RedondearImporte(F.TotalDebe + valor);
+    else
+      F.TotalHaber = RedondearImporte(F.TotalHaber + valor);
+  }
+
+  void Linea(const QString& Cuenta, const QString& Concepto, const QString& Contra, double Importe, bool NaturalDebe,
+             bool ReglaR) {
+    double debe = 0.0;
+    double haber = 0.0;
+    Lado(Importe, NaturalDebe, ReglaR, debe, haber);
+    ++numero;
+    if (!escribir) return;
+    const QStringList clave = Clave();
+    InsertarClaveAsiento(7 + p.d, clave);
+    TValoresAsiento()
+        .Texto("CTA", Cuenta)
+        .Entero("FEC", F.Fecha)
+        .Texto("DES", Concepto)
+        .Texto("CONTRA", Contra)
+        .Texto("DOB", p.Marca)
+        .Texto("JUS", F.Justificante)
+        .Importe("DEB", debe)
+        .Importe("HAB", haber)
+        .Grabar(7 + p.d, clave);
+  }
+
+  void LineaContrapartida(double Importe, const QString& Contra, bool NaturalDebe) {
+    double debe = 0.0;
+    double haber = 0.0;
+    Lado(Importe, NaturalDebe, true, debe, haber);
+    ++numero;
+    if (!escribir) return;
+    const QStringList clave = Clave();
+    InsertarClaveAsiento(7 + p.d, clave);
+    TValoresAsiento()
+        .Texto("CTA", F.CuentaCP)
+        .Entero("FEC", F.Fecha)
+        .Texto("DES", p.DescripcionCP)
+        .Texto("DOB", p.Marca)
+        .Texto("JUS", F.Justificante)
+        .Texto("TER", F.Tercero)
+        .Importe("DEB", debe)
+        .Importe("HAB", haber)
+        .Texto("CONTRA", Contra)
+        .Grabar(7 + p.d, clave);
+  }
+
+  QStringList Clave() const {
+    return {F.Periodo, F.Serie, QString::number(F.Documento), QString::number(numero)};
+  }
+
+  RegistroFactura& F;
+  const TPreparacion& p;
+  bool escribir;
+  int numero = 0;
+};
+
+void GrabarDetalles(bool Actual, const RegistroFactura& F, const TPreparacion& p) {
+  const QStringList entrada = {F.Periodo, F.Serie, QString::number(F.Documento)};
+  const auto clave = [&](int i) { return entrada + QStringList{QString::number(i)}; };
+  for (int i = 1; i <= 100; ++i) {
+    if (F.SubcuentaGI[i].isEmpty() || F.ImporteGI[i] == 0.0) continue;
+    const QString concepto = F.ConceptoGI[i];
+    InsertarClaveAsiento(59 + p.d, clave(i));
+    TValoresAsiento()
+        .Texto("CTA", F.SubcuentaGI[i])
+        .Texto("CON", concepto.isEmpty() ? p.DescripcionGI : concepto)
+        .Importe("IMP", F.ImporteGI[i])
+        .Entero("FEC", F.Fecha)
+        .Grabar(59 + p.d, clave(i));
+  }
+  for (int i = 1; i <= 30; ++i) {
+    if (F.ImporteVencimiento[i] == 0.0) continue;
+    InsertarClaveAsiento(27 + p.d, clave(i));
+    TValoresAsiento()
+        .Texto("CLIPRO", F.CuentaCP)
+        .Entero("FEC", F.Fecha)
+        .Texto("FAC", F.Factura)
+        .Entero("VEN", F.FechaVencimiento[i])
+        .Importe("IMP", F.ImporteVencimiento[i])
+        .Entero("TIP", p.Emitida ? 1 : 2)
+        .Entero("DIAPLA", F.DiasVencimiento[i])
+        .Texto("COBPAG", F.CuentaCobroPago)
+        .Texto("TIPVEN", F.TipoVencimiento)
+        .Texto("CON", p.DescripcionCP)
+        .Grabar(27 + p.d, clave(i));
+  }
+  for (int i = 1; i <= 20; ++i) {
+    if (F.SubcuentaExplotacion[i].isEmpty() || F.ImporteExplotacion[i] == 0.0) continue;
+    InsertarClaveAsiento(25 + p.d, clave(i));
+    TValoresAsiento()
+        .Texto("CTA", F.SubcuentaExplotacion[i])
+        .Texto("GRU", F.GrupoExplotacion[i])
+        .Entero("SUB", F.SubgrupoExplotacion[i])
+        .Texto("TABREP", F.TablaExplotacion[i])
+        .Importe("IMPDEB", p.Emitida ? 0.0 : F.ImporteExplotacion[i])
+        .Importe("IMPHAB", p.Emitida ? F.ImporteExplotacion[i] : 0.0)
+        .Texto("DOB", p.Marca)
+        .Entero("FEC", F.Fecha)
+        .Texto("CLIPRO", F.CuentaCP)
+        .Texto("DES", p.DescripcionCP)
+        .Texto("JUS", F.Justificante)
+        .Texto("CONTRA", F.CuentaCP)
+        .Grabar(25 + p.d, clave(i));
+  }
+  for (int i = 1; i <= 20; ++i) {
+    if (F.SubcuentaJustificacion[i].isEmpty() || F.ImporteJustificacion[i] == 0.0) continue;
+    InsertarClaveAsiento(80 + p.d, clave(i));
+    TValoresAsiento()
+        .Texto("CTA", F.SubcuentaJustificacion[i])
+        .Entero("ORG", F.OrganismoJustificacion[i])
+        .Entero("PRO", F.ProgramaJustificacion[i])
+        .Importe("IMP", F.ImporteJustificacion[i])
+        .Entero("SUB", F.SubprogramaJustificacion[i])
+        .Entero("FEC", F.Fecha)
+        .Texto("DOB", p.Marca)
+        .Texto("CLIPRO", F.CuentaCP)
+        .Texto("JUS", F.Justificante)
+        .Texto("CONTRA", F.CuentaCP)
+        .Texto("DES", p.DescripcionCP)
+        .Entero("EST", F.EstadoJustificacion[i])
+        .Entero("DEBHAB", p.Emitida ? 2 : 1)
+        .Grabar(80 + p.d, clave(i));
+  }
+  // The counterparty's subaccount, in the chart in force at the date. An
+  // invoice without counterparty subaccount creates none.
+  if (!F.NoCrearCuenta && !F.CuentaCP.isEmpty()) {
+    RegistroCuenta c;
+    InicializarRegistroCuenta(c);
+    c.NCuenta = F.CuentaCP;
+    c.Nombre = F.NombreCP;
+    c.Nif = F.CifCP;
+    c.Comercial = F.ComercialCP;
+    c.Direccion = F.DomicilioCP;
+    c.Postal = F.PostalCP;
+    c.Poblacion = F.PoblacionCP;
+    c.Provincia = F.ProvinciaCP;
+    c.Telefono = F.TelefonoCP;
+    c.Tipo = p.Emitida ? ctCliente : ctProveedor;
+    c.NoRegrabar = false;
+    const bool planNuevo = DescomponerFecha(F.Fecha).Ano >= 2008;
+    GrabarSubcuenta(Actual, planNuevo, c);
+    // A subaccount the engine refused to insert fails the whole invoice.
+    if (!LocalizarRegistro((planNuevo ? 415 : 5) + p.d, F.CuentaCP))
+      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg((planNuevo ? 415 : 5) + p.d));
+  }
+}
+
+bool HayImportesIVA(const RegistroFactura& F) {
+  for (int i = 1; i <= 4; ++i)
+    if (F.CuotaIVA[i] != 0.0 || F.CuotaRecargo[i] != 0.0) return true;
+  return false;
+}
+
+}  // namespace
+
+int ContabilizarFactura(bool Actual, RegistroFactura& F) {
+  TPreparacion p;
+  p.d = Actual ? 0 : 8000;
+  p.Emitida = F.Tipo == tfEmitida;
+  p.Operacion = TipoOperacionGrupo(F.Grupo);
+  if (F.TipoRetencion == trModulos || F.TipoRetencion == trAlquileresNegocio) {
+    if (Actual) {
+      const ParametrosCon& c = ParametrosConActual();
+      p.RetModulos = c.CuentaRetenModulos;
+      p.RetNegocioEmi = c.CuentaRetenAlquileresNegEmi;
+      p.RetNegocioRec = c.CuentaRetenAlquileresNegRec;
+    } else {
+      const TFilaDatos fila = PrimeraFila(8012, Igual(QStringLiteral("COD"), 18));
+      p.RetModulos = TextoDe(fila, "SOPIV1");
+      p.RetNegocioEmi = TextoDe(fila, "SOPIV3");
+      p.RetNegocioRec = TextoDe(fila, "SOPIV2");
+    }
+  }
+  p.Marca = F.Doble ? QStringLiteral("*") : QStringLiteral(" ");
+  PrepararDescripciones(F, p);
+
+  if (F.Fecha == 0) {
+    F.TextoIncidencias = QString::fromUtf8(kSinFecha);
+    return 1;
+  }
+  if (F.Periodo.isEmpty()) F.Periodo = BuscarPeriodoFecha(Actual, F.Fecha);
+  if (F.Periodo.isEmpty() || !ExistePeriodo(Actual, F.Periodo)) {
+    F.TextoIncidencias = QString::fromUtf8(kSinPeriodo);
+    return 2;
+  }
+  if (!F.VienedeFacturas && ComprobarPeriodoCerrado(Actual, F.Periodo, F.Fecha, true)) {
+    F.TextoIncidencias = QString::fromUtf8(kPeriodoCerrado);
+    return 3;
+  }
+  if (F.Serie.isEmpty()) {
+    F.TextoIncidencias = QString::fromUtf8(kSinSerie);
+    return 4;
+  }
+  // VAT lines are never written without their subaccounts.
+  if (!F.SoloChequeoAsiento && HayImportesIVA(F) && !HayCuentasIVA()) {
+    F.TextoIncidencias = QString::fromUtf8(kSinCuentasIVA);
+    return 5;
+  }
+
+  if (F.Simulacion) {
+    if (!F.VienedeFacturas && BorrarAsiento(Actual, F.Periodo, F.Serie, F.Documento, true)) {
+      F.TextoIncidencias = QString::fromUtf8(kPeriodoCerrado);
+      return 3;
+    }
+    return 0;
+  }
+
+  TransaccionAsiento transaccion(Actual);
+  const int documento = F.Documento;
+  if (F.Documento == 0) F.Documento = ObtenerNumeroDocumento(Actual, F.Periodo, F.Serie);
+  // Computing the totals writes and deletes nothing.
+  const bool escribir = !F.SoloChequeoAsiento;
+  if (!F.VienedeFacturas) {
+    if (BorrarAsiento(Actual, F.Periodo, F.Serie, F.Documento, !escribir)) {
+      F.Documento = documento;
+      transaccion.Confirmar();
+      F.TextoIncidencias = QString::fromUtf8(kPeriodoCerrado);
+      return 3;
+    }
+  } else if (escribir) {
+    BorrarRegistros(7 + p.d, {Igual(QStringLiteral("EJE"), F.Periodo), Igual(QStringLiteral("SER"), F.Serie),
+                              Igual(QStringLiteral("COD"), F.Documento)});
+  }
+
+  PrepararCuentas(Actual, F, p);
+  if (!F.VienedeFacturas && escribir) GrabarCabecera(F, p);
+  TLineasFactura(F, p).Grabar();
+  if (escribir)
+    TValoresAsiento()
+        .Importe("DEB", F.TotalDebe)
+        .Importe("HAB", F.TotalHaber)
+        .Grabar(6 + p.d, {F.Periodo, F.Serie, QString::number(F.Documento)});
+  if (!F.VienedeFacturas && escribir) GrabarDetalles(Actual, F, p);
+  transaccion.Confirmar();
+  return 0;
+}

@@ -1,0 +1,134 @@
+#include "common/TransaccionAsiento.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <exception>
+
+#include "common/Errores.h"
+#include "data/AccesoRegistros.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/db/TablaSQL.h"
+
+namespace {
+
+struct TEstadoTransaccion {
+  int Profundidad = 0;
+  bool Fallida = false;
+};
+
+QHash<QString, TEstadoTransaccion>& Estados() {
+  static QHash<QString, TEstadoTransaccion> estados;
+  return estados;
+}
+
+// The connection that holds the entry headers of the ledger.
+TConexionBD* ConexionLibro(bool Actual) {
+  TAccesoFichero acceso;
+  if (!AccesoFichero(Actual ? 6 : 8006, acceso)) return nullptr;
+  if (acceso.Conexion) return acceso.Conexion;
+  if (acceso.Via == 1 && acceso.Tabla) {
+    try {
+      return acceso.Tabla->Conexion();
+    } catch (const EDatabaseError&) {
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+void Comenzar(TConexionBD* c) {
+  if (c->Motor() == mbLocal) {
+    c->Ejecutar(QStringLiteral("BEGIN IMMEDIATE"));
+    return;
+  }
+  QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
+  if (!db.transaction()) throw ErrorBaseDatos(db.lastError().text());
+}
+
+void Acabar(TConexionBD* c, bool Confirmando) {
+  if (c->Motor() == mbLocal) {
+    c->Ejecutar(Confirmando ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    return;
+  }
+  QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
+  const bool hecho = Confirmando ? db.commit() : db.rollback();
+  if (!hecho) throw ErrorBaseDatos(db.lastError().text());
+}
+
+}  // namespace
+
+TransaccionAsiento::TransaccionAsiento(bool Actual) {
+  try {
+    conexion = ConexionLibro(Actual);
+  } catch (const std::exception&) {
+    conexion = nullptr;
+  }
+  if (!conexion || !conexion->Connected() || conexion->NombreConexion().isEmpty()) {
+    conexion = nullptr;
+    return;
+  }
+  nombre = conexion->NombreConexion();
+  TEstadoTransaccion& e = Estados()[nombre];
+  if (e.Profundidad == 0) {
+    try {
+      Comenzar(conexion);
+    } catch (const EDatabaseError& err) {
+      Estados().remove(nombre);
+      throw ErrorBaseDatos(err.Mensaje);
+    } catch (...) {
+      Estados().remove(nombre);
+      throw;
+    }
+    e = TEstadoTransaccion();
+    principal = true;
+  }
+  ++Estados()[nombre].Profundidad;
+  activa = true;
+}
+
+TransaccionAsiento::~TransaccionAsiento() {
+  if (!activa) return;
+  try {
+    Terminar(false);
+  } catch (...) {
+    // A rollback that fails while unwinding leaves the engine to discard
+    // the transaction when the connection closes.
+  }
+}
+
+void TransaccionAsiento::Confirmar() {
+  if (activa) Terminar(true);
+}
+
+void TransaccionAsiento::Deshacer() {
+  if (activa) Terminar(false);
+}
+
+void TransaccionAsiento::Terminar(bool Confirmando) {
+  activa = false;
+  auto it = Estados().find(nombre);
+  if (it == Estados().end()) return;
+  if (!Confirmando) it->Fallida = true;
+  if (--it->Profundidad > 0) return;
+  const bool fallida = it->Fallida;
+  Estados().erase(it);
+  if (!conexion->Connected()) return;
+  try {
+    Acabar(conexion, !fallida);
+  } catch (const EDatabaseError& err) {
+    throw ErrorBaseDatos(err.Mensaje);
+  }
+  if (fallida && Confirmando)
+    throw ErrorBaseDatos(QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación"));
+}
+
+bool HayTransaccionAsiento(bool Actual) {
+  TConexionBD* c = nullptr;
+  try {
+    c = ConexionLibro(Actual);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return c && Estados().value(c->NombreConexion()).Profundidad > 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The posting guard: one transaction on the connection that holds the
+// ledger (the company's, or the second accounting database's when Actual
+// is false) around a whole entry or invoice with all its lines, so that an
+// engine error or a refusal after the first row leaves no row written.
+//
+// The outermost guard of a connection begins the transaction ("BEGIN
+// IMMEDIATE" on the local engine, so that the next entry number and the
+// header insert are not interleaved with another workstation's posting);
+// guards opened inside it join it. Confirmar on the outermost guard
+// commits; a guard destroyed unconfirmed rolls everything back (an inner
+// one marks the transaction failed, and the outermost then rolls back and
+// raises ErrorBaseDatos on Confirmar). Without an open connection the
+// guard does nothing and every statement commits by itself.
+
+#include <QString>
+
+class TConexionBD;
+
+class TransaccionAsiento {
+ public:
+  explicit TransaccionAsiento(bool Actual);
+  ~TransaccionAsiento();
+  TransaccionAsiento(const TransaccionAsiento&) = delete;
+  TransaccionAsiento& operator=(const TransaccionAsiento&) = delete;
+
+  void Confirmar();
+  void Deshacer();
+  // True while this guard holds (or has joined) a transaction.
+  bool Activa() const { return activa; }
+  // True when this guard began the transaction.
+  bool Principal() const { return principal; }
+
+ private:
+  void Terminar(bool Confirmando);
+  TConexionBD* conexion = nullptr;
+  QString nombre;
+  bool activa = false;
+  bool principal = false;
+};
+
+// True while a posting guard holds a transaction on the ledger of Actual.
+bool HayTransaccionAsiento(bool Actual);

@@ -1,0 +1,767 @@
+// Journal entries and invoices posted into the ledger files of a company
+// on the local engine and Firebird: the rows written, their balance to the
+// cent, the refusals, the removal of an entry and the posting guard.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMap>
+#include <cmath>
+#include <memory>
+
+#include "app/Aplicacion.h"
+#include "common/Asientos.h"
+#include "common/CuentasIVA.h"
+#include "common/Errores.h"
+#include "common/Facturas.h"
+#include "common/RegistrosContables.h"
+#include "common/TransaccionAsiento.h"
+#include "data/Tablas.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/win/Rutas.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/RaizTemporal.h"
+
+namespace {
+
+// The columns of the shipped field catalogue, by file.
+const QMap<int, QList<TColumnaCatalogo>>& Catalogo() {
+  static const QMap<int, QList<TColumnaCatalogo>> catalogo = [] {
+    QMap<int, QList<TColumnaCatalogo>> m;
+    TRaizTemporal raiz;
+    raiz.CopiarInstalacion();
+    TAplicacion a;
+    DividirRaiz(raiz.Raiz(), a.DiscoPrograma, a.RutaRaiz);
+    std::unique_ptr<TClientDataSet> campos(a.CrearTemporalCampos(QStringLiteral("DUVURO"), 0));
+    for (int f : {1, 2, 3, 5, 6, 7, 19, 20, 25, 27, 59, 67, 76, 78, 80, 401, 411, 412, 413, 415})
+      m[f] = ColumnasCatalogo(campos.get(), f);
+    return m;
+  }();
+  return catalogo;
+}
+
+qint64 Centimos(const QVariant& v) { return std::llround(v.toDouble() * 100.0); }
+
+class Contabilizacion : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override {
+    FijarReloj(QDateTime(QDate(2015, 6, 1), QTime(9, 0)));
+    const auto& catalogo = Catalogo();
+    if (GetParam() == mbFirebird) PrepararFirebirdPruebas();
+    bd = std::make_unique<TBaseDatosPrueba>(GetParam(), "EMP1");
+    for (auto it = catalogo.cbegin(); it != catalogo.cend(); ++it) {
+      ASSERT_FALSE(it.value().isEmpty()) << "fichero " << it.key() << " sin catálogo";
+      for (const QString& s : SentenciasCrearTablaFichero(GetParam(), Tabla(it.key()), it.value(), false))
+        bd->Conexion()->Ejecutar(s);
+    }
+    Insertar(20, {"COD", "NOM", "INI", "FIN", "CER", "MES"}, {"2014", "Año 2014", 20140101, 20141231, "*", ""});
+    Insertar(20, {"COD", "NOM", "INI", "FIN", "CER", "MES"}, {"2015", "Año 2015", 20150101, 20151231, "", ""});
+    Insertar(20, {"COD", "NOM", "INI", "FIN", "CER", "MES"}, {"2016", "Año 2016", 20160101, 20161231, "", "  P*"});
+    // The VAT subaccounts.
+    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 1, 3, 21.0, "472000021", "477000021"});
+    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 2, 7, 21.0, "472700021", "477700021"});
+
+    a = std::make_unique<TAplicacion>();
+    a->Aplicacion = QStringLiteral("DUVURO");
+    a->BDatos = QStringLiteral("EMP1");
+    a->Moneda = MoEuros;
+    if (GetParam() == mbFirebird) {
+      a->TipoBD = 12;
+      a->BasedeDatosIB = bd->BaseFirebird();
+    } else {
+      a->TipoBD = 11;
+      a->BasedeDatos = new TDatabase(a.get());
+      a->BasedeDatos->setDatabaseName(QStringLiteral("EMP1"));
+      a->BasedeDatos->setDirectory(bd->Carpeta());
+      a->BasedeDatos->Open();
+    }
+    a->RutaRaiz = QStringLiteral("/VZK");
+    a->CrearFichero900 = [this](int n) {
+      if (n != 907) return;
+      auto* t = new TClientDataSet;
+      t->AddFieldDef(QStringLiteral("TIP"), ftInteger);
+      t->AddFieldDef(QStringLiteral("COD"), ftInteger);
+      t->AddFieldDef(QStringLiteral("NOM"), ftString, 60);
+      t->AddPrimaryIndex(QStringLiteral("TIP;COD"));
+      t->CreateDataSet();
+      for (const QVariantList& fila :
+           {QVariantList{1, 4, "Acreedores (1990)"}, QVariantList{2, 40, "Proveedores (1990)"},
+            QVariantList{3, 400, "Proveedores, cuenta (1990)"}, QVariantList{1, 6, "Compras (1990)"},
+            QVariantList{11, 4, "Acreedores y deudores"}, QVariantList{12, 40, "Proveedores"},
+            QVariantList{13, 400, "Proveedores"}, QVariantList{11, 6, "Compras y gastos"}}) {
+        t->Insert();
+        for (int i = 0; i < fila.size(); ++i) t->FijarValorCampo(i, fila[i]);
+        t->Post();
+      }
+      a->Fichero900[n] = t;
+    };
+    ParametrosConActual().Reiniciar();
+    ParametrosConActual().CuentaRetenProfesionalesEmi = QStringLiteral("473000000");
+    CargarCuentasIVA(true);
+  }
+  void TearDown() override {
+    ParametrosConActual().Reiniciar();
+    VaciarCuentasIVA();
+    a.reset();
+    bd.reset();
+  }
+
+  static QString Tabla(int f) { return QStringLiteral("EMP1%1").arg(f, 3, 10, QLatin1Char('0')); }
+  void Insertar(int f, const QStringList& columnas, const QVariantList& valores) {
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+    bd->Conexion()->Ejecutar(
+        QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(Tabla(f), columnas.join(','), marcas.join(',')),
+        valores);
+  }
+  QList<QVariantList> Filas(int f, const QString& columnas, const QString& orden) {
+    return bd->Conexion()
+        ->Ejecutar(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY %3").arg(columnas, Tabla(f), orden))
+        .Filas;
+  }
+  int Cuenta(int f) { return Filas(f, "COUNT(*)", "1").value(0).value(0).toInt(); }
+  // Every row of the ledger files, as text, to compare before and after.
+  QStringList Todo() {
+    QStringList t;
+    for (int f : {5, 6, 7, 25, 27, 59, 78, 80, 411, 412, 413, 415})
+      for (const QVariantList& fila : Filas(f, "*", "1")) {
+        QStringList v;
+        for (const QVariant& x : fila) v << x.toString().trimmed();
+        t << QString::number(f) + ":" + v.join('|');
+      }
+    return t;
+  }
+  // The lines of every entry balance to the cent, and the header carries
+  // their totals.
+  void ComprobarCuadre() {
+    QMap<QString, QPair<qint64, qint64>> sumas;
+    for (const QVariantList& l : Filas(7, "EJE,SER,COD,DEB,HAB", "EJE,SER,COD,LIN")) {
+      auto& s = sumas[l[0].toString().trimmed() + "/" + l[1].toString().trimmed() + "/" + l[2].toString()];
+      s.first += Centimos(l[3]);
+      s.second += Centimos(l[4]);
+    }
+    for (const QVariantList& c : Filas(6, "EJE,SER,COD,DEB,HAB", "EJE,SER,COD")) {
+      const QString k = c[0].toString().trimmed() + "/" + c[1].toString().trimmed() + "/" + c[2].toString();
+      if (!sumas.contains(k)) continue;
+      EXPECT_EQ(sumas[k].first, sumas[k].second) << "descuadre en " << k.toStdString();
+      EXPECT_EQ(Centimos(c[3]), sumas[k].first) << k.toStdString();
+      EXPECT_EQ(Centimos(c[4]), sumas[k].second) << k.toStdString();
+    }
+  }
+  // Lines as "CTA DES CONTRA D|H cents".
+  QStringList Lineas(const QString& serie = QStringLiteral("TR"), int documento = 1) {
+    QStringList r;
+    for (const QVariantList& l : Filas(7, "SER,COD,LIN,CTA,DES,CONTRA,DEB,HAB", "LIN")) {
+      if (l[0].toString().trimmed() != serie || l[1].toInt() != documento) continue;
+      const qint64 debe = Centimos(l[6]);
+      const qint64 haber = Centimos(l[7]);
+      EXPECT_TRUE(debe == 0 || haber == 0);
+      r << QStringLiteral("%1 %2 %3 %4 %5")
+               .arg(l[2].toInt())
+               .arg(l[3].toString().trimmed(), l[4].toString().trimmed(), l[5].toString().trimmed())
+               .arg(haber != 0 ? QStringLiteral("H %1").arg(haber) : QStringLiteral("D %1").arg(debe));
+    }
+    return r;
+  }
+  // A trigger that refuses inserting a row of file f where the condition
+  // on the new row holds.
+  void Rechazar(int f, const QString& condicion) {
+    if (GetParam() == mbLocal) {
+      bd->Conexion()->Ejecutar(QStringLiteral("CREATE TRIGGER RECHAZO%1 BEFORE INSERT ON \"%2\" WHEN %3 BEGIN "
+                                              "SELECT RAISE(ABORT, 'rechazado'); END")
+                                   .arg(f)
+                                   .arg(Tabla(f), condicion));
+    } else {
+      if (!excepcionCreada) bd->Conexion()->Ejecutar(QStringLiteral("CREATE EXCEPTION RECHAZO 'rechazado'"));
+      excepcionCreada = true;
+      bd->Conexion()->Ejecutar(QStringLiteral("CREATE TRIGGER RECHAZO%1 FOR %2 BEFORE INSERT AS BEGIN IF (%3) THEN "
+                                              "EXCEPTION RECHAZO; END")
+                                   .arg(f)
+                                   .arg(Tabla(f), condicion));
+    }
+  }
+
+  // The received invoice of the worked case.
+  static RegistroFactura FacturaRecibida() {
+    RegistroFactura f;
+    InicializarRegistroFactura(f);
+    f.Tipo = tfRecibida;
+    f.Grupo = gfInterior;
+    f.Serie = QStringLiteral("TR");
+    f.Fecha = 20150310;
+    f.Factura = QStringLiteral("F-77");
+    f.CuentaCP = QStringLiteral("400000001");
+    f.NombreCP = QStringLiteral("Suministros SL");
+    f.CifCP = QStringLiteral("B12345674");
+    f.SubcuentaGI[1] = QStringLiteral("600000000");
+    f.ImporteGI[1] = 100;
+    f.SubcuentaGI[3] = QStringLiteral("621000000");
+    f.ImporteGI[3] = 50;
+    f.BaseIVA[1] = 150;
+    f.PorcentajeIVA[1] = 21;
+    f.CuotaIVA[1] = 31.5;
+    f.Total = 181.5;
+    f.DiasVencimiento[1] = 30;
+    f.FechaVencimiento[1] = 20150409;
+    f.ImporteVencimiento[1] = 181.5;
+    return f;
+  }
+  static RegistroFactura FacturaEmitida() {
+    RegistroFactura f;
+    InicializarRegistroFactura(f);
+    f.Tipo = tfEmitida;
+    f.Serie = QStringLiteral("TE");
+    f.Fecha = 20150310;
+    f.Factura = QStringLiteral("E-1");
+    f.Concepto = QStringLiteral("Minuta 12");
+    f.CuentaCP = QStringLiteral("430000001");
+    f.NombreCP = QStringLiteral("Cliente");
+    f.SubcuentaGI[1] = QStringLiteral("705000000");
+    f.ImporteGI[1] = 1000;
+    f.BaseIVA[1] = 1000;
+    f.PorcentajeIVA[1] = 21;
+    f.CuotaIVA[1] = 210;
+    f.Total = 1210;
+    f.NoCrearCuenta = true;
+    return f;
+  }
+
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  std::unique_ptr<TAplicacion> a;
+  bool excepcionCreada = false;
+};
+
+RegistroMaestro Cabecera(int Fecha, const QString& Serie = QStringLiteral("A"), int Tipo = 0) {
+  RegistroMaestro m;
+  InicializarRegistroMaestro(m);
+  m.Fecha = Fecha;
+  m.Serie = Serie;
+  m.Tipo = Tipo;
+  m.Concepto = QStringLiteral("Asiento");
+  m.Importe = 100;
+  return m;
+}
+
+// ---- Journal entries ----
+
+TEST_P(Contabilizacion, GrabarAsientoRechazaEnSuOrden) {
+  struct TCaso {
+    int fecha;
+    const char* serie;
+    int tipo;
+    bool simulacion;
+    int resultado;
+    const char* texto;
+  } casos[] = {
+      {0, "A", 0, true, 1, "No se ha indicado la fecha"},
+      {20200101, "A", 0, false, 2, "El documento no se puede incluir en ningún periodo contable"},
+      {20140610, "A", 0, false, 3, "El periodo contable o el mes está cerrado"},
+      {20160310, "A", 1, false, 3, "El periodo contable o el mes está cerrado"},
+      {20160310, "A", 2, false, 3, "El periodo contable o el mes está cerrado"},
+      {20160310, "A", 0, false, 0, ""},
+      {20160415, "A", 0, false, 3, "El periodo contable o el mes está cerrado"},
+      {20160515, "A", 1, false, 0, ""},
+      {20140610, "", 0, false, 3, "El periodo contable o el mes está cerrado"},
+      {20150610, "", 0, false, 4, "No se ha indicado la serie"},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.fecha);
+    RegistroMaestro m = Cabecera(c.fecha, QString::fromUtf8(c.serie), c.tipo);
+    m.Simulacion = c.simulacion;
+    const int antes = Cuenta(6);
+    EXPECT_EQ(GrabarAsiento(true, m), c.resultado);
+    EXPECT_EQ(m.TextoIncidencias, QString::fromUtf8(c.texto));
+    EXPECT_EQ(Cuenta(6), antes + (c.resultado == 0 ? 1 : 0));
+  }
+  // A period given that is not in the periods file holds no entry.
+  RegistroMaestro m = Cabecera(20150610);
+  m.Periodo = QStringLiteral("2099");
+  EXPECT_EQ(GrabarAsiento(true, m), 2);
+}
+
+TEST_P(Contabilizacion, SimulacionNoNumeraNiEscribe) {
+  RegistroMaestro m = Cabecera(20150610);
+  m.Simulacion = true;
+  m.SubcuentaExplotacion = QStringLiteral("600000000");
+  EXPECT_EQ(GrabarAsiento(true, m), 0);
+  EXPECT_EQ(m.Periodo, QStringLiteral("2015"));
+  EXPECT_EQ(m.Documento, 0);
+  EXPECT_EQ(Cuenta(6), 0);
+  EXPECT_EQ(Cuenta(25), 0);
+}
+
+TEST_P(Contabilizacion, NumeroSiguienteDeSuPeriodoYSerie) {
+  for (const auto& [serie, cod] : {std::pair{"A", 1}, {"A", 2}, {"A", 5}, {"B", 9}})
+    Insertar(6, {"EJE", "SER", "COD"}, {"2015", serie, cod});
+  Insertar(6, {"EJE", "SER", "COD"}, {"2016", "A", 30});
+  EXPECT_EQ(ObtenerNumeroDocumento(true, "2015", "A"), 6);
+  EXPECT_EQ(ObtenerNumeroDocumento(true, "2015", "C"), 1);
+  RegistroMaestro m = Cabecera(20150610);
+  ASSERT_EQ(GrabarAsiento(true, m), 0);
+  EXPECT_EQ(m.Documento, 6);
+  const QList<QVariantList> c = Filas(6, "FEC,DEB,HAB,DES,DOB,ASITIP,TIPINT", "EJE,SER,COD DESC");
+  ASSERT_FALSE(c.isEmpty());
+  EXPECT_EQ(c[0][0].toInt(), 20150610);
+  EXPECT_EQ(Centimos(c[0][1]), 10000);
+  EXPECT_EQ(Centimos(c[0][2]), 10000);
+  EXPECT_EQ(c[0][3].toString().trimmed(), "Asiento");
+}
+
+TEST_P(Contabilizacion, PeriodosSolapadosElPrimeroPorCodigo) {
+  Insertar(20, {"COD", "NOM", "INI", "FIN"}, {"2015B", "Solapado", 20150601, 20160630});
+  EXPECT_EQ(BuscarPeriodoFecha(true, 20150610), "2015");
+  EXPECT_EQ(BuscarPeriodoFecha(true, 20300101), "");
+}
+
+TEST_P(Contabilizacion, ApuntesConAnaliticaYObrasNumeradas) {
+  TransaccionAsiento guarda(true);
+  RegistroMaestro m = Cabecera(20150610);
+  m.SubcuentaExplotacion = QStringLiteral("600000000");
+  m.ImporteExplotacion = 100;
+  ASSERT_EQ(GrabarAsiento(true, m), 0);
+  m.LineasAnalitica = 1;  // the entry-level row counts
+  RegistroDetalle d;
+  InicializarRegistroDetalle(d);
+  d.Periodo = m.Periodo;
+  d.Serie = m.Serie;
+  d.Documento = m.Documento;
+  d.Linea = 1;
+  d.Fecha = m.Fecha;
+  d.Cuenta = QStringLiteral("600000000");
+  d.Debe = 100;
+  d.ImporteAnalitica[1] = 60;
+  d.ImporteAnalitica[3] = 40;
+  d.ImporteObras[2] = 100;
+  d.CrearCuenta = true;
+  d.NombreCuenta = QStringLiteral("Compras");
+  GrabarApunte(true, m, d);
+  InicializarRegistroDetalle(d);
+  d.Periodo = m.Periodo;
+  d.Serie = m.Serie;
+  d.Documento = m.Documento;
+  d.Linea = 2;
+  d.Fecha = m.Fecha;
+  d.Cuenta = QStringLiteral("400000001");
+  d.Haber = 100;
+  d.ImporteAnalitica[1] = 100;
+  GrabarApunte(true, m, d);
+  // A line without distributions writes no row and keeps the counters.
+  d.Linea = 3;
+  d.Haber = 0;
+  d.ImporteAnalitica[1] = 0;
+  GrabarApunte(true, m, d);
+  guarda.Confirmar();
+  EXPECT_EQ(m.LineasAnalitica, 4);
+  EXPECT_EQ(m.LineasObras, 1);
+  QStringList analitica;
+  for (const QVariantList& r : Filas(25, "LIN,CTA,IMPDEB,IMPHAB,CLIPRO", "LIN"))
+    analitica << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(r[0].toInt())
+                     .arg(r[1].toString().trimmed())
+                     .arg(Centimos(r[2]))
+                     .arg(Centimos(r[3]))
+                     .arg(r[4].toString().trimmed());
+  EXPECT_EQ(analitica, QStringList({"1 600000000 10000 0 ", "2 600000000 6000 0 0", "3 600000000 4000 0 0",
+                                    "4 400000001 0 10000 0"}));
+  const QList<QVariantList> obras = Filas(78, "LIN,IMP,FEC", "LIN");
+  ASSERT_EQ(obras.size(), 1);
+  EXPECT_EQ(Centimos(obras[0][1]), 10000);
+  EXPECT_EQ(Filas(415, "COD,NOM", "COD").value(0).value(1).toString().trimmed(), "Compras");
+  EXPECT_EQ(Cuenta(7), 3);
+  ComprobarCuadre();
+}
+
+TEST_P(Contabilizacion, BorrarAsientoSoloLoDelAsiento) {
+  for (const auto& [serie, cod] : {std::pair{"A", 1}, {"B", 1}, {"A", 2}}) {
+    Insertar(6, {"EJE", "SER", "COD", "FEC"}, {"2014", serie, cod, 20140610});
+    for (int f : {7, 25, 78, 80}) Insertar(f, {"EJE", "SER", "COD", "LIN"}, {"2014", serie, cod, 1});
+    for (int f : {59, 76}) Insertar(f, {"EJE", "SER", "DOC", "LIN"}, {"2014", serie, cod, 1});
+    Insertar(27, {"EJE", "SER", "DOC", "NUM"}, {"2014", serie, cod, 1});
+  }
+  // The own company's entries go even in a closed period.
+  EXPECT_FALSE(BorrarAsiento(true, "2014", "A", 1, false));
+  for (int f : {6, 7, 25, 27, 59, 76, 78, 80}) EXPECT_EQ(Cuenta(f), 2) << "fichero " << f;
+  EXPECT_EQ(Filas(6, "SER,COD", "SER,COD").value(0).value(0).toString().trimmed(), "A");
+  EXPECT_EQ(Filas(6, "SER,COD", "SER,COD").value(0).value(1).toInt(), 2);
+  // Only checking deletes nothing.
+  EXPECT_FALSE(BorrarAsiento(true, "2014", "B", 1, true));
+  EXPECT_EQ(Cuenta(6), 2);
+  // A quote in a value is only a character.
+  EXPECT_FALSE(BorrarAsiento(true, "14'--", "A", 2, false));
+  EXPECT_EQ(Cuenta(7), 2);
+}
+
+// ---- VAT subaccounts ----
+
+TEST_P(Contabilizacion, CuentasIVAPorTipoYPorcentaje) {
+  bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(401)));
+  const QList<QVariantList> filas = {{3, 21.0, "472021", "477021"},  {1, 0.0, "472000", "477000"},
+                                     {1, 21.0, "472121", "477121"},  {6, 0.0, "472600", "477600"},
+                                     {15, 0.0, "472015", "477015"}, {12, 10.0, "472120", "477120"}};
+  for (int i = 0; i < filas.size(); ++i)
+    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"},
+             {1, i + 1, filas[i][0], filas[i][1], filas[i][2], filas[i][3]});
+  Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {2, 1, 1, 0.0, "999", "999"});
+  CargarCuentasIVA(true);
+  EXPECT_EQ(NumeroCuentasIVA(), 6);
+  struct TCaso {
+    bool repercutido;
+    int tipo;
+    double porcentaje;
+    const char* cuenta;
+  } casos[] = {{false, 1, 21, "472021"}, {false, 1, 10, "472000"}, {false, 2, 21, "472600"},
+               {false, 9, 10, "472120"}, {true, 9, 10, "477015"},  {false, 5, 21, "472121"},
+               {true, 10, 5.2, "477000"}};
+  for (const TCaso& c : casos)
+    EXPECT_EQ(BuscarCuentaIVA(c.repercutido, c.tipo, c.porcentaje), c.cuenta) << c.tipo << " " << c.porcentaje;
+  // Another company open: the table is not its own.
+  a->BDatos = QStringLiteral("EMP2");
+  EXPECT_EQ(BuscarCuentaIVA(false, 1, 21), "");
+  EXPECT_FALSE(HayCuentasIVA());
+  a->BDatos = QStringLiteral("EMP1");
+  VaciarCuentasIVA();
+  EXPECT_EQ(BuscarCuentaIVA(false, 1, 0), "");
+}
+
+TEST(RegistroFacturaTest, InicializarYTextosCortos) {
+  RegistroFactura f;
+  f.TotalDebe = 5;
+  f.ImporteGI[100] = 3;
+  f.ConceptoGI[1] = QString(60, QLatin1Char('x'));
+  f.GrupoExplotacion[1] = QStringLiteral("ABCD");
+  f.TablaExplotacion[20] = QStringLiteral("1234567");
+  EXPECT_EQ(f.ConceptoGI[1].Texto().size(), 50);
+  EXPECT_EQ(f.GrupoExplotacion[1].Texto(), "ABC");
+  EXPECT_EQ(f.TablaExplotacion[20].Texto(), "12345");
+  InicializarRegistroFactura(f);
+  EXPECT_EQ(f.TotalDebe, 0.0);
+  EXPECT_EQ(f.ImporteGI[100], 0.0);
+  EXPECT_TRUE(f.ConceptoGI[1].isEmpty());
+  EXPECT_EQ(f.TipoRetencion, trNinguna);
+  const int tipos[] = {1, 2, 3, 4, 5, 7, 6, 8, 9, 11};
+  for (int g = gfInterior; g <= gfAgraria; ++g)
+    EXPECT_EQ(TipoOperacionGrupo(static_cast<GruposdeFacturas>(g)), tipos[g]);
+}
+
+// ---- Invoices ----
+
+TEST_P(Contabilizacion, FacturaRecibidaInterior) {
+  Insertar(67, {"COD", "SER", "CONCP", "CONGI"}, {1, "TR", 3, 2});
+  RegistroFactura f = FacturaRecibida();
+  ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
+  EXPECT_EQ(f.Periodo, "2015");
+  EXPECT_EQ(f.Documento, 1);
+  EXPECT_EQ(Lineas(), QStringList({"1 600000000 S/Factura Nº F-77 400000001 D 10000",
+                                   "2 621000000 S/Factura Nº F-77 400000001 D 5000",
+                                   "3 472000021 F-77-Suministros SL 400000001 D 3150",
+                                   "4 400000001 F-77-Suministros SL 600000000 H 18150"}));
+  EXPECT_EQ(std::llround(f.TotalDebe * 100), 18150);
+  EXPECT_EQ(std::llround(f.TotalHaber * 100), 18150);
+  const QList<QVariantList> c = Filas(
+      6, "DES,DEB,HAB,ASITIP,TIPFAC,CLIPRO,FAC,TOTFAC,IMP,FECFAC,CLAVE,TIPINT,TOTBAS,TOTCUO,GASING,TIPRET,CTARET,NOMCLI",
+      "COD");
+  ASSERT_EQ(c.size(), 1);
+  EXPECT_EQ(c[0][0].toString().trimmed(), "F-77-Suministros SL");
+  EXPECT_EQ(Centimos(c[0][1]), 18150);
+  EXPECT_EQ(Centimos(c[0][2]), 18150);
+  EXPECT_EQ(c[0][3].toInt(), 2);
+  EXPECT_EQ(c[0][4].toInt(), 1);
+  EXPECT_EQ(c[0][5].toString().trimmed(), "400000001");
+  EXPECT_EQ(c[0][6].toString().trimmed(), "F-77");
+  EXPECT_EQ(Centimos(c[0][7]), 18150);
+  EXPECT_EQ(Centimos(c[0][8]), 0);
+  EXPECT_EQ(c[0][9].toInt(), 20150310);
+  EXPECT_EQ(c[0][10].toInt(), 1);
+  EXPECT_EQ(c[0][11].toInt(), 1);
+  EXPECT_EQ(Centimos(c[0][12]), 15000);
+  EXPECT_EQ(Centimos(c[0][13]), 3150);
+  EXPECT_EQ(Centimos(c[0][14]), 15000);
+  EXPECT_EQ(c[0][15].toInt(), 0);
+  EXPECT_EQ(c[0][16].toString().trimmed(), "");
+  EXPECT_EQ(c[0][17].toString().trimmed(), "Suministros SL");
+  const QList<QVariantList> g = Filas(59, "LIN,CTA,CON,IMP", "LIN");
+  ASSERT_EQ(g.size(), 2);
+  EXPECT_EQ(g[0][0].toInt(), 1);
+  EXPECT_EQ(g[1][0].toInt(), 3);
+  EXPECT_EQ(g[1][2].toString().trimmed(), "S/Factura Nº F-77");
+  const QList<QVariantList> v = Filas(27, "NUM,TIP,DIAPLA,VEN,IMP,CON,CLIPRO", "NUM");
+  ASSERT_EQ(v.size(), 1);
+  EXPECT_EQ(v[0][1].toInt(), 2);
+  EXPECT_EQ(v[0][2].toInt(), 30);
+  EXPECT_EQ(v[0][3].toInt(), 20150409);
+  EXPECT_EQ(Centimos(v[0][4]), 18150);
+  EXPECT_EQ(v[0][5].toString().trimmed(), "F-77-Suministros SL");
+  const QList<QVariantList> s = Filas(415, "COD,TIP,GRU,SUB,CTA,NIF,NOM", "COD");
+  ASSERT_EQ(s.size(), 1);
+  EXPECT_EQ(s[0][0].toString().trimmed(), "400000001");
+  EXPECT_EQ(s[0][1].toInt(), 2);
+  EXPECT_EQ(s[0][2].toInt(), 4);
+  EXPECT_EQ(s[0][3].toInt(), 40);
+  EXPECT_EQ(s[0][4].toInt(), 400);
+  EXPECT_EQ(s[0][5].toString().trimmed(), "B12345674");
+  EXPECT_EQ(Filas(412, "COD,NOM", "COD").value(0).value(1).toString().trimmed(), "Proveedores");
+  EXPECT_EQ(Cuenta(5), 0);
+  ComprobarCuadre();
+}
+
+TEST_P(Contabilizacion, FacturaEmitidaConRetencionProfesional) {
+  for (bool desglosar : {false, true}) {
+    SCOPED_TRACE(desglosar);
+    RegistroFactura f = FacturaEmitida();
+    f.TipoRetencion = trProfesionales;
+    f.CuotaRetencion = 150;
+    f.Total = 1060;
+    f.DesglosarRetencion = desglosar;
+    f.CuentaRetencion = QStringLiteral("473999999");
+    f.Documento = desglosar ? 2 : 1;
+    ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
+    QStringList esperadas = {"1 705000000 Minuta 12 430000001 H 100000", "2 477000021 Minuta 12 430000001 H 21000",
+                             "3 473000000 Minuta 12 430000001 D 15000"};
+    if (desglosar)
+      esperadas << "4 430000001 Minuta 12 473999999 H 15000" << "5 430000001 Minuta 12 705000000 D 121000";
+    else
+      esperadas << "4 430000001 Minuta 12 705000000 D 106000";
+    EXPECT_EQ(Lineas("TE", f.Documento), esperadas);
+    EXPECT_EQ(std::llround(f.TotalDebe * 100), desglosar ? 136000 : 121000);
+    EXPECT_EQ(std::llround(f.TotalHaber * 100), desglosar ? 136000 : 121000);
+  }
+  const QList<QVariantList> c = Filas(6, "TIPRET,CTARET,ASITIP", "COD");
+  ASSERT_EQ(c.size(), 2);
+  EXPECT_EQ(c[0][0].toInt(), 1);
+  EXPECT_EQ(c[0][1].toString().trimmed(), "");
+  EXPECT_EQ(c[0][2].toInt(), 1);
+  ComprobarCuadre();
+}
+
+TEST_P(Contabilizacion, FacturaRectificativaYDescuento) {
+  for (bool rectificativa : {false, true}) {
+    RegistroFactura f = FacturaEmitida();
+    f.ImporteGI[1] = -100;
+    f.BaseIVA[1] = -100;
+    f.CuotaIVA[1] = -21;
+    f.Total = -121;
+    f.Rectificativa = rectificativa;
+    f.Documento = rectificativa ? 2 : 1;
+    ASSERT_EQ(ContabilizarFactura(true, f), 0);
+    EXPECT_EQ(Lineas("TE", f.Documento),
+              rectificativa ? QStringList({"1 705000000 Minuta 12 430000001 D 10000",
+                                           "2 477000021 Minuta 12 430000001 D 2100",
+                                           "3 430000001 Minuta 12 705000000 H 12100"})
+                            : QStringList({"1 705000000 Minuta 12 430000001 H -10000",
+                                           "2 477000021 Minuta 12 430000001 H -2100",
+                                           "3 430000001 Minuta 12 705000000 D -12100"}));
+  }
+  // A discount of -10 on a received invoice goes to the debit side as 10.
+  for (bool rectificativa : {false, true}) {
+    RegistroFactura f = FacturaRecibida();
+    f.NoCrearCuenta = true;
+    f.ImporteDtoPP = -10;
+    f.SubcuentaDtoPP = QStringLiteral("606000000");
+    f.Total = 181.5;  // the supplier is owed 191.5
+    f.Rectificativa = rectificativa;
+    f.Documento = rectificativa ? 2 : 1;
+    ASSERT_EQ(ContabilizarFactura(true, f), 0);
+    EXPECT_TRUE(Lineas("TR", f.Documento).contains("3 606000000 S/Factura Nº F-77 400000001 D 1000"))
+        << Lineas("TR", f.Documento).join("\n").toStdString();
+  }
+  ComprobarCuadre();
+}
+
+TEST_P(Contabilizacion, FacturaIntracomunitariaAutorrepercutida) {
+  for (double prorrata : {0.0, 5.0}) {
+    RegistroFactura f = FacturaRecibida();
+    f.Grupo = gfIntracomunitaria;
+    f.Concepto = QStringLiteral("Compra UE");
+    f.ImporteGI[3] = 0;
+    f.BaseIVA[1] = 100;
+    f.CuotaIVA[1] = 21;
+    f.Total = prorrata == 0 ? 100 : 95;
+    f.ImpProrrata = prorrata;
+    f.Documento = prorrata == 0 ? 1 : 2;
+    ASSERT_EQ(ContabilizarFactura(true, f), 0);
+    EXPECT_EQ(Lineas("TR", f.Documento),
+              QStringList({"1 600000000 Compra UE 400000001 D 10000", "2 472700021 Compra UE 400000001 D 2100",
+                           prorrata == 0 ? "3 477700021 Compra UE 400000001 H 2100"
+                                         : "3 477700021 Compra UE 400000001 H 2600",
+                           prorrata == 0 ? "4 400000001 Compra UE 600000000 H 10000"
+                                         : "4 400000001 Compra UE 600000000 H 9500"}));
+  }
+  ComprobarCuadre();
+}
+
+TEST_P(Contabilizacion, RedondeoAcumulado) {
+  RegistroFactura f = FacturaRecibida();
+  f.ImporteGI[1] = 0.105;
+  f.ImporteGI[3] = 0.105;
+  f.BaseIVA[1] = 0.21;
+  f.CuotaIVA[1] = 0.04;
+  f.Total = 0.26;
+  f.ImporteVencimiento[1] = 0;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(Centimos(Filas(6, "GASING", "COD").value(0).value(0)), 22);
+  EXPECT_EQ(std::llround(f.TotalDebe * 100), 26);
+  EXPECT_EQ(std::llround(f.TotalHaber * 100), 26);
+  ComprobarCuadre();
+}
+
+TEST_P(Contabilizacion, SimulacionYChequeoNoEscriben) {
+  RegistroFactura f = FacturaRecibida();
+  f.Simulacion = true;
+  EXPECT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(f.Documento, 0);
+  EXPECT_TRUE(Todo().isEmpty());
+
+  // An invoice posted, then checked from the invoice screen.
+  f = FacturaRecibida();
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  const QStringList antes = Todo();
+  RegistroFactura g = FacturaRecibida();
+  g.Documento = 1;
+  g.VienedeFacturas = true;
+  g.SoloChequeoAsiento = true;
+  g.ImporteGI[1] = 200;
+  g.Total = 281.5;
+  EXPECT_EQ(ContabilizarFactura(true, g), 0);
+  EXPECT_EQ(std::llround(g.TotalDebe * 100), 28150);
+  EXPECT_EQ(std::llround(g.TotalHaber * 100), 28150);
+  EXPECT_EQ(Todo(), antes);
+
+  // From the invoice screen in a closed period: not refused; only the lines
+  // and the header's totals are rewritten.
+  RegistroFactura h = FacturaRecibida();
+  h.Fecha = 20140310;
+  h.Documento = 7;
+  h.VienedeFacturas = true;
+  Insertar(6, {"EJE", "SER", "COD", "DES"}, {"2014", "TR", 7, "Cabecera de la pantalla"});
+  EXPECT_EQ(ContabilizarFactura(true, h), 0);
+  EXPECT_EQ(Lineas("TR", 7).size(), 4);
+  const QList<QVariantList> c = Filas(6, "DES,DEB,TIPINT", "EJE,COD");
+  EXPECT_EQ(c.value(0).value(0).toString().trimmed(), "Cabecera de la pantalla");
+  EXPECT_EQ(Centimos(c.value(0).value(1)), 18150);
+  ComprobarCuadre();
+}
+
+TEST_P(Contabilizacion, RechazosDeLaFacturaNoTocanNada) {
+  struct TCaso {
+    int fecha;
+    const char* serie;
+    int resultado;
+  } casos[] = {{0, "TR", 1}, {20200101, "TR", 2}, {20140310, "TR", 3}, {20160310, "TR", 3}, {20150310, "", 4}};
+  for (const TCaso& c : casos) {
+    RegistroFactura f = FacturaRecibida();
+    f.Fecha = c.fecha;
+    f.Serie = QString::fromUtf8(c.serie);
+    EXPECT_EQ(ContabilizarFactura(true, f), c.resultado);
+    EXPECT_FALSE(f.TextoIncidencias.isEmpty());
+    EXPECT_EQ(f.Documento, 0);
+  }
+  // Without the VAT subaccounts loaded nothing is posted.
+  VaciarCuentasIVA();
+  RegistroFactura f = FacturaRecibida();
+  EXPECT_EQ(ContabilizarFactura(true, f), 5);
+  EXPECT_EQ(f.TextoIncidencias, "No se han cargado las subcuentas de I.V.A. de la empresa");
+  EXPECT_TRUE(Todo().isEmpty());
+}
+
+TEST_P(Contabilizacion, RecontabilizarNoDejaFilasAntiguas) {
+  RegistroFactura f = FacturaRecibida();
+  f.DiasVencimiento[2] = 60;
+  f.FechaVencimiento[2] = 20150509;
+  f.ImporteVencimiento[1] = 90;
+  f.ImporteVencimiento[2] = 91.5;
+  f.SubcuentaJustificacion[1] = QStringLiteral("600000000");
+  f.ImporteJustificacion[1] = 100;
+  f.SubcuentaJustificacion[2] = QStringLiteral("621000000");
+  f.ImporteJustificacion[2] = 50;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(Cuenta(27), 2);
+  EXPECT_EQ(Cuenta(80), 2);
+  RegistroFactura g = FacturaRecibida();
+  g.Documento = 1;
+  g.SubcuentaJustificacion[1] = QStringLiteral("600000000");
+  g.ImporteJustificacion[1] = 100;
+  ASSERT_EQ(ContabilizarFactura(true, g), 0);
+  EXPECT_EQ(Cuenta(27), 1);
+  EXPECT_EQ(Cuenta(80), 1);
+  EXPECT_EQ(Cuenta(6), 1);
+  EXPECT_EQ(Cuenta(7), 4);
+  ComprobarCuadre();
+}
+
+// An engine refusal part-way leaves nothing of the invoice.
+TEST_P(Contabilizacion, FalloDelMotorDeshaceLaFactura) {
+  struct TCaso {
+    int fichero;
+    const char* condicion;
+  } casos[] = {{7, "NEW.LIN = 3"}, {27, "NEW.NUM = 1"}, {415, "NEW.COD = '400000001'"}};
+  Insertar(6, {"EJE", "SER", "COD", "DES"}, {"2015", "A", 1, "Otro asiento"});
+  const QStringList antes = Todo();
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    Rechazar(c.fichero, QString::fromUtf8(c.condicion));
+    RegistroFactura f = FacturaRecibida();
+    EXPECT_THROW(ContabilizarFactura(true, f), ErrorBaseDatos);
+    EXPECT_EQ(Todo(), antes);
+    bd->Conexion()->Ejecutar(QStringLiteral("DROP TRIGGER RECHAZO%1").arg(c.fichero));
+  }
+  // The connection is usable afterwards.
+  RegistroFactura f = FacturaRecibida();
+  EXPECT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(Cuenta(7), 4);
+}
+
+// The same for an entry written by its caller under the guard.
+TEST_P(Contabilizacion, FalloDelMotorDeshaceElAsiento) {
+  Rechazar(7, QStringLiteral("NEW.LIN = 2"));
+  const auto grabar = [] {
+    TransaccionAsiento guarda(true);
+    RegistroMaestro m = Cabecera(20150610);
+    if (GrabarAsiento(true, m) != 0) return;
+    for (int linea = 1; linea <= 2; ++linea) {
+      RegistroDetalle d;
+      InicializarRegistroDetalle(d);
+      d.Periodo = m.Periodo;
+      d.Serie = m.Serie;
+      d.Documento = m.Documento;
+      d.Linea = linea;
+      d.Fecha = m.Fecha;
+      d.Cuenta = QStringLiteral("570000000");
+      d.Debe = linea == 1 ? 100 : 0;
+      d.Haber = linea == 2 ? 100 : 0;
+      d.ImporteAnalitica[1] = 100;
+      GrabarApunte(true, m, d);
+    }
+    guarda.Confirmar();
+  };
+  EXPECT_THROW(grabar(), ErrorBaseDatos);
+  EXPECT_TRUE(Todo().isEmpty());
+  // A caller that swallows the error cannot commit the half entry.
+  const auto tragar = [&] {
+    TransaccionAsiento guarda(true);
+    try {
+      RegistroMaestro m = Cabecera(20150610);
+      GrabarAsiento(true, m);
+      RegistroDetalle d;
+      InicializarRegistroDetalle(d);
+      d.Periodo = m.Periodo;
+      d.Serie = m.Serie;
+      d.Documento = m.Documento;
+      d.Linea = 2;
+      d.Fecha = m.Fecha;
+      GrabarApunte(true, m, d);
+    } catch (const ErrorBaseDatos&) {
+    }
+    guarda.Confirmar();
+  };
+  EXPECT_THROW(tragar(), ErrorBaseDatos);
+  EXPECT_TRUE(Todo().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Contabilizacion, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
+}  // namespace
