@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/Aplicacion.h"
@@ -107,9 +108,24 @@ TVentanaUsuario::TVentanaUsuario(QWidget* Parent) : TFormulario(Parent) {
       reject();
     } else if (Tecla == VK::Return) {
       Tecla = 0;
-      SelectNext();
+      SalirCampo();
     }
   };
+}
+
+void TVentanaUsuario::SalirCampo() {
+  QWidget* antes = focusWidget();
+  SelectNext();
+  if (focusWidget() != antes || !antes) return;
+  // The field is the only one that takes the focus: it is left and entered
+  // again, so that what was typed is taken.
+  for (TEntrada* campo : {ContrasenaAdministrador, CampoUsuario, ContrasenaUsuario, NuevaContrasena, RepetirContrasena}) {
+    if (campo->Edicion != antes) continue;
+    QPointer<TVentanaUsuario> yo(this);
+    campo->DoExit();
+    if (yo && isVisible() && focusWidget() == antes) campo->DoEnter();
+    return;
+  }
 }
 
 void TVentanaUsuario::FormActivate() {

@@ -61,6 +61,8 @@ class TVentanaUsuario final : public TFormulario {
   void RepetirContrasenaSalidaconCambio();
 
  private:
+  // Enter: on to the next field.
+  void SalirCampo();
   void EntrarAdministrador();
   void EntrarUsuario();
 };
