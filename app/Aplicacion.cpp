@@ -123,10 +123,7 @@ bool TAplicacion::InstalarBDE() { return true; }
 
 bool TAplicacion::ConfigurarBDE() { return false; }
 
-void TAplicacion::RegistrarSalida() {
-  // The exit record of the access log is written by the access log's own
-  // routine once it exists; nothing is kept here.
-}
+void TAplicacion::RegistrarSalida() { RegistrarOperacion(3, QString(), QString()); }
 
 TAplicacion* ObtenerAplicacion() { return aplicacionRegistrada.data(); }
 

@@ -21,6 +21,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/MenuAcceso.h"
+#include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Formulario.h"
 #include "platform/win/Rutas.h"
@@ -425,6 +426,14 @@ void TF00::TerminarAplicacion() {
 
 void TF00::closeEvent(QCloseEvent* Evento) {
   CerrarVentanas();
-  if (alCerrar) alCerrar();
+  // The exit record of the access log; an engine error is shown, the
+  // window still closes.
+  try {
+    if (alCerrar) alCerrar();
+  } catch (const ErrorPrograma& Error) {
+    MensajeAviso(Error.Mensaje());
+  } catch (const std::exception& Error) {
+    MensajeAviso(QString::fromLocal8Bit(Error.what()));
+  }
   QMainWindow::closeEvent(Evento);
 }

@@ -1,13 +1,16 @@
 // The whole program, offscreen, on a temporary installation root with the
-// shipped files: it reaches the main window, a picture of the window is
-// saved for a person to look at (build folder, artefactos/), and closing
-// the window ends the program.
+// shipped files and an empty common database: it reaches the main window
+// with the demonstration company open, a picture of the window is saved for
+// a person to look at (test folder, artefactos/), and closing the window
+// writes the exit to the access log and ends the program.
 
 #include <QDir>
 #include <QMdiArea>
 #include <QAction>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include "app/Aplicacion.h"
@@ -22,9 +25,32 @@
 
 namespace {
 
+// Kind, company, user and program of every access-log row, in order.
+QStringList RegistroAccesos(const TRaizTemporal& Raiz) {
+  QStringList filas;
+  {
+    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("RegistroAccesos"));
+    c.setDatabaseName(Raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK/VZK.db3")));
+    if (c.open()) {
+      QSqlQuery q(c);
+      q.exec(QStringLiteral("SELECT TIP, BDAT, USU, APL FROM VZK006 ORDER BY COD"));
+      while (q.next())
+        filas << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                             q.value(3).toString()}
+                     .join(QLatin1Char('|'));
+    }
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("RegistroAccesos"));
+  return filas;
+}
+
 TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   TRaizTemporal raiz;
   raiz.CopiarInstalacion();
+  // The family's common database (local engine), where the access log is.
+  QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+  // The workstation's fixed user: the administrator.
+  raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
   DatosPrincipal().Reiniciar();
 
   TRegistroPantallas registro;
@@ -74,6 +100,9 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   EXPECT_TRUE(fabrica);
   EXPECT_TRUE(menus.contains(QStringLiteral("Procesos"))) << menus.join(QLatin1Char(',')).toStdString();
   EXPECT_EQ(F00(), nullptr);
+  // The access log holds the entry and, from the closing, the exit.
+  EXPECT_EQ(RegistroAccesos(raiz), (QStringList{QStringLiteral("1|DEMO|1000|DUVURO"),
+                                                QStringLiteral("3|DEMO|1000|DUVURO")}));
   DatosPrincipal().Reiniciar();
 }
 
