@@ -187,6 +187,7 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
     if (VersionRemota) {
       ChequearEstructura = false;
     } else {
+      CerrarFichero(921);
       if (!CodigoEmpresaValido(bd) || !LocalizarRegistro2Claves(921, NumeroAplicacion921, bd)) {
         // Deleted meanwhile, or never a company of this program.
         CerrarFichero(921);

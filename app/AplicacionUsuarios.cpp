@@ -137,6 +137,8 @@ bool TAplicacion::GestionarUsuarios() {
 int TAplicacion::LeerBasesdeDatos() {
   NumeroBD = 0;
   QString ultima;
+  // The registry is read afresh: another workstation may have changed it.
+  CerrarFichero(921);
   if (TClientDataSet* q = AbrirConsulta(921, QStringLiteral("DAT"), QStringLiteral("DAT"), 0,
                                         TCadenaFiltro(Igual(QStringLiteral("PRG"), NumeroAplicacion921)))) {
     for (q->First(); !q->Eof(); q->Next()) {
@@ -145,6 +147,7 @@ int TAplicacion::LeerBasesdeDatos() {
     }
     CerrarConsulta(q);
   }
+  CerrarFichero(921);
   TituloAplicacion = TituloPrograma(*this);
   if (NumeroBD == 0) {
     if (VersionRemota) {
@@ -161,7 +164,10 @@ int TAplicacion::LeerBasesdeDatos() {
 
 bool TAplicacion::SalidaBasedeDatos(const QString& BD) {
   if (BD.isEmpty()) return false;
-  if (!LocalizarRegistro2Claves(921, NumeroAplicacion921, BD)) {
+  CerrarFichero(921);
+  const bool existe = LocalizarRegistro2Claves(921, NumeroAplicacion921, BD);
+  CerrarFichero(921);
+  if (!existe) {
     MensajeAviso(QStringLiteral("Base de datos inexistente"));
     return false;
   }

@@ -207,6 +207,16 @@ TEST_F(Usuarios, SalidaBasedeDatos) {
   EXPECT_EQ(a->TituloAplicacion, QStringLiteral("DUVURO [XYZ]"));
 }
 
+TEST_F(Usuarios, UnaEmpresaBorradaDesdeOtroPuestoYaNoSeAcepta) {
+  Empresas({"ABC", "XYZ"});
+  EXPECT_EQ(a->LeerBasesdeDatos(), 2);
+  Empresas({"ABC"});
+  EXPECT_FALSE(a->SalidaBasedeDatos(QStringLiteral("XYZ")));
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Base de datos inexistente|"}));
+  EXPECT_EQ(a->LeerBasesdeDatos(), 1);
+  EXPECT_EQ(a->BDatos, QStringLiteral("ABC"));
+}
+
 TEST(ClavesUsuario, HashDeClave) {
   const QString h = CalcularHashClave(QStringLiteral("clave ñ"));
   EXPECT_TRUE(h.startsWith(QStringLiteral("$argon2id$")));
