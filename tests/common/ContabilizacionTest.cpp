@@ -690,6 +690,168 @@ TEST_P(Contabilizacion, RecontabilizarNoDejaFilasAntiguas) {
   ComprobarCuadre();
 }
 
+TEST_P(Contabilizacion, DescripcionesDeLaSerie) {
+  Insertar(19, {"COD", "NOM"}, {7, "Concepto siete"});
+  Insertar(67, {"COD", "SER", "CONCP", "CONGI"}, {1, "TE", 3, 2});
+  Insertar(67, {"COD", "SER", "CONCP", "NCONCP", "CONGI"}, {1, "V", 4, 7, 1});
+  Insertar(67, {"COD", "SER", "CONCP", "NCONCP", "CONGI"}, {1, "W", 4, 0, 9});
+  struct TCaso {
+    TiposdeFacturas tipo;
+    const char* serie;
+    const char* factura;
+    const char* contrapartida;  // header and counterparty line
+    const char* gasto;          // expense line
+  } casos[] = {
+      {tfEmitida, "E", "E-5", "E-5-Cliente", "N/Factura Nº E-5"},  // no row of its own: "TE"
+      {tfEmitida, "V", "E-6", "Concepto siete", "Cliente"},
+      {tfEmitida, "W", "E-7", "", ""},
+      {tfRecibida, "R", "", "", ""},  // neither its row nor "TR"
+      {tfRecibida, "R", "C-1", "S/Factura Nº C-1", "S/Factura Nº C-1"},
+  };
+  int documento = 0;
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.serie);
+    RegistroFactura f = FacturaEmitida();
+    f.Tipo = c.tipo;
+    f.Concepto.clear();
+    f.Serie = QString::fromUtf8(c.serie);
+    f.Factura = QString::fromUtf8(c.factura);
+    f.Documento = ++documento;
+    ASSERT_EQ(ContabilizarFactura(true, f), 0);
+    const QList<QVariantList> l = Filas(7, "SER,COD,LIN,DES", "SER,COD,LIN");
+    QStringList des;
+    for (const QVariantList& r : l)
+      if (r[0].toString().trimmed() == f.Serie && r[1].toInt() == documento) des << r[3].toString().trimmed();
+    ASSERT_EQ(des.size(), 3);
+    EXPECT_EQ(des[0], QString::fromUtf8(c.gasto));
+    EXPECT_EQ(des[1], QString::fromUtf8(c.contrapartida));  // VAT
+    EXPECT_EQ(des[2], QString::fromUtf8(c.contrapartida));
+  }
+}
+
+TEST_P(Contabilizacion, DesgloseVencimientosRepartosYSubcuenta) {
+  RegistroFactura f = FacturaRecibida();
+  f.SubcuentaGI[3].clear();  // a line, but no breakdown row
+  f.ImporteVencimiento[1] = 100;
+  f.DiasVencimiento[3] = 60;
+  f.FechaVencimiento[3] = 20150509;
+  f.ImporteVencimiento[3] = 81.5;
+  f.SubcuentaExplotacion[2] = QStringLiteral("600000000");
+  f.GrupoExplotacion[2] = QStringLiteral("G1");
+  f.ImporteExplotacion[2] = 100;
+  f.SubcuentaExplotacion[4] = QStringLiteral("600000000");  // no amount: no row
+  f.SubcuentaJustificacion[5] = QStringLiteral("600000000");
+  f.OrganismoJustificacion[5] = 3;
+  f.ImporteJustificacion[5] = 100;
+  f.FechaFactura = 20150301;
+  f.ClaveOper = 4;
+  f.NumFacturasAgrupacion = 3;
+  f.PrimeraFactura = QStringLiteral("F-1");
+  f.UltimaFactura = QStringLiteral("F-3");
+  f.Doble = true;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(Lineas().size(), 4);
+  const QList<QVariantList> g = Filas(59, "LIN", "LIN");
+  ASSERT_EQ(g.size(), 1);
+  EXPECT_EQ(g[0][0].toInt(), 1);
+  const QList<QVariantList> v = Filas(27, "NUM,IMP", "NUM");
+  ASSERT_EQ(v.size(), 2);
+  EXPECT_EQ(v[0][0].toInt(), 1);
+  EXPECT_EQ(v[1][0].toInt(), 3);
+  EXPECT_EQ(Centimos(v[1][1]), 8150);
+  const QList<QVariantList> an = Filas(25, "LIN,GRU,IMPDEB,IMPHAB,DOB,CLIPRO,CONTRA", "LIN");
+  ASSERT_EQ(an.size(), 1);
+  EXPECT_EQ(an[0][0].toInt(), 2);  // the slot's number
+  EXPECT_EQ(an[0][1].toString().trimmed(), "G1");
+  EXPECT_EQ(Centimos(an[0][2]), 10000);
+  EXPECT_EQ(Centimos(an[0][3]), 0);
+  EXPECT_EQ(an[0][4].toString(), "*");
+  EXPECT_EQ(an[0][6].toString().trimmed(), "400000001");
+  const QList<QVariantList> j = Filas(80, "LIN,ORG,DEBHAB", "LIN");
+  ASSERT_EQ(j.size(), 1);
+  EXPECT_EQ(j[0][0].toInt(), 5);
+  EXPECT_EQ(j[0][1].toInt(), 3);
+  EXPECT_EQ(j[0][2].toString().trimmed(), "1");
+  const QList<QVariantList> c = Filas(6, "FECFAC,CLAVE,FAC340,PRI340,ULT340,DOB", "COD");
+  EXPECT_EQ(c[0][0].toInt(), 20150301);
+  EXPECT_EQ(c[0][1].toInt(), 4);
+  EXPECT_EQ(c[0][2].toInt(), 3);
+  EXPECT_EQ(c[0][4].toString().trimmed(), "F-3");
+  EXPECT_EQ(c[0][5].toString(), "*");
+  ComprobarCuadre();
+}
+
+TEST_P(Contabilizacion, SubcuentaEnElPlanDeSuFecha) {
+  Insertar(20, {"COD", "NOM", "INI", "FIN"}, {"2007", "Año 2007", 20070101, 20071231});
+  Insertar(20, {"COD", "NOM", "INI", "FIN"}, {"2008", "Año 2008", 20080101, 20081231});
+  RegistroFactura f = FacturaRecibida();
+  f.Fecha = 20071231;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(Filas(5, "COD", "COD").value(0).value(0).toString().trimmed(), "400000001");
+  EXPECT_EQ(Filas(2, "COD,NOM", "COD").value(0).value(1).toString().trimmed(), "Proveedores (1990)");
+  EXPECT_EQ(Cuenta(415), 0);
+  f = FacturaRecibida();
+  f.Fecha = 20080101;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(Cuenta(415), 1);
+  // The invoice's counterparty data overwrite the stored ones.
+  f = FacturaRecibida();
+  f.Fecha = 20080102;
+  f.NombreCP = QStringLiteral("Suministros Nuevos SL");
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(Filas(415, "NOM", "COD").value(0).value(0).toString().trimmed(), "Suministros Nuevos SL");
+  // NoCrearCuenta leaves the charts alone.
+  f = FacturaRecibida();
+  f.Fecha = 20080103;
+  f.NombreCP = QStringLiteral("Otro");
+  f.NoCrearCuenta = true;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(Filas(415, "NOM", "COD").value(0).value(0).toString().trimmed(), "Suministros Nuevos SL");
+  ComprobarCuadre();
+}
+
+// The second accounting database (files + 8000) on its own data folder.
+TEST_P(Contabilizacion, SegundaBaseDeDatosBloqueada) {
+  if (GetParam() != mbLocal) GTEST_SKIP() << "the second accounting database is set up on the local engine here";
+  a->ExisteAplicacion[8] = true;
+  a->BDAPlicacion[8] = QStringLiteral("BD");
+  a->DiscoAplicacion[8] = bd->Raiz();
+  const QString carpeta = bd->Raiz() + QStringLiteral("/VZK/DUVURO/DATOS/BD");
+  QDir().mkpath(carpeta);
+  TConexionBD* otra = ConexionLocal(carpeta, true);
+  for (auto it = Catalogo().cbegin(); it != Catalogo().cend(); ++it)
+    for (const QString& s : SentenciasCrearTablaFichero(
+             mbLocal, QStringLiteral("BD%1").arg(it.key(), 3, 10, QLatin1Char('0')), it.value(), false))
+      otra->Ejecutar(s);
+  otra->Ejecutar(QStringLiteral("INSERT INTO \"BD020\" (COD, INI, FIN, MES) VALUES ('2015', 20150101, 20151231, "
+                                "'  P')"));
+  otra->Ejecutar(QStringLiteral("INSERT INTO \"BD006\" (EJE, SER, COD, FEC, ASITIP) VALUES ('2015', 'TR', 1, "
+                                "20150310, 2)"));
+  otra->Ejecutar(QStringLiteral("INSERT INTO \"BD006\" (EJE, SER, COD, FEC, ASITIP) VALUES ('2015', 'A', 1, "
+                                "20150310, 0)"));
+  otra->Ejecutar(QStringLiteral("INSERT INTO \"BD007\" (EJE, SER, COD, LIN) VALUES ('2015', 'TR', 1, 1)"));
+  // An invoice entry in a month locked for invoices stays.
+  EXPECT_TRUE(BorrarAsiento(false, "2015", "TR", 1, false));
+  EXPECT_EQ(otra->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM \"BD007\"")).Filas[0][0].toInt(), 1);
+  // An ordinary entry of that month goes.
+  EXPECT_FALSE(BorrarAsiento(false, "2015", "A", 1, false));
+  EXPECT_EQ(otra->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM \"BD006\"")).Filas[0][0].toInt(), 1);
+  // Re-posting the invoice there is refused, also as a simulation.
+  for (bool simulacion : {true, false}) {
+    RegistroFactura f = FacturaRecibida();
+    f.Periodo = QStringLiteral("2015");
+    f.Documento = 1;
+    f.Simulacion = simulacion;
+    f.VienedeFacturas = false;
+    f.Fecha = 20150210;  // February is open
+    EXPECT_EQ(ContabilizarFactura(false, f), 3);
+    EXPECT_EQ(f.TextoIncidencias, "El periodo contable o el mes está cerrado");
+  }
+  EXPECT_EQ(otra->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM \"BD007\"")).Filas[0][0].toInt(), 1);
+  // The company's own files are not touched.
+  EXPECT_TRUE(Todo().isEmpty());
+}
+
 // An engine refusal part-way leaves nothing of the invoice.
 TEST_P(Contabilizacion, FalloDelMotorDeshaceLaFactura) {
   struct TCaso {
