@@ -230,6 +230,25 @@ TEST_F(Estructura, ReconstruccionFallidaDejaLaTablaVieja) {
   EXPECT_TRUE(QFile::exists(raiz.Ruta("DUVURO/DATOS/EMP1/PROCESAR.TXT")));
 }
 
+TEST_F(Estructura, ComunSaltadaParaVZKCUEAlCrearPeroNoAlComprobar) {
+  Preparar(mbLocal);
+  a->Aplicacion = "VZKCUE";
+  a->RutaDatosVZK = raiz.Ruta("VZKVZK/DATOS/VZK");
+  QDir().mkpath(a->RutaDatosVZK);
+  TConexionBD* comun = ConexionLocal(a->RutaDatosVZK, true);
+  comun->Ejecutar("CREATE TABLE \"VZK002\" (\"COD\" INTEGER NOT NULL, \"NOM\" VARCHAR(10), PRIMARY KEY (\"COD\"))");
+  Catalogo({}, {});
+  raiz.Escribir("VZKCUE/CONFIG/VZKCUE_F.VZK", {});
+  CatalogoComun({Fichero(2), Fichero(3)}, {Campo(2, 1, "COD", 2, 0, true), Campo(2, 2, "NOM", 1, 20),
+                                           Campo(3, 1, "COD", 2, 0, true)});
+  a->ChequearEstructura = true;
+  a->ChequeodeFicheros();
+  EXPECT_FALSE(comun->ExisteTabla("VZK003"));
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(comun->Definiciones("VZK002").at(1).Size, 20);
+  EXPECT_FALSE(local->ExisteTabla("EMP1002"));
+}
+
 TEST_F(Estructura, IndicesSecundariosConLasTablas) {
   Preparar(mbLocal);
   raiz.Escribir("DUVURO/CONFIG/DUVURO_I.VZK", {"6" + Y + "NOM" + Y + "NOM,IMP"});

@@ -13,6 +13,8 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/FormatoRegional.h"
 #include "platform/win/Rutas.h"
+#include "platform/db/ConexionBD.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/RaizTemporal.h"
 
 namespace {
@@ -249,6 +251,32 @@ TEST_F(TablasSistema, FicherosDeReferenciaInstalados) {
   TClientDataSet* vias = Tabla(920);
   ASSERT_TRUE(BuscarClaveConsulta(vias, "1" + Y + "CL"));
   EXPECT_EQ(vias->FieldByName("NOM")->AsString(), "Calle");
+}
+
+TEST_F(TablasSistema, CalendariosDeLaNominaTrasLasFilasDelFichero) {
+  TBaseDatosPrueba bd(mbLocal, "EMP1");
+  bd.CrearTabla("EMP1011", {Definicion("COD", ftInteger), Definicion("NOM", ftString, 40)}, {"COD"});
+  for (const char* v : {"(5, 'Cinco')", "(12, 'Doce')", "(1000, 'Fuera')"})
+    bd.Conexion()->Ejecutar(QString("INSERT INTO \"EMP1011\" VALUES %1").arg(v));
+  a->TipoBD = 11;
+  a->BDatos = "EMP1";
+  a->BasedeDatos = new TDatabase(a.get());
+  a->BasedeDatos->setDatabaseName("EMP1");
+  a->BasedeDatos->setDirectory(bd.Carpeta());
+  a->BasedeDatos->Open();
+  Fichero("NOMN019.TXT", {"1" + Y + "1" + Y + "Contrato" + Y + "0" + Y + "" + Y + "" + Y + "" + Y + "2.5"});
+  EXPECT_EQ(Filas(Tabla(909), {"TIP", "COD"}), QStringList{"1|1"});
+  a->Aplicacion = "DUVUVU";
+  TClientDataSet* t = Tabla(909);
+  EXPECT_EQ(Filas(t, {"TIP", "COD", "NOM", "CON"}),
+            QStringList({"1|1|Contrato|0", "17|0|Calendarios laborales especiales_____________|0", "17|5|Cinco|5",
+                         "17|12|Doce|12"}));
+  t->First();
+  EXPECT_DOUBLE_EQ(t->FieldByName("FIJ")->AsFloat(), 2.5);
+  a->CerrarFichero(11);
+  tabla.reset();
+  a.reset();
+  CerrarConexionesLocales();
 }
 
 }  // namespace
