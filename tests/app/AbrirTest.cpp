@@ -261,6 +261,34 @@ TEST_F(Abrir, UnaClaveRechazadaDetieneLaAperturaSinCrearNada) {
   EXPECT_EQ(a->CDSFicheros, nullptr);
 }
 
+TEST_F(Abrir, LaClaveRechazadaQuedaEnElHistoricoDeAccesos) {
+  // A first start creates the common database's tables.
+  Arrancar();
+  a->LeerBasesdeDatos();
+  ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+  {
+    const QString nombre = QStringLiteral("usuarios_pruebas_abrir");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+      db.setDatabaseName(Comun());
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO VZK002 (COD, NOM, CLA) VALUES (3, 'Luis', '')")));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+  }
+  Arrancar({Entrada("ABC", "Empresa A", "0", "Madrid", "CLAVE1")});
+  ASSERT_EQ(a->NumeroUsuario, 3);
+  a->LeerBasesdeDatos();
+  ventana.contrasenasValidas = {false};
+  EXPECT_TRUE(a->Abrir(false));
+  EXPECT_EQ(ContarFilas(Comun(), QStringLiteral("SELECT COUNT(*) FROM VZK006 WHERE TIP = 2 AND USU = 3 AND BDAT = 'ABC'")),
+            1);
+  EXPECT_EQ(ContarFilas(Comun(), QStringLiteral("SELECT COUNT(*) FROM VZK006 WHERE TIP = 1")), 0);
+  EXPECT_FALSE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/DATOS/ABC/ABC.db3"))));
+}
+
 TEST_F(Abrir, UnaEmpresaBorradaEntretantoNoSeAbre) {
   Arrancar({Entrada("ABC", "Empresa A")});
   a->LeerBasesdeDatos();
