@@ -393,6 +393,29 @@ TEST_F(Tablas, CopiarTablaEnBloque) {
   EXPECT_EQ(a->TablaFic, 0);
 }
 
+TEST_F(Tablas, CopiarTablaRegistroARegistroDesdeLaBaseDelPrograma) {
+  Preparar(mbFirebird);
+  Catalogo({Fichero(6)}, {Campo(6, 1, "EJE", 2, 0, true), Campo(6, 2, "COD", 1, 6, true), Campo(6, 3, "IMP", 14, 0)});
+  CrearTablaFichero("EMP1006", 6);
+  CrearTablaFichero("EMP2006", 6);
+  bd->Conexion()->Ejecutar("INSERT INTO EMP2006 VALUES (2024, 'A', 1.25)");
+  bd->Conexion()->Ejecutar("INSERT INTO EMP2006 VALUES (2024, 'B', 2.5)");
+  // The program's family database: program 8 (this program) on company EMP2.
+  a->ExisteAplicacion[8] = true;
+  a->BDAPlicacion[8] = "EMP2";
+  a->TipoBDAplicacion[8] = 12;
+  a->DiscoAplicacion[8] = a->DiscoPrograma;
+  a->BasedeDatosIBExt[8] = bd->BaseFirebird();
+  // The bulk statement is refused: the rows come one by one from file 8006.
+  EXPECT_FALSE(CopiarTabla(6, "NOEXISTE", "EMP1006"));
+  const TResultadoSQL r = bd->Conexion()->Ejecutar("SELECT COD, IMP FROM EMP1006 ORDER BY COD");
+  ASSERT_EQ(r.Filas.size(), 2);
+  EXPECT_DOUBLE_EQ(r.Filas[1][1].toDouble(), 2.5);
+  a->BDAPlicacion[8] = "EMP3";
+  a->CerrarFichero(8006);
+  EXPECT_TRUE(CopiarTabla(6, "NOEXISTE", "EMP1006"));
+}
+
 TEST_F(Tablas, LocalNoCreaYBorraDelFicheroDeLaCarpeta) {
   Preparar(mbLocal);
   Catalogo({Fichero(6)}, kCampos6);
