@@ -60,6 +60,8 @@ TEST_F(Conexion, MotorLocalCreaCarpetasYFicheros) {
   TConexionBD* c = ConexionLocal(a->RutaDatos);
   EXPECT_EQ(c->Ejecutar("PRAGMA journal_mode").Filas.value(0).value(0).toString(), "delete");
   EXPECT_EQ(c->Ejecutar("PRAGMA synchronous").Filas.value(0).value(0).toInt(), 2);
+  EXPECT_EQ(c->Ejecutar("PRAGMA busy_timeout").Filas.value(0).value(0).toInt(), EsperaBloqueoLocal);
+  EXPECT_EQ(c->Ejecutar("SELECT 'a' LIKE 'A'").Filas.value(0).value(0).toInt(), 0) << "LIKE is case-sensitive";
   EXPECT_EQ(a->MensajeProceso, "La base de datos ya está abierta");
 }
 
