@@ -159,6 +159,15 @@ TPaso PasoComun(TAplicacion& a) {
   return p;
 }
 
+// The common database may be missing (no connection or folder for it on
+// this engine): its pass has nothing to work on then.
+bool ConexionDelPaso(const TAplicacion& a, const TPaso& p) {
+  if (EsLocal(a.TipoBD)) return !p.Carpeta.isEmpty();
+  if (EsFirebird(a.TipoBD)) return p.IB != nullptr;
+  if (EsSQLServer(a.TipoBD)) return p.SQL != nullptr;
+  return true;
+}
+
 void ComprobarPrefijo(const QString& prefijo) {
   if (prefijo != QLatin1String("VZK") && !CodigoEmpresaValido(prefijo))
     throw ErrorBaseDatos(QStringLiteral("Código de empresa no válido: ") + prefijo);
@@ -189,7 +198,7 @@ bool TAplicacion::ChequeodeFicheros() {
                         QFileInfo::exists(RutaPlataforma(DiscoPrograma + RutaRaiz +
                                                          QStringLiteral("\\VZKVZK\\CONFIG\\VZKVZK_F.VZK")));
   QList<TPaso> pasos{PasoPrograma(*this)};
-  if (conComun) pasos.append(PasoComun(*this));
+  if (conComun && ConexionDelPaso(*this, PasoComun(*this))) pasos.append(PasoComun(*this));
 
   int contador = 0;
   for (int i = 0; i < pasos.size(); ++i) {
@@ -276,7 +285,7 @@ bool TAplicacion::ChequearEstructuraFicheros() {
   const bool forzar = QFileInfo::exists(marcador);
 
   QList<TPaso> pasos{PasoPrograma(*this)};
-  if (HayVZKComun) pasos.append(PasoComun(*this));
+  if (HayVZKComun && ConexionDelPaso(*this, PasoComun(*this))) pasos.append(PasoComun(*this));
   int contador = 0;
   for (const TPaso& p : pasos) {
     for (const TFicheroCatalogo& f : FicherosDe(p.Ficheros)) {

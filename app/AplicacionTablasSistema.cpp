@@ -255,7 +255,8 @@ void LeerTexto(const TAplicacion& a, TClientDataSet* d, const TTablaSistema& t) 
   }
   QFile f(fichero);
   if (!f.open(QIODevice::ReadOnly)) throw ErrorFichero(QStringLiteral("No se puede abrir el fichero ") + ruta);
-  const QString texto = QString::fromUtf8(f.readAll());
+  QString texto = QString::fromUtf8(f.readAll());
+  if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
   for (QString linea : texto.split(QLatin1Char('\n'))) {
     if (linea.endsWith(QLatin1Char('\r'))) linea.chop(1);
     // Blank lines and the shipped files' comment lines ("#", where the
