@@ -150,6 +150,22 @@ TEST_F(Programas, AlojadaConAccesoRechazado) {
   EXPECT_EQ(a->BDAPlicacion[8], "ABC");
 }
 
+TEST_F(Programas, AlojadaAceptadaPeroSinConexionNoSeEncuentra) {
+  a->AccesoSaaS = [](const QString&, const QString&, const QString&, const QString&) {
+    TAplicacion::TAccesoSaaS r;
+    r.Valido = 1;
+    r.Servidor = "127.0.0.1,1";
+    r.UserBD = "usr";
+    r.PasswordBD = "pw";
+    return r;
+  };
+  EXPECT_FALSE(a->BuscarAplicacion(4, "DUVURO", disco.path(), QStringList({"u7", "clave", "ABC"}).join(Y)));
+  EXPECT_EQ(a->UsuarioClientServer, "usr");
+  EXPECT_EQ(a->PasswordClientServer, "pw");
+  EXPECT_EQ(a->ConexionSQLExt[8], nullptr);
+  EXPECT_FALSE(a->ExisteAplicacion[8]);
+}
+
 TEST(AsignarAplicacion, MueveAnadeYEncuentra) {
   TAplicacion a;
   EXPECT_EQ(a.AsignarAplicacion("DUVURO", 20), 20);
