@@ -4,7 +4,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -15,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "controls/Formulario.h"
 #include "shell/P00.h"
+#include "shell/PaginasImpresas.h"
 #include "shell/Splash.h"
 #include "support/MensajesGuionados.h"
 
@@ -339,6 +342,44 @@ TEST_F(PrincipalTest, ElCambioDeEmpresaCierraLasPantallasYReabreSinFabrica) {
   ASSERT_EQ(ventana->menuBar()->actions().size(), 1);
   ventana->menuBar()->actions().first()->menu()->actions().first()->trigger();
   EXPECT_NE(ventana->Pantalla(6), nullptr);
+}
+
+// The application object writes the splash window's lines and gauge
+// through the main window, by their names.
+TEST_F(PrincipalTest, ElSplashRecibeLineasYProgreso) {
+  QTemporaryDir carpeta;
+  TFSplash splash(carpeta.path());
+  ventana->FSplash = &splash;
+  ventana->Aplicacion1->ProcesarLabelSplash(2, QStringLiteral("Abriendo ficheros"));
+  ventana->Aplicacion1->Procesar(false, 40);
+  EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("LabelProceso2"))->text(), QStringLiteral("Abriendo ficheros"));
+  EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("LabelProceso1"))->text(), QString());
+  EXPECT_EQ(splash.findChild<QProgressBar*>(QStringLiteral("Barra"))->value(), 40);
+  ventana->MostrarSplash();
+  EXPECT_TRUE(splash.isVisible());
+  ventana->CerrarSplash();
+  EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(PaginasImpresasTest, LasOchoPaginasOcultasConSuTitulo) {
+  CrearPaginasImpresas();
+  const std::pair<const char*, const char*> paginas[] = {
+      {"FPyG", "Modelo Oficial Pérdidas y Ganancias"},
+      {"FBal1", "Modelo Oficial Balance de Situación (Página 1)"},
+      {"FBal2", "Modelo Oficial Balance de Situación (Página 2)"},
+      {"F60D", "Pagaré. Modelo 1"},
+      {"F60A", "Pagaré. Modelo 1"},
+      {"F60C", "Pagaré. Modelo 2"},
+      {"F60B", "Recibo. Modelo 1"},
+      {"F60E", "Pagaré. Modelo 7"}};
+  for (auto [nombre, titulo] : paginas) {
+    TFPaginaImpresa* p = PaginaImpresa(QLatin1String(nombre));
+    ASSERT_NE(p, nullptr) << nombre;
+    EXPECT_EQ(p->windowTitle(), QString::fromUtf8(titulo));
+    EXPECT_FALSE(p->isVisible());
+  }
+  LiberarPaginasImpresas();
+  EXPECT_EQ(PaginaImpresa(QStringLiteral("FPyG")), nullptr);
 }
 
 }  // namespace
