@@ -466,9 +466,9 @@ INSTANTIATE_TEST_SUITE_P(Tablas, ContarFicherosTest,
 
 // Every table of the shipped catalogues is created on each engine that runs
 // here: reserved words, bad lengths and key mistakes show at once.
-class CatalogosInstalados : public Estructura, public ::testing::WithParamInterface<TMotorBD> {};
+class TablasDeCatalogosInstalados : public Estructura, public ::testing::WithParamInterface<TMotorBD> {};
 
-TEST_P(CatalogosInstalados, CreanSusTablas) {
+TEST_P(TablasDeCatalogosInstalados, CreanSusTablas) {
   Preparar(GetParam());
   raiz.CopiarInstalacion();
   a->CDSFicheros = a->CrearTemporalFicheros("DUVURO", true);
@@ -482,9 +482,21 @@ TEST_P(CatalogosInstalados, CreanSusTablas) {
   }
   a->ChequearEstructura = true;
   EXPECT_NO_THROW(a->ChequeodeFicheros()) << a->MensajeProceso.toStdString();
+  // Every permanent file of the catalogues has its table.
+  auto comprobar = [&](TClientDataSet* ficheros, const QString& prefijo, TConexionBD* c) {
+    if (!ficheros || !c) return;
+    for (ficheros->First(); !ficheros->Eof(); ficheros->Next()) {
+      if (!ficheros->FieldByName("TEM")->AsString().trimmed().isEmpty()) continue;
+      const QString tabla = prefijo + QString::number(ficheros->FieldByName("COD")->AsInteger()).rightJustified(3, '0');
+      EXPECT_TRUE(c->ExisteTabla(tabla)) << tabla.toStdString();
+    }
+  };
+  comprobar(a->CDSFicheros, "EMP1", Conexion());
+  if (a->HayVZKComun)
+    comprobar(a->CDSFicherosVZK, "VZK", GetParam() == mbLocal ? ConexionLocal(a->RutaDatosVZK) : bd->Conexion());
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, CatalogosInstalados, ::testing::Values(mbLocal, mbFirebird),
+INSTANTIATE_TEST_SUITE_P(Motores, TablasDeCatalogosInstalados, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& info) { return std::string(info.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace
