@@ -9,16 +9,16 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include "app/Aplicacion.h"
 #include "admin/DialogosUsuarios.h"
 #include "app/DatosPrincipal.h"
+#include "platform/db/ConexionBD.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
@@ -26,29 +26,29 @@
 namespace {
 
 // Kind, company, user and program of every access-log row, in order.
-QStringList RegistroAccesos(const TRaizTemporal& Raiz) {
+QStringList RegistroAccesos(TConexionBD& Comun) {
   QStringList filas;
-  {
-    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("RegistroAccesos"));
-    c.setDatabaseName(Raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK/VZK.db3")));
-    if (c.open()) {
-      QSqlQuery q(c);
-      q.exec(QStringLiteral("SELECT TIP, BDAT, USU, APL FROM VZK006 ORDER BY COD"));
-      while (q.next())
-        filas << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                             q.value(3).toString()}
-                     .join(QLatin1Char('|'));
-    }
+  for (const QVariantList& f : Comun.Ejecutar(QStringLiteral("SELECT TIP, BDAT, USU, APL FROM VZK006 ORDER BY COD")).Filas) {
+    QStringList valores;
+    for (const QVariant& v : f) valores << v.toString().trimmed();
+    filas << valores.join(QLatin1Char('|'));
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("RegistroAccesos"));
   return filas;
 }
 
-TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
+class ProgramaTest : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   TRaizTemporal raiz;
   raiz.CopiarInstalacion();
-  // The family's common database (local engine), where the access log is.
-  QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+  if (GetParam() == mbFirebird) {
+    // Firebird creates the company's and the common database at the opening.
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  } else {
+    // The family's common database, where the access log is.
+    QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+  }
   // The workstation's fixed user: the administrator.
   raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
   DatosPrincipal().Reiniciar();
@@ -71,7 +71,7 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   opciones.ServiciosEscritorio = false;
   opciones.Sistema = &sistema;
   opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
-  opciones.AlEntrar = [&](TF00& principal) {
+  opciones.AlEntrar = [&, this](TF00& principal) {
     vista = principal.isVisible() && principal.AreaTrabajo() != nullptr;
     titulo = principal.windowTitle();
     rutaModelos = principal.Datos().Modelos;
@@ -81,7 +81,9 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
     principal.resize(1024, 700);
     const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
     QDir().mkpath(carpeta);
-    principal.grab().save(QDir(carpeta).filePath(QStringLiteral("VentanaPrincipal.png")));
+    const QString fichero = GetParam() == mbLocal ? QStringLiteral("VentanaPrincipal.png")
+                                                  : QStringLiteral("VentanaPrincipalFirebird.png");
+    principal.grab().save(QDir(carpeta).filePath(fichero));
     principal.close();
   };
 
@@ -101,9 +103,22 @@ TEST(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   EXPECT_TRUE(menus.contains(QStringLiteral("Procesos"))) << menus.join(QLatin1Char(',')).toStdString();
   EXPECT_EQ(F00(), nullptr);
   // The access log holds the entry and, from the closing, the exit.
-  EXPECT_EQ(RegistroAccesos(raiz), (QStringList{QStringLiteral("1|DEMO|1000|DUVURO"),
-                                                QStringLiteral("3|DEMO|1000|DUVURO")}));
+  const QStringList esperadas{QStringLiteral("1|DEMO|1000|DUVURO"), QStringLiteral("3|DEMO|1000|DUVURO")};
+  if (GetParam() == mbFirebird) {
+    TIBDatabase comun;
+    comun.setDatabaseName(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK.GDB")));
+    comun.Open();
+    EXPECT_EQ(RegistroAccesos(comun), esperadas);
+  } else {
+    TConexionBD* comun = ConexionLocal(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+    ASSERT_NE(comun, nullptr);
+    EXPECT_EQ(RegistroAccesos(*comun), esperadas);
+    CerrarConexionesLocales();
+  }
   DatosPrincipal().Reiniciar();
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTest, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace
