@@ -627,6 +627,13 @@ TEST_P(Contabilizacion, SimulacionYChequeoNoEscriben) {
   EXPECT_EQ(std::llround(g.TotalDebe * 100), 28150);
   EXPECT_EQ(std::llround(g.TotalHaber * 100), 28150);
   EXPECT_EQ(Todo(), antes);
+  // Checking without the invoice screen never removes the posted entry.
+  RegistroFactura k = FacturaRecibida();
+  k.Documento = 1;
+  k.SoloChequeoAsiento = true;
+  EXPECT_EQ(ContabilizarFactura(true, k), 0);
+  EXPECT_EQ(std::llround(k.TotalDebe * 100), 18150);
+  EXPECT_EQ(Todo(), antes);
 
   // From the invoice screen in a closed period: not refused; only the lines
   // and the header's totals are rewritten.
