@@ -425,7 +425,14 @@ void TF00::TerminarAplicacion() {
 }
 
 void TF00::closeEvent(QCloseEvent* Evento) {
+  // The screens close with the window; one that refuses (unsaved changes)
+  // keeps the program open.
   CerrarVentanas();
+  if (!VentanasAbiertas().isEmpty()) {
+    fin = false;
+    Evento->ignore();
+    return;
+  }
   // The exit record of the access log; an engine error is shown, the
   // window still closes.
   try {

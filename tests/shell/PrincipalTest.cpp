@@ -382,4 +382,33 @@ TEST(PaginasImpresasTest, LasOchoPaginasOcultasConSuTitulo) {
   EXPECT_EQ(PaginaImpresa(QStringLiteral("FPyG")), nullptr);
 }
 
+class TPantallaQueNoSeCierra : public TFormulario {
+ public:
+  explicit TPantallaQueNoSeCierra(QWidget* p) : TFormulario(p) {
+    OnClose = [this](QObject*, TCloseAction& Accion) { Accion = permitir ? caFree : caNone; };
+  }
+  bool permitir = false;
+};
+
+TEST_F(PrincipalTest, UnaPantallaQueNoSeCierraMantieneAbiertoElPrograma) {
+  registro.Registrar(13, QStringLiteral("TF13"), &CrearPantalla<TPantallaQueNoSeCierra>);
+  int salidas = 0;
+  ASSERT_TRUE(Arrancar());
+  ventana->InstalarCierre([&salidas] { ++salidas; });
+  ventana->show();
+  ventana->Aplicacion1->OnCrear(6, QStringLiteral("Asientos"), 0);
+  ventana->Aplicacion1->OnCrear(13, QStringLiteral("Diario"), 0);
+  auto* terca = static_cast<TPantallaQueNoSeCierra*>(ventana->Pantalla(13));
+  ASSERT_NE(terca, nullptr);
+
+  EXPECT_FALSE(ventana->close());
+  EXPECT_EQ(ventana->VentanasAbiertas(), QList<int>{13});
+  EXPECT_EQ(salidas, 0);
+
+  terca->permitir = true;
+  EXPECT_TRUE(ventana->close());
+  EXPECT_TRUE(ventana->VentanasAbiertas().isEmpty());
+  EXPECT_EQ(salidas, 1);
+}
+
 }  // namespace
