@@ -1,6 +1,7 @@
 #include "common/Asientos.h"
 
 #include <QVariant>
+#include <algorithm>
 
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
@@ -93,6 +94,25 @@ void InsertarClaveAsiento(int Fichero, const QStringList& Clave) {
     throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
 }
 
+int NumeroSinCabecera(bool Actual, const QString& Periodo, const QString& Serie, int Documento) {
+  if (!LocalizarRegistro3Claves(6 + Desplazamiento(Actual), Periodo, Serie, Documento)) return Documento;
+  return std::max(Documento + 1, ObtenerNumeroDocumento(Actual, Periodo, Serie));
+}
+
+void InsertarCabeceraAsiento(bool Actual, const QString& Periodo, const QString& Serie, int& Documento,
+                             bool NumeroNuevo) {
+  const int fichero = 6 + Desplazamiento(Actual);
+  if (!NumeroNuevo) {
+    InsertarClaveAsiento(fichero, {Periodo, Serie, QString::number(Documento)});
+    return;
+  }
+  Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento);
+  if (InsertarRegistro(fichero, TextoClaveAsiento({Periodo, Serie, QString::number(Documento)}))) return;
+  // Refused: another workstation's entry with the same number.
+  Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento + 1);
+  InsertarClaveAsiento(fichero, {Periodo, Serie, QString::number(Documento)});
+}
+
 // ---- Numbers and periods ----
 
 int ObtenerNumeroDocumento(bool Actual, const QString& Periodo, const QString& Serie) {
@@ -153,9 +173,10 @@ int GrabarAsiento(bool Actual, RegistroMaestro& Maestro) {
   if (Maestro.Simulacion) return 0;
 
   TransaccionAsiento transaccion(Actual);
-  if (Maestro.Documento == 0) Maestro.Documento = ObtenerNumeroDocumento(Actual, Maestro.Periodo, Maestro.Serie);
+  const bool numeroNuevo = Maestro.Documento == 0;
+  if (numeroNuevo) Maestro.Documento = ObtenerNumeroDocumento(Actual, Maestro.Periodo, Maestro.Serie);
+  InsertarCabeceraAsiento(Actual, Maestro.Periodo, Maestro.Serie, Maestro.Documento, numeroNuevo);
   const QStringList clave = {Maestro.Periodo, Maestro.Serie, QString::number(Maestro.Documento)};
-  InsertarClaveAsiento(6 + d, clave);
   TValoresAsiento()
       .Entero("FEC", Maestro.Fecha)
       .Importe("DEB", Maestro.Importe)

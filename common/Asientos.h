@@ -73,5 +73,14 @@ class TValoresAsiento {
 // raises ErrorBaseDatos; a key value holding the list separator raises
 // ErrorConversion before anything is written.
 void InsertarClaveAsiento(int Fichero, const QStringList& Clave);
+// Inserts the header row of an entry. With NumeroNuevo (a number allocated
+// by this posting) a number that another workstation has taken meanwhile
+// (its header is there, or the engine refuses the insert) gives way to the
+// next one, once; Documento is the number used.
+void InsertarCabeceraAsiento(bool Actual, const QString& Periodo, const QString& Serie, int& Documento,
+                             bool NumeroNuevo);
+// The number, allocated by this posting, when its header is not there
+// yet; else the next free one.
+int NumeroSinCabecera(bool Actual, const QString& Periodo, const QString& Serie, int Documento);
 // The key values of a list, refusing the separator inside one.
 QString TextoClaveAsiento(const QStringList& Clave);

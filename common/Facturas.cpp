@@ -157,7 +157,7 @@ void PrepararCuentas(bool Actual, const RegistroFactura& F, TPreparacion& p) {
 
 QString Marcado(bool Valor) { return Valor ? QStringLiteral("*") : QString(); }
 
-void GrabarCabecera(const RegistroFactura& F, const TPreparacion& p) {
+void GrabarCabecera(bool Actual, RegistroFactura& F, const TPreparacion& p, bool NumeroNuevo) {
   double gastos = 0.0;
   for (int i = 1; i <= 100; ++i) gastos = RedondearImporte(gastos + F.ImporteGI[i]);
   double bases = 0.0;
@@ -166,9 +166,9 @@ void GrabarCabecera(const RegistroFactura& F, const TPreparacion& p) {
     bases += F.BaseIVA[i];
     cuotas += F.CuotaIVA[i] + F.CuotaRecargo[i];
   }
-  const QStringList clave = {F.Periodo, F.Serie, QString::number(F.Documento)};
   const int fichero = 6 + p.d;
-  InsertarClaveAsiento(fichero, clave);
+  InsertarCabeceraAsiento(Actual, F.Periodo, F.Serie, F.Documento, NumeroNuevo);
+  const QStringList clave = {F.Periodo, F.Serie, QString::number(F.Documento)};
   TValoresAsiento()
       .Entero("FEC", F.Fecha)
       .Texto("DOB", p.Marca)
@@ -487,7 +487,12 @@ int ContabilizarFactura(bool Actual, RegistroFactura& F) {
 
   TransaccionAsiento transaccion(Actual);
   const int documento = F.Documento;
-  if (F.Documento == 0) F.Documento = ObtenerNumeroDocumento(Actual, F.Periodo, F.Serie);
+  const bool numeroNuevo = F.Documento == 0;
+  if (numeroNuevo) {
+    // A number just allocated never names another workstation's entry.
+    F.Documento = ObtenerNumeroDocumento(Actual, F.Periodo, F.Serie);
+    F.Documento = NumeroSinCabecera(Actual, F.Periodo, F.Serie, F.Documento);
+  }
   // Computing the totals writes and deletes nothing.
   const bool escribir = !F.SoloChequeoAsiento;
   if (!F.VienedeFacturas) {
@@ -503,7 +508,7 @@ int ContabilizarFactura(bool Actual, RegistroFactura& F) {
   }
 
   PrepararCuentas(Actual, F, p);
-  if (!F.VienedeFacturas && escribir) GrabarCabecera(F, p);
+  if (!F.VienedeFacturas && escribir) GrabarCabecera(Actual, F, p, numeroNuevo);
   TLineasFactura(F, p).Grabar();
   if (escribir)
     TValoresAsiento()

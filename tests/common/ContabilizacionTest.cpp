@@ -309,6 +309,25 @@ TEST_P(Contabilizacion, NumeroSiguienteDeSuPeriodoYSerie) {
   EXPECT_EQ(c[0][3].toString().trimmed(), "Asiento");
 }
 
+// A number another workstation takes between the allocation and the
+// insert (its header refused by the engine's key) gives way to the next.
+TEST_P(Contabilizacion, NumeroOcupadoPasaAlSiguiente) {
+  Rechazar(6, QStringLiteral("NEW.COD = 1"));
+  RegistroMaestro m = Cabecera(20150610);
+  ASSERT_EQ(GrabarAsiento(true, m), 0);
+  EXPECT_EQ(m.Documento, 2);
+  RegistroFactura f = FacturaRecibida();
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  EXPECT_EQ(f.Documento, 2);
+  EXPECT_EQ(Lineas("TR", 2).size(), 4);
+  EXPECT_EQ(Cuenta(6), 2);
+  ComprobarCuadre();
+  // A header already there is never taken over by a new number.
+  Insertar(6, {"EJE", "SER", "COD", "DES"}, {"2015", "B", 5, "Ajeno"});
+  EXPECT_EQ(NumeroSinCabecera(true, "2015", "B", 5), 6);
+  EXPECT_EQ(NumeroSinCabecera(true, "2015", "B", 3), 3);
+}
+
 TEST_P(Contabilizacion, PeriodosSolapadosElPrimeroPorCodigo) {
   Insertar(20, {"COD", "NOM", "INI", "FIN"}, {"2015B", "Solapado", 20150601, 20160630});
   EXPECT_EQ(BuscarPeriodoFecha(true, 20150610), "2015");
