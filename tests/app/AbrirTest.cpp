@@ -289,6 +289,74 @@ TEST_F(Abrir, LaClaveRechazadaQuedaEnElHistoricoDeAccesos) {
   EXPECT_FALSE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/DATOS/ABC/ABC.db3"))));
 }
 
+// The payroll program with its docked programs, from the shipped files of
+// the accounting program under the payroll program's names.
+class AbrirNominas : public Abrir {
+ protected:
+  void Instalar(bool rhf) {
+    for (const char* s : {"_R", "_F", "_C", "_O", "_V"}) {
+      const QString sufijo = QString::fromLatin1(s);
+      raiz.Escribir("DUVUVU/CONFIG/DUVUVU" + sufijo + ".VZK", raiz.Leer("DUVURO/CONFIG/DUVURO" + sufijo + ".VZK"));
+    }
+    raiz.Escribir(QStringLiteral("DUVUVU/DUVUVU.VZK"), raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK")));
+    raiz.Escribir(QStringLiteral("DUVUVU/CONFIG/VZKRHG_R.VZK"), {QString()});
+    if (rhf) raiz.Escribir(QStringLiteral("DUVUVU/CONFIG/VZKRHF_R.VZK"), {QString()});
+  }
+  void ArrancarNominas() {
+    a.reset();
+    CerrarConexionesLocales();
+    a = std::make_unique<TAplicacion>();
+    a->Aplicacion = QStringLiteral("DUVUVU");
+    a->EstablecerVentanaPrincipal(&ventana);
+    a->InformacionSistema = &sistema;
+    a->Dialogos = &dialogos;
+    ASSERT_FALSE(a->Inicializar());
+    ASSERT_FALSE(a->GestionarUsuarios());
+    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
+  }
+};
+
+TEST_F(AbrirNominas, LosProgramasAcopladosConSuCatalogoDeMenus) {
+  Instalar(false);
+  ArrancarNominas();
+  a->EsQuirvo = true;
+  ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+  // Formación has no menu catalogue: only Gestión de Personal is docked.
+  ASSERT_EQ(ventana.pestanas.size(), 2);
+  EXPECT_TRUE(ventana.pestanas[0].startsWith(QStringLiteral("PROGRAMADUVUVU|")));
+  EXPECT_EQ(ventana.pestanas[1], QStringLiteral("PROGRAMAVZKRHG|Gestión de Personal"));
+  EXPECT_EQ(a->ApliNudos[1], QStringLiteral("VZKRHG"));
+  EXPECT_EQ(a->NumeroNudos, 99);
+}
+
+TEST_F(AbrirNominas, UnModuloNegadoAlUsuarioNoSeAcopla) {
+  Instalar(true);
+  ArrancarNominas();
+  a->EsQuirvo = true;
+  ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+  EXPECT_EQ(ventana.pestanas.size(), 3) << "both docks without restrictions";
+  {
+    const QString nombre = QStringLiteral("modulos_pruebas_abrir");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+      db.setDatabaseName(Comun());
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO VZK002 (COD, NOM, CLA) VALUES (3, 'Luis', '')")));
+      ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO VZK010 (USU, PRO) VALUES (3, 'VZKRHF')")));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+  }
+  ventana.pestanas.clear();
+  ArrancarNominas();
+  ASSERT_EQ(a->NumeroUsuario, 3);
+  a->EsQuirvo = true;
+  ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+  ASSERT_EQ(ventana.pestanas.size(), 2);
+  EXPECT_EQ(ventana.pestanas[1], QStringLiteral("PROGRAMAVZKRHG|Gestión de Personal"));
+}
+
 TEST_F(Abrir, UnaEmpresaBorradaEntretantoNoSeAbre) {
   Arrancar({Entrada("ABC", "Empresa A")});
   a->LeerBasesdeDatos();
