@@ -550,6 +550,14 @@ TEST_F(EstructuraSQLServer, CreaLaQueFalta) {
                                           "ALTER TABLE EMP1007 ADD PRIMARY KEY (EJE,COD)"}));
 }
 
+TEST_F(EstructuraSQLServer, CrearYBorrarTabla) {
+  EXPECT_TRUE(CrearTablaFichero("EMP2007", 7));
+  sql->Fallar = "DROP TABLE";
+  EXPECT_NO_THROW(BorrarTabla("EMP2007"));
+  EXPECT_EQ(sql->Sentencias, QStringList({"CREATE TABLE EMP2007 (\nEJE BIGINT NOT NULL,\nCOD VARCHAR(6) NOT NULL,\n)",
+                                          "ALTER TABLE EMP2007 ADD PRIMARY KEY (EJE,COD)", "DROP TABLE EMP2007"}));
+}
+
 TEST_F(EstructuraSQLServer, CambiosDeColumnas) {
   a->ChequearEstructuraFicheros();
   EXPECT_EQ(sql->Sentencias,
