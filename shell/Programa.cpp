@@ -69,22 +69,30 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
   principal->Aplicacion1->Parametros = QCoreApplication::arguments().mid(1);
   if (Opciones.AlCrear) Opciones.AlCrear(*principal);
 
+  // An error that reaches the start-up (a folder that cannot be created, a
+  // settings file or a database that cannot be read) is shown and the
+  // program ends.
+  auto paso = [](const std::function<bool()>& Paso) {
+    try {
+      return Paso();
+    } catch (const ErrorPrograma& error) {
+      MensajeAviso(error.Mensaje(), QStringLiteral("La Aplicación se cerrará"));
+    } catch (const std::exception& error) {
+      MensajeAviso(QString::fromLocal8Bit(error.what()), QStringLiteral("La Aplicación se cerrará"));
+    }
+    return false;
+  };
+
   int resultado = 0;
-  bool seguir = false;
-  try {
-    seguir = principal->FormCreate();
-  } catch (const ErrorPrograma& error) {
-    MensajeAviso(error.Mensaje(), QStringLiteral("La Aplicación se cerrará"));
-    seguir = false;
-  }
+  TF00* ventana = principal.get();
+  bool seguir = paso([ventana] { return ventana->FormCreate(); });
   if (seguir) {
     CrearPaginasImpresas();
     principal->showMaximized();
-    seguir = principal->FormShow();
+    seguir = paso([ventana] { return ventana->FormShow(); });
   }
   if (seguir && !principal->FinPrograma()) {
     if (Opciones.AlEntrar) {
-      TF00* ventana = principal.get();
       QTimer::singleShot(0, ventana, [ventana, &Opciones] { Opciones.AlEntrar(*ventana); });
     }
     QApplication::setQuitOnLastWindowClosed(true);

@@ -14,6 +14,7 @@
 #include "app/Aplicacion.h"
 #include "admin/DialogosUsuarios.h"
 #include "app/DatosPrincipal.h"
+#include "common/Errores.h"
 #include "platform/db/ConexionBD.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
@@ -120,5 +121,31 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTest, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
+
+// An engine error while the companies are read ends the program with its
+// message, before the message loop.
+TEST(ProgramaErrorTest, UnErrorDelArranqueSeMuestraYTermina) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  DatosPrincipal().Reiniciar();
+  TRegistroPantallas registro;
+  TSistemaGuionado sistema;
+  bool entro = false;
+  TOpcionesPrograma opciones;
+  opciones.VentanasMensaje = false;
+  opciones.ServiciosEscritorio = false;
+  opciones.Sistema = &sistema;
+  opciones.AlCrear = [](TF00& Principal) {
+    Principal.Pasos.LeerBasesdeDatos = []() -> int { throw ErrorBaseDatos(QStringLiteral("Base de datos no disponible")); };
+  };
+  opciones.AlEntrar = [&entro](TF00& Principal) {
+    entro = true;
+    Principal.close();
+  };
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 1);
+  EXPECT_FALSE(entro);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Base de datos no disponible|La Aplicación se cerrará")});
+  DatosPrincipal().Reiniciar();
+}
 
 }  // namespace
