@@ -232,6 +232,9 @@ void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& 
     cuenta.Nombre = Detalle.NombreCuenta;
     cuenta.NoRegrabar = true;
     GrabarSubcuenta(Actual, true, cuenta);
+    // A subaccount the engine refused to insert fails the whole entry.
+    if (!Detalle.Cuenta.isEmpty() && !LocalizarRegistro(415 + d, Detalle.Cuenta))
+      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(415 + d));
   }
 
   int analitica = Maestro.LineasAnalitica;
