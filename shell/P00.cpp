@@ -289,11 +289,19 @@ void TF00::EstablecerMenu(TMenuAcceso* Menu) {
 
 // An option of the menu: a screen (brought to the front when open, else
 // created by the factory) or a command of the utilities menu.
+// An error raised by what the option runs (a screen whose file cannot be
+// opened) is shown here.
 void TF00::Elegir(TElementoMenu* Elemento) {
-  switch (Elemento->Click) {
-    case TElementoMenu::ckMenu: Aplicacion1->ClickenMenu(Elemento); break;
-    case TElementoMenu::ckVentanas: Aplicacion1->ClickenVentanas(Elemento->Tag); break;
-    case TElementoMenu::ckNinguno: break;
+  try {
+    switch (Elemento->Click) {
+      case TElementoMenu::ckMenu: Aplicacion1->ClickenMenu(Elemento); break;
+      case TElementoMenu::ckVentanas: Aplicacion1->ClickenVentanas(Elemento->Tag); break;
+      case TElementoMenu::ckNinguno: break;
+    }
+  } catch (const ErrorPrograma& Error) {
+    MensajeAviso(Error.Mensaje());
+  } catch (const std::exception& Error) {
+    MensajeAviso(QString::fromLocal8Bit(Error.what()));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/MenuAcceso.h"
+#include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Formulario.h"
 #include "shell/P00.h"
@@ -409,6 +410,27 @@ TEST_F(PrincipalTest, UnaPantallaQueNoSeCierraMantieneAbiertoElPrograma) {
   EXPECT_TRUE(ventana->close());
   EXPECT_TRUE(ventana->VentanasAbiertas().isEmpty());
   EXPECT_EQ(salidas, 1);
+}
+
+class TPantallaSinFichero : public TFormulario {
+ public:
+  explicit TPantallaSinFichero(QWidget* p) : TFormulario(p) {
+    throw ErrorFichero(QStringLiteral("No se puede abrir el fichero 6"));
+  }
+};
+
+TEST_F(PrincipalTest, UnErrorAlCrearUnaPantallaDesdeElMenuSeMuestra) {
+  TRegistroPantallas conError;
+  conError.Registrar(6, QStringLiteral("TF06"), &CrearPantalla<TPantallaSinFichero>);
+  TF00 otra(conError);
+  otra.Pasos = ventana->Pasos;
+  MenuPrueba(*otra.Aplicacion1);
+  ASSERT_TRUE(otra.FormCreate() && otra.FormShow());
+  DatosPrincipal().FichaPaso = 0;
+  otra.menuBar()->actions().first()->menu()->actions().first()->trigger();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("No se puede abrir el fichero 6|")});
+  EXPECT_EQ(otra.Pantalla(6), nullptr);
+  EXPECT_EQ(DatosPrincipal().FichaPaso, 0);
 }
 
 }  // namespace
