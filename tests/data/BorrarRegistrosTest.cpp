@@ -36,16 +36,7 @@ class Borrar : public ::testing::TestWithParam<TMotorBD> {
       r << QStringLiteral("%1/%2/%3").arg(f.at(0).toInt()).arg(f.at(1).toInt()).arg(f.at(2).toInt());
     return r;
   }
-  // The outbox as "FIC:CLA1,CLA2,...:OPE".
-  QStringList Cola() {
-    QStringList r;
-    for (const QVariantList& f : e->Comun().Filas("VZK034")) {
-      QStringList claves;
-      for (int i = 4; i <= 9; ++i) claves << f.at(i).toString();
-      r << f.at(3).toString() + ":" + claves.join(',') + ":" + f.at(10).toString();
-    }
-    return r;
-  }
+  QStringList Cola() { return e->Comun().Cola(); }
   std::unique_ptr<TEmpresaPrueba> e;
 };
 

@@ -57,16 +57,7 @@ TEST_F(CodigosTrabajo, BorradoPorClaveYPorCondiciones) {
   EXPECT_EQ(Filas(), QStringList());
 }
 
-class SQLServer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    a->TipoBD = 13;
-    a->BDatos = "EMP1";
-    a->ConexionSQL = &con;
-  }
-  TConexionSQLGrabada con;
-  std::unique_ptr<TAplicacion> a = std::make_unique<TAplicacion>();
-};
+class SQLServer : public TSQLServerPrueba {};
 
 TEST_F(SQLServer, SiguienteCodigoEnviaUnaConsultaDeUnaFila) {
   con.Filas = {{41}};

@@ -31,15 +31,7 @@ class ColaWebInsertar : public ::testing::TestWithParam<TMotorBD> {
       e->a->Fichero900[n] = t;
     };
   }
-  QStringList Cola() {
-    QStringList r;
-    for (const QVariantList& f : e->Comun().Filas("VZK034")) {
-      QStringList claves;
-      for (int i = 4; i <= 9; ++i) claves << f.at(i).toString();
-      r << f.at(3).toString() + ":" + claves.join(',') + ":" + f.at(10).toString();
-    }
-    return r;
-  }
+  QStringList Cola() { return e->Comun().Cola(); }
   std::unique_ptr<TEmpresaPrueba> e;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "app/Aplicacion.h"
@@ -59,6 +60,16 @@ class TComunPrueba {
   TConexionBD* Conexion() const { return conexion; }
   QList<QVariantList> Filas(const QString& tabla) const {
     return conexion->Ejecutar(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" ORDER BY COD")).Filas;
+  }
+  // The web outbox as "FIC:CLA1,CLA2,...,CLA6:OPE", in order of COD.
+  QStringList Cola() const {
+    QStringList r;
+    for (const QVariantList& f : Filas(QStringLiteral("VZK034"))) {
+      QStringList claves;
+      for (int i = 4; i <= 9; ++i) claves << f.at(i).toString();
+      r << f.at(3).toString() + ':' + claves.join(',') + ':' + f.at(10).toString();
+    }
+    return r;
   }
 
  private:

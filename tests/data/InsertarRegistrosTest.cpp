@@ -119,16 +119,7 @@ TEST_P(InsertarMotor, RegistroConColumnasNombradasYMemos) {
 INSTANTIATE_TEST_SUITE_P(Motores, InsertarMotor, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& info) { return std::string(NombreMotor(info.param)); });
 
-class InsertarSQLServer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    a->TipoBD = 13;
-    a->BDatos = "EMP1";
-    a->ConexionSQL = &con;
-  }
-  TConexionSQLGrabada con;
-  std::unique_ptr<TAplicacion> a = std::make_unique<TAplicacion>();
-};
+class InsertarSQLServer : public TSQLServerPrueba {};
 
 TEST_F(InsertarSQLServer, ComprobacionEInsercionEnlazadas) {
   EXPECT_TRUE(InsertarRegistro(6, L({"2014", "A", "17", "12,5", "O'Brien"})));

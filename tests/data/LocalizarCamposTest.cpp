@@ -74,12 +74,9 @@ TEST(CamposFirebird, TablaDelLlamadorYFalloSinRegistroActual) {
   EXPECT_EQ(e.Leer(430, "NOM"), QVariant(""));
 }
 
-TEST(CamposSQLServer, SentenciaEnlazada) {
-  TAplicacion a;
-  TConexionSQLGrabada con;
-  a.TipoBD = 13;
-  a.BDatos = "EMP1";
-  a.ConexionSQL = &con;
+class CamposSQLServer : public TSQLServerPrueba {};
+
+TEST_F(CamposSQLServer, SentenciaEnlazada) {
   con.Filas = {{2014, "O'B", 1, 0.0, "x", QVariant()}};
   EXPECT_TRUE(LocalizarRegistroCampos(6, "EJE,COD,IMP,OBS", L({"2014", "O'B", "1,5", "memo"})));
   // The memo column makes no condition.

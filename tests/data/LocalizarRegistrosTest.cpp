@@ -124,16 +124,7 @@ TEST(LocalizarFirebird, OtrosProgramasEnSuConexion) {
   EXPECT_EQ(e.Leer(6, "CON"), QVariant("Empresa"));
 }
 
-class LocalizarSQLServer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    a->TipoBD = 13;
-    a->BDatos = "EMP1";
-    a->ConexionSQL = &con;
-  }
-  TConexionSQLGrabada con;
-  std::unique_ptr<TAplicacion> a = std::make_unique<TAplicacion>();
-};
+class LocalizarSQLServer : public TSQLServerPrueba {};
 
 TEST_F(LocalizarSQLServer, ValoresEnlazadosPorElTipoDeCadaColumna) {
   con.Filas = {{2014, "O'B", 43, 1.5, "Hallado", QVariant()}};

@@ -104,16 +104,7 @@ TEST_P(ModificarMotor, FicheroQueNoSePuedeAbrirEsFalso) {
 INSTANTIATE_TEST_SUITE_P(Motores, ModificarMotor, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& info) { return std::string(NombreMotor(info.param)); });
 
-class ModificarSQLServer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    a->TipoBD = 13;
-    a->BDatos = "EMP1";
-    a->ConexionSQL = &con;
-  }
-  TConexionSQLGrabada con;
-  std::unique_ptr<TAplicacion> a = std::make_unique<TAplicacion>();
-};
+class ModificarSQLServer : public TSQLServerPrueba {};
 
 TEST_F(ModificarSQLServer, SentenciaDeUnRegistro) {
   con.Filas = {{2014, "A", 17, 0.0, "", QVariant()}};

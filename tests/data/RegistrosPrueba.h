@@ -196,4 +196,16 @@ class TConexionSQLGrabada : public TMSConnection {
   QList<QVariantList> Filas;  // what a SELECT returns
 };
 
+// Company EMP1 on SQL Server (TipoBD 13) through the recording connection.
+class TSQLServerPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    a->TipoBD = 13;
+    a->BDatos = "EMP1";
+    a->ConexionSQL = &con;
+  }
+  TConexionSQLGrabada con;
+  std::unique_ptr<TAplicacion> a = std::make_unique<TAplicacion>();
+};
+
 }  // namespace registros_prueba
