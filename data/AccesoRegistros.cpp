@@ -10,6 +10,7 @@
 #include "app/Fichero.h"
 #include "common/Errores.h"
 #include "common/FuncionesComunes.h"
+#include "data/Condiciones.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
@@ -252,6 +253,16 @@ QSqlDatabase BaseTemporales(TAplicacion& a) {
   return bd;
 }
 
+TFieldType TipoDeDato(int TipoDato) {
+  switch (TipoDato) {
+    case tdTexto:
+    case tdBooleano: return ftString;
+    case tdEntero: return ftInteger;
+    case tdReal: return ftFloat;
+    default: return ftUnknown;
+  }
+}
+
 TFichero* DefinicionTemporal(TAplicacion& a, int NumeroFichero) {
   int indice = 0;
   return a.CogerFicheroTratar(NumeroFichero, indice, true);
@@ -290,4 +301,17 @@ QList<QVariantList> EjecutarTemporales(TAplicacion& a, const QString& SQL, const
   }
   if (!error.isEmpty()) throw ErrorBaseDatos(error);
   return filas;
+}
+
+bool LeerFilaTemporal(TAplicacion& a, TFichero* Definicion, const TCadenaFiltro& Filtro) {
+  QStringList campos;
+  for (const TCampo& c : Definicion->Campos) campos << ColumnaSQL(c.Nombre);
+  QVariantList enlazados;
+  QString sql = QStringLiteral("SELECT ") + campos.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                ColumnaSQL(Definicion->Nombre());
+  if (!Filtro.Vacia()) sql += QStringLiteral("\n WHERE ") + Filtro.Sql(EscritorLiteral(), enlazados);
+  const QList<QVariantList> filas = EjecutarTemporales(a, sql, enlazados);
+  if (filas.isEmpty()) return false;
+  CopiarFilaADefinicion(Definicion, filas.first());
+  return true;
 }

@@ -20,6 +20,7 @@ class TTablaSQL;
 class TConexionBD;
 class TConsultaSQL;
 class TFichero;
+class TCadenaFiltro;
 
 // The separator of value lists.
 inline constexpr char16_t kSeparadorValores = u'\u00FF';
@@ -100,6 +101,9 @@ void EjecutarSentencia(TConexionBD* Conexion, const QString& SQL, const QVariant
 // The open working database of the SQLite working tables; ErrorBaseDatos
 // when it cannot be opened.
 QSqlDatabase BaseTemporales(TAplicacion& Aplicacion);
+// The field kind of a column kind: texts and yes/no as strings, integers,
+// reals; any other kind ftUnknown.
+TFieldType TipoDeDato(int TipoDato);
 // The definition of a working table, built when missing (null: none).
 TFichero* DefinicionTemporal(TAplicacion& Aplicacion, int NumeroFichero);
 // Copies a row read from the working table into the definition's values:
@@ -109,3 +113,6 @@ void CopiarFilaADefinicion(TFichero* Definicion, const QVariantList& Fila);
 // Runs a statement on the working database with its values bound in order;
 // the rows it returns. Engine errors as ErrorBaseDatos.
 QList<QVariantList> EjecutarTemporales(TAplicacion& Aplicacion, const QString& SQL, const QVariantList& Valores);
+// Reads into the definition the first row of its working table that meets
+// the filter (any row when the filter is empty); false when there is none.
+bool LeerFilaTemporal(TAplicacion& Aplicacion, TFichero* Definicion, const TCadenaFiltro& Filtro);

@@ -7,6 +7,7 @@
 #include "app/Aplicacion.h"
 #include "app/Fichero.h"
 #include "common/Errores.h"
+#include "data/AccesoRegistros.h"
 #include "data/LocalizarRegistros.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
@@ -16,21 +17,6 @@ namespace {
 QString NombreTabla(TFormaConsulta forma, const QString& tabla) {
   ComprobarIdentificadorSQL(tabla);
   return forma == fcParadox ? QLatin1Char('"') + tabla + QLatin1Char('"') : tabla;
-}
-
-TFieldType TipoDeDato(int tipoDato) {
-  switch (tipoDato) {
-    case tdTexto:
-    case tdBooleano: return ftString;
-    case tdEntero: return ftInteger;
-    case tdReal: return ftFloat;
-    default: return ftUnknown;
-  }
-}
-
-TFichero* DefinicionTrabajo(TAplicacion& a, int numero) {
-  int indice = 0;
-  return a.CogerFicheroTratar(numero, indice, true);
 }
 
 TResultadoSQL Ejecutar(TConexionBD* c, const TSentenciaConsulta& s) {
@@ -75,7 +61,7 @@ void ColumnasClave(TTablaSQL* tabla, int cuantas, QStringList& columnas, QList<T
 // The working table's delete on the positions that hold a value; the rows
 // it deleted.
 int BorrarSqlIte(TAplicacion& a, int numero, const QVariantList& valores) {
-  TFichero* f = DefinicionTrabajo(a, numero);
+  TFichero* f = DefinicionTemporal(a, numero);
   if (!f) return 0;
   QStringList columnas;
   QList<TFieldType> tipos;
@@ -231,7 +217,7 @@ void BorrarRegistroSqlIte(int NumeroFichero, const QVariantList& Valores) {
 void BorrarRegistrosSqlIte(int NumeroFichero, const TCadenaFiltro& Condiciones) {
   TAplicacion* a = ObtenerAplicacion();
   if (!a) return;
-  TFichero* f = DefinicionTrabajo(*a, NumeroFichero);
+  TFichero* f = DefinicionTemporal(*a, NumeroFichero);
   if (!f) return;
   EjecutarTemporales(*a, SentenciaBorrarRegistros(fcSqlIte, f->Nombre(), Condiciones));
 }

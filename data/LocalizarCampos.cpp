@@ -110,20 +110,11 @@ bool LocalizarRegistroCamposSqlIte(int NumeroFichero, const QString& Campos, con
   if (!def) return false;
   const QStringList nombres = NombresDeLista(Campos);
   const QStringList piezas = Valores.split(kSep);
-  QStringList todos;
-  for (const TCampo& c : def->Campos) todos << ColumnaSQL(c.Nombre);
   TCadenaFiltro filtro;
   for (int i = 0; i < nombres.size(); ++i) {
     const TCampo c = def->GetCampo(nombres.at(i));
     // A name the definition lacks still goes to the engine, which refuses it.
     filtro << Igual(ColumnaSQL(nombres.at(i)), ValorParaDato(piezas.value(i), c.TipoDato));
   }
-  QVariantList enlazados;
-  QString sql = QStringLiteral("SELECT ") + todos.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                ColumnaSQL(def->Nombre());
-  if (!filtro.Vacia()) sql += QStringLiteral("\n WHERE ") + filtro.Sql(EscritorLiteral(), enlazados);
-  const QList<QVariantList> filas = EjecutarTemporales(*a, sql, enlazados);
-  if (filas.isEmpty()) return false;
-  CopiarFilaADefinicion(def, filas.first());
-  return true;
+  return LeerFilaTemporal(*a, def, filtro);
 }

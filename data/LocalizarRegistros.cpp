@@ -112,8 +112,6 @@ bool LocalizarRegistroSqlIte(int NumeroFichero, const QVariant& V1, const QVaria
   if (!a) return false;
   TFichero* def = DefinicionTemporal(*a, NumeroFichero);
   if (!def) return false;
-  QStringList campos;
-  for (const TCampo& c : def->Campos) campos << ColumnaSQL(c.Nombre);
   const QVariant valores[kMaximoClaves] = {V1, V2, V3, V4, V5, V6, V7};
   TCadenaFiltro filtro;
   for (int k = 1; k <= kMaximoClaves; ++k) {
@@ -123,14 +121,7 @@ bool LocalizarRegistroSqlIte(int NumeroFichero, const QVariant& V1, const QVaria
     if (c.Nombre.isEmpty()) continue;
     filtro << Igual(c.Nombre, ClaveParaDato(v, c.TipoDato));
   }
-  QVariantList enlazados;
-  QString sql = QStringLiteral("SELECT ") + campos.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                ColumnaSQL(def->Nombre());
-  if (!filtro.Vacia()) sql += QStringLiteral("\n WHERE ") + filtro.Sql(EscritorLiteral(), enlazados);
-  const QList<QVariantList> filas = EjecutarTemporales(*a, sql, enlazados);
-  if (filas.isEmpty()) return false;
-  CopiarFilaADefinicion(def, filas.first());
-  return true;
+  return LeerFilaTemporal(*a, def, filtro);
 }
 
 bool LocalizarRegistroIB(TIBTable* T, int N, const QVariant& C1) { return Releer(T, 0, N, Lista({C1})); }

@@ -8,6 +8,7 @@
 #include "app/Fichero.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
+#include "data/AccesoRegistros.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/rtl/FormatoRegional.h"
@@ -34,22 +35,6 @@ QVariant MasUno(const QVariant& alto, TFieldType tipo) {
   if (tipo == ftFloat) return alto.toDouble() + 1.0;
   if (tipo == ftString) return TextoAEntero(alto.toString()) + 1;
   return alto.toLongLong() + 1;
-}
-
-TFieldType TipoDeDato(int tipoDato) {
-  switch (tipoDato) {
-    case tdTexto:
-    case tdBooleano: return ftString;
-    case tdEntero: return ftInteger;
-    case tdReal: return ftFloat;
-    default: return ftUnknown;
-  }
-}
-
-// The working table's definition (built by the working-table routines).
-TFichero* DefinicionTrabajo(TAplicacion& a, int numero) {
-  int indice = 0;
-  return a.CogerFicheroTratar(numero, indice, true);
 }
 
 struct TTablaSlot {
@@ -222,7 +207,7 @@ void AnteriorCodigo(int NumeroFichero, const QString& Valores, QVariant& Resulta
 void SiguienteCodigoSqlIte(int NumeroFichero, const QString& Valores, QVariant& Resultado) {
   TAplicacion* a = ObtenerAplicacion();
   if (!a) return;
-  TFichero* f = DefinicionTrabajo(*a, NumeroFichero);
+  TFichero* f = DefinicionTemporal(*a, NumeroFichero);
   if (!f) {
     Resultado = 0;
     return;
