@@ -874,6 +874,35 @@ TEST_P(Contabilizacion, SegundaBaseDeDatosBloqueada) {
     EXPECT_EQ(f.TextoIncidencias, "El periodo contable o el mes está cerrado");
   }
   EXPECT_EQ(otra->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM \"BD007\"")).Filas[0][0].toInt(), 1);
+  // The withholding subaccounts of the second database's parameters.
+  otra->Ejecutar(SentenciaCrearTabla(mbLocal, "BD012",
+                                     {Definicion("COD", ftInteger), Definicion("RETEMI", ftString, 12),
+                                      Definicion("RETREC", ftString, 12), Definicion("RALEMI", ftString, 12),
+                                      Definicion("RALREC", ftString, 12), Definicion("SOPIV1", ftString, 12),
+                                      Definicion("SOPIV2", ftString, 12), Definicion("SOPIV3", ftString, 12)},
+                                     {"COD"}));
+  otra->Ejecutar(QStringLiteral("INSERT INTO \"BD012\" (COD, RETEMI) VALUES (1, '473000008')"));
+  otra->Ejecutar(QStringLiteral("INSERT INTO \"BD012\" (COD, SOPIV1, SOPIV2, SOPIV3) VALUES (18, '473100001', "
+                                "'475100002', '473100003')"));
+  struct TCaso {
+    TiposdeRetencion tipo;
+    const char* cuenta;
+  } casos[] = {{trProfesionales, "473000008"}, {trModulos, "473100001"}, {trAlquileresNegocio, "473100003"}};
+  for (const TCaso& c : casos) {
+    RegistroFactura f = FacturaEmitida();
+    f.Fecha = 20150210;
+    f.TipoRetencion = c.tipo;
+    f.CuotaRetencion = 150;
+    f.Total = 1060;
+    ASSERT_EQ(ContabilizarFactura(false, f), 0) << f.TextoIncidencias.toStdString();
+    const QList<QVariantList> l = otra->Ejecutar(QStringLiteral("SELECT CTA, DEB FROM \"BD007\" WHERE SER = 'TE' "
+                                                                "AND COD = ? AND LIN = 3"),
+                                                 {f.Documento})
+                                      .Filas;
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0][0].toString().trimmed(), c.cuenta);
+    EXPECT_EQ(Centimos(l[0][1]), 15000);
+  }
   // The company's own files are not touched.
   EXPECT_TRUE(Todo().isEmpty());
 }
