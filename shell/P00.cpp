@@ -343,6 +343,7 @@ void TF00::MostrarSplash() {
   if (!FSplash) return;
   FSplash->show();
   FSplash->raise();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   FSplash->repaint();
 }
 

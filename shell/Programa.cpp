@@ -52,6 +52,8 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
     splash = std::make_unique<TFSplash>(QCoreApplication::applicationDirPath());
     if (!splash->Icono().isEmpty()) QApplication::setWindowIcon(QIcon(splash->Icono()));
     splash->show();
+    // The loop is not running yet: the window is drawn now.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     splash->repaint();
   } catch (...) {
     splash.reset();
