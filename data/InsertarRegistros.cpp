@@ -56,17 +56,23 @@ void InsertarEnCursor(TDataSet* conjunto, const QVariantList& valores) {
   }
 }
 
-// INSERT of the present values on a server.
-void InsertarEnServidor(const TAccesoFichero& acceso, const QVariantList& valores) {
-  const QList<TFieldDef> defs = acceso.Tabla->FieldDefs();
-  QStringList columnas, marcas;
-  QVariantList enlazados;
+// The columns of the present values, a marker each and the values bound.
+void ColumnasPresentes(const QList<TFieldDef>& defs, const QVariantList& valores, QStringList& columnas,
+                       QStringList& marcas, QVariantList& enlazados) {
   for (int i = 0; i < valores.size() && i < defs.size(); ++i) {
     if (!valores.at(i).isValid()) continue;
     columnas << ColumnaSQL(defs.at(i).Name);
     marcas << QStringLiteral("?");
     enlazados << Guardado(valores.at(i), defs.at(i), true);
   }
+}
+
+// INSERT of the present values on a server.
+void InsertarEnServidor(const TAccesoFichero& acceso, const QVariantList& valores) {
+  const QList<TFieldDef> defs = acceso.Tabla->FieldDefs();
+  QStringList columnas, marcas;
+  QVariantList enlazados;
+  ColumnasPresentes(defs, valores, columnas, marcas, enlazados);
   const QString sql = QStringLiteral("INSERT INTO ") + NombreTablaSQL(acceso.Tabla, acceso.Via) +
                       QStringLiteral("\n(") + columnas.join(QLatin1Char(',')) + QStringLiteral(")\nVALUES (") +
                       marcas.join(QLatin1Char(',')) + QLatin1Char(')');
@@ -157,12 +163,7 @@ void InsertarRegistroMemos(int NumeroFichero, const QString& Valores, const QStr
 
   QStringList columnas, marcas;
   QVariantList enlazados;
-  for (int i = 0; i < valores.size() && i < defs.size(); ++i) {
-    if (!valores.at(i).isValid()) continue;
-    columnas << ColumnaSQL(defs.at(i).Name);
-    marcas << QStringLiteral("?");
-    enlazados << Guardado(valores.at(i), defs.at(i), true);
-  }
+  ColumnasPresentes(defs, valores, columnas, marcas, enlazados);
   // Named columns: texts go whole as parameters, numbers as their values;
   // a column of another kind is left out.
   QStringList nombrados = CamposNombrados.split(QLatin1Char(','), Qt::SkipEmptyParts);
