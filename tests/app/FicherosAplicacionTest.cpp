@@ -46,12 +46,8 @@ class FicherosAplicacion : public ::testing::Test {
     bd->CrearTabla("EMP1007", kCamposDiario, {"EJE"});
     bd->CrearTabla("EMP1011", kCamposDiario, {"EJE"});
     a = std::make_unique<TAplicacion>();
-    a->TipoBD = 11;
     a->BDatos = "EMP1";
-    a->BasedeDatos = new TDatabase(a.get());
-    a->BasedeDatos->setDatabaseName("EMP1");
-    a->BasedeDatos->setDirectory(bd->Carpeta());
-    a->BasedeDatos->Open();
+    bd->AbrirEn(*a);
     a->RutaRaiz = "/VZK";
     a->CrearFichero900 = [this](int n) {
       ++construidas;

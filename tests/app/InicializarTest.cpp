@@ -453,12 +453,8 @@ TEST_F(Inicializar, CierraLosFicherosQueQuedabanAbiertos) {
   const QList<TFieldDef> campos = {Definicion("COD", ftInteger), Definicion("NOM", ftString, 40)};
   bd.CrearTabla("EMP1006", campos, {"COD"});
   bd.CrearTabla("EMP1007", campos, {"COD"});
-  aplicacion.TipoBD = 11;
   aplicacion.BDatos = "EMP1";
-  aplicacion.BasedeDatos = new TDatabase(&aplicacion);
-  aplicacion.BasedeDatos->setDatabaseName("EMP1");
-  aplicacion.BasedeDatos->setDirectory(bd.Carpeta());
-  aplicacion.BasedeDatos->Open();
+  bd.AbrirEn(aplicacion);
   EXPECT_FALSE(aplicacion.AbrirFicheroAplicacion(6));
   EXPECT_FALSE(aplicacion.AbrirFicheroAplicacion(7));
   ASSERT_EQ(aplicacion.TablaFic, 2);

@@ -46,16 +46,7 @@ class GrabacionEmpresa : public ::testing::TestWithParam<TMotorBD> {
     a = std::make_unique<TAplicacion>();
     a->Aplicacion = QStringLiteral("DUVURO");
     a->BDatos = QStringLiteral("EMP1");
-    if (GetParam() == mbFirebird) {
-      a->TipoBD = 12;
-      a->BasedeDatosIB = bd->BaseFirebird();
-    } else {
-      a->TipoBD = 11;
-      a->BasedeDatos = new TDatabase(a.get());
-      a->BasedeDatos->setDatabaseName(QStringLiteral("EMP1"));
-      a->BasedeDatos->setDirectory(bd->Carpeta());
-      a->BasedeDatos->Open();
-    }
+    bd->AbrirEn(*a);
     a->RutaRaiz = QStringLiteral("/VZK");
     a->CrearFichero900 = [this](int n) {
       if (n != 907) return;

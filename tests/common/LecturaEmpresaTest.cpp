@@ -59,16 +59,7 @@ class LecturaEmpresa : public ::testing::TestWithParam<TMotorBD> {
     a->BDatos = QStringLiteral("EMP1");
     a->DiscoDatos = QStringLiteral("/datos");
     a->RutaDatos = bd->Carpeta();
-    if (GetParam() == mbFirebird) {
-      a->TipoBD = 12;
-      a->BasedeDatosIB = bd->BaseFirebird();
-    } else {
-      a->TipoBD = 11;
-      a->BasedeDatos = new TDatabase(a.get());
-      a->BasedeDatos->setDatabaseName(QStringLiteral("EMP1"));
-      a->BasedeDatos->setDirectory(bd->Carpeta());
-      a->BasedeDatos->Open();
-    }
+    bd->AbrirEn(*a);
     a->RutaRaiz = QStringLiteral("/VZK");
     a->CrearFichero900 = [this](int n) {
       if (n != 919) return;

@@ -92,17 +92,8 @@ class TEmpresaPrueba {
     a->Aplicacion = QStringLiteral("DUVURO");
     a->RutaRaiz = QStringLiteral("/VZK");
     a->NumeroUsuario = 1;
-    if (motor == mbLocal) {
-      a->TipoBD = 11;
-      a->SepFicheros = QStringLiteral("\"");
-      a->BasedeDatos = new TDatabase(a.get());
-      a->BasedeDatos->setDatabaseName(QStringLiteral("EMP1"));
-      a->BasedeDatos->setDirectory(bd->Carpeta());
-      a->BasedeDatos->Open();
-    } else {
-      a->TipoBD = 12;
-      a->BasedeDatosIB = bd->BaseFirebird();
-    }
+    bd->AbrirEn(*a);
+    if (motor == mbLocal) a->SepFicheros = QStringLiteral("\"");
   }
   ~TEmpresaPrueba() {
     comun.reset();

@@ -81,16 +81,7 @@ class ConsultasMotor : public ::testing::TestWithParam<TMotorBD> {
 
     a = std::make_unique<TAplicacion>();
     a->BDatos = "EMP1";
-    if (GetParam() == mbLocal) {
-      a->TipoBD = 11;
-      a->BasedeDatos = new TDatabase(a.get());
-      a->BasedeDatos->setDatabaseName("EMP1");
-      a->BasedeDatos->setDirectory(bd->Carpeta());
-      a->BasedeDatos->Open();
-    } else {
-      a->TipoBD = 12;
-      a->BasedeDatosIB = bd->BaseFirebird();
-    }
+    bd->AbrirEn(*a);
     a->SepFicheros = SepFicherosMotor(a->TipoBD);
   }
   void TearDown() override {

@@ -55,16 +55,7 @@ class TEmpresaPrueba {
     bd->CrearTabla("EMP1450", CamposSubcuentas(), {"NOM"});
     a = std::make_unique<TAplicacion>();
     a->BDatos = "EMP1";
-    if (motor == mbLocal) {
-      a->TipoBD = 11;
-      a->BasedeDatos = new TDatabase(a.get());
-      a->BasedeDatos->setDatabaseName("EMP1");
-      a->BasedeDatos->setDirectory(bd->Carpeta());
-      a->BasedeDatos->Open();
-    } else {
-      a->TipoBD = 12;
-      a->BasedeDatosIB = bd->BaseFirebird();
-    }
+    bd->AbrirEn(*a);
     a->CrearFichero900 = [this](int n) {
       if (n != 905) return;
       auto* t = new TClientDataSet;

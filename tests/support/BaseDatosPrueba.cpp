@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/Aplicacion.h"
 #include "platform/db/Firebird.h"
 
 void PrepararFirebirdPruebas() {
@@ -21,7 +22,7 @@ TFieldDef Definicion(const QString& nombre, TFieldType tipo, int tamano) {
   return d;
 }
 
-TBaseDatosPrueba::TBaseDatosPrueba(TMotorBD m, const QString& codigo) : motor(m) {
+TBaseDatosPrueba::TBaseDatosPrueba(TMotorBD m, const QString& codigo) : motor(m), empresa(codigo) {
   if (motor == mbLocal) {
     carpeta = dir.path() + QStringLiteral("/DATOS/") + codigo;
     QDir().mkpath(carpeta);
@@ -58,4 +59,17 @@ TTablaSQL* TBaseDatosPrueba::NuevaTabla(const QString& tabla, QObject* owner) {
   t->setDatabase(bdFirebird.get());
   t->setTableName(tabla);
   return t;
+}
+
+void TBaseDatosPrueba::AbrirEn(TAplicacion& a) const {
+  if (motor == mbLocal) {
+    a.TipoBD = 11;
+    a.BasedeDatos = new TDatabase(&a);
+    a.BasedeDatos->setDatabaseName(empresa);
+    a.BasedeDatos->setDirectory(carpeta);
+    a.BasedeDatos->Open();
+  } else {
+    a.TipoBD = 12;
+    a.BasedeDatosIB = bdFirebird.get();
+  }
 }

@@ -12,6 +12,8 @@
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 
+class TAplicacion;
+
 class TBaseDatosPrueba {
  public:
   // Local engine: the data folder Raiz()/DATOS/<codigo>. Firebird: the file
@@ -29,9 +31,14 @@ class TBaseDatosPrueba {
   void CrearTabla(const QString& tabla, const QList<TFieldDef>& campos, const QStringList& claves);
   // A table object of the engine on the table (owned by the caller).
   TTablaSQL* NuevaTabla(const QString& tabla, QObject* owner = nullptr);
+  // The company opened for the application object as the program's opening
+  // leaves it: TipoBD 11 with its local database on the folder, or TipoBD
+  // 12 with the Firebird database.
+  void AbrirEn(TAplicacion& a) const;
 
  private:
   TMotorBD motor;
+  QString empresa;
   QTemporaryDir dir;
   QString carpeta;
   QString ficheroFirebird;
