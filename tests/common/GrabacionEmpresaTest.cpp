@@ -14,13 +14,12 @@
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/rtl/Reloj.h"
+#include "EmpresaPrueba.h"
 #include "support/BaseDatosPrueba.h"
 
 namespace {
 
-TFieldDef Texto(const char* nombre, int tamano = 40) { return Definicion(nombre, ftString, tamano); }
-TFieldDef Entero(const char* nombre) { return Definicion(nombre, ftInteger); }
-TFieldDef Real(const char* nombre) { return Definicion(nombre, ftFloat); }
+using namespace empresa_prueba;
 
 class GrabacionEmpresa : public ::testing::TestWithParam<TMotorBD> {
  protected:
@@ -36,11 +35,7 @@ class GrabacionEmpresa : public ::testing::TestWithParam<TMotorBD> {
                                          Texto("PRO"), Texto("TEL", 15), Entero("TIP")};
     bd->CrearTabla("EMP1005", subcuentas, {"COD"});
     bd->CrearTabla("EMP1415", subcuentas, {"COD"});
-    QList<TFieldDef> tipos = {Entero("TIP"), Entero("COD"), Texto("NOM"), Entero("TIPRET"), Real("IVAACT"),
-                              Real("RECACT")};
-    for (const char* c : {"DES1", "HAS1", "DES2", "HAS2", "DES3", "HAS3"}) tipos << Entero(c);
-    for (const char* c : {"TIVA1", "TREC1", "TIVA2", "TREC2", "TIVA3", "TREC3"}) tipos << Real(c);
-    bd->CrearTabla("EMP1428", tipos, {"TIP", "COD"});
+    bd->CrearTabla("EMP1428", CamposTiposIVA(), {"TIP", "COD"});
     Insertar("EMP1012", {"COD", "DIG"}, {1, 9});
 
     a = std::make_unique<TAplicacion>();
@@ -50,21 +45,10 @@ class GrabacionEmpresa : public ::testing::TestWithParam<TMotorBD> {
     a->RutaRaiz = QStringLiteral("/VZK");
     a->CrearFichero900 = [this](int n) {
       if (n != 907) return;
-      auto* t = new TClientDataSet;
-      t->AddFieldDef(QStringLiteral("TIP"), ftInteger);
-      t->AddFieldDef(QStringLiteral("COD"), ftInteger);
-      t->AddFieldDef(QStringLiteral("NOM"), ftString, 60);
-      t->AddPrimaryIndex(QStringLiteral("TIP;COD"));
-      t->CreateDataSet();
-      for (const QVariantList& fila :
-           {QVariantList{1, 4, "Acreedores y deudores (1990)"}, QVariantList{2, 43, "Clientes (1990)"},
-            QVariantList{3, 430, "Clientes, cuenta (1990)"}, QVariantList{11, 4, "Acreedores y deudores"},
-            QVariantList{12, 43, "Clientes"}, QVariantList{13, 430, "Clientes"}}) {
-        t->Insert();
-        for (int i = 0; i < fila.size(); ++i) t->FijarValorCampo(i, fila[i]);
-        t->Post();
-      }
-      a->Fichero900[n] = t;
+      a->Fichero900[n] = TablaSistema(
+          {Entero("TIP"), Entero("COD"), Texto("NOM", 60)}, QStringLiteral("TIP;COD"),
+          {{1, 4, "Acreedores y deudores (1990)"}, {2, 43, "Clientes (1990)"}, {3, 430, "Clientes, cuenta (1990)"},
+           {11, 4, "Acreedores y deudores"}, {12, 43, "Clientes"}, {13, 430, "Clientes"}});
     };
   }
   void TearDown() override {
@@ -72,10 +56,7 @@ class GrabacionEmpresa : public ::testing::TestWithParam<TMotorBD> {
     bd.reset();
   }
   void Insertar(const QString& tabla, const QStringList& columnas, const QVariantList& valores) {
-    QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
-    bd->Conexion()->Ejecutar(
-        QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(tabla, columnas.join(','), marcas.join(',')), valores);
+    InsertarColumnas(*bd, tabla, columnas, valores);
   }
   QList<QVariantList> Filas(const QString& tabla, const QString& columnas, const QString& orden) {
     return bd->Conexion()->Ejecutar(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY %3").arg(columnas, tabla, orden)).Filas;

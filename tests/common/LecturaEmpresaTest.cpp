@@ -14,14 +14,13 @@
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/rtl/Reloj.h"
+#include "EmpresaPrueba.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MensajesGuionados.h"
 
 namespace {
 
-TFieldDef Texto(const char* nombre, int tamano = 40) { return Definicion(nombre, ftString, tamano); }
-TFieldDef Entero(const char* nombre) { return Definicion(nombre, ftInteger); }
-TFieldDef Real(const char* nombre) { return Definicion(nombre, ftFloat); }
+using namespace empresa_prueba;
 
 class LecturaEmpresa : public ::testing::TestWithParam<TMotorBD> {
  protected:
@@ -44,11 +43,7 @@ class LecturaEmpresa : public ::testing::TestWithParam<TMotorBD> {
     bd->CrearTabla("EMP1033", {Entero("COD"), Entero("NUM"), Texto("NIF", 15), Texto("NOMCOM"), Entero("POD"),
                                Texto("NOTAR"), Texto("REP", 1), Texto("SECRE", 1)},
                    {"COD", "NUM"});
-    QList<TFieldDef> tipos = {Entero("TIP"), Entero("COD"), Texto("NOM"), Entero("TIPRET"), Real("IVAACT"),
-                              Real("RECACT")};
-    for (const char* c : {"DES1", "HAS1", "DES2", "HAS2", "DES3", "HAS3"}) tipos << Entero(c);
-    for (const char* c : {"TIVA1", "TREC1", "TIVA2", "TREC2", "TIVA3", "TREC3"}) tipos << Real(c);
-    bd->CrearTabla("EMP1428", tipos, {"TIP", "COD"});
+    bd->CrearTabla("EMP1428", CamposTiposIVA(), {"TIP", "COD"});
     bd->CrearTabla("EMP1049", {Entero("COD"), Entero("TIP"), Texto("NOM"), Texto("EPI"), Texto("CNAE", 4),
                                Texto("CNAE93", 4)},
                    {"COD"});
@@ -63,20 +58,9 @@ class LecturaEmpresa : public ::testing::TestWithParam<TMotorBD> {
     a->RutaRaiz = QStringLiteral("/VZK");
     a->CrearFichero900 = [this](int n) {
       if (n != 919) return;
-      auto* t = new TClientDataSet;
-      t->AddFieldDef(QStringLiteral("TIP"), ftInteger);
-      t->AddFieldDef(QStringLiteral("COD"), ftInteger);
-      t->AddFieldDef(QStringLiteral("NOM"), ftString, 50);
-      t->AddFieldDef(QStringLiteral("PRO"), ftInteger);
-      t->AddPrimaryIndex(QStringLiteral("TIP;COD"));
-      t->CreateDataSet();
-      for (const QVariantList& fila : {QVariantList{3, 5, "Registro Mercantil de Madrid", 28},
-                                       QVariantList{3, 4, "Otro", 99}, QVariantList{1, 28, "Madrid", 0}}) {
-        t->Insert();
-        for (int i = 0; i < fila.size(); ++i) t->FijarValorCampo(i, fila[i]);
-        t->Post();
-      }
-      a->Fichero900[n] = t;
+      a->Fichero900[n] =
+          TablaSistema({Entero("TIP"), Entero("COD"), Texto("NOM", 50), Entero("PRO")}, QStringLiteral("TIP;COD"),
+                       {{3, 5, "Registro Mercantil de Madrid", 28}, {3, 4, "Otro", 99}, {1, 28, "Madrid", 0}});
     };
   }
   void TearDown() override {
@@ -91,11 +75,7 @@ class LecturaEmpresa : public ::testing::TestWithParam<TMotorBD> {
     ReiniciarPeriodos();
   }
   void Insertar(const QString& tabla, const QStringList& columnas, const QVariantList& valores) {
-    QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
-    bd->Conexion()->Ejecutar(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                 .arg(tabla, columnas.join(','), marcas.join(',')),
-                             valores);
+    InsertarColumnas(*bd, tabla, columnas, valores);
   }
   void Periodo(const QString& cod, const QString& nom, const QString& def = QString()) {
     const int ano = cod.toInt();
