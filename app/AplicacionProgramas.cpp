@@ -29,6 +29,24 @@ const TArreglo<QString, 1, 40>* Variantes(const TAplicacion& a, int p, int& cuan
 bool EsParadoxBD(int t) { return t == 1 || t == 11; }
 bool EsIBBD(int t) { return t == 2 || t == 12; }
 bool EsSQLBD(int t) { return t == 3 || t == 13; }
+
+// A SQL Server connection owned by the application object; null when it
+// cannot be opened.
+TMSConnection* ConexionSQLAbierta(QObject* dueno, const QString& servidor, const QString& usuario,
+                                  const QString& clave, const QString& base) {
+  auto* con = new TMSConnection(dueno);
+  con->Server = servidor;
+  con->Username = usuario;
+  con->Password = clave;
+  con->Database = base;
+  try {
+    con->Open();
+  } catch (const EDatabaseError&) {
+    delete con;
+    return nullptr;
+  }
+  return con;
+}
 }  // namespace
 
 bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicacion, const QString& Disco,
@@ -76,17 +94,9 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
       UsuarioClientServer = acceso.UserBD;
       PasswordClientServer = acceso.PasswordBD;
       if (!acceso.UsuarioPr.isEmpty()) usuarioSaaS = acceso.UsuarioPr;
-      auto* con = new TMSConnection(this);
-      con->Server = acceso.Servidor;
-      con->Username = UsuarioClientServer;
-      con->Password = PasswordClientServer;
-      con->Database = C + BD + usuarioSaaS;
-      try {
-        con->Open();
-      } catch (const EDatabaseError&) {
-        delete con;
-        continue;
-      }
+      auto* con =
+          ConexionSQLAbierta(this, acceso.Servidor, UsuarioClientServer, PasswordClientServer, C + BD + usuarioSaaS);
+      if (!con) continue;
       ConexionSQLExt[p] = con;
     } else if (EsParadoxBD(TipoBDApli)) {
       const QString carpeta = BD.isEmpty() ? base : base + QStringLiteral("\\DATOS\\") + BD;
@@ -113,17 +123,9 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
       }
     } else if (EsSQLBD(TipoBDApli)) {
       if (!BD.isEmpty()) {
-        auto* con = new TMSConnection(this);
-        con->Server = InstanciaClientServer;
-        con->Username = UsuarioClientServer;
-        con->Password = PasswordClientServer;
-        con->Database = NombreBaseDatosSQL(VersionRemota, C, QString(), BD, UsuarioSaaS);
-        try {
-          con->Open();
-        } catch (const EDatabaseError&) {
-          delete con;
-          continue;
-        }
+        auto* con = ConexionSQLAbierta(this, InstanciaClientServer, UsuarioClientServer, PasswordClientServer,
+                                       NombreBaseDatosSQL(VersionRemota, C, QString(), BD, UsuarioSaaS));
+        if (!con) continue;
         ConexionSQLExt[p] = con;
       }
     } else {
