@@ -26,29 +26,38 @@ int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, QLabel* Direccio
   return qMax(medida.horizontalAdvance(Mensaje1), medida.horizontalAdvance(Mensaje2));
 }
 
+void CrearLineasMensaje(QWidget* Ventana, QLabel*& Imagen, QLabel*& Etiqueta1, QLabel*& Etiqueta2) {
+  Imagen = new QLabel(Ventana);
+  Imagen->setObjectName(QStringLiteral("Image1"));
+  Imagen->setGeometry(0, 0, 129, 105);
+  Imagen->setPixmap(ImagenMensaje(QStringLiteral("INFORMACION")));
+  Etiqueta1 = new QLabel(Ventana);
+  Etiqueta1->setObjectName(QStringLiteral("EtiquetaMensaje1"));
+  Etiqueta1->setGeometry(140, 17, 300, 17);
+  PrepararEtiquetaMensaje(Etiqueta1);
+  Etiqueta2 = new QLabel(Ventana);
+  Etiqueta2->setObjectName(QStringLiteral("EtiquetaMensaje2"));
+  Etiqueta2->setGeometry(140, 35, 300, 16);
+  PrepararEtiquetaMensaje(Etiqueta2);
+}
+
+TEtiquetaPulsable* CrearEtiquetaDireccion(QWidget* Ventana, int Izquierda) {
+  auto* etiqueta = new TEtiquetaPulsable(Ventana);
+  etiqueta->setObjectName(QStringLiteral("EtiquetaDireccion"));
+  etiqueta->setGeometry(Izquierda, 81, 143, 16);
+  PrepararEtiquetaDireccion(etiqueta);
+  etiqueta->setVisible(false);
+  return etiqueta;
+}
+
 TVentanaAviso2::TVentanaAviso2(QWidget* Padre) : QDialog(Padre) {
   PrepararVentanaMensaje(this, QStringLiteral("Mensaje informativo"), 448, 105);
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(0, 0, 129, 105);
-  Image1->setPixmap(ImagenMensaje(QStringLiteral("INFORMACION")));
-  EtiquetaMensaje1 = new QLabel(this);
-  EtiquetaMensaje1->setObjectName(QStringLiteral("EtiquetaMensaje1"));
-  EtiquetaMensaje1->setGeometry(140, 17, 300, 17);
-  PrepararEtiquetaMensaje(EtiquetaMensaje1);
-  EtiquetaMensaje2 = new QLabel(this);
-  EtiquetaMensaje2->setObjectName(QStringLiteral("EtiquetaMensaje2"));
-  EtiquetaMensaje2->setGeometry(140, 35, 300, 16);
-  PrepararEtiquetaMensaje(EtiquetaMensaje2);
+  CrearLineasMensaje(this, Image1, EtiquetaMensaje1, EtiquetaMensaje2);
   BotonOK = new TEtiquetaPulsable(this);
   BotonOK->setObjectName(QStringLiteral("BotonOK"));
   BotonOK->setGeometry(230, 61, 117, 44);
   BotonOK->CargarImagen(QStringLiteral("OK"));
-  EtiquetaDireccion = new TEtiquetaPulsable(this);
-  EtiquetaDireccion->setObjectName(QStringLiteral("EtiquetaDireccion"));
-  EtiquetaDireccion->setGeometry(373, 81, 143, 16);
-  PrepararEtiquetaDireccion(EtiquetaDireccion);
-  EtiquetaDireccion->setVisible(false);
+  EtiquetaDireccion = CrearEtiquetaDireccion(this, 373);
   connect(BotonOK, &TEtiquetaPulsable::Pulsada, this, &QWidget::close);
 }
 

@@ -53,3 +53,7 @@ class TFormularioAviso2 : public QObject {
 int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, QLabel* Direccion,
                           const QString& Mensaje1, const QString& Mensaje2, bool VerLabel,
                           const QString& TituloLabel);
+// Also shared: the information picture and the two message lines at their
+// places, and the hidden link at that left edge.
+void CrearLineasMensaje(QWidget* Ventana, QLabel*& Imagen, QLabel*& Etiqueta1, QLabel*& Etiqueta2);
+TEtiquetaPulsable* CrearEtiquetaDireccion(QWidget* Ventana, int Izquierda);

@@ -22,27 +22,12 @@ TEtiquetaPulsable* imagen(QWidget* padre, const char* nombre, int x, const char*
 
 TVentanaConfirmar::TVentanaConfirmar(QWidget* Padre) : QDialog(Padre) {
   PrepararVentanaMensaje(this, QStringLiteral("Mensaje informativo"), 445, 105);
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(0, 0, 129, 105);
-  Image1->setPixmap(ImagenMensaje(QStringLiteral("INFORMACION")));
-  EtiquetaMensaje1 = new QLabel(this);
-  EtiquetaMensaje1->setObjectName(QStringLiteral("EtiquetaMensaje1"));
-  EtiquetaMensaje1->setGeometry(140, 17, 300, 17);
-  PrepararEtiquetaMensaje(EtiquetaMensaje1);
-  EtiquetaMensaje2 = new QLabel(this);
-  EtiquetaMensaje2->setObjectName(QStringLiteral("EtiquetaMensaje2"));
-  EtiquetaMensaje2->setGeometry(140, 35, 300, 16);
-  PrepararEtiquetaMensaje(EtiquetaMensaje2);
+  CrearLineasMensaje(this, Image1, EtiquetaMensaje1, EtiquetaMensaje2);
   BotonSI = imagen(this, "BotonSI", 172, "SI");
   BotonSIActivo = imagen(this, "BotonSIActivo", 172, "SIACTIVO");
   BotonNo = imagen(this, "BotonNo", 289, "NO");
   BotonNOActivo = imagen(this, "BotonNOActivo", 289, "NOACTIVO");
-  EtiquetaDireccion = new TEtiquetaPulsable(this);
-  EtiquetaDireccion->setObjectName(QStringLiteral("EtiquetaDireccion"));
-  EtiquetaDireccion->setGeometry(429, 81, 143, 16);
-  PrepararEtiquetaDireccion(EtiquetaDireccion);
-  EtiquetaDireccion->setVisible(false);
+  EtiquetaDireccion = CrearEtiquetaDireccion(this, 429);
 }
 
 void TVentanaConfirmar::keyPressEvent(QKeyEvent* Evento) {
