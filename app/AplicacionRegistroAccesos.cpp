@@ -4,6 +4,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesComunes.h"
+#include "common/TransaccionAsiento.h"
 #include "data/InsertarNumerado.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
@@ -84,10 +85,15 @@ void TAplicacion::SubirOperacionaWeb(int Tipo, int Fichero, const QString& Tempo
     if (!publicada) return;
   }
 
-  InsertarFilaComun(*this, kColaSubidaWeb,
-                    {QStringLiteral("APL"), QStringLiteral("BDATOS"), QStringLiteral("FIC"), QStringLiteral("CLA1"),
-                     QStringLiteral("CLA2"), QStringLiteral("CLA3"), QStringLiteral("CLA4"), QStringLiteral("CLA5"),
-                     QStringLiteral("CLA6"), QStringLiteral("OPE")},
-                    {Aplicacion, BDatos, Fichero, Temporal1, Temporal2, Temporal3, Temporal4, Temporal5, Temporal6,
-                     kOperaciones[Tipo - 1]});
+  // Within a posting the row waits for the posting's commit: a posting
+  // rolled back leaves no row for records that were never written.
+  const QVariantList valores = {Aplicacion, BDatos,    Fichero,   Temporal1, Temporal2,
+                                Temporal3,  Temporal4, Temporal5, Temporal6, kOperaciones[Tipo - 1]};
+  TrasGrabacionAsiento(Fichero, [this, valores] {
+    InsertarFilaComun(*this, kColaSubidaWeb,
+                      {QStringLiteral("APL"), QStringLiteral("BDATOS"), QStringLiteral("FIC"), QStringLiteral("CLA1"),
+                       QStringLiteral("CLA2"), QStringLiteral("CLA3"), QStringLiteral("CLA4"), QStringLiteral("CLA5"),
+                       QStringLiteral("CLA6"), QStringLiteral("OPE")},
+                      valores);
+  });
 }

@@ -75,12 +75,19 @@ namespace {
 
 const QChar kSeparador(0x00FF);
 
+// Inserts the row keyed by Clave (nothing when it exists); a row the
+// engine refused raises, so that a posting around it rolls back whole.
+void InsertarFila(int Fichero, const QString& Clave) {
+  if (!InsertarRegistro(Fichero, Clave))
+    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+}
+
 // Group, subgroup or account: inserted when missing, named from the
 // official plans' file at its level; an existing row is not touched.
 void CrearNivel(int Fichero, int Codigo, int Nivel) {
   if (LocalizarRegistro(Fichero, Codigo)) return;
   const QString clave = QString::number(Codigo);
-  InsertarRegistro(Fichero, clave);
+  InsertarFila(Fichero, clave);
   if (!LocalizarRegistro2Claves(907, Nivel, Codigo)) return;
   QVariant nombre;
   LeerCampo(907, QStringLiteral("NOM"), nombre);
@@ -120,7 +127,7 @@ void GrabarSubcuenta(bool Actual, bool PlanNuevo, const RegistroCuenta& Cuenta) 
   CrearNivel(ficheroSubgrupo, subgrupo, nivel + 1);
   CrearNivel(ficheroCuenta, cuenta, nivel + 2);
 
-  InsertarRegistro(ficheroSubcuenta, codigo);
+  InsertarFila(ficheroSubcuenta, codigo);
   // The columns and their values. On an existing subaccount an empty text
   // or a 0 postcode keeps what is stored (a caller that fills only the name
   // must not wipe the tax id, the address or the telephone).

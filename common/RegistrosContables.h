@@ -114,7 +114,8 @@ int LeerDigitosPlan();
 // in force from 2008 (files 411 to 415), else the older one (1, 2, 3, 5);
 // Actual false works on the second accounting database (+8000). An existing
 // subaccount keeps a column whose new value is empty (or a 0 postcode);
-// with NoRegrabar it is left as it is.
+// with NoRegrabar it is left as it is. A row the engine refuses to insert
+// raises ErrorBaseDatos.
 void GrabarSubcuenta(bool Actual, bool PlanNuevo, const RegistroCuenta& Cuenta);
 
 // The abbreviated code expanded to Digitos digits: the first three

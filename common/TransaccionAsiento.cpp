@@ -1,6 +1,7 @@
 #include "common/TransaccionAsiento.h"
 
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <exception>
@@ -15,6 +16,8 @@ namespace {
 struct TEstadoTransaccion {
   int Profundidad = 0;
   bool Fallida = false;
+  // Writes on other databases waiting for the commit, in order.
+  QList<std::function<void()>> Pendientes;
 };
 
 QHash<QString, TEstadoTransaccion>& Estados() {
@@ -22,10 +25,10 @@ QHash<QString, TEstadoTransaccion>& Estados() {
   return estados;
 }
 
-// The connection that holds the entry headers of the ledger.
-TConexionBD* ConexionLibro(bool Actual) {
+// The connection that holds file Fichero.
+TConexionBD* ConexionFichero(int Fichero) {
   TAccesoFichero acceso;
-  if (!AccesoFichero(Actual ? 6 : 8006, acceso)) return nullptr;
+  if (!AccesoFichero(Fichero, acceso)) return nullptr;
   if (acceso.Conexion) return acceso.Conexion;
   if (acceso.Via == 1 && acceso.Tabla) {
     try {
@@ -36,6 +39,9 @@ TConexionBD* ConexionLibro(bool Actual) {
   }
   return nullptr;
 }
+
+// The connection that holds the entry headers of the ledger.
+TConexionBD* ConexionLibro(bool Actual) { return ConexionFichero(Actual ? 6 : 8006); }
 
 void Comenzar(TConexionBD* c) {
   if (c->Motor() == mbLocal) {
@@ -112,6 +118,7 @@ void TransaccionAsiento::Terminar(bool Confirmando) {
   if (!Confirmando) it->Fallida = true;
   if (--it->Profundidad > 0) return;
   const bool fallida = it->Fallida;
+  const QList<std::function<void()>> pendientes = it->Pendientes;
   Estados().erase(it);
   if (!conexion->Connected()) return;
   try {
@@ -119,8 +126,21 @@ void TransaccionAsiento::Terminar(bool Confirmando) {
   } catch (const EDatabaseError& err) {
     throw ErrorBaseDatos(err.Mensaje);
   }
-  if (fallida && Confirmando)
-    throw ErrorBaseDatos(QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación"));
+  if (fallida) {
+    if (Confirmando)
+      throw ErrorBaseDatos(QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación"));
+    return;
+  }
+  // Committed: the writes kept aside follow, every one tried.
+  QString error;
+  for (const std::function<void()>& escritura : pendientes) {
+    try {
+      escritura();
+    } catch (const std::exception& e) {
+      if (error.isEmpty()) error = QString::fromUtf8(e.what());
+    }
+  }
+  if (!error.isEmpty()) throw ErrorBaseDatos(error);
 }
 
 bool HayTransaccionAsiento(bool Actual) {
@@ -131,4 +151,24 @@ bool HayTransaccionAsiento(bool Actual) {
     return false;
   }
   return c && Estados().value(c->NombreConexion()).Profundidad > 0;
+}
+
+void TrasGrabacionAsiento(int Fichero, std::function<void()> Escritura) {
+  // Outside every guard the file is not even looked up.
+  if (!Estados().isEmpty()) {
+    TConexionBD* c = nullptr;
+    try {
+      c = ConexionFichero(Fichero);
+    } catch (const std::exception&) {
+      c = nullptr;
+    }
+    if (c) {
+      auto it = Estados().find(c->NombreConexion());
+      if (it != Estados().end() && it->Profundidad > 0) {
+        it->Pendientes.append(std::move(Escritura));
+        return;
+      }
+    }
+  }
+  Escritura();
 }

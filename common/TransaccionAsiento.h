@@ -14,6 +14,7 @@
 // guard does nothing and every statement commits by itself.
 
 #include <QString>
+#include <functional>
 
 class TConexionBD;
 
@@ -41,3 +42,11 @@ class TransaccionAsiento {
 
 // True while a posting guard holds a transaction on the ledger of Actual.
 bool HayTransaccionAsiento(bool Actual);
+
+// A write that follows a record of file Fichero on another database (the
+// web outbox). While a posting guard holds a transaction on that file's
+// connection, it is kept aside and run, in the order kept, once the
+// outermost guard commits; a rollback drops it. With no guard on that
+// connection it runs at once. A kept write that fails after the commit
+// makes Confirmar raise ErrorBaseDatos (the posting itself stays written).
+void TrasGrabacionAsiento(int Fichero, std::function<void()> Escritura);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QRegularExpression>
 #include <cmath>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "common/Facturas.h"
 #include "common/RegistrosContables.h"
 #include "common/TransaccionAsiento.h"
+#include "data/ComunPrueba.h"
 #include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
@@ -104,6 +106,7 @@ class Contabilizacion : public ::testing::TestWithParam<TMotorBD> {
   void TearDown() override {
     ParametrosConActual().Reiniciar();
     VaciarCuentasIVA();
+    comun.reset();
     a.reset();
     bd.reset();
   }
@@ -228,8 +231,34 @@ class Contabilizacion : public ::testing::TestWithParam<TMotorBD> {
     return f;
   }
 
+  // The common database with the web outbox switched on.
+  TComunPrueba& Comun() {
+    if (!comun) {
+      comun = std::make_unique<TComunPrueba>(*a, bd->Raiz());
+      a->SubiraWeb = true;
+    }
+    return *comun;
+  }
+  // A line of entry m on Cuenta, created in the charts when missing.
+  static RegistroDetalle Linea(const RegistroMaestro& m, int linea, const QString& cuenta, double debe,
+                               double haber) {
+    RegistroDetalle d;
+    InicializarRegistroDetalle(d);
+    d.Periodo = m.Periodo;
+    d.Serie = m.Serie;
+    d.Documento = m.Documento;
+    d.Linea = linea;
+    d.Fecha = m.Fecha;
+    d.Cuenta = cuenta;
+    d.Debe = debe;
+    d.Haber = haber;
+    d.CrearCuenta = true;
+    return d;
+  }
+
   std::unique_ptr<TBaseDatosPrueba> bd;
   std::unique_ptr<TAplicacion> a;
+  std::unique_ptr<TComunPrueba> comun;
   bool excepcionCreada = false;
 };
 
@@ -974,6 +1003,146 @@ TEST_P(Contabilizacion, FalloDelMotorDeshaceElAsiento) {
   };
   EXPECT_THROW(tragar(), ErrorBaseDatos);
   EXPECT_TRUE(Todo().isEmpty());
+}
+
+// ---- The web outbox follows the posting's commit ----
+
+// Rows of an entry posted under an outer guard reach the outbox only when
+// that guard commits, in the order they were written; every other end of
+// the guard leaves none.
+TEST_P(Contabilizacion, ColaWebSoloTrasConfirmar) {
+  TComunPrueba& cola = Comun();
+  Rechazar(7, QStringLiteral("NEW.LIN = 9"));
+  enum TFin { Confirma, Deshace, SinConfirmar, ErrorTragado };
+  const struct TCaso {
+    TFin fin;
+    bool escrita;
+  } casos[] = {{Deshace, false}, {SinConfirmar, false}, {ErrorTragado, false}, {Confirma, true}};
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.fin);
+    const QStringList antes = cola.Cola();
+    RegistroMaestro m = Cabecera(20150610);
+    const auto grabar = [&] {
+      TransaccionAsiento guarda(true);
+      ASSERT_EQ(GrabarAsiento(true, m), 0);
+      GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000001"), 100, 0));
+      RegistroDetalle haber = Linea(m, 2, QStringLiteral("570000002"), 0, 100);
+      haber.GrupoAnalitica[1] = QStringLiteral("G");
+      haber.ImporteAnalitica[1] = 100;
+      GrabarApunte(true, m, haber);
+      if (c.fin == ErrorTragado) {
+        try {
+          GrabarApunte(true, m, Linea(m, 9, QStringLiteral("570000001"), 0, 0));
+        } catch (const ErrorBaseDatos&) {
+        }
+      }
+      EXPECT_EQ(cola.Cola(), antes) << "nothing before the commit";
+      if (c.fin == Deshace) guarda.Deshacer();
+      if (c.fin == Confirma || c.fin == ErrorTragado) guarda.Confirmar();
+    };
+    if (c.fin == ErrorTragado) EXPECT_THROW(grabar(), ErrorBaseDatos);
+    else grabar();
+    QStringList esperadas = antes;
+    if (c.escrita) {
+      const QString e = QStringLiteral("2015,A,%1").arg(m.Documento);
+      esperadas << "6:" + e + ",,,:G" << "7:" + e + ",1,,:G" << "411:5,,,,,:G" << "412:57,,,,,:G"
+                << "413:570,,,,,:G" << "415:570000001,,,,,:G" << "7:" + e + ",2,,:G"
+                << "415:570000002,,,,,:G" << "25:" + e + ",1,,:G";
+    }
+    EXPECT_EQ(cola.Cola(), esperadas);
+  }
+  // Outside a guard, or for a file on no guarded connection (the official
+  // plans, in memory), the row is written at once.
+  const QStringList antes = cola.Cola();
+  InsertarClaveAsiento(6, {"2015", "B", "1"});
+  {
+    TransaccionAsiento guarda(true);
+    a->SubirOperacionaWeb(1, 907, "11", "4", "", "", "", "");
+    EXPECT_EQ(cola.Cola(), antes + QStringList({"6:2015,B,1,,,:G", "907:11,4,,,,:G"}));
+  }
+  EXPECT_EQ(cola.Cola().size(), antes.size() + 2);
+}
+
+// An outbox row the common database refuses after the commit: the entry
+// stays written, the other rows follow and the failure is reported.
+TEST_P(Contabilizacion, ColaWebRechazadaTrasConfirmar) {
+  TComunPrueba& cola = Comun();
+  if (GetParam() == mbLocal) {
+    cola.Conexion()->Ejecutar(QStringLiteral("CREATE TRIGGER RECHAZOCOLA BEFORE INSERT ON VZK034 WHEN NEW.FIC = 6 "
+                                             "BEGIN SELECT RAISE(ABORT, 'rechazado'); END"));
+  } else {
+    cola.Conexion()->Ejecutar(QStringLiteral("CREATE EXCEPTION RECHAZOCOLA 'rechazado'"));
+    cola.Conexion()->Ejecutar(QStringLiteral("CREATE TRIGGER RECHAZOCOLA FOR VZK034 BEFORE INSERT AS BEGIN IF "
+                                             "(NEW.FIC = 6) THEN EXCEPTION RECHAZOCOLA; END"));
+  }
+  RegistroMaestro m = Cabecera(20150610);
+  m.SubcuentaExplotacion = QStringLiteral("600000000");
+  EXPECT_THROW(GrabarAsiento(true, m), ErrorBaseDatos);
+  EXPECT_EQ(Cuenta(6), 1);
+  EXPECT_EQ(cola.Cola(), QStringList({"25:2015,A,1,1,,:G"}));
+}
+
+// An invoice whose k-th insert the engine refuses leaves no outbox row; a
+// posted one leaves its rows.
+TEST_P(Contabilizacion, ColaWebSinFilasDeUnaFacturaDeshecha) {
+  TComunPrueba& cola = Comun();
+  const struct {
+    int fichero;
+    const char* condicion;
+  } casos[] = {{6, "NEW.COD > 0"}, {7, "NEW.LIN = 3"}, {27, "NEW.NUM = 1"}, {412, "NEW.COD = 40"},
+               {415, "NEW.COD = '400000001'"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    Rechazar(c.fichero, QString::fromUtf8(c.condicion));
+    RegistroFactura f = FacturaRecibida();
+    EXPECT_THROW(ContabilizarFactura(true, f), ErrorBaseDatos);
+    EXPECT_EQ(cola.Cola(), QStringList());
+    bd->Conexion()->Ejecutar(QStringLiteral("DROP TRIGGER RECHAZO%1").arg(c.fichero));
+  }
+  RegistroFactura f = FacturaRecibida();
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  const QStringList filas = cola.Cola();
+  ASSERT_FALSE(filas.isEmpty());
+  EXPECT_EQ(filas.first(), "6:2015,TR,1,,,:G");
+  EXPECT_EQ(filas.filter(QRegularExpression("^7:")).size(), Cuenta(7));
+  EXPECT_TRUE(filas.contains("415:400000001,,,,,:G"));
+}
+
+// ---- Subaccounts the engine refuses ----
+
+// A refused group, subgroup, account or subaccount row fails the routine,
+// and within a posting the whole entry.
+TEST_P(Contabilizacion, SubcuentaRechazadaFalla) {
+  const struct {
+    int fichero;
+    const char* condicion;
+  } casos[] = {{411, "NEW.COD = 5"}, {412, "NEW.COD = 57"}, {413, "NEW.COD = 570"}, {415, "NEW.COD = '570000001'"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    Rechazar(c.fichero, QString::fromUtf8(c.condicion));
+    RegistroCuenta cuenta;
+    InicializarRegistroCuenta(cuenta);
+    cuenta.NCuenta = QStringLiteral("570000001");
+    cuenta.Nombre = QStringLiteral("Caja");
+    EXPECT_THROW(GrabarSubcuenta(true, true, cuenta), ErrorBaseDatos);
+    EXPECT_EQ(Cuenta(415), 0);
+    const QStringList antes = Todo();
+    const auto grabar = [&] {
+      TransaccionAsiento guarda(true);
+      RegistroMaestro m = Cabecera(20150610);
+      ASSERT_EQ(GrabarAsiento(true, m), 0);
+      GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000001"), 100, 0));
+      guarda.Confirmar();
+    };
+    EXPECT_THROW(grabar(), ErrorBaseDatos);
+    EXPECT_EQ(Todo(), antes);
+    bd->Conexion()->Ejecutar(QStringLiteral("DROP TRIGGER RECHAZO%1").arg(c.fichero));
+  }
+  RegistroCuenta cuenta;
+  InicializarRegistroCuenta(cuenta);
+  cuenta.NCuenta = QStringLiteral("570000001");
+  GrabarSubcuenta(true, true, cuenta);
+  EXPECT_EQ(Cuenta(415), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Contabilizacion, ::testing::Values(mbLocal, mbFirebird),
