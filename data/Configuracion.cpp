@@ -157,9 +157,22 @@ QStringList LeerLineasFichero(const QString& Fichero) {
   return lineas;
 }
 
+namespace {
+TFabricaFicheroSeguro& fabricaFicheroSeguro() {
+  static TFabricaFicheroSeguro fabrica;
+  return fabrica;
+}
+}  // namespace
+
+void EstablecerFabricaFicheroSeguro(TFabricaFicheroSeguro Fabrica) {
+  fabricaFicheroSeguro() = std::move(Fabrica);
+}
+
 bool EscribirLineasFichero(const QString& Fichero, const QStringList& Lineas, bool Privado) {
   const bool nuevo = !QFileInfo::exists(Fichero);
-  QSaveFile f(Fichero);
+  const TFabricaFicheroSeguro& fabrica = fabricaFicheroSeguro();
+  std::unique_ptr<QSaveFile> fichero = fabrica ? fabrica(Fichero) : std::make_unique<QSaveFile>(Fichero);
+  QSaveFile& f = *fichero;
   if (!f.open(QIODevice::WriteOnly)) return false;
   if (Privado && nuevo) f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   QByteArray datos;

@@ -1,4 +1,8 @@
 #pragma once
+
+#include <QSaveFile>
+#include <functional>
+#include <memory>
 // Settings files and the version file.
 //
 // A settings file is a text file of key=value lines (UTF-8, written with
@@ -69,3 +73,8 @@ QStringList LeerLineasFichero(const QString& Fichero);
 // Rewrites a text file with the lines given (CR LF), atomically; Privado
 // creates it readable by its owner only. False when it cannot be written.
 bool EscribirLineasFichero(const QString& Fichero, const QStringList& Lineas, bool Privado);
+
+// The file object the rewrites write through: a QSaveFile on the name given.
+// Tests put one in its place that fails part of the way.
+using TFabricaFicheroSeguro = std::function<std::unique_ptr<QSaveFile>(const QString& Fichero)>;
+void EstablecerFabricaFicheroSeguro(TFabricaFicheroSeguro Fabrica);

@@ -252,3 +252,42 @@ TEST_F(Configuracion, GrabarVersionSoloSiExiste) {
 }
 
 }  // namespace
+
+namespace {
+// A file object that takes the first bytes and then refuses the rest, as a
+// full disk does part of the way through a rewrite.
+class TFicheroQueFalla : public QSaveFile {
+ public:
+  TFicheroQueFalla(const QString& nombre, qint64 limite) : QSaveFile(nombre), restantes(limite) {}
+
+ protected:
+  qint64 writeData(const char* datos, qint64 longitud) override {
+    if (restantes <= 0) return -1;
+    const qint64 escritos = qMin(longitud, restantes);
+    restantes -= escritos;
+    return QSaveFile::writeData(datos, escritos);
+  }
+
+ private:
+  qint64 restantes;
+};
+}  // namespace
+
+TEST_F(Configuracion, UnaEscrituraQueFallaAMitadDejaElFicheroComoEstaba) {
+  raiz.Escribir("DUVURO/DUVURO.VZK", {"BD01=EMPRESA UNO", "BD02=EMPRESA DOS"});
+  for (qint64 limite : {0, 5, 17}) {
+    EstablecerFabricaFicheroSeguro([limite](const QString& fichero) {
+      return std::make_unique<TFicheroQueFalla>(fichero, limite);
+    });
+    GrabarConfiguracionActual("DUVURO", "BD03", "EMPRESA TRES");
+    BorrarConfiguracionActual("DUVURO", "BD01");
+    EstablecerFabricaFicheroSeguro(nullptr);
+    EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"BD01=EMPRESA UNO", "BD02=EMPRESA DOS"}))
+        << limite;
+    // No half-written file is left beside it.
+    EXPECT_EQ(QDir(raiz.Ruta("DUVURO")).entryList(QDir::Files), QStringList({"DUVURO.VZK"})) << limite;
+  }
+  GrabarConfiguracionActual("DUVURO", "BD03", "EMPRESA TRES");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"),
+            QStringList({"BD01=EMPRESA UNO", "BD02=EMPRESA DOS", "BD03=EMPRESA TRES"}));
+}
