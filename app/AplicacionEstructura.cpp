@@ -326,8 +326,9 @@ bool TAplicacion::ChequearEstructuraFicheros() {
         for (const TColumnaCatalogo& col : columnas) {
           TFieldType clase;
           int tamano = 0;
-          if (!ColumnaDeTipo(col.Tipo, col.Longitud, true, clase, tamano)) continue;
+          // A row that makes no column still names a table column to keep.
           nombres.append(col.Campo.toUpper());
+          if (!ColumnaDeTipo(col.Tipo, col.Longitud, true, clase, tamano)) continue;
           const auto it = std::find_if(campos.begin(), campos.end(),
                                        [&](const TFieldDef& d) { return d.Name == col.Campo; });
           if (it == campos.end()) {
@@ -599,7 +600,15 @@ void TAplicacion::ConvertirCampoFichero(bool Comun, int N, int Posicion, int Lon
       copia = d.SQLServer ? QStringLiteral("UPDATE %1 SET %2 = LEFT(%3, %4)")
                           : QStringLiteral("UPDATE %1 SET %2 = SUBSTRING(%3 FROM 1 FOR %4)");
       copia = copia.arg(t, interina, Campo).arg(Longitud);
-      perdidos = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NOT NULL AND %3 IS NULL").arg(t, Campo, interina);
+      // A text is cut to the new length; a number must come across whole.
+      bool numero = false;
+      for (const TFieldDef& f : Definiciones(d.Conexion, t))
+        if (f.Name.compare(Campo, Qt::CaseInsensitive) == 0) numero = f.DataType == ftInteger || f.DataType == ftFloat;
+      perdidos = numero ? QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NOT NULL AND (%3 IS NULL OR %3 <> "
+                                         "CAST(%2 AS VARCHAR(40)))")
+                              .arg(t, Campo, interina)
+                        : QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NOT NULL AND %3 IS NULL")
+                              .arg(t, Campo, interina);
     } else {
       copia = d.SQLServer
                   ? QStringLiteral("UPDATE %1 SET %2 = TRY_CAST(LTRIM(RTRIM(%3)) AS BIGINT)").arg(t, interina, Campo)

@@ -187,6 +187,19 @@ TEST_F(Estructura, ColumnaDeMasYColumnaNuevaEnMedioPorNombre) {
   EXPECT_FALSE(local->ExisteTabla("TEMP006"));
 }
 
+// A column whose catalogue row makes no column (a tax id) is no
+// difference: the table is not rebuilt without it.
+TEST_F(Estructura, FilaSinColumnaNoReconstruyeNiPierdeLaColumna) {
+  Preparar(mbLocal);
+  local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NIF\" VARCHAR(9), PRIMARY KEY (\"COD\"))");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('A', '12345678Z')");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "NIF", 16, 9)});
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Nombres(local->Definiciones("EMP1006")), QStringList({"COD", "NIF"}));
+  EXPECT_EQ(local->Ejecutar("SELECT NIF FROM \"EMP1006\"").Filas[0][0].toString(), "12345678Z");
+}
+
 TEST_F(Estructura, MarcadorReconstruyeUnaVezYSeBorra) {
   Preparar(mbLocal);
   for (const char* t : {"EMP1006", "EMP1007"})
@@ -307,6 +320,27 @@ TEST_F(Estructura, FirebirdAmpliaConvierteYBorraColumnas) {
   EXPECT_EQ(r.Filas[0][3].toString(), "no es");
   EXPECT_EQ(r.Filas[1][1].toString(), "corto");
   EXPECT_EQ(r.Filas[1][2].toLongLong(), 7);
+}
+
+// A number turned into a text too short for it keeps its column: its
+// digits are not cut; one that fits is converted.
+TEST_F(Estructura, FirebirdNumeroATextoSinCortarCifras) {
+  Preparar(mbFirebird);
+  for (const char* t : {"EMP1006", "EMP1007"})
+    bd->CrearTabla(t, {Definicion("COD", ftString, 10), Definicion("CTA", ftInteger)}, {"COD"});
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 VALUES ('A', 123456)");
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 VALUES ('B', 12)");
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1007 VALUES ('A', 123)");
+  Catalogo({Fichero(6), Fichero(7)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "CTA", 1, 3),
+                                      Campo(7, 1, "COD", 1, 10, true), Campo(7, 2, "CTA", 1, 3)});
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al intentar transformar el campo CTA del fichero EMP1006|"});
+  EXPECT_EQ(Nombres(bd->Conexion()->Definiciones("EMP1006")), QStringList({"COD", "CTA"}));
+  EXPECT_EQ(bd->Conexion()->Definiciones("EMP1006").at(1).DataType, ftInteger);
+  EXPECT_EQ(bd->Conexion()->Ejecutar("SELECT CTA FROM EMP1006 ORDER BY COD").Filas[0][0].toLongLong(), 123456);
+  EXPECT_EQ(bd->Conexion()->Definiciones("EMP1007").at(1).DataType, ftString);
+  EXPECT_EQ(bd->Conexion()->Ejecutar("SELECT CTA FROM EMP1007").Filas[0][0].toString(), "123");
 }
 
 TEST_F(Estructura, FirebirdClaveNoSeConvierte) {
