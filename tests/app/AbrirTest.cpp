@@ -238,13 +238,17 @@ TEST_F(Abrir, SoloAbrirPideLaClaveYLimpiaLaMarcaSinCatalogosNiFicheroDeEntrada) 
   EXPECT_EQ(a->CDSCampos, nullptr);
   EXPECT_EQ(a->MenuAcceso->Raiz.Count(), 0);
   EXPECT_FALSE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/DATOS/ABC/ABCENT.TXT"))));
+  int entradas = 0;
   for (const QString& l : raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK")))
     if (l.startsWith(QLatin1String("BDABC="))) {
+      ++entradas;
       const QStringList items = l.mid(6).split(Y);
       EXPECT_EQ(items.size(), 12);
       EXPECT_TRUE(items.value(9).isEmpty());
       EXPECT_EQ(items.value(0), QStringLiteral("Empresa A"));
     }
+  // The entry is rewritten once, not dropped nor doubled.
+  EXPECT_EQ(entradas, 1);
 }
 
 TEST_F(Abrir, UnaClaveRechazadaDetieneLaAperturaSinCrearNada) {
