@@ -255,8 +255,22 @@ bool CopiarTabla(int NumeroFichero, const QString& TablaOrigen, const QString& T
   try {
     Comprobar(TablaOrigen);
     Comprobar(TablaDestino);
-    Ejecutar(a.BasedeDatosIB, QStringLiteral("INSERT INTO ") + TablaDestino + QStringLiteral(" SELECT * FROM ") +
-                                  TablaOrigen);
+    if (!a.BasedeDatosIB) throw ErrorBaseDatos(QStringLiteral("La base de datos no está conectada"));
+    // Each value goes to the column of its own name: the two tables may
+    // hold their columns in different orders. Every column of the origin
+    // must have its place in the destination.
+    QStringList destino;
+    for (const TFieldDef& d : a.BasedeDatosIB->Definiciones(TablaDestino)) destino.append(d.Name.toUpper());
+    QStringList columnas;
+    for (const TFieldDef& d : a.BasedeDatosIB->Definiciones(TablaOrigen)) {
+      if (!destino.contains(d.Name.toUpper())) throw ErrorBaseDatos(QStringLiteral("Columna que falta: ") + d.Name);
+      Comprobar(d.Name);
+      columnas.append(d.Name);
+    }
+    if (columnas.isEmpty()) throw ErrorBaseDatos(QStringLiteral("Tabla sin columnas: ") + TablaOrigen);
+    const QString lista = columnas.join(QStringLiteral(", "));
+    Ejecutar(a.BasedeDatosIB, QStringLiteral("INSERT INTO ") + TablaDestino + QStringLiteral(" (") + lista +
+                                  QStringLiteral(") SELECT ") + lista + QStringLiteral(" FROM ") + TablaOrigen);
     return false;
   } catch (const std::exception&) {
     // Record by record from the same file of the program's family database.

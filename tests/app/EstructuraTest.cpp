@@ -427,6 +427,22 @@ TEST_F(Tablas, CopiarTablaEnBloque) {
   EXPECT_EQ(a->TablaFic, 0);
 }
 
+// The destination holds the same columns in another order (one added by
+// a later check): each value lands in the column of its name.
+TEST_F(Tablas, CopiarTablaEnBloquePorNombre) {
+  Preparar(mbFirebird);
+  bd->CrearTabla("EMP1006", {Definicion("COD", ftString, 6), Definicion("NOM", ftString, 10), Definicion("IMP", ftFloat)},
+                 {"COD"});
+  bd->CrearTabla("EMP2006", {Definicion("COD", ftString, 6), Definicion("IMP", ftFloat), Definicion("NOM", ftString, 10)},
+                 {"COD"});
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 VALUES ('A', '5', 1.25)");
+  EXPECT_FALSE(CopiarTabla(6, "EMP1006", "EMP2006"));
+  const TResultadoSQL r = bd->Conexion()->Ejecutar("SELECT NOM, IMP FROM EMP2006 WHERE COD = 'A'");
+  ASSERT_EQ(r.Filas.size(), 1);
+  EXPECT_EQ(r.Filas[0][0].toString(), "5");
+  EXPECT_DOUBLE_EQ(r.Filas[0][1].toDouble(), 1.25);
+}
+
 TEST_F(Tablas, CopiarTablaRegistroARegistroDesdeLaBaseDelPrograma) {
   Preparar(mbFirebird);
   Catalogo({Fichero(6)}, {Campo(6, 1, "EJE", 2, 0, true), Campo(6, 2, "COD", 1, 6, true), Campo(6, 3, "IMP", 14, 0)});
