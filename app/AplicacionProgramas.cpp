@@ -9,6 +9,7 @@
 #include "app/CodigoEmpresa.h"
 #include "common/FuncionesComunes.h"
 #include "common/Errores.h"
+#include "data/Configuracion.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/win/Rutas.h"
 
@@ -106,9 +107,16 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
       if (!QFileInfo::exists(RutaPlataforma(fichero))) continue;
       if (!BD.isEmpty()) {
         // Replaced, not freed: files already open on the old one keep it.
+        // In hosted mode the server and its folder come from the installation.
+        QString servidor = ServidorClientServer, carpetaServidor = CarpetaInterbase;
+        if (VersionRemota) {
+          LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), servidor, QStringLiteral("SERVIDOR"));
+          LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), carpetaServidor,
+                            QStringLiteral("CARPETASERVIDOR"));
+        }
         auto* bd = new TIBDatabase(this);
-        bd->setDatabaseName(NombreBaseDatosIB(TipoServidor, ServidorClientServer, CarpetaInterbase, disco,
-                                              RutaRaiz, C, BD));
+        bd->setDatabaseName(
+            NombreBaseDatosIB(TipoServidor, servidor, carpetaServidor, disco, RutaRaiz, C, BD));
         bd->setUsuario(UsuarioAdministradorIB.isEmpty() ? QStringLiteral("SYSDBA") : UsuarioAdministradorIB);
         bd->setClave(PasswordAdministradorIB);
         auto* tr = new TIBTransaction(this);

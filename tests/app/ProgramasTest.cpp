@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -126,6 +127,26 @@ TEST_F(Programas, FirebirdConectaLaBaseDelPrograma) {
   EXPECT_FALSE(a->AbrirFicheroAplicacion(8006, slot));
   ASSERT_NE(a->FicherosIB[slot], nullptr);
   EXPECT_EQ(a->FicherosIB[slot]->FieldByName("COD")->AsInteger(), 41);
+}
+
+TEST_F(Programas, FirebirdEnModoAlojadoTomaElServidorDeLaInstalacion) {
+  PrepararFirebirdPruebas();
+  Carpeta("DUVURO/DATOS");
+  QFile gdb(Ruta("DUVURO/DATOS/EMP2.GDB"));
+  ASSERT_TRUE(gdb.open(QIODevice::WriteOnly));
+  gdb.close();
+  QFile install(Ruta("INSTALL.VZK"));
+  ASSERT_TRUE(install.open(QIODevice::WriteOnly));
+  install.write("SERVIDOR=127.0.0.1/1\r\nCARPETASERVIDOR=/data\r\n");
+  install.close();
+  a->TipoBD = 13;
+  a->VersionRemota = true;
+  a->TipoServidor = 2;
+  a->ServidorClientServer = "otro";
+  a->CarpetaInterbase = "/otra";
+  EXPECT_THROW(a->BuscarAplicacion(12, "DUVURO", disco.path(), "EMP2"), ErrorBaseDatos) << "no server there";
+  ASSERT_NE(a->BasedeDatosIBExt[8], nullptr);
+  EXPECT_EQ(a->BasedeDatosIBExt[8]->DatabaseName(), "127.0.0.1/1:/data/VZK/DUVURO/DATOS/EMP2.GDB");
 }
 
 TEST_F(Programas, SqlServerSinEmpresaSinConexionYConConexionRechazada) {
