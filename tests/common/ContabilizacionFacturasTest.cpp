@@ -1,0 +1,242 @@
+// Two whole invoices worked out to the cent: a received invoice with two VAT
+// rates and professionals' withholding, and an issued one with equivalence
+// surcharge, two due dates and an analytic slot. Every row the posting
+// writes to the ledger files is compared.
+
+#include "ContabilizacionPrueba.h"
+
+namespace {
+
+using namespace contabilizacion_prueba;
+
+class ContabilizacionFacturas : public Contabilizacion {
+ protected:
+  void SetUp() override {
+    Contabilizacion::SetUp();
+    if (HasFatalFailure()) return;
+    // 10 % VAT, and the surcharges of 5.2 % and 1.4 %.
+    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 3, 3, 10.0, "472000010", "477000010"});
+    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 4, 5, 5.2, "472500052", "477500052"});
+    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 5, 5, 1.4, "472500014", "477500014"});
+    CargarCuentasIVA(true);
+    ParametrosConActual().CuentaRetenProfesionalesRec = QStringLiteral("475100000");
+  }
+
+  // The row of file f whose key columns are given, as "column=value" texts;
+  // amounts in cents.
+  QStringList Fila(int f, const QString& columnas, const QString& donde) {
+    const QList<QVariantList> filas = bd->Conexion()
+                                          ->Ejecutar(QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3")
+                                                         .arg(columnas, Tabla(f), donde))
+                                          .Filas;
+    EXPECT_EQ(filas.size(), 1) << f << " " << donde.toStdString();
+    QStringList r;
+    if (filas.isEmpty()) return r;
+    const QStringList nombres = columnas.split(',');
+    for (int i = 0; i < nombres.size(); ++i) {
+      const QVariant& v = filas.first()[i];
+      r << nombres[i] + "=" + v.toString().trimmed();
+    }
+    return r;
+  }
+  QList<qint64> Importes(int f, const QString& columnas, const QString& donde) {
+    const QList<QVariantList> filas = bd->Conexion()
+                                          ->Ejecutar(QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3")
+                                                         .arg(columnas, Tabla(f), donde))
+                                          .Filas;
+    QList<qint64> r;
+    if (filas.isEmpty()) return r;
+    for (const QVariant& v : filas.first()) r << Centimos(v);
+    return r;
+  }
+};
+
+TEST_P(ContabilizacionFacturas, RecibidaDosTiposConRetencion) {
+  Insertar(67, {"COD", "SER", "CONCP", "CONGI"}, {1, "TR", 3, 2});
+  RegistroFactura f;
+  InicializarRegistroFactura(f);
+  f.Tipo = tfRecibida;
+  f.Grupo = gfInterior;
+  f.Serie = QStringLiteral("TR");
+  f.Fecha = 20150420;
+  f.Factura = QStringLiteral("R-9");
+  f.CuentaCP = QStringLiteral("410000007");
+  f.NombreCP = QStringLiteral("Asesores SL");
+  f.CifCP = QStringLiteral("B12345674");
+  f.SubcuentaGI[1] = QStringLiteral("623000000");
+  f.ImporteGI[1] = 1234.56;
+  f.SubcuentaGI[2] = QStringLiteral("629000000");
+  f.ConceptoGI[2] = QStringLiteral("Dietas");
+  f.ImporteGI[2] = 87.65;
+  f.BaseIVA[1] = 1234.56;
+  f.PorcentajeIVA[1] = 21;
+  f.CuotaIVA[1] = 259.26;  // 259.2576
+  f.BaseIVA[2] = 87.65;
+  f.PorcentajeIVA[2] = 10;
+  f.CuotaIVA[2] = 8.77;  // 8.765
+  f.TipoRetencion = trProfesionales;
+  f.BaseRetencion = 1234.56;
+  f.PorcentajeRetencion = 15;
+  f.CuotaRetencion = 185.18;  // 185.184
+  // 1234.56 + 87.65 + 259.26 + 8.77 - 185.18
+  f.Total = 1405.06;
+  f.CuentaCobroPago = QStringLiteral("572000001");
+  f.TipoVencimiento = QStringLiteral("TR");
+  f.DiasVencimiento[1] = 30;
+  f.FechaVencimiento[1] = 20150520;
+  f.ImporteVencimiento[1] = 1405.06;
+
+  ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
+  EXPECT_EQ(f.Periodo, QStringLiteral("2015"));
+  EXPECT_EQ(f.Documento, 1);
+  EXPECT_DOUBLE_EQ(f.TotalDebe, 1590.24);
+  EXPECT_DOUBLE_EQ(f.TotalHaber, 1590.24);
+
+  const QString cp = QStringLiteral("R-9-Asesores SL");
+  const QString gi = QStringLiteral("S/Factura Nº R-9");
+  EXPECT_EQ(Lineas(), (QStringList{"1 623000000 " + gi + " 410000007 D 123456",
+                                   "2 629000000 Dietas 410000007 D 8765",
+                                   "3 472000021 " + cp + " 410000007 D 25926",
+                                   "4 472000010 " + cp + " 410000007 D 877",
+                                   "5 475100000 " + cp + " 410000007 H 18518",
+                                   "6 410000007 " + cp + " 623000000 H 140506"}));
+  ComprobarCuadre();
+
+  const QString clave = QStringLiteral("EJE='2015' AND SER='TR' AND COD=1");
+  EXPECT_EQ(Fila(6, "FEC,DOB,DES,ASITIP,TIPFAC,CLIPRO,FAC,NOMCLI,CIFCLI,TIPINT,FECFAC,CLAVE,TIPRET,CTARET,CTAVEN,TIPVEN",
+                 clave),
+            (QStringList{"FEC=20150420", "DOB=", "DES=" + cp, "ASITIP=2", "TIPFAC=1", "CLIPRO=410000007", "FAC=R-9",
+                         "NOMCLI=Asesores SL", "CIFCLI=B12345674", "TIPINT=1", "FECFAC=20150420", "CLAVE=1",
+                         "TIPRET=1", "CTARET=", "CTAVEN=572000001", "TIPVEN=TR"}));
+  EXPECT_EQ(Importes(6,
+                     "BIVA1,BIVA2,BIVA3,PIVA1,PIVA2,CIVA1,CIVA2,CIVA3,TOTBAS,TOTCUO,GASING,BASRET,PORRET,CUORET,TOTFAC,"
+                     "IMP,DEB,HAB",
+                     clave),
+            (QList<qint64>{123456, 8765, 0, 2100, 1000, 25926, 877, 0, 132221, 26803, 132221, 123456, 1500, 18518,
+                           140506, 0, 159024, 159024}));
+
+  // Breakdown: the slot's own description, else the expense description.
+  EXPECT_EQ(Fila(59, "CTA,CON,FEC", "DOC=1 AND LIN=1"), (QStringList{"CTA=623000000", "CON=" + gi, "FEC=20150420"}));
+  EXPECT_EQ(Fila(59, "CTA,CON,FEC", "DOC=1 AND LIN=2"), (QStringList{"CTA=629000000", "CON=Dietas", "FEC=20150420"}));
+  EXPECT_EQ(Importes(59, "IMP", "DOC=1 AND LIN=1"), QList<qint64>{123456});
+  EXPECT_EQ(Importes(59, "IMP", "DOC=1 AND LIN=2"), QList<qint64>{8765});
+  EXPECT_EQ(Cuenta(59), 2);
+
+  // One payment due.
+  EXPECT_EQ(Fila(27, "CLIPRO,FEC,FAC,VEN,TIP,DIAPLA,COBPAG,TIPVEN,CON", "DOC=1 AND NUM=1"),
+            (QStringList{"CLIPRO=410000007", "FEC=20150420", "FAC=R-9", "VEN=20150520", "TIP=2", "DIAPLA=30",
+                         "COBPAG=572000001", "TIPVEN=TR", "CON=" + cp}));
+  EXPECT_EQ(Importes(27, "IMP", "DOC=1 AND NUM=1"), QList<qint64>{140506});
+  EXPECT_EQ(Cuenta(27), 1);
+  EXPECT_EQ(Cuenta(25), 0);
+
+  // The supplier in the chart of 2008, with its missing levels.
+  EXPECT_EQ(Fila(415, "GRU,SUB,CTA,NOM,NIF,TIP", "COD='410000007'"),
+            (QStringList{"GRU=4", "SUB=41", "CTA=410", "NOM=Asesores SL", "NIF=B12345674", "TIP=2"}));
+  EXPECT_EQ(Fila(411, "NOM", "COD=4"), QStringList{"NOM=Acreedores y deudores"});
+  EXPECT_EQ(Fila(412, "NOM", "COD=41"), QStringList{"NOM="});
+  EXPECT_EQ(Fila(413, "NOM", "COD=410"), QStringList{"NOM="});
+  EXPECT_EQ(Cuenta(5), 0);
+}
+
+TEST_P(ContabilizacionFacturas, EmitidaConRecargoYDosVencimientos) {
+  RegistroFactura f;
+  InicializarRegistroFactura(f);
+  f.Tipo = tfEmitida;
+  f.Grupo = gfInterior;
+  f.Serie = QStringLiteral("TE");
+  f.Fecha = 20150515;
+  f.Factura = QStringLiteral("E-15");
+  f.Doble = true;
+  f.CuentaCP = QStringLiteral("430000002");
+  f.NombreCP = QStringLiteral("Comercial Pérez");
+  f.CifCP = QStringLiteral("12345678Z");
+  f.SubcuentaGI[1] = QStringLiteral("700000000");
+  f.ImporteGI[1] = 500;
+  f.SubcuentaGI[3] = QStringLiteral("705000000");
+  f.ImporteGI[3] = 333.33;
+  f.BaseIVA[1] = 500;
+  f.PorcentajeIVA[1] = 21;
+  f.CuotaIVA[1] = 105;
+  f.BaseIVA[2] = 333.33;
+  f.PorcentajeIVA[2] = 10;
+  f.CuotaIVA[2] = 33.33;  // 33.333
+  f.BaseRecargo[1] = 500;
+  f.PorcentajeRecargo[1] = 5.2;
+  f.CuotaRecargo[1] = 26;
+  f.BaseRecargo[2] = 333.33;
+  f.PorcentajeRecargo[2] = 1.4;
+  f.CuotaRecargo[2] = 4.67;  // 4.66662
+  // 500 + 333.33 + 105 + 33.33 + 26 + 4.67
+  f.Total = 1002.33;
+  f.DiasVencimiento[1] = 30;
+  f.FechaVencimiento[1] = 20150614;
+  f.ImporteVencimiento[1] = 501.17;
+  f.DiasVencimiento[2] = 60;
+  f.FechaVencimiento[2] = 20150714;
+  f.ImporteVencimiento[2] = 501.16;
+  f.GrupoExplotacion[2] = QStringLiteral("VEN");
+  f.SubgrupoExplotacion[2] = 1;
+  f.TablaExplotacion[2] = QStringLiteral("T1");
+  f.SubcuentaExplotacion[2] = QStringLiteral("700000000");
+  f.ImporteExplotacion[2] = 500;
+
+  ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
+  EXPECT_DOUBLE_EQ(f.TotalDebe, 1002.33);
+  EXPECT_DOUBLE_EQ(f.TotalHaber, 1002.33);
+
+  // No series settings at all: both descriptions from the invoice number.
+  const QString d = QStringLiteral("N/Factura Nº E-15");
+  EXPECT_EQ(Lineas(QStringLiteral("TE")), (QStringList{"1 700000000 " + d + " 430000002 H 50000",
+                                                       "2 705000000 " + d + " 430000002 H 33333",
+                                                       "3 477000021 " + d + " 430000002 H 10500",
+                                                       "4 477000010 " + d + " 430000002 H 3333",
+                                                       "5 477500052 " + d + " 430000002 H 2600",
+                                                       "6 477500014 " + d + " 430000002 H 467",
+                                                       "7 430000002 " + d + " 700000000 D 100233"}));
+  ComprobarCuadre();
+  for (const QVariantList& l : Filas(7, "DOB", "LIN")) EXPECT_EQ(l[0].toString(), QStringLiteral("*"));
+
+  const QString clave = QStringLiteral("EJE='2015' AND SER='TE' AND COD=1");
+  EXPECT_EQ(Fila(6, "DOB,DES,ASITIP,TIPFAC,TIPRET", clave),
+            (QStringList{"DOB=*", "DES=" + d, "ASITIP=1", "TIPFAC=1", "TIPRET=0"}));
+  EXPECT_EQ(Importes(6,
+                     "BIVA1,BIVA2,PIVA1,PIVA2,CIVA1,CIVA2,BREC1,BREC2,PREC1,PREC2,CREC1,CREC2,TOTBAS,TOTCUO,GASING,"
+                     "TOTFAC,DEB,HAB",
+                     clave),
+            (QList<qint64>{50000, 33333, 2100, 1000, 10500, 3333, 50000, 33333, 520, 140, 2600, 467, 83333, 16900,
+                           83333, 100233, 100233, 100233}));
+
+  // Breakdown by slot number: 1 and 3.
+  EXPECT_EQ(Fila(59, "CTA,CON", "DOC=1 AND LIN=1"), (QStringList{"CTA=700000000", "CON=" + d}));
+  EXPECT_EQ(Fila(59, "CTA,CON", "DOC=1 AND LIN=3"), (QStringList{"CTA=705000000", "CON=" + d}));
+  EXPECT_EQ(Importes(59, "IMP", "DOC=1 AND LIN=3"), QList<qint64>{33333});
+  EXPECT_EQ(Cuenta(59), 2);
+
+  // Two collections.
+  EXPECT_EQ(Fila(27, "CLIPRO,FAC,VEN,TIP,DIAPLA,CON", "DOC=1 AND NUM=1"),
+            (QStringList{"CLIPRO=430000002", "FAC=E-15", "VEN=20150614", "TIP=1", "DIAPLA=30", "CON=" + d}));
+  EXPECT_EQ(Fila(27, "CLIPRO,FAC,VEN,TIP,DIAPLA,CON", "DOC=1 AND NUM=2"),
+            (QStringList{"CLIPRO=430000002", "FAC=E-15", "VEN=20150714", "TIP=1", "DIAPLA=60", "CON=" + d}));
+  EXPECT_EQ(Importes(27, "IMP", "DOC=1 AND NUM=1"), QList<qint64>{50117});
+  EXPECT_EQ(Importes(27, "IMP", "DOC=1 AND NUM=2"), QList<qint64>{50116});
+  EXPECT_EQ(Cuenta(27), 2);
+
+  // The analytic slot 2, on the credit side of an issued invoice.
+  EXPECT_EQ(Fila(25, "CTA,GRU,SUB,TABREP,DOB,FEC,CLIPRO,DES,CONTRA", "COD=1 AND LIN=2"),
+            (QStringList{"CTA=700000000", "GRU=VEN", "SUB=1", "TABREP=T1", "DOB=*", "FEC=20150515",
+                         "CLIPRO=430000002", "DES=" + d, "CONTRA=430000002"}));
+  EXPECT_EQ(Importes(25, "IMPDEB,IMPHAB", "COD=1 AND LIN=2"), (QList<qint64>{0, 50000}));
+  EXPECT_EQ(Cuenta(25), 1);
+
+  // The customer.
+  EXPECT_EQ(Fila(415, "GRU,SUB,CTA,NOM,NIF,TIP", "COD='430000002'"),
+            (QStringList{"GRU=4", "SUB=43", "CTA=430", "NOM=Comercial Pérez", "NIF=12345678Z", "TIP=1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ContabilizacionFacturas, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
+}  // namespace

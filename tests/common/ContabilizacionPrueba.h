@@ -1,0 +1,278 @@
+#pragma once
+// The test company of the posting tests: the ledger files of the shipped
+// catalogue on the local engine and Firebird, its periods and VAT
+// subaccounts, and the readings of the rows written.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+#include <cmath>
+#include <memory>
+
+#include "app/Aplicacion.h"
+#include "common/Asientos.h"
+#include "common/CuentasIVA.h"
+#include "common/Errores.h"
+#include "common/Facturas.h"
+#include "common/RegistrosContables.h"
+#include "common/TransaccionAsiento.h"
+#include "data/ComunPrueba.h"
+#include "data/Tablas.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/win/Rutas.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/RaizTemporal.h"
+
+namespace contabilizacion_prueba {
+
+
+// The columns of the shipped field catalogue, by file.
+inline const QMap<int, QList<TColumnaCatalogo>>& Catalogo() {
+  static const QMap<int, QList<TColumnaCatalogo>> catalogo = [] {
+    QMap<int, QList<TColumnaCatalogo>> m;
+    TRaizTemporal raiz;
+    raiz.CopiarInstalacion();
+    TAplicacion a;
+    DividirRaiz(raiz.Raiz(), a.DiscoPrograma, a.RutaRaiz);
+    std::unique_ptr<TClientDataSet> campos(a.CrearTemporalCampos(QStringLiteral("DUVURO"), 0));
+    for (int f : {1, 2, 3, 5, 6, 7, 19, 20, 25, 27, 59, 67, 76, 78, 80, 401, 411, 412, 413, 415})
+      m[f] = ColumnasCatalogo(campos.get(), f);
+    return m;
+  }();
+  return catalogo;
+}
+
+inline qint64 Centimos(const QVariant& v) { return std::llround(v.toDouble() * 100.0); }
+
+class Contabilizacion : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override {
+    FijarReloj(QDateTime(QDate(2015, 6, 1), QTime(9, 0)));
+    const auto& catalogo = Catalogo();
+    if (GetParam() == mbFirebird) PrepararFirebirdPruebas();
+    bd = std::make_unique<TBaseDatosPrueba>(GetParam(), "EMP1");
+    for (auto it = catalogo.cbegin(); it != catalogo.cend(); ++it) {
+      ASSERT_FALSE(it.value().isEmpty()) << "fichero " << it.key() << " sin catálogo";
+      for (const QString& s : SentenciasCrearTablaFichero(GetParam(), Tabla(it.key()), it.value(), false))
+        bd->Conexion()->Ejecutar(s);
+    }
+    Insertar(20, {"COD", "NOM", "INI", "FIN", "CER", "MES"}, {"2014", "Año 2014", 20140101, 20141231, "*", ""});
+    Insertar(20, {"COD", "NOM", "INI", "FIN", "CER", "MES"}, {"2015", "Año 2015", 20150101, 20151231, "", ""});
+    Insertar(20, {"COD", "NOM", "INI", "FIN", "CER", "MES"}, {"2016", "Año 2016", 20160101, 20161231, "", "  P*"});
+    // The VAT subaccounts.
+    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 1, 3, 21.0, "472000021", "477000021"});
+    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 2, 7, 21.0, "472700021", "477700021"});
+
+    a = std::make_unique<TAplicacion>();
+    a->Aplicacion = QStringLiteral("DUVURO");
+    a->BDatos = QStringLiteral("EMP1");
+    a->Moneda = MoEuros;
+    if (GetParam() == mbFirebird) {
+      a->TipoBD = 12;
+      a->BasedeDatosIB = bd->BaseFirebird();
+    } else {
+      a->TipoBD = 11;
+      a->BasedeDatos = new TDatabase(a.get());
+      a->BasedeDatos->setDatabaseName(QStringLiteral("EMP1"));
+      a->BasedeDatos->setDirectory(bd->Carpeta());
+      a->BasedeDatos->Open();
+    }
+    a->RutaRaiz = QStringLiteral("/VZK");
+    a->CrearFichero900 = [this](int n) {
+      if (n != 907) return;
+      auto* t = new TClientDataSet;
+      t->AddFieldDef(QStringLiteral("TIP"), ftInteger);
+      t->AddFieldDef(QStringLiteral("COD"), ftInteger);
+      t->AddFieldDef(QStringLiteral("NOM"), ftString, 60);
+      t->AddPrimaryIndex(QStringLiteral("TIP;COD"));
+      t->CreateDataSet();
+      for (const QVariantList& fila :
+           {QVariantList{1, 4, "Acreedores (1990)"}, QVariantList{2, 40, "Proveedores (1990)"},
+            QVariantList{3, 400, "Proveedores, cuenta (1990)"}, QVariantList{1, 6, "Compras (1990)"},
+            QVariantList{11, 4, "Acreedores y deudores"}, QVariantList{12, 40, "Proveedores"},
+            QVariantList{13, 400, "Proveedores"}, QVariantList{11, 6, "Compras y gastos"}}) {
+        t->Insert();
+        for (int i = 0; i < fila.size(); ++i) t->FijarValorCampo(i, fila[i]);
+        t->Post();
+      }
+      a->Fichero900[n] = t;
+    };
+    ParametrosConActual().Reiniciar();
+    ParametrosConActual().CuentaRetenProfesionalesEmi = QStringLiteral("473000000");
+    CargarCuentasIVA(true);
+  }
+  void TearDown() override {
+    ParametrosConActual().Reiniciar();
+    VaciarCuentasIVA();
+    comun.reset();
+    a.reset();
+    bd.reset();
+  }
+
+  static QString Tabla(int f) { return QStringLiteral("EMP1%1").arg(f, 3, 10, QLatin1Char('0')); }
+  void Insertar(int f, const QStringList& columnas, const QVariantList& valores) {
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+    bd->Conexion()->Ejecutar(
+        QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(Tabla(f), columnas.join(','), marcas.join(',')),
+        valores);
+  }
+  QList<QVariantList> Filas(int f, const QString& columnas, const QString& orden) {
+    return bd->Conexion()
+        ->Ejecutar(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY %3").arg(columnas, Tabla(f), orden))
+        .Filas;
+  }
+  int Cuenta(int f) { return Filas(f, "COUNT(*)", "1").value(0).value(0).toInt(); }
+  // Every row of the ledger files, as text, to compare before and after.
+  QStringList Todo() {
+    QStringList t;
+    for (int f : {5, 6, 7, 25, 27, 59, 78, 80, 411, 412, 413, 415})
+      for (const QVariantList& fila : Filas(f, "*", "1")) {
+        QStringList v;
+        for (const QVariant& x : fila) v << x.toString().trimmed();
+        t << QString::number(f) + ":" + v.join('|');
+      }
+    return t;
+  }
+  // The lines of every entry balance to the cent, and the header carries
+  // their totals.
+  void ComprobarCuadre() {
+    QMap<QString, QPair<qint64, qint64>> sumas;
+    for (const QVariantList& l : Filas(7, "EJE,SER,COD,DEB,HAB", "EJE,SER,COD,LIN")) {
+      auto& s = sumas[l[0].toString().trimmed() + "/" + l[1].toString().trimmed() + "/" + l[2].toString()];
+      s.first += Centimos(l[3]);
+      s.second += Centimos(l[4]);
+    }
+    for (const QVariantList& c : Filas(6, "EJE,SER,COD,DEB,HAB", "EJE,SER,COD")) {
+      const QString k = c[0].toString().trimmed() + "/" + c[1].toString().trimmed() + "/" + c[2].toString();
+      if (!sumas.contains(k)) continue;
+      EXPECT_EQ(sumas[k].first, sumas[k].second) << "descuadre en " << k.toStdString();
+      EXPECT_EQ(Centimos(c[3]), sumas[k].first) << k.toStdString();
+      EXPECT_EQ(Centimos(c[4]), sumas[k].second) << k.toStdString();
+    }
+  }
+  // Lines as "CTA DES CONTRA D|H cents".
+  QStringList Lineas(const QString& serie = QStringLiteral("TR"), int documento = 1) {
+    QStringList r;
+    for (const QVariantList& l : Filas(7, "SER,COD,LIN,CTA,DES,CONTRA,DEB,HAB", "LIN")) {
+      if (l[0].toString().trimmed() != serie || l[1].toInt() != documento) continue;
+      const qint64 debe = Centimos(l[6]);
+      const qint64 haber = Centimos(l[7]);
+      EXPECT_TRUE(debe == 0 || haber == 0);
+      r << QStringLiteral("%1 %2 %3 %4 %5")
+               .arg(l[2].toInt())
+               .arg(l[3].toString().trimmed(), l[4].toString().trimmed(), l[5].toString().trimmed())
+               .arg(haber != 0 ? QStringLiteral("H %1").arg(haber) : QStringLiteral("D %1").arg(debe));
+    }
+    return r;
+  }
+  // A trigger that refuses inserting a row of file f where the condition
+  // on the new row holds.
+  void Rechazar(int f, const QString& condicion) {
+    if (GetParam() == mbLocal) {
+      bd->Conexion()->Ejecutar(QStringLiteral("CREATE TRIGGER RECHAZO%1 BEFORE INSERT ON \"%2\" WHEN %3 BEGIN "
+                                              "SELECT RAISE(ABORT, 'rechazado'); END")
+                                   .arg(f)
+                                   .arg(Tabla(f), condicion));
+    } else {
+      if (!excepcionCreada) bd->Conexion()->Ejecutar(QStringLiteral("CREATE EXCEPTION RECHAZO 'rechazado'"));
+      excepcionCreada = true;
+      bd->Conexion()->Ejecutar(QStringLiteral("CREATE TRIGGER RECHAZO%1 FOR %2 BEFORE INSERT AS BEGIN IF (%3) THEN "
+                                              "EXCEPTION RECHAZO; END")
+                                   .arg(f)
+                                   .arg(Tabla(f), condicion));
+    }
+  }
+
+  // The received invoice of the worked case.
+  static RegistroFactura FacturaRecibida() {
+    RegistroFactura f;
+    InicializarRegistroFactura(f);
+    f.Tipo = tfRecibida;
+    f.Grupo = gfInterior;
+    f.Serie = QStringLiteral("TR");
+    f.Fecha = 20150310;
+    f.Factura = QStringLiteral("F-77");
+    f.CuentaCP = QStringLiteral("400000001");
+    f.NombreCP = QStringLiteral("Suministros SL");
+    f.CifCP = QStringLiteral("B12345674");
+    f.SubcuentaGI[1] = QStringLiteral("600000000");
+    f.ImporteGI[1] = 100;
+    f.SubcuentaGI[3] = QStringLiteral("621000000");
+    f.ImporteGI[3] = 50;
+    f.BaseIVA[1] = 150;
+    f.PorcentajeIVA[1] = 21;
+    f.CuotaIVA[1] = 31.5;
+    f.Total = 181.5;
+    f.DiasVencimiento[1] = 30;
+    f.FechaVencimiento[1] = 20150409;
+    f.ImporteVencimiento[1] = 181.5;
+    return f;
+  }
+  static RegistroFactura FacturaEmitida() {
+    RegistroFactura f;
+    InicializarRegistroFactura(f);
+    f.Tipo = tfEmitida;
+    f.Serie = QStringLiteral("TE");
+    f.Fecha = 20150310;
+    f.Factura = QStringLiteral("E-1");
+    f.Concepto = QStringLiteral("Minuta 12");
+    f.CuentaCP = QStringLiteral("430000001");
+    f.NombreCP = QStringLiteral("Cliente");
+    f.SubcuentaGI[1] = QStringLiteral("705000000");
+    f.ImporteGI[1] = 1000;
+    f.BaseIVA[1] = 1000;
+    f.PorcentajeIVA[1] = 21;
+    f.CuotaIVA[1] = 210;
+    f.Total = 1210;
+    f.NoCrearCuenta = true;
+    return f;
+  }
+
+  // The common database with the web outbox switched on.
+  TComunPrueba& Comun() {
+    if (!comun) {
+      comun = std::make_unique<TComunPrueba>(*a, bd->Raiz());
+      a->SubiraWeb = true;
+    }
+    return *comun;
+  }
+  // A line of entry m on Cuenta, created in the charts when missing.
+  static RegistroDetalle Linea(const RegistroMaestro& m, int linea, const QString& cuenta, double debe,
+                               double haber) {
+    RegistroDetalle d;
+    InicializarRegistroDetalle(d);
+    d.Periodo = m.Periodo;
+    d.Serie = m.Serie;
+    d.Documento = m.Documento;
+    d.Linea = linea;
+    d.Fecha = m.Fecha;
+    d.Cuenta = cuenta;
+    d.Debe = debe;
+    d.Haber = haber;
+    d.CrearCuenta = true;
+    return d;
+  }
+
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  std::unique_ptr<TAplicacion> a;
+  std::unique_ptr<TComunPrueba> comun;
+  bool excepcionCreada = false;
+};
+
+inline RegistroMaestro Cabecera(int Fecha, const QString& Serie = QStringLiteral("A"), int Tipo = 0) {
+  RegistroMaestro m;
+  InicializarRegistroMaestro(m);
+  m.Fecha = Fecha;
+  m.Serie = Serie;
+  m.Tipo = Tipo;
+  m.Concepto = QStringLiteral("Asiento");
+  m.Importe = 100;
+  return m;
+}
+
+}  // namespace contabilizacion_prueba
