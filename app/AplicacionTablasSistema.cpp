@@ -308,7 +308,7 @@ QList<RegistroUtiles> RegistrosWeb(const TAplicacion& a, int n) {
     case 919: return s->GetDatosFichero919();
     case 920: return s->GetTiposDeVia();
     case 922: return s->GetTablasCNAE();
-    case 923: return s->GetDatosFichero923(a.NumeroAplicacion, 0, 0);
+    case 923: return s->GetDatosFichero923(a.Aplicacion, 0, 0);
     default: return s->GetDatosAnuales(n == 926 ? 2000 : n + 1080);
   }
 }

@@ -110,7 +110,7 @@ class IServicioUtiles {
   virtual QList<RegistroUtiles> GetDatosActividadesByTipoActividad(int tipoActividad, int mod) = 0;
   virtual QList<RegistroUtiles> GetDatosFichero919() = 0;
   virtual QList<RegistroUtiles> GetTiposDeVia() = 0;
-  virtual QList<RegistroUtiles> GetDatosFichero923(int idPrograma, int tipo, int ano) = 0;
+  virtual QList<RegistroUtiles> GetDatosFichero923(const QString& idPrograma, int tipo, int ano) = 0;
 };
 
 using TFabricaServicioFicheros =

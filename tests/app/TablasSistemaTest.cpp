@@ -47,7 +47,7 @@ class ServicioUtilesFalso : public IServicioUtiles {
   }
   QList<RegistroUtiles> GetDatosFichero919() override { return Dar("GetDatosFichero919"); }
   QList<RegistroUtiles> GetTiposDeVia() override { return Dar("GetTiposDeVia"); }
-  QList<RegistroUtiles> GetDatosFichero923(int p, int t, int a) override {
+  QList<RegistroUtiles> GetDatosFichero923(const QString& p, int t, int a) override {
     return Dar(QStringLiteral("GetDatosFichero923(%1,%2,%3)").arg(p).arg(t).arg(a));
   }
 };
@@ -218,6 +218,12 @@ TEST_F(TablasSistema, ModoAlojadoDesdeElServicio) {
   t->First();
   EXPECT_DOUBLE_EQ(t->FieldByName("IT")->AsFloat(), 1.25);
   EXPECT_EQ(s->Llamadas.last(), "GetDatosAnuales(2011)");
+
+  // 923 is asked for by the running program's code.
+  a->Aplicacion = "DUVURO";
+  s->Registros = {};
+  Tabla(923);
+  EXPECT_EQ(s->Llamadas.last(), "GetDatosFichero923(DUVURO,0,0)");
 }
 
 TEST_F(TablasSistema, SeAbrePorSuNumero) {
