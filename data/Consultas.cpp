@@ -175,8 +175,8 @@ class TConstructor {
       const QString desc = (pet.Opciones & 1) ? QStringLiteral(" DESC") : QString();
       for (const QString& i : orden) {
         const int as = i.indexOf(kComo);
-        if (EsEnlazado(i) && as < 0)
-          partes << Enlazado(i) + desc;
+        if (EsEnlazado(i))
+          partes << Enlazado(as >= 0 ? i.left(as) : i) + desc;
         else if (as >= 0)
           partes << q + i.mid(as + kComo.size()) + desc;
         else

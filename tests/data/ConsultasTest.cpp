@@ -286,6 +286,20 @@ TEST(ConstruirConsulta, FormasDelMotor) {
   EXPECT_EQ(c.Valores, QVariantList({"AB"}));
 }
 
+// A joined field in the order list is ordered on the joined column, with
+// or without an alias (the alias is no column of the main table).
+TEST(ConstruirConsulta, OrdenPorCampoEnlazadoConAlias) {
+  TPeticionConsulta p;
+  p.Forma = fcIB;
+  p.Tabla = "EMP1077";
+  p.Campos = "PRO";
+  p.ClavesFichero = [](int) { return QStringList({"CTA"}); };
+  for (const char* orden : {"NIF_415_PRO AS X", "NIF_415_PRO"}) {
+    p.Orden = orden;
+    EXPECT_TRUE(ConstruirConsulta(p).SQL.endsWith("\nORDER BY EMP1415.NIF")) << ConstruirConsulta(p).SQL.toStdString();
+  }
+}
+
 TEST(ConstruirConsulta, NombresNoValidosYLimites) {
   TPeticionConsulta p;
   p.Forma = fcIB;
