@@ -385,5 +385,7 @@ QString TextoCientificoDeValor(double V, QChar SeparadorDecimal) {
   if (std::fabs(V) < 1000000.0 || V != std::trunc(V)) return General10(V);
   const QString t = General10(V);
   const qint64 cabeza = TextoAEntero(t.left(t.size() - 6)) + (V > 0 ? -1 : 1);
-  return QString::number(cabeza) + SeparadorDecimal + t.right(6);
+  // -1xxxxxx gives a head of 0, which still carries the sign.
+  const QString signo = V < 0 && cabeza == 0 ? QStringLiteral("-") : QString();
+  return signo + QString::number(cabeza) + SeparadorDecimal + t.right(6);
 }

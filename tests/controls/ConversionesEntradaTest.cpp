@@ -189,6 +189,20 @@ TEST(Conversion, CientificoDeVueltaDesdeElValor) {
   EXPECT_EQ(TextoCientificoDeValor(12.5, QLatin1Char(',')), "12.5");
 }
 
+// A negative value whose leading digit is 1 keeps its sign: the text read
+// back gives the same value.
+TEST(Conversion, CientificoNegativoDeUnMillonVuelveConSigno) {
+  for (double v : {-1234567.0, -1000000.0, 1234567.0}) {
+    const QString t = TextoCientificoDeValor(v, QLatin1Char(','));
+    TOpcionesConversion o;
+    o.Tipo = Cientifico;
+    o.SeparadorDecimal = QLatin1Char(',');
+    o.SeparadorMiles = QLatin1Char('.');
+    EXPECT_DOUBLE_EQ(ConvertirTexto(t, o).V, v) << t.toStdString();
+  }
+  EXPECT_EQ(TextoCientificoDeValor(-1234567, QLatin1Char(',')), "-0,234567");
+}
+
 TEST(Conversion, EnteroDeTextoNuncaFalla) {
   EXPECT_EQ(EnteroDeTexto(""), 0);
   EXPECT_EQ(EnteroDeTexto("42"), 42);
