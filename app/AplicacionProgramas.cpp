@@ -117,7 +117,14 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
         auto* bd = new TIBDatabase(this);
         bd->setDatabaseName(
             NombreBaseDatosIB(TipoServidor, servidor, carpetaServidor, disco, RutaRaiz, C, BD));
-        bd->setUsuario(UsuarioAdministradorIB.isEmpty() ? QStringLiteral("SYSDBA") : UsuarioAdministradorIB);
+        // The administrator account is the installation's, also when no
+        // company has been opened yet (the login locates the common base).
+        QString usuario, clave;
+        LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), usuario, QStringLiteral("USUARIOADMINIB"));
+        LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), clave, QStringLiteral("PASSWORDADMINIB"));
+        UsuarioAdministradorIB = usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario;
+        PasswordAdministradorIB = clave;
+        bd->setUsuario(UsuarioAdministradorIB);
         bd->setClave(PasswordAdministradorIB);
         auto* tr = new TIBTransaction(this);
         tr->DefaultDatabase = bd;

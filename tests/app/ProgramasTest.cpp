@@ -129,6 +129,22 @@ TEST_F(Programas, FirebirdConectaLaBaseDelPrograma) {
   EXPECT_EQ(a->FicherosIB[slot]->FieldByName("COD")->AsInteger(), 41);
 }
 
+TEST_F(Programas, FirebirdConLaCuentaDeAdministradorDeLaInstalacion) {
+  // Located before any company is opened, as the login does.
+  PrepararFirebirdPruebas();
+  Carpeta("VZKVZK/DATOS");
+  CrearBaseDatosFirebird(Ruta("VZKVZK/DATOS/VZK.GDB"));
+  QFile install(Ruta("INSTALL.VZK"));
+  ASSERT_TRUE(install.open(QIODevice::WriteOnly));
+  install.write("USUARIOADMINIB=SYSDBA\r\nPASSWORDADMINIB=clave1\r\n");
+  install.close();
+  a->TipoBD = 12;
+  ASSERT_TRUE(a->BuscarAplicacion("VZKVZK", disco.path(), "VZK"));
+  EXPECT_TRUE(a->BasedeDatosIBExt[45]->Connected());
+  EXPECT_EQ(a->UsuarioAdministradorIB, "SYSDBA");
+  EXPECT_EQ(a->PasswordAdministradorIB, "clave1");
+}
+
 TEST_F(Programas, FirebirdEnModoAlojadoTomaElServidorDeLaInstalacion) {
   PrepararFirebirdPruebas();
   Carpeta("DUVURO/DATOS");
