@@ -343,6 +343,24 @@ TEST_F(Estructura, FirebirdNumeroATextoSinCortarCifras) {
   EXPECT_EQ(bd->Conexion()->Ejecutar("SELECT CTA FROM EMP1007").Filas[0][0].toString(), "123");
 }
 
+// A text column whose catalogue row became an amount or a date: the
+// engine refuses the change, the check goes on and the texts stay.
+TEST_F(Estructura, FirebirdTextoANumeroSeRechazaYConservaLosTextos) {
+  Preparar(mbFirebird);
+  bd->CrearTabla("EMP1006", {Definicion("COD", ftString, 10), Definicion("IMP", ftString, 10),
+                             Definicion("FEC", ftString, 10)}, {"COD"});
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 VALUES ('A', 'abc', '20240315')");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "IMP", 14, 0), Campo(6, 3, "FEC", 4, 0)});
+  a->ChequearEstructura = true;
+  EXPECT_NO_THROW(a->ChequearEstructuraFicheros());
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Error al intentar transformar el campo IMP del fichero EMP1006|",
+                                              "Error al intentar transformar el campo FEC del fichero EMP1006|"}));
+  const TResultadoSQL r = bd->Conexion()->Ejecutar("SELECT IMP, FEC FROM EMP1006");
+  ASSERT_EQ(r.Filas.size(), 1);
+  EXPECT_EQ(r.Filas[0][0].toString(), "abc");
+  EXPECT_EQ(r.Filas[0][1].toString(), "20240315");
+}
+
 TEST_F(Estructura, FirebirdClaveNoSeConvierte) {
   Preparar(mbFirebird);
   bd->CrearTabla("EMP1006", {Definicion("COD", ftString, 10), Definicion("NOM", ftString, 10)}, {"COD"});
