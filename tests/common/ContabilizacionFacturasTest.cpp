@@ -234,6 +234,80 @@ TEST_P(ContabilizacionFacturas, EmitidaConRecargoYDosVencimientos) {
             (QStringList{"GRU=4", "SUB=43", "CTA=430", "NOM=Comercial Pérez", "NIF=12345678Z", "TIP=1"}));
 }
 
+// The withholding subaccount of every kind, on both sides, from the
+// parameters of the open company; only "other" goes to the header.
+TEST_P(ContabilizacionFacturas, SubcuentaDeRetencionPorTipo) {
+  ParametrosCon& c = ParametrosConActual();
+  c.CuentaRetenModulos = QStringLiteral("475100005");
+  c.CuentaRetenAlquileresNegEmi = QStringLiteral("473000006");
+  c.CuentaRetenAlquileresNegRec = QStringLiteral("475100006");
+  c.CuentaRetenAlquileresLocEmi = QStringLiteral("473000002");
+  c.CuentaRetenAlquileresLocRec = QStringLiteral("475100002");
+  struct TCaso {
+    bool emitida;
+    TiposdeRetencion tipo;
+    const char* cuenta;
+  } casos[] = {
+      {true, trProfesionales, "473000000"},  {false, trProfesionales, "475100000"},
+      {true, trAgricultores, "473000000"},   {false, trAgricultores, "475100000"},
+      {true, trAlquileres, "473000002"},     {false, trAlquileres, "475100002"},
+      {true, trOtras, "475900000"},          {false, trOtras, "475900000"},
+      {true, trModulos, "475100005"},        {false, trModulos, "475100005"},
+      {true, trAlquileresNegocio, "473000006"}, {false, trAlquileresNegocio, "475100006"},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(std::to_string(k.tipo) + (k.emitida ? " emitida" : " recibida"));
+    RegistroFactura f = k.emitida ? FacturaEmitida() : FacturaRecibida();
+    f.TipoRetencion = k.tipo;
+    f.CuentaRetencion = QStringLiteral("475900000");
+    f.CuotaRetencion = 10;
+    f.Total -= 10;
+    ASSERT_EQ(ContabilizarFactura(true, f), 0);
+    const QString clave = QStringLiteral("SER='%1' AND COD=%2").arg(f.Serie).arg(f.Documento);
+    // Issued: income, VAT, withholding; received: two expenses, VAT, withholding.
+    const int linea = k.emitida ? 3 : 4;
+    EXPECT_EQ(Fila(7, "CTA", clave + QStringLiteral(" AND LIN=%1").arg(linea)),
+              QStringList{QStringLiteral("CTA=") + k.cuenta});
+    EXPECT_EQ(Importes(7, "DEB,HAB", clave + QStringLiteral(" AND LIN=%1").arg(linea)),
+              (k.emitida ? QList<qint64>{1000, 0} : QList<qint64>{0, 1000}));
+    EXPECT_EQ(Fila(6, "TIPRET,CTARET", clave),
+              (QStringList{QStringLiteral("TIPRET=%1").arg(k.tipo),
+                           QStringLiteral("CTARET=") + (k.tipo == trOtras ? "475900000" : "")}));
+  }
+  ComprobarCuadre();
+}
+
+// An advance invoice: the VAT lines take the first slot's description and
+// subaccount, also the self-assessed one.
+TEST_P(ContabilizacionFacturas, AnticipoIntracomunitario) {
+  RegistroFactura f;
+  InicializarRegistroFactura(f);
+  f.Tipo = tfRecibida;
+  f.Grupo = gfIntracomunitaria;
+  f.Anticipos = true;
+  f.Serie = QStringLiteral("TR");
+  f.Fecha = 20150601;
+  f.Factura = QStringLiteral("A-3");
+  f.CuentaCP = QStringLiteral("400000009");
+  f.NombreCP = QStringLiteral("Lieferant GmbH");
+  f.SubcuentaGI[1] = QStringLiteral("407000000");
+  f.ConceptoGI[1] = QStringLiteral("Anticipo pedido 4");
+  f.ImporteGI[1] = 100;
+  f.BaseIVA[1] = 100;
+  f.PorcentajeIVA[1] = 21;
+  f.CuotaIVA[1] = 21;
+  f.Total = 100;
+  f.NoCrearCuenta = true;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  const QString cp = QStringLiteral("S/Factura Nº A-3");
+  EXPECT_EQ(Lineas(), (QStringList{"1 407000000 Anticipo pedido 4 400000009 D 10000",
+                                   "2 472700021 Anticipo pedido 4 407000000 D 2100",
+                                   "3 477700021 Anticipo pedido 4 407000000 H 2100",
+                                   "4 400000009 " + cp + " 407000000 H 10000"}));
+  EXPECT_EQ(Fila(6, "TIPFAC", "COD=1"), QStringList{"TIPFAC=2"});
+  ComprobarCuadre();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ContabilizacionFacturas, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
