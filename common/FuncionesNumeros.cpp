@@ -78,6 +78,14 @@ double DecimalXSAReal(const QString& Texto) { return leerReal(Texto, QLatin1Char
 
 QString TextoGeneral(double Valor, int Digitos) {
   QString texto = QString::number(Valor, 'g', Digitos);
+  // The general format keeps fixed notation down to 0.00001, where Qt's
+  // 'g' already writes an exponent below 0.0001.
+  const double magnitud = std::fabs(Valor);
+  if (magnitud >= 1e-5 && magnitud < 1e-4 && texto.contains(QLatin1Char('e'))) {
+    texto = QString::number(Valor, 'f', Digitos + 4);
+    while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
+    if (texto.endsWith(QLatin1Char('.'))) texto.chop(1);
+  }
   texto.replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
   return texto;
 }

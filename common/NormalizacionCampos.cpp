@@ -172,8 +172,8 @@ QString NormalizarImporteSigno(int Ancho, int Decimales, QChar SignoPositivo, QC
 QString NormalizarImporteDecimales(int Ancho, int Decimales, double Valor) {
   // The integer and the decimal digits come from the same 12-digit text, so
   // 0.999999 gives 0 and 99999, never 1 and 99999.
-  const QString texto = QString::number(Valor, 'g', 12);
-  const qsizetype punto = texto.indexOf(QLatin1Char('.'));
+  const QString texto = TextoGeneral(Valor, 12);
+  const qsizetype punto = texto.indexOf(FormatoRegional().SeparadorDecimal);
   const QString entero = punto < 0 ? texto : texto.left(punto);
   QString decimales = punto < 0 ? QString() : texto.mid(punto + 1);
   decimales = decimales.left(qMax(Decimales, 0));

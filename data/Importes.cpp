@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Aplicacion.h"
+#include "common/FuncionesNumeros.h"
 #include "platform/rtl/FormatoRegional.h"
 
 namespace {
@@ -29,7 +30,7 @@ double RedondearImporte(double Importe) {
 QString ImporteATexto(bool ConSeparadores, double Importe) {
   const TFormatoRegional& formato = FormatoRegional();
   const int d = MonedaActual() == MoPesetas ? 0 : 2;
-  QString s = QString::number(Importe, 'g', 11);
+  QString s = TextoGeneral(Importe, 11);
   // Very large or very small amounts: fixed notation instead of exponents.
   if (s.contains(QLatin1Char('e'))) {
     s = QString::number(Importe, 'f', d);

@@ -87,6 +87,10 @@ TEST(FuncionesNumeros, FormatearNumero) {
       {99, "", true, 0, 300, "300"},
       {2, "", true, 0, 123456, "123.456,00"},
       {2, "", true, 0, -0.0, "0,00"},
+      // Fixed notation down to 0.00001, as the general format writes it.
+      {2, "", true, 0, 0.00005, "0,00"},
+      {99, "", true, 0, -0.00005, "-0,00005"},
+      {99, "", true, 0, 0.0001, "0,0001"},
   };
   for (const TCasoFormato& c : casos) {
     EXPECT_EQ(FormatearNumero(c.decimales, c.separador, c.agrupar, c.ancho, c.valor), c.esperado)
@@ -97,6 +101,14 @@ TEST(FuncionesNumeros, FormatearNumero) {
   EXPECT_EQ(FormatearNumeroDecimales(2, 1234.5), "1.234,50");
   EXPECT_EQ(FormatearNumeroDecimales(2, 0.129), "0,12");
   EXPECT_EQ(FormatearNumeroDecimales(2, -1234.5), "-1.234,50");
+}
+
+TEST(FuncionesNumeros, TextoGeneral) {
+  EXPECT_EQ(TextoGeneral(0.00005, 12), "0,00005");
+  EXPECT_EQ(TextoGeneral(-0.0000123456, 15), "-0,0000123456");
+  EXPECT_EQ(TextoGeneral(0.000099999999999999, 12), "0,0001");
+  EXPECT_EQ(TextoGeneral(0.000001, 12), "1e-06");
+  EXPECT_EQ(TextoGeneral(1234.5, 12), "1234,5");
 }
 
 TEST(FuncionesNumeros, PesetasAEuros) {

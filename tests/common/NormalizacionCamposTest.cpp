@@ -86,6 +86,7 @@ TEST(NormalizacionCampos, Importes) {
   EXPECT_EQ(latin1(NormalizarImporteDecimales(1, 5, 2)), "200000");
   EXPECT_EQ(latin1(NormalizarImporteDecimales(3, 2, 1.5)), "00150");
   EXPECT_EQ(latin1(NormalizarImporteDecimales(1, 5, 0.999999)), "099999");
+  EXPECT_EQ(latin1(NormalizarImporteDecimales(1, 5, 0.00005)), "000005");
 }
 
 TEST(NormalizacionCampos, TextoAImporte) {

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTexto{MoPesetas, true, 1000, "1.000"},
                       CasoTexto{MoPesetas, false, 1000, "1000"},
                       CasoTexto{MoPesetas, true, 2.5, "2,5"},
-                      CasoTexto{MoEuros, true, 1e12, "1.000.000.000.000,00"}));
+                      CasoTexto{MoEuros, true, 1e12, "1.000.000.000.000,00"},
+                      CasoTexto{MoEuros, true, 0.00005, "0,00005"},
+                      CasoTexto{MoEuros, true, -0.00002, "-0,00002"}));
 
 TEST(Importes, OtroFormatoDeNumeros) {
   TAplicacion aplicacion;
