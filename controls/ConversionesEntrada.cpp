@@ -341,13 +341,13 @@ TResultadoConversion ConvertirTexto(const QString& Cadena, const TOpcionesConver
 }
 
 namespace {
-// General format with 10 significant digits and "." as separator, never in
-// exponent form (a typed-back exponent would not read).
-QString General10(double V) {
-  QString t = QString::number(V, 'g', 10);
+// General format with the given significant digits and "." as separator,
+// never in exponent form (a typed-back exponent would not read).
+QString General(double V, int Cifras) {
+  QString t = QString::number(V, 'g', Cifras);
   if (t.contains(QLatin1Char('e'))) {
     const int cifrasEnteras = static_cast<int>(std::floor(std::log10(std::fabs(V)))) + 1;
-    t = QString::number(V, 'f', std::max(0, 10 - cifrasEnteras));
+    t = QString::number(V, 'f', std::max(0, Cifras - cifrasEnteras));
     if (t.contains(QLatin1Char('.'))) {
       while (t.endsWith(QLatin1Char('0'))) t.chop(1);
       if (t.endsWith(QLatin1Char('.'))) t.chop(1);
@@ -355,6 +355,8 @@ QString General10(double V) {
   }
   return t;
 }
+
+QString General10(double V) { return General(V, 10); }
 }  // namespace
 
 QString TextoParaTeclear(TEntradaTipo Tipo, double V, int Vf) {
@@ -362,7 +364,9 @@ QString TextoParaTeclear(TEntradaTipo Tipo, double V, int Vf) {
     case Numero:
     case NumeroCorto:
     case Importe:
-      return V == 0.0 ? QString() : General10(V);
+      // Fifteen digits: with ten, entering and leaving a field of a large
+      // amount would change it (123456789,12 would come back as 123456789,1).
+      return V == 0.0 ? QString() : General(V, 15);
     case Fecha:
       if (Vf == 0) return QString();
       return Cifras(Vf % 100, 2) + Cifras(Vf / 100 % 100, 2) + Cifras(Vf / 10000, 4);

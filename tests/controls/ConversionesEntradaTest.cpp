@@ -174,7 +174,11 @@ TEST(Conversion, TextoParaTeclear) {
   EXPECT_EQ(TextoParaTeclear(Importe, 1234.5, 0), "1234.5");
   EXPECT_EQ(TextoParaTeclear(Numero, 0, 0), "");
   // Never in exponent form: the typed-back text must read.
-  EXPECT_EQ(TextoParaTeclear(Importe, 123456789012.5, 0), "123456789013");
+  // A large amount comes back whole, to the cent.
+  EXPECT_EQ(TextoParaTeclear(Importe, 123456789012.5, 0), "123456789012.5");
+  EXPECT_EQ(TextoParaTeclear(Importe, 123456789.12, 0), "123456789.12");
+  EXPECT_EQ(TextoParaTeclear(Numero, 123456.12345, 0), "123456.12345");
+  EXPECT_EQ(TextoParaTeclear(Importe, 0.1 + 0.2, 0), "0.3");
   EXPECT_EQ(TextoParaTeclear(Fecha, 0, 20150105), "05012015");
   EXPECT_EQ(TextoParaTeclear(Hora, 0, -570), "-0930");
   EXPECT_EQ(TextoParaTeclear(Hora, 0, 5), "0005");
