@@ -308,6 +308,33 @@ TEST_P(ContabilizacionFacturas, AnticipoIntracomunitario) {
   ComprobarCuadre();
 }
 
+// A corrective received invoice given in negative amounts: every line on
+// the other side, the withholding included.
+TEST_P(ContabilizacionFacturas, RectificativaRecibidaConRetencion) {
+  RegistroFactura f = FacturaRecibida();
+  f.Rectificativa = true;
+  f.ImporteGI[1] = -100;
+  f.ImporteGI[3] = -50;
+  f.BaseIVA[1] = -150;
+  f.CuotaIVA[1] = -31.5;
+  f.TipoRetencion = trProfesionales;
+  f.CuotaRetencion = -10;
+  f.Total = -171.5;
+  f.ImporteVencimiento[1] = -171.5;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0);
+  const QString d = QStringLiteral("S/Factura Nº F-77");
+  EXPECT_EQ(Lineas(), (QStringList{"1 600000000 " + d + " 400000001 H 10000", "2 621000000 " + d + " 400000001 H 5000",
+                                   "3 472000021 " + d + " 400000001 H 3150", "4 475100000 " + d + " 400000001 D 1000",
+                                   "5 400000001 " + d + " 600000000 D 17150"}));
+  EXPECT_DOUBLE_EQ(f.TotalDebe, 181.5);
+  EXPECT_DOUBLE_EQ(f.TotalHaber, 181.5);
+  ComprobarCuadre();
+  // The header and the due date keep the amounts as given.
+  EXPECT_EQ(Importes(6, "GASING,TOTBAS,TOTCUO,CUORET,TOTFAC", "COD=1"),
+            (QList<qint64>{-15000, -15000, -3150, -1000, -17150}));
+  EXPECT_EQ(Importes(27, "IMP", "DOC=1 AND NUM=1"), QList<qint64>{-17150});
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ContabilizacionFacturas, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
