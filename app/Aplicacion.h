@@ -571,3 +571,7 @@ class TAplicacion : public QObject {
 // The application object registered at construction (the last one built
 // that is still alive); null when there is none.
 TAplicacion* ObtenerAplicacion();
+
+// The files of a field catalogue read by CrearTemporalCampos with a line
+// refused for its column name: their catalogue is incomplete.
+QList<int> FicherosConCamposRechazados(const TClientDataSet* Campos);

@@ -20,6 +20,9 @@
 #include "platform/win/Rutas.h"
 
 namespace {
+
+// Property of a field catalogue dataset: its files with a refused line.
+constexpr char kFicherosConCamposRechazados[] = "FicherosConCamposRechazados";
 const QChar kSep(0x00FF);
 constexpr int kOpciones = 100;
 constexpr int kDetalle = 24;
@@ -155,10 +158,14 @@ TClientDataSet* TAplicacion::CrearTemporalCampos(const QString& NombreAplicacion
   d->CreateDataSet();
 
   // Column names reach the table definitions: a bad one refuses its line.
-  auto valido = [](int fic, const QString& cam) {
+  // The files with a refused line are kept with the catalogue, so that the
+  // structure check never takes the missing line for a column to drop.
+  QList<int> rechazados;
+  auto valido = [&rechazados](int fic, const QString& cam) {
     if (NombreColumna(cam)) return true;
     MensajeAviso(QStringLiteral("Nombre de campo no válido en el catálogo: ") + cam,
                  QStringLiteral("Fichero ") + QString::number(fic));
+    if (!rechazados.contains(fic)) rechazados.append(fic);
     return false;
   };
   try {
@@ -194,8 +201,13 @@ TClientDataSet* TAplicacion::CrearTemporalCampos(const QString& NombreAplicacion
     delete d;
     throw;
   }
+  d->setProperty(kFicherosConCamposRechazados, QVariant::fromValue(rechazados));
   d->First();
   return d;
+}
+
+QList<int> FicherosConCamposRechazados(const TClientDataSet* Campos) {
+  return Campos ? Campos->property(kFicherosConCamposRechazados).value<QList<int>>() : QList<int>();
 }
 
 TClientDataSet* TAplicacion::CrearTemporalMenus(const QString& NombreAplicacion, bool Todos) {

@@ -318,6 +318,14 @@ bool TAplicacion::ChequearEstructuraFicheros() {
                      QStringLiteral("No se cambia su estructura"));
         continue;
       }
+      if (FicherosConCamposRechazados(p.Campos).contains(f.Codigo)) {
+        // A line of its catalogue was refused: the columns it names would
+        // look like columns to drop.
+        MensajeAviso(QStringLiteral("El fichero ") + tabla +
+                         QStringLiteral(" tiene campos no válidos en el catálogo"),
+                     QStringLiteral("No se cambia su estructura"));
+        continue;
+      }
       const QList<TFieldDef> campos = Definiciones(c, tabla);
 
       if (local) {

@@ -225,6 +225,34 @@ TEST_F(Estructura, CatalogoVacioDejaLaTabla) {
   EXPECT_EQ(local->Ejecutar("SELECT COUNT(*) FROM \"EMP1006\"").Filas[0][0].toInt(), 1);
 }
 
+// A catalogue line refused for its column name ("nom" is not upper case)
+// must not make its column look like one to drop.
+TEST_F(Estructura, LineaRechazadaDelCatalogoNoBorraSuColumnaLocal) {
+  Preparar(mbLocal);
+  local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NOM\" VARCHAR(5), PRIMARY KEY (\"COD\"))");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('A', 'Uno')");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "nom", 1, 5)});
+  Mensajes().Limpiar();
+  raiz.Escribir("DUVURO/DATOS/EMP1/PROCESAR.TXT", {"*"});
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"El fichero EMP1006 tiene campos no válidos en el catálogo|No se cambia su estructura"});
+  EXPECT_EQ(Nombres(local->Definiciones("EMP1006")), QStringList({"COD", "NOM"}));
+  EXPECT_EQ(local->Ejecutar("SELECT NOM FROM \"EMP1006\"").Filas[0][0].toString(), "Uno");
+}
+
+TEST_F(Estructura, LineaRechazadaDelCatalogoNoBorraSuColumnaFirebird) {
+  Preparar(mbFirebird);
+  bd->CrearTabla("EMP1006", {Definicion("COD", ftString, 10), Definicion("NOM", ftString, 5)}, {"COD"});
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 (COD, NOM) VALUES ('A', 'Uno')");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "nom", 1, 5)});
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Nombres(bd->Conexion()->Definiciones("EMP1006")), QStringList({"COD", "NOM"}));
+  EXPECT_EQ(bd->Conexion()->Ejecutar("SELECT NOM FROM EMP1006").Filas[0][0].toString(), "Uno");
+}
+
 TEST_F(Estructura, ReconstruccionFallidaDejaLaTablaVieja) {
   Preparar(mbLocal);
   local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NOM\" VARCHAR(5), PRIMARY KEY (\"COD\"))");
