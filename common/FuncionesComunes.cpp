@@ -210,8 +210,22 @@ int CopiarFichero(const QString& Origen, const QString& Nombre, const QString& D
   const QString objetivo = destino + NuevoNombre;
   if (QDir(origen) != QDir(destino) || Copiar) {
     if (QFileInfo(fuente) == QFileInfo(objetivo)) return 4;
-    if (QFileInfo::exists(objetivo) && !QFile::remove(objetivo)) return 4;
-    if (!QFile::copy(fuente, objetivo)) return 4;
+    // The copy goes to a temporary name beside the target and replaces it
+    // only once whole, so a copy that fails leaves the old target.
+    const QString temporal = objetivo + QStringLiteral(".copia");
+    QFile::remove(temporal);
+    if (!QFile::copy(fuente, temporal)) {
+      QFile::remove(temporal);
+      return 4;
+    }
+    if (QFileInfo::exists(objetivo) && !QFile::remove(objetivo)) {
+      QFile::remove(temporal);
+      return 4;
+    }
+    if (!QFile::rename(temporal, objetivo)) {
+      QFile::remove(temporal);
+      return 4;
+    }
   } else if (!QFile::rename(fuente, objetivo)) {
     // A rename that fails is reported as such, at once.
     return 4;

@@ -214,3 +214,30 @@ TEST(FuncionesComunes, CopiarFicheroFallido) {
   EXPECT_EQ(CopiarFichero(o, "a.txt", d, false, "a.txt"), 4);
   EXPECT_EQ(leer(o + "/a.txt"), "uno");
 }
+
+TEST(FuncionesComunes, CopiarFicheroSobreUnoQueExisteLoSustituyeSoloEntero) {
+  QTemporaryDir dir;
+  const QString o = dir.filePath("o");
+  const QString d = dir.filePath("d");
+  QDir().mkpath(o);
+  QDir().mkpath(d);
+  auto escribir = [](const QString& f, const QByteArray& datos) {
+    QFile fichero(f);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(datos);
+  };
+  auto leer = [](const QString& f) {
+    QFile fichero(f);
+    return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+  };
+  escribir(o + "/a.txt", "nuevo");
+  escribir(d + "/b.txt", "viejo");
+  // The copy cannot be made (its temporary place is taken): the old file stays.
+  QDir().mkpath(d + "/b.txt.copia");
+  EXPECT_EQ(CopiarFichero(o, "a.txt", d, true, "b.txt"), 4);
+  EXPECT_EQ(leer(d + "/b.txt"), "viejo");
+  QDir(d + "/b.txt.copia").removeRecursively();
+  EXPECT_EQ(CopiarFichero(o, "a.txt", d, true, "b.txt"), 0);
+  EXPECT_EQ(leer(d + "/b.txt"), "nuevo");
+  EXPECT_EQ(QDir(d).entryList(QDir::Files), QStringList({"b.txt"}));
+}
