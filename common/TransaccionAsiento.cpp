@@ -52,14 +52,30 @@ void Comenzar(TConexionBD* c) {
   if (!db.transaction()) throw ErrorBaseDatos(db.lastError().text());
 }
 
+// A commit that fails is rolled back before the error goes on, so the
+// engine's transaction never stays open behind the next posting.
 void Acabar(TConexionBD* c, bool Confirmando) {
   if (c->Motor() == mbLocal) {
-    c->Ejecutar(Confirmando ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    if (!Confirmando) {
+      c->Ejecutar(QStringLiteral("ROLLBACK"));
+      return;
+    }
+    try {
+      c->Ejecutar(QStringLiteral("COMMIT"));
+    } catch (...) {
+      try {
+        c->Ejecutar(QStringLiteral("ROLLBACK"));
+      } catch (...) {
+      }
+      throw;
+    }
     return;
   }
   QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
-  const bool hecho = Confirmando ? db.commit() : db.rollback();
-  if (!hecho) throw ErrorBaseDatos(db.lastError().text());
+  if (Confirmando ? db.commit() : db.rollback()) return;
+  const QString error = db.lastError().text();
+  if (Confirmando) db.rollback();
+  throw ErrorBaseDatos(error);
 }
 
 }  // namespace
