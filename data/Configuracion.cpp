@@ -84,10 +84,14 @@ QStringList LeerFiltrado(const QString& Fichero, const QString& FiltroClave,
 void Anadir(const QString& Fichero, const QString& Nombre, const QString& Clave,
             const QString& Valor, bool SoloSiExiste) {
   if (Fichero.isEmpty()) return;
-  if (SoloSiExiste && !QFileInfo::exists(Fichero)) return;
+  const bool existe = QFileInfo::exists(Fichero);
+  if (SoloSiExiste && !existe) return;
   QStringList lineas = LeerLineasFichero(Fichero);
   lineas.append(Clave + QLatin1Char('=') + Valor);
-  EscribirLineasFichero(Fichero, lineas, PuedeTenerContrasena(Nombre));
+  // Appending to a file that exists and cannot be written is an error for
+  // the caller; the file itself is left as it was.
+  if (!EscribirLineasFichero(Fichero, lineas, PuedeTenerContrasena(Nombre)) && existe)
+    throw ErrorFichero(QStringLiteral("No se puede grabar el fichero ") + Fichero);
 }
 
 void GrabarClaves(const QString& Fichero, const QString& Nombre, const QStringList& Claves,

@@ -279,8 +279,10 @@ TEST_F(Configuracion, UnaEscrituraQueFallaAMitadDejaElFicheroComoEstaba) {
     EstablecerFabricaFicheroSeguro([limite](const QString& fichero) {
       return std::make_unique<TFicheroQueFalla>(fichero, limite);
     });
-    GrabarConfiguracionActual("DUVURO", "BD03", "EMPRESA TRES");
-    BorrarConfiguracionActual("DUVURO", "BD01");
+    // An append that cannot be written reaches the caller; a rewrite gives up
+    // silently.
+    EXPECT_THROW(GrabarConfiguracionActual("DUVURO", "BD03", "EMPRESA TRES"), ErrorFichero) << limite;
+    EXPECT_NO_THROW(BorrarConfiguracionActual("DUVURO", "BD01")) << limite;
     EstablecerFabricaFicheroSeguro(nullptr);
     EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"BD01=EMPRESA UNO", "BD02=EMPRESA DOS"}))
         << limite;
