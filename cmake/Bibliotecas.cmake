@@ -1,4 +1,4 @@
-# One static library per folder and layer. The sources are the .cpp files of
+# One static library per folder and layer. The sources are the .cpp and .h files of
 # the folders named, so a new unit only needs its files in place.
 
 set_property(GLOBAL PROPERTY DUVURO_BIBLIOTECAS "")
@@ -7,14 +7,19 @@ function(duvuro_biblioteca nombre)
   cmake_parse_arguments(B "" "" "CARPETAS;EXCLUIR;ENLACES" ${ARGN})
   set(fuentes "")
   foreach(carpeta IN LISTS B_CARPETAS)
+    # Headers are listed too, so that a header added later is seen by moc
+    # in a build folder made before it existed.
     file(GLOB_RECURSE encontrados CONFIGURE_DEPENDS
-         "${PROJECT_SOURCE_DIR}/${carpeta}/*.cpp")
+         "${PROJECT_SOURCE_DIR}/${carpeta}/*.cpp" "${PROJECT_SOURCE_DIR}/${carpeta}/*.h")
     list(APPEND fuentes ${encontrados})
   endforeach()
+  list(FILTER fuentes INCLUDE REGEX "\\.(cpp|h)$")
   foreach(excluido IN LISTS B_EXCLUIR)
     list(REMOVE_ITEM fuentes "${PROJECT_SOURCE_DIR}/${excluido}")
   endforeach()
-  if(NOT fuentes)
+  set(unidades ${fuentes})
+  list(FILTER unidades INCLUDE REGEX "\\.cpp$")
+  if(NOT unidades)
     set(vacio "${CMAKE_CURRENT_BINARY_DIR}/vacio_${nombre}.cpp")
     if(NOT EXISTS "${vacio}")
       file(WRITE "${vacio}" "// Library with no units yet.\n")
@@ -43,6 +48,8 @@ function(duvuro_pruebas carpeta)
   if(NOT fuentes)
     return()
   endif()
+  file(GLOB_RECURSE cabeceras CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${carpeta}/*.h")
+  list(APPEND fuentes ${cabeceras})
   set(ejecutable pruebas_${carpeta})
   add_executable(${ejecutable} ${fuentes})
   target_link_libraries(${ejecutable} PRIVATE soporte_pruebas ${P_ENLACES}
