@@ -105,29 +105,14 @@ TEST_P(Contabilizacion, ApuntesConAnaliticaYObrasNumeradas) {
   m.ImporteExplotacion = 100;
   ASSERT_EQ(GrabarAsiento(true, m), 0);
   m.LineasAnalitica = 1;  // the entry-level row counts
-  RegistroDetalle d;
-  InicializarRegistroDetalle(d);
-  d.Periodo = m.Periodo;
-  d.Serie = m.Serie;
-  d.Documento = m.Documento;
-  d.Linea = 1;
-  d.Fecha = m.Fecha;
-  d.Cuenta = QStringLiteral("600000000");
-  d.Debe = 100;
+  RegistroDetalle d = Linea(m, 1, QStringLiteral("600000000"), 100, 0);
   d.ImporteAnalitica[1] = 60;
   d.ImporteAnalitica[3] = 40;
   d.ImporteObras[2] = 100;
-  d.CrearCuenta = true;
   d.NombreCuenta = QStringLiteral("Compras");
   GrabarApunte(true, m, d);
-  InicializarRegistroDetalle(d);
-  d.Periodo = m.Periodo;
-  d.Serie = m.Serie;
-  d.Documento = m.Documento;
-  d.Linea = 2;
-  d.Fecha = m.Fecha;
-  d.Cuenta = QStringLiteral("400000001");
-  d.Haber = 100;
+  d = Linea(m, 2, QStringLiteral("400000001"), 0, 100);
+  d.CrearCuenta = false;
   d.ImporteAnalitica[1] = 100;
   GrabarApunte(true, m, d);
   // A line without distributions writes no row and keeps the counters.
@@ -701,16 +686,9 @@ TEST_P(Contabilizacion, FalloDelMotorDeshaceElAsiento) {
     RegistroMaestro m = Cabecera(20150610);
     if (GrabarAsiento(true, m) != 0) return;
     for (int linea = 1; linea <= 2; ++linea) {
-      RegistroDetalle d;
-      InicializarRegistroDetalle(d);
-      d.Periodo = m.Periodo;
-      d.Serie = m.Serie;
-      d.Documento = m.Documento;
-      d.Linea = linea;
-      d.Fecha = m.Fecha;
-      d.Cuenta = QStringLiteral("570000000");
-      d.Debe = linea == 1 ? 100 : 0;
-      d.Haber = linea == 2 ? 100 : 0;
+      RegistroDetalle d = Linea(m, linea, QStringLiteral("570000000"), linea == 1 ? 100 : 0,
+                                linea == 2 ? 100 : 0);
+      d.CrearCuenta = false;
       d.ImporteAnalitica[1] = 100;
       GrabarApunte(true, m, d);
     }
@@ -724,13 +702,8 @@ TEST_P(Contabilizacion, FalloDelMotorDeshaceElAsiento) {
     try {
       RegistroMaestro m = Cabecera(20150610);
       GrabarAsiento(true, m);
-      RegistroDetalle d;
-      InicializarRegistroDetalle(d);
-      d.Periodo = m.Periodo;
-      d.Serie = m.Serie;
-      d.Documento = m.Documento;
-      d.Linea = 2;
-      d.Fecha = m.Fecha;
+      RegistroDetalle d = Linea(m, 2, QString(), 0, 0);
+      d.CrearCuenta = false;
       GrabarApunte(true, m, d);
     } catch (const ErrorBaseDatos&) {
     }
