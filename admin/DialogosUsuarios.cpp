@@ -4,7 +4,6 @@
 #include "admin/FormularioContrasena.h"
 #include "admin/FormularioUsuario.h"
 #include "app/Aplicacion.h"
-#include "shell/P00.h"
 
 TDialogosUsuarios::TDialogosUsuarios(QWidget* Propietario, TAplicacion* Aplicacion, TDialogosAplicacion* Resto)
     : QObject(Propietario), propietario(Propietario), aplicacion(Aplicacion), resto(Resto) {}
@@ -44,13 +43,4 @@ bool TDialogosUsuarios::PedirContrasena(const QString& Contrasena, int Tipo) {
   f.Tipo = Tipo;
   f.Execute(propietario);
   return f.Valido;
-}
-
-void InstalarDialogosUsuarios(TF00& Principal) {
-  TAplicacion* aplicacion = Principal.Aplicacion1;
-  auto* dialogos = new TDialogosUsuarios(&Principal, aplicacion, aplicacion ? aplicacion->Dialogos : nullptr);
-  if (aplicacion) aplicacion->Dialogos = dialogos;
-  Principal.DialogoContrasena = [dialogos](const QString& Contrasena, int Tipo) {
-    return dialogos->PedirContrasena(Contrasena, Tipo);
-  };
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The login window, the password prompt and the about box as the
-// application object and the main window reach them. What is not theirs
-// (the hosted login, the other utilities' dialogs, the PDF viewer) goes on
-// to the dialogs installed before.
+// application object and the main window reach them (the main window
+// installs them). What is not theirs (the hosted login, the other
+// utilities' dialogs, the PDF viewer) goes on to the dialogs installed
+// before.
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,6 @@
 #include "app/DialogosAplicacion.h"
 
 class TAplicacion;
-class TF00;
 
 class TDialogosUsuarios final : public QObject, public TDialogosAplicacion {
  public:
@@ -31,8 +31,3 @@ class TDialogosUsuarios final : public QObject, public TDialogosAplicacion {
   TAplicacion* aplicacion = nullptr;
   TDialogosAplicacion* resto = nullptr;
 };
-
-// Installs them on the main window (its company-password window) and on its
-// application object (its dialogs); call once the main window is built and
-// before its start-up runs.
-void InstalarDialogosUsuarios(TF00& Principal);

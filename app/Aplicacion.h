@@ -4,7 +4,7 @@
 // and its connections, the open data files, the catalogues, the menus, the
 // current user and the options read from the settings files.
 //
-// Arrays keep the program's own 1-based numbering (TArreglo below), so that
+// Arrays keep the program's own 1-based numbering (TArreglo of common/TiposBasicos.h), so that
 // Aplicaciones[8] is the accounting program and Fichero900[905] a system table.
 
 #include <QObject>
@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "common/TiposBasicos.h"
 
 // Engine objects of platform/db.
 class TDatabase;
@@ -41,27 +43,6 @@ class TDialogosAplicacion;
 // What the application object asks of the main window and of the system.
 class TVentanaPrincipal;
 class TInformacionSistema;
-
-// A fixed array indexed from Desde to Hasta, both included.
-template <typename T, int Desde, int Hasta>
-class TArreglo {
- public:
-  TArreglo() { datos.fill(T{}); }
-  T& operator[](int i) { return datos[static_cast<std::size_t>(i - Desde)]; }
-  const T& operator[](int i) const { return datos[static_cast<std::size_t>(i - Desde)]; }
-  static constexpr int Primero() { return Desde; }
-  static constexpr int Ultimo() { return Hasta; }
-  void Limpiar() { datos.fill(T{}); }
-
- private:
-  std::array<T, static_cast<std::size_t>(Hasta - Desde + 1)> datos;
-};
-
-enum TMoneda { MoPesetas, MoEuros };
-
-// Colours are kept as the program stores them: 32-bit values in
-// blue-green-red order ($00BBGGRR).
-using TColor = std::uint32_t;
 
 class TAplicacion : public QObject {
   Q_OBJECT

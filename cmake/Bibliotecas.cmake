@@ -3,6 +3,24 @@
 
 set_property(GLOBAL PROPERTY DUVURO_BIBLIOTECAS "")
 
+# The level (its place in DUVURO_NIVELES, from 0) and the layer (1 or 2) of a
+# folder; a folder below platform/ takes platform's.
+function(duvuro_nivel carpeta nivel_var capa_var)
+  string(REGEX REPLACE "/.*" "" raiz "${carpeta}")
+  set(indice 0)
+  foreach(linea IN LISTS DUVURO_NIVELES)
+    string(REPLACE " " ";" partes "${linea}")
+    list(POP_FRONT partes capa)
+    if(raiz IN_LIST partes)
+      set(${nivel_var} ${indice} PARENT_SCOPE)
+      set(${capa_var} ${capa} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR indice "${indice} + 1")
+  endforeach()
+  message(FATAL_ERROR "La carpeta ${carpeta} no tiene nivel en DUVURO_NIVELES")
+endfunction()
+
 function(duvuro_biblioteca nombre)
   cmake_parse_arguments(B "" "" "CARPETAS;EXCLUIR;ENLACES" ${ARGN})
   set(fuentes "")
@@ -26,7 +44,30 @@ function(duvuro_biblioteca nombre)
     endif()
     set(fuentes "${vacio}")
   endif()
+  # The library's level is its folders' (one level for all of them); it
+  # links only libraries of a level below.
+  set(nivel "")
+  foreach(carpeta IN LISTS B_CARPETAS)
+    duvuro_nivel(${carpeta} n c)
+    if(NOT nivel STREQUAL "" AND NOT n EQUAL nivel)
+      message(FATAL_ERROR "${nombre}: sus carpetas son de niveles distintos")
+    endif()
+    set(nivel ${n})
+    set(capa ${c})
+  endforeach()
+  foreach(enlace IN LISTS B_ENLACES)
+    if(TARGET ${enlace})
+      get_target_property(nivel_enlace ${enlace} DUVURO_NIVEL)
+      if(nivel_enlace MATCHES "^[0-9]+$" AND NOT nivel_enlace LESS nivel)
+        message(FATAL_ERROR "${nombre} enlaza ${enlace}, que no está por debajo de su nivel")
+      endif()
+    endif()
+    if(capa EQUAL 1 AND enlace MATCHES "^Qt6::(Widgets|PrintSupport)$")
+      message(FATAL_ERROR "${nombre} es de la capa 1 y enlaza ${enlace}")
+    endif()
+  endforeach()
   add_library(${nombre} STATIC ${fuentes})
+  set_target_properties(${nombre} PROPERTIES DUVURO_NIVEL ${nivel} DUVURO_CAPA ${capa})
   target_include_directories(${nombre} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${nombre} PUBLIC ${B_ENLACES})
   set(pch <QString> <QStringList> <QVariant> <QList> <QHash> <QMap>
@@ -40,9 +81,10 @@ function(duvuro_biblioteca nombre)
   set(DUVURO_BIBLIOTECAS_PROGRAMA ${todas} PARENT_SCOPE)
 endfunction()
 
-# A test executable per folder under tests/, linked against the libraries.
+# A test executable per folder under tests/, linked against the libraries of
+# its folder's level and below, and the test support of its layer: a layer-1
+# folder's tests link no widgets.
 function(duvuro_pruebas carpeta)
-  cmake_parse_arguments(P "" "" "ENLACES" ${ARGN})
   file(GLOB_RECURSE fuentes CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${carpeta}/*.cpp")
   if(NOT fuentes)
@@ -50,9 +92,23 @@ function(duvuro_pruebas carpeta)
   endif()
   file(GLOB_RECURSE cabeceras CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${carpeta}/*.h")
   list(APPEND fuentes ${cabeceras})
+  duvuro_nivel(${carpeta} nivel capa)
+  set(enlaces "")
+  get_property(todas GLOBAL PROPERTY DUVURO_BIBLIOTECAS)
+  foreach(biblioteca IN LISTS todas)
+    get_target_property(nivel_biblioteca ${biblioteca} DUVURO_NIVEL)
+    if(NOT nivel_biblioteca GREATER nivel)
+      list(APPEND enlaces ${biblioteca})
+    endif()
+  endforeach()
+  if(capa EQUAL 1)
+    set(soporte soporte_pruebas soporte_principal)
+  else()
+    set(soporte soporte_pruebas_widgets)
+  endif()
   set(ejecutable pruebas_${carpeta})
   add_executable(${ejecutable} ${fuentes})
-  target_link_libraries(${ejecutable} PRIVATE soporte_pruebas ${P_ENLACES}
+  target_link_libraries(${ejecutable} PRIVATE ${soporte} ${enlaces}
                         GTest::gtest Qt6::Test)
   target_precompile_headers(${ejecutable} PRIVATE <gtest/gtest.h> <QString>
                             <QVariant> <QList> <QDir> <QFile>)

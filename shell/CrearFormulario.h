@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/RegistroPantallas.h"
+#include "controls/RegistroPantallas.h"
 
 class QWidget;
 class TFormulario;

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "admin/DialogosUsuarios.h"
+#include "shell/DialogosPrincipal.h"
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"
 

@@ -4,12 +4,12 @@
 
 #include "admin/RegistroPantallas.h"
 #include "analysis/RegistroPantallas.h"
+#include "controls/RegistroPantallas.h"
 #include "corptax/RegistroPantallas.h"
 #include "filing/RegistroPantallas.h"
 #include "ledger/RegistroPantallas.h"
 #include "links/RegistroPantallas.h"
 #include "shell/PantallasPrincipal.h"
-#include "shell/RegistroPantallas.h"
 #include "statements/RegistroPantallas.h"
 #include "tax/RegistroPantallas.h"
 

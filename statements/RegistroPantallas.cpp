@@ -1,6 +1,6 @@
 #include "statements/RegistroPantallas.h"
 
-#include "shell/RegistroPantallas.h"
+#include "controls/RegistroPantallas.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasStatements(TRegistroPantallas& Registro) {

@@ -9,9 +9,9 @@
 #include "admin/FormularioAcercade.h"
 #include "app/Aplicacion.h"
 #include "platform/win/Rutas.h"
-#include "support/DialogoModal.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/RaizTemporal.h"
-#include "support/Teclado.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "admin/FormularioContrasena.h"
 #include "controls/Entrada.h"
-#include "support/DialogoModal.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/MensajesGuionados.h"
-#include "support/Teclado.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 

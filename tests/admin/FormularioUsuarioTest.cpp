@@ -18,10 +18,10 @@
 #include "data/ComunPrueba.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
-#include "support/DialogoModal.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
-#include "support/Teclado.h"
+#include "support/widgets/Teclado.h"
 #include "support/VentanaGuionada.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/rtl/FormatoRegional.h"
 #include "platform/rtl/Reloj.h"
 #include "support/MensajesGuionados.h"
-#include "support/Teclado.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "controls/Formulario.h"
 #include "controls/PanelVZK.h"
 #include "controls/Tablero.h"
-#include "support/Teclado.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "BarraPrueba.h"
 #include "ImpresionQt.h"
 #include "controls/Teclas.h"
-#include "support/Teclado.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 

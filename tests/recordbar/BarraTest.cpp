@@ -12,8 +12,8 @@
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "support/MensajesGuionados.h"
-#include "support/PantallasBarra.h"
-#include "support/Teclado.h"
+#include "PantallasBarra.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 

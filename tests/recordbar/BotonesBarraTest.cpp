@@ -8,8 +8,8 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "recordbar/BotonesBarra.h"
-#include "support/PantallasBarra.h"
-#include "support/Teclado.h"
+#include "PantallasBarra.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 

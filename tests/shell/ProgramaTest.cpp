@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Aplicacion.h"
-#include "admin/DialogosUsuarios.h"
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
 #include "platform/db/ConexionBD.h"
+#include "shell/DialogosPrincipal.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"

@@ -1,11 +1,10 @@
-// Main of every test executable: offscreen widgets, the Spanish number
+// Main of the tests of the layer-1 folders: no widgets; the Spanish number
 // format, a fixed clock and the scripted messages, reset before each test.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <gtest/gtest.h>
 
-#include "controls/Teclas.h"
 #include "platform/rtl/FormatoRegional.h"
 #include "platform/rtl/Reloj.h"
 #include "support/Entorno.h"
@@ -18,10 +17,8 @@ class TEstadoLimpio : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication aplicacion(argc, argv);
-  InstalarDespachadorTeclas();
+  QCoreApplication aplicacion(argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new TEstadoLimpio);
   return RUN_ALL_TESTS();
 }

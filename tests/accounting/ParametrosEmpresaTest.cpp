@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/ParametrosEmpresa.h"
+#include "accounting/ParametrosEmpresa.h"
 
 namespace {
 
@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, ExtraerNombreTest,
 
 }  // namespace
 
-#include "common/RegistrosContables.h"
+#include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
 #include "platform/rtl/Reloj.h"
 
 namespace {

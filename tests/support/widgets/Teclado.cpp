@@ -1,4 +1,4 @@
-#include "support/Teclado.h"
+#include "support/widgets/Teclado.h"
 
 #include <QApplication>
 #include <QTest>

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/Aplicacion.h"
+#include "common/TiposBasicos.h"
 
 enum TiposdeFacturas { tfEmitida, tfRecibida };
 

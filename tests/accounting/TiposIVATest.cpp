@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "common/ParametrosEmpresa.h"
-#include "common/TiposIVA.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/TiposIVA.h"
 #include "platform/rtl/Reloj.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/RegistrosContables.h"
+#include "accounting/RegistrosContables.h"
 
 // The next free entry number of a period and series: the highest COD of
 // file 6 under them plus 1, or 1.

@@ -6,15 +6,15 @@
 #include <QDir>
 #include <memory>
 
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
+#include "accounting/TiposIVA.h"
 #include "app/Aplicacion.h"
-#include "common/ParametrosEmpresa.h"
-#include "common/RegistrosContables.h"
-#include "common/TiposIVA.h"
+#include "EmpresaPrueba.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/rtl/Reloj.h"
-#include "EmpresaPrueba.h"
 #include "support/BaseDatosPrueba.h"
 
 namespace {

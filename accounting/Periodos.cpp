@@ -1,10 +1,10 @@
-#include "common/Periodos.h"
+#include "accounting/Periodos.h"
 
+#include "accounting/ParametrosEmpresa.h"
 #include "common/FuncionesFechas.h"
-#include "common/ParametrosEmpresa.h"
-#include "data/Condiciones.h"
 #include "common/FuncionesNumeros.h"
 #include "common/NormalizacionCampos.h"
+#include "data/Condiciones.h"
 
 namespace {
 

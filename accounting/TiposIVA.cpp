@@ -1,7 +1,7 @@
-#include "common/TiposIVA.h"
+#include "accounting/TiposIVA.h"
 
+#include "accounting/ParametrosEmpresa.h"
 #include "common/FuncionesNumeros.h"
-#include "common/ParametrosEmpresa.h"
 #include "data/Condiciones.h"
 #include "data/ModificarRegistros.h"
 #include "platform/rtl/Reloj.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
-#include "common/RegistrosContables.h"
 
 namespace {
 

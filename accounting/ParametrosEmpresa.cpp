@@ -1,8 +1,9 @@
-#include "common/ParametrosEmpresa.h"
+#include "accounting/ParametrosEmpresa.h"
 
+#include "accounting/RegistrosContables.h"
+#include "accounting/TiposIVA.h"
+#include "app/Aplicacion.h"
 #include "common/FuncionesComunes.h"
-#include "common/RegistrosContables.h"
-#include "common/TiposIVA.h"
 #include "data/Condiciones.h"
 #include "data/Configuracion.h"
 #include "data/Consultas.h"

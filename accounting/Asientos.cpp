@@ -1,14 +1,13 @@
-#include "common/Asientos.h"
+#include "accounting/Asientos.h"
 
 #include <QVariant>
 #include <algorithm>
 
+#include "accounting/ParametrosEmpresa.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "common/NormalizacionCampos.h"
-#include "common/ParametrosEmpresa.h"
-#include "common/TransaccionAsiento.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
@@ -17,6 +16,7 @@
 #include "data/LocalizarRegistros.h"
 #include "data/ModificarRegistros.h"
 #include "data/SiguienteCodigo.h"
+#include "data/TransaccionAsiento.h"
 
 const char* const kSinFecha = "No se ha indicado la fecha";
 const char* const kSinPeriodo = "El documento no se puede incluir en ningún periodo contable";

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "app/Aplicacion.h"
+#include "common/TiposBasicos.h"
 
 // The company's accounting options, linked databases, default accounts,
 // folders, identity and rate tables. The defaults are those a company

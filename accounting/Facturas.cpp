@@ -1,19 +1,19 @@
-#include "common/Facturas.h"
+#include "accounting/Facturas.h"
 
 #include <QVariant>
 
-#include "common/Asientos.h"
-#include "common/CuentasIVA.h"
+#include "accounting/Asientos.h"
+#include "accounting/CuentasIVA.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
-#include "common/ParametrosEmpresa.h"
-#include "common/RegistrosContables.h"
-#include "common/TransaccionAsiento.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/LocalizarRegistros.h"
+#include "data/TransaccionAsiento.h"
 
 const char* const kSinCuentasIVA = "No se han cargado las subcuentas de I.V.A. de la empresa";
 

@@ -1,9 +1,10 @@
-#include "common/CuentasIVA.h"
+#include "accounting/CuentasIVA.h"
 
 #include <QVariant>
 
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
 #include "common/FuncionesNumeros.h"
-#include "common/ParametrosEmpresa.h"
 #include "data/Condiciones.h"
 
 namespace {

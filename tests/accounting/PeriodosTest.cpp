@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/Periodos.h"
+#include "accounting/Periodos.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "app/AlturaVentanas.h"
 #include "app/Aplicacion.h"
-#include "common/AlturaVentanas.h"
 
 namespace {
 

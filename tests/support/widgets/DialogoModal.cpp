@@ -1,4 +1,4 @@
-#include "support/DialogoModal.h"
+#include "support/widgets/DialogoModal.h"
 
 #include <QApplication>
 #include <QPointer>

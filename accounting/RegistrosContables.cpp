@@ -1,8 +1,8 @@
-#include "common/RegistrosContables.h"
+#include "accounting/RegistrosContables.h"
 
+#include "accounting/ParametrosEmpresa.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
-#include "common/ParametrosEmpresa.h"
 #include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <functional>
 
-#include "app/Aplicacion.h"
+#include "common/TiposBasicos.h"
 
 // One accounting period, as stored in company file 20.
 struct TPeriodosLeidos {

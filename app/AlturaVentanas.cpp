@@ -1,4 +1,4 @@
-#include "common/AlturaVentanas.h"
+#include "app/AlturaVentanas.h"
 
 #include <array>
 

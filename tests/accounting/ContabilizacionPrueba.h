@@ -11,15 +11,15 @@
 #include <cmath>
 #include <memory>
 
+#include "accounting/Asientos.h"
+#include "accounting/CuentasIVA.h"
+#include "accounting/Facturas.h"
+#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
-#include "common/Asientos.h"
-#include "common/CuentasIVA.h"
 #include "common/Errores.h"
-#include "common/Facturas.h"
-#include "common/RegistrosContables.h"
-#include "common/TransaccionAsiento.h"
 #include "data/ComunPrueba.h"
 #include "data/Tablas.h"
+#include "data/TransaccionAsiento.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/Aplicacion.h"
+#include "common/TiposBasicos.h"
 
 struct TCuentaIVA {
   int Tipo = 0;             // table type 1 to 15

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/Aplicacion.h"
+#include "common/TiposBasicos.h"
 
 // Kind of a subaccount, stored in its TIP column as 0, 1 and 2.
 enum TiposdeCuentas { ctNinguna, ctCliente, ctProveedor };

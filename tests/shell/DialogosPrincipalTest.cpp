@@ -7,15 +7,15 @@
 #include <QLabel>
 #include <memory>
 
-#include "admin/DialogosUsuarios.h"
 #include "admin/FormularioContrasena.h"
 #include "app/Aplicacion.h"
+#include "controls/RegistroPantallas.h"
+#include "shell/DialogosPrincipal.h"
 #include "shell/P00.h"
-#include "shell/RegistroPantallas.h"
-#include "support/DialogoModal.h"
 #include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
-#include "support/Teclado.h"
+#include "support/widgets/DialogoModal.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/PantallasBarra.h"
+#include "PantallasBarra.h"
 
 #include <QTabWidget>
 

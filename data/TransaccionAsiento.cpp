@@ -1,4 +1,4 @@
-#include "common/TransaccionAsiento.h"
+#include "data/TransaccionAsiento.h"
 
 #include <QHash>
 #include <QList>
