@@ -10,7 +10,6 @@
 
 #include "common/Errores.h"
 #include "common/ProteccionDatos.h"
-#include "data/Configuracion.h"
 #include "support/ConfiguracionUsuarioTemporal.h"
 #include "support/RaizTemporal.h"
 
@@ -39,14 +38,14 @@ const QStringList& Secretos() {
   return s;
 }
 
+// That the protected form fits in a settings value is checked with the
+// settings routines, in tests/data/ValoresProtegidosTest.cpp.
 TEST_P(Proteccion, IdaYVueltaConUnaFormaQueCabeEnUnValorDeConfiguracion) {
   for (const QString& secreto : Secretos()) {
     SCOPED_TRACE(secreto.left(30).toStdString());
     const QString guardado = ProtegerDato(secreto, GetParam());
     EXPECT_TRUE(guardado.startsWith(QLatin1String("SBX1:")));
     EXPECT_FALSE(guardado.contains(secreto));
-    // A settings value ends at the next "=".
-    EXPECT_EQ(ValorLinea(QStringLiteral("PASSVELT=") + guardado), guardado);
     EXPECT_EQ(DesprotegerDato(guardado, GetParam()), secreto);
   }
 }
