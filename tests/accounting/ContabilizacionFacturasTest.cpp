@@ -53,16 +53,9 @@ class ContabilizacionFacturas : public Contabilizacion {
 
 TEST_P(ContabilizacionFacturas, RecibidaDosTiposConRetencion) {
   Insertar(67, {"COD", "SER", "CONCP", "CONGI"}, {1, "TR", 3, 2});
-  RegistroFactura f;
-  InicializarRegistroFactura(f);
-  f.Tipo = tfRecibida;
-  f.Grupo = gfInterior;
-  f.Serie = QStringLiteral("TR");
-  f.Fecha = 20150420;
-  f.Factura = QStringLiteral("R-9");
-  f.CuentaCP = QStringLiteral("410000007");
-  f.NombreCP = QStringLiteral("Asesores SL");
-  f.CifCP = QStringLiteral("B12345674");
+  RegistroFactura f = NuevaFactura(tfRecibida, gfInterior, QStringLiteral("TR"), 20150420, QStringLiteral("R-9"),
+                                   QStringLiteral("410000007"), QStringLiteral("Asesores SL"),
+                                   QStringLiteral("B12345674"));
   f.SubcuentaGI[1] = QStringLiteral("623000000");
   f.ImporteGI[1] = 1234.56;
   f.SubcuentaGI[2] = QStringLiteral("629000000");
@@ -140,17 +133,10 @@ TEST_P(ContabilizacionFacturas, RecibidaDosTiposConRetencion) {
 }
 
 TEST_P(ContabilizacionFacturas, EmitidaConRecargoYDosVencimientos) {
-  RegistroFactura f;
-  InicializarRegistroFactura(f);
-  f.Tipo = tfEmitida;
-  f.Grupo = gfInterior;
-  f.Serie = QStringLiteral("TE");
-  f.Fecha = 20150515;
-  f.Factura = QStringLiteral("E-15");
+  RegistroFactura f = NuevaFactura(tfEmitida, gfInterior, QStringLiteral("TE"), 20150515, QStringLiteral("E-15"),
+                                   QStringLiteral("430000002"), QStringLiteral("Comercial Pérez"),
+                                   QStringLiteral("12345678Z"));
   f.Doble = true;
-  f.CuentaCP = QStringLiteral("430000002");
-  f.NombreCP = QStringLiteral("Comercial Pérez");
-  f.CifCP = QStringLiteral("12345678Z");
   f.SubcuentaGI[1] = QStringLiteral("700000000");
   f.ImporteGI[1] = 500;
   f.SubcuentaGI[3] = QStringLiteral("705000000");
@@ -280,16 +266,10 @@ TEST_P(ContabilizacionFacturas, SubcuentaDeRetencionPorTipo) {
 // An advance invoice: the VAT lines take the first slot's description and
 // subaccount, also the self-assessed one.
 TEST_P(ContabilizacionFacturas, AnticipoIntracomunitario) {
-  RegistroFactura f;
-  InicializarRegistroFactura(f);
-  f.Tipo = tfRecibida;
-  f.Grupo = gfIntracomunitaria;
+  RegistroFactura f = NuevaFactura(tfRecibida, gfIntracomunitaria, QStringLiteral("TR"), 20150601,
+                                   QStringLiteral("A-3"), QStringLiteral("400000009"),
+                                   QStringLiteral("Lieferant GmbH"));
   f.Anticipos = true;
-  f.Serie = QStringLiteral("TR");
-  f.Fecha = 20150601;
-  f.Factura = QStringLiteral("A-3");
-  f.CuentaCP = QStringLiteral("400000009");
-  f.NombreCP = QStringLiteral("Lieferant GmbH");
   f.SubcuentaGI[1] = QStringLiteral("407000000");
   f.ConceptoGI[1] = QStringLiteral("Anticipo pedido 4");
   f.ImporteGI[1] = 100;

@@ -23,8 +23,9 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"
-#include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
+#include "support/FacturasPrueba.h"
 #include "support/RaizTemporal.h"
 
 namespace contabilizacion_prueba {
@@ -37,7 +38,7 @@ inline const QMap<int, QList<TColumnaCatalogo>>& Catalogo() {
     TRaizTemporal raiz;
     raiz.CopiarInstalacion();
     TAplicacion a;
-    DividirRaiz(raiz.Raiz(), a.DiscoPrograma, a.RutaRaiz);
+    SituarEnRaiz(a, raiz);
     std::unique_ptr<TClientDataSet> campos(a.CrearTemporalCampos(QStringLiteral("DUVURO"), 0));
     for (int f : {1, 2, 3, 5, 6, 7, 19, 20, 25, 27, 59, 67, 76, 78, 80, 401, 411, 412, 413, 415})
       m[f] = ColumnasCatalogo(campos.get(), f);
@@ -186,51 +187,6 @@ class Contabilizacion : public ::testing::TestWithParam<TMotorBD> {
                                    .arg(f)
                                    .arg(Tabla(f), condicion));
     }
-  }
-
-  // The received invoice of the worked case.
-  static RegistroFactura FacturaRecibida() {
-    RegistroFactura f;
-    InicializarRegistroFactura(f);
-    f.Tipo = tfRecibida;
-    f.Grupo = gfInterior;
-    f.Serie = QStringLiteral("TR");
-    f.Fecha = 20150310;
-    f.Factura = QStringLiteral("F-77");
-    f.CuentaCP = QStringLiteral("400000001");
-    f.NombreCP = QStringLiteral("Suministros SL");
-    f.CifCP = QStringLiteral("B12345674");
-    f.SubcuentaGI[1] = QStringLiteral("600000000");
-    f.ImporteGI[1] = 100;
-    f.SubcuentaGI[3] = QStringLiteral("621000000");
-    f.ImporteGI[3] = 50;
-    f.BaseIVA[1] = 150;
-    f.PorcentajeIVA[1] = 21;
-    f.CuotaIVA[1] = 31.5;
-    f.Total = 181.5;
-    f.DiasVencimiento[1] = 30;
-    f.FechaVencimiento[1] = 20150409;
-    f.ImporteVencimiento[1] = 181.5;
-    return f;
-  }
-  static RegistroFactura FacturaEmitida() {
-    RegistroFactura f;
-    InicializarRegistroFactura(f);
-    f.Tipo = tfEmitida;
-    f.Serie = QStringLiteral("TE");
-    f.Fecha = 20150310;
-    f.Factura = QStringLiteral("E-1");
-    f.Concepto = QStringLiteral("Minuta 12");
-    f.CuentaCP = QStringLiteral("430000001");
-    f.NombreCP = QStringLiteral("Cliente");
-    f.SubcuentaGI[1] = QStringLiteral("705000000");
-    f.ImporteGI[1] = 1000;
-    f.BaseIVA[1] = 1000;
-    f.PorcentajeIVA[1] = 21;
-    f.CuotaIVA[1] = 210;
-    f.Total = 1210;
-    f.NoCrearCuenta = true;
-    return f;
   }
 
   // The common database with the web outbox switched on.

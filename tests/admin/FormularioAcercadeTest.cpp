@@ -8,9 +8,9 @@
 
 #include "admin/FormularioAcercade.h"
 #include "app/Aplicacion.h"
-#include "platform/win/Rutas.h"
-#include "support/widgets/DialogoModal.h"
+#include "support/AplicacionPrueba.h"
 #include "support/RaizTemporal.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
@@ -18,10 +18,7 @@ namespace {
 class Acercade : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
-    a->DiscoDatos = a->DiscoPrograma;
-    a->Aplicacion = QStringLiteral("DUVURO");
+    a = AplicacionDuvuroEnRaiz(raiz);
   }
   QStringList Etiquetas(TVentanaAcercade& v) {
     v.MostrarVersion(*a);

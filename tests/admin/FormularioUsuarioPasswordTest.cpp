@@ -17,10 +17,11 @@
 #include "controls/Entrada.h"
 #include "data/Configuracion.h"
 #include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ConfiguracionUsuarioTemporal.h"
-#include "support/widgets/DialogoModal.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
@@ -39,10 +40,7 @@ struct TVista {
 class UsuarioPassword : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
-    a->DiscoDatos = a->DiscoPrograma;
-    a->Aplicacion = QStringLiteral("DUVURO");
+    a = AplicacionDuvuroEnRaiz(raiz);
   }
 
   // Opens the dialog; types the user code (when given) into the user field

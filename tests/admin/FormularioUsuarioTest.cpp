@@ -17,12 +17,12 @@
 #include "data/ClavesUsuario.h"
 #include "data/ComunPrueba.h"
 #include "platform/rtl/Reloj.h"
-#include "platform/win/Rutas.h"
-#include "support/widgets/DialogoModal.h"
+#include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
-#include "support/widgets/Teclado.h"
 #include "support/VentanaGuionada.h"
+#include "support/widgets/DialogoModal.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 
@@ -34,10 +34,7 @@ class Login : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
     Hoy(20150315);
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
-    a->DiscoDatos = a->DiscoPrograma;
-    a->Aplicacion = QStringLiteral("DUVURO");
+    a = AplicacionDuvuroEnRaiz(raiz);
     a->NumeroAplicacion921 = 8;
     a->TipoBD = GetParam() == mbLocal ? 11 : 12;
     a->SepFicheros = QStringLiteral("\"");

@@ -12,7 +12,7 @@
 #include "app/Aplicacion.h"
 #include "data/Configuracion.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -104,7 +104,7 @@ TEST(CatalogosInstalados, FicherosYCamposBienFormados) {
 
     // The program's own reader takes every line, with no message.
     TAplicacion a;
-    DividirRaiz(raiz.Raiz(), a.DiscoPrograma, a.RutaRaiz);
+    SituarEnRaiz(a, raiz);
     std::unique_ptr<TClientDataSet> campos(a.CrearTemporalCampos(p, 0));
     EXPECT_EQ(campos->RecordCount(), lineasC.size());
     std::unique_ptr<TClientDataSet> fic(a.CrearTemporalFicheros(p, true));
@@ -119,7 +119,7 @@ TEST(CatalogosInstalados, FicherosComunesConSusClaves) {
   TRaizTemporal raiz;
   raiz.CopiarInstalacion();
   TAplicacion a;
-  DividirRaiz(raiz.Raiz(), a.DiscoPrograma, a.RutaRaiz);
+  SituarEnRaiz(a, raiz);
   const QList<QPair<int, QString>> esperados = {
       {1, "NIF*,NOMFIS,NOMCOM,DIR,POS,POB,PRO,PAI,TEL"},
       {2, "COD*,NOM,NIF,CLA,CAD,CAM,ALT,BAJ,OPC1"},

@@ -12,7 +12,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
-#include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -33,8 +33,7 @@ QStringList Columna(TDataSet* d, const QString& campo) {
 class Catalogos : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
+    a = AplicacionEnRaiz(raiz);
     a->Aplicacion = "DUVURO";
     a->NumeroAplicacion = 8;
     a->Idioma = 1;

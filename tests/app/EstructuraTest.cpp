@@ -19,6 +19,7 @@
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -53,10 +54,7 @@ QStringList Nombres(const QList<TFieldDef>& defs) {
 class Estructura : public ::testing::Test {
  protected:
   void Preparar(TMotorBD motor) {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
-    a->DiscoDatos = a->DiscoPrograma;
-    a->Aplicacion = "DUVURO";
+    a = AplicacionDuvuroEnRaiz(raiz);
     a->BDatos = "EMP1";
     a->RutaTemporales = raiz.RutaPuesto("TEMP");
     QDir().mkpath(a->RutaTemporales);

@@ -12,8 +12,8 @@
 #include "app/PasoPantalla.h"
 #include "app/ServiciosWeb.h"
 #include "common/Errores.h"
-#include "platform/win/Rutas.h"
 #include "data/ComunPrueba.h"
+#include "support/AplicacionPrueba.h"
 #include "support/DialogosGuionados.h"
 #include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
@@ -47,8 +47,7 @@ void Recorrer(const TElementoMenu& e, int nivel, QStringList& r) {
 class Menus : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
+    a = AplicacionEnRaiz(raiz);
     a->Aplicacion = QStringLiteral("DUVURO");
     a->Idioma = 1;
     a->EntrarenPrincipal = true;

@@ -8,7 +8,7 @@
 #include "app/Aplicacion.h"
 #include "data/ComunPrueba.h"
 #include "data/Referencias.h"
-#include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/RaizTemporal.h"
 
 namespace {
@@ -16,10 +16,7 @@ namespace {
 class Referencias : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
-    a->DiscoDatos = a->DiscoPrograma;
-    a->Aplicacion = QStringLiteral("DUVURO");
+    a = AplicacionDuvuroEnRaiz(raiz);
     a->TipoBD = 11;
     a->SepFicheros = QStringLiteral("\"");
     raiz.Escribir(QStringLiteral("VZKUTIL/FICHEROS/FICN018.TXT"),

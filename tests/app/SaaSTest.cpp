@@ -8,6 +8,7 @@
 #include "app/Aplicacion.h"
 #include "data/ClaveEmpresa.h"
 #include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/DialogosGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
@@ -17,10 +18,7 @@ namespace {
 class SaaS : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
-    a->DiscoDatos = a->DiscoPrograma;
-    a->Aplicacion = QStringLiteral("DUVURO");
+    a = AplicacionDuvuroEnRaiz(raiz);
     a->BDatos = QStringLiteral("ABC");
     a->TipoBD = 11;
     a->HayVZKComun = true;

@@ -11,9 +11,9 @@
 #include "common/Errores.h"
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/rtl/FormatoRegional.h"
-#include "platform/win/Rutas.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/rtl/FormatoRegional.h"
+#include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/RaizTemporal.h"
 
@@ -55,8 +55,7 @@ class ServicioUtilesFalso : public IServicioUtiles {
 class TablasSistema : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
+    a = AplicacionEnRaiz(raiz);
   }
   void TearDown() override { EstablecerServicioUtiles({}); }
 

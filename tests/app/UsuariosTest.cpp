@@ -7,7 +7,7 @@
 #include "app/Aplicacion.h"
 #include "data/ClavesUsuario.h"
 #include "data/ComunPrueba.h"
-#include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -20,10 +20,7 @@ const QString Y = QString(QChar(0x00FF));
 class Usuarios : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
-    a->DiscoDatos = a->DiscoPrograma;
-    a->Aplicacion = QStringLiteral("DUVURO");
+    a = AplicacionDuvuroEnRaiz(raiz);
     a->NumeroAplicacion921 = 8;
     a->TipoBD = 11;
     a->SepFicheros = QStringLiteral("\"");

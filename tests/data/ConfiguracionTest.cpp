@@ -6,6 +6,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/Configuracion.h"
+#include "support/FicheroQueFalla.h"
 #include "support/RaizTemporal.h"
 
 namespace {
@@ -251,26 +252,6 @@ TEST_F(Configuracion, GrabarVersionSoloSiExiste) {
   EXPECT_EQ(raiz.Leer("DUVURO/CONFIG/DUVURO_V.VZK"), QStringList({"L,1.2.3,X,"}));
 }
 
-}  // namespace
-
-namespace {
-// A file object that takes the first bytes and then refuses the rest, as a
-// full disk does part of the way through a rewrite.
-class TFicheroQueFalla : public QSaveFile {
- public:
-  TFicheroQueFalla(const QString& nombre, qint64 limite) : QSaveFile(nombre), restantes(limite) {}
-
- protected:
-  qint64 writeData(const char* datos, qint64 longitud) override {
-    if (restantes <= 0) return -1;
-    const qint64 escritos = qMin(longitud, restantes);
-    restantes -= escritos;
-    return QSaveFile::writeData(datos, escritos);
-  }
-
- private:
-  qint64 restantes;
-};
 }  // namespace
 
 TEST_F(Configuracion, UnaEscrituraQueFallaAMitadDejaElFicheroComoEstaba) {

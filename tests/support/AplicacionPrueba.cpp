@@ -1,0 +1,22 @@
+#include "support/AplicacionPrueba.h"
+
+#include "app/Aplicacion.h"
+#include "platform/win/Rutas.h"
+#include "support/RaizTemporal.h"
+
+void SituarEnRaiz(TAplicacion& Aplicacion, const TRaizTemporal& Raiz) {
+  DividirRaiz(Raiz.Raiz(), Aplicacion.DiscoPrograma, Aplicacion.RutaRaiz);
+}
+
+std::unique_ptr<TAplicacion> AplicacionEnRaiz(const TRaizTemporal& Raiz) {
+  auto a = std::make_unique<TAplicacion>();
+  SituarEnRaiz(*a, Raiz);
+  return a;
+}
+
+std::unique_ptr<TAplicacion> AplicacionDuvuroEnRaiz(const TRaizTemporal& Raiz) {
+  std::unique_ptr<TAplicacion> a = AplicacionEnRaiz(Raiz);
+  a->DiscoDatos = a->DiscoPrograma;
+  a->Aplicacion = QStringLiteral("DUVURO");
+  return a;
+}
