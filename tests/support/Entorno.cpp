@@ -1,5 +1,7 @@
 #include "support/Entorno.h"
 
+#include <gtest/gtest.h>
+
 #include "common/Mensajes.h"
 #include "platform/rtl/FormatoRegional.h"
 #include "platform/rtl/Reloj.h"
@@ -15,4 +17,14 @@ void PrepararEntornoPrueba() {
   EstablecerServicioMensajes(&Mensajes());
   Escritorio().Limpiar();
   EstablecerServiciosEscritorio(&Escritorio());
+}
+
+namespace {
+class TEstadoLimpio : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { PrepararEntornoPrueba(); }
+};
+}  // namespace
+
+void PrepararEntornoAntesDeCadaPrueba() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new TEstadoLimpio);
 }

@@ -9,3 +9,6 @@ QDateTime MomentoPrueba();
 // Spanish number format, the fixed clock and empty scripted messages.
 // Runs before every test; a test may call it again.
 void PrepararEntornoPrueba();
+
+// Makes PrepararEntornoPrueba run before every test (the test mains call it).
+void PrepararEntornoAntesDeCadaPrueba();
