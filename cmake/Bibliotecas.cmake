@@ -56,6 +56,11 @@ function(duvuro_biblioteca nombre)
     set(capa ${c})
   endforeach()
   foreach(enlace IN LISTS B_ENLACES)
+    # The libraries are defined lowest level first, so a library of ours
+    # not defined yet would be one above.
+    if(NOT TARGET ${enlace} AND NOT enlace MATCHES "::")
+      message(FATAL_ERROR "${nombre} enlaza ${enlace}, que no está definida antes que ella")
+    endif()
     if(TARGET ${enlace})
       get_target_property(nivel_enlace ${enlace} DUVURO_NIVEL)
       if(nivel_enlace MATCHES "^[0-9]+$" AND NOT nivel_enlace LESS nivel)
