@@ -23,6 +23,7 @@
 #include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/win/Rutas.h"
 
@@ -46,10 +47,6 @@ struct TPaso {
   int Desplazamiento = 0;  // of the label number shown
   QString ProgramaIndices;
 };
-
-bool EsLocal(int t) { return t == 1 || t == 11; }
-bool EsFirebird(int t) { return t == 2 || t == 12; }
-bool EsSQLServer(int t) { return t == 3 || t == 13; }
 
 QString Tres(int n) { return EnteroATexto(n, 3); }
 
@@ -125,7 +122,7 @@ QString SentenciaSqlIte(const QString& tabla, const QList<TColumnaCatalogo>& col
 // A value for a key column the old table lacks or holds null.
 QString ValorPorDefecto(int Tipo) { return ClaseDeTipo(Tipo) == 1 ? QStringLiteral("''") : QStringLiteral("0"); }
 
-QString Cita(const QString& n) { return QLatin1Char('"') + n + QLatin1Char('"'); }
+QString Cita(const QString& n) { return TDialectoBD::De(mbLocal).Citado(n); }
 
 }  // namespace
 
@@ -162,10 +159,10 @@ TPaso PasoComun(TAplicacion& a) {
 // The common database may be missing (no connection or folder for it on
 // this engine): its pass has nothing to work on then.
 bool ConexionDelPaso(const TAplicacion& a, const TPaso& p) {
-  if (EsLocal(a.TipoBD)) return !p.Carpeta.isEmpty();
-  if (EsFirebird(a.TipoBD)) return p.IB != nullptr;
-  if (EsSQLServer(a.TipoBD)) return p.SQL != nullptr;
-  return true;
+  TMotorBD motor;
+  if (!MotorDeTipoBD(a.TipoBD, motor)) return true;
+  if (motor == mbLocal) return !p.Carpeta.isEmpty();
+  return (motor == mbFirebird ? p.IB : p.SQL) != nullptr;
 }
 
 void ComprobarPrefijo(const QString& prefijo) {
@@ -255,16 +252,16 @@ bool TAplicacion::ChequeodeFicheros() {
         }
         continue;
       }
-      if (EsLocal(TipoBD)) {
+      TMotorBD motor;
+      if (!MotorDeTipoBD(TipoBD, motor)) continue;
+      if (motor == mbLocal) {
         TConexionBD* c = ConexionLocal(p.Carpeta, true);
         if (!ExisteTabla(c, tabla)) CrearTablaLocal(c, tabla, columnas, Indices(*this, p, f.Codigo));
-      } else if (EsFirebird(TipoBD) || EsSQLServer(TipoBD)) {
+      } else {
         // The table's existence comes from the engine's metadata.
-        TConexionBD* c = EsFirebird(TipoBD) ? p.IB : p.SQL;
+        TConexionBD* c = motor == mbFirebird ? p.IB : p.SQL;
         if (!ExisteTabla(c, tabla)) {
-          for (const QString& s :
-               SentenciasCrearTablaFichero(EsFirebird(TipoBD) ? mbFirebird : mbSQLServer, tabla, columnas, true))
-            Ejecutar(c, s);
+          for (const QString& s : SentenciasCrearTablaFichero(motor, tabla, columnas, true)) Ejecutar(c, s);
           CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo));
         }
       }
@@ -299,14 +296,14 @@ bool TAplicacion::ChequearEstructuraFicheros() {
 
       const QList<TColumnaCatalogo> columnas = ColumnasCatalogo(p.Campos, f.Codigo);
       const bool temporal = f.Tem == QLatin1String("*");
-      const bool local = temporal ? TipoBD < 10 : EsLocal(TipoBD);
+      const bool local = temporal ? TipoBD < 10 : EsMotorBD(TipoBD, mbLocal);
       if (!f.Tem.isEmpty() && !(temporal && TipoBD < 10)) continue;
       TConexionBD* c = nullptr;
       if (local)
         c = ConexionLocal(temporal ? RutaTemporales : p.Carpeta, true);
-      else if (EsFirebird(TipoBD))
+      else if (EsMotorBD(TipoBD, mbFirebird))
         c = p.IB;
-      else if (EsSQLServer(TipoBD))
+      else if (EsMotorBD(TipoBD, mbSQLServer))
         c = p.SQL;
       else
         continue;
@@ -372,7 +369,7 @@ bool TAplicacion::ChequearEstructuraFicheros() {
       }
 
       // Firebird and SQL Server: each column changed where it differs.
-      const bool sqlServer = EsSQLServer(TipoBD);
+      const bool sqlServer = EsMotorBD(TipoBD, mbSQLServer);
       QSqlDatabase bd = QSqlDatabase::database(c->NombreConexion(), false);
       const bool transaccion = sqlServer && bd.isValid() && bd.transaction();
       try {
@@ -513,7 +510,7 @@ struct TDestinoColumna {
 
 TDestinoColumna Destino(TAplicacion& a, bool Comun, int N) {
   TDestinoColumna d;
-  d.SQLServer = EsSQLServer(a.TipoBD);
+  d.SQLServer = EsMotorBD(a.TipoBD, mbSQLServer);
   const TPaso p = Comun ? PasoComun(a) : PasoPrograma(a);
   d.Conexion = d.SQLServer ? p.SQL : p.IB;
   d.Tabla = (Comun ? QStringLiteral("VZK") : a.BDatos) + Tres(N);

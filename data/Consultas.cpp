@@ -14,6 +14,7 @@
 #include "data/ConsultasTemporales.h"
 #include "data/LeerCampos.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
 
@@ -403,7 +404,8 @@ class TEvaluadorFiltro {
 }  // namespace
 
 QString SepFicherosMotor(int TipoBD) {
-  return (TipoBD == 1 || TipoBD == 11) ? QStringLiteral("\"") : QString();
+  TMotorBD motor;
+  return MotorDeTipoBD(TipoBD, motor) ? TDialectoBD::De(motor).Comilla() : QString();
 }
 
 bool LeerCampoEnlazado(const QString& Item, TCampoEnlazado& Campo) {
@@ -556,4 +558,10 @@ void CerrarConsulta(TDataSet* Consulta) {
   if (!Consulta) return;
   Consulta->Close();
   delete Consulta;
+}
+
+void TConsultaAbierta::Cambiar(TClientDataSet* Consulta) {
+  if (Consulta == consulta) return;
+  CerrarConsulta(consulta);
+  consulta = Consulta;
 }
