@@ -25,6 +25,7 @@
 #include "platform/db/ConexionBD.h"
 #include "platform/db/DialectoBD.h"
 #include "platform/db/TablaSQL.h"
+#include "platform/db/TransaccionBD.h"
 #include "platform/win/Rutas.h"
 
 namespace {
@@ -369,55 +370,48 @@ bool TAplicacion::ChequearEstructuraFicheros() {
       }
 
       // Firebird and SQL Server: each column changed where it differs.
-      const bool sqlServer = EsMotorBD(TipoBD, mbSQLServer);
-      QSqlDatabase bd = QSqlDatabase::database(c->NombreConexion(), false);
-      const bool transaccion = sqlServer && bd.isValid() && bd.transaction();
-      try {
-        QStringList nombres;
-        for (const TColumnaCatalogo& col : columnas) {
-          nombres.append(col.Campo.toUpper());
-          int p0 = -1;
-          for (int i = 0; i < campos.size() && p0 < 0; ++i)
-            if (campos.at(i).Name.compare(col.Campo, Qt::CaseInsensitive) == 0) p0 = i;
-          TFieldType clase;
-          int tamano = 0;
-          const bool hace = ColumnaDeTipo(col.Tipo, col.Longitud, true, clase, tamano);
-          if (p0 < 0) {
-            if (hace) AnadirCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
-            continue;
-          }
-          const TFieldDef& d = campos.at(p0);
-          const int k = ClaseDeTipo(col.Tipo);
-          if (d.DataType == ftString) {
-            const int s = d.Size;
-            if (col.Tipo == 2)
-              ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 2, col.Campo);
-            else if (col.Tipo == 1) {
-              if (col.Longitud > s)
-                TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, 1, col.Campo);
-              else if (col.Longitud < s)
-                ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 1, col.Campo);
-            } else if (col.Tipo != 5 && col.Tipo != 7 && hace) {
-              TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
-            }
-          } else if (d.DataType == ftInteger) {
-            if (col.Tipo == 1)
-              ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 1, col.Campo);
-            else if (k != 2 && hace)
-              TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
-          } else if (d.DataType == ftFloat) {
-            if (k != 3 && hace) TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
-          }
+      TTransaccionBD transaccion(c, EsMotorBD(TipoBD, mbSQLServer));
+      QStringList nombres;
+      for (const TColumnaCatalogo& col : columnas) {
+        nombres.append(col.Campo.toUpper());
+        int p0 = -1;
+        for (int i = 0; i < campos.size() && p0 < 0; ++i)
+          if (campos.at(i).Name.compare(col.Campo, Qt::CaseInsensitive) == 0) p0 = i;
+        TFieldType clase;
+        int tamano = 0;
+        const bool hace = ColumnaDeTipo(col.Tipo, col.Longitud, true, clase, tamano);
+        if (p0 < 0) {
+          if (hace) AnadirCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
+          continue;
         }
-        for (const TFieldDef& d : Definiciones(c, tabla))
-          if (!nombres.contains(d.Name.toUpper()) && !d.Name.endsWith(QStringLiteral("_1")))
-            BorrarCampoFichero(p.Comun, f.Codigo, d.Name);
-        CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo));
-        if (transaccion) bd.commit();
-      } catch (...) {
-        if (transaccion) bd.rollback();
-        throw;
+        const TFieldDef& d = campos.at(p0);
+        const int k = ClaseDeTipo(col.Tipo);
+        if (d.DataType == ftString) {
+          const int s = d.Size;
+          if (col.Tipo == 2)
+            ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 2, col.Campo);
+          else if (col.Tipo == 1) {
+            if (col.Longitud > s)
+              TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, 1, col.Campo);
+            else if (col.Longitud < s)
+              ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 1, col.Campo);
+          } else if (col.Tipo != 5 && col.Tipo != 7 && hace) {
+            TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
+          }
+        } else if (d.DataType == ftInteger) {
+          if (col.Tipo == 1)
+            ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 1, col.Campo);
+          else if (k != 2 && hace)
+            TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
+        } else if (d.DataType == ftFloat) {
+          if (k != 3 && hace) TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
+        }
       }
+      for (const TFieldDef& d : Definiciones(c, tabla))
+        if (!nombres.contains(d.Name.toUpper()) && !d.Name.endsWith(QStringLiteral("_1")))
+          BorrarCampoFichero(p.Comun, f.Codigo, d.Name);
+      CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo));
+      transaccion.Confirmar();
     }
   }
   if (forzar) QFile::remove(marcador);
@@ -474,27 +468,22 @@ void TAplicacion::TraspasarDatosFichero(int N, TTable* Tabla, bool Comun, TTable
       origen.append(ValorPorDefecto(col.Tipo));
     }
   }
-  QSqlDatabase bd = QSqlDatabase::database(c->NombreConexion(), false);
-  if (!bd.transaction()) throw ErrorBaseDatos(bd.lastError().text());
-  try {
-    Ejecutar(c, QStringLiteral("DROP TABLE IF EXISTS ") + Cita(temporal));
-    for (const QString& s : SentenciasCrearTablaFichero(mbLocal, temporal, columnas, true)) Ejecutar(c, s);
-    if (!destino.isEmpty())
-      Ejecutar(c, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                      .arg(Cita(temporal), destino.join(QStringLiteral(", ")), origen.join(QStringLiteral(", ")),
-                           Cita(vieja)));
-    const qlonglong antes = Ejecutar(c, QStringLiteral("SELECT COUNT(*) FROM ") + Cita(vieja)).Filas.value(0).value(0).toLongLong();
-    const qlonglong despues =
-        Ejecutar(c, QStringLiteral("SELECT COUNT(*) FROM ") + Cita(temporal)).Filas.value(0).value(0).toLongLong();
-    if (antes != despues) throw ErrorBaseDatos(QStringLiteral("No se han traspasado todos los registros de ") + vieja);
-    Ejecutar(c, QStringLiteral("DROP TABLE ") + Cita(vieja));
-    Ejecutar(c, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Cita(temporal), Cita(vieja)));
-    CrearIndicesSecundarios(c, vieja, Indices(*this, p, N));
-    if (!bd.commit()) throw ErrorBaseDatos(bd.lastError().text());
-  } catch (...) {
-    bd.rollback();
-    throw;
-  }
+  TTransaccionBD transaccion(c);
+  if (!transaccion.Activa()) throw ErrorBaseDatos(transaccion.Error());
+  Ejecutar(c, QStringLiteral("DROP TABLE IF EXISTS ") + Cita(temporal));
+  for (const QString& s : SentenciasCrearTablaFichero(mbLocal, temporal, columnas, true)) Ejecutar(c, s);
+  if (!destino.isEmpty())
+    Ejecutar(c, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                    .arg(Cita(temporal), destino.join(QStringLiteral(", ")), origen.join(QStringLiteral(", ")),
+                         Cita(vieja)));
+  const qlonglong antes = Ejecutar(c, QStringLiteral("SELECT COUNT(*) FROM ") + Cita(vieja)).Filas.value(0).value(0).toLongLong();
+  const qlonglong despues =
+      Ejecutar(c, QStringLiteral("SELECT COUNT(*) FROM ") + Cita(temporal)).Filas.value(0).value(0).toLongLong();
+  if (antes != despues) throw ErrorBaseDatos(QStringLiteral("No se han traspasado todos los registros de ") + vieja);
+  Ejecutar(c, QStringLiteral("DROP TABLE ") + Cita(vieja));
+  Ejecutar(c, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Cita(temporal), Cita(vieja)));
+  CrearIndicesSecundarios(c, vieja, Indices(*this, p, N));
+  if (!transaccion.Confirmar()) throw ErrorBaseDatos(transaccion.Error());
 }
 
 // ------------------------------------------ Firebird and SQL Server columns

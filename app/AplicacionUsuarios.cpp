@@ -100,7 +100,7 @@ bool TAplicacion::GestionarUsuarios() {
     QVariant siguiente;
     SiguienteCodigo(45002, QString(), siguiente);
     if (siguiente.toInt() > 1) {
-      TClientDataSet* q = AbrirConsulta(45002, QStringLiteral("COD"), QStringLiteral("COD,CLA"), 0);
+      const TConsultaAbierta q(AbrirConsulta(45002, QStringLiteral("COD"), QStringLiteral("COD,CLA"), 0));
       if (q) {
         for (q->First(); !q->Eof(); q->Next()) {
           ++usuarios;
@@ -111,7 +111,6 @@ bool TAplicacion::GestionarUsuarios() {
             primero = -1;
           }
         }
-        CerrarConsulta(q);
       }
     }
 
@@ -139,13 +138,12 @@ int TAplicacion::LeerBasesdeDatos() {
   QString ultima;
   // The registry is read afresh: another workstation may have changed it.
   CerrarFichero(921);
-  if (TClientDataSet* q = AbrirConsulta(921, QStringLiteral("DAT"), QStringLiteral("DAT"), 0,
-                                        TCadenaFiltro(Igual(QStringLiteral("PRG"), NumeroAplicacion921)))) {
+  if (const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("DAT"), QStringLiteral("DAT"), 0,
+                                             TCadenaFiltro(Igual(QStringLiteral("PRG"), NumeroAplicacion921)))}) {
     for (q->First(); !q->Eof(); q->Next()) {
       ++NumeroBD;
       ultima = q->FieldByName(QStringLiteral("DAT"))->AsString().trimmed();
     }
-    CerrarConsulta(q);
   }
   CerrarFichero(921);
   TituloAplicacion = TituloPrograma(*this);

@@ -271,8 +271,10 @@ QStringList ClavesDeFichero(int fichero) {
   return a.Claves[slot].split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
-// Runs the statement and keeps its rows; the query is the caller's.
+// Runs the statement and keeps its rows; the query is the caller's once it
+// has run, and freed here when it fails.
 TClientDataSet* Ejecutar(TConsultaSQL* consulta, TConexionBD* conexion, const TSentenciaConsulta& s) {
+  std::unique_ptr<TConsultaSQL> propia(consulta);
   consulta->SQL = s.SQL;
   consulta->Params = s.Valores;
   consulta->Conexion = conexion;
@@ -280,13 +282,9 @@ TClientDataSet* Ejecutar(TConsultaSQL* consulta, TConexionBD* conexion, const TS
     consulta->Open();
     consulta->First();
   } catch (const EDatabaseError& e) {
-    delete consulta;
     throw ErrorBaseDatos(e.Mensaje);
-  } catch (...) {
-    delete consulta;
-    throw;
   }
-  return consulta;
+  return propia.release();
 }
 
 TPeticionConsulta Peticion(TFormaConsulta forma, const QString& tabla, const QString& orden,

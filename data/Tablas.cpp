@@ -238,7 +238,6 @@ bool CopiarTabla(int NumeroFichero, const QString& TablaOrigen, const QString& T
     // Record by record from the same file of the program's family database.
   }
   const int n = NumeroFichero;
-  TClientDataSet* consulta = nullptr;
   try {
     int posicion = 0;
     for (int p = 1; p <= a.NumeroAplicaciones && p <= 100 && posicion == 0; ++p)
@@ -251,7 +250,7 @@ bool CopiarTabla(int NumeroFichero, const QString& TablaOrigen, const QString& T
                                            QStringLiteral(","));
     const QStringList nombres = claves.split(QLatin1Char(','), Qt::SkipEmptyParts);
     TDataSet* tabla = slot > 0 ? static_cast<TDataSet*>(a.FicherosIB[slot]) : nullptr;
-    consulta = AbrirConsulta(origen, claves, QStringLiteral("*"), 0);
+    const TConsultaAbierta consulta(AbrirConsulta(origen, claves, QStringLiteral("*"), 0));
     if (!consulta) throw ErrorBaseDatos(QStringLiteral("No se puede leer el fichero ") + QString::number(origen));
     for (consulta->First(); !consulta->Eof(); consulta->Next()) {
       QStringList clave;
@@ -268,9 +267,7 @@ bool CopiarTabla(int NumeroFichero, const QString& TablaOrigen, const QString& T
       const QString texto = clave.join(kSep);
       CopiarRegistro(origen, n, texto, texto);
     }
-    CerrarConsulta(consulta);
   } catch (const std::exception&) {
-    if (consulta) CerrarConsulta(consulta);
     return true;
   }
   return false;
