@@ -18,12 +18,6 @@
 
 namespace {
 
-QString Texto(int Fichero, const char* Campo) {
-  QVariant v;
-  LeerCampo(Fichero, QString::fromLatin1(Campo), v);
-  return v.toString().trimmed();
-}
-
 QString TituloPrograma(const TAplicacion& a) {
   const QString codigo = a.AplicacionReal.isEmpty() ? a.Aplicacion : a.AplicacionReal;
   return a.Velt ? QStringLiteral("VELT") + codigo.mid(3) : codigo;
@@ -35,11 +29,11 @@ bool ClaveGuardada(int Usuario, QString& Clave) {
   Clave.clear();
   if (Usuario == 0) {
     if (!LocalizarRegistro(45004, 1)) return false;
-    Clave = Texto(45004, "CLAADM");
+    Clave = LeerTextoCampo(45004, "CLAADM");
     return true;
   }
   if (!LocalizarRegistro(45002, Usuario)) return false;
-  Clave = Texto(45002, "CLA");
+  Clave = LeerTextoCampo(45002, "CLA");
   return true;
 }
 
@@ -89,8 +83,8 @@ bool TAplicacion::GestionarUsuarios() {
     QString administrador;
     QString claveAdministrador;
     if (LocalizarRegistro(45004, 1)) {
-      administrador = Texto(45004, "ADMINI");
-      claveAdministrador = Texto(45004, "CLAADM");
+      administrador = LeerTextoCampo(45004, "ADMINI");
+      claveAdministrador = LeerTextoCampo(45004, "CLAADM");
     }
     const bool hayAdministrador = !administrador.isEmpty() || !claveAdministrador.isEmpty();
 
