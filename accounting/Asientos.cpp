@@ -147,29 +147,38 @@ bool ComprobarPeriodoCerrado(bool Actual, const QString& Periodo, int Fecha, boo
   return c == QLatin1Char('*') || (EsFactura && c == QLatin1Char('P'));
 }
 
+int ComprobarCabeceraAsiento(bool Actual, int Fecha, QString& Periodo, const QString& Serie, bool EsFactura,
+                             bool ComprobarCerrado, QString& TextoIncidencias) {
+  if (Fecha == 0) {
+    TextoIncidencias = QString::fromUtf8(kSinFecha);
+    return 1;
+  }
+  if (Periodo.isEmpty()) Periodo = BuscarPeriodoFecha(Actual, Fecha);
+  // A period given that is not in file 20 holds no entry either.
+  if (Periodo.isEmpty() || !ExistePeriodo(Actual, Periodo)) {
+    TextoIncidencias = QString::fromUtf8(kSinPeriodo);
+    return 2;
+  }
+  if (ComprobarCerrado && ComprobarPeriodoCerrado(Actual, Periodo, Fecha, EsFactura)) {
+    TextoIncidencias = QString::fromUtf8(kPeriodoCerrado);
+    return 3;
+  }
+  if (Serie.isEmpty()) {
+    TextoIncidencias = QString::fromUtf8(kSinSerie);
+    return 4;
+  }
+  return 0;
+}
+
 // ---- Entries ----
 
 int GrabarAsiento(bool Actual, RegistroMaestro& Maestro) {
   const int d = Desplazamiento(Actual);
   const QString marca = Marca(Maestro.Doble);
-  if (Maestro.Fecha == 0) {
-    Maestro.TextoIncidencias = QString::fromUtf8(kSinFecha);
-    return 1;
-  }
-  if (Maestro.Periodo.isEmpty()) Maestro.Periodo = BuscarPeriodoFecha(Actual, Maestro.Fecha);
-  // A period given that is not in file 20 holds no entry either.
-  if (Maestro.Periodo.isEmpty() || !ExistePeriodo(Actual, Maestro.Periodo)) {
-    Maestro.TextoIncidencias = QString::fromUtf8(kSinPeriodo);
-    return 2;
-  }
-  if (ComprobarPeriodoCerrado(Actual, Maestro.Periodo, Maestro.Fecha, Maestro.Tipo == 1 || Maestro.Tipo == 2)) {
-    Maestro.TextoIncidencias = QString::fromUtf8(kPeriodoCerrado);
-    return 3;
-  }
-  if (Maestro.Serie.isEmpty()) {
-    Maestro.TextoIncidencias = QString::fromUtf8(kSinSerie);
-    return 4;
-  }
+  if (const int rechazo = ComprobarCabeceraAsiento(Actual, Maestro.Fecha, Maestro.Periodo, Maestro.Serie,
+                                                    Maestro.Tipo == 1 || Maestro.Tipo == 2, true,
+                                                    Maestro.TextoIncidencias))
+    return rechazo;
   if (Maestro.Simulacion) return 0;
 
   TransaccionAsiento transaccion(Actual);

@@ -35,6 +35,15 @@ extern const char* const kSinPeriodo;
 extern const char* const kPeriodoCerrado;
 extern const char* const kSinSerie;
 
+// The checks of a posting's header, in the order GrabarAsiento and
+// ContabilizarFactura make them: 1 no date; 2 no period holds the date (the
+// period is taken from the date when none is given) or the period given
+// does not exist; 3 period closed or month locked (read fresh; skipped
+// without ComprobarCerrado); 4 no series. 0 when every check passes;
+// otherwise the number, with its text in TextoIncidencias.
+int ComprobarCabeceraAsiento(bool Actual, int Fecha, QString& Periodo, const QString& Serie, bool EsFactura,
+                             bool ComprobarCerrado, QString& TextoIncidencias);
+
 // Writes the header of an entry: 0 written (or, with Simulacion, would be);
 // 1 no date, 2 no period holds the date (or the period given does not
 // exist), 3 period closed or month locked, 4 no series, with

@@ -454,23 +454,9 @@ int ContabilizarFactura(bool Actual, RegistroFactura& F) {
   p.Marca = F.Doble ? QStringLiteral("*") : QStringLiteral(" ");
   PrepararDescripciones(F, p);
 
-  if (F.Fecha == 0) {
-    F.TextoIncidencias = QString::fromUtf8(kSinFecha);
-    return 1;
-  }
-  if (F.Periodo.isEmpty()) F.Periodo = BuscarPeriodoFecha(Actual, F.Fecha);
-  if (F.Periodo.isEmpty() || !ExistePeriodo(Actual, F.Periodo)) {
-    F.TextoIncidencias = QString::fromUtf8(kSinPeriodo);
-    return 2;
-  }
-  if (!F.VienedeFacturas && ComprobarPeriodoCerrado(Actual, F.Periodo, F.Fecha, true)) {
-    F.TextoIncidencias = QString::fromUtf8(kPeriodoCerrado);
-    return 3;
-  }
-  if (F.Serie.isEmpty()) {
-    F.TextoIncidencias = QString::fromUtf8(kSinSerie);
-    return 4;
-  }
+  if (const int rechazo = ComprobarCabeceraAsiento(Actual, F.Fecha, F.Periodo, F.Serie, true, !F.VienedeFacturas,
+                                                    F.TextoIncidencias))
+    return rechazo;
   // VAT lines are never written without their subaccounts.
   if (!F.SoloChequeoAsiento && HayImportesIVA(F) && !HayCuentasIVA()) {
     F.TextoIncidencias = QString::fromUtf8(kSinCuentasIVA);

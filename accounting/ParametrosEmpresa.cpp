@@ -439,12 +439,9 @@ void CompletarParametrosEmpresa() {
 QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opciones,
                                    const TCadenaFiltro& Filtro) {
   QList<TFilaDatos> filas;
-  TClientDataSet* consulta = AbrirConsulta(Fichero, Orden, QStringLiteral("*"), Opciones, Filtro);
+  const TConsultaAbierta abierta(AbrirConsulta(Fichero, Orden, QStringLiteral("*"), Opciones, Filtro));
+  TClientDataSet* consulta = abierta.get();
   if (!consulta) return filas;
-  struct TCierre {
-    TClientDataSet* c;
-    ~TCierre() { CerrarConsulta(c); }
-  } cierre{consulta};
   QStringList columnas;
   for (const TField* campo : consulta->Fields()) columnas << campo->FieldName();
   for (consulta->First(); !consulta->Eof(); consulta->Next()) {

@@ -249,21 +249,7 @@ void TVentanaUsuario::EntrarUsuario() {
   accept();
 }
 
-int TFormularioUsuario::FechaCaducidad(int Hoy, int Dias) {
-  TPartesFecha f = DescomponerFecha(Hoy);
-  for (int i = 0; i < Dias; ++i) {
-    ++f.Dia;
-    if (f.Dia > DiasMes(f.Mes, f.Ano)) {
-      f.Dia = 1;
-      ++f.Mes;
-      if (f.Mes > 12) {
-        f.Mes = 1;
-        ++f.Ano;
-      }
-    }
-  }
-  return f.Ano * 10000 + f.Mes * 100 + f.Dia;
-}
+int TFormularioUsuario::FechaCaducidad(int Hoy, int Dias) { return SumarDias(Hoy, Dias); }
 
 bool TFormularioUsuario::Execute(QWidget* Propietario) {
   TVentanaUsuario ventana(Propietario);

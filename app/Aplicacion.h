@@ -28,6 +28,7 @@ class TMSTable;
 class TIBQuery;
 class TMSQuery;
 class TDataSource;
+struct TValoresConfigurados;
 class TClientDataSet;
 class TField;
 class TDataSet;
@@ -315,6 +316,20 @@ class TAplicacion : public QObject {
   // item 3 "*"; the item is then cleared).
   void CerrarFicherosInicio();
   void MarcarBasesDatos();
+
+ private:
+  // The steps of Inicializar, in its order (InicioMotor true: the engine is
+  // not available and the program must end).
+  void InicioModoYCarpetas();
+  bool InicioMotor();
+  void InicioValores(const TValoresConfigurados& configurados);
+  void InicioNumerosYPantalla();
+  void InicioConfiguracionPuesto(const TValoresConfigurados& configurados);
+  void InicioServidorYMarca();
+  void InicioCarpetasYVersion();
+  void InicioConfiguracionPrograma();
+
+ public:
   // Splash window while a company is opened: the gauge shows Cantidad (0
   // also repaints the pictures), and the label "LabelProceso" + NumeroLabel
   // shows Texto. Only with Tag 0.
@@ -539,6 +554,19 @@ class TAplicacion : public QObject {
   // ---- Opening a company ----
   // True when the opening failed; SoloAbrir skips the full-opening steps.
   bool Abrir(bool SoloAbrir);
+
+ private:
+  // The steps of Abrir, in its order (true: the opening stops).
+  bool AbrirConexionPropia();
+  void AbrirMarcaYMenu();
+  void AbrirCerrarAnterior();
+  bool AbrirEmpresa(const QString& bd, bool SoloAbrir);
+  void AbrirComunYTitulo(const QString& DD, const QString& bd);
+  void AbrirCompleta();
+  void AbrirRegistroAcceso(const QString& bd, bool SoloAbrir);
+  void AbrirCalentamiento();
+
+ public:
   // The company password was refused at the last opening.
   bool ContrasenaRechazada = false;
 

@@ -19,6 +19,7 @@
 #include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
@@ -32,8 +33,6 @@ QVariant Campo(int Fichero, const char* Nombre) {
   LeerCampo(Fichero, QString::fromLatin1(Nombre), v);
   return v;
 }
-
-QString Texto(int Fichero, const char* Nombre) { return Campo(Fichero, Nombre).toString().trimmed(); }
 
 // Currency code of the registry: 1 pesetas, 0 and 2 euros, a text that is
 // no number euros, any other number leaves it as it is.
@@ -103,13 +102,27 @@ QList<TGrupoCalentamiento> Calentamiento(const QString& Programa) {
 
 bool TAplicacion::Abrir(bool SoloAbrir) {
   const QString DD = DiscoDatos;
-  const QString DP = DiscoPrograma;
+  ContrasenaRechazada = false;
+  if (AbrirConexionPropia()) return true;
+  // The hosted login may have named the company.
+  const QString bd = BDatos;
+  AbrirMarcaYMenu();
+  AbrirCerrarAnterior();
+  if (AbrirEmpresa(bd, SoloAbrir)) return true;
+  AbrirComunYTitulo(DD, bd);
+  if (!SoloAbrir) AbrirCompleta();
+  AbrirRegistroAcceso(bd, SoloAbrir);
+  // 25. Hosted: the program's files opened in advance.
+  if (VersionRemota) AbrirCalentamiento();
+  return false;
+}
+
+// Hosted mode or the company's own install file; true: the opening stops.
+bool TAplicacion::AbrirConexionPropia() {
+  const QString DD = DiscoDatos;
   const QString RR = RutaRaiz;
   const QString APP = Aplicacion;
   const QString BD = BDatos;
-  const QString X = AplicacionPrincipal.isEmpty() ? APP : AplicacionPrincipal;
-  ContrasenaRechazada = false;
-
   // 1-2. Hosted mode or the company's own install file.
   if (VersionRemota) {
     ProcesarLabelSplash(1, QStringLiteral("Estableciendo conexión Cloud ........"));
@@ -128,9 +141,11 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
       VentanaPrincipal->AsignarBotones(QString());
     }
   }
-  // The hosted login may have named the company.
-  const QString bd = BDatos;
+  return false;
+}
 
+// The brand, and a new button list and menu.
+void TAplicacion::AbrirMarcaYMenu() {
   // 3. Brand.
   if (Velt)
     EmpPrograma = VersionRemota ? QStringLiteral("SAAS") : QStringLiteral("VELT");
@@ -144,16 +159,19 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
   // 4. A new button list and a new menu.
   ListadeBotones.clear();
   NuevoMenuAcceso(*this);
+}
 
+// What the previous company left open.
+void TAplicacion::AbrirCerrarAnterior() {
   // 5. The previous company's connections and files.
   if (YaAbierta) {
     if (BasedeDatos) BasedeDatos->Close();
-    if (TipoBD == 2 || TipoBD == 12) {
+    if (EsMotorBD(TipoBD, mbFirebird)) {
       if (BasedeDatosIB) BasedeDatosIB->Close();
       for (int i = 1; i <= 100; ++i)
         if (BasedeDatosIBExt[i]) BasedeDatosIBExt[i]->Close();
     }
-    if (TipoBD == 3 || TipoBD == 13) {
+    if (EsMotorBD(TipoBD, mbSQLServer)) {
       if (ConexionSQL) ConexionSQL->Close();
       for (int i = 1; i <= 100; ++i)
         if (ConexionSQLExt[i]) ConexionSQLExt[i]->Close();
@@ -169,7 +187,13 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
     // The working-table definitions were the previous company's.
     NumeroDefinicionesFicheros = 0;
   }
+}
 
+// The company's identity, its password and its connection; true: the
+// opening stops.
+bool TAplicacion::AbrirEmpresa(const QString& bd, bool SoloAbrir) {
+  const QString RR = RutaRaiz;
+  const QString APP = Aplicacion;
   if (APP == QLatin1String("VZKSOF")) {
     // 6. The program without company: a fixed identity on the local disk.
     SepFicheros = QStringLiteral("'");
@@ -195,16 +219,16 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
         MensajeProceso.clear();
         return true;
       }
-      Empresa = Texto(921, "EMP");
-      Direccion = Texto(921, "DIR");
+      Empresa = LeerTextoCampo(921, "EMP");
+      Direccion = LeerTextoCampo(921, "DIR");
       const int pos = Campo(921, "POS").toInt();
-      const QString pob = Texto(921, "POB");
+      const QString pob = LeerTextoCampo(921, "POB");
       Poblacion = pos == 0 ? pob : QStringLiteral("%1 ").arg(pos, 5, 10, QLatin1Char('0')) + pob;
-      Provincia = Texto(921, "PRO");
-      Cif = Texto(921, "CIF");
-      Contrasena = DecodificarClave(Texto(921, "CON"));
+      Provincia = LeerTextoCampo(921, "PRO");
+      Cif = LeerTextoCampo(921, "CIF");
+      Contrasena = DecodificarClave(LeerTextoCampo(921, "CON"));
       AplicarMoneda(Campo(921, "MON"), Moneda);
-      ChequearEstructura = Texto(921, "EST") == QLatin1String("*");
+      ChequearEstructura = LeerTextoCampo(921, "EST") == QLatin1String("*");
       CerrarFichero(921);
     }
 
@@ -228,7 +252,14 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
     }
     if (ConectarBaseDatos()) return true;
   }
+  return false;
+}
 
+// The common database, the pictures' folder, the caption and the user.
+void TAplicacion::AbrirComunYTitulo(const QString& DD, const QString& bd) {
+  const QString DP = DiscoPrograma;
+  const QString RR = RutaRaiz;
+  const QString APP = Aplicacion;
   // 9. The common database.
   if (HayVZKComun) {
     CerrarFichero(45002);
@@ -251,116 +282,126 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
     // 12. User.
     if (HayVZKComun && NumeroUsuario >= 1 && APP != QLatin1String("VZKSOF") && APP != QLatin1String("VZKCFG")) {
       if (LocalizarRegistro(45002, NumeroUsuario)) {
-        NombreUsuario = Texto(45002, "NOM");
-        if (Texto(45002, "OPC1") == QLatin1String("*")) NoHacerCopias = true;
+        NombreUsuario = LeerTextoCampo(45002, "NOM");
+        if (LeerTextoCampo(45002, "OPC1") == QLatin1String("*")) NoHacerCopias = true;
       }
       titulo += Espacios(20) + QStringLiteral("USUARIO: ") + QString::number(NumeroUsuario) + QStringLiteral(". ") +
                 NombreUsuario;
     }
     VentanaPrincipal->EstablecerTitulo(titulo);
   } else if (HayVZKComun && NumeroUsuario >= 1 && LocalizarRegistro(45002, NumeroUsuario)) {
-    NombreUsuario = Texto(45002, "NOM");
-    if (Texto(45002, "OPC1") == QLatin1String("*")) NoHacerCopias = true;
+    NombreUsuario = LeerTextoCampo(45002, "NOM");
+    if (LeerTextoCampo(45002, "OPC1") == QLatin1String("*")) NoHacerCopias = true;
+  }
+}
+
+// The full opening: rights, catalogues, tables, menus and bars.
+void TAplicacion::AbrirCompleta() {
+  const QString DP = DiscoPrograma;
+  const QString RR = RutaRaiz;
+  const QString APP = Aplicacion;
+  const QString X = AplicacionPrincipal.isEmpty() ? Aplicacion : AplicacionPrincipal;
+  // 14. Module rights.
+  bool principal = true;
+  bool rhg = true;
+  bool rhf = true;
+  if (NumeroUsuario >= 1 && HayVZKComun) {
+    principal = !LocalizarRegistro2Claves(45010, NumeroUsuario, QStringLiteral("DUVUVU"));
+    rhg = !LocalizarRegistro2Claves(45010, NumeroUsuario, QStringLiteral("VZKRHG"));
+    rhf = !LocalizarRegistro2Claves(45010, NumeroUsuario, QStringLiteral("VZKRHF"));
   }
 
-  if (!SoloAbrir) {
-    // 14. Module rights.
-    bool principal = true;
-    bool rhg = true;
-    bool rhf = true;
-    if (NumeroUsuario >= 1 && HayVZKComun) {
-      principal = !LocalizarRegistro2Claves(45010, NumeroUsuario, QStringLiteral("DUVUVU"));
-      rhg = !LocalizarRegistro2Claves(45010, NumeroUsuario, QStringLiteral("VZKRHG"));
-      rhf = !LocalizarRegistro2Claves(45010, NumeroUsuario, QStringLiteral("VZKRHF"));
-    }
-
-    // 15. Catalogues.
-    if (VersionRemota) {
-      ProcesarLabelSplash(1, QStringLiteral("Abriendo estructura de ficheros .........."));
-      Procesar(false, 40);
-    }
-    delete CDSFicheros;
-    CDSFicheros = CrearTemporalFicheros(X, true);
-    if (VersionRemota && AplicacionPrincipal.isEmpty()) Procesar(false, 50);
-    if (!YaAbierta) {
-      delete CDSCampos;
-      CDSCampos = CrearTemporalCampos(X, 0);
-      if (VersionRemota && AplicacionPrincipal.isEmpty()) Procesar(false, 60);
-    }
-    const bool catalogoComun =
-        QFileInfo::exists(RutaPlataforma(DP + RR + QStringLiteral("\\VZKVZK\\CONFIG\\VZKVZK_F.VZK")));
-    if (catalogoComun) {
-      delete CDSFicherosVZK;
-      CDSFicherosVZK = CrearTemporalFicheros(QStringLiteral("VZKVZK"), true);
-      if (VersionRemota) Procesar(false, 65);
-      delete CDSCamposVZK;
-      CDSCamposVZK = CrearTemporalCampos(QStringLiteral("VZKVZK"), 0);
-      if (VersionRemota) Procesar(false, 70);
-    }
-
-    // 16. Counts.
-    FicherosAplicacion = ContarFicheros(X, EsQuirvoFiles ? 0 : 2);
-    FicherosTemporales = ContarFicheros(X, EsQuirvoFiles ? 1 : 3);
-
-    // 17.
-    if (APP == QLatin1String("VZKRTI") &&
-        !QFileInfo::exists(RutaPlataforma(DP + RR + QStringLiteral("\\") + APP + QStringLiteral("\\PROCESAR.VZK"))))
-      ChequearEstructura = false;
-
-    // 18. Tables.
-    if (ChequeodeFicheros() || ChequearEstructuraFicheros())
-      throw ErrorBaseDatos(MensajeProceso);
-
-    // 19. Menus, with the docked programs of the payroll program.
-    NumeroNudos = 0;
-    EntrarenPrincipal = !(APP == QLatin1String("DUVUVU") && !principal);
-    if (APP == QLatin1String("DUVUVU")) {
-      QStringList docks{QStringLiteral("DOCK=VZKRHG,Gestión de Personal")};
-      if (EsQuirvo) docks << QStringLiteral("DOCK=VZKRHF,Formación");
-      for (const QString& d : docks) {
-        const QString resto = d.mid(d.indexOf('=') + 1);
-        const QString codigo = resto.left(resto.indexOf(','));
-        const QString caption = resto.mid(resto.indexOf(',') + 1);
-        if ((codigo == QLatin1String("VZKRHG") && !rhg) || (codigo == QLatin1String("VZKRHF") && !rhf)) continue;
-        if (!QFileInfo::exists(RutaPlataforma(DP + RR + QStringLiteral("\\") + APP + QStringLiteral("\\CONFIG\\") +
-                                              codigo + QStringLiteral("_R.VZK"))))
-          continue;
-        if (NumeroNudos >= 10) break;
-        ++NumeroNudos;
-        ApliNudos[NumeroNudos] = codigo;
-        NombreNudos[NumeroNudos] = caption;
-      }
-    }
-    ConstruirMenuAcceso(OtroMenu, QString());
-    for (int i = 1; i <= NumeroNudos; ++i) ConstruirMenuAcceso(ApliNudos[i], NombreNudos[i]);
-
-    // 20. Bars.
-    if (VentanaPrincipal) {
-      if (!MenuoRibbon) {
-        VentanaPrincipal->MostrarRibbon(false);
-        VentanaPrincipal->MostrarBotones(true);
-        if (!VersionRemota) VentanaPrincipal->AsignarBotones(QString());
-      } else {
-        VentanaPrincipal->MostrarRibbon(true);
-        VentanaPrincipal->MostrarBotones(false);
-      }
-    }
-    NumeroNudos = 99;
-    if (!MenuoRibbon) ConstruirMenuUtilidades();
-    OpcionesdeCombos();
-    if (!MenuoRibbon && VentanaPrincipal) VentanaPrincipal->EstablecerMenu(MenuAcceso);
-
-    // 21. The file catalogues go; the field catalogue stays.
-    delete CDSFicheros;
-    CDSFicheros = nullptr;
-    if (catalogoComun) {
-      delete CDSFicherosVZK;
-      CDSFicherosVZK = nullptr;
-      delete CDSCamposVZK;
-      CDSCamposVZK = nullptr;
-    }
+  // 15. Catalogues.
+  if (VersionRemota) {
+    ProcesarLabelSplash(1, QStringLiteral("Abriendo estructura de ficheros .........."));
+    Procesar(false, 40);
+  }
+  delete CDSFicheros;
+  CDSFicheros = CrearTemporalFicheros(X, true);
+  if (VersionRemota && AplicacionPrincipal.isEmpty()) Procesar(false, 50);
+  if (!YaAbierta) {
+    delete CDSCampos;
+    CDSCampos = CrearTemporalCampos(X, 0);
+    if (VersionRemota && AplicacionPrincipal.isEmpty()) Procesar(false, 60);
+  }
+  const bool catalogoComun =
+      QFileInfo::exists(RutaPlataforma(DP + RR + QStringLiteral("\\VZKVZK\\CONFIG\\VZKVZK_F.VZK")));
+  if (catalogoComun) {
+    delete CDSFicherosVZK;
+    CDSFicherosVZK = CrearTemporalFicheros(QStringLiteral("VZKVZK"), true);
+    if (VersionRemota) Procesar(false, 65);
+    delete CDSCamposVZK;
+    CDSCamposVZK = CrearTemporalCampos(QStringLiteral("VZKVZK"), 0);
+    if (VersionRemota) Procesar(false, 70);
   }
 
+  // 16. Counts.
+  FicherosAplicacion = ContarFicheros(X, EsQuirvoFiles ? 0 : 2);
+  FicherosTemporales = ContarFicheros(X, EsQuirvoFiles ? 1 : 3);
+
+  // 17.
+  if (APP == QLatin1String("VZKRTI") &&
+      !QFileInfo::exists(RutaPlataforma(DP + RR + QStringLiteral("\\") + APP + QStringLiteral("\\PROCESAR.VZK"))))
+    ChequearEstructura = false;
+
+  // 18. Tables.
+  if (ChequeodeFicheros() || ChequearEstructuraFicheros())
+    throw ErrorBaseDatos(MensajeProceso);
+
+  // 19. Menus, with the docked programs of the payroll program.
+  NumeroNudos = 0;
+  EntrarenPrincipal = !(APP == QLatin1String("DUVUVU") && !principal);
+  if (APP == QLatin1String("DUVUVU")) {
+    QStringList docks{QStringLiteral("DOCK=VZKRHG,Gestión de Personal")};
+    if (EsQuirvo) docks << QStringLiteral("DOCK=VZKRHF,Formación");
+    for (const QString& d : docks) {
+      const QString resto = d.mid(d.indexOf('=') + 1);
+      const QString codigo = resto.left(resto.indexOf(','));
+      const QString caption = resto.mid(resto.indexOf(',') + 1);
+      if ((codigo == QLatin1String("VZKRHG") && !rhg) || (codigo == QLatin1String("VZKRHF") && !rhf)) continue;
+      if (!QFileInfo::exists(RutaPlataforma(DP + RR + QStringLiteral("\\") + APP + QStringLiteral("\\CONFIG\\") +
+                                            codigo + QStringLiteral("_R.VZK"))))
+        continue;
+      if (NumeroNudos >= 10) break;
+      ++NumeroNudos;
+      ApliNudos[NumeroNudos] = codigo;
+      NombreNudos[NumeroNudos] = caption;
+    }
+  }
+  ConstruirMenuAcceso(OtroMenu, QString());
+  for (int i = 1; i <= NumeroNudos; ++i) ConstruirMenuAcceso(ApliNudos[i], NombreNudos[i]);
+
+  // 20. Bars.
+  if (VentanaPrincipal) {
+    if (!MenuoRibbon) {
+      VentanaPrincipal->MostrarRibbon(false);
+      VentanaPrincipal->MostrarBotones(true);
+      if (!VersionRemota) VentanaPrincipal->AsignarBotones(QString());
+    } else {
+      VentanaPrincipal->MostrarRibbon(true);
+      VentanaPrincipal->MostrarBotones(false);
+    }
+  }
+  NumeroNudos = 99;
+  if (!MenuoRibbon) ConstruirMenuUtilidades();
+  OpcionesdeCombos();
+  if (!MenuoRibbon && VentanaPrincipal) VentanaPrincipal->EstablecerMenu(MenuAcceso);
+
+  // 21. The file catalogues go; the field catalogue stays.
+  delete CDSFicheros;
+  CDSFicheros = nullptr;
+  if (catalogoComun) {
+    delete CDSFicherosVZK;
+    CDSFicherosVZK = nullptr;
+    delete CDSCamposVZK;
+    CDSCamposVZK = nullptr;
+  }
+}
+
+// The access log, the entry-date file and the structure check asked for
+// once.
+void TAplicacion::AbrirRegistroAcceso(const QString& bd, bool SoloAbrir) {
+  const QString APP = Aplicacion;
   // 22. Access log.
   YaAbierta = true;
   MensajeProceso = QStringLiteral("Grabando registro de acceso");
@@ -382,18 +423,18 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
     BorrarConfiguracionActual(APP, QStringLiteral("@BD") + bd);
     GrabarConfiguracionActual(APP, QStringLiteral("BD") + bd, items.join(Sep));
   }
+}
 
-  // 25. Hosted: the program's files opened in advance.
-  if (VersionRemota) {
-    ProcesarLabelSplash(1, QStringLiteral("Abriendo ficheros de la aplicación ........"));
-    for (const TGrupoCalentamiento& g : Calentamiento(APP)) {
-      Procesar(false, g.Progreso);
-      if (g.Texto) ProcesarLabelSplash(2, QString::fromUtf8(g.Texto));
-      for (int f : g.Ficheros) AbrirFicheroAplicacion(f);
-    }
-    ProcesarLabelSplash(1, QStringLiteral("Chequeando actualizaciones ........"));
-    ProcesarLabelSplash(2, QString());
-    Procesar(false, 100);
+// Hosted: the program's files opened in advance.
+void TAplicacion::AbrirCalentamiento() {
+  const QString APP = Aplicacion;
+  ProcesarLabelSplash(1, QStringLiteral("Abriendo ficheros de la aplicación ........"));
+  for (const TGrupoCalentamiento& g : Calentamiento(APP)) {
+    Procesar(false, g.Progreso);
+    if (g.Texto) ProcesarLabelSplash(2, QString::fromUtf8(g.Texto));
+    for (int f : g.Ficheros) AbrirFicheroAplicacion(f);
   }
-  return false;
+  ProcesarLabelSplash(1, QStringLiteral("Chequeando actualizaciones ........"));
+  ProcesarLabelSplash(2, QString());
+  Procesar(false, 100);
 }

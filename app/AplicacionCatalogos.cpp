@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <memory>
 
 #include "app/Aplicacion.h"
 #include "app/MenuAcceso.h"
@@ -95,6 +96,7 @@ QString TAplicacion::FicheroCatalogo(const QString& NombreAplicacion, const QStr
 
 TClientDataSet* TAplicacion::CrearTemporalFicheros(const QString& NombreAplicacion, bool Todos) {
   auto* d = new TClientDataSet(this);
+  std::unique_ptr<TClientDataSet> propio(d);  // freed if an error leaves before the end
   d->setObjectName(QStringLiteral("Ficheros") + NombreAplicacion);
   d->AddFieldDef(QStringLiteral("COD"), ftInteger);
   d->AddFieldDef(QStringLiteral("NOM"), ftString, 40);
@@ -109,33 +111,29 @@ TClientDataSet* TAplicacion::CrearTemporalFicheros(const QString& NombreAplicaci
     if (!EsQuirvoFiles && Marca(qui)) return false;
     return true;
   };
-  try {
-    if (CatalogoDeServicio()) {
-      auto servicio = ObtenerServicioFicheros(false, UrlServicioEstructuraFicheros);
-      for (const Diccionario::Fichero& f : servicio->GetFicheros(NumeroAplicacion)) {
-        const QString vis = f.Visualizar.trimmed(), tem = f.Temporal.trimmed(), qui = f.Quirvo.trimmed();
-        if (!pasa(vis, tem, qui)) continue;
-        Insertar(d, {f.Codigo, f.Nombre, vis, f.EsMaestro, tem, qui, f.Titulo.trimmed(), f.EsDetalle.trimmed(),
-                     f.CodigoFicheroMaestro, f.CodigoModulo});
-      }
-    } else {
-      for (const QString& l : LeerLineasFichero(FicheroCatalogo(NombreAplicacion, QStringLiteral("_F"), false))) {
-        if (l.trimmed().isEmpty() || Marca(E(l, 5))) continue;
-        if (!pasa(E(l, 2), E(l, 4), E(l, 6))) continue;
-        Insertar(d, {N(l, 0), E(l, 1), E(l, 2), E(l, 3), E(l, 4), E(l, 6), E(l, 7), E(l, 8), N(l, 9), N(l, 10)});
-      }
+  if (CatalogoDeServicio()) {
+    auto servicio = ObtenerServicioFicheros(false, UrlServicioEstructuraFicheros);
+    for (const Diccionario::Fichero& f : servicio->GetFicheros(NumeroAplicacion)) {
+      const QString vis = f.Visualizar.trimmed(), tem = f.Temporal.trimmed(), qui = f.Quirvo.trimmed();
+      if (!pasa(vis, tem, qui)) continue;
+      Insertar(d, {f.Codigo, f.Nombre, vis, f.EsMaestro, tem, qui, f.Titulo.trimmed(), f.EsDetalle.trimmed(),
+                   f.CodigoFicheroMaestro, f.CodigoModulo});
     }
-  } catch (...) {
-    delete d;
-    throw;
+  } else {
+    for (const QString& l : LeerLineasFichero(FicheroCatalogo(NombreAplicacion, QStringLiteral("_F"), false))) {
+      if (l.trimmed().isEmpty() || Marca(E(l, 5))) continue;
+      if (!pasa(E(l, 2), E(l, 4), E(l, 6))) continue;
+      Insertar(d, {N(l, 0), E(l, 1), E(l, 2), E(l, 3), E(l, 4), E(l, 6), E(l, 7), E(l, 8), N(l, 9), N(l, 10)});
+    }
   }
   d->First();
-  return d;
+  return propio.release();
 }
 
 TClientDataSet* TAplicacion::CrearTemporalCampos(const QString& NombreAplicacion, int NumFichero) {
   MensajeProceso = QStringLiteral("Abriendo fichero de campos (midas)");
   auto* d = new TClientDataSet(this);
+  std::unique_ptr<TClientDataSet> propio(d);  // freed if an error leaves before the end
   d->setObjectName(QStringLiteral("Campos") + NombreAplicacion + EnteroATexto(NumFichero, 3));
   d->AddFieldDef(QStringLiteral("FIC"), ftInteger);
   d->AddFieldDef(QStringLiteral("ORD"), ftInteger);
@@ -168,42 +166,37 @@ TClientDataSet* TAplicacion::CrearTemporalCampos(const QString& NombreAplicacion
     if (!rechazados.contains(fic)) rechazados.append(fic);
     return false;
   };
-  try {
-    if (CatalogoDeServicio()) {
-      auto servicio = ObtenerServicioFicheros(false, UrlServicioEstructuraFicheros);
-      for (const Diccionario::Campo& c : servicio->GetCamposByPrograma(NumeroAplicacion)) {
-        if (c.Fichero != 0 && (c.Fichero == NumFichero || NumFichero == 0)) {
-          const QString cam = c.NombreCampo.trimmed();
-          if (!valido(c.Fichero, cam)) continue;
-          Insertar(d, {c.Fichero, c.Orden, cam, c.Nombre.trimmed(), c.Etiqueta.trimmed(), c.Ayuda.trimmed(),
-                       c.Busqueda.trimmed(), c.Tipo, c.Longitud, c.EsRelacionado.trimmed(), c.FicheroEnlazado,
-                       c.Campo1Enlace, c.Campo2Enlace, c.EsClave.trimmed(), c.Caracteres.trimmed(),
-                       c.Version.trimmed(), c.CodigoModulo});
-        } else if (c.Fichero > NumFichero) {
-          break;
-        }
-      }
-    } else {
-      for (const QString& l : LeerLineasFichero(FicheroCatalogo(NombreAplicacion, QStringLiteral("_C"), false))) {
-        if (l.trimmed().isEmpty()) continue;
-        const int c = N(l, 0);
-        if (c != 0 && (c == NumFichero || NumFichero == 0)) {
-          if (!valido(c, E(l, 2))) continue;
-          Insertar(d, {c, N(l, 1), E(l, 2), E(l, 3), E(l, 4), E(l, 5), E(l, 6), N(l, 7), N(l, 8), E(l, 9), N(l, 10),
-                       E(l, 11), E(l, 12), E(l, 13), E(l, 14), E(l, 15), N(l, 16)});
-        } else if (c > NumFichero) {
-          // The catalogue is in file-number order.
-          break;
-        }
+  if (CatalogoDeServicio()) {
+    auto servicio = ObtenerServicioFicheros(false, UrlServicioEstructuraFicheros);
+    for (const Diccionario::Campo& c : servicio->GetCamposByPrograma(NumeroAplicacion)) {
+      if (c.Fichero != 0 && (c.Fichero == NumFichero || NumFichero == 0)) {
+        const QString cam = c.NombreCampo.trimmed();
+        if (!valido(c.Fichero, cam)) continue;
+        Insertar(d, {c.Fichero, c.Orden, cam, c.Nombre.trimmed(), c.Etiqueta.trimmed(), c.Ayuda.trimmed(),
+                     c.Busqueda.trimmed(), c.Tipo, c.Longitud, c.EsRelacionado.trimmed(), c.FicheroEnlazado,
+                     c.Campo1Enlace, c.Campo2Enlace, c.EsClave.trimmed(), c.Caracteres.trimmed(),
+                     c.Version.trimmed(), c.CodigoModulo});
+      } else if (c.Fichero > NumFichero) {
+        break;
       }
     }
-  } catch (...) {
-    delete d;
-    throw;
+  } else {
+    for (const QString& l : LeerLineasFichero(FicheroCatalogo(NombreAplicacion, QStringLiteral("_C"), false))) {
+      if (l.trimmed().isEmpty()) continue;
+      const int c = N(l, 0);
+      if (c != 0 && (c == NumFichero || NumFichero == 0)) {
+        if (!valido(c, E(l, 2))) continue;
+        Insertar(d, {c, N(l, 1), E(l, 2), E(l, 3), E(l, 4), E(l, 5), E(l, 6), N(l, 7), N(l, 8), E(l, 9), N(l, 10),
+                     E(l, 11), E(l, 12), E(l, 13), E(l, 14), E(l, 15), N(l, 16)});
+      } else if (c > NumFichero) {
+        // The catalogue is in file-number order.
+        break;
+      }
+    }
   }
   d->setProperty(kFicherosConCamposRechazados, QVariant::fromValue(rechazados));
   d->First();
-  return d;
+  return propio.release();
 }
 
 QList<int> FicherosConCamposRechazados(const TClientDataSet* Campos) {
@@ -215,6 +208,7 @@ TClientDataSet* TAplicacion::CrearTemporalMenus(const QString& NombreAplicacion,
   if (fichero.isEmpty() || !QFileInfo::exists(fichero))
     throw ErrorFichero(QStringLiteral("No se puede abrir el fichero ") + fichero);
   auto* d = new TClientDataSet(this);
+  std::unique_ptr<TClientDataSet> propio(d);  // freed if an error leaves before the end
   d->setObjectName(QStringLiteral("Menus") + NombreAplicacion);
   d->AddFieldDef(QStringLiteral("COD"), ftInteger);
   d->AddFieldDef(QStringLiteral("NIV"), ftInteger);
@@ -225,19 +219,14 @@ TClientDataSet* TAplicacion::CrearTemporalMenus(const QString& NombreAplicacion,
   d->AddFieldDef(QStringLiteral("GRADEF"), ftInteger);
   d->AddPrimaryIndex(QStringLiteral("COD"));
   d->CreateDataSet();
-  try {
-    for (const QString& l : LeerLineasFichero(fichero)) {
-      if (l.trimmed().isEmpty()) continue;
-      const int cod = N(l, 0);
-      if (!Todos && (cod < 1 || cod > 599)) continue;
-      Insertar(d, {cod, N(l, 1), E(l, 9), N(l, 3), E(l, 4), N(l, 10), N(l, 11)});
-    }
-  } catch (...) {
-    delete d;
-    throw;
+  for (const QString& l : LeerLineasFichero(fichero)) {
+    if (l.trimmed().isEmpty()) continue;
+    const int cod = N(l, 0);
+    if (!Todos && (cod < 1 || cod > 599)) continue;
+    Insertar(d, {cod, N(l, 1), E(l, 9), N(l, 3), E(l, 4), N(l, 10), N(l, 11)});
   }
   d->First();
-  return d;
+  return propio.release();
 }
 
 void TAplicacion::OpcionesdeCombos() {

@@ -13,6 +13,7 @@
 #include "data/Configuracion.h"
 #include "data/Consultas.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/db/Firebird.h"
 #include "platform/win/Rutas.h"
 
@@ -206,7 +207,7 @@ bool TAplicacion::ConectarBaseDatos() {
   Carpeta(RutaTemporalesC);
 
   // The company is in use from this workstation until the object goes.
-  if (!RutaDatos.isEmpty() && (TipoBD == 1 || TipoBD == 11 || QFileInfo(RutaDatos).isDir()))
+  if (!RutaDatos.isEmpty() && (EsMotorBD(TipoBD, mbLocal) || QFileInfo(RutaDatos).isDir()))
     MarcaPuesto = new TMarcaPuesto(RutaDatos, BD, APP, NumeroUsuario, this);
 
   // Local session: this program keeps its temporaries per company, so

@@ -23,7 +23,9 @@
 #include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/db/TablaSQL.h"
+#include "platform/db/TransaccionBD.h"
 #include "platform/win/Rutas.h"
 
 namespace {
@@ -46,10 +48,6 @@ struct TPaso {
   int Desplazamiento = 0;  // of the label number shown
   QString ProgramaIndices;
 };
-
-bool EsLocal(int t) { return t == 1 || t == 11; }
-bool EsFirebird(int t) { return t == 2 || t == 12; }
-bool EsSQLServer(int t) { return t == 3 || t == 13; }
 
 QString Tres(int n) { return EnteroATexto(n, 3); }
 
@@ -125,7 +123,7 @@ QString SentenciaSqlIte(const QString& tabla, const QList<TColumnaCatalogo>& col
 // A value for a key column the old table lacks or holds null.
 QString ValorPorDefecto(int Tipo) { return ClaseDeTipo(Tipo) == 1 ? QStringLiteral("''") : QStringLiteral("0"); }
 
-QString Cita(const QString& n) { return QLatin1Char('"') + n + QLatin1Char('"'); }
+QString Cita(const QString& n) { return TDialectoBD::De(mbLocal).Citado(n); }
 
 }  // namespace
 
@@ -162,10 +160,10 @@ TPaso PasoComun(TAplicacion& a) {
 // The common database may be missing (no connection or folder for it on
 // this engine): its pass has nothing to work on then.
 bool ConexionDelPaso(const TAplicacion& a, const TPaso& p) {
-  if (EsLocal(a.TipoBD)) return !p.Carpeta.isEmpty();
-  if (EsFirebird(a.TipoBD)) return p.IB != nullptr;
-  if (EsSQLServer(a.TipoBD)) return p.SQL != nullptr;
-  return true;
+  TMotorBD motor;
+  if (!MotorDeTipoBD(a.TipoBD, motor)) return true;
+  if (motor == mbLocal) return !p.Carpeta.isEmpty();
+  return (motor == mbFirebird ? p.IB : p.SQL) != nullptr;
 }
 
 void ComprobarPrefijo(const QString& prefijo) {
@@ -255,16 +253,16 @@ bool TAplicacion::ChequeodeFicheros() {
         }
         continue;
       }
-      if (EsLocal(TipoBD)) {
+      TMotorBD motor;
+      if (!MotorDeTipoBD(TipoBD, motor)) continue;
+      if (motor == mbLocal) {
         TConexionBD* c = ConexionLocal(p.Carpeta, true);
         if (!ExisteTabla(c, tabla)) CrearTablaLocal(c, tabla, columnas, Indices(*this, p, f.Codigo));
-      } else if (EsFirebird(TipoBD) || EsSQLServer(TipoBD)) {
+      } else {
         // The table's existence comes from the engine's metadata.
-        TConexionBD* c = EsFirebird(TipoBD) ? p.IB : p.SQL;
+        TConexionBD* c = motor == mbFirebird ? p.IB : p.SQL;
         if (!ExisteTabla(c, tabla)) {
-          for (const QString& s :
-               SentenciasCrearTablaFichero(EsFirebird(TipoBD) ? mbFirebird : mbSQLServer, tabla, columnas, true))
-            Ejecutar(c, s);
+          for (const QString& s : SentenciasCrearTablaFichero(motor, tabla, columnas, true)) Ejecutar(c, s);
           CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo));
         }
       }
@@ -299,14 +297,14 @@ bool TAplicacion::ChequearEstructuraFicheros() {
 
       const QList<TColumnaCatalogo> columnas = ColumnasCatalogo(p.Campos, f.Codigo);
       const bool temporal = f.Tem == QLatin1String("*");
-      const bool local = temporal ? TipoBD < 10 : EsLocal(TipoBD);
+      const bool local = temporal ? TipoBD < 10 : EsMotorBD(TipoBD, mbLocal);
       if (!f.Tem.isEmpty() && !(temporal && TipoBD < 10)) continue;
       TConexionBD* c = nullptr;
       if (local)
         c = ConexionLocal(temporal ? RutaTemporales : p.Carpeta, true);
-      else if (EsFirebird(TipoBD))
+      else if (EsMotorBD(TipoBD, mbFirebird))
         c = p.IB;
-      else if (EsSQLServer(TipoBD))
+      else if (EsMotorBD(TipoBD, mbSQLServer))
         c = p.SQL;
       else
         continue;
@@ -372,55 +370,48 @@ bool TAplicacion::ChequearEstructuraFicheros() {
       }
 
       // Firebird and SQL Server: each column changed where it differs.
-      const bool sqlServer = EsSQLServer(TipoBD);
-      QSqlDatabase bd = QSqlDatabase::database(c->NombreConexion(), false);
-      const bool transaccion = sqlServer && bd.isValid() && bd.transaction();
-      try {
-        QStringList nombres;
-        for (const TColumnaCatalogo& col : columnas) {
-          nombres.append(col.Campo.toUpper());
-          int p0 = -1;
-          for (int i = 0; i < campos.size() && p0 < 0; ++i)
-            if (campos.at(i).Name.compare(col.Campo, Qt::CaseInsensitive) == 0) p0 = i;
-          TFieldType clase;
-          int tamano = 0;
-          const bool hace = ColumnaDeTipo(col.Tipo, col.Longitud, true, clase, tamano);
-          if (p0 < 0) {
-            if (hace) AnadirCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
-            continue;
-          }
-          const TFieldDef& d = campos.at(p0);
-          const int k = ClaseDeTipo(col.Tipo);
-          if (d.DataType == ftString) {
-            const int s = d.Size;
-            if (col.Tipo == 2)
-              ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 2, col.Campo);
-            else if (col.Tipo == 1) {
-              if (col.Longitud > s)
-                TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, 1, col.Campo);
-              else if (col.Longitud < s)
-                ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 1, col.Campo);
-            } else if (col.Tipo != 5 && col.Tipo != 7 && hace) {
-              TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
-            }
-          } else if (d.DataType == ftInteger) {
-            if (col.Tipo == 1)
-              ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 1, col.Campo);
-            else if (k != 2 && hace)
-              TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
-          } else if (d.DataType == ftFloat) {
-            if (k != 3 && hace) TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
-          }
+      TTransaccionBD transaccion(c, EsMotorBD(TipoBD, mbSQLServer));
+      QStringList nombres;
+      for (const TColumnaCatalogo& col : columnas) {
+        nombres.append(col.Campo.toUpper());
+        int p0 = -1;
+        for (int i = 0; i < campos.size() && p0 < 0; ++i)
+          if (campos.at(i).Name.compare(col.Campo, Qt::CaseInsensitive) == 0) p0 = i;
+        TFieldType clase;
+        int tamano = 0;
+        const bool hace = ColumnaDeTipo(col.Tipo, col.Longitud, true, clase, tamano);
+        if (p0 < 0) {
+          if (hace) AnadirCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
+          continue;
         }
-        for (const TFieldDef& d : Definiciones(c, tabla))
-          if (!nombres.contains(d.Name.toUpper()) && !d.Name.endsWith(QStringLiteral("_1")))
-            BorrarCampoFichero(p.Comun, f.Codigo, d.Name);
-        CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo));
-        if (transaccion) bd.commit();
-      } catch (...) {
-        if (transaccion) bd.rollback();
-        throw;
+        const TFieldDef& d = campos.at(p0);
+        const int k = ClaseDeTipo(col.Tipo);
+        if (d.DataType == ftString) {
+          const int s = d.Size;
+          if (col.Tipo == 2)
+            ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 2, col.Campo);
+          else if (col.Tipo == 1) {
+            if (col.Longitud > s)
+              TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, 1, col.Campo);
+            else if (col.Longitud < s)
+              ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 1, col.Campo);
+          } else if (col.Tipo != 5 && col.Tipo != 7 && hace) {
+            TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
+          }
+        } else if (d.DataType == ftInteger) {
+          if (col.Tipo == 1)
+            ConvertirCampoFichero(p.Comun, f.Codigo, p0, col.Longitud, 1, col.Campo);
+          else if (k != 2 && hace)
+            TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
+        } else if (d.DataType == ftFloat) {
+          if (k != 3 && hace) TransformarCampoFichero(p.Comun, f.Codigo, col.Longitud, col.Tipo, col.Campo);
+        }
       }
+      for (const TFieldDef& d : Definiciones(c, tabla))
+        if (!nombres.contains(d.Name.toUpper()) && !d.Name.endsWith(QStringLiteral("_1")))
+          BorrarCampoFichero(p.Comun, f.Codigo, d.Name);
+      CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo));
+      transaccion.Confirmar();
     }
   }
   if (forzar) QFile::remove(marcador);
@@ -477,27 +468,22 @@ void TAplicacion::TraspasarDatosFichero(int N, TTable* Tabla, bool Comun, TTable
       origen.append(ValorPorDefecto(col.Tipo));
     }
   }
-  QSqlDatabase bd = QSqlDatabase::database(c->NombreConexion(), false);
-  if (!bd.transaction()) throw ErrorBaseDatos(bd.lastError().text());
-  try {
-    Ejecutar(c, QStringLiteral("DROP TABLE IF EXISTS ") + Cita(temporal));
-    for (const QString& s : SentenciasCrearTablaFichero(mbLocal, temporal, columnas, true)) Ejecutar(c, s);
-    if (!destino.isEmpty())
-      Ejecutar(c, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                      .arg(Cita(temporal), destino.join(QStringLiteral(", ")), origen.join(QStringLiteral(", ")),
-                           Cita(vieja)));
-    const qlonglong antes = Ejecutar(c, QStringLiteral("SELECT COUNT(*) FROM ") + Cita(vieja)).Filas.value(0).value(0).toLongLong();
-    const qlonglong despues =
-        Ejecutar(c, QStringLiteral("SELECT COUNT(*) FROM ") + Cita(temporal)).Filas.value(0).value(0).toLongLong();
-    if (antes != despues) throw ErrorBaseDatos(QStringLiteral("No se han traspasado todos los registros de ") + vieja);
-    Ejecutar(c, QStringLiteral("DROP TABLE ") + Cita(vieja));
-    Ejecutar(c, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Cita(temporal), Cita(vieja)));
-    CrearIndicesSecundarios(c, vieja, Indices(*this, p, N));
-    if (!bd.commit()) throw ErrorBaseDatos(bd.lastError().text());
-  } catch (...) {
-    bd.rollback();
-    throw;
-  }
+  TTransaccionBD transaccion(c);
+  if (!transaccion.Activa()) throw ErrorBaseDatos(transaccion.Error());
+  Ejecutar(c, QStringLiteral("DROP TABLE IF EXISTS ") + Cita(temporal));
+  for (const QString& s : SentenciasCrearTablaFichero(mbLocal, temporal, columnas, true)) Ejecutar(c, s);
+  if (!destino.isEmpty())
+    Ejecutar(c, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                    .arg(Cita(temporal), destino.join(QStringLiteral(", ")), origen.join(QStringLiteral(", ")),
+                         Cita(vieja)));
+  const qlonglong antes = Ejecutar(c, QStringLiteral("SELECT COUNT(*) FROM ") + Cita(vieja)).Filas.value(0).value(0).toLongLong();
+  const qlonglong despues =
+      Ejecutar(c, QStringLiteral("SELECT COUNT(*) FROM ") + Cita(temporal)).Filas.value(0).value(0).toLongLong();
+  if (antes != despues) throw ErrorBaseDatos(QStringLiteral("No se han traspasado todos los registros de ") + vieja);
+  Ejecutar(c, QStringLiteral("DROP TABLE ") + Cita(vieja));
+  Ejecutar(c, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Cita(temporal), Cita(vieja)));
+  CrearIndicesSecundarios(c, vieja, Indices(*this, p, N));
+  if (!transaccion.Confirmar()) throw ErrorBaseDatos(transaccion.Error());
 }
 
 // ------------------------------------------ Firebird and SQL Server columns
@@ -513,7 +499,7 @@ struct TDestinoColumna {
 
 TDestinoColumna Destino(TAplicacion& a, bool Comun, int N) {
   TDestinoColumna d;
-  d.SQLServer = EsSQLServer(a.TipoBD);
+  d.SQLServer = EsMotorBD(a.TipoBD, mbSQLServer);
   const TPaso p = Comun ? PasoComun(a) : PasoPrograma(a);
   d.Conexion = d.SQLServer ? p.SQL : p.IB;
   d.Tabla = (Comun ? QStringLiteral("VZK") : a.BDatos) + Tres(N);

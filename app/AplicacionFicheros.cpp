@@ -14,6 +14,7 @@
 #include "common/Mensajes.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
 #include "platform/win/Rutas.h"
@@ -145,9 +146,9 @@ int TAplicacion::EsParadox(int Numero, int Asignado) const {
     }
   }
   if (EsTemporalSqlIte(Numero)) return 10;
-  if (TipoBD == 1 || TipoBD == 11 || (Asignado >= 1 && Asignado <= kMaximoSlots && TipoFic[Asignado] == 2))
+  if (EsMotorBD(TipoBD, mbLocal) || (Asignado >= 1 && Asignado <= kMaximoSlots && TipoFic[Asignado] == 2))
     return 1;
-  if (TipoBD == 2 || TipoBD == 12) return 0;
+  if (EsMotorBD(TipoBD, mbFirebird)) return 0;
   return 3;
 }
 
@@ -180,20 +181,20 @@ bool TAplicacion::AbrirFicheroAplicacion(int NumeroFichero, int& IndiceFichero) 
     if (!NombreSeguro(BDatos)) throw ErrorBaseDatos(QStringLiteral("Código de empresa no válido: ") + BDatos);
     const QString nombre = BDatos + EnteroATexto(n, 3);
     TTablaSQL* tabla = nullptr;
-    if (TipoBD == 1 || TipoBD == 11) {
+    TMotorBD motor;
+    if (!MotorDeTipoBD(TipoBD, motor)) return false;
+    if (motor == mbLocal) {
       auto* t = new TTable(this);
       t->setDatabaseName(BasedeDatos ? BasedeDatos->DatabaseName() : QString());
       tabla = t;
-    } else if (TipoBD == 2 || TipoBD == 12) {
+    } else if (motor == mbFirebird) {
       auto* t = new TIBTable(this);
       t->setDatabase(BasedeDatosIB);
       tabla = t;
-    } else if (TipoBD == 3 || TipoBD == 13) {
+    } else {
       auto* t = new TMSTable(this);
       t->setConnection(ConexionSQL);
       tabla = t;
-    } else {
-      return false;
     }
     tabla->setTableName(nombre);
     const int inicio = NumerodeCampos;

@@ -55,9 +55,44 @@ bool LeerColor(const QString& Texto, TColor& Color) {
   return true;
 }
 
+// A key of the installation file, and of the program's own file.
+QString Instalacion(const TAplicacion& a, const QString& clave) {
+  QString valor;
+  LeerConfiguracion(a.DiscoPrograma, a.RutaRaiz, QStringLiteral("INSTALL"), valor, clave);
+  return valor;
+}
+QString ClavePrograma(const TAplicacion& a, const QString& clave) {
+  QString valor;
+  LeerConfiguracion(a.DiscoPrograma, a.RutaRaiz, a.Aplicacion, valor, clave);
+  return valor;
+}
+
 }  // namespace
 
 bool TAplicacion::Inicializar() {
+  InicioModoYCarpetas();
+  if (InicioMotor()) return true;
+
+  // 10. Files left open in their slots.
+  CerrarFicherosInicio();
+  TablaFic = 0;
+  AplicacionReal.clear();
+
+  const TValoresConfigurados configurados = LeerValoresConfigurados(DiscoPrograma, RutaRaiz);
+  InicioValores(configurados);
+  InicioNumerosYPantalla();
+  InicioConfiguracionPuesto(configurados);
+  InicioServidorYMarca();
+  InicioCarpetasYVersion();
+  InicioConfiguracionPrograma();
+
+  // 36.
+  return false;
+}
+
+// Hosted-mode flags, the program's and the workstation's disks and roots,
+// the installation flags and the hosted mode.
+void TAplicacion::InicioModoYCarpetas() {
   // 1. Flags of the hosted mode and the configurable bar; the close handler.
   VersionRemota = false;
   BarraConfigurableAbierta = false;
@@ -73,20 +108,9 @@ bool TAplicacion::Inicializar() {
   BuscarRutaRaiz();
   if (RutaRaiz.isEmpty()) RutaRaiz = QStringLiteral("/VZK");
 
-  auto instalacion = [this](const QString& clave) {
-    QString valor;
-    LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), valor, clave);
-    return valor;
-  };
-  auto programa = [this](const QString& clave) {
-    QString valor;
-    LeerConfiguracion(DiscoPrograma, RutaRaiz, Aplicacion, valor, clave);
-    return valor;
-  };
-
   // 4. Installation flags.
-  Windows7 = instalacion(QStringLiteral("WINDOWS7")) == kAsterisco;
-  EnRed = instalacion(QStringLiteral("RED")) == kAsterisco;
+  Windows7 = Instalacion(*this, QStringLiteral("WINDOWS7")) == kAsterisco;
+  EnRed = Instalacion(*this, QStringLiteral("RED")) == kAsterisco;
 
   // 5. The workstation's disk and root (the folder is created).
   LocalizarDiscoLocal();
@@ -101,12 +125,16 @@ bool TAplicacion::Inicializar() {
                                         QLatin1Char('\\') + Aplicacion + QStringLiteral("_CT.VZK"));
   if (QFileInfo::exists(marca) && Parametros.value(0) != QLatin1String("NOSAAS"))
     VersionRemota = true;
+}
 
+// The engine of the installation file and the local engine's set-up.
+// True when the engine is not available here.
+bool TAplicacion::InicioMotor() {
   // 8. Engine.
   AplicacionActiva = Aplicacion;
   TipoBD = 11;
   if (!VersionRemota) {
-    switch (Entero(instalacion(QStringLiteral("TIPOBD")))) {
+    switch (Entero(Instalacion(*this, QStringLiteral("TIPOBD")))) {
       case 0: case 1: TipoBD = 11; break;
       case 2: TipoBD = 12; break;
       case 3: TipoBD = 13; break;
@@ -124,14 +152,12 @@ bool TAplicacion::Inicializar() {
   if (Tag == 0 && TipoBD <= 11 && !ExisteBDE()) {
     if (!InstalarBDE()) ConfigurarBDE();
   }
+  return false;
+}
 
-  // 10. Files left open in their slots.
-  CerrarFicherosInicio();
-  TablaFic = 0;
-  AplicacionReal.clear();
-
+// The start-up values of the fields the settings fill afterwards.
+void TAplicacion::InicioValores(const TValoresConfigurados& configurados) {
   // 11. Start-up values.
-  const TValoresConfigurados configurados = LeerValoresConfigurados(DiscoPrograma, RutaRaiz);
   FechaListado = HoraListado = LogotipoListado = UsuarioListado = SombraListado = EfectoPijama =
       false;
   OpcionesListados = QStringLiteral("000000");
@@ -196,7 +222,10 @@ bool TAplicacion::Inicializar() {
   NumeroAplicacion = NumeroAplicacion921 = 0;
   ServidorPropio = configurados.ServidorPropio;
   PPropio = configurados.PPropio;
+}
 
+// Program numbers, option tables, the screen and the programs installed.
+void TAplicacion::InicioNumerosYPantalla() {
   // 12. Program numbers.
   static const QHash<QString, int> internos = {
       {QStringLiteral("DUVUVU"), 1}, {QStringLiteral("DUVURO"), 2}, {QStringLiteral("VZKCUE"), 2},
@@ -232,10 +261,14 @@ bool TAplicacion::Inicializar() {
   }
 
   // 16. Ribbon or classic menu.
-  if (programa(QStringLiteral("NORIBBON")) == kAsterisco || AnchuraPantalla < 1280 ||
+  if (ClavePrograma(*this, QStringLiteral("NORIBBON")) == kAsterisco || AnchuraPantalla < 1280 ||
       AlturaPantalla < 768)
     MenuoRibbon = false;
+}
 
+// The workstation's settings and what follows from them: user, colours,
+// mail, printers and listing options.
+void TAplicacion::InicioConfiguracionPuesto(const TValoresConfigurados& configurados) {
   // 17. Workstation settings, in file order; the last line of a key wins.
   QString usuarioFijo;
   bool formatoColor = false;
@@ -369,7 +402,11 @@ bool TAplicacion::Inicializar() {
     else if (QFileInfo::exists(bmp))
       GraficoListado = bmp;
   }
+}
 
+// The data disk and the database server, the brand, the installation kind
+// and the mail copies.
+void TAplicacion::InicioServidorYMarca() {
   // 25. Data disk and database server.
   DiscoDatos = DiscoPrograma;
   ServidorClientServer.clear();
@@ -379,20 +416,20 @@ bool TAplicacion::Inicializar() {
   CarpetaInterbase.clear();
   CarpetaParadox.clear();
   TipoServidor = 0;
-  if (!VersionRemota && instalacion(QStringLiteral("IBASE")) == kAsterisco) {
-    ServidorClientServer = instalacion(QStringLiteral("SERVIDOR"));
-    InstanciaClientServer = instalacion(QStringLiteral("INSTANCIA"));
-    UsuarioClientServer = instalacion(QStringLiteral("USUARIOBD"));
-    PasswordClientServer = instalacion(QStringLiteral("PASSWORDBD"));
-    CarpetaInterbase = instalacion(QStringLiteral("CARPETASERVIDOR"));
-    CarpetaParadox = instalacion(QStringLiteral("CARPETAPARADOX"));
-    const int tipo = Entero(instalacion(QStringLiteral("TIPOBD")));
+  if (!VersionRemota && Instalacion(*this, QStringLiteral("IBASE")) == kAsterisco) {
+    ServidorClientServer = Instalacion(*this, QStringLiteral("SERVIDOR"));
+    InstanciaClientServer = Instalacion(*this, QStringLiteral("INSTANCIA"));
+    UsuarioClientServer = Instalacion(*this, QStringLiteral("USUARIOBD"));
+    PasswordClientServer = Instalacion(*this, QStringLiteral("PASSWORDBD"));
+    CarpetaInterbase = Instalacion(*this, QStringLiteral("CARPETASERVIDOR"));
+    CarpetaParadox = Instalacion(*this, QStringLiteral("CARPETAPARADOX"));
+    const int tipo = Entero(Instalacion(*this, QStringLiteral("TIPOBD")));
     if (tipo == 0 || tipo == 1) TipoBD = 12;
     // The server's share is a mounted folder (see RutaPlataforma).
     if (TipoBD != 3 && TipoBD != 13 && !ServidorClientServer.isEmpty())
       DiscoDatos = RutaPlataforma(QStringLiteral("\\\\") + ServidorClientServer +
                                   QLatin1Char('\\') + CarpetaParadox);
-    TipoServidor = Entero(instalacion(QStringLiteral("TIPOSERVIDOR")));
+    TipoServidor = Entero(Instalacion(*this, QStringLiteral("TIPOSERVIDOR")));
   }
 
   // 26. Brand by root folder.
@@ -404,31 +441,35 @@ bool TAplicacion::Inicializar() {
   }
 
   // 27. Installation kind.
-  EmpresaEST = Entero(instalacion(QStringLiteral("EMPRESAEST")));
-  TipoEST = Entero(instalacion(QStringLiteral("TIPOEST")));
-  ProgramaWeb = Entero(instalacion(QStringLiteral("TIPOINSTALACION")));
+  EmpresaEST = Entero(Instalacion(*this, QStringLiteral("EMPRESAEST")));
+  TipoEST = Entero(Instalacion(*this, QStringLiteral("TIPOEST")));
+  ProgramaWeb = Entero(Instalacion(*this, QStringLiteral("TIPOINSTALACION")));
   if (ProgramaWeb == 2 || ProgramaWeb == 4) Gorvanti = true;
   if (ProgramaWeb >= 21 && ProgramaWeb <= 29) Tercero = ProgramaWeb;
-  DisenoBlanco = instalacion(QStringLiteral("DISENOBLANCO")) == kAsterisco;
+  DisenoBlanco = Instalacion(*this, QStringLiteral("DISENOBLANCO")) == kAsterisco;
 
   // 28. Mail copies, per user when there is one.
   {
     const QString prefijo = NumeroUsuario == -1
                                 ? Aplicacion
                                 : Aplicacion + QLatin1Char('_') + QString::number(NumeroUsuario);
-    if (instalacion(prefijo + QStringLiteral("_COPIACORREO")) == kAsterisco) {
-      CopiaEmail = instalacion(prefijo + QStringLiteral("_COPIAEMAIL"));
-      CopiaAsunto = instalacion(prefijo + QStringLiteral("_COPIAASUNTO"));
+    if (Instalacion(*this, prefijo + QStringLiteral("_COPIACORREO")) == kAsterisco) {
+      CopiaEmail = Instalacion(*this, prefijo + QStringLiteral("_COPIAEMAIL"));
+      CopiaAsunto = Instalacion(*this, prefijo + QStringLiteral("_COPIAASUNTO"));
       CopiaCorreo = !CopiaEmail.isEmpty();
     }
   }
+}
 
+// The customer code, the temporary and document folders, the installed
+// version and the working tables' connection.
+void TAplicacion::InicioCarpetasYVersion() {
   const bool esCfg = Aplicacion == QLatin1String("VZKCFG");
   const bool esZidudu = Aplicacion == QLatin1String("ZIDUDU");
   const bool esSof = Aplicacion == QLatin1String("VZKSOF");
 
   // 29. Customer code of the second brand.
-  if (Tag == 0 && !esCfg && !esZidudu) UsuarioVelt = programa(QStringLiteral("USUVELT"));
+  if (Tag == 0 && !esCfg && !esZidudu) UsuarioVelt = ClavePrograma(*this, QStringLiteral("USUVELT"));
 
   // 30. Temporary and document folders.
   if (esCfg) {
@@ -463,6 +504,14 @@ bool TAplicacion::Inicializar() {
       QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConexionTemporales);
     }
   }
+}
+
+// The program's own settings, the professional line's customer code and
+// the marking of the databases after an update.
+void TAplicacion::InicioConfiguracionPrograma() {
+  const bool esCfg = Aplicacion == QLatin1String("VZKCFG");
+  const bool esZidudu = Aplicacion == QLatin1String("ZIDUDU");
+  const bool esSof = Aplicacion == QLatin1String("VZKSOF");
 
   // 32. Program settings.
   Version = 1;
@@ -488,16 +537,13 @@ bool TAplicacion::Inicializar() {
 
   // 34. Customer code of the professional line.
   if (Gorvanti && !GorvantiVenta && !VersionRemota && !esCfg && Tag != 1)
-    UsuarioGorvanti = instalacion(QStringLiteral("USUARIOWEB"));
+    UsuarioGorvanti = Instalacion(*this, QStringLiteral("USUARIOWEB"));
 
   // 35. Marking the companies' databases after an update.
   if (!esSof && !esZidudu) {
     MensajeProceso = QStringLiteral("Marcando bases de datos como actualizables");
     if (Tag == 0 && !VersionRemota) MarcarBasesDatos();
   }
-
-  // 36.
-  return false;
 }
 
 void TAplicacion::MarcarBasesDatos() {

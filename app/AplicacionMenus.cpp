@@ -182,13 +182,12 @@ void TAplicacion::ConstruirMenuPrograma(const QString& Nombre) {
   // Options this user may not open in this program.
   QSet<int> excluidas;
   if (NumeroUsuario > 0 && HayVZKComun) {
-    TClientDataSet* q = AbrirConsulta(45012, QStringLiteral("FIC"), QStringLiteral("FIC"), 0,
-                                      TCadenaFiltro{Igual(QStringLiteral("USU"), NumeroUsuario),
-                                                    Igual(QStringLiteral("PRO"), programa)});
+    const TConsultaAbierta q(AbrirConsulta(45012, QStringLiteral("FIC"), QStringLiteral("FIC"), 0,
+                                           TCadenaFiltro{Igual(QStringLiteral("USU"), NumeroUsuario),
+                                                         Igual(QStringLiteral("PRO"), programa)}));
     if (q) {
       for (q->First(); !q->Eof(); q->Next())
         if (excluidas.size() < 500) excluidas.insert(static_cast<int>(q->FieldByName(QStringLiteral("FIC"))->AsInteger()));
-      CerrarConsulta(q);
     }
   }
 

@@ -11,6 +11,7 @@
 #include "common/Errores.h"
 #include "data/Configuracion.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/win/Rutas.h"
 
 namespace {
@@ -26,10 +27,6 @@ const TArreglo<QString, 1, 40>* Variantes(const TAplicacion& a, int p, int& cuan
     default: cuantos = 0; return nullptr;
   }
 }
-
-bool EsParadoxBD(int t) { return t == 1 || t == 11; }
-bool EsIBBD(int t) { return t == 2 || t == 12; }
-bool EsSQLBD(int t) { return t == 3 || t == 13; }
 
 // A SQL Server connection owned by the application object; null when it
 // cannot be opened.
@@ -99,10 +96,10 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
           ConexionSQLAbierta(this, acceso.Servidor, UsuarioClientServer, PasswordClientServer, C + BD + usuarioSaaS);
       if (!con) continue;
       ConexionSQLExt[p] = con;
-    } else if (EsParadoxBD(TipoBDApli)) {
+    } else if (EsMotorBD(TipoBDApli, mbLocal)) {
       const QString carpeta = BD.isEmpty() ? base : base + QStringLiteral("\\DATOS\\") + BD;
       if (!QFileInfo(RutaPlataforma(carpeta)).isDir()) continue;
-    } else if (EsIBBD(TipoBDApli)) {
+    } else if (EsMotorBD(TipoBDApli, mbFirebird)) {
       const QString fichero = BD.isEmpty() ? base : base + QStringLiteral("\\DATOS\\") + BD + QStringLiteral(".GDB");
       if (!QFileInfo::exists(RutaPlataforma(fichero))) continue;
       if (!BD.isEmpty()) {
@@ -136,7 +133,7 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
           throw ErrorBaseDatos(e.Mensaje);
         }
       }
-    } else if (EsSQLBD(TipoBDApli)) {
+    } else if (EsMotorBD(TipoBDApli, mbSQLServer)) {
       if (!BD.isEmpty()) {
         auto* con = ConexionSQLAbierta(this, InstanciaClientServer, UsuarioClientServer, PasswordClientServer,
                                        NombreBaseDatosSQL(VersionRemota, C, QString(), BD, UsuarioSaaS));
@@ -158,7 +155,7 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
   if (alojada)
     TipoBDAplicacion[p] = 13;
   else if (VersionRemota)
-    TipoBDAplicacion[p] = EsParadoxBD(TipoBDApli) ? 1 : EsSQLBD(TipoBDApli) ? 3 : 0;
+    TipoBDAplicacion[p] = EsMotorBD(TipoBDApli, mbLocal) ? 1 : EsMotorBD(TipoBDApli, mbSQLServer) ? 3 : 0;
   else
     TipoBDAplicacion[p] = TipoBDApli == TipoBD ? 0 : TipoBDApli;
   return encontrado;

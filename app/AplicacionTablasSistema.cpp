@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
+#include <memory>
 
 #include "app/Aplicacion.h"
 #include "app/CodigoEmpresa.h"
@@ -338,8 +339,8 @@ void LeerWeb(const TAplicacion& a, int n, TClientDataSet* d, const TTablaSistema
 
 // Company file 11 of the payroll program: the special calendars of 909.
 void FilasCalendarios(TClientDataSet* d, const TTablaSistema& t) {
-  TClientDataSet* c = AbrirConsulta(11, QStringLiteral("COD"), QStringLiteral("COD,NOM"), 0,
-                                    TCadenaFiltro(Menor(QStringLiteral("COD"), 1000)));
+  const TConsultaAbierta c(AbrirConsulta(11, QStringLiteral("COD"), QStringLiteral("COD,NOM"), 0,
+                                         TCadenaFiltro(Menor(QStringLiteral("COD"), 1000))));
   if (!c) return;
   auto fila = [&](qlonglong cod, const QString& nom) {
     QStringList valores;
@@ -351,18 +352,12 @@ void FilasCalendarios(TClientDataSet* d, const TTablaSistema& t) {
     }
     GrabarFila(d, t, valores);
   };
-  try {
-    c->First();
-    if (!c->Eof()) fila(0, QStringLiteral("Calendarios laborales especiales_____________"));
-    while (!c->Eof()) {
-      fila(c->FieldByName(QStringLiteral("COD"))->AsInteger(), c->FieldByName(QStringLiteral("NOM"))->AsString());
-      c->Next();
-    }
-  } catch (...) {
-    CerrarConsulta(c);
-    throw;
+  c->First();
+  if (!c->Eof()) fila(0, QStringLiteral("Calendarios laborales especiales_____________"));
+  while (!c->Eof()) {
+    fila(c->FieldByName(QStringLiteral("COD"))->AsInteger(), c->FieldByName(QStringLiteral("NOM"))->AsString());
+    c->Next();
   }
-  CerrarConsulta(c);
 }
 
 bool CodigoCarpeta(const QString& c) {
@@ -416,25 +411,21 @@ TClientDataSet* TAplicacion::ConstruirFichero900(int NumeroFichero) {
   const int n = NumeroFichero;
   TTablaSistema t;
   if (!DefinicionTabla(*this, n, t)) return nullptr;
-  TClientDataSet* d = CrearTablaMemoria(t.Nombre, t.Definicion);
-  try {
-    TPuntoDecimal punto(t.PuntoDecimal);
-    d->Open();
-    if (n == 901) {
-      for (int m = 1; m <= 12; ++m)
-        GrabarFila(d, t, {QString::number(m), NombreMes(m, false)});
-    } else if (n == 921) {
-      LeerRegistroEmpresas(*this, d, t);
-    } else if (VersionRemota) {
-      LeerWeb(*this, n, d, t);
-    } else {
-      LeerTexto(*this, d, t);
-    }
-    if (n == 909 && Aplicacion == QLatin1String("DUVUVU")) FilasCalendarios(d, t);
-    d->Close();
-  } catch (...) {
-    delete d;
-    throw;
+  std::unique_ptr<TClientDataSet> tabla(CrearTablaMemoria(t.Nombre, t.Definicion));
+  TClientDataSet* d = tabla.get();
+  TPuntoDecimal punto(t.PuntoDecimal);
+  d->Open();
+  if (n == 901) {
+    for (int m = 1; m <= 12; ++m)
+      GrabarFila(d, t, {QString::number(m), NombreMes(m, false)});
+  } else if (n == 921) {
+    LeerRegistroEmpresas(*this, d, t);
+  } else if (VersionRemota) {
+    LeerWeb(*this, n, d, t);
+  } else {
+    LeerTexto(*this, d, t);
   }
-  return d;
+  if (n == 909 && Aplicacion == QLatin1String("DUVUVU")) FilasCalendarios(d, t);
+  d->Close();
+  return tabla.release();
 }

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <memory>
 
 #include "app/Aplicacion.h"
 #include "app/CodigoEmpresa.h"
@@ -81,24 +82,17 @@ TFichero* TAplicacion::CargarDefinicionFichero(int NumeroFichero, int Numero, in
 TFichero* TAplicacion::CargarDefinicionFicheroSqlIteTemporal(int NumeroFichero) {
   TFichero* f = NuevaDefinicion(*this, NumeroFichero);
   if (!CDSCampos) return f;
-  TClientDataSet* filas = nullptr;
-  try {
-    filas = CopiarConsultaOrdenada(CDSCampos, QStringLiteral("ORD"), 0,
-                                   TCadenaFiltro(Igual(QStringLiteral("FIC"), NumeroFichero)));
-    int posicion = 0;
-    for (filas->First(); !filas->Eof(); filas->Next()) {
-      auto texto = [&](const char* c) { return filas->FieldByName(QLatin1String(c))->AsString(); };
-      auto entero = [&](const char* c) { return static_cast<int>(filas->FieldByName(QLatin1String(c))->AsInteger()); };
-      f->AnadirCampo(texto("CAM").trimmed(), texto("NOM"), entero("TIP"),
-                     texto("CLA").trimmed() == QLatin1String("*"), entero("LON"), ++posicion);
-    }
-  } catch (...) {
-    CerrarConsulta(filas);
-    delete f;
-    throw;
+  std::unique_ptr<TFichero> definicion(f);
+  const TConsultaAbierta filas(CopiarConsultaOrdenada(CDSCampos, QStringLiteral("ORD"), 0,
+                                                      TCadenaFiltro(Igual(QStringLiteral("FIC"), NumeroFichero))));
+  int posicion = 0;
+  for (filas->First(); !filas->Eof(); filas->Next()) {
+    auto texto = [&](const char* c) { return filas->FieldByName(QLatin1String(c))->AsString(); };
+    auto entero = [&](const char* c) { return static_cast<int>(filas->FieldByName(QLatin1String(c))->AsInteger()); };
+    f->AnadirCampo(texto("CAM").trimmed(), texto("NOM"), entero("TIP"),
+                   texto("CLA").trimmed() == QLatin1String("*"), entero("LON"), ++posicion);
   }
-  CerrarConsulta(filas);
-  return f;
+  return definicion.release();
 }
 
 TFichero* TAplicacion::CargarDefinicionFicheroSqlIteTemporalDeEsquema(int NumeroFichero) {

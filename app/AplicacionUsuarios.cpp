@@ -18,12 +18,6 @@
 
 namespace {
 
-QString Texto(int Fichero, const char* Campo) {
-  QVariant v;
-  LeerCampo(Fichero, QString::fromLatin1(Campo), v);
-  return v.toString().trimmed();
-}
-
 QString TituloPrograma(const TAplicacion& a) {
   const QString codigo = a.AplicacionReal.isEmpty() ? a.Aplicacion : a.AplicacionReal;
   return a.Velt ? QStringLiteral("VELT") + codigo.mid(3) : codigo;
@@ -35,11 +29,11 @@ bool ClaveGuardada(int Usuario, QString& Clave) {
   Clave.clear();
   if (Usuario == 0) {
     if (!LocalizarRegistro(45004, 1)) return false;
-    Clave = Texto(45004, "CLAADM");
+    Clave = LeerTextoCampo(45004, "CLAADM");
     return true;
   }
   if (!LocalizarRegistro(45002, Usuario)) return false;
-  Clave = Texto(45002, "CLA");
+  Clave = LeerTextoCampo(45002, "CLA");
   return true;
 }
 
@@ -89,8 +83,8 @@ bool TAplicacion::GestionarUsuarios() {
     QString administrador;
     QString claveAdministrador;
     if (LocalizarRegistro(45004, 1)) {
-      administrador = Texto(45004, "ADMINI");
-      claveAdministrador = Texto(45004, "CLAADM");
+      administrador = LeerTextoCampo(45004, "ADMINI");
+      claveAdministrador = LeerTextoCampo(45004, "CLAADM");
     }
     const bool hayAdministrador = !administrador.isEmpty() || !claveAdministrador.isEmpty();
 
@@ -100,7 +94,7 @@ bool TAplicacion::GestionarUsuarios() {
     QVariant siguiente;
     SiguienteCodigo(45002, QString(), siguiente);
     if (siguiente.toInt() > 1) {
-      TClientDataSet* q = AbrirConsulta(45002, QStringLiteral("COD"), QStringLiteral("COD,CLA"), 0);
+      const TConsultaAbierta q(AbrirConsulta(45002, QStringLiteral("COD"), QStringLiteral("COD,CLA"), 0));
       if (q) {
         for (q->First(); !q->Eof(); q->Next()) {
           ++usuarios;
@@ -111,7 +105,6 @@ bool TAplicacion::GestionarUsuarios() {
             primero = -1;
           }
         }
-        CerrarConsulta(q);
       }
     }
 
@@ -139,13 +132,12 @@ int TAplicacion::LeerBasesdeDatos() {
   QString ultima;
   // The registry is read afresh: another workstation may have changed it.
   CerrarFichero(921);
-  if (TClientDataSet* q = AbrirConsulta(921, QStringLiteral("DAT"), QStringLiteral("DAT"), 0,
-                                        TCadenaFiltro(Igual(QStringLiteral("PRG"), NumeroAplicacion921)))) {
+  if (const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("DAT"), QStringLiteral("DAT"), 0,
+                                             TCadenaFiltro(Igual(QStringLiteral("PRG"), NumeroAplicacion921)))}) {
     for (q->First(); !q->Eof(); q->Next()) {
       ++NumeroBD;
       ultima = q->FieldByName(QStringLiteral("DAT"))->AsString().trimmed();
     }
-    CerrarConsulta(q);
   }
   CerrarFichero(921);
   TituloAplicacion = TituloPrograma(*this);

@@ -95,6 +95,12 @@ int DiaSemana(int Fecha) {
   return static_cast<int>(dias % 7) + 1;
 }
 
+int SumarDias(int Fecha, int Dias) {
+  TPartesFecha f = DescomponerFecha(Fecha);
+  for (int i = 0; i < Dias; ++i) avanzarDia(f);
+  return componer(f.Ano, f.Mes, f.Dia);
+}
+
 int DiasEntreFechas(int Desde, int Hasta, int Tipo) {
   if (Desde > Hasta) return 0;
   if (Tipo == 1 || Tipo == 2) {

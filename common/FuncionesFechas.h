@@ -24,6 +24,9 @@ int DiaSemana(int Fecha);
 // Days from Desde to Hasta, both included: kind 1 calendar days, 2 working
 // days (Monday to Friday), 3 months of 30 days; any other kind 0.
 int DiasEntreFechas(int Desde, int Hasta, int Tipo);
+// The date Dias calendar days after Fecha, day by day across months and
+// years; Dias of 0 or less gives Fecha itself.
+int SumarDias(int Fecha, int Dias);
 // A day 0 goes to the last day of the previous month, a day past the end of
 // the month to the 1st of the next one.
 int AjustarFecha(int Fecha);

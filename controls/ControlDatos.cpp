@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/Formulario.h"
+#include "platform/db/ConjuntoDatos.h"
 
 QList<TControlDatos*> ControlesDeDatos(const TFormulario& Formulario, int NumeroBarra) {
   QList<TControlDatos*> controles;
@@ -23,27 +24,6 @@ TInterfazBarra* BarraDeFormulario(const TFormulario* Formulario, int Numero) {
 }
 
 bool EsNuloOVacio(const QVariant& Valor) { return !Valor.isValid() || Valor.isNull(); }
-
-namespace {
-bool EsNumero(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Bool:
-      return true;
-    default:
-      return false;
-  }
-}
-}  // namespace
 
 bool ValoresIguales(const QVariant& A, const QVariant& B) {
   const bool nuloA = EsNuloOVacio(A);

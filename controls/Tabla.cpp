@@ -463,7 +463,6 @@ TTabla::TLectorDescripcion& TTabla::LectorDescripcion() {
 QString TTabla::DescripcionFichero(int Fichero, const QVariantList& Claves, const QString& Campo) {
   TAplicacion* app = ObtenerAplicacion();
   if (!app || Fichero <= 0 || Campo.isEmpty() || Claves.isEmpty()) return {};
-  TClientDataSet* consulta = nullptr;
   try {
     int slot = 0;
     if (app->AbrirFicheroAplicacion(Fichero, slot) || slot == 0) return {};
@@ -471,16 +470,14 @@ QString TTabla::DescripcionFichero(int Fichero, const QVariantList& Claves, cons
     if (columnas.size() < Claves.size()) return {};
     TCadenaFiltro filtro;
     for (int i = 0; i < Claves.size(); ++i) filtro << Igual(columnas.at(i), Claves.at(i));
-    consulta = AbrirConsulta(Fichero, QString(), Campo, 0, filtro);
+    const TConsultaAbierta consulta(AbrirConsulta(Fichero, QString(), Campo, 0, filtro));
     QString texto;
     if (consulta && !consulta->IsEmpty()) {
       if (TField* f = consulta->FindField(Campo)) texto = f->AsString();
     }
-    if (consulta) CerrarConsulta(consulta);
     return texto;
   } catch (...) {
     // A look-up that cannot be made leaves the cell blank.
-    if (consulta) CerrarConsulta(consulta);
     return {};
   }
 }

@@ -14,6 +14,7 @@
 #include "data/ConsultasTemporales.h"
 #include "data/LeerCampos.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
 
@@ -270,8 +271,10 @@ QStringList ClavesDeFichero(int fichero) {
   return a.Claves[slot].split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
-// Runs the statement and keeps its rows; the query is the caller's.
+// Runs the statement and keeps its rows; the query is the caller's once it
+// has run, and freed here when it fails.
 TClientDataSet* Ejecutar(TConsultaSQL* consulta, TConexionBD* conexion, const TSentenciaConsulta& s) {
+  std::unique_ptr<TConsultaSQL> propia(consulta);
   consulta->SQL = s.SQL;
   consulta->Params = s.Valores;
   consulta->Conexion = conexion;
@@ -279,13 +282,9 @@ TClientDataSet* Ejecutar(TConsultaSQL* consulta, TConexionBD* conexion, const TS
     consulta->Open();
     consulta->First();
   } catch (const EDatabaseError& e) {
-    delete consulta;
     throw ErrorBaseDatos(e.Mensaje);
-  } catch (...) {
-    delete consulta;
-    throw;
   }
-  return consulta;
+  return propia.release();
 }
 
 TPeticionConsulta Peticion(TFormaConsulta forma, const QString& tabla, const QString& orden,
@@ -403,7 +402,8 @@ class TEvaluadorFiltro {
 }  // namespace
 
 QString SepFicherosMotor(int TipoBD) {
-  return (TipoBD == 1 || TipoBD == 11) ? QStringLiteral("\"") : QString();
+  TMotorBD motor;
+  return MotorDeTipoBD(TipoBD, motor) ? TDialectoBD::De(motor).Comilla() : QString();
 }
 
 bool LeerCampoEnlazado(const QString& Item, TCampoEnlazado& Campo) {
@@ -556,4 +556,10 @@ void CerrarConsulta(TDataSet* Consulta) {
   if (!Consulta) return;
   Consulta->Close();
   delete Consulta;
+}
+
+void TConsultaAbierta::Cambiar(TClientDataSet* Consulta) {
+  if (Consulta == consulta) return;
+  CerrarConsulta(consulta);
+  consulta = Consulta;
 }

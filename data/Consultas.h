@@ -91,6 +91,25 @@ TClientDataSet* CopiarConsultaOrdenada(TDataSet* Origen, const QString& Orden, i
 TClientDataSet* CopiarConsultaFiltrada(TDataSet* Origen, const TCadenaFiltro& Filtro);
 void CerrarConsulta(TDataSet* Consulta);
 
+// Holds what AbrirConsulta (or a copy of a query) returns and closes it on
+// leaving the scope, also when an error unwinds it.
+class TConsultaAbierta {
+ public:
+  explicit TConsultaAbierta(TClientDataSet* Consulta = nullptr) : consulta(Consulta) {}
+  ~TConsultaAbierta() { CerrarConsulta(consulta); }
+  TConsultaAbierta(const TConsultaAbierta&) = delete;
+  TConsultaAbierta& operator=(const TConsultaAbierta&) = delete;
+
+  TClientDataSet* get() const { return consulta; }
+  TClientDataSet* operator->() const { return consulta; }
+  explicit operator bool() const { return consulta != nullptr; }
+  // Closes the query held now and holds the one given.
+  void Cambiar(TClientDataSet* Consulta);
+
+ private:
+  TClientDataSet* consulta;
+};
+
 // Filters an in-memory dataset on the conditions, in the SQL form callers
 // write ("FIC=6", "TEM='*'", "(A=1 OR B=2)", LIKE with "%"); an empty
 // filter string switches filtering off. A condition that cannot be read

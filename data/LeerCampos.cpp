@@ -77,6 +77,12 @@ void LeerCampo(int NumeroFichero, const QString& Campo_, QVariant& Valor) {
   LeerBasico(Campo(d, Campo_), Valor, via == 0 || via == 3);
 }
 
+QString LeerTextoCampo(int NumeroFichero, const char* Campo) {
+  QVariant v;
+  LeerCampo(NumeroFichero, QString::fromLatin1(Campo), v);
+  return v.toString().trimmed();
+}
+
 void LeerCampoMemo(int NumeroFichero, const QString& Campo_, QString& Texto) {
   int via = -1;
   TDataSet* d = RegistroActual(NumeroFichero, via);

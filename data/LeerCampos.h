@@ -23,6 +23,9 @@ double NormalizarReal(double Valor);
 
 void LeerCampoConsulta(TDataSet* Conjunto, const QString& Campo, QVariant& Valor);
 void LeerCampo(int NumeroFichero, const QString& Campo, QVariant& Valor);
+// The column of the file's current record as LeerCampo reads it, as text
+// with the blanks around it trimmed off.
+QString LeerTextoCampo(int NumeroFichero, const char* Campo);
 void LeerCampoMemo(int NumeroFichero, const QString& Campo, QString& Texto);
 // The working tables' branch: the values the file's definition holds.
 void LeerCampoSqlIte(int NumeroFichero, const QString& Campo, QVariant& Valor);

@@ -18,12 +18,6 @@ bool HayComun() {
   return a && a->HayVZKComun;
 }
 
-QString Texto(int Fichero, const char* Campo) {
-  QVariant v;
-  LeerCampo(Fichero, QString::fromLatin1(Campo), v);
-  return v.toString().trimmed();
-}
-
 qlonglong Entero(int Fichero, const char* Campo) {
   QVariant v;
   LeerCampo(Fichero, QString::fromLatin1(Campo), v);
@@ -33,7 +27,7 @@ qlonglong Entero(int Fichero, const char* Campo) {
 void Nombre(int Fichero, const QVariant& Clave1, const QVariant* Clave2, QString& Nombre) {
   Nombre.clear();
   const bool hallado = Clave2 ? LocalizarRegistro2Claves(Fichero, Clave1, *Clave2) : LocalizarRegistro(Fichero, Clave1);
-  if (hallado) Nombre = Texto(Fichero, "NOM");
+  if (hallado) Nombre = LeerTextoCampo(Fichero, "NOM");
 }
 
 // A value list joins its values with the separator: a value holding it
@@ -51,7 +45,7 @@ void LeerCodigoPostal(int Postal, int& Municipio, QString& Poblacion) {
   Poblacion.clear();
   if (!HayComun()) return;
   if (!LocalizarRegistro(45005, Postal)) return;
-  Poblacion = Texto(45005, "NOM");
+  Poblacion = LeerTextoCampo(45005, "NOM");
   Municipio = static_cast<int>(Entero(45005, "MUN"));
 }
 
@@ -94,7 +88,7 @@ void GrabarDatosNIF(const QString& NIF, const QString& NombreFiscal, const QStri
     static const char* const columnas[] = {"NOMFIS", "NOMCOM", "DIR", "POS", "POB", "PRO", "TEL", "PAI"};
     for (int i = 1; i < 8; ++i) {
       const bool vacio = i == 3 ? Postal == 0 : v[i].isEmpty();
-      if (vacio) v[i] = i == 3 ? QString::number(Entero(45001, columnas[i])) : Texto(45001, columnas[i]);
+      if (vacio) v[i] = i == 3 ? QString::number(Entero(45001, columnas[i])) : LeerTextoCampo(45001, columnas[i]);
     }
   } else {
     InsertarRegistro(45001, NIF);

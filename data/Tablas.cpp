@@ -14,6 +14,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "platform/db/TablaSQL.h"
+#include "platform/db/DialectoBD.h"
 #include "platform/win/Rutas.h"
 
 namespace {
@@ -47,10 +48,6 @@ TFieldType DefinicionDeTipo(TDataSet* d, const QString& campo) {
     if (f.Name.compare(campo, Qt::CaseInsensitive) == 0) return f.DataType;
   return ftUnknown;
 }
-
-bool EsFirebird(int t) { return t == 2 || t == 12; }
-bool EsSQLServer(int t) { return t == 3 || t == 13; }
-bool EsLocal(int t) { return t == 1 || t == 11; }
 
 TAplicacion& Aplicacion() {
   TAplicacion* a = ObtenerAplicacion();
@@ -119,39 +116,20 @@ QStringList ClavesCatalogo(const QList<TColumnaCatalogo>& Columnas) {
 QStringList SentenciasCrearTablaFichero(TMotorBD Motor, const QString& Tabla,
                                         const QList<TColumnaCatalogo>& Columnas, bool ConReal17) {
   Comprobar(Tabla);
-  const QStringList claves = ClavesCatalogo(Columnas);
-  if (Motor == mbLocal) {
-    QList<TFieldDef> defs;
-    for (const TColumnaCatalogo& c : Columnas) {
-      TFieldDef d;
-      if (!ColumnaDeTipo(c.Tipo, c.Longitud, ConReal17, d.DataType, d.Size)) continue;
-      d.Name = c.Campo;
-      defs.append(d);
-    }
-    try {
-      return {SentenciaCrearTabla(mbLocal, Tabla, defs, claves)};
-    } catch (const EDatabaseError& e) {
-      throw ErrorBaseDatos(e.Mensaje);
-    }
-  }
-  QStringList lineas{QStringLiteral("CREATE TABLE ") + Tabla + QStringLiteral(" (")};
+  QList<TFieldDef> defs;
   for (const TColumnaCatalogo& c : Columnas) {
-    TFieldType clase;
-    int tamano = 0;
-    if (!ColumnaDeTipo(c.Tipo, c.Longitud, ConReal17, clase, tamano)) continue;
-    QString linea = c.Campo + QLatin1Char(' ') + DeclaracionColumna(Motor, clase, tamano);
+    TFieldDef d;
+    if (!ColumnaDeTipo(c.Tipo, c.Longitud, ConReal17, d.DataType, d.Size)) continue;
+    d.Name = c.Campo;
     const int k = ClaseDeTipo(c.Tipo);
-    if (c.Clave && (c.Tipo == 1 || k == 2 || k == 3)) linea += QStringLiteral(" NOT NULL");
-    lineas.append(linea + QLatin1Char(','));
+    d.Required = c.Clave && (c.Tipo == 1 || k == 2 || k == 3);
+    defs.append(d);
   }
-  const QString listaClaves = claves.join(QLatin1Char(','));
-  if (Motor == mbFirebird) {
-    lineas << QStringLiteral("PRIMARY KEY (") + listaClaves + QLatin1Char(')') << QStringLiteral(")");
-    return {lineas.join(QLatin1Char('\n'))};
+  try {
+    return TDialectoBD::De(Motor).SentenciasCrearTablaCatalogo(Tabla, defs, ClavesCatalogo(Columnas));
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
   }
-  lineas << QStringLiteral(")");
-  return {lineas.join(QLatin1Char('\n')),
-          QStringLiteral("ALTER TABLE ") + Tabla + QStringLiteral(" ADD PRIMARY KEY (") + listaClaves + QLatin1Char(')')};
 }
 
 QString FicheroIndices(const QString& DiscoPrograma, const QString& RutaRaiz, const QString& Programa) {
@@ -183,42 +161,24 @@ QString NombreIndiceTabla(const QString& Tabla, const QString& Indice) {
 void CrearIndicesSecundarios(TConexionBD* Conexion, const QString& Tabla, const QList<TIndiceSecundario>& Indices) {
   if (!Conexion || Indices.isEmpty()) return;
   Comprobar(Tabla);
-  const TMotorBD motor = Conexion->Motor();
-  auto cita = [motor](const QString& n) { return motor == mbLocal ? QLatin1Char('"') + n + QLatin1Char('"') : n; };
+  const TDialectoBD& dialecto = TDialectoBD::De(Conexion->Motor());
   for (const TIndiceSecundario& i : Indices) {
     const QString nombre = NombreIndiceTabla(Tabla, i.Nombre);
     Comprobar(nombre);
-    QString consulta;
-    QVariant buscado = nombre;
-    switch (motor) {
-      case mbLocal: consulta = QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name=?"); break;
-      case mbFirebird:
-        consulta = QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$INDEX_NAME=?");
-        buscado = nombre.toUpper();
-        break;
-      case mbSQLServer: consulta = QStringLiteral("SELECT name FROM sys.indexes WHERE name=?"); break;
+    if (!Ejecutar(Conexion, dialecto.ConsultaIndice(), {dialecto.IndiceBuscado(nombre)}).Filas.isEmpty()) continue;
+    try {
+      Ejecutar(Conexion, dialecto.SentenciaCrearIndice(nombre, Tabla, i.Columnas));
+    } catch (const EDatabaseError& e) {
+      throw ErrorBaseDatos(e.Mensaje);
     }
-    if (!Ejecutar(Conexion, consulta, {buscado}).Filas.isEmpty()) continue;
-    QStringList cols;
-    for (const QString& c : i.Columnas) cols.append(cita(c));
-    Ejecutar(Conexion, QStringLiteral("CREATE INDEX ") + cita(nombre) + QStringLiteral(" ON ") + cita(Tabla) +
-                           QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')'));
   }
 }
 
 bool CrearTablaFichero(const QString& NombreTabla, int NumeroFichero) {
   TAplicacion& a = Aplicacion();
-  TConexionBD* conexion = nullptr;
   TMotorBD motor;
-  if (EsFirebird(a.TipoBD)) {
-    conexion = a.BasedeDatosIB;
-    motor = mbFirebird;
-  } else if (EsSQLServer(a.TipoBD)) {
-    conexion = a.ConexionSQL;
-    motor = mbSQLServer;
-  } else {
-    return true;
-  }
+  if (!MotorDeTipoBD(a.TipoBD, motor) || motor == mbLocal) return true;
+  TConexionBD* conexion = motor == mbFirebird ? static_cast<TConexionBD*>(a.BasedeDatosIB) : a.ConexionSQL;
   const QList<TColumnaCatalogo> columnas = ColumnasCatalogo(a.CDSCampos, NumeroFichero);
   for (const QString& s : SentenciasCrearTablaFichero(motor, NombreTabla, columnas, false)) Ejecutar(conexion, s);
   CrearIndicesSecundarios(conexion, NombreTabla,
@@ -229,8 +189,10 @@ bool CrearTablaFichero(const QString& NombreTabla, int NumeroFichero) {
 void BorrarTabla(const QString& NombreTabla) {
   TAplicacion& a = Aplicacion();
   Comprobar(NombreTabla);
-  if (EsFirebird(a.TipoBD) || EsSQLServer(a.TipoBD)) {
-    TConexionBD* c = EsFirebird(a.TipoBD) ? static_cast<TConexionBD*>(a.BasedeDatosIB) : a.ConexionSQL;
+  TMotorBD motor;
+  if (!MotorDeTipoBD(a.TipoBD, motor)) return;
+  if (motor != mbLocal) {
+    TConexionBD* c = motor == mbFirebird ? static_cast<TConexionBD*>(a.BasedeDatosIB) : a.ConexionSQL;
     try {
       Ejecutar(c, QStringLiteral("DROP TABLE ") + NombreTabla);
     } catch (const ErrorBaseDatos&) {
@@ -238,13 +200,13 @@ void BorrarTabla(const QString& NombreTabla) {
     }
     return;
   }
-  if (!EsLocal(a.TipoBD)) return;
   if (!CodigoEmpresaValido(a.BDatos) || !EsIdentificadorSQL(a.Aplicacion)) return;
   const QString carpeta = RutaPlataforma(a.DiscoDatos + a.RutaRaiz + QStringLiteral("\\") + a.Aplicacion +
                                          QStringLiteral("\\DATOS\\") + a.BDatos);
   if (!QFileInfo::exists(FicheroLocalDeCarpeta(carpeta))) return;
   try {
-    Ejecutar(ConexionLocal(carpeta), QStringLiteral("DROP TABLE IF EXISTS \"") + NombreTabla + QLatin1Char('"'));
+    Ejecutar(ConexionLocal(carpeta),
+             QStringLiteral("DROP TABLE IF EXISTS ") + TDialectoBD::De(mbLocal).Citado(NombreTabla));
   } catch (const EDatabaseError& e) {
     throw ErrorBaseDatos(e.Mensaje);
   }
@@ -276,7 +238,6 @@ bool CopiarTabla(int NumeroFichero, const QString& TablaOrigen, const QString& T
     // Record by record from the same file of the program's family database.
   }
   const int n = NumeroFichero;
-  TClientDataSet* consulta = nullptr;
   try {
     int posicion = 0;
     for (int p = 1; p <= a.NumeroAplicaciones && p <= 100 && posicion == 0; ++p)
@@ -289,7 +250,7 @@ bool CopiarTabla(int NumeroFichero, const QString& TablaOrigen, const QString& T
                                            QStringLiteral(","));
     const QStringList nombres = claves.split(QLatin1Char(','), Qt::SkipEmptyParts);
     TDataSet* tabla = slot > 0 ? static_cast<TDataSet*>(a.FicherosIB[slot]) : nullptr;
-    consulta = AbrirConsulta(origen, claves, QStringLiteral("*"), 0);
+    const TConsultaAbierta consulta(AbrirConsulta(origen, claves, QStringLiteral("*"), 0));
     if (!consulta) throw ErrorBaseDatos(QStringLiteral("No se puede leer el fichero ") + QString::number(origen));
     for (consulta->First(); !consulta->Eof(); consulta->Next()) {
       QStringList clave;
@@ -306,9 +267,7 @@ bool CopiarTabla(int NumeroFichero, const QString& TablaOrigen, const QString& T
       const QString texto = clave.join(kSep);
       CopiarRegistro(origen, n, texto, texto);
     }
-    CerrarConsulta(consulta);
   } catch (const std::exception&) {
-    if (consulta) CerrarConsulta(consulta);
     return true;
   }
   return false;

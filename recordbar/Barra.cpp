@@ -23,6 +23,31 @@ constexpr int kGrosorBarra = 39;
 constexpr int kBotonAyuda = 100;
 
 bool Entre(int v, int a, int b) { return v >= a && v <= b; }
+
+// The keys that both bars, the edit bar and the look-up bar, read alike:
+// Escape, the side arrows and Insert. False for any other key.
+bool EfectoComun(int k, bool DesactivarEscape, TEfectoTecla& e) {
+  switch (k) {
+    case VK::Escape:
+      if (DesactivarEscape)
+        e.Codigo = 27;
+      else
+        e.Accion = TEfectoTecla::CerrarPantalla;
+      return true;
+    case VK::Left:
+      e.Codigo = 41;
+      return true;
+    case VK::Right:
+      e.Codigo = 42;
+      return true;
+    case VK::Insert:
+      e.Codigo = 45;
+      e.Descartar = true;
+      return true;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 // ---- Keys ----
@@ -46,6 +71,7 @@ TEfectoTecla EfectoTecla(quint16 Key, TShiftState Shift, bool BarraConsulta, boo
                          Entre(k, VK::F1, VK::F12);
     if (!enJuego) return e;
     e.Manejada = true;
+    if (EfectoComun(k, DesactivarEscape, e)) return e;
     switch (k) {
       case VK::Return:
         e.Codigo = 13;
@@ -56,12 +82,6 @@ TEfectoTecla EfectoTecla(quint16 Key, TShiftState Shift, bool BarraConsulta, boo
         break;
       case VK::Control:
         e.Codigo = 17;
-        break;
-      case VK::Escape:
-        if (DesactivarEscape)
-          e.Codigo = 27;
-        else
-          e.Accion = TEfectoTecla::CerrarPantalla;
         break;
       case VK::Prior:
         e.Codigo = 31;
@@ -75,21 +95,11 @@ TEfectoTecla EfectoTecla(quint16 Key, TShiftState Shift, bool BarraConsulta, boo
       case VK::Home:
         e.Codigo = 33;
         break;
-      case VK::Left:
-        e.Codigo = 41;
-        break;
       case VK::Up:
         e.Codigo = 43;
         break;
-      case VK::Right:
-        e.Codigo = 42;
-        break;
       case VK::Down:
         e.Codigo = 44;
-        break;
-      case VK::Insert:
-        e.Codigo = 45;
-        e.Descartar = true;
         break;
       case VK::Delete:
         break;
@@ -120,15 +130,10 @@ TEfectoTecla EfectoTecla(quint16 Key, TShiftState Shift, bool BarraConsulta, boo
     e.Codigo = '0' + (k - VK::Numpad0);
     return e;
   }
+  if (EfectoComun(k, DesactivarEscape, e)) return e;
   switch (k) {
     case VK::Return:
       e.Accion = TEfectoTecla::ElegirFila;
-      break;
-    case VK::Escape:
-      if (DesactivarEscape)
-        e.Codigo = 27;
-      else
-        e.Accion = TEfectoTecla::CerrarPantalla;
       break;
     case VK::Space:
       e.Codigo = 32;
@@ -154,16 +159,6 @@ TEfectoTecla EfectoTecla(quint16 Key, TShiftState Shift, bool BarraConsulta, boo
     case VK::Down:
       e.Accion = TEfectoTecla::MoverRegistros;
       e.Desplazamiento = 1;
-      break;
-    case VK::Left:
-      e.Codigo = 41;
-      break;
-    case VK::Right:
-      e.Codigo = 42;
-      break;
-    case VK::Insert:
-      e.Codigo = 45;
-      e.Descartar = true;
       break;
     case VK::Decimal:
     case VK::OemPeriod:

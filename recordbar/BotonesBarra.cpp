@@ -76,10 +76,9 @@ TDerechosFichero LeerDerechosFichero(const TAplicacion& App, int Fichero) {
   if (Fichero == 0 || App.NumeroUsuario < 0 || !App.HayVZKComun) return d;
   TDerechosFichero prohibido;
   prohibido.NoGrabar = prohibido.NoBorrar = true;
-  TClientDataSet* consulta = nullptr;
   try {
     const TConsultaDerechos& leer = ConsultaDerechos();
-    consulta = leer ? leer(App.NumeroUsuario, App.Aplicacion, Fichero) : nullptr;
+    const TConsultaAbierta consulta(leer ? leer(App.NumeroUsuario, App.Aplicacion, Fichero) : nullptr);
     if (!consulta) return prohibido;
     if (!consulta->IsEmpty()) {
       consulta->First();
@@ -88,11 +87,8 @@ TDerechosFichero LeerDerechosFichero(const TAplicacion& App, int Fichero) {
       d.NoGrabar = gra && gra->AsString().trimmed() == QLatin1String("*");
       d.NoBorrar = bor && bor->AsString().trimmed() == QLatin1String("*");
     }
-    TClientDataSet* leida = std::exchange(consulta, nullptr);
-    CerrarConsulta(leida);
   } catch (...) {
     // Rights that cannot be read are no rights at all.
-    if (consulta) CerrarConsulta(consulta);
     return prohibido;
   }
   return d;

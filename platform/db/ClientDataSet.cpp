@@ -1,21 +1,6 @@
 #include "platform/db/ClientDataSet.h"
 
 namespace {
-bool EsNumero(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-      return true;
-    default:
-      return false;
-  }
-}
-
 QString SinBlancosFinales(const QString& texto) {
   int n = texto.size();
   while (n > 0 && texto.at(n - 1) == QLatin1Char(' ')) --n;

@@ -16,11 +16,6 @@
 namespace {
 int contadorConexiones = 0;
 
-QString Citado(TMotorBD motor, const QString& nombre) {
-  ComprobarIdentificadorSQL(nombre);
-  return motor == mbLocal ? QLatin1Char('"') + nombre + QLatin1Char('"') : nombre;
-}
-
 // Kind of a column from its declared SQLite type.
 TFieldDef DefinicionDeTipoDeclarado(const QString& nombre, const QString& declarado) {
   TFieldDef d;
@@ -105,49 +100,12 @@ void ComprobarIdentificadorSQL(const QString& nombre) {
 }
 
 QString DeclaracionColumna(TMotorBD motor, TFieldType tipo, int tamano) {
-  switch (motor) {
-    case mbLocal:
-      switch (tipo) {
-        case ftString: return QStringLiteral("VARCHAR(%1) COLLATE RTRIM").arg(tamano);
-        case ftInteger: return QStringLiteral("INTEGER");
-        case ftFloat: return QStringLiteral("REAL");
-        case ftMemo: return QStringLiteral("TEXT COLLATE RTRIM");
-        default: return QStringLiteral("BLOB");
-      }
-    case mbFirebird:
-      switch (tipo) {
-        case ftString: return QStringLiteral("VARCHAR(%1)").arg(tamano);
-        case ftInteger: return QStringLiteral("BIGINT");
-        case ftFloat: return QStringLiteral("DOUBLE PRECISION");
-        case ftMemo: return QStringLiteral("BLOB SUB_TYPE TEXT");
-        default: return QStringLiteral("BLOB SUB_TYPE BINARY");
-      }
-    case mbSQLServer:
-      switch (tipo) {
-        case ftString: return QStringLiteral("VARCHAR(%1)").arg(tamano);
-        case ftInteger: return QStringLiteral("BIGINT");
-        case ftFloat: return QStringLiteral("FLOAT(53)");
-        case ftMemo: return QStringLiteral("VARCHAR(MAX)");
-        default: return QStringLiteral("VARBINARY(MAX)");
-      }
-  }
-  return QString();
+  return TDialectoBD::De(motor).DeclaracionColumna(tipo, tamano);
 }
 
 QString SentenciaCrearTabla(TMotorBD motor, const QString& tabla, const QList<TFieldDef>& campos,
                             const QStringList& claves) {
-  QStringList partes;
-  for (const TFieldDef& c : campos) {
-    QString linea = Citado(motor, c.Name) + QLatin1Char(' ') + DeclaracionColumna(motor, c.DataType, c.Size);
-    if (claves.contains(c.Name, Qt::CaseInsensitive) || c.Required) linea += QStringLiteral(" NOT NULL");
-    partes.append(linea);
-  }
-  if (!claves.isEmpty()) {
-    QStringList k;
-    for (const QString& c : claves) k.append(Citado(motor, c));
-    partes.append(QStringLiteral("PRIMARY KEY (%1)").arg(k.join(QStringLiteral(", "))));
-  }
-  return QStringLiteral("CREATE TABLE %1 (%2)").arg(Citado(motor, tabla), partes.join(QStringLiteral(", ")));
+  return TDialectoBD::De(motor).SentenciaCrearTabla(tabla, campos, claves);
 }
 
 // ----------------------------------------------------------- TConexionBD
@@ -223,7 +181,7 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
 QList<TFieldDef> TConexionBD::Definiciones(const QString& tabla) {
   QList<TFieldDef> defs;
   if (motor == mbLocal) {
-    const TResultadoSQL r = Ejecutar(QStringLiteral("PRAGMA table_info(%1)").arg(Citado(motor, tabla)));
+    const TResultadoSQL r = Ejecutar(TDialectoBD::De(motor).ConsultaColumnas(tabla));
     for (const QVariantList& f : r.Filas) {
       TFieldDef d = DefinicionDeTipoDeclarado(f.at(1).toString(), f.at(2).toString());
       d.Required = f.at(3).toInt() != 0;
@@ -246,7 +204,7 @@ QList<TFieldDef> TConexionBD::Definiciones(const QString& tabla) {
 QStringList TConexionBD::ClavePrimaria(const QString& tabla) {
   if (motor == mbLocal) {
     QList<QPair<int, QString>> claves;
-    const TResultadoSQL r = Ejecutar(QStringLiteral("PRAGMA table_info(%1)").arg(Citado(motor, tabla)));
+    const TResultadoSQL r = Ejecutar(TDialectoBD::De(motor).ConsultaColumnas(tabla));
     for (const QVariantList& f : r.Filas)
       if (f.at(5).toInt() > 0) claves.append({f.at(5).toInt(), f.at(1).toString()});
     std::sort(claves.begin(), claves.end());

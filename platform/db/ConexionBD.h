@@ -10,8 +10,7 @@
 #include <QVariant>
 
 #include "platform/db/ConjuntoDatos.h"
-
-enum TMotorBD { mbLocal, mbFirebird, mbSQLServer };
+#include "platform/db/DialectoBD.h"
 
 struct TResultadoSQL {
   QStringList Columnas;
@@ -27,10 +26,10 @@ bool EsIdentificadorSQL(const QString& nombre);
 // Raises EDatabaseError when the name is not an identifier.
 void ComprobarIdentificadorSQL(const QString& nombre);
 
-// Column declaration of a kind on an engine: texts VARCHAR(n) (COLLATE RTRIM
-// on the local engine), integers 64-bit, reals double precision.
+// Column declaration of a kind on an engine (the engine's dialect).
 QString DeclaracionColumna(TMotorBD motor, TFieldType tipo, int tamano);
-// CREATE TABLE for the engine with the key columns as its primary key.
+// CREATE TABLE for the engine with the key columns as its primary key (the
+// engine's dialect).
 QString SentenciaCrearTabla(TMotorBD motor, const QString& tabla, const QList<TFieldDef>& campos,
                             const QStringList& claves);
 

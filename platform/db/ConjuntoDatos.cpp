@@ -46,6 +46,25 @@ QVariant ValorSegunTipo(const QVariant& valor, TFieldType tipo) {
   return valor;
 }
 
+bool EsNumero(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Bool:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool TextosIguales(const QString& a, const QString& b) {
   return SinBlancosFinales(a) == SinBlancosFinales(b);
 }

@@ -39,6 +39,9 @@ QVariant ValorSegunTipo(const QVariant& valor, TFieldType tipo);
 // Text comparison of the engines: exact and case-sensitive, trailing blanks
 // ignored.
 bool TextosIguales(const QString& a, const QString& b);
+// Whether the value holds a number (any integer or real kind, or a bool),
+// which compares by value rather than as text.
+bool EsNumero(const QVariant& v);
 
 class TDataSet;
 

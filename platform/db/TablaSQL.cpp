@@ -7,8 +7,7 @@ void TTablaSQL::setTableName(const QString& nombre) {
 TMotorBD TTablaSQL::MotorTabla() const { return motorCache; }
 
 QString TTablaSQL::Cita(const QString& nombre) const {
-  ComprobarIdentificadorSQL(nombre);
-  return MotorTabla() == mbLocal ? QLatin1Char('"') + nombre + QLatin1Char('"') : nombre;
+  return TDialectoBD::De(MotorTabla()).Citado(nombre);
 }
 
 QString TTablaSQL::Columnas() const {

@@ -52,6 +52,12 @@ TEST(FuncionesFechas, DiasEntreFechas) {
   }
 }
 
+TEST(FuncionesFechas, SumarDias) {
+  const int casos[][3] = {{20231231, 1, 20240101}, {20240228, 1, 20240229}, {20230228, 1, 20230301},
+                          {20240131, 30, 20240301}, {20230615, 0, 20230615}, {20230615, -5, 20230615}};
+  for (const auto& c : casos) EXPECT_EQ(SumarDias(c[0], c[1]), c[2]) << c[0] << "+" << c[1];
+}
+
 TEST(FuncionesFechas, AjustarFecha) {
   struct Caso { int fecha; int ajustada; };
   for (const Caso& c : {Caso{20150300, 20150228}, Caso{20160300, 20160229},

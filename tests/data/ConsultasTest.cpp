@@ -342,6 +342,11 @@ TClientDataSet* Fuente(const QStringList& nombres) {
   return d;
 }
 
+TEST(SepFicherosMotor, ComillaDelMotorDeCadaCodigo) {
+  for (int tipo : {1, 11}) EXPECT_EQ(SepFicherosMotor(tipo), "\"") << tipo;
+  for (int tipo : {0, 2, 12, 3, 13, 4}) EXPECT_EQ(SepFicherosMotor(tipo), "") << tipo;
+}
+
 TEST(CopiarConsulta, OrdenSinMayusculasNiAcentosYPosicionDelOrigen) {
   TAplicacion a;
   std::unique_ptr<TClientDataSet> f(Fuente({"b", "A", "c", "Ñu", "Nz", "ávila", "O"}));
