@@ -1,0 +1,49 @@
+#include "common/ProgramasExternos.h"
+
+#include <QProcess>
+
+namespace {
+
+class TEjecutorReal final : public TEjecutorProgramas {
+ public:
+  int Ejecutar(const QString& Programa, const QStringList& Argumentos, int LimiteMs) override {
+    QProcess proceso;
+    proceso.setProcessChannelMode(QProcess::MergedChannels);
+    proceso.start(Programa, Argumentos);
+    if (!proceso.waitForStarted(LimiteMs)) return -1;
+    proceso.closeWriteChannel();
+    if (!proceso.waitForFinished(LimiteMs)) {
+      proceso.kill();
+      proceso.waitForFinished(1000);
+      return -1;
+    }
+    if (proceso.exitStatus() != QProcess::NormalExit) return -1;
+    return proceso.exitCode();
+  }
+};
+
+TEjecutorReal ejecutorReal;
+TEjecutorProgramas* ejecutorActual = nullptr;
+
+}  // namespace
+
+void EstablecerEjecutorProgramas(TEjecutorProgramas* Ejecutor) { ejecutorActual = Ejecutor; }
+
+int EjecutarProgramaExterno(const QString& Programa, const QStringList& Argumentos, int LimiteMs) {
+  TEjecutorProgramas* e = ejecutorActual ? ejecutorActual : &ejecutorReal;
+  return e->Ejecutar(Programa, Argumentos, LimiteMs);
+}
+
+QStringList ArgumentosDeOrden(const QString& Orden, const QStringList& Marcadores,
+                              const QStringList& Valores) {
+  QStringList palabras = QProcess::splitCommand(Orden);
+  for (QString& palabra : palabras) {
+    for (qsizetype i = 0; i < Marcadores.size() && i < Valores.size(); ++i) {
+      if (palabra == QLatin1Char('{') + Marcadores[i] + QLatin1Char('}')) {
+        palabra = Valores[i];
+        break;
+      }
+    }
+  }
+  return palabras;
+}
