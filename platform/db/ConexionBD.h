@@ -26,6 +26,10 @@ struct TResultadoSQL {
 bool EsIdentificadorSQL(const QString& nombre);
 // Raises EDatabaseError when the name is not an identifier.
 void ComprobarIdentificadorSQL(const QString& nombre);
+// A table, column or alias name checked as an identifier and quoted by the
+// engine's own driver. Firebird keeps the names created unquoted in upper
+// case, so they are quoted in that case.
+QString CitarIdentificador(TMotorBD motor, const QString& nombre);
 
 // Column declaration of a kind on an engine: texts VARCHAR(n) (COLLATE RTRIM
 // on the local engine), integers 64-bit, reals double precision.
