@@ -1,7 +1,8 @@
 // The listing's query: its statement on each engine's driver, the rows it
 // reads on the local engine and embedded Firebird (joins, bound values,
 // one statement whatever the number of rows), the SQL Server path checked
-// on what it sends, the supplied dataset's order, and the limits.
+// on what it sends, the working tables, the supplied dataset's order, and
+// the limits.
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/Condiciones.h"
+#include "data/RegistrosPrueba.h"
 #include "listings/data/ConsultaListado.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -350,6 +352,34 @@ TEST(ListadoConjunto, OrdenacionDelConjuntoSuministrado) {
   i.ValorNombrado = [](const QString& c) { return QVariant(c + "!"); };
   EXPECT_EQ(i.CampoInforme("EJE"), QVariant("EJE!"));
   EXPECT_THROW(i.AbrirDatos("XX"), ErrorBaseDatos);
+}
+
+}  // namespace
+
+// ------------------------------------------------------- working tables
+
+namespace {
+
+TEST(ListadoTemporal, TablaDeTrabajoSobreSuDefinicion) {
+  registros_prueba::TEmpresaPrueba e(mbLocal);
+  registros_prueba::TTemporalesPrueba t(*e.a);
+  t.Sql("INSERT INTO EMP1200 VALUES ('x', 1, 2, 'S', 'abc', 'memo')");
+  t.Sql("INSERT INTO EMP1200 VALUES ('y''z', 2, 2.5, 'N', 'def', 'memo')");
+  t.Sql("INSERT INTO EMP1200 VALUES ('z', 3, 0, 'S', 'ghi', 'memo')");
+  TInforme i;
+  i.Fichero = 200;
+  i.Cabecera = {"{1}1{4}A", "{1}1{4}C"};
+  i.Filtrado << Distinto("A", "y'z");
+  i.AbrirDatos("B");
+  EXPECT_EQ(i.MotorListado(), 10);
+  EXPECT_EQ(i.RegistrosListado(), 1);
+  EXPECT_EQ(Filas(i, {"A", "C", "B"}), QStringList({"x|2|1", "z|0|3"}));
+  EXPECT_EQ(i.CampoSQL("C").typeId(), QMetaType::Double);
+  // A joined file that is not a working table is looked up row by row.
+  i.Cabecera << "{1}1{4}E{13}415{14}NOM";
+  i.Inicializado = false;
+  i.AbrirDatos("B");
+  EXPECT_FALSE(i.EnlazadoEnConsulta(2));
 }
 
 }  // namespace
