@@ -253,30 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Motores, ListadoMotor, ::testing::Values(mbLocal, mbFir
 
 // ----------------------------------------------------------- SQL Server
 
-// A SQL Server connection cannot run here: this one records what it is sent
-// and answers as a server holding the table would, with no rows.
-class TConexionSQLGrabada : public TMSConnection {
- public:
-  bool Connected() const override { return true; }
-  TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores) override {
-    TResultadoSQL r;
-    if (sql.startsWith("EXEC sp_helpindex")) {
-      r.Columnas = QStringList{"index_name", "index_description", "index_keys"};
-      r.Filas.append({"PK", "clustered, unique, primary key", "COD"});
-      return r;
-    }
-    Sentencias << sql;
-    Enlaces << valores;
-    r.Columnas = {"COD", "NOM"};
-    r.Tipos = {ftInteger, ftString};
-    return r;
-  }
-  QList<TFieldDef> Definiciones(const QString&) override {
-    return {Definicion("COD", ftInteger), Definicion("NOM", ftString, 40)};
-  }
-  QStringList Sentencias;
-  QList<QVariantList> Enlaces;
-};
+using registros_prueba::TConexionSQLGrabada;
 
 TEST(ListadoSQLServer, FicheroDeOtroProgramaEnSuConexion) {
   TAplicacion a;
@@ -290,11 +267,11 @@ TEST(ListadoSQLServer, FicheroDeOtroProgramaEnSuConexion) {
   a.ConexionSQLExt[45] = &comun;
   TInforme i;
   i.Fichero = 45002;
-  i.Cabecera = {"{1}1{4}COD", "{1}1{4}NOM"};
-  i.Filtrado << Mayor("COD", 7);
-  i.AbrirDatos("NOM");
-  EXPECT_EQ(comun.Sentencias, QStringList({"SELECT \"VZK002\".\"COD\",\"VZK002\".\"NOM\" FROM \"VZK002\"\n"
-                                           "WHERE \"VZK002\".\"COD\">?\nORDER BY \"VZK002\".\"NOM\""}));
+  i.Cabecera = {"{1}1{4}COD", "{1}1{4}CON"};
+  i.Filtrado << Mayor("NUM", 7);
+  i.AbrirDatos("CON");
+  EXPECT_EQ(comun.Sentencias, QStringList({"SELECT \"VZK002\".\"COD\",\"VZK002\".\"CON\" FROM \"VZK002\"\n"
+                                           "WHERE \"VZK002\".\"NUM\">?\nORDER BY \"VZK002\".\"CON\""}));
   EXPECT_EQ(comun.Enlaces, QList<QVariantList>({{qlonglong(7)}}));
   EXPECT_TRUE(empresa.Sentencias.isEmpty());
   EXPECT_EQ(i.MotorListado(), 3);
@@ -302,7 +279,7 @@ TEST(ListadoSQLServer, FicheroDeOtroProgramaEnSuConexion) {
   // The component keeps the file the screen gave it, so a second run lists
   // the same file.
   EXPECT_EQ(i.Fichero, 45002);
-  i.AbrirDatos("NOM");
+  i.AbrirDatos("CON");
   EXPECT_EQ(comun.Sentencias.size(), 2);
   EXPECT_FALSE(i.EnlazadoEnConsulta(0));
 }
@@ -315,10 +292,11 @@ TEST(ListadoSQLServer, FicheroDeLaEmpresaConDescripcionEnlazada) {
   a.ConexionSQL = &empresa;
   TInforme i;
   i.Fichero = 6;
-  i.Cabecera = {"{1}1{4}COD{13}415{14}NOM", "{1}1{4}NOM{13}415{14}NOM{33}*"};
+  // The joined file's first key, as the server gives it, is EJE.
+  i.Cabecera = {"{1}1{4}COD{13}415{14}NOM", "{1}1{4}CON{13}415{14}NOM{33}*"};
   const TSentenciaConsulta s = i.ConsultaListado("COD");
-  EXPECT_EQ(s.SQL, "SELECT \"EMP1006\".\"COD\",\"EMP1006\".\"NOM\",\"EMP1415\".\"NOM\" AS \"EMP1415NOM\" "
-                   "FROM \"EMP1006\"\nLEFT JOIN \"EMP1415\" ON \"EMP1006\".\"COD\"=\"EMP1415\".\"COD\"\n"
+  EXPECT_EQ(s.SQL, "SELECT \"EMP1006\".\"COD\",\"EMP1006\".\"CON\",\"EMP1415\".\"NOM\" AS \"EMP1415NOM\" "
+                   "FROM \"EMP1006\"\nLEFT JOIN \"EMP1415\" ON \"EMP1006\".\"COD\"=\"EMP1415\".\"EJE\"\n"
                    "ORDER BY \"EMP1006\".\"COD\"");
 }
 
