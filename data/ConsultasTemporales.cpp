@@ -55,8 +55,12 @@ TClientDataSet* AbrirConsultaSqlIte(int NumeroFichero, const QString& Orden, con
     TFichero* otro = DefinicionTemporal(*a, Fichero);
     return otro ? otro->Claves() : QStringList();
   };
-  const TSentenciaConsulta s = ConstruirConsulta(p);
+  return EjecutarConsultaTemporales(*a, def, ConstruirConsulta(p));
+}
 
+TClientDataSet* EjecutarConsultaTemporales(TAplicacion& Aplicacion, const TFichero* def,
+                                           const TSentenciaConsulta& s) {
+  TAplicacion* a = &Aplicacion;
   QSqlDatabase bd = BaseTemporales(*a);
   auto* r = new TClientDataSet(a);
   QString error;

@@ -7,6 +7,10 @@
 #include <QString>
 
 #include "data/Condiciones.h"
+#include "data/Consultas.h"
+
+class TAplicacion;
+class TFichero;
 
 class TClientDataSet;
 
@@ -14,3 +18,7 @@ class TClientDataSet;
 // caller as ErrorBaseDatos.
 TClientDataSet* AbrirConsultaSqlIte(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
                                     const TCadenaFiltro& Filtro = TCadenaFiltro());
+// Runs a statement over the working database; the result columns take the
+// kinds of the definition's columns where they are its own.
+TClientDataSet* EjecutarConsultaTemporales(TAplicacion& Aplicacion, const TFichero* Definicion,
+                                           const TSentenciaConsulta& Sentencia);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
@@ -97,6 +98,20 @@ bool EsIdentificadorSQL(const QString& nombre) {
 void ComprobarIdentificadorSQL(const QString& nombre) {
   if (!EsIdentificadorSQL(nombre))
     throw EDatabaseError(QStringLiteral("Invalid name: '%1'").arg(nombre));
+}
+
+QString CitarIdentificador(TMotorBD motor, const QString& nombre) {
+  ComprobarIdentificadorSQL(nombre);
+  const QString driver = motor == mbLocal      ? QStringLiteral("QSQLITE")
+                         : motor == mbFirebird ? QStringLiteral("QIBASE")
+                                               : QStringLiteral("QODBC");
+  // One unopened connection per driver lends its quoting rules.
+  const QString conexion = QStringLiteral("duvuro_citas_") + driver;
+  if (!QSqlDatabase::contains(conexion)) QSqlDatabase::addDatabase(driver, conexion);
+  QSqlDriver* d = QSqlDatabase::database(conexion, false).driver();
+  const QString guardado = motor == mbFirebird ? nombre.toUpper() : nombre;
+  if (!d) throw EDatabaseError(QStringLiteral("No driver for %1").arg(driver));
+  return d->escapeIdentifier(guardado, QSqlDriver::FieldName);
 }
 
 QString DeclaracionColumna(TMotorBD motor, TFieldType tipo, int tamano) {

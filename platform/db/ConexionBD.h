@@ -25,6 +25,10 @@ struct TResultadoSQL {
 bool EsIdentificadorSQL(const QString& nombre);
 // Raises EDatabaseError when the name is not an identifier.
 void ComprobarIdentificadorSQL(const QString& nombre);
+// A table, column or alias name checked as an identifier and quoted by the
+// engine's own driver. Firebird keeps the names created unquoted in upper
+// case, so they are quoted in that case.
+QString CitarIdentificador(TMotorBD motor, const QString& nombre);
 
 // Column declaration of a kind on an engine (the engine's dialect).
 QString DeclaracionColumna(TMotorBD motor, TFieldType tipo, int tamano);

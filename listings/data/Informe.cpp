@@ -1,0 +1,259 @@
+#include "listings/data/Informe.h"
+
+#include <QDir>
+
+#include "app/Aplicacion.h"
+#include "app/Fichero.h"
+#include "common/Errores.h"
+#include "data/AccesoRegistros.h"
+#include "data/ConsultasTemporales.h"
+#include "listings/data/ConsultaListado.h"
+#include "listings/data/DisenoListado.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConsultaSQL.h"
+#include "platform/db/TablaSQL.h"
+#include "platform/win/Rutas.h"
+
+int EtiquetaEmisor(const QObject* Emisor) { return Emisor ? Emisor->property("Tag").toInt() : 0; }
+
+TInforme::TInforme(QObject* Propietario) : QObject(Propietario) {}
+
+TInforme::~TInforme() { CerrarDatos(); }
+
+TAplicacion& TInforme::App() const {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) a = Aplicacion;
+  if (!a) throw ErrorBaseDatos(QStringLiteral("No hay aplicación"));
+  return *a;
+}
+
+void TInforme::TomarDiseno() {
+  if (Inicializado) return;
+  Inicializado = true;
+  DisenoListado = Cabecera;
+}
+
+void TInforme::Inicializar() {
+  Filtrado = TCadenaFiltro();
+  Linea1.clear();
+  Linea2.clear();
+  Linea3.clear();
+  Linea4.clear();
+  TituloEmpresa.clear();
+  TituloDireccion.clear();
+  TituloPoblacion.clear();
+  TituloProvincia.clear();
+  TituloCIF.clear();
+  NumLineas = NumLineasGrupo1 = NumLineasGrupo2 = NumLineasGrupo3 = NumLineasGrupo4 = 0;
+  SaltodePagina = false;
+  VentanaCorreo = true;
+  EMail.clear();
+  Asunto.clear();
+  Mensaje.clear();
+  Moneda = MiDefecto;
+  DisenoListado = Cabecera;
+}
+
+void TInforme::PonerMarca(int Columna, int Numero, const QString& Valor) {
+  TomarDiseno();
+  if (Columna < 0 || Columna >= DisenoListado.size())
+    throw ErrorPrograma(QStringLiteral("El listado no tiene la columna %1").arg(Columna));
+  DisenoListado[Columna] = PonerMarcaLinea(DisenoListado.at(Columna), Numero, Valor);
+}
+
+void TInforme::QuitarMarca(int Columna, int Numero) {
+  TomarDiseno();
+  if (Columna < 0 || Columna >= DisenoListado.size())
+    throw ErrorPrograma(QStringLiteral("El listado no tiene la columna %1").arg(Columna));
+  DisenoListado[Columna] = QuitarMarcaLinea(DisenoListado.at(Columna), Numero);
+}
+
+void TInforme::AsignarTitulo(int Columna, const QString& Titulo) { PonerMarca(Columna, 5, Titulo); }
+
+void TInforme::AsignarCabecera(int Grupo, const QString& CabecerasinOrden, const QString& CabeceraconOrden) {
+  TomarDiseno();
+  AsignarGrupoDiseno(DisenoListado, Grupo, CabecerasinOrden, CabeceraconOrden);
+}
+
+void TInforme::AcotarCampo(const QString& NombreCampo, const QVariant& Desde, const QVariant& Hasta) {
+  for (QString& linea : Cabecera) {
+    if (ValorMarca(linea, 4) != NombreCampo) continue;
+    linea = PonerMarcaLinea(linea, 11, Desde.toString());
+    linea = PonerMarcaLinea(linea, 12, Hasta.toString());
+    return;
+  }
+}
+
+void TInforme::LocalizarFichero() {
+  TAplicacion& a = App();
+  slot = 0;
+  if (a.AbrirFicheroAplicacion(Fichero, slot))
+    throw ErrorBaseDatos(QStringLiteral("No se puede abrir el fichero %1").arg(Fichero));
+  motor = a.EsParadox(Fichero, slot);
+  programa = Fichero >= 1001 && Fichero <= 98999 ? Fichero / 1000 : 0;
+  // A file of another program's server database is its file there; the
+  // component's Fichero stays as the screen set it.
+  ficheroReducido = programa != 0 && (motor == 0 || motor == 3) ? Fichero % 1000 : Fichero;
+}
+
+bool TInforme::LineaEnlazadaEnConsulta(const QString& Linea) const {
+  if (MarcaBooleana(Linea, 33)) return false;
+  const int f = MarcaEntera(Linea, 13);
+  if (f < 1 || f > 500 || FicheroDataSet || motor < 0 || ficheroReducido >= 1000) return false;
+  TAplicacion& a = App();
+  if (motor == 1 && slot >= 1 && a.Ficheros[slot] && !a.RutaTemporales.isEmpty() &&
+      QDir::cleanPath(CarpetaDeAlias(a.Ficheros[slot]->DatabaseName())) ==
+          QDir::cleanPath(RutaPlataforma(a.RutaTemporales)))
+    return false;
+  if (motor == 10 && !a.EsTemporalSqlIte(f)) return false;
+  return true;
+}
+
+bool TInforme::EnlazadoEnConsulta(int Columna) const {
+  return LineaEnlazadaEnConsulta(DisenoListado.value(Columna));
+}
+
+TSentenciaConsulta TInforme::ConsultaListado(const QString& Indice) {
+  TomarDiseno();
+  LocalizarFichero();
+  return Sentencia(Indice);
+}
+
+TSentenciaConsulta TInforme::Sentencia(const QString& Indice) {
+  TAplicacion& a = App();
+  TPeticionListado p;
+  switch (motor) {
+    case 0:
+      if (!a.FicherosIB[slot]) break;
+      p.Motor = mbFirebird;
+      p.Tabla = a.FicherosIB[slot]->TableName();
+      break;
+    case 1:
+      if (!a.Ficheros[slot]) break;
+      p.Motor = mbLocal;
+      p.Tabla = a.Ficheros[slot]->TableName().section(QLatin1Char('.'), 0, 0);
+      break;
+    case 3:
+      if (!a.FicherosSQL[slot]) break;
+      p.Motor = mbSQLServer;
+      p.Tabla = a.FicherosSQL[slot]->TableName();
+      break;
+    case 10:
+      if (TFichero* def = DefinicionTemporal(a, Fichero)) {
+        p.Motor = mbLocal;
+        p.Tabla = def->Nombre();
+      }
+      break;
+    default:
+      break;
+  }
+  if (p.Tabla.isEmpty()) throw ErrorBaseDatos(QStringLiteral("El fichero %1 no se puede listar").arg(Fichero));
+  p.ConPrefijo = !a.BDatos.isEmpty();
+  p.Diseno = DisenoListado;
+  p.Filtrado = Filtrado;
+  p.Indice = Indice;
+  p.UnidoEnConsulta = [this](const QString& linea) { return LineaEnlazadaEnConsulta(linea); };
+  const bool temporal = motor == 10;
+  p.ClavesFichero = [&a, temporal](int f) -> QStringList {
+    if (temporal) {
+      TFichero* def = DefinicionTemporal(a, f);
+      return def ? def->Claves() : QStringList();
+    }
+    int s = 0;
+    if (a.AbrirFicheroAplicacion(f, s) || s == 0) return {};
+    return a.Claves[s].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  };
+  return ConstruirConsultaListado(p);
+}
+
+void TInforme::AbrirDatos(const QString& Indice) {
+  TomarDiseno();
+  CerrarDatos();
+  if (FicheroDataSet) {
+    motor = 2;
+    if (!Indice.isEmpty()) {
+      try {
+        if (Indice.contains(QLatin1Char('-')))
+          FicheroDataSet->AddIndex(QStringLiteral("Ordenacion"), Indice.mid(1), true, true);
+        else
+          FicheroDataSet->AddIndex(QStringLiteral("Ordenacion"), QString(Indice).replace(QLatin1Char(','), QLatin1Char(';')),
+                                   true);
+        FicheroDataSet->setIndexName(QStringLiteral("Ordenacion"));
+      } catch (const EDatabaseError& e) {
+        throw ErrorBaseDatos(e.Mensaje);
+      }
+    }
+    FicheroDataSet->First();
+    return;
+  }
+  LocalizarFichero();
+  // A system table without a supplied dataset has no query.
+  if (motor == 2) return;
+  const TSentenciaConsulta s = Sentencia(Indice);
+  TAplicacion& a = App();
+  if (motor == 10) {
+    consulta.reset(EjecutarConsultaTemporales(a, DefinicionTemporal(a, Fichero), s));
+    consulta->setParent(nullptr);
+    registros = 1;
+    return;
+  }
+  std::unique_ptr<TConsultaSQL> q;
+  TConexionBD* conexion = nullptr;
+  if (motor == 0) {
+    q = std::make_unique<TIBQuery>();
+    conexion = programa ? a.BasedeDatosIBExt[programa] : a.BasedeDatosIB;
+    if (!conexion) conexion = a.FicherosIB[slot]->Database();
+  } else if (motor == 3) {
+    q = std::make_unique<TMSQuery>();
+    conexion = programa ? a.ConexionSQLExt[programa] : a.ConexionSQL;
+    if (!conexion) conexion = a.FicherosSQL[slot]->Connection();
+  } else {
+    q = std::make_unique<TConsultaSQL>();
+    conexion = a.Ficheros[slot]->Conexion();
+  }
+  q->SQL = s.SQL;
+  q->Params = s.Valores;
+  q->Conexion = conexion;
+  try {
+    q->Open();
+    q->First();
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+  if (motor == 0 || motor == 3) registros = q->RecordCount();
+  consulta = std::move(q);
+}
+
+void TInforme::CerrarDatos() {
+  if (consulta) consulta->Close();
+  consulta.reset();
+}
+
+TDataSet* TInforme::DatosListado() const {
+  if (motor == 2) return FicheroDataSet.data();
+  return consulta.get();
+}
+
+QVariant TInforme::CampoSQL(const QString& Campo) const {
+  TDataSet* d = DatosListado();
+  if (!d) return QVariant();
+  TField* f = nullptr;
+  try {
+    f = d->FieldByName(Campo);
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+  switch (f->DataType()) {
+    // The local engine reports its text columns as memos.
+    case ftString:
+    case ftMemo: return f->AsString();
+    case ftInteger: return f->AsInteger();
+    case ftFloat: return f->AsFloat();
+    default: return QVariant();
+  }
+}
+
+QVariant TInforme::CampoInforme(const QString& Campo) const {
+  if (TipoSalida == 4 || TipoSalida == 6 || TipoSalida == 25) return ValorNombrado ? ValorNombrado(Campo) : QVariant();
+  return CampoSQL(Campo);
+}
