@@ -33,19 +33,12 @@ const QChar Y(0x00FF);
 class FicherosContables : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
-    Reiniciar();
+    ReiniciarEmpresaActual();
     FijarReloj(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
     if (GetParam() == mbFirebird) PrepararFirebirdPruebas();
     bd = std::make_unique<TBaseDatosPrueba>(GetParam(), "EMP1");
     CrearTablas(*bd, "EMP1", {6, 7, 12, 20, 415, 428});
-    // Partners and activities are read with the parameters; they belong to
-    // the company screen's files.
-    bd->CrearTabla("EMP1033", {Entero("COD"), Entero("NUM"), Texto("NIF", 15), Texto("NOMCOM"), Entero("POD"),
-                               Texto("NOTAR"), Texto("REP", 1), Texto("SECRE", 1)},
-                   {"COD", "NUM"});
-    bd->CrearTabla("EMP1049", {Entero("COD"), Entero("TIP"), Texto("NOM"), Texto("EPI"), Texto("CNAE", 4),
-                               Texto("CNAE93", 4)},
-                   {"COD"});
+    CrearTablasCargosYActividad(*bd);
     a = std::make_unique<TAplicacion>();
     a->Aplicacion = QStringLiteral("DUVURO");
     a->BDatos = QStringLiteral("EMP1");
@@ -57,13 +50,7 @@ class FicherosContables : public ::testing::TestWithParam<TMotorBD> {
   void TearDown() override {
     a.reset();
     bd.reset();
-    Reiniciar();
-  }
-  static void Reiniciar() {
-    ParametrosActual().Reiniciar();
-    DatosEmpresaActual().Reiniciar();
-    ParametrosConActual().Reiniciar();
-    ReiniciarPeriodos();
+    ReiniciarEmpresaActual();
   }
   void Insertar(const QString& tabla, const QStringList& columnas, const QVariantList& valores) {
     InsertarColumnas(*bd, tabla, columnas, valores);
