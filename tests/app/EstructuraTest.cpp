@@ -751,6 +751,38 @@ TEST_F(EstructuraSQLServer, CreaLaQueFalta) {
                                           "ALTER TABLE EMP1007 ADD PRIMARY KEY (EJE,COD)"}));
 }
 
+// The shipped catalogues on SQL Server: every permanent file gets its
+// table with double-precision reals, and the entry lines their indexes,
+// each looked up first by its name as a bound value.
+TEST_F(EstructuraSQLServer, CatalogoInstaladoConSusIndices) {
+  // The shipped files in place of the fixture's.
+  QFile::remove(raiz.Ruta("DUVURO/CONFIG/DUVURO_F.VZK"));
+  QFile::remove(raiz.Ruta("DUVURO/CONFIG/DUVURO_C.VZK"));
+  raiz.CopiarInstalacion();
+  delete a->CDSFicheros;
+  delete a->CDSCampos;
+  a->CDSFicheros = a->CrearTemporalFicheros("DUVURO", true);
+  a->CDSCampos = a->CrearTemporalCampos("DUVURO", 0);
+  sql->Tablas.clear();
+  a->ChequeodeFicheros();
+  int creadas = 0;
+  for (const QString& s : sql->Sentencias) {
+    if (!s.startsWith("CREATE TABLE ")) continue;
+    ++creadas;
+    EXPECT_FALSE(s.contains(" REAL")) << s.toStdString();
+  }
+  int permanentes = 0;
+  for (a->CDSFicheros->First(); !a->CDSFicheros->Eof(); a->CDSFicheros->Next())
+    if (a->CDSFicheros->FieldByName("TEM")->AsString().isEmpty()) ++permanentes;
+  EXPECT_EQ(creadas, permanentes);
+  const qsizetype i = sql->Sentencias.indexOf("ALTER TABLE EMP1007 ADD PRIMARY KEY (EJE,SER,COD,LIN)");
+  ASSERT_GE(i, 0) << sql->Sentencias.filter("EMP1007").join("\n").toStdString();
+  ASSERT_GT(sql->Sentencias.size(), i + 2);
+  EXPECT_EQ(sql->Sentencias.at(i + 1), "SELECT name FROM sys.indexes WHERE name=?");
+  EXPECT_EQ(sql->Enlaces.at(i + 1), QVariantList{"EMP1007_EJECTA"});
+  EXPECT_EQ(sql->Sentencias.at(i + 2), "CREATE INDEX EMP1007_EJECTA ON EMP1007 (EJE, CTA, FEC)");
+}
+
 TEST_F(EstructuraSQLServer, CrearYBorrarTabla) {
   EXPECT_TRUE(CrearTablaFichero("EMP2007", 7));
   sql->Fallar = "DROP TABLE";

@@ -30,8 +30,8 @@ inline QList<TFieldDef> CamposTiposIVA() {
   return tipos;
 }
 
-// The partners (33) and activities (49) files, which the parameters'
-// reading takes the representatives and the activity from.
+// The partners (33) and activities (49) files, from which the parameters
+// reading takes the representatives and the activity.
 inline void CrearTablasCargosYActividad(TBaseDatosPrueba& bd) {
   bd.CrearTabla(QStringLiteral("EMP1033"),
                 {Entero("COD"), Entero("NUM"), Texto("NIF", 15), Texto("NOMCOM"), Entero("POD"), Texto("NOTAR"),
