@@ -3,6 +3,7 @@
 #include "accounting/RegistrosContables.h"
 #include "accounting/TiposIVA.h"
 #include "app/Aplicacion.h"
+#include "accounting/ParametrosProtegidos.h"
 #include "common/FuncionesComunes.h"
 #include "data/Condiciones.h"
 #include "data/Configuracion.h"
@@ -347,7 +348,7 @@ bool AplicarFilasParametros(const QList<TFilaDatos>& Filas) {
   for (const TFilaDatos& fila : Filas) {
     const int grupo = Entero(fila, "COD");
     if (grupo == 1) hayGrupo1 = true;
-    AplicarGrupo(p, grupo, fila);
+    AplicarGrupo(p, grupo, DesprotegerFilaParametros(fila));
   }
   const int t = p.TipoEmpresa;
   p.EsSociedad = t == 1 || t == 2 || t == 3 || t == 6;

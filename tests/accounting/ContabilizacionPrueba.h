@@ -27,6 +27,7 @@
 #include "support/BaseDatosPrueba.h"
 #include "support/FacturasPrueba.h"
 #include "support/RaizTemporal.h"
+#include "TablasCatalogo.h"
 
 namespace contabilizacion_prueba {
 
@@ -35,13 +36,8 @@ namespace contabilizacion_prueba {
 inline const QMap<int, QList<TColumnaCatalogo>>& Catalogo() {
   static const QMap<int, QList<TColumnaCatalogo>> catalogo = [] {
     QMap<int, QList<TColumnaCatalogo>> m;
-    TRaizTemporal raiz;
-    raiz.CopiarInstalacion();
-    TAplicacion a;
-    SituarEnRaiz(a, raiz);
-    std::unique_ptr<TClientDataSet> campos(a.CrearTemporalCampos(QStringLiteral("DUVURO"), 0));
     for (int f : {1, 2, 3, 5, 6, 7, 19, 20, 25, 27, 59, 67, 76, 78, 80, 401, 411, 412, 413, 415})
-      m[f] = ColumnasCatalogo(campos.get(), f);
+      m[f] = tablas_catalogo::ColumnasInstaladas(f);
     return m;
   }();
   return catalogo;

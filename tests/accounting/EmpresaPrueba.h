@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "accounting/RegistrosContables.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "support/BaseDatosPrueba.h"
@@ -25,6 +28,26 @@ inline QList<TFieldDef> CamposTiposIVA() {
   for (const char* c : {"DES1", "HAS1", "DES2", "HAS2", "DES3", "HAS3"}) tipos << Entero(c);
   for (const char* c : {"TIVA1", "TREC1", "TIVA2", "TREC2", "TIVA3", "TREC3"}) tipos << Real(c);
   return tipos;
+}
+
+// The partners (33) and activities (49) files, from which the parameters
+// reading takes the representatives and the activity.
+inline void CrearTablasCargosYActividad(TBaseDatosPrueba& bd) {
+  bd.CrearTabla(QStringLiteral("EMP1033"),
+                {Entero("COD"), Entero("NUM"), Texto("NIF", 15), Texto("NOMCOM"), Entero("POD"), Texto("NOTAR"),
+                 Texto("REP", 1), Texto("SECRE", 1)},
+                {"COD", "NUM"});
+  bd.CrearTabla(QStringLiteral("EMP1049"),
+                {Entero("COD"), Entero("TIP"), Texto("NOM"), Texto("EPI"), Texto("CNAE", 4), Texto("CNAE93", 4)},
+                {"COD"});
+}
+
+// The company's global records as a test starts them.
+inline void ReiniciarEmpresaActual() {
+  ParametrosActual().Reiniciar();
+  DatosEmpresaActual().Reiniciar();
+  ParametrosConActual().Reiniciar();
+  ReiniciarPeriodos();
 }
 
 // One row with the values of the columns named; the others stay null.

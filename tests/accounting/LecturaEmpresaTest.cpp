@@ -40,13 +40,8 @@ class LecturaEmpresa : public ::testing::TestWithParam<TMotorBD> {
     bd->CrearTabla("EMP1020", {Texto("COD", 4), Texto("NOM"), Entero("INI"), Entero("FIN"), Texto("DEF", 1),
                                Texto("MES", 12), Entero("MON"), Texto("CER", 1), Real("PRO")},
                    {"COD"});
-    bd->CrearTabla("EMP1033", {Entero("COD"), Entero("NUM"), Texto("NIF", 15), Texto("NOMCOM"), Entero("POD"),
-                               Texto("NOTAR"), Texto("REP", 1), Texto("SECRE", 1)},
-                   {"COD", "NUM"});
+    CrearTablasCargosYActividad(*bd);
     bd->CrearTabla("EMP1428", CamposTiposIVA(), {"TIP", "COD"});
-    bd->CrearTabla("EMP1049", {Entero("COD"), Entero("TIP"), Texto("NOM"), Texto("EPI"), Texto("CNAE", 4),
-                               Texto("CNAE93", 4)},
-                   {"COD"});
     bd->CrearTabla("EMP1140", {Texto("ANO", 4), Entero("CAS"), Real("IMP")}, {"ANO", "CAS"});
 
     a = std::make_unique<TAplicacion>();
@@ -68,12 +63,7 @@ class LecturaEmpresa : public ::testing::TestWithParam<TMotorBD> {
     bd.reset();
     ReiniciarTodo();
   }
-  static void ReiniciarTodo() {
-    ParametrosActual().Reiniciar();
-    DatosEmpresaActual().Reiniciar();
-    ParametrosConActual().Reiniciar();
-    ReiniciarPeriodos();
-  }
+  static void ReiniciarTodo() { ReiniciarEmpresaActual(); }
   void Insertar(const QString& tabla, const QStringList& columnas, const QVariantList& valores) {
     InsertarColumnas(*bd, tabla, columnas, valores);
   }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -21,6 +22,7 @@
 #include "platform/win/Rutas.h"
 #include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
+#include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 
@@ -558,8 +560,67 @@ INSTANTIATE_TEST_SUITE_P(Tablas, ContarFicherosTest,
                                            CasoContar{2, true, 11}, CasoContar{2, false, 7}, CasoContar{3, true, 5},
                                            CasoContar{3, false, 4}));
 
-// Every table of the shipped catalogues is created on each engine that runs
-// here: reserved words, bad lengths and key mistakes show at once.
+// The indexes of a table other than its primary key, with their columns in
+// order, by engine name (upper case).
+QMap<QString, QStringList> IndicesDe(TConexionBD* c, const QString& tabla) {
+  QMap<QString, QStringList> r;
+  if (c->Motor() == mbLocal) {
+    const TResultadoSQL n =
+        c->Ejecutar("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? AND sql IS NOT NULL", {tabla});
+    for (const QVariantList& f : n.Filas) {
+      const QString nombre = f.first().toString();
+      QStringList columnas;
+      for (const QVariantList& k : c->Ejecutar("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {nombre}).Filas)
+        columnas << k.first().toString().toUpper();
+      r.insert(nombre.toUpper(), columnas);
+    }
+  } else {
+    const TResultadoSQL n = c->Ejecutar(
+        "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(s.RDB$FIELD_NAME) FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s "
+        "ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME WHERE i.RDB$RELATION_NAME = ? AND i.RDB$INDEX_NAME NOT STARTING WITH "
+        "'RDB$' ORDER BY 1, s.RDB$FIELD_POSITION",
+        {tabla.toUpper()});
+    for (const QVariantList& f : n.Filas) r[f[0].toString()] << f[1].toString();
+  }
+  return r;
+}
+
+// What an opening may change in a database: every table's columns, keys
+// and indexes, and the engine's own count of schema changes (the local
+// engine's schema version; Firebird's format number of each table, which
+// every ALTER TABLE raises).
+QString Esquema(TConexionBD* c) {
+  QStringList r;
+  QStringList tablas;
+  if (c->Motor() == mbLocal) {
+    r << "version " + c->Ejecutar("PRAGMA schema_version").Filas.value(0).value(0).toString();
+    for (const QVariantList& f :
+         c->Ejecutar("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name").Filas)
+      tablas << f.first().toString();
+  } else {
+    for (const QVariantList& f : c->Ejecutar("SELECT TRIM(RDB$RELATION_NAME), RDB$FORMAT FROM RDB$RELATIONS "
+                                             "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")
+                                     .Filas) {
+      tablas << f[0].toString();
+      r << f[0].toString() + " formato " + f[1].toString();
+    }
+  }
+  for (const QString& t : tablas) {
+    QStringList columnas;
+    for (const TFieldDef& d : c->Definiciones(t))
+      columnas << d.Name.toUpper() + ":" + QString::number(d.DataType) + "/" + QString::number(d.Size);
+    QStringList indices;
+    const QMap<QString, QStringList> i = IndicesDe(c, t);
+    for (auto it = i.cbegin(); it != i.cend(); ++it) indices << it.key() + "(" + it.value().join(',') + ")";
+    r << t + " " + columnas.join(',') + " clave " + c->ClavePrimaria(t).join(',') + " " + indices.join(' ');
+  }
+  return r.join('\n');
+}
+
+// Every table of the shipped catalogues is made on each engine that runs
+// here with the catalogue's columns, kinds, widths, key and secondary
+// indexes (reserved words, bad lengths and key mistakes show at once); a
+// second opening with the structure check finds nothing to change.
 class TablasDeCatalogosInstalados : public Estructura, public ::testing::WithParamInterface<TMotorBD> {};
 
 TEST_P(TablasDeCatalogosInstalados, CreanSusTablas) {
@@ -576,18 +637,62 @@ TEST_P(TablasDeCatalogosInstalados, CreanSusTablas) {
   }
   a->ChequearEstructura = true;
   EXPECT_NO_THROW(a->ChequeodeFicheros()) << a->MensajeProceso.toStdString();
-  // Every permanent file of the catalogues has its table.
-  auto comprobar = [&](TClientDataSet* ficheros, const QString& prefijo, TConexionBD* c) {
+  TConexionBD* comun =
+      !a->HayVZKComun ? nullptr : GetParam() == mbLocal ? ConexionLocal(a->RutaDatosVZK) : bd->Conexion();
+
+  // Every permanent file of the catalogues has its table as the catalogue
+  // gives it; the working tables are in the working database.
+  auto comprobar = [&](TClientDataSet* ficheros, TClientDataSet* campos, const QString& programa,
+                       const QString& prefijo, TConexionBD* c) {
     if (!ficheros || !c) return;
     for (ficheros->First(); !ficheros->Eof(); ficheros->Next()) {
-      if (!ficheros->FieldByName("TEM")->AsString().trimmed().isEmpty()) continue;
-      const QString tabla = prefijo + QString::number(ficheros->FieldByName("COD")->AsInteger()).rightJustified(3, '0');
-      EXPECT_TRUE(c->ExisteTabla(tabla)) << tabla.toStdString();
+      const int n = ficheros->FieldByName("COD")->AsInteger();
+      if (!ficheros->FieldByName("TEM")->AsString().trimmed().isEmpty()) {
+        if (programa == "DUVURO") {
+          EXPECT_TRUE(a->FicherosTemporalesSqlIte.contains(n)) << n;
+        }
+        continue;
+      }
+      const QString tabla = prefijo + QString::number(n).rightJustified(3, '0');
+      SCOPED_TRACE(tabla.toStdString());
+      ASSERT_TRUE(c->ExisteTabla(tabla));
+      const QList<TColumnaCatalogo> catalogo = ColumnasCatalogo(campos, n);
+      QStringList esperadas;
+      for (const TColumnaCatalogo& col : catalogo) {
+        TFieldType clase;
+        int tamano = 0;
+        if (ColumnaDeTipo(col.Tipo, col.Longitud, true, clase, tamano))
+          esperadas << col.Campo + ":" + QString::number(clase) + "/" + QString::number(tamano);
+      }
+      QStringList reales;
+      for (const TFieldDef& d : c->Definiciones(tabla))
+        reales << d.Name.toUpper() + ":" + QString::number(d.DataType) + "/" + QString::number(d.Size);
+      EXPECT_EQ(reales, esperadas);
+      EXPECT_EQ(c->ClavePrimaria(tabla), ClavesCatalogo(catalogo));
+      QMap<QString, QStringList> indices;
+      for (const TIndiceSecundario& i :
+           LeerIndicesSecundarios(FicheroIndices(a->DiscoPrograma, a->RutaRaiz, programa), n))
+        indices.insert(NombreIndiceTabla(tabla, i.Nombre).toUpper(), i.Columnas);
+      EXPECT_EQ(IndicesDe(c, tabla), indices);
     }
   };
-  comprobar(a->CDSFicheros, "EMP1", Conexion());
-  if (a->HayVZKComun)
-    comprobar(a->CDSFicherosVZK, "VZK", GetParam() == mbLocal ? ConexionLocal(a->RutaDatosVZK) : bd->Conexion());
+  comprobar(a->CDSFicheros, a->CDSCampos, "DUVURO", "EMP1", Conexion());
+  comprobar(a->CDSFicherosVZK, a->CDSCamposVZK, "VZKVZK", "VZK", comun);
+  // The ledger's listings read their lines by period, subaccount and date.
+  EXPECT_EQ(IndicesDe(Conexion(), "EMP1007").value("EMP1007_EJECTA"), QStringList({"EJE", "CTA", "FEC"}));
+
+  // A second opening of the company, marked again for the check.
+  const QString antes = Esquema(Conexion());
+  const QString antesComun = comun && comun != Conexion() ? Esquema(comun) : QString();
+  a->ChequearEstructura = true;
+  a->FicherosTemporalesSqlIte.clear();
+  EXPECT_NO_THROW(a->ChequeodeFicheros()) << a->MensajeProceso.toStdString();
+  EXPECT_NO_THROW(a->ChequearEstructuraFicheros()) << a->MensajeProceso.toStdString();
+  EXPECT_EQ(Esquema(Conexion()), antes);
+  if (!antesComun.isEmpty()) {
+    EXPECT_EQ(Esquema(comun), antesComun);
+  }
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TablasDeCatalogosInstalados, ::testing::Values(mbLocal, mbFirebird),
@@ -642,6 +747,38 @@ TEST_F(EstructuraSQLServer, CreaLaQueFalta) {
   a->ChequeodeFicheros();
   EXPECT_EQ(sql->Sentencias, QStringList({"CREATE TABLE EMP1007 (\nEJE BIGINT NOT NULL,\nCOD VARCHAR(6) NOT NULL,\n)",
                                           "ALTER TABLE EMP1007 ADD PRIMARY KEY (EJE,COD)"}));
+}
+
+// The shipped catalogues on SQL Server: every permanent file gets its
+// table with double-precision reals, and the entry lines their indexes,
+// each looked up first by its name as a bound value.
+TEST_F(EstructuraSQLServer, CatalogoInstaladoConSusIndices) {
+  // The shipped files in place of the fixture's.
+  QFile::remove(raiz.Ruta("DUVURO/CONFIG/DUVURO_F.VZK"));
+  QFile::remove(raiz.Ruta("DUVURO/CONFIG/DUVURO_C.VZK"));
+  raiz.CopiarInstalacion();
+  delete a->CDSFicheros;
+  delete a->CDSCampos;
+  a->CDSFicheros = a->CrearTemporalFicheros("DUVURO", true);
+  a->CDSCampos = a->CrearTemporalCampos("DUVURO", 0);
+  sql->Tablas.clear();
+  a->ChequeodeFicheros();
+  int creadas = 0;
+  for (const QString& s : sql->Sentencias) {
+    if (!s.startsWith("CREATE TABLE ")) continue;
+    ++creadas;
+    EXPECT_FALSE(s.contains(" REAL")) << s.toStdString();
+  }
+  int permanentes = 0;
+  for (a->CDSFicheros->First(); !a->CDSFicheros->Eof(); a->CDSFicheros->Next())
+    if (a->CDSFicheros->FieldByName("TEM")->AsString().isEmpty()) ++permanentes;
+  EXPECT_EQ(creadas, permanentes);
+  const qsizetype i = sql->Sentencias.indexOf("ALTER TABLE EMP1007 ADD PRIMARY KEY (EJE,SER,COD,LIN)");
+  ASSERT_GE(i, 0) << sql->Sentencias.filter("EMP1007").join("\n").toStdString();
+  ASSERT_GT(sql->Sentencias.size(), i + 2);
+  EXPECT_EQ(sql->Sentencias.at(i + 1), "SELECT name FROM sys.indexes WHERE name=?");
+  EXPECT_EQ(sql->Enlaces.at(i + 1), QVariantList{"EMP1007_EJECTA"});
+  EXPECT_EQ(sql->Sentencias.at(i + 2), "CREATE INDEX EMP1007_EJECTA ON EMP1007 (EJE, CTA, FEC)");
 }
 
 TEST_F(EstructuraSQLServer, CrearYBorrarTabla) {

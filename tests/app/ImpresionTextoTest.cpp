@@ -10,6 +10,7 @@
 #include "common/Errores.h"
 #include "data/Configuracion.h"
 #include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/EjecutorGuionado.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
@@ -19,8 +20,7 @@ namespace {
 class ImpresionTexto : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = std::make_unique<TAplicacion>();
-    DividirRaiz(raiz.Raiz(), a->DiscoPrograma, a->RutaRaiz);
+    a = AplicacionEnRaiz(raiz);
     DividirRaiz(raiz.Raiz(), a->DiscoLocal, a->RutaRaizLocal);
     sistema.impresoras = {QStringLiteral("Matricial"), QStringLiteral("Oficina")};
     a->InformacionSistema = &sistema;

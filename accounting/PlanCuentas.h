@@ -1,0 +1,31 @@
+#pragma once
+// The two charts of accounts a company keeps and the levels of a code.
+//
+// Periods that start in 2007 or earlier post to the subaccounts of the 1990
+// chart (file 5); later periods to those of the 2008 chart (file 415).
+// A subaccount code carries its upper levels as prefixes: its first digit
+// is the group, the first two the subgroup, the first three the ledger
+// account and the first DigitosAuxiliar the auxiliary account.
+
+#include <QString>
+#include <QtGlobal>
+
+// Subaccount files of the two charts.
+constexpr int FicheroSubcuentas1990 = 5;
+constexpr int FicheroSubcuentas2008 = 415;
+
+// The subaccount file of a period by its start year: 415 from 2008 on, 5
+// before.
+int FicheroSubcuentasPeriodo(int AnoInicial);
+
+// The levels of a code, as the chart files store them (GRU, SUB, CTA,
+// CTAAUX). A level the code is too short for, or that holds anything but
+// digits, is 0; so is the auxiliary account when DigitosAuxiliar is 0.
+struct TNivelesCodigo {
+  qint64 Grupo = 0;
+  qint64 Subgrupo = 0;
+  qint64 Cuenta = 0;
+  qint64 Auxiliar = 0;
+  bool operator==(const TNivelesCodigo&) const = default;
+};
+TNivelesCodigo NivelesCodigo(const QString& Codigo, int DigitosAuxiliar);
