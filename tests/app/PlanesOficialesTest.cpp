@@ -1,0 +1,332 @@
+// The reference data the program ships: the official charts of accounts of
+// system table 907 (CONN002.TXT), read through the system-table routine,
+// and the VAT and withholding rates of the new-company defaults
+// (CONN001.TXT) by date.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <memory>
+
+#include "app/Aplicacion.h"
+#include "common/FuncionesComunes.h"
+#include "common/ParametrosEmpresa.h"
+#include "common/TiposIVA.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/win/Rutas.h"
+#include "support/RaizTemporal.h"
+
+namespace {
+
+struct TFilaPlan {
+  int TIP = 0;
+  int COD = 0;
+  QMap<QString, QString> Columnas;
+};
+
+// The marker column of each plan and the title column it prefers.
+QString Marca(int plan) {
+  static const char* const marcas[] = {"", "PYM", "CTAS", "SFLPYM", "SFLABR", "COOPYM", "COOABR"};
+  return QString::fromLatin1(marcas[plan]);
+}
+
+QString Titulo(const TFilaPlan& f, int plan) {
+  const QString propio = plan == 3 || plan == 4 ? f.Columnas.value("TIT2")
+                         : plan >= 5          ? f.Columnas.value("TIT3")
+                                              : QString();
+  return propio.isEmpty() ? f.Columnas.value("NOM") : propio;
+}
+
+// Table 907 built once from the shipped files.
+class PlanesOficiales : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    raiz = new TRaizTemporal;
+    raiz->CopiarInstalacion();
+    TAplicacion a;
+    DividirRaiz(raiz->Raiz(), a.DiscoPrograma, a.RutaRaiz);
+    std::unique_ptr<TClientDataSet> t(a.ConstruirFichero900(907));
+    ASSERT_NE(t, nullptr);
+    t->Open();
+    filas = new QList<TFilaPlan>;
+    for (t->First(); !t->Eof(); t->Next()) {
+      TFilaPlan f;
+      f.TIP = t->FieldByName("TIP")->AsInteger();
+      f.COD = t->FieldByName("COD")->AsInteger();
+      for (const char* c : {"NOM", "CTAS", "PYM", "SFLABR", "SFLPYM", "COOABR", "COOPYM", "TIT2", "TIT3"})
+        f.Columnas[c] = t->FieldByName(c)->AsString();
+      filas->append(f);
+    }
+  }
+  static void TearDownTestSuite() {
+    delete filas;
+    delete raiz;
+  }
+
+  // Codes of one level in one plan, with their titles.
+  static QMap<int, QString> Nivel(int tip, int plan) {
+    QMap<int, QString> r;
+    for (const TFilaPlan& f : *filas)
+      if (f.TIP == tip && f.Columnas.value(Marca(plan)) == "*") r.insert(f.COD, Titulo(f, plan));
+    return r;
+  }
+
+  static TRaizTemporal* raiz;
+  static QList<TFilaPlan>* filas;
+};
+TRaizTemporal* PlanesOficiales::raiz = nullptr;
+QList<TFilaPlan>* PlanesOficiales::filas = nullptr;
+
+class GruposPorPlan : public PlanesOficiales, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(GruposPorPlan, GruposDelPlan) {
+  const auto [plan, grupos] = GetParam();
+  const QMap<int, QString> g = Nivel(11, plan);
+  ASSERT_EQ(g.size(), grupos) << "plan " << plan;
+  for (int i = 1; i <= grupos; ++i) EXPECT_TRUE(g.contains(i)) << "plan " << plan << " grupo " << i;
+}
+
+// The SME charts have no groups 8 and 9: what they would hold goes to equity.
+INSTANTIATE_TEST_SUITE_P(Planes, GruposPorPlan,
+                         ::testing::Values(std::pair{1, 7}, std::pair{2, 9}, std::pair{3, 7}, std::pair{4, 9},
+                                           std::pair{5, 7}, std::pair{6, 9}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& i) {
+                           return "Plan" + std::to_string(i.param.first);
+                         });
+
+struct TCuentaConocida {
+  int Codigo;
+  const char* Nombre;
+  const char* NombreSinFinesLucro;  // nullptr: the same name
+};
+
+class CuentasConocidas : public PlanesOficiales, public ::testing::WithParamInterface<TCuentaConocida> {};
+
+TEST_P(CuentasConocidas, NombreEnCadaPlan) {
+  const TCuentaConocida c = GetParam();
+  for (int plan = 1; plan <= 6; ++plan) {
+    SCOPED_TRACE(plan);
+    const QMap<int, QString> cuentas = Nivel(13, plan);
+    ASSERT_TRUE(cuentas.contains(c.Codigo)) << c.Codigo;
+    const bool sinFines = plan == 3 || plan == 4;
+    EXPECT_EQ(cuentas.value(c.Codigo).toStdString(),
+              sinFines && c.NombreSinFinesLucro ? c.NombreSinFinesLucro : c.Nombre);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuentas, CuentasConocidas,
+    ::testing::Values(TCuentaConocida{100, "Capital social", "Dotación fundacional"},
+                      TCuentaConocida{129, "Resultado del ejercicio", "Excedente del ejercicio"},
+                      TCuentaConocida{170, "Deudas a largo plazo con entidades de crédito", nullptr},
+                      TCuentaConocida{400, "Proveedores", nullptr}, TCuentaConocida{430, "Clientes", nullptr},
+                      TCuentaConocida{472, "Hacienda Pública, IVA soportado", nullptr},
+                      TCuentaConocida{477, "Hacienda Pública, IVA repercutido", nullptr},
+                      TCuentaConocida{570, "Caja, euros", nullptr},
+                      TCuentaConocida{572, "Bancos e instituciones de crédito c/c vista, euros", nullptr},
+                      TCuentaConocida{600, "Compras de mercaderías", nullptr},
+                      TCuentaConocida{640, "Sueldos y salarios", nullptr},
+                      TCuentaConocida{700, "Ventas de mercaderías", nullptr},
+                      TCuentaConocida{705, "Prestaciones de servicios", nullptr}),
+    [](const ::testing::TestParamInfo<TCuentaConocida>& i) { return std::to_string(i.param.Codigo); });
+
+TEST_F(PlanesOficiales, CuentasPropiasDeUnPlan) {
+  // Groups 8 and 9 only in the full charts.
+  EXPECT_EQ(Nivel(13, 2).value(800), "Pérdidas en activos financieros disponibles para la venta");
+  EXPECT_FALSE(Nivel(13, 1).contains(800));
+  EXPECT_FALSE(Nivel(12, 1).contains(80));
+  // The non-profit charts' own accounts, and titles that differ only there.
+  EXPECT_EQ(Nivel(13, 3).value(720), "Cuotas de asociados y afiliados");
+  EXPECT_FALSE(Nivel(13, 2).contains(720));
+  EXPECT_EQ(Nivel(13, 4).value(650), "Ayudas monetarias");
+  EXPECT_EQ(Nivel(13, 2).value(650), "Pérdidas de créditos comerciales incobrables");
+  EXPECT_EQ(Nivel(12, 4).value(12), "Excedentes pendientes de aplicación");
+  // No share capital for a non-profit entity.
+  EXPECT_TRUE(Nivel(13, 2).contains(102));
+  EXPECT_FALSE(Nivel(13, 4).contains(102));
+  // Four- and five-digit accounts.
+  EXPECT_EQ(Nivel(13, 2).value(4750), "Hacienda Pública, acreedora por IVA");
+  EXPECT_EQ(Nivel(13, 2).value(79544), "Exceso de provisión por contratos onerosos");
+}
+
+TEST_F(PlanesOficiales, CadaCuentaTieneSuSubgrupoYSuGrupo) {
+  for (int plan = 1; plan <= 6; ++plan) {
+    SCOPED_TRACE(plan);
+    const QMap<int, QString> grupos = Nivel(11, plan), subgrupos = Nivel(12, plan), cuentas = Nivel(13, plan);
+    EXPECT_GT(cuentas.size(), 200);
+    for (auto it = subgrupos.begin(); it != subgrupos.end(); ++it) {
+      EXPECT_TRUE(it.key() >= 10 && it.key() <= 99) << it.key();
+      EXPECT_TRUE(grupos.contains(it.key() / 10)) << "subgrupo " << it.key();
+      EXPECT_FALSE(it.value().isEmpty()) << it.key();
+    }
+    for (auto it = cuentas.begin(); it != cuentas.end(); ++it) {
+      const int c = it.key();
+      // Group and subgroup as the chart creation takes them by digits.
+      const int grupo = c > 9999 ? c / 10000 : c > 999 ? c / 1000 : c / 100;
+      const int subgrupo = c > 9999 ? c / 1000 : c > 999 ? c / 100 : c / 10;
+      EXPECT_TRUE(c >= 100) << c;
+      EXPECT_TRUE(grupos.contains(grupo)) << "cuenta " << c;
+      EXPECT_TRUE(subgrupos.contains(subgrupo)) << "cuenta " << c;
+      // A four- or five-digit account hangs from an account of the plan.
+      if (c > 999) {
+        EXPECT_TRUE(cuentas.contains(c / 10)) << "cuenta " << c;
+      }
+      EXPECT_FALSE(it.value().isEmpty()) << c;
+    }
+  }
+}
+
+TEST_F(PlanesOficiales, NingunCodigoRepetidoEnElFichero) {
+  // A key that appears twice collapses into one row: the file's record
+  // lines and the table's rows must be as many.
+  QFile f(raiz->Ruta("VZKUTIL/FICHEROS/CONN002.TXT"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QSet<QString> claves;
+  int registros = 0;
+  for (QString l : QString::fromUtf8(f.readAll()).split('\n')) {
+    if (l.endsWith('\r')) l.chop(1);
+    if (l.trimmed().isEmpty() || l.startsWith('#')) continue;
+    ++registros;
+    const QChar y(0x00FF);
+    ASSERT_EQ(NumeroElementos(l, y, true), 11) << l.toStdString();
+    const QString clave = Elemento(l, y, 0) + "/" + Elemento(l, y, 1);
+    EXPECT_FALSE(claves.contains(clave)) << clave.toStdString();
+    claves.insert(clave);
+  }
+  EXPECT_EQ(registros, filas->size());
+}
+
+TEST_F(PlanesOficiales, ContrapartidasDeLosGrupos8y9) {
+  QMap<int, QString> contra;
+  for (const TFilaPlan& f : *filas)
+    if (f.TIP == 99) contra.insert(f.COD, f.Columnas.value("NOM"));
+  EXPECT_EQ(contra.value(840), "130");
+  EXPECT_EQ(contra.value(810), "1340");
+  const QMap<int, QString> cuentas = Nivel(13, 2);
+  for (auto it = contra.begin(); it != contra.end(); ++it) {
+    EXPECT_TRUE(cuentas.contains(it.key())) << it.key();
+    EXPECT_TRUE(cuentas.contains(it.value().toInt())) << it.key();
+    // Their balances go to equity, in group 1.
+    EXPECT_TRUE(it.value().startsWith("1")) << it.key();
+  }
+}
+
+// The VAT and withholding tables of the new-company defaults, as they reach
+// a company's file 428, answered by the rate look-ups.
+class TiposEmpresaNueva : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ParametrosActual().Reiniciar();
+    raiz.CopiarInstalacion();
+    QFile f(raiz.Ruta("VZKUTIL/FICHEROS/CONN001.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<TFilaTipoIVA> tablas;
+    for (QString l : QString::fromUtf8(f.readAll()).split('\n')) {
+      if (l.endsWith('\r')) l.chop(1);
+      const int tipo = Elemento(l, ',', 0).toInt();
+      lineas[tipo] << l;
+      if (tipo != 428) continue;
+      TFilaTipoIVA t;
+      t.TIP = Elemento(l, ',', 1).toInt();
+      t.COD = Elemento(l, ',', 2).toInt();
+      nombres[{t.TIP, t.COD}] = Elemento(l, ',', 3);
+      for (int r = 0; r < 3; ++r) {
+        t.DES[r] = Elemento(l, ',', 4 + 4 * r).toInt();
+        t.HAS[r] = Elemento(l, ',', 5 + 4 * r).toInt();
+        // The file's numbers use "." whatever the program's settings.
+        t.TIVA[r] = Elemento(l, ',', 6 + 4 * r).toDouble();
+        t.TREC[r] = Elemento(l, ',', 7 + 4 * r).toDouble();
+      }
+      t.TIPRET = Elemento(l, ',', 16).toInt();
+      tablas << t;
+      filas[{t.TIP, t.COD}] = t;
+    }
+    CargarTablasIVA(tablas);
+  }
+  void TearDown() override { ParametrosActual().Reiniciar(); }
+
+  // The VAT table of a name.
+  int Tabla(const QString& nombre) const {
+    for (auto it = nombres.begin(); it != nombres.end(); ++it)
+      if (it.key().first == 1 && it.value() == nombre) return it.key().second;
+    return 0;
+  }
+  double Recargo(int tabla, int fecha) const {
+    double tipo = 0, recargo = 0;
+    if (!TipoVigenteFila(filas.value({1, tabla}), fecha, tipo, recargo)) return -1;
+    return recargo;
+  }
+
+  TRaizTemporal raiz;
+  QMap<int, QStringList> lineas;
+  QMap<std::pair<int, int>, QString> nombres;
+  QMap<std::pair<int, int>, TFilaTipoIVA> filas;
+};
+
+struct TTipoEnFecha {
+  int Fecha;
+  double General, Reducido, Superreducido;
+  double RecGeneral, RecReducido, RecSuperreducido;
+};
+
+class TiposIVAEnFecha : public TiposEmpresaNueva, public ::testing::WithParamInterface<TTipoEnFecha> {};
+
+TEST_P(TiposIVAEnFecha, TiposLegales) {
+  const TTipoEnFecha c = GetParam();
+  const int g = Tabla("IVA General"), r = Tabla("IVA Reducido"), s = Tabla("IVA Superreducido");
+  ASSERT_TRUE(g && r && s);
+  EXPECT_DOUBLE_EQ(BuscarTipoIVA(g, c.Fecha), c.General);
+  EXPECT_DOUBLE_EQ(BuscarTipoIVA(r, c.Fecha), c.Reducido);
+  EXPECT_DOUBLE_EQ(BuscarTipoIVA(s, c.Fecha), c.Superreducido);
+  EXPECT_DOUBLE_EQ(Recargo(g, c.Fecha), c.RecGeneral);
+  EXPECT_DOUBLE_EQ(Recargo(r, c.Fecha), c.RecReducido);
+  EXPECT_DOUBLE_EQ(Recargo(s, c.Fecha), c.RecSuperreducido);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fechas, TiposIVAEnFecha,
+                         ::testing::Values(TTipoEnFecha{20080315, 16, 7, 4, 4, 1, 0.5},
+                                           TTipoEnFecha{20100630, 16, 7, 4, 4, 1, 0.5},
+                                           TTipoEnFecha{20100701, 18, 8, 4, 4, 1, 0.5},
+                                           TTipoEnFecha{20120831, 18, 8, 4, 4, 1, 0.5},
+                                           TTipoEnFecha{20120901, 21, 10, 4, 5.2, 1.4, 0.5},
+                                           TTipoEnFecha{20250301, 21, 10, 4, 5.2, 1.4, 0.5}),
+                         [](const ::testing::TestParamInfo<TTipoEnFecha>& i) { return std::to_string(i.param.Fecha); });
+
+TEST_F(TiposEmpresaNueva, Retenciones) {
+  auto tabla = [&](const QString& nombre) {
+    for (auto it = nombres.begin(); it != nombres.end(); ++it)
+      if (it.key().first == 2 && it.value() == nombre) return it.key().second;
+    return 0;
+  };
+  const int profesionales = tabla("Profesionales"), alquileres = tabla("Arrendamientos de inmuebles urbanos");
+  ASSERT_TRUE(profesionales && alquileres);
+  EXPECT_DOUBLE_EQ(BuscarPorcentajeRetencion(profesionales, 20130101), 21);
+  EXPECT_DOUBLE_EQ(BuscarPorcentajeRetencion(profesionales, 20150301), 19);
+  EXPECT_DOUBLE_EQ(BuscarPorcentajeRetencion(profesionales, 20150712), 15);
+  EXPECT_DOUBLE_EQ(BuscarPorcentajeRetencion(alquileres, 20150601), 20);
+  EXPECT_DOUBLE_EQ(BuscarPorcentajeRetencion(alquileres, 20250301), 19);
+  // Type 2 is the withholding on rents (the property data of a supplier).
+  EXPECT_EQ(BuscarTipoRetencion(alquileres), 2);
+  EXPECT_EQ(BuscarTipoRetencion(profesionales), 1);
+}
+
+TEST_F(TiposEmpresaNueva, RegistrosDeLosDemasTipos) {
+  for (int tipo : {4, 12, 19, 67, 401}) EXPECT_FALSE(lineas.value(tipo).isEmpty()) << tipo;
+  // Parameter row 1: automatic series, profit and loss, VAT payable and
+  // refundable accounts, abbreviated.
+  EXPECT_EQ(lineas.value(12).first(), "12,1,A,129,4750,4700");
+  // The automatic series and the invoice series' entry series exist.
+  EXPECT_TRUE(lineas.value(4).contains("4,A,Asientos generales"));
+  // Every VAT subaccount line names an input account of 472 or an output
+  // account of 477 and a rate written with ".".
+  for (const QString& l : lineas.value(401)) {
+    EXPECT_TRUE(Elemento(l, ',', 4).startsWith("472")) << l.toStdString();
+    EXPECT_TRUE(Elemento(l, ',', 5).startsWith("477")) << l.toStdString();
+    EXPECT_FALSE(Elemento(l, ',', 3).contains(',')) << l.toStdString();
+  }
+  EXPECT_TRUE(lineas.value(67).contains("67,TE,Todas las facturas expedidas,1,*,,A,0,0,1,0"));
+}
+
+}  // namespace
