@@ -62,7 +62,24 @@ bool ValidarNIF(QString& NIF, QString& Mensaje) {
 
   if (EsLetra(f) && EsLetra(s)) return false;
 
-  if (QStringLiteral("ABCDEFGHJUV").contains(f)) {
+  // A foreign resident's number (NIE): X, Y and Z stand for 0, 1 and 2 and
+  // the letter is the one of the national identity number.
+  if (QStringLiteral("XYZ").contains(f)) {
+    if (t.size() != 9) {
+      Mensaje = kLongitudNIF;
+      return true;
+    }
+    const QString numero = QString::number(QStringLiteral("XYZ").indexOf(f)) + t.mid(1, 7);
+    if (!SoloDigitosEn(numero) || LetraNIF(numero.toLongLong()) != n) {
+      Mensaje = kNIFErroneo;
+      return true;
+    }
+    return false;
+  }
+
+  // A company or other entity: its control is a digit (A, B, E, H), a
+  // letter (N, P, Q, R, S, W) or either (C, D, F, G, J, U, V).
+  if (QStringLiteral("ABCDEFGHJNPQRSUVW").contains(f)) {
     if (t.size() != 9) {
       Mensaje = kLongitudNIF;
       return true;
@@ -79,7 +96,11 @@ bool ValidarNIF(QString& NIF, QString& Mensaje) {
       if (i % 2 == 0) total += d + (d > 4 ? 1 : 0);
     }
     const int control = (10 - total % 10) % 10;
-    if (n != QChar(QLatin1Char('0').unicode() + control)) {
+    const QChar digito(QLatin1Char('0').unicode() + control);
+    const QChar letra = QStringLiteral("JABCDEFGHI").at(control);
+    const bool conDigito = !QStringLiteral("NPQRSW").contains(f);
+    const bool conLetra = !QStringLiteral("ABEH").contains(f);
+    if (!((conDigito && n == digito) || (conLetra && n == letra))) {
       Mensaje = kNIFErroneo;
       return true;
     }
@@ -124,6 +145,14 @@ bool ValidarCCC(const QString& CCC, bool Preguntar) {
   if (CCC.size() != 20) {
     MensajeAviso(QStringLiteral("Formato de CCC incorrecto (20 dígitos)"));
     return false;
+  }
+  // Only twenty ASCII digits make a code: a letter or blank read as 0
+  // would let a wrong code match its control digits.
+  for (QChar c : CCC) {
+    if (!EsDigito(c)) {
+      MensajeAviso(QStringLiteral("Formato de CCC incorrecto (20 dígitos)"));
+      return false;
+    }
   }
   const qint64 banco = TextoAEntero(CCC.mid(0, 4));
   const qint64 oficina = TextoAEntero(CCC.mid(4, 4));

@@ -13,8 +13,8 @@ bool ValidarNIF(QString& NIF, QString& Mensaje);
 // or one of K, L, M, X, Y, Z.
 bool EsPersonaFisica(const QString& NIF);
 
-// True when the code is valid or empty. A wrong length is shown and gives
-// false; wrong control digits give false, or with Preguntar the user may
+// True when the code is valid or empty. A code that is not twenty ASCII
+// digits is shown and gives false; wrong control digits give false, or with Preguntar the user may
 // keep the code.
 bool ValidarCCC(const QString& CCC, bool Preguntar);
 bool ComprobarCCC(const QString& CCC);

@@ -86,14 +86,56 @@ int DiasMes(int Mes, int Ano) {
   }
 }
 
-int DiaSemana(int Fecha) {
-  // Days counted from 1 January 1985, a Tuesday.
-  const TPartesFecha f = DescomponerFecha(Fecha);
-  long long dias = f.Dia;
-  for (int ano = 1985; ano < f.Ano; ++ano) dias += DiasMes(2, ano) == 29 ? 366 : 365;
-  for (int mes = 1; mes < f.Mes; ++mes) dias += DiasMes(mes, f.Ano);
-  return static_cast<int>(dias % 7) + 1;
+namespace {
+
+bool esValida(const TPartesFecha& f) {
+  return f.Mes >= 1 && f.Mes <= 12 && f.Dia >= 1 && f.Dia <= DiasMes(f.Mes, f.Ano);
 }
+
+// Days before 1 January of the year, from year 0 (which is not a leap year
+// here, as DiasMes says).
+long long diasAntesDeAno(long long ano) {
+  if (ano <= 0) return 365 * ano;
+  const long long previo = ano - 1;
+  return 365 * ano + previo / 4 - previo / 100 + previo / 400;
+}
+
+// The running day number of a date; a day past the end of its month counts
+// on into the next one, as the day-by-day count reaches it.
+long long numeroDia(const TPartesFecha& f) {
+  long long dias = diasAntesDeAno(f.Ano) + f.Dia;
+  for (int mes = 1; mes < f.Mes; ++mes) dias += DiasMes(mes, f.Ano);
+  return dias;
+}
+
+// The last valid date at or before the date (as yyyymmdd integers).
+TPartesFecha ultimaValidaHasta(TPartesFecha f) {
+  if (f.Mes > 12) {
+    f.Mes = 12;
+    f.Dia = 31;
+  } else if (f.Mes < 1) {
+    --f.Ano;
+    f.Mes = 12;
+    f.Dia = 31;
+  } else if (f.Dia < 1) {
+    f.Dia = 0;
+    retrocederDia(f);
+  } else if (f.Dia > DiasMes(f.Mes, f.Ano)) {
+    f.Dia = DiasMes(f.Mes, f.Ano);
+  }
+  return f;
+}
+
+// Weekday 1 (Monday) to 7 (Sunday) of a running day number.
+int diaSemanaDeNumero(long long numero) {
+  static const long long kMartes1985 = numeroDia(TPartesFecha{1, 1, 1985});
+  const long long resto = ((numero - kMartes1985 + 1) % 7 + 7) % 7;
+  return static_cast<int>(resto) + 1;
+}
+
+}  // namespace
+
+int DiaSemana(int Fecha) { return diaSemanaDeNumero(numeroDia(DescomponerFecha(Fecha))); }
 
 int SumarDias(int Fecha, int Dias) {
   TPartesFecha f = DescomponerFecha(Fecha);
@@ -104,12 +146,25 @@ int SumarDias(int Fecha, int Dias) {
 int DiasEntreFechas(int Desde, int Hasta, int Tipo) {
   if (Desde > Hasta) return 0;
   if (Tipo == 1 || Tipo == 2) {
+    // Every date from Desde to the last valid date not after Hasta, counted
+    // from their day numbers. A Desde that is no date counts once, as it
+    // stands, and the count goes on from the day after it.
     int dias = 0;
     TPartesFecha f = DescomponerFecha(Desde);
-    for (int actual = Desde; actual <= Hasta; avanzarDia(f), actual = componer(f.Ano, f.Mes, f.Dia)) {
-      if (Tipo == 1 || DiaSemana(actual) <= 5) ++dias;
+    while (!esValida(f) && componer(f.Ano, f.Mes, f.Dia) <= Hasta) {
+      if (Tipo == 1 || DiaSemana(componer(f.Ano, f.Mes, f.Dia)) <= 5) ++dias;
+      avanzarDia(f);
     }
-    return dias;
+    const TPartesFecha hasta = ultimaValidaHasta(DescomponerFecha(Hasta));
+    const long long desde = numeroDia(f);
+    const long long fin = numeroDia(hasta);
+    if (componer(f.Ano, f.Mes, f.Dia) > Hasta || fin < desde) return dias;
+    const long long total = fin - desde + 1;
+    if (Tipo == 1) return dias + static_cast<int>(total);
+    long long laborables = total / 7 * 5;
+    for (long long n = desde + total / 7 * 7; n <= fin; ++n)
+      if (diaSemanaDeNumero(n) <= 5) ++laborables;
+    return dias + static_cast<int>(laborables);
   }
   if (Tipo == 3) {
     const TPartesFecha desde = DescomponerFecha(Desde);

@@ -1,6 +1,10 @@
 #include "common/FuncionesNumeros.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "platform/rtl/FormatoRegional.h"
 
@@ -55,10 +59,28 @@ struct TPartesTexto {
   QString decimales;
 };
 
+// The general format with the given significant digits, in fixed notation
+// where it would write an exponent: whole digits for large values, at most
+// five decimals for tiny ones.
+QString textoSinExponente(double valor, int digitos) {
+  QString texto = TextoGeneral(valor, digitos);
+  if (!texto.contains(QLatin1Char('e'))) return texto;
+  if (std::fabs(valor) >= 1) {
+    texto = QString::number(valor, 'f', 0);
+  } else {
+    texto = QString::number(valor, 'f', 5);
+    while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
+    if (texto.endsWith(QLatin1Char('.'))) texto.chop(1);
+    if (texto == QLatin1String("-0")) texto = QStringLiteral("0");
+  }
+  texto.replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
+  return texto;
+}
+
 TPartesTexto partirTexto(double valor, int digitos) {
   TPartesTexto partes;
-  QString texto = TextoGeneral(valor, digitos);
-  partes.negativo = valor < 0;
+  QString texto = textoSinExponente(valor, digitos);
+  partes.negativo = texto.startsWith(QLatin1Char('-'));
   texto.remove(QLatin1Char('-'));
   const qsizetype coma = texto.indexOf(FormatoRegional().SeparadorDecimal);
   if (coma < 0) {
@@ -90,13 +112,46 @@ QString TextoGeneral(double Valor, int Digitos) {
   return texto;
 }
 
-double Redondear(int Decimales, double Valor) {
-  const double factor = std::pow(10.0, Decimales);
-  // The sum goes through a stored double before its integer part is taken.
-  volatile double suma = Valor >= 0 ? Valor * factor + 0.5 : Valor * factor - 0.5;
-  const double resultado = std::trunc(suma) / factor;
-  return resultado == 0.0 ? 0.0 : resultado;  // never -0.0
+namespace {
+
+// The nearest double to the decimal Cifras × 10^Exponente.
+double leerDecimal(const std::string& cifras, int exponente) {
+  const std::string texto = cifras + 'e' + std::to_string(exponente);
+  double valor = 0;
+  std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  return valor;
 }
+
+}  // namespace
+
+double RedondearDecimal(int Decimales, double Valor, const char* Umbral) {
+  if (!std::isfinite(Valor) || Valor == 0.0) return std::isfinite(Valor) ? 0.0 : Valor;
+  // The shortest decimal text that reads back as the value: "d.ddde±x".
+  char texto[64];
+  const auto fin = std::to_chars(texto, texto + sizeof texto, std::fabs(Valor),
+                                 std::chars_format::scientific).ptr;
+  char* e = std::find(texto, fin, 'e');
+  std::string cifras(1, texto[0]);
+  if (texto + 1 < e) cifras.append(texto + 2, e);
+  int exponente = 0;
+  std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), fin, exponente);
+  // Digits kept: the integer digits (exponente + 1) and the decimals.
+  const long long guardadas = static_cast<long long>(exponente) + 1 + Decimales;
+  if (guardadas >= static_cast<long long>(cifras.size())) return Valor;  // nothing below the place
+  qint64 entero = 0;
+  for (long long i = 0; i < guardadas; ++i) entero = entero * 10 + (cifras[i] - '0');
+  // The rest rounds away from zero once the decimal threshold (kept digits,
+  // then Umbral) reads as this double or less: a half that the double
+  // cannot tell from its neighbours counts as reached.
+  const std::string umbral(Umbral);
+  const std::string base = guardadas > 0 ? std::to_string(entero) : std::string();
+  const double limite = leerDecimal(base + umbral, -Decimales - static_cast<int>(umbral.size()));
+  if (limite <= std::fabs(Valor)) ++entero;
+  const double resultado = entero == 0 ? 0.0 : leerDecimal(std::to_string(entero), -Decimales);
+  return Valor < 0 && resultado != 0.0 ? -resultado : resultado;
+}
+
+double Redondear(int Decimales, double Valor) { return RedondearDecimal(Decimales, Valor, "5"); }
 
 int RedondearArriba(double Valor) {
   if (Valor == 0) return 0;
@@ -112,6 +167,14 @@ int RedondearArriba(double Valor) {
 TPartesImporte DescomponerImporte(double Importe) {
   const double redondeado = Redondear(2, Importe);
   TPartesImporte partes;
+  // Beyond 10^15 a double holds no cents; the integer part is kept in range.
+  if (!(std::fabs(redondeado) < 1e15)) {
+    if (std::isnan(redondeado)) return partes;
+    partes.Entero = std::fabs(redondeado) < 9e18 ? static_cast<qint64>(redondeado)
+                    : redondeado > 0             ? std::numeric_limits<qint64>::max()
+                                                 : std::numeric_limits<qint64>::min();
+    return partes;
+  }
   partes.Entero = static_cast<qint64>(std::trunc(redondeado));
   const qint64 enCentimos = std::llround(std::fabs(redondeado) * 100.0);
   partes.Centimos = static_cast<int>(enCentimos - std::llabs(partes.Entero) * 100);
@@ -120,7 +183,7 @@ TPartesImporte DescomponerImporte(double Importe) {
 
 QString FormatearNumero(int Decimales, const QString& Separador, bool Agrupar, int AnchoEntero,
                         double Valor) {
-  TPartesTexto partes = partirTexto(Valor, 12);
+  TPartesTexto partes = partirTexto(Valor, 15);
   partes.decimales.truncate(5);
   const bool todos = Decimales == 99;
   if (todos) Decimales = static_cast<int>(partes.decimales.size());
@@ -201,6 +264,15 @@ QString CentenaEnLetra(int Numero, bool Masculino) {
 
 namespace {
 
+// The words of a count of thousands or millions: before "mil" and
+// "millones" the masculine "uno" is shortened ("veintiun mil", "ciento un
+// millones"); the feminine keeps "una" ("veintiuna mil").
+QString cuentaEnLetra(qint64 n, bool masculino) {
+  QString texto = CentenaEnLetra(static_cast<int>(n), masculino);
+  if (masculino && texto.endsWith(QLatin1String("uno"))) texto.chop(1);
+  return texto;
+}
+
 // Millions beyond 999 (amounts of 1,000 million or more) are written as
 // thousands of millions.
 QString millaresEnLetra(qint64 n, bool masculino) {
@@ -209,9 +281,9 @@ QString millaresEnLetra(qint64 n, bool masculino) {
   if (miles == 1) {
     texto += QStringLiteral(" mil ");
   } else if (miles > 1) {
-    texto += CentenaEnLetra(static_cast<int>(miles % 1000), masculino) + QStringLiteral(" mil ");
+    texto += cuentaEnLetra(miles % 1000, masculino) + QStringLiteral(" mil ");
   }
-  texto += CentenaEnLetra(static_cast<int>(n % 1000), masculino);
+  texto += cuentaEnLetra(n % 1000, masculino);
   return texto;
 }
 
@@ -237,7 +309,7 @@ QString ImporteEnLetra(bool Mayusculas, bool Masculino, double Importe) {
   if (miles == 1) {
     texto += QStringLiteral(" mil ");
   } else if (miles > 1) {
-    texto += CentenaEnLetra(static_cast<int>(miles), Masculino) + QStringLiteral(" mil ");
+    texto += cuentaEnLetra(miles, Masculino) + QStringLiteral(" mil ");
   }
   if (unidades > 0) texto += CentenaEnLetra(static_cast<int>(unidades), Masculino);
   const int centimos = partes.Centimos;

@@ -19,9 +19,16 @@ double TextoAReal(const QString& Texto);
 // 0 when there is none or it is not a number.
 double DecimalXSAReal(const QString& Texto);
 
-// x rounded to n decimals, halves away from zero, with no decimal correction
-// (1.005 gives 1.00: the double is below the half).
+// x rounded to n decimals, halves away from zero, on the decimal value the
+// user sees (the shortest text that reads back as the double): 1.005 gives
+// 1.01 although its double lies just below the half. Never -0.
 double Redondear(int Decimales, double Valor);
+// The same with the threshold of the rest given as decimal digits: "5" is
+// the half, "4999" rounds from 0.4999 of the last place on.
+double RedondearDecimal(int Decimales, double Valor, const char* Umbral);
+
+// Amounts are kept, rounded and shown to the cent below this magnitude.
+inline constexpr double kLimiteImportes = 1e13;
 // Rounds up to an integer: 0 for 0, 1 below one unit, x when whole; a
 // negative value that is not whole goes to its integer part plus 1.
 int RedondearArriba(double Valor);
@@ -34,7 +41,8 @@ struct TPartesImporte {
 };
 TPartesImporte DescomponerImporte(double Importe);
 
-// The number written with 12 significant digits: Decimales 0 to 3 digits cut
+// The number written with 15 significant digits (every cent below 10^13,
+// never an exponent): Decimales 0 to 3 digits cut
 // (not rounded), or 99 for as many as it has (at most 5); Separador before
 // the decimals ("" the program's separator, "0" none); thousands grouping;
 // integer digits zero-padded to AnchoEntero when it is not 0.

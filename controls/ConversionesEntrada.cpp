@@ -138,6 +138,11 @@ QString AgruparMiles(const QString& Entera, QChar Miles) {
 
 TResultadoConversion ConvertirImporte(const QString& Texto, const TOpcionesConversion& o) {
   TResultadoConversion r;
+  // A text that begins with "=" stays as typed, whatever signs follow.
+  if (Texto.startsWith(QLatin1Char('='))) {
+    r.Mostrado = Texto;
+    return r;
+  }
   QString t = Texto;
   t.replace(QLatin1Char(','), QLatin1Char('.'));
   // A sign after the first character ("5-3", "-5-3") or a second point
@@ -146,10 +151,6 @@ TResultadoConversion ConvertirImporte(const QString& Texto, const TOpcionesConve
   for (qsizetype i = 1; i < t.size() && !invalido; ++i)
     invalido = t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-');
   if (invalido) t = QStringLiteral(".");
-  if (t.startsWith(QLatin1Char('='))) {
-    r.Mostrado = Texto;
-    return r;
-  }
   const bool negativo = t.startsWith(QLatin1Char('-'));
   for (QChar c : {QLatin1Char('='), QLatin1Char('+'), QLatin1Char('-'), QLatin1Char('*'),
                   QLatin1Char('/')})
@@ -167,7 +168,8 @@ TResultadoConversion ConvertirImporte(const QString& Texto, const TOpcionesConve
   if (hayFraccion) llano += o.SeparadorDecimal + fraccion;
   const double valor = EsNumeroSencillo(llano, o.SeparadorDecimal) ? LeerNumero(llano, o.SeparadorDecimal)
                                                                    : 0.0;
-  if (valor == 0.0) return r;
+  // An amount beyond what an amount holds to the cent is no amount either.
+  if (valor == 0.0 || !(std::fabs(valor) < kLimiteImportes)) return r;
   if (o.Moneda == MEEuros) {
     if (!hayFraccion) fraccion = QStringLiteral("00");
     else if (fraccion.size() == 1) fraccion.append(QLatin1Char('0'));

@@ -14,23 +14,19 @@ TMoneda MonedaActual() {
 }  // namespace
 
 double RedondearImporte(double Importe) {
-  double r;
-  if (MonedaActual() == MoPesetas) {
-    r = std::trunc(Importe >= 0 ? Importe + 0.5 : Importe - 0.5);
-  } else {
-    const double a = std::fabs(Importe);
-    const double b = a * 100.0 + 0.5;
-    const double c = std::trunc(b + 0.0001);
-    r = c / 100.0;
-    if (Importe < 0) r = -r;
-  }
-  return r == 0.0 ? 0.0 : r;
+  // On the decimal value of the amount: whole units from half a unit up; in
+  // euros the cent from 0.4999 of a cent up, so that an amount computed a
+  // hair below a half cent (a product such as 2.8449999999999998) still
+  // rounds up as the half it stands for.
+  if (MonedaActual() == MoPesetas) return RedondearDecimal(0, Importe, "5");
+  return RedondearDecimal(2, Importe, "4999");
 }
 
 QString ImporteATexto(bool ConSeparadores, double Importe) {
   const TFormatoRegional& formato = FormatoRegional();
   const int d = MonedaActual() == MoPesetas ? 0 : 2;
-  QString s = TextoGeneral(Importe, 11);
+  // Fifteen significant digits: every cent of an amount below 10^13.
+  QString s = TextoGeneral(Importe, 15);
   // Very large or very small amounts: fixed notation instead of exponents.
   if (s.contains(QLatin1Char('e'))) {
     s = QString::number(Importe, 'f', d);

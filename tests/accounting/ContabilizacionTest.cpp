@@ -98,6 +98,23 @@ TEST_P(Contabilizacion, PeriodosSolapadosElPrimeroPorCodigo) {
   EXPECT_EQ(BuscarPeriodoFecha(true, 20300101), "");
 }
 
+// A line's debit and credit are stored exactly as the cent-rounded amounts
+// (compared as doubles: a cent conversion would hide 10.005 left as it came).
+TEST_P(Contabilizacion, ApunteGuardaLosImportesRedondeados) {
+  TransaccionAsiento guarda(true);
+  RegistroMaestro m = Cabecera(20150610);
+  ASSERT_EQ(GrabarAsiento(true, m), 0);
+  GrabarApunte(true, m, Linea(m, 1, QStringLiteral("600000000"), 10.005, 0));
+  GrabarApunte(true, m, Linea(m, 2, QStringLiteral("400000001"), 0, 82803078317.305));
+  guarda.Confirmar();
+  const QList<QVariantList> l = Filas(7, "LIN,DEB,HAB", "LIN");
+  ASSERT_EQ(l.size(), 2);
+  EXPECT_EQ(l[0][1].toDouble(), 10.01);
+  EXPECT_EQ(l[0][2].toDouble(), 0.0);
+  EXPECT_EQ(l[1][1].toDouble(), 0.0);
+  EXPECT_EQ(l[1][2].toDouble(), 82803078317.31);
+}
+
 TEST_P(Contabilizacion, ApuntesConAnaliticaYObrasNumeradas) {
   TransaccionAsiento guarda(true);
   RegistroMaestro m = Cabecera(20150610);
@@ -355,6 +372,41 @@ TEST_P(Contabilizacion, FacturaIntracomunitariaAutorrepercutida) {
                                          : "3 477700021 Compra UE 400000001 H 2600",
                            prorrata == 0 ? "4 400000001 Compra UE 600000000 H 10000"
                                          : "4 400000001 Compra UE 600000000 H 9500"}));
+  }
+  ComprobarCuadre();
+}
+
+// Every self-charged group of a received invoice posts the VAT both as
+// borne and as charged, on its own operation's subaccounts.
+TEST_P(Contabilizacion, FacturaRecibidaDeCadaGrupoAutorrepercutido) {
+  Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 3, 13, 21.0, "472600021", "477600021"});
+  Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 4, 9, 21.0, "472900021", "477900021"});
+  Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 5, 8, 21.0, "472800021", "477800021"});
+  CargarCuentasIVA(true);
+  struct TCaso {
+    GruposdeFacturas grupo;
+    const char* soportado;
+    const char* repercutido;
+  } const casos[] = {{gfIntracomunitaria, "472700021", "477700021"},
+                     {gfSujetoPasivo, "472600021", "477600021"},
+                     {gfIntraServicios, "472900021", "477900021"},
+                     {gfIntraBInversion, "472800021", "477800021"}};
+  int documento = 0;
+  for (const TCaso& c : casos) {
+    RegistroFactura f = FacturaRecibida();
+    f.Grupo = c.grupo;
+    f.Concepto = QStringLiteral("Compra");
+    f.ImporteGI[3] = 0;
+    f.BaseIVA[1] = 100;
+    f.CuotaIVA[1] = 21;
+    f.Total = 100;
+    f.Documento = ++documento;
+    ASSERT_EQ(ContabilizarFactura(true, f), 0) << c.grupo;
+    const QStringList lineas = Lineas("TR", f.Documento);
+    EXPECT_TRUE(lineas.contains(QStringLiteral("2 %1 Compra 400000001 D 2100").arg(c.soportado)))
+        << c.grupo << ": " << lineas.join(" / ").toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("3 %1 Compra 400000001 H 2100").arg(c.repercutido)))
+        << c.grupo << ": " << lineas.join(" / ").toStdString();
   }
   ComprobarCuadre();
 }

@@ -265,6 +265,19 @@ TEST_F(Abrir, UnaClaveRechazadaDetieneLaAperturaSinCrearNada) {
   EXPECT_EQ(a->CDSFicheros, nullptr);
 }
 
+// With no main window to ask it, a company's password is never taken as
+// given.
+TEST_F(Abrir, ConClaveYSinVentanaPrincipalNoSeAbre) {
+  Arrancar({Entrada("ABC", "Empresa A", "0", "Madrid", "CLAVE1", "2", "*")});
+  a->LeerBasesdeDatos();
+  a->EstablecerVentanaPrincipal(nullptr);
+  EXPECT_TRUE(a->Abrir(false));
+  EXPECT_TRUE(a->ContrasenaRechazada);
+  EXPECT_FALSE(a->YaAbierta);
+  EXPECT_TRUE(ventana.contrasenasPedidas.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/DATOS/ABC/ABC.db3"))));
+}
+
 TEST_F(Abrir, LaClaveRechazadaQuedaEnElHistoricoDeAccesos) {
   // A first start creates the common database's tables.
   Arrancar();

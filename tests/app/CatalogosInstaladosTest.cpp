@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -30,6 +31,19 @@ QStringList ProgramasConCatalogo(const TRaizTemporal& raiz) {
   }
   r.sort();
   return r;
+}
+
+// The shipped files are found through the source folder the build names,
+// whatever the working folder of the test run.
+TEST(CatalogosInstalados, SeCopianDesdeCualquierCarpetaDeTrabajo) {
+  const QString anterior = QDir::currentPath();
+  QTemporaryDir otra;
+  ASSERT_TRUE(QDir::setCurrent(otra.path()));
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  QDir::setCurrent(anterior);
+  EXPECT_TRUE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/CONFIG/DUVURO_R.VZK"))));
+  EXPECT_TRUE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/CONFIG/DUVURO_C.VZK"))));
 }
 
 TEST(CatalogosInstalados, FicherosYCamposBienFormados) {

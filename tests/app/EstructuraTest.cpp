@@ -165,8 +165,32 @@ TEST_P(EstructuraLongitud, TextoDeIgualLongitudNoEsDiferencia) {
 
 INSTANTIATE_TEST_SUITE_P(Estructura, EstructuraLongitud,
                          ::testing::Values(CasoReconstruccion{"Igual", 10, false},
-                                           CasoReconstruccion{"MasLarga", 12, true}),
+                                           CasoReconstruccion{"MasLarga", 12, true},
+                                           CasoReconstruccion{"MasCorta", 8, true}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// A column that becomes part of the key (and longer, which rebuilds the
+// table) while a row holds NULL in it: the row is kept, with the column's
+// empty value.
+TEST_F(Estructura, ColumnaQuePasaALaClaveConNulo) {
+  Preparar(mbLocal);
+  local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NOM\" VARCHAR(10), \"IMP\" REAL, "
+                  "PRIMARY KEY (\"COD\"))");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('A', NULL, 1.5)");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('B', 'Dos', 2.5)");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "NOM", 1, 12, true),
+                          Campo(6, 3, "IMP", 14, 0)});
+  a->ChequearEstructura = true;
+  EXPECT_FALSE(a->ChequearEstructuraFicheros());
+  EXPECT_EQ(local->ClavePrimaria("EMP1006"), QStringList({"COD", "NOM"}));
+  const TResultadoSQL r = local->Ejecutar("SELECT COD, NOM, IMP FROM \"EMP1006\" ORDER BY COD");
+  ASSERT_EQ(r.Filas.size(), 2);
+  EXPECT_EQ(r.Filas[0][0].toString(), "A");
+  EXPECT_FALSE(r.Filas[0][1].isNull());
+  EXPECT_EQ(r.Filas[0][1].toString().trimmed(), "");
+  EXPECT_DOUBLE_EQ(r.Filas[0][2].toDouble(), 1.5);
+  EXPECT_EQ(r.Filas[1][1].toString(), "Dos");
+}
 
 TEST_F(Estructura, ColumnaDeMasYColumnaNuevaEnMedioPorNombre) {
   Preparar(mbLocal);

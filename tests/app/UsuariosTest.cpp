@@ -133,6 +133,16 @@ TEST_F(Usuarios, UnaClaveGuardadaEnClaroNoSeAcepta) {
   EXPECT_EQ(a->NumeroUsuario, -1);
 }
 
+// A user number with no record has no password to match, not an empty one.
+TEST_F(Usuarios, ClaveDeUnUsuarioQueNoExiste) {
+  Usuario(4, CalcularHashClave(QStringLiteral("x")));
+  Usuario(5, QString());
+  EXPECT_TRUE(a->ComprobarClaveUsuario(4, QStringLiteral("x")));
+  EXPECT_TRUE(a->ComprobarClaveUsuario(5, QString()));
+  EXPECT_FALSE(a->ComprobarClaveUsuario(9, QStringLiteral("x")));
+  EXPECT_FALSE(a->ComprobarClaveUsuario(9, QString()));
+}
+
 TEST_F(Usuarios, ElUsuarioFijadoSinClaveEntraSinVentana) {
   Usuario(4, QString());
   Usuario(5, CalcularHashClave(QStringLiteral("x")));

@@ -56,9 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNIF{"B1234567", true, "B1234567", kLongitud},
         CasoNIF{"B123456745", true, "B123456745", kLongitud},
         CasoNIF{"B12A45674", true, "B12A45674", kErroneo},
-        // Not checked.
+        // Foreign residents: X, Y, Z stand for 0, 1, 2 before the letter.
         CasoNIF{"X1234567L", false, "X1234567L", ""},
+        CasoNIF{"Y1234567X", false, "Y1234567X", ""},
+        CasoNIF{"Z1234567R", false, "Z1234567R", ""},
+        CasoNIF{"x-1234567-l", false, "x-1234567-l", ""},
+        CasoNIF{"X1234567T", true, "X1234567T", kErroneo},
+        CasoNIF{"Y1234567L", true, "Y1234567L", kErroneo},
+        CasoNIF{"X12A4567L", true, "X12A4567L", kErroneo},
+        CasoNIF{"X123456L", true, "X123456L", kLongitud},
+        // Entities whose control is a letter, or either a letter or a digit.
         CasoNIF{"Q2826000H", false, "Q2826000H", ""},
+        CasoNIF{"Q28260008", true, "Q28260008", kErroneo},
+        CasoNIF{"P2826000G", true, "P2826000G", kErroneo},
+        CasoNIF{"F2826000H", false, "F2826000H", ""},
+        CasoNIF{"F28260008", false, "F28260008", ""},
+        CasoNIF{"N2826000", true, "N2826000", kLongitud},
+        // Not checked.
+        CasoNIF{"K1234567L", false, "K1234567L", ""},
         CasoNIF{"AB1234567", false, "AB1234567", ""},
         CasoNIF{"", false, "", ""}));
 
@@ -75,6 +90,68 @@ TEST(NumerosPublicadosTest, IdentificacionesFiscales) {
     QString mensaje;
     EXPECT_EQ(ValidarNIF(nif, mensaje), c.erroneo) << c.nif;
     EXPECT_EQ(mensaje, c.erroneo ? QString::fromUtf8(kErroneo) : QString()) << c.nif;
+  }
+}
+
+// The published rules, written out here as the tables give them, against
+// every kind of first letter and a spread of numbers.
+namespace reglas {
+
+QChar LetraDNI(qint64 numero) { return QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE").at(numero % 23); }
+
+// Even positions summed; odd positions doubled and their digits summed.
+int ControlCIF(const QString& siete) {
+  int pares = 0;
+  int impares = 0;
+  for (int i = 0; i < 7; ++i) {
+    const int d = siete.at(i).digitValue();
+    if (i % 2 == 1) {
+      pares += d;
+    } else {
+      impares += (2 * d) / 10 + (2 * d) % 10;
+    }
+  }
+  return (10 - (pares + impares) % 10) % 10;
+}
+
+}  // namespace reglas
+
+TEST(NumerosPublicadosTest, LetraDeLosNIE) {
+  quint32 semilla = 12345;
+  for (int vuelta = 0; vuelta < 300; ++vuelta) {
+    semilla = semilla * 1103515245u + 12345u;
+    const int inicial = vuelta % 3;
+    const QString siete = QStringLiteral("%1").arg(semilla % 10000000u, 7, 10, QLatin1Char('0'));
+    const QChar buena = reglas::LetraDNI(inicial * 10000000LL + siete.toLongLong());
+    for (QChar letra : QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE")) {
+      QString nie = QString(QStringLiteral("XYZ").at(inicial)) + siete + letra;
+      QString mensaje;
+      EXPECT_EQ(ValidarNIF(nie, mensaje), letra != buena) << nie.toStdString();
+    }
+  }
+}
+
+TEST(NumerosPublicadosTest, ControlDeLosCIFSegunLaLetraInicial) {
+  const QString conDigito = QStringLiteral("ABEH");
+  const QString conLetra = QStringLiteral("NPQRSW");
+  const QString cualquiera = QStringLiteral("CDFGJUV");
+  quint32 semilla = 777;
+  for (int vuelta = 0; vuelta < 60; ++vuelta) {
+    semilla = semilla * 1103515245u + 12345u;
+    const QString siete = QStringLiteral("%1").arg(semilla % 10000000u, 7, 10, QLatin1Char('0'));
+    const int control = reglas::ControlCIF(siete);
+    const QChar digito = QChar(QLatin1Char('0').unicode() + control);
+    const QChar letra = QStringLiteral("JABCDEFGHI").at(control);
+    for (QChar inicial : conDigito + conLetra + cualquiera) {
+      for (QChar final : QStringLiteral("0123456789ABCDEFGHIJ")) {
+        const bool aceptado = (final == digito && !conLetra.contains(inicial)) ||
+                              (final == letra && !conDigito.contains(inicial));
+        QString cif = QString(inicial) + siete + final;
+        QString mensaje;
+        EXPECT_EQ(ValidarNIF(cif, mensaje), !aceptado) << cif.toStdString();
+        EXPECT_EQ(mensaje, aceptado ? QString() : QString::fromUtf8(kErroneo));
+      }
+    }
   }
 }
 
@@ -135,11 +212,23 @@ TEST(ValidarCCCTest, ControlErroneoPreguntaYLaRespuestaDecide) {
 }
 
 TEST(ValidarCCCTest, LongitudErroneaAvisa) {
-  for (const char* ccc : {"2100041845020005133", "210004184502000513321"}) {
+  // Full-width digits of the banks' worked example: twenty characters, not
+  // twenty digits.
+  QString anchas;
+  for (QChar c : QStringLiteral("21000418450200051332")) anchas.append(QChar(0xFF10 + c.digitValue()));
+  QStringList codigos = {QStringLiteral("2100041845020005133"), QStringLiteral("210004184502000513321"),
+                         // Twenty characters that are not twenty ASCII digits.
+                         QStringLiteral("AAAAAAAAAAAAAAAAAAAA"), QString(20, QLatin1Char(' ')),
+                         QString(20, QLatin1Char('-')), QStringLiteral(" 9448860891092289142"),
+                         QStringLiteral("2100 418450200051332"), QStringLiteral("210004184502000513 2"),
+                         anchas};
+  for (const QString& ccc : codigos) {
     Mensajes().Limpiar();
-    EXPECT_FALSE(ValidarCCC(QString::fromLatin1(ccc), true)) << ccc;
-    EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Formato de CCC incorrecto (20 dígitos)|")});
-    ASSERT_EQ(Mensajes().mostrados.size(), 1);
+    EXPECT_FALSE(ValidarCCC(ccc, true)) << ccc.toStdString();
+    EXPECT_FALSE(ValidarCCC(ccc, false)) << ccc.toStdString();
+    EXPECT_EQ(Mensajes().Textos(),
+              QStringList(2, QStringLiteral("Formato de CCC incorrecto (20 dígitos)|")));
+    ASSERT_EQ(Mensajes().mostrados.size(), 2);
     EXPECT_EQ(Mensajes().mostrados[0].tipo, TMensajeMostrado::Aviso);
   }
 }

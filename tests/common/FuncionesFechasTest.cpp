@@ -1,5 +1,6 @@
 // Dates as yyyymmdd integers.
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include "common/FuncionesFechas.h"
@@ -33,6 +34,57 @@ TEST(FuncionesFechas, DiasMesYSemana) {
   for (const Caso& c : {Caso{19850101, 2}, Caso{20150315, 7}, Caso{20241231, 2},
                         Caso{20260101, 4}, Caso{20240315, 5}, Caso{20000229, 2}}) {
     EXPECT_EQ(DiaSemana(c.fecha), c.dia) << c.fecha;
+  }
+}
+
+int Entero(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
+
+// Every day from 1900 to 9999 against the calendar (1 Monday, 7 Sunday).
+TEST(FuncionesFechas, DiaSemanaDelCalendario) {
+  int errores = 0;
+  for (QDate d(1900, 1, 1); d <= QDate(9999, 12, 31) && errores < 10; d = d.addDays(1)) {
+    if (DiaSemana(Entero(d)) != d.dayOfWeek()) {
+      ++errores;
+      ADD_FAILURE() << Entero(d) << ": " << DiaSemana(Entero(d)) << ", calendar " << d.dayOfWeek();
+    }
+  }
+  EXPECT_EQ(DiaSemana(19840301), 4);  // a Thursday
+}
+
+// Calendar and working days against a count over the calendar's dates.
+TEST(FuncionesFechas, DiasEntreFechasDelCalendario) {
+  struct Caso { QDate desde; QDate hasta; };
+  const Caso casos[] = {
+      {QDate(1900, 1, 1), QDate(1900, 12, 31)}, {QDate(1984, 2, 27), QDate(1984, 3, 5)},
+      {QDate(1999, 12, 30), QDate(2000, 3, 1)}, {QDate(2015, 3, 16), QDate(2015, 3, 16)},
+      {QDate(2015, 3, 21), QDate(2015, 3, 22)}, {QDate(2024, 1, 1), QDate(9999, 12, 31)},
+      {QDate(1900, 1, 1), QDate(9999, 12, 31)}, {QDate(2023, 12, 29), QDate(2024, 1, 8)},
+  };
+  for (const Caso& c : casos) {
+    int laborables = 0;
+    for (QDate d = c.desde; d <= c.hasta; d = d.addDays(1))
+      if (d.dayOfWeek() <= 5) ++laborables;
+    const int desde = Entero(c.desde);
+    const int hasta = Entero(c.hasta);
+    EXPECT_EQ(DiasEntreFechas(desde, hasta, 1), c.desde.daysTo(c.hasta) + 1) << desde << "-" << hasta;
+    EXPECT_EQ(DiasEntreFechas(desde, hasta, 2), laborables) << desde << "-" << hasta;
+  }
+}
+
+// A bound that is no date: the first one counts once as it stands, the last
+// one ends at the last date before it.
+TEST(FuncionesFechas, DiasEntreFechasConLimitesQueNoSonFechas) {
+  struct Caso { int desde; int hasta; int tipo; int dias; };
+  const Caso casos[] = {
+      {20150132, 20150205, 1, 6}, {20150200, 20150203, 1, 4}, {20150225, 20150230, 1, 4},
+      {20151201, 20151299, 1, 31}, {20151201, 20151300, 1, 31}, {20151201, 20160000, 1, 31},
+      {20150225, 20150300, 1, 4}, {20150229, 20150229, 1, 1}, {20150230, 20150301, 1, 2},
+      // 20150132 reads as 1 February, a Sunday; 2 to 6 February are working days.
+      {20150132, 20150208, 2, 5},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(DiasEntreFechas(c.desde, c.hasta, c.tipo), c.dias)
+        << c.desde << "-" << c.hasta << " tipo " << c.tipo;
   }
 }
 
@@ -80,6 +132,9 @@ TEST(FuncionesFechas, CalcularFechaVencimiento) {
       // A payment day above 31 counts as not given (it used to search forever).
       {30, 20150110, 32, 0, 0, 20150208}, {30, 20150110, 40, 10, 0, 20150210},
       {30, 20150110, -5, 0, 0, 20150208},
+      // The term ends on a payment day; payment day 1 moves to the next 1st.
+      {30, 20150110, 8, 0, 0, 20150208},  {30, 20150110, 1, 0, 0, 20150301},
+      {30, 20151210, 1, 0, 0, 20160201},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(CalcularFechaVencimiento(c.dias, c.fecha, c.p1, c.p2, c.p3), c.vencimiento)

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <clocale>
 #include <cmath>
+#include <iomanip>
 #include <gtest/gtest.h>
 
 #include "common/FuncionesNumeros.h"
@@ -34,14 +35,68 @@ TEST(FuncionesNumeros, TextoAReal) {
   EXPECT_DOUBLE_EQ(TextoAReal("1.5"), 1.5);
 }
 
-TEST(FuncionesNumeros, RedondearSinCorreccionDecimal) {
-  struct Caso { int decimales; double valor; double esperado; };
-  for (const Caso& c : {Caso{0, 2.5, 3}, Caso{0, -2.5, -3}, Caso{2, 1.005, 1.00},
-                        Caso{2, 0.285, 0.28}, Caso{2, 10.075, 10.07}, Caso{2, 1.2349, 1.23},
-                        Caso{1, -0.04, 0.0}, Caso{3, 5.0, 5.0}}) {
-    EXPECT_DOUBLE_EQ(Redondear(c.decimales, c.valor), c.esperado) << c.valor;
+struct TCasoRedondeo {
+  int decimales;
+  double valor;
+  double esperado;  // the decimal result, as the compiler reads its text
+};
+
+class RedondearSobreElDecimal : public ::testing::TestWithParam<TCasoRedondeo> {};
+
+TEST_P(RedondearSobreElDecimal, MitadesLejosDelCero) {
+  const TCasoRedondeo& c = GetParam();
+  const double r = Redondear(c.decimales, c.valor);
+  EXPECT_EQ(r, c.esperado) << std::setprecision(17) << c.valor;
+  EXPECT_FALSE(std::signbit(r) && r == 0.0) << "-0 for " << c.valor;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RedondearSobreElDecimal,
+    ::testing::Values(TCasoRedondeo{0, 2.5, 3}, TCasoRedondeo{0, -2.5, -3},
+                      TCasoRedondeo{2, 1.005, 1.01}, TCasoRedondeo{2, 1.015, 1.02},
+                      TCasoRedondeo{2, 5.015, 5.02}, TCasoRedondeo{2, 0.285, 0.29},
+                      TCasoRedondeo{2, -1.005, -1.01}, TCasoRedondeo{2, 10.075, 10.08},
+                      TCasoRedondeo{2, 1.2349, 1.23}, TCasoRedondeo{2, 1.0049, 1.0},
+                      TCasoRedondeo{1, -0.04, 0.0}, TCasoRedondeo{2, -0.004, 0.0},
+                      TCasoRedondeo{2, -0.005, -0.01}, TCasoRedondeo{3, 5.0, 5.0},
+                      TCasoRedondeo{3, 2.0005, 2.001}, TCasoRedondeo{0, 0.49999999999999994, 0},
+                      TCasoRedondeo{2, 0.1 + 0.2, 0.3}, TCasoRedondeo{2, 82803078317.305, 82803078317.31},
+                      TCasoRedondeo{2, -82803078317.305, -82803078317.31},
+                      TCasoRedondeo{2, 9999999999999.993, 9999999999999.99},
+                      TCasoRedondeo{2, 9999999999999.995, 1e13}, TCasoRedondeo{2, 1e20, 1e20},
+                      TCasoRedondeo{2, 1e-300, 0.0}, TCasoRedondeo{2, 0.0, 0.0}));
+
+// Amounts of every size up to 10^13 written with a third decimal 4, 5 or 6:
+// the expected value is worked out on the digits of the text.
+TEST(FuncionesNumeros, RedondearAlCentimoSobreElTexto) {
+  quint64 semilla = 20240101;
+  int errores = 0;
+  for (int vuelta = 0; vuelta < 20000 && errores < 10; ++vuelta) {
+    semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+    // Cents of 1 to 15 digits, spread over every magnitude.
+    const int cifras = 1 + vuelta % 15;
+    quint64 tope = 1;
+    for (int i = 0; i < cifras; ++i) tope *= 10;
+    const quint64 centimos = (semilla >> 11) % tope;
+    const int tercera = 4 + vuelta % 3;
+    auto texto = [](quint64 c, int mas) {
+      return QString::number(c / 100) + QLatin1Char('.') +
+             QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0')) +
+             (mas >= 0 ? QString::number(mas) : QString());
+    };
+    // Above 2^43 a double no longer tells the thousandths apart: only halves
+    // and more are asked there.
+    const double valor = texto(centimos, tercera).toDouble();
+    if (tercera == 4 && valor >= 8.7e12) continue;
+    const double esperado = texto(centimos + (tercera >= 5 ? 1 : 0), -1).toDouble();
+    for (double signo : {1.0, -1.0}) {
+      if (Redondear(2, signo * valor) != signo * esperado) {
+        ++errores;
+        ADD_FAILURE() << texto(centimos, tercera).toStdString() << " gives " << std::setprecision(17)
+                      << Redondear(2, signo * valor);
+      }
+    }
   }
-  EXPECT_FALSE(std::signbit(Redondear(2, -0.004)));
 }
 
 TEST(FuncionesNumeros, RedondearArriba) {
@@ -55,8 +110,10 @@ TEST(FuncionesNumeros, RedondearArriba) {
 TEST(FuncionesNumeros, DescomponerImporte) {
   struct Caso { double importe; qint64 entero; int centimos; };
   for (const Caso& c : {Caso{1.15, 1, 15}, Caso{0.29, 0, 29}, Caso{8.7, 8, 70},
-                        Caso{-1234.56, -1234, 56}, Caso{0.999, 1, 0}, Caso{1.005, 1, 0},
-                        Caso{0, 0, 0}, Caso{123456789.99, 123456789, 99}}) {
+                        Caso{-1234.56, -1234, 56}, Caso{0.999, 1, 0}, Caso{1.005, 1, 1},
+                        Caso{-1.005, -1, 1}, Caso{0, 0, 0}, Caso{123456789.99, 123456789, 99},
+                        Caso{82803078317.305, 82803078317, 31},
+                        Caso{9999999999999.99, 9999999999999, 99}, Caso{1e300, 0x7fffffffffffffff, 0}}) {
     const TPartesImporte p = DescomponerImporte(c.importe);
     EXPECT_EQ(p.Entero, c.entero) << c.importe;
     EXPECT_EQ(p.Centimos, c.centimos) << c.importe;
@@ -79,7 +136,15 @@ TEST(FuncionesNumeros, FormatearNumero) {
       {2, "", true, 0, 1234.5, "1.234,50"},
       {2, "", true, 0, 0.129, "0,12"},  // cut, not rounded
       {2, "", true, 0, -1234.5, "-1.234,50"},
-      {2, "", true, 0, 0.1 + 0.7, "0,80"},  // 12 significant digits
+      {2, "", true, 0, 0.1 + 0.7, "0,80"},  // 15 significant digits
+      // Every cent up to 10^13, and never an exponent.
+      {2, "", true, 0, 123456789012.34, "123.456.789.012,34"},
+      {2, "", false, 0, 9999999999999.99, "9999999999999,99"},
+      {2, "", true, 0, -1234567890.12, "-1.234.567.890,12"},
+      {2, "", true, 0, 1e15, "1.000.000.000.000.000,00"},
+      {99, "", true, 0, 1e20, "100.000.000.000.000.000.000"},
+      {2, "", true, 0, 1e-7, "0,00"},
+      {99, "", true, 0, -1e-7, "0"},
       {0, "", true, 0, 1234567.9, "1.234.567"},
       {3, "#", false, 0, 1.5, "1#500"},
       {99, "", true, 0, 1234567.5, "1.234.567,5"},
@@ -101,6 +166,8 @@ TEST(FuncionesNumeros, FormatearNumero) {
   EXPECT_EQ(FormatearNumeroDecimales(2, 1234.5), "1.234,50");
   EXPECT_EQ(FormatearNumeroDecimales(2, 0.129), "0,12");
   EXPECT_EQ(FormatearNumeroDecimales(2, -1234.5), "-1.234,50");
+  EXPECT_EQ(FormatearNumeroDecimales(2, 999999999999.99), "999.999.999.999,99");
+  EXPECT_EQ(FormatearNumeroMiles(123456789012.34), "123.456.789.012,34");
 }
 
 TEST(FuncionesNumeros, TextoGeneral) {
@@ -149,6 +216,21 @@ TEST(FuncionesNumeros, ImporteEnLetra) {
       {0.5, true, false, "Cero con cincuenta"},
       {-0.07, true, false, "Menos cero con cero siete"},
       {1.999, true, false, "Dos"},
+      // Half a cent rounds up before the words are written.
+      {1.005, true, false, "Uno con cero uno"},
+      // "uno" is shortened before "mil" and "millones"; "una" is kept.
+      {21000, true, false, "Veintiun mil "},
+      {101000, true, false, "Ciento un mil "},
+      {31000, true, false, "Treinta y un mil "},
+      {201001, true, false, "Doscientos un mil uno"},
+      {21000000, true, false, "Veintiun millones "},
+      {101000000, true, false, "Ciento un millones "},
+      {21021021, true, false, "Veintiun millones veintiun mil veintiuno"},
+      {21000, false, false, "Veintiuna mil "},
+      {101000, false, false, "Ciento una mil "},
+      {21021, false, false, "Veintiuna mil veintiuna"},
+      {1000, true, false, "Mil "},
+      {11000, true, false, "Once mil "},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(ImporteEnLetra(c.mayusculas, c.masculino, c.importe), QString::fromUtf8(c.texto))

@@ -78,6 +78,10 @@ TEST(NormalizacionCampos, Importes) {
   EXPECT_EQ(latin1(NormalizarImporte(15, 2, 'N', 1e15)), "100000000000000000");  // not cut
   EXPECT_EQ(latin1(NormalizarImporte(5, 0, '-', -42.4)), "-0042");
   EXPECT_EQ(latin1(NormalizarImporte(3, 2, 'N', 0.999)), "00100");
+  // Half a cent rounds up on the amount as written.
+  EXPECT_EQ(latin1(NormalizarImporte(5, 2, 'N', 1.005)), "0000101");
+  EXPECT_EQ(latin1(NormalizarImporte(5, 2, 'N', -1.005)), "N000101");
+  EXPECT_EQ(latin1(NormalizarImporte(13, 2, 'N', 82803078317.305)), "008280307831731");
   EXPECT_EQ(latin1(NormalizarImporteSigno(13, 2, ' ', '-', 50)), " 00000000005000");
   EXPECT_EQ(latin1(NormalizarImporteSigno(13, 2, ' ', '-', -7.5)), "-00000000000750");
   EXPECT_EQ(latin1(NormalizarImporteSigno(5, 0, '+', '-', -42)), "-0042");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 
 #include "controls/ConversionesEntrada.h"
 #include "ImpresionQt.h"
@@ -48,6 +49,9 @@ std::string NombreCaso(const ::testing::TestParamInfo<CasoConversion>& info) {
 }
 
 const char* const kFebrero28 = "El mes de Febrero tiene 28 días ";
+// Typed amounts far beyond what an amount holds.
+const std::string kUnoYCuatrocientosCeros = "1" + std::string(400, '0');
+const std::string kDoscientosMilNueves(200000, '9');
 
 INSTANTIATE_TEST_SUITE_P(
     Importes, Conversion,
@@ -66,7 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConversion{"SignoDetrasVacia", Importe, "5-3", "", 0, 0, ""},
         CasoConversion{"DosSignosVacia", Importe, "-5-3", "", 0, 0, ""},
         CasoConversion{"MillonesAgrupados", Importe, "1234567,8", "1.234.567,80", 1234567.8, 0, ""},
-        CasoConversion{"UnDecimalSeCompleta", Importe, "0,5", "0,50", 0.5, 0, ""}),
+        CasoConversion{"UnDecimalSeCompleta", Importe, "0,5", "0,50", 0.5, 0, ""},
+        CasoConversion{"IgualConSignosSeQueda", Importe, "=5+3", "=5+3", 0, 0, ""},
+        CasoConversion{"IgualConDosSignosSeQueda", Importe, "=5-3+1", "=5-3+1", 0, 0, ""},
+        CasoConversion{"HastaElLimite", Importe, "9999999999999,99", "9.999.999.999.999,99",
+                       9999999999999.99, 0, ""},
+        CasoConversion{"LimiteVacia", Importe, "10000000000000", "", 0, 0, ""},
+        CasoConversion{"LimiteNegativoVacia", Importe, "-10000000000000", "", 0, 0, ""},
+        CasoConversion{"CuatrocientosCerosVacia", Importe, kUnoYCuatrocientosCeros.c_str(), "", 0,
+                       0, ""},
+        CasoConversion{"DoscientosMilNuevesVacia", Importe, kDoscientosMilNueves.c_str(), "", 0, 0,
+                       ""}),
     NombreCaso);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConversion{"SeisCifras", Fecha, "010215", "01/02/2015", 0, 20150201, ""},
         CasoConversion{"DiaYMes", Fecha, "0102", "01/02/2015", 0, 20150201, ""},
         CasoConversion{"AnoSetentaYCinco", Fecha, "010275", "01/02/1975", 0, 19750201, ""},
+        // The pivot: 49 is of the current century, 50 of the 1900s.
+        CasoConversion{"AnoCuarentaYNueve", Fecha, "010249", "01/02/2049", 0, 20490201, ""},
+        CasoConversion{"AnoCincuenta", Fecha, "010250", "01/02/1950", 0, 19500201, ""},
         CasoConversion{"AnoCeroEsElActual", Fecha, "010100", "01/01/2015", 0, 20150101, ""},
         CasoConversion{"OchoCifras", Fecha, "31121999", "31/12/1999", 0, 19991231, ""},
         CasoConversion{"TresCifrasDeAnoSeQuedan", Fecha, "0101201", "01/01/0201", 0, 2010101, ""},

@@ -133,6 +133,15 @@ TEST_P(ConsultasMotor, CampoEnlazadoEsUnaUnionIzquierda) {
   EXPECT_EQ(Filas(k.get()), QStringList({"P1|T1", "P2|", "P3|"}));
 }
 
+// The constant part of a join and the filter's value are both bound: the
+// join's value comes first, as its "?" does.
+TEST_P(ConsultasMotor, ParteConstanteDeLaUnionYValorDelFiltroEnOrden) {
+  auto d = Abrir(77, "PRO", "PRO,TIPPR4_2_PRO_01", 0, TCadenaFiltro{Igual("PRO", "P1")});
+  EXPECT_EQ(Filas(d.get()), QStringList({"P1|T1"}));
+  auto n = Abrir(77, "PRO", "PRO,TIPPR4_2_PRO_01", 0, TCadenaFiltro{Distinto("PRO", "P2")});
+  EXPECT_EQ(Filas(n.get()), QStringList({"P1|T1", "P3|"}));
+}
+
 TEST_P(ConsultasMotor, CondicionesSobreElEnlazadoYLaTablaPrincipal) {
   auto d = Abrir(77, "PRO", "PRO", 0, "NOM_415_CLIPRO LIKE 'A%'ÿPRO<>'P9'"_sql);
   EXPECT_EQ(Columnas(d.get()), QStringList({"PRO", "NOM_415_CLIPRO"}));

@@ -33,7 +33,43 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRedondeo{MoEuros, 1234567.894, 1234567.89},
                       CasoRedondeo{MoEuros, 0.1 + 0.2, 0.3}, CasoRedondeo{MoPesetas, 2.5, 3.0},
                       CasoRedondeo{MoPesetas, -2.5, -3.0}, CasoRedondeo{MoPesetas, 2.4999, 2.0},
-                      CasoRedondeo{MoPesetas, -0.4, 0.0}));
+                      CasoRedondeo{MoPesetas, -0.4, 0.0},
+                      // Half cents on the decimal value, of every size up to 10^13.
+                      CasoRedondeo{MoEuros, 1.015, 1.02}, CasoRedondeo{MoEuros, 5.015, 5.02},
+                      CasoRedondeo{MoEuros, 0.285, 0.29}, CasoRedondeo{MoEuros, -1.005, -1.01},
+                      CasoRedondeo{MoEuros, 1.004999, 1.01},  // from 0.4999 of a cent
+                      CasoRedondeo{MoEuros, 1.004998, 1.0},
+                      CasoRedondeo{MoEuros, 82803078317.305, 82803078317.31},
+                      CasoRedondeo{MoEuros, -82803078317.305, -82803078317.31},
+                      CasoRedondeo{MoEuros, 17200000000.005, 17200000000.01},
+                      CasoRedondeo{MoEuros, 999999999999.995, 1e12},
+                      CasoRedondeo{MoEuros, 9999999999999.985, 9999999999999.99},
+                      CasoRedondeo{MoEuros, 9999999999999.99, 9999999999999.99},
+                      CasoRedondeo{MoPesetas, 4503599627370495.5, 4503599627370496.0},
+                      CasoRedondeo{MoPesetas, 0.49999999999999994, 0.0}));
+
+// Half cents from 1.7·10^10 to 10^13, written out and worked out on their
+// digits: each rounds up to the next cent.
+TEST(Importes, MitadesDeCentimoGrandes) {
+  TAplicacion aplicacion;
+  aplicacion.Moneda = MoEuros;
+  quint64 semilla = 17;
+  int errores = 0;
+  for (int vuelta = 0; vuelta < 20000 && errores < 10; ++vuelta) {
+    semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+    const quint64 centimos = 1720000000000ULL + (semilla >> 11) % 998280000000000ULL;
+    const QString cent = QStringLiteral("%1").arg(centimos % 100, 2, 10, QLatin1Char('0'));
+    const double mitad = (QString::number(centimos / 100) + QLatin1Char('.') + cent + QLatin1Char('5')).toDouble();
+    const quint64 siguiente = centimos + 1;
+    const double esperado = (QString::number(siguiente / 100) + QLatin1Char('.') +
+                             QStringLiteral("%1").arg(siguiente % 100, 2, 10, QLatin1Char('0')))
+                                .toDouble();
+    if (RedondearImporte(mitad) != esperado || RedondearImporte(-mitad) != -esperado) {
+      ++errores;
+      ADD_FAILURE() << centimos << " and a half cent";
+    }
+  }
+}
 
 struct CasoTexto {
   TMoneda moneda;
@@ -68,7 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTexto{MoPesetas, true, 2.5, "2,5"},
                       CasoTexto{MoEuros, true, 1e12, "1.000.000.000.000,00"},
                       CasoTexto{MoEuros, true, 0.00005, "0,00005"},
-                      CasoTexto{MoEuros, true, -0.00002, "-0,00002"}));
+                      CasoTexto{MoEuros, true, -0.00002, "-0,00002"},
+                      // Every cent up to 10^13.
+                      CasoTexto{MoEuros, true, 1234567890.12, "1.234.567.890,12"},
+                      CasoTexto{MoEuros, true, 9999999999.99, "9.999.999.999,99"},
+                      CasoTexto{MoEuros, true, -82803078317.31, "-82.803.078.317,31"},
+                      CasoTexto{MoEuros, false, 9999999999999.99, "9999999999999,99"},
+                      CasoTexto{MoEuros, true, 1e15, "1.000.000.000.000.000,00"},
+                      CasoTexto{MoPesetas, true, 123456789012345.0, "123.456.789.012.345"}));
 
 TEST(Importes, OtroFormatoDeNumeros) {
   TAplicacion aplicacion;

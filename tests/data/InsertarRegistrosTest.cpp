@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RegistrosPrueba.h"
+#include "data/AccesoRegistros.h"
 #include "data/InsertarRegistros.h"
 #include "platform/rtl/FormatoRegional.h"
 
@@ -114,6 +115,23 @@ TEST_P(InsertarMotor, RegistroConColumnasNombradasYMemos) {
   EXPECT_EQ(filas.first().at(3).toString(), L({"línea 1", "línea 2"}));
   // No key check: the engine's duplicate-key error reaches the caller.
   EXPECT_THROW(InsertarRegistroMemo(430, "430", "NOM", "Otra"), ErrorBaseDatos);
+}
+
+// An insert the engine refuses through the file's own cursor (the local
+// engine's way) is cancelled: the cursor is free again and the next insert
+// writes only its own row.
+TEST(InsertarCursor, InsercionRechazadaSeCancela) {
+  TEmpresaPrueba e(mbLocal);
+  e.Sql("CREATE TRIGGER RECHAZO BEFORE INSERT ON " + e.T("EMP1006") +
+        " WHEN NEW.COD='X' BEGIN SELECT RAISE(ABORT, 'rechazado'); END");
+  TAccesoFichero acceso;
+  ASSERT_TRUE(AccesoFichero(6, acceso));
+  ASSERT_TRUE(acceso.Via == 1 || acceso.Via == 2) << acceso.Via;
+  EXPECT_FALSE(InsertarRegistro(6, L({"2014", "X", "1"})));
+  EXPECT_NE(acceso.Conjunto->State(), dsInsert);
+  EXPECT_TRUE(InsertarRegistro(6, L({"2014", "A", "2"})));
+  const QList<QVariantList> filas = e.Filas("SELECT EJE, COD, NUM FROM " + e.T("EMP1006"));
+  EXPECT_EQ(filas, QList<QVariantList>({QVariantList({2014, "A", 2})}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, InsertarMotor, ::testing::Values(mbLocal, mbFirebird),

@@ -23,13 +23,8 @@ QStringList LeerDe(const QString& ruta) {
   return lineas;
 }
 
-// The source tree: two folders above this file (tests/support/).
-QString Fuentes() {
-  QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-  dir.cdUp();
-  dir.cdUp();
-  return dir.absolutePath();
-}
+// The source tree, as the build names it.
+QString Fuentes() { return QStringLiteral(DUVURO_FUENTES); }
 }  // namespace
 
 TRaizTemporal::TRaizTemporal(bool PuestoAparte) {

@@ -12,10 +12,10 @@
 
 #include "app/Aplicacion.h"
 #include "common/FuncionesComunes.h"
-#include "common/ParametrosEmpresa.h"
-#include "common/TiposIVA.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/TiposIVA.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/win/Rutas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/RaizTemporal.h"
 
 namespace {
@@ -46,7 +46,7 @@ class PlanesOficiales : public ::testing::Test {
     raiz = new TRaizTemporal;
     raiz->CopiarInstalacion();
     TAplicacion a;
-    DividirRaiz(raiz->Raiz(), a.DiscoPrograma, a.RutaRaiz);
+    SituarEnRaiz(a, *raiz);
     std::unique_ptr<TClientDataSet> t(a.ConstruirFichero900(907));
     ASSERT_NE(t, nullptr);
     t->Open();
