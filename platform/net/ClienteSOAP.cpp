@@ -23,8 +23,8 @@ constexpr int kProfundidadMaxima = 64;
 void EscribirNodo(QXmlStreamWriter& x, const TNodoSOAP& n, const QString& EspacioActual) {
   // Each element takes its namespace as the default one, so that the
   // request reads like the service's own documents.
+  x.writeStartElement(n.Nombre);
   if (n.Espacio != EspacioActual) x.writeDefaultNamespace(n.Espacio);
-  x.writeStartElement(n.Espacio, n.Nombre);
   if (n.Nulo) x.writeAttribute(kInstanciaXSD, QStringLiteral("nil"), QStringLiteral("true"));
   if (!n.Texto.isEmpty()) x.writeCharacters(n.Texto);
   for (const TNodoSOAP& h : n.Hijos) EscribirNodo(x, h, n.Espacio);
@@ -145,7 +145,7 @@ TNodoSOAP TClienteSOAP::Llamar(const QString& Accion, const TNodoSOAP& Cuerpo) c
   const QString frase = respuesta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
   const QNetworkReply::NetworkError error = respuesta->error();
   const QString textoError = respuesta->errorString();
-  const QByteArray cuerpo = respuesta->readAll();
+  const QByteArray cuerpo = estado != 0 ? respuesta->readAll() : QByteArray();
   respuesta->deleteLater();
 
   if (estado == 0) {

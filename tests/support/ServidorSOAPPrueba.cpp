@@ -23,13 +23,14 @@ void TServidorSOAPPrueba::Responder(const TRespuestaHTTP& Respuesta) {
 }
 
 void TServidorSOAPPrueba::ResponderResultado(const QString& Operacion, const QString& EspacioServicio,
-                                             const QByteArray& Resultado) {
+                                             const QString& EspacioDatos, const QByteArray& Resultado) {
   const QByteArray op = Operacion.toUtf8();
   Responder(TRespuestaHTTP{
       .Estado = 200,
       .Tipo = "text/xml; charset=utf-8",
       .Cuerpo = Sobre("<" + op + "Response xmlns=\"" + EspacioServicio.toUtf8() + "\"><" + op + "Result" +
-                      " xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" + Resultado + "</" + op +
+                      " xmlns:a=\"" + EspacioDatos.toUtf8() +
+                      "\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" + Resultado + "</" + op +
                       "Result></" + op + "Response>")});
 }
 

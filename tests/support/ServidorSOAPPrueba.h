@@ -18,9 +18,10 @@ class TServidorSOAPPrueba {
   // Queues a reply.
   void Responder(const TRespuestaHTTP& Respuesta);
   // Queues "<XResponse xmlns=ns><XResult>Resultado</XResult></XResponse>" in
-  // an envelope (Resultado is XML text written inside XResult).
+  // an envelope. Resultado is XML text written inside XResult, where the
+  // prefix "a" stands for EspacioDatos and "i" for the schema instance.
   void ResponderResultado(const QString& Operacion, const QString& EspacioServicio,
-                          const QByteArray& Resultado);
+                          const QString& EspacioDatos, const QByteArray& Resultado);
   // Queues an HTTP 500 carrying a fault with that faultstring.
   void ResponderFallo(const QString& Texto);
 
