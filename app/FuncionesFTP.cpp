@@ -65,6 +65,21 @@ int EsperaConfigurada(const TAplicacion& a) {
   return LeerValoresConfigurados(a.DiscoPrograma, a.RutaRaiz).TiempoEsperaRed;
 }
 
+// The bars at the file's and the whole transfer's percentages; false once
+// the user has cancelled.
+bool MostrarAvance(TFormularioFTP& p, double Fichero, double Total) {
+  p.Porcentaje1 = Porcentaje(Fichero);
+  p.Porcentaje2 = Porcentaje(Total);
+  p.Actualizar();
+  return !p.ProcesoCancelado;
+}
+
+void MostrarConectando(TFormularioFTP& p) {
+  p.Mensaje = QStringLiteral("Conectando....");
+  p.Porcentaje1 = p.Porcentaje2 = 0;
+  p.Actualizar();
+}
+
 QString TextoFichero(int n, int m, const TFormularioFTP& p) {
   if (m > 1 && !p.NoProcesoTotal) return QStringLiteral("Fichero %1 de %2").arg(n).arg(m);
   return QString();
@@ -79,15 +94,9 @@ int Descargar(TEstado& e, TFormularioFTP& p) {
     e.Tamano = static_cast<double>(Total / 1024);
     const double fichero = e.Tamano != 0 ? static_cast<double>(Hecho / 1024) * 100 / e.Tamano : 0;
     e.Transferido = fichero + 100.0 * (e.Actual - 1);
-    const double total = e.Total != 0 ? 100 / e.Total * e.Transferido : 0;
-    p.Porcentaje1 = Porcentaje(fichero);
-    p.Porcentaje2 = Porcentaje(total);
-    p.Actualizar();
-    return !p.ProcesoCancelado;
+    return MostrarAvance(p, fichero, e.Total != 0 ? 100 / e.Total * e.Transferido : 0);
   };
-  p.Mensaje = QStringLiteral("Conectando....");
-  p.Porcentaje1 = p.Porcentaje2 = 0;
-  p.Actualizar();
+  MostrarConectando(p);
   e.Total = 100.0 * e.Ficheros.size();
 
   const QUrl base = DireccionConfigurada(a ? a->IPDescargas : QString());
@@ -133,15 +142,9 @@ int Subir(TEstado& e, TFormularioFTP& p) {
   cliente.OnProgreso = [&](qint64, qint64 Hecho) {
     e.Transferido = static_cast<double>(Hecho / 1024);
     const double total = e.Total != 0 ? (e.Hecho + e.Transferido) * 100 / e.Total : 0;
-    const double fichero = e.Tamano != 0 ? e.Transferido * 100 / e.Tamano : 0;
-    p.Porcentaje1 = Porcentaje(fichero);
-    p.Porcentaje2 = Porcentaje(total);
-    p.Actualizar();
-    return !p.ProcesoCancelado;
+    return MostrarAvance(p, e.Tamano != 0 ? e.Transferido * 100 / e.Tamano : 0, total);
   };
-  p.Mensaje = QStringLiteral("Conectando....");
-  p.Porcentaje1 = p.Porcentaje2 = 0;
-  p.Actualizar();
+  MostrarConectando(p);
 
   QString servidor = a ? a->IpFtp.trimmed() : QString();
   if (!servidor.isEmpty() && !servidor.contains(QLatin1String("://"))) servidor.prepend(QStringLiteral("ftp://"));

@@ -2,7 +2,6 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <future>
 #include <memory>
 
 namespace {
@@ -18,32 +17,18 @@ QString Normalizar(QString Ruta) {
 }  // namespace
 
 TServidorFTPPrueba::TServidorFTPPrueba(const QString& Usuario, const QString& Clave, const QStringList& Carpetas)
-    : usuario(Usuario), clave(Clave) {
-  for (const QString& c : Carpetas) carpetas.insert(Normalizar(c));
-  carpetas.insert(QString());
-  std::promise<quint16> listo;
-  std::future<quint16> puertoListo = listo.get_future();
-  hilo = std::thread([this, &listo] {
-    QTcpServer servidor;
-    servidor.listen(QHostAddress::LocalHost, 0);
-    listo.set_value(servidor.serverPort());
-    while (!parar) {
-      if (!servidor.waitForNewConnection(kEspera)) continue;
-      while (QTcpSocket* s = servidor.nextPendingConnection()) {
-        Atender(*s);
-        delete s;
-      }
-    }
-  });
-  puerto = puertoListo.get();
-}
+    : usuario(Usuario),
+      clave(Clave),
+      carpetas([&] {
+        QSet<QString> c{QString()};
+        for (const QString& n : Carpetas) c.insert(Normalizar(n));
+        return c;
+      }()),
+      escucha([this](QTcpSocket& s) { Atender(s); }) {}
 
-TServidorFTPPrueba::~TServidorFTPPrueba() {
-  parar = true;
-  hilo.join();
-}
+TServidorFTPPrueba::~TServidorFTPPrueba() = default;
 
-QString TServidorFTPPrueba::Servidor() const { return QStringLiteral("127.0.0.1:%1").arg(puerto); }
+QString TServidorFTPPrueba::Servidor() const { return QStringLiteral("127.0.0.1:%1").arg(escucha.Puerto()); }
 
 void TServidorFTPPrueba::Poner(const QString& Ruta, const QByteArray& Contenido) {
   std::lock_guard<std::mutex> g(cerrojo);
@@ -72,7 +57,7 @@ void TServidorFTPPrueba::Atender(QTcpSocket& c) {
   bool dentro = false;
   QString actual;
   std::unique_ptr<QTcpServer> datos;
-  while (!parar && c.state() == QAbstractSocket::ConnectedState) {
+  while (!escucha.Parado() && c.state() == QAbstractSocket::ConnectedState) {
     qsizetype fin = pendiente.indexOf("\r\n");
     if (fin < 0) {
       if (c.waitForReadyRead(kEspera)) pendiente += c.readAll();
@@ -138,7 +123,7 @@ void TServidorFTPPrueba::Atender(QTcpSocket& c) {
       QByteArray contenido;
       if (datos->waitForNewConnection(5000)) {
         std::unique_ptr<QTcpSocket> d(datos->nextPendingConnection());
-        while (!parar && (d->state() == QAbstractSocket::ConnectedState || d->bytesAvailable() > 0)) {
+        while (!escucha.Parado() && (d->state() == QAbstractSocket::ConnectedState || d->bytesAvailable() > 0)) {
           if (d->bytesAvailable() > 0 || d->waitForReadyRead(kEspera)) contenido += d->readAll();
         }
         contenido += d->readAll();

@@ -10,9 +10,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <atomic>
 #include <mutex>
-#include <thread>
+
+#include "support/HiloEscucha.h"
 
 class TServidorFTPPrueba {
  public:
@@ -30,14 +30,12 @@ class TServidorFTPPrueba {
   QStringList Ordenes() const;
 
  private:
-  void Atender(class QTcpSocket& Control);
+  void Atender(QTcpSocket& Control);
   QString usuario;
   QString clave;
   QSet<QString> carpetas;
-  quint16 puerto = 0;
-  std::atomic<bool> parar{false};
   mutable std::mutex cerrojo;
   QMap<QString, QByteArray> ficheros;
   QStringList ordenes;
-  std::thread hilo;
+  THiloEscucha escucha;
 };

@@ -2,18 +2,17 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <future>
 
 namespace {
 
 constexpr int kEspera = 20;
 
 // Reads one request; false when the client went away first.
-bool LeerPeticion(QTcpSocket& s, const std::atomic<bool>& parar, TPeticionHTTP& p) {
+bool LeerPeticion(QTcpSocket& s, const THiloEscucha& escucha, TPeticionHTTP& p) {
   QByteArray datos;
   qsizetype fin = -1;
   while ((fin = datos.indexOf("\r\n\r\n")) < 0) {
-    if (parar || s.state() != QAbstractSocket::ConnectedState) return false;
+    if (escucha.Parado() || s.state() != QAbstractSocket::ConnectedState) return false;
     if (s.waitForReadyRead(kEspera)) datos += s.readAll();
   }
   const QList<QByteArray> lineas = datos.left(fin).split('\n');
@@ -27,7 +26,7 @@ bool LeerPeticion(QTcpSocket& s, const std::atomic<bool>& parar, TPeticionHTTP& 
   p.Cuerpo = datos.mid(fin + 4);
   const qsizetype largo = p.Cabeceras.value("content-length", "0").toLongLong();
   while (p.Cuerpo.size() < largo) {
-    if (parar || s.state() != QAbstractSocket::ConnectedState) return false;
+    if (escucha.Parado() || s.state() != QAbstractSocket::ConnectedState) return false;
     if (s.waitForReadyRead(kEspera)) p.Cuerpo += s.readAll();
   }
   return true;
@@ -44,51 +43,36 @@ QByteArray Frase(int Estado) {
 
 }  // namespace
 
-TServidorHTTPPrueba::TServidorHTTPPrueba(TResponder Responder) : responder(std::move(Responder)) {
-  std::promise<quint16> listo;
-  std::future<quint16> puertoListo = listo.get_future();
-  hilo = std::thread([this, &listo] {
-    QTcpServer servidor;
-    servidor.listen(QHostAddress::LocalHost, 0);
-    listo.set_value(servidor.serverPort());
-    while (!parar) {
-      if (!servidor.waitForNewConnection(kEspera)) continue;
-      while (QTcpSocket* s = servidor.nextPendingConnection()) {
-        TPeticionHTTP p;
-        if (LeerPeticion(*s, parar, p)) {
-          {
-            std::lock_guard<std::mutex> g(cerrojo);
-            peticiones.append(p);
-          }
-          const TRespuestaHTTP r = responder(p);
-          if (r.SinRespuesta) {
-            while (!parar && s->state() == QAbstractSocket::ConnectedState) s->waitForReadyRead(kEspera);
-          } else {
-            QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.Estado) + ' ' + Frase(r.Estado) + "\r\n";
-            salida += "Content-Type: " + r.Tipo + "\r\n";
-            salida += "Content-Length: " + QByteArray::number(r.Cuerpo.size()) + "\r\n";
-            salida += "Connection: close\r\n\r\n";
-            salida += r.Cuerpo;
-            s->write(salida);
-            while (s->bytesToWrite() > 0 && s->waitForBytesWritten(kEspera * 50)) {
-            }
-            s->disconnectFromHost();
-            if (s->state() != QAbstractSocket::UnconnectedState) s->waitForDisconnected(kEspera * 50);
-          }
-        }
-        delete s;
-      }
-    }
-  });
-  puerto = puertoListo.get();
+TServidorHTTPPrueba::TServidorHTTPPrueba(TResponder Responder)
+    : responder(std::move(Responder)), escucha([this](QTcpSocket& s) { Atender(s); }) {}
+
+TServidorHTTPPrueba::~TServidorHTTPPrueba() = default;
+
+void TServidorHTTPPrueba::Atender(QTcpSocket& s) {
+  TPeticionHTTP p;
+  if (!LeerPeticion(s, escucha, p)) return;
+  {
+    std::lock_guard<std::mutex> g(cerrojo);
+    peticiones.append(p);
+  }
+  const TRespuestaHTTP r = responder(p);
+  if (r.SinRespuesta) {
+    while (!escucha.Parado() && s.state() == QAbstractSocket::ConnectedState) s.waitForReadyRead(kEspera);
+    return;
+  }
+  QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.Estado) + ' ' + Frase(r.Estado) + "\r\n";
+  salida += "Content-Type: " + r.Tipo + "\r\n";
+  salida += "Content-Length: " + QByteArray::number(r.Cuerpo.size()) + "\r\n";
+  salida += "Connection: close\r\n\r\n";
+  salida += r.Cuerpo;
+  s.write(salida);
+  while (s.bytesToWrite() > 0 && s.waitForBytesWritten(kEspera * 50)) {
+  }
+  s.disconnectFromHost();
+  if (s.state() != QAbstractSocket::UnconnectedState) s.waitForDisconnected(kEspera * 50);
 }
 
-TServidorHTTPPrueba::~TServidorHTTPPrueba() {
-  parar = true;
-  hilo.join();
-}
-
-QString TServidorHTTPPrueba::Direccion() const { return QStringLiteral("http://127.0.0.1:%1").arg(puerto); }
+QString TServidorHTTPPrueba::Direccion() const { return QStringLiteral("http://127.0.0.1:%1").arg(Puerto()); }
 
 QList<TPeticionHTTP> TServidorHTTPPrueba::Peticiones() const {
   std::lock_guard<std::mutex> g(cerrojo);

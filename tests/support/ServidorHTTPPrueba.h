@@ -8,10 +8,10 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <atomic>
 #include <functional>
 #include <mutex>
-#include <thread>
+
+#include "support/HiloEscucha.h"
 
 struct TPeticionHTTP {
   QByteArray Metodo;
@@ -37,19 +37,17 @@ class TServidorHTTPPrueba {
   TServidorHTTPPrueba(const TServidorHTTPPrueba&) = delete;
   TServidorHTTPPrueba& operator=(const TServidorHTTPPrueba&) = delete;
 
-  quint16 Puerto() const { return puerto; }
+  quint16 Puerto() const { return escucha.Puerto(); }
   // "http://127.0.0.1:port"
   QString Direccion() const;
   QList<TPeticionHTTP> Peticiones() const;
 
  private:
-  void Atender();
+  void Atender(QTcpSocket& s);
   TResponder responder;
-  quint16 puerto = 0;
-  std::atomic<bool> parar{false};
   mutable std::mutex cerrojo;
   QList<TPeticionHTTP> peticiones;
-  std::thread hilo;
+  THiloEscucha escucha;
 };
 
 // Serves the files given under their paths, accepting the paths as the
