@@ -27,5 +27,21 @@ TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString
   for (int i = 0; i < 7; ++i) v.Videos[i] = valor(QStringLiteral("VIDEO%1").arg(i + 1));
   v.Videos[7] = valor(QStringLiteral("VIDEO11"));
   for (int i = 1; i <= 5; ++i) v.ServidorSMTPProveedor[i] = valor(QStringLiteral("SMTP%1").arg(i));
+  auto valorDefecto = [&](const QString& clave, const QString& defecto) {
+    const QString t = valor(clave);
+    return t.isEmpty() ? defecto : t;
+  };
+  v.UrlServicioUsuarios = valor(QStringLiteral("URLSERVICIOUSUARIOS"));
+  const QString contratos = QStringLiteral("http://schemas.datacontract.org/2004/07/");
+  v.EspacioServicioUsuarios = valorDefecto(QStringLiteral("NSSERVICIOUSUARIOS"), QStringLiteral("http://tempuri.org/"));
+  v.EspacioDatosUsuarios =
+      valorDefecto(QStringLiteral("NSDATOSUSUARIOS"), contratos + QStringLiteral("ServicesVelt.DataCommon"));
+  v.EspacioDatosAcceso = valorDefecto(QStringLiteral("NSDATOSACCESO"),
+                                      contratos + QStringLiteral("ServicesVelt.DataCommon.WebClases"));
+  v.EspacioArrays = valorDefecto(QStringLiteral("NSARRAYS"),
+                                 QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays"));
+  bool ok = false;
+  const int espera = valor(QStringLiteral("TIEMPOESPERARED")).trimmed().toInt(&ok);
+  if (ok && espera > 0) v.TiempoEsperaRed = espera;
   return v;
 }

@@ -22,6 +22,17 @@ struct TValoresConfigurados {
   QString PPropio;                        // PASSWORDPROPIO
   QString Videos[8];                      // VIDEO1 .. VIDEO7, VIDEO11 (index 0 .. 7)
   QString ServidorSMTPProveedor[6];       // SMTP1 .. SMTP5 (index 1 .. 5)
+  // The users and hosted-access service: its host and the namespaces of
+  // the service, of its data contracts and of its arrays (the defaults are
+  // the conventions of the service's framework).
+  QString UrlServicioUsuarios;            // URLSERVICIOUSUARIOS
+  QString EspacioServicioUsuarios;        // NSSERVICIOUSUARIOS
+  QString EspacioDatosUsuarios;           // NSDATOSUSUARIOS
+  QString EspacioDatosAcceso;             // NSDATOSACCESO
+  QString EspacioArrays;                  // NSARRAYS
+  // Seconds a web call or a file transfer may go without any data moving
+  // before it is given up (TIEMPOESPERARED, 30 by default).
+  int TiempoEsperaRed = 30;
 };
 
 // The values of the installation whose disk and root are given.

@@ -16,6 +16,7 @@
 #include "controls/MensajesVentana.h"
 #include "controls/ServiciosEscritorioQt.h"
 #include "controls/Teclas.h"
+#include "controls/VentanaFTP.h"
 #include "platform/win/InformacionSistema.h"
 #include "shell/P00.h"
 #include "shell/PaginasImpresas.h"
@@ -42,7 +43,10 @@ class TSistemaPantalla final : public TInformacionSistema {
 }  // namespace
 
 int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma& Opciones) {
-  if (Opciones.VentanasMensaje) InstalarMensajesVentana();
+  if (Opciones.VentanasMensaje) {
+    InstalarMensajesVentana();
+    InstalarVentanaFTP();
+  }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();
 
