@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
@@ -189,6 +190,13 @@ void TConexionBD::Close() {
   }
   QSqlDatabase::removeDatabase(nombreQt);
   nombreQt.clear();
+}
+
+QString TConexionBD::CitarIdentificador(const QString& nombre) const {
+  ComprobarIdentificadorSQL(nombre);
+  const QSqlDatabase bd = nombreQt.isEmpty() ? QSqlDatabase() : QSqlDatabase::database(nombreQt, false);
+  if (bd.isValid() && bd.driver()) return bd.driver()->escapeIdentifier(nombre, QSqlDriver::TableName);
+  return QLatin1Char('"') + nombre + QLatin1Char('"');
 }
 
 TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
