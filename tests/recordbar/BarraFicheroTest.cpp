@@ -138,7 +138,6 @@ TEST(FichaLocal, RegistroAnteriorYSiguienteLeenLaClave) {
   p.OnShow = nullptr;
   p.Barra1->Inicializar(true, false);
   QList<int> leidas;
-  p.Codigo->OnSalidaModificada = nullptr;
   p.Barra1->RegistroSiguiente();
   leidas << p.Codigo->Valor().toInt();
   p.Barra1->RegistroSiguiente();
