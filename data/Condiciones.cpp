@@ -41,6 +41,19 @@ QVariant ValorEnlazado(const QVariant& v) {
 
 TCondicion::TCondicion(TTextoSQL Texto) : clase(ccTexto), texto(Texto.Texto()) {}
 
+TCondicion::TCondicion(TTextoSQL Texto, const QVariantList& Valores) : clase(ccTexto), texto(Texto.Texto()) {
+  int marcas = 0;
+  bool entreComillas = false;
+  for (const QChar c : texto) {
+    if (c == QLatin1Char('\'')) entreComillas = !entreComillas;
+    if (c == QLatin1Char('?') && !entreComillas) ++marcas;
+  }
+  if (marcas != Valores.size())
+    throw ErrorBaseDatos(QStringLiteral("La condición espera %1 valores y recibe %2: ").arg(marcas).arg(Valores.size()) +
+                         texto);
+  for (const QVariant& v : Valores) valoresTexto.append(ValorEnlazado(v));
+}
+
 TCondicion TCondicion::Campo(const QString& Columna, TOperador Operador, const QVariant& Valor) {
   if (!EsIdentificadorSQL(Columna))
     throw ErrorBaseDatos(QStringLiteral("Nombre de campo no válido: ") + Columna);
@@ -90,6 +103,7 @@ QStringList TCondicion::Textos() const {
 QString TCondicion::Sql(const TEscritorCondicion& Escritor, QVariantList& Valores) const {
   switch (clase) {
     case ccTexto:
+      Valores.append(valoresTexto);
       return Escritor.Texto ? Escritor.Texto(texto) : texto;
     case ccComparacion: {
       const QString col = Escritor.Columna ? Escritor.Columna(columna) : columna;

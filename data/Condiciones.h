@@ -64,6 +64,9 @@ class TCondicion {
 
   // Constant SQL text.
   TCondicion(TTextoSQL Texto);
+  // Constant SQL text with "?" placeholders, bound in order to Valores;
+  // a count that does not match raises ErrorBaseDatos.
+  TCondicion(TTextoSQL Texto, const QVariantList& Valores);
   // Column Operador Valor. The column must be an identifier (a column of the
   // file or a joined field "NOM_415_CTA"); anything else raises
   // ErrorBaseDatos. The value is never written into the text.
@@ -77,6 +80,8 @@ class TCondicion {
   TOperador Operador() const { return operador; }
   QVariant Valor() const { return valor; }
   QString Texto() const { return texto; }
+  // The values of the "?" of a constant text.
+  const QVariantList& ValoresTexto() const { return valoresTexto; }
   const QList<TCondicion>& Partes() const { return partes; }
 
   // The columns named by comparisons, and the constant texts, of this
@@ -98,6 +103,7 @@ class TCondicion {
   TOperador operador = opIgual;
   QVariant valor;
   QString texto;
+  QVariantList valoresTexto;
   QList<TCondicion> partes;
 };
 

@@ -163,9 +163,10 @@ class TConstructor {
       QStringList conds;
       for (const TCondicion& c : pet.Filtro.Condiciones()) {
         // A constant condition with no joined field is qualified as a whole.
-        if (c.Clase() == TCondicion::ccTexto && !c.Texto().contains(QLatin1Char('_')))
+        if (c.Clase() == TCondicion::ccTexto && !c.Texto().contains(QLatin1Char('_'))) {
           conds << (q.isEmpty() ? c.Texto() : PrefijarCamposFiltro(c.Texto(), q));
-        else
+          valoresFiltro.append(c.ValoresTexto());
+        } else
           conds << c.Sql(escritor, valoresFiltro);
       }
       lineas << QStringLiteral("WHERE ") + conds.join(QStringLiteral(" AND "));

@@ -394,11 +394,6 @@ bool TBarra::BotonActivo(int Numero) const {
   return b && b->isEnabled();
 }
 
-void TBarra::Inicializar(bool EsLectura, bool NoActivarGrid) {
-  (void)EsLectura;
-  (void)NoActivarGrid;
-}
-
 // ---- Buttons ----
 
 void TBarra::ConstruirBarradeBotones() {

@@ -15,6 +15,8 @@
 #include "controls/ControlDatos.h"
 #include "controls/Formulario.h"
 #include "controls/Tabla.h"
+#include "data/Condiciones.h"
+#include "recordbar/ConsultaGrid.h"
 
 class QTabWidget;
 class QToolButton;
@@ -25,6 +27,13 @@ class TDataSet;
 class TDataSource;
 class TFichero;
 class TInforme;
+class TConexionBD;
+class TTable;
+class TIBTable;
+class TMSTable;
+class TConsultaSQL;
+class TIBQuery;
+class TMSQuery;
 
 enum TiposdeBarra { TbMaestro, TbDetalle, Detalle1, Detalle2, Detalle3, Detalle4, Detalle5, Detalle6 };
 
@@ -284,7 +293,79 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // The help of the bar's screen.
   virtual void GenerarAyuda() {}
 
+  // ---- Initialisation, grid query, next code and focus ----
+  // Tables of the bar's file on its engine (only the one of the engine is
+  // set), the table of FicheroPrincipal, and the grid queries by engine.
+  TTable* FicherodeAcceso = nullptr;
+  TIBTable* FicherodeAccesoIB = nullptr;
+  TMSTable* FicherodeAccesoSQL = nullptr;
+  TTable* FicheroClavePrincipal = nullptr;
+  TConsultaSQL* QueryGrid = nullptr;
+  TIBQuery* QueryGridIB = nullptr;
+  TMSQuery* QueryGridSQL = nullptr;
+  TConsultaSQL* QueryGridFiredac = nullptr;
+  // Grid colours ($00BBGGRR): rows, and the title of the sort column.
+  quint32 ColorGrid = 0xFFFFFF;
+  quint32 ColorGridOrden = 0xB1E1FD;
+  // Engine of detail bar N's file (1 to 6).
+  int EsParadoxDetalle(int Numero) const;
+
+  // The grid query as last built: a sort or a refresh reuses it.
+  TConsultaGrid ConsultaGrid;
+  // The grid's query with conditions on keys 1 to NumeroClaves (0: none);
+  // joined files are opened on the way. A grid it cannot build raises
+  // ErrorBaseDatos.
+  TConsultaGrid ConstruirConsultaGridBarra(int NumeroClaves);
+  // Keeps the query, renders it for the bar's engine and reopens the grid
+  // query (only sets its text with NoActivar).
+  void AbrirConsultaGrid(const TConsultaGrid& Consulta, bool NoActivar = false);
+  // The statement of a query as the bar's engine gets it.
+  TSentenciaGrid SentenciaGrid(const TConsultaGrid& Consulta) const;
+  // The grid narrowed to the first one, two or three key values.
+  bool AcotarFicheroPrimera();
+  void AcotarFicheroSegunda();
+  void AcotarFicheroTercera();
+  // Rebuilds the grid on the keys before the last (none with
+  // VisualizarTodos); drops an extra condition.
+  void ActualizarGrid();
+  // The extra condition of the grid, or the dataset's filter on a dataset
+  // bar: a text fixed in the program (an empty one clears it), or one with
+  // "?" placeholders bound to Valores, for stored or typed values.
+  void AnadirFiltroTabla(TTextoSQL Filtro);
+  void AnadirFiltroTabla(TTextoSQL Fragmento, const QVariantList& Valores);
+  // The previous or next record of the local engine's table, read through
+  // the exit of key 1.
+  void RegistroAnterior();
+  void RegistroSiguiente();
+  // Abandons a pending edit of the bar's table.
+  void Cerrar();
+  // The proposed value of the last key: the next free code under the
+  // leading keys, or the next line of a detail bar.
+  int SiguienteCodigoBarra();
+  // The values of the keys before the last, as text by the kind of their
+  // control, joined with "ÿ" (empty with a single key).
+  QString ValoresClavesPrevias() const;
+  // Focus on the first empty key (when it can take it), else CampoFoco.
+  void SituarFoco();
+  // The next line number of detail N: the last key of the highest line in
+  // the buffer plus one, 1 when it is empty.
+  virtual int SiguienteLineaDetalle(int Numero);
+
  protected:
+  // Steps that the working-table bars and the detail buffers fill.
+  // The binding of a bar over a SQLite working table.
+  virtual void InicializarBarraTemporalSqlIte(bool EsLectura, bool NoActivarGrid) {
+    (void)EsLectura;
+    (void)NoActivarGrid;
+  }
+  // Buffer N takes the definition of detail bar N's file and its indexes.
+  virtual void AsignarDefinicionBufferDetalle(int Numero) { (void)Numero; }
+  // The exit of a detail line's field.
+  virtual void SalidaCampoDetalle(QObject* Sender, bool Como) {
+    (void)Sender;
+    (void)Como;
+  }
+
   // The save and the delete themselves, once the rights allow them.
   virtual bool GrabarRegistro() { return false; }
   virtual bool BorrarRegistro(bool Confirmar) {
@@ -348,4 +429,18 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   bool FHayModificacion = false;
   bool FCampoAtras = false;
   bool FBarraListadosAbierta = false;
+
+  // Initialisation and the grid query.
+  void PrimeraInicializacion(bool NoActivarGrid);
+  void PrepararGrid(TTabla* Tabla, bool Multiseleccion);
+  void CrearConsultaGrid(bool NoActivarGrid);
+  void EnlazarCampos();
+  void LimpiarControles();
+  void NuevoNumero();
+  TConexionBD* ConexionGrid() const;
+  TConsultaSQL* ConsultaMotor() const;
+  TCondicionGrid CondicionClave(int Numero, bool& Hay) const;
+  void AnadirFiltro(const TFiltroGrid& Filtro, const TCadenaFiltro& Conjunto);
+  void MoverRegistro(bool Siguiente);
+  std::array<int, 7> EsParadoxDetalles{};
 };

@@ -164,6 +164,13 @@ void TConexionBD::Close() {
   nombreQt.clear();
 }
 
+QString TConexionBD::CitarIdentificador(const QString& nombre) const {
+  ComprobarIdentificadorSQL(nombre);
+  const QSqlDatabase bd = nombreQt.isEmpty() ? QSqlDatabase() : QSqlDatabase::database(nombreQt, false);
+  if (bd.isValid() && bd.driver()) return bd.driver()->escapeIdentifier(nombre, QSqlDriver::TableName);
+  return QLatin1Char('"') + nombre + QLatin1Char('"');
+}
+
 TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
   if (!Connected()) throw EDatabaseError(QStringLiteral("The database is not connected"));
   ++SentenciasEjecutadas;

@@ -60,6 +60,10 @@ class TConexionBD : public QObject {
   // The table's primary-key columns in key order.
   virtual QStringList ClavePrimaria(const QString& tabla);
   bool ExisteTabla(const QString& tabla) { return !Definiciones(tabla).isEmpty(); }
+  // A table or column name delimited as the connection's driver writes it
+  // (double quotes before the driver is loaded); a name that is no
+  // identifier raises EDatabaseError.
+  QString CitarIdentificador(const QString& nombre) const;
 
   // Statements run on the connection since it was made.
   int SentenciasEjecutadas = 0;

@@ -1,0 +1,39 @@
+#pragma once
+// A company for the screen tests: company EMP1 on the local engine or on
+// embedded Firebird, its application object registered (so the screens
+// find it), and its tables written and read by file number through the
+// test's own statements.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+
+#include "platform/db/ConexionBD.h"
+#include "support/BaseDatosPrueba.h"
+
+class TAplicacion;
+
+class TEmpresaPantalla {
+ public:
+  explicit TEmpresaPantalla(TMotorBD Motor);
+  ~TEmpresaPantalla();
+
+  TAplicacion& App() const { return *aplicacion; }
+  TMotorBD Motor() const { return bd->Motor(); }
+  // The company's table of a file ("EMP1401").
+  static QString Tabla(int Fichero);
+  void CrearFichero(int Fichero, const QList<TFieldDef>& Campos, const QStringList& Claves);
+  // One row by column name; the other columns stay null.
+  void Insertar(int Fichero, const QVariantMap& Fila);
+  // The rows of a file in key order, by column name.
+  QList<QVariantMap> Filas(int Fichero, const QString& Orden);
+
+ private:
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  std::unique_ptr<TAplicacion> aplicacion;
+};
+
+inline const char* NombreMotorPantalla(TMotorBD m) { return m == mbLocal ? "Local" : "Firebird"; }
