@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "app/Aplicacion.h"
-#include "common/AlturaVentanas.h"
+#include "app/AlturaVentanas.h"
 #include "common/FuncionesNumeros.h"
 #include "controls/Entrada.h"
 #include "data/SiguienteCodigo.h"

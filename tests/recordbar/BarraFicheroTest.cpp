@@ -13,9 +13,9 @@
 #include "support/EmpresaPantalla.h"
 #include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
-#include "support/PantallaFicha.h"
-#include "support/PantallasBarra.h"
-#include "support/Teclado.h"
+#include "PantallaFicha.h"
+#include "PantallasBarra.h"
+#include "support/widgets/Teclado.h"
 
 namespace {
 

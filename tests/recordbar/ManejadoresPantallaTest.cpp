@@ -7,7 +7,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "support/MensajesGuionados.h"
-#include "support/PantallasBarra.h"
+#include "PantallasBarra.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "support/PantallaFicha.h"
+#include "PantallaFicha.h"
 
 #include "recordbar/ManejadoresPantalla.h"
 #include "support/EmpresaPantalla.h"
-#include "support/PantallasBarra.h"
+#include "PantallasBarra.h"
 
 void TPantallaFicha::CrearFichero(TEmpresaPantalla& Empresa) {
   Empresa.CrearFichero(401,
