@@ -253,7 +253,8 @@ void TBarra::Aplicar(const PropiedadesBarra& P) {
   setCampoClave(4, P.CampoClaveCuarta);
   setCampoClave(5, P.CampoClaveQuinta);
   setCampoClave(6, P.CampoClaveSexta);
-  setCampoFoco(P.CampoFoco);
+  // Unset, CampoFoco stays the last typed key.
+  if (P.CampoFoco) setCampoFoco(P.CampoFoco);
   setUltimo(P.Ultimo);
   setCuaderno(P.Cuaderno);
   setPagina(P.Pagina);
@@ -348,11 +349,15 @@ TControlDatos* TBarra::CampoClave(int Numero) const {
 
 void TBarra::setCampoClave(int Numero, TControlDatos* Control) {
   if (Numero < 1 || Numero > 6) return;
+  if (FClaves[static_cast<std::size_t>(Numero)] == Control) return;
   FClaves[static_cast<std::size_t>(Numero)] = Control;
   TotalClaves = 0;
   for (int i = 1; i <= 6; ++i)
     if (FClaves[static_cast<std::size_t>(i)]) TotalClaves = i;
   if (!Control) return;
+  // The last typed key takes the focus after the keys, unless the screen
+  // names CampoFoco after them.
+  if (Control->ClaseControl() == ccEntrada) FCampoFoco = Control;
   Control->NumerodeClave = Numero;
   QPointer<TBarra> barra(this);
   Control->OnSalidaModificada = [barra](int n, QObject* Sender) {

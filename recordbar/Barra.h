@@ -278,12 +278,17 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   virtual void NuevoMaestro(bool ColocarFoco) { (void)ColocarFoco; }
   void NuevoMaestro() { NuevoMaestro(false); }
   virtual void NuevoDetalle(bool ColocarFoco) { (void)ColocarFoco; }
-  virtual void LecturaMaestro() {}
+  // Reads the record of the keys typed: fills every bound control, or
+  // leaves the screen on a new record with the keys kept.
+  virtual void LecturaMaestro();
   virtual void LecturaDetalle() {}
-  virtual void SalidaCampoClave(int Numero, QObject* Sender) {
-    (void)Numero;
-    (void)Sender;
-  }
+  // The exit of key control Numero (1 to 6) with a changed value; Sender is
+  // the control, the look-up window or the bar itself.
+  virtual void SalidaCampoClave(int Numero, QObject* Sender);
+  // Before a new record is inserted: false when its key was saved meanwhile
+  // by another workstation and the save must stop; with Ultimo the user may
+  // take the next free code instead. Engine errors reach the caller.
+  bool ComprobarClaveNueva();
   // The listing chooser under the print button, its choice, and the
   // search to the next match of a look-up bar.
   virtual void CrearBarraListados() {}
@@ -365,6 +370,11 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
     (void)Sender;
     (void)Como;
   }
+  // The lines of the current master key loaded into buffer N.
+  virtual void LecturaFicheroDetalle(int Numero) { (void)Numero; }
+  // The lines of buffer N moved to master key N at key position Posicion
+  // (1 to 6) after a new code was taken.
+  virtual void RenumerarDetalle(int Numero, int Posicion, int Codigo);
 
   // The save and the delete themselves, once the rights allow them.
   virtual bool GrabarRegistro() { return false; }
@@ -442,5 +452,33 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   TCondicionGrid CondicionClave(int Numero, bool& Hay) const;
   void AnadirFiltro(const TFiltroGrid& Filtro, const TCadenaFiltro& Conjunto);
   void MoverRegistro(bool Siguiente);
+  // Key exit and master read.
+  bool TablaMotorAbierta() const;
+  bool LocalizarMaestro(const QVariantList& Claves, QString& IndiceApartado);
+  void PosicionarGrid(const QVariantList& Claves);
+  void ReponerClavesNuevas(const QVariantList& Claves);
+  void FiltrarDataSetClave(const QVariant& Valor);
+  void ProponerClave(int Numero);
+  void SalirDeClave(int Numero, QObject* Sender);
   std::array<int, 7> EsParadoxDetalles{};
+};
+
+// Sets one of a bar's flags (EstaLeyendo, DesactivarEventos) for a scope
+// and clears it on leaving, whichever way the scope is left; nothing when
+// the bar is gone by then.
+class TBanderaBarra {
+ public:
+  using TFijar = void (TBarra::*)(bool);
+  TBanderaBarra(TBarra* Barra, TFijar Fijar) : barra(Barra), fijar(Fijar) {
+    if (barra) (barra->*fijar)(true);
+  }
+  ~TBanderaBarra() {
+    if (barra) (barra.data()->*fijar)(false);
+  }
+  TBanderaBarra(const TBanderaBarra&) = delete;
+  TBanderaBarra& operator=(const TBanderaBarra&) = delete;
+
+ private:
+  QPointer<TBarra> barra;
+  TFijar fijar;
 };

@@ -7,7 +7,7 @@
 void TPantallaFicha::CrearFichero(TEmpresaPantalla& Empresa) {
   Empresa.CrearFichero(401,
                        {Definicion("COD", ftInteger), Definicion("NOM", ftString, 40), Definicion("IMP", ftFloat),
-                        Definicion("FEC", ftInteger)},
+                        Definicion("FEC", ftInteger), Definicion("NUM", ftInteger), Definicion("MAR", ftString, 1)},
                        {"COD"});
 }
 
@@ -27,6 +27,13 @@ TPantallaFicha::TPantallaFicha() {
   Fecha = new TEntrada(this, this,
                        {.Name = QStringLiteral("Fecha"), .Left = 10, .Top = 140, .Barra = 1,
                         .Field = QStringLiteral("FEC"), .Tipo = ::Fecha, .Titulo = QStringLiteral("Fecha")});
+  Numero = new TEntrada(this, this,
+                        {.Name = QStringLiteral("Numero"), .Left = 300, .Top = 50, .Barra = 1, .Ceros = true,
+                         .Field = QStringLiteral("NUM"), .Tipo = Entero, .LongitudEdit = 5,
+                         .Titulo = QStringLiteral("Número")});
+  Marca = new TEntrada(this, this,
+                       {.Name = QStringLiteral("Marca"), .Left = 300, .Top = 80, .Barra = 1,
+                        .TipoEntrada = TeCheck, .Field = QStringLiteral("MAR"), .Titulo = QStringLiteral("Marca")});
   Grid = new TTabla(this, this, {.Name = QStringLiteral("Grid1"), .Left = 10, .Top = 180, .Width = 400, .Lineas = 6});
   Grid->setColumns({{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignRight},
                     {QStringLiteral("NOM"), QStringLiteral("Nombre"), 200, Qt::AlignLeft}});

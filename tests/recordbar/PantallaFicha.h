@@ -1,7 +1,8 @@
 #pragma once
 // A fixture screen of one data file: "Barra1" on file 401 (COD, NOM, IMP,
-// FEC; key COD) with the key Codigo (a running number), Nombre, Importe and
-// Fecha, a grid on COD and NOM, and the shared show and close handlers.
+// FEC, NUM, MAR; key COD) with the key Codigo (a running number), Nombre,
+// Importe, Fecha, Numero (zero-padded to 5) and the mark Marca, a grid on
+// COD and NOM, and the shared show and close handlers.
 
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
@@ -21,6 +22,8 @@ class TPantallaFicha : public TFormulario {
   TEntrada* Nombre = nullptr;
   TEntrada* Importe = nullptr;
   TEntrada* Fecha = nullptr;
+  TEntrada* Numero = nullptr;
+  TEntrada* Marca = nullptr;
   TTabla* Grid = nullptr;
   int nuevos = 0;  // OnNuevo raised
 };

@@ -38,7 +38,32 @@ TBaseDatosPrueba::TBaseDatosPrueba(TMotorBD m, const QString& codigo) : motor(m)
   }
 }
 
+namespace {
+// A local-engine connection of its own, as another workstation opens it.
+class TConexionLocalPropia : public TConexionBD {
+ public:
+  explicit TConexionLocalPropia(const QString& fichero) : TConexionBD(mbLocal) {
+    AbrirQt(QStringLiteral("QSQLITE"), fichero, QString(), QString(),
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBloqueoLocal));
+  }
+};
+}  // namespace
+
+TConexionBD* TBaseDatosPrueba::OtroPuesto() {
+  if (otroPuesto) return otroPuesto.get();
+  if (motor == mbLocal) {
+    otroPuesto = std::make_unique<TConexionLocalPropia>(FicheroLocalDeCarpeta(carpeta));
+  } else {
+    auto bd = std::make_unique<TIBDatabase>();
+    bd->setDatabaseName(ficheroFirebird);
+    bd->Open();
+    otroPuesto = std::move(bd);
+  }
+  return otroPuesto.get();
+}
+
 TBaseDatosPrueba::~TBaseDatosPrueba() {
+  otroPuesto.reset();
   if (motor == mbLocal) CerrarConexionesLocales();
   bdFirebird.reset();
 }

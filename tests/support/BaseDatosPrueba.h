@@ -35,6 +35,9 @@ class TBaseDatosPrueba {
   // leaves it: TipoBD 11 with its local database on the folder, or TipoBD
   // 12 with the Firebird database.
   void AbrirEn(TAplicacion& a) const;
+  // A connection of another workstation to the same database, opened on
+  // first use (the test's own connection is the program's).
+  TConexionBD* OtroPuesto();
 
  private:
   TMotorBD motor;
@@ -44,6 +47,7 @@ class TBaseDatosPrueba {
   QString ficheroFirebird;
   std::unique_ptr<TIBDatabase> bdFirebird;
   TConexionBD* conexion = nullptr;
+  std::unique_ptr<TConexionBD> otroPuesto;
 };
 
 // A field definition in one line.

@@ -30,6 +30,9 @@ class TEmpresaPantalla {
   void Insertar(int Fichero, const QVariantMap& Fila);
   // The rows of a file in key order, by column name.
   QList<QVariantMap> Filas(int Fichero, const QString& Orden);
+  // A statement run by another workstation, on a connection of its own;
+  // "%1" in it stands for the file's table.
+  TResultadoSQL OtroPuesto(int Fichero, const QString& Sql, const QVariantList& Valores = {});
 
  private:
   std::unique_ptr<TBaseDatosPrueba> bd;
