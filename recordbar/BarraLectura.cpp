@@ -172,6 +172,20 @@ bool CoincideParcial(const QVariant& Fila, const QVariant& Clave) {
   const QString b = Clave.toString();
   return CompararTextoSinMayusculas(Fila.toString().left(b.size()), b) == 0;
 }
+// The engine's look-up of the key's width (1 to 6 values) straight on the
+// table given.
+template <typename Tabla, typename F1, typename F2, typename F3, typename F4, typename F5, typename F6>
+bool LocalizarPorAnchura(Tabla* t, int Fichero, const QVariantList& v, F1 f1, F2 f2, F3 f3, F4 f4, F5 f5, F6 f6) {
+  switch (v.size()) {
+    case 1: return f1(t, Fichero, v[0]);
+    case 2: return f2(t, Fichero, v[0], v[1]);
+    case 3: return f3(t, Fichero, v[0], v[1], v[2]);
+    case 4: return f4(t, Fichero, v[0], v[1], v[2], v[3]);
+    case 5: return f5(t, Fichero, v[0], v[1], v[2], v[3], v[4]);
+    case 6: return f6(t, Fichero, v[0], v[1], v[2], v[3], v[4], v[5]);
+    default: return false;
+  }
+}
 }  // namespace
 
 // ---- Key exit ----
@@ -439,57 +453,29 @@ void TBarra::PosicionarGrid(const QVariantList& Claves) {
 bool TBarra::ComprobarClaveNueva() {
   QVariantList v;
   for (int k = 1; k <= TotalClaves; ++k) v << (CampoClave(k) ? CampoClave(k)->Valor() : QVariant());
-  v.resize(6);
-  const int n = TotalClaves;
   bool hallado = false;
   switch (EsParadox) {
     case 1:
       if (!FicherodeAcceso) return true;
       FicherodeAcceso->Close();
       FicherodeAcceso->Open();
-      switch (n) {
-        case 1: hallado = LocalizarRegistroConsulta(FicherodeAcceso, FFichero, v[0]); break;
-        case 2: hallado = LocalizarRegistroConsulta2Claves(FicherodeAcceso, FFichero, v[0], v[1]); break;
-        case 3: hallado = LocalizarRegistroConsulta3Claves(FicherodeAcceso, FFichero, v[0], v[1], v[2]); break;
-        case 4: hallado = LocalizarRegistroConsulta4Claves(FicherodeAcceso, FFichero, v[0], v[1], v[2], v[3]); break;
-        case 5:
-          hallado = LocalizarRegistroConsulta5Claves(FicherodeAcceso, FFichero, v[0], v[1], v[2], v[3], v[4]);
-          break;
-        case 6:
-          hallado = LocalizarRegistroConsulta6Claves(FicherodeAcceso, FFichero, v[0], v[1], v[2], v[3], v[4], v[5]);
-          break;
-        default: break;
-      }
+      hallado = LocalizarPorAnchura(FicherodeAcceso, FFichero, v, LocalizarRegistroConsulta,
+                                    LocalizarRegistroConsulta2Claves, LocalizarRegistroConsulta3Claves,
+                                    LocalizarRegistroConsulta4Claves, LocalizarRegistroConsulta5Claves,
+                                    LocalizarRegistroConsulta6Claves);
       break;
     case 0:
       if (!FicherodeAccesoIB) return true;
-      switch (n) {
-        case 1: hallado = LocalizarRegistroIB(FicherodeAccesoIB, FFichero, v[0]); break;
-        case 2: hallado = LocalizarRegistroIB2Claves(FicherodeAccesoIB, FFichero, v[0], v[1]); break;
-        case 3: hallado = LocalizarRegistroIB3Claves(FicherodeAccesoIB, FFichero, v[0], v[1], v[2]); break;
-        case 4: hallado = LocalizarRegistroIB4Claves(FicherodeAccesoIB, FFichero, v[0], v[1], v[2], v[3]); break;
-        case 5: hallado = LocalizarRegistroIB5Claves(FicherodeAccesoIB, FFichero, v[0], v[1], v[2], v[3], v[4]); break;
-        case 6:
-          hallado = LocalizarRegistroIB6Claves(FicherodeAccesoIB, FFichero, v[0], v[1], v[2], v[3], v[4], v[5]);
-          break;
-        default: break;
-      }
+      hallado = LocalizarPorAnchura(FicherodeAccesoIB, FFichero, v, LocalizarRegistroIB, LocalizarRegistroIB2Claves,
+                                    LocalizarRegistroIB3Claves, LocalizarRegistroIB4Claves,
+                                    LocalizarRegistroIB5Claves, LocalizarRegistroIB6Claves);
       break;
     case 3:
       if (!FicherodeAccesoSQL) return true;
-      switch (n) {
-        case 1: hallado = LocalizarRegistroSQL(FicherodeAccesoSQL, FFichero, v[0]); break;
-        case 2: hallado = LocalizarRegistroSQL2Claves(FicherodeAccesoSQL, FFichero, v[0], v[1]); break;
-        case 3: hallado = LocalizarRegistroSQL3Claves(FicherodeAccesoSQL, FFichero, v[0], v[1], v[2]); break;
-        case 4: hallado = LocalizarRegistroSQL4Claves(FicherodeAccesoSQL, FFichero, v[0], v[1], v[2], v[3]); break;
-        case 5:
-          hallado = LocalizarRegistroSQL5Claves(FicherodeAccesoSQL, FFichero, v[0], v[1], v[2], v[3], v[4]);
-          break;
-        case 6:
-          hallado = LocalizarRegistroSQL6Claves(FicherodeAccesoSQL, FFichero, v[0], v[1], v[2], v[3], v[4], v[5]);
-          break;
-        default: break;
-      }
+      hallado = LocalizarPorAnchura(FicherodeAccesoSQL, FFichero, v, LocalizarRegistroSQL,
+                                    LocalizarRegistroSQL2Claves, LocalizarRegistroSQL3Claves,
+                                    LocalizarRegistroSQL4Claves, LocalizarRegistroSQL5Claves,
+                                    LocalizarRegistroSQL6Claves);
       break;
     default:
       // Working tables and in-memory tables belong to this workstation.

@@ -19,16 +19,6 @@
 
 namespace {
 
-QList<QVariantList> FilasGrid(TTabla* g, int columnas) {
-  QList<QVariantList> r;
-  for (int i = 0; i < g->Modelo()->rowCount(); ++i) {
-    QVariantList f;
-    for (int c = 0; c < columnas; ++c) f << g->Modelo()->Valor(i, c);
-    r << f;
-  }
-  return r;
-}
-
 class Ficha : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {

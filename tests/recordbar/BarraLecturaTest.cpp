@@ -24,16 +24,6 @@ namespace {
 
 bool Activo(TBarra* b, int n) { return n != 0 && b->Icono(n)->isEnabled(); }
 
-QList<QVariantList> FilasGrid(TTabla* g, int columnas) {
-  QList<QVariantList> r;
-  for (int i = 0; i < g->Modelo()->rowCount(); ++i) {
-    QVariantList f;
-    for (int c = 0; c < columnas; ++c) f << g->Modelo()->Valor(i, c);
-    r << f;
-  }
-  return r;
-}
-
 std::string Motor(const ::testing::TestParamInfo<TMotorBD>& i) { return NombreMotorPantalla(i.param); }
 
 class Lectura : public ::testing::TestWithParam<TMotorBD> {

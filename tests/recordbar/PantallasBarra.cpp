@@ -15,6 +15,16 @@ QStringList Lineas36(const QStringList& Numeros, const QStringList& Descritos) {
 }
 }  // namespace
 
+QList<QVariantList> FilasGrid(TTabla* Grid, int Columnas) {
+  QList<QVariantList> r;
+  for (int i = 0; i < Grid->Modelo()->rowCount(); ++i) {
+    QVariantList f;
+    for (int c = 0; c < Columnas; ++c) f << Grid->Modelo()->Valor(i, c);
+    r << f;
+  }
+  return r;
+}
+
 QStringList BotonesMaestroPrueba() {
   return Lineas36({"1*", "2*", "4*", "3*"},
                   {"Diskette*Grabar registro", "Borrado*Borrar registro", "Nuevo*Nuevo registro",

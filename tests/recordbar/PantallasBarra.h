@@ -45,6 +45,9 @@ class TBarraObservada : public TBarra {
   }
 };
 
+// The values of a grid's first columns, row by row.
+QList<QVariantList> FilasGrid(TTabla* Grid, int Columnas);
+
 // The 36 lines of a master bar: save 1, delete 2, print 4, new 3; buttons
 // 1 to 13 described.
 QStringList BotonesMaestroPrueba();
