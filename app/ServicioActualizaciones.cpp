@@ -1,6 +1,7 @@
 #include "app/ServicioActualizaciones.h"
 
 #include "app/Aplicacion.h"
+#include "app/ServicioFicheros.h"
 #include "app/ValoresConfigurados.h"
 #include "platform/net/DireccionRed.h"
 
@@ -62,19 +63,7 @@ class TServicioActualizacionesSOAP final : public ActualizacionesSoap {
 
   TNodoSOAP Cuerpo(const QString& Operacion) const { return TNodoSOAP{.Nombre = Operacion, .Espacio = ns}; }
 
-  TNodoSOAP Resultado(const TNodoSOAP& Cuerpo) const {
-    TNodoSOAP respuesta;
-    try {
-      respuesta = cliente->Llamar(ns + Cuerpo.Nombre, Cuerpo);
-    } catch (const ErrorSOAP& e) {
-      throw ErrorServicioWeb(e.Clase(), e.Mensaje());
-    }
-    if (respuesta.Nombre != Cuerpo.Nombre + QStringLiteral("Response"))
-      throw ErrorServicioWeb(QStringLiteral("ErrorComunicacion"),
-                             QStringLiteral("La respuesta del servicio web no es válida"));
-    const TNodoSOAP* r = respuesta.Hijo(Cuerpo.Nombre + QStringLiteral("Result"));
-    return r ? *r : TNodoSOAP();
-  }
+  TNodoSOAP Resultado(const TNodoSOAP& Cuerpo) const { return ResultadoOperacion(*cliente, ns + Cuerpo.Nombre, Cuerpo); }
 };
 
 }  // namespace

@@ -162,11 +162,10 @@ TEnlaceEstructuras EnlaceEstructuras(bool UsarWSDL, const QString& Direccion, co
                                                                      v.EspacioEntidadesEstructuras}};
 }
 
-TNodoSOAP LlamarEstructuras(const TEnlaceEstructuras& Enlace, const QString& Interfaz, const TNodoSOAP& Cuerpo) {
-  const QString accion = Enlace.Espacios.Servicio + Interfaz + QLatin1Char('/') + Cuerpo.Nombre;
+TNodoSOAP ResultadoOperacion(const TClienteSOAP& Cliente, const QString& Accion, const TNodoSOAP& Cuerpo) {
   TNodoSOAP respuesta;
   try {
-    respuesta = Enlace.Cliente->Llamar(accion, Cuerpo);
+    respuesta = Cliente.Llamar(Accion, Cuerpo);
   } catch (const ErrorSOAP& e) {
     throw ErrorServicioWeb(e.Clase(), e.Mensaje());
   }
@@ -174,6 +173,11 @@ TNodoSOAP LlamarEstructuras(const TEnlaceEstructuras& Enlace, const QString& Int
     throw ErrorServicioWeb(QStringLiteral("ErrorComunicacion"), kNoValida);
   const TNodoSOAP* r = respuesta.Hijo(Cuerpo.Nombre + QStringLiteral("Result"));
   return r ? *r : TNodoSOAP();
+}
+
+TNodoSOAP LlamarEstructuras(const TEnlaceEstructuras& Enlace, const QString& Interfaz, const TNodoSOAP& Cuerpo) {
+  return ResultadoOperacion(*Enlace.Cliente, Enlace.Espacios.Servicio + Interfaz + QLatin1Char('/') + Cuerpo.Nombre,
+                            Cuerpo);
 }
 
 std::shared_ptr<IServicioFicheros> ServicioFicherosSOAP(bool UsarWSDL, const QString& Direccion) {

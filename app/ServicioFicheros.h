@@ -32,6 +32,10 @@ struct TEnlaceEstructuras {
 };
 TEnlaceEstructuras EnlaceEstructuras(bool UsarWSDL, const QString& Direccion, const QString& Ruta);
 
+// Posts Cuerpo with the action Accion through Cliente and returns the
+// XResult element of the reply XResponse (empty when it holds none).
+TNodoSOAP ResultadoOperacion(const TClienteSOAP& Cliente, const QString& Accion, const TNodoSOAP& Cuerpo);
+
 // Posts Cuerpo with the SOAPAction Espacio + Interfaz + "/" + operation and
 // returns the operation's XResult element (empty when the reply holds none).
 TNodoSOAP LlamarEstructuras(const TEnlaceEstructuras& Enlace, const QString& Interfaz, const TNodoSOAP& Cuerpo);
