@@ -7,7 +7,10 @@
 #include "app/Aplicacion.h"
 #include "app/DialogosAplicacion.h"
 #include "app/VentanaPrincipal.h"
+#include "common/Errores.h"
 #include "common/FuncionesComunes.h"
+#include "common/Mensajes.h"
+#include "common/ProteccionDatos.h"
 #include "data/ClaveEmpresa.h"
 #include "data/Configuracion.h"
 #include "platform/db/ConexionBD.h"
@@ -60,7 +63,12 @@ bool TAplicacion::ConectarSaaS() {
     };
     UsuarioSaaS = leer(QStringLiteral("USUARIOSAAS"));
     const bool guardada = leer(QStringLiteral("GUARDARPSSAAS")) == Asterisco;
-    PasswordSaaS = guardada ? DecodificarClave(leer(QStringLiteral("PASSWORDSAAS"))) : QString();
+    // Saved protected; a value written before by the substitution code is
+    // still read.
+    const QString guardadaTexto = leer(QStringLiteral("PASSWORDSAAS"));
+    PasswordSaaS = !guardada ? QString()
+                   : guardadaTexto.startsWith(QLatin1String("SBX1:")) ? DesprotegerDato(guardadaTexto, cpUsuario)
+                                                                       : DecodificarClave(guardadaTexto);
 
     TPeticionSaaS peticion;
     peticion.Aplicacion = Aplicacion;
@@ -101,8 +109,14 @@ bool TAplicacion::ConectarSaaS() {
     BorrarConfiguracion(disco, RutaRaiz, nombre, QStringLiteral("GUARDARPSSAAS="));
     GrabarConfiguracion(disco, RutaRaiz, nombre, UsuarioSaaS, QStringLiteral("USUARIOSAAS"));
     if (r.GuardarPs) {
-      GrabarConfiguracion(disco, RutaRaiz, nombre, Asterisco, QStringLiteral("GUARDARPSSAAS"));
-      GrabarConfiguracion(disco, RutaRaiz, nombre, CodificarClave(PasswordSaaS), QStringLiteral("PASSWORDSAAS"));
+      try {
+        const QString protegida = ProtegerDato(PasswordSaaS, cpUsuario);
+        GrabarConfiguracion(disco, RutaRaiz, nombre, Asterisco, QStringLiteral("GUARDARPSSAAS"));
+        GrabarConfiguracion(disco, RutaRaiz, nombre, protegida, QStringLiteral("PASSWORDSAAS"));
+      } catch (const ErrorFichero& e) {
+        // A password that cannot be protected is not saved.
+        MensajeAviso(e.Mensaje());
+      }
     }
     if (!r.UsuarioPr.isEmpty()) UsuarioSaaS = r.UsuarioPr;
     return resultado;

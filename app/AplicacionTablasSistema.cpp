@@ -322,7 +322,10 @@ void LeerWeb(const TAplicacion& a, int n, TClientDataSet* d, const TTablaSistema
         valores << QString();
         continue;
       }
-      const QVariant v = r.value(CampoWeb(n, c.Nombre));
+      // Records whose elements carry the column's own name (914, 919) are
+      // read by it.
+      const QString campo = CampoWeb(n, c.Nombre);
+      const QVariant v = r.contains(campo) ? r.value(campo) : r.value(c.Nombre);
       if (c.Tipo == QLatin1Char('I'))
         valores << QString::number(v.typeId() == QMetaType::QString ? TextoAEntero(v.toString().trimmed())
                                                                      : v.toLongLong());

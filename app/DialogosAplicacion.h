@@ -22,6 +22,9 @@ struct TPeticionSaaS {
   QString Password;
   QString BDatos;
   bool GuardarPs = false;
+  // Run without the window / without progress text.
+  bool NoVentana = false;
+  bool NoMensaje = false;
 };
 
 struct TRespuestaSaaS {
@@ -42,7 +45,9 @@ struct TRespuestaSaaS {
   QString Provincia;
   QString BDatos;
   QString UsuarioPr;
+  // The first 500 menu options of the reply, and how many it held.
   QList<int> Menus;
+  int NumeroMenus = 0;
 };
 
 class TDialogosAplicacion {

@@ -1,5 +1,7 @@
 #include "app/ServiciosWeb.h"
 
+#include "app/ServicioFicheros.h"
+#include "app/ServicioUtiles.h"
 #include "common/Errores.h"
 
 namespace {
@@ -26,14 +28,14 @@ void EstablecerServicioUtiles(TFabricaServicioUtiles Fabrica) { FabricaUtiles() 
 
 std::shared_ptr<IServicioFicheros> ObtenerServicioFicheros(bool UsarWSDL, const QString& Direccion) {
   std::shared_ptr<IServicioFicheros> s;
-  if (FabricaFicheros()) s = FabricaFicheros()(UsarWSDL, Direccion);
+  s = FabricaFicheros() ? FabricaFicheros()(UsarWSDL, Direccion) : ServicioFicherosSOAP(UsarWSDL, Direccion);
   if (!s) throw ErrorPrograma(kNoDisponible);
   return s;
 }
 
 std::shared_ptr<IServicioUtiles> ObtenerServicioUtiles(bool UsarWSDL, const QString& Direccion) {
   std::shared_ptr<IServicioUtiles> s;
-  if (FabricaUtiles()) s = FabricaUtiles()(UsarWSDL, Direccion);
+  s = FabricaUtiles() ? FabricaUtiles()(UsarWSDL, Direccion) : ServicioUtilesSOAP(UsarWSDL, Direccion);
   if (!s) throw ErrorPrograma(kNoDisponible);
   return s;
 }

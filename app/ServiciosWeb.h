@@ -1,9 +1,9 @@
 #pragma once
 // The two web services the application object reads: the data dictionary
 // (file, field, option and menu catalogues of the hosted programs) and the
-// utilities service (system reference tables). Only their interfaces and
-// records live here; a client is obtained through a factory that the
-// program (or a test) installs. Errors of a service reach the caller.
+// utilities service (system reference tables and download sets). Their
+// interfaces and records live here; a client is the SOAP one, or the one
+// of a factory that a test installs. Errors of a service reach the caller.
 
 #include <QList>
 #include <QString>
@@ -87,6 +87,15 @@ class IServicioFicheros {
   virtual QList<MenuWeb> GetMenusWeb(int programa, int version) = 0;
 };
 
+// The download set of a code, as the utilities service gives it.
+struct DatoDescarga {
+  QString Codigo;
+  QString Ficheros;  // the set's file names separated by commas
+  QString NombreZip;
+  int NumeroFicheros = 0;
+  QString Ruta;
+};
+
 // A row of a reference table: column name to value (amounts as decimal
 // text with "." as the point).
 using RegistroUtiles = QVariantMap;
@@ -111,6 +120,8 @@ class IServicioUtiles {
   virtual QList<RegistroUtiles> GetDatosFichero919() = 0;
   virtual QList<RegistroUtiles> GetTiposDeVia() = 0;
   virtual QList<RegistroUtiles> GetDatosFichero923(const QString& idPrograma, int tipo, int ano) = 0;
+  // False when the code has no download set.
+  virtual bool GetDatoDescargas(const QString& codigo, DatoDescarga& Dato) = 0;
 };
 
 using TFabricaServicioFicheros =
@@ -122,7 +133,9 @@ using TFabricaServicioUtiles =
 void EstablecerServicioFicheros(TFabricaServicioFicheros Fabrica);
 void EstablecerServicioUtiles(TFabricaServicioUtiles Fabrica);
 
-// The client at the address. With no factory installed, or an empty
-// address, raises ErrorPrograma: the service is not available.
+// The client at the address: the installed factory's, or else the SOAP
+// client of the service (app/ServicioFicheros.h, app/ServicioUtiles.h).
+// A service that is not configured raises ErrorPrograma: it is not
+// available.
 std::shared_ptr<IServicioFicheros> ObtenerServicioFicheros(bool UsarWSDL, const QString& Direccion);
 std::shared_ptr<IServicioUtiles> ObtenerServicioUtiles(bool UsarWSDL, const QString& Direccion);

@@ -40,8 +40,24 @@ TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString
                                       contratos + QStringLiteral("ServicesVelt.DataCommon.WebClases"));
   v.EspacioArrays = valorDefecto(QStringLiteral("NSARRAYS"),
                                  QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays"));
+  v.UrlServiciosEstructura = valor(QStringLiteral("URLSERVICIOSESTRUCTURA"));
+  v.EspacioServicioEstructuras =
+      valorDefecto(QStringLiteral("NSSERVICIOESTRUCTURAS"), QStringLiteral("http://tempuri.org/"));
+  v.EspacioDatosEstructuras = valorDefecto(QStringLiteral("NSDATOSESTRUCTURAS"),
+                                           contratos + QStringLiteral("ServicioEstructuras.DataCommon"));
+  v.EspacioEntidadesEstructuras =
+      valorDefecto(QStringLiteral("NSENTIDADESESTRUCTURAS"),
+                   contratos + QStringLiteral("ServicioEstructuras.DataCommon.Entities"));
+  v.EspacioActualizaciones = valorDefecto(QStringLiteral("NSACTUALIZACIONES"), QStringLiteral("http://tempuri.org/"));
+  v.UrlAreaClientes = valor(QStringLiteral("URLAREACLIENTES"));
+  v.UrlAreaClientesVelt = valor(QStringLiteral("URLAREACLIENTESVELT"));
+  v.UrlAreaClientesGorvanti = valor(QStringLiteral("URLAREACLIENTESGORVANTI"));
+  v.OrdenActualizador = valor(QStringLiteral("ACTUALIZADOR"));
+  v.CodigoLecturaSaaS = valor(QStringLiteral("CODIGOLECTURASAAS"));
   bool ok = false;
   const int espera = valor(QStringLiteral("TIEMPOESPERARED")).trimmed().toInt(&ok);
   if (ok && espera > 0) v.TiempoEsperaRed = espera;
+  const int validacion = valor(QStringLiteral("TIEMPOESPERAVALIDACION")).trimmed().toInt(&ok);
+  if (ok && validacion > 0) v.TiempoEsperaValidacion = validacion;
   return v;
 }

@@ -30,9 +30,33 @@ struct TValoresConfigurados {
   QString EspacioDatosUsuarios;           // NSDATOSUSUARIOS
   QString EspacioDatosAcceso;             // NSDATOSACCESO
   QString EspacioArrays;                  // NSARRAYS
+  // The data-dictionary and utilities services: the host of their default
+  // endpoints ("/ServicioFicheros.svc", "/ServicioUtiles.svc"), the service
+  // namespace and the namespaces of their data contracts.
+  QString UrlServiciosEstructura;         // URLSERVICIOSESTRUCTURA
+  QString EspacioServicioEstructuras;     // NSSERVICIOESTRUCTURAS
+  QString EspacioDatosEstructuras;        // NSDATOSESTRUCTURAS
+  QString EspacioEntidadesEstructuras;    // NSENTIDADESESTRUCTURAS
+  // The update service's namespace.
+  QString EspacioActualizaciones;         // NSACTUALIZACIONES
+  // The customer-area sites (news pages), one per brand: the program's
+  // own, and the two brands' (URLAREACLIENTES, ...VELT, ...GORVANTI).
+  QString UrlAreaClientes;
+  QString UrlAreaClientesVelt;
+  QString UrlAreaClientesGorvanti;
+  // The updater: a command of this machine with its arguments, where
+  // "{parametro}" stands for the program code and version offered
+  // (ACTUALIZADOR). Empty: updating is not available.
+  QString OrdenActualizador;
+  // The read-only access code of the hosted login, kept as a password hash
+  // (CODIGOLECTURASAAS). Empty: no read-only access.
+  QString CodigoLecturaSaaS;
   // Seconds a web call or a file transfer may go without any data moving
   // before it is given up (TIEMPOESPERARED, 30 by default).
   int TiempoEsperaRed = 30;
+  // Seconds the customer-area validation waits for the update service
+  // (TIEMPOESPERAVALIDACION, 200 by default).
+  int TiempoEsperaValidacion = 200;
 };
 
 // The values of the installation whose disk and root are given.

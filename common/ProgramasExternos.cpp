@@ -20,6 +20,9 @@ class TEjecutorReal final : public TEjecutorProgramas {
     if (proceso.exitStatus() != QProcess::NormalExit) return -1;
     return proceso.exitCode();
   }
+  bool Iniciar(const QString& Programa, const QStringList& Argumentos) override {
+    return QProcess::startDetached(Programa, Argumentos);
+  }
 };
 
 TEjecutorReal ejecutorReal;
@@ -32,6 +35,11 @@ void EstablecerEjecutorProgramas(TEjecutorProgramas* Ejecutor) { ejecutorActual 
 int EjecutarProgramaExterno(const QString& Programa, const QStringList& Argumentos, int LimiteMs) {
   TEjecutorProgramas* e = ejecutorActual ? ejecutorActual : &ejecutorReal;
   return e->Ejecutar(Programa, Argumentos, LimiteMs);
+}
+
+bool IniciarProgramaExterno(const QString& Programa, const QStringList& Argumentos) {
+  TEjecutorProgramas* e = ejecutorActual ? ejecutorActual : &ejecutorReal;
+  return e->Iniciar(Programa, Argumentos);
 }
 
 QStringList ArgumentosDeOrden(const QString& Orden, const QStringList& Marcadores,

@@ -6,6 +6,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 
+#include "app/FormularioSaaS.h"
 #include "common/ServiciosEscritorio.h"
 
 int TDialogosVentana::FormularioUsuario(const TPeticionUsuario& Peticion,
@@ -34,7 +35,9 @@ int TDialogosVentana::FormularioUsuario(const TPeticionUsuario& Peticion,
   return numero;
 }
 
-TRespuestaSaaS TDialogosVentana::FormularioSaaS(const TPeticionSaaS&) { return {}; }
+TRespuestaSaaS TDialogosVentana::FormularioSaaS(const TPeticionSaaS& Peticion) {
+  return EjecutarFormularioSaaS(Peticion);
+}
 
 void TDialogosVentana::EjecutarDialogo(const QString&) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // The application object's dialogs drawn as plain windows, until the login,
 // hosted-login and utilities windows come with their own units: the login
-// asks a user code and a password, the hosted login refuses, a utilities
+// asks a user code and a password, the hosted login runs its component, a utilities
 // dialog shows nothing and a PDF opens with the desktop's viewer.
 
 #include "app/DialogosAplicacion.h"

@@ -10,6 +10,8 @@
 #include <exception>
 #include <memory>
 
+#include "admin/DialogosServicios.h"
+
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
@@ -46,6 +48,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
   if (Opciones.VentanasMensaje) {
     InstalarMensajesVentana();
     InstalarVentanaFTP();
+    InstalarDialogosServicios();
   }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();

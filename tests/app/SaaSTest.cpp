@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Aplicacion.h"
+#include "common/ProteccionDatos.h"
 #include "data/ClaveEmpresa.h"
 #include "platform/win/Rutas.h"
 #include "support/AplicacionPrueba.h"
@@ -82,7 +83,7 @@ TEST_F(SaaS, LaRespuestaPasaALosCamposYSeGuardaElUsuario) {
   EXPECT_FALSE(dialogos.peticionesSaaS[1].GuardarPs);
 }
 
-TEST_F(SaaS, ConLaCasillaLaClaveSeGuardaCodificada) {
+TEST_F(SaaS, ConLaCasillaLaClaveSeGuardaProtegida) {
   raiz.Escribir(QStringLiteral("DUVURO/DATOS/INSTALLABC.VZK"), {"BDSAAS=*"});
   auto r = Respuesta(true);
   r.UsuarioPr = QStringLiteral("principal");
@@ -91,7 +92,11 @@ TEST_F(SaaS, ConLaCasillaLaClaveSeGuardaCodificada) {
   EXPECT_EQ(a->UsuarioSaaS, QStringLiteral("principal"));
   const QStringList l = raiz.Leer(QStringLiteral("DUVURO/DATOS/INSTALLABC.VZK"));
   EXPECT_TRUE(l.contains(QStringLiteral("GUARDARPSSAAS=*")));
-  EXPECT_TRUE(l.contains(QStringLiteral("PASSWORDSAAS=") + CodificarClave(QStringLiteral("CLAVE9"))));
+  QString guardada;
+  for (const QString& linea : l)
+    if (linea.startsWith(QStringLiteral("PASSWORDSAAS="))) guardada = linea.mid(13);
+  EXPECT_TRUE(guardada.startsWith(QStringLiteral("SBX1:")));
+  EXPECT_EQ(DesprotegerDato(guardada, cpUsuario), QStringLiteral("CLAVE9"));
   EXPECT_FALSE(l.join('\n').contains(QStringLiteral("CLAVE9")));
   EXPECT_TRUE(l.contains(QStringLiteral("USUARIOSAAS=ana")));
 
@@ -100,6 +105,15 @@ TEST_F(SaaS, ConLaCasillaLaClaveSeGuardaCodificada) {
   a->ConectarSaaS();
   EXPECT_EQ(dialogos.peticionesSaaS[1].Password, QStringLiteral("CLAVE9"));
   EXPECT_TRUE(dialogos.peticionesSaaS[1].GuardarPs);
+}
+
+TEST_F(SaaS, UnaClaveGuardadaConElCodigoAnteriorSeSigueLeyendo) {
+  raiz.Escribir(QStringLiteral("DUVURO/DATOS/INSTALLABC.VZK"),
+                {"BDSAAS=*", "GUARDARPSSAAS=*", "PASSWORDSAAS=" + CodificarClave(QStringLiteral("VIEJA1"))});
+  dialogos.respuestasSaaS = {Respuesta(false)};
+  a->ConectarSaaS();
+  ASSERT_EQ(dialogos.peticionesSaaS.size(), 1);
+  EXPECT_EQ(dialogos.peticionesSaaS[0].Password, QStringLiteral("VIEJA1"));
 }
 
 TEST_F(SaaS, LaMarcaManda_SalvoNOSAAS) {

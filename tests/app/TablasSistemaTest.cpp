@@ -50,6 +50,10 @@ class ServicioUtilesFalso : public IServicioUtiles {
   QList<RegistroUtiles> GetDatosFichero923(const QString& p, int t, int a) override {
     return Dar(QStringLiteral("GetDatosFichero923(%1,%2,%3)").arg(p).arg(t).arg(a));
   }
+  bool GetDatoDescargas(const QString& c, DatoDescarga&) override {
+    Dar("GetDatoDescargas(" + c + ")");
+    return false;
+  }
 };
 
 class TablasSistema : public ::testing::Test {
