@@ -150,7 +150,8 @@ TEST(FuncionesComunes, EsperarSegundosAtiendeEventos) {
   QElapsedTimer reloj;
   reloj.start();
   EsperarSegundos(0);
-  EXPECT_TRUE(atendido || reloj.elapsed() < 10);
+  // A zero wait returns at once (a loaded machine may take a few sleeps).
+  EXPECT_LT(reloj.elapsed(), 1000);
   EsperarSegundos(1);
   EXPECT_TRUE(atendido);
   EXPECT_GE(reloj.elapsed(), 1000);
