@@ -1,10 +1,8 @@
 #include "shell/RibbonVZK.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -67,16 +65,17 @@ TRibbonVZK::TRibbonVZK(TAplicacion* Aplicacion, TListasRibbon* Listas, QWidget* 
     : QWidget(Parent), aplicacion(Aplicacion), listas(Listas) {
   setObjectName(QStringLiteral("Ribbon"));
   setFixedHeight(115);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   Ribbon = new QTabWidget(this);
   Ribbon->setObjectName(QStringLiteral("PestanasRibbon"));
   Ribbon->setFont(LetraRibbon());
   Ribbon->setFocusPolicy(Qt::NoFocus);
   Ribbon->tabBar()->setFocusPolicy(Qt::NoFocus);
   Ribbon->setStyleSheet(QStringLiteral(
-      "QTabBar::tab { height: 24px; margin-top: 4px; margin-right: 2px; padding: 0 8px; "
+      "QTabBar::tab { height: 24px; margin-top: 4px; margin-right: 2px; padding: 0 2px; "
       "background: rgb(222,230,244); border: 1px solid rgb(172,193,234); border-bottom: none; }"
       "QTabBar::tab:selected { background: rgb(172,193,234); font-weight: bold; }"));
-  const QFontMetrics metrica(Ribbon->font());
+  const QFontMetrics metrica(LetraRibbon());
   Modelo.Entorno.AnchoTexto = [metrica](const QString& t) { return metrica.horizontalAdvance(t); };
   connect(Ribbon, &QTabWidget::currentChanged, this, [this](int i) { CambiarPestana(i); });
 
@@ -102,10 +101,11 @@ TRibbonVZK::TRibbonVZK(TAplicacion* Aplicacion, TListasRibbon* Listas, QWidget* 
 
 void TRibbonVZK::ColocarFranja() {
   const TFranjaRibbon& f = Modelo.Franja;
-  // The strip lies at the right edge; it is placed against the ribbon's own
-  // width when that is narrower than the screen.
-  const int izquierda = std::min(f.Izquierda, width() - f.Ancho);
-  PanelArriba->setGeometry(std::max(0, izquierda), 0, f.Ancho, 32);
+  // At the right edge of the ribbon, over the tab row.
+  PanelArriba->setGeometry(std::max(0, width() - f.Ancho), 0, f.Ancho, 32);
+  PanelArriba->raise();
+  // The tabs (and their scroll arrows) end where the strip begins.
+  Ribbon->tabBar()->setMaximumWidth(std::max(100, width() - f.Ancho));
   int x = f.Ancho;
   for (int i = 0; i < 10; ++i) {
     const TImagenSuperior& m = f.Imagenes[i];
@@ -121,12 +121,13 @@ void TRibbonVZK::ColocarFranja() {
       im->setPixmap(im->Normal);
     }
   }
-  PanelArriba->raise();
 }
 
+QSize TRibbonVZK::sizeHint() const { return {800, 115}; }
+
 void TRibbonVZK::resizeEvent(QResizeEvent* Evento) {
-  Ribbon->setGeometry(rect());
   ColocarFranja();
+  Ribbon->setGeometry(rect());
   QWidget::resizeEvent(Evento);
 }
 
@@ -153,6 +154,7 @@ QWidget* TRibbonVZK::CrearPagina(const TPestanaRibbon& Pestana) {
     linea->setGeometry(g.Separador, 0, 4, 80);
     derecha = std::max(derecha, g.Separador + 4);
     auto* titulo = new QLabel(g.Titulo, bloque);
+    titulo->setFont(LetraRibbon());
     titulo->setStyleSheet(QStringLiteral("background: transparent; color: rgb(128,128,128);"));
     titulo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     titulo->setGeometry(0, 59, g.Ancho, 13);
@@ -162,6 +164,7 @@ QWidget* TRibbonVZK::CrearPagina(const TPestanaRibbon& Pestana) {
                                             : QStringLiteral("background: transparent;");
       auto pieza = [&](QRect r) {
         auto* p = new TPiezaRibbon(bloque);
+        p->setFont(LetraRibbon());
         p->setGeometry(r);
         p->setStyleSheet(estilo);
         p->setProperty("Tag", numero);
@@ -202,8 +205,9 @@ void TRibbonVZK::ConstruirRibbon(const QString& NombrePrograma) {
   construido = false;
   setUpdatesEnabled(false);
   const auto reanudar = qScopeGuard([this] { setUpdatesEnabled(true); });
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-    Modelo.Entorno.AnchoPantalla = pantalla->geometry().width();
+  // The strip's place is the right edge of the ribbon, as wide as the
+  // maximised main window.
+  Modelo.Entorno.AnchoPantalla = width();
   const QSignalBlocker bloqueo(Ribbon);
   static const TListasRibbon vacias;
   Modelo.ConstruirRibbon(*aplicacion, listas ? *listas : vacias, NombrePrograma);

@@ -40,6 +40,7 @@ class TRibbonVZK final : public QWidget {
   QWidget* PanelArriba = nullptr;
 
  protected:
+  QSize sizeHint() const override;
   void resizeEvent(QResizeEvent* Evento) override;
 
  private:
