@@ -75,6 +75,7 @@ constexpr TIconoTema kIconos[] = {
     {58, "system-software-update"},
     {59, "accessories-calculator"},
 };
+}  // namespace
 
 // The PNG of an icon in the theme's folders, the size nearest 24 first.
 QString FicheroIconoTema(const QString& Nombre) {
@@ -109,7 +110,6 @@ QPixmap Apagada(const QPixmap& Imagen) {
   }
   return QPixmap::fromImage(gris);
 }
-}  // namespace
 
 QString NombreIconoTema(int Numero) {
   for (const TIconoTema& i : kIconos) {

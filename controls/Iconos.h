@@ -19,5 +19,12 @@ int NumeroRecurso(const QString& Recurso);
 // number; a null icon for a name that is no picture of the program.
 QIcon IconoRecurso(const QString& Recurso);
 
+// The PNG file of a theme icon, the size nearest 24 pixels first; empty when
+// the theme has none.
+QString FicheroIconoTema(const QString& Nombre);
+
+// The greyed, faded form of a picture (a disabled button's).
+QPixmap Apagada(const QPixmap& Imagen);
+
 // The tile drawn for a number with no icon (size pixels square).
 QPixmap TeselaGenerada(int Numero, int Tamano = 24);

@@ -26,6 +26,7 @@
 #include "controls/Formulario.h"
 #include "platform/win/Rutas.h"
 #include "shell/DialogosVentana.h"
+#include "shell/RibbonVZK.h"
 #include "shell/Splash.h"
 
 namespace {
@@ -91,6 +92,11 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   Aplicacion1->SinBotonAyuda = false;
   Aplicacion1->Manual = true;
   Aplicacion1->EstablecerVentanaPrincipal(this);
+  // The ribbon lies in its bar; an entry whose screen is not registered
+  // shows disabled.
+  cinta = new TRibbonVZK(Aplicacion1, &listas, ribbon);
+  cinta->Modelo.Entorno.PantallaDisponible = [&Registro](int Numero) { return Registro.Buscar(Numero) != nullptr; };
+  ribbon->addWidget(cinta);
   dialogos = std::make_unique<TDialogosVentana>(this);
   Aplicacion1->Dialogos = dialogos.get();
   // No screen opens before the company is open.
@@ -223,7 +229,8 @@ bool TF00::IniciarAplicacion() {
       Aplicacion1->OnCrear = [this](int Formulario, const QString& Nombre, int Ayuda) {
         CrearFormulario(Formulario, Nombre, Ayuda);
       };
-      PintarMenu();
+      // The classic menu, unless the ribbon serves.
+      if (!Aplicacion1->MenuoRibbon) PintarMenu();
       CerrarSplash();
     }
   } catch (const std::exception&) {
@@ -249,8 +256,14 @@ bool TF00::IniciarAplicacion() {
 // unit.
 void TF00::ProcesosVersiones() {}
 
-// The start-up processes of the opening; they come with their own unit.
-void TF00::OtrosProcesos() {}
+// The start-up processes of the opening come with their own unit; their
+// last step is here: with the ribbon, the number of companies of the
+// accounting program and the ribbon built for the menu in use.
+void TF00::OtrosProcesos() {
+  if (!Aplicacion1->MenuoRibbon) return;
+  cinta->Modelo.NumeroBD = Aplicacion1->NumeroBD;
+  ConstruirRibbon(Aplicacion1->OtroMenu);
+}
 
 void TF00::AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento) {
   for (int i = 0; i < Elemento.Count(); ++i) {
@@ -335,7 +348,11 @@ void TF00::CerrarVentanas() {
     if (sub->close()) delete sub;
 }
 
-void TF00::ConstruirRibbon(const QString&) {}
+void TF00::ConstruirRibbon(const QString& Programa) {
+  ribbon->hide();
+  cinta->ConstruirRibbon(Programa);
+  ribbon->show();
+}
 
 void TF00::AsignarBotones(const QString&) {}
 
@@ -420,8 +437,8 @@ void TF00::EstiloSugerencias(const QString& Fuente, int Tamano, bool Negrita, TC
   QToolTip::setPalette(paleta);
 }
 
-// The ribbon is not built yet: its bar stays hidden.
-void TF00::MostrarRibbon(bool Visible) { ribbon->setVisible(Visible && !ribbon->actions().isEmpty()); }
+// The ribbon's bar stays hidden until the ribbon is built.
+void TF00::MostrarRibbon(bool Visible) { ribbon->setVisible(Visible && cinta->Construido()); }
 
 // Likewise the quick-button bar while it has no buttons.
 void TF00::MostrarBotones(bool Visible) { botones1->setVisible(Visible && !botones1->actions().isEmpty()); }

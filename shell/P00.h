@@ -24,6 +24,7 @@ class TElementoMenu;
 class TMenuAcceso;
 class TFSplash;
 class TFormulario;
+class TRibbonVZK;
 struct TDatosPrincipal;
 
 class TF00 final : public QMainWindow, public TVentanaPrincipal {
@@ -84,6 +85,9 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
   // The open screen of that number; null when it is not open.
   TFormulario* Pantalla(int Numero) const;
   QMdiArea* AreaTrabajo() const { return area; }
+  // The ribbon (built after the company is opened when the workstation
+  // uses it).
+  TRibbonVZK* Cinta() const { return cinta; }
 
   // ---- What the application object asks of the main window ----
   void EstablecerTitulo(const QString& Titulo) override;
@@ -129,6 +133,7 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
   QMdiArea* area = nullptr;
   QToolBar* botones1 = nullptr;
   QToolBar* ribbon = nullptr;
+  TRibbonVZK* cinta = nullptr;
   TListasRibbon listas;
   std::function<void()> alCerrar;
   QString codigoImagen;
