@@ -111,6 +111,13 @@ class IServicioUtiles {
   virtual QList<RegistroUtiles> GetDatosFichero919() = 0;
   virtual QList<RegistroUtiles> GetTiposDeVia() = 0;
   virtual QList<RegistroUtiles> GetDatosFichero923(const QString& idPrograma, int tipo, int ano) = 0;
+  // The download package of a code: Codigo, NombreZip, Ruta,
+  // NumeroFicheros and Ficheros (the names joined by ","); none when the
+  // service does not know it.
+  virtual QList<RegistroUtiles> GetDatoDescargas(const QString& codigo) {
+    (void)codigo;
+    return {};
+  }
 };
 
 using TFabricaServicioFicheros =
