@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextStream>
 #include <exception>
 #include <optional>
@@ -120,6 +121,27 @@ std::optional<TPaquete> BuscarPaquete(const TAplicacion& a, const QString& Valor
   return std::nullopt;
 }
 
+// The download temporary folder of the program.
+QString CarpetaTemporal(const TAplicacion& a) {
+  const QString disco = a.DiscoLocal.isEmpty() ? a.DiscoPrograma : a.DiscoLocal;
+  return RutaPlataforma(disco + a.RutaRaiz + QStringLiteral("\\") + a.Aplicacion + QStringLiteral("\\TEMP"));
+}
+
+// The downloaded file's content written over Destino, which takes it only
+// once whole.
+bool Colocar(const QString& Origen, const QString& Destino) {
+  QFile origen(Origen);
+  if (!origen.open(QIODevice::ReadOnly)) return false;
+  QSaveFile destino(Destino);
+  destino.setDirectWriteFallback(false);
+  if (!destino.open(QIODevice::WriteOnly)) return false;
+  if (destino.write(origen.readAll()) < 0) {
+    destino.cancelWriting();
+    return false;
+  }
+  return destino.commit();
+}
+
 bool SumaCorrecta(const QString& Fichero, const QString& Esperada) {
   if (Esperada.isEmpty()) return false;
   QFile f(Fichero);
@@ -133,9 +155,7 @@ bool SumaCorrecta(const QString& Fichero, const QString& Esperada) {
 bool DescargarZip(TAplicacion& a, const QString& Codigo, const QString& Destino, const QString& SubCarpetas,
                   const QString& Suma) {
   if (!NombrePlano(Codigo) || !HayDireccionDescargas(a)) return true;
-  const QString disco = a.DiscoLocal.isEmpty() ? a.DiscoPrograma : a.DiscoLocal;
-  const QString temporal = RutaPlataforma(disco + a.RutaRaiz + QStringLiteral("\\") + a.Aplicacion +
-                                          QStringLiteral("\\TEMP"));
+  const QString temporal = CarpetaTemporal(a);
   if (!CrearCarpeta(temporal)) return true;
   const QString zip = temporal + QLatin1Char('/') + Codigo + QStringLiteral(".zip");
 
@@ -174,18 +194,17 @@ bool DescargarZip(TAplicacion& a, const QString& Codigo, const QString& Destino,
   return fallo;
 }
 
-// The folder of a package's files; empty for a route that gives none.
+// The folder of a package's files relative to the installation root
+// ("\"-separated); empty for a route that gives none.
 QString CarpetaPaquete(const TAplicacion& a, const QString& Ruta) {
-  if (Ruta.startsWith(QLatin1Char('$')))
-    return Ruta == QLatin1String("$PROGRAMA") ? Raiz(a) + QLatin1Char('\\') + a.Aplicacion + QLatin1Char('\\')
-                                              : QString();
-  if (!RutaRelativaPlana(Ruta)) return QString();
-  return Raiz(a) + QLatin1Char('\\') + Ruta + QLatin1Char('\\');
+  if (Ruta.startsWith(QLatin1Char('$'))) return Ruta == QLatin1String("$PROGRAMA") ? a.Aplicacion : QString();
+  return RutaRelativaPlana(Ruta) ? Ruta : QString();
 }
 
-bool FicherosPresentes(const QString& Carpeta, const QStringList& Ficheros) {
+// Every file in place, each found without regard to case below the root.
+bool FicherosPresentes(const TAplicacion& a, const QString& Carpeta, const QStringList& Ficheros) {
   for (const QString& f : Ficheros) {
-    const QString hallado = BuscarSinMayusculas(Carpeta, f);
+    const QString hallado = BuscarSinMayusculas(Raiz(a), Carpeta + QLatin1Char('\\') + f);
     if (hallado.isEmpty() || !QFileInfo(hallado).isFile()) return false;
   }
   return true;
@@ -229,15 +248,27 @@ bool InstalarFicherosLegislacion(const QString& Programa) {
   const QStringList ficheros = FicherosLegislacion(Programa);
   if (!a || ficheros.isEmpty()) return false;
   if (!HayDireccionDescargas(*a)) return true;
+  // Each file is fetched into the temporary folder and put in place once
+  // whole, so that a file that fails keeps the one already there.
+  const QString temporal = CarpetaTemporal(*a);
+  if (!CrearCarpeta(temporal)) return true;
   IniciarTransferencia(1, QStringLiteral("/datoslegislacion"), false, false, true);
   for (const QString& f : ficheros) {
-    const QString carpeta = f.mid(6, 6) == QLatin1String("_A.VZK")
-                                ? Raiz(*a) + QLatin1Char('\\') + Programa + QStringLiteral("\\CONFIG\\")
-                                : Raiz(*a) + kCarpetaReferencia;
-    AnadirFicheroTransferencia(f, carpeta + f);
+    QFile::remove(temporal + QLatin1Char('/') + f);
+    AnadirFicheroTransferencia(f, temporal + QLatin1Char('/') + f);
   }
   ResultadoTransferencia = EjecutarTransferencia();
-  if (ResultadoTransferencia != 0) {
+  bool colocados = true;
+  for (const QString& f : ficheros) {
+    const QString bajado = temporal + QLatin1Char('/') + f;
+    if (!QFileInfo::exists(bajado)) continue;
+    const QString carpeta = f.mid(6, 6) == QLatin1String("_A.VZK")
+                                ? Raiz(*a) + QLatin1Char('\\') + Programa + QStringLiteral("\\CONFIG")
+                                : Raiz(*a) + kCarpetaReferencia;
+    colocados = CrearCarpeta(carpeta) && Colocar(bajado, RutaPlataforma(carpeta) + QLatin1Char('/') + f) && colocados;
+    QFile::remove(bajado);
+  }
+  if (ResultadoTransferencia != 0 || !colocados) {
     MensajeAviso(QStringLiteral("No se puede realizar la instalación de los ficheros"),
                  QStringLiteral("Compruebe que ningún otro puesto de trabajo está realizando el mismo proceso"));
     return true;
@@ -261,7 +292,7 @@ bool ObtenerFicherosDescarga(const QString& Codigo, bool Forzar) {
   if (carpeta.isEmpty()) return false;
   for (const QString& f : p->Ficheros)
     if (!RutaRelativaPlana(f)) return false;
-  if (!Forzar && FicherosPresentes(carpeta, p->Ficheros)) return true;
+  if (!Forzar && FicherosPresentes(*a, carpeta, p->Ficheros)) return true;
 
   QString subcarpetas;
   if (!p->Ruta.startsWith(QLatin1Char('$'))) {
@@ -269,8 +300,8 @@ bool ObtenerFicherosDescarga(const QString& Codigo, bool Forzar) {
     r.replace(QLatin1Char('/'), QLatin1Char('\\'));
     subcarpetas = r.split(QLatin1Char('\\')).join(QLatin1Char(';'));
   }
-  if (DescargarZip(*a, p->Zip, carpeta, subcarpetas, p->Suma)) return false;
-  return FicherosPresentes(carpeta, p->Ficheros);
+  if (DescargarZip(*a, p->Zip, Raiz(*a) + QLatin1Char('\\') + carpeta, subcarpetas, p->Suma)) return false;
+  return FicherosPresentes(*a, carpeta, p->Ficheros);
 }
 
 bool ComprobarDescarga(const QString& Codigo) { return ObtenerFicherosDescarga(Codigo, false); }

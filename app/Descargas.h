@@ -32,9 +32,10 @@ QString ListaDescargas(const QString& Programa);
 
 // Downloads the program's legislation files from "/datoslegislacion": its
 // settings file ("_A.VZK" at characters 7 to 12) into the program's
-// settings folder, the others into the reference folder. True when the
-// transfer failed, after telling the user; also true, silently, when no
-// download address is configured.
+// settings folder, the others into the reference folder. Each file takes
+// its place only once whole: one that fails leaves the file already there.
+// True when the transfer failed, after telling the user; also true,
+// silently, when no download address is configured.
 bool InstalarFicherosLegislacion(const QString& Programa);
 
 // Downloads "<Codigo>.zip" from "/descargas" into the program's temporary
