@@ -133,8 +133,7 @@ void GrabarPeriodo(int Fichero, int Ano, const QString& Defecto, int Anterior) {
 void GrabarLibrosOficiales(int Base) {
   const QList<TFilaDatos> filas = LeerFilasFichero(
       907, QStringLiteral("TIP,COD"), 0,
-      {Mayor(QStringLiteral("TIP"), 1000), Distinto(QStringLiteral("CTAS"), QString()),
-       TCondicion::No(EsNulo(QStringLiteral("CTAS")))});
+      {Mayor(QStringLiteral("TIP"), 1000), TCondicion("CTAS<>''"_sql), !EsNulo(QStringLiteral("CTAS"))});
   for (const TFilaDatos& fila : filas) {
     const QString ctas = fila.value(QStringLiteral("CTAS")).toString();
     if (ctas.trimmed().isEmpty()) continue;
