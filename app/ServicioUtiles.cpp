@@ -198,8 +198,11 @@ bool LineaDescargaServicio(const QString& UrlServicio, const QString& Codigo, QS
   if (!ObtenerServicioUtiles(false, UrlServicio)->GetDatoDescargas(Codigo, d)) return false;
   const QString zip = d.NombreZip.trimmed(), ruta = d.Ruta.trimmed(), ficheros = d.Ficheros.trimmed();
   bool valido = (zip.isEmpty() || NombreSimple(zip)) && RutaInterior(ruta);
+  // The list may end with the package's checksum ("SHA256:" and the sum),
+  // which is no file name.
+  static const QRegularExpression suma(QStringLiteral("^SHA256:[0-9A-Fa-f]{64}$"));
   for (const QString& f : ficheros.split(QLatin1Char(','), Qt::SkipEmptyParts))
-    if (!NombreSimple(f.trimmed())) valido = false;
+    if (!NombreSimple(f.trimmed()) && !suma.match(f.trimmed()).hasMatch()) valido = false;
   if (!valido) {
     MensajeAviso(QStringLiteral("La descarga ") + d.Codigo.trimmed() + QStringLiteral(" no es válida"),
                  QStringLiteral("Nombre de fichero o carpeta no permitido"));

@@ -64,3 +64,30 @@ bool CrearCarpeta(const QString& Ruta) {
   if (QFileInfo(ruta).isDir()) return true;
   return QDir().mkpath(ruta);
 }
+
+QString BuscarSinMayusculas(const QString& Base, const QString& Relativa) {
+  QString actual = RutaPlataforma(Base);
+  if (actual.isEmpty() || !QFileInfo(actual).isDir()) return QString();
+  QString relativa = Relativa;
+  relativa.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QStringList partes = relativa.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  if (partes.isEmpty()) return QString();
+  for (const QString& parte : partes) {
+    if (parte == QLatin1String(".") || parte == QLatin1String("..")) return QString();
+    const QDir carpeta(actual);
+    if (QFileInfo::exists(carpeta.filePath(parte))) {
+      actual = carpeta.filePath(parte);
+      continue;
+    }
+    QString hallado;
+    const QStringList nombres = carpeta.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& n : nombres)
+      if (n.compare(parte, Qt::CaseInsensitive) == 0) {
+        hallado = n;
+        break;
+      }
+    if (hallado.isEmpty()) return QString();
+    actual = carpeta.filePath(hallado);
+  }
+  return actual;
+}

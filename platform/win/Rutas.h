@@ -30,3 +30,9 @@ QString RutaPlataforma(const QString& Ruta);
 
 // Creates a folder and its parents when missing; false when it cannot.
 bool CrearCarpeta(const QString& Ruta);
+
+// The existing file or folder below Base whose relative path (its parts
+// separated by "/" or "\") matches Relativa without regard to case, each
+// part matched in its folder (the exact name first); empty when there is
+// none. A part "." or ".." never matches.
+QString BuscarSinMayusculas(const QString& Base, const QString& Relativa);

@@ -326,7 +326,10 @@ TEST_F(TiposEmpresaNueva, RegistrosDeLosDemasTipos) {
     EXPECT_TRUE(Elemento(l, ',', 5).startsWith("477")) << l.toStdString();
     EXPECT_FALSE(Elemento(l, ',', 3).contains(',')) << l.toStdString();
   }
-  EXPECT_TRUE(lineas.value(67).contains("67,TE,Todas las facturas expedidas,1,*,,A,0,0,1,0"));
+  // The default series: the general VAT rate, the counterparty line described
+  // by number and name, the expense or income line by "N/Factura Nº".
+  EXPECT_TRUE(lineas.value(67).contains("67,TE,Todas las facturas expedidas,1,*,21,A,3,2,1,0"));
+  EXPECT_TRUE(lineas.value(67).contains("67,TR,Todas las facturas recibidas,2,*,21,A,3,2,1,0"));
 }
 
 }  // namespace

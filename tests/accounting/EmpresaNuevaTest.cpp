@@ -1,0 +1,324 @@
+// A new company's defaults, periods, official-book definitions and chart,
+// written from the shipped reference files into the company's files of the
+// shipped catalogue, on the local engine and Firebird.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+#include "EmpresaPrueba.h"
+#include "TablasCatalogo.h"
+#include "accounting/EmpresaNueva.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/rtl/FormatoRegional.h"
+#include "platform/rtl/Reloj.h"
+#include "support/AplicacionPrueba.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/RaizTemporal.h"
+
+namespace {
+
+using namespace empresa_prueba;
+
+// File 6 too: the ledger's transaction is held on the connection of the entries.
+const QList<int> kFicheros = {4, 6, 9, 12, 19, 20, 67, 401, 411, 412, 413, 415, 428, 449};
+
+// Lists compared as one text, so that a failure shows them readably.
+#define EXPECT_LISTA(a, b) EXPECT_EQ(QStringList(a).join(" ; ").toStdString(), QStringList(b).join(" ; ").toStdString())
+
+QStringList Textos(const QList<QVariantList>& filas) {
+  QStringList r;
+  for (const QVariantList& f : filas) {
+    QStringList v;
+    for (const QVariant& x : f) v << (x.toString().trimmed());
+    r << v.join('|');
+  }
+  return r;
+}
+
+class EmpresaNueva : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override {
+    FijarReloj(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+    raiz.CopiarInstalacion();
+    if (GetParam() == mbFirebird) PrepararFirebirdPruebas();
+    bd = std::make_unique<TBaseDatosPrueba>(GetParam(), "EMP1");
+    tablas_catalogo::CrearTablas(*bd, "EMP1", kFicheros);
+    a = std::make_unique<TAplicacion>();
+    a->Aplicacion = QStringLiteral("DUVURO");
+    a->BDatos = QStringLiteral("EMP1");
+    bd->AbrirEn(*a);
+    SituarEnRaiz(*a, raiz);
+    a->DiscoLocal = a->DiscoPrograma;
+  }
+  void TearDown() override {
+    RestablecerFormatoRegional();
+    a.reset();
+    bd.reset();
+  }
+  static QString Tabla(int f) { return QStringLiteral("EMP1%1").arg(f, 3, 10, QLatin1Char('0')); }
+  QList<QVariantList> Filas(int f, const QString& columnas, const QString& orden = QStringLiteral("1")) {
+    return bd->Conexion()
+        ->Ejecutar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columnas, Tabla(f), orden))
+        .Filas;
+  }
+  QStringList Leer(int f, const QString& columnas, const QString& orden = QStringLiteral("1")) {
+    return Textos(Filas(f, columnas, orden));
+  }
+  QList<QVariantList> Donde(int f, const QString& columnas, const QString& condicion) {
+    return bd->Conexion()
+        ->Ejecutar(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas, Tabla(f), condicion))
+        .Filas;
+  }
+  int Cuenta(int f) { return Filas(f, "COUNT(*)").value(0).value(0).toInt(); }
+  // A reference file of our own in place of the shipped one.
+  void ValoresIniciales(const QStringList& lineas) { raiz.Escribir("VZKUTIL/FICHEROS/CONN001.TXT", lineas); }
+
+  TRaizTemporal raiz;
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  std::unique_ptr<TAplicacion> a;
+};
+
+TEST_P(EmpresaNueva, ValoresInicialesInstalados) {
+  InicializarDatosEmpresa(true, false, 9, 0);
+  EXPECT_LISTA(Leer(4, "COD,NOM"), QStringList{"A|Asientos generales"});
+  EXPECT_LISTA(Leer(12, "COD", "COD"), (QStringList{"1", "2", "15", "16", "21", "30"}));
+  EXPECT_LISTA(Textos(Donde(12, "SERAUT,PERGAN,IVAACR,IVADEU", "COD=1")),
+            QStringList{"A|129000000|475000000|470000000"});
+  EXPECT_EQ(Cuenta(19), 10);
+  EXPECT_LISTA(Textos(Donde(19, "NOM", "COD='1'")), QStringList{"Nuestra factura"});
+  EXPECT_LISTA(Leer(67, "COD,SER,NOM,TIP,DEF,IVA,SERDIR,CONCP,CONGI,CLA303,CONPAG", "SER"),
+            (QStringList{"1|TE|Todas las facturas expedidas|1|*|21|A|3|2|1|0",
+                         "1|TR|Todas las facturas recibidas|2|*|21|A|3|2|1|0"}));
+  EXPECT_LISTA(Leer(401, "COD,NUM,TIP,POR,IVASOP,IVAREP", "NUM"),
+            (QStringList{"1|1|1|0|472000000|477000000", "1|2|3|21|472000021|477000021",
+                         "1|3|3|10|472000010|477000010", "1|4|3|4|472000004|477000004"}));
+  EXPECT_EQ(Cuenta(428), 7);
+  EXPECT_LISTA(Textos(Donde(428, "NOM,DES1,HAS1,DES2,HAS2,DES3,HAS3,TIPRET,CLA", "TIP=2 AND COD=1")),
+            QStringList{"Profesionales|20150712|0|20150101|20150711|20120901|20141231|1|"});
+  EXPECT_LISTA(Leer(20, "COD,NOM,INI,FIN,MON,DEF,ANT"), QStringList{"2025|Ejercicio 2025|20250101|20251231|2|*|"});
+}
+
+// The numbers of the file use "."; the program's format is Spanish or any
+// other, and stays as it was.
+TEST_P(EmpresaNueva, LosNumerosSeLeenConPuntoEnCualquierFormato) {
+  for (const QChar separador : {QLatin1Char(','), QLatin1Char('.')}) {
+    SCOPED_TRACE(separador.toLatin1());
+    FormatoRegional().SeparadorDecimal = separador;
+    FormatoRegional().SeparadorMiles = separador == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    InicializarDatosEmpresa(true, false, 9, 0);
+    EXPECT_EQ(FormatoRegional().SeparadorDecimal, separador);
+    const QList<QVariantList> general = Donde(428, "TIVA1,TREC1,TIVA2,TREC2,TIVA3,TREC3", "TIP=1 AND COD=2");
+    ASSERT_EQ(general.size(), 1);
+    EXPECT_EQ(general[0][0].toDouble(), 21.0);
+    EXPECT_EQ(general[0][1].toDouble(), 5.2);
+    EXPECT_EQ(general[0][3].toDouble(), 4.0);
+    EXPECT_EQ(general[0][4].toDouble(), 16.0);
+    EXPECT_EQ(Donde(428, "TREC1", "TIP=1 AND COD=1").value(0).value(0).toDouble(), 0.5);
+    EXPECT_EQ(Donde(428, "TREC1", "TIP=1 AND COD=3").value(0).value(0).toDouble(), 1.4);
+  }
+}
+
+TEST_P(EmpresaNueva, CadaClaseDeLinea) {
+  ValoresIniciales({"# comentario, con comas", "12,7", "12,2,5", "12,30,2", "12,15,Nombre", "12,21,Marca",
+                    "401,3,3,21,4720021,477", "19,11", "19,12,Texto, con coma", "99,1,otra clase",
+                    "428,1,9,Corto,20250101", "67,XX,Serie,1,,7.5,B,4,x"});
+  InicializarDatosEmpresa(true, false, 9, 0);
+  // Key 7 only inserts its row.
+  EXPECT_LISTA(Leer(12, "COD,NOMEMP,SOPIV2,SERAUT", "COD"),
+               (QStringList{"2|||", "7|||", "15|Nombre||", "21||Marca|", "30|||"}));
+  EXPECT_LISTA(Textos(Donde(12, "ENT", "COD=2")), QStringList{"5"});
+  EXPECT_LISTA(Textos(Donde(12, "DIG", "COD=30")), QStringList{"2"});
+  EXPECT_LISTA(Leer(401, "NUM,TIP,POR,IVASOP,IVAREP"), QStringList{"3|3|21|472000021|477000000"});
+  EXPECT_LISTA(Leer(19, "COD,NOM", "COD"), (QStringList{"11|", "12|Texto"}));
+  // Missing items: empty texts, and 0 for the numbers.
+  EXPECT_LISTA(Leer(428, "TIP,COD,NOM,DES1,HAS1,TIVA1,TREC1,DES3,TREC3,TIPRET,CLA"),
+            QStringList{"1|9|Corto|20250101|0|0|0|0|0|0|"});
+  EXPECT_LISTA(Leer(67, "SER,NOM,TIP,DEF,IVA,SERDIR,CONCP,CONGI,CLA303,CONPAG"),
+            QStringList{"XX|Serie|1||7.5|B|4|0|0|0"});
+  EXPECT_EQ(Cuenta(4), 0);
+}
+
+TEST_P(EmpresaNueva, UnaSegundaPasadaVuelveAEscribirLosValores) {
+  ValoresIniciales({"19,1,Nuestra factura"});
+  InicializarDatosEmpresa(true, false, 9, 0);
+  bd->Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET NOM='Cambiado'").arg(Tabla(19)));
+  InicializarDatosEmpresa(true, false, 9, 0);
+  EXPECT_LISTA(Leer(19, "COD,NOM"), QStringList{"1|Nuestra factura"});
+  EXPECT_EQ(Cuenta(20), 1);
+}
+
+struct TCasoReducido {
+  bool soloAnteriores;
+  int tipoInstalacion;
+};
+
+TEST_P(EmpresaNueva, SoloLosDosEjerciciosAnterioresSinValoresIniciales) {
+  for (const TCasoReducido c : {TCasoReducido{true, 0}, TCasoReducido{false, 1}, TCasoReducido{true, 2}}) {
+    bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM %1").arg(Tabla(20)));
+    InicializarDatosEmpresa(true, c.soloAnteriores, 9, c.tipoInstalacion);
+    EXPECT_LISTA(Leer(20, "COD,NOM,INI,FIN,MON,DEF,ANT", "COD DESC"),
+              (QStringList{"2024|Ejercicio 2024|20240101|20241231|2|*|2023",
+                           "2023|Ejercicio 2023|20230101|20231231|2||"}));
+    for (int f : {4, 9, 12, 19, 67, 401, 428}) EXPECT_EQ(Cuenta(f), 0) << f;
+  }
+}
+
+TEST_P(EmpresaNueva, SinValoresInicialesSeGrabaElEjercicio) {
+  ASSERT_TRUE(QFile::remove(raiz.Ruta("VZKUTIL/FICHEROS/CONN001.TXT")));
+  InicializarDatosEmpresa(true, false, 9, 0);
+  EXPECT_LISTA(Leer(20, "COD"), QStringList{"2025"});
+  for (int f : {4, 12, 19, 67, 401, 428}) EXPECT_EQ(Cuenta(f), 0) << f;
+}
+
+TEST_P(EmpresaNueva, DefinicionesDeLibrosOficiales) {
+  a->CrearFichero900 = [this](int n) {
+    if (n != 907) return;
+    a->Fichero900[n] = TablaSistema({Entero("TIP"), Entero("COD"), Texto("NOM", 60), Texto("CTAS", 250)},
+                                    QStringLiteral("TIP;COD"),
+                                    {{13, 430, "Clientes", "*"},
+                                     {1001, 1, "Importe neto", "700,701,-708"},
+                                     {1001, 2, "Sin cuentas", ""},
+                                     {1002, 7, "Inmovilizado", "20,21"},
+                                     {1004, 3, "Existencias", "30,31"}});
+  };
+  InicializarDatosEmpresa(true, false, 9, 0);
+  EXPECT_LISTA(Leer(9, "TIP,NUM,CTAS,CONTRA", "TIP,NUM"),
+            (QStringList{"1|1|700,701,-708|", "2|7|20,21|", "4|3|30,31|"}));
+}
+
+// The subaccount kinds of the three-digit accounts.
+TEST(TipoSubcuentaPlanTest, PorCuentaYSubgrupo) {
+  const std::pair<int, int> casos[] = {{200, 3}, {210, 3}, {229, 3}, {239, 3}, {240, 0}, {300, 5}, {301, 0},
+                                       {400, 2}, {410, 2}, {401, 0}, {430, 1}, {440, 1}, {570, 4}, {572, 4},
+                                       {571, 0}, {100, 0}, {700, 0}};
+  for (const auto& [cuenta, tipo] : casos) EXPECT_EQ(TipoSubcuentaPlan(cuenta), tipo) << cuenta;
+}
+
+struct TCasoPlan {
+  int plan;
+  int grupos;
+};
+
+TEST_P(EmpresaNueva, PlanesUnoYDosConSubcuentasYAuxiliares) {
+  for (const TCasoPlan c : {TCasoPlan{1, 7}, TCasoPlan{2, 9}}) {
+    SCOPED_TRACE(c.plan);
+    for (int f : {411, 412, 413, 415, 449}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM %1").arg(Tabla(f)));
+    CrearPlanContable(c.plan, 8, 5, true);
+    EXPECT_EQ(Cuenta(411), c.grupos);
+    EXPECT_LISTA(Textos(Donde(411, "NOM", "COD=4")), QStringList{"Acreedores y deudores por operaciones comerciales"});
+    EXPECT_LISTA(Textos(Donde(412, "NOM,GRU", "COD=43")), QStringList{"Clientes|4"});
+    EXPECT_LISTA(Textos(Donde(413, "NOM,GRU,SUB", "COD=430")), QStringList{"Clientes|4|43"});
+    EXPECT_LISTA(Textos(Donde(413, "GRU,SUB", "COD=4300")), QStringList{"4|43"});
+    EXPECT_LISTA(Textos(Donde(415, "NOM,GRU,SUB,CTA,CTAAUX,TIP", "COD='43000000'")),
+              QStringList{"Clientes|4|43|430|43000|1"});
+    EXPECT_LISTA(Textos(Donde(449, "NOM,GRU,SUB,CTA", "COD=43000")), QStringList{"Clientes|4|43|430"});
+    for (const auto& [cuenta, tipo] : {std::pair{"57200000", "4"}, std::pair{"21000000", "3"},
+                                       std::pair{"30000000", "5"}, std::pair{"40000000", "2"},
+                                       std::pair{"70000000", "0"}})
+      EXPECT_LISTA(Textos(Donde(415, "TIP", QStringLiteral("COD='%1'").arg(cuenta))), QStringList{tipo}) << cuenta;
+    // Only the three-digit accounts have a subaccount and an auxiliary.
+    EXPECT_EQ(Cuenta(415), Filas(413, "COUNT(*)").value(0).value(0).toInt() -
+                               Donde(413, "COUNT(*)", "COD>999").value(0).value(0).toInt());
+    EXPECT_EQ(Cuenta(449), Cuenta(415));
+    EXPECT_TRUE(Donde(415, "COD", "CTA>999").isEmpty());
+  }
+  // The general plan has the five-digit accounts of group 7; the SME plan
+  // has neither them nor groups 8 and 9.
+  EXPECT_LISTA(Textos(Donde(413, "GRU,SUB", "COD=79544")), QStringList{"7|79"});
+}
+
+TEST_P(EmpresaNueva, SinAuxiliaresNiCuentaAuxiliar) {
+  CrearPlanContable(1, 9, 0, true);
+  EXPECT_EQ(Cuenta(449), 0);
+  EXPECT_LISTA(Textos(Donde(415, "CTAAUX,TIP", "COD='430000000'")), QStringList{"0|1"});
+  EXPECT_TRUE(Donde(413, "COD", "COD=79544").isEmpty());
+  EXPECT_TRUE(Donde(411, "COD", "COD=8").isEmpty());
+}
+
+// A file the engine cannot write stops the chart with nothing written.
+TEST_P(EmpresaNueva, UnErrorNoDejaMedioPlan) {
+  bd->Conexion()->Ejecutar(QStringLiteral("DROP TABLE %1").arg(Tabla(415)));
+  EXPECT_THROW(CrearPlanContable(1, 8, 0, true), ErrorBaseDatos);
+  for (int f : {411, 412, 413}) EXPECT_EQ(Cuenta(f), 0) << f;
+}
+
+TEST_P(EmpresaNueva, NombresDeLosPlanesDeEntidadesYCooperativas) {
+  a->CrearFichero900 = [this](int n) {
+    if (n != 907) return;
+    QList<TFieldDef> campos = {Entero("TIP"), Entero("COD"), Texto("NOM", 60), Texto("CTAS", 250)};
+    for (const char* c : {"PYM", "SFLABR", "SFLPYM", "COOABR", "COOPYM"}) campos << Texto(c, 1);
+    campos << Texto("TIT2", 60) << Texto("TIT3", 60);
+    a->Fichero900[n] = TablaSistema(
+        campos, QStringLiteral("TIP;COD"),
+        {{11, 1, "Financiación básica", "*", "*", "*", "*", "*", "*", "", ""},
+         {12, 10, "Capital", "*", "*", "*", "", "*", "", "Dotación fundacional", "Capital social cooperativo"},
+         {13, 100, "Capital social", "*", "", "*", "*", "", "", "", "Capital cooperativo"},
+         {13, 1000, "Cuenta larga", "*", "", "", "", "", "", "", ""}});
+  };
+  const struct {
+    int plan;
+    QStringList subgrupos;
+    QStringList cuentas;
+  } casos[] = {{1, {"10|Capital"}, {}},
+               {2, {"10|Capital"}, {"100|Capital social", "1000|Cuenta larga"}},
+               // No title of its own: the name.
+               {3, {}, {"100|Capital social"}},
+               {4, {"10|Dotación fundacional"}, {"100|Capital social"}},
+               {5, {}, {}},
+               {6, {"10|Capital social cooperativo"}, {}},
+               // Outside 1 to 6: every row, with the cooperatives' titles.
+               {9, {"10|Capital social cooperativo"}, {"100|Capital cooperativo", "1000|Cuenta larga"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.plan);
+    for (int f : {411, 412, 413, 415}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM %1").arg(Tabla(f)));
+    CrearPlanContable(c.plan, 6, 0, true);
+    EXPECT_LISTA(Leer(411, "COD,NOM"), QStringList{"1|Financiación básica"});
+    EXPECT_LISTA(Leer(412, "COD,NOM"), c.subgrupos);
+    EXPECT_LISTA(Leer(413, "COD,NOM", "COD"), c.cuentas);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, EmpresaNueva, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
+
+// The company being created, opened as the second accounting database.
+TEST(EmpresaNuevaSegunda, EnLaSegundaBaseDeDatos) {
+  FijarReloj(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  TBaseDatosPrueba bd(mbLocal, "EMP1");
+  tablas_catalogo::CrearTablas(bd, "EMP1", kFicheros);
+  TAplicacion a;
+  a.Aplicacion = QStringLiteral("DUVURO");
+  a.BDatos = QStringLiteral("EMP1");
+  bd.AbrirEn(a);
+  SituarEnRaiz(a, raiz);
+  a.ExisteAplicacion[8] = true;
+  a.BDAPlicacion[8] = QStringLiteral("BD");
+  a.DiscoAplicacion[8] = bd.Raiz();
+  const QString carpeta = bd.Raiz() + QStringLiteral("/VZK/DUVURO/DATOS/BD");
+  ASSERT_TRUE(QDir().mkpath(carpeta));
+  TConexionBD* otra = ConexionLocal(carpeta, true);
+  for (int f : kFicheros)
+    for (const QString& s : SentenciasCrearTablaFichero(mbLocal, QStringLiteral("BD%1").arg(f, 3, 10, QLatin1Char('0')),
+                                                        tablas_catalogo::ColumnasInstaladas(f), false))
+      otra->Ejecutar(s);
+  InicializarDatosEmpresa(false, false, 6, 0);
+  CrearPlanContable(1, 6, 0, false);
+  const auto cuenta = [&](const QString& t) { return otra->Ejecutar("SELECT COUNT(*) FROM \"" + t + "\"").Filas[0][0].toInt(); };
+  EXPECT_EQ(cuenta("BD020"), 1);
+  EXPECT_EQ(cuenta("BD019"), 10);
+  EXPECT_LISTA(Textos(otra->Ejecutar("SELECT IVASOP FROM \"BD401\" WHERE NUM=2").Filas), QStringList{"472021"});
+  EXPECT_EQ(cuenta("BD411"), 7);
+  EXPECT_GT(cuenta("BD415"), 300);
+  // The open company is not touched.
+  for (int f : {19, 20, 411, 415})
+    EXPECT_EQ(bd.Conexion()->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM \"EMP1%1\"").arg(f, 3, 10, QLatin1Char('0'))).Filas[0][0].toInt(), 0);
+}
+
+}  // namespace
