@@ -43,5 +43,11 @@ TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString
   bool ok = false;
   const int espera = valor(QStringLiteral("TIEMPOESPERARED")).trimmed().toInt(&ok);
   if (ok && espera > 0) v.TiempoEsperaRed = espera;
+  v.OrdenQpdf = valorDefecto(QStringLiteral("ORDENQPDF"), QStringLiteral("qpdf"));
+  v.HostAEATInicio = valor(QStringLiteral("AEATINICIO"));
+  v.HostAEATServicios = valor(QStringLiteral("AEATSERVICIOS"));
+  v.HostAEATSede = valor(QStringLiteral("AEATSEDE"));
+  v.HostAEAT2010 = valor(QStringLiteral("AEAT2010"));
+  v.HostAEAT390 = valor(QStringLiteral("AEAT390"));
   return v;
 }

@@ -7,10 +7,18 @@ namespace {
 class TEjecutorReal final : public TEjecutorProgramas {
  public:
   int Ejecutar(const QString& Programa, const QStringList& Argumentos, int LimiteMs) override {
+    return EjecutarConEntrada(Programa, Argumentos, QByteArray(), LimiteMs);
+  }
+  int EjecutarConEntrada(const QString& Programa, const QStringList& Argumentos, const QByteArray& Entrada,
+                         int LimiteMs) override {
     QProcess proceso;
     proceso.setProcessChannelMode(QProcess::MergedChannels);
     proceso.start(Programa, Argumentos);
     if (!proceso.waitForStarted(LimiteMs)) return -1;
+    if (!Entrada.isEmpty()) {
+      proceso.write(Entrada);
+      proceso.waitForBytesWritten(LimiteMs);
+    }
     proceso.closeWriteChannel();
     if (!proceso.waitForFinished(LimiteMs)) {
       proceso.kill();
@@ -32,6 +40,12 @@ void EstablecerEjecutorProgramas(TEjecutorProgramas* Ejecutor) { ejecutorActual 
 int EjecutarProgramaExterno(const QString& Programa, const QStringList& Argumentos, int LimiteMs) {
   TEjecutorProgramas* e = ejecutorActual ? ejecutorActual : &ejecutorReal;
   return e->Ejecutar(Programa, Argumentos, LimiteMs);
+}
+
+int EjecutarProgramaExternoConEntrada(const QString& Programa, const QStringList& Argumentos,
+                                      const QByteArray& Entrada, int LimiteMs) {
+  TEjecutorProgramas* e = ejecutorActual ? ejecutorActual : &ejecutorReal;
+  return e->EjecutarConEntrada(Programa, Argumentos, Entrada, LimiteMs);
 }
 
 QStringList ArgumentosDeOrden(const QString& Orden, const QStringList& Marcadores,

@@ -4,6 +4,7 @@
 // for with a time limit. The program installs nothing here; tests install an
 // executor that records the calls and answers what they set.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,15 @@ class TEjecutorProgramas {
   // The exit code of the program, or -1 when it could not be started, did
   // not end within the limit (it is then ended) or crashed.
   virtual int Ejecutar(const QString& Programa, const QStringList& Argumentos, int LimiteMs) = 0;
+  // The same with Entrada written to the program's standard input, which
+  // is then closed: the way to hand a program a secret, which a command
+  // line would show to every user of the machine. An executor that does
+  // not say otherwise runs the program without it.
+  virtual int EjecutarConEntrada(const QString& Programa, const QStringList& Argumentos,
+                                 const QByteArray& Entrada, int LimiteMs) {
+    (void)Entrada;
+    return Ejecutar(Programa, Argumentos, LimiteMs);
+  }
 };
 
 // Installs an executor (not owned); nullptr goes back to the real one.
@@ -20,6 +30,8 @@ void EstablecerEjecutorProgramas(TEjecutorProgramas* Ejecutor);
 
 int EjecutarProgramaExterno(const QString& Programa, const QStringList& Argumentos,
                             int LimiteMs = 60000);
+int EjecutarProgramaExternoConEntrada(const QString& Programa, const QStringList& Argumentos,
+                                      const QByteArray& Entrada, int LimiteMs = 60000);
 
 // A command setting ("lp -d {impresora} -o raw {fichero}") as an argument
 // vector: the words split as a command line is (quotes group, no shell),

@@ -17,6 +17,7 @@
 #include "controls/ServiciosEscritorioQt.h"
 #include "controls/Teclas.h"
 #include "controls/VentanaFTP.h"
+#include "controls/VisorFicherosPDF.h"
 #include "platform/win/InformacionSistema.h"
 #include "shell/P00.h"
 #include "shell/PaginasImpresas.h"
@@ -46,6 +47,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
   if (Opciones.VentanasMensaje) {
     InstalarMensajesVentana();
     InstalarVentanaFTP();
+    InstalarVisorPDF();
   }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();
