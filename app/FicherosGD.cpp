@@ -101,6 +101,7 @@ int LeerFicheroGD(TFIcheroGD& F) {
 
 bool GrabarFicheroGD(TFIcheroGD F, int Accion) {
   if (F.FicDocumentoTemporal.isEmpty()) F.FicDocumentoTemporal = F.FicheroDestino + F.ExtensionDestino;
+  if (F.CarpetaDestino.isEmpty()) F.CarpetaDestino = F.CarpetaOrigen;
   if (F.RutaGD.isEmpty() || !CarpetaSimple(F.CarpetaDestino) || !CarpetaSimple(F.CarpetaOrigen)) return false;
   const QString destino = Unir(F.RutaGD, F.CarpetaDestino);
   CrearCarpeta(destino);
