@@ -1,5 +1,7 @@
 #include "platform/net/CorreoSMTP.h"
 
+#include "platform/net/OpcionesCurl.h"
+
 #include <curl/curl.h>
 
 #include <QBuffer>
@@ -71,12 +73,6 @@ QByteArray ParametroNombre(const QString& Nombre) {
     return "filename=\"" + n.toLatin1() + "\"";
   }
   return "filename*=utf-8''" + Nombre.toUtf8().toPercentEncoding();
-}
-
-size_t Leer(char* Datos, size_t Tamano, size_t Cuantos, void* Origen) {
-  auto* o = static_cast<QIODevice*>(Origen);
-  const qint64 n = o->read(Datos, static_cast<qint64>(Tamano * Cuantos));
-  return n < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(n);
 }
 
 }  // namespace
@@ -151,15 +147,9 @@ TResultadoCurl EnviarMensajeSMTP(const TCuentaSMTP& Cuenta, const TMensajeSMTP& 
   const QByteArray usuario = Cuenta.Usuario.toUtf8();
   QByteArray clave = Cuenta.Clave.toUtf8();
 
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  LimitesYCertificadosCurl(c, espera);
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(espera));
-  curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(espera));
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(espera));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   const bool exigirTLS = Cuenta.ExigirTLS || (Cuenta.Autentificar && !Cuenta.LoginSinCifrar);
   const long tls = exigirTLS ? CURLUSESSL_ALL : Cuenta.Autentificar ? CURLUSESSL_TRY : CURLUSESSL_NONE;
   curl_easy_setopt(c, CURLOPT_USE_SSL, tls);
@@ -172,7 +162,7 @@ TResultadoCurl EnviarMensajeSMTP(const TCuentaSMTP& Cuenta, const TMensajeSMTP& 
   QBuffer fuente(&datos);
   fuente.open(QIODevice::ReadOnly);
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, &Leer);
+  curl_easy_setopt(c, CURLOPT_READFUNCTION, &LeerDispositivoCurl);
   curl_easy_setopt(c, CURLOPT_READDATA, &fuente);
   curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(datos.size()));
 

@@ -45,13 +45,19 @@ QList<TParte> Partes(const QByteArray& Datos) {
   return r;
 }
 
+// An application object whose mail goes to the local relay.
+std::unique_ptr<TAplicacion> AplicacionConRelay(const TRaizTemporal& Raiz, const TServidorSMTPPrueba& Servidor) {
+  auto a = AplicacionEnRaiz(Raiz);
+  a->ServidorSMTP = QStringLiteral("127.0.0.1");
+  a->PuertoSMTP = Servidor.Puerto();
+  a->OrigenSMTP = QStringLiteral("despacho@ejemplo.es");
+  return a;
+}
+
 class Correo : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = AplicacionEnRaiz(raiz);
-    a->ServidorSMTP = QStringLiteral("127.0.0.1");
-    a->PuertoSMTP = servidor.Puerto();
-    a->OrigenSMTP = QStringLiteral("despacho@ejemplo.es");
+    a = AplicacionConRelay(raiz, servidor);
     carpeta = raiz.Ruta("ADJUNTOS");
     QDir().mkpath(carpeta);
   }
@@ -178,10 +184,7 @@ TEST_F(Correo, UnaDireccionConSaltoDeLineaNoLlegaAlServidor) {
 class CorreoConCuenta : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = AplicacionEnRaiz(raiz);
-    a->ServidorSMTP = QStringLiteral("127.0.0.1");
-    a->PuertoSMTP = servidor.Puerto();
-    a->OrigenSMTP = QStringLiteral("despacho@ejemplo.es");
+    a = AplicacionConRelay(raiz, servidor);
     a->AutentificadaSMTP = true;
     a->UsuarioSMTP = QStringLiteral("despacho");
     a->PasswordSMTP = ProtegerDato(QStringLiteral("clave secreta"));
