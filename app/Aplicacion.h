@@ -295,6 +295,9 @@ class TAplicacion : public QObject {
   QString PasswordSMTP;
   bool AutentificadaSMTP = false;
   bool SeguroSSLSMTP = false;
+  // The account may log in over a session without TLS (SMTPSINCIFRAR=*);
+  // otherwise a login always waits for the STARTTLS upgrade.
+  bool LoginSMTPSinCifrar = false;
   bool EnvioOutlook = false;
   bool OutlookAutoenvio = false;
   QString EMailEnvioDefecto;

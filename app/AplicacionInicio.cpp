@@ -201,7 +201,7 @@ void TAplicacion::InicioValores(const TValoresConfigurados& configurados) {
   UsuarioSMTP.clear();
   OrigenSMTP.clear();
   PasswordSMTP.clear();
-  AutentificadaSMTP = SeguroSSLSMTP = false;
+  AutentificadaSMTP = SeguroSSLSMTP = LoginSMTPSinCifrar = false;
   ServerBDEstruc = configurados.ServerBDEstruc;
   UsuarioBDEstruc = configurados.UsuarioBDEstruc;
   PasswordBDEstruc = configurados.PasswordBDEstruc;
@@ -306,6 +306,8 @@ void TAplicacion::InicioConfiguracionPuesto(const TValoresConfigurados& configur
       AutentificadaSMTP = valor == kAsterisco;
     } else if (clave == QLatin1String("ENCRIPTACIONSSL")) {
       SeguroSSLSMTP = valor == kAsterisco;
+    } else if (clave == QLatin1String("SMTPSINCIFRAR")) {
+      LoginSMTPSinCifrar = valor == kAsterisco;
     } else if (clave == QLatin1String("PASSWORDSMTP")) {
       PasswordSMTP = valor;
     } else if (clave == QLatin1String("IDIOMA")) {

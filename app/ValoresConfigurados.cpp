@@ -59,5 +59,11 @@ TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString
   if (ok && espera > 0) v.TiempoEsperaRed = espera;
   const int validacion = valor(QStringLiteral("TIEMPOESPERAVALIDACION")).trimmed().toInt(&ok);
   if (ok && validacion > 0) v.TiempoEsperaValidacion = validacion;
+  v.OrdenQpdf = valorDefecto(QStringLiteral("ORDENQPDF"), QStringLiteral("qpdf"));
+  v.HostAEATInicio = valor(QStringLiteral("AEATINICIO"));
+  v.HostAEATServicios = valor(QStringLiteral("AEATSERVICIOS"));
+  v.HostAEATSede = valor(QStringLiteral("AEATSEDE"));
+  v.HostAEAT2010 = valor(QStringLiteral("AEAT2010"));
+  v.HostAEAT390 = valor(QStringLiteral("AEAT390"));
   return v;
 }

@@ -57,6 +57,16 @@ struct TValoresConfigurados {
   // Seconds the customer-area validation waits for the update service
   // (TIEMPOESPERAVALIDACION, 200 by default).
   int TiempoEsperaValidacion = 200;
+  // The PDF toolkit's command (ORDENQPDF, "qpdf" by default).
+  QString OrdenQpdf;
+  // The tax agency's hosts by role: its home page, the filing services,
+  // the electronic office, the services of 2010 and the Modelo 390 filing
+  // (AEATINICIO, AEATSERVICIOS, AEATSEDE, AEAT2010, AEAT390).
+  QString HostAEATInicio;
+  QString HostAEATServicios;
+  QString HostAEATSede;
+  QString HostAEAT2010;
+  QString HostAEAT390;
 };
 
 // The values of the installation whose disk and root are given.

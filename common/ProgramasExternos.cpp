@@ -7,10 +7,18 @@ namespace {
 class TEjecutorReal final : public TEjecutorProgramas {
  public:
   int Ejecutar(const QString& Programa, const QStringList& Argumentos, int LimiteMs) override {
+    return EjecutarConEntrada(Programa, Argumentos, QByteArray(), LimiteMs);
+  }
+  int EjecutarConEntrada(const QString& Programa, const QStringList& Argumentos, const QByteArray& Entrada,
+                         int LimiteMs) override {
     QProcess proceso;
     proceso.setProcessChannelMode(QProcess::MergedChannels);
     proceso.start(Programa, Argumentos);
     if (!proceso.waitForStarted(LimiteMs)) return -1;
+    if (!Entrada.isEmpty()) {
+      proceso.write(Entrada);
+      proceso.waitForBytesWritten(LimiteMs);
+    }
     proceso.closeWriteChannel();
     if (!proceso.waitForFinished(LimiteMs)) {
       proceso.kill();
@@ -28,18 +36,23 @@ class TEjecutorReal final : public TEjecutorProgramas {
 TEjecutorReal ejecutorReal;
 TEjecutorProgramas* ejecutorActual = nullptr;
 
+TEjecutorProgramas& ejecutor() { return ejecutorActual ? *ejecutorActual : ejecutorReal; }
+
 }  // namespace
 
 void EstablecerEjecutorProgramas(TEjecutorProgramas* Ejecutor) { ejecutorActual = Ejecutor; }
 
 int EjecutarProgramaExterno(const QString& Programa, const QStringList& Argumentos, int LimiteMs) {
-  TEjecutorProgramas* e = ejecutorActual ? ejecutorActual : &ejecutorReal;
-  return e->Ejecutar(Programa, Argumentos, LimiteMs);
+  return ejecutor().Ejecutar(Programa, Argumentos, LimiteMs);
 }
 
 bool IniciarProgramaExterno(const QString& Programa, const QStringList& Argumentos) {
-  TEjecutorProgramas* e = ejecutorActual ? ejecutorActual : &ejecutorReal;
-  return e->Iniciar(Programa, Argumentos);
+  return ejecutor().Iniciar(Programa, Argumentos);
+}
+
+int EjecutarProgramaExternoConEntrada(const QString& Programa, const QStringList& Argumentos,
+                                      const QByteArray& Entrada, int LimiteMs) {
+  return ejecutor().EjecutarConEntrada(Programa, Argumentos, Entrada, LimiteMs);
 }
 
 QStringList ArgumentosDeOrden(const QString& Orden, const QStringList& Marcadores,

@@ -4,6 +4,7 @@
 // for with a time limit. The program installs nothing here; tests install an
 // executor that records the calls and answers what they set.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,15 @@ class TEjecutorProgramas {
   virtual bool Iniciar(const QString& Programa, const QStringList& Argumentos) {
     return Ejecutar(Programa, Argumentos, 0) != -1;
   }
+  // The same with Entrada written to the program's standard input, which
+  // is then closed: the way to hand a program a secret, which a command
+  // line would show to every user of the machine. An executor that does
+  // not say otherwise runs the program without it.
+  virtual int EjecutarConEntrada(const QString& Programa, const QStringList& Argumentos,
+                                 const QByteArray& Entrada, int LimiteMs) {
+    (void)Entrada;
+    return Ejecutar(Programa, Argumentos, LimiteMs);
+  }
 };
 
 // Installs an executor (not owned); nullptr goes back to the real one.
@@ -26,6 +36,8 @@ void EstablecerEjecutorProgramas(TEjecutorProgramas* Ejecutor);
 
 int EjecutarProgramaExterno(const QString& Programa, const QStringList& Argumentos,
                             int LimiteMs = 60000);
+int EjecutarProgramaExternoConEntrada(const QString& Programa, const QStringList& Argumentos,
+                                      const QByteArray& Entrada, int LimiteMs = 60000);
 
 // Starts a program that goes on by itself (the updater): true when it
 // started.

@@ -295,8 +295,9 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   virtual void ElegirSalidaListado() {}
   virtual void MoverOpcionListado(int Desplazamiento) { (void)Desplazamiento; }
   virtual void BuscarSiguiente() {}
-  // The help of the bar's screen.
-  virtual void GenerarAyuda() {}
+  // The help of the bar's screen: its document, named after the form that
+  // owns the bar, in the PDF viewer.
+  virtual void GenerarAyuda();
 
   // ---- Initialisation, grid query, next code and focus ----
   // Tables of the bar's file on its engine (only the one of the engine is

@@ -19,6 +19,7 @@
 #include "controls/ServiciosEscritorioQt.h"
 #include "controls/Teclas.h"
 #include "controls/VentanaFTP.h"
+#include "controls/VisorFicherosPDF.h"
 #include "platform/win/InformacionSistema.h"
 #include "shell/P00.h"
 #include "shell/PaginasImpresas.h"
@@ -49,6 +50,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
     InstalarMensajesVentana();
     InstalarVentanaFTP();
     InstalarDialogosServicios();
+    InstalarVisorPDF();
   }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();

@@ -1,5 +1,7 @@
 #include "platform/net/TransferenciaCurl.h"
 
+#include "platform/net/OpcionesCurl.h"
+
 #include <curl/curl.h>
 
 #include <QIODevice>
@@ -13,12 +15,6 @@ size_t Escribir(char* Datos, size_t Tamano, size_t Cuantos, void* Destino) {
   auto* d = static_cast<QIODevice*>(Destino);
   const qint64 n = static_cast<qint64>(Tamano * Cuantos);
   return d->write(Datos, n) == n ? static_cast<size_t>(n) : 0;
-}
-
-size_t Leer(char* Datos, size_t Tamano, size_t Cuantos, void* Origen) {
-  auto* o = static_cast<QIODevice*>(Origen);
-  const qint64 n = o->read(Datos, static_cast<qint64>(Tamano * Cuantos));
-  return n < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(n);
 }
 
 // A name for an FTP command line: no line breaks or other control bytes.
@@ -61,13 +57,7 @@ void TTransferenciaCurl::Preparar() {
   // The handle keeps its connection between calls (the FTP session) but
   // not the options of the previous call.
   curl_easy_reset(c);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(espera));
-  curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(espera));
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(espera));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  LimitesYCertificadosCurl(c, espera);
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &TProgresoCurl::Progreso);
@@ -150,7 +140,7 @@ TResultadoCurl TTransferenciaCurl::EnviarFTP(const QUrl& Fichero, QIODevice& Ori
   curl_easy_setopt(c, CURLOPT_PREQUOTE, antes);
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, &Leer);
+  curl_easy_setopt(c, CURLOPT_READFUNCTION, &LeerDispositivoCurl);
   curl_easy_setopt(c, CURLOPT_READDATA, &Origen);
   curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(Tamano));
   TResultadoCurl r = Ejecutar();

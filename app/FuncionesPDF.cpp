@@ -1,0 +1,98 @@
+#include "app/FuncionesPDF.h"
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+
+#include "app/Aplicacion.h"
+#include "app/ValoresConfigurados.h"
+#include "common/Mensajes.h"
+#include "common/ProgramasExternos.h"
+
+bool MensajeUnirPDF = true;
+
+namespace {
+
+constexpr int kLimiteMs = 30000;
+
+// The toolkit's command as an argument vector; empty when not set.
+QStringList OrdenQpdf() {
+  TAplicacion* a = ObtenerAplicacion();
+  const QString orden = a ? LeerValoresConfigurados(a->DiscoPrograma, a->RutaRaiz).OrdenQpdf
+                          : QStringLiteral("qpdf");
+  return ArgumentosDeOrden(orden, {}, {});
+}
+
+// qpdf ends with 3 when it wrote its output with warnings.
+bool TerminoBien(int Codigo) { return Codigo == 0 || Codigo == 3; }
+
+bool Producido(const QString& Fichero) {
+  const QFileInfo f(Fichero);
+  return f.isFile() && f.size() > 0;
+}
+
+bool RechazarEncriptacion() {
+  return Confirmar(QStringLiteral("Error en la encriptación del documento adjunto"),
+                   QStringLiteral("Confirme si desea enviar el documento sin encriptar"), false);
+}
+
+}  // namespace
+
+bool EncriptarPDF(const QString& Fichero, const QString& Clave) {
+  QStringList orden = OrdenQpdf();
+  // A line break would end the password early in the toolkit's input.
+  if (orden.isEmpty() || Clave.contains(QLatin1Char('\n')) || Clave.contains(QLatin1Char('\r')))
+    return RechazarEncriptacion();
+  // Absolute paths: a name starting with "-" or "@" is never read as an
+  // option of the toolkit.
+  const QFileInfo original(Fichero);
+  if (!original.isFile()) return RechazarEncriptacion();
+  const QString ruta = original.absoluteFilePath();
+  QString salida;
+  {
+    QTemporaryFile reserva(original.absolutePath() + QStringLiteral("/.cifrando_XXXXXX.pdf"));
+    reserva.setAutoRemove(false);
+    if (!reserva.open()) return RechazarEncriptacion();
+    salida = reserva.fileName();
+  }
+  const QString programa = orden.takeFirst();
+  const QByteArray propietario = QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
+                                 QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+  // The encryption options, the passwords among them, come on standard
+  // input ("@-"), one per line.
+  QByteArray entrada = "--encrypt\n" + Clave.toUtf8() + "\n" + propietario + "\n256\n--\n";
+  const int codigo =
+      EjecutarProgramaExternoConEntrada(programa, orden << ruta << salida << QStringLiteral("@-"), entrada, kLimiteMs);
+  entrada.fill('\0');
+  if (TerminoBien(codigo) && Producido(salida) && QFile::setPermissions(salida, original.permissions()) &&
+      std::rename(QFile::encodeName(salida).constData(), QFile::encodeName(ruta).constData()) == 0)
+    return true;
+  QFile::remove(salida);
+  return RechazarEncriptacion();
+}
+
+bool UnirFicherosPDF(const QString& Mascara, const QString& Destino) {
+  const QFileInfo mascara(Mascara);
+  const QFileInfo destino(Destino);
+  QStringList ficheros;
+  // Wildcards in the name only; the match ignores case, the order is the
+  // names' (a folder listing has no order of its own here).
+  for (const QFileInfo& f : QDir(mascara.absolutePath())
+                                .entryInfoList({mascara.fileName()}, QDir::Files, QDir::Name))
+    if (f.absoluteFilePath() != destino.absoluteFilePath()) ficheros.append(f.absoluteFilePath());
+  if (ficheros.isEmpty()) return false;
+  QStringList orden = OrdenQpdf();
+  if (orden.isEmpty()) return false;
+  const bool mensaje = MensajeUnirPDF;
+  if (mensaje) AbrirMensajeProceso(QStringLiteral("Generando documento PDF"), false);
+  QFile::remove(destino.absoluteFilePath());
+  const QString programa = orden.takeFirst();
+  orden << QStringLiteral("--empty") << QStringLiteral("--pages") << ficheros << QStringLiteral("--")
+        << destino.absoluteFilePath();
+  const int codigo = EjecutarProgramaExterno(programa, orden, kLimiteMs);
+  if (mensaje) CerrarMensajeProceso();
+  return TerminoBien(codigo) && Producido(destino.absoluteFilePath());
+}

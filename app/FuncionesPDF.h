@@ -1,0 +1,24 @@
+#pragma once
+// Joining PDF files into one and protecting a PDF with a password, with the
+// PDF toolkit (the qpdf command of the ORDENQPDF setting, "qpdf" by
+// default). The toolkit runs with an argument vector, waited for at most 30
+// seconds; its exit code and its output are checked. A password is handed
+// to it on its standard input, never on its command line.
+
+#include <QString>
+
+// Lets UnirFicherosPDF show its progress window (true at start); the
+// report drivers clear it around their own calls.
+extern bool MensajeUnirPDF;
+
+// Protects the PDF in place with Clave as the password to open it (and a
+// random owner password that is not kept). The protected copy is written
+// beside the file and replaces it only once complete, so a failure leaves
+// the file as it was and asks whether to send it unprotected. True when the
+// caller may go on sending the file.
+bool EncriptarPDF(const QString& Fichero, const QString& Clave);
+
+// Joins every file matching Mascara (a path whose name may hold wildcards),
+// in order of name and without Destino itself, into Destino. False when no
+// file matched, the toolkit is not available, or it did not produce Destino.
+bool UnirFicherosPDF(const QString& Mascara, const QString& Destino);

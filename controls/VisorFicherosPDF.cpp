@@ -1,0 +1,443 @@
+#include "controls/VisorFicherosPDF.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/Aplicacion.h"
+#include "app/EnvioCorreo.h"
+#include "app/VisorPDF.h"
+#include "common/Mensajes.h"
+#include "common/ServiciosEscritorio.h"
+
+namespace {
+
+constexpr double kZoomInicial = 91;
+constexpr double kPasoZoom = 1.25;
+constexpr double kZoomMinimo = 10;
+constexpr double kZoomMaximo = 800;
+// Pages are rendered for the printer at no more than this resolution.
+constexpr int kPuntosImpresion = 300;
+
+QToolButton* Boton(QWidget* Panel, const QString& Nombre, const QString& Icono, const QString& Pista) {
+  auto* b = new QToolButton(Panel);
+  b->setObjectName(Nombre);
+  b->setAutoRaise(true);
+  b->setFixedSize(30, 30);
+  b->setIcon(QIcon::fromTheme(Icono));
+  b->setIconSize(QSize(22, 22));
+  b->setToolTip(Pista);
+  b->setFocusPolicy(Qt::NoFocus);
+  Panel->layout()->addWidget(b);
+  return b;
+}
+
+QFrame* Panel(QWidget* Padre, QHBoxLayout* Fila, const QString& Nombre) {
+  auto* p = new QFrame(Padre);
+  p->setObjectName(Nombre);
+  p->setFrameShape(QFrame::NoFrame);
+  auto* l = new QHBoxLayout(p);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(2);
+  Fila->addWidget(p);
+  return p;
+}
+
+}  // namespace
+
+QString TFormularioVisorFicherosPDF::Titulo() const {
+  if (!TituloVentana.isEmpty()) return TituloVentana;
+  return TipoPreview == 1 ? QStringLiteral("Visualización de Documento") : QStringLiteral("Visualización de Documento PDF");
+}
+
+bool TFormularioVisorFicherosPDF::Execute() {
+  TVentanaVisorFicherosPDF ventana(*this, QApplication::activeWindow());
+  ventana.setWindowState(Qt::WindowMaximized);
+  return ventana.exec() == QDialog::Accepted;
+}
+
+bool ImprimirVertical(const QSizeF& PuntosPagina) { return PuntosPagina.height() * 25.4 / 72 > 220; }
+
+TVentanaVisorFicherosPDF::TVentanaVisorFicherosPDF(const TFormularioVisorFicherosPDF& Opciones, QWidget* Parent)
+    : QDialog(Parent), opciones(Opciones) {
+  setObjectName(QStringLiteral("VentanaVisorFicherosPDF"));
+  setWindowTitle(opciones.Titulo());
+  setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  resize(887, 692);
+  auto* columna = new QVBoxLayout(this);
+  columna->setContentsMargins(0, 0, 0, 0);
+  columna->setSpacing(0);
+
+  Tablero1 = new QFrame(this);
+  Tablero1->setObjectName(QStringLiteral("Tablero1"));
+  auto* fila = new QHBoxLayout(Tablero1);
+  fila->setContentsMargins(4, 2, 4, 2);
+  QList<QFrame*> separadores;
+  auto separador = [&](int n) {
+    auto* s = new QFrame(Tablero1);
+    s->setObjectName(QStringLiteral("PanelSeparador%1").arg(n));
+    s->setFrameShape(QFrame::VLine);
+    s->setFrameShadow(QFrame::Sunken);
+    fila->addWidget(s);
+    separadores.append(s);
+  };
+  PanelZoom = Panel(Tablero1, fila, QStringLiteral("PanelZoom"));
+  BotonZoomMenos = Boton(PanelZoom, QStringLiteral("BotonZoomMenos"), QStringLiteral("zoom-out"), QStringLiteral("Menos Zoom"));
+  BotonZoomMas = Boton(PanelZoom, QStringLiteral("BotonZoomMas"), QStringLiteral("zoom-in"), QStringLiteral("Mas Zoom"));
+  botonZoomFit = Boton(PanelZoom, QStringLiteral("botonZoomFit"), QStringLiteral("zoom-fit-best"), QStringLiteral("Zoom vista Completa"));
+  BotonZoom100 = Boton(PanelZoom, QStringLiteral("BotonZoom100"), QStringLiteral("zoom-original"), QStringLiteral("Zoom vista 100%"));
+  separador(1);
+  PanelNavegacion = Panel(Tablero1, fila, QStringLiteral("PanelNavegacion"));
+  BotonPrimeraPagina = Boton(PanelNavegacion, QStringLiteral("BotonPrimeraPagina"), QStringLiteral("go-first"), QStringLiteral("Ir a la primera Página"));
+  BotonPaginaAnterior = Boton(PanelNavegacion, QStringLiteral("BotonPaginaAnterior"), QStringLiteral("go-previous"), QStringLiteral("Ir a la Página anterior"));
+  BotonPaginaSiguiente = Boton(PanelNavegacion, QStringLiteral("BotonPaginaSiguiente"), QStringLiteral("go-next"), QStringLiteral("Ir a la siguiente Página"));
+  BotonUltimaPagina = Boton(PanelNavegacion, QStringLiteral("BotonUltimaPagina"), QStringLiteral("go-last"), QStringLiteral("Ir a la ultima Página"));
+  separador(2);
+  PanelGrabar = Panel(Tablero1, fila, QStringLiteral("PanelGrabar"));
+  BotonGrabar = Boton(PanelGrabar, QStringLiteral("BotonGrabar"), QStringLiteral("document-save-as"), QStringLiteral("Guardar informe en formato PDF"));
+  separador(3);
+  PanelExcel = Panel(Tablero1, fila, QStringLiteral("PanelExcel"));
+  BotonExcel = Boton(PanelExcel, QStringLiteral("BotonExcel"), QStringLiteral("x-office-spreadsheet"), QStringLiteral("Guardar informe en formato Excel"));
+  separador(4);
+  PanelMail = Panel(Tablero1, fila, QStringLiteral("PanelMail"));
+  BotonMail = Boton(PanelMail, QStringLiteral("BotonMail"), QStringLiteral("mail-send"), QStringLiteral("Enviar informe por email"));
+  separador(5);
+  PanelImpresion = Panel(Tablero1, fila, QStringLiteral("PanelImpresion"));
+  BotonImprimir = Boton(PanelImpresion, QStringLiteral("BotonImprimir"), QStringLiteral("document-print"), QStringLiteral("Imprimir Listado"));
+  separador(6);
+  PanelAdobe = Panel(Tablero1, fila, QStringLiteral("PanelAdobe"));
+  BotonAdobe = Boton(PanelAdobe, QStringLiteral("BotonAdobe"), QStringLiteral("document-open"), QStringLiteral("Abrir informe con visor de PDF externo"));
+  fila->addStretch(1);
+  columna->addWidget(Tablero1);
+
+  DocumentoPDF = new QPdfDocument(this);
+  Visor = new QPdfView(this);
+  Visor->setObjectName(QStringLiteral("Visor"));
+  Visor->setPageMode(QPdfView::PageMode::SinglePage);
+  Visor->setBackgroundRole(QPalette::Dark);
+  Visor->setAutoFillBackground(true);
+  Visor->installEventFilter(this);
+  Visor->viewport()->installEventFilter(this);
+  columna->addWidget(Visor, 1);
+
+  auto* tablero2 = new QFrame(this);
+  tablero2->setObjectName(QStringLiteral("Tablero2"));
+  auto* pie = new QHBoxLayout(tablero2);
+  pie->setContentsMargins(6, 2, 6, 2);
+  NumeroPagina = new QLabel(tablero2);
+  NumeroPagina->setObjectName(QStringLiteral("NumeroPagina"));
+  Zoom = new QLabel(QStringLiteral("Zoom: 91 %"), tablero2);
+  Zoom->setObjectName(QStringLiteral("Zoom"));
+  pie->addWidget(NumeroPagina);
+  pie->addSpacing(30);
+  pie->addWidget(Zoom);
+  pie->addStretch(1);
+  columna->addWidget(tablero2);
+
+  // Every group followed by its separator (the external reader's has none).
+  const QList<QFrame*> grupos = {PanelZoom, PanelNavegacion, PanelGrabar, PanelExcel, PanelMail, PanelImpresion};
+  for (int i = 0; i < grupos.size(); ++i) grupos[i]->setProperty("separador", QVariant::fromValue<QObject*>(separadores[i]));
+
+  connect(BotonZoom100, &QToolButton::clicked, this, [this] {
+    if (!cargado) return;
+    FijarZoom(100);
+    ZoomA100 = true;
+  });
+  connect(botonZoomFit, &QToolButton::clicked, this, [this] {
+    if (!cargado) return;
+    ZoomCompleto();
+    ZoomA100 = false;
+  });
+  connect(BotonZoomMas, &QToolButton::clicked, this, [this] {
+    if (!cargado) return;
+    FijarZoom(PorcentajeZoom() * kPasoZoom);
+    ZoomA100 = false;
+  });
+  connect(BotonZoomMenos, &QToolButton::clicked, this, [this] {
+    if (!cargado) return;
+    FijarZoom(PorcentajeZoom() / kPasoZoom);
+    ZoomA100 = false;
+  });
+  connect(BotonPrimeraPagina, &QToolButton::clicked, this, [this] { IrAPagina(1); });
+  connect(BotonPaginaAnterior, &QToolButton::clicked, this, [this] { IrAPagina(PaginaActual() - 1); });
+  connect(BotonPaginaSiguiente, &QToolButton::clicked, this, [this] { IrAPagina(PaginaActual() + 1); });
+  connect(BotonUltimaPagina, &QToolButton::clicked, this, [this] { IrAPagina(Paginas()); });
+  connect(BotonGrabar, &QToolButton::clicked, this, &TVentanaVisorFicherosPDF::BotonGrabarClick);
+  connect(BotonMail, &QToolButton::clicked, this, &TVentanaVisorFicherosPDF::BotonMailClick);
+  connect(BotonImprimir, &QToolButton::clicked, this, &TVentanaVisorFicherosPDF::BotonImprimirClick);
+  connect(BotonAdobe, &QToolButton::clicked, this, &TVentanaVisorFicherosPDF::BotonAdobeClick);
+  connect(Visor->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this] { ActualizarPagina(); });
+
+  ElegirFicheroGrabar = [this](const QString& Propuesto) {
+    QFileDialog d(this);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("PDF"));
+    d.setNameFilter(QStringLiteral("Documento PDF (*.PDF *.pdf)"));
+    if (!Propuesto.isEmpty()) d.selectFile(Propuesto);
+    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+  };
+  PrepararImpresora = [this](QPrinter& Impresora) {
+    QPrintDialog d(&Impresora, this);
+    d.setMinMax(1, Paginas());
+    return d.exec() == QDialog::Accepted;
+  };
+}
+
+TVentanaVisorFicherosPDF::~TVentanaVisorFicherosPDF() = default;
+
+int TVentanaVisorFicherosPDF::PaginaActual() const { return cargado ? Visor->pageNavigator()->currentPage() + 1 : 0; }
+
+int TVentanaVisorFicherosPDF::Paginas() const { return cargado ? DocumentoPDF->pageCount() : 0; }
+
+double TVentanaVisorFicherosPDF::PorcentajeZoom() const {
+  if (!ajustado) return Visor->zoomFactor() * 100;
+  // The whole page in the view: the smaller of the two ratios.
+  const QSizeF puntos = DocumentoPDF->pagePointSize(std::max(0, PaginaActual() - 1));
+  const double dpi = Visor->logicalDpiX();
+  const QSize hueco = Visor->viewport()->size();
+  if (puntos.isEmpty() || hueco.isEmpty()) return 100;
+  const double ancho = hueco.width() / (puntos.width() * dpi / 72);
+  const double alto = hueco.height() / (puntos.height() * dpi / 72);
+  return std::min(ancho, alto) * 100;
+}
+
+void TVentanaVisorFicherosPDF::showEvent(QShowEvent* Evento) {
+  QDialog::showEvent(Evento);
+  if (!primeraActivacion) return;
+  primeraActivacion = false;
+  PanelExcel->hide();
+  QList<QFrame*> ocultos;
+  switch (opciones.TipoPreview) {
+    case 0:
+      if (!opciones.Grabar) ocultos << PanelGrabar;
+      if (!opciones.Impresora) ocultos << PanelImpresion;
+      if (!opciones.Mail) ocultos << PanelMail;
+      if (!opciones.Acrobat) ocultos << PanelAdobe;
+      break;
+    case 1:
+      ocultos << PanelGrabar << PanelMail << PanelAdobe;
+      break;
+    case 9:
+      ocultos << PanelGrabar << PanelImpresion << PanelMail << PanelAdobe;
+      break;
+    default:
+      break;
+  }
+  ocultos << PanelExcel;
+  for (QFrame* p : ocultos) {
+    p->hide();
+    if (auto* s = qobject_cast<QWidget*>(p->property("separador").value<QObject*>())) s->hide();
+  }
+  Cargar();
+}
+
+void TVentanaVisorFicherosPDF::Cargar() {
+  cargado = false;
+  Visor->setDocument(nullptr);
+  DocumentoPDF->close();
+  if (DocumentoPDF->load(opciones.FicheroPDF) != QPdfDocument::Error::None || DocumentoPDF->pageCount() < 1) {
+    MensajeAviso(QStringLiteral("Error al cargar el documento"));
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    return;
+  }
+  Visor->setDocument(DocumentoPDF);
+  cargado = true;
+  Visor->pageNavigator()->jump(0, QPointF(), kZoomInicial / 100);
+  FijarZoom(kZoomInicial);
+  ActualizarPagina();
+}
+
+void TVentanaVisorFicherosPDF::FijarZoom(double Porcentaje) {
+  ajustado = false;
+  Visor->setZoomMode(QPdfView::ZoomMode::Custom);
+  Visor->setZoomFactor(std::clamp(Porcentaje, kZoomMinimo, kZoomMaximo) / 100);
+  ActualizarZoom();
+}
+
+void TVentanaVisorFicherosPDF::ZoomCompleto() {
+  Visor->setZoomMode(QPdfView::ZoomMode::FitInView);
+  ajustado = true;
+  ActualizarZoom();
+}
+
+void TVentanaVisorFicherosPDF::ActualizarZoom() {
+  Zoom->setText(QStringLiteral("Zoom: %1 %").arg(static_cast<int>(std::ceil(PorcentajeZoom() - 1e-9))));
+}
+
+void TVentanaVisorFicherosPDF::IrAPagina(int Pagina) {
+  if (!cargado || Pagina < 1 || Pagina > Paginas() || Pagina == PaginaActual()) return;
+  Visor->pageNavigator()->jump(Pagina - 1, QPointF(), Visor->zoomFactor());
+  ActualizarPagina();
+}
+
+void TVentanaVisorFicherosPDF::ActualizarPagina() {
+  if (!cargado) return;
+  const int n = Paginas();
+  const int i = PaginaActual();
+  NumeroPagina->setText(QStringLiteral("Página: %1/%2").arg(i).arg(n));
+  const bool atras = n > 1 && i > 1;
+  const bool adelante = n > 1 && i < n;
+  BotonPrimeraPagina->setEnabled(atras);
+  BotonPaginaAnterior->setEnabled(atras);
+  BotonPaginaSiguiente->setEnabled(adelante);
+  BotonUltimaPagina->setEnabled(adelante);
+  if (ajustado) ActualizarZoom();
+}
+
+void TVentanaVisorFicherosPDF::resizeEvent(QResizeEvent* Evento) {
+  QDialog::resizeEvent(Evento);
+  if (!cargado) return;
+  if (isMaximized())
+    FijarZoom(kZoomInicial);
+  else
+    ZoomCompleto();
+}
+
+bool TVentanaVisorFicherosPDF::Tecla(QKeyEvent* E) {
+  const bool teclado = E->modifiers() & Qt::KeypadModifier;
+  switch (E->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (cargado) {
+        if (ZoomA100) {
+          ZoomCompleto();
+          ZoomA100 = false;
+        } else {
+          FijarZoom(100);
+          ZoomA100 = true;
+        }
+      }
+      return true;
+    case Qt::Key_Escape:
+      reject();
+      return true;
+    case Qt::Key_PageDown:
+      IrAPagina(PaginaActual() + 1);
+      return true;
+    case Qt::Key_PageUp:
+      IrAPagina(PaginaActual() - 1);
+      return true;
+    case Qt::Key_Home:
+      IrAPagina(1);
+      return true;
+    case Qt::Key_End:
+      IrAPagina(Paginas());
+      return true;
+    case Qt::Key_Minus:
+      if (!teclado) return false;
+      BotonZoomMenos->click();
+      return true;
+    case Qt::Key_Plus:
+      if (!teclado) return false;
+      BotonZoomMas->click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TVentanaVisorFicherosPDF::keyPressEvent(QKeyEvent* Evento) {
+  if (!Tecla(Evento)) QDialog::keyPressEvent(Evento);
+}
+
+bool TVentanaVisorFicherosPDF::eventFilter(QObject* Objeto, QEvent* Evento) {
+  // The window sees the keys before the view scrolls with them.
+  if (Evento->type() == QEvent::KeyPress && Tecla(static_cast<QKeyEvent*>(Evento))) return true;
+  return QDialog::eventFilter(Objeto, Evento);
+}
+
+void TVentanaVisorFicherosPDF::BotonGrabarClick() {
+  if (!cargado) return;
+  const QString destino = ElegirFicheroGrabar(opciones.NombreDocumentoGrabar);
+  if (destino.isEmpty()) return;
+  QFile origen(opciones.FicheroPDF);
+  QSaveFile fichero(destino);
+  if (!origen.open(QIODevice::ReadOnly) || !fichero.open(QIODevice::WriteOnly)) return;
+  fichero.write(origen.readAll());
+  if (fichero.commit()) MensajeAviso(QStringLiteral("Documento PDF guardado correctamente"));
+}
+
+void TVentanaVisorFicherosPDF::BotonMailClick() {
+  if (!cargado) return;
+  TDatosDialogoCorreo datos;
+  TAplicacion* a = ObtenerAplicacion();
+  datos.Destinatarios = !opciones.DirMail.isEmpty() ? opciones.DirMail : a ? a->EMailEnvioDefecto : QString();
+  datos.Asunto = opciones.AsuntoMail;
+  datos.Adjunto = opciones.FicheroPDF;
+  DialogoEnviarCorreo(datos);
+}
+
+void TVentanaVisorFicherosPDF::BotonImprimirClick() {
+  if (!cargado) return;
+  QPrinter impresora(QPrinter::PrinterResolution);
+  TAplicacion* a = ObtenerAplicacion();
+  if (a && QPrinterInfo::availablePrinterNames().contains(a->IGrafica)) impresora.setPrinterName(a->IGrafica);
+  impresora.setCollateCopies(true);
+  impresora.setCopyCount(1);
+  impresora.setPrintRange(QPrinter::AllPages);
+  impresora.setFromTo(1, Paginas());
+  impresora.setPageOrientation(ImprimirVertical(DocumentoPDF->pagePointSize(0)) ? QPageLayout::Portrait
+                                                                                : QPageLayout::Landscape);
+  if (!PrepararImpresora(impresora)) return;
+  ImprimirEn(impresora);
+}
+
+void TVentanaVisorFicherosPDF::ImprimirEn(QPrinter& Impresora) {
+  if (!cargado) return;
+  Impresora.setPageOrientation(ImprimirVertical(DocumentoPDF->pagePointSize(0)) ? QPageLayout::Portrait
+                                                                               : QPageLayout::Landscape);
+  QPainter pintor;
+  if (!pintor.begin(&Impresora)) return;
+  const int resolucion = std::min(Impresora.resolution(), kPuntosImpresion);
+  for (int i = 0; i < Paginas(); ++i) {
+    if (i > 0) Impresora.newPage();
+    const QSizeF puntos = DocumentoPDF->pagePointSize(i);
+    const QSize tamano = (puntos * resolucion / 72).toSize();
+    const QImage imagen = DocumentoPDF->render(i, tamano);
+    const QRect hoja = pintor.viewport();
+    QSize destino = tamano.scaled(hoja.size(), Qt::KeepAspectRatio);
+    const QRect rectangulo(hoja.x() + (hoja.width() - destino.width()) / 2,
+                           hoja.y() + (hoja.height() - destino.height()) / 2, destino.width(), destino.height());
+    pintor.drawImage(rectangulo, imagen);
+  }
+  pintor.end();
+}
+
+void TVentanaVisorFicherosPDF::BotonAdobeClick() {
+  if (!cargado) return;
+  AbrirDocumentoEscritorio(opciones.FicheroPDF);
+  reject();
+}
+
+void InstalarVisorPDF() {
+  EstablecerVisorPDF([](const TDatosVisorPDF& d) {
+    TFormularioVisorFicherosPDF f;
+    f.FicheroPDF = d.FicheroPDF;
+    f.TipoPreview = d.TipoPreview;
+    f.Grabar = d.Grabar;
+    f.Impresora = d.Impresora;
+    f.Excel = d.Excel;
+    f.Mail = d.Mail;
+    f.Acrobat = d.Acrobat;
+    f.DirMail = d.DirMail;
+    f.AsuntoMail = d.Asunto;
+    f.TituloVentana = d.TitVentana;
+    f.NombreDocumentoGrabar = d.NombreDocumentoGrabar;
+    f.Execute();
+  });
+}

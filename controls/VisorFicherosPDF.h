@@ -1,0 +1,124 @@
+#pragma once
+// The PDF viewer window: one PDF file with page navigation, zoom, printing,
+// saving under another name, sending by e-mail and handing over to the
+// desktop's PDF reader, on QtPdf. TFormularioVisorFicherosPDF carries the
+// options and runs the modal window TVentanaVisorFicherosPDF; the viewer
+// requests of layer 1 (MostrarVisorPDF) reach it once InstalarVisorPDF has
+// run.
+
+#include <QDialog>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPdfDocument;
+class QPdfView;
+class QPrinter;
+class QToolButton;
+
+class TFormularioVisorFicherosPDF {
+ public:
+  // 0 by the flags below, 1 print only, 9 view only; another value keeps
+  // every button.
+  int TipoPreview = 0;
+  QString FicheroPDF;
+  QString TituloVentana;
+  bool Grabar = false;
+  bool Excel = false;
+  bool Impresora = false;
+  bool Mail = false;
+  bool Acrobat = false;
+  QString DirMail;
+  QString AsuntoMail;
+  QString NombreDocumentoGrabar;
+
+  // The caption the window takes.
+  QString Titulo() const;
+  // Shows the window modally; true when it closed with OK, which none of
+  // its controls gives.
+  bool Execute();
+};
+
+class TVentanaVisorFicherosPDF : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TVentanaVisorFicherosPDF(const TFormularioVisorFicherosPDF& Opciones, QWidget* Parent = nullptr);
+  ~TVentanaVisorFicherosPDF() override;
+
+  QPdfView* Visor = nullptr;
+  QPdfDocument* DocumentoPDF = nullptr;
+  QFrame* Tablero1 = nullptr;
+  QFrame* PanelZoom = nullptr;
+  QFrame* PanelNavegacion = nullptr;
+  QFrame* PanelGrabar = nullptr;
+  QFrame* PanelExcel = nullptr;
+  QFrame* PanelMail = nullptr;
+  QFrame* PanelImpresion = nullptr;
+  QFrame* PanelAdobe = nullptr;
+  QToolButton* BotonZoomMenos = nullptr;
+  QToolButton* BotonZoomMas = nullptr;
+  QToolButton* botonZoomFit = nullptr;
+  QToolButton* BotonZoom100 = nullptr;
+  QToolButton* BotonPrimeraPagina = nullptr;
+  QToolButton* BotonPaginaAnterior = nullptr;
+  QToolButton* BotonPaginaSiguiente = nullptr;
+  QToolButton* BotonUltimaPagina = nullptr;
+  QToolButton* BotonGrabar = nullptr;
+  QToolButton* BotonExcel = nullptr;
+  QToolButton* BotonMail = nullptr;
+  QToolButton* BotonImprimir = nullptr;
+  QToolButton* BotonAdobe = nullptr;
+  QLabel* NumeroPagina = nullptr;
+  QLabel* Zoom = nullptr;
+
+  // The save dialog's choice of file (empty: cancelled); a test replaces it.
+  std::function<QString(const QString& Propuesto)> ElegirFicheroGrabar;
+  // The print set-up dialog on the printer (false: cancelled); a test
+  // replaces it.
+  std::function<bool(QPrinter& Impresora)> PrepararImpresora;
+
+  bool Cargado() const { return cargado; }
+  // Page shown, from 1, and pages of the document.
+  int PaginaActual() const;
+  int Paginas() const;
+  // The zoom shown, in percent.
+  double PorcentajeZoom() const;
+  bool ZoomA100 = false;
+
+  // Prints every page on the printer as it is set up, in portrait when
+  // page 1 is taller than 220 mm.
+  void ImprimirEn(QPrinter& Impresora);
+
+ protected:
+  void showEvent(QShowEvent* Evento) override;
+  void resizeEvent(QResizeEvent* Evento) override;
+  void keyPressEvent(QKeyEvent* Evento) override;
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+ private:
+  void Cargar();
+  void IrAPagina(int Pagina);
+  void ActualizarPagina();
+  void ActualizarZoom();
+  void FijarZoom(double Porcentaje);
+  void ZoomCompleto();
+  bool Tecla(QKeyEvent* Evento);
+  void BotonGrabarClick();
+  void BotonMailClick();
+  void BotonImprimirClick();
+  void BotonAdobeClick();
+
+  TFormularioVisorFicherosPDF opciones;
+  bool primeraActivacion = true;
+  bool cargado = false;
+  bool ajustado = false;
+};
+
+// Portrait when the page (in points) is taller than 220 mm.
+bool ImprimirVertical(const QSizeF& PuntosPagina);
+
+// Makes MostrarVisorPDF open this window.
+void InstalarVisorPDF();

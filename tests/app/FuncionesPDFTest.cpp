@@ -1,0 +1,134 @@
+// Joining and protecting PDF files: real qpdf runs on PDFs written by the
+// test, and the argument vectors and input the toolkit is given.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+#include "app/Aplicacion.h"
+#include "app/FuncionesPDF.h"
+#include "support/AplicacionPrueba.h"
+#include "support/EjecutorGuionado.h"
+#include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
+#include "support/RaizTemporal.h"
+
+namespace {
+
+QByteArray Bytes(const QString& Ruta) {
+  QFile f(Ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class PDF : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    a = AplicacionEnRaiz(raiz);
+    carpeta = raiz.Ruta("PDF");
+    QDir().mkpath(carpeta);
+    MensajeUnirPDF = true;
+  }
+  void TearDown() override { MensajeUnirPDF = true; }
+  QString Ruta(const QString& Nombre) const { return carpeta + "/" + Nombre; }
+
+  TRaizTemporal raiz;
+  std::unique_ptr<TAplicacion> a;
+  QString carpeta;
+};
+
+TEST_F(PDF, UnirJuntaLasPaginasDeSusPartes) {
+  EscribirPdfPrueba(Ruta("A.pdf"), 1);
+  EscribirPdfPrueba(Ruta("B.pdf"), 1);
+  // The target matches the mask and is left out of the join.
+  EXPECT_TRUE(UnirFicherosPDF(Ruta("*.pdf"), Ruta("UNIDO.pdf")));
+  EXPECT_EQ(PaginasPdf(Ruta("UNIDO.pdf")), 2);
+  ASSERT_EQ(Mensajes().procesos.size(), 1);
+  EXPECT_EQ(Mensajes().procesos[0].texto, "Generando documento PDF");
+  EXPECT_TRUE(Mensajes().procesos[0].cerrado);
+  // Joined again over the previous result: still the two parts.
+  MensajeUnirPDF = false;
+  EXPECT_TRUE(UnirFicherosPDF(Ruta("*.pdf"), Ruta("UNIDO.pdf")));
+  EXPECT_EQ(PaginasPdf(Ruta("UNIDO.pdf")), 2);
+  EXPECT_EQ(Mensajes().procesos.size(), 1);
+}
+
+TEST_F(PDF, UnirEnOrdenDeNombreYSinOrdenDeShell) {
+  for (const char* n : {"C 3.pdf", "A.pdf", "-B.PDF"}) EscribirPdfPrueba(Ruta(n), 1);
+  TEjecutorGuionado ejecutor;
+  ejecutor.AlEjecutar = [&](const TEjecutorGuionado::TLlamada&) { EscribirPdfPrueba(Ruta("SALIDA.PDF"), 3); };
+  EXPECT_TRUE(UnirFicherosPDF(Ruta("*.pdf"), Ruta("SALIDA.PDF")));
+  ASSERT_EQ(ejecutor.llamadas.size(), 1);
+  EXPECT_EQ(ejecutor.llamadas[0].Programa, "qpdf");
+  EXPECT_EQ(ejecutor.llamadas[0].Argumentos, (QStringList{"--empty", "--pages", Ruta("-B.PDF"), Ruta("A.pdf"),
+                                                          Ruta("C 3.pdf"), "--", Ruta("SALIDA.PDF")}));
+}
+
+TEST_F(PDF, UnaMascaraSinFicherosNoArrancaElPrograma) {
+  TEjecutorGuionado ejecutor;
+  EXPECT_FALSE(UnirFicherosPDF(Ruta("*.pdf"), Ruta("UNIDO.pdf")));
+  EXPECT_TRUE(ejecutor.llamadas.isEmpty());
+  EXPECT_TRUE(Mensajes().procesos.isEmpty());
+}
+
+TEST_F(PDF, UnirSinResultadoNoEsCorrecto) {
+  EscribirPdfPrueba(Ruta("A.pdf"), 1);
+  TEjecutorGuionado ejecutor;
+  EXPECT_FALSE(UnirFicherosPDF(Ruta("*.pdf"), Ruta("UNIDO.pdf")));
+  ejecutor.codigo = 2;
+  ejecutor.AlEjecutar = [&](const TEjecutorGuionado::TLlamada&) { EscribirPdfPrueba(Ruta("UNIDO.pdf"), 1); };
+  EXPECT_FALSE(UnirFicherosPDF(Ruta("*.pdf"), Ruta("UNIDO.pdf")));
+  EXPECT_EQ(ejecutor.llamadas.size(), 2);
+}
+
+TEST_F(PDF, EncriptarPideLaClaveParaAbrirlo) {
+  EscribirPdfPrueba(Ruta("FACTURA.PDF"), 2);
+  const QFile::Permissions permisos = QFile::permissions(Ruta("FACTURA.PDF"));
+  EXPECT_TRUE(EncriptarPDF(Ruta("FACTURA.PDF"), "clave de José"));
+  EXPECT_EQ(RequiereClavePdf(Ruta("FACTURA.PDF")), 0);
+  EXPECT_EQ(PaginasPdf(Ruta("FACTURA.PDF"), "clave de José"), 2);
+  EXPECT_EQ(QFile::permissions(Ruta("FACTURA.PDF")), permisos);
+  EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{"FACTURA.PDF"});
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+TEST_F(PDF, LaClaveVaPorLaEntradaYNuncaEnLaOrden) {
+  EscribirPdfPrueba(Ruta("FACTURA.PDF"), 1);
+  TEjecutorGuionado ejecutor;
+  ejecutor.AlEjecutar = [&](const TEjecutorGuionado::TLlamada& l) { EscribirPdfPrueba(l.Argumentos.value(1), 1); };
+  EXPECT_TRUE(EncriptarPDF(Ruta("FACTURA.PDF"), "s3creta"));
+  ASSERT_EQ(ejecutor.llamadas.size(), 1);
+  const TEjecutorGuionado::TLlamada& l = ejecutor.llamadas[0];
+  EXPECT_EQ(l.Argumentos.size(), 3);
+  EXPECT_EQ(l.Argumentos.value(0), Ruta("FACTURA.PDF"));
+  EXPECT_EQ(l.Argumentos.value(2), "@-");
+  EXPECT_FALSE(l.Argumentos.join(' ').contains("s3creta"));
+  EXPECT_TRUE(l.Entrada.startsWith("--encrypt\ns3creta\n"));
+  EXPECT_TRUE(l.Entrada.endsWith("\n256\n--\n"));
+  // A random owner password, never empty.
+  EXPECT_GE(l.Entrada.split('\n').value(2).size(), 16);
+}
+
+// When the toolkit fails the file stays as it was, and the user decides
+// whether to send it unprotected.
+class EncriptarFalla : public PDF, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EncriptarFalla, ElDocumentoQuedaYSePregunta) {
+  raiz.Escribir("SERVICIOS.VZK", {"ORDENQPDF=" + raiz.Ruta("no/existe/qpdf")});
+  EscribirPdfPrueba(Ruta("FACTURA.PDF"), 1);
+  const QByteArray antes = Bytes(Ruta("FACTURA.PDF"));
+  Mensajes().Responder(GetParam());
+  EXPECT_EQ(EncriptarPDF(Ruta("FACTURA.PDF"), "clave"), GetParam());
+  EXPECT_EQ(Bytes(Ruta("FACTURA.PDF")), antes);
+  EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{"FACTURA.PDF"});
+  const QList<TMensajeMostrado> c = Mensajes().Confirmaciones();
+  ASSERT_EQ(c.size(), 1);
+  EXPECT_EQ(c[0].linea1, "Error en la encriptación del documento adjunto");
+  EXPECT_EQ(c[0].linea2, "Confirme si desea enviar el documento sin encriptar");
+  EXPECT_FALSE(c[0].botonSi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuestas, EncriptarFalla, ::testing::Bool());
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The PDF viewer window, offscreen, on PDFs written by the test.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "app/Aplicacion.h"
+#include "app/VisorPDF.h"
+#include "controls/VisorFicherosPDF.h"
+#include "support/AplicacionPrueba.h"
+#include "support/EscritorioGuionado.h"
+#include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
+#include "support/RaizTemporal.h"
+#include "support/widgets/DialogoModal.h"
+
+namespace {
+
+class VisorPDF : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    a = AplicacionEnRaiz(raiz);
+    tres = raiz.Ruta("TRES.PDF");
+    una = raiz.Ruta("UNA.PDF");
+    EscribirPdfPrueba(tres, 3);
+    EscribirPdfPrueba(una, 1);
+  }
+  std::unique_ptr<TVentanaVisorFicherosPDF> Abrir(const QString& Fichero, int Tipo = 0) {
+    TFormularioVisorFicherosPDF f;
+    f.FicheroPDF = Fichero;
+    f.TipoPreview = Tipo;
+    return Abrir(f);
+  }
+  std::unique_ptr<TVentanaVisorFicherosPDF> Abrir(const TFormularioVisorFicherosPDF& f) {
+    auto v = std::make_unique<TVentanaVisorFicherosPDF>(f);
+    v->setWindowState(Qt::WindowMaximized);
+    v->show();
+    QCoreApplication::processEvents();
+    return v;
+  }
+  static void Tecla(TVentanaVisorFicherosPDF& v, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(static_cast<QWidget*>(v.Visor), k, m);
+  }
+  static QList<bool> Navegacion(const TVentanaVisorFicherosPDF& v) {
+    return {v.BotonPrimeraPagina->isEnabled(), v.BotonPaginaAnterior->isEnabled(),
+            v.BotonPaginaSiguiente->isEnabled(), v.BotonUltimaPagina->isEnabled()};
+  }
+  static QStringList Visibles(const TVentanaVisorFicherosPDF& v) {
+    QStringList r;
+    for (QFrame* p : {v.PanelZoom, v.PanelNavegacion, v.PanelGrabar, v.PanelExcel, v.PanelMail, v.PanelImpresion,
+                      v.PanelAdobe})
+      if (!p->isHidden()) r << p->objectName();
+    return r;
+  }
+
+  TRaizTemporal raiz;
+  std::unique_ptr<TAplicacion> a;
+  QString tres;
+  QString una;
+};
+
+struct TCasoGrupos {
+  int TipoPreview;
+  bool Grabar, Impresora, Mail, Acrobat;
+  QStringList Visibles;
+};
+
+class GruposVisor : public VisorPDF, public ::testing::WithParamInterface<TCasoGrupos> {};
+
+TEST_P(GruposVisor, GruposPorTipoDeVista) {
+  const TCasoGrupos& c = GetParam();
+  TFormularioVisorFicherosPDF f;
+  f.FicheroPDF = tres;
+  f.TipoPreview = c.TipoPreview;
+  f.Grabar = c.Grabar;
+  f.Impresora = c.Impresora;
+  f.Mail = c.Mail;
+  f.Acrobat = c.Acrobat;
+  f.Excel = true;
+  auto v = Abrir(f);
+  EXPECT_EQ(Visibles(*v), c.Visibles);
+  EXPECT_EQ(v->findChild<QFrame*>("PanelSeparador4")->isHidden(), true);
+}
+
+const QStringList kZoomNav{"PanelZoom", "PanelNavegacion"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, GruposVisor,
+    ::testing::Values(TCasoGrupos{9, true, true, true, true, kZoomNav},
+                      TCasoGrupos{1, true, true, true, true, kZoomNav + QStringList{"PanelImpresion"}},
+                      TCasoGrupos{0, false, false, false, false, kZoomNav},
+                      TCasoGrupos{0, true, false, true, false, kZoomNav + QStringList{"PanelGrabar", "PanelMail"}},
+                      TCasoGrupos{5, false, false, false, false,
+                                  kZoomNav + QStringList{"PanelGrabar", "PanelMail", "PanelImpresion", "PanelAdobe"}}));
+
+TEST_F(VisorPDF, TituloPorDefecto) {
+  TFormularioVisorFicherosPDF f;
+  f.TipoPreview = 1;
+  EXPECT_EQ(f.Titulo(), "Visualización de Documento");
+  f.TipoPreview = 0;
+  EXPECT_EQ(f.Titulo(), "Visualización de Documento PDF");
+  f.TituloVentana = "Balance";
+  EXPECT_EQ(f.Titulo(), "Balance");
+  EXPECT_EQ(Abrir(tres, 1)->windowTitle(), "Visualización de Documento");
+}
+
+TEST_F(VisorPDF, AlCargarZoom91YPrimeraPagina) {
+  auto v = Abrir(tres);
+  ASSERT_TRUE(v->Cargado());
+  EXPECT_EQ(v->Zoom->text(), "Zoom: 91 %");
+  EXPECT_EQ(v->NumeroPagina->text(), "Página: 1/3");
+  EXPECT_EQ(Navegacion(*v), (QList<bool>{false, false, true, true}));
+  EXPECT_EQ(v->BotonZoom100->toolTip(), "Zoom vista 100%");
+}
+
+TEST_F(VisorPDF, NavegacionConBotonesYTeclas) {
+  auto v = Abrir(tres);
+  v->BotonPaginaSiguiente->click();
+  EXPECT_EQ(v->NumeroPagina->text(), "Página: 2/3");
+  EXPECT_EQ(Navegacion(*v), (QList<bool>{true, true, true, true}));
+  Tecla(*v, Qt::Key_End);
+  EXPECT_EQ(v->NumeroPagina->text(), "Página: 3/3");
+  EXPECT_EQ(Navegacion(*v), (QList<bool>{true, true, false, false}));
+  Tecla(*v, Qt::Key_PageDown);
+  EXPECT_EQ(v->PaginaActual(), 3);
+  EXPECT_EQ(Navegacion(*v), (QList<bool>{true, true, false, false}));
+  Tecla(*v, Qt::Key_PageUp);
+  EXPECT_EQ(v->PaginaActual(), 2);
+  Tecla(*v, Qt::Key_Home);
+  EXPECT_EQ(v->NumeroPagina->text(), "Página: 1/3");
+}
+
+TEST_F(VisorPDF, UnaSolaPaginaSinNavegacion) {
+  auto v = Abrir(una);
+  EXPECT_EQ(Navegacion(*v), (QList<bool>{false, false, false, false}));
+  Tecla(*v, Qt::Key_PageDown);
+  EXPECT_EQ(v->NumeroPagina->text(), "Página: 1/1");
+}
+
+TEST_F(VisorPDF, ZoomConBotonesYTeclas) {
+  auto v = Abrir(tres);
+  v->BotonZoom100->click();
+  EXPECT_EQ(v->Zoom->text(), "Zoom: 100 %");
+  EXPECT_TRUE(v->ZoomA100);
+  v->BotonZoomMas->click();
+  EXPECT_FALSE(v->ZoomA100);
+  EXPECT_EQ(v->Zoom->text(), "Zoom: 125 %");
+  Tecla(*v, Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(v->Zoom->text(), "Zoom: 100 %");
+  Tecla(*v, Qt::Key_Return);
+  EXPECT_TRUE(v->ZoomA100);
+  EXPECT_EQ(v->Zoom->text(), "Zoom: 100 %");
+  Tecla(*v, Qt::Key_Return);
+  EXPECT_FALSE(v->ZoomA100);
+  EXPECT_NE(v->Zoom->text(), "Zoom: 100 %");
+}
+
+TEST_F(VisorPDF, EscapeCierraLaVentana) {
+  auto v = Abrir(tres);
+  Tecla(*v, Qt::Key_Escape);
+  EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(VisorPDF, UnDocumentoQueNoSeCargaAvisaYCierra) {
+  raiz.Escribir("MALO.PDF", {"esto no es un pdf"});
+  TFormularioVisorFicherosPDF f;
+  f.FicheroPDF = raiz.Ruta("MALO.PDF");
+  EXPECT_FALSE(f.Execute());
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al cargar el documento|"});
+}
+
+TEST(OrientacionImpresion, VerticalSiLaPrimeraPaginaMideMasDe220mm) {
+  EXPECT_TRUE(ImprimirVertical(QSizeF(595, 842)));   // 297 mm
+  EXPECT_FALSE(ImprimirVertical(QSizeF(842, 595)));  // 210 mm
+  EXPECT_FALSE(ImprimirVertical(QSizeF(595, 623)));  // 219.8 mm
+}
+
+TEST_F(VisorPDF, ImprimeTodasLasPaginasEnLaOrientacionDelDocumento) {
+  const QString apaisado = raiz.Ruta("APAISADO.PDF");
+  EscribirPdfPrueba(apaisado, 2, QPageLayout::Landscape);
+  auto v = Abrir(apaisado);
+  QPrinter impresora(QPrinter::ScreenResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(raiz.Ruta("IMPRESO.PDF"));
+  bool preguntado = false;
+  v->PrepararImpresora = [&](QPrinter& p) {
+    preguntado = true;
+    EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(p.fromPage(), 1);
+    EXPECT_EQ(p.toPage(), 2);
+    return false;
+  };
+  v->BotonImprimir->click();
+  EXPECT_TRUE(preguntado);
+  v->ImprimirEn(impresora);
+  EXPECT_EQ(PaginasPdf(raiz.Ruta("IMPRESO.PDF")), 2);
+  EXPECT_EQ(impresora.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(VisorPDF, GuardarComoCopiaElDocumento) {
+  TFormularioVisorFicherosPDF f;
+  f.FicheroPDF = tres;
+  f.Grabar = true;
+  f.NombreDocumentoGrabar = "Balance.PDF";
+  auto v = Abrir(f);
+  QString propuesto;
+  v->ElegirFicheroGrabar = [&](const QString& p) {
+    propuesto = p;
+    return raiz.Ruta("COPIA.PDF");
+  };
+  v->BotonGrabar->click();
+  EXPECT_EQ(propuesto, "Balance.PDF");
+  EXPECT_EQ(raiz.Bytes("COPIA.PDF"), raiz.Bytes("TRES.PDF"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Documento PDF guardado correctamente|"});
+}
+
+TEST_F(VisorPDF, ElLectorExternoCierraLaVentana) {
+  auto v = Abrir(tres);
+  v->BotonAdobe->click();
+  EXPECT_EQ(Escritorio().documentos, QStringList{tres});
+  EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(VisorPDF, MostrarVisorPDFAbreLaVentanaInstalada) {
+  InstalarVisorPDF();
+  bool visto = false;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* v = qobject_cast<TVentanaVisorFicherosPDF*>(w);
+    ASSERT_NE(v, nullptr);
+    visto = true;
+    EXPECT_EQ(v->windowTitle(), "Ayuda");
+    EXPECT_TRUE(v->isMaximized());
+    EXPECT_EQ(v->NumeroPagina->text(), "Página: 1/3");
+    v->close();
+  });
+  TDatosVisorPDF d;
+  InicializarDatosVisorPDF(d);
+  d.FicheroPDF = tres;
+  d.TipoPreview = 9;
+  d.TitVentana = "Ayuda";
+  MostrarVisorPDF(d);
+  EstablecerVisorPDF(nullptr);
+  EXPECT_TRUE(visto);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "support/PdfPrueba.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+
+void EscribirPdfPrueba(const QString& Ruta, int Paginas, QPageLayout::Orientation Orientacion) {
+  QPdfWriter w(Ruta);
+  w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), Orientacion, QMarginsF()));
+  QPainter p(&w);
+  for (int i = 0; i < Paginas; ++i) {
+    if (i > 0) w.newPage();
+    p.drawRect(200 * (i + 1), 200, 1000, 1000);
+  }
+  p.end();
+}
+
+int PaginasPdf(const QString& Ruta, const QString& Clave) {
+  QProcess q;
+  QStringList args{QStringLiteral("--show-npages")};
+  if (!Clave.isEmpty()) args << QStringLiteral("--password=") + Clave;
+  q.start(QStringLiteral("qpdf"), args << Ruta);
+  if (!q.waitForFinished(30000) || q.exitCode() != 0) return -1;
+  bool ok = false;
+  const int n = q.readAllStandardOutput().trimmed().toInt(&ok);
+  return ok ? n : -1;
+}
+
+int RequiereClavePdf(const QString& Ruta) {
+  QProcess q;
+  q.start(QStringLiteral("qpdf"), {QStringLiteral("--requires-password"), Ruta});
+  if (!q.waitForFinished(30000)) return -1;
+  return q.exitCode();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Small PDF files for tests, written with QPdfWriter (no text, so no fonts
+// are needed), and what qpdf says of a file.
+
+#include <QPageLayout>
+#include <QString>
+
+// Paginas A4 pages in the orientation given, each with a rectangle.
+void EscribirPdfPrueba(const QString& Ruta, int Paginas,
+                       QPageLayout::Orientation Orientacion = QPageLayout::Portrait);
+// The page count qpdf reads (-1 when it cannot read the file); with Clave
+// the file is opened with that password.
+int PaginasPdf(const QString& Ruta, const QString& Clave = QString());
+// qpdf --requires-password: 0 a password is needed, 2 it is not.
+int RequiereClavePdf(const QString& Ruta);
