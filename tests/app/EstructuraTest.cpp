@@ -277,6 +277,48 @@ TEST_F(Estructura, LineaRechazadaDelCatalogoNoBorraSuColumnaFirebird) {
   EXPECT_EQ(bd->Conexion()->Ejecutar("SELECT NOM FROM EMP1006").Filas[0][0].toString(), "Uno");
 }
 
+// A catalogue cut inside the lines of file 6: the table keeps the column
+// the cut line named, and its values.
+TEST_F(Estructura, CatalogoCortadoNoQuitaColumnasNiDatos) {
+  Preparar(mbLocal);
+  local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"FEC\" INTEGER, PRIMARY KEY (\"COD\"))");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('A', 20150601)");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "FEC", 4, 0).left(9)});
+  Mensajes().Limpiar();
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Nombres(local->Definiciones("EMP1006")), QStringList({"COD", "FEC"}));
+  EXPECT_EQ(local->Ejecutar("SELECT FEC FROM \"EMP1006\"").Filas[0][0].toInt(), 20150601);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"El fichero EMP1006 tiene campos no válidos en el catálogo|No se cambia su estructura"});
+}
+
+// A company being created over a damaged catalogue: refused before any
+// table is made, with the stage and the reason.
+TEST_F(Estructura, EmpresaNuevaConCatalogoDanadoNoCreaNingunaTabla) {
+  struct Caso {
+    QStringList campos;
+    QString motivo;
+  };
+  const QList<Caso> casos = {
+      {{Campo(5, 1, "COD", 2, 0, true), Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "FEC", 99, 0),
+        Campo(7, 1, "COD", 2, 0, true)},
+       "El fichero EMP1006 tiene campos no válidos en el catálogo"},
+      {{Campo(5, 1, "COD", 2, 0, true), Campo(7, 1, "COD", 2, 0, true)},
+       "El fichero EMP1006 no tiene campos en el catálogo"},
+  };
+  for (const Caso& c : casos) {
+    Preparar(mbLocal);
+    Catalogo({Fichero(5), Fichero(6), Fichero(7)}, c.campos);
+    a->ChequearEstructura = true;
+    EXPECT_THROW(a->ChequeodeFicheros(), ErrorBaseDatos);
+    EXPECT_EQ(a->MensajeProceso, "Creando Fichero EMP1006\n" + c.motivo);
+    EXPECT_FALSE(local->ExisteTabla("EMP1005"));
+    EXPECT_FALSE(local->ExisteTabla("EMP1007"));
+    TearDown();
+  }
+}
+
 TEST_F(Estructura, ReconstruccionFallidaDejaLaTablaVieja) {
   Preparar(mbLocal);
   local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NOM\" VARCHAR(5), PRIMARY KEY (\"COD\"))");
@@ -287,7 +329,11 @@ TEST_F(Estructura, ReconstruccionFallidaDejaLaTablaVieja) {
   raiz.Escribir("DUVURO/DATOS/EMP1/PROCESAR.TXT", {"*"});
   a->ChequearEstructura = true;
   EXPECT_THROW(a->ChequearEstructuraFicheros(), ErrorBaseDatos);
-  EXPECT_EQ(a->MensajeProceso, "Cambiando Estructura del Fichero 6");
+  // The stage, then the engine's reason on a line of its own.
+  const QStringList mensaje = a->MensajeProceso.split('\n');
+  ASSERT_EQ(mensaje.size(), 2) << a->MensajeProceso.toStdString();
+  EXPECT_EQ(mensaje[0], "Cambiando Estructura del Fichero 6");
+  EXPECT_TRUE(mensaje[1].contains("UNIQUE", Qt::CaseInsensitive)) << mensaje[1].toStdString();
   EXPECT_EQ(local->ClavePrimaria("EMP1006"), QStringList{"COD"});
   EXPECT_EQ(local->Ejecutar("SELECT COUNT(*) FROM \"EMP1006\"").Filas[0][0].toInt(), 2);
   EXPECT_FALSE(local->ExisteTabla("TEMP006"));
