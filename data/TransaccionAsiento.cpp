@@ -1,7 +1,11 @@
 #include "data/TransaccionAsiento.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QRandomGenerator>
+#include <chrono>
+#include <thread>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <exception>
@@ -43,9 +47,77 @@ TConexionBD* ConexionFichero(int Fichero) {
 // The connection that holds the entry headers of the ledger.
 TConexionBD* ConexionLibro(bool Actual) { return ConexionFichero(Actual ? 6 : 8006); }
 
+// Two workstations posting on one local company take the write lock in
+// turn. The lock is asked for again and again after a short random pause
+// (never given up before the engine's time limit for the user), rather
+// than through the engine's own wait, which lets a process that posts
+// without pause keep it. A connection that has seen another workstation
+// write pauses as briefly after its own commit, so that the other one gets
+// the next turn.
+struct TTurnoLocal {
+  qint64 Version = -1;      // the database's change count last seen
+  bool OtroEscribe = false; // another workstation wrote, or held the lock
+};
+
+QHash<QString, TTurnoLocal>& Turnos() {
+  static QHash<QString, TTurnoLocal> turnos;
+  return turnos;
+}
+
+bool Ocupada(const EDatabaseError& e) {
+  return e.Mensaje.contains(QLatin1String("locked"), Qt::CaseInsensitive) ||
+         e.Mensaje.contains(QLatin1String("busy"), Qt::CaseInsensitive);
+}
+
+void Pausa(int MinimoUs, int MaximoUs) {
+  std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(MinimoUs, MaximoUs)));
+}
+
+void ComenzarLocal(TConexionBD* c) {
+  QElapsedTimer reloj;
+  reloj.start();
+  bool espero = false;
+  c->Ejecutar(QStringLiteral("PRAGMA busy_timeout=0"));
+  auto restaurar = [c] {
+    try {
+      c->Ejecutar(QStringLiteral("PRAGMA busy_timeout=%1").arg(EsperaBloqueoLocal));
+    } catch (const EDatabaseError&) {
+    }
+  };
+  for (;;) {
+    try {
+      c->Ejecutar(QStringLiteral("BEGIN IMMEDIATE"));
+      break;
+    } catch (const EDatabaseError& e) {
+      if (!Ocupada(e) || reloj.elapsed() >= EsperaBloqueoLocal) {
+        restaurar();
+        throw;
+      }
+      espero = true;
+      Pausa(200, 1500);
+    }
+  }
+  // The rest of the transaction (the commit waits for readers) keeps the
+  // engine's wait.
+  restaurar();
+  TTurnoLocal& t = Turnos()[c->NombreConexion()];
+  qint64 version = -1;
+  try {
+    version = c->Ejecutar(QStringLiteral("PRAGMA data_version")).Filas.value(0).value(0).toLongLong();
+  } catch (const EDatabaseError&) {
+  }
+  t.OtroEscribe = espero || (t.Version >= 0 && version != t.Version);
+  t.Version = version;
+}
+
+// After a commit on the local engine: the other workstation's turn.
+void CederTurno(TConexionBD* c) {
+  if (Turnos().value(c->NombreConexion()).OtroEscribe) Pausa(500, 2000);
+}
+
 void Comenzar(TConexionBD* c) {
   if (c->Motor() == mbLocal) {
-    c->Ejecutar(QStringLiteral("BEGIN IMMEDIATE"));
+    ComenzarLocal(c);
     return;
   }
   QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
@@ -53,7 +125,9 @@ void Comenzar(TConexionBD* c) {
 }
 
 // A commit that fails is rolled back before the error goes on, so the
-// engine's transaction never stays open behind the next posting.
+// engine's transaction never stays open behind the next posting; on a
+// server engine the connection is then made again (a failed commit may
+// leave it unusable), and the error says why the entry was not written.
 void Acabar(TConexionBD* c, bool Confirmando) {
   if (c->Motor() == mbLocal) {
     if (!Confirmando) {
@@ -69,13 +143,26 @@ void Acabar(TConexionBD* c, bool Confirmando) {
       }
       throw;
     }
+    CederTurno(c);
     return;
   }
-  QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
-  if (Confirmando ? db.commit() : db.rollback()) return;
-  const QString error = db.lastError().text();
-  if (Confirmando) db.rollback();
-  throw ErrorBaseDatos(error);
+  QString error;
+  {
+    QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
+    if (Confirmando ? db.commit() : db.rollback()) return;
+    error = db.lastError().text();
+    db.rollback();
+  }
+  QString reconexion;
+  try {
+    c->Reconectar();
+  } catch (const EDatabaseError& e) {
+    reconexion = e.Mensaje;
+  }
+  QString texto = QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación");
+  if (!error.trimmed().isEmpty()) texto += QLatin1Char('\n') + error.trimmed();
+  if (!reconexion.trimmed().isEmpty()) texto += QLatin1Char('\n') + reconexion.trimmed();
+  throw ErrorBaseDatos(texto);
 }
 
 }  // namespace
