@@ -64,6 +64,11 @@ QHash<QString, TTurnoLocal>& Turnos() {
   return turnos;
 }
 
+int& EsperaTurno() {
+  static int espera = EsperaBloqueoLocal;
+  return espera;
+}
+
 bool Ocupada(const EDatabaseError& e) {
   return e.Mensaje.contains(QLatin1String("locked"), Qt::CaseInsensitive) ||
          e.Mensaje.contains(QLatin1String("busy"), Qt::CaseInsensitive);
@@ -89,7 +94,7 @@ void ComenzarLocal(TConexionBD* c) {
       c->Ejecutar(QStringLiteral("BEGIN IMMEDIATE"));
       break;
     } catch (const EDatabaseError& e) {
-      if (!Ocupada(e) || reloj.elapsed() >= EsperaBloqueoLocal) {
+      if (!Ocupada(e) || reloj.elapsed() >= EsperaTurno()) {
         restaurar();
         throw;
       }
@@ -245,6 +250,8 @@ void TransaccionAsiento::Terminar(bool Confirmando) {
   }
   if (!error.isEmpty()) throw ErrorBaseDatos(error);
 }
+
+void FijarEsperaTurnoAsiento(int Milisegundos) { EsperaTurno() = Milisegundos > 0 ? Milisegundos : EsperaBloqueoLocal; }
 
 bool HayTransaccionAsiento(bool Actual) {
   TConexionBD* c = nullptr;
