@@ -70,5 +70,50 @@ TEST_P(DosPuestos, DosProcesosQueGrabanAsientosSeTurnanYNoPierdenNinguno) {
 INSTANTIATE_TEST_SUITE_P(Motores, DosPuestos, ::testing::Values(mbLocal),
                          [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Local"); });
 
+// A commit that the server refuses (here the connection is cut from
+// another one just before it): the entry is rolled back, the window says
+// why, and the next posting goes through on a connection made again.
+class ConfirmacionFallida : public Contabilizacion {};
+
+TEST_P(ConfirmacionFallida, SeDeshaceSeReconectaYElSiguienteAsientoSeGraba) {
+  RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
+  QString mensaje;
+  try {
+    TransaccionAsiento guarda(true);
+    ASSERT_EQ(GrabarAsiento(true, m), 0);
+    GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
+    TIBDatabase otra;
+    otra.setDatabaseName(bd->FicheroFirebird());
+    otra.Open();
+    otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+    otra.Close();
+    guarda.Confirmar();
+  } catch (const ErrorBaseDatos& e) {
+    mensaje = e.Mensaje();
+  }
+  const QStringList lineas = mensaje.split('\n');
+  ASSERT_GE(lineas.size(), 2) << mensaje.toStdString();
+  EXPECT_EQ(lineas[0], "El asiento no se ha grabado: se ha deshecho toda la grabación");
+  EXPECT_FALSE(lineas[1].trimmed().isEmpty());
+
+  // The next entry is written on the connection made again.
+  RegistroMaestro n = Cabecera(20150602, QStringLiteral("TR"));
+  {
+    TransaccionAsiento guarda(true);
+    ASSERT_EQ(GrabarAsiento(true, n), 0);
+    GrabarApunte(true, n, Linea(n, 1, QStringLiteral("570000000"), 100, 0));
+    GrabarApunte(true, n, Linea(n, 2, QStringLiteral("430000000"), 0, 100));
+    guarda.Confirmar();
+  }
+  EXPECT_TRUE(bd->Conexion()->Connected());
+  const QList<QVariantList> cabeceras = Filas(6, "COD,FEC", "COD");
+  ASSERT_EQ(cabeceras.size(), 1);
+  EXPECT_EQ(cabeceras[0][1].toInt(), 20150602);
+  EXPECT_EQ(Cuenta(7), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ConfirmacionFallida, ::testing::Values(mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
+
 }  // namespace
 }  // namespace contabilizacion_prueba
