@@ -52,8 +52,7 @@ TConexionBD* ConexionLibro(bool Actual) { return ConexionFichero(Actual ? 6 : 80
 // (never given up before the engine's time limit for the user), rather
 // than through the engine's own wait, which lets a process that posts
 // without pause keep it. A connection that has seen another workstation
-// write pauses as briefly after its own commit, so that the other one gets
-// the next turn.
+// write leaves the next turn to it after its own commit.
 struct TTurnoLocal {
   qint64 Version = -1;      // the database's change count last seen
   bool OtroEscribe = false; // another workstation wrote, or held the lock
@@ -76,6 +75,14 @@ bool Ocupada(const EDatabaseError& e) {
 
 void Pausa(int MinimoUs, int MaximoUs) {
   std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(MinimoUs, MaximoUs)));
+}
+
+qint64 VersionDatos(TConexionBD* c) {
+  try {
+    return c->Ejecutar(QStringLiteral("PRAGMA data_version")).Filas.value(0).value(0).toLongLong();
+  } catch (const EDatabaseError&) {
+    return -1;
+  }
 }
 
 void ComenzarLocal(TConexionBD* c) {
@@ -106,18 +113,23 @@ void ComenzarLocal(TConexionBD* c) {
   // engine's wait.
   restaurar();
   TTurnoLocal& t = Turnos()[c->NombreConexion()];
-  qint64 version = -1;
-  try {
-    version = c->Ejecutar(QStringLiteral("PRAGMA data_version")).Filas.value(0).value(0).toLongLong();
-  } catch (const EDatabaseError&) {
-  }
+  const qint64 version = VersionDatos(c);
   t.OtroEscribe = espero || (t.Version >= 0 && version != t.Version);
   t.Version = version;
 }
 
-// After a commit on the local engine: the other workstation's turn.
+// After a commit on the local engine, while another workstation is
+// posting: its turn. The next posting waits (a short while at most) until
+// the other one has committed.
 void CederTurno(TConexionBD* c) {
-  if (Turnos().value(c->NombreConexion()).OtroEscribe) Pausa(500, 2000);
+  if (!Turnos().value(c->NombreConexion()).OtroEscribe) return;
+  const qint64 mia = VersionDatos(c);
+  QElapsedTimer reloj;
+  reloj.start();
+  while (reloj.elapsed() < 20) {
+    Pausa(200, 800);
+    if (VersionDatos(c) != mia) break;
+  }
 }
 
 void Comenzar(TConexionBD* c) {

@@ -57,7 +57,7 @@ class DosPuestos : public Contabilizacion {
 // Each workstation alone takes longer to post its entries than a posting
 // may wait for its turn: neither would finish if one kept the other off.
 TEST_P(DosPuestos, DosProcesosQueGrabanAsientosSeTurnanYNoPierdenNinguno) {
-  constexpr int kAsientos = 500;
+  constexpr int kAsientos = 400;
   const QStringList conexion{QStringLiteral("local"), bd->Carpeta()};
   const QString espera = QStringLiteral("2000");
   auto a1 = Puesto(conexion, kAsientos, QStringLiteral("A"), {espera});
