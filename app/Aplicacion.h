@@ -585,5 +585,9 @@ class TAplicacion : public QObject {
 TAplicacion* ObtenerAplicacion();
 
 // The files of a field catalogue read by CrearTemporalCampos with a line
-// refused for its column name: their catalogue is incomplete.
+// refused (a column name, number, kind or length that cannot be read): their
+// catalogue is incomplete.
 QList<int> FicherosConCamposRechazados(const TClientDataSet* Campos);
+// Adds the text of the error that stopped a step to the step's MensajeProceso
+// (on a line of its own, once), so that the opening shows both.
+void AnotarMotivo(QString& MensajeProceso, const std::exception& Error);

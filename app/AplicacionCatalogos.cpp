@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <optional>
 #include <memory>
 
 #include "app/Aplicacion.h"
@@ -31,6 +33,18 @@ constexpr int kDetalle = 24;
 QString E(const QString& linea, int i) { return Elemento(linea, kSep, i); }
 int N(const QString& linea, int i) { return TextoAEntero(E(linea, i).trimmed()); }
 bool Marca(const QString& v) { return v.trimmed() == QLatin1String("*"); }
+
+// A whole number written as such (blanks around it allowed); nothing for
+// any other text.
+std::optional<int> EnteroLeido(const QString& texto) {
+  bool bien = false;
+  const int n = texto.trimmed().toInt(&bien);
+  return bien ? std::optional<int>(n) : std::nullopt;
+}
+
+// Elements of a field catalogue line: FIC to MODU.
+constexpr int kElementosCampo = 17;
+int ElementosLinea(const QString& linea) { return static_cast<int>(linea.count(kSep)) + 1; }
 
 // A program code that may become part of a path.
 bool CodigoPrograma(const QString& c) {
@@ -106,25 +120,30 @@ TClientDataSet* TAplicacion::CrearTemporalFicheros(const QString& NombreAplicaci
   d->AddPrimaryIndex(QStringLiteral("COD"));
   d->CreateDataSet();
 
-  auto pasa = [&](const QString& vis, const QString& tem, const QString& qui) {
-    if (!Todos && !(Marca(vis) && !Marca(tem))) return false;
-    if (!EsQuirvoFiles && Marca(qui)) return false;
-    return true;
-  };
-  if (CatalogoDeServicio()) {
-    auto servicio = ObtenerServicioFicheros(false, UrlServicioEstructuraFicheros);
-    for (const Diccionario::Fichero& f : servicio->GetFicheros(NumeroAplicacion)) {
-      const QString vis = f.Visualizar.trimmed(), tem = f.Temporal.trimmed(), qui = f.Quirvo.trimmed();
-      if (!pasa(vis, tem, qui)) continue;
-      Insertar(d, {f.Codigo, f.Nombre, vis, f.EsMaestro, tem, qui, f.Titulo.trimmed(), f.EsDetalle.trimmed(),
-                   f.CodigoFicheroMaestro, f.CodigoModulo});
+  try {
+    auto pasa = [&](const QString& vis, const QString& tem, const QString& qui) {
+      if (!Todos && !(Marca(vis) && !Marca(tem))) return false;
+      if (!EsQuirvoFiles && Marca(qui)) return false;
+      return true;
+    };
+    if (CatalogoDeServicio()) {
+      auto servicio = ObtenerServicioFicheros(false, UrlServicioEstructuraFicheros);
+      for (const Diccionario::Fichero& f : servicio->GetFicheros(NumeroAplicacion)) {
+        const QString vis = f.Visualizar.trimmed(), tem = f.Temporal.trimmed(), qui = f.Quirvo.trimmed();
+        if (!pasa(vis, tem, qui)) continue;
+        Insertar(d, {f.Codigo, f.Nombre, vis, f.EsMaestro, tem, qui, f.Titulo.trimmed(), f.EsDetalle.trimmed(),
+                     f.CodigoFicheroMaestro, f.CodigoModulo});
+      }
+    } else {
+      for (const QString& l : LeerLineasFichero(FicheroCatalogo(NombreAplicacion, QStringLiteral("_F"), false))) {
+        if (l.trimmed().isEmpty() || Marca(E(l, 5))) continue;
+        if (!pasa(E(l, 2), E(l, 4), E(l, 6))) continue;
+        Insertar(d, {N(l, 0), E(l, 1), E(l, 2), E(l, 3), E(l, 4), E(l, 6), E(l, 7), E(l, 8), N(l, 9), N(l, 10)});
+      }
     }
-  } else {
-    for (const QString& l : LeerLineasFichero(FicheroCatalogo(NombreAplicacion, QStringLiteral("_F"), false))) {
-      if (l.trimmed().isEmpty() || Marca(E(l, 5))) continue;
-      if (!pasa(E(l, 2), E(l, 4), E(l, 6))) continue;
-      Insertar(d, {N(l, 0), E(l, 1), E(l, 2), E(l, 3), E(l, 4), E(l, 6), E(l, 7), E(l, 8), N(l, 9), N(l, 10)});
-    }
+  } catch (const std::exception& e) {
+    AnotarMotivo(MensajeProceso, e);
+    throw;
   }
   d->First();
   return propio.release();
@@ -155,48 +174,112 @@ TClientDataSet* TAplicacion::CrearTemporalCampos(const QString& NombreAplicacion
   d->AddPrimaryIndex(QStringLiteral("FIC;ORD"));
   d->CreateDataSet();
 
-  // Column names reach the table definitions: a bad one refuses its line.
-  // The files with a refused line are kept with the catalogue, so that the
-  // structure check never takes the missing line for a column to drop.
   QList<int> rechazados;
-  auto valido = [&rechazados](int fic, const QString& cam) {
-    if (NombreColumna(cam)) return true;
-    MensajeAviso(QStringLiteral("Nombre de campo no válido en el catálogo: ") + cam,
-                 QStringLiteral("Fichero ") + QString::number(fic));
-    if (!rechazados.contains(fic)) rechazados.append(fic);
-    return false;
-  };
-  if (CatalogoDeServicio()) {
-    auto servicio = ObtenerServicioFicheros(false, UrlServicioEstructuraFicheros);
-    for (const Diccionario::Campo& c : servicio->GetCamposByPrograma(NumeroAplicacion)) {
-      if (c.Fichero != 0 && (c.Fichero == NumFichero || NumFichero == 0)) {
-        const QString cam = c.NombreCampo.trimmed();
-        if (!valido(c.Fichero, cam)) continue;
-        Insertar(d, {c.Fichero, c.Orden, cam, c.Nombre.trimmed(), c.Etiqueta.trimmed(), c.Ayuda.trimmed(),
-                     c.Busqueda.trimmed(), c.Tipo, c.Longitud, c.EsRelacionado.trimmed(), c.FicheroEnlazado,
-                     c.Campo1Enlace, c.Campo2Enlace, c.EsClave.trimmed(), c.Caracteres.trimmed(),
-                     c.Version.trimmed(), c.CodigoModulo});
-      } else if (c.Fichero > NumFichero) {
-        break;
+  try {
+    // A line that cannot be read whole (a column name that could reach the
+    // table definitions, a file number, order, kind or length that is not a
+    // number, a kind with no meaning, an order taken twice) is refused with a
+    // notice. The files with a refused line are kept with the catalogue, so
+    // that the structure check never takes the missing line for a column to
+    // drop, nor creates the table without it.
+    auto rechazar = [&rechazados](int fic, const QString& aviso) {
+      MensajeAviso(aviso, QStringLiteral("Fichero ") + QString::number(fic));
+      if (!rechazados.contains(fic)) rechazados.append(fic);
+    };
+    auto valido = [&rechazar](int fic, const QString& cam) {
+      if (NombreColumna(cam)) return true;
+      rechazar(fic, QStringLiteral("Nombre de campo no válido en el catálogo: ") + cam);
+      return false;
+    };
+    QSet<QPair<int, int>> ordenes;
+    auto ordenLibre = [&](int fic, int ord) {
+      if (!ordenes.contains({fic, ord})) {
+        ordenes.insert({fic, ord});
+        return true;
+      }
+      rechazar(fic, QStringLiteral("Orden repetido en el catálogo: ") + QString::number(ord));
+      return false;
+    };
+    if (CatalogoDeServicio()) {
+      auto servicio = ObtenerServicioFicheros(false, UrlServicioEstructuraFicheros);
+      for (const Diccionario::Campo& c : servicio->GetCamposByPrograma(NumeroAplicacion)) {
+        if (c.Fichero != 0 && (c.Fichero == NumFichero || NumFichero == 0)) {
+          const QString cam = c.NombreCampo.trimmed();
+          if (!valido(c.Fichero, cam)) continue;
+          if (c.Tipo < 0 || c.Tipo > 17) {
+            rechazar(c.Fichero, QStringLiteral("Tipo de campo no válido en el catálogo: ") + cam);
+            continue;
+          }
+          if (!ordenLibre(c.Fichero, c.Orden)) continue;
+          Insertar(d, {c.Fichero, c.Orden, cam, c.Nombre.trimmed(), c.Etiqueta.trimmed(), c.Ayuda.trimmed(),
+                       c.Busqueda.trimmed(), c.Tipo, c.Longitud, c.EsRelacionado.trimmed(), c.FicheroEnlazado,
+                       c.Campo1Enlace, c.Campo2Enlace, c.EsClave.trimmed(), c.Caracteres.trimmed(),
+                       c.Version.trimmed(), c.CodigoModulo});
+        } else if (c.Fichero > NumFichero) {
+          break;
+        }
+      }
+    } else {
+      const QStringList lineas = LeerLineasFichero(FicheroCatalogo(NombreAplicacion, QStringLiteral("_C"), false));
+      // The file number of each line, -1 where it cannot be read.
+      QList<int> numeros;
+      for (const QString& l : lineas) numeros.append(l.trimmed().isEmpty() ? 0 : EnteroLeido(E(l, 0)).value_or(-1));
+      for (int i = 0; i < lineas.size(); ++i) {
+        const QString& l = lineas.at(i);
+        if (l.trimmed().isEmpty()) continue;
+        int c = numeros.at(i);
+        if (c < 0) {
+          // The catalogue is in file-number order: a line whose number
+          // cannot be read belongs to the file before it or the one after.
+          int antes = 0, despues = 0;
+          for (int j = i - 1; j >= 0 && antes <= 0; --j) antes = numeros.at(j);
+          for (int j = i + 1; j < lineas.size() && despues <= 0; ++j) despues = numeros.at(j);
+          const QString aviso = QStringLiteral("Línea no válida en el catálogo de campos: ") + QString::number(i + 1);
+          if (antes > 0 && (NumFichero == 0 || antes == NumFichero)) rechazar(antes, aviso);
+          if (despues > 0 && despues != antes && (NumFichero == 0 || despues == NumFichero)) rechazar(despues, aviso);
+          if (NumFichero != 0 && antes > NumFichero) break;
+          continue;
+        }
+        if (c != 0 && (c == NumFichero || NumFichero == 0)) {
+          if (!valido(c, E(l, 2))) continue;
+          const std::optional<int> ord = EnteroLeido(E(l, 1));
+          const std::optional<int> tip = EnteroLeido(E(l, 7));
+          // A length may be left empty but for a text column.
+          const std::optional<int> lon = E(l, 8).trimmed().isEmpty() && tip != 1 ? 0 : EnteroLeido(E(l, 8));
+          if (ElementosLinea(l) < kElementosCampo || !ord || !tip || *tip < 0 || *tip > 17 || !lon || *lon < 0 ||
+              (*tip == 1 && *lon == 0)) {
+            rechazar(c, QStringLiteral("Línea no válida en el catálogo de campos: ") + QString::number(i + 1));
+            continue;
+          }
+          if (!ordenLibre(c, *ord)) continue;
+          Insertar(d, {c, *ord, E(l, 2), E(l, 3), E(l, 4), E(l, 5), E(l, 6), *tip, *lon, E(l, 9), N(l, 10),
+                       E(l, 11), E(l, 12), E(l, 13), E(l, 14), E(l, 15), N(l, 16)});
+        } else if (c > NumFichero) {
+          // The catalogue is in file-number order.
+          break;
+        }
       }
     }
-  } else {
-    for (const QString& l : LeerLineasFichero(FicheroCatalogo(NombreAplicacion, QStringLiteral("_C"), false))) {
-      if (l.trimmed().isEmpty()) continue;
-      const int c = N(l, 0);
-      if (c != 0 && (c == NumFichero || NumFichero == 0)) {
-        if (!valido(c, E(l, 2))) continue;
-        Insertar(d, {c, N(l, 1), E(l, 2), E(l, 3), E(l, 4), E(l, 5), E(l, 6), N(l, 7), N(l, 8), E(l, 9), N(l, 10),
-                     E(l, 11), E(l, 12), E(l, 13), E(l, 14), E(l, 15), N(l, 16)});
-      } else if (c > NumFichero) {
-        // The catalogue is in file-number order.
-        break;
-      }
-    }
+  } catch (const std::exception& e) {
+    AnotarMotivo(MensajeProceso, e);
+    throw;
   }
   d->setProperty(kFicherosConCamposRechazados, QVariant::fromValue(rechazados));
   d->First();
   return propio.release();
+}
+
+void AnotarMotivo(QString& MensajeProceso, const std::exception& Error) {
+  QString texto;
+  if (const auto* p = dynamic_cast<const ErrorPrograma*>(&Error))
+    texto = p->Mensaje();
+  else if (const auto* d = dynamic_cast<const EDatabaseError*>(&Error))
+    texto = d->Mensaje;
+  else
+    texto = QString::fromUtf8(Error.what());
+  texto = texto.trimmed();
+  if (texto.isEmpty() || MensajeProceso.contains(QLatin1Char('\n'))) return;
+  MensajeProceso += QLatin1Char('\n') + texto;
 }
 
 QList<int> FicherosConCamposRechazados(const TClientDataSet* Campos) {

@@ -125,6 +125,43 @@ QString ValorPorDefecto(int Tipo) { return ClaseDeTipo(Tipo) == 1 ? QStringLiter
 
 QString Cita(const QString& n) { return TDialectoBD::De(mbLocal).Citado(n); }
 
+// An interim column (column + "_1") left behind by a conversion that was
+// interrupted: while the old column is there it still holds every value,
+// and the interim column goes (the conversion runs again); once the old
+// column is gone the values are in the interim column, which takes its
+// name. True when a column was changed.
+bool TerminarConversiones(TConexionBD* c, const QString& tabla, const QList<TColumnaCatalogo>& columnas,
+                          bool SQLServer) {
+  const QList<TFieldDef> campos = Definiciones(c, tabla);
+  auto tiene = [&](const QString& n) {
+    for (const TFieldDef& d : campos)
+      if (d.Name.compare(n, Qt::CaseInsensitive) == 0) return true;
+    return false;
+  };
+  bool cambios = false;
+  for (const TColumnaCatalogo& col : columnas) {
+    const QString interina = col.Campo + QStringLiteral("_1");
+    if (!tiene(interina)) continue;
+    ComprobarIdentificadorSQL(tabla);
+    ComprobarIdentificadorSQL(col.Campo);
+    if (tiene(col.Campo)) {
+      Ejecutar(c, QStringLiteral("ALTER TABLE ") + tabla +
+                      (SQLServer ? QStringLiteral(" DROP COLUMN ") : QStringLiteral(" DROP ")) + interina);
+    } else if (SQLServer) {
+      try {
+        c->Ejecutar(QStringLiteral("EXEC sp_rename ?, ?, 'COLUMN'"), {tabla + QLatin1Char('.') + interina, col.Campo});
+      } catch (const EDatabaseError& e) {
+        throw ErrorBaseDatos(e.Mensaje);
+      }
+    } else {
+      Ejecutar(c, QStringLiteral("ALTER TABLE ") + tabla + QStringLiteral(" ALTER ") + interina + QStringLiteral(" TO ") +
+                      col.Campo);
+    }
+    cambios = true;
+  }
+  return cambios;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ passes
@@ -182,6 +219,44 @@ void CrearTablaLocal(TConexionBD* c, const QString& tabla, const QList<TColumnaC
   CrearIndicesSecundarios(c, tabla, indices);
 }
 
+// A table is never made from a damaged catalogue: every file whose table
+// the creation pass would make is looked at first, and one with a refused
+// catalogue line or no columns refuses the whole pass before any table is
+// made (a new company is then left with no table at all).
+void ComprobarCatalogosDeCreacion(TAplicacion& a, const QList<TPaso>& pasos) {
+  for (const TPaso& p : pasos) {
+    const QList<int> rechazados = FicherosConCamposRechazados(p.Campos);
+    for (const TFicheroCatalogo& f : FicherosDe(p.Ficheros)) {
+      const bool temporal = f.Tem == QLatin1String("*");
+      if (!a.ChequearEstructura && !temporal) continue;
+      if (!f.Tem.isEmpty() && !temporal) continue;
+      const bool vacio = ColumnasCatalogo(p.Campos, f.Codigo).isEmpty();
+      if (!vacio && !rechazados.contains(f.Codigo)) continue;
+      ComprobarPrefijo(p.Prefijo);
+      const QString tabla = p.Prefijo + Tres(f.Codigo);
+      // Does the table exist already? Working tables of the SQLite database
+      // are made on every opening; no file of the local engine, no table.
+      bool existe = false;
+      if (temporal && a.TipoBD > 10) {
+        existe = false;
+      } else if (temporal || EsMotorBD(a.TipoBD, mbLocal)) {
+        const QString carpeta = temporal ? a.RutaTemporales : p.Carpeta;
+        existe = QFileInfo::exists(FicheroLocalDeCarpeta(RutaPlataforma(carpeta))) &&
+                 ExisteTabla(ConexionLocal(RutaPlataforma(carpeta)), tabla);
+      } else if (EsMotorBD(a.TipoBD, mbFirebird) || EsMotorBD(a.TipoBD, mbSQLServer)) {
+        existe = ExisteTabla(EsMotorBD(a.TipoBD, mbFirebird) ? p.IB : p.SQL, tabla);
+      } else {
+        continue;
+      }
+      if (existe) continue;
+      a.MensajeProceso = QStringLiteral("Creando Fichero ") + tabla;
+      throw ErrorBaseDatos(QStringLiteral("El fichero ") + tabla +
+                           (vacio ? QStringLiteral(" no tiene campos en el catálogo")
+                                  : QStringLiteral(" tiene campos no válidos en el catálogo")));
+    }
+  }
+}
+
 }  // namespace
 
 bool TAplicacion::ChequeodeFicheros() {
@@ -198,6 +273,8 @@ bool TAplicacion::ChequeodeFicheros() {
   QList<TPaso> pasos{PasoPrograma(*this)};
   if (conComun && ConexionDelPaso(*this, PasoComun(*this))) pasos.append(PasoComun(*this));
 
+  try {
+  ComprobarCatalogosDeCreacion(*this, pasos);
   int contador = 0;
   for (int i = 0; i < pasos.size(); ++i) {
     const TPaso& p = pasos.at(i);
@@ -268,6 +345,10 @@ bool TAplicacion::ChequeodeFicheros() {
       }
     }
   }
+  } catch (const std::exception& e) {
+    AnotarMotivo(MensajeProceso, e);
+    throw;
+  }
   return false;
 }
 
@@ -285,6 +366,7 @@ bool TAplicacion::ChequearEstructuraFicheros() {
   QList<TPaso> pasos{PasoPrograma(*this)};
   if (HayVZKComun && ConexionDelPaso(*this, PasoComun(*this))) pasos.append(PasoComun(*this));
   int contador = 0;
+  try {
   for (const TPaso& p : pasos) {
     for (const TFicheroCatalogo& f : FicherosDe(p.Ficheros)) {
       ComprobarPrefijo(p.Prefijo);
@@ -324,9 +406,10 @@ bool TAplicacion::ChequearEstructuraFicheros() {
                      QStringLiteral("No se cambia su estructura"));
         continue;
       }
-      const QList<TFieldDef> campos = Definiciones(c, tabla);
+      const QList<TFieldDef> camposLeidos = Definiciones(c, tabla);
 
       if (local) {
+        const QList<TFieldDef>& campos = camposLeidos;
         bool diferencia = false;
         QStringList nombres;
         for (const TColumnaCatalogo& col : columnas) {
@@ -371,6 +454,9 @@ bool TAplicacion::ChequearEstructuraFicheros() {
 
       // Firebird and SQL Server: each column changed where it differs.
       TTransaccionBD transaccion(c, EsMotorBD(TipoBD, mbSQLServer));
+      const QList<TFieldDef> campos = TerminarConversiones(c, tabla, columnas, EsMotorBD(TipoBD, mbSQLServer))
+                                          ? Definiciones(c, tabla)
+                                          : camposLeidos;
       QStringList nombres;
       for (const TColumnaCatalogo& col : columnas) {
         nombres.append(col.Campo.toUpper());
@@ -413,6 +499,10 @@ bool TAplicacion::ChequearEstructuraFicheros() {
       CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo));
       transaccion.Confirmar();
     }
+  }
+  } catch (const std::exception& e) {
+    AnotarMotivo(MensajeProceso, e);
+    throw;
   }
   if (forzar) QFile::remove(marcador);
   return false;

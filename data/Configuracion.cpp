@@ -1,10 +1,16 @@
 #include "data/Configuracion.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Aplicacion.h"
+#include "common/CodigosPagina.h"
 #include "common/Errores.h"
 #include "platform/win/Rutas.h"
 
@@ -36,6 +42,25 @@ bool NombrePlano(const QString& Nombre) {
          !Nombre.contains(QLatin1Char('\\')) && !Nombre.contains(QLatin1String("..")) &&
          !Nombre.contains(QChar(0));
 }
+
+// A settings file as read: its lines as bytes (each with its own line
+// end) and as text, in the encoding the file came in (UTF-8, or
+// Windows-1252 when the bytes are not valid UTF-8). A rewrite keeps the
+// bytes of every line it does not change and writes the changed ones in
+// the file's encoding.
+struct TLineaFichero {
+  QString texto;
+  QByteArray bytes;  // empty for a line that is new or changed
+};
+struct TFicheroTexto {
+  bool utf8 = true;
+  QList<TLineaFichero> lineas;
+  void Anadir(const QString& texto) { lineas.append({texto, QByteArray()}); }
+  void Cambiar(int i, const QString& texto) { lineas[i] = {texto, QByteArray()}; }
+};
+
+TFicheroTexto LeerFicheroTexto(const QString& Fichero);
+bool EscribirFicheroTexto(const QString& Fichero, const TFicheroTexto& Texto, bool Privado);
 
 // Disk and root of the current installation for a settings name.
 bool DiscoActual(const QString& Nombre, QString& Disco, QString& Ruta) {
@@ -86,48 +111,49 @@ void Anadir(const QString& Fichero, const QString& Nombre, const QString& Clave,
   if (Fichero.isEmpty()) return;
   const bool existe = QFileInfo::exists(Fichero);
   if (SoloSiExiste && !existe) return;
-  QStringList lineas = LeerLineasFichero(Fichero);
-  lineas.append(Clave + QLatin1Char('=') + Valor);
+  TFicheroTexto texto = LeerFicheroTexto(Fichero);
+  texto.Anadir(Clave + QLatin1Char('=') + Valor);
   // Appending to a file that exists and cannot be written is an error for
   // the caller; the file itself is left as it was.
-  if (!EscribirLineasFichero(Fichero, lineas, PuedeTenerContrasena(Nombre)) && existe)
+  if (!EscribirFicheroTexto(Fichero, texto, PuedeTenerContrasena(Nombre)) && existe)
     throw ErrorFichero(QStringLiteral("No se puede grabar el fichero ") + Fichero);
 }
 
 void GrabarClaves(const QString& Fichero, const QString& Nombre, const QStringList& Claves,
                   const QStringList& Valores, bool Anadir) {
   if (Fichero.isEmpty()) return;
-  QList<TLinea> lineas;
-  for (const QString& linea : LeerLineasFichero(Fichero)) lineas.append(Partir(linea));
+  TFicheroTexto texto = LeerFicheroTexto(Fichero);
   for (int i = 0; i < Claves.size(); ++i) {
     const QString valor = i < Valores.size() ? Valores[i] : QString();
     bool puesto = false;
     if (!Anadir) {
-      for (TLinea& l : lineas) {
+      for (int j = 0; j < texto.lineas.size(); ++j) {
+        const TLinea l = Partir(texto.lineas.at(j).texto);
         if (l.clave == Claves[i]) {
-          l.resto = valor;
+          // A line that already holds the value keeps its bytes.
+          if (l.resto != valor) texto.Cambiar(j, Unir({l.clave, valor}));
           puesto = true;
           break;
         }
       }
     }
-    if (!puesto) lineas.append({Claves[i], valor});
+    if (!puesto) texto.Anadir(Unir({Claves[i], valor}));
   }
-  QStringList texto;
-  for (const TLinea& l : lineas) texto.append(Unir(l));
-  EscribirLineasFichero(Fichero, texto, PuedeTenerContrasena(Nombre));
+  EscribirFicheroTexto(Fichero, texto, PuedeTenerContrasena(Nombre));
 }
 
 // Exacta deletes the lines whose key equals Clave; otherwise every line
 // that begins with Clave.
 void Borrar(const QString& Fichero, const QString& Nombre, const QString& Clave, bool Exacta) {
   if (Fichero.isEmpty()) return;
-  QStringList texto;
-  for (const QString& linea : LeerLineasFichero(Fichero)) {
-    const bool fuera = Exacta ? ClaveLinea(linea) == Clave : linea.startsWith(Clave);
-    if (!fuera) texto.append(Unir(Partir(linea)));
+  TFicheroTexto texto = LeerFicheroTexto(Fichero);
+  QList<TLineaFichero> quedan;
+  for (const TLineaFichero& l : std::as_const(texto.lineas)) {
+    const bool fuera = Exacta ? ClaveLinea(l.texto) == Clave : l.texto.startsWith(Clave);
+    if (!fuera) quedan.append(l);
   }
-  EscribirLineasFichero(Fichero, texto, PuedeTenerContrasena(Nombre));
+  texto.lineas = quedan;
+  EscribirFicheroTexto(Fichero, texto, PuedeTenerContrasena(Nombre));
 }
 
 QString FicheroVersion(const QString& Disco, const QString& Ruta, const QString& Programa) {
@@ -147,17 +173,8 @@ QString ValorLinea(const QString& Linea) {
 }
 
 QStringList LeerLineasFichero(const QString& Fichero) {
-  QFile f(Fichero);
-  if (!f.exists()) return {};
-  if (!f.open(QIODevice::ReadOnly))
-    throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + Fichero);
-  const QByteArray datos = f.readAll();
-  if (f.error() != QFileDevice::NoError)
-    throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + Fichero);
-  QStringList lineas = QString::fromUtf8(datos).split(QLatin1Char('\n'));
-  if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-  for (QString& l : lineas)
-    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+  QStringList lineas;
+  for (const TLineaFichero& l : LeerFicheroTexto(Fichero).lineas) lineas.append(l.texto);
   return lineas;
 }
 
@@ -166,6 +183,76 @@ TFabricaFicheroSeguro& fabricaFicheroSeguro() {
   static TFabricaFicheroSeguro fabrica;
   return fabrica;
 }
+
+TFicheroTexto LeerFicheroTexto(const QString& Fichero) {
+  TFicheroTexto texto;
+  QFile f(Fichero);
+  if (!f.exists()) return texto;
+  if (!f.open(QIODevice::ReadOnly))
+    throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + Fichero);
+  const QByteArray datos = f.readAll();
+  if (f.error() != QFileDevice::NoError)
+    throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + Fichero);
+  {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString prueba = utf8(datos);
+    texto.utf8 = !utf8.hasError();
+  }
+  qsizetype inicio = 0;
+  while (inicio < datos.size()) {
+    const qsizetype salto = datos.indexOf('\n', inicio);
+    const qsizetype fin = salto < 0 ? datos.size() : salto + 1;
+    const QByteArray bytes = datos.mid(inicio, fin - inicio);
+    QByteArray contenido = bytes;
+    if (contenido.endsWith('\n')) contenido.chop(1);
+    if (contenido.endsWith('\r')) contenido.chop(1);
+    texto.lineas.append({texto.utf8 ? QString::fromUtf8(contenido)
+                                    : DecodificarTexto(contenido, TCodigoPagina::Windows1252),
+                         bytes});
+    inicio = fin;
+  }
+  return texto;
+}
+
+// The bytes of a changed line in the file's encoding; false when a
+// Windows-1252 file cannot hold one of its characters.
+bool Codificar(const QString& linea, bool utf8, QByteArray& bytes) {
+  if (utf8) {
+    bytes = linea.toUtf8();
+    return true;
+  }
+  int perdidos = 0;
+  bytes = CodificarTexto(linea, TCodigoPagina::Windows1252, &perdidos);
+  return perdidos == 0;
+}
+
+bool EscribirFicheroTexto(const QString& Fichero, const TFicheroTexto& Texto, bool Privado) {
+  auto componer = [&](bool utf8, QByteArray& datos) {
+    datos.clear();
+    for (const TLineaFichero& l : Texto.lineas) {
+      if (!l.bytes.isEmpty() && utf8 == Texto.utf8) {
+        datos.append(l.bytes);
+        // A last line with no end gets one before the next.
+        if (!l.bytes.endsWith('\n') && &l != &Texto.lineas.last()) datos.append("\r\n");
+        continue;
+      }
+      QByteArray bytes;
+      if (!Codificar(l.texto, utf8, bytes)) return false;
+      datos.append(bytes);
+      datos.append("\r\n");
+    }
+    return true;
+  };
+  QByteArray datos;
+  if (!componer(Texto.utf8, datos)) {
+    // A Windows-1252 file given a character it cannot hold goes over to
+    // UTF-8, when its old lines read cleanly; otherwise it is not rewritten.
+    for (const TLineaFichero& l : Texto.lineas)
+      if (l.texto.contains(QChar(0xFFFD))) return false;
+    componer(true, datos);
+  }
+  return EscribirBytesFichero(Fichero, datos, Privado);
+}
 }  // namespace
 
 void EstablecerFabricaFicheroSeguro(TFabricaFicheroSeguro Fabrica) {
@@ -173,22 +260,52 @@ void EstablecerFabricaFicheroSeguro(TFabricaFicheroSeguro Fabrica) {
 }
 
 bool EscribirLineasFichero(const QString& Fichero, const QStringList& Lineas, bool Privado) {
-  const bool nuevo = !QFileInfo::exists(Fichero);
-  const TFabricaFicheroSeguro& fabrica = fabricaFicheroSeguro();
-  std::unique_ptr<QSaveFile> fichero = fabrica ? fabrica(Fichero) : std::make_unique<QSaveFile>(Fichero);
-  QSaveFile& f = *fichero;
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (Privado && nuevo) f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   QByteArray datos;
   for (const QString& l : Lineas) {
     datos.append(l.toUtf8());
     datos.append("\r\n");
   }
-  if (f.write(datos) != datos.size()) {
+  return EscribirBytesFichero(Fichero, datos, Privado);
+}
+
+bool ConfirmarFicheroSeguro(QSaveFile& f, qint64 Tamano) {
+  // The buffer is flushed and the bytes are on the disk, all of them,
+  // before the new file takes the old one's name: a full disk or a short
+  // write leaves the old file whole.
+  bool bien = f.error() == QFileDevice::NoError && f.flush() && f.error() == QFileDevice::NoError;
+  const int descriptor = bien ? f.handle() : -1;
+  if (descriptor >= 0) {
+    struct stat datos {};
+    bien = ::fsync(descriptor) == 0 && ::fstat(descriptor, &datos) == 0 && datos.st_size == Tamano;
+  }
+  if (!bien) {
     f.cancelWriting();
     return false;
   }
-  return f.commit();
+  if (!f.commit()) return false;
+  // The rename itself reaches the disk with the folder's entry.
+  const int carpeta = ::open(QFile::encodeName(QFileInfo(f.fileName()).absolutePath()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (carpeta >= 0) {
+    ::fsync(carpeta);
+    ::close(carpeta);
+  }
+  return true;
+}
+
+bool EscribirBytesFichero(const QString& Fichero, const QByteArray& Datos, bool Privado) {
+  const bool nuevo = !QFileInfo::exists(Fichero);
+  const TFabricaFicheroSeguro& fabrica = fabricaFicheroSeguro();
+  std::unique_ptr<QSaveFile> fichero = fabrica ? fabrica(Fichero) : std::make_unique<QSaveFile>(Fichero);
+  QSaveFile& f = *fichero;
+  // Unbuffered: a write the disk refuses fails at the write itself.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (Privado && nuevo) f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (f.write(Datos) != Datos.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  return ConfirmarFicheroSeguro(f, Datos.size());
 }
 
 QString FicheroConfiguracion(const QString& Disco, const QString& Ruta, const QString& Nombre,

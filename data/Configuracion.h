@@ -5,12 +5,14 @@
 #include <memory>
 // Settings files and the version file.
 //
-// A settings file is a text file of key=value lines (UTF-8, written with
+// A settings file is a text file of key=value lines (UTF-8, or
+// Windows-1252 when its bytes are not valid UTF-8; new lines written with
 // CR LF): the key is the text before the first "=", the value the text
 // between the first and the second "=". Keys compare exactly; a file may
 // hold a key twice and readers take its first line. A missing file reads as
 // empty. Rewrites are atomic: a file that cannot be rewritten keeps its old
-// contents. A file that cannot be read throws ErrorFichero.
+// contents. A rewrite keeps the bytes of every line it does not change and
+// writes the others in the encoding the file came in. A file that cannot be read throws ErrorFichero.
 //
 // Files by settings name:
 //   "CONFIG"   workstation disk and root + "\CONFIG.VZK"
@@ -70,9 +72,18 @@ QString ValorLinea(const QString& Linea);
 // The lines of a text file (CR LF or LF), empty when it does not exist.
 // Throws ErrorFichero when it exists but cannot be read.
 QStringList LeerLineasFichero(const QString& Fichero);
-// Rewrites a text file with the lines given (CR LF), atomically; Privado
-// creates it readable by its owner only. False when it cannot be written.
+// Rewrites a text file with the lines given (UTF-8, CR LF), atomically;
+// Privado creates it readable by its owner only. False when it cannot be
+// written (a short write, a failed flush or a full disk), the old file
+// then left whole.
 bool EscribirLineasFichero(const QString& Fichero, const QStringList& Lineas, bool Privado);
+// The same with the file's bytes given.
+bool EscribirBytesFichero(const QString& Fichero, const QByteArray& Datos, bool Privado);
+// Ends a rewrite through a QSaveFile opened for writing, Tamano bytes
+// written: flushed, checked for size and synced to the disk before the new
+// file takes the old one's name. False (the old file left as it was and
+// the new one discarded) when any of that fails.
+bool ConfirmarFicheroSeguro(QSaveFile& f, qint64 Tamano);
 
 // The file object the rewrites write through: a QSaveFile on the name given.
 // Tests put one in its place that fails part of the way.

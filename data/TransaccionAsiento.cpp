@@ -1,7 +1,11 @@
 #include "data/TransaccionAsiento.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QRandomGenerator>
+#include <chrono>
+#include <thread>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <exception>
@@ -43,9 +47,94 @@ TConexionBD* ConexionFichero(int Fichero) {
 // The connection that holds the entry headers of the ledger.
 TConexionBD* ConexionLibro(bool Actual) { return ConexionFichero(Actual ? 6 : 8006); }
 
+// Two workstations posting on one local company take the write lock in
+// turn. The lock is asked for again and again after a short random pause
+// (never given up before the engine's time limit for the user), rather
+// than through the engine's own wait, which lets a process that posts
+// without pause keep it. A connection that has seen another workstation
+// write leaves the next turn to it after its own commit.
+struct TTurnoLocal {
+  qint64 Version = -1;      // the database's change count last seen
+  bool OtroEscribe = false; // another workstation wrote, or held the lock
+};
+
+QHash<QString, TTurnoLocal>& Turnos() {
+  static QHash<QString, TTurnoLocal> turnos;
+  return turnos;
+}
+
+int& EsperaTurno() {
+  static int espera = EsperaBloqueoLocal;
+  return espera;
+}
+
+bool Ocupada(const EDatabaseError& e) {
+  return e.Mensaje.contains(QLatin1String("locked"), Qt::CaseInsensitive) ||
+         e.Mensaje.contains(QLatin1String("busy"), Qt::CaseInsensitive);
+}
+
+void Pausa(int MinimoUs, int MaximoUs) {
+  std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(MinimoUs, MaximoUs)));
+}
+
+qint64 VersionDatos(TConexionBD* c) {
+  try {
+    return c->Ejecutar(QStringLiteral("PRAGMA data_version")).Filas.value(0).value(0).toLongLong();
+  } catch (const EDatabaseError&) {
+    return -1;
+  }
+}
+
+void ComenzarLocal(TConexionBD* c) {
+  QElapsedTimer reloj;
+  reloj.start();
+  bool espero = false;
+  c->Ejecutar(QStringLiteral("PRAGMA busy_timeout=0"));
+  auto restaurar = [c] {
+    try {
+      c->Ejecutar(QStringLiteral("PRAGMA busy_timeout=%1").arg(EsperaBloqueoLocal));
+    } catch (const EDatabaseError&) {
+    }
+  };
+  for (;;) {
+    try {
+      c->Ejecutar(QStringLiteral("BEGIN IMMEDIATE"));
+      break;
+    } catch (const EDatabaseError& e) {
+      if (!Ocupada(e) || reloj.elapsed() >= EsperaTurno()) {
+        restaurar();
+        throw;
+      }
+      espero = true;
+      Pausa(200, 1500);
+    }
+  }
+  // The rest of the transaction (the commit waits for readers) keeps the
+  // engine's wait.
+  restaurar();
+  TTurnoLocal& t = Turnos()[c->NombreConexion()];
+  const qint64 version = VersionDatos(c);
+  t.OtroEscribe = espero || (t.Version >= 0 && version != t.Version);
+  t.Version = version;
+}
+
+// After a commit on the local engine, while another workstation is
+// posting: its turn. The next posting waits (a short while at most) until
+// the other one has committed.
+void CederTurno(TConexionBD* c) {
+  if (!Turnos().value(c->NombreConexion()).OtroEscribe) return;
+  const qint64 mia = VersionDatos(c);
+  QElapsedTimer reloj;
+  reloj.start();
+  while (reloj.elapsed() < 20) {
+    Pausa(200, 800);
+    if (VersionDatos(c) != mia) break;
+  }
+}
+
 void Comenzar(TConexionBD* c) {
   if (c->Motor() == mbLocal) {
-    c->Ejecutar(QStringLiteral("BEGIN IMMEDIATE"));
+    ComenzarLocal(c);
     return;
   }
   QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
@@ -53,7 +142,9 @@ void Comenzar(TConexionBD* c) {
 }
 
 // A commit that fails is rolled back before the error goes on, so the
-// engine's transaction never stays open behind the next posting.
+// engine's transaction never stays open behind the next posting; on a
+// server engine the connection is then made again (a failed commit may
+// leave it unusable), and the error says why the entry was not written.
 void Acabar(TConexionBD* c, bool Confirmando) {
   if (c->Motor() == mbLocal) {
     if (!Confirmando) {
@@ -69,13 +160,26 @@ void Acabar(TConexionBD* c, bool Confirmando) {
       }
       throw;
     }
+    CederTurno(c);
     return;
   }
-  QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
-  if (Confirmando ? db.commit() : db.rollback()) return;
-  const QString error = db.lastError().text();
-  if (Confirmando) db.rollback();
-  throw ErrorBaseDatos(error);
+  QString error;
+  {
+    QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
+    if (Confirmando ? db.commit() : db.rollback()) return;
+    error = db.lastError().text();
+    db.rollback();
+  }
+  QString reconexion;
+  try {
+    c->Reconectar();
+  } catch (const EDatabaseError& e) {
+    reconexion = e.Mensaje;
+  }
+  QString texto = QStringLiteral("El asiento no se ha grabado: se ha deshecho toda la grabación");
+  if (!error.trimmed().isEmpty()) texto += QLatin1Char('\n') + error.trimmed();
+  if (!reconexion.trimmed().isEmpty()) texto += QLatin1Char('\n') + reconexion.trimmed();
+  throw ErrorBaseDatos(texto);
 }
 
 }  // namespace
@@ -158,6 +262,8 @@ void TransaccionAsiento::Terminar(bool Confirmando) {
   }
   if (!error.isEmpty()) throw ErrorBaseDatos(error);
 }
+
+void FijarEsperaTurnoAsiento(int Milisegundos) { EsperaTurno() = Milisegundos > 0 ? Milisegundos : EsperaBloqueoLocal; }
 
 bool HayTransaccionAsiento(bool Actual) {
   TConexionBD* c = nullptr;

@@ -40,6 +40,11 @@ class TransaccionAsiento {
   bool principal = false;
 };
 
+// How long a posting on the local engine waits for another workstation's
+// turn before it gives up, milliseconds (EsperaBloqueoLocal unless set;
+// tests shorten it).
+void FijarEsperaTurnoAsiento(int Milisegundos);
+
 // True while a posting guard holds a transaction on the ledger of Actual.
 bool HayTransaccionAsiento(bool Actual);
 

@@ -50,6 +50,10 @@ class TConexionBD : public QObject {
   QString NombreConexion() const { return nombreQt; }
   virtual bool Connected() const;
   void Close();
+  // Makes the connection again with the same settings (a server engine
+  // after a failed commit); the local engine's connection stays as it is.
+  // Raises EDatabaseError when the engine refuses.
+  virtual void Reconectar() {}
 
   // Runs one statement with its values bound in order; a statement that
   // returns rows gives them all. Raises EDatabaseError with the engine's
@@ -126,6 +130,7 @@ class TIBDatabase : public TConexionBD {
   void setUsuario(const QString& u) { usuario = u; }
   void setClave(const QString& c) { clave = c; }
   void Open();
+  void Reconectar() override { Open(); }
 
   QList<TFieldDef> Definiciones(const QString& tabla) override;
   QStringList ClavePrimaria(const QString& tabla) override;
@@ -157,6 +162,7 @@ class TMSConnection : public TConexionBD {
   // The ODBC connection string (the password goes apart, never in it).
   QString CadenaConexion() const;
   void Open();
+  void Reconectar() override { Open(); }
 };
 
 // Key columns from the "index_keys" text of sp_helpindex: ", " becomes ";"

@@ -116,6 +116,52 @@ TEST_F(Catalogos, CampoConNombreNoValidoSeRechazaConAviso) {
                                               "Nombre de campo no válido en el catálogo: NOM_415|Fichero 6"}));
 }
 
+// A field catalogue line that cannot be read whole is refused with a
+// notice naming its file, and the file is kept as one with a refused line.
+struct LineaDanada {
+  const char* nombre;
+  QString linea;
+  QString aviso;
+};
+
+class CatalogoDanado : public Catalogos, public ::testing::WithParamInterface<LineaDanada> {};
+
+TEST_P(CatalogoDanado, LaLineaSeRechazaYSuFicheroQuedaMarcado) {
+  const LineaDanada& c = GetParam();
+  raiz.Escribir("DUVURO/CONFIG/DUVURO_C.VZK", {LineaCampo(5, 1, "COD", 2, 0, "*"), LineaCampo(6, 1, "EJE", 2, 0, "*"),
+                                               LineaCampo(6, 2, "FEC", 4, 0), c.linea, LineaCampo(6, 4, "IMP", 14, 0),
+                                               LineaCampo(7, 1, "CTA")});
+  std::unique_ptr<TClientDataSet> d(a->CrearTemporalCampos("DUVURO", 0));
+  EXPECT_EQ(Columna(d.get(), "CAM"), QStringList({"COD", "EJE", "FEC", "IMP", "CTA"}));
+  EXPECT_EQ(FicherosConCamposRechazados(d.get()), QList<int>{6});
+  EXPECT_EQ(Mensajes().Textos(), QStringList{c.aviso + "|Fichero 6"});
+  // Asked for its file alone, the same.
+  Mensajes().Limpiar();
+  d.reset(a->CrearTemporalCampos("DUVURO", 6));
+  EXPECT_EQ(Columna(d.get(), "CAM"), QStringList({"EJE", "FEC", "IMP"}));
+  EXPECT_EQ(FicherosConCamposRechazados(d.get()), QList<int>{6});
+}
+
+QString Cambiada(int elemento, const QString& valor) {
+  QStringList e = LineaCampo(6, 3, "NOM", 1, 10).split(Y);
+  e[elemento] = valor;
+  return L(e);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lineas, CatalogoDanado,
+    ::testing::Values(
+        // Between two lines of file 6: it is one of them.
+        LineaDanada{"NumeroDeFichero", Cambiada(0, "6x"), "Línea no válida en el catálogo de campos: 4"},
+        LineaDanada{"Orden", Cambiada(1, "tres"), "Línea no válida en el catálogo de campos: 4"},
+        LineaDanada{"TipoNoNumerico", Cambiada(7, "texto"), "Línea no válida en el catálogo de campos: 4"},
+        LineaDanada{"TipoDesconocido", Cambiada(7, "99"), "Línea no válida en el catálogo de campos: 4"},
+        LineaDanada{"Longitud", Cambiada(8, "diez"), "Línea no válida en el catálogo de campos: 4"},
+        LineaDanada{"TextoSinLongitud", Cambiada(8, ""), "Línea no válida en el catálogo de campos: 4"},
+        LineaDanada{"Cortada", LineaCampo(6, 3, "NOM", 1, 10).left(12), "Línea no válida en el catálogo de campos: 4"},
+        LineaDanada{"OrdenRepetido", LineaCampo(6, 2, "NOM", 1, 10), "Orden repetido en el catálogo: 2"}),
+    [](const ::testing::TestParamInfo<LineaDanada>& i) { return std::string(i.param.nombre); });
+
 TEST_F(Catalogos, MenusPorIdiomaYCodigos) {
   // COD NIV ribbon PRO TIT RAP GRA - FAV menu boton grafico
   raiz.Escribir("DUVURO/CONFIG/DUVURO_R.VZK", {L({"10", "2", "Cinta", "6", "Diario", "1", "2", "", "Fav", "Menú", "3", "4"})});

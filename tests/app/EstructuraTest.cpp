@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -277,6 +278,123 @@ TEST_F(Estructura, LineaRechazadaDelCatalogoNoBorraSuColumnaFirebird) {
   EXPECT_EQ(bd->Conexion()->Ejecutar("SELECT NOM FROM EMP1006").Filas[0][0].toString(), "Uno");
 }
 
+// A catalogue cut inside the lines of file 6: the table keeps the column
+// the cut line named, and its values.
+TEST_F(Estructura, CatalogoCortadoNoQuitaColumnasNiDatos) {
+  Preparar(mbLocal);
+  local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"FEC\" INTEGER, PRIMARY KEY (\"COD\"))");
+  local->Ejecutar("INSERT INTO \"EMP1006\" VALUES ('A', 20150601)");
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "FEC", 4, 0).left(9)});
+  Mensajes().Limpiar();
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  EXPECT_EQ(Nombres(local->Definiciones("EMP1006")), QStringList({"COD", "FEC"}));
+  EXPECT_EQ(local->Ejecutar("SELECT FEC FROM \"EMP1006\"").Filas[0][0].toInt(), 20150601);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"El fichero EMP1006 tiene campos no válidos en el catálogo|No se cambia su estructura"});
+}
+
+// A company being created over a damaged catalogue: refused before any
+// table is made, with the stage and the reason.
+TEST_F(Estructura, EmpresaNuevaConCatalogoDanadoNoCreaNingunaTabla) {
+  struct Caso {
+    QStringList campos;
+    QString motivo;
+  };
+  const QList<Caso> casos = {
+      {{Campo(5, 1, "COD", 2, 0, true), Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "FEC", 99, 0),
+        Campo(7, 1, "COD", 2, 0, true)},
+       "El fichero EMP1006 tiene campos no válidos en el catálogo"},
+      {{Campo(5, 1, "COD", 2, 0, true), Campo(7, 1, "COD", 2, 0, true)},
+       "El fichero EMP1006 no tiene campos en el catálogo"},
+  };
+  for (const Caso& c : casos) {
+    Preparar(mbLocal);
+    Catalogo({Fichero(5), Fichero(6), Fichero(7)}, c.campos);
+    a->ChequearEstructura = true;
+    EXPECT_THROW(a->ChequeodeFicheros(), ErrorBaseDatos);
+    EXPECT_EQ(a->MensajeProceso, "Creando Fichero EMP1006\n" + c.motivo);
+    EXPECT_FALSE(local->ExisteTabla("EMP1005"));
+    EXPECT_FALSE(local->ExisteTabla("EMP1007"));
+    TearDown();
+  }
+}
+
+// A Firebird connection that fails from the first statement matching a
+// pattern on, as a process killed at that step of a conversion.
+class TIBQueFalla : public TIBDatabase {
+ public:
+  explicit TIBQueFalla(const QString& patron) : patron(patron) {}
+  TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores = {}) override {
+    if (patron.match(sql).hasMatch()) caida = true;
+    if (caida) throw EDatabaseError("fallo provocado");
+    return TIBDatabase::Ejecutar(sql, valores);
+  }
+  bool caida = false;
+
+ private:
+  QRegularExpression patron;
+};
+
+struct PasoConversion {
+  const char* nombre;
+  const char* patron;
+};
+
+class ConversionInterrumpida : public Estructura, public ::testing::WithParamInterface<PasoConversion> {};
+
+TEST_P(ConversionInterrumpida, LaTablaQuedaEnteraYLaSiguienteAperturaLaTermina) {
+  Preparar(mbFirebird);
+  bd->CrearTabla("EMP1006", {Definicion("COD", ftString, 10), Definicion("NOM", ftString, 10)}, {"COD"});
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 (COD, NOM) VALUES ('A', 'Uno')");
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1006 (COD, NOM) VALUES ('B', 'Dos')");
+  // Narrower in the catalogue: converted through NOM_1.
+  Catalogo({Fichero(6)}, {Campo(6, 1, "COD", 1, 10, true), Campo(6, 2, "NOM", 1, 3)});
+  a->ChequearEstructura = true;
+
+  TIBQueFalla falla(GetParam().patron);
+  falla.setDatabaseName(bd->FicheroFirebird());
+  falla.Open();
+  a->BasedeDatosIB = &falla;
+  try {
+    a->ChequearEstructuraFicheros();
+  } catch (const std::exception&) {
+  }
+  ASSERT_TRUE(falla.caida) << "the step was never reached";
+  falla.Close();
+
+  // Every value is still in the table, in the old column or the interim one.
+  const QStringList columnas = Nombres(bd->Conexion()->Definiciones("EMP1006"));
+  const QString nom = columnas.contains("NOM") ? "NOM" : "NOM_1";
+  ASSERT_TRUE(columnas.contains(nom)) << columnas.join(',').toStdString();
+  auto valores = [&](const QString& columna) {
+    QStringList v;
+    for (const QVariantList& f : bd->Conexion()->Ejecutar("SELECT " + columna + " FROM EMP1006 ORDER BY COD").Filas)
+      v << f[0].toString();
+    return v;
+  };
+  EXPECT_EQ(valores(nom), QStringList({"Uno", "Dos"}));
+
+  // The next opening finishes or undoes it: the column under its own name
+  // and kind, no interim column, no value lost.
+  a->BasedeDatosIB = bd->BaseFirebird();
+  Mensajes().Limpiar();
+  ASSERT_NO_THROW(a->ChequearEstructuraFicheros()) << a->MensajeProceso.toStdString();
+  const QList<TFieldDef> defs = bd->Conexion()->Definiciones("EMP1006");
+  EXPECT_EQ(Nombres(defs), QStringList({"COD", "NOM"}));
+  EXPECT_EQ(defs.value(1).Size, 3);
+  EXPECT_EQ(valores("NOM"), QStringList({"Uno", "Dos"}));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join(';').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasos, ConversionInterrumpida,
+                         ::testing::Values(PasoConversion{"AnadirInterina", "ADD NOM_1"},
+                                           PasoConversion{"CopiarValores", "^UPDATE EMP1006 SET NOM_1"},
+                                           PasoConversion{"BorrarVieja", "DROP NOM$"},
+                                           PasoConversion{"Renombrar", "ALTER NOM_1 TO NOM"},
+                                           PasoConversion{"Posicion", "POSITION"}),
+                         [](const ::testing::TestParamInfo<PasoConversion>& i) { return std::string(i.param.nombre); });
+
 TEST_F(Estructura, ReconstruccionFallidaDejaLaTablaVieja) {
   Preparar(mbLocal);
   local->Ejecutar("CREATE TABLE \"EMP1006\" (\"COD\" VARCHAR(10) NOT NULL, \"NOM\" VARCHAR(5), PRIMARY KEY (\"COD\"))");
@@ -287,7 +405,11 @@ TEST_F(Estructura, ReconstruccionFallidaDejaLaTablaVieja) {
   raiz.Escribir("DUVURO/DATOS/EMP1/PROCESAR.TXT", {"*"});
   a->ChequearEstructura = true;
   EXPECT_THROW(a->ChequearEstructuraFicheros(), ErrorBaseDatos);
-  EXPECT_EQ(a->MensajeProceso, "Cambiando Estructura del Fichero 6");
+  // The stage, then the engine's reason on a line of its own.
+  const QStringList mensaje = a->MensajeProceso.split('\n');
+  ASSERT_EQ(mensaje.size(), 2) << a->MensajeProceso.toStdString();
+  EXPECT_EQ(mensaje[0], "Cambiando Estructura del Fichero 6");
+  EXPECT_TRUE(mensaje[1].contains("UNIQUE", Qt::CaseInsensitive)) << mensaje[1].toStdString();
   EXPECT_EQ(local->ClavePrimaria("EMP1006"), QStringList{"COD"});
   EXPECT_EQ(local->Ejecutar("SELECT COUNT(*) FROM \"EMP1006\"").Filas[0][0].toInt(), 2);
   EXPECT_FALSE(local->ExisteTabla("TEMP006"));

@@ -2,6 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
@@ -274,3 +281,143 @@ TEST_F(Configuracion, UnaEscrituraQueFallaAMitadDejaElFicheroComoEstaba) {
   EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"),
             QStringList({"BD01=EMPRESA UNO", "BD02=EMPRESA DOS", "BD03=EMPRESA TRES"}));
 }
+
+// ------------------------------------------------ bytes kept by the rewrites
+
+namespace {
+
+struct CasoBytes {
+  const char* nombre;
+  QByteArray antes;
+  std::function<void()> operacion;
+  QByteArray despues;
+};
+
+class BytesConfiguracion : public Configuracion, public ::testing::WithParamInterface<CasoBytes> {};
+
+TEST_P(BytesConfiguracion, LasLineasQueNoCambianConservanSusBytes) {
+  const CasoBytes& c = GetParam();
+  QDir().mkpath(raiz.Ruta("DUVURO"));
+  QFile f(raiz.Ruta("DUVURO/DUVURO.VZK"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(c.antes);
+  f.close();
+  c.operacion();
+  EXPECT_EQ(raiz.Bytes("DUVURO/DUVURO.VZK"), c.despues);
+}
+
+const QString kPena = QStringLiteral("Pe\u00F1a");
+
+INSTANTIATE_TEST_SUITE_P(
+    Reescrituras, BytesConfiguracion,
+    ::testing::Values(
+        CasoBytes{"Windows1252SeReescribeEnSuCodificacion", QByteArray("NOM=Pe\xF1" "a\r\nA=1\r\n"),
+                  [] { GrabarClavesConfiguracionActual("DUVURO", {"A"}, {"2"}, false); },
+                  QByteArray("NOM=Pe\xF1" "a\r\nA=2\r\n")},
+        CasoBytes{"Windows1252RecibeUnValorEnSuCodificacion", QByteArray("NOM=Pe\xF1" "a\r\n"),
+                  [] { GrabarConfiguracionActual("DUVURO", "OTRO", kPena); },
+                  QByteArray("NOM=Pe\xF1" "a\r\nOTRO=Pe\xF1" "a\r\n")},
+        CasoBytes{"Windows1252SeBorraSinTocarElResto", QByteArray("A=1\r\nNOM=Pe\xF1" "a\n\x80=\x81\r\n"),
+                  [] { BorrarConfiguracionActual("DUVURO", "@A"); },
+                  QByteArray("NOM=Pe\xF1" "a\n\x80=\x81\r\n")},
+        CasoBytes{"SinIgualYFinalesLFSeConservan", QByteArray("SIN IGUAL\nB=1\r\nC=x=y\n"),
+                  [] { GrabarClavesConfiguracionActual("DUVURO", {"B"}, {"2"}, false); },
+                  QByteArray("SIN IGUAL\nB=2\r\nC=x=y\n")},
+        CasoBytes{"UltimaLineaSinFinRecibeUnaAlAnadir", QByteArray("A=1\nB=2"),
+                  [] { GrabarConfiguracionActual("DUVURO", "C", "3"); }, QByteArray("A=1\nB=2\r\nC=3\r\n")},
+        CasoBytes{"ElMismoValorNoCambiaLaLinea", QByteArray("A=1\n"),
+                  [] { GrabarClavesConfiguracionActual("DUVURO", {"A"}, {"1"}, false); }, QByteArray("A=1\n")},
+        // A character Windows-1252 cannot hold: the file goes over to UTF-8
+        // when its old lines read cleanly, and is left as it was otherwise.
+        CasoBytes{"Windows1252PasaAUtf8ConUnCaracterQueNoCabe", QByteArray("NOM=Pe\xF1" "a\r\n"),
+                  [] { GrabarClavesConfiguracionActual("DUVURO", {"X"}, {QStringLiteral("\u0141")}, false); },
+                  QByteArray("NOM=Pe\xC3\xB1" "a\r\nX=\xC5\x81\r\n")},
+        CasoBytes{"Windows1252ConBytesIndefinidosNoSePierde", QByteArray("A=\x81\r\n"),
+                  [] { GrabarClavesConfiguracionActual("DUVURO", {"X"}, {QStringLiteral("\u0141")}, false); },
+                  QByteArray("A=\x81\r\n")}),
+    [](const ::testing::TestParamInfo<CasoBytes>& i) { return std::string(i.param.nombre); });
+
+TEST_F(Configuracion, UnFicheroWindows1252SeLeeComoTal) {
+  QDir().mkpath(raiz.Ruta("DUVURO"));
+  QFile f(raiz.Ruta("DUVURO/DUVURO.VZK"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("NOM=Pe\xF1" "a \x80\r\n");
+  f.close();
+  EXPECT_EQ(Leer("DUVURO", "NOM"), kPena + QStringLiteral(" \u20AC"));
+}
+
+// A small tmpfs, filled to the last byte: every rewrite must leave the old
+// file whole and say so.
+class DiscoLleno : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    ASSERT_TRUE(punto.isValid());
+    if (::mount("tmpfs", QFile::encodeName(punto.path()).constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+      GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    montado = true;
+    disco = punto.path();
+  }
+  void TearDown() override {
+    if (montado) ::umount2(QFile::encodeName(punto.path()).constData(), MNT_DETACH);
+  }
+  QString Ruta(const QString& f) const { return disco + QStringLiteral("/VZK/") + f; }
+  void Crear(const QString& f, const QByteArray& bytes) const {
+    QDir().mkpath(QFileInfo(Ruta(f)).absolutePath());
+    QFile fichero(Ruta(f));
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    ASSERT_EQ(fichero.write(bytes), bytes.size());
+  }
+  QByteArray Bytes(const QString& f) const {
+    QFile fichero(Ruta(f));
+    return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+  }
+  // Fills what is left of the disk.
+  void Llenar() const {
+    const int fd = ::open(QFile::encodeName(disco + QStringLiteral("/relleno")).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const QByteArray bloque(4096, 'x');
+    while (::write(fd, bloque.constData(), bloque.size()) > 0) {
+    }
+    for (int n = 1; n > 0;) n = static_cast<int>(::write(fd, "x", 1));
+    ::close(fd);
+  }
+  void Vaciar() const { QFile::remove(disco + QStringLiteral("/relleno")); }
+
+  QTemporaryDir punto;
+  QString disco;
+  bool montado = false;
+};
+
+TEST_F(DiscoLleno, ElRegistroLaFechaDeEntradaYLaConfiguracionConservanSusBytes) {
+  const QByteArray registro = "BD01=EMPRESA UNO\xFF" "DIR\r\nBD02=EMPRESA DOS\r\n";
+  const QByteArray entrada = "20150101\r\n";
+  const QByteArray config = "RUTA=C:\\VZK\r\nCLAVE=1\r\n";
+  Crear("DUVURO/DUVURO.VZK", registro);
+  Crear("DUVURO/DATOS/EMP1/EMP1ENT.TXT", entrada);
+  Crear("CONFIG.VZK", config);
+  Llenar();
+
+  const QString ruta = QStringLiteral("/VZK");
+  EXPECT_THROW(GrabarConfiguracion(disco, ruta, "DUVURO", "EMPRESA TRES", "BD03"), ErrorFichero);
+  BorrarConfiguracion(disco, ruta, "DUVURO", "BD01");
+  GrabarClavesConfiguracion(disco, ruta, "CONFIG", false, {"2"}, {"CLAVE"});
+  EXPECT_FALSE(EscribirLineasFichero(Ruta("DUVURO/DATOS/EMP1/EMP1ENT.TXT"), {"20150601"}, false));
+
+  EXPECT_EQ(Bytes("DUVURO/DUVURO.VZK"), registro);
+  EXPECT_EQ(Bytes("DUVURO/DATOS/EMP1/EMP1ENT.TXT"), entrada);
+  EXPECT_EQ(Bytes("CONFIG.VZK"), config);
+  // No half-written file is left beside them.
+  EXPECT_EQ(QDir(Ruta("DUVURO")).entryList(QDir::Files), QStringList({"DUVURO.VZK"}));
+  EXPECT_EQ(QDir(Ruta("DUVURO/DATOS/EMP1")).entryList(QDir::Files), QStringList({"EMP1ENT.TXT"}));
+
+  // With room again the same rewrites go through.
+  Vaciar();
+  EXPECT_TRUE(EscribirLineasFichero(Ruta("DUVURO/DATOS/EMP1/EMP1ENT.TXT"), {"20150601"}, false));
+  EXPECT_EQ(Bytes("DUVURO/DATOS/EMP1/EMP1ENT.TXT"), QByteArray("20150601\r\n"));
+  GrabarClavesConfiguracion(disco, ruta, "CONFIG", false, {"2"}, {"CLAVE"});
+  EXPECT_EQ(Bytes("CONFIG.VZK"), QByteArray("RUTA=C:\\VZK\r\nCLAVE=2\r\n"));
+}
+
+}  // namespace

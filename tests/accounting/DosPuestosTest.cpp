@@ -1,0 +1,119 @@
+// Two workstations posting on one company at once, each a process of its
+// own: both finish, every entry is there once with its lines, and the
+// entry numbers are unique and leave no gap.
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include "ContabilizacionPrueba.h"
+
+namespace contabilizacion_prueba {
+namespace {
+
+class DosPuestos : public Contabilizacion {
+ protected:
+  // The company lives in memory where the machine offers it, so that the
+  // test measures the turns and not the disk.
+  void SetUp() override {
+    const QByteArray antes = qgetenv("TMPDIR");
+    const bool habia = qEnvironmentVariableIsSet("TMPDIR");
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) qputenv("TMPDIR", "/dev/shm");
+    Contabilizacion::SetUp();
+    if (habia) qputenv("TMPDIR", antes); else qunsetenv("TMPDIR");
+  }
+  // Starts a workstation posting Asientos entries tagged Marca.
+  std::unique_ptr<QProcess> Puesto(const QStringList& conexion, int Asientos, const QString& Marca,
+                                   const QStringList& mas = {}) {
+    auto p = std::make_unique<QProcess>();
+    p->setProgram(QStringLiteral(PUESTO_ASIENTOS));
+    p->setArguments(conexion + QStringList{QString::number(Asientos), Marca} + mas);
+    p->setProcessChannelMode(QProcess::SeparateChannels);
+    p->start();
+    return p;
+  }
+  void Esperar(QProcess& p) {
+    ASSERT_TRUE(p.waitForFinished(300000)) << "the workstation did not finish";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  }
+  // Every entry of both workstations once, numbered 1 to the total.
+  void ComprobarAsientos(int PorPuesto) {
+    QMap<QString, int> conceptos;
+    QList<int> numeros;
+    for (const QVariantList& c : Filas(6, "COD,DES", "COD")) {
+      numeros << c[0].toInt();
+      ++conceptos[c[1].toString().trimmed()];
+    }
+    ASSERT_EQ(numeros.size(), 2 * PorPuesto);
+    for (int i = 0; i < numeros.size(); ++i) ASSERT_EQ(numeros[i], i + 1);
+    for (const char* marca : {"A", "B"})
+      for (int i = 1; i <= PorPuesto; ++i)
+        ASSERT_EQ(conceptos.value(marca + QString::number(i)), 1) << marca << i;
+    EXPECT_EQ(Cuenta(7), 4 * PorPuesto);
+    ComprobarCuadre();
+  }
+};
+
+// Each workstation alone takes longer to post its entries than a posting
+// may wait for its turn: neither would finish if one kept the other off.
+TEST_P(DosPuestos, DosProcesosQueGrabanAsientosSeTurnanYNoPierdenNinguno) {
+  constexpr int kAsientos = 400;
+  const QStringList conexion{QStringLiteral("local"), bd->Carpeta()};
+  const QString espera = QStringLiteral("2000");
+  auto a1 = Puesto(conexion, kAsientos, QStringLiteral("A"), {espera});
+  auto a2 = Puesto(conexion, kAsientos, QStringLiteral("B"), {espera});
+  Esperar(*a1);
+  Esperar(*a2);
+  ComprobarAsientos(kAsientos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, DosPuestos, ::testing::Values(mbLocal),
+                         [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Local"); });
+
+// A commit that the server refuses (here the connection is cut from
+// another one just before it): the entry is rolled back, the window says
+// why, and the next posting goes through on a connection made again.
+class ConfirmacionFallida : public Contabilizacion {};
+
+TEST_P(ConfirmacionFallida, SeDeshaceSeReconectaYElSiguienteAsientoSeGraba) {
+  RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
+  QString mensaje;
+  try {
+    TransaccionAsiento guarda(true);
+    ASSERT_EQ(GrabarAsiento(true, m), 0);
+    GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
+    TIBDatabase otra;
+    otra.setDatabaseName(bd->FicheroFirebird());
+    otra.Open();
+    otra.Ejecutar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+    otra.Close();
+    guarda.Confirmar();
+  } catch (const ErrorBaseDatos& e) {
+    mensaje = e.Mensaje();
+  }
+  const QStringList lineas = mensaje.split('\n');
+  ASSERT_GE(lineas.size(), 2) << mensaje.toStdString();
+  EXPECT_EQ(lineas[0], "El asiento no se ha grabado: se ha deshecho toda la grabación");
+  EXPECT_FALSE(lineas[1].trimmed().isEmpty());
+
+  // The next entry is written on the connection made again.
+  RegistroMaestro n = Cabecera(20150602, QStringLiteral("TR"));
+  {
+    TransaccionAsiento guarda(true);
+    ASSERT_EQ(GrabarAsiento(true, n), 0);
+    GrabarApunte(true, n, Linea(n, 1, QStringLiteral("570000000"), 100, 0));
+    GrabarApunte(true, n, Linea(n, 2, QStringLiteral("430000000"), 0, 100));
+    guarda.Confirmar();
+  }
+  EXPECT_TRUE(bd->Conexion()->Connected());
+  const QList<QVariantList> cabeceras = Filas(6, "COD,FEC", "COD");
+  ASSERT_EQ(cabeceras.size(), 1);
+  EXPECT_EQ(cabeceras[0][1].toInt(), 20150602);
+  EXPECT_EQ(Cuenta(7), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ConfirmacionFallida, ::testing::Values(mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
+
+}  // namespace
+}  // namespace contabilizacion_prueba

@@ -1,0 +1,109 @@
+// A second workstation for the tests of several workstations: a process of
+// its own that posts entries on a company, each one header and two lines
+// under one posting guard, and says how it went by its exit code.
+//
+//   puesto_asientos local <data folder> <entries> <tag> [<wait ms>]
+//   puesto_asientos firebird <database> <user> <password> <entries> <tag>
+//
+// <wait ms> is how long a posting waits for the other's turn.
+// Entry i is dated 1 June 2015, series "TR", concept <tag><i>. Exit code 0
+// when every entry was written; 1 with the reason on the error output
+// otherwise.
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <memory>
+
+#include "accounting/Asientos.h"
+#include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "data/TransaccionAsiento.h"
+#include "platform/db/ConexionBD.h"
+#include "support/Entorno.h"
+#include "support/MensajesGuionados.h"
+
+namespace {
+
+RegistroDetalle Linea(const RegistroMaestro& m, int linea, const QString& cuenta, double debe, double haber) {
+  RegistroDetalle d;
+  InicializarRegistroDetalle(d);
+  d.Periodo = m.Periodo;
+  d.Serie = m.Serie;
+  d.Documento = m.Documento;
+  d.Linea = linea;
+  d.Fecha = m.Fecha;
+  d.Cuenta = cuenta;
+  d.Concepto = m.Concepto;
+  d.Debe = debe;
+  d.Haber = haber;
+  return d;
+}
+
+int Fallo(const QString& texto) {
+  QTextStream(stderr) << texto << Qt::endl;
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication programa(argc, argv);
+  const QStringList args = programa.arguments().mid(1);
+  const bool local = args.value(0) == QLatin1String("local");
+  if (!(local ? args.size() == 4 || args.size() == 5 : args.size() == 6 && args.value(0) == QLatin1String("firebird")))
+    return Fallo(QStringLiteral("uso: puesto_asientos local <carpeta> <asientos> <marca> | firebird <base> "
+                                "<usuario> <clave> <asientos> <marca>"));
+  const int asientos = args.value(local ? 2 : 4).toInt();
+  const QString marca = args.value(local ? 3 : 5);
+  PrepararEntornoPrueba();
+  if (local && args.size() == 5) FijarEsperaTurnoAsiento(args.value(4).toInt());
+
+  TAplicacion a;
+  a.Aplicacion = QStringLiteral("DUVURO");
+  a.BDatos = QStringLiteral("EMP1");
+  a.Moneda = MoEuros;
+  a.RutaRaiz = QStringLiteral("/VZK");
+  std::unique_ptr<TIBDatabase> firebird;
+  try {
+    if (local) {
+      a.TipoBD = 11;
+      a.BasedeDatos = new TDatabase(&a);
+      a.BasedeDatos->setDatabaseName(QStringLiteral("EMP1"));
+      a.BasedeDatos->setDirectory(args.value(1));
+      a.BasedeDatos->Open();
+    } else {
+      firebird = std::make_unique<TIBDatabase>();
+      firebird->setDatabaseName(args.value(1));
+      firebird->setUsuario(args.value(2));
+      firebird->setClave(args.value(3));
+      firebird->Open();
+      a.TipoBD = 12;
+      a.BasedeDatosIB = firebird.get();
+    }
+  } catch (const EDatabaseError& e) {
+    return Fallo(QStringLiteral("No se puede conectar: ") + e.Mensaje);
+  }
+
+  for (int i = 1; i <= asientos; ++i) {
+    RegistroMaestro m;
+    InicializarRegistroMaestro(m);
+    m.Fecha = 20150601;
+    m.Serie = QStringLiteral("TR");
+    m.Concepto = marca + QString::number(i);
+    m.Importe = 10.0 + i / 100.0;
+    try {
+      TransaccionAsiento guarda(true);
+      if (GrabarAsiento(true, m) != 0) return Fallo(m.Concepto + QStringLiteral(": ") + m.TextoIncidencias);
+      GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), m.Importe, 0));
+      GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, m.Importe));
+      guarda.Confirmar();
+    } catch (const std::exception& e) {
+      const auto* p = dynamic_cast<const ErrorPrograma*>(&e);
+      return Fallo(m.Concepto + QStringLiteral(": ") + (p ? p->Mensaje() : QString::fromUtf8(e.what())));
+    }
+  }
+  if (!Mensajes().Textos().isEmpty()) return Fallo(Mensajes().Textos().join(QLatin1Char('\n')));
+  return 0;
+}
