@@ -70,6 +70,10 @@ class TAplicacion : public QObject {
   std::function<void(int Formulario, const QString& Nombre, int Ayuda)> OnCrear;
   // An open screen is brought to the front.
   std::function<void(int Formulario)> OnEntrar;
+  // Raised at every opening before the company is connected, so that what
+  // the previous company left in the global records (parameters, periods,
+  // VAT) is emptied; the main window installs it.
+  std::function<void()> OnCambioEmpresa;
 
   // The main window and the system information the object calls (not owned;
   // either may be null: then nothing is shown and the system reports nothing).

@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <exception>
 
+#include "accounting/RegistrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/MenuAcceso.h"
@@ -95,6 +96,8 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   Aplicacion1->Dialogos = dialogos.get();
   // No screen opens before the company is open.
   Aplicacion1->OnCrear = nullptr;
+  // Nothing of the previous company stays in the global records.
+  Aplicacion1->OnCambioEmpresa = [] { ReiniciarRegistrosEmpresa(); };
 
   TAplicacion* aplicacion = Aplicacion1;
   Pasos.Inicializar = [aplicacion] { return aplicacion->Inicializar(); };
@@ -102,6 +105,7 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   Pasos.LeerBasesdeDatos = [aplicacion] { return aplicacion->LeerBasesdeDatos(); };
   Pasos.SalidaBasedeDatos = [aplicacion](const QString& BD) { return aplicacion->SalidaBasedeDatos(BD); };
   Pasos.Abrir = [aplicacion](bool SoloAbrir) { return aplicacion->Abrir(SoloAbrir); };
+  Pasos.CargarEmpresa = [] { return CargarRegistrosEmpresa(); };
 
   fabrica.Colocar = [this](TFormulario& Formulario) {
     QMdiSubWindow* sub = area->addSubWindow(&Formulario);
@@ -249,8 +253,28 @@ bool TF00::IniciarAplicacion() {
 // unit.
 void TF00::ProcesosVersiones() {}
 
-// The start-up processes of the opening; they come with their own unit.
-void TF00::OtrosProcesos() {}
+// The start-up processes of the opening: the company's parameters, periods
+// and VAT rates are loaded and the main window's flags and hand-over fields
+// cleared. The links, the product menu, the logo, the design years and the
+// update checks come with their own unit.
+void TF00::OtrosProcesos() {
+  Aplicacion1->MensajeProceso = QStringLiteral("Procedimiento Otros Procesos");
+  // Parameters that cannot be read: the start-up goes on with what could be.
+  if (Pasos.CargarEmpresa) Pasos.CargarEmpresa();
+  TDatosPrincipal& d = Datos();
+  d.AbiertoAsientos = false;
+  d.AbiertoExpedidas = false;
+  d.AbiertoRecibidas = false;
+  d.AbiertoEscaneos = false;
+  d.CreacionNueva = false;
+  Aplicacion1->MensajeProceso = QStringLiteral("Leyendo Valores por Defecto de la Aplicación");
+  d.CuentaPaso.clear();
+  d.EjercicioPaso.clear();
+  d.SeriePaso.clear();
+  d.SubcuentaPaso.clear();
+  d.NumeroPaso = 0;
+  d.Modelo390Paso = 0;
+}
 
 void TF00::AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento) {
   for (int i = 0; i < Elemento.Count(); ++i) {

@@ -122,6 +122,8 @@ class PrincipalTest : public ::testing::Test {
       if (lanzar) throw std::runtime_error("conversión");
       return falloAbrir;
     };
+    // No company behind the scripted opening: nothing to load.
+    p.CargarEmpresa = [] { return true; };
     ventana->DialogoEmpresa = [this] {
       llamadas << QStringLiteral("Elegir");
       return eleccion;

@@ -11,6 +11,9 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "accounting/TiposIVA.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
@@ -116,6 +119,114 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
     EXPECT_EQ(RegistroAccesos(*comun), esperadas);
     CerrarConexionesLocales();
   }
+  DatosPrincipal().Reiniciar();
+}
+
+// Two companies of the registry, each marked for the structure check, so
+// that their tables are made when they are first opened.
+void RegistrarDosEmpresas(const TRaizTemporal& Raiz) {
+  const QChar y(0x00FF);
+  auto entrada = [y](const char* codigo, const char* nombre) {
+    return QStringLiteral("BD") + QLatin1String(codigo) + QLatin1Char('=') +
+           QStringList{QString::fromUtf8(nombre), QStringLiteral("Calle Mayor, 1"), QStringLiteral("28013"),
+                       QStringLiteral("Madrid"), QStringLiteral("Madrid"), QString(), QString(), QStringLiteral("2"),
+                       QString(), QStringLiteral("*"), QString(), QString()}
+               .join(y);
+  };
+  Raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"),
+                {QStringLiteral("VERSION=1"), entrada("PRIM", "Primera, S.L."), entrada("SEGU", "Segunda, S.A.")});
+}
+
+// The parameters (file 12), a period (file 20) and a VAT rate (file 428) of
+// a company, written straight into its database.
+void EscribirDatosEmpresa(const TRaizTemporal& Raiz, const QString& Codigo, const QString& Cif, const QString& Periodo,
+                          double Tipo) {
+  TConexionBD* c = ConexionLocal(Raiz.Ruta(QStringLiteral("DUVURO/DATOS/") + Codigo));
+  ASSERT_NE(c, nullptr);
+  c->Ejecutar(QStringLiteral("INSERT INTO ") + Codigo + QStringLiteral("012 (COD, CIFEMP, NOMEMP) VALUES (1, ?, ?)"),
+              {Cif, QStringLiteral("Empresa ") + Codigo});
+  c->Ejecutar(QStringLiteral("INSERT INTO ") + Codigo + QStringLiteral("020 (COD, INI, FIN) VALUES (?, 20240101, 20241231)"),
+              {Periodo});
+  c->Ejecutar(QStringLiteral("INSERT INTO ") + Codigo +
+                  QStringLiteral("428 (TIP, COD, NOM, DES1, HAS1, TIVA1, TREC1, IVAACT, RECACT) "
+                                 "VALUES (1, 1, 'GENERAL', 20000101, 0, ?, 0, 0, 0)"),
+              {Tipo});
+}
+
+// A change of company empties what the previous one left in the global
+// records and loads the new company's parameters, periods and VAT rates.
+TEST(ProgramaCambioEmpresaTest, LaNuevaEmpresaSustituyeALaAnterior) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+  raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
+  RegistrarDosEmpresas(raiz);
+  DatosPrincipal().Reiniciar();
+
+  TRegistroPantallas registro;
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  QStringList elecciones{QStringLiteral("PRIM"), QStringLiteral("SEGU"), QStringLiteral("PRIM"),
+                         QStringLiteral("SEGU")};
+  TOpcionesPrograma opciones;
+  opciones.VentanasMensaje = false;
+  opciones.ServiciosEscritorio = false;
+  opciones.Sistema = &sistema;
+  opciones.AlCrear = [&elecciones](TF00& Principal) {
+    InstalarDialogosUsuarios(Principal);
+    Principal.DialogoEmpresa = [&elecciones] { return elecciones.isEmpty() ? QString() : elecciones.takeFirst(); };
+  };
+  struct TVisto {
+    QString empresa, cif, periodoDefecto;
+    double tipo = -1;
+    int periodosLeidos = -1;
+  };
+  QList<TVisto> vistos;
+  double ivaActualSegunda = -1;
+  opciones.AlEntrar = [&](TF00& principal) {
+    TAplicacion* a = principal.Aplicacion1;
+    auto anotar = [&] {
+      vistos.append({a->BDatos, ParametrosActual().CIF, ParametrosActual().PeriodoDefecto, BuscarTipoIVA(1, 0),
+                     NumeroPeriodosLeidos()});
+    };
+    // Each company's tables are made at its first opening; its data is
+    // written then and read at the next one.
+    EscribirDatosEmpresa(raiz, QStringLiteral("PRIM"), QStringLiteral("A11111111"), QStringLiteral("P24"), 21);
+    a->ClickenVentanas(1007);
+    EscribirDatosEmpresa(raiz, QStringLiteral("SEGU"), QStringLiteral("B22222222"), QStringLiteral("S24"), 10);
+    a->ClickenVentanas(1007);
+    anotar();
+    // A period read on the first company stays in its cache.
+    LeerPeriodo(QStringLiteral("P24"));
+    a->ClickenVentanas(1007);
+    anotar();
+    const QVariantList fila = ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/SEGU")))
+                                  ->Ejecutar(QStringLiteral("SELECT IVAACT FROM SEGU428"))
+                                  .Filas.value(0);
+    ivaActualSegunda = fila.value(0).toDouble();
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_EQ(vistos.size(), 2);
+  EXPECT_EQ(vistos[0].empresa, QStringLiteral("PRIM"));
+  EXPECT_EQ(vistos[0].cif, QStringLiteral("A11111111"));
+  EXPECT_EQ(vistos[0].periodoDefecto, QStringLiteral("P24"));
+  EXPECT_EQ(vistos[0].tipo, 21);
+  EXPECT_EQ(vistos[1].empresa, QStringLiteral("SEGU"));
+  EXPECT_EQ(vistos[1].cif, QStringLiteral("B22222222"));
+  EXPECT_EQ(vistos[1].periodoDefecto, QStringLiteral("S24"));
+  EXPECT_EQ(vistos[1].tipo, 10);
+  // The first company's period is no longer cached.
+  EXPECT_EQ(vistos[1].periodosLeidos, 0);
+  EXPECT_EQ(PeriodoActual().Codigo, QString());
+  // The rate in force today is written to the second company's VAT type.
+  EXPECT_EQ(ivaActualSegunda, 10);
+  CerrarConexionesLocales();
+  ReiniciarPeriodos();
+  ParametrosActual().Reiniciar();
   DatosPrincipal().Reiniciar();
 }
 
