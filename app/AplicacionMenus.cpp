@@ -451,11 +451,14 @@ void TAplicacion::ClickenVentanas(int Opcion) {
       // A screen that refuses to close (unsaved changes) would stay on the
       // old company: the change stops there.
       if (!cerrarVentanas()) return;
+      // Leaving the choice keeps the open company as it is: its menu stays
+      // and no exit is logged.
+      const QString bd = VentanaPrincipal ? VentanaPrincipal->ElegirBaseDeDatos() : QString();
+      if (bd.isEmpty() && YaAbierta) return;
       RegistrarOperacion(3, QString(), QString());
       LiberarMenuAcceso(*this);
       MenuAcceso = nullptr;
       if (MenuoRibbon && VentanaPrincipal) VentanaPrincipal->MostrarRibbon(false);
-      const QString bd = VentanaPrincipal ? VentanaPrincipal->ElegirBaseDeDatos() : QString();
       if (OnAbrir) OnAbrir(bd);
       break;
     }

@@ -475,6 +475,25 @@ TEST_F(Menus, CambiarDeEmpresaSeDetieneSiUnaPantallaNoSeCierra) {
   EXPECT_EQ(ventana.llamadas, QStringList({"Ribbon visible 0", "Abrir ABC"}));
 }
 
+// Leaving the company choice with a company open keeps it: its menu stays
+// and nothing is opened; with no company open the empty choice goes on.
+TEST_F(Menus, CambiarDeEmpresaSinElegirMantieneLaAbierta) {
+  CatalogoNormal();
+  a->ConstruirMenuAcceso(QString(), QString());
+  a->MenuoRibbon = true;
+  a->YaAbierta = true;
+  ventana.abiertas = {5};
+  a->ClickenVentanas(1007);
+  EXPECT_NE(a->MenuAcceso, nullptr);
+  EXPECT_TRUE(ventana.abiertas.isEmpty());
+  EXPECT_EQ(ventana.llamadas, QStringList());
+
+  a->YaAbierta = false;
+  a->ClickenVentanas(1007);
+  EXPECT_EQ(a->MenuAcceso, nullptr);
+  EXPECT_EQ(ventana.llamadas, QStringList({"Ribbon visible 0", "Abrir "}));
+}
+
 TEST_F(Menus, HistoricoDeVersionesEnElNavegador) {
   raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),
                 {"URLVERSIONES=https://clientes.ejemplo.es/versiones?", "URLVERSIONESVELT=https://velt.ejemplo.es/v?"});
