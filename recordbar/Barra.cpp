@@ -1,4 +1,5 @@
 #include "recordbar/Barra.h"
+#include "controls/EjecutarManejador.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -203,7 +204,7 @@ TBarra::TBarra(TFormulario* Owner, QWidget* Parent, const PropiedadesBarra& Prop
     b->setCursor(Qt::ArrowCursor);
     b->setFocusPolicy(Qt::NoFocus);
     b->setProperty("Tag", tag);
-    connect(b, &QToolButton::clicked, this, [this, b] { ClickenIcono(b); });
+    connect(b, &QToolButton::clicked, this, [this, b] { EjecutarManejador([this, b] { ClickenIcono(b); }); });
     return b;
   };
   for (int i = 1; i <= 16; ++i) FIconos[static_cast<std::size_t>(i)] = crear(i, kAnchoBoton * (i - 1));
@@ -364,7 +365,9 @@ void TBarra::setCuaderno(QTabWidget* Valor) {
   if (Valor == FCuaderno) return;
   if (FCuaderno) disconnect(FCuaderno, nullptr, this, nullptr);
   FCuaderno = Valor;
-  if (FCuaderno) connect(FCuaderno, &QTabWidget::currentChanged, this, [this] { CambiodePagina(FCuaderno); });
+  if (FCuaderno) connect(FCuaderno, &QTabWidget::currentChanged, this, [this] {
+      EjecutarManejador([this] { CambiodePagina(FCuaderno); });
+    });
 }
 
 TClientDataSet* TBarra::FicheroDetalle(int Numero) const {
