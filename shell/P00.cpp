@@ -183,8 +183,6 @@ bool TF00::FormShow() {
   }
   const int empresas = Pasos.LeerBasesdeDatos();
   if (fin) return false;
-  if (!Aplicacion1->TituloAplicacion.isEmpty())
-    QGuiApplication::setApplicationDisplayName(Aplicacion1->TituloAplicacion);
   if (empresas == 1) {
     MostrarSplash();
     return IniciarAplicacion();
@@ -205,9 +203,6 @@ bool TF00::Aplicacion1Abrir(const QString& BD) {
     Terminar();
     return false;
   }
-  // The company's code in the application's title.
-  if (!Aplicacion1->TituloAplicacion.isEmpty())
-    QGuiApplication::setApplicationDisplayName(Aplicacion1->TituloAplicacion);
   return IniciarAplicacion();
 }
 

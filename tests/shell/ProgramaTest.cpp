@@ -4,7 +4,10 @@
 // a person to look at (test folder, artefactos/), and closing the window
 // writes the exit to the access log and ends the program.
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QAction>
 #include <QMenuBar>
@@ -70,6 +73,7 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   QString empresa;
   QStringList menus;
   bool fabrica = false;
+  QStringList botones;
   TOpcionesPrograma opciones;
   opciones.VentanasMensaje = false;
   opciones.ServiciosEscritorio = false;
@@ -82,6 +86,9 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
     empresa = principal.Aplicacion1->BDatos;
     fabrica = principal.EmpresaAbierta() && static_cast<bool>(principal.Aplicacion1->OnCrear);
     for (QAction* a : principal.menuBar()->actions()) menus << a->text();
+    // Qt's standard buttons read in Spanish.
+    QDialogButtonBox caja(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    botones = {caja.button(QDialogButtonBox::Ok)->text(), caja.button(QDialogButtonBox::Cancel)->text()};
     principal.resize(1024, 700);
     const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
     QDir().mkpath(carpeta);
@@ -106,6 +113,7 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   EXPECT_TRUE(fabrica);
   EXPECT_TRUE(menus.contains(QStringLiteral("Procesos"))) << menus.join(QLatin1Char(',')).toStdString();
   EXPECT_EQ(F00(), nullptr);
+  EXPECT_EQ(botones, QStringList({QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
   // The access log holds the entry and, from the closing, the exit.
   const QStringList esperadas{QStringLiteral("1|DEMO|1000|DUVURO"), QStringLiteral("3|DEMO|1000|DUVURO")};
   if (GetParam() == mbFirebird) {
@@ -184,6 +192,7 @@ TEST(ProgramaCambioEmpresaTest, LaNuevaEmpresaSustituyeALaAnterior) {
   };
   QList<TVisto> vistos;
   double ivaActualSegunda = -1;
+  QString titulo, textoVersion;
   opciones.AlEntrar = [&](TF00& principal) {
     TAplicacion* a = principal.Aplicacion1;
     auto anotar = [&] {
@@ -201,6 +210,8 @@ TEST(ProgramaCambioEmpresaTest, LaNuevaEmpresaSustituyeALaAnterior) {
     LeerPeriodo(QStringLiteral("P24"));
     a->ClickenVentanas(1007);
     anotar();
+    titulo = principal.windowTitle();
+    textoVersion = a->TextoVersion;
     const QVariantList fila = ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/SEGU")))
                                   ->Ejecutar(QStringLiteral("SELECT IVAACT FROM SEGU428"))
                                   .Filas.value(0);
@@ -224,6 +235,10 @@ TEST(ProgramaCambioEmpresaTest, LaNuevaEmpresaSustituyeALaAnterior) {
   EXPECT_EQ(PeriodoActual().Codigo, QString());
   // The rate in force today is written to the second company's VAT type.
   EXPECT_EQ(ivaActualSegunda, 10);
+  // The caption as built, one bracketed part, and nothing of Qt's appended.
+  EXPECT_TRUE(titulo.endsWith(QStringLiteral(" [SEGU] Segunda, S.A. ") + textoVersion)) << titulo.toStdString();
+  EXPECT_EQ(titulo.count(QLatin1Char('[')), 1) << titulo.toStdString();
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
   CerrarConexionesLocales();
   ReiniciarPeriodos();
   ParametrosActual().Reiniciar();
