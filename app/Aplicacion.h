@@ -537,6 +537,10 @@ class TAplicacion : public QObject {
 
   // ---- Utilities menu and window commands ----
   void ConstruirMenuUtilidades();
+  // Whether the command of a utilities option can run here: its dialog is
+  // built, its address configured. The menu shows the others disabled with
+  // "Opción no disponible"; the ribbon asks the same.
+  bool OpcionUtilidadDisponible(int Opcion) const;
   // Runs command Opcion (1001 on) of the utilities menu or the ribbon.
   void ClickenVentanas(int Opcion);
   // The dialogs (not owned; null: none is shown).

@@ -719,20 +719,25 @@ void TBarra::SetOnTeclado(QObject* Sender, quint16& Key, TShiftState Shift) {
       maestro->SetOnTeclado(this, k, 0);
       if (!yo) return;
     }
-  } else if (codigo == FuncionGrabar && BotonActivo(BotonGrabar)) {
-    Grabacion();
-  } else if (codigo == FuncionBorrar && BotonActivo(FBotonBorrar)) {
-    BorradoMaestro(true);
-  } else if (codigo == FuncionNuevo && BotonActivo(FBotonNuevo)) {
-    ConfirmarNuevoMaestro();
-  } else if (BotonImprimir != 0 && codigo == BotonImprimir && BotonActivo(BotonImprimir)) {
-    bool siListar = true;
-    if (OnComprobarListado) OnComprobarListado(this, siListar);
+  } else {
+    // Each check in turn: F1 to F3 save, delete and start a record, and
+    // the print button's key opens the listing bar even when its number is
+    // one of those.
+    if (codigo == FuncionGrabar && BotonActivo(BotonGrabar)) Grabacion();
     if (!yo) return;
-    if (siListar)
-      CrearBarraListados();
-    else
-      codigo = 0;
+    if (codigo == FuncionBorrar && BotonActivo(FBotonBorrar)) BorradoMaestro(true);
+    if (!yo) return;
+    if (codigo == FuncionNuevo && BotonActivo(FBotonNuevo)) ConfirmarNuevoMaestro();
+    if (!yo) return;
+    if (BotonImprimir != 0 && codigo == BotonImprimir && BotonActivo(BotonImprimir)) {
+      bool siListar = true;
+      if (OnComprobarListado) OnComprobarListado(this, siListar);
+      if (!yo) return;
+      if (siListar)
+        CrearBarraListados();
+      else
+        codigo = 0;
+    }
   }
   if (!yo) return;
   if (OnFuncion && codigo != 0) OnFuncion(this, codigo);

@@ -286,6 +286,11 @@ void TF00::AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento) {
       accion->setEnabled(hijo->Enabled);
       accion->setData(hijo->Tag);
       if (!hijo->Hint.isEmpty()) accion->setStatusTip(hijo->Hint);
+      // A disabled entry says why ("Opción no disponible") when pointed at.
+      if (!hijo->Enabled && !hijo->Hint.isEmpty()) {
+        accion->setToolTip(hijo->Hint);
+        Menu->setToolTipsVisible(true);
+      }
       connect(accion, &QAction::triggered, this, [this, hijo] { Elegir(hijo); });
     }
   }
