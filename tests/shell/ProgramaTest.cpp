@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QMdiArea>
@@ -273,5 +274,45 @@ TEST(ProgramaErrorTest, UnErrorDelArranqueSeMuestraYTermina) {
   EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Base de datos no disponible|La Aplicación se cerrará")});
   DatosPrincipal().Reiniciar();
 }
+
+// A company registry that cannot be read as one is reported with the file's
+// name, and the program ends before the message loop.
+class ProgramaRegistroTest : public ::testing::TestWithParam<std::pair<const char*, QByteArray>> {};
+
+TEST_P(ProgramaRegistroTest, UnRegistroIlegibleSeNombraYTermina) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  {
+    QFile f(raiz.Ruta(QStringLiteral("DUVURO/DUVURO.VZK")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(GetParam().second);
+  }
+  DatosPrincipal().Reiniciar();
+  TRegistroPantallas registro;
+  TSistemaGuionado sistema;
+  bool entro = false;
+  TOpcionesPrograma opciones;
+  opciones.VentanasMensaje = false;
+  opciones.ServiciosEscritorio = false;
+  opciones.Sistema = &sistema;
+  opciones.AlEntrar = [&entro](TF00& Principal) {
+    entro = true;
+    Principal.close();
+  };
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 1);
+  EXPECT_FALSE(entro);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("El fichero de empresas no es válido: ") +
+                                             raiz.Ruta(QStringLiteral("DUVURO/DUVURO.VZK")) +
+                                             QStringLiteral("|La Aplicación se cerrará")});
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registros, ProgramaRegistroTest,
+    ::testing::Values(std::make_pair("Vacio", QByteArray()),
+                      std::make_pair("BytesAlAzar", QByteArray::fromHex("8fff0013fe80c0c1f5ffe2829f00a7")),
+                      std::make_pair("CortadoEnUnCaracter", QByteArray("VERSION=1\r\nBDDEMO=Empresa de Demostraci\xc3"))),
+    [](const auto& i) { return std::string(i.param.first); });
 
 }  // namespace
