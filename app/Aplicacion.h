@@ -377,6 +377,11 @@ class TAplicacion : public QObject {
   bool FicheroExterno(int NumeroFichero, int IndiceAsignado, const QString& NombreAplicacion,
                       int FicheroAplicacion, const QString& NombreRuta, const QString& NombreFichero,
                       bool Exclusivo);
+  // The engine's message of the last file that FicheroExterno could not
+  // open (empty when none), and the common files whose failure has been
+  // shown: the access log and the web outbox say it once a run.
+  QString ErrorFicheroExterno;
+  QList<int> FallosComunesAvisados;
   void AbrirFicheroTemporal(int NumeroFichero);
   void InicializarFicheroTemporal(int NumeroFichero);
   void CerrarFichero(int NumeroFichero);
