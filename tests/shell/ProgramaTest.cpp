@@ -251,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTest, ::testing::Values(mbLocal, mbFir
 
 // An engine error while the companies are read ends the program with its
 // message, before the message loop.
-TEST(ProgramaErrorTest, UnErrorDelArranqueSeMuestraYTermina) {
-  TRaizTemporal raiz;
-  raiz.CopiarInstalacion();
+// Runs the program with no screens; true when it reached the message loop
+// (the window is then closed at once).
+bool ArrancarPrograma(int& Resultado, std::function<void(TF00&)> AlCrear = nullptr) {
   DatosPrincipal().Reiniciar();
   TRegistroPantallas registro;
   TSistemaGuionado sistema;
@@ -262,15 +262,23 @@ TEST(ProgramaErrorTest, UnErrorDelArranqueSeMuestraYTermina) {
   opciones.VentanasMensaje = false;
   opciones.ServiciosEscritorio = false;
   opciones.Sistema = &sistema;
-  opciones.AlCrear = [](TF00& Principal) {
-    Principal.Pasos.LeerBasesdeDatos = []() -> int { throw ErrorBaseDatos(QStringLiteral("Base de datos no disponible")); };
-  };
+  opciones.AlCrear = std::move(AlCrear);
   opciones.AlEntrar = [&entro](TF00& Principal) {
     entro = true;
     Principal.close();
   };
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 1);
-  EXPECT_FALSE(entro);
+  Resultado = EjecutarPrograma(registro, opciones);
+  return entro;
+}
+
+TEST(ProgramaErrorTest, UnErrorDelArranqueSeMuestraYTermina) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  int resultado = 0;
+  EXPECT_FALSE(ArrancarPrograma(resultado, [](TF00& Principal) {
+    Principal.Pasos.LeerBasesdeDatos = []() -> int { throw ErrorBaseDatos(QStringLiteral("Base de datos no disponible")); };
+  }));
+  EXPECT_EQ(resultado, 1);
   EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Base de datos no disponible|La Aplicación se cerrará")});
   DatosPrincipal().Reiniciar();
 }
@@ -287,20 +295,9 @@ TEST_P(ProgramaRegistroTest, UnRegistroIlegibleSeNombraYTermina) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(GetParam().second);
   }
-  DatosPrincipal().Reiniciar();
-  TRegistroPantallas registro;
-  TSistemaGuionado sistema;
-  bool entro = false;
-  TOpcionesPrograma opciones;
-  opciones.VentanasMensaje = false;
-  opciones.ServiciosEscritorio = false;
-  opciones.Sistema = &sistema;
-  opciones.AlEntrar = [&entro](TF00& Principal) {
-    entro = true;
-    Principal.close();
-  };
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 1);
-  EXPECT_FALSE(entro);
+  int resultado = 0;
+  EXPECT_FALSE(ArrancarPrograma(resultado));
+  EXPECT_EQ(resultado, 1);
   EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("El fichero de empresas no es válido: ") +
                                              raiz.Ruta(QStringLiteral("DUVURO/DUVURO.VZK")) +
                                              QStringLiteral("|La Aplicación se cerrará")});
