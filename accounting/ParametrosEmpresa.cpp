@@ -3,6 +3,7 @@
 #include "accounting/RegistrosContables.h"
 #include "accounting/TiposIVA.h"
 #include "app/Aplicacion.h"
+#include "data/Tablas.h"
 #include "accounting/ParametrosProtegidos.h"
 #include "common/FuncionesComunes.h"
 #include "data/Condiciones.h"
@@ -437,9 +438,22 @@ void CompletarParametrosEmpresa() {
   if (TAplicacion* aplicacion = ObtenerAplicacion()) aplicacion->EMailEnvioDefecto = p.EMail;
 }
 
+namespace {
+
+// A company file that the program's field catalogue does not define has no
+// table in the company. Without a loaded catalogue every file counts.
+bool FueraDelCatalogo(int Fichero) {
+  const TAplicacion* a = ObtenerAplicacion();
+  if (!a || !a->CDSCampos || !a->CDSCampos->Active() || Fichero < 1 || Fichero > 500) return false;
+  return ColumnasCatalogo(a->CDSCampos, Fichero).isEmpty();
+}
+
+}  // namespace
+
 QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opciones,
                                    const TCadenaFiltro& Filtro) {
   QList<TFilaDatos> filas;
+  if (FueraDelCatalogo(Fichero)) return filas;
   const TConsultaAbierta abierta(AbrirConsulta(Fichero, Orden, QStringLiteral("*"), Opciones, Filtro));
   TClientDataSet* consulta = abierta.get();
   if (!consulta) return filas;

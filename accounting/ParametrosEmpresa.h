@@ -265,7 +265,8 @@ using TFilaDatos = QVariantMap;
 
 class TCadenaFiltro;
 // Every row of a query over a data file, column names in upper case; none
-// when the file has no dataset.
+// when the file has no dataset or is a company file that the program's
+// field catalogue does not define.
 QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opciones,
                                    const TCadenaFiltro& Filtro);
 

@@ -33,6 +33,11 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
   if (resto) resto->EjecutarDialogo(Clase);
 }
 
+bool TDialogosUsuarios::DialogoDisponible(const QString& Clase) const {
+  if (Clase == QLatin1String("TFormularioAcercade")) return true;
+  return resto && resto->DialogoDisponible(Clase);
+}
+
 void TDialogosUsuarios::MostrarVisorPDF(const QString& Fichero) {
   if (resto) resto->MostrarVisorPDF(Fichero);
 }

@@ -21,6 +21,7 @@ class TDialogosUsuarios final : public QObject, public TDialogosAplicacion {
                         const std::function<bool(int Usuario, const QString& Clave)>& Comprobar) override;
   TRespuestaSaaS FormularioSaaS(const TPeticionSaaS& Peticion) override;
   void EjecutarDialogo(const QString& Clase) override;
+  bool DialogoDisponible(const QString& Clase) const override;
   void MostrarVisorPDF(const QString& Fichero) override;
 
   // The password prompt: true when the typed text is Contrasena.

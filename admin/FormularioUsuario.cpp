@@ -9,6 +9,7 @@
 #include "app/Aplicacion.h"
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
+#include "controls/EjecutarManejador.h"
 #include "controls/Entrada.h"
 #include "controls/Teclas.h"
 #include "data/ClavesUsuario.h"
@@ -236,9 +237,21 @@ void TVentanaUsuario::RepetirContrasenaSalidaconCambio() {
   const int hoy = FechaHoy();
   const int caducidad = TFormularioUsuario::FechaCaducidad(hoy, DiasCaducid);
   const QChar separador(0x00FF);
-  ModificarRegistro(45002, QString::number(CampoUsuario->Ve()), QStringLiteral("CLA,CAD,CAM"),
-                    CalcularHashClave(nueva) + separador + QString::number(caducidad) + separador +
-                        QString::number(hoy));
+  // A write that fails leaves the old password as it was: the user does not
+  // enter and may try again or leave.
+  bool grabada = false;
+  const bool sinError = EjecutarManejador([&] {
+    grabada = ModificarRegistro(45002, QString::number(CampoUsuario->Ve()), QStringLiteral("CLA,CAD,CAM"),
+                                CalcularHashClave(nueva) + separador + QString::number(caducidad) + separador +
+                                    QString::number(hoy));
+  });
+  if (!grabada) {
+    if (sinError) MensajeAviso(QStringLiteral("No se ha podido grabar la nueva contraseña"));
+    NuevaContrasena->setText(QString());
+    RepetirContrasena->setText(QString());
+    NuevaContrasena->Foco();
+    return;
+  }
   EntrarUsuario();
 }
 
@@ -285,7 +298,7 @@ bool TFormularioUsuario::Execute(QWidget* Propietario) {
       if (PanelUsuarios)
         ventana.ContrasenaAdministrador->Foco();
       else
-        ventana.FormActivate();
+        EjecutarManejador([&ventana] { ventana.FormActivate(); });
     });
   };
   ventana.exec();

@@ -1,6 +1,6 @@
 #pragma once
 // The customer-area credentials dialog "Identificación de usuario": asks for
-// the customer's user code and password for the maker's update service and
+// the customer's user code and password for the update service and
 // keeps them in the program settings ("USUVELT", and "PASSVELT" stored
 // protected with the user's key).
 

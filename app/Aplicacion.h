@@ -70,6 +70,10 @@ class TAplicacion : public QObject {
   std::function<void(int Formulario, const QString& Nombre, int Ayuda)> OnCrear;
   // An open screen is brought to the front.
   std::function<void(int Formulario)> OnEntrar;
+  // Raised at every opening before the company is connected, so that what
+  // the previous company left in the global records (parameters, periods,
+  // VAT) is emptied; the main window installs it.
+  std::function<void()> OnCambioEmpresa;
 
   // The main window and the system information the object calls (not owned;
   // either may be null: then nothing is shown and the system reports nothing).
@@ -376,6 +380,11 @@ class TAplicacion : public QObject {
   bool FicheroExterno(int NumeroFichero, int IndiceAsignado, const QString& NombreAplicacion,
                       int FicheroAplicacion, const QString& NombreRuta, const QString& NombreFichero,
                       bool Exclusivo);
+  // The engine's message of the last file that FicheroExterno could not
+  // open (empty when none), and the common files whose failure has been
+  // shown: the access log and the web outbox say it once a run.
+  QString ErrorFicheroExterno;
+  QList<int> FallosComunesAvisados;
   void AbrirFicheroTemporal(int NumeroFichero);
   void InicializarFicheroTemporal(int NumeroFichero);
   void CerrarFichero(int NumeroFichero);
@@ -536,6 +545,10 @@ class TAplicacion : public QObject {
 
   // ---- Utilities menu and window commands ----
   void ConstruirMenuUtilidades();
+  // Whether the command of a utilities option can run here: its dialog is
+  // built, its address configured. The menu shows the others disabled with
+  // "Opción no disponible"; the ribbon asks the same.
+  bool OpcionUtilidadDisponible(int Opcion) const;
   // Runs command Opcion (1001 on) of the utilities menu or the ribbon.
   void ClickenVentanas(int Opcion);
   // The dialogs (not owned; null: none is shown).

@@ -107,6 +107,7 @@ bool TAplicacion::Abrir(bool SoloAbrir) {
   // The hosted login may have named the company.
   const QString bd = BDatos;
   AbrirMarcaYMenu();
+  if (OnCambioEmpresa) OnCambioEmpresa();
   AbrirCerrarAnterior();
   if (AbrirEmpresa(bd, SoloAbrir)) return true;
   AbrirComunYTitulo(DD, bd);

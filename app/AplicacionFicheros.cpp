@@ -316,7 +316,18 @@ bool TAplicacion::FicheroExterno(int NumeroFichero, int IndiceAsignado, const QS
     tabla->UpdateIndexDefs();
     Claves[slot] = tabla->IndexFields();
     if (!qobject_cast<TMSTable*>(tabla)) tabla->Open();
-  } catch (const std::exception&) {
+  } catch (const ErrorPrograma& e) {
+    ErrorFicheroExterno = e.Mensaje();
+    QuitarCamposDesde(*this, inicio);
+    LiberarSlot(*this, slot);
+    return true;
+  } catch (const EDatabaseError& e) {
+    ErrorFicheroExterno = e.Mensaje;
+    QuitarCamposDesde(*this, inicio);
+    LiberarSlot(*this, slot);
+    return true;
+  } catch (const std::exception& e) {
+    ErrorFicheroExterno = QString::fromLocal8Bit(e.what());
     QuitarCamposDesde(*this, inicio);
     LiberarSlot(*this, slot);
     return true;

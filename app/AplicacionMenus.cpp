@@ -388,6 +388,12 @@ void TAplicacion::ConstruirMenuUtilidades() {
   int n3 = 0;
   auto opcion = [&](const QString& caption, const QString& hint, int numero) {
     AnadirOpcionMenu(caption, hint, false, 0, numero, 10, Nivel1, n2, n3);
+    if (numero == 0 || OpcionUtilidadDisponible(numero) || !MenuAcceso || Nivel1 < 1) return;
+    TElementoMenu* procesos = MenuAcceso->Raiz.Items(Nivel1 - 1);
+    if (procesos->Count() == 0) return;
+    TElementoMenu* e = procesos->Items(procesos->Count() - 1);
+    e->Enabled = false;
+    e->Hint = QStringLiteral("Opción no disponible");
   };
   auto separador = [&] { opcion(QStringLiteral("-"), QString(), 0); };
   AnadirOpcionMenu(pt ? QStringLiteral("Procedimentos") : QStringLiteral("Procesos"), QString(), false, 0, 2000, 1,
@@ -420,7 +426,43 @@ void TAplicacion::ConstruirMenuUtilidades() {
     opcion(QStringLiteral("Acerca &de ..."), QStringLiteral("Acerca de ..."), 1006);
 }
 
+namespace {
+
+// The dialog class of a utilities option; none for the commands of their
+// own.
+const char* ClaseDialogoUtilidad(int Opcion, bool Gorvanti, bool Velt, int ProgramaWeb) {
+  switch (Opcion) {
+    case 1006:
+      if (Gorvanti) return "TFormularioAcercadeGorvanti";
+      if (Velt || QList<int>{6, 7, 8, 10, 12, 15}.contains(ProgramaWeb)) return "TFormularioAcercadeVelt";
+      return "TFormularioAcercade";
+    case 1008: return "TFormularioInformes";
+    case 1019: return "TFormularioNIF";
+    case 1020: return "TFormularioInformacion";
+    case 1021: return "TFormularioPuesto";
+    case 1024: return "TFormularioCopias";
+    case 1025: return "TFormularioRestaurar";
+    case 1036: return "TFormularioEmpresa";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool TAplicacion::OpcionUtilidadDisponible(int Opcion) const {
+  if (const char* clase = ClaseDialogoUtilidad(Opcion, Gorvanti, Velt, ProgramaWeb))
+    return Dialogos && Dialogos->DialogoDisponible(QString::fromLatin1(clase));
+  if (Opcion == 1033)
+    return !ValorConfigurado(*this, Velt ? QStringLiteral("URLVERSIONESVELT") : QStringLiteral("URLVERSIONES")).isEmpty();
+  return true;
+}
+
 void TAplicacion::ClickenVentanas(int Opcion) {
+  // A command that cannot run here says so and changes nothing.
+  if (!OpcionUtilidadDisponible(Opcion)) {
+    MensajeAviso(QStringLiteral("Opción no disponible"));
+    return;
+  }
   auto dialogo = [this](const char* clase) {
     if (Dialogos) Dialogos->EjecutarDialogo(QString::fromLatin1(clase));
   };
@@ -440,22 +482,20 @@ void TAplicacion::ClickenVentanas(int Opcion) {
       if (VentanaPrincipal) VentanaPrincipal->TerminarAplicacion();
       break;
     case 1006:
-      if (Gorvanti)
-        dialogo("TFormularioAcercadeGorvanti");
-      else if (Velt || QList<int>{6, 7, 8, 10, 12, 15}.contains(ProgramaWeb))
-        dialogo("TFormularioAcercadeVelt");
-      else
-        dialogo("TFormularioAcercade");
+      dialogo(ClaseDialogoUtilidad(1006, Gorvanti, Velt, ProgramaWeb));
       break;
     case 1007: {
       // A screen that refuses to close (unsaved changes) would stay on the
       // old company: the change stops there.
       if (!cerrarVentanas()) return;
+      // Leaving the choice keeps the open company as it is: its menu stays
+      // and no exit is logged.
+      const QString bd = VentanaPrincipal ? VentanaPrincipal->ElegirBaseDeDatos() : QString();
+      if (bd.isEmpty() && YaAbierta) return;
       RegistrarOperacion(3, QString(), QString());
       LiberarMenuAcceso(*this);
       MenuAcceso = nullptr;
       if (MenuoRibbon && VentanaPrincipal) VentanaPrincipal->MostrarRibbon(false);
-      const QString bd = VentanaPrincipal ? VentanaPrincipal->ElegirBaseDeDatos() : QString();
       if (OnAbrir) OnAbrir(bd);
       break;
     }

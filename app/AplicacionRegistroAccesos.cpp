@@ -4,6 +4,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesComunes.h"
+#include "common/Mensajes.h"
 #include "data/InsertarNumerado.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
@@ -18,7 +19,18 @@ constexpr int kColaSubidaWeb = 45034;
 // columns as given (converted to their kinds).
 void InsertarFilaComun(TAplicacion& a, int numero, const QStringList& columnas, const QVariantList& valores) {
   int slot = 0;
-  if (a.AbrirFicheroAplicacion(numero, slot) || slot == 0) return;
+  a.ErrorFicheroExterno.clear();
+  if (a.AbrirFicheroAplicacion(numero, slot) || slot == 0) {
+    // The common file cannot be opened: nothing is written, the failure is
+    // shown once and the caller goes on.
+    if (!a.FallosComunesAvisados.contains(numero)) {
+      a.FallosComunesAvisados.append(numero);
+      MensajeAviso(a.ErrorFicheroExterno.isEmpty()
+                       ? QStringLiteral("No se puede abrir el fichero %1 de la base de datos común").arg(numero)
+                       : a.ErrorFicheroExterno);
+    }
+    return;
+  }
   TTablaSQL* tabla = nullptr;
   TFormaConsulta forma = fcParadox;
   switch (a.EsParadox(numero, slot)) {

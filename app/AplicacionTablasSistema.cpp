@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <functional>
 #include <memory>
 
@@ -378,12 +379,37 @@ bool AccesoUsuario(int NumeroUsuario, const QString& Usu) {
   return false;
 }
 
+// The running program's company registry must read as one: text in UTF-8
+// with key=value lines. An empty file, random bytes or a file cut in the
+// middle of a character is reported with its name (the program then ends)
+// rather than read as a registry without companies or with garbled names.
+void ComprobarRegistroEmpresas(const QString& Fichero) {
+  QFile f(Fichero);
+  if (!f.open(QIODevice::ReadOnly))
+    throw ErrorFichero(QStringLiteral("No se puede leer el fichero de empresas ") + Fichero);
+  const QByteArray bytes = f.readAll();
+  // Stateless: a sequence cut at the end of the file is an error too.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+  const QString texto = utf8.decode(bytes);
+  bool hayClaves = false;
+  for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+    const qsizetype igual = linea.indexOf(QLatin1Char('='));
+    if (igual > 0 && !linea.left(igual).trimmed().isEmpty()) {
+      hayClaves = true;
+      break;
+    }
+  }
+  if (utf8.hasError() || !hayClaves || texto.contains(QChar(0)))
+    throw ErrorFichero(QStringLiteral("El fichero de empresas no es válido: ") + Fichero);
+}
+
 void LeerRegistroEmpresas(const TAplicacion& a, TClientDataSet* d, const TTablaSistema& t) {
   auto programa = [&](int p, const QString& codigo) {
     if (!CodigoCarpeta(codigo)) return;
     const QString fichero = RutaPlataforma(a.DiscoPrograma + a.RutaRaiz + QStringLiteral("\\") + codigo +
                                            QStringLiteral("\\") + codigo + QStringLiteral(".VZK"));
     if (!QFileInfo::exists(fichero)) return;
+    if (codigo == a.Aplicacion) ComprobarRegistroEmpresas(fichero);
     for (const QString& linea : LeerFicheroConfiguracionActual(codigo, QStringLiteral("@BD"), QString())) {
       const QString clave = ClaveLinea(linea);
       const QString empresa = clave.mid(2);

@@ -63,6 +63,9 @@ class TDialogosAplicacion {
   // The utilities' dialogs by class name ("TFormularioCopias",
   // "TFormularioAcercade", ...), run modally.
   virtual void EjecutarDialogo(const QString& Clase) = 0;
+  // Whether the dialog of that class is built; an entry whose dialog is
+  // not shows disabled, "Opción no disponible".
+  virtual bool DialogoDisponible(const QString& /*Clase*/) const { return true; }
   // Shows a PDF file in the program's viewer.
   virtual void MostrarVisorPDF(const QString& Fichero) = 0;
 };

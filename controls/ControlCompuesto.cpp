@@ -1,4 +1,5 @@
 #include "controls/ControlCompuesto.h"
+#include "controls/EjecutarManejador.h"
 
 #include <QApplication>
 #include <QList>
@@ -22,8 +23,8 @@ int Profundidad(const QWidget* w) {
 }  // namespace
 
 // One watcher of the application's focus for every composite control: all
-// the exits of a focus move run before its entries, as on the original
-// platform.
+// the exits of a focus move run before its entries, so that a field's exit
+// checks are done before the next field's entry handlers run.
 class TSeguimientoFoco : public QObject {
  public:
   static TSeguimientoFoco& Instancia() {
@@ -56,7 +57,7 @@ class TSeguimientoFoco : public QObject {
     for (TControlCompuesto* c : salidas) {
       if (!controles.contains(c) || !c->FDentro) continue;
       c->FDentro = false;
-      c->DoExit();
+      EjecutarManejador([c] { c->DoExit(); });
       if (!destino || QApplication::focusWidget() != destino) return;
     }
 
@@ -69,7 +70,7 @@ class TSeguimientoFoco : public QObject {
     for (TControlCompuesto* c : entradas) {
       if (!controles.contains(c) || c->FDentro) continue;
       c->FDentro = true;
-      c->DoEnter();
+      EjecutarManejador([c] { c->DoEnter(); });
       if (!destino || QApplication::focusWidget() != destino) return;
     }
   }

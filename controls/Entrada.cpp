@@ -1,4 +1,5 @@
 #include "controls/Entrada.h"
+#include "controls/EjecutarManejador.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,7 +71,7 @@ TEntrada::TEntrada(TFormulario* Owner, QWidget* Parent, const PropiedadesEntrada
   Edicion->setFont(letra);
   Edicion->installEventFilter(this);
   connect(Edicion, &QLineEdit::textChanged, this, [this] {
-    if (!CambiodeClave && OnCambio) OnCambio(this);
+    if (!CambiodeClave && OnCambio) EjecutarManejador([this] { OnCambio(this); });
   });
   setFocusProxy(Edicion);
   PintarEtiqueta(false);

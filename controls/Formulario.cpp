@@ -1,4 +1,5 @@
 #include "controls/Formulario.h"
+#include "controls/EjecutarManejador.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -70,12 +71,12 @@ TFormulario* TFormulario::FormularioDe(const QWidget* Widget) {
 void TFormulario::showEvent(QShowEvent* Evento) {
   Loaded();
   QDialog::showEvent(Evento);
-  if (OnShow && !Evento->spontaneous()) OnShow(this);
+  if (OnShow && !Evento->spontaneous()) EjecutarManejador([this] { OnShow(this); });
 }
 
 void TFormulario::closeEvent(QCloseEvent* Evento) {
   TCloseAction accion = caHide;
-  if (OnClose) OnClose(this, accion);
+  if (OnClose) EjecutarManejador([this, &accion] { OnClose(this, accion); });
   switch (accion) {
     case caNone:
       Evento->ignore();

@@ -1,4 +1,5 @@
 #include "controls/Tabla.h"
+#include "controls/EjecutarManejador.h"
 
 #include <QHeaderView>
 #include <QScopeGuard>
@@ -341,8 +342,10 @@ TTabla::TTabla(TFormulario* Owner, QWidget* Parent, const PropiedadesTabla& Prop
   QPalette paletaTitulos = horizontalHeader()->palette();
   paletaTitulos.setColor(QPalette::ButtonText, Qt::black);
   horizontalHeader()->setPalette(paletaTitulos);
-  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { CellClick(i.column()); });
-  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { TitleClick(s); });
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+    EjecutarManejador([this, i] { CellClick(i.column()); });
+  });
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { EjecutarManejador([this, s] { TitleClick(s); }); });
   Aplicar(Propiedades);
 }
 

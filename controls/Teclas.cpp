@@ -1,4 +1,5 @@
 #include "controls/Teclas.h"
+#include "controls/EjecutarManejador.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -191,7 +192,7 @@ bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {
   if ((codigo == VK::F4 && !(shift & ssAlt)) || codigo == VK::F10) {
     if (TInterfazBarra* barra = UltimaBarraDe(formulario)) {
       quint16 k = codigo;
-      barra->InterceptarMensaje(k);
+      EjecutarManejador([barra, &k] { barra->InterceptarMensaje(k); });
       return true;
     }
   }
@@ -200,7 +201,8 @@ bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {
   QPointer<QWidget> antes = QApplication::focusWidget();
   quint16 k = codigo;
   const TKeyEvent manejador = formulario->OnKeyDown;  // the handler may close the form
-  manejador(formulario.data(), k, shift);
+  // A handler that failed has shown why; the key goes no further.
+  if (!EjecutarManejador([&] { manejador(formulario.data(), k, shift); })) return true;
   if (k == 0) return true;
   // Enter has done its work once the focus moved; the dialog's default
   // button must not take it as well.

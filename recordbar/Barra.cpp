@@ -1,4 +1,5 @@
 #include "recordbar/Barra.h"
+#include "controls/EjecutarManejador.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -203,7 +204,7 @@ TBarra::TBarra(TFormulario* Owner, QWidget* Parent, const PropiedadesBarra& Prop
     b->setCursor(Qt::ArrowCursor);
     b->setFocusPolicy(Qt::NoFocus);
     b->setProperty("Tag", tag);
-    connect(b, &QToolButton::clicked, this, [this, b] { ClickenIcono(b); });
+    connect(b, &QToolButton::clicked, this, [this, b] { EjecutarManejador([this, b] { ClickenIcono(b); }); });
     return b;
   };
   for (int i = 1; i <= 16; ++i) FIconos[static_cast<std::size_t>(i)] = crear(i, kAnchoBoton * (i - 1));
@@ -369,7 +370,9 @@ void TBarra::setCuaderno(QTabWidget* Valor) {
   if (Valor == FCuaderno) return;
   if (FCuaderno) disconnect(FCuaderno, nullptr, this, nullptr);
   FCuaderno = Valor;
-  if (FCuaderno) connect(FCuaderno, &QTabWidget::currentChanged, this, [this] { CambiodePagina(FCuaderno); });
+  if (FCuaderno) connect(FCuaderno, &QTabWidget::currentChanged, this, [this] {
+      EjecutarManejador([this] { CambiodePagina(FCuaderno); });
+    });
 }
 
 TClientDataSet* TBarra::FicheroDetalle(int Numero) const {
@@ -721,20 +724,25 @@ void TBarra::SetOnTeclado(QObject* Sender, quint16& Key, TShiftState Shift) {
       maestro->SetOnTeclado(this, k, 0);
       if (!yo) return;
     }
-  } else if (codigo == FuncionGrabar && BotonActivo(BotonGrabar)) {
-    Grabacion();
-  } else if (codigo == FuncionBorrar && BotonActivo(FBotonBorrar)) {
-    BorradoMaestro(true);
-  } else if (codigo == FuncionNuevo && BotonActivo(FBotonNuevo)) {
-    ConfirmarNuevoMaestro();
-  } else if (BotonImprimir != 0 && codigo == BotonImprimir && BotonActivo(BotonImprimir)) {
-    bool siListar = true;
-    if (OnComprobarListado) OnComprobarListado(this, siListar);
+  } else {
+    // Each check in turn: F1 to F3 save, delete and start a record, and
+    // the print button's key opens the listing bar even when its number is
+    // one of those.
+    if (codigo == FuncionGrabar && BotonActivo(BotonGrabar)) Grabacion();
     if (!yo) return;
-    if (siListar)
-      CrearBarraListados();
-    else
-      codigo = 0;
+    if (codigo == FuncionBorrar && BotonActivo(FBotonBorrar)) BorradoMaestro(true);
+    if (!yo) return;
+    if (codigo == FuncionNuevo && BotonActivo(FBotonNuevo)) ConfirmarNuevoMaestro();
+    if (!yo) return;
+    if (BotonImprimir != 0 && codigo == BotonImprimir && BotonActivo(BotonImprimir)) {
+      bool siListar = true;
+      if (OnComprobarListado) OnComprobarListado(this, siListar);
+      if (!yo) return;
+      if (siListar)
+        CrearBarraListados();
+      else
+        codigo = 0;
+    }
   }
   if (!yo) return;
   if (OnFuncion && codigo != 0) OnFuncion(this, codigo);

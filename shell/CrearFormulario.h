@@ -36,7 +36,8 @@ int NumeroDePantalla(const QString& Nombre);
 QString NombreDePantalla(int Numero);
 
 // Form class of screen Numero for program version Version ("TF06", "TF07H",
-// "TFModelo347"); the Part's table and variants.
+// "TFModelo347"): the screen table, with the design-year variants of the
+// tax returns.
 QString ClaseDePantalla(int Numero, int Version);
 
 // One record bar of a screen as the factory sees it.

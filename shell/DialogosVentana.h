@@ -16,6 +16,7 @@ class TDialogosVentana final : public TDialogosAplicacion {
                         const std::function<bool(int Usuario, const QString& Clave)>& Comprobar) override;
   TRespuestaSaaS FormularioSaaS(const TPeticionSaaS& Peticion) override;
   void EjecutarDialogo(const QString& Clase) override;
+  bool DialogoDisponible(const QString&) const override { return false; }
   void MostrarVisorPDF(const QString& Fichero) override;
 
  private:

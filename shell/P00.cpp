@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <exception>
 
+#include "accounting/RegistrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/MenuAcceso.h"
@@ -101,6 +102,8 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   Aplicacion1->Dialogos = dialogos.get();
   // No screen opens before the company is open.
   Aplicacion1->OnCrear = nullptr;
+  // Nothing of the previous company stays in the global records.
+  Aplicacion1->OnCambioEmpresa = [] { ReiniciarRegistrosEmpresa(); };
 
   TAplicacion* aplicacion = Aplicacion1;
   Pasos.Inicializar = [aplicacion] { return aplicacion->Inicializar(); };
@@ -108,6 +111,7 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   Pasos.LeerBasesdeDatos = [aplicacion] { return aplicacion->LeerBasesdeDatos(); };
   Pasos.SalidaBasedeDatos = [aplicacion](const QString& BD) { return aplicacion->SalidaBasedeDatos(BD); };
   Pasos.Abrir = [aplicacion](bool SoloAbrir) { return aplicacion->Abrir(SoloAbrir); };
+  Pasos.CargarEmpresa = [] { return CargarRegistrosEmpresa(); };
 
   fabrica.Colocar = [this](TFormulario& Formulario) {
     QMdiSubWindow* sub = area->addSubWindow(&Formulario);
@@ -185,8 +189,6 @@ bool TF00::FormShow() {
   }
   const int empresas = Pasos.LeerBasesdeDatos();
   if (fin) return false;
-  if (!Aplicacion1->TituloAplicacion.isEmpty())
-    QGuiApplication::setApplicationDisplayName(Aplicacion1->TituloAplicacion);
   if (empresas == 1) {
     MostrarSplash();
     return IniciarAplicacion();
@@ -207,9 +209,6 @@ bool TF00::Aplicacion1Abrir(const QString& BD) {
     Terminar();
     return false;
   }
-  // The company's code in the application's title.
-  if (!Aplicacion1->TituloAplicacion.isEmpty())
-    QGuiApplication::setApplicationDisplayName(Aplicacion1->TituloAplicacion);
   return IniciarAplicacion();
 }
 
@@ -256,10 +255,29 @@ bool TF00::IniciarAplicacion() {
 // unit.
 void TF00::ProcesosVersiones() {}
 
-// The start-up processes of the opening come with their own unit; their
-// last step is here: with the ribbon, the number of companies of the
-// accounting program and the ribbon built for the menu in use.
+// The start-up processes of the opening: the company's parameters, periods
+// and VAT rates are loaded and the main window's flags and hand-over fields
+// cleared; last, with the ribbon, the number of companies of the accounting
+// program and the ribbon built for the menu in use. The links, the product
+// menu, the logo, the design years and the update checks come with their
+// own unit.
 void TF00::OtrosProcesos() {
+  Aplicacion1->MensajeProceso = QStringLiteral("Procedimiento Otros Procesos");
+  // Parameters that cannot be read: the start-up goes on with what could be.
+  if (Pasos.CargarEmpresa) Pasos.CargarEmpresa();
+  TDatosPrincipal& d = Datos();
+  d.AbiertoAsientos = false;
+  d.AbiertoExpedidas = false;
+  d.AbiertoRecibidas = false;
+  d.AbiertoEscaneos = false;
+  d.CreacionNueva = false;
+  Aplicacion1->MensajeProceso = QStringLiteral("Leyendo Valores por Defecto de la Aplicación");
+  d.CuentaPaso.clear();
+  d.EjercicioPaso.clear();
+  d.SeriePaso.clear();
+  d.SubcuentaPaso.clear();
+  d.NumeroPaso = 0;
+  d.Modelo390Paso = 0;
   if (!Aplicacion1->MenuoRibbon) return;
   cinta->Modelo.NumeroBD = Aplicacion1->NumeroBD;
   ConstruirRibbon(Aplicacion1->OtroMenu);
@@ -280,6 +298,11 @@ void TF00::AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento) {
       accion->setEnabled(hijo->Enabled);
       accion->setData(hijo->Tag);
       if (!hijo->Hint.isEmpty()) accion->setStatusTip(hijo->Hint);
+      // A disabled entry says why ("Opción no disponible") when pointed at.
+      if (!hijo->Enabled && !hijo->Hint.isEmpty()) {
+        accion->setToolTip(hijo->Hint);
+        Menu->setToolTipsVisible(true);
+      }
       connect(accion, &QAction::triggered, this, [this, hijo] { Elegir(hijo); });
     }
   }

@@ -40,6 +40,9 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
     std::function<int()> LeerBasesdeDatos;
     std::function<bool(const QString& BD)> SalidaBasedeDatos;
     std::function<bool(bool SoloAbrir)> Abrir;
+    // The loading of the open company's parameters, periods and VAT rates
+    // (false: the parameters could not be read).
+    std::function<bool()> CargarEmpresa;
   };
 
   explicit TF00(const TRegistroPantallas& Registro, QWidget* Parent = nullptr);

@@ -24,6 +24,7 @@
 #include "shell/P00.h"
 #include "shell/PaginasImpresas.h"
 #include "shell/Splash.h"
+#include "shell/TraduccionesQt.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
   }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();
+  CargarTraduccionesQt();
 
   // The splash window; whatever happens here, the start-up goes on.
   std::unique_ptr<TFSplash> splash;
@@ -68,10 +70,10 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
     splash.reset();
   }
 
-  // The application's title (the program's name stays the folder name of
-  // its settings).
+  // The program's name (the folder name of its settings). The
+  // application's title is the application object's TituloAplicacion; Qt's
+  // display name stays unset, so that Qt appends nothing to the captions.
   QApplication::setApplicationName(QStringLiteral("DUVURO"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Contabilidad"));
 
   TSistemaPantalla sistema;
   auto principal = std::make_unique<TF00>(Registro);

@@ -206,6 +206,56 @@ TEST_P(Login, LaRepeticionDistintaVaciaLasDosNuevas) {
   EXPECT_TRUE(ComprobarHashClave(Fila(3).value(3).toString(), QStringLiteral("S3")));
 }
 
+// A new password that cannot be written shows the engine's message: the
+// user does not enter and the old password stays the valid one.
+TEST_P(Login, LaClaveNuevaQueNoSeGrabaNoDejaEntrar) {
+  Administrador(QStringLiteral("JEFE"), QStringLiteral("ADM"), 30);
+  Usuario(3, QStringLiteral("GARCIA"), QStringLiteral("S3"), 0);
+  if (GetParam() == mbLocal) {
+    comun->Conexion()->Ejecutar(QStringLiteral(
+        "CREATE TRIGGER NOGRABAR BEFORE UPDATE ON VZK002 BEGIN SELECT RAISE(ABORT, 'escritura rechazada'); END"));
+  } else {
+    comun->Conexion()->Ejecutar(QStringLiteral("CREATE EXCEPTION ESCRITURA_RECHAZADA 'escritura rechazada'"));
+    comun->Conexion()->Ejecutar(QStringLiteral(
+        "CREATE TRIGGER NOGRABAR FOR VZK002 BEFORE UPDATE AS BEGIN EXCEPTION ESCRITURA_RECHAZADA; END"));
+  }
+  bool sigue = false;
+  EXPECT_TRUE(Entrar([&](TVentanaUsuario& v) {
+    Escribir(QStringLiteral("3"));
+    Escribir(QStringLiteral("S3"));
+    Escribir(QStringLiteral("NUEVA1"));
+    Escribir(QStringLiteral("NUEVA1"));
+    sigue = v.isVisible() && Enfocado(v.NuevaContrasena) && v.NuevaContrasena->Edicion->text().isEmpty();
+  }));
+  EXPECT_TRUE(sigue);
+  EXPECT_EQ(a->NumeroUsuario, -1);
+  const QStringList textos = Mensajes().Textos();
+  ASSERT_EQ(textos.size(), 2) << textos.join('\n').toStdString();
+  EXPECT_TRUE(textos[0].contains(QStringLiteral("escritura rechazada"))) << textos[0].toStdString();
+  EXPECT_EQ(textos[1], QStringLiteral("La clave de acceso no es correcta|No se permite el acceso"));
+  EXPECT_EQ(Fila(3).value(4).toInt(), 0);
+  EXPECT_TRUE(ComprobarHashClave(Fila(3).value(3).toString(), QStringLiteral("S3")));
+}
+
+// The users file that cannot be read while the window is open: the
+// engine's message is shown, the window stays and, left, nobody enters.
+TEST_P(Login, UnFicheroDeUsuariosIlegibleSeAvisaYNoEntraNadie) {
+  Administrador(QStringLiteral("JEFE"), QStringLiteral("ADM"));
+  Usuario(3, QStringLiteral("GARCIA"), QStringLiteral("S3"));
+  bool sigue = false;
+  EXPECT_TRUE(Entrar([&](TVentanaUsuario& v) {
+    comun->Conexion()->Ejecutar(QStringLiteral("DROP TABLE VZK002"));
+    Escribir(QStringLiteral("3"));
+    sigue = v.isVisible();
+  }));
+  EXPECT_TRUE(sigue);
+  EXPECT_EQ(a->NumeroUsuario, -1);
+  const QStringList textos = Mensajes().Textos();
+  ASSERT_EQ(textos.size(), 2) << textos.join('\n').toStdString();
+  EXPECT_TRUE(textos[0].contains(QStringLiteral("VZK002"))) << textos[0].toStdString();
+  EXPECT_EQ(textos[1], QStringLiteral("La clave de acceso no es correcta|No se permite el acceso"));
+}
+
 TEST_P(Login, ElAdministradorConClave) {
   Administrador(QString(), QStringLiteral("ADM1"));
   Usuario(3, QStringLiteral("GARCIA"), QStringLiteral("S3"));

@@ -374,6 +374,25 @@ INSTANTIATE_TEST_SUITE_P(
                         "2:Configurar puesto de trabajo:1021", "2:-:0", "2:Sobre ...:1006"}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
+// A command whose dialog is not built shows disabled with the reason, and
+// asked for by number (the ribbon's way) says so and changes nothing.
+TEST_F(Menus, UnaUtilidadSinDialogoNoDisponible) {
+  dialogos.noDisponibles = {QStringLiteral("TFormularioCopias")};
+  a->ConstruirMenuUtilidades();
+  EXPECT_FALSE(Item(1024)->Enabled);
+  EXPECT_EQ(Item(1024)->Hint, QStringLiteral("Opción no disponible"));
+  EXPECT_TRUE(Item(1025)->Enabled);
+  EXPECT_FALSE(a->OpcionUtilidadDisponible(1024));
+  ventana.abiertas = {5};
+  a->ClickenVentanas(1024);
+  EXPECT_EQ(ventana.abiertas, QList<int>({5}));
+  EXPECT_TRUE(dialogos.ejecutados.isEmpty());
+  // The version history without its address configured.
+  a->ClickenVentanas(1033);
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Opción no disponible|", "Opción no disponible|"}));
+}
+
 TEST_F(Menus, UtilidadesHints) {
   a->ConstruirMenuUtilidades();
   EXPECT_EQ(Item(1020)->Hint, QStringLiteral("Información sobre la Base de Datos"));
@@ -473,6 +492,25 @@ TEST_F(Menus, CambiarDeEmpresaSeDetieneSiUnaPantallaNoSeCierra) {
   EXPECT_EQ(a->MenuAcceso, nullptr);
   EXPECT_TRUE(ventana.abiertas.isEmpty());
   EXPECT_EQ(ventana.llamadas, QStringList({"Ribbon visible 0", "Abrir ABC"}));
+}
+
+// Leaving the company choice with a company open keeps it: its menu stays
+// and nothing is opened; with no company open the empty choice goes on.
+TEST_F(Menus, CambiarDeEmpresaSinElegirMantieneLaAbierta) {
+  CatalogoNormal();
+  a->ConstruirMenuAcceso(QString(), QString());
+  a->MenuoRibbon = true;
+  a->YaAbierta = true;
+  ventana.abiertas = {5};
+  a->ClickenVentanas(1007);
+  EXPECT_NE(a->MenuAcceso, nullptr);
+  EXPECT_TRUE(ventana.abiertas.isEmpty());
+  EXPECT_EQ(ventana.llamadas, QStringList());
+
+  a->YaAbierta = false;
+  a->ClickenVentanas(1007);
+  EXPECT_EQ(a->MenuAcceso, nullptr);
+  EXPECT_EQ(ventana.llamadas, QStringList({"Ribbon visible 0", "Abrir "}));
 }
 
 TEST_F(Menus, HistoricoDeVersionesEnElNavegador) {

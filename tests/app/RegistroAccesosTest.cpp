@@ -12,6 +12,7 @@
 #include "data/ComunPrueba.h"
 #include "data/InsertarNumerado.h"
 #include "platform/rtl/Reloj.h"
+#include "support/MensajesGuionados.h"
 
 namespace {
 
@@ -41,6 +42,23 @@ class Registro : public ::testing::TestWithParam<TMotorBD> {
   std::unique_ptr<TEmpresaPrueba> e;
   TAplicacion* a = nullptr;
 };
+
+// Common files that cannot be opened: nothing is written, the engine's
+// message is shown once for each file, and the caller goes on.
+TEST_P(Registro, SinFicherosComunesSeAvisaUnaVezYSigue) {
+  e->Comun().Conexion()->Ejecutar(QStringLiteral("DROP TABLE VZK006"));
+  e->Comun().Conexion()->Ejecutar(QStringLiteral("DROP TABLE VZK034"));
+  a->NumeroUsuario = 1;
+  a->SubiraWeb = true;
+  EXPECT_NO_THROW(a->RegistrarOperacion(1, "", ""));
+  EXPECT_NO_THROW(a->RegistrarOperacion(3, "", ""));
+  EXPECT_NO_THROW(a->SubirOperacionaWeb(1, 6, "1", "", "", "", "", ""));
+  EXPECT_NO_THROW(a->SubirOperacionaWeb(2, 6, "1", "", "", "", "", ""));
+  const QStringList textos = Mensajes().Textos();
+  ASSERT_EQ(textos.size(), 2) << textos.join('\n').toStdString();
+  EXPECT_TRUE(textos[0].contains(QStringLiteral("VZK006"))) << textos[0].toStdString();
+  EXPECT_TRUE(textos[1].contains(QStringLiteral("VZK034"))) << textos[1].toStdString();
+}
 
 TEST_P(Registro, HoraEnMinutosYUnaFilaPorSuceso) {
   const struct {

@@ -243,6 +243,26 @@ TEST(TeclasPantallaBarra, LasTeclasDeGrabarBorrarNuevoYListarHacenLoSuyo) {
   EXPECT_TRUE(Mensajes().Textos().isEmpty());
 }
 
+// A print button numbered like the save, delete or new key still opens the
+// listing bar from its key, after that key's own work.
+TEST(TeclasPantallaBarra, UnBotonDeListarDeUnoATresAbreElListadoConSuTecla) {
+  for (int impresion = 1; impresion <= 3; ++impresion) {
+    TFormulario f;
+    QStringList botones = BotonesMaestroPrueba();
+    // Save 5, delete 6, new 7: F1 to F3 keep their functions.
+    botones[0] = QStringLiteral("5*");
+    botones[1] = QStringLiteral("6*");
+    botones[2] = QString::number(impresion) + QLatin1Char('*');
+    botones[3] = QStringLiteral("7*");
+    TBarraObservada b(&f, &f, {.Name = QStringLiteral("Barra1"), .Botones = botones, .Construir = true});
+    quint16 tecla = static_cast<quint16>(VK::F1 + impresion - 1);
+    b.SetOnTeclado(&b, tecla, 0);
+    EXPECT_EQ(b.listados, 1) << impresion;
+    EXPECT_EQ(b.grabaciones + static_cast<int>(b.borrados.size()) + static_cast<int>(b.nuevos.size()), 1)
+        << impresion;
+  }
+}
+
 TEST(TeclasPantallaBarra, TeclaDeBotonApagadoNoDaNada) {
   TPantallaBarra p;
   ASSERT_TRUE(MostrarActiva(&p));

@@ -2,6 +2,8 @@
 // start-up path (login, company count and choice, opening, failures and
 // their messages), no screen before the company is open, and the menu.
 
+#include <QAction>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLabel>
@@ -122,6 +124,8 @@ class PrincipalTest : public ::testing::Test {
       if (lanzar) throw std::runtime_error("conversión");
       return falloAbrir;
     };
+    // No company behind the scripted opening: nothing to load.
+    p.CargarEmpresa = [] { return true; };
     ventana->DialogoEmpresa = [this] {
       llamadas << QStringLiteral("Elegir");
       return eleccion;
@@ -257,6 +261,7 @@ TEST_F(PrincipalTest, ElMenuDeAccesoComoBarraDeMenus) {
   oculta->Visible = false;
   TElementoMenu* apagada = ficheros->Anadir(QStringLiteral("Clientes"), 44);
   apagada->Enabled = false;
+  apagada->Hint = QStringLiteral("Opción no disponible");
   TElementoMenu* sub = ficheros->Anadir(QStringLiteral("Listados"));
   sub->Anadir(QStringLiteral("Diario"), 13);
   menu.Raiz.Anadir(QStringLiteral("&Ventanas"));
@@ -271,6 +276,7 @@ TEST_F(PrincipalTest, ElMenuDeAccesoComoBarraDeMenus) {
   EXPECT_EQ(opciones[0]->text(), QStringLiteral("Asientos"));
   EXPECT_EQ(opciones[1]->text(), QStringLiteral("Clientes"));
   EXPECT_FALSE(opciones[1]->isEnabled());
+  EXPECT_EQ(opciones[1]->toolTip(), QStringLiteral("Opción no disponible"));
   ASSERT_NE(opciones[2]->menu(), nullptr);
   EXPECT_EQ(opciones[2]->menu()->actions().first()->text(), QStringLiteral("Diario"));
 
@@ -281,6 +287,36 @@ TEST_F(PrincipalTest, ElMenuDeAccesoComoBarraDeMenus) {
   // A second choice brings the open screen forward instead of a new one.
   opciones[0]->trigger();
   EXPECT_EQ(ventana->AreaTrabajo()->subWindowList().size(), 1);
+}
+
+// The utilities menu as the main window shows it: "Cerrar ventanas" closes
+// the screens, the about box runs, and the entries whose dialog is not
+// built show disabled with the reason.
+TEST_F(PrincipalTest, ElMenuProcesosCierraVentanasYSenalaLoNoDisponible) {
+  ASSERT_TRUE(Arrancar());
+  TAplicacion* a = ventana->Aplicacion1;
+  a->ConstruirMenuUtilidades();
+  ventana->PintarMenu();
+  a->OnCrear(6, QStringLiteral("Asientos"), 0);
+  a->OnCrear(44, QStringLiteral("Clientes"), 0);
+  ASSERT_EQ(ventana->AreaTrabajo()->subWindowList().size(), 2);
+  QMap<QString, QAction*> acciones;
+  for (QAction* arriba : ventana->menuBar()->actions())
+    if (arriba->menu())
+      for (QAction* o : arriba->menu()->actions()) acciones.insert(o->text(), o);
+  ASSERT_TRUE(acciones.contains(QStringLiteral("Cerrar ventanas")));
+  acciones.value(QStringLiteral("Cerrar ventanas"))->trigger();
+  EXPECT_TRUE(ventana->AreaTrabajo()->subWindowList().isEmpty());
+  for (const char* texto : {"Generador de informes", "&Información B.D.", "Realizar copia de seguridad",
+                            "Restaurar copia de seguridad", "Configurar puesto de trabajo"}) {
+    QAction* o = acciones.value(QString::fromUtf8(texto));
+    ASSERT_NE(o, nullptr) << texto;
+    EXPECT_FALSE(o->isEnabled()) << texto;
+    EXPECT_EQ(o->toolTip(), QStringLiteral("Opción no disponible")) << texto;
+  }
+  EXPECT_TRUE(acciones.value(QStringLiteral("Acerca &de ..."))->isEnabled() ==
+              a->OpcionUtilidadDisponible(1006));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
 }
 
 // The options of a small menu: screen 6 and the change of company.

@@ -4,13 +4,20 @@
 // a person to look at (test folder, artefactos/), and closing the window
 // writes the exit to the access log and ends the program.
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QAction>
 #include <QMenuBar>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "accounting/TiposIVA.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
@@ -67,6 +74,7 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   QString empresa;
   QStringList menus;
   bool fabrica = false;
+  QStringList botones;
   TOpcionesPrograma opciones;
   opciones.VentanasMensaje = false;
   opciones.ServiciosEscritorio = false;
@@ -79,6 +87,9 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
     empresa = principal.Aplicacion1->BDatos;
     fabrica = principal.EmpresaAbierta() && static_cast<bool>(principal.Aplicacion1->OnCrear);
     for (QAction* a : principal.menuBar()->actions()) menus << a->text();
+    // Qt's standard buttons read in Spanish.
+    QDialogButtonBox caja(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    botones = {caja.button(QDialogButtonBox::Ok)->text(), caja.button(QDialogButtonBox::Cancel)->text()};
     principal.resize(1024, 700);
     const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
     QDir().mkpath(carpeta);
@@ -103,6 +114,7 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   EXPECT_TRUE(fabrica);
   EXPECT_TRUE(menus.contains(QStringLiteral("Procesos"))) << menus.join(QLatin1Char(',')).toStdString();
   EXPECT_EQ(F00(), nullptr);
+  EXPECT_EQ(botones, QStringList({QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
   // The access log holds the entry and, from the closing, the exit.
   const QStringList esperadas{QStringLiteral("1|DEMO|1000|DUVURO"), QStringLiteral("3|DEMO|1000|DUVURO")};
   if (GetParam() == mbFirebird) {
@@ -119,14 +131,129 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
   DatosPrincipal().Reiniciar();
 }
 
+// Two companies of the registry, each marked for the structure check, so
+// that their tables are made when they are first opened.
+void RegistrarDosEmpresas(const TRaizTemporal& Raiz) {
+  const QChar y(0x00FF);
+  auto entrada = [y](const char* codigo, const char* nombre) {
+    return QStringLiteral("BD") + QLatin1String(codigo) + QLatin1Char('=') +
+           QStringList{QString::fromUtf8(nombre), QStringLiteral("Calle Mayor, 1"), QStringLiteral("28013"),
+                       QStringLiteral("Madrid"), QStringLiteral("Madrid"), QString(), QString(), QStringLiteral("2"),
+                       QString(), QStringLiteral("*"), QString(), QString()}
+               .join(y);
+  };
+  Raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"),
+                {QStringLiteral("VERSION=1"), entrada("PRIM", "Primera, S.L."), entrada("SEGU", "Segunda, S.A.")});
+}
+
+// The parameters (file 12), a period (file 20) and a VAT rate (file 428) of
+// a company, written straight into its database.
+void EscribirDatosEmpresa(const TRaizTemporal& Raiz, const QString& Codigo, const QString& Cif, const QString& Periodo,
+                          double Tipo) {
+  TConexionBD* c = ConexionLocal(Raiz.Ruta(QStringLiteral("DUVURO/DATOS/") + Codigo));
+  ASSERT_NE(c, nullptr);
+  c->Ejecutar(QStringLiteral("INSERT INTO ") + Codigo + QStringLiteral("012 (COD, CIFEMP, NOMEMP) VALUES (1, ?, ?)"),
+              {Cif, QStringLiteral("Empresa ") + Codigo});
+  c->Ejecutar(QStringLiteral("INSERT INTO ") + Codigo + QStringLiteral("020 (COD, INI, FIN) VALUES (?, 20240101, 20241231)"),
+              {Periodo});
+  c->Ejecutar(QStringLiteral("INSERT INTO ") + Codigo +
+                  QStringLiteral("428 (TIP, COD, NOM, DES1, HAS1, TIVA1, TREC1, IVAACT, RECACT) "
+                                 "VALUES (1, 1, 'GENERAL', 20000101, 0, ?, 0, 0, 0)"),
+              {Tipo});
+}
+
+// A change of company empties what the previous one left in the global
+// records and loads the new company's parameters, periods and VAT rates.
+TEST(ProgramaCambioEmpresaTest, LaNuevaEmpresaSustituyeALaAnterior) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+  raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
+  RegistrarDosEmpresas(raiz);
+  DatosPrincipal().Reiniciar();
+
+  TRegistroPantallas registro;
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  QStringList elecciones{QStringLiteral("PRIM"), QStringLiteral("SEGU"), QStringLiteral("PRIM"),
+                         QStringLiteral("SEGU")};
+  TOpcionesPrograma opciones;
+  opciones.VentanasMensaje = false;
+  opciones.ServiciosEscritorio = false;
+  opciones.Sistema = &sistema;
+  opciones.AlCrear = [&elecciones](TF00& Principal) {
+    InstalarDialogosUsuarios(Principal);
+    Principal.DialogoEmpresa = [&elecciones] { return elecciones.isEmpty() ? QString() : elecciones.takeFirst(); };
+  };
+  struct TVisto {
+    QString empresa, cif, periodoDefecto;
+    double tipo = -1;
+    int periodosLeidos = -1;
+  };
+  QList<TVisto> vistos;
+  double ivaActualSegunda = -1;
+  QString titulo, textoVersion;
+  opciones.AlEntrar = [&](TF00& principal) {
+    TAplicacion* a = principal.Aplicacion1;
+    auto anotar = [&] {
+      vistos.append({a->BDatos, ParametrosActual().CIF, ParametrosActual().PeriodoDefecto, BuscarTipoIVA(1, 0),
+                     NumeroPeriodosLeidos()});
+    };
+    // Each company's tables are made at its first opening; its data is
+    // written then and read at the next one.
+    EscribirDatosEmpresa(raiz, QStringLiteral("PRIM"), QStringLiteral("A11111111"), QStringLiteral("P24"), 21);
+    a->ClickenVentanas(1007);
+    EscribirDatosEmpresa(raiz, QStringLiteral("SEGU"), QStringLiteral("B22222222"), QStringLiteral("S24"), 10);
+    a->ClickenVentanas(1007);
+    anotar();
+    // A period read on the first company stays in its cache.
+    LeerPeriodo(QStringLiteral("P24"));
+    a->ClickenVentanas(1007);
+    anotar();
+    titulo = principal.windowTitle();
+    textoVersion = a->TextoVersion;
+    const QVariantList fila = ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/SEGU")))
+                                  ->Ejecutar(QStringLiteral("SELECT IVAACT FROM SEGU428"))
+                                  .Filas.value(0);
+    ivaActualSegunda = fila.value(0).toDouble();
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_EQ(vistos.size(), 2);
+  EXPECT_EQ(vistos[0].empresa, QStringLiteral("PRIM"));
+  EXPECT_EQ(vistos[0].cif, QStringLiteral("A11111111"));
+  EXPECT_EQ(vistos[0].periodoDefecto, QStringLiteral("P24"));
+  EXPECT_EQ(vistos[0].tipo, 21);
+  EXPECT_EQ(vistos[1].empresa, QStringLiteral("SEGU"));
+  EXPECT_EQ(vistos[1].cif, QStringLiteral("B22222222"));
+  EXPECT_EQ(vistos[1].periodoDefecto, QStringLiteral("S24"));
+  EXPECT_EQ(vistos[1].tipo, 10);
+  // The first company's period is no longer cached.
+  EXPECT_EQ(vistos[1].periodosLeidos, 0);
+  EXPECT_EQ(PeriodoActual().Codigo, QString());
+  // The rate in force today is written to the second company's VAT type.
+  EXPECT_EQ(ivaActualSegunda, 10);
+  // The caption as built, one bracketed part, and nothing of Qt's appended.
+  EXPECT_TRUE(titulo.endsWith(QStringLiteral(" [SEGU] Segunda, S.A. ") + textoVersion)) << titulo.toStdString();
+  EXPECT_EQ(titulo.count(QLatin1Char('[')), 1) << titulo.toStdString();
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+  CerrarConexionesLocales();
+  ReiniciarPeriodos();
+  ParametrosActual().Reiniciar();
+  DatosPrincipal().Reiniciar();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTest, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 // An engine error while the companies are read ends the program with its
 // message, before the message loop.
-TEST(ProgramaErrorTest, UnErrorDelArranqueSeMuestraYTermina) {
-  TRaizTemporal raiz;
-  raiz.CopiarInstalacion();
+// Runs the program with no screens; true when it reached the message loop
+// (the window is then closed at once).
+bool ArrancarPrograma(int& Resultado, std::function<void(TF00&)> AlCrear = nullptr) {
   DatosPrincipal().Reiniciar();
   TRegistroPantallas registro;
   TSistemaGuionado sistema;
@@ -135,17 +262,54 @@ TEST(ProgramaErrorTest, UnErrorDelArranqueSeMuestraYTermina) {
   opciones.VentanasMensaje = false;
   opciones.ServiciosEscritorio = false;
   opciones.Sistema = &sistema;
-  opciones.AlCrear = [](TF00& Principal) {
-    Principal.Pasos.LeerBasesdeDatos = []() -> int { throw ErrorBaseDatos(QStringLiteral("Base de datos no disponible")); };
-  };
+  opciones.AlCrear = std::move(AlCrear);
   opciones.AlEntrar = [&entro](TF00& Principal) {
     entro = true;
     Principal.close();
   };
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 1);
-  EXPECT_FALSE(entro);
+  Resultado = EjecutarPrograma(registro, opciones);
+  return entro;
+}
+
+TEST(ProgramaErrorTest, UnErrorDelArranqueSeMuestraYTermina) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  int resultado = 0;
+  EXPECT_FALSE(ArrancarPrograma(resultado, [](TF00& Principal) {
+    Principal.Pasos.LeerBasesdeDatos = []() -> int { throw ErrorBaseDatos(QStringLiteral("Base de datos no disponible")); };
+  }));
+  EXPECT_EQ(resultado, 1);
   EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Base de datos no disponible|La Aplicación se cerrará")});
   DatosPrincipal().Reiniciar();
 }
+
+// A company registry that cannot be read as one is reported with the file's
+// name, and the program ends before the message loop.
+class ProgramaRegistroTest : public ::testing::TestWithParam<std::pair<const char*, QByteArray>> {};
+
+TEST_P(ProgramaRegistroTest, UnRegistroIlegibleSeNombraYTermina) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  {
+    QFile f(raiz.Ruta(QStringLiteral("DUVURO/DUVURO.VZK")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(GetParam().second);
+  }
+  int resultado = 0;
+  EXPECT_FALSE(ArrancarPrograma(resultado));
+  EXPECT_EQ(resultado, 1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("El fichero de empresas no es válido: ") +
+                                             raiz.Ruta(QStringLiteral("DUVURO/DUVURO.VZK")) +
+                                             QStringLiteral("|La Aplicación se cerrará")});
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registros, ProgramaRegistroTest,
+    ::testing::Values(std::make_pair("Vacio", QByteArray()),
+                      std::make_pair("BytesAlAzar", QByteArray::fromHex("8fff0013fe80c0c1f5ffe2829f00a7")),
+                      std::make_pair("CortadoEnUnCaracter", QByteArray("VERSION=1\r\nBDDEMO=Empresa de Demostraci\xc3"))),
+    [](const auto& i) { return std::string(i.param.first); });
 
 }  // namespace

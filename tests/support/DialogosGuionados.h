@@ -27,6 +27,7 @@ class TDialogosGuionados final : public TDialogosAplicacion {
     return respuestasSaaS.isEmpty() ? TRespuestaSaaS() : respuestasSaaS.takeFirst();
   }
   void EjecutarDialogo(const QString& c) override { ejecutados.append(c); }
+  bool DialogoDisponible(const QString& c) const override { return !noDisponibles.contains(c); }
   void MostrarVisorPDF(const QString& f) override { ejecutados.append(QStringLiteral("PDF ") + f); }
 
   QList<QPair<int, QString>> intentos;
@@ -34,4 +35,6 @@ class TDialogosGuionados final : public TDialogosAplicacion {
   QList<TRespuestaSaaS> respuestasSaaS;
   QList<TPeticionSaaS> peticionesSaaS;
   QStringList ejecutados;
+  // Dialogs that are not built.
+  QStringList noDisponibles;
 };
