@@ -133,6 +133,22 @@ TEST_P(Grabacion, F1GrabaElRegistroLoAnotaYProponeElSiguiente) {
   EsperarBarraLibre();
 }
 
+TEST_P(Grabacion, ElBotonDeGrabarGrabaComoF1) {
+  p->Nombre->Foco();
+  Teclado::Teclear(QStringLiteral("ALFA"));
+  p->Barra1->Icono(p->Barra1->BotonGrabar)->click();
+  EXPECT_EQ(Codigos(), (QStringList{"1:A", "5:B", "6:ALFA"}));
+  EXPECT_EQ(p->Codigo->Text(), QStringLiteral("7"));
+}
+
+TEST_P(Grabacion, SinUltimoLaClaveQuedaVaciaYConElFoco) {
+  p->Barra1->setUltimo(false);
+  TeclearYGrabar(QStringLiteral("ALFA"), QStringLiteral("1"));
+  EXPECT_EQ(Codigos(), (QStringList{"1:A", "5:B", "6:ALFA"}));
+  EXPECT_EQ(p->Codigo->Text(), QString());
+  EXPECT_EQ(Teclado::Foco(), p->Codigo->Edicion);
+}
+
 TEST_P(Grabacion, RegistroLeidoSeModificaSinTocarLasColumnasSinControl) {
   p->Codigo->Foco();
   Teclado::Teclear(QStringLiteral("5"));
