@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -490,6 +491,11 @@ class TAplicacion : public QObject {
   void SubirOperacionaWeb(int Tipo, int Fichero, const QString& Temporal1, const QString& Temporal2,
                           const QString& Temporal3, const QString& Temporal4, const QString& Temporal5,
                           const QString& Temporal6);
+  // A row of a common file under the next number of its key column (the
+  // next one again when another workstation took that number meanwhile),
+  // the values converted to their columns' kinds. Nothing when the file
+  // cannot be opened; engine errors raise ErrorBaseDatos.
+  void InsertarFilaComun(int Fichero, const QStringList& Columnas, const QVariantList& Valores);
 
   // Close handler of the main window: writes the exit to the access log.
   void RegistrarSalida();

@@ -17,7 +17,7 @@ constexpr int kColaSubidaWeb = 45034;
 
 // Writes a row of a common file: its key under the next number, the other
 // columns as given (converted to their kinds).
-void InsertarFilaComun(TAplicacion& a, int numero, const QStringList& columnas, const QVariantList& valores) {
+void EscribirFilaComun(TAplicacion& a, int numero, const QStringList& columnas, const QVariantList& valores) {
   int slot = 0;
   a.ErrorFicheroExterno.clear();
   if (a.AbrirFicheroAplicacion(numero, slot) || slot == 0) {
@@ -55,6 +55,10 @@ void InsertarFilaComun(TAplicacion& a, int numero, const QStringList& columnas, 
 }
 }  // namespace
 
+void TAplicacion::InsertarFilaComun(int Fichero, const QStringList& Columnas, const QVariantList& Valores) {
+  EscribirFilaComun(*this, Fichero, Columnas, Valores);
+}
+
 void TAplicacion::RegistrarOperacion(int Tipo, const QString& Programa, const QString& BaseDatos) {
   if (!HayVZKComun || NumeroUsuario < 0) return;
   const int fecha = FechaHoy();
@@ -62,7 +66,7 @@ void TAplicacion::RegistrarOperacion(int Tipo, const QString& Programa, const QS
   const int hhmm = (minutos / 60) * 100 + minutos % 60;
   const int hora = hhmm - 100 * (hhmm / 100) + 60 * (hhmm / 100);
   const int usuario = NumeroUsuario == 0 ? 1000 : NumeroUsuario;
-  InsertarFilaComun(*this, kHistoricoAccesos,
+  EscribirFilaComun(*this, kHistoricoAccesos,
                     {QStringLiteral("FEC"), QStringLiteral("HOR"), QStringLiteral("USU"), QStringLiteral("BDAT"),
                      QStringLiteral("TIP"), QStringLiteral("APL")},
                     {fecha, hora, usuario, BaseDatos.isEmpty() ? BDatos : BaseDatos, Tipo,
@@ -102,7 +106,7 @@ void TAplicacion::SubirOperacionaWeb(int Tipo, int Fichero, const QString& Tempo
   const QVariantList valores = {Aplicacion, BDatos,    Fichero,   Temporal1, Temporal2,
                                 Temporal3,  Temporal4, Temporal5, Temporal6, kOperaciones[Tipo - 1]};
   TrasGrabacionAsiento(Fichero, [this, valores] {
-    InsertarFilaComun(*this, kColaSubidaWeb,
+    EscribirFilaComun(*this, kColaSubidaWeb,
                       {QStringLiteral("APL"), QStringLiteral("BDATOS"), QStringLiteral("FIC"), QStringLiteral("CLA1"),
                        QStringLiteral("CLA2"), QStringLiteral("CLA3"), QStringLiteral("CLA4"), QStringLiteral("CLA5"),
                        QStringLiteral("CLA6"), QStringLiteral("OPE")},

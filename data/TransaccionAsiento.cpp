@@ -185,11 +185,27 @@ void Acabar(TConexionBD* c, bool Confirmando) {
 }  // namespace
 
 TransaccionAsiento::TransaccionAsiento(bool Actual) {
+  TConexionBD* c = nullptr;
   try {
-    conexion = ConexionLibro(Actual);
+    c = ConexionLibro(Actual);
   } catch (const std::exception&) {
-    conexion = nullptr;
+    c = nullptr;
   }
+  Iniciar(c);
+}
+
+TransaccionAsiento::TransaccionAsiento(TFicheroTransaccion Fichero) {
+  TConexionBD* c = nullptr;
+  try {
+    c = Fichero.Numero != 0 ? ConexionFichero(Fichero.Numero) : nullptr;
+  } catch (const std::exception&) {
+    c = nullptr;
+  }
+  Iniciar(c);
+}
+
+void TransaccionAsiento::Iniciar(TConexionBD* Conexion) {
+  conexion = Conexion;
   if (!conexion || !conexion->Connected() || conexion->NombreConexion().isEmpty()) {
     conexion = nullptr;
     return;

@@ -18,9 +18,17 @@
 
 class TConexionBD;
 
+// A data file whose connection a guard holds (a record bar's save: the
+// master record with its lines).
+struct TFicheroTransaccion {
+  int Numero = 0;
+};
+
 class TransaccionAsiento {
  public:
   explicit TransaccionAsiento(bool Actual);
+  // The same guard on the connection that holds the data file.
+  explicit TransaccionAsiento(TFicheroTransaccion Fichero);
   ~TransaccionAsiento();
   TransaccionAsiento(const TransaccionAsiento&) = delete;
   TransaccionAsiento& operator=(const TransaccionAsiento&) = delete;
@@ -33,6 +41,7 @@ class TransaccionAsiento {
   bool Principal() const { return principal; }
 
  private:
+  void Iniciar(TConexionBD* Conexion);
   void Terminar(bool Confirmando);
   TConexionBD* conexion = nullptr;
   QString nombre;

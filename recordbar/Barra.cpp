@@ -605,7 +605,14 @@ void TBarra::CambiarPaginaCuaderno(int Sentido) {
 // ---- Record cycle ----
 
 bool TBarra::Grabacion() {
-  if (FGrabacionProhibida) return false;
+  // Read again: the rights may have been taken away since the buttons were
+  // built.
+  if (TAplicacion* app = Aplicacion(); !FGrabacionProhibida && app && FFichero != 0)
+    FGrabacionProhibida = LeerDerechosFichero(*app, FFichero).NoGrabar;
+  if (FGrabacionProhibida) {
+    MensajeAviso(QStringLiteral("El usuario no tiene autorizada la grabación de este fichero"), QString());
+    return false;
+  }
   return GrabarRegistro();
 }
 

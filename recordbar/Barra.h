@@ -269,8 +269,8 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   int NumeroDetalle() const;
 
   // ---- The record cycle ----
-  // Saving and deleting refuse silently when the user's rights forbid
-  // them, whoever calls them.
+  // Saving and deleting refuse when the user's rights forbid them, whoever
+  // calls them; the save reads the rights again first.
   bool Grabacion();
   bool BorradoMaestro(bool Confirmar);
   virtual void BorradoDetalle() {}
@@ -298,6 +298,13 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // The help of the bar's screen: its document, named after the form that
   // owns the bar, in the PDF viewer.
   virtual void GenerarAyuda();
+  // Records in the common database's change log (file 45015) that the
+  // current user saved (Operacion 1) or deleted (2) the record with those
+  // keys of data file Fichero; nothing without the common database or
+  // before a user is logged in. Engine errors reach the caller.
+  void RegistrarCambio(int Operacion, int Fichero, const QString& Clave1, const QString& Clave2,
+                       const QString& Clave3, const QString& Clave4, const QString& Clave5,
+                       const QString& Clave6);
 
   // ---- Initialisation, grid query, next code and focus ----
   // Tables of the bar's file on its engine (only the one of the engine is
@@ -377,8 +384,17 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // (1 to 6) after a new code was taken.
   virtual void RenumerarDetalle(int Numero, int Posicion, int Codigo);
 
-  // The save and the delete themselves, once the rights allow them.
-  virtual bool GrabarRegistro() { return false; }
+  // The save and the delete themselves, once the rights allow them. The
+  // save writes the master record (and, through GrabacionFicheroDetalle,
+  // the lines) in one transaction on the company's connection; an engine
+  // error rolls it back and is shown.
+  virtual bool GrabarRegistro();
+  // The lines of buffer N written to detail bar N's file, inside the save's
+  // transaction.
+  virtual void GrabacionFicheroDetalle(int Numero) { (void)Numero; }
+  // The record of a bar over a SQLite working table written; false when
+  // the screen refused it.
+  virtual bool GrabacionTemporalesSQLIte() { return true; }
   virtual bool BorrarRegistro(bool Confirmar) {
     (void)Confirmar;
     return false;
@@ -461,6 +477,20 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   void FiltrarDataSetClave(const QVariant& Valor);
   void ProponerClave(int Numero);
   void SalirDeClave(int Numero, QObject* Sender);
+  // The save's steps: the master write and what follows it in the
+  // transaction, the write on each engine, and the bar put back after it.
+  bool GrabarEnTransaccion(QVariantList& Claves);
+  bool EscribirMaestro();
+  void EscribirEnConjunto(TDataSet* Conjunto, bool Nuevo, const QVariantList& Claves);
+  void EscribirEnServidor(bool Nuevo, const QVariantList& Claves);
+  void ReponerClavesGrabadas(const QVariantList& Claves);
+  void RefrescarGridGrabacion(const QVariantList& Claves);
+  // The keys typed are those of a record on the engine; working tables and
+  // in-memory tables never clash.
+  bool ClaveNuevaOcupada();
+  // The dialogue of a new key saved meanwhile: false when the save stops;
+  // with Ultimo the user may take the next free code.
+  bool OtroCodigoParaClaveOcupada();
   std::array<int, 7> EsParadoxDetalles{};
 };
 

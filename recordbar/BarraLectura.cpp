@@ -451,12 +451,17 @@ void TBarra::PosicionarGrid(const QVariantList& Claves) {
 // ---- A new key saved meanwhile ----
 
 bool TBarra::ComprobarClaveNueva() {
+  if (!ClaveNuevaOcupada()) return true;
+  return OtroCodigoParaClaveOcupada();
+}
+
+bool TBarra::ClaveNuevaOcupada() {
   QVariantList v;
   for (int k = 1; k <= TotalClaves; ++k) v << (CampoClave(k) ? CampoClave(k)->Valor() : QVariant());
   bool hallado = false;
   switch (EsParadox) {
     case 1:
-      if (!FicherodeAcceso) return true;
+      if (!FicherodeAcceso) return false;
       FicherodeAcceso->Close();
       FicherodeAcceso->Open();
       hallado = LocalizarPorAnchura(FicherodeAcceso, FFichero, v, LocalizarRegistroConsulta,
@@ -465,13 +470,13 @@ bool TBarra::ComprobarClaveNueva() {
                                     LocalizarRegistroConsulta6Claves);
       break;
     case 0:
-      if (!FicherodeAccesoIB) return true;
+      if (!FicherodeAccesoIB) return false;
       hallado = LocalizarPorAnchura(FicherodeAccesoIB, FFichero, v, LocalizarRegistroIB, LocalizarRegistroIB2Claves,
                                     LocalizarRegistroIB3Claves, LocalizarRegistroIB4Claves,
                                     LocalizarRegistroIB5Claves, LocalizarRegistroIB6Claves);
       break;
     case 3:
-      if (!FicherodeAccesoSQL) return true;
+      if (!FicherodeAccesoSQL) return false;
       hallado = LocalizarPorAnchura(FicherodeAccesoSQL, FFichero, v, LocalizarRegistroSQL,
                                     LocalizarRegistroSQL2Claves, LocalizarRegistroSQL3Claves,
                                     LocalizarRegistroSQL4Claves, LocalizarRegistroSQL5Claves,
@@ -479,10 +484,12 @@ bool TBarra::ComprobarClaveNueva() {
       break;
     default:
       // Working tables and in-memory tables belong to this workstation.
-      return true;
+      return false;
   }
-  if (!hallado) return true;
+  return hallado;
+}
 
+bool TBarra::OtroCodigoParaClaveOcupada() {
   const QString grabado = QStringLiteral("Un registro con ese código ha sido grabado desde otro terminal");
   if (!FUltimo) {
     MensajeAviso(grabado, QStringLiteral("Deberá asignar un nuevo código"));

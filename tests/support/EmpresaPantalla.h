@@ -23,6 +23,8 @@ class TEmpresaPantalla {
 
   TAplicacion& App() const { return *aplicacion; }
   TMotorBD Motor() const { return bd->Motor(); }
+  // The temporary folder the company lives under.
+  QString Raiz() const { return bd->Raiz(); }
   // The company's table of a file ("EMP1401").
   static QString Tabla(int Fichero);
   void CrearFichero(int Fichero, const QList<TFieldDef>& Campos, const QStringList& Claves);

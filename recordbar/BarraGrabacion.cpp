@@ -1,0 +1,368 @@
+// Saving the record bar's master record: the required fields, the write on
+// the bar's engine in one transaction on the company's connection (the
+// master record, the screen's own writes and the lines together), the web
+// outbox and the change log after the commit, the bar cleared and put back
+// on the same group of keys, and the grid rebuilt on the record saved.
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
+#include "data/AccesoRegistros.h"
+#include "data/TransaccionAsiento.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/TablaSQL.h"
+#include "platform/rtl/Reloj.h"
+#include "recordbar/Barra.h"
+#include "recordbar/SentenciasGrabacion.h"
+
+namespace {
+constexpr int kHistoricoCambios = 45015;
+// Saves tried again when another workstation takes the new key between the
+// check and the insert.
+constexpr int kIntentosClave = 3;
+
+// The wait cursor for a scope.
+class TCursorEspera {
+ public:
+  TCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TCursorEspera() { QApplication::restoreOverrideCursor(); }
+  TCursorEspera(const TCursorEspera&) = delete;
+  TCursorEspera& operator=(const TCursorEspera&) = delete;
+};
+
+// The related bars' grids stop repainting for a scope, while the buffers
+// they show are read and written.
+class TDetallesQuietos {
+ public:
+  explicit TDetallesQuietos(const TBarra& Barra) {
+    for (int n = 1; n <= 6; ++n) {
+      const TBarra* d = Barra.BarraRelacionada(n);
+      TTabla* g = d ? d->Grid() : nullptr;
+      if (!g || !g->updatesEnabled()) continue;
+      g->setUpdatesEnabled(false);
+      grids.append(g);
+    }
+  }
+  ~TDetallesQuietos() {
+    for (const QPointer<QWidget>& g : grids)
+      if (g) g->setUpdatesEnabled(true);
+  }
+  TDetallesQuietos(const TDetallesQuietos&) = delete;
+  TDetallesQuietos& operator=(const TDetallesQuietos&) = delete;
+
+ private:
+  QList<QPointer<QWidget>> grids;
+};
+
+// A key value as the logs keep it.
+QString TextoClave(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return QString();
+  if (v.typeId() == QMetaType::Double) return TextoGeneral(v.toDouble(), 15);
+  return v.toString();
+}
+
+QString TextoError(const std::exception& e) {
+  if (const auto* p = dynamic_cast<const ErrorPrograma*>(&e)) return p->Mensaje();
+  if (const auto* m = dynamic_cast<const EDatabaseError*>(&e)) return m->Mensaje;
+  return QString::fromUtf8(e.what());
+}
+
+bool EsValor(const TControlDatos* c) {
+  switch (c->ClaseControl()) {
+    case ccEntrada:
+    case ccRuta:
+    case ccIban:
+    case ccEntradaConsulta:
+      return c->CampoFichero && !c->Field().isEmpty() && !c->NoGrabar();
+    default:
+      return false;
+  }
+}
+
+bool EsMemo(const TControlDatos* c) { return c->ClaseControl() == ccMemoria && c->CampoFichero; }
+
+// The value and memo controls of the bar, in the order of their kinds.
+void ControlesGrabacion(const TBarra& b, QList<TControlDatos*>& Valores, QList<TControlDatos*>& Memos) {
+  if (!b.Owner()) return;
+  for (TControlDatos* c : ControlesDeDatos(*b.Owner(), b.Tag())) {
+    if (EsValor(c)) Valores << c;
+    if (EsMemo(c)) Memos << c;
+  }
+}
+
+// A value as a dataset's column takes it: unchanged, a text cut to the
+// column's width as the column itself would.
+QVariant ValorColumna(const QVariant& v, const TField* f) {
+  if (f->DataType() != ftString || !v.isValid() || v.isNull() || f->Size() <= 0) return v;
+  const QString t = v.toString();
+  return t.size() > f->Size() ? QVariant(t.left(f->Size())) : v;
+}
+}  // namespace
+
+// ---- The save ----
+
+bool TBarra::GrabarRegistro() {
+  QPointer<TBarra> yo(this);
+  TBanderaBarra leyendo(this, &TBarra::setEstaLeyendo);
+  const TDetallesQuietos detalles(*this);
+  const TCursorEspera espera;
+
+  if (FCuaderno && !NoCambiarPagina && FCuaderno->currentIndex() != 0) {
+    {
+      const QSignalBlocker silencio(FCuaderno);
+      FCuaderno->setCurrentIndex(0);
+    }
+    CambiodePagina(FCuaderno);
+    if (!yo) return false;
+  }
+  // The field being edited is left, so that its exit gives the control its
+  // value.
+  if (Owner()) Owner()->SelectNext(true);
+  if (!yo) return false;
+
+  if (Owner())
+    for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag())) {
+      const TClaseControlDatos k = c->ClaseControl();
+      if (k != ccEntrada && k != ccRuta && k != ccIban && k != ccEntradaConsulta) continue;
+      if (!c->Obligatorio() || !c->Text().isEmpty()) continue;
+      MensajeAviso(QStringLiteral("Faltan datos para grabar registro"), QString());
+      if (yo) c->Foco();
+      return false;
+    }
+  if (NoLeer) Insertar = false;
+
+  QVariantList claves;
+  try {
+    if (!GrabarEnTransaccion(claves)) return false;
+  } catch (const std::exception& e) {
+    // Rolled back: nothing of the record is written.
+    if (yo && EsParadox == 1 && FicherodeAcceso && !FicheroDataSet) {
+      try {
+        FicherodeAcceso->Close();
+        FicherodeAcceso->Open();
+      } catch (const std::exception&) {
+      }
+    }
+    MensajeAviso(TextoError(e), QString());
+    return false;
+  }
+  if (!yo) return true;
+
+  // Committed: the web outbox and the change log follow. A failure there
+  // is told, and the save goes on: the record stays written.
+  TAplicacion* app = Aplicacion();
+  QStringList textos;
+  for (int k = 0; k < 5; ++k) textos << TextoClave(claves.value(k));
+  QStringList avisos;
+  try {
+    if (app) app->SubirOperacionaWeb(1, FFichero, textos[0], textos[1], textos[2], textos[3], textos[4], QString());
+  } catch (const std::exception& e) {
+    avisos << TextoError(e);
+  }
+  try {
+    RegistrarCambio(1, FFichero, textos[0], textos[1], textos[2], textos[3], textos[4], QString());
+  } catch (const std::exception& e) {
+    avisos << TextoError(e);
+  }
+
+  try {
+    Inicializar(false, false);
+    if (!yo) return true;
+    ReponerClavesGrabadas(claves);
+    if (!yo) return true;
+    SituarFoco();
+    if (FGrid && !FicheroDataSet) RefrescarGridGrabacion(claves.mid(0, 4));
+    if (!yo) return true;
+    if (OnDespuesdeGrabar) OnDespuesdeGrabar(this);
+  } catch (const std::exception& e) {
+    avisos << TextoError(e);
+  }
+  for (const QString& a : avisos) MensajeAviso(a, QString());
+  return true;
+}
+
+bool TBarra::GrabarEnTransaccion(QVariantList& Claves) {
+  QPointer<TBarra> yo(this);
+  for (int intento = 1;; ++intento) {
+    const bool nuevo = Insertar;
+    TransaccionAsiento transaccion(TFicheroTransaccion{FicheroDataSet ? 0 : FFichero});
+    try {
+      if (!EscribirMaestro()) return false;
+    } catch (const std::exception&) {
+      // A new key that another workstation saved after the check: once
+      // rolled back, the check finds it and the save starts again with
+      // its dialogue.
+      if (!yo || !nuevo || FicheroDataSet || intento >= kIntentosClave) throw;
+      transaccion.Deshacer();
+      if (!ClaveNuevaOcupada()) throw;
+      continue;
+    }
+    if (!yo) return false;
+
+    Claves.clear();
+    for (int k = 1; k <= 5; ++k) Claves << (CampoClave(k) ? CampoClave(k)->Valor() : QVariant());
+    if (EsMaestro())
+      for (int n = 1; n <= 6; ++n) {
+        TBarra* d = BarraRelacionada(n);
+        if (!d || d->NoGrabarDetalle) continue;
+        GrabacionFicheroDetalle(n);
+        if (!yo) return false;
+      }
+    if (OnOtrosProcesos) OnOtrosProcesos(this);
+    if (!yo) return false;
+    if (OnGrabar) OnGrabar(this);
+    if (!yo) return false;
+    transaccion.Confirmar();
+    return true;
+  }
+}
+
+bool TBarra::EscribirMaestro() {
+  QPointer<TBarra> yo(this);
+  const bool destino = FicheroDataSet || (EsParadox == 1 && FicherodeAcceso) ||
+                       (EsParadox == 0 && FicherodeAccesoIB) || (EsParadox == 3 && FicherodeAccesoSQL);
+  if (destino) {
+    if (Insertar && !FicheroDataSet && !ComprobarClaveNueva()) return false;
+    if (!yo) return false;
+    bool veto = false;
+    if (OnAntesdeGrabar) OnAntesdeGrabar(this, veto);
+    if (!yo || veto) return false;
+    QVariantList claves;
+    for (int k = 1; k <= TotalClaves; ++k) claves << (CampoClave(k) ? CampoClave(k)->Valor() : QVariant());
+    if (FicheroDataSet)
+      EscribirEnConjunto(FicheroDataSet, Insertar, claves);
+    else if (EsParadox == 1)
+      EscribirEnConjunto(FicherodeAcceso, Insertar, claves);
+    else
+      EscribirEnServidor(Insertar, claves);
+  }
+  if (EsParadox == 10 && !FicheroDataSet && !GrabacionTemporalesSQLIte()) return false;
+  return true;
+}
+
+void TBarra::EscribirEnConjunto(TDataSet* Conjunto, bool Nuevo, const QVariantList& Claves) {
+  QList<TControlDatos*> valores, memos;
+  ControlesGrabacion(*this, valores, memos);
+  auto* cds = dynamic_cast<TClientDataSet*>(Conjunto);
+  QString indice;
+  if (!Nuevo) {
+    // The key columns are the file's first columns, in key order.
+    QStringList campos;
+    const QList<TFieldDef> defs = Conjunto->FieldDefs();
+    for (int i = 0; i < Claves.size() && i < defs.size(); ++i) campos << defs.at(i).Name;
+    if (cds) {
+      indice = cds->IndexName();
+      cds->setIndexName(QString());
+    }
+    const bool hallado = !campos.isEmpty() && (campos.size() == 1 ? Conjunto->Locate(campos.first(), Claves.first())
+                                                                   : Conjunto->Locate(campos.join(QLatin1Char(';')),
+                                                                                      QVariant(Claves)));
+    if (!hallado) {
+      // Deleted meanwhile by another workstation: not written again.
+      if (cds && !indice.isEmpty()) cds->setIndexName(indice);
+      return;
+    }
+  }
+  try {
+    if (Nuevo)
+      Conjunto->Insert();
+    else
+      Conjunto->Edit();
+    for (TControlDatos* c : valores + memos)
+      if (TField* f = Conjunto->FindField(c->CampoFichero->FieldName()))
+        f->setValue(ValorColumna(c->Valor(), f));
+    Conjunto->Post();
+  } catch (...) {
+    if (Conjunto->State() == dsInsert || Conjunto->State() == dsEdit) Conjunto->Cancel();
+    if (cds && !indice.isEmpty()) cds->setIndexName(indice);
+    throw;
+  }
+  if (cds) {
+    if (!indice.isEmpty()) cds->setIndexName(indice);
+  } else {
+    Conjunto->Close();
+    Conjunto->Open();
+  }
+}
+
+void TBarra::EscribirEnServidor(bool Nuevo, const QVariantList& Claves) {
+  TAplicacion* app = Aplicacion();
+  TTablaSQL* tabla = EsParadox == 0 ? static_cast<TTablaSQL*>(FicherodeAccesoIB)
+                                    : static_cast<TTablaSQL*>(FicherodeAccesoSQL);
+  if (!app || !tabla) return;
+  if (tabla->FieldDefs().isEmpty()) tabla->UpdateFieldDefs();
+  const QList<TFieldDef> columnas = tabla->FieldDefs();
+  const QString nombre = NombreTablaSQL(tabla, EsParadox);
+  TConexionBD* conexion = ConexionDeFichero(*app, FFichero, EsParadox, tabla);
+
+  QList<TControlDatos*> valores, memos;
+  ControlesGrabacion(*this, valores, memos);
+  QList<TValorControl> v, m;
+  for (TControlDatos* c : valores)
+    v << TValorControl{c->Field(), c->Valor(), c->ClaseControl() == ccRuta || c->ClaseControl() == ccIban};
+  for (TControlDatos* c : memos) m << TValorControl{c->Field(), c->Text(), true};
+
+  const TSentenciaGrabacion s = Nuevo ? SentenciaInsertarMaestro(nombre, columnas, v)
+                                      : SentenciaModificarMaestro(nombre, columnas, v, Claves);
+  if (!s.Vacia()) EjecutarSentencia(conexion, s.SQL, s.Valores);
+  const TSentenciaGrabacion memo = SentenciaMemosMaestro(nombre, columnas, m, Claves);
+  if (!memo.Vacia()) EjecutarSentencia(conexion, memo.SQL, memo.Valores);
+}
+
+// ---- After the save ----
+
+void TBarra::ReponerClavesGrabadas(const QVariantList& Claves) {
+  QPointer<TBarra> yo(this);
+  const int total = TotalClaves;
+  auto poner = [this](int k, const QVariant& v) {
+    if (TControlDatos* c = CampoClave(k)) c->setValor(v);
+  };
+  // Keys before the last go back: the first and the fifth on this bar only,
+  // the others on the related bars as well.
+  for (int k = 1; k < total && k <= 5; ++k) {
+    const QVariant v = Claves.value(k - 1);
+    poner(k, v);
+    if (k == 1 || k == 5) continue;
+    for (int r = 1; r <= 6; ++r)
+      if (TBarra* d = BarraRelacionada(r))
+        if (TControlDatos* c = d->CampoClave(k)) c->setValor(v);
+  }
+  if (total < 2) return;
+  if (total == 6) {
+    // No number is proposed for a sixth key; the record is read again.
+    LecturaMaestro();
+    return;
+  }
+  if (!FUltimo) return;
+  poner(total, SiguienteCodigoBarra());
+  if (yo) LecturaMaestro();
+}
+
+void TBarra::RefrescarGridGrabacion(const QVariantList& Claves) {
+  if (!FGrid || FicheroDataSet || EsParadox == 2 || !ConsultaMotor()) return;
+  // The upper keys only, whatever TodosRegistros and VisualizarTodos say.
+  AbrirConsultaGrid(ConstruirConsultaGridBarra(TotalClaves < 2 ? 0 : std::min(TotalClaves - 1, 4)));
+  if (TotalClaves >= 1 && TotalClaves <= 4) PosicionarGrid(Claves.mid(0, TotalClaves));
+}
+
+// ---- Change log ----
+
+void TBarra::RegistrarCambio(int Operacion, int Fichero, const QString& Clave1, const QString& Clave2,
+                             const QString& Clave3, const QString& Clave4, const QString& Clave5,
+                             const QString& Clave6) {
+  TAplicacion* app = Aplicacion();
+  if (!app || !app->HayVZKComun || app->NumeroUsuario < 0) return;
+  app->InsertarFilaComun(kHistoricoCambios,
+                         {QStringLiteral("FEC"), QStringLiteral("HOR"), QStringLiteral("USU"), QStringLiteral("BDAT"),
+                          QStringLiteral("OPE"), QStringLiteral("APL"), QStringLiteral("FIC"), QStringLiteral("CLA1"),
+                          QStringLiteral("CLA2"), QStringLiteral("CLA3"), QStringLiteral("CLA4"),
+                          QStringLiteral("CLA5"), QStringLiteral("CLA6")},
+                         {FechaHoy(), MinutosAhora(), app->NumeroUsuario, app->BDatos, Operacion, app->Aplicacion,
+                          Fichero, Clave1, Clave2, Clave3, Clave4, Clave5, Clave6});
+}

@@ -1,0 +1,110 @@
+#include "recordbar/SentenciasGrabacion.h"
+
+#include <cmath>
+
+#include "common/FuncionesNumeros.h"
+#include "data/AccesoRegistros.h"
+
+namespace {
+const TFieldDef* Columna(const QList<TFieldDef>& Columnas, const QString& Nombre) {
+  for (const TFieldDef& d : Columnas)
+    if (d.Name.compare(Nombre, Qt::CaseInsensitive) == 0) return &d;
+  return nullptr;
+}
+
+bool Nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// The bound values of the controls whose column takes one, with their
+// column names.
+void ColumnasConValor(const QList<TFieldDef>& Columnas, const QList<TValorControl>& Valores, QStringList& Nombres,
+                      QVariantList& Enlazados) {
+  for (const TValorControl& v : Valores) {
+    const TFieldDef* d = Columna(Columnas, v.Columna);
+    if (!d) continue;
+    const QVariant valor = ValorSentencia(v.Valor, *d, v.SiempreTexto);
+    if (!valor.isValid()) continue;
+    Nombres << ColumnaSQL(d->Name);
+    Enlazados << valor;
+  }
+}
+}  // namespace
+
+QVariant ValorSentencia(const QVariant& Valor, const TFieldDef& Columna, bool SiempreTexto) {
+  if (SiempreTexto || Columna.DataType == ftString) {
+    const QString texto = Nulo(Valor) ? QString() : Valor.toString();
+    return TextoParaGuardar(texto, Columna.DataType == ftString ? Columna.Size : 0, true);
+  }
+  switch (Columna.DataType) {
+    case ftInteger:
+      if (Nulo(Valor)) return QVariant(QMetaType::fromType<qlonglong>());
+      if (EsNumero(Valor)) return QVariant(static_cast<qlonglong>(std::llround(Valor.toDouble())));
+      return QVariant(static_cast<qlonglong>(TextoAEntero(Valor.toString())));
+    case ftFloat:
+      if (Nulo(Valor)) return QVariant(QMetaType::fromType<double>());
+      if (EsNumero(Valor)) return QVariant(Valor.toDouble());
+      return QVariant(TextoAReal(Valor.toString()));
+    default:
+      return QVariant();
+  }
+}
+
+TSentenciaGrabacion CondicionClaveMaestro(const QList<TFieldDef>& Columnas, const QVariantList& Claves) {
+  TSentenciaGrabacion s;
+  QStringList partes;
+  for (int i = 0; i < Claves.size() && i < Columnas.size(); ++i) {
+    const TFieldDef& d = Columnas.at(i);
+    QVariant v = ValorSentencia(Claves.at(i), d, false);
+    // A key of a kind no statement writes is compared as its text.
+    if (!v.isValid()) v = Nulo(Claves.at(i)) ? QString() : Claves.at(i).toString();
+    partes << ColumnaSQL(d.Name) + QStringLiteral("=?");
+    s.Valores << v;
+  }
+  if (!partes.isEmpty()) s.SQL = QStringLiteral("WHERE ") + partes.join(QStringLiteral(" AND "));
+  return s;
+}
+
+TSentenciaGrabacion SentenciaInsertarMaestro(const QString& Tabla, const QList<TFieldDef>& Columnas,
+                                             const QList<TValorControl>& Valores) {
+  TSentenciaGrabacion s;
+  QStringList nombres;
+  ColumnasConValor(Columnas, Valores, nombres, s.Valores);
+  if (nombres.isEmpty()) return {};
+  QStringList marcas;
+  for (int i = 0; i < nombres.size(); ++i) marcas << QStringLiteral("?");
+  s.SQL = QStringLiteral("INSERT INTO ") + Tabla + QStringLiteral("\n(") + nombres.join(QLatin1Char(',')) +
+          QStringLiteral(")\nVALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+  return s;
+}
+
+TSentenciaGrabacion SentenciaModificarMaestro(const QString& Tabla, const QList<TFieldDef>& Columnas,
+                                              const QList<TValorControl>& Valores, const QVariantList& Claves) {
+  TSentenciaGrabacion s;
+  QStringList nombres;
+  ColumnasConValor(Columnas, Valores, nombres, s.Valores);
+  const TSentenciaGrabacion donde = CondicionClaveMaestro(Columnas, Claves);
+  if (nombres.isEmpty() || donde.Vacia()) return {};
+  QStringList asignaciones;
+  for (const QString& n : nombres) asignaciones << n + QStringLiteral("=?");
+  s.SQL = QStringLiteral("UPDATE ") + Tabla + QStringLiteral("\n SET ") + asignaciones.join(QLatin1Char(',')) +
+          QLatin1Char('\n') + donde.SQL;
+  s.Valores << donde.Valores;
+  return s;
+}
+
+TSentenciaGrabacion SentenciaMemosMaestro(const QString& Tabla, const QList<TFieldDef>& Columnas,
+                                          const QList<TValorControl>& Memos, const QVariantList& Claves) {
+  TSentenciaGrabacion s;
+  QStringList asignaciones;
+  for (int i = 0; i < Memos.size() && i < kMaximoMemosServidor; ++i) {
+    const TFieldDef* d = Columna(Columnas, Memos.at(i).Columna);
+    if (!d) continue;
+    asignaciones << ColumnaSQL(d->Name) + QStringLiteral("=?");
+    s.Valores << (Nulo(Memos.at(i).Valor) ? QString() : Memos.at(i).Valor.toString());
+  }
+  const TSentenciaGrabacion donde = CondicionClaveMaestro(Columnas, Claves);
+  if (asignaciones.isEmpty() || donde.Vacia()) return {};
+  s.SQL = QStringLiteral("UPDATE ") + Tabla + QStringLiteral("\n SET ") + asignaciones.join(QLatin1Char(',')) +
+          QLatin1Char('\n') + donde.SQL;
+  s.Valores << donde.Valores;
+  return s;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The statements that write a record bar's master record on the servers
+// (Firebird and SQL Server): the INSERT and the UPDATE of the bar's value
+// controls, the UPDATE of its memo columns, and the key condition, which
+// the delete shares. Every value is bound and typed by its column: texts
+// cut to the column's width and stored without single quotes (the form
+// the family's programs read on the servers), integers as whole numbers,
+// reals as doubles of full precision; a column of any other kind is left
+// out. Folder and IBAN values are always written as texts.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include "platform/db/ConjuntoDatos.h"
+
+// A bound control's column and value.
+struct TValorControl {
+  QString Columna;
+  QVariant Valor;
+  bool SiempreTexto = false;  // folder and IBAN fields
+};
+
+struct TSentenciaGrabacion {
+  QString SQL;
+  QVariantList Valores;
+  bool Vacia() const { return SQL.isEmpty(); }
+};
+
+// Memo columns a server statement writes at most.
+constexpr int kMaximoMemosServidor = 20;
+
+// The value bound for a column; invalid when the column is left out. A
+// null number is bound as a null of its kind.
+QVariant ValorSentencia(const QVariant& Valor, const TFieldDef& Columna, bool SiempreTexto);
+
+// "WHERE " and "column=?" over the first Claves.size() columns of the
+// table, joined by " AND ", the keys bound by their columns' kinds.
+TSentenciaGrabacion CondicionClaveMaestro(const QList<TFieldDef>& Columnas, const QVariantList& Claves);
+
+// Tabla is the table's name as written in SQL; Columnas the table's
+// columns in order. A control whose column the table lacks is left out.
+TSentenciaGrabacion SentenciaInsertarMaestro(const QString& Tabla, const QList<TFieldDef>& Columnas,
+                                             const QList<TValorControl>& Valores);
+TSentenciaGrabacion SentenciaModificarMaestro(const QString& Tabla, const QList<TFieldDef>& Columnas,
+                                              const QList<TValorControl>& Valores, const QVariantList& Claves);
+// The memo columns of the first twenty memo controls; empty without any.
+TSentenciaGrabacion SentenciaMemosMaestro(const QString& Tabla, const QList<TFieldDef>& Columnas,
+                                          const QList<TValorControl>& Memos, const QVariantList& Claves);
