@@ -1,21 +1,14 @@
 #include "shell/ModeloRibbon.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
 #include "app/Aplicacion.h"
-#include "app/ServiciosWeb.h"
 #include "app/VentanaPrincipal.h"
-#include "common/Errores.h"
-#include "common/FuncionesComunes.h"
-#include "common/FuncionesNumeros.h"
 #include "data/Condiciones.h"
 #include "data/Configuracion.h"
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/win/Rutas.h"
 #include "shell/Favoritos.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "FavoritosFixture.h"
 #include "platform/db/ConexionBD.h"
 #include "shell/FormularioFavoritos.h"
+#include "shell/RibbonVZK.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
@@ -130,6 +131,18 @@ TEST_F(Favoritos, RestaurarContestandoNoNoCambiaNada) {
     EXPECT_EQ(v.OpcionMenu[1], 2);
   });
   EXPECT_EQ(raiz.Bytes(QStringLiteral("CONFIG.VZK")), antes);
+}
+
+TEST_F(Favoritos, LaCintaAbreElDialogo) {
+  TRibbonVZK cinta(a.get(), nullptr);
+  QString caption;
+  AlMostrarseModal([&](QWidget* v) {
+    caption = v->windowTitle();
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  cinta.ClickenOpcion(1050);
+  EXPECT_EQ(caption, "Configuración de Favoritos");
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
 }
 
 }  // namespace
