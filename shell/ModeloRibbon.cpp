@@ -1,92 +1,19 @@
 #include "shell/ModeloRibbon.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
 #include "app/Aplicacion.h"
-#include "app/ServiciosWeb.h"
 #include "app/VentanaPrincipal.h"
-#include "common/Errores.h"
-#include "common/FuncionesComunes.h"
-#include "common/FuncionesNumeros.h"
 #include "data/Condiciones.h"
 #include "data/Configuracion.h"
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/win/Rutas.h"
+#include "shell/Favoritos.h"
 
 namespace {
 
-const QChar Sep(0x00FF);
 const QString kNoDisponible = QStringLiteral("Opción no disponible");
-
-// The programs whose hosted menu comes from the data-dictionary service.
-bool MenuDeServicio(const QString& Programa) {
-  static const QStringList p = {"DUVUVU", "DUVURO", "VZKGES", "VZKREC", "VZKEST", "VZKSOD", "VZKIMP", "VZKCUE"};
-  return p.contains(Programa);
-}
-
-// An entry as the build reads it, from the catalogue or the hosted menu.
-struct TEntrada {
-  int Nivel = 0;
-  QString Titulo;
-  int Numero = 0;
-  int Favorito = 0;
-  int Grafico = 0;
-  bool Pequeno = false;
-  QString TituloFavorito;
-};
-
-// The catalogue file below the installation, whatever the case of its name.
-QString FicheroMenu(const TAplicacion& a, const QString& Programa) {
-  QString base = Programa;
-  if (a.Idioma != 1 && a.Idioma != 0) base += QString::number(a.Idioma - 1);
-  const QString ruta = RutaPlataforma(a.DiscoPrograma + a.RutaRaiz + QStringLiteral("\\") + a.Aplicacion +
-                                      QStringLiteral("\\CONFIG\\") + base + QStringLiteral("_R.VZK"));
-  if (QFileInfo::exists(ruta)) return ruta;
-  const QFileInfo f(ruta);
-  for (const QString& n : f.absoluteDir().entryList(QDir::Files))
-    if (n.compare(f.fileName(), Qt::CaseInsensitive) == 0) return f.absoluteDir().filePath(n);
-  return ruta;
-}
-
-std::vector<TEntrada> LeerCatalogo(const QString& Fichero) {
-  if (!QFileInfo(Fichero).isFile()) throw ErrorFichero(QStringLiteral("No se puede abrir el fichero ") + Fichero);
-  std::vector<TEntrada> r;
-  auto n = [](const QString& l, int i) { return static_cast<int>(TextoAEntero(Elemento(l, Sep, i).trimmed())); };
-  for (const QString& l : LeerLineasFichero(Fichero)) {
-    if (l.trimmed().isEmpty()) continue;
-    TEntrada e;
-    e.Nivel = n(l, 1);
-    e.Titulo = Elemento(l, Sep, 2);
-    e.Numero = n(l, 3);
-    e.Favorito = n(l, 5);
-    e.Grafico = n(l, 6);
-    e.Pequeno = Elemento(l, Sep, 7) == QLatin1String("*");
-    e.TituloFavorito = Elemento(l, Sep, 8);
-    r.push_back(e);
-  }
-  return r;
-}
-
-std::vector<TEntrada> LeerServicio(const TAplicacion& a) {
-  std::vector<TEntrada> r;
-  for (const std::shared_ptr<MenuWeb>& m : a.ResultadoMenus) {
-    if (!m) continue;
-    TEntrada e;
-    e.Nivel = m->NivelMenu;
-    e.Titulo = m->Nombre.trimmed();
-    e.Numero = m->NumeroPrograma;
-    e.Favorito = m->CodigoRapidoDefecto;
-    e.Grafico = m->GraficoDefecto;
-    e.Pequeno = m->BotonPequeno != 0;
-    e.TituloFavorito = m->TituloFavorito.trimmed();
-    r.push_back(e);
-  }
-  return r;
-}
 
 bool EnLista(const TArreglo<int, 1, 200>& Lista, int Cuantos, int Numero) {
   for (int i = 1; i <= std::min(Cuantos, 200); ++i)
@@ -305,8 +232,8 @@ void TModeloRibbon::ConstruirRibbon(TAplicacion& Aplicacion, const TListasRibbon
   const bool servicio = Aplicacion.VersionRemota && MenuDeServicio(programa);
   // 2. The user's restrictions (catalogue only).
   const QSet<int> restringidas = servicio ? QSet<int>() : Restringidas(Aplicacion, programa);
-  const std::vector<TEntrada> entradas = servicio ? LeerServicio(Aplicacion)
-                                                  : LeerCatalogo(FicheroMenu(Aplicacion, programa));
+  const std::vector<TEntradaMenu> entradas = servicio ? EntradasServicio(Aplicacion)
+                                                      : LeerCatalogoMenu(FicheroMenu(Aplicacion, programa));
   auto enMenuSaaS = [&Aplicacion](int n) {
     for (int i = 1; i <= std::min(Aplicacion.MenusSaaS, 300); ++i)
       if (Aplicacion.MenuSaaS[i] == n) return true;
@@ -315,7 +242,7 @@ void TModeloRibbon::ConstruirRibbon(TAplicacion& Aplicacion, const TListasRibbon
 
   // 3. The entries in order.
   int saltar = 0;
-  for (const TEntrada& e : entradas) {
+  for (const TEntradaMenu& e : entradas) {
     if (e.Nivel < 1 || e.Nivel > 3) continue;
     if (saltar != 0 && e.Nivel > saltar) continue;
     saltar = 0;
@@ -340,7 +267,7 @@ void TModeloRibbon::ConstruirRibbon(TAplicacion& Aplicacion, const TListasRibbon
       texto = kNoDisponible;
     }
     if (servicio ? enMenuSaaS(e.Numero) : restringidas.contains(e.Numero)) continue;
-    CrearOpciondeMenu(e.Titulo, tipo, e.Numero, e.Grafico, desabilitado, texto);
+    CrearOpciondeMenu(e.Caption, tipo, e.Numero, e.Grafico, desabilitado, texto);
   }
 
   // 4-6. The system tab, the favourites, the last group closed.
@@ -387,36 +314,7 @@ void TModeloRibbon::AnadirSistema(const TAplicacion& a) {
 }
 
 void TModeloRibbon::AnadirFavoritos(TAplicacion& a, const QString& Programa, bool DesdeServicio) {
-  struct TSitio {
-    int Numero = 0;
-    int Grafico = 0;
-    QString Titulo;
-  };
-  TSitio sitios[21];
-  bool hayLineas = false;
-  // The workstation's favourite lines: the program code, then the slot.
-  for (const QString& l : LeerFicheroConfiguracionActual(QStringLiteral("CONFIG"), QStringLiteral("@") + Programa,
-                                                         QString())) {
-    const QString clave = ClaveLinea(l);
-    if (clave.size() < 7 || clave.at(6) == QLatin1Char('_')) continue;
-    hayLineas = true;
-    bool ok = false;
-    const int sitio = clave.mid(6).toInt(&ok);
-    if (!ok || sitio < 1 || sitio > 19) continue;
-    const QString valor = ValorLinea(l);
-    sitios[sitio].Numero = static_cast<int>(TextoAEntero(Elemento(valor, QLatin1Char(','), 0).trimmed()));
-    sitios[sitio].Grafico = static_cast<int>(TextoAEntero(Elemento(valor, QLatin1Char(','), 1).trimmed()));
-    sitios[sitio].Titulo = Elemento(valor, QLatin1Char(','), 2);
-  }
-  if (!hayLineas) {
-    const std::vector<TEntrada> entradas =
-        DesdeServicio ? LeerServicio(a) : LeerCatalogo(FicheroMenu(a, Programa));
-    for (const TEntrada& e : entradas) {
-      const int limite = DesdeServicio ? 19 : 20;
-      if (e.Favorito < 1 || e.Favorito > limite) continue;
-      sitios[e.Favorito] = {e.Numero, e.Grafico, e.TituloFavorito};
-    }
-  }
+  const TSitiosFavoritos sitios = SitiosFavoritos(a, Programa, DesdeServicio);
   CrearOpciondeMenu(QStringLiteral("Favoritos"), 1, 0, 0, false, QString());
   CrearOpciondeMenu(QStringLiteral("Favoritos"), 2, 0, 0, false, QString());
   for (int i = 1; i <= 15; ++i) {

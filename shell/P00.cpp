@@ -26,6 +26,7 @@
 #include "common/Mensajes.h"
 #include "controls/Formulario.h"
 #include "platform/win/Rutas.h"
+#include "shell/Botones.h"
 #include "shell/DialogosVentana.h"
 #include "shell/RibbonVZK.h"
 #include "shell/Splash.h"
@@ -98,6 +99,8 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   cinta = new TRibbonVZK(Aplicacion1, &listas, ribbon);
   cinta->Modelo.Entorno.PantallaDisponible = [&Registro](int Numero) { return Registro.Buscar(Numero) != nullptr; };
   ribbon->addWidget(cinta);
+  barraBotones = new TBotones(Aplicacion1, botones1);
+  botones1->addWidget(barraBotones);
   dialogos = std::make_unique<TDialogosVentana>(this);
   Aplicacion1->Dialogos = dialogos.get();
   // No screen opens before the company is open.
@@ -377,7 +380,10 @@ void TF00::ConstruirRibbon(const QString& Programa) {
   ribbon->show();
 }
 
-void TF00::AsignarBotones(const QString&) {}
+void TF00::AsignarBotones(const QString& Programa) {
+  barraBotones->AsignarBotones(Programa);
+  botones1->show();
+}
 
 void TF00::MostrarSplash() {
   if (!FSplash) return;
@@ -463,8 +469,8 @@ void TF00::EstiloSugerencias(const QString& Fuente, int Tamano, bool Negrita, TC
 // The ribbon's bar stays hidden until the ribbon is built.
 void TF00::MostrarRibbon(bool Visible) { ribbon->setVisible(Visible && cinta->Construido()); }
 
-// Likewise the quick-button bar while it has no buttons.
-void TF00::MostrarBotones(bool Visible) { botones1->setVisible(Visible && !botones1->actions().isEmpty()); }
+// Likewise the quick-button bar until its buttons are assigned.
+void TF00::MostrarBotones(bool Visible) { botones1->setVisible(Visible && barraBotones->Asignada()); }
 
 // Ends the program once control is back in the message loop (or, during
 // the start-up, before the loop starts).

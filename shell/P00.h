@@ -19,6 +19,7 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class TAplicacion;
+class TBotones;
 class TDialogosVentana;
 class TElementoMenu;
 class TMenuAcceso;
@@ -91,6 +92,9 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
   // The ribbon (built after the company is opened when the workstation
   // uses it).
   TRibbonVZK* Cinta() const { return cinta; }
+  // The quick-button bar (assigned after the company is opened in the
+  // classic layout).
+  TBotones* Botones1() const { return barraBotones; }
 
   // ---- What the application object asks of the main window ----
   void EstablecerTitulo(const QString& Titulo) override;
@@ -137,6 +141,7 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
   QToolBar* botones1 = nullptr;
   QToolBar* ribbon = nullptr;
   TRibbonVZK* cinta = nullptr;
+  TBotones* barraBotones = nullptr;
   TListasRibbon listas;
   std::function<void()> alCerrar;
   QString codigoImagen;

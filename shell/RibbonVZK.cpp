@@ -15,6 +15,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/IconosRibbon.h"
+#include "shell/FormularioFavoritos.h"
 
 namespace {
 
@@ -224,9 +225,12 @@ void TRibbonVZK::ClickenOpcion(int Numero) {
   if (Numero == 0 || !aplicacion) return;
   try {
     switch (Numero) {
-      // The customer area, the favourites dialog and the home page come
-      // with their own units.
-      case 1050:
+      case 1050: {
+        TFormularioFavoritos favoritos;
+        favoritos.Execute(window());
+        return;
+      }
+      // The customer area and the home page come with their own units.
       case 1051:
       case 1052:
         MensajeAviso(kNoDisponible);

@@ -334,10 +334,10 @@ TEST_F(RibbonTest, UnaEntradaSinPantallaNoResponde) {
   EXPECT_EQ(disabled->toolTip(), QStringLiteral("Opción no disponible"));
   QTest::mouseClick(disabled, Qt::LeftButton);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  // The favourites entry's dialog is not built: it says so.
-  QWidget* favoritos = cinta.findChild<QWidget*>(QStringLiteral("Imagen1050"));
-  ASSERT_NE(favoritos, nullptr);
-  QTest::mouseClick(favoritos, Qt::LeftButton);
+  // The customer area is not built: it says so.
+  QWidget* clientes = cinta.findChild<QWidget*>(QStringLiteral("Imagen1052"));
+  ASSERT_NE(clientes, nullptr);
+  QTest::mouseClick(clientes, Qt::LeftButton);
   EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Opción no disponible|")});
 }
 
