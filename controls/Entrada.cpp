@@ -259,21 +259,25 @@ void TEntrada::setTipoEntrada(TTipoEntrada Valor) {
   if (Valor == FTipoEntrada) return;
   const TTipoEntrada antes = FTipoEntrada;
   FTipoEntrada = Valor;
+  // Back to the edit box from the list or the check box: it shows again,
+  // five characters long.
   bool longitudCinco = false;
+  auto volverAEdicion = [&] {
+    if (antes == TeOpciones) {
+      Liberar(ComboBox, Edicion);
+      Edicion->show();
+      setFocusProxy(Edicion);
+      longitudCinco = true;
+    } else if (antes == TeCheck) {
+      CrearEdicion();
+      Liberar(FCasilla, Edicion);
+      longitudCinco = true;
+    }
+  };
   switch (Valor) {
     case TeEdit:
-      if (antes == TeOpciones) {
-        Liberar(ComboBox, Edicion);
-        Edicion->show();
-        setFocusProxy(Edicion);
-        longitudCinco = true;
-      } else if (antes == TeCheck) {
-        CrearEdicion();
-        Liberar(FCasilla, Edicion);
-        longitudCinco = true;
-      } else {
-        Liberar(FBotonCalendario, nullptr);
-      }
+      volverAEdicion();
+      Liberar(FBotonCalendario, nullptr);
       break;
     case TeOpciones:
       if (antes == TeCheck) CrearEdicion();
@@ -291,16 +295,7 @@ void TEntrada::setTipoEntrada(TTipoEntrada Valor) {
       Liberar(FBotonCalendario, nullptr);
       break;
     case TeFechaCalendar:
-      if (antes == TeOpciones) {
-        Liberar(ComboBox, Edicion);
-        Edicion->show();
-        setFocusProxy(Edicion);
-        longitudCinco = true;
-      } else if (antes == TeCheck) {
-        CrearEdicion();
-        Liberar(FCasilla, Edicion);
-        longitudCinco = true;
-      }
+      volverAEdicion();
       CrearBotonCalendario();
       break;
   }

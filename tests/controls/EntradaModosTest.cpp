@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "BarraPrueba.h"
+#include "PantallaCampos.h"
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/FormularioCalendario.h"
@@ -35,49 +36,22 @@ namespace {
 
 const QString Y = QString(QChar(0xFF));
 
-// A screen with the fields a test declares and a plain edit box after
-// them to move to. Today is 10 March 2015.
-class Modos : public ::testing::Test {
+// The fields' screen, with OnChange recorded too.
+class Modos : public PantallaCampos {
  protected:
   void SetUp() override {
-    FijarReloj(QDateTime(QDate(2015, 3, 10), QTime(9, 5)));
-    form = std::make_unique<TFormulario>();
-    form->resize(500, 400);
-  }
-  void TearDown() override { form.reset(); }
-
-  TEntrada* Campo(PropiedadesEntrada p) {
-    p.Top = siguienteTop;
-    siguienteTop += 40;
-    return new TEntrada(form.get(), form.get(), p);
+    PantallaCampos::SetUp();
+    separacion = 40;
   }
   void Registrar(TEntrada* c) {
-    c->OnSalida = [this](QObject*) { eventos.append("OnSalida"); };
-    c->OnSalidaDetalle = [this](QObject*, bool como) {
-      eventos.append(como ? "OnSalidaDetalle(true)" : "OnSalidaDetalle(false)");
-    };
-    c->OnSalidaModificada = [this](int n, QObject*) {
-      eventos.append("OnSalidaModificada(" + QString::number(n) + ")");
-    };
-    c->OnSalidaconCambio = [this](QObject*) { eventos.append("OnSalidaconCambio"); };
+    PantallaCampos::Registrar(c);
     c->OnChange = [this](QObject*) { eventos.append("OnChange"); };
   }
-  void Mostrar() {
-    salida = new QLineEdit(form.get());
-    salida->move(0, siguienteTop);
-    form->Loaded();
-    ASSERT_TRUE(MostrarActiva(form.get()));
-  }
-  QStringList Opciones(QComboBox* lista) {
+  static QStringList Opciones(QComboBox* lista) {
     QStringList textos;
     for (int i = 0; i < lista->count(); ++i) textos << lista->itemText(i);
     return textos;
   }
-
-  std::unique_ptr<TFormulario> form;
-  QLineEdit* salida = nullptr;
-  QStringList eventos;
-  int siguienteTop = 0;
 };
 
 // ---- Option list ----
@@ -145,7 +119,7 @@ TEST_F(ListaOpciones, ElegirConLasTeclasGuardaAvanzaYMarcaLaBarra) {
   EXPECT_EQ(QApplication::focusWidget(), salida);
   EXPECT_TRUE(barra->hayModificacion);
   // The exit of the move runs before the choice's OnChange.
-  EXPECT_EQ(eventos, QStringList({"OnSalida", "OnSalidaModificada(2)", "OnSalidaconCambio", "OnChange"}));
+  EXPECT_EQ(eventos, QStringList({"OnExit", "OnSalida", "OnSalidaModificada(2)", "OnSalidaconCambio", "OnChange"}));
   EXPECT_EQ(c->ComboBox->palette().color(QPalette::Button), c->ColorNormal());
 }
 
@@ -160,13 +134,13 @@ TEST_F(ListaOpciones, RetrocesoEligeElVacioYAvanza) {
   EXPECT_EQ(c->Text(), "");
   EXPECT_EQ(c->ComboBox->currentIndex(), 0);
   EXPECT_EQ(QApplication::focusWidget(), salida);
-  EXPECT_EQ(eventos, QStringList({"OnSalida", "OnSalidaModificada(0)", "OnSalidaconCambio", "OnChange"}));
+  EXPECT_EQ(eventos, QStringList({"OnExit", "OnSalida", "OnSalidaModificada(0)", "OnSalidaconCambio", "OnChange"}));
   // Choosing the item it already holds moves on without a change.
   eventos.clear();
   c->Foco();
   Teclado::Pulsar(Qt::Key_Backspace);
   EXPECT_EQ(QApplication::focusWidget(), salida);
-  EXPECT_EQ(eventos, QStringList({"OnSalida", "OnChange"}));
+  EXPECT_EQ(eventos, QStringList({"OnExit", "OnSalida", "OnChange"}));
 }
 
 TEST_F(ListaOpciones, LaBarraQueLeeNoMarcaCambio) {
@@ -199,7 +173,7 @@ TEST_F(Modos, CasillaConEspacioMarcaAsteriscoYLaBarra) {
   Teclado::Pulsar(Qt::Key_Space);
   EXPECT_EQ(c->Valor().toString(), "");
   Teclado::Salir();
-  EXPECT_EQ(eventos, QStringList({"OnChange", "OnChange", "OnSalida", "OnSalidaModificada(0)",
+  EXPECT_EQ(eventos, QStringList({"OnChange", "OnChange", "OnExit", "OnSalida", "OnSalidaModificada(0)",
                                   "OnSalidaconCambio"}));
 }
 
@@ -295,7 +269,7 @@ TEST_F(Modos, FechaConCalendarioEligeUnDiaConLasTeclas) {
   // The choice raises the exit events without a change test; the move on
   // that follows is a plain exit.
   EXPECT_EQ(eventos, QStringList({"OnSalidaDetalle(true)", "OnSalida", "OnSalidaModificada(1)",
-                                  "OnSalidaconCambio", "OnSalidaDetalle(true)", "OnSalida"}));
+                                  "OnSalidaconCambio", "OnExit", "OnSalidaDetalle(true)", "OnSalida"}));
 }
 
 TEST_F(Modos, CalendarioCanceladoNoCambiaNada) {
