@@ -10,9 +10,15 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include <QFontMetrics>
+#include <QScreen>
+
 #include "app/Aplicacion.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Mensajes.h"
+#include "controls/BotonGrafico.h"
+#include "controls/FormularioCalendario.h"
+#include "controls/Iconos.h"
 #include "platform/rtl/FormatoRegional.h"
 
 namespace {
@@ -56,6 +62,37 @@ class TBandera {
   bool antes;
 };
 
+// Frees an inner control; the control that takes its place in the tab
+// order is put where it was.
+template <class T>
+void Liberar(T*& Control, QWidget* Sucesor) {
+  if (!Control) return;
+  if (Sucesor) QWidget::setTabOrder(Control, Sucesor);
+  delete Control;
+  Control = nullptr;
+}
+
+// Panel height and font size by size.
+int AlturaTamano(TTamano t, bool Disposicion) {
+  switch (t) {
+    case TaNormal:
+      return 21;
+    case TaGrande:
+      // The size setter and the layout disagree by one pixel: each keeps
+      // its own, so the height is that of whichever ran last.
+      return Disposicion ? 29 : 28;
+    case TaPequeno:
+      return 19;
+    case TaSuperpequeno:
+      return 13;
+  }
+  return 21;
+}
+int LetraTamano(TTamano t) { return t == TaNormal ? 8 : t == TaGrande ? 12 : 7; }
+
+const QColor kPlata(192, 192, 192);
+const QColor kBlanco(255, 255, 255);
+
 }  // namespace
 
 std::function<void(TBarraConfigurable*)> LiberadorBarraConfigurable;
@@ -64,18 +101,8 @@ TEntrada::TEntrada(TFormulario* Owner, QWidget* Parent, const PropiedadesEntrada
     : QWidget(Parent), TComponente(Owner, this), TControlCompuesto(this) {
   Etiqueta = new QLabel(FTitulo, this);
   Etiqueta->move(0, 3);
-  Edicion = new TEditVZK(this);
-  Edicion->setValidator(new TValidadorEntrada(Edicion));
-  QFont letra = Edicion->font();
-  letra.setBold(true);
-  Edicion->setFont(letra);
-  Edicion->installEventFilter(this);
-  connect(Edicion, &QLineEdit::textChanged, this, [this] {
-    if (!CambiodeClave && OnCambio) EjecutarManejador([this] { OnCambio(this); });
-  });
-  setFocusProxy(Edicion);
+  CrearEdicion();
   PintarEtiqueta(false);
-  PintarCampo(false);
   ConfigurarTipo();
   Disponer();
   Aplicar(Propiedades);
@@ -83,6 +110,81 @@ TEntrada::TEntrada(TFormulario* Owner, QWidget* Parent, const PropiedadesEntrada
 }
 
 TEntrada::~TEntrada() = default;
+
+// ---- Inner controls by input mode ----
+
+void TEntrada::CrearEdicion() {
+  if (Edicion) return;
+  Edicion = new TEditVZK(this);
+  auto* validador = new TValidadorEntrada(Edicion);
+  validador->Longitud = FLongitudEdit;
+  Edicion->setValidator(validador);
+  QFont letra = Edicion->font();
+  letra.setBold(true);
+  Edicion->setFont(letra);
+  Edicion->installEventFilter(this);
+  connect(Edicion, &QLineEdit::textChanged, this, [this] {
+    if (!CambiodeClave && OnCambio) EjecutarManejador([this] { OnCambio(this); });
+  });
+  {
+    TBandera clave(CambiodeClave);
+    Edicion->setText(FText);
+  }
+  Edicion->show();
+  setFocusProxy(Edicion);
+  PintarCampo(false);
+}
+
+void TEntrada::CrearLista() {
+  if (ComboBox) return;
+  ComboBox = new QComboBox(this);
+  ComboBox->setEditable(false);
+  ComboBox->setMaxVisibleItems(30);
+  ComboBox->setFocusPolicy(Qt::StrongFocus);
+  QFont letra = ComboBox->font();
+  letra.setBold(true);
+  ComboBox->setFont(letra);
+  ComboBox->installEventFilter(this);
+  connect(ComboBox, &QComboBox::activated, this, &TEntrada::ElegirOpcion);
+  if (Edicion) QWidget::setTabOrder(Edicion, ComboBox);
+  ComboBox->show();
+  setFocusProxy(ComboBox);
+  PintarCampo(false);
+}
+
+void TEntrada::CrearCasilla() {
+  if (FCasilla) return;
+  FCasilla = new QCheckBox(this);
+  FCasilla->setFocusPolicy(FStopenCheck ? Qt::StrongFocus : Qt::ClickFocus);
+  FCasilla->setChecked(FText == QLatin1String("*"));
+  // Any change of the tick, by the user or by the program, goes through
+  // the click handler.
+  connect(FCasilla, &QCheckBox::toggled, this, &TEntrada::ClickCasilla);
+  FCasilla->show();
+  setFocusProxy(FCasilla);
+}
+
+void TEntrada::CrearBotonCalendario() {
+  if (FBotonCalendario) return;
+  auto* boton = new TBotonGrafico(this);
+  boton->setIcon(IconoRecurso(QStringLiteral("CALENDARIO")));
+  connect(boton, &QToolButton::clicked, this, &TEntrada::AbrirCalendario);
+  boton->show();
+  FBotonCalendario = boton;
+}
+
+QWidget* TEntrada::ControlInterior() const {
+  switch (FTipoEntrada) {
+    case TeOpciones:
+      return ComboBox;
+    case TeCheck:
+      return FCasilla;
+    case TeEdit:
+    case TeFechaCalendar:
+      break;
+  }
+  return Edicion;
+}
 
 void TEntrada::Aplicar(const PropiedadesEntrada& P) {
   TBandera cargando(FCargando);
@@ -96,7 +198,9 @@ void TEntrada::Aplicar(const PropiedadesEntrada& P) {
   setTipoEntrada(P.TipoEntrada);
   setField(P.Field);
   setTamano(P.Tamano);
-  setTipo(P.Tipo);
+  // A calendar field is of kind Fecha; the default kind, not being stored,
+  // does not undo it.
+  if (P.Tipo != Texto || P.TipoEntrada != TeFechaCalendar) setTipo(P.Tipo);
   setLongitudEdit(P.LongitudEdit);
   setCentrarTitulo(P.CentrarTitulo);
   setMayusculas(P.Mayusculas);
@@ -154,15 +258,73 @@ void TEntrada::setCaracteres(const QString& Valor) {
 
 void TEntrada::setTipoEntrada(TTipoEntrada Valor) {
   if (Valor == FTipoEntrada) return;
-  // The inner controls of the other modes come with their own layout.
+  const TTipoEntrada antes = FTipoEntrada;
   FTipoEntrada = Valor;
+  // Back to the edit box from the list or the check box: it shows again,
+  // five characters long.
+  bool longitudCinco = false;
+  auto volverAEdicion = [&] {
+    if (antes == TeOpciones) {
+      Liberar(ComboBox, Edicion);
+      Edicion->show();
+      setFocusProxy(Edicion);
+      longitudCinco = true;
+    } else if (antes == TeCheck) {
+      CrearEdicion();
+      Liberar(FCasilla, Edicion);
+      longitudCinco = true;
+    }
+  };
+  switch (Valor) {
+    case TeEdit:
+      volverAEdicion();
+      Liberar(FBotonCalendario, nullptr);
+      break;
+    case TeOpciones:
+      if (antes == TeCheck) CrearEdicion();
+      Liberar(FBotonCalendario, nullptr);
+      CrearLista();
+      Liberar(FCasilla, ComboBox);
+      Edicion->hide();
+      Edicion->resize(0, Edicion->height());
+      break;
+    case TeCheck:
+      CrearCasilla();
+      setFocusProxy(FCasilla);
+      Liberar(Edicion, FCasilla);
+      Liberar(ComboBox, FCasilla);
+      Liberar(FBotonCalendario, nullptr);
+      break;
+    case TeFechaCalendar:
+      volverAEdicion();
+      CrearBotonCalendario();
+      break;
+  }
+  if (EsEdicion()) ConfigurarTipo();
+  if (longitudCinco) setLongitudEdit(5);
+  if (Valor == TeFechaCalendar) setTipo(Fecha);
   Disponer();
 }
 
 void TEntrada::setTamano(TTamano Valor) {
   if (Valor == FTamano) return;
   FTamano = Valor;
-  Disponer();
+  const int alto = AlturaTamano(Valor, false);
+  resize(width(), alto);
+  QFont letra = Etiqueta->font();
+  letra.setPointSize(LetraTamano(Valor));
+  Etiqueta->setFont(letra);
+  Etiqueta->adjustSize();
+  if (QWidget* control = ControlInterior()) {
+    QFont letraControl = control->font();
+    letraControl.setFamily(QStringLiteral("Verdana"));
+    letraControl.setPointSize(LetraTamano(Valor));
+    control->setFont(letraControl);
+    if (FTituloPos == TTituloPos::Izquierda) control->resize(control->width(), alto);
+  }
+  if (FBotonCalendario && FTituloPos == TTituloPos::Izquierda)
+    FBotonCalendario->resize(FBotonCalendario->width(), alto);
+  if (FTipoEntrada == TeEdit) Edicion->setFrame(Valor != TaSuperpequeno);
 }
 
 void TEntrada::setTipo(TEntradaTipo Valor) {
@@ -172,7 +334,7 @@ void TEntrada::setTipo(TEntradaTipo Valor) {
 }
 
 void TEntrada::ConfigurarTipo() {
-  if (!EsEdicion()) return;
+  if (!EsEdicion() || !Edicion) return;
   Permitidos.reset();
   Permitidos.set(8);
   auto digitos = [this] {
@@ -232,7 +394,7 @@ void TEntrada::ConfigurarTipo() {
 void TEntrada::setLongitudEdit(int Valor) {
   if (Valor == FLongitudEdit) return;
   FLongitudEdit = Valor;
-  if (!EsEdicion()) return;
+  if (!EsEdicion() || !Edicion) return;
   if (auto* validador = dynamic_cast<const TValidadorEntrada*>(Edicion->validator()))
     const_cast<TValidadorEntrada*>(validador)->Longitud = Valor;
 }
@@ -294,33 +456,91 @@ void TEntrada::setEtiquetaNegrita(bool Valor) {
 
 void TEntrada::setAlineacion(TAlignment Valor) {
   FAlineacion = Valor;
-  if (EsEdicion()) Edicion->setAlineacion(Valor);
+  if (EsEdicion() && Edicion) Edicion->setAlineacion(Valor);
+}
+
+void TEntrada::setStopenCheck(bool Valor) {
+  if (Valor == FStopenCheck) return;
+  FStopenCheck = Valor;
+  if (FCasilla) FCasilla->setFocusPolicy(Valor ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TEntrada::setPosicionar(int Valor) {
   FPosicionar = Valor;
-  if (Valor != 0 && EsEdicion()) {
+  if (Valor != 0 && EsEdicion() && Edicion) {
     Edicion->setFocus(Qt::OtherFocusReason);
     Edicion->setSelection(Valor, 1);
   }
 }
 
-// ---- Layout and looks (the other modes and sizes lay out on their own) ----
+// ---- Layout and looks ----
 
 void TEntrada::Disponer() {
   Etiqueta->adjustSize();
-  const int altoEdicion = 21;
+  QWidget* control = ControlInterior();
+  if (!control) return;
+  const int ancho = FTipoEntrada == TeOpciones ? FComboWidth
+                    : FTipoEntrada == TeCheck  ? 13
+                                               : FEdicionWidth;
+  const int boton = FBotonCalendario ? 24 : 0;
+  int top = 0;
+  int izquierda = FTituloEsp;
+  int altoControl = 21;
   if (FTituloPos == TTituloPos::Izquierda) {
     Etiqueta->move(0, 3);
-    Edicion->setGeometry(FTituloEsp, 0, FEdicionWidth, altoEdicion);
-    resize(FEdicionWidth + FTituloEsp, 21);
+    int alto = AlturaTamano(FTamano, true);
+    // A list or a check box keeps the height it has in the smallest size.
+    if (FTamano == TaSuperpequeno && (FTipoEntrada == TeOpciones || FTipoEntrada == TeCheck))
+      alto = height();
+    altoControl = alto;
+    resize(ancho + FTituloEsp + boton, alto);
   } else {
-    int izquierda = 0;
-    if (FCentrarTitulo)
-      izquierda = (FEdicionWidth - Etiqueta->fontMetrics().horizontalAdvance(FTitulo)) / 2;
-    Etiqueta->move(izquierda, 0);
-    Edicion->setGeometry(0, 14, FEdicionWidth, altoEdicion);
-    resize(FEdicionWidth, 35);
+    int left = 0;
+    if (FCentrarTitulo) {
+      const TFormulario* formulario = TFormulario::FormularioDe(this);
+      const QFontMetrics medida(formulario ? formulario->font() : font());
+      left = (FEdicionWidth - medida.horizontalAdvance(FTitulo)) / 2;
+    }
+    Etiqueta->move(left, 0);
+    top = 14;
+    izquierda = 0;
+    resize(ancho + boton, 35);
+  }
+  control->setGeometry(izquierda, top, ancho, altoControl);
+  if (FTipoEntrada == TeOpciones && Edicion) Edicion->setGeometry(izquierda, top, 0, altoControl);
+  if (FBotonCalendario) FBotonCalendario->setGeometry(izquierda + ancho + 1, top, 23, altoControl);
+}
+
+void TEntrada::Pintar() {
+  const TAplicacion* app = ObtenerAplicacion();
+  if (!app) {
+    ColorCampoActivo = kPlata;
+    ColorCampoNormal = kBlanco;
+  } else if (!app->FormatoAntiguo) {
+    if (FTamano == TaSuperpequeno) {
+      ColorCampoNormal = QColor(200, 220, 244);
+      ColorCampoActivo = kBlanco;
+    } else {
+      ColorCampoActivo = kPlata;
+      ColorCampoNormal = kBlanco;
+    }
+  } else {
+    ColorCampoActivo = kBlanco;
+    ColorCampoNormal = ColorQt(app->ColorEntrada);
+  }
+  if (FTipoEntrada != TeCheck) {
+    if (QWidget* control = ControlInterior()) {
+      PintarCampo(false);
+      QFont letra = control->font();
+      letra.setBold(false);
+      control->setFont(letra);
+    }
+  }
+  if (app && app->DisenoBlanco) {
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, kBlanco);
+    setPalette(paleta);
+    setAutoFillBackground(true);
   }
 }
 
@@ -357,10 +577,19 @@ void TEntrada::PintarEtiqueta(bool Activa) {
 }
 
 void TEntrada::PintarCampo(bool Activo) {
-  QPalette paleta = Edicion->palette();
-  paleta.setColor(QPalette::Base, Activo ? ColorCampoActivo : ColorCampoNormal);
-  paleta.setColor(QPalette::Text, Activo ? ColorFontActivo : ColorFontNormal);
-  Edicion->setPalette(paleta);
+  QWidget* control = FTipoEntrada == TeOpciones ? static_cast<QWidget*>(ComboBox) : Edicion;
+  if (!control) return;
+  const QColor fondo = Activo ? ColorCampoActivo : ColorCampoNormal;
+  const QColor letra = Activo ? ColorFontActivo : ColorFontNormal;
+  QPalette paleta = control->palette();
+  paleta.setColor(QPalette::Base, fondo);
+  paleta.setColor(QPalette::Text, letra);
+  if (control == ComboBox) {
+    // A list that cannot be typed into is drawn as a button.
+    paleta.setColor(QPalette::Button, fondo);
+    paleta.setColor(QPalette::ButtonText, letra);
+  }
+  control->setPalette(paleta);
 }
 
 // ---- Text and values ----
@@ -369,10 +598,12 @@ void TEntrada::MostrarTexto() {
   switch (FTipoEntrada) {
     case TeEdit:
     case TeFechaCalendar:
-      Edicion->setText(FText);
+      if (Edicion) Edicion->setText(FText);
       break;
     case TeOpciones:
-      if (ComboBox) ComboBox->setCurrentIndex(ComboBox->count() == 0 ? -1 : Ve());
+      if (!ComboBox) break;
+      if (ComboBox->count() == 0) EntradaenCombo(this);
+      ComboBox->setCurrentIndex(ComboBox->count() == 0 ? -1 : Ve());
       break;
     case TeCheck:
       if (FCasilla) FCasilla->setChecked(FText == QLatin1String("*"));
@@ -397,7 +628,7 @@ void TEntrada::setVe(int Valor) {
 void TEntrada::Vaciar() {
   TBandera clave(CambiodeClave);
   FText.clear();
-  Edicion->setText(QString());
+  if (Edicion) Edicion->setText(QString());
   FV = 0;
   FVf = 0;
 }
@@ -424,7 +655,7 @@ bool TEntrada::Convertir() {
   }
   TBandera clave(CambiodeClave);
   FText = r.Mostrado;
-  Edicion->setText(FText);
+  if (Edicion) Edicion->setText(FText);
   if (EsDeNumero(FTipo)) FV = r.V;
   if (EsDeFecha(FTipo)) FVf = r.Vf;
   return true;
@@ -439,7 +670,7 @@ void TEntrada::ComprobarNIF() {
   if (!ValidarNIF(nif, mensaje)) {
     TBandera clave(CambiodeClave);
     FText = nif;
-    Edicion->setText(nif);
+    if (Edicion) Edicion->setText(nif);
     return;
   }
   if (Confirmar(mensaje, QStringLiteral("Confirme si desea mantener el N.I.F. que ha indicado"), false))
@@ -611,6 +842,8 @@ void TEntrada::DoEnter() {
       Edicion->setText(FText);
     }
     Edicion->selectAll();
+  } else if (FTipoEntrada == TeOpciones) {
+    PintarCampo(true);
   }
   if (FBarra != 0) {
     if (TInterfazBarra* principal = BarraPrincipal()) principal->setComponenteFoco(this);
@@ -630,6 +863,8 @@ void TEntrada::DoExit() {
       FV = 0;
       FVf = 0;
     }
+  } else if (FTipoEntrada == TeOpciones) {
+    PintarCampo(false);
   }
   if (!yo) return;
   if (OnExit) OnExit(this);
@@ -653,9 +888,120 @@ void TEntrada::DoExit() {
 // ---- Keys ----
 
 bool TEntrada::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if (Objeto == Edicion && Evento->type() == QEvent::KeyPress)
+  if (Objeto == Edicion && Evento && Evento->type() == QEvent::KeyPress)
     return FiltrarTecla(static_cast<QKeyEvent*>(Evento));
+  if (Objeto == ComboBox && ComboBox) {
+    // Refilled every time it takes the focus, but not when its own popup
+    // gives the focus back.
+    if (Evento->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(Evento)->reason() != Qt::PopupFocusReason)
+      EntradaenCombo(ComboBox);
+    if (Evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Backspace) {
+      // Backspace: no choice.
+      ComboBox->setCurrentIndex(0);
+      ElegirOpcion(0);
+      return true;
+    }
+  }
   return QWidget::eventFilter(Objeto, Evento);
+}
+
+// ---- Option list, check box and calendar ----
+
+void TEntrada::EntradaenCombo(QObject*) {
+  if (!ComboBox) return;
+  if (FTabladeOpciones != 0) {
+    FItems.clear();
+    const TAplicacion* app = ObtenerAplicacion();
+    // A row outside the table has no options.
+    if (app && FTabladeOpciones >= 1 && FTabladeOpciones <= 100) {
+      for (int i = 1; i <= 24; ++i) {
+        const QString opcion = app->Opciones[FTabladeOpciones][i];
+        if (!opcion.isEmpty()) FItems.append(opcion);
+      }
+    }
+  }
+  const QSignalBlocker bloqueo(ComboBox);
+  ComboBox->clear();
+  ComboBox->addItem(QString());
+  ComboBox->addItems(FItems);
+  const int elegido = Ve();
+  ComboBox->setCurrentIndex(elegido != 0 && elegido < ComboBox->count() ? elegido : -1);
+}
+
+void TEntrada::MarcarModificacion() {
+  if (FBarra == 0) return;
+  if (TInterfazBarra* barra = BarraPropia(); barra && !barra->EstaLeyendo()) barra->setHayModificacion(true);
+}
+
+void TEntrada::SiguienteControl() {
+  if (TFormulario* formulario = TFormulario::FormularioDe(this)) formulario->SelectNext();
+}
+
+void TEntrada::ElegirOpcion(int Indice) {
+  QPointer<TEntrada> yo(this);
+  if (Indice != Ve()) {
+    setVe(Indice);
+    FCambiado = true;
+    MarcarModificacion();
+  }
+  SiguienteControl();
+  if (yo && OnChange) OnChange(this);
+}
+
+void TEntrada::ClickCasilla(bool Marcada) {
+  // The bar's own writes (NoChequearCambios) are not the user's changes.
+  const bool delPrograma = NoChequearCambios;
+  setText(Marcada ? QStringLiteral("*") : QString());
+  FCambiado = true;
+  if (!delPrograma) MarcarModificacion();
+}
+
+void TEntrada::AbrirCalendario() {
+  if (!FBotonCalendario || !Edicion) return;
+  const QPoint esquina =
+      FBotonCalendario->mapToGlobal(QPoint(FBotonCalendario->width(), FBotonCalendario->height()));
+  const TAplicacion* app = ObtenerAplicacion();
+  int anchura = app ? app->AnchuraPantalla : 0;
+  int altura = app ? app->AlturaPantalla : 0;
+  if (anchura <= 0 || altura <= 0) {
+    // Not known yet: the screen the field is on.
+    const QScreen* pantalla = screen();
+    const QRect zona = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
+    anchura = zona.right() + 1;
+    altura = zona.bottom() + 1;
+  }
+  const QPoint sitio = PosicionCalendario(esquina, anchura, altura);
+  TFormularioCalendario calendario;
+  calendario.Left = sitio.x();
+  calendario.Top = sitio.y();
+  if (FVf != 0) {
+    calendario.Fecha = QStringLiteral("%1%2%3")
+                           .arg(FVf % 100, 2, 10, QLatin1Char('0'))
+                           .arg(FVf / 100 % 100, 2, 10, QLatin1Char('0'))
+                           .arg(FVf / 10000, 4, 10, QLatin1Char('0'));
+  }
+  QPointer<TEntrada> yo(this);
+  if (!calendario.Execute() || !yo) return;
+  if (!Dentro() || window()->focusWidget() != Edicion) Foco();
+  if (!yo || !Edicion) return;
+  {
+    TBandera clave(CambiodeClave);
+    Edicion->setText(calendario.Fecha);
+    FText = calendario.Fecha;
+    // A refused date has emptied the field and taken the focus back.
+    if (!Convertir()) return;
+  }
+  if (FTipodeBarra == Detalle && OnSalidaDetalle) OnSalidaDetalle(this, true);
+  if (!yo) return;
+  if (OnSalida) OnSalida(this);
+  if (!yo) return;
+  if (OnSalidaModificada) OnSalidaModificada(NumerodeClave, this);
+  if (!yo) return;
+  if (OnSalidaconCambio) OnSalidaconCambio(this);
+  if (!yo) return;
+  SiguienteControl();
 }
 
 bool TEntrada::FiltrarTecla(QKeyEvent* Evento) {

@@ -16,6 +16,7 @@
 #include "controls/ConversionesEntrada.h"
 #include "controls/EditVZK.h"
 #include "controls/Formulario.h"
+#include "controls/PintarCampos.h"
 
 class QCheckBox;
 class QComboBox;
@@ -68,7 +69,11 @@ struct PropiedadesEntrada {
   bool Visible = true;
 };
 
-class TEntrada : public QWidget, public TComponente, public TControlDatos, public TControlCompuesto {
+class TEntrada : public QWidget,
+                 public TComponente,
+                 public TControlDatos,
+                 public TControlCompuesto,
+                 public TControlPintable {
   Q_OBJECT
 
  public:
@@ -135,7 +140,7 @@ class TEntrada : public QWidget, public TComponente, public TControlDatos, publi
   SalidasFecha SalidaFecha() const { return FSalidaFecha; }
   void setSalidaFecha(SalidasFecha Valor) { FSalidaFecha = Valor; }
   bool StopenCheck() const { return FStopenCheck; }
-  void setStopenCheck(bool Valor) { FStopenCheck = Valor; }
+  void setStopenCheck(bool Valor);
 
   // ---- Public members ----
   TMonedaEntrada Moneda = MEPesetas;
@@ -162,6 +167,13 @@ class TEntrada : public QWidget, public TComponente, public TControlDatos, publi
   void DoEnter() override;
   void DoExit() override;
 
+  // Fills the option list: an empty first item, then the options (the
+  // row TabladeOpciones of the application's option table, or Items), and
+  // selects item Ve.
+  void EntradaenCombo(QObject* Sender);
+  // The workstation's colours for the field.
+  void Pintar() override;
+
   // ---- Events ----
   TNotifyEvent OnExit;
   TNotifyEvent OnChange;
@@ -178,13 +190,31 @@ class TEntrada : public QWidget, public TComponente, public TControlDatos, publi
 
   // The field was changed since it was entered.
   bool Cambiado() const { return FCambiado; }
+  // The check box (mode TeCheck) and the calendar button (mode
+  // TeFechaCalendar); null in the other modes.
+  QCheckBox* Casilla() const { return FCasilla; }
+  QToolButton* BotonCalendario() const { return FBotonCalendario; }
+  QColor ColorNormal() const { return ColorCampoNormal; }
+  QColor ColorActivo() const { return ColorCampoActivo; }
 
  protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
  private:
   void ConfigurarTipo();
+  void CrearEdicion();
+  void CrearLista();
+  void CrearCasilla();
+  void CrearBotonCalendario();
+  // The control that shows the value in the current mode.
+  QWidget* ControlInterior() const;
   void Disponer();
+  void ElegirOpcion(int Indice);
+  void ClickCasilla(bool Marcada);
+  void AbrirCalendario();
+  // The bound bar, when it is not reading a record, learns of a change.
+  void MarcarModificacion();
+  void SiguienteControl();
   void PintarEtiqueta(bool Activa);
   void PintarCampo(bool Activo);
   void MostrarTexto();
@@ -244,6 +274,6 @@ class TEntrada : public QWidget, public TComponente, public TControlDatos, publi
   bool FCargando = false;
   int FEntradas = 0;
 
-  QCheckBox* FCasilla = nullptr;         // mode TeCheck
+  QCheckBox* FCasilla = nullptr;            // mode TeCheck
   QToolButton* FBotonCalendario = nullptr;  // mode TeFechaCalendar
 };

@@ -77,6 +77,19 @@ constexpr TIconoTema kIconos[] = {
 };
 }  // namespace
 
+namespace {
+
+// Named pictures -> Adwaita icon.
+struct TIconoNombrado {
+  const char* Recurso;
+  const char* Nombre;
+};
+constexpr TIconoNombrado kIconosNombrados[] = {
+    {"CALENDARIO", "x-office-calendar"},
+};
+
+}  // namespace
+
 // The PNG of an icon in the theme's folders, the size nearest 24 first.
 QString FicheroIconoTema(const QString& Nombre) {
   static const char* const kTamanos[] = {"24x24", "32x32", "22x22", "16x16", "48x48"};
@@ -109,6 +122,20 @@ QPixmap Apagada(const QPixmap& Imagen) {
     }
   }
   return QPixmap::fromImage(gris);
+}
+// The theme icon of that name, or the tile of the number, with its
+// disabled glyph.
+static QIcon IconoTema(const QString& Nombre, int Tesela) {
+  QPixmap imagen;
+  if (!Nombre.isEmpty()) {
+    const QString fichero = FicheroIconoTema(Nombre);
+    if (!fichero.isEmpty()) imagen.load(fichero);
+  }
+  if (imagen.isNull()) imagen = TeselaGenerada(Tesela);
+  QIcon icono;
+  icono.addPixmap(imagen, QIcon::Normal);
+  icono.addPixmap(Apagada(imagen), QIcon::Disabled);
+  return icono;
 }
 
 QString NombreIconoTema(int Numero) {
@@ -150,7 +177,14 @@ QPixmap TeselaGenerada(int Numero, int Tamano) {
 
 QIcon IconoRecurso(const QString& Recurso) {
   const int numero = NumeroRecurso(Recurso);
-  if (numero == 0) return {};
+  if (numero == 0) {
+    for (const TIconoNombrado& i : kIconosNombrados) {
+      if (Recurso != QLatin1String(i.Recurso)) continue;
+      // Without the theme: a tile of its own, after the numbered ones.
+      return IconoTema(QString::fromLatin1(i.Nombre), 61 + static_cast<int>(&i - kIconosNombrados));
+    }
+    return {};
+  }
   static QHash<int, QIcon> cargados;
   // The pictures go with the application, before the statics.
   static const bool limpieza = [] {
@@ -159,16 +193,7 @@ QIcon IconoRecurso(const QString& Recurso) {
   }();
   (void)limpieza;
   if (auto i = cargados.constFind(numero); i != cargados.constEnd()) return i.value();
-  QPixmap imagen;
-  const QString nombre = NombreIconoTema(numero);
-  if (!nombre.isEmpty()) {
-    const QString fichero = FicheroIconoTema(nombre);
-    if (!fichero.isEmpty()) imagen.load(fichero);
-  }
-  if (imagen.isNull()) imagen = TeselaGenerada(numero);
-  QIcon icono;
-  icono.addPixmap(imagen, QIcon::Normal);
-  icono.addPixmap(Apagada(imagen), QIcon::Disabled);
+  const QIcon icono = IconoTema(NombreIconoTema(numero), numero);
   cargados.insert(numero, icono);
   return icono;
 }

@@ -2,7 +2,8 @@
 // The program's button pictures. A picture is named "BAR" and its number
 // ("BAR12"); each number maps to an icon of the desktop's free icon theme
 // (Adwaita) through one table, and a number without an icon gets a tile
-// drawn with its number.
+// drawn with its number. A few pictures go by a name of their own
+// ("CALENDARIO").
 
 #include <QIcon>
 #include <QPixmap>
@@ -15,8 +16,9 @@ QString NombreIconoTema(int Numero);
 // name.
 int NumeroRecurso(const QString& Recurso);
 
-// The picture of a resource name: the theme icon, or the tile of its
-// number; a null icon for a name that is no picture of the program.
+// The picture of a resource name ("BARn" or a named picture): the theme
+// icon, or a generated tile; a null icon for a name that is no picture of
+// the program.
 QIcon IconoRecurso(const QString& Recurso);
 
 // The PNG file of a theme icon, the size nearest 24 pixels first; empty when

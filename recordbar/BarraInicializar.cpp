@@ -10,6 +10,7 @@
 #include "app/AlturaVentanas.h"
 #include "common/FuncionesNumeros.h"
 #include "controls/Entrada.h"
+#include "controls/PintarCampos.h"
 #include "data/SiguienteCodigo.h"
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
@@ -18,10 +19,6 @@
 #include "recordbar/Barra.h"
 
 namespace {
-QColor ColorQt(quint32 c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-
 void Boton(QToolButton* b, bool Activo) {
   if (!b) return;
   b->setEnabled(Activo);

@@ -16,6 +16,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/MensajesVentana.h"
+#include "controls/PintarCampos.h"
 #include "controls/ServiciosEscritorioQt.h"
 #include "controls/Teclas.h"
 #include "controls/VentanaFTP.h"
@@ -80,6 +81,8 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
   principal->FSplash = splash.get();
   principal->Aplicacion1->InformacionSistema = Opciones.Sistema ? Opciones.Sistema : &sistema;
   principal->Aplicacion1->Parametros = QCoreApplication::arguments().mid(1);
+  // Screens take the workstation's colours as they are shown.
+  InstalarPintorCampos(*principal->Aplicacion1);
   if (Opciones.AlCrear) Opciones.AlCrear(*principal);
 
   // An error that reaches the start-up (a folder that cannot be created, a
