@@ -102,16 +102,11 @@ void ComprobarIdentificadorSQL(const QString& nombre) {
 
 QString CitarIdentificador(TMotorBD motor, const QString& nombre) {
   ComprobarIdentificadorSQL(nombre);
-  const QString driver = motor == mbLocal      ? QStringLiteral("QSQLITE")
-                         : motor == mbFirebird ? QStringLiteral("QIBASE")
-                                               : QStringLiteral("QODBC");
-  // One unopened connection per driver lends its quoting rules.
-  const QString conexion = QStringLiteral("duvuro_citas_") + driver;
-  if (!QSqlDatabase::contains(conexion)) QSqlDatabase::addDatabase(driver, conexion);
-  QSqlDriver* d = QSqlDatabase::database(conexion, false).driver();
+  // The three drivers quote a checked identifier the same way, in double
+  // quotes; Firebird keeps names made without quotes in upper case. No
+  // connection is asked, so any thread may quote.
   const QString guardado = motor == mbFirebird ? nombre.toUpper() : nombre;
-  if (!d) throw EDatabaseError(QStringLiteral("No driver for %1").arg(driver));
-  return d->escapeIdentifier(guardado, QSqlDriver::FieldName);
+  return QLatin1Char('"') + guardado + QLatin1Char('"');
 }
 
 QString DeclaracionColumna(TMotorBD motor, TFieldType tipo, int tamano) {
