@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <memory>
+#include <QApplication>
 
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
@@ -60,7 +61,10 @@ bool TFormularioBusqueda2::Execute() {
   ventana = forma.get();
   if (TAplicacion* app = ObtenerAplicacion()) app->PintarCampos(forma.get());
   forma->NombreBusqueda->Foco();
+  QPointer<QWidget> anterior = QApplication::activeWindow();
   const bool ok = forma->exec() == QDialog::Accepted;
+  // The window under it is active again (the platform may not do it).
+  if (anterior && QApplication::activeWindow() != anterior) QApplication::setActiveWindow(anterior);
   Busqueda = forma->NombreBusqueda->Valor().toString();
   return ok;
 }

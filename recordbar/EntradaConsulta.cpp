@@ -651,7 +651,8 @@ void TEntradaConsulta::ClickenBoton(QObject* Sender) {
   c->PrimeraPasada = PrimeraPasada;
   c->Execute();
   if (!yo) return;
-  if (QWidget* w = window()) w->activateWindow();
+  // The screen is active again before the focus moves on it.
+  if (QWidget* w = window(); w && QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
 
   const QVariant leido = c->CodigoLeido;
   if (!ValoresIguales(leido, Valor())) {

@@ -1,5 +1,6 @@
 #include "recordbar/FormularioConsulta.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -643,7 +644,10 @@ bool TFormularioConsulta::Execute() {
   TVentanaConsulta* v = ventana.get();
   if (!Cabecera.isEmpty()) v->setWindowTitle(Cabecera);
   FijarAltura(nueva);
+  QPointer<QWidget> anterior = QApplication::activeWindow();
   const bool ok = v->exec() == QDialog::Accepted;
+  // The window under it is active again (the platform may not do it).
+  if (anterior && QApplication::activeWindow() != anterior) QApplication::setActiveWindow(anterior);
   if (FicheroDataSet) {
     // The dataset belongs to others: its filter and order are given back.
     v->Barra1->AnadirFiltroTabla(""_sql);

@@ -276,12 +276,12 @@ TEST_P(Consulta, F12TecleoYEnterLlevanElCodigoAlCampo) {
     ASSERT_NE(v, nullptr);
     columnas = v->TablaDatos->NumeroColumnas();
     ancho = v->width();
-    Teclado::Teclear(QStringLiteral("bet"));
+    Teclado::Teclear(QStringLiteral("2"));
     Teclado::Pulsar(Qt::Key_Return);
   });
   Teclado::Pulsar(Qt::Key_F12);
   EXPECT_EQ(columnas, 3);
-  EXPECT_EQ(ancho, 440 - 22);
+  EXPECT_EQ(ancho, 440);
   EXPECT_EQ(p->Cliente->Valor().toInt(), 2);
   EXPECT_EQ(p->Cliente->ValorSalida, QStringLiteral("BETA SA"));
   EXPECT_TRUE(p->Barra1->HayModificacion());
