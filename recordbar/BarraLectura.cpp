@@ -114,6 +114,17 @@ QList<TValorLeido> LeerFila(TBarra& b) {
 
 bool EsNulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+// An integer column: 0 for null or zero, zero-padded with Ceros.
+template <typename Control>
+void RellenarEntero(Control* e, const QVariant& v) {
+  if (EsNulo(v) || v.toLongLong() == 0)
+    e->setVe(0);
+  else if (e->Ceros())
+    e->setText(EnteroATexto(v.toLongLong(), e->LongitudEdit()));
+  else
+    e->setValor(v);
+}
+
 void RellenarEntrada(TEntrada* e, const QVariant& v) {
   const bool nulo = EsNulo(v);
   switch (e->Tipo()) {
@@ -127,12 +138,7 @@ void RellenarEntrada(TEntrada* e, const QVariant& v) {
       break;
     }
     case Entero:
-      if (nulo || v.toLongLong() == 0)
-        e->setVe(0);
-      else if (e->Ceros())
-        e->setText(EnteroATexto(v.toLongLong(), e->LongitudEdit()));
-      else
-        e->setValor(v);
+      RellenarEntero(e, v);
       break;
     default:
       e->setValor(nulo || v.toDouble() == 0 ? QVariant(0) : v);
@@ -151,12 +157,7 @@ void RellenarControl(TControlDatos* c, const QVariant& v) {
         QPointer<TEntradaConsulta> vivo(e);
         switch (e->Tipo()) {
           case ecEntero:
-            if (nulo || v.toLongLong() == 0)
-              e->setVe(0);
-            else if (e->Ceros())
-              e->setText(EnteroATexto(v.toLongLong(), e->LongitudEdit()));
-            else
-              e->setValor(v);
+            RellenarEntero(e, v);
             break;
           case ecEnteroLargo:
             e->setValor(nulo || v.toDouble() == 0 ? QVariant(0) : v);

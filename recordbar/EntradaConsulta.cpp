@@ -705,13 +705,7 @@ void TEntradaConsulta::DoEnter() {
   ++FEntradas;
   TBarra* barra = FBarra != 0 ? BarraPropia() : nullptr;
   if (barra && barra->BarraListadosAbierta()) barra->CerrarBarraListados();
-  if (TAplicacion* app = ObtenerAplicacion();
-      app && app->BarraConfigurableAbierta && !app->BarraConfigurableEjecucion) {
-    if (app->BarraConfigurable && LiberadorBarraConfigurable) LiberadorBarraConfigurable(app->BarraConfigurable);
-    app->BarraConfigurable = nullptr;
-    app->BarraConfigurableAbierta = false;
-    app->NombreBarraPanelPropietario.clear();
-  }
+  CerrarBarraConfigurable();
   FCambiado = false;
   LecturaF12 = false;
   PintarEtiqueta(true);
