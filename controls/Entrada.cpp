@@ -97,6 +97,15 @@ const QColor kBlanco(255, 255, 255);
 
 std::function<void(TBarraConfigurable*)> LiberadorBarraConfigurable;
 
+void CerrarBarraConfigurable() {
+  TAplicacion* app = ObtenerAplicacion();
+  if (!app || !app->BarraConfigurableAbierta || app->BarraConfigurableEjecucion) return;
+  if (app->BarraConfigurable && LiberadorBarraConfigurable) LiberadorBarraConfigurable(app->BarraConfigurable);
+  app->BarraConfigurable = nullptr;
+  app->BarraConfigurableAbierta = false;
+  app->NombreBarraPanelPropietario.clear();
+}
+
 TEntrada::TEntrada(TFormulario* Owner, QWidget* Parent, const PropiedadesEntrada& Propiedades)
     : QWidget(Parent), TComponente(Owner, this), TControlCompuesto(this) {
   Etiqueta = new QLabel(FTitulo, this);
@@ -824,14 +833,7 @@ void TEntrada::DoEnter() {
     if (TInterfazBarra* barra = BarraPropia(); barra && barra->BarraListadosAbierta())
       barra->CerrarBarraListados();
   }
-  if (TAplicacion* app = ObtenerAplicacion();
-      app && app->BarraConfigurableAbierta && !app->BarraConfigurableEjecucion) {
-    if (app->BarraConfigurable && LiberadorBarraConfigurable)
-      LiberadorBarraConfigurable(app->BarraConfigurable);
-    app->BarraConfigurable = nullptr;
-    app->BarraConfigurableAbierta = false;
-    app->NombreBarraPanelPropietario.clear();
-  }
+  CerrarBarraConfigurable();
   FCambiado = false;
   PintarEtiqueta(true);
   if (EsEdicion()) {

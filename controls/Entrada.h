@@ -30,6 +30,9 @@ using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
 // Frees the application's open option bar when a field takes the focus;
 // set by the main window, which owns that bar.
 extern std::function<void(TBarraConfigurable*)> LiberadorBarraConfigurable;
+// Closes the application's option bar when it is open and not running (a
+// field was entered).
+void CerrarBarraConfigurable();
 
 // The published properties, with their values at creation, in the order a
 // screen sets them.

@@ -16,6 +16,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "recordbar/BotonesBarra.h"
+#include "recordbar/EntradaConsulta.h"
 
 namespace {
 constexpr int kAnchoBoton = 35;
@@ -680,7 +681,11 @@ void TBarra::SetOnTeclado(QObject* Sender, quint16& Key, TShiftState Shift) {
     case TEfectoTecla::TeclaF12:
       // The look-up field opens its window and the memo its style panel
       // (their branches come with those controls).
-      if (hayFoco && claseFoco == ccEntradaConsulta) codigo = 0;
+      if (hayFoco && claseFoco == ccEntradaConsulta) {
+        codigo = 0;
+        if (auto* consulta = dynamic_cast<TEntradaConsulta*>(FComponenteFoco.data())) consulta->ClickenBoton(this);
+        if (!yo) return;
+      }
       if (focoMemoria) {
         Key = 0;
         codigo = 0;

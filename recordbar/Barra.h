@@ -346,6 +346,9 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // "?" placeholders bound to Valores, for stored or typed values.
   void AnadirFiltroTabla(TTextoSQL Filtro);
   void AnadirFiltroTabla(TTextoSQL Fragmento, const QVariantList& Valores);
+  // A condition built of comparisons with bound values (the look-up
+  // window's search).
+  void AnadirFiltroTabla(const TCondicion& Filtro);
   // The previous or next record of the local engine's table, read through
   // the exit of key 1.
   void RegistroAnterior();

@@ -10,6 +10,7 @@
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
 #include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
 
 namespace {
 TClaseClaveGrid ClaseDeTipo(TFieldType Tipo) {
@@ -99,6 +100,13 @@ void TBarra::CrearConsultaGrid(bool NoActivarGrid) {
       if (e->Tipo() == Texto)
         consulta.Condiciones << TCondicionGrid{columna, QString()};
       else if (e->Tipo() == Entero)
+        consulta.Condiciones << TCondicionGrid{columna, qlonglong(0)};
+    } else if (auto* ec = dynamic_cast<TEntradaConsulta*>(CampoClave(1))) {
+      QString columna = ec->Field();
+      if (columna.isEmpty()) columna = app->Claves[Asignado].section(QLatin1Char(';'), 0, 0);
+      if (ec->Tipo() == ecTexto || ec->Tipo() == ecNIF)
+        consulta.Condiciones << TCondicionGrid{columna, QString()};
+      else if (ec->Tipo() == ecEntero)
         consulta.Condiciones << TCondicionGrid{columna, qlonglong(0)};
     }
   }
@@ -226,6 +234,13 @@ void TBarra::AnadirFiltroTabla(TTextoSQL Fragmento, const QVariantList& Valores)
   const bool vacio = c.Texto().isEmpty();
   AnadirFiltro(vacio ? TFiltroGrid{} : TFiltroGrid{c.Texto(), c.ValoresTexto()},
                vacio ? TCadenaFiltro() : TCadenaFiltro(c));
+}
+
+void TBarra::AnadirFiltroTabla(const TCondicion& Filtro) {
+  QVariantList valores;
+  const QString texto = Filtro.Sql(EscritorLiteral(), valores);
+  AnadirFiltro(texto.isEmpty() ? TFiltroGrid{} : TFiltroGrid{texto, valores},
+               texto.isEmpty() ? TCadenaFiltro() : TCadenaFiltro(Filtro));
 }
 
 void TBarra::AnadirFiltro(const TFiltroGrid& Filtro, const TCadenaFiltro& Conjunto) {

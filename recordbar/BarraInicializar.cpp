@@ -17,6 +17,7 @@
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
 #include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
 
 namespace {
 void Boton(QToolButton* b, bool Activo) {
@@ -170,6 +171,11 @@ void TBarra::EnlazarCampos() {
                                          : QStringLiteral("F") + EnteroATexto(FFichero, 5);
   for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag())) {
     if (c->ClaseControl() == ccEntrada) TotalClaves = std::max(TotalClaves, c->NumerodeClave);
+    if (c->ClaseControl() == ccEntradaConsulta) {
+      // The look-up field binds its own look-up file and column.
+      if (auto* consulta = dynamic_cast<TEntradaConsulta*>(c)) consulta->RefrescarFicherosTemporales();
+      continue;
+    }
     if (c->ClaseControl() == ccImagen || c->Field().isEmpty()) continue;
     const QString nombre = prefijo + c->Field();
     c->CampoFichero = nullptr;
@@ -207,11 +213,20 @@ void TBarra::LimpiarControles() {
         }
         break;
       }
+      case ccEntradaConsulta: {
+        auto* e = dynamic_cast<TEntradaConsulta*>(c);
+        if (!e) break;
+        if (e->Tipo() == ecEntero || e->Tipo() == ecEnteroLargo)
+          e->setValor(0);
+        else
+          e->setValor(QString());
+        break;
+      }
       case ccImagen:
         // The attachment field clears itself when it lands.
         break;
       default:
-        // Look-up, folder, IBAN and memo fields: a null value empties them.
+        // Folder, IBAN and memo fields: a null value empties them.
         c->setValor(QVariant());
         break;
     }

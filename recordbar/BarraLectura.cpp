@@ -17,6 +17,7 @@
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
 #include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
 
 namespace {
 void Boton(QToolButton* b) {
@@ -113,6 +114,17 @@ QList<TValorLeido> LeerFila(TBarra& b) {
 
 bool EsNulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+// An integer column: 0 for null or zero, zero-padded with Ceros.
+template <typename Control>
+void RellenarEntero(Control* e, const QVariant& v) {
+  if (EsNulo(v) || v.toLongLong() == 0)
+    e->setVe(0);
+  else if (e->Ceros())
+    e->setText(EnteroATexto(v.toLongLong(), e->LongitudEdit()));
+  else
+    e->setValor(v);
+}
+
 void RellenarEntrada(TEntrada* e, const QVariant& v) {
   const bool nulo = EsNulo(v);
   switch (e->Tipo()) {
@@ -126,12 +138,7 @@ void RellenarEntrada(TEntrada* e, const QVariant& v) {
       break;
     }
     case Entero:
-      if (nulo || v.toLongLong() == 0)
-        e->setVe(0);
-      else if (e->Ceros())
-        e->setText(EnteroATexto(v.toLongLong(), e->LongitudEdit()));
-      else
-        e->setValor(v);
+      RellenarEntero(e, v);
       break;
     default:
       e->setValor(nulo || v.toDouble() == 0 ? QVariant(0) : v);
@@ -145,13 +152,23 @@ void RellenarControl(TControlDatos* c, const QVariant& v) {
     case ccEntrada:
       if (auto* e = dynamic_cast<TEntrada*>(c)) RellenarEntrada(e, v);
       break;
-    case ccEntradaConsulta: {
-      // Numeric look-ups show 0 for a null column, text ones an empty text.
-      const TFieldType tipo = c->CampoFichero ? c->CampoFichero->DataType() : ftString;
-      const bool numerico = tipo == ftInteger || tipo == ftFloat;
-      c->setValor(nulo || (numerico && v.toDouble() == 0) ? (numerico ? QVariant(0) : QVariant(QString())) : v);
+    case ccEntradaConsulta:
+      if (auto* e = dynamic_cast<TEntradaConsulta*>(c)) {
+        QPointer<TEntradaConsulta> vivo(e);
+        switch (e->Tipo()) {
+          case ecEntero:
+            RellenarEntero(e, v);
+            break;
+          case ecEnteroLargo:
+            e->setValor(nulo || v.toDouble() == 0 ? QVariant(0) : v);
+            break;
+          default:
+            e->setValor(nulo ? QVariant(QString()) : v);
+            break;
+        }
+        if (vivo && e->OnAsignarValor) e->OnAsignarValor(e);
+      }
       break;
-    }
     case ccMemoria:
       c->setValor(nulo ? QString() : v.toString());
       break;

@@ -7,6 +7,7 @@
 
 #include "app/Aplicacion.h"
 #include "platform/db/ClientDataSet.h"
+#include "recordbar/FormularioConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "support/EmpresaPantalla.h"
 #include "support/ImprimirQt.h"
@@ -14,11 +15,6 @@
 #include "PantallaFicha.h"
 #include "PantallasBarra.h"
 #include "support/widgets/Teclado.h"
-
-// The look-up window, as the key exit recognises it.
-class TFormularioConsulta : public QObject {
-  Q_OBJECT
-};
 
 namespace {
 
@@ -397,4 +393,3 @@ TEST(BarraDataSet, DosClavesFiltranPorLaPrimera) {
 
 }  // namespace
 
-#include "BarraLecturaTest.moc"
