@@ -129,10 +129,12 @@ void VerPdf(const QString& Nombre, const QString& Valor, int TipoPreview) {
 }
 
 // Sends a message through the workstation's way of sending; true when it
-// was not sent.
-bool Enviar(const QString& Destinatarios, const QString& Asunto, const QString& Cuerpo, const QString& Adjunto) {
+// was not sent. A workstation that sends through the desktop's mail
+// program gets the mail dialog, unless the user has just been through it.
+bool Enviar(const QString& Destinatarios, const QString& Asunto, const QString& Cuerpo, const QString& Adjunto,
+            bool DialogoVisto = false) {
   TAplicacion* a = ObtenerAplicacion();
-  if (a && a->EnvioOutlook)
+  if (a && a->EnvioOutlook && !DialogoVisto)
     return !DialogoEnviarCorreo(TDatosDialogoCorreo{Destinatarios, Asunto, Cuerpo, Adjunto});
   return EnviarCorreo(Destinatarios, Asunto, Cuerpo, Adjunto);
 }
@@ -320,7 +322,7 @@ bool EnviarInformeRaveCorreo(const TDatosCorreoInforme& Datos) {
   GenerarPdf(informe, fichero);
   CerrarProyecto();
   if (!Datos.Clave.isEmpty() && !EncriptarPDF(fichero, Datos.Clave)) return false;
-  return !Enviar(correo.Destinatarios, correo.Asunto, correo.Cuerpo, fichero);
+  return !Enviar(correo.Destinatarios, correo.Asunto, correo.Cuerpo, fichero, Datos.Dialogo);
 }
 
 bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Valor, int) {
