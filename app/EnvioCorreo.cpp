@@ -88,11 +88,15 @@ bool EnviarCorreo(const QString& Destinatarios, const QString& Asunto, const QSt
 
 void EstablecerDialogoCorreo(TDialogoCorreo D) { Dialogo() = std::move(D); }
 
-bool DialogoEnviarCorreo(TDatosDialogoCorreo Datos) {
+bool MostrarDialogoCorreo(TDatosDialogoCorreo& Datos) {
   if (!Dialogo()) {
     MensajeAviso(QStringLiteral("La ventana de envío por e-mail no está disponible"));
     return false;
   }
-  if (!Dialogo()(Datos)) return false;
+  return Dialogo()(Datos);
+}
+
+bool DialogoEnviarCorreo(TDatosDialogoCorreo Datos) {
+  if (!MostrarDialogoCorreo(Datos)) return false;
   return !EnviarCorreo(Datos.Destinatarios, Datos.Asunto, Datos.Cuerpo, Datos.Adjunto);
 }

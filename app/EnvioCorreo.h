@@ -28,6 +28,10 @@ using TDialogoCorreo = std::function<bool(TDatosDialogoCorreo& Datos)>;
 
 // Installs the dialog (an empty one removes it).
 void EstablecerDialogoCorreo(TDialogoCorreo Dialogo);
+// Runs the dialog on Datos, which takes what the user left; true when the
+// user chose to send. With no dialog installed the user is told the mail
+// window is not available.
+bool MostrarDialogoCorreo(TDatosDialogoCorreo& Datos);
 // Runs the dialog on Datos and, when the user sends, sends the message with
 // EnviarCorreo. True when a message was sent; with no dialog installed the
 // user is told the mail window is not available.

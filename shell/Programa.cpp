@@ -20,6 +20,7 @@
 #include "controls/ServiciosEscritorioQt.h"
 #include "controls/Teclas.h"
 #include "controls/VentanaFTP.h"
+#include "controls/ImpresoraInformes.h"
 #include "controls/VisorFicherosPDF.h"
 #include "platform/win/InformacionSistema.h"
 #include "shell/P00.h"
@@ -53,6 +54,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
     InstalarVentanaFTP();
     InstalarDialogosServicios();
     InstalarVisorPDF();
+    InstalarImpresoraInformes();
   }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();

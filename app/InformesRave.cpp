@@ -1,0 +1,426 @@
+#include "app/InformesRave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "app/AlturaVentanas.h"
+#include "app/Aplicacion.h"
+#include "app/Descargas.h"
+#include "app/EnvioCorreo.h"
+#include "app/FuncionesPDF.h"
+#include "app/VisorPDF.h"
+#include "common/Mensajes.h"
+#include "platform/report/ModeloInforme.h"
+#include "platform/report/RenderizadorInforme.h"
+#include "platform/win/Rutas.h"
+
+namespace {
+
+struct TEstadoRave {
+  std::unique_ptr<TProyectoInforme> Proyecto;
+  QString Fichero;   // definition of the current project
+  QString Informe;   // current report
+  QString Pagina;    // current page
+  TOpcionesImpresion Impresion;
+  TImpresoraInformes Impresora;
+};
+
+TEstadoRave& Estado() {
+  static TEstadoRave e;
+  return e;
+}
+
+QString Raiz() {
+  TAplicacion* a = ObtenerAplicacion();
+  return a ? RutaPlataforma(a->DiscoPrograma + a->RutaRaiz) : QString();
+}
+
+QString Programa() {
+  TAplicacion* a = ObtenerAplicacion();
+  return a ? a->Aplicacion : QStringLiteral("DUVURO");
+}
+
+// A name that names a folder or file inside its folder.
+bool NombreSimple(const QString& n) {
+  return !n.isEmpty() && n != QLatin1String(".") && n != QLatin1String("..") && !n.contains(QLatin1Char('/')) &&
+         !n.contains(QLatin1Char('\\'));
+}
+
+TInforme* InformeActual(const QString& Nombre = QString()) {
+  TEstadoRave& e = Estado();
+  if (!e.Proyecto) return nullptr;
+  if (!Nombre.isEmpty())
+    if (TInforme* i = e.Proyecto->Informe(Nombre)) return i;
+  return e.Proyecto->Informe(e.Informe);
+}
+
+TPaginaInforme* PaginaActual() {
+  TInforme* i = InformeActual();
+  return i ? i->Pagina(Estado().Pagina) : nullptr;
+}
+
+TElementoInforme* Elemento(const QString& Nombre, TTipoElemento Tipo) {
+  TPaginaInforme* p = PaginaActual();
+  return p ? p->Elemento(Nombre, Tipo) : nullptr;
+}
+
+void CerrarProyecto() {
+  TEstadoRave& e = Estado();
+  e.Proyecto.reset();
+  e.Fichero.clear();
+  e.Informe.clear();
+  e.Pagina.clear();
+  e.Impresion = TOpcionesImpresion();
+}
+
+// The pages of a comma-separated list replace the report's own; an empty
+// list leaves them.
+void PonerPaginas(TInforme* Informe, const QString& Lista) {
+  if (Informe && !Lista.trimmed().isEmpty()) Informe->PonerPaginas(Lista.split(QLatin1Char(',')));
+}
+
+// Lays out the report and writes it to Fichero.
+bool GenerarPdf(TInforme* Informe, const QString& Fichero) {
+  if (!Informe) return false;
+  return EscribirPdfInforme(MaquetarInforme(*Informe), Fichero);
+}
+
+QString CarpetaTemporal(const QString& Nombre) {
+  TAplicacion* a = ObtenerAplicacion();
+  return QDir(a ? a->RutaTemporalesC : QString()).filePath(Nombre);
+}
+
+// Deletes each file of the folder, in order of name; the first that cannot
+// be deleted ends the emptying.
+void VaciarCarpeta(const QString& Carpeta) {
+  const QStringList ficheros = QDir(Carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  for (const QString& f : ficheros)
+    if (!QFile::remove(QDir(Carpeta).filePath(f))) return;
+}
+
+// PDF shown in the viewer (operations 4, 5 and 9).
+void VerPdf(const QString& Nombre, const QString& Valor, int TipoPreview) {
+  TInforme* informe = InformeActual(Nombre);
+  QStringList items = Valor.split(QLatin1Char(';'));
+  while (items.size() < 5) items << QString();
+  if (!Valor.isEmpty()) PonerPaginas(informe, items[0].isEmpty() ? QStringLiteral("Pagina1") : items[0]);
+  const QString carpeta = CarpetaTemporal(QString());
+  CrearCarpeta(carpeta);
+  const QString documento = items[4];
+  QString base = QDir(carpeta).filePath(NombreSimple(documento) ? documento : QStringLiteral("TPDF"));
+  QString fichero = base + QStringLiteral(".PDF");
+  for (int intento = 0; intento < 10; ++intento) {
+    fichero = base + QStringLiteral(".PDF");
+    if (GenerarPdf(informe, fichero)) break;
+    base += QLatin1Char('A');
+  }
+  CerrarProyecto();
+  TDatosVisorPDF datos;
+  InicializarDatosVisorPDF(datos);
+  datos.FicheroPDF = fichero;
+  datos.TipoPreview = TipoPreview;
+  datos.DirMail = items[1];
+  datos.Asunto = items[2];
+  datos.TitVentana = items[3];
+  datos.NombreDocumentoGrabar = documento;
+  MostrarVisorPDF(datos);
+}
+
+// Sends a message through the workstation's way of sending; true when it
+// was not sent. A workstation that sends through the desktop's mail
+// program gets the mail dialog, unless the user has just been through it.
+bool Enviar(const QString& Destinatarios, const QString& Asunto, const QString& Cuerpo, const QString& Adjunto,
+            bool DialogoVisto = false) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (a && a->EnvioOutlook && !DialogoVisto)
+    return !DialogoEnviarCorreo(TDatosDialogoCorreo{Destinatarios, Asunto, Cuerpo, Adjunto});
+  return EnviarCorreo(Destinatarios, Asunto, Cuerpo, Adjunto);
+}
+
+// Joins every PDF of Carpeta into Destino with the progress window and the
+// download window kept quiet.
+bool Unir(const QString& Carpeta, const QString& Destino) {
+  const bool sinVentana = DescargaSinVentana, mensaje = MensajeUnirPDF;
+  DescargaSinVentana = true;
+  MensajeUnirPDF = false;
+  const bool r = UnirFicherosPDF(QDir(Carpeta).filePath(QStringLiteral("*.PDF")), Destino);
+  DescargaSinVentana = sinVentana;
+  MensajeUnirPDF = mensaje;
+  return r;
+}
+
+// Mailing the temporary sub-folder (operations 14 and 15).
+bool EnviarCarpeta(const QString& Nombre, const QString& Valor, bool UnirYProteger) {
+  if (!NombreSimple(Nombre)) return true;
+  const QString carpeta = CarpetaTemporal(Nombre);
+  QStringList items = Valor.split(QLatin1Char(';'));
+  while (items.size() < 4) items << QString();
+  QString adjunto = QStringLiteral("*") + carpeta;
+  if (UnirYProteger) {
+    QString nombre = items[1];
+    nombre.replace(QLatin1Char(' '), QLatin1Char('_'));
+    nombre.replace(QLatin1Char('/'), QLatin1Char('_'));
+    nombre.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    adjunto = QDir(carpeta).filePath(nombre + QStringLiteral(".PDF"));
+    Unir(carpeta, adjunto);
+    if (!items[2].isEmpty() && !EncriptarPDF(adjunto, items[2])) return true;
+  }
+  const bool noEnviado = Enviar(items[0], items[1], items[3], adjunto);
+  VaciarCarpeta(carpeta);
+  return noEnviado;
+}
+
+// The definition beside a project component of the program's own folder.
+QString DefinicionPrograma(const QString& Base) {
+  return QStringLiteral("%1/INFORMES/%2.JSON").arg(Programa(), Base);
+}
+
+}  // namespace
+
+void EstablecerImpresoraInformes(TImpresoraInformes Impresora) { Estado().Impresora = std::move(Impresora); }
+
+TProyectoInforme* ProyectoRaveActual() { return Estado().Proyecto.get(); }
+
+void ReiniciarInformesRave() { CerrarProyecto(); }
+
+QString FicheroDefinicionRave(const QString& Selector, const QString& Informe) {
+  QString relativa;
+  const QString s = Selector.toUpper();
+  if (Selector.isEmpty()) relativa = DefinicionPrograma(QStringLiteral("MODELOS"));
+  else if (s == QLatin1String("DUVURO2")) relativa = DefinicionPrograma(QStringLiteral("MODELOS2"));
+  else if (s == QLatin1String("ZIDUDU")) relativa = DefinicionPrograma(QStringLiteral("MODELOSPDF"));
+  else if (!NombreSimple(Selector)) return QString();
+  else if (s.startsWith(QLatin1String("MODELO")))
+    relativa = QStringLiteral("ZIDUDU/MODELOS/%1/%1.JSON").arg(Selector);
+  else if (s.startsWith(QLatin1String("ANEXOS"))) {
+    if (!NombreSimple(Informe)) return QString();
+    relativa = QStringLiteral("VZK%1/ANEXOS/%2/%2.JSON").arg(Selector.mid(6, 3), Informe);
+  } else if (s.startsWith(QLatin1String("CUENTAS")))
+    relativa = QStringLiteral("ZIDUDU/CUENTAS/%1/%2/%3.JSON").arg(Selector.mid(7, 4), Selector.mid(11), Selector);
+  else if (s.startsWith(QLatin1String("SOCIEDADES")))
+    relativa = QStringLiteral("ZIDUDU/SOCIEDADES/SOC%1/SOC%1.JSON").arg(Selector.mid(10, 4));
+  else
+    return QString();
+  const QString encontrado = BuscarSinMayusculas(Raiz(), relativa);
+  return encontrado.isEmpty() ? QDir(Raiz()).filePath(relativa) : encontrado;
+}
+
+void SeleccionarInformeRave(const QString& Especificacion, const QString& Pagina) {
+  TEstadoRave& e = Estado();
+  const int coma = Especificacion.indexOf(QLatin1Char(','));
+  QString selector, informe = Especificacion, fichero;
+  bool conFichero = true;
+  if (coma >= 0) {
+    selector = Especificacion.left(coma).trimmed();
+    informe = Especificacion.mid(coma + 1).trimmed();
+  }
+  const QString s = selector.toUpper();
+  static const QStringList sinProyecto = {"DEVADA", "DUVURO", "DUVUVU", "VZKREC", "VZKRHF",
+                                          "VZKRHV", "VZKRHG", "VZKRHC"};
+  const bool conocido = selector.isEmpty() || s == QLatin1String("DUVURO2") || s == QLatin1String("ZIDUDU") ||
+                        s.startsWith(QLatin1String("MODELO")) || s.startsWith(QLatin1String("ANEXOS")) ||
+                        s.startsWith(QLatin1String("CUENTAS")) || s.startsWith(QLatin1String("SOCIEDADES"));
+  if (sinProyecto.contains(s) || s.startsWith(QLatin1String("AYUDA"))) {
+    // Projects of other programs, and the help projects: none here.
+    CerrarProyecto();
+    MensajeAviso(QStringLiteral("Error al cargar la página"));
+    return;
+  }
+  if (conocido) fichero = FicheroDefinicionRave(selector, informe);
+  else {
+    // Any other selector keeps the current project.
+    conFichero = false;
+    informe = Especificacion;
+  }
+  if (conFichero && (Pagina.isEmpty() || !e.Proyecto || e.Fichero != fichero)) {
+    CerrarProyecto();
+    if (!fichero.isEmpty()) e.Proyecto = LeerDefinicionInforme(fichero);
+    e.Fichero = fichero;
+    TAplicacion* a = ObtenerAplicacion();
+    if (a) e.Impresion.Impresora = a->IGrafica;
+  }
+  const QString pagina = Pagina.isEmpty() ? QStringLiteral("Pagina1") : Pagina;
+  TInforme* i = e.Proyecto ? e.Proyecto->Informe(informe) : nullptr;
+  if (!i || !i->Pagina(pagina)) {
+    MensajeAviso(QStringLiteral("Error al cargar la página"));
+    return;
+  }
+  e.Informe = i->Nombre;
+  e.Pagina = i->Pagina(pagina)->Nombre;
+}
+
+void PonerEtiquetaRave(const QString& Nombre, const QString& Texto) {
+  if (TElementoInforme* t = Elemento(Nombre, TTipoElemento::Texto)) t->Texto = Texto;
+  else MensajeAviso(QStringLiteral("Error en la etiqueta '") + Nombre + QLatin1Char('\''));
+}
+
+void PonerMemoRave(const QString& Nombre, const QString& Texto) {
+  if (TElementoInforme* t = Elemento(Nombre, TTipoElemento::Memo)) t->Texto = Texto;
+  else MensajeAviso(QStringLiteral("Error en el memo '") + Nombre + QLatin1Char('\''));
+}
+
+void MostrarGraficoRave(const QString& Nombre, bool Visible, bool Errores) {
+  for (TTipoElemento t : {TTipoElemento::Rectangulo, TTipoElemento::LineaH, TTipoElemento::LineaV})
+    if (TElementoInforme* e = Elemento(Nombre, t)) {
+      e->Grosor = Visible ? 1 : 0;
+      return;
+    }
+  if (TElementoInforme* e = Elemento(Nombre, TTipoElemento::Seccion)) {
+    e->Visible = Visible;
+    return;
+  }
+  if (Errores) MensajeAviso(QStringLiteral("Error en el gráfico '") + Nombre + QLatin1Char('\''));
+}
+
+void CargarGraficoRave(const QString& Nombre, const QString& Fichero, bool Errores) {
+  auto plegar = [](TElementoInforme* e) {
+    if (!e) return;
+    e->Izquierda = e->Arriba = e->Ancho = e->Alto = 0;
+    e->Imagen = QImage();
+  };
+  if (Fichero.isEmpty()) {
+    plegar(Elemento(Nombre, TTipoElemento::ImagenJPEG));
+    plegar(Elemento(Nombre, TTipoElemento::ImagenBMP));
+    return;
+  }
+  const bool jpeg = Fichero.right(3).compare(QLatin1String("JPG"), Qt::CaseInsensitive) == 0;
+  TElementoInforme* e = Elemento(Nombre, jpeg ? TTipoElemento::ImagenJPEG : TTipoElemento::ImagenBMP);
+  if (!e) {
+    if (Errores) MensajeAviso(QStringLiteral("Error al cargar el gráfico '") + Nombre + QLatin1Char('\''), Fichero);
+    return;
+  }
+  QImage imagen;
+  const QString ruta = RutaPlataforma(Fichero);
+  if (QFileInfo(ruta).isFile() && imagen.load(ruta)) e->Imagen = imagen;
+  else plegar(e);
+}
+
+void EjecutarInformeRave(const QString& Informe) {
+  TEstadoRave& e = Estado();
+  TInforme* informe = InformeActual(Informe);
+  if (informe && e.Impresora) e.Impresora(MaquetarInforme(*informe), e.Impresion);
+  CerrarProyecto();
+}
+
+bool EnviarInformeRaveCorreo(const TDatosCorreoInforme& Datos) {
+  TAplicacion* a = ObtenerAplicacion();
+  TDatosDialogoCorreo correo{Datos.Direccion, Datos.Asunto, Datos.Cuerpo, QString()};
+  if (Datos.Dialogo) {
+    if (EsVersion2015() && correo.Destinatarios.isEmpty() && a) correo.Destinatarios = a->EMailEnvioDefecto;
+    if (!MostrarDialogoCorreo(correo)) return false;
+  }
+  TInforme* informe = InformeActual(Datos.Informe);
+  PonerPaginas(informe, Datos.Paginas);
+  const QString carpeta =
+      a ? RutaPlataforma(a->DiscoLocal + a->RutaRaiz + QLatin1Char('\\') + a->Aplicacion + QStringLiteral("\\TEMP"))
+        : QString();
+  CrearCarpeta(carpeta);
+  const QString fichero = QDir(carpeta).filePath(
+      (NombreSimple(Datos.Documento) ? Datos.Documento : QStringLiteral("Documento")) + QStringLiteral(".PDF"));
+  GenerarPdf(informe, fichero);
+  CerrarProyecto();
+  if (!Datos.Clave.isEmpty() && !EncriptarPDF(fichero, Datos.Clave)) return false;
+  return !Enviar(correo.Destinatarios, correo.Asunto, correo.Cuerpo, fichero, Datos.Dialogo);
+}
+
+bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Valor, int) {
+  TEstadoRave& e = Estado();
+  switch (Operacion) {
+    case 0:
+      SeleccionarInformeRave(Nombre, Valor);
+      break;
+    case 1:
+      PonerEtiquetaRave(Nombre, Valor);
+      break;
+    case 16:
+      if (TElementoInforme* t = Elemento(Nombre, TTipoElemento::Texto)) t->Texto = Valor;
+      break;
+    case 2:
+    case 22:
+      CargarGraficoRave(Nombre, Valor, Operacion == 2);
+      break;
+    case 3:
+      PonerPaginas(InformeActual(Nombre), Valor);
+      EjecutarInformeRave(Nombre);
+      break;
+    case 4:
+      VerPdf(Nombre, Valor, 3);
+      break;
+    case 5:
+      VerPdf(Nombre, Valor, 1);
+      break;
+    case 9:
+      VerPdf(Nombre, Valor, 9);
+      break;
+    case 7:
+      if (TPaginaInforme* p = PaginaActual())
+        for (TElementoInforme& t : p->Elementos)
+          if (t.Tipo == TTipoElemento::Texto && t.Nombre.startsWith(Nombre, Qt::CaseInsensitive)) t.Texto = Valor;
+      break;
+    case 8: {
+      const QStringList partes = Valor.split(QLatin1Char(','));
+      MostrarGraficoRave(Nombre, partes.value(0) != QLatin1String("0"), partes.value(1) != QLatin1String("1"));
+      break;
+    }
+    case 10:
+      e.Impresion.Duplex = true;
+      break;
+    case 11:
+      PonerMemoRave(Nombre, Valor);
+      break;
+    case 21:
+      if (TElementoInforme* t = Elemento(Nombre, TTipoElemento::Memo)) t->Texto = Valor;
+      break;
+    case 12: {
+      QStringList items = Valor.split(QLatin1Char(';'));
+      while (items.size() < 4) items << QString();
+      TInforme* informe = InformeActual(Nombre);
+      PonerPaginas(informe, items[0]);
+      const QString fichero = RutaPlataforma(items[1] + items[2] + QStringLiteral(".PDF"));
+      const bool escrito = GenerarPdf(informe, fichero);
+      CerrarProyecto();
+      if (escrito && !items[3].isEmpty()) EncriptarPDF(fichero, items[3]);
+      break;
+    }
+    case 13:
+      if (NombreSimple(Nombre)) {
+        CrearCarpeta(CarpetaTemporal(Nombre));
+        VaciarCarpeta(CarpetaTemporal(Nombre));
+      }
+      break;
+    case 14:
+      return EnviarCarpeta(Nombre, Valor, false);
+    case 15:
+      return EnviarCarpeta(Nombre, Valor, true);
+    case 17:
+      if (!Valor.isEmpty()) e.Impresion.Impresora = Valor;
+      break;
+    case 18:
+      if (TPaginaInforme* p = PaginaActual()) p->Bandeja = Nombre.toInt();
+      break;
+    case 19:
+      if (NombreSimple(Nombre)) VaciarCarpeta(CarpetaTemporal(Nombre));
+      break;
+    case 20: {
+      bool ok = false;
+      const int copias = Valor.trimmed().toInt(&ok);
+      if (ok && copias > 0) e.Impresion.Copias = copias;
+      break;
+    }
+    case 23:
+      if (TPaginaInforme* p = PaginaActual())
+        if (TElementoInforme* b = p->Elemento(Nombre, TTipoElemento::Banda)) b->Visible = false;
+      break;
+    case 24:
+      if (NombreSimple(Nombre)) {
+        const QString destino = (Valor.isEmpty() ? Nombre : Valor) + QStringLiteral(".PDF");
+        if (NombreSimple(destino)) Unir(CarpetaTemporal(Nombre), QDir(CarpetaTemporal(Nombre)).filePath(destino));
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The report model: a project holds named reports, a report named pages,
+// a page named items placed in millimetres. Projects are read from
+// definition files of our own (JSON, described in FORMATO.md beside this
+// file); the screens fill the items by name before the pages are laid out.
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+enum class TTipoElemento {
+  Texto, Memo, ImagenJPEG, ImagenBMP, Rectangulo, LineaH, LineaV, Seccion, Banda, Tabla
+};
+
+// A column of a table item.
+struct TColumnaInforme {
+  QString Titulo;
+  double Ancho = 20;           // mm
+  Qt::Alignment Alineacion = Qt::AlignLeft;
+  bool Importe = false;        // written with two decimals, "1.234,56"
+  bool Total = false;          // summed in the group and final totals
+};
+
+struct TElementoInforme {
+  QString Nombre;
+  TTipoElemento Tipo = TTipoElemento::Texto;
+  double Izquierda = 0, Arriba = 0, Ancho = 0, Alto = 0;  // mm
+  QString Texto;
+  QString Fuente = QStringLiteral("Liberation Sans");
+  double Puntos = 9;
+  bool Negrita = false;
+  bool Cursiva = false;
+  Qt::Alignment Alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+  QColor Color = Qt::black;
+  QColor Relleno;              // rectangles; invalid means none
+  double Grosor = 1;           // shapes and lines; 0 hides them
+  bool Visible = true;         // sections and bands
+  QString Padre;               // the section or band the item belongs to
+  QImage Imagen;               // pictures, once loaded
+  // Tables: columns, rows, the column whose change closes a group (-1
+  // none), the row height and the caption of the totals.
+  QList<TColumnaInforme> Columnas;
+  QList<QVariantList> Filas;
+  int ColumnaGrupo = -1;
+  double AltoFila = 5;
+  QString TextoTotal = QStringLiteral("Total");
+};
+
+struct TPaginaInforme {
+  QString Nombre;
+  double Ancho = 210, Alto = 297;  // mm
+  QString Fondo;                   // background picture file, relative to the definition
+  QImage ImagenFondo;
+  int Bandeja = 0;                 // paper bin, 0 the printer's default
+  QList<TElementoInforme> Elementos;
+
+  TElementoInforme* Elemento(const QString& Nombre, TTipoElemento Tipo);
+  // True when the item and every section or band above it are visible.
+  bool Mostrado(const TElementoInforme& e) const;
+};
+
+struct TInforme {
+  QString Nombre;
+  QList<TPaginaInforme> Paginas;
+  // The pages a run produces, in order (all of them by default).
+  QStringList Orden;
+
+  TPaginaInforme* Pagina(const QString& Nombre);
+  // Replaces the pages a run produces by those named that exist (at most 50).
+  void PonerPaginas(const QStringList& Nombres);
+};
+
+struct TProyectoInforme {
+  QString Fichero;
+  QList<TInforme> Informes;
+
+  TInforme* Informe(const QString& Nombre);
+};
+
+// Reads a definition file; empty (with the reason in Error) when it cannot
+// be read or is not a valid definition. Background pictures are loaded from
+// the definition's folder.
+std::unique_ptr<TProyectoInforme> LeerDefinicionInforme(const QString& Fichero, QString* Error = nullptr);

@@ -1,0 +1,84 @@
+#include "platform/report/RenderizadorInforme.h"
+
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextOption>
+
+void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina) {
+  const double ppm = Pintor.device()->logicalDpiX() / 25.4;
+  auto caja = [&](const QRectF& r) { return QRectF(r.x() * ppm, r.y() * ppm, r.width() * ppm, r.height() * ppm); };
+  Pintor.save();
+  if (!Pagina.Fondo.isNull()) Pintor.drawImage(caja(QRectF(0, 0, Pagina.Ancho, Pagina.Alto)), Pagina.Fondo);
+  for (const TTrazo& t : Pagina.Trazos) {
+    switch (t.Clase) {
+      case TTrazo::Texto: {
+        QFont f(t.Fuente);
+        f.setPointSizeF(t.Puntos);
+        f.setBold(t.Negrita);
+        f.setItalic(t.Cursiva);
+        Pintor.setFont(f);
+        Pintor.setPen(t.Color);
+        QTextOption o(t.Alineacion);
+        o.setWrapMode(t.Ajustar ? QTextOption::WordWrap : QTextOption::NoWrap);
+        Pintor.drawText(caja(t.Caja), t.Cadena, o);
+        break;
+      }
+      case TTrazo::Rectangulo:
+      case TTrazo::Linea: {
+        // A line width of 1 is a hairline of 0.25 mm.
+        QPen lapiz(t.Color, t.Grosor * 0.25 * ppm);
+        Pintor.setPen(t.Grosor > 0 ? lapiz : QPen(Qt::NoPen));
+        Pintor.setBrush(t.Relleno.isValid() ? QBrush(t.Relleno) : QBrush(Qt::NoBrush));
+        const QRectF r = caja(t.Caja);
+        if (t.Clase == TTrazo::Rectangulo) Pintor.drawRect(r);
+        else Pintor.drawLine(r.topLeft(), r.bottomRight());
+        break;
+      }
+      case TTrazo::Imagen:
+        Pintor.drawImage(caja(t.Caja), t.Figura);
+        break;
+    }
+  }
+  Pintor.restore();
+}
+
+bool EscribirPdfInforme(const QList<TPaginaMaquetada>& Paginas, const QString& Fichero) {
+  QSaveFile f(Fichero);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  {
+    QPdfWriter pdf(&f);
+    pdf.setResolution(300);
+    pdf.setCreator(QStringLiteral("DUVURO"));
+    auto tamano = [](const TPaginaMaquetada& p) {
+      return QPageSize(QSizeF(p.Ancho, p.Alto), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    };
+    if (!Paginas.isEmpty()) {
+      pdf.setPageSize(tamano(Paginas.first()));
+      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+    QPainter pintor;
+    if (!pintor.begin(&pdf)) return false;
+    for (int i = 0; i < Paginas.size(); ++i) {
+      if (i > 0) {
+        pdf.setPageSize(tamano(Paginas[i]));
+        pdf.newPage();
+      }
+      DibujarPaginaInforme(pintor, Paginas[i]);
+    }
+    pintor.end();
+  }
+  return f.commit();
+}
+
+QImage ImagenPaginaInforme(const TPaginaMaquetada& Pagina, int Ppp) {
+  QImage imagen(qRound(Pagina.Ancho / 25.4 * Ppp), qRound(Pagina.Alto / 25.4 * Ppp), QImage::Format_RGB32);
+  imagen.setDotsPerMeterX(qRound(Ppp / 0.0254));
+  imagen.setDotsPerMeterY(qRound(Ppp / 0.0254));
+  imagen.fill(Qt::white);
+  QPainter pintor(&imagen);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setRenderHint(QPainter::TextAntialiasing);
+  DibujarPaginaInforme(pintor, Pagina);
+  return imagen;
+}

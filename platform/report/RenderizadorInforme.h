@@ -1,0 +1,20 @@
+#pragma once
+// One renderer for the laid-out pages: on any QPainter (a PDF, a picture,
+// a printer or a preview of the widget layer), to a PDF file and to a PNG
+// picture of a page.
+
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QString>
+#include <functional>
+
+#include "platform/report/MaquetaInforme.h"
+
+// Draws one page on Pintor, whose device is the page at its own resolution.
+void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina);
+// Writes the pages as a PDF (through a temporary file that replaces the
+// target only once complete). False when the file cannot be written.
+bool EscribirPdfInforme(const QList<TPaginaMaquetada>& Paginas, const QString& Fichero);
+// A picture of the page at Ppp dots per inch, on white.
+QImage ImagenPaginaInforme(const TPaginaMaquetada& Pagina, int Ppp = 100);
