@@ -213,8 +213,13 @@ void TBarra::LimpiarControles() {
       case ccImagen:
         // The attachment field clears itself when it lands.
         break;
+      case ccRuta:
+      case ccIban:
+        // The empty text: an empty field is left as it is, with no OnTexto.
+        c->setValor(QString());
+        break;
       default:
-        // Look-up, folder, IBAN and memo fields: a null value empties them.
+        // Look-up and memo fields: a null value empties them.
         c->setValor(QVariant());
         break;
     }
