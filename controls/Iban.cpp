@@ -43,12 +43,12 @@ TIban::TIban(TFormulario* Owner, QWidget* Parent, const PropiedadesIban& Propied
   Etiqueta = new QLabel(QStringLiteral("Título"), this);
   Etiqueta->move(0, 3);
   Edicion = new TEditVZK(this);
-  auto* validador = new TValidadorCampo(Edicion);
-  validador->Longitud = FLongitudEdit;
-  validador->Mayusculas = true;
+  FValidador = new TValidadorCampo(Edicion);
+  FValidador->Longitud = FLongitudEdit;
+  FValidador->Mayusculas = true;
   // An account may be pasted in groups of four: its blanks go on leaving.
-  validador->SinContarBlancos = true;
-  Edicion->setValidator(validador);
+  FValidador->SinContarBlancos = true;
+  Edicion->setValidator(FValidador);
   QFont letra = Edicion->font();
   letra.setBold(true);
   Edicion->setFont(letra);
@@ -129,8 +129,7 @@ void TIban::setCentrarTitulo(bool Valor) {
 void TIban::setLongitudEdit(int Valor) {
   if (Valor == FLongitudEdit) return;
   FLongitudEdit = Valor;
-  if (auto* v = dynamic_cast<const TValidadorCampo*>(Edicion->validator()))
-    const_cast<TValidadorCampo*>(v)->Longitud = Valor;
+  FValidador->Longitud = Valor;
 }
 
 void TIban::setEdicionWidth(int Valor) {
@@ -194,10 +193,7 @@ void TIban::setEtiquetaNegrita(bool Valor) {
 void TIban::setCaracteres(const QString& Valor) {
   if (Valor == FCaracteres) return;
   FCaracteres = Valor;
-  Permitidos.reset();
-  Permitidos.set(8);
-  for (QChar c : Valor)
-    if (c.unicode() <= 255) Permitidos.set(c.unicode());
+  FijarPermitidos(Valor, Permitidos);
 }
 
 void TIban::setPosicionar(int Valor) {
@@ -433,36 +429,12 @@ void TIban::DoExit() {
   if (OnExit) OnExit(this);
   if (!yo) return;
   PintarEtiqueta(false);
-  if (FTipodeBarra == Detalle && OnSalidaDetalle) OnSalidaDetalle(this, true);
-  if (!yo) return;
-  if (OnSalida) OnSalida(this);
-  if (!yo || !FCambiado) return;
-  if (OnSalidaModificada) OnSalidaModificada(NumerodeClave, this);
-  if (!yo) return;
-  if (OnSalidaconCambio) OnSalidaconCambio(this);
+  AvisarSalidaCampo(this, *this, FCambiado, OnSalida, OnSalidaconCambio);
 }
 
 // ---- Keys ----
 
 bool TIban::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Objeto != Edicion || Evento->type() != QEvent::KeyPress) return QWidget::eventFilter(Objeto, Evento);
-  auto* tecla = static_cast<QKeyEvent*>(Evento);
-  if (tecla->key() == Qt::Key_Delete) {
-    FCambiado = true;
-    if (OnChange) OnChange(this);
-    return false;
-  }
-  QChar c;
-  if (tecla->key() == Qt::Key_Backspace) {
-    c = QChar(8);
-  } else {
-    const QString texto = tecla->text();
-    if (texto.isEmpty() || texto.at(0).unicode() < 32 || texto.at(0).unicode() == 127) return false;
-    if (tecla->modifiers() & Qt::ControlModifier) return false;
-    c = texto.at(0).toUpper();
-  }
-  if (!FCaracteres.isEmpty() && (c.unicode() > 255 || !Permitidos.test(c.unicode()))) return true;
-  FCambiado = true;
-  if (OnChange) OnChange(this);
-  return false;
+  return FiltrarTeclaCampo(*static_cast<QKeyEvent*>(Evento), FCaracteres, Permitidos, FCambiado, OnChange, this);
 }

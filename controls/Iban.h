@@ -22,6 +22,7 @@
 class QLabel;
 class QLineEdit;
 class TEditVZK;
+class TValidadorCampo;
 
 // The published properties, with their values at creation, in the order a
 // screen sets them.
@@ -175,6 +176,7 @@ class TIban : public QWidget, public TComponente, public TControlDatos, public T
   QColor ColorCampoNormal{255, 241, 229};
   QColor ColorCampoActivo{255, 255, 255};
 
+  TValidadorCampo* FValidador = nullptr;
   std::bitset<256> Permitidos;
   bool CambiodeClave = false;
   bool FCambiado = false;

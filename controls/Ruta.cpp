@@ -25,7 +25,12 @@ QString RutaPlana(const QString& Texto) {
   for (QChar c : Texto)
     if (c.unicode() >= 32 && c.unicode() != 127) limpio.append(c);
   limpio = limpio.trimmed();
-  return limpio.isEmpty() ? QString() : QDir::cleanPath(limpio);
+  if (limpio.isEmpty()) return QString();
+  limpio = QDir::cleanPath(limpio);
+  // Above the root is the root.
+  while (limpio.startsWith(QLatin1String("/../"))) limpio.remove(0, 3);
+  if (limpio == QLatin1String("/..")) limpio = QStringLiteral("/");
+  return limpio;
 }
 
 void EntrarCampoEnlazado(TFormulario* Owner, int Barra, QWidget* Control) {
@@ -45,14 +50,52 @@ void EntrarCampoEnlazado(TFormulario* Owner, int Barra, QWidget* Control) {
   }
 }
 
+void FijarPermitidos(const QString& Caracteres, std::bitset<256>& Permitidos) {
+  Permitidos.reset();
+  Permitidos.set(8);
+  for (QChar c : Caracteres)
+    if (c.unicode() <= 255) Permitidos.set(c.unicode());
+}
+
+bool FiltrarTeclaCampo(const QKeyEvent& Tecla, const QString& Caracteres, const std::bitset<256>& Permitidos,
+                       bool& Cambiado, const TNotifyEvent& OnChange, QObject* Sender) {
+  if (Tecla.key() != Qt::Key_Delete) {
+    QChar c;
+    if (Tecla.key() == Qt::Key_Backspace) {
+      c = QChar(8);
+    } else {
+      const QString texto = Tecla.text();
+      if (texto.isEmpty() || texto.at(0).unicode() < 32 || texto.at(0).unicode() == 127) return false;
+      if (Tecla.modifiers() & Qt::ControlModifier) return false;
+      c = texto.at(0);
+    }
+    if (!Caracteres.isEmpty() && (c.unicode() > 255 || !Permitidos.test(c.unicode()))) return true;
+  }
+  Cambiado = true;
+  if (OnChange) OnChange(Sender);
+  return false;
+}
+
+void AvisarSalidaCampo(QObject* Campo, TControlDatos& Datos, const bool& Cambiado, const TNotifyEvent& OnSalida,
+                       const TNotifyEvent& OnSalidaconCambio) {
+  QPointer<QObject> yo(Campo);
+  if (Datos.TipodeBarra() == Detalle && Datos.OnSalidaDetalle) Datos.OnSalidaDetalle(Campo, true);
+  if (!yo) return;
+  if (OnSalida) OnSalida(Campo);
+  if (!yo || !Cambiado) return;
+  if (Datos.OnSalidaModificada) Datos.OnSalidaModificada(Datos.NumerodeClave, Campo);
+  if (!yo) return;
+  if (OnSalidaconCambio) OnSalidaconCambio(Campo);
+}
+
 TRuta::TRuta(TFormulario* Owner, QWidget* Parent, const PropiedadesRuta& Propiedades)
     : QWidget(Parent), TComponente(Owner, this), TControlCompuesto(this) {
   Etiqueta = new QLabel(FTitulo, this);
   Etiqueta->move(0, 3);
   Edicion = new TEditVZK(this);
-  auto* validador = new TValidadorCampo(Edicion);
-  validador->Longitud = FLongitudEdit;
-  Edicion->setValidator(validador);
+  FValidador = new TValidadorCampo(Edicion);
+  FValidador->Longitud = FLongitudEdit;
+  Edicion->setValidator(FValidador);
   QFont letra = Edicion->font();
   letra.setBold(true);
   Edicion->setFont(letra);
@@ -129,8 +172,7 @@ void TRuta::setText(const QString& Valor) {
 void TRuta::setLongitudEdit(int Valor) {
   if (Valor == FLongitudEdit) return;
   FLongitudEdit = Valor;
-  if (auto* v = dynamic_cast<const TValidadorCampo*>(Edicion->validator()))
-    const_cast<TValidadorCampo*>(v)->Longitud = Valor;
+  FValidador->Longitud = Valor;
 }
 
 void TRuta::setWidthEntrada(int Valor) {
@@ -142,10 +184,7 @@ void TRuta::setWidthEntrada(int Valor) {
 void TRuta::setCaracteres(const QString& Valor) {
   if (Valor == FCaracteres) return;
   FCaracteres = Valor;
-  Permitidos.reset();
-  Permitidos.set(8);
-  for (QChar c : Valor)
-    if (c.unicode() <= 255) Permitidos.set(c.unicode());
+  FijarPermitidos(Valor, Permitidos);
 }
 
 void TRuta::setFontGrande(bool Valor) {
@@ -298,13 +337,7 @@ void TRuta::DoExit() {
   if (OnExit) OnExit(this);
   if (!yo) return;
   PintarEtiqueta(false);
-  if (FTipodeBarra == Detalle && OnSalidaDetalle) OnSalidaDetalle(this, true);
-  if (!yo) return;
-  if (OnSalida) OnSalida(this);
-  if (!yo || !FCambiado) return;
-  if (OnSalidaModificada) OnSalidaModificada(NumerodeClave, this);
-  if (!yo) return;
-  if (OnSalidaconCambio) OnSalidaconCambio(this);
+  AvisarSalidaCampo(this, *this, FCambiado, OnSalida, OnSalidaconCambio);
 }
 
 // ---- The folder button ----
@@ -337,23 +370,5 @@ void TRuta::ClickenBoton() {
 
 bool TRuta::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Objeto != Edicion || Evento->type() != QEvent::KeyPress) return QWidget::eventFilter(Objeto, Evento);
-  auto* tecla = static_cast<QKeyEvent*>(Evento);
-  if (tecla->key() == Qt::Key_Delete) {
-    FCambiado = true;
-    if (OnChange) OnChange(this);
-    return false;
-  }
-  QChar c;
-  if (tecla->key() == Qt::Key_Backspace) {
-    c = QChar(8);
-  } else {
-    const QString texto = tecla->text();
-    if (texto.isEmpty() || texto.at(0).unicode() < 32 || texto.at(0).unicode() == 127) return false;
-    if (tecla->modifiers() & Qt::ControlModifier) return false;
-    c = texto.at(0);
-  }
-  if (!FCaracteres.isEmpty() && (c.unicode() > 255 || !Permitidos.test(c.unicode()))) return true;
-  FCambiado = true;
-  if (OnChange) OnChange(this);
-  return false;
+  return FiltrarTeclaCampo(*static_cast<QKeyEvent*>(Evento), FCaracteres, Permitidos, FCambiado, OnChange, this);
 }

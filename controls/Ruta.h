@@ -15,6 +15,7 @@
 #include "controls/ConversionesEntrada.h"
 #include "controls/Formulario.h"
 
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 class TEditVZK;
@@ -46,9 +47,9 @@ struct PropiedadesRuta {
   bool Visible = true;
 };
 
-// A typed folder path in its plain form: control characters dropped,
-// repeated separators and "." and ".." parts folded; an empty text stays
-// empty.
+// A typed folder path in its plain form: control characters and outer
+// blanks dropped, repeated separators and "." and ".." parts folded (no
+// ".." is left in an absolute path); an empty text stays empty.
 QString RutaPlana(const QString& Texto);
 
 // What the user may type or paste into a field's edit box: at most
@@ -69,6 +70,22 @@ class TValidadorCampo : public QValidator {
 // and the application's option bar are closed, and the field becomes the
 // focused component of the form's "Barra1".
 void EntrarCampoEnlazado(TFormulario* Owner, int Barra, QWidget* Control);
+
+// The characters accepted from the keyboard when Caracteres is not empty:
+// backspace and every character of the text up to code 255.
+void FijarPermitidos(const QString& Caracteres, std::bitset<256>& Permitidos);
+
+// A key pressed in a field's edit box: true when it is discarded (a
+// character outside Permitidos while Caracteres is not empty). A character
+// kept, or the Delete key, sets Cambiado and raises OnChange.
+bool FiltrarTeclaCampo(const QKeyEvent& Tecla, const QString& Caracteres, const std::bitset<256>& Permitidos,
+                       bool& Cambiado, const TNotifyEvent& OnChange, QObject* Sender);
+
+// The events of a bound field after its own exit handling: OnSalidaDetalle
+// (detail fields), OnSalida, and with Cambiado OnSalidaModificada and
+// OnSalidaconCambio; none after one of them has freed the field.
+void AvisarSalidaCampo(QObject* Campo, TControlDatos& Datos, const bool& Cambiado, const TNotifyEvent& OnSalida,
+                       const TNotifyEvent& OnSalidaconCambio);
 
 class TRuta : public QWidget, public TComponente, public TControlDatos, public TControlCompuesto {
   Q_OBJECT
@@ -187,6 +204,7 @@ class TRuta : public QWidget, public TComponente, public TControlDatos, public T
   QColor ColorCampoNormal{255, 241, 229};
   QColor ColorCampoActivo{255, 255, 255};
 
+  TValidadorCampo* FValidador = nullptr;
   std::bitset<256> Permitidos;
   bool FCambiado = false;
   int FEntradas = 0;

@@ -211,3 +211,25 @@ INSTANTIATE_TEST_SUITE_P(
                         30}));
 
 }  // namespace
+
+namespace {
+
+struct CasoRutaPlana {
+  const char* tecleado;
+  const char* plana;
+};
+
+class RutaPlanaTest : public ::testing::TestWithParam<CasoRutaPlana> {};
+
+TEST_P(RutaPlanaTest, FormaLlana) {
+  EXPECT_EQ(RutaPlana(QString::fromUtf8(GetParam().tecleado)), QString::fromUtf8(GetParam().plana));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RutaPlanaTest,
+    ::testing::Values(CasoRutaPlana{"", ""}, CasoRutaPlana{"   ", ""}, CasoRutaPlana{"/", "/"},
+                      CasoRutaPlana{"/home/Ana/", "/home/Ana"}, CasoRutaPlana{" /home//Ana/./AEAT ", "/home/Ana/AEAT"},
+                      CasoRutaPlana{"/srv/a/../../../etc", "/etc"}, CasoRutaPlana{"/..", "/"}, CasoRutaPlana{"/srv/da\ttos\n", "/srv/datos"},
+                      CasoRutaPlana{"Año 2015/Ñ", "Año 2015/Ñ"}));
+
+}  // namespace
