@@ -144,6 +144,23 @@ TEST_P(BarraRutaIban, LaCarpetaElegidaEnLaVentanaSeGraba) {
   EXPECT_EQ(Texto(Fila(3).value("CCC")), QStringLiteral("DK5000400440116243"));
 }
 
+TEST_P(BarraRutaIban, ElBarridoDeLaBarraDejaEnBlancoYSoloAvisaDeLoQueCambia) {
+  QStringList avisos;
+  p->Ruta->OnTexto = [&](QObject*) { avisos << QStringLiteral("Ruta"); };
+  p->Iban->OnTexto = [&](QObject*) { avisos << QStringLiteral("Iban"); };
+  // Empty fields stay as they are.
+  p->Barra1->Inicializar(false, false);
+  EXPECT_TRUE(avisos.isEmpty());
+  Leer(1);
+  avisos.clear();
+  p->Barra1->Inicializar(false, false);
+  EXPECT_EQ(avisos, (QStringList{"Ruta", "Iban"}));
+  EXPECT_EQ(p->Ruta->Text(), QString());
+  EXPECT_EQ(p->Iban->Text(), QString());
+  EXPECT_EQ(p->Iban->Edicion->text(), QString());
+  EXPECT_EQ(p->Iban->Salida->text(), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, BarraRutaIban, ::testing::Values(mbLocal, mbFirebird), Motor);
 
 }  // namespace
