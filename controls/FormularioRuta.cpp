@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -23,9 +22,9 @@ TVentanaRuta::TVentanaRuta(QWidget* Padre) : QDialog(Padre) {
   Arbol = new QTreeView(Panel1);
   Arbol->setObjectName(QStringLiteral("Arbol"));
   Modelo = new QFileSystemModel(Arbol);
-  // Folders only, hidden ones left out; the whole file system from "/".
+  // Folders only, hidden ones left out, with the desktop's folder icons
+  // (the model's own icon provider); the whole file system from "/".
   Modelo->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  Modelo->setIconProvider(new QFileIconProvider);
   Modelo->setReadOnly(true);
   Modelo->setRootPath(QDir::rootPath());
   Arbol->setModel(Modelo);

@@ -12,6 +12,7 @@
 #include "controls/EditVZK.h"
 #include "controls/Entrada.h"
 #include "controls/FormularioRuta.h"
+#include "controls/Iconos.h"
 
 QValidator::State TValidadorCampo::validate(QString& Entrada, int&) const {
   if (Mayusculas) Entrada = Entrada.toUpper();
@@ -105,7 +106,9 @@ TRuta::TRuta(TFormulario* Owner, QWidget* Parent, const PropiedadesRuta& Propied
   });
   Boton = new QToolButton(this);
   Boton->setObjectName(QStringLiteral("Boton"));
-  Boton->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+  // The folder picture: the desktop theme's folder, or the style's.
+  const QString carpeta = FicheroIconoTema(QStringLiteral("folder"));
+  Boton->setIcon(carpeta.isEmpty() ? style()->standardIcon(QStyle::SP_DirIcon) : QIcon(carpeta));
   Boton->setFocusPolicy(Qt::ClickFocus);
   connect(Boton, &QToolButton::clicked, this, [this] { ClickenBoton(); });
   setFocusProxy(Edicion);
