@@ -225,8 +225,13 @@ void TBarra::LimpiarControles() {
       case ccImagen:
         // The attachment field clears itself when it lands.
         break;
+      case ccRuta:
+      case ccIban:
+        // The empty text: an empty field is left as it is, with no OnTexto.
+        c->setValor(QString());
+        break;
       default:
-        // Folder, IBAN and memo fields: a null value empties them.
+        // Memo fields: a null value empties them.
         c->setValor(QVariant());
         break;
     }
