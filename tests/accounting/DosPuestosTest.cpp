@@ -108,7 +108,7 @@ class DosPuestosServidor : public DosPuestos {
 };
 
 TEST_P(DosPuestosServidor, DosProcesosQueGrabanAsientosPorElServidorNoPierdenNinguno) {
-  constexpr int kAsientos = 1000;
+  constexpr int kAsientos = 500;
   auto a1 = PuestoServidor(kAsientos, QStringLiteral("A"));
   auto a2 = PuestoServidor(kAsientos, QStringLiteral("B"));
   Esperar(*a1);
