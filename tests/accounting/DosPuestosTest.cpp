@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "ContabilizacionPrueba.h"
+#include "support/ServidorFirebirdPrueba.h"
 
 namespace contabilizacion_prueba {
 namespace {
@@ -69,6 +70,55 @@ TEST_P(DosPuestos, DosProcesosQueGrabanAsientosSeTurnanYNoPierdenNinguno) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, DosPuestos, ::testing::Values(mbLocal),
                          [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Local"); });
+
+// Several workstations on one Firebird company go through a server: one
+// of the test's own, started for it. The company is made on the embedded
+// engine, then served; the checks read it through the server too.
+class DosPuestosServidor : public DosPuestos {
+ protected:
+  void SetUp() override {
+    DosPuestos::SetUp();
+    if (HasFatalFailure()) return;
+    servidor = std::make_unique<TServidorFirebirdPrueba>();
+    if (!servidor->EnMarcha()) GTEST_SKIP() << "no Firebird server for the test: " << servidor->Error().toStdString();
+    // The embedded engine lets the file go before the server takes it.
+    bd->BaseFirebird()->Close();
+  }
+  // Starts a workstation on the server, its password on its input.
+  std::unique_ptr<QProcess> PuestoServidor(int Asientos, const QString& Marca) {
+    auto p = Puesto({QStringLiteral("firebird"), servidor->Direccion(bd->FicheroFirebird()), servidor->Usuario()},
+                    Asientos, Marca);
+    if (p->waitForStarted(30000)) {
+      p->write((servidor->Clave() + QLatin1Char('\n')).toUtf8());
+      p->waitForBytesWritten(30000);
+      p->closeWriteChannel();
+    }
+    return p;
+  }
+  // The test's own connection, now through the server.
+  void ConectarPorServidor() {
+    TIBDatabase* c = bd->BaseFirebird();
+    c->setDatabaseName(servidor->Direccion(bd->FicheroFirebird()));
+    c->setUsuario(servidor->Usuario());
+    c->setClave(servidor->Clave());
+    c->Open();
+  }
+  // TearDown closes the company's connections before the server goes.
+  std::unique_ptr<TServidorFirebirdPrueba> servidor;
+};
+
+TEST_P(DosPuestosServidor, DosProcesosQueGrabanAsientosPorElServidorNoPierdenNinguno) {
+  constexpr int kAsientos = 500;
+  auto a1 = PuestoServidor(kAsientos, QStringLiteral("A"));
+  auto a2 = PuestoServidor(kAsientos, QStringLiteral("B"));
+  Esperar(*a1);
+  Esperar(*a2);
+  ConectarPorServidor();
+  ComprobarAsientos(kAsientos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, DosPuestosServidor, ::testing::Values(mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
 
 // A commit that the server refuses (here the connection is cut from
 // another one just before it): the entry is rolled back, the window says

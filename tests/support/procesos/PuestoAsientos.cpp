@@ -3,9 +3,12 @@
 // under one posting guard, and says how it went by its exit code.
 //
 //   puesto_asientos local <data folder> <entries> <tag> [<wait ms>]
-//   puesto_asientos firebird <database> <user> <password> <entries> <tag>
+//   puesto_asientos firebird <database> <user> <entries> <tag>
 //
-// <wait ms> is how long a posting waits for the other's turn.
+// <wait ms> is how long a posting waits for the other's turn. <database> is
+// a file on the embedded engine or a server's connection string
+// (127.0.0.1/<port>:<file>); the password is the first line of the
+// standard input, so that it shows on no command line.
 // Entry i is dated 1 June 2015, series "TR", concept <tag><i>. Exit code 0
 // when every entry was written; 1 with the reason on the error output
 // otherwise.
@@ -52,11 +55,11 @@ int main(int argc, char** argv) {
   QCoreApplication programa(argc, argv);
   const QStringList args = programa.arguments().mid(1);
   const bool local = args.value(0) == QLatin1String("local");
-  if (!(local ? args.size() == 4 || args.size() == 5 : args.size() == 6 && args.value(0) == QLatin1String("firebird")))
+  if (!(local ? args.size() == 4 || args.size() == 5 : args.size() == 5 && args.value(0) == QLatin1String("firebird")))
     return Fallo(QStringLiteral("uso: puesto_asientos local <carpeta> <asientos> <marca> | firebird <base> "
-                                "<usuario> <clave> <asientos> <marca>"));
-  const int asientos = args.value(local ? 2 : 4).toInt();
-  const QString marca = args.value(local ? 3 : 5);
+                                "<usuario> <asientos> <marca>"));
+  const int asientos = args.value(local ? 2 : 3).toInt();
+  const QString marca = args.value(local ? 3 : 4);
   PrepararEntornoPrueba();
   if (local && args.size() == 5) FijarEsperaTurnoAsiento(args.value(4).toInt());
 
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
       firebird = std::make_unique<TIBDatabase>();
       firebird->setDatabaseName(args.value(1));
       firebird->setUsuario(args.value(2));
-      firebird->setClave(args.value(3));
+      firebird->setClave(QTextStream(stdin).readLine());
       firebird->Open();
       a.TipoBD = 12;
       a.BasedeDatosIB = firebird.get();

@@ -1,0 +1,44 @@
+#pragma once
+// A Firebird server of the test's own on 127.0.0.1, for the tests of
+// several workstations on one company (the embedded engine serves one
+// process). It runs the machine's server binary as a process of its own
+// with a temporary folder as its root: its configuration, its security
+// database with a SYSDBA password made for the run, its lock and
+// temporary files, listening on a free port. No system service is used.
+// The server is stopped when the object goes (killed if it does not end).
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+class TServidorFirebirdPrueba {
+ public:
+  TServidorFirebirdPrueba();
+  ~TServidorFirebirdPrueba();
+  TServidorFirebirdPrueba(const TServidorFirebirdPrueba&) = delete;
+  TServidorFirebirdPrueba& operator=(const TServidorFirebirdPrueba&) = delete;
+
+  // False when the server could not be started; Error() says why.
+  bool EnMarcha() const { return enMarcha; }
+  QString Error() const { return error; }
+
+  quint16 Puerto() const { return puerto; }
+  QString Usuario() const { return QStringLiteral("SYSDBA"); }
+  QString Clave() const { return clave; }
+  // The connection string of a database file through this server.
+  QString Direccion(const QString& Fichero) const;
+
+ private:
+  bool Preparar();
+  bool EscribirConfiguracion(quint16 Puerto);
+  bool Arrancar();
+  void Parar();
+
+  QTemporaryDir carpeta;
+  QProcess proceso;
+  QString binario;
+  QString error;
+  QString clave;
+  quint16 puerto = 0;
+  bool enMarcha = false;
+};
