@@ -43,6 +43,25 @@ void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina) {
   Pintor.restore();
 }
 
+bool DibujarPaginasInforme(QPagedPaintDevice& Dispositivo, const QList<TPaginaMaquetada>& Paginas) {
+  if (Paginas.isEmpty()) return true;
+  auto tamano = [](const TPaginaMaquetada& p) {
+    return QPageSize(QSizeF(p.Ancho, p.Alto), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+  };
+  Dispositivo.setPageSize(tamano(Paginas.first()));
+  Dispositivo.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter pintor;
+  if (!pintor.begin(&Dispositivo)) return false;
+  for (int i = 0; i < Paginas.size(); ++i) {
+    if (i > 0) {
+      Dispositivo.setPageSize(tamano(Paginas[i]));
+      Dispositivo.newPage();
+    }
+    DibujarPaginaInforme(pintor, Paginas[i]);
+  }
+  return pintor.end();
+}
+
 bool EscribirPdfInforme(const QList<TPaginaMaquetada>& Paginas, const QString& Fichero) {
   QSaveFile f(Fichero);
   if (!f.open(QIODevice::WriteOnly)) return false;
@@ -50,23 +69,7 @@ bool EscribirPdfInforme(const QList<TPaginaMaquetada>& Paginas, const QString& F
     QPdfWriter pdf(&f);
     pdf.setResolution(300);
     pdf.setCreator(QStringLiteral("DUVURO"));
-    auto tamano = [](const TPaginaMaquetada& p) {
-      return QPageSize(QSizeF(p.Ancho, p.Alto), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    };
-    if (!Paginas.isEmpty()) {
-      pdf.setPageSize(tamano(Paginas.first()));
-      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    }
-    QPainter pintor;
-    if (!pintor.begin(&pdf)) return false;
-    for (int i = 0; i < Paginas.size(); ++i) {
-      if (i > 0) {
-        pdf.setPageSize(tamano(Paginas[i]));
-        pdf.newPage();
-      }
-      DibujarPaginaInforme(pintor, Paginas[i]);
-    }
-    pintor.end();
+    if (!DibujarPaginasInforme(pdf, Paginas)) return false;
   }
   return f.commit();
 }

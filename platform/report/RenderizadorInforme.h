@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
 #include <functional>
@@ -13,6 +14,9 @@
 
 // Draws one page on Pintor, whose device is the page at its own resolution.
 void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina);
+// Draws the pages on a paged device (a PDF writer, a printer), each at its
+// own size with no margins; false when the device cannot start.
+bool DibujarPaginasInforme(QPagedPaintDevice& Dispositivo, const QList<TPaginaMaquetada>& Paginas);
 // Writes the pages as a PDF (through a temporary file that replaces the
 // target only once complete). False when the file cannot be written.
 bool EscribirPdfInforme(const QList<TPaginaMaquetada>& Paginas, const QString& Fichero);
