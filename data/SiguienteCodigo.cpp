@@ -142,6 +142,10 @@ TSentenciaConsulta SentenciaSiguienteCodigo(TFormaConsulta Forma, const QString&
   const TFieldType tipoT = Tipos.at(posicion - 1);
 
   TCadenaFiltro filtro;
+  // The key columns before the target, each held equal to a value.
+  bool prefijoIgual = true;
+  for (int p = 1; p < posicion; ++p)
+    if (p > m || !Comparable(Tipos.at(p - 1))) prefijoIgual = false;
   for (int p = 1; p <= m && p <= n; ++p) {
     const TFieldType tipo = Tipos.at(p - 1);
     if (!Comparable(tipo)) continue;
@@ -176,6 +180,10 @@ TSentenciaConsulta SentenciaSiguienteCodigo(TFormaConsulta Forma, const QString&
   pet.Sep = Sep;
   pet.Campos = T;
   pet.Orden = T;
+  // Firebird walks an index in one direction only: the descending order
+  // names the whole key, which the numbering's descending index holds (the
+  // columns before the target are held equal, so the rows come the same).
+  if (Forma == fcIB && descendente && prefijoIgual) pet.Orden = Claves.mid(0, posicion).join(QLatin1Char(','));
   pet.Opciones = descendente ? 1 : 0;
   pet.Filtro = filtro;
   s = ConstruirConsulta(pet);
