@@ -182,30 +182,43 @@ double SueloLocal(const TBaseDatosPrueba& bd, int n, bool lote) {
   return s;
 }
 
-// The Firebird floor: prepared QtSql statements on the same connection.
+// The Firebird floor: QtSql statements on the same connection, prepared
+// in each transaction (the driver ties a statement to its transaction).
 double SueloFirebird(const TBaseDatosPrueba& bd, int n, bool lote) {
   QSqlDatabase db = QSqlDatabase::database(bd.BaseFirebird()->NombreConexion(), false);
-  QSqlQuery cabecera(db);
-  QSqlQuery linea(db);
   QString c = QString::fromLatin1(kCabecera), l = QString::fromLatin1(kLinea);
   c.remove(QLatin1Char('"'));
   l.remove(QLatin1Char('"'));
-  if (!cabecera.prepare(c) || !linea.prepare(l)) throw ErrorBaseDatos(cabecera.lastError().text());
+  std::unique_ptr<QSqlQuery> cabecera, linea;
+  const auto preparar = [&] {
+    cabecera = std::make_unique<QSqlQuery>(db);
+    linea = std::make_unique<QSqlQuery>(db);
+    if (!cabecera->prepare(c) || !linea->prepare(l)) throw ErrorBaseDatos(cabecera->lastError().text());
+  };
   const auto escribir = [](QSqlQuery& q, const QVariantList& v) {
     for (int k = 0; k < v.size(); ++k) q.bindValue(k, v.at(k));
     if (!q.exec()) throw ErrorBaseDatos(q.lastError().text());
   };
+  const auto comenzar = [&] {
+    if (!db.transaction()) throw ErrorBaseDatos(db.lastError().text());
+    preparar();
+  };
+  const auto confirmar = [&] {
+    cabecera.reset();
+    linea.reset();
+    if (!db.commit()) throw ErrorBaseDatos(db.lastError().text());
+  };
   QElapsedTimer reloj;
   reloj.start();
-  if (lote) db.transaction();
+  if (lote) comenzar();
   for (int i = 1; i <= n; ++i) {
-    if (!lote) db.transaction();
-    escribir(cabecera, ValoresCabecera(i));
-    escribir(linea, ValoresLinea(i, 1));
-    escribir(linea, ValoresLinea(i, 2));
-    if (!lote && !db.commit()) throw ErrorBaseDatos(db.lastError().text());
+    if (!lote) comenzar();
+    escribir(*cabecera, ValoresCabecera(i));
+    escribir(*linea, ValoresLinea(i, 1));
+    escribir(*linea, ValoresLinea(i, 2));
+    if (!lote) confirmar();
   }
-  if (lote && !db.commit()) throw ErrorBaseDatos(db.lastError().text());
+  if (lote) confirmar();
   return reloj.nsecsElapsed() / 1e9;
 }
 
