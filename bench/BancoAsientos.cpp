@@ -32,6 +32,7 @@
 #include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/Entorno.h"
+#include "support/LineaAsiento.h"
 #include "support/RaizTemporal.h"
 
 namespace {
@@ -65,17 +66,8 @@ std::unique_ptr<TBaseDatosPrueba> Empresa(TMotorBD motor, const QMap<int, QList<
 }
 
 RegistroDetalle Linea(const RegistroMaestro& m, int linea, const QString& cuenta, double debe, double haber) {
-  RegistroDetalle d;
-  InicializarRegistroDetalle(d);
-  d.Periodo = m.Periodo;
-  d.Serie = m.Serie;
-  d.Documento = m.Documento;
-  d.Linea = linea;
-  d.Fecha = m.Fecha;
-  d.Cuenta = cuenta;
+  RegistroDetalle d = LineaDeAsiento(m, linea, cuenta, debe, haber);
   d.Concepto = m.Concepto;
-  d.Debe = debe;
-  d.Haber = haber;
   return d;
 }
 
