@@ -52,6 +52,32 @@ TEST_P(SentenciasAsiento, DosLineasEnPocasSentencias) {
   EXPECT_EQ(l[3][5].toInt(), 20150611);
 }
 
+// A header or line already there under the key is written over only in
+// the columns the posting names: the others keep what they held, and no
+// second row appears.
+TEST_P(SentenciasAsiento, RegistroExistenteConservaSusOtrasColumnas) {
+  Insertar(6, {"EJE", "SER", "COD", "DES", "ASI"}, {"2015", "A", 5, "Ajeno", 77});
+  Insertar(7, {"EJE", "SER", "COD", "LIN", "CTA", "JUS"}, {"2015", "A", 5, 1, "100000000", "J"});
+  TransaccionAsiento guarda(true);
+  RegistroMaestro m = Cabecera(20150610);
+  m.Documento = 5;
+  ASSERT_EQ(GrabarAsiento(true, m), 0);
+  RegistroDetalle l = Linea(m, 1, QStringLiteral("600000000"), 100, 0);
+  l.CrearCuenta = false;
+  GrabarApunte(true, m, l);
+  guarda.Confirmar();
+  const QList<QVariantList> c = Filas(6, "COD,DES,ASI,FEC", "COD");
+  ASSERT_EQ(c.size(), 1);
+  EXPECT_EQ(c[0][1].toString().trimmed(), "Asiento");
+  EXPECT_EQ(c[0][2].toInt(), 77);
+  EXPECT_EQ(c[0][3].toInt(), 20150610);
+  const QList<QVariantList> f = Filas(7, "LIN,CTA,JUS,DEB", "LIN");
+  ASSERT_EQ(f.size(), 1);
+  EXPECT_EQ(f[0][1].toString().trimmed(), "600000000");
+  EXPECT_EQ(f[0][2].toString().trimmed(), "J");
+  EXPECT_EQ(Centimos(f[0][3]), 10000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, SentenciasAsiento, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return i.param == mbLocal ? "Local" : "Firebird"; });
 
