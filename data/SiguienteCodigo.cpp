@@ -80,11 +80,8 @@ void Codigo(int NumeroFichero, const QString& Valores, QVariant& Resultado, bool
   for (const QString& c : claves) tipos << TipoColumna(t.Tabla->FieldDefs(), c);
   const QStringList valores = anterior ? ValoresAnteriorCodigo(Valores) : ValoresSiguienteCodigo(Valores);
   if (anterior && valores.size() > claves.size()) return;
-  // The local engine's table is read again from the file, as a query sees it.
-  if (t.Forma == fcParadox && !anterior && t.Tabla->Active()) {
-    t.Tabla->Close();
-    t.Tabla->Open();
-  }
+  // The query reads the engine itself, as committed and as written in this
+  // transaction: the table's cursor need not be read again first.
   const TSentenciaConsulta s =
       SentenciaSiguienteCodigo(t.Forma, t.Tabla->TableName(), t.Forma == fcParadox ? QStringLiteral("\"") : QString(),
                                claves, tipos, valores, anterior);
