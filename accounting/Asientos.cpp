@@ -52,15 +52,24 @@ TValoresAsiento& TValoresAsiento::Texto(const char* Columna, const QString& Valo
 }
 
 TValoresAsiento& TValoresAsiento::Entero(const char* Columna, qint64 Valor) {
-  return Texto(Columna, QString::number(Valor));
+  columnas << QLatin1String(Columna);
+  valores << QVariant(static_cast<qlonglong>(Valor));
+  return *this;
 }
 
 TValoresAsiento& TValoresAsiento::Importe(const char* Columna, double Valor) {
-  return Texto(Columna, TextoGeneral(RedondearImporte(Valor), 15));
+  columnas << QLatin1String(Columna);
+  valores << QVariant(RedondearImporte(Valor));
+  return *this;
 }
 
 TValoresAsiento& TValoresAsiento::Real(const char* Columna, double Valor) {
   return Texto(Columna, TextoGeneral(Valor, 15));
+}
+
+QString TValoresAsiento::TextoDe(const QVariant& Valor) {
+  if (Valor.typeId() == QMetaType::Double) return TextoGeneral(Valor.toDouble(), 15);
+  return Valor.toString();
 }
 
 void TValoresAsiento::Grabar(int Fichero, const QStringList& Clave) const {
@@ -68,18 +77,33 @@ void TValoresAsiento::Grabar(int Fichero, const QStringList& Clave) const {
   QStringList nombres;
   QStringList juntos;
   for (int i = 0; i < columnas.size(); ++i) {
-    if (valores[i].contains(kSeparador)) {
-      if (!ModificarRegistro(Fichero, clave, columnas[i], valores[i]))
+    const QString texto = TextoDe(valores[i]);
+    if (texto.contains(kSeparador)) {
+      if (!ModificarRegistro(Fichero, clave, columnas[i], texto))
         throw ErrorBaseDatos(QStringLiteral("No se puede abrir el fichero %1").arg(Fichero));
       continue;
     }
     nombres << columnas[i];
-    juntos << valores[i];
+    juntos << texto;
   }
   if (nombres.isEmpty()) return;
   // With one column the whole text is its value.
   if (!ModificarRegistro(Fichero, clave, nombres.join(QLatin1Char(',')), juntos.join(kSeparador)))
     throw ErrorBaseDatos(QStringLiteral("No se puede abrir el fichero %1").arg(Fichero));
+}
+
+void TValoresAsiento::GrabarConClave(int Fichero, const QStringList& Clave) const {
+  if (!AdmiteInsertarConCampos(Fichero, static_cast<int>(Clave.size()))) {
+    InsertarClaveAsiento(Fichero, Clave);
+    Grabar(Fichero, Clave);
+    return;
+  }
+  TextoClaveAsiento(Clave);
+  try {
+    InsertarRegistroConCampos(Fichero, Clave, columnas, valores);
+  } catch (const ErrorBaseDatos&) {
+    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+  }
 }
 
 QString TextoClaveAsiento(const QStringList& Clave) {
@@ -121,6 +145,34 @@ void InsertarCabeceraAsiento(bool Actual, const QString& Periodo, const QString&
   }
 }
 
+namespace {
+// The header with its values, numbered as InsertarCabeceraAsiento does;
+// one statement where the file takes it.
+void GrabarCabeceraAsiento(bool Actual, const QString& Periodo, const QString& Serie, int& Documento,
+                           bool NumeroNuevo, const TValoresAsiento& Valores) {
+  const int fichero = 6 + Desplazamiento(Actual);
+  const auto clave = [&] { return QStringList{Periodo, Serie, QString::number(Documento)}; };
+  if (!AdmiteInsertarConCampos(fichero, 3)) {
+    InsertarCabeceraAsiento(Actual, Periodo, Serie, Documento, NumeroNuevo);
+    Valores.Grabar(fichero, clave());
+    return;
+  }
+  if (!NumeroNuevo) {
+    Valores.GrabarConClave(fichero, clave());
+    return;
+  }
+  Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento);
+  try {
+    Valores.GrabarConClave(fichero, clave());
+    return;
+  } catch (const ErrorBaseDatos&) {
+    // Refused: another workstation's entry with the same number.
+  }
+  Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento + 1);
+  Valores.GrabarConClave(fichero, clave());
+}
+}  // namespace
+
 // ---- Numbers and periods ----
 
 int ObtenerNumeroDocumento(bool Actual, const QString& Periodo, const QString& Serie) {
@@ -131,14 +183,31 @@ int ObtenerNumeroDocumento(bool Actual, const QString& Periodo, const QString& S
   return numero;
 }
 
-QString BuscarPeriodoFecha(bool Actual, int Fecha) {
+namespace {
+// The first period by code whose dates hold the date (empty row: none).
+TFilaDatos PeriodoDeFecha(bool Actual, int Fecha) {
   const QList<TFilaDatos> filas =
       LeerFilasFichero(20 + Desplazamiento(Actual), QStringLiteral("COD"), 0, TCadenaFiltro());
   for (const TFilaDatos& f : filas) {
     if (EnteroDe(f.value(QStringLiteral("INI"))) <= Fecha && Fecha <= EnteroDe(f.value(QStringLiteral("FIN"))))
-      return f.value(QStringLiteral("COD")).toString().trimmed();
+      return f;
   }
-  return QString();
+  return TFilaDatos();
+}
+
+// The period's closing mark, or the month's lock of the date.
+bool Cerrado(const TFilaDatos& f, int Fecha, bool EsFactura) {
+  if (f.value(QStringLiteral("CER")).toString().trimmed() == QLatin1String("*")) return true;
+  const int mes = DescomponerFecha(Fecha).Mes;
+  const QString meses = NormalizarTexto(f.value(QStringLiteral("MES")).toString(), 12, 12);
+  if (mes < 1 || mes > meses.size()) return false;
+  const QChar c = meses.at(mes - 1);
+  return c == QLatin1Char('*') || (EsFactura && c == QLatin1Char('P'));
+}
+}  // namespace
+
+QString BuscarPeriodoFecha(bool Actual, int Fecha) {
+  return PeriodoDeFecha(Actual, Fecha).value(QStringLiteral("COD")).toString().trimmed();
 }
 
 bool ExistePeriodo(bool Actual, const QString& Periodo) { return !FilasPeriodo(Actual, Periodo).isEmpty(); }
@@ -146,13 +215,7 @@ bool ExistePeriodo(bool Actual, const QString& Periodo) { return !FilasPeriodo(A
 bool ComprobarPeriodoCerrado(bool Actual, const QString& Periodo, int Fecha, bool EsFactura) {
   const QList<TFilaDatos> filas = FilasPeriodo(Actual, Periodo);
   if (filas.isEmpty()) return true;
-  const TFilaDatos& f = filas.first();
-  if (f.value(QStringLiteral("CER")).toString().trimmed() == QLatin1String("*")) return true;
-  const int mes = DescomponerFecha(Fecha).Mes;
-  const QString meses = NormalizarTexto(f.value(QStringLiteral("MES")).toString(), 12, 12);
-  if (mes < 1 || mes > meses.size()) return false;
-  const QChar c = meses.at(mes - 1);
-  return c == QLatin1Char('*') || (EsFactura && c == QLatin1Char('P'));
+  return Cerrado(filas.first(), Fecha, EsFactura);
 }
 
 int ComprobarCabeceraAsiento(bool Actual, int Fecha, QString& Periodo, const QString& Serie, bool EsFactura,
@@ -161,13 +224,20 @@ int ComprobarCabeceraAsiento(bool Actual, int Fecha, QString& Periodo, const QSt
     TextoIncidencias = QString::fromUtf8(kSinFecha);
     return 1;
   }
-  if (Periodo.isEmpty()) Periodo = BuscarPeriodoFecha(Actual, Fecha);
+  // The period's row is read once, fresh, for its existence and its marks.
+  TFilaDatos periodo;
+  if (Periodo.isEmpty()) {
+    periodo = PeriodoDeFecha(Actual, Fecha);
+    Periodo = periodo.value(QStringLiteral("COD")).toString().trimmed();
+  } else {
+    periodo = FilasPeriodo(Actual, Periodo).value(0);
+  }
   // A period given that is not in file 20 holds no entry either.
-  if (Periodo.isEmpty() || !ExistePeriodo(Actual, Periodo)) {
+  if (Periodo.isEmpty() || periodo.isEmpty()) {
     TextoIncidencias = QString::fromUtf8(kSinPeriodo);
     return 2;
   }
-  if (ComprobarCerrado && ComprobarPeriodoCerrado(Actual, Periodo, Fecha, EsFactura)) {
+  if (ComprobarCerrado && Cerrado(periodo, Fecha, EsFactura)) {
     TextoIncidencias = QString::fromUtf8(kPeriodoCerrado);
     return 3;
   }
@@ -192,21 +262,19 @@ int GrabarAsiento(bool Actual, RegistroMaestro& Maestro) {
   TransaccionAsiento transaccion(Actual);
   const bool numeroNuevo = Maestro.Documento == 0;
   if (numeroNuevo) Maestro.Documento = ObtenerNumeroDocumento(Actual, Maestro.Periodo, Maestro.Serie);
-  InsertarCabeceraAsiento(Actual, Maestro.Periodo, Maestro.Serie, Maestro.Documento, numeroNuevo);
+  const TValoresAsiento cabecera = TValoresAsiento()
+                                       .Entero("FEC", Maestro.Fecha)
+                                       .Importe("DEB", Maestro.Importe)
+                                       .Importe("HAB", Maestro.Importe)
+                                       .Texto("DES", Maestro.Concepto)
+                                       .Texto("DOB", marca)
+                                       .Entero("ASITIP", Maestro.Tipo)
+                                       .Entero("TIPINT", Maestro.TipoIntroduccion)
+                                       .Entero("CLAOP", Maestro.CodigoTesoreria);
+  GrabarCabeceraAsiento(Actual, Maestro.Periodo, Maestro.Serie, Maestro.Documento, numeroNuevo, cabecera);
   const QStringList clave = {Maestro.Periodo, Maestro.Serie, QString::number(Maestro.Documento)};
-  TValoresAsiento()
-      .Entero("FEC", Maestro.Fecha)
-      .Importe("DEB", Maestro.Importe)
-      .Importe("HAB", Maestro.Importe)
-      .Texto("DES", Maestro.Concepto)
-      .Texto("DOB", marca)
-      .Entero("ASITIP", Maestro.Tipo)
-      .Entero("TIPINT", Maestro.TipoIntroduccion)
-      .Entero("CLAOP", Maestro.CodigoTesoreria)
-      .Grabar(6 + d, clave);
   if (!Maestro.SubcuentaExplotacion.isEmpty()) {
     const QStringList linea = clave + QStringList{QStringLiteral("1")};
-    InsertarClaveAsiento(25 + d, linea);
     TValoresAsiento()
         .Texto("DES", Maestro.Concepto)
         .Texto("CTA", Maestro.SubcuentaExplotacion)
@@ -216,7 +284,7 @@ int GrabarAsiento(bool Actual, RegistroMaestro& Maestro) {
         .Texto("TABREP", Maestro.TablaExplotacion)
         .Entero("FEC", Maestro.Fecha)
         .Texto("DOB", marca)
-        .Grabar(25 + d, linea);
+        .GrabarConClave(25 + d, linea);
   }
   transaccion.Confirmar();
   return 0;
@@ -229,7 +297,6 @@ void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& 
 
   TransaccionAsiento transaccion(Actual);
   const QStringList clave = entrada + QStringList{QString::number(Detalle.Linea)};
-  InsertarClaveAsiento(7 + d, clave);
   TValoresAsiento()
       .Entero("FEC", Detalle.Fecha)
       .Texto("CTA", Detalle.Cuenta)
@@ -240,7 +307,7 @@ void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& 
       .Texto("DOB", marca)
       .Entero("ASITIP", Detalle.Tipo)
       .Texto("TER", Detalle.Tercero)
-      .Grabar(7 + d, clave);
+      .GrabarConClave(7 + d, clave);
 
   if (Detalle.CrearCuenta) {
     RegistroCuenta cuenta;
@@ -260,7 +327,6 @@ void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& 
     if (importe == 0.0) continue;
     ++analitica;
     const QStringList linea = entrada + QStringList{QString::number(analitica)};
-    InsertarClaveAsiento(25 + d, linea);
     const bool alDebe = Detalle.Debe != 0.0;
     TValoresAsiento()
         .Entero("FEC", Detalle.Fecha)
@@ -273,7 +339,7 @@ void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& 
         .Texto("DOB", marca)
         .Texto("CLIPRO", QStringLiteral("0"))
         .Texto("DES", Detalle.Concepto)
-        .Grabar(25 + d, linea);
+        .GrabarConClave(25 + d, linea);
   }
 
   int obras = Maestro.LineasObras;
@@ -282,7 +348,6 @@ void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& 
     if (importe == 0.0) continue;
     ++obras;
     const QStringList linea = entrada + QStringList{QString::number(obras)};
-    InsertarClaveAsiento(78 + d, linea);
     TValoresAsiento()
         .Entero("FEC", Detalle.Fecha)
         .Texto("SOC", Detalle.SociedadObras[i])
@@ -293,7 +358,7 @@ void GrabarApunte(bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& 
         .Importe("IMP", importe)
         .Texto("DOB", marca)
         .Texto("DES", Detalle.Concepto)
-        .Grabar(78 + d, linea);
+        .GrabarConClave(78 + d, linea);
   }
   transaccion.Confirmar();
   // The counters advance only once the rows are there.

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "accounting/RegistrosContables.h"
 
@@ -72,10 +73,17 @@ class TValoresAsiento {
   // Updates the record with the key in one statement; a text holding the
   // list separator is written on its own, whole.
   void Grabar(int Fichero, const QStringList& Clave) const;
+  // Inserts the record with the key and these values, or writes them on
+  // the record already there: one statement where the file takes it,
+  // else InsertarClaveAsiento and Grabar. Raises ErrorBaseDatos when the
+  // record cannot be written.
+  void GrabarConClave(int Fichero, const QStringList& Clave) const;
 
  private:
+  // A value as its text (the form ModificarRegistro takes).
+  static QString TextoDe(const QVariant& Valor);
   QStringList columnas;
-  QStringList valores;
+  QVariantList valores;
 };
 
 // Inserts the record with the key (nothing when it exists). An engine error

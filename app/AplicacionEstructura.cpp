@@ -219,6 +219,41 @@ void CrearTablaLocal(TConexionBD* c, const QString& tabla, const QList<TColumnaC
   CrearIndicesSecundarios(c, tabla, indices);
 }
 
+// The tables an opening makes on the local engine go in one transaction
+// per database file (one sync for all of them); an error rolls them all
+// back, so the next opening makes them again.
+class TCreacionesLocales {
+ public:
+  TCreacionesLocales() = default;
+  TCreacionesLocales(const TCreacionesLocales&) = delete;
+  TCreacionesLocales& operator=(const TCreacionesLocales&) = delete;
+  ~TCreacionesLocales() {
+    for (TConexionBD* c : abiertas) {
+      try {
+        c->Ejecutar(QStringLiteral("ROLLBACK"));
+      } catch (const std::exception&) {
+        // The engine drops the transaction when the connection closes.
+      }
+    }
+  }
+  // Before a table is made on c.
+  void Antes(TConexionBD* c) {
+    if (abiertas.contains(c)) return;
+    Ejecutar(c, QStringLiteral("BEGIN IMMEDIATE"));
+    abiertas.append(c);
+  }
+  void Confirmar() {
+    while (!abiertas.isEmpty()) {
+      TConexionBD* c = abiertas.first();
+      Ejecutar(c, QStringLiteral("COMMIT"));
+      abiertas.removeFirst();
+    }
+  }
+
+ private:
+  QList<TConexionBD*> abiertas;
+};
+
 // A table is never made from a damaged catalogue: every file whose table
 // the creation pass would make is looked at first, and one with a refused
 // catalogue line or no columns refuses the whole pass before any table is
@@ -275,6 +310,7 @@ bool TAplicacion::ChequeodeFicheros() {
 
   try {
   ComprobarCatalogosDeCreacion(*this, pasos);
+  TCreacionesLocales creaciones;
   int contador = 0;
   for (int i = 0; i < pasos.size(); ++i) {
     const TPaso& p = pasos.at(i);
@@ -311,7 +347,10 @@ bool TAplicacion::ChequeodeFicheros() {
       if (temporal) {
         if (TipoBD < 10) {
           TConexionBD* c = ConexionLocal(RutaTemporales, true);
-          if (!ExisteTabla(c, tabla)) CrearTablaLocal(c, tabla, columnas, {});
+          if (!ExisteTabla(c, tabla)) {
+            creaciones.Antes(c);
+            CrearTablaLocal(c, tabla, columnas, {});
+          }
         } else {
           FicherosTemporalesSqlIte.append(f.Codigo);
           QString error;
@@ -334,7 +373,10 @@ bool TAplicacion::ChequeodeFicheros() {
       if (!MotorDeTipoBD(TipoBD, motor)) continue;
       if (motor == mbLocal) {
         TConexionBD* c = ConexionLocal(p.Carpeta, true);
-        if (!ExisteTabla(c, tabla)) CrearTablaLocal(c, tabla, columnas, Indices(*this, p, f.Codigo));
+        if (!ExisteTabla(c, tabla)) {
+          creaciones.Antes(c);
+          CrearTablaLocal(c, tabla, columnas, Indices(*this, p, f.Codigo));
+        }
       } else {
         // The table's existence comes from the engine's metadata.
         TConexionBD* c = motor == mbFirebird ? p.IB : p.SQL;
@@ -345,6 +387,7 @@ bool TAplicacion::ChequeodeFicheros() {
       }
     }
   }
+  creaciones.Confirmar();
   } catch (const std::exception& e) {
     AnotarMotivo(MensajeProceso, e);
     throw;

@@ -194,3 +194,74 @@ void InsertarRegistroMemo(int NumeroFichero, const QString& Valores, const QStri
                           const QString& ValoresNombrados) {
   InsertarRegistroMemos(NumeroFichero, Valores, CamposNombrados, ValoresNombrados, QString(), QString());
 }
+
+namespace {
+// The key columns of a cursor's table when they are its leading columns.
+bool ClaveEnCabeza(TTablaSQL* tabla, int& n) {
+  const QStringList claves = tabla->IndexFieldList();
+  const QList<TFieldDef>& defs = tabla->FieldDefs();
+  n = static_cast<int>(claves.size());
+  if (n == 0 || n > defs.size()) return false;
+  for (int k = 0; k < n; ++k)
+    if (claves.at(k).compare(defs.at(k).Name, Qt::CaseInsensitive) != 0) return false;
+  return true;
+}
+
+// A typed value for a column: numbers go as numbers to number columns,
+// anything else through the column's conversion of its text.
+QVariant ValorTipado(const QVariant& v, const TFieldDef& d) {
+  if (!v.isValid()) return v;
+  const int tipo = v.typeId();
+  const bool numero = tipo == QMetaType::LongLong || tipo == QMetaType::Int || tipo == QMetaType::Double;
+  if (numero && d.DataType == ftInteger) return tipo == QMetaType::Double ? QVariant(qlonglong(v.toDouble())) : QVariant(v.toLongLong());
+  if (numero && d.DataType == ftFloat) return v.toDouble();
+  return ValorParaColumna(TextoDeValor(v), d.DataType);
+}
+}  // namespace
+
+bool AdmiteInsertarConCampos(int NumeroFichero, int ColumnasClave) {
+  TAccesoFichero acceso;
+  if (!AccesoFichero(NumeroFichero, acceso)) return false;
+  if (acceso.Via != 1 || !acceso.Tabla || acceso.Aplicacion->SubiraWeb) return false;
+  int n = 0;
+  try {
+    return ConexionDeTabla(acceso.Tabla)->Motor() == mbLocal && ClaveEnCabeza(acceso.Tabla, n) && n == ColumnasClave;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, const QStringList& Campos,
+                               const QVariantList& Valores) {
+  TAccesoFichero acceso;
+  int n = 0;
+  if (!AccesoFichero(NumeroFichero, acceso) || acceso.Via != 1 || !acceso.Tabla || !ClaveEnCabeza(acceso.Tabla, n) ||
+      Clave.size() != n)
+    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(NumeroFichero));
+  TTablaSQL* tabla = acceso.Tabla;
+  const QList<TFieldDef>& defs = tabla->FieldDefs();
+  QStringList columnas, marcas, cambios, claves;
+  QVariantList enlazados;
+  for (int k = 0; k < n; ++k) {
+    claves << ColumnaSQL(defs.at(k).Name);
+    columnas << claves.last();
+    marcas << QStringLiteral("?");
+    enlazados << Guardado(ValorParaColumna(Clave.at(k), defs.at(k).DataType), defs.at(k), false);
+  }
+  for (int i = 0; i < Campos.size() && i < Valores.size(); ++i) {
+    const TFieldDef d = DefinicionDeColumna(tabla, Campos.at(i));
+    const QVariant v = ValorTipado(Valores.at(i), d);
+    if (!v.isValid()) continue;
+    const QString c = ColumnaSQL(d.Name);
+    columnas << c;
+    marcas << QStringLiteral("?");
+    cambios << c + QStringLiteral("=excluded.") + c;
+    enlazados << Guardado(v, d, false);
+  }
+  const QString sql = QStringLiteral("INSERT INTO ") + NombreTablaSQL(tabla, acceso.Via) + QStringLiteral(" (") +
+                      columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) +
+                      QStringLiteral(") ON CONFLICT (") + claves.join(QLatin1Char(',')) +
+                      (cambios.isEmpty() ? QStringLiteral(") DO NOTHING")
+                                         : QStringLiteral(") DO UPDATE SET ") + cambios.join(QLatin1Char(',')));
+  EjecutarSentencia(ConexionDeTabla(tabla), sql, enlazados);
+}

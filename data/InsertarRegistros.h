@@ -12,6 +12,8 @@
 // without single quotes, as the family's programs read them.
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 // Inserts the record unless one with the same leading values (the unbroken
 // run of present values from the second, at most 7) exists. True when it
@@ -33,3 +35,18 @@ void InsertarRegistroMemos(int NumeroFichero, const QString& Valores, const QStr
                            const QString& ValoresNombrados, const QString& CamposMemo, const QString& TextosMemo);
 void InsertarRegistroMemo(int NumeroFichero, const QString& Valores, const QString& CamposNombrados,
                           const QString& ValoresNombrados);
+
+// Whether InsertarRegistroConCampos can write file N: a file of the local
+// engine's cursor whose declared key is its leading ColumnasClave columns, with the web
+// outbox off (the outbox needs to know whether the record was new).
+bool AdmiteInsertarConCampos(int NumeroFichero, int ColumnasClave);
+
+// The record with the key (its texts by column position, as
+// InsertarRegistro takes them) inserted with the named columns' values,
+// or, when it is already there, those columns changed: the insert of a key
+// followed by the change of its columns, in one statement. Values travel
+// as they are typed (a number to a number column; a text to any column
+// converted by its kind, as ModificarRegistro does); an invalid value is
+// not written. Refused by the engine: ErrorBaseDatos.
+void InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, const QStringList& Campos,
+                               const QVariantList& Valores);

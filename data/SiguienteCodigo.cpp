@@ -80,11 +80,8 @@ void Codigo(int NumeroFichero, const QString& Valores, QVariant& Resultado, bool
   for (const QString& c : claves) tipos << TipoColumna(t.Tabla->FieldDefs(), c);
   const QStringList valores = anterior ? ValoresAnteriorCodigo(Valores) : ValoresSiguienteCodigo(Valores);
   if (anterior && valores.size() > claves.size()) return;
-  // The local engine's table is read again from the file, as a query sees it.
-  if (t.Forma == fcParadox && !anterior && t.Tabla->Active()) {
-    t.Tabla->Close();
-    t.Tabla->Open();
-  }
+  // The query reads the engine itself, as committed and as written in this
+  // transaction: the table's cursor need not be read again first.
   const TSentenciaConsulta s =
       SentenciaSiguienteCodigo(t.Forma, t.Tabla->TableName(), t.Forma == fcParadox ? QStringLiteral("\"") : QString(),
                                claves, tipos, valores, anterior);
@@ -142,6 +139,10 @@ TSentenciaConsulta SentenciaSiguienteCodigo(TFormaConsulta Forma, const QString&
   const TFieldType tipoT = Tipos.at(posicion - 1);
 
   TCadenaFiltro filtro;
+  // The key columns before the target, each held equal to a value.
+  bool prefijoIgual = true;
+  for (int p = 1; p < posicion; ++p)
+    if (p > m || !Comparable(Tipos.at(p - 1))) prefijoIgual = false;
   for (int p = 1; p <= m && p <= n; ++p) {
     const TFieldType tipo = Tipos.at(p - 1);
     if (!Comparable(tipo)) continue;
@@ -176,6 +177,10 @@ TSentenciaConsulta SentenciaSiguienteCodigo(TFormaConsulta Forma, const QString&
   pet.Sep = Sep;
   pet.Campos = T;
   pet.Orden = T;
+  // Firebird walks an index in one direction only: the descending order
+  // names the whole key, which the numbering's descending index holds (the
+  // columns before the target are held equal, so the rows come the same).
+  if (Forma == fcIB && descendente && prefijoIgual) pet.Orden = Claves.mid(0, posicion).join(QLatin1Char(','));
   pet.Opciones = descendente ? 1 : 0;
   pet.Filtro = filtro;
   s = ConstruirConsulta(pet);

@@ -147,6 +147,10 @@ QList<TIndiceSecundario> LeerIndicesSecundarios(const QString& FicheroCatalogo, 
     i.Nombre = Elemento(linea, kSep, 1).trimmed();
     for (const QString& c : Elemento(linea, kSep, 2).split(QLatin1Char(','), Qt::SkipEmptyParts))
       i.Columnas.append(c.trimmed());
+    const QString direccion = Elemento(linea, kSep, 3).trimmed().toUpper();
+    if (direccion != QLatin1String("DESC") && direccion != QLatin1String("ASC") && !direccion.isEmpty())
+      throw ErrorBaseDatos(QStringLiteral("Orden de índice no válido: ") + direccion);
+    i.Descendente = direccion == QLatin1String("DESC");
     Comprobar(i.Nombre);
     for (const QString& c : i.Columnas) Comprobar(c);
     if (!i.Columnas.isEmpty()) indices.append(i);
@@ -163,11 +167,12 @@ void CrearIndicesSecundarios(TConexionBD* Conexion, const QString& Tabla, const 
   Comprobar(Tabla);
   const TDialectoBD& dialecto = TDialectoBD::De(Conexion->Motor());
   for (const TIndiceSecundario& i : Indices) {
+    if (i.Descendente && Conexion->Motor() != mbFirebird) continue;
     const QString nombre = NombreIndiceTabla(Tabla, i.Nombre);
     Comprobar(nombre);
     if (!Ejecutar(Conexion, dialecto.ConsultaIndice(), {dialecto.IndiceBuscado(nombre)}).Filas.isEmpty()) continue;
     try {
-      Ejecutar(Conexion, dialecto.SentenciaCrearIndice(nombre, Tabla, i.Columnas));
+      Ejecutar(Conexion, dialecto.SentenciaCrearIndice(nombre, Tabla, i.Columnas, i.Descendente));
     } catch (const EDatabaseError& e) {
       throw ErrorBaseDatos(e.Mensaje);
     }

@@ -43,11 +43,16 @@ QStringList SentenciasCrearTablaFichero(TMotorBD Motor, const QString& Tabla,
                                         const QList<TColumnaCatalogo>& Columnas, bool ConReal17);
 
 // A secondary index of the index catalogue (CONFIG/<program>_I.VZK, one
-// line per index: file number ÿ index name ÿ columns joined by ",").
+// line per index: file number ÿ index name ÿ columns joined by "," and,
+// optionally, ÿ "DESC" for a descending index). A descending index is made
+// only on Firebird, which cannot walk an ascending key backwards (the
+// next number of a series); the other engines read the primary key
+// backwards.
 struct TIndiceSecundario {
   int Fichero = 0;
   QString Nombre;
   QStringList Columnas;
+  bool Descendente = false;
 };
 QList<TIndiceSecundario> LeerIndicesSecundarios(const QString& FicheroCatalogo, int NumeroFichero);
 // The catalogue of a program below the installation root (may not exist).

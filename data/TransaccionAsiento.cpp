@@ -89,10 +89,10 @@ void ComenzarLocal(TConexionBD* c) {
   QElapsedTimer reloj;
   reloj.start();
   bool espero = false;
-  c->Ejecutar(QStringLiteral("PRAGMA busy_timeout=0"));
+  c->FijarEsperaBloqueo(0);
   auto restaurar = [c] {
     try {
-      c->Ejecutar(QStringLiteral("PRAGMA busy_timeout=%1").arg(EsperaBloqueoLocal));
+      c->FijarEsperaBloqueo(EsperaBloqueoLocal);
     } catch (const EDatabaseError&) {
     }
   };

@@ -14,8 +14,12 @@
 
 #include "platform/db/Firebird.h"
 
+#include <sqlite3.h>
+
 namespace {
 int contadorConexiones = 0;
+// Statements kept prepared per connection before the cache starts again.
+constexpr int kMaximoPreparadas = 256;
 
 // Kind of a column from its declared SQLite type.
 TFieldDef DefinicionDeTipoDeclarado(const QString& nombre, const QString& declarado) {
@@ -150,6 +154,7 @@ void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const
 }
 
 void TConexionBD::Close() {
+  preparadas.clear();
   if (nombreQt.isEmpty()) return;
   {
     QSqlDatabase db = QSqlDatabase::database(nombreQt, false);
@@ -157,6 +162,17 @@ void TConexionBD::Close() {
   }
   QSqlDatabase::removeDatabase(nombreQt);
   nombreQt.clear();
+}
+
+void TConexionBD::FijarEsperaBloqueo(int Milisegundos) {
+  if (motor != mbLocal || !Connected()) return;
+  const QVariant h = QSqlDatabase::database(nombreQt, false).driver()->handle();
+  if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+    if (sqlite3* bd = *static_cast<sqlite3* const*>(h.data())) {
+      sqlite3_busy_timeout(bd, Milisegundos);
+      return;
+    }
+  Ejecutar(QStringLiteral("PRAGMA busy_timeout=%1").arg(Milisegundos));
 }
 
 QString TConexionBD::CitarIdentificador(const QString& nombre) const {
@@ -170,10 +186,27 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
   if (!Connected()) throw EDatabaseError(QStringLiteral("The database is not connected"));
   ++SentenciasEjecutadas;
   TResultadoSQL r;
-  QSqlQuery q(QSqlDatabase::database(nombreQt, false));
-  q.setForwardOnly(true);
-  if (!q.prepare(sql)) throw EDatabaseError(q.lastError().text());
-  for (const QVariant& v : valores) q.addBindValue(v);
+  // The local engine keeps its statements prepared; a server engine's
+  // statement lives in its transaction, so it is prepared each time.
+  const bool guardar = motor == mbLocal;
+  QSqlQuery propia;
+  auto it = guardar ? preparadas.find(sql) : preparadas.end();
+  if (it == preparadas.end()) {
+    propia = QSqlQuery(QSqlDatabase::database(nombreQt, false));
+    propia.setForwardOnly(true);
+    if (!propia.prepare(sql)) throw EDatabaseError(propia.lastError().text());
+    if (guardar) {
+      if (preparadas.size() >= kMaximoPreparadas) preparadas.clear();
+      it = preparadas.insert(sql, propia);
+    }
+  }
+  QSqlQuery& q = guardar ? it.value() : propia;
+  // Releases the statement's read of the engine when the call ends.
+  struct TFin {
+    QSqlQuery& q;
+    ~TFin() { q.finish(); }
+  } fin{q};
+  for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores.at(i));
   if (!q.exec()) throw EDatabaseError(q.lastError().text());
   if (q.isSelect()) {
     const QSqlRecord rec = q.record();

@@ -3,7 +3,9 @@
 // data folder), Firebird (the InterBase path) and SQL Server. Every
 // statement is run with bound values and committed at once.
 
+#include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -69,6 +71,10 @@ class TConexionBD : public QObject {
   // identifier raises EDatabaseError.
   QString CitarIdentificador(const QString& nombre) const;
 
+  // The local engine's wait on a locked database, milliseconds, set on
+  // the engine's handle (no statement); other engines ignore it.
+  void FijarEsperaBloqueo(int Milisegundos);
+
   // Statements run on the connection since it was made.
   int SentenciasEjecutadas = 0;
 
@@ -79,6 +85,8 @@ class TConexionBD : public QObject {
 
  private:
   TMotorBD motor;
+  // Prepared statements of the local engine, by text, reused.
+  QHash<QString, QSqlQuery> preparadas;
 };
 
 // The local engine: the SQLite file of a data folder, named after the

@@ -104,10 +104,12 @@ QStringList TDialectoBD::SentenciasCrearTablaCatalogo(const QString& tabla, cons
 }
 
 QString TDialectoBD::SentenciaCrearIndice(const QString& indice, const QString& tabla,
-                                          const QStringList& columnas) const {
+                                          const QStringList& columnas, bool descendente) const {
+  const bool todoElIndice = descendente && motor == mbFirebird;
   QStringList cols;
-  for (const QString& c : columnas) cols.append(Citado(c));
-  return QStringLiteral("CREATE INDEX ") + Citado(indice) + QStringLiteral(" ON ") + Citado(tabla) +
+  for (const QString& c : columnas)
+    cols.append(Citado(c) + (descendente && !todoElIndice ? QStringLiteral(" DESC") : QString()));
+  return (todoElIndice ? QStringLiteral("CREATE DESCENDING INDEX ") : QStringLiteral("CREATE INDEX ")) + Citado(indice) + QStringLiteral(" ON ") + Citado(tabla) +
          QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 

@@ -51,7 +51,10 @@ class TDialectoBD {
   QStringList SentenciasCrearTablaCatalogo(const QString& tabla, const QList<TFieldDef>& campos,
                                            const QStringList& claves) const;
   // CREATE INDEX of the columns, names quoted.
-  QString SentenciaCrearIndice(const QString& indice, const QString& tabla, const QStringList& columnas) const;
+  // A descending index: Firebird's DESCENDING index, DESC on each column
+  // elsewhere.
+  QString SentenciaCrearIndice(const QString& indice, const QString& tabla, const QStringList& columnas,
+                               bool descendente = false) const;
 
  private:
   explicit TDialectoBD(TMotorBD m) : motor(m) {}

@@ -26,6 +26,7 @@
 #include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/FacturasPrueba.h"
+#include "support/LineaAsiento.h"
 #include "support/RaizTemporal.h"
 #include "TablasCatalogo.h"
 
@@ -196,16 +197,7 @@ class Contabilizacion : public ::testing::TestWithParam<TMotorBD> {
   // A line of entry m on Cuenta, created in the charts when missing.
   static RegistroDetalle Linea(const RegistroMaestro& m, int linea, const QString& cuenta, double debe,
                                double haber) {
-    RegistroDetalle d;
-    InicializarRegistroDetalle(d);
-    d.Periodo = m.Periodo;
-    d.Serie = m.Serie;
-    d.Documento = m.Documento;
-    d.Linea = linea;
-    d.Fecha = m.Fecha;
-    d.Cuenta = cuenta;
-    d.Debe = debe;
-    d.Haber = haber;
+    RegistroDetalle d = LineaDeAsiento(m, linea, cuenta, debe, haber);
     d.CrearCuenta = true;
     return d;
   }

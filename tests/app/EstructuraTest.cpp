@@ -818,7 +818,9 @@ TEST_P(TablasDeCatalogosInstalados, CreanSusTablas) {
       QMap<QString, QStringList> indices;
       for (const TIndiceSecundario& i :
            LeerIndicesSecundarios(FicheroIndices(a->DiscoPrograma, a->RutaRaiz, programa), n))
-        indices.insert(NombreIndiceTabla(tabla, i.Nombre).toUpper(), i.Columnas);
+        // A descending index is Firebird's only.
+        if (!i.Descendente || c->Motor() == mbFirebird)
+          indices.insert(NombreIndiceTabla(tabla, i.Nombre).toUpper(), i.Columnas);
       EXPECT_EQ(IndicesDe(c, tabla), indices);
     }
   };
@@ -826,6 +828,8 @@ TEST_P(TablasDeCatalogosInstalados, CreanSusTablas) {
   comprobar(a->CDSFicherosVZK, a->CDSCamposVZK, "VZKVZK", "VZK", comun);
   // The ledger's listings read their lines by period, subaccount and date.
   EXPECT_EQ(IndicesDe(Conexion(), "EMP1007").value("EMP1007_EJECTA"), QStringList({"EJE", "CTA", "FEC"}));
+  // Firebird takes the next entry number from a descending index.
+  EXPECT_EQ(IndicesDe(Conexion(), "EMP1006").contains("EMP1006_NUM"), GetParam() == mbFirebird);
 
   // A second opening of the company, marked again for the check.
   const QString antes = Esquema(Conexion());

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       " OFFSET 0 ROWS FETCH NEXT 1 ROWS ONLY",
                       {2014LL, "A", 99999999LL}},
         CasoSentencia{"FirebirdLibre", fcIB, {"2014", "A"}, false,
-                      "SELECT COD FROM EMP1011\nWHERE EJE=? AND SER=? AND COD<?\nORDER BY COD DESC ROWS 1",
+                      "SELECT COD,EJE,SER FROM EMP1011\nWHERE EJE=? AND SER=? AND COD<?\nORDER BY EJE DESC,SER DESC,COD DESC ROWS 1",
                       {2014LL, "A", 999999999999LL}},
         CasoSentencia{"LocalLibre", fcParadox, {"2014", "A"}, false,
                       "SELECT COD FROM \"EMP1011\"\nWHERE EJE=? AND SER=? AND COD<?\nORDER BY COD DESC LIMIT 1",

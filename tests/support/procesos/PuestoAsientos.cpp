@@ -25,22 +25,14 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "support/Entorno.h"
+#include "support/LineaAsiento.h"
 #include "support/MensajesGuionados.h"
 
 namespace {
 
 RegistroDetalle Linea(const RegistroMaestro& m, int linea, const QString& cuenta, double debe, double haber) {
-  RegistroDetalle d;
-  InicializarRegistroDetalle(d);
-  d.Periodo = m.Periodo;
-  d.Serie = m.Serie;
-  d.Documento = m.Documento;
-  d.Linea = linea;
-  d.Fecha = m.Fecha;
-  d.Cuenta = cuenta;
+  RegistroDetalle d = LineaDeAsiento(m, linea, cuenta, debe, haber);
   d.Concepto = m.Concepto;
-  d.Debe = debe;
-  d.Haber = haber;
   return d;
 }
 
