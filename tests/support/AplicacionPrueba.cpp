@@ -6,6 +6,9 @@
 
 void SituarEnRaiz(TAplicacion& Aplicacion, const TRaizTemporal& Raiz) {
   DividirRaiz(Raiz.Raiz(), Aplicacion.DiscoPrograma, Aplicacion.RutaRaiz);
+  // The workstation's disk is the program's, so that the files a test
+  // makes on the workstation (work files, downloads) stay in its root.
+  if (Aplicacion.DiscoLocal.isEmpty()) Aplicacion.DiscoLocal = Aplicacion.DiscoPrograma;
 }
 
 std::unique_ptr<TAplicacion> AplicacionEnRaiz(const TRaizTemporal& Raiz) {
