@@ -62,7 +62,7 @@ bool FicheroDefinido(int Fichero, const QStringList& Columnas = {}) {
 // Inserts the record and writes its columns.
 void Grabar(int Fichero, const QStringList& Clave, const QStringList& Campos, const QStringList& Valores) {
   InsertarRegistro(Fichero, Lista(Clave));
-  if (!Campos.isEmpty()) ModificarRegistro(Fichero, Lista(Clave), Lista(Campos), Lista(Valores));
+  if (!Campos.isEmpty()) ModificarRegistro(Fichero, Lista(Clave), Campos.join(QLatin1Char(',')), Lista(Valores));
 }
 
 QString Marca(bool Valor) { return Valor ? QStringLiteral("*") : QString(); }
@@ -247,7 +247,7 @@ void CopiarPago(TAplicacion& a, int Fichero, const QString& Etiqueta2, bool Casi
       campos << QStringLiteral("CAS8");
       valores << Real(f.value(QStringLiteral("IMPING")).toDouble());
     }
-    ModificarRegistro(Fichero, Lista(ClaveModelo(f)), Lista(campos), Lista(valores));
+    ModificarRegistro(Fichero, Lista(ClaveModelo(f)), campos.join(QLatin1Char(',')), Lista(valores));
   }
 }
 

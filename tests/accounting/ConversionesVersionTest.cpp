@@ -30,8 +30,14 @@ class ConversionesVersion : public ::testing::TestWithParam<TMotorBD> {
     if (GetParam() == mbFirebird) PrepararFirebirdPruebas();
     bd = std::make_unique<TBaseDatosPrueba>(GetParam(), "EMP1");
     QList<TFieldDef> f12 = {Entero("COD"), Entero("DIG"), Texto("BDNOM"), Texto("BDGES"), Texto("CONDOB")};
-    for (const char* c : {"SOPIV1", "SOPIV2", "SOPIV3", "SOPIV4", "REPIV1"}) f12 << Texto(c, 1);
+    for (const char* c : {"SOPIV1", "SOPIV2", "SOPIV3", "SOPIV4", "REPIV1"}) f12 << Texto(c, 12);
     bd->CrearTabla("EMP1012", f12, {"COD"});
+    // The files the parameters reading takes.
+    CrearTablasCargosYActividad(*bd);
+    bd->CrearTabla("EMP1020", {Texto("COD", 4), Texto("NOM"), Entero("INI"), Entero("FIN"), Texto("DEF", 1),
+                               Texto("MES", 12), Entero("MON"), Texto("CER", 1), Real("PRO")},
+                   {"COD"});
+    bd->CrearTabla("EMP1140", {Texto("ANO", 4), Entero("CAS"), Real("IMP")}, {"ANO", "CAS"});
     bd->CrearTabla("EMP1013", {Texto("COD", 3), Texto("NOM")}, {"COD"});
     bd->CrearTabla("EMP1443", {Texto("COD", 3), Texto("NOM")}, {"COD"});
     bd->CrearTabla("EMP1017", {Texto("GRU", 3), Entero("SUB"), Texto("NOM")}, {"GRU", "SUB"});
@@ -69,6 +75,11 @@ class ConversionesVersion : public ::testing::TestWithParam<TMotorBD> {
     a->RutaRaiz = QStringLiteral("/VZK");
     a->VersionPrograma = 15300;
     bd->AbrirEn(*a);
+    a->CrearFichero900 = [this](int n) {
+      if (n != 919) return;
+      a->Fichero900[n] = TablaSistema({Entero("TIP"), Entero("COD"), Texto("NOM", 50), Entero("PRO")},
+                                      QStringLiteral("TIP;COD"), {});
+    };
     if (GetParam() == mbLocal) a->SepFicheros = QStringLiteral("\"");
   }
   void TearDown() override {
@@ -82,7 +93,7 @@ class ConversionesVersion : public ::testing::TestWithParam<TMotorBD> {
   QList<QVariantList> Filas(const QString& tabla, const QString& columnas, const QString& orden) {
     return bd->Conexion()->Ejecutar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columnas, tabla, orden)).Filas;
   }
-  QStringList Texto(const QString& tabla, const QString& columnas, const QString& orden) {
+  QStringList Leer(const QString& tabla, const QString& columnas, const QString& orden) {
     QStringList t;
     for (const QVariantList& f : Filas(tabla, columnas, orden)) {
       QStringList v;
@@ -91,7 +102,10 @@ class ConversionesVersion : public ::testing::TestWithParam<TMotorBD> {
     }
     return t;
   }
-  QStringList Marcas() { return Texto("EMP1012", "COD,DIG", "COD"); }
+  QStringList Marcas() { return Leer("EMP1012", "COD,DIG", "COD"); }
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  std::unique_ptr<TAplicacion> a;
+
   void Abrir(const TLeerEnlaceRecibos& Enlace = {}) { ProcesosVersiones(*a, DatosPrincipal(), Enlace); }
 
   // An older company: analytic groups, budgets of two periods, plans,
@@ -140,27 +154,27 @@ TEST_P(ConversionesVersion, UnaEmpresaAntiguaSeConvierteUnaVezConSusMarcas) {
   leidas.removeIf([](const QString& m) { return m.section('|', 0, 0).toInt() < 500; });
   EXPECT_EQ(leidas, esperadas);
   // Conversion 5: the flags of record 20, the groups and subgroups.
-  EXPECT_EQ(Texto("EMP1012", "SOPIV3,REPIV1,SOPIV4", "COD").value(2), "*||*");
-  EXPECT_EQ(Texto("EMP1443", "COD,NOM", "COD"),
+  EXPECT_EQ(Leer("EMP1012", "SOPIV3,REPIV1,SOPIV4", "COD").value(2), "*||*");
+  EXPECT_EQ(Leer("EMP1443", "COD,NOM", "COD"),
             QStringList({"A|Grupo A", "XXX|Ocupado", "XXY|Grupo analítica ** sin indicar **"}));
-  EXPECT_EQ(Texto("EMP1447", "GRU,SUB,NOM", "GRU"), QStringList({"A|1|Sub A1"}));
+  EXPECT_EQ(Leer("EMP1447", "GRU,SUB,NOM", "GRU"), QStringList({"A|1|Sub A1"}));
   // Conversion 6 then 10: the group-less row of the mixed period takes the
   // free code, the last period keeps its "-"; twelve 0.1 make 1.20;
   // subaccount 0 became 999999.
-  EXPECT_EQ(Texto("EMP1450", "EJE,GRU,SUB,CTA,TOT,ANALIT", "EJE,GRU,CTA"),
+  EXPECT_EQ(Leer("EMP1450", "EJE,GRU,SUB,CTA,TOT,ANALIT", "EJE,GRU,CTA"),
             QStringList({"2014|A|999999|600000000|1.2|*", "2014|XXY|2|700000000|1.2|*", "2015|-|3|600000000|1.2|"}));
   // Conversion 7: one plan name per distinct file.
-  EXPECT_EQ(Texto("EMP1452", "COD,NOM", "COD"), QStringList({"6|PLAN 6", "7|PLAN 7"}));
+  EXPECT_EQ(Leer("EMP1452", "COD,NOM", "COD"), QStringList({"6|PLAN 6", "7|PLAN 7"}));
   // Conversion 9: the cash-paid headers numbered over all of them.
-  EXPECT_EQ(Texto("EMP1076", "EJE,SER,DOC,LIN,EJEPAG,SERPAG,DOCPAG,CTAPAG,FECPAG,CONPAG,IMPPAG,METPAG", "EJE,SER,DOC"),
+  EXPECT_EQ(Leer("EMP1076", "EJE,SER,DOC,LIN,EJEPAG,SERPAG,DOCPAG,CTAPAG,FECPAG,CONPAG,IMPPAG,METPAG", "EJE,SER,DOC"),
             QStringList({"2014|A|4|1|2014|C|9|570000000|20140310|Cobro|121.5|",
                          "2015|A|1|2|2015|C|2|572000000|20150101|Pago|10|*"}));
   // Conversion 11: the reduced professionals' type at 15.
-  EXPECT_EQ(Texto("EMP1428", "TIP,COD,NOM,TIVA1,TIPRET,CLA", "TIP,COD").value(1), "2|2|PROFESIONALES REDUCIDA|15|1|G");
+  EXPECT_EQ(Leer("EMP1428", "TIP,COD,NOM,TIVA1,TIPRET,CLA", "TIP,COD").value(1), "2|2|PROFESIONALES REDUCIDA|15|1|G");
   // Conversions 13 and 15: the payment mode moved, box 8 of 123.
-  EXPECT_EQ(Texto("EMP1162", "MODPAG", "ANO"), QStringList({"2"}));
-  EXPECT_EQ(Texto("EMP1199", "MODPAG", "ANO"), QStringList({"3"}));
-  EXPECT_EQ(Texto("EMP1406", "MODPAG,CAS8", "ANO"), QStringList({"1|55.25"}));
+  EXPECT_EQ(Leer("EMP1162", "MODPAG", "ANO"), QStringList({"2"}));
+  EXPECT_EQ(Leer("EMP1199", "MODPAG", "ANO"), QStringList({"3"}));
+  EXPECT_EQ(Leer("EMP1406", "MODPAG,CAS8", "ANO"), QStringList({"1|55.25"}));
   for (int n : {5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) EXPECT_TRUE(DatosPrincipal().VersionesHechas[n]) << n;
   EXPECT_FALSE(DatosPrincipal().VersionesHechas[12]);
 }
@@ -177,7 +191,7 @@ TEST_P(ConversionesVersion, UnaSegundaAperturaNoConvierteNada) {
   Abrir();
   EXPECT_EQ(Marcas(), antes);
   EXPECT_EQ(Filas("EMP1076", "COUNT(*)", "1").value(0).value(0).toInt(), 2);
-  EXPECT_EQ(Texto("EMP1199", "MODPAG", "ANO"), QStringList({"3", "0"}));
+  EXPECT_EQ(Leer("EMP1199", "MODPAG", "ANO"), QStringList({"3", "0"}));
 }
 
 TEST_P(ConversionesVersion, SinLaVersion15300NoSeHaceLa15) {
@@ -186,7 +200,7 @@ TEST_P(ConversionesVersion, SinLaVersion15300NoSeHaceLa15) {
   Abrir();
   EXPECT_FALSE(Marcas().contains("515|20150601"));
   EXPECT_TRUE(Marcas().contains("514|20150601"));
-  EXPECT_EQ(Texto("EMP1199", "MODPAG", "ANO"), QStringList({"0"}));
+  EXPECT_EQ(Leer("EMP1199", "MODPAG", "ANO"), QStringList({"0"}));
 }
 
 TEST_P(ConversionesVersion, ConMarcasDeTodasNoSeConvierteNingunaNiSeAnuncia) {
@@ -202,7 +216,7 @@ TEST_P(ConversionesVersion, ElTipoProfesionalAl15YaExistenteNoSeRepite) {
   Insertar("EMP1428", {"TIP", "COD", "NOM", "TIPRET", "IVAACT", "DES1", "HAS1", "TIVA1"},
            {2, 4, "PROF. 15", 1, 15.0, 0, 99999999, 15.0});
   Abrir();
-  EXPECT_EQ(Texto("EMP1428", "TIP,COD", "TIP,COD"), QStringList({"2|4"}));
+  EXPECT_EQ(Leer("EMP1428", "TIP,COD", "TIP,COD"), QStringList({"2|4"}));
   EXPECT_TRUE(Marcas().contains("511|20150601"));
 }
 
@@ -229,7 +243,7 @@ TEST_P(ConversionesVersion, UnaConversionQueFallaNoDejaNadaYSeRepite) {
     a3 = "555000000";
     return true;
   });
-  EXPECT_EQ(Texto("EMP1012", "COD,SOPIV2,SOPIV3,SOPIV4", "COD").filter(QRegularExpression("^31\\|")),
+  EXPECT_EQ(Leer("EMP1012", "COD,SOPIV2,SOPIV3,SOPIV4", "COD").filter(QRegularExpression("^31\\|")),
             QStringList({"31|S|*|555000000"}));
   EXPECT_TRUE(Marcas().contains("508|20150601"));
   EXPECT_TRUE(Marcas().contains("515|20150601"));
