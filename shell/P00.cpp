@@ -259,7 +259,11 @@ bool TF00::IniciarAplicacion() {
 }
 
 // The conversions of the company's database, each in one transaction.
-void TF00::ProcesosVersiones() { ::ProcesosVersiones(*Aplicacion1, Datos()); }
+// Nothing to convert while no company database is open.
+void TF00::ProcesosVersiones() {
+  if (Aplicacion1->BDatos.isEmpty()) return;
+  ::ProcesosVersiones(*Aplicacion1, Datos());
+}
 
 // The start-up processes of the opening: the company's parameters, the
 // linked programs, the hand-over fields, the type-D password, the product
@@ -282,7 +286,8 @@ void TF00::OtrosProcesos() {
     return;
   }
   TParametrosActual& p = ParametrosActual();
-  if (!a.VersionRemota && p.TipoBdREC != 4) {
+  // The family's linked programs, when the company names their database.
+  if (!a.VersionRemota && p.TipoBdREC != 4 && !p.BDVZKREC.trimmed().isEmpty()) {
     d.TipoGestionGCO.clear();
     d.EnlaceObras = a.BuscarAplicacion(QStringLiteral("RAREVE"), p.DiscoVZKREC, p.BDVZKREC);
     d.EnlaceBrenqa = a.BuscarAplicacion(QStringLiteral("VZKBRQ"), p.DiscoVZKREC, p.BDVZKREC);
@@ -301,18 +306,24 @@ void TF00::OtrosProcesos() {
     MensajeAviso(QStringLiteral("El programa no tendrá acceso a la Contabilidad D"));
     p.AccesoaB = false;
   }
-  d.Actividades = LeerFilasFichero(49, QStringLiteral("COD"), 0, TCadenaFiltro()).size() > 1;
+  const bool hayEmpresa = !a.BDatos.isEmpty();
+  d.Actividades = hayEmpresa && LeerFilasFichero(49, QStringLiteral("COD"), 0, TCadenaFiltro()).size() > 1;
   const bool deposito = p.SoloDepSoc ? a.DepositoCuentasSoloDepSoc : a.DepositoCuentas;
   const bool sociedades = p.SoloDepSoc ? a.ImpuestoSociedadesSoloDepSoc : a.ImpuestoSociedades;
+  const QString menuAbierto = a.OtroMenu;
   TipoProducto(deposito, sociedades, d.TipoInstalacion, a.OtroMenu);
-  a.NumeroNudos = 0;
-  a.ConstruirMenuAcceso(a.OtroMenu, QString());
-  a.ConstruirMenuUtilidades();
+  // The opening built the menus for the product menu it had; they are
+  // built again for this company's product.
+  if (a.OtroMenu != menuAbierto || !a.MenuAcceso) {
+    a.NumeroNudos = 0;
+    a.ConstruirMenuAcceso(a.OtroMenu, QString());
+    a.ConstruirMenuUtilidades();
+  }
   if (a.LogotipoListado) {
     const QString logo = FicheroLogotipo(a);
     if (!logo.isEmpty()) a.GraficoListado = logo;
   }
-  LimpiarLibrosdel90();
+  if (hayEmpresa) LimpiarLibrosdel90();
   AnosDiseno(a.VersionPrograma, d);
 
   TDatosChequearActualizacion chequeo;
