@@ -10,7 +10,9 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "EmpresaPrueba.h"
+#include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
+#include "support/RaizTemporal.h"
 
 namespace {
 
@@ -82,6 +84,16 @@ TEST(VersionLegislacion, GuardaLosCambiosNuevosHastaTreinta) {
       "_____________ MODIFICACIONES DE LEGISLACION INSTALADAS AUTOMATICAMENTE _____________ \r\r* Cambio 1\r"))
       << aviso.toStdString();
   EXPECT_TRUE(aviso.endsWith("* Cambio 30\r"));
+}
+
+TEST(VersionLegislacion, LaInstaladaEsLaBase) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  TAplicacion a;
+  SituarEnRaiz(a, raiz);
+  EXPECT_EQ(VersionLegislacionInstalada(a), 100);
+  // No download server configured: nothing newer.
+  EXPECT_EQ(LeerVersionInternetFicheros(100), 100);
 }
 
 TEST(NombreFicheroFastReport, ConYSinNumeroDeModelo) {
