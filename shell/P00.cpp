@@ -128,6 +128,9 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
     sub->show();
     area->setActiveSubWindow(sub);
   };
+  // The company screen, owned by the main window, for a hosted company
+  // still to be created.
+  CrearPantallaEmpresa = [this] { CrearFormulario(91, QStringLiteral("Mantenimiento de empresas"), 0); };
   DialogoEmpresa = [this] { return PreguntarEmpresa(); };
   DialogoContrasena = [this](const QString& Contrasena, int Tipo) {
     return PreguntarContrasena(Contrasena, Tipo);

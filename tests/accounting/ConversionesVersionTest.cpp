@@ -9,6 +9,7 @@
 
 #include "accounting/ConversionesVersion.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/ProcesosInicio.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
@@ -247,6 +248,15 @@ TEST_P(ConversionesVersion, UnaConversionQueFallaNoDejaNadaYSeRepite) {
             QStringList({"31|S|*|555000000"}));
   EXPECT_TRUE(Marcas().contains("508|20150601"));
   EXPECT_TRUE(Marcas().contains("515|20150601"));
+}
+
+// The 1990 books flag is cleared in the company's record 13 and in memory.
+TEST_P(ConversionesVersion, LosLibrosDel90SeDesactivan) {
+  Insertar("EMP1012", {"COD", "SOPIV1", "SOPIV2"}, {13, "A", "*"});
+  ParametrosActual().Librosdel90 = true;
+  LimpiarLibrosdel90();
+  EXPECT_FALSE(ParametrosActual().Librosdel90);
+  EXPECT_EQ(Leer("EMP1012", "COD,SOPIV1,SOPIV2", "COD"), QStringList({"13|A|"}));
 }
 
 TEST(GrupoAnaliticaLibre, BuscaElSiguienteCaracter) {
