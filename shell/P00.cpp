@@ -18,13 +18,20 @@
 #include <QToolTip>
 #include <exception>
 
+#include "accounting/ConversionesVersion.h"
+#include "accounting/EstadoOpciones.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/ProcesosInicio.h"
 #include "accounting/RegistrosEmpresa.h"
+#include "app/ChequeoActualizacion.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/MenuAcceso.h"
+#include "data/Condiciones.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Formulario.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "shell/Botones.h"
 #include "shell/DialogosVentana.h"
@@ -124,6 +131,9 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
     sub->show();
     area->setActiveSubWindow(sub);
   };
+  // The company screen, owned by the main window, for a hosted company
+  // still to be created.
+  CrearPantallaEmpresa = [this] { CrearFormulario(91, QStringLiteral("Mantenimiento de empresas"), 0); };
   DialogoEmpresa = [this] { return PreguntarEmpresa(); };
   DialogoContrasena = [this](const QString& Contrasena, int Tipo) {
     return PreguntarContrasena(Contrasena, Tipo);
@@ -254,36 +264,112 @@ bool TF00::IniciarAplicacion() {
   return true;
 }
 
-// The conversions of the company's database; they come with their own
-// unit.
-void TF00::ProcesosVersiones() {}
+// The conversions of the company's database, each in one transaction.
+// Nothing to convert while no company database is open.
+void TF00::ProcesosVersiones() {
+  if (Aplicacion1->BDatos.isEmpty()) return;
+  ::ProcesosVersiones(*Aplicacion1, Datos());
+}
 
-// The start-up processes of the opening: the company's parameters, periods
-// and VAT rates are loaded and the main window's flags and hand-over fields
-// cleared; last, with the ribbon, the number of companies of the accounting
-// program and the ribbon built for the menu in use. The links, the product
-// menu, the logo, the design years and the update checks come with their
-// own unit.
+// The start-up processes of the opening: the company's parameters, the
+// linked programs, the hand-over fields, the type-D password, the product
+// menu, the listing logo, the design years, the update and legislation
+// checks and last the menu options' states.
 void TF00::OtrosProcesos() {
-  Aplicacion1->MensajeProceso = QStringLiteral("Procedimiento Otros Procesos");
+  TAplicacion& a = *Aplicacion1;
+  a.MensajeProceso = QStringLiteral("Procedimiento Otros Procesos");
   // Parameters that cannot be read: the start-up goes on with what could be.
-  if (Pasos.CargarEmpresa) Pasos.CargarEmpresa();
+  const bool leidos = Pasos.CargarEmpresa ? Pasos.CargarEmpresa() : true;
   TDatosPrincipal& d = Datos();
   d.AbiertoAsientos = false;
   d.AbiertoExpedidas = false;
   d.AbiertoRecibidas = false;
   d.AbiertoEscaneos = false;
   d.CreacionNueva = false;
-  Aplicacion1->MensajeProceso = QStringLiteral("Leyendo Valores por Defecto de la Aplicación");
+  if (!leidos && a.VersionRemota) {
+    d.CreacionNueva = true;
+    if (CrearPantallaEmpresa) CrearPantallaEmpresa();
+    return;
+  }
+  TParametrosActual& p = ParametrosActual();
+  // The family's linked programs, when the company names their database.
+  if (!a.VersionRemota && p.TipoBdREC != 4 && !p.BDVZKREC.trimmed().isEmpty()) {
+    d.TipoGestionGCO.clear();
+    d.EnlaceObras = a.BuscarAplicacion(QStringLiteral("RAREVE"), p.DiscoVZKREC, p.BDVZKREC);
+    d.EnlaceBrenqa = a.BuscarAplicacion(QStringLiteral("VZKBRQ"), p.DiscoVZKREC, p.BDVZKREC);
+    a.BuscarAplicacion(QStringLiteral("ZIRODA"), p.DiscoVZKREC, p.BDVZKREC, d.TipoGestionGCO);
+  }
+  a.MensajeProceso = QStringLiteral("Leyendo Valores por Defecto de la Aplicación");
   d.CuentaPaso.clear();
   d.EjercicioPaso.clear();
   d.SeriePaso.clear();
   d.SubcuentaPaso.clear();
   d.NumeroPaso = 0;
   d.Modelo390Paso = 0;
-  if (!Aplicacion1->MenuoRibbon) return;
-  cinta->Modelo.NumeroBD = Aplicacion1->NumeroBD;
-  ConstruirRibbon(Aplicacion1->OtroMenu);
+  // The type-D entries' password withdraws that access only while the
+  // company stays open.
+  if (p.AccesoaB && !p.ContrasenaDoble.isEmpty() && !PedirContrasena(p.ContrasenaDoble, 1)) {
+    MensajeAviso(QStringLiteral("El programa no tendrá acceso a la Contabilidad D"));
+    p.AccesoaB = false;
+  }
+  const bool hayEmpresa = !a.BDatos.isEmpty();
+  d.Actividades = hayEmpresa && LeerFilasFichero(49, QStringLiteral("COD"), 0, TCadenaFiltro()).size() > 1;
+  const bool deposito = p.SoloDepSoc ? a.DepositoCuentasSoloDepSoc : a.DepositoCuentas;
+  const bool sociedades = p.SoloDepSoc ? a.ImpuestoSociedadesSoloDepSoc : a.ImpuestoSociedades;
+  const QString menuAbierto = a.OtroMenu;
+  TipoProducto(deposito, sociedades, d.TipoInstalacion, a.OtroMenu);
+  // The opening built the menus for the product menu it had; they are
+  // built again for this company's product.
+  if (a.OtroMenu != menuAbierto || !a.MenuAcceso) {
+    a.NumeroNudos = 0;
+    a.ConstruirMenuAcceso(a.OtroMenu, QString());
+    a.ConstruirMenuUtilidades();
+  }
+  if (a.LogotipoListado) {
+    const QString logo = FicheroLogotipo(a);
+    if (!logo.isEmpty()) a.GraficoListado = logo;
+  }
+  if (hayEmpresa) LimpiarLibrosdel90();
+  AnosDiseno(a.VersionPrograma, d);
+
+  TDatosChequearActualizacion chequeo;
+  InicializarChequeoActualizacion(chequeo);
+  chequeo.Empresa = a.EmpPrograma + QLatin1Char('_') + QString::number(FechaHoy());
+  if (a.EmpPrograma == QLatin1String("GORVANTI")) chequeo.Empresa += QLatin1Char('_') + a.Empresa;
+  chequeo.Programa = 2;
+  chequeo.Registros = ContarNifsEmpresas(8);
+  chequeo.Mantenimiento = 99;
+  if (ChequearActualizacion(chequeo)) {
+    // A newer version is being installed.
+    TerminarAplicacion();
+    return;
+  }
+  if (chequeo.BDenWeb) {
+    if (!a.VersionRemota && a.HayVZKComun) ArrancarSubidaWeb(a);
+    a.SubiraWeb = true;
+  }
+  a.MensajeProceso = QStringLiteral("Leyendo parámetros de Internet");
+  if (!a.VersionRemota) ComprobarLegislacion(a);
+  DesactivarOpciones();
+}
+
+void TF00::DesactivarOpciones() {
+  TAplicacion& a = *Aplicacion1;
+  AplicarEstadoOpciones(a, CalcularEstadoOpciones(CondicionesActuales(a, Datos())));
+  if (!a.MenuoRibbon) return;
+  cinta->Modelo.NumeroBD = ContarEmpresasPrograma(8);
+  ConstruirRibbon(a.OtroMenu);
+}
+
+bool TF00::AsignarFicheroFastReport(int Modelo, const QString& NombreReport) {
+  const QString fichero = FicheroFastReport(*Aplicacion1, Modelo, NombreReport);
+  if (!QFileInfo(fichero).isFile()) {
+    MensajeAviso(QStringLiteral("No se puede cargar el fichero de impresión"),
+                 QStringLiteral("Póngase en contacto con su proveedor"));
+    return false;
+  }
+  ficheroReport = fichero;
+  return true;
 }
 
 void TF00::AnadirOpciones(QMenu* Menu, const TElementoMenu& Elemento) {

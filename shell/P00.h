@@ -66,6 +66,16 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
   // (each raises on failure, with MensajeProceso naming its stage).
   void ProcesosVersiones();
   void OtrosProcesos();
+  // The menu options' states by the company's parameters; with the ribbon,
+  // the ribbon is built again. Also called after the parameters change.
+  void DesactivarOpciones();
+  // The report layout of a model; false (after telling the user) when its
+  // file is missing.
+  bool AsignarFicheroFastReport(int Modelo, const QString& NombreReport);
+  QString FicheroReportPrincipal() const { return ficheroReport; }
+  // The company screen, created when a hosted company has no parameters
+  // (tests replace it).
+  std::function<void()> CrearPantallaEmpresa;
 
   // The program was told to end.
   bool FinPrograma() const { return fin; }
@@ -146,6 +156,7 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
   std::function<void()> alCerrar;
   QString codigoImagen;
   QString ficheroFondo;
+  QString ficheroReport;
   bool fin = false;
   bool abierta = false;
 };

@@ -469,4 +469,36 @@ TEST_F(PrincipalTest, UnErrorAlCrearUnaPantallaDesdeElMenuSeMuestra) {
   EXPECT_EQ(DatosPrincipal().FichaPaso, 0);
 }
 
+// A hosted company whose parameters cannot be read opens the company
+// screen to create it, and the start-up processes stop there.
+TEST_F(PrincipalTest, EmpresaRemotaSinParametrosAbreLaPantallaDeEmpresas) {
+  bool creada = false;
+  ventana->Pasos.CargarEmpresa = [] { return false; };
+  ventana->Aplicacion1->VersionRemota = true;
+  ventana->CrearPantallaEmpresa = [&creada] { creada = true; };
+  DatosPrincipal().CuentaPaso = QStringLiteral("430000001");
+  ASSERT_TRUE(Arrancar());
+  EXPECT_TRUE(creada);
+  EXPECT_TRUE(DatosPrincipal().CreacionNueva);
+  EXPECT_EQ(ventana->Aplicacion1->MensajeProceso, QStringLiteral("Procedimiento Otros Procesos"));
+  // Stopped before the hand-over fields and the design years.
+  EXPECT_EQ(DatosPrincipal().CuentaPaso, QStringLiteral("430000001"));
+  EXPECT_EQ(DatosPrincipal().AnoVersion1, 0);
+}
+
+// Local mode goes on with what could be read: the design years are set and
+// the last stage is the legislation check's.
+TEST_F(PrincipalTest, EmpresaLocalSinParametrosSigueElArranque) {
+  bool creada = false;
+  ventana->Pasos.CargarEmpresa = [] { return false; };
+  ventana->CrearPantallaEmpresa = [&creada] { creada = true; };
+  ventana->Aplicacion1->VersionPrograma = 15300;
+  ASSERT_TRUE(Arrancar());
+  EXPECT_FALSE(creada);
+  EXPECT_FALSE(DatosPrincipal().CreacionNueva);
+  EXPECT_EQ(ventana->Aplicacion1->MensajeProceso, QStringLiteral("Leyendo parámetros de Internet"));
+  EXPECT_EQ(DatosPrincipal().AnoVersion1, 2014);
+  EXPECT_EQ(DatosPrincipal().AnoCuentas, 2014);
+}
+
 }  // namespace

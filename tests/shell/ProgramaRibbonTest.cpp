@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "accounting/EstadoOpciones.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "shell/DialogosPrincipal.h"
@@ -43,6 +44,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   int entradas = 0;
   int desabilitadas = 0;
   QString sugerencia6;
+  QList<int> vistas, quitadas;
   TOpcionesPrograma opciones;
   opciones.VentanasMensaje = false;
   opciones.ServiciosEscritorio = false;
@@ -50,6 +52,9 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
   opciones.AlEntrar = [&](TF00& principal) {
     ribbon = principal.Aplicacion1->MenuoRibbon;
+    const TEstadoOpciones estado =
+        CalcularEstadoOpciones(CondicionesActuales(*principal.Aplicacion1, DatosPrincipal()));
+    quitadas = estado.Quitadas;
     TRibbonVZK* cinta = principal.Cinta();
     cintaVisible = cinta->isVisibleTo(&principal) && cinta->Construido();
     for (int i = 0; i < cinta->Ribbon->count(); ++i)
@@ -60,6 +65,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
         for (const TBotonRibbon& b : g.Botones)
           if (b.Numero >= 1 && b.Numero <= 299) {
             ++entradas;
+            vistas << b.Numero;
             if (b.Desabilitado) ++desabilitadas;
             if (b.Numero == 6 && sugerencia6.isEmpty()) sugerencia6 = b.Sugerencia;
           }
@@ -80,8 +86,13 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   EXPECT_EQ(pestanas.mid(pestanas.size() - 2), (QStringList{"Procesos", "Favoritos"}));
   EXPECT_TRUE(pestanas.contains(QStringLiteral("Asientos")));
   // Every screen once (and the 1990-chart customers), plus the fifteen
-  // default favourites.
-  EXPECT_EQ(entradas, 231 + 15);
+  // default favourites, but those the company's parameters remove (the
+  // 1990 chart's group among them).
+  EXPECT_GT(entradas, 100);
+  EXPECT_LT(entradas, 231 + 15);
+  for (int n : quitadas) EXPECT_FALSE(vistas.contains(n)) << n;
+  // A default company: no scanning, no due dates; the 1990 chart is off.
+  for (int n : {180, 12, 42, 58, 71, 318}) EXPECT_TRUE(quitadas.contains(n)) << n;
   // No screen is built yet: all say so.
   EXPECT_EQ(desabilitadas, entradas);
   EXPECT_EQ(sugerencia6, QStringLiteral("Opción no disponible"));

@@ -214,7 +214,7 @@ TEST(ProgramaCambioEmpresaTest, LaNuevaEmpresaSustituyeALaAnterior) {
     titulo = principal.windowTitle();
     textoVersion = a->TextoVersion;
     const QVariantList fila = ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/SEGU")))
-                                  ->Ejecutar(QStringLiteral("SELECT IVAACT FROM SEGU428"))
+                                  ->Ejecutar(QStringLiteral("SELECT IVAACT FROM SEGU428 ORDER BY TIP, COD"))
                                   .Filas.value(0);
     ivaActualSegunda = fila.value(0).toDouble();
     principal.close();
