@@ -15,6 +15,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/FormularioEMail.h"
 #include "controls/MensajesVentana.h"
 #include "controls/PintarCampos.h"
 #include "controls/ServiciosEscritorioQt.h"
@@ -53,6 +54,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
     InstalarVentanaFTP();
     InstalarDialogosServicios();
     InstalarVisorPDF();
+    InstalarDialogoCorreo();
   }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();
