@@ -57,7 +57,7 @@ void TMemoria::setValor(const QVariant& Valor) {
 QString TMemoria::Text() const { return document()->isEmpty() ? QString() : toHtml(); }
 
 QStringList TMemoria::Lineas() const {
-  if (document()->isEmpty()) return {};
+  // A document always holds a line: an empty memo is one empty line.
   QStringList r;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) r << b.text();
   return r;
@@ -174,7 +174,8 @@ void TMemoria::focusInEvent(QFocusEvent* Evento) {
     app->NombreBarraPanelPropietario.clear();
   }
   PonerColor(ColorCampoActivo);
-  if (TMemoria* r = Relacionado(); r && r->document()->isEmpty()) r->setLineas({QString()});
+  // An empty memo (and an empty related one) already is one empty line;
+  // the cursor goes to its start.
   if (document()->isEmpty()) {
     QTextCursor c(document());
     c.movePosition(QTextCursor::Start);

@@ -38,7 +38,7 @@ TEST(DevolverEurosLineas, PesetasAEurosAlineadosAlaDerecha) {
   QStringList lineas{Linea60("Importe", "166.386"), Linea60("Cero", "0"), QStringLiteral("Corta")};
   const QStringList antes = lineas;
   DevolverEurosLineas(lineas, 60);
-  EXPECT_EQ(lineas.at(0), Linea60("Importe", "") .left(49) + QStringLiteral("   1.000,00"));
+  EXPECT_EQ(lineas.at(0), QStringLiteral("Importe").leftJustified(49) + QStringLiteral("   1.000,00"));
   EXPECT_EQ(lineas.at(1), antes.at(1));
   EXPECT_EQ(lineas.at(2), antes.at(2));
 }

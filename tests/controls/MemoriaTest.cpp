@@ -90,8 +90,8 @@ TEST_F(Memoria, ElMemoRelacionadoSigueLineaALinea) {
 }
 
 TEST_F(Memoria, ColorNormalCremaYActivoBlanco) {
-  // 15069695 = $00E5F0FF: red 255, green 240, blue 229.
-  EXPECT_EQ(texto->ColorCampoNormal, QColor(255, 240, 229));
+  // 15069695 = $00E5F1FF: red 255, green 241, blue 229.
+  EXPECT_EQ(texto->ColorCampoNormal, QColor(255, 241, 229));
   EXPECT_EQ(texto->ColorCampoActivo, QColor(Qt::white));
 }
 

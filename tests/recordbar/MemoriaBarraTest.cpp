@@ -72,13 +72,16 @@ class MemoriaBarra : public ::testing::TestWithParam<TMotorBD> {
     Teclado::Teclear(Codigo);
     Teclado::Salir();
   }
-  // Name typed, the memo given its text, and F1 from the name.
-  void Grabar(TPantallaMemoria& p, const QString& Nombre, const QString& Html) {
+  // Name typed, the memo given its text, and F1 from the name; the memo's
+  // text and plain text as they were before the save cleared the screen.
+  QStringList Grabar(TPantallaMemoria& p, const QString& Nombre, const QString& Html) {
     p.Nombre->Foco();
     Teclado::Teclear(Nombre);
     p.Observaciones->setHtml(Html);
+    const QStringList antes{p.Observaciones->Text(), p.Observaciones->toPlainText()};
     p.Nombre->Foco();
     Teclado::Pulsar(Qt::Key_F1);
+    return antes;
   }
   std::unique_ptr<TEmpresaPantalla> e;
 };
@@ -88,9 +91,9 @@ TEST_P(MemoriaBarra, SeGrabaComoHTMLYSeLeeIgual) {
   {
     auto p = Abrir();
     ASSERT_EQ(p->Codigo->Text(), QStringLiteral("1"));
-    Grabar(*p, QStringLiteral("ALFA"), kTexto);
-    guardado = p->Observaciones->Text();
-    plano = p->Observaciones->toPlainText();
+    const QStringList antes = Grabar(*p, QStringLiteral("ALFA"), kTexto);
+    guardado = antes.at(0);
+    plano = antes.at(1);
   }
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
   const QList<QVariantMap> filas = e->Filas(402, QStringLiteral("COD"));
