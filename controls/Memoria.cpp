@@ -117,21 +117,17 @@ void TMemoria::AjustarLineaTexto() {
   ReemplazarLineaCursor(AjustarTextoLinea(textCursor().block().text(), FMaxLongitud));
 }
 
-void TMemoria::InsertarLinea() {
+void TMemoria::CambiarRelacionado(void (*Cambio)(QStringList&, int)) {
   TMemoria* r = Relacionado();
   if (!r) return;
   QStringList l = r->Lineas();
-  InsertarLineaRelacionada(l, LineaCursor());
+  Cambio(l, LineaCursor());
   r->setLineas(l);
 }
 
-void TMemoria::BorrarLinea() {
-  TMemoria* r = Relacionado();
-  if (!r) return;
-  QStringList l = r->Lineas();
-  BorrarLineaRelacionada(l, LineaCursor());
-  r->setLineas(l);
-}
+void TMemoria::InsertarLinea() { CambiarRelacionado(InsertarLineaRelacionada); }
+
+void TMemoria::BorrarLinea() { CambiarRelacionado(BorrarLineaRelacionada); }
 
 void TMemoria::SituarCursor() {
   TMemoria* r = Relacionado();

@@ -92,6 +92,8 @@ class TMemoria : public QTextEdit, public TComponente, public TControlDatos, pub
  private:
   void PonerColor(const QColor& Color);
   void ReemplazarLineaCursor(const QString& Texto);
+  // The related memo's lines changed at this memo's cursor line.
+  void CambiarRelacionado(void (*Cambio)(QStringList&, int));
 
   int FBarra = 0;
   QString FField;
