@@ -8,7 +8,11 @@
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
 #include "PantallasBarra.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
+#include "controls/MemoriaPropiedades.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -131,6 +135,27 @@ TEST_P(MemoriaBarra, MemoVacioQuedaVacio) {
   auto p = Abrir();
   Leer(*p, QStringLiteral("1"));
   EXPECT_TRUE(p->Observaciones->document()->isEmpty());
+}
+
+TEST_P(MemoriaBarra, F12EnElMemoAbreLosEstilosYLosAplicaALaSeleccion) {
+  auto p = Abrir();
+  p->Observaciones->Foco();
+  Teclado::Teclear(QStringLiteral("rojo"));
+  p->Observaciones->selectAll();
+  bool abierta = false;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* v = qobject_cast<TForm_MemoriaPropiedades*>(w);
+    ASSERT_NE(v, nullptr);
+    abierta = true;
+    v->Color->setCurrentIndex(1);
+    v->Aceptar();
+  });
+  Teclado::Pulsar(Qt::Key_F12);
+  EXPECT_TRUE(abierta);
+  QTextCursor c(p->Observaciones->document());
+  c.setPosition(2);
+  EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(p->Observaciones->toPlainText(), QStringLiteral("rojo"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, MemoriaBarra, ::testing::Values(mbLocal, mbFirebird), Motor);
