@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -156,6 +158,40 @@ TEST_P(DialogoCorreo, ElEnvioDesdeElDialogoLlegaAlServidorConSuAdjunto) {
   EXPECT_TRUE(bytes.contains("Factura 12"));
   EXPECT_TRUE(bytes.contains("FACTURA.PDF"));
   EXPECT_TRUE(bytes.contains(QByteArray("%PDF-1.4 prueba").toBase64()));
+}
+
+TEST_P(DialogoCorreo, IntroPasaAlCampoSiguienteFueraDelMensaje) {
+  auto d = Dialogo();
+  bool enAsunto = false, sigueEnMensaje = false;
+  AlMostrarseModal([&](QWidget* w) {
+    TVentanaEMail* v = Ventana(w);
+    v->Mail->setFocus();
+    QTest::keyClick(v->Mail, Qt::Key_Return);
+    enAsunto = v->Asunto->hasFocus();
+    v->Mensaje->setFocus();
+    QTest::keyClick(v->Mensaje, Qt::Key_Return);
+    sigueEnMensaje = v->Mensaje->hasFocus() && v->Mensaje->Lineas().size() == 2;
+    w->close();
+  });
+  d->Execute();
+  EXPECT_TRUE(enAsunto);
+  EXPECT_TRUE(sigueEnMensaje);
+}
+
+TEST(DialogoCorreoNuevo, SoloElBotonEncendidoEnvia) {
+  TVentanaEMail v(true);
+  v.show();
+  EXPECT_FALSE(v.BotonEnviarSi->isVisible());
+  QEvent entra(QEvent::Enter);
+  QApplication::sendEvent(v.BotonEnviarNo, &entra);
+  EXPECT_TRUE(v.BotonEnviarSi->isVisible());
+  QEvent sale(QEvent::Leave);
+  QApplication::sendEvent(v.BotonEnviarSi, &sale);
+  EXPECT_FALSE(v.BotonEnviarSi->isVisible());
+  Mensajes().Limpiar();
+  v.BotonEnviarNo->click();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  EXPECT_TRUE(v.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ambos, DialogoCorreo, ::testing::Values(false, true),
