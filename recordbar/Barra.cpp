@@ -12,6 +12,7 @@
 #include "controls/Alinear.h"
 #include "controls/Entrada.h"
 #include "controls/Iconos.h"
+#include "controls/Memoria.h"
 #include "controls/Teclas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConjuntoDatos.h"
@@ -689,6 +690,10 @@ void TBarra::SetOnTeclado(QObject* Sender, quint16& Key, TShiftState Shift) {
       if (focoMemoria) {
         Key = 0;
         codigo = 0;
+        if (auto* memoria = qobject_cast<TMemoria*>(FComponenteFoco.data())) {
+          memoria->CrearPanel();
+          memoria->ModificarStilos();
+        }
       }
       break;
     case TEfectoTecla::ElegirFila:

@@ -15,6 +15,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/FormularioEMail.h"
 #include "controls/MensajesVentana.h"
 #include "controls/PintarCampos.h"
 #include "controls/ServiciosEscritorioQt.h"
@@ -55,6 +56,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
     InstalarDialogosServicios();
     InstalarVisorPDF();
     InstalarImpresoraInformes();
+    InstalarDialogoCorreo();
   }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();
