@@ -8,6 +8,7 @@
 
 #include "app/Aplicacion.h"
 #include "data/InsertarRegistros.h"
+#include "platform/db/ClientDataSet.h"
 #include "support/MensajesGuionados.h"
 #include "PantallaFicha.h"
 #include "PruebasBarra.h"
@@ -160,6 +161,40 @@ TEST_P(BorradoTresClaves, QuedanLasClavesSuperioresElNumeroVacioYElGridSinElBorr
   EXPECT_EQ(cod->Text(), QString());
   EXPECT_EQ(FilasGrid(g, 3), (QList<QVariantList>{{2014, 2, 3}}));
   EXPECT_FALSE(b->EstaLeyendo());
+}
+
+TEST_P(BorradoTresClaves, LineaBorradaDelBufferProponeLaSiguienteYMarcaElMaestro) {
+  eje->setValor(2014);
+  ser->setValor(2);
+  cod->setValor(3);
+  b->SalidaCampoClave(3, cod);
+  ASSERT_FALSE(b->Insertar);
+  TClientDataSet* buffer = b->FicheroDetalle(1);
+  for (const char* c : {"EJE", "SER", "COD", "LIN"}) buffer->AddFieldDef(QString::fromLatin1(c), ftInteger);
+  buffer->AddPrimaryIndex(QStringLiteral("EJE;SER;COD;LIN"));
+  buffer->CreateDataSet();
+  for (int lin : {1, 2, 5}) {
+    buffer->Insert();
+    buffer->FieldByName(QStringLiteral("EJE"))->setValue(2014);
+    buffer->FieldByName(QStringLiteral("SER"))->setValue(2);
+    buffer->FieldByName(QStringLiteral("COD"))->setValue(3);
+    buffer->FieldByName(QStringLiteral("LIN"))->setValue(lin);
+    buffer->Post();
+  }
+  d->NuevoDetalle(false);
+  EXPECT_EQ(dcod->Valor().toInt(), 3);
+  EXPECT_EQ(dlin->Valor().toInt(), 6);
+
+  b->setHayModificacion(false);
+  ASSERT_TRUE(buffer->Locate(QStringLiteral("LIN"), 5));
+  d->BorradoDetalle();
+  EXPECT_EQ(buffer->RecordCount(), 2);
+  EXPECT_EQ(dser->Valor().toInt(), 2);
+  EXPECT_EQ(dcod->Valor().toInt(), 3);
+  EXPECT_EQ(dlin->Valor().toInt(), 3);
+  EXPECT_TRUE(b->HayModificacion());
+  // Nothing reaches the file before the master is saved.
+  EXPECT_EQ(e->Filas(7, QStringLiteral("EJE, SER, COD")).size(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, BorradoTresClaves, ::testing::Values(mbLocal, mbFirebird), MotorPrueba);
