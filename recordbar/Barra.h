@@ -51,8 +51,8 @@ struct TDatosBusqueda {
   QStringList Tipos;
   QString Busqueda;
 };
-// The search window the bars run (set by the program's dialogs, or by a
-// test); without one the bar says the option is not available.
+// The search window the bars run (TFormularioBusqueda unless a test
+// replaces it); with none the bar says the option is not available.
 using TVentanaBusquedaBarra = std::function<void(TDatosBusqueda& Datos)>;
 TVentanaBusquedaBarra& VentanaBusquedaBarra();
 

@@ -16,6 +16,7 @@
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
 #include "recordbar/Barra.h"
+#include "recordbar/FormularioBusqueda.h"
 
 namespace {
 // "1" integer, "2" text, "3" decimal; empty for any other kind.
@@ -154,7 +155,17 @@ void TBarra::AbrirVentanaBusqueda(int Indice) {
 }
 
 TVentanaBusquedaBarra& VentanaBusquedaBarra() {
-  static TVentanaBusquedaBarra ventana;
+  static TVentanaBusquedaBarra ventana = [](TDatosBusqueda& d) {
+    TFormularioBusqueda f;
+    f.Campo = d.Campo;
+    f.Campos = d.Campos.join(QLatin1Char(';'));
+    f.Columnas = d.Columnas.join(QLatin1Char(';'));
+    f.Tipos = d.Tipos.join(QLatin1Char(';'));
+    // Escape hands the text back as well.
+    f.Execute();
+    d.Campo = f.Campo;
+    d.Busqueda = f.Busqueda;
+  };
   return ventana;
 }
 

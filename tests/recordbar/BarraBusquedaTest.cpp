@@ -5,6 +5,7 @@
 #include "app/Aplicacion.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "support/MensajesGuionados.h"
+#include "support/widgets/DialogoModal.h"
 #include "PantallaFicha.h"
 #include "PruebasBarra.h"
 
@@ -21,13 +22,14 @@ class BusquedaGrid : public ::testing::TestWithParam<TMotorBD> {
     e->Insertar(401, {{"COD", 15}, {"NOM", "ALFA dos"}});
     p = std::make_unique<TPantallaFicha>();
     ASSERT_TRUE(MostrarActiva(p.get()));
+    anterior = VentanaBusquedaBarra();
     VentanaBusquedaBarra() = [this](TDatosBusqueda& d) {
       ofrecido = d;
       d.Busqueda = tecleado;
     };
   }
   void TearDown() override {
-    VentanaBusquedaBarra() = nullptr;
+    VentanaBusquedaBarra() = anterior;
     p.reset();
     e.reset();
   }
@@ -39,6 +41,7 @@ class BusquedaGrid : public ::testing::TestWithParam<TMotorBD> {
   int CodigoActual() { return p->Barra1->QueryComun->FieldByName(QStringLiteral("COD"))->AsInteger(); }
   std::unique_ptr<TEmpresaPantalla> e;
   std::unique_ptr<TPantallaFicha> p;
+  TVentanaBusquedaBarra anterior;
   TDatosBusqueda ofrecido;
   QString tecleado;
 };
@@ -76,6 +79,18 @@ TEST_P(BusquedaGrid, SegundoClickAbreLaBusquedaYLocalizaElPrefijoSinMayusculas) 
   EXPECT_EQ(ofrecido.Tipos, (QStringList{"1", "2"}));
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(CodigoActual(), 15);  // "ALFA dos" sorts first
+}
+
+TEST_P(BusquedaGrid, LaVentanaDeBusquedaConElTeclado) {
+  VentanaBusquedaBarra() = anterior;
+  p->Grid->TitleClick(1);
+  AlMostrarseModal([](QWidget*) {
+    Teclado::Teclear(QStringLiteral("be"));
+    Teclado::Pulsar(Qt::Key_Return);
+  });
+  p->Grid->TitleClick(1);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(CodigoActual(), 7);
 }
 
 TEST_P(BusquedaGrid, PrefijoSinCoincidenciaLoDice) {
