@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <exception>
 #include <functional>
 
 #include "controls/ControlDatos.h"
@@ -539,6 +540,16 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // with Ultimo the user may take the next free code.
   bool OtroCodigoParaClaveOcupada();
   std::array<int, 7> EsParadoxDetalles{};
+  // After a commit: the web outbox and the change log of Operacion with
+  // the key texts; their failures are added to Avisos.
+  void AnotarOperacion(int Operacion, const QStringList& Textos, QStringList& Avisos);
+  // The local engine's table reopened after a write rolled back.
+  void ReabrirTablaLocal();
+  // The bar's page of its Cuaderno shown, PanelPrincipal enabled and the
+  // page change handled; false when the bar is gone by then.
+  bool MostrarPaginaBarra();
+  // Keys 1 to 5 that have a following key (every key but the last).
+  std::array<QVariant, 6> ClavesSuperiores() const;
   // The delete's steps.
   bool BorrarEnTransaccion(const QVariantList& Claves);
   void BorrarMaestroMotor(const QVariantList& Claves);
@@ -547,6 +558,11 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   void OrdenarGrid(int Indice, bool NoActivarGrid);
   void AbrirVentanaBusqueda(int Indice);
 };
+
+// A key value as the change log and the web outbox keep it.
+QString TextoClaveAnotada(const QVariant& Valor);
+// The message of an engine or program error.
+QString MensajeExcepcion(const std::exception& Error);
 
 // Sets one of a bar's flags (EstaLeyendo, DesactivarEventos) for a scope
 // and clears it on leaving, whichever way the scope is left; nothing when

@@ -12,7 +12,6 @@
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
-#include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "data/AccesoRegistros.h"
 #include "data/TransaccionAsiento.h"
@@ -22,19 +21,6 @@
 #include "recordbar/SentenciasGrabacion.h"
 
 namespace {
-// A key value as the change log and the web outbox keep it.
-QString TextoClaveBorrada(const QVariant& v) {
-  if (!v.isValid() || v.isNull()) return QString();
-  if (v.typeId() == QMetaType::Double) return TextoGeneral(v.toDouble(), 15);
-  return v.toString();
-}
-
-QString MensajeDeError(const std::exception& e) {
-  if (const auto* p = dynamic_cast<const ErrorPrograma*>(&e)) return p->Mensaje();
-  if (const auto* m = dynamic_cast<const EDatabaseError*>(&e)) return m->Mensaje;
-  return QString::fromUtf8(e.what());
-}
-
 // Locates the record of those key columns and values in a dataset.
 bool LocalizarClaves(TDataSet* Conjunto, const QStringList& Campos, const QVariantList& Valores) {
   if (Campos.isEmpty()) return false;
@@ -75,14 +61,8 @@ bool TBarra::BorrarRegistro(bool ConPregunta) {
     if (!BorrarEnTransaccion(claves)) return false;
   } catch (const std::exception& e) {
     // Rolled back: the record and its lines are as they were.
-    if (yo && EsParadox == 1 && FicherodeAcceso && !FicheroDataSet) {
-      try {
-        FicherodeAcceso->Close();
-        FicherodeAcceso->Open();
-      } catch (const std::exception&) {
-      }
-    }
-    MensajeAviso(MensajeDeError(e), QString());
+    if (yo) ReabrirTablaLocal();
+    MensajeAviso(MensajeExcepcion(e), QString());
     return false;
   }
   if (!yo) return true;
@@ -90,19 +70,9 @@ bool TBarra::BorrarRegistro(bool ConPregunta) {
   // Committed: the web outbox and the change log follow, with the six key
   // texts. A failure there is told; the record stays deleted.
   QStringList textos;
-  for (const QVariant& v : claves) textos << TextoClaveBorrada(v);
+  for (const QVariant& v : claves) textos << TextoClaveAnotada(v);
   QStringList avisos;
-  TAplicacion* app = Aplicacion();
-  try {
-    if (app) app->SubirOperacionaWeb(2, FFichero, textos[0], textos[1], textos[2], textos[3], textos[4], textos[5]);
-  } catch (const std::exception& e) {
-    avisos << MensajeDeError(e);
-  }
-  try {
-    RegistrarCambio(2, FFichero, textos[0], textos[1], textos[2], textos[3], textos[4], textos[5]);
-  } catch (const std::exception& e) {
-    avisos << MensajeDeError(e);
-  }
+  AnotarOperacion(2, textos, avisos);
 
   try {
     if (EsParadox == 1 && FicherodeAcceso && !FicheroDataSet && !FNoBorrarMaestro) {
@@ -120,7 +90,7 @@ bool TBarra::BorrarRegistro(bool ConPregunta) {
     if (!yo) return true;
     if (OnDespuesdeBorrar) OnDespuesdeBorrar(this);
   } catch (const std::exception& e) {
-    avisos << MensajeDeError(e);
+    avisos << MensajeExcepcion(e);
   }
   for (const QString& a : avisos) MensajeAviso(a, QString());
   return true;
@@ -219,12 +189,11 @@ void TBarra::BorradoDetalle() {
   if (!yo) return;
 
   const int total = TotalClaves;
-  QVariantList guardadas;
-  for (int k = 1; k < total && k <= 5; ++k) guardadas << (CampoClave(k) ? CampoClave(k)->Valor() : QVariant());
+  const std::array<QVariant, 6> guardadas = ClavesSuperiores();
   Inicializar(false, false);
   if (!yo) return;
-  for (int k = 1; k <= guardadas.size(); ++k)
-    if (TControlDatos* c = CampoClave(k)) c->setValor(guardadas.at(k - 1));
+  for (int k = 1; k < total && k <= 5; ++k)
+    if (TControlDatos* c = CampoClave(k)) c->setValor(guardadas[static_cast<std::size_t>(k)]);
   if (total >= 2 && FUltimo)
     if (TControlDatos* ultima = CampoClave(total)) ultima->setValor(SiguienteCodigoBarra());
   if (!yo) return;

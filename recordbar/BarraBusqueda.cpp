@@ -5,8 +5,6 @@
 // brings that record into the key controls.
 
 #include <QPointer>
-#include <QSignalBlocker>
-#include <QTabWidget>
 #include <algorithm>
 
 #include "app/Aplicacion.h"
@@ -251,15 +249,7 @@ void TBarra::ClickenGrid(const TColumna& Column) {
                  QString());
     return;
   }
-  if (FCuaderno && FPagina && FCuaderno->currentWidget() != FPagina) {
-    {
-      const QSignalBlocker silencio(FCuaderno);
-      FCuaderno->setCurrentWidget(FPagina);
-    }
-    if (FPanelPrincipal) FPanelPrincipal->setEnabled(true);
-    CambiodePagina(FCuaderno);
-    if (!yo) return;
-  }
+  if (!MostrarPaginaBarra()) return;
   int ultima = 0;
   for (int k = 1; k <= 6; ++k) {
     TControlDatos* c = CampoClave(k);

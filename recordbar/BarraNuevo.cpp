@@ -25,9 +25,7 @@ void TBarra::NuevoMaestro(bool ColocarFoco) {
     if (OnNuevo) OnNuevo(this);
     if (!yo) return;
     // Every key but the last is kept.
-    std::array<QVariant, 6> guardadas{};
-    for (int k = 1; k <= 5; ++k)
-      if (CampoClave(k + 1) && CampoClave(k)) guardadas[static_cast<std::size_t>(k)] = CampoClave(k)->Valor();
+    const std::array<QVariant, 6> guardadas = ClavesSuperiores();
     Inicializar(false, false);
     if (!yo) return;
     for (int k = 1; k <= 5; ++k) {
@@ -49,18 +47,8 @@ void TBarra::NuevoMaestro(bool ColocarFoco) {
 
 void TBarra::NuevoDetalle(bool ColocarFoco) {
   QPointer<TBarra> yo(this);
-  if (FCuaderno && FPagina && FCuaderno->currentWidget() != FPagina) {
-    {
-      const QSignalBlocker silencio(FCuaderno);
-      FCuaderno->setCurrentWidget(FPagina);
-    }
-    if (FPanelPrincipal) FPanelPrincipal->setEnabled(true);
-    CambiodePagina(FCuaderno);
-    if (!yo) return;
-  }
-  std::array<QVariant, 6> guardadas{};
-  for (int k = 1; k <= 5; ++k)
-    if (CampoClave(k + 1) && CampoClave(k)) guardadas[static_cast<std::size_t>(k)] = CampoClave(k)->Valor();
+  if (!MostrarPaginaBarra()) return;
+  const std::array<QVariant, 6> guardadas = ClavesSuperiores();
   Inicializar(false, false);
   if (!yo) return;
   if (OnNuevo) OnNuevo(this);
@@ -72,4 +60,23 @@ void TBarra::NuevoDetalle(bool ColocarFoco) {
     if (!yo) return;
   }
   if (ColocarFoco) SituarFoco();
+}
+
+bool TBarra::MostrarPaginaBarra() {
+  if (!FCuaderno || !FPagina || FCuaderno->currentWidget() == FPagina) return true;
+  QPointer<TBarra> yo(this);
+  {
+    const QSignalBlocker silencio(FCuaderno);
+    FCuaderno->setCurrentWidget(FPagina);
+  }
+  if (FPanelPrincipal) FPanelPrincipal->setEnabled(true);
+  CambiodePagina(FCuaderno);
+  return !yo.isNull();
+}
+
+std::array<QVariant, 6> TBarra::ClavesSuperiores() const {
+  std::array<QVariant, 6> v{};
+  for (int k = 1; k <= 5; ++k)
+    if (CampoClave(k + 1) && CampoClave(k)) v[static_cast<std::size_t>(k)] = CampoClave(k)->Valor();
+  return v;
 }

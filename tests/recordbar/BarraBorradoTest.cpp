@@ -139,14 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Motores, Borrado, ::testing::Values(mbLocal, mbFirebird
 class BorradoTresClaves : public PantallaTresClaves {};
 
 TEST_P(BorradoTresClaves, QuedanLasClavesSuperioresElNumeroVacioYElGridSinElBorrado) {
-  eje->Foco();
-  Teclado::Teclear(QStringLiteral("2014"));
-  Teclado::Salir();
-  Teclado::Teclear(QStringLiteral("2"));
-  Teclado::Salir();
-  cod->Foco();
-  Teclado::Teclear(QStringLiteral("20"));
-  Teclado::Salir();
+  TeclearClaves(QStringLiteral("20"));
   ASSERT_FALSE(b->Insertar);
   Mensajes().Responder(true);
   Teclado::Pulsar(Qt::Key_F2);

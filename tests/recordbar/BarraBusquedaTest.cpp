@@ -150,14 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Motores, BusquedaGrid, ::testing::Values(mbLocal, mbFir
 class NuevoTresClaves : public PantallaTresClaves {};
 
 TEST_P(NuevoTresClaves, F3ConservaEjercicioYSerieYProponeElSiguienteNumero) {
-  eje->Foco();
-  Teclado::Teclear(QStringLiteral("2014"));
-  Teclado::Salir();
-  Teclado::Teclear(QStringLiteral("2"));
-  Teclado::Salir();
-  cod->Foco();
-  Teclado::Teclear(QStringLiteral("3"));
-  Teclado::Salir();
+  TeclearClaves(QStringLiteral("3"));
   ASSERT_FALSE(b->Insertar);
   ASSERT_EQ(nom->Text(), QStringLiteral("x"));
   Teclado::Pulsar(Qt::Key_F3);

@@ -14,12 +14,18 @@ namespace {
 
 TVentanaBusqueda* Ventana(QWidget* w) { return qobject_cast<TVentanaBusqueda*>(w); }
 
-TEST(FormularioBusqueda, PreseleccionaElCampoYDevuelveLoTecleadoConEnter) {
+// A code, a name and an amount, with Campo preselected.
+TFormularioBusqueda TresCampos(const char* Campo) {
   TFormularioBusqueda f;
-  f.Campo = QStringLiteral("NOM");
+  f.Campo = QString::fromLatin1(Campo);
   f.Campos = QStringLiteral("COD;NOM;IMP");
   f.Columnas = QStringLiteral("Código;Nombre;Importe");
   f.Tipos = QStringLiteral("1;2;3");
+  return f;
+}
+
+TEST(FormularioBusqueda, PreseleccionaElCampoYDevuelveLoTecleadoConEnter) {
+  TFormularioBusqueda f = TresCampos("NOM");
   int ancho = 0;
   AlMostrarseModal([&](QWidget* w) {
     ASSERT_NE(Ventana(w), nullptr);
@@ -36,11 +42,7 @@ TEST(FormularioBusqueda, PreseleccionaElCampoYDevuelveLoTecleadoConEnter) {
 }
 
 TEST(FormularioBusqueda, CampoDecimalEsNumericoDeAnchoCienYEscapeDevuelveElTexto) {
-  TFormularioBusqueda f;
-  f.Campo = QStringLiteral("COD");
-  f.Campos = QStringLiteral("COD;NOM;IMP");
-  f.Columnas = QStringLiteral("Código;Nombre;Importe");
-  f.Tipos = QStringLiteral("1;2;3");
+  TFormularioBusqueda f = TresCampos("COD");
   int ancho = 0;
   AlMostrarseModal([&](QWidget* w) {
     Ventana(w)->ComboCampos->setCurrentIndex(2);

@@ -75,6 +75,17 @@ class PantallaTresClaves : public ::testing::TestWithParam<TMotorBD> {
     f.reset();
     e.reset();
   }
+  // Year 2014 and series 2 typed, then the number: the record read.
+  void TeclearClaves(const QString& Numero) {
+    eje->Foco();
+    Teclado::Teclear(QStringLiteral("2014"));
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("2"));
+    Teclado::Salir();
+    cod->Foco();
+    Teclado::Teclear(Numero);
+    Teclado::Salir();
+  }
   std::unique_ptr<TEmpresaPantalla> e;
   std::unique_ptr<TFormulario> f;
   TBarra* b = nullptr;
