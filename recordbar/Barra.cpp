@@ -619,7 +619,13 @@ bool TBarra::Grabacion() {
 }
 
 bool TBarra::BorradoMaestro(bool Confirmar) {
-  if (FBorradoProhibido) return false;
+  // Read again, as the save does.
+  if (TAplicacion* app = Aplicacion(); !FBorradoProhibido && app && FFichero != 0)
+    FBorradoProhibido = LeerDerechosFichero(*app, FFichero).NoBorrar;
+  if (FBorradoProhibido) {
+    MensajeAviso(QStringLiteral("El usuario no tiene autorizado el borrado de este fichero"), QString());
+    return false;
+  }
   return BorrarRegistro(Confirmar);
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <exception>
 #include <functional>
 
 #include "controls/ControlDatos.h"
@@ -38,6 +39,23 @@ class TMSQuery;
 enum TiposdeBarra { TbMaestro, TbDetalle, Detalle1, Detalle2, Detalle3, Detalle4, Detalle5, Detalle6 };
 
 class TBarra;
+
+// What the search window of a grid offers and returns: the column chosen
+// (Campo, preset to the sort column), the grid's columns each once (their
+// field names, titles and kind codes "1" integer, "2" text, "3" decimal)
+// and the text typed.
+constexpr int kCamposBusqueda = 21;
+struct TDatosBusqueda {
+  QString Campo;
+  QStringList Campos;
+  QStringList Columnas;
+  QStringList Tipos;
+  QString Busqueda;
+};
+// The search window the bars run (TFormularioBusqueda unless a test
+// replaces it); with none the bar says the option is not available.
+using TVentanaBusquedaBarra = std::function<void(TDatosBusqueda& Datos)>;
+TVentanaBusquedaBarra& VentanaBusquedaBarra();
 
 // The published properties, with their values at creation, in the order
 // a screen sets them.
@@ -138,7 +156,9 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   int FicheroPrincipal() const { return FFicheroPrincipal; }
   void setFicheroPrincipal(int Valor) { FFicheroPrincipal = Valor; }
   TTabla* Grid() const { return FGrid; }
-  void setGrid(TTabla* Valor) { FGrid = Valor; }
+  // Keeps the grid and takes its row click (ClickenGrid) and, unless
+  // NoDejarOrdenarGrid, its title click (ClickenTitulo).
+  void setGrid(TTabla* Valor);
   // Key controls 1 to 6: each learns its key number and leaves through the
   // bar's key exit.
   TControlDatos* CampoClave(int Numero) const;
@@ -273,11 +293,16 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // calls them; the save reads the rights again first.
   bool Grabacion();
   bool BorradoMaestro(bool Confirmar);
-  virtual void BorradoDetalle() {}
+  // The current line of the master's buffer removed; the master is marked
+  // as modified and the next line number proposed.
+  virtual void BorradoDetalle();
   virtual void Inicializar(bool EsLectura, bool NoActivarGrid);
-  virtual void NuevoMaestro(bool ColocarFoco) { (void)ColocarFoco; }
-  void NuevoMaestro() { NuevoMaestro(false); }
-  virtual void NuevoDetalle(bool ColocarFoco) { (void)ColocarFoco; }
+  // A new record keeping keys 1 to K-1 (the key exits narrow the grid and
+  // propose the next number); the detail bars get keys 2 to 4.
+  virtual void NuevoMaestro(bool ColocarFoco);
+  void NuevoMaestro() { NuevoMaestro(true); }
+  // A new line keeping the master's keys; with Ultimo, the next line number.
+  virtual void NuevoDetalle(bool ColocarFoco);
   // Reads the record of the keys typed: fills every bound control, or
   // leaves the screen on a new record with the keys kept.
   virtual void LecturaMaestro();
@@ -294,7 +319,27 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   virtual void CrearBarraListados() {}
   virtual void ElegirSalidaListado() {}
   virtual void MoverOpcionListado(int Desplazamiento) { (void)Desplazamiento; }
-  virtual void BuscarSiguiente() {}
+  virtual void BuscarSiguiente() { BuscarSiguiente(CampoOrdenGrid(), BusquedaEncontrada, BusquedaParcial); }
+  // The next record after UltimaEncontrada, in the order of Campo, whose
+  // value contains Texto (case ignored): the grid is placed on it and
+  // BusquedaEncontrada keeps it. Nothing moves when none does.
+  void BuscarSiguiente(const QString& Campo, const QVariant& UltimaEncontrada, const QString& Texto);
+  // The field of the grid's sort column; empty without a grid.
+  QString CampoOrdenGrid() const;
+  // The grid's title click: a new column sorts the grid by it (the
+  // conditions kept); the sort column again on a master bar opens the
+  // search window.
+  void ClickenTitulo(const TColumna& Column, bool NoActivarGrid);
+  // The grid's row click: the row's keys into the key controls and the
+  // exit of the last one.
+  void ClickenGrid(const TColumna& Column);
+  // The search in the grid of a text typed in the search window on column
+  // Campo: "*text" a contains search, anything else a prefix (case
+  // ignored); false when a prefix finds nothing (and the user is told).
+  bool BuscarEnGrid(const QString& Campo, const QString& Busqueda);
+  // The last match of the contains search and the text it looks for.
+  QVariant BusquedaEncontrada;
+  QString BusquedaParcial;
   // The help of the bar's screen: its document, named after the form that
   // owns the bar, in the PDF viewer.
   virtual void GenerarAyuda();
@@ -398,10 +443,13 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // The record of a bar over a SQLite working table written; false when
   // the screen refused it.
   virtual bool GrabacionTemporalesSQLIte() { return true; }
-  virtual bool BorrarRegistro(bool Confirmar) {
-    (void)Confirmar;
-    return false;
-  }
+  // The delete itself, once the rights allow it: the master record and the
+  // lines of the related bars in one transaction on the company's
+  // connection, the web outbox and the change log after the commit.
+  virtual bool BorrarRegistro(bool Confirmar);
+  // The lines of the current record deleted from detail bar N's file,
+  // inside the delete's transaction.
+  virtual void BorradoFicheroDetalle(int Numero) { (void)Numero; }
   void resizeEvent(QResizeEvent* Evento) override;
 
  private:
@@ -495,7 +543,29 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // with Ultimo the user may take the next free code.
   bool OtroCodigoParaClaveOcupada();
   std::array<int, 7> EsParadoxDetalles{};
+  // After a commit: the web outbox and the change log of Operacion with
+  // the key texts; their failures are added to Avisos.
+  void AnotarOperacion(int Operacion, const QStringList& Textos, QStringList& Avisos);
+  // The local engine's table reopened after a write rolled back.
+  void ReabrirTablaLocal();
+  // The bar's page of its Cuaderno shown, PanelPrincipal enabled and the
+  // page change handled; false when the bar is gone by then.
+  bool MostrarPaginaBarra();
+  // Keys 1 to 5 that have a following key (every key but the last).
+  std::array<QVariant, 6> ClavesSuperiores() const;
+  // The delete's steps.
+  bool BorrarEnTransaccion(const QVariantList& Claves);
+  void BorrarMaestroMotor(const QVariantList& Claves);
+  void ReponerClavesBorradas(const QVariantList& Claves);
+  // The grid sorted by column Indice.
+  void OrdenarGrid(int Indice, bool NoActivarGrid);
+  void AbrirVentanaBusqueda(int Indice);
 };
+
+// A key value as the change log and the web outbox keep it.
+QString TextoClaveAnotada(const QVariant& Valor);
+// The message of an engine or program error.
+QString MensajeExcepcion(const std::exception& Error);
 
 // Sets one of a bar's flags (EstaLeyendo, DesactivarEventos) for a scope
 // and clears it on leaving, whichever way the scope is left; nothing when

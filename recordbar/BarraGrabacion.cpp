@@ -60,19 +60,6 @@ class TDetallesQuietos {
   QList<QPointer<QWidget>> grids;
 };
 
-// A key value as the logs keep it.
-QString TextoClave(const QVariant& v) {
-  if (!v.isValid() || v.isNull()) return QString();
-  if (v.typeId() == QMetaType::Double) return TextoGeneral(v.toDouble(), 15);
-  return v.toString();
-}
-
-QString TextoError(const std::exception& e) {
-  if (const auto* p = dynamic_cast<const ErrorPrograma*>(&e)) return p->Mensaje();
-  if (const auto* m = dynamic_cast<const EDatabaseError*>(&e)) return m->Mensaje;
-  return QString::fromUtf8(e.what());
-}
-
 bool EsValor(const TControlDatos* c) {
   switch (c->ClaseControl()) {
     case ccEntrada:
@@ -104,6 +91,41 @@ QVariant ValorColumna(const QVariant& v, const TField* f) {
   return t.size() > f->Size() ? QVariant(t.left(f->Size())) : v;
 }
 }  // namespace
+
+QString TextoClaveAnotada(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return QString();
+  if (v.typeId() == QMetaType::Double) return TextoGeneral(v.toDouble(), 15);
+  return v.toString();
+}
+
+QString MensajeExcepcion(const std::exception& e) {
+  if (const auto* p = dynamic_cast<const ErrorPrograma*>(&e)) return p->Mensaje();
+  if (const auto* m = dynamic_cast<const EDatabaseError*>(&e)) return m->Mensaje;
+  return QString::fromUtf8(e.what());
+}
+
+void TBarra::ReabrirTablaLocal() {
+  if (EsParadox != 1 || !FicherodeAcceso || FicheroDataSet) return;
+  try {
+    FicherodeAcceso->Close();
+    FicherodeAcceso->Open();
+  } catch (const std::exception&) {
+  }
+}
+
+void TBarra::AnotarOperacion(int Operacion, const QStringList& Textos, QStringList& Avisos) {
+  const QStringList t = Textos + QStringList(6, QString());
+  try {
+    if (TAplicacion* app = Aplicacion()) app->SubirOperacionaWeb(Operacion, FFichero, t[0], t[1], t[2], t[3], t[4], t[5]);
+  } catch (const std::exception& e) {
+    Avisos << MensajeExcepcion(e);
+  }
+  try {
+    RegistrarCambio(Operacion, FFichero, t[0], t[1], t[2], t[3], t[4], t[5]);
+  } catch (const std::exception& e) {
+    Avisos << MensajeExcepcion(e);
+  }
+}
 
 // ---- The save ----
 
@@ -142,34 +164,18 @@ bool TBarra::GrabarRegistro() {
     if (!GrabarEnTransaccion(claves)) return false;
   } catch (const std::exception& e) {
     // Rolled back: nothing of the record is written.
-    if (yo && EsParadox == 1 && FicherodeAcceso && !FicheroDataSet) {
-      try {
-        FicherodeAcceso->Close();
-        FicherodeAcceso->Open();
-      } catch (const std::exception&) {
-      }
-    }
-    MensajeAviso(TextoError(e), QString());
+    if (yo) ReabrirTablaLocal();
+    MensajeAviso(MensajeExcepcion(e), QString());
     return false;
   }
   if (!yo) return true;
 
   // Committed: the web outbox and the change log follow. A failure there
   // is told, and the save goes on: the record stays written.
-  TAplicacion* app = Aplicacion();
   QStringList textos;
-  for (int k = 0; k < 5; ++k) textos << TextoClave(claves.value(k));
+  for (int k = 0; k < 5; ++k) textos << TextoClaveAnotada(claves.value(k));
   QStringList avisos;
-  try {
-    if (app) app->SubirOperacionaWeb(1, FFichero, textos[0], textos[1], textos[2], textos[3], textos[4], QString());
-  } catch (const std::exception& e) {
-    avisos << TextoError(e);
-  }
-  try {
-    RegistrarCambio(1, FFichero, textos[0], textos[1], textos[2], textos[3], textos[4], QString());
-  } catch (const std::exception& e) {
-    avisos << TextoError(e);
-  }
+  AnotarOperacion(1, textos, avisos);
 
   try {
     Inicializar(false, false);
@@ -181,7 +187,7 @@ bool TBarra::GrabarRegistro() {
     if (!yo) return true;
     if (OnDespuesdeGrabar) OnDespuesdeGrabar(this);
   } catch (const std::exception& e) {
-    avisos << TextoError(e);
+    avisos << MensajeExcepcion(e);
   }
   for (const QString& a : avisos) MensajeAviso(a, QString());
   return true;

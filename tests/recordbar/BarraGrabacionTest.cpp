@@ -18,44 +18,10 @@
 #include "support/MensajesGuionados.h"
 #include "PantallaFicha.h"
 #include "PantallasBarra.h"
+#include "PruebasBarra.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
-
-std::string Motor(const ::testing::TestParamInfo<TMotorBD>& i) { return NombreMotorPantalla(i.param); }
-
-// The common database with the rights (45013) and the change log (45015).
-std::unique_ptr<TComunPrueba> ComunConDerechosYCambios(TEmpresaPantalla& e) {
-  e.App().RutaRaiz = QStringLiteral("/VZK");
-  auto comun = std::make_unique<TComunPrueba>(e.App(), e.Raiz());
-  TConexionBD* c = comun->Conexion();
-  c->Ejecutar(SentenciaCrearTabla(e.Motor(), QStringLiteral("VZK013"),
-                                  {Definicion("USU", ftInteger), Definicion("PRO", ftString, 6),
-                                   Definicion("FIC", ftInteger), Definicion("GRA", ftString, 1),
-                                   Definicion("BOR", ftString, 1)},
-                                  {"USU", "PRO", "FIC"}));
-  QList<TFieldDef> cambios = {Definicion("COD", ftInteger), Definicion("FEC", ftInteger),
-                              Definicion("HOR", ftInteger), Definicion("USU", ftInteger),
-                              Definicion("BDAT", ftString, 6), Definicion("OPE", ftInteger),
-                              Definicion("APL", ftString, 6), Definicion("FIC", ftInteger)};
-  for (int i = 1; i <= 6; ++i) cambios << Definicion(QStringLiteral("CLA%1").arg(i), ftString, 40);
-  c->Ejecutar(SentenciaCrearTabla(e.Motor(), QStringLiteral("VZK015"), cambios, {"COD"}));
-  return comun;
-}
-
-// A change-log row without its number, date and time: "USU BDAT OPE APL
-// FIC CLA1,...,CLA6".
-QString Cambio(const QVariantList& f) {
-  QStringList claves;
-  for (int i = 8; i <= 13; ++i) claves << f.at(i).toString().trimmed();
-  return QStringLiteral("%1 %2 %3 %4 %5 %6")
-      .arg(f.at(3).toInt())
-      .arg(f.at(4).toString().trimmed())
-      .arg(f.at(5).toInt())
-      .arg(f.at(6).toString().trimmed())
-      .arg(f.at(7).toInt())
-      .arg(claves.join(QLatin1Char(',')));
-}
 
 class Grabacion : public ::testing::TestWithParam<TMotorBD> {
  protected:
@@ -83,7 +49,7 @@ class Grabacion : public ::testing::TestWithParam<TMotorBD> {
   }
   QStringList Cambios() {
     QStringList r;
-    for (const QVariantList& f : comun->Filas(QStringLiteral("VZK015"))) r << Cambio(f);
+    for (const QVariantList& f : comun->Filas(QStringLiteral("VZK015"))) r << CambioRegistrado(f);
     return r;
   }
   // The state every exit of the save leaves.
@@ -120,7 +86,7 @@ TEST_P(Grabacion, F1GrabaElRegistroLoAnotaYProponeElSiguiente) {
   EXPECT_EQ(log.first().at(0).toInt(), 1);
   EXPECT_EQ(log.first().at(1).toInt(), 20240315);
   EXPECT_EQ(log.first().at(2).toInt(), 9 * 60 + 5);
-  EXPECT_EQ(Cambio(log.first()), QStringLiteral("1 EMP1 1 DUVURO 401 6,,,,,"));
+  EXPECT_EQ(CambioRegistrado(log.first()), QStringLiteral("1 EMP1 1 DUVURO 401 6,,,,,"));
 
   // The screen is ready for the next record, the grid on the one saved.
   EXPECT_EQ(p->Codigo->Text(), QStringLiteral("7"));
@@ -264,7 +230,7 @@ TEST_P(Grabacion, ElRegistroDeCambiosNoPisaLoQueOtroPuestoAnoto) {
   ASSERT_EQ(log.size(), 2);
   EXPECT_EQ(log.at(0).at(3).toInt(), 2);
   EXPECT_EQ(log.at(1).at(0).toInt(), 2);
-  EXPECT_EQ(Cambio(log.at(1)), QStringLiteral("1 EMP1 1 DUVURO 401 6,,,,,"));
+  EXPECT_EQ(CambioRegistrado(log.at(1)), QStringLiteral("1 EMP1 1 DUVURO 401 6,,,,,"));
 }
 
 TEST_P(Grabacion, SinUsuarioNiBaseComunNoSeAnotaNada) {
@@ -306,63 +272,11 @@ TEST_P(Grabacion, ClaveTomadaEntreLaComprobacionYLaInsercion) {
   EXPECT_EQ(Cambios(), QStringList{QStringLiteral("1 EMP1 1 DUVURO 401 7,,,,,")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, Grabacion, ::testing::Values(mbLocal, mbFirebird), Motor);
+INSTANTIATE_TEST_SUITE_P(Motores, Grabacion, ::testing::Values(mbLocal, mbFirebird), MotorPrueba);
 
 // ---- Composite keys: year, series and number ----
 
-class GrabacionTresClaves : public ::testing::TestWithParam<TMotorBD> {
- protected:
-  void SetUp() override {
-    e = std::make_unique<TEmpresaPantalla>(GetParam());
-    e->CrearFichero(7,
-                    {Definicion("EJE", ftInteger), Definicion("SER", ftInteger), Definicion("COD", ftInteger),
-                     Definicion("NOM", ftString, 30)},
-                    {"EJE", "SER", "COD"});
-    for (auto [eje, ser, cod] : {std::tuple{2014, 1, 4}, std::tuple{2014, 2, 3}, std::tuple{2014, 2, 20},
-                                 std::tuple{2015, 2, 1}})
-      e->Insertar(7, {{"EJE", eje}, {"SER", ser}, {"COD", cod}, {"NOM", "x"}});
-
-    f = std::make_unique<TFormulario>();
-    f->resize(600, 400);
-    b = new TBarra(f.get(), f.get(), {.Name = QStringLiteral("Barra1")});
-    d = new TBarra(f.get(), f.get(), {.Name = QStringLiteral("Barra2")});
-    auto campo = [this](const char* nombre, const char* columna, int top, int barra) {
-      return new TEntrada(f.get(), f.get(),
-                          {.Name = nombre, .Left = barra == 1 ? 10 : 300, .Top = top, .Barra = barra,
-                           .TipodeBarra = barra == 1 ? Maestro : Detalle, .Field = columna, .Tipo = Entero});
-    };
-    eje = campo("Eje", "EJE", 50, 1);
-    ser = campo("Ser", "SER", 80, 1);
-    cod = campo("Cod", "COD", 110, 1);
-    nom = new TEntrada(f.get(), f.get(), {.Name = "Nom", .Top = 140, .Barra = 1, .Field = "NOM"});
-    deje = campo("DEje", "EJE", 50, 2);
-    dser = campo("DSer", "SER", 80, 2);
-    dcod = campo("DCod", "COD", 110, 2);
-    dlin = campo("DLin", "LIN", 140, 2);
-    g = new TTabla(f.get(), f.get(), {.Name = "Grid1", .Top = 180, .Width = 500});
-    g->setColumns({{"EJE", "Ej."}, {"SER", "Serie"}, {"COD", "Nº"}});
-    b->Aplicar({.Name = "Barra1", .Fichero = 7, .Botones = BotonesMaestroPrueba(), .BarraRelacionada1 = d,
-                .Grid = g, .CampoClavePrimera = eje, .CampoClaveSegunda = ser, .CampoClaveTercera = cod,
-                .CampoFoco = nom, .Ultimo = true, .Construir = true});
-    d->Aplicar({.Name = "Barra2", .Botones = BotonesDetallePrueba(), .TipoBarra = Detalle1, .BarraRelacionada1 = b,
-                .CampoClavePrimera = deje, .CampoClaveSegunda = dser, .CampoClaveTercera = dcod,
-                .CampoClaveCuarta = dlin, .Ultimo = true, .Construir = true});
-    f->OnShow = MostrarVentana;
-    f->Loaded();
-    ASSERT_TRUE(MostrarActiva(f.get()));
-  }
-  void TearDown() override {
-    f.reset();
-    e.reset();
-  }
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<TFormulario> f;
-  TBarra* b = nullptr;
-  TBarra* d = nullptr;
-  TEntrada *eje = nullptr, *ser = nullptr, *cod = nullptr, *nom = nullptr;
-  TEntrada *deje = nullptr, *dser = nullptr, *dcod = nullptr, *dlin = nullptr;
-  TTabla* g = nullptr;
-};
+class GrabacionTresClaves : public PantallaTresClaves {};
 
 TEST_P(GrabacionTresClaves, QuedanElEjercicioLaSerieYElSiguienteNumeroConElGridEnElGrabado) {
   b->TodosRegistros = true;
@@ -398,6 +312,6 @@ TEST_P(GrabacionTresClaves, QuedanElEjercicioLaSerieYElSiguienteNumeroConElGridE
   EXPECT_FALSE(b->EstaLeyendo());
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, GrabacionTresClaves, ::testing::Values(mbLocal, mbFirebird), Motor);
+INSTANTIATE_TEST_SUITE_P(Motores, GrabacionTresClaves, ::testing::Values(mbLocal, mbFirebird), MotorPrueba);
 
 }  // namespace

@@ -287,7 +287,9 @@ TEST_P(ClaveCompuesta, SegundaClaveLeeElRegistro) {
   EXPECT_EQ(nom->Text(), QStringLiteral("x"));
   EXPECT_EQ(cod->Text(), QStringLiteral("0007"));
   EXPECT_EQ(dcod->Valor().toInt(), 7);
-  EXPECT_EQ(dlin->Text(), QString());  // a record read keeps no line number
+  // The detail bar stands on a new line: the next line number of the
+  // record's lines (none loaded here).
+  EXPECT_EQ(dlin->Valor().toInt(), 1);
   cod->setValor(12);
   b->SalidaCampoClave(2, cod);
   EXPECT_TRUE(b->Insertar);
