@@ -532,6 +532,9 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // transaction, the write on each engine, and the bar put back after it.
   bool GrabarEnTransaccion(QVariantList& Claves);
   bool EscribirMaestro();
+  // The bound attachment fields changed since they were read, saved under
+  // the record's key.
+  void GrabarAdjuntos();
   void EscribirEnConjunto(TDataSet* Conjunto, bool Nuevo, const QVariantList& Claves);
   void EscribirEnServidor(bool Nuevo, const QVariantList& Claves);
   void ReponerClavesGrabadas(const QVariantList& Claves);

@@ -17,6 +17,7 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/TablaSQL.h"
+#include "controls/Imagen.h"
 #include "recordbar/Barra.h"
 #include "recordbar/SentenciasGrabacion.h"
 
@@ -66,6 +67,12 @@ bool TBarra::BorrarRegistro(bool ConPregunta) {
     return false;
   }
   if (!yo) return true;
+  // The record's attachments go with it, once the delete is committed.
+  if (!FNoBorrarMaestro && Owner())
+    for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag()))
+      if (auto* img = dynamic_cast<TImagen*>(c); img && !img->Field().isEmpty())
+        img->BorrarImagen(claves.value(0), claves.value(1), claves.value(2), claves.value(3), claves.value(4),
+                          claves.value(5));
 
   // Committed: the web outbox and the change log follow, with the six key
   // texts. A failure there is told; the record stays deleted.

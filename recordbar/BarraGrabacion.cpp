@@ -13,6 +13,7 @@
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
+#include "controls/Imagen.h"
 #include "data/AccesoRegistros.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ClientDataSet.h"
@@ -225,8 +226,19 @@ bool TBarra::GrabarEnTransaccion(QVariantList& Claves) {
     if (OnGrabar) OnGrabar(this);
     if (!yo) return false;
     transaccion.Confirmar();
+    GrabarAdjuntos();
     return true;
   }
+}
+
+void TBarra::GrabarAdjuntos() {
+  // Once the record is committed: a save rolled back leaves no file.
+  if (!Owner()) return;
+  QVariantList v;
+  for (int k = 1; k <= 6; ++k) v << (CampoClave(k) ? CampoClave(k)->Valor() : QVariant());
+  for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag()))
+    if (auto* img = dynamic_cast<TImagen*>(c); img && !img->Field().isEmpty() && img->Modificado)
+      img->GrabarImagen(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 bool TBarra::EscribirMaestro() {

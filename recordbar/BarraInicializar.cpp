@@ -10,6 +10,7 @@
 #include "app/AlturaVentanas.h"
 #include "common/FuncionesNumeros.h"
 #include "controls/Entrada.h"
+#include "controls/Imagen.h"
 #include "controls/PintarCampos.h"
 #include "data/SiguienteCodigo.h"
 #include "data/TablasMemoria.h"
@@ -223,7 +224,10 @@ void TBarra::LimpiarControles() {
         break;
       }
       case ccImagen:
-        // The attachment field clears itself when it lands.
+        if (auto* img = dynamic_cast<TImagen*>(c)) {
+          img->Inicializar();
+          img->ImgDetalle = !EsMaestro();
+        }
         break;
       case ccRuta:
       case ccIban:

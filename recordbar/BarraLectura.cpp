@@ -8,6 +8,7 @@
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/Imagen.h"
 #include "controls/Tablero.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
@@ -367,6 +368,11 @@ void TBarra::LecturaMaestro() {
       RellenarControl(l.Control, l.Valor);
       if (!yo) return;
     }
+    // The record's attachments, found by its key.
+    for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag()))
+      if (auto* img = dynamic_cast<TImagen*>(c); img && !img->Field().isEmpty())
+        img->LeerImagen(true, claves.value(0), claves.value(1), claves.value(2), claves.value(3), claves.value(4),
+                        claves.value(5));
     PosicionarGrid(claves);
     if (BotonGrabar != 0) Boton(Icono(BotonGrabar));
     if (BotonBorrar() != 0) Boton(Icono(BotonBorrar()));

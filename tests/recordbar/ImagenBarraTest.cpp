@@ -1,0 +1,219 @@
+// The attachment field on the record bar: a picture or a document kept as
+// a file named by the company, the field and the record's key; saved with
+// the record, read back with it, cleared, and deleted with it.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/Aplicacion.h"
+#include "controls/Imagen.h"
+#include "recordbar/ManejadoresPantalla.h"
+#include "support/EmpresaPantalla.h"
+#include "support/EscritorioGuionado.h"
+#include "support/MensajesGuionados.h"
+#include "PantallasBarra.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+std::string Motor(const ::testing::TestParamInfo<TMotorBD>& i) { return NombreMotorPantalla(i.param); }
+
+// "Barra1" on file 403 (COD, NOM; key COD) with the attachment FOTO.
+class TPantallaImagen : public TFormulario {
+ public:
+  TPantallaImagen() {
+    setObjectName(QStringLiteral("PantallaImagen"));
+    resize(600, 400);
+    Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+    Codigo = new TEntrada(this, this,
+                          {.Name = QStringLiteral("Codigo"), .Left = 10, .Top = 50, .Barra = 1,
+                           .Field = QStringLiteral("COD"), .Tipo = Entero, .Titulo = QStringLiteral("Código")});
+    Nombre = new TEntrada(this, this,
+                          {.Name = QStringLiteral("Nombre"), .Left = 10, .Top = 80, .Barra = 1,
+                           .Field = QStringLiteral("NOM"), .Titulo = QStringLiteral("Nombre")});
+    Foto = new TImagen(this, this);
+    Foto->setName(QStringLiteral("Foto"));
+    Foto->setBarra(1);
+    Foto->setField(QStringLiteral("FOTO"));
+    Foto->setGeometry(10, 120, 200, 150);
+    Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                     .Fichero = 403,
+                     .Botones = BotonesMaestroPrueba(),
+                     .CampoClavePrimera = Codigo,
+                     .CampoFoco = Nombre,
+                     .Ultimo = true,
+                     .Construir = true});
+    OnShow = MostrarVentana;
+    OnClose = ConfirmarCierreVentana;
+    Loaded();
+  }
+  TBarra* Barra1 = nullptr;
+  TEntrada* Codigo = nullptr;
+  TEntrada* Nombre = nullptr;
+  TImagen* Foto = nullptr;
+};
+
+class ImagenBarra : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override {
+    e = std::make_unique<TEmpresaPantalla>(GetParam());
+    e->CrearFichero(403, {Definicion("COD", ftInteger), Definicion("NOM", ftString, 40)}, {"COD"});
+    Mensajes().Limpiar();
+    Escritorio().Limpiar();
+    ASSERT_TRUE(carpetas.isValid());
+    QDir(carpetas.path()).mkpath(QStringLiteral("img"));
+    QDir(carpetas.path()).mkpath(QStringLiteral("tmp"));
+    QDir(carpetas.path()).mkpath(QStringLiteral("origen"));
+    TAplicacion* app = ObtenerAplicacion();
+    app->RutaImagenes = carpetas.filePath(QStringLiteral("img")) + QLatin1Char('/');
+    app->RutaTemporales = carpetas.filePath(QStringLiteral("tmp"));
+    base = app->RutaImagenes + app->BDatos + QStringLiteral("_FOTO_1");
+  }
+  std::unique_ptr<TPantallaImagen> Abrir() {
+    auto p = std::make_unique<TPantallaImagen>();
+    EXPECT_TRUE(MostrarActiva(p.get()));
+    return p;
+  }
+  void Leer(TPantallaImagen& p, const QString& Codigo) {
+    p.Codigo->Foco();
+    Teclado::Teclear(Codigo);
+    Teclado::Salir();
+  }
+  void Grabar(TPantallaImagen& p) {
+    p.Nombre->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+  }
+  // A picture in the origin folder, in the given format.
+  QString Dibujo(const char* Formato, const QString& Nombre) {
+    QImage i(40, 30, QImage::Format_RGB32);
+    i.fill(QColor(10, 200, 30));
+    const QString ruta = carpetas.filePath(QStringLiteral("origen/") + Nombre);
+    EXPECT_TRUE(i.save(ruta, Formato));
+    return ruta;
+  }
+  QString Documento(const QString& Nombre) {
+    const QString ruta = carpetas.filePath(QStringLiteral("origen/") + Nombre);
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n%%EOF\n");
+    return ruta;
+  }
+  QTemporaryDir carpetas;
+  QString base;
+  std::unique_ptr<TEmpresaPantalla> e;
+};
+
+TEST_P(ImagenBarra, UnBMPElegidoSeGuardaComoJPGYSeLeeConElRegistro) {
+  {
+    auto p = Abrir();
+    ASSERT_EQ(p->Codigo->Text(), QStringLiteral("1"));
+    p->Nombre->Foco();
+    Teclado::Teclear(QStringLiteral("ALFA"));
+    p->Foto->DialogoAbrir = [&](TImagen&) { return Dibujo("BMP", QStringLiteral("foto.bmp")); };
+    p->Foto->ElegirArchivo();
+    EXPECT_TRUE(p->Foto->Modificado);
+    Grabar(*p);
+    EXPECT_TRUE(p->Foto->Vacia()) << "the new record after the save starts empty";
+  }
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  ASSERT_EQ(e->Filas(403, QStringLiteral("COD")).size(), 1);
+  EXPECT_TRUE(QFile::exists(base + ".JPG"));
+  EXPECT_FALSE(QFile::exists(base + ".BMP"));
+  EXPECT_TRUE(QDir(carpetas.filePath("img")).entryList({"*.BMP", "*.bmp"}, QDir::Files).isEmpty());
+
+  auto p = Abrir();
+  Leer(*p, QStringLiteral("1"));
+  EXPECT_EQ(p->Nombre->Text(), QStringLiteral("ALFA"));
+  EXPECT_FALSE(p->Foto->Vacia());
+  EXPECT_EQ(p->Foto->tExtension, QStringLiteral(".JPG"));
+  EXPECT_EQ(p->Foto->ImagenMostrada().size(), QSize(40, 30));
+  EXPECT_EQ(p->Foto->TextosMenu(), (QStringList{"Ampliar imagen", "Escanear imagen", "Imprimir imagen",
+                                                 "Inicializar imagen"}));
+
+  // Cleared and saved: the stored picture goes.
+  p->Foto->InicializarImagen();
+  Grabar(*p);
+  EXPECT_FALSE(QFile::exists(base + ".JPG"));
+  Leer(*p, QStringLiteral("1"));
+  EXPECT_TRUE(p->Foto->Vacia());
+}
+
+TEST_P(ImagenBarra, UnPDFSeCopiaAlElegirloYSeAbreEnElEscritorio) {
+  e->Insertar(403, {{"COD", 1}, {"NOM", "B"}});
+  auto p = Abrir();
+  Leer(*p, QStringLiteral("1"));
+  EXPECT_TRUE(p->Foto->Vacia());
+  const QString origen = Documento(QStringLiteral("factura.pdf"));
+  p->Foto->ElegirFichero(origen);
+  // Stored at once, before any save; the chosen file stays where it was.
+  EXPECT_TRUE(QFile::exists(base + ".PDF"));
+  EXPECT_TRUE(QFile::exists(origen));
+  EXPECT_EQ(p->Foto->TextosMenu(), QStringList{"Inicializar documento"});
+
+  auto q = Abrir();
+  Leer(*q, QStringLiteral("1"));
+  EXPECT_EQ(q->Foto->tExtension, QStringLiteral(".PDF"));
+  EXPECT_TRUE(q->Foto->EsDocumento());
+  q->Foto->MostrarDocumento();
+  EXPECT_EQ(Escritorio().documentos, QStringList{QFileInfo(base + ".PDF").absoluteFilePath()});
+}
+
+TEST_P(ImagenBarra, ConFotoYPDFGanaElDocumento) {
+  e->Insertar(403, {{"COD", 1}, {"NOM", "B"}});
+  QFile::copy(Dibujo("JPG", QStringLiteral("a.jpg")), base + ".JPG");
+  QFile::copy(Documento(QStringLiteral("b.pdf")), base + ".PDF");
+  auto p = Abrir();
+  Leer(*p, QStringLiteral("1"));
+  EXPECT_EQ(p->Foto->tExtension, QStringLiteral(".PDF"));
+  EXPECT_EQ(p->Foto->TextosMenu(), QStringList{"Inicializar documento"});
+}
+
+TEST_P(ImagenBarra, UnFicheroIlegibleNoCambiaNada) {
+  e->Insertar(403, {{"COD", 1}, {"NOM", "B"}});
+  const QString malo = carpetas.filePath(QStringLiteral("origen/roto.jpg"));
+  {
+    QFile f(malo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no es una imagen");
+  }
+  auto p = Abrir();
+  Leer(*p, QStringLiteral("1"));
+  p->Foto->ElegirFichero(malo);
+  EXPECT_TRUE(p->Foto->Vacia());
+  EXPECT_FALSE(p->Foto->Modificado);
+  EXPECT_FALSE(p->Foto->PrepararImagenTemporal()) << "enlarge or print on an empty control does nothing";
+  EXPECT_FALSE(QFile::exists(ObtenerAplicacion()->RutaTemporales + "/IMGTEMP.JPG"));
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ImagenBarra, ::testing::Values(mbLocal, mbFirebird), Motor);
+
+struct TCasoClave {
+  QVariantList Claves;
+  QString Texto;
+};
+
+class TextoClave : public ::testing::TestWithParam<TCasoClave> {};
+
+TEST_P(TextoClave, NombreSinCarpetas) {
+  EXPECT_EQ(TextoClaveImagen(GetParam().Claves), GetParam().Texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextoClave,
+    ::testing::Values(TCasoClave{{2015, QStringLiteral("A")}, QStringLiteral("2015_A")},
+                      TCasoClave{{7, QVariant::fromValue(nullptr), 3}, QStringLiteral("7_3")},
+                      TCasoClave{{7, QVariant(), 3}, QStringLiteral("7_3")},
+                      TCasoClave{{QStringLiteral("../x")}, QStringLiteral("__x")},
+                      TCasoClave{{1, QStringLiteral("a/b\\c")}, QStringLiteral("1_a_b_c")}));
+
+TEST(RutaImagen, UnNombreQueSaleDeLaCarpetaNoDaRuta) {
+  EXPECT_TRUE(RutaDentroDe(QStringLiteral("/tmp/img/"), QStringLiteral("../x.JPG")).isEmpty());
+  EXPECT_TRUE(RutaDentroDe(QStringLiteral("/tmp/img/"), QStringLiteral("a/x.JPG")).isEmpty());
+  EXPECT_EQ(RutaDentroDe(QStringLiteral("/tmp/img/"), QStringLiteral("0001_FOTO_2015_A.JPG")),
+            QStringLiteral("/tmp/img/0001_FOTO_2015_A.JPG"));
+}
+
+}  // namespace
