@@ -188,6 +188,33 @@ TEST_P(ImagenBarra, UnFicheroIlegibleNoCambiaNada) {
   EXPECT_TRUE(Mensajes().mostrados.isEmpty());
 }
 
+TEST_P(ImagenBarra, UnDocumentoQuitadoSeBorraAlGrabar) {
+  e->Insertar(403, {{"COD", 1}, {"NOM", "B"}});
+  QFile::copy(Documento(QStringLiteral("b.pdf")), base + ".PDF");
+  auto p = Abrir();
+  Leer(*p, QStringLiteral("1"));
+  ASSERT_EQ(p->Foto->tExtension, QStringLiteral(".PDF"));
+  p->Foto->InicializarDocumento();
+  Grabar(*p);
+  EXPECT_FALSE(QFile::exists(base + ".PDF"));
+  Leer(*p, QStringLiteral("1"));
+  EXPECT_TRUE(p->Foto->Vacia());
+  EXPECT_FALSE(p->Foto->EsDocumento());
+}
+
+TEST_P(ImagenBarra, BorrarElRegistroBorraSuAdjunto) {
+  e->Insertar(403, {{"COD", 1}, {"NOM", "B"}});
+  QFile::copy(Dibujo("JPG", QStringLiteral("a.jpg")), base + ".JPG");
+  auto p = Abrir();
+  Leer(*p, QStringLiteral("1"));
+  ASSERT_FALSE(p->Foto->Vacia());
+  Mensajes().Responder(true);
+  p->Nombre->Foco();
+  Teclado::Pulsar(Qt::Key_F2);
+  EXPECT_TRUE(e->Filas(403, QStringLiteral("COD")).isEmpty());
+  EXPECT_FALSE(QFile::exists(base + ".JPG"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ImagenBarra, ::testing::Values(mbLocal, mbFirebird), Motor);
 
 struct TCasoClave {
