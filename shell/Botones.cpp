@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/Aplicacion.h"
+#include "app/HerramientasPrincipal.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/IconosRapidos.h"
@@ -195,11 +196,19 @@ void TBotones::PulsarBotonRapido(int Tag) {
       case 22:
         if (DialogoParametros) DialogoParametros();
         break;
+      case 23:
+        PaginaWebyTerminar(*aplicacion);
+        break;
+      case 24:
+        EjecutarCalculadora(*aplicacion);
+        break;
+      case 25:
+        MostrarManual(*aplicacion);
+        break;
       case 27:
         aplicacion->ClickenVentanas(1004);
         break;
-      // The web page, the calculator, the manual and the screen print come
-      // with their own units.
+      // The screen print comes with its own unit.
       default:
         MensajeAviso(kNoDisponible);
         break;

@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "app/Aplicacion.h"
+#include "app/HerramientasPrincipal.h"
 #include "app/VentanaPrincipal.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
@@ -230,10 +231,12 @@ void TRibbonVZK::ClickenOpcion(int Numero) {
         favoritos.Execute(window());
         return;
       }
-      // The customer area and the home page come with their own units.
+      // The customer area comes with its own unit.
       case 1051:
-      case 1052:
         MensajeAviso(kNoDisponible);
+        return;
+      case 1052:
+        AbrirPaginaWeb(*aplicacion, TPaginaWeb::WebLinea);
         return;
       default:
         break;
@@ -256,11 +259,28 @@ void TRibbonVZK::ClickenBotonSuperior(int Tag) {
       case 1:
         aplicacion->ClickenVentanas(1007);
         break;
+      case 2:
+        MostrarManual(*aplicacion);
+        break;
       case 3:
         aplicacion->ClickenVentanas(1001);
         break;
-      // The manual, the calculator, the screen print and the web pages come
-      // with their own units.
+      case 4:
+        EjecutarCalculadora(*aplicacion);
+        break;
+      case 11:
+        AbrirPaginaWeb(*aplicacion, TPaginaWeb::SEPE);
+        break;
+      case 12:
+        AbrirPaginaWeb(*aplicacion, TPaginaWeb::SeguridadSocial);
+        break;
+      case 13:
+        AbrirPaginaWeb(*aplicacion, TPaginaWeb::AEAT);
+        break;
+      case 14:
+        AbrirPaginaWeb(*aplicacion, TPaginaWeb::WebMarca);
+        break;
+      // The screen print comes with its own unit.
       default:
         MensajeAviso(kNoDisponible);
         break;
