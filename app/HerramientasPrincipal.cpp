@@ -101,7 +101,10 @@ bool MostrarManual(TAplicacion& a) {
 
 bool EjecutarCalculadora(TAplicacion& a) {
   const QStringList orden = ArgumentosDeOrden(Servicio(a, QStringLiteral("CALCULADORA")), {}, {});
-  if (orden.isEmpty()) return false;
+  if (orden.isEmpty()) {
+    MensajeAviso(kNoDisponible);
+    return false;
+  }
   return IniciarProgramaExterno(orden.first(), orden.mid(1));
 }
 
