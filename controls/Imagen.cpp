@@ -113,6 +113,11 @@ void TImagen::setTipoArchivo(TTipo Valor) {
   FFiltro = FiltroQt(Valor);
 }
 
+QString TImagen::NombreBase(const QString& Clave) const {
+  const TAplicacion* app = ObtenerAplicacion();
+  return ParteNombre((app ? app->BDatos : QString()) + QLatin1Char('_') + FField) + QLatin1Char('_') + Clave;
+}
+
 QString TImagen::CarpetaTemporal() const {
   const TAplicacion* app = ObtenerAplicacion();
   return app ? app->RutaTemporales : QString();
@@ -236,7 +241,7 @@ void TImagen::LeerImagen(bool Maestro, const QVariant& Primera, const QVariant& 
   const TAplicacion* app = ObtenerAplicacion();
   const QString clave = TextoClaveImagen({Primera, Segunda, Tercera, Cuarta, Quinta, Sexta});
   tRuta = Maestro ? (app ? app->RutaImagenes : QString()) : Unir(CarpetaTemporal(), QString());
-  tFichero = ParteNombre((app ? app->BDatos : QString()) + QLatin1Char('_') + FField) + QLatin1Char('_') + clave;
+  tFichero = NombreBase(clave);
   if (!Maestro) ClaveDetalle = clave;
   const QString jpg = RutaDentroDe(tRuta, tFichero + QStringLiteral(".JPG"));
   QImage imagen;
@@ -264,7 +269,7 @@ void TImagen::GrabarImagen(const QVariant& Primera, const QVariant& Segunda, con
   const TAplicacion* app = ObtenerAplicacion();
   if (!app) return;
   const QString clave = TextoClaveImagen({Primera, Segunda, Tercera, Cuarta, Quinta, Sexta});
-  const QString nombre = ParteNombre(app->BDatos + QLatin1Char('_') + FField) + QLatin1Char('_') + clave;
+  const QString nombre = NombreBase(clave);
   const QString carpeta = app->RutaImagenes;
   for (const QString& ext : kDocumentosLectura) {
     const QString temporal = RutaDentroDe(CarpetaTemporal(), nombre + ext);
@@ -295,8 +300,7 @@ void TImagen::GrabarImagenDetalle(const QString& Primera, const QString& Segunda
   const TAplicacion* app = ObtenerAplicacion();
   if (!app) return;
   const QString clave = TextoClaveImagen({Primera, Segunda, Tercera, Cuarta, Quinta, Sexta}, true);
-  const QString jpg = RutaDentroDe(
-      CarpetaTemporal(), ParteNombre(app->BDatos + QLatin1Char('_') + FField) + QLatin1Char('_') + clave + ".JPG");
+  const QString jpg = RutaDentroDe(CarpetaTemporal(), NombreBase(clave) + QStringLiteral(".JPG"));
   if (jpg.isEmpty()) return;
   if (FVacia)
     BorrarSiExiste(jpg);
@@ -309,8 +313,7 @@ void TImagen::BorrarImagen(const QVariant& Primera, const QVariant& Segunda, con
   const TAplicacion* app = ObtenerAplicacion();
   if (!app || tExtension.isEmpty()) return;
   const QString clave = TextoClaveImagen({Primera, Segunda, Tercera, Cuarta, Quinta, Sexta});
-  BorrarSiExiste(RutaDentroDe(app->RutaImagenes, ParteNombre(app->BDatos + QLatin1Char('_') + FField) +
-                                                     QLatin1Char('_') + clave + tExtension));
+  BorrarSiExiste(RutaDentroDe(app->RutaImagenes, NombreBase(clave) + tExtension));
 }
 
 void TImagen::MostrarDocumento() {

@@ -104,6 +104,8 @@ class TImagen : public QFrame, public TComponente, public TControlDatos {
   void LimpiarImagen();
   bool EscribirJPG(const QString& Ruta);
   QString CarpetaTemporal() const;
+  // Company code, "_", Field, "_" and the key text.
+  QString NombreBase(const QString& Clave) const;
 
   int FBarra = 0;
   QString FField;
