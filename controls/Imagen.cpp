@@ -184,6 +184,7 @@ void TImagen::Inicializar() {
   Modificado = false;
   FicheroBMP = false;
   FVacia = true;
+  FLeido = false;
   LimpiarImagen();
   MenuImagen();
 }
@@ -228,6 +229,13 @@ void TImagen::ElegirFichero(const QString& Fichero) {
   }
   if (!EsDocumentoExt(ext)) return;
   MenuDocumento();
+  // On a record not read yet (a new one) the name of the record shown
+  // before would be taken: the copy waits for the save, under the new key.
+  if (!FLeido) {
+    Modificado = true;
+    MostrarIcono();
+    return;
+  }
   const QString destino = RutaDentroDe(tRuta, tFichero + ext);
   if (!tFichero.isEmpty() && !destino.isEmpty())
     CopiarFichero(info.absolutePath(), info.fileName(), QFileInfo(destino).absolutePath(), false,
@@ -243,6 +251,7 @@ void TImagen::LeerImagen(bool Maestro, const QVariant& Primera, const QVariant& 
   tRuta = Maestro ? (app ? app->RutaImagenes : QString()) : Unir(CarpetaTemporal(), QString());
   tFichero = NombreBase(clave);
   if (!Maestro) ClaveDetalle = clave;
+  FLeido = true;
   const QString jpg = RutaDentroDe(tRuta, tFichero + QStringLiteral(".JPG"));
   QImage imagen;
   if (!jpg.isEmpty() && QFile::exists(jpg)) imagen.load(jpg);
@@ -284,9 +293,15 @@ void TImagen::GrabarImagen(const QVariant& Primera, const QVariant& Segunda, con
     }
     break;
   }
+  // A document chosen on a new record, stored under its key now.
+  if (!FLeido && FDocumento && EsDocumentoExt(tExtension) && !FUltimoElegido.isEmpty()) {
+    const QFileInfo o(FUltimoElegido);
+    if (const QString d = RutaDentroDe(carpeta, nombre + tExtension); !d.isEmpty())
+      CopiarFichero(o.absolutePath(), o.fileName(), QFileInfo(d).absolutePath(), false, QFileInfo(d).fileName());
+  }
   // A cleared document goes with the record's save, so that reading the
   // record again does not bring it back.
-  if (FVacia && EsDocumentoExt(tExtension)) BorrarSiExiste(RutaDentroDe(carpeta, nombre + tExtension));
+  if (FVacia && !FDocumento && EsDocumentoExt(tExtension)) BorrarSiExiste(RutaDentroDe(carpeta, nombre + tExtension));
   if (tExtension == QStringLiteral(".JPG") || tExtension == QStringLiteral(".BMP")) {
     const QString jpg = RutaDentroDe(carpeta, nombre + QStringLiteral(".JPG"));
     if (jpg.isEmpty()) return;

@@ -113,6 +113,7 @@ class TImagen : public QFrame, public TComponente, public TControlDatos {
   QString FFiltro;
   bool FVacia = true;
   bool FDocumento = false;
+  bool FLeido = false;  // a record's attachment was read since Inicializar
   QString ClaveDetalle;
   QString FUltimoElegido;
   QImage FImagen;
