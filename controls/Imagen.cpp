@@ -113,6 +113,11 @@ void TImagen::setTipoArchivo(TTipo Valor) {
   FFiltro = FiltroQt(Valor);
 }
 
+QString TImagen::NombreBase(const QString& Clave) const {
+  const TAplicacion* app = ObtenerAplicacion();
+  return ParteNombre((app ? app->BDatos : QString()) + QLatin1Char('_') + FField) + QLatin1Char('_') + Clave;
+}
+
 QString TImagen::CarpetaTemporal() const {
   const TAplicacion* app = ObtenerAplicacion();
   return app ? app->RutaTemporales : QString();
@@ -179,6 +184,7 @@ void TImagen::Inicializar() {
   Modificado = false;
   FicheroBMP = false;
   FVacia = true;
+  FLeido = false;
   LimpiarImagen();
   MenuImagen();
 }
@@ -223,6 +229,13 @@ void TImagen::ElegirFichero(const QString& Fichero) {
   }
   if (!EsDocumentoExt(ext)) return;
   MenuDocumento();
+  // On a record not read yet (a new one) the name of the record shown
+  // before would be taken: the copy waits for the save, under the new key.
+  if (!FLeido) {
+    Modificado = true;
+    MostrarIcono();
+    return;
+  }
   const QString destino = RutaDentroDe(tRuta, tFichero + ext);
   if (!tFichero.isEmpty() && !destino.isEmpty())
     CopiarFichero(info.absolutePath(), info.fileName(), QFileInfo(destino).absolutePath(), false,
@@ -236,8 +249,9 @@ void TImagen::LeerImagen(bool Maestro, const QVariant& Primera, const QVariant& 
   const TAplicacion* app = ObtenerAplicacion();
   const QString clave = TextoClaveImagen({Primera, Segunda, Tercera, Cuarta, Quinta, Sexta});
   tRuta = Maestro ? (app ? app->RutaImagenes : QString()) : Unir(CarpetaTemporal(), QString());
-  tFichero = ParteNombre((app ? app->BDatos : QString()) + QLatin1Char('_') + FField) + QLatin1Char('_') + clave;
+  tFichero = NombreBase(clave);
   if (!Maestro) ClaveDetalle = clave;
+  FLeido = true;
   const QString jpg = RutaDentroDe(tRuta, tFichero + QStringLiteral(".JPG"));
   QImage imagen;
   if (!jpg.isEmpty() && QFile::exists(jpg)) imagen.load(jpg);
@@ -264,7 +278,7 @@ void TImagen::GrabarImagen(const QVariant& Primera, const QVariant& Segunda, con
   const TAplicacion* app = ObtenerAplicacion();
   if (!app) return;
   const QString clave = TextoClaveImagen({Primera, Segunda, Tercera, Cuarta, Quinta, Sexta});
-  const QString nombre = ParteNombre(app->BDatos + QLatin1Char('_') + FField) + QLatin1Char('_') + clave;
+  const QString nombre = NombreBase(clave);
   const QString carpeta = app->RutaImagenes;
   for (const QString& ext : kDocumentosLectura) {
     const QString temporal = RutaDentroDe(CarpetaTemporal(), nombre + ext);
@@ -279,9 +293,15 @@ void TImagen::GrabarImagen(const QVariant& Primera, const QVariant& Segunda, con
     }
     break;
   }
+  // A document chosen on a new record, stored under its key now.
+  if (!FLeido && FDocumento && EsDocumentoExt(tExtension) && !FUltimoElegido.isEmpty()) {
+    const QFileInfo o(FUltimoElegido);
+    if (const QString d = RutaDentroDe(carpeta, nombre + tExtension); !d.isEmpty())
+      CopiarFichero(o.absolutePath(), o.fileName(), QFileInfo(d).absolutePath(), false, QFileInfo(d).fileName());
+  }
   // A cleared document goes with the record's save, so that reading the
   // record again does not bring it back.
-  if (FVacia && EsDocumentoExt(tExtension)) BorrarSiExiste(RutaDentroDe(carpeta, nombre + tExtension));
+  if (FVacia && !FDocumento && EsDocumentoExt(tExtension)) BorrarSiExiste(RutaDentroDe(carpeta, nombre + tExtension));
   if (tExtension == QStringLiteral(".JPG") || tExtension == QStringLiteral(".BMP")) {
     const QString jpg = RutaDentroDe(carpeta, nombre + QStringLiteral(".JPG"));
     if (jpg.isEmpty()) return;
@@ -295,8 +315,7 @@ void TImagen::GrabarImagenDetalle(const QString& Primera, const QString& Segunda
   const TAplicacion* app = ObtenerAplicacion();
   if (!app) return;
   const QString clave = TextoClaveImagen({Primera, Segunda, Tercera, Cuarta, Quinta, Sexta}, true);
-  const QString jpg = RutaDentroDe(
-      CarpetaTemporal(), ParteNombre(app->BDatos + QLatin1Char('_') + FField) + QLatin1Char('_') + clave + ".JPG");
+  const QString jpg = RutaDentroDe(CarpetaTemporal(), NombreBase(clave) + QStringLiteral(".JPG"));
   if (jpg.isEmpty()) return;
   if (FVacia)
     BorrarSiExiste(jpg);
@@ -309,8 +328,7 @@ void TImagen::BorrarImagen(const QVariant& Primera, const QVariant& Segunda, con
   const TAplicacion* app = ObtenerAplicacion();
   if (!app || tExtension.isEmpty()) return;
   const QString clave = TextoClaveImagen({Primera, Segunda, Tercera, Cuarta, Quinta, Sexta});
-  BorrarSiExiste(RutaDentroDe(app->RutaImagenes, ParteNombre(app->BDatos + QLatin1Char('_') + FField) +
-                                                     QLatin1Char('_') + clave + tExtension));
+  BorrarSiExiste(RutaDentroDe(app->RutaImagenes, NombreBase(clave) + tExtension));
 }
 
 void TImagen::MostrarDocumento() {

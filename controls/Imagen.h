@@ -104,6 +104,8 @@ class TImagen : public QFrame, public TComponente, public TControlDatos {
   void LimpiarImagen();
   bool EscribirJPG(const QString& Ruta);
   QString CarpetaTemporal() const;
+  // Company code, "_", Field, "_" and the key text.
+  QString NombreBase(const QString& Clave) const;
 
   int FBarra = 0;
   QString FField;
@@ -111,6 +113,7 @@ class TImagen : public QFrame, public TComponente, public TControlDatos {
   QString FFiltro;
   bool FVacia = true;
   bool FDocumento = false;
+  bool FLeido = false;  // a record's attachment was read since Inicializar
   QString ClaveDetalle;
   QString FUltimoElegido;
   QImage FImagen;

@@ -160,6 +160,32 @@ TEST_P(ImagenBarra, UnPDFSeCopiaAlElegirloYSeAbreEnElEscritorio) {
   EXPECT_EQ(Escritorio().documentos, QStringList{QFileInfo(base + ".PDF").absoluteFilePath()});
 }
 
+TEST_P(ImagenBarra, UnPDFEnUnRegistroNuevoNoPisaElDelAnterior) {
+  e->Insertar(403, {{"COD", 1}, {"NOM", "B"}});
+  const QString anterior = Documento(QStringLiteral("anterior.pdf"));
+  QFile::copy(anterior, base + ".PDF");
+  auto p = Abrir();
+  Leer(*p, QStringLiteral("1"));
+  Leer(*p, QStringLiteral("2"));
+  p->Nombre->Foco();
+  Teclado::Teclear(QStringLiteral("NUEVO"));
+  const QString nuevo = carpetas.filePath(QStringLiteral("origen/nuevo.pdf"));
+  {
+    QFile f(nuevo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 nuevo\n");
+  }
+  p->Foto->ElegirFichero(nuevo);
+  Grabar(*p);
+  QFile uno(base + ".PDF");
+  ASSERT_TRUE(uno.open(QIODevice::ReadOnly));
+  EXPECT_EQ(uno.readAll(), QByteArray("%PDF-1.4\n%%EOF\n"));
+  const QString dos = ObtenerAplicacion()->RutaImagenes + ObtenerAplicacion()->BDatos + QStringLiteral("_FOTO_2.PDF");
+  QFile f2(dos);
+  ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f2.readAll(), QByteArray("%PDF-1.4 nuevo\n"));
+}
+
 TEST_P(ImagenBarra, ConFotoYPDFGanaElDocumento) {
   e->Insertar(403, {{"COD", 1}, {"NOM", "B"}});
   QFile::copy(Dibujo("JPG", QStringLiteral("a.jpg")), base + ".JPG");
