@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/Aplicacion.h"
+#include "app/FormularioWebBrowser.h"
 #include "app/FuncionesFTP.h"
 #include "app/VisorPDF.h"
 #include "common/Mensajes.h"
@@ -60,12 +61,9 @@ QString DireccionNovedades(const TAplicacion& a) {
 bool MostrarManual(TAplicacion& a) {
   // The professional line shows its news page instead.
   if (a.Gorvanti) {
-    const QString d = DireccionNovedades(a);
-    if (d.isEmpty()) {
-      MensajeAviso(kNoDisponible);
-      return false;
-    }
-    return AbrirDireccionEscritorio(d);
+    TFormularioWebBrowser web;
+    web.Pagina = DireccionNovedades(a);
+    return web.Execute();
   }
   const QString programa = a.AplicacionReal.isEmpty() ? a.Aplicacion : a.AplicacionReal;
   const QString carpeta = RutaPlataforma(a.DiscoPrograma + a.RutaRaiz + QLatin1Char('\\') + programa);
