@@ -17,14 +17,19 @@ namespace {
 
 const QString kNoDisponible = QStringLiteral("Opción no disponible");
 
-// A value of the installation's SERVICIOS.VZK.
-QString Servicio(const TAplicacion& a, const QString& Clave) {
+}  // namespace
+
+QString ValorServicio(const TAplicacion& a, const QString& Clave) {
   const QStringList lineas =
       LeerLineasFichero(RutaPlataforma(a.DiscoPrograma + a.RutaRaiz + QStringLiteral("\\SERVICIOS.VZK")));
   for (const QString& l : lineas)
     if (ClaveLinea(l) == Clave) return ValorLinea(l).trimmed();
   return QString();
 }
+
+namespace {
+
+QString Servicio(const TAplicacion& a, const QString& Clave) { return ValorServicio(a, Clave); }
 
 // Downloads one file of "/Manuales" into the folder; a failed transfer
 // leaves no partial file behind.
