@@ -1,6 +1,7 @@
 #include "admin/DialogosUsuarios.h"
 
 #include "admin/FormularioAcercade.h"
+#include "admin/FormularioAcercadeMarca.h"
 #include "admin/FormularioContrasena.h"
 #include "admin/FormularioUsuario.h"
 #include "app/Aplicacion.h"
@@ -30,11 +31,23 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
     f.Execute(propietario);
     return;
   }
+  if (Clase == QLatin1String("TFormularioAcercadeGorvanti")) {
+    TFormularioAcercadeGorvanti f;
+    f.Execute(propietario);
+    return;
+  }
+  if (Clase == QLatin1String("TFormularioAcercadeVelt")) {
+    TFormularioAcercadeVelt f;
+    f.Execute(propietario);
+    return;
+  }
   if (resto) resto->EjecutarDialogo(Clase);
 }
 
 bool TDialogosUsuarios::DialogoDisponible(const QString& Clase) const {
-  if (Clase == QLatin1String("TFormularioAcercade")) return true;
+  if (Clase == QLatin1String("TFormularioAcercade") || Clase == QLatin1String("TFormularioAcercadeGorvanti") ||
+      Clase == QLatin1String("TFormularioAcercadeVelt"))
+    return true;
   return resto && resto->DialogoDisponible(Clase);
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/Aplicacion.h"
+#include "app/FormularioWebBrowser.h"
 #include "app/FuncionesFTP.h"
 #include "app/VisorPDF.h"
 #include "common/Mensajes.h"
@@ -16,14 +17,19 @@ namespace {
 
 const QString kNoDisponible = QStringLiteral("Opción no disponible");
 
-// A value of the installation's SERVICIOS.VZK.
-QString Servicio(const TAplicacion& a, const QString& Clave) {
+}  // namespace
+
+QString ValorServicio(const TAplicacion& a, const QString& Clave) {
   const QStringList lineas =
       LeerLineasFichero(RutaPlataforma(a.DiscoPrograma + a.RutaRaiz + QStringLiteral("\\SERVICIOS.VZK")));
   for (const QString& l : lineas)
     if (ClaveLinea(l) == Clave) return ValorLinea(l).trimmed();
   return QString();
 }
+
+namespace {
+
+QString Servicio(const TAplicacion& a, const QString& Clave) { return ValorServicio(a, Clave); }
 
 // Downloads one file of "/Manuales" into the folder; a failed transfer
 // leaves no partial file behind.
@@ -60,12 +66,9 @@ QString DireccionNovedades(const TAplicacion& a) {
 bool MostrarManual(TAplicacion& a) {
   // The professional line shows its news page instead.
   if (a.Gorvanti) {
-    const QString d = DireccionNovedades(a);
-    if (d.isEmpty()) {
-      MensajeAviso(kNoDisponible);
-      return false;
-    }
-    return AbrirDireccionEscritorio(d);
+    TFormularioWebBrowser web;
+    web.Pagina = DireccionNovedades(a);
+    return web.Execute();
   }
   const QString programa = a.AplicacionReal.isEmpty() ? a.Aplicacion : a.AplicacionReal;
   const QString carpeta = RutaPlataforma(a.DiscoPrograma + a.RutaRaiz + QLatin1Char('\\') + programa);

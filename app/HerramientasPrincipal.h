@@ -8,6 +8,9 @@
 
 class TAplicacion;
 
+// A value (trimmed) of the installation's SERVICIOS.VZK; empty when absent.
+QString ValorServicio(const TAplicacion& a, const QString& Clave);
+
 // The manual's file names: root folder without its "\" + active program
 // code from its fourth character (+ the version's first two characters)
 // + ".pdf".

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/Aplicacion.h"
+#include "app/FormularioWebBrowser.h"
 #include "app/FuncionesFTP.h"
 #include "app/HerramientasPrincipal.h"
 #include "app/VisorPDF.h"
@@ -186,6 +187,44 @@ TEST_F(Herramientas, LaLineaProfesionalMuestraSusNovedades) {
   EXPECT_EQ(Escritorio().direcciones,
             QStringList{"https://clientes.ejemplo.test/areap/novedades/default.html?prog=URO&ven=0"});
   EXPECT_TRUE(pedidos.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+struct TCasoTamano {
+  int Alto, Ancho, Pantalla, AnchoEsperado, AltoEsperado;
+};
+
+class TamanoWeb : public ::testing::TestWithParam<TCasoTamano> {};
+
+TEST_P(TamanoWeb, PorPantallaOPedido) {
+  const TCasoTamano& c = GetParam();
+  EXPECT_EQ(TamanoVentanaWeb(c.Alto, c.Ancho, c.Pantalla), QSize(c.AnchoEsperado, c.AltoEsperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TamanoWeb,
+                         ::testing::Values(TCasoTamano{0, 0, 768, 900, 570}, TCasoTamano{0, 0, 800, 900, 570},
+                                           TCasoTamano{0, 0, 801, 900, 734}, TCasoTamano{0, 0, 1001, 900, 840},
+                                           TCasoTamano{600, 0, 1080, 900, 840},
+                                           TCasoTamano{600, 1000, 1080, 1000, 600}));
+
+TEST(VentanaWeb, SinDireccionDiceQueNoEstaDisponible) {
+  TFormularioWebBrowser web;
+  EXPECT_FALSE(web.Execute());
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Opción no disponible|"});
+  web.Pagina = "https://ejemplo.test/pagina";
+  EXPECT_TRUE(web.Execute());
+  EXPECT_EQ(Escritorio().direcciones, QStringList{"https://ejemplo.test/pagina"});
+}
+
+TEST(VersionAcercade, DelProgramaDeConfiguracion) {
+  TRaizTemporal raiz;
+  auto a = AplicacionDuvuroEnRaiz(raiz);
+  EXPECT_EQ(TextoVersionConfiguracion(a->DiscoPrograma, a->RutaRaiz), "");
+  raiz.Escribir("VZKCFG/VZKCFG.VZK", {"VERSION=1503"});
+  EXPECT_EQ(TextoVersionConfiguracion(a->DiscoPrograma, a->RutaRaiz), "Versión: 1.5.03");
 }
 
 }  // namespace

@@ -230,8 +230,14 @@ TEST_F(BotonesTest, HerramientasFijas) {
   Asignar();
   B(22)->click();
   EXPECT_EQ(parametros, 1);
+  // No calculator configured: nothing happens.
   B(24)->click();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  // No web address configured: the page is not available and the program
+  // goes on.
+  B(23)->click();
   EXPECT_EQ(Mensajes().Textos(), QStringList({"Opción no disponible|"}));
+  EXPECT_FALSE(a->TerminacionPedida);
   B(27)->click();
   EXPECT_TRUE(a->TerminacionPedida);
 }
