@@ -106,6 +106,7 @@ TEST_F(Herramientas, LaCalculadoraEsUnaOrdenConfigurada) {
   TEjecutorGuionado ejecutor;
   EXPECT_FALSE(EjecutarCalculadora(*a));
   EXPECT_TRUE(ejecutor.llamadas.isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Opción no disponible|"});
   raiz.Escribir("SERVICIOS.VZK", {"CALCULADORA=gnome-calculator --mode \"basic; rm -rf\""});
   EXPECT_TRUE(EjecutarCalculadora(*a));
   ASSERT_EQ(ejecutor.llamadas.size(), 1);

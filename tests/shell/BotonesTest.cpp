@@ -230,13 +230,12 @@ TEST_F(BotonesTest, HerramientasFijas) {
   Asignar();
   B(22)->click();
   EXPECT_EQ(parametros, 1);
-  // No calculator configured: nothing happens.
+  // No calculator and no web address configured: each says it is not
+  // available, and the program goes on.
   B(24)->click();
-  EXPECT_TRUE(Mensajes().Textos().isEmpty());
-  // No web address configured: the page is not available and the program
-  // goes on.
-  B(23)->click();
   EXPECT_EQ(Mensajes().Textos(), QStringList({"Opción no disponible|"}));
+  B(23)->click();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Opción no disponible|", "Opción no disponible|"}));
   EXPECT_FALSE(a->TerminacionPedida);
   B(27)->click();
   EXPECT_TRUE(a->TerminacionPedida);
