@@ -1,6 +1,6 @@
 #pragma once
 // The about boxes of the professional line and of the second brand: the
-// version labels, and in the first the maker's contact links (settings
+// version labels, and in the first the brand's contact links (settings
 // TELEFONOGORVANTI, WEBGORVANTI, MAILGORVANTI).
 
 #include "controls/Formulario.h"
