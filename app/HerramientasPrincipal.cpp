@@ -2,15 +2,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include "app/Aplicacion.h"
 #include "app/FormularioWebBrowser.h"
 #include "app/FuncionesFTP.h"
+#include "app/InformesRave.h"
 #include "app/VisorPDF.h"
 #include "common/Mensajes.h"
 #include "common/ProgramasExternos.h"
 #include "common/ServiciosEscritorio.h"
 #include "data/Configuracion.h"
+#include "platform/report/ModeloInforme.h"
 #include "platform/win/Rutas.h"
 
 namespace {
@@ -157,5 +161,39 @@ bool PaginaWebyTerminar(TAplicacion& a) {
   if (!AbrirPaginaWeb(a, TPaginaWeb::WebLinea)) return false;
   if ((a.ProgramaWeb >= 4 && a.ProgramaWeb <= 6) || a.VersionRemota) return false;
   a.ClickenVentanas(1004);
+  return true;
+}
+
+bool ImprimirPantalla(const QImage& Pantalla) {
+  if (Pantalla.isNull()) return false;
+  const QString informe = QStringLiteral("ImpresionPantalla");
+  ProcesarInformeRave(0, informe, QStringLiteral("Pagina1"));
+  TProyectoInforme* proyecto = ProyectoRaveActual();
+  TInforme* i = proyecto ? proyecto->Informe(informe) : nullptr;
+  TPaginaInforme* pagina = i ? i->Pagina(QStringLiteral("Pagina1")) : nullptr;
+  TElementoInforme* marco = pagina ? pagina->Elemento(QStringLiteral("Pantalla"), TTipoElemento::ImagenBMP) : nullptr;
+  if (!marco) {
+    // Selecting has already said which part is missing.
+    if (pagina) MensajeAviso(QStringLiteral("Error al cargar el gráfico 'Pantalla'"));
+    ReiniciarInformesRave();
+    return false;
+  }
+  // The picture reaches the report as a file, like any other picture.
+  QTemporaryDir carpeta;
+  const QString fichero = carpeta.filePath(QStringLiteral("PANTALLA.BMP"));
+  if (!carpeta.isValid() || !Pantalla.save(fichero, "BMP")) {
+    MensajeAviso(QStringLiteral("No se puede imprimir la pantalla"));
+    ReiniciarInformesRave();
+    return false;
+  }
+  ProcesarInformeRave(2, QStringLiteral("Pantalla"), fichero);
+  // In proportion, centred in the frame.
+  const double escala = qMin(marco->Ancho / Pantalla.width(), marco->Alto / Pantalla.height());
+  const double ancho = Pantalla.width() * escala, alto = Pantalla.height() * escala;
+  marco->Izquierda += (marco->Ancho - ancho) / 2;
+  marco->Arriba += (marco->Alto - alto) / 2;
+  marco->Ancho = ancho;
+  marco->Alto = alto;
+  ProcesarInformeRave(4, informe, QStringLiteral("Pagina1"));
   return true;
 }

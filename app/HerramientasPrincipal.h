@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QImage;
+
 class TAplicacion;
 
 // A value (trimmed) of the installation's SERVICIOS.VZK; empty when absent.
@@ -54,3 +56,9 @@ bool AbrirPaginaWeb(const TAplicacion& a, TPaginaWeb Pagina);
 // the program ends (exit logged) unless ProgramaWeb is 4-6 or it runs in
 // hosted mode. True when the program is to end.
 bool PaginaWebyTerminar(TAplicacion& a);
+
+// Print screen: the picture goes into "Pantalla" of the page "Pagina1" of
+// the report "ImpresionPantalla" (the program's report definitions), kept
+// in proportion inside that frame, and the page is shown in the viewer.
+// False when the picture is empty or the report could not be loaded.
+bool ImprimirPantalla(const QImage& Pantalla);

@@ -9,6 +9,7 @@
 #include "common/Mensajes.h"
 #include "controls/IconosRapidos.h"
 #include "data/Consultas.h"
+#include "shell/CapturaPantalla.h"
 #include "shell/Favoritos.h"
 #include "shell/FormularioParametros.h"
 
@@ -205,10 +206,12 @@ void TBotones::PulsarBotonRapido(int Tag) {
       case 25:
         MostrarManual(*aplicacion);
         break;
+      case 26:
+        ImprimirPantallaDe(this);
+        break;
       case 27:
         aplicacion->ClickenVentanas(1004);
         break;
-      // The screen print comes with its own unit.
       default:
         MensajeAviso(kNoDisponible);
         break;

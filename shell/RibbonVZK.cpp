@@ -11,11 +11,13 @@
 #include <exception>
 
 #include "app/Aplicacion.h"
+#include "app/AreaClientes.h"
 #include "app/HerramientasPrincipal.h"
 #include "app/VentanaPrincipal.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/IconosRibbon.h"
+#include "shell/CapturaPantalla.h"
 #include "shell/FormularioFavoritos.h"
 
 namespace {
@@ -231,12 +233,11 @@ void TRibbonVZK::ClickenOpcion(int Numero) {
         favoritos.Execute(window());
         return;
       }
-      // The customer area comes with its own unit.
       case 1051:
-        MensajeAviso(kNoDisponible);
+        AbrirPaginaWeb(*aplicacion, TPaginaWeb::WebLinea);
         return;
       case 1052:
-        AbrirPaginaWeb(*aplicacion, TPaginaWeb::WebLinea);
+        AbrirAreaClientes(*aplicacion);
         return;
       default:
         break;
@@ -280,7 +281,9 @@ void TRibbonVZK::ClickenBotonSuperior(int Tag) {
       case 14:
         AbrirPaginaWeb(*aplicacion, TPaginaWeb::WebMarca);
         break;
-      // The screen print comes with its own unit.
+      case 5:
+        ImprimirPantallaDe(this);
+        break;
       default:
         MensajeAviso(kNoDisponible);
         break;

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QUrl>
 #include <memory>
 
 #include "app/Aplicacion.h"
+#include "app/AreaClientes.h"
 #include "app/ChequeoActualizacion.h"
 #include "app/FormularioActualizacion.h"
 #include "common/ProteccionDatos.h"
+#include "data/ClaveEmpresa.h"
 #include "support/AplicacionPrueba.h"
 #include "support/EjecutorGuionado.h"
 #include "support/EscritorioGuionado.h"
@@ -376,6 +379,108 @@ TEST_F(AreaClientes, ServicioInalcanzableOMudoDaVerdaderoYElMensaje) {
   }
   // The stored credentials stay.
   EXPECT_EQ(raiz.Leer(kAjustes).size(), 2);
+}
+
+// ---- Opening the customer area ----
+
+struct CasoParametro {
+  const char* codigo;
+  const char* password;
+  const char* parametro;
+};
+
+class ParametroAreaClientes : public ::testing::TestWithParam<CasoParametro> {};
+
+TEST_P(ParametroAreaClientes, CodigoYClaveCodificados) {
+  const CasoParametro& c = GetParam();
+  EXPECT_EQ(GenerarParametroAreaClientes(c.codigo, c.password), c.parametro);
+}
+
+// "C1"/"ab": "C" + "BN" ('1' = 49 = 1*36+13) + "CZ" ('a' = 97) + "C0" ('b' =
+// 98), then each symbol moved by its position through the substitution.
+INSTANTIATE_TEST_SUITE_P(Casos, ParametroAreaClientes,
+                         ::testing::Values(CasoParametro{"", "1234", "par="}, CasoParametro{"CLI01", "", "par="},
+                                           CasoParametro{"C1", "ab", "par=334ECJ1"}));
+
+TEST(ParametroAreaClientesVuelta, SeRecuperaCaracterACaracter) {
+  const QString p = GenerarParametroAreaClientes("CLI01", "Clave.ñ9");
+  const QString texto = DecodificarClave(p.mid(4));
+  ASSERT_EQ(texto.size(), 1 + 2 * 4 + 2 * 8);
+  EXPECT_EQ(texto.at(0), QChar('C'));
+  QString password;
+  for (int i = 9; i < texto.size(); i += 2) {
+    const QString s = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    password += QChar(static_cast<char16_t>(s.indexOf(texto.at(i)) * 36 + s.indexOf(texto.at(i + 1))));
+  }
+  EXPECT_EQ(password, "Clave.ñ9");
+}
+
+class AbrirArea : public AreaClientes {
+ protected:
+  void SetUp() override {
+    AreaClientes::SetUp();
+    QStringList servicios = raiz.Leer("SERVICIOS.VZK");
+    servicios << "URLAREACLIENTES=clientes.ejemplo.test/" << "URLAREACLIENTESVELT=https://velt.ejemplo.test";
+    raiz.Escribir("SERVICIOS.VZK", servicios);
+    Escritorio().Limpiar();
+  }
+  void TearDown() override {
+    for (const QString& d : Escritorio().direcciones) QFile::remove(QUrl(d).toLocalFile());
+    AreaClientes::TearDown();
+  }
+  QString Pagina(int i = 0) const {
+    QFile f(QUrl(Escritorio().direcciones.value(i)).toLocalFile());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+};
+
+TEST_F(AbrirArea, LaClaveVaEnUnFormularioYNoEnLaDireccion) {
+  Guardar("CLI01", "1234");
+  Validacion(0);
+  Mensajes().Responder(true);
+  EXPECT_TRUE(AbrirAreaClientes(*a));
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"Confirme que desea cerrar el programa|para acceder al Área de Clientes"});
+  EXPECT_FALSE(Mensajes().Confirmaciones().value(0).botonSi);
+  ASSERT_EQ(Escritorio().direcciones.size(), 1);
+  const QString direccion = Escritorio().direcciones[0];
+  EXPECT_TRUE(direccion.startsWith("file:")) << direccion.toStdString();
+  EXPECT_FALSE(direccion.contains("par=")) << direccion.toStdString();
+  const QFile pagina(QUrl(direccion).toLocalFile());
+  EXPECT_EQ(pagina.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+  const QString html = Pagina();
+  EXPECT_TRUE(html.contains("<form method=\"post\" action=\"https://clientes.ejemplo.test/Areaclientes/Default.aspx\">"))
+      << html.toStdString();
+  EXPECT_TRUE(html.contains("name=\"par\" value=\"" + GenerarParametroAreaClientes("CLI01", "1234").mid(4) + "\""));
+  EXPECT_TRUE(a->TerminacionPedida);
+}
+
+TEST_F(AbrirArea, LaSegundaMarcaVaASuPagina) {
+  Guardar("CLI01", "1234");
+  a->Velt = true;
+  Validacion(0);
+  Mensajes().Responder(true);
+  EXPECT_TRUE(AbrirAreaClientes(*a));
+  EXPECT_TRUE(Pagina().contains("action=\"https://velt.ejemplo.test/Areaclientes/AreaClientesVelt.aspx\""));
+}
+
+TEST_F(AbrirArea, SinConfirmarSinServicioOSinDatosNoSeAbreNiTermina) {
+  Guardar("CLI01", "1234");
+  // Not confirmed (the preselected answer is no).
+  EXPECT_FALSE(AbrirAreaClientes(*a));
+  EXPECT_TRUE(servidor.Peticiones().isEmpty());
+  // The update service out of reach.
+  Configurar(QStringLiteral("http://127.0.0.1:%1").arg(PuertoCerrado()));
+  raiz.Escribir("SERVICIOS.VZK", raiz.Leer("SERVICIOS.VZK") << "URLAREACLIENTES=clientes.ejemplo.test");
+  Mensajes().Responder(true);
+  EXPECT_FALSE(AbrirAreaClientes(*a));
+  // No stored user.
+  a->UsuarioVelt.clear();
+  raiz.Escribir(kAjustes, {});
+  Mensajes().Responder(true);
+  EXPECT_FALSE(AbrirAreaClientes(*a));
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  EXPECT_FALSE(a->TerminacionPedida);
 }
 
 }  // namespace

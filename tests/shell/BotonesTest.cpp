@@ -2,11 +2,13 @@
 // buttons and their pictures, the screen widths, the fixed tools, and an
 // error while a screen opens shown to the user.
 
+#include <QFile>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "app/Aplicacion.h"
 #include "app/MenuAcceso.h"
+#include "app/VisorPDF.h"
 #include "common/Errores.h"
 #include "shell/Botones.h"
 #include "support/AplicacionPrueba.h"
@@ -239,6 +241,34 @@ TEST_F(BotonesTest, HerramientasFijas) {
   EXPECT_FALSE(a->TerminacionPedida);
   B(27)->click();
   EXPECT_TRUE(a->TerminacionPedida);
+}
+
+TEST_F(BotonesTest, ImprimirPantallaMuestraElPdfConLaImagen) {
+  raiz.CopiarInstalacion();
+  QList<TDatosVisorPDF> visor;
+  EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });
+  Asignar();
+  barra->resize(640, 60);
+  B(26)->click();
+  EstablecerVisorPDF({});
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_EQ(visor.size(), 1);
+  QFile pdf(visor[0].FicheroPDF);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << visor[0].FicheroPDF.toStdString();
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  // The window's picture is in the page.
+  EXPECT_TRUE(bytes.contains("/Subtype /Image"));
+}
+
+TEST_F(BotonesTest, ImprimirPantallaSinInformeLoDice) {
+  QList<TDatosVisorPDF> visor;
+  EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });
+  Asignar();
+  B(26)->click();
+  EstablecerVisorPDF({});
+  EXPECT_TRUE(visor.isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Error al cargar la página|"}));
 }
 
 }  // namespace

@@ -334,11 +334,13 @@ TEST_F(RibbonTest, UnaEntradaSinPantallaNoResponde) {
   EXPECT_EQ(disabled->toolTip(), QStringLiteral("Opción no disponible"));
   QTest::mouseClick(disabled, Qt::LeftButton);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  // The customer area is not built: it says so.
+  // The customer area first asks to close the program (no preselected).
   QWidget* clientes = cinta.findChild<QWidget*>(QStringLiteral("Imagen1052"));
   ASSERT_NE(clientes, nullptr);
   QTest::mouseClick(clientes, Qt::LeftButton);
-  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Opción no disponible|")});
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("Confirme que desea cerrar el programa|para acceder al Área de Clientes")});
+  EXPECT_FALSE(aplicacion->TerminacionPedida);
 }
 
 TEST_F(RibbonTest, UnaReconstruccionOcultaLasPestanasAnterioresSinLiberarlas) {
