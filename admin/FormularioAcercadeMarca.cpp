@@ -1,7 +1,9 @@
 #include "admin/FormularioAcercadeMarca.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "app/Aplicacion.h"
@@ -12,6 +14,7 @@
 #include "common/ServiciosEscritorio.h"
 #include "controls/Teclas.h"
 #include "data/Configuracion.h"
+#include "platform/win/Rutas.h"
 
 namespace {
 
@@ -30,6 +33,10 @@ TVentanaAcercadeMarca::TVentanaAcercadeMarca(bool Profesional, QWidget* Parent)
   setWindowTitle(QStringLiteral("Acerca de ..."));
   setFixedSize(414, Profesional ? 330 : 280);
   setKeyPreview(true);
+  Imagen = new QLabel(this);
+  Imagen->setObjectName(QStringLiteral("Imagen"));
+  Imagen->setGeometry(20, 10, 374, Profesional ? 130 : 170);
+  Imagen->setScaledContents(true);
   if (Profesional) {
     NombrePrograma = Etiqueta(this, "NombrePrograma", 20, 150, 370);
     Version = Etiqueta(this, "Version", 20, 172, 370);
@@ -44,8 +51,13 @@ TVentanaAcercadeMarca::TVentanaAcercadeMarca(bool Profesional, QWidget* Parent)
     for (QLabel* enlace : {Direccion, Mail}) {
       enlace->setTextFormat(Qt::RichText);
       enlace->setCursor(Qt::PointingHandCursor);
+      enlace->setMouseTracking(true);
+      enlace->installEventFilter(this);
       connect(enlace, &QLabel::linkActivated, this, [](const QString& d) { AbrirDireccionEscritorio(d); });
     }
+    grupo->setObjectName(QStringLiteral("Grupo"));
+    grupo->setMouseTracking(true);
+    grupo->installEventFilter(this);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(170, 294, 75, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -69,15 +81,13 @@ void TVentanaAcercadeMarca::MostrarVersion(const TAplicacion& a) {
   if (profesional) {
     const QString telefono = ValorServicio(a, QStringLiteral("TELEFONOGORVANTI"));
     findChild<QLabel*>(QStringLiteral("Telefono"))->setText(telefono);
-    const QString web = ValorServicio(a, QStringLiteral("WEBGORVANTI"));
-    const QString mail = ValorServicio(a, QStringLiteral("MAILGORVANTI"));
-    if (!web.isEmpty())
-      Direccion->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                             .arg(web.contains(QStringLiteral("://")) ? web : QStringLiteral("https://") + web,
-                                  web.toHtmlEscaped()));
-    if (!mail.isEmpty())
-      Mail->setText(QStringLiteral("<a href=\"mailto:%1\">%2</a>").arg(mail, mail.toHtmlEscaped()));
+    web = ValorServicio(a, QStringLiteral("WEBGORVANTI"));
+    mail = ValorServicio(a, QStringLiteral("MAILGORVANTI"));
+    ResaltarEnlace(nullptr);
   }
+  const QString carpeta = a.DiscoPrograma + a.RutaRaiz + QLatin1Char('\\') + a.Aplicacion + QLatin1Char('\\');
+  Imagen->setPixmap(QPixmap(RutaPlataforma(
+      carpeta + (profesional ? QStringLiteral("ACERCAGORVANTI.JPG") : QStringLiteral("ACERCAVELT.JPG")))));
   const QString programa = a.Aplicacion;
   if (programa != QLatin1String("VZKCFG")) {
     Version->setText(TextoVersionConfiguracion(a.DiscoPrograma, a.RutaRaiz));
@@ -97,6 +107,26 @@ void TVentanaAcercadeMarca::MostrarVersion(const TAplicacion& a) {
     Version->setText(QStringLiteral("Versión ") + partes.value(1));
     Fecha->setText(fecha);
   }
+}
+
+void TVentanaAcercadeMarca::ResaltarEnlace(QLabel* Enlace) {
+  if (!profesional) return;
+  auto color = [&](QLabel* l) { return l == Enlace ? QStringLiteral("red") : QStringLiteral("blue"); };
+  Direccion->setText(web.isEmpty() ? QString()
+                                   : QStringLiteral("<a href=\"%1\" style=\"color:%3\">%2</a>")
+                                         .arg(web.contains(QStringLiteral("://")) ? web : QStringLiteral("https://") + web,
+                                              web.toHtmlEscaped(), color(Direccion)));
+  Mail->setText(mail.isEmpty() ? QString()
+                               : QStringLiteral("<a href=\"mailto:%1\" style=\"color:%3\">%2</a>")
+                                     .arg(mail, mail.toHtmlEscaped(), color(Mail)));
+}
+
+bool TVentanaAcercadeMarca::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (profesional && (Evento->type() == QEvent::MouseMove || Evento->type() == QEvent::Enter)) {
+    if (Objeto == Direccion || Objeto == Mail) ResaltarEnlace(static_cast<QLabel*>(Objeto));
+    else ResaltarEnlace(nullptr);
+  }
+  return TFormulario::eventFilter(Objeto, Evento);
 }
 
 bool TFormularioAcercadeGorvanti::Execute(QWidget* Propietario) {

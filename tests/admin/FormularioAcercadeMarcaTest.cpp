@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <memory>
 
 #include "admin/FormularioAcercadeMarca.h"
@@ -65,6 +68,42 @@ TEST(AcercadeGorvanti, LosEnlacesAbrenWebYCorreo) {
   EXPECT_TRUE(v.Direccion->text().contains("href=\"https://www.ejemplo.test\""));
   EXPECT_TRUE(v.Mail->text().contains("href=\"mailto:info@ejemplo.test\""));
   EXPECT_EQ(Escritorio().direcciones, (QStringList{"https://www.ejemplo.test", "mailto:info@ejemplo.test"}));
+}
+
+void Mover(QWidget* Sobre) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), Sobre->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+  QCoreApplication::sendEvent(Sobre, &e);
+}
+
+TEST(AcercadeGorvanti, ElEnlaceBajoElRatonSeVeRojoYElOtroAzul) {
+  TRaizTemporal raiz;
+  auto a = AplicacionDuvuroEnRaiz(raiz);
+  raiz.Escribir("SERVICIOS.VZK", {"WEBGORVANTI=www.ejemplo.test", "MAILGORVANTI=info@ejemplo.test"});
+  TVentanaAcercadeMarca v(true);
+  v.MostrarVersion(*a);
+  EXPECT_TRUE(v.Direccion->text().contains("color:blue"));
+  EXPECT_TRUE(v.Mail->text().contains("color:blue"));
+  Mover(v.Direccion);
+  EXPECT_TRUE(v.Direccion->text().contains("color:red"));
+  EXPECT_TRUE(v.Mail->text().contains("color:blue"));
+  Mover(v.Mail);
+  EXPECT_TRUE(v.Direccion->text().contains("color:blue"));
+  EXPECT_TRUE(v.Mail->text().contains("color:red"));
+  Mover(v.findChild<QGroupBox*>("Grupo"));
+  EXPECT_TRUE(v.Direccion->text().contains("color:blue"));
+  EXPECT_TRUE(v.Mail->text().contains("color:blue"));
+  EXPECT_TRUE(v.Direccion->text().contains("href=\"https://www.ejemplo.test\""));
+}
+
+TEST_P(AcercadeMarca, LaImagenDeLaMarcaDeLaCarpetaDelPrograma) {
+  TVentanaAcercadeMarca sin(GetParam());
+  sin.MostrarVersion(*a);
+  EXPECT_TRUE(sin.Imagen->pixmap().isNull());
+  raiz.CopiarInstalacion();
+  TVentanaAcercadeMarca v(GetParam());
+  v.MostrarVersion(*a);
+  EXPECT_FALSE(v.Imagen->pixmap().isNull());
 }
 
 }  // namespace
