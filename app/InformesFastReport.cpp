@@ -233,22 +233,10 @@ void MostrarGraficoFastReport(const QString& Nombre, bool Visible) {
 
 void CargarGraficoFastReport(const QString& Nombre, const QString& Fichero, bool Errores) {
   TElementoInforme* e = Buscar(Nombre, EsImagen);
-  auto plegar = [&] {
-    e->Izquierda = e->Arriba = e->Ancho = e->Alto = 0;
-    e->Imagen = QImage();
-  };
-  if (Fichero.isEmpty()) {
-    if (e) plegar();
-    return;
-  }
-  if (!e) {
-    if (Errores) MensajeAviso(QStringLiteral("Error al cargar el gráfico '") + Nombre + QLatin1Char('\''), Fichero);
-    return;
-  }
-  QImage imagen;
-  const QString ruta = RutaPlataforma(Fichero);
-  if (QFileInfo(ruta).isFile() && imagen.load(ruta)) e->Imagen = imagen;
-  else plegar();
+  if (e && Fichero.isEmpty()) PlegarElemento(*e);
+  else if (e) CargarImagenElemento(*e, Fichero);
+  else if (!Fichero.isEmpty() && Errores)
+    MensajeAviso(QStringLiteral("Error al cargar el gráfico '") + Nombre + QLatin1Char('\''), Fichero);
 }
 
 QString FicheroPlantillaFastReport(const QString& Nombre) {
@@ -356,9 +344,7 @@ bool EnviarInformeFastReportCorreo(const TDatosCorreoInforme& Datos) {
                                         QStringLiteral(".PDF"));
   if (QFileInfo::exists(fichero) && !QFile::remove(fichero)) return false;
   const bool listo = Datos.YaPreparado || Preparar(!Datos.BorrarAnterior);
-  if (!listo || !Renderizar(fichero)) return false;
-  if (!Datos.Clave.isEmpty() && !EncriptarPDF(fichero, Datos.Clave)) return false;
-  return !EnviarMensajeInforme(correo.Destinatarios, correo.Asunto, correo.Cuerpo, fichero, Datos.Dialogo);
+  return listo && Renderizar(fichero) && ProtegerYEnviarInforme(fichero, Datos, correo);
 }
 
 bool ProcesarInformeFastReport(int Operacion, const QString& Nombre, const QString& Valor, int) {
@@ -437,12 +423,9 @@ bool ProcesarInformeFastReport(int Operacion, const QString& Nombre, const QStri
     case 19:
       VaciarSubcarpetaInforme(Nombre, false);
       break;
-    case 20: {
-      bool ok = false;
-      const int copias = Valor.trimmed().toInt(&ok);
-      if (ok && copias > 0) e.Impresion.Copias = copias;
+    case 20:
+      PonerCopiasInforme(e.Impresion, Valor);
       break;
-    }
     case 25:
     case 26:
       // The RTF and spreadsheet exports of a template are not built.

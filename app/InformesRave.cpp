@@ -181,26 +181,15 @@ void MostrarGraficoRave(const QString& Nombre, bool Visible, bool Errores) {
 }
 
 void CargarGraficoRave(const QString& Nombre, const QString& Fichero, bool Errores) {
-  auto plegar = [](TElementoInforme* e) {
-    if (!e) return;
-    e->Izquierda = e->Arriba = e->Ancho = e->Alto = 0;
-    e->Imagen = QImage();
-  };
   if (Fichero.isEmpty()) {
-    plegar(Elemento(Nombre, TTipoElemento::ImagenJPEG));
-    plegar(Elemento(Nombre, TTipoElemento::ImagenBMP));
+    for (TTipoElemento t : {TTipoElemento::ImagenJPEG, TTipoElemento::ImagenBMP})
+      if (TElementoInforme* e = Elemento(Nombre, t)) PlegarElemento(*e);
     return;
   }
   const bool jpeg = Fichero.right(3).compare(QLatin1String("JPG"), Qt::CaseInsensitive) == 0;
   TElementoInforme* e = Elemento(Nombre, jpeg ? TTipoElemento::ImagenJPEG : TTipoElemento::ImagenBMP);
-  if (!e) {
-    if (Errores) MensajeAviso(QStringLiteral("Error al cargar el gráfico '") + Nombre + QLatin1Char('\''), Fichero);
-    return;
-  }
-  QImage imagen;
-  const QString ruta = RutaPlataforma(Fichero);
-  if (QFileInfo(ruta).isFile() && imagen.load(ruta)) e->Imagen = imagen;
-  else plegar(e);
+  if (e) CargarImagenElemento(*e, Fichero);
+  else if (Errores) MensajeAviso(QStringLiteral("Error al cargar el gráfico '") + Nombre + QLatin1Char('\''), Fichero);
 }
 
 void EjecutarInformeRave(const QString& Informe) {
@@ -221,8 +210,7 @@ bool EnviarInformeRaveCorreo(const TDatosCorreoInforme& Datos) {
                                         QStringLiteral(".PDF"));
   GenerarPdf(informe, fichero);
   CerrarProyecto();
-  if (!Datos.Clave.isEmpty() && !EncriptarPDF(fichero, Datos.Clave)) return false;
-  return !EnviarMensajeInforme(correo.Destinatarios, correo.Asunto, correo.Cuerpo, fichero, Datos.Dialogo);
+  return ProtegerYEnviarInforme(fichero, Datos, correo);
 }
 
 bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Valor, int) {
@@ -299,12 +287,9 @@ bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Va
     case 19:
       VaciarSubcarpetaInforme(Nombre, false);
       break;
-    case 20: {
-      bool ok = false;
-      const int copias = Valor.trimmed().toInt(&ok);
-      if (ok && copias > 0) e.Impresion.Copias = copias;
+    case 20:
+      PonerCopiasInforme(e.Impresion, Valor);
       break;
-    }
     case 23:
       if (TPaginaInforme* p = PaginaActual())
         if (TElementoInforme* b = p->Elemento(Nombre, TTipoElemento::Banda)) b->Visible = false;

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 
 #include "app/AlturaVentanas.h"
 #include "app/Aplicacion.h"
@@ -53,6 +55,24 @@ QString RaizInformes() {
 QString ProgramaInformes() {
   TAplicacion* a = ObtenerAplicacion();
   return a ? a->Aplicacion : QStringLiteral("DUVURO");
+}
+
+void PonerCopiasInforme(TOpcionesImpresion& Opciones, const QString& Valor) {
+  bool ok = false;
+  const int copias = Valor.trimmed().toInt(&ok);
+  if (ok && copias > 0) Opciones.Copias = copias;
+}
+
+void PlegarElemento(TElementoInforme& e) {
+  e.Izquierda = e.Arriba = e.Ancho = e.Alto = 0;
+  e.Imagen = QImage();
+}
+
+void CargarImagenElemento(TElementoInforme& e, const QString& Fichero) {
+  QImage imagen;
+  const QString ruta = RutaPlataforma(Fichero);
+  if (QFileInfo(ruta).isFile() && imagen.load(ruta)) e.Imagen = imagen;
+  else PlegarElemento(e);
 }
 
 bool NombreSimpleInforme(const QString& n) {
@@ -116,6 +136,12 @@ bool DialogoCorreoInforme(const TDatosCorreoInforme& Datos, TDatosDialogoCorreo&
   TAplicacion* a = ObtenerAplicacion();
   if (EsVersion2015() && Correo.Destinatarios.isEmpty() && a) Correo.Destinatarios = a->EMailEnvioDefecto;
   return MostrarDialogoCorreo(Correo);
+}
+
+bool ProtegerYEnviarInforme(const QString& Fichero, const TDatosCorreoInforme& Datos,
+                            const TDatosDialogoCorreo& Correo) {
+  if (!Datos.Clave.isEmpty() && !EncriptarPDF(Fichero, Datos.Clave)) return false;
+  return !EnviarMensajeInforme(Correo.Destinatarios, Correo.Asunto, Correo.Cuerpo, Fichero, Datos.Dialogo);
 }
 
 void VaciarSubcarpetaInforme(const QString& Nombre, bool Crear) {

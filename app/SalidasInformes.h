@@ -46,6 +46,12 @@ struct TDatosCorreoInforme {
 // code (DUVURO when there is no application object).
 QString RaizInformes();
 QString ProgramaInformes();
+// The copies of an operation 20: Valor when it is a number over 0.
+void PonerCopiasInforme(TOpcionesImpresion& Opciones, const QString& Valor);
+// A picture item takes the picture of Fichero; a missing or unreadable
+// file collapses it (top, left, height and width 0).
+void CargarImagenElemento(TElementoInforme& Elemento, const QString& Fichero);
+void PlegarElemento(TElementoInforme& Elemento);
 // A name that names a file or folder inside its folder.
 bool NombreSimpleInforme(const QString& Nombre);
 // The ";"-items of a Valor, at least Minimo of them.
@@ -67,6 +73,11 @@ void MostrarPdfInforme(const QString& Fichero, int TipoPreview, const QStringLis
 // dialog, unless the user has just been through it (DialogoVisto).
 bool EnviarMensajeInforme(const QString& Destinatarios, const QString& Asunto, const QString& Cuerpo,
                           const QString& Adjunto, bool DialogoVisto = false);
+// Protects the PDF Fichero with Datos.Clave when there is one and sends it
+// the workstation's way; true when sent (false when the protection is
+// refused).
+bool ProtegerYEnviarInforme(const QString& Fichero, const TDatosCorreoInforme& Datos,
+                            const TDatosDialogoCorreo& Correo);
 // The address, subject and body of a report's e-mail: with Datos.Dialogo,
 // those the user leaves in the e-mail dialog (the 2015 look proposes the
 // workstation's default address); false when the user does not send.

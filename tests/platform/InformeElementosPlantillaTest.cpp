@@ -37,7 +37,8 @@ class ElementosPlantilla : public ::testing::Test {
   }
   QList<TTrazo> Trazos(const QString& Nombre) const {
     QList<TTrazo> r;
-    for (const TTrazo& t : MaquetarInforme(*proyecto->Informe("Modelo")).first().Trazos)
+    const QList<TPaginaMaquetada> paginas = MaquetarInforme(*proyecto->Informe("Modelo"));
+    for (const TTrazo& t : paginas.first().Trazos)
       if (t.Nombre == Nombre) r << t;
     return r;
   }
