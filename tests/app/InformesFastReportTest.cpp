@@ -5,19 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <memory>
 
-#include "app/Aplicacion.h"
-#include "app/EnvioCorreo.h"
+#include "SalidasInformesPrueba.h"
 #include "app/InformesFastReport.h"
-#include "app/VisorPDF.h"
-#include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
-#include "support/RaizTemporal.h"
 
 namespace {
 
@@ -49,41 +42,18 @@ const char* const kAnexo = R"({"informes": [{"nombre": "Anexo", "paginas": [
  {"nombre": "Hoja", "elementos": [
   {"nombre": "Eti1", "tipo": "memo", "x": 10, "y": 10, "ancho": 40, "alto": 6}]}]}]})";
 
-void Escribir(const QString& Fichero, const QByteArray& Contenido) {
-  QDir().mkpath(QFileInfo(Fichero).absolutePath());
-  QFile f(Fichero);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(Contenido);
-}
-
-class Plantilla : public ::testing::Test {
+class Plantilla : public TSalidasInformesPrueba {
  protected:
   void SetUp() override {
-    a = AplicacionDuvuroEnRaiz(raiz);
-    a->DiscoLocal = a->DiscoPrograma;
-    a->RutaTemporalesC = raiz.Ruta("TEMP") + "/";
-    a->IGrafica = "Grafica";
-    a->PDFReader = false;
-    Escribir(raiz.Ruta("ZIDUDU/MODELOS/MODELO390/Modelo390.JSON"), kPlantilla);
+    TSalidasInformesPrueba::SetUp();
+    Escribir("ZIDUDU/MODELOS/MODELO390/Modelo390.JSON", kPlantilla);
     QImage fondo(30, 21, QImage::Format_RGB32);
     fondo.fill(Qt::yellow);
     ASSERT_TRUE(fondo.save(raiz.Ruta("ZIDUDU/MODELOS/MODELO390/FONDO.PNG")));
-    EstablecerVisorPDF([this](const TDatosVisorPDF& d) { visor << d; });
-    EstablecerImpresoraInformes([this](const QList<TPaginaMaquetada>& p, const TOpcionesImpresion& o) {
-      impresas << p.size();
-      opciones << o;
-      return true;
-    });
-    EstablecerDialogoCorreo([this](TDatosDialogoCorreo& d) {
-      correos << d;
-      return enviar;
-    });
     Abrir();
   }
   void TearDown() override {
-    EstablecerVisorPDF({});
-    EstablecerImpresoraInformes({});
-    EstablecerDialogoCorreo({});
+    TSalidasInformesPrueba::TearDown();
     ReiniciarInformesFastReport();
   }
   void Abrir() { ProcesarInformeFastReport(0, "MODELO390,Modelo390", ""); }
@@ -113,15 +83,6 @@ class Plantilla : public ::testing::Test {
     ASSERT_TRUE(ProcesarInformeFastReport(27, "Pagina1", ""));
     ASSERT_TRUE(ProcesarInformeFastReport(27, "Pagina1", ""));
   }
-  QString Temporal(const QString& Nombre) const { return raiz.Ruta("TEMP/" + Nombre); }
-
-  TRaizTemporal raiz;
-  std::unique_ptr<TAplicacion> a;
-  QList<TDatosVisorPDF> visor;
-  QList<int> impresas;
-  QList<TOpcionesImpresion> opciones;
-  QList<TDatosDialogoCorreo> correos;
-  bool enviar = false;  // what the user answers in the mail dialog
 };
 
 TEST_F(Plantilla, CopiasConSusElementosRenombrados) {
@@ -192,7 +153,7 @@ TEST_F(Plantilla, CopiaDeUnaPaginaQueNoEstaEnLaLista) {
 }
 
 TEST_F(Plantilla, UnaPaginaDeEseNombreNoSeCreaDosVeces) {
-  Escribir(raiz.Ruta("ZIDUDU/MODELOS/MODELO303/MODELO303.JSON"),
+  Escribir("ZIDUDU/MODELOS/MODELO303/MODELO303.JSON",
            R"({"informes": [{"nombre": "Modelo303", "paginas": [{"nombre": "Pagina1"}, {"nombre": "Pagina2"}]}]})");
   // The page list holds only Pagina1, so a copy would be Pagina2, which the
   // template already has.
@@ -217,7 +178,7 @@ class PlantillaFichero : public Plantilla, public ::testing::WithParamInterface<
 
 TEST_P(PlantillaFichero, BuscaLaPlantilla) {
   const CasoPlantilla c = GetParam();
-  if (*c.Fichero) Escribir(raiz.Ruta(c.Fichero), kAnexo);
+  if (*c.Fichero) Escribir(c.Fichero, kAnexo);
   ProcesarInformeFastReport(0, "", "");
   const QString nombre = QString(c.Nombre) == "@" ? raiz.Ruta(c.Fichero) : QString(c.Nombre);
   EXPECT_EQ(ProcesarInformeFastReport(27, "Hoja", nombre), c.Copiada);
@@ -242,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPlantilla{"DUVURO/REPORTS/DUVURO_ANEXO.JSON", "../REPORTS/DUVURO_ANEXO", false}));
 
 TEST_F(Plantilla, PlantillaSinEsaPagina) {
-  Escribir(raiz.Ruta("DUVURO/REPORTS/DUVURO_ANEXO.JSON"), kAnexo);
+  Escribir("DUVURO/REPORTS/DUVURO_ANEXO.JSON", kAnexo);
   EXPECT_FALSE(ProcesarInformeFastReport(27, "Pagina7", "ANEXO"));
   EXPECT_EQ(Paginas(), (QStringList{"Pagina1", "Hoja2"}));
   EXPECT_EQ(PaginasFastReport().size(), 1);
@@ -377,11 +338,11 @@ TEST_F(Plantilla, TextoEnriquecido) {
   ProcesarInformeFastReport(29, "Rico1", "Uno <2> & dos");
   EXPECT_TRUE(Elemento("Rico1")->Texto.startsWith("<p>")) << Elemento("Rico1")->Texto.toStdString();
   EXPECT_TRUE(Elemento("Rico1")->Texto.contains("&lt;2&gt;"));
-  Escribir(raiz.Ruta("TEXTO.HTML"), "<p>Hola <b>mundo</b></p>");
+  Escribir("TEXTO.HTML", "<p>Hola <b>mundo</b></p>");
   ProcesarInformeFastReport(28, "Rico1", raiz.Ruta("TEXTO.HTML"));
   EXPECT_EQ(Elemento("Rico1")->Texto, "<p>Hola <b>mundo</b></p>");
   // An RTF file has no reader: the item keeps its text.
-  Escribir(raiz.Ruta("TEXTO.RTF"), "{\\rtf1 Hola}");
+  Escribir("TEXTO.RTF", "{\\rtf1 Hola}");
   ProcesarInformeFastReport(28, "Rico1", raiz.Ruta("TEXTO.RTF"));
   EXPECT_EQ(Elemento("Rico1")->Texto, "<p>Hola <b>mundo</b></p>");
   EXPECT_TRUE(Mensajes().Textos().isEmpty());
