@@ -349,6 +349,9 @@ bool EnviarInformeFastReportCorreo(const TDatosCorreoInforme& Datos) {
 
 bool ProcesarInformeFastReport(int Operacion, const QString& Nombre, const QString& Valor, int) {
   TEstadoFastReport& e = Estado();
+  // Operation 15 leaves the join's own progress window on.
+  bool noEnviado = false;
+  if (OperacionSubcarpetaInforme(Operacion, Nombre, Valor, false, noEnviado)) return noEnviado;
   switch (Operacion) {
     case 0:
       SeleccionarInformeFastReport(Nombre, Valor);
@@ -403,13 +406,6 @@ bool ProcesarInformeFastReport(int Operacion, const QString& Nombre, const QStri
     case 32:
       PdfFichero(Valor, true);
       break;
-    case 13:
-      VaciarSubcarpetaInforme(Nombre, true);
-      break;
-    case 14:
-      return EnviarSubcarpetaInforme(Nombre, Valor, false, true);
-    case 15:
-      return EnviarSubcarpetaInforme(Nombre, Valor, true, false);
     case 17:
       if (!Valor.isEmpty()) {
         e.Impresion.Impresora = Valor;
@@ -419,9 +415,6 @@ bool ProcesarInformeFastReport(int Operacion, const QString& Nombre, const QStri
     case 18:
     case 23:
       MensajeAviso(kPendiente);
-      break;
-    case 19:
-      VaciarSubcarpetaInforme(Nombre, false);
       break;
     case 20:
       PonerCopiasInforme(e.Impresion, Valor);

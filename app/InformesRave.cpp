@@ -215,6 +215,8 @@ bool EnviarInformeRaveCorreo(const TDatosCorreoInforme& Datos) {
 
 bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Valor, int) {
   TEstadoRave& e = Estado();
+  bool noEnviado = false;
+  if (OperacionSubcarpetaInforme(Operacion, Nombre, Valor, true, noEnviado)) return noEnviado;
   switch (Operacion) {
     case 0:
       SeleccionarInformeRave(Nombre, Valor);
@@ -271,21 +273,11 @@ bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Va
       if (escrito && !items[3].isEmpty()) EncriptarPDF(fichero, items[3]);
       break;
     }
-    case 13:
-      VaciarSubcarpetaInforme(Nombre, true);
-      break;
-    case 14:
-      return EnviarSubcarpetaInforme(Nombre, Valor, false, true);
-    case 15:
-      return EnviarSubcarpetaInforme(Nombre, Valor, true, true);
     case 17:
       if (!Valor.isEmpty()) e.Impresion.Impresora = Valor;
       break;
     case 18:
       if (TPaginaInforme* p = PaginaActual()) p->Bandeja = Nombre.toInt();
-      break;
-    case 19:
-      VaciarSubcarpetaInforme(Nombre, false);
       break;
     case 20:
       PonerCopiasInforme(e.Impresion, Valor);

@@ -144,10 +144,23 @@ bool ProtegerYEnviarInforme(const QString& Fichero, const TDatosCorreoInforme& D
   return !EnviarMensajeInforme(Correo.Destinatarios, Correo.Asunto, Correo.Cuerpo, Fichero, Datos.Dialogo);
 }
 
-void VaciarSubcarpetaInforme(const QString& Nombre, bool Crear) {
-  if (!NombreSimpleInforme(Nombre)) return;
-  if (Crear) CrearCarpeta(CarpetaTemporalInforme(Nombre));
-  VaciarCarpeta(CarpetaTemporalInforme(Nombre));
+bool OperacionSubcarpetaInforme(int Operacion, const QString& Nombre, const QString& Valor, bool CallarUnion,
+                                bool& NoEnviado) {
+  switch (Operacion) {
+    case 13:
+    case 19:
+      if (NombreSimpleInforme(Nombre)) {
+        if (Operacion == 13) CrearCarpeta(CarpetaTemporalInforme(Nombre));
+        VaciarCarpeta(CarpetaTemporalInforme(Nombre));
+      }
+      return true;
+    case 14:
+    case 15:
+      NoEnviado = EnviarSubcarpetaInforme(Nombre, Valor, Operacion == 15, CallarUnion);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void UnirSubcarpetaInforme(const QString& Nombre, const QString& Valor) {

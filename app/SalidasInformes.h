@@ -83,9 +83,14 @@ bool ProtegerYEnviarInforme(const QString& Fichero, const TDatosCorreoInforme& D
 // workstation's default address); false when the user does not send.
 bool DialogoCorreoInforme(const TDatosCorreoInforme& Datos, TDatosDialogoCorreo& Correo);
 
-// The temporary sub-folder operations of both drivers (Nombre a plain
-// name): 13 empty (created when missing), 19 empty, 24 join its PDFs.
-void VaciarSubcarpetaInforme(const QString& Nombre, bool Crear);
+// Operations 13 (empty, created when missing), 14, 15 (below) and 19
+// (empty) of both drivers on the temporary sub-folder Nombre, a plain
+// name; false for any other operation. NoEnviado takes the result of 14
+// and 15.
+bool OperacionSubcarpetaInforme(int Operacion, const QString& Nombre, const QString& Valor, bool CallarUnion,
+                                bool& NoEnviado);
+// Operation 24 of the report-definition driver: joins the PDFs of the
+// sub-folder into Valor (or Nombre) + ".PDF" there.
 void UnirSubcarpetaInforme(const QString& Nombre, const QString& Valor);
 // Operations 14 and 15: mails every file of the sub-folder, or their PDFs
 // joined into one named after the subject and protected with the password;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 
+#include "TintaPrueba.h"
 #include "platform/report/MaquetaInforme.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
@@ -78,14 +79,7 @@ TEST_F(ElementosPlantilla, ElTextoEnriquecidoSeDibujaEnSuCaja) {
   ASSERT_EQ(rico.size(), 1);
   EXPECT_TRUE(rico[0].Html);
   const QImage imagen = ImagenPaginaInforme(MaquetarInforme(*proyecto->Informe("Modelo")).first(), 100);
-  auto tinta = [&](QRectF mm) {
-    int oscuros = 0;
-    const double k = 100 / 25.4;
-    for (int y = int(mm.top() * k); y < int(mm.bottom() * k); ++y)
-      for (int x = int(mm.left() * k); x < int(mm.right() * k); ++x)
-        if (qGray(imagen.pixel(x, y)) < 128) ++oscuros;
-    return oscuros;
-  };
+  auto tinta = [&](const QRectF& mm) { return TintaEnImagen(imagen, mm); };
   // 14 points of text at the top of its box; the markup is not drawn as
   // text, so nothing reaches the far right of the box.
   EXPECT_GT(tinta(QRectF(10, 30, 50, 7)), 100);
