@@ -245,10 +245,13 @@ TEST_F(Plantilla, ResultadosYMensajes) {
   ProcesarInformeFastReport(2, "Nope", "/no/FOTO.JPG");
   ProcesarInformeFastReport(22, "Nope", "/no/FOTO.JPG");
   ProcesarInformeFastReport(0, "MODELO390,Modelo390", "Pagina7");
+  // The RTF and spreadsheet exports are not built.
+  ProcesarInformeFastReport(25, "", "");
+  ProcesarInformeFastReport(26, "", "");
   EXPECT_EQ(Mensajes().Textos(),
             (QStringList{"Error en la etiqueta 'Nope'|", "Pendiente modificar funcion FastReport|",
                          "Pendiente modificar funcion FastReport|", "Error al cargar el gráfico 'Nope'|/no/FOTO.JPG",
-                         "Error al cargar la página|"}));
+                         "Error al cargar la página|", "Opción no disponible|", "Opción no disponible|"}));
 }
 
 TEST_F(Plantilla, PonerPorPrefijoEnLaCopia) {
@@ -383,6 +386,16 @@ TEST_F(Plantilla, PdfEnElVisorYSusReintentos) {
   EXPECT_EQ(visor[0].TitVentana, "Titulo");
   EXPECT_EQ(visor[0].NombreDocumentoGrabar, "Doc");
   EXPECT_TRUE(PaginasFastReport().isEmpty());
+}
+
+TEST_F(Plantilla, SinInformeQuePrepararNoHayFicheroQueVer) {
+  // An earlier file is not shown in place of the new one.
+  EscribirPdfPrueba(Temporal("TPDF.PDF"), 1);
+  ProcesarInformeFastReport(0, "", "");
+  ProcesarInformeFastReport(4, "", "");
+  EXPECT_TRUE(QDir(Temporal("")).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(visor.isEmpty());
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
 }
 
 class PlantillaVisor : public Plantilla, public ::testing::WithParamInterface<QPair<int, int>> {};
