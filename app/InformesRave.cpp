@@ -1,16 +1,11 @@
 #include "app/InformesRave.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
-#include "app/AlturaVentanas.h"
 #include "app/Aplicacion.h"
-#include "app/Descargas.h"
-#include "app/EnvioCorreo.h"
 #include "app/FuncionesPDF.h"
-#include "app/VisorPDF.h"
 #include "common/Mensajes.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
@@ -24,28 +19,11 @@ struct TEstadoRave {
   QString Informe;   // current report
   QString Pagina;    // current page
   TOpcionesImpresion Impresion;
-  TImpresoraInformes Impresora;
 };
 
 TEstadoRave& Estado() {
   static TEstadoRave e;
   return e;
-}
-
-QString Raiz() {
-  TAplicacion* a = ObtenerAplicacion();
-  return a ? RutaPlataforma(a->DiscoPrograma + a->RutaRaiz) : QString();
-}
-
-QString Programa() {
-  TAplicacion* a = ObtenerAplicacion();
-  return a ? a->Aplicacion : QStringLiteral("DUVURO");
-}
-
-// A name that names a folder or file inside its folder.
-bool NombreSimple(const QString& n) {
-  return !n.isEmpty() && n != QLatin1String(".") && n != QLatin1String("..") && !n.contains(QLatin1Char('/')) &&
-         !n.contains(QLatin1Char('\\'));
 }
 
 TInforme* InformeActual(const QString& Nombre = QString()) {
@@ -87,99 +65,27 @@ bool GenerarPdf(TInforme* Informe, const QString& Fichero) {
   return EscribirPdfInforme(MaquetarInforme(*Informe), Fichero);
 }
 
-QString CarpetaTemporal(const QString& Nombre) {
-  TAplicacion* a = ObtenerAplicacion();
-  return QDir(a ? a->RutaTemporalesC : QString()).filePath(Nombre);
-}
-
-// Deletes each file of the folder, in order of name; the first that cannot
-// be deleted ends the emptying.
-void VaciarCarpeta(const QString& Carpeta) {
-  const QStringList ficheros = QDir(Carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-  for (const QString& f : ficheros)
-    if (!QFile::remove(QDir(Carpeta).filePath(f))) return;
-}
-
 // PDF shown in the viewer (operations 4, 5 and 9).
 void VerPdf(const QString& Nombre, const QString& Valor, int TipoPreview) {
   TInforme* informe = InformeActual(Nombre);
-  QStringList items = Valor.split(QLatin1Char(';'));
-  while (items.size() < 5) items << QString();
+  const QStringList items = ItemsValorInforme(Valor, 5);
   if (!Valor.isEmpty()) PonerPaginas(informe, items[0].isEmpty() ? QStringLiteral("Pagina1") : items[0]);
-  const QString carpeta = CarpetaTemporal(QString());
+  const QString carpeta = CarpetaTemporalInforme(QString());
   CrearCarpeta(carpeta);
   const QString documento = items[4];
-  QString base = QDir(carpeta).filePath(NombreSimple(documento) ? documento : QStringLiteral("TPDF"));
-  QString fichero = base + QStringLiteral(".PDF");
-  for (int intento = 0; intento < 10; ++intento) {
-    fichero = base + QStringLiteral(".PDF");
-    if (GenerarPdf(informe, fichero)) break;
-    base += QLatin1Char('A');
-  }
+  const QString fichero = EscribirPdfConReintentos(
+      QDir(carpeta).filePath(NombreSimpleInforme(documento) ? documento : QStringLiteral("TPDF")),
+      [&](const QString& f) { return GenerarPdf(informe, f); });
   CerrarProyecto();
-  TDatosVisorPDF datos;
-  InicializarDatosVisorPDF(datos);
-  datos.FicheroPDF = fichero;
-  datos.TipoPreview = TipoPreview;
-  datos.DirMail = items[1];
-  datos.Asunto = items[2];
-  datos.TitVentana = items[3];
-  datos.NombreDocumentoGrabar = documento;
-  MostrarVisorPDF(datos);
-}
-
-// Sends a message through the workstation's way of sending; true when it
-// was not sent. A workstation that sends through the desktop's mail
-// program gets the mail dialog, unless the user has just been through it.
-bool Enviar(const QString& Destinatarios, const QString& Asunto, const QString& Cuerpo, const QString& Adjunto,
-            bool DialogoVisto = false) {
-  TAplicacion* a = ObtenerAplicacion();
-  if (a && a->EnvioOutlook && !DialogoVisto)
-    return !DialogoEnviarCorreo(TDatosDialogoCorreo{Destinatarios, Asunto, Cuerpo, Adjunto});
-  return EnviarCorreo(Destinatarios, Asunto, Cuerpo, Adjunto);
-}
-
-// Joins every PDF of Carpeta into Destino with the progress window and the
-// download window kept quiet.
-bool Unir(const QString& Carpeta, const QString& Destino) {
-  const bool sinVentana = DescargaSinVentana, mensaje = MensajeUnirPDF;
-  DescargaSinVentana = true;
-  MensajeUnirPDF = false;
-  const bool r = UnirFicherosPDF(QDir(Carpeta).filePath(QStringLiteral("*.PDF")), Destino);
-  DescargaSinVentana = sinVentana;
-  MensajeUnirPDF = mensaje;
-  return r;
-}
-
-// Mailing the temporary sub-folder (operations 14 and 15).
-bool EnviarCarpeta(const QString& Nombre, const QString& Valor, bool UnirYProteger) {
-  if (!NombreSimple(Nombre)) return true;
-  const QString carpeta = CarpetaTemporal(Nombre);
-  QStringList items = Valor.split(QLatin1Char(';'));
-  while (items.size() < 4) items << QString();
-  QString adjunto = QStringLiteral("*") + carpeta;
-  if (UnirYProteger) {
-    QString nombre = items[1];
-    nombre.replace(QLatin1Char(' '), QLatin1Char('_'));
-    nombre.replace(QLatin1Char('/'), QLatin1Char('_'));
-    nombre.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    adjunto = QDir(carpeta).filePath(nombre + QStringLiteral(".PDF"));
-    Unir(carpeta, adjunto);
-    if (!items[2].isEmpty() && !EncriptarPDF(adjunto, items[2])) return true;
-  }
-  const bool noEnviado = Enviar(items[0], items[1], items[3], adjunto);
-  VaciarCarpeta(carpeta);
-  return noEnviado;
+  MostrarPdfInforme(fichero, TipoPreview, items);
 }
 
 // The definition beside a project component of the program's own folder.
 QString DefinicionPrograma(const QString& Base) {
-  return QStringLiteral("%1/INFORMES/%2.JSON").arg(Programa(), Base);
+  return QStringLiteral("%1/INFORMES/%2.JSON").arg(ProgramaInformes(), Base);
 }
 
 }  // namespace
-
-void EstablecerImpresoraInformes(TImpresoraInformes Impresora) { Estado().Impresora = std::move(Impresora); }
 
 TProyectoInforme* ProyectoRaveActual() { return Estado().Proyecto.get(); }
 
@@ -191,11 +97,11 @@ QString FicheroDefinicionRave(const QString& Selector, const QString& Informe) {
   if (Selector.isEmpty()) relativa = DefinicionPrograma(QStringLiteral("MODELOS"));
   else if (s == QLatin1String("DUVURO2")) relativa = DefinicionPrograma(QStringLiteral("MODELOS2"));
   else if (s == QLatin1String("ZIDUDU")) relativa = DefinicionPrograma(QStringLiteral("MODELOSPDF"));
-  else if (!NombreSimple(Selector)) return QString();
+  else if (!NombreSimpleInforme(Selector)) return QString();
   else if (s.startsWith(QLatin1String("MODELO")))
     relativa = QStringLiteral("ZIDUDU/MODELOS/%1/%1.JSON").arg(Selector);
   else if (s.startsWith(QLatin1String("ANEXOS"))) {
-    if (!NombreSimple(Informe)) return QString();
+    if (!NombreSimpleInforme(Informe)) return QString();
     relativa = QStringLiteral("VZK%1/ANEXOS/%2/%2.JSON").arg(Selector.mid(6, 3), Informe);
   } else if (s.startsWith(QLatin1String("CUENTAS")))
     relativa = QStringLiteral("ZIDUDU/CUENTAS/%1/%2/%3.JSON").arg(Selector.mid(7, 4), Selector.mid(11), Selector);
@@ -203,8 +109,8 @@ QString FicheroDefinicionRave(const QString& Selector, const QString& Informe) {
     relativa = QStringLiteral("ZIDUDU/SOCIEDADES/SOC%1/SOC%1.JSON").arg(Selector.mid(10, 4));
   else
     return QString();
-  const QString encontrado = BuscarSinMayusculas(Raiz(), relativa);
-  return encontrado.isEmpty() ? QDir(Raiz()).filePath(relativa) : encontrado;
+  const QString encontrado = BuscarSinMayusculas(RaizInformes(), relativa);
+  return encontrado.isEmpty() ? QDir(RaizInformes()).filePath(relativa) : encontrado;
 }
 
 void SeleccionarInformeRave(const QString& Especificacion, const QString& Pagina) {
@@ -275,58 +181,42 @@ void MostrarGraficoRave(const QString& Nombre, bool Visible, bool Errores) {
 }
 
 void CargarGraficoRave(const QString& Nombre, const QString& Fichero, bool Errores) {
-  auto plegar = [](TElementoInforme* e) {
-    if (!e) return;
-    e->Izquierda = e->Arriba = e->Ancho = e->Alto = 0;
-    e->Imagen = QImage();
-  };
   if (Fichero.isEmpty()) {
-    plegar(Elemento(Nombre, TTipoElemento::ImagenJPEG));
-    plegar(Elemento(Nombre, TTipoElemento::ImagenBMP));
+    for (TTipoElemento t : {TTipoElemento::ImagenJPEG, TTipoElemento::ImagenBMP})
+      if (TElementoInforme* e = Elemento(Nombre, t)) PlegarElemento(*e);
     return;
   }
   const bool jpeg = Fichero.right(3).compare(QLatin1String("JPG"), Qt::CaseInsensitive) == 0;
   TElementoInforme* e = Elemento(Nombre, jpeg ? TTipoElemento::ImagenJPEG : TTipoElemento::ImagenBMP);
-  if (!e) {
-    if (Errores) MensajeAviso(QStringLiteral("Error al cargar el gráfico '") + Nombre + QLatin1Char('\''), Fichero);
-    return;
-  }
-  QImage imagen;
-  const QString ruta = RutaPlataforma(Fichero);
-  if (QFileInfo(ruta).isFile() && imagen.load(ruta)) e->Imagen = imagen;
-  else plegar(e);
+  if (e) CargarImagenElemento(*e, Fichero);
+  else if (Errores) MensajeAviso(QStringLiteral("Error al cargar el gráfico '") + Nombre + QLatin1Char('\''), Fichero);
 }
 
 void EjecutarInformeRave(const QString& Informe) {
   TEstadoRave& e = Estado();
   TInforme* informe = InformeActual(Informe);
-  if (informe && e.Impresora) e.Impresora(MaquetarInforme(*informe), e.Impresion);
+  if (informe) ImprimirPaginas(MaquetarInforme(*informe), e.Impresion);
   CerrarProyecto();
 }
 
 bool EnviarInformeRaveCorreo(const TDatosCorreoInforme& Datos) {
-  TAplicacion* a = ObtenerAplicacion();
-  TDatosDialogoCorreo correo{Datos.Direccion, Datos.Asunto, Datos.Cuerpo, QString()};
-  if (Datos.Dialogo) {
-    if (EsVersion2015() && correo.Destinatarios.isEmpty() && a) correo.Destinatarios = a->EMailEnvioDefecto;
-    if (!MostrarDialogoCorreo(correo)) return false;
-  }
+  TDatosDialogoCorreo correo;
+  if (!DialogoCorreoInforme(Datos, correo)) return false;
   TInforme* informe = InformeActual(Datos.Informe);
   PonerPaginas(informe, Datos.Paginas);
-  const QString carpeta =
-      a ? RutaPlataforma(a->DiscoLocal + a->RutaRaiz + QLatin1Char('\\') + a->Aplicacion + QStringLiteral("\\TEMP"))
-        : QString();
-  CrearCarpeta(carpeta);
-  const QString fichero = QDir(carpeta).filePath(
-      (NombreSimple(Datos.Documento) ? Datos.Documento : QStringLiteral("Documento")) + QStringLiteral(".PDF"));
+  const QString fichero = QDir(CarpetaTemporalPrograma())
+                              .filePath((NombreSimpleInforme(Datos.Documento) ? Datos.Documento
+                                                                              : QStringLiteral("Documento")) +
+                                        QStringLiteral(".PDF"));
   GenerarPdf(informe, fichero);
   CerrarProyecto();
-  if (!Datos.Clave.isEmpty() && !EncriptarPDF(fichero, Datos.Clave)) return false;
-  return !Enviar(correo.Destinatarios, correo.Asunto, correo.Cuerpo, fichero, Datos.Dialogo);
+  return ProtegerYEnviarInforme(fichero, Datos, correo);
 }
 
 bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Valor, int) {
   TEstadoRave& e = Estado();
+  bool noEnviado = false;
+  if (OperacionSubcarpetaInforme(Operacion, Nombre, Valor, true, noEnviado)) return noEnviado;
   switch (Operacion) {
     case 0:
       SeleccionarInformeRave(Nombre, Valor);
@@ -374,8 +264,7 @@ bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Va
       if (TElementoInforme* t = Elemento(Nombre, TTipoElemento::Memo)) t->Texto = Valor;
       break;
     case 12: {
-      QStringList items = Valor.split(QLatin1Char(';'));
-      while (items.size() < 4) items << QString();
+      const QStringList items = ItemsValorInforme(Valor, 4);
       TInforme* informe = InformeActual(Nombre);
       PonerPaginas(informe, items[0]);
       const QString fichero = RutaPlataforma(items[1] + items[2] + QStringLiteral(".PDF"));
@@ -384,40 +273,21 @@ bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Va
       if (escrito && !items[3].isEmpty()) EncriptarPDF(fichero, items[3]);
       break;
     }
-    case 13:
-      if (NombreSimple(Nombre)) {
-        CrearCarpeta(CarpetaTemporal(Nombre));
-        VaciarCarpeta(CarpetaTemporal(Nombre));
-      }
-      break;
-    case 14:
-      return EnviarCarpeta(Nombre, Valor, false);
-    case 15:
-      return EnviarCarpeta(Nombre, Valor, true);
     case 17:
       if (!Valor.isEmpty()) e.Impresion.Impresora = Valor;
       break;
     case 18:
       if (TPaginaInforme* p = PaginaActual()) p->Bandeja = Nombre.toInt();
       break;
-    case 19:
-      if (NombreSimple(Nombre)) VaciarCarpeta(CarpetaTemporal(Nombre));
+    case 20:
+      PonerCopiasInforme(e.Impresion, Valor);
       break;
-    case 20: {
-      bool ok = false;
-      const int copias = Valor.trimmed().toInt(&ok);
-      if (ok && copias > 0) e.Impresion.Copias = copias;
-      break;
-    }
     case 23:
       if (TPaginaInforme* p = PaginaActual())
         if (TElementoInforme* b = p->Elemento(Nombre, TTipoElemento::Banda)) b->Visible = false;
       break;
     case 24:
-      if (NombreSimple(Nombre)) {
-        const QString destino = (Valor.isEmpty() ? Nombre : Valor) + QStringLiteral(".PDF");
-        if (NombreSimple(destino)) Unir(CarpetaTemporal(Nombre), QDir(CarpetaTemporal(Nombre)).filePath(destino));
-      }
+      UnirSubcarpetaInforme(Nombre, Valor);
       break;
     default:
       break;

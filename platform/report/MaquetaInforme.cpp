@@ -57,6 +57,31 @@ void TrazosFijos(const TPaginaInforme& p, TPaginaMaquetada& m) {
           m.Trazos << t;
         }
         break;
+      case TTipoElemento::TextoRico:
+        if (!e.Texto.isEmpty()) {
+          TTrazo t = TrazoTexto(e, caja, e.Texto, e.Alineacion);
+          t.Ajustar = t.Html = true;
+          m.Trazos << t;
+        }
+        break;
+      case TTipoElemento::Casilla: {
+        // A frame, crossed when checked.
+        TTrazo t;
+        t.Clase = TTrazo::Rectangulo;
+        t.Nombre = e.Nombre;
+        t.Caja = caja;
+        t.Color = e.Color;
+        t.Grosor = e.Grosor;
+        m.Trazos << t;
+        if (e.Marcado) {
+          t.Clase = TTrazo::Linea;
+          t.Grosor = qMax(1.0, e.Grosor);
+          m.Trazos << t;
+          t.Caja = QRectF(caja.bottomLeft(), caja.topRight());
+          m.Trazos << t;
+        }
+        break;
+      }
       case TTipoElemento::ImagenJPEG:
       case TTipoElemento::ImagenBMP:
         if (!e.Imagen.isNull() && e.Ancho > 0 && e.Alto > 0) {

@@ -22,6 +22,7 @@ struct TTrazo {
   bool Negrita = false, Cursiva = false;
   Qt::Alignment Alineacion = Qt::AlignLeft | Qt::AlignVCenter;
   bool Ajustar = false;  // memo: wraps its text
+  bool Html = false;     // rich text: Cadena is HTML
   QColor Color = Qt::black;
   QColor Relleno;
   double Grosor = 1;

@@ -13,14 +13,21 @@ TElementoInforme* TPaginaInforme::Elemento(const QString& n, TTipoElemento Tipo)
   return nullptr;
 }
 
+namespace {
+
+bool EsContenedor(TTipoElemento t) {
+  return t == TTipoElemento::Seccion || t == TTipoElemento::Banda || t == TTipoElemento::Resumen;
+}
+
+}  // namespace
+
 bool TPaginaInforme::Mostrado(const TElementoInforme& e) const {
-  if ((e.Tipo == TTipoElemento::Seccion || e.Tipo == TTipoElemento::Banda) && !e.Visible) return false;
+  if (!e.Visible) return false;
   QString padre = e.Padre;
   for (int vueltas = 0; !padre.isEmpty() && vueltas < 32; ++vueltas) {
     const TElementoInforme* p = nullptr;
     for (const TElementoInforme& c : Elementos)
-      if ((c.Tipo == TTipoElemento::Seccion || c.Tipo == TTipoElemento::Banda) &&
-          c.Nombre.compare(padre, Qt::CaseInsensitive) == 0)
+      if (EsContenedor(c.Tipo) && c.Nombre.compare(padre, Qt::CaseInsensitive) == 0)
         p = &c;
     if (!p) break;
     if (!p->Visible) return false;
@@ -63,7 +70,9 @@ bool Tipo(const QString& t, TTipoElemento& r) {
       {"jpeg", TTipoElemento::ImagenJPEG},     {"bmp", TTipoElemento::ImagenBMP},
       {"rectangulo", TTipoElemento::Rectangulo}, {"lineah", TTipoElemento::LineaH},
       {"lineav", TTipoElemento::LineaV},       {"seccion", TTipoElemento::Seccion},
-      {"banda", TTipoElemento::Banda},         {"tabla", TTipoElemento::Tabla}};
+      {"banda", TTipoElemento::Banda},         {"tabla", TTipoElemento::Tabla},
+      {"casilla", TTipoElemento::Casilla},     {"rico", TTipoElemento::TextoRico},
+      {"resumen", TTipoElemento::Resumen}};
   for (const auto& [n, v] : tabla)
     if (n == t) {
       r = v;
@@ -94,6 +103,8 @@ bool LeerElemento(const QJsonObject& o, TElementoInforme& e, QString& error) {
   e.Grosor = o.value("grosor").toDouble(e.Grosor);
   e.Visible = o.value("visible").toBool(true);
   e.Padre = o.value("padre").toString();
+  e.Etiqueta = o.value("etiqueta").toString();
+  e.Marcado = o.value("marcado").toBool();
   if (e.Tipo == TTipoElemento::Tabla) {
     for (const QJsonValue& v : o.value("columnas").toArray()) {
       const QJsonObject c = v.toObject();

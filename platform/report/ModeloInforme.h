@@ -13,7 +13,10 @@
 #include <memory>
 
 enum class TTipoElemento {
-  Texto, Memo, ImagenJPEG, ImagenBMP, Rectangulo, LineaH, LineaV, Seccion, Banda, Tabla
+  Texto, Memo, ImagenJPEG, ImagenBMP, Rectangulo, LineaH, LineaV, Seccion, Banda, Tabla,
+  // Templates also have check boxes, rich text (its Texto is HTML) and the
+  // report summary band, a band like the others.
+  Casilla, TextoRico, Resumen
 };
 
 // A column of a table item.
@@ -38,8 +41,10 @@ struct TElementoInforme {
   QColor Color = Qt::black;
   QColor Relleno;              // rectangles; invalid means none
   double Grosor = 1;           // shapes and lines; 0 hides them
-  bool Visible = true;         // sections and bands
+  bool Visible = true;         // false hides the item (a section or band with its items)
   QString Padre;               // the section or band the item belongs to
+  QString Etiqueta;            // tag text, by which groups of items are shown or hidden
+  bool Marcado = false;        // check boxes
   QImage Imagen;               // pictures, once loaded
   // Tables: columns, rows, the column whose change closes a group (-1
   // none), the row height and the caption of the totals.
@@ -60,6 +65,7 @@ struct TPaginaInforme {
 
   TElementoInforme* Elemento(const QString& Nombre, TTipoElemento Tipo);
   // True when the item and every section or band above it are visible.
+  // Sections, bands and summary bands are the containers.
   bool Mostrado(const TElementoInforme& e) const;
 };
 

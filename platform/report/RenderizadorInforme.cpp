@@ -3,7 +3,30 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QTextOption>
+
+namespace {
+
+// Rich text laid out for the painter's device, so that its points keep
+// their size at any resolution, and clipped to its box.
+void DibujarHtml(QPainter& Pintor, const QRectF& Caja, const TTrazo& t) {
+  QTextDocument documento;
+  documento.documentLayout()->setPaintDevice(Pintor.device());
+  QFont f(t.Fuente);
+  f.setPointSizeF(t.Puntos);
+  documento.setDefaultFont(f);
+  documento.setDocumentMargin(0);
+  documento.setHtml(t.Cadena);
+  documento.setTextWidth(Caja.width());
+  Pintor.save();
+  Pintor.translate(Caja.topLeft());
+  documento.drawContents(&Pintor, QRectF(0, 0, Caja.width(), Caja.height()));
+  Pintor.restore();
+}
+
+}  // namespace
 
 void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina) {
   const double ppm = Pintor.device()->logicalDpiX() / 25.4;
@@ -13,6 +36,10 @@ void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina) {
   for (const TTrazo& t : Pagina.Trazos) {
     switch (t.Clase) {
       case TTrazo::Texto: {
+        if (t.Html) {
+          DibujarHtml(Pintor, caja(t.Caja), t);
+          break;
+        }
         QFont f(t.Fuente);
         f.setPointSizeF(t.Puntos);
         f.setBold(t.Negrita);

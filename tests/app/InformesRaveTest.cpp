@@ -10,10 +10,8 @@
 #include <QImage>
 #include <memory>
 
-#include "app/Aplicacion.h"
-#include "app/EnvioCorreo.h"
+#include "SalidasInformesPrueba.h"
 #include "app/InformesRave.h"
-#include "app/VisorPDF.h"
 #include "platform/report/ModeloInforme.h"
 #include "support/AplicacionPrueba.h"
 #include "support/EjecutorGuionado.h"
@@ -39,39 +37,15 @@ const char* const kProyecto = R"({"informes": [{"nombre": "Modelo303", "paginas"
  {"nombre": "Pagina2", "elementos": [
   {"nombre": "Eti1", "tipo": "texto", "x": 10, "y": 10, "ancho": 40, "alto": 6}]}]}]})";
 
-class Rave : public ::testing::Test {
+class Rave : public TSalidasInformesPrueba {
  protected:
   void SetUp() override {
-    a = AplicacionDuvuroEnRaiz(raiz);
-    a->DiscoLocal = a->DiscoPrograma;
-    a->RutaTemporalesC = raiz.Ruta("TEMP") + "/";
-    a->IGrafica = "Grafica";
-    a->PDFReader = false;
-    const QString carpeta = raiz.Ruta("ZIDUDU/MODELOS/MODELO303");
-    QDir().mkpath(carpeta);
-    QFile f(carpeta + "/MODELO303.JSON");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(kProyecto);
-    f.close();
-    EstablecerVisorPDF([this](const TDatosVisorPDF& d) { visor << d; });
-    EstablecerImpresoraInformes([this](const QList<TPaginaMaquetada>& p, const TOpcionesImpresion& o) {
-      impresas << p.size();
-      opciones << o;
-      if (!p.isEmpty()) bandejas << p.first().Bandeja;
-      return true;
-    });
-    EstablecerDialogoCorreo([this](TDatosDialogoCorreo& d) {
-      correos << d;
-      adjuntos << (d.Adjunto.startsWith('*') ? QDir(d.Adjunto.mid(1)).entryList(QDir::Files, QDir::Name)
-                                              : QStringList{QFileInfo(d.Adjunto).fileName()});
-      return enviar;
-    });
+    TSalidasInformesPrueba::SetUp();
+    Escribir("ZIDUDU/MODELOS/MODELO303/MODELO303.JSON", kProyecto);
     Abrir();
   }
   void TearDown() override {
-    EstablecerVisorPDF({});
-    EstablecerImpresoraInformes({});
-    EstablecerDialogoCorreo({});
+    TSalidasInformesPrueba::TearDown();
     ReiniciarInformesRave();
   }
   void Abrir() { ProcesarInformeRave(0, "MODELO303,Modelo303", ""); }
@@ -84,16 +58,6 @@ class Rave : public ::testing::Test {
     TElementoInforme* e = Elemento(Pagina, Nombre, TTipoElemento::Texto);
     return e ? e->Texto : "<ninguno>";
   }
-  QString Temporal(const QString& Nombre) const { return raiz.Ruta("TEMP/" + Nombre); }
-
-  TRaizTemporal raiz;
-  std::unique_ptr<TAplicacion> a;
-  QList<TDatosVisorPDF> visor;
-  QList<int> impresas, bandejas;
-  QList<TOpcionesImpresion> opciones;
-  QList<TDatosDialogoCorreo> correos;
-  QList<QStringList> adjuntos;
-  bool enviar = false;
 };
 
 TEST_F(Rave, LaEtiquetaTomaSuTexto) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 
+#include "TintaPrueba.h"
 #include "platform/report/MaquetaInforme.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
@@ -159,14 +160,7 @@ TEST_F(Informe, LaPaginaSeDibujaEnUnaImagen) {
   const QImage imagen = ImagenPaginaInforme(p[0], 100);
   EXPECT_EQ(imagen.size(), QSize(827, 1169));
   EXPECT_TRUE(imagen.save(QDir::current().filePath("InformePrueba.png")));
-  auto tinta = [&](QRectF mm) {
-    int oscuros = 0;
-    const double k = 100 / 25.4;
-    for (int y = int(mm.top() * k); y < int(mm.bottom() * k); ++y)
-      for (int x = int(mm.left() * k); x < int(mm.right() * k); ++x)
-        if (qGray(imagen.pixel(x, y)) < 128) ++oscuros;
-    return oscuros;
-  };
+  auto tinta = [&](const QRectF& mm) { return TintaEnImagen(imagen, mm); };
   EXPECT_GT(tinta(QRectF(20, 30, 40, 6)), 50);     // the NIF
   EXPECT_GT(tinta(QRectF(60, 15, 90, 10)), 200);   // the heading, centred
   EXPECT_EQ(tinta(QRectF(20, 70, 60, 6)), 0);      // the hidden section
