@@ -2,20 +2,27 @@
 
 namespace {
 TCeldaReport Etiqueta(const QString& nombre, double izquierda, double arriba, const QString& texto = QString()) {
-  TCeldaReport c;
-  c.Nombre = nombre;
-  c.Izquierda = izquierda;
-  c.Arriba = arriba;
+  TCeldaReport c = NuevaCelda(TClaseCelda::Etiqueta, nombre, 0, izquierda, arriba);
   c.Texto = texto;
   c.AutoAjuste = true;
   return c;
 }
 
+// A bold title centred over the band.
+TCeldaReport TituloCentrado(const QString& nombre, double arriba, double puntos) {
+  TCeldaReport t = Etiqueta(nombre, 0, arriba);
+  t.AutoAjuste = false;
+  t.Ancho = 1049;
+  t.Alto = 26;
+  t.Alineacion = TAlineacionCelda::Centro;
+  t.Negrita = true;
+  t.Puntos = puntos;
+  return t;
+}
+
 TCeldaReport Linea(const QString& nombre, double arriba, double grosor = 1) {
-  TCeldaReport c;
-  c.Clase = TClaseCelda::Linea;
-  c.Nombre = nombre;
-  c.Arriba = arriba;
+  TCeldaReport c = NuevaCelda(TClaseCelda::Linea, nombre, 0, 0, arriba);
+  c.ConManejador = false;
   c.Ancho = 1049;
   c.Alto = 0;
   c.Grosor = grosor;
@@ -30,6 +37,17 @@ TBandaReport Banda(const QString& nombre, double alto, bool habilitada = true) {
   return b;
 }
 }  // namespace
+
+TCeldaReport NuevaCelda(TClaseCelda Clase, const QString& Nombre, int Tag, double Izquierda, double Arriba) {
+  TCeldaReport c;
+  c.Clase = Clase;
+  c.Nombre = Nombre;
+  c.Tag = Tag;
+  c.Izquierda = Izquierda;
+  c.Arriba = Arriba;
+  c.ConManejador = Clase != TClaseCelda::Etiqueta || Tag > 200;
+  return c;
+}
 
 QColor ColorDeEntero(quint32 Color) { return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
 
@@ -55,14 +73,7 @@ TPlantillaReport::TPlantillaReport() {
     imagen.Ancho = 100;
     imagen.Alto = 80;
     c << imagen;
-    TCeldaReport titulo = Etiqueta(QStringLiteral("LTitulo1"), 0, 92);
-    titulo.AutoAjuste = false;
-    titulo.Ancho = 1049;
-    titulo.Alto = 26;
-    titulo.Alineacion = TAlineacionCelda::Centro;
-    titulo.Negrita = true;
-    titulo.Puntos = 12;
-    c << titulo;
+    c << TituloCentrado(QStringLiteral("LTitulo1"), 92, 12);
     const char* identidad[] = {"LEmpresa", "LDireccion", "LPoblacion", "LProvincia", "LCIF"};
     for (int i = 0; i < 5; ++i) {
       TCeldaReport e = Etiqueta(QString::fromLatin1(identidad[i]), 110, 5 + 17 * i);
@@ -78,16 +89,7 @@ TPlantillaReport::TPlantillaReport() {
     c << Linea(QStringLiteral("QRShape2"), 121);
   }
   BandadePagina = Banda(QStringLiteral("BandadePagina"), 40, false);
-  {
-    TCeldaReport t = Etiqueta(QStringLiteral("LTitulo2"), 0, 5);
-    t.AutoAjuste = false;
-    t.Ancho = 1049;
-    t.Alto = 26;
-    t.Alineacion = TAlineacionCelda::Centro;
-    t.Negrita = true;
-    t.Puntos = 10;
-    BandadePagina.Celdas << t << Linea(QStringLiteral("QRShape5"), 36);
-  }
+  BandadePagina.Celdas << TituloCentrado(QStringLiteral("LTitulo2"), 5, 10) << Linea(QStringLiteral("QRShape5"), 36);
   BandadeCabecera = Banda(QStringLiteral("BandadeCabecera"), 37);
   BandadeCabecera.Celdas << Linea(QStringLiteral("QRShape3"), 32);
   // The group bands, shaded grey, silver and light grey.

@@ -39,6 +39,11 @@ struct TCeldaReport {
   QImage Figura;             // pictures
 };
 
+// A control of that class, name and tag at its place; data texts,
+// expressions and total labels (tags over 200) pass through the print
+// handler.
+TCeldaReport NuevaCelda(TClaseCelda Clase, const QString& Nombre, int Tag, double Izquierda, double Arriba);
+
 struct TBandaReport {
   QString Nombre;
   bool Habilitada = true;

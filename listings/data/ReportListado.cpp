@@ -23,17 +23,6 @@ bool Presente(const QString& Linea, int Numero) {
   return Linea.contains(QLatin1Char('{') + QString::number(Numero) + QLatin1Char('}'));
 }
 
-TCeldaReport Celda(TClaseCelda Clase, const QString& Nombre, int Tag, double Izquierda, double Arriba) {
-  TCeldaReport c;
-  c.Clase = Clase;
-  c.Nombre = Nombre;
-  c.Tag = Tag;
-  c.Izquierda = Izquierda;
-  c.Arriba = Arriba;
-  c.ConManejador = Clase != TClaseCelda::Etiqueta || Tag > 200;
-  return c;
-}
-
 // Width and alignment of a total by the column's kind.
 void MedirTotal(TCeldaReport& c, int Tipo, const TMedidasLetra& m) {
   if (Tipo == 1 || Tipo == 8) {
@@ -155,7 +144,7 @@ void TReportListado::Columnas() {
     throw ErrorBaseDatos(QStringLiteral("El listado tiene más de %1 columnas").arg(kMaximoCeldasReport));
 
   if (informe.DobleCabecera) {
-    TCeldaReport extra = Celda(TClaseCelda::Etiqueta, QStringLiteral("DobleCabecera"), 0, 0, 3);
+    TCeldaReport extra = NuevaCelda(TClaseCelda::Etiqueta, QStringLiteral("DobleCabecera"), 0, 0, 3);
     extra.Texto = informe.TextoDobleCabecera;
     extra.AutoAjuste = true;
     p.BandadeCabecera.Celdas << extra;
@@ -173,11 +162,11 @@ void TReportListado::Columnas() {
     const int izquierdaSiguiente = ultima ? 0 : MarcaEntera(diseno.at(i), 7);
 
     // 1, 2: the title and the data cell.
-    TCeldaReport titulo = Celda(TClaseCelda::Etiqueta, QStringLiteral("CabeceradeCampo%1").arg(i), 0, izquierda,
+    TCeldaReport titulo = NuevaCelda(TClaseCelda::Etiqueta, QStringLiteral("CabeceradeCampo%1").arg(i), 0, izquierda,
                                 arribaTitulo);
     titulo.Texto = ValorMarca(linea, 5);
     titulo.AutoAjuste = true;
-    TCeldaReport dato = Celda(TClaseCelda::Dato, QStringLiteral("CampoEdicion%1").arg(i), i, izquierda, 3);
+    TCeldaReport dato = NuevaCelda(TClaseCelda::Dato, QStringLiteral("CampoEdicion%1").arg(i), i, izquierda, 3);
     dato.Campo = campo;
     dato.Ajustar = true;
     dato.Ancho = kAnchoDefecto;
@@ -224,7 +213,7 @@ void TReportListado::Columnas() {
     if (enConsulta) {
       const int k = ++siguienteCelda;
       dato.Nombre = QStringLiteral("REL%1").arg(k);
-      descripcion = Celda(TClaseCelda::Dato, QStringLiteral("CampoEdicion%1").arg(k), k, izquierda, 3);
+      descripcion = NuevaCelda(TClaseCelda::Dato, QStringLiteral("CampoEdicion%1").arg(k), k, izquierda, 3);
       descripcion.Campo = AliasEnlazado(informe.PrefijoTablas(), MarcaEntera(linea, 13), ValorMarca(linea, 14));
       descripcion.Ajustar = true;
       descripcion.Ancho = kAnchoDefecto;
@@ -238,12 +227,12 @@ void TReportListado::Columnas() {
     // 6: the grand total and its second line.
     if (MarcaBooleana(linea, 25)) {
       p.BandaResumen.Habilitada = true;
-      TCeldaReport total = Celda(TClaseCelda::Expresion, QStringLiteral("Total%1").arg(i), i + 100, izquierda, 14);
+      TCeldaReport total = NuevaCelda(TClaseCelda::Expresion, QStringLiteral("Total%1").arg(i), i + 100, izquierda, 14);
       if (MarcaEntera(linea, 1) != 4 && tipo != 1) total.Campo = campo;
       MedirTotal(total, tipo, Medidas);
       p.BandaResumen.Celdas << total;
       if (informe.DobleTotal) {
-        TCeldaReport segunda = Celda(TClaseCelda::Etiqueta, QStringLiteral("DobleTotal%1").arg(i), i + 200, izquierda, 40);
+        TCeldaReport segunda = NuevaCelda(TClaseCelda::Etiqueta, QStringLiteral("DobleTotal%1").arg(i), i + 200, izquierda, 40);
         segunda.Texto = QStringLiteral(" ");
         MedirTotal(segunda, tipo, Medidas);
         p.BandaResumen.Celdas << segunda;
@@ -258,7 +247,7 @@ void TReportListado::Columnas() {
       pie.Habilitada = true;
       const int tag = i + 1100 + 100 * n;
       if (tipo != 1) {
-        TCeldaReport sub = Celda(TClaseCelda::Expresion,
+        TCeldaReport sub = NuevaCelda(TClaseCelda::Expresion,
                                  n == 0 ? QStringLiteral("SUB%1").arg(i) : QStringLiteral("SubTotal%1_%2").arg(n + 1).arg(i),
                                  tag, izquierda, 14);
         if (MarcaEntera(linea, 1) != 4) sub.Campo = campo;
@@ -266,13 +255,13 @@ void TReportListado::Columnas() {
         MedirTotal(sub, tipo, Medidas);
         pie.Celdas << sub;
       } else {
-        TCeldaReport sub = Celda(TClaseCelda::Etiqueta, QStringLiteral("SubTotal%1_%2").arg(n + 1).arg(i), tag, izquierda, 14);
+        TCeldaReport sub = NuevaCelda(TClaseCelda::Etiqueta, QStringLiteral("SubTotal%1_%2").arg(n + 1).arg(i), tag, izquierda, 14);
         sub.Texto = QStringLiteral(" ");
         sub.AutoAjuste = true;
         pie.Celdas << sub;
       }
       if (dobles[n]) {
-        TCeldaReport segunda = Celda(TClaseCelda::Etiqueta, QStringLiteral("DobleSubTotal%1_%2").arg(n + 1).arg(i),
+        TCeldaReport segunda = NuevaCelda(TClaseCelda::Etiqueta, QStringLiteral("DobleSubTotal%1_%2").arg(n + 1).arg(i),
                                      i + 2100 + 100 * n, izquierda, 40);
         segunda.Texto = QStringLiteral(" ");
         MedirTotal(segunda, tipo, Medidas);
