@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/Aplicacion.h"
@@ -280,11 +281,44 @@ TEST_F(ListadoDeConjunto, CabeceraDeLaPagina) {
   // No logo: the identity moves to the left.
   EXPECT_DOUBLE_EQ(p[0].Control("LEmpresa")->Caja.left(), 10 * kUnidadesMilimetro + 10);
   EXPECT_DOUBLE_EQ(p[0].Control("LLinea1")->Caja.left(), 10 * kUnidadesMilimetro + 1100);
+  for (const TMarcaPagina& m : p[0].Marcas)
+    if (m.Clase == TMarcaPagina::Linea) {
+      EXPECT_EQ(m.Caja.width(), 1540) << m.Nombre.toStdString();
+    }
   EXPECT_EQ(p[0].Control("CabeceradeCampo1")->Cadena, "Código");
   // The screen's identity replaces the company's.
   informe.TituloEmpresa = "Otra";
   EXPECT_EQ(Preparar({"{1}1{4}COD{9}1"})[0].Control("LEmpresa")->Cadena, "Otra");
   EXPECT_FALSE(Preparar({"{1}1{4}COD{9}1"})[0].Control("LCIF"));
+}
+
+TEST_F(ListadoDeConjunto, LogotipoMargenSombraYDobleCabecera) {
+  Campos({{"GRU", ftString, 5}, {"COD", ftString, 5}});
+  Fila({"A", "C1"});
+  QTemporaryDir carpeta;
+  QImage logo(40, 30, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(carpeta.filePath("LOGO.PNG")));
+  a.Empresa = "Empresa de prueba";
+  a.LogotipoListado = true;
+  a.GraficoListado = carpeta.filePath("LOGO.PNG");
+  a.MargenInformes = 5;
+  a.SombraListado = true;
+  informe.DobleCabecera = true;
+  informe.TextoDobleCabecera = "Saldos";
+  const QList<TPaginaListado> p = Preparar({"{1}1{4}GRU{3}1{9}1", "{1}1{4}COD{5}Código{9}1{7}100"});
+  ASSERT_EQ(p.size(), 1);
+  // The workstation's margin moves the page 5 mm to the right.
+  const double x0 = 15 * kUnidadesMilimetro;
+  EXPECT_DOUBLE_EQ(p[0].Control("LEmpresa")->Caja.left(), x0 + 110);
+  bool conLogo = false;
+  for (const TMarcaPagina& m : p[0].Marcas) conLogo |= m.Clase == TMarcaPagina::Imagen && m.Nombre == "Imagen";
+  EXPECT_TRUE(conLogo);
+  EXPECT_EQ(p[0].RellenosBanda("Grupo1"), QList<QColor>({QColor(128, 128, 128)}));
+  // The extra heading above the column titles, which move down.
+  EXPECT_EQ(p[0].TextosBanda("BandadeCabecera"), QStringList({"Saldos", "Código"}));
+  EXPECT_DOUBLE_EQ(p[0].Marca("Código")->Caja.top() - p[0].Marca("Saldos")->Caja.top(), 27);
+  EXPECT_EQ(report->Plantilla.BandadeCabecera.Alto, 60);
 }
 
 TEST_F(ListadoDeConjunto, NingunaPaginaSiLaPantallaNoQuiere) {
