@@ -13,6 +13,7 @@
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
+#include "data/RegistrosPrueba.h"
 #include "listings/data/Informe.h"
 #include "listings/data/ReportListado.h"
 #include "listings/data/SalidaReport.h"
@@ -468,5 +469,38 @@ INSTANTIATE_TEST_SUITE_P(Motores, ListadoConDescripcion, ::testing::Values(mbLoc
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });
+
+}  // namespace
+
+// ----------------------------------------------------------- SQL Server
+
+namespace {
+
+TEST(ListadoSQLServerReport, LaDescripcionEnlazadaLeeSuAliasDeLaConsulta) {
+  TAplicacion a;
+  registros_prueba::TConexionSQLGrabada empresa;
+  a.TipoBD = 13;
+  a.BDatos = "EMP1";
+  a.ConexionSQL = &empresa;
+  TInforme i;
+  i.Fichero = 6;
+  i.Cabecera = {"{1}1{4}NUM{9}2", "{1}1{4}COD{7}100{9}2{13}415{14}NOM", "{1}1{4}IMP{7}500{9}14{25}*"};
+  i.AbrirDatos("NUM");
+  ASSERT_EQ(empresa.Sentencias.size(), 1);
+  EXPECT_TRUE(empresa.Sentencias[0].contains("\"EMP1415\".\"NOM\" AS \"EMP1415NOM\""));
+  TReportListado r(i);
+  r.Construir();
+  const TCeldaReport* codigo = r.Plantilla.BandadeDetalle.Celda("REL4");
+  const TCeldaReport* descripcion = r.Plantilla.BandadeDetalle.Celda("CampoEdicion4");
+  ASSERT_TRUE(codigo && descripcion);
+  EXPECT_EQ(codigo->Campo, "COD");
+  EXPECT_EQ(descripcion->Campo, "EMP1415NOM");
+  EXPECT_EQ(descripcion->Tag, 4);
+  // No rows: one page with its headings and a total of nothing.
+  const QList<TPaginaListado> p = r.Preparar();
+  ASSERT_EQ(p.size(), 1);
+  EXPECT_EQ(p[0].TextosBanda("BandaResumen"), QStringList({"Total (0 registros)", "0"}));
+  EXPECT_EQ(empresa.Sentencias.size(), 1);
+}
 
 }  // namespace
