@@ -10,7 +10,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "listings/data/DisenoListado.h"
-#include "listings/data/MotorReport.h"
+#include "platform/report/MotorBandas.h"
 #include "platform/rtl/FormatoRegional.h"
 
 namespace {
@@ -49,6 +49,16 @@ QString Opcion(int Tabla, qint64 Numero) {
 }
 
 }  // namespace
+
+QString TextoValorCrudo(const QVariant& Valor) {
+  if (!Valor.isValid() || Valor.isNull()) return QString();
+  switch (Valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return FormatearNumero(99, QString(), false, 0, Valor.toDouble());
+    case QMetaType::Bool: return Valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default: return Valor.toString();
+  }
+}
 
 QString TextoSegunTipo(const QString& Linea, const QString& Valor, bool Total, TMonedaInforme Moneda) {
   const int parametro = MarcaEntera(Linea, 8);

@@ -8,12 +8,18 @@
 // query is placed right after its code.
 
 #include <QString>
+#include <QVariant>
 
 #include "listings/data/Informe.h"
 
 class QObject;
 struct TBandaReport;
 struct TCeldaReport;
+
+// The text of a value as a data text receives it: text as it is, integers
+// in digits, reals in the program's number format with no thousands
+// separator and no exponent, nothing for an empty value.
+QString TextoValorCrudo(const QVariant& Valor);
 
 // The text a cell of design line Linea prints for the text Valor about to
 // print, by the line's value kind (tag 9). Total: the cell is a total, so

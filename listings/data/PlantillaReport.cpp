@@ -38,27 +38,6 @@ TBandaReport Banda(const QString& nombre, double alto, bool habilitada = true) {
 }
 }  // namespace
 
-TCeldaReport NuevaCelda(TClaseCelda Clase, const QString& Nombre, int Tag, double Izquierda, double Arriba) {
-  TCeldaReport c;
-  c.Clase = Clase;
-  c.Nombre = Nombre;
-  c.Tag = Tag;
-  c.Izquierda = Izquierda;
-  c.Arriba = Arriba;
-  c.ConManejador = Clase != TClaseCelda::Etiqueta || Tag > 200;
-  return c;
-}
-
-QColor ColorDeEntero(quint32 Color) { return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
-
-TCeldaReport* TBandaReport::Celda(const QString& n) {
-  for (TCeldaReport& c : Celdas)
-    if (c.Nombre.compare(n, Qt::CaseInsensitive) == 0) return &c;
-  return nullptr;
-}
-
-const TCeldaReport* TBandaReport::Celda(const QString& n) const { return const_cast<TBandaReport*>(this)->Celda(n); }
-
 TPlantillaReport::TPlantillaReport() {
   // Title band: the title centred, the company identity beside the logo,
   // the header lines on the right and the date at the top right.
@@ -122,24 +101,3 @@ TPlantillaReport::TPlantillaReport() {
 }
 
 void TPlantillaReport::InformeEndPage() { BandadePagina.Habilitada = true; }
-
-QList<TBandaReport*> TPlantillaReport::Bandas() {
-  QList<TBandaReport*> r{&BandadeTitulo, &BandadePagina, &BandadeCabecera};
-  for (TBandaReport& g : Grupo) r << &g;
-  r << &BandadeDetalle;
-  for (TBandaReport& p : PiedeGrupo) r << &p;
-  r << &BandaResumen << &QRBand1;
-  return r;
-}
-
-TCeldaReport* TPlantillaReport::Control(const QString& Nombre) {
-  for (TBandaReport* b : Bandas())
-    if (TCeldaReport* c = b->Celda(Nombre)) return c;
-  return nullptr;
-}
-
-double TPlantillaReport::AnchoPagina() const { return (Horizontal ? 297 : 210) * kUnidadesMilimetro; }
-double TPlantillaReport::AltoPagina() const { return (Horizontal ? 210 : 297) * kUnidadesMilimetro; }
-double TPlantillaReport::AnchoUtil() const {
-  return AnchoPagina() - (MargenIzquierdo + MargenDerecho) * kUnidadesMilimetro;
-}

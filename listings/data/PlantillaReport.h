@@ -1,85 +1,17 @@
 #pragma once
-// The template report of a listing run: its bands with their labels, as
-// the report window holds it before a run fills it, in report units of
-// 1/144 inch (the portrait band is 1049 wide, A4 less margins of 10 and 15
-// mm). A run switches bands on, adds cells and sets texts; the engine
-// (MotorReport.h) lays the filled template out over the run's rows.
+// The template report of a listing run, as the report window holds it
+// before a run fills it: the title band with the company identity, the
+// titles, the header lines, the date and the logo; the column header; the
+// second page header; the group bands and footers with their total labels;
+// the summary; the page footer with the page number. The groups, their
+// footers, the summary and the second page header start switched off.
 
-#include <QColor>
-#include <QImage>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
-// Report units per inch and per millimetre.
-constexpr double kUnidadesPulgada = 144.0;
-constexpr double kUnidadesMilimetro = kUnidadesPulgada / 25.4;
+#include "platform/report/InformeBandas.h"
 
-enum class TClaseCelda { Etiqueta, Dato, Expresion, Linea, Imagen };
-enum class TAlineacionCelda { Izquierda, Centro, Derecha };
-
-// A control of a band: a label, a data text on a field of the run's
-// dataset, a sum expression, a horizontal line or a picture.
-struct TCeldaReport {
-  TClaseCelda Clase = TClaseCelda::Etiqueta;
-  QString Nombre;
-  int Tag = 0;
-  QString Texto;             // a label's caption
-  QString Campo;             // a data text's field; the summed field of an expression ("" for none)
-  bool ReiniciarTrasImprimir = false;  // an expression that restarts after each print
-  double Izquierda = 0, Arriba = 0, Ancho = 65, Alto = 17;
-  bool AutoAjuste = false;   // the width follows the text
-  TAlineacionCelda Alineacion = TAlineacionCelda::Izquierda;
-  bool Ajustar = false;      // word wrap (fixed-size cells are clipped to the band)
-  bool Negrita = false, Cursiva = false;
-  double Puntos = 0;         // 0: the band's size
-  bool Visible = true;
-  bool ConManejador = false; // the cell passes through the print handler
-  double Grosor = 1;         // lines
-  QImage Figura;             // pictures
-};
-
-// A control of that class, name and tag at its place; data texts,
-// expressions and total labels (tags over 200) pass through the print
-// handler.
-TCeldaReport NuevaCelda(TClaseCelda Clase, const QString& Nombre, int Tag, double Izquierda, double Arriba);
-
-struct TBandaReport {
-  QString Nombre;
-  bool Habilitada = true;
-  double Alto = 25;
-  QString Fuente = QStringLiteral("Arial");
-  double Puntos = 8;
-  QColor Color = Qt::white;
-  QList<TCeldaReport> Celdas;
-  // Group bands: the fields whose values, taken together, break the group,
-  // and a new page at every break.
-  QStringList Expresion;
-  bool NuevaPagina = false;
-
-  TCeldaReport* Celda(const QString& Nombre);
-  const TCeldaReport* Celda(const QString& Nombre) const;
-};
-
-// The template report and the public fields of the report window.
-struct TPlantillaReport {
+struct TPlantillaReport : TInformeBandas {
   TPlantillaReport();
-
-  // Page: A4 in millimetres, margins in millimetres.
-  bool Horizontal = false;
-  double MargenSuperior = 10, MargenInferior = 15, MargenIzquierdo = 10, MargenDerecho = 15;
-  // The title band is a page header (every page) rather than a title band
-  // (first page only).
-  bool TituloEnTodasLasPaginas = false;
-
-  TBandaReport BandadeTitulo;
-  TBandaReport BandadePagina;
-  TBandaReport BandadeCabecera;
-  TBandaReport Grupo[4];
-  TBandaReport BandadeDetalle;
-  TBandaReport PiedeGrupo[4];
-  TBandaReport BandaResumen;
-  TBandaReport QRBand1;
 
   // The report window's fields a run sets.
   int LineasdeSeparacion = 0;
@@ -95,17 +27,4 @@ struct TPlantillaReport {
   // The end of every page switches the second page header on, so that
   // every page after the first prints it.
   void InformeEndPage();
-
-  // Every band, in the order of the report.
-  QList<TBandaReport*> Bandas();
-  // The label or cell of that name on any band.
-  TCeldaReport* Control(const QString& Nombre);
-  // Page size and printable width in report units.
-  double AnchoPagina() const;
-  double AltoPagina() const;
-  double AnchoUtil() const;
 };
-
-// A colour held as the system's integers (blue, green, red from the high
-// byte down) as a colour to draw.
-QColor ColorDeEntero(quint32 Color);

@@ -8,6 +8,7 @@
 #include "listings/data/ConsultaListado.h"
 #include "listings/data/DisenoListado.h"
 #include "listings/data/Informe.h"
+#include "platform/db/ConjuntoDatos.h"
 #include "platform/rtl/Reloj.h"
 
 namespace {
@@ -321,7 +322,7 @@ void TReportListado::Columnas() {
   if (!informe.NoLineasTotal) p.BandaResumen.Habilitada = true;
 }
 
-QList<TPaginaListado> TReportListado::Preparar() {
+QList<TPaginaBandas> TReportListado::Preparar() {
   TInforme& i = informe;
   TPlantillaReport& p = Plantilla;
   TAplicacion* a = ObtenerAplicacion();
@@ -385,11 +386,22 @@ QList<TPaginaListado> TReportListado::Preparar() {
   e.Imprimir = [&](TBandaReport& banda, TCeldaReport& celda, QString& texto) {
     ImprimirCeldaListado(i, banda, celda, texto, emisor);
   };
+  TDataSet* datos = i.DatosListado();
+  if (datos) {
+    e.Primera = [datos] { datos->First(); };
+    e.Fin = [datos] { return datos->Eof(); };
+    e.Siguiente = [datos] { datos->Next(); };
+  }
   e.Valor = [&](const QString& campo) { return i.CampoSQL(campo); };
+  e.Texto = TextoValorCrudo;
+  // With the title on every page the second page header would repeat it.
+  e.FinPagina = [&] {
+    if (!p.TituloEnTodasLasPaginas) p.InformeEndPage();
+  };
   e.Final = [&] {
     emisor.setObjectName(QStringLiteral("Informe"));
     emisor.setProperty("Tag", 0);
     if (i.OnFinalInforme) i.OnFinalInforme(&emisor);
   };
-  return PrepararReport(p, i.DatosListado(), e);
+  return PrepararInformeBandas(p, e);
 }

@@ -10,8 +10,8 @@
 #include <QList>
 #include <QObject>
 
-#include "listings/data/MotorReport.h"
 #include "listings/data/PlantillaReport.h"
+#include "platform/report/MotorBandas.h"
 
 class TInforme;
 
@@ -38,7 +38,7 @@ class TReportListado {
   void Construir();
   // The pages over the component's data (DatosListado) with its events.
   // Errors of the data reach the caller.
-  QList<TPaginaListado> Preparar();
+  QList<TPaginaBandas> Preparar();
 
   TPlantillaReport Plantilla;
   TMedidasLetra Medidas;

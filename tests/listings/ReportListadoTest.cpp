@@ -16,7 +16,7 @@
 #include "data/RegistrosPrueba.h"
 #include "listings/data/Informe.h"
 #include "listings/data/ReportListado.h"
-#include "listings/data/SalidaReport.h"
+#include "platform/report/SalidaBandas.h"
 #include "platform/db/ClientDataSet.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/PdfPrueba.h"
@@ -49,14 +49,14 @@ class ListadoDeConjunto : public ::testing::Test {
     report = std::make_unique<TReportListado>(informe);
     report->Construir();
   }
-  QList<TPaginaListado> Preparar(const QStringList& diseno) {
+  QList<TPaginaBandas> Preparar(const QStringList& diseno) {
     Construir(diseno);
     return report->Preparar();
   }
   // The texts of a band over every page.
-  static QStringList Textos(const QList<TPaginaListado>& paginas, const QString& banda) {
+  static QStringList Textos(const QList<TPaginaBandas>& paginas, const QString& banda) {
     QStringList r;
-    for (const TPaginaListado& p : paginas) r << p.TextosBanda(banda);
+    for (const TPaginaBandas& p : paginas) r << p.TextosBanda(banda);
     return r;
   }
   TAplicacion a;
@@ -109,7 +109,7 @@ TEST_F(ListadoDeConjunto, SubtotalesDeGrupoYTotalGeneral) {
   Fila({"A", 10.0});
   Fila({"A", 20.0});
   Fila({"B", 5.0});
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}GRU{3}1{7}1{9}1", "{1}1{4}IMP{7}300{9}14{16}*{25}*"});
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}GRU{3}1{7}1{9}1", "{1}1{4}IMP{7}300{9}14{16}*{25}*"});
   ASSERT_EQ(p.size(), 1);
   EXPECT_EQ(Textos(p, "Grupo1"), QStringList({"A", "B"}));
   EXPECT_EQ(Textos(p, "BandadeDetalle"), QStringList({"10,00", "20,00", "5,00"}));
@@ -122,7 +122,7 @@ TEST_F(ListadoDeConjunto, SinMiembroAntesNoHaySubtotal) {
   Fila({10.0, "A"});
   Fila({20.0, "A"});
   Fila({5.0, "B"});
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}IMP{7}300{9}14{16}*{25}*", "{1}1{4}GRU{3}1{7}1{9}1"});
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}IMP{7}300{9}14{16}*{25}*", "{1}1{4}GRU{3}1{7}1{9}1"});
   EXPECT_FALSE(report->Plantilla.PiedeGrupo[0].Habilitada);
   EXPECT_TRUE(Textos(p, "PiedeGrupo1").isEmpty());
   EXPECT_EQ(Textos(p, "BandaResumen"), QStringList({"Total (3 registros)", "35,00"}));
@@ -136,7 +136,7 @@ TEST_F(ListadoDeConjunto, RupturaPorVariosCamposJuntos) {
   Fila({"x", 2, 3});
   Fila({"y", 2, 4});
   informe.SiLineasGrupos = true;
-  const QList<TPaginaListado> p =
+  const QList<TPaginaBandas> p =
       Preparar({"{1}1{4}A{26}1{9}1", "{1}1{4}B{26}2{9}1{7}100", "{1}1{4}N{9}2{7}200{27}*"});
   EXPECT_EQ(report->Plantilla.Grupo[3].Expresion, QStringList({"A", "B"}));
   EXPECT_EQ(Textos(p, "Grupo4"), QStringList({"x", "1", "x", "2", "y", "2"}));
@@ -165,7 +165,7 @@ TEST_P(CuentaDelTotal, EtiquetaDelResumen) {
       ++vistas;
       si = vistas != 2 && vistas != 4;
     };
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}COD{9}1", "{1}1{4}IMP{7}300{9}14{25}*"});
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}COD{9}1", "{1}1{4}IMP{7}300{9}14{25}*"});
   EXPECT_EQ(Textos(p, "BandaResumen"), QStringList({c.Etiqueta, c.Suma}));
   EXPECT_EQ(informe.NumLineas, 0);
 }
@@ -184,7 +184,7 @@ TEST_F(ListadoDeConjunto, SinTotalesNiCuentaNoHayResumen) {
   Campos({{"COD", ftString, 5}});
   Fila({"C1"});
   informe.NoLineasTotal = true;
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}COD{9}1"});
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}COD{9}1"});
   EXPECT_TRUE(Textos(p, "BandaResumen").isEmpty());
 }
 
@@ -212,7 +212,7 @@ TEST_F(ListadoDeConjunto, PrimeraPaginaNumeradaYSaltoPorGrupo) {
   informe.Pagina1 = 15;
   informe.SaltoGrupo = true;
   informe.Titulo = "Mayor";
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}GRU{3}1{9}1", "{1}1{4}IMP{7}300{9}14{16}*"});
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}GRU{3}1{9}1", "{1}1{4}IMP{7}300{9}14{16}*"});
   ASSERT_EQ(p.size(), 3);
   EXPECT_EQ(p[0].Control("LPagina")->Cadena, "Página 15");
   EXPECT_EQ(p[2].Control("LPagina")->Cadena, "Página 17");
@@ -235,7 +235,7 @@ TEST_F(ListadoDeConjunto, SaltoDePaginaPedidoPorLaPantalla) {
   };
   informe.CabeceraenTodas = true;
   informe.Titulo = "Diario";
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}GRU{3}1{9}1"});
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}GRU{3}1{9}1"});
   ASSERT_EQ(p.size(), 2);
   EXPECT_EQ(p[0].TextosBanda("Grupo1"), QStringList({"A", "B"}));
   // With the title on every page, no second page header.
@@ -251,7 +251,7 @@ TEST_F(ListadoDeConjunto, LineasPijamaYContadores) {
   a.EfectoPijama = true;
   QList<int> grupo;
   informe.OnChequeoPie1 = [&](bool&) { grupo << informe.NumLineasGrupo1; };
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}GRU{3}1{9}1", "{1}1{4}COD{9}1{7}100{16}*"});
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}GRU{3}1{9}1", "{1}1{4}COD{9}1{7}100{16}*"});
   EXPECT_EQ(grupo, QList<int>({2, 1}));
   // One tinted line, the second: the first and third stay white. The tint
   // is the stored colour 16574690 read as blue, green, red.
@@ -273,7 +273,7 @@ TEST_F(ListadoDeConjunto, CabeceraDeLaPagina) {
   informe.Fecha = "31/12/2024";
   informe.Linea1 = "Ejercicio 2024";
   informe.Horizontal = true;
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}COD{5}Código{9}1"});
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}COD{5}Código{9}1"});
   ASSERT_EQ(p.size(), 1);
   EXPECT_GT(p[0].Ancho, p[0].Alto);
   EXPECT_TRUE(p[0].Control("LFecha")->Cadena.startsWith("31/12/2024  "));
@@ -307,7 +307,7 @@ TEST_F(ListadoDeConjunto, LogotipoMargenSombraYDobleCabecera) {
   a.SombraListado = true;
   informe.DobleCabecera = true;
   informe.TextoDobleCabecera = "Saldos";
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}GRU{3}1{9}1", "{1}1{4}COD{5}Código{9}1{7}100"});
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}GRU{3}1{9}1", "{1}1{4}COD{5}Código{9}1{7}100"});
   ASSERT_EQ(p.size(), 1);
   // The workstation's margin moves the page 5 mm to the right.
   const double x0 = 15 * kUnidadesMilimetro;
@@ -355,7 +355,7 @@ TEST_F(ListadoDeConjunto, ListadoDeDosPaginasEnPdfYPng) {
   }
   a.Empresa = "Empresa de prueba";
   informe.Titulo = "Listado de prueba";
-  const QList<TPaginaListado> p = Preparar({"{1}1{4}GRU{3}1{5}Grupo{7}1{9}1", "{1}1{4}COD{5}Código{7}1{9}1",
+  const QList<TPaginaBandas> p = Preparar({"{1}1{4}GRU{3}1{5}Grupo{7}1{9}1", "{1}1{4}COD{5}Código{7}1{9}1",
                                             "{1}1{4}FEC{5}Fecha{7}200{9}4", "{1}1{4}IMP{5}Importe{7}400{9}14{8}99{16}*{25}*",
                                             "{1}1{4}SAL{5}Saldo{7}600{9}14"});
   ASSERT_EQ(p.size(), 2);
@@ -388,9 +388,9 @@ TEST_F(ListadoDeConjunto, ListadoDeDosPaginasEnPdfYPng) {
   EXPECT_NEAR(p[0].Ancho, 1190.55, 0.01);
 
   const QString pdf = QDir::current().filePath("ListadoPrueba.pdf");
-  ASSERT_TRUE(EscribirPdfListado(p, pdf));
+  ASSERT_TRUE(EscribirPdfBandas(p, pdf));
   EXPECT_EQ(PaginasPdf(pdf), 2);
-  const QImage imagen = ImagenPaginaListado(p[0], 100);
+  const QImage imagen = ImagenPaginaBandas(p[0], 100);
   EXPECT_EQ(imagen.size(), QSize(827, 1169));
   EXPECT_TRUE(imagen.save(QDir::current().filePath("ListadoPrueba.png")));
   // Ink where the negative amount stands, nothing right of the page's band.
@@ -423,7 +423,7 @@ class ListadoConDescripcion : public ::testing::TestWithParam<TMotorBD> {
     bd->AbrirEn(*a);
     informe.Fichero = 6;
   }
-  QList<TPaginaListado> Preparar(const QStringList& diseno) {
+  QList<TPaginaBandas> Preparar(const QStringList& diseno) {
     informe.Cabecera = diseno;
     informe.Inicializado = false;
     informe.AbrirDatos("NUM");
@@ -438,7 +438,7 @@ class ListadoConDescripcion : public ::testing::TestWithParam<TMotorBD> {
 };
 
 TEST_P(ListadoConDescripcion, SoloLaDescripcionEnElSitioDelCodigo) {
-  const QList<TPaginaListado> p = Preparar(
+  const QList<TPaginaBandas> p = Preparar(
       {"{1}1{4}NUM{7}1{9}2", "{1}1{4}CTA{7}100{9}2{13}415{14}NOM{32}*", "{1}1{4}IMP{7}500{9}14"});
   ASSERT_EQ(p.size(), 1);
   EXPECT_EQ(p[0].TextosBanda("BandadeDetalle"), QStringList({"1", "Zeta cliente", "100,25"}));
@@ -452,7 +452,7 @@ TEST_P(ListadoConDescripcion, DescripcionTrasElCodigo) {
   informe.OnListaLinea = [&](QObject* s, QString& v) {
     if (EtiquetaEmisor(s) == 2) codigo = s->objectName() + "=" + v;
   };
-  const QList<TPaginaListado> p =
+  const QList<TPaginaBandas> p =
       Preparar({"{1}1{4}NUM{7}1{9}2", "{1}1{4}CTA{7}100{9}2{13}415{14}NOM{31}20", "{1}1{4}IMP{7}500{9}14"});
   EXPECT_EQ(codigo, "REL4=4300001");
   const TMarcaPagina* c = p[0].Marca("4300001");
@@ -497,7 +497,7 @@ TEST(ListadoSQLServerReport, LaDescripcionEnlazadaLeeSuAliasDeLaConsulta) {
   EXPECT_EQ(descripcion->Campo, "EMP1415NOM");
   EXPECT_EQ(descripcion->Tag, 4);
   // No rows: one page with its headings and a total of nothing.
-  const QList<TPaginaListado> p = r.Preparar();
+  const QList<TPaginaBandas> p = r.Preparar();
   ASSERT_EQ(p.size(), 1);
   EXPECT_EQ(p[0].TextosBanda("BandaResumen"), QStringList({"Total (0 registros)", "0"}));
   EXPECT_EQ(empresa.Sentencias.size(), 1);

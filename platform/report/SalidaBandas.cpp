@@ -1,4 +1,4 @@
-#include "listings/data/SalidaReport.h"
+#include "platform/report/SalidaBandas.h"
 
 #include "platform/report/RenderizadorInforme.h"
 
@@ -8,7 +8,7 @@ constexpr double kMm = 1.0 / kUnidadesMilimetro;
 
 QRectF Milimetros(const QRectF& r) { return QRectF(r.x() * kMm, r.y() * kMm, r.width() * kMm, r.height() * kMm); }
 
-TPaginaMaquetada Maquetada(const TPaginaListado& p) {
+TPaginaMaquetada Maquetada(const TPaginaBandas& p) {
   TPaginaMaquetada m;
   m.Nombre = QStringLiteral("Pagina%1").arg(p.Numero);
   m.Ancho = p.Ancho * kMm;
@@ -51,23 +51,23 @@ TPaginaMaquetada Maquetada(const TPaginaListado& p) {
   return m;
 }
 
-QList<TPaginaMaquetada> Maquetadas(const QList<TPaginaListado>& Paginas) {
+QList<TPaginaMaquetada> Maquetadas(const QList<TPaginaBandas>& Paginas) {
   QList<TPaginaMaquetada> r;
-  for (const TPaginaListado& p : Paginas) r << Maquetada(p);
+  for (const TPaginaBandas& p : Paginas) r << Maquetada(p);
   return r;
 }
 }  // namespace
 
-void DibujarPaginaListado(QPainter& Pintor, const TPaginaListado& Pagina) {
+void DibujarPaginaBandas(QPainter& Pintor, const TPaginaBandas& Pagina) {
   DibujarPaginaInforme(Pintor, Maquetada(Pagina));
 }
 
-bool DibujarPaginasListado(QPagedPaintDevice& Dispositivo, const QList<TPaginaListado>& Paginas) {
+bool DibujarPaginasBandas(QPagedPaintDevice& Dispositivo, const QList<TPaginaBandas>& Paginas) {
   return DibujarPaginasInforme(Dispositivo, Maquetadas(Paginas));
 }
 
-bool EscribirPdfListado(const QList<TPaginaListado>& Paginas, const QString& Fichero) {
+bool EscribirPdfBandas(const QList<TPaginaBandas>& Paginas, const QString& Fichero) {
   return EscribirPdfInforme(Maquetadas(Paginas), Fichero);
 }
 
-QImage ImagenPaginaListado(const TPaginaListado& Pagina, int Ppp) { return ImagenPaginaInforme(Maquetada(Pagina), Ppp); }
+QImage ImagenPaginaBandas(const TPaginaBandas& Pagina, int Ppp) { return ImagenPaginaInforme(Maquetada(Pagina), Ppp); }

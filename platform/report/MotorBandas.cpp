@@ -1,53 +1,41 @@
-#include "listings/data/MotorReport.h"
+#include "platform/report/MotorBandas.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 
-#include "common/FuncionesNumeros.h"
-#include "platform/db/ConjuntoDatos.h"
 
-QStringList TPaginaListado::Textos() const {
+QStringList TPaginaBandas::Textos() const {
   QStringList r;
   for (const TMarcaPagina& m : Marcas)
     if (m.Clase == TMarcaPagina::Texto) r << m.Cadena;
   return r;
 }
 
-QStringList TPaginaListado::TextosBanda(const QString& Banda) const {
+QStringList TPaginaBandas::TextosBanda(const QString& Banda) const {
   QStringList r;
   for (const TMarcaPagina& m : Marcas)
     if (m.Clase == TMarcaPagina::Texto && m.Banda == Banda) r << m.Cadena;
   return r;
 }
 
-const TMarcaPagina* TPaginaListado::Marca(const QString& Cadena) const {
+const TMarcaPagina* TPaginaBandas::Marca(const QString& Cadena) const {
   for (const TMarcaPagina& m : Marcas)
     if (m.Clase == TMarcaPagina::Texto && m.Cadena == Cadena) return &m;
   return nullptr;
 }
 
-const TMarcaPagina* TPaginaListado::Control(const QString& Nombre) const {
+const TMarcaPagina* TPaginaBandas::Control(const QString& Nombre) const {
   for (const TMarcaPagina& m : Marcas)
     if (m.Clase == TMarcaPagina::Texto && m.Nombre == Nombre) return &m;
   return nullptr;
 }
 
-QList<QColor> TPaginaListado::RellenosBanda(const QString& Banda) const {
+QList<QColor> TPaginaBandas::RellenosBanda(const QString& Banda) const {
   QList<QColor> r;
   for (const TMarcaPagina& m : Marcas)
     if (m.Clase == TMarcaPagina::Rectangulo && m.Banda == Banda && m.Nombre.isEmpty()) r << m.Relleno;
   return r;
-}
-
-QString TextoValorCrudo(const QVariant& Valor) {
-  if (!Valor.isValid() || Valor.isNull()) return QString();
-  switch (Valor.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: return FormatearNumero(99, QString(), false, 0, Valor.toDouble());
-    case QMetaType::Bool: return Valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    default: return Valor.toString();
-  }
 }
 
 namespace {
@@ -73,16 +61,16 @@ double AltoLinea(const QString& Fuente, double Puntos, bool Negrita, bool Cursiv
 
 class TMotor {
  public:
-  TMotor(TPlantillaReport& p, TDataSet* d, const TEventosReport& e) : plantilla(p), datos(d), eventos(e) {}
+  TMotor(TInformeBandas& p, const TEventosReport& e) : plantilla(p), eventos(e) {}
 
-  QList<TPaginaListado> Ejecutar() {
+  QList<TPaginaBandas> Ejecutar() {
     if (eventos.Inicio && !eventos.Inicio()) return {};
     x0 = plantilla.MargenIzquierdo * kUnidadesMilimetro;
     NuevaPagina();
     bool hayFilas = false;
     QList<QVariantList> claves(4);
-    if (datos) {
-      for (datos->First(); !datos->Eof(); datos->Next()) {
+    if (eventos.Primera && eventos.Fin && eventos.Siguiente) {
+      for (eventos.Primera(); !eventos.Fin(); eventos.Siguiente()) {
         QList<QVariantList> actuales(4);
         for (int n = 0; n < 4; ++n)
           if (plantilla.Grupo[n].Habilitada)
@@ -119,13 +107,14 @@ class TMotor {
 
  private:
   QVariant Valor(const QString& campo) const { return eventos.Valor ? eventos.Valor(campo) : QVariant(); }
+  QString Texto(const QVariant& v) const { return eventos.Texto ? eventos.Texto(v) : v.toString(); }
 
   double Limite() const {
     return plantilla.AltoPagina() - plantilla.MargenInferior * kUnidadesMilimetro - plantilla.QRBand1.Alto;
   }
 
   void NuevaPagina() {
-    TPaginaListado p;
+    TPaginaBandas p;
     p.Numero = paginas.size() + 1;
     p.Ancho = plantilla.AnchoPagina();
     p.Alto = plantilla.AltoPagina();
@@ -133,8 +122,7 @@ class TMotor {
     y = plantilla.MargenSuperior * kUnidadesMilimetro;
     if (eventos.InicioPagina) eventos.InicioPagina(p.Numero);
     if (p.Numero == 1 || plantilla.TituloEnTodasLasPaginas) Dibujar(plantilla.BandadeTitulo);
-    // With the title on every page the second page header would repeat it.
-    if (plantilla.BandadePagina.Habilitada && !plantilla.TituloEnTodasLasPaginas) Dibujar(plantilla.BandadePagina);
+    Dibujar(plantilla.BandadePagina);
     Dibujar(plantilla.BandadeCabecera);
     contenido = false;
   }
@@ -142,7 +130,7 @@ class TMotor {
   void FinPagina() {
     y = Limite();
     Dibujar(plantilla.QRBand1);
-    plantilla.InformeEndPage();
+    if (eventos.FinPagina) eventos.FinPagina();
   }
 
   // A band of the body: on a new page when it does not fit.
@@ -189,7 +177,7 @@ class TMotor {
 
   void Dibujar(TBandaReport& b) {
     if (!b.Habilitada) return;
-    TPaginaListado& pagina = paginas.last();
+    TPaginaBandas& pagina = paginas.last();
     const double ancho = plantilla.AnchoUtil();
     if (b.Color.isValid() && b.Color != QColor(Qt::white)) {
       TMarcaPagina fondo;
@@ -225,9 +213,9 @@ class TMotor {
       }
       QString texto;
       switch (c.Clase) {
-        case TClaseCelda::Dato: texto = TextoValorCrudo(Valor(c.Campo)); break;
+        case TClaseCelda::Dato: texto = Texto(Valor(c.Campo)); break;
         case TClaseCelda::Expresion:
-          if (!c.Campo.isEmpty()) texto = TextoValorCrudo(NormalizarSuma(sumas.value(&c)));
+          if (!c.Campo.isEmpty()) texto = Texto(QVariant(NormalizarSuma(sumas.value(&c))));
           break;
         default: texto = c.Texto; break;
       }
@@ -261,10 +249,9 @@ class TMotor {
     return r == 0 ? 0.0 : r;
   }
 
-  TPlantillaReport& plantilla;
-  TDataSet* datos;
+  TInformeBandas& plantilla;
   const TEventosReport& eventos;
-  QList<TPaginaListado> paginas;
+  QList<TPaginaBandas> paginas;
   QHash<const TCeldaReport*, double> sumas;
   double x0 = 0;
   double y = 0;
@@ -273,6 +260,6 @@ class TMotor {
 
 }  // namespace
 
-QList<TPaginaListado> PrepararReport(TPlantillaReport& Plantilla, TDataSet* Datos, const TEventosReport& Eventos) {
-  return TMotor(Plantilla, Datos, Eventos).Ejecutar();
+QList<TPaginaBandas> PrepararInformeBandas(TInformeBandas& Informe, const TEventosReport& Eventos) {
+  return TMotor(Informe, Eventos).Ejecutar();
 }

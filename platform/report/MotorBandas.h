@@ -1,8 +1,8 @@
 #pragma once
-// The engine of the report built at run time: the filled template, the
-// run's rows and the run's events give, once, the pages of the report as
-// marks to draw in report units (1/144 inch from the page's top left).
-// Every output (preview, printer, PDF, picture) draws these same pages.
+// The engine of the banded reports: the filled model, the rows and the
+// run's events give, once, the pages of the report as marks to draw in
+// report units (1/144 inch from the page's top left). Every output
+// (preview, printer, PDF, picture) draws these same pages.
 //
 // The walk: the title band on the first page (or every page when it is a
 // page header), the second page header once switched on, the column
@@ -20,9 +20,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "listings/data/PlantillaReport.h"
-
-class TDataSet;
+#include "platform/report/InformeBandas.h"
 
 struct TMarcaPagina {
   enum Tipo { Texto, Linea, Rectangulo, Imagen };
@@ -43,7 +41,7 @@ struct TMarcaPagina {
   QImage Figura;
 };
 
-struct TPaginaListado {
+struct TPaginaBandas {
   int Numero = 0;
   double Ancho = 0, Alto = 0;  // report units
   QList<TMarcaPagina> Marcas;
@@ -75,20 +73,23 @@ struct TEventosReport {
   // The print handler of the cells that have one, with the text about to
   // print; it may change the text and the band's other cells.
   std::function<void(TBandaReport& Banda, TCeldaReport& Celda, QString& Texto)> Imprimir;
-  // The value of a field in the current row.
+  // The rows: to the first, past the last, to the next (none when absent).
+  std::function<void()> Primera;
+  std::function<bool()> Fin;
+  std::function<void()> Siguiente;
+  // The value of a field in the current row, and the text a data text
+  // receives for a value (its plain text when absent).
   std::function<QVariant(const QString& Campo)> Valor;
+  std::function<QString(const QVariant& Valor)> Texto;
+  // At the end of every page, after its footer.
+  std::function<void()> FinPagina;
   // After the last page.
   std::function<void()> Final;
 };
 
-// The text of a value as a data text receives it: text as it is, integers
-// in digits, reals in the program's number format with no thousands
-// separator and no exponent, nothing for an empty value.
-QString TextoValorCrudo(const QVariant& Valor);
-
 // Width in report units of Texto in that font.
 double AnchoTextoReport(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva, const QString& Texto);
 
-// Lays out the report over the rows of Datos from its first row (none when
-// Datos is null: the report prints its bands with no detail lines).
-QList<TPaginaListado> PrepararReport(TPlantillaReport& Plantilla, TDataSet* Datos, const TEventosReport& Eventos);
+// Lays out the report over the rows from the first (with no rows the
+// report prints its bands and no detail lines).
+QList<TPaginaBandas> PrepararInformeBandas(TInformeBandas& Informe, const TEventosReport& Eventos);
