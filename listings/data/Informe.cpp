@@ -149,6 +149,7 @@ TSentenciaConsulta TInforme::Sentencia(const QString& Indice) {
   }
   if (p.Tabla.isEmpty()) throw ErrorBaseDatos(QStringLiteral("El fichero %1 no se puede listar").arg(Fichero));
   p.ConPrefijo = !a.BDatos.isEmpty();
+  prefijo = p.Tabla.left(p.Tabla.size() - 3);
   p.Diseno = DisenoListado;
   p.Filtrado = Filtrado;
   p.Indice = Indice;

@@ -150,6 +150,9 @@ class TInforme : public QObject {
   // system table, 3 SQL Server, 10 working table; -1 before a run.
   int MotorListado() const { return motor; }
   int RegistrosListado() const { return registros; }
+  // The company's table prefix of the run's query, which the aliases of
+  // the descriptions joined in it begin with (AliasEnlazado).
+  QString PrefijoTablas() const { return prefijo; }
 
   // The value of a field in the current row: texts as text, integers as
   // integers, reals as doubles, other kinds empty. CampoInforme reads the
@@ -169,5 +172,6 @@ class TInforme : public QObject {
   int programa = 0;
   int ficheroReducido = 0;
   int registros = 0;
+  QString prefijo;
   std::unique_ptr<TClientDataSet> consulta;
 };

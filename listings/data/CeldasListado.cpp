@@ -1,0 +1,198 @@
+#include "listings/data/CeldasListado.h"
+
+#include <QObject>
+#include <QRegularExpression>
+
+#include "app/Aplicacion.h"
+#include "common/FuncionesFechas.h"
+#include "common/FuncionesNumeros.h"
+#include "data/Importes.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "listings/data/DisenoListado.h"
+#include "platform/report/MotorBandas.h"
+#include "platform/rtl/FormatoRegional.h"
+
+namespace {
+
+// The text reads as a number in the program's format (an optional sign,
+// digits, the decimal separator and digits; no thousands separator).
+bool LeeComoNumero(const QString& Texto) {
+  const QString s = Texto.trimmed();
+  if (s.isEmpty()) return false;
+  const QString d = QRegularExpression::escape(QString(FormatoRegional().SeparadorDecimal));
+  static thread_local QString ultimo;
+  static thread_local QRegularExpression patron;
+  if (ultimo != d) {
+    ultimo = d;
+    patron = QRegularExpression(QStringLiteral("^[-+]?(\\d+(%1\\d*)?|%1\\d+)$").arg(d));
+  }
+  return patron.match(s).hasMatch();
+}
+
+bool LeeComoCero(const QString& Texto) { return LeeComoNumero(Texto) && TextoAReal(Texto) == 0; }
+
+QString TextoPlano(double Valor) { return TextoValorCrudo(QVariant(Valor)); }
+
+QString Horas(qint64 Minutos) {
+  const bool negativo = Minutos < 0;
+  const qint64 m = negativo ? -Minutos : Minutos;
+  const qint64 h = m / 60;
+  return (negativo ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(h, h >= 100 ? 3 : 2, 10, QLatin1Char('0')) +
+         QLatin1Char(':') + QStringLiteral("%1").arg(m % 60, 2, 10, QLatin1Char('0')) + QLatin1Char('h');
+}
+
+QString Opcion(int Tabla, qint64 Numero) {
+  const TAplicacion* a = ObtenerAplicacion();
+  if (!a || Tabla < 1 || Tabla > 100 || Numero < 1 || Numero > 24) return QString();
+  return a->Opciones[Tabla][int(Numero)];
+}
+
+}  // namespace
+
+QString TextoValorCrudo(const QVariant& Valor) {
+  if (!Valor.isValid() || Valor.isNull()) return QString();
+  switch (Valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return FormatearNumero(99, QString(), false, 0, Valor.toDouble());
+    case QMetaType::Bool: return Valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default: return Valor.toString();
+  }
+}
+
+QString TextoSegunTipo(const QString& Linea, const QString& Valor, bool Total, TMonedaInforme Moneda) {
+  const int parametro = MarcaEntera(Linea, 8);
+  const int decimales = MarcaEntera(Linea, 34);
+  const bool blanco = parametro == 99 && LeeComoCero(Valor);
+  switch (MarcaEntera(Linea, 9)) {
+    case 2:
+    case 10:
+      if (blanco) return QString();
+      if (parametro != 0 && parametro != 99) return EnteroATexto(TextoAEntero(Valor), parametro);
+      return Valor;
+    case 3:
+    case 15:
+      if (blanco) return QString();
+      if (decimales != 0) return TextoPlano(Redondear(decimales, TextoAReal(Valor)));
+      return Valor;
+    case 4: return FechaATexto(double(TextoAEntero(Valor)));
+    case 6: return Opcion(parametro, TextoAEntero(Valor));
+    case 8:
+      if (blanco) return QString();
+      return Horas(TextoAEntero(Valor));
+    case 9: {
+      if (blanco) return QString();
+      const qint64 v = TextoAEntero(Valor);
+      if (v == 0) return Valor;
+      return EnteroATexto(v % 100, 2) + QLatin1Char('/') + EnteroATexto(v / 100, 4);
+    }
+    case 14: {
+      if (Valor.isEmpty()) return Valor;
+      if (blanco && !Total) return QString();
+      double v = TextoAReal(Valor);
+      if (decimales != 0) v = Redondear(decimales, v);
+      switch (Moneda) {
+        case MiaEuros: return PesetasAEurosTexto(2, true, v);
+        case MiPesetas: {
+          const TAplicacion* a = ObtenerAplicacion();
+          if (a && a->Moneda == MoEuros) return decimales != 0 ? TextoPlano(v) : Valor;
+          return ImporteATexto(true, v);
+        }
+        default: return ImporteATexto(true, v);
+      }
+    }
+    default: return Valor;
+  }
+}
+
+int ColumnaDeControl(const TCeldaReport& Celda) {
+  return Celda.Clase == TClaseCelda::Expresion ? Celda.Tag % 100 : Celda.Tag;
+}
+
+namespace {
+
+// The description of a code looked up in its joined file by the row's keys.
+void BuscarDescripcion(TInforme& Informe, const QString& Linea, QString& Valor) {
+  if (Valor.isEmpty() || Valor == QLatin1String("0") || Valor == QLatin1String(" ")) return;
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) a = Informe.Aplicacion;
+  if (!a) return;
+  const int fichero = MarcaEntera(Linea, 13);
+  int slot = 0;
+  if (a->AbrirFicheroAplicacion(fichero, slot)) return;
+  const QString primera = ValorMarca(Linea, 15);
+  const QString segunda = ValorMarca(Linea, 20);
+  bool hallado = false;
+  if (!primera.isEmpty()) {
+    const QVariant clave1 = primera.startsWith(QLatin1Char('_')) ? QVariant(primera.mid(1)) : Informe.CampoSQL(primera);
+    if (!segunda.isEmpty())
+      hallado = LocalizarRegistro3Claves(fichero, clave1, Informe.CampoSQL(segunda),
+                                         Informe.CampoSQL(ValorMarca(Linea, 4)));
+    else
+      hallado = LocalizarRegistro2Claves(fichero, clave1, Informe.CampoSQL(ValorMarca(Linea, 4)));
+  } else {
+    hallado = LocalizarRegistro(fichero, Valor);
+  }
+  const bool soloDescripcion = MarcaEntera(Linea, 8) == 99;
+  if (!hallado) {
+    Valor = soloDescripcion ? QStringLiteral("Inexistente") : Valor + QStringLiteral(" Inexistente");
+    return;
+  }
+  QVariant v;
+  LeerCampo(fichero, ValorMarca(Linea, 14), v);
+  QString descripcion;
+  switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: descripcion = FormatearNumeroMiles(v.toDouble()); break;
+    default: descripcion = v.toString(); break;
+  }
+  Valor = soloDescripcion ? descripcion : Valor + QLatin1Char(' ') + descripcion;
+}
+
+// The description cell of a query-joined code goes right after the code.
+void ColocarDescripcion(TInforme& Informe, TBandaReport& Banda, const TCeldaReport& Codigo, const QString& Texto) {
+  const QStringList& diseno = Informe.DisenoListado;
+  const int columna = Codigo.Tag;
+  const QString& linea = diseno.at(columna - 1);
+  TCeldaReport* d = Banda.Celda(QStringLiteral("CampoEdicion") + Codigo.Nombre.mid(3));
+  if (!d) return;
+  if (!MarcaBooleana(linea, 32)) {
+    const int hueco = MarcaEntera(linea, 31);
+    d->Izquierda = Codigo.Izquierda +
+                   AnchoTextoReport(Banda.Fuente, Banda.Puntos, Codigo.Negrita, Codigo.Cursiva, Texto) +
+                   (hueco == 0 ? 40 : hueco);
+  }
+  if (d->AutoAjuste) return;
+  if (columna == diseno.size()) {
+    d->AutoAjuste = true;
+    return;
+  }
+  const int siguiente = MarcaEntera(diseno.at(columna), 7);
+  if (siguiente > d->Izquierda)
+    d->Ancho = siguiente - d->Izquierda - 10;
+  else
+    d->AutoAjuste = true;
+}
+
+}  // namespace
+
+void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& Celda, QString& Valor,
+                          QObject& Emisor) {
+  const QStringList& diseno = Informe.DisenoListado;
+  const bool expresion = Celda.Clase == TClaseCelda::Expresion;
+  const bool dato = Celda.Clase == TClaseCelda::Dato;
+  const int columna = ColumnaDeControl(Celda);
+  Emisor.setObjectName(Celda.Nombre);
+  Emisor.setProperty("Tag", Celda.Tag);
+  if (expresion && !LeeComoNumero(Valor)) Valor = QStringLiteral("0");
+  if ((expresion || Celda.Tag > 200) && Informe.OnListaTotales) Informe.OnListaTotales(&Emisor, Valor);
+  const bool enDiseno = columna >= 1 && columna <= diseno.size();
+  if (enDiseno) {
+    const QString& linea = diseno.at(columna - 1);
+    if (columna < 100) Valor = TextoSegunTipo(linea, Valor, expresion, Informe.Moneda);
+    if (dato && MarcaEntera(linea, 13) != 0 && !Informe.EnlazadoEnConsulta(columna - 1))
+      BuscarDescripcion(Informe, linea, Valor);
+  }
+  if (dato && Informe.OnListaLinea) Informe.OnListaLinea(&Emisor, Valor);
+  if (dato && enDiseno && Celda.Nombre.startsWith(QLatin1String("REL"))) ColocarDescripcion(Informe, Banda, Celda, Valor);
+}

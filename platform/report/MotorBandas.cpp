@@ -1,0 +1,265 @@
+#include "platform/report/MotorBandas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+
+
+QStringList TPaginaBandas::Textos() const {
+  QStringList r;
+  for (const TMarcaPagina& m : Marcas)
+    if (m.Clase == TMarcaPagina::Texto) r << m.Cadena;
+  return r;
+}
+
+QStringList TPaginaBandas::TextosBanda(const QString& Banda) const {
+  QStringList r;
+  for (const TMarcaPagina& m : Marcas)
+    if (m.Clase == TMarcaPagina::Texto && m.Banda == Banda) r << m.Cadena;
+  return r;
+}
+
+const TMarcaPagina* TPaginaBandas::Marca(const QString& Cadena) const {
+  for (const TMarcaPagina& m : Marcas)
+    if (m.Clase == TMarcaPagina::Texto && m.Cadena == Cadena) return &m;
+  return nullptr;
+}
+
+const TMarcaPagina* TPaginaBandas::Control(const QString& Nombre) const {
+  for (const TMarcaPagina& m : Marcas)
+    if (m.Clase == TMarcaPagina::Texto && m.Nombre == Nombre) return &m;
+  return nullptr;
+}
+
+QList<QColor> TPaginaBandas::RellenosBanda(const QString& Banda) const {
+  QList<QColor> r;
+  for (const TMarcaPagina& m : Marcas)
+    if (m.Clase == TMarcaPagina::Rectangulo && m.Banda == Banda && m.Nombre.isEmpty()) r << m.Relleno;
+  return r;
+}
+
+namespace {
+QFont FuenteReport(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
+  QFont f(Fuente);
+  // Points at 144 units per inch: two units a point.
+  f.setPixelSize(qMax(1, qRound(Puntos * kUnidadesPulgada / 72.0)));
+  f.setBold(Negrita);
+  f.setItalic(Cursiva);
+  return f;
+}
+}  // namespace
+
+double AnchoTextoReport(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva, const QString& Texto) {
+  return QFontMetricsF(FuenteReport(Fuente, Puntos, Negrita, Cursiva)).horizontalAdvance(Texto);
+}
+
+namespace {
+
+double AltoLinea(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
+  return QFontMetricsF(FuenteReport(Fuente, Puntos, Negrita, Cursiva)).height();
+}
+
+class TMotor {
+ public:
+  TMotor(TInformeBandas& p, const TEventosReport& e) : plantilla(p), eventos(e) {}
+
+  QList<TPaginaBandas> Ejecutar() {
+    if (eventos.Inicio && !eventos.Inicio()) return {};
+    x0 = plantilla.MargenIzquierdo * kUnidadesMilimetro;
+    NuevaPagina();
+    bool hayFilas = false;
+    QList<QVariantList> claves(4);
+    if (eventos.Primera && eventos.Fin && eventos.Siguiente) {
+      for (eventos.Primera(); !eventos.Fin(); eventos.Siguiente()) {
+        QList<QVariantList> actuales(4);
+        for (int n = 0; n < 4; ++n)
+          if (plantilla.Grupo[n].Habilitada)
+            for (const QString& campo : plantilla.Grupo[n].Expresion) actuales[n] << Valor(campo);
+        // The outermost level whose break values changed.
+        int cambio = hayFilas ? 4 : 0;
+        if (hayFilas)
+          for (int n = 0; n < 4; ++n)
+            if (plantilla.Grupo[n].Habilitada && actuales[n] != claves[n]) {
+              cambio = n;
+              break;
+            }
+        if (cambio < 4) {
+          if (hayFilas)
+            for (int n = 3; n >= cambio; --n) Pie(n);
+          for (int n = cambio; n < 4; ++n) Cabecera(n);
+        }
+        claves = actuales;
+        hayFilas = true;
+        if (eventos.ChequeoLinea && !eventos.ChequeoLinea()) continue;
+        Banda(plantilla.BandadeDetalle);
+        if (eventos.LineaImpresa) eventos.LineaImpresa();
+        Sumar();
+      }
+    }
+    if (hayFilas)
+      for (int n = 3; n >= 0; --n) Pie(n);
+    if (plantilla.BandaResumen.Habilitada && (!eventos.ChequeoTotales || eventos.ChequeoTotales()))
+      Banda(plantilla.BandaResumen);
+    FinPagina();
+    if (eventos.Final) eventos.Final();
+    return paginas;
+  }
+
+ private:
+  QVariant Valor(const QString& campo) const { return eventos.Valor ? eventos.Valor(campo) : QVariant(); }
+  QString Texto(const QVariant& v) const { return eventos.Texto ? eventos.Texto(v) : v.toString(); }
+
+  double Limite() const {
+    return plantilla.AltoPagina() - plantilla.MargenInferior * kUnidadesMilimetro - plantilla.QRBand1.Alto;
+  }
+
+  void NuevaPagina() {
+    TPaginaBandas p;
+    p.Numero = paginas.size() + 1;
+    p.Ancho = plantilla.AnchoPagina();
+    p.Alto = plantilla.AltoPagina();
+    paginas << p;
+    y = plantilla.MargenSuperior * kUnidadesMilimetro;
+    if (eventos.InicioPagina) eventos.InicioPagina(p.Numero);
+    if (p.Numero == 1 || plantilla.TituloEnTodasLasPaginas) Dibujar(plantilla.BandadeTitulo);
+    Dibujar(plantilla.BandadePagina);
+    Dibujar(plantilla.BandadeCabecera);
+    contenido = false;
+  }
+
+  void FinPagina() {
+    y = Limite();
+    Dibujar(plantilla.QRBand1);
+    if (eventos.FinPagina) eventos.FinPagina();
+  }
+
+  // A band of the body: on a new page when it does not fit.
+  void Banda(TBandaReport& b) {
+    if (!b.Habilitada) return;
+    if (y + b.Alto > Limite() + 1e-6 && contenido) {
+      FinPagina();
+      NuevaPagina();
+    }
+    Dibujar(b);
+    contenido = true;
+  }
+
+  void Cabecera(int n) {
+    TBandaReport& g = plantilla.Grupo[n];
+    if (!g.Habilitada) return;
+    if (eventos.ChequeoCabecera && !eventos.ChequeoCabecera(n + 1)) return;
+    if (g.NuevaPagina && contenido) {
+      FinPagina();
+      NuevaPagina();
+    }
+    Banda(g);
+  }
+
+  void Pie(int n) {
+    TBandaReport& p = plantilla.PiedeGrupo[n];
+    if (!p.Habilitada) return;
+    if (!eventos.ChequeoPie || eventos.ChequeoPie(n + 1)) Banda(p);
+    // The group's sums start again whether or not its footer printed.
+    for (int i = 0; i < p.Celdas.size(); ++i)
+      if (p.Celdas[i].Clase == TClaseCelda::Expresion && p.Celdas[i].ReiniciarTrasImprimir) sumas.remove(&p.Celdas[i]);
+  }
+
+  // Every sum of the footers and the summary takes the printed line.
+  void Sumar() {
+    auto sumar = [this](TBandaReport& b) {
+      if (!b.Habilitada) return;
+      for (TCeldaReport& c : b.Celdas)
+        if (c.Clase == TClaseCelda::Expresion && !c.Campo.isEmpty()) sumas[&c] += Valor(c.Campo).toDouble();
+    };
+    for (TBandaReport& p : plantilla.PiedeGrupo) sumar(p);
+    sumar(plantilla.BandaResumen);
+  }
+
+  void Dibujar(TBandaReport& b) {
+    if (!b.Habilitada) return;
+    TPaginaBandas& pagina = paginas.last();
+    const double ancho = plantilla.AnchoUtil();
+    if (b.Color.isValid() && b.Color != QColor(Qt::white)) {
+      TMarcaPagina fondo;
+      fondo.Clase = TMarcaPagina::Rectangulo;
+      fondo.Banda = b.Nombre;
+      fondo.Caja = QRectF(x0, y, ancho, b.Alto);
+      fondo.Relleno = b.Color;
+      fondo.Grosor = 0;
+      pagina.Marcas << fondo;
+    }
+    for (int i = 0; i < b.Celdas.size(); ++i) {
+      TCeldaReport& c = b.Celdas[i];
+      if (!c.Visible) continue;
+      TMarcaPagina m;
+      m.Banda = b.Nombre;
+      m.Nombre = c.Nombre;
+      m.Tag = c.Tag;
+      if (c.Clase == TClaseCelda::Linea) {
+        if (c.Grosor <= 0) continue;
+        m.Clase = TMarcaPagina::Linea;
+        m.Caja = QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, 0);
+        m.Grosor = c.Grosor;
+        pagina.Marcas << m;
+        continue;
+      }
+      if (c.Clase == TClaseCelda::Imagen) {
+        if (c.Figura.isNull()) continue;
+        m.Clase = TMarcaPagina::Imagen;
+        m.Caja = QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, c.Alto);
+        m.Figura = c.Figura;
+        pagina.Marcas << m;
+        continue;
+      }
+      QString texto;
+      switch (c.Clase) {
+        case TClaseCelda::Dato: texto = Texto(Valor(c.Campo)); break;
+        case TClaseCelda::Expresion:
+          if (!c.Campo.isEmpty()) texto = Texto(QVariant(NormalizarSuma(sumas.value(&c))));
+          break;
+        default: texto = c.Texto; break;
+      }
+      if (c.ConManejador && eventos.Imprimir) eventos.Imprimir(b, c, texto);
+      if (texto.isEmpty() || !c.Visible) continue;
+      const double puntos = c.Puntos > 0 ? c.Puntos : b.Puntos;
+      const double ancho_ = c.AutoAjuste ? AnchoTextoReport(b.Fuente, puntos, c.Negrita, c.Cursiva, texto) : c.Ancho;
+      if (ancho_ <= 0) continue;
+      double alto = qMax(c.Alto, AltoLinea(b.Fuente, puntos, c.Negrita, c.Cursiva));
+      // Cells are clipped to their band: bands do not stretch.
+      alto = qMin(alto, b.Alto - c.Arriba);
+      if (alto <= 0) continue;
+      m.Clase = TMarcaPagina::Texto;
+      m.Caja = QRectF(x0 + c.Izquierda, y + c.Arriba, ancho_, alto);
+      m.Cadena = texto;
+      m.Fuente = b.Fuente;
+      m.Puntos = puntos;
+      m.Negrita = c.Negrita;
+      m.Cursiva = c.Cursiva;
+      m.Alineacion = c.Alineacion;
+      m.Ajustar = c.Ajustar;
+      pagina.Marcas << m;
+    }
+    y += b.Alto;
+  }
+
+  // A sum as the readers give reals: 12 significant digits, so that adding
+  // cents does not show a binary remainder.
+  static double NormalizarSuma(double v) {
+    const double r = QString::number(v, 'g', 12).toDouble();
+    return r == 0 ? 0.0 : r;
+  }
+
+  TInformeBandas& plantilla;
+  const TEventosReport& eventos;
+  QList<TPaginaBandas> paginas;
+  QHash<const TCeldaReport*, double> sumas;
+  double x0 = 0;
+  double y = 0;
+  bool contenido = false;  // a body band printed on this page
+};
+
+}  // namespace
+
+QList<TPaginaBandas> PrepararInformeBandas(TInformeBandas& Informe, const TEventosReport& Eventos) {
+  return TMotor(Informe, Eventos).Ejecutar();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The pages of a banded report drawn by the report layer's one renderer:
+// on any painter whose device is the page (a printer or a preview of the
+// widget layer), to a PDF file and to a picture. This header leaves out the
+// definition files' model (ModeloInforme.h), whose TInforme is also the
+// name of the listing component that prints banded reports.
+
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPagedPaintDevice>
+#include <QString>
+
+#include "platform/report/MotorBandas.h"
+
+void DibujarPaginaBandas(QPainter& Pintor, const TPaginaBandas& Pagina);
+// Every page on a paged device; false when the device cannot start.
+bool DibujarPaginasBandas(QPagedPaintDevice& Dispositivo, const QList<TPaginaBandas>& Paginas);
+// False when the file cannot be written (nothing is left in its place).
+bool EscribirPdfBandas(const QList<TPaginaBandas>& Paginas, const QString& Fichero);
+QImage ImagenPaginaBandas(const TPaginaBandas& Pagina, int Ppp = 100);
