@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -325,6 +327,7 @@ TEST_F(Puesto, LosDatosDeEmpresaConservanUsuariosYBaja) {
 }
 
 TEST_F(Puesto, UnaEntradaNuevaLlevaMonedaCero) {
+  raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"), {"VERSION=1"});
   Ejecutar([&](TVentanaPuesto& v) { Teclear(v.Empresa, "NUEVA"); });
   EXPECT_EQ(Valor(Programa(), "BDEMPR"),
             Entrada({"NUEVA", "", "", "", "", "", "", "0", "", "", "", ""}));
@@ -367,6 +370,7 @@ TEST_P(ContrasenaEmpresa, ElCambioPideLaAnterior) {
 INSTANTIATE_TEST_SUITE_P(Puesto, ContrasenaEmpresa, ::testing::Bool());
 
 TEST_F(Puesto, SinContrasenaPreviaNoSePregunta) {
+  raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"), {"VERSION=1"});
   bool pedida = false;
   f.PedirContrasena = [&](const QString&, int) { return pedida = true; };
   Ejecutar([&](TVentanaPuesto& v) { Teclear(v.Contrasena, "NUEVA"); });

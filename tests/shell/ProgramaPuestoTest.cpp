@@ -99,9 +99,10 @@ TEST(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
   EXPECT_TRUE(puesto.contains(QStringLiteral("MARGEN=100")));
   EXPECT_TRUE(puesto.contains(QStringLiteral("OPCIONESLISTADOS=888888")));
   // The shipped entry of the demonstration company keeps what the dialog
-  // does not edit.
+  // does not edit; the address, passed through on the way, is in upper
+  // case as the field keeps it.
   const QChar y(0x00FF);
-  const QStringList esperada{QStringLiteral("EMPRESA NUEVA"), QStringLiteral("Calle Mayor, 1"), QStringLiteral("28013"),
+  const QStringList esperada{QStringLiteral("EMPRESA NUEVA"), QStringLiteral("CALLE MAYOR, 1"), QStringLiteral("28013"),
                              QStringLiteral("Madrid"), QStringLiteral("Madrid"), QString(), QString(),
                              QStringLiteral("2"), QString(), QString(), QString(), QString()};
   QString entrada;
