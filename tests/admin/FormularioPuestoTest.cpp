@@ -13,11 +13,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <functional>
 
 #include "admin/FormularioPuesto.h"
 #include "app/Aplicacion.h"
+#include "app/EnvioCorreo.h"
 #include "common/ProteccionDatos.h"
 #include "controls/Entrada.h"
 #include "data/ClaveEmpresa.h"
@@ -434,6 +436,31 @@ TEST_F(Puesto, UnaImpresoraQueYaNoEstaSeQuita) {
   raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {"IGRAFICA=Antigua"});
   Ejecutar(nullptr);
   EXPECT_EQ(Valor(Puesto_(), "IGRAFICA"), "(ninguna)");
+}
+
+TEST_F(Puesto, ElCorreoDePruebaGrabaYAbreLaVentanaDeCorreo) {
+  QString guardadoAlAbrir;
+  TDatosDialogoCorreo visto;
+  int veces = 0;
+  EstablecerDialogoCorreo([&](TDatosDialogoCorreo& d) {
+    ++veces;
+    visto = d;
+    guardadoAlAbrir = Valor(Puesto_(), "ORIGENSMTP");
+    // Not sent: nothing goes out of the test.
+    return false;
+  });
+  Ejecutar(
+      [&](TVentanaPuesto& v) {
+        Teclear(v.OrigenSMTP, "ana@x.es");
+        v.BotonNominas->click();
+      },
+      false);
+  EstablecerDialogoCorreo({});
+  EXPECT_EQ(veces, 1);
+  EXPECT_EQ(guardadoAlAbrir, "ana@x.es");
+  EXPECT_EQ(visto.Asunto, "Mensaje de prueba");
+  EXPECT_EQ(visto.Destinatarios, QString());
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
 }  // namespace
