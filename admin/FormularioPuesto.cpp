@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -63,48 +64,28 @@ QStringList BotonesPuesto() {
   return l;
 }
 
+// A check box, reached with Tab and ticked with the space bar.
 TEntrada* CampoCasilla(TFormulario* f, QWidget* padre, const QString& nombre, const QString& titulo, int x, int y,
-                  int espacio) {
-  PropiedadesEntrada p;
-  p.Name = nombre;
-  p.Left = x;
-  p.Top = y;
-  p.TipoEntrada = TeCheck;
-  p.Titulo = titulo;
-  p.TituloEsp = espacio;
-  // Reached with Tab, ticked with the space bar.
-  p.StopenCheck = true;
-  return new TEntrada(f, padre, p);
+                       int espacio) {
+  return new TEntrada(f, padre,
+                      {.Name = nombre, .Left = x, .Top = y, .TipoEntrada = TeCheck, .Titulo = titulo,
+                       .TituloEsp = espacio, .StopenCheck = true});
 }
 
 TEntrada* CampoTexto(TFormulario* f, QWidget* padre, const QString& nombre, const QString& titulo, int x, int y,
-                int espacio, int ancho, int longitud, bool mayusculas = false) {
-  PropiedadesEntrada p;
-  p.Name = nombre;
-  p.Left = x;
-  p.Top = y;
-  p.Tipo = Texto;
-  p.Titulo = titulo;
-  p.TituloEsp = espacio;
-  p.EdicionWidth = ancho;
-  p.LongitudEdit = longitud;
-  p.Mayusculas = mayusculas;
-  return new TEntrada(f, padre, p);
+                     int espacio, int ancho, int longitud, bool mayusculas = false) {
+  return new TEntrada(f, padre,
+                      {.Name = nombre, .Left = x, .Top = y, .Tipo = Texto, .LongitudEdit = longitud,
+                       .Mayusculas = mayusculas, .Titulo = titulo, .TituloEsp = espacio, .EdicionWidth = ancho});
 }
 
+// An option list; its value is the position of the item chosen, from 1.
 TEntrada* CampoLista(TFormulario* f, QWidget* padre, const QString& nombre, const QString& titulo, int x, int y,
-                int espacio, int ancho, const QStringList& opciones) {
-  PropiedadesEntrada p;
-  p.Name = nombre;
-  p.Left = x;
-  p.Top = y;
-  p.TipoEntrada = TeOpciones;
-  p.Tipo = Entero;
-  p.Titulo = titulo;
-  p.TituloEsp = espacio;
-  p.ComboWidth = ancho;
-  p.Items = opciones;
-  return new TEntrada(f, padre, p);
+                     int espacio, int ancho, const QStringList& opciones, bool TituloArriba = false) {
+  return new TEntrada(f, padre,
+                      {.Name = nombre, .Left = x, .Top = y, .TipoEntrada = TeOpciones, .Tipo = Entero,
+                       .Titulo = titulo, .TituloPos = TituloArriba ? TTituloPos::Arriba : TTituloPos::Izquierda,
+                       .TituloEsp = espacio, .ComboWidth = ancho, .Items = opciones});
 }
 
 QToolButton* BotonColor(QWidget* padre, const QString& nombre, const QString& titulo, int y) {
@@ -137,62 +118,45 @@ TVentanaPuesto::TVentanaPuesto(QWidget* Parent) : TFormulario(Parent) {
   // Left column: the company, the printers, the switches.
   GrupoInstalacion = new QGroupBox(QStringLiteral("Datos instalación"), this);
   GrupoInstalacion->setObjectName(QStringLiteral("GrupoInstalacion"));
-  GrupoInstalacion->setGeometry(8, 46, 436, 282);
+  GrupoInstalacion->setGeometry(8, 46, 436, 258);
   Empresa = CampoTexto(this, GrupoInstalacion, QStringLiteral("Empresa"), QStringLiteral("Empresa"), 10, 20, 80, 330, 40,
                   true);
   Direccion = CampoTexto(this, GrupoInstalacion, QStringLiteral("Direccion"), QStringLiteral("Dirección"), 10, 46, 80, 330,
                     40, true);
-  {
-    PropiedadesEntrada p;
-    p.Name = QStringLiteral("Postal");
-    p.Left = 10;
-    p.Top = 72;
-    p.Tipo = Entero;
-    p.Ceros = true;
-    p.LongitudEdit = 5;
-    p.Titulo = QStringLiteral("C. Postal");
-    p.TituloEsp = 80;
-    p.EdicionWidth = 60;
-    Postal = new TEntrada(this, GrupoInstalacion, p);
-  }
+  Postal = new TEntrada(this, GrupoInstalacion,
+                        {.Name = QStringLiteral("Postal"), .Left = 10, .Top = 72, .Ceros = true, .Tipo = Entero,
+                         .LongitudEdit = 5, .Titulo = QStringLiteral("C. Postal"), .TituloEsp = 80, .EdicionWidth = 60});
   Poblacion = CampoTexto(this, GrupoInstalacion, QStringLiteral("Poblacion"), QStringLiteral("Población"), 10, 98, 80, 250,
                     30, true);
   Provincia = CampoTexto(this, GrupoInstalacion, QStringLiteral("Provincia"), QStringLiteral("Provincia"), 10, 124, 80,
                     200, 25, true);
   NIF = CampoTexto(this, GrupoInstalacion, QStringLiteral("NIF"), QStringLiteral("N.I.F."), 10, 150, 80, 120, 14, true);
-  {
-    PropiedadesEntrada p;
-    p.Name = QStringLiteral("Contrasena");
-    p.Left = 10;
-    p.Top = 176;
-    p.Tipo = TEntradaTipo::Contrasena;
-    p.Mayusculas = true;
-    // The stored form holds letters and digits only.
-    p.Caracteres = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    p.LongitudEdit = 6;
-    p.Titulo = QStringLiteral("Contraseña");
-    p.TituloEsp = 80;
-    p.EdicionWidth = 70;
-    Contrasena = new TEntrada(this, GrupoInstalacion, p);
-  }
+  // The stored form holds letters and digits only.
+  Contrasena = new TEntrada(
+      this, GrupoInstalacion,
+      {.Name = QStringLiteral("Contrasena"), .Left = 10, .Top = 176,
+       .Caracteres = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
+       .Tipo = TEntradaTipo::Contrasena, .LongitudEdit = 6, .Mayusculas = true,
+       .Titulo = QStringLiteral("Contraseña"), .TituloEsp = 80, .EdicionWidth = 70});
   OpenOffice = CampoCasilla(this, GrupoInstalacion, QStringLiteral("OpenOffice"), QStringLiteral("Open Office"), 10, 204,
                        80);
   Uploader = CampoCasilla(this, GrupoInstalacion, QStringLiteral("Uploader"), QStringLiteral("Uploader"), 10, 230, 80);
 
   GrupoImpresora = new QGroupBox(QStringLiteral("Impresora"), this);
   GrupoImpresora->setObjectName(QStringLiteral("GrupoImpresora"));
-  GrupoImpresora->setGeometry(8, 332, 436, 112);
+  GrupoImpresora->setGeometry(8, 308, 436, 150);
   ImpGrafica = CampoLista(this, GrupoImpresora, QStringLiteral("ImpGrafica"),
-                     QStringLiteral("Impresora Grafica (para formularios, certificados, etc.)"), 10, 20, 200, 210, {});
+                          QStringLiteral("Impresora Grafica (para formularios, certificados, etc.)"), 10, 20, 0, 410,
+                          {}, true);
   ImpListados = CampoLista(this, GrupoImpresora, QStringLiteral("ImpListados"),
-                      QStringLiteral("Impresora de Listados (para informes de la aplicación)"), 10, 50, 200, 210, {});
-  ImpMatricial =
-      CampoLista(this, GrupoImpresora, QStringLiteral("ImpMatricial"), QStringLiteral("Impresora Matricial"), 10, 80, 200,
-            210, {});
+                           QStringLiteral("Impresora de Listados (para informes de la aplicación)"), 10, 64, 0, 410,
+                           {}, true);
+  ImpMatricial = CampoLista(this, GrupoImpresora, QStringLiteral("ImpMatricial"),
+                            QStringLiteral("Impresora Matricial"), 10, 108, 0, 410, {}, true);
 
   GrupoOtros = new QGroupBox(QStringLiteral("Otros parámetros"), this);
   GrupoOtros->setObjectName(QStringLiteral("GrupoOtros"));
-  GrupoOtros->setGeometry(8, 448, 436, 96);
+  GrupoOtros->setGeometry(8, 462, 436, 96);
   MenuClasico = CampoCasilla(this, GrupoOtros, QStringLiteral("MenuClasico"), QStringLiteral("Utilizar Menú Clásico"), 10,
                         20, 200);
   NoActualizar = CampoCasilla(this, GrupoOtros, QStringLiteral("NoActualizar"),
@@ -221,18 +185,9 @@ TVentanaPuesto::TVentanaPuesto(QWidget* Parent) : TFormulario(Parent) {
   for (int i = 1; i <= 6; ++i)
     OpcionListado[i] = CampoCasilla(this, GrupoInformes, QStringLiteral("OpcionListado%1").arg(i),
                                QString::fromUtf8(listados[i - 1]), 10, 18 + 24 * (i - 1), 150);
-  {
-    PropiedadesEntrada p;
-    p.Name = QStringLiteral("Margen");
-    p.Left = 10;
-    p.Top = 164;
-    p.Tipo = Numero;
-    p.LongitudEdit = 4;
-    p.Titulo = QStringLiteral("Cm. margen");
-    p.TituloEsp = 80;
-    p.EdicionWidth = 50;
-    Margen = new TEntrada(this, GrupoInformes, p);
-  }
+  Margen = new TEntrada(this, GrupoInformes,
+                        {.Name = QStringLiteral("Margen"), .Left = 10, .Top = 164, .Tipo = Numero, .LongitudEdit = 4,
+                         .Titulo = QStringLiteral("Cm. margen"), .TituloEsp = 80, .EdicionWidth = 50});
   MarcoLogo = new QGroupBox(QStringLiteral("Logotipo (222 x 127)"), GrupoInformes);
   MarcoLogo->setObjectName(QStringLiteral("MarcoLogo"));
   MarcoLogo->setGeometry(200, 14, 234, 150);
@@ -242,59 +197,57 @@ TVentanaPuesto::TVentanaPuesto(QWidget* Parent) : TFormulario(Parent) {
   ImagenLogo->setIconSize(QSize(222, 127));
   ImagenLogo->setAutoRaise(true);
   ImagenLogo->setFocusPolicy(Qt::StrongFocus);
-  ImagenLogo->setContextMenuPolicy(Qt::ActionsContextMenu);
   Borrargrfico1 = new QAction(QStringLiteral("Borrar gráfico"), ImagenLogo);
   Borrargrfico1->setObjectName(QStringLiteral("Borrargrfico1"));
-  ImagenLogo->addAction(Borrargrfico1);
+  // The pop-up menu (the key of the context menu too).
+  ImagenLogo->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ImagenLogo, &QToolButton::customContextMenuRequested, this, [this](const QPoint& Punto) {
+    QMenu menu(ImagenLogo);
+    menu.addAction(Borrargrfico1);
+    menu.exec(ImagenLogo->mapToGlobal(Punto));
+  });
   PDFReader = CampoCasilla(this, GrupoInformes, QStringLiteral("PDFReader"), QStringLiteral("Abrir PDF externo"), 200, 170,
                       120);
 
   GrupoCorreo = new QGroupBox(QStringLiteral("Parámetros e-mail"), this);
   GrupoCorreo->setObjectName(QStringLiteral("GrupoCorreo"));
-  GrupoCorreo->setGeometry(452, 370, 440, 174);
+  GrupoCorreo->setGeometry(452, 370, 440, 180);
+  constexpr int espacio = 190;
   ServidorCorreo = CampoLista(this, GrupoCorreo, QStringLiteral("ServidorCorreo"), QStringLiteral("Servidor de correo"),
-                         10, 20, 150, 170,
-                         {QStringLiteral("Hotmail"), QStringLiteral("Gmail"), QStringLiteral("Yahoo España"),
-                          QStringLiteral("Yahoo Internacional"), QStringLiteral("Terra"),
-                          QStringLiteral("Personalizado")});
-  OrigenSMTP = CampoTexto(this, GrupoCorreo, QStringLiteral("OrigenSMTP"), QStringLiteral("Dirección de correo origen"),
-                     10, 48, 150, 260, 60);
-  PasswordSMTP =
-      CampoTexto(this, GrupoCorreo, QStringLiteral("PasswordSMTP"), QStringLiteral("Contraseña"), 10, 74, 150, 150, 40);
-  CopiaCorreo = CampoCasilla(this, GrupoCorreo, QStringLiteral("CopiaCorreo"), QStringLiteral("Correo con copia"), 10, 100,
-                        150);
+                              10, 20, espacio, 140,
+                              {QStringLiteral("Hotmail"), QStringLiteral("Gmail"), QStringLiteral("Yahoo España"),
+                               QStringLiteral("Yahoo Internacional"), QStringLiteral("Terra"),
+                               QStringLiteral("Personalizado")});
+  OrigenSMTP = CampoTexto(this, GrupoCorreo, QStringLiteral("OrigenSMTP"),
+                          QStringLiteral("Dirección de correo origen"), 10, 48, espacio, 230, 60);
+  PasswordSMTP = CampoTexto(this, GrupoCorreo, QStringLiteral("PasswordSMTP"), QStringLiteral("Contraseña"), 10, 74,
+                            espacio, 150, 40);
+  CopiaCorreo = CampoCasilla(this, GrupoCorreo, QStringLiteral("CopiaCorreo"), QStringLiteral("Correo con copia"), 10,
+                             100, espacio);
   CopiaEmail = CampoTexto(this, GrupoCorreo, QStringLiteral("CopiaEmail"),
-                     QStringLiteral("Dirección de correo de la copia"), 10, 122, 150, 260, 60);
-  CopiaAsunto = CampoTexto(this, GrupoCorreo, QStringLiteral("CopiaAsunto"), QStringLiteral("Prefijo asunto copia"), 10,
-                      148, 150, 200, 40);
+                          QStringLiteral("Dirección de correo de la copia"), 10, 122, espacio, 230, 60);
+  CopiaAsunto = CampoTexto(this, GrupoCorreo, QStringLiteral("CopiaAsunto"), QStringLiteral("Prefijo asunto copia"),
+                           10, 148, espacio, 150, 40);
   BotonNominas = new QPushButton(QStringLiteral("   Prueba"), GrupoCorreo);
   BotonNominas->setObjectName(QStringLiteral("BotonNominas"));
   BotonNominas->setToolTip(QStringLiteral("Enviar correo electrónico de prueba"));
-  BotonNominas->setGeometry(340, 18, 90, 26);
+  BotonNominas->setGeometry(346, 18, 84, 26);
   BotonNominas->setAutoDefault(false);
   PanelPersonalizado = new QWidget(GrupoCorreo);
   PanelPersonalizado->setObjectName(QStringLiteral("PanelPersonalizado"));
   PanelPersonalizado->setGeometry(0, 172, 440, 110);
-  ServidorSMTP = CampoTexto(this, PanelPersonalizado, QStringLiteral("ServidorSMTP"), QStringLiteral("Servidor"), 10, 4,
-                       150, 260, 60);
-  UsuarioSMTP =
-      CampoTexto(this, PanelPersonalizado, QStringLiteral("UsuarioSMTP"), QStringLiteral("Usuario"), 10, 30, 150, 260, 60);
-  {
-    PropiedadesEntrada p;
-    p.Name = QStringLiteral("PuertoSMTP");
-    p.Left = 10;
-    p.Top = 56;
-    p.Tipo = Entero;
-    p.LongitudEdit = 5;
-    p.Titulo = QStringLiteral("Puerto");
-    p.TituloEsp = 150;
-    p.EdicionWidth = 60;
-    PuertoSMTP = new TEntrada(this, PanelPersonalizado, p);
-  }
-  SeguroSSL = CampoCasilla(this, PanelPersonalizado, QStringLiteral("SeguroSSL"), QStringLiteral("Conexión Segura (SSL)"),
-                      10, 82, 150);
+  ServidorSMTP = CampoTexto(this, PanelPersonalizado, QStringLiteral("ServidorSMTP"), QStringLiteral("Servidor"), 10,
+                            4, espacio, 230, 60);
+  UsuarioSMTP = CampoTexto(this, PanelPersonalizado, QStringLiteral("UsuarioSMTP"), QStringLiteral("Usuario"), 10, 30,
+                           espacio, 230, 60);
+  PuertoSMTP = new TEntrada(this, PanelPersonalizado,
+                            {.Name = QStringLiteral("PuertoSMTP"), .Left = 10, .Top = 56, .Tipo = Entero,
+                             .LongitudEdit = 5, .Titulo = QStringLiteral("Puerto"), .TituloEsp = espacio,
+                             .EdicionWidth = 60});
+  SeguroSSL = CampoCasilla(this, PanelPersonalizado, QStringLiteral("SeguroSSL"),
+                           QStringLiteral("Conexión Segura (SSL)"), 10, 82, espacio);
   Autentificada = CampoCasilla(this, PanelPersonalizado, QStringLiteral("Autentificada"),
-                          QStringLiteral("Cuenta autentificada"), 230, 82, 130);
+                               QStringLiteral("Cuenta autentificada"), 240, 82, 140);
   MostrarPersonalizado(false);
 }
 

@@ -1,12 +1,14 @@
 // The whole program, offscreen, with the demonstration company open: the
 // utilities menu offers "Configurar puesto de trabajo", the dialog it opens
 // is worked with the keyboard and saved with F1, and the workstation file,
-// the company registry and the running program take what was typed.
+// the company registry and the running program take what was typed. A
+// picture of the dialog is saved (test folder, artefactos/).
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,10 @@ TEST(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
     AlMostrarseModal([&](QWidget* w) {
       QPointer<QWidget> vivo(w);
       titulo = w->windowTitle();
+      // A picture of the window for a person to look at.
+      const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+      QDir().mkpath(carpeta);
+      w->grab().save(QDir(carpeta).filePath(QStringLiteral("VentanaPuesto.png")));
       // The company name has the focus.
       Teclado::Teclear(QStringLiteral("empresa nueva"));
       Teclado::Salir();
