@@ -27,6 +27,7 @@
 #include "support/VentanaGuionada.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
+#include "ProgramaPrueba.h"
 
 namespace {
 
@@ -42,21 +43,14 @@ QAction* AccionMenu(TF00& Principal, const QString& Texto) {
 TEST(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  raiz.CopiarInstalacion();
-  QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
-  raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
-  DatosPrincipal().Reiniciar();
+  PrepararInstalacionPrograma(raiz);
 
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;
   sistema.anchura = 1024;
   sistema.altura = 768;
-  TOpcionesPrograma opciones;
-  opciones.VentanasMensaje = false;
-  opciones.ServiciosEscritorio = false;
-  opciones.Sistema = &sistema;
-  opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
 
   bool hallada = false, activa = false;
   QString titulo, empresa;
