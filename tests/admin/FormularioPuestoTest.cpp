@@ -438,6 +438,26 @@ TEST_F(Puesto, UnaImpresoraQueYaNoEstaSeQuita) {
   EXPECT_EQ(Valor(Puesto_(), "IGRAFICA"), "(ninguna)");
 }
 
+class Visibles : public Puesto, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Visibles, LoQueEsteProgramaNoOfreceNoSeMuestra) {
+  a->SubiraWeb = GetParam();
+  bool matricial = true, openOffice = true, uploader = !GetParam();
+  Ejecutar(
+      [&](TVentanaPuesto& v) {
+        matricial = v.ImpMatricial->isVisible();
+        openOffice = v.OpenOffice->isVisible();
+        uploader = v.Uploader->isVisible();
+      },
+      false);
+  EXPECT_FALSE(matricial);
+  EXPECT_FALSE(openOffice);
+  // The uploader only while uploading to the web portal is on.
+  EXPECT_EQ(uploader, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Puesto, Visibles, ::testing::Bool());
+
 TEST_F(Puesto, ElCorreoDePruebaGrabaYAbreLaVentanaDeCorreo) {
   QString guardadoAlAbrir;
   TDatosDialogoCorreo visto;
