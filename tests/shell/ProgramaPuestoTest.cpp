@@ -1,8 +1,9 @@
-// The whole program, offscreen, with the demonstration company open: the
-// utilities menu offers "Configurar puesto de trabajo", the dialog it opens
-// is worked with the keyboard and saved with F1, and the workstation file,
-// the company registry and the running program take what was typed. A
-// picture of the dialog is saved (test folder, artefactos/).
+// The whole program, offscreen, with the demonstration company open on the
+// local engine and on Firebird: the utilities menu offers "Configurar puesto
+// de trabajo", the dialog it opens is worked with the keyboard and saved
+// with F1, and the workstation file, the company registry and the running
+// program take what was typed. A picture of the dialog is saved (test
+// folder, artefactos/).
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/ConfiguracionUsuarioTemporal.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -40,10 +42,16 @@ QAction* AccionMenu(TF00& Principal, const QString& Texto) {
   return nullptr;
 }
 
-TEST(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
+class ProgramaPuestoTest : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
   PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
 
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
@@ -112,5 +120,8 @@ TEST(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
   CerrarConexionesLocales();
   DatosPrincipal().Reiniciar();
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPuestoTest, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace
