@@ -3,6 +3,7 @@
 #include "admin/FormularioAcercade.h"
 #include "admin/FormularioAcercadeMarca.h"
 #include "admin/FormularioContrasena.h"
+#include "admin/FormularioPuesto.h"
 #include "admin/FormularioUsuario.h"
 #include "app/Aplicacion.h"
 
@@ -41,12 +42,17 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
     f.Execute(propietario);
     return;
   }
+  if (Clase == QLatin1String("TFormularioPuesto")) {
+    TFormularioPuesto f;
+    f.Execute(propietario);
+    return;
+  }
   if (resto) resto->EjecutarDialogo(Clase);
 }
 
 bool TDialogosUsuarios::DialogoDisponible(const QString& Clase) const {
   if (Clase == QLatin1String("TFormularioAcercade") || Clase == QLatin1String("TFormularioAcercadeGorvanti") ||
-      Clase == QLatin1String("TFormularioAcercadeVelt"))
+      Clase == QLatin1String("TFormularioAcercadeVelt") || Clase == QLatin1String("TFormularioPuesto"))
     return true;
   return resto && resto->DialogoDisponible(Clase);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The login window, the password prompt and the about box as the
-// application object and the main window reach them (the main window
-// installs them). What is not theirs (the hosted login, the other
-// utilities' dialogs, the PDF viewer) goes on to the dialogs installed
-// before.
+// The login window, the password prompt, the about box and the workstation
+// settings dialog as the application object and the main window reach them
+// (the main window installs them). What is not theirs (the hosted login,
+// the other utilities' dialogs, the PDF viewer) goes on to the dialogs
+// installed before.
 
 #include <QObject>
 #include <QPointer>

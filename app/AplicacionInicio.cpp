@@ -9,10 +9,12 @@
 
 #include "app/Aplicacion.h"
 #include "app/ValoresConfigurados.h"
+#include "app/ProveedorCorreo.h"
 #include "app/VentanaPrincipal.h"
 #include "common/Errores.h"
 #include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
+#include "common/TextoColor.h"
 #include "data/Configuracion.h"
 #include "platform/win/InformacionSistema.h"
 #include "platform/win/Rutas.h"
@@ -25,34 +27,6 @@ int Entero(const QString& Texto) {
   bool ok = false;
   const int n = Texto.toInt(&ok);
   return ok ? n : 0;
-}
-
-// A colour as the settings give it: a colour name ("clWhite"), a decimal
-// number or a "$" hexadecimal one. False when it is none of them.
-bool LeerColor(const QString& Texto, TColor& Color) {
-  static const QHash<QString, TColor> nombres = {
-      {QStringLiteral("CLBLACK"), 0x000000},      {QStringLiteral("CLMAROON"), 0x000080},
-      {QStringLiteral("CLGREEN"), 0x008000},      {QStringLiteral("CLOLIVE"), 0x008080},
-      {QStringLiteral("CLNAVY"), 0x800000},       {QStringLiteral("CLPURPLE"), 0x800080},
-      {QStringLiteral("CLTEAL"), 0x808000},       {QStringLiteral("CLGRAY"), 0x808080},
-      {QStringLiteral("CLSILVER"), 0xC0C0C0},     {QStringLiteral("CLRED"), 0x0000FF},
-      {QStringLiteral("CLLIME"), 0x00FF00},       {QStringLiteral("CLYELLOW"), 0x00FFFF},
-      {QStringLiteral("CLBLUE"), 0xFF0000},       {QStringLiteral("CLFUCHSIA"), 0xFF00FF},
-      {QStringLiteral("CLAQUA"), 0xFFFF00},       {QStringLiteral("CLWHITE"), 0xFFFFFF},
-      {QStringLiteral("CLMONEYGREEN"), 0xC0DCC0}, {QStringLiteral("CLSKYBLUE"), 0xF0CAA6},
-      {QStringLiteral("CLCREAM"), 0xF0FBFF},      {QStringLiteral("CLMEDGRAY"), 0xA4A0A0}};
-  const QString t = Texto.trimmed();
-  if (t.isEmpty()) return false;
-  const auto nombre = nombres.constFind(t.toUpper());
-  if (nombre != nombres.constEnd()) {
-    Color = *nombre;
-    return true;
-  }
-  bool ok = false;
-  const qlonglong n = t.startsWith(QLatin1Char('$')) ? t.mid(1).toLongLong(&ok, 16) : t.toLongLong(&ok);
-  if (!ok || n < 0 || n > 0xFFFFFFFFLL) return false;
-  Color = static_cast<TColor>(n);
-  return true;
 }
 
 // A key of the installation file, and of the program's own file.
@@ -317,11 +291,11 @@ void TAplicacion::InicioConfiguracionPuesto(const TValoresConfigurados& configur
     } else if (clave == QLatin1String("FORMATOCOLOR")) {
       formatoColor = true;
     } else if (clave == QLatin1String("COLORENTRADA")) {
-      LeerColor(valor, ColorEntrada);
+      TextoAColor(valor, ColorEntrada);
     } else if (clave == QLatin1String("COLORGRIDACTIVO")) {
-      LeerColor(valor, ColorGridActivo);
+      TextoAColor(valor, ColorGridActivo);
     } else if (clave == QLatin1String("COLORGRIDNOACTIVO")) {
-      LeerColor(valor, ColorGridNoActivo);
+      TextoAColor(valor, ColorGridNoActivo);
     } else if (clave == QLatin1String("OPENOFFICE")) {
       OpenOffice = true;
     } else if (clave == claveNoActualizar) {
@@ -365,13 +339,7 @@ void TAplicacion::InicioConfiguracionPuesto(const TValoresConfigurados& configur
   }
 
   // 20. Mail provider presets.
-  if (TipoCorreoSMTP >= 1 && TipoCorreoSMTP <= 5) {
-    ServidorSMTP = configurados.ServidorSMTPProveedor[TipoCorreoSMTP];
-    PuertoSMTP = 587;
-    AutentificadaSMTP = true;
-    SeguroSSLSMTP = TipoCorreoSMTP != 5;
-    UsuarioSMTP = TipoCorreoSMTP == 3 ? OrigenSMTP.section(QLatin1Char('@'), 0, 0) : OrigenSMTP;
-  }
+  AplicarProveedorCorreo(*this, configurados);
 
   // 21. Defaults of what was left empty.
   if (PuertoSMTP == 0) PuertoSMTP = 25;

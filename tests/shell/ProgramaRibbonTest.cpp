@@ -19,6 +19,7 @@
 #include "shell/Programa.h"
 #include "shell/RibbonVZK.h"
 #include "support/MensajesGuionados.h"
+#include "ProgramaPrueba.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 
@@ -26,10 +27,7 @@ namespace {
 
 TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   TRaizTemporal raiz;
-  raiz.CopiarInstalacion();
-  QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
-  raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
-  DatosPrincipal().Reiniciar();
+  PrepararInstalacionPrograma(raiz);
 
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
@@ -45,11 +43,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   int desabilitadas = 0;
   QString sugerencia6;
   QList<int> vistas, quitadas;
-  TOpcionesPrograma opciones;
-  opciones.VentanasMensaje = false;
-  opciones.ServiciosEscritorio = false;
-  opciones.Sistema = &sistema;
-  opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
   opciones.AlEntrar = [&](TF00& principal) {
     ribbon = principal.Aplicacion1->MenuoRibbon;
     const TEstadoOpciones estado =

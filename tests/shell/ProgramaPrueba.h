@@ -1,0 +1,30 @@
+#pragma once
+// What the whole-program tests share: a temporary installation root with the
+// shipped files, the family's common folder and the administrator as the
+// workstation's fixed user; and the options of an offscreen run on a
+// scripted system, with the users' dialogs installed.
+
+#include <QDir>
+
+#include "app/DatosPrincipal.h"
+#include "shell/DialogosPrincipal.h"
+#include "shell/P00.h"
+#include "shell/Programa.h"
+#include "support/RaizTemporal.h"
+#include "support/VentanaGuionada.h"
+
+inline void PrepararInstalacionPrograma(const TRaizTemporal& Raiz) {
+  Raiz.CopiarInstalacion();
+  QDir().mkpath(Raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+  Raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
+  DatosPrincipal().Reiniciar();
+}
+
+inline TOpcionesPrograma OpcionesProgramaPrueba(TSistemaGuionado& Sistema) {
+  TOpcionesPrograma opciones;
+  opciones.VentanasMensaje = false;
+  opciones.ServiciosEscritorio = false;
+  opciones.Sistema = &Sistema;
+  opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
+  return opciones;
+}
