@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
+#include "app/Aplicacion.h"
 #include "recordbar/Barra.h"
+#include "recordbar/FormularioBusqueda.h"
 #include "recordbar/FormularioListar.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
@@ -77,6 +80,17 @@ TEST(FormularioListar, SinExcelLaBarraLoPasaYLaVentanaEsMasCorta) {
   EXPECT_EQ(b.AbrirListado(), 3);
   EXPECT_EQ(alto, 250);
   EXPECT_FALSE(quintaVisible);
+}
+
+TEST(FormularioListar, EnLaLineaProfesionalEstaVentanaYLaDeBusquedaSonGrises) {
+  auto app = std::make_unique<TAplicacion>();
+  const QColor gris(120, 120, 120);
+  EXPECT_NE(TVentanaListar(false).palette().color(QPalette::Window), gris);
+  app->Gorvanti = true;
+  EXPECT_EQ(TVentanaListar(false).palette().color(QPalette::Window), gris);
+  const TVentanaBusqueda busqueda({QStringLiteral("COD")}, {QStringLiteral("Código")}, {QStringLiteral("1")},
+                                  QStringLiteral("COD"));
+  EXPECT_EQ(busqueda.palette().color(QPalette::Window), gris);
 }
 
 }  // namespace
