@@ -1,31 +1,18 @@
 #include "recordbar/SentenciasBorrado.h"
 
-#include <cmath>
-
 #include "app/Fichero.h"
-#include "common/FuncionesNumeros.h"
 #include "data/AccesoRegistros.h"
 
 namespace {
 bool Nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-// A key value as the working table's column stores it.
+// A key value as the working table's column stores it: texts and yes/no
+// as typed (the working tables keep quotes), numbers as the servers bind
+// them.
 QVariant ValorClaveTemporal(const QVariant& Valor, int TipoDato) {
-  switch (TipoDato) {
-    case tdTexto:
-    case tdBooleano:
-      return Nulo(Valor) ? QString() : Valor.toString();
-    case tdEntero:
-      if (Nulo(Valor)) return QVariant(QMetaType::fromType<qlonglong>());
-      if (EsNumero(Valor)) return QVariant(static_cast<qlonglong>(std::llround(Valor.toDouble())));
-      return QVariant(static_cast<qlonglong>(TextoAEntero(Valor.toString())));
-    case tdReal:
-      if (Nulo(Valor)) return QVariant(QMetaType::fromType<double>());
-      if (EsNumero(Valor)) return QVariant(Valor.toDouble());
-      return QVariant(TextoAReal(Valor.toString()));
-    default:
-      return QVariant();
-  }
+  const TFieldType tipo = TipoDeDato(TipoDato);
+  if (tipo == ftString) return Nulo(Valor) ? QString() : Valor.toString();
+  return ValorSentencia(Valor, TFieldDef{QString(), tipo}, false);
 }
 }  // namespace
 
