@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/PintarCampos.h"
 #include "controls/Tabla.h"
@@ -137,6 +138,14 @@ TEST(BarraListados, TextosDeLasFilas) {
   for (int n = 1; n <= 5; ++n) textos << l->Etiqueta(n)->text();
   EXPECT_EQ(textos,
             (QStringList{"Pantalla", "Impresora", "Fichero PDF", "Fichero Excel", QStringLiteral("Correo Electrónico")}));
+}
+
+TEST(BarraListados, ConOpenOfficeLaHojaDeCalculoEsOpenOffice) {
+  auto app = std::make_unique<TAplicacion>();
+  app->OpenOffice = true;
+  QWidget w;
+  TBarraListados l(&w);
+  EXPECT_EQ(l.Etiqueta(4)->text(), QStringLiteral("Fichero OpenOffice"));
 }
 
 // ---- Keys ----
