@@ -218,9 +218,14 @@ QString TModeloDatos::DescripcionGuardada(int Fichero, const QVariantList& Clave
 }
 
 QVariant TModeloDatos::data(const QModelIndex& Indice, int Rol) const {
-  if (!Indice.isValid() || (Rol != Qt::DisplayRole && Rol != Qt::TextAlignmentRole)) return {};
+  if (!Indice.isValid()) return {};
   const int fila = Indice.row();
   const int col = Indice.column();
+  if (Rol == Qt::BackgroundRole) {
+    const QColor color = tabla->ColorColumna(col);
+    return color.isValid() ? QVariant(color) : QVariant();
+  }
+  if (Rol != Qt::DisplayRole && Rol != Qt::TextAlignmentRole) return {};
   const QVariant valor = Valor(fila, col);
   const TFormatosColumnas& f = tabla->Formatos();
   const bool formateada = col < kColumnasFormato && f.NumCol[static_cast<std::size_t>(col)];
@@ -385,6 +390,14 @@ void TTabla::setColumns(const QList<TColumna>& Columnas) {
   FColumns = Columnas;
   Refrescar();
   for (int i = 0; i < FColumns.size(); ++i) setColumnWidth(i, FColumns.at(i).Ancho);
+}
+
+void TTabla::setColorColumna(int Indice, const QColor& Color) {
+  if (Indice < 0) return;
+  FColores.insert(Indice, Color);
+  if (FModelo && FModelo->rowCount() > 0)
+    emit FModelo->dataChanged(FModelo->index(0, Indice), FModelo->index(FModelo->rowCount() - 1, Indice),
+                              {Qt::BackgroundRole});
 }
 
 int TTabla::NumeroColumnas() const {

@@ -6,6 +6,7 @@
 // up in another data file.
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QTableView>
@@ -170,6 +171,10 @@ class TTabla : public QTableView, public TComponente {
   void setColumns(const QList<TColumna>& Columnas);
   TColumna Columna(int Indice) const;
   int NumeroColumnas() const;
+  // The background of column Indice's cells; an invalid colour leaves the
+  // grid's own.
+  QColor ColorColumna(int Indice) const { return FColores.value(Indice); }
+  void setColorColumna(int Indice, const QColor& Color);
 
   // Reads the rows again (after the dataset was reopened or written) and
   // places the current row on the dataset's record.
@@ -202,6 +207,7 @@ class TTabla : public QTableView, public TComponente {
   TModeloDatos* FModelo = nullptr;
   TDataSource* FDataSource = nullptr;
   QList<TColumna> FColumns;
+  QHash<int, QColor> FColores;
   int FColumnaOrdenacion = 0;
   QString FColumnas;
   bool FDescendente = false;

@@ -567,12 +567,6 @@ void TBarra::ClickenIcono(QObject* Sender) {
   if (EsParadox == 10 && QueryComun && !QueryComun->Active()) QueryComun->Open();
 }
 
-void TBarra::CerrarBarraListados() {
-  // The listing chooser is built by the listing output; here the bar only
-  // forgets that it is open.
-  FBarraListadosAbierta = false;
-}
-
 void TBarra::InterceptarMensaje(quint16& Key) { SetOnTeclado(this, Key, 0); }
 
 // ---- Pages ----

@@ -18,6 +18,7 @@
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
 #include "recordbar/ConsultaGrid.h"
+#include "recordbar/ListadoBarra.h"
 
 class QTabWidget;
 class QToolButton;
@@ -27,7 +28,6 @@ class TClientDataSet;
 class TDataSet;
 class TDataSource;
 class TFichero;
-class TInforme;
 class TConexionBD;
 class TTable;
 class TIBTable;
@@ -89,7 +89,7 @@ struct PropiedadesBarra {
   bool CambiarPosicion = false;
   bool NoFiltrar = false;
   bool VisualizarTodos = false;
-  TInforme* Listado1 = nullptr;
+  TListadoBarra* Listado1 = nullptr;
   bool Construir = false;
   bool NoInicializar = false;
   bool NoPantalla = false;
@@ -183,8 +183,8 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   void setNoFiltrar(bool Valor) { FNoFiltrar = Valor; }
   bool VisualizarTodos() const { return FVisualizarTodos; }
   void setVisualizarTodos(bool Valor) { FVisualizarTodos = Valor; }
-  TInforme* Listado1() const { return FListado1; }
-  void setListado1(TInforme* Valor) { FListado1 = Valor; }
+  TListadoBarra* Listado1() const { return FListado1; }
+  void setListado1(TListadoBarra* Valor) { FListado1 = Valor; }
   bool Construir() const { return FConstruir; }
   void setConstruir(bool Valor);
   bool NoInicializar() const { return FNoInicializar; }
@@ -314,11 +314,15 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // by another workstation and the save must stop; with Ultimo the user may
   // take the next free code instead. Engine errors reach the caller.
   bool ComprobarClaveNueva();
-  // The listing chooser under the print button, its choice, and the
-  // search to the next match of a look-up bar.
-  virtual void CrearBarraListados() {}
-  virtual void ElegirSalidaListado() {}
-  virtual void MoverOpcionListado(int Desplazamiento) { (void)Desplazamiento; }
+  // The output bar under the print button (the outputs the No... switches
+  // leave), the output of its active row (the listing run to it, or
+  // OnFuncion with its code without Listado1), and Up and Down over its
+  // rows. The search to the next match of a look-up bar.
+  virtual void CrearBarraListados();
+  virtual void ElegirSalidaListado();
+  virtual void MoverOpcionListado(int Desplazamiento);
+  // The listing-choice window: the output picked (0 none).
+  int AbrirListado();
   virtual void BuscarSiguiente() { BuscarSiguiente(CampoOrdenGrid(), BusquedaEncontrada, BusquedaParcial); }
   // The next record after UltimaEncontrada, in the order of Campo, whose
   // value contains Texto (case ignored): the grid is placed on it and
@@ -451,6 +455,8 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // inside the delete's transaction.
   virtual void BorradoFicheroDetalle(int Numero) { (void)Numero; }
   void resizeEvent(QResizeEvent* Evento) override;
+  // A click on the bar's background closes the output bar.
+  void mousePressEvent(QMouseEvent* Evento) override;
 
  private:
   bool BotonActivo(int Numero) const;
@@ -480,7 +486,7 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   bool FCambiarPosicion = false;
   bool FNoFiltrar = false;
   bool FVisualizarTodos = false;
-  TInforme* FListado1 = nullptr;
+  TListadoBarra* FListado1 = nullptr;
   bool FConstruir = false;
   bool FNoInicializar = false;
 

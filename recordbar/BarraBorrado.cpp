@@ -19,7 +19,7 @@
 #include "platform/db/TablaSQL.h"
 #include "controls/Imagen.h"
 #include "recordbar/Barra.h"
-#include "recordbar/SentenciasGrabacion.h"
+#include "recordbar/SentenciasBorrado.h"
 
 namespace {
 // Locates the record of those key columns and values in a dataset.
@@ -148,19 +148,26 @@ void TBarra::BorrarMaestroMotor(const QVariantList& Claves) {
     return;
   }
 
+  TAplicacion* app = Aplicacion();
+  if (!app) return;
+  // A working table: by its definition's first key columns, each value
+  // bound by the column's type.
+  if (EsParadox == 10) {
+    if (!DefinicionFichero) return;
+    const TSentenciaGrabacion s = SentenciaBorrarTemporal(*DefinicionFichero, valores);
+    if (!s.Vacia()) EjecutarTemporales(*app, s.SQL, s.Valores);
+    return;
+  }
+
   // The servers: one statement with the key condition bound.
   if (EsParadox != 0 && EsParadox != 3) return;
-  TAplicacion* app = Aplicacion();
   TTablaSQL* tabla = EsParadox == 0 ? static_cast<TTablaSQL*>(FicherodeAccesoIB)
                                     : static_cast<TTablaSQL*>(FicherodeAccesoSQL);
-  if (!app || !tabla) return;
+  if (!tabla) return;
   if (tabla->FieldDefs().isEmpty()) tabla->UpdateFieldDefs();
-  const TSentenciaGrabacion condicion = CondicionClaveMaestro(tabla->FieldDefs(), valores);
-  if (condicion.Vacia()) return;
-  EjecutarSentencia(ConexionDeFichero(*app, FFichero, EsParadox, tabla),
-                    QStringLiteral("DELETE FROM ") + NombreTablaSQL(tabla, EsParadox) + QLatin1Char(' ') +
-                        condicion.SQL,
-                    condicion.Valores);
+  const TSentenciaGrabacion s = SentenciaBorrarMaestro(NombreTablaSQL(tabla, EsParadox), tabla->FieldDefs(), valores);
+  if (s.Vacia()) return;
+  EjecutarSentencia(ConexionDeFichero(*app, FFichero, EsParadox, tabla), s.SQL, s.Valores);
 }
 
 void TBarra::ReponerClavesBorradas(const QVariantList& Claves) {

@@ -10,6 +10,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/PintarCampos.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
@@ -40,6 +41,13 @@ int Comparar(const QVariant& a, const QVariant& b) {
 }
 
 bool Nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// The grid sorted by column Indice: every column in the rows' colour, the
+// sort column in its own.
+void ColorearOrden(TTabla* Grid, int Indice, quint32 Color, quint32 ColorOrden) {
+  for (int i = 0; i < Grid->NumeroColumnas(); ++i) Grid->setColorColumna(i, ColorQt(i == Indice ? ColorOrden : Color));
+  Grid->setColumnaOrdenacion(Indice);
+}
 }  // namespace
 
 void TBarra::setGrid(TTabla* Valor) {
@@ -87,7 +95,7 @@ void TBarra::OrdenarGrid(int Indice, bool NoActivarGrid) {
     conjunto = maestro && NumeroDetalle() >= 1 ? maestro->FicheroDetalle(NumeroDetalle()) : nullptr;
   }
   if (conjunto || !EsMaestro()) {
-    FGrid->setColumnaOrdenacion(Indice);
+    ColorearOrden(FGrid, Indice, ColorGrid, ColorGridOrden);
     if (!conjunto) return;
     conjunto->AddIndex(campo, campo, true, FGrid->Descendente());
     conjunto->setIndexName(campo);
@@ -111,6 +119,7 @@ void TBarra::OrdenarGrid(int Indice, bool NoActivarGrid) {
     TConsultaGrid q = ConsultaGrid;
     q.Orden = nueva.Orden;
     AbrirConsultaGrid(q, NoActivarGrid);
+    ColorearOrden(FGrid, Indice, ColorGrid, ColorGridOrden);
   } catch (const ErrorBaseDatos& e) {
     MensajeAviso(e.Mensaje(), QString());
   } catch (const EDatabaseError& e) {

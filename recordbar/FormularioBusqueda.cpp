@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "app/Aplicacion.h"
+#include "controls/PintarCampos.h"
+
 bool TFormularioBusqueda::Execute() {
   TVentanaBusqueda v(Campos.split(QLatin1Char(';')), Columnas.split(QLatin1Char(';')),
                      Tipos.split(QLatin1Char(';')), Campo);
@@ -24,6 +27,13 @@ TVentanaBusqueda::TVentanaBusqueda(const QStringList& Campos, const QStringList&
   setObjectName(QStringLiteral("VentanaBusqueda"));
   setWindowTitle(QStringLiteral("Localización de Registros"));
   setFixedSize(332, 135);
+  // The professional line's grey.
+  if (const TAplicacion* app = ObtenerAplicacion(); app && app->Gorvanti) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ColorQt(7895160));
+    setPalette(p);
+    setAutoFillBackground(true);
+  }
   auto* tituloCampo = new QLabel(QStringLiteral("Campo Búsqueda"), this);
   tituloCampo->setGeometry(10, 8, 300, 16);
   ComboCampos = new QComboBox(this);

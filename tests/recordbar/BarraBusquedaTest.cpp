@@ -3,6 +3,8 @@
 // screens on every engine that runs here.
 
 #include "app/Aplicacion.h"
+#include "controls/PintarCampos.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/DialogoModal.h"
@@ -60,6 +62,17 @@ TEST_P(BusquedaGrid, ClickEnTituloOrdenaAscendenteYDescendenteConservandoLaCondi
   p->Grid->TitleClick(0);
   EXPECT_EQ(Columna(0), (QVariantList{15, 5, 1}));
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+TEST_P(BusquedaGrid, LaColumnaDeOrdenTomaSuColorYLasDemasElDelGrid) {
+  auto fondo = [this](int c) { return p->Grid->Modelo()->data(p->Grid->Modelo()->index(0, c), Qt::BackgroundRole); };
+  p->Grid->TitleClick(1);
+  EXPECT_EQ(fondo(1), QVariant(ColorQt(p->Barra1->ColorGridOrden)));
+  EXPECT_EQ(fondo(0), QVariant(ColorQt(p->Barra1->ColorGrid)));
+  EXPECT_EQ(fondo(1), QVariant(QColor(0xFD, 0xE1, 0xB1)));
+  p->Grid->TitleClick(0);
+  EXPECT_EQ(fondo(0), QVariant(ColorQt(p->Barra1->ColorGridOrden)));
+  EXPECT_EQ(fondo(1), QVariant(QColor(Qt::white)));
 }
 
 TEST_P(BusquedaGrid, SinDejarOrdenarElTituloNoHaceNada) {
@@ -144,6 +157,45 @@ TEST_P(BusquedaGrid, F3TrasLeerUnRegistroProponeElSiguienteCodigo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, BusquedaGrid, ::testing::Values(mbLocal, mbFirebird), MotorPrueba);
+
+// ---- The grid of a detail bar ----
+
+TEST(OrdenGridDetalle, LaColumnaDeOrdenOtraVezOrdenaDeNuevoSinAbrirLaBusqueda) {
+  TFormulario f;
+  auto* m = new TBarra(&f, &f, {.Name = QStringLiteral("Barra1")});
+  auto* g = new TTabla(&f, &f, {.Name = QStringLiteral("Grid2"), .Top = 100, .Width = 300});
+  auto* d = new TBarra(&f, &f, {.Name = QStringLiteral("Barra2"), .TipoBarra = Detalle1, .BarraRelacionada1 = m,
+                                .Grid = g});
+  TClientDataSet* buffer = m->FicheroDetalle(1);
+  buffer->AddFieldDef(QStringLiteral("LIN"), ftInteger);
+  buffer->AddFieldDef(QStringLiteral("TXT"), ftString, 20);
+  buffer->AddPrimaryIndex(QStringLiteral("LIN"));
+  buffer->CreateDataSet();
+  for (const auto& [lin, txt] : {std::pair{1, "beta"}, std::pair{2, "Alfa"}, std::pair{3, "gamma"}}) {
+    buffer->Insert();
+    buffer->FieldByName(QStringLiteral("LIN"))->setValue(lin);
+    buffer->FieldByName(QStringLiteral("TXT"))->setValue(QString::fromLatin1(txt));
+    buffer->Post();
+  }
+  g->setColumns({{QStringLiteral("LIN"), QStringLiteral("Línea")}, {QStringLiteral("TXT"), QStringLiteral("Texto")}});
+  g->setDataSource(m->DataSourceDetalle(1));
+  bool busqueda = false;
+  const TVentanaBusquedaBarra anterior = VentanaBusquedaBarra();
+  VentanaBusquedaBarra() = [&busqueda](TDatosBusqueda&) { busqueda = true; };
+  auto lineas = [g] {
+    QVariantList r;
+    for (const QVariantList& fila : FilasGrid(g, 1)) r << fila.first();
+    return r;
+  };
+  g->TitleClick(1);
+  EXPECT_EQ(lineas(), (QVariantList{2, 1, 3}));
+  EXPECT_EQ(g->ColorColumna(1), ColorQt(d->ColorGridOrden));
+  g->setDescendente(true);
+  g->TitleClick(1);
+  EXPECT_EQ(lineas(), (QVariantList{3, 1, 2}));
+  EXPECT_FALSE(busqueda);
+  VentanaBusquedaBarra() = anterior;
+}
 
 // ---- A new record on composite keys ----
 
