@@ -494,6 +494,8 @@ QString TRestauracionCopia::ComprobarFichero(const QString& Fichero) const {
 
 bool TRestauracionCopia::Restaurar(const QString& Fichero) {
   DirectorioNuevo.clear();
+  // A SQL Server copy is not restored here (its entry is not offered).
+  if (EsMotorBD(a.TipoBD, mbSQLServer)) return false;
   const QString aviso = ComprobarFichero(Fichero);
   if (!aviso.isEmpty()) {
     MensajeAviso(aviso);
