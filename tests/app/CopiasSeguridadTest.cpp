@@ -348,6 +348,24 @@ TEST_P(Copias, SinCarpetaDeDestinoNoHayCopia) {
   EXPECT_EQ(Contenido().size(), 21);
 }
 
+// A Firebird database that another connection has open is not copied: its
+// file could be caught halfway through a write.
+TEST_P(Copias, FirebirdAbiertaPorOtraConexionNoSeCopia) {
+  if (GetParam() != mbFirebird) GTEST_SKIP() << "the local engine copies through a snapshot";
+  Registrar("");
+  {
+    TIBDatabase otra;
+    otra.setDatabaseName(a->BasedeDatosIB->DatabaseName());
+    otra.Open();
+    TCopiaSeguridad c(*a);
+    EXPECT_FALSE(c.Realizar(destino + "/"));
+    EXPECT_EQ(Mensajes().Textos(), QStringList{"Existe otro puesto de trabajo dentro de la aplicación|"
+                                               "No se puede realizar la copia de seguridad"});
+    EXPECT_FALSE(QFileInfo::exists(destino + "/CONEMP1.zip"));
+  }
+  Copiar();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Copias, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(NombreMotor(i.param)); });
 
