@@ -13,9 +13,11 @@
 #include "controls/Teclas.h"
 #include "platform/win/Rutas.h"
 
-TVentanaCopias::TVentanaCopias(QWidget* Parent) : TFormulario(Parent) {
-  setObjectName(QStringLiteral("VentanaCopias"));
-  setWindowTitle(QStringLiteral("Realización de copia de seguridad"));
+TVentanaCopia::TVentanaCopia(QWidget* Parent, const QString& Nombre, const QString& Titulo,
+                             const QString& Instrucciones)
+    : TFormulario(Parent) {
+  setObjectName(Nombre);
+  setWindowTitle(Titulo);
   setFixedSize(460, 150);
   setKeyPreview(true);
 
@@ -23,19 +25,7 @@ TVentanaCopias::TVentanaCopias(QWidget* Parent) : TFormulario(Parent) {
   Cabecera->setObjectName(QStringLiteral("Cabecera"));
   Cabecera->setGeometry(8, 8, 444, 44);
   Cabecera->setWordWrap(true);
-  Cabecera->setText(QStringLiteral("Indique la carpeta donde grabar la copia de seguridad de la empresa y pulse "
-                                   "Aceptar"));
-
-  PropiedadesRuta p;
-  p.Name = QStringLiteral("RutaFichero");
-  p.Left = 8;
-  p.Top = 62;
-  p.Titulo = QStringLiteral("Carpeta");
-  p.TituloEsp = 60;
-  p.LongitudEdit = 250;
-  p.WidthEntrada = 340;
-  RutaFichero = new TRuta(this, this, p);
-  RutaFichero->OnSalidaconCambio = [this](QObject*) { RutaFicheroSalidaconCambio(); };
+  Cabecera->setText(Instrucciones);
 
   BotonAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
   BotonAceptar->setObjectName(QStringLiteral("BotonAceptar"));
@@ -51,6 +41,22 @@ TVentanaCopias::TVentanaCopias(QWidget* Parent) : TFormulario(Parent) {
       Aceptar();
     }
   };
+}
+
+TVentanaCopias::TVentanaCopias(QWidget* Parent)
+    : TVentanaCopia(Parent, QStringLiteral("VentanaCopias"), QStringLiteral("Realización de copia de seguridad"),
+                    QStringLiteral("Indique la carpeta donde grabar la copia de seguridad de la empresa y pulse "
+                                   "Aceptar")) {
+  PropiedadesRuta p;
+  p.Name = QStringLiteral("RutaFichero");
+  p.Left = 8;
+  p.Top = 62;
+  p.Titulo = QStringLiteral("Carpeta");
+  p.TituloEsp = 60;
+  p.LongitudEdit = 250;
+  p.WidthEntrada = 340;
+  RutaFichero = new TRuta(this, this, p);
+  RutaFichero->OnSalidaconCambio = [this](QObject*) { RutaFicheroSalidaconCambio(); };
 }
 
 void TVentanaCopias::RutaFicheroSalidaconCambio() {

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "admin/FormularioContrasena.h"
@@ -14,22 +12,12 @@
 #include "common/Mensajes.h"
 #include "controls/EditVZK.h"
 #include "controls/Entrada.h"
-#include "controls/Teclas.h"
 #include "platform/win/Rutas.h"
 
-TVentanaRestaurar::TVentanaRestaurar(QWidget* Parent) : TFormulario(Parent) {
-  setObjectName(QStringLiteral("VentanaRestaurar"));
-  setWindowTitle(QStringLiteral("Recuperación de copia de seguridad"));
-  setFixedSize(460, 150);
-  setKeyPreview(true);
-
-  Cabecera = new QLabel(this);
-  Cabecera->setObjectName(QStringLiteral("Cabecera"));
-  Cabecera->setGeometry(8, 8, 444, 44);
-  Cabecera->setWordWrap(true);
-  Cabecera->setText(QStringLiteral("Indique el fichero de copia de seguridad de la empresa que desea recuperar y "
-                                   "pulse Aceptar"));
-
+TVentanaRestaurar::TVentanaRestaurar(QWidget* Parent)
+    : TVentanaCopia(Parent, QStringLiteral("VentanaRestaurar"), QStringLiteral("Recuperación de copia de seguridad"),
+                    QStringLiteral("Indique el fichero de copia de seguridad de la empresa que desea recuperar y "
+                                   "pulse Aceptar")) {
   PropiedadesEntrada p;
   p.Name = QStringLiteral("NombreFichero");
   p.Left = 8;
@@ -46,21 +34,6 @@ TVentanaRestaurar::TVentanaRestaurar(QWidget* Parent) : TFormulario(Parent) {
   BotonFichero->setText(QStringLiteral("..."));
   BotonFichero->setGeometry(420, 62, 28, 22);
   connect(BotonFichero, &QToolButton::clicked, this, [this] { ElegirFichero(); });
-
-  BotonAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  BotonAceptar->setObjectName(QStringLiteral("BotonAceptar"));
-  BotonAceptar->setGeometry(189, 108, 82, 27);
-  connect(BotonAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
-
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      reject();
-    } else if (Tecla == VK::Return) {
-      Tecla = 0;
-      Aceptar();
-    }
-  };
 }
 
 void TVentanaRestaurar::ElegirFichero() {

@@ -5,25 +5,21 @@
 #include <QString>
 #include <functional>
 
-#include "controls/Formulario.h"
+#include "admin/FormularioCopias.h"
 
-class QLabel;
-class QPushButton;
 class QToolButton;
 class TEntrada;
 
-class TVentanaRestaurar final : public TFormulario {
+class TVentanaRestaurar final : public TVentanaCopia {
   Q_OBJECT
 
  public:
   explicit TVentanaRestaurar(QWidget* Parent = nullptr);
 
-  QLabel* Cabecera = nullptr;
   // The backup file's full path.
   TEntrada* NombreFichero = nullptr;
   // Opens the file dialog.
   QToolButton* BotonFichero = nullptr;
-  QPushButton* BotonAceptar = nullptr;
 
   // The file dialog's start folder and filter.
   QString CarpetaInicial;
@@ -35,7 +31,7 @@ class TVentanaRestaurar final : public TFormulario {
 
   void ElegirFichero();
   // The accept: the field typed is taken, then the restore runs.
-  void Aceptar();
+  void Aceptar() override;
 
  private:
   void NombreFicheroSalidaconCambio();

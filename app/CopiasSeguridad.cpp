@@ -126,6 +126,13 @@ void ReabrirConexionesEmpresa(TAplicacion& a) {
   }
 }
 
+// Opens the company's database again when the scope ends, however it
+// ends.
+struct TReabrirAlSalir {
+  TAplicacion& a;
+  ~TReabrirAlSalir() { ReabrirConexionesEmpresa(a); }
+};
+
 // The name a file of the archive takes in the data folder: the database
 // file's own spelling when they differ only in case.
 QString NombreDestino(const TAplicacion& a, const QString& Nombre) {
@@ -277,9 +284,8 @@ bool TCopiaSeguridad::Realizar(const QString& RutaCopias) {
     return false;
   }
   CerrarConexiones();
-  const bool hecha = EsMotorBD(a.TipoBD, mbSQLServer) ? RealizarCopiaSQL(RutaCopias) : RealizarCopia(RutaCopias);
-  ReabrirConexiones();
-  return hecha;
+  TReabrirAlSalir reabrir{a};
+  return EsMotorBD(a.TipoBD, mbSQLServer) ? RealizarCopiaSQL(RutaCopias) : RealizarCopia(RutaCopias);
 }
 
 bool TCopiaSeguridad::RealizarCopia(const QString& RutaCopias) {
@@ -503,19 +509,18 @@ bool TRestauracionCopia::Restaurar(const QString& Fichero) {
   }
   if (!Confirmar(QStringLiteral("Confirme que desea recuperar la copia de seguridad"), QString(), false)) return false;
   CerrarConexionesEmpresa(a);
+  TReabrirAlSalir reabrir{a};
   const QString BD = a.BDatos;
   const QString carpeta = a.RutaDatos;
   if (!OtrosPuestos(a).isEmpty()) {
     MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"),
                  QStringLiteral("No se puede realizar la recuperación de datos"));
-    ReabrirConexionesEmpresa(a);
     return false;
   }
   AbrirMensajeProceso(QStringLiteral("Recuperando copia de seguridad"), false);
-  auto fallo = [this](const QString& Mensaje) {
+  auto fallo = [](const QString& Mensaje) {
     CerrarMensajeProceso();
     MensajeAviso(Mensaje);
-    ReabrirConexionesEmpresa(a);
     return false;
   };
 
@@ -571,26 +576,35 @@ bool TRestauracionCopia::Restaurar(const QString& Fichero) {
     colocados << destino;
   }
 
-  // The registry entry comes back from the record file when it is missing.
+  // The files are in place: what fails from here is said, and the restore
+  // stands. The registry entry comes back from the record file when it is
+  // missing.
+  a.EmpresaRestaurada = true;
+  QString fallos;
   for (const QString& n : FicherosCopiaEmpresa(carpeta, BD)) {
     if (n.compare(BD + QStringLiteral("DAT.TXT"), Qt::CaseInsensitive) != 0) continue;
     const QString ruta = QDir(carpeta).filePath(n);
-    if (EntradaRegistro(a).isEmpty()) {
+    try {
       QFile f(ruta);
-      if (f.open(QIODevice::ReadOnly)) {
+      if (EntradaRegistro(a).isEmpty() && f.open(QIODevice::ReadOnly)) {
         const QString texto = DecodificarTexto(f.readAll(), TCodigoPagina::Windows1252);
         QStringList lineas = texto.split(QLatin1Char('\n'));
         for (QString& l : lineas)
           if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
         GrabarConfiguracionActual(a.Aplicacion, QStringLiteral("BD") + BD, EntradaDeDatosEmpresa(lineas));
       }
+    } catch (const std::exception& e) {
+      fallos = QString::fromUtf8(e.what());
     }
     QFile::remove(ruta);
   }
-  a.RegistrarOperacion(5, QString(), QString());
-  a.EmpresaRestaurada = true;
+  try {
+    a.RegistrarOperacion(5, QString(), QString());
+  } catch (const std::exception& e) {
+    if (fallos.isEmpty()) fallos = QString::fromUtf8(e.what());
+  }
   CerrarMensajeProceso();
+  if (!fallos.isEmpty()) MensajeAviso(fallos);
   MensajeAviso(QStringLiteral("El fichero de copia de seguridad se ha restaurado correctamente"));
-  ReabrirConexionesEmpresa(a);
   return true;
 }

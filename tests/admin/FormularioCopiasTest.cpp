@@ -25,6 +25,7 @@
 #include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/zip/CrearZip.h"
+#include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/DialogoModal.h"
@@ -37,17 +38,7 @@ class Dialogos : public ::testing::Test {
   void SetUp() override {
     FijarReloj(QDateTime(QDate(2015, 3, 5), QTime(10, 0)));
     a = std::make_unique<TAplicacion>();
-    a->LocalizarDiscoPrograma();
-    a->BuscarRutaRaiz();
-    a->LocalizarDiscoLocal();
-    a->BuscarRutaRaizLocal();
-    a->DiscoDatos = a->DiscoPrograma;
-    a->Aplicacion = QStringLiteral("DUVURO");
-    a->RutaTemporales = raiz.Ruta("DUVURO/TEMP");
-    a->RutaTemporalesC = raiz.Ruta("DUVURO/TEMP/C");
-    a->BDatos = QStringLiteral("EMP1");
-    a->TipoBD = 11;
-    ASSERT_FALSE(a->ConectarBaseDatos());
+    ASSERT_FALSE(ConectarEmpresaEnRaiz(*a, raiz, "EMP1", 11));
     Conexion()->Ejecutar("CREATE TABLE EMP1006 (COD INTEGER PRIMARY KEY)");
     Conexion()->Ejecutar("INSERT INTO EMP1006 VALUES (1)");
     const QChar y(0x00FF);

@@ -27,6 +27,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/zip/ArchivoZip.h"
 #include "platform/zip/CrearZip.h"
+#include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/ZipPrueba.h"
@@ -47,18 +48,8 @@ class Copias : public ::testing::TestWithParam<TMotorBD> {
     FijarReloj(QDateTime(QDate(2015, 3, 5), QTime(10, 0)));
     if (GetParam() == mbFirebird) PrepararFirebirdPruebas();
     a = std::make_unique<TAplicacion>();
-    a->LocalizarDiscoPrograma();
-    a->BuscarRutaRaiz();
-    a->LocalizarDiscoLocal();
-    a->BuscarRutaRaizLocal();
-    a->DiscoDatos = a->DiscoPrograma;
-    a->Aplicacion = QStringLiteral("DUVURO");
-    a->RutaTemporales = raiz.Ruta("DUVURO/TEMP");
-    a->RutaTemporalesC = raiz.Ruta("DUVURO/TEMP/C");
-    a->BDatos = QStringLiteral("EMP1");
     a->NumeroUsuario = 1;
-    a->TipoBD = GetParam() == mbLocal ? 11 : 12;
-    ASSERT_FALSE(a->ConectarBaseDatos());
+    ASSERT_FALSE(ConectarEmpresaEnRaiz(*a, raiz, "EMP1", GetParam() == mbLocal ? 11 : 12));
     CrearRegistroAccesos();
     Ejecutar("CREATE TABLE EMP1006 (COD INTEGER NOT NULL PRIMARY KEY, CTA VARCHAR(12), IMP DOUBLE PRECISION)");
     Ejecutar("CREATE TABLE EMP1012 (COD INTEGER NOT NULL PRIMARY KEY, NOMEMP VARCHAR(40))");
@@ -374,17 +365,7 @@ INSTANTIATE_TEST_SUITE_P(Motores, Copias, ::testing::Values(mbLocal, mbFirebird)
 TEST(CopiaLocal, EsUnaInstantaneaDeLoConfirmado) {
   TRaizTemporal raiz;
   TAplicacion a;
-  a.LocalizarDiscoPrograma();
-  a.BuscarRutaRaiz();
-  a.LocalizarDiscoLocal();
-  a.BuscarRutaRaizLocal();
-  a.DiscoDatos = a.DiscoPrograma;
-  a.Aplicacion = "DUVURO";
-  a.RutaTemporales = raiz.Ruta("DUVURO/TEMP");
-  a.RutaTemporalesC = raiz.Ruta("DUVURO/TEMP/C");
-  a.BDatos = "EMP1";
-  a.TipoBD = 11;
-  ASSERT_FALSE(a.ConectarBaseDatos());
+  ASSERT_FALSE(ConectarEmpresaEnRaiz(a, raiz, "EMP1", 11));
   ConexionLocal(a.RutaDatos)->Ejecutar("CREATE TABLE EMP1006 (COD INTEGER PRIMARY KEY, CTA VARCHAR(12))");
   for (int i = 1; i <= 3; ++i) ConexionLocal(a.RutaDatos)->Ejecutar("INSERT INTO EMP1006 VALUES (?, 'C')", {i});
   {
@@ -453,17 +434,7 @@ class CopiaSQL : public ::testing::Test {
                    campo(12, 1, "COD", 2, 0, true), campo(12, 2, "EJE", 2, 0, true), campo(12, 3, "NOM", 1, 40, false),
                    campo(20, 1, "COD", 2, 0, true), campo(30, 1, "COD", 2, 0, true), campo(40, 1, "COD", 2, 0, true),
                    campo(50, 1, "COD", 2, 0, true)});
-    a.LocalizarDiscoPrograma();
-    a.BuscarRutaRaiz();
-    a.LocalizarDiscoLocal();
-    a.BuscarRutaRaizLocal();
-    a.DiscoDatos = a.DiscoPrograma;
-    a.Aplicacion = "DUVURO";
-    a.RutaTemporales = raiz.Ruta("DUVURO/TEMP");
-    a.RutaTemporalesC = raiz.Ruta("DUVURO/TEMP/C");
-    a.BDatos = "EMP1";
-    a.TipoBD = 11;
-    ASSERT_FALSE(a.ConectarBaseDatos());
+    ASSERT_FALSE(ConectarEmpresaEnRaiz(a, raiz, "EMP1", 11));
     origen = ConexionLocal(a.RutaDatos);
     origen->Ejecutar("CREATE TABLE EMP1006 (COD INTEGER PRIMARY KEY, CTA VARCHAR(12), IMP DOUBLE PRECISION, "
                      "NOTA TEXT, DOC BLOB)");
