@@ -82,6 +82,42 @@ bool InstantaneaLocal(const QString& Origen, const QString& Destino) {
   return bien && QFileInfo(Destino).isFile();
 }
 
+// Whether a database file unpacked from an archive opens as one on the
+// company's engine (the local engine also checks its pages).
+bool BaseDatosLegible(const TAplicacion& a, const QString& Fichero) {
+  if (EsMotorBD(a.TipoBD, mbFirebird)) {
+    try {
+      TIBDatabase bd;
+      bd.setDatabaseName(Fichero);
+      bd.setUsuario(a.UsuarioAdministradorIB);
+      bd.setClave(a.PasswordAdministradorIB);
+      bd.Open();
+      bd.Ejecutar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+      bd.Close();
+      return true;
+    } catch (const EDatabaseError&) {
+      return false;
+    }
+  }
+  if (!EsMotorBD(a.TipoBD, mbLocal)) return true;
+  static int contador = 0;
+  const QString nombre = QStringLiteral("duvuro_comprobar_%1").arg(++contador);
+  bool bien = false;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(Fichero);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (db.open()) {
+      QSqlQuery q(db);
+      bien = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() && q.value(0).toString() == QLatin1String("ok");
+      q.finish();
+      db.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return bien;
+}
+
 // Another program attached to the company's Firebird database.
 bool OtrasConexionesFirebird(TConexionBD* c) {
   if (!c || !c->Connected()) return false;
@@ -322,6 +358,9 @@ bool TCopiaSeguridad::RealizarCopia(const QString& RutaCopias) {
       ficheros.append({n, origen});
     }
   }
+  // A copy without the company's database would be no copy at all (the
+  // database on a server the folder does not hold).
+  if (!baseDatos.isEmpty() && !FicherosCopiaEmpresa(carpeta, BD).contains(baseDatos, Qt::CaseInsensitive)) bien = false;
   QByteArray clave;
   if (bien && !entrada.isEmpty()) {
     clave = ClaveDeEntrada(entrada);
@@ -550,6 +589,14 @@ bool TRestauracionCopia::Restaurar(const QString& Fichero) {
   const TResultadoZip extraido = ExtraerZip(Fichero, trabajo.path(), clave);
   if (!extraido.Correcto)
     return fallo(extraido.ClaveIncorrecta ? QStringLiteral("Contraseña incorrecta") : kErrorRestaurar);
+  // The archive must hold the company's database, and one that opens.
+  const QString baseDatos = FicheroBaseDatos(a);
+  if (!baseDatos.isEmpty()) {
+    QString propia;
+    for (const QString& n : extraido.Ficheros)
+      if (n.compare(baseDatos, Qt::CaseInsensitive) == 0) propia = n;
+    if (propia.isEmpty() || !BaseDatosLegible(a, trabajo.filePath(propia))) return fallo(kErrorRestaurar);
+  }
 
   // The current files go into the safety folder, each by a rename that
   // either moves it whole or leaves it where it was.

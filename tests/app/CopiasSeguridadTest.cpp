@@ -298,8 +298,12 @@ TEST_P(Copias, ArchivoConEntradasAjenasODanadoSeRechazaSinTocarNada) {
       {"empresa de código más largo", {{"EMP12.db3", "x"}}},
       {"unidad", {{"C:EMP1.db3", "x"}}},
       {"cortado", {}, true},
+      {"sin base de datos", {{"EMP1DAT.TXT", "EMPOtra"}}},
+      {"base de datos dañada", {{"BASE", QByteArray(8192, 'x')}}},
   };
-  for (const TArchivoMalo& c : casos) {
+  for (TArchivoMalo c : casos) {
+    for (TEntradaZipPrueba& e : c.entradas)
+      if (e.Nombre == "BASE") e.Nombre = BaseDatos().toLatin1();
     QFile f(zip);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(c.cortado ? buena.left(buena.size() / 2) : ZipPrueba(c.entradas));
