@@ -3,7 +3,9 @@
 #include "admin/FormularioAcercade.h"
 #include "admin/FormularioAcercadeMarca.h"
 #include "admin/FormularioContrasena.h"
+#include "admin/FormularioCopias.h"
 #include "admin/FormularioPuesto.h"
+#include "admin/FormularioRestaurar.h"
 #include "admin/FormularioUsuario.h"
 #include "app/Aplicacion.h"
 
@@ -47,12 +49,23 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
     f.Execute(propietario);
     return;
   }
+  if (Clase == QLatin1String("TFormularioCopias")) {
+    TFormularioCopias f;
+    f.Execute(propietario);
+    return;
+  }
+  if (Clase == QLatin1String("TFormularioRestaurar")) {
+    TFormularioRestaurar f;
+    f.Execute(propietario);
+    return;
+  }
   if (resto) resto->EjecutarDialogo(Clase);
 }
 
 bool TDialogosUsuarios::DialogoDisponible(const QString& Clase) const {
   if (Clase == QLatin1String("TFormularioAcercade") || Clase == QLatin1String("TFormularioAcercadeGorvanti") ||
-      Clase == QLatin1String("TFormularioAcercadeVelt") || Clase == QLatin1String("TFormularioPuesto"))
+      Clase == QLatin1String("TFormularioAcercadeVelt") || Clase == QLatin1String("TFormularioPuesto") ||
+      Clase == QLatin1String("TFormularioCopias") || Clase == QLatin1String("TFormularioRestaurar"))
     return true;
   return resto && resto->DialogoDisponible(Clase);
 }

@@ -290,6 +290,9 @@ class TAplicacion : public QObject {
   bool NoActualizar = false;
   bool NoServiciosWeb = false;
   bool NoHacerCopias = false;
+  // A restore replaced the open company's files: the utilities' entry
+  // opens the company again (the restore sets it, the entry clears it).
+  bool EmpresaRestaurada = false;
 
   // ---- Mail and downloads ----
   int TipoCorreoSMTP = 0;

@@ -519,7 +519,17 @@ void TAplicacion::ClickenVentanas(int Opcion) {
     case 1025:
       cerrarVentanas();
       if (OnCrear) OnCrear(0, QString(), 0);
+      EmpresaRestaurada = false;
       dialogo("TFormularioRestaurar");
+      // What was read of the company before is stale: it opens again.
+      if (EmpresaRestaurada) {
+        EmpresaRestaurada = false;
+        RegistrarOperacion(3, QString(), QString());
+        LiberarMenuAcceso(*this);
+        MenuAcceso = nullptr;
+        if (MenuoRibbon && VentanaPrincipal) VentanaPrincipal->MostrarRibbon(false);
+        if (OnAbrir) OnAbrir(BDatos);
+      }
       break;
     case 1029: {
       const QString f = BuscarSinMayusculas(

@@ -296,6 +296,14 @@ void CerrarConexionesLocales() {
   qDeleteAll(todas);
 }
 
+void CerrarConexionLocal(const QString& carpeta) {
+  const QString fichero = QFileInfo(FicheroLocalDeCarpeta(carpeta)).absoluteFilePath();
+  TConexionBD* c = Grupo().conexiones.take(fichero);
+  if (!c) return;
+  c->Close();
+  c->deleteLater();
+}
+
 TDatabase::TDatabase(QObject* owner) : QObject(owner) {}
 
 TDatabase::~TDatabase() { Close(); }

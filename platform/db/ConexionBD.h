@@ -99,6 +99,10 @@ QString FicheroLocalDeCarpeta(const QString& carpeta);
 TConexionBD* ConexionLocal(const QString& carpeta, bool crear = false);
 // Closes every local-engine connection (change of company, end of tests).
 void CerrarConexionesLocales();
+// Closes the shared connection of one folder, so that its file may be
+// replaced; the next use opens it again. The object itself goes at the
+// next turn of the event loop.
+void CerrarConexionLocal(const QString& carpeta);
 // Busy timeout of the local engine, milliseconds.
 constexpr int EsperaBloqueoLocal = 10000;
 

@@ -124,6 +124,8 @@ TResultadoZip ExtraerZip(const QString& Archivo, const QString& Destino, const Q
     }
     std::unique_ptr<zip_file_t, TCerrarEntrada> entrada(zip_fopen_index(z.get(), static_cast<zip_uint64_t>(i), 0));
     if (!entrada) {
+      const int fallo = zip_error_code_zip(zip_get_error(z.get()));
+      r.ClaveIncorrecta = fallo == ZIP_ER_WRONGPASSWD || fallo == ZIP_ER_NOPASSWD;
       r.Error = QStringLiteral("No se puede leer %1: %2").arg(nombre, QString::fromUtf8(zip_strerror(z.get())));
       return r;
     }

@@ -17,6 +17,8 @@ struct TResultadoZip {
   QString Error;
   // The files written, as relative paths with "/", in the archive's order.
   QStringList Ficheros;
+  // An encrypted entry could not be opened: no password, or a wrong one.
+  bool ClaveIncorrecta = false;
 };
 
 // Unpacks every file of the archive into Destino (created when missing),

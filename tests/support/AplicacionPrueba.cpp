@@ -23,3 +23,17 @@ std::unique_ptr<TAplicacion> AplicacionDuvuroEnRaiz(const TRaizTemporal& Raiz) {
   a->Aplicacion = QStringLiteral("DUVURO");
   return a;
 }
+
+bool ConectarEmpresaEnRaiz(TAplicacion& Aplicacion, const TRaizTemporal& Raiz, const QString& BD, int TipoBD) {
+  Aplicacion.LocalizarDiscoPrograma();
+  Aplicacion.BuscarRutaRaiz();
+  Aplicacion.LocalizarDiscoLocal();
+  Aplicacion.BuscarRutaRaizLocal();
+  Aplicacion.DiscoDatos = Aplicacion.DiscoPrograma;
+  Aplicacion.Aplicacion = QStringLiteral("DUVURO");
+  Aplicacion.RutaTemporales = Raiz.Ruta(QStringLiteral("DUVURO/TEMP"));
+  Aplicacion.RutaTemporalesC = Raiz.Ruta(QStringLiteral("DUVURO/TEMP/C"));
+  Aplicacion.BDatos = BD;
+  Aplicacion.TipoBD = TipoBD;
+  return Aplicacion.ConectarBaseDatos();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The application object of a test on a temporary installation root.
 
+#include <QString>
 #include <memory>
 
 class TAplicacion;
@@ -15,3 +16,10 @@ std::unique_ptr<TAplicacion> AplicacionEnRaiz(const TRaizTemporal& Raiz);
 // A new application object of the program "DUVURO" on Raiz, its data disk
 // the program's.
 std::unique_ptr<TAplicacion> AplicacionDuvuroEnRaiz(const TRaizTemporal& Raiz);
+
+
+// The application object of the program "DUVURO" on Raiz with company BD
+// on the engine TipoBD, connected as the opening leaves it: its data
+// folder, database, temporary folders and lock marker. True when the
+// connection step failed.
+bool ConectarEmpresaEnRaiz(TAplicacion& Aplicacion, const TRaizTemporal& Raiz, const QString& BD, int TipoBD);
