@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 
 #include "app/Aplicacion.h"
+#include "app/InformesRave.h"
 #include "common/FuncionesComunes.h"
 #include "common/ServiciosEscritorio.h"
+#include "controls/FormularioImagen.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ void TImagen::MenuImagen() {
   FMenu->clear();
   FMenu->addAction(QStringLiteral("Ampliar imagen"), this, [this] { AmpliarImagen(); });
   FMenu->addAction(QStringLiteral("Escanear imagen"));
-  FMenu->addAction(QStringLiteral("Imprimir imagen"), this, [this] { PrepararImagenTemporal(); });
+  FMenu->addAction(QStringLiteral("Imprimir imagen"), this, [this] { ImprimirImagen(); });
   FMenu->addAction(QStringLiteral("Inicializar imagen"), this, [this] { InicializarImagen(); });
 }
 
@@ -361,6 +363,16 @@ bool TImagen::PrepararImagenTemporal() {
 
 void TImagen::AmpliarImagen() {
   if (!PrepararImagenTemporal()) return;
+  TFormularioImagen ventana;
+  ventana.Execute();
+}
+
+void TImagen::ImprimirImagen() {
+  if (!PrepararImagenTemporal()) return;
+  const QString informe = QStringLiteral("ImpresionGraficos");
+  ProcesarInformeRave(0, informe, QString());
+  ProcesarInformeRave(2, QStringLiteral("Imagen"), RutaDentroDe(CarpetaTemporal(), QStringLiteral("IMGTEMP.JPG")));
+  ProcesarInformeRave(4, informe, QString());
 }
 
 void TImagen::InicializarImagen() {

@@ -71,6 +71,9 @@ class TImagen : public QFrame, public TComponente, public TControlDatos {
   void ElegirFichero(const QString& Fichero);
   // The pop-up menu's items.
   void AmpliarImagen();
+  // The picture through the report "ImpresionGraficos" (its picture
+  // "Imagen") in the viewer.
+  void ImprimirImagen();
   void InicializarImagen();
   void InicializarDocumento();
   // The picture written as the temporary IMGTEMP.JPG for the enlarge window

@@ -5,15 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "app/Aplicacion.h"
+#include "app/VisorPDF.h"
+#include "controls/FormularioImagen.h"
 #include "controls/Imagen.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "support/EmpresaPantalla.h"
 #include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
 #include "PantallasBarra.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
@@ -138,6 +142,53 @@ TEST_P(ImagenBarra, UnBMPElegidoSeGuardaComoJPGYSeLeeConElRegistro) {
   EXPECT_FALSE(QFile::exists(base + ".JPG"));
   Leer(*p, QStringLiteral("1"));
   EXPECT_TRUE(p->Foto->Vacia());
+}
+
+TEST_P(ImagenBarra, AmpliarMuestraLaImagenYEscapeCierra) {
+  auto p = Abrir();
+  p->Foto->AmpliarImagen();  // empty: nothing
+  p->Foto->DialogoAbrir = [&](TImagen&) { return Dibujo("JPG", QStringLiteral("foto.jpg")); };
+  p->Foto->ElegirArchivo();
+  bool vista = false;
+  AlMostrarseModal([&](QWidget* v) {
+    auto* ventana = qobject_cast<TVentanaImagen*>(v);
+    ASSERT_NE(ventana, nullptr);
+    vista = true;
+    EXPECT_EQ(ventana->size(), QSize(798, 532));
+    EXPECT_EQ(ventana->Imagen->pixmap().size(), QSize(40, 30));
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->Foto->AmpliarImagen();
+  EXPECT_TRUE(vista);
+  EXPECT_TRUE(QFile::exists(ObtenerAplicacion()->RutaTemporales + "/IMGTEMP.JPG"));
+}
+
+TEST_P(ImagenBarra, ImprimirLlevaLaImagenAlVisor) {
+  TAplicacion* app = ObtenerAplicacion();
+  app->DiscoPrograma = carpetas.path();
+  app->RutaRaiz.clear();
+  const QString destino = carpetas.filePath("DUVURO/INFORMES/MODELOS.JSON");
+  QDir().mkpath(QFileInfo(destino).absolutePath());
+  {
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"informes": [{"nombre": "ImpresionGraficos", "paginas": [{"nombre": "Pagina1", "elementos": [
+              {"nombre": "Imagen", "tipo": "jpeg", "x": 10, "y": 10, "ancho": 190, "alto": 277}]}]}]})");
+  }
+  QList<TDatosVisorPDF> visor;
+  EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });
+  auto p = Abrir();
+  p->Foto->ImprimirImagen();  // empty: nothing
+  EXPECT_TRUE(visor.isEmpty());
+  p->Foto->DialogoAbrir = [&](TImagen&) { return Dibujo("BMP", QStringLiteral("foto.bmp")); };
+  p->Foto->ElegirArchivo();
+  p->Foto->ImprimirImagen();
+  EstablecerVisorPDF({});
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  ASSERT_EQ(visor.size(), 1);
+  QFile pdf(visor[0].FicheroPDF);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().contains("/Subtype /Image"));
 }
 
 TEST_P(ImagenBarra, UnPDFSeCopiaAlElegirloYSeAbreEnElEscritorio) {
