@@ -566,6 +566,9 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // The bound attachment fields changed since they were read, saved under
   // the record's key.
   void GrabarAdjuntos();
+  // The attachments of the lines of buffer N put back in the images folder
+  // from their working copies, once the save is committed.
+  void GrabarAdjuntosDetalle(int Numero);
   void EscribirEnConjunto(TDataSet* Conjunto, bool Nuevo, const QVariantList& Claves);
   void EscribirEnServidor(bool Nuevo, const QVariantList& Claves);
   void ReponerClavesGrabadas(const QVariantList& Claves);

@@ -4,6 +4,7 @@
 // into the detail bar's fields, the line being edited stored when a field
 // is left, the lines changed from code and the total of a column.
 
+#include <QFile>
 #include <QPointer>
 #include <optional>
 #include <QScopeGuard>
@@ -273,6 +274,43 @@ bool ControlDeLinea(const TControlDatos* c) {
   }
 }
 
+// The attachment controls of a detail bar's lines.
+QList<TImagen*> AdjuntosDeLineas(const TBarra& Detalle) {
+  QList<TImagen*> r;
+  if (!Detalle.Owner()) return r;
+  for (TControlDatos* c : ControlesDeDatos(*Detalle.Owner(), Detalle.Tag()))
+    if (auto* img = dynamic_cast<TImagen*>(c); img && !img->Field().isEmpty()) r << img;
+  return r;
+}
+
+// The attachments of a line (by its key) copied from one folder to the
+// other: each kind of file the other folder holds is replaced by the
+// first folder's, or removed when the first folder has none.
+void CopiarAdjuntosLinea(const QList<TImagen*>& Adjuntos, const QVariantList& Clave, const QString& Desde,
+                         const QString& Hasta) {
+  static const QStringList extensiones = {QStringLiteral(".JPG"), QStringLiteral(".PDF"), QStringLiteral(".XLS"),
+                                          QStringLiteral(".XLSX"), QStringLiteral(".DOC"), QStringLiteral(".DOCX")};
+  const QString texto = TextoClaveImagen(Clave);
+  for (const TImagen* img : Adjuntos) {
+    const QString base = img->NombreBase(texto);
+    for (const QString& ext : extensiones) {
+      const QString origen = RutaDentroDe(Desde, base + ext);
+      const QString destino = RutaDentroDe(Hasta, base + ext);
+      if (origen.isEmpty() || destino.isEmpty()) continue;
+      if (QFile::exists(destino)) QFile::remove(destino);
+      if (QFile::exists(origen)) QFile::copy(origen, destino);
+    }
+  }
+}
+
+// The line's key: the buffer's first fields, as many as its key has.
+QVariantList ClaveDeLinea(const TClientDataSet* b) {
+  const QList<TField*> campos = b->Fields();
+  QVariantList r;
+  for (int i = 0; i < b->IndexFieldList().size() && i < campos.size(); ++i) r << campos.at(i)->Value();
+  return r;
+}
+
 // The key values of a bar as text, for the attachment names.
 QStringList TextosClaves(const QVariantList& Claves) {
   QStringList t;
@@ -362,6 +400,7 @@ void TBarra::LecturaFicheroDetalle(int Numero) {
     const TResultadoSQL r = (conexion ? conexion : ConexionDeTabla(tabla))->Ejecutar(s.SQL, s.Valores);
     QStringList columnas;
     for (const QString& c : r.Columnas) columnas << c.trimmed().toUpper();
+    const QList<TImagen*> adjuntos = AdjuntosDeLineas(*d);
     for (const QVariantList& fila : r.Filas) {
       const TLectorLinea linea = [&](const QString& c) { return fila.value(columnas.indexOf(c.toUpper())); };
       buffer->Append();
@@ -380,6 +419,9 @@ void TBarra::LecturaFicheroDetalle(int Numero) {
         if (buffer->State() == dsInsert) buffer->Cancel();
         throw;
       }
+      // Editing works on working copies of the line's attachments.
+      if (!adjuntos.isEmpty())
+        CopiarAdjuntosLinea(adjuntos, ClaveDeLinea(buffer), app->RutaImagenes, app->RutaTemporales);
       if (!yo) return;
     }
   }
@@ -392,6 +434,17 @@ void TBarra::LecturaFicheroDetalle(int Numero) {
   } else {
     buffer->First();
   }
+}
+
+void TBarra::GrabarAdjuntosDetalle(int Numero) {
+  TBarra* d = BarraRelacionada(Numero);
+  TClientDataSet* buffer = FicheroDetalle(Numero);
+  TAplicacion* app = Aplicacion();
+  if (!d || !buffer || !buffer->Active() || !app) return;
+  const QList<TImagen*> adjuntos = AdjuntosDeLineas(*d);
+  if (adjuntos.isEmpty()) return;
+  for (buffer->First(); !buffer->Eof(); buffer->Next())
+    CopiarAdjuntosLinea(adjuntos, ClaveDeLinea(buffer), app->RutaTemporales, app->RutaImagenes);
 }
 
 // ---- Reading a line into the detail bar ----

@@ -6,6 +6,9 @@
 // code.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "app/Aplicacion.h"
@@ -253,6 +256,39 @@ TEST_P(Lineas, ElNombreDeLaCuentaSeRefrescaSoloCuandoCambiaLaCuenta) {
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
 }
 
+TEST_P(Lineas, LosAdjuntosDeLasLineasSeEditanEnCopiasYVuelvenAlGrabar) {
+  QTemporaryDir carpetas;
+  QDir(carpetas.path()).mkpath(QStringLiteral("img"));
+  QDir(carpetas.path()).mkpath(QStringLiteral("tmp"));
+  e->App().RutaImagenes = carpetas.filePath(QStringLiteral("img")) + QLatin1Char('/');
+  e->App().RutaTemporales = carpetas.filePath(QStringLiteral("tmp")) + QLatin1Char('/');
+  auto escribir = [](const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+  };
+  const QString pdf1 = QStringLiteral("img/EMP1_ADJ_1_1.PDF"), pdf2 = QStringLiteral("img/EMP1_ADJ_1_2.PDF");
+  escribir(carpetas.filePath(pdf1), "uno");
+  escribir(carpetas.filePath(pdf2), "dos");
+  // A copy left from an edit that was never saved.
+  escribir(carpetas.filePath(QStringLiteral("tmp/EMP1_ADJ_1_2.XLS")), "viejo");
+
+  Leer(QStringLiteral("1"));
+  EXPECT_TRUE(QFile::exists(carpetas.filePath(QStringLiteral("tmp/EMP1_ADJ_1_1.PDF"))));
+  EXPECT_FALSE(QFile::exists(carpetas.filePath(QStringLiteral("tmp/EMP1_ADJ_1_2.XLS"))));
+  // Line 1's document removed while editing; line 2 untouched.
+  Teclear(p->Linea, QStringLiteral("1"));
+  EXPECT_TRUE(p->Adjunto->EsDocumento());
+  p->Adjunto->InicializarDocumento();
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_FALSE(QFile::exists(carpetas.filePath(pdf1)));
+  QFile f(carpetas.filePath(pdf2));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("dos"));
+  EXPECT_FALSE(QFile::exists(carpetas.filePath(QStringLiteral("img/EMP1_ADJ_1_2.XLS"))));
+}
+
 TEST_P(Lineas, ConNoLeerNoSeCarganLineas) {
   p->Barra1->NoLeer = true;
   Leer(QStringLiteral("1"));
@@ -285,6 +321,7 @@ TEST_F(LineasCodigo, LaEstructuraVieneDelFicheroYDeLasColumnasUnidasDelGrid) {
   QStringList campos;
   for (const TFieldDef& d : Buffer()->FieldDefs()) campos << QStringLiteral("%1:%2").arg(d.Name).arg(d.DataType);
   EXPECT_EQ(campos, (QStringList{"COD:2", "LIN:2", "CTA:1", "IMP:3", "CON:1", "MEM:4", "NOM_415_CTA:1"}));
+  EXPECT_EQ(Buffer()->FieldByName("NOM_415_CTA")->Size(), 50);
   EXPECT_EQ(Buffer()->IndexName(), QStringLiteral("Primario"));
   EXPECT_EQ(Buffer()->IndexFields(), QStringLiteral("COD;LIN"));
 }

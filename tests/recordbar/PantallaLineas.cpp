@@ -51,6 +51,11 @@ TPantallaLineas::TPantallaLineas() {
   Nota->setBarra(2);
   Nota->setTipodeBarra(Detalle);
   Nota->setField(QStringLiteral("MEM"));
+  Adjunto = new TImagen(this, this);
+  Adjunto->setName(QStringLiteral("Adjunto"));
+  Adjunto->setBarra(2);
+  Adjunto->setField(QStringLiteral("ADJ"));
+  Adjunto->setGeometry(560, 50, 120, 100);
   GridLineas = new TTabla(this, this,
                           {.Name = QStringLiteral("Grid2"), .Left = 330, .Top = 330, .Width = 360, .Lineas = 5});
   GridLineas->setColumns({{QStringLiteral("LIN"), QStringLiteral("Línea"), 40, Qt::AlignRight},

@@ -4,11 +4,12 @@
 // number) with its grid, and "Barra2", its Detalle1 on file 402 (COD, LIN,
 // CTA, IMP, CON, MEM; key COD, LIN) with the line number Linea (Ultimo),
 // the account Cuenta, ImporteLinea, Concepto (the line's last field), the
-// memo Nota and a grid of the lines whose NOM_415_CTA column shows the
+// memo Nota, the attachment Adjunto (ADJ) and a grid of the lines whose NOM_415_CTA column shows the
 // account's name from file 415 (CTA, NOM).
 
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
+#include "controls/Imagen.h"
 #include "controls/Memoria.h"
 #include "controls/Tabla.h"
 #include "recordbar/Barra.h"
@@ -31,6 +32,7 @@ class TPantallaLineas : public TFormulario {
   TEntrada* ImporteLinea = nullptr;
   TEntrada* Concepto = nullptr;
   TMemoria* Nota = nullptr;
+  TImagen* Adjunto = nullptr;
   TTabla* Grid = nullptr;
   TTabla* GridLineas = nullptr;
 };
