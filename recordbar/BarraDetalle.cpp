@@ -539,10 +539,12 @@ void TBarra::SalidaCampoDetalle(QObject* Sender, bool Como) {
   try {
     {
       TEnPrimario primario(buffer);
+      const TBookmark mostrada = buffer->GetBookmark();
       const bool hallada = LocalizarLinea(buffer, claves);
-      // A new line whose key another line holds already is not stored: the
-      // line read for that key follows.
-      if (nueva && hallada) return;
+      // A key typed that another line holds already stores nothing (that
+      // line is not overwritten with the one shown): the line of that key
+      // is read next.
+      if (hallada && (nueva || buffer->GetBookmark() != mostrada)) return;
       if (!nueva && buffer->IsEmpty()) return;
     }
     const QList<TField*> campos = buffer->Fields();

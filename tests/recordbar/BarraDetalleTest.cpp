@@ -118,6 +118,14 @@ TEST_P(Lineas, UnaLineaTecleadaSeLeeEnLosCamposYUnaNuevaLosVacia) {
   EXPECT_EQ(Buffer()->RecordCount(), 2);
 }
 
+TEST_P(Lineas, ElNumeroDeOtraLineaLaLeeSinPisarla) {
+  Leer(QStringLiteral("1"));
+  Teclear(p->Linea, QStringLiteral("2"));
+  Teclear(p->Linea, QStringLiteral("1"));
+  EXPECT_EQ(p->Cuenta->Text(), QStringLiteral("4300"));
+  EXPECT_EQ(LineasBuffer(), (QStringList{"1 4300 10.5 A", "2 5700 2.25 B"}));
+}
+
 TEST_P(Lineas, OtroNumeroEnUnaLineaLeidaLaRenumera) {
   Leer(QStringLiteral("1"));
   Teclear(p->Linea, QStringLiteral("1"));
@@ -289,6 +297,47 @@ TEST_P(Lineas, LosAdjuntosDeLasLineasSeEditanEnCopiasYVuelvenAlGrabar) {
   EXPECT_FALSE(QFile::exists(carpetas.filePath(QStringLiteral("img/EMP1_ADJ_1_2.XLS"))));
 }
 
+TEST_P(Lineas, ElTextoDeOpcionSeLeeYSeRefrescaConSuValor) {
+  e->App().MaxOpciones = 3;
+  e->App().MaxOpcionesDetalle = 2;
+  e->App().Opciones[3][1] = QStringLiteral("Uno");
+  e->App().Opciones[3][2] = QStringLiteral("Dos");
+  e->App().Opciones[3][7] = QStringLiteral("Siete");
+  Leer(QStringLiteral("1"));
+  auto clases = [this] {
+    QStringList r;
+    for (const QVariantList& f : FilasGrid(p->GridLineas, 6)) r << f.value(5).toString();
+    return r;
+  };
+  EXPECT_EQ(clases(), (QStringList{"Uno", "Dos"}));
+  // Line 1 renumbered 7: above the options a line may take.
+  Teclear(p->Linea, QStringLiteral("1"));
+  Teclear(p->Linea, QStringLiteral("7"));
+  EXPECT_EQ(clases(), (QStringList{"Dos", ""}));
+}
+
+TEST_P(Lineas, LaBusquedaDeLaLineaNoCambiaElOrdenDelGridYLaLecturaVuelveAlPrimero) {
+  Leer(QStringLiteral("1"));
+  p->GridLineas->TitleClick(3);  // by concept
+  ASSERT_EQ(Buffer()->IndexName(), QStringLiteral("CON"));
+  Teclear(p->Linea, QStringLiteral("2"));
+  EXPECT_EQ(p->Concepto->Text(), QStringLiteral("B"));
+  EXPECT_EQ(Buffer()->IndexName(), QStringLiteral("CON"));
+  Leer(QStringLiteral("1"));
+  EXPECT_EQ(p->GridLineas->ColumnaOrdenacion(), 0);
+}
+
+TEST_P(Lineas, LaPantallaPuedeImpedirLaLecturaDeUnaLinea) {
+  int despues = 0;
+  Leer(QStringLiteral("1"));
+  Teclear(p->Linea, QStringLiteral("2"));
+  p->Barra2->OnAntesdeLeer = [](QObject*, bool& NoLeer) { NoLeer = true; };
+  p->Barra2->OnDespuesdeLeer = [&despues](QObject*) { ++despues; };
+  Teclear(p->Linea, QStringLiteral("1"));
+  EXPECT_EQ(p->Cuenta->Text(), QString());
+  EXPECT_EQ(despues, 0);
+}
+
 TEST_P(Lineas, ConNoLeerNoSeCarganLineas) {
   p->Barra1->NoLeer = true;
   Leer(QStringLiteral("1"));
@@ -320,7 +369,7 @@ class LineasCodigo : public ::testing::Test {
 TEST_F(LineasCodigo, LaEstructuraVieneDelFicheroYDeLasColumnasUnidasDelGrid) {
   QStringList campos;
   for (const TFieldDef& d : Buffer()->FieldDefs()) campos << QStringLiteral("%1:%2").arg(d.Name).arg(d.DataType);
-  EXPECT_EQ(campos, (QStringList{"COD:2", "LIN:2", "CTA:1", "IMP:3", "CON:1", "MEM:4", "NOM_415_CTA:1"}));
+  EXPECT_EQ(campos, (QStringList{"COD:2", "LIN:2", "CTA:1", "IMP:3", "CON:1", "MEM:4", "NOM_415_CTA:1", "O3_LIN:1"}));
   EXPECT_EQ(Buffer()->FieldByName("NOM_415_CTA")->Size(), 50);
   EXPECT_EQ(Buffer()->IndexName(), QStringLiteral("Primario"));
   EXPECT_EQ(Buffer()->IndexFields(), QStringLiteral("COD;LIN"));

@@ -62,7 +62,8 @@ TPantallaLineas::TPantallaLineas() {
                           {QStringLiteral("CTA"), QStringLiteral("Cuenta"), 80, Qt::AlignLeft},
                           {QStringLiteral("NOM_415_CTA"), QStringLiteral("Nombre"), 100, Qt::AlignLeft},
                           {QStringLiteral("CON"), QStringLiteral("Concepto"), 100, Qt::AlignLeft},
-                          {QStringLiteral("IMP"), QStringLiteral("Importe"), 60, Qt::AlignRight}});
+                          {QStringLiteral("IMP"), QStringLiteral("Importe"), 60, Qt::AlignRight},
+                          {QStringLiteral("O3_LIN"), QStringLiteral("Clase"), 60, Qt::AlignLeft}});
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 401,

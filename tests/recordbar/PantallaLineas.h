@@ -4,8 +4,9 @@
 // number) with its grid, and "Barra2", its Detalle1 on file 402 (COD, LIN,
 // CTA, IMP, CON, MEM; key COD, LIN) with the line number Linea (Ultimo),
 // the account Cuenta, ImporteLinea, Concepto (the line's last field), the
-// memo Nota, the attachment Adjunto (ADJ) and a grid of the lines whose NOM_415_CTA column shows the
-// account's name from file 415 (CTA, NOM).
+// memo Nota, the attachment Adjunto (ADJ) and a grid of the lines whose
+// NOM_415_CTA column shows the account's name from file 415 (CTA, NOM) and
+// O3_LIN the text of option table 3 for the line number.
 
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
