@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "app/Aplicacion.h"
@@ -137,6 +138,18 @@ void TBarra::PrimeraInicializacion(bool NoActivarGrid) {
     QPointer<TBarra> barra(this);
     for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag())) {
       const TClaseControlDatos k = c->ClaseControl();
+      if (k == ccImagen && !c->Field().isEmpty()) {
+        // A changed picture is kept with the line being edited.
+        c->OnSalidaDetalle = [barra](QObject* Sender, bool) {
+          if (!barra) return;
+          barra->SalidaImagen = true;
+          const auto fin = qScopeGuard([barra] {
+            if (barra) barra->SalidaImagen = false;
+          });
+          barra->SalidaCampoDetalle(Sender, false);
+        };
+        continue;
+      }
       if (!c->CampoFichero || (k != ccEntrada && k != ccEntradaConsulta && k != ccMemoria)) continue;
       c->OnSalidaDetalle = [barra](QObject* Sender, bool Como) {
         if (barra) barra->SalidaCampoDetalle(Sender, Como);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -295,6 +296,28 @@ TEST_P(Lineas, LosAdjuntosDeLasLineasSeEditanEnCopiasYVuelvenAlGrabar) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("dos"));
   EXPECT_FALSE(QFile::exists(carpetas.filePath(QStringLiteral("img/EMP1_ADJ_1_2.XLS"))));
+}
+
+TEST_P(Lineas, LaFotoElegidaEnUnaLineaSeGuardaConElMaestro) {
+  QTemporaryDir carpetas;
+  QDir(carpetas.path()).mkpath(QStringLiteral("img"));
+  QDir(carpetas.path()).mkpath(QStringLiteral("tmp"));
+  e->App().RutaImagenes = carpetas.filePath(QStringLiteral("img")) + QLatin1Char('/');
+  e->App().RutaTemporales = carpetas.filePath(QStringLiteral("tmp")) + QLatin1Char('/');
+  QImage foto(8, 8, QImage::Format_RGB32);
+  foto.fill(Qt::red);
+  const QString elegida = carpetas.filePath(QStringLiteral("foto.jpg"));
+  ASSERT_TRUE(foto.save(elegida, "JPG"));
+
+  Leer(QStringLiteral("1"));
+  Teclear(p->Linea, QStringLiteral("2"));
+  p->Adjunto->ElegirFichero(elegida);
+  EXPECT_FALSE(p->Barra2->SalidaImagen);
+  EXPECT_FALSE(QFile::exists(carpetas.filePath(QStringLiteral("img/EMP1_ADJ_1_2.JPG"))));
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(QFile::exists(carpetas.filePath(QStringLiteral("img/EMP1_ADJ_1_2.JPG"))));
+  EXPECT_FALSE(QFile::exists(carpetas.filePath(QStringLiteral("img/EMP1_ADJ_1_1.JPG"))));
 }
 
 TEST_P(Lineas, ElTextoDeOpcionSeLeeYSeRefrescaConSuValor) {
