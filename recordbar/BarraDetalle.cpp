@@ -38,38 +38,23 @@ void ActivarBoton(QToolButton* b) {
   b->setCursor(Qt::PointingHandCursor);
 }
 
-// The buffer field of a column kind.
+// The buffer field of a column kind: texts of their size (passwords 7,
+// yes/no 1), integers, reals, memos and binaries.
 TFieldType TipoBuffer(TiposDeCampos Tipo, int Tamano, int& Longitud) {
   Longitud = 0;
-  switch (Tipo) {
-    case tcTexto:
-    case tcDni:
-      Longitud = Tamano;
+  switch (TipoDatoDeCampo(Tipo)) {
+    case tdTexto:
+      Longitud = Tipo == tcContrasena ? 7 : Tamano;
       return ftString;
-    case tcEntero:
-    case tcFecha:
-    case tcOpciones:
-    case tcHora:
-    case tcAnoMes:
-    case tcMesDia:
-      return ftInteger;
-    case tcNumero:
-    case tcEnteroLargo:
-    case tcImporte:
-    case tcNumeroCorto:
-      return ftFloat;
-    case tcBooleano:
+    case tdEntero: return ftInteger;
+    case tdReal: return ftFloat;
+    case tdBooleano:
       Longitud = 1;
       return ftString;
-    case tcContrasena:
-      Longitud = 7;
-      return ftString;
-    case tcMemo:
-      return ftMemo;
-    case tcBlob:
-      return ftBlob;
+    case tdMemo: return ftMemo;
+    case tdBlob: return ftBlob;
+    default: return ftUnknown;
   }
-  return ftUnknown;
 }
 
 // The column kind a table's column stands for, when the catalogue does not

@@ -22,26 +22,48 @@
 
 namespace {
 
-class Lineas : public ::testing::TestWithParam<TMotorBD> {
+// The fixture screen shown on a company of its files; with Datos, records
+// 1 and 2 with their lines and two accounts.
+class PantallaLineasPrueba {
  protected:
-  void SetUp() override {
-    e = std::make_unique<TEmpresaPantalla>(GetParam());
+  void Preparar(TMotorBD Motor, bool Datos) {
+    e = std::make_unique<TEmpresaPantalla>(Motor);
     TPantallaLineas::CrearFicheros(*e);
-    e->Insertar(401, {{"COD", 1}, {"NOM", "UNO"}});
-    e->Insertar(401, {{"COD", 2}, {"NOM", "DOS"}});
-    e->Insertar(402, {{"COD", 1}, {"LIN", 1}, {"CTA", "4300"}, {"IMP", 10.5}, {"CON", "A"}, {"MEM", "nota uno"}});
-    e->Insertar(402, {{"COD", 1}, {"LIN", 2}, {"CTA", "5700"}, {"IMP", 2.25}, {"CON", "B"}});
-    // The next master's lines, stored right after this one's.
-    e->Insertar(402, {{"COD", 2}, {"LIN", 1}, {"CTA", "4300"}, {"IMP", 7.0}, {"CON", "OTRA"}});
-    e->Insertar(415, {{"CTA", "4300"}, {"NOM", "Clientes"}});
-    e->Insertar(415, {{"CTA", "5700"}, {"NOM", "Caja"}});
+    e->App().Moneda = MoEuros;
+    if (Datos) {
+      e->Insertar(401, {{"COD", 1}, {"NOM", "UNO"}});
+      e->Insertar(401, {{"COD", 2}, {"NOM", "DOS"}});
+      e->Insertar(402,
+                  {{"COD", 1}, {"LIN", 1}, {"CTA", "4300"}, {"IMP", 10.5}, {"CON", "A"}, {"MEM", "nota uno"}});
+      e->Insertar(402, {{"COD", 1}, {"LIN", 2}, {"CTA", "5700"}, {"IMP", 2.25}, {"CON", "B"}});
+      // The next master's lines, stored right after this one's.
+      e->Insertar(402, {{"COD", 2}, {"LIN", 1}, {"CTA", "4300"}, {"IMP", 7.0}, {"CON", "OTRA"}});
+      e->Insertar(415, {{"CTA", "4300"}, {"NOM", "Clientes"}});
+      e->Insertar(415, {{"CTA", "5700"}, {"NOM", "Caja"}});
+    }
     p = std::make_unique<TPantallaLineas>();
     ASSERT_TRUE(MostrarActiva(p.get()));
   }
-  void TearDown() override {
+  void Terminar() {
     p.reset();
     e.reset();
   }
+  TClientDataSet* Buffer() const { return p->Barra1->FicheroDetalle(1); }
+  // The images and working folders of the attachments, in Carpetas.
+  void CarpetasAdjuntos(const QTemporaryDir& Carpetas) {
+    QDir(Carpetas.path()).mkpath(QStringLiteral("img"));
+    QDir(Carpetas.path()).mkpath(QStringLiteral("tmp"));
+    e->App().RutaImagenes = Carpetas.filePath(QStringLiteral("img")) + QLatin1Char('/');
+    e->App().RutaTemporales = Carpetas.filePath(QStringLiteral("tmp")) + QLatin1Char('/');
+  }
+  std::unique_ptr<TEmpresaPantalla> e;
+  std::unique_ptr<TPantallaLineas> p;
+};
+
+class Lineas : public PantallaLineasPrueba, public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override { Preparar(GetParam(), true); }
+  void TearDown() override { Terminar(); }
   void Leer(const QString& Codigo) {
     p->Codigo->Foco();
     Teclado::Teclear(Codigo);
@@ -52,7 +74,6 @@ class Lineas : public ::testing::TestWithParam<TMotorBD> {
     Teclado::Teclear(Texto);
     Teclado::Salir();
   }
-  TClientDataSet* Buffer() const { return p->Barra1->FicheroDetalle(1); }
   // "LIN CTA IMP CON" of each line of the buffer, or of file 402 for a
   // master.
   QStringList LineasBuffer() const {
@@ -77,8 +98,6 @@ class Lineas : public ::testing::TestWithParam<TMotorBD> {
                  .arg(f.value("CON").toString().trimmed());
     return r;
   }
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<TPantallaLineas> p;
 };
 
 TEST_P(Lineas, CargaLasLineasDelRegistroConElNombreDeSuCuentaYProponeLaSiguiente) {
@@ -267,10 +286,7 @@ TEST_P(Lineas, ElNombreDeLaCuentaSeRefrescaSoloCuandoCambiaLaCuenta) {
 
 TEST_P(Lineas, LosAdjuntosDeLasLineasSeEditanEnCopiasYVuelvenAlGrabar) {
   QTemporaryDir carpetas;
-  QDir(carpetas.path()).mkpath(QStringLiteral("img"));
-  QDir(carpetas.path()).mkpath(QStringLiteral("tmp"));
-  e->App().RutaImagenes = carpetas.filePath(QStringLiteral("img")) + QLatin1Char('/');
-  e->App().RutaTemporales = carpetas.filePath(QStringLiteral("tmp")) + QLatin1Char('/');
+  CarpetasAdjuntos(carpetas);
   auto escribir = [](const QString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -300,10 +316,7 @@ TEST_P(Lineas, LosAdjuntosDeLasLineasSeEditanEnCopiasYVuelvenAlGrabar) {
 
 TEST_P(Lineas, LaFotoElegidaEnUnaLineaSeGuardaConElMaestro) {
   QTemporaryDir carpetas;
-  QDir(carpetas.path()).mkpath(QStringLiteral("img"));
-  QDir(carpetas.path()).mkpath(QStringLiteral("tmp"));
-  e->App().RutaImagenes = carpetas.filePath(QStringLiteral("img")) + QLatin1Char('/');
-  e->App().RutaTemporales = carpetas.filePath(QStringLiteral("tmp")) + QLatin1Char('/');
+  CarpetasAdjuntos(carpetas);
   QImage foto(8, 8, QImage::Format_RGB32);
   foto.fill(Qt::red);
   const QString elegida = carpetas.filePath(QStringLiteral("foto.jpg"));
@@ -371,22 +384,10 @@ INSTANTIATE_TEST_SUITE_P(Motores, Lineas, ::testing::Values(mbLocal, mbFirebird)
 
 // ---- The buffer from code, on the local engine ----
 
-class LineasCodigo : public ::testing::Test {
+class LineasCodigo : public PantallaLineasPrueba, public ::testing::Test {
  protected:
-  void SetUp() override {
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    TPantallaLineas::CrearFicheros(*e);
-    e->App().Moneda = MoEuros;
-    p = std::make_unique<TPantallaLineas>();
-    ASSERT_TRUE(MostrarActiva(p.get()));
-  }
-  void TearDown() override {
-    p.reset();
-    e.reset();
-  }
-  TClientDataSet* Buffer() const { return p->Barra1->FicheroDetalle(1); }
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<TPantallaLineas> p;
+  void SetUp() override { Preparar(mbLocal, false); }
+  void TearDown() override { Terminar(); }
 };
 
 TEST_F(LineasCodigo, LaEstructuraVieneDelFicheroYDeLasColumnasUnidasDelGrid) {
