@@ -374,6 +374,11 @@ TEST_P(Lineas, LaPantallaPuedeImpedirLaLecturaDeUnaLinea) {
   EXPECT_EQ(despues, 0);
 }
 
+TEST_P(Lineas, ElTotalSobreElFicheroDeLaBarraRedondeaTrasCadaRegistro) {
+  e->OtroPuesto(401, QStringLiteral("UPDATE %1 SET IMP = 0.105"));
+  EXPECT_DOUBLE_EQ(p->Barra1->Calculo(0, p->ImporteLinea), 0.22);
+}
+
 TEST_P(Lineas, ConNoLeerNoSeCarganLineas) {
   p->Barra1->NoLeer = true;
   Leer(QStringLiteral("1"));
