@@ -352,6 +352,15 @@ TEST_P(Lineas, ElTextoDeOpcionSeLeeYSeRefrescaConSuValor) {
   EXPECT_EQ(clases(), (QStringList{"Dos", ""}));
 }
 
+TEST_P(Lineas, UnNombreDeDosClavesTomaLaPrimeraDeUnCampoDeLaPantalla) {
+  e->Insertar(416, {{"COD", 1}, {"CTA", "4300"}, {"NOM", "Del uno"}});
+  e->Insertar(416, {{"COD", 2}, {"CTA", "4300"}, {"NOM", "Del dos"}});
+  Leer(QStringLiteral("1"));
+  QStringList nombres;
+  for (const QVariantList& f : FilasGrid(p->GridLineas, 7)) nombres << f.value(6).toString();
+  EXPECT_EQ(nombres, (QStringList{"Del uno", ""}));
+}
+
 TEST_P(Lineas, LaBusquedaDeLaLineaNoCambiaElOrdenDelGridYLaLecturaVuelveAlPrimero) {
   Leer(QStringLiteral("1"));
   p->GridLineas->TitleClick(3);  // by concept
@@ -398,7 +407,8 @@ class LineasCodigo : public PantallaLineasPrueba, public ::testing::Test {
 TEST_F(LineasCodigo, LaEstructuraVieneDelFicheroYDeLasColumnasUnidasDelGrid) {
   QStringList campos;
   for (const TFieldDef& d : Buffer()->FieldDefs()) campos << QStringLiteral("%1:%2").arg(d.Name).arg(d.DataType);
-  EXPECT_EQ(campos, (QStringList{"COD:2", "LIN:2", "CTA:1", "IMP:3", "CON:1", "MEM:4", "NOM_415_CTA:1", "O3_LIN:1"}));
+  EXPECT_EQ(campos, (QStringList{"COD:2", "LIN:2", "CTA:1", "IMP:3", "CON:1", "MEM:4", "NOM_415_CTA:1", "O3_LIN:1",
+                                 "NOM_416_1Codigo_CTA:1"}));
   EXPECT_EQ(Buffer()->FieldByName("NOM_415_CTA")->Size(), 50);
   EXPECT_EQ(Buffer()->IndexName(), QStringLiteral("Primario"));
   EXPECT_EQ(Buffer()->IndexFields(), QStringLiteral("COD;LIN"));

@@ -12,6 +12,9 @@ void TPantallaLineas::CrearFicheros(TEmpresaPantalla& Empresa) {
                         Definicion("IMP", ftFloat), Definicion("CON", ftString, 20), Definicion("MEM", ftMemo)},
                        {"COD", "LIN"});
   Empresa.CrearFichero(415, {Definicion("CTA", ftString, 12), Definicion("NOM", ftString, 40)}, {"CTA"});
+  Empresa.CrearFichero(416,
+                       {Definicion("COD", ftInteger), Definicion("CTA", ftString, 12), Definicion("NOM", ftString, 40)},
+                       {"COD", "CTA"});
 }
 
 TPantallaLineas::TPantallaLineas() {
@@ -63,7 +66,8 @@ TPantallaLineas::TPantallaLineas() {
                           {QStringLiteral("NOM_415_CTA"), QStringLiteral("Nombre"), 100, Qt::AlignLeft},
                           {QStringLiteral("CON"), QStringLiteral("Concepto"), 100, Qt::AlignLeft},
                           {QStringLiteral("IMP"), QStringLiteral("Importe"), 60, Qt::AlignRight},
-                          {QStringLiteral("O3_LIN"), QStringLiteral("Clase"), 60, Qt::AlignLeft}});
+                          {QStringLiteral("O3_LIN"), QStringLiteral("Clase"), 60, Qt::AlignLeft},
+                          {QStringLiteral("NOM_416_1Codigo_CTA"), QStringLiteral("Nota"), 60, Qt::AlignLeft}});
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 401,

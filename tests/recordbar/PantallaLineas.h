@@ -6,7 +6,9 @@
 // the account Cuenta, ImporteLinea, Concepto (the line's last field), the
 // memo Nota, the attachment Adjunto (ADJ) and a grid of the lines whose
 // NOM_415_CTA column shows the account's name from file 415 (CTA, NOM) and
-// O3_LIN the text of option table 3 for the line number.
+// O3_LIN the text of option table 3 for the line number, and
+// NOM_416_1Codigo_CTA the name file 416 (COD, CTA, NOM) keeps for the
+// master's code and the line's account.
 
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
@@ -20,7 +22,7 @@ class TEmpresaPantalla;
 class TPantallaLineas : public TFormulario {
  public:
   TPantallaLineas();
-  // Files 401, 402 and 415 created in the company.
+  // Files 401, 402, 415 and 416 created in the company.
   static void CrearFicheros(TEmpresaPantalla& Empresa);
 
   TBarra* Barra1 = nullptr;
