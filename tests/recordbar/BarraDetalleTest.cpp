@@ -181,6 +181,16 @@ TEST_P(Lineas, LineasNuevasYCambiadasSeGrabanConElMaestro) {
   EXPECT_TRUE(filas.first().value("MEM").toString().contains(QStringLiteral("nota uno")));
 }
 
+TEST_P(Lineas, F1ConElUltimoCampoSinDejarGuardaTambienEsaLinea) {
+  Leer(QStringLiteral("1"));
+  Teclear(p->Cuenta, QStringLiteral("5700"));
+  p->Concepto->Foco();
+  Teclado::Teclear(QStringLiteral("FIN"));
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(LineasGuardadas(1), (QStringList{"1 4300 10.5 A", "2 5700 2.25 B", "3 5700 0 FIN"}));
+}
+
 TEST_P(Lineas, UnErrorEnLaTerceraLineaDejaLasLineasGuardadasComoEstaban) {
   // The engine refuses a second line with the same concept.
   e->OtroPuesto(402, QStringLiteral("CREATE UNIQUE INDEX EMP1402_CON ON %1 (COD, CON)"));
