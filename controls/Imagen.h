@@ -88,6 +88,10 @@ class TImagen : public QFrame, public TComponente, public TControlDatos {
   const QImage& ImagenMostrada() const { return FImagen; }
   QStringList TextosMenu() const;
 
+  // The stored name of the attachment of a key without its extension:
+  // company code, "_", Field, "_" and the key text (TextoClaveImagen).
+  QString NombreBase(const QString& Clave) const;
+
   bool Modificado = false;
   bool FicheroBMP = false;
   bool ImgDetalle = false;
@@ -107,8 +111,6 @@ class TImagen : public QFrame, public TComponente, public TControlDatos {
   void LimpiarImagen();
   bool EscribirJPG(const QString& Ruta);
   QString CarpetaTemporal() const;
-  // Company code, "_", Field, "_" and the key text.
-  QString NombreBase(const QString& Clave) const;
 
   int FBarra = 0;
   QString FField;

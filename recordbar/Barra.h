@@ -27,6 +27,7 @@ class TBarraListados;
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
+class TEntrada;
 class TFichero;
 class TConexionBD;
 class TTable;
@@ -306,7 +307,9 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // Reads the record of the keys typed: fills every bound control, or
   // leaves the screen on a new record with the keys kept.
   virtual void LecturaMaestro();
-  virtual void LecturaDetalle() {}
+  // Reads the line of the detail bar's keys from its master's buffer into
+  // the bar's fields, or starts a new line with the keys kept.
+  virtual void LecturaDetalle();
   // The exit of key control Numero (1 to 6) with a changed value; Sender is
   // the control, the look-up window or the bar itself.
   virtual void SalidaCampoClave(int Numero, QObject* Sender);
@@ -416,6 +419,45 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // the buffer plus one, 1 when it is empty.
   virtual int SiguienteLineaDetalle(int Numero);
 
+  // ---- Detail lines ----
+  // Gives FicheroAsignar the structure of data file NumeroFichero (slot
+  // NumeroAsignado): one field per column of its definition, typed by its
+  // kind, and the index "Primario" on its key. Engine errors reach the
+  // caller.
+  void AsignarDefinicionFicheroDetalle(TClientDataSet*& FicheroAsignar, int NumeroFichero, int NumeroAsignado);
+  // Empties buffer NumerodeBarra (its structure stays) and its grid.
+  void BorrarTemporal(int NumerodeBarra);
+  // The lines of the current master key loaded into buffer N, with their
+  // derived fields; engine errors reach the master's read.
+  virtual void LecturaFicheroDetalle(int Numero);
+  // The exit of a field of a detail bar: the line being edited stored in
+  // the master's buffer (nothing when a key or a required field is empty
+  // or the screen refuses it); with Como, leaving the field marked
+  // UltimoDetalle starts the next line.
+  virtual void SalidaCampoDetalle(QObject* Sender, bool Como);
+  // Lines of buffer N from code. Clave holds the line's key values and
+  // ValorDatos the values of the fields named in Campos (joined by ","),
+  // both joined by "ÿ" and converted by the buffer's field kinds.
+  // InsertarRegistroDetalle adds the line when it is absent;
+  // AsignarCamposDetalle and BorrarRegistroDetalle change or delete it
+  // when it is there.
+  void InsertarRegistroDetalle(int NumeroDetalle, const QString& Clave);
+  void AsignarCamposDetalle(int NumeroDetalle, const QString& Clave, const QString& Campos,
+                            const QString& ValorDatos);
+  void BorrarRegistroDetalle(int NumeroDetalle, const QString& Clave);
+  // The total of Columna's field over buffer NumeroDetalle (over the bar's
+  // own file with 0), rounded as an amount after each line; the buffer
+  // keeps its position.
+  double Calculo(int NumeroDetalle, TEntrada* Columna);
+  // The stored lines of the current record deleted from detail bar N's
+  // file (by every key of the line but the last); inside the delete's or
+  // the save's transaction. Engine errors reach the caller.
+  virtual void BorradoFicheroDetalle(int Numero);
+  // The stored lines of the current record replaced by the lines of buffer
+  // N, with their memo columns; inside the save's transaction. Engine
+  // errors reach the caller.
+  virtual void GrabacionFicheroDetalle(int Numero);
+
  protected:
   // Steps that the working-table bars and the detail buffers fill.
   // The binding of a bar over a SQLite working table.
@@ -423,15 +465,10 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
     (void)EsLectura;
     (void)NoActivarGrid;
   }
-  // Buffer N takes the definition of detail bar N's file and its indexes.
-  virtual void AsignarDefinicionBufferDetalle(int Numero) { (void)Numero; }
-  // The exit of a detail line's field.
-  virtual void SalidaCampoDetalle(QObject* Sender, bool Como) {
-    (void)Sender;
-    (void)Como;
-  }
-  // The lines of the current master key loaded into buffer N.
-  virtual void LecturaFicheroDetalle(int Numero) { (void)Numero; }
+  // Buffer N takes the definition of detail bar N's file, the joined
+  // columns of that bar's grid and the index "Primario"; nothing when the
+  // detail bar has no open file.
+  virtual void AsignarDefinicionBufferDetalle(int Numero);
   // The lines of buffer N moved to master key N at key position Posicion
   // (1 to 6) after a new code was taken.
   virtual void RenumerarDetalle(int Numero, int Posicion, int Codigo);
@@ -441,9 +478,6 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // the lines) in one transaction on the company's connection; an engine
   // error rolls it back and is shown.
   virtual bool GrabarRegistro();
-  // The lines of buffer N written to detail bar N's file, inside the save's
-  // transaction.
-  virtual void GrabacionFicheroDetalle(int Numero) { (void)Numero; }
   // The record of a bar over a SQLite working table written; false when
   // the screen refused it.
   virtual bool GrabacionTemporalesSQLIte() { return true; }
@@ -451,9 +485,6 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // lines of the related bars in one transaction on the company's
   // connection, the web outbox and the change log after the commit.
   virtual bool BorrarRegistro(bool Confirmar);
-  // The lines of the current record deleted from detail bar N's file,
-  // inside the delete's transaction.
-  virtual void BorradoFicheroDetalle(int Numero) { (void)Numero; }
   void resizeEvent(QResizeEvent* Evento) override;
   // A click on the bar's background closes the output bar.
   void mousePressEvent(QMouseEvent* Evento) override;
@@ -541,6 +572,9 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // The bound attachment fields changed since they were read, saved under
   // the record's key.
   void GrabarAdjuntos();
+  // The attachments of the lines of buffer N put back in the images folder
+  // from their working copies, once the save is committed.
+  void GrabarAdjuntosDetalle(int Numero);
   void EscribirEnConjunto(TDataSet* Conjunto, bool Nuevo, const QVariantList& Claves);
   void EscribirEnServidor(bool Nuevo, const QVariantList& Claves);
   void ReponerClavesGrabadas(const QVariantList& Claves);

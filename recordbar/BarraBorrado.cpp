@@ -199,6 +199,7 @@ void TBarra::BorradoDetalle() {
   if (maestro && n >= 1)
     if (TClientDataSet* buffer = maestro->FicheroDetalle(n); buffer && buffer->Active() && !buffer->IsEmpty())
       buffer->Delete();
+  if (FGrid) FGrid->Refrescar();
   if (OnBorrar) OnBorrar(this);
   if (!yo) return;
 

@@ -227,6 +227,9 @@ bool TBarra::GrabarEnTransaccion(QVariantList& Claves) {
     if (!yo) return false;
     transaccion.Confirmar();
     GrabarAdjuntos();
+    if (EsMaestro())
+      for (int n = 1; n <= 6; ++n)
+        if (TBarra* d = BarraRelacionada(n); d && !d->NoGrabarDetalle) GrabarAdjuntosDetalle(n);
     return true;
   }
 }

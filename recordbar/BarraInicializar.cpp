@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "app/Aplicacion.h"
@@ -66,7 +67,7 @@ void TBarra::Inicializar(bool EsLectura, bool NoActivarGrid) {
     for (int n = 1; n <= 6; ++n) {
       TBarra* detalle = BarraRelacionada(n);
       if (!detalle) continue;
-      if (TClientDataSet* buffer = FicheroDetalle(n); buffer && buffer->Active()) buffer->EmptyDataSet();
+      BorrarTemporal(n);
       detalle->Inicializar(false, false);
     }
   }
@@ -137,6 +138,18 @@ void TBarra::PrimeraInicializacion(bool NoActivarGrid) {
     QPointer<TBarra> barra(this);
     for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag())) {
       const TClaseControlDatos k = c->ClaseControl();
+      if (k == ccImagen && !c->Field().isEmpty()) {
+        // A changed picture is kept with the line being edited.
+        c->OnSalidaDetalle = [barra](QObject* Sender, bool) {
+          if (!barra) return;
+          barra->SalidaImagen = true;
+          const auto fin = qScopeGuard([barra] {
+            if (barra) barra->SalidaImagen = false;
+          });
+          barra->SalidaCampoDetalle(Sender, false);
+        };
+        continue;
+      }
       if (!c->CampoFichero || (k != ccEntrada && k != ccEntradaConsulta && k != ccMemoria)) continue;
       c->OnSalidaDetalle = [barra](QObject* Sender, bool Como) {
         if (barra) barra->SalidaCampoDetalle(Sender, Como);
@@ -319,13 +332,17 @@ int TBarra::SiguienteLineaDetalle(int Numero) {
   TBarra* maestro = BarraRelacionada(1);
   TClientDataSet* buffer = maestro ? maestro->FicheroDetalle(Numero) : nullptr;
   TControlDatos* ultima = CampoClave(TotalClaves);
-  if (!buffer || !buffer->Active() || buffer->IsEmpty() || !ultima) return 1;
+  if (!buffer || !buffer->Active() || !ultima) return 1;
   const QString campo = ultima->Field();
   if (!buffer->FindField(campo)) return 1;
+  // Every line counts, whatever the buffer's filter shows.
   const TBookmark marca = buffer->GetBookmark();
+  const bool filtrado = buffer->Filtered();
+  buffer->setFiltered(false);
   qlonglong mayor = 0;
   for (buffer->First(); !buffer->Eof(); buffer->Next())
     mayor = std::max(mayor, buffer->FieldByName(campo)->AsInteger());
+  buffer->setFiltered(filtrado);
   if (buffer->BookmarkValid(marca)) buffer->GotoBookmark(marca);
   return static_cast<int>(mayor + 1);
 }

@@ -19,6 +19,7 @@
 #include "platform/db/TablaSQL.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "recordbar/RellenarControl.h"
 
 namespace {
 void Boton(QToolButton* b) {
@@ -147,6 +148,8 @@ void RellenarEntrada(TEntrada* e, const QVariant& v) {
   }
 }
 
+}  // namespace
+
 void RellenarControl(TControlDatos* c, const QVariant& v) {
   const bool nulo = EsNulo(v);
   switch (c->ClaseControl()) {
@@ -179,6 +182,7 @@ void RellenarControl(TControlDatos* c, const QVariant& v) {
   }
 }
 
+namespace {
 // A grid row matches a key value: numbers by value, texts from their start
 // ignoring case and accents.
 bool CoincideParcial(const QVariant& Fila, const QVariant& Clave) {
