@@ -1,0 +1,40 @@
+#include "EmpresaLedger.h"
+
+#include <gtest/gtest.h>
+
+#include "../accounting/EmpresaPrueba.h"
+#include "app/Aplicacion.h"
+
+using namespace empresa_prueba;
+
+TEmpresaLedger::TEmpresaLedger(TMotorBD Motor) : e(std::make_unique<TEmpresaPantalla>(Motor)) {
+  e->CrearFichero(1, {Entero("COD"), Texto("NOM", 50)}, {"COD"});
+  e->CrearFichero(2, {Entero("COD"), Texto("NOM", 50), Entero("GRU")}, {"COD"});
+  e->CrearFichero(3, {Entero("COD"), Texto("NOM", 50), Entero("GRU"), Entero("SUB")}, {"COD"});
+  e->App().CrearFichero900 = [this](int n) {
+    if (n != 907) return;
+    e->App().Fichero900[n] =
+        TablaSistema({Entero("TIP"), Entero("COD"), Texto("NOM", 60)}, QStringLiteral("TIP;COD"),
+                     {{1, 4, "Acreedores y deudores por operaciones de tráfico"},
+                      {1, 5, "Cuentas financieras"},
+                      {2, 43, "Clientes"},
+                      {2, 57, "Tesorería"},
+                      {3, 430, "Clientes"},
+                      {3, 572, "Bancos e instituciones de crédito c/c vista, euros"}});
+  };
+}
+
+TEmpresaLedger::~TEmpresaLedger() { e.reset(); }
+
+QStringList TEmpresaLedger::Filas(int Fichero, const QString& Orden, const QStringList& Columnas) {
+  QStringList r;
+  for (const QVariantMap& f : e->Filas(Fichero, Orden)) {
+    QString t = f.value(QStringLiteral("COD")).toString().trimmed() + ':' +
+                f.value(QStringLiteral("NOM")).toString().trimmed();
+    for (const QString& c : Columnas) t += ':' + f.value(c).toString().trimmed();
+    r << t;
+  }
+  return r;
+}
+
+std::string NombreMotor(const ::testing::TestParamInfo<TMotorBD>& i) { return NombreMotorPantalla(i.param); }
