@@ -11,6 +11,10 @@ TEmpresaLedger::TEmpresaLedger(TMotorBD Motor) : e(std::make_unique<TEmpresaPant
   e->CrearFichero(1, {Entero("COD"), Texto("NOM", 50)}, {"COD"});
   e->CrearFichero(2, {Entero("COD"), Texto("NOM", 50), Entero("GRU")}, {"COD"});
   e->CrearFichero(3, {Entero("COD"), Texto("NOM", 50), Entero("GRU"), Entero("SUB")}, {"COD"});
+  e->CrearFichero(39, {Entero("COD"), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA")}, {"COD"});
+  e->CrearFichero(5, {Texto("COD", 12), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA"),
+                      Entero("CTAAUX"), Entero("TIP"), Texto("EXIPOS", 12), Texto("EXINEG", 12), Texto("NOACT", 1)},
+                  {"COD"});
   e->App().CrearFichero900 = [this](int n) {
     if (n != 907) return;
     e->App().Fichero900[n] =
