@@ -57,14 +57,3 @@ bool ComprobarNivel1990(int Nivel, int Codigo, TEntrada* Display, TBarra* Barra)
   Barra->Inicializar(false, false);
   return false;
 }
-
-QStringList BotonesNivel1990(const QString& Listado, int Funcion, const QString& Hint) {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("4*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar registro") << QStringLiteral("Borrado*Borrar registro")
-    << QStringLiteral("Nuevo*Insertar nuevo registro") << QStringLiteral("Listado*") + Listado;
-  if (Funcion == 5) l << QStringLiteral("Proceso*") + Hint;
-  if (Funcion == 6) l << QString() << QStringLiteral("Proceso*") + Hint;
-  while (l.size() < 36) l.append(QString());
-  return l;
-}

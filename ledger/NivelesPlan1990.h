@@ -4,7 +4,6 @@
 // official names in reference table 907 (kinds 1, 2 and 3).
 
 #include <QString>
-#include <QStringList>
 
 class TBarra;
 class TEntrada;
@@ -25,6 +24,3 @@ QString MensajeNivelNoCreado(int Nivel);
 // Display; when file 1 or 2 lacks it, the message naming the level is shown
 // and the bar starts over. False in that case.
 bool ComprobarNivel1990(int Nivel, int Codigo, TEntrada* Display, TBarra* Barra);
-// The texts of the bar's buttons: save 1, delete 2, print 4, new 3, and
-// button 5 or 6 of the screen's own function (empty: none).
-QStringList BotonesNivel1990(const QString& Listado, int Funcion, const QString& Hint);

@@ -2,6 +2,7 @@
 
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "ledger/BotonesLedger.h"
 #include "ledger/NivelesPlan1990.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
@@ -31,7 +32,7 @@ TF01::TF01(QWidget* Propietario) : TFormulario(Propietario) {
                         QStringLiteral("{1}1{4}NOM{5}Descripción{7}100{9}1")};
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 1,
-                   .Botones = BotonesNivel1990(QStringLiteral("Listado de grupos"), 6,
+                   .Botones = BotonesMaestroLedger(QStringLiteral("Listado de grupos"), 6,
                                                QStringLiteral("Insertar descripción por defecto")),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Codigo,
@@ -45,4 +46,5 @@ TF01::TF01(QWidget* Propietario) : TFormulario(Propietario) {
 
 void TF01::Barra1Funcion(int Funcion) {
   if (Funcion == 6) InsertarDescripcionDefecto(1, Codigo, Nombre, Barra1);
+  SalidaListadoNoDisponible(Funcion);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "ledger/BotonesLedger.h"
 #include "ledger/NivelesPlan1990.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
@@ -48,7 +49,7 @@ TF02::TF02(QWidget* Propietario) : TFormulario(Propietario) {
                         QStringLiteral("{1}1{4}NOM{5}Descripción{7}150{9}1")};
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 3,
-                   .Botones = BotonesNivel1990(QStringLiteral("Listado de cuentas"), 6,
+                   .Botones = BotonesMaestroLedger(QStringLiteral("Listado de cuentas"), 6,
                                                QStringLiteral("Insertar descripción por defecto")),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Codigo,
@@ -71,4 +72,5 @@ void TF02::Barra1DespuesdeLeer() {
 
 void TF02::Barra1Funcion(int Funcion) {
   if (Funcion == 6) InsertarDescripcionDefecto(3, Codigo, Nombre, Barra1);
+  SalidaListadoNoDisponible(Funcion);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "ledger/BotonesLedger.h"
 #include "ledger/NivelesPlan1990.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
@@ -39,7 +40,7 @@ TF03::TF03(QWidget* Propietario) : TFormulario(Propietario) {
                         QStringLiteral("{1}1{4}NOM{5}Descripción{7}125{9}1")};
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 2,
-                   .Botones = BotonesNivel1990(QStringLiteral("Listado de subgrupos"), 6,
+                   .Botones = BotonesMaestroLedger(QStringLiteral("Listado de subgrupos"), 6,
                                                QStringLiteral("Insertar descripción por defecto")),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Codigo,
@@ -60,4 +61,5 @@ void TF03::Barra1DespuesdeLeer() {
 
 void TF03::Barra1Funcion(int Funcion) {
   if (Funcion == 6) InsertarDescripcionDefecto(2, Codigo, Nombre, Barra1);
+  SalidaListadoNoDisponible(Funcion);
 }

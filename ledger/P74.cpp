@@ -13,6 +13,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/ModificarRegistros.h"
+#include "ledger/BotonesLedger.h"
 #include "ledger/NivelesPlan1990.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -82,7 +83,7 @@ TF74::TF74(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("NOM"), QStringLiteral("Descripción"), 410, Qt::AlignLeft}});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 39,
-                   .Botones = BotonesNivel1990(QStringLiteral("Listado de cuentas auxiliares"), 5,
+                   .Botones = BotonesMaestroLedger(QStringLiteral("Listado de cuentas auxiliares"), 5,
                                                QStringLiteral("Generación automática de cuentas auxiliares")),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Codigo,
@@ -144,6 +145,7 @@ void TF74::Barra1OtrosProcesos() {
 
 void TF74::Barra1Funcion(int Funcion) {
   if (Funcion == 5) GenerarCuentasAuxiliares();
+  SalidaListadoNoDisponible(Funcion);
 }
 
 void TF74::GenerarCuentasAuxiliares() {

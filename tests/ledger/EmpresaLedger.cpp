@@ -15,6 +15,12 @@ TEmpresaLedger::TEmpresaLedger(TMotorBD Motor) : e(std::make_unique<TEmpresaPant
   e->CrearFichero(5, {Texto("COD", 12), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA"),
                       Entero("CTAAUX"), Entero("TIP"), Texto("EXIPOS", 12), Texto("EXINEG", 12), Texto("NOACT", 1)},
                   {"COD"});
+  e->CrearFichero(4, {Texto("COD", 5), Texto("NOM", 40), Entero("ACT")}, {"COD"});
+  e->CrearFichero(19, {Texto("COD", 5), Texto("NOM", 50)}, {"COD"});
+  e->CrearFichero(28, {Texto("COD", 3), Texto("NOM", 30), Entero("TIP")}, {"COD"});
+  e->CrearFichero(49, {Entero("COD"), Texto("NOM", 40)}, {"COD"});
+  e->CrearFichero(443, {Texto("COD", 3), Texto("NOM", 40)}, {"COD"});
+  e->CrearFichero(447, {Texto("GRU", 3), Entero("SUB"), Texto("NOM", 40)}, {"GRU", "SUB"});
   e->App().CrearFichero900 = [this](int n) {
     if (n != 907) return;
     e->App().Fichero900[n] =

@@ -1,0 +1,18 @@
+#include "ledger/CamposLedger.h"
+
+#include "controls/Entrada.h"
+
+TEntrada* CampoTextoLedger(TFormulario* Pantalla, const QString& Nombre, const QString& Campo, int Longitud,
+                           const QString& Titulo, int Top, bool Mayusculas, bool Obligatorio) {
+  return new TEntrada(Pantalla, Pantalla,
+                      {.Name = Nombre, .Left = 10, .Top = Top, .Barra = 1, .Field = Campo, .LongitudEdit = Longitud,
+                       .Mayusculas = Mayusculas, .Obligatorio = Obligatorio, .Titulo = Titulo, .TituloEsp = 80,
+                       .EdicionWidth = Longitud <= 5 ? 60 : 300});
+}
+
+TTabla* GridLedger(TFormulario* Pantalla, int Top, int Ancho, const QList<TColumna>& Columnas) {
+  auto* t = new TTabla(Pantalla, Pantalla,
+                       {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = Top, .Width = Ancho, .Lineas = 12});
+  t->setColumns(Columnas);
+  return t;
+}
