@@ -10,6 +10,7 @@
 #include "ledger/P15.h"
 #include "ledger/P33.h"
 #include "ledger/P09.h"
+#include "ledger/P10.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -22,4 +23,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(15, "TF15", &CrearPantalla<TF15>);
   Registro.Registrar(33, "TF33", &CrearPantalla<TF33>);
   Registro.Registrar(9, "TF09", &CrearPantalla<TF09>);
+  Registro.Registrar(10, "TF10", &CrearPantalla<TF10>);
 }

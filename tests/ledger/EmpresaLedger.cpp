@@ -21,6 +21,8 @@ TEmpresaLedger::TEmpresaLedger(TMotorBD Motor) : e(std::make_unique<TEmpresaPant
   e->CrearFichero(49, {Entero("COD"), Texto("NOM", 40)}, {"COD"});
   e->CrearFichero(443, {Texto("COD", 3), Texto("NOM", 40)}, {"COD"});
   e->CrearFichero(447, {Texto("GRU", 3), Entero("SUB"), Texto("NOM", 40)}, {"GRU", "SUB"});
+  e->CrearFichero(26, {Texto("COD", 5), Texto("NOM", 40)}, {"COD"});
+  e->CrearFichero(44, {Texto("COD", 5), Entero("LIN"), Texto("GRU", 3), Entero("SUB"), Real("POR")}, {"COD", "LIN"});
   e->App().CrearFichero900 = [this](int n) {
     if (n != 907) return;
     e->App().Fichero900[n] =
