@@ -11,6 +11,7 @@
 #include "ledger/P33.h"
 #include "ledger/P09.h"
 #include "ledger/P10.h"
+#include "ledger/P84.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -24,4 +25,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(33, "TF33", &CrearPantalla<TF33>);
   Registro.Registrar(9, "TF09", &CrearPantalla<TF09>);
   Registro.Registrar(10, "TF10", &CrearPantalla<TF10>);
+  Registro.Registrar(84, "TF84", &CrearPantalla<TF84>);
 }

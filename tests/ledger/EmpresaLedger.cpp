@@ -15,6 +15,13 @@ TEmpresaLedger::TEmpresaLedger(TMotorBD Motor) : e(std::make_unique<TEmpresaPant
   e->CrearFichero(5, {Texto("COD", 12), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA"),
                       Entero("CTAAUX"), Entero("TIP"), Texto("EXIPOS", 12), Texto("EXINEG", 12), Texto("NOACT", 1)},
                   {"COD"});
+  e->CrearFichero(415, {Texto("COD", 12), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA"),
+                        Entero("CTAAUX"), Entero("TIP"), Texto("EXIPOS", 12), Texto("EXINEG", 12), Texto("NOACT", 1)},
+                  {"COD"});
+  e->CrearFichero(20, {Texto("COD", 5), Texto("NOM", 40)}, {"COD"});
+  QList<TFieldDef> existencias{Texto("SUB", 12), Texto("EJE", 5)};
+  for (int i = 0; i <= 13; ++i) existencias << Real(qPrintable(QStringLiteral("EXI%1").arg(i)));
+  e->CrearFichero(16, existencias, {"SUB", "EJE"});
   e->CrearFichero(4, {Texto("COD", 5), Texto("NOM", 40), Entero("ACT")}, {"COD"});
   e->CrearFichero(19, {Texto("COD", 5), Texto("NOM", 50)}, {"COD"});
   e->CrearFichero(28, {Texto("COD", 3), Texto("NOM", 30), Entero("TIP")}, {"COD"});
