@@ -1,6 +1,7 @@
 #include "ledger/CamposLedger.h"
 
 #include "controls/Entrada.h"
+#include "listings/data/Informe.h"
 
 TEntrada* CampoTextoLedger(TFormulario* Pantalla, const QString& Nombre, const QString& Campo, int Longitud,
                            const QString& Titulo, int Top, bool Mayusculas, bool Obligatorio) {
@@ -15,4 +16,12 @@ TTabla* GridLedger(TFormulario* Pantalla, int Top, int Ancho, const QList<TColum
                        {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = Top, .Width = Ancho, .Lineas = 12});
   t->setColumns(Columnas);
   return t;
+}
+
+TInforme* InformeLedger(TFormulario* Pantalla, int Fichero, const QString& Titulo, const QStringList& Cabecera) {
+  auto* i = new TInforme(Pantalla);
+  i->Fichero = Fichero;
+  i->Titulo = Titulo;
+  i->Cabecera = Cabecera;
+  return i;
 }

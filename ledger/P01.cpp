@@ -3,6 +3,7 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "ledger/NivelesPlan1990.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
@@ -25,11 +26,9 @@ TF01::TF01(QWidget* Propietario) : TFormulario(Propietario) {
   Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 110, .Width = 530, .Lineas = 12});
   Tabla1->setColumns({{QStringLiteral("COD"), QStringLiteral("Grupo"), 60, Qt::AlignRight},
                       {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
-  Informe1 = new TInforme(this);
-  Informe1->Fichero = 1;
-  Informe1->Titulo = QStringLiteral("Grupos");
-  Informe1->Cabecera = {QStringLiteral("{1}1{4}COD{5}Grupo{7}1{8}1{9}2"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}100{9}1")};
+  Informe1 = InformeLedger(this, 1, QStringLiteral("Grupos"),
+                           {QStringLiteral("{1}1{4}COD{5}Grupo{7}1{8}1{9}2"),
+                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}100{9}1")});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 1,
                    .Botones = BotonesMaestroLedger(QStringLiteral("Listado de grupos"), 6,

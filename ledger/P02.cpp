@@ -3,6 +3,7 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "ledger/NivelesPlan1990.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
@@ -40,13 +41,11 @@ TF02::TF02(QWidget* Propietario) : TFormulario(Propietario) {
   Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 166, .Width = 530, .Lineas = 12});
   Tabla1->setColumns({{QStringLiteral("COD"), QStringLiteral("Cuenta"), 60, Qt::AlignRight},
                       {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
-  Informe1 = new TInforme(this);
-  Informe1->Fichero = 3;
-  Informe1->Titulo = QStringLiteral("Cuentas");
-  Informe1->Cabecera = {QStringLiteral("{1}1{3}1{4}GRU{5}Grupo{7}1{9}2{13}1{14}NOM"),
-                        QStringLiteral("{1}1{4}SUB{5}Subgrupo{7}25{9}2{13}2{14}NOM{21}1"),
-                        QStringLiteral("{1}1{4}COD{5}Cuenta{7}50{8}3{9}2"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}150{9}1")};
+  Informe1 = InformeLedger(this, 3, QStringLiteral("Cuentas"),
+                           {QStringLiteral("{1}1{3}1{4}GRU{5}Grupo{7}1{9}2{13}1{14}NOM"),
+                            QStringLiteral("{1}1{4}SUB{5}Subgrupo{7}25{9}2{13}2{14}NOM{21}1"),
+                            QStringLiteral("{1}1{4}COD{5}Cuenta{7}50{8}3{9}2"),
+                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}150{9}1")});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 3,
                    .Botones = BotonesMaestroLedger(QStringLiteral("Listado de cuentas"), 6,

@@ -3,6 +3,7 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "ledger/NivelesPlan1990.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
@@ -32,12 +33,10 @@ TF03::TF03(QWidget* Propietario) : TFormulario(Propietario) {
   Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 138, .Width = 530, .Lineas = 12});
   Tabla1->setColumns({{QStringLiteral("COD"), QStringLiteral("Subgrupo"), 60, Qt::AlignRight},
                       {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
-  Informe1 = new TInforme(this);
-  Informe1->Fichero = 2;
-  Informe1->Titulo = QStringLiteral("Subgrupos");
-  Informe1->Cabecera = {QStringLiteral("{1}1{4}GRU{3}1{5}Grupo{7}1{9}2{8}1{13}001{14}NOM"),
-                        QStringLiteral("{1}1{4}COD{5}Subgrupo{7}25{9}2{8}2"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}125{9}1")};
+  Informe1 = InformeLedger(this, 2, QStringLiteral("Subgrupos"),
+                           {QStringLiteral("{1}1{4}GRU{3}1{5}Grupo{7}1{9}2{8}1{13}001{14}NOM"),
+                            QStringLiteral("{1}1{4}COD{5}Subgrupo{7}25{9}2{8}2"),
+                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}125{9}1")});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 2,
                    .Botones = BotonesMaestroLedger(QStringLiteral("Listado de subgrupos"), 6,

@@ -40,11 +40,9 @@ TF05::TF05(QWidget* Propietario) : TFormulario(Propietario) {
                        {QStringLiteral("ACT"), QStringLiteral("Actividad"), anchoActividad, Qt::AlignRight},
                        {QStringLiteral("NOM_49_ACT"), QString(), actividades ? 150 : 1, Qt::AlignLeft}});
   if (!actividades) Actividad->hide();
-  Informe1 = new TInforme(this);
-  Informe1->Fichero = 4;
-  Informe1->Titulo = QStringLiteral("Series de Asientos");
-  Informe1->Cabecera = {QStringLiteral("{1}1{4}COD{5}Código{7}1{9}1{8}10"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}100{9}1")};
+  Informe1 = InformeLedger(this, 4, QStringLiteral("Series de Asientos"),
+                           {QStringLiteral("{1}1{4}COD{5}Código{7}1{9}1{8}10"),
+                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}100{9}1")});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 4,
                    .Botones = BotonesMaestroLedger(QStringLiteral("Listado de series")),

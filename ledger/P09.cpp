@@ -42,12 +42,10 @@ TF09::TF09(QWidget* Propietario) : TFormulario(Propietario) {
                        {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
   // Declared on the subgroups' own file 447, with the group's name joined
   // from file 443.
-  Informe1 = new TInforme(this);
-  Informe1->Fichero = 447;
-  Informe1->Titulo = QStringLiteral("Subgrupos analítica");
-  Informe1->Cabecera = {QStringLiteral("{1}1{3}1{4}GRU{5}Grupo{7}1{8}5{9}1{13}443{14}NOM"),
-                        QStringLiteral("{1}1{4}SUB{5}Subgrupo{7}1{9}2"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}120{9}1")};
+  Informe1 = InformeLedger(this, 447, QStringLiteral("Subgrupos analítica"),
+                           {QStringLiteral("{1}1{3}1{4}GRU{5}Grupo{7}1{8}5{9}1{13}443{14}NOM"),
+                            QStringLiteral("{1}1{4}SUB{5}Subgrupo{7}1{9}2"),
+                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}120{9}1")});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 447,
                    .Botones = BotonesMaestroLedger(QStringLiteral("Listado de subgrupos")),

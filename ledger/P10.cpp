@@ -76,11 +76,9 @@ TF10::TF10(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("SUB"), QStringLiteral("Subgrupo"), 60, Qt::AlignRight},
                       {QStringLiteral("NOM_447_GRU_SUB"), QString(), 200, Qt::AlignLeft},
                       {QStringLiteral("POR"), QStringLiteral("%"), 60, Qt::AlignRight}});
-  Informe1 = new TInforme(this);
-  Informe1->Fichero = 26;
-  Informe1->Titulo = QStringLiteral("Tablas Reparto Explotación");
-  Informe1->Cabecera = {QStringLiteral("{1}1{4}COD{5}Código{7}1{8}10{9}1"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}116{9}1")};
+  Informe1 = InformeLedger(this, 26, QStringLiteral("Tablas Reparto Explotación"),
+                           {QStringLiteral("{1}1{4}COD{5}Código{7}1{8}10{9}1"),
+                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}116{9}1")});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 26,
                    .Botones = BotonesMaestroLedger(QStringLiteral("Listado de tablas de reparto")),

@@ -34,12 +34,10 @@ TF12::TF12(QWidget* Propietario) : TFormulario(Propietario) {
                       {{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignLeft},
                        {QStringLiteral("NOM"), QStringLiteral("Descripción"), 300, Qt::AlignLeft},
                        {QStringLiteral("TIP"), QStringLiteral("Documento"), 140, Qt::AlignLeft}});
-  Informe1 = new TInforme(this);
-  Informe1->Fichero = 28;
-  Informe1->Titulo = QStringLiteral("Tipos de Vencimientos");
-  Informe1->Cabecera = {QStringLiteral("{1}1{4}COD{5}Código{7}1{9}1{8}10"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}116{9}1"),
-                        QStringLiteral("{1}1{4}TIP{5}Emisión de documento{7}400{9}6{8}16")};
+  Informe1 = InformeLedger(this, 28, QStringLiteral("Tipos de Vencimientos"),
+                           {QStringLiteral("{1}1{4}COD{5}Código{7}1{9}1{8}10"),
+                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}116{9}1"),
+                            QStringLiteral("{1}1{4}TIP{5}Emisión de documento{7}400{9}6{8}16")});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 28,
                    .Botones = BotonesMaestroLedger(QStringLiteral("Listado de tipos de vencimientos")),

@@ -19,11 +19,9 @@ TF15::TF15(QWidget* Propietario) : TFormulario(Propietario) {
   Tabla1 = GridLedger(this, 110, 530,
                       {{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignLeft},
                        {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
-  Informe1 = new TInforme(this);
-  Informe1->Fichero = 19;
-  Informe1->Titulo = QStringLiteral("Conceptos");
-  Informe1->Cabecera = {QStringLiteral("{1}1{4}COD{5}Código{7}1{9}1{8}10"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}116{9}1")};
+  Informe1 = InformeLedger(this, 19, QStringLiteral("Conceptos"),
+                           {QStringLiteral("{1}1{4}COD{5}Código{7}1{9}1{8}10"),
+                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}116{9}1")});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 19,
                    .Botones = BotonesMaestroLedger(QStringLiteral("Listado de conceptos")),

@@ -20,11 +20,9 @@ TF33::TF33(QWidget* Propietario) : TFormulario(Propietario) {
                       {{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignLeft},
                        {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
   // Declared on the groups' own file 443.
-  Informe1 = new TInforme(this);
-  Informe1->Fichero = 443;
-  Informe1->Titulo = QStringLiteral("Grupos analítica");
-  Informe1->Cabecera = {QStringLiteral("{1}1{4}COD{5}Código{7}1{8}5{9}1"),
-                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}101{9}1")};
+  Informe1 = InformeLedger(this, 443, QStringLiteral("Grupos analítica"),
+                           {QStringLiteral("{1}1{4}COD{5}Código{7}1{8}5{9}1"),
+                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}101{9}1")});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 443,
                    .Botones = BotonesMaestroLedger(QStringLiteral("Listado de grupos analítica")),

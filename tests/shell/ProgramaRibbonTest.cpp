@@ -42,7 +42,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   int entradas = 0;
   int desabilitadas = 0;
   QString sugerencia6;
-  QList<int> vistas, quitadas;
+  QList<int> vistas, quitadas, incoherentes;
   TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
   opciones.AlEntrar = [&](TF00& principal) {
     ribbon = principal.Aplicacion1->MenuoRibbon;
@@ -61,6 +61,8 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
             ++entradas;
             vistas << b.Numero;
             if (b.Desabilitado) ++desabilitadas;
+            // Disabled exactly when no screen of that number is built.
+            if (b.Desabilitado != (registro.Buscar(b.Numero) == nullptr)) incoherentes << b.Numero;
             if (b.Numero == 6 && sugerencia6.isEmpty()) sugerencia6 = b.Sugerencia;
           }
     principal.resize(1366, 700);
@@ -87,8 +89,9 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   for (int n : quitadas) EXPECT_FALSE(vistas.contains(n)) << n;
   // A default company: no scanning, no due dates; the 1990 chart is off.
   for (int n : {180, 12, 42, 58, 71, 318}) EXPECT_TRUE(quitadas.contains(n)) << n;
-  // No screen is built yet: all say so.
-  EXPECT_EQ(desabilitadas, entradas);
+  // The entries of screens not built yet say so; the others are enabled.
+  EXPECT_GT(desabilitadas, 0);
+  EXPECT_EQ(incoherentes, QList<int>());
   EXPECT_EQ(sugerencia6, QStringLiteral("Opción no disponible"));
   DatosPrincipal().Reiniciar();
 }
