@@ -111,6 +111,52 @@ TEST_P(ProgramaPlan1990Test, GruposSeAbreDesdeElMenuYGraba) {
   DatosPrincipal().Reiniciar();
 }
 
+// Every screen of the 1990 chart and the small master files the default
+// company's menu offers opens from it with its caption, its files' tables
+// made from the shipped catalogue, and closes again with no message; the
+// due dates and analytic accounting, off for that company, are not offered.
+TEST_P(ProgramaPlan1990Test, LasPantallasSeAbrenDesdeElMenu) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  const QStringList entradas{"Subgrupos", "Cuentas contables", "Series de asiento", "Conceptos",
+                             "Tipos de Vencimientos", "Grupos analítica", "Subgrupos de Explotación",
+                             "Tablas de Reparto", "Cuentas de Existencias"};
+  QStringList abiertas;
+  opciones.AlEntrar = [&](TF00& principal) {
+    for (const QString& e : entradas) {
+      QAction* accion = AccionMenu(principal, e);
+      if (!accion || !accion->isEnabled()) {
+        abiertas << e + QStringLiteral(": no ofrecida");
+        continue;
+      }
+      accion->trigger();
+      QMdiSubWindow* sub = principal.AreaTrabajo()->activeSubWindow();
+      abiertas << (sub ? sub->widget()->windowTitle() : QStringLiteral("ninguna"));
+      if (sub) sub->widget()->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(abiertas, (QStringList{"Subgrupos", "Cuentas contables", "Series de asiento", "Conceptos",
+                                    "Tipos de Vencimientos: no ofrecida", "Grupos analítica: no ofrecida",
+                                    "Subgrupos de Explotación: no ofrecida", "Tablas de Reparto: no ofrecida",
+                                    "Cuentas de Existencias"}));
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPlan1990Test, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
