@@ -1,7 +1,6 @@
 #include "ledger/CamposLedger.h"
 
 #include "controls/Entrada.h"
-#include "listings/data/Informe.h"
 
 TEntrada* CampoTextoLedger(TFormulario* Pantalla, const QString& Nombre, const QString& Campo, int Longitud,
                            const QString& Titulo, int Top, bool Mayusculas, bool Obligatorio) {
@@ -18,8 +17,9 @@ TTabla* GridLedger(TFormulario* Pantalla, int Top, int Ancho, const QList<TColum
   return t;
 }
 
-TInforme* InformeLedger(TFormulario* Pantalla, int Fichero, const QString& Titulo, const QStringList& Cabecera) {
-  auto* i = new TInforme(Pantalla);
+TListadoPantalla* InformeLedger(TFormulario* Pantalla, int Fichero, const QString& Titulo,
+                                const QStringList& Cabecera) {
+  auto* i = new TListadoPantalla(Pantalla);
   i->Fichero = Fichero;
   i->Titulo = Titulo;
   i->Cabecera = Cabecera;

@@ -7,17 +7,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <QObject>
+
 #include "controls/Tabla.h"
+#include "data/Condiciones.h"
 
 class TEntrada;
 class TFormulario;
-class TInforme;
 
 // A text field of bar 1 on column Campo, Longitud characters.
 TEntrada* CampoTextoLedger(TFormulario* Pantalla, const QString& Nombre, const QString& Campo, int Longitud,
                            const QString& Titulo, int Top, bool Mayusculas, bool Obligatorio);
 // The record grid of bar 1 below the fields, with its columns.
 TTabla* GridLedger(TFormulario* Pantalla, int Top, int Ancho, const QList<TColumna>& Columnas);
-// The screen's listing (Informe1) on file Fichero with its title and the
-// column design as declared.
-TInforme* InformeLedger(TFormulario* Pantalla, int Fichero, const QString& Titulo, const QStringList& Cabecera);
+// A screen's listing as declared (Informe1): its file, title, column design
+// and the conditions of the coming run, kept for the listing component.
+class TListadoPantalla : public QObject {
+ public:
+  using QObject::QObject;
+  int Fichero = 0;
+  QString Titulo;
+  QStringList Cabecera;
+  TCadenaFiltro Filtrado;
+};
+TListadoPantalla* InformeLedger(TFormulario* Pantalla, int Fichero, const QString& Titulo,
+                                const QStringList& Cabecera);

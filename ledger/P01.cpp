@@ -5,7 +5,6 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/NivelesPlan1990.h"
-#include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 

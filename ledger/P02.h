@@ -7,7 +7,7 @@
 
 class TBarra;
 class TEntrada;
-class TInforme;
+class TListadoPantalla;
 class TTabla;
 
 class TF02 : public TFormulario {
@@ -24,7 +24,7 @@ class TF02 : public TFormulario {
   TEntrada* NombreGrupo = nullptr;
   TEntrada* NombreSubgrupo = nullptr;
   TTabla* Tabla1 = nullptr;
-  TInforme* Informe1 = nullptr;
+  TListadoPantalla* Informe1 = nullptr;
 
  private:
   void Barra1DespuesdeLeer();

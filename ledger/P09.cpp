@@ -4,7 +4,6 @@
 #include "data/Condiciones.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
-#include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -62,7 +61,6 @@ TF09::TF09(QWidget* Propietario) : TFormulario(Propietario) {
 }
 
 void TF09::PrepararListado() {
-  Informe1->Inicializar();
   Informe1->Filtrado = TCadenaFiltro();
   const QString grupo = Grupo->Text().trimmed();
   if (!grupo.isEmpty()) Informe1->Filtrado.Anadir(Igual(QStringLiteral("GRU"), grupo));

@@ -8,7 +8,7 @@
 class TBarra;
 class TEntrada;
 class TEntradaConsulta;
-class TInforme;
+class TListadoPantalla;
 class TTabla;
 
 class TF10 : public TFormulario {
@@ -28,5 +28,5 @@ class TF10 : public TFormulario {
   TEntradaConsulta* Subgrupo = nullptr;
   TEntrada* Porcentaje = nullptr;
   TTabla* Tabla2 = nullptr;
-  TInforme* Informe1 = nullptr;
+  TListadoPantalla* Informe1 = nullptr;
 };

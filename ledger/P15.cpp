@@ -3,7 +3,6 @@
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
-#include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 

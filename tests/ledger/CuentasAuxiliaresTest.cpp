@@ -71,6 +71,8 @@ struct CasoGeneracion {
   int ctaaux;
 };
 
+void PrintTo(const CasoGeneracion& c, std::ostream* os) { *os << c.nombre; }
+
 class GeneracionAuxiliares : public ::testing::TestWithParam<std::tuple<TMotorBD, CasoGeneracion>> {};
 
 // Subaccount 43000012 of an 8-digit plan; account 430 named in file 3.

@@ -17,7 +17,7 @@
 #include "ledger/P12.h"
 #include "ledger/P15.h"
 #include "ledger/P33.h"
-#include "listings/data/Informe.h"
+#include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "support/ImprimirQt.h"
@@ -35,6 +35,8 @@ struct CasoMaestro {
   const char* codigo;
   const char* descripcion;
 };
+
+void PrintTo(const CasoMaestro& c, std::ostream* os) { *os << c.nombre; }
 
 template <typename T>
 std::function<TFormulario*()> Fabrica() {
