@@ -1,6 +1,7 @@
 #include "ledger/CamposLedger.h"
 
 #include "controls/Entrada.h"
+#include "recordbar/EntradaConsulta.h"
 
 TEntrada* CampoTextoLedger(TFormulario* Pantalla, const QString& Nombre, const QString& Campo, int Longitud,
                            const QString& Titulo, int Top, bool Mayusculas, bool Obligatorio) {
@@ -24,4 +25,23 @@ TListadoPantalla* InformeLedger(TFormulario* Pantalla, int Fichero, const QStrin
   i->Titulo = Titulo;
   i->Cabecera = Cabecera;
   return i;
+}
+
+TEntradaConsulta* CampoGrupoAnalitica(TFormulario* Pantalla, int Barra, int Top) {
+  return new TEntradaConsulta(Pantalla, Pantalla,
+                              {.Name = QStringLiteral("Grupo"),
+                               .Left = 10,
+                               .Top = Top,
+                               .Barra = Barra,
+                               .Field = QStringLiteral("GRU"),
+                               .TipodeBarra = Barra == 1 ? Maestro : Detalle,
+                               .Obligatorio = true,
+                               .FicheroSalida = 443,
+                               .CampoEntrada1 = QStringLiteral("COD"),
+                               .CampoSalida1 = QStringLiteral("NOM"),
+                               .CamposGrid = QStringLiteral("COD(50/Código),NOM(300/Descripción)"),
+                               .Mayusculas = true,
+                               .LongitudEdit = 3,
+                               .Titulo = QStringLiteral("Grupo Explotación"),
+                               .TituloEsp = 110});
 }

@@ -13,21 +13,7 @@ TF09::TF09(QWidget* Propietario) : TFormulario(Propietario) {
   setWindowTitle(QStringLiteral("Subgrupos de Explotación"));
   resize(560, 460);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Grupo = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Grupo"),
-                                .Left = 10,
-                                .Top = 50,
-                                .Barra = 1,
-                                .Field = QStringLiteral("GRU"),
-                                .Obligatorio = true,
-                                .FicheroSalida = 443,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD(50/Código),NOM(300/Descripción)"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 3,
-                                .Titulo = QStringLiteral("Grupo Explotación"),
-                                .TituloEsp = 110});
+  Grupo = CampoGrupoAnalitica(this, 1, 50);
   Codigo = new TEntrada(this, this,
                         {.Name = QStringLiteral("Codigo"), .Left = 10, .Top = 78, .Barra = 1,
                          .Field = QStringLiteral("SUB"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,

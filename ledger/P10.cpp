@@ -30,22 +30,7 @@ TF10::TF10(QWidget* Propietario) : TFormulario(Propietario) {
                        {.Name = QStringLiteral("Linea"), .Left = 10, .Top = 300, .Barra = 2, .TipodeBarra = Detalle,
                         .Field = QStringLiteral("LIN"), .Tipo = Entero, .LongitudEdit = 4,
                         .Titulo = QStringLiteral("Línea"), .TituloEsp = 110, .EdicionWidth = 40});
-  Grupo = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Grupo"),
-                                .Left = 10,
-                                .Top = 328,
-                                .Barra = 2,
-                                .Field = QStringLiteral("GRU"),
-                                .TipodeBarra = Detalle,
-                                .Obligatorio = true,
-                                .FicheroSalida = 443,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD(50/Código),NOM(300/Descripción)"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 3,
-                                .Titulo = QStringLiteral("Grupo Explotación"),
-                                .TituloEsp = 110});
+  Grupo = CampoGrupoAnalitica(this, 2, 328);
   Subgrupo = new TEntradaConsulta(this, this,
                                   {.Name = QStringLiteral("Subgrupo"),
                                    .Left = 10,

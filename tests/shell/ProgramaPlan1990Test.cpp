@@ -48,23 +48,30 @@ QAction* AccionMenu(TF00& Principal, const QString& Texto) {
   return nullptr;
 }
 
-class ProgramaPlan1990Test : public ::testing::TestWithParam<TMotorBD> {};
+class ProgramaPlan1990Test : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  // The installation, on Firebird when the test runs there.
+  void PrepararPrograma(const TRaizTemporal& Raiz) {
+    PrepararInstalacionPrograma(Raiz);
+    if (GetParam() != mbFirebird) return;
+    PrepararFirebirdPruebas();
+    Raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+  static TOpcionesPrograma OpcionesPrograma(TSistemaGuionado& Sistema) {
+    Sistema.anchura = 1024;
+    Sistema.altura = 768;
+    return OpcionesProgramaPrueba(Sistema);
+  }
+};
 
 TEST_P(ProgramaPlan1990Test, GruposSeAbreDesdeElMenuYGraba) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
-
+  PrepararPrograma(raiz);
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TOpcionesPrograma opciones = OpcionesPrograma(sistema);
 
   bool hallada = false, activa = false;
   QString titulo;
@@ -118,17 +125,11 @@ TEST_P(ProgramaPlan1990Test, GruposSeAbreDesdeElMenuYGraba) {
 TEST_P(ProgramaPlan1990Test, LasPantallasSeAbrenDesdeElMenu) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararPrograma(raiz);
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TOpcionesPrograma opciones = OpcionesPrograma(sistema);
   const QStringList entradas{"Subgrupos", "Cuentas contables", "Series de asiento", "Conceptos",
                              "Tipos de Vencimientos", "Grupos analítica", "Subgrupos de Explotación",
                              "Tablas de Reparto", "Cuentas de Existencias"};
