@@ -13,6 +13,7 @@
 #include "accounting/SubidaDatos.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
+#include "data/RegistrosPrueba.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/win/Rutas.h"
@@ -193,62 +194,33 @@ TEST(ClaveSubida, CadaColumnaClaveConSuTipo) {
   EXPECT_THROW(ClaveSubida(&d, {"NOHAY"}), ErrorBaseDatos);
 }
 
-// SQL Server cannot run here: connections that record every statement with
-// its bound values and answer as the server would for file 6 (key EJE,
-// COD, NUM).
-class TConexionServidor : public TMSConnection {
- public:
-  bool Connected() const override { return true; }
-  TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores) override {
-    TResultadoSQL r;
-    if (sql.startsWith("EXEC sp_helpindex")) {
-      r.Columnas = QStringList{"index_name", "index_description", "index_keys"};
-      r.Filas.append({"PK", "clustered, unique, primary key", "EJE, COD, NUM"});
-      return r;
-    }
-    Sentencias << sql;
-    Enlaces << valores;
-    if (sql.startsWith("SELECT")) {
-      for (const TFieldDef& d : kAsientos) {
-        r.Columnas << d.Name;
-        r.Tipos << d.DataType;
-      }
-      r.Filas = Filas;
-    }
-    if (sql.startsWith("UPDATE")) r.Afectadas = Existentes.isEmpty() ? 0 : Existentes.takeFirst();
-    return r;
-  }
-  QList<TFieldDef> Definiciones(const QString&) override { return kAsientos; }
-  QStringList Sentencias;
-  QList<QVariantList> Enlaces;
-  QList<QVariantList> Filas;  // what a SELECT returns
-  QList<int> Existentes;      // rows each UPDATE changes, in turn
-};
-
+// On SQL Server, through connections that record every statement with its
+// bound values (file 6: EJE, COD, NUM, IMP, CON and the memo OBS).
 TEST(SubidaDatosSQLServer, SentenciasYValoresEnlazados) {
   Mensajes().Limpiar();
   TAplicacion a;
   a.TipoBD = 13;
   a.BDatos = "EMP1";
-  TConexionServidor empresa, copia;
+  registros_prueba::TConexionSQLGrabada empresa, copia;
   a.ConexionSQL = &empresa;
   a.ExisteAplicacion[8] = true;
   a.BDAPlicacion[8] = "BD";
   a.TipoBDAplicacion[8] = 13;
   a.ConexionSQLExt[8] = &copia;
-  empresa.Filas = {{2024, "A", 1, "Apertura", 0.1 + 0.2}, {2024, "A", 2, QVariant(), -5.25}};
+  empresa.Filas = {{2024, "A", 1, 0.1 + 0.2, "Apertura", "Nota"}, {2024, "A", 2, -5.25, QVariant(), QVariant()}};
   // The first record is in the copy already; the second is not.
-  copia.Existentes = {1, 0};
+  copia.Modificadas = {1, 0};
   SubirFichero(6, "Asientos");
   ASSERT_EQ(copia.Sentencias.size(), 3) << copia.Sentencias.join("\n").toStdString();
-  const QString actualizar = "UPDATE \"BD006\" SET \"CON\"=?,\"IMP\"=? WHERE \"EJE\"=? AND \"COD\"=? AND \"NUM\"=?";
+  const QString actualizar =
+      "UPDATE \"BD006\" SET \"IMP\"=?,\"CON\"=?,\"OBS\"=? WHERE \"EJE\"=? AND \"COD\"=? AND \"NUM\"=?";
   EXPECT_EQ(copia.Sentencias[0], actualizar);
-  EXPECT_EQ(copia.Enlaces[0], (QVariantList{"Apertura", 0.1 + 0.2, 2024, "A", 1}));
+  EXPECT_EQ(copia.Enlaces[0], (QVariantList{0.1 + 0.2, "Apertura", "Nota", 2024, "A", 1}));
   EXPECT_EQ(copia.Sentencias[1], actualizar);
   EXPECT_EQ(copia.Sentencias[2],
-            "INSERT INTO \"BD006\" (\"EJE\",\"COD\",\"NUM\",\"CON\",\"IMP\") VALUES (?,?,?,?,?)");
-  EXPECT_EQ(copia.Enlaces[2], (QVariantList{2024, "A", 2, QVariant(), -5.25}));
-  EXPECT_TRUE(copia.Enlaces[2][3].isNull());
+            "INSERT INTO \"BD006\" (\"EJE\",\"COD\",\"NUM\",\"IMP\",\"CON\",\"OBS\") VALUES (?,?,?,?,?,?)");
+  EXPECT_EQ(copia.Enlaces[2], (QVariantList{2024, "A", 2, -5.25, QVariant(), QVariant()}));
+  EXPECT_TRUE(copia.Enlaces[2][4].isNull());
   // The company's rows are read once, in key order.
   ASSERT_EQ(empresa.Sentencias.size(), 1);
   EXPECT_TRUE(empresa.Sentencias[0].contains("ORDER BY EJE,COD,NUM")) << empresa.Sentencias[0].toStdString();
