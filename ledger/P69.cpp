@@ -40,7 +40,6 @@ TF69::TF69(QWidget* Propietario) : TFormulario(Propietario) {
                                   .CampoEntrada1 = QStringLiteral("COD"),
                                   .CampoSalida1 = QStringLiteral("NOM"),
                                   .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
                                   .LongitudEdit = 5,
                                   .Titulo = QStringLiteral("Ejercicio"),
                                   .TituloEsp = 80});
