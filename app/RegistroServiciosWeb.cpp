@@ -27,12 +27,21 @@ QList<TArrayRegistrado> ArraysDe(E Espacio, const QStringList& Nombres) {
   return r;
 }
 
-TInterfazRegistrada Ficheros() {
+// An interface of its unit, document style in UTF-8, whose action is the
+// prefix followed by the operation.
+TInterfazRegistrada Interfaz(const char* Nombre, const char* Unidad, const QString& Prefijo,
+                             TVersionSOAP Version = TVersionSOAP::Soap11) {
   TInterfazRegistrada i;
-  i.Interfaz = QStringLiteral("IServicioFicheros");
-  i.Unidad = QStringLiteral("ServicioFicheros");
+  i.Interfaz = QLatin1String(Nombre);
+  i.Unidad = QLatin1String(Unidad);
   i.Codificacion = QStringLiteral("utf-8");
-  i.PlantillaAccion = QStringLiteral("IServicioFicheros/") + kOperacion;
+  i.PlantillaAccion = Prefijo + kOperacion;
+  i.Version = Version;
+  return i;
+}
+
+TInterfazRegistrada Ficheros() {
+  TInterfazRegistrada i = Interfaz("IServicioFicheros", "ServicioFicheros", QStringLiteral("IServicioFicheros/"));
   const QStringList tipos{"Campo", "Fichero", "MenuWeb", "OpcionWeb"};
   i.Tipos = Pares(E::DatosEstructuras, tipos, true);
   i.Arrays = ArraysDe(E::DatosEstructuras, tipos);
@@ -40,12 +49,7 @@ TInterfazRegistrada Ficheros() {
 }
 
 TInterfazRegistrada Actualizaciones() {
-  TInterfazRegistrada i;
-  i.Interfaz = QStringLiteral("ActualizacionesSoap");
-  i.Unidad = QStringLiteral("SWActualizaciones");
-  i.Codificacion = QStringLiteral("utf-8");
-  i.PlantillaAccion = kOperacion;
-  i.Version = TVersionSOAP::Soap12;
+  TInterfazRegistrada i = Interfaz("ActualizacionesSoap", "SWActualizaciones", QString(), TVersionSOAP::Soap12);
   for (const char* n : {"DatosComprobarActualizacion", "DatosConveniosContratados"})
     i.Tipos.append({QLatin1String(n), E::Servicio, QLatin1String(n), QString()});
   i.Arrays = {{QStringLiteral("ArrayOfInt"), E::Servicio, QStringLiteral("int")},
@@ -54,11 +58,7 @@ TInterfazRegistrada Actualizaciones() {
 }
 
 TInterfazRegistrada Usuarios() {
-  TInterfazRegistrada i;
-  i.Interfaz = QStringLiteral("IUsuarios");
-  i.Unidad = QStringLiteral("WSSaaS");
-  i.Codificacion = QStringLiteral("utf-8");
-  i.PlantillaAccion = QStringLiteral("IUsuarios/") + kOperacion;
+  TInterfazRegistrada i = Interfaz("IUsuarios", "WSSaaS", QStringLiteral("IUsuarios/"));
   i.Tipos = Pares(E::DatosUsuarios,
                   {"Usuario", "UsuarioTarifaFecha", "UsuarioApp", "UsuarioBDD", "UsuarioDatosFiscales",
                    "UsuarioOpcion", "OpcionAplicacionUM", "UsuarioTarifa", "UsuarioSecundario",
@@ -80,11 +80,7 @@ TInterfazRegistrada Usuarios() {
 }
 
 TInterfazRegistrada Utiles() {
-  TInterfazRegistrada i;
-  i.Interfaz = QStringLiteral("IServicioUtiles");
-  i.Unidad = QStringLiteral("ServicioUtiles");
-  i.Codificacion = QStringLiteral("utf-8");
-  i.PlantillaAccion = QStringLiteral("IServicioUtiles/") + kOperacion;
+  TInterfazRegistrada i = Interfaz("IServicioUtiles", "ServicioUtiles", QStringLiteral("IServicioUtiles/"));
   const QStringList datos{"Contrato",       "DatoParteAccidente", "CodigoOcupacion", "DatoFichero909",
                           "DatoFichero911", "DatoFichero912",     "DatoFichero913",  "DatoFichero914",
                           "DatoFichero919", "DatoActividad",      "DatoContabilidad", "DatoEstimaciones",
