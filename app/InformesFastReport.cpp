@@ -118,7 +118,7 @@ void LimpiarInforme() {
   e.Pagina.clear();
 }
 
-// Loads the template of a "MODELO" specification: ZIDUDU/MODELOS/<first
+// Loads the template of a "MODELO" report name: ZIDUDU/MODELOS/<first
 // item>/<second item> with our extension; the second item names the report.
 void CargarModelo(const QString& Carpeta, const QString& Informe, bool ConPagina) {
   TEstadoFastReport& e = Estado();
@@ -200,7 +200,7 @@ void SeleccionarInformeFastReport(const QString& Especificacion, const QString& 
     e.ImpresoraElegida = false;
     e.Paginas.clear();
     if (Especificacion.trimmed().isEmpty()) {
-      // An empty specification starts an empty report.
+      // An empty report name starts an empty report.
       LimpiarInforme();
       return;
     }
