@@ -23,6 +23,8 @@
 #include "support/ServidorSOAPPrueba.h"
 #include "support/VentanaGuionada.h"
 
+#include "ProgramaPrueba.h"
+
 namespace {
 
 // The menu entry that opens screen Numero, searched through every menu.
@@ -39,9 +41,7 @@ QAction* EntradaDePantalla(const QList<QAction*>& Acciones, int Numero) {
 
 TEST(ProgramaSubidaTest, ElMenuAbreLaSubidaDeDatos) {
   TRaizTemporal raiz;
-  raiz.CopiarInstalacion();
-  QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
-  raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
+  PrepararInstalacionPrograma(raiz);
   TServidorSOAPPrueba servidor;
   raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),
                 {"URLSERVICIOUSUARIOS=" + servidor.Direccion(), QStringLiteral("NSSERVICIOUSUARIOS=urn:prueba:usuarios/"),
@@ -58,11 +58,7 @@ TEST(ProgramaSubidaTest, ElMenuAbreLaSubidaDeDatos) {
   TSistemaGuionado sistema;
   sistema.anchura = 1024;
   sistema.altura = 768;
-  TOpcionesPrograma opciones;
-  opciones.VentanasMensaje = false;
-  opciones.ServiciosEscritorio = false;
-  opciones.Sistema = &sistema;
-  opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
   bool habilitada = false;
   QString texto, clase, titulo;
   QStringList mensajes;
