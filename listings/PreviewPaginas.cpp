@@ -65,9 +65,11 @@ QToolButton* TPreviewPaginas::Boton(QWidget* Padre, const QString& Nombre, const
   return b;
 }
 
-void TPreviewPaginas::PasarInforme(const QList<TPaginaBandas>& Paginas, bool Horizontal) {
+void TPreviewPaginas::PasarInforme(const QList<TPaginaBandas>& Paginas) {
   paginas = Paginas;
-  impresora.setPageOrientation(Horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+  // Each page's size gives its shape (a landscape page is wider than
+  // tall), so the printer stays upright.
+  impresora.setPageOrientation(QPageLayout::Portrait);
   impresora.setDocName(QStringLiteral("Previsualización de listado"));
   QRPreview->updatePreview();
   // Before any zoom command the label shows the preview's first zoom.

@@ -21,8 +21,8 @@ class TPreviewPaginas : public QDialog {
  public:
   ~TPreviewPaginas() override;
 
-  // The pages to show and their orientation.
-  void PasarInforme(const QList<TPaginaBandas>& Paginas, bool Horizontal);
+  // The pages to show.
+  void PasarInforme(const QList<TPaginaBandas>& Paginas);
   const QList<TPaginaBandas>& Paginas() const { return paginas; }
 
   int RegistrosPreview = 0;

@@ -29,13 +29,15 @@ void TVentanaReport::InformePreview() {
     p->DisenoListado2015 = Datos.DisenoListado;
     p->AjustarPaneles();
   }
-  Preview->PasarInforme(Datos.Paginas, Datos.Horizontal);
+  Preview->PasarInforme(Datos.Paginas);
   Preview->showMaximized();
 }
 
 bool ImprimirPaginasListado(QPrinter& Impresora, const TDatosReport& Datos, const QString& Nombre) {
   if (!Nombre.isEmpty()) Impresora.setPrinterName(Nombre);
-  Impresora.setPageOrientation(Datos.Horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+  // Each page's size gives its shape (a landscape page is wider than
+  // tall), so the printer stays upright.
+  Impresora.setPageOrientation(QPageLayout::Portrait);
   Impresora.setDocName(Datos.Titulo);
   return DibujarPaginasBandas(Impresora, Datos.Paginas);
 }

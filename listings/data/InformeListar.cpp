@@ -77,15 +77,7 @@ bool TInforme::Listar(int Tipo, const QString& Indice) {
   TDatosReport datos;
   datos.Paginas = report.Preparar();
   TotalPaginas = datos.Paginas.size();
-  datos.Horizontal = p.Horizontal;
-  datos.LineasdeSeparacion = p.LineasdeSeparacion;
-  datos.RegistrosReport = p.RegistrosReport;
-  datos.ParadoxReport = p.ParadoxReport;
-  datos.TipoPreview = Tipo;
-  datos.Indice = Indice;
-  datos.Titulo = p.Titulo;
-  datos.Mail = p.Mail;
-  datos.Asunto = p.Asunto;
+  static_cast<TCamposReport&>(datos) = p;
   datos.InformeVZK = this;
   datos.DisenoListado = DisenoListado;
 

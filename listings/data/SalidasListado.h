@@ -10,23 +10,16 @@
 #include <QStringList>
 #include <functional>
 
+#include "listings/data/PlantillaReport.h"
 #include "platform/report/MotorBandas.h"
 
 class TInforme;
 
 // What the report window of a run holds: its public fields and the
 // prepared pages, which the preview owns once it is shown.
-struct TDatosReport {
+struct TDatosReport : TCamposReport {
+  // Each page carries its size (a landscape page is wider than tall).
   QList<TPaginaBandas> Paginas;
-  bool Horizontal = false;
-  int LineasdeSeparacion = 0;
-  int RegistrosReport = 0;
-  int ParadoxReport = 0;
-  int TipoPreview = 0;
-  QString Indice;
-  QString Titulo;
-  QString Mail;
-  QString Asunto;
   QPointer<TInforme> InformeVZK;
   // The run's working copy of the design, so that a spreadsheet made later
   // from the preview lists what was previewed.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPdfDocument>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -30,14 +31,14 @@
 
 namespace {
 
-// Pages of a listing of n rows, 50 to a page.
-QList<TPaginaBandas> PaginasDe(int n) {
+// n A4 pages with their number, portrait or landscape.
+QList<TPaginaBandas> PaginasDe(int n, bool Horizontal = false) {
   QList<TPaginaBandas> r;
   for (int p = 1; p <= n; ++p) {
     TPaginaBandas pagina;
     pagina.Numero = p;
-    pagina.Ancho = 210 * kUnidadesMilimetro;
-    pagina.Alto = 297 * kUnidadesMilimetro;
+    pagina.Ancho = (Horizontal ? 297 : 210) * kUnidadesMilimetro;
+    pagina.Alto = (Horizontal ? 210 : 297) * kUnidadesMilimetro;
     TMarcaPagina m;
     m.Cadena = QString("Página %1").arg(p);
     m.Caja = QRectF(100, 100, 300, 20);
@@ -46,6 +47,14 @@ QList<TPaginaBandas> PaginasDe(int n) {
     r << pagina;
   }
   return r;
+}
+
+// The first page of the PDF is wider than tall.
+bool Apaisada(const QString& Fichero) {
+  QPdfDocument d;
+  if (d.load(Fichero) != QPdfDocument::Error::None) return false;
+  const QSizeF t = d.pagePointSize(0);
+  return t.width() > t.height();
 }
 
 class Preview2015 : public ::testing::Test {
@@ -64,7 +73,7 @@ class Preview2015 : public ::testing::Test {
   void Mostrar(int paginas, int tipo = 10) {
     v->TipoPreview2015 = tipo;
     v->AjustarPaneles();
-    v->PasarInforme(PaginasDe(paginas), false);
+    v->PasarInforme(PaginasDe(paginas));
     v->show();
   }
   QTemporaryDir dir;
@@ -197,7 +206,7 @@ TEST_F(Preview2015, ProgresoSoloPasadasDiezPaginas) {
   Mostrar(10);
   EXPECT_FALSE(v->ExportarPreviewPDF(dir.path() + "/diez.PDF", false));
   EXPECT_TRUE(Mensajes().procesos.isEmpty());
-  v->PasarInforme(PaginasDe(11), false);
+  v->PasarInforme(PaginasDe(11));
   EXPECT_FALSE(v->ExportarPreviewPDF(dir.path() + "/once.PDF", true));
   ASSERT_EQ(Mensajes().procesos.size(), 1);
   EXPECT_EQ(Mensajes().procesos.first().texto, "Preparando documento Adjunto...");
@@ -289,19 +298,18 @@ TEST_F(Preview2015, SinSuListadoNoHayHojaDeCalculo) {
 
 TEST_F(Preview2015, ImprimirConEleccionDeImpresora) {
   Mostrar(2);
-  v->PasarInforme(PaginasDe(2), true);
+  v->PasarInforme(PaginasDe(2, true));
   const QString fichero = dir.path() + "/impreso.pdf";
-  QPageLayout::Orientation vista = QPageLayout::Portrait;
   v->PrepararImpresora = [&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(fichero);
-    vista = p.pageLayout().orientation();
-    p.setPageOrientation(QPageLayout::Portrait);
+    // The user turns the page in the dialog: the listing's stays.
+    p.setPageOrientation(QPageLayout::Landscape);
     return true;
   };
   v->BotonImprimir->click();
-  EXPECT_EQ(vista, QPageLayout::Landscape);
   EXPECT_EQ(PaginasPdf(fichero), 2);
+  EXPECT_TRUE(Apaisada(fichero));
   // A cancelled dialog prints nothing and leaves the buttons on.
   QFile::remove(fichero);
   v->PrepararImpresora = [](QPrinter&) { return false; };
@@ -313,7 +321,7 @@ TEST_F(Preview2015, ImprimirConEleccionDeImpresora) {
 TEST(PreviewAntigua, ZoomYPaginaConSusTextos) {
   TVentanaPreview v;
   EXPECT_EQ(v.NumeroPagina->text(), "PAGINA : ");
-  v.PasarInforme(PaginasDe(2), false);
+  v.PasarInforme(PaginasDe(2));
   EXPECT_EQ(v.Zoom->text(), "ZOOM : 91 %");
   v.ZoomMas->click();
   EXPECT_EQ(v.Zoom->text(), "ZOOM :110 %");
@@ -323,6 +331,35 @@ TEST(PreviewAntigua, ZoomYPaginaConSusTextos) {
   // Home and End are the newer window's.
   QTest::keyClick(&v, Qt::Key_Home);
   EXPECT_EQ(v.PaginaActual(), 2);
+}
+
+// The report window creates the preview of the generation in use.
+TEST(VentanaReport, PreviewDeCadaGeneracion) {
+  TAplicacion a;
+  a.Aplicacion = "DUVURO";
+  for (int version : {14000, 15000}) {
+    a.VersionPrograma = version;
+    TDatosReport d;
+    d.Paginas = PaginasDe(1);
+    TVentanaReport r(d);
+    ASSERT_TRUE(r.Preview);
+    EXPECT_EQ(qobject_cast<TVentanaPreview_2015*>(r.Preview.data()) != nullptr, version == 15000);
+    EXPECT_EQ(qobject_cast<TVentanaPreview*>(r.Preview.data()) != nullptr, version == 14000);
+    delete r.Preview.data();
+  }
+}
+
+// The printer of kinds 2 and 22 keeps the listing's orientation.
+TEST(VentanaReport, ImprimeLasPaginasApaisadas) {
+  QTemporaryDir dir;
+  TDatosReport d;
+  d.Paginas = PaginasDe(3, true);
+  QPrinter p(QPrinter::HighResolution);
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setOutputFileName(dir.path() + "/impreso.pdf");
+  ASSERT_TRUE(ImprimirPaginasListado(p, d, QString()));
+  EXPECT_EQ(PaginasPdf(dir.path() + "/impreso.pdf"), 3);
+  EXPECT_TRUE(Apaisada(dir.path() + "/impreso.pdf"));
 }
 
 // The run through the report window: the preview of the generation in use
