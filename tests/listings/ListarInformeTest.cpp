@@ -366,6 +366,19 @@ TEST_P(ListarFichero, Tipo0AbreYCierraLaConsulta) {
   EXPECT_TRUE(salidas.Impresoras.isEmpty());
 }
 
+TEST_P(ListarFichero, LaVentanaRecibeElMotorYLosRegistros) {
+  ASSERT_TRUE(informe.Listar(21, "NUM"));
+  ASSERT_EQ(salidas.Previews.size(), 1);
+  const TDatosReport& d = salidas.Previews.first();
+  // The record count comes from the query on Firebird; the local engine
+  // keeps the previous one.
+  EXPECT_EQ(d.ParadoxReport, GetParam() == mbLocal ? 1 : 0);
+  EXPECT_EQ(d.RegistrosReport, GetParam() == mbLocal ? 0 : 3);
+  EXPECT_EQ(d.TipoPreview, 21);
+  ASSERT_EQ(d.Paginas.size(), 1);
+  EXPECT_TRUE(d.Paginas.first().Marca("4300003"));
+}
+
 TEST_P(ListarFichero, Tipo26ConLasFilasDeLaConsulta) {
   informe.RutaPDF = dir.path() + "/asientos.pdf";
   ASSERT_TRUE(informe.Listar(26, "NUM"));

@@ -249,8 +249,11 @@ TEST_F(Preview2015, CorreoProponeLoEscritoLaVezAnterior) {
   Mostrar(1);
   v->EMail2015 = "cliente@ejemplo.es";
   QList<TDatosDialogoCorreo> propuestos;
+  bool ocupada = true;
   EstablecerDialogoCorreo([&](TDatosDialogoCorreo& d) {
     propuestos << d;
+    // The window is busy meanwhile: no second action can start.
+    ocupada = ocupada && v->EnProceso && !v->BotonGrabar->isEnabled() && !v->BotonMail->isEnabled();
     d.Destinatarios = "gestor@ejemplo.es";
     d.Asunto = "Diario enero";
     d.Cuerpo = "Adjunto";
@@ -269,6 +272,9 @@ TEST_F(Preview2015, CorreoProponeLoEscritoLaVezAnterior) {
   EXPECT_EQ(propuestos[1].Destinatarios, "gestor@ejemplo.es");
   EXPECT_EQ(propuestos[1].Asunto, "Diario enero");
   EXPECT_EQ(enviados, QStringList(2, "gestor@ejemplo.es|Diario enero|Adjunto|Libro Diario  Enero.PDF"));
+  EXPECT_TRUE(ocupada);
+  EXPECT_FALSE(v->EnProceso);
+  EXPECT_TRUE(v->BotonMail->isEnabled());
 }
 
 TEST_F(Preview2015, HojaDeCalculoConElDisenoPrevisualizado) {
