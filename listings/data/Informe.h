@@ -131,6 +131,16 @@ class TInforme : public QObject {
   // Takes the working copy of the design when it has not been taken.
   void TomarDiseno();
 
+  // ---- The run ----
+  // Runs the listing to the output Tipo names (1 and 21 preview, 10
+  // preview with every tool, 2 and 22 printer, 3 and 23 PDF shown, 5, 24
+  // and 27 PDF by e-mail, 26 PDF to RutaPDF, 4 and 25 spreadsheet; any
+  // other value builds the report and discards it) in the order Indice
+  // gives. False when the report could not be built or its output failed
+  // (a PDF not written, a printer that did not print). Errors of the data
+  // reach the caller.
+  bool Listar(int Tipo, const QString& Indice = QString());
+
   // ---- The data of a run ----
   // Computed tag 28 of a working-copy line (from 0): its description comes
   // from the query rather than a look-up per row.
