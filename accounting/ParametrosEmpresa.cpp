@@ -10,6 +10,7 @@
 #include "data/Configuracion.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
+#include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"
 
 TParametrosActual& ParametrosActual() {
@@ -449,6 +450,36 @@ bool FueraDelCatalogo(int Fichero) {
 }
 
 }  // namespace
+
+QList<TFilaDatos> LeerFilasFicheroCampos(int Fichero, const QString& Orden, const QString& Campos, int Opciones,
+                                         const TCadenaFiltro& Filtro) {
+  QList<TFilaDatos> filas;
+  if (FueraDelCatalogo(Fichero)) return filas;
+  TResultadoSQL r;
+  if (LeerConsultaDirecta(Fichero, Orden, Campos, Opciones, Filtro, r)) {
+    for (const QVariantList& valores : r.Filas) {
+      TFilaDatos fila;
+      for (int i = 0; i < r.Columnas.size() && i < valores.size(); ++i) fila.insert(r.Columnas.at(i), valores.at(i));
+      filas.append(fila);
+    }
+    return filas;
+  }
+  const TConsultaAbierta abierta(AbrirConsulta(Fichero, Orden, Campos, Opciones, Filtro));
+  TClientDataSet* consulta = abierta.get();
+  if (!consulta) return filas;
+  QStringList columnas;
+  for (const TField* campo : consulta->Fields()) columnas << campo->FieldName();
+  for (consulta->First(); !consulta->Eof(); consulta->Next()) {
+    TFilaDatos fila;
+    for (const QString& columna : columnas) {
+      QVariant valor;
+      LeerCampoConsulta(consulta, columna, valor);
+      fila.insert(columna.toUpper(), valor);
+    }
+    filas.append(fila);
+  }
+  return filas;
+}
 
 QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opciones,
                                    const TCadenaFiltro& Filtro) {

@@ -7,7 +7,8 @@
 // ratio of the program's time per entry to the floor's. It measures; it
 // judges nothing.
 //
-//   banco_asientos [local|firebird] [N]
+//   banco_asientos [local|firebird] [N] [one|batch]
+// (the third argument runs only that one of the two runs, for a profiler).
 
 #include <sqlite3.h>
 
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
   const QStringList args = programa.arguments().mid(1);
   const TMotorBD motor = args.value(0) == QLatin1String("firebird") ? mbFirebird : mbLocal;
   const int n = std::max(1, args.value(1, QStringLiteral("1000")).toInt());
+  const QString solo = args.value(2);
   PrepararEntornoPrueba();
   if (motor == mbFirebird) PrepararFirebirdPruebas();
   QTextStream out(stdout);
@@ -233,6 +235,7 @@ int main(int argc, char** argv) {
                .arg(QStringLiteral("floor/s"), 12)
                .arg(QStringLiteral("ratio"), 8);
     for (const bool lote : {false, true}) {
+      if (solo == QLatin1String(lote ? "one" : "batch")) continue;
       double programaS = 0, sueloS = 0;
       {
         auto bd = Empresa(motor, catalogo);

@@ -9,6 +9,8 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/TablaSQL.h"
 
+#include <QHash>
+
 namespace {
 constexpr int kMaximoValores = 10;
 constexpr int kMaximoNombrados = 200;
@@ -217,51 +219,90 @@ QVariant ValorTipado(const QVariant& v, const TFieldDef& d) {
   if (numero && d.DataType == ftFloat) return v.toDouble();
   return ValorParaColumna(TextoDeValor(v), d.DataType);
 }
+
+// The connection a record is written on in one statement: the local
+// engine's through its cursor, Firebird's on its path; none elsewhere.
+TConexionBD* ConexionUnaSentencia(const TAccesoFichero& acceso) {
+  if (!acceso.Tabla) return nullptr;
+  if (acceso.Via == 1) {
+    TConexionBD* c = ConexionDeTabla(acceso.Tabla);
+    return c && c->Motor() == mbLocal ? c : nullptr;
+  }
+  if (acceso.Via == 0) return acceso.Conexion && acceso.Conexion->Motor() == mbFirebird ? acceso.Conexion : nullptr;
+  return nullptr;
+}
+
+// The statement of InsertarRegistroConCampos by table, columns written and
+// form, built once.
+QHash<QString, QString>& SentenciasConCampos() {
+  static QHash<QString, QString> sentencias;
+  return sentencias;
+}
 }  // namespace
 
 bool AdmiteInsertarConCampos(int NumeroFichero, int ColumnasClave) {
   TAccesoFichero acceso;
   if (!AccesoFichero(NumeroFichero, acceso)) return false;
-  if (acceso.Via != 1 || !acceso.Tabla || acceso.Aplicacion->SubiraWeb) return false;
+  if (!acceso.Tabla || acceso.Aplicacion->SubiraWeb) return false;
   int n = 0;
   try {
-    return ConexionDeTabla(acceso.Tabla)->Motor() == mbLocal && ClaveEnCabeza(acceso.Tabla, n) && n == ColumnasClave;
+    return ConexionUnaSentencia(acceso) && ClaveEnCabeza(acceso.Tabla, n) && n == ColumnasClave;
   } catch (const std::exception&) {
     return false;
   }
 }
 
 void InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, const QStringList& Campos,
-                               const QVariantList& Valores) {
+                               const QVariantList& Valores, bool SoloNuevo) {
   TAccesoFichero acceso;
   int n = 0;
-  if (!AccesoFichero(NumeroFichero, acceso) || acceso.Via != 1 || !acceso.Tabla || !ClaveEnCabeza(acceso.Tabla, n) ||
-      Clave.size() != n)
+  TConexionBD* conexion = nullptr;
+  if (AccesoFichero(NumeroFichero, acceso) && acceso.Tabla && ClaveEnCabeza(acceso.Tabla, n) && Clave.size() == n)
+    conexion = ConexionUnaSentencia(acceso);
+  if (!conexion)
     throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(NumeroFichero));
   TTablaSQL* tabla = acceso.Tabla;
+  const bool local = conexion->Motor() == mbLocal;
+  // Texts lose their single quotes on a server, as every write there does.
+  const bool quitarComillas = !local;
   const QList<TFieldDef>& defs = tabla->FieldDefs();
-  QStringList columnas, marcas, cambios, claves;
   QVariantList enlazados;
-  for (int k = 0; k < n; ++k) {
-    claves << ColumnaSQL(defs.at(k).Name);
-    columnas << claves.last();
-    marcas << QStringLiteral("?");
-    enlazados << Guardado(ValorParaColumna(Clave.at(k), defs.at(k).DataType), defs.at(k), false);
-  }
+  QStringList columnas;
+  for (int k = 0; k < n; ++k)
+    enlazados << Guardado(ValorParaColumna(Clave.at(k), defs.at(k).DataType), defs.at(k), quitarComillas);
   for (int i = 0; i < Campos.size() && i < Valores.size(); ++i) {
     const TFieldDef d = DefinicionDeColumna(tabla, Campos.at(i));
     const QVariant v = ValorTipado(Valores.at(i), d);
     if (!v.isValid()) continue;
-    const QString c = ColumnaSQL(d.Name);
-    columnas << c;
-    marcas << QStringLiteral("?");
-    cambios << c + QStringLiteral("=excluded.") + c;
-    enlazados << Guardado(v, d, false);
+    columnas << ColumnaSQL(d.Name);
+    enlazados << Guardado(v, d, quitarComillas);
   }
-  const QString sql = QStringLiteral("INSERT INTO ") + NombreTablaSQL(tabla, acceso.Via) + QStringLiteral(" (") +
-                      columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) +
-                      QStringLiteral(") ON CONFLICT (") + claves.join(QLatin1Char(',')) +
-                      (cambios.isEmpty() ? QStringLiteral(") DO NOTHING")
-                                         : QStringLiteral(") DO UPDATE SET ") + cambios.join(QLatin1Char(',')));
-  EjecutarSentencia(ConexionDeTabla(tabla), sql, enlazados);
+  const QString forma = SoloNuevo ? QStringLiteral("N") : QStringLiteral("C");
+  const QString llave = tabla->TableName() + QLatin1Char(' ') + QString::number(acceso.Via) + forma +
+                        columnas.join(QLatin1Char(','));
+  QString& sql = SentenciasConCampos()[llave];
+  if (sql.isEmpty()) {
+    QStringList claves, todas, marcas, cambios;
+    for (int k = 0; k < n; ++k) claves << ColumnaSQL(defs.at(k).Name);
+    todas = claves + columnas;
+    for (int i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
+    for (const QString& c : columnas) cambios << c + QStringLiteral("=excluded.") + c;
+    const QString valores = QStringLiteral(" (") + todas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                            marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString nombre = NombreTablaSQL(tabla, acceso.Via);
+    if (SoloNuevo) {
+      sql = QStringLiteral("INSERT INTO ") + nombre + valores;
+    } else if (local) {
+      sql = QStringLiteral("INSERT INTO ") + nombre + valores + QStringLiteral(" ON CONFLICT (") +
+            claves.join(QLatin1Char(',')) +
+            (cambios.isEmpty() ? QStringLiteral(") DO NOTHING")
+                               : QStringLiteral(") DO UPDATE SET ") + cambios.join(QLatin1Char(',')));
+    } else {
+      // Firebird's own form: the row matched by its key is updated (the
+      // key columns with their own values), else inserted.
+      sql = QStringLiteral("UPDATE OR INSERT INTO ") + nombre + valores + QStringLiteral(" MATCHING (") +
+            claves.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+  }
+  EjecutarSentencia(conexion, sql, enlazados);
 }

@@ -47,6 +47,7 @@ bool AdmiteInsertarConCampos(int NumeroFichero, int ColumnasClave);
 // followed by the change of its columns, in one statement. Values travel
 // as they are typed (a number to a number column; a text to any column
 // converted by its kind, as ModificarRegistro does); an invalid value is
-// not written. Refused by the engine: ErrorBaseDatos.
+// not written. Refused by the engine: ErrorBaseDatos. SoloNuevo: only the
+// insert, which the engine refuses when the key is there.
 void InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, const QStringList& Campos,
-                               const QVariantList& Valores);
+                               const QVariantList& Valores, bool SoloNuevo = false);

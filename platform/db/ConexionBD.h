@@ -10,9 +10,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 #include "platform/db/ConjuntoDatos.h"
 #include "platform/db/DialectoBD.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 struct TResultadoSQL {
   QStringList Columnas;
@@ -75,6 +79,12 @@ class TConexionBD : public QObject {
   // the engine's handle (no statement); other engines ignore it.
   void FijarEsperaBloqueo(int Milisegundos);
 
+  // A server engine's transaction opened (true) or about to end (false)
+  // by its caller: the statements run inside it are kept prepared and
+  // reused until it ends, when they are released. The local engine keeps
+  // its statements anyway.
+  void FijarTransaccion(bool Abierta);
+
   // Statements run on the connection since it was made.
   int SentenciasEjecutadas = 0;
 
@@ -85,8 +95,19 @@ class TConexionBD : public QObject {
 
  private:
   TMotorBD motor;
-  // Prepared statements of the local engine, by text, reused.
-  QHash<QString, QSqlQuery> preparadas;
+  // A prepared statement and whether it writes rows.
+  struct TPreparada {
+    std::shared_ptr<QSqlQuery> Consulta;
+    // A local statement that returns no rows, on the engine's interface.
+    std::shared_ptr<sqlite3_stmt> Directa;
+    bool Escritura = false;
+  };
+  // The local engine's handle under the driver (null elsewhere).
+  sqlite3* Manejador();
+  sqlite3* manejador = nullptr;
+  bool enTransaccion = false;
+  // Prepared statements (see FijarTransaccion), by text, reused.
+  QHash<QString, TPreparada> preparadas;
 };
 
 // The local engine: the SQLite file of a data folder, named after the
