@@ -96,19 +96,17 @@ void TValoresAsiento::Grabar(int Fichero, const QStringList& Clave) const {
 }
 
 void TValoresAsiento::GrabarConClave(int Fichero, const QStringList& Clave, bool SoloNuevo) const {
-  if (!AdmiteInsertarConCampos(Fichero, static_cast<int>(Clave.size()))) {
-    if (SoloNuevo && LocalizarRegistroClaves(Fichero, QVariantList(Clave.begin(), Clave.end())))
-      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
-    InsertarClaveAsiento(Fichero, Clave);
-    Grabar(Fichero, Clave);
-    return;
-  }
   TextoClaveAsiento(Clave);
   try {
-    InsertarRegistroConCampos(Fichero, Clave, columnas, valores, SoloNuevo);
+    if (InsertarRegistroConCampos(Fichero, Clave, columnas, valores, SoloNuevo)) return;
   } catch (const ErrorBaseDatos&) {
     throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
   }
+  // A file that takes no single statement: the key, then its columns.
+  if (SoloNuevo && LocalizarRegistroClaves(Fichero, QVariantList(Clave.begin(), Clave.end())))
+    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+  InsertarClaveAsiento(Fichero, Clave);
+  Grabar(Fichero, Clave);
 }
 
 QString TextoClaveAsiento(const QStringList& Clave) {

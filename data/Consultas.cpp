@@ -522,7 +522,7 @@ bool LeerConsultaDirecta(int NumeroFichero, const QString& Orden, const QString&
     return false;
   if (!conexion) throw ErrorBaseDatos(QStringLiteral("No hay conexión con la base de datos"));
   try {
-    Resultado = conexion->Ejecutar(s.SQL, s.Valores);
+    Resultado = conexion->EjecutarLectura(s.SQL, s.Valores);
   } catch (const EDatabaseError& e) {
     throw ErrorBaseDatos(e.Mensaje);
   }

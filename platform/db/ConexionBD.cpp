@@ -159,6 +159,7 @@ void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const
 void TConexionBD::Close() {
   // Every statement is finalised before its connection closes.
   preparadas.clear();
+  lecturas.clear();
   manejador = nullptr;
   enTransaccion = false;
   if (nombreQt.isEmpty()) return;
@@ -335,6 +336,63 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
   } else if (p.Escritura) {
     r.Afectadas = q.numRowsAffected();
   }
+  return r;
+}
+
+TResultadoSQL TConexionBD::EjecutarLectura(const QString& sql, const QVariantList& valores) {
+  sqlite3* bd = Connected() ? Manejador() : nullptr;
+  if (!bd) return Ejecutar(sql, valores);
+  auto it = lecturas.find(sql);
+  if (it == lecturas.end()) {
+    sqlite3_stmt* s = nullptr;
+    const char* resto = nullptr;
+    const QByteArray texto = sql.toUtf8();
+    if (sqlite3_prepare_v2(bd, texto.constData(), static_cast<int>(texto.size()), &s, &resto) != SQLITE_OK || !s ||
+        (resto && !QByteArray(resto).trimmed().isEmpty())) {
+      if (s) sqlite3_finalize(s);
+      // The driver says why it cannot run it.
+      return Ejecutar(sql, valores);
+    }
+    if (lecturas.size() >= kMaximoPreparadas) lecturas.clear();
+    it = lecturas.insert(sql, std::shared_ptr<sqlite3_stmt>(s, sqlite3_finalize));
+  }
+  sqlite3_stmt* s = it.value().get();
+  if (sqlite3_bind_parameter_count(s) != valores.size() || !EnlazarDirecto(s, valores)) {
+    sqlite3_clear_bindings(s);
+    return Ejecutar(sql, valores);
+  }
+  ++SentenciasEjecutadas;
+  TResultadoSQL r;
+  const int n = sqlite3_column_count(s);
+  for (int i = 0; i < n; ++i) {
+    QString nombre = QString::fromUtf8(sqlite3_column_name(s, i));
+    nombre.remove(QLatin1Char('"'));
+    r.Columnas.append(nombre.mid(nombre.lastIndexOf(QLatin1Char('.')) + 1));
+  }
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    QVariantList fila;
+    fila.reserve(n);
+    for (int i = 0; i < n; ++i) {
+      switch (sqlite3_column_type(s, i)) {
+        case SQLITE_INTEGER: fila.append(QVariant(static_cast<qlonglong>(sqlite3_column_int64(s, i)))); break;
+        case SQLITE_FLOAT: fila.append(QVariant(sqlite3_column_double(s, i))); break;
+        case SQLITE_NULL: fila.append(QVariant()); break;
+        case SQLITE_BLOB:
+          fila.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
+          break;
+        default:
+          fila.append(QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
+                              sqlite3_column_bytes16(s, i) / static_cast<int>(sizeof(QChar))));
+          break;
+      }
+    }
+    r.Filas.append(fila);
+  }
+  const QString error = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(bd));
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  if (!error.isEmpty()) throw EDatabaseError(error + QStringLiteral(" Unable to fetch row"));
   return r;
 }
 

@@ -65,6 +65,12 @@ class TConexionBD : public QObject {
   // returns rows gives them all. Raises EDatabaseError with the engine's
   // text.
   virtual TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores = {});
+  // A query run for its columns' names and its rows' values only (Tipos
+  // left empty): on the local engine straight through the engine's own
+  // interface, values as it stores them (integers as 64 bits, reals as
+  // doubles, texts, byte arrays, NULL as an invalid value); elsewhere
+  // Ejecutar. Raises EDatabaseError with the engine's text.
+  TResultadoSQL EjecutarLectura(const QString& sql, const QVariantList& valores = {});
   // The table's columns in order (empty when the table does not exist).
   virtual QList<TFieldDef> Definiciones(const QString& tabla);
   // The table's primary-key columns in key order.
@@ -105,6 +111,8 @@ class TConexionBD : public QObject {
   // The local engine's handle under the driver (null elsewhere).
   sqlite3* Manejador();
   sqlite3* manejador = nullptr;
+  // The queries of EjecutarLectura on the local engine, by text.
+  QHash<QString, std::shared_ptr<sqlite3_stmt>> lecturas;
   bool enTransaccion = false;
   // Prepared statements (see FijarTransaccion), by text, reused.
   QHash<QString, TPreparada> preparadas;
