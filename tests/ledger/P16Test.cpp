@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include "accounting/EmpresaPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/TablasCatalogo.h"
@@ -66,9 +67,10 @@ class PantallaPeriodos : public ::testing::TestWithParam<TMotorBD> {
     Mensajes().Limpiar();
     e = std::make_unique<TEmpresaPantalla>(GetParam());
     for (int f : kFicherosCatalogo)
-      for (const QString& s : SentenciasCrearTablaFichero(GetParam(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->OtroPuesto(f, s);
+      for (QString s : SentenciasCrearTablaFichero(GetParam(), TEmpresaPantalla::Tabla(f),
+                                                   tablas_catalogo::ColumnasInstaladas(f), false))
+        e->OtroPuesto(f, s.replace(QLatin1Char('"') + TEmpresaPantalla::Tabla(f) + QLatin1Char('"'), QStringLiteral("%1"))
+                             .replace(TEmpresaPantalla::Tabla(f), QStringLiteral("%1")));
     // The partners and activities the parameters reading takes.
     e->CrearFichero(33, {Definicion("COD", ftInteger), Definicion("NUM", ftInteger), Definicion("NIF", ftString, 15),
                          Definicion("NOMCOM", ftString, 40), Definicion("POD", ftInteger),
@@ -79,6 +81,7 @@ class PantallaPeriodos : public ::testing::TestWithParam<TMotorBD> {
                          Definicion("EPI", ftString, 40), Definicion("CNAE", ftString, 4),
                          Definicion("CNAE93", ftString, 4)},
                     {"COD"});
+    e->CrearFichero(428, empresa_prueba::CamposTiposIVA(), {"TIP", "COD"});
     // The balances and annual-accounts files of the period-end processes.
     for (int f : {22, 23})
       e->CrearFichero(f, {Definicion("PER", ftString, 5), Definicion("CTA", ftString, 12), Definicion("IMP", ftFloat)},
@@ -171,12 +174,19 @@ TEST_P(PantallaPeriodos, PeriodoAnteriorInexistente) {
 TEST_P(PantallaPeriodos, BaseAnteriorSinPeriodoAnterior) {
   Abrir();
   Leer("2025");
-  p->BDAnterior->Foco();
-  Teclado::Teclear("EMP0");
-  Teclado::Salir();
-  EXPECT_TRUE(Mensajes().Textos().contains("No se ha indicado el código del Periodo Anterior|"))
-      << Mensajes().Textos().join('\n').toStdString();
+  // A database code the look-up accepted (the test has no companies
+  // file), with no previous period.
+  p->BDAnterior->NoExiste = true;
+  p->BDAnterior->setText("EMP0");
+  p->BDAnterior->OnSalidaconCambio(p->BDAnterior);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se ha indicado el código del Periodo Anterior|"});
   EXPECT_EQ(p->BDAnterior->Text(), "");
+  Mensajes().Limpiar();
+  p->Anterior->setText("2024");
+  p->BDAnterior->setText("EMP0");
+  p->BDAnterior->OnSalidaconCambio(p->BDAnterior);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  EXPECT_EQ(p->BDAnterior->Text(), "EMP0");
 }
 
 class ReaperturaPeriodo : public PantallaPeriodos {
