@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include "accounting/Asientos.h"
 #include "accounting/EmpresaPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -145,6 +146,24 @@ TEST_P(PantallaPeriodos, GrabaLosMesesConDoceCaracteres) {
   p->Barra1->setHayModificacion(true);
   ASSERT_TRUE(Grabar()) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(Fila20("2025").value("MES").toString(), "--*--------P");
+}
+
+TEST_P(PantallaPeriodos, UnMesBloqueadoRechazaElSiguienteAsiento) {
+  // The period is in the cache, open, before the lock is saved.
+  ASSERT_TRUE(LeerPeriodo("2025"));
+  ASSERT_FALSE(ComprobarPeriodoCerrado(true, "2025", 20250315, false));
+  Abrir();
+  Leer("2025");
+  p->Mes[3]->setVe(1);
+  p->Mes[4]->setVe(2);
+  p->Barra1->setHayModificacion(true);
+  ASSERT_TRUE(Grabar()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(ComprobarPeriodoCerrado(true, "2025", 20250315, false));
+  EXPECT_FALSE(ComprobarPeriodoCerrado(true, "2025", 20250415, false));
+  EXPECT_TRUE(ComprobarPeriodoCerrado(true, "2025", 20250415, true));
+  ASSERT_TRUE(LeerPeriodo("2025"));
+  EXPECT_EQ(PeriodoActual().MesBloqueado[3], 1);
+  EXPECT_EQ(PeriodoActual().MesBloqueado[4], 2);
 }
 
 TEST_P(PantallaPeriodos, SoloUnPeriodoPorDefecto) {
