@@ -397,6 +397,36 @@ TEST_P(PantallaPeriodos, UnPeriodoConAsientosNoSeBorra) {
   EXPECT_TRUE(Fila20("2025").isEmpty());
 }
 
+// The three layouts: deposit of accounts or corporate tax, pro-rata, neither.
+struct CasoDisposicion {
+  int instalacion;
+  bool prorrata;
+  int alto;
+  bool grupos;  // the pro-rata group shown
+  bool cerrado;  // the closed mark and the month locks shown
+};
+
+TEST(DisposicionPeriodosTest, TresFormasDeLaPantalla) {
+  for (const CasoDisposicion& c : {CasoDisposicion{1, true, 442, false, false}, CasoDisposicion{0, true, 495, true, true},
+                                   CasoDisposicion{0, false, 434, false, true}}) {
+    TEmpresaPantalla e(mbLocal);
+    e.CrearFichero(20, {Definicion("COD", ftString, 5), Definicion("NOM", ftString, 40), Definicion("DEF", ftString, 1)},
+                   {"COD"});
+    DatosPrincipal().Reiniciar();
+    DatosPrincipal().TipoInstalacion = c.instalacion;
+    ParametrosActual().AplicarProrrata = c.prorrata;
+    TF16 p;
+    EXPECT_EQ(p.height(), c.alto) << c.instalacion << c.prorrata;
+    EXPECT_EQ(p.width(), 695);
+    EXPECT_EQ(!p.GrupoProrrata->isHidden(), c.grupos) << c.instalacion << c.prorrata;
+    EXPECT_EQ(!p.GrupoMeses->isHidden(), c.cerrado);
+    EXPECT_EQ(!p.Cerrado->isHidden(), c.cerrado);
+    EXPECT_EQ(!p.BDAnterior->isHidden(), c.cerrado);
+  }
+  DatosPrincipal().Reiniciar();
+  ParametrosActual().Reiniciar();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, PantallaPeriodos, ::testing::Values(mbLocal, mbFirebird), Motor);
 INSTANTIATE_TEST_SUITE_P(Motores, ReaperturaPeriodo, ::testing::Values(mbLocal, mbFirebird), Motor);
 INSTANTIATE_TEST_SUITE_P(Motores, ProrrataPeriodo, ::testing::Values(mbLocal, mbFirebird), Motor);
