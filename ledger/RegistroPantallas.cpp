@@ -1,9 +1,11 @@
 #include "ledger/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "ledger/P16.h"
 #include "ledger/P69.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
+  Registro.Registrar(16, QStringLiteral("TF16"), &CrearPantalla<TF16>);
   Registro.Registrar(69, QStringLiteral("TF69"), &CrearPantalla<TF69>);
 }

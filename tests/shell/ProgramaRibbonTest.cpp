@@ -40,7 +40,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   QStringList pestanas;
   QStringList menus;
   int entradas = 0;
-  int desabilitadas = 0;
+  int coherentes = 0;
   QString sugerencia6;
   QList<int> vistas, quitadas;
   TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
@@ -60,7 +60,8 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
           if (b.Numero >= 1 && b.Numero <= 299) {
             ++entradas;
             vistas << b.Numero;
-            if (b.Desabilitado) ++desabilitadas;
+            // An entry is disabled exactly when no screen of its number is built.
+            if (b.Desabilitado == (registro.Buscar(b.Numero) == nullptr)) ++coherentes;
             if (b.Numero == 6 && sugerencia6.isEmpty()) sugerencia6 = b.Sugerencia;
           }
     principal.resize(1366, 700);
@@ -87,8 +88,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   for (int n : quitadas) EXPECT_FALSE(vistas.contains(n)) << n;
   // A default company: no scanning, no due dates; the 1990 chart is off.
   for (int n : {180, 12, 42, 58, 71, 318}) EXPECT_TRUE(quitadas.contains(n)) << n;
-  // No screen is built yet: all say so.
-  EXPECT_EQ(desabilitadas, entradas);
+  EXPECT_EQ(coherentes, entradas);
   EXPECT_EQ(sugerencia6, QStringLiteral("Opción no disponible"));
   DatosPrincipal().Reiniciar();
 }
