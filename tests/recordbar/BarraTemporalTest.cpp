@@ -9,6 +9,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/Fichero.h"
+#include "controls/Imagen.h"
 #include "data/RegistrosPrueba.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
@@ -138,7 +139,203 @@ TEST_P(BarraTemporal, UnaGrabacionRechazadaNoEscribeNadaYNoSeDaPorHecha) {
   EXPECT_EQ(c->Valor().toDouble(), 2.0);
 }
 
+// Working table 201 (A, B, LIN, T; key A, B, LIN) holds the lines of
+// table 200's records, edited by "Barra2" (Detalle1) with an attachment.
+class LineasTemporales : public BarraTemporal {
+ protected:
+  void SetUp() override {
+    BarraTemporal::SetUp();
+    temporales->Sql("CREATE TABLE EMP1201 (A VARCHAR(10), B INTEGER, LIN INTEGER, T VARCHAR(20), "
+                    "PRIMARY KEY (A, B, LIN))");
+    temporales->Catalogo(201, 1, "A", 1, 10, "*");
+    temporales->Catalogo(201, 2, "B", 2, 0, "*");
+    temporales->Catalogo(201, 3, "LIN", 2, 0, "*");
+    temporales->Catalogo(201, 4, "T", 1, 20, "");
+    e->App().FicherosTemporalesSqlIte << 201;
+    for (const QVariantList& fila : QList<QVariantList>{{"X", 1, 2, "segunda"}, {"X", 1, 1, "primera"}, {"X", 2, 1, "otra"}})
+      temporales->Sql("INSERT INTO EMP1201 (A, B, LIN, T) VALUES (?, ?, ?, ?)", fila);
+    ASSERT_TRUE(QDir(carpetas.path()).mkpath("img") && QDir(carpetas.path()).mkpath("tmp"));
+    e->App().RutaImagenes = carpetas.filePath("img") + QLatin1Char('/');
+    e->App().RutaTemporales = carpetas.filePath("tmp") + QLatin1Char('/');
+
+    f = std::make_unique<TFormulario>();
+    f->resize(700, 400);
+    b = new TBarra(f.get(), f.get(), {.Name = QStringLiteral("Barra1")});
+    d = new TBarra(f.get(), f.get(), {.Name = QStringLiteral("Barra2")});
+    a = new TEntrada(f.get(), f.get(), {.Name = "CampoA", .Left = 10, .Top = 50, .Barra = 1, .Field = "A"});
+    n = new TEntrada(f.get(), f.get(),
+                     {.Name = "CampoB", .Left = 10, .Top = 80, .Barra = 1, .Field = "B", .Tipo = Entero});
+    auto linea = [this](const char* nombre, const char* columna, int top, TEntradaTipo tipo) {
+      return new TEntrada(f.get(), f.get(),
+                          {.Name = nombre, .Left = 300, .Top = top, .Barra = 2, .TipodeBarra = Detalle,
+                           .Field = columna, .Tipo = tipo});
+    };
+    da = linea("DA", "A", 50, Texto);
+    db = linea("DB", "B", 80, Entero);
+    dl = linea("DLin", "LIN", 110, Entero);
+    dt = linea("DT", "T", 140, Texto);
+    adjunto = new TImagen(f.get(), f.get());
+    adjunto->setName(QStringLiteral("Adjunto"));
+    adjunto->setBarra(2);
+    adjunto->setField(QStringLiteral("DOC"));
+    adjunto->setGeometry(560, 50, 120, 100);
+    b->Aplicar({.Name = "Barra1", .Fichero = 200, .Aplicacion = &e->App(), .Botones = BotonesMaestroPrueba(),
+                .BarraRelacionada1 = d, .CampoClavePrimera = a, .CampoClaveSegunda = n, .Construir = true});
+    d->Aplicar({.Name = "Barra2", .Fichero = 201, .Aplicacion = &e->App(), .Botones = BotonesDetallePrueba(),
+                .TipoBarra = Detalle1, .BarraRelacionada1 = b, .CampoClavePrimera = da, .CampoClaveSegunda = db,
+                .CampoClaveTercera = dl, .Ultimo = true, .Construir = true});
+    f->OnShow = MostrarVentana;
+    f->Loaded();
+    ASSERT_TRUE(MostrarActiva(f.get()));
+  }
+  QStringList LineasLeidas() {
+    QStringList r;
+    TClientDataSet* buffer = b->FicheroDetalle(1);
+    for (buffer->First(); !buffer->Eof(); buffer->Next())
+      r << buffer->FieldByName("LIN")->AsString() + QLatin1Char('/') + buffer->FieldByName("T")->AsString();
+    return r;
+  }
+  QTemporaryDir carpetas;
+  TBarra* d = nullptr;
+  TEntrada *da = nullptr, *db = nullptr, *dl = nullptr, *dt = nullptr;
+  TImagen* adjunto = nullptr;
+};
+
+TEST_P(LineasTemporales, LaLecturaDelMaestroCargaSusLineasEnOrdenYCopiaSusAdjuntos) {
+  QFile pdf(carpetas.filePath("img/EMP1_DOC_X_1_2.PDF"));
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  pdf.write("pdf");
+  pdf.close();
+  Claves("X", "1");
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(LineasLeidas(), (QStringList{"1/primera", "2/segunda"}));
+  EXPECT_TRUE(QFile::exists(carpetas.filePath("tmp/EMP1_DOC_X_1_2.PDF")));
+  EXPECT_FALSE(QFile::exists(carpetas.filePath("tmp/EMP1_DOC_X_1_1.PDF")));
+  // A record without lines leaves the buffer empty.
+  Claves("Y", "1");
+  EXPECT_TRUE(LineasLeidas().isEmpty());
+}
+
+TEST_P(LineasTemporales, UnaComillaEnLaClaveSoloBuscaEseValor) {
+  temporales->Sql("INSERT INTO EMP1200 (A, B) VALUES ('O''B', 1)");
+  temporales->Sql("INSERT INTO EMP1201 (A, B, LIN, T) VALUES ('O''B', 1, 1, 'comilla')");
+  Claves("O'B", "1");
+  EXPECT_EQ(LineasLeidas(), (QStringList{"1/comilla"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, BarraTemporal, ::testing::Values(mbLocal, mbFirebird), MotorPrueba);
+INSTANTIATE_TEST_SUITE_P(Motores, LineasTemporales, ::testing::Values(mbLocal, mbFirebird), MotorPrueba);
+
+// ---- An in-memory dataset handed to the bar ----
+
+TEST(BarraConjunto, AsignarTemporalaBarraLaDejaSobreElConjuntoEnSuHueco) {
+  TEmpresaPantalla e(mbLocal);
+  auto* cds = new TClientDataSet(&e.App());
+  cds->AddFieldDef("COD", ftInteger);
+  cds->AddFieldDef("NOM", ftString, 20);
+  cds->AddPrimaryIndex("COD");
+  cds->CreateDataSet();
+  TFormulario f;
+  auto* b = new TBarra(&f, &f, {.Name = QStringLiteral("Barra1")});
+  auto* cod = new TEntrada(&f, &f, {.Name = "Cod", .Top = 50, .Barra = 1, .Field = "COD", .Tipo = Entero});
+  auto* nom = new TEntrada(&f, &f, {.Name = "Nom", .Top = 80, .Barra = 1, .Field = "NOM"});
+  b->Aplicar({.Name = "Barra1", .Aplicacion = &e.App(), .Botones = BotonesMaestroPrueba(), .CampoClavePrimera = cod,
+              .Ultimo = true});
+  f.Loaded();
+  int slot = 0;
+  b->AsignarTemporalaBarra(cds, slot);
+  EXPECT_GT(slot, 0);
+  EXPECT_EQ(b->Fichero(), slot);
+  EXPECT_EQ(b->FicheroDataSet, cds);
+  ASSERT_NE(nom->CampoFichero, nullptr);
+  EXPECT_EQ(nom->CampoFichero->Name(), "FCDS" + QString::number(slot).rightJustified(3, '0') + "NOM");
+  // Initialised: the next code proposed.
+  EXPECT_EQ(cod->Text().trimmed(), QStringLiteral("1"));
+}
+
+// ---- The subaccount look-up switch ----
+
+// Subaccount file 415 (CTA, NOM, NOACT) and the bar's file 7 (COD, CTA);
+// on "Barra1" a marked look-up field, an unmarked one, and a marked one
+// bound to "Barra2".
+class CambioSubcuenta : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override {
+    e = std::make_unique<TEmpresaPantalla>(GetParam());
+    e->CrearFichero(415, {Definicion("CTA", ftString, 12), Definicion("NOM", ftString, 30), Definicion("NOACT", ftString, 1)},
+                    {"CTA"});
+    e->CrearFichero(7, {Definicion("COD", ftInteger), Definicion("CTA", ftString, 12)}, {"COD"});
+    f = std::make_unique<TFormulario>();
+    b1 = new TBarra(&*f, &*f, {.Name = QStringLiteral("Barra1")});
+    b2 = new TBarra(&*f, &*f, {.Name = QStringLiteral("Barra2")});
+    auto consulta = [this](const char* nombre, int barra, bool marcada, int top) {
+      return new TEntradaConsulta(&*f, &*f,
+                                  {.Name = nombre, .Top = top, .Barra = barra, .Field = "CTA", .CampoEntrada1 = "CTA",
+                                   .CampoSalida1 = "NOM", .CampoSubcuenta = marcada});
+    };
+    marcada = consulta("Marcada", 1, true, 50);
+    libre = consulta("Libre", 1, false, 80);
+    otra = consulta("Otra", 2, true, 110);
+    cod = new TEntrada(&*f, &*f, {.Name = "Cod", .Top = 140, .Barra = 1, .Field = "COD", .Tipo = Entero});
+    b1->Aplicar({.Name = "Barra1", .Fichero = 7, .Aplicacion = &e->App(), .Botones = BotonesMaestroPrueba(),
+                 .CampoClavePrimera = cod, .Construir = true});
+    b2->Aplicar({.Name = "Barra2", .Aplicacion = &e->App()});
+    f->OnShow = MostrarVentana;
+    f->Loaded();
+    ASSERT_TRUE(MostrarActiva(f.get()));
+    for (TEntradaConsulta* c : {marcada, libre, otra}) c->FicheroSalida = 6;
+  }
+  static QString Condicion(const TEntradaConsulta* c) {
+    QVariantList v;
+    return c->SQLGrid.Sql(EscritorLiteral(), v);
+  }
+  std::unique_ptr<TEmpresaPantalla> e;
+  std::unique_ptr<TFormulario> f;
+  TBarra *b1 = nullptr, *b2 = nullptr;
+  TEntradaConsulta *marcada = nullptr, *libre = nullptr, *otra = nullptr;
+  TEntrada* cod = nullptr;
+};
+
+TEST_P(CambioSubcuenta, LaSubcuentaDejaFueraLasInactivasYSeEnlazaConSusCampos) {
+  marcada->PrimeraPasada = true;
+  b1->CambiarCamposSubcuenta(415);
+  EXPECT_EQ(marcada->FicheroSalida, 415);
+  EXPECT_FALSE(marcada->PrimeraPasada);
+  EXPECT_EQ(Condicion(marcada), "(NOACT<>'*' OR NOACT IS NULL)");
+  ASSERT_NE(marcada->CampoEntradaPrimera, nullptr);
+  EXPECT_EQ(marcada->CampoEntradaPrimera->Name(), "F00415CTA");
+  ASSERT_NE(marcada->CampoSalida, nullptr);
+  EXPECT_EQ(marcada->CampoSalida->Name(), "F00415NOM");
+  ASSERT_NE(marcada->CampoFichero, nullptr);
+  EXPECT_EQ(marcada->CampoFichero->Name(), "F00007CTA");
+  EXPECT_EQ(marcada->EsParadox, GetParam() == mbLocal ? 1 : 0);
+  EXPECT_TRUE(GetParam() == mbLocal ? marcada->ConsultaFichero != nullptr : marcada->ConsultaFicheroIB != nullptr);
+  // Unmarked, or bound to another bar: untouched.
+  for (const TEntradaConsulta* c : {libre, otra}) {
+    EXPECT_EQ(c->FicheroSalida, 6);
+    EXPECT_TRUE(c->SQLGrid.Vacia());
+  }
+}
+
+TEST_P(CambioSubcuenta, DosCambiosA415AnadenLaCondicionDosVeces) {
+  b1->CambiarCamposSubcuenta(415);
+  b1->CambiarCamposSubcuenta(415);
+  EXPECT_EQ(Condicion(marcada), "(NOACT<>'*' OR NOACT IS NULL) AND (NOACT<>'*' OR NOACT IS NULL)");
+}
+
+TEST_P(CambioSubcuenta, OtroFicheroNoAnadeCondicionYUnNombreQueNoExisteConservaSuCampo) {
+  b1->CambiarCamposSubcuenta(415);
+  TField* salida = marcada->CampoSalida;
+  marcada->CampoSalida1 = "NOEXISTE";
+  b1->CambiarCamposSubcuenta(7);
+  EXPECT_EQ(marcada->FicheroSalida, 7);
+  // The condition of the earlier switch stays; file 7 adds none.
+  EXPECT_EQ(Condicion(marcada), "(NOACT<>'*' OR NOACT IS NULL)");
+  EXPECT_EQ(marcada->CampoEntradaPrimera->Name(), "F00007CTA");
+  EXPECT_EQ(marcada->CampoSalida, salida);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CambioSubcuenta, ::testing::Values(mbLocal, mbFirebird), MotorPrueba);
 
 // ---- The statements ----
 
