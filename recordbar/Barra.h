@@ -583,6 +583,9 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   void PrepararDetalles();
   // A detail bar's fields keep the line being edited when they are left.
   void EnlazarSalidasDetalle();
+  // The reference table of a SQLite bar placed on the record of those
+  // keys, so that its fields (memos too) give the record's columns.
+  void SituarTablaReferencia(const QVariantList& Claves);
   // The grid query of a SQLite bar: its own columns only.
   TConsultaGrid ConsultaGridTemporal(int NumeroClaves);
   TConexionBD* FConexionTemporales = nullptr;  // a child of the bar

@@ -189,6 +189,22 @@ void TBarra::InicializarBarraTemporalSqlIte(bool EsLectura, bool NoActivarGrid) 
   EnlazarSalidasDetalle();
 }
 
+void TBarra::SituarTablaReferencia(const QVariantList& Claves) {
+  if (!TablaReferencia || !DefinicionFichero) return;
+  const QStringList claves = DefinicionFichero->Claves().mid(0, Claves.size());
+  if (claves.isEmpty()) return;
+  QVariantList valores;
+  for (int i = 0; i < claves.size(); ++i)
+    valores << ClaveParaDato(Claves.at(i), DefinicionFichero->GetCampo(claves.at(i)).TipoDato);
+  // Closed and opened again: the rows written since are seen.
+  TablaReferencia->Close();
+  TablaReferencia->Open();
+  if (claves.size() == 1)
+    TablaReferencia->Locate(claves.first(), valores.first());
+  else
+    TablaReferencia->Locate(claves.join(QLatin1Char(';')), QVariant(valores));
+}
+
 TConsultaGrid TBarra::ConsultaGridTemporal(int NumeroClaves) {
   if (!DefinicionFichero)
     throw ErrorBaseDatos(QStringLiteral("Fichero de la barra no abierto: ") + QString::number(FFichero));

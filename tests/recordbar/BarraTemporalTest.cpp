@@ -10,6 +10,7 @@
 #include "app/Aplicacion.h"
 #include "app/Fichero.h"
 #include "controls/Imagen.h"
+#include "controls/Memoria.h"
 #include "data/RegistrosPrueba.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
@@ -30,7 +31,7 @@ class BarraTemporal : public ::testing::TestWithParam<TMotorBD> {
     for (const QVariantList& fila : QList<QVariantList>{{"X", 1, 10.5, "uno"}, {"X", 2, 20.0, "dos"}, {"Y", 1, 5.0, "tre"}})
       temporales->Sql("INSERT INTO EMP1200 (A, B, C, E) VALUES (?, ?, ?, ?)", fila);
   }
-  void Construir(bool ENoGrabar = false) {
+  void Construir(bool ENoGrabar = false, bool ConNota = false) {
     f = std::make_unique<TFormulario>();
     f->resize(600, 400);
     b = new TBarra(f.get(), f.get(), {.Name = QStringLiteral("Barra1")});
@@ -42,6 +43,13 @@ class BarraTemporal : public ::testing::TestWithParam<TMotorBD> {
     t = new TEntrada(f.get(), f.get(),
                      {.Name = "CampoE", .Left = 10, .Top = 140, .Barra = 1, .Field = "E"});
     t->setNoGrabar(ENoGrabar);
+    if (ConNota) {
+      nota = new TMemoria(f.get(), f.get());
+      nota->setObjectName(QStringLiteral("Nota"));
+      nota->setGeometry(300, 50, 250, 60);
+      nota->setBarra(1);
+      nota->setField(QStringLiteral("F"));
+    }
     g = new TTabla(f.get(), f.get(), {.Name = "Grid1", .Top = 180, .Width = 500});
     g->setColumns({{"A", "A"}, {"B", "B"}, {"C", "C"}});
     b->Aplicar({.Name = "Barra1", .Fichero = 200, .Aplicacion = &e->App(), .Botones = BotonesMaestroPrueba(),
@@ -79,6 +87,7 @@ class BarraTemporal : public ::testing::TestWithParam<TMotorBD> {
   TBarra* b = nullptr;
   TEntrada *a = nullptr, *n = nullptr, *c = nullptr, *t = nullptr;
   TTabla* g = nullptr;
+  TMemoria* nota = nullptr;
 };
 
 TEST_P(BarraTemporal, ElGridQuedaVacioHastaTeclearLaPrimeraClave) {
@@ -125,6 +134,24 @@ TEST_P(BarraTemporal, UnCampoNoGrabarNiSeInsertaNiSeModifica) {
   t->setValor(QStringLiteral("zzz"));
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Filas(), (QStringList{"X/1/10.5/uno", "X/2/20/dos", "Y/1/5/tre", "Z/7/2/<nulo>"}));
+}
+
+TEST_P(BarraTemporal, LaNotaSeGrabaEnteraYSeLeeConElRegistro) {
+  Construir(false, true);
+  Claves("Z", "7");
+  Teclado::Teclear("2");
+  const QString texto = QString(300, QLatin1Char('n')) + QStringLiteral("\nfin");
+  nota->setValor(texto);
+  // The memo keeps its text with its styles, whole.
+  const QString escrito = nota->Text();
+  ASSERT_TRUE(escrito.contains(QString(300, QLatin1Char('n'))));
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(nota->Text(), QString());
+  Claves("Z", "7");
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(temporales->Filas("SELECT F FROM EMP1200 WHERE A='Z'").value(0).value(0).toString(), escrito);
+  EXPECT_EQ(nota->Text(), escrito);
 }
 
 TEST_P(BarraTemporal, UnaGrabacionRechazadaNoEscribeNadaYNoSeDaPorHecha) {
