@@ -11,6 +11,7 @@
 #include "app/Fichero.h"
 #include "controls/Imagen.h"
 #include "controls/Memoria.h"
+#include "data/Consultas.h"
 #include "data/RegistrosPrueba.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
@@ -344,10 +345,22 @@ TEST_P(CambioSubcuenta, LaSubcuentaDejaFueraLasInactivasYSeEnlazaConSusCampos) {
   }
 }
 
-TEST_P(CambioSubcuenta, DosCambiosA415AnadenLaCondicionDosVeces) {
+TEST_P(CambioSubcuenta, DosCambiosA415AnadenLaCondicionDosVecesYDanLasMismasFilas) {
+  e->Insertar(415, {{"CTA", "4300001"}, {"NOM", "Activa"}});
+  e->Insertar(415, {{"CTA", "4300002"}, {"NOM", "Inactiva"}, {"NOACT", "*"}});
+  e->Insertar(415, {{"CTA", "4300003"}, {"NOM", "Marcada en blanco"}, {"NOACT", " "}});
+  auto cuentas = [this] {
+    QStringList r;
+    const TConsultaAbierta q(AbrirConsulta(415, "CTA", "CTA", 0, marcada->SQLGrid));
+    for (q->First(); !q->Eof(); q->Next()) r << q->FieldByName("CTA")->AsString().trimmed();
+    return r;
+  };
   b1->CambiarCamposSubcuenta(415);
+  const QStringList una = cuentas();
+  EXPECT_EQ(una, (QStringList{"4300001", "4300003"}));
   b1->CambiarCamposSubcuenta(415);
   EXPECT_EQ(Condicion(marcada), "(NOACT<>'*' OR NOACT IS NULL) AND (NOACT<>'*' OR NOACT IS NULL)");
+  EXPECT_EQ(cuentas(), una);
 }
 
 TEST_P(CambioSubcuenta, OtroFicheroNoAnadeCondicionYUnNombreQueNoExisteConservaSuCampo) {
