@@ -4,7 +4,6 @@
 #include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
-#include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
@@ -88,11 +87,8 @@ QString ProponerCodigoSubcuenta(const QString& Texto, int Digitos) {
       // The highest stored code of the account: between its first and its
       // last possible code, both of Digitos digits.
       const int resto = Digitos - 3;
-      const QString desde = t + QString(resto, QLatin1Char('0'));
-      const QString hasta = t + QString(resto, QLatin1Char('9'));
-      const TConsultaAbierta q(AbrirConsulta(415, QStringLiteral("COD"), QStringLiteral("COD"), 1,
-                                             TCadenaFiltro{MayorIgual(QStringLiteral("COD"), desde),
-                                                           MenorIgual(QStringLiteral("COD"), hasta)}));
+      const TConsultaAbierta q(
+          AbrirConsulta(415, QStringLiteral("COD"), QStringLiteral("COD"), 1, FiltroSubcuentasCuenta(t, Digitos)));
       if (q && !q->Eof()) {
         const QString ultimo = q->FieldByName(QStringLiteral("COD"))->AsString().trimmed();
         const qint64 siguiente = (TextoAEntero(ultimo) % Potencia10(resto)) + 1;
@@ -128,10 +124,18 @@ void CrearNivelesSuperiores(qint64 Grupo, qint64 Subgrupo, qint64 Cuenta) {
                       Enteros({Grupo, Subgrupo}));
 }
 
+TCadenaFiltro FiltroSubcuentasCuenta(const QString& Cuenta, int Digitos) {
+  const int resto = Digitos - 3;
+  return TCadenaFiltro{MayorIgual(QStringLiteral("COD"), Cuenta + QString(resto, QLatin1Char('0'))),
+                       MenorIgual(QStringLiteral("COD"), Cuenta + QString(resto, QLatin1Char('9')))};
+}
+
+TCadenaFiltro FiltroMovimientosSubcuenta(const QString& Codigo) {
+  return TCadenaFiltro{Igual(QStringLiteral("CTA"), Codigo), MayorIgual(QStringLiteral("FEC"), 20080101)};
+}
+
 bool SubcuentaConMovimientos(const QString& Codigo) {
-  const TConsultaAbierta q(AbrirConsulta(
-      7, QString(), QStringLiteral("CTA"), 0,
-      TCadenaFiltro{Igual(QStringLiteral("CTA"), Codigo), MayorIgual(QStringLiteral("FEC"), 20080101)}));
+  const TConsultaAbierta q(AbrirConsulta(7, QString(), QStringLiteral("CTA"), 0, FiltroMovimientosSubcuenta(Codigo)));
   return q && !q->Eof();
 }
 

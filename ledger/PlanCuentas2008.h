@@ -15,6 +15,8 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "data/Condiciones.h"
+
 // Files and official lists of each level.
 constexpr int FicheroGrupos2008 = 411;
 constexpr int FicheroSubgrupos2008 = 412;
@@ -54,6 +56,12 @@ void CrearNivelesSuperiores(qint64 Grupo, qint64 Subgrupo, qint64 Cuenta);
 
 // The subaccount has journal lines (file 7) dated 1 January 2008 or later.
 bool SubcuentaConMovimientos(const QString& Codigo);
+
+// The conditions of the two queries, with the code as a bound value: the
+// subaccounts of a three-digit account (its first to its last code of
+// Digitos digits), and the lines of a subaccount from 2008 on.
+TCadenaFiltro FiltroSubcuentasCuenta(const QString& Cuenta, int Digitos);
+TCadenaFiltro FiltroMovimientosSubcuenta(const QString& Codigo);
 
 // Every subaccount of file 415 given its auxiliary account (its first
 // DigitosAuxiliar digits), which is created when missing with the group,

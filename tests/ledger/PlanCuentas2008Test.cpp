@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EmpresaPlan.h"
+#include "data/Consultas.h"
 #include "data/TransaccionAsiento.h"
 #include "ledger/PlanCuentas2008.h"
 
@@ -135,5 +136,33 @@ TEST_P(PlanCuentas2008Test, CuentasAuxiliaresAutomaticas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PlanCuentas2008Test, ::testing::Values(mbLocal, mbFirebird), NombreMotorPlan);
+
+}  // namespace
+
+namespace {
+
+// The SQL Server form of the two queries: the codes are bound, never
+// written into the text.
+TEST(PlanCuentas2008SQLServer, ConsultasConValoresEnlazados) {
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = QStringLiteral("EMP1415");
+  p.Orden = QStringLiteral("COD");
+  p.Campos = QStringLiteral("COD");
+  p.Opciones = 1;
+  p.Filtro = FiltroSubcuentasCuenta(QStringLiteral("999"), 9);
+  TSentenciaConsulta s = ConstruirConsulta(p);
+  EXPECT_EQ(s.SQL.toStdString(), "SELECT COD FROM EMP1415\nWHERE COD>=? AND COD<=?\nORDER BY COD DESC");
+  EXPECT_EQ(s.Valores, (QVariantList{QStringLiteral("999000000"), QStringLiteral("999999999")}));
+
+  p.Tabla = QStringLiteral("EMP1007");
+  p.Orden.clear();
+  p.Campos = QStringLiteral("CTA");
+  p.Opciones = 0;
+  p.Filtro = FiltroMovimientosSubcuenta(QStringLiteral("x' OR '1'='1"));
+  s = ConstruirConsulta(p);
+  EXPECT_EQ(s.SQL.toStdString(), "SELECT CTA FROM EMP1007\nWHERE CTA=? AND FEC>=?");
+  EXPECT_EQ(s.Valores, (QVariantList{QStringLiteral("x' OR '1'='1"), 20080101}));
+}
 
 }  // namespace
