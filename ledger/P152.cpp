@@ -55,6 +55,24 @@ qint64 Prefijo(const QString& Codigo, int n) {
   return ok ? v : 0;
 }
 
+// Save, delete (of a stored record only) and new record of a bar; false
+// for any other function.
+bool FuncionRegistro(TBarra* Barra, int Funcion) {
+  switch (Funcion) {
+    case 1:
+      Barra->Grabacion();
+      return true;
+    case 2:
+      if (!Barra->Insertar) Barra->BorradoMaestro(true);
+      return true;
+    case 3:
+      Barra->NuevoMaestro();
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
@@ -487,25 +505,21 @@ void TF152::Barra1Funcion(int Funcion) {
     case kAuxiliares: FuncionNivel(Barra8, CodigoAuxiliar, DescripcionAuxiliar, 0, Funcion); return;
     case kMovimientos:
     case kSaldos:
-      // The movement and balance pages keep no functions of their own yet.
+    case kNorma:
+      // The movement and balance pages keep no functions of their own yet;
+      // the norm page has none.
       return;
     default: break;
   }
   QPointer<TF152> yo(this);
+  if (FuncionRegistro(Barra1, Funcion)) {
+    if (!yo || Funcion != 3) return;
+    PaginasSubcuenta(false);
+    Barra1->DesactivarIcono(6);
+    Barra1->DesactivarIcono(13);
+    return;
+  }
   switch (Funcion) {
-    case 1:
-      Barra1->Grabacion();
-      break;
-    case 2:
-      if (!Barra1->Insertar) Barra1->BorradoMaestro(true);
-      break;
-    case 3:
-      Barra1->NuevoMaestro();
-      if (!yo) return;
-      PaginasSubcuenta(false);
-      Barra1->DesactivarIcono(6);
-      Barra1->DesactivarIcono(13);
-      break;
     case 5:
       CopiarTituloSubcuenta();
       break;
@@ -641,7 +655,6 @@ void TF152::Barra1DespuesdeLeer() {
   }
 
   const bool guardada = !Barra1->Insertar;
-  if (guardada && SubcuentaaLeer.isEmpty()) SubcuentaaLeer.clear();
   PonerEtiquetas();
   PaginasSubcuenta(guardada);
   const int tipo = Tipo->Ve();
@@ -662,31 +675,17 @@ void TF152::Barra1DespuesdeLeer() {
 // ---- The level pages ----
 
 void TF152::FuncionNivel(TBarra* Barra, TEntrada* Codigo, TEntrada* Descripcion, int Lista, int Funcion) {
-  switch (Funcion) {
-    case 1:
-      Barra->Grabacion();
-      break;
-    case 2:
-      if (!Barra->Insertar) Barra->BorradoMaestro(true);
-      break;
-    case 3:
-      Barra->NuevoMaestro();
-      break;
-    case 5:
-      if (Lista == 0) {
-        GenerarAuxiliares();
-      } else if (Codigo->Ve() != 0) {
-        bool hallado = false;
-        const QString nombre = NombreOficial(Lista, Codigo->Ve(), hallado);
-        if (hallado) {
-          Descripcion->setText(nombre);
-          Barra->setHayModificacion(true);
-        }
-      }
-      break;
-    default:
-      break;
+  if (FuncionRegistro(Barra, Funcion) || Funcion != 5) return;
+  if (Lista == 0) {
+    GenerarAuxiliares();
+    return;
   }
+  if (Codigo->Ve() == 0) return;
+  bool hallado = false;
+  const QString nombre = NombreOficial(Lista, Codigo->Ve(), hallado);
+  if (!hallado) return;
+  Descripcion->setText(nombre);
+  Barra->setHayModificacion(true);
 }
 
 void TF152::RechazarNivel(TBarra* Barra, TEntrada* Codigo, const QString& Mensaje) {

@@ -4,7 +4,10 @@
 // subaccount is kept unless the user confirms, the level pages refuse bad
 // codes, and a failure while creating a level leaves nothing written.
 
+#include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "EmpresaPlan.h"
@@ -152,6 +155,54 @@ TEST_P(P152Test, PaginaDeSubgruposGrabaConSuGrupo) {
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(plan->Filas(412, {"GRU"}), QStringList{"57:TESORERÍA PROPIA:5"});
   EXPECT_EQ(plan->Filas(411), QStringList{"5:CUENTAS FINANCIERAS"});
+}
+
+TEST_P(P152Test, SubcuentaEntregadaPorOtraPantallaSeLeeAlActivarse) {
+  plan->e->Insertar(415, {{"COD", "430000005"}, {"NOM", "CLIENTE CINCO"}, {"TIP", 1}});
+  DatosPrincipal().SubcuentaPaso = QStringLiteral("430000005");
+  Abrir();
+  EXPECT_EQ(DatosPrincipal().SubcuentaPaso, QString());
+  EXPECT_EQ(p->CodigoSubcuenta->Text(), QStringLiteral("430000005"));
+  EXPECT_EQ(p->DescripcionSubcuenta->Text(), QStringLiteral("CLIENTE CINCO"));
+  // A customer: its page is shown and made active, with its label.
+  EXPECT_EQ(p->Cuaderno->currentIndex(), TF152::kClienteProveedor);
+  EXPECT_EQ(p->Cuaderno->tabText(TF152::kClienteProveedor), QStringLiteral("Datos cliente"));
+  EXPECT_EQ(p->EtiquetaClienteProveedor->text(), QStringLiteral("430000005. CLIENTE CINCO"));
+  EXPECT_EQ(p->EtiquetaSaldos->text(), QStringLiteral("SALDOS EJERCICIO 2024. 430000005"));
+  // F1 on this page still saves the subaccount.
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(plan->Filas(415, {"GRU", "SUB", "CTA", "CTAAUX"}), QStringList{"430000005:CLIENTE CINCO:4,43,430,43000"});
+}
+
+TEST_P(P152Test, FiltroPorTipoDeSubcuenta) {
+  plan->e->Insertar(415, {{"COD", "430000001"}, {"NOM", "CLIENTE"}, {"TIP", 1}});
+  plan->e->Insertar(415, {{"COD", "400000001"}, {"NOM", "PROVEEDOR"}, {"TIP", 2}});
+  plan->e->Insertar(415, {{"COD", "572000001"}, {"NOM", "BANCO"}, {"TIP", 4}});
+  Abrir();
+  EXPECT_EQ(p->TablaSubcuentas->Modelo()->rowCount(), 3);
+  p->BotonClientes->click();
+  EXPECT_EQ(p->TablaSubcuentas->Modelo()->rowCount(), 1);
+  EXPECT_EQ(p->TablaSubcuentas->Modelo()->Valor(0, 0).toString().trimmed(), QStringLiteral("430000001"));
+  // Only the subaccount pages while a kind is chosen.
+  EXPECT_FALSE(p->Cuaderno->isTabVisible(TF152::kGrupos));
+  EXPECT_FALSE(p->Cuaderno->isTabVisible(TF152::kAuxiliares));
+  EXPECT_TRUE(p->Marcador[1]->isVisible());
+  EXPECT_FALSE(p->Marcador[0]->isVisible());
+  p->BotonTodas->click();
+  EXPECT_EQ(p->TablaSubcuentas->Modelo()->rowCount(), 3);
+  EXPECT_TRUE(p->Cuaderno->isTabVisible(TF152::kGrupos));
+  EXPECT_TRUE(p->Cuaderno->isTabVisible(TF152::kAuxiliares));
+}
+
+TEST_P(P152Test, SinDigitosDelPlanLaPantallaSeCierra) {
+  ParametrosActual().DigitosPlan = 0;
+  auto f = std::make_unique<TF152>();
+  QPointer<TF152> vivo(f.get());
+  f->show();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se ha indicado el número de dígitos del plan de cuentas|"});
+  EXPECT_FALSE(vivo && vivo->isVisible());
+  if (!vivo) f.release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, P152Test, ::testing::Values(mbLocal, mbFirebird), NombreMotorPlan);
