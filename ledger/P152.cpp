@@ -79,7 +79,6 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   setObjectName(QStringLiteral("F152"));
   setWindowTitle(QStringLiteral("Mantenimiento del plan de cuentas"));
   setTag(152);
-  resize(900, AlturaVentana(0, false));
 
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(2, 2, 2, 2);
@@ -147,11 +146,11 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   CodigoSubcuenta = new TEntrada(this, PaginaRelacion,
                                  {.Name = QStringLiteral("CodigoSubcuenta"), .Barra = 1,
                                   .Caracteres = QStringLiteral("0123456789"), .Field = QStringLiteral("COD"),
-                                  .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta")});
+                                  .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 75});
   DescripcionSubcuenta = new TEntrada(this, PaginaRelacion,
                                       {.Name = QStringLiteral("DescripcionSubcuenta"), .Barra = 1,
                                        .Field = QStringLiteral("NOM"), .LongitudEdit = 60, .Obligatorio = true,
-                                       .Titulo = QStringLiteral("Denominación"), .EdicionWidth = 380});
+                                       .Titulo = QStringLiteral("Denominación"), .TituloEsp = 95, .EdicionWidth = 380});
   fila1->addWidget(CodigoSubcuenta);
   fila1->addWidget(DescripcionSubcuenta);
   fila1->addStretch();
@@ -164,14 +163,14 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   Tipo = new TEntrada(this, PaginaRelacion,
                       {.Name = QStringLiteral("Tipo"), .Barra = 1, .TipoEntrada = TeOpciones,
                        .Field = QStringLiteral("TIP"), .Tipo = Entero, .TabladeOpciones = conTabla ? 5 : 0,
-                       .Titulo = QStringLiteral("Tipo"),
+                       .Titulo = QStringLiteral("Tipo"), .TituloEsp = 75,
                        .Items = conTabla ? QStringList()
                                          : QStringList{QStringLiteral("Cliente"), QStringLiteral("Proveedor"),
                                                        QStringLiteral("Inmovilizado"), QStringLiteral("Tesorería"),
                                                        QStringLiteral("Existencias")}});
   NoActiva = new TEntrada(this, PaginaRelacion,
                           {.Name = QStringLiteral("NoActiva"), .Barra = 1, .TipoEntrada = TeCheck,
-                           .Field = QStringLiteral("NOACT"), .Titulo = QStringLiteral("No activa")});
+                           .Field = QStringLiteral("NOACT"), .Titulo = QStringLiteral("No activa"), .TituloEsp = 70});
   fila2->addWidget(Tipo);
   fila2->addWidget(NoActiva);
   fila2->addStretch();
@@ -299,6 +298,12 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
     CrearNivelesSuperiores(cta / 100, cta / 10, cta);
   };
 
+  // The fields and the bars keep the size their properties give them.
+  for (TComponente* c : Components())
+    if (auto* w = qobject_cast<QWidget*>(c->Objeto()); w && (qobject_cast<TEntrada*>(w) || qobject_cast<TBarra*>(w)))
+      w->setMinimumSize(w->size());
+  resize(900, AlturaVentana(0, false));
+
   connect(Cuaderno, &QTabWidget::currentChanged, this, [this](int i) { CambioPagina(i); });
   OnShow = [this](QObject* Sender) {
     MostrarVentana(Sender);
@@ -327,11 +332,11 @@ void TF152::CrearPaginaNivel(QWidget* Pagina, TBarra*& Barra, const QString& Nom
   const int numero = NombreBarra.mid(5).toInt();
   Codigo = new TEntrada(this, Pagina,
                         {.Name = NombreCodigo, .Barra = numero, .Field = QStringLiteral("COD"), .Tipo = Entero,
-                         .LongitudEdit = Longitud, .Titulo = TituloCodigo});
+                         .LongitudEdit = Longitud, .Titulo = TituloCodigo, .TituloEsp = 75});
   Descripcion = new TEntrada(this, Pagina,
                              {.Name = NombreDescripcion, .Barra = numero, .Field = QStringLiteral("NOM"),
                               .LongitudEdit = 60, .Obligatorio = true, .Titulo = TituloDescripcion,
-                              .EdicionWidth = 380});
+                              .TituloEsp = 95, .EdicionWidth = 380});
   fila->addWidget(Codigo);
   fila->addWidget(Descripcion);
   fila->addStretch();

@@ -2,9 +2,11 @@
 // local engine and on Firebird: the menu entry "Mantenimiento del plan de
 // cuentas" opens screen 152, a subaccount is typed short with the keyboard
 // and saved with F1, and the company's chart then holds it with the
-// ledger account taken from the shipped official chart.
+// ledger account taken from the shipped official chart. A picture of the
+// screen is saved (test folder, artefactos/).
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -96,6 +98,10 @@ TEST_P(ProgramaPlanCuentasTest, SeAbreDesdeElMenuYGrabaUnaSubcuenta) {
       codigo = p->CodigoSubcuenta->Text();
       Teclado::Teclear(QStringLiteral("CLIENTE UNO"));
       Teclado::Pulsar(Qt::Key_F1);
+      // A picture of the screen for a person to look at.
+      const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+      QDir().mkpath(carpeta);
+      p->grab().save(QDir(carpeta).filePath(QStringLiteral("Pantalla152.png")));
       if (LocalizarRegistro(415, QStringLiteral("430000001"))) subcuenta = Columna(415, "NOM");
       if (LocalizarRegistro(413, 430)) cuenta = Columna(413, "NOM");
       if (LocalizarRegistro(411, 4)) grupo = Columna(411, "NOM");
