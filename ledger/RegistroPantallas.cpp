@@ -1,6 +1,7 @@
 #include "ledger/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "ledger/P152.h"
 #include "ledger/P16.h"
 #include "ledger/P69.h"
 
@@ -8,4 +9,5 @@
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(16, QStringLiteral("TF16"), &CrearPantalla<TF16>);
   Registro.Registrar(69, QStringLiteral("TF69"), &CrearPantalla<TF69>);
+  Registro.Registrar(152, QStringLiteral("TF152"), &CrearPantalla<TF152>);
 }
