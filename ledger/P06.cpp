@@ -119,7 +119,8 @@ void TF06::CrearCabecera(QWidget* Panel) {
                                    {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 4, .Barra = 1,
                                     .Field = QStringLiteral("EJE"), .FicheroSalida = 20,
                                     .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                    .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo"),
+                                    .NoExiste = true, .Mayusculas = true, .LongitudEdit = 5,
+                                    .Titulo = QStringLiteral("Periodo"),
                                     .TituloEsp = 60, .WidthEntrada = 50, .WidthSalida = 200});
   Serie = new TEntradaConsulta(this, Panel,
                                {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 30, .Barra = 1,
@@ -644,10 +645,12 @@ bool TF06::ExisteAsiento(int Numero, bool& EsD) const {
 }
 
 void TF06::Barra1AntesdeLeer(bool& NoLeer) {
+  LecturaRechazada = false;
   bool esD = false;
   if (ExisteAsiento(Documento->Ve(), esD) && esD && !AccesoD()) {
     MensajeAviso(QStringLiteral("No se puede acceder al asiento D"));
     NoLeer = true;
+    LecturaRechazada = true;
     Serie->Foco();
   }
 }
@@ -680,7 +683,7 @@ void TF06::Barra1Nuevo() {
 }
 
 void TF06::DocumentoSalidaconCambio() {
-  if (!Barra1->Insertar || Documento->Ve() <= 1) return;
+  if (LecturaRechazada || !Barra1->Insertar || Documento->Ve() <= 1) return;
   QVariant ultimo;
   AnteriorCodigo(6, Ejercicio->Text().trimmed() + QStringLiteral("ÿ") + Serie->Text().trimmed() +
                         QStringLiteral("ÿ99999999"),
@@ -741,6 +744,7 @@ void TF06::FechaSalidaconCambio() {
   if (f != 0 && (f < PeriodoActual().FechaInicial || f > PeriodoActual().FechaFinal)) {
     MensajeAviso(QStringLiteral("La fecha no está incluida en el periodo contable"));
     Fecha->setText(QString());
+    Fecha->setVf(0);
     Fecha->Foco();
   }
   FechaActual = Fecha->Vf();

@@ -193,4 +193,6 @@ class TF06 : public TFormulario {
   bool ExisteAsiento(int Numero, bool& EsD) const;
   bool AccesoD() const;
   QList<bool> Paginas;
+  // The last read was refused (a 'D' entry without access).
+  bool LecturaRechazada = false;
 };
