@@ -13,6 +13,7 @@
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "data/Importes.h"
 #include "ledger/P06.h"
 #include "platform/db/ClientDataSet.h"
 #include "support/EmpresaPantalla.h"
@@ -202,6 +203,17 @@ TEST_P(Pantalla06, ElPeriodoEligeElFicheroDeSubcuentasYLaMoneda) {
   EXPECT_EQ(p->TablaApuntes->Columns().value(1).FieldName, QStringLiteral("NOM_5_CTA"));
   EXPECT_EQ(e->App().Moneda, MoPesetas);
   EXPECT_EQ(p->Debe->Moneda, MEPesetas);
+}
+
+TEST_P(Pantalla06, UnImporteSeRedondeaALaMonedaDelPeriodo) {
+  Abrir();
+  for (const auto& [periodo, esperado] : {std::pair{"2007", 11.0}, std::pair{"2024", 10.6}}) {
+    Teclear(p->Ejercicio, QString::fromLatin1(periodo));
+    Leer(9);
+    Teclear(p->Debe, QStringLiteral("10,6"));
+    // The lines round to the application's currency, which follows the period.
+    EXPECT_DOUBLE_EQ(RedondearImporte(p->Debe->V()), esperado) << periodo;
+  }
 }
 
 // ---- Stepping ----
