@@ -60,7 +60,8 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
           if (b.Numero >= 1 && b.Numero <= 299) {
             ++entradas;
             vistas << b.Numero;
-            if (b.Desabilitado) ++desabilitadas;
+            // Disabled exactly when no screen of that number is built.
+            if (b.Desabilitado == (registro.Buscar(b.Numero) == nullptr)) ++desabilitadas;
             if (b.Numero == 6 && sugerencia6.isEmpty()) sugerencia6 = b.Sugerencia;
           }
     principal.resize(1366, 700);
@@ -87,9 +88,9 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   for (int n : quitadas) EXPECT_FALSE(vistas.contains(n)) << n;
   // A default company: no scanning, no due dates; the 1990 chart is off.
   for (int n : {180, 12, 42, 58, 71, 318}) EXPECT_TRUE(quitadas.contains(n)) << n;
-  // No screen is built yet: all say so.
+  // The entries of screens not built yet say so; the others are offered.
   EXPECT_EQ(desabilitadas, entradas);
-  EXPECT_EQ(sugerencia6, QStringLiteral("Opción no disponible"));
+  EXPECT_TRUE(sugerencia6.isEmpty());
   DatosPrincipal().Reiniciar();
 }
 
