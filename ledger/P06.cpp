@@ -449,6 +449,8 @@ void TF06::FormCreate() {
     off->setPixmap(PestanaPintada(kNombresPaginas.at(i), false));
     off->Tag = i;
     off->AlPulsar = [this](int n) { Barra1Cuaderno(n); };
+    on->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    off->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     fila->addWidget(on);
     fila->addWidget(off);
     PestanasON << on;
@@ -502,6 +504,16 @@ void TF06::FormCreate() {
   FicheroSubcuentas = 415;
   // Step 3.
   Tercero->setVisible(true);
+  // Step 5: chapters kept per work, from the works program's record 1;
+  // any failure of that reading leaves them off.
+  CapitulosdeObra = false;
+  if (DatosPrincipal().EnlaceObras) {
+    try {
+      CapitulosdeObra = LocalizarRegistro(23002, 1) && LeerTextoCampo(23002, "CAPOBR") == QLatin1String("*");
+    } catch (const std::exception&) {
+      CapitulosdeObra = false;
+    }
+  }
   // Steps 5 and 6: the in-memory tables of chapters and attached documents.
   auto memoria = [](std::initializer_list<std::tuple<const char*, TFieldType, int>> campos) {
     auto* t = new TClientDataSet;
@@ -511,7 +523,9 @@ void TF06::FormCreate() {
     return t;
   };
   FicheroCapitulos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 40}});
+  FicheroCapitulos->setObjectName(QStringLiteral("CapitulosFacturas"));
   FicheroSubCapitulos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 40}});
+  FicheroSubCapitulos->setObjectName(QStringLiteral("SubCapitulosFacturas"));
   FicheroDocumentos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 100}, {"NOGRA", ftString, 1}, {"BOR", ftString, 1}});
   FicheroDocumentos->setObjectName(QStringLiteral("Documentos06"));
   // Step 7.

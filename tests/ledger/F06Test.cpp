@@ -229,6 +229,8 @@ struct CasoPaso {
   bool leido;      // the entry at documento was read
 };
 
+void PrintTo(const CasoPaso& c, std::ostream* os) { *os << c.nombre; }
+
 class Pasos06 : public Base06, public ::testing::WithParamInterface<std::tuple<TMotorBD, CasoPaso>> {};
 
 TEST_P(Pasos06, SaltaLosAsientosDQueNoSePuedenVer) {

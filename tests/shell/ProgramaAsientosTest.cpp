@@ -93,7 +93,7 @@ TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnter
     lineas = f->Barra1->FicheroDetalle(1)->RecordCount();
     const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
     QDir().mkpath(carpeta);
-    principal.grab().save(QDir(carpeta).filePath(QStringLiteral("PantallaAsientos.png")));
+    f->grab().save(QDir(carpeta).filePath(QStringLiteral("PantallaAsientos.png")));
     f->Barra1->Icono(6)->click();
     siguiente = f->Descripcion->Text().trimmed();
     f->Barra1->Icono(5)->click();
