@@ -388,6 +388,7 @@ void TF06::AplicarBarras() {
                 .CampoClaveCuarta = k4,
                 .CampoFoco = foco,
                 .Ultimo = true,
+                .CambiarPosicion = true,
                 .Construir = true});
   };
   detalle(Barra2, "Barra2", 7, Detalle1, TablaApuntes, EjercicioDetalle, SerieDetalle, DocumentoDetalle,
@@ -396,6 +397,8 @@ void TF06::AplicarBarras() {
           LineaAnalitica, GrupoAnalitica);
   detalle(Barra4, "Barra4", 78, Detalle3, Tabla2, EjercicioObras, SerieObras, DocumentoObras, LineaObras, Sociedad);
   detalle(Barra5, "Barra5", 80, Detalle4, Tabla3, Entrada5, Entrada1, Entrada3, Entrada4, Organismo);
+  // The bars lie across the entry panel, each its own height.
+  for (TBarra* b : {Barra1, Barra2, Barra3, Barra4, Barra5}) b->setMinimumHeight(b->height());
 }
 
 void TF06::FormCreate() {
@@ -436,9 +439,6 @@ void TF06::FormCreate() {
   PanelPestanas = new QWidget(PanelAsiento);
   PanelPestanas->setObjectName(QStringLiteral("PanelPestanas"));
   PanelPestanas->setMinimumHeight(24);
-  auto* fila = new QHBoxLayout(PanelPestanas);
-  fila->setContentsMargins(0, 0, 0, 0);
-  fila->setSpacing(2);
   for (int i = 0; i < kNombresPaginas.size(); ++i) {
     auto* on = new TPestana(PanelPestanas);
     on->setObjectName(QStringLiteral("Pestana%1ON").arg(i));
@@ -449,14 +449,13 @@ void TF06::FormCreate() {
     off->setPixmap(PestanaPintada(kNombresPaginas.at(i), false));
     off->Tag = i;
     off->AlPulsar = [this](int n) { Barra1Cuaderno(n); };
-    on->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    off->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    fila->addWidget(on);
-    fila->addWidget(off);
+    for (QLabel* l : {static_cast<QLabel*>(on), static_cast<QLabel*>(off)}) {
+      l->resize(l->pixmap().size());
+      l->move(900, 1);
+    }
     PestanasON << on;
     PestanasOFF << off;
   }
-  fila->addStretch(1);
   columna->addWidget(PanelPestanas);
 
   auto* pie = new QWidget(PanelAsiento);
@@ -780,6 +779,13 @@ void TF06::PintarPestanas() {
     const bool activa = Cuaderno->currentIndex() == i;
     PestanasON.at(i)->setVisible(visible && activa);
     PestanasOFF.at(i)->setVisible(visible && !activa);
+  }
+  // Each placed at left 900, then aligned to the left in page order.
+  int izquierda = 2;
+  for (int i = 0; i < PestanasON.size(); ++i) {
+    if (!PaginaVisible(i)) continue;
+    for (QLabel* l : {PestanasON.at(i), PestanasOFF.at(i)}) l->move(izquierda, 1);
+    izquierda += PestanasON.at(i)->width() + 2;
   }
 }
 
