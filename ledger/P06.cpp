@@ -473,6 +473,8 @@ void TF06::FormCreate() {
   TotalHaber = total("TotalHaber", "HAB", 280, "TOTAL HABER");
   Descuadre = total("Descuadre", nullptr, 560, "DESCUADRE");
 
+  auto* copiar = static_cast<QToolButton*>(PanelCopiar);
+  auto* documento = static_cast<QToolButton*>(PanelDocumento);
   Barra6 = new TBarra(this, PanelAsiento, {.Name = QStringLiteral("Barra6")});
   Barra6->hide();
   Barra7 = new TBarra(this, PanelFactura, {.Name = QStringLiteral("Barra7")});
@@ -539,6 +541,9 @@ void TF06::FormCreate() {
   Ejercicio->OnSalidaconCambio = [this](QObject*) { CambiarPeriodo(); };
   Documento->OnSalidaconCambio = [this](QObject*) { DocumentoSalidaconCambio(); };
   Fecha->OnSalidaconCambio = [this](QObject*) { FechaSalidaconCambio(); };
+  // "Copiar" runs function 8, "Documento" the listing output 23.
+  connect(copiar, &QToolButton::clicked, this, [this] { Barra1Funcion(8); });
+  connect(documento, &QToolButton::clicked, this, [this] { Barra1Funcion(23); });
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();

@@ -5,6 +5,7 @@
 // checks, the chart by period, the currency, the narrow screen with
 // digitisation, the pages and the listing of one entry.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTabWidget>
 #include <memory>
@@ -291,8 +292,13 @@ TEST_P(Pantalla06, LasPaginasNoDisponiblesSeSaltanEnElSentidoDeLaMarcha) {
 
 TEST_P(Pantalla06, ElListadoDeUnAsientoVaLimitadoASusClaves) {
   Abrir();
-  Leer(3);
+  // A new entry has nothing to list.
+  Leer(9);
   p->Barra1->OnFuncion(p->Barra1, 23);
+  EXPECT_TRUE(p->UltimoListado.Titulo.isEmpty());
+  Leer(3);
+  // The "Documento" panel runs the listing of the entry shown.
+  static_cast<QAbstractButton*>(p->PanelDocumento)->click();
   EXPECT_EQ(p->UltimoListado.Titulo, QStringLiteral("Documento A.3"));
   EXPECT_EQ(p->UltimoListado.Orden, QStringLiteral("LIN"));
   const QList<TCondicion> c = p->UltimoListado.Condiciones.Condiciones();
