@@ -90,7 +90,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   for (int n : {180, 12, 42, 58, 71, 318}) EXPECT_TRUE(quitadas.contains(n)) << n;
   // The screens not built yet say so; the others are enabled.
   EXPECT_EQ(segunPantalla, entradas);
-  EXPECT_EQ(sugerencia6, QStringLiteral("Opción no disponible"));
+  EXPECT_TRUE(sugerencia6.isEmpty());
   DatosPrincipal().Reiniciar();
 }
 
