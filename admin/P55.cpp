@@ -282,7 +282,8 @@ PropiedadesEntrada Casilla(const char* Nombre, int Left, int Top, const char* Ti
           .TipoEntrada = TeCheck,
           .Field = QString::fromLatin1(Campo),
           .Titulo = QString::fromUtf8(Titulo),
-          .TituloEsp = 260};
+          .TituloEsp = 260,
+          .StopenCheck = true};
 }
 
 // A hidden carrier of the master bar.
@@ -332,15 +333,15 @@ void TF55::CrearFacturas(QWidget* Pagina) {
   Defecto = new TEntrada(this, p,
                          {.Name = QStringLiteral("Defecto"), .Left = 330, .Top = 28, .Barra = 2,
                           .TipodeBarra = Detalle, .TipoEntrada = TeCheck, .Field = QStringLiteral("DEF"),
-                          .Titulo = QStringLiteral("Tipo por Defecto"), .TituloEsp = 110});
+                          .Titulo = QStringLiteral("Tipo por Defecto"), .TituloEsp = 110, .StopenCheck = true});
   CobroPagoDirecto = new TEntrada(this, p,
                                   {.Name = QStringLiteral("CobroPagoDirecto"), .Left = 480, .Top = 28, .Barra = 2,
                                    .TipodeBarra = Detalle, .TipoEntrada = TeCheck, .Field = QStringLiteral("CPDEF"),
-                                   .Titulo = QStringLiteral("Cobro Directo"), .TituloEsp = 100});
+                                   .Titulo = QStringLiteral("Cobro Directo"), .TituloEsp = 100, .StopenCheck = true});
   Suplidos = new TEntrada(this, p,
                           {.Name = QStringLiteral("Suplidos"), .Left = 630, .Top = 28, .Barra = 2,
                            .TipodeBarra = Detalle, .TipoEntrada = TeCheck, .Field = QStringLiteral("SUP"),
-                           .Titulo = QStringLiteral("Suplidos"), .TituloEsp = 70});
+                           .Titulo = QStringLiteral("Suplidos"), .TituloEsp = 70, .StopenCheck = true});
   GrupoFactura = Grupo(p, QStringLiteral("Datos de la factura"), 0, 52, 390, 101);
   ClasificacionFactura = new TEntrada(
       this, GrupoFactura,

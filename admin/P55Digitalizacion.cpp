@@ -44,7 +44,8 @@ TF55Digitalizacion::TF55Digitalizacion(QWidget* Propietario) : TFormulario(Propi
   auto marca = [&](const char* nombre, const char* titulo) {
     auto* e = new TEntrada(this, g,
                            {.Name = QString::fromLatin1(nombre), .Left = 10, .Top = top, .Barra = 1,
-                            .TipoEntrada = TeCheck, .Titulo = QString::fromUtf8(titulo), .TituloEsp = 220});
+                            .TipoEntrada = TeCheck, .Titulo = QString::fromUtf8(titulo), .TituloEsp = 220,
+                            .StopenCheck = true});
     top += 25;
     return e;
   };
@@ -68,7 +69,8 @@ TF55Digitalizacion::TF55Digitalizacion(QWidget* Propietario) : TFormulario(Propi
   VentanaConfig = new TEntrada(
       this, c,
       {.Name = QStringLiteral("VentanaConfig"), .Left = 10, .Top = 46, .Barra = 1, .TipoEntrada = TeCheck,
-       .Titulo = QStringLiteral("Visualizar ventana de configuración al realizar el escaneo"), .TituloEsp = 400});
+       .Titulo = QStringLiteral("Visualizar ventana de configuración al realizar el escaneo"), .TituloEsp = 400,
+       .StopenCheck = true});
   RutaImportacion = new TRuta(this, c,
                               {.Name = QStringLiteral("RutaImportacion"), .Left = 10, .Top = 72, .Barra = 1,
                                .Titulo = QStringLiteral("Ruta importación de escaneos"), .TituloEsp = 180,

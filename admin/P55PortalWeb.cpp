@@ -37,7 +37,8 @@ TF55PortalWeb::TF55PortalWeb(QWidget* Propietario) : TFormulario(Propietario) {
   auto marca = [&](const char* nombre, const char* titulo) {
     auto* e = new TEntrada(this, g,
                            {.Name = QString::fromLatin1(nombre), .Left = 10, .Top = top, .Barra = 1,
-                            .TipoEntrada = TeCheck, .Titulo = QString::fromUtf8(titulo), .TituloEsp = 220});
+                            .TipoEntrada = TeCheck, .Titulo = QString::fromUtf8(titulo), .TituloEsp = 220,
+                            .StopenCheck = true});
     top += 25;
     return e;
   };
