@@ -95,11 +95,7 @@ QStringList Lineas36(const QStringList& Numeros, const QStringList& Descritos) {
   return l;
 }
 
-// The master bar saves only; the detail bars delete and add lines.
-QStringList BotonesMaestro() {
-  return Lineas36({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
-                  {QStringLiteral("Diskette*Grabar registro")});
-}
+// The detail bars delete and add lines.
 QStringList BotonesDetalle() {
   return Lineas36({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
                    QStringLiteral("2*Insertar línea")},
@@ -123,6 +119,11 @@ TOpcionesMenu OpcionesMenu(const TParametrosActual& p) {
 }
 
 }  // namespace
+
+QStringList TF55::BotonesGrabar() {
+  return Lineas36({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                  {QStringLiteral("Diskette*Grabar registro")});
+}
 
 TF55::TF55(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F55"));
@@ -149,7 +150,7 @@ TF55::TF55(QWidget* Propietario) : TFormulario(Propietario) {
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 12,
-                   .Botones = BotonesMaestro(),
+                   .Botones = BotonesGrabar(),
                    .BarraRelacionada1 = Barra2,
                    .BarraRelacionada2 = Barra4,
                    .CampoClavePrimera = Codigo,
@@ -192,6 +193,12 @@ TF55::TF55(QWidget* Propietario) : TFormulario(Propietario) {
   CobroPagoDirecto->OnChange = [this](QObject*) { AjustarFacturas(); };
   for (TEntrada* e : {TipoConcepto1, TipoConcepto2, TipoConcepto3, TipoFacturas})
     e->OnSalidaconCambio = [this](QObject*) { AjustarFacturas(); };
+  for (TEntradaConsulta* e : {SubcuentaAsiento, SubcuentaCobroPago, Retencion111Recibidas, Retencion111Expedidas,
+                              Retencion115Recibidas, Retencion115Expedidas, RetencionModulos, Retencion123Recibidas,
+                              Retencion123Expedidas, EntradaConsulta40, EntradaConsulta41, ProrrataIVA, Retencion123,
+                              EntradaConsulta46, Resultado110, EntradaConsulta48, EntradaConsulta53, Positivas,
+                              Negativas, EntradaConsulta38, EntradaConsulta37})
+    e->OnAntesdeLeer = [this, e](QObject*) { SubcuentaSalidaconCambio(e); };
   Auxiliar->OnSalidaconCambio = [this](QObject*) { AuxiliarSalidaconCambio(); };
   FormatoLibros->OnSalidaconCambio = [this](QObject*) { FormatoLibrosSalidaconCambio(); };
   LibrosElectronicos->OnSalidaconCambio = [this](QObject*) { LibrosElectronicosSalidaconCambio(); };
@@ -764,6 +771,17 @@ void TF55::PintarPestanas() {
   // The pages' own tabs stand in for the pictures that act as tabs: the
   // active one shown as chosen.
   for (int i = 0; i < Cuaderno->count(); ++i) Cuaderno->setTabEnabled(i, true);
+}
+
+void TF55::SubcuentaSalidaconCambio(TEntradaConsulta* Campo) {
+  const QString texto = Campo->Text().trimmed();
+  if (texto.isEmpty()) return;
+  try {
+    const QString cuenta = ExpandirCuenta(texto, ParametrosActual().DigitosPlan);
+    if (!cuenta.isEmpty() && cuenta != texto) Campo->setText(cuenta);
+  } catch (const ErrorPrograma&) {
+    // Not a number: the look-up refuses it as typed.
+  }
 }
 
 void TF55::AuxiliarSalidaconCambio() {

@@ -7,6 +7,8 @@
 // master. A save reloads the parameters and rebuilds the menus when an
 // option that shapes them changed.
 
+#include <QStringList>
+
 #include "controls/Formulario.h"
 
 class QGroupBox;
@@ -24,6 +26,10 @@ class TF55 : public TFormulario {
 
  public:
   explicit TF55(QWidget* Propietario = nullptr);
+
+  // The buttons of a bar on record 1 that only saves (this screen's
+  // master bar and its dialogs' hidden bars).
+  static QStringList BotonesGrabar();
 
   TBarra* Barra1 = nullptr;
   TBarra* Barra2 = nullptr;
@@ -163,6 +169,9 @@ class TF55 : public TFormulario {
   void AjustarFacturas();
   void PintarPestanas();
 
+  // A subaccount typed short ("4301") is expanded to the chart's digits
+  // before its look-up reads.
+  void SubcuentaSalidaconCambio(TEntradaConsulta* Campo);
   void AuxiliarSalidaconCambio();
   void FormatoLibrosSalidaconCambio();
   void LibrosElectronicosSalidaconCambio();

@@ -18,14 +18,6 @@
 
 namespace {
 
-QStringList BotonesDialogo() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l.append(QStringLiteral("Diskette*Grabar registro"));
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 QString Marca(bool Valor) { return Valor ? QStringLiteral("*") : QString(); }
 
 }  // namespace
@@ -80,7 +72,7 @@ TF55Digitalizacion::TF55Digitalizacion(QWidget* Propietario) : TFormulario(Propi
                                 .Visible = false});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 12,
-                   .Botones = BotonesDialogo(),
+                   .Botones = TF55::BotonesGrabar(),
                    .CampoClavePrimera = Codigo,
                    .CampoFoco = EmpresasDig,
                    .DesactivarEscape = true,

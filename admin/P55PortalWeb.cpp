@@ -11,18 +11,6 @@
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
-namespace {
-
-QStringList BotonesDialogo() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l.append(QStringLiteral("Diskette*Grabar registro"));
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
-}  // namespace
-
 TF55PortalWeb::TF55PortalWeb(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F55PortalWeb"));
   setWindowTitle(QStringLiteral("Parametrización del Portal Web"));
@@ -50,7 +38,7 @@ TF55PortalWeb::TF55PortalWeb(QWidget* Propietario) : TFormulario(Propietario) {
   LiquidacionesWeb = marca("LiquidacionesWeb", "Pagos a Cuenta");
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 12,
-                   .Botones = BotonesDialogo(),
+                   .Botones = TF55::BotonesGrabar(),
                    .CampoClavePrimera = Codigo,
                    .CampoFoco = EmpresasWeb,
                    .DesactivarEscape = true,

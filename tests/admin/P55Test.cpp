@@ -80,7 +80,7 @@ class P55Base {
                     {"COD"});
     e->Insertar(12, {{"COD", 1}, {"DIG", 10}, {"NOMEMP", "Empresa de prueba"}});
     e->Insertar(4, {{"COD", "A"}, {"NOM", "Serie A"}});
-    for (const char* cta : {"4751000001", "4751000002", "6340000000", "4730000000"})
+    for (const char* cta : {"4751000001", "4751000002", "6340000000", "4730000000", "4720000000", "4770000000"})
       e->Insertar(415, {{"COD", cta}, {"NOM", QStringLiteral("Subcuenta ") + cta}});
     ParametrosActual().Reiniciar();
     LeerParametrosEmpresa();
@@ -404,6 +404,57 @@ TEST_F(P55, ElPortalWebNoGrabaElInterruptorDelPortal) {
   EXPECT_EQ(Registro(36).value("SOPIV3").toString().trimmed(), "*");
   EXPECT_EQ(Registro(36).value("REPIV3").toString().trimmed(), "*");
   EXPECT_EQ(p->EmitidasWeb->Valor().toString(), "*");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(P55, LaSubcuentaTecleadaCortaSeCompleta) {
+  e->Insertar(415, {{"COD", "4750000001"}, {"NOM", "H.P. acreedora por retenciones"}});
+  Abrir();
+  p->Cuaderno->setCurrentIndex(1);
+  p->Retencion111Recibidas->Foco();
+  Teclado::Teclear(QStringLiteral("4751"));
+  Teclado::Salir();
+  EXPECT_EQ(p->Retencion111Recibidas->Text(), "4750000001");
+}
+
+TEST_F(P55, UnaLineaDeIVASeGrabaConElRegistro) {
+  Abrir();
+  p->Cuaderno->setCurrentIndex(1);
+  p->Entrada11->Foco();
+  Teclado::Teclear(QStringLiteral("21"));
+  Teclado::Salir();
+  Teclado::Teclear(QStringLiteral("4720000000"));
+  Teclado::Salir();
+  Teclado::Teclear(QStringLiteral("4770000000"));
+  p->TipoIVA->setValor(1);
+  Teclado::Pulsar(Qt::Key_Return);
+  Teclado::Pulsar(Qt::Key_F1);
+  const QList<QVariantMap> lineas = e->Filas(401, QStringLiteral("NUM"));
+  ASSERT_EQ(lineas.size(), 1) << Mensajes().Textos().join(' ').toStdString();
+  EXPECT_EQ(lineas[0].value("COD").toInt(), 1);
+  EXPECT_DOUBLE_EQ(lineas[0].value("POR").toDouble(), 21.0);
+  EXPECT_EQ(lineas[0].value("IVASOP").toString().trimmed(), "4720000000");
+  EXPECT_EQ(lineas[0].value("IVAREP").toString().trimmed(), "4770000000");
+}
+
+TEST_F(P55, LaContrasenaDeLosAsientosDSePideAlSalirYSeGuardaProtegida) {
+  Abrir();
+  p->CampoDoble->setValor(QStringLiteral("*"));
+  p->ContrasenaDoble->setValor(QStringLiteral("abc123"));
+  Grabar();
+  const QString guardada = Registro(1).value("CONDOB").toString().trimmed();
+  EXPECT_FALSE(guardada.isEmpty());
+  EXPECT_NE(guardada, "abc123");
+  EXPECT_EQ(ParametrosActual().ContrasenaDoble, "abc123");
+  EXPECT_EQ(p->ContrasenaAnterior, "abc123");
+  // A change without the stored password is undone.
+  p->ContrasenaDoble->setValor(QStringLiteral("otra"));
+  AlMostrarseModal([](QWidget*) { Teclado::Pulsar(Qt::Key_Escape); });
+  p->ContrasenaDobleExit();
+  EXPECT_EQ(p->ContrasenaDoble->Valor().toString(), "abc123");
 }
 
 }  // namespace
