@@ -41,6 +41,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   QStringList menus;
   int entradas = 0;
   int desabilitadas = 0;
+  int construidas = 0;
   QString sugerencia6;
   QList<int> vistas, quitadas;
   TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
@@ -61,6 +62,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
             ++entradas;
             vistas << b.Numero;
             if (b.Desabilitado) ++desabilitadas;
+            if (registro.Buscar(b.Numero)) ++construidas;
             if (b.Numero == 6 && sugerencia6.isEmpty()) sugerencia6 = b.Sugerencia;
           }
     principal.resize(1366, 700);
@@ -87,8 +89,8 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   for (int n : quitadas) EXPECT_FALSE(vistas.contains(n)) << n;
   // A default company: no scanning, no due dates; the 1990 chart is off.
   for (int n : {180, 12, 42, 58, 71, 318}) EXPECT_TRUE(quitadas.contains(n)) << n;
-  // No screen is built yet: all say so.
-  EXPECT_EQ(desabilitadas, entradas);
+  // The screens not built yet say so; those built are offered.
+  EXPECT_EQ(desabilitadas, entradas - construidas);
   EXPECT_EQ(sugerencia6, QStringLiteral("Opción no disponible"));
   DatosPrincipal().Reiniciar();
 }
