@@ -130,9 +130,7 @@ TF55::TF55(QWidget* Propietario) : TFormulario(Propietario) {
   setWindowTitle(QStringLiteral("Parámetros"));
   resize(800, 527);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Codigo = new TEntrada(this, this,
-                        {.Name = QStringLiteral("Codigo"), .Barra = 1, .Field = QStringLiteral("COD"), .Tipo = Entero,
-                         .Titulo = QStringLiteral("Registro (siempre 1)"), .Visible = false});
+  Codigo = CrearCodigoParametros(this, this);
   Cuaderno = new QTabWidget(this);
   Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
   Cuaderno->setGeometry(0, 45, 800, 482);
@@ -281,7 +279,8 @@ PropiedadesEntradaConsulta Concepto(const char* Nombre, int Left, int Top, const
 
 // A check box of the master bar; with no column it only marks the record
 // as changed, its record written by the screen.
-PropiedadesEntrada Casilla(const char* Nombre, int Left, int Top, const char* Titulo, const char* Campo = "") {
+PropiedadesEntrada Casilla(const char* Nombre, int Left, int Top, const char* Titulo, const char* Campo = "",
+                           int TituloEsp = 260) {
   return {.Name = QString::fromLatin1(Nombre),
           .Left = Left,
           .Top = Top,
@@ -289,7 +288,7 @@ PropiedadesEntrada Casilla(const char* Nombre, int Left, int Top, const char* Ti
           .TipoEntrada = TeCheck,
           .Field = QString::fromLatin1(Campo),
           .Titulo = QString::fromUtf8(Titulo),
-          .TituloEsp = 260,
+          .TituloEsp = TituloEsp,
           .StopenCheck = true};
 }
 
@@ -312,6 +311,17 @@ QGroupBox* Grupo(QWidget* Padre, const QString& Titulo, int Left, int Top, int W
 }
 
 }  // namespace
+
+TEntrada* CrearCodigoParametros(TFormulario* Owner, QWidget* Padre) {
+  return new TEntrada(Owner, Padre,
+                      {.Name = QStringLiteral("Codigo"), .Barra = 1, .Field = QStringLiteral("COD"), .Tipo = Entero,
+                       .Titulo = QStringLiteral("Registro (siempre 1)"), .Visible = false});
+}
+
+TEntrada* CrearMarcaParametros(TFormulario* Owner, QWidget* Padre, const char* Nombre, int Left, int Top,
+                               const char* Titulo, int TituloEsp) {
+  return new TEntrada(Owner, Padre, Casilla(Nombre, Left, Top, Titulo, "", TituloEsp));
+}
 
 void TF55::CrearFacturas(QWidget* Pagina) {
   Tabla2 = new TTabla(this, Pagina, {.Name = QStringLiteral("Tabla2"), .Left = 5, .Top = 5, .Width = 780, .Lineas = 5});

@@ -21,6 +21,13 @@ class TEntradaConsulta;
 class TRuta;
 class TTabla;
 
+// The pieces screen 55 and its dialogs share over record 1 of file 12: the
+// hidden key field "Codigo" (always 1), and a check box of that bar with no
+// column of its own (the screen writes its record).
+TEntrada* CrearCodigoParametros(TFormulario* Owner, QWidget* Padre);
+TEntrada* CrearMarcaParametros(TFormulario* Owner, QWidget* Padre, const char* Nombre, int Left, int Top,
+                               const char* Titulo, int TituloEsp = 260);
+
 class TF55 : public TFormulario {
   Q_OBJECT
 

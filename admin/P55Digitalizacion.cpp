@@ -27,17 +27,12 @@ TF55Digitalizacion::TF55Digitalizacion(QWidget* Propietario) : TFormulario(Propi
   setWindowTitle(QStringLiteral("Parametrización de la Digitalización"));
   resize(520, 420);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Codigo = new TEntrada(this, this,
-                        {.Name = QStringLiteral("Codigo"), .Barra = 1, .Field = QStringLiteral("COD"), .Tipo = Entero,
-                         .Titulo = QStringLiteral("Registro (siempre 1)"), .Visible = false});
+  Codigo = CrearCodigoParametros(this, this);
   auto* g = new QGroupBox(QStringLiteral("Apartados de digitalización"), this);
   g->setGeometry(10, 45, 500, 150);
   int top = 20;
   auto marca = [&](const char* nombre, const char* titulo) {
-    auto* e = new TEntrada(this, g,
-                           {.Name = QString::fromLatin1(nombre), .Left = 10, .Top = top, .Barra = 1,
-                            .TipoEntrada = TeCheck, .Titulo = QString::fromUtf8(titulo), .TituloEsp = 220,
-                            .StopenCheck = true});
+    TEntrada* e = CrearMarcaParametros(this, g, nombre, 10, top, titulo, 220);
     top += 25;
     return e;
   };

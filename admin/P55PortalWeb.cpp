@@ -16,17 +16,12 @@ TF55PortalWeb::TF55PortalWeb(QWidget* Propietario) : TFormulario(Propietario) {
   setWindowTitle(QStringLiteral("Parametrización del Portal Web"));
   resize(330, 230);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Codigo = new TEntrada(this, this,
-                        {.Name = QStringLiteral("Codigo"), .Barra = 1, .Field = QStringLiteral("COD"), .Tipo = Entero,
-                         .Titulo = QStringLiteral("Registro (siempre 1)"), .Visible = false});
+  Codigo = CrearCodigoParametros(this, this);
   auto* g = new QGroupBox(QStringLiteral("Gestión Documental"), this);
   g->setGeometry(10, 45, 310, 175);
   int top = 20;
   auto marca = [&](const char* nombre, const char* titulo) {
-    auto* e = new TEntrada(this, g,
-                           {.Name = QString::fromLatin1(nombre), .Left = 10, .Top = top, .Barra = 1,
-                            .TipoEntrada = TeCheck, .Titulo = QString::fromUtf8(titulo), .TituloEsp = 220,
-                            .StopenCheck = true});
+    TEntrada* e = CrearMarcaParametros(this, g, nombre, 10, top, titulo, 220);
     top += 25;
     return e;
   };
