@@ -457,4 +457,43 @@ TEST_F(P55, LaContrasenaDeLosAsientosDSePideAlSalirYSeGuardaProtegida) {
   EXPECT_EQ(p->ContrasenaDoble->Valor().toString(), "abc123");
 }
 
+TEST_F(P55, SoloElEscanerDejaFijosLosApartadosYLaRuta) {
+  EstablecerProveedorFuentesEscaneo([] { return TFuentesEscaneo{TFuentesEscaneo::Correcto, {"uno"}}; });
+  auto* d = new TF55Digitalizacion;
+  d->FichaOrigen = 117;
+  d->SoloEscaner = true;
+  bool marcas = true, ruta = true, escaner = false;
+  AlMostrarseModal([&](QWidget* v) {
+    auto* d = qobject_cast<TF55Digitalizacion*>(v);
+    ASSERT_NE(d, nullptr);
+    marcas = d->EmpresasDig->isEnabled() || d->TesoreriaDig->isEnabled();
+    ruta = d->RutaDocumentos->isEnabled();
+    escaner = d->Escaner->isEnabled() && d->RutaImportacion->isEnabled();
+    d->Close();
+  });
+  d->Execute();
+  EXPECT_FALSE(marcas);
+  EXPECT_FALSE(ruta);
+  EXPECT_TRUE(escaner);
+}
+
+TEST_F(P55, SinElRegistro1LosDialogosNoMuestranSuBarra) {
+  e->OtroPuesto(12, QStringLiteral("DELETE FROM %1"));
+  auto* d = new TF55PortalWeb;
+  const int alto = d->height();
+  bool oculta = false;
+  int altoVisto = 0;
+  AlMostrarseModal([&](QWidget* v) {
+    auto* d = qobject_cast<TF55PortalWeb*>(v);
+    ASSERT_NE(d, nullptr);
+    oculta = d->Barra1->isHidden();
+    altoVisto = d->height();
+    d->Close();
+  });
+  d->Execute();
+  EXPECT_TRUE(oculta);
+  EXPECT_EQ(altoVisto, alto - 39);
+  EXPECT_TRUE(e->Filas(12, QStringLiteral("COD")).isEmpty());
+}
+
 }  // namespace
