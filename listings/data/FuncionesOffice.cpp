@@ -1,5 +1,7 @@
 #include "listings/data/FuncionesOffice.h"
 
+#include "app/EnvioCorreo.h"
+
 TTablaValoresInforme& TablaValoresInforme() {
   static TTablaValoresInforme t;
   return t;
@@ -40,4 +42,24 @@ QList<TAdjuntoCorreo> PartirAdjuntosCorreo(const QString& Nombres, const QString
     if (q >= 0) nombres = nombres.mid(q + 1);
   }
   return r;
+}
+
+bool EnviarCorreoOutlook(const QString& Asunto, const QString& Mensaje, const QString& Nombres,
+                         const QString& Adjuntos, const QString& Para, const QString& Copia, bool Enviar) {
+  QStringList rutas;
+  QStringList nombres;
+  for (const TAdjuntoCorreo& a : PartirAdjuntosCorreo(Nombres, Adjuntos)) {
+    rutas << a.Ruta;
+    nombres << a.Nombre;
+  }
+  if (Enviar) return !EnviarCorreoAdjuntos(Para, Copia, Asunto, Mensaje, rutas, nombres);
+  // The message is left to the user in the mail dialog, as a message
+  // opened for review; it goes when the user sends it.
+  TDatosDialogoCorreo d;
+  d.Destinatarios = Para;
+  d.Asunto = Asunto;
+  d.Cuerpo = Mensaje;
+  d.Adjunto = rutas.value(0);
+  if (MostrarDialogoCorreo(d)) EnviarCorreoAdjuntos(d.Destinatarios, Copia, d.Asunto, d.Cuerpo, rutas, nombres);
+  return true;
 }

@@ -36,10 +36,10 @@ struct TAdjuntoCorreo {
 // last path (the last path takes what is left of the names).
 QList<TAdjuntoCorreo> PartirAdjuntosCorreo(const QString& Nombres, const QString& Adjuntos);
 
-// A message with the attachments of Adjuntos (named by Nombres). Enviar
-// false: the program's mail dialog opens with the message, and it is sent
-// when the user sends it; Enviar true: it is sent at once. True when the
-// message was sent, or left to the user in the dialog... false when the
-// dialog was cancelled or the relay failed.
+// A message with the attachments of Adjuntos (named by Nombres) and the
+// copied recipients of Copia. Enviar true: sent at once through the mail
+// relay; true when it was sent. Enviar false: the program's mail dialog
+// opens with the message and it is sent when the user sends it; true once
+// the dialog was offered, whatever the user chose.
 bool EnviarCorreoOutlook(const QString& Asunto, const QString& Mensaje, const QString& Nombres,
                          const QString& Adjuntos, const QString& Para, const QString& Copia, bool Enviar);

@@ -1,20 +1,27 @@
 // The listing written to a spreadsheet, read back from the file the desktop
 // is asked to open: the rows, the kinds, the value events, the totals and a
-// cancel; and the named values the run leaves.
+// cancel; the named values the run leaves; and the mail with several named
+// attachments.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "app/Aplicacion.h"
+#include "app/EnvioCorreo.h"
 #include "listings/data/FuncionesOffice.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/xlsx/LectorXlsx.h"
+#include "support/AplicacionPrueba.h"
 #include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/ServidorSMTPPrueba.h"
 
 namespace {
 
@@ -282,5 +289,79 @@ INSTANTIATE_TEST_SUITE_P(Correo, AdjuntosCorreo,
                                            CasoAdjuntos{"", "a.pdf", {"a.pdf="}},
                                            CasoAdjuntos{"X", "", {}},
                                            CasoAdjuntos{"A;B;C", "a.pdf;b.pdf", {"a.pdf=A", "b.pdf=B;C"}}));
+
+}  // namespace
+
+// ------------------------------------------------ mail with named attachments
+
+namespace {
+
+class CorreoAdjuntos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    a = AplicacionEnRaiz(raiz);
+    a->ServidorSMTP = "127.0.0.1";
+    a->PuertoSMTP = servidor.Puerto();
+    a->OrigenSMTP = "despacho@ejemplo.es";
+    for (const char* n : {"a.pdf", "b.pdf"}) {
+      QFile f(raiz.Ruta(n));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(n);
+    }
+    adjuntos = raiz.Ruta("a.pdf") + ";" + raiz.Ruta("b.pdf");
+  }
+  void TearDown() override { EstablecerDialogoCorreo({}); }
+  TRaizTemporal raiz;
+  TServidorSMTPPrueba servidor;
+  std::unique_ptr<TAplicacion> a;
+  QString adjuntos;
+};
+
+TEST_F(CorreoAdjuntos, EnvioDirectoConCopiaYNombres) {
+  EXPECT_TRUE(EnviarCorreoOutlook("Facturas", "Adjuntas", "A;B", adjuntos, "cliente@ejemplo.es",
+                                  "copia@ejemplo.es", true));
+  const auto correos = servidor.Correos();
+  ASSERT_EQ(correos.size(), 1);
+  EXPECT_EQ(correos[0].Destinatarios, QStringList({"cliente@ejemplo.es", "copia@ejemplo.es"}));
+  const QByteArray& d = correos[0].Datos;
+  EXPECT_TRUE(d.contains("To: cliente@ejemplo.es\r\nCc: copia@ejemplo.es\r\n"));
+  EXPECT_TRUE(d.contains("filename=\"A\""));
+  EXPECT_TRUE(d.contains("filename=\"B\""));
+  // With one name for two paths the first keeps the file's own name.
+  EXPECT_TRUE(EnviarCorreoOutlook("Facturas", "", "B", adjuntos, "cliente@ejemplo.es", "", true));
+  ASSERT_EQ(servidor.Correos().size(), 2);
+  const QByteArray& s = servidor.Correos()[1].Datos;
+  EXPECT_TRUE(s.contains("filename=\"a.pdf\""));
+  EXPECT_TRUE(s.contains("filename=\"B\""));
+  EXPECT_FALSE(s.contains("Cc:"));
+}
+
+TEST_F(CorreoAdjuntos, SinEnvioDirectoPasaPorElDialogo) {
+  QList<TDatosDialogoCorreo> vistos;
+  bool enviar = false;
+  EstablecerDialogoCorreo([&](TDatosDialogoCorreo& d) {
+    vistos << d;
+    d.Destinatarios = "otro@ejemplo.es";
+    return enviar;
+  });
+  EXPECT_TRUE(EnviarCorreoOutlook("Facturas", "Texto", "A;B", adjuntos, "cliente@ejemplo.es", "", false));
+  ASSERT_EQ(vistos.size(), 1);
+  EXPECT_EQ(vistos[0].Destinatarios, "cliente@ejemplo.es");
+  EXPECT_EQ(vistos[0].Asunto, "Facturas");
+  EXPECT_EQ(vistos[0].Cuerpo, "Texto");
+  EXPECT_EQ(vistos[0].Adjunto, raiz.Ruta("a.pdf"));
+  EXPECT_TRUE(servidor.Correos().isEmpty());
+  enviar = true;
+  EXPECT_TRUE(EnviarCorreoOutlook("Facturas", "Texto", "A;B", adjuntos, "cliente@ejemplo.es", "", false));
+  ASSERT_EQ(servidor.Correos().size(), 1);
+  EXPECT_EQ(servidor.Correos()[0].Destinatarios, QStringList({"otro@ejemplo.es"}));
+  EXPECT_TRUE(servidor.Correos()[0].Datos.contains("filename=\"B\""));
+}
+
+TEST_F(CorreoAdjuntos, UnAdjuntoQueFaltaNoSeEnvia) {
+  EXPECT_FALSE(EnviarCorreoOutlook("F", "", "", raiz.Ruta("no.pdf"), "cliente@ejemplo.es", "", true));
+  EXPECT_TRUE(servidor.Correos().isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"El documento adjunto no existe|No se ha enviado el mensaje"}));
+}
 
 }  // namespace
