@@ -276,6 +276,7 @@ struct CasoAdjuntos {
   const char* Adjuntos;
   QStringList Esperado;  // "path=name"
 };
+void PrintTo(const CasoAdjuntos& c, std::ostream* os) { *os << c.Adjuntos << " / " << c.Nombres; }
 class AdjuntosCorreo : public ::testing::TestWithParam<CasoAdjuntos> {};
 TEST_P(AdjuntosCorreo, RutasYNombresAlPar) {
   QStringList r;

@@ -40,6 +40,7 @@ struct CasoLetra {
   int Columna;
   const char* Letras;
 };
+void PrintTo(const CasoLetra& c, std::ostream* os) { *os << c.Columna; }
 class LetraColumnaTest : public ::testing::TestWithParam<CasoLetra> {};
 TEST_P(LetraColumnaTest, LetrasDeLaColumna) {
   EXPECT_EQ(LetraColumnaHoja(GetParam().Columna), QString::fromLatin1(GetParam().Letras));
@@ -61,6 +62,7 @@ struct CasoNombre {
   int Hojas;
   const char* Limpio;
 };
+void PrintTo(const CasoNombre& c, std::ostream* os) { *os << c.Limpio; }
 class NombreHojaTest : public ::testing::TestWithParam<CasoNombre> {};
 TEST_P(NombreHojaTest, NombreLimpio) {
   THojaCalc h(thcExcel, false);
@@ -69,7 +71,7 @@ TEST_P(NombreHojaTest, NombreLimpio) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Nombres, NombreHojaTest,
-    ::testing::Values(CasoNombre{"a:b/c", 1, "a_b_c"}, CasoNombre{"x\\?*[]\"y", 1, "x_______y"},
+    ::testing::Values(CasoNombre{"a:b/c", 1, "a_b_c"}, CasoNombre{"x\\?*[]\"y:/", 1, "x______y__"},
                       CasoNombre{"   ", 3, "Plan3"}, CasoNombre{"", 1, "Plan1"},
                       CasoNombre{" Datos ", 1, " Datos "},
                       CasoNombre{"0123456789012345678901234567890123456789", 1, "0123456789012345678901234567890"}));
