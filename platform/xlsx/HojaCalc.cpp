@@ -51,6 +51,27 @@ QString ClaveFormato(const TCeldaHoja& c) {
 
 bool SinFormato(const TCeldaHoja& c) { return ClaveFormato(c) == ClaveFormato(TCeldaHoja()); }
 
+// The result of "=SUM(A1:B2)" over the numbers of the sheet, stored with
+// the formula for the readers that do not calculate; 0 for any other
+// formula (the spreadsheet program calculates them on opening).
+double ResultadoFormula(const THojaModelo& Hoja, const QString& Formula) {
+  static const QRegularExpression suma(QStringLiteral("^=SUM\\(([$A-Za-z0-9]+):([$A-Za-z0-9]+)\\)$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  const auto m = suma.match(Formula.trimmed());
+  if (!m.hasMatch()) return 0;
+  const auto d = Direccion(m.captured(1));
+  const auto h = Direccion(m.captured(2));
+  if (d.first == 0 || h.first == 0) return 0;
+  double total = 0;
+  for (auto i = Hoja.Celdas.begin(); i != Hoja.Celdas.end(); ++i) {
+    const int f = i.key().first, c = i.key().second;
+    if (i.value().Clase == TCeldaHoja::chNumero && f >= qMin(d.first, h.first) && f <= qMax(d.first, h.first) &&
+        c >= qMin(d.second, h.second) && c <= qMax(d.second, h.second))
+      total += i.value().Numero;
+  }
+  return total;
+}
+
 }  // namespace
 
 ErrorHojaCalc::ErrorHojaCalc(const QString& Mensaje) : std::runtime_error(Mensaje.toStdString()), mensaje(Mensaje) {}
@@ -102,7 +123,7 @@ THojaCalc::THojaCalc(const QString& Name, bool MakeVisible) {
         c.Clase = TCeldaHoja::chTexto;
         c.Texto = l.Valor;
       }
-      c.Formato = l.Formato;
+      c.Formato = l.Formato == QLatin1String("General") ? QString() : l.Formato;
       c.Negrita = l.Negrita;
       c.Cursiva = l.Cursiva;
       c.Subrayado = l.Subrayado;
@@ -269,9 +290,7 @@ void THojaCalc::HorizontalAlignment(int Fila, int Columna, int Align) {
   if (cargado && Fila >= 1 && Columna >= 1 && Align >= 0 && Align <= 2) Celda(Fila, Columna).AlineacionH = Align;
 }
 
-QString THojaCalc::GetCellTextByName(const QString& Rango) {
-  if (!cargado) return QString();
-  const int antes = activa;
+QPair<int, int> THojaCalc::CeldaPorNombre(const QString& Rango) {
   QString celda = Rango;
   const int e = Rango.indexOf(QLatin1Char('!'));
   if (e >= 0) {
@@ -280,7 +299,13 @@ QString THojaCalc::GetCellTextByName(const QString& Rango) {
       throw ErrorHojaCalc(QStringLiteral("Sheet \"%1\" not present in the document.").arg(hoja));
     celda = Rango.mid(e + 1);
   }
-  const auto d = Direccion(celda);
+  return Direccion(celda);
+}
+
+QString THojaCalc::GetCellTextByName(const QString& Rango) {
+  if (!cargado) return QString();
+  const int antes = activa;
+  const auto d = CeldaPorNombre(Rango);
   const QString r = d.first > 0 ? GetCellText(d.first, d.second) : QString();
   activa = antes;
   return r;
@@ -289,15 +314,7 @@ QString THojaCalc::GetCellTextByName(const QString& Rango) {
 void THojaCalc::SetCellTextByName(const QString& Rango, const QString& Txt) {
   if (!cargado) return;
   const int antes = activa;
-  QString celda = Rango;
-  const int e = Rango.indexOf(QLatin1Char('!'));
-  if (e >= 0) {
-    const QString hoja = Rango.left(e);
-    if (!ActivateSheetByName(hoja, false))
-      throw ErrorHojaCalc(QStringLiteral("Sheet \"%1\" not present in the document.").arg(hoja));
-    celda = Rango.mid(e + 1);
-  }
-  const auto d = Direccion(celda);
+  const auto d = CeldaPorNombre(Rango);
   if (d.first > 0) SetCellText(d.first, d.second, Txt);
   activa = antes;
 }
@@ -387,7 +404,7 @@ bool THojaCalc::Escribir(const QString& Fichero) {
           worksheet_write_number(hoja, fila, col, c.Numero, f);
           break;
         case TCeldaHoja::chFormula:
-          worksheet_write_formula(hoja, fila, col, c.Texto.toUtf8().constData(), f);
+          worksheet_write_formula_num(hoja, fila, col, c.Texto.toUtf8().constData(), f, ResultadoFormula(h, c.Texto));
           break;
       }
     }

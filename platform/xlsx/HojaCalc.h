@@ -150,6 +150,9 @@ class THojaCalc {
  private:
   TCeldaHoja& Celda(int Fila, int Columna);
   const TCeldaHoja* CeldaLeida(int Fila, int Columna) const;
+  // The cell a name addresses, its sheet made active; (0, 0) when the
+  // name is not an address.
+  QPair<int, int> CeldaPorNombre(const QString& Rango);
   bool Escribir(const QString& Fichero);
   bool Mostrar();
 

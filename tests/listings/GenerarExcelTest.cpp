@@ -104,6 +104,7 @@ TEST_F(GenerarExcel, SinCabecerasTituloFila2YDatosDesdeLa6) {
   EXPECT_EQ(h.Celda(8, 3)->Formato, "#,##0.00");
   EXPECT_FALSE(h.Celda(9, 3));
   EXPECT_EQ(Formula(h, 10, 3), "SUM(C6:C8)");
+  EXPECT_EQ(Valor(h, 10, 3).toDouble(), 7.5);
   EXPECT_EQ(Formula(h, 10, 2), "<nada>");
   ASSERT_EQ(Mensajes().procesos.size(), 1);
   EXPECT_EQ(Mensajes().procesos[0].texto, "Generando hoja de cálculo Excel");
