@@ -16,8 +16,10 @@
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 #include "platform/xlsx/LectorXlsx.h"
 #include "support/AplicacionPrueba.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -365,5 +367,82 @@ TEST_F(CorreoAdjuntos, UnAdjuntoQueFaltaNoSeEnvia) {
   EXPECT_TRUE(servidor.Correos().isEmpty());
   EXPECT_EQ(Mensajes().Textos(), QStringList({"El documento adjunto no existe|No se ha enviado el mensaje"}));
 }
+
+}  // namespace
+
+// ------------------------------------------------------------- engines
+
+namespace {
+
+// The records of a company file on each engine, with the joined
+// description looked up per row.
+class GenerarExcelMotor : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override {
+    bd = std::make_unique<TBaseDatosPrueba>(GetParam(), "EMP1");
+    bd->CrearTabla("EMP1006",
+                   {Definicion("EJE", ftInteger), Definicion("NUM", ftInteger), Definicion("CTA", ftString, 12),
+                    Definicion("FEC", ftInteger), Definicion("IMP", ftFloat)},
+                   {"EJE", "NUM"});
+    bd->CrearTabla("EMP1415", {Definicion("CTA", ftString, 12), Definicion("NOM", ftString, 40)}, {"CTA"});
+    Asiento(1, "4300001", 20150209, 100.25);
+    Asiento(2, "4300009", 20150210, 50);
+    Asiento(3, "4300002", 0, -10.5);
+    bd->Conexion()->Ejecutar("INSERT INTO EMP1415 (CTA,NOM) VALUES (?,?)", {"4300001", "Cliente uno"});
+    bd->Conexion()->Ejecutar("INSERT INTO EMP1415 (CTA,NOM) VALUES (?,?)", {"4300002", "Cliente dos"});
+    a = std::make_unique<TAplicacion>();
+    a->BDatos = "EMP1";
+    a->RutaTemporalesC = dir.path() + "/";
+    bd->AbrirEn(*a);
+    informe = std::make_unique<TInforme>();
+    informe->Fichero = 6;
+    informe->Titulo = "Diario";
+    informe->Cabecera = {"{1}1{4}CTA{5}Cuenta{7}1{9}1{13}415{14}NOM", "{1}1{4}FEC{5}Fecha{7}1{9}4",
+                         "{1}1{4}IMP{5}Importe{7}1{9}14{25}*"};
+    informe->TipoSalida = 4;
+  }
+  void TearDown() override {
+    informe.reset();
+    a.reset();
+    bd.reset();
+  }
+  void Asiento(int num, const QString& cta, int fec, double imp) {
+    bd->Conexion()->Ejecutar("INSERT INTO EMP1006 (EJE,NUM,CTA,FEC,IMP) VALUES (?,?,?,?,?)",
+                             {2015, num, cta, fec, imp});
+  }
+  QTemporaryDir dir;
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  std::unique_ptr<TAplicacion> a;
+  std::unique_ptr<TInforme> informe;
+};
+
+TEST_P(GenerarExcelMotor, FilasDescripcionesYTotal) {
+  informe->GenerarExcel("EJE,NUM");
+  ASSERT_EQ(Escritorio().documentos.size(), 1);
+  TLibroXlsx l;
+  ASSERT_TRUE(LeerXlsx(Escritorio().documentos[0], l));
+  const THojaXlsx& h = l.Hojas[0];
+  auto v = [&](int f, int c) {
+    const TCeldaXlsx* x = h.Celda(f, c);
+    return x ? x->Valor : QStringLiteral("<nada>");
+  };
+  EXPECT_EQ(v(4, 1), "Cuenta");
+  EXPECT_EQ(v(4, 2), "<nada>");  // the description has no title
+  EXPECT_EQ(v(4, 3), "Fecha");
+  EXPECT_NEAR(h.Anchos.value(2), 35, 0.8);
+  QStringList filas;
+  for (int f = 6; f <= 8; ++f) filas << v(f, 1) + "|" + v(f, 2) + "|" + v(f, 3) + "|" + v(f, 4);
+  EXPECT_EQ(filas, QStringList({"4300001|Cliente uno|42044|100.25", "4300009|<nada>|42045|50",
+                                "4300002|Cliente dos|<nada>|-10.5"}));
+  ASSERT_TRUE(h.Celda(10, 4));
+  EXPECT_EQ(h.Celda(10, 4)->Formula, "SUM(D6:D8)");
+  EXPECT_EQ(v(10, 4).toDouble(), 139.75);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, GenerarExcelMotor, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
 
 }  // namespace
