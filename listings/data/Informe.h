@@ -115,7 +115,8 @@ class TInforme : public QObject {
   std::function<void(QObject* Sender, QString& Value)> OnListaLinea;
   std::function<void(QObject* Sender, QString& Value)> OnListaTotales;
   // The named values of the spreadsheet row being written, read by
-  // CampoInforme during spreadsheet output.
+  // CampoInforme during spreadsheet output; GenerarExcel sets the
+  // program's named-value table (ValorInforme) when none is set.
   std::function<QVariant(const QString& Campo)> ValorNombrado;
 
   // ---- Design for a run ----

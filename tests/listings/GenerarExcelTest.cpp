@@ -12,6 +12,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/EnvioCorreo.h"
+#include "listings/ListadoBarraInforme.h"
 #include "listings/data/FuncionesOffice.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
@@ -185,6 +186,25 @@ TEST_F(GenerarExcel, ListarASalida4EscribeLaHoja) {
   EstablecerGeneradorExcel({});
   EXPECT_FALSE(informe.Listar(25));
   EXPECT_EQ(Mensajes().Textos(), QStringList({"Opción no disponible|"}));
+}
+
+TEST_F(GenerarExcel, LaFilaDeHojaDeLaBarraEscribeLaHoja) {
+  informe.TipoSalida = 0;
+  informe.Fichero = 401;
+  auto otro = std::make_unique<TInforme>();
+  TListadoBarraInforme barra(informe), libre(*otro);
+  EXPECT_EQ(barra.FicheroListado(), 401);
+  barra.TomarDiseno();
+  barra.setTipoSalida(4);
+  EXPECT_EQ(informe.TipoSalida, 4);
+  barra.GenerarExcel(QString());
+  EXPECT_EQ(Valor(Hoja(), 8, 1), "003");
+  // A component the screen has freed is left alone.
+  otro.reset();
+  EXPECT_EQ(libre.FicheroListado(), 0);
+  libre.GenerarExcel(QString());
+  libre.Listar(21, QString());
+  EXPECT_EQ(Escritorio().documentos.size(), 1);
 }
 
 TEST_F(GenerarExcel, MasDeCincuentaColumnasSeRechaza) {
