@@ -36,9 +36,12 @@ qint64 EnteroDe(const QVariant& v) {
 
 QString Marca(bool Doble) { return Doble ? QStringLiteral("*") : QStringLiteral(" "); }
 
+// The columns of a period that a posting checks.
+const char* const kColumnasPeriodo = "COD,INI,FIN,CER,MES";
+
 QList<TFilaDatos> FilasPeriodo(bool Actual, const QString& Periodo) {
-  return LeerFilasFichero(20 + Desplazamiento(Actual), QStringLiteral("COD"), 0,
-                          Igual(QStringLiteral("COD"), Periodo));
+  return LeerFilasFicheroCampos(20 + Desplazamiento(Actual), QStringLiteral("COD"), QLatin1String(kColumnasPeriodo), 0,
+                                Igual(QStringLiteral("COD"), Periodo));
 }
 
 }  // namespace
@@ -92,18 +95,18 @@ void TValoresAsiento::Grabar(int Fichero, const QStringList& Clave) const {
     throw ErrorBaseDatos(QStringLiteral("No se puede abrir el fichero %1").arg(Fichero));
 }
 
-void TValoresAsiento::GrabarConClave(int Fichero, const QStringList& Clave) const {
-  if (!AdmiteInsertarConCampos(Fichero, static_cast<int>(Clave.size()))) {
-    InsertarClaveAsiento(Fichero, Clave);
-    Grabar(Fichero, Clave);
-    return;
-  }
+void TValoresAsiento::GrabarConClave(int Fichero, const QStringList& Clave, bool SoloNuevo) const {
   TextoClaveAsiento(Clave);
   try {
-    InsertarRegistroConCampos(Fichero, Clave, columnas, valores);
+    if (InsertarRegistroConCampos(Fichero, Clave, columnas, valores, SoloNuevo)) return;
   } catch (const ErrorBaseDatos&) {
     throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
   }
+  // A file that takes no single statement: the key, then its columns.
+  if (SoloNuevo && LocalizarRegistroClaves(Fichero, QVariantList(Clave.begin(), Clave.end())))
+    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
+  InsertarClaveAsiento(Fichero, Clave);
+  Grabar(Fichero, Clave);
 }
 
 QString TextoClaveAsiento(const QStringList& Clave) {
@@ -161,15 +164,19 @@ void GrabarCabeceraAsiento(bool Actual, const QString& Periodo, const QString& S
     Valores.GrabarConClave(fichero, clave());
     return;
   }
-  Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento);
-  try {
-    Valores.GrabarConClave(fichero, clave());
-    return;
-  } catch (const ErrorBaseDatos&) {
-    // Refused: another workstation's entry with the same number.
+  // A new number goes in as a new record, which the engine refuses while
+  // another entry holds the number: then the next free one, as often as
+  // another workstation keeps taking them (see InsertarCabeceraAsiento).
+  constexpr int kIntentos = 100;
+  for (int intento = 0;; ++intento) {
+    try {
+      Valores.GrabarConClave(fichero, clave(), true);
+      return;
+    } catch (const ErrorBaseDatos&) {
+      if (intento >= kIntentos) throw;
+    }
+    Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento + 1);
   }
-  Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento + 1);
-  Valores.GrabarConClave(fichero, clave());
 }
 }  // namespace
 
@@ -186,8 +193,8 @@ int ObtenerNumeroDocumento(bool Actual, const QString& Periodo, const QString& S
 namespace {
 // The first period by code whose dates hold the date (empty row: none).
 TFilaDatos PeriodoDeFecha(bool Actual, int Fecha) {
-  const QList<TFilaDatos> filas =
-      LeerFilasFichero(20 + Desplazamiento(Actual), QStringLiteral("COD"), 0, TCadenaFiltro());
+  const QList<TFilaDatos> filas = LeerFilasFicheroCampos(20 + Desplazamiento(Actual), QStringLiteral("COD"),
+                                                         QLatin1String(kColumnasPeriodo), 0, TCadenaFiltro());
   for (const TFilaDatos& f : filas) {
     if (EnteroDe(f.value(QStringLiteral("INI"))) <= Fecha && Fecha <= EnteroDe(f.value(QStringLiteral("FIN"))))
       return f;

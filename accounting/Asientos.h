@@ -76,8 +76,9 @@ class TValoresAsiento {
   // Inserts the record with the key and these values, or writes them on
   // the record already there: one statement where the file takes it,
   // else InsertarClaveAsiento and Grabar. Raises ErrorBaseDatos when the
-  // record cannot be written.
-  void GrabarConClave(int Fichero, const QStringList& Clave) const;
+  // record cannot be written. SoloNuevo: a record already there under the
+  // key is refused (ErrorBaseDatos) rather than written over.
+  void GrabarConClave(int Fichero, const QStringList& Clave, bool SoloNuevo = false) const;
 
  private:
   // A value as its text (the form ModificarRegistro takes).

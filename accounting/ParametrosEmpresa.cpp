@@ -10,6 +10,7 @@
 #include "data/Configuracion.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
+#include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"
 
 TParametrosActual& ParametrosActual() {
@@ -448,13 +449,11 @@ bool FueraDelCatalogo(int Fichero) {
   return ColumnasCatalogo(a->CDSCampos, Fichero).isEmpty();
 }
 
-}  // namespace
-
-QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opciones,
-                                   const TCadenaFiltro& Filtro) {
+// Every row of the query, read through the in-memory dataset it opens.
+QList<TFilaDatos> FilasDeConsulta(int Fichero, const QString& Orden, const QString& Campos, int Opciones,
+                                  const TCadenaFiltro& Filtro) {
   QList<TFilaDatos> filas;
-  if (FueraDelCatalogo(Fichero)) return filas;
-  const TConsultaAbierta abierta(AbrirConsulta(Fichero, Orden, QStringLiteral("*"), Opciones, Filtro));
+  const TConsultaAbierta abierta(AbrirConsulta(Fichero, Orden, Campos, Opciones, Filtro));
   TClientDataSet* consulta = abierta.get();
   if (!consulta) return filas;
   QStringList columnas;
@@ -469,6 +468,28 @@ QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opcion
     filas.append(fila);
   }
   return filas;
+}
+}  // namespace
+
+QList<TFilaDatos> LeerFilasFicheroCampos(int Fichero, const QString& Orden, const QString& Campos, int Opciones,
+                                         const TCadenaFiltro& Filtro) {
+  QList<TFilaDatos> filas;
+  if (FueraDelCatalogo(Fichero)) return filas;
+  TResultadoSQL r;
+  if (!LeerConsultaDirecta(Fichero, Orden, Campos, Opciones, Filtro, r))
+    return FilasDeConsulta(Fichero, Orden, Campos, Opciones, Filtro);
+  for (const QVariantList& valores : r.Filas) {
+    TFilaDatos fila;
+    for (int i = 0; i < r.Columnas.size() && i < valores.size(); ++i) fila.insert(r.Columnas.at(i), valores.at(i));
+    filas.append(fila);
+  }
+  return filas;
+}
+
+QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opciones,
+                                   const TCadenaFiltro& Filtro) {
+  if (FueraDelCatalogo(Fichero)) return {};
+  return FilasDeConsulta(Fichero, Orden, QStringLiteral("*"), Opciones, Filtro);
 }
 
 namespace {

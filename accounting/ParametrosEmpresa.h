@@ -269,6 +269,11 @@ class TCadenaFiltro;
 // field catalogue does not define.
 QList<TFilaDatos> LeerFilasFichero(int Fichero, const QString& Orden, int Opciones,
                                    const TCadenaFiltro& Filtro);
+// The named columns only (a "," list): on the local engine and the servers
+// read straight from the engine, values as it gives them (texts of fixed
+// width padded on the servers); elsewhere as LeerFilasFichero reads them.
+QList<TFilaDatos> LeerFilasFicheroCampos(int Fichero, const QString& Orden, const QString& Campos, int Opciones,
+                                         const TCadenaFiltro& Filtro);
 
 // ParametrosActual back to its defaults, the linked-database drives, names
 // and engines taken from the application object (EmpresaActual is kept).

@@ -219,9 +219,9 @@ void CrearTablaLocal(TConexionBD* c, const QString& tabla, const QList<TColumnaC
   CrearIndicesSecundarios(c, tabla, indices);
 }
 
-// The tables an opening makes on the local engine go in one transaction
-// per database file (one sync for all of them); an error rolls them all
-// back, so the next opening makes them again.
+// The tables an opening makes on the local engine and on Firebird go in
+// one transaction per database (one sync for all of them); an error rolls
+// them all back, so the next opening makes them again.
 class TCreacionesLocales {
  public:
   TCreacionesLocales() = default;
@@ -230,27 +230,46 @@ class TCreacionesLocales {
   ~TCreacionesLocales() {
     for (TConexionBD* c : abiertas) {
       try {
-        c->Ejecutar(QStringLiteral("ROLLBACK"));
+        Acabar(c, false);
       } catch (const std::exception&) {
         // The engine drops the transaction when the connection closes.
       }
     }
   }
-  // Before a table is made on c.
+  // Before a table is made on c (SQL Server makes each on its own).
   void Antes(TConexionBD* c) {
-    if (abiertas.contains(c)) return;
-    Ejecutar(c, QStringLiteral("BEGIN IMMEDIATE"));
+    if (!c || abiertas.contains(c) || c->Motor() == mbSQLServer) return;
+    if (c->Motor() == mbLocal) {
+      Ejecutar(c, QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+      QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
+      if (!db.transaction()) throw ErrorBaseDatos(db.lastError().text());
+    }
     abiertas.append(c);
   }
   void Confirmar() {
     while (!abiertas.isEmpty()) {
       TConexionBD* c = abiertas.first();
-      Ejecutar(c, QStringLiteral("COMMIT"));
+      Acabar(c, true);
       abiertas.removeFirst();
     }
   }
 
  private:
+  static void Acabar(TConexionBD* c, bool confirmar) {
+    if (c->Motor() == mbLocal) {
+      Ejecutar(c, confirmar ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+      return;
+    }
+    QString error;
+    {
+      QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
+      if (confirmar ? db.commit() : db.rollback()) return;
+      error = db.lastError().text();
+      if (confirmar) db.rollback();
+    }
+    throw ErrorBaseDatos(error);
+  }
   QList<TConexionBD*> abiertas;
 };
 
@@ -381,6 +400,7 @@ bool TAplicacion::ChequeodeFicheros() {
         // The table's existence comes from the engine's metadata.
         TConexionBD* c = motor == mbFirebird ? p.IB : p.SQL;
         if (!ExisteTabla(c, tabla)) {
+          creaciones.Antes(c);
           for (const QString& s : SentenciasCrearTablaFichero(motor, tabla, columnas, true)) Ejecutar(c, s);
           CrearIndicesSecundarios(c, tabla, Indices(*this, p, f.Codigo));
         }

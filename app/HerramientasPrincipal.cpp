@@ -169,7 +169,7 @@ bool ImprimirPantalla(const QImage& Pantalla) {
   const QString informe = QStringLiteral("ImpresionPantalla");
   ProcesarInformeRave(0, informe, QStringLiteral("Pagina1"));
   TProyectoInforme* proyecto = ProyectoRaveActual();
-  TInforme* i = proyecto ? proyecto->Informe(informe) : nullptr;
+  TInformeDefinido* i = proyecto ? proyecto->Informe(informe) : nullptr;
   TPaginaInforme* pagina = i ? i->Pagina(QStringLiteral("Pagina1")) : nullptr;
   TElementoInforme* marco = pagina ? pagina->Elemento(QStringLiteral("Pantalla"), TTipoElemento::ImagenBMP) : nullptr;
   if (!marco) {

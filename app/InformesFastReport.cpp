@@ -16,7 +16,7 @@
 namespace {
 
 struct TEstadoFastReport {
-  TInforme Informe;      // the report
+  TInformeDefinido Informe;      // the report
   QString Fichero;       // the template it was loaded from
   QString Pagina;        // the current page; empty none
   TPaginasFastReport Paginas;
@@ -74,7 +74,7 @@ void AplicarPaginas(const QString& Lista, int Maximo = -1) {
   QStringList nombres = Lista.split(QLatin1Char(','));
   for (QString& n : nombres) n = n.trimmed();
   if (Maximo >= 0 && nombres.size() > Maximo) nombres = nombres.mid(0, Maximo);
-  TInforme& i = Estado().Informe;
+  TInformeDefinido& i = Estado().Informe;
   i.Orden.clear();
   for (const TPaginaInforme& p : i.Paginas)
     if (nombres.contains(p.Nombre, Qt::CaseInsensitive)) i.Orden << p.Nombre;
@@ -106,19 +106,19 @@ std::unique_ptr<TProyectoInforme> LeerPlantilla(const QString& Fichero) {
 }
 
 // The report of a template file: the one of that name, or its first.
-TInforme* InformePlantilla(TProyectoInforme& Proyecto, const QString& Nombre) {
-  if (TInforme* i = Proyecto.Informe(Nombre)) return i;
+TInformeDefinido* InformePlantilla(TProyectoInforme& Proyecto, const QString& Nombre) {
+  if (TInformeDefinido* i = Proyecto.Informe(Nombre)) return i;
   return Proyecto.Informes.isEmpty() ? nullptr : &Proyecto.Informes.first();
 }
 
 void LimpiarInforme() {
   TEstadoFastReport& e = Estado();
-  e.Informe = TInforme();
+  e.Informe = TInformeDefinido();
   e.Fichero.clear();
   e.Pagina.clear();
 }
 
-// Loads the template of a "MODELO" specification: ZIDUDU/MODELOS/<first
+// Loads the template of a "MODELO" report name: ZIDUDU/MODELOS/<first
 // item>/<second item> with our extension; the second item names the report.
 void CargarModelo(const QString& Carpeta, const QString& Informe, bool ConPagina) {
   TEstadoFastReport& e = Estado();
@@ -131,7 +131,7 @@ void CargarModelo(const QString& Carpeta, const QString& Informe, bool ConPagina
   if (ConPagina && !fichero.isEmpty() && fichero == e.Fichero) return;
   LimpiarInforme();
   auto proyecto = LeerPlantilla(fichero);
-  if (TInforme* i = proyecto ? InformePlantilla(*proyecto, Informe) : nullptr) e.Informe = *i;
+  if (TInformeDefinido* i = proyecto ? InformePlantilla(*proyecto, Informe) : nullptr) e.Informe = *i;
   e.Informe.Nombre = Informe;
   e.Fichero = fichero;
 }
@@ -176,7 +176,7 @@ void Imprimir(const QString& Valor) {
 
 }  // namespace
 
-TInforme& InformeFastReport() { return Estado().Informe; }
+TInformeDefinido& InformeFastReport() { return Estado().Informe; }
 const TPaginasFastReport& PaginasFastReport() { return Estado().Paginas; }
 QString PaginaActualFastReport() { return Estado().Pagina; }
 const QList<TPaginaMaquetada>& DocumentoPreparadoFastReport() { return Estado().Preparado; }
@@ -200,7 +200,7 @@ void SeleccionarInformeFastReport(const QString& Especificacion, const QString& 
     e.ImpresoraElegida = false;
     e.Paginas.clear();
     if (Especificacion.trimmed().isEmpty()) {
-      // An empty specification starts an empty report.
+      // An empty report name starts an empty report.
       LimpiarInforme();
       return;
     }
@@ -288,7 +288,7 @@ bool CopiarPaginaFastReport(const QString& Pagina, const QString& Plantilla) {
   QString copiaDe;
   if (!Plantilla.isEmpty()) {
     auto proyecto = LeerPlantilla(FicheroPlantillaFastReport(Plantilla));
-    TInforme* informe = proyecto ? InformePlantilla(*proyecto, QString()) : nullptr;
+    TInformeDefinido* informe = proyecto ? InformePlantilla(*proyecto, QString()) : nullptr;
     TPaginaInforme* p = informe ? informe->Pagina(Pagina) : nullptr;
     if (!p) return false;
     fuente = *p;

@@ -55,7 +55,7 @@ bool EnviarInformeFastReportCorreo(const TDatosCorreoInforme& Datos);
 QString FicheroPlantillaFastReport(const QString& Nombre);
 // The state, for the tests: the report, its page list, the current page
 // and the prepared document.
-TInforme& InformeFastReport();
+TInformeDefinido& InformeFastReport();
 const TPaginasFastReport& PaginasFastReport();
 QString PaginaActualFastReport();
 const QList<TPaginaMaquetada>& DocumentoPreparadoFastReport();

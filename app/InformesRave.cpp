@@ -26,16 +26,16 @@ TEstadoRave& Estado() {
   return e;
 }
 
-TInforme* InformeActual(const QString& Nombre = QString()) {
+TInformeDefinido* InformeActual(const QString& Nombre = QString()) {
   TEstadoRave& e = Estado();
   if (!e.Proyecto) return nullptr;
   if (!Nombre.isEmpty())
-    if (TInforme* i = e.Proyecto->Informe(Nombre)) return i;
+    if (TInformeDefinido* i = e.Proyecto->Informe(Nombre)) return i;
   return e.Proyecto->Informe(e.Informe);
 }
 
 TPaginaInforme* PaginaActual() {
-  TInforme* i = InformeActual();
+  TInformeDefinido* i = InformeActual();
   return i ? i->Pagina(Estado().Pagina) : nullptr;
 }
 
@@ -55,19 +55,19 @@ void CerrarProyecto() {
 
 // The pages of a comma-separated list replace the report's own; an empty
 // list leaves them.
-void PonerPaginas(TInforme* Informe, const QString& Lista) {
+void PonerPaginas(TInformeDefinido* Informe, const QString& Lista) {
   if (Informe && !Lista.trimmed().isEmpty()) Informe->PonerPaginas(Lista.split(QLatin1Char(',')));
 }
 
 // Lays out the report and writes it to Fichero.
-bool GenerarPdf(TInforme* Informe, const QString& Fichero) {
+bool GenerarPdf(TInformeDefinido* Informe, const QString& Fichero) {
   if (!Informe) return false;
   return EscribirPdfInforme(MaquetarInforme(*Informe), Fichero);
 }
 
 // PDF shown in the viewer (operations 4, 5 and 9).
 void VerPdf(const QString& Nombre, const QString& Valor, int TipoPreview) {
-  TInforme* informe = InformeActual(Nombre);
+  TInformeDefinido* informe = InformeActual(Nombre);
   const QStringList items = ItemsValorInforme(Valor, 5);
   if (!Valor.isEmpty()) PonerPaginas(informe, items[0].isEmpty() ? QStringLiteral("Pagina1") : items[0]);
   const QString carpeta = CarpetaTemporalInforme(QString());
@@ -148,7 +148,7 @@ void SeleccionarInformeRave(const QString& Especificacion, const QString& Pagina
     if (a) e.Impresion.Impresora = a->IGrafica;
   }
   const QString pagina = Pagina.isEmpty() ? QStringLiteral("Pagina1") : Pagina;
-  TInforme* i = e.Proyecto ? e.Proyecto->Informe(informe) : nullptr;
+  TInformeDefinido* i = e.Proyecto ? e.Proyecto->Informe(informe) : nullptr;
   if (!i || !i->Pagina(pagina)) {
     MensajeAviso(QStringLiteral("Error al cargar la página"));
     return;
@@ -194,7 +194,7 @@ void CargarGraficoRave(const QString& Nombre, const QString& Fichero, bool Error
 
 void EjecutarInformeRave(const QString& Informe) {
   TEstadoRave& e = Estado();
-  TInforme* informe = InformeActual(Informe);
+  TInformeDefinido* informe = InformeActual(Informe);
   if (informe) ImprimirPaginas(MaquetarInforme(*informe), e.Impresion);
   CerrarProyecto();
 }
@@ -202,7 +202,7 @@ void EjecutarInformeRave(const QString& Informe) {
 bool EnviarInformeRaveCorreo(const TDatosCorreoInforme& Datos) {
   TDatosDialogoCorreo correo;
   if (!DialogoCorreoInforme(Datos, correo)) return false;
-  TInforme* informe = InformeActual(Datos.Informe);
+  TInformeDefinido* informe = InformeActual(Datos.Informe);
   PonerPaginas(informe, Datos.Paginas);
   const QString fichero = QDir(CarpetaTemporalPrograma())
                               .filePath((NombreSimpleInforme(Datos.Documento) ? Datos.Documento
@@ -265,7 +265,7 @@ bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Va
       break;
     case 12: {
       const QStringList items = ItemsValorInforme(Valor, 4);
-      TInforme* informe = InformeActual(Nombre);
+      TInformeDefinido* informe = InformeActual(Nombre);
       PonerPaginas(informe, items[0]);
       const QString fichero = RutaPlataforma(items[1] + items[2] + QStringLiteral(".PDF"));
       const bool escrito = GenerarPdf(informe, fichero);

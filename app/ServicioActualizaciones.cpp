@@ -1,6 +1,7 @@
 #include "app/ServicioActualizaciones.h"
 
 #include "app/Aplicacion.h"
+#include "app/RegistroServiciosWeb.h"
 #include "app/ServicioFicheros.h"
 #include "app/ValoresConfigurados.h"
 #include "platform/net/DireccionRed.h"
@@ -63,7 +64,10 @@ class TServicioActualizacionesSOAP final : public ActualizacionesSoap {
 
   TNodoSOAP Cuerpo(const QString& Operacion) const { return TNodoSOAP{.Nombre = Operacion, .Espacio = ns}; }
 
-  TNodoSOAP Resultado(const TNodoSOAP& Cuerpo) const { return ResultadoOperacion(*cliente, ns + Cuerpo.Nombre, Cuerpo); }
+  TNodoSOAP Resultado(const TNodoSOAP& Cuerpo) const {
+    return ResultadoOperacion(*cliente, Registro().Accion(ns, Cuerpo.Nombre), Cuerpo);
+  }
+  static const TInterfazRegistrada& Registro() { return InterfazRegistrada(QStringLiteral("ActualizacionesSoap")); }
 };
 
 }  // namespace
@@ -80,6 +84,6 @@ std::shared_ptr<ActualizacionesSoap> ObtenerServicioActualizaciones(bool UsarWSD
     Componente->TiempoEspera = v.TiempoEsperaRed;
   }
   Componente->Direccion = direccion;
-  Componente->Version = TVersionSOAP::Soap12;
+  Componente->Version = InterfazRegistrada(QStringLiteral("ActualizacionesSoap")).Version;
   return std::make_shared<TServicioActualizacionesSOAP>(std::move(Componente), v.EspacioActualizaciones);
 }

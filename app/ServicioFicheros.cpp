@@ -1,6 +1,7 @@
 #include "app/ServicioFicheros.h"
 
 #include "app/Aplicacion.h"
+#include "app/RegistroServiciosWeb.h"
 #include "app/ServicioUsuarios.h"
 #include "app/ValoresConfigurados.h"
 #include "platform/net/DireccionRed.h"
@@ -176,7 +177,7 @@ TNodoSOAP ResultadoOperacion(const TClienteSOAP& Cliente, const QString& Accion,
 }
 
 TNodoSOAP LlamarEstructuras(const TEnlaceEstructuras& Enlace, const QString& Interfaz, const TNodoSOAP& Cuerpo) {
-  return ResultadoOperacion(*Enlace.Cliente, Enlace.Espacios.Servicio + Interfaz + QLatin1Char('/') + Cuerpo.Nombre,
+  return ResultadoOperacion(*Enlace.Cliente, InterfazRegistrada(Interfaz).Accion(Enlace.Espacios.Servicio, Cuerpo.Nombre),
                             Cuerpo);
 }
 

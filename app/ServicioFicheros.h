@@ -36,6 +36,6 @@ TEnlaceEstructuras EnlaceEstructuras(bool UsarWSDL, const QString& Direccion, co
 // XResult element of the reply XResponse (empty when it holds none).
 TNodoSOAP ResultadoOperacion(const TClienteSOAP& Cliente, const QString& Accion, const TNodoSOAP& Cuerpo);
 
-// Posts Cuerpo with the SOAPAction Espacio + Interfaz + "/" + operation and
+// Posts Cuerpo with the SOAPAction of the interface's registration and
 // returns the operation's XResult element (empty when the reply holds none).
 TNodoSOAP LlamarEstructuras(const TEnlaceEstructuras& Enlace, const QString& Interfaz, const TNodoSOAP& Cuerpo);

@@ -1,6 +1,7 @@
 #include "app/ServicioUsuarios.h"
 
 #include "app/Aplicacion.h"
+#include "app/RegistroServiciosWeb.h"
 #include "app/ValoresConfigurados.h"
 #include "platform/net/DireccionRed.h"
 
@@ -94,7 +95,7 @@ class TServicioUsuariosSOAP final : public IUsuarios {
   // The XResult element of the reply XResponse; an empty record when the
   // reply holds none.
   TNodoSOAP Resultado(const TNodoSOAP& Cuerpo) const {
-    const QString accion = ns.Servicio + QStringLiteral("IUsuarios/") + Cuerpo.Nombre;
+    const QString accion = InterfazRegistrada(QStringLiteral("IUsuarios")).Accion(ns.Servicio, Cuerpo.Nombre);
     TNodoSOAP respuesta;
     try {
       respuesta = cliente->Llamar(accion, Cuerpo);

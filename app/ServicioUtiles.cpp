@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include "app/RegistroServiciosWeb.h"
 #include "app/ServicioFicheros.h"
 #include "app/ServicioUsuarios.h"
 #include "common/Mensajes.h"
@@ -73,14 +74,16 @@ const QList<TElemento>& Tipo(const QString& Nombre) {
   return it == tipos.constEnd() ? ninguno : *it;
 }
 
+const TInterfazRegistrada& Registro() { return InterfazRegistrada(QStringLiteral("IServicioUtiles")); }
+
 RegistroUtiles LeerRegistro(const TNodoSOAP& Nodo, const QString& NombreTipo) {
   RegistroUtiles r;
+  const TInterfazRegistrada& registro = Registro();
   for (const TElemento& e : Tipo(NombreTipo)) {
     const TNodoSOAP* n = Nodo.Hijo(e.Nombre);
     if (!n || n->Nulo) continue;
-    const QString clave = NombreTipo == QLatin1String("DatoActividad") && e.Nombre == QLatin1String("MOD")
-                              ? QStringLiteral("MOD_")
-                              : e.Nombre;
+    // A property serialized under another name keeps its own (MOD_).
+    const QString clave = registro.PropiedadDeElemento(NombreTipo, e.Nombre);
     const QString t = n->Texto.trimmed();
     if (e.Tipo == QLatin1Char('T')) {
       r.insert(clave, n->Texto);
@@ -127,7 +130,7 @@ class TServicioUtilesSOAP final : public IServicioUtiles {
   QList<RegistroUtiles> GetDatosActividadesByTipoActividad(int tipoActividad, int mod) override {
     return Lista("GetDatosActividadesByTipoActividad", "DatoActividad",
                  {{"tipoActividad", QString::number(tipoActividad)},
-                  {"mod", mod ? QStringLiteral("true") : QStringLiteral("false")}});
+                  {"mod_", mod ? QStringLiteral("true") : QStringLiteral("false")}});
   }
   QList<RegistroUtiles> GetDatosFichero919() override { return Lista("GetDatosFichero919", "DatoFichero919"); }
   QList<RegistroUtiles> GetTiposDeVia() override { return Lista("GetTiposDeVia", "TipoVia"); }
@@ -152,22 +155,36 @@ class TServicioUtilesSOAP final : public IServicioUtiles {
  private:
   TEnlaceEstructuras enlace;
 
+  // The arguments by the client's names: a registered parameter travels as
+  // its element, any other under its own name.
   TNodoSOAP Llamar(const QString& Operacion, const QList<QPair<QString, QString>>& Argumentos) const {
     const QString& ns = enlace.Espacios.Servicio;
+    const TOperacionRegistrada* op = Registro().Operacion(Operacion);
     TNodoSOAP cuerpo{.Nombre = Operacion, .Espacio = ns};
-    for (const auto& [nombre, valor] : Argumentos) cuerpo.Anadir(nombre, ns, valor);
-    return LlamarEstructuras(enlace, QStringLiteral("IServicioUtiles"), cuerpo);
+    for (const auto& [nombre, valor] : Argumentos) {
+      QString elemento = nombre;
+      if (op)
+        for (const TParametroRegistrado& p : op->Parametros)
+          if (p.Cliente == nombre) elemento = p.Elemento;
+      cuerpo.Anadir(elemento, ns, valor);
+    }
+    return LlamarEstructuras(enlace, Registro().Interfaz, cuerpo);
   }
 
+  // The items of the operation's array result: the elements named as its
+  // registration gives them, in the result's namespace.
   QList<RegistroUtiles> Lista(const char* Operacion, const char* NombreTipo,
                               const QList<QPair<QString, QString>>& Argumentos = {}) const {
-    const QString tipo = QLatin1String(NombreTipo);
-    const bool entidades = tipo == QLatin1String("DatoAnual") || tipo == QLatin1String("DatoFichero923");
-    const QString espacio = entidades ? enlace.Espacios.Entidades : enlace.Espacios.Datos;
-    const TNodoSOAP r = Llamar(QLatin1String(Operacion), Argumentos);
+    const QString operacion = QLatin1String(Operacion);
+    const TOperacionRegistrada* op = Registro().Operacion(operacion);
+    if (!op) throw ErrorPrograma(QStringLiteral("Operación no registrada: ") + operacion);
+    const QString espacio = op->EspacioResultado == TEspacioServicio::EntidadesEstructuras ? enlace.Espacios.Entidades
+                                                                                          : enlace.Espacios.Datos;
+    const TNodoSOAP r = Llamar(operacion, Argumentos);
     QList<RegistroUtiles> lista;
     for (const TNodoSOAP& h : r.Hijos)
-      if (h.Nombre == tipo && h.Espacio == espacio && !h.Nulo) lista.append(LeerRegistro(h, tipo));
+      if (h.Nombre == op->ElementoItem && h.Espacio == espacio && !h.Nulo)
+        lista.append(LeerRegistro(h, QLatin1String(NombreTipo)));
     return lista;
   }
 };

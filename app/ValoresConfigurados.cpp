@@ -1,5 +1,7 @@
 #include "app/ValoresConfigurados.h"
 
+#include "app/RegistroServiciosWeb.h"
+
 #include "data/Configuracion.h"
 #include "platform/win/Rutas.h"
 
@@ -32,22 +34,27 @@ TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString
     return t.isEmpty() ? defecto : t;
   };
   v.UrlServicioUsuarios = valor(QStringLiteral("URLSERVICIOUSUARIOS"));
+  // Data-contract namespaces: the standard schema prefix, "2004/07/" and
+  // the server's type namespace; these and the serializer's are
+  // identifiers, not addresses.
   const QString contratos = QStringLiteral("http://schemas.datacontract.org/2004/07/");
+  const QString serializacion = QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/");
   v.EspacioServicioUsuarios = valorDefecto(QStringLiteral("NSSERVICIOUSUARIOS"), QStringLiteral("http://tempuri.org/"));
   v.EspacioDatosUsuarios =
-      valorDefecto(QStringLiteral("NSDATOSUSUARIOS"), contratos + QStringLiteral("ServicesVelt.DataCommon"));
+      valorDefecto(QStringLiteral("NSDATOSUSUARIOS"), contratos + EspacioTipoServidor(TEspacioServicio::DatosUsuarios));
   v.EspacioDatosAcceso = valorDefecto(QStringLiteral("NSDATOSACCESO"),
-                                      contratos + QStringLiteral("ServicesVelt.DataCommon.WebClases"));
+                                      contratos + EspacioTipoServidor(TEspacioServicio::ClasesWeb));
   v.EspacioArrays = valorDefecto(QStringLiteral("NSARRAYS"),
-                                 QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays"));
+                                 serializacion + QStringLiteral("Arrays"));
+  v.EspacioSerializacion = valorDefecto(QStringLiteral("NSSERIALIZACION"), serializacion);
   v.UrlServiciosEstructura = valor(QStringLiteral("URLSERVICIOSESTRUCTURA"));
   v.EspacioServicioEstructuras =
       valorDefecto(QStringLiteral("NSSERVICIOESTRUCTURAS"), QStringLiteral("http://tempuri.org/"));
   v.EspacioDatosEstructuras = valorDefecto(QStringLiteral("NSDATOSESTRUCTURAS"),
-                                           contratos + QStringLiteral("ServicioEstructuras.DataCommon"));
+                                           contratos + EspacioTipoServidor(TEspacioServicio::DatosEstructuras));
   v.EspacioEntidadesEstructuras =
       valorDefecto(QStringLiteral("NSENTIDADESESTRUCTURAS"),
-                   contratos + QStringLiteral("ServicioEstructuras.DataCommon.Entities"));
+                   contratos + EspacioTipoServidor(TEspacioServicio::EntidadesEstructuras));
   v.EspacioActualizaciones = valorDefecto(QStringLiteral("NSACTUALIZACIONES"), QStringLiteral("http://tempuri.org/"));
   v.UrlAreaClientes = valor(QStringLiteral("URLAREACLIENTES"));
   v.UrlAreaClientesVelt = valor(QStringLiteral("URLAREACLIENTESVELT"));

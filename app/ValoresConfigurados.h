@@ -30,6 +30,7 @@ struct TValoresConfigurados {
   QString EspacioDatosUsuarios;           // NSDATOSUSUARIOS
   QString EspacioDatosAcceso;             // NSDATOSACCESO
   QString EspacioArrays;                  // NSARRAYS
+  QString EspacioSerializacion;           // NSSERIALIZACION
   // The data-dictionary and utilities services: the host of their default
   // endpoints ("/ServicioFicheros.svc", "/ServicioUtiles.svc"), the service
   // namespace and the namespaces of their data contracts.

@@ -7,7 +7,8 @@
 // ratio of the program's time per entry to the floor's. It measures; it
 // judges nothing.
 //
-//   banco_asientos [local|firebird] [N]
+//   banco_asientos [local|firebird] [N] [one|batch]
+// (the third argument runs only that one of the two runs, for a profiler).
 
 #include <sqlite3.h>
 
@@ -41,24 +42,37 @@ const QList<int> kFicheros = {6, 7, 20};
 
 QString Tabla(int f) { return QStringLiteral("EMP1%1").arg(f, 3, 10, QLatin1Char('0')); }
 
-// The columns of the shipped field catalogue of the ledger files.
-QMap<int, QList<TColumnaCatalogo>> Catalogo() {
-  QMap<int, QList<TColumnaCatalogo>> m;
+// The ledger files as the shipped catalogues make them: their columns and
+// their secondary indexes.
+struct TCatalogo {
+  QMap<int, QList<TColumnaCatalogo>> Columnas;
+  QMap<int, QList<TIndiceSecundario>> Indices;
+};
+
+TCatalogo Catalogo() {
+  TCatalogo m;
   TRaizTemporal raiz;
   raiz.CopiarInstalacion();
   TAplicacion a;
   SituarEnRaiz(a, raiz);
   std::unique_ptr<TClientDataSet> campos(a.CrearTemporalCampos(QStringLiteral("DUVURO"), 0));
-  for (int f : kFicheros) m[f] = ColumnasCatalogo(campos.get(), f);
+  const QString indices = FicheroIndices(a.DiscoPrograma, a.RutaRaiz, QStringLiteral("DUVURO"));
+  for (int f : kFicheros) {
+    m.Columnas[f] = ColumnasCatalogo(campos.get(), f);
+    m.Indices[f] = LeerIndicesSecundarios(indices, f);
+  }
   return m;
 }
 
-// A fresh company: the ledger tables and the period of 2015.
-std::unique_ptr<TBaseDatosPrueba> Empresa(TMotorBD motor, const QMap<int, QList<TColumnaCatalogo>>& catalogo) {
+// A fresh company: the ledger tables with their indexes, as a first
+// opening makes them, and the period of 2015.
+std::unique_ptr<TBaseDatosPrueba> Empresa(TMotorBD motor, const TCatalogo& catalogo) {
   auto bd = std::make_unique<TBaseDatosPrueba>(motor, QStringLiteral("EMP1"));
-  for (int f : kFicheros)
-    for (const QString& s : SentenciasCrearTablaFichero(motor, Tabla(f), catalogo.value(f), false))
+  for (int f : kFicheros) {
+    for (const QString& s : SentenciasCrearTablaFichero(motor, Tabla(f), catalogo.Columnas.value(f), false))
       bd->Conexion()->Ejecutar(s);
+    CrearIndicesSecundarios(bd->Conexion(), Tabla(f), catalogo.Indices.value(f));
+  }
   bd->Conexion()->Ejecutar(
       QStringLiteral("INSERT INTO \"%1\" (COD, NOM, INI, FIN, CER, MES) VALUES (?, ?, ?, ?, ?, ?)").arg(Tabla(20)),
       {QStringLiteral("2015"), QStringLiteral("Año 2015"), 20150101, 20151231, QString(), QString()});
@@ -221,6 +235,7 @@ int main(int argc, char** argv) {
   const QStringList args = programa.arguments().mid(1);
   const TMotorBD motor = args.value(0) == QLatin1String("firebird") ? mbFirebird : mbLocal;
   const int n = std::max(1, args.value(1, QStringLiteral("1000")).toInt());
+  const QString solo = args.value(2);
   PrepararEntornoPrueba();
   if (motor == mbFirebird) PrepararFirebirdPruebas();
   QTextStream out(stdout);
@@ -233,6 +248,7 @@ int main(int argc, char** argv) {
                .arg(QStringLiteral("floor/s"), 12)
                .arg(QStringLiteral("ratio"), 8);
     for (const bool lote : {false, true}) {
+      if (solo == QLatin1String(lote ? "one" : "batch")) continue;
       double programaS = 0, sueloS = 0;
       {
         auto bd = Empresa(motor, catalogo);

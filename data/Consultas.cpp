@@ -444,43 +444,90 @@ TClientDataSet* AbrirConsulta(int NumeroFichero, const QString& Orden, const QSt
   }
 }
 
-TClientDataSet* AbrirConsultaParadox(int NumeroFichero, const QString& Orden, const QString& Campos,
-                                     int Opciones, const TCadenaFiltro& Filtro) {
+namespace {
+// The statement of a query over a file on the local engine (via 1) or a
+// server (via 0 or 3), and the connection it runs on; false when the file
+// has no table on that path.
+bool SentenciaDeFichero(int via, int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                        const TCadenaFiltro& Filtro, TConexionBD*& conexion, TSentenciaConsulta& s) {
   TAplicacion& a = App();
   const int slot = Slot(NumeroFichero);
-  if (slot == 0 || !a.Ficheros[slot]) return nullptr;
-  TTable* tabla = a.Ficheros[slot];
-  const QString t = tabla->TableName().section(QLatin1Char('.'), 0, 0);
-  const TSentenciaConsulta s = ConstruirConsulta(Peticion(fcParadox, t, Orden, Campos, Opciones, Filtro));
-  return Ejecutar(new TConsultaSQL(&a), tabla->Conexion(), s);
+  if (slot == 0) return false;
+  const bool otro = NumeroFichero >= 1001 && NumeroFichero <= 98999;
+  switch (via) {
+    case 1: {
+      TTable* tabla = a.Ficheros[slot];
+      if (!tabla) return false;
+      const QString t = tabla->TableName().section(QLatin1Char('.'), 0, 0);
+      s = ConstruirConsulta(Peticion(fcParadox, t, Orden, Campos, Opciones, Filtro));
+      conexion = tabla->Conexion();
+      return true;
+    }
+    case 0: {
+      if (!a.FicherosIB[slot]) return false;
+      TIBDatabase* bd = otro ? a.BasedeDatosIBExt[NumeroFichero / 1000] : a.BasedeDatosIB;
+      if (!bd) bd = a.FicherosIB[slot]->Database();
+      s = ConstruirConsulta(Peticion(fcIB, a.FicherosIB[slot]->TableName(), Orden, Campos, Opciones, Filtro));
+      conexion = bd;
+      return true;
+    }
+    case 3: {
+      if (!a.FicherosSQL[slot]) return false;
+      TConexionBD* con = otro ? a.ConexionSQLExt[NumeroFichero / 1000] : a.ConexionSQL;
+      if (!con) con = a.FicherosSQL[slot]->Connection();
+      s = ConstruirConsulta(Peticion(fcSQL, a.FicherosSQL[slot]->TableName(), Orden, Campos, Opciones, Filtro));
+      conexion = con;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+TClientDataSet* AbrirEnVia(int via, TConsultaSQL* (*nueva)(TAplicacion&), int NumeroFichero, const QString& Orden,
+                           const QString& Campos, int Opciones, const TCadenaFiltro& Filtro) {
+  TConexionBD* conexion = nullptr;
+  TSentenciaConsulta s;
+  if (!SentenciaDeFichero(via, NumeroFichero, Orden, Campos, Opciones, Filtro, conexion, s)) return nullptr;
+  return Ejecutar(nueva(App()), conexion, s);
+}
+}  // namespace
+
+TClientDataSet* AbrirConsultaParadox(int NumeroFichero, const QString& Orden, const QString& Campos,
+                                     int Opciones, const TCadenaFiltro& Filtro) {
+  return AbrirEnVia(1, [](TAplicacion& a) -> TConsultaSQL* { return new TConsultaSQL(&a); }, NumeroFichero, Orden,
+                    Campos, Opciones, Filtro);
 }
 
 TClientDataSet* AbrirConsultaIB(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
                                 const TCadenaFiltro& Filtro) {
-  TAplicacion& a = App();
-  const int slot = Slot(NumeroFichero);
-  if (slot == 0 || !a.FicherosIB[slot]) return nullptr;
-  const bool otro = NumeroFichero >= 1001 && NumeroFichero <= 98999;
-  TIBDatabase* bd = otro ? a.BasedeDatosIBExt[NumeroFichero / 1000] : a.BasedeDatosIB;
-  if (!bd) bd = a.FicherosIB[slot]->Database();
-  const TSentenciaConsulta s =
-      ConstruirConsulta(Peticion(fcIB, a.FicherosIB[slot]->TableName(), Orden, Campos, Opciones, Filtro));
-  auto* q = new TIBQuery(&a);
-  return Ejecutar(q, bd, s);
+  return AbrirEnVia(0, [](TAplicacion& a) -> TConsultaSQL* { return new TIBQuery(&a); }, NumeroFichero, Orden,
+                    Campos, Opciones, Filtro);
 }
 
 TClientDataSet* AbrirConsultaSQL(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
                                  const TCadenaFiltro& Filtro) {
+  return AbrirEnVia(3, [](TAplicacion& a) -> TConsultaSQL* { return new TMSQuery(&a); }, NumeroFichero, Orden,
+                    Campos, Opciones, Filtro);
+}
+
+bool LeerConsultaDirecta(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                         const TCadenaFiltro& Filtro, TResultadoSQL& Resultado) {
   TAplicacion& a = App();
-  const int slot = Slot(NumeroFichero);
-  if (slot == 0 || !a.FicherosSQL[slot]) return nullptr;
-  const bool otro = NumeroFichero >= 1001 && NumeroFichero <= 98999;
-  TConexionBD* con = otro ? a.ConexionSQLExt[NumeroFichero / 1000] : a.ConexionSQL;
-  if (!con) con = a.FicherosSQL[slot]->Connection();
-  const TSentenciaConsulta s =
-      ConstruirConsulta(Peticion(fcSQL, a.FicherosSQL[slot]->TableName(), Orden, Campos, Opciones, Filtro));
-  auto* q = new TMSQuery(&a);
-  return Ejecutar(q, con, s);
+  int slot = 0;
+  if (a.AbrirFicheroAplicacion(NumeroFichero, slot)) return false;
+  TConexionBD* conexion = nullptr;
+  TSentenciaConsulta s;
+  if (!SentenciaDeFichero(a.EsParadox(NumeroFichero, slot), NumeroFichero, Orden, Campos, Opciones, Filtro, conexion,
+                          s))
+    return false;
+  if (!conexion) throw ErrorBaseDatos(QStringLiteral("No hay conexión con la base de datos"));
+  try {
+    Resultado = conexion->EjecutarLectura(s.SQL, s.Valores);
+  } catch (const EDatabaseError& e) {
+    throw ErrorBaseDatos(e.Mensaje);
+  }
+  for (QString& c : Resultado.Columnas) c = c.trimmed().toUpper();
+  return true;
 }
 
 TSentenciaConsulta ConstruirConsultaTabla(const QString& Tabla, const QString& Orden, const QString& Campos,

@@ -24,6 +24,7 @@
 #include "platform/db/ClientDataSet.h"
 
 class TDataSet;
+struct TResultadoSQL;
 
 // The engine form of a query: how the table is named and quoted.
 enum TFormaConsulta { fcParadox, fcIB, fcSQL, fcSqlIte };
@@ -74,6 +75,13 @@ TClientDataSet* AbrirConsultaIB(int NumeroFichero, const QString& Orden, const Q
                                 const TCadenaFiltro& Filtro = TCadenaFiltro());
 TClientDataSet* AbrirConsultaSQL(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
                                  const TCadenaFiltro& Filtro = TCadenaFiltro());
+// The rows of the query AbrirConsulta opens over a file of the local engine
+// or a server, read straight from the engine into Resultado, with no
+// in-memory dataset: column names trimmed and in upper case, values as
+// the engine gives them. False when the file is on another path (the
+// caller opens the query instead). Engine errors as ErrorBaseDatos.
+bool LeerConsultaDirecta(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                         const TCadenaFiltro& Filtro, TResultadoSQL& Resultado);
 // A plain query over a local-engine table already open: no joined fields.
 TClientDataSet* AbrirConsultaTabla(class TTable* Tabla, const QString& Orden, const QString& Campos,
                                    int Opciones, const TCadenaFiltro& Filtro = TCadenaFiltro());

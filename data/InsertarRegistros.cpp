@@ -9,6 +9,8 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/TablaSQL.h"
 
+#include <QHash>
+
 namespace {
 constexpr int kMaximoValores = 10;
 constexpr int kMaximoNombrados = 200;
@@ -217,51 +219,134 @@ QVariant ValorTipado(const QVariant& v, const TFieldDef& d) {
   if (numero && d.DataType == ftFloat) return v.toDouble();
   return ValorParaColumna(TextoDeValor(v), d.DataType);
 }
+
+// The connection a record is written on in one statement: the local
+// engine's through its cursor, Firebird's on its path; none elsewhere.
+TConexionBD* ConexionUnaSentencia(const TAccesoFichero& acceso) {
+  if (!acceso.Tabla) return nullptr;
+  if (acceso.Via == 1) {
+    TConexionBD* c = ConexionDeTabla(acceso.Tabla);
+    return c && c->Motor() == mbLocal ? c : nullptr;
+  }
+  if (acceso.Via == 0) return acceso.Conexion && acceso.Conexion->Motor() == mbFirebird ? acceso.Conexion : nullptr;
+  return nullptr;
+}
+
+// The statement of InsertarRegistroConCampos by table, columns named and
+// form, built once, with the positions of the named columns among the
+// table's (-1: none of that name).
+struct TSentenciaConCampos {
+  QString Sql;
+  QList<int> Posiciones;
+};
+QHash<QString, TSentenciaConCampos>& SentenciasConCampos() {
+  static QHash<QString, TSentenciaConCampos> sentencias;
+  return sentencias;
+}
+
+// Whether the access writes file N in one statement, and on which
+// connection; the key's width in n.
+TConexionBD* UnaSentencia(const TAccesoFichero& acceso, int ColumnasClave, int& n) {
+  if (!acceso.Tabla || acceso.Aplicacion->SubiraWeb) return nullptr;
+  TConexionBD* c = ConexionUnaSentencia(acceso);
+  return c && ClaveEnCabeza(acceso.Tabla, n) && n == ColumnasClave ? c : nullptr;
+}
 }  // namespace
 
 bool AdmiteInsertarConCampos(int NumeroFichero, int ColumnasClave) {
   TAccesoFichero acceso;
   if (!AccesoFichero(NumeroFichero, acceso)) return false;
-  if (acceso.Via != 1 || !acceso.Tabla || acceso.Aplicacion->SubiraWeb) return false;
   int n = 0;
   try {
-    return ConexionDeTabla(acceso.Tabla)->Motor() == mbLocal && ClaveEnCabeza(acceso.Tabla, n) && n == ColumnasClave;
+    return UnaSentencia(acceso, ColumnasClave, n) != nullptr;
   } catch (const std::exception&) {
     return false;
   }
 }
 
-void InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, const QStringList& Campos,
-                               const QVariantList& Valores) {
+bool InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, const QStringList& Campos,
+                               const QVariantList& Valores, bool SoloNuevo) {
   TAccesoFichero acceso;
   int n = 0;
-  if (!AccesoFichero(NumeroFichero, acceso) || acceso.Via != 1 || !acceso.Tabla || !ClaveEnCabeza(acceso.Tabla, n) ||
-      Clave.size() != n)
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(NumeroFichero));
-  TTablaSQL* tabla = acceso.Tabla;
-  const QList<TFieldDef>& defs = tabla->FieldDefs();
-  QStringList columnas, marcas, cambios, claves;
-  QVariantList enlazados;
-  for (int k = 0; k < n; ++k) {
-    claves << ColumnaSQL(defs.at(k).Name);
-    columnas << claves.last();
-    marcas << QStringLiteral("?");
-    enlazados << Guardado(ValorParaColumna(Clave.at(k), defs.at(k).DataType), defs.at(k), false);
+  TConexionBD* conexion = nullptr;
+  try {
+    if (AccesoFichero(NumeroFichero, acceso)) conexion = UnaSentencia(acceso, static_cast<int>(Clave.size()), n);
+  } catch (const std::exception&) {
+    conexion = nullptr;
   }
+  if (!conexion) return false;
+  TTablaSQL* tabla = acceso.Tabla;
+  const bool local = conexion->Motor() == mbLocal;
+  const QList<TFieldDef>& defs = tabla->FieldDefs();
+  // The named columns' places, found once per table and list; a table
+  // whose columns changed since is looked up again.
+  const QString forma = SoloNuevo ? QStringLiteral("N") : QStringLiteral("C");
+  const QString llave =
+      tabla->TableName() + QLatin1Char(' ') + QString::number(acceso.Via) + forma + Campos.join(QLatin1Char(','));
+  TSentenciaConCampos& sentencia = SentenciasConCampos()[llave];
+  bool vigente = sentencia.Posiciones.size() == Campos.size();
+  for (int i = 0; vigente && i < Campos.size(); ++i) {
+    const int p = sentencia.Posiciones.at(i);
+    vigente = p < defs.size() && (p < 0 || defs.at(p).Name.compare(Campos.at(i), Qt::CaseInsensitive) == 0);
+  }
+  if (!vigente) {
+    sentencia = TSentenciaConCampos();
+    for (const QString& c : Campos) {
+      int p = -1;
+      for (int k = 0; k < defs.size() && p < 0; ++k)
+        if (defs.at(k).Name.compare(c, Qt::CaseInsensitive) == 0) p = k;
+      sentencia.Posiciones << p;
+    }
+  }
+  // Texts lose their single quotes on a server, as every write there does.
+  const bool quitarComillas = !local;
+  QVariantList enlazados;
+  for (int k = 0; k < n; ++k)
+    enlazados << Guardado(ValorParaColumna(Clave.at(k), defs.at(k).DataType), defs.at(k), quitarComillas);
+  QList<int> escritas;
   for (int i = 0; i < Campos.size() && i < Valores.size(); ++i) {
-    const TFieldDef d = DefinicionDeColumna(tabla, Campos.at(i));
+    const int p = sentencia.Posiciones.at(i);
+    if (p < 0) throw ErrorBaseDatos(QStringLiteral("Field '%1' not found").arg(Campos.at(i)));
+    const TFieldDef& d = defs.at(p);
     const QVariant v = ValorTipado(Valores.at(i), d);
     if (!v.isValid()) continue;
-    const QString c = ColumnaSQL(d.Name);
-    columnas << c;
-    marcas << QStringLiteral("?");
-    cambios << c + QStringLiteral("=excluded.") + c;
-    enlazados << Guardado(v, d, false);
+    escritas << p;
+    enlazados << Guardado(v, d, quitarComillas);
   }
-  const QString sql = QStringLiteral("INSERT INTO ") + NombreTablaSQL(tabla, acceso.Via) + QStringLiteral(" (") +
-                      columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) +
-                      QStringLiteral(") ON CONFLICT (") + claves.join(QLatin1Char(',')) +
-                      (cambios.isEmpty() ? QStringLiteral(") DO NOTHING")
-                                         : QStringLiteral(") DO UPDATE SET ") + cambios.join(QLatin1Char(',')));
-  EjecutarSentencia(ConexionDeTabla(tabla), sql, enlazados);
+  // The statement for the columns written this time (a value that is not
+  // written leaves its column out).
+  const bool todas = escritas.size() == Campos.size();
+  if (!todas || sentencia.Sql.isEmpty()) {
+    QStringList columnas;
+    for (const int p : escritas) columnas << ColumnaSQL(defs.at(p).Name);
+    QStringList claves, marcas, cambios;
+    for (int k = 0; k < n; ++k) claves << ColumnaSQL(defs.at(k).Name);
+    const QStringList todasLasColumnas = claves + columnas;
+    for (int i = 0; i < todasLasColumnas.size(); ++i) marcas << QStringLiteral("?");
+    for (const QString& c : columnas) cambios << c + QStringLiteral("=excluded.") + c;
+    const QString valores = QStringLiteral(" (") + todasLasColumnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                            marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString nombre = NombreTablaSQL(tabla, acceso.Via);
+    QString sql;
+    if (SoloNuevo) {
+      sql = QStringLiteral("INSERT INTO ") + nombre + valores;
+    } else if (local) {
+      sql = QStringLiteral("INSERT INTO ") + nombre + valores + QStringLiteral(" ON CONFLICT (") +
+            claves.join(QLatin1Char(',')) +
+            (cambios.isEmpty() ? QStringLiteral(") DO NOTHING")
+                               : QStringLiteral(") DO UPDATE SET ") + cambios.join(QLatin1Char(',')));
+    } else {
+      // Firebird's own form: the row matched by its key is updated (the
+      // key columns with their own values), else inserted.
+      sql = QStringLiteral("UPDATE OR INSERT INTO ") + nombre + valores + QStringLiteral(" MATCHING (") +
+            claves.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    if (!todas) {
+      EjecutarSentencia(conexion, sql, enlazados);
+      return true;
+    }
+    sentencia.Sql = sql;
+  }
+  EjecutarSentencia(conexion, sentencia.Sql, enlazados);
+  return true;
 }

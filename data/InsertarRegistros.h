@@ -37,16 +37,21 @@ void InsertarRegistroMemo(int NumeroFichero, const QString& Valores, const QStri
                           const QString& ValoresNombrados);
 
 // Whether InsertarRegistroConCampos can write file N: a file of the local
-// engine's cursor whose declared key is its leading ColumnasClave columns, with the web
-// outbox off (the outbox needs to know whether the record was new).
+// engine's cursor or of Firebird whose declared key is its leading
+// ColumnasClave columns, with the web outbox off (the outbox needs to know
+// whether the record was new).
 bool AdmiteInsertarConCampos(int NumeroFichero, int ColumnasClave);
 
 // The record with the key (its texts by column position, as
 // InsertarRegistro takes them) inserted with the named columns' values,
 // or, when it is already there, those columns changed: the insert of a key
-// followed by the change of its columns, in one statement. Values travel
-// as they are typed (a number to a number column; a text to any column
-// converted by its kind, as ModificarRegistro does); an invalid value is
-// not written. Refused by the engine: ErrorBaseDatos.
-void InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, const QStringList& Campos,
-                               const QVariantList& Valores);
+// followed by the change of its columns, in one statement (on Firebird its
+// UPDATE OR INSERT). Values travel as they are typed (a number to a number
+// column; a text to any column converted by its kind, as ModificarRegistro
+// does; on Firebird texts without single quotes, as every write there);
+// an invalid value is not written. SoloNuevo: only the insert, which the
+// engine refuses when the key is there. False, nothing written, when the
+// file is not one AdmiteInsertarConCampos takes; refused by the engine:
+// ErrorBaseDatos.
+bool InsertarRegistroConCampos(int NumeroFichero, const QStringList& Clave, const QStringList& Campos,
+                               const QVariantList& Valores, bool SoloNuevo = false);

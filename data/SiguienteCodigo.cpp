@@ -56,7 +56,7 @@ TTablaSlot TablaDeSlot(TAplicacion& a, int numero, int slot) {
 
 TResultadoSQL Ejecutar(TConexionBD* c, const TSentenciaConsulta& s) {
   try {
-    return c->Ejecutar(s.SQL, s.Valores);
+    return c->EjecutarLectura(s.SQL, s.Valores);
   } catch (const EDatabaseError& e) {
     throw ErrorBaseDatos(e.Mensaje);
   }

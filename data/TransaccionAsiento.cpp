@@ -139,6 +139,7 @@ void Comenzar(TConexionBD* c) {
   }
   QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);
   if (!db.transaction()) throw ErrorBaseDatos(db.lastError().text());
+  c->FijarTransaccion(true);
 }
 
 // A commit that fails is rolled back before the error goes on, so the
@@ -163,6 +164,8 @@ void Acabar(TConexionBD* c, bool Confirmando) {
     CederTurno(c);
     return;
   }
+  // The statements prepared in the transaction go before it ends.
+  c->FijarTransaccion(false);
   QString error;
   {
     QSqlDatabase db = QSqlDatabase::database(c->NombreConexion(), false);

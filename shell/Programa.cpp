@@ -23,6 +23,7 @@
 #include "controls/VentanaFTP.h"
 #include "controls/ImpresoraInformes.h"
 #include "controls/VisorFicherosPDF.h"
+#include "listings/VentanaReport.h"
 #include "platform/win/InformacionSistema.h"
 #include "shell/P00.h"
 #include "shell/PaginasImpresas.h"
@@ -56,6 +57,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
     InstalarDialogosServicios();
     InstalarVisorPDF();
     InstalarImpresoraInformes();
+    InstalarSalidasListados();
     InstalarDialogoCorreo();
   }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();

@@ -115,7 +115,8 @@ class TInforme : public QObject {
   std::function<void(QObject* Sender, QString& Value)> OnListaLinea;
   std::function<void(QObject* Sender, QString& Value)> OnListaTotales;
   // The named values of the spreadsheet row being written, read by
-  // CampoInforme during spreadsheet output.
+  // CampoInforme during spreadsheet output; GenerarExcel sets the
+  // program's named-value table (ValorInforme) when none is set.
   std::function<QVariant(const QString& Campo)> ValorNombrado;
 
   // ---- Design for a run ----
@@ -130,6 +131,23 @@ class TInforme : public QObject {
   void AcotarCampo(const QString& NombreCampo, const QVariant& Desde, const QVariant& Hasta);
   // Takes the working copy of the design when it has not been taken.
   void TomarDiseno();
+
+  // ---- The run ----
+  // Runs the listing to the output Tipo names (1 and 21 preview, 10
+  // preview with every tool, 2 and 22 printer, 3 and 23 PDF shown, 5, 24
+  // and 27 PDF by e-mail, 26 PDF to RutaPDF, 4 and 25 spreadsheet; any
+  // other value builds the report and discards it) in the order Indice
+  // gives. False when the report could not be built or its output failed
+  // (a PDF not written, a printer that did not print). Errors of the data
+  // reach the caller.
+  bool Listar(int Tipo, const QString& Indice = QString());
+  // Writes the listing to a new spreadsheet (sheet "Datos": the header
+  // lines, the title, the column titles, a row per record and the totals
+  // as formulas) in the order Clave gives, and shows it; a cancel in the
+  // progress window shows the rows written, without totals. A caller that
+  // calls it directly sets TipoSalida to 4 first, so that CampoInforme
+  // reads the row being written. Errors of the data reach the caller.
+  void GenerarExcel(const QString& Clave);
 
   // ---- The data of a run ----
   // Computed tag 28 of a working-copy line (from 0): its description comes

@@ -10,10 +10,8 @@
 
 #include "platform/report/InformeBandas.h"
 
-struct TPlantillaReport : TInformeBandas {
-  TPlantillaReport();
-
-  // The report window's fields a run sets.
+// The report window's fields a run sets.
+struct TCamposReport {
   int LineasdeSeparacion = 0;
   int ContadordePaginas = 0;
   int RegistrosReport = 0;
@@ -23,6 +21,10 @@ struct TPlantillaReport : TInformeBandas {
   QString Mail;
   QString Asunto;
   int TipoPreview = 0;
+};
+
+struct TPlantillaReport : TInformeBandas, TCamposReport {
+  TPlantillaReport();
 
   // The end of every page switches the second page header on, so that
   // every page after the first prints it.

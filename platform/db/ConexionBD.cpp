@@ -70,6 +70,9 @@ TFieldType TipoDeMetaTipo(int tipo, int longitud) {
 
 struct TGrupoLocal {
   QHash<QString, TConexionBD*> conexiones;
+  // The same connections by the absolute folder asked for, as given (no
+  // path work on the next call).
+  QHash<QString, TConexionBD*> porCarpeta;
   QHash<QString, QString> alias;  // alias of an open TDatabase -> folder
 };
 TGrupoLocal& Grupo() {
@@ -154,7 +157,11 @@ void TConexionBD::AbrirQt(const QString& driver, const QString& baseDatos, const
 }
 
 void TConexionBD::Close() {
+  // Every statement is finalised before its connection closes.
   preparadas.clear();
+  lecturas.clear();
+  manejador = nullptr;
+  enTransaccion = false;
   if (nombreQt.isEmpty()) return;
   {
     QSqlDatabase db = QSqlDatabase::database(nombreQt, false);
@@ -164,14 +171,28 @@ void TConexionBD::Close() {
   nombreQt.clear();
 }
 
+void TConexionBD::FijarTransaccion(bool Abierta) {
+  if (motor == mbLocal) return;
+  enTransaccion = Abierta;
+  if (!Abierta) preparadas.clear();
+}
+
+sqlite3* TConexionBD::Manejador() {
+  if (motor != mbLocal || nombreQt.isEmpty()) return nullptr;
+  if (!manejador) {
+    const QSqlDatabase db = QSqlDatabase::database(nombreQt, false);
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) manejador = *static_cast<sqlite3* const*>(h.data());
+  }
+  return manejador;
+}
+
 void TConexionBD::FijarEsperaBloqueo(int Milisegundos) {
   if (motor != mbLocal || !Connected()) return;
-  const QVariant h = QSqlDatabase::database(nombreQt, false).driver()->handle();
-  if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-    if (sqlite3* bd = *static_cast<sqlite3* const*>(h.data())) {
-      sqlite3_busy_timeout(bd, Milisegundos);
-      return;
-    }
+  if (sqlite3* bd = Manejador()) {
+    sqlite3_busy_timeout(bd, Milisegundos);
+    return;
+  }
   Ejecutar(QStringLiteral("PRAGMA busy_timeout=%1").arg(Milisegundos));
 }
 
@@ -182,25 +203,115 @@ QString TConexionBD::CitarIdentificador(const QString& nombre) const {
   return QLatin1Char('"') + nombre + QLatin1Char('"');
 }
 
+namespace {
+// Whether a statement that returns no rows counts them: only writes do
+// (the Firebird driver warns on anything else).
+bool EsEscritura(const QString& sql) {
+  const QString verbo = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+  return verbo == QLatin1String("INSERT") || verbo == QLatin1String("UPDATE") || verbo == QLatin1String("DELETE");
+}
+}  // namespace
+
+namespace {
+// Binds the values on a statement of the engine's own interface as the
+// QtSql driver binds them (a null text or byte array as NULL, texts as
+// UTF-16, integers and reals by kind); false, nothing run, for a value of
+// another kind.
+bool EnlazarDirecto(sqlite3_stmt* s, const QVariantList& valores) {
+  for (int i = 0; i < valores.size(); ++i) {
+    const QVariant& v = valores.at(i);
+    const int k = i + 1;
+    int rc = SQLITE_OK;
+    switch (v.typeId()) {
+      case QMetaType::UnknownType: rc = sqlite3_bind_null(s, k); break;
+      case QMetaType::QString: {
+        const QString* t = static_cast<const QString*>(v.constData());
+        rc = t->isNull() ? sqlite3_bind_null(s, k)
+                         : sqlite3_bind_text16(s, k, t->utf16(), static_cast<int>(t->size() * sizeof(QChar)),
+                                               SQLITE_TRANSIENT);
+        break;
+      }
+      case QMetaType::Int:
+      case QMetaType::Bool: rc = sqlite3_bind_int(s, k, v.toInt()); break;
+      case QMetaType::UInt:
+      case QMetaType::LongLong: rc = sqlite3_bind_int64(s, k, v.toLongLong()); break;
+      case QMetaType::ULongLong: rc = sqlite3_bind_int64(s, k, static_cast<sqlite3_int64>(v.toULongLong())); break;
+      case QMetaType::Double: rc = sqlite3_bind_double(s, k, v.toDouble()); break;
+      case QMetaType::QByteArray: {
+        const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+        rc = b->isNull() ? sqlite3_bind_null(s, k)
+                         : sqlite3_bind_blob(s, k, b->constData(), static_cast<int>(b->size()), SQLITE_TRANSIENT);
+        break;
+      }
+      default: return false;
+    }
+    if (rc != SQLITE_OK) return false;
+  }
+  return true;
+}
+}  // namespace
+
 TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
   if (!Connected()) throw EDatabaseError(QStringLiteral("The database is not connected"));
   ++SentenciasEjecutadas;
   TResultadoSQL r;
   // The local engine keeps its statements prepared; a server engine's
-  // statement lives in its transaction, so it is prepared each time.
-  const bool guardar = motor == mbLocal;
-  QSqlQuery propia;
+  // statement lives in its transaction, so it is kept only inside the one
+  // the connection is told of.
+  const bool guardar = motor == mbLocal || enTransaccion;
+  TPreparada propia;
   auto it = guardar ? preparadas.find(sql) : preparadas.end();
   if (it == preparadas.end()) {
-    propia = QSqlQuery(QSqlDatabase::database(nombreQt, false));
-    propia.setForwardOnly(true);
-    if (!propia.prepare(sql)) throw EDatabaseError(propia.lastError().text());
+    // A local statement that returns no rows runs on the engine's own
+    // interface (no driver work per value); the others through QtSql.
+    if (sqlite3* bd = Manejador()) {
+      sqlite3_stmt* s = nullptr;
+      const char* resto = nullptr;
+      const QByteArray texto = sql.toUtf8();
+      if (sqlite3_prepare_v2(bd, texto.constData(), static_cast<int>(texto.size()), &s, &resto) == SQLITE_OK && s) {
+        // One statement only (the driver refuses a text holding more).
+        const bool sola = !resto || QByteArray(resto).trimmed().isEmpty();
+        if (sola && sqlite3_column_count(s) == 0 && sqlite3_bind_parameter_count(s) == valores.size())
+          propia.Directa = std::shared_ptr<sqlite3_stmt>(s, sqlite3_finalize);
+        else
+          sqlite3_finalize(s);
+      }
+    }
+    if (!propia.Directa) {
+      propia.Consulta = std::make_shared<QSqlQuery>(QSqlDatabase::database(nombreQt, false));
+      propia.Consulta->setForwardOnly(true);
+      if (!propia.Consulta->prepare(sql)) throw EDatabaseError(propia.Consulta->lastError().text());
+    }
+    propia.Escritura = EsEscritura(sql);
     if (guardar) {
       if (preparadas.size() >= kMaximoPreparadas) preparadas.clear();
       it = preparadas.insert(sql, propia);
     }
   }
-  QSqlQuery& q = guardar ? it.value() : propia;
+  TPreparada& p = guardar ? it.value() : propia;
+  if (sqlite3_stmt* s = p.Directa.get()) {
+    if (sqlite3_bind_parameter_count(s) == valores.size() && EnlazarDirecto(s, valores)) {
+      const int rc = sqlite3_step(s);
+      if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        // The driver's words for a statement the engine refused.
+        const QString texto = QString::fromUtf8(sqlite3_errmsg(manejador)) + QStringLiteral(" Unable to fetch row");
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        throw EDatabaseError(texto);
+      }
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+      if (p.Escritura) r.Afectadas = sqlite3_changes(manejador);
+      return r;
+    }
+    // Values of another kind: this statement goes through QtSql from now on.
+    sqlite3_clear_bindings(s);
+    p.Directa.reset();
+    p.Consulta = std::make_shared<QSqlQuery>(QSqlDatabase::database(nombreQt, false));
+    p.Consulta->setForwardOnly(true);
+    if (!p.Consulta->prepare(sql)) throw EDatabaseError(p.Consulta->lastError().text());
+  }
+  QSqlQuery& q = *p.Consulta;
   // Releases the statement's read of the engine when the call ends.
   struct TFin {
     QSqlQuery& q;
@@ -210,21 +321,78 @@ TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valo
   if (!q.exec()) throw EDatabaseError(q.lastError().text());
   if (q.isSelect()) {
     const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) {
-      r.Columnas.append(rec.fieldName(i));
-      r.Tipos.append(TipoDeMetaTipo(rec.field(i).metaType().id(), rec.field(i).length()));
+    const int n = rec.count();
+    for (int i = 0; i < n; ++i) {
+      const QSqlField campo = rec.field(i);
+      r.Columnas.append(campo.name());
+      r.Tipos.append(TipoDeMetaTipo(campo.metaType().id(), campo.length()));
     }
     while (q.next()) {
       QVariantList fila;
-      for (int i = 0; i < rec.count(); ++i) fila.append(q.value(i));
+      fila.reserve(n);
+      for (int i = 0; i < n; ++i) fila.append(q.value(i));
       r.Filas.append(fila);
     }
-  } else {
-    // Only writes count rows (the Firebird driver warns on anything else).
-    const QString verbo = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
-    if (verbo == QLatin1String("INSERT") || verbo == QLatin1String("UPDATE") || verbo == QLatin1String("DELETE"))
-      r.Afectadas = q.numRowsAffected();
+  } else if (p.Escritura) {
+    r.Afectadas = q.numRowsAffected();
   }
+  return r;
+}
+
+TResultadoSQL TConexionBD::EjecutarLectura(const QString& sql, const QVariantList& valores) {
+  sqlite3* bd = Connected() ? Manejador() : nullptr;
+  if (!bd) return Ejecutar(sql, valores);
+  auto it = lecturas.find(sql);
+  if (it == lecturas.end()) {
+    sqlite3_stmt* s = nullptr;
+    const char* resto = nullptr;
+    const QByteArray texto = sql.toUtf8();
+    if (sqlite3_prepare_v2(bd, texto.constData(), static_cast<int>(texto.size()), &s, &resto) != SQLITE_OK || !s ||
+        (resto && !QByteArray(resto).trimmed().isEmpty())) {
+      if (s) sqlite3_finalize(s);
+      // The driver says why it cannot run it.
+      return Ejecutar(sql, valores);
+    }
+    if (lecturas.size() >= kMaximoPreparadas) lecturas.clear();
+    it = lecturas.insert(sql, std::shared_ptr<sqlite3_stmt>(s, sqlite3_finalize));
+  }
+  sqlite3_stmt* s = it.value().get();
+  if (sqlite3_bind_parameter_count(s) != valores.size() || !EnlazarDirecto(s, valores)) {
+    sqlite3_clear_bindings(s);
+    return Ejecutar(sql, valores);
+  }
+  ++SentenciasEjecutadas;
+  TResultadoSQL r;
+  const int n = sqlite3_column_count(s);
+  for (int i = 0; i < n; ++i) {
+    QString nombre = QString::fromUtf8(sqlite3_column_name(s, i));
+    nombre.remove(QLatin1Char('"'));
+    r.Columnas.append(nombre.mid(nombre.lastIndexOf(QLatin1Char('.')) + 1));
+  }
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    QVariantList fila;
+    fila.reserve(n);
+    for (int i = 0; i < n; ++i) {
+      switch (sqlite3_column_type(s, i)) {
+        case SQLITE_INTEGER: fila.append(QVariant(static_cast<qlonglong>(sqlite3_column_int64(s, i)))); break;
+        case SQLITE_FLOAT: fila.append(QVariant(sqlite3_column_double(s, i))); break;
+        case SQLITE_NULL: fila.append(QVariant()); break;
+        case SQLITE_BLOB:
+          fila.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
+          break;
+        default:
+          fila.append(QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
+                              sqlite3_column_bytes16(s, i) / static_cast<int>(sizeof(QChar))));
+          break;
+      }
+    }
+    r.Filas.append(fila);
+  }
+  const QString error = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(bd));
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  if (!error.isEmpty()) throw EDatabaseError(error + QStringLiteral(" Unable to fetch row"));
   return r;
 }
 
@@ -277,15 +445,21 @@ QString FicheroLocalDeCarpeta(const QString& carpeta) {
 }
 
 TConexionBD* ConexionLocal(const QString& carpeta, bool crear) {
-  const QString fichero = QFileInfo(FicheroLocalDeCarpeta(carpeta)).absoluteFilePath();
   TGrupoLocal& g = Grupo();
-  if (TConexionBD* c = g.conexiones.value(fichero)) return c;
+  if (TConexionBD* c = g.porCarpeta.value(carpeta)) return c;
+  const QString fichero = QFileInfo(FicheroLocalDeCarpeta(carpeta)).absoluteFilePath();
+  const bool absoluta = QDir::isAbsolutePath(carpeta);
+  if (TConexionBD* c = g.conexiones.value(fichero)) {
+    if (absoluta) g.porCarpeta.insert(carpeta, c);
+    return c;
+  }
   if (!QFileInfo(QFileInfo(fichero).absolutePath()).isDir())
     throw EDatabaseError(QStringLiteral("Directory does not exist: %1").arg(carpeta));
   if (!crear && !QFileInfo::exists(fichero))
     throw EDatabaseError(QStringLiteral("Database file does not exist: %1").arg(fichero));
   auto* c = new TConexionLocal(fichero);
   g.conexiones.insert(fichero, c);
+  if (absoluta) g.porCarpeta.insert(carpeta, c);
   return c;
 }
 
@@ -293,13 +467,19 @@ void CerrarConexionesLocales() {
   TGrupoLocal& g = Grupo();
   const auto todas = g.conexiones.values();
   g.conexiones.clear();
+  g.porCarpeta.clear();
   qDeleteAll(todas);
 }
 
 void CerrarConexionLocal(const QString& carpeta) {
+  TGrupoLocal& g = Grupo();
   const QString fichero = QFileInfo(FicheroLocalDeCarpeta(carpeta)).absoluteFilePath();
-  TConexionBD* c = Grupo().conexiones.take(fichero);
+  TConexionBD* c = g.conexiones.take(fichero);
   if (!c) return;
+  // Every folder name that led to it goes too, so the next opening makes a
+  // new connection instead of finding the closed one.
+  for (auto i = g.porCarpeta.begin(); i != g.porCarpeta.end();)
+    i = i.value() == c ? g.porCarpeta.erase(i) : std::next(i);
   c->Close();
   c->deleteLater();
 }

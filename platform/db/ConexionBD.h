@@ -10,9 +10,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 #include "platform/db/ConjuntoDatos.h"
 #include "platform/db/DialectoBD.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 struct TResultadoSQL {
   QStringList Columnas;
@@ -61,6 +65,12 @@ class TConexionBD : public QObject {
   // returns rows gives them all. Raises EDatabaseError with the engine's
   // text.
   virtual TResultadoSQL Ejecutar(const QString& sql, const QVariantList& valores = {});
+  // A query run for its columns' names and its rows' values only (Tipos
+  // left empty): on the local engine straight through the engine's own
+  // interface, values as it stores them (integers as 64 bits, reals as
+  // doubles, texts, byte arrays, NULL as an invalid value); elsewhere
+  // Ejecutar. Raises EDatabaseError with the engine's text.
+  TResultadoSQL EjecutarLectura(const QString& sql, const QVariantList& valores = {});
   // The table's columns in order (empty when the table does not exist).
   virtual QList<TFieldDef> Definiciones(const QString& tabla);
   // The table's primary-key columns in key order.
@@ -75,6 +85,12 @@ class TConexionBD : public QObject {
   // the engine's handle (no statement); other engines ignore it.
   void FijarEsperaBloqueo(int Milisegundos);
 
+  // A server engine's transaction opened (true) or about to end (false)
+  // by its caller: the statements run inside it are kept prepared and
+  // reused until it ends, when they are released. The local engine keeps
+  // its statements anyway.
+  void FijarTransaccion(bool Abierta);
+
   // Statements run on the connection since it was made.
   int SentenciasEjecutadas = 0;
 
@@ -85,8 +101,21 @@ class TConexionBD : public QObject {
 
  private:
   TMotorBD motor;
-  // Prepared statements of the local engine, by text, reused.
-  QHash<QString, QSqlQuery> preparadas;
+  // A prepared statement and whether it writes rows.
+  struct TPreparada {
+    std::shared_ptr<QSqlQuery> Consulta;
+    // A local statement that returns no rows, on the engine's interface.
+    std::shared_ptr<sqlite3_stmt> Directa;
+    bool Escritura = false;
+  };
+  // The local engine's handle under the driver (null elsewhere).
+  sqlite3* Manejador();
+  sqlite3* manejador = nullptr;
+  // The queries of EjecutarLectura on the local engine, by text.
+  QHash<QString, std::shared_ptr<sqlite3_stmt>> lecturas;
+  bool enTransaccion = false;
+  // Prepared statements (see FijarTransaccion), by text, reused.
+  QHash<QString, TPreparada> preparadas;
 };
 
 // The local engine: the SQLite file of a data folder, named after the

@@ -184,6 +184,7 @@ TField* TDataSet::FieldByName(const QString& nombre) const {
 QVariant TDataSet::ValorCampo(int indice) const {
   if (indice < 0 || indice >= definiciones.size()) throw EDatabaseError(QStringLiteral("%1: Field not found").arg(Nombre()));
   if (estado == dsInactive) throw EDatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(Nombre()));
+  Materializar();
   if (indice >= actual.size()) return QVariant();
   return actual.at(indice);
 }
@@ -201,13 +202,35 @@ void TDataSet::ComprobarActivo() const {
 }
 
 void TDataSet::PonerFila(const QVariantList& fila) {
+  releer = false;
   actual.clear();
   for (int i = 0; i < definiciones.size(); ++i)
     actual.append(ValorSegunTipo(i < fila.size() ? fila.at(i) : QVariant(), definiciones.at(i).DataType));
   hayRegistro = true;
 }
 
+void TDataSet::PonerFilaEscrita(const QVariantList& fila) {
+  PonerFila(fila);
+  fin = principio = false;
+  releer = true;
+}
+
+void TDataSet::Materializar() const {
+  if (!releer || estado == dsInactive) return;
+  releer = false;
+  auto* yo = const_cast<TDataSet*>(this);
+  const QVariantList escrita = actual;
+  QVariantList leida;
+  if (yo->ReleerFila(escrita, leida)) {
+    yo->PonerFila(leida);
+    yo->PonerLimites(false, false);
+  } else {
+    yo->IrPrimero();
+  }
+}
+
 void TDataSet::SinFila() {
+  releer = false;
   actual.clear();
   for (int i = 0; i < definiciones.size(); ++i) actual.append(QVariant());
   hayRegistro = false;
@@ -234,6 +257,7 @@ void TDataSet::Close() {
   if (estado == dsInactive) return;
   CerrarCursor();
   estado = dsInactive;
+  releer = false;
   actual.clear();
   hayRegistro = false;
   fin = principio = true;
@@ -261,12 +285,14 @@ void TDataSet::Last() {
 void TDataSet::Next() {
   ComprobarActivo();
   ModoLectura(this);
+  Materializar();
   if (hayRegistro) IrSiguiente();
 }
 
 void TDataSet::Prior() {
   ComprobarActivo();
   ModoLectura(this);
+  Materializar();
   if (hayRegistro) IrAnterior();
 }
 
@@ -299,7 +325,10 @@ void TDataSet::Insert() {
   ComprobarActivo();
   ComprobarModificable();
   ModoLectura(this);
+  // The record left stays as it was, read again or not, for a cancel.
   anterior = hayRegistro ? actual : QVariantList();
+  anteriorSinReleer = releer;
+  releer = false;
   actual.clear();
   for (int i = 0; i < definiciones.size(); ++i) actual.append(QVariant());
   estado = dsInsert;
@@ -309,6 +338,7 @@ void TDataSet::Edit() {
   ComprobarActivo();
   ComprobarModificable();
   if (estado == dsEdit || estado == dsInsert) return;
+  Materializar();
   if (!hayRegistro) {
     Insert();
     return;
@@ -334,11 +364,13 @@ void TDataSet::Post() {
 void TDataSet::Cancel() {
   if (estado != dsEdit && estado != dsInsert) return;
   const bool habia = estado == dsEdit || !anterior.isEmpty();
+  const bool sinReleer = estado == dsInsert && anteriorSinReleer;
   estado = dsBrowse;
   if (habia)
     PonerFila(anterior);
   else
     SinFila();
+  releer = habia && sinReleer;
 }
 
 void TDataSet::Delete() {
@@ -349,6 +381,7 @@ void TDataSet::Delete() {
     return;
   }
   if (estado == dsEdit) Cancel();
+  Materializar();
   if (!hayRegistro) throw EDatabaseError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Nombre()));
   const QVariantList borrada = actual;
   BorrarFila(borrada);

@@ -112,9 +112,18 @@ class TDataSet : public QObject {
   void Last();
   void Next();
   void Prior();
-  bool Eof() const { return fin; }
-  bool Bof() const { return principio; }
-  bool IsEmpty() const { return !hayRegistro && estado != dsInsert; }
+  bool Eof() const {
+    Materializar();
+    return fin;
+  }
+  bool Bof() const {
+    Materializar();
+    return principio;
+  }
+  bool IsEmpty() const {
+    Materializar();
+    return !hayRegistro && estado != dsInsert;
+  }
   virtual int RecordCount() = 0;
   // Exact, case-sensitive search over ";"-joined fields; a miss leaves
   // the cursor where it was.
@@ -155,6 +164,12 @@ class TDataSet : public QObject {
   virtual void TrasBorrar(const QVariantList& borrada) = 0;
   // After a post: place the cursor on the row written.
   virtual void TrasGrabar(const QVariantList& fila) = 0;
+  // The row written, read again from the engine (false: it is not there);
+  // see PonerFilaEscrita.
+  virtual bool ReleerFila(const QVariantList& escrita, QVariantList& fila) {
+    fila = escrita;
+    return true;
+  }
   virtual void ComprobarModificable() const {}
 
   void FijarDefiniciones(const QList<TFieldDef>& defs);
@@ -162,12 +177,22 @@ class TDataSet : public QObject {
   // Sets the current record (no row: empty buffer).
   void PonerFila(const QVariantList& fila);
   void SinFila();
+  // The row just written as the current record, read again from the engine
+  // (ReleerFila; the first row when it is not there) only when something
+  // looks at the record, its limits or its neighbours.
+  void PonerFilaEscrita(const QVariantList& fila);
   void PonerLimites(bool eof, bool bof) {
     fin = eof;
     principio = bof;
   }
-  QVariantList FilaActual() const { return actual; }
-  bool HayRegistro() const { return hayRegistro; }
+  QVariantList FilaActual() const {
+    Materializar();
+    return actual;
+  }
+  bool HayRegistro() const {
+    Materializar();
+    return hayRegistro;
+  }
   void ComprobarActivo() const;
   QString Nombre() const;
 
@@ -176,6 +201,8 @@ class TDataSet : public QObject {
   void QuitarCampo(TField* campo);
   void AgregarCampo(TField* campo);
   void CrearCamposFaltantes();
+  // Reads the row written when PonerFilaEscrita left it to be read.
+  void Materializar() const;
 
   QList<TFieldDef> definiciones;
   QStringList camposIndice;
@@ -186,6 +213,10 @@ class TDataSet : public QObject {
   bool fin = true;
   bool principio = true;
   TDataSetState estado = dsInactive;
+  // The current record is the row written, not read again yet.
+  mutable bool releer = false;
+  // The record an insert left had not been read again.
+  bool anteriorSinReleer = false;
 };
 
 // Binds a dataset to the screens and controls.

@@ -132,7 +132,9 @@ void TTablaSQL::UpdateIndexDefs() {
 }
 
 bool TTablaSQL::UnaFila(const QString& sql, const QVariantList& valores, QVariantList& fila) {
-  const TResultadoSQL r = Conexion()->Ejecutar(sql, valores);
+  // The row's values are typed by the columns' kinds when they become the
+  // current record, so the engine's own values serve as they are.
+  const TResultadoSQL r = Conexion()->EjecutarLectura(sql, valores);
   if (r.Filas.isEmpty()) return false;
   fila = r.Filas.first();
   return true;
@@ -208,16 +210,16 @@ void TTablaSQL::BorrarFila(const QVariantList& fila) {
 }
 
 void TTablaSQL::TrasGrabar(const QVariantList& fila) {
-  QVariantList enlazados, leida;
-  QStringList claves = ColumnasOrden();
+  // The row as the engine keeps it is read only if something reads it.
+  PonerFilaEscrita(fila);
+}
+
+bool TTablaSQL::ReleerFila(const QVariantList& escrita, QVariantList& fila) {
+  QVariantList enlazados;
+  const QStringList claves = ColumnasOrden();
   QVariantList valores;
-  for (const QString& c : claves) valores.append(fila.value(IndiceCampo(c)));
-  if (!claves.isEmpty() && UnaFila(SentenciaBuscar(claves, valores, enlazados), enlazados, leida)) {
-    PonerFila(leida);
-    PonerLimites(false, false);
-  } else {
-    IrPrimero();
-  }
+  for (const QString& c : claves) valores.append(escrita.value(IndiceCampo(c)));
+  return !claves.isEmpty() && UnaFila(SentenciaBuscar(claves, valores, enlazados), enlazados, fila);
 }
 
 void TTablaSQL::TrasBorrar(const QVariantList& borrada) {

@@ -50,6 +50,7 @@ class TTablaSQL : public TDataSet {
   void BorrarFila(const QVariantList& fila) override;
   void TrasBorrar(const QVariantList& borrada) override;
   void TrasGrabar(const QVariantList& fila) override;
+  bool ReleerFila(const QVariantList& escrita, QVariantList& fila) override;
 
  private:
   TMotorBD MotorTabla() const;

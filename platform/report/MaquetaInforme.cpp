@@ -205,10 +205,10 @@ void MaquetarTabla(const TPaginaInforme& p, const TElementoInforme& t, QList<TPa
 
 }  // namespace
 
-QList<TPaginaMaquetada> MaquetarInforme(const TInforme& Informe) {
+QList<TPaginaMaquetada> MaquetarInforme(const TInformeDefinido& Informe) {
   QList<TPaginaMaquetada> r;
   for (const QString& nombre : Informe.Orden) {
-    const TPaginaInforme* p = const_cast<TInforme&>(Informe).Pagina(nombre);
+    const TPaginaInforme* p = const_cast<TInformeDefinido&>(Informe).Pagina(nombre);
     if (!p) continue;
     r << PaginaNueva(*p);
     for (const TElementoInforme& e : p->Elementos)

@@ -45,4 +45,4 @@ struct TPaginaMaquetada {
 QString TextoCentimos(qint64 Centimos);
 
 // Lays out the pages of Informe in its run order.
-QList<TPaginaMaquetada> MaquetarInforme(const TInforme& Informe);
+QList<TPaginaMaquetada> MaquetarInforme(const TInformeDefinido& Informe);

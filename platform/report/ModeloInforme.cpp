@@ -36,13 +36,13 @@ bool TPaginaInforme::Mostrado(const TElementoInforme& e) const {
   return true;
 }
 
-TPaginaInforme* TInforme::Pagina(const QString& n) {
+TPaginaInforme* TInformeDefinido::Pagina(const QString& n) {
   for (TPaginaInforme& p : Paginas)
     if (p.Nombre.compare(n, Qt::CaseInsensitive) == 0) return &p;
   return nullptr;
 }
 
-void TInforme::PonerPaginas(const QStringList& Nombres) {
+void TInformeDefinido::PonerPaginas(const QStringList& Nombres) {
   Orden.clear();
   for (const QString& n : Nombres) {
     if (Orden.size() >= 50) break;
@@ -50,8 +50,8 @@ void TInforme::PonerPaginas(const QStringList& Nombres) {
   }
 }
 
-TInforme* TProyectoInforme::Informe(const QString& n) {
-  for (TInforme& i : Informes)
+TInformeDefinido* TProyectoInforme::Informe(const QString& n) {
+  for (TInformeDefinido& i : Informes)
     if (i.Nombre.compare(n, Qt::CaseInsensitive) == 0) return &i;
   return nullptr;
 }
@@ -141,7 +141,7 @@ std::unique_ptr<TProyectoInforme> LeerDefinicionInforme(const QString& Fichero, 
   const QDir carpeta = QFileInfo(Fichero).absoluteDir();
   for (const QJsonValue& vi : d.object().value("informes").toArray()) {
     const QJsonObject oi = vi.toObject();
-    TInforme informe;
+    TInformeDefinido informe;
     informe.Nombre = oi.value("nombre").toString();
     for (const QJsonValue& vp : oi.value("paginas").toArray()) {
       const QJsonObject op = vp.toObject();

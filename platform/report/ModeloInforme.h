@@ -69,7 +69,7 @@ struct TPaginaInforme {
   bool Mostrado(const TElementoInforme& e) const;
 };
 
-struct TInforme {
+struct TInformeDefinido {
   QString Nombre;
   QList<TPaginaInforme> Paginas;
   // The pages a run produces, in order (all of them by default).
@@ -82,9 +82,9 @@ struct TInforme {
 
 struct TProyectoInforme {
   QString Fichero;
-  QList<TInforme> Informes;
+  QList<TInformeDefinido> Informes;
 
-  TInforme* Informe(const QString& Nombre);
+  TInformeDefinido* Informe(const QString& Nombre);
 };
 
 // Reads a definition file; empty (with the reason in Error) when it cannot

@@ -1,9 +1,7 @@
 #pragma once
 // The pages of a banded report drawn by the report layer's one renderer:
 // on any painter whose device is the page (a printer or a preview of the
-// widget layer), to a PDF file and to a picture. This header leaves out the
-// definition files' model (ModeloInforme.h), whose TInforme is also the
-// name of the listing component that prints banded reports.
+// widget layer), to a PDF file and to a picture.
 
 #include <QImage>
 #include <QList>

@@ -179,12 +179,14 @@ class TConexionSQLGrabada : public TMSConnection {
       }
       r.Filas = Filas;
     }
+    if (sql.startsWith("UPDATE") && !Modificadas.isEmpty()) r.Afectadas = Modificadas.takeFirst();
     return r;
   }
   QList<TFieldDef> Definiciones(const QString&) override { return CamposDiario(); }
   QStringList Sentencias;
   QList<QVariantList> Enlaces;
   QList<QVariantList> Filas;  // what a SELECT returns
+  QList<int> Modificadas;     // rows each UPDATE changes, in turn (0 when none is left)
 };
 
 // Company EMP1 on SQL Server (TipoBD 13) through the recording connection.

@@ -69,6 +69,65 @@ TEST(ConexionLocal, AliasDeUnaBaseDeDatosAbierta) {
   EXPECT_EQ(CarpetaDeAlias("EMPRESA"), "EMPRESA");
 }
 
+// Writes on the local engine run through the engine's own interface and
+// reads of EjecutarLectura too: the values stored and read back are those
+// of the driver's path, a refusal is an error with the engine's words, and
+// a text holding two statements still runs none.
+TEST(ConexionLocal, EscriturasYLecturasPorLaInterfazDelMotor) {
+  TBaseDatosPrueba bd(mbLocal);
+  TConexionBD* c = bd.Conexion();
+  bd.CrearTabla("EMP1007", {Definicion("COD", ftInteger), Definicion("NOM", ftString, 10), Definicion("IMP", ftFloat),
+                            Definicion("OBS", ftMemo), Definicion("DAT", ftBlob)},
+                {"COD"});
+  const QString insertar = "INSERT INTO \"EMP1007\" (COD, NOM, IMP, OBS, DAT) VALUES (?, ?, ?, ?, ?)";
+  c->Ejecutar(insertar, {1, QString("Año"), 82803078317.31, QString(), QByteArray("\x01\x02", 2)});
+  c->Ejecutar(insertar, {qlonglong(99999999999), QString(""), 0.1, QVariant(), QByteArray()});
+  EXPECT_EQ(c->Ejecutar("UPDATE \"EMP1007\" SET NOM = ? WHERE COD > ?", {QString("X"), 0}).Afectadas, 2);
+  EXPECT_EQ(c->Ejecutar("DELETE FROM \"EMP1007\" WHERE COD = ?", {5}).Afectadas, 0);
+  c->Ejecutar("UPDATE \"EMP1007\" SET NOM = ? WHERE COD = ?", {QString("Año"), 1});
+  c->Ejecutar("UPDATE \"EMP1007\" SET NOM = ? WHERE COD = ?", {QString(""), qlonglong(99999999999)});
+
+  const QString leer = "SELECT COD, NOM, IMP, OBS, DAT FROM \"EMP1007\" ORDER BY COD";
+  const TResultadoSQL driver = c->Ejecutar(leer);
+  const TResultadoSQL motor = c->EjecutarLectura(leer);
+  EXPECT_EQ(motor.Columnas, QStringList({"COD", "NOM", "IMP", "OBS", "DAT"}));
+  ASSERT_EQ(motor.Filas.size(), 2);
+  ASSERT_EQ(driver.Filas.size(), 2);
+  for (int f = 0; f < 2; ++f)
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(motor.Filas[f][k].isNull(), driver.Filas[f][k].isNull()) << f << " " << k;
+      if (!driver.Filas[f][k].isNull()) {
+        EXPECT_EQ(motor.Filas[f][k], driver.Filas[f][k]) << f << " " << k;
+      }
+    }
+  EXPECT_EQ(motor.Filas[0][1].toString(), "Año");
+  EXPECT_EQ(motor.Filas[0][2].toDouble(), 82803078317.31);
+  EXPECT_TRUE(motor.Filas[0][3].isNull());  // a null text is stored as NULL
+  EXPECT_EQ(motor.Filas[0][4].toByteArray(), QByteArray("\x01\x02", 2));
+  EXPECT_EQ(motor.Filas[1][0].toLongLong(), 99999999999LL);
+  EXPECT_FALSE(motor.Filas[1][1].isNull());  // an empty text is a text
+  EXPECT_TRUE(motor.Filas[1][4].isNull());
+
+  // The same query again, with another value bound.
+  const TResultadoSQL uno = c->EjecutarLectura("SELECT NOM FROM \"EMP1007\" WHERE COD = ?", {1});
+  ASSERT_EQ(uno.Filas.size(), 1);
+  EXPECT_EQ(uno.Filas[0][0].toString(), "Año");
+  EXPECT_TRUE(c->EjecutarLectura("SELECT NOM FROM \"EMP1007\" WHERE COD = ?", {2}).Filas.isEmpty());
+
+  // A key already there: refused, with the engine's words; nothing changes.
+  try {
+    c->Ejecutar(insertar, {1, QString("Otro"), 1.0, QString(), QByteArray()});
+    ADD_FAILURE() << "the engine took a repeated key";
+  } catch (const EDatabaseError& e) {
+    EXPECT_TRUE(e.Mensaje.contains("UNIQUE")) << e.Mensaje.toStdString();
+  }
+  EXPECT_THROW(c->EjecutarLectura("SELECT NADA FROM \"EMP1007\""), EDatabaseError);
+  // Two statements in one text: refused whole.
+  EXPECT_THROW(c->Ejecutar("DELETE FROM \"EMP1007\" WHERE COD = 1; DELETE FROM \"EMP1007\""), EDatabaseError);
+  EXPECT_EQ(Uno(c, "SELECT COUNT(*) FROM \"EMP1007\"").toInt(), 2);
+  EXPECT_EQ(Uno(c, "SELECT NOM FROM \"EMP1007\" WHERE COD = 1").toString(), "Año");
+}
+
 TEST(Identificadores, SoloNombresDeTablaYColumna) {
   for (const char* bueno : {"EMP1006", "COD", "A_B", "AÑO", "_X"}) EXPECT_TRUE(EsIdentificadorSQL(bueno)) << bueno;
   for (const char* malo : {"", "0001006", "A B", "A;DROP", "A'", "A\"", "../X", "A-B"})

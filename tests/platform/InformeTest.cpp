@@ -84,7 +84,7 @@ TEST_F(Informe, LaPaginaLlevaSusTextosEnSuSitio) {
 }
 
 TEST_F(Informe, LaListaDePaginasSustituyeLasDelInforme) {
-  TInforme* i = proyecto->Informe("Modelo303");
+  TInformeDefinido* i = proyecto->Informe("Modelo303");
   i->PonerPaginas({"Pagina2", "NoExiste", "Pagina1", "Pagina2"});
   const QList<TPaginaMaquetada> p = MaquetarInforme(*i);
   ASSERT_EQ(p.size(), 3);

@@ -180,6 +180,45 @@ TEST_P(TablaMotor, BlancosFinalesNoCuentanAlBuscar) {
   EXPECT_TRUE(tabla->Locate("NOM", "X"));
 }
 
+// A record written through the cursor is read back only when something
+// looks at it: the post is one statement, and the record then shows the
+// row as the engine keeps it (here a trigger changes a column).
+TEST_P(TablaMotor, LoGrabadoSeReleeSoloAlMirarlo) {
+  TConexionBD* c = bd->Conexion();
+  if (GetParam() == mbLocal)
+    c->Ejecutar("CREATE TRIGGER MOTOR AFTER INSERT ON \"EMP1006\" WHEN NEW.COD = 'A' BEGIN "
+                "UPDATE \"EMP1006\" SET NOM = 'Motor' WHERE EJE = NEW.EJE AND COD = NEW.COD; END");
+  else
+    c->Ejecutar("CREATE TRIGGER MOTOR FOR EMP1006 BEFORE INSERT AS BEGIN IF (NEW.COD = 'A') THEN "
+                "NEW.NOM = 'Motor'; END");
+  tabla->Open();
+  Grabar(1, "B", "Dos", 2);
+  const int antes = c->SentenciasEjecutadas;
+  Grabar(1, "A", "Uno", 1);
+  EXPECT_EQ(c->SentenciasEjecutadas - antes, 1);
+  EXPECT_FALSE(tabla->Eof());
+  EXPECT_EQ(tabla->FieldByName("NOM")->AsString(), "Motor");
+  EXPECT_EQ(tabla->FieldByName("IMP")->AsFloat(), 1.0);
+  EXPECT_EQ(c->SentenciasEjecutadas - antes, 2);
+  // The neighbours are those of the row written.
+  tabla->Next();
+  EXPECT_EQ(tabla->FieldByName("COD")->AsString(), "B");
+  tabla->Prior();
+  EXPECT_EQ(tabla->FieldByName("COD")->AsString(), "A");
+  // An edit of a record just written starts from the row read back; a
+  // cancel comes back to it.
+  Grabar(1, "C", "Tres", 3);
+  tabla->Edit();
+  EXPECT_EQ(tabla->FieldByName("NOM")->AsString(), "Tres");
+  tabla->FieldByName("NOM")->setValue("Trece");
+  tabla->Cancel();
+  EXPECT_EQ(tabla->FieldByName("NOM")->AsString(), "Tres");
+  // A record written and then deleted by the cursor.
+  Grabar(1, "D", "Cuatro", 4);
+  tabla->Delete();
+  EXPECT_EQ(Recorrido(), QStringList({"1/A", "1/B", "1/C"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, TablaMotor, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& info) {
                            return std::string(info.param == mbLocal ? "Local" : "Firebird");

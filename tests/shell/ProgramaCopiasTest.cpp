@@ -28,15 +28,9 @@
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
-namespace {
+#include "ProgramaPrueba.h"
 
-QAction* Accion(TF00& Principal, const QString& Texto) {
-  for (QAction* arriba : Principal.menuBar()->actions())
-    if (arriba->menu())
-      for (QAction* o : arriba->menu()->actions())
-        if (o->text() == Texto) return o;
-  return nullptr;
-}
+namespace {
 
 // The periods of the demonstration company, by code.
 QStringList Periodos(const TRaizTemporal& Raiz) {
@@ -55,29 +49,22 @@ void InsertarPeriodo(const TRaizTemporal& Raiz, const QString& Codigo) {
 
 TEST(ProgramaCopiasTest, CopiaYRestauracionDesdeElMenuConElTeclado) {
   TRaizTemporal raiz;
-  raiz.CopiarInstalacion();
-  QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+  PrepararInstalacionPrograma(raiz);
   QDir().mkpath(raiz.Ruta(QStringLiteral("COPIAS")));
-  raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
-  DatosPrincipal().Reiniciar();
 
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;
   sistema.anchura = 1024;
   sistema.altura = 768;
-  TOpcionesPrograma opciones;
-  opciones.VentanasMensaje = false;
-  opciones.ServiciosEscritorio = false;
-  opciones.Sistema = &sistema;
-  opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
 
   const QString zip = raiz.Ruta(QStringLiteral("COPIAS/CONDEMO.zip"));
   QStringList titulos, propuestos, mensajesCopia, mensajesRestauracion, copiados, cambiados, restaurados;
   bool copiaActiva = false, restaurarActiva = false, abiertaDeNuevo = false;
   opciones.AlEntrar = [&](TF00& principal) {
-    QAction* copia = Accion(principal, QStringLiteral("Realizar copia de seguridad"));
-    QAction* restaurar = Accion(principal, QStringLiteral("Restaurar copia de seguridad"));
+    QAction* copia = AccionMenu(principal, QStringLiteral("Realizar copia de seguridad"));
+    QAction* restaurar = AccionMenu(principal, QStringLiteral("Restaurar copia de seguridad"));
     ASSERT_NE(copia, nullptr);
     ASSERT_NE(restaurar, nullptr);
     copiaActiva = copia->isEnabled();

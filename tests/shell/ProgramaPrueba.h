@@ -4,7 +4,10 @@
 // workstation's fixed user; and the options of an offscreen run on a
 // scripted system, with the users' dialogs installed.
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "app/DatosPrincipal.h"
 #include "shell/DialogosPrincipal.h"
@@ -27,4 +30,14 @@ inline TOpcionesPrograma OpcionesProgramaPrueba(TSistemaGuionado& Sistema) {
   opciones.Sistema = &Sistema;
   opciones.AlCrear = [](TF00& Principal) { InstalarDialogosUsuarios(Principal); };
   return opciones;
+}
+
+// The entry of a top-level menu of the classic menu bar with this caption.
+inline QAction* AccionMenu(TF00& Principal, const QString& Texto) {
+  for (QAction* m : Principal.menuBar()->actions()) {
+    if (!m->menu()) continue;
+    for (QAction* a : m->menu()->actions())
+      if (a->text() == Texto) return a;
+  }
+  return nullptr;
 }

@@ -33,15 +33,6 @@
 
 namespace {
 
-QAction* AccionMenu(TF00& Principal, const QString& Texto) {
-  for (QAction* m : Principal.menuBar()->actions()) {
-    if (!m->menu()) continue;
-    for (QAction* a : m->menu()->actions())
-      if (a->text() == Texto) return a;
-  }
-  return nullptr;
-}
-
 class ProgramaPuestoTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {

@@ -1,0 +1,35 @@
+#pragma once
+// Screen 69, "Subida de datos a Internet": the period (with its dates shown
+// for information) and F1, which copies every data file of the company into
+// its hosted copy (accounting/SubidaDatos.h).
+
+#include "controls/Formulario.h"
+
+class TBarra;
+class TEntrada;
+class TEntradaConsulta;
+
+class TF69 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  explicit TF69(QWidget* Propietario = nullptr);
+
+  TBarra* Barra1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* FechaInicial = nullptr;
+  TEntrada* FechaFinal = nullptr;
+  bool PrimerPaso = true;
+
+  // First activation: the default period of the parameters and its dates.
+  void FormActivate();
+  void PeriodoSalidaconCambio();
+  void Barra1Funcion(int Funcion);
+
+ protected:
+  void showEvent(QShowEvent* Evento) override;
+
+ private:
+  // The period's first and last date when it exists in file 20.
+  void MostrarFechas();
+};
