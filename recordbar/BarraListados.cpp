@@ -40,6 +40,12 @@ int CodigoSalidaListado(int Opcion) {
   return Opcion >= 1 && Opcion <= 5 ? kCodigos[Opcion] : 0;
 }
 
+QString TextoSalidaListado(int Opcion, bool OpenOffice) {
+  if (Opcion < 1 || Opcion > 5) return QString();
+  if (Opcion == 4 && OpenOffice) return QStringLiteral("Fichero OpenOffice");
+  return QString::fromUtf8(kOpciones[Opcion].Texto);
+}
+
 TBarraListados::TBarraListados(QWidget* Formulario) : QFrame(Formulario) {
   setObjectName(QStringLiteral("BarraListados"));
   setFrameShape(QFrame::Panel);
@@ -66,8 +72,7 @@ TBarraListados::TBarraListados(QWidget* Formulario) : QFrame(Formulario) {
     boton->setProperty("Tag", n);
     const bool hojaLibre = n == 4 && openOffice;
     boton->setIcon(IconoRecurso(QString::fromLatin1(hojaLibre ? "BAR6" : kOpciones[n].Recurso)));
-    auto* etiqueta = new QLabel(hojaLibre ? QStringLiteral("Fichero OpenOffice") : QString::fromUtf8(kOpciones[n].Texto),
-                                panel);
+    auto* etiqueta = new QLabel(TextoSalidaListado(n, openOffice), panel);
     etiqueta->setObjectName(QStringLiteral("Etiqueta%1").arg(n));
     QFont letra(QStringLiteral("Arial"), 8);
     letra.setBold(true);

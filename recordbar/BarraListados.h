@@ -69,6 +69,10 @@ class TBarraListados : public QFrame {
 // The function code of row n of the output bar: 21 screen, 22 printer, 23
 // PDF, 25 spreadsheet, 24 e-mail; 0 for no row.
 int CodigoSalidaListado(int Opcion);
+// The caption of row n (1 to 5): "Pantalla", "Impresora", "Fichero PDF",
+// "Fichero Excel" ("Fichero OpenOffice" when the workstation uses it),
+// "Correo Electrónico"; empty for no row.
+QString TextoSalidaListado(int Opcion, bool OpenOffice);
 
 // Captions: navy for the active row, the bar's brown for the others
 // ($00BBGGRR).
