@@ -9,7 +9,6 @@
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/IconosRibbon.h"
-#include "controls/PintarCampos.h"
 #include "listings/PanelBarra.h"
 #include "recordbar/BarraListados.h"
 
@@ -21,12 +20,6 @@ constexpr int kAlto = 35;
 // when the workstation uses it).
 constexpr int kIconosSalida[6] = {0, 389, 387, 390, 386, 392};
 constexpr int kIconoOpenOffice = 388;
-
-void ColorEtiqueta(QLabel* Etiqueta, quint32 Color) {
-  QPalette p = Etiqueta->palette();
-  p.setColor(QPalette::WindowText, ColorQt(Color));
-  Etiqueta->setPalette(p);
-}
 
 int Tag(const QObject* Objeto) {
   bool ok = false;
@@ -119,15 +112,8 @@ void TBarraConfigurable::CrearOpcion(int Indice, int NumIcono, const QString& Te
   icono->setGeometry(3, 0, kAlto, kAlto);
   icono->setAlignment(Qt::AlignCenter);
   if (NumIcono != 0) icono->setPixmap(ImagenRibbon(QStringLiteral("PNG%1").arg(NumIcono), 30));
-  auto* etiqueta = new QLabel(TextoEtiqueta, panel);
+  auto* etiqueta = CrearEtiquetaOpcion(TextoEtiqueta, panel);
   etiqueta->setObjectName(QStringLiteral("Etiqueta%1").arg(Indice));
-  QFont letra(QStringLiteral("Arial"), 8);
-  letra.setBold(true);
-  etiqueta->setFont(letra);
-  etiqueta->setAttribute(Qt::WA_TranslucentBackground);
-  etiqueta->move(40, 12);
-  etiqueta->adjustSize();
-  ColorEtiqueta(etiqueta, kColorOpcionInactiva);
   for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(icono), static_cast<QWidget*>(etiqueta)}) {
     w->setProperty("Tag", Indice);
     w->setCursor(Qt::PointingHandCursor);

@@ -11,7 +11,6 @@
 #include "controls/Alinear.h"
 #include "controls/EjecutarManejador.h"
 #include "controls/IconosRibbon.h"
-#include "controls/PintarCampos.h"
 #include "listings/BarraConfigurable.h"
 #include "listings/data/Informe.h"
 #include "recordbar/BarraListados.h"
@@ -21,12 +20,6 @@ constexpr int kIcono = 30;
 // Caption colours ($00BBGGRR): navy enabled, silver disabled.
 constexpr quint32 kMarino = 0x800000;
 constexpr quint32 kPlata = 0xC0C0C0;
-
-void ColorEtiqueta(QLabel* Etiqueta, quint32 Color) {
-  QPalette p = Etiqueta->palette();
-  p.setColor(QPalette::WindowText, ColorQt(Color));
-  Etiqueta->setPalette(p);
-}
 
 bool Valida(int n) { return n >= 1 && n <= 5; }
 }  // namespace

@@ -71,6 +71,27 @@ class TPanelBarra : public QFrame {
   void setIconoOpcion(int n, int Valor);
   QString TextoOpcion(int n) const;
   void setTextoOpcion(int n, const QString& Valor);
+  // IconoOpcion1 to IconoOpcion5 and TextoOpcion1 to TextoOpcion5.
+  int IconoOpcion1() const { return IconoOpcion(1); }
+  void setIconoOpcion1(int Valor) { setIconoOpcion(1, Valor); }
+  int IconoOpcion2() const { return IconoOpcion(2); }
+  void setIconoOpcion2(int Valor) { setIconoOpcion(2, Valor); }
+  int IconoOpcion3() const { return IconoOpcion(3); }
+  void setIconoOpcion3(int Valor) { setIconoOpcion(3, Valor); }
+  int IconoOpcion4() const { return IconoOpcion(4); }
+  void setIconoOpcion4(int Valor) { setIconoOpcion(4, Valor); }
+  int IconoOpcion5() const { return IconoOpcion(5); }
+  void setIconoOpcion5(int Valor) { setIconoOpcion(5, Valor); }
+  QString TextoOpcion1() const { return TextoOpcion(1); }
+  void setTextoOpcion1(const QString& Valor) { setTextoOpcion(1, Valor); }
+  QString TextoOpcion2() const { return TextoOpcion(2); }
+  void setTextoOpcion2(const QString& Valor) { setTextoOpcion(2, Valor); }
+  QString TextoOpcion3() const { return TextoOpcion(3); }
+  void setTextoOpcion3(const QString& Valor) { setTextoOpcion(3, Valor); }
+  QString TextoOpcion4() const { return TextoOpcion(4); }
+  void setTextoOpcion4(const QString& Valor) { setTextoOpcion(4, Valor); }
+  QString TextoOpcion5() const { return TextoOpcion(5); }
+  void setTextoOpcion5(const QString& Valor) { setTextoOpcion(5, Valor); }
 
   // The screen's options, indexed from 1 (entry 0 unused).
   std::array<TOpcionConfigurable, 6> OpcionesConfigurables{};

@@ -78,3 +78,9 @@ QString TextoSalidaListado(int Opcion, bool OpenOffice);
 // ($00BBGGRR).
 constexpr quint32 kColorOpcionActiva = 0x800000;
 constexpr quint32 kColorOpcionInactiva = 0x2C6679;
+
+// A label's text colour ($00BBGGRR).
+void ColorEtiqueta(QLabel* Etiqueta, quint32 Color);
+// The caption of an option row: Arial 8 bold at (40, 12) in the row, sized
+// to its text, in the inactive colour, with the hand cursor.
+QLabel* CrearEtiquetaOpcion(const QString& Texto, QWidget* Fila);

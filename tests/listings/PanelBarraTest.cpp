@@ -154,8 +154,8 @@ TEST(PanelBarra, UnaOpcionVaciaNoTomaPosicion) {
   Pantalla s;
   TPanelBarra* p = s.Panel(QStringLiteral("PanelCopiar"));
   p->setTextoOpcion(1, QStringLiteral("Copiar asiento"));
-  p->setIconoOpcion(3, 45);
-  p->setTextoOpcion(3, QStringLiteral("Copiar factura"));
+  p->setIconoOpcion3(45);
+  p->setTextoOpcion3(QStringLiteral("Copiar factura"));
   EXPECT_EQ(p->TipoBarra(), tbConfigurable);
   Pantalla::Entrar(p);
   ASSERT_NE(s.Barra(), nullptr);
