@@ -89,15 +89,15 @@ void TBarraConfigurable::Liberar() {
 }
 
 QFrame* TBarraConfigurable::Panel(int Opcion) const {
-  return Opcion >= 1 && Opcion <= 5 ? paneles[static_cast<std::size_t>(Opcion)] : nullptr;
+  return FilaOpcion(paneles, Opcion);
 }
 
 QLabel* TBarraConfigurable::Icono(int Opcion) const {
-  return Opcion >= 1 && Opcion <= 5 ? iconos[static_cast<std::size_t>(Opcion)] : nullptr;
+  return FilaOpcion(iconos, Opcion);
 }
 
 QLabel* TBarraConfigurable::Etiqueta(int Opcion) const {
-  return Opcion >= 1 && Opcion <= 5 ? etiquetas[static_cast<std::size_t>(Opcion)] : nullptr;
+  return FilaOpcion(etiquetas, Opcion);
 }
 
 void TBarraConfigurable::CrearOpcion(int Indice, int NumIcono, const QString& TextoEtiqueta, bool OpcionVisible) {

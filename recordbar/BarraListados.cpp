@@ -99,15 +99,15 @@ TBarraListados::TBarraListados(QWidget* Formulario) : QFrame(Formulario) {
 }
 
 QFrame* TBarraListados::Panel(int Opcion) const {
-  return Opcion >= 1 && Opcion <= 5 ? paneles[static_cast<std::size_t>(Opcion)] : nullptr;
+  return FilaOpcion(paneles, Opcion);
 }
 
 QToolButton* TBarraListados::Icono(int Opcion) const {
-  return Opcion >= 1 && Opcion <= 5 ? iconos[static_cast<std::size_t>(Opcion)] : nullptr;
+  return FilaOpcion(iconos, Opcion);
 }
 
 QLabel* TBarraListados::Etiqueta(int Opcion) const {
-  return Opcion >= 1 && Opcion <= 5 ? etiquetas[static_cast<std::size_t>(Opcion)] : nullptr;
+  return FilaOpcion(etiquetas, Opcion);
 }
 
 bool TBarraListados::Ofrecida(int Opcion) const {

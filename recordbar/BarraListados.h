@@ -66,6 +66,12 @@ class TBarraListados : public QFrame {
   std::array<QLabel*, 6> etiquetas{};
 };
 
+// Entry n (1 to 5) of a bar's rows; null for any other n.
+template <class T>
+T* FilaOpcion(const std::array<T*, 6>& Filas, int Opcion) {
+  return Opcion >= 1 && Opcion <= 5 ? Filas[static_cast<std::size_t>(Opcion)] : nullptr;
+}
+
 // The function code of row n of the output bar: 21 screen, 22 printer, 23
 // PDF, 25 spreadsheet, 24 e-mail; 0 for no row.
 int CodigoSalidaListado(int Opcion);
