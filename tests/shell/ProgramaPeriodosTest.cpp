@@ -1,0 +1,110 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine and on Firebird: the menu entry "Periodos Contables" opens
+// the accounting periods screen, a new period is typed with the keyboard
+// and saved with F1, and the company's period file holds it.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "ledger/P16.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/Programa.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/ConfiguracionUsuarioTemporal.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/widgets/Teclado.h"
+#include "ProgramaPrueba.h"
+
+namespace {
+
+QAction* AccionPeriodos(TF00& Principal) {
+  for (QAction* m : Principal.menuBar()->actions()) {
+    if (!m->menu()) continue;
+    const QList<QMenu*> menus = m->menu()->findChildren<QMenu*>() << m->menu();
+    for (QMenu* menu : menus)
+      for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("Periodos Contables")) return a;
+  }
+  return nullptr;
+}
+
+TF16* PantallaAbierta() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = dynamic_cast<TF16*>(w)) return f;
+  return nullptr;
+}
+
+class ProgramaPeriodosTest : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaPeriodosTest, SeAbreDesdeElMenuYGraba) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  bool hallada = false, activa = false, abierta = false, grabado = false;
+  QString nombre;
+  QVariant final;
+  opciones.AlEntrar = [&](TF00& principal) {
+    QAction* accion = AccionPeriodos(principal);
+    hallada = accion != nullptr;
+    activa = hallada && accion->isEnabled();
+    if (activa) accion->trigger();
+    TF16* p = PantallaAbierta();
+    abierta = p != nullptr;
+    if (p) {
+      p->Codigo->Foco();
+      Teclado::Teclear(QStringLiteral("P2026"));
+      Teclado::Salir();
+      Teclado::Teclear(QStringLiteral("Ejercicio 2026"));
+      Teclado::Salir();
+      Teclado::Teclear(QStringLiteral("01/01/2026"));
+      Teclado::Salir();
+      Teclado::Teclear(QStringLiteral("31/12/2026"));
+      Teclado::Salir();
+      Teclado::Pulsar(Qt::Key_F1);
+      grabado = LocalizarRegistro(20, QStringLiteral("P2026"));
+      if (grabado) {
+        QVariant v;
+        LeerCampo(20, QStringLiteral("NOM"), v);
+        nombre = v.toString();
+        LeerCampo(20, QStringLiteral("FIN"), final);
+      }
+    }
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(hallada);
+  EXPECT_TRUE(activa);
+  EXPECT_TRUE(abierta);
+  EXPECT_TRUE(grabado) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(nombre, QStringLiteral("Ejercicio 2026"));
+  EXPECT_EQ(final.toInt(), 20261231);
+  DatosPrincipal().Reiniciar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPeriodosTest, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
+}  // namespace
