@@ -31,6 +31,8 @@ class TEntrada;
 class TFichero;
 class TConexionBD;
 class TTable;
+class TTablaSQL;
+class TField;
 class TIBTable;
 class TMSTable;
 class TConsultaSQL;
@@ -419,6 +421,34 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // the buffer plus one, 1 when it is empty.
   virtual int SiguienteLineaDetalle(int Numero);
 
+  // ---- Working tables and in-memory datasets ----
+  // The bar edits FicheroCDS: the dataset is registered in a slot of the
+  // application object (its number in NumeroAsignado, which becomes the
+  // bar's Fichero) and the bar initialised. Nothing more when no slot was
+  // left for it.
+  void AsignarTemporalaBarra(TClientDataSet* FicheroCDS, int& NumeroAsignado);
+  // The table object of a SQLite bar on its working table, its data source
+  // and one field per column ("F", the file number in five digits and the
+  // column), which the bar's controls are bound to.
+  TTablaSQL* TablaReferencia = nullptr;
+  TDataSource* FuenteReferencia = nullptr;
+  QList<TField*> CamposReferencia;
+  // The connection of the working database as the bar's queries use it;
+  // null without one.
+  TConexionBD* ConexionTemporales();
+  // The lines of buffer NumeroDetalle (1 to 6) read from its detail bar's
+  // working table: those whose leading keys hold Clave1 to Clave5 (the
+  // master's key values; an invalid QVariant ends them), in line order,
+  // with their derived fields and the working copies of their
+  // attachments. Engine errors reach the master's read.
+  virtual void LeerDetalleSqlIte(int NumeroDetalle, const QVariant& Clave1, const QVariant& Clave2,
+                                 const QVariant& Clave3, const QVariant& Clave4, const QVariant& Clave5);
+  // Points every look-up field of the bar marked CampoSubcuenta to file
+  // NumeroFichero: inactive subaccounts left out of its look-up for files
+  // 5 and 415, the file opened, and its fields bound again by name (a
+  // name not found keeps the field it had).
+  void CambiarCamposSubcuenta(int NumeroFichero);
+
   // ---- Detail lines ----
   // Gives FicheroAsignar the structure of data file NumeroFichero (slot
   // NumeroAsignado): one field per column of its definition, typed by its
@@ -460,11 +490,11 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
 
  protected:
   // Steps that the working-table bars and the detail buffers fill.
-  // The binding of a bar over a SQLite working table.
-  virtual void InicializarBarraTemporalSqlIte(bool EsLectura, bool NoActivarGrid) {
-    (void)EsLectura;
-    (void)NoActivarGrid;
-  }
+  // The binding of a bar over a SQLite working table: its definition, the
+  // grid query on the working database (an empty grid until key 1 is
+  // typed when there are two keys), the reference fields its controls are
+  // bound to and the exits of a detail bar's fields.
+  virtual void InicializarBarraTemporalSqlIte(bool EsLectura, bool NoActivarGrid);
   // Buffer N takes the definition of detail bar N's file, the joined
   // columns of that bar's grid and the index "Primario"; nothing when the
   // detail bar has no open file.
@@ -478,9 +508,11 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // the lines) in one transaction on the company's connection; an engine
   // error rolls it back and is shown.
   virtual bool GrabarRegistro();
-  // The record of a bar over a SQLite working table written; false when
-  // the screen refused it.
-  virtual bool GrabacionTemporalesSQLIte() { return true; }
+  // The record of a bar over a SQLite working table written (an INSERT of
+  // a new record, else an UPDATE by its keys, values bound by the columns'
+  // kinds); false when the screen refused it. Engine errors reach the
+  // caller.
+  virtual bool GrabacionTemporalesSQLIte();
   // The delete itself, once the rights allow it: the master record and the
   // lines of the related bars in one transaction on the company's
   // connection, the web outbox and the change log after the commit.
@@ -547,6 +579,16 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
 
   // Initialisation and the grid query.
   void PrimeraInicializacion(bool NoActivarGrid);
+  // The detail bars initialised and their buffers and grids set up.
+  void PrepararDetalles();
+  // A detail bar's fields keep the line being edited when they are left.
+  void EnlazarSalidasDetalle();
+  // The reference table of a SQLite bar placed on the record of those
+  // keys, so that its fields (memos too) give the record's columns.
+  void SituarTablaReferencia(const QVariantList& Claves);
+  // The grid query of a SQLite bar: its own columns only.
+  TConsultaGrid ConsultaGridTemporal(int NumeroClaves);
+  TConexionBD* FConexionTemporales = nullptr;  // a child of the bar
   void PrepararGrid(TTabla* Tabla, bool Multiseleccion);
   void CrearConsultaGrid(bool NoActivarGrid);
   void EnlazarCampos();

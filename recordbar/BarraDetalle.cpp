@@ -5,6 +5,7 @@
 // is left, the lines changed from code and the total of a column.
 
 #include <QFile>
+#include <array>
 #include <QPointer>
 #include <optional>
 #include <QScopeGuard>
@@ -302,6 +303,42 @@ QStringList TextosClaves(const QVariantList& Claves) {
   for (int i = 0; i < 6; ++i) t << TextoClaveAnotada(Claves.value(i));
   return t;
 }
+
+// The rows read appended to the buffer as lines, with their derived
+// fields, and the working copies of their attachments made; false when
+// the master bar is gone meanwhile.
+bool CargarLineas(TBarra& Maestro, TBarra& Detalle, TClientDataSet* buffer, const TResultadoSQL& r) {
+  QPointer<TBarra> yo(&Maestro);
+  TAplicacion* app = Maestro.Aplicacion();
+  const QList<TField*> campos = buffer->Fields();
+  QStringList columnas;
+  for (const QString& c : r.Columnas) columnas << c.trimmed().toUpper();
+  const QList<TImagen*> adjuntos = AdjuntosDeLineas(Detalle);
+  for (const QVariantList& fila : r.Filas) {
+    const TLectorLinea linea = [&](const QString& c) { return fila.value(columnas.indexOf(c.toUpper())); };
+    buffer->Append();
+    try {
+      for (TField* f : campos) {
+        if (EsDerivado(f)) {
+          bool hallado = false;
+          const QVariant v = ValorDerivado(*app, Derivado(f->FieldName(), Maestro.Owner(), linea), hallado);
+          if (hallado) f->setValue(ValorCampo(v, f));
+        } else if (const int i = columnas.indexOf(f->FieldName().toUpper()); i >= 0) {
+          f->setValue(ValorCampo(fila.at(i), f));
+        }
+      }
+      buffer->Post();
+    } catch (...) {
+      if (buffer->State() == dsInsert) buffer->Cancel();
+      throw;
+    }
+    // Editing works on working copies of the line's attachments.
+    if (!adjuntos.isEmpty())
+      CopiarAdjuntosLinea(adjuntos, ClaveDeLinea(buffer), app->RutaImagenes, app->RutaTemporales);
+    if (!yo) return false;
+  }
+  return true;
+}
 }  // namespace
 
 // ---- Buffer structure ----
@@ -371,7 +408,12 @@ void TBarra::LecturaFicheroDetalle(int Numero) {
   // The master's keys are the line's first fields; the next one is the
   // line's own.
   const int k = std::min({std::max(d->TotalClaves - 1, 1), 5, static_cast<int>(campos.size()) - 1});
-  if (!NoLeer && tabla && k >= 1) {
+  if (!NoLeer && motor == 10 && k >= 1) {
+    std::array<QVariant, 5> c{};
+    for (int i = 0; i < k; ++i) c[static_cast<std::size_t>(i)] = CampoClave(i + 1) ? CampoClave(i + 1)->Valor() : QVariant();
+    LeerDetalleSqlIte(Numero, c[0], c[1], c[2], c[3], c[4]);
+    if (!yo) return;
+  } else if (!NoLeer && tabla && k >= 1) {
     if (tabla->FieldDefs().isEmpty()) tabla->UpdateFieldDefs();
     QStringList claves;
     QVariantList valores;
@@ -383,32 +425,7 @@ void TBarra::LecturaFicheroDetalle(int Numero) {
                                                       valores, campos.at(k)->FieldName(), motor != 1);
     TConexionBD* conexion = ConexionDeFichero(*app, d->Fichero(), motor, tabla);
     const TResultadoSQL r = (conexion ? conexion : ConexionDeTabla(tabla))->Ejecutar(s.SQL, s.Valores);
-    QStringList columnas;
-    for (const QString& c : r.Columnas) columnas << c.trimmed().toUpper();
-    const QList<TImagen*> adjuntos = AdjuntosDeLineas(*d);
-    for (const QVariantList& fila : r.Filas) {
-      const TLectorLinea linea = [&](const QString& c) { return fila.value(columnas.indexOf(c.toUpper())); };
-      buffer->Append();
-      try {
-        for (TField* f : campos) {
-          if (EsDerivado(f)) {
-            bool hallado = false;
-            const QVariant v = ValorDerivado(*app, Derivado(f->FieldName(), Owner(), linea), hallado);
-            if (hallado) f->setValue(ValorCampo(v, f));
-          } else if (const int i = columnas.indexOf(f->FieldName().toUpper()); i >= 0) {
-            f->setValue(ValorCampo(fila.at(i), f));
-          }
-        }
-        buffer->Post();
-      } catch (...) {
-        if (buffer->State() == dsInsert) buffer->Cancel();
-        throw;
-      }
-      // Editing works on working copies of the line's attachments.
-      if (!adjuntos.isEmpty())
-        CopiarAdjuntosLinea(adjuntos, ClaveDeLinea(buffer), app->RutaImagenes, app->RutaTemporales);
-      if (!yo) return;
-    }
+    if (!CargarLineas(*this, *d, buffer, r)) return;
   }
   // The lines in the order of the grid's first column.
   if (TTabla* g = d->Grid()) {
@@ -419,6 +436,38 @@ void TBarra::LecturaFicheroDetalle(int Numero) {
   } else {
     buffer->First();
   }
+}
+
+void TBarra::LeerDetalleSqlIte(int NumeroDetalle, const QVariant& Clave1, const QVariant& Clave2,
+                               const QVariant& Clave3, const QVariant& Clave4, const QVariant& Clave5) {
+  TBarra* d = BarraRelacionada(NumeroDetalle);
+  TClientDataSet* buffer = FicheroDetalle(NumeroDetalle);
+  TAplicacion* app = Aplicacion();
+  if (!d || !buffer || !buffer->Active() || !app) return;
+  TFichero* definicion = d->DefinicionFichero;
+  if (!definicion) {
+    int indice = 0;
+    definicion = app->CogerFicheroTratar(d->Fichero(), indice, true);
+  }
+  TConexionBD* conexion = ConexionTemporales();
+  if (!definicion || !conexion) return;
+  // The keys given are the line's leading fields; the next one orders the
+  // lines.
+  const QList<TField*> campos = buffer->Fields();
+  QStringList claves;
+  QVariantList valores;
+  for (const QVariant& v : {Clave1, Clave2, Clave3, Clave4, Clave5}) {
+    if (!v.isValid() || claves.size() + 1 >= campos.size()) break;
+    claves << campos.at(claves.size())->FieldName();
+    valores << v;
+  }
+  if (claves.isEmpty()) return;
+  QList<TFieldDef> columnas;
+  for (const TCampo& c : definicion->Campos)
+    columnas << TFieldDef{c.Nombre, c.TipoDato == tdMemo ? ftMemo : TipoDeDato(c.TipoDato), c.Tamano};
+  const TSentenciaGrabacion s = SentenciaLeerLineas(ColumnaSQL(definicion->Nombre()), columnas, claves, valores,
+                                                    campos.at(claves.size())->FieldName(), false);
+  CargarLineas(*this, *d, buffer, conexion->Ejecutar(s.SQL, s.Valores));
 }
 
 void TBarra::GrabarAdjuntosDetalle(int Numero) {

@@ -267,6 +267,27 @@ bool TBarra::EscribirMaestro() {
   return true;
 }
 
+bool TBarra::GrabacionTemporalesSQLIte() {
+  TAplicacion* app = Aplicacion();
+  QPointer<TBarra> yo(this);
+  bool veto = false;
+  if (OnAntesdeGrabar) OnAntesdeGrabar(this, veto);
+  if (!yo || veto) return false;
+  if (!app || !DefinicionFichero) return true;
+  QVariantList claves;
+  for (int k = 1; k <= TotalClaves; ++k) claves << (CampoClave(k) ? CampoClave(k)->Valor() : QVariant());
+  QList<TControlDatos*> valores, memos;
+  ControlesGrabacion(*this, valores, memos);
+  QList<TValorControl> v;
+  for (TControlDatos* c : valores)
+    v << TValorControl{c->Field(), c->Valor(), c->ClaseControl() == ccRuta || c->ClaseControl() == ccIban};
+  for (TControlDatos* c : memos) v << TValorControl{c->Field(), c->Text(), true};
+  const TSentenciaGrabacion s = Insertar ? SentenciaInsertarTemporal(*DefinicionFichero, v)
+                                         : SentenciaModificarTemporal(*DefinicionFichero, v, claves);
+  if (!s.Vacia()) EjecutarTemporales(*app, s.SQL, s.Valores);
+  return true;
+}
+
 void TBarra::EscribirEnConjunto(TDataSet* Conjunto, bool Nuevo, const QVariantList& Claves) {
   QList<TControlDatos*> valores, memos;
   ControlesGrabacion(*this, valores, memos);

@@ -143,6 +143,7 @@ TCondicionGrid TBarra::CondicionClave(int Numero, bool& Hay) const {
 TConsultaGrid TBarra::ConstruirConsultaGridBarra(int NumeroClaves) {
   TAplicacion* app = Aplicacion();
   if (!app) throw ErrorBaseDatos(QStringLiteral("Propiedad Aplicacion no asignada en Barra ") + QString::number(Tag()));
+  if (EsParadox == 10 && !FicheroDataSet) return ConsultaGridTemporal(NumeroClaves);
   TTablaSQL* tabla = FicherodeAcceso ? static_cast<TTablaSQL*>(FicherodeAcceso)
                      : FicherodeAccesoIB ? static_cast<TTablaSQL*>(FicherodeAccesoIB)
                                          : static_cast<TTablaSQL*>(FicherodeAccesoSQL);

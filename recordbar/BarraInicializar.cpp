@@ -117,23 +117,30 @@ void TBarra::PrimeraInicializacion(bool NoActivarGrid) {
   }
 
   const bool conDatos = FFichero != 0 || FicheroDataSet;
-  if (EsMaestro() && conDatos) {
-    for (int n = 1; n <= 6; ++n) {
-      TBarra* detalle = BarraRelacionada(n);
-      if (!detalle) continue;
-      detalle->Inicializar(false, false);
-      EsParadoxDetalles[static_cast<std::size_t>(n)] = detalle->EsParadox;
-      AsignarDefinicionBufferDetalle(n);
-      if (TTabla* g = detalle->Grid()) {
-        PrepararGrid(g, false);
-        g->setDataSource(DataSourceDetalle(n));
-      }
-    }
-  }
+  if (EsMaestro() && conDatos) PrepararDetalles();
 
   if (EsMaestro() && conDatos && FGrid) CrearConsultaGrid(NoActivarGrid);
 
   EnlazarCampos();
+  EnlazarSalidasDetalle();
+  Inicializado = true;
+}
+
+void TBarra::PrepararDetalles() {
+  for (int n = 1; n <= 6; ++n) {
+    TBarra* detalle = BarraRelacionada(n);
+    if (!detalle) continue;
+    detalle->Inicializar(false, false);
+    EsParadoxDetalles[static_cast<std::size_t>(n)] = detalle->EsParadox;
+    AsignarDefinicionBufferDetalle(n);
+    if (TTabla* g = detalle->Grid()) {
+      PrepararGrid(g, false);
+      g->setDataSource(DataSourceDetalle(n));
+    }
+  }
+}
+
+void TBarra::EnlazarSalidasDetalle() {
   if (!EsMaestro() && FFichero != 0 && Owner()) {
     QPointer<TBarra> barra(this);
     for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag())) {
@@ -156,7 +163,6 @@ void TBarra::PrimeraInicializacion(bool NoActivarGrid) {
       };
     }
   }
-  Inicializado = true;
 }
 
 void TBarra::PrepararGrid(TTabla* Tabla, bool Multiseleccion) {

@@ -85,7 +85,8 @@ QList<TValorLeido> LeerFila(TBarra& b) {
   QList<TValorLeido> fila;
   if (!b.Owner()) return fila;
   const TAplicacion* app = b.Aplicacion();
-  const bool desdeColumna = b.FicheroDataSet || (app && (app->TipoBD == 1 || app->TipoBD == 11));
+  const bool desdeColumna = b.FicheroDataSet || (app && (app->TipoBD == 1 || app->TipoBD == 11)) ||
+                            (b.EsParadox == 10 && b.TablaReferencia && b.TablaReferencia->Active());
   for (TControlDatos* c : ControlesDeDatos(*b.Owner(), b.Tag())) {
     if (!EsColumnaDeLaBarra(c)) continue;
     QVariant v;
@@ -353,6 +354,7 @@ void TBarra::LecturaMaestro() {
     }
     Insertar = !LocalizarMaestro(claves, indice);
     if (EsParadox == 10 && QueryComun && !QueryComun->Active()) QueryComun->Open();
+    if (!Insertar && EsParadox == 10 && !FicheroDataSet) SituarTablaReferencia(claves);
     if (!Insertar) fila = LeerFila(*this);
   } catch (const std::exception& e) {
     // The screen stays as the initialisation left it: a later save must

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Fichero.h"
 #include "common/FuncionesNumeros.h"
 #include "data/AccesoRegistros.h"
 
@@ -106,5 +107,62 @@ TSentenciaGrabacion SentenciaMemosMaestro(const QString& Tabla, const QList<TFie
   s.SQL = QStringLiteral("UPDATE ") + Tabla + QStringLiteral("\n SET ") + asignaciones.join(QLatin1Char(',')) +
           QLatin1Char('\n') + donde.SQL;
   s.Valores << donde.Valores;
+  return s;
+}
+
+QVariant ValorTemporal(const QVariant& Valor, const TCampo& Columna, bool SiempreTexto) {
+  auto texto = [&](int Tamano) {
+    QString t = Nulo(Valor) ? QString() : Valor.toString();
+    if (t.isNull()) t = QLatin1String("");
+    return QVariant(TextoParaGuardar(t, Tamano, false));
+  };
+  const bool cortar = Columna.TipoDato == tdTexto || Columna.TipoDato == tdBooleano;
+  if (SiempreTexto) return texto(cortar ? Columna.Tamano : 0);
+  switch (Columna.TipoDato) {
+    case tdTexto:
+    case tdBooleano: return texto(Columna.Tamano);
+    case tdMemo: return texto(0);
+    case tdEntero: return ValorSentencia(Valor, TFieldDef{Columna.Nombre, ftInteger}, false);
+    case tdReal: return ValorSentencia(Valor, TFieldDef{Columna.Nombre, ftFloat}, false);
+    default: return Valor;
+  }
+}
+
+TSentenciaGrabacion SentenciaInsertarTemporal(const TFichero& Definicion, const QList<TValorControl>& Valores) {
+  TSentenciaGrabacion s;
+  QStringList nombres, marcas;
+  for (const TValorControl& v : Valores) {
+    const QString nombre = ColumnaSQL(v.Columna);
+    nombres << nombre;
+    marcas << QLatin1Char(':') + nombre;
+    s.Valores << ValorTemporal(v.Valor, Definicion.GetCampo(nombre), v.SiempreTexto);
+  }
+  if (nombres.isEmpty()) return {};
+  s.SQL = QStringLiteral("INSERT INTO ") + ColumnaSQL(Definicion.Nombre()) + QStringLiteral("\n(") +
+          nombres.join(QStringLiteral(", ")) + QStringLiteral(")\nVALUES (") + marcas.join(QStringLiteral(", ")) +
+          QLatin1Char(')');
+  return s;
+}
+
+TSentenciaGrabacion SentenciaModificarTemporal(const TFichero& Definicion, const QList<TValorControl>& Valores,
+                                               const QVariantList& Claves) {
+  TSentenciaGrabacion s;
+  QStringList asignaciones;
+  for (const TValorControl& v : Valores) {
+    if (Definicion.EsClave(v.Columna)) continue;
+    const QString nombre = ColumnaSQL(v.Columna);
+    asignaciones << nombre + QStringLiteral("=:") + nombre;
+    s.Valores << ValorTemporal(v.Valor, Definicion.GetCampo(nombre), v.SiempreTexto);
+  }
+  const QStringList claves = Definicion.Claves();
+  QStringList donde;
+  for (int i = 0; i < Claves.size() && i < claves.size(); ++i) {
+    const QString nombre = ColumnaSQL(claves.at(i));
+    donde << nombre + QStringLiteral("=:") + nombre;
+    s.Valores << ValorTemporal(Claves.at(i), Definicion.GetCampo(nombre), false);
+  }
+  if (asignaciones.isEmpty() || donde.isEmpty()) return {};
+  s.SQL = QStringLiteral("UPDATE ") + ColumnaSQL(Definicion.Nombre()) + QStringLiteral("\nSET ") +
+          asignaciones.join(QStringLiteral(", ")) + QStringLiteral("\nWHERE ") + donde.join(QStringLiteral(" AND "));
   return s;
 }

@@ -15,6 +15,9 @@
 
 #include "platform/db/ConjuntoDatos.h"
 
+class TFichero;
+struct TCampo;
+
 // A bound control's column and value.
 struct TValorControl {
   QString Columna;
@@ -48,3 +51,19 @@ TSentenciaGrabacion SentenciaModificarMaestro(const QString& Tabla, const QList<
 // The memo columns of the first twenty memo controls; empty without any.
 TSentenciaGrabacion SentenciaMemosMaestro(const QString& Tabla, const QList<TFieldDef>& Columnas,
                                           const QList<TValorControl>& Memos, const QVariantList& Claves);
+
+// The statements of a SQLite working table, from its definition: named
+// parameters (":" and the column) bound in the order they appear. Values
+// by the column's data kind: texts and yes/no as typed (the working tables
+// keep single quotes) cut to the column's length, integers whole, reals
+// as doubles whatever the decimal separator, memos as their whole text;
+// folder and IBAN values always as texts. A column the definition lacks
+// takes the value as it comes.
+QVariant ValorTemporal(const QVariant& Valor, const TCampo& Columna, bool SiempreTexto);
+// "INSERT INTO" every value's column; empty without any.
+TSentenciaGrabacion SentenciaInsertarTemporal(const TFichero& Definicion, const QList<TValorControl>& Valores);
+// "UPDATE" the values' columns that are not keys, "WHERE" the first
+// Claves.size() key columns of the definition hold the keys; empty when
+// nothing is left to set or there is no key to find the record by.
+TSentenciaGrabacion SentenciaModificarTemporal(const TFichero& Definicion, const QList<TValorControl>& Valores,
+                                               const QVariantList& Claves);
