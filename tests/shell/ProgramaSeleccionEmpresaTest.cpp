@@ -19,23 +19,10 @@
 
 namespace {
 
-void RegistrarEmpresas(const TRaizTemporal& Raiz) {
-  const QChar y(0x00FF);
-  auto entrada = [y](const char* codigo, const char* nombre) {
-    return QStringLiteral("BD") + QLatin1String(codigo) + QLatin1Char('=') +
-           QStringList{QString::fromUtf8(nombre), QStringLiteral("Calle Mayor, 1"), QStringLiteral("28013"),
-                       QStringLiteral("Madrid"), QStringLiteral("Madrid"), QString(), QString(), QStringLiteral("2"),
-                       QString(), QStringLiteral("*"), QString(), QString()}
-               .join(y);
-  };
-  Raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"),
-                {QStringLiteral("VERSION=1"), entrada("PRIM", "Primera, S.L."), entrada("SEGU", "Segunda, S.A.")});
-}
-
 TEST(ProgramaSeleccionEmpresaTest, LaEmpresaElegidaConElTecladoEsLaQueSeAbre) {
   TRaizTemporal raiz;
   PrepararInstalacionPrograma(raiz);
-  RegistrarEmpresas(raiz);
+  RegistrarDosEmpresas(raiz);
 
   TRegistroPantallas registro;
   TSistemaGuionado sistema;
