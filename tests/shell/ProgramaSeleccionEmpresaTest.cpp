@@ -12,6 +12,7 @@
 #include "platform/db/ConexionBD.h"
 #include "shell/FormularioBD.h"
 #include "shell/Pantallas.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
@@ -19,9 +20,15 @@
 
 namespace {
 
-TEST(ProgramaSeleccionEmpresaTest, LaEmpresaElegidaConElTecladoEsLaQueSeAbre) {
+class ProgramaSeleccionEmpresaTest : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaSeleccionEmpresaTest, LaEmpresaElegidaConElTecladoEsLaQueSeAbre) {
   TRaizTemporal raiz;
   PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
   RegistrarDosEmpresas(raiz);
 
   TRegistroPantallas registro;
@@ -70,5 +77,8 @@ TEST(ProgramaSeleccionEmpresaTest, LaEmpresaElegidaConElTecladoEsLaQueSeAbre) {
   ParametrosActual().Reiniciar();
   DatosPrincipal().Reiniciar();
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaSeleccionEmpresaTest, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace
