@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <QToolButton>
 
 #include "support/widgets/Teclado.h"
 
@@ -39,6 +40,25 @@ TEST(FormularioBDTest, LosFiltrosMuestranActivasInactivasOTodas) {
   EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("ABE"));
   v.ventana.VisualizarBD(TVentanaBD::ActivasNoActivas);
   EXPECT_EQ(v.ventana.Filas(), 3);
+  // The side panel's buttons choose the same filters.
+  v.ventana.findChild<QToolButton*>(QStringLiteral("BotonNoActivas"))->click();
+  EXPECT_EQ(v.ventana.Filtro(), TVentanaBD::NoActivas);
+  EXPECT_EQ(v.ventana.Filas(), 1);
+  v.ventana.findChild<QToolButton*>(QStringLiteral("BotonActivas"))->click();
+  EXPECT_EQ(v.ventana.Filas(), 2);
+}
+
+TEST(FormularioBDTest, LasTeclasDePaginaSeDetienenEnLosExtremos) {
+  TVentana v;
+  v.ventana.VisualizarBD(TVentanaBD::ActivasNoActivas);
+  v.ventana.Barra1Funcion(34);
+  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("CAS"));
+  v.ventana.Barra1Funcion(44);
+  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("CAS"));
+  v.ventana.Barra1Funcion(43);
+  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("ABR"));
+  v.ventana.Barra1Funcion(31);
+  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("ABE"));
 }
 
 TEST(FormularioBDTest, ElTituloLlevaElUsuario) {
