@@ -1,8 +1,9 @@
 #include "admin/RegistroPantallas.h"
 
+#include "admin/P55.h"
 #include "controls/RegistroPantallas.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasAdmin(TRegistroPantallas& Registro) {
-  (void)Registro;
+  Registro.Registrar(55, QStringLiteral("TF55"), &CrearPantalla<TF55>);
 }

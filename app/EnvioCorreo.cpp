@@ -36,17 +36,12 @@ QStringList Adjuntos(const QString& Adjunto) {
 
 }  // namespace
 
-bool EnviarCorreo(const QString& Destinatarios, const QString& Asunto, const QString& Cuerpo,
-                  const QString& Adjunto) {
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a || a->ServidorSMTP.trimmed().isEmpty()) {
-    MensajeAviso(QStringLiteral("No se han configurado los parámetros para realizar envíos por e-mail"));
-    return true;
-  }
-  if (!Adjunto.isEmpty() && !Adjunto.startsWith(QLatin1Char('*')) && !QFileInfo(Adjunto).isFile()) {
-    MensajeAviso(QStringLiteral("El documento adjunto no existe"), QStringLiteral("No se ha enviado el mensaje"));
-    return true;
-  }
+namespace {
+
+// The message to the relay of the workstation's settings; true when it was
+// NOT sent.
+bool EnviarMensaje(TAplicacion* a, const QString& Destinatarios, const QString& Copia, const QString& Asunto,
+                   const QString& Cuerpo, const QStringList& Rutas, const QStringList& Nombres) {
   // The encryption libraries are part of the system here: nothing to fetch.
   TCuentaSMTP cuenta;
   cuenta.Servidor = a->ServidorSMTP.trimmed();
@@ -61,9 +56,11 @@ bool EnviarCorreo(const QString& Destinatarios, const QString& Asunto, const QSt
   TMensajeSMTP mensaje;
   mensaje.Origen = a->OrigenSMTP.trimmed();
   mensaje.Destinatarios = Direcciones(Destinatarios);
+  mensaje.Copia = Direcciones(Copia);
   mensaje.Asunto = Asunto;
   mensaje.Cuerpo = Cuerpo;
-  mensaje.Adjuntos = Adjuntos(Adjunto);
+  mensaje.Adjuntos = Rutas;
+  mensaje.NombresAdjuntos = Nombres;
 
   bool resultado = false;
   AbrirMensajeProceso(QStringLiteral("Enviando documento por e-mail"), false);
@@ -74,6 +71,7 @@ bool EnviarCorreo(const QString& Destinatarios, const QString& Asunto, const QSt
   } else if (a->CopiaCorreo) {
     TMensajeSMTP copia = mensaje;
     copia.Destinatarios = Direcciones(a->CopiaEmail);
+    copia.Copia.clear();
     copia.Asunto = a->CopiaAsunto + QLatin1Char(' ') + Asunto;
     const TResultadoCurl rc = EnviarMensajeSMTP(cuenta, copia);
     if (!rc.Correcto) MensajeAviso(rc.Error);
@@ -84,6 +82,37 @@ bool EnviarCorreo(const QString& Destinatarios, const QString& Asunto, const QSt
   else
     MensajeAviso(QStringLiteral("Se ha enviado correctamente el correo electrónico a la cuenta"), Destinatarios);
   return resultado;
+}
+
+bool SinConfigurar(TAplicacion* a) {
+  if (a && !a->ServidorSMTP.trimmed().isEmpty()) return false;
+  MensajeAviso(QStringLiteral("No se han configurado los parámetros para realizar envíos por e-mail"));
+  return true;
+}
+
+bool FaltaAdjunto() {
+  MensajeAviso(QStringLiteral("El documento adjunto no existe"), QStringLiteral("No se ha enviado el mensaje"));
+  return true;
+}
+
+}  // namespace
+
+bool EnviarCorreo(const QString& Destinatarios, const QString& Asunto, const QString& Cuerpo,
+                  const QString& Adjunto) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (SinConfigurar(a)) return true;
+  if (!Adjunto.isEmpty() && !Adjunto.startsWith(QLatin1Char('*')) && !QFileInfo(Adjunto).isFile())
+    return FaltaAdjunto();
+  return EnviarMensaje(a, Destinatarios, QString(), Asunto, Cuerpo, Adjuntos(Adjunto), {});
+}
+
+bool EnviarCorreoAdjuntos(const QString& Destinatarios, const QString& Copia, const QString& Asunto,
+                          const QString& Cuerpo, const QStringList& Rutas, const QStringList& Nombres) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (SinConfigurar(a)) return true;
+  for (const QString& r : Rutas)
+    if (!QFileInfo(r).isFile()) return FaltaAdjunto();
+  return EnviarMensaje(a, Destinatarios, Copia, Asunto, Cuerpo, Rutas, Nombres);
 }
 
 void EstablecerDialogoCorreo(TDialogoCorreo D) { Dialogo() = std::move(D); }

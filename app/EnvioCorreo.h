@@ -5,6 +5,7 @@
 // a test.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // True when the message was NOT sent (mail not set up, a missing
@@ -14,6 +15,11 @@
 // protected in the settings and unprotected only for the session.
 bool EnviarCorreo(const QString& Destinatarios, const QString& Asunto, const QString& Cuerpo,
                   const QString& Adjunto);
+// The same with copied recipients (Copia, separated by commas) and several
+// attachments, each shown with the name in the same place of Nombres
+// (missing or empty: the file's own name).
+bool EnviarCorreoAdjuntos(const QString& Destinatarios, const QString& Copia, const QString& Asunto,
+                          const QString& Cuerpo, const QStringList& Rutas, const QStringList& Nombres);
 
 // What the mail dialog shows and what the user leaves in it.
 struct TDatosDialogoCorreo {

@@ -316,6 +316,10 @@ QString TBarra::ValoresClavesPrevias() const {
         default:
           break;
       }
+    } else if (auto* c = dynamic_cast<TEntradaConsulta*>(CampoClave(i))) {
+      // A look-up key (a period, a series) counts with its code too.
+      t = c->Tipo() == ecTexto || c->Tipo() == ecNIF ? c->Valor().toString().trimmed()
+                                                     : QString::number(c->Valor().toLongLong());
     }
     textos << t;
   }

@@ -115,7 +115,8 @@ class TInforme : public QObject {
   std::function<void(QObject* Sender, QString& Value)> OnListaLinea;
   std::function<void(QObject* Sender, QString& Value)> OnListaTotales;
   // The named values of the spreadsheet row being written, read by
-  // CampoInforme during spreadsheet output.
+  // CampoInforme during spreadsheet output; GenerarExcel sets the
+  // program's named-value table (ValorInforme) when none is set.
   std::function<QVariant(const QString& Campo)> ValorNombrado;
 
   // ---- Design for a run ----
@@ -140,6 +141,13 @@ class TInforme : public QObject {
   // (a PDF not written, a printer that did not print). Errors of the data
   // reach the caller.
   bool Listar(int Tipo, const QString& Indice = QString());
+  // Writes the listing to a new spreadsheet (sheet "Datos": the header
+  // lines, the title, the column titles, a row per record and the totals
+  // as formulas) in the order Clave gives, and shows it; a cancel in the
+  // progress window shows the rows written, without totals. A caller that
+  // calls it directly sets TipoSalida to 4 first, so that CampoInforme
+  // reads the row being written. Errors of the data reach the caller.
+  void GenerarExcel(const QString& Clave);
 
   // ---- The data of a run ----
   // Computed tag 28 of a working-copy line (from 0): its description comes

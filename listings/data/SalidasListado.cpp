@@ -6,6 +6,7 @@
 #include "app/Aplicacion.h"
 #include "app/EnvioCorreo.h"
 #include "common/NormalizacionCampos.h"
+#include "listings/data/Informe.h"
 #include "platform/report/SalidaBandas.h"
 #include "platform/win/Rutas.h"
 
@@ -18,8 +19,9 @@ TImpresoraListado& Impresora() {
   static TImpresoraListado i;
   return i;
 }
+// The listing's own spreadsheet writer unless another is installed.
 TGeneradorExcel& Generador() {
-  static TGeneradorExcel g;
+  static TGeneradorExcel g = [](TInforme& Informe, const QString& Indice) { Informe.GenerarExcel(Indice); };
   return g;
 }
 TCorreoListado& Correo() {

@@ -1,8 +1,8 @@
 #pragma once
 // Where a listing run sends its report: the preview and the printer, which
-// the widget layer installs; the spreadsheet writer, which the spreadsheet
-// output installs; and the mail of its PDF (EnviarCorreo unless a test
-// installs another). The PDF names of a run are built here too.
+// the widget layer installs; the spreadsheet writer; and the mail of its
+// PDF (EnviarCorreo unless a test installs another). The PDF names of a run
+// are built here too.
 
 #include <QList>
 #include <QPointer>
@@ -37,7 +37,9 @@ using TGeneradorExcel = std::function<void(TInforme& Informe, const QString& Ind
 using TCorreoListado = std::function<bool(const QString& Para, const QString& Asunto, const QString& Mensaje,
                                           const QString& Adjunto)>;
 
-// Each installer replaces the one before; an empty one removes it.
+// Each installer replaces the one before; an empty one removes it. The
+// spreadsheet writer is the listing's own (TInforme::GenerarExcel) until
+// another is installed.
 void EstablecerPreviewListado(TPreviewListado Preview);
 void EstablecerImpresoraListado(TImpresoraListado Impresora);
 void EstablecerGeneradorExcel(TGeneradorExcel Generador);

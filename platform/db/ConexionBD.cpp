@@ -472,9 +472,14 @@ void CerrarConexionesLocales() {
 }
 
 void CerrarConexionLocal(const QString& carpeta) {
+  TGrupoLocal& g = Grupo();
   const QString fichero = QFileInfo(FicheroLocalDeCarpeta(carpeta)).absoluteFilePath();
-  TConexionBD* c = Grupo().conexiones.take(fichero);
+  TConexionBD* c = g.conexiones.take(fichero);
   if (!c) return;
+  // Every folder name that led to it goes too, so the next opening makes a
+  // new connection instead of finding the closed one.
+  for (auto i = g.porCarpeta.begin(); i != g.porCarpeta.end();)
+    i = i.value() == c ? g.porCarpeta.erase(i) : std::next(i);
   c->Close();
   c->deleteLater();
 }

@@ -90,9 +90,16 @@ QByteArray ComponerMensajeSMTP(const TMensajeSMTP& Mensaje, const QByteArray& Fr
     if (!para.isEmpty()) para += ", ";
     para += d.toUtf8();
   }
+  QByteArray copia;
+  for (const QString& d : Mensaje.Copia) {
+    if (!DireccionValida(d)) return fallo(QStringLiteral("Dirección de destino no válida: ") + d);
+    if (!copia.isEmpty()) copia += ", ";
+    copia += d.toUtf8();
+  }
   QByteArray m;
   m += "From: " + Mensaje.Origen.toUtf8() + "\r\n";
   m += "To: " + para + "\r\n";
+  if (!copia.isEmpty()) m += "Cc: " + copia + "\r\n";
   m += "Subject: " + CabeceraTexto(Mensaje.Asunto) + "\r\n";
   m += "MIME-Version: 1.0\r\n";
   const QByteArray texto = "Content-Type: text/plain; charset=utf-8\r\n"
@@ -101,10 +108,12 @@ QByteArray ComponerMensajeSMTP(const TMensajeSMTP& Mensaje, const QByteArray& Fr
   if (Mensaje.Adjuntos.isEmpty()) return m + texto;
   m += "Content-Type: multipart/mixed; boundary=\"" + Frontera + "\"\r\n\r\n";
   m += "--" + Frontera + "\r\n" + texto;
-  for (const QString& ruta : Mensaje.Adjuntos) {
+  for (int i = 0; i < Mensaje.Adjuntos.size(); ++i) {
+    const QString& ruta = Mensaje.Adjuntos[i];
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return fallo(QStringLiteral("No se puede leer el documento adjunto"));
-    const QString nombre = QFileInfo(ruta).fileName();
+    const QString propio = Mensaje.NombresAdjuntos.value(i);
+    const QString nombre = propio.isEmpty() ? QFileInfo(ruta).fileName() : propio;
     const QByteArray tipo = nombre.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
                                 ? QByteArray("application/pdf")
                                 : QByteArray("application/octet-stream");
@@ -143,7 +152,8 @@ TResultadoCurl EnviarMensajeSMTP(const TCuentaSMTP& Cuenta, const TMensajeSMTP& 
                          QByteArray::number(Cuenta.Puerto > 0 ? Cuenta.Puerto : 25);
   const QByteArray origen = "<" + Mensaje.Origen.toUtf8() + ">";
   curl_slist* destinos = nullptr;
-  for (const QString& d : Mensaje.Destinatarios) destinos = curl_slist_append(destinos, ("<" + d.toUtf8() + ">").constData());
+  for (const QString& d : Mensaje.Destinatarios + Mensaje.Copia)
+    destinos = curl_slist_append(destinos, ("<" + d.toUtf8() + ">").constData());
   const QByteArray usuario = Cuenta.Usuario.toUtf8();
   QByteArray clave = Cuenta.Clave.toUtf8();
 

@@ -30,10 +30,14 @@ struct TCuentaSMTP {
 struct TMensajeSMTP {
   QString Origen;
   QStringList Destinatarios;
+  // Copied recipients (the "Cc" header), sent to as well.
+  QStringList Copia;
   QString Asunto;
   QString Cuerpo;
-  // Paths of the files attached, in order.
+  // Paths of the files attached, in order, and the name each one is shown
+  // with (in the same place; missing or empty: the file's own name).
   QStringList Adjuntos;
+  QStringList NombresAdjuntos;
 };
 
 // The message as it is sent (headers, text and attachments), its parts

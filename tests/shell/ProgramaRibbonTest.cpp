@@ -40,7 +40,7 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   QStringList pestanas;
   QStringList menus;
   int entradas = 0;
-  int coherentes = 0;
+  int segunPantalla = 0;
   QString sugerencia6;
   QList<int> vistas, quitadas;
   TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
@@ -60,8 +60,8 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
           if (b.Numero >= 1 && b.Numero <= 299) {
             ++entradas;
             vistas << b.Numero;
-            // An entry is disabled exactly when no screen of its number is built.
-            if (b.Desabilitado == (registro.Buscar(b.Numero) == nullptr)) ++coherentes;
+            // Disabled exactly when its screen is not built yet.
+            if (b.Desabilitado == (registro.Buscar(b.Numero == 11 ? 44 : b.Numero) == nullptr)) ++segunPantalla;
             if (b.Numero == 6 && sugerencia6.isEmpty()) sugerencia6 = b.Sugerencia;
           }
     principal.resize(1366, 700);
@@ -88,8 +88,9 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   for (int n : quitadas) EXPECT_FALSE(vistas.contains(n)) << n;
   // A default company: no scanning, no due dates; the 1990 chart is off.
   for (int n : {180, 12, 42, 58, 71, 318}) EXPECT_TRUE(quitadas.contains(n)) << n;
-  EXPECT_EQ(coherentes, entradas);
-  EXPECT_EQ(sugerencia6, QStringLiteral("Opción no disponible"));
+  // The screens not built yet say so; the others are enabled.
+  EXPECT_EQ(segunPantalla, entradas);
+  EXPECT_TRUE(sugerencia6.isEmpty());
   DatosPrincipal().Reiniciar();
 }
 

@@ -1,0 +1,127 @@
+#include "admin/P55PortalWeb.h"
+
+#include <QGroupBox>
+#include <QShowEvent>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/ParametrosProtegidos.h"
+#include "admin/P55.h"
+#include "common/Errores.h"
+#include "controls/Entrada.h"
+#include "recordbar/Barra.h"
+#include "recordbar/ManejadoresPantalla.h"
+
+TF55PortalWeb::TF55PortalWeb(QWidget* Propietario) : TFormulario(Propietario) {
+  setObjectName(QStringLiteral("F55PortalWeb"));
+  setWindowTitle(QStringLiteral("Parametrización del Portal Web"));
+  resize(330, 230);
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  Codigo = CrearCodigoParametros(this, this);
+  auto* g = new QGroupBox(QStringLiteral("Gestión Documental"), this);
+  g->setGeometry(10, 45, 310, 175);
+  int top = 20;
+  auto marca = [&](const char* nombre, const char* titulo) {
+    TEntrada* e = CrearMarcaParametros(this, g, nombre, 10, top, titulo, 220);
+    top += 25;
+    return e;
+  };
+  EmpresasWeb = marca("EmpresasWeb", "Documento de la Empresa");
+  AsientosWeb = marca("AsientosWeb", "Introducción de Asientos");
+  EmitidasWeb = marca("EmitidasWeb", "Facturas Expedidas");
+  RecibidasWeb = marca("RecibidasWeb", "Facturas Recibidas");
+  TesoreriaWeb = marca("TesoreriaWeb", "Introducción de Tesorería");
+  LiquidacionesWeb = marca("LiquidacionesWeb", "Pagos a Cuenta");
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Fichero = 12,
+                   .Botones = TF55::BotonesGrabar(),
+                   .CampoClavePrimera = Codigo,
+                   .CampoFoco = EmpresasWeb,
+                   .DesactivarEscape = true,
+                   .NoBorrarMaestro = true,
+                   .Construir = true});
+  Barra1->OnFuncion = [this](QObject*, int Funcion) {
+    if (Funcion != 27) return;
+    SelectNext(true);
+    Close();
+  };
+  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { DevolverOpcionesWeb(); };
+  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
+  Barra1->OnDespuesdeGrabar = [this](QObject*) {
+    SehaGrabado = true;
+    Close();
+  };
+  OnShow = MostrarVentana;
+  OnClose = [this](QObject*, TCloseAction& Accion) {
+    FormClose();
+    Accion = caFree;
+  };
+  Loaded();
+}
+
+int TF55PortalWeb::Execute() { return exec(); }
+
+TF55* TF55PortalWeb::Parametros() const { return qobject_cast<TF55*>(parentWidget()); }
+
+QList<TEntrada*> TF55PortalWeb::Marcas() const {
+  return {EmpresasWeb, AsientosWeb, EmitidasWeb, RecibidasWeb, TesoreriaWeb, LiquidacionesWeb};
+}
+
+void TF55PortalWeb::showEvent(QShowEvent* Evento) {
+  TFormulario::showEvent(Evento);
+  if (!Evento->spontaneous()) FormActivate();
+}
+
+void TF55PortalWeb::FormActivate() {
+  Codigo->setValor(1);
+  Barra1->SalidaCampoClave(1, Codigo);
+  LeerOpcionesWeb();
+  Barra1->setHayModificacion(false);
+  SehaGrabado = false;
+}
+
+void TF55PortalWeb::Barra1DespuesdeLeer() {
+  // Without record 1 the dialog can only hand its values back.
+  const bool nuevo = Barra1->Insertar;
+  Barra1->setVisible(!nuevo);
+  if (nuevo) {
+    Barra1->DesactivarIcono(1);
+    if (!reducido) resize(width(), height() - 39);
+    reducido = true;
+  }
+}
+
+void TF55PortalWeb::LeerOpcionesWeb() {
+  TF55* p = Parametros();
+  if (!p) return;
+  const QList<TEntrada*> origen{p->EmpresasWeb, p->AsientosWeb, p->EmitidasWeb,
+                                p->RecibidasWeb, p->TesoreriaWeb, p->LiquidacionesWeb};
+  const QList<TEntrada*> destino = Marcas();
+  for (int i = 0; i < destino.size(); ++i) destino[i]->setValor(origen[i]->Valor());
+}
+
+void TF55PortalWeb::DevolverOpcionesWeb() {
+  TF55* p = Parametros();
+  if (!p) return;
+  const QList<TEntrada*> destino{p->EmpresasWeb, p->AsientosWeb, p->EmitidasWeb,
+                                 p->RecibidasWeb, p->TesoreriaWeb, p->LiquidacionesWeb};
+  const QList<TEntrada*> origen = Marcas();
+  for (int i = 0; i < origen.size(); ++i) destino[i]->setValor(origen[i]->Valor());
+}
+
+void TF55PortalWeb::Barra1OtrosProcesos() {
+  QStringList valores;
+  for (TEntrada* e : Marcas()) valores << e->Valor().toString();
+  if (!GrabarRegistroParametros(36,
+                                {QStringLiteral("SOPIV1"), QStringLiteral("SOPIV2"), QStringLiteral("SOPIV3"),
+                                 QStringLiteral("SOPIV4"), QStringLiteral("REPIV1"), QStringLiteral("REPIV2")},
+                                valores))
+    throw ErrorBaseDatos(QStringLiteral("No se puede grabar el registro en el fichero 12"));
+  LeerParametrosEmpresa();
+}
+
+void TF55PortalWeb::FormClose() {
+  if (!SehaGrabado) DevolverOpcionesWeb();
+  if (Barra1->HayModificacion())
+    if (TF55* p = Parametros()) p->Barra1->setHayModificacion(true);
+}

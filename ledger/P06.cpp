@@ -1,0 +1,824 @@
+#include "ledger/P06.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "accounting/PlanCuentas.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "common/Mensajes.h"
+#include "data/Importes.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "data/SiguienteCodigo.h"
+#include "platform/db/ClientDataSet.h"
+#include "recordbar/ManejadoresPantalla.h"
+
+namespace {
+
+constexpr int kAnchoSinPanel = 866;
+constexpr int kAltoVentana = 575;
+constexpr int kMaximoDocumento = 99999;
+
+const QStringList kNombresPaginas = {QStringLiteral("Apuntes"),     QStringLiteral("Analítica"),
+                                     QStringLiteral("Justificación"), QStringLiteral("Obras"),
+                                     QStringLiteral("Datos I.V.A."), QStringLiteral("Documentos")};
+
+QStringList Lineas36(const QStringList& Numeros, const QStringList& Descritos) {
+  QStringList l = Numeros;
+  while (l.size() < 20) l.append(QString());
+  l.append(Descritos);
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
+// Save 1, delete 2, print 4, new 3; 5 and 6 step between entries.
+QStringList BotonesCabecera() {
+  return Lineas36({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("4*"), QStringLiteral("3*")},
+                  {QStringLiteral("Diskette*Grabar Documento"), QStringLiteral("Borrado*Borrar Documento"),
+                   QStringLiteral("Nuevo*Insertar nuevo registro"), QStringLiteral("Listado*Listado"),
+                   QStringLiteral("Anterior*Documento Anterior"), QStringLiteral("Siguiente*Documento Siguiente")});
+}
+
+QStringList BotonesLineas() {
+  return Lineas36({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
+                   QStringLiteral("2*Insertar nueva línea")},
+                  {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Insertar nueva línea")});
+}
+
+// A tile with the page's caption, bright for the active page.
+QPixmap PestanaPintada(const QString& Titulo, bool Activa) {
+  QPixmap p(110, 22);
+  p.fill(Activa ? QColor(0x2f, 0x6f, 0xb5) : QColor(0xd8, 0xd8, 0xd8));
+  QPainter pintor(&p);
+  pintor.setPen(Activa ? Qt::white : Qt::black);
+  pintor.drawText(p.rect(), Qt::AlignCenter, Titulo);
+  return p;
+}
+
+class TPestana : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void(int)> AlPulsar;
+  int Tag = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override {
+    if (AlPulsar) AlPulsar(Tag);
+  }
+};
+
+TEntrada* Campo(TFormulario* F, QWidget* P, const PropiedadesEntrada& Props) { return new TEntrada(F, P, Props); }
+
+}  // namespace
+
+TListadoDocumento ListadoDocumento(const QString& Ejercicio, const QString& Serie, int Documento) {
+  TListadoDocumento l;
+  l.Titulo = QStringLiteral("Documento ") + Serie + QLatin1Char('.') + QString::number(Documento);
+  l.Condiciones = TCadenaFiltro{Igual(QStringLiteral("EJE"), Ejercicio), Igual(QStringLiteral("SER"), Serie),
+                                Igual(QStringLiteral("COD"), Documento)};
+  l.Orden = QStringLiteral("LIN");
+  return l;
+}
+
+TTamanoVentana06 TamanoVentanaDigitalizacion(int AnchuraPantalla, int AlturaPantalla) {
+  if (AnchuraPantalla < 1280 || AlturaPantalla < 720) return {};
+  if (AlturaPantalla < 800) return {580, 1240};
+  if (AlturaPantalla < 1024) return {600, 1250};
+  if (AnchuraPantalla >= 1360) return {700, 1330};
+  return {600, 1250};
+}
+
+TF06::TF06(QWidget* Parent) : TFormulario(Parent) {
+  setObjectName(QStringLiteral("F06"));
+  setWindowTitle(QStringLiteral("Asientos"));
+  FormCreate();
+}
+
+TF06::~TF06() {
+  DatosPrincipal().AbiertoAsientos = false;
+  delete FicheroDocumentos;
+  delete FicheroCapitulos;
+  delete FicheroSubCapitulos;
+}
+
+// ---- Layout ----
+
+void TF06::CrearCabecera(QWidget* Panel) {
+  Ejercicio = new TEntradaConsulta(this, Panel,
+                                   {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 4, .Barra = 1,
+                                    .Field = QStringLiteral("EJE"), .FicheroSalida = 20,
+                                    .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+                                    .NoExiste = true, .Mayusculas = true, .LongitudEdit = 5,
+                                    .Titulo = QStringLiteral("Periodo"),
+                                    .TituloEsp = 60, .WidthEntrada = 50, .WidthSalida = 200});
+  Serie = new TEntradaConsulta(this, Panel,
+                               {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 30, .Barra = 1,
+                                .Field = QStringLiteral("SER"), .Obligatorio = true, .FicheroSalida = 4,
+                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+                                .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
+                                .TituloEsp = 60, .WidthEntrada = 50, .WidthSalida = 200});
+  Documento = Campo(this, Panel,
+                    {.Name = QStringLiteral("Documento"), .Left = 8, .Top = 56, .Barra = 1,
+                     .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 5,
+                     .Titulo = QStringLiteral("Documento"), .TituloEsp = 60, .EdicionWidth = 60});
+  auto* busqueda = new QToolButton(Panel);
+  busqueda->setObjectName(QStringLiteral("BotonBusqueda"));
+  busqueda->setText(QStringLiteral(" ... F12"));
+  busqueda->setGeometry(140, 56, 60, 22);
+  busqueda->setFocusPolicy(Qt::NoFocus);
+  BotonBusqueda = busqueda;
+  Fecha = Campo(this, Panel,
+                {.Name = QStringLiteral("Fecha"), .Left = 340, .Top = 4, .Barra = 1, .Field = QStringLiteral("FEC"),
+                 .Tipo = ::Fecha, .Obligatorio = true, .Titulo = QStringLiteral("Fecha"), .TituloEsp = 60,
+                 .EdicionWidth = 80});
+  Fecha->setToolTip(QStringLiteral("Fecha del documento contable"));
+  Descripcion = Campo(this, Panel,
+                      {.Name = QStringLiteral("Descripcion"), .Left = 340, .Top = 30, .Barra = 1,
+                       .Field = QStringLiteral("DES"), .LongitudEdit = 40, .Titulo = QStringLiteral("Concepto"),
+                       .TituloEsp = 60, .EdicionWidth = 300});
+  Asiento = Campo(this, Panel,
+                  {.Name = QStringLiteral("Asiento"), .Left = 340, .Top = 56, .Barra = 1,
+                   .Field = QStringLiteral("ASI"), .Tipo = Entero, .LongitudEdit = 6,
+                   .Titulo = QStringLiteral("Asiento"), .TituloEsp = 60, .EdicionWidth = 60, .Enabled = false});
+  Asiento->setToolTip(QStringLiteral("Asiento (En blanco si no se ha realizado una renumeración)"));
+  Doble = Campo(this, Panel,
+                {.Name = QStringLiteral("Doble"), .Left = 500, .Top = 56, .Barra = 1,
+                 .TipoEntrada = TeCheck, .Field = QStringLiteral("DOB"), .Titulo = QStringLiteral(" D"),
+                 .TituloEsp = 20});
+  Doble->setToolTip(QStringLiteral("Marca de Contabilidad 'D'"));
+  TipoIntroduccion = Campo(this, Panel,
+                           {.Name = QStringLiteral("TipoIntroduccion"), .Barra = 1, .Field = QStringLiteral("TIPINT"),
+                            .Tipo = Entero, .Visible = false});
+  CodigoTesoreria = Campo(this, Panel,
+                          {.Name = QStringLiteral("CodigoTesoreria"), .Barra = 1, .Field = QStringLiteral("CLAOP"),
+                           .Tipo = Entero, .Visible = false});
+  Entrada6 = Campo(this, Panel,
+                   {.Name = QStringLiteral("Entrada6"), .Left = 8, .Top = 82, .Barra = 1,
+                    .Field = QStringLiteral("OBS1"), .LongitudEdit = 250, .Titulo = QStringLiteral("Observaciones"),
+                    .TituloEsp = 60, .EdicionWidth = 700});
+  auto* copiar = new QToolButton(Panel);
+  copiar->setObjectName(QStringLiteral("PanelCopiar"));
+  copiar->setText(QStringLiteral("Copiar"));
+  copiar->setGeometry(720, 4, 100, 22);
+  copiar->setFocusPolicy(Qt::NoFocus);
+  PanelCopiar = copiar;
+  auto* documento = new QToolButton(Panel);
+  documento->setObjectName(QStringLiteral("PanelDocumento"));
+  documento->setText(QStringLiteral("Documento"));
+  documento->setGeometry(720, 30, 100, 22);
+  documento->setFocusPolicy(Qt::NoFocus);
+  PanelDocumento = documento;
+}
+
+void TF06::CrearApuntes(QWidget* Pagina) {
+  auto oculto = [this, Pagina](const char* nombre, const char* campo, TEntradaTipo tipo) {
+    return Campo(this, Pagina,
+                 {.Name = QString::fromLatin1(nombre), .Barra = 2, .TipodeBarra = Detalle,
+                  .Field = QString::fromLatin1(campo), .Tipo = tipo, .Visible = false});
+  };
+  EjercicioDetalle = oculto("EjercicioDetalle", "EJE", Texto);
+  SerieDetalle = oculto("SerieDetalle", "SER", Texto);
+  DocumentoDetalle = oculto("DocumentoDetalle", "COD", Entero);
+  LineaDetalle = oculto("LineaDetalle", "LIN", Entero);
+  PanelDatosApunte = new QWidget(Pagina);
+  PanelDatosApunte->setObjectName(QStringLiteral("PanelDatosApunte"));
+  PanelDatosApunte->setGeometry(0, 0, 840, 87);
+  Subcuenta = new TEntradaConsulta(
+      this, PanelDatosApunte,
+      {.Name = QStringLiteral("Subcuenta"), .Left = 4, .Top = 4, .Barra = 2, .Field = QStringLiteral("CTA"),
+       .TipodeBarra = Detalle, .Obligatorio = true, .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
+       .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 60,
+       .WidthEntrada = 100, .WidthSalida = 220});
+  ConceptoApunte = nullptr;
+  auto* descripcion = Campo(this, PanelDatosApunte,
+                            {.Name = QStringLiteral("DescripcionDetalle"), .Left = 420, .Top = 4, .Barra = 2,
+                             .TipodeBarra = Detalle, .Field = QStringLiteral("DES"), .LongitudEdit = 50,
+                             .Titulo = QStringLiteral("Concepto"), .TituloEsp = 60, .EdicionWidth = 300});
+  (void)descripcion;
+  Debe = Campo(this, PanelDatosApunte,
+               {.Name = QStringLiteral("Debe"), .Left = 4, .Top = 30, .Barra = 2, .TipodeBarra = Detalle,
+                .Field = QStringLiteral("DEB"), .Tipo = Importe, .Titulo = QStringLiteral("DEBE"), .TituloEsp = 60});
+  Haber = Campo(this, PanelDatosApunte,
+                {.Name = QStringLiteral("Haber"), .Left = 220, .Top = 30, .Barra = 2, .TipodeBarra = Detalle,
+                 .Field = QStringLiteral("HAB"), .Tipo = Importe, .Titulo = QStringLiteral("HABER"), .TituloEsp = 60,
+                 .UltimoDetalle = true});
+  Justificante = Campo(this, PanelDatosApunte,
+                       {.Name = QStringLiteral("Justificante"), .Left = 4, .Top = 56, .Barra = 2,
+                        .TipodeBarra = Detalle, .Field = QStringLiteral("JUS"), .LongitudEdit = 10,
+                        .Mayusculas = true, .Titulo = QStringLiteral("Justificante"), .TituloEsp = 60,
+                        .Visible = false});
+  Tercero = Campo(this, PanelDatosApunte,
+                  {.Name = QStringLiteral("Tercero"), .Left = 220, .Top = 56, .Barra = 2, .TipodeBarra = Detalle,
+                   .Field = QStringLiteral("TER"), .LongitudEdit = 14, .Mayusculas = true,
+                   .Titulo = QStringLiteral("Tercero"), .TituloEsp = 60, .Visible = false});
+  TablaApuntes = new TTabla(this, Pagina,
+                            {.Name = QStringLiteral("TablaApuntes"), .Left = 0, .Top = 90, .Width = 840, .Lineas = 9});
+  ColumnasApuntes();
+}
+
+void TF06::ColumnasApuntes() {
+  TablaApuntes->setColumns({{QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
+                            {QStringLiteral("NOM_%1_CTA").arg(FicheroSubcuentas), QStringLiteral("Nombre"), 240,
+                             Qt::AlignLeft},
+                            {QStringLiteral("DES"), QStringLiteral("Concepto"), 250, Qt::AlignLeft},
+                            {QStringLiteral("DEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
+                            {QStringLiteral("HAB"), QStringLiteral("Haber"), 100, Qt::AlignRight}});
+}
+
+void TF06::CrearPaginas() {
+  QList<QWidget*> paginas;
+  for (int i = 0; i < kNombresPaginas.size(); ++i) {
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("Pagina%1").arg(i));
+    Cuaderno->addTab(p, kNombresPaginas.at(i));
+    paginas << p;
+  }
+  CrearApuntes(paginas.at(0));
+
+  // Analytic rows (file 25).
+  auto clave = [this](QWidget* p, int barra, const char* nombre, const char* campo, TEntradaTipo tipo) {
+    return Campo(this, p,
+                 {.Name = QString::fromLatin1(nombre), .Barra = barra, .TipodeBarra = Detalle,
+                  .Field = QString::fromLatin1(campo), .Tipo = tipo, .Visible = false});
+  };
+  QWidget* a = paginas.at(1);
+  EjercicioAnalitica = clave(a, 3, "EjercicioAnalitica", "EJE", Texto);
+  SerieAnalitica = clave(a, 3, "SerieAnalitica", "SER", Texto);
+  DocumentoAnalitica = clave(a, 3, "DocumentoAnalitica", "COD", Entero);
+  LineaAnalitica = clave(a, 3, "LineaAnalitica", "LIN", Entero);
+  GrupoAnalitica = Campo(this, a,
+                         {.Name = QStringLiteral("GrupoAnalitica"), .Left = 4, .Top = 4, .Barra = 3,
+                          .TipodeBarra = Detalle, .Field = QStringLiteral("GRU"), .LongitudEdit = 3,
+                          .Mayusculas = true, .Titulo = QStringLiteral("Grupo"), .TituloEsp = 60});
+  SubcuentaAnalitica = new TEntradaConsulta(
+      this, a,
+      {.Name = QStringLiteral("SubcuentaAnalitica"), .Left = 4, .Top = 30, .Barra = 3, .Field = QStringLiteral("CTA"),
+       .TipodeBarra = Detalle, .UltimoDetalle = true, .Obligatorio = true, .FicheroSalida = 415,
+       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"), .CampoSubcuenta = true,
+       .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 60, .WidthEntrada = 100});
+  GridAnalitica = new TTabla(this, a, {.Name = QStringLiteral("GridAnalitica"), .Top = 60, .Width = 840, .Lineas = 8});
+  GridAnalitica->setColumns({{QStringLiteral("GRU"), QStringLiteral("Grupo"), 60, Qt::AlignLeft},
+                             {QStringLiteral("SUB"), QStringLiteral("Subgrupo"), 60, Qt::AlignRight},
+                             {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
+                             {QStringLiteral("IMPDEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
+                             {QStringLiteral("IMPHAB"), QStringLiteral("Haber"), 100, Qt::AlignRight}});
+
+  // Justification rows (file 80).
+  QWidget* j = paginas.at(2);
+  Entrada5 = clave(j, 5, "Entrada5", "EJE", Texto);
+  Entrada1 = clave(j, 5, "Entrada1", "SER", Texto);
+  Entrada3 = clave(j, 5, "Entrada3", "COD", Entero);
+  Entrada4 = clave(j, 5, "Entrada4", "LIN", Entero);
+  Organismo = Campo(this, j,
+                    {.Name = QStringLiteral("Organismo"), .Left = 4, .Top = 4, .Barra = 5, .TipodeBarra = Detalle,
+                     .Field = QStringLiteral("ORG"), .Tipo = Entero, .LongitudEdit = 2,
+                     .Titulo = QStringLiteral("Organismo"), .TituloEsp = 60});
+  SubcuentaJustificacion = new TEntradaConsulta(
+      this, j,
+      {.Name = QStringLiteral("SubcuentaJustificacion"), .Left = 4, .Top = 30, .Barra = 5,
+       .Field = QStringLiteral("CTA"), .TipodeBarra = Detalle, .UltimoDetalle = true, .Obligatorio = true,
+       .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+       .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 60,
+       .WidthEntrada = 100});
+  Tabla3 = new TTabla(this, j, {.Name = QStringLiteral("Tabla3"), .Top = 60, .Width = 840, .Lineas = 8});
+  Tabla3->setColumns({{QStringLiteral("ORG"), QStringLiteral("Organismo"), 70, Qt::AlignRight},
+                      {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
+                      {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
+
+  // Works rows (file 78).
+  QWidget* o = paginas.at(3);
+  EjercicioObras = clave(o, 4, "EjercicioObras", "EJE", Texto);
+  SerieObras = clave(o, 4, "SerieObras", "SER", Texto);
+  DocumentoObras = clave(o, 4, "DocumentoObras", "COD", Entero);
+  LineaObras = clave(o, 4, "LineaObras", "LIN", Entero);
+  Sociedad = Campo(this, o,
+                   {.Name = QStringLiteral("Sociedad"), .Left = 4, .Top = 4, .Barra = 4, .TipodeBarra = Detalle,
+                    .Field = QStringLiteral("SOC"), .LongitudEdit = 2, .Mayusculas = true,
+                    .Titulo = QStringLiteral("Sociedad"), .TituloEsp = 60});
+  Departamento = Campo(this, o,
+                       {.Name = QStringLiteral("Departamento"), .Left = 220, .Top = 4, .Barra = 4,
+                        .TipodeBarra = Detalle, .Field = QStringLiteral("OBR"), .Tipo = Entero, .LongitudEdit = 5,
+                        .Titulo = QStringLiteral("Departamento"), .TituloEsp = 80, .NoGrabar = true,
+                        .Visible = false});
+  SubcuentaObras = new TEntradaConsulta(
+      this, o,
+      {.Name = QStringLiteral("SubcuentaObras"), .Left = 4, .Top = 30, .Barra = 4, .Field = QStringLiteral("CTA"),
+       .TipodeBarra = Detalle, .UltimoDetalle = true, .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
+       .TituloEsp = 60, .WidthEntrada = 100});
+  Tabla2 = new TTabla(this, o, {.Name = QStringLiteral("Tabla2"), .Top = 60, .Width = 840, .Lineas = 8});
+  Tabla2->setColumns({{QStringLiteral("SOC"), QStringLiteral("Sociedad"), 60, Qt::AlignLeft},
+                      {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
+                      {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
+
+  // Invoice data (bar 1).
+  QWidget* iva = paginas.at(4);
+  Tipo = Campo(this, iva,
+               {.Name = QStringLiteral("Tipo"), .Left = 4, .Top = 4, .Barra = 1, .TipoEntrada = TeOpciones,
+                .Field = QStringLiteral("ASITIP"), .Tipo = Entero, .Titulo = QStringLiteral("Tipo"), .TituloEsp = 60,
+                .ComboWidth = 220,
+                .Items = {QStringLiteral("Factura Emitida"), QStringLiteral("Factura Recibida"),
+                          QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
+                          QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
+                          QStringLiteral("Otras operaciones 347")}});
+  TipoFactura = Campo(this, iva,
+                      {.Name = QStringLiteral("ClasificacionFactura"), .Left = 4, .Top = 30, .Barra = 1,
+                       .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPFAC"), .Tipo = Entero,
+                       .TabladeOpciones = 13, .Titulo = QStringLiteral("Clasificación"), .TituloEsp = 60});
+  auto casilla = [this, iva](const char* nombre, const char* campo, int top, const char* titulo) {
+    return Campo(this, iva,
+                 {.Name = QString::fromLatin1(nombre), .Left = 400, .Top = top, .Barra = 1, .TipoEntrada = TeCheck,
+                  .Field = QString::fromLatin1(campo), .Titulo = QString::fromUtf8(titulo), .TituloEsp = 180});
+  };
+  CobroMetalico = casilla("CobroMetalico", "ENMET", 4, "Cobro en metálico");
+  TransmisionInmuebles = casilla("TransmisionInmuebles", "TRAINM", 30, "Transmisión de inmuebles");
+  Intracomunitaria = casilla("Intracomunitaria", "INT340", 56, "Intracomunitaria");
+  Prorrata = casilla("Prorrata", "PROIVA", 82, "Prorrata");
+
+  // Attached documents (bar 6, in memory).
+  QWidget* d = paginas.at(5);
+  CodigoDocumento = Campo(this, d,
+                          {.Name = QStringLiteral("CodigoDocumento"), .Left = 4, .Top = 4, .Barra = 6,
+                           .Field = QStringLiteral("COD"), .Tipo = Entero, .Titulo = QStringLiteral("Documento"),
+                           .TituloEsp = 60});
+  TablaDocumentos =
+      new TTabla(this, d, {.Name = QStringLiteral("TablaDocumentos"), .Top = 30, .Width = 840, .Lineas = 8});
+  TablaDocumentos->setColumns({{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignRight},
+                               {QStringLiteral("NOM"), QStringLiteral("Documento"), 500, Qt::AlignLeft}});
+  Paginas = QList<bool>(kNombresPaginas.size(), true);
+}
+
+void TF06::AplicarBarras() {
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Fichero = 6,
+                   .Botones = BotonesCabecera(),
+                   .BarraRelacionada1 = Barra2,
+                   .BarraRelacionada2 = Barra3,
+                   .BarraRelacionada3 = Barra4,
+                   .BarraRelacionada4 = Barra5,
+                   .CampoClavePrimera = Ejercicio,
+                   .CampoClaveSegunda = Serie,
+                   .CampoClaveTercera = Documento,
+                   .CampoFoco = Fecha,
+                   .Ultimo = true,
+                   .Construir = true});
+  auto detalle = [this](TBarra* b, const char* nombre, int fichero, TiposdeBarra tipo, TTabla* grid, TEntrada* k1,
+                        TEntrada* k2, TEntrada* k3, TEntrada* k4, TControlDatos* foco) {
+    b->Aplicar({.Name = QString::fromLatin1(nombre),
+                .Fichero = fichero,
+                .Botones = BotonesLineas(),
+                .TipoBarra = tipo,
+                .BarraRelacionada1 = Barra1,
+                .Grid = grid,
+                .CampoClavePrimera = k1,
+                .CampoClaveSegunda = k2,
+                .CampoClaveTercera = k3,
+                .CampoClaveCuarta = k4,
+                .CampoFoco = foco,
+                .Ultimo = true,
+                .CambiarPosicion = true,
+                .Construir = true});
+  };
+  detalle(Barra2, "Barra2", 7, Detalle1, TablaApuntes, EjercicioDetalle, SerieDetalle, DocumentoDetalle,
+          LineaDetalle, Subcuenta);
+  detalle(Barra3, "Barra3", 25, Detalle2, GridAnalitica, EjercicioAnalitica, SerieAnalitica, DocumentoAnalitica,
+          LineaAnalitica, GrupoAnalitica);
+  detalle(Barra4, "Barra4", 78, Detalle3, Tabla2, EjercicioObras, SerieObras, DocumentoObras, LineaObras, Sociedad);
+  detalle(Barra5, "Barra5", 80, Detalle4, Tabla3, Entrada5, Entrada1, Entrada3, Entrada4, Organismo);
+  // The bars lie across the entry panel, each its own height.
+  for (TBarra* b : {Barra1, Barra2, Barra3, Barra4, Barra5}) b->setMinimumHeight(b->height());
+}
+
+void TF06::FormCreate() {
+  // Step 1: the size, by the scanned-document panel.
+  resize(kAnchoSinPanel, kAltoVentana);
+  auto* raiz = new QHBoxLayout(this);
+  raiz->setContentsMargins(0, 0, 0, 0);
+  PanelAsiento = new QWidget(this);
+  PanelAsiento->setObjectName(QStringLiteral("PanelAsiento"));
+  PanelFactura = new QWidget(this);
+  PanelFactura->setObjectName(QStringLiteral("PanelFactura"));
+  raiz->addWidget(PanelAsiento, 0);
+  raiz->addWidget(PanelFactura, 1);
+  auto* columna = new QVBoxLayout(PanelAsiento);
+  columna->setContentsMargins(2, 2, 2, 2);
+
+  Barra1 = new TBarra(this, PanelAsiento, {.Name = QStringLiteral("Barra1")});
+  columna->addWidget(Barra1);
+  auto* cabecera = new QWidget(PanelAsiento);
+  cabecera->setObjectName(QStringLiteral("PanelCabecera"));
+  cabecera->setMinimumSize(840, 108);
+  columna->addWidget(cabecera);
+  CrearCabecera(cabecera);
+
+  Barra2 = new TBarra(this, PanelAsiento, {.Name = QStringLiteral("Barra2")});
+  Barra3 = new TBarra(this, PanelAsiento, {.Name = QStringLiteral("Barra3")});
+  Barra4 = new TBarra(this, PanelAsiento, {.Name = QStringLiteral("Barra4")});
+  Barra5 = new TBarra(this, PanelAsiento, {.Name = QStringLiteral("Barra5")});
+  columna->addWidget(Barra2);
+  for (TBarra* b : {Barra3, Barra4, Barra5}) b->hide();
+  Cuaderno = new QTabWidget(PanelAsiento);
+  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
+  Cuaderno->tabBar()->hide();
+  Cuaderno->setMinimumHeight(280);
+  columna->addWidget(Cuaderno, 1);
+  CrearPaginas();
+
+  PanelPestanas = new QWidget(PanelAsiento);
+  PanelPestanas->setObjectName(QStringLiteral("PanelPestanas"));
+  PanelPestanas->setMinimumHeight(24);
+  for (int i = 0; i < kNombresPaginas.size(); ++i) {
+    auto* on = new TPestana(PanelPestanas);
+    on->setObjectName(QStringLiteral("Pestana%1ON").arg(i));
+    on->setPixmap(PestanaPintada(kNombresPaginas.at(i), true));
+    on->Tag = i;
+    auto* off = new TPestana(PanelPestanas);
+    off->setObjectName(QStringLiteral("Pestana%1OFF").arg(i));
+    off->setPixmap(PestanaPintada(kNombresPaginas.at(i), false));
+    off->Tag = i;
+    off->AlPulsar = [this](int n) { Barra1Cuaderno(n); };
+    for (QLabel* l : {static_cast<QLabel*>(on), static_cast<QLabel*>(off)}) {
+      l->resize(l->pixmap().size());
+      l->move(900, 1);
+    }
+    PestanasON << on;
+    PestanasOFF << off;
+  }
+  columna->addWidget(PanelPestanas);
+
+  auto* pie = new QWidget(PanelAsiento);
+  pie->setObjectName(QStringLiteral("PanelTotales"));
+  pie->setMinimumHeight(28);
+  columna->addWidget(pie);
+  auto total = [this, pie](const char* nombre, const char* campo, int left, const char* titulo) {
+    return Campo(this, pie,
+                 {.Name = QString::fromLatin1(nombre), .Left = left, .Top = 2, .Barra = campo ? 1 : 0,
+                  .Field = campo ? QString::fromLatin1(campo) : QString(), .Tipo = Importe,
+                  .Titulo = QString::fromLatin1(titulo), .TituloEsp = 90, .NoGrabar = campo == nullptr,
+                  .Enabled = false});
+  };
+  TotalDebe = total("TotalDebe", "DEB", 4, "TOTAL DEBE");
+  TotalHaber = total("TotalHaber", "HAB", 280, "TOTAL HABER");
+  Descuadre = total("Descuadre", nullptr, 560, "DESCUADRE");
+
+  auto* copiar = static_cast<QToolButton*>(PanelCopiar);
+  auto* documento = static_cast<QToolButton*>(PanelDocumento);
+  Barra6 = new TBarra(this, PanelAsiento, {.Name = QStringLiteral("Barra6")});
+  Barra6->hide();
+  Barra7 = new TBarra(this, PanelFactura, {.Name = QStringLiteral("Barra7")});
+
+  AplicarBarras();
+
+  TAplicacion* app = ObtenerAplicacion();
+  const TParametrosActual& par = ParametrosActual();
+  if (par.Digitalizacion && par.AsientosDig) {
+    ParametrosGD = true;
+    const int anchura = app ? app->AnchuraPantalla : 0;
+    const int altura = app ? app->AlturaPantalla : 0;
+    if (anchura < 1280) {
+      MensajeAviso(QStringLiteral("No se puede mostrar el documento"), QStringLiteral("resolución mínima de anchura 1280"));
+    } else {
+      const TTamanoVentana06 t = TamanoVentanaDigitalizacion(anchura, altura);
+      if (t.Alto > 0) resize(t.Ancho, t.Alto);
+      Alto = height() - 56;
+      Ancho = static_cast<int>(std::ceil(Alto / 1.4142));
+      ZoomActual = 100;
+    }
+  }
+  const bool panel = ParametrosGD && app && app->AnchuraPantalla >= 1280;
+  PanelFactura->setVisible(panel);
+  if (!panel) resize(kAnchoSinPanel, height());
+
+  // Step 2: subaccounts of 2008 until a period says otherwise.
+  FicheroSubcuentas = 415;
+  // Step 3.
+  Tercero->setVisible(true);
+  // Step 5: chapters kept per work, from the works program's record 1;
+  // any failure of that reading leaves them off.
+  CapitulosdeObra = false;
+  if (DatosPrincipal().EnlaceObras) {
+    try {
+      CapitulosdeObra = LocalizarRegistro(23002, 1) && LeerTextoCampo(23002, "CAPOBR") == QLatin1String("*");
+    } catch (const std::exception&) {
+      CapitulosdeObra = false;
+    }
+  }
+  // Steps 5 and 6: the in-memory tables of chapters and attached documents.
+  auto memoria = [](std::initializer_list<std::tuple<const char*, TFieldType, int>> campos) {
+    auto* t = new TClientDataSet;
+    for (const auto& [n, tipo, tam] : campos) t->AddFieldDef(QString::fromLatin1(n), tipo, tam);
+    t->AddPrimaryIndex(QStringLiteral("COD"));
+    t->CreateDataSet();
+    return t;
+  };
+  FicheroCapitulos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 40}});
+  FicheroCapitulos->setObjectName(QStringLiteral("CapitulosFacturas"));
+  FicheroSubCapitulos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 40}});
+  FicheroSubCapitulos->setObjectName(QStringLiteral("SubCapitulosFacturas"));
+  FicheroDocumentos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 100}, {"NOGRA", ftString, 1}, {"BOR", ftString, 1}});
+  FicheroDocumentos->setObjectName(QStringLiteral("Documentos06"));
+  // Step 7.
+  PanelCopiar->hide();
+  PanelDocumento->hide();
+  DatosPrincipal().AbiertoAsientos = true;
+
+  Barra1->OnAntesdeLeer = [this](QObject*, bool& NoLeer) { Barra1AntesdeLeer(NoLeer); };
+  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
+  Barra1->OnNuevo = [this](QObject*) { Barra1Nuevo(); };
+  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
+  Ejercicio->OnSalidaconCambio = [this](QObject*) { CambiarPeriodo(); };
+  Documento->OnSalidaconCambio = [this](QObject*) { DocumentoSalidaconCambio(); };
+  Fecha->OnSalidaconCambio = [this](QObject*) { FechaSalidaconCambio(); };
+  // "Copiar" runs function 8, "Documento" the listing output 23.
+  connect(copiar, &QToolButton::clicked, this, [this] { Barra1Funcion(8); });
+  connect(documento, &QToolButton::clicked, this, [this] { Barra1Funcion(23); });
+  OnShow = MostrarVentana;
+  OnClose = ConfirmarCierreVentana;
+  Loaded();
+}
+
+// ---- Activation ----
+
+bool TF06::event(QEvent* Evento) {
+  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  return TFormulario::event(Evento);
+}
+
+void TF06::showEvent(QShowEvent* Evento) {
+  TFormulario::showEvent(Evento);
+  if (!PrimerPaso) FormActivate();
+}
+
+void TF06::MonedaPeriodo() {
+  if (TAplicacion* app = ObtenerAplicacion()) app->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
+  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
+  for (TEntrada* e : {Debe, Haber, TotalDebe, TotalHaber, Descuadre}) e->Moneda = m;
+}
+
+void TF06::FormActivate() {
+  QPointer<TF06> yo(this);
+  // 1: the period current, the currency with it.
+  const QString periodo = Ejercicio->Text().trimmed();
+  if (!periodo.isEmpty() && LeerPeriodo(periodo)) MonedaPeriodo();
+  // 2: the first activation.
+  if (!PrimerPaso) {
+    const TParametrosActual& par = ParametrosActual();
+    RutaDocumentos = par.RutaFacturasReto;
+    Justificante->setVisible(par.Justificante);
+    Doble->setVisible(par.AccesoaB);
+    MostrarPagina(1, par.Analitica);
+    MostrarPagina(2, true);
+    MostrarPagina(5, true);
+    MostrarPagina(3, DatosPrincipal().EnlaceObras || DatosPrincipal().EnlaceBrenqa);
+    PanelDatosApunte->setFixedHeight(87);
+    if (DatosPrincipal().EnlaceBrenqa) {
+      Sociedad->hide();
+      Departamento->show();
+      Barra4->setCampoFoco(Departamento);
+    }
+    Ejercicio->setText(par.PeriodoDefecto);
+    CambiarPeriodo();
+    if (!yo) return;
+    Barra1->SalidaCampoClave(1, Barra1);
+    if (!yo) return;
+    Serie->Foco();
+    FechaActual = 0;
+    PaginaAnterior = 0;
+    if (par.EnlaceNominas && Tipo->Items().size() < 11) {
+      QStringList items = Tipo->Items();
+      items << QStringLiteral("Otros traspasos retenciones");
+      Tipo->setItems(items);
+    }
+    PintarPestanas();
+    PrimerPaso = true;
+    if (ParametrosGD && par.RutaGestionDocumental.isEmpty()) {
+      // The digitisation parameters window is the scanned documents' part;
+      // without a document folder the panel is given up.
+      ParametrosGD = false;
+      PanelFactura->hide();
+      resize(kAnchoSinPanel, height());
+    }
+  }
+  // 3: an entry handed over by another screen.
+  TDatosPrincipal& dp = DatosPrincipal();
+  if (!dp.EjercicioPaso.isEmpty()) {
+    const QString eje = dp.EjercicioPaso;
+    const QString ser = dp.SeriePaso;
+    const int num = dp.NumeroPaso;
+    Ejercicio->setText(eje);
+    CambiarPeriodo();
+    if (!yo) return;
+    Serie->setText(ser);
+    Documento->setVe(num);
+    Barra1->SalidaCampoClave(3, Barra1);
+  }
+}
+
+// ---- Period ----
+
+void TF06::CambiarCamposSubcuenta(int Barra, int NumeroFichero) {
+  for (TComponente* c : Components()) {
+    auto* e = dynamic_cast<TEntradaConsulta*>(c);
+    if (e && e->Barra() == Barra && e->CampoSubcuenta) e->FicheroSalida = NumeroFichero;
+  }
+}
+
+void TF06::CambiarPeriodo() {
+  const QString periodo = Ejercicio->Text().trimmed();
+  if (periodo.isEmpty()) return;
+  if (!LeerPeriodo(periodo)) {
+    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
+    Ejercicio->setText(QString());
+    Ejercicio->Foco();
+    return;
+  }
+  MonedaPeriodo();
+  HayProrrata = PeriodoActual().Prorrata != 0;
+  FicheroSubcuentas = FicheroSubcuentasPeriodo(PeriodoActual().AnoInicial);
+  for (int b = 1; b <= 5; ++b) CambiarCamposSubcuenta(b, FicheroSubcuentas);
+  ColumnasApuntes();
+}
+
+// ---- Reading ----
+
+bool TF06::AccesoD() const { return ParametrosActual().AccesoaB; }
+
+bool TF06::ExisteAsiento(int Numero, bool& EsD) const {
+  EsD = false;
+  if (!LocalizarRegistro3Claves(6, Ejercicio->Text().trimmed(), Serie->Text().trimmed(), Numero)) return false;
+  EsD = LeerTextoCampo(6, "DOB") == QLatin1String("*");
+  return true;
+}
+
+void TF06::Barra1AntesdeLeer(bool& NoLeer) {
+  LecturaRechazada = false;
+  bool esD = false;
+  if (ExisteAsiento(Documento->Ve(), esD) && esD && !AccesoD()) {
+    MensajeAviso(QStringLiteral("No se puede acceder al asiento D"));
+    NoLeer = true;
+    LecturaRechazada = true;
+    Serie->Foco();
+  }
+}
+
+void TF06::Barra1DespuesdeLeer() {
+  FicheroDocumentos->EmptyDataSet();
+  if (!DatosPrincipal().VieneDigitalizacion) VieneDigitalizacion = false;
+  Descuadre->setV(RedondearImporte(TotalDebe->V() - TotalHaber->V()));
+  if (Barra1->Insertar) {
+    if (FechaActual != 0) Fecha->setVf(FechaActual);
+  } else {
+    Tercero->setObligatorio(false);
+  }
+  const int tipo = Tipo->Ve();
+  TipoFactura->setTabladeOpciones(tipo == 1 ? 12 : 13);
+  CobroMetalico->setVisible(tipo == 1);
+  TransmisionInmuebles->setVisible(tipo == 1);
+  Intracomunitaria->setVisible(true);
+  Prorrata->setVisible(tipo != 1 && HayProrrata);
+  AsientoModificado = false;
+  PanelCopiar->setVisible(Barra1->Insertar);
+  PanelDocumento->setVisible(!Barra1->Insertar);
+}
+
+void TF06::Barra1Nuevo() {
+  FicheroDocumentos->EmptyDataSet();
+  VieneDigitalizacion = false;
+  PanelCopiar->setVisible(true);
+  PanelDocumento->setVisible(false);
+}
+
+void TF06::DocumentoSalidaconCambio() {
+  if (LecturaRechazada || !Barra1->Insertar || Documento->Ve() <= 1) return;
+  QVariant ultimo;
+  AnteriorCodigo(6, Ejercicio->Text().trimmed() + QStringLiteral("ÿ") + Serie->Text().trimmed() +
+                        QStringLiteral("ÿ99999999"),
+                 ultimo);
+  if (Documento->Ve() == ultimo.toInt() + 1) return;
+  if (!Confirmar(QStringLiteral("Existen Documentos en blanco anteriores al indicado"),
+                 QStringLiteral("Confirme si quiere introducir este Documento"), false)) {
+    Barra1->SalidaCampoClave(2, Barra1);
+  }
+}
+
+// ---- Stepping ----
+
+void TF06::DocumentoAnterior() {
+  if (Documento->Ve() <= 1) return;
+  Ejercicio->Foco();
+  QPointer<TF06> yo(this);
+  while (Documento->Ve() > 1) {
+    Documento->setVe(Documento->Ve() - 1);
+    bool esD = false;
+    if (ExisteAsiento(Documento->Ve(), esD) && (!esD || AccesoD())) {
+      Barra1->SalidaCampoClave(3, Barra1);
+      return;
+    }
+  }
+}
+
+void TF06::DocumentoSiguiente() {
+  Ejercicio->Foco();
+  SalidaBusqueda = false;
+  while (!SalidaBusqueda) {
+    if (Documento->Ve() >= kMaximoDocumento) return;  // the field holds five digits
+    Documento->setVe(Documento->Ve() + 1);
+    bool esD = false;
+    const bool existe = ExisteAsiento(Documento->Ve(), esD);
+    if (!existe || !esD || AccesoD()) SalidaBusqueda = true;
+  }
+  Barra1->SalidaCampoClave(3, Barra1);
+}
+
+void TF06::Barra1Funcion(int Funcion) {
+  const bool claves = !Ejercicio->Text().trimmed().isEmpty() && !Serie->Text().trimmed().isEmpty();
+  if (Funcion == 5 && claves) DocumentoAnterior();
+  if (Funcion == 6 && claves) DocumentoSiguiente();
+  if (Funcion >= 21 && Funcion <= 25 && !Barra1->Insertar && claves) {
+    UltimoListado = ListadoDocumento(Ejercicio->Text().trimmed(), Serie->Text().trimmed(), Documento->Ve());
+    if (TListadoBarra* l = Barra1->Listado1()) {
+      l->Inicializar();
+      l->Listar(Funcion, UltimoListado.Orden);
+    }
+  }
+}
+
+void TF06::FechaSalidaconCambio() {
+  const QString periodo = Ejercicio->Text().trimmed();
+  if (!periodo.isEmpty()) LeerPeriodo(periodo);
+  const int f = Fecha->Vf();
+  if (f != 0 && (f < PeriodoActual().FechaInicial || f > PeriodoActual().FechaFinal)) {
+    MensajeAviso(QStringLiteral("La fecha no está incluida en el periodo contable"));
+    Fecha->setText(QString());
+    Fecha->setVf(0);
+    Fecha->Foco();
+  }
+  FechaActual = Fecha->Vf();
+}
+
+// ---- Pages ----
+
+bool TF06::PaginaVisible(int Pagina) const { return Pagina >= 0 && Pagina < Paginas.size() && Paginas.at(Pagina); }
+
+void TF06::MostrarPagina(int Pagina, bool Visible) {
+  if (Pagina < 0 || Pagina >= Paginas.size()) return;
+  Paginas[Pagina] = Visible;
+  Cuaderno->setTabVisible(Pagina, Visible);
+}
+
+void TF06::PintarPestanas() {
+  for (int i = 0; i < PestanasON.size(); ++i) {
+    const bool visible = PaginaVisible(i);
+    const bool activa = Cuaderno->currentIndex() == i;
+    PestanasON.at(i)->setVisible(visible && activa);
+    PestanasOFF.at(i)->setVisible(visible && !activa);
+  }
+  // Each placed at left 900, then aligned to the left in page order.
+  int izquierda = 2;
+  for (int i = 0; i < PestanasON.size(); ++i) {
+    if (!PaginaVisible(i)) continue;
+    for (QLabel* l : {PestanasON.at(i), PestanasOFF.at(i)}) l->move(izquierda, 1);
+    izquierda += PestanasON.at(i)->width() + 2;
+  }
+}
+
+void TF06::Barra1Cuaderno(int Pagina) {
+  const int sentido = Pagina >= PaginaAnterior ? 1 : -1;
+  int p = Pagina;
+  while (p >= 0 && p < Paginas.size() && !PaginaVisible(p)) p += sentido;
+  if (p < 0 || p >= Paginas.size()) p = PaginaAnterior;
+  Cuaderno->setCurrentIndex(p);
+  switch (p) {
+    case 0:
+      if (QWidget* c = Ejercicio->parentWidget()) c->setEnabled(true);
+      break;
+    case 1:
+      GrupoAnalitica->Foco();
+      break;
+    case 2:
+      Organismo->Foco();
+      break;
+    case 3:
+      (DatosPrincipal().EnlaceBrenqa ? Departamento : Sociedad)->Foco();
+      break;
+    case 4:
+      Tipo->Foco();
+      break;
+    default:
+      break;
+  }
+  PaginaAnterior = p;
+  PintarPestanas();
+}

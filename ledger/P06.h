@@ -1,0 +1,198 @@
+#pragma once
+// Screen 6, "Asientos": the journal entry screen. The header of file 6
+// (Barra1) with its detail bars (lines 7, analytic rows 25, works rows 78,
+// justification rows 80), the attached documents in memory (Barra6) and the
+// buttons of the scanned-document panel (Barra7); a notebook of six pages
+// switched by a row of tab pictures. This unit lays the screen out, opens
+// it, reads entries by period, series and number, starts new ones and steps
+// between them; saving, the lines' checks and the other pages extend it.
+
+#include <QLabel>
+#include <QList>
+#include <QString>
+
+#include "controls/Entrada.h"
+#include "controls/Formulario.h"
+#include "controls/Tabla.h"
+#include "data/Condiciones.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+
+class QFrame;
+class QTabWidget;
+class TClientDataSet;
+
+// What the listing of one entry is run with.
+struct TListadoDocumento {
+  QString Titulo;
+  TCadenaFiltro Condiciones;
+  QString Orden;
+};
+
+// The listing of entry Serie/Documento of period Ejercicio: titled
+// "Documento " + series + "." + number, its three keys bound, in line order.
+TListadoDocumento ListadoDocumento(const QString& Ejercicio, const QString& Serie, int Documento);
+
+// The window size by the screen's size when the scanned-document panel is
+// wanted: the size, or an invalid size to keep the designed one.
+struct TTamanoVentana06 {
+  int Alto = 0;
+  int Ancho = 0;
+};
+TTamanoVentana06 TamanoVentanaDigitalizacion(int AnchuraPantalla, int AlturaPantalla);
+
+class TF06 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  explicit TF06(QWidget* Parent = nullptr);
+  ~TF06() override;
+
+  // Attaches the scanned document the digitisation screen left waiting;
+  // the scanned-document handling extends it.
+  void CargarImagenEscaneada() {}
+
+  // The steps run each time the window is activated.
+  void FormActivate();
+  // The period typed in Ejercicio made current, with what follows it.
+  void CambiarPeriodo();
+  // Page Pagina of the notebook, skipping pages that are not available.
+  void Barra1Cuaderno(int Pagina);
+  // The last listing run (title, conditions, order), for the output.
+  TListadoDocumento UltimoListado;
+
+  // ---- Bars ----
+  TBarra* Barra1 = nullptr;
+  TBarra* Barra2 = nullptr;
+  TBarra* Barra3 = nullptr;
+  TBarra* Barra4 = nullptr;
+  TBarra* Barra5 = nullptr;
+  TBarra* Barra6 = nullptr;
+  TBarra* Barra7 = nullptr;
+
+  // ---- Header ----
+  TEntradaConsulta* Ejercicio = nullptr;
+  TEntradaConsulta* Serie = nullptr;
+  TEntrada* Documento = nullptr;
+  TEntrada* Fecha = nullptr;
+  TEntrada* Descripcion = nullptr;
+  TEntrada* Asiento = nullptr;
+  TEntrada* Doble = nullptr;
+  TEntrada* TipoIntroduccion = nullptr;
+  TEntrada* CodigoTesoreria = nullptr;
+  TEntrada* Entrada6 = nullptr;
+  TEntrada* TotalDebe = nullptr;
+  TEntrada* TotalHaber = nullptr;
+  TEntrada* Descuadre = nullptr;
+  QWidget* BotonBusqueda = nullptr;
+  QWidget* PanelCopiar = nullptr;
+  QWidget* PanelDocumento = nullptr;
+
+  // ---- Lines (bar 2) ----
+  TEntrada* EjercicioDetalle = nullptr;
+  TEntrada* SerieDetalle = nullptr;
+  TEntrada* DocumentoDetalle = nullptr;
+  TEntrada* LineaDetalle = nullptr;
+  TEntradaConsulta* Subcuenta = nullptr;
+  TEntradaConsulta* ConceptoApunte = nullptr;
+  TEntrada* Debe = nullptr;
+  TEntrada* Haber = nullptr;
+  TEntrada* Justificante = nullptr;
+  TEntrada* Tercero = nullptr;
+  QWidget* PanelDatosApunte = nullptr;
+  TTabla* TablaApuntes = nullptr;
+
+  // ---- Analytic (bar 3), works (bar 4), justification (bar 5) ----
+  TEntrada* EjercicioAnalitica = nullptr;
+  TEntrada* SerieAnalitica = nullptr;
+  TEntrada* DocumentoAnalitica = nullptr;
+  TEntrada* LineaAnalitica = nullptr;
+  TEntrada* GrupoAnalitica = nullptr;
+  TEntradaConsulta* SubcuentaAnalitica = nullptr;
+  TTabla* GridAnalitica = nullptr;
+  TEntrada* EjercicioObras = nullptr;
+  TEntrada* SerieObras = nullptr;
+  TEntrada* DocumentoObras = nullptr;
+  TEntrada* LineaObras = nullptr;
+  TEntrada* Sociedad = nullptr;
+  TEntrada* Departamento = nullptr;
+  TEntradaConsulta* SubcuentaObras = nullptr;
+  TTabla* Tabla2 = nullptr;
+  TEntrada* Entrada5 = nullptr;
+  TEntrada* Entrada1 = nullptr;
+  TEntrada* Entrada3 = nullptr;
+  TEntrada* Entrada4 = nullptr;
+  TEntrada* Organismo = nullptr;
+  TEntradaConsulta* SubcuentaJustificacion = nullptr;
+  TTabla* Tabla3 = nullptr;
+
+  // ---- Invoice data page and documents ----
+  TEntrada* Tipo = nullptr;
+  TEntrada* TipoFactura = nullptr;
+  TEntrada* CobroMetalico = nullptr;
+  TEntrada* TransmisionInmuebles = nullptr;
+  TEntrada* Intracomunitaria = nullptr;
+  TEntrada* Prorrata = nullptr;
+  TEntrada* CodigoDocumento = nullptr;
+  TTabla* TablaDocumentos = nullptr;
+
+  // ---- Notebook, tab pictures and the scanned-document panel ----
+  QTabWidget* Cuaderno = nullptr;
+  QList<QLabel*> PestanasON;
+  QList<QLabel*> PestanasOFF;
+  QWidget* PanelPestanas = nullptr;
+  QWidget* PanelAsiento = nullptr;
+  QWidget* PanelFactura = nullptr;
+  // Pages by number, to know which are offered.
+  bool PaginaVisible(int Pagina) const;
+  void MostrarPagina(int Pagina, bool Visible);
+
+  // ---- State ----
+  int FicheroSubcuentas = 415;
+  int FechaActual = 0;
+  int PaginaAnterior = 0;
+  bool HayProrrata = false;
+  bool AsientoModificado = false;
+  bool SalidaBusqueda = false;
+  bool PrimerPaso = false;
+  bool ParametrosGD = false;
+  bool VieneDigitalizacion = false;
+  bool CapitulosdeObra = false;
+  QString RutaDocumentos;
+  TClientDataSet* FicheroDocumentos = nullptr;
+  TClientDataSet* FicheroCapitulos = nullptr;
+  TClientDataSet* FicheroSubCapitulos = nullptr;
+  int Alto = 0;
+  int Ancho = 0;
+  int ZoomActual = 100;
+
+ protected:
+  bool event(QEvent* Evento) override;
+  void showEvent(QShowEvent* Evento) override;
+
+ private:
+  void FormCreate();
+  void CrearCabecera(QWidget* Panel);
+  void CrearApuntes(QWidget* Pagina);
+  void CrearPaginas();
+  void AplicarBarras();
+  void PintarPestanas();
+  void ColumnasApuntes();
+  void CambiarCamposSubcuenta(int Barra, int NumeroFichero);
+  void MonedaPeriodo();
+  void Barra1AntesdeLeer(bool& NoLeer);
+  void Barra1DespuesdeLeer();
+  void Barra1Nuevo();
+  void Barra1Funcion(int Funcion);
+  void DocumentoAnterior();
+  void DocumentoSiguiente();
+  void DocumentoSalidaconCambio();
+  void FechaSalidaconCambio();
+  // The entry of the keys on screen and number Numero: found, and whether
+  // it is a 'D' entry.
+  bool ExisteAsiento(int Numero, bool& EsD) const;
+  bool AccesoD() const;
+  QList<bool> Paginas;
+  // The last read was refused (a 'D' entry without access).
+  bool LecturaRechazada = false;
+};

@@ -1,0 +1,770 @@
+#include "ledger/P152.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/PlanCuentas.h"
+#include "app/AlturaVentanas.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/Descargas.h"
+#include "app/PasoPantalla.h"
+#include "common/Errores.h"
+#include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "data/Referencias.h"
+#include "ledger/PlanCuentas2008.h"
+#include "platform/win/Rutas.h"
+#include "recordbar/ManejadoresPantalla.h"
+
+namespace {
+
+// The buttons of a bar: no built-in save, delete, listing or new button
+// (the screen's own function handler runs each, by the page shown), then
+// the icons 1 to 16.
+QStringList BotonesBarra(const QList<std::pair<int, QString>>& Iconos) {
+  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
+  while (l.size() < 20) l << QString();
+  for (int i = 1; i <= 16; ++i) {
+    QString linea;
+    for (const auto& [n, texto] : Iconos)
+      if (n == i) linea = texto;
+    l << linea;
+  }
+  return l;
+}
+
+QString TextoCodigo(const TEntrada* Campo) { return Campo->Text().trimmed(); }
+
+// The first n characters of a code as an integer (0 when they are not
+// digits).
+qint64 Prefijo(const QString& Codigo, int n) {
+  if (Codigo.size() < n) return 0;
+  bool ok = false;
+  const qint64 v = Codigo.left(n).toLongLong(&ok);
+  return ok ? v : 0;
+}
+
+// Save, delete (of a stored record only) and new record of a bar; false
+// for any other function.
+bool FuncionRegistro(TBarra* Barra, int Funcion) {
+  switch (Funcion) {
+    case 1:
+      Barra->Grabacion();
+      return true;
+    case 2:
+      if (!Barra->Insertar) Barra->BorradoMaestro(true);
+      return true;
+    case 3:
+      Barra->NuevoMaestro();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
+  setObjectName(QStringLiteral("F152"));
+  setWindowTitle(QStringLiteral("Mantenimiento del plan de cuentas"));
+  setTag(152);
+
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(2, 2, 2, 2);
+  Cuaderno = new QTabWidget(this);
+  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
+  raiz->addWidget(Cuaderno);
+  auto pagina = [this](QWidget*& p, const char* nombre, const QString& titulo) {
+    p = new QWidget(Cuaderno);
+    p->setObjectName(QLatin1String(nombre));
+    Cuaderno->addTab(p, titulo);
+  };
+  pagina(PaginaGrupos, "PaginaGrupos", QStringLiteral("Grupos"));
+  pagina(PaginaSubgrupos, "PaginaSubgrupos", QStringLiteral("Subgrupos"));
+  pagina(PaginaCuentas, "PaginaCuentas", QStringLiteral("Cuentas de mayor"));
+  pagina(PaginaAuxiliares, "PaginaAuxiliares", QStringLiteral("Cuentas auxiliares"));
+  pagina(PaginaRelacion, "PaginaRelacion", QStringLiteral("Subcuentas"));
+  pagina(PaginaClienteProveedor, "PaginaClienteProveedor", QStringLiteral("Datos cliente"));
+  pagina(PaginaMovimientos, "PaginaMovimientos", QStringLiteral("Movimientos"));
+  pagina(PaginaSaldos, "PaginaSaldos", QStringLiteral("Saldos"));
+  pagina(PaginaNorma, "PaginaNorma", QStringLiteral("Norma contable"));
+
+  // ---- The level pages ----
+  auto botonesNivel = [](const QString& nivel, bool copiar, const QString& quinto) {
+    QList<std::pair<int, QString>> iconos{{1, QStringLiteral("Diskette*Grabar ") + nivel},
+                                          {2, QStringLiteral("Borrado*Borrar ") + nivel},
+                                          {3, QStringLiteral("Nuevo*Inicializar campos")}};
+    if (copiar) iconos << std::pair{5, QStringLiteral("Documento*") + quinto};
+    return iconos;
+  };
+  const QString copiarTitulo = QStringLiteral("Copiar título del plan de cuentas");
+  CrearPaginaNivel(PaginaGrupos, Barra4, QStringLiteral("Barra4"), BotonesBarra(botonesNivel(QStringLiteral("grupo"), true, copiarTitulo)),
+                   CodigoGrupo, QStringLiteral("CodigoGrupo"), QStringLiteral("Grupo"), 1, DescripcionGrupo,
+                   QStringLiteral("DescripcionGrupo"), QStringLiteral("Denominación"), TablaGrupos,
+                   QStringLiteral("TablaGrupos"), QStringLiteral("Grupo"));
+  CrearPaginaNivel(PaginaSubgrupos, Barra5, QStringLiteral("Barra5"),
+                   BotonesBarra(botonesNivel(QStringLiteral("subgrupo"), true, copiarTitulo)),
+                   CodigoSubgrupo, QStringLiteral("CodigoSubgrupo"), QStringLiteral("Subgrupo"), 2,
+                   DescripcionSubgrupo, QStringLiteral("DescripcionSubgrupo"), QStringLiteral("Denominación"),
+                   TablaSubgrupos, QStringLiteral("TablaSubgrupos"), QStringLiteral("Subgrupo"));
+  CrearPaginaNivel(PaginaCuentas, Barra6, QStringLiteral("Barra6"),
+                   BotonesBarra(botonesNivel(QStringLiteral("cuenta de mayor"), true, copiarTitulo)),
+                   CodigoCuenta, QStringLiteral("CodigoCuenta"), QStringLiteral("Cuenta"), 4, DescripcionCuenta,
+                   QStringLiteral("DescripcionCuenta"), QStringLiteral("Denominación"), TablaCuentas,
+                   QStringLiteral("TablaCuentas"), QStringLiteral("Cuenta"));
+  CrearPaginaNivel(PaginaAuxiliares, Barra8, QStringLiteral("Barra8"),
+                   BotonesBarra(botonesNivel(QStringLiteral("cuenta auxiliar"), true,
+                                             QStringLiteral("Generación automática de cuentas auxiliares")))
+                       ,
+                   CodigoAuxiliar, QStringLiteral("CodigoAuxiliar"), QStringLiteral("Código"), 11,
+                   DescripcionAuxiliar, QStringLiteral("DescripcionAuxiliar"), QStringLiteral("Descripción"),
+                   TablaAuxiliares, QStringLiteral("TablaAuxiliares"), QStringLiteral("Código"));
+  Grupo_Subgrupo = CampoOculto(PaginaSubgrupos, QStringLiteral("Grupo_Subgrupo"), 5, QStringLiteral("GRU"));
+  Grupo_Cuenta = CampoOculto(PaginaCuentas, QStringLiteral("Grupo_Cuenta"), 6, QStringLiteral("GRU"));
+  Subgrupo_Cuenta = CampoOculto(PaginaCuentas, QStringLiteral("Subgrupo_Cuenta"), 6, QStringLiteral("SUB"));
+  Grupo_Auxiliar = CampoOculto(PaginaAuxiliares, QStringLiteral("Grupo_Auxiliar"), 8, QStringLiteral("GRU"));
+  Subgrupo_Auxiliar = CampoOculto(PaginaAuxiliares, QStringLiteral("Subgrupo_Auxiliar"), 8, QStringLiteral("SUB"));
+  Cuenta_Auxiliar = CampoOculto(PaginaAuxiliares, QStringLiteral("Cuenta_Auxiliar"), 8, QStringLiteral("CTA"));
+
+  // ---- The subaccount page ----
+  auto* relacion = new QVBoxLayout(PaginaRelacion);
+  Barra1 = new TBarra(this, PaginaRelacion, {.Name = QStringLiteral("Barra1")});
+  relacion->addWidget(Barra1);
+  auto* fila1 = new QHBoxLayout;
+  relacion->addLayout(fila1);
+  CodigoSubcuenta = new TEntrada(this, PaginaRelacion,
+                                 {.Name = QStringLiteral("CodigoSubcuenta"), .Barra = 1,
+                                  .Caracteres = QStringLiteral("0123456789"), .Field = QStringLiteral("COD"),
+                                  .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 75});
+  DescripcionSubcuenta = new TEntrada(this, PaginaRelacion,
+                                      {.Name = QStringLiteral("DescripcionSubcuenta"), .Barra = 1,
+                                       .Field = QStringLiteral("NOM"), .LongitudEdit = 60, .Obligatorio = true,
+                                       .Titulo = QStringLiteral("Denominación"), .TituloEsp = 95, .EdicionWidth = 380});
+  fila1->addWidget(CodigoSubcuenta);
+  fila1->addWidget(DescripcionSubcuenta);
+  fila1->addStretch();
+  auto* fila2 = new QHBoxLayout;
+  relacion->addLayout(fila2);
+  // The kinds of option table 5; its own texts while the shipped table
+  // has none.
+  const TAplicacion* app = ObtenerAplicacion();
+  const bool conTabla = app && !app->Opciones[5][1].isEmpty();
+  Tipo = new TEntrada(this, PaginaRelacion,
+                      {.Name = QStringLiteral("Tipo"), .Barra = 1, .TipoEntrada = TeOpciones,
+                       .Field = QStringLiteral("TIP"), .Tipo = Entero, .TabladeOpciones = conTabla ? 5 : 0,
+                       .Titulo = QStringLiteral("Tipo"), .TituloEsp = 75,
+                       .Items = conTabla ? QStringList()
+                                         : QStringList{QStringLiteral("Cliente"), QStringLiteral("Proveedor"),
+                                                       QStringLiteral("Inmovilizado"), QStringLiteral("Tesorería"),
+                                                       QStringLiteral("Existencias")}});
+  NoActiva = new TEntrada(this, PaginaRelacion,
+                          {.Name = QStringLiteral("NoActiva"), .Barra = 1, .TipoEntrada = TeCheck,
+                           .Field = QStringLiteral("NOACT"), .Titulo = QStringLiteral("No activa"), .TituloEsp = 70});
+  fila2->addWidget(Tipo);
+  fila2->addWidget(NoActiva);
+  fila2->addStretch();
+  Grupo = CampoOculto(PaginaRelacion, QStringLiteral("Grupo"), 1, QStringLiteral("GRU"));
+  Subgrupo = CampoOculto(PaginaRelacion, QStringLiteral("Subgrupo"), 1, QStringLiteral("SUB"));
+  Cuenta = CampoOculto(PaginaRelacion, QStringLiteral("Cuenta"), 1, QStringLiteral("CTA"));
+  CuentaAuxiliar = CampoOculto(PaginaRelacion, QStringLiteral("CuentaAuxiliar"), 1, QStringLiteral("CTAAUX"));
+
+  auto* botones = new QHBoxLayout;
+  relacion->addLayout(botones);
+  const char* nombres[6] = {"BotonTodas", "BotonClientes", "BotonProveedores",
+                            "BotonInmovilizado", "BotonTesoreria", "BotonExistencias"};
+  const char* marcas[6] = {"BarraTodas", "BarraClientes", "BarraProveedores",
+                           "BarraInmovilizado", "BarraTesoreria", "BarraExistencias"};
+  const QString textos[6] = {QStringLiteral("Todas"),        QStringLiteral("Clientes"),
+                             QStringLiteral("Proveedores"),  QStringLiteral("Inmovilizado"),
+                             QStringLiteral("Tesorería"),    QStringLiteral("Existencias")};
+  QToolButton** boton[6] = {&BotonTodas, &BotonClientes, &BotonProveedores,
+                            &BotonInmovilizado, &BotonTesoreria, &BotonExistencias};
+  for (int i = 0; i < 6; ++i) {
+    auto* columna = new QVBoxLayout;
+    *boton[i] = new QToolButton(PaginaRelacion);
+    (*boton[i])->setObjectName(QLatin1String(nombres[i]));
+    (*boton[i])->setText(textos[i]);
+    (*boton[i])->setFocusPolicy(Qt::NoFocus);
+    Seleccion[i] = new QRadioButton(PaginaRelacion);
+    Seleccion[i]->setVisible(false);
+    Marcador[i] = new QLabel(QStringLiteral("▲"), PaginaRelacion);
+    Marcador[i]->setObjectName(QLatin1String(marcas[i]));
+    Marcador[i]->setAlignment(Qt::AlignCenter);
+    columna->addWidget(*boton[i]);
+    columna->addWidget(Marcador[i]);
+    botones->addLayout(columna);
+    connect(*boton[i], &QToolButton::clicked, this, [this, i] {
+      Seleccion[i]->setChecked(true);
+      SeleccionarSubcuentas(i);
+    });
+  }
+  botones->addStretch();
+  TablaSubcuentas = new TTabla(this, PaginaRelacion, {.Name = QStringLiteral("TablaSubcuentas"), .Lineas = 14});
+  TablaSubcuentas->setColumns({{QStringLiteral("COD"), QStringLiteral("Subcuenta"), 127, Qt::AlignLeft},
+                               {QStringLiteral("NOM"), QStringLiteral("Denominación"), 387, Qt::AlignLeft},
+                               {QStringLiteral("NOMCOM"), QStringLiteral("Nombre Comercial"), 274, Qt::AlignLeft},
+                               {QStringLiteral("NIF"), QStringLiteral("N.I.F."), 100, Qt::AlignLeft},
+                               {QStringLiteral("TIP"), QStringLiteral("Tipo"), 124, Qt::AlignLeft},
+                               {QStringLiteral("NOACT"), QStringLiteral("N.A"), 30, Qt::AlignCenter}});
+  relacion->addWidget(TablaSubcuentas, 1);
+
+  // ---- The pages a stored subaccount opens ----
+  auto* cliente = new QVBoxLayout(PaginaClienteProveedor);
+  Barra7 = new TBarra(this, PaginaClienteProveedor, {.Name = QStringLiteral("Barra7")});
+  cliente->addWidget(Barra7);
+  EtiquetaClienteProveedor = new QLabel(PaginaClienteProveedor);
+  EtiquetaClienteProveedor->setObjectName(QStringLiteral("EtiquetaClienteProveedor"));
+  cliente->addWidget(EtiquetaClienteProveedor);
+  cliente->addStretch();
+  auto* movimientos = new QVBoxLayout(PaginaMovimientos);
+  EtiquetaMovimientos = new QLabel(PaginaMovimientos);
+  EtiquetaMovimientos->setObjectName(QStringLiteral("EtiquetaMovimientos"));
+  movimientos->addWidget(EtiquetaMovimientos);
+  movimientos->addStretch();
+  auto* saldos = new QVBoxLayout(PaginaSaldos);
+  EtiquetaSaldos = new QLabel(PaginaSaldos);
+  EtiquetaSaldos->setObjectName(QStringLiteral("EtiquetaSaldos"));
+  saldos->addWidget(EtiquetaSaldos);
+  saldos->addStretch();
+  auto* norma = new QVBoxLayout(PaginaNorma);
+  Memoria1 = new QPlainTextEdit(PaginaNorma);
+  Memoria1->setObjectName(QStringLiteral("Memoria1"));
+  Memoria1->setReadOnly(true);
+  norma->addWidget(Memoria1);
+
+  // ---- The bars ----
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Fichero = 415,
+                   .Botones = BotonesBarra({{1, QStringLiteral("Diskette*Grabar subcuenta")},
+                                            {2, QStringLiteral("Borrado*Borrar subcuenta")},
+                                            {3, QStringLiteral("Nuevo*Insertar Nuevo Registro")},
+                                            {5, QStringLiteral("Documento*Copiar título del plan de cuentas")},
+                                            {6, QStringLiteral("Consulta*Copiar de otra Base de Datos")},
+                                            {10, QStringLiteral("Listado*Listado de Plan de Cuentas")},
+                                            {13, QStringLiteral("Lupa*Acceso a la ficha")}}),
+                   .Grid = TablaSubcuentas,
+                   .CampoClavePrimera = CodigoSubcuenta,
+                   .CampoFoco = DescripcionSubcuenta,
+                   .Construir = true});
+  Barra7->Aplicar({.Name = QStringLiteral("Barra7"),
+                   .Botones = BotonesBarra({}),
+                   .Construir = true,
+                   .NoInicializar = true});
+
+  Barra1->OnFuncion = [this](QObject*, int f) { Barra1Funcion(f); };
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool& no) { Barra1AntesdeGrabar(no); };
+  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
+  Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
+  Barra1->OnAntesdeBorrar = [this](QObject*, bool& no) { Barra1AntesdeBorrar(no); };
+  Barra1->OnDespuesdeBorrar = [this](QObject*) { VaciarEtiquetas(); };
+  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
+  Barra7->OnFuncion = [this](QObject*, int f) { Barra1Funcion(f); };
+  CodigoSubcuenta->OnExit = [this](QObject*) { SalidaCodigoSubcuenta(); };
+  DescripcionSubcuenta->OnCambio = [this](QObject*) {
+    EtiquetaClienteProveedor->setText(TextoCodigo(CodigoSubcuenta) + QStringLiteral(". ") +
+                                      DescripcionSubcuenta->Text().trimmed());
+  };
+
+  Barra4->OnFuncion = [this](QObject*, int f) {
+    FuncionNivel(Barra4, CodigoGrupo, DescripcionGrupo, ListaGrupos2008, f);
+  };
+  Barra5->OnFuncion = [this](QObject*, int f) {
+    FuncionNivel(Barra5, CodigoSubgrupo, DescripcionSubgrupo, ListaSubgrupos2008, f);
+  };
+  Barra6->OnFuncion = [this](QObject*, int f) {
+    FuncionNivel(Barra6, CodigoCuenta, DescripcionCuenta, ListaCuentas2008, f);
+  };
+  Barra8->OnFuncion = [this](QObject*, int f) { FuncionNivel(Barra8, CodigoAuxiliar, DescripcionAuxiliar, 0, f); };
+  Barra5->OnDespuesdeLeer = [this](QObject*) { Barra5DespuesdeLeer(); };
+  Barra6->OnDespuesdeLeer = [this](QObject*) { Barra6DespuesdeLeer(); };
+  Barra8->OnDespuesdeLeer = [this](QObject*) { Barra8DespuesdeLeer(); };
+  Barra5->OnOtrosProcesos = [this](QObject*) { CrearNivelesSuperiores(Grupo_Subgrupo->Ve(), 0, 0); };
+  Barra6->OnOtrosProcesos = [this](QObject*) {
+    CrearNivelesSuperiores(Grupo_Cuenta->Ve(), Subgrupo_Cuenta->Ve(), 0);
+  };
+  Barra8->OnOtrosProcesos = [this](QObject*) {
+    const qint64 cta = Cuenta_Auxiliar->Ve();
+    CrearNivelesSuperiores(cta / 100, cta / 10, cta);
+  };
+
+  // The fields and the bars keep the size their properties give them.
+  for (TComponente* c : Components())
+    if (auto* w = qobject_cast<QWidget*>(c->Objeto()); w && (qobject_cast<TEntrada*>(w) || qobject_cast<TBarra*>(w)))
+      w->setMinimumSize(w->size());
+  resize(900, AlturaVentana(0, false));
+
+  connect(Cuaderno, &QTabWidget::currentChanged, this, [this](int i) { CambioPagina(i); });
+  OnShow = [this](QObject* Sender) {
+    MostrarVentana(Sender);
+    FormActivate();
+  };
+  OnClose = [](QObject* Sender, TCloseAction& Action) {
+    DatosPrincipal().FichaPaso = 0;
+    DatosPrincipal().NumeroPaso = 0;
+    ConfirmarCierreVentana(Sender, Action);
+  };
+  Loaded();
+}
+
+TF152::~TF152() = default;
+
+void TF152::CrearPaginaNivel(QWidget* Pagina, TBarra*& Barra, const QString& NombreBarra, const QStringList& Botones,
+                             TEntrada*& Codigo, const QString& NombreCodigo, const QString& TituloCodigo,
+                             int Longitud, TEntrada*& Descripcion, const QString& NombreDescripcion,
+                             const QString& TituloDescripcion, TTabla*& Tabla, const QString& NombreTabla,
+                             const QString& TituloColumna) {
+  auto* capa = new QVBoxLayout(Pagina);
+  Barra = new TBarra(this, Pagina, {.Name = NombreBarra});
+  capa->addWidget(Barra);
+  auto* fila = new QHBoxLayout;
+  capa->addLayout(fila);
+  const int numero = NombreBarra.mid(5).toInt();
+  Codigo = new TEntrada(this, Pagina,
+                        {.Name = NombreCodigo, .Barra = numero, .Field = QStringLiteral("COD"), .Tipo = Entero,
+                         .LongitudEdit = Longitud, .Titulo = TituloCodigo, .TituloEsp = 75});
+  Descripcion = new TEntrada(this, Pagina,
+                             {.Name = NombreDescripcion, .Barra = numero, .Field = QStringLiteral("NOM"),
+                              .LongitudEdit = 60, .Obligatorio = true, .Titulo = TituloDescripcion,
+                              .TituloEsp = 95, .EdicionWidth = 380});
+  fila->addWidget(Codigo);
+  fila->addWidget(Descripcion);
+  fila->addStretch();
+  Tabla = new TTabla(this, Pagina, {.Name = NombreTabla, .Lineas = 16});
+  Tabla->setColumns({{QStringLiteral("COD"), TituloColumna, 90, Qt::AlignRight},
+                     {QStringLiteral("NOM"), QStringLiteral("Denominación"), 500, Qt::AlignLeft}});
+  capa->addWidget(Tabla, 1);
+  Barra->Aplicar({.Name = NombreBarra,
+                  .Fichero = numero == 4 ? 411 : numero == 5 ? 412 : numero == 6 ? 413 : 449,
+                  .Botones = Botones,
+                  .Grid = Tabla,
+                  .CampoClavePrimera = Codigo,
+                  .CampoFoco = Descripcion,
+                  .Construir = true});
+}
+
+TEntrada* TF152::CampoOculto(QWidget* Pagina, const QString& Nombre, int Barra, const QString& Columna) {
+  return new TEntrada(this, Pagina,
+                      {.Name = Nombre, .Barra = Barra, .Field = Columna, .Tipo = Entero, .LongitudEdit = 11,
+                       .Titulo = Nombre, .Visible = false});
+}
+
+bool TF152::event(QEvent* Evento) {
+  const bool r = TFormulario::event(Evento);
+  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  return r;
+}
+
+// ---- Activation ----
+
+void TF152::FormActivate() {
+  QPointer<TF152> yo(this);
+  if (!PrimerPaso) {
+    PrimerPaso = true;
+    PrimeraActivacion();
+    if (!yo || !isVisible()) return;
+  }
+  TDatosPrincipal& paso = DatosPrincipal();
+  if (!paso.SubcuentaPaso.isEmpty()) {
+    const QString codigo = paso.SubcuentaPaso;
+    paso.SubcuentaPaso.clear();
+    Cuaderno->setCurrentIndex(kSubcuentas);
+    CodigoSubcuenta->setText(codigo);
+    Barra1->SalidaCampoClave(1, Barra1);
+    if (!yo) return;
+    if (Cuaderno->isTabVisible(kClienteProveedor)) Cuaderno->setCurrentIndex(kClienteProveedor);
+  }
+}
+
+void TF152::PrimeraActivacion() {
+  QPointer<TF152> yo(this);
+  const TParametrosActual& p = ParametrosActual();
+  if (p.DigitosPlan == 0) {
+    MensajeAviso(QStringLiteral("No se ha indicado el número de dígitos del plan de cuentas"), QString());
+    if (!yo) return;
+    Barra1->Inicializar(false, false);
+    Close();
+    return;
+  }
+  if (const TAplicacion* app = ObtenerAplicacion()) {
+    const QString raiz = RutaPlataforma(app->DiscoPrograma + app->RutaRaiz);
+    if (BuscarSinMayusculas(raiz, QStringLiteral("VZKUTIL/FICHEROS/CONN003.TXT")).isEmpty())
+      ComprobarDescarga(QStringLiteral("FICCONUTIL"));
+  }
+  if (!yo) return;
+  Ejercicio = p.PeriodoDefecto;
+  AnoEjercicio = p.InicioDefecto / 10000;
+  VaciarEtiquetas();
+  Seleccion[0]->setChecked(true);
+  PaginasSubcuenta(false);
+  MostrarPagina(kClienteProveedor, false);
+  if (p.DigitosAuxiliar != 0)
+    CodigoAuxiliar->setLongitudEdit(p.DigitosAuxiliar);
+  else
+    MostrarPagina(kAuxiliares, false);
+  SeleccionarSubcuentas(0);
+  Cuaderno->setCurrentIndex(kSubcuentas);
+  Barra1->DesactivarIcono(6);
+  Barra1->DesactivarIcono(13);
+  CodigoSubcuenta->Foco();
+}
+
+// ---- Pages ----
+
+void TF152::MostrarPagina(int Indice, bool Visible) { Cuaderno->setTabVisible(Indice, Visible); }
+
+void TF152::PaginasSubcuenta(bool Visible) {
+  for (int i : {kMovimientos, kSaldos, kNorma}) MostrarPagina(i, Visible);
+}
+
+void TF152::CambioPagina(int Indice) {
+  // The page's own code field takes the focus.
+  switch (Indice) {
+    case kGrupos: CodigoGrupo->Foco(); break;
+    case kSubgrupos: CodigoSubgrupo->Foco(); break;
+    case kCuentas: CodigoCuenta->Foco(); break;
+    case kAuxiliares: CodigoAuxiliar->Foco(); break;
+    case kSubcuentas: CodigoSubcuenta->Foco(); break;
+    default: break;
+  }
+}
+
+void TF152::VaciarEtiquetas() {
+  EtiquetaMovimientos->clear();
+  EtiquetaSaldos->clear();
+}
+
+void TF152::PonerEtiquetas() {
+  const QString c = TextoCodigo(CodigoSubcuenta);
+  const QString n = DescripcionSubcuenta->Text().trimmed();
+  const QString e = Ejercicio;
+  QString saldos = QStringLiteral("SALDOS EJERCICIO ") + e + QStringLiteral(". ") + c;
+  QString movimientos = QStringLiteral("MOVIMIENTOS EJERCICIO ") + e + QStringLiteral(". ") + c;
+  if (SubcuentaaLeer == c) {
+    saldos += QStringLiteral(". ") + n;
+    movimientos += QStringLiteral(". ") + n;
+  } else if (!SubcuentaaLeer.isEmpty()) {
+    saldos += QStringLiteral(" (*") + SubcuentaaLeer + QStringLiteral(") ") + n;
+    movimientos += QStringLiteral(" (*") + SubcuentaaLeer + QStringLiteral(")") + n;
+  }
+  EtiquetaSaldos->setText(saldos);
+  EtiquetaMovimientos->setText(movimientos);
+  EtiquetaClienteProveedor->setText(c + QStringLiteral(". ") + n);
+}
+
+// ---- The kind filter ----
+
+void TF152::SeleccionarSubcuentas(int Eleccion) {
+  if (Eleccion < 0 || Eleccion > 5) Eleccion = 0;
+  FEleccion = Eleccion;
+  for (QLabel* m : Marcador) m->setVisible(false);
+  Marcador[Eleccion]->setVisible(true);
+  switch (Eleccion) {
+    case 1: Barra1->AnadirFiltroTabla("TIP=1"); break;
+    case 2: Barra1->AnadirFiltroTabla("TIP=2"); break;
+    case 3: Barra1->AnadirFiltroTabla("TIP=3"); break;
+    case 4: Barra1->AnadirFiltroTabla("TIP=4"); break;
+    case 5: Barra1->AnadirFiltroTabla("TIP=5"); break;
+    default: Barra1->AnadirFiltroTabla(""); break;
+  }
+  const bool niveles = Eleccion == 0;
+  for (int i : {kGrupos, kSubgrupos, kCuentas}) MostrarPagina(i, niveles);
+  MostrarPagina(kAuxiliares, niveles && ParametrosActual().DigitosAuxiliar != 0);
+  // The grid's columns by the kind shown.
+  const bool terceros = Eleccion == 1 || Eleccion == 2;
+  TablaSubcuentas->setColumnHidden(2, !terceros);
+  TablaSubcuentas->setColumnHidden(3, Eleccion > 2);
+  TablaSubcuentas->setColumnHidden(4, Eleccion != 0);
+  TablaSubcuentas->setColumnWidth(0, terceros ? 92 : 127);
+  TablaSubcuentas->setColumnWidth(1, terceros ? 274 : Eleccion == 0 ? 387 : 611);
+}
+
+// ---- The subaccount page ----
+
+void TF152::SalidaCodigoSubcuenta() {
+  const QString texto = CodigoSubcuenta->Text().trimmed();
+  if (texto.isEmpty()) return;
+  try {
+    const QString nuevo = ProponerCodigoSubcuenta(texto, ParametrosActual().DigitosPlan);
+    if (nuevo != texto) CodigoSubcuenta->setText(nuevo);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje(), QString());
+  }
+}
+
+void TF152::Barra1Funcion(int Funcion) {
+  switch (Cuaderno->currentIndex()) {
+    case kGrupos: FuncionNivel(Barra4, CodigoGrupo, DescripcionGrupo, ListaGrupos2008, Funcion); return;
+    case kSubgrupos: FuncionNivel(Barra5, CodigoSubgrupo, DescripcionSubgrupo, ListaSubgrupos2008, Funcion); return;
+    case kCuentas: FuncionNivel(Barra6, CodigoCuenta, DescripcionCuenta, ListaCuentas2008, Funcion); return;
+    case kAuxiliares: FuncionNivel(Barra8, CodigoAuxiliar, DescripcionAuxiliar, 0, Funcion); return;
+    case kMovimientos:
+    case kSaldos:
+    case kNorma:
+      // The movement and balance pages keep no functions of their own yet;
+      // the norm page has none.
+      return;
+    default: break;
+  }
+  QPointer<TF152> yo(this);
+  if (FuncionRegistro(Barra1, Funcion)) {
+    if (!yo || Funcion != 3) return;
+    PaginasSubcuenta(false);
+    Barra1->DesactivarIcono(6);
+    Barra1->DesactivarIcono(13);
+    return;
+  }
+  switch (Funcion) {
+    case 5:
+      CopiarTituloSubcuenta();
+      break;
+    case 10:
+      if (TAplicacion* app = ObtenerAplicacion()) app->EntrarenOpcion(153);
+      break;
+    case 13:
+      AccesoFicha();
+      break;
+    default:
+      break;
+  }
+}
+
+void TF152::CopiarTituloSubcuenta() {
+  if (TextoCodigo(CodigoSubcuenta).isEmpty()) return;
+  bool hallado = false;
+  const QString titulo =
+      TituloOficial(ListaCuentas2008, Cuenta->Ve(), ParametrosActual().TipoPlan, hallado);
+  if (hallado) {
+    DescripcionSubcuenta->setText(titulo);
+    Barra1->setHayModificacion(true);
+  }
+}
+
+void TF152::AccesoFicha() {
+  const int tipo = Tipo->Ve();
+  const int pantalla = tipo == 3 ? 95 : tipo == 4 ? 17 : tipo == 5 ? 84 : 0;
+  if (pantalla == 0) return;
+  if (TAplicacion* app = ObtenerAplicacion())
+    app->EntrarenOpcion(pantalla, TPasoPantalla{.CuentaPaso = TextoCodigo(CodigoSubcuenta), .FichaPaso = 152});
+}
+
+void TF152::Barra1AntesdeGrabar(bool& NoGrabar) {
+  const int pagina = Cuaderno->currentIndex();
+  if (pagina != kSubcuentas && pagina != kClienteProveedor && pagina != kNorma) {
+    NoGrabar = true;
+    return;
+  }
+  NuevaCuenta = Barra1->Insertar;
+  TipoCuenta = Tipo->Ve();
+  // The levels of the code are saved with it.
+  const QString codigo = TextoCodigo(CodigoSubcuenta);
+  const TNivelesCodigo n = NivelesCodigo(codigo, ParametrosActual().DigitosAuxiliar);
+  Grupo->setValor(n.Grupo);
+  Subgrupo->setValor(n.Subgrupo);
+  Cuenta->setValor(n.Cuenta);
+  CuentaAuxiliar->setValor(n.Auxiliar);
+  DatosPrincipal().CuentaPaso = codigo;
+  DatosPrincipal().FichaPaso = 152;
+}
+
+void TF152::Barra1OtrosProcesos() {
+  const TParametrosActual& p = ParametrosActual();
+  const QString codigo = TextoCodigo(CodigoSubcuenta);
+  CrearNivelesSubcuenta(codigo, DescripcionSubcuenta->Text().trimmed(), p.DigitosAuxiliar, p.TipoPlan);
+  // The tax id's data, as stored with the subaccount, into the common
+  // register.
+  if (!LocalizarRegistro(415, codigo)) return;
+  auto leer = [](const char* columna) {
+    QVariant v;
+    LeerCampo(415, QLatin1String(columna), v);
+    return v.isNull() ? QString() : v.toString().trimmed();
+  };
+  const QString nif = leer("NIF");
+  if (nif.isEmpty()) return;
+  GrabarDatosNIF(nif, leer("NOM"), leer("NOMCOM"), leer("DIR"), static_cast<int>(TextoAEntero(leer("POS"))),
+                 leer("POB"), leer("PRO"), leer("TEL"), leer("PAI"));
+}
+
+void TF152::Barra1DespuesdeGrabar() {
+  QPointer<TF152> yo(this);
+  TDatosPrincipal& paso = DatosPrincipal();
+  if (NuevaCuenta && TipoCuenta == 3 &&
+      Confirmar(QStringLiteral("¿Desea crear la Ficha de Inmovilizado?"), QString(), true)) {
+    if (!yo) return;
+    if (TAplicacion* app = ObtenerAplicacion())
+      app->EntrarenOpcion(95, TPasoPantalla{.CuentaPaso = paso.CuentaPaso, .FichaPaso = 152});
+  }
+  if (!yo) return;
+  paso.CuentaPaso.clear();
+  paso.FichaPaso = 0;
+  NuevaCuenta = false;
+  VaciarEtiquetas();
+  PaginasSubcuenta(false);
+  MostrarPagina(kClienteProveedor, false);
+  Cuaderno->setCurrentIndex(kSubcuentas);
+  SeleccionarSubcuentas(FEleccion);
+  CodigoSubcuenta->Foco();
+}
+
+void TF152::Barra1AntesdeBorrar(bool& NoBorrar) {
+  const int pagina = Cuaderno->currentIndex();
+  if (pagina != kSubcuentas && pagina != kClienteProveedor && pagina != kNorma) {
+    NoBorrar = true;
+    return;
+  }
+  if (SubcuentaConMovimientos(TextoCodigo(CodigoSubcuenta)) &&
+      !Confirmar(QStringLiteral("La Subcuenta interviene en alguno de los asientos grabados"),
+                 QStringLiteral("Confirme si desea eliminarla"), false))
+    NoBorrar = true;
+}
+
+void TF152::Barra1DespuesdeLeer() {
+  QPointer<TF152> yo(this);
+  const TParametrosActual& p = ParametrosActual();
+  const QString codigo = TextoCodigo(CodigoSubcuenta);
+  if (codigo.isEmpty()) return;
+  const TNivelesCodigo n = NivelesCodigo(codigo, p.DigitosAuxiliar);
+  Grupo->setValor(n.Grupo);
+  Subgrupo->setValor(n.Subgrupo);
+  Cuenta->setValor(n.Cuenta);
+  CuentaAuxiliar->setValor(n.Auxiliar);
+
+  QString mensaje;
+  try {
+    if (!NivelConocido(FicheroGrupos2008, ListaGrupos2008, n.Grupo))
+      mensaje = QStringLiteral("El Grupo contable no ha sido creado");
+    else if (!NivelConocido(FicheroSubgrupos2008, ListaSubgrupos2008, n.Subgrupo))
+      mensaje = QStringLiteral("El Subgrupo contable no ha sido creado");
+    else if (!NivelConocido(FicheroCuentas2008, ListaCuentas2008, n.Cuenta))
+      mensaje = QStringLiteral("La Cuenta contable no ha sido creada");
+  } catch (const ErrorPrograma& e) {
+    mensaje = e.Mensaje();
+  }
+  if (!mensaje.isEmpty()) {
+    MensajeAviso(mensaje, QString());
+    if (!yo) return;
+    Barra1->Inicializar(false, false);
+    if (!yo) return;
+    CodigoSubcuenta->Foco();
+    return;
+  }
+
+  const bool guardada = !Barra1->Insertar;
+  PonerEtiquetas();
+  PaginasSubcuenta(guardada);
+  const int tipo = Tipo->Ve();
+  if (tipo == 1 || tipo == 2) {
+    Cuaderno->setTabText(kClienteProveedor,
+                         tipo == 1 ? QStringLiteral("Datos cliente") : QStringLiteral("Datos proveedor"));
+    MostrarPagina(kClienteProveedor, true);
+  } else {
+    MostrarPagina(kClienteProveedor, false);
+  }
+  if (tipo >= 3 && tipo <= 5)
+    Barra1->ActivarIcono(13);
+  else
+    Barra1->DesactivarIcono(13);
+  Barra1->DesactivarIcono(6);
+}
+
+// ---- The level pages ----
+
+void TF152::FuncionNivel(TBarra* Barra, TEntrada* Codigo, TEntrada* Descripcion, int Lista, int Funcion) {
+  if (FuncionRegistro(Barra, Funcion) || Funcion != 5) return;
+  if (Lista == 0) {
+    GenerarAuxiliares();
+    return;
+  }
+  if (Codigo->Ve() == 0) return;
+  bool hallado = false;
+  const QString nombre = NombreOficial(Lista, Codigo->Ve(), hallado);
+  if (!hallado) return;
+  Descripcion->setText(nombre);
+  Barra->setHayModificacion(true);
+}
+
+void TF152::RechazarNivel(TBarra* Barra, TEntrada* Codigo, const QString& Mensaje) {
+  QPointer<TF152> yo(this);
+  MensajeAviso(Mensaje, QString());
+  if (!yo) return;
+  Barra->Inicializar(false, false);
+  if (!yo) return;
+  Codigo->Foco();
+}
+
+void TF152::Barra5DespuesdeLeer() {
+  const qint64 codigo = CodigoSubgrupo->Ve();
+  if (codigo > 0 && codigo < 10) {
+    RechazarNivel(Barra5, CodigoSubgrupo, QStringLiteral("El código de subgrupo debe ser mayor o igual de 10"));
+    return;
+  }
+  const qint64 grupo = codigo / 10;
+  Grupo_Subgrupo->setValor(grupo);
+  if (!NivelConocido(FicheroGrupos2008, ListaGrupos2008, grupo))
+    RechazarNivel(Barra5, CodigoSubgrupo, QStringLiteral("El grupo contable no ha sido creado"));
+}
+
+void TF152::Barra6DespuesdeLeer() {
+  if (!Barra6->Insertar) return;
+  const qint64 codigo = CodigoCuenta->Ve();
+  if (codigo > 0 && codigo < 100) {
+    RechazarNivel(Barra6, CodigoCuenta, QStringLiteral("El código de la cuenta de mayor debe ser mayor o igual de 100"));
+    return;
+  }
+  const QString texto = QString::number(codigo);
+  const qint64 grupo = Prefijo(texto, 1), subgrupo = Prefijo(texto, 2);
+  Grupo_Cuenta->setValor(grupo);
+  Subgrupo_Cuenta->setValor(subgrupo);
+  if (!NivelConocido(FicheroGrupos2008, ListaGrupos2008, grupo))
+    RechazarNivel(Barra6, CodigoCuenta, QStringLiteral("El grupo contable no ha sido creado"));
+  else if (!NivelConocido(FicheroSubgrupos2008, ListaSubgrupos2008, subgrupo))
+    RechazarNivel(Barra6, CodigoCuenta, QStringLiteral("El subgrupo contable no ha sido creado"));
+}
+
+void TF152::Barra8DespuesdeLeer() {
+  if (!Barra8->Insertar) return;
+  const int digitos = ParametrosActual().DigitosAuxiliar;
+  const qint64 codigo = CodigoAuxiliar->Ve();
+  if (codigo != 0 && QString::number(codigo).size() != digitos) {
+    RechazarNivel(Barra8, CodigoAuxiliar,
+                  QStringLiteral("El código de la cuenta auxiliar debe tener ") + QString::number(digitos) +
+                      QStringLiteral(" dígitos"));
+    return;
+  }
+  const QString texto = EnteroATexto(codigo, digitos);
+  const qint64 grupo = Prefijo(texto, 1), subgrupo = Prefijo(texto, 2), cuenta = Prefijo(texto, 3);
+  Grupo_Auxiliar->setValor(grupo);
+  Subgrupo_Auxiliar->setValor(subgrupo);
+  Cuenta_Auxiliar->setValor(cuenta);
+  if (!NivelConocido(FicheroGrupos2008, ListaGrupos2008, grupo))
+    RechazarNivel(Barra8, CodigoAuxiliar, QStringLiteral("El grupo contable no ha sido creado"));
+  else if (!NivelConocido(FicheroSubgrupos2008, ListaSubgrupos2008, subgrupo))
+    RechazarNivel(Barra8, CodigoAuxiliar, QStringLiteral("El subgrupo contable no ha sido creado"));
+  else if (!NivelConocido(FicheroCuentas2008, ListaCuentas2008, cuenta))
+    RechazarNivel(Barra8, CodigoAuxiliar, QStringLiteral("La cuenta de mayor no ha sido creada"));
+}
+
+void TF152::GenerarAuxiliares() {
+  const TParametrosActual& p = ParametrosActual();
+  AbrirMensajeProceso(QStringLiteral("Generando cuentas auxiliares"), false);
+  try {
+    GenerarCuentasAuxiliares(p.DigitosPlan, p.DigitosAuxiliar,
+                             [](const QString& texto) { ActualizarMensajeProceso(texto); });
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje(), QString());
+    return;
+  }
+  CerrarMensajeProceso();
+  Barra8->ActualizarGrid();
+}

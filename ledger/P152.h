@@ -1,0 +1,148 @@
+#pragma once
+// Screen 152, "Mantenimiento del plan de cuentas": the five levels of the
+// 2008 chart in one window, one page and record bar each (groups 411,
+// subgroups 412, ledger accounts 413, auxiliary accounts 449 and
+// subaccounts 415), with the pages a stored subaccount opens (customer or
+// supplier data, movements, balances, accounting norm). Typing an
+// account's three digits proposes its next free subaccount; the levels a
+// new subaccount or a new lower level needs are created on save from the
+// official chart.
+
+#include <QString>
+#include <QStringList>
+
+#include "controls/Entrada.h"
+#include "controls/Formulario.h"
+#include "controls/Tabla.h"
+#include "recordbar/Barra.h"
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class QRadioButton;
+class QPlainTextEdit;
+
+class TF152 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  explicit TF152(QWidget* Parent = nullptr);
+  ~TF152() override;
+
+  // Pages of Cuaderno, in order.
+  enum { kGrupos, kSubgrupos, kCuentas, kAuxiliares, kSubcuentas, kClienteProveedor, kMovimientos, kSaldos, kNorma };
+
+  QTabWidget* Cuaderno = nullptr;
+  QWidget* PaginaGrupos = nullptr;
+  QWidget* PaginaSubgrupos = nullptr;
+  QWidget* PaginaCuentas = nullptr;
+  QWidget* PaginaAuxiliares = nullptr;
+  QWidget* PaginaRelacion = nullptr;
+  QWidget* PaginaClienteProveedor = nullptr;
+  QWidget* PaginaMovimientos = nullptr;
+  QWidget* PaginaSaldos = nullptr;
+  QWidget* PaginaNorma = nullptr;
+
+  TBarra* Barra1 = nullptr;
+  TBarra* Barra4 = nullptr;
+  TBarra* Barra5 = nullptr;
+  TBarra* Barra6 = nullptr;
+  TBarra* Barra7 = nullptr;
+  TBarra* Barra8 = nullptr;
+
+  TEntrada* CodigoGrupo = nullptr;
+  TEntrada* DescripcionGrupo = nullptr;
+  TTabla* TablaGrupos = nullptr;
+  TEntrada* CodigoSubgrupo = nullptr;
+  TEntrada* DescripcionSubgrupo = nullptr;
+  TEntrada* Grupo_Subgrupo = nullptr;
+  TTabla* TablaSubgrupos = nullptr;
+  TEntrada* CodigoCuenta = nullptr;
+  TEntrada* DescripcionCuenta = nullptr;
+  TEntrada* Grupo_Cuenta = nullptr;
+  TEntrada* Subgrupo_Cuenta = nullptr;
+  TTabla* TablaCuentas = nullptr;
+  TEntrada* CodigoAuxiliar = nullptr;
+  TEntrada* DescripcionAuxiliar = nullptr;
+  TEntrada* Grupo_Auxiliar = nullptr;
+  TEntrada* Subgrupo_Auxiliar = nullptr;
+  TEntrada* Cuenta_Auxiliar = nullptr;
+  TTabla* TablaAuxiliares = nullptr;
+
+  TEntrada* CodigoSubcuenta = nullptr;
+  TEntrada* DescripcionSubcuenta = nullptr;
+  TEntrada* Tipo = nullptr;
+  TEntrada* NoActiva = nullptr;
+  TEntrada* Grupo = nullptr;
+  TEntrada* Subgrupo = nullptr;
+  TEntrada* Cuenta = nullptr;
+  TEntrada* CuentaAuxiliar = nullptr;
+  TTabla* TablaSubcuentas = nullptr;
+  // The kind filter: six buttons, each checking its hidden radio button,
+  // and the marker of the chosen one.
+  QToolButton* BotonTodas = nullptr;
+  QToolButton* BotonClientes = nullptr;
+  QToolButton* BotonProveedores = nullptr;
+  QToolButton* BotonInmovilizado = nullptr;
+  QToolButton* BotonTesoreria = nullptr;
+  QToolButton* BotonExistencias = nullptr;
+  QRadioButton* Seleccion[6] = {};
+  QLabel* Marcador[6] = {};
+
+  QLabel* EtiquetaClienteProveedor = nullptr;
+  QLabel* EtiquetaMovimientos = nullptr;
+  QLabel* EtiquetaSaldos = nullptr;
+  QPlainTextEdit* Memoria1 = nullptr;
+
+  // State of the screen.
+  bool PrimerPaso = false;
+  bool NuevaCuenta = false;
+  int TipoCuenta = 0;
+  QString Ejercicio;
+  int AnoEjercicio = 0;
+  QString SubcuentaaLeer;
+  QString NormaAnterior;
+
+  // The kind filter (0 "Todas", 1 customers ... 5 stock) on the grid and
+  // the level pages.
+  void SeleccionarSubcuentas(int Eleccion);
+  int Eleccion() const { return FEleccion; }
+
+ protected:
+  bool event(QEvent* Evento) override;
+
+ private:
+  void CrearPaginaNivel(QWidget* Pagina, TBarra*& Barra, const QString& NombreBarra, const QStringList& Botones,
+                        TEntrada*& Codigo, const QString& NombreCodigo, const QString& TituloCodigo, int Longitud,
+                        TEntrada*& Descripcion, const QString& NombreDescripcion, const QString& TituloDescripcion,
+                        TTabla*& Tabla, const QString& NombreTabla, const QString& TituloColumna);
+  TEntrada* CampoOculto(QWidget* Pagina, const QString& Nombre, int Barra, const QString& Columna);
+  void FormActivate();
+  void PrimeraActivacion();
+  void CambioPagina(int Indice);
+  void MostrarPagina(int Indice, bool Visible);
+  void PaginasSubcuenta(bool Visible);
+  void PonerEtiquetas();
+  void VaciarEtiquetas();
+
+  void Barra1Funcion(int Funcion);
+  void Barra1AntesdeGrabar(bool& NoGrabar);
+  void Barra1OtrosProcesos();
+  void Barra1DespuesdeGrabar();
+  void Barra1AntesdeBorrar(bool& NoBorrar);
+  void Barra1DespuesdeLeer();
+  void SalidaCodigoSubcuenta();
+  void CopiarTituloSubcuenta();
+  void AccesoFicha();
+
+  void FuncionNivel(TBarra* Barra, TEntrada* Codigo, TEntrada* Descripcion, int Lista, int Funcion);
+  void Barra5DespuesdeLeer();
+  void Barra6DespuesdeLeer();
+  void Barra8DespuesdeLeer();
+  // A refusal of a level page: the message, the bar initialised and the
+  // focus on its code.
+  void RechazarNivel(TBarra* Barra, TEntrada* Codigo, const QString& Mensaje);
+  void GenerarAuxiliares();
+
+  int FEleccion = 0;
+};

@@ -1,0 +1,118 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine and entries A/1 to A/4 of period 2024 in it: the menu option
+// "Asientos" of the ribbon opens the journal entry screen, an entry is read by its number
+// typed on the keyboard, the bar's buttons step to the next and back to
+// the previous one. A picture of the screen is saved (test folder,
+// artefactos/).
+
+#include <QDir>
+#include <QPixmap>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "data/InsertarRegistros.h"
+#include "ledger/P06.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/Programa.h"
+#include "shell/RibbonVZK.h"
+#include "support/ConfiguracionUsuarioTemporal.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/VentanaGuionada.h"
+#include "support/widgets/Teclado.h"
+#include "ProgramaPrueba.h"
+
+namespace {
+
+void EscribirAsientos() {
+  InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
+  InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
+  for (int n = 1; n <= 4; ++n) {
+    const QString cod = QString::number(n);
+    InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), cod},
+                              {"FEC", "DES", "DEB", "HAB", "TIPINT", "ASITIP"},
+                              {20240110 + n, QStringLiteral("ASIENTO %1").arg(n), 50.0 * n, 50.0 * n, 0, 0});
+    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("1")},
+                              {"FEC", "CTA", "DES", "DEB", "HAB"},
+                              {20240110 + n, QStringLiteral("57000001"), QStringLiteral("CAJA"), 50.0 * n, 0.0});
+    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("2")},
+                              {"FEC", "CTA", "DES", "DEB", "HAB"},
+                              {20240110 + n, QStringLiteral("70000001"), QStringLiteral("VENTA"), 0.0, 50.0 * n});
+  }
+}
+
+TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnterior) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1280;
+  sistema.altura = 1024;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  bool hallada = false, activa = false, abierta = false;
+  QString leido, siguiente, anterior;
+  int lineas = -1;
+  opciones.AlEntrar = [&](TF00& principal) {
+    EscribirAsientos();
+    // The ribbon's button of option 6, as the user clicks it.
+    TRibbonVZK* cinta = principal.Cinta();
+    for (const TPestanaRibbon& p : cinta->Modelo.Pestanas)
+      for (const TGrupoRibbon& g : p.Grupos)
+        for (const TBotonRibbon& b : g.Botones)
+          if (b.Numero == 6) {
+            hallada = true;
+            activa = !b.Desabilitado;
+          }
+    cinta->ClickenOpcion(6);
+    TF06* f = principal.findChild<TF06*>();
+    abierta = f != nullptr;
+    if (!f) {
+      principal.close();
+      return;
+    }
+    f->Ejercicio->Foco();
+    Teclado::Teclear(QStringLiteral("2024"));
+    Teclado::Salir();
+    f->Serie->Foco();
+    Teclado::Teclear(QStringLiteral("A"));
+    Teclado::Salir();
+    f->Documento->Foco();
+    Teclado::Teclear(QStringLiteral("2"));
+    Teclado::Salir();
+    leido = f->Descripcion->Text().trimmed();
+    lineas = f->Barra1->FicheroDetalle(1)->RecordCount();
+    const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(carpeta);
+    f->grab().save(QDir(carpeta).filePath(QStringLiteral("PantallaAsientos.png")));
+    f->Barra1->Icono(6)->click();
+    siguiente = f->Descripcion->Text().trimmed();
+    f->Barra1->Icono(5)->click();
+    f->Barra1->Icono(5)->click();
+    anterior = f->Descripcion->Text().trimmed();
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(hallada);
+  EXPECT_TRUE(activa);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(leido.toStdString(), "ASIENTO 2");
+  EXPECT_EQ(lineas, 2);
+  EXPECT_EQ(siguiente.toStdString(), "ASIENTO 3");
+  EXPECT_EQ(anterior.toStdString(), "ASIENTO 1");
+  EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+}  // namespace

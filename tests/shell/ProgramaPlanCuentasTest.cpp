@@ -1,0 +1,128 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine and on Firebird: the menu entry "Mantenimiento del plan de
+// cuentas" opens screen 152, a subaccount is typed short with the keyboard
+// and saved with F1, and the company's chart then holds it with the
+// ledger account taken from the shipped official chart. A picture of the
+// screen is saved (test folder, artefactos/).
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "ledger/P152.h"
+#include "platform/db/ConexionBD.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/Programa.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/ConfiguracionUsuarioTemporal.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/VentanaGuionada.h"
+#include "support/widgets/Teclado.h"
+#include "ProgramaPrueba.h"
+
+namespace {
+
+QAction* AccionEnMenu(QMenu* Menu, const QString& Texto) {
+  for (QAction* a : Menu->actions()) {
+    if (a->menu()) {
+      if (QAction* b = AccionEnMenu(a->menu(), Texto)) return b;
+    } else if (a->text() == Texto) {
+      return a;
+    }
+  }
+  return nullptr;
+}
+
+QAction* AccionPrograma(TF00& Principal, const QString& Texto) {
+  for (QAction* m : Principal.menuBar()->actions())
+    if (m->menu())
+      if (QAction* a = AccionEnMenu(m->menu(), Texto)) return a;
+  return nullptr;
+}
+
+QString Columna(int Fichero, const char* Nombre) {
+  QVariant v;
+  LeerCampo(Fichero, QLatin1String(Nombre), v);
+  return v.toString().trimmed();
+}
+
+class ProgramaPlanCuentasTest : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaPlanCuentasTest, SeAbreDesdeElMenuYGrabaUnaSubcuenta) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  bool hallada = false, abierta = false;
+  QString codigo, subcuenta, cuenta, grupo;
+  opciones.AlEntrar = [&](TF00& principal) {
+    // The company's chart digits, as the company screen sets them.
+    ParametrosActual().DigitosPlan = 9;
+    ParametrosActual().DigitosAuxiliar = 0;
+    ParametrosActual().TipoPlan = 2;
+    QAction* entrada = AccionPrograma(principal, QStringLiteral("Mantenimiento del plan de cuentas"));
+    hallada = entrada != nullptr && entrada->isEnabled();
+    if (!entrada) {
+      principal.close();
+      return;
+    }
+    entrada->trigger();
+    QPointer<TFormulario> pantalla = principal.Pantalla(152);
+    abierta = pantalla && qobject_cast<TF152*>(pantalla.data());
+    if (abierta) {
+      auto* p = qobject_cast<TF152*>(pantalla.data());
+      MostrarActiva(p);
+      p->CodigoSubcuenta->Foco();
+      Teclado::Teclear(QStringLiteral("4301"));
+      Teclado::Salir();
+      codigo = p->CodigoSubcuenta->Text();
+      Teclado::Teclear(QStringLiteral("CLIENTE UNO"));
+      Teclado::Pulsar(Qt::Key_F1);
+      // A picture of the screen for a person to look at.
+      const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+      QDir().mkpath(carpeta);
+      p->grab().save(QDir(carpeta).filePath(QStringLiteral("Pantalla152.png")));
+      if (LocalizarRegistro(415, QStringLiteral("430000001"))) subcuenta = Columna(415, "NOM");
+      if (LocalizarRegistro(413, 430)) cuenta = Columna(413, "NOM");
+      if (LocalizarRegistro(411, 4)) grupo = Columna(411, "NOM");
+    }
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(hallada);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(codigo, QStringLiteral("430000001"));
+  EXPECT_EQ(subcuenta, QStringLiteral("CLIENTE UNO"));
+  EXPECT_FALSE(cuenta.isEmpty());
+  EXPECT_FALSE(grupo.isEmpty());
+  ParametrosActual().Reiniciar();
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPlanCuentasTest, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
+
+}  // namespace
