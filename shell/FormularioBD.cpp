@@ -1,291 +1,374 @@
 #include "shell/FormularioBD.h"
 
+#include <QButtonGroup>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStandardItemModel>
-#include <QTableView>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
-#include <algorithm>
+#include <QVBoxLayout>
 
 #include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
+#include "controls/Alinear.h"
+#include "controls/BotonGrafico.h"
+#include "controls/Entrada.h"
+#include "controls/Tabla.h"
+#include "controls/Tablero.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
+#include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConjuntoDatos.h"
+#include "recordbar/Barra.h"
 
 namespace {
 
+// The grid's columns, in order: field, title, width, centred.
 struct TColumnaBD {
   const char* Campo;
   const char* Titulo;
   int Anchura;
   bool Centrada;
 };
-
 const TColumnaBD columnas[] = {
     {"DAT", "Código", 65, true},      {"EMP", "Empresa", 359, false}, {"CIF", "N.I.F.", 102, true},
     {"POB", "Población", 186, false}, {"PRO", "Provincia", 120, false}, {"BAJ", "Inactiva", 50, true},
     {"ANOREN", "Año", 40, true}};
-constexpr int numeroColumnas = 7;
 
-bool Inactiva(const TFilaBD& Fila) { return Fila.Valores.value(5).trimmed() == QLatin1String("*"); }
+const QString kDefinicion = QStringLiteral("S6_DAT*,S40_EMP,S14_CIF,S30_POB,S30_PRO,S1_BAJ,I_ANOREN");
+
+bool Nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 }  // namespace
 
-TVentanaBD::TVentanaBD(const QString& Programa, bool NoVerNIF, bool NoVerPoblacion, bool NoVerProvincia,
-                       int NumeroUsuario, QVector<TFilaBD> Filas, TBusquedaTecleada::TReloj Reloj)
-    : todas(std::move(Filas)), busqueda(std::move(Reloj)) {
+// ---- The window ----
+
+TVentanaBD::TVentanaBD(TFormularioBD& Formulario, TBusquedaTecleada::TReloj Reloj)
+    : TFormulario(nullptr), formulario(Formulario), busqueda(std::move(Reloj)) {
   setObjectName(QStringLiteral("VentanaBD"));
+  setWindowTitle(QStringLiteral("Selección de Empresa"));
+  // A dialog border without border icons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle(NumeroUsuario > 0 ? QStringLiteral("Selección de Empresa. Usuario ") + QString::number(NumeroUsuario)
-                                   : QStringLiteral("Selección de Empresa"));
-  int anchura = 972;
+  resize(972, 502);
+  QFont letra(QStringLiteral("MS Sans Serif"));
+  letra.setPointSize(8);
+  setFont(letra);
 
-  auto* disposicion = new QHBoxLayout(this);
-  disposicion->setContentsMargins(0, 0, 0, 0);
-  lateral = new QWidget(this);
-  lateral->setObjectName(QStringLiteral("TableroLateral"));
-  lateral->setFixedWidth(54);
-  auto* columnaBotones = new QVBoxLayout(lateral);
-  const char* nombres[3] = {"BotonActivas", "BotonNoActivas", "BotonActivasNoAcvtivas"};
-  const char* textos[3] = {"Activas", "Inactivas", "Todas"};
-  for (int i = 0; i < 3; ++i) {
-    botones[i] = new QToolButton(lateral);
-    botones[i]->setObjectName(QString::fromLatin1(nombres[i]));
-    botones[i]->setText(QString::fromUtf8(textos[i]));
-    botones[i]->setCheckable(true);
-    botones[i]->setCursor(Qt::PointingHandCursor);
-    botones[i]->setFocusPolicy(Qt::NoFocus);
-    columnaBotones->addWidget(botones[i]);
-    connect(botones[i], &QToolButton::clicked, this, [this, i] { VisualizarBD(static_cast<TFiltroBD>(i)); });
-  }
-  columnaBotones->addStretch();
-  disposicion->addWidget(lateral);
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  Barra1->hide();
 
-  modelo = new QStandardItemModel(0, numeroColumnas, this);
-  for (int c = 0; c < numeroColumnas; ++c) {
-    auto* titulo = new QStandardItem(QString::fromUtf8(columnas[c].Titulo));
-    titulo->setTextAlignment(columnas[c].Centrada ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    modelo->setHorizontalHeaderItem(c, titulo);
-  }
-  tabla = new QTableView(this);
-  tabla->setObjectName(QStringLiteral("TablaBD"));
-  tabla->setModel(modelo);
-  tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-  tabla->setSelectionMode(QAbstractItemView::SingleSelection);
-  tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tabla->verticalHeader()->hide();
-  tabla->setStyleSheet(QStringLiteral("QTableView { background-color: #C3E8E1; font-weight: bold; }"
-                                      "QHeaderView::section { color: navy; font-weight: bold; }"));
-  for (int c = 0; c < numeroColumnas; ++c) tabla->setColumnWidth(c, columnas[c].Anchura);
-  tabla->installEventFilter(this);
-  connect(tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Ordenar(c); });
-  connect(tabla, &QTableView::doubleClicked, this, [this] { ElegirEmpresa(); });
-  disposicion->addWidget(tabla, 1);
+  TableroLateral = new TTablero(this, this, {.Name = QStringLiteral("TableroLateral"), .Width = 54, .Align = alLeft});
+  auto* lateral = new QVBoxLayout(TableroLateral);
+  lateral->setContentsMargins(2, 4, 2, 4);
+  lateral->setSpacing(4);
+  // The filter in force, one picture visible at a time, and the three
+  // buttons that choose it.
+  auto estado = [this, lateral](const QString& Nombre, const QString& Texto) {
+    auto* l = new QLabel(Texto, TableroLateral);
+    l->setObjectName(Nombre);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("QLabel { color: navy; font-weight: bold; }"));
+    l->hide();
+    lateral->addWidget(l);
+    return l;
+  };
+  BarraActivas = estado(QStringLiteral("BarraActivas"), QStringLiteral("Activas"));
+  BarraNoActivas = estado(QStringLiteral("BarraNoActivas"), QStringLiteral("Inactivas"));
+  BarraActivasNoActivas = estado(QStringLiteral("BarraActivasNoActivas"), QStringLiteral("Todas"));
+  auto boton = [this, lateral](const QString& Nombre, const QString& Texto) {
+    auto* b = new TBotonGrafico(TableroLateral, this);
+    b->setName(Nombre);
+    b->setText(Texto);
+    b->setToolTip(Texto);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(48);
+    lateral->addWidget(b);
+    return b;
+  };
+  BotonActivas = boton(QStringLiteral("BotonActivas"), QStringLiteral("Activas"));
+  BotonNoActivas = boton(QStringLiteral("BotonNoActivas"), QStringLiteral("Inactivas"));
+  BotonActivasNoAcvtivas = boton(QStringLiteral("BotonActivasNoAcvtivas"), QStringLiteral("Todas"));
+  lateral->addStretch();
 
-  // Column rules by program and by the workstation's identity flags.
-  const bool conFiltro = Programa == QLatin1String("DUVURO") || Programa == QLatin1String("VZKCUE") ||
-                         Programa == QLatin1String("VZKSOD");
-  if (!conFiltro) {
-    lateral->hide();
-    tabla->setColumnHidden(5, true);
-    anchura -= 100;
-  }
-  if (Programa == QLatin1String("VZKREN"))
-    anchura += 40;
-  else
-    tabla->setColumnHidden(6, true);
-  if (NoVerNIF) {
-    tabla->setColumnHidden(2, true);
-    anchura -= 102;
-  }
-  if (NoVerPoblacion) {
-    tabla->setColumnHidden(3, true);
-    anchura -= 186;
-  }
-  if (NoVerProvincia) {
-    tabla->setColumnHidden(4, true);
-    anchura -= 120;
-  }
-  resize(anchura, 502);
+  TablaBD = new TTabla(this, this, {.Name = QStringLiteral("TablaBD"), .Lineas = 10, .ColumnaOrdenacion = 0});
+  EstablecerAlign(TablaBD, alClient);
+  TablaBD->setSelectionBehavior(QAbstractItemView::SelectRows);
+  TablaBD->setTabKeyNavigation(false);
+  QPalette titulos = TablaBD->horizontalHeader()->palette();
+  titulos.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+  TablaBD->horizontalHeader()->setPalette(titulos);
+  QList<TColumna> lista;
+  for (const TColumnaBD& c : columnas)
+    lista << TColumna{QString::fromLatin1(c.Campo), QString::fromUtf8(c.Titulo), c.Anchura,
+                      c.Centrada ? Qt::AlignHCenter : Qt::AlignLeft};
+  TablaBD->setColumns(lista);
+  TablaBD->installEventFilter(this);
 
-  timer1 = new QTimer(this);
-  timer1->setInterval(1000);
-  connect(timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  timer1->start();
+  // The registry's codes are 1 to 6 characters long: the key field takes
+  // them whole.
+  Codigo = new TEntrada(this, this,
+                        {.Name = QStringLiteral("Codigo"), .Barra = 1, .Field = QStringLiteral("DAT"),
+                         .LongitudEdit = 6, .Titulo = QStringLiteral("bd"), .Visible = false});
 
-  VisualizarBD(Activas);
-  tabla->setFocus();
+  auto radio = [this](const QString& Nombre) {
+    auto* r = new QRadioButton(this);
+    r->setObjectName(Nombre);
+    r->hide();
+    connect(r, &QRadioButton::toggled, this, [this](bool Marcado) {
+      if (Marcado) VisualizarBD();
+    });
+    return r;
+  };
+  Activas = radio(QStringLiteral("Activas"));
+  NoActivas = radio(QStringLiteral("NoActivas"));
+  ActivasNoActivas = radio(QStringLiteral("ActivasNoActivas"));
+  connect(BotonActivas, &QToolButton::clicked, this, [this] { Activas->setChecked(true); });
+  connect(BotonNoActivas, &QToolButton::clicked, this, [this] { NoActivas->setChecked(true); });
+  connect(BotonActivasNoAcvtivas, &QToolButton::clicked, this, [this] { ActivasNoActivas->setChecked(true); });
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  Timer1->start();
+
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Fichero = 0, .TipoBarra = TbMaestro, .Grid = TablaBD,
+                   .CampoClavePrimera = Codigo, .CampoFoco = Codigo});
+  Barra1->OnFuncion = [this](QObject* Sender, int Funcion) { Barra1Funcion(Sender, Funcion); };
+  OnClose = [this](QObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+  Loaded();
 }
 
-void TVentanaBD::VisualizarBD(TFiltroBD Filtro) {
-  filtro = Filtro;
-  for (int i = 0; i < 3; ++i) botones[i]->setChecked(i == Filtro);
-  vistas.clear();
-  for (const TFilaBD& f : todas) {
-    if (filtro == Activas && Inactiva(f)) continue;
-    if (filtro == NoActivas && !Inactiva(f)) continue;
-    vistas.push_back(f);
-  }
-  Rellenar();
+TVentanaBD::~TVentanaBD() {
+  TCloseAction accion = caHide;
+  FormClose(this, accion);
 }
 
-void TVentanaBD::Ordenar(int Columna) {
-  if (Columna < 0 || Columna >= numeroColumnas) return;
-  const QString actual = CodigoActual();
-  orden = Columna;
-  Rellenar();
-  for (int r = 0; r < vistas.size(); ++r)
-    if (vistas[r].Valores.value(0) == actual) IrA(r);
-}
-
-void TVentanaBD::Rellenar() {
-  const int c = orden;
-  std::stable_sort(vistas.begin(), vistas.end(), [c](const TFilaBD& a, const TFilaBD& b) {
-    if (c == 6) return a.Valores.value(c).toInt() < b.Valores.value(c).toInt();
-    return QString::compare(a.Valores.value(c), b.Valores.value(c), Qt::CaseInsensitive) < 0;
-  });
-  modelo->setRowCount(0);
-  for (const TFilaBD& f : vistas) {
-    QList<QStandardItem*> fila;
-    for (int k = 0; k < numeroColumnas; ++k) {
-      auto* item = new QStandardItem(f.Valores.value(k));
-      item->setTextAlignment(columnas[k].Centrada ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-      fila.append(item);
-    }
-    modelo->appendRow(fila);
-  }
-  tabla->horizontalHeader()->setSortIndicatorShown(true);
-  tabla->horizontalHeader()->setSortIndicator(orden, Qt::AscendingOrder);
-  IrA(0);
-}
-
-void TVentanaBD::IrA(int Fila) {
-  if (vistas.isEmpty()) return;
-  Fila = std::clamp(Fila, 0, static_cast<int>(vistas.size()) - 1);
-  tabla->setCurrentIndex(modelo->index(Fila, std::max(0, tabla->currentIndex().column())));
-  tabla->selectRow(Fila);
-}
-
-int TVentanaBD::FilaActual() const { return vistas.isEmpty() ? -1 : tabla->currentIndex().row(); }
-
-QString TVentanaBD::CodigoActual() const {
-  const int f = FilaActual();
-  return f < 0 || f >= vistas.size() ? QString() : vistas[f].Valores.value(0).trimmed();
-}
-
-int TVentanaBD::Filas() const { return static_cast<int>(vistas.size()); }
-
-// The arrows move the sort column over the columns shown, hidden ones
-// skipped.
-void TVentanaBD::Barra1Funcion(int Funcion) {
-  auto visible = [this](int c) { return !tabla->isColumnHidden(c); };
-  switch (Funcion) {
-    case 31: IrA(FilaActual() - 10); break;
-    case 34: IrA(FilaActual() + 10); break;
-    case 41:
-      for (int c = orden - 1; c >= 0; --c)
-        if (visible(c)) {
-          Ordenar(c);
-          break;
-        }
-      break;
-    case 42:
-      for (int c = orden + 1; c < numeroColumnas; ++c)
-        if (visible(c)) {
-          Ordenar(c);
-          break;
-        }
-      break;
-    case 43: IrA(FilaActual() - 1); break;
-    case 44: IrA(FilaActual() + 1); break;
-    default:
-      if (Funcion == 32 || Funcion == 46 || (Funcion >= 48 && Funcion <= 255)) Buscar(QChar(Funcion));
-      break;
-  }
-}
-
-void TVentanaBD::Buscar(QChar Caracter) {
-  timer1->stop();
-  const QString& texto = busqueda.Anadir(Caracter);
-  for (int r = 0; r < vistas.size(); ++r)
-    if (vistas[r].Valores.value(orden).startsWith(texto, Qt::CaseInsensitive)) {
-      IrA(r);
-      break;
-    }
-  timer1->start();
-}
-
-void TVentanaBD::ElegirEmpresa() {
-  if (FilaActual() < 0) return;
-  BDLeida = CodigoActual();
-  accept();
+void TVentanaBD::showEvent(QShowEvent* Evento) {
+  TFormulario::showEvent(Evento);
+  TablaBD->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TVentanaBD::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if (Objeto == tabla && Evento->type() == QEvent::KeyPress) {
-    auto* tecla = static_cast<QKeyEvent*>(Evento);
-    switch (tecla->key()) {
-      case Qt::Key_PageUp: Barra1Funcion(31); return true;
-      case Qt::Key_PageDown: Barra1Funcion(34); return true;
-      case Qt::Key_Left: Barra1Funcion(41); return true;
-      case Qt::Key_Right: Barra1Funcion(42); return true;
-      case Qt::Key_Up: Barra1Funcion(43); return true;
-      case Qt::Key_Down: Barra1Funcion(44); return true;
-      case Qt::Key_Return:
-      case Qt::Key_Enter: ElegirEmpresa(); return true;
-      case Qt::Key_Escape:
-        BDLeida.clear();
-        reject();
-        return true;
-      default: break;
-    }
-    const QString texto = tecla->text();
-    if (texto.size() == 1) {
-      const QChar c = texto.at(0).toUpper();
-      if (c == QLatin1Char(' ') || c == QLatin1Char('.') || c.isDigit() || (c.unicode() > 64 && c.unicode() <= 255)) {
-        Barra1Funcion(c.unicode());
-        return true;
-      }
-    }
+  // Typed characters are the type-ahead's (the bar has passed them on):
+  // the grid's own keyboard search must not move the row again.
+  if (Objeto == TablaBD && Evento->type() == QEvent::KeyPress) {
+    const QString t = static_cast<QKeyEvent*>(Evento)->text();
+    if (!t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127) return true;
   }
-  return QDialog::eventFilter(Objeto, Evento);
+  return TFormulario::eventFilter(Objeto, Evento);
 }
 
-QVector<TFilaBD> TFormularioBD::LeerEmpresas(int Programa) {
-  QVector<TFilaBD> filas;
-  if (Programa == 0) return filas;
-  const QString leidas = QStringLiteral("DAT,EMP,CIF,POB,PRO,BAJ,ANOREN");
-  if (const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("DAT"), leidas, 0,
-                                             TCadenaFiltro(Igual(QStringLiteral("PRG"), Programa)))}) {
-    for (q->First(); !q->Eof(); q->Next()) {
-      TFilaBD f;
-      for (const TColumnaBD& c : columnas) {
-        const TField* campo = q->FindField(QString::fromLatin1(c.Campo));
-        QString valor = campo && !campo->IsNull() ? campo->AsString().trimmed() : QString();
-        if (campo && QLatin1String(c.Campo) == QLatin1String("ANOREN") && campo->AsInteger() == 0) valor.clear();
-        f.Valores.append(valor);
-      }
-      filas.push_back(f);
+void TVentanaBD::VisualizarBD() {
+  BarraActivas->hide();
+  BarraNoActivas->hide();
+  BarraActivasNoActivas->hide();
+  try {
+    if (Activas->isChecked()) {
+      Barra1->AnadirFiltroTabla("(BAJ='' OR BAJ IS NULL)"_sql);
+      BarraActivas->show();
+    } else if (NoActivas->isChecked()) {
+      Barra1->AnadirFiltroTabla("(BAJ='*' AND BAJ IS NOT NULL)"_sql);
+      BarraNoActivas->show();
+    } else if (ActivasNoActivas->isChecked()) {
+      Barra1->AnadirFiltroTabla(""_sql);
+      BarraActivasNoActivas->show();
     }
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje(), QString());
+  } catch (const EDatabaseError& e) {
+    MensajeAviso(e.Mensaje, QString());
   }
-  return filas;
 }
 
-bool TFormularioBD::Execute(QWidget* Padre) {
+void TVentanaBD::Barra1Funcion(QObject* Sender, int Funcion) {
+  (void)Sender;
+  switch (Funcion) {
+    case 31: Mover(-10); return;
+    case 34: Mover(10); return;
+    case 41: CambiarOrden(-1); return;
+    case 42: CambiarOrden(1); return;
+    case 43: Mover(-1); return;
+    case 44: Mover(1); return;
+    default:
+      if (Funcion == 32 || Funcion == 46 || (Funcion >= 48 && Funcion <= 255)) Buscar(QChar(Funcion));
+      return;
+  }
+}
+
+void TVentanaBD::Mover(int Filas) {
+  TDataSet* ds = TablaBD->DataSet();
+  if (!ds || !ds->Active() || ds->IsEmpty()) return;
+  for (int i = 0; i < std::abs(Filas); ++i) {
+    if (Filas > 0) {
+      ds->Next();
+      if (ds->Eof()) break;
+    } else {
+      ds->Prior();
+      if (ds->Bof()) break;
+    }
+  }
+  TablaBD->SincronizarCursor();
+}
+
+// The sort column moves over the columns shown: a hidden one is not
+// something the user can read or type into.
+void TVentanaBD::CambiarOrden(int Sentido) {
+  const int n = TablaBD->NumeroColumnas();
+  for (int c = TablaBD->ColumnaOrdenacion() + Sentido; c >= 0 && c < n; c += Sentido)
+    if (!TablaBD->isColumnHidden(c)) {
+      Barra1->ClickenTitulo(TablaBD->Columna(c), false);
+      return;
+    }
+}
+
+void TVentanaBD::Buscar(QChar Caracter) {
+  Timer1->stop();
+  const QString& texto = busqueda.Anadir(Caracter);
+  TDataSet* ds = TablaBD->DataSet();
+  auto* datos = qobject_cast<TClientDataSet*>(ds);
+  const QString campo = Barra1->CampoOrdenGrid();
+  if (datos && datos->Active() && !datos->IsEmpty() && datos->FindField(campo)) {
+    const TBookmark marca = datos->GetBookmark();
+    TBookmark hallada = 0;
+    // The first row, in the grid's order, whose value begins with the text
+    // in any case.
+    for (datos->First(); !datos->Eof() && hallada == 0; datos->Next()) {
+      const QVariant v = datos->FieldByName(campo)->Value();
+      const QString inicio = (Nulo(v) ? QString() : v.toString()).left(texto.size());
+      if (inicio.size() == texto.size() && CompararTextoSinMayusculas(inicio, texto) == 0)
+        hallada = datos->GetBookmark();
+    }
+    datos->GotoBookmark(hallada != 0 ? hallada : marca);
+    TablaBD->SincronizarCursor();
+  }
+  Timer1->start();
+}
+
+void TVentanaBD::Timer1Timer() { busqueda.Limpiar(); }
+
+void TVentanaBD::ElegirEmpresa(QObject* Sender) {
+  (void)Sender;
+  formulario.BDLeida = Codigo->Valor().toString().trimmed();
+  Close();
+}
+
+void TVentanaBD::FormClose(QObject* Sender, TCloseAction& Action) {
+  (void)Sender;
+  (void)Action;
+  if (!FicheroTemporal) return;
+  // The bar and the grid let go of the dataset before it goes.
+  TablaBD->setDataSource(nullptr);
+  Barra1->FicheroDataSet = nullptr;
+  Barra1->QueryComun = nullptr;
+  TClientDataSet* fichero = FicheroTemporal;
+  FicheroTemporal = nullptr;
+  if (TAplicacion* app = Barra1->Aplicacion(); app && NumFicheroTemporal != 0)
+    app->CerrarFicheroClientDataSet(fichero, NumFicheroTemporal);
+  else
+    delete fichero;
+  NumFicheroTemporal = 0;
+}
+
+QString TVentanaBD::CodigoActual() const {
+  TDataSet* ds = TablaBD->DataSet();
+  if (!ds || !ds->Active() || ds->IsEmpty()) return QString();
+  const TField* f = ds->FindField(QStringLiteral("DAT"));
+  return f ? f->AsString().trimmed() : QString();
+}
+
+int TVentanaBD::Filas() const {
+  TDataSet* ds = TablaBD->DataSet();
+  return ds && ds->Active() ? ds->RecordCount() : 0;
+}
+
+// ---- The component ----
+
+bool TFormularioBD::Execute() {
   BDLeida.clear();
-  // The registry is read afresh: another workstation may have changed it.
-  aplicacion.CerrarFichero(921);
-  QVector<TFilaBD> filas = LeerEmpresas(aplicacion.NumeroAplicacion921);
-  aplicacion.CerrarFichero(921);
-  TVentanaBD ventana(aplicacion.Aplicacion, aplicacion.NoVerNIF, aplicacion.NoVerPoblacion,
-                     aplicacion.NoVerProvincia, aplicacion.NumeroUsuario, std::move(filas));
-  if (Padre) ventana.setParent(Padre, ventana.windowFlags());
-  aplicacion.PintarCampos(&ventana);
-  ventana.exec();
-  BDLeida = ventana.BDLeida;
-  return true;
+  TAplicacion& a = aplicacion;
+  TVentanaBD v(*this, Reloj);
+  ventana = &v;
+  struct TFin {
+    TVentanaBD*& v;
+    ~TFin() { v = nullptr; }
+  } fin{ventana};
+
+  a.PintarCampos(&v);
+  QTableView* t = v.TablaBD;
+  int anchura = v.width();
+  const QString& programa = a.Aplicacion;
+  if (programa != QLatin1String("DUVURO") && programa != QLatin1String("VZKCUE") &&
+      programa != QLatin1String("VZKSOD")) {
+    v.TableroLateral->hide();
+    t->setColumnHidden(5, true);
+    anchura -= 100;
+  }
+  if (programa == QLatin1String("VZKREN"))
+    anchura += 40;
+  else
+    t->setColumnHidden(6, true);
+  if (a.NoVerNIF) {
+    t->setColumnHidden(2, true);
+    anchura -= 102;
+  }
+  if (a.NoVerPoblacion) {
+    t->setColumnHidden(3, true);
+    anchura -= 186;
+  }
+  if (a.NoVerProvincia) {
+    t->setColumnHidden(4, true);
+    anchura -= 120;
+  }
+  v.resize(anchura, v.height());
+
+  TBarra* b = v.Barra1;
+  b->OnDespuesdeLeer = [&v](QObject* Sender) { v.ElegirEmpresa(Sender); };
+  b->resize(b->width(), 613);
+  b->setAplicacion(&a);
+  b->BarraConsulta = true;
+  if (a.NumeroUsuario > 0)
+    v.setWindowTitle(QStringLiteral("Selección de Empresa. Usuario ") + QString::number(a.NumeroUsuario));
+
+  v.Timer1Timer();
+  try {
+    v.FicheroTemporal = CrearTablaMemoria(QStringLiteral("BasesDatos"), kDefinicion);
+    b->AsignarTemporalaBarra(v.FicheroTemporal, v.NumFicheroTemporal);
+
+    // The registry is read afresh: another workstation may have changed
+    // it. A program outside the family table lists no companies.
+    const int numero = a.NumeroProgramaCodigo(programa);
+    if (numero != 0) {
+      a.CerrarFichero(921);
+      const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("DAT"),
+                                             QStringLiteral("DAT,EMP,CIF,POB,PRO,BAJ,ANOREN"), 0,
+                                             TCadenaFiltro(Igual(QStringLiteral("PRG"), numero)))};
+      TClientDataSet* d = v.FicheroTemporal;
+      for (q->First(); !q->Eof(); q->Next()) {
+        d->Append();
+        for (const TColumnaBD& c : columnas) {
+          const QString campo = QString::fromLatin1(c.Campo);
+          if (const TField* f = q->FindField(campo)) d->FieldByName(campo)->setValue(f->Value());
+        }
+        d->Post();
+      }
+      a.CerrarFichero(921);
+    }
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje(), QString());
+  } catch (const EDatabaseError& e) {
+    MensajeAviso(e.Mensaje, QString());
+  }
+
+  b->Inicializar(false, false);
+  v.TablaBD->Refrescar();
+  v.Activas->setChecked(true);
+  v.exec();
+  return false;
 }

@@ -1,77 +1,102 @@
 #pragma once
 // The company selection window: the companies of the running program in
-// the company registry (file 921), with an active / inactive / all filter,
-// a type-ahead search on the sort column and keyboard navigation. Enter
-// hands the chosen code back in BDLeida; Escape leaves it empty.
-#include <QDialog>
+// the company registry (file 921), held in an in-memory dataset that a
+// hidden record bar in its look-up mode shows in the grid, with an active /
+// inactive / all filter, a type-ahead search on the sort column and the
+// arrows moving the sort column. Enter hands the chosen code back in
+// BDLeida; Escape leaves it empty.
 #include <QString>
-#include <QStringList>
-#include <QVector>
 
 #include "common/BusquedaTecleada.h"
+#include "controls/Formulario.h"
 
-class QStandardItemModel;
-class QTableView;
+class QLabel;
+class QRadioButton;
 class QTimer;
-class QToolButton;
-class QWidget;
 class TAplicacion;
+class TBarra;
+class TBotonGrafico;
+class TClientDataSet;
+class TEntrada;
+class TFormularioBD;
+class TTabla;
+class TTablero;
 
-// One company row: DAT, EMP, CIF, POB, PRO, BAJ, ANOREN.
-struct TFilaBD {
-  QStringList Valores;
-};
-
-class TVentanaBD : public QDialog {
+class TVentanaBD : public TFormulario {
   Q_OBJECT
- public:
-  enum TFiltroBD { Activas, NoActivas, ActivasNoActivas };
-  TVentanaBD(const QString& Programa, bool NoVerNIF, bool NoVerPoblacion, bool NoVerProvincia,
-             int NumeroUsuario, QVector<TFilaBD> Filas, TBusquedaTecleada::TReloj Reloj = {});
 
-  QString BDLeida;
-  void VisualizarBD(TFiltroBD Filtro);
-  TFiltroBD Filtro() const { return filtro; }
-  void Barra1Funcion(int Funcion);
-  int ColumnaOrden() const { return orden; }
-  int FilaActual() const;
-  QString CodigoActual() const;
-  int Filas() const;
-  QTableView* TablaBD() const { return tabla; }
-  QWidget* TableroLateral() const { return lateral; }
+ public:
+  // Reloj gives the type-ahead its time (the system clock by default).
+  explicit TVentanaBD(TFormularioBD& Formulario, TBusquedaTecleada::TReloj Reloj = {});
+  ~TVentanaBD() override;
+
+  TBarra* Barra1 = nullptr;
+  TTabla* TablaBD = nullptr;
+  TEntrada* Codigo = nullptr;
+  TTablero* TableroLateral = nullptr;
+  QLabel* BarraActivas = nullptr;
+  QLabel* BarraNoActivas = nullptr;
+  QLabel* BarraActivasNoActivas = nullptr;
+  TBotonGrafico* BotonActivas = nullptr;
+  TBotonGrafico* BotonNoActivas = nullptr;
+  TBotonGrafico* BotonActivasNoAcvtivas = nullptr;
+  QRadioButton* Activas = nullptr;
+  QRadioButton* NoActivas = nullptr;
+  QRadioButton* ActivasNoActivas = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  // The companies listed, and its slot in the application object.
+  TClientDataSet* FicheroTemporal = nullptr;
+  int NumFicheroTemporal = 0;
+  // The type-ahead text.
   const QString& CadenaCaracteres() const { return busqueda.Texto(); }
-  void Timer1Timer() { busqueda.Limpiar(); }
+
+  // The codes the bar passes on: 31/34 ten rows up or down, 43/44 one row,
+  // 41/42 the sort column to the left or right, a typed character the
+  // type-ahead.
+  void Barra1Funcion(QObject* Sender, int Funcion);
+  // The filter of the radio button selected.
+  void VisualizarBD();
+  // The type-ahead text cleared.
+  void Timer1Timer();
+  // The dataset released from its slot (once).
+  void FormClose(QObject* Sender, TCloseAction& Action);
+  // The bar's read of the chosen row: its code into BDLeida, the window
+  // closed.
+  void ElegirEmpresa(QObject* Sender);
+
+  // The code of the grid's current row; empty with none.
+  QString CodigoActual() const;
+  // The rows the filter lets through.
+  int Filas() const;
 
  protected:
+  void showEvent(QShowEvent* Evento) override;
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
  private:
-  void Rellenar();
-  void Ordenar(int Columna);
-  void IrA(int Fila);
+  void Mover(int Filas);
+  void CambiarOrden(int Sentido);
   void Buscar(QChar Caracter);
-  void ElegirEmpresa();
 
-  QVector<TFilaBD> todas;
-  QVector<TFilaBD> vistas;
-  QStandardItemModel* modelo;
-  QTableView* tabla;
-  QWidget* lateral;
-  QToolButton* botones[3] = {};
-  QTimer* timer1;
+  TFormularioBD& formulario;
   TBusquedaTecleada busqueda;
-  TFiltroBD filtro = Activas;
-  int orden = 0;
 };
 
 class TFormularioBD {
  public:
   explicit TFormularioBD(TAplicacion& Aplicacion) : aplicacion(Aplicacion) {}
-  // The companies of the registry for the program number.
-  static QVector<TFilaBD> LeerEmpresas(int Programa);
-  bool Execute(QWidget* Padre = nullptr);
+  // Builds the window on the registry's companies of the running program
+  // and shows it modally; the choice is in BDLeida. The result carries
+  // nothing.
+  bool Execute();
   QString BDLeida;
+  // The type-ahead's clock (tests give their own).
+  TBusquedaTecleada::TReloj Reloj;
+  // The window while it is shown; null otherwise.
+  TVentanaBD* Ventana() const { return ventana; }
 
  private:
   TAplicacion& aplicacion;
+  TVentanaBD* ventana = nullptr;
 };

@@ -514,11 +514,10 @@ bool TF00::PedirContrasena(const QString& Contrasena, int Tipo) {
   return DialogoContrasena && DialogoContrasena(Contrasena, Tipo);
 }
 
-// A plain question for the company code, until the company-selection
-// window comes.
+// The company selection window: the code chosen, empty when it was left.
 QString TF00::PreguntarEmpresa() {
   TFormularioBD formulario(*Aplicacion1);
-  formulario.Execute(this);
+  formulario.Execute();
   return formulario.BDLeida;
 }
 

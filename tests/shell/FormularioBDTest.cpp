@@ -1,171 +1,241 @@
+// The company selection window over a registry of three companies of the
+// accounting program, one of them inactive: the filters, the keys, the
+// type-ahead on the sort column, the column rules by program and
+// workstation, and the choice handed back.
 #include "shell/FormularioBD.h"
 
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
-#include <QTableView>
-#include <QToolButton>
+#include <QLabel>
+#include <QRadioButton>
+#include <functional>
+#include <memory>
 
+#include "app/Aplicacion.h"
+#include "controls/BotonGrafico.h"
+#include "controls/Tabla.h"
+#include "controls/Tablero.h"
+#include "recordbar/Barra.h"
+#include "support/AplicacionPrueba.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
 
-TFilaBD Fila(const char* Dat, const char* Emp, const char* Baj, const char* Pob = "Madrid") {
-  return {{QString::fromUtf8(Dat), QString::fromUtf8(Emp), QStringLiteral("B11111111"), QString::fromUtf8(Pob),
-           QStringLiteral("Madrid"), QString::fromUtf8(Baj), QString()}};
-}
-
-// Three companies of the registry, one of them inactive.
-QVector<TFilaBD> TresEmpresas() {
-  return {Fila("CAS", "Casa Baja, S.L.", "", "Toledo"), Fila("ABE", "Abedul, S.A.", "*", "Alcalá"),
-          Fila("ABR", "abrevadero, S.L.", "", "Burgos")};
-}
-
-struct TVentana {
-  std::int64_t ahora = 100000;
-  TVentanaBD ventana;
-  explicit TVentana(const QString& Programa = QStringLiteral("DUVURO"), bool NIF = false, bool Pob = false,
-                    bool Pro = false, QVector<TFilaBD> Filas = TresEmpresas())
-      : ventana(Programa, NIF, Pob, Pro, 0, std::move(Filas), [this] { return ahora; }) {}
+struct TEmpresaRegistro {
+  const char* Codigo;
+  const char* Nombre;
+  const char* NIF;
+  const char* Poblacion;
+  const char* Baja;
 };
 
-TEST(FormularioBDTest, LosFiltrosMuestranActivasInactivasOTodas) {
-  TVentana v;
-  EXPECT_EQ(v.ventana.windowTitle(), QStringLiteral("Selección de Empresa"));
-  EXPECT_EQ(v.ventana.Filtro(), TVentanaBD::Activas);
-  EXPECT_EQ(v.ventana.Filas(), 2);
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("ABR"));
-  v.ventana.VisualizarBD(TVentanaBD::NoActivas);
-  EXPECT_EQ(v.ventana.Filas(), 1);
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("ABE"));
-  v.ventana.VisualizarBD(TVentanaBD::ActivasNoActivas);
-  EXPECT_EQ(v.ventana.Filas(), 3);
-  // The side panel's buttons choose the same filters.
-  v.ventana.findChild<QToolButton*>(QStringLiteral("BotonNoActivas"))->click();
-  EXPECT_EQ(v.ventana.Filtro(), TVentanaBD::NoActivas);
-  EXPECT_EQ(v.ventana.Filas(), 1);
-  v.ventana.findChild<QToolButton*>(QStringLiteral("BotonActivas"))->click();
-  EXPECT_EQ(v.ventana.Filas(), 2);
+class FormularioBDTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QChar y(0x00FF);
+    QStringList lineas{QStringLiteral("VERSION=1")};
+    const TEmpresaRegistro empresas[] = {{"CAS", "Casa Baja, S.L.", "B30000003", "Toledo", ""},
+                                         {"ABE", "Abedul, S.A.", "A20000002", "Alcalá", "*"},
+                                         {"ABR", "abrevadero, S.L.", "B10000001", "Burgos", ""}};
+    for (const TEmpresaRegistro& e : empresas)
+      lineas << QStringLiteral("BD") + QLatin1String(e.Codigo) + QLatin1Char('=') +
+                    QStringList{QString::fromUtf8(e.Nombre), QStringLiteral("Calle Mayor, 1"), QStringLiteral("28013"),
+                                QString::fromUtf8(e.Poblacion), QStringLiteral("Madrid"), QString::fromLatin1(e.NIF),
+                                QString(), QStringLiteral("2"), QString(), QString(), QString(),
+                                QString::fromLatin1(e.Baja)}
+                        .join(y);
+    raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"), lineas);
+    a = AplicacionDuvuroEnRaiz(raiz);
+  }
+
+  // Runs the window; Accion works it once it is shown (and closes it).
+  QString Ejecutar(std::function<void(TVentanaBD& Ventana)> Accion) {
+    TFormularioBD f(*a);
+    f.Reloj = [this] { return ahora; };
+    AlMostrarseModal([&](QWidget* w) {
+      auto* v = qobject_cast<TVentanaBD*>(w);
+      ASSERT_NE(v, nullptr);
+      slot = v->NumFicheroTemporal;
+      Accion(*v);
+    });
+    f.Execute();
+    EXPECT_EQ(f.Ventana(), nullptr);
+    return f.BDLeida;
+  }
+
+  TRaizTemporal raiz;
+  std::unique_ptr<TAplicacion> a;
+  std::int64_t ahora = 100000;
+  int slot = 0;
+};
+
+TEST_F(FormularioBDTest, LosFiltrosMuestranActivasInactivasOTodas) {
+  QStringList visibles;
+  const QString elegida = Ejecutar([&](TVentanaBD& v) {
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Selección de Empresa"));
+    EXPECT_TRUE(v.Activas->isChecked());
+    EXPECT_EQ(v.Filas(), 2);
+    EXPECT_EQ(v.CodigoActual(), QStringLiteral("ABR"));
+    EXPECT_EQ(v.TablaBD->Modelo()->rowCount(), 2);
+    visibles << (v.BarraActivas->isVisible() ? "Activas" : "");
+    v.BotonNoActivas->click();
+    EXPECT_EQ(v.Filas(), 1);
+    EXPECT_EQ(v.CodigoActual(), QStringLiteral("ABE"));
+    visibles << (v.BarraNoActivas->isVisible() && !v.BarraActivas->isVisible() ? "NoActivas" : "");
+    v.BotonActivasNoAcvtivas->click();
+    EXPECT_EQ(v.Filas(), 3);
+    EXPECT_EQ(v.TablaBD->Modelo()->rowCount(), 3);
+    visibles << (v.BarraActivasNoActivas->isVisible() ? "Todas" : "");
+    v.BotonActivas->click();
+    EXPECT_EQ(v.Filas(), 2);
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  EXPECT_TRUE(elegida.isEmpty());
+  EXPECT_EQ(visibles, QStringList({"Activas", "NoActivas", "Todas"}));
+  // The dataset's slot is free again once the window is gone.
+  ASSERT_GT(slot, 0);
+  EXPECT_EQ(a->IndiceFic[slot], 0);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
-TEST(FormularioBDTest, LasTeclasDePaginaSeDetienenEnLosExtremos) {
-  TVentana v;
-  v.ventana.VisualizarBD(TVentanaBD::ActivasNoActivas);
-  v.ventana.Barra1Funcion(34);
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("CAS"));
-  v.ventana.Barra1Funcion(44);
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("CAS"));
-  v.ventana.Barra1Funcion(43);
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("ABR"));
-  v.ventana.Barra1Funcion(31);
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("ABE"));
+TEST_F(FormularioBDTest, IntroEligeLaFilaActual) {
+  const QString elegida = Ejecutar([](TVentanaBD&) {
+    Teclado::Pulsar(Qt::Key_Down);
+    Teclado::Pulsar(Qt::Key_Return);
+  });
+  EXPECT_EQ(elegida, QStringLiteral("CAS"));
 }
 
-TEST(FormularioBDTest, ElTituloLlevaElUsuario) {
-  TVentanaBD v(QStringLiteral("DUVURO"), false, false, false, 7, TresEmpresas());
-  EXPECT_EQ(v.windowTitle(), QStringLiteral("Selección de Empresa. Usuario 7"));
+TEST_F(FormularioBDTest, LasTeclasDePaginaYLasFlechasSeDetienenEnLosExtremos) {
+  QStringList codigos;
+  Ejecutar([&](TVentanaBD& v) {
+    v.ActivasNoActivas->setChecked(true);
+    for (int funcion : {34, 44, 43, 31, 43}) {
+      v.Barra1Funcion(v.Barra1, funcion);
+      codigos << v.CodigoActual();
+    }
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  EXPECT_EQ(codigos, QStringList({"CAS", "CAS", "ABR", "ABE", "ABE"}));
 }
 
-TEST(FormularioBDTest, TeclearBuscaSinMayusculasEnLaColumnaDeOrden) {
-  TVentana v;
-  v.ventana.VisualizarBD(TVentanaBD::ActivasNoActivas);
-  v.ventana.Barra1Funcion('C');
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("CAS"));
-  v.ahora += 300;
-  v.ventana.Barra1Funcion('A');
-  EXPECT_EQ(v.ventana.CadenaCaracteres(), QStringLiteral("CA"));
-  // Sorted by name: "abrevadero" after "Abedul" whatever the case.
-  v.ventana.Barra1Funcion(42);
-  EXPECT_EQ(v.ventana.ColumnaOrden(), 1);
-  v.ahora += 2000;
-  v.ventana.Barra1Funcion('A');
-  v.ahora += 100;
-  v.ventana.Barra1Funcion('B');
-  v.ahora += 100;
-  v.ventana.Barra1Funcion('R');
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("ABR"));
-  v.ventana.Timer1Timer();
-  v.ventana.Barra1Funcion('C');
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("CAS"));
+TEST_F(FormularioBDTest, TeclearBuscaSinMayusculasEnLaColumnaDeOrden) {
+  QStringList codigos;
+  QString texto;
+  const QString elegida = Ejecutar([&](TVentanaBD& v) {
+    v.ActivasNoActivas->setChecked(true);
+    Teclado::Teclear(QStringLiteral("c"));
+    codigos << v.CodigoActual();
+    // Sorted by name, whatever the case: Abedul, abrevadero, Casa Baja.
+    Teclado::Pulsar(Qt::Key_Right);
+    EXPECT_EQ(v.TablaBD->ColumnaOrdenacion(), 1);
+    ahora += 2000;
+    Teclado::Teclear(QStringLiteral("A"));
+    codigos << v.CodigoActual();
+    ahora += 300;
+    Teclado::Teclear(QStringLiteral("b"));
+    ahora += 300;
+    Teclado::Teclear(QStringLiteral("R"));
+    texto = v.CadenaCaracteres();
+    codigos << v.CodigoActual();
+    // No name begins so: the row stays.
+    ahora += 300;
+    Teclado::Teclear(QStringLiteral("x"));
+    codigos << v.CodigoActual();
+    // After the timer the next character starts a new text.
+    v.Timer1Timer();
+    Teclado::Teclear(QStringLiteral("c"));
+    codigos << v.CodigoActual();
+    Teclado::Pulsar(Qt::Key_Return);
+  });
+  EXPECT_EQ(texto, QStringLiteral("ABR"));
+  EXPECT_EQ(codigos, QStringList({"CAS", "ABE", "ABR", "ABR", "CAS"}));
+  EXPECT_EQ(elegida, QStringLiteral("CAS"));
 }
 
-TEST(FormularioBDTest, LasFlechasCambianLaColumnaDeOrdenDentroDeLasVisibles) {
-  TVentana v;
-  v.ventana.Barra1Funcion(41);
-  EXPECT_EQ(v.ventana.ColumnaOrden(), 0);
-  v.ventana.Barra1Funcion(42);
-  v.ventana.Barra1Funcion(42);
-  EXPECT_EQ(v.ventana.ColumnaOrden(), 2);
-  // The chosen row stays chosen when the order changes.
-  v.ventana.Barra1Funcion(42);
-  EXPECT_EQ(v.ventana.ColumnaOrden(), 3);
-  EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("ABR"));
-  v.ventana.Barra1Funcion(42);
-  v.ventana.Barra1Funcion(42);
-  EXPECT_EQ(v.ventana.ColumnaOrden(), 5);
-  // "Año" is hidden in this program: the last column is "Inactiva".
-  v.ventana.Barra1Funcion(42);
-  EXPECT_EQ(v.ventana.ColumnaOrden(), 5);
+TEST_F(FormularioBDTest, LasFlechasLateralesMuevenLaColumnaDeOrdenDentroDeLasVisibles) {
+  QList<int> columnas;
+  Ejecutar([&](TVentanaBD& v) {
+    auto pulsar = [&](Qt::Key Tecla, int Veces) {
+      for (int i = 0; i < Veces; ++i) Teclado::Pulsar(Tecla);
+      columnas << v.TablaBD->ColumnaOrdenacion();
+    };
+    pulsar(Qt::Key_Left, 1);
+    pulsar(Qt::Key_Right, 2);
+    // "Año" is hidden in this program: the last column is "Inactiva".
+    pulsar(Qt::Key_Right, 4);
+    pulsar(Qt::Key_Left, 1);
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  EXPECT_EQ(columnas, QList<int>({0, 2, 5, 4}));
+}
+
+TEST_F(FormularioBDTest, ElTituloLlevaElUsuario) {
+  a->NumeroUsuario = 7;
+  QString titulo;
+  Ejecutar([&](TVentanaBD& v) {
+    titulo = v.windowTitle();
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  EXPECT_EQ(titulo, QStringLiteral("Selección de Empresa. Usuario 7"));
+}
+
+TEST_F(FormularioBDTest, UnProgramaFueraDeLaFamiliaNoListaEmpresasYEscapeCierra) {
+  a->Aplicacion = QStringLiteral("VZKZZZ");
+  int filas = -1;
+  const QString elegida = Ejecutar([&](TVentanaBD& v) {
+    filas = v.Filas();
+    Teclado::Pulsar(Qt::Key_Return);
+    EXPECT_TRUE(v.isVisible());
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  EXPECT_EQ(filas, 0);
+  EXPECT_TRUE(elegida.isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
 struct TCasoColumnas {
+  const char* Nombre;
   const char* Programa;
   bool NIF, Pob, Pro;
   bool Lateral, Inactiva, Ano;
   int Anchura;
 };
 
-class ColumnasBD : public ::testing::TestWithParam<TCasoColumnas> {};
+class ColumnasBD : public FormularioBDTest, public ::testing::WithParamInterface<TCasoColumnas> {};
 
 TEST_P(ColumnasBD, SeOcultanSegunElProgramaYElPuesto) {
   const TCasoColumnas& c = GetParam();
-  TVentana v(QString::fromLatin1(c.Programa), c.NIF, c.Pob, c.Pro);
-  EXPECT_EQ(!v.ventana.TableroLateral()->isHidden(), c.Lateral);
-  QTableView* t = v.ventana.TablaBD();
-  EXPECT_EQ(!t->isColumnHidden(5), c.Inactiva);
-  EXPECT_EQ(!t->isColumnHidden(6), c.Ano);
-  EXPECT_EQ(t->isColumnHidden(2), c.NIF);
-  EXPECT_EQ(t->isColumnHidden(3), c.Pob);
-  EXPECT_EQ(t->isColumnHidden(4), c.Pro);
-  EXPECT_EQ(v.ventana.width(), c.Anchura);
+  a->Aplicacion = QString::fromLatin1(c.Programa);
+  a->NoVerNIF = c.NIF;
+  a->NoVerPoblacion = c.Pob;
+  a->NoVerProvincia = c.Pro;
+  Ejecutar([&](TVentanaBD& v) {
+    EXPECT_EQ(!v.TableroLateral->isHidden(), c.Lateral);
+    TTabla* t = v.TablaBD;
+    EXPECT_EQ(!t->isColumnHidden(5), c.Inactiva);
+    EXPECT_EQ(!t->isColumnHidden(6), c.Ano);
+    EXPECT_EQ(t->isColumnHidden(2), c.NIF);
+    EXPECT_EQ(t->isColumnHidden(3), c.Pob);
+    EXPECT_EQ(t->isColumnHidden(4), c.Pro);
+    EXPECT_FALSE(t->isColumnHidden(0));
+    EXPECT_FALSE(t->isColumnHidden(1));
+    EXPECT_EQ(v.width(), c.Anchura);
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programas, ColumnasBD,
-    ::testing::Values(TCasoColumnas{"DUVURO", false, false, false, true, true, false, 972},
-                      TCasoColumnas{"VZKSOD", false, false, false, true, true, false, 972},
-                      TCasoColumnas{"DUVUVU", false, false, false, false, false, false, 872},
-                      TCasoColumnas{"VZKREN", false, false, false, false, false, true, 912},
-                      TCasoColumnas{"DUVURO", true, true, true, true, true, false, 972 - 102 - 186 - 120}));
-
-TEST(FormularioBDTest, IntroEligeLaFilaYEscapeSaleSinElegir) {
-  {
-    TVentana v;
-    ASSERT_TRUE(MostrarActiva(&v.ventana));
-    Teclado::Pulsar(Qt::Key_Down);
-    Teclado::Pulsar(Qt::Key_Return);
-    EXPECT_EQ(v.ventana.BDLeida, QStringLiteral("CAS"));
-    EXPECT_EQ(v.ventana.result(), QDialog::Accepted);
-  }
-  {
-    TVentana v;
-    ASSERT_TRUE(MostrarActiva(&v.ventana));
-    Teclado::Teclear(QStringLiteral("c"));
-    EXPECT_EQ(v.ventana.CodigoActual(), QStringLiteral("CAS"));
-    Teclado::Pulsar(Qt::Key_Escape);
-    EXPECT_TRUE(v.ventana.BDLeida.isEmpty());
-    EXPECT_EQ(v.ventana.result(), QDialog::Rejected);
-  }
-}
-
-TEST(FormularioBDTest, SinEmpresasLaVentanaSeMuestraYEscapeLaCierra) {
-  TVentana v(QStringLiteral("DUVURO"), false, false, false, {});
-  ASSERT_TRUE(MostrarActiva(&v.ventana));
-  EXPECT_EQ(v.ventana.Filas(), 0);
-  Teclado::Pulsar(Qt::Key_Return);
-  EXPECT_TRUE(v.ventana.BDLeida.isEmpty());
-  Teclado::Pulsar(Qt::Key_Escape);
-  EXPECT_EQ(v.ventana.result(), QDialog::Rejected);
-}
+    ::testing::Values(TCasoColumnas{"Contabilidad", "DUVURO", false, false, false, true, true, false, 972},
+                      TCasoColumnas{"Sociedades", "VZKSOD", false, false, false, true, true, false, 972},
+                      TCasoColumnas{"Nominas", "DUVUVU", false, false, false, false, false, false, 872},
+                      TCasoColumnas{"Rentas", "VZKREN", false, false, false, false, false, true, 912},
+                      TCasoColumnas{"SinIdentidad", "DUVURO", true, true, true, true, true, false,
+                                    972 - 102 - 186 - 120}),
+    [](const ::testing::TestParamInfo<TCasoColumnas>& i) { return std::string(i.param.Nombre); });
 
 }  // namespace
