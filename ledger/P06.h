@@ -5,7 +5,8 @@
 // buttons of the scanned-document panel (Barra7); a notebook of six pages
 // switched by a row of tab pictures. This unit lays the screen out, opens
 // it, reads entries by period, series and number, starts new ones and steps
-// between them; saving, the lines' checks and the other pages extend it.
+// between them; P06Grabacion.cpp checks, completes and deletes entries;
+// the lines' handlers and the other pages extend it.
 
 #include <QLabel>
 #include <QList>
