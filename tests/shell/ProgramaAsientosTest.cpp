@@ -4,7 +4,8 @@
 // typed on the keyboard, the bar's buttons step to the next and back to
 // the previous one. A picture of the screen is saved (test folder,
 // artefactos/). On the local engine and on Firebird, a new entry typed
-// with the keyboard is saved with F1 into the company's files.
+// with the keyboard is saved with F1 into the company's files, and another
+// one is deleted with F2.
 
 #include <QDir>
 #include <QPixmap>
@@ -123,7 +124,7 @@ TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnter
 
 class ProgramaAsientosGrabar : public ::testing::TestWithParam<TMotorBD> {};
 
-TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoTecleadoSeGrabaConF1) {
+TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
   PrepararInstalacionPrograma(raiz);
@@ -138,8 +139,8 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoTecleadoSeGrabaConF1) {
   sistema.altura = 1024;
   TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
 
-  bool abierta = false, cabecera = false;
-  QString numero;
+  bool abierta = false, cabecera = false, borrado = false;
+  QString numero, siguiente;
   QVariant debe, haber, fecha;
   QStringList lineas;
   opciones.AlEntrar = [&](TF00& principal) {
@@ -186,6 +187,14 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoTecleadoSeGrabaConF1) {
                                                               Igual(QStringLiteral("COD"), 5)}))
       lineas << l.value(QStringLiteral("CTA")).toString().trimmed() + QLatin1Char('/') +
                     l.value(QStringLiteral("CONTRA")).toString().trimmed();
+    // Entry A/2 read again and deleted with F2, confirmed.
+    teclear(f->Documento, QStringLiteral("2"));
+    f->Fecha->Foco();
+    Mensajes().Responder(true);
+    Teclado::Pulsar(Qt::Key_F2);
+    borrado = !LocalizarRegistro3Claves(6, QStringLiteral("2024"), QStringLiteral("A"), 2) &&
+              !LocalizarRegistro4Claves(7, QStringLiteral("2024"), QStringLiteral("A"), 2, 1);
+    siguiente = f->Documento->Text();
     principal.close();
   };
 
@@ -197,7 +206,11 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoTecleadoSeGrabaConF1) {
   EXPECT_DOUBLE_EQ(haber.toDouble(), 25.5);
   EXPECT_EQ(fecha.toInt(), 20240220);
   EXPECT_EQ(lineas, (QStringList{"57000001/70000001", "70000001/57000001"}));
-  EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(borrado);
+  // The screen stands on the next free number.
+  EXPECT_EQ(siguiente.toStdString(), "6");
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"¿Está seguro que desea borrar el registro?|"})
+      << Mensajes().Textos().join('\n').toStdString();
   CerrarConexionesLocales();
   DatosPrincipal().Reiniciar();
 }
