@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QAbstractItemView>
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QToolButton>
@@ -197,6 +198,31 @@ TEST_F(VentanaCartas, UnCampoConGuionSeInsertaEnRojoYSeGrabaComoRtf) {
   ASSERT_TRUE(LeerRtf(rtf, leido));
   EXPECT_EQ(leido.toPlainText(), "Importe: [IMP347_1T][IMP347_1T]");
   EXPECT_EQ(CamposDe(leido), campos);
+}
+
+TEST_F(VentanaCartas, InsertarDatoEligeElCampoEnLaVentanaDeConsulta) {
+  QString texto;
+  int filas = 0;
+  Ejecutar([&](TVentanaCartas& v) {
+    v.Procesador->setFocus();
+    Teclado::Teclear("Total: ");
+    AlMostrarseModal([&](QWidget* w) {
+      if (auto* t = w->findChild<QAbstractItemView*>()) filas = t->model()->rowCount();
+      // In code order: IMP347, IMP347_1T, IMP347_2T.
+      Teclado::Teclear("IMP347");
+      Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Pulsar(Qt::Key_Return);
+    });
+    v.PanelBarraDatos->click();
+    texto = v.Procesador->toPlainText();
+    // Typing goes on after the field, in the text's own colour.
+    v.Procesador->setFocus();
+    Teclado::Teclear(" euros");
+    EXPECT_EQ(CamposDe(*v.Procesador->document()), QStringList{"IMP347_2T=[IMP347_2T]/#ff0000"});
+  });
+  EXPECT_EQ(filas, 20);
+  EXPECT_EQ(texto, "Total: [IMP347_2T]");
 }
 
 TEST_F(VentanaCartas, ElModeloGuardadoSeAbreSinMarcarseComoModificado) {
