@@ -284,12 +284,14 @@ TVentanaCartas::TVentanaCartas(QWidget* Parent) : TFormulario(Parent) {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   // The picture stays a character of its line, the only placement the
-  // page here has; the other entries have no action.
-  PopupMenu1->addAction(QStringLiteral("Como carácter"));
-  PopupMenu1->addAction(QStringLiteral("auto wrap (derecha e izquierda)"));
-  PopupMenu1->addAction(QStringLiteral("3"));
-  PopupMenu1->addAction(QStringLiteral("4"));
-  PopupMenu1->addAction(QStringLiteral("5"));
+  // page here has: that entry shows checked, the others disabled.
+  QAction* comoCaracter = PopupMenu1->addAction(QStringLiteral("Como carácter"));
+  comoCaracter->setCheckable(true);
+  comoCaracter->setChecked(true);
+  comoCaracter->setEnabled(false);
+  for (const QString& t : {QStringLiteral("auto wrap (derecha e izquierda)"), QStringLiteral("3"),
+                           QStringLiteral("4"), QStringLiteral("5")})
+    PopupMenu1->addAction(t)->setEnabled(false);
 
   WPToolButton3 = BotonOculto(this, QStringLiteral("WPToolButton3"), QStringLiteral("Grabar documento"));
   WPToolButton1 = BotonOculto(this, QStringLiteral("WPToolButton1"), QStringLiteral("Insertar campo"));
