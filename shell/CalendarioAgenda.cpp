@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -51,6 +52,7 @@ void TCalendarioAgenda::setMesesNavegador(int Meses) {
     c->setObjectName(QStringLiteral("Mes%1").arg(FMeses.size() + 1));
     c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     c->setFirstDayOfWeek(Qt::Monday);
+    c->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     c->setNavigationBarVisible(FMeses.isEmpty());
     c->setFocusPolicy(Qt::NoFocus);
     columna->addWidget(c);
@@ -78,8 +80,9 @@ void TCalendarioAgenda::SincronizarNavegador() {
   for (int i = 0; i < FMeses.size(); ++i) {
     const QSignalBlocker b(FMeses[i]);
     const QDate m = QDate(d.year(), d.month(), 1).addMonths(i);
-    FMeses[i]->setCurrentPage(m.year(), m.month());
+    // Selecting a date shows its month: the page is set after it.
     FMeses[i]->setSelectedDate(d);
+    FMeses[i]->setCurrentPage(m.year(), m.month());
   }
 }
 
@@ -260,7 +263,8 @@ void TCalendarioAgenda::PintarDia(QPainter& p) {
     int orden = 0;
     for (const TEventoAgenda& e : ev) {
       if (e.Minutos < PrimeraHoraDia() || (e.Minutos - PrimeraHoraDia()) / 60 != h) continue;
-      const QRect l = LineaEvento(c, orden++);
+      const QRect l = LineaEvento(c, orden++).intersected(c.adjusted(0, 0, 0, -1));
+      if (l.isEmpty()) continue;
       p.fillRect(l, Color(e.Color));
       if (e.ID == FEvento) p.drawRect(l);
       p.drawText(l.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Hora(e.Minutos) + QLatin1Char(' ') + e.Titulo);

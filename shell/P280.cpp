@@ -95,12 +95,11 @@ TF280::TF280(QWidget* Propietario) : TFormulario(Propietario) {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel") + QLatin1String(Nombre));
     panel->setStyleSheet(QStringLiteral("QFrame#Panel%1 { %2 }").arg(QLatin1String(Nombre), Css(Color)));
-    auto* fila = new QHBoxLayout(panel);
-    fila->setContentsMargins(4, 2, 4, 2);
+    // The field keeps its own place in the panel, as every field does.
+    panel->setFixedSize(150, 26);
     Casilla = new TEntrada(this, panel,
-                           {.Name = QLatin1String(Nombre), .TipoEntrada = TeCheck,
+                           {.Name = QLatin1String(Nombre), .Left = 4, .Top = 3, .TipoEntrada = TeCheck,
                             .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 110});
-    fila->addWidget(Casilla);
     arriba->addWidget(panel);
     Casilla->OnChange = [this](QObject*) { VisualizarIRPFChange(); };
   };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <memory>
 
 #include "accounting/Agenda.h"
@@ -225,6 +226,45 @@ TEST_P(Agenda, TablaDeImpresionDeUnDia) {
   std::unique_ptr<TClientDataSet> otra(TAgenda::CrearTablaImpresion());
   EXPECT_FALSE(agenda.RellenarImpresion(otra.get(), 20150301, 20150331));
   EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);
+}
+
+// The tax calendar the program ships: every line a due date of kind 1 on a
+// working day, of the VAT family, for the regime codes of monthly (12) and
+// quarterly (13) VAT; a quarterly company sees the quarter's return and a
+// monthly one the month's, on the same day.
+TEST(AgendaCalendarioInstalado, VencimientosDelIva) {
+  TRelojAgenda reloj;
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  const QStringList lineas = raiz.Leer("VZKUTIL/FICHEROS/CONN005.TXT");
+  int filas = 0;
+  for (const QString& l : lineas) {
+    if (l.startsWith('#') || l.trimmed().isEmpty()) continue;
+    const QStringList e = l.split(QChar(0x00FF));
+    ASSERT_EQ(e.size(), 7) << l.toStdString();
+    EXPECT_EQ(e[0], "1");
+    const QDate d(e[1].toInt(), e[3].toInt() / 100, e[3].toInt() % 100);
+    EXPECT_TRUE(d.isValid() && d.dayOfWeek() <= 5) << l.toStdString();
+    EXPECT_TRUE(e[5] == "12" || e[5] == "13") << l.toStdString();
+    EXPECT_EQ(e[6], "2");
+    ++filas;
+  }
+  EXPECT_GT(filas, 40);
+
+  TEmpresaPantalla e{mbLocal};
+  SituarEnRaiz(e.App(), raiz);
+  ParametrosActual().Reiniciar();
+  TAgenda agenda;
+  ASSERT_TRUE(agenda.CargarAgenda(true, true, true, false));
+  QStringList trimestral;
+  for (const TEventoAgenda& ev : agenda.EventosDia(20150420)) trimestral << ev.Titulo;
+  EXPECT_EQ(trimestral, QStringList{QString::fromUtf8("IVA. Modelo 303, autoliquidación del 1T de 2015")});
+  ParametrosActual().ModelosMensuales = true;
+  ASSERT_TRUE(agenda.CargarAgenda(true, true, true, false));
+  QStringList mensual;
+  for (const TEventoAgenda& ev : agenda.EventosDia(20150420)) mensual << ev.Titulo;
+  EXPECT_EQ(mensual, QStringList{QString::fromUtf8("IVA. Modelo 303, autoliquidación mensual de marzo de 2015")});
+  ParametrosActual().Reiniciar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Agenda, ::testing::Values(mbLocal, mbFirebird),
