@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,8 +47,21 @@ TCalendarioAgenda::TCalendarioAgenda(QWidget* Parent) : QWidget(Parent) {
 void TCalendarioAgenda::setMesesNavegador(int Meses) {
   Meses = qMax(1, Meses);
   auto* columna = static_cast<QVBoxLayout*>(FNavegador->layout());
-  while (FMeses.size() > Meses) delete FMeses.takeLast();
+  while (FMeses.size() > Meses) {
+    delete FMeses.takeLast();
+    delete FTitulos.takeLast();
+  }
   while (FMeses.size() < Meses) {
+    // The grids after the first show their month's name above them.
+    if (!FMeses.isEmpty()) {
+      auto* mes = new QLabel(FNavegador);
+      mes->setObjectName(QStringLiteral("TituloMes%1").arg(FMeses.size() + 1));
+      mes->setAlignment(Qt::AlignCenter);
+      columna->addWidget(mes);
+      FTitulos << mes;
+    } else {
+      FTitulos << nullptr;
+    }
     auto* c = new QCalendarWidget(FNavegador);
     c->setObjectName(QStringLiteral("Mes%1").arg(FMeses.size() + 1));
     c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -67,11 +81,18 @@ void TCalendarioAgenda::setMesesNavegador(int Meses) {
         const QDate d = QDate(ano, mes, 1).addMonths(i);
         const QSignalBlocker b(FMeses[i]);
         FMeses[i]->setCurrentPage(d.year(), d.month());
+        PonerTituloMes(i);
       }
     });
     FMeses << c;
   }
   SincronizarNavegador();
+}
+
+void TCalendarioAgenda::PonerTituloMes(int Indice) {
+  if (Indice <= 0 || Indice >= FTitulos.size() || !FTitulos[Indice]) return;
+  const QCalendarWidget* c = FMeses[Indice];
+  FTitulos[Indice]->setText(NombreMes(c->monthShown(), false) + QLatin1Char(' ') + QString::number(c->yearShown()));
 }
 
 void TCalendarioAgenda::SincronizarNavegador() {
@@ -83,6 +104,7 @@ void TCalendarioAgenda::SincronizarNavegador() {
     // Selecting a date shows its month: the page is set after it.
     FMeses[i]->setSelectedDate(d);
     FMeses[i]->setCurrentPage(m.year(), m.month());
+    PonerTituloMes(i);
   }
 }
 

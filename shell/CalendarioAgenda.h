@@ -20,6 +20,7 @@
 #include "accounting/Agenda.h"
 
 class QCalendarWidget;
+class QLabel;
 
 class TCalendarioAgenda : public QWidget {
   Q_OBJECT
@@ -82,6 +83,7 @@ class TCalendarioAgenda : public QWidget {
   void MoverDia(int Dias);
   void SiguienteEvento(int Paso);
   void SincronizarNavegador();
+  void PonerTituloMes(int Indice);
   void PintarMultisemana(class QPainter& p);
   void PintarDia(class QPainter& p);
   void PintarAno(class QPainter& p);
@@ -95,4 +97,5 @@ class TCalendarioAgenda : public QWidget {
   bool FDiaCompleto = false;
   QWidget* FNavegador = nullptr;
   QList<QCalendarWidget*> FMeses;
+  QList<QLabel*> FTitulos;  // the names above the grids after the first
 };

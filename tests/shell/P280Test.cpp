@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QDir>
 #include <QFileInfo>
@@ -249,6 +250,38 @@ TEST_F(P280, AyudaEsElMensajeOElTitulo) {
   EXPECT_EQ(p->CalendarioGetEventHintText(dia[0].ID), "Retenciones 111");
   EXPECT_EQ(p->CalendarioGetEventHintText(dia[3].ID), "<p>Texto</p>");
   EXPECT_EQ(p->CalendarioGetEventHintText(dia[4].ID), "Sin mensaje");
+}
+
+TEST_F(P280, TeclasDelCalendario) {
+  Abrir();
+  Situar(20150320, 0);
+  struct TCaso {
+    Qt::Key Tecla;
+    Qt::KeyboardModifiers Modificadores;
+    int Dia, Primero;
+    TCalendarioAgenda::TVista Vista;
+  };
+  const QList<TCaso> casos = {
+      {Qt::Key_Right, Qt::NoModifier, 20150321, 20150309, TCalendarioAgenda::vtMultisemana},
+      {Qt::Key_Down, Qt::NoModifier, 20150328, 20150309, TCalendarioAgenda::vtMultisemana},
+      {Qt::Key_PageDown, Qt::NoModifier, 20150425, 20150406, TCalendarioAgenda::vtMultisemana},
+      {Qt::Key_Up, Qt::NoModifier, 20150418, 20150406, TCalendarioAgenda::vtMultisemana},
+      {Qt::Key_PageUp, Qt::NoModifier, 20150321, 20150309, TCalendarioAgenda::vtMultisemana},
+      {Qt::Key_Y, Qt::ControlModifier, 20150321, 20150309, TCalendarioAgenda::vtAno},
+      {Qt::Key_M, Qt::ControlModifier, 20150321, 20150309, TCalendarioAgenda::vtMultisemana},
+  };
+  for (const TCaso& c : casos) {
+    Teclado::Pulsar(c.Tecla, c.Modificadores);
+    EXPECT_EQ(p->Calendario->DiaActual(), c.Dia) << c.Tecla;
+    EXPECT_EQ(p->Calendario->PrimerDiaSeleccionado(), c.Primero) << c.Tecla;
+    EXPECT_EQ(p->Calendario->Vista(), c.Vista) << c.Tecla;
+  }
+  // Escape closes the screen.
+  QPointer<TF280> pantalla(p.release());
+  Teclado::Pulsar(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pantalla.isNull() || !pantalla->isVisible());
+  if (pantalla) p.reset(pantalla.data());
 }
 
 TEST_F(P280, ImprimirUnDiaPorImpresora) {
