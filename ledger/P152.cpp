@@ -307,7 +307,9 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
 
   // The fields and the bars keep the size their properties give them.
   for (TComponente* c : Components())
-    if (auto* w = qobject_cast<QWidget*>(c->Objeto()); w && (qobject_cast<TEntrada*>(w) || qobject_cast<TBarra*>(w)))
+    if (auto* w = qobject_cast<QWidget*>(c->Objeto());
+        w && (qobject_cast<TEntrada*>(w) || qobject_cast<TEntradaConsulta*>(w) || qobject_cast<TIban*>(w) ||
+              qobject_cast<TBarra*>(w)))
       w->setMinimumSize(w->size());
   resize(900, AlturaVentana(0, false));
 
@@ -821,7 +823,7 @@ TEntradaConsulta* CampoSubcuentaPagina(TFormulario* f, QWidget* Padre, const cha
                                .CamposGrid = QStringLiteral("COD(100/Subcuenta),NOM(300/Descripción)"),
                                .SQLGrid = Restriccion, .EntradaEspecial = ecSubcuenta,
                                .MensajeError = QStringLiteral("Subcuenta"), .CampoSubcuenta = true,
-                               .LongitudEdit = 12, .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 190,
+                               .LongitudEdit = 12, .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 210,
                                .WidthEntrada = 100, .WidthSalida = 164});
 }
 
@@ -848,37 +850,37 @@ void TF152::CrearPaginaTercero(QBoxLayout* Capa) {
   };
 
   QGridLayout* r = panel(PanelTercero, "PanelTercero", "Datos cliente/proveedor");
-  NombreComercial = CampoTexto(this, PanelTercero, "NombreComercial", "NOMCOM", 40, "Nombre Comercial", 110, 280);
-  Domicilio = CampoTexto(this, PanelTercero, "Domicilio", "DIR", 60, "Domicilio", 110, 330);
+  NombreComercial = CampoTexto(this, PanelTercero, "NombreComercial", "NOMCOM", 40, "Nombre Comercial", 125, 280);
+  Domicilio = CampoTexto(this, PanelTercero, "Domicilio", "DIR", 60, "Domicilio", 125, 330);
   Postal = new TEntrada(this, PanelTercero,
                         {.Name = QStringLiteral("Postal"), .Barra = 1, .Ceros = true, .Field = QStringLiteral("POS"),
-                         .Tipo = Entero, .LongitudEdit = 5, .Titulo = QStringLiteral("C. Postal"), .TituloEsp = 110,
+                         .Tipo = Entero, .LongitudEdit = 5, .Titulo = QStringLiteral("C. Postal"), .TituloEsp = 125,
                          .EdicionWidth = 60});
   Poblacion = CampoTexto(this, PanelTercero, "Poblacion", "POB", 30, "Población", 80, 220, true);
-  Provincia = CampoTexto(this, PanelTercero, "Provincia", "PRO", 30, "Provincia", 110, 220, true);
+  Provincia = CampoTexto(this, PanelTercero, "Provincia", "PRO", 30, "Provincia", 125, 220, true);
   Telefono = CampoTexto(this, PanelTercero, "Telefono", "TEL", 30, "Teléfonos", 80, 220);
   Pais = new TEntradaConsulta(this, PanelTercero,
                               {.Name = QStringLiteral("Pais"), .Barra = 1, .Field = QStringLiteral("PAI"),
                                .FicheroSalida = 912, .CampoEntrada1 = QStringLiteral("PAIFIS"),
                                .CampoSalida1 = QStringLiteral("NOM"),
                                .CamposGrid = QStringLiteral("PAIFIS(50/Clave),NOM(300/País)"), .Mayusculas = true,
-                               .LongitudEdit = 2, .Titulo = QStringLiteral("País"), .TituloEsp = 110,
+                               .LongitudEdit = 2, .Titulo = QStringLiteral("País"), .TituloEsp = 125,
                                .WidthEntrada = 40, .WidthSalida = 180});
   EMail = CampoTexto(this, PanelTercero, "EMail", "MAIL", 60, "e-mail", 80, 280);
-  Observaciones = CampoTexto(this, PanelTercero, "Observaciones", "TEXOBS", 250, "Observaciones", 110, 520);
+  Observaciones = CampoTexto(this, PanelTercero, "Observaciones", "TEXOBS", 250, "Observaciones", 125, 520);
   NIF = new TEntrada(this, PanelTercero,
                      {.Name = QStringLiteral("NIF"), .Barra = 1, .Field = QStringLiteral("NIF"), .Tipo = ::NIF,
-                      .LongitudEdit = 14, .Mayusculas = true, .Titulo = QStringLiteral("N.I.F."), .TituloEsp = 110});
+                      .LongitudEdit = 14, .Mayusculas = true, .Titulo = QStringLiteral("N.I.F."), .TituloEsp = 125});
   TipoIdentificador = new TEntrada(this, PanelTercero,
                                    {.Name = QStringLiteral("TipoIdentificador"), .Barra = 1,
                                     .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPIDE"), .Tipo = Entero,
                                     .TabladeOpciones = 44, .Titulo = QStringLiteral("Tipo de identificador"),
                                     .TituloEsp = 150});
-  Web = CampoTexto(this, PanelTercero, "Web", "WEB", 60, "Página web", 110, 280);
+  Web = CampoTexto(this, PanelTercero, "Web", "WEB", 60, "Página web", 125, 280);
   CCC = new TIban(this, PanelTercero,
                   {.Name = QStringLiteral("CCC"), .Barra = 1, .Field = QStringLiteral("CCC"),
                    .Titulo = QStringLiteral("Datos bancarios (IBAN / CCC)"), .TituloEsp = 190, .LongitudEdit = 24,
-                   .EdicionWidth = 230, .SalidaWidth = 180});
+                   .EdicionWidth = 230, .SalidaWidth = 150});
   r->addWidget(NIF, 0, 0);
   r->addWidget(TipoIdentificador, 0, 1);
   r->addWidget(NombreComercial, 1, 0);
@@ -896,7 +898,7 @@ void TF152::CrearPaginaTercero(QBoxLayout* Capa) {
 
   r = panel(PanelFactura, "PanelFactura", "Datos por defecto en facturas");
   Clave = CampoLista(this, PanelFactura, "Clave", "CLAVE", 919, 44, QStringLiteral("COD(40/Clave),NOM(300/Descripción)"),
-                     ecEntero, 2, "Clave de operación (modelo 340)", 190);
+                     ecEntero, 2, "Clave de operación (modelo 340)", 230);
   const QString columnasIva =
       QStringLiteral("COD(1/.),NOM(350/Descripción),IVAACT(75/% I.V.A.),RECACT(75/% Recargo)");
   TipoIVA1 = CampoLista(this, PanelFactura, "TipoIVA1", "TIVA1", FicheroTiposImpuesto, ListaTiposIVA, columnasIva,
@@ -985,11 +987,14 @@ void TF152::CrearPaginaTercero(QBoxLayout* Capa) {
   Complemento = CampoTexto(this, PanelDireccionInmueble, "Complemento", "COMPLE", 40, "Complemento", 110, 280);
   PoblacionInmueble = CampoTexto(this, PanelDireccionInmueble, "PoblacionInmueble", "POBINM", 30, "Población", 110, 220);
   Municipio = CampoTexto(this, PanelDireccionInmueble, "Municipio", "MUNI", 30, "Municipio", 80, 220);
-  CodigoMunicipio = new TEntrada(this, PanelDireccionInmueble,
-                                 {.Name = QStringLiteral("CodigoMunicipio"), .Barra = 1, .Ceros = true,
-                                  .Field = QStringLiteral("CODMUN"), .Tipo = Entero, .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Código de municipio"), .TituloEsp = 150,
-                                  .EdicionWidth = 60});
+  CodigoMunicipio = new TEntradaConsulta(this, PanelDireccionInmueble,
+                                         {.Name = QStringLiteral("CodigoMunicipio"), .Barra = 1,
+                                          .Field = QStringLiteral("CODMUN"), .FicheroSalida = 911,
+                                          .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+                                          .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Municipio)"),
+                                          .Tipo = ecEntero, .Ceros = true, .LongitudEdit = 5,
+                                          .Titulo = QStringLiteral("Código de municipio"), .TituloEsp = 150,
+                                          .WidthEntrada = 60, .WidthSalida = 160});
   ProvinciaInmueble = CampoLista(this, PanelDireccionInmueble, "ProvinciaInmueble", "PROINM", 919, 1,
                                  QStringLiteral("COD(40/Código),NOM(300/Provincia)"), ecEntero, 2, "Provincia", 110);
   PostalInmueble = new TEntrada(this, PanelDireccionInmueble,

@@ -146,7 +146,7 @@ class TF152 : public TFormulario {
   TEntrada* Complemento = nullptr;
   TEntrada* PoblacionInmueble = nullptr;
   TEntrada* Municipio = nullptr;
-  TEntrada* CodigoMunicipio = nullptr;
+  TEntradaConsulta* CodigoMunicipio = nullptr;
   TEntradaConsulta* ProvinciaInmueble = nullptr;
   TEntrada* PostalInmueble = nullptr;
 

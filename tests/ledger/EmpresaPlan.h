@@ -8,7 +8,8 @@
 //   list 13: 400 "PROVEEDORES", 430 "CLIENTES", 572 "BANCOS C/C"
 //   (cooperatives "BANCOS COOPERATIVA");
 //   the 1990 lists 1 (4, 5), 2 (40, 43, 57) and 3 (400, 430: no 572).
-// System table 912 holds one country, 250 "FRANCIA" of key FR.
+// System table 912 holds one country, 250 "FRANCIA" of key FR; 919 one
+// province, 8 "BARCELONA" (list 1).
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,21 @@ class EmpresaPlan {
         t->FijarValorCampo(0, 250);
         t->FijarValorCampo(1, QStringLiteral("FRANCIA"));
         t->FijarValorCampo(2, QStringLiteral("FR"));
+        t->Post();
+        a.Fichero900[n] = t;
+        return;
+      }
+      if (n == 919) {
+        auto* t = new TClientDataSet;
+        t->AddFieldDef(QStringLiteral("TIP"), ftInteger);
+        t->AddFieldDef(QStringLiteral("COD"), ftInteger);
+        t->AddFieldDef(QStringLiteral("NOM"), ftString, 50);
+        t->AddPrimaryIndex(QStringLiteral("TIP;COD"));
+        t->CreateDataSet();
+        t->Insert();
+        t->FijarValorCampo(0, 1);
+        t->FijarValorCampo(1, 8);
+        t->FijarValorCampo(2, QStringLiteral("BARCELONA"));
         t->Post();
         a.Fichero900[n] = t;
         return;

@@ -54,6 +54,7 @@ class P44Test : public ::testing::TestWithParam<TMotorBD> {
     Teclado::Teclear(Texto);
     Teclado::Salir();
   }
+  void CrearComun();
   std::unique_ptr<EmpresaPlan> plan;
   std::unique_ptr<TComunPrueba> comun;
   std::unique_ptr<TF44> p;
@@ -134,15 +135,46 @@ TEST_P(P44Test, NIFDeOtraSubcuentaSePregunta) {
   }
 }
 
-TEST_P(P44Test, RegistroDeNIFSoloParaUnaSubcuentaNueva) {
+// The common database with the register of tax ids (45001) and the towns
+// of the postcodes (45005).
+void P44Test::CrearComun() {
   plan->e->App().RutaRaiz = QStringLiteral("/VZK");
   comun = std::make_unique<TComunPrueba>(plan->e->App(), plan->e->Raiz());
+  comun->Conexion()->Ejecutar(SentenciaCrearTabla(
+      GetParam(), QStringLiteral("VZK005"),
+      {Definicion("COD", ftInteger), Definicion("NOM", ftString, 40), Definicion("MUN", ftInteger)}, {"COD"}));
   comun->Conexion()->Ejecutar(SentenciaCrearTabla(
       GetParam(), QStringLiteral("VZK001"),
       {Definicion("NIF", ftString, 14), Definicion("NOMFIS", ftString, 40), Definicion("NOMCOM", ftString, 40),
        Definicion("DIR", ftString, 40), Definicion("POS", ftInteger), Definicion("POB", ftString, 30),
        Definicion("PRO", ftString, 25), Definicion("TEL", ftString, 15), Definicion("PAI", ftString, 3)},
       {"NIF"}));
+}
+
+TEST_P(P44Test, PoblacionYProvinciaDelCodigoPostal) {
+  CrearComun();
+  comun->Conexion()->Ejecutar(QStringLiteral("INSERT INTO VZK005 (COD, NOM, MUN) VALUES (8001, 'BARCELONA', 8019)"));
+  plan->e->Insertar(415, {{"COD", "430000001"}, {"NOM", "CLIENTE"}, {"TIP", 1}});
+  Abrir();
+  Leer(QStringLiteral("430000001"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  TeclearEn(p->Postal, QStringLiteral("08001"));
+  EXPECT_EQ(p->Poblacion->Text(), QStringLiteral("BARCELONA"));
+  EXPECT_EQ(p->Provincia->Text(), QStringLiteral("BARCELONA"));
+  // A town typed for the postcode is stored, keeping its municipality.
+  p->Poblacion->Foco();
+  Teclado::Pulsar(Qt::Key_Backspace);
+  Teclado::Teclear(QStringLiteral("BARNA"));
+  Teclado::Salir();
+  const QList<QVariantList> filas = comun->Conexion()->Ejecutar(QStringLiteral("SELECT COD, NOM, MUN FROM VZK005")).Filas;
+  ASSERT_EQ(filas.size(), 1);
+  EXPECT_EQ(filas[0][1].toString().trimmed(), QStringLiteral("BARNA"));
+  EXPECT_EQ(filas[0][2].toInt(), 8019);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+TEST_P(P44Test, RegistroDeNIFSoloParaUnaSubcuentaNueva) {
+  CrearComun();
   comun->Conexion()->Ejecutar(
       QStringLiteral("INSERT INTO VZK001 (NIF, NOMFIS, NOMCOM, DIR, POS, POB, PRO, TEL, PAI) VALUES "
                      "('B87654323', 'REGISTRADA SL', 'REGISTRADA', 'CALLE MAYOR 1', 8001, 'BARCELONA', "
