@@ -7,14 +7,21 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "EmpresaPlan.h"
 #include "app/DatosPrincipal.h"
 #include "data/ComunPrueba.h"
+#include "app/InformesRave.h"
+#include "app/VisorPDF.h"
 #include "ledger/P44.h"
+#include "support/AplicacionPrueba.h"
+#include "support/PdfPrueba.h"
+#include "support/RaizTemporal.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
@@ -247,6 +254,40 @@ TEST_P(P44Test, EntregadaPorLaPantallaDelPlanSeCierraAlGrabar) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(vivo && vivo->isVisible());
   EXPECT_EQ(plan->e->Filas(415, "COD")[0]["NOMCOM"].toString().trimmed(), QStringLiteral("CINCO"));
+}
+
+TEST_P(P44Test, FichaComoPdfSoloDeUnaSubcuentaGrabada) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  TAplicacion& a = plan->e->App();
+  SituarEnRaiz(a, raiz);
+  a.RutaTemporalesC = raiz.Ruta(QStringLiteral("TEMP")) + QLatin1Char('/');
+  QDir().mkpath(a.RutaTemporalesC);
+  a.PDFReader = false;
+  QStringList vistos;
+  QList<int> paginas;
+  EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
+    vistos << d.FicheroPDF;
+    paginas << PaginasPdf(d.FicheroPDF);
+  });
+  const auto restaurar = qScopeGuard([] {
+    EstablecerVisorPDF({});
+    ReiniciarInformesRave();
+  });
+  plan->e->Insertar(415, {{"COD", "400000001"}, {"NOM", "PROVEEDOR SA"}, {"TIP", 2}});
+  Abrir();
+  Leer(QStringLiteral("400000001"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  p->Barra1->OnFuncion(p->Barra1, 5);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_EQ(vistos.size(), 1);
+  EXPECT_EQ(paginas, QList<int>{1});
+  // A new subaccount has no card.
+  p->Barra1->Inicializar(false, false);
+  Leer(QStringLiteral("400000002"));
+  ASSERT_TRUE(p->Barra1->Insertar);
+  p->Barra1->OnFuncion(p->Barra1, 5);
+  EXPECT_EQ(vistos.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, P44Test, ::testing::Values(mbLocal, mbFirebird), NombreMotorPlan);
