@@ -38,12 +38,16 @@ bool NombreNivel(int Fichero, int Lista, qint64 Codigo, QString& Nombre) {
 
 }  // namespace
 
-QString SubcuentaConNIF(int Fichero, const QString& NIF, const QString& Propia) {
-  const QString nif = NIF.trimmed();
-  if (nif.isEmpty()) return QString();
-  TCadenaFiltro filtro{Igual(QStringLiteral("NIF"), nif)};
+TCadenaFiltro FiltroNIFSubcuenta(const QString& NIF, const QString& Propia) {
+  TCadenaFiltro filtro{Igual(QStringLiteral("NIF"), NIF.trimmed())};
   if (!Propia.trimmed().isEmpty()) filtro << Distinto(QStringLiteral("COD"), Propia.trimmed());
-  const TConsultaAbierta q(AbrirConsulta(Fichero, QStringLiteral("COD"), QStringLiteral("COD"), 0, filtro));
+  return filtro;
+}
+
+QString SubcuentaConNIF(int Fichero, const QString& NIF, const QString& Propia) {
+  if (NIF.trimmed().isEmpty()) return QString();
+  const TConsultaAbierta q(
+      AbrirConsulta(Fichero, QStringLiteral("COD"), QStringLiteral("COD"), 0, FiltroNIFSubcuenta(NIF, Propia)));
   if (!q || q->Eof()) return QString();
   return q->FieldByName(QStringLiteral("COD"))->AsString().trimmed();
 }
@@ -114,12 +118,15 @@ int FicheroSubcuentasPorContenido() {
   return q && !q->Eof() ? 415 : 5;
 }
 
+TCadenaFiltro FiltroApuntesSubcuenta(int Fichero, const QString& Codigo) {
+  return TCadenaFiltro{Igual(QStringLiteral("CTA"), Codigo.trimmed()),
+                       Fichero == 5 ? Menor(QStringLiteral("FEC"), 20080101)
+                                    : MayorIgual(QStringLiteral("FEC"), 20080101)};
+}
+
 bool SubcuentaConApuntes(int Fichero, const QString& Codigo) {
-  const QString codigo = Codigo.trimmed();
-  if (codigo.isEmpty()) return false;
-  const TCadenaFiltro filtro{Igual(QStringLiteral("CTA"), codigo),
-                             Fichero == 5 ? Menor(QStringLiteral("FEC"), 20080101)
-                                          : MayorIgual(QStringLiteral("FEC"), 20080101)};
-  const TConsultaAbierta q(AbrirConsulta(7, QString(), QStringLiteral("CTA"), 0, filtro));
+  if (Codigo.trimmed().isEmpty()) return false;
+  const TConsultaAbierta q(
+      AbrirConsulta(7, QString(), QStringLiteral("CTA"), 0, FiltroApuntesSubcuenta(Fichero, Codigo)));
   return q && !q->Eof();
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "data/Condiciones.h"
+
 // Files of the 1990 chart's levels and of the tax types.
 constexpr int FicheroGrupos1990 = 1;
 constexpr int FicheroSubgrupos1990 = 2;
@@ -25,6 +27,9 @@ constexpr int ListaTiposRetencion = 2;
 // The code of another subaccount of Fichero (not Propia) that holds this
 // tax id; empty when none does.
 QString SubcuentaConNIF(int Fichero, const QString& NIF, const QString& Propia);
+
+// Its condition: the tax id and the subaccount's own code bound.
+TCadenaFiltro FiltroNIFSubcuenta(const QString& NIF, const QString& Propia);
 
 // What the common register of tax ids (file 45001) holds for a tax id.
 struct TDatosRegistroNIF {
@@ -71,3 +76,5 @@ int FicheroSubcuentasPorContenido();
 // The subaccount has journal lines of the periods its chart serves: from
 // 1 January 2008 for file 415, before it for file 5.
 bool SubcuentaConApuntes(int Fichero, const QString& Codigo);
+// Its condition on the journal lines (file 7), the code bound.
+TCadenaFiltro FiltroApuntesSubcuenta(int Fichero, const QString& Codigo);

@@ -12,6 +12,8 @@
 #include "EmpresaPlan.h"
 #include "app/DatosPrincipal.h"
 #include "controls/EditVZK.h"
+#include "data/Consultas.h"
+#include "ledger/ClientesProveedores.h"
 #include "ledger/P17.h"
 #include "support/widgets/Teclado.h"
 
@@ -182,6 +184,35 @@ TEST(ComponerCCC, SoloConLasCuatroPartes) {
   EXPECT_EQ(ComponerCCC(2100, 0, 45, 200051332), QString());
   EXPECT_EQ(ComponerCCC(0, 418, 45, 200051332), QString());
   EXPECT_EQ(ComponerCCC(2100, 418, 45, 0), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The SQL Server form of the look-ups of these screens: the tax id, the
+// codes and the dates are bound, never written into the text.
+TEST(ClientesProveedoresSQLServer, ConsultasConValoresEnlazados) {
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = QStringLiteral("EMP1415");
+  p.Orden = QStringLiteral("COD");
+  p.Campos = QStringLiteral("COD");
+  p.Filtro = FiltroNIFSubcuenta(QStringLiteral("B1' OR '1'='1"), QStringLiteral("400000001"));
+  TSentenciaConsulta s = ConstruirConsulta(p);
+  EXPECT_EQ(s.SQL.toStdString(), "SELECT COD FROM EMP1415\nWHERE NIF=? AND COD<>?\nORDER BY COD");
+  EXPECT_EQ(s.Valores, (QVariantList{QStringLiteral("B1' OR '1'='1"), QStringLiteral("400000001")}));
+
+  p.Tabla = QStringLiteral("EMP1007");
+  p.Orden.clear();
+  p.Campos = QStringLiteral("CTA");
+  for (auto [fichero, sql] : {std::pair{415, "SELECT CTA FROM EMP1007\nWHERE CTA=? AND FEC>=?"},
+                              std::pair{5, "SELECT CTA FROM EMP1007\nWHERE CTA=? AND FEC<?"}}) {
+    p.Filtro = FiltroApuntesSubcuenta(fichero, QStringLiteral("572000001"));
+    s = ConstruirConsulta(p);
+    EXPECT_EQ(s.SQL.toStdString(), sql);
+    EXPECT_EQ(s.Valores, (QVariantList{QStringLiteral("572000001"), 20080101}));
+  }
 }
 
 }  // namespace
