@@ -11,6 +11,7 @@
 
 #include "EmpresaPlan.h"
 #include "app/DatosPrincipal.h"
+#include "data/ComunPrueba.h"
 #include "ledger/P152.h"
 #include "platform/xlsx/LectorXlsx.h"
 #include "support/widgets/Teclado.h"
@@ -182,6 +183,53 @@ TEST_P(P152TerceroTest, FichaEnHojaDeCalculo) {
   QFile::remove(fichero);
   p->Barra7->OnFuncion(p->Barra7, 6);
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ficha400000009.xlsx"))));
+}
+
+TEST_P(P152TerceroTest, NuevaSubcuentaTomaLosDatosDelRegistroDeNIF) {
+  plan->e->App().RutaRaiz = QStringLiteral("/VZK");
+  TComunPrueba comun(plan->e->App(), plan->e->Raiz());
+  comun.Conexion()->Ejecutar(SentenciaCrearTabla(
+      GetParam(), QStringLiteral("VZK001"),
+      {Definicion("NIF", ftString, 14), Definicion("NOMFIS", ftString, 40), Definicion("NOMCOM", ftString, 40),
+       Definicion("DIR", ftString, 40), Definicion("POS", ftInteger), Definicion("POB", ftString, 30),
+       Definicion("PRO", ftString, 25), Definicion("TEL", ftString, 15), Definicion("PAI", ftString, 3)},
+      {"NIF"}));
+  comun.Conexion()->Ejecutar(
+      QStringLiteral("INSERT INTO VZK001 (NIF, NOMFIS, NOMCOM, DIR, POS, POB, PRO, TEL, PAI) VALUES "
+                     "('B87654323', 'REGISTRADA SL', 'REGISTRADA', 'CALLE MAYOR 1', 8001, 'BARCELONA', "
+                     "'BARCELONA', '931234567', 'FR')"));
+  Abrir();
+  Leer(QStringLiteral("4003"));
+  ASSERT_TRUE(p->Barra1->Insertar);
+  EXPECT_EQ(p->CodigoSubcuenta->Text(), QStringLiteral("400000003"));
+  Teclado::Teclear(QStringLiteral("NUEVO PROVEEDOR"));
+  Teclado::Salir();
+  Elegir(p->Tipo, 2);
+  ASSERT_EQ(p->Cuaderno->currentIndex(), TF152::kClienteProveedor);
+  ASSERT_TRUE(TieneFoco(p->NIF));
+  Teclado::Teclear(QStringLiteral("B87654323"));
+  Teclado::Salir();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(p->TipoIdentificador->Ve(), 1);
+  EXPECT_EQ(p->NombreComercial->Text(), QStringLiteral("REGISTRADA"));
+  EXPECT_EQ(p->Domicilio->Text(), QStringLiteral("CALLE MAYOR 1"));
+  EXPECT_EQ(p->Postal->Ve(), 8001);
+  EXPECT_EQ(p->Poblacion->Text(), QStringLiteral("BARCELONA"));
+  EXPECT_EQ(p->Provincia->Text(), QStringLiteral("BARCELONA"));
+  EXPECT_EQ(p->Telefono->Text(), QStringLiteral("931234567"));
+  EXPECT_EQ(p->Pais->Text(), QStringLiteral("FR"));
+  // A stored supplier keeps its own data; its trade name becomes its title.
+  Mensajes().Responder(true);
+  p->Barra1->Inicializar(false, false);
+  Mensajes().Limpiar();
+  Leer(QStringLiteral("400000001"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  p->NIF->Foco();
+  Teclado::Teclear(QStringLiteral("B87654323"));
+  Teclado::Salir();
+  EXPECT_EQ(p->NombreComercial->Text(), QStringLiteral("PROVEEDOR SA"));
+  EXPECT_EQ(p->Domicilio->Text(), QString());
+  EXPECT_EQ(p->Postal->Ve(), 8001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, P152TerceroTest, ::testing::Values(mbLocal, mbFirebird), NombreMotorPlan);
