@@ -9,6 +9,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/ModificarRegistros.h"
+#include "ledger/NivelesPlan1990.h"
 #include "platform/db/ClientDataSet.h"
 
 namespace {
@@ -22,18 +23,11 @@ void EscribirNivel(int Fichero, qint64 Codigo, const QString& Campos, const QStr
     throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(Fichero));
 }
 
-// The name of a level in its file, else in the official list; false when
-// neither has it.
-bool NombreNivel(int Fichero, int Lista, qint64 Codigo, QString& Nombre) {
-  if (LocalizarRegistro(Fichero, Codigo)) {
-    Nombre = LeerTextoCampo(Fichero, "NOM");
-    return true;
-  }
-  if (LocalizarRegistro2Claves(907, Lista, Codigo)) {
-    Nombre = LeerTextoCampo(907, "NOM");
-    return true;
-  }
-  return false;
+// The name of a level of the 1990 chart in its file, else in the official
+// list; false when neither has it.
+bool NombreNivel(int Nivel, qint64 Codigo, QString& Nombre) {
+  return NombreNivel1990(Nivel, static_cast<int>(Codigo), Nombre) ||
+         NombreOficial1990(Nivel, static_cast<int>(Codigo), Nombre);
 }
 
 }  // namespace
@@ -80,21 +74,12 @@ bool RetencionDeInmueble(int TipoRetencion) {
 
 TNivelesNombres1990 NombresNiveles1990(qint64 Grupo, qint64 Subgrupo, qint64 Cuenta, qint64 Auxiliar) {
   TNivelesNombres1990 n;
-  if (!NombreNivel(FicheroGrupos1990, 1, Grupo, n.Grupo)) n.Falta = 1;
-  else if (!NombreNivel(FicheroSubgrupos1990, 2, Subgrupo, n.Subgrupo)) n.Falta = 2;
-  else if (!NombreNivel(FicheroCuentas1990, 3, Cuenta, n.Cuenta)) n.Falta = 3;
+  if (!NombreNivel(1, Grupo, n.Grupo)) n.Falta = 1;
+  else if (!NombreNivel(2, Subgrupo, n.Subgrupo)) n.Falta = 2;
+  else if (!NombreNivel(3, Cuenta, n.Cuenta)) n.Falta = 3;
   else if (Auxiliar != 0 && LocalizarRegistro(FicheroAuxiliares1990, Auxiliar))
     n.Auxiliar = LeerTextoCampo(FicheroAuxiliares1990, "NOM");
   return n;
-}
-
-QString MensajeNivel1990(int Falta) {
-  switch (Falta) {
-    case 1: return QStringLiteral("El Grupo contable no ha sido creado");
-    case 2: return QStringLiteral("El Subgrupo contable no ha sido creado");
-    case 3: return QStringLiteral("La Cuenta contable no ha sido creada");
-    default: return QString();
-  }
 }
 
 void CrearNiveles1990(qint64 Grupo, qint64 Subgrupo, qint64 Cuenta, qint64 Auxiliar,

@@ -52,7 +52,8 @@ bool RetencionDeInmueble(int TipoRetencion);
 // The names of the levels of a 1990-chart code: from files 1, 2 and 3, or
 // else from the official chart (907 lists 1, 2 and 3); the auxiliary
 // account's from file 39 or empty. Falta names the first missing level
-// (1 group, 2 subgroup, 3 account), 0 when all are known.
+// (1 group, 2 subgroup, 3 account; its message is MensajeNivelNoCreado),
+// 0 when all are known.
 struct TNivelesNombres1990 {
   QString Grupo;
   QString Subgrupo;
@@ -61,8 +62,6 @@ struct TNivelesNombres1990 {
   int Falta = 0;
 };
 TNivelesNombres1990 NombresNiveles1990(qint64 Grupo, qint64 Subgrupo, qint64 Cuenta, qint64 Auxiliar);
-// The message of a missing level of NombresNiveles1990.
-QString MensajeNivel1990(int Falta);
 
 // The levels missing from files 1, 2, 3 (and 39 when Auxiliar is not 0)
 // inserted with the names given; a refused write raises, so that the

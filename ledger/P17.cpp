@@ -13,22 +13,9 @@
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "data/Referencias.h"
+#include "ledger/BotonesLedger.h"
 #include "ledger/ClientesProveedores.h"
 #include "recordbar/ManejadoresPantalla.h"
-
-namespace {
-
-// Save 1, delete 2 and new 3; no listing.
-QStringList BotonesF17() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar registro") << QStringLiteral("Borrado*Borrar registro")
-    << QStringLiteral("Nuevo*Insertar nuevo registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
-}  // namespace
 
 QString ComponerCCC(qint64 Entidad, qint64 Sucursal, qint64 DC, qint64 Cuenta) {
   if (Entidad == 0 || Sucursal == 0 || DC == 0 || Cuenta == 0) return QString();
@@ -122,7 +109,7 @@ TF17::TF17(QWidget* Propietario) : TFormulario(Propietario) {
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = FicheroSubcuentas,
-                   .Botones = BotonesF17(),
+                   .Botones = BotonesMaestroLedger(QString(), 0, QString(), false, true),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Codigo,
                    .CampoFoco = Entidad,

@@ -19,6 +19,7 @@
 #include "data/Referencias.h"
 #include "ledger/ClientesProveedores.h"
 #include "ledger/FichaClienteProveedor.h"
+#include "ledger/NivelesPlan1990.h"
 #include "ledger/PlanCuentas2008.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -434,7 +435,7 @@ void TF44::Barra1DespuesdeLeer() {
     return;
   }
   if (nombres.Falta != 0) {
-    rechazar(MensajeNivel1990(nombres.Falta));
+    rechazar(MensajeNivelNoCreado(nombres.Falta));
     return;
   }
   NombreGrupo->setText(nombres.Grupo);

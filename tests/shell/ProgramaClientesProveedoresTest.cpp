@@ -33,24 +33,6 @@
 
 namespace {
 
-QAction* EntradaEnMenu(QMenu* Menu, const QString& Texto) {
-  for (QAction* a : Menu->actions()) {
-    if (a->menu()) {
-      if (QAction* b = EntradaEnMenu(a->menu(), Texto)) return b;
-    } else if (a->text() == Texto) {
-      return a;
-    }
-  }
-  return nullptr;
-}
-
-QAction* EntradaPrograma(TF00& Principal, const QString& Texto) {
-  for (QAction* m : Principal.menuBar()->actions())
-    if (m->menu())
-      if (QAction* a = EntradaEnMenu(m->menu(), Texto)) return a;
-  return nullptr;
-}
-
 QString Columna(int Fichero, const char* Nombre) {
   QVariant v;
   LeerCampo(Fichero, QLatin1String(Nombre), v);
@@ -99,7 +81,7 @@ TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
     ModificarRegistro(415, QStringLiteral("572000001"), QStringLiteral("NOM,TIP"),
                       QStringLiteral("BANCO DEL NORTE") + s + "4");
 
-    QAction* entrada = EntradaPrograma(principal, QStringLiteral("Clientes / Proveedores"));
+    QAction* entrada = AccionMenu(principal, QStringLiteral("Clientes / Proveedores"));
     clientes = entrada && entrada->isEnabled();
     if (clientes) {
       entrada->trigger();
@@ -121,7 +103,7 @@ TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
         }
       }
     }
-    entrada = EntradaPrograma(principal, QStringLiteral("Cuentas Bancarias"));
+    entrada = AccionMenu(principal, QStringLiteral("Cuentas Bancarias"));
     bancos = entrada && entrada->isEnabled();
     if (bancos) {
       entrada->trigger();
@@ -155,6 +137,44 @@ TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
   EXPECT_EQ(nif, QStringLiteral("B12345674"));
   EXPECT_EQ(entidad, QStringLiteral("2100"));
   EXPECT_EQ(ccc, QStringLiteral("21000418450200051332"));
+  ParametrosActual().Reiniciar();
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+// Menu option 11 opens the same screen for the 1990 chart: on file 5, with
+// its own caption.
+TEST(ProgramaClientesProveedores1990Test, LaEntradaDelPlan1990TrabajaSobreElFichero5) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  bool habilitada = false;
+  int fichero = 0;
+  QString titulo;
+  opciones.AlEntrar = [&](TF00& principal) {
+    ParametrosActual().DigitosPlan = 9;
+    QAction* entrada = AccionMenu(principal, QStringLiteral("Clientes / Proveedores (plan 1990)"));
+    habilitada = entrada && entrada->isEnabled();
+    if (habilitada) {
+      entrada->trigger();
+      if (auto* p = qobject_cast<TF44*>(principal.Pantalla(44))) {
+        fichero = p->FicheroSubcuentas;
+        titulo = p->windowTitle();
+      }
+    }
+    principal.close();
+  };
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(habilitada);
+  EXPECT_EQ(fichero, 5);
+  EXPECT_EQ(titulo, QStringLiteral("Clientes / Proveedores (plan 1990)"));
+  EXPECT_EQ(DatosPrincipal().FichaPaso, 0);
   ParametrosActual().Reiniciar();
   CerrarConexionesLocales();
   DatosPrincipal().Reiniciar();
