@@ -12,7 +12,9 @@
 #include "ledger/P15.h"
 #include "ledger/P152.h"
 #include "ledger/P16.h"
+#include "ledger/P17.h"
 #include "ledger/P33.h"
+#include "ledger/P44.h"
 #include "ledger/P69.h"
 #include "ledger/P74.h"
 #include "ledger/P84.h"
@@ -21,6 +23,8 @@
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(6, QStringLiteral("TF06"), &CrearPantalla<TF06>);
   Registro.Registrar(16, QStringLiteral("TF16"), &CrearPantalla<TF16>);
+  Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);
+  Registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TF44>);
   Registro.Registrar(69, QStringLiteral("TF69"), &CrearPantalla<TF69>);
   Registro.Registrar(152, QStringLiteral("TF152"), &CrearPantalla<TF152>);
   Registro.Registrar(1, QStringLiteral("TF01"), &CrearPantalla<TF01>);

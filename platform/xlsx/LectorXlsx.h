@@ -1,7 +1,7 @@
 #pragma once
 // Reading an .xlsx file: the sheets in order, with each cell's value,
 // formula and the parts of its format the program writes (number format,
-// bold, italic, underline, size, colours, alignment) and the column
+// bold, italic, underline, size, colours, alignment, edges) and the column
 // widths. Serves imports from spreadsheets and checks of written files.
 
 #include <QMap>
@@ -22,6 +22,11 @@ struct TCeldaXlsx {
   QString ColorFondo;
   QString AlineacionH;  // "left", "center", "right"; empty: general
   QString AlineacionV;
+  // The style of each edge ("thin", "medium", ...); empty: none.
+  QString BordeIzquierdo;
+  QString BordeSuperior;
+  QString BordeInferior;
+  QString BordeDerecho;
 };
 
 struct THojaXlsx {

@@ -231,3 +231,33 @@ TEST_F(HojaCalcTest, AbrirUnLibroGuardado) {
 }
 
 }  // namespace
+
+namespace {
+
+// A medium line around B2:C4 is on the outer edges of the range only, and
+// a cell with text keeps its own edge when read back.
+TEST_F(HojaCalcTest, BordeAlrededorDeUnRango) {
+  THojaCalc h(thcExcel, false);
+  h.SetCellText(2, 2, QStringLiteral("'Dentro"));
+  h.Bold(2, 2);
+  h.BordeRango(2, 2, 4, 3, 2);
+  const TLibroXlsx l = Releer(h);
+  ASSERT_EQ(l.Hojas.size(), 1);
+  const THojaXlsx& hoja = l.Hojas[0];
+  auto bordes = [&](int f, int c) {
+    const TCeldaXlsx* x = hoja.Celda(f, c);
+    if (!x) return QStringLiteral("-");
+    return QStringList{x->BordeIzquierdo, x->BordeSuperior, x->BordeInferior, x->BordeDerecho}.join(',');
+  };
+  EXPECT_EQ(bordes(2, 2), QStringLiteral("medium,medium,,"));
+  EXPECT_TRUE(hoja.Celda(2, 2)->Negrita);
+  EXPECT_EQ(hoja.Celda(2, 2)->Valor, QStringLiteral("Dentro"));
+  EXPECT_EQ(bordes(2, 3), QStringLiteral(",medium,,medium"));
+  EXPECT_EQ(bordes(3, 2), QStringLiteral("medium,,,"));
+  EXPECT_EQ(bordes(3, 3), QStringLiteral(",,,medium"));
+  EXPECT_EQ(bordes(4, 2), QStringLiteral("medium,,medium,"));
+  EXPECT_EQ(bordes(4, 3), QStringLiteral(",,medium,medium"));
+  EXPECT_EQ(bordes(1, 1), QStringLiteral("-"));
+}
+
+}  // namespace
