@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/Teclas.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/Consultas.h"
@@ -24,9 +26,9 @@ namespace {
 const QChar kSeparador(0x00FF);
 
 // No built-in save, listing or new record; the bar's delete where Borrar
-// names it (button 1), and the icons 1 to 16.
+// names it (button 2), and the icons 1 to 16.
 QStringList BotonesBarra(const QList<std::pair<int, QString>>& Iconos, const QString& Borrar = QString()) {
-  QStringList l{QStringLiteral("0*"), Borrar.isEmpty() ? QStringLiteral("0*") : QStringLiteral("1*") + Borrar,
+  QStringList l{QStringLiteral("0*"), Borrar.isEmpty() ? QStringLiteral("0*") : QStringLiteral("2*") + Borrar,
                 QStringLiteral("0*"), QStringLiteral("0*")};
   while (l.size() < 20) l << QString();
   for (int i = 1; i <= 16; ++i) {
@@ -97,6 +99,21 @@ TF154::TF154(QWidget* Parent) : TFormulario(Parent) {
   };
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // The keys of the screen: functions 1, 5 and 10 of the bar below the
+  // pages, any other key to the bar of the page shown.
+  setKeyPreview(true);
+  OnKeyDown = [this](QObject* Sender, quint16& Key, TShiftState Shift) {
+    const int funcion = Key == VK::F1 ? 1 : Key == VK::F1 + 4 ? 5 : Key == VK::F10 ? 10 : 0;
+    if (funcion != 0 && !(Shift & ssShift)) {
+      if (Barra4->Icono(funcion) && Barra4->Icono(funcion)->isEnabled()) {
+        Key = 0;
+        Barra4Funcion(funcion);
+      }
+      return;
+    }
+    const int pagina = Cuaderno->currentIndex();
+    if (pagina >= 0 && pagina < 3) Barra[pagina]->SetOnTeclado(Sender, Key, Shift);
+  };
 
   // The three working tables, handed to their bars.
   const char* nombres[3] = {"Fichero154_1", "Fichero154_2", "Fichero154_3"};
@@ -160,7 +177,7 @@ void TF154::CrearPagina(int Pagina, const QString& Titulo) {
   capa->addWidget(Tabla[Pagina], 1);
   Barra[Pagina]->Aplicar(
       {.Name = nombreBarra,
-       .Botones = BotonesBarra({{1, QStringLiteral("Borrado*Eliminar subcuenta en el nuevo plan")}},
+       .Botones = BotonesBarra({{2, QStringLiteral("Borrado*Eliminar subcuenta en el nuevo plan")}},
                                QStringLiteral("Eliminar subcuenta en el nuevo plan")),
        .Grid = Tabla[Pagina],
        .CampoClavePrimera = Subcuenta[Pagina],

@@ -3,8 +3,10 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
+#include "data/AccesoRegistros.h"
 #include "data/BorrarRegistros.h"
 #include "data/Consultas.h"
 #include "data/CopiarRegistros.h"
@@ -15,6 +17,7 @@
 #include "data/TransaccionAsiento.h"
 #include "ledger/PlanCuentas2008.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 
 namespace {
 
@@ -64,6 +67,16 @@ QList<TFilaTraspaso> Ordenadas(QList<TFilaTraspaso> Filas) {
   std::stable_sort(Filas.begin(), Filas.end(),
                    [](const TFilaTraspaso& a, const TFilaTraspaso& b) { return a.Subcuenta < b.Subcuenta; });
   return Filas;
+}
+
+// The company's database has the table of data file Fichero (a company
+// may not keep the fixed-asset register).
+bool FicheroEnEmpresa(int Fichero) {
+  TAplicacion* a = ObtenerAplicacion();
+  TAccesoFichero acceso;
+  if (!a || !AccesoFichero(FicheroSubcuentas1990, acceso)) return false;
+  TConexionBD* c = ConexionDeFichero(*a, FicheroSubcuentas1990, acceso.Via, acceso.Tabla);
+  return c && c->ExisteTabla(a->BDatos + EnteroATexto(Fichero, 3));
 }
 
 QString Ceros(qint64 Codigo, int Digitos) {
@@ -184,6 +197,7 @@ void CrearSubcuentasNuevoPlan(const TAvisoTraspaso& Aviso) {
 void ModificarFichasInmovilizado(const TAvisoTraspaso& Aviso) {
   // A company without the fixed-asset register has no cards to point at
   // the new accounts.
+  if (!FicheroEnEmpresa(FicheroFichasInmovilizado)) return;
   const TConsultaAbierta q(AbrirConsulta(FicheroFichasInmovilizado, QStringLiteral("COD"),
                                          QStringLiteral("COD,ASIG_404_CUEINM,CUEINM,CUEAMO,CUEDOT"), 4));
   if (!q) return;

@@ -123,6 +123,12 @@ TEST_P(TraspasoPlanTest, UnFalloAMitadDejaTodoComoEstaba) {
   EXPECT_EQ(t->Filas(55, "COD", {"CUEIN2"}), QStringList{"1:"});
 }
 
+TEST_P(TraspasoPlanTest, SinFicheroDeInmovilizadoTambienCrea) {
+  t->e->OtroPuesto(55, "DROP TABLE %1");
+  CrearNuevoPlan(LeerPropuestaTraspaso(7));
+  EXPECT_EQ(t->Filas(415).size(), 4);
+}
+
 TEST_P(TraspasoPlanTest, BorrarAsignacion) {
   EXPECT_TRUE(HayAsignacion());
   BorrarAsignacion();
