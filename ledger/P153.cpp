@@ -202,17 +202,21 @@ void TF153::Listar(int Tipo) {
   }
 }
 
+TCadenaFiltro TF153::FiltroSubcuentas(const QString& Desde, const QString& Hasta, int Seleccion) {
+  // Typed codes travel as bound values.
+  TCadenaFiltro filtro;
+  if (!Desde.isEmpty()) filtro.Anadir(MayorIgual(QStringLiteral("COD"), Desde));
+  if (!Hasta.isEmpty()) filtro.Anadir(MenorIgual(QStringLiteral("COD"), Hasta));
+  if (Seleccion == 2)
+    filtro.Anadir(TCondicion::O({Distinto(QStringLiteral("NOACT"), QStringLiteral("*")), EsNulo(QStringLiteral("NOACT"))}));
+  if (Seleccion == 3) filtro.Anadir(Igual(QStringLiteral("NOACT"), QStringLiteral("*")));
+  return filtro;
+}
+
 void TF153::ListarPropio(int Tipo) {
   Informe1->Inicializar();
-  TCadenaFiltro filtro;
-  // Typed codes travel as bound values.
-  const QString desde = SubcuentaInicial->Text().trimmed(), hasta = SubcuentaFinal->Text().trimmed();
-  if (!desde.isEmpty()) filtro.Anadir(MayorIgual(QStringLiteral("COD"), desde));
-  if (!hasta.isEmpty()) filtro.Anadir(MenorIgual(QStringLiteral("COD"), hasta));
-  if (Seleccion->Ve() == 2)
-    filtro.Anadir(TCondicion::O({Distinto(QStringLiteral("NOACT"), QStringLiteral("*")), EsNulo(QStringLiteral("NOACT"))}));
-  if (Seleccion->Ve() == 3) filtro.Anadir(Igual(QStringLiteral("NOACT"), QStringLiteral("*")));
-  Informe1->Filtrado = filtro;
+  Informe1->Filtrado =
+      FiltroSubcuentas(SubcuentaInicial->Text().trimmed(), SubcuentaFinal->Text().trimmed(), Seleccion->Ve());
   if (Tipo == 5) Informe1->EMail = ParametrosActual().EMail;
   Informe1->Listar(Tipo, Ordenacion->Ve() == 2 ? QStringLiteral("GRU,SUB,CTA,NOM") : QStringLiteral("GRU,SUB,CTA,COD"));
 }

@@ -6,6 +6,7 @@
 // listing to the screen, a printer, a PDF, a spreadsheet or by e-mail.
 
 #include "controls/Formulario.h"
+#include "data/Condiciones.h"
 
 class QGroupBox;
 class TBarra;
@@ -37,6 +38,9 @@ class TF153 : public TFormulario {
 
   // Runs the listing of the plan chosen to output Tipo (1 to 5).
   void Listar(int Tipo);
+  // The conditions of the own chart's listing: the range typed (either end
+  // may be empty) and the selection (1 all, 2 active, 3 inactive).
+  static TCadenaFiltro FiltroSubcuentas(const QString& Desde, const QString& Hasta, int Seleccion);
 
  protected:
   bool event(QEvent* Evento) override;

@@ -14,6 +14,7 @@
 
 #include "EmpresaTraspaso.h"
 #include "controls/Entrada.h"
+#include "data/Consultas.h"
 #include "ledger/P152B.h"
 #include "ledger/P153.h"
 #include "listings/data/Informe.h"
@@ -174,6 +175,39 @@ TEST(F152B, DosConsultasYCopiarSinAccion) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(vivo);
   delete vivo.data();
+}
+
+}  // namespace
+
+namespace {
+
+// The SQL Server statements of the chart listing and of the transition's
+// reads, with every typed or stored value bound.
+TEST(SentenciasSqlServer, ListadoYTraspaso) {
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = "EMP1415";
+  p.Campos = "COD,NOM";
+  p.Orden = "GRU,SUB,CTA,COD";
+  p.Filtro = TF153::FiltroSubcuentas("4300001", "4309999", 2);
+  TSentenciaConsulta s = ConstruirConsulta(p);
+  EXPECT_EQ(s.SQL,
+            "SELECT COD,NOM,GRU,SUB,CTA FROM EMP1415\n"
+            "WHERE COD>=? AND COD<=? AND (NOACT<>? OR NOACT IS NULL)\n"
+            "ORDER BY GRU,SUB,CTA,COD");
+  EXPECT_EQ(s.Valores, (QVariantList{"4300001", "4309999", "*"}));
+
+  TPeticionConsulta t;
+  t.Forma = fcSQL;
+  t.Tabla = "EMP1005";
+  t.Campos = "COD,NOM,CTA,ASIG_404_COD,NOCRE_404_COD";
+  t.Orden = "COD";
+  t.ClavesFichero = [](int f) { return f == 404 ? QStringList{"SUBCTA"} : QStringList(); };
+  s = ConstruirConsulta(t);
+  EXPECT_EQ(s.SQL,
+            "SELECT EMP1005.COD,EMP1005.NOM,EMP1005.CTA,EMP1404.ASIG AS ASIG_404_COD,EMP1404.NOCRE AS NOCRE_404_COD "
+            "FROM EMP1005\nLEFT JOIN EMP1404 ON EMP1404.SUBCTA=EMP1005.COD\nORDER BY EMP1005.COD");
+  EXPECT_TRUE(s.Valores.isEmpty());
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "EmpresaTraspaso.h"
 #include "controls/Entrada.h"
 #include "ledger/P154.h"
+#include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "support/widgets/Teclado.h"
@@ -169,6 +171,25 @@ TEST_P(P154Test, EliminarAsignacion) {
   EXPECT_FALSE(Mensajes().Confirmaciones().first().botonSi);
   EXPECT_EQ(t->Filas(404, "SUBCTA"), QStringList());
   EXPECT_FALSE(vivo && vivo->isVisible());
+}
+
+TEST_P(P154Test, ListadoDeLaAsignacion) {
+  Empresa();
+  t->e->Insertar(415, {{"COD", "4300009"}, {"NOM", "CLIENTE NUEVO"}});
+  t->Asignacion("4300001", "4300009");
+  t->Asignacion("4300002", "", true);
+  ASSERT_TRUE(Abrir());
+  QStringList filas;
+  EstablecerPreviewListado([&filas](const TDatosReport& d) {
+    TDataSet* ds = d.InformeVZK ? d.InformeVZK->DatosListado() : nullptr;
+    for (ds ? ds->First() : void(); ds && !ds->Eof(); ds->Next())
+      filas << ds->FieldByName("SUBCTA")->AsString().trimmed() + ':' + ds->FieldByName("ASIG")->AsString().trimmed();
+  });
+  p->Barra4->Icono(10)->click();
+  EstablecerPreviewListado({});
+  // "No crear" rows are left out.
+  EXPECT_EQ(filas, QStringList{"4300001:4300009"});
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, P154Test, ::testing::Values(mbLocal, mbFirebird),
