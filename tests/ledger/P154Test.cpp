@@ -173,6 +173,20 @@ TEST_P(P154Test, EliminarAsignacion) {
   EXPECT_FALSE(vivo && vivo->isVisible());
 }
 
+TEST_P(P154Test, F2QuitaLaFilaDeLaPagina) {
+  Empresa();
+  ASSERT_TRUE(Abrir());
+  p->Cuaderno->setCurrentIndex(TF154::kNoAsignadas);
+  Teclear(p->Subcuenta[2], "4301");
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  p->NuevaSubcuenta[2]->Foco();
+  Teclado::Pulsar(Qt::Key_F2);
+  EXPECT_EQ(Filas(p->FicheroNoAsignadas), QStringList{"4300002>"});
+  // Nothing reaches the company's files until function 1.
+  EXPECT_EQ(t->Filas(404, "SUBCTA"), QStringList());
+}
+
 TEST_P(P154Test, ListadoDeLaAsignacion) {
   Empresa();
   t->e->Insertar(415, {{"COD", "4300009"}, {"NOM", "CLIENTE NUEVO"}});
