@@ -11,6 +11,8 @@
 #include "ledger/P12.h"
 #include "ledger/P15.h"
 #include "ledger/P152.h"
+#include "ledger/P153.h"
+#include "ledger/P154.h"
 #include "ledger/P16.h"
 #include "ledger/P17.h"
 #include "ledger/P33.h"
@@ -38,4 +40,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(9, QStringLiteral("TF09"), &CrearPantalla<TF09>);
   Registro.Registrar(10, QStringLiteral("TF10"), &CrearPantalla<TF10>);
   Registro.Registrar(84, QStringLiteral("TF84"), &CrearPantalla<TF84>);
+  Registro.Registrar(153, QStringLiteral("TF153"), &CrearPantalla<TF153>);
+  Registro.Registrar(154, QStringLiteral("TF154"), &CrearPantalla<TF154>);
 }
