@@ -2,17 +2,19 @@
 // and Firebird): the utilities entry "Fichero común de N.I.F." opens the
 // register of tax ids, a record typed with the keyboard is saved with F1
 // into the common database; the entry "&Información B.D." opens the
-// database information window, whose periods row counts the company's
-// periods.
+// database information window, whose row of the parameters file counts
+// the company's parameter records.
 
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include "accounting/ParametrosEmpresa.h"
 #include "admin/FormularioInformacion.h"
 #include "admin/FormularioNIF.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Tabla.h"
+#include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "platform/db/ConexionBD.h"
@@ -48,7 +50,7 @@ TEST_P(ProgramaNIFTest, RegistroDeNIFEInformacionDesdeElMenu) {
 
   bool nifActiva = false, informacionActiva = false, grabado = false;
   QStringList titulos;
-  QString nombre, periodos, contados;
+  QString nombre, parametros, contados;
   opciones.AlEntrar = [&](TF00& principal) {
     QAction* nif = AccionMenu(principal, QStringLiteral("Fichero común de N.I.F."));
     QAction* informacion = AccionMenu(principal, QStringLiteral("&Información B.D."));
@@ -72,15 +74,14 @@ TEST_P(ProgramaNIFTest, RegistroDeNIFEInformacionDesdeElMenu) {
     grabado = LocalizarRegistro(45001, QStringLiteral("12345678Z"));
     if (grabado) nombre = LeerTextoCampo(45001, "NOMFIS");
 
-    TAplicacion* a = principal.Aplicacion1;
-    periodos = QString::number(TFormularioInformacion::NumeroRegistros(*a, 20));
+    parametros = QString::number(LeerFilasFichero(12, QStringLiteral("COD"), 0, TCadenaFiltro()).size());
     AlMostrarseModal([&](QWidget* w) {
       titulos << w->windowTitle();
       auto* v = qobject_cast<TVentanaInformacion*>(w);
       ASSERT_NE(v, nullptr);
       TModeloDatos* m = v->Tabla1->Modelo();
       for (int r = 0; r < m->rowCount(); ++r)
-        if (m->data(m->index(r, 0)).toString() == QLatin1String("20")) contados = m->data(m->index(r, 2)).toString();
+        if (m->data(m->index(r, 0)).toString() == QLatin1String("12")) contados = m->data(m->index(r, 2)).toString();
       Teclado::Pulsar(Qt::Key_Escape);
     });
     informacion->trigger();
@@ -93,8 +94,8 @@ TEST_P(ProgramaNIFTest, RegistroDeNIFEInformacionDesdeElMenu) {
   EXPECT_EQ(titulos, (QStringList{QStringLiteral("N.I.F."), QStringLiteral("Información de la Base de Datos")}));
   EXPECT_TRUE(grabado) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(nombre, QStringLiteral("EMPRESA DE PRUEBA SL"));
-  EXPECT_NE(periodos, QStringLiteral("0"));
-  EXPECT_EQ(contados, periodos);
+  EXPECT_NE(parametros, QStringLiteral("0"));
+  EXPECT_EQ(contados, parametros);
   DatosPrincipal().Reiniciar();
 }
 
