@@ -173,6 +173,24 @@ TEST_P(RegistroNIF, UnRegistroLeidoSeGrabaConSuTelefonoOculto) {
   EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
+// The name is required; F2 deletes the record read, once confirmed.
+TEST_P(RegistroNIF, SinNombreNoSeGrabaYF2BorraElRegistroLeido) {
+  Comun()->Ejecutar(QStringLiteral("INSERT INTO VZK001 (NIF, NOMFIS) VALUES (?, ?)"), {"B00000000", "ANTIGUA SL"});
+  Mensajes().Responder(true);
+  Abrir([&](TVentanaNIF& v) {
+    Escribir("12345678Z");
+    Teclado::Pulsar(Qt::Key_F1);
+    EXPECT_EQ(Registro().size(), 1);
+    v.Barra1->setHayModificacion(false);
+    Teclado::Pulsar(Qt::Key_F3);
+    Escribir("B00000000");
+    Teclado::Pulsar(Qt::Key_F2);
+  });
+  EXPECT_EQ(Mensajes().Textos(), (QStringList{"Faltan datos para grabar registro|",
+                                              QStringLiteral("¿Está seguro que desea borrar el registro?|")}));
+  EXPECT_TRUE(Registro().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RegistroNIF, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) { return std::string(NombreMotorPantalla(i.param)); });
 
