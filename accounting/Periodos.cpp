@@ -136,3 +136,18 @@ bool LeerPeriodo(const QString& Codigo) {
     return true;
   });
 }
+
+void OlvidarPeriodoLeido(const QString& Codigo) {
+  TEstadoPeriodos& e = Estado();
+  int queda = 0;
+  for (int i = 1; i <= e.numero; ++i)
+    if (e.leidos[i].Codigo != Codigo) e.leidos[++queda] = e.leidos[i];
+  for (int i = queda + 1; i <= e.numero; ++i) e.leidos[i] = TPeriodosLeidos();
+  e.numero = queda;
+  if (e.actual.Codigo == Codigo) e.actual.Codigo.clear();
+}
+
+bool LeerPeriodoActualizado(const QString& Codigo) {
+  OlvidarPeriodoLeido(Codigo);
+  return LeerPeriodo(Codigo);
+}

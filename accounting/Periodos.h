@@ -75,6 +75,14 @@ TMoneda MonedaDePeriodo(int Moneda);
 // Makes the period Codigo of the company's file 20 current (through the
 // cache); false when the file has no such period.
 bool LeerPeriodo(const QString& Codigo);
+// The cached copies of period Codigo dropped (and PeriodoActual's code
+// cleared when it is that one), so that the next read takes file 20 again;
+// the other periods stay cached.
+void OlvidarPeriodoLeido(const QString& Codigo);
+// LeerPeriodo, read again from file 20 whatever the cache holds: for the
+// checks that protect data at the moment of a save or a delete, since
+// another workstation may have closed the period or locked a month.
+bool LeerPeriodoActualizado(const QString& Codigo);
 
 // The period Codigo from its row of file 20 (column name to value).
 TPeriodosLeidos PeriodoDeFila(const QString& Codigo, const QVariantMap& Fila);

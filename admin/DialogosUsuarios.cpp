@@ -10,6 +10,7 @@
 #include "admin/FormularioRestaurar.h"
 #include "admin/FormularioUsuario.h"
 #include "app/Aplicacion.h"
+#include "listings/FormularioInformes.h"
 
 TDialogosUsuarios::TDialogosUsuarios(QWidget* Propietario, TAplicacion* Aplicacion, TDialogosAplicacion* Resto)
     : QObject(Propietario), propietario(Propietario), aplicacion(Aplicacion), resto(Resto) {}
@@ -71,6 +72,11 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
     f.Execute(propietario);
     return;
   }
+  if (Clase == QLatin1String("TFormularioInformes")) {
+    TFormularioInformes f;
+    f.Execute(propietario);
+    return;
+  }
   if (resto) resto->EjecutarDialogo(Clase);
 }
 
@@ -80,6 +86,7 @@ bool TDialogosUsuarios::DialogoDisponible(const QString& Clase) const {
       Clase == QLatin1String("TFormularioAcercadeVelt") || Clase == QLatin1String("TFormularioPuesto") ||
       Clase == QLatin1String("TFormularioCopias") || Clase == QLatin1String("TFormularioRestaurar"))
     return true;
+  if (Clase == QLatin1String("TFormularioInformes")) return true;
   return resto && resto->DialogoDisponible(Clase);
 }
 

@@ -346,6 +346,37 @@ void TF06::CrearPaginas() {
   TransmisionInmuebles = casilla("TransmisionInmuebles", "TRAINM", 30, "Transmisión de inmuebles");
   Intracomunitaria = casilla("Intracomunitaria", "INT340", 56, "Intracomunitaria");
   Prorrata = casilla("Prorrata", "PROIVA", 82, "Prorrata");
+  ClienteProveedor = new TEntradaConsulta(
+      this, iva,
+      {.Name = QStringLiteral("ClienteProveedor"), .Left = 4, .Top = 56, .Barra = 1, .Field = QStringLiteral("CLIPRO"),
+       .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+       .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"), .CampoSubcuenta = true, .LongitudEdit = 12,
+       .Titulo = QStringLiteral("Cliente/Prov."), .TituloEsp = 60, .WidthEntrada = 100, .WidthSalida = 220});
+  FechaFactura = Campo(this, iva,
+                       {.Name = QStringLiteral("FechaFactura"), .Left = 4, .Top = 82, .Barra = 1,
+                        .Field = QStringLiteral("FECFAC"), .Tipo = ::Fecha,
+                        .Titulo = QStringLiteral("Fecha expedición"), .TituloEsp = 60, .EdicionWidth = 80});
+  auto porcentaje = [this, iva](int n) {
+    return Campo(this, iva,
+                 {.Name = QStringLiteral("PorcentajeIVA%1").arg(n), .Left = 4 + (n - 1) * 150, .Top = 108,
+                  .Barra = 1, .Field = QStringLiteral("PIVA%1").arg(n), .Tipo = Numero,
+                  .Titulo = QStringLiteral("% I.V.A."), .TituloEsp = 60, .EdicionWidth = 60});
+  };
+  PorcentajeIVA1 = porcentaje(1);
+  PorcentajeIVA2 = porcentaje(2);
+  PorcentajeIVA3 = porcentaje(3);
+  PorcentajeIVA4 = porcentaje(4);
+
+  // The totals distributed on each page, stored in the header.
+  auto distribuido = [this](QWidget* pagina, const char* nombre, const char* campo, const char* titulo) {
+    return Campo(this, pagina,
+                 {.Name = QString::fromLatin1(nombre), .Left = 500, .Top = 4, .Barra = 1,
+                  .Field = QString::fromLatin1(campo), .Tipo = Importe, .Titulo = QString::fromUtf8(titulo),
+                  .TituloEsp = 120, .Enabled = false});
+  };
+  TotalAnalitica = distribuido(a, "TotalAnalitica", "TOTEXP", "Total analítica");
+  TotalJustificacion = distribuido(j, "TotalJustificacion", "TOTJUS", "Total justificación");
+  TotalObras = distribuido(o, "TotalObras", "TOTOBR", "Total obras");
 
   // Attached documents (bar 6, in memory).
   QWidget* d = paginas.at(5);
@@ -538,6 +569,18 @@ void TF06::FormCreate() {
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra1->OnNuevo = [this](QObject*) { Barra1Nuevo(); };
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
+  Barra1->OnAntesdeEscribir = [this](QObject*) { Barra1AntesdeEscribir(); };
+  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
+  Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
+  Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
+  Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
+  Barra1->OnBorrar = [this](QObject*) { Barra1Borrar(); };
+  Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1DespuesdeBorrar(); };
+  // A line's subaccount or amount changed: the counterparts are worked out
+  // again when the entry is saved. The lines' own handlers extend these.
+  Subcuenta->OnSalidaconCambio = [this](QObject*) { AsientoModificado = true; };
+  for (TEntrada* e : {Debe, Haber}) e->OnSalidaconCambio = [this](QObject*) { AsientoModificado = true; };
   Ejercicio->OnSalidaconCambio = [this](QObject*) { CambiarPeriodo(); };
   Documento->OnSalidaconCambio = [this](QObject*) { DocumentoSalidaconCambio(); };
   Fecha->OnSalidaconCambio = [this](QObject*) { FechaSalidaconCambio(); };

@@ -5,7 +5,8 @@
 // buttons of the scanned-document panel (Barra7); a notebook of six pages
 // switched by a row of tab pictures. This unit lays the screen out, opens
 // it, reads entries by period, series and number, starts new ones and steps
-// between them; saving, the lines' checks and the other pages extend it.
+// between them; P06Grabacion.cpp checks, completes and deletes entries;
+// the lines' handlers and the other pages extend it.
 
 #include <QLabel>
 #include <QList>
@@ -21,6 +22,7 @@
 class QFrame;
 class QTabWidget;
 class TClientDataSet;
+struct TApunteComprobado;
 
 // What the listing of one entry is run with.
 struct TListadoDocumento {
@@ -133,6 +135,19 @@ class TF06 : public TFormulario {
   TEntrada* TransmisionInmuebles = nullptr;
   TEntrada* Intracomunitaria = nullptr;
   TEntrada* Prorrata = nullptr;
+  // What the checks of a save read of the invoice block: the customer or
+  // supplier, the issue date and the four VAT percentages.
+  TEntradaConsulta* ClienteProveedor = nullptr;
+  TEntrada* FechaFactura = nullptr;
+  TEntrada* PorcentajeIVA1 = nullptr;
+  TEntrada* PorcentajeIVA2 = nullptr;
+  TEntrada* PorcentajeIVA3 = nullptr;
+  TEntrada* PorcentajeIVA4 = nullptr;
+  // The totals distributed on the analytic, justification and works pages
+  // (header TOTEXP, TOTJUS, TOTOBR).
+  TEntrada* TotalAnalitica = nullptr;
+  TEntrada* TotalJustificacion = nullptr;
+  TEntrada* TotalObras = nullptr;
   TEntrada* CodigoDocumento = nullptr;
   TTabla* TablaDocumentos = nullptr;
 
@@ -166,6 +181,31 @@ class TF06 : public TFormulario {
   int Ancho = 0;
   int ZoomActual = 100;
 
+  // ---- Saving and deleting ----
+  // The checks before an entry is saved, in their order; the first refusal
+  // sets NoGrabar and ends them, the entry staying on screen as typed.
+  void Barra1AntesdeGrabar(bool& NoGrabar);
+  // Inside the save's transaction: the matchings of a changed entry undone.
+  void Barra1AntesdeEscribir();
+  // After the bar has written the entry, inside the transaction.
+  void Barra1OtrosProcesos();
+  void Barra1DespuesdeGrabar();
+  // The checks before an entry is deleted; inside the delete's transaction
+  // its matchings are undone; after it, its attached files go and the
+  // screen stands on the next free number.
+  void Barra1AntesdeBorrar(bool& NoBorrar);
+  void Barra1AntesdeEliminar();
+  void Barra1Borrar();
+  void Barra1DespuesdeBorrar();
+  // The lines of the entry on screen, in line order.
+  QList<TApunteComprobado> ApuntesAsiento() const;
+  // The totals of the lines (TotalDebe, TotalHaber, Descuadre) and of the
+  // distribution pages the company keeps, from the rows on screen.
+  void RecalcularTotales();
+  // The entry on screen was changed since it was read: its header or any
+  // of its lines and rows.
+  bool EntradaModificada() const;
+
  protected:
   bool event(QEvent* Evento) override;
   void showEvent(QShowEvent* Evento) override;
@@ -195,4 +235,16 @@ class TF06 : public TFormulario {
   QList<bool> Paginas;
   // The last read was refused (a 'D' entry without access).
   bool LecturaRechazada = false;
+  // Whether the entry being saved had changed, taken when the save starts
+  // (the bar clears its flag once the entry is written).
+  bool ModificadoAlGrabar = false;
+  // The counterparts of the lines written into the lines on screen; true
+  // when the entry has VAT lines.
+  bool AsignarContrapartidas();
+  // The header's date, 'D' mark and customer or supplier copied into the
+  // lines and the analytic and justification rows.
+  void CopiasEnDetalles();
+  // The attached documents of the entry, by name, kept for the files to go
+  // once the entry is deleted.
+  QStringList DocumentosBorrados;
 };

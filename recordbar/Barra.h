@@ -205,9 +205,16 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   std::function<void(QObject* Sender, int Pagina)> OnCuaderno;
   std::function<void(QObject* Sender, bool& NoLeer)> OnAntesdeLeer;
   std::function<void(QObject* Sender, bool& NoGrabar)> OnAntesdeGrabar;
+  // Inside the save's transaction, once OnAntesdeGrabar has let the save go
+  // on and before the master record is written: the screen's own writes
+  // that must go before it and be undone with it when the save fails.
+  TNotifyEvent OnAntesdeEscribir;
   TNotifyEvent OnGrabar;
   TNotifyEvent OnDespuesdeGrabar;
   std::function<void(QObject* Sender, bool& NoBorrar)> OnAntesdeBorrar;
+  // Inside the delete's transaction, before the master record and its
+  // lines are deleted: the screen's writes that go with the delete.
+  TNotifyEvent OnAntesdeEliminar;
   TNotifyEvent OnBorrar;
   TNotifyEvent OnDespuesdeBorrar;
   TNotifyEvent OnDespuesdeLeer;

@@ -106,6 +106,8 @@ bool TBarra::BorrarRegistro(bool ConPregunta) {
 bool TBarra::BorrarEnTransaccion(const QVariantList& Claves) {
   QPointer<TBarra> yo(this);
   TransaccionAsiento transaccion(TFicheroTransaccion{FicheroDataSet ? 0 : FFichero});
+  if (OnAntesdeEliminar) OnAntesdeEliminar(this);
+  if (!yo) return false;
   if (!FNoBorrarMaestro) BorrarMaestroMotor(Claves);
   if (!yo) return false;
   for (int n = 1; n <= 6; ++n) {

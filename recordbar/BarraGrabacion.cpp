@@ -254,6 +254,8 @@ bool TBarra::EscribirMaestro() {
     bool veto = false;
     if (OnAntesdeGrabar) OnAntesdeGrabar(this, veto);
     if (!yo || veto) return false;
+    if (OnAntesdeEscribir) OnAntesdeEscribir(this);
+    if (!yo) return false;
     QVariantList claves;
     for (int k = 1; k <= TotalClaves; ++k) claves << (CampoClave(k) ? CampoClave(k)->Valor() : QVariant());
     if (FicheroDataSet)

@@ -186,6 +186,27 @@ TEST_P(Grabacion, ErrorDelMotorDeshaceTodaLaGrabacionYLoMuestra) {
   EXPECT_EQ(Codigos(), (QStringList{"1:A", "5:B", "6:ALFA"}));
 }
 
+TEST_P(Grabacion, LoEscritoAntesDelRegistroVaEnSuTransaccionYNoCorreTrasUnVeto) {
+  // Before the master record the screen writes a record of its own; the
+  // master's write then fails (key 5 taken by the screen's write).
+  int escritos = 0;
+  p->Barra1->OnAntesdeEscribir = [&](QObject*) {
+    ++escritos;
+    InsertarRegistroMemo(401, QStringLiteral("9\u00FFPREVIO"), QString(), QString());
+    InsertarRegistroMemo(401, QStringLiteral("5\u00FFOTRO"), QString(), QString());
+  };
+  TeclearYGrabar(QStringLiteral("ALFA"), QStringLiteral("1"));
+  EXPECT_EQ(escritos, 1);
+  ASSERT_EQ(Mensajes().mostrados.size(), 1) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Codigos(), (QStringList{"1:A", "5:B"}));
+  EsperarBarraLibre();
+  // A veto stops the save before it.
+  Mensajes().Limpiar();
+  p->Barra1->OnAntesdeGrabar = [](QObject*, bool& NoGrabar) { NoGrabar = true; };
+  EXPECT_FALSE(p->Barra1->Grabacion());
+  EXPECT_EQ(escritos, 1);
+}
+
 TEST_P(Grabacion, DerechosRetiradosTrasAbrirLaPantallaSeLeenAlGrabar) {
   ASSERT_TRUE(p->Barra1->Icono(p->Barra1->BotonGrabar)->isEnabled());
   comun->Conexion()->Ejecutar(QStringLiteral("INSERT INTO VZK013 (USU,PRO,FIC,GRA,BOR) VALUES (?,?,?,?,?)"),

@@ -3,16 +3,22 @@
 // "Asientos" of the ribbon opens the journal entry screen, an entry is read by its number
 // typed on the keyboard, the bar's buttons step to the next and back to
 // the previous one. A picture of the screen is saved (test folder,
-// artefactos/).
+// artefactos/). On the local engine and on Firebird, a new entry typed
+// with the keyboard is saved with F1 into the company's files, and another
+// one is deleted with F2.
 
 #include <QDir>
 #include <QPixmap>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
 #include "ledger/P06.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
@@ -20,6 +26,7 @@
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"
 #include "shell/RibbonVZK.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/ConfiguracionUsuarioTemporal.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -114,5 +121,103 @@ TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnter
   CerrarConexionesLocales();
   DatosPrincipal().Reiniciar();
 }
+
+class ProgramaAsientosGrabar : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1280;
+  sistema.altura = 1024;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  bool abierta = false, cabecera = false, borrado = false;
+  QString numero, siguiente;
+  QVariant debe, haber, fecha;
+  QStringList lineas;
+  opciones.AlEntrar = [&](TF00& principal) {
+    EscribirAsientos();
+    for (const auto& [cta, nom] : {std::pair{"57000001", "CAJA"}, std::pair{"70000001", "VENTAS"}})
+      if (!LocalizarRegistro(415, QString::fromLatin1(cta)))
+        InsertarRegistroConCampos(415, {QString::fromLatin1(cta)}, {"NOM"}, {QString::fromLatin1(nom)});
+    principal.Cinta()->ClickenOpcion(6);
+    TF06* f = principal.findChild<TF06*>();
+    abierta = f != nullptr;
+    if (!f) {
+      principal.close();
+      return;
+    }
+    const auto teclear = [](TControlDatos* c, const QString& t) {
+      c->Foco();
+      if (!t.isEmpty()) Teclado::Teclear(t);
+      Teclado::Salir();
+    };
+    teclear(f->Ejercicio, QStringLiteral("2024"));
+    teclear(f->Serie, QStringLiteral("A"));
+    // The next free number is proposed.
+    numero = f->Documento->Text();
+    teclear(f->Documento, QString());
+    teclear(f->Fecha, QStringLiteral("20/02/2024"));
+    teclear(f->Descripcion, QStringLiteral("COBRO EN CAJA"));
+    teclear(f->Subcuenta, QStringLiteral("57000001"));
+    teclear(f->Debe, QStringLiteral("25,50"));
+    teclear(f->Haber, QString());
+    teclear(f->Subcuenta, QStringLiteral("70000001"));
+    teclear(f->Debe, QString());
+    teclear(f->Haber, QStringLiteral("25,50"));
+    f->Fecha->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    cabecera = LocalizarRegistro3Claves(6, QStringLiteral("2024"), QStringLiteral("A"), 5);
+    if (cabecera) {
+      LeerCampo(6, QStringLiteral("DEB"), debe);
+      LeerCampo(6, QStringLiteral("HAB"), haber);
+      LeerCampo(6, QStringLiteral("FEC"), fecha);
+    }
+    for (const TFilaDatos& l : LeerFilasFichero(7, QStringLiteral("LIN"), 0,
+                                                TCadenaFiltro{Igual(QStringLiteral("EJE"), QStringLiteral("2024")),
+                                                              Igual(QStringLiteral("SER"), QStringLiteral("A")),
+                                                              Igual(QStringLiteral("COD"), 5)}))
+      lineas << l.value(QStringLiteral("CTA")).toString().trimmed() + QLatin1Char('/') +
+                    l.value(QStringLiteral("CONTRA")).toString().trimmed();
+    // Entry A/2 read again and deleted with F2, confirmed.
+    teclear(f->Documento, QStringLiteral("2"));
+    f->Fecha->Foco();
+    Mensajes().Responder(true);
+    Teclado::Pulsar(Qt::Key_F2);
+    borrado = !LocalizarRegistro3Claves(6, QStringLiteral("2024"), QStringLiteral("A"), 2) &&
+              !LocalizarRegistro4Claves(7, QStringLiteral("2024"), QStringLiteral("A"), 2, 1);
+    siguiente = f->Documento->Text();
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(numero.toStdString(), "5");
+  EXPECT_TRUE(cabecera) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_DOUBLE_EQ(debe.toDouble(), 25.5);
+  EXPECT_DOUBLE_EQ(haber.toDouble(), 25.5);
+  EXPECT_EQ(fecha.toInt(), 20240220);
+  EXPECT_EQ(lineas, (QStringList{"57000001/70000001", "70000001/57000001"}));
+  EXPECT_TRUE(borrado);
+  // The screen stands on the next free number.
+  EXPECT_EQ(siguiente.toStdString(), "6");
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"¿Está seguro que desea borrar el registro?|"})
+      << Mensajes().Textos().join('\n').toStdString();
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAsientosGrabar, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
 
 }  // namespace

@@ -30,24 +30,6 @@
 
 namespace {
 
-QAction* BuscarAccion(QMenu* Menu, const QString& Texto) {
-  for (QAction* a : Menu->actions()) {
-    if (a->menu()) {
-      if (QAction* h = BuscarAccion(a->menu(), Texto)) return h;
-    } else if (a->text() == Texto) {
-      return a;
-    }
-  }
-  return nullptr;
-}
-
-QAction* AccionMenu(TF00& Principal, const QString& Texto) {
-  for (QAction* m : Principal.menuBar()->actions())
-    if (m->menu())
-      if (QAction* a = BuscarAccion(m->menu(), Texto)) return a;
-  return nullptr;
-}
-
 class ProgramaPlan1990Test : public ::testing::TestWithParam<TMotorBD> {
  protected:
   // The installation, on Firebird when the test runs there.

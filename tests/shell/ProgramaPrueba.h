@@ -47,12 +47,21 @@ inline void RegistrarDosEmpresas(const TRaizTemporal& Raiz) {
                 {QStringLiteral("VERSION=1"), entrada("PRIM", "Primera, S.L."), entrada("SEGU", "Segunda, S.A.")});
 }
 
-// The entry of a top-level menu of the classic menu bar with this caption.
-inline QAction* AccionMenu(TF00& Principal, const QString& Texto) {
-  for (QAction* m : Principal.menuBar()->actions()) {
-    if (!m->menu()) continue;
-    for (QAction* a : m->menu()->actions())
-      if (a->text() == Texto) return a;
+// The entry with this caption in a menu of the classic menu bar, submenus included.
+inline QAction* AccionSubmenu(QMenu* Menu, const QString& Texto) {
+  for (QAction* a : Menu->actions()) {
+    if (a->menu()) {
+      if (QAction* h = AccionSubmenu(a->menu(), Texto)) return h;
+    } else if (a->text() == Texto) {
+      return a;
+    }
   }
+  return nullptr;
+}
+
+inline QAction* AccionMenu(TF00& Principal, const QString& Texto) {
+  for (QAction* m : Principal.menuBar()->actions())
+    if (m->menu())
+      if (QAction* a = AccionSubmenu(m->menu(), Texto)) return a;
   return nullptr;
 }
