@@ -13,6 +13,7 @@
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/xlsx/LectorXlsx.h"
 #include "recordbar/Barra.h"
@@ -63,6 +64,11 @@ class InformacionBase {
     for (const char* p : {"2013", "2014", "2015"}) e->Insertar(20, {{"COD", p}, {"NOM", "Periodo"}});
   }
   void Cerrar() { e.reset(); }
+  // The files the catalogue marks visible and not temporary.
+  int FicherosCatalogo() {
+    std::unique_ptr<TClientDataSet> c(e->App().CrearTemporalFicheros(QStringLiteral("DUVURO"), false));
+    return c->RecordCount();
+  }
 
   // The grid's rows as "file:count", drawn while the window is open, and
   // the slots in use then.
@@ -100,7 +106,7 @@ TEST_P(Informacion, CadaFicheroMuestraSusRegistrosYSoloQuedaAbiertoLoQueYaLoEsta
   int durante = 0;
   const QStringList filas = Contar(&durante);
   // The catalogue's visible files that are not temporary, in number order.
-  ASSERT_EQ(filas.size(), 29);
+  ASSERT_EQ(filas.size(), FicherosCatalogo());
   EXPECT_EQ(filas.first(), "1:");
   EXPECT_TRUE(filas.contains("4:2"));
   EXPECT_TRUE(filas.contains("19:0"));
@@ -225,6 +231,7 @@ TEST(InformacionTipo4, CadaFicheroMuestraCero) {
   struct TFijo : InformacionBase {
     using InformacionBase::Contar;
     using InformacionBase::e;
+    using InformacionBase::FicherosCatalogo;
     using InformacionBase::Preparar;
   } f;
   f.Preparar(mbLocal);
@@ -233,7 +240,7 @@ TEST(InformacionTipo4, CadaFicheroMuestraCero) {
   const int antes = SlotsOcupados(a);
   for (int fichero : {4, 19, 20}) EXPECT_EQ(TFormularioInformacion::NumeroRegistros(a, fichero), 0);
   const QStringList filas = f.Contar();
-  ASSERT_EQ(filas.size(), 29);
+  ASSERT_EQ(filas.size(), f.FicherosCatalogo());
   for (const QString& fila : filas) EXPECT_TRUE(fila.endsWith(":0")) << fila.toStdString();
   EXPECT_EQ(SlotsOcupados(a), antes);
   a.TipoBD = 11;
