@@ -4,6 +4,8 @@
 #include "admin/FormularioAcercadeMarca.h"
 #include "admin/FormularioContrasena.h"
 #include "admin/FormularioCopias.h"
+#include "admin/FormularioInformacion.h"
+#include "admin/FormularioNIF.h"
 #include "admin/FormularioPuesto.h"
 #include "admin/FormularioRestaurar.h"
 #include "admin/FormularioUsuario.h"
@@ -60,6 +62,16 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
     f.Execute(propietario);
     return;
   }
+  if (Clase == QLatin1String("TFormularioNIF")) {
+    TFormularioNIF f;
+    f.Execute(propietario);
+    return;
+  }
+  if (Clase == QLatin1String("TFormularioInformacion")) {
+    TFormularioInformacion f;
+    f.Execute(propietario);
+    return;
+  }
   if (Clase == QLatin1String("TFormularioInformes")) {
     TFormularioInformes f;
     f.Execute(propietario);
@@ -69,6 +81,7 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
 }
 
 bool TDialogosUsuarios::DialogoDisponible(const QString& Clase) const {
+  if (Clase == QLatin1String("TFormularioNIF") || Clase == QLatin1String("TFormularioInformacion")) return true;
   if (Clase == QLatin1String("TFormularioAcercade") || Clase == QLatin1String("TFormularioAcercadeGorvanti") ||
       Clase == QLatin1String("TFormularioAcercadeVelt") || Clase == QLatin1String("TFormularioPuesto") ||
       Clase == QLatin1String("TFormularioCopias") || Clase == QLatin1String("TFormularioRestaurar"))

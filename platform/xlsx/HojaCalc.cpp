@@ -47,7 +47,8 @@ QString ClaveFormato(const TCeldaHoja& c) {
              .arg(c.ColorFondo)
              .arg(c.AlineacionH)
              .arg(c.AlineacionV) +
-         QStringLiteral("|%1%2%3%4").arg(c.BordeIzquierdo).arg(c.BordeSuperior).arg(c.BordeInferior).arg(c.BordeDerecho);
+         QStringLiteral("|%1%2%3%4").arg(c.BordeIzquierdo).arg(c.BordeSuperior).arg(c.BordeInferior).arg(c.BordeDerecho) +
+         QLatin1Char('|') + c.Fuente;
 }
 
 bool SinFormato(const TCeldaHoja& c) { return ClaveFormato(c) == ClaveFormato(TCeldaHoja()); }
@@ -137,6 +138,7 @@ THojaCalc::THojaCalc(const QString& Name, bool MakeVisible) {
       c.BordeSuperior = grosor(l.BordeSuperior);
       c.BordeInferior = grosor(l.BordeInferior);
       c.BordeDerecho = grosor(l.BordeDerecho);
+      c.Fuente = l.Fuente;
       m.Celdas.insert(i.key(), c);
     }
     hojas.append(m);
@@ -340,6 +342,10 @@ void THojaCalc::FontSize(int Fila, int Columna, double Tamano) {
   if (cargado && Fila >= 1 && Columna >= 1) Celda(Fila, Columna).Tamano = Tamano;
 }
 
+void THojaCalc::FontName(int Fila, int Columna, const QString& Nombre) {
+  if (cargado && Fila >= 1 && Columna >= 1) Celda(Fila, Columna).Fuente = Nombre;
+}
+
 void THojaCalc::Bold(int Fila, int Columna) {
   if (cargado && Fila >= 1 && Columna >= 1) Celda(Fila, Columna).Negrita = true;
 }
@@ -387,6 +393,7 @@ bool THojaCalc::Escribir(const QString& Fichero) {
     if (c.Cursiva) format_set_italic(f);
     if (c.Subrayado) format_set_underline(f, LXW_UNDERLINE_SINGLE);
     if (c.Tamano > 0) format_set_font_size(f, c.Tamano);
+    if (!c.Fuente.isEmpty()) format_set_font_name(f, c.Fuente.toUtf8().constData());
     if (c.ColorLetra >= 0) format_set_font_color(f, ColorHojaRGB(c.ColorLetra));
     if (c.ColorFondo >= 0) {
       format_set_pattern(f, LXW_PATTERN_SOLID);

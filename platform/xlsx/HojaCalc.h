@@ -41,6 +41,7 @@ struct TCeldaHoja {
   bool Cursiva = false;
   bool Subrayado = false;
   double Tamano = 0;      // 0: the default size
+  QString Fuente;         // the font's name; empty: the default font
   int ColorLetra = -1;    // program colour; -1: automatic
   int ColorFondo = -1;
   int AlineacionH = -1;   // 0 left, 1 centre, 2 right; -1 general
@@ -138,6 +139,7 @@ class THojaCalc {
   void BackgroundColor(int Fila, int Columna, int Color);
   void FontColor(int Fila, int Columna, int Color);
   void FontSize(int Fila, int Columna, double Tamano);
+  void FontName(int Fila, int Columna, const QString& Nombre);
   void Bold(int Fila, int Columna);
   void Italic(int Fila, int Columna);
   void Underline(int Fila, int Columna);

@@ -52,6 +52,7 @@ QString FormatoIncorporado(int Id) {
 struct TFuente {
   bool Negrita = false, Cursiva = false, Subrayado = false;
   double Tamano = 0;
+  QString Nombre;
   QString Color;
 };
 struct TEstilo {
@@ -132,6 +133,7 @@ void LeerEstilos(const QByteArray& Xml, QList<TEstilo>& Estilos, QList<TFuente>&
       else if (n == QLatin1String("i")) Fuentes.last().Cursiva = true;
       else if (n == QLatin1String("u")) Fuentes.last().Subrayado = true;
       else if (n == QLatin1String("sz")) Fuentes.last().Tamano = a.value("val").toDouble();
+      else if (n == QLatin1String("name")) Fuentes.last().Nombre = a.value("val").toString();
       else if (n == QLatin1String("color") && a.hasAttribute("rgb")) Fuentes.last().Color = Rgb(a.value("rgb").toString());
     } else if (seccion == QLatin1String("fills")) {
       if (n == QLatin1String("fill")) Rellenos.append(QString());
@@ -192,6 +194,7 @@ void LeerHoja(const QByteArray& Xml, const QStringList& Cadenas, const QList<TEs
         c.Cursiva = f.Cursiva;
         c.Subrayado = f.Subrayado;
         c.Tamano = f.Tamano;
+        c.Fuente = f.Nombre;
         c.ColorLetra = f.Color;
       }
     } else {

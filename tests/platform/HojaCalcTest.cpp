@@ -117,6 +117,8 @@ TEST_F(HojaCalcTest, ElFicheroGuardaValoresFormatosYAnchos) {
   h.Italic(5, 1);
   h.Underline(5, 1);
   h.FontColor(5, 1, 255);
+  h.SetCellText(6, 1, "Times");
+  h.FontName(6, 1, "Times New Roman");
   h.ColumnWidth(1, 30);
 
   const TLibroXlsx l = Releer(h);
@@ -155,6 +157,9 @@ TEST_F(HojaCalcTest, ElFicheroGuardaValoresFormatosYAnchos) {
   EXPECT_TRUE(c->Subrayado);
   EXPECT_FALSE(c->Negrita);
   EXPECT_EQ(c->ColorLetra, "FF0000");
+  // A cell without a font of its own keeps the book's default one.
+  EXPECT_EQ(s.Celda(6, 1)->Fuente, "Times New Roman");
+  EXPECT_NE(c->Fuente, "Times New Roman");
   EXPECT_NEAR(s.Anchos.value(1), 30, 0.8);
   EXPECT_TRUE(abiertos.isEmpty());
 }
