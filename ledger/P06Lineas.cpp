@@ -59,7 +59,10 @@ void TF06::ConectarLineas() {
       AsientoModificado = true;
       ActualizarTotales();
     };
-  Descripcion->OnExit = [this](QObject*) { Subcuenta->Foco(); };
+  // From the header concept to the lines, unless another page was chosen.
+  Descripcion->OnExit = [this](QObject*) {
+    if (Subcuenta->isVisible()) Subcuenta->Foco();
+  };
   Descripcion->OnSalidaconCambio = [this](QObject*) { DescripcionSalidaconCambio(); };
   DescripcionDetalle->OnSalidaconCambio = [this](QObject*) { DescripcionDetalleSalidaconCambio(); };
   Justificante->OnSalidaconCambio = [this](QObject*) { DescripcionDetalleSalidaconCambio(); };

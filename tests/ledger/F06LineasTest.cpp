@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "Asientos06.h"
+#include "accounting/TiposIVA.h"
 #include "support/ImprimirQt.h"
 #include "support/widgets/DialogoModal.h"
 
@@ -259,6 +260,42 @@ TEST_P(Factura06, CalculaCuotasYTotalesRedondeados) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Factura06, ::testing::ValuesIn(kFacturas),
                          [](const auto& i) { return std::string(i.param.nombre); });
+
+class Factura06Tabla : public Lineas06 {
+ protected:
+  void SetUp() override { PrepararLineas(mbLocal); }
+};
+
+TEST_F(Factura06Tabla, LaTablaDeRetencionDaElPorcentajeALaFechaDeLaFacturaYSuTipo) {
+  // Table 3 of withholdings: 19 % until 2014, 15 % after; type 2.
+  e->Insertar(428, {{"TIP", 2}, {"COD", 3}, {"NOM", "Profesionales"}, {"DES1", 20100101}, {"HAS1", 20141231},
+                    {"TIVA1", 19.0}, {"DES2", 20150101}, {"HAS2", 0}, {"TIVA2", 15.0}, {"TIPRET", 2}});
+  TFilaTipoIVA fila;
+  fila.TIP = 2;
+  fila.COD = 3;
+  fila.DES[0] = 20100101;
+  fila.HAS[0] = 20141231;
+  fila.TIVA[0] = 19;
+  fila.DES[1] = 20150101;
+  fila.TIVA[1] = 15;
+  fila.TIPRET = 2;
+  CargarTablasIVA({fila});
+  ParametrosActual().EnlaceNominas = true;
+  Abrir();
+  Nuevo(QStringLiteral("15/01/2024"), {});
+  Factura(11);
+  // The issue date, not shown for this type, is the one of the entry read.
+  p->FechaFactura->setVf(20140610);
+  Teclear(p->TipoRetencionNuevo, QStringLiteral("3"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_DOUBLE_EQ(p->PorcentajeRetencion->V(), 19.0);
+  EXPECT_EQ(p->TipoRetencion->Ve(), 2);
+  EXPECT_FALSE(p->TipoRetencion->isVisibleTo(p.get()));
+  // The withholding is worked out from here on its base.
+  Teclear(p->BaseRetencion, QStringLiteral("1000"));
+  EXPECT_DOUBLE_EQ(p->CuotaRetencion->V(), 190.0);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
 
 // ---- Lines, concepts and balances ----
 
