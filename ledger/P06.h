@@ -6,7 +6,9 @@
 // switched by a row of tab pictures. This unit lays the screen out, opens
 // it, reads entries by period, series and number, starts new ones and steps
 // between them; P06Grabacion.cpp checks, completes and deletes entries;
-// the lines' handlers and the other pages extend it.
+// P06Lineas.cpp holds the handlers of the lines and of the invoice page
+// (whose other data are the window TF06B of P06B); the distribution pages
+// extend it.
 
 #include <QLabel>
 #include <QList>

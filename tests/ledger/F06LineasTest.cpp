@@ -319,6 +319,30 @@ TEST_F(Pantalla06, SinDebeNiHaberElCursorVuelveALaSubcuentaSinAnadirLinea) {
   EXPECT_FALSE(p->Haber->UltimoDetalle());
 }
 
+TEST_F(Pantalla06, LosTotalesSiguenALasLineasAnadidasCambiadasYBorradas) {
+  ParametrosActual().Analitica = true;
+  Abrir();
+  Nuevo(QStringLiteral("20/05/2024"), {{"600000001", "100", ""}, {"705000001", "", "130"}, {"572000001", "30", ""}});
+  EXPECT_DOUBLE_EQ(p->TotalDebe->V(), 130.0);
+  EXPECT_DOUBLE_EQ(p->TotalHaber->V(), 130.0);
+  EXPECT_DOUBLE_EQ(p->Descuadre->V(), 0.0);
+  // The expenses and income: 100 − 130.
+  EXPECT_DOUBLE_EQ(p->TotalAsientoAnalitica->V(), -30.0);
+  EXPECT_DOUBLE_EQ(p->TotalAsientoJustificacion->V(), 30.0);
+  // The first line's debit changed from its row of the grid.
+  p->Barra1->FicheroDetalle(1)->First();
+  p->Barra2->CampoClave(4)->setValor(1);
+  p->Barra2->LecturaDetalle();
+  Teclear(p->Debe, QStringLiteral("99,99"));
+  EXPECT_DOUBLE_EQ(p->TotalDebe->V(), 129.99);
+  EXPECT_DOUBLE_EQ(p->Descuadre->V(), -0.01);
+  // The line deleted.
+  p->Barra2->BorradoDetalle();
+  EXPECT_DOUBLE_EQ(p->TotalDebe->V(), 30.0);
+  EXPECT_DOUBLE_EQ(p->Descuadre->V(), -100.0);
+  EXPECT_DOUBLE_EQ(p->TotalAsientoAnalitica->V(), -130.0);
+}
+
 TEST_F(Pantalla06, UnDescuadreNegativoSeProponeTalCual) {
   Abrir();
   Nuevo(QStringLiteral("20/05/2024"), {{"572000001", "", "150"}});
