@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -199,14 +200,13 @@ void TF06::CrearApuntes(QWidget* Pagina) {
       {.Name = QStringLiteral("Subcuenta"), .Left = 4, .Top = 4, .Barra = 2, .Field = QStringLiteral("CTA"),
        .TipodeBarra = Detalle, .Obligatorio = true, .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
-       .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 60,
-       .WidthEntrada = 100, .WidthSalida = 220});
+       .NoExiste = true, .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
+       .TituloEsp = 60, .WidthEntrada = 100, .WidthSalida = 220});
   ConceptoApunte = nullptr;
-  auto* descripcion = Campo(this, PanelDatosApunte,
-                            {.Name = QStringLiteral("DescripcionDetalle"), .Left = 420, .Top = 4, .Barra = 2,
-                             .TipodeBarra = Detalle, .Field = QStringLiteral("DES"), .LongitudEdit = 50,
-                             .Titulo = QStringLiteral("Concepto"), .TituloEsp = 60, .EdicionWidth = 300});
-  (void)descripcion;
+  DescripcionDetalle = Campo(this, PanelDatosApunte,
+                             {.Name = QStringLiteral("DescripcionDetalle"), .Left = 420, .Top = 4, .Barra = 2,
+                              .TipodeBarra = Detalle, .Field = QStringLiteral("DES"), .LongitudEdit = 50,
+                              .Titulo = QStringLiteral("Concepto"), .TituloEsp = 60, .EdicionWidth = 300});
   Debe = Campo(this, PanelDatosApunte,
                {.Name = QStringLiteral("Debe"), .Left = 4, .Top = 30, .Barra = 2, .TipodeBarra = Detalle,
                 .Field = QStringLiteral("DEB"), .Tipo = Importe, .Titulo = QStringLiteral("DEBE"), .TituloEsp = 60});
@@ -223,6 +223,9 @@ void TF06::CrearApuntes(QWidget* Pagina) {
                   {.Name = QStringLiteral("Tercero"), .Left = 220, .Top = 56, .Barra = 2, .TipodeBarra = Detalle,
                    .Field = QStringLiteral("TER"), .LongitudEdit = 14, .Mayusculas = true,
                    .Titulo = QStringLiteral("Tercero"), .TituloEsp = 60, .Visible = false});
+  Saldo = Campo(this, PanelDatosApunte,
+                {.Name = QStringLiteral("Saldo"), .Left = 420, .Top = 30, .Tipo = Importe,
+                 .Titulo = QStringLiteral("Saldo a la fecha"), .TituloEsp = 100, .NoGrabar = true, .Enabled = false});
   TablaApuntes = new TTabla(this, Pagina,
                             {.Name = QStringLiteral("TablaApuntes"), .Left = 0, .Top = 90, .Width = 840, .Lineas = 9});
   ColumnasApuntes();
@@ -324,48 +327,7 @@ void TF06::CrearPaginas() {
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
 
   // Invoice data (bar 1).
-  QWidget* iva = paginas.at(4);
-  Tipo = Campo(this, iva,
-               {.Name = QStringLiteral("Tipo"), .Left = 4, .Top = 4, .Barra = 1, .TipoEntrada = TeOpciones,
-                .Field = QStringLiteral("ASITIP"), .Tipo = Entero, .Titulo = QStringLiteral("Tipo"), .TituloEsp = 60,
-                .ComboWidth = 220,
-                .Items = {QStringLiteral("Factura Emitida"), QStringLiteral("Factura Recibida"),
-                          QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
-                          QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
-                          QStringLiteral("Otras operaciones 347")}});
-  TipoFactura = Campo(this, iva,
-                      {.Name = QStringLiteral("ClasificacionFactura"), .Left = 4, .Top = 30, .Barra = 1,
-                       .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPFAC"), .Tipo = Entero,
-                       .TabladeOpciones = 13, .Titulo = QStringLiteral("Clasificación"), .TituloEsp = 60});
-  auto casilla = [this, iva](const char* nombre, const char* campo, int top, const char* titulo) {
-    return Campo(this, iva,
-                 {.Name = QString::fromLatin1(nombre), .Left = 400, .Top = top, .Barra = 1, .TipoEntrada = TeCheck,
-                  .Field = QString::fromLatin1(campo), .Titulo = QString::fromUtf8(titulo), .TituloEsp = 180});
-  };
-  CobroMetalico = casilla("CobroMetalico", "ENMET", 4, "Cobro en metálico");
-  TransmisionInmuebles = casilla("TransmisionInmuebles", "TRAINM", 30, "Transmisión de inmuebles");
-  Intracomunitaria = casilla("Intracomunitaria", "INT340", 56, "Intracomunitaria");
-  Prorrata = casilla("Prorrata", "PROIVA", 82, "Prorrata");
-  ClienteProveedor = new TEntradaConsulta(
-      this, iva,
-      {.Name = QStringLiteral("ClienteProveedor"), .Left = 4, .Top = 56, .Barra = 1, .Field = QStringLiteral("CLIPRO"),
-       .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-       .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"), .CampoSubcuenta = true, .LongitudEdit = 12,
-       .Titulo = QStringLiteral("Cliente/Prov."), .TituloEsp = 60, .WidthEntrada = 100, .WidthSalida = 220});
-  FechaFactura = Campo(this, iva,
-                       {.Name = QStringLiteral("FechaFactura"), .Left = 4, .Top = 82, .Barra = 1,
-                        .Field = QStringLiteral("FECFAC"), .Tipo = ::Fecha,
-                        .Titulo = QStringLiteral("Fecha expedición"), .TituloEsp = 60, .EdicionWidth = 80});
-  auto porcentaje = [this, iva](int n) {
-    return Campo(this, iva,
-                 {.Name = QStringLiteral("PorcentajeIVA%1").arg(n), .Left = 4 + (n - 1) * 150, .Top = 108,
-                  .Barra = 1, .Field = QStringLiteral("PIVA%1").arg(n), .Tipo = Numero,
-                  .Titulo = QStringLiteral("% I.V.A."), .TituloEsp = 60, .EdicionWidth = 60});
-  };
-  PorcentajeIVA1 = porcentaje(1);
-  PorcentajeIVA2 = porcentaje(2);
-  PorcentajeIVA3 = porcentaje(3);
-  PorcentajeIVA4 = porcentaje(4);
+  CrearFactura(paginas.at(4));
 
   // The totals distributed on each page, stored in the header.
   auto distribuido = [this](QWidget* pagina, const char* nombre, const char* campo, const char* titulo) {
@@ -377,6 +339,15 @@ void TF06::CrearPaginas() {
   TotalAnalitica = distribuido(a, "TotalAnalitica", "TOTEXP", "Total analítica");
   TotalJustificacion = distribuido(j, "TotalJustificacion", "TOTJUS", "Total justificación");
   TotalObras = distribuido(o, "TotalObras", "TOTOBR", "Total obras");
+  // The expense and income total of the lines, beside each of them.
+  auto asiento = [this](QWidget* pagina, const char* nombre) {
+    return Campo(this, pagina,
+                 {.Name = QString::fromLatin1(nombre), .Left = 500, .Top = 30, .Tipo = Importe,
+                  .Titulo = QStringLiteral("Total asiento"), .TituloEsp = 120, .NoGrabar = true, .Enabled = false});
+  };
+  TotalAsientoAnalitica = asiento(a, "TotalAsientoAnalitica");
+  TotalAsientoJustificacion = asiento(j, "TotalAsientoJustificacion");
+  TotalAsientoObras = asiento(o, "TotalAsientoObras");
 
   // Attached documents (bar 6, in memory).
   QWidget* d = paginas.at(5);
@@ -389,6 +360,134 @@ void TF06::CrearPaginas() {
   TablaDocumentos->setColumns({{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignRight},
                                {QStringLiteral("NOM"), QStringLiteral("Documento"), 500, Qt::AlignLeft}});
   Paginas = QList<bool>(kNombresPaginas.size(), true);
+}
+
+void TF06::CrearFactura(QWidget* iva) {
+  // In the order the Enter key walks them.
+  Tipo = Campo(this, iva,
+               {.Name = QStringLiteral("Tipo"), .Left = 4, .Top = 4, .Barra = 1, .TipoEntrada = TeOpciones,
+                .Field = QStringLiteral("ASITIP"), .Tipo = Entero, .Titulo = QStringLiteral("Tipo"), .TituloEsp = 60,
+                .ComboWidth = 220,
+                .Items = {QStringLiteral("Factura Emitida"), QStringLiteral("Factura Recibida"),
+                          QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
+                          QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
+                          QStringLiteral("Otras operaciones 347")}});
+  BotonOtrosDatos = new QToolButton(iva);
+  BotonOtrosDatos->setObjectName(QStringLiteral("BotonOtrosDatos"));
+  BotonOtrosDatos->setText(QStringLiteral("Otros datos"));
+  BotonOtrosDatos->setGeometry(300, 4, 100, 22);
+  BotonOtrosDatos->setFocusPolicy(Qt::NoFocus);
+  ClienteProveedor = new TEntradaConsulta(
+      this, iva,
+      {.Name = QStringLiteral("ClienteProveedor"), .Left = 4, .Top = 30, .Barra = 1, .Field = QStringLiteral("CLIPRO"),
+       .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+       .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"), .CampoSubcuenta = true, .LongitudEdit = 12,
+       .Titulo = QStringLiteral("Cliente/Prov."), .TituloEsp = 60, .WidthEntrada = 100, .WidthSalida = 220});
+  NombreClienteProveedor = Campo(this, iva,
+                                 {.Name = QStringLiteral("NombreClienteProveedor"), .Left = 4, .Top = 56, .Barra = 1,
+                                  .Field = QStringLiteral("NOMCLI"), .LongitudEdit = 40,
+                                  .Titulo = QStringLiteral("Nombre"), .TituloEsp = 60, .EdicionWidth = 300});
+  CifClienteProveedor = Campo(this, iva,
+                              {.Name = QStringLiteral("CifClienteProveedor"), .Left = 420, .Top = 30, .Barra = 1,
+                               .Field = QStringLiteral("CIFCLI"), .Tipo = NIF, .LongitudEdit = 10,
+                               .Mayusculas = true, .Titulo = QStringLiteral("N.I.F."), .TituloEsp = 45,
+                               .EdicionWidth = 100});
+  NumeroFactura = Campo(this, iva,
+                        {.Name = QStringLiteral("NumeroFactura"), .Left = 4, .Top = 82, .Barra = 1,
+                         .Field = QStringLiteral("FAC"), .LongitudEdit = 30, .Titulo = QStringLiteral("Nº Factura"),
+                         .TituloEsp = 60, .EdicionWidth = 150});
+  TipoFactura = Campo(this, iva,
+                      {.Name = QStringLiteral("ClasificacionFactura"), .Left = 240, .Top = 82, .Barra = 1,
+                       .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPFAC"), .Tipo = Entero,
+                       .TabladeOpciones = 13, .Titulo = QStringLiteral("Clasificación"), .TituloEsp = 80});
+  FechaFactura = Campo(this, iva,
+                       {.Name = QStringLiteral("FechaFactura"), .Left = 480, .Top = 82, .Barra = 1,
+                        .Field = QStringLiteral("FECFAC"), .Tipo = ::Fecha,
+                        .Titulo = QStringLiteral("Fecha expedición"), .TituloEsp = 100, .EdicionWidth = 80});
+  Clave340 = new TEntradaConsulta(
+      this, iva,
+      {.Name = QStringLiteral("Clave340"), .Left = 4, .Top = 108, .Barra = 1, .Field = QStringLiteral("CLAVE"),
+       .FicheroSalida = 919, .CampoEntrada1 = QStringLiteral("TIP"), .CampoEntrada2 = QStringLiteral("COD"),
+       .EntradaSegundaValor = QStringLiteral("45"), .CampoSalida1 = QStringLiteral("NOM"),
+       .CamposGrid = QStringLiteral("COD(40/Clave),NOM(300/Descripción)"), .Tipo = ecEntero, .LongitudEdit = 2,
+       .Titulo = QStringLiteral("Clave 340"), .TituloEsp = 60, .WidthEntrada = 40, .WidthSalida = 200});
+  // The four slots, one row each; the slot number is each control's tag.
+  auto importe = [this, iva](const QString& nombre, const QString& campo, int n, int left, const char* titulo,
+                             int espacio, TEntradaTipo tipo, int ancho) {
+    auto* e = Campo(this, iva,
+                    {.Name = nombre + QString::number(n), .Left = left, .Top = 134 + (n - 1) * 24, .Barra = 1,
+                     .Field = campo + QString::number(n), .Tipo = tipo, .Titulo = QString::fromUtf8(titulo),
+                     .TituloEsp = espacio, .EdicionWidth = ancho});
+    e->setTag(n);
+    return e;
+  };
+  for (int n = 1; n <= 4; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    BasesIVA[i] = importe(QStringLiteral("BaseIVA"), QStringLiteral("BIVA"), n, 4, "Base I.V.A.", 70, Importe, 100);
+    PorcentajesIVA[i] =
+        importe(QStringLiteral("PorcentajeIVA"), QStringLiteral("PIVA"), n, 190, "% I.V.A.", 55, Numero, 50);
+    CuotasIVA[i] = importe(QStringLiteral("CuotaIVA"), QStringLiteral("CIVA"), n, 310, "Cuota I.V.A.", 75, Importe, 100);
+    PorcentajesRecargo[i] =
+        importe(QStringLiteral("PorcentajeRecargo"), QStringLiteral("PREC"), n, 500, "% Rec.", 45, Numero, 50);
+    CuotasRecargo[i] =
+        importe(QStringLiteral("CuotaRecargo"), QStringLiteral("CREC"), n, 610, "Cuota Rec.", 65, Importe, 100);
+  }
+  PorcentajeIVA1 = PorcentajesIVA[0];
+  PorcentajeIVA2 = PorcentajesIVA[1];
+  PorcentajeIVA3 = PorcentajesIVA[2];
+  PorcentajeIVA4 = PorcentajesIVA[3];
+  TipoRetencion = Campo(this, iva,
+                        {.Name = QStringLiteral("TipoRetencion"), .Left = 4, .Top = 230, .Barra = 1,
+                         .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPRET"), .Tipo = Entero,
+                         .TabladeOpciones = 8, .Titulo = QStringLiteral("Retención"), .TituloEsp = 70,
+                         .ComboWidth = 150});
+  TipoRetencionNuevo = new TEntradaConsulta(
+      this, iva,
+      {.Name = QStringLiteral("TipoRetencionNuevo"), .Left = 4, .Top = 230, .Barra = 1, .Field = QStringLiteral("TRET"),
+       .FicheroSalida = 428, .CampoEntrada1 = QStringLiteral("TIP"), .CampoEntrada2 = QStringLiteral("COD"),
+       .EntradaSegundaValor = QStringLiteral("2"), .CampoSalida1 = QStringLiteral("NOM"),
+       .CamposGrid = QStringLiteral("COD(1/.),NOM(350/Descripción),IVAACT(75/% Retención)"), .Tipo = ecEntero,
+       .LongitudEdit = 3, .Titulo = QStringLiteral("Retención"), .TituloEsp = 70, .WidthEntrada = 40,
+       .WidthSalida = 110, .Visible = false});
+  BaseRetencion = Campo(this, iva,
+                        {.Name = QStringLiteral("BaseRetencion"), .Left = 240, .Top = 230, .Barra = 1,
+                         .Field = QStringLiteral("BASRET"), .Tipo = Importe, .Titulo = QStringLiteral("Base Ret."),
+                         .TituloEsp = 60, .EdicionWidth = 100});
+  PorcentajeRetencion = Campo(this, iva,
+                              {.Name = QStringLiteral("PorcentajeRetencion"), .Left = 410, .Top = 230, .Barra = 1,
+                               .Field = QStringLiteral("PORRET"), .Tipo = Numero,
+                               .Titulo = QStringLiteral("% Ret."), .TituloEsp = 45, .EdicionWidth = 50});
+  CuotaRetencion = Campo(this, iva,
+                         {.Name = QStringLiteral("CuotaRetencion"), .Left = 520, .Top = 230, .Barra = 1,
+                          .Field = QStringLiteral("CUORET"), .Tipo = Importe, .Titulo = QStringLiteral("Cuota Ret."),
+                          .TituloEsp = 65, .EdicionWidth = 100});
+  Total = Campo(this, iva,
+                {.Name = QStringLiteral("Total"), .Left = 700, .Top = 230, .Barra = 1, .Field = QStringLiteral("TOTFAC"),
+                 .Tipo = Importe, .Titulo = QString(), .TituloEsp = 0, .EdicionWidth = 120});
+  Clave347 = Campo(this, iva,
+                   {.Name = QStringLiteral("Clave347"), .Left = 4, .Top = 82, .Barra = 1, .Field = QStringLiteral("SUB"),
+                    .LongitudEdit = 1, .Mayusculas = true, .Titulo = QStringLiteral("Clave 347"), .TituloEsp = 60,
+                    .EdicionWidth = 30});
+  TotalBasesIVA = Campo(this, iva,
+                        {.Name = QStringLiteral("TotalBasesIVA"), .Barra = 1, .Field = QStringLiteral("TOTBAS"),
+                         .Tipo = Importe, .Visible = false});
+  TotalCuotas = Campo(this, iva,
+                      {.Name = QStringLiteral("TotalCuotas"), .Barra = 1, .Field = QStringLiteral("TOTCUO"),
+                       .Tipo = Importe, .Visible = false});
+  // "Otras características": kept here, edited in the window "Otros datos".
+  PanelOtrasCaracteristicas = new QWidget(iva);
+  PanelOtrasCaracteristicas->setObjectName(QStringLiteral("PanelOtrasCaracteristicas"));
+  PanelOtrasCaracteristicas->setGeometry(0, 0, 10, 10);
+  PanelOtrasCaracteristicas->hide();
+  auto casilla = [this](const char* nombre, const char* campo, const char* titulo) {
+    return Campo(this, PanelOtrasCaracteristicas,
+                 {.Name = QString::fromLatin1(nombre), .Barra = 1, .TipoEntrada = TeCheck,
+                  .Field = QString::fromLatin1(campo), .Titulo = QString::fromUtf8(titulo), .TituloEsp = 180});
+  };
+  CobroMetalico = casilla("CobroMetalico", "ENMET", "Cobro en metálico");
+  TransmisionInmuebles = casilla("TransmisionInmuebles", "TRAINM", " Transmisión de inmuebles");
+  Intracomunitaria = casilla("Intracomunitaria", "INT340", "Operaciones intracomunitarias modelo 340");
+  Prorrata = casilla("Prorrata", "PROIVA", "Aplicar prorrata de I.V.A.");
 }
 
 void TF06::AplicarBarras() {
@@ -404,6 +503,7 @@ void TF06::AplicarBarras() {
                    .CampoClaveTercera = Documento,
                    .CampoFoco = Fecha,
                    .Ultimo = true,
+                   .Cuaderno = Cuaderno,
                    .Construir = true});
   auto detalle = [this](TBarra* b, const char* nombre, int fichero, TiposdeBarra tipo, TTabla* grid, TEntrada* k1,
                         TEntrada* k2, TEntrada* k3, TEntrada* k4, TControlDatos* foco) {
@@ -577,10 +677,8 @@ void TF06::FormCreate() {
   Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
   Barra1->OnBorrar = [this](QObject*) { Barra1Borrar(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1DespuesdeBorrar(); };
-  // A line's subaccount or amount changed: the counterparts are worked out
-  // again when the entry is saved. The lines' own handlers extend these.
-  Subcuenta->OnSalidaconCambio = [this](QObject*) { AsientoModificado = true; };
-  for (TEntrada* e : {Debe, Haber}) e->OnSalidaconCambio = [this](QObject*) { AsientoModificado = true; };
+  Barra1->OnCuaderno = [this](QObject*, int Pagina) { Barra1Cuaderno(Pagina); };
+  ConectarLineas();
   Ejercicio->OnSalidaconCambio = [this](QObject*) { CambiarPeriodo(); };
   Documento->OnSalidaconCambio = [this](QObject*) { DocumentoSalidaconCambio(); };
   Fecha->OnSalidaconCambio = [this](QObject*) { FechaSalidaconCambio(); };
@@ -725,12 +823,10 @@ void TF06::Barra1DespuesdeLeer() {
   } else {
     Tercero->setObligatorio(false);
   }
-  const int tipo = Tipo->Ve();
-  TipoFactura->setTabladeOpciones(tipo == 1 ? 12 : 13);
-  CobroMetalico->setVisible(tipo == 1);
-  TransmisionInmuebles->setVisible(tipo == 1);
-  Intracomunitaria->setVisible(true);
-  Prorrata->setVisible(tipo != 1 && HayProrrata);
+  // The invoice page of the type read, its classification table and the
+  // marks it offers (nothing of it for an ordinary entry).
+  TipoSalidaconCambio(false);
+  Saldo->setV(0);
   AsientoModificado = false;
   PanelCopiar->setVisible(Barra1->Insertar);
   PanelDocumento->setVisible(!Barra1->Insertar);
@@ -842,7 +938,11 @@ void TF06::Barra1Cuaderno(int Pagina) {
   int p = Pagina;
   while (p >= 0 && p < Paginas.size() && !PaginaVisible(p)) p += sentido;
   if (p < 0 || p >= Paginas.size()) p = PaginaAnterior;
-  Cuaderno->setCurrentIndex(p);
+  {
+    // The page change is handled here, once.
+    const QSignalBlocker silencio(Cuaderno);
+    Cuaderno->setCurrentIndex(p);
+  }
   switch (p) {
     case 0:
       if (QWidget* c = Ejercicio->parentWidget()) c->setEnabled(true);

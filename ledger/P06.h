@@ -6,11 +6,15 @@
 // switched by a row of tab pictures. This unit lays the screen out, opens
 // it, reads entries by period, series and number, starts new ones and steps
 // between them; P06Grabacion.cpp checks, completes and deletes entries;
-// the lines' handlers and the other pages extend it.
+// P06Lineas.cpp holds the handlers of the lines and of the invoice page
+// (whose other data are the window TF06B of P06B); the distribution pages
+// extend it.
 
 #include <QLabel>
 #include <QList>
 #include <QString>
+#include <array>
+#include <functional>
 
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
@@ -21,6 +25,7 @@
 
 class QFrame;
 class QTabWidget;
+class QToolButton;
 class TClientDataSet;
 struct TApunteComprobado;
 
@@ -97,10 +102,13 @@ class TF06 : public TFormulario {
   TEntrada* LineaDetalle = nullptr;
   TEntradaConsulta* Subcuenta = nullptr;
   TEntradaConsulta* ConceptoApunte = nullptr;
+  TEntrada* DescripcionDetalle = nullptr;
   TEntrada* Debe = nullptr;
   TEntrada* Haber = nullptr;
   TEntrada* Justificante = nullptr;
   TEntrada* Tercero = nullptr;
+  // The balance of the line's subaccount ("Saldo a la fecha"), not saved.
+  TEntrada* Saldo = nullptr;
   QWidget* PanelDatosApunte = nullptr;
   TTabla* TablaApuntes = nullptr;
 
@@ -148,6 +156,38 @@ class TF06 : public TFormulario {
   TEntrada* TotalAnalitica = nullptr;
   TEntrada* TotalJustificacion = nullptr;
   TEntrada* TotalObras = nullptr;
+  // The expense and income total of the entry's lines, shown on the
+  // analytic page and, as its absolute value, on the justification and
+  // works pages (not saved).
+  TEntrada* TotalAsientoAnalitica = nullptr;
+  TEntrada* TotalAsientoJustificacion = nullptr;
+  TEntrada* TotalAsientoObras = nullptr;
+  // The rest of the invoice block (bar 1, file 6): the customer's or
+  // supplier's name and tax id, the invoice number and 340 key, the four
+  // VAT and surcharge slots (index 0 is slot 1), the withholding, the
+  // total, the 347 key, the hidden sums of bases and quotas and the button
+  // of the other data. The four marks sit in a hidden panel: the dialog
+  // "Otros datos" edits them.
+  TEntrada* NombreClienteProveedor = nullptr;
+  TEntrada* CifClienteProveedor = nullptr;
+  TEntrada* NumeroFactura = nullptr;
+  TEntradaConsulta* Clave340 = nullptr;
+  std::array<TEntrada*, 4> BasesIVA{};
+  std::array<TEntrada*, 4> PorcentajesIVA{};
+  std::array<TEntrada*, 4> CuotasIVA{};
+  std::array<TEntrada*, 4> PorcentajesRecargo{};
+  std::array<TEntrada*, 4> CuotasRecargo{};
+  TEntrada* TipoRetencion = nullptr;
+  TEntradaConsulta* TipoRetencionNuevo = nullptr;
+  TEntrada* BaseRetencion = nullptr;
+  TEntrada* PorcentajeRetencion = nullptr;
+  TEntrada* CuotaRetencion = nullptr;
+  TEntrada* Total = nullptr;
+  TEntrada* Clave347 = nullptr;
+  TEntrada* TotalBasesIVA = nullptr;
+  TEntrada* TotalCuotas = nullptr;
+  QToolButton* BotonOtrosDatos = nullptr;
+  QWidget* PanelOtrasCaracteristicas = nullptr;
   TEntrada* CodigoDocumento = nullptr;
   TTabla* TablaDocumentos = nullptr;
 
@@ -202,6 +242,52 @@ class TF06 : public TFormulario {
   // The totals of the lines (TotalDebe, TotalHaber, Descuadre) and of the
   // distribution pages the company keeps, from the rows on screen.
   void RecalcularTotales();
+
+  // ---- The lines ----
+  // The debit and credit sums of the lines, the expense and income total
+  // on the distribution pages and the difference.
+  void ActualizarTotales();
+  // The abbreviated code of a subaccount field expanded to the chart's
+  // digits before it is looked up.
+  void SubcuentaAntesdeLeer(TEntradaConsulta* Campo);
+  // A line's subaccount left with a change: the header concept, the
+  // balance and whether a third party is required; an unknown code is
+  // refused with "Subcuenta no codificada".
+  void SubcuentaSalidaconCambio();
+  // The balance of the line's subaccount into Saldo, by the company's
+  // SaldoCuenta (1 up to the entry date, other values the whole period).
+  void CalcularSaldoSubcuenta();
+  // Which amount ends the line, and the credit proposed as the difference.
+  void DebeExit();
+  void HaberExit();
+  // A text "*" + code of a predefined concept (file 19) replaced by the
+  // concept, its first "*" selected; false when the code does not exist
+  // (the field emptied and focused).
+  bool ExpandirConceptoPredefinido(TEntrada* Campo);
+  void DescripcionSalidaconCambio();
+  void DescripcionDetalleSalidaconCambio();
+  // Whether the line in the fields may be stored in the lines: its
+  // subaccount on file, and a third party when the subaccount asks for one.
+  bool LineaAdmitida();
+
+  // ---- The invoice page ----
+  // The invoice controls of the movement type shown; with Usuario (the
+  // type chosen on screen) a received invoice in a pro-rata period is
+  // marked for the pro-rata.
+  void TipoSalidaconCambio(bool Usuario = true);
+  void ClienteProveedorSalidaconCambio();
+  void SalidaBasesIVA(int Slot);
+  void SalidaTiposIVA(int Slot);
+  void SalidaCuotaIVA();
+  void SalidaTipoRecargo();
+  void RetencionSalidaconCambio();
+  void CuotaRetencionSalidaconCambio();
+  void TipoRetencionNuevoSalidaconCambio();
+  // The window "Otros datos" over the four marks of the invoice.
+  void MostrarOtrosDatos();
+  // Each row of detail buffer Buffer in line order, current while Visitar
+  // runs; with Editar each row is edited and posted.
+  void RecorrerDetalle(int Buffer, bool Editar, const std::function<void(TClientDataSet*)>& Visitar) const;
   // The entry on screen was changed since it was read: its header or any
   // of its lines and rows.
   bool EntradaModificada() const;
@@ -247,4 +333,12 @@ class TF06 : public TFormulario {
   // The attached documents of the entry, by name, kept for the files to go
   // once the entry is deleted.
   QStringList DocumentosBorrados;
+  void CrearFactura(QWidget* Pagina);
+  void ConectarLineas();
+  // The sums of bases and quotas and the invoice total; with Retencion and
+  // a withholding type, the withholding base and quota as well.
+  void TotalesFactura(bool Retencion);
+  // The withholding needs its type (its table on type 11); false, with the
+  // withholding emptied, when it is missing.
+  bool ComprobarRetencion();
 };

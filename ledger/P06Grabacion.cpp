@@ -114,10 +114,12 @@ bool TF06::EntradaModificada() const {
   return false;
 }
 
+void TF06::RecorrerDetalle(int Buffer, bool Editar, const std::function<void(TClientDataSet*)>& Visitar) const {
+  RecorrerFilas(Barra1->FicheroDetalle(Buffer), Editar, Visitar);
+}
+
 void TF06::RecalcularTotales() {
-  TotalDebe->setV(Barra1->Calculo(kLineas, Debe));
-  TotalHaber->setV(Barra1->Calculo(kLineas, Haber));
-  Descuadre->setV(RedondearImporte(TotalDebe->V() - TotalHaber->V()));
+  ActualizarTotales();
   if (ParametrosActual().Analitica) {
     TClientDataSet* a = Barra1->FicheroDetalle(kAnalitica);
     TotalAnalitica->setV(RedondearImporte(SumaColumna(a, "IMPDEB") - SumaColumna(a, "IMPHAB")));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "data/Condiciones.h"
@@ -143,11 +144,14 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
   QString numero, siguiente;
   QVariant debe, haber, fecha;
   QStringList lineas;
+  QString caja, ventas;
   opciones.AlEntrar = [&](TF00& principal) {
     EscribirAsientos();
-    for (const auto& [cta, nom] : {std::pair{"57000001", "CAJA"}, std::pair{"70000001", "VENTAS"}})
-      if (!LocalizarRegistro(415, QString::fromLatin1(cta)))
-        InsertarRegistroConCampos(415, {QString::fromLatin1(cta)}, {"NOM"}, {QString::fromLatin1(nom)});
+    // Typed abbreviated, as the chart's digits expand them.
+    caja = ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan);
+    ventas = ExpandirCuenta(QStringLiteral("7001"), ParametrosActual().DigitosPlan);
+    for (const auto& [cta, nom] : {std::pair{caja, "CAJA"}, std::pair{ventas, "VENTAS"}})
+      if (!LocalizarRegistro(415, cta)) InsertarRegistroConCampos(415, {cta}, {"NOM"}, {QString::fromLatin1(nom)});
     principal.Cinta()->ClickenOpcion(6);
     TF06* f = principal.findChild<TF06*>();
     abierta = f != nullptr;
@@ -167,10 +171,10 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
     teclear(f->Documento, QString());
     teclear(f->Fecha, QStringLiteral("20/02/2024"));
     teclear(f->Descripcion, QStringLiteral("COBRO EN CAJA"));
-    teclear(f->Subcuenta, QStringLiteral("57000001"));
+    teclear(f->Subcuenta, QStringLiteral("5701"));
     teclear(f->Debe, QStringLiteral("25,50"));
     teclear(f->Haber, QString());
-    teclear(f->Subcuenta, QStringLiteral("70000001"));
+    teclear(f->Subcuenta, QStringLiteral("7001"));
     teclear(f->Debe, QString());
     teclear(f->Haber, QStringLiteral("25,50"));
     f->Fecha->Foco();
@@ -205,7 +209,7 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
   EXPECT_DOUBLE_EQ(debe.toDouble(), 25.5);
   EXPECT_DOUBLE_EQ(haber.toDouble(), 25.5);
   EXPECT_EQ(fecha.toInt(), 20240220);
-  EXPECT_EQ(lineas, (QStringList{"57000001/70000001", "70000001/57000001"}));
+  EXPECT_EQ(lineas, (QStringList{caja + '/' + ventas, ventas + '/' + caja}));
   EXPECT_TRUE(borrado);
   // The screen stands on the next free number.
   EXPECT_EQ(siguiente.toStdString(), "6");
