@@ -337,20 +337,20 @@ void TVentanaQuery::TipoValor(int i, int Tipo, int Longitud) {
   TEntrada* v = Valor[i];
   TCargando b(cargando);
   v->setValor(QVariant());
-  v->setTabladeOpciones(Tipo == tcOpciones ? Longitud : 0);
-  v->setTipoEntrada(Tipo == tcOpciones ? TeOpciones : TeEdit);
+  v->setTabladeOpciones(Tipo == tqOpciones ? Longitud : 0);
+  v->setTipoEntrada(Tipo == tqOpciones ? TeOpciones : TeEdit);
   switch (Tipo) {
-    case tcEntero:
-    case tcOpciones: v->setTipo(Entero); break;
-    case tcNumero: v->setTipo(Numero); break;
-    case tcFecha: v->setTipo(Fecha); break;
-    case tcContrasena: v->setTipo(Contrasena); break;
-    case tcHora: v->setTipo(Hora); break;
-    case tcAnoMes: v->setTipo(AnoMes); break;
-    case tcMesDia: v->setTipo(MesDia); break;
-    case tcEnteroLargo: v->setTipo(EnteroLargo); break;
-    case tcImporte: v->setTipo(Importe); break;
-    case tcNumeroCorto: v->setTipo(NumeroCorto); break;
+    case tqEntero:
+    case tqOpciones: v->setTipo(Entero); break;
+    case tqNumero: v->setTipo(Numero); break;
+    case tqFecha: v->setTipo(Fecha); break;
+    case tqContrasena: v->setTipo(Contrasena); break;
+    case tqHora: v->setTipo(Hora); break;
+    case tqAnoMes: v->setTipo(AnoMes); break;
+    case tqMesDia: v->setTipo(MesDia); break;
+    case tqEnteroLargo: v->setTipo(EnteroLargo); break;
+    case tqImporte: v->setTipo(Importe); break;
+    case tqNumeroCorto: v->setTipo(NumeroCorto); break;
     default: v->setTipo(Texto); break;
   }
   v->setEdicionWidth(148);
@@ -371,7 +371,7 @@ void TVentanaQuery::LimpiarCampos() {
   for (int i = 0; i < kCondicionesQuery; ++i) {
     CampoIncluido[i]->setValor(QString());
     Comparacion[i]->setValor(QVariant());
-    TipoValor(i, tcTexto, 0);
+    TipoValor(i, tqTexto, 0);
     if (i < kCondicionesQuery - 1) Relacion[i]->setValor(QVariant());
   }
 }

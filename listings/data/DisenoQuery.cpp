@@ -39,8 +39,8 @@ bool Vacio(const QVariant& v) {
 }
 
 bool EsTextoQuery(int Tipo) {
-  return Tipo == tcTexto || Tipo == tcBooleano || Tipo == tcMemo || Tipo == tcBlob || Tipo == tcNIF ||
-         Tipo == tcContrasena || Tipo == 0;
+  return Tipo == tqTexto || Tipo == tqBooleano || Tipo == tqMemo || Tipo == tqBlob || Tipo == tqNIF ||
+         Tipo == tqContrasena || Tipo == 0;
 }
 
 // ---- The free SQL condition ----
@@ -330,12 +330,12 @@ QString Relacionado(TInforme& Informe, const TColumnaHoja& c) {
 }  // namespace
 
 bool TipoQueryEntero(int Tipo) {
-  return Tipo == tcEntero || Tipo == tcFecha || Tipo == tcOpciones || Tipo == tcHora || Tipo == tcAnoMes ||
-         Tipo == tcMesDia;
+  return Tipo == tqEntero || Tipo == tqFecha || Tipo == tqOpciones || Tipo == tqHora || Tipo == tqAnoMes ||
+         Tipo == tqMesDia;
 }
 
 bool TipoQueryReal(int Tipo) {
-  return Tipo == tcNumero || Tipo == tcEnteroLargo || Tipo == tcImporte || Tipo == tcNumeroCorto;
+  return Tipo == tqNumero || Tipo == tqEnteroLargo || Tipo == tqImporte || Tipo == tqNumeroCorto;
 }
 
 bool LocalizarCampoCatalogo(TDataSet* Campos, int Fichero, const QString& Campo) {
@@ -492,7 +492,7 @@ QStringList CabeceraQuery(const TDisenoQuery& D, TDataSet* Campos) {
     const int tipo = TipoCampoCatalogo(Campos, D.Fichero, c.Campo);
     QString l = QStringLiteral("{1}1{4}") + c.Campo + QStringLiteral("{5}") + c.Descripcion + QStringLiteral("{7}") +
                 N(c.Posicion) + QStringLiteral("{9}") + N(tipo);
-    if (tipo == tcOpciones) l += QStringLiteral("{8}") + N(Entero(Campos, QStringLiteral("LON")));
+    if (tipo == tqOpciones) l += QStringLiteral("{8}") + N(Entero(Campos, QStringLiteral("LON")));
     if (c.TotalG) l += QStringLiteral("{16}*");
     if (c.Total) l += QStringLiteral("{25}*");
     if (!c.CampoRelacionado.isEmpty() && c.FicheroRelacion != 0)
@@ -516,7 +516,7 @@ std::optional<TCondicion> CondicionesQuery(const TDisenoQuery& D, TDataSet* Camp
     if (tipo == 0)
       throw ErrorPrograma(QStringLiteral("El campo ") + campo + QStringLiteral(" de la condición ") + N(i + 1) +
                           QStringLiteral(" no es del fichero"));
-    if (tipo == tcContrasena)
+    if (tipo == tqContrasena)
       throw ErrorPrograma(QStringLiteral("No se puede filtrar por un campo de contraseña: ") + campo);
     static const TOperador ops[] = {opIgual, opDistinto, opMayor, opMayorIgual, opMenor, opMenorIgual};
     if (c.Comparacion < 1 || c.Comparacion > 6)
@@ -608,7 +608,7 @@ bool GenerarHojaExcelQuery(TInforme& Informe, const TDisenoQuery& D, TDataSet* C
       c.Tipo = TipoCampoCatalogo(Campos, D.Fichero, f.Campo);
       c.Total = f.Total;
     } else {
-      c.Tipo = tcTexto;
+      c.Tipo = tqTexto;
     }
     columnas << c;
     const int col = static_cast<int>(columnas.size());
@@ -616,9 +616,9 @@ bool GenerarHojaExcelQuery(TInforme& Informe, const TDisenoQuery& D, TDataSet* C
     hoja->Bold(3, col);
     hoja->FontColor(3, col, 255);
     hoja->Underline(3, col);
-    if (c.Tipo == tcTexto) hoja->ColumnWidth(col, 30);
-    if (c.Tipo == tcEntero) hoja->ColumnWidth(col, 8);
-    if (c.Tipo == tcImporte) hoja->ColumnWidth(col, 12);
+    if (c.Tipo == tqTexto) hoja->ColumnWidth(col, 30);
+    if (c.Tipo == tqEntero) hoja->ColumnWidth(col, 8);
+    if (c.Tipo == tqImporte) hoja->ColumnWidth(col, 12);
   }
 
   Informe.AbrirDatos(OrdenQuery(D));
@@ -637,18 +637,18 @@ bool GenerarHojaExcelQuery(TInforme& Informe, const TDisenoQuery& D, TDataSet* C
       }
       const QVariant v = Informe.CampoSQL(c.Campo);
       switch (c.Tipo) {
-        case tcTexto:
-        case tcBooleano: hoja->SetCellText(fila, col, QLatin1Char('\'') + v.toString()); break;
-        case tcEntero:
-        case tcOpciones:
-        case tcHora:
-        case tcAnoMes:
-        case tcMesDia: hoja->SetCellText(fila, col, QString::number(v.toLongLong())); break;
-        case tcNumero:
-        case tcEnteroLargo:
-        case tcImporte:
-        case tcNumeroCorto: hoja->SendMoney(fila, col, v.toDouble(), false); break;
-        case tcFecha: {
+        case tqTexto:
+        case tqBooleano: hoja->SetCellText(fila, col, QLatin1Char('\'') + v.toString()); break;
+        case tqEntero:
+        case tqOpciones:
+        case tqHora:
+        case tqAnoMes:
+        case tqMesDia: hoja->SetCellText(fila, col, QString::number(v.toLongLong())); break;
+        case tqNumero:
+        case tqEnteroLargo:
+        case tqImporte:
+        case tqNumeroCorto: hoja->SendMoney(fila, col, v.toDouble(), false); break;
+        case tqFecha: {
           const QString f = FechaHoja(v.toLongLong());
           if (!f.isEmpty()) hoja->SetCellText(fila, col, QLatin1Char('\'') + f);
           break;

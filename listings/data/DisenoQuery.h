@@ -64,24 +64,24 @@ struct TDisenoQuery {
   std::array<TCondicionQuery, kCondicionesQuery> Condiciones;
 };
 
-// The field catalogue kinds (TIP).
+// The field catalogue kinds (TIP), as the catalogue numbers them.
 enum TTipoCampoQuery {
-  tcTexto = 1,
-  tcEntero,
-  tcNumero,
-  tcFecha,
-  tcBooleano,
-  tcOpciones,
-  tcContrasena,
-  tcHora,
-  tcAnoMes,
-  tcMesDia,
-  tcMemo,
-  tcBlob,
-  tcEnteroLargo,
-  tcImporte,
-  tcNumeroCorto,
-  tcNIF
+  tqTexto = 1,
+  tqEntero,
+  tqNumero,
+  tqFecha,
+  tqBooleano,
+  tqOpciones,
+  tqContrasena,
+  tqHora,
+  tqAnoMes,
+  tqMesDia,
+  tqMemo,
+  tqBlob,
+  tqEnteroLargo,
+  tqImporte,
+  tqNumeroCorto,
+  tqNIF
 };
 bool TipoQueryEntero(int Tipo);  // integer, options, date, hour, year-month, month-day
 bool TipoQueryReal(int Tipo);    // number, long integer, amount, short number

@@ -16,6 +16,7 @@
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
+#include "data/RegistrosPrueba.h"
 #include "listings/FormularioQuery.h"
 #include "listings/data/DefinicionesInformes.h"
 #include "listings/data/DisenoQuery.h"
@@ -419,6 +420,35 @@ INSTANTIATE_TEST_SUITE_P(Motores, QueryMotor, ::testing::Values(mbLocal, mbFireb
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });
+
+// The SQL Server path: the statement of the listing and its bound values.
+TEST(QuerySQLServer, LaSentenciaLlevaLosValoresEnlazados) {
+  auto cat = Catalogo();
+  TAplicacion a;
+  registros_prueba::TConexionSQLGrabada empresa;
+  a.TipoBD = 13;
+  a.BDatos = "EMP1";
+  a.ConexionSQL = &empresa;
+  TDisenoQuery d;
+  d.Fichero = 6;
+  d.Columnas[0] = {.Campo = "NUM", .Ordenado = true};
+  d.Columnas[1] = {.Campo = "CON"};
+  d.Condiciones[0] = {"CON", 1, "x'; DROP TABLE EMP1006 --", 2};
+  d.Condiciones[1] = {"IMP", 3, "1,5", 0};
+  TInforme i;
+  PrepararInformeQuery(i, d, cat.get());
+  i.AbrirDatos(OrdenQuery(d));
+  d.SentenciaSQL = "NUM BETWEEN 1 AND 9";
+  PrepararInformeQuery(i, d, cat.get());
+  i.AbrirDatos(OrdenQuery(d));
+  EXPECT_EQ(empresa.Sentencias,
+            QStringList({"SELECT \"EMP1006\".\"NUM\",\"EMP1006\".\"CON\" FROM \"EMP1006\"\n"
+                         "WHERE (\"EMP1006\".\"CON\"=? OR \"EMP1006\".\"IMP\">?)\nORDER BY \"EMP1006\".\"NUM\"",
+                         "SELECT \"EMP1006\".\"NUM\",\"EMP1006\".\"CON\" FROM \"EMP1006\"\n"
+                         "WHERE (\"EMP1006\".\"NUM\">=? AND \"EMP1006\".\"NUM\"<=?)\nORDER BY \"EMP1006\".\"NUM\""}));
+  EXPECT_EQ(empresa.Enlaces, QList<QVariantList>({{QString("x'; DROP TABLE EMP1006 --"), 1.5},
+                                                  {qlonglong(1), qlonglong(9)}}));
+}
 
 // ---- Documents ----
 

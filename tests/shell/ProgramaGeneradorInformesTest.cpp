@@ -5,6 +5,8 @@
 // design saved on leaving is in the definitions file when the list closes.
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -53,6 +55,7 @@ TEST_P(ProgramaGeneradorInformesTest, ListadoAbreElGeneradorQueListaYGrabaElDise
   QList<TDatosReport> previews;
   EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
   QString generador, fichero;
+  bool cerrada = false;
   opciones.AlEntrar = [&](TF00& principal) {
     QAction* informes = AccionMenu(principal, QStringLiteral("Generador de informes"));
     if (!informes) {
@@ -91,6 +94,10 @@ TEST_P(ProgramaGeneradorInformesTest, ListadoAbreElGeneradorQueListaYGrabaElDise
           if (abierto && abierto->isVisible()) Teclado::Pulsar(Qt::Key_Escape);
         });
         if (v->BotonListado->isVisible()) v->BotonListado->click();
+        // The list is the active window again once the generator closes.
+        v->activateWindow();
+        QTest::qWaitForWindowActive(v);
+        cerrada = !QApplication::activeModalWidget() || QApplication::activeModalWidget() == v;
       }
       if (vivo && vivo->isVisible()) Teclado::Pulsar(Qt::Key_Escape);
     });
@@ -101,6 +108,7 @@ TEST_P(ProgramaGeneradorInformesTest, ListadoAbreElGeneradorQueListaYGrabaElDise
   EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
   EstablecerPreviewListado({});
   EXPECT_EQ(generador, QStringLiteral("Series"));
+  EXPECT_TRUE(cerrada);
   ASSERT_EQ(previews.size(), 1);
   EXPECT_EQ(previews[0].Titulo, QStringLiteral("Listado de Series de asiento"));
   QFile f(fichero);
