@@ -233,6 +233,33 @@ TEST_F(VentanaQuery, SinFicheroFaltanDatosYConFicheroListaPorPantalla) {
   EXPECT_EQ(e.Filas(6, "NUM").size(), 2);
 }
 
+TEST_F(VentanaQuery, CadaTeclaDeFuncionASuSalida) {
+  e.CrearFichero(6, {TFieldDef{"EJE", ftInteger}, TFieldDef{"NUM", ftInteger}}, {"EJE", "NUM"});
+  e.Insertar(6, {{"EJE", 2024}, {"NUM", 1}});
+  int previews = 0;
+  QStringList impresoras;
+  EstablecerPreviewListado([&](const TDatosReport&) { ++previews; });
+  EstablecerImpresoraListado([&](const TDatosReport& d, const QString& n) {
+    impresoras << n + ":" + d.Titulo;
+    return true;
+  });
+  Ejecutar([&](TVentanaQuery& v) {
+    Teclear(v.Fichero, "6");
+    Teclear(v.Campo[0], "NUM");
+    // Functions 3 and 5 do nothing.
+    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F5, Qt::Key_F2, Qt::Key_F1}) {
+      v.Titulo->Foco();
+      Teclado::Pulsar(k);
+    }
+    Mensajes().Responder(false);
+  });
+  EstablecerImpresoraListado({});
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(impresoras.size(), 1);
+  EXPECT_TRUE(impresoras.value(0).endsWith(":Listado de Asientos")) << impresoras.value(0).toStdString();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Se ha modificado la definición del Informe|¿Desea grabar la nueva definición?"}));
+}
+
 TEST_F(VentanaQuery, DocumentosUnoPorRegistroConLosCamposDeLaPlantilla) {
   e.CrearFichero(6, {TFieldDef{"EJE", ftInteger}, TFieldDef{"NUM", ftInteger}, TFieldDef{"CON", ftString, 40},
                      TFieldDef{"IMP", ftFloat}},

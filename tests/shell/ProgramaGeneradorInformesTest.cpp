@@ -96,8 +96,7 @@ TEST_P(ProgramaGeneradorInformesTest, ListadoAbreElGeneradorQueListaYGrabaElDise
         if (v->BotonListado->isVisible()) v->BotonListado->click();
         // The list is the active window again once the generator closes.
         v->activateWindow();
-        QTest::qWaitForWindowActive(v);
-        cerrada = !QApplication::activeModalWidget() || QApplication::activeModalWidget() == v;
+        cerrada = QTest::qWaitForWindowActive(v) && QApplication::activeModalWidget() == v;
       }
       if (vivo && vivo->isVisible()) Teclado::Pulsar(Qt::Key_Escape);
     });
