@@ -552,7 +552,10 @@ void TVentanaQuery::GenerarDocumentos(const TDisenoQuery& Diseno) {
     QTextDocument documento;
     if (!plantilla.isEmpty()) LeerRtf(plantilla, documento);
     CombinarCamposDocumento(documento, CamposDocumentoQuery(*Informe1, d, DSCampos));
-    ImpresoraDocumentos()(documento, impresora);
+    if (!ImpresoraDocumentos()(documento, impresora)) {
+      MensajeAviso(QStringLiteral("No se ha podido imprimir el documento"), impresora);
+      break;
+    }
   }
 }
 
@@ -604,19 +607,26 @@ bool TFormularioQuery::Execute(QWidget* Propietario) {
   v.CargarDiseno(diseno);
   v.Modificado = false;
 
-  bool ok = false;
-  try {
-    ok = v.exec() == QDialog::Accepted;
-  } catch (...) {
-    // The question below is asked all the same.
-  }
-  if (v.Modificado && Confirmar(QStringLiteral("Se ha modificado la definición del Informe"),
-                                QStringLiteral("¿Desea grabar la nueva definición?"), true)) {
+  auto preguntar = [&] {
+    if (!v.Modificado || !Confirmar(QStringLiteral("Se ha modificado la definición del Informe"),
+                                    QStringLiteral("¿Desea grabar la nueva definición?"), true))
+      return;
     TDisenoQuery d = v.Diseno();
     d.Nombre = diseno.Nombre;
     if (GrabarDisenoQuery(informes, d, v.DSCampos) && propios && !GrabarDefinicionesInformes(propios.get(), fichero))
       MensajeAviso(QStringLiteral("No se puede grabar el fichero de informes"), fichero);
+  };
+  bool ok = false;
+  try {
+    ok = v.exec() == QDialog::Accepted;
+  } catch (...) {
+    // A failure while the window is shown still offers to keep the design.
+    preguntar();
+    if (v.DSFicheros) a->CerrarFicheroClientDataSet(v.DSFicheros, v.NumDSFicheros);
+    v.DSFicheros = nullptr;
+    throw;
   }
+  preguntar();
   if (v.DSFicheros) a->CerrarFicheroClientDataSet(v.DSFicheros, v.NumDSFicheros);
   v.DSFicheros = nullptr;
   return ok;
