@@ -384,7 +384,7 @@ void TVentanaQuery::FicheroSalidaconCambio() {
   CerrarCatalogos();
   LimpiarCampos();
   if (fic != 0) CargarCatalogos(fic);
-  {
+  if (fic != 0) {
     TCargando b(cargando);
     Titulo->setValor(QStringLiteral("Listado de ") + nombre);
     Orientacion->setValor(1);
