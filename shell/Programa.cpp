@@ -23,6 +23,7 @@
 #include "controls/VentanaFTP.h"
 #include "controls/ImpresoraInformes.h"
 #include "controls/VisorFicherosPDF.h"
+#include "listings/FormularioQuery.h"
 #include "listings/VentanaReport.h"
 #include "platform/win/InformacionSistema.h"
 #include "shell/P00.h"
@@ -62,6 +63,7 @@ int EjecutarPrograma(const TRegistroPantallas& Registro, const TOpcionesPrograma
   }
   if (Opciones.ServiciosEscritorio) InstalarServiciosEscritorio();
   InstalarDespachadorTeclas();
+  InstalarGeneradorInformes();
   CargarTraduccionesQt();
 
   // The splash window; whatever happens here, the start-up goes on.
