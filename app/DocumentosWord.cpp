@@ -126,7 +126,7 @@ bool GrabarDocumentoWord(const TWord& Word) {
     Word->Modificado = false;
     return false;
   }
-  // Back to the binary format beside the original, then over it.
+  // Back to the binary format beside the document being edited, then over it.
   const QString carpeta = Word->CarpetaTemporal();
   if (carpeta.isEmpty()) return true;
   const QString docx = QDir(carpeta).filePath(QFileInfo(Word->Fichero).completeBaseName() + QStringLiteral(".docx"));
