@@ -45,11 +45,7 @@ class ProgramaAgendaTest : public ::testing::TestWithParam<TMotorBD> {};
 TEST_P(ProgramaAgendaTest, SeAbreDesdeElMenuYGrabaUnaNota) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;

@@ -128,11 +128,7 @@ class ProgramaAsientosGrabar : public ::testing::TestWithParam<TMotorBD> {};
 TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;

@@ -33,12 +33,6 @@
 
 namespace {
 
-QString Columna(int Fichero, const char* Nombre) {
-  QVariant v;
-  LeerCampo(Fichero, QLatin1String(Nombre), v);
-  return v.toString().trimmed();
-}
-
 void Escribir(const QString& Texto) {
   Teclado::Teclear(Texto);
   Teclado::Salir();
@@ -49,11 +43,7 @@ class ProgramaClientesProveedoresTest : public ::testing::TestWithParam<TMotorBD
 TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;
@@ -98,8 +88,8 @@ TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
         p->Tipo->setValor(1);
         Teclado::Pulsar(Qt::Key_F1);
         if (LocalizarRegistro(415, QStringLiteral("430000001"))) {
-          nombre = Columna(415, "NOM");
-          nif = Columna(415, "NIF");
+          nombre = ColumnaPrograma(415, "NOM");
+          nif = ColumnaPrograma(415, "NIF");
         }
       }
     }
@@ -120,8 +110,8 @@ TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
         }
         Teclado::Pulsar(Qt::Key_F1);
         if (LocalizarRegistro(415, QStringLiteral("572000001"))) {
-          entidad = Columna(415, "CODENT");
-          ccc = Columna(415, "CCC");
+          entidad = ColumnaPrograma(415, "CODENT");
+          ccc = ColumnaPrograma(415, "CCC");
         }
       }
     }

@@ -40,11 +40,7 @@ class ProgramaGeneradorInformesTest : public ::testing::TestWithParam<TMotorBD> 
 TEST_P(ProgramaGeneradorInformesTest, ListadoAbreElGeneradorQueListaYGrabaElDiseno) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;

@@ -35,11 +35,7 @@ class ProgramaInformesTest : public ::testing::TestWithParam<TMotorBD> {};
 TEST_P(ProgramaInformesTest, SeAbreDesdeElMenuYGrabaElInforme) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
 
   TRegistroPantallas registro;
   RegistrarPantallas(registro);

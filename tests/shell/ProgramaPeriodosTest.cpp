@@ -25,18 +25,6 @@
 #include "ProgramaPrueba.h"
 
 namespace {
-
-QAction* AccionPeriodos(TF00& Principal) {
-  for (QAction* m : Principal.menuBar()->actions()) {
-    if (!m->menu()) continue;
-    const QList<QMenu*> menus = m->menu()->findChildren<QMenu*>() << m->menu();
-    for (QMenu* menu : menus)
-      for (QAction* a : menu->actions())
-        if (a->text() == QStringLiteral("Periodos Contables")) return a;
-  }
-  return nullptr;
-}
-
 TF16* PantallaAbierta() {
   for (QWidget* w : QApplication::allWidgets())
     if (auto* f = dynamic_cast<TF16*>(w)) return f;
@@ -48,11 +36,7 @@ class ProgramaPeriodosTest : public ::testing::TestWithParam<TMotorBD> {};
 TEST_P(ProgramaPeriodosTest, SeAbreDesdeElMenuYGraba) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;
@@ -64,7 +48,7 @@ TEST_P(ProgramaPeriodosTest, SeAbreDesdeElMenuYGraba) {
   QString nombre;
   QVariant final;
   opciones.AlEntrar = [&](TF00& principal) {
-    QAction* accion = AccionPeriodos(principal);
+    QAction* accion = AccionMenu(principal, QStringLiteral("Periodos Contables"));
     hallada = accion != nullptr;
     activa = hallada && accion->isEnabled();
     if (activa) accion->trigger();

@@ -31,41 +31,12 @@
 #include "ProgramaPrueba.h"
 
 namespace {
-
-QAction* AccionEnMenu(QMenu* Menu, const QString& Texto) {
-  for (QAction* a : Menu->actions()) {
-    if (a->menu()) {
-      if (QAction* b = AccionEnMenu(a->menu(), Texto)) return b;
-    } else if (a->text() == Texto) {
-      return a;
-    }
-  }
-  return nullptr;
-}
-
-QAction* AccionPrograma(TF00& Principal, const QString& Texto) {
-  for (QAction* m : Principal.menuBar()->actions())
-    if (m->menu())
-      if (QAction* a = AccionEnMenu(m->menu(), Texto)) return a;
-  return nullptr;
-}
-
-QString Columna(int Fichero, const char* Nombre) {
-  QVariant v;
-  LeerCampo(Fichero, QLatin1String(Nombre), v);
-  return v.toString().trimmed();
-}
-
 class ProgramaPlanCuentasTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaPlanCuentasTest, SeAbreDesdeElMenuYGrabaUnaSubcuenta) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;
@@ -80,7 +51,7 @@ TEST_P(ProgramaPlanCuentasTest, SeAbreDesdeElMenuYGrabaUnaSubcuenta) {
     ParametrosActual().DigitosPlan = 9;
     ParametrosActual().DigitosAuxiliar = 0;
     ParametrosActual().TipoPlan = 2;
-    QAction* entrada = AccionPrograma(principal, QStringLiteral("Mantenimiento del plan de cuentas"));
+    QAction* entrada = AccionMenu(principal, QStringLiteral("Mantenimiento del plan de cuentas"));
     hallada = entrada != nullptr && entrada->isEnabled();
     if (!entrada) {
       principal.close();
@@ -102,9 +73,9 @@ TEST_P(ProgramaPlanCuentasTest, SeAbreDesdeElMenuYGrabaUnaSubcuenta) {
       const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
       QDir().mkpath(carpeta);
       p->grab().save(QDir(carpeta).filePath(QStringLiteral("Pantalla152.png")));
-      if (LocalizarRegistro(415, QStringLiteral("430000001"))) subcuenta = Columna(415, "NOM");
-      if (LocalizarRegistro(413, 430)) cuenta = Columna(413, "NOM");
-      if (LocalizarRegistro(411, 4)) grupo = Columna(411, "NOM");
+      if (LocalizarRegistro(415, QStringLiteral("430000001"))) subcuenta = ColumnaPrograma(415, "NOM");
+      if (LocalizarRegistro(413, 430)) cuenta = ColumnaPrograma(413, "NOM");
+      if (LocalizarRegistro(411, 4)) grupo = ColumnaPrograma(411, "NOM");
     }
     principal.close();
   };

@@ -10,9 +10,11 @@
 #include <QMenuBar>
 
 #include "app/DatosPrincipal.h"
+#include "data/LeerCampos.h"
 #include "shell/DialogosPrincipal.h"
 #include "shell/P00.h"
 #include "shell/Programa.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 
@@ -21,6 +23,22 @@ inline void PrepararInstalacionPrograma(const TRaizTemporal& Raiz) {
   QDir().mkpath(Raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
   Raiz.EscribirPuesto(QStringLiteral("CONFIG.VZK"), {QStringLiteral("USUARIOFIJO=1000")});
   DatosPrincipal().Reiniciar();
+}
+
+// The same installation on the test's engine: on Firebird the server is
+// prepared and the installation names its engine kind.
+inline void PrepararInstalacionPrograma(const TRaizTemporal& Raiz, TMotorBD Motor) {
+  PrepararInstalacionPrograma(Raiz);
+  if (Motor != mbFirebird) return;
+  PrepararFirebirdPruebas();
+  Raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+}
+
+// A column of the current record of a company file, as text without blanks.
+inline QString ColumnaPrograma(int Fichero, const char* Nombre) {
+  QVariant v;
+  LeerCampo(Fichero, QLatin1String(Nombre), v);
+  return v.toString().trimmed();
 }
 
 inline TOpcionesPrograma OpcionesProgramaPrueba(TSistemaGuionado& Sistema) {

@@ -38,11 +38,7 @@ class ProgramaPuestoTest : public ::testing::TestWithParam<TMotorBD> {};
 TEST_P(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
 
   TRegistroPantallas registro;
   RegistrarPantallas(registro);

@@ -24,11 +24,7 @@ class ProgramaSeleccionEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
 
 TEST_P(ProgramaSeleccionEmpresaTest, LaEmpresaElegidaConElTecladoEsLaQueSeAbre) {
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
   RegistrarDosEmpresas(raiz);
 
   TRegistroPantallas registro;

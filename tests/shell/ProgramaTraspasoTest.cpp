@@ -37,41 +37,12 @@
 #include "ProgramaPrueba.h"
 
 namespace {
-
-QAction* AccionEn(QMenu* Menu, const QString& Texto) {
-  for (QAction* a : Menu->actions()) {
-    if (a->menu()) {
-      if (QAction* b = AccionEn(a->menu(), Texto)) return b;
-    } else if (a->text() == Texto) {
-      return a;
-    }
-  }
-  return nullptr;
-}
-
-QAction* Entrada(TF00& Principal, const QString& Texto) {
-  for (QAction* m : Principal.menuBar()->actions())
-    if (m->menu())
-      if (QAction* a = AccionEn(m->menu(), Texto)) return a;
-  return nullptr;
-}
-
-QString Columna(int Fichero, const char* Nombre) {
-  QVariant v;
-  LeerCampo(Fichero, QLatin1String(Nombre), v);
-  return v.toString().trimmed();
-}
-
 class ProgramaTraspasoTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaTraspasoTest, TraspasoDesdeElMenuConElTeclado) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
+  PrepararInstalacionPrograma(raiz, GetParam());
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;
@@ -105,7 +76,7 @@ TEST_P(ProgramaTraspasoTest, TraspasoDesdeElMenuConElTeclado) {
       ModificarRegistro(5, QLatin1String(c), QStringLiteral("NOM,CTA"),
                         QStringLiteral("S") + QLatin1String(c) + y + QString(QLatin1String(c)).left(3));
     }
-    QAction* accion = Entrada(principal, QStringLiteral("Traspaso del plan de cuentas"));
+    QAction* accion = AccionMenu(principal, QStringLiteral("Traspaso del plan de cuentas"));
     if (!accion || !accion->isEnabled()) {
       principal.close();
       return;
@@ -128,9 +99,9 @@ TEST_P(ProgramaTraspasoTest, TraspasoDesdeElMenuConElTeclado) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       pantalla << (f ? QStringLiteral("abierta") : QStringLiteral("cerrada"));
       for (const char* c : {"4300001", "6000001"})
-        if (LocalizarRegistro(404, QLatin1String(c))) asignacion << QLatin1String(c) + ':' + Columna(404, "ASIG");
+        if (LocalizarRegistro(404, QLatin1String(c))) asignacion << QLatin1String(c) + ':' + ColumnaPrograma(404, "ASIG");
       for (const char* c : {"4300001", "6000001"})
-        if (LocalizarRegistro(415, QLatin1String(c))) nuevas << QLatin1String(c) + ':' + Columna(415, "NOM");
+        if (LocalizarRegistro(415, QLatin1String(c))) nuevas << QLatin1String(c) + ':' + ColumnaPrograma(415, "NOM");
     }
     // The chart listing, as the chart screen's function 10 opens it.
     principal.Aplicacion1->EntrarenOpcion(153);
