@@ -12,6 +12,7 @@
 #include "ledger/P15.h"
 #include "ledger/P152.h"
 #include "ledger/P16.h"
+#include "ledger/P175.h"
 #include "ledger/P30.h"
 #include "ledger/P33.h"
 #include "ledger/P69.h"
@@ -36,4 +37,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(10, QStringLiteral("TF10"), &CrearPantalla<TF10>);
   Registro.Registrar(84, QStringLiteral("TF84"), &CrearPantalla<TF84>);
   Registro.Registrar(30, QStringLiteral("TF30"), &CrearPantalla<TF30>);
+  Registro.Registrar(175, QStringLiteral("TF175"), &CrearPantalla<TF175>);
 }
