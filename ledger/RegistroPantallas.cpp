@@ -12,6 +12,7 @@
 #include "ledger/P15.h"
 #include "ledger/P152.h"
 #include "ledger/P16.h"
+#include "ledger/P174.h"
 #include "ledger/P175.h"
 #include "ledger/P30.h"
 #include "ledger/P33.h"
@@ -38,4 +39,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(84, QStringLiteral("TF84"), &CrearPantalla<TF84>);
   Registro.Registrar(30, QStringLiteral("TF30"), &CrearPantalla<TF30>);
   Registro.Registrar(175, QStringLiteral("TF175"), &CrearPantalla<TF175>);
+  Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
 }
