@@ -15,6 +15,9 @@
 #include "ledger/P154.h"
 #include "ledger/P16.h"
 #include "ledger/P17.h"
+#include "ledger/P174.h"
+#include "ledger/P175.h"
+#include "ledger/P30.h"
 #include "ledger/P33.h"
 #include "ledger/P44.h"
 #include "ledger/P69.h"
@@ -42,4 +45,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(84, QStringLiteral("TF84"), &CrearPantalla<TF84>);
   Registro.Registrar(153, QStringLiteral("TF153"), &CrearPantalla<TF153>);
   Registro.Registrar(154, QStringLiteral("TF154"), &CrearPantalla<TF154>);
+  Registro.Registrar(30, QStringLiteral("TF30"), &CrearPantalla<TF30>);
+  Registro.Registrar(175, QStringLiteral("TF175"), &CrearPantalla<TF175>);
+  Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
 }

@@ -1,0 +1,150 @@
+#include "accounting/Renumeracion.h"
+
+#include <QStringList>
+
+#include "accounting/Asientos.h"
+#include "accounting/CondicionesContables.h"
+#include "common/Errores.h"
+#include "common/FuncionesFechas.h"
+#include "common/Mensajes.h"
+#include "data/Condiciones.h"
+#include "data/Consultas.h"
+#include "data/ModificarRegistros.h"
+#include "data/TransaccionAsiento.h"
+#include "platform/db/ClientDataSet.h"
+
+const char* const kTextoRenumeracion = "Realizando proceso de renumeración";
+
+namespace {
+
+const QString kEJE = QStringLiteral("EJE");
+const QString kSER = QStringLiteral("SER");
+const QString kCOD = QStringLiteral("COD");
+const QString kFEC = QStringLiteral("FEC");
+
+// The entries of the period's dates without the 'D' mark, with the
+// condition of the walk, in date, series and number order.
+TClientDataSet* CabecerasPeriodo(const TPeticionRenumeracion& p, const TCondicion& Clase) {
+  TCadenaFiltro filtro;
+  filtro << Clase << Igual(kEJE, p.Periodo) << MayorIgual(kFEC, p.FechaInicial) << MenorIgual(kFEC, p.FechaFinal)
+         << TCondicion(CondicionSinDoble);
+  return AbrirConsulta(6, QStringLiteral("EJE,FEC,SER,COD"), QStringLiteral("EJE,SER,COD,FEC"), 0, filtro);
+}
+
+// ASI = Numero on the header and every line of one entry.
+void NumerarAsiento(const QString& Periodo, const QString& Serie, qlonglong Documento, qlonglong Numero) {
+  TValoresAsiento().Entero("ASI", Numero).Grabar(6, {Periodo, Serie, QString::number(Documento)});
+  ModificarRegistrosCondicion(7, QStringLiteral("ASI"), QString::number(Numero),
+                              TCadenaFiltro{Igual(kEJE, Periodo), Igual(kSER, Serie), Igual(kCOD, Documento)});
+}
+
+// A special entry of the period record, numbered when its header exists.
+struct TAsientoEspecial {
+  QString Serie;
+  qlonglong Documento = 0;
+};
+
+void NumerarEspecial(const QString& Periodo, const TAsientoEspecial& e, qlonglong& N) {
+  const TConsultaAbierta c(AbrirConsulta(
+      6, QStringLiteral("EJE,SER,COD"), QStringLiteral("EJE,SER,COD"), 0,
+      TCadenaFiltro{Igual(kEJE, Periodo), Igual(kSER, e.Serie), Igual(kCOD, e.Documento)}));
+  if (!c || c->RecordCount() == 0) return;
+  ++N;
+  NumerarAsiento(Periodo, c->FieldByName(kSER)->AsString(), e.Documento, N);
+}
+
+// A walk over invoice headers writing a counter from 1 into Columna.
+bool NumerarFacturas(const TPeticionRenumeracion& p, const TCondicion& Clase, const char* Columna) {
+  const TConsultaAbierta c(CabecerasPeriodo(p, Clase));
+  if (!c) return false;
+  qlonglong contador = 0;
+  for (c->First(); !c->Eof(); c->Next()) {
+    ++contador;
+    const int fecha = static_cast<int>(c->FieldByName(kFEC)->AsInteger());
+    if (ActualizarMensajeProceso(QStringLiteral("Nº Factura %1. Fecha: %2").arg(contador).arg(FechaATexto(fecha))))
+      return true;
+    TValoresAsiento()
+        .Entero(Columna, contador)
+        .Grabar(6, {c->FieldByName(kEJE)->AsString(), c->FieldByName(kSER)->AsString(),
+                    QString::number(c->FieldByName(kCOD)->AsInteger())});
+  }
+  return false;
+}
+
+// Closes the progress window on leaving, also when an error unwinds.
+struct TVentanaProceso {
+  TVentanaProceso(const QString& Texto, bool Cancelar) { AbrirMensajeProceso(Texto, Cancelar); }
+  ~TVentanaProceso() { CerrarMensajeProceso(); }
+};
+
+}  // namespace
+
+bool RenumerarMovimientos(const TPeticionRenumeracion& p) {
+  TAsientoEspecial apertura, existencias, grupos89, perdidas, cierre;
+  {
+    const TConsultaAbierta r(AbrirConsulta(
+        20, QStringLiteral("COD"),
+        QStringLiteral("SERAPE,DOCAPE,SEREXI,DOCEXI,SER89,DOC89,SERPER,DOCPER,SERCIE,DOCCIE"), 0,
+        TCadenaFiltro{Igual(kCOD, p.Periodo)}));
+    if (r && r->RecordCount() > 0) {
+      auto leer = [&r](const char* s, const char* d) {
+        return TAsientoEspecial{r->FieldByName(QString::fromLatin1(s))->AsString(),
+                                r->FieldByName(QString::fromLatin1(d))->AsInteger()};
+      };
+      apertura = leer("SERAPE", "DOCAPE");
+      existencias = leer("SEREXI", "DOCEXI");
+      grupos89 = leer("SER89", "DOC89");
+      perdidas = leer("SERPER", "DOCPER");
+      cierre = leer("SERCIE", "DOCCIE");
+    }
+  }
+  qlonglong N = p.PrimerNumero - 1;
+  NumerarEspecial(p.Periodo, apertura, N);
+
+  bool cancelado = false;
+  {
+    const TConsultaAbierta c(CabecerasPeriodo(
+        p, TCondicion("((ASITIP<>3 AND ASITIP<>4 AND ASITIP<>5 AND ASITIP<>7 AND ASITIP<>8 AND ASITIP<>9 AND "
+                      "ASITIP<>10) OR ASITIP IS NULL)"_sql)));
+    if (c) {
+      for (c->First(); !c->Eof(); c->Next()) {
+        ++N;
+        const int fecha = static_cast<int>(c->FieldByName(kFEC)->AsInteger());
+        if (ActualizarMensajeProceso(QStringLiteral("Asiento %1. Fecha: %2").arg(N).arg(FechaATexto(fecha)))) {
+          cancelado = true;
+          break;
+        }
+        NumerarAsiento(c->FieldByName(kEJE)->AsString(), c->FieldByName(kSER)->AsString(),
+                       c->FieldByName(kCOD)->AsInteger(), N);
+      }
+    }
+  }
+  for (const TAsientoEspecial* e : {&existencias, &grupos89, &perdidas, &cierre}) NumerarEspecial(p.Periodo, *e, N);
+  return cancelado;
+}
+
+bool RenumerarEmitidas(const TPeticionRenumeracion& p) {
+  return NumerarFacturas(p, TCondicion("((ASITIP=1) OR ((ASITIP=2) AND ((TIPFAC=2) OR (TIPFAC=7))))"_sql),
+                         "ORDEMI");
+}
+
+bool RenumerarRecibidas(const TPeticionRenumeracion& p) {
+  return NumerarFacturas(p, TCondicion("ASITIP=2"_sql), "ORDREC");
+}
+
+TResultadoRenumeracion RenumerarPeriodo(const TPeticionRenumeracion& p, QString& TextoError) {
+  TextoError.clear();
+  bool cancelado = false;
+  try {
+    const TVentanaProceso ventana(QString::fromUtf8(kTextoRenumeracion), true);
+    TransaccionAsiento transaccion(true);
+    cancelado = RenumerarMovimientos(p);
+    if (!cancelado) cancelado = RenumerarEmitidas(p);
+    if (!cancelado) RenumerarRecibidas(p);
+    transaccion.Confirmar();
+  } catch (const ErrorPrograma& e) {
+    TextoError = e.Mensaje();
+    return rrFallida;
+  }
+  return cancelado ? rrCancelada : rrTerminada;
+}

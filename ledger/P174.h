@@ -1,0 +1,67 @@
+#pragma once
+// Screen 174, "Cierre grupos 8 y 9": for one accounting period, the
+// regularisation entry of groups 8 and 9 (accounting/Regularizacion89.h),
+// calculated or loaded from file 123, its lines reviewed and edited in a
+// working table, posted with F1 (the period record's save) and deleted with
+// function 2.
+
+#include "controls/Formulario.h"
+
+class QPushButton;
+class TBarra;
+class TClientDataSet;
+class TEntrada;
+class TEntradaConsulta;
+class TTabla;
+struct TRegularizacion89;
+
+class TF174 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  explicit TF174(QWidget* Propietario = nullptr);
+  ~TF174() override;
+
+  TBarra* Barra1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* Serie = nullptr;
+  TEntrada* Documento = nullptr;
+  QPushButton* BotonAsiento = nullptr;
+  TBarra* Barra2 = nullptr;
+  TTabla* Tabla1 = nullptr;
+  TEntrada* Linea = nullptr;
+  TEntrada* Nombre = nullptr;
+  TEntradaConsulta* Subcuenta = nullptr;
+  TEntrada* CampoDebe = nullptr;
+  TEntrada* CampoHaber = nullptr;
+  TEntrada* TotalDebe = nullptr;
+  TEntrada* TotalHaber = nullptr;
+  TEntrada* Descuadre = nullptr;
+
+  int FechaInicial = 0;
+  int FechaFinal = 0;
+  bool ProcesoBorrado = false;
+  TClientDataSet* FicheroTemporal = nullptr;
+  int NumeroTemporal = 0;
+  bool PrimerPaso = false;
+
+  void PeriodoSalidaconCambio();
+  void Barra1AntesdeGrabar(bool& NoGrabar);
+  void Barra1OtrosProcesos();
+  void Barra1Funcion(int Funcion);
+  void CalcularRegularizacion89();
+  void LeerAsientoRegularizacion89();
+  // The totals summed from the lines table, and their difference.
+  void CalcularDescuadre();
+
+ protected:
+  void showEvent(QShowEvent* Evento) override;
+
+ private:
+  void FormActivate();
+  void GrabarLinea();
+  void MostrarAsiento(const TRegularizacion89& Asiento);
+  TRegularizacion89 Lineas() const;
+  void VaciarLineas();
+  void Cerrar();
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Screen 30, "Renumeración de Movimientos": for one accounting period,
+// function 1 rewrites the entry order numbers from "Primer Nº asiento" and
+// the issued- and received-invoice order numbers from 1
+// (accounting/Renumeracion.h), in one transaction.
+
+#include "controls/Formulario.h"
+
+class TBarra;
+class TEntrada;
+class TEntradaConsulta;
+
+class TF30 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  explicit TF30(QWidget* Propietario = nullptr);
+
+  TBarra* Barra1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* FechaInicial = nullptr;
+  TEntrada* FechaFinal = nullptr;
+  TEntrada* PrimerNumero = nullptr;
+  bool PrimerPaso = false;
+
+  void FormActivate();
+  void PeriodoSalidaconCambio();
+  void Barra1Funcion(int Funcion);
+
+ protected:
+  void showEvent(QShowEvent* Evento) override;
+};
