@@ -87,9 +87,14 @@ QList<TToken> TokensEnlazados(const QString& texto) {
 
 QString Citar(const QString& nombre, const QString& sep) { return sep + nombre + sep; }
 
+// One LEFT JOIN: a file joined on one list of local key parts. Nombre
+// qualifies its columns: the table itself for the table's first join, an
+// alias of its own for a later join of that table on other keys.
 struct TEnlace {
   int Fichero;
-  QString Tabla;  // as written in SQL
+  QStringList Partes;
+  QString Tabla;   // as written in SQL
+  QString Nombre;  // as written in SQL
 };
 
 class TConstructor {
@@ -199,39 +204,49 @@ class TConstructor {
     return (as >= 0 ? item.left(as) : item).contains(QLatin1Char('_'));
   }
 
-  // J.column of a joined field; its join is built the first time its file
-  // is met.
+  // J.column of a joined field. Its join is built the first time its file
+  // is met with those local key parts; a field on the same file and the
+  // same parts reuses it, one on other parts gets a join of its own, so
+  // that each field reads the row its own keys name. A field without key
+  // parts reads through the file's first join.
   QString Enlazado(const QString& texto) {
     TCampoEnlazado c;
     if (!LeerCampoEnlazado(texto, c)) Rechazar(QStringLiteral("Campo enlazado no válido: ") + texto);
     const int reducido = c.Fichero > 1000 ? c.Fichero % 1000 : c.Fichero;
+    const QString tabla = prefijo + EnteroATexto(reducido, 3);
+    const QString j = Citar(tabla, sep);
     for (const TEnlace& e : std::as_const(enlaces))
-      if (e.Fichero == c.Fichero) return e.Tabla + QLatin1Char('.') + c.Columna;
+      if (e.Fichero == c.Fichero && (c.Partes.isEmpty() || e.Partes == c.Partes))
+        return e.Nombre + QLatin1Char('.') + c.Columna;
     if (enlaces.size() >= kMaximoEnlaces) Rechazar(QStringLiteral("Demasiados ficheros enlazados en la consulta"));
-    const QString j = Citar(prefijo + EnteroATexto(reducido, 3), sep);
-    enlaces.append({c.Fichero, j});
-    if (!c.Partes.isEmpty()) {
-      const QStringList claves = pet.ClavesFichero ? pet.ClavesFichero(c.Fichero) : QStringList();
-      if (claves.size() > kMaximoClaves) Rechazar(QStringLiteral("Demasiadas claves en el fichero enlazado"));
-      QStringList on;
-      for (int k = 0; k < c.Partes.size(); ++k) {
-        const QString clave = claves.value(k);
-        if (!EsIdentificadorSQL(clave)) Rechazar(QStringLiteral("Campo enlazado sin clave: ") + texto);
-        const QString parte = c.Partes.at(k);
-        QString valor;
-        if (parte.startsWith(QLatin1Char('0'))) {
-          valor = QStringLiteral("?");
-          valoresUniones.append(parte.mid(1));
-        } else if (parte.startsWith(QLatin1Char('1'))) {
-          valor = QStringLiteral("''");
-        } else {
-          valor = principal + QLatin1Char('.') + parte;
-        }
-        on << j + QLatin1Char('.') + clave + QLatin1Char('=') + valor;
+    int usos = 0;
+    for (const TEnlace& e : std::as_const(enlaces))
+      if (e.Tabla == j && !e.Partes.isEmpty()) ++usos;
+    // The alias holds "_", which no table name does.
+    const QString nombre = usos == 0 ? j : Citar(tabla + QLatin1Char('_') + QString::number(usos + 1), sep);
+    enlaces.append({c.Fichero, c.Partes, j, nombre});
+    if (c.Partes.isEmpty()) return j + QLatin1Char('.') + c.Columna;
+    const QStringList claves = pet.ClavesFichero ? pet.ClavesFichero(c.Fichero) : QStringList();
+    if (claves.size() > kMaximoClaves) Rechazar(QStringLiteral("Demasiadas claves en el fichero enlazado"));
+    QStringList on;
+    for (int k = 0; k < c.Partes.size(); ++k) {
+      const QString clave = claves.value(k);
+      if (!EsIdentificadorSQL(clave)) Rechazar(QStringLiteral("Campo enlazado sin clave: ") + texto);
+      const QString parte = c.Partes.at(k);
+      QString valor;
+      if (parte.startsWith(QLatin1Char('0'))) {
+        valor = QStringLiteral("?");
+        valoresUniones.append(parte.mid(1));
+      } else if (parte.startsWith(QLatin1Char('1'))) {
+        valor = QStringLiteral("''");
+      } else {
+        valor = principal + QLatin1Char('.') + parte;
       }
-      uniones << QStringLiteral("LEFT JOIN ") + j + QStringLiteral(" ON ") + on.join(QStringLiteral(" AND "));
+      on << nombre + QLatin1Char('.') + clave + QLatin1Char('=') + valor;
     }
-    return j + QLatin1Char('.') + c.Columna;
+    uniones << QStringLiteral("LEFT JOIN ") + j + (nombre == j ? QString() : QLatin1Char(' ') + nombre) +
+                   QStringLiteral(" ON ") + on.join(QStringLiteral(" AND "));
+    return nombre + QLatin1Char('.') + c.Columna;
   }
 
   // A constant condition with joined fields: every token becomes J.column;

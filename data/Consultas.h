@@ -9,7 +9,9 @@
 // alias"); the conditions are a TCadenaFiltro. A joined field is the column
 // of another file, that file's number, then the local key parts paired with
 // its key columns: a column of the main file, "0" + text for a constant, or
-// "1" + anything for an empty text.
+// "1" + anything for an empty text. Each file and list of local key parts
+// is one LEFT JOIN: fields naming the same parts share it, a field of the
+// same file on other parts has its own (the table under an alias).
 //
 // Option bits: 1 descending order, 2 DISTINCT, 4 fetch every row at once
 // (always so here: the rows are kept in memory).
@@ -53,7 +55,7 @@ struct TPeticionConsulta {
 
 // Builds the SELECT of a query. Raises ErrorBaseDatos for a name that is not
 // an identifier, a joined field it cannot read, or a list past the limits
-// (200 items, 20 joined files, 7 parts of a joined field, 7 keys).
+// (200 items, 20 joins, 7 parts of a joined field, 7 keys).
 TSentenciaConsulta ConstruirConsulta(const TPeticionConsulta& Peticion);
 
 // A joined field "COL_FIC_PARTE...": false when the text is not one.

@@ -21,9 +21,13 @@ QStringList TConsultaGrid::Lineas(const TCitador& Citar, QVariantList& Valores) 
   auto deTabla = [&](const QString& tabla, const QString& columna) {
     return Citar(tabla) + QLatin1Char('.') + Citar(columna);
   };
-  auto tablaDe = [&](int fichero) {
+  // The name a joined column is read through: its own join, else its
+  // file's first one.
+  auto tablaDe = [&](int fichero, int indice) {
+    if (indice >= 0 && indice < Uniones.size() && Uniones.at(indice).Fichero == fichero)
+      return Uniones.at(indice).Nombre();
     for (const TUnionGrid& u : Uniones)
-      if (u.Fichero == fichero) return u.Tabla;
+      if (u.Fichero == fichero) return u.Nombre();
     Rechazar(QStringLiteral("Fichero enlazado sin unión en el grid: %1").arg(fichero));
   };
   // Own columns are qualified wherever another table takes part, so that a
@@ -36,7 +40,7 @@ QStringList TConsultaGrid::Lineas(const TCitador& Citar, QVariantList& Valores) 
   QStringList select;
   for (const QString& c : Columnas) select << deTabla(Tabla, c);
   for (const TColumnaEnlazadaGrid& e : Enlazadas)
-    select << deTabla(tablaDe(e.Fichero), e.Columna) + QStringLiteral(" AS ") + Citar(e.Alias);
+    select << deTabla(tablaDe(e.Fichero, e.Union), e.Columna) + QStringLiteral(" AS ") + Citar(e.Alias);
 
   QStringList lineas;
   lineas << QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t;
@@ -51,9 +55,11 @@ QStringList TConsultaGrid::Lineas(const TCitador& Citar, QVariantList& Valores) 
       } else {
         valor = deTabla(Tabla, p.Columna);
       }
-      on << deTabla(u.Tabla, p.Clave) + QLatin1Char('=') + valor;
+      on << deTabla(u.Nombre(), p.Clave) + QLatin1Char('=') + valor;
     }
-    lineas << QStringLiteral("LEFT JOIN ") + Citar(u.Tabla) + QStringLiteral(" ON ") + on.join(QStringLiteral(" AND "));
+    lineas << QStringLiteral("LEFT JOIN ") + Citar(u.Tabla) +
+                  (u.Alias.isEmpty() ? QString() : QLatin1Char(' ') + Citar(u.Alias)) + QStringLiteral(" ON ") +
+                  on.join(QStringLiteral(" AND "));
   }
 
   QStringList condiciones;
@@ -74,7 +80,7 @@ QStringList TConsultaGrid::Lineas(const TCitador& Citar, QVariantList& Valores) 
   QString orden;
   if (!Orden.Columna.isEmpty()) {
     orden = QStringLiteral("ORDER BY ") +
-            (Orden.Fichero != 0 ? deTabla(tablaDe(Orden.Fichero), Orden.Columna) : propia(Orden.Columna));
+            (Orden.Fichero != 0 ? deTabla(tablaDe(Orden.Fichero, Orden.Union), Orden.Columna) : propia(Orden.Columna));
     if (Orden.Descendente) orden += QStringLiteral(" DESC");
   }
   lineas << orden;
@@ -107,17 +113,19 @@ TConsultaGrid ConstruirConsultaGrid(const TDatosConsultaGrid& D) {
     q.Columnas << k;
   }
 
-  // Joined columns in grid order; a file met again reuses its join.
+  // Joined columns in grid order; a file met again on the same key parts
+  // reuses its join, on other parts it is joined again under an alias.
   QStringList alias;
+  QList<QStringList> partesUnion;  // the key parts of each join, as written
   for (const QString& c : D.CamposGrid) {
     if (!EsEnlazada(c) || alias.contains(c, Qt::CaseInsensitive)) continue;
     TCampoEnlazado e;
     if (!LeerCampoEnlazado(c, e)) Rechazar(QStringLiteral("Campo enlazado no válido en el grid: ") + c);
     if (e.Partes.isEmpty()) Rechazar(QStringLiteral("Campo enlazado sin claves en el grid: ") + c);
-    bool unido = false;
-    for (const TUnionGrid& u : std::as_const(q.Uniones))
-      if (u.Fichero == e.Fichero) unido = true;
-    if (!unido) {
+    int indice = -1;
+    for (int i = 0; i < q.Uniones.size() && indice < 0; ++i)
+      if (q.Uniones.at(i).Fichero == e.Fichero && partesUnion.at(i) == e.Partes) indice = i;
+    if (indice < 0) {
       if (q.Uniones.size() >= kMaximoFicherosGrid)
         Rechazar(QStringLiteral("Demasiados ficheros enlazados en el grid: ") + c);
       TUnionGrid u;
@@ -128,6 +136,11 @@ TConsultaGrid ConstruirConsultaGrid(const TDatosConsultaGrid& D) {
       if (!EsIdentificadorSQL(u.Tabla)) Rechazar(QStringLiteral("Nombre de tabla no válido: ") + u.Tabla);
       if (e.Partes.size() > claves.size())
         Rechazar(QStringLiteral("Campo enlazado con más partes que claves en el grid: ") + c);
+      int usos = 0;
+      for (const TUnionGrid& o : std::as_const(q.Uniones))
+        if (o.Tabla.compare(u.Tabla, Qt::CaseInsensitive) == 0) ++usos;
+      // The alias holds "_", which no table name does.
+      if (usos > 0) u.Alias = u.Tabla + QLatin1Char('_') + QString::number(usos + 1);
       for (int i = 0; i < e.Partes.size(); ++i) {
         const QString& parte = e.Partes.at(i);
         TParteUnion p;
@@ -143,9 +156,11 @@ TConsultaGrid ConstruirConsultaGrid(const TDatosConsultaGrid& D) {
         }
         u.Partes << p;
       }
+      indice = q.Uniones.size();
       q.Uniones << u;
+      partesUnion << e.Partes;
     }
-    q.Enlazadas << TColumnaEnlazadaGrid{e.Fichero, e.Columna, c};
+    q.Enlazadas << TColumnaEnlazadaGrid{e.Fichero, e.Columna, c, indice};
     alias << c;
   }
 
@@ -156,6 +171,8 @@ TConsultaGrid ConstruirConsultaGrid(const TDatosConsultaGrid& D) {
     if (EsEnlazada(c) && LeerCampoEnlazado(c, e)) {
       q.Orden.Columna = e.Columna;
       q.Orden.Fichero = e.Fichero;
+      for (const TColumnaEnlazadaGrid& en : std::as_const(q.Enlazadas))
+        if (en.Alias.compare(c, Qt::CaseInsensitive) == 0) q.Orden.Union = en.Union;
     } else {
       q.Orden.Columna = c;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The grid query of a record bar as a structured object: the bar's own
 // columns, the columns taken from other data files with one LEFT JOIN per
-// file, the key conditions with their values, the extra condition and the
+// file and list of key parts, the key conditions with their values, the extra condition and the
 // order. Every rebuild of the grid (key exits, the initial query, a
 // refresh, a title-click sort) builds or reuses one and renders it for the
 // bar's engine: identifiers delimited by the engine's own rule, every value
@@ -34,10 +34,14 @@ struct TParteUnion {
   QVariant Valor;
 };
 
+// A LEFT JOIN of a file on one list of key parts. The first join of a
+// table is named by the table; a later join of it on other parts by Alias.
 struct TUnionGrid {
   int Fichero = 0;
   QString Tabla;
   QList<TParteUnion> Partes;
+  QString Alias;  // empty: the table's own name
+  QString Nombre() const { return Alias.isEmpty() ? Tabla : Alias; }
 };
 
 // A column of a joined file, shown under the grid column's whole name.
@@ -45,6 +49,7 @@ struct TColumnaEnlazadaGrid {
   int Fichero = 0;
   QString Columna;
   QString Alias;
+  int Union = -1;  // its join in Uniones; -1 the first join of Fichero
 };
 
 struct TCondicionGrid {
@@ -64,6 +69,7 @@ struct TOrdenGrid {
   QString Columna;  // empty: no order
   int Fichero = 0;  // the joined file of the column; 0 the main table
   bool Descendente = false;
+  int Union = -1;  // the column's join in Uniones; -1 the first join of Fichero
 };
 
 struct TSentenciaGrid {
@@ -102,11 +108,13 @@ struct TDatosConsultaGrid {
   std::function<QVariant(const QString& Control)> ValorControl;
 };
 
-// Most files a grid joins.
+// Most joins a grid holds.
 constexpr int kMaximoFicherosGrid = 10;
 
-// Builds the query without key conditions or extra condition. A grid it
-// cannot build (more than ten joined files, a joined column without key
+// Builds the query without key conditions or extra condition. Joined
+// columns of one file on the same key parts share a join; on other parts
+// each has its own, so every column shows the row its own keys name. A
+// grid it cannot build (more than ten joins, a joined column without key
 // parts or with more parts than its file has keys, a file that cannot be
 // opened, a control that does not exist, a name that is no identifier)
 // raises ErrorBaseDatos: no statement ever lacks a join condition.

@@ -360,7 +360,7 @@ void TVentanaConsulta::OrdenarColumna(int Numero) {
   TConsultaGrid q = Barra1->ConsultaGrid;
   q.Orden = {campo, 0, descendente};
   for (const TColumnaEnlazadaGrid& e : q.Enlazadas)
-    if (e.Alias.compare(campo, Qt::CaseInsensitive) == 0) q.Orden = {e.Columna, e.Fichero, descendente};
+    if (e.Alias.compare(campo, Qt::CaseInsensitive) == 0) q.Orden = {e.Columna, e.Fichero, descendente, e.Union};
   TablaDatos->setColumnaOrdenacion(Numero);
   try {
     Barra1->AbrirConsultaGrid(q);

@@ -133,6 +133,20 @@ TEST_P(ConsultasMotor, CampoEnlazadoEsUnaUnionIzquierda) {
   EXPECT_EQ(Filas(k.get()), QStringList({"P1|T1", "P2|", "P3|"}));
 }
 
+// Two joined fields of one file on different local keys each read their
+// own row of it; the same keys share one join. A condition and the order
+// on the second field go through its own join too.
+TEST_P(ConsultasMotor, MismoFicheroConClavesDistintasUnaUnionPorClave) {
+  auto d = Abrir(77, "PRO", "PRO,NOM_415_PRO,NOM_415_CLIPRO,NIF_415_PRO,NIF_415_CLIPRO", 0);
+  EXPECT_EQ(Columnas(d.get()), QStringList({"PRO", "NOM_415_PRO", "NOM_415_CLIPRO", "NIF_415_PRO", "NIF_415_CLIPRO"}));
+  EXPECT_EQ(Filas(d.get()),
+            QStringList({"P1|Alfa|Ana|A11111111|X1", "P2|Beta|Bruno|B22222222|X2", "P3||||"}));
+  auto f = Abrir(77, "NOM_415_CLIPRO", "PRO,NOM_415_PRO", 1, TCadenaFiltro{Distinto("NOM_415_CLIPRO", "Ana")});
+  EXPECT_EQ(Filas(f.get()), QStringList({"P2|Beta|Bruno"}));
+  auto t = Abrir(77, "PRO", "PRO,NOM_415_PRO", 0, "NOM_415_CLIPRO LIKE 'A%'"_sql);
+  EXPECT_EQ(Filas(t.get()), QStringList({"P1|Alfa|Ana"}));
+}
+
 // The constant part of a join and the filter's value are both bound: the
 // join's value comes first, as its "?" does.
 TEST_P(ConsultasMotor, ParteConstanteDeLaUnionYValorDelFiltroEnOrden) {
@@ -293,6 +307,45 @@ TEST(ConstruirConsulta, FormasDelMotor) {
   EXPECT_TRUE(c.SQL.contains("LEFT JOIN EMP1002 ON EMP1002.K1=EMP1006.EMP AND EMP1002.K2=?"));
   EXPECT_TRUE(c.SQL.contains("LEFT JOIN EMP1003 ON EMP1003.K1=''"));
   EXPECT_EQ(c.Valores, QVariantList({"AB"}));
+}
+
+// One join per file and local keys: the first join of a table is named by
+// the table, a later one on other keys by an alias of its own; constant
+// parts are keys too, and their values are bound in the joins' order.
+TEST(ConstruirConsulta, UnaUnionPorFicheroYClavesLocales) {
+  TPeticionConsulta p;
+  p.Forma = fcIB;
+  p.Tabla = "EMP1400";
+  p.Campos = "ASI,ASIG_404_CUEINM,ASIG_404_CUEAMO,ASIG_404_CUEDOT,NOM_404_CUEINM";
+  p.ClavesFichero = [](int f) { return f == 404 ? QStringList({"CUE"}) : QStringList({"K1", "K2"}); };
+  p.Filtro = TCadenaFiltro{Igual("NOM_404_CUEDOT", "x")};
+  TSentenciaConsulta s = ConstruirConsulta(p);
+  EXPECT_EQ(s.SQL,
+            "SELECT EMP1400.ASI,EMP1404.ASIG AS ASIG_404_CUEINM,EMP1404_2.ASIG AS ASIG_404_CUEAMO,"
+            "EMP1404_3.ASIG AS ASIG_404_CUEDOT,EMP1404.NOM AS NOM_404_CUEINM,EMP1404_3.NOM AS NOM_404_CUEDOT "
+            "FROM EMP1400\n"
+            "LEFT JOIN EMP1404 ON EMP1404.CUE=EMP1400.CUEINM\n"
+            "LEFT JOIN EMP1404 EMP1404_2 ON EMP1404_2.CUE=EMP1400.CUEAMO\n"
+            "LEFT JOIN EMP1404 EMP1404_3 ON EMP1404_3.CUE=EMP1400.CUEDOT\n"
+            "WHERE EMP1404_3.NOM=?");
+  EXPECT_EQ(s.Valores, QVariantList({"x"}));
+  // Quoted like the table on the local engine.
+  p.Forma = fcParadox;
+  p.Sep = "\"";
+  s = ConstruirConsulta(p);
+  EXPECT_TRUE(s.SQL.contains("\nLEFT JOIN \"EMP1404\" \"EMP1404_2\" ON \"EMP1404_2\".CUE=\"EMP1400\".CUEAMO\n"))
+      << s.SQL.toStdString();
+  // Constant parts: equal constants share a join, different ones do not.
+  p.Forma = fcIB;
+  p.Sep.clear();
+  p.Filtro = TCadenaFiltro();
+  p.Campos = "A_2_EMP_0X,B_2_EMP_0Y,C_2_EMP_0X";
+  s = ConstruirConsulta(p);
+  EXPECT_EQ(s.SQL,
+            "SELECT EMP1002.A AS A_2_EMP_0X,EMP1002_2.B AS B_2_EMP_0Y,EMP1002.C AS C_2_EMP_0X FROM EMP1400\n"
+            "LEFT JOIN EMP1002 ON EMP1002.K1=EMP1400.EMP AND EMP1002.K2=?\n"
+            "LEFT JOIN EMP1002 EMP1002_2 ON EMP1002_2.K1=EMP1400.EMP AND EMP1002_2.K2=?");
+  EXPECT_EQ(s.Valores, QVariantList({"X", "Y"}));
 }
 
 // A joined field in the order list is ordered on the joined column, with

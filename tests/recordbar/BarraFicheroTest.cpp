@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
@@ -147,14 +148,15 @@ TEST(FichaLocal, RegistroAnteriorYSiguienteLeenLaClave) {
 }
 
 // Bar on file 7 (EJE, SER, COD) with the subaccount name from file 415;
-// both files hold COD and NOM.
+// both files hold COD and NOM. CTB is a second subaccount of the record.
 class Compuesta : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
     e = std::make_unique<TEmpresaPantalla>(GetParam());
     e->CrearFichero(7,
                     {Definicion("EJE", ftInteger), Definicion("SER", ftInteger), Definicion("COD", ftInteger),
-                     Definicion("CTA", ftString, 12), Definicion("NOM", ftString, 30), Definicion("IMP", ftFloat)},
+                     Definicion("CTA", ftString, 12), Definicion("NOM", ftString, 30), Definicion("IMP", ftFloat),
+                     Definicion("CTB", ftString, 12)},
                     {"EJE", "SER", "COD"});
     e->CrearFichero(415, {Definicion("CTA", ftString, 12), Definicion("NOM", ftString, 30), Definicion("COD", ftInteger)},
                     {"CTA"});
@@ -162,7 +164,8 @@ class Compuesta : public ::testing::TestWithParam<TMotorBD> {
     e->Insertar(415, {{"CTA", "4000"}, {"NOM", "Proveedores"}, {"COD", 2}});
     for (auto [eje, ser, cod, cta] : {std::tuple{2014, 2, 1, "4300"}, std::tuple{2014, 2, 7, "4000"},
                                       std::tuple{2014, 3, 9, "4300"}, std::tuple{2015, 2, 4, "4000"}})
-      e->Insertar(7, {{"EJE", eje}, {"SER", ser}, {"COD", cod}, {"CTA", QString::fromUtf8(cta)}, {"NOM", "x"}});
+      e->Insertar(7, {{"EJE", eje}, {"SER", ser}, {"COD", cod}, {"CTA", QString::fromUtf8(cta)}, {"NOM", "x"},
+                      {"CTB", cod == 1 ? "4000" : "4300"}});
 
     f = std::make_unique<TFormulario>();
     f->resize(600, 400);
@@ -232,6 +235,25 @@ TEST_P(Compuesta, OrdenDescendentePorLaColumnaEnlazada) {
   b->ActualizarGrid();
   EXPECT_EQ(FilasGrid(g, 3).first().value(2), QVariant(QStringLiteral("Proveedores")));
   EXPECT_EQ(FilasGrid(g, 3).last().value(2), QVariant(QStringLiteral("Clientes")));
+}
+
+// Two columns of file 415 on different subaccounts: each shows the name
+// of its own one, and sorting on the second orders by that name.
+TEST_P(Compuesta, DosColumnasDelMismoFicheroConClavesDistintas) {
+  g->setColumns({{"COD", "Nº"}, {"NOM_415_CTA", "Nombre"}, {"NOM_415_CTB", "Contrapartida"}, {"EJE", "Ej."}});
+  g->setColumnaOrdenacion(2);
+  g->setDescendente(true);
+  b->setVisualizarTodos(true);
+  ASSERT_TRUE(MostrarActiva(f.get()));
+  b->ActualizarGrid();
+  QList<QVariantList> filas = FilasGrid(g, 3);
+  ASSERT_EQ(filas.size(), 4);
+  EXPECT_EQ(filas.first(), (QVariantList{1, "Clientes", "Proveedores"}));
+  std::sort(filas.begin(), filas.end(), [](const QVariantList& x, const QVariantList& y) { return x[0].toInt() < y[0].toInt(); });
+  EXPECT_EQ(filas, (QList<QVariantList>{{1, "Clientes", "Proveedores"},
+                                        {4, "Proveedores", "Clientes"},
+                                        {7, "Proveedores", "Clientes"},
+                                        {9, "Clientes", "Clientes"}}));
 }
 
 TEST_P(Compuesta, SituarFocoEnLaPrimeraClaveVacia) {

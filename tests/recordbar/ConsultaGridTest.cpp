@@ -80,10 +80,22 @@ TEST_P(CasosConsultaGrid, Sentencia) {
 INSTANTIATE_TEST_SUITE_P(
     Reglas, CasosConsultaGrid,
     ::testing::Values(
-        CasoConsulta{"DosColumnasDeUnFicheroUnaUnion",
-                     {"COD", "NOM_415_CTA", "SAL_415_CTA2"}, 0, false,
-                     {"\"EMP1415\".\"NOM\" AS \"NOM_415_CTA\"", "\"EMP1415\".\"SAL\" AS \"SAL_415_CTA2\""},
-                     {"=\"EMP1007\".\"CTA2\""}, 1},
+        CasoConsulta{"DosColumnasDeUnFicheroConLasMismasClavesUnaUnion",
+                     {"COD", "NOM_415_CTA", "SAL_415_CTA"}, 0, false,
+                     {"\"EMP1415\".\"NOM\" AS \"NOM_415_CTA\"", "\"EMP1415\".\"SAL\" AS \"SAL_415_CTA\""},
+                     {"EMP1415_2"}, 1},
+        // Each column reads the row its own keys name.
+        CasoConsulta{"ClavesDistintasUnaUnionCadaUna",
+                     {"COD", "NOM_415_CTA", "SAL_415_CTA2", "NIF_415_CTA3", "NIF_415_CTA"}, 2, false,
+                     {"\"EMP1415\".\"NOM\" AS \"NOM_415_CTA\"", "\"EMP1415_2\".\"SAL\" AS \"SAL_415_CTA2\"",
+                      "\"EMP1415_3\".\"NIF\" AS \"NIF_415_CTA3\"", "\"EMP1415\".\"NIF\" AS \"NIF_415_CTA\"",
+                      "\nLEFT JOIN \"EMP1415\" ON \"EMP1415\".\"CTA\"=\"EMP1007\".\"CTA\"\n"
+                      "LEFT JOIN \"EMP1415\" \"EMP1415_2\" ON \"EMP1415_2\".\"CTA\"=\"EMP1007\".\"CTA2\"\n"
+                      "LEFT JOIN \"EMP1415\" \"EMP1415_3\" ON \"EMP1415_3\".\"CTA\"=\"EMP1007\".\"CTA3\"\n",
+                      "ORDER BY \"EMP1415_2\".\"SAL\""},
+                     {}, 3},
+        CasoConsulta{"ConstantesDistintasUnaUnionCadaUna", {"COD", "NOM_447_0A_SUB", "NOM_447_0B_SUB"}, 0, false,
+                     {"LEFT JOIN \"EMP1447\" \"EMP1447_2\" ON \"EMP1447_2\".\"GRU\"=? AND"}, {}, 2},
         CasoConsulta{"ColumnaRepetidaUnaVez", {"COD", "NOM", "COD"}, 0, false,
                      {"SELECT \"EMP1007\".\"COD\", \"EMP1007\".\"NOM\", \"EMP1007\".\"EJE\", \"EMP1007\".\"SER\" FROM"},
                      {}, 0},
