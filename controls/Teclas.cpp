@@ -170,14 +170,36 @@ TInterfazBarra* UltimaBarraDe(const TFormulario* Formulario) {
   return nullptr;
 }
 
+namespace {
+// Whether Padre is one of the widgets Qt offers an ignored key to after
+// Hijo: its parents up to and including its window.
+bool EsPadreEnLaVentana(const QWidget* Padre, const QWidget* Hijo) {
+  for (const QWidget* w = Hijo; w && !w->isWindow(); w = w->parentWidget()) {
+    if (w->parentWidget() == Padre) return true;
+  }
+  return false;
+}
+}  // namespace
+
 bool TDespachadorTeclas::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Evento->type() == QEvent::KeyRelease) FAtendida = {};
   if (Evento->type() != QEvent::KeyPress || !Objeto->isWidgetType()) return false;
   auto* receptor = static_cast<QWidget*>(Objeto);
+  auto* tecla = static_cast<QKeyEvent*>(Evento);
   // Qt offers an ignored key again to every parent: act on the first
   // delivery only, to the focused widget (or the window without focus).
+  // The press already handled is told by itself, not by the focus: a
+  // handler that hid its window leaves nothing with the focus, and the
+  // same press then reaching that window is not a new one.
+  if (Evento == FAtendida.Evento && tecla->key() == FAtendida.Tecla && tecla->modifiers() == FAtendida.Modificadores &&
+      EsPadreEnLaVentana(receptor, FAtendida.Receptor))
+    return false;
   QWidget* foco = QApplication::focusWidget();
   if (foco ? receptor != foco : !receptor->isWindow()) return false;
-  return Despachar(receptor, static_cast<QKeyEvent*>(Evento));
+  QPointer<QWidget> primero = receptor;
+  const bool consumida = Despachar(receptor, tecla);
+  FAtendida = {Evento, primero, tecla->key(), tecla->modifiers()};
+  return consumida;
 }
 
 bool TDespachadorTeclas::Despachar(QWidget* Receptor, QKeyEvent* Evento) {

@@ -6,6 +6,8 @@
 // navigation.
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <Qt>
 
 #include "controls/Formulario.h"
@@ -79,6 +81,17 @@ class TDespachadorTeclas : public QObject {
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
   // Handles one key press; true when it was consumed.
   bool Despachar(QWidget* Receptor, QKeyEvent* Evento);
+
+ private:
+  // The press last handled and the widget it was handled on, until its
+  // release: its later deliveries to that widget's parents are skipped.
+  struct TTeclaAtendida {
+    const QEvent* Evento = nullptr;
+    QPointer<QWidget> Receptor;
+    int Tecla = 0;
+    Qt::KeyboardModifiers Modificadores;
+  };
+  TTeclaAtendida FAtendida;
 };
 
 // Installs the dispatcher on the application (once).

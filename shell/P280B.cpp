@@ -73,9 +73,6 @@ void TF280B::FormActivate() {
 }
 
 void TF280B::Barra1Funcion(int Funcion) {
-  // A key that closed the dialog may reach it again once nothing has the
-  // focus: a closed dialog has answered.
-  if (!isVisible()) return;
   // The edit in progress ends before the values are read.
   SelectNext(true);
   if (Funcion == 1) {

@@ -62,9 +62,6 @@ void TF280C::FormActivate() {
 }
 
 void TF280C::Barra1Funcion(int Funcion) {
-  // A key that closed the dialog may reach it again once nothing has the
-  // focus: a closed dialog has answered.
-  if (!isVisible()) return;
   if (Funcion < 1 || Funcion > 4) return;
   // The edit in progress ends before the dates are read.
   SelectNext(true);

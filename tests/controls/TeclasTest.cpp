@@ -8,6 +8,7 @@
 #include "BarraPrueba.h"
 #include "ImpresionQt.h"
 #include "controls/Teclas.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
@@ -197,5 +198,56 @@ TEST(Despachador, F4YF10ALaUltimaBarraDeLaPantallaActiva) {
   EXPECT_EQ(barraA->interceptadas.size(), 1);
   EXPECT_EQ(barraB1->interceptadas.size(), 1);
 }
+
+// A dialog shown modally over a screen, whose key preview handler takes F2
+// as its function: with an edit box that has the focus or with no control
+// to focus at all. The function may close the dialog or disable the edit
+// box, either of which leaves nothing with the focus while Qt still offers
+// the ignored key to the edit box's parents.
+enum class Funcion { Seguir, Cerrar, Desactivar };
+
+struct CasoDialogo {
+  const char* nombre;
+  bool conEdicion;
+  Funcion funcion;
+};
+
+class DialogoModal : public ::testing::TestWithParam<CasoDialogo> {};
+
+TEST_P(DialogoModal, CadaTeclaDeFuncionLlegaUnaVez) {
+  const CasoDialogo& c = GetParam();
+  Pantalla p;
+  ASSERT_TRUE(p.Activar());
+  TFormulario dialogo(p.form.get());
+  QLineEdit* edicion = c.conEdicion ? new QLineEdit(&dialogo) : nullptr;
+  dialogo.setKeyPreview(true);
+  int funciones = 0;
+  dialogo.OnKeyDown = [&](QObject*, quint16& k, TShiftState) {
+    if (k != VK::F1 + 1) return;
+    ++funciones;
+    if (c.funcion == Funcion::Cerrar) dialogo.Close();
+    if (c.funcion == Funcion::Desactivar) edicion->setEnabled(false);
+  };
+  AlMostrarseModal([&](QWidget* w) {
+    EXPECT_EQ(QApplication::focusWidget(), edicion);
+    Teclado::Pulsar(Qt::Key_F2);
+    if (!w || !w->isVisible()) return;
+    // Pressed again, whatever has the focus now.
+    Teclado::Pulsar(Qt::Key_F2);
+    EXPECT_EQ(funciones, 2);
+    dialogo.Close();
+  });
+  dialogo.exec();
+  EXPECT_EQ(funciones, c.funcion == Funcion::Cerrar ? 1 : 2);
+  EXPECT_TRUE(p.teclas.isEmpty());  // the screen underneath saw no key
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DialogoModal,
+                         ::testing::Values(CasoDialogo{"EdicionQueSigue", true, Funcion::Seguir},
+                                           CasoDialogo{"EdicionQueCierra", true, Funcion::Cerrar},
+                                           CasoDialogo{"EdicionQueSeDesactiva", true, Funcion::Desactivar},
+                                           CasoDialogo{"SinFocoQueSigue", false, Funcion::Seguir},
+                                           CasoDialogo{"SinFocoQueCierra", false, Funcion::Cerrar}),
+                         [](const ::testing::TestParamInfo<CasoDialogo>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
