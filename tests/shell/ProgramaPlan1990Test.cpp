@@ -41,7 +41,7 @@ QAction* BuscarAccion(QMenu* Menu, const QString& Texto) {
   return nullptr;
 }
 
-QAction* AccionMenu(TF00& Principal, const QString& Texto) {
+QAction* AccionSubmenu(TF00& Principal, const QString& Texto) {
   for (QAction* m : Principal.menuBar()->actions())
     if (m->menu())
       if (QAction* a = BuscarAccion(m->menu(), Texto)) return a;
@@ -84,7 +84,7 @@ TEST_P(ProgramaPlan1990Test, GruposSeAbreDesdeElMenuYGraba) {
           {ep::Entero("TIP"), ep::Entero("COD"), ep::Texto("NOM", 60)}, QStringLiteral("TIP;COD"),
           {{1, 6, "Compras y gastos"}});
     };
-    QAction* accion = AccionMenu(principal, QStringLiteral("Grupos"));
+    QAction* accion = AccionSubmenu(principal, QStringLiteral("Grupos"));
     hallada = accion != nullptr;
     if (!accion) {
       principal.close();
@@ -136,7 +136,7 @@ TEST_P(ProgramaPlan1990Test, LasPantallasSeAbrenDesdeElMenu) {
   QStringList abiertas;
   opciones.AlEntrar = [&](TF00& principal) {
     for (const QString& e : entradas) {
-      QAction* accion = AccionMenu(principal, e);
+      QAction* accion = AccionSubmenu(principal, e);
       if (!accion || !accion->isEnabled()) {
         abiertas << e + QStringLiteral(": no ofrecida");
         continue;
