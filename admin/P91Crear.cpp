@@ -6,6 +6,7 @@
 
 #include "app/Aplicacion.h"
 #include "common/Mensajes.h"
+#include "controls/Teclas.h"
 #include "data/Condiciones.h"
 #include "platform/db/DialectoBD.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -73,13 +74,20 @@ TF91Crear::TF91Crear(QWidget* Propietario) : TFormulario(Propietario) {
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .CampoFoco = Digitos, .Construir = true});
   Barra1->hide();
-  // F1 accepts, as the accept picture does.
-  Barra1->OnFuncion = [this](QObject*, int Funcion) {
-    if (Funcion == 1) BotonAccesoClick();
-  };
   TipoCreacion->OnChange = [this](QObject*) { TipoCreacionSalidaconCambio(); };
   OnShow = MostrarVentana;
   Loaded();
+  // F1 accepts, as the accept picture does; the other keys are the bar's.
+  const TKeyEvent teclasBarra = OnKeyDown;
+  setKeyPreview(true);
+  OnKeyDown = [this, teclasBarra](QObject* Sender, quint16& Tecla, TShiftState Shift) {
+    if (Tecla == VK::F1) {
+      Tecla = 0;
+      BotonAccesoClick();
+    } else if (teclasBarra) {
+      teclasBarra(Sender, Tecla, Shift);
+    }
+  };
 
   // FormCreate.
   if (TAplicacion* a = ObtenerAplicacion()) a->PintarCampos(this);

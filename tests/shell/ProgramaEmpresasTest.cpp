@@ -102,6 +102,7 @@ TEST_P(ProgramaEmpresasTest, SeCreaUnaSegundaEmpresaYSeEligeAlVolverAEntrar) {
         c->TipoPlan->Foco();
         Teclado::Pulsar(Qt::Key_Down);
         Teclado::Salir();
+        c->Digitos->Foco();
         Teclado::Teclear(QStringLiteral("9"));
         Teclado::Salir();
         Teclado::Pulsar(Qt::Key_F1);
