@@ -1,4 +1,5 @@
-// The whole program, offscreen: the menu entry "Mantenimiento de empresas"
+// The whole program, offscreen. A fresh installation without companies asks
+// for its first one. The menu entry "Mantenimiento de empresas"
 // opens the company maintenance screen, a second company is typed with the
 // keyboard and saved with F1, the creation dialog is answered with the
 // standard chart, and the program ends; at the next start the company
@@ -15,6 +16,7 @@
 #include "accounting/Periodos.h"
 #include "admin/P91.h"
 #include "admin/P91Crear.h"
+#include "admin/P91Primera.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "data/LeerCampos.h"
@@ -151,6 +153,57 @@ TEST_P(ProgramaEmpresasTest, SeCreaUnaSegundaEmpresaYSeEligeAlVolverAEntrar) {
   EXPECT_TRUE(plan);
   EXPECT_EQ(digitos, 9);
   EXPECT_EQ(tipoPlan, 2);
+  Limpiar();
+}
+
+// A fresh installation with no company: the first one is asked for, made
+// with the standard chart and opened at once.
+TEST_P(ProgramaEmpresasTest, UnaInstalacionSinEmpresasCreaLaPrimera) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+  raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"), {QStringLiteral("VERSION=1")});
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  bool dialogo = false;
+  opciones.AlCrear = [&](TF00& Principal) {
+    InstalarDialogosUsuarios(Principal);
+    AlMostrarseModal([&](QWidget* w) {
+      auto* f = dynamic_cast<TF91Primera*>(w);
+      dialogo = f != nullptr;
+      if (!f) return;
+      f->Codigo->Foco();
+      Teclado::Teclear(QStringLiteral("PRIM"));
+      Teclado::Salir();
+      Teclado::Teclear(QStringLiteral("PRIMERA SL"));
+      Teclado::Salir();
+      Teclado::Teclear(QStringLiteral("B12345674"));
+      Teclado::Salir();
+      f->Digitos->Foco();
+      Teclado::Teclear(QStringLiteral("8"));
+      Teclado::Salir();
+      Teclado::Pulsar(Qt::Key_F1);
+    });
+  };
+  QString abierta;
+  bool plan = false;
+  opciones.AlEntrar = [&](TF00& principal) {
+    abierta = principal.Aplicacion1->BDatos;
+    plan = LocalizarRegistro(415, QStringLiteral("43000000"));
+    principal.close();
+  };
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(abierta, QStringLiteral("PRIM")) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(plan);
   Limpiar();
 }
 
