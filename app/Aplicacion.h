@@ -568,6 +568,9 @@ class TAplicacion : public QObject {
   bool GestionarUsuarios();
   // Companies this program may open (also in NumeroBD); with one, BDatos.
   int LeerBasesdeDatos();
+  // Asked when the registry holds no company (not hosted): creates the
+  // first one; true when it did. Not set: the user is told there is none.
+  std::function<bool()> PrimeraEmpresa;
   // True when BD is a company of this program; it becomes BDatos.
   bool SalidaBasedeDatos(const QString& BD);
   // Whether Clave is the password of user Usuario (0 the administrator),

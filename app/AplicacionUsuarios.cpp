@@ -1,6 +1,7 @@
 // Login against the users of the common database, and the choice of the
 // company among those of the company registry (system table 921).
 
+#include <utility>
 #include <QVariant>
 
 #include "app/Aplicacion.h"
@@ -141,6 +142,13 @@ int TAplicacion::LeerBasesdeDatos() {
   }
   CerrarFichero(921);
   TituloAplicacion = TituloPrograma(*this);
+  // A fresh installation: its first company is created, then read.
+  if (NumeroBD == 0 && !VersionRemota && PrimeraEmpresa) {
+    const std::function<bool()> primera = std::exchange(PrimeraEmpresa, nullptr);
+    const bool creada = primera();
+    PrimeraEmpresa = primera;
+    if (creada) return LeerBasesdeDatos();
+  }
   if (NumeroBD == 0) {
     if (VersionRemota) {
       NumeroBD = 1;

@@ -59,29 +59,6 @@ bool EsFicheroAuxiliarMotor(const QString& Nombre) {
   return false;
 }
 
-// A consistent copy of the local engine's database through the engine:
-// the committed state, whatever other connections are writing.
-bool InstantaneaLocal(const QString& Origen, const QString& Destino) {
-  static int contador = 0;
-  const QString nombre = QStringLiteral("duvuro_copia_%1").arg(++contador);
-  bool bien = false;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-    db.setDatabaseName(Origen);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBloqueoLocal));
-    if (QFileInfo(Origen).isFile() && db.open()) {
-      QSqlQuery q(db);
-      q.prepare(QStringLiteral("VACUUM INTO ?"));
-      q.addBindValue(Destino);
-      bien = q.exec();
-      q.finish();
-      db.close();
-    }
-  }
-  QSqlDatabase::removeDatabase(nombre);
-  return bien && QFileInfo(Destino).isFile();
-}
-
 // Whether a database file unpacked from an archive opens as one on the
 // company's engine (the local engine also checks its pages).
 bool BaseDatosLegible(const TAplicacion& a, const QString& Fichero) {
@@ -195,6 +172,28 @@ QString ValorRegistro(QString v) {
 }
 
 }  // namespace
+
+bool InstantaneaLocal(const QString& Origen, const QString& Destino) {
+  static int contador = 0;
+  const QString nombre = QStringLiteral("duvuro_copia_%1").arg(++contador);
+  bool bien = false;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(Origen);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBloqueoLocal));
+    if (QFileInfo(Origen).isFile() && db.open()) {
+      QSqlQuery q(db);
+      q.prepare(QStringLiteral("VACUUM INTO ?"));
+      q.addBindValue(Destino);
+      bien = q.exec();
+      q.finish();
+      db.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return bien && QFileInfo(Destino).isFile();
+}
+
 
 QString NombreFicheroCopia(const QString& Programa, const QString& BD) {
   return TAplicacion::NombreCortoPrograma(Programa) + BD + QStringLiteral(".zip");

@@ -107,3 +107,8 @@ class TRestauracionCopia {
  private:
   TAplicacion& a;
 };
+
+// A consistent copy of the local engine's database file Origen into the
+// new file Destino, taken through the engine (VACUUM INTO): the committed
+// state, whatever other connections are writing. False when it failed.
+bool InstantaneaLocal(const QString& Origen, const QString& Destino);

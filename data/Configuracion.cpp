@@ -352,6 +352,26 @@ void BorrarConfiguracionActual(const QString& Nombre, const QString& Clave) {
     Borrar(fichero, Nombre, Clave, false);
 }
 
+void ReemplazarConfiguracionActual(const QString& Nombre, const QString& Clave, const QString& Valor) {
+  const QString fichero = FicheroActual(Nombre, true);
+  if (fichero.isEmpty()) return;
+  TFicheroTexto texto = LeerFicheroTexto(fichero);
+  QList<TLineaFichero> quedan;
+  bool puesto = false;
+  for (const TLineaFichero& l : std::as_const(texto.lineas)) {
+    if (ClaveLinea(l.texto) != Clave) {
+      quedan.append(l);
+    } else if (!puesto) {
+      quedan.append({Clave + QLatin1Char('=') + Valor, QByteArray()});
+      puesto = true;
+    }
+  }
+  if (!puesto) quedan.append({Clave + QLatin1Char('=') + Valor, QByteArray()});
+  texto.lineas = quedan;
+  if (!EscribirFicheroTexto(fichero, texto, PuedeTenerContrasena(Nombre)))
+    throw ErrorFichero(QStringLiteral("No se puede grabar el fichero ") + fichero);
+}
+
 void LeerConfiguracion(const QString& Disco, const QString& Ruta, const QString& Nombre,
                        QString& Valor, const QString& Clave) {
   Valor.clear();

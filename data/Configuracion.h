@@ -37,6 +37,11 @@ void GrabarConfiguracionActual(const QString& Nombre, const QString& Clave, cons
 void GrabarClavesConfiguracionActual(const QString& Nombre, const QStringList& Claves,
                                      const QStringList& Valores, bool Anadir);
 void BorrarConfiguracionActual(const QString& Nombre, const QString& Clave);
+// The lines whose key is exactly Clave replaced by the one line
+// Clave=Valor, in the place of the first of them (appended when there is
+// none), in one atomic rewrite: a crash leaves the old line or the new one,
+// never neither. A file that cannot be written throws ErrorFichero.
+void ReemplazarConfiguracionActual(const QString& Nombre, const QString& Clave, const QString& Valor);
 
 // Explicit disk and root.
 void LeerConfiguracion(const QString& Disco, const QString& Ruta, const QString& Nombre,

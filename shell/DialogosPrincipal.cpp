@@ -1,6 +1,7 @@
 #include "shell/DialogosPrincipal.h"
 
 #include "admin/DialogosUsuarios.h"
+#include "admin/P91Primera.h"
 #include "app/Aplicacion.h"
 #include "shell/P00.h"
 
@@ -11,4 +12,5 @@ void InstalarDialogosUsuarios(TF00& Principal) {
   Principal.DialogoContrasena = [dialogos](const QString& Contrasena, int Tipo) {
     return dialogos->PedirContrasena(Contrasena, Tipo);
   };
+  if (aplicacion) aplicacion->PrimeraEmpresa = [aplicacion] { return CrearPrimeraEmpresa(*aplicacion); };
 }

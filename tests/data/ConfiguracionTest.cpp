@@ -282,6 +282,21 @@ TEST_F(Configuracion, UnaEscrituraQueFallaAMitadDejaElFicheroComoEstaba) {
             QStringList({"BD01=EMPRESA UNO", "BD02=EMPRESA DOS", "BD03=EMPRESA TRES"}));
 }
 
+// The lines of one key replaced by one line where the first stood, the
+// others kept; a rewrite that fails leaves every line as it was.
+TEST_F(Configuracion, ReemplazarUnaClaveEnUnaSolaEscritura) {
+  raiz.Escribir("DUVURO/DUVURO.VZK", {"VERSION=1", "BD01=VIEJA", "BD010=OTRA", "BD01=DOBLE", "BD02=DOS"});
+  ReemplazarConfiguracionActual("DUVURO", "BD01", "NUEVA");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), QStringList({"VERSION=1", "BD01=NUEVA", "BD010=OTRA", "BD02=DOS"}));
+  ReemplazarConfiguracionActual("DUVURO", "BD03", "TRES");
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK").last(), QStringLiteral("BD03=TRES"));
+  const QStringList antes = raiz.Leer("DUVURO/DUVURO.VZK");
+  EstablecerFabricaFicheroSeguro([](const QString& fichero) { return std::make_unique<TFicheroQueFalla>(fichero, 7); });
+  EXPECT_THROW(ReemplazarConfiguracionActual("DUVURO", "BD01", "OTRA VEZ"), ErrorFichero);
+  EstablecerFabricaFicheroSeguro(nullptr);
+  EXPECT_EQ(raiz.Leer("DUVURO/DUVURO.VZK"), antes);
+}
+
 // ------------------------------------------------ bytes kept by the rewrites
 
 namespace {

@@ -1,0 +1,632 @@
+#include "accounting/BasesDatosEmpresa.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <memory>
+
+#include "accounting/EmpresaNueva.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/CodigoEmpresa.h"
+#include "app/CopiasSeguridad.h"
+#include "app/DatosPrincipal.h"
+#include "app/MarcaPuesto.h"
+#include "app/VentanaPrincipal.h"
+#include "common/Errores.h"
+#include "common/FuncionesComunes.h"
+#include "common/Mensajes.h"
+#include "common/ProteccionDatos.h"
+#include "data/ClaveEmpresa.h"
+#include "data/Condiciones.h"
+#include "data/Configuracion.h"
+#include "data/InsertarRegistros.h"
+#include "data/ModificarRegistros.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/db/DialectoBD.h"
+#include "platform/db/Firebird.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/win/Rutas.h"
+
+namespace {
+
+const QChar kSep(0x00FF);
+const QString kPrograma = QStringLiteral("DUVURO");
+constexpr int kFicha = 8012;
+
+QString Disco(const TAplicacion& a) { return a.DiscoDatos.isEmpty() ? a.DiscoPrograma : a.DiscoDatos; }
+
+// "DUVURO/DATOS", "DUVURO/DATOS/<code>", "DUVURO/BORRADAS/<code>": the code
+// has been checked before any of these is built.
+QString CarpetaDatos(const TAplicacion& a) {
+  return RutaPlataforma(Disco(a) + a.RutaRaiz + QStringLiteral("\\DUVURO\\DATOS"));
+}
+QString CarpetaEmpresa(const TAplicacion& a, const QString& Codigo) {
+  return RutaPlataforma(Disco(a) + a.RutaRaiz + QStringLiteral("\\DUVURO\\DATOS\\") + Codigo);
+}
+QString CarpetaBorradas(const TAplicacion& a) {
+  return RutaPlataforma(Disco(a) + a.RutaRaiz + QStringLiteral("\\DUVURO\\BORRADAS"));
+}
+
+// The folder that holds the company's lock markers and, on Firebird, its
+// database file.
+QString CarpetaMarcas(const TAplicacion& a, const QString& Codigo) {
+  return EsMotorBD(a.TipoBD, mbLocal) ? CarpetaEmpresa(a, Codigo) : CarpetaDatos(a);
+}
+
+QString Texto(const TFichaEmpresa& f, const char* c) { return f.value(QLatin1String(c)).toString(); }
+qlonglong Entero(const TFichaEmpresa& f, const char* c) { return f.value(QLatin1String(c)).toLongLong(); }
+QString NumeroTexto(const TFichaEmpresa& f, const char* c) { return QString::number(Entero(f, c)); }
+
+void CerrarSegundaBase(TAplicacion& a) {
+  for (int f : {8012, 8033, 8049, 8411, 8412, 8413, 8415, 8449}) {
+    try {
+      a.CerrarFichero(f);
+    } catch (const std::exception&) {
+    }
+  }
+  const int p = a.NumeroProgramaCodigo(kPrograma);
+  if (p >= 1 && p <= 100) {
+    if (a.BasedeDatosIBExt[p]) {
+      try {
+        a.BasedeDatosIBExt[p]->Close();
+      } catch (const std::exception&) {
+      }
+    }
+    a.ExisteAplicacion[p] = false;
+  }
+}
+
+// One record of 8012: added when missing, then its columns.
+struct TRegistroFicha {
+  int Numero = 0;
+  QStringList Columnas;
+  QStringList Valores;
+};
+
+void EscribirRegistros(const QList<TRegistroFicha>& Registros) {
+  for (const TRegistroFicha& r : Registros)
+    for (int i = 0; i < r.Valores.size(); ++i)
+      if (r.Valores.at(i).contains(kSep))
+        throw ErrorConversion(QStringLiteral("El valor del campo ") + r.Columnas.value(i) +
+                              QStringLiteral(" no es válido"));
+  for (const TRegistroFicha& r : Registros) {
+    const QString clave = QString::number(r.Numero);
+    if (!InsertarRegistro(kFicha, clave) ||
+        (!r.Columnas.isEmpty() && !ModificarRegistro(kFicha, clave, r.Columnas.join(QLatin1Char(',')), r.Valores.join(kSep))))
+      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero 12"));
+  }
+}
+
+// Every file of a folder (a symbolic link as the link itself) deleted, then
+// the folder. False when something stayed.
+bool VaciarCarpeta(const QString& Carpeta) {
+  QDir d(Carpeta);
+  if (!d.exists()) return true;
+  bool bien = true;
+  for (const QFileInfo& f : d.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+    if (!QFile::remove(f.filePath())) bien = false;
+  return d.rmdir(Carpeta) && bien;
+}
+
+// A file moved into Destino under the same name: renamed, or copied and
+// removed when the rename cannot cross file systems.
+bool MoverFichero(const QFileInfo& f, const QString& Destino) {
+  const QString nuevo = QDir(Destino).filePath(f.fileName());
+  if (QFile::rename(f.filePath(), nuevo)) return true;
+  if (f.isSymLink()) return QFile::remove(f.filePath());
+  return QFile::copy(f.filePath(), nuevo) && QFile::remove(f.filePath());
+}
+
+// The tables of the catalogue's permanent files: number to whether it is a
+// master file.
+QMap<int, bool> FicherosPermanentes(TAplicacion& a) {
+  QMap<int, bool> r;
+  std::unique_ptr<TClientDataSet> ficheros(a.CrearTemporalFicheros(kPrograma, true));
+  if (!ficheros) return r;
+  for (ficheros->First(); !ficheros->Eof(); ficheros->Next()) {
+    if (ficheros->FieldByName(QStringLiteral("TEM"))->AsString().trimmed() == QLatin1String("*")) continue;
+    r.insert(static_cast<int>(ficheros->FieldByName(QStringLiteral("COD"))->AsInteger()),
+             ficheros->FieldByName(QStringLiteral("MAE"))->AsString().trimmed() == QLatin1String("*"));
+  }
+  return r;
+}
+
+// The snapshot's tables of Origen renamed to Destino (those of the files
+// to copy), the others dropped. False when the engine refused.
+bool RenombrarTablas(const QString& Fichero, const QString& Origen, const QString& Destino,
+                     const QMap<int, bool>& Ficheros, bool SoloMaestros) {
+  static int contador = 0;
+  const QString nombre = QStringLiteral("duvuro_copia_empresa_%1").arg(++contador);
+  bool bien = false;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(Fichero);
+    if (db.open()) {
+      QStringList tablas;
+      {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+          while (q.next()) tablas << q.value(0).toString();
+      }
+      const QRegularExpression propia(QStringLiteral("^") + Origen + QStringLiteral("(\\d{3,5})$"));
+      bien = db.transaction();
+      for (const QString& t : std::as_const(tablas)) {
+        if (!bien) break;
+        const QRegularExpressionMatch m = propia.match(t);
+        const int numero = m.hasMatch() ? m.captured(1).toInt() : -1;
+        const bool copiar = Ficheros.contains(numero) && (!SoloMaestros || Ficheros.value(numero));
+        // The names are the catalogue's: a code of letters and digits and
+        // a file number, checked above.
+        QSqlQuery q(db);
+        if (copiar)
+          bien = q.exec(QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2%3\"").arg(t, Destino, m.captured(1)));
+        else if (!t.startsWith(QLatin1String("sqlite_")))
+          bien = q.exec(QStringLiteral("DROP TABLE \"%1\"").arg(t));
+      }
+      // The indexes keep their names through a rename: made again under
+      // the new code.
+      QList<QPair<QString, QString>> indices;
+      if (bien) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL")))
+          while (q.next()) indices << qMakePair(q.value(0).toString(), q.value(1).toString());
+      }
+      for (const auto& [indice, sql] : std::as_const(indices)) {
+        if (!bien) break;
+        if (!indice.startsWith(Origen)) continue;
+        const QString nuevo = Destino + indice.mid(Origen.size());
+        QString texto = sql;
+        const int p = static_cast<int>(texto.indexOf(indice));
+        if (p < 0) continue;
+        texto.replace(p, indice.size(), nuevo);
+        QSqlQuery q(db);
+        bien = q.exec(QStringLiteral("DROP INDEX \"%1\"").arg(indice)) && q.exec(texto);
+      }
+      bien = bien ? db.commit() : (db.rollback(), false);
+      db.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return bien;
+}
+
+}  // namespace
+
+// ---- The registry line ----
+
+QString CalleRegistro(const QString& TipoVia, const QString& Domicilio, const QString& Numero) {
+  QString t = (TipoVia.trimmed() + QLatin1Char(' ') + Domicilio.trimmed()).trimmed();
+  if (!Numero.trimmed().isEmpty()) t += QStringLiteral(", ") + Numero.trimmed();
+  return t.trimmed();
+}
+
+QString DireccionEmpresaComun(const QString& TipoVia, const QString& Domicilio, const QString& Numero,
+                              const QString& Escalera, const QString& Piso, const QString& Puerta) {
+  QString t = (TipoVia.trimmed() + QLatin1Char(' ') + Domicilio.trimmed() + QStringLiteral(", ") + Numero.trimmed())
+                  .trimmed();
+  for (const QString& parte : {Escalera, Piso, Puerta})
+    if (!parte.trimmed().isEmpty()) t += QLatin1Char(' ') + parte.trimmed();
+  return t;
+}
+
+QString UsuariosRegistro(const QList<int>& Usuarios, int NumeroUsuario) {
+  QStringList l;
+  for (int u : Usuarios)
+    if (u != 0) l << QString::number(u);
+  if (l.isEmpty() && NumeroUsuario > 0) l << QString::number(NumeroUsuario);
+  return l.join(QLatin1Char('_'));
+}
+
+QString ValorRegistroEmpresa(const TDatosRegistroEmpresa& d) {
+  const QStringList items{d.Nombre,
+                          d.Calle,
+                          QString::number(d.Postal),
+                          d.Poblacion,
+                          d.Provincia,
+                          d.Cif,
+                          CodificarClave(d.Contrasena),
+                          QStringLiteral("0"),
+                          d.Usuarios,
+                          d.Nueva ? QStringLiteral("*") : QString(),
+                          QStringLiteral("0"),
+                          d.Baja};
+  for (const QString& i : items)
+    if (i.contains(kSep)) throw ErrorConversion(QStringLiteral("Los datos de la empresa no son válidos"));
+  return items.join(kSep);
+}
+
+void GrabarRegistroEmpresa(const TDatosRegistroEmpresa& Datos) {
+  if (!CodigoEmpresaValido(Datos.Codigo)) throw ErrorConversion(QStringLiteral("Código de empresa incorrecto"));
+  ReemplazarConfiguracionActual(kPrograma, QStringLiteral("BD") + Datos.Codigo, ValorRegistroEmpresa(Datos));
+  if (TAplicacion* a = ObtenerAplicacion()) a->CerrarFichero(921);
+}
+
+void BorrarRegistroEmpresa(const QString& Codigo) {
+  if (!CodigoEmpresaValido(Codigo)) return;
+  BorrarConfiguracionActual(kPrograma, QStringLiteral("@BD") + Codigo);
+  if (TAplicacion* a = ObtenerAplicacion()) a->CerrarFichero(921);
+}
+
+// ---- The creation's choice ----
+
+TEleccionCreacion EleccionCreacion(int Opcion, int Plan, int Digitos, int Auxiliar, const QString& BD,
+                                   bool SoloDefiniciones, bool FichaEmpresa) {
+  TEleccionCreacion e;
+  switch (Opcion) {
+    case 1:
+    case 3:
+      e.FicherosDefecto = true;
+      e.PlanDefecto = Opcion == 1 ? Plan : Plan + 10;
+      e.CrearDigitos = Digitos;
+      e.CrearAuxiliar = Auxiliar;
+      break;
+    case 2:
+      e.BDaCopiar = BD;
+      e.CopiarMaestros = SoloDefiniciones;
+      e.CopiarEmpresa = FichaEmpresa;
+      break;
+    case 4: e.SoloDepSoc = true; break;
+    default: e.SinGrabar = true; break;
+  }
+  return e;
+}
+
+// ---- The company record ----
+
+void LeerFichaEmpresa(TFichaEmpresa& f, bool& SoloDepSoc) {
+  SoloDepSoc = false;
+  const auto poner = [&f](const TFilaDatos& fila, const char* columna, const char* campo) {
+    f.insert(QLatin1String(campo), fila.value(QLatin1String(columna)));
+  };
+  for (const TFilaDatos& fila : LeerFilasFichero(kFicha, QStringLiteral("COD"), 0, TCadenaFiltro())) {
+    switch (fila.value(QStringLiteral("COD")).toInt()) {
+      case 1: {
+        for (const char* c : {"CIFEMP", "TIPREG", "VIAEMP", "DOMEMP", "NUMEMP", "ESCEMP", "PISEMP", "PUEEMP",
+                              "TELEMP", "POSEMP", "POBEMP", "PROEMP", "FAX", "CODADM", "PERCON", "ENT", "NOMENT",
+                              "SUC", "NOMSUC", "DC", "CTA", "CCC", "DIG", "DIGAUX", "BDNOM"})
+          poner(fila, c, c);
+        const QString nombre = fila.value(QStringLiteral("NOMEMP")).toString().trimmed();
+        const QString fiscal = fila.value(QStringLiteral("FISEMP")).toString().trimmed();
+        f.insert(QStringLiteral("NOMEMP"), fiscal.isEmpty() ? nombre : nombre + QStringLiteral(", ") + fiscal);
+        break;
+      }
+      case 2:
+        poner(fila, "MODREC", "TIPEMP");
+        poner(fila, "DIGAUX", "FECCON");
+        poner(fila, "NOMEMP", "WEB");
+        poner(fila, "REQ", "BAJ");
+        break;
+      case 13: poner(fila, "DIG", "FORADM"); break;
+      case 14:
+        poner(fila, "SOPIV3", "CERTI");
+        poner(fila, "SOPIV4", "MEMO");
+        poner(fila, "DIG", "TBDNOM");
+        poner(fila, "EFEPAG", "UNSAAS");
+        poner(fila, "RES115", "PNSAAS");
+        break;
+      case 15:
+        poner(fila, "EXP", "COMBIE");
+        poner(fila, "DIGAUX", "TIPPLA");
+        poner(fila, "UNIGES", "UNINOM");
+        poner(fila, "DOMEMP", "UNISOC");
+        poner(fila, "CONDOB", "BDSOC");
+        poner(fila, "CODADM", "TBDSOC");
+        poner(fila, "TIPIVA", "EMPSOC");
+        break;
+      case 16: {
+        poner(fila, "PERCON", "EMAIL");
+        poner(fila, "REPIV1", "USSAAS");
+        poner(fila, "ENT", "FORCUE");
+        const QString clave = fila.value(QStringLiteral("REPIV2")).toString();
+        f.insert(QStringLiteral("PSSAAS"), DesprotegerDato(clave, cpInstalacion));
+        break;
+      }
+      case 18:
+        poner(fila, "TELEMP", "TELPER");
+        poner(fila, "PERCON", "MAIPER");
+        SoloDepSoc = fila.value(QStringLiteral("REPIV1")).toString().trimmed() == QLatin1String("*");
+        break;
+      case 30: poner(fila, "SOPIV1", "LET"); break;
+      case 40:
+        poner(fila, "EMP1", "REGMER");
+        poner(fila, "EMP2", "TOM");
+        poner(fila, "EMP3", "FOL");
+        poner(fila, "SOPIV1", "HOJ");
+        break;
+      default: break;
+    }
+  }
+}
+
+void GrabarFichaEmpresa(const TFichaEmpresa& f, const TEleccionCreacion& e, bool Copiada, bool MarcaSoloDepSoc) {
+  QStringList uno{"CIFEMP", "NOMEMP", "FISEMP", "TIPREG", "VIAEMP", "DOMEMP", "NUMEMP", "ESCEMP", "PISEMP",
+                  "PUEEMP", "TELEMP", "POSEMP", "POBEMP", "PROEMP", "FAX",    "CODADM", "PERCON", "CCC"};
+  QStringList valoresUno{Texto(f, "CIFEMP"), Texto(f, "NOMEMP"), QString(), NumeroTexto(f, "TIPREG"),
+                         Texto(f, "VIAEMP"), Texto(f, "DOMEMP"), Texto(f, "NUMEMP"), Texto(f, "ESCEMP"),
+                         Texto(f, "PISEMP"), Texto(f, "PUEEMP"), Texto(f, "TELEMP"), NumeroTexto(f, "POSEMP"),
+                         Texto(f, "POBEMP"), Texto(f, "PROEMP"), Texto(f, "FAX"),    NumeroTexto(f, "CODADM"),
+                         Texto(f, "PERCON"), Texto(f, "CCC")};
+  QStringList quince{"DOMEMP", "CONDOB", "CODADM", "TIPIVA"};
+  QStringList valoresQuince{Texto(f, "UNISOC"), Texto(f, "BDSOC"), NumeroTexto(f, "TBDSOC"), NumeroTexto(f, "EMPSOC")};
+  if (!Copiada) {
+    const qlonglong dig = Entero(f, "DIG"), aux = Entero(f, "DIGAUX"), plan = Entero(f, "TIPPLA");
+    uno << QStringLiteral("DIG") << QStringLiteral("DIGAUX");
+    valoresUno << QString::number(dig != 0 ? dig : e.CrearDigitos) << QString::number(aux != 0 ? aux : e.CrearAuxiliar);
+    quince << QStringLiteral("DIGAUX");
+    // A blank company's plan (kind + 10) is stored as its plan number.
+    valoresQuince << QString::number(plan != 0 ? plan : e.PlanDefecto % 10);
+  }
+  const QString marca = MarcaSoloDepSoc ? QStringLiteral("*") : QString();
+  EscribirRegistros({
+      {1, uno, valoresUno},
+      {2,
+       {"MODREC", "DIGAUX", "NOMEMP", "REQ"},
+       {NumeroTexto(f, "TIPEMP"), NumeroTexto(f, "FECCON"), Texto(f, "WEB"), Texto(f, "BAJ")}},
+      {13, {"DIG"}, {NumeroTexto(f, "FORADM")}},
+      {14, {"SOPIV3", "SOPIV4"}, {Texto(f, "CERTI"), Texto(f, "MEMO")}},
+      {15, quince, valoresQuince},
+      {16,
+       {"PERCON", "REPIV1", "REPIV2", "ENT"},
+       {Texto(f, "EMAIL"), Texto(f, "USSAAS"),
+        Texto(f, "PSSAAS").isEmpty() ? QString() : ProtegerDato(Texto(f, "PSSAAS"), cpInstalacion),
+        NumeroTexto(f, "FORCUE")}},
+      {18, {"TELEMP", "PERCON", "REPIV1"}, {Texto(f, "TELPER"), Texto(f, "MAIPER"), marca}},
+      {30, {"SOPIV1"}, {Texto(f, "LET")}},
+      {40,
+       {"EMP1", "EMP2", "EMP3", "SOPIV1"},
+       {NumeroTexto(f, "REGMER"), NumeroTexto(f, "TOM"), NumeroTexto(f, "FOL"), Texto(f, "HOJ")}},
+  });
+}
+
+void MarcarVersiones(bool Actual) {
+  const TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  const QString lista = BuscarSinMayusculas(RutaPlataforma(a->DiscoPrograma + a->RutaRaiz),
+                                            QStringLiteral("DUVURO/CONFIG/DUVURO_P.VZK"));
+  if (lista.isEmpty() || !QFileInfo::exists(lista)) return;
+  const int fichero = Actual ? 12 : kFicha;
+  const QString hoy = QString::number(FechaHoy());
+  for (const QString& linea : LeerLineasFichero(lista)) {
+    bool numero = false;
+    const int registro = linea.split(QLatin1Char(',')).value(3).trimmed().toInt(&numero);
+    if (!numero || registro <= 0 || registro == 512) continue;
+    const QString clave = QString::number(registro);
+    if (!InsertarRegistro(fichero, clave) || !ModificarRegistro(fichero, clave, QStringLiteral("DIG"), hoy))
+      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero 12"));
+  }
+}
+
+// ---- Creating ----
+
+bool EmpresaEnUsoOtroPuesto(const TAplicacion& a, const QString& Codigo) {
+  if (!CodigoEmpresaValido(Codigo)) return false;
+  QStringList marcas = MarcasPuestoVivas(CarpetaMarcas(a, Codigo), Codigo);
+  if (auto* propia = qobject_cast<TMarcaPuesto*>(a.MarcaPuesto)) {
+    marcas.removeAll(propia->Fichero());
+    marcas.removeAll(QFileInfo(propia->Fichero()).absoluteFilePath());
+  }
+  return !marcas.isEmpty();
+}
+
+bool CrearBaseDatosEmpresa(TAplicacion& a, const TDatosRegistroEmpresa& Registro, const TFichaEmpresa& Ficha,
+                           const TEleccionCreacion& e, bool MarcaSoloDepSoc, bool& Creada) {
+  Creada = false;
+  const QString codigo = Registro.Codigo;
+  if (!CodigoEmpresaValido(codigo)) {
+    if (!codigo.isEmpty() && codigo.at(0).isDigit())
+      MensajeAviso(QStringLiteral("El código de la empresa debe comenzar con una letra"));
+    else
+      MensajeAviso(QStringLiteral("Código de empresa incorrecto"),
+                   QStringLiteral("Sólo admite letras y números, hasta seis, empezando por una letra"));
+    return false;
+  }
+  bool copiada = false;
+  // The line as it was, put back when the database cannot be made.
+  QString anterior;
+  LeerConfiguracionActual(kPrograma, QStringLiteral("BD") + codigo, anterior);
+  const bool habia = !LeerFicheroConfiguracionActual(kPrograma, QStringLiteral("BD") + codigo, QString()).isEmpty();
+  const auto reponer = [&] {
+    try {
+      if (habia)
+        ReemplazarConfiguracionActual(kPrograma, QStringLiteral("BD") + codigo, anterior);
+      else
+        BorrarConfiguracionActual(kPrograma, QStringLiteral("@BD") + codigo);
+    } catch (const std::exception&) {
+    }
+    a.CerrarFichero(921);
+  };
+
+  if (!a.VersionRemota) {
+    GrabarRegistroEmpresa(Registro);
+    CerrarSegundaBase(a);
+    if (!a.BuscarAplicacion(kPrograma, Disco(a), codigo)) {
+      if (!e.BDaCopiar.isEmpty()) {
+        if (!CopiarBaseDatos(a, e.BDaCopiar, codigo, e.CopiarMaestros)) {
+          reponer();
+          return false;
+        }
+        copiada = true;
+      } else {
+        const QString abierta = a.BDatos;
+        AbrirMensajeProceso(QStringLiteral("Creando Empresa"), false);
+        bool fallo = false;
+        QString motivo;
+        a.BDatos = codigo;
+        try {
+          fallo = a.Abrir(false);
+          motivo = a.MensajeProceso;
+        } catch (const ErrorPrograma& error) {
+          fallo = true;
+          motivo = error.Mensaje();
+        } catch (const EDatabaseError& error) {
+          fallo = true;
+          motivo = error.Mensaje;
+        } catch (const std::exception& error) {
+          fallo = true;
+          motivo = QString::fromLocal8Bit(error.what());
+        }
+        CerrarMensajeProceso();
+        if (fallo) {
+          reponer();
+          MensajeAviso(QStringLiteral("No se ha podido crear la contabilidad"), motivo);
+          // Back to the company that was open.
+          a.BDatos = abierta;
+          if (!abierta.isEmpty()) {
+            try {
+              a.Abrir(false);
+            } catch (const std::exception&) {
+            }
+          }
+          return false;
+        }
+      }
+      Creada = true;
+    }
+  }
+
+  CerrarSegundaBase(a);
+  if (a.BuscarAplicacion(kPrograma, Disco(a), codigo)) {
+    try {
+      if (!(copiada && e.CopiarEmpresa)) {
+        GrabarFichaEmpresa(Ficha, e, copiada, MarcaSoloDepSoc);
+        MarcarVersiones(false);
+      }
+      const int instalacion = DatosPrincipal().TipoInstalacion;
+      if (e.FicherosDefecto) InicializarDatosEmpresa(false, false, e.CrearDigitos, instalacion);
+      if (e.SoloDepSoc || instalacion != 0) InicializarDatosEmpresa(false, true, e.CrearDigitos, instalacion);
+      if (e.PlanDefecto >= 1 && e.PlanDefecto <= 9)
+        CrearPlanContable(e.PlanDefecto, e.CrearDigitos, e.CrearAuxiliar, false);
+    } catch (...) {
+      // A database just made without its company: not in the registry, so
+      // that the same code creates it again.
+      if (Creada) reponer();
+      throw;
+    }
+  }
+  LeerParametrosEmpresa();
+  return true;
+}
+
+void TerminarTrasCreacion(TAplicacion& a) {
+  a.TerminacionPedida = true;
+  if (a.VentanaPrincipal) a.VentanaPrincipal->TerminarAplicacion();
+}
+
+// ---- Copying ----
+
+bool CopiarBaseDatos(TAplicacion& a, const QString& Origen, const QString& Destino, bool SoloMaestros) {
+  if (!EsMotorBD(a.TipoBD, mbLocal)) {
+    MensajeAviso(QStringLiteral("Opción temporalmente deshabilitada"),
+                 QStringLiteral("Utilice el panel de control para crear la contabilidad"));
+    return false;
+  }
+  if (!CodigoEmpresaValido(Origen) || !CodigoEmpresaValido(Destino) || Origen == Destino) {
+    MensajeAviso(QStringLiteral("Debe indicar la contabilidad de la que desea hacer la copia"));
+    return false;
+  }
+  const QString origen = CarpetaEmpresa(a, Origen);
+  const QString baseOrigen = QDir(origen).filePath(Origen + QStringLiteral(".db3"));
+  if (!QFileInfo(baseOrigen).isFile()) {
+    MensajeAviso(QStringLiteral("Base de datos inexistente"));
+    return false;
+  }
+  if (EmpresaEnUsoOtroPuesto(a, Origen)) {
+    MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"),
+                 QStringLiteral("No se puede realizar la copia de la contabilidad"));
+    return false;
+  }
+  const QString destino = CarpetaEmpresa(a, Destino);
+  if (QFileInfo::exists(destino)) {
+    MensajeAviso(QStringLiteral("Ya existe la carpeta de la contabilidad ") + Destino);
+    return false;
+  }
+  MensajeAviso(QStringLiteral("Asegúrese de que la Contabilidad de la que desea realizar"),
+               QStringLiteral("la copia, no está en uso"));
+  AbrirMensajeProceso(QStringLiteral("Realizando copia de ficheros"), false);
+  struct TCerrar {
+    ~TCerrar() { CerrarMensajeProceso(); }
+  } cerrar;
+
+  const QMap<int, bool> ficheros = FicherosPermanentes(a);
+  const QString baseDestino = QDir(destino).filePath(Destino + QStringLiteral(".db3"));
+  bool bien = QDir().mkpath(destino) && InstantaneaLocal(baseOrigen, baseDestino) &&
+              RenombrarTablas(baseDestino, Origen, Destino, ficheros, SoloMaestros);
+  if (bien) {
+    // The company's own text files ("<code>...TXT") under the new code.
+    for (const QFileInfo& f : QDir(origen).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+      const QString n = f.fileName();
+      if (!n.startsWith(Origen) || !n.endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive)) continue;
+      if (!QFile::copy(f.filePath(), QDir(destino).filePath(Destino + n.mid(Origen.size())))) bien = false;
+    }
+  }
+  if (!bien) {
+    VaciarCarpeta(destino);
+    MensajeAviso(QStringLiteral("No se ha podido copiar la contabilidad ") + Origen);
+  }
+  return bien;
+}
+
+// ---- Deleting ----
+
+bool BorrarBaseDatosEmpresa(TAplicacion& a, const QString& Codigo) {
+  if (!CodigoEmpresaValido(Codigo)) return false;
+  if (Codigo == a.BDatos) {
+    MensajeAviso(QStringLiteral("No se puede eliminar la contabilidad activa"));
+    return false;
+  }
+  if (EmpresaEnUsoOtroPuesto(a, Codigo)) {
+    MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"),
+                 QStringLiteral("No se puede eliminar la contabilidad"));
+    return false;
+  }
+  const bool local = EsMotorBD(a.TipoBD, mbLocal);
+  const bool firebird = EsMotorBD(a.TipoBD, mbFirebird);
+  if (firebird && !a.ServidorClientServer.isEmpty()) {
+    // The database file is the server's: it cannot be moved from here.
+    MensajeAviso(QStringLiteral("La base de datos de la contabilidad está en el servidor"),
+                 QStringLiteral("No se puede eliminar desde este puesto"));
+    return false;
+  }
+  CerrarSegundaBase(a);
+  if (local) CerrarConexionLocal(CarpetaEmpresa(a, Codigo));
+  BorrarRegistroEmpresa(Codigo);
+  if (!local && !firebird) return true;
+
+  AbrirMensajeProceso(QStringLiteral("Borrando Base de datos"), false);
+  struct TCerrar {
+    ~TCerrar() { CerrarMensajeProceso(); }
+  } cerrar;
+  const QString borradas = CarpetaBorradas(a);
+  const QString destino = QDir(borradas).filePath(Codigo);
+  QDir().mkpath(borradas);
+  VaciarCarpeta(destino);
+  QDir().mkpath(destino);
+  bool bien = true;
+  if (local) {
+    const QString carpeta = CarpetaEmpresa(a, Codigo);
+    const QFileInfo info(carpeta);
+    // A link in place of the folder is removed as a link, never followed.
+    if (info.isSymLink()) {
+      bien = QFile::remove(carpeta);
+    } else if (info.isDir()) {
+      for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
+        MoverFichero(f, destino);
+      bien = QDir().rmdir(carpeta);
+    }
+    if (!bien) MensajeAviso(QStringLiteral("Error al borrar carpeta"));
+  } else {
+    const QDir datos(CarpetaDatos(a));
+    for (const QFileInfo& f : datos.entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+      const QString n = f.fileName();
+      const bool base = n.compare(Codigo + QStringLiteral(".GDB"), Qt::CaseInsensitive) == 0;
+      const bool texto = n.startsWith(Codigo + QLatin1Char('V')) && n.endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive);
+      if (base || texto) MoverFichero(f, destino);
+    }
+  }
+  a.CerrarFichero(921);
+  return bien;
+}

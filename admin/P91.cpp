@@ -1,0 +1,545 @@
+#include "admin/P91.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/CodigoEmpresa.h"
+#include "app/DatosPrincipal.h"
+#include "app/EmpresaGeneral.h"
+#include "app/VentanaPrincipal.h"
+#include "admin/P91Crear.h"
+#include "common/CodigosIdentificacion.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
+#include "data/ClaveEmpresa.h"
+#include "data/Condiciones.h"
+#include "data/Consultas.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "data/TablasMemoria.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "recordbar/ManejadoresPantalla.h"
+
+namespace {
+
+const QString kDefinicion = QStringLiteral(
+    "S6_COD*,S40_NOMEMP,S14_CIFEMP,I_TIPEMP,I_FECCON,I_TIPREG,S2_VIAEMP,S30_DOMEMP,S4_NUMEMP,S2_ESCEMP,S2_PISEMP,"
+    "S2_PUEEMP,S30_TELEMP,I_POSEMP,S30_POBEMP,S30_PROEMP,S14_FAX,I_CODADM,S40_PERCON,S4_LET,S1_AGR,I_ENT,"
+    "S30_NOMENT,S4_SUC,S30_NOMSUC,S40_TELPER,S60_MAIPER,S1_BAJ,S2_DC,R_CTA,S34_CCC,S6_CONTRA,S1_COMBIE,I_DIG,"
+    "I_DIGAUX,I_TIPPLA,I_USU1,I_USU2,I_USU3,I_USU4,I_USU5,I_USU6,I_USU7,I_USU8,I_USU9,I_USU10,I_USU11,I_USU12,"
+    "I_USU13,I_USU14,I_USU15,I_USU16,I_USU17,I_USU18,I_USU19,I_USU20,I_USU21,I_USU22,I_USU23,I_USU24,I_USU25,"
+    "I_USU26,I_USU27,I_USU28,I_USU29,I_USU30,S30_DIREMP,S60_EMAIL,I_REGMER,I_TOM,I_FOL,S10_HOJ,I_FORADM,S8_CERTI,"
+    "S8_MEMO,M_OBJSOC,M_OBS,I_FORCUE,S40_WEB,S1_UNINOM,S1_UNISOC,S6_BDSOC,I_TBDSOC,I_EMPSOC,I_TBDNOM,S6_UNSAAS,"
+    "S6_PNSAAS,S6_BDNOM,S6_USSAAS,S6_PSSAAS");
+
+QStringList BotonesEmpresas() {
+  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("4*"), QStringLiteral("3*")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("Diskette*Grabar Empresa") << QStringLiteral("Borrado*Borrar Empresa")
+    << QStringLiteral("Nuevo*Limpiar campos de pantalla") << QStringLiteral("Listado*Listado de empresas");
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
+QString MensajeDe(const std::exception& e) {
+  if (const auto* p = dynamic_cast<const ErrorPrograma*>(&e)) return p->Mensaje();
+  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensaje;
+  return QString::fromLocal8Bit(e.what());
+}
+
+void CerrarFicherosSegunda(TAplicacion& a) {
+  for (int f : {8012, 8033, 8049}) {
+    try {
+      a.CerrarFichero(f);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+}  // namespace
+
+TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
+  setObjectName(QStringLiteral("F91"));
+  setWindowTitle(QStringLiteral("Mantenimiento de empresas"));
+  resize(760, 574);
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  const auto texto = [this](const char* nombre, int izquierda, int arriba, const char* campo, int longitud,
+                            const QString& titulo, int espacio, int ancho) {
+    return new TEntrada(this, this,
+                        {.Name = QLatin1String(nombre), .Left = izquierda, .Top = arriba, .Barra = 1,
+                         .Field = QLatin1String(campo), .LongitudEdit = longitud, .Mayusculas = true,
+                         .Titulo = titulo, .TituloEsp = espacio, .EdicionWidth = ancho});
+  };
+  Codigo = new TEntrada(this, this,
+                        {.Name = QStringLiteral("Codigo"), .Left = 10, .Top = 40, .Barra = 1,
+                         .Caracteres = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
+                         .Field = QStringLiteral("COD"), .LongitudEdit = 6, .Mayusculas = true,
+                         .Titulo = QStringLiteral("Código"), .TituloEsp = 100, .EdicionWidth = 60});
+  NIF = texto("NIF", 10, 66, "CIFEMP", 10, QStringLiteral("N.I.F."), 100, 100);
+  RazonSocial = texto("RazonSocial", 250, 66, "NOMEMP", 40, QStringLiteral("Nombre ó Razón Social"), 130, 263);
+  RazonSocial->setObligatorio(true);
+  TipoEmpresa = new TEntrada(this, this,
+                             {.Name = QStringLiteral("TipoEmpresa"), .Left = 10, .Top = 92, .Barra = 1,
+                              .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPEMP"), .Tipo = Entero,
+                              .Titulo = QStringLiteral("Tipo de empresa"), .TituloEsp = 100, .ComboWidth = 180,
+                              .Items = {QStringLiteral("Sociedad Limitada"), QStringLiteral("Sociedad Anónima"),
+                                        QStringLiteral("Sociedad Cooperativa"), QStringLiteral("Persona Física"),
+                                        QStringLiteral("Comunidad de Bienes"), QStringLiteral("U.T.E.")}});
+  TipoPlan = new TEntrada(this, this,
+                          {.Name = QStringLiteral("TipoPlan"), .Left = 300, .Top = 92, .Barra = 1,
+                           .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPPLA"), .Tipo = Entero,
+                           .Titulo = QStringLiteral("Tipo de plan de cuentas"), .TituloEsp = 140, .ComboWidth = 200,
+                           .Items = {QStringLiteral("Plan Contable PYMES"), QStringLiteral("Plan Contable General"),
+                                     QStringLiteral("Plan Sin Fines Lucro PYMES"),
+                                     QStringLiteral("Plan Sin Fines Lucro General"),
+                                     QStringLiteral("Plan Cooperativas PYMES"),
+                                     QStringLiteral("Plan Cooperativas General")},
+                           .Enabled = false});
+  Digitos = new TEntrada(this, this,
+                         {.Name = QStringLiteral("Digitos"), .Left = 300, .Top = 118, .Barra = 1,
+                          .Field = QStringLiteral("DIG"), .Tipo = Entero, .LongitudEdit = 2,
+                          .Titulo = QStringLiteral("Dígitos"), .TituloEsp = 140, .EdicionWidth = 30,
+                          .Enabled = false});
+  Auxiliar = new TEntrada(this, this,
+                          {.Name = QStringLiteral("Auxiliar"), .Barra = 1, .Field = QStringLiteral("DIGAUX"),
+                           .Tipo = Entero, .LongitudEdit = 2, .Titulo = QStringLiteral("Auxiliares"),
+                           .Visible = false});
+  BajaEmpresa = new TEntrada(this, this,
+                             {.Name = QStringLiteral("BajaEmpresa"), .Left = 10, .Top = 118, .Barra = 1,
+                              .TipoEntrada = TeCheck, .Field = QStringLiteral("BAJ"),
+                              .Titulo = QStringLiteral("Empresa de baja"), .TituloEsp = 100});
+  TipodeVia = texto("TipodeVia", 10, 150, "VIAEMP", 2, QStringLiteral("Tipo de Vía"), 100, 30);
+  Domicilio = texto("Domicilio", 150, 150, "DOMEMP", 30, QStringLiteral("Domicilio"), 60, 230);
+  DirNumero = texto("DirNumero", 450, 150, "NUMEMP", 4, QStringLiteral(" Número"), 50, 40);
+  DirEscalera = texto("DirEscalera", 10, 176, "ESCEMP", 2, QStringLiteral("Escalera"), 100, 30);
+  DirPiso = texto("DirPiso", 150, 176, "PISEMP", 2, QStringLiteral("    Piso"), 60, 30);
+  DirPuerta = texto("DirPuerta", 250, 176, "PUEEMP", 2, QStringLiteral("  Puerta"), 60, 30);
+  Postal = new TEntrada(this, this,
+                        {.Name = QStringLiteral("Postal"), .Left = 10, .Top = 202, .Barra = 1, .Ceros = true,
+                         .Field = QStringLiteral("POSEMP"), .Tipo = Entero, .LongitudEdit = 5,
+                         .Titulo = QStringLiteral(" C.Postal"), .TituloEsp = 100, .EdicionWidth = 60});
+  Poblacion = texto("Poblacion", 200, 202, "POBEMP", 30, QStringLiteral("Población"), 70, 230);
+  Provincia = texto("Provincia", 10, 228, "PROEMP", 30, QStringLiteral("Provincia"), 100, 230);
+  Telefono = texto("Telefono", 10, 254, "TELEMP", 50, QStringLiteral("Teléfonos"), 100, 230);
+  Fax = texto("Fax", 380, 254, "FAX", 14, QStringLiteral("Fax"), 40, 120);
+  EMail = new TEntrada(this, this,
+                       {.Name = QStringLiteral("EMail"), .Left = 10, .Top = 280, .Barra = 1,
+                        .Field = QStringLiteral("EMAIL"), .LongitudEdit = 60,
+                        .Titulo = QStringLiteral("Correo electrónico"), .TituloEsp = 100, .EdicionWidth = 300});
+  Web = new TEntrada(this, this,
+                     {.Name = QStringLiteral("Web"), .Left = 10, .Top = 306, .Barra = 1, .Field = QStringLiteral("WEB"),
+                      .LongitudEdit = 40, .Titulo = QStringLiteral("Página Web"), .TituloEsp = 100,
+                      .EdicionWidth = 363});
+  CCC = texto("CCC", 10, 332, "CCC", 34, QStringLiteral("Datos bancarios (IBAN / CCC)"), 170, 250);
+  Contrasena = new TEntrada(this, this,
+                            {.Name = QStringLiteral("Contrasena"), .Left = 460, .Top = 40, .Barra = 1,
+                             .Field = QStringLiteral("CONTRA"), .LongitudEdit = 6, .Mayusculas = true,
+                             .Titulo = QStringLiteral("Contraseña"), .TituloEsp = 70, .EdicionWidth = 70});
+  Contrasena->setToolTip(QStringLiteral("Sólo se permitirá acceder a los movimientos indicados como de tipo 'D' "
+                                        "indicando esta contraseña opcional"));
+  auto* contacto = new QLabel(QStringLiteral("Persona de Contacto"), this);
+  contacto->move(10, 362);
+  PersonaContacto = new TEntrada(this, this,
+                                 {.Name = QStringLiteral("PersonaContacto"), .Left = 10, .Top = 380, .Barra = 1,
+                                  .Field = QStringLiteral("PERCON"), .LongitudEdit = 40,
+                                  .Titulo = QStringLiteral("Nombre"), .TituloEsp = 100, .EdicionWidth = 263});
+  TelefonoContacto = new TEntrada(this, this,
+                                  {.Name = QStringLiteral("TelefonoContacto"), .Left = 10, .Top = 406, .Barra = 1,
+                                   .Field = QStringLiteral("TELPER"), .LongitudEdit = 40,
+                                   .Titulo = QStringLiteral("Teléfono"), .TituloEsp = 100, .EdicionWidth = 200});
+  MailContacto = new TEntrada(this, this,
+                              {.Name = QStringLiteral("MailContacto"), .Left = 330, .Top = 406, .Barra = 1,
+                               .Field = QStringLiteral("MAIPER"), .LongitudEdit = 60,
+                               .Titulo = QStringLiteral("Correo electrónico"), .TituloEsp = 110,
+                               .EdicionWidth = 200});
+  // The users allowed into the company: edited by the security dialog,
+  // carried here.
+  for (int i = 1; i <= 30; ++i)
+    Usuario[i] = new TEntrada(this, this,
+                              {.Name = QStringLiteral("Usuario%1").arg(i), .Barra = 1,
+                               .Field = QStringLiteral("USU%1").arg(i), .Tipo = Entero, .LongitudEdit = 4,
+                               .Visible = false});
+
+  Activas = new QRadioButton(QStringLiteral("Activas"), this);
+  Activas->setObjectName(QStringLiteral("Activas"));
+  Activas->move(10, 436);
+  NoActivas = new QRadioButton(QStringLiteral("No activas"), this);
+  NoActivas->setObjectName(QStringLiteral("NoActivas"));
+  NoActivas->move(110, 436);
+  ActivasNoActivas = new QRadioButton(QStringLiteral("Todas"), this);
+  ActivasNoActivas->setObjectName(QStringLiteral("ActivasNoActivas"));
+  ActivasNoActivas->move(230, 436);
+  for (auto [b, f] : {std::pair{Activas, 1}, std::pair{NoActivas, 2}, std::pair{ActivasNoActivas, 3}}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    const int filtro = f;
+    QObject::connect(b, &QRadioButton::clicked, this, [this, filtro] { VisualizarBD(filtro); });
+  }
+  Tabla = new TTabla(this, this, {.Name = QStringLiteral("Tabla"), .Left = 10, .Top = 460, .Width = 740, .Lineas = 4});
+  Tabla->setColumns({{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignLeft},
+                     {QStringLiteral("CIFEMP"), QStringLiteral("N.I.F."), 90, Qt::AlignLeft},
+                     {QStringLiteral("NOMEMP"), QStringLiteral("Nombre ó Razón Social"), 250, Qt::AlignLeft},
+                     {QStringLiteral("DIREMP"), QStringLiteral("Dirección"), 150, Qt::AlignLeft},
+                     {QStringLiteral("POBEMP"), QStringLiteral("Población"), 120, Qt::AlignLeft},
+                     {QStringLiteral("BAJ"), QStringLiteral("Baja"), 40, Qt::AlignCenter}});
+
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Botones = BotonesEmpresas(),
+                   .Grid = Tabla,
+                   .CampoClavePrimera = Codigo,
+                   .CampoFoco = NIF,
+                   .Construir = true});
+  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
+  Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
+  Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1DespuesdeBorrar(); };
+  Barra1->OnNuevo = [this](QObject*) { OcultarPlan(true); };
+  Codigo->OnSalidaconCambio = [this](QObject*) { CodigoSalidaconCambio(); };
+  RazonSocial->OnSalidaconCambio = [this](QObject*) { RazonSocialSalidaconCambio(); };
+  Contrasena->OnSalidaconCambio = [this](QObject*) { ContrasenaSalidaconCambio(); };
+
+  // FormCreate: the companies of the registry.
+  FicheroTabla = CrearTablaMemoria(QStringLiteral("Contabilidades"), kDefinicion);
+  Barra1->AsignarTemporalaBarra(FicheroTabla, NumeroFicheroTabla);
+  CargarEmpresas();
+
+  OnShow = [this](QObject* Sender) {
+    MostrarVentana(Sender);
+    if (!PrimerPaso) FormActivate();
+  };
+  OnClose = [this](QObject* Sender, TCloseAction& Accion) {
+    ConfirmarCierreVentana(Sender, Accion);
+    if (Accion == caFree) FormClose();
+  };
+  Loaded();
+}
+
+void TF91::CargarEmpresas() {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a || !FicheroTabla) return;
+  if (!FicheroTabla->Active()) FicheroTabla->Open();
+  if (a->VersionRemota) {
+    FicheroTabla->Append();
+    FicheroTabla->FieldByName(QStringLiteral("COD"))->setValue(a->BDatos);
+    FicheroTabla->FieldByName(QStringLiteral("CIFEMP"))->setValue(a->Cif);
+    FicheroTabla->FieldByName(QStringLiteral("NOMEMP"))->setValue(a->Empresa);
+    FicheroTabla->FieldByName(QStringLiteral("DIREMP"))->setValue(a->Direccion);
+    FicheroTabla->FieldByName(QStringLiteral("POBEMP"))->setValue(a->Poblacion);
+    FicheroTabla->FieldByName(QStringLiteral("PROEMP"))->setValue(a->Provincia);
+    FicheroTabla->FieldByName(QStringLiteral("TELEMP"))->setValue(a->Telefono);
+    FicheroTabla->Post();
+    return;
+  }
+  try {
+    a->CerrarFichero(921);
+    const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("DAT"),
+                                           QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,CON,BAJ,USU"), 0,
+                                           TCadenaFiltro(Igual(QStringLiteral("PRG"), 8)))};
+    for (q->First(); q && !q->Eof(); q->Next()) {
+      const auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c))->AsString().trimmed(); };
+      if (!CodigoEmpresaValido(v("DAT"))) continue;
+      FicheroTabla->Append();
+      const auto poner = [this](const char* c, const QVariant& x) { FicheroTabla->FieldByName(QLatin1String(c))->setValue(x); };
+      poner("COD", v("DAT"));
+      poner("CIFEMP", v("CIF"));
+      poner("NOMEMP", v("EMP"));
+      poner("DIREMP", v("DIR"));
+      poner("POBEMP", v("POB"));
+      poner("PROEMP", v("PRO"));
+      poner("CONTRA", DecodificarClave(v("CON")));
+      poner("BAJ", v("BAJ"));
+      const QStringList usuarios = v("USU").split(QLatin1Char('_'));
+      for (int i = 1; i <= 30; ++i) poner(QStringLiteral("USU%1").arg(i).toLatin1().constData(), usuarios.value(i - 1).toInt());
+      FicheroTabla->Post();
+    }
+    a->CerrarFichero(921);
+  } catch (const std::exception& e) {
+    MensajeAviso(MensajeDe(e));
+  }
+}
+
+void TF91::VisualizarBD(int Filtro) {
+  Activas->setChecked(Filtro == 1);
+  NoActivas->setChecked(Filtro == 2);
+  ActivasNoActivas->setChecked(Filtro == 3);
+  if (Filtro == 1)
+    Barra1->AnadirFiltroTabla("(BAJ='' OR BAJ IS NULL)"_sql);
+  else if (Filtro == 2)
+    Barra1->AnadirFiltroTabla("(BAJ='*' AND BAJ IS NOT NULL)"_sql);
+  else
+    Barra1->AnadirFiltroTabla(""_sql);
+  Barra1->Inicializar(false, false);
+  if (Codigo->isEnabled()) Codigo->Foco();
+}
+
+void TF91::OcultarPlan(bool Ocultar) {
+  TipoPlan->setVisible(!Ocultar);
+  Digitos->setVisible(!Ocultar);
+}
+
+void TF91::FormActivate() {
+  PrimerPaso = true;
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  const bool baja = FicheroTabla && LocalizarCamposConsulta(FicheroTabla, QStringLiteral("COD"), a->BDatos) &&
+                    FicheroTabla->FieldByName(QStringLiteral("BAJ"))->AsString() == QLatin1String("*");
+  VisualizarBD(baja ? 2 : 1);
+  if (a->VersionRemota) Codigo->setEnabled(false);
+  if (!a->BDatos.isEmpty() && FicheroTabla && LocalizarCamposConsulta(FicheroTabla, QStringLiteral("COD"), a->BDatos)) {
+    Codigo->setText(a->BDatos);
+    Barra1->SalidaCampoClave(1, Barra1);
+  }
+}
+
+void TF91::FormClose() {
+  Tabla->setDataSource(nullptr);
+  Barra1->FicheroDataSet = nullptr;
+  Barra1->QueryComun = nullptr;
+  TClientDataSet* f = FicheroTabla;
+  FicheroTabla = nullptr;
+  if (TAplicacion* a = ObtenerAplicacion(); a && NumeroFicheroTabla != 0) {
+    CerrarFicherosSegunda(*a);
+    a->CerrarFicheroClientDataSet(f, NumeroFicheroTabla);
+  } else {
+    delete f;
+  }
+  NumeroFicheroTabla = 0;
+}
+
+TFichaEmpresa TF91::FichaPantalla() const {
+  TFichaEmpresa f;
+  const QString codigo = Codigo->Text().trimmed();
+  if (FicheroTabla && LocalizarCamposConsulta(FicheroTabla, QStringLiteral("COD"), codigo))
+    for (const TFieldDef& d : FicheroTabla->FieldDefs()) f.insert(d.Name, FicheroTabla->FieldByName(d.Name)->Value());
+  for (TControlDatos* c : ControlesDeDatos(*this, 1))
+    if (!c->Field().isEmpty()) f.insert(c->Field(), c->Valor());
+  f.insert(QStringLiteral("COD"), codigo);
+  return f;
+}
+
+void TF91::Barra1DespuesdeLeer() {
+  QPointer<TF91> yo(this);
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  const QString codigo = Codigo->Text().trimmed();
+  if (a->VersionRemota && codigo != a->BDatos) {
+    MensajeAviso(Barra1->Insertar ? QStringLiteral("No se pueden crear nuevas contabilidades desde una contabilidad web")
+                                  : QStringLiteral("No se pueden acceder a otras contabilidades desde una contabilidad web"));
+    if (!yo) return;
+    Codigo->setText(a->BDatos);
+    Barra1->SalidaCampoClave(1, Barra1);
+    return;
+  }
+  if (NoLeer) return;
+  if (Barra1->Insertar) {
+    LecturaFallida = false;
+    MarcaSoloDepSoc = false;
+    OcultarPlan(true);
+    ContrasenaAnterior = Contrasena->Text();
+    return;
+  }
+  LecturaFallida = false;
+  MarcaSoloDepSoc = false;
+  CerrarFicherosSegunda(*a);
+  QString error;
+  TFichaEmpresa ficha;
+  try {
+    if (a->BuscarAplicacion(QStringLiteral("DUVURO"), a->DiscoDatos, codigo)) {
+      if (!a->VersionRemota) {
+        a->CerrarFichero(921);
+        const bool pendiente = LocalizarRegistro2Claves(921, 8, codigo) && LeerTextoCampo(921, "EST") == QLatin1String("*");
+        a->CerrarFichero(921);
+        if (pendiente) {
+          MensajeAviso(QStringLiteral("La Empresa no está procesada"),
+                       QStringLiteral("Deberá abrir el programa y seleccionar esa Empresa"));
+          if (!yo) return;
+          Barra1->Inicializar(false, false);
+          Codigo->Foco();
+          return;
+        }
+      }
+      LeerFichaEmpresa(ficha, MarcaSoloDepSoc);
+    }
+  } catch (const std::exception& e) {
+    error = MensajeDe(e);
+  }
+  CerrarFicherosSegunda(*a);
+  if (!error.isEmpty()) {
+    // What was not read must not be written back as empty.
+    LecturaFallida = true;
+    MensajeAviso(error);
+    if (!yo) return;
+  }
+  if (!ficha.isEmpty() && LocalizarCamposConsulta(FicheroTabla, QStringLiteral("COD"), codigo)) {
+    FicheroTabla->Edit();
+    for (auto i = ficha.cbegin(); i != ficha.cend(); ++i)
+      if (TField* f = FicheroTabla->FindField(i.key())) f->setValue(i.value().isNull() ? QVariant() : i.value());
+    FicheroTabla->Post();
+  }
+  const bool completa = DatosPrincipal().TipoInstalacion == 0 && !MarcaSoloDepSoc;
+  OcultarPlan(!completa);
+  NoLeer = true;
+  Barra1->SalidaCampoClave(1, Barra1);
+  NoLeer = false;
+  if (!yo) return;
+  ContrasenaAnterior = Contrasena->Text();
+}
+
+void TF91::GrabarEmpresaComun(const TFichaEmpresa& f) {
+  const TAplicacion* a = ObtenerAplicacion();
+  if (!a || !a->HayVZKComun) return;
+  const auto t = [&f](const char* c) { return f.value(QLatin1String(c)).toString().trimmed(); };
+  const auto n = [&f](const char* c) { return f.value(QLatin1String(c)).toInt(); };
+  if (t("CIFEMP").isEmpty()) return;
+  LeerEmpresaGeneral(t("CIFEMP"));
+  TEmpresaGeneral e = EmpresaGeneral();
+  e.NIF = t("CIFEMP");
+  e.Nombre = t("NOMEMP");
+  const int tipo = n("TIPEMP");
+  if (tipo >= 1 && tipo <= 5) e.TipoEmpresa = tipo == 4 ? 5 : tipo == 5 ? 4 : tipo;
+  e.TipoVia = t("VIAEMP");
+  e.DomicilioVia = t("DOMEMP");
+  e.NumeroVia = t("NUMEMP");
+  e.EscaleraVia = t("ESCEMP");
+  e.PisoVia = t("PISEMP");
+  e.PuertaVia = t("PUEEMP");
+  e.Telefono = t("TELEMP");
+  e.CodigoPostal = n("POSEMP");
+  e.Poblacion = t("POBEMP");
+  e.Provincia = t("PROEMP");
+  e.Fax = t("FAX");
+  e.CodAdministracion = n("CODADM");
+  e.FechaConstitucion = n("FECCON");
+  e.EMail = t("EMAIL");
+  e.PaginaWeb = t("WEB");
+  e.NombreContacto = t("PERCON");
+  e.TelefonoContacto = t("TELPER");
+  e.MailContacto = t("MAIPER");
+  e.LetrasEtiqueta = t("LET");
+  e.CCC = t("CCC");
+  e.BDCON = t("COD");
+  e.Direccion = DireccionEmpresaComun(e.TipoVia, e.DomicilioVia, e.NumeroVia, e.EscaleraVia, e.PisoVia, e.PuertaVia);
+  GrabarEmpresaGeneral(e);
+}
+
+void TF91::Barra1AntesdeGrabar(bool& NoGrabar) {
+  QPointer<TF91> yo(this);
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  Creacion = TEleccionCreacion();
+  const QString codigo = Codigo->Text().trimmed();
+  if (LecturaFallida && !Barra1->Insertar) {
+    MensajeAviso(QStringLiteral("No se ha podido leer la base de datos de la empresa"),
+                 QStringLiteral("No se graban sus datos"));
+    NoGrabar = true;
+    return;
+  }
+  if (Barra1->Insertar && !a->BuscarAplicacion(QStringLiteral("DUVURO"), a->DiscoDatos, codigo)) {
+    TF91Crear dialogo(this);
+    Creacion = dialogo.Ejecutar();
+    if (!yo) return;
+    if (Creacion.SinGrabar) {
+      NoGrabar = true;
+      return;
+    }
+  }
+  const TFichaEmpresa ficha = FichaPantalla();
+  const auto t = [&ficha](const char* c) { return ficha.value(QLatin1String(c)).toString().trimmed(); };
+  TDatosRegistroEmpresa r;
+  r.Codigo = codigo;
+  r.Nombre = t("NOMEMP");
+  r.Calle = CalleRegistro(t("VIAEMP"), t("DOMEMP"), t("NUMEMP"));
+  r.Postal = ficha.value(QStringLiteral("POSEMP")).toInt();
+  r.Poblacion = t("POBEMP");
+  r.Provincia = t("PROEMP");
+  r.Cif = t("CIFEMP");
+  r.Contrasena = t("CONTRA");
+  QList<int> usuarios;
+  for (int i = 1; i <= 30; ++i) usuarios << ficha.value(QStringLiteral("USU%1").arg(i)).toInt();
+  r.Usuarios = UsuariosRegistro(usuarios, a->NumeroUsuario);
+  r.Baja = t("BAJ");
+  CerrarFicherosSegunda(*a);
+  r.Nueva = !a->BuscarAplicacion(QStringLiteral("DUVURO"), a->DiscoDatos, codigo);
+  // The mark read is kept; a company made for deposit of accounts and
+  // corporate tax, or any in such an installation, gets it.
+  const bool marca = Creacion.SoloDepSoc || DatosPrincipal().TipoInstalacion != 0 || (!r.Nueva && MarcaSoloDepSoc);
+  bool creada = false;
+  bool bien = false;
+  try {
+    GrabarEmpresaComun(ficha);
+    bien = CrearBaseDatosEmpresa(*a, r, ficha, Creacion, marca, creada);
+  } catch (const std::exception& e) {
+    MensajeAviso(MensajeDe(e));
+    bien = false;
+  }
+  if (!yo) return;
+  if (!bien) {
+    NoGrabar = true;
+    return;
+  }
+  Barra1->setHayModificacion(false);
+  if (FicheroTabla && LocalizarCamposConsulta(FicheroTabla, QStringLiteral("COD"), codigo)) {
+    FicheroTabla->Edit();
+    FicheroTabla->FieldByName(QStringLiteral("DIREMP"))->setValue(r.Calle);
+    FicheroTabla->Post();
+  }
+  if (creada) TerminarTrasCreacion(*a);
+}
+
+void TF91::Barra1AntesdeBorrar(bool& NoBorrar) {
+  TAplicacion* a = ObtenerAplicacion();
+  const QString codigo = Codigo->Text().trimmed();
+  if (!a) return;
+  if (codigo == a->BDatos) {
+    MensajeAviso(QStringLiteral("No se puede eliminar la contabilidad activa"));
+    NoBorrar = true;
+    return;
+  }
+  if (EmpresaEnUsoOtroPuesto(*a, codigo)) {
+    MensajeAviso(QStringLiteral("Existe otro puesto de trabajo dentro de la aplicación"),
+                 QStringLiteral("No se puede eliminar la contabilidad"));
+    NoBorrar = true;
+    return;
+  }
+  BDAnterior = codigo;
+}
+
+void TF91::Barra1DespuesdeBorrar() {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a || BDAnterior.isEmpty()) return;
+  try {
+    BorrarBaseDatosEmpresa(*a, BDAnterior);
+  } catch (const std::exception& e) {
+    MensajeAviso(MensajeDe(e));
+  }
+  BDAnterior.clear();
+}
+
+void TF91::CodigoSalidaconCambio() {
+  const QString codigo = Codigo->Text().trimmed();
+  if (codigo.isEmpty() || !codigo.at(0).isDigit()) return;
+  QPointer<TF91> yo(this);
+  MensajeAviso(QStringLiteral("El código de la empresa debe comenzar con una letra"));
+  if (!yo) return;
+  Barra1->Inicializar(false, false);
+  Codigo->Foco();
+}
+
+void TF91::RazonSocialSalidaconCambio() {
+  if (!EsPersonaFisica(NIF->Text().trimmed()) || RazonSocial->Text().contains(QLatin1Char(','))) return;
+  QPointer<TF91> yo(this);
+  MensajeAviso(QStringLiteral("Formato de nombre incorrecto"), QStringLiteral("El formato debe ser <Apellidos, Nombre>"));
+  if (!yo) return;
+  RazonSocial->setText(QString());
+  RazonSocial->Foco();
+}
+
+void TF91::ContrasenaSalidaconCambio() {
+  if (ContrasenaAnterior.isEmpty()) return;
+  TAplicacion* a = ObtenerAplicacion();
+  const bool bien = a && a->VentanaPrincipal && a->VentanaPrincipal->PedirContrasena(ContrasenaAnterior, 2);
+  if (!bien) Contrasena->setText(ContrasenaAnterior);
+}

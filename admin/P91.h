@@ -1,0 +1,96 @@
+#pragma once
+// Screen 91, "Mantenimiento de empresas": the register of the companies
+// the accounting program can open. A company is assembled from its
+// registry line (system table 921), its parameters file (file 12 of its
+// own database, reached as the second accounting database) and the
+// family's common companies file, and written back to them on saving;
+// saving a new code creates its database, deleting a company moves its
+// database to the folder of deleted companies.
+
+#include <QString>
+
+#include "accounting/BasesDatosEmpresa.h"
+#include "common/TiposBasicos.h"
+#include "controls/Entrada.h"
+#include "controls/Formulario.h"
+#include "controls/Tabla.h"
+#include "recordbar/Barra.h"
+
+class TClientDataSet;
+class QRadioButton;
+
+class TF91 : public TFormulario {
+ public:
+  explicit TF91(QWidget* Propietario = nullptr);
+
+  TBarra* Barra1 = nullptr;
+  TEntrada* Codigo = nullptr;
+  TEntrada* RazonSocial = nullptr;
+  TEntrada* NIF = nullptr;
+  TEntrada* TipoEmpresa = nullptr;
+  TEntrada* TipoPlan = nullptr;
+  TEntrada* Digitos = nullptr;
+  TEntrada* Auxiliar = nullptr;
+  TEntrada* BajaEmpresa = nullptr;
+  TEntrada* TipodeVia = nullptr;
+  TEntrada* Domicilio = nullptr;
+  TEntrada* DirNumero = nullptr;
+  TEntrada* DirEscalera = nullptr;
+  TEntrada* DirPiso = nullptr;
+  TEntrada* DirPuerta = nullptr;
+  TEntrada* Postal = nullptr;
+  TEntrada* Poblacion = nullptr;
+  TEntrada* Provincia = nullptr;
+  TEntrada* Telefono = nullptr;
+  TEntrada* Fax = nullptr;
+  TEntrada* EMail = nullptr;
+  TEntrada* Web = nullptr;
+  TEntrada* Contrasena = nullptr;
+  TEntrada* CCC = nullptr;
+  TEntrada* PersonaContacto = nullptr;
+  TEntrada* TelefonoContacto = nullptr;
+  TEntrada* MailContacto = nullptr;
+  TArreglo<TEntrada*, 1, 30> Usuario{};
+  QRadioButton* Activas = nullptr;
+  QRadioButton* NoActivas = nullptr;
+  QRadioButton* ActivasNoActivas = nullptr;
+  TTabla* Tabla = nullptr;
+
+  // The in-memory dataset "Contabilidades" and its slot.
+  TClientDataSet* FicheroTabla = nullptr;
+  int NumeroFicheroTabla = 0;
+
+  bool PrimerPaso = false;
+  bool NoLeer = false;
+  QString BDAnterior;
+  QString ContrasenaAnterior;
+  // Record 18's mark of the company read (deposit of accounts and
+  // corporate tax only).
+  bool MarcaSoloDepSoc = false;
+  // The company's database could not be read: its save is refused, so
+  // that what was not read is not written back empty.
+  bool LecturaFallida = false;
+  // The creation dialog's choice for the save under way.
+  TEleccionCreacion Creacion;
+
+  // Fills "Contabilidades" from table 921 (the program's companies).
+  void CargarEmpresas();
+  // The filter of the three buttons: 1 active, 2 not active, 3 all.
+  void VisualizarBD(int Filtro);
+  // The company record: the dataset's row of the code with the values of
+  // the screen's controls over it.
+  TFichaEmpresa FichaPantalla() const;
+
+ private:
+  void FormActivate();
+  void FormClose();
+  void Barra1DespuesdeLeer();
+  void Barra1AntesdeGrabar(bool& NoGrabar);
+  void Barra1AntesdeBorrar(bool& NoBorrar);
+  void Barra1DespuesdeBorrar();
+  void CodigoSalidaconCambio();
+  void RazonSocialSalidaconCambio();
+  void ContrasenaSalidaconCambio();
+  void GrabarEmpresaComun(const TFichaEmpresa& Ficha);
+  void OcultarPlan(bool Ocultar);
+};

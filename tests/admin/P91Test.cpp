@@ -1,0 +1,213 @@
+// The company maintenance screen and its creation dialog, offscreen and by
+// keyboard: what each way of closing the dialog hands to the screen, and
+// the screen reading and saving the open company and its field rules.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QFileInfo>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "admin/P91.h"
+#include "admin/P91Crear.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "platform/db/ConexionBD.h"
+#include "support/DialogosGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/VentanaGuionada.h"
+#include "support/EmpresaPantalla.h"
+#include "support/MensajesGuionados.h"
+#include "support/widgets/DialogoModal.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+struct TCasoCrear {
+  const char* Nombre;
+  int TipoBD;
+  std::function<void(TF91Crear&)> Teclas;
+  bool SinGrabar;
+  int PlanDefecto;
+  int CrearDigitos;
+  const char* Mensaje;
+  int OpcionFinal;
+};
+
+class F91CrearTest : public ::testing::TestWithParam<TCasoCrear> {};
+
+TEST_P(F91CrearTest, LoQueEntregaAlCerrarse) {
+  const TCasoCrear& c = GetParam();
+  Mensajes().Limpiar();
+  TEmpresaPantalla e(mbLocal);
+  e.App().TipoBD = c.TipoBD;
+  TF91Crear d;
+  int opcion = -1;
+  AlMostrarseModal([&](QWidget*) {
+    c.Teclas(d);
+    opcion = d.TipoCreacion->Ve();
+    // Still open after a refusal: closed with Esc, as the close box does.
+    if (d.isVisible()) Teclado::Pulsar(Qt::Key_Escape);
+  });
+  const TEleccionCreacion r = d.Ejecutar();
+  EXPECT_EQ(r.SinGrabar, c.SinGrabar);
+  EXPECT_EQ(r.PlanDefecto, c.PlanDefecto);
+  EXPECT_EQ(r.CrearDigitos, c.CrearDigitos);
+  EXPECT_EQ(Mensajes().Textos().join(";").toStdString(), c.Mensaje ? std::string(c.Mensaje) : std::string());
+  EXPECT_EQ(d.OpcionSeleccionada, c.SinGrabar ? 0 : d.TipoCreacion->Ve());
+  if (c.OpcionFinal) {
+    EXPECT_EQ(opcion, c.OpcionFinal);
+  }
+}
+
+void Opcion(TF91Crear& d, int Veces) {
+  for (int i = 0; i < Veces; ++i) {
+    d.TipoCreacion->Foco();
+    Teclado::Pulsar(Qt::Key_Down);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, F91CrearTest,
+    ::testing::Values(
+        TCasoCrear{"CerradoSinElegir", 1, [](TF91Crear&) { Teclado::Pulsar(Qt::Key_Escape); }, true, 0, 0, nullptr, 0},
+        TCasoCrear{"EnBlancoPlanGeneral", 1,
+                   [](TF91Crear& d) {
+                     Opcion(d, 2);
+                     d.TipoPlan->Foco();
+                     Teclado::Pulsar(Qt::Key_Down);
+                     Teclado::Salir();
+                     d.Digitos->Foco();
+                     Teclado::Teclear(QStringLiteral("9"));
+                     Teclado::Salir();
+                     Teclado::Pulsar(Qt::Key_F1);
+                   },
+                   false, 12, 9, nullptr, 0},
+        TCasoCrear{"CopiaEnInterBase", 12,
+                   [](TF91Crear& d) { Opcion(d, 1); }, true, 0, 0,
+                   "Opción temporalmente deshabilitada|Utilice el panel de control para crear la contabilidad", 1},
+        TCasoCrear{"SinDigitos", 1,
+                   [](TF91Crear& d) {
+                     d.Digitos->Foco();
+                     Teclado::Pulsar(Qt::Key_F1);
+                     EXPECT_EQ(QApplication::focusWidget() && d.Digitos->isAncestorOf(QApplication::focusWidget()),
+                               true);
+                   },
+                   true, 0, 0, "El tipo de Plan de Cuentas y el número de dígitos es obligatorio|", 0},
+        TCasoCrear{"CopiaSinContabilidad", 1,
+                   [](TF91Crear& d) {
+                     Opcion(d, 1);
+                     Teclado::Pulsar(Qt::Key_F1);
+                   },
+                   true, 0, 0, "Debe indicar la contabilidad de la que desea hacer la copia|", 2}),
+    [](const auto& i) { return std::string(i.param.Nombre); });
+
+}  // namespace
+
+// ---- The screen on the demonstration company of a fresh installation ----
+
+namespace {
+
+class F91Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    raiz.CopiarInstalacion();
+    DatosPrincipal().Reiniciar();
+    a = std::make_unique<TAplicacion>();
+    a->EstablecerVentanaPrincipal(&ventana);
+    a->InformacionSistema = &sistema;
+    a->Dialogos = &dialogos;
+    ASSERT_FALSE(a->Inicializar());
+    ASSERT_FALSE(a->GestionarUsuarios());
+    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
+    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+    Mensajes().Limpiar();
+  }
+  void TearDown() override {
+    a.reset();
+    CerrarConexionesLocales();
+    ReiniciarPeriodos();
+    ParametrosActual().Reiniciar();
+    DatosPrincipal().Reiniciar();
+  }
+  TConexionBD* Demo() { return ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO"))); }
+  QString Linea(const QString& Codigo) {
+    for (const QString& l : raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK")))
+      if (l.startsWith(QStringLiteral("BD") + Codigo + '=')) return l.mid(Codigo.size() + 3);
+    return QStringLiteral("(ninguna)");
+  }
+
+  TRaizTemporal raiz;
+  TVentanaGuionada ventana;
+  TSistemaGuionado sistema;
+  TDialogosGuionados dialogos;
+  std::unique_ptr<TAplicacion> a;
+};
+
+// The name shown joins NOMEMP and FISEMP and is saved whole; what the
+// screen does not show (the digits, the deposit-only mark) stays.
+TEST_F(F91Test, LaEmpresaAbiertaSeLeeYSeGrabaEntera) {
+  Demo()->Ejecutar(QStringLiteral("INSERT INTO DEMO012 (COD, NOMEMP, FISEMP, CIFEMP, DIG, DIGAUX) "
+                                  "VALUES (1, 'PEREZ SL', 'UNIPERSONAL', 'B12345674', 9, 0)"));
+  Demo()->Ejecutar(QStringLiteral("INSERT INTO DEMO012 (COD, DIGAUX) VALUES (15, 2)"));
+  Demo()->Ejecutar(QStringLiteral("INSERT INTO DEMO012 (COD, REPIV1) VALUES (18, '*')"));
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  EXPECT_EQ(p->Codigo->Text(), QStringLiteral("DEMO"));
+  EXPECT_EQ(p->RazonSocial->Text(), QStringLiteral("PEREZ SL, UNIPERSONAL"));
+  EXPECT_EQ(p->TipoPlan->Ve(), 2);
+  p->Telefono->Foco();
+  Teclado::Teclear(QStringLiteral("910000000"));
+  Teclado::Salir();
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  const TResultadoSQL r =
+      Demo()->Ejecutar(QStringLiteral("SELECT NOMEMP, FISEMP, DIG, TELEMP FROM DEMO012 WHERE COD = 1"));
+  ASSERT_EQ(r.Filas.size(), 1);
+  EXPECT_EQ(r.Filas[0][0].toString(), QStringLiteral("PEREZ SL, UNIPERSONAL"));
+  EXPECT_EQ(r.Filas[0][1].toString().trimmed(), QString());
+  EXPECT_EQ(r.Filas[0][2].toInt(), 9);
+  EXPECT_EQ(r.Filas[0][3].toString(), QStringLiteral("910000000"));
+  EXPECT_EQ(Demo()->Ejecutar(QStringLiteral("SELECT REPIV1 FROM DEMO012 WHERE COD = 18")).Filas.value(0).value(0).toString(),
+            QStringLiteral("*"));
+  const QStringList items = Linea(QStringLiteral("DEMO")).split(QChar(0x00FF));
+  EXPECT_EQ(items.value(0), QStringLiteral("PEREZ SL, UNIPERSONAL"));
+  EXPECT_EQ(items.value(5), QStringLiteral("B12345674"));
+  EXPECT_EQ(items.value(9), QString());
+  EXPECT_FALSE(ventana.terminada);
+  p->close();
+}
+
+TEST_F(F91Test, ReglasDelCodigoYDelNombre) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->Codigo->Foco();
+  Teclado::Teclear(QStringLiteral("1ABC"));
+  Teclado::Salir();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"El código de la empresa debe comenzar con una letra|"});
+  EXPECT_EQ(p->Codigo->Text(), QString());
+  Mensajes().Limpiar();
+  p->Codigo->Foco();
+  Teclado::Teclear(QStringLiteral("EMP9"));
+  Teclado::Salir();
+  p->NIF->Foco();
+  Teclado::Teclear(QStringLiteral("12345678Z"));
+  Teclado::Salir();
+  p->RazonSocial->Foco();
+  Teclado::Teclear(QStringLiteral("JUAN GARCIA"));
+  Teclado::Salir();
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"Formato de nombre incorrecto|El formato debe ser <Apellidos, Nombre>"});
+  EXPECT_EQ(p->RazonSocial->Text(), QString());
+  Mensajes().Limpiar();
+  Teclado::Teclear(QStringLiteral("GARCIA, JUAN"));
+  Teclado::Salir();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  p->Barra1->setHayModificacion(false);
+  p->close();
+}
+
+}  // namespace

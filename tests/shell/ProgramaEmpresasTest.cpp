@@ -1,0 +1,215 @@
+// The whole program, offscreen. A fresh installation without companies asks
+// for its first one. The menu entry "Mantenimiento de empresas"
+// opens the company maintenance screen, a second company is typed with the
+// keyboard and saved with F1, the creation dialog is answered with the
+// standard chart, and the program ends; at the next start the company
+// selection window offers both companies and the new one opens with its
+// chart of accounts.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "admin/P91.h"
+#include "admin/P91Crear.h"
+#include "admin/P91Primera.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "platform/db/ConexionBD.h"
+#include "shell/FormularioBD.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/Programa.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/ConfiguracionUsuarioTemporal.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/widgets/DialogoModal.h"
+#include "support/widgets/Teclado.h"
+#include "ProgramaPrueba.h"
+
+namespace {
+
+QAction* AccionEmpresas(TF00& Principal) {
+  for (QAction* m : Principal.menuBar()->actions()) {
+    if (!m->menu()) continue;
+    const QList<QMenu*> menus = m->menu()->findChildren<QMenu*>() << m->menu();
+    for (QMenu* menu : menus)
+      for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("Mantenimiento de empresas")) return a;
+  }
+  return nullptr;
+}
+
+TF91* PantallaAbierta() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = dynamic_cast<TF91*>(w)) return f;
+  return nullptr;
+}
+
+void Limpiar() {
+  CerrarConexionesLocales();
+  ReiniciarPeriodos();
+  ParametrosActual().Reiniciar();
+  DatosPrincipal().Reiniciar();
+}
+
+class ProgramaEmpresasTest : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaEmpresasTest, SeCreaUnaSegundaEmpresaYSeEligeAlVolverAEntrar) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+
+  // First start: the demonstration company alone.
+  bool activa = false, abierta = false, dialogo = false;
+  {
+    TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+    opciones.AlEntrar = [&](TF00& principal) {
+      QAction* accion = AccionEmpresas(principal);
+      activa = accion && accion->isEnabled();
+      if (activa) accion->trigger();
+      TF91* p = PantallaAbierta();
+      abierta = p != nullptr;
+      if (!p) {
+        principal.close();
+        return;
+      }
+      p->Codigo->Foco();
+      Teclado::Teclear(QStringLiteral("SEGU"));
+      Teclado::Salir();
+      Teclado::Teclear(QStringLiteral("B12345674"));
+      Teclado::Salir();
+      Teclado::Teclear(QStringLiteral("SEGUNDA SL"));
+      Teclado::Salir();
+      AlMostrarseModal([&](QWidget* w) {
+        auto* c = dynamic_cast<TF91Crear*>(w);
+        dialogo = c != nullptr;
+        if (!c) return;
+        c->TipoPlan->Foco();
+        Teclado::Pulsar(Qt::Key_Down);
+        Teclado::Salir();
+        c->Digitos->Foco();
+        Teclado::Teclear(QStringLiteral("9"));
+        Teclado::Salir();
+        Teclado::Pulsar(Qt::Key_F1);
+      });
+      Teclado::Pulsar(Qt::Key_F1);
+      // The save that created a database ends the program.
+    };
+    EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  }
+  EXPECT_TRUE(activa);
+  EXPECT_TRUE(abierta);
+  EXPECT_TRUE(dialogo);
+  bool registrada = false;
+  for (const QString& l : raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK")))
+    if (l.startsWith(QStringLiteral("BDSEGU=SEGUNDA SL"))) registrada = true;
+  EXPECT_TRUE(registrada) << Mensajes().Textos().join('\n').toStdString();
+  Limpiar();
+
+  // Second start: the selection window lists both; the keys choose SEGU.
+  QString elegida;
+  bool plan = false;
+  int digitos = 0, tipoPlan = 0;
+  {
+    TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+    opciones.AlCrear = [&](TF00& Principal) {
+      InstalarDialogosUsuarios(Principal);
+      auto ventanaReal = Principal.DialogoEmpresa;
+      Principal.DialogoEmpresa = [&, ventanaReal] {
+        AlMostrarseModal([](QWidget*) {
+          Teclado::Teclear(QStringLiteral("s"));
+          Teclado::Pulsar(Qt::Key_Return);
+        });
+        return ventanaReal();
+      };
+    };
+    opciones.AlEntrar = [&](TF00& principal) {
+      elegida = principal.Aplicacion1->BDatos;
+      plan = LocalizarRegistro(415, QStringLiteral("430000000"));
+      if (LocalizarRegistro(12, 1)) digitos = LeerTextoCampo(12, "DIG").toInt();
+      if (LocalizarRegistro(12, 15)) tipoPlan = LeerTextoCampo(12, "DIGAUX").toInt();
+      principal.close();
+    };
+    EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  }
+  EXPECT_EQ(elegida, QStringLiteral("SEGU"));
+  EXPECT_TRUE(plan);
+  EXPECT_EQ(digitos, 9);
+  EXPECT_EQ(tipoPlan, 2);
+  Limpiar();
+}
+
+// A fresh installation with no company: the first one is asked for, made
+// with the standard chart and opened at once.
+TEST_P(ProgramaEmpresasTest, UnaInstalacionSinEmpresasCreaLaPrimera) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+  raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"), {QStringLiteral("VERSION=1")});
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  bool dialogo = false;
+  opciones.AlCrear = [&](TF00& Principal) {
+    InstalarDialogosUsuarios(Principal);
+    AlMostrarseModal([&](QWidget* w) {
+      auto* f = dynamic_cast<TF91Primera*>(w);
+      dialogo = f != nullptr;
+      if (!f) return;
+      f->Codigo->Foco();
+      Teclado::Teclear(QStringLiteral("PRIM"));
+      Teclado::Salir();
+      Teclado::Teclear(QStringLiteral("PRIMERA SL"));
+      Teclado::Salir();
+      Teclado::Teclear(QStringLiteral("B12345674"));
+      Teclado::Salir();
+      f->Digitos->Foco();
+      Teclado::Teclear(QStringLiteral("8"));
+      Teclado::Salir();
+      Teclado::Pulsar(Qt::Key_F1);
+    });
+  };
+  QString abierta;
+  bool plan = false;
+  opciones.AlEntrar = [&](TF00& principal) {
+    abierta = principal.Aplicacion1->BDatos;
+    plan = LocalizarRegistro(415, QStringLiteral("43000000"));
+    principal.close();
+  };
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(abierta, QStringLiteral("PRIM")) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(plan);
+  Limpiar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaEmpresasTest, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
+}  // namespace
