@@ -42,7 +42,9 @@ class EmpresaPlan {
                      entero("POS"), texto("POB", 30), texto("PRO", 30), texto("TEL", 30), texto("PAI", 2)},
                     {"COD"});
     e->CrearFichero(7,
-                    {texto("EJE", 5), texto("SER", 5), entero("COD"), entero("LIN"), entero("FEC"), texto("CTA", 12)},
+                    {texto("EJE", 5), texto("SER", 5), entero("COD"), entero("LIN"), entero("FEC"), texto("CTA", 12),
+                     texto("DES", 50), Definicion(QStringLiteral("DEB"), ftFloat),
+                     Definicion(QStringLiteral("HAB"), ftFloat), texto("DOB", 1)},
                     {"EJE", "SER", "COD", "LIN"});
     TAplicacion& a = e->App();
     a.CrearFichero900 = [&a](int n) {
