@@ -19,6 +19,7 @@
 #include "app/Descargas.h"
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
+#include "controls/Teclas.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "data/LeerCampos.h"
@@ -387,6 +388,21 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
     ConfirmarCierreVentana(Sender, Action);
   };
   Loaded();
+  // Every key of the screen reaches the subaccount bar first; on the
+  // movement and balance pages F1, F2, F7 and F8 are their own bars'
+  // functions.
+  const TKeyEvent teclasBarra1 = OnKeyDown;
+  OnKeyDown = [this, teclasBarra1](QObject* Sender, quint16& Key, TShiftState Shift) {
+    const int pagina = Cuaderno->currentIndex();
+    const int funcion = Key >= VK::F1 && Key <= VK::F1 + 7 ? Key - VK::F1 + 1 : 0;
+    if ((pagina == kMovimientos || pagina == kSaldos) && Shift == 0 &&
+        (funcion == 1 || funcion == 2 || funcion == 7 || funcion == 8)) {
+      Key = 0;
+      FuncionConsulta(funcion);
+      return;
+    }
+    if (teclasBarra1) teclasBarra1(Sender, Key, Shift);
+  };
 }
 
 TF152::~TF152() = default;
@@ -508,6 +524,8 @@ void TF152::CambioPagina(int Indice) {
     case kCuentas: CodigoCuenta->Foco(); break;
     case kAuxiliares: CodigoAuxiliar->Foco(); break;
     case kSubcuentas: CodigoSubcuenta->Foco(); break;
+    case kMovimientos: TablaApuntes->setFocus(); break;
+    case kSaldos: TablaSaldos->setFocus(); break;
     default: break;
   }
 }
@@ -736,6 +754,9 @@ void TF152::Barra1DespuesdeLeer() {
   const bool guardada = !Barra1->Insertar;
   PonerEtiquetas();
   PaginasSubcuenta(guardada);
+  // The functions of the movement and balance pages.
+  for (TBarra* b : {Barra2, Barra3})
+    for (int i : {1, 2, 7, 8}) b->ActivarIcono(i);
   const int tipo = Tipo->Ve();
   if (tipo == 1 || tipo == 2) {
     Cuaderno->setTabText(kClienteProveedor,

@@ -321,13 +321,14 @@ TEST_P(MovimientosPantalla, DiezMilLineasAlCentimoEnSentenciasFijas) {
   Apunte("2024", 1, 10001, 20240105, "430000002", 1, 0);
   c->FijarTransaccion(false);
   ASSERT_TRUE(bd.commit());
-  Abrir();
-  Leer("430000002");
+  // The routine the screen runs before a subaccount is read (the screen's
+  // own reading is tested above with a few lines).
+  RellenarMovimientosSubcuenta("430000002", "430000002", "2024");
   int antes = c->SentenciasEjecutadas;
-  Leer("430000002");
+  EXPECT_TRUE(RellenarMovimientosSubcuenta("430000002", "430000002", "2024"));
   const int unaLinea = c->SentenciasEjecutadas - antes;
   antes = c->SentenciasEjecutadas;
-  Leer("430000001");
+  EXPECT_TRUE(RellenarMovimientosSubcuenta("430000001", "430000001", "2024"));
   const int diezMil = c->SentenciasEjecutadas - antes;
   EXPECT_EQ(diezMil, unaLinea);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
@@ -356,6 +357,82 @@ TEST_P(MovimientosPantalla, DiezMilLineasAlCentimoEnSentenciasFijas) {
   const QStringList m = Movimientos();
   ASSERT_EQ(m.size(), 10000);
   EXPECT_TRUE(m.last().contains(" " + euros(acumulado) + " ")) << m.last().toStdString();
+}
+
+
+TEST_P(MovimientosPantalla, LasFuncionesCambianDeSubcuentaYDeEjercicioSinCambiarDePagina) {
+  plan->Subcuenta("430000001", "CLIENTE UNO");
+  plan->Subcuenta("430000002", "CLIENTE DOS");
+  plan->Subcuenta("430000005", "CLIENTE CINCO");
+  Cabecera("2024", 1, 0);
+  Cabecera("2007", 1, 0);
+  Apunte("2024", 1, 1, 20240201, "430000002", 10, 0);
+  Apunte("2024", 1, 2, 20240202, "430000005", 0, 4);
+  Apunte("2007", 1, 1, 20070202, "430000002", 3, 0);
+  plan->e->Insertar(404, {{"SUBCTA", "430000002"}, {"ASIG", "430000002"}});
+  Abrir();
+  Leer("430000002");
+  p->Cuaderno->setCurrentIndex(TF152::kMovimientos);
+  Teclado::Pulsar(Qt::Key_F8);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(p->CodigoSubcuenta->Text().trimmed(), "430000005");
+  EXPECT_EQ(p->Cuaderno->currentIndex(), TF152::kMovimientos);
+  EXPECT_EQ(Movimientos(), QStringList{"430000005 1 20240202 A 1 CONCEPTO 0.00 4.00 -4.00 0 0"});
+  Teclado::Pulsar(Qt::Key_F7);
+  EXPECT_EQ(p->CodigoSubcuenta->Text().trimmed(), "430000002");
+  EXPECT_EQ(Movimientos(), QStringList{"430000002 1 20240201 A 1 CONCEPTO 10.00 0.00 10.00 0 0"});
+  // The period before: 2007, read under the assigned 1990 code.
+  p->Cuaderno->setCurrentIndex(TF152::kSaldos);
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(p->Ejercicio, "2007");
+  EXPECT_EQ(p->AnoEjercicio, 2007);
+  EXPECT_EQ(p->Cuaderno->currentIndex(), TF152::kSaldos);
+  EXPECT_EQ(Movimientos(), QStringList{"430000002 1 20070202 A 1 CONCEPTO 3.00 0.00 3.00 0 0"});
+  EXPECT_EQ(p->EtiquetaSaldos->text(), "SALDOS EJERCICIO 2007. 430000002. CLIENTE DOS");
+  Teclado::Pulsar(Qt::Key_F2);
+  EXPECT_EQ(p->Ejercicio, "2024");
+  EXPECT_EQ(Saldos().at(15), "430000002 15 Totales año 10.00 0.00 10.00 0.00 10.00");
+  // No period after the last one: nothing changes.
+  Teclado::Pulsar(Qt::Key_F2);
+  EXPECT_EQ(p->Ejercicio, "2024");
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+TEST_P(MovimientosPantalla, LaNormaContableSeLeeDeSuSeccionUnaVezPorCuenta) {
+  plan->Subcuenta("430000001", "CLIENTE UNO");
+  plan->Subcuenta("430000002", "CLIENTE DOS");
+  plan->Subcuenta("572000001", "BANCO");
+  for (const char* c : {"430000001", "430000002"})
+    plan->e->OtroPuesto(415, "UPDATE %1 SET CTA = 430 WHERE COD = ?", {QString::fromLatin1(c)});
+  plan->e->OtroPuesto(415, "UPDATE %1 SET CTA = 572 WHERE COD = ?", {QStringLiteral("572000001")});
+  Abrir();
+  // Without the file the memo is left as it is.
+  Leer("430000001");
+  p->Memoria1->setPlainText("anterior");
+  p->Cuaderno->setCurrentIndex(TF152::kNorma);
+  EXPECT_EQ(p->Memoria1->toPlainText(), "anterior");
+  EXPECT_EQ(p->NormaAnterior, QString());
+
+  ASSERT_TRUE(QDir(raiz.path()).mkpath("VZK/VZKUTIL/FICHEROS"));
+  QFile f(raiz.filePath("VZK/VZKUTIL/FICHEROS/CONN003.TXT"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Fuente: PGC\r\n#430 Clientes\r\nTexto A\r\nTexto ñ B\r\n#430\r\n#4300 otra\r\n");
+  f.close();
+  p->Cuaderno->setCurrentIndex(TF152::kSubcuentas);
+  p->Cuaderno->setCurrentIndex(TF152::kNorma);
+  EXPECT_EQ(p->NormaAnterior, "#430");
+  EXPECT_EQ(p->Memoria1->toPlainText(), "Texto A\nTexto ñ B\n");
+  EXPECT_EQ(p->Memoria1->textCursor().position(), 0);
+  // The same account is not read again.
+  p->Memoria1->setPlainText("sin releer");
+  Leer("430000002");
+  p->Cuaderno->setCurrentIndex(TF152::kNorma);
+  EXPECT_EQ(p->Memoria1->toPlainText(), "sin releer");
+  // An account without a section empties the memo.
+  Leer("572000001");
+  p->Cuaderno->setCurrentIndex(TF152::kNorma);
+  EXPECT_EQ(p->NormaAnterior, "#572");
+  EXPECT_EQ(p->Memoria1->toPlainText(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, MovimientosPantalla, ::testing::Values(mbLocal, mbFirebird), NombreMotorPlan);
