@@ -30,10 +30,6 @@ constexpr int kFilaCierre = 13;
 double Numero(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
-// The columns of the lines query, in the order the rows are read.
-const QString kCamposApuntes =
-    QStringLiteral("FEC,SER,COD,DES,DEB,HAB,ASITIP_6_EJE_SER_COD,TIPINT_6_EJE_SER_COD");
-
 // Writes the rows of a working table in one transaction on the working
 // database, with one prepared statement whose columns come from the
 // table's catalogue definition.
@@ -75,6 +71,15 @@ int Columna(const QStringList& Columnas, const QString& Nombre, int Posicion) {
 }
 
 }  // namespace
+
+const QString CamposApuntesSubcuenta =
+    QStringLiteral("FEC,SER,COD,DES,DEB,HAB,ASITIP_6_EJE_SER_COD,TIPINT_6_EJE_SER_COD");
+const QString OrdenApuntesSubcuenta = QStringLiteral("FEC,SER,COD,LIN");
+
+TCadenaFiltro FiltroApuntesSubcuenta(const QString& Subcuenta, const QString& Ejercicio) {
+  return TCadenaFiltro{Igual(QStringLiteral("CTA"), Subcuenta), Igual(QStringLiteral("EJE"), Ejercicio),
+                       TCondicion(CondicionSinDoble)};
+}
 
 int FilaSaldoApunte(int TipoAsiento, int Fecha) {
   if (TipoAsiento == 3) return 0;
@@ -159,9 +164,9 @@ QString SubcuentaLecturaEjercicio(const QString& Codigo, int AnoEjercicio) {
 
 QList<TApunteSubcuenta> LeerApuntesSubcuenta(const QString& Subcuenta, const QString& Ejercicio,
                                              const std::function<void(int Fecha)>& Aviso) {
-  const TCadenaFiltro filtro{Igual(QStringLiteral("CTA"), Subcuenta), Igual(QStringLiteral("EJE"), Ejercicio),
-                             TCondicion(CondicionSinDoble)};
-  const QString orden = QStringLiteral("FEC,SER,COD,LIN");
+  const TCadenaFiltro filtro = FiltroApuntesSubcuenta(Subcuenta, Ejercicio);
+  const QString& orden = OrdenApuntesSubcuenta;
+  const QString& kCamposApuntes = CamposApuntesSubcuenta;
   TResultadoSQL r;
   if (!LeerConsultaDirecta(7, orden, kCamposApuntes, 4, filtro, r)) {
     const TConsultaAbierta q(AbrirConsulta(7, orden, kCamposApuntes, 4, filtro));

@@ -18,6 +18,8 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "data/Condiciones.h"
+
 // One journal line of the subaccount, in reading order.
 struct TApunteSubcuenta {
   int Fecha = 0;  // yyyymmdd
@@ -60,6 +62,12 @@ int PantallaOrigenApunte(int Introduccion, int TipoAsiento);
 // subaccount assigned to it in file 404 (SUBCTA of the record whose ASIG
 // is Codigo), empty when there is none.
 QString SubcuentaLecturaEjercicio(const QString& Codigo, int AnoEjercicio);
+
+// The query of the lines: file 7's fields with the entry header's kind and
+// origin, its order and its conditions (the code and the period bound).
+extern const QString CamposApuntesSubcuenta;
+extern const QString OrdenApuntesSubcuenta;
+TCadenaFiltro FiltroApuntesSubcuenta(const QString& Subcuenta, const QString& Ejercicio);
 
 // The lines of Subcuenta in period Ejercicio in the order date, series,
 // document, line, leaving out those of the second ledger set; Aviso is

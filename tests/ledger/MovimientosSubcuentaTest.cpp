@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "EmpresaPlan.h"
+#include "data/Consultas.h"
 #include "data/RegistrosPrueba.h"
 #include "ledger/MovimientosSubcuenta.h"
 #include "ledger/P152.h"
@@ -135,10 +136,30 @@ TEST(NormaContable, SeccionEntreDosLineasConLaClave) {
   EXPECT_EQ(SeccionNormaContable({"#4300", "X", "#430", "Y"}, "#430"), "X" + cr);
 }
 
+TEST(ConsultaApuntes, SentenciaDeSQLServerConSusValoresEnlazados) {
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = QStringLiteral("EMP1007");
+  p.Campos = CamposApuntesSubcuenta;
+  p.Orden = OrdenApuntesSubcuenta;
+  p.Filtro = FiltroApuntesSubcuenta(QStringLiteral("430000001"), QStringLiteral("2024"));
+  p.ClavesFichero = [](int Fichero) {
+    return Fichero == 6 ? QStringList{"EJE", "SER", "COD"} : QStringList();
+  };
+  const TSentenciaConsulta s = ConstruirConsulta(p);
+  EXPECT_EQ(s.SQL,
+            "SELECT EMP1007.FEC,EMP1007.SER,EMP1007.COD,EMP1007.DES,EMP1007.DEB,EMP1007.HAB,"
+            "EMP1006.ASITIP AS ASITIP_6_EJE_SER_COD,EMP1006.TIPINT AS TIPINT_6_EJE_SER_COD,EMP1007.LIN FROM EMP1007\n"
+            "LEFT JOIN EMP1006 ON EMP1006.EJE=EMP1007.EJE AND EMP1006.SER=EMP1007.SER AND EMP1006.COD=EMP1007.COD\n"
+            "WHERE EMP1007.CTA=? AND EMP1007.EJE=? AND (EMP1007.DOB='' OR EMP1007.DOB=' ' OR EMP1007.DOB IS NULL)\n"
+            "ORDER BY EMP1007.FEC,EMP1007.SER,EMP1007.COD,EMP1007.LIN");
+  EXPECT_EQ(s.Valores, (QVariantList{"430000001", "2024"}));
+}
+
 // ---- Screen 152 on the engines ----
 
-// Company of EmpresaPlan with the entry headers (6), the 1990 assignments
-// (404), the periods 2007 and 2024 (20) and the working tables 87 and 88.
+// Company of EmpresaPlan with the 1990 assignments (404) and the periods
+// 2007 and 2024 (20).
 class MovimientosPantalla : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
@@ -146,43 +167,15 @@ class MovimientosPantalla : public ::testing::TestWithParam<TMotorBD> {
     TEmpresaPantalla& e = *plan->e;
     auto texto = [](const char* n, int t) { return Definicion(QLatin1String(n), ftString, t); };
     auto entero = [](const char* n) { return Definicion(QLatin1String(n), ftInteger); };
-    e.CrearFichero(6, {texto("EJE", 5), texto("SER", 5), entero("COD"), entero("ASITIP"), entero("TIPINT")},
-                   {"EJE", "SER", "COD"});
     e.CrearFichero(404, {texto("SUBCTA", 12), texto("ASIG", 12), texto("NOCRE", 1)}, {"SUBCTA"});
     e.CrearFichero(20, {texto("COD", 5), texto("NOM", 40), entero("INI"), entero("FIN")}, {"COD"});
     e.Insertar(20, {{"COD", "2007"}, {"NOM", "AÑO 2007"}, {"INI", 20070101}, {"FIN", 20071231}});
     e.Insertar(20, {{"COD", "2024"}, {"NOM", "AÑO 2024"}, {"INI", 20240101}, {"FIN", 20241231}});
-    temporales = std::make_unique<registros_prueba::TTemporalesPrueba>(e.App());
-    temporales->Sql("CREATE TABLE EMP1087 (CTA VARCHAR(12), LIN INTEGER, FEC INTEGER, SER VARCHAR(5), "
-                    "COD INTEGER, CON VARCHAR(50), DEB DOUBLE, HAB DOUBLE, SAL DOUBLE, TIPINT INTEGER, "
-                    "ASITIP INTEGER, PRIMARY KEY (CTA, LIN))");
-    temporales->Sql("CREATE TABLE EMP1088 (CTA VARCHAR(12), PER INTEGER, NOMPER VARCHAR(20), DEB DOUBLE, "
-                    "HAB DOUBLE, DEU DOUBLE, ACR DOUBLE, ACUM DOUBLE, PRIMARY KEY (CTA, PER))");
-    int o = 0;
-    for (const auto& [c, t, l] : QList<std::tuple<const char*, int, int>>{
-             {"CTA", 1, 12}, {"LIN", 2, 0}, {"FEC", 4, 0}, {"SER", 1, 5}, {"COD", 2, 0}, {"CON", 1, 50},
-             {"DEB", 14, 0}, {"HAB", 14, 0}, {"SAL", 14, 0}, {"TIPINT", 2, 0}, {"ASITIP", 2, 0}})
-    {
-      ++o;
-      temporales->Catalogo(87, o, c, t, l, o <= 2 ? "*" : "");
-    }
-    o = 0;
-    for (const auto& [c, t, l] : QList<std::tuple<const char*, int, int>>{{"CTA", 1, 12}, {"PER", 2, 0},
-                                                                          {"NOMPER", 1, 20}, {"DEB", 14, 0},
-                                                                          {"HAB", 14, 0}, {"DEU", 14, 0},
-                                                                          {"ACR", 14, 0}, {"ACUM", 14, 0}})
-    {
-      ++o;
-      temporales->Catalogo(88, o, c, t, l, o <= 2 ? "*" : "");
-    }
-    e.App().FicherosTemporalesSqlIte << 87 << 88;
-    e.App().Moneda = MoEuros;
     e.App().DiscoPrograma = raiz.path();
     e.App().RutaRaiz = QStringLiteral("/VZK");
   }
   void TearDown() override {
     p.reset();
-    temporales.reset();
     plan.reset();
   }
   void Cabecera(const QString& Eje, int Cod, int Tipo, int Origen = 0) {
@@ -229,7 +222,6 @@ class MovimientosPantalla : public ::testing::TestWithParam<TMotorBD> {
 
   QTemporaryDir raiz;
   std::unique_ptr<EmpresaPlan> plan;
-  std::unique_ptr<registros_prueba::TTemporalesPrueba> temporales;
   std::unique_ptr<TF152> p;
 };
 
