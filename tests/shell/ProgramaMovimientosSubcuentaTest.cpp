@@ -3,9 +3,11 @@
 // subaccount typed with the keyboard, its movement page shows the lines of
 // period 2024 with their running balance and its balance page the months,
 // F8 steps to the next subaccount on the same page, and choosing a
-// movement row opens the journal entry screen on that entry.
+// movement row opens the journal entry screen on that entry. Pictures of
+// the two pages are saved (test folder, artefactos/).
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -141,6 +143,13 @@ TEST_P(ProgramaMovimientosSubcuentaTest, MovimientosYSaldosDeLaSubcuentaYSuAsien
                   QString::number(meses->FieldByName("DEB")->AsFloat(), 'f', 2) + ' ' +
                   QString::number(meses->FieldByName("ACUM")->AsFloat(), 'f', 2);
     etiqueta = p->EtiquetaMovimientos->text();
+    // Pictures of the two pages for a person to look at.
+    const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(carpeta);
+    p->grab().save(QDir(carpeta).filePath(QStringLiteral("Pantalla152Movimientos.png")));
+    p->Cuaderno->setCurrentIndex(TF152::kSaldos);
+    p->grab().save(QDir(carpeta).filePath(QStringLiteral("Pantalla152Saldos.png")));
+    p->Cuaderno->setCurrentIndex(TF152::kMovimientos);
     // The next subaccount, on the same page.
     Teclado::Pulsar(Qt::Key_F8);
     siguiente = p->CodigoSubcuenta->Text().trimmed();
