@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -20,13 +21,16 @@
 #include "app/Descargas.h"
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
+#include "controls/Teclas.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
+#include "data/SiguienteCodigo.h"
 #include "data/Referencias.h"
 #include "ledger/ClientesProveedores.h"
 #include "ledger/FichaClienteProveedor.h"
+#include "ledger/MovimientosSubcuenta.h"
 #include "ledger/PlanCuentas2008.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -232,16 +236,57 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   cliente->addWidget(EtiquetaClienteProveedor);
   CrearPaginaTercero(cliente);
   cliente->addStretch();
+  const QStringList botonesConsulta = BotonesBarra({{1, QStringLiteral("Anterior*Ejercicio anterior")},
+                                                   {2, QStringLiteral("Siguiente*Ejercicio siguiente")},
+                                                   {7, QStringLiteral("Anterior*Subcuenta anterior")},
+                                                   {8, QStringLiteral("Siguiente*Subcuenta siguiente")}});
+  auto oculto = [this](QWidget* Pagina, const char* Nombre, int Barra, const char* Columna, TEntradaTipo Clase) {
+    return new TEntrada(this, Pagina,
+                        {.Name = QLatin1String(Nombre), .Barra = Barra, .TipodeBarra = Detalle,
+                         .Field = QLatin1String(Columna), .Tipo = Clase, .LongitudEdit = 12,
+                         .Titulo = QLatin1String(Nombre), .Visible = false});
+  };
   auto* movimientos = new QVBoxLayout(PaginaMovimientos);
+  Barra3 = new TBarra(this, PaginaMovimientos, {.Name = QStringLiteral("Barra3")});
+  movimientos->addWidget(Barra3);
   EtiquetaMovimientos = new QLabel(PaginaMovimientos);
   EtiquetaMovimientos->setObjectName(QStringLiteral("EtiquetaMovimientos"));
   movimientos->addWidget(EtiquetaMovimientos);
-  movimientos->addStretch();
+  CuentaApunte = oculto(PaginaMovimientos, "CuentaApunte", 3, "CTA", Texto);
+  LineaApunte = oculto(PaginaMovimientos, "LineaApunte", 3, "LIN", Entero);
+  Serie = oculto(PaginaMovimientos, "Serie", 3, "SER", Texto);
+  Documento = oculto(PaginaMovimientos, "Documento", 3, "COD", Entero);
+  Introduccion = oculto(PaginaMovimientos, "Introduccion", 3, "TIPINT", Entero);
+  TipoAsiento = oculto(PaginaMovimientos, "TipoAsiento", 3, "ASITIP", Entero);
+  TablaApuntes = new TTabla(this, PaginaMovimientos, {.Name = QStringLiteral("TablaApuntes"), .Lineas = 16});
+  TablaApuntes->setColumns({{QStringLiteral("LIN"), QStringLiteral("Línea"), 0, Qt::AlignRight},
+                            {QStringLiteral("FEC"), QStringLiteral("Fecha"), 80, Qt::AlignLeft},
+                            {QStringLiteral("SER"), QStringLiteral("Serie"), 50, Qt::AlignLeft},
+                            {QStringLiteral("COD"), QStringLiteral("Doc."), 60, Qt::AlignRight},
+                            {QStringLiteral("CON"), QStringLiteral("Concepto"), 300, Qt::AlignLeft},
+                            {QStringLiteral("DEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
+                            {QStringLiteral("HAB"), QStringLiteral("Haber"), 100, Qt::AlignRight},
+                            {QStringLiteral("SAL"), QStringLiteral("Saldo"), 100, Qt::AlignRight}});
+  TablaApuntes->setColumnHidden(0, true);
+  movimientos->addWidget(TablaApuntes, 1);
   auto* saldos = new QVBoxLayout(PaginaSaldos);
+  Barra2 = new TBarra(this, PaginaSaldos, {.Name = QStringLiteral("Barra2")});
+  saldos->addWidget(Barra2);
   EtiquetaSaldos = new QLabel(PaginaSaldos);
   EtiquetaSaldos->setObjectName(QStringLiteral("EtiquetaSaldos"));
   saldos->addWidget(EtiquetaSaldos);
-  saldos->addStretch();
+  CuentaSaldo = oculto(PaginaSaldos, "CuentaSaldo", 2, "CTA", Texto);
+  PeriodoSaldo = oculto(PaginaSaldos, "PeriodoSaldo", 2, "PER", Entero);
+  TablaSaldos = new TTabla(this, PaginaSaldos, {.Name = QStringLiteral("TablaSaldos"), .Lineas = 16});
+  TablaSaldos->setColumns({{QStringLiteral("PER"), QStringLiteral("Per."), 0, Qt::AlignRight},
+                           {QStringLiteral("NOMPER"), QStringLiteral("Periodo"), 120, Qt::AlignLeft},
+                           {QStringLiteral("DEB"), QStringLiteral("Importe debe"), 110, Qt::AlignRight},
+                           {QStringLiteral("HAB"), QStringLiteral("Importe haber"), 110, Qt::AlignRight},
+                           {QStringLiteral("DEU"), QStringLiteral("Saldo deudor"), 110, Qt::AlignRight},
+                           {QStringLiteral("ACR"), QStringLiteral("Saldo acreedor"), 110, Qt::AlignRight},
+                           {QStringLiteral("ACUM"), QStringLiteral("Saldo acumulado"), 110, Qt::AlignRight}});
+  TablaSaldos->setColumnHidden(0, true);
+  saldos->addWidget(TablaSaldos, 1);
   auto* norma = new QVBoxLayout(PaginaNorma);
   Memoria1 = new QPlainTextEdit(PaginaNorma);
   Memoria1->setObjectName(QStringLiteral("Memoria1"));
@@ -258,10 +303,34 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
                                             {6, QStringLiteral("Consulta*Copiar de otra Base de Datos")},
                                             {10, QStringLiteral("Listado*Listado de Plan de Cuentas")},
                                             {13, QStringLiteral("Lupa*Acceso a la ficha")}}),
+                   .BarraRelacionada1 = Barra2,
+                   .BarraRelacionada2 = Barra3,
                    .Grid = TablaSubcuentas,
                    .CampoClavePrimera = CodigoSubcuenta,
                    .CampoFoco = DescripcionSubcuenta,
                    .Construir = true});
+  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
+                   .Fichero = 88,
+                   .Botones = botonesConsulta,
+                   .TipoBarra = Detalle1,
+                   .BarraRelacionada1 = Barra1,
+                   .Grid = TablaSaldos,
+                   .CampoClavePrimera = CuentaSaldo,
+                   .CampoClaveSegunda = PeriodoSaldo,
+                   .Pagina = PaginaSaldos,
+                   .Construir = true,
+                   .NoGrabarDetalle = true});
+  Barra3->Aplicar({.Name = QStringLiteral("Barra3"),
+                   .Fichero = 87,
+                   .Botones = botonesConsulta,
+                   .TipoBarra = Detalle2,
+                   .BarraRelacionada1 = Barra1,
+                   .Grid = TablaApuntes,
+                   .CampoClavePrimera = CuentaApunte,
+                   .CampoClaveSegunda = LineaApunte,
+                   .Pagina = PaginaMovimientos,
+                   .Construir = true,
+                   .NoGrabarDetalle = true});
   Barra7->Aplicar({.Name = QStringLiteral("Barra7"),
                    .Botones = BotonesBarra({{1, QStringLiteral("Diskette*Grabar subcuenta")},
                                             {5, QStringLiteral("Adobe*Ficha cliente/proveedor")},
@@ -277,6 +346,10 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   Barra1->OnDespuesdeBorrar = [this](QObject*) { VaciarEtiquetas(); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra7->OnFuncion = [this](QObject*, int f) { Barra7Funcion(f); };
+  Barra1->OnAntesdeLeer = [this](QObject*, bool&) { Barra1AntesdeLeer(); };
+  Barra2->OnFuncion = [this](QObject*, int f) { FuncionConsulta(f); };
+  Barra3->OnFuncion = [this](QObject*, int f) { FuncionConsulta(f); };
+  Barra3->OnDespuesdeLeer = [this](QObject*) { Barra3DespuesdeLeer(); };
   CodigoSubcuenta->OnExit = [this](QObject*) { SalidaCodigoSubcuenta(); };
   DescripcionSubcuenta->OnCambio = [this](QObject*) {
     EtiquetaClienteProveedor->setText(TextoCodigo(CodigoSubcuenta) + QStringLiteral(". ") +
@@ -324,6 +397,21 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
     ConfirmarCierreVentana(Sender, Action);
   };
   Loaded();
+  // Every key of the screen reaches the subaccount bar first; on the
+  // movement and balance pages F1, F2, F7 and F8 are their own bars'
+  // functions.
+  const TKeyEvent teclasBarra1 = OnKeyDown;
+  OnKeyDown = [this, teclasBarra1](QObject* Sender, quint16& Key, TShiftState Shift) {
+    const int pagina = Cuaderno->currentIndex();
+    const int funcion = Key >= VK::F1 && Key <= VK::F1 + 7 ? Key - VK::F1 + 1 : 0;
+    if ((pagina == kMovimientos || pagina == kSaldos) && Shift == 0 &&
+        (funcion == 1 || funcion == 2 || funcion == 7 || funcion == 8)) {
+      Key = 0;
+      FuncionConsulta(funcion);
+      return;
+    }
+    if (teclasBarra1) teclasBarra1(Sender, Key, Shift);
+  };
 }
 
 TF152::~TF152() = default;
@@ -438,12 +526,15 @@ void TF152::PaginasSubcuenta(bool Visible) {
 
 void TF152::CambioPagina(int Indice) {
   // The page's own code field takes the focus.
+  if (Indice == kNorma) LeerNormaContable();
   switch (Indice) {
     case kGrupos: CodigoGrupo->Foco(); break;
     case kSubgrupos: CodigoSubgrupo->Foco(); break;
     case kCuentas: CodigoCuenta->Foco(); break;
     case kAuxiliares: CodigoAuxiliar->Foco(); break;
     case kSubcuentas: CodigoSubcuenta->Foco(); break;
+    case kMovimientos: TablaApuntes->setFocus(); break;
+    case kSaldos: TablaSaldos->setFocus(); break;
     default: break;
   }
 }
@@ -520,9 +611,10 @@ void TF152::Barra1Funcion(int Funcion) {
     case kClienteProveedor: Barra7Funcion(Funcion); return;
     case kMovimientos:
     case kSaldos:
+      FuncionConsulta(Funcion);
+      return;
     case kNorma:
-      // The movement and balance pages keep no functions of their own yet;
-      // the norm page has none.
+      // The norm page has no functions.
       return;
     default: break;
   }
@@ -672,6 +764,9 @@ void TF152::Barra1DespuesdeLeer() {
   const bool guardada = !Barra1->Insertar;
   PonerEtiquetas();
   PaginasSubcuenta(guardada);
+  // The functions of the movement and balance pages.
+  for (TBarra* b : {Barra2, Barra3})
+    for (int i : {1, 2, 7, 8}) b->ActivarIcono(i);
   const int tipo = Tipo->Ve();
   if (tipo == 1 || tipo == 2) {
     const bool enSubcuentas = Cuaderno->currentIndex() == kSubcuentas;
@@ -1149,4 +1244,95 @@ void TF152::Barra7Funcion(int Funcion) {
     default:
       break;
   }
+}
+
+// ---- Movements, balances and accounting norm ----
+
+void TF152::Barra1AntesdeLeer() {
+  const QString codigo = TextoCodigo(CodigoSubcuenta);
+  SubcuentaaLeer = SubcuentaLecturaEjercicio(codigo, AnoEjercicio);
+  try {
+    RellenarMovimientosSubcuenta(codigo, SubcuentaaLeer, Ejercicio);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje(), QString());
+  }
+}
+
+void TF152::Barra3DespuesdeLeer() {
+  const int pantalla = PantallaOrigenApunte(Introduccion->Ve(), TipoAsiento->Ve());
+  if (pantalla == 0) return;
+  if (TAplicacion* app = ObtenerAplicacion())
+    app->EntrarenOpcion(pantalla, TPasoPantalla{.EjercicioPaso = Ejercicio,
+                                                .SeriePaso = Serie->Text().trimmed(),
+                                                .NumeroPaso = static_cast<int>(Documento->Ve())});
+}
+
+void TF152::LeerSubcuentaMostrada() {
+  QPointer<TF152> yo(this);
+  const bool antes = Barra1->NoCambiarPagina;
+  Barra1->NoCambiarPagina = true;
+  Barra1->SalidaCampoClave(1, Barra1);
+  if (yo) Barra1->NoCambiarPagina = antes;
+}
+
+void TF152::FuncionConsulta(int Funcion) {
+  const QString codigo = TextoCodigo(CodigoSubcuenta);
+  QVariant r;
+  try {
+    switch (Funcion) {
+      case 7:
+      case 8: {
+        if (codigo.isEmpty()) return;
+        if (Funcion == 7)
+          AnteriorCodigo(415, codigo, r);
+        else
+          SiguienteCodigo(415, codigo, r);
+        const QString otro = r.isNull() ? QString() : r.toString().trimmed();
+        if (otro.isEmpty() || otro == QLatin1String("0") || otro == codigo) return;
+        CodigoSubcuenta->setText(otro);
+        LeerSubcuentaMostrada();
+        return;
+      }
+      case 1:
+      case 2: {
+        if (Funcion == 1)
+          AnteriorCodigo(20, Ejercicio, r);
+        else
+          SiguienteCodigo(20, Ejercicio, r);
+        const QString otro = r.isNull() ? QString() : r.toString().trimmed();
+        if (otro.isEmpty() || otro == QLatin1String("0") || otro == Ejercicio) return;
+        Ejercicio = otro;
+        if (LocalizarRegistro(20, Ejercicio)) {
+          QVariant inicio;
+          LeerCampo(20, QStringLiteral("INI"), inicio);
+          AnoEjercicio = static_cast<int>(inicio.toLongLong() / 10000);
+        }
+        if (!codigo.isEmpty()) LeerSubcuentaMostrada();
+        return;
+      }
+      default:
+        return;
+    }
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje(), QString());
+  }
+}
+
+void TF152::LeerNormaContable() {
+  const QString fichero = FicheroNormaContable();
+  if (fichero.isEmpty()) return;
+  const QString codigo = TextoCodigo(CodigoSubcuenta);
+  if (codigo.isEmpty() || !LocalizarRegistro(415, codigo)) return;
+  QVariant cuenta;
+  LeerCampo(415, QStringLiteral("CTA"), cuenta);
+  const QString clave = QStringLiteral("#") + (cuenta.isNull() ? QString() : cuenta.toString().trimmed());
+  if (clave == NormaAnterior) return;
+  bool existe = false;
+  const QStringList lineas = LineasFicheroTexto(fichero, existe);
+  if (!existe) return;
+  NormaAnterior = clave;
+  Memoria1->setPlainText(SeccionNormaContable(lineas, clave));
+  QTextCursor cursor = Memoria1->textCursor();
+  cursor.movePosition(QTextCursor::Start);
+  Memoria1->setTextCursor(cursor);
 }

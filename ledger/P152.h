@@ -53,6 +53,9 @@ class TF152 : public TFormulario {
   TBarra* Barra6 = nullptr;
   TBarra* Barra7 = nullptr;
   TBarra* Barra8 = nullptr;
+  // The detail bars of the balances (file 88) and movements (file 87) pages.
+  TBarra* Barra2 = nullptr;
+  TBarra* Barra3 = nullptr;
 
   TEntrada* CodigoGrupo = nullptr;
   TEntrada* DescripcionGrupo = nullptr;
@@ -159,6 +162,17 @@ class TF152 : public TFormulario {
   QLabel* EtiquetaMovimientos = nullptr;
   QLabel* EtiquetaSaldos = nullptr;
   QPlainTextEdit* Memoria1 = nullptr;
+  TTabla* TablaApuntes = nullptr;
+  TTabla* TablaSaldos = nullptr;
+  // The keys and hidden fields of the movement and balance rows.
+  TEntrada* CuentaApunte = nullptr;
+  TEntrada* LineaApunte = nullptr;
+  TEntrada* Serie = nullptr;
+  TEntrada* Documento = nullptr;
+  TEntrada* Introduccion = nullptr;
+  TEntrada* TipoAsiento = nullptr;
+  TEntrada* CuentaSaldo = nullptr;
+  TEntrada* PeriodoSaldo = nullptr;
 
   // State of the screen.
   bool PrimerPaso = false;
@@ -217,6 +231,15 @@ class TF152 : public TFormulario {
   void NIFSalidaconCambio();
   void PostalSalidaconCambio();
   void PoblacionSalidaconCambio();
+  // The movements and balances of the code about to be read.
+  void Barra1AntesdeLeer();
+  // A movement row chosen: its entry's screen.
+  void Barra3DespuesdeLeer();
+  // Functions 1 and 2 (period back and forward), 7 and 8 (subaccount back
+  // and forward) of the movement and balance pages.
+  void FuncionConsulta(int Funcion);
+  void LeerSubcuentaMostrada();
+  void LeerNormaContable();
 
   int FEleccion = 0;
 };

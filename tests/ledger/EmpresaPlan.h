@@ -1,7 +1,7 @@
 #pragma once
 // A company for the tests of the 2008 chart: 9-digit subaccounts with
-// 5-digit auxiliary accounts, plan kind 2, the five level files, the entry
-// lines (file 7) and a small official chart (system table 907) that is not
+// 5-digit auxiliary accounts, plan kind 2, amounts in euros, the five level
+// files, the entry headers and lines (files 6 and 7), the working tables 87 and 88, and a small official chart (system table 907) that is not
 // the real one:
 //   list 11: 4 "ACREEDORES Y DEUDORES", 5 "CUENTAS FINANCIERAS";
 //   list 12: 40 "PROVEEDORES", 43 "CLIENTES", 57 "TESORERIA";
@@ -18,6 +18,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "platform/db/ClientDataSet.h"
+#include "data/RegistrosPrueba.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
@@ -63,9 +64,15 @@ class EmpresaPlan {
     e->CrearFichero(449, {entero("COD"), texto("NOM"), entero("GRU"), entero("SUB"), entero("CTA")}, {"COD"});
     e->CrearFichero(415, CamposSubcuentas(), {"COD"});
     e->CrearFichero(7,
-                    {texto("EJE", 5), texto("SER", 5), entero("COD"), entero("LIN"), entero("FEC"), texto("CTA", 12)},
+                    {texto("EJE", 5), texto("SER", 5), entero("COD"), entero("LIN"), entero("FEC"), texto("CTA", 12),
+                     texto("DES", 50), Definicion(QStringLiteral("DEB"), ftFloat),
+                     Definicion(QStringLiteral("HAB"), ftFloat), texto("DOB", 1)},
                     {"EJE", "SER", "COD", "LIN"});
+    e->CrearFichero(6, {texto("EJE", 5), texto("SER", 5), entero("COD"), entero("ASITIP"), entero("TIPINT")},
+                    {"EJE", "SER", "COD"});
     TAplicacion& a = e->App();
+    a.Moneda = MoEuros;
+    CrearTablasTrabajo();
     a.CrearFichero900 = [&a](int n) {
       if (n == 912) {
         auto* t = new TClientDataSet;
@@ -124,6 +131,7 @@ class EmpresaPlan {
     };
   }
   ~EmpresaPlan() {
+    temporales.reset();
     e.reset();
     ParametrosActual().Reiniciar();
   }
@@ -168,6 +176,36 @@ class EmpresaPlan {
   }
 
   std::unique_ptr<TEmpresaPantalla> e;
+  // The working database, with the movement (87) and balance (88) tables
+  // that the screen fills before a subaccount is read.
+  std::unique_ptr<registros_prueba::TTemporalesPrueba> temporales;
+
+ private:
+  void CrearTablasTrabajo() {
+    temporales = std::make_unique<registros_prueba::TTemporalesPrueba>(e->App());
+    temporales->Sql("CREATE TABLE EMP1087 (CTA VARCHAR(12), LIN INTEGER, FEC INTEGER, SER VARCHAR(5), "
+                    "COD INTEGER, CON VARCHAR(50), DEB DOUBLE, HAB DOUBLE, SAL DOUBLE, TIPINT INTEGER, "
+                    "ASITIP INTEGER, PRIMARY KEY (CTA, LIN))");
+    temporales->Sql("CREATE TABLE EMP1088 (CTA VARCHAR(12), PER INTEGER, NOMPER VARCHAR(20), DEB DOUBLE, "
+                    "HAB DOUBLE, DEU DOUBLE, ACR DOUBLE, ACUM DOUBLE, PRIMARY KEY (CTA, PER))");
+    struct TColumna {
+      const char* Nombre;
+      int Tipo, Longitud;
+    };
+    auto catalogo = [this](int Fichero, std::initializer_list<TColumna> Columnas) {
+      int orden = 0;
+      for (const TColumna& c : Columnas) {
+        ++orden;
+        temporales->Catalogo(Fichero, orden, QLatin1String(c.Nombre), c.Tipo, c.Longitud,
+                             orden <= 2 ? QStringLiteral("*") : QString());
+      }
+    };
+    catalogo(87, {{"CTA", 1, 12}, {"LIN", 2, 0}, {"FEC", 4, 0}, {"SER", 1, 5}, {"COD", 2, 0}, {"CON", 1, 50},
+                  {"DEB", 14, 0}, {"HAB", 14, 0}, {"SAL", 14, 0}, {"TIPINT", 2, 0}, {"ASITIP", 2, 0}});
+    catalogo(88, {{"CTA", 1, 12}, {"PER", 2, 0}, {"NOMPER", 1, 20}, {"DEB", 14, 0}, {"HAB", 14, 0},
+                  {"DEU", 14, 0}, {"ACR", 14, 0}, {"ACUM", 14, 0}});
+    e->App().FicherosTemporalesSqlIte << 87 << 88;
+  }
 };
 
 inline std::string NombreMotorPlan(const ::testing::TestParamInfo<TMotorBD>& i) {

@@ -168,7 +168,7 @@ TEST_P(P152Test, SubcuentaEntregadaPorOtraPantallaSeLeeAlActivarse) {
   EXPECT_EQ(p->Cuaderno->currentIndex(), TF152::kClienteProveedor);
   EXPECT_EQ(p->Cuaderno->tabText(TF152::kClienteProveedor), QStringLiteral("Datos cliente"));
   EXPECT_EQ(p->EtiquetaClienteProveedor->text(), QStringLiteral("430000005. CLIENTE CINCO"));
-  EXPECT_EQ(p->EtiquetaSaldos->text(), QStringLiteral("SALDOS EJERCICIO 2024. 430000005"));
+  EXPECT_EQ(p->EtiquetaSaldos->text(), QStringLiteral("SALDOS EJERCICIO 2024. 430000005. CLIENTE CINCO"));
   // F1 on this page still saves the subaccount.
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Mensajes().Textos(), QStringList());

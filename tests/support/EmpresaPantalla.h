@@ -23,6 +23,8 @@ class TEmpresaPantalla {
 
   TAplicacion& App() const { return *aplicacion; }
   TMotorBD Motor() const { return bd->Motor(); }
+  // The company's connection, whose statement counter tests read.
+  TConexionBD* Conexion() const { return bd->Conexion(); }
   // The temporary folder the company lives under.
   QString Raiz() const { return bd->Raiz(); }
   // The company's table of a file ("EMP1401").
