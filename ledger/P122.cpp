@@ -365,7 +365,10 @@ void TF122::Barra1Funcion(int Funcion) {
 void TF122::CerrarAcceso() {
   if (!DataSetAbierto) return;
   DataSetAbierto = false;
+  // A look-up window kept from an earlier opening reads the table being
+  // freed: the next opening builds a new one.
   EntradaConsultaAcceso->FicheroDataSet = nullptr;
+  EntradaConsultaAcceso->PrimeraPasada = false;
   if (TAplicacion* a = ObtenerAplicacion())
     a->CerrarFicheroClientDataSet(FicheroAcceso, NumFicheroAcceso);
   else
