@@ -22,7 +22,10 @@
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
+#include "recordbar/FormularioConsulta.h"
+#include "support/widgets/DialogoModal.h"
 #include "controls/Entrada.h"
+#include "controls/Tabla.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/Teclado.h"
@@ -319,6 +322,27 @@ TEST_P(Busqueda122, ElFormatoAccesibleQuedaRegistradoHastaElCierre) {
   const int campos = e->App().NumerodeCampos;
   p.reset();
   EXPECT_LT(e->App().NumerodeCampos, campos);
+}
+
+TEST_P(Busqueda122, CadaFormatoAccesibleAbreSuVentanaSobreSuTabla) {
+  const std::pair<const char*, int> busquedas[] = {{"regularizacion", 2}, {"o", 8}, {"gasto munoz", 1}};
+  for (const auto& [texto, esperadas] : busquedas) {
+    SCOPED_TRACE(texto);
+    p->Concepto->setText(QString::fromUtf8(texto));
+    int filas = -1, tabla = -1;
+    AlMostrarseModal([&](QWidget* w) {
+      if (auto* v = qobject_cast<TVentanaConsulta*>(w); v && v->TablaDatos->DataSet())
+        filas = v->TablaDatos->DataSet()->RecordCount();
+      tabla = p->FicheroAcceso ? p->FicheroAcceso->RecordCount() : -1;
+      // The first line picked opens nothing here (no menu).
+      Teclado::Pulsar(Qt::Key_Return);
+    });
+    p->Concepto->Foco();
+    Teclado::Pulsar(Qt::Key_F6);
+    EXPECT_EQ(tabla, esperadas);
+    EXPECT_EQ(filas, esperadas);
+  }
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Busqueda122, ::testing::Values(mbLocal, mbFirebird), Motor);
