@@ -10,6 +10,7 @@
 #include "ledger/P10.h"
 #include "ledger/P12.h"
 #include "ledger/P15.h"
+#include "ledger/P122.h"
 #include "ledger/P152.h"
 #include "ledger/P153.h"
 #include "ledger/P154.h"
@@ -31,6 +32,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);
   Registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TF44>);
   Registro.Registrar(69, QStringLiteral("TF69"), &CrearPantalla<TF69>);
+  Registro.Registrar(122, QStringLiteral("TF122"), &CrearPantalla<TF122>);
   Registro.Registrar(152, QStringLiteral("TF152"), &CrearPantalla<TF152>);
   Registro.Registrar(1, QStringLiteral("TF01"), &CrearPantalla<TF01>);
   Registro.Registrar(3, QStringLiteral("TF03"), &CrearPantalla<TF03>);

@@ -289,6 +289,16 @@ int CompararTextoSinMayusculas(const QString& a, const QString& b) {
   return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
 }
 
+bool ContieneTextoSinMayusculas(const QString& Texto, const QString& Buscado) {
+  const qsizetype n = Buscado.size();
+  for (qsizetype i = 0; i + n <= Texto.size(); ++i) {
+    qsizetype j = 0;
+    while (j < n && Peso(Texto.at(i + j)) == Peso(Buscado.at(j))) ++j;
+    if (j == n) return true;
+  }
+  return false;
+}
+
 void TClientDataSet::AddIndex(const QString& nombre, const QString& campos, bool sinMayusculas, bool descendente) {
   TIndice x;
   x.nombre = nombre;

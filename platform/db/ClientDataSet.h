@@ -110,3 +110,7 @@ int CompararValores(const QVariant& a, const QVariant& b);
 // Texts ignoring case and accents, Ñ between N and O, trailing blanks
 // ignored.
 int CompararTextoSinMayusculas(const QString& a, const QString& b);
+// True when Texto holds Buscado with case and accents folded as in that
+// comparison (Ñ apart from N); always for an empty Buscado. Every other
+// character, "%" and quotes included, stands for itself.
+bool ContieneTextoSinMayusculas(const QString& Texto, const QString& Buscado);

@@ -1,0 +1,24 @@
+#include "accounting/PantallaOrigen.h"
+
+#include "app/Aplicacion.h"
+#include "app/PasoPantalla.h"
+
+int PantallaOrigen(int TipoIntroduccion, int TipoAsiento) {
+  if (TipoIntroduccion == 0 || (TipoIntroduccion >= 2 && TipoIntroduccion <= 10)) return 6;
+  if (TipoIntroduccion == 1) return TipoAsiento == 1 ? 7 : 8;
+  return 0;
+}
+
+void AbrirPantallaOrigen(const QString& Ejercicio, const QString& Serie, int Numero, int TipoIntroduccion,
+                         int TipoAsiento) {
+  const int pantalla = PantallaOrigen(TipoIntroduccion, TipoAsiento);
+  TAplicacion* a = ObtenerAplicacion();
+  if (pantalla == 0 || !a) return;
+  TPasoPantalla paso;
+  paso.EjercicioPaso = Ejercicio;
+  paso.SeriePaso = Serie;
+  paso.NumeroPaso = Numero;
+  // EntrarenOpcion holds the hand-over fields while the screen opens and
+  // clears them afterwards.
+  a->EntrarenOpcion(pantalla, paso);
+}

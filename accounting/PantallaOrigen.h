@@ -1,0 +1,16 @@
+#pragma once
+// The screen that shows an entry by its origin (TIPINT of file 6) and, for
+// invoices, its kind (ASITIP): 6, journal entries, for origins 0 and 2 to
+// 10; 7, issued invoices, for origin 1 with ASITIP 1, and 8, received
+// invoices, for origin 1 otherwise; none (0) for any other origin, whose
+// entries are kept by the process that posted them.
+
+#include <QString>
+
+int PantallaOrigen(int TipoIntroduccion, int TipoAsiento);
+
+// Opens that screen on the entry through the main window's hand-over
+// fields (period, series, number), which are cleared once it has opened.
+// Nothing happens for an origin without a screen.
+void AbrirPantallaOrigen(const QString& Ejercicio, const QString& Serie, int Numero, int TipoIntroduccion,
+                         int TipoAsiento);

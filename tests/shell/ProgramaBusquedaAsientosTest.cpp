@@ -1,0 +1,123 @@
+// The whole program, offscreen, with the demonstration company open and
+// entries A/1 to A/4 of period 2024 in it, on the local engine and on
+// Firebird: the menu option "Búsqueda de Asientos" opens the search screen,
+// the period, a text of the description and an amount are typed with the
+// keyboard, F6 shows the one line found in the accessible format's window,
+// and picking it with Enter opens its entry in the journal entry screen.
+
+#include <gtest/gtest.h>
+
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "controls/Entrada.h"
+#include "data/InsertarRegistros.h"
+#include "ledger/P06.h"
+#include "ledger/P122.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "recordbar/EntradaConsulta.h"
+#include "recordbar/FormularioConsulta.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/Programa.h"
+#include "shell/RibbonVZK.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/ConfiguracionUsuarioTemporal.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/VentanaGuionada.h"
+#include "support/widgets/DialogoModal.h"
+#include "support/widgets/Teclado.h"
+#include "ProgramaPrueba.h"
+
+namespace {
+
+void EscribirAsientos() {
+  InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
+  InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
+  for (int n = 1; n <= 4; ++n) {
+    const QString cod = QString::number(n);
+    InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), cod},
+                              {"FEC", "DES", "DEB", "HAB", "TIPINT", "ASITIP"},
+                              {20240110 + n, QStringLiteral("ASIENTO %1").arg(n), 50.0 * n, 50.0 * n, 0, 0});
+    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("1")},
+                              {"FEC", "CTA", "DES", "DEB", "HAB"},
+                              {20240110 + n, QStringLiteral("57000001"), QStringLiteral("CAJA"), 50.0 * n, 0.0});
+    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("2")},
+                              {"FEC", "CTA", "DES", "DEB", "HAB"},
+                              {20240110 + n, QStringLiteral("70000001"), QStringLiteral("Venta"), 0.0, 50.0 * n});
+  }
+}
+
+class ProgramaBusquedaAsientos : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaBusquedaAsientos, SeAbreDesdeElMenuBuscaConElTecladoYAbreElAsientoElegido) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  if (GetParam() == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1280;
+  sistema.altura = 1024;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  bool abierta = false, ventana = false;
+  int filas = -1, documento = 0;
+  QString ejercicio;
+  double hasta = 0;
+  opciones.AlEntrar = [&](TF00& principal) {
+    EscribirAsientos();
+    principal.Cinta()->ClickenOpcion(122);
+    TF122* f = principal.findChild<TF122*>();
+    abierta = f != nullptr;
+    if (!f) {
+      principal.close();
+      return;
+    }
+    const auto teclear = [](TControlDatos* c, const QString& t) {
+      c->Foco();
+      if (!t.isEmpty()) Teclado::Teclear(t);
+      Teclado::Salir();
+    };
+    teclear(f->Periodo, QStringLiteral("2024"));
+    teclear(f->ImporteDesde, QStringLiteral("100"));
+    hasta = f->ImporteHasta->V();
+    teclear(f->Concepto, QStringLiteral("VENTA"));
+    AlMostrarseModal([&](QWidget* w) {
+      ventana = qobject_cast<TVentanaConsulta*>(w) != nullptr;
+      filas = f->FicheroAcceso ? f->FicheroAcceso->RecordCount() : -1;
+      Teclado::Pulsar(Qt::Key_Return);
+    });
+    f->Concepto->Foco();
+    Teclado::Pulsar(Qt::Key_F6);
+    if (TF06* a = principal.findChild<TF06*>()) {
+      ejercicio = a->Ejercicio->Text().trimmed();
+      documento = a->Documento->Ve();
+    }
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(abierta);
+  EXPECT_DOUBLE_EQ(hasta, 100.0);
+  EXPECT_TRUE(ventana);
+  EXPECT_EQ(filas, 1);
+  EXPECT_EQ(ejercicio.toStdString(), "2024");
+  EXPECT_EQ(documento, 2);
+  EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaBusquedaAsientos, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
+}  // namespace
