@@ -3,15 +3,16 @@
 #include "app/Aplicacion.h"
 #include "app/PasoPantalla.h"
 
-int PantallaOrigen(int TipoIntroduccion, int TipoAsiento) {
+int PantallaOrigen(int TipoIntroduccion, int TipoAsiento, bool AbreOrigen13) {
+  if (TipoIntroduccion == 13 && AbreOrigen13) return 6;
   if (TipoIntroduccion == 0 || (TipoIntroduccion >= 2 && TipoIntroduccion <= 10)) return 6;
   if (TipoIntroduccion == 1) return TipoAsiento == 1 ? 7 : 8;
   return 0;
 }
 
 void AbrirPantallaOrigen(const QString& Ejercicio, const QString& Serie, int Numero, int TipoIntroduccion,
-                         int TipoAsiento) {
-  const int pantalla = PantallaOrigen(TipoIntroduccion, TipoAsiento);
+                         int TipoAsiento, bool AbreOrigen13) {
+  const int pantalla = PantallaOrigen(TipoIntroduccion, TipoAsiento, AbreOrigen13);
   TAplicacion* a = ObtenerAplicacion();
   if (pantalla == 0 || !a) return;
   TPasoPantalla paso;

@@ -7,10 +7,12 @@
 
 #include <QString>
 
-int PantallaOrigen(int TipoIntroduccion, int TipoAsiento);
+// The chart screen's movement page opens screen 6 for origin 13 too (the
+// second invoice origin): AbreOrigen13 says so.
+int PantallaOrigen(int TipoIntroduccion, int TipoAsiento, bool AbreOrigen13 = false);
 
 // Opens that screen on the entry through the main window's hand-over
 // fields (period, series, number), which are cleared once it has opened.
 // Nothing happens for an origin without a screen.
 void AbrirPantallaOrigen(const QString& Ejercicio, const QString& Serie, int Numero, int TipoIntroduccion,
-                         int TipoAsiento);
+                         int TipoAsiento, bool AbreOrigen13 = false);

@@ -147,12 +147,6 @@ QList<TSaldoPeriodo> CalcularSaldosPeriodos(const QList<TApunteSubcuenta>& Apunt
   return filas;
 }
 
-int PantallaOrigenApunte(int Introduccion, int TipoAsiento) {
-  if (Introduccion == 0 || (Introduccion >= 2 && Introduccion <= 10) || Introduccion == 13) return 6;
-  if (Introduccion == 1) return TipoAsiento == 1 ? 7 : 8;
-  return 0;
-}
-
 QString SubcuentaLecturaEjercicio(const QString& Codigo, int AnoEjercicio) {
   if (AnoEjercicio > 2007) return Codigo;
   if (Codigo.isEmpty() || Codigo.contains(QChar(0xFF))) return QString();

@@ -51,12 +51,6 @@ void CalcularSaldosApuntes(QList<TApunteSubcuenta>& Apuntes);
 // The sixteen rows of the balances table (0 to 15) of the lines.
 QList<TSaldoPeriodo> CalcularSaldosPeriodos(const QList<TApunteSubcuenta>& Apuntes);
 
-// The screen a movement row opens by its entry's origin TIPINT and kind
-// ASITIP: the journal-entry screen 6 for origins 0, 2 to 10 and 13; for
-// origin 1 the issued-invoice register 7 when the kind is 1, else the
-// received-invoice register 8; 0 (nothing) for any other origin.
-int PantallaOrigenApunte(int Introduccion, int TipoAsiento);
-
 // The code whose lines are read for subaccount Codigo in a period starting
 // in AnoEjercicio: the code itself from 2008 on; up to 2007 the 1990
 // subaccount assigned to it in file 404 (SUBCTA of the record whose ASIG

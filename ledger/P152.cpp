@@ -19,6 +19,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/Descargas.h"
+#include "accounting/PantallaOrigen.h"
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
 #include "controls/Teclas.h"
@@ -1259,12 +1260,8 @@ void TF152::Barra1AntesdeLeer() {
 }
 
 void TF152::Barra3DespuesdeLeer() {
-  const int pantalla = PantallaOrigenApunte(Introduccion->Ve(), TipoAsiento->Ve());
-  if (pantalla == 0) return;
-  if (TAplicacion* app = ObtenerAplicacion())
-    app->EntrarenOpcion(pantalla, TPasoPantalla{.EjercicioPaso = Ejercicio,
-                                                .SeriePaso = Serie->Text().trimmed(),
-                                                .NumeroPaso = static_cast<int>(Documento->Ve())});
+  AbrirPantallaOrigen(Ejercicio, Serie->Text().trimmed(), static_cast<int>(Documento->Ve()), Introduccion->Ve(),
+                      TipoAsiento->Ve(), true);
 }
 
 void TF152::LeerSubcuentaMostrada() {

@@ -16,5 +16,15 @@ TEST(PantallaOrigen, CadaOrigenAbreSuPantalla) {
   for (const auto& c : casos) EXPECT_EQ(PantallaOrigen(c.origen, c.tipo), c.pantalla) << c.origen << "/" << c.tipo;
 }
 
+// The chart's movement page opens the entry screen for origin 13 as well,
+// and nothing more than the others for any other origin.
+TEST(PantallaOrigen, ElPlanAbreTambienElOrigen13) {
+  EXPECT_EQ(PantallaOrigen(13, 0, true), 6);
+  EXPECT_EQ(PantallaOrigen(13, 1, true), 6);
+  EXPECT_EQ(PantallaOrigen(1, 1, true), 7);
+  EXPECT_EQ(PantallaOrigen(11, 0, true), 0);
+  EXPECT_EQ(PantallaOrigen(12, 1, true), 0);
+}
+
 
 }  // namespace

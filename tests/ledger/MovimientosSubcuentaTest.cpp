@@ -112,19 +112,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, FilaApunte,
                                            CasoFila{0, 20240115, 1}, CasoFila{1, 20241231, 12},
                                            CasoFila{2, 20240301, 3}));
 
-struct CasoOrigen {
-  int Introduccion, Tipo, Pantalla;
-};
-class OrigenApunte : public ::testing::TestWithParam<CasoOrigen> {};
-TEST_P(OrigenApunte, PantallaDelOrigen) {
-  EXPECT_EQ(PantallaOrigenApunte(GetParam().Introduccion, GetParam().Tipo), GetParam().Pantalla);
-}
-INSTANTIATE_TEST_SUITE_P(Casos, OrigenApunte,
-                         ::testing::Values(CasoOrigen{0, 0, 6}, CasoOrigen{2, 1, 6}, CasoOrigen{10, 0, 6},
-                                           CasoOrigen{13, 0, 6}, CasoOrigen{1, 1, 7}, CasoOrigen{1, 2, 8},
-                                           CasoOrigen{1, 0, 8}, CasoOrigen{11, 0, 0}, CasoOrigen{12, 1, 0},
-                                           CasoOrigen{-1, 0, 0}));
-
 TEST(NormaContable, SeccionEntreDosLineasConLaClave) {
   const QString cr(QChar(13));
   const QStringList lineas{"Fuente: PGC", "#430", "Texto A", "Texto B", "#430", "#4300 Otra", "Texto C"};
