@@ -261,19 +261,52 @@ void TF06::CrearPaginas() {
   SerieAnalitica = clave(a, 3, "SerieAnalitica", "SER", Texto);
   DocumentoAnalitica = clave(a, 3, "DocumentoAnalitica", "COD", Entero);
   LineaAnalitica = clave(a, 3, "LineaAnalitica", "LIN", Entero);
-  GrupoAnalitica = Campo(this, a,
-                         {.Name = QStringLiteral("GrupoAnalitica"), .Left = 4, .Top = 4, .Barra = 3,
-                          .TipodeBarra = Detalle, .Field = QStringLiteral("GRU"), .LongitudEdit = 3,
-                          .Mayusculas = true, .Titulo = QStringLiteral("Grupo"), .TituloEsp = 60});
+  // Group, subgroup (keyed by the group) and distribution table: none is
+  // required, so a row may be distributed by any of them.
+  GrupoAnalitica = new TEntradaConsulta(
+      this, a,
+      {.Name = QStringLiteral("GrupoAnalitica"), .Left = 4, .Top = 4, .Barra = 3, .Field = QStringLiteral("GRU"),
+       .TipodeBarra = Detalle, .FicheroSalida = 443, .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(50/Código),NOM(300/Descripción)"),
+       .MensajeError = QStringLiteral("Grupo Explotación"), .Mayusculas = true, .LongitudEdit = 3,
+       .Titulo = QStringLiteral("Grupo"), .TituloEsp = 60, .WidthEntrada = 40, .WidthSalida = 180});
+  SubgrupoAnalitica = new TEntradaConsulta(
+      this, a,
+      {.Name = QStringLiteral("SubgrupoAnalitica"), .Left = 300, .Top = 4, .Barra = 3, .Field = QStringLiteral("SUB"),
+       .TipodeBarra = Detalle, .FicheroSalida = 447, .CampoEntrada1 = QStringLiteral("GRU"),
+       .CampoEntrada2 = QStringLiteral("SUB"), .EntradaSegundaCampo = GrupoAnalitica,
+       .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("SUB(60/Subgrupo),NOM(300/Descripción)"),
+       .Tipo = ecEntero, .LongitudEdit = 3, .Titulo = QStringLiteral("Subgrupo"), .TituloEsp = 60,
+       .WidthEntrada = 40, .WidthSalida = 180});
+  TablaAnalitica = new TEntradaConsulta(
+      this, a,
+      {.Name = QStringLiteral("TablaAnalitica"), .Left = 600, .Top = 4, .Barra = 3, .Field = QStringLiteral("TABREP"),
+       .TipodeBarra = Detalle, .FicheroSalida = 26, .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
+       .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Tabla de Reparto"), .TituloEsp = 90,
+       .WidthEntrada = 50, .WidthSalida = 100});
   SubcuentaAnalitica = new TEntradaConsulta(
       this, a,
       {.Name = QStringLiteral("SubcuentaAnalitica"), .Left = 4, .Top = 30, .Barra = 3, .Field = QStringLiteral("CTA"),
-       .TipodeBarra = Detalle, .UltimoDetalle = true, .Obligatorio = true, .FicheroSalida = 415,
-       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"), .CampoSubcuenta = true,
-       .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 60, .WidthEntrada = 100});
-  GridAnalitica = new TTabla(this, a, {.Name = QStringLiteral("GridAnalitica"), .Top = 60, .Width = 840, .Lineas = 8});
-  GridAnalitica->setColumns({{QStringLiteral("GRU"), QStringLiteral("Grupo"), 60, Qt::AlignLeft},
-                             {QStringLiteral("SUB"), QStringLiteral("Subgrupo"), 60, Qt::AlignRight},
+       .TipodeBarra = Detalle, .Obligatorio = true, .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"), .CampoSubcuenta = true, .LongitudEdit = 12,
+       .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 60, .WidthEntrada = 100, .WidthSalida = 180});
+  ConceptoAnalitica = Campo(this, a,
+                            {.Name = QStringLiteral("ConceptoAnalitica"), .Left = 420, .Top = 30, .Barra = 3,
+                             .TipodeBarra = Detalle, .Field = QStringLiteral("DES"), .LongitudEdit = 50,
+                             .Titulo = QStringLiteral("Concepto"), .TituloEsp = 60, .EdicionWidth = 300});
+  DebeAnalitica = Campo(this, a,
+                        {.Name = QStringLiteral("DebeAnalitica"), .Left = 4, .Top = 56, .Barra = 3,
+                         .TipodeBarra = Detalle, .Field = QStringLiteral("IMPDEB"), .Tipo = Importe,
+                         .Titulo = QStringLiteral("Debe"), .TituloEsp = 60});
+  HaberAnalitica = Campo(this, a,
+                         {.Name = QStringLiteral("HaberAnalitica"), .Left = 220, .Top = 56, .Barra = 3,
+                          .TipodeBarra = Detalle, .Field = QStringLiteral("IMPHAB"), .Tipo = Importe,
+                          .Titulo = QStringLiteral("Haber"), .TituloEsp = 60, .UltimoDetalle = true});
+  GridAnalitica = new TTabla(this, a, {.Name = QStringLiteral("GridAnalitica"), .Top = 86, .Width = 840, .Lineas = 8});
+  GridAnalitica->setColumns({{QStringLiteral("NOM_443_GRU"), QStringLiteral("Grupo"), 160, Qt::AlignLeft},
+                             {QStringLiteral("NOM_447_GRU_SUB"), QStringLiteral("Subgrupo"), 160, Qt::AlignLeft},
+                             {QStringLiteral("TABREP"), QStringLiteral("Tabla Reparto"), 90, Qt::AlignLeft},
                              {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
                              {QStringLiteral("IMPDEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
                              {QStringLiteral("IMPHAB"), QStringLiteral("Haber"), 100, Qt::AlignRight}});
@@ -679,6 +712,7 @@ void TF06::FormCreate() {
   Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1DespuesdeBorrar(); };
   Barra1->OnCuaderno = [this](QObject*, int Pagina) { Barra1Cuaderno(Pagina); };
   ConectarLineas();
+  ConectarDistribucion();
   Ejercicio->OnSalidaconCambio = [this](QObject*) { CambiarPeriodo(); };
   Documento->OnSalidaconCambio = [this](QObject*) { DocumentoSalidaconCambio(); };
   Fecha->OnSalidaconCambio = [this](QObject*) { FechaSalidaconCambio(); };

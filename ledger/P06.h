@@ -7,8 +7,8 @@
 // it, reads entries by period, series and number, starts new ones and steps
 // between them; P06Grabacion.cpp checks, completes and deletes entries;
 // P06Lineas.cpp holds the handlers of the lines and of the invoice page
-// (whose other data are the window TF06B of P06B); the distribution pages
-// extend it.
+// (whose other data are the window TF06B of P06B); P06Distribucion.cpp the
+// proposals and totals of the distribution pages.
 
 #include <QLabel>
 #include <QList>
@@ -117,8 +117,13 @@ class TF06 : public TFormulario {
   TEntrada* SerieAnalitica = nullptr;
   TEntrada* DocumentoAnalitica = nullptr;
   TEntrada* LineaAnalitica = nullptr;
-  TEntrada* GrupoAnalitica = nullptr;
+  TEntradaConsulta* GrupoAnalitica = nullptr;
+  TEntradaConsulta* SubgrupoAnalitica = nullptr;
+  TEntradaConsulta* TablaAnalitica = nullptr;
   TEntradaConsulta* SubcuentaAnalitica = nullptr;
+  TEntrada* ConceptoAnalitica = nullptr;
+  TEntrada* DebeAnalitica = nullptr;
+  TEntrada* HaberAnalitica = nullptr;
   TTabla* GridAnalitica = nullptr;
   TEntrada* EjercicioObras = nullptr;
   TEntrada* SerieObras = nullptr;
@@ -292,6 +297,27 @@ class TF06 : public TFormulario {
   // of its lines and rows.
   bool EntradaModificada() const;
 
+  // ---- The distribution pages ----
+  // The line to distribute. With a subaccount, the first line with it
+  // (whatever its group): 1 when there is one, else 0. Without, the lines
+  // whose subaccount begins with "6" or "7": their number, Linea and
+  // Concepto holding the last of them.
+  int BuscarApunteDistribuible(const QString& Cuenta, TApunteComprobado& Linea, QString& Concepto) const;
+  // TotalAnalitica from the analytic rows: debits minus credits, rounded.
+  void ActualizarTotalAnalitica();
+  // TotalJustificacion and TotalObras from their rows' amounts.
+  void ActualizarTotalJustificacion();
+  void ActualizarTotalObras();
+  // The analytic group or distribution table left with a change: the
+  // single expense or income line, less what is already distributed.
+  void ProponerAnalitica();
+  // "No se puede indicar una Tabla de Reparto" unless the group is empty
+  // and the subgroup 0; otherwise the proposal.
+  void TablaAnaliticaSalidaconCambio();
+  // The analytic subaccount left with a change: the full amounts of the
+  // line with that subaccount.
+  void SubcuentaAnaliticaSalidaconCambio();
+
  protected:
   bool event(QEvent* Evento) override;
   void showEvent(QShowEvent* Evento) override;
@@ -335,6 +361,7 @@ class TF06 : public TFormulario {
   QStringList DocumentosBorrados;
   void CrearFactura(QWidget* Pagina);
   void ConectarLineas();
+  void ConectarDistribucion();
   // The sums of bases and quotas and the invoice total; with Retencion and
   // a withholding type, the withholding base and quota as well.
   void TotalesFactura(bool Retencion);

@@ -118,15 +118,36 @@ void TF06::RecorrerDetalle(int Buffer, bool Editar, const std::function<void(TCl
   RecorrerFilas(Barra1->FicheroDetalle(Buffer), Editar, Visitar);
 }
 
+int TF06::BuscarApunteDistribuible(const QString& Cuenta, TApunteComprobado& Linea, QString& Concepto) const {
+  const QString buscada = Cuenta.trimmed();
+  int cuantas = 0;
+  RecorrerFilas(Barra1->FicheroDetalle(kLineas), false, [&](TClientDataSet* b) {
+    const QString cuenta = TextoDe(b, "CTA");
+    if (buscada.isEmpty() ? !HayGastosIngresos({TApunteComprobado{cuenta}}) : cuantas > 0 || cuenta != buscada)
+      return;
+    ++cuantas;
+    Linea = TApunteComprobado{cuenta, RealDe(b, "DEB"), RealDe(b, "HAB")};
+    Concepto = TextoDe(b, "DES");
+  });
+  return cuantas;
+}
+
+void TF06::ActualizarTotalAnalitica() {
+  TClientDataSet* a = Barra1->FicheroDetalle(kAnalitica);
+  TotalAnalitica->setV(RedondearImporte(SumaColumna(a, "IMPDEB") - SumaColumna(a, "IMPHAB")));
+}
+
+void TF06::ActualizarTotalJustificacion() {
+  TotalJustificacion->setV(SumaColumna(Barra1->FicheroDetalle(kJustificacion), "IMP"));
+}
+
+void TF06::ActualizarTotalObras() { TotalObras->setV(SumaColumna(Barra1->FicheroDetalle(kObras), "IMP")); }
+
 void TF06::RecalcularTotales() {
   ActualizarTotales();
-  if (ParametrosActual().Analitica) {
-    TClientDataSet* a = Barra1->FicheroDetalle(kAnalitica);
-    TotalAnalitica->setV(RedondearImporte(SumaColumna(a, "IMPDEB") - SumaColumna(a, "IMPHAB")));
-  }
-  TotalJustificacion->setV(SumaColumna(Barra1->FicheroDetalle(kJustificacion), "IMP"));
-  if (DatosPrincipal().EnlaceObras || DatosPrincipal().EnlaceBrenqa)
-    TotalObras->setV(SumaColumna(Barra1->FicheroDetalle(kObras), "IMP"));
+  if (ParametrosActual().Analitica) ActualizarTotalAnalitica();
+  ActualizarTotalJustificacion();
+  if (DatosPrincipal().EnlaceObras || DatosPrincipal().EnlaceBrenqa) ActualizarTotalObras();
 }
 
 bool TF06::AsignarContrapartidas() {

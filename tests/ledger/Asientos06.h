@@ -28,7 +28,7 @@
 
 namespace {
 
-const QList<int> kFicheros = {4, 6, 7, 19, 20, 25, 78, 80, 94, 415, 428, 451};
+const QList<int> kFicheros = {4, 6, 7, 19, 20, 25, 26, 78, 80, 94, 415, 428, 443, 447, 451};
 
 using TLinea = std::tuple<const char*, const char*, const char*>;  // subaccount, debit, credit
 
