@@ -4,10 +4,13 @@
 #include "admin/FormularioAcercadeMarca.h"
 #include "admin/FormularioContrasena.h"
 #include "admin/FormularioCopias.h"
+#include "admin/FormularioInformacion.h"
+#include "admin/FormularioNIF.h"
 #include "admin/FormularioPuesto.h"
 #include "admin/FormularioRestaurar.h"
 #include "admin/FormularioUsuario.h"
 #include "app/Aplicacion.h"
+#include "listings/FormularioInformes.h"
 
 TDialogosUsuarios::TDialogosUsuarios(QWidget* Propietario, TAplicacion* Aplicacion, TDialogosAplicacion* Resto)
     : QObject(Propietario), propietario(Propietario), aplicacion(Aplicacion), resto(Resto) {}
@@ -59,14 +62,31 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
     f.Execute(propietario);
     return;
   }
+  if (Clase == QLatin1String("TFormularioNIF")) {
+    TFormularioNIF f;
+    f.Execute(propietario);
+    return;
+  }
+  if (Clase == QLatin1String("TFormularioInformacion")) {
+    TFormularioInformacion f;
+    f.Execute(propietario);
+    return;
+  }
+  if (Clase == QLatin1String("TFormularioInformes")) {
+    TFormularioInformes f;
+    f.Execute(propietario);
+    return;
+  }
   if (resto) resto->EjecutarDialogo(Clase);
 }
 
 bool TDialogosUsuarios::DialogoDisponible(const QString& Clase) const {
+  if (Clase == QLatin1String("TFormularioNIF") || Clase == QLatin1String("TFormularioInformacion")) return true;
   if (Clase == QLatin1String("TFormularioAcercade") || Clase == QLatin1String("TFormularioAcercadeGorvanti") ||
       Clase == QLatin1String("TFormularioAcercadeVelt") || Clase == QLatin1String("TFormularioPuesto") ||
       Clase == QLatin1String("TFormularioCopias") || Clase == QLatin1String("TFormularioRestaurar"))
     return true;
+  if (Clase == QLatin1String("TFormularioInformes")) return true;
   return resto && resto->DialogoDisponible(Clase);
 }
 

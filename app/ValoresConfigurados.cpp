@@ -67,6 +67,7 @@ TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString
   const int validacion = valor(QStringLiteral("TIEMPOESPERAVALIDACION")).trimmed().toInt(&ok);
   if (ok && validacion > 0) v.TiempoEsperaValidacion = validacion;
   v.OrdenQpdf = valorDefecto(QStringLiteral("ORDENQPDF"), QStringLiteral("qpdf"));
+  v.OrdenSoffice = valorDefecto(QStringLiteral("ORDENSOFFICE"), QStringLiteral("soffice"));
   v.HostAEATInicio = valor(QStringLiteral("AEATINICIO"));
   v.HostAEATServicios = valor(QStringLiteral("AEATSERVICIOS"));
   v.HostAEATSede = valor(QStringLiteral("AEATSEDE"));

@@ -60,6 +60,9 @@ struct TValoresConfigurados {
   int TiempoEsperaValidacion = 200;
   // The PDF toolkit's command (ORDENQPDF, "qpdf" by default).
   QString OrdenQpdf;
+  // The word processor run headless for conversions (ORDENSOFFICE,
+  // "soffice" by default; LibreOffice, when installed).
+  QString OrdenSoffice;
   // The tax agency's hosts by role: its home page, the filing services,
   // the electronic office, the services of 2010 and the Modelo 390 filing
   // (AEATINICIO, AEATSERVICIOS, AEATSEDE, AEAT2010, AEAT390).

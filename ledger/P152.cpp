@@ -1,6 +1,7 @@
 #include "ledger/P152.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/PlanCuentas.h"
+#include "accounting/RegistrosContables.h"
 #include "app/AlturaVentanas.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
@@ -23,6 +25,8 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/Referencias.h"
+#include "ledger/ClientesProveedores.h"
+#include "ledger/FichaClienteProveedor.h"
 #include "ledger/PlanCuentas2008.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -226,6 +230,7 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   EtiquetaClienteProveedor = new QLabel(PaginaClienteProveedor);
   EtiquetaClienteProveedor->setObjectName(QStringLiteral("EtiquetaClienteProveedor"));
   cliente->addWidget(EtiquetaClienteProveedor);
+  CrearPaginaTercero(cliente);
   cliente->addStretch();
   auto* movimientos = new QVBoxLayout(PaginaMovimientos);
   EtiquetaMovimientos = new QLabel(PaginaMovimientos);
@@ -258,7 +263,9 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
                    .CampoFoco = DescripcionSubcuenta,
                    .Construir = true});
   Barra7->Aplicar({.Name = QStringLiteral("Barra7"),
-                   .Botones = BotonesBarra({}),
+                   .Botones = BotonesBarra({{1, QStringLiteral("Diskette*Grabar subcuenta")},
+                                            {5, QStringLiteral("Adobe*Ficha cliente/proveedor")},
+                                            {6, QStringLiteral("Excel*Ficha de cliente/proveedor en Excel")}}),
                    .Construir = true,
                    .NoInicializar = true});
 
@@ -269,7 +276,7 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& no) { Barra1AntesdeBorrar(no); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { VaciarEtiquetas(); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  Barra7->OnFuncion = [this](QObject*, int f) { Barra1Funcion(f); };
+  Barra7->OnFuncion = [this](QObject*, int f) { Barra7Funcion(f); };
   CodigoSubcuenta->OnExit = [this](QObject*) { SalidaCodigoSubcuenta(); };
   DescripcionSubcuenta->OnCambio = [this](QObject*) {
     EtiquetaClienteProveedor->setText(TextoCodigo(CodigoSubcuenta) + QStringLiteral(". ") +
@@ -300,7 +307,9 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
 
   // The fields and the bars keep the size their properties give them.
   for (TComponente* c : Components())
-    if (auto* w = qobject_cast<QWidget*>(c->Objeto()); w && (qobject_cast<TEntrada*>(w) || qobject_cast<TBarra*>(w)))
+    if (auto* w = qobject_cast<QWidget*>(c->Objeto());
+        w && (qobject_cast<TEntrada*>(w) || qobject_cast<TEntradaConsulta*>(w) || qobject_cast<TIban*>(w) ||
+              qobject_cast<TBarra*>(w)))
       w->setMinimumSize(w->size());
   resize(900, AlturaVentana(0, false));
 
@@ -508,6 +517,7 @@ void TF152::Barra1Funcion(int Funcion) {
     case kSubgrupos: FuncionNivel(Barra5, CodigoSubgrupo, DescripcionSubgrupo, ListaSubgrupos2008, Funcion); return;
     case kCuentas: FuncionNivel(Barra6, CodigoCuenta, DescripcionCuenta, ListaCuentas2008, Funcion); return;
     case kAuxiliares: FuncionNivel(Barra8, CodigoAuxiliar, DescripcionAuxiliar, 0, Funcion); return;
+    case kClienteProveedor: Barra7Funcion(Funcion); return;
     case kMovimientos:
     case kSaldos:
     case kNorma:
@@ -664,9 +674,11 @@ void TF152::Barra1DespuesdeLeer() {
   PaginasSubcuenta(guardada);
   const int tipo = Tipo->Ve();
   if (tipo == 1 || tipo == 2) {
-    Cuaderno->setTabText(kClienteProveedor,
-                         tipo == 1 ? QStringLiteral("Datos cliente") : QStringLiteral("Datos proveedor"));
+    const bool enSubcuentas = Cuaderno->currentIndex() == kSubcuentas;
     MostrarPagina(kClienteProveedor, true);
+    PrepararPaginaTercero(tipo);
+    if (!yo) return;
+    if (enSubcuentas) Cuaderno->setCurrentIndex(kClienteProveedor);
   } else {
     MostrarPagina(kClienteProveedor, false);
   }
@@ -767,4 +779,374 @@ void TF152::GenerarAuxiliares() {
   }
   CerrarMensajeProceso();
   Barra8->ActualizarGrid();
+}
+
+// ---- Page 5: the customer or supplier data ----
+
+namespace {
+
+TEntrada* CampoTexto(TFormulario* f, QWidget* Padre, const char* Nombre, const char* Campo, int Longitud,
+                     const char* Titulo, int TituloEsp, int Ancho, bool Mayusculas = false) {
+  return new TEntrada(f, Padre,
+                      {.Name = QLatin1String(Nombre), .Barra = 1, .Field = QLatin1String(Campo),
+                       .LongitudEdit = Longitud, .Mayusculas = Mayusculas, .Titulo = QString::fromUtf8(Titulo),
+                       .TituloEsp = TituloEsp, .EdicionWidth = Ancho});
+}
+
+TEntrada* CampoMarca(TFormulario* f, QWidget* Padre, const char* Nombre, const char* Campo, const char* Titulo) {
+  return new TEntrada(f, Padre,
+                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeCheck,
+                       .Field = QLatin1String(Campo), .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 190});
+}
+
+// A look-up of a list of a two-key table (428, 919, 920) by its code.
+TEntradaConsulta* CampoLista(TFormulario* f, QWidget* Padre, const char* Nombre, const char* Campo, int Fichero,
+                             int Lista, const QString& Columnas, TEntradaConsultaTipo Tipo, int Longitud,
+                             const char* Titulo, int TituloEsp) {
+  return new TEntradaConsulta(f, Padre,
+                              {.Name = QLatin1String(Nombre), .Barra = 1, .Field = QLatin1String(Campo),
+                               .FicheroSalida = Fichero, .CampoEntrada1 = QStringLiteral("TIP"),
+                               .CampoEntrada2 = QStringLiteral("COD"), .EntradaSegundaValor = QString::number(Lista),
+                               .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = Columnas, .Tipo = Tipo,
+                               .Mayusculas = Tipo == ecTexto, .LongitudEdit = Longitud,
+                               .Titulo = QString::fromUtf8(Titulo), .TituloEsp = TituloEsp, .WidthEntrada = 50,
+                               .WidthSalida = 180});
+}
+
+// A subaccount look-up of file 415 restricted by Restriccion.
+TEntradaConsulta* CampoSubcuentaPagina(TFormulario* f, QWidget* Padre, const char* Nombre, const char* Campo,
+                                       const char* Titulo, const TCadenaFiltro& Restriccion) {
+  return new TEntradaConsulta(f, Padre,
+                              {.Name = QLatin1String(Nombre), .Barra = 1, .Field = QLatin1String(Campo),
+                               .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"),
+                               .CampoSalida1 = QStringLiteral("NOM"),
+                               .CamposGrid = QStringLiteral("COD(100/Subcuenta),NOM(300/Descripción)"),
+                               .SQLGrid = Restriccion, .EntradaEspecial = ecSubcuenta,
+                               .MensajeError = QStringLiteral("Subcuenta"), .CampoSubcuenta = true,
+                               .LongitudEdit = 12, .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 210,
+                               .WidthEntrada = 100, .WidthSalida = 164});
+}
+
+// A short code typed for a subaccount field is expanded to the chart's
+// digits before its look-up reads it.
+void ExpandirAntesDeLeer(TEntradaConsulta* Campo) {
+  Campo->OnAntesdeLeer = [Campo](QObject*) {
+    const QString texto = Campo->Text().trimmed();
+    const int digitos = ParametrosActual().DigitosPlan;
+    if (!texto.isEmpty() && digitos > 0 && texto.size() != digitos) Campo->setText(ExpandirCuenta(texto, digitos));
+  };
+}
+
+}  // namespace
+
+void TF152::CrearPaginaTercero(QBoxLayout* Capa) {
+  QWidget* pagina = PaginaClienteProveedor;
+  auto panel = [&](TPanelVZK*& Panel, const char* Nombre, const char* Titulo) {
+    Panel = new TPanelVZK(this, pagina, {.Name = QLatin1String(Nombre), .Titulo = QString::fromUtf8(Titulo)});
+    auto* rejilla = new QGridLayout(Panel);
+    rejilla->setContentsMargins(6, 22, 6, 6);
+    Capa->addWidget(Panel);
+    return rejilla;
+  };
+
+  QGridLayout* r = panel(PanelTercero, "PanelTercero", "Datos cliente/proveedor");
+  NombreComercial = CampoTexto(this, PanelTercero, "NombreComercial", "NOMCOM", 40, "Nombre Comercial", 125, 280);
+  Domicilio = CampoTexto(this, PanelTercero, "Domicilio", "DIR", 60, "Domicilio", 125, 330);
+  Postal = new TEntrada(this, PanelTercero,
+                        {.Name = QStringLiteral("Postal"), .Barra = 1, .Ceros = true, .Field = QStringLiteral("POS"),
+                         .Tipo = Entero, .LongitudEdit = 5, .Titulo = QStringLiteral("C. Postal"), .TituloEsp = 125,
+                         .EdicionWidth = 60});
+  Poblacion = CampoTexto(this, PanelTercero, "Poblacion", "POB", 30, "Población", 80, 220, true);
+  Provincia = CampoTexto(this, PanelTercero, "Provincia", "PRO", 30, "Provincia", 125, 220, true);
+  Telefono = CampoTexto(this, PanelTercero, "Telefono", "TEL", 30, "Teléfonos", 80, 220);
+  Pais = new TEntradaConsulta(this, PanelTercero,
+                              {.Name = QStringLiteral("Pais"), .Barra = 1, .Field = QStringLiteral("PAI"),
+                               .FicheroSalida = 912, .CampoEntrada1 = QStringLiteral("PAIFIS"),
+                               .CampoSalida1 = QStringLiteral("NOM"),
+                               .CamposGrid = QStringLiteral("PAIFIS(50/Clave),NOM(300/País)"), .Mayusculas = true,
+                               .LongitudEdit = 2, .Titulo = QStringLiteral("País"), .TituloEsp = 125,
+                               .WidthEntrada = 40, .WidthSalida = 180});
+  EMail = CampoTexto(this, PanelTercero, "EMail", "MAIL", 60, "e-mail", 80, 280);
+  Observaciones = CampoTexto(this, PanelTercero, "Observaciones", "TEXOBS", 250, "Observaciones", 125, 520);
+  NIF = new TEntrada(this, PanelTercero,
+                     {.Name = QStringLiteral("NIF"), .Barra = 1, .Field = QStringLiteral("NIF"), .Tipo = ::NIF,
+                      .LongitudEdit = 14, .Mayusculas = true, .Titulo = QStringLiteral("N.I.F."), .TituloEsp = 125});
+  TipoIdentificador = new TEntrada(this, PanelTercero,
+                                   {.Name = QStringLiteral("TipoIdentificador"), .Barra = 1,
+                                    .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPIDE"), .Tipo = Entero,
+                                    .TabladeOpciones = 44, .Titulo = QStringLiteral("Tipo de identificador"),
+                                    .TituloEsp = 150});
+  Web = CampoTexto(this, PanelTercero, "Web", "WEB", 60, "Página web", 125, 280);
+  CCC = new TIban(this, PanelTercero,
+                  {.Name = QStringLiteral("CCC"), .Barra = 1, .Field = QStringLiteral("CCC"),
+                   .Titulo = QStringLiteral("Datos bancarios (IBAN / CCC)"), .TituloEsp = 190, .LongitudEdit = 24,
+                   .EdicionWidth = 230, .SalidaWidth = 150});
+  r->addWidget(NIF, 0, 0);
+  r->addWidget(TipoIdentificador, 0, 1);
+  r->addWidget(NombreComercial, 1, 0);
+  r->addWidget(Domicilio, 2, 0);
+  r->addWidget(Postal, 3, 0);
+  r->addWidget(Poblacion, 3, 1);
+  r->addWidget(Provincia, 4, 0);
+  r->addWidget(Telefono, 4, 1);
+  r->addWidget(Pais, 5, 0);
+  r->addWidget(EMail, 5, 1);
+  r->addWidget(Web, 6, 0);
+  r->addWidget(CCC, 6, 1);
+  r->addWidget(Observaciones, 7, 0, 1, 2);
+  r->setColumnStretch(2, 1);
+
+  r = panel(PanelFactura, "PanelFactura", "Datos por defecto en facturas");
+  Clave = CampoLista(this, PanelFactura, "Clave", "CLAVE", 919, 44, QStringLiteral("COD(40/Clave),NOM(300/Descripción)"),
+                     ecEntero, 2, "Clave de operación (modelo 340)", 230);
+  const QString columnasIva =
+      QStringLiteral("COD(1/.),NOM(350/Descripción),IVAACT(75/% I.V.A.),RECACT(75/% Recargo)");
+  TipoIVA1 = CampoLista(this, PanelFactura, "TipoIVA1", "TIVA1", FicheroTiposImpuesto, ListaTiposIVA, columnasIva,
+                        ecEntero, 3, "Tipo de I.V.A. 1", 190);
+  TipoIVA2 = CampoLista(this, PanelFactura, "TipoIVA2", "TIVA2", FicheroTiposImpuesto, ListaTiposIVA, columnasIva,
+                        ecEntero, 3, "Tipo de I.V.A. 2", 190);
+  TipoIVA3 = CampoLista(this, PanelFactura, "TipoIVA3", "TIVA3", FicheroTiposImpuesto, ListaTiposIVA, columnasIva,
+                        ecEntero, 3, "Tipo de I.V.A. 3", 190);
+  Retencion = CampoLista(this, PanelFactura, "Retencion", "TRET", FicheroTiposImpuesto, ListaTiposRetencion,
+                         QStringLiteral("COD(1/.),NOM(350/Descripción),IVAACT(75/% Retención)"), ecEntero, 3,
+                         "Tipo de Retención", 190);
+  TipoFactura = new TEntrada(this, PanelFactura,
+                             {.Name = QStringLiteral("TipoFactura"), .Barra = 1, .TipoEntrada = TeOpciones,
+                              .Field = QStringLiteral("TIPFAC"), .Tipo = Entero, .TabladeOpciones = 29,
+                              .Titulo = QStringLiteral("Tipo de factura"), .TituloEsp = 190, .ComboWidth = 220});
+  Subclave = new TEntrada(this, PanelFactura,
+                          {.Name = QStringLiteral("Subclave"), .Barra = 1, .Ceros = true,
+                           .Field = QStringLiteral("SUBCLA"), .Tipo = Entero, .LongitudEdit = 2,
+                           .Titulo = QStringLiteral("Subclave de Retención"), .TituloEsp = 190, .EdicionWidth = 40});
+  CuentaAsociada = CampoSubcuentaPagina(this, PanelFactura, "CuentaAsociada", "CTAASO", "Subcuenta de gasto",
+                                        TCadenaFiltro{TCondicion("GRU=6 OR GRU=7"_sql)});
+  Recargo = CampoMarca(this, PanelFactura, "Recargo", "REC", "Recargo Equivalencia");
+  Generico = CampoMarca(this, PanelFactura, "Generico", "GEN", "Proveedor genérico");
+  REAGP = CampoMarca(this, PanelFactura, "REAGP", "REAGP", "REAGP (Agricultura)");
+  Tercero = CampoMarca(this, PanelFactura, "Tercero", "CHETER", "Tercero");
+  No347 = CampoMarca(this, PanelFactura, "No347", "NO347", "No incluir en 347");
+  CriterioCaja = CampoMarca(this, PanelFactura, "CriterioCaja", "CUEAMO", "Aplicar criterio de caja");
+  r->addWidget(Clave, 0, 0);
+  r->addWidget(TipoFactura, 0, 1);
+  r->addWidget(TipoIVA1, 1, 0);
+  r->addWidget(Retencion, 1, 1);
+  r->addWidget(TipoIVA2, 2, 0);
+  // The expense or income subaccount follows the subkey, and takes its
+  // place when the subkey is hidden.
+  auto* filaSubclave = new QHBoxLayout;
+  filaSubclave->addWidget(Subclave);
+  filaSubclave->addWidget(CuentaAsociada);
+  filaSubclave->addStretch();
+  r->addLayout(filaSubclave, 2, 1);
+  r->addWidget(TipoIVA3, 3, 0);
+  r->addWidget(Recargo, 4, 0);
+  r->addWidget(Generico, 4, 1);
+  r->addWidget(REAGP, 5, 0);
+  r->addWidget(Tercero, 5, 1);
+  r->addWidget(No347, 6, 0);
+  r->addWidget(CriterioCaja, 6, 1);
+  r->setColumnStretch(2, 1);
+
+  r = panel(PanelCobro, "PanelCobro", "Datos de pago");
+  CobroDirecto = CampoMarca(this, PanelCobro, "CobroDirecto", "CPDIR", "Pago directo de la factura");
+  CuentaCobro = CampoSubcuentaPagina(this, PanelCobro, "CuentaCobro", "CPDEF", "Subcuenta de pago por defecto",
+                                     TCadenaFiltro{TCondicion("TIP=4"_sql)});
+  FormaPago = CampoTexto(this, PanelCobro, "FormaPago", "FORPAG", 40, "Forma de pago", 190, 280);
+  r->addWidget(CobroDirecto, 0, 0);
+  r->addWidget(CuentaCobro, 0, 1);
+  r->addWidget(FormaPago, 1, 0);
+  r->setColumnStretch(2, 1);
+
+  r = panel(PanelInmueble, "PanelInmueble", "Datos del inmueble");
+  Situacion = new TEntrada(
+      this, PanelInmueble,
+      {.Name = QStringLiteral("Situacion"), .Barra = 1, .TipoEntrada = TeOpciones, .Field = QStringLiteral("SIT"),
+       .Tipo = Entero, .Titulo = QStringLiteral("Situación"), .TituloEsp = 110, .ComboWidth = 420,
+       .Items = {QStringLiteral("Inmueble de cualquier punto de España, excepto País Vasco y Navarra"),
+                 QStringLiteral("Inmueble situado en el País Vasco o Navarra"),
+                 QStringLiteral("Inmueble en las situaciones anteriores pero sin referencia catastral")}});
+  ReferenciaCatastral =
+      CampoTexto(this, PanelInmueble, "ReferenciaCatastral", "REFCAT", 20, "Referencia catastral", 150, 180, true);
+  r->addWidget(Situacion, 0, 0);
+  r->addWidget(ReferenciaCatastral, 0, 1);
+  r->setColumnStretch(2, 1);
+
+  r = panel(PanelDireccionInmueble, "PanelDireccionInmueble", "Dirección del inmueble");
+  TipoVia = CampoLista(this, PanelDireccionInmueble, "TipoVia", "TIPVIA", 920, 2,
+                       QStringLiteral("COD(50/Código),NOM(300/Descripción)"), ecTexto, 5, "Tipo de vía", 110);
+  DireccionVia = CampoTexto(this, PanelDireccionInmueble, "DireccionVia", "DIRVIA", 40, "Vía", 60, 280, true);
+  NumeroVia = CampoTexto(this, PanelDireccionInmueble, "NumeroVia", "NUMVIA", 4, "Número", 110, 50);
+  TipoNumero = CampoTexto(this, PanelDireccionInmueble, "TipoNumero", "TIPNUM", 3, "Tipo de número", 110, 50, true);
+  CalificadorNumero =
+      CampoTexto(this, PanelDireccionInmueble, "CalificadorNumero", "CALNUM", 3, "Calificador", 110, 50, true);
+  Bloque = CampoTexto(this, PanelDireccionInmueble, "Bloque", "BLO", 3, "Bloque", 60, 40, true);
+  Portal = CampoTexto(this, PanelDireccionInmueble, "Portal", "PORTAL", 3, "Portal", 60, 40, true);
+  Escalera = CampoTexto(this, PanelDireccionInmueble, "Escalera", "ESCVIA", 3, "Escalera", 60, 40, true);
+  Piso = CampoTexto(this, PanelDireccionInmueble, "Piso", "PISVIA", 3, "Piso", 60, 40, true);
+  Puerta = CampoTexto(this, PanelDireccionInmueble, "Puerta", "PUEVIA", 3, "Puerta", 60, 40, true);
+  Complemento = CampoTexto(this, PanelDireccionInmueble, "Complemento", "COMPLE", 40, "Complemento", 110, 280);
+  PoblacionInmueble = CampoTexto(this, PanelDireccionInmueble, "PoblacionInmueble", "POBINM", 30, "Población", 110, 220);
+  Municipio = CampoTexto(this, PanelDireccionInmueble, "Municipio", "MUNI", 30, "Municipio", 80, 220);
+  CodigoMunicipio = new TEntradaConsulta(this, PanelDireccionInmueble,
+                                         {.Name = QStringLiteral("CodigoMunicipio"), .Barra = 1,
+                                          .Field = QStringLiteral("CODMUN"), .FicheroSalida = 911,
+                                          .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+                                          .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Municipio)"),
+                                          .Tipo = ecEntero, .Ceros = true, .LongitudEdit = 5,
+                                          .Titulo = QStringLiteral("Código de municipio"), .TituloEsp = 150,
+                                          .WidthEntrada = 60, .WidthSalida = 160});
+  ProvinciaInmueble = CampoLista(this, PanelDireccionInmueble, "ProvinciaInmueble", "PROINM", 919, 1,
+                                 QStringLiteral("COD(40/Código),NOM(300/Provincia)"), ecEntero, 2, "Provincia", 110);
+  PostalInmueble = new TEntrada(this, PanelDireccionInmueble,
+                                {.Name = QStringLiteral("PostalInmueble"), .Barra = 1, .Ceros = true,
+                                 .Field = QStringLiteral("POSINM"), .Tipo = Entero, .LongitudEdit = 5,
+                                 .Titulo = QStringLiteral("C. Postal"), .TituloEsp = 80, .EdicionWidth = 60});
+  r->addWidget(TipoVia, 0, 0);
+  r->addWidget(DireccionVia, 0, 1, 1, 3);
+  r->addWidget(NumeroVia, 1, 0);
+  r->addWidget(TipoNumero, 1, 1);
+  r->addWidget(CalificadorNumero, 1, 2);
+  auto* filaPortal = new QHBoxLayout;
+  for (TEntrada* e : {Bloque, Portal, Escalera, Piso, Puerta}) filaPortal->addWidget(e);
+  filaPortal->addStretch();
+  r->addLayout(filaPortal, 2, 0, 1, 4);
+  r->addWidget(Complemento, 3, 0, 1, 2);
+  r->addWidget(PoblacionInmueble, 4, 0);
+  r->addWidget(Municipio, 4, 1);
+  r->addWidget(CodigoMunicipio, 4, 2);
+  r->addWidget(ProvinciaInmueble, 5, 0);
+  r->addWidget(PostalInmueble, 5, 1);
+  r->setColumnStretch(4, 1);
+
+  Tipo->OnSalidaconCambio = [this](QObject*) { TipoSalidaconCambio(); };
+  Retencion->OnSalidaconCambio = [this](QObject*) { PanelesInmueble(); };
+  TipoFactura->OnSalidaconCambio = [this](QObject*) { TipoFacturaSalidaconCambio(); };
+  NIF->OnSalidaconCambio = [this](QObject*) { NIFSalidaconCambio(); };
+  Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
+  Poblacion->OnSalidaconCambio = [this](QObject*) { PoblacionSalidaconCambio(); };
+  ExpandirAntesDeLeer(CuentaAsociada);
+  ExpandirAntesDeLeer(CuentaCobro);
+}
+
+void TF152::PrepararPaginaTercero(int TipoSubcuenta) {
+  const bool proveedor = TipoSubcuenta != 1;
+  const QString titulo = proveedor ? QStringLiteral("Datos proveedor") : QStringLiteral("Datos cliente");
+  PanelTercero->setTitulo(titulo);
+  Cuaderno->setTabText(kClienteProveedor, titulo);
+  Subclave->setVisible(proveedor);
+  CuentaAsociada->setTitulo(proveedor ? QStringLiteral("Subcuenta de gasto") : QStringLiteral("Subcuenta de ingreso"));
+  CuentaAsociada->setWidthSalida(proveedor ? 116 : 164);
+  Generico->setTitulo(proveedor ? QStringLiteral("Proveedor genérico") : QStringLiteral("Cliente genérico"));
+  REAGP->setVisible(proveedor);
+  PanelCobro->setTitulo(proveedor ? QStringLiteral("Datos de pago") : QStringLiteral("Datos de cobro"));
+  CobroDirecto->setTitulo(proveedor ? QStringLiteral("Pago directo de la factura")
+                                    : QStringLiteral("Cobro directo de la factura"));
+  CuentaCobro->setTitulo(proveedor ? QStringLiteral("Subcuenta de pago por defecto")
+                                   : QStringLiteral("Subcuenta de cobro por defecto"));
+  Clave->EntradaSegundaValor = proveedor ? QStringLiteral("45") : QStringLiteral("44");
+  const bool caja = ParametrosActual().CriterioCaja;
+  CriterioCaja->setTitulo(caja ? QStringLiteral("No aplicar criterio de caja") : QStringLiteral("Aplicar criterio de caja"));
+  CriterioCaja->setVisible(proveedor || caja);
+  PanelesInmueble();
+}
+
+void TF152::PanelesInmueble() {
+  bool inmueble = false;
+  if (Tipo->Ve() == 2) {
+    try {
+      inmueble = RetencionDeInmueble(Retencion->Text().trimmed().toInt());
+    } catch (const ErrorPrograma& e) {
+      MensajeAviso(e.Mensaje());
+    }
+  }
+  PanelInmueble->setVisible(inmueble);
+  PanelDireccionInmueble->setVisible(inmueble);
+}
+
+void TF152::TipoSalidaconCambio() {
+  const int tipo = Tipo->Ve();
+  if (tipo != 1 && tipo != 2) {
+    MostrarPagina(kClienteProveedor, false);
+    return;
+  }
+  MostrarPagina(kClienteProveedor, true);
+  PrepararPaginaTercero(tipo);
+  Cuaderno->setCurrentIndex(kClienteProveedor);
+  NIF->Foco();
+}
+
+void TF152::TipoFacturaSalidaconCambio() {
+  if (TipoFactura->Ve() != 10) return;
+  Retencion->setValor(4);
+  REAGP->setValor(QStringLiteral("*"));
+  PanelesInmueble();
+}
+
+void TF152::NIFSalidaconCambio() {
+  QPointer<TF152> yo(this);
+  const QString nif = NIF->Text().trimmed();
+  if (nif.isEmpty()) return;
+  try {
+    const QString otra = SubcuentaConNIF(415, nif, TextoCodigo(CodigoSubcuenta));
+    if (!otra.isEmpty() &&
+        !Confirmar(QStringLiteral("El N.I.F. ya está introducido en la subcuenta ") + otra,
+                   QStringLiteral("¿Desea confirmar la introducción?"), true)) {
+      if (!yo) return;
+      NIF->setText(QString());
+      NIF->Foco();
+      return;
+    }
+    if (!yo) return;
+    if (TipoIdentificador->Ve() == 0) {
+      TipoIdentificador->setValor(1);
+      NombreComercial->setText(DescripcionSubcuenta->Text().trimmed());
+      Domicilio->Foco();
+    }
+    if (!Barra1->Insertar) return;
+    TDatosRegistroNIF d;
+    if (!LeerDatosNIF(nif, d)) return;
+    NombreComercial->setText(d.NombreComercial);
+    Domicilio->setText(d.Direccion);
+    Postal->setValor(d.Postal);
+    Poblacion->setText(d.Poblacion);
+    Provincia->setText(d.Provincia);
+    Telefono->setText(d.Telefono);
+    Pais->setText(d.Pais);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+}
+
+void TF152::PostalSalidaconCambio() {
+  int municipio = 0;
+  QString poblacion, provincia;
+  LeerCodigoPostal(Postal->Ve(), municipio, poblacion);
+  NombreProvincia(Postal->Ve(), provincia);
+  Poblacion->setText(poblacion);
+  Provincia->setText(provincia);
+  if (poblacion.isEmpty())
+    Poblacion->Foco();
+  else
+    Telefono->Foco();
+}
+
+void TF152::PoblacionSalidaconCambio() {
+  GrabarCodigoPostal(Postal->Ve(), 0, Poblacion->Text().trimmed());
+}
+
+void TF152::Barra7Funcion(int Funcion) {
+  const QString codigo = TextoCodigo(CodigoSubcuenta);
+  switch (Funcion) {
+    case 1:
+      Barra1->Grabacion();
+      break;
+    case 5:
+      if (!codigo.isEmpty() && !Barra1->Insertar) ImprimirFichaClienteProveedor(415, codigo);
+      break;
+    case 6:
+      if (!codigo.isEmpty() && !Barra1->Insertar) ExportarExcelSubcuentas(415, codigo);
+      break;
+    default:
+      break;
+  }
 }

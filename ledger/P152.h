@@ -13,9 +13,13 @@
 
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
+#include "controls/Iban.h"
+#include "controls/PanelVZK.h"
 #include "controls/Tabla.h"
 #include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
 
+class QBoxLayout;
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -90,6 +94,68 @@ class TF152 : public TFormulario {
   QLabel* Marcador[6] = {};
 
   QLabel* EtiquetaClienteProveedor = nullptr;
+
+  // ---- Page 5: the customer or supplier data ----
+  TPanelVZK* PanelTercero = nullptr;
+  TEntrada* NombreComercial = nullptr;
+  TEntrada* Domicilio = nullptr;
+  TEntrada* Postal = nullptr;
+  TEntrada* Poblacion = nullptr;
+  TEntrada* Provincia = nullptr;
+  TEntrada* Telefono = nullptr;
+  TEntradaConsulta* Pais = nullptr;
+  TEntrada* EMail = nullptr;
+  TEntrada* Observaciones = nullptr;
+  TEntrada* NIF = nullptr;
+  TEntrada* TipoIdentificador = nullptr;
+  TEntrada* Web = nullptr;
+  TIban* CCC = nullptr;
+  TPanelVZK* PanelFactura = nullptr;
+  TEntradaConsulta* Clave = nullptr;
+  TEntradaConsulta* TipoIVA1 = nullptr;
+  TEntradaConsulta* TipoIVA2 = nullptr;
+  TEntradaConsulta* TipoIVA3 = nullptr;
+  TEntradaConsulta* Retencion = nullptr;
+  TEntrada* Subclave = nullptr;
+  TEntradaConsulta* CuentaAsociada = nullptr;
+  TEntrada* TipoFactura = nullptr;
+  TEntrada* Recargo = nullptr;
+  TEntrada* Generico = nullptr;
+  TEntrada* REAGP = nullptr;
+  TEntrada* Tercero = nullptr;
+  TEntrada* No347 = nullptr;
+  TEntrada* CriterioCaja = nullptr;
+  TPanelVZK* PanelCobro = nullptr;
+  TEntrada* CobroDirecto = nullptr;
+  TEntradaConsulta* CuentaCobro = nullptr;
+  TEntrada* FormaPago = nullptr;
+  TPanelVZK* PanelInmueble = nullptr;
+  TEntrada* Situacion = nullptr;
+  TEntrada* ReferenciaCatastral = nullptr;
+  TPanelVZK* PanelDireccionInmueble = nullptr;
+  TEntradaConsulta* TipoVia = nullptr;
+  TEntrada* DireccionVia = nullptr;
+  TEntrada* NumeroVia = nullptr;
+  TEntrada* TipoNumero = nullptr;
+  TEntrada* CalificadorNumero = nullptr;
+  TEntrada* Bloque = nullptr;
+  TEntrada* Portal = nullptr;
+  TEntrada* Escalera = nullptr;
+  TEntrada* Piso = nullptr;
+  TEntrada* Puerta = nullptr;
+  TEntrada* Complemento = nullptr;
+  TEntrada* PoblacionInmueble = nullptr;
+  TEntrada* Municipio = nullptr;
+  TEntradaConsulta* CodigoMunicipio = nullptr;
+  TEntradaConsulta* ProvinciaInmueble = nullptr;
+  TEntrada* PostalInmueble = nullptr;
+
+  // Titles and visibility of page 5 for a customer (kind 1) or a supplier
+  // (any other kind), then the property panels.
+  void PrepararPaginaTercero(int TipoSubcuenta);
+  // The property panels: shown for a supplier whose withholding type is
+  // one of a property's letting.
+  void PanelesInmueble();
   QLabel* EtiquetaMovimientos = nullptr;
   QLabel* EtiquetaSaldos = nullptr;
   QPlainTextEdit* Memoria1 = nullptr;
@@ -143,6 +209,14 @@ class TF152 : public TFormulario {
   // focus on its code.
   void RechazarNivel(TBarra* Barra, TEntrada* Codigo, const QString& Mensaje);
   void GenerarAuxiliares();
+
+  void CrearPaginaTercero(QBoxLayout* Capa);
+  void Barra7Funcion(int Funcion);
+  void TipoSalidaconCambio();
+  void TipoFacturaSalidaconCambio();
+  void NIFSalidaconCambio();
+  void PostalSalidaconCambio();
+  void PoblacionSalidaconCambio();
 
   int FEleccion = 0;
 };

@@ -78,7 +78,7 @@ bool NivelConocido(int Fichero, int Lista, qint64 Codigo) {
   return LocalizarRegistro(Fichero, Codigo) || LocalizarRegistro2Claves(FicheroPlanOficial, Lista, Codigo);
 }
 
-QString ProponerCodigoSubcuenta(const QString& Texto, int Digitos) {
+QString ProponerCodigoSubcuenta(const QString& Texto, int Digitos, int Fichero) {
   QString t = Texto.trimmed();
   if (t.size() == 3 && Digitos > 3) {
     bool numero = false;
@@ -88,7 +88,7 @@ QString ProponerCodigoSubcuenta(const QString& Texto, int Digitos) {
       // last possible code, both of Digitos digits.
       const int resto = Digitos - 3;
       const TConsultaAbierta q(
-          AbrirConsulta(415, QStringLiteral("COD"), QStringLiteral("COD"), 1, FiltroSubcuentasCuenta(t, Digitos)));
+          AbrirConsulta(Fichero, QStringLiteral("COD"), QStringLiteral("COD"), 1, FiltroSubcuentasCuenta(t, Digitos)));
       if (q && !q->Eof()) {
         const QString ultimo = q->FieldByName(QStringLiteral("COD"))->AsString().trimmed();
         const qint64 siguiente = (TextoAEntero(ultimo) % Potencia10(resto)) + 1;

@@ -41,7 +41,8 @@ bool NivelConocido(int Fichero, int Lista, qint64 Codigo);
 // subaccount (the highest stored code of that account plus one, or the
 // account's first code), any other text of another length is expanded.
 // An account with no room left (every code taken) keeps its first code.
-QString ProponerCodigoSubcuenta(const QString& Texto, int Digitos);
+// Fichero: the subaccount file searched (415, or 5 for the 1990 chart).
+QString ProponerCodigoSubcuenta(const QString& Texto, int Digitos, int Fichero = 415);
 
 // The missing group, subgroup and account of a subaccount from the
 // official lists (titles by TipoPlan) and, when DigitosAuxiliar is not 0,

@@ -1,15 +1,45 @@
 #include "ledger/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "ledger/P01.h"
+#include "ledger/P02.h"
+#include "ledger/P03.h"
+#include "ledger/P05.h"
 #include "ledger/P06.h"
+#include "ledger/P09.h"
+#include "ledger/P10.h"
+#include "ledger/P12.h"
+#include "ledger/P15.h"
 #include "ledger/P152.h"
+#include "ledger/P153.h"
+#include "ledger/P154.h"
 #include "ledger/P16.h"
+#include "ledger/P17.h"
+#include "ledger/P33.h"
+#include "ledger/P44.h"
 #include "ledger/P69.h"
+#include "ledger/P74.h"
+#include "ledger/P84.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(6, QStringLiteral("TF06"), &CrearPantalla<TF06>);
   Registro.Registrar(16, QStringLiteral("TF16"), &CrearPantalla<TF16>);
+  Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);
+  Registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TF44>);
   Registro.Registrar(69, QStringLiteral("TF69"), &CrearPantalla<TF69>);
   Registro.Registrar(152, QStringLiteral("TF152"), &CrearPantalla<TF152>);
+  Registro.Registrar(1, QStringLiteral("TF01"), &CrearPantalla<TF01>);
+  Registro.Registrar(3, QStringLiteral("TF03"), &CrearPantalla<TF03>);
+  Registro.Registrar(2, QStringLiteral("TF02"), &CrearPantalla<TF02>);
+  Registro.Registrar(74, QStringLiteral("TF74"), &CrearPantalla<TF74>);
+  Registro.Registrar(5, QStringLiteral("TF05"), &CrearPantalla<TF05>);
+  Registro.Registrar(12, QStringLiteral("TF12"), &CrearPantalla<TF12>);
+  Registro.Registrar(15, QStringLiteral("TF15"), &CrearPantalla<TF15>);
+  Registro.Registrar(33, QStringLiteral("TF33"), &CrearPantalla<TF33>);
+  Registro.Registrar(9, QStringLiteral("TF09"), &CrearPantalla<TF09>);
+  Registro.Registrar(10, QStringLiteral("TF10"), &CrearPantalla<TF10>);
+  Registro.Registrar(84, QStringLiteral("TF84"), &CrearPantalla<TF84>);
+  Registro.Registrar(153, QStringLiteral("TF153"), &CrearPantalla<TF153>);
+  Registro.Registrar(154, QStringLiteral("TF154"), &CrearPantalla<TF154>);
 }

@@ -28,16 +28,36 @@ constexpr TOpcionSalida kOpciones[6] = {
     {"Correo Electrónico", "BAR29"},
 };
 
+}  // namespace
+
 void ColorEtiqueta(QLabel* Etiqueta, quint32 Color) {
   QPalette p = Etiqueta->palette();
   p.setColor(QPalette::WindowText, ColorQt(Color));
   Etiqueta->setPalette(p);
 }
-}  // namespace
+
+QLabel* CrearEtiquetaOpcion(const QString& Texto, QWidget* Fila) {
+  auto* etiqueta = new QLabel(Texto, Fila);
+  QFont letra(QStringLiteral("Arial"), 8);
+  letra.setBold(true);
+  etiqueta->setFont(letra);
+  etiqueta->setAttribute(Qt::WA_TranslucentBackground);
+  etiqueta->move(40, 12);
+  etiqueta->adjustSize();
+  etiqueta->setCursor(Qt::PointingHandCursor);
+  ColorEtiqueta(etiqueta, kColorOpcionInactiva);
+  return etiqueta;
+}
 
 int CodigoSalidaListado(int Opcion) {
   static constexpr int kCodigos[6] = {0, 21, 22, 23, 25, 24};
   return Opcion >= 1 && Opcion <= 5 ? kCodigos[Opcion] : 0;
+}
+
+QString TextoSalidaListado(int Opcion, bool OpenOffice) {
+  if (Opcion < 1 || Opcion > 5) return QString();
+  if (Opcion == 4 && OpenOffice) return QStringLiteral("Fichero OpenOffice");
+  return QString::fromUtf8(kOpciones[Opcion].Texto);
 }
 
 TBarraListados::TBarraListados(QWidget* Formulario) : QFrame(Formulario) {
@@ -66,18 +86,9 @@ TBarraListados::TBarraListados(QWidget* Formulario) : QFrame(Formulario) {
     boton->setProperty("Tag", n);
     const bool hojaLibre = n == 4 && openOffice;
     boton->setIcon(IconoRecurso(QString::fromLatin1(hojaLibre ? "BAR6" : kOpciones[n].Recurso)));
-    auto* etiqueta = new QLabel(hojaLibre ? QStringLiteral("Fichero OpenOffice") : QString::fromUtf8(kOpciones[n].Texto),
-                                panel);
+    auto* etiqueta = CrearEtiquetaOpcion(TextoSalidaListado(n, openOffice), panel);
     etiqueta->setObjectName(QStringLiteral("Etiqueta%1").arg(n));
-    QFont letra(QStringLiteral("Arial"), 8);
-    letra.setBold(true);
-    etiqueta->setFont(letra);
-    etiqueta->setAttribute(Qt::WA_TranslucentBackground);
-    etiqueta->move(40, 12);
-    etiqueta->adjustSize();
-    etiqueta->setCursor(Qt::PointingHandCursor);
     etiqueta->setProperty("Tag", n);
-    ColorEtiqueta(etiqueta, kColorOpcionInactiva);
     for (QObject* o : {static_cast<QObject*>(panel), static_cast<QObject*>(boton), static_cast<QObject*>(etiqueta)})
       o->installEventFilter(this);
     connect(boton, &QToolButton::clicked, this, [this, n] { Pulsada(n); });
@@ -88,15 +99,15 @@ TBarraListados::TBarraListados(QWidget* Formulario) : QFrame(Formulario) {
 }
 
 QFrame* TBarraListados::Panel(int Opcion) const {
-  return Opcion >= 1 && Opcion <= 5 ? paneles[static_cast<std::size_t>(Opcion)] : nullptr;
+  return FilaOpcion(paneles, Opcion);
 }
 
 QToolButton* TBarraListados::Icono(int Opcion) const {
-  return Opcion >= 1 && Opcion <= 5 ? iconos[static_cast<std::size_t>(Opcion)] : nullptr;
+  return FilaOpcion(iconos, Opcion);
 }
 
 QLabel* TBarraListados::Etiqueta(int Opcion) const {
-  return Opcion >= 1 && Opcion <= 5 ? etiquetas[static_cast<std::size_t>(Opcion)] : nullptr;
+  return FilaOpcion(etiquetas, Opcion);
 }
 
 bool TBarraListados::Ofrecida(int Opcion) const {

@@ -66,11 +66,27 @@ class TBarraListados : public QFrame {
   std::array<QLabel*, 6> etiquetas{};
 };
 
+// Entry n (1 to 5) of a bar's rows; null for any other n.
+template <class T>
+T* FilaOpcion(const std::array<T*, 6>& Filas, int Opcion) {
+  return Opcion >= 1 && Opcion <= 5 ? Filas[static_cast<std::size_t>(Opcion)] : nullptr;
+}
+
 // The function code of row n of the output bar: 21 screen, 22 printer, 23
 // PDF, 25 spreadsheet, 24 e-mail; 0 for no row.
 int CodigoSalidaListado(int Opcion);
+// The caption of row n (1 to 5): "Pantalla", "Impresora", "Fichero PDF",
+// "Fichero Excel" ("Fichero OpenOffice" when the workstation uses it),
+// "Correo Electrónico"; empty for no row.
+QString TextoSalidaListado(int Opcion, bool OpenOffice);
 
 // Captions: navy for the active row, the bar's brown for the others
 // ($00BBGGRR).
 constexpr quint32 kColorOpcionActiva = 0x800000;
 constexpr quint32 kColorOpcionInactiva = 0x2C6679;
+
+// A label's text colour ($00BBGGRR).
+void ColorEtiqueta(QLabel* Etiqueta, quint32 Color);
+// The caption of an option row: Arial 8 bold at (40, 12) in the row, sized
+// to its text, in the inactive colour, with the hand cursor.
+QLabel* CrearEtiquetaOpcion(const QString& Texto, QWidget* Fila);

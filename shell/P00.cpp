@@ -35,6 +35,7 @@
 #include "platform/win/Rutas.h"
 #include "shell/Botones.h"
 #include "shell/DialogosVentana.h"
+#include "shell/FormularioBD.h"
 #include "shell/RibbonVZK.h"
 #include "shell/Splash.h"
 
@@ -513,14 +514,11 @@ bool TF00::PedirContrasena(const QString& Contrasena, int Tipo) {
   return DialogoContrasena && DialogoContrasena(Contrasena, Tipo);
 }
 
-// A plain question for the company code, until the company-selection
-// window comes.
+// The company selection window: the code chosen, empty when it was left.
 QString TF00::PreguntarEmpresa() {
-  bool aceptado = false;
-  const QString codigo = QInputDialog::getText(this, QStringLiteral("Selección de empresa"),
-                                               QStringLiteral("Empresa"), QLineEdit::Normal,
-                                               QString(), &aceptado);
-  return aceptado ? codigo.trimmed().toUpper() : QString();
+  TFormularioBD formulario(*Aplicacion1);
+  formulario.Execute();
+  return formulario.BDLeida;
 }
 
 // A plain password question, until the password window comes.

@@ -38,15 +38,17 @@ QPair<int, int> Direccion(const QString& Texto) {
 // The key of the format a cell needs, so that equal cells share one.
 QString ClaveFormato(const TCeldaHoja& c) {
   return QStringLiteral("%1|%2%3%4|%5|%6|%7|%8|%9")
-      .arg(c.Formato)
-      .arg(int(c.Negrita))
-      .arg(int(c.Cursiva))
-      .arg(int(c.Subrayado))
-      .arg(c.Tamano)
-      .arg(c.ColorLetra)
-      .arg(c.ColorFondo)
-      .arg(c.AlineacionH)
-      .arg(c.AlineacionV);
+             .arg(c.Formato)
+             .arg(int(c.Negrita))
+             .arg(int(c.Cursiva))
+             .arg(int(c.Subrayado))
+             .arg(c.Tamano)
+             .arg(c.ColorLetra)
+             .arg(c.ColorFondo)
+             .arg(c.AlineacionH)
+             .arg(c.AlineacionV) +
+         QStringLiteral("|%1%2%3%4").arg(c.BordeIzquierdo).arg(c.BordeSuperior).arg(c.BordeInferior).arg(c.BordeDerecho) +
+         QLatin1Char('|') + c.Fuente;
 }
 
 bool SinFormato(const TCeldaHoja& c) { return ClaveFormato(c) == ClaveFormato(TCeldaHoja()); }
@@ -128,6 +130,15 @@ THojaCalc::THojaCalc(const QString& Name, bool MakeVisible) {
       c.Cursiva = l.Cursiva;
       c.Subrayado = l.Subrayado;
       c.Tamano = l.Tamano;
+      auto grosor = [](const QString& Estilo) {
+        return Estilo == QLatin1String("thin") ? 1 : Estilo == QLatin1String("medium") ? 2
+               : Estilo == QLatin1String("thick") ? 3 : 0;
+      };
+      c.BordeIzquierdo = grosor(l.BordeIzquierdo);
+      c.BordeSuperior = grosor(l.BordeSuperior);
+      c.BordeInferior = grosor(l.BordeInferior);
+      c.BordeDerecho = grosor(l.BordeDerecho);
+      c.Fuente = l.Fuente;
       m.Celdas.insert(i.key(), c);
     }
     hojas.append(m);
@@ -331,6 +342,10 @@ void THojaCalc::FontSize(int Fila, int Columna, double Tamano) {
   if (cargado && Fila >= 1 && Columna >= 1) Celda(Fila, Columna).Tamano = Tamano;
 }
 
+void THojaCalc::FontName(int Fila, int Columna, const QString& Nombre) {
+  if (cargado && Fila >= 1 && Columna >= 1) Celda(Fila, Columna).Fuente = Nombre;
+}
+
 void THojaCalc::Bold(int Fila, int Columna) {
   if (cargado && Fila >= 1 && Columna >= 1) Celda(Fila, Columna).Negrita = true;
 }
@@ -345,6 +360,18 @@ void THojaCalc::Underline(int Fila, int Columna) {
 
 void THojaCalc::ColumnWidth(int Columna, double Ancho) {
   if (cargado && Columna >= 1) hojas[activa].Anchos[Columna] = Ancho;
+}
+
+void THojaCalc::BordeRango(int Fila1, int Columna1, int Fila2, int Columna2, int Grosor) {
+  if (!cargado || Fila1 < 1 || Columna1 < 1 || Fila2 < Fila1 || Columna2 < Columna1) return;
+  for (int f = Fila1; f <= Fila2; ++f) {
+    Celda(f, Columna1).BordeIzquierdo = Grosor;
+    Celda(f, Columna2).BordeDerecho = Grosor;
+  }
+  for (int c = Columna1; c <= Columna2; ++c) {
+    Celda(Fila1, c).BordeSuperior = Grosor;
+    Celda(Fila2, c).BordeInferior = Grosor;
+  }
 }
 
 bool THojaCalc::Escribir(const QString& Fichero) {
@@ -366,6 +393,7 @@ bool THojaCalc::Escribir(const QString& Fichero) {
     if (c.Cursiva) format_set_italic(f);
     if (c.Subrayado) format_set_underline(f, LXW_UNDERLINE_SINGLE);
     if (c.Tamano > 0) format_set_font_size(f, c.Tamano);
+    if (!c.Fuente.isEmpty()) format_set_font_name(f, c.Fuente.toUtf8().constData());
     if (c.ColorLetra >= 0) format_set_font_color(f, ColorHojaRGB(c.ColorLetra));
     if (c.ColorFondo >= 0) {
       format_set_pattern(f, LXW_PATTERN_SOLID);
@@ -376,6 +404,12 @@ bool THojaCalc::Escribir(const QString& Fichero) {
                                          LXW_ALIGN_VERTICAL_BOTTOM};
     if (c.AlineacionH >= 0) format_set_align(f, horizontales[c.AlineacionH]);
     if (c.AlineacionV >= 0) format_set_align(f, verticales[c.AlineacionV]);
+    static const uint8_t bordes[] = {LXW_BORDER_NONE, LXW_BORDER_THIN, LXW_BORDER_MEDIUM, LXW_BORDER_THICK};
+    auto borde = [](int Grosor) { return Grosor >= 0 && Grosor <= 3 ? bordes[Grosor] : uint8_t(LXW_BORDER_NONE); };
+    if (c.BordeIzquierdo) format_set_left(f, borde(c.BordeIzquierdo));
+    if (c.BordeSuperior) format_set_top(f, borde(c.BordeSuperior));
+    if (c.BordeInferior) format_set_bottom(f, borde(c.BordeInferior));
+    if (c.BordeDerecho) format_set_right(f, borde(c.BordeDerecho));
     formatos.insert(clave, f);
     return f;
   };

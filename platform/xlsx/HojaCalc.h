@@ -41,10 +41,16 @@ struct TCeldaHoja {
   bool Cursiva = false;
   bool Subrayado = false;
   double Tamano = 0;      // 0: the default size
+  QString Fuente;         // the font's name; empty: the default font
   int ColorLetra = -1;    // program colour; -1: automatic
   int ColorFondo = -1;
   int AlineacionH = -1;   // 0 left, 1 centre, 2 right; -1 general
   int AlineacionV = -1;   // 0 top, 1 centre, 2 bottom; -1 default
+  // The cell's edges: 0 none, 1 thin, 2 medium, 3 thick (continuous line).
+  int BordeIzquierdo = 0;
+  int BordeSuperior = 0;
+  int BordeInferior = 0;
+  int BordeDerecho = 0;
 };
 
 struct THojaModelo {
@@ -133,10 +139,16 @@ class THojaCalc {
   void BackgroundColor(int Fila, int Columna, int Color);
   void FontColor(int Fila, int Columna, int Color);
   void FontSize(int Fila, int Columna, double Tamano);
+  void FontName(int Fila, int Columna, const QString& Nombre);
   void Bold(int Fila, int Columna);
   void Italic(int Fila, int Columna);
   void Underline(int Fila, int Columna);
   void ColumnWidth(int Columna, double Ancho);
+  // A continuous line of Grosor (1 thin, 2 medium, 3 thick) along the
+  // outer edges of the range from (Fila1, Columna1) to (Fila2, Columna2):
+  // the left edge of its first column, the top of its first row, the
+  // bottom of its last row and the right edge of its last column.
+  void BordeRango(int Fila1, int Columna1, int Fila2, int Columna2, int Grosor);
 
   // The name a sheet gets: ":", "/", "\", "?", "*", "[", "]" and the
   // double quote become "_"; empty or blank, "Plan" + the sheet count; at

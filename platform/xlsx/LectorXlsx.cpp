@@ -52,13 +52,19 @@ QString FormatoIncorporado(int Id) {
 struct TFuente {
   bool Negrita = false, Cursiva = false, Subrayado = false;
   double Tamano = 0;
+  QString Nombre;
   QString Color;
 };
 struct TEstilo {
   QString Formato = QStringLiteral("General");
   int Fuente = 0;
   int Relleno = 0;
+  int Borde = 0;
   QString H, V;
+};
+// The styles of the left, top, bottom and right edges.
+struct TBorde {
+  QString Izquierdo, Superior, Inferior, Derecho;
 };
 
 // "FF0000FF" → "0000FF".
@@ -95,14 +101,15 @@ QStringList CadenasCompartidas(const QByteArray& Xml) {
   return r;
 }
 
-void LeerEstilos(const QByteArray& Xml, QList<TEstilo>& Estilos, QList<TFuente>& Fuentes, QStringList& Rellenos) {
+void LeerEstilos(const QByteArray& Xml, QList<TEstilo>& Estilos, QList<TFuente>& Fuentes, QStringList& Rellenos,
+                 QList<TBorde>& Bordes) {
   QHash<int, QString> propios;
   QXmlStreamReader x(Xml);
   QString seccion;
   while (!x.atEnd()) {
     x.readNext();
     if (x.isEndElement() && (x.name() == QLatin1String("fonts") || x.name() == QLatin1String("cellXfs") ||
-                             x.name() == QLatin1String("fills")))
+                             x.name() == QLatin1String("fills") || x.name() == QLatin1String("borders")))
       seccion.clear();
     if (!x.isStartElement()) continue;
     const auto n = x.name();
@@ -110,8 +117,15 @@ void LeerEstilos(const QByteArray& Xml, QList<TEstilo>& Estilos, QList<TFuente>&
     if (n == QLatin1String("numFmt")) {
       propios.insert(a.value("numFmtId").toInt(), a.value("formatCode").toString());
     } else if (n == QLatin1String("fonts") || n == QLatin1String("cellXfs") || n == QLatin1String("fills") ||
-               n == QLatin1String("cellStyleXfs")) {
+               n == QLatin1String("cellStyleXfs") || n == QLatin1String("borders")) {
       seccion = n.toString();
+    } else if (seccion == QLatin1String("borders")) {
+      if (n == QLatin1String("border")) Bordes.append(TBorde());
+      else if (Bordes.isEmpty()) continue;
+      else if (n == QLatin1String("left")) Bordes.last().Izquierdo = a.value("style").toString();
+      else if (n == QLatin1String("top")) Bordes.last().Superior = a.value("style").toString();
+      else if (n == QLatin1String("bottom")) Bordes.last().Inferior = a.value("style").toString();
+      else if (n == QLatin1String("right")) Bordes.last().Derecho = a.value("style").toString();
     } else if (seccion == QLatin1String("fonts")) {
       if (n == QLatin1String("font")) Fuentes.append(TFuente());
       else if (Fuentes.isEmpty()) continue;
@@ -119,6 +133,7 @@ void LeerEstilos(const QByteArray& Xml, QList<TEstilo>& Estilos, QList<TFuente>&
       else if (n == QLatin1String("i")) Fuentes.last().Cursiva = true;
       else if (n == QLatin1String("u")) Fuentes.last().Subrayado = true;
       else if (n == QLatin1String("sz")) Fuentes.last().Tamano = a.value("val").toDouble();
+      else if (n == QLatin1String("name")) Fuentes.last().Nombre = a.value("val").toString();
       else if (n == QLatin1String("color") && a.hasAttribute("rgb")) Fuentes.last().Color = Rgb(a.value("rgb").toString());
     } else if (seccion == QLatin1String("fills")) {
       if (n == QLatin1String("fill")) Rellenos.append(QString());
@@ -131,6 +146,7 @@ void LeerEstilos(const QByteArray& Xml, QList<TEstilo>& Estilos, QList<TFuente>&
         e.Formato = propios.contains(id) ? propios.value(id) : FormatoIncorporado(id);
         e.Fuente = a.value("fontId").toInt();
         e.Relleno = a.value("fillId").toInt();
+        e.Borde = a.value("borderId").toInt();
         Estilos.append(e);
       } else if (n == QLatin1String("alignment") && !Estilos.isEmpty()) {
         Estilos.last().H = a.value("horizontal").toString();
@@ -141,7 +157,8 @@ void LeerEstilos(const QByteArray& Xml, QList<TEstilo>& Estilos, QList<TFuente>&
 }
 
 void LeerHoja(const QByteArray& Xml, const QStringList& Cadenas, const QList<TEstilo>& Estilos,
-              const QList<TFuente>& Fuentes, const QStringList& Rellenos, THojaXlsx& Hoja) {
+              const QList<TFuente>& Fuentes, const QStringList& Rellenos, const QList<TBorde>& Bordes,
+              THojaXlsx& Hoja) {
   QXmlStreamReader x(Xml);
   while (!x.atEnd()) {
     x.readNext();
@@ -164,12 +181,20 @@ void LeerHoja(const QByteArray& Xml, const QStringList& Cadenas, const QList<TEs
       c.AlineacionH = e.H;
       c.AlineacionV = e.V;
       if (e.Relleno >= 0 && e.Relleno < Rellenos.size()) c.ColorFondo = Rellenos[e.Relleno];
+      if (e.Borde >= 0 && e.Borde < Bordes.size()) {
+        const TBorde& b = Bordes[e.Borde];
+        c.BordeIzquierdo = b.Izquierdo;
+        c.BordeSuperior = b.Superior;
+        c.BordeInferior = b.Inferior;
+        c.BordeDerecho = b.Derecho;
+      }
       if (e.Fuente >= 0 && e.Fuente < Fuentes.size()) {
         const TFuente& f = Fuentes[e.Fuente];
         c.Negrita = f.Negrita;
         c.Cursiva = f.Cursiva;
         c.Subrayado = f.Subrayado;
         c.Tamano = f.Tamano;
+        c.Fuente = f.Nombre;
         c.ColorLetra = f.Color;
       }
     } else {
@@ -228,7 +253,8 @@ bool LeerXlsx(const QString& Fichero, TLibroXlsx& Libro) {
   QList<TEstilo> estilos;
   QList<TFuente> fuentes;
   QStringList rellenos;
-  LeerEstilos(zip.Leer(QStringLiteral("xl/styles.xml")), estilos, fuentes, rellenos);
+  QList<TBorde> bordes;
+  LeerEstilos(zip.Leer(QStringLiteral("xl/styles.xml")), estilos, fuentes, rellenos, bordes);
 
   QXmlStreamReader x(libro);
   while (!x.atEnd()) {
@@ -239,7 +265,7 @@ bool LeerXlsx(const QString& Fichero, TLibroXlsx& Libro) {
     QString id;
     for (const auto& a : x.attributes())
       if (a.name() == QLatin1String("id")) id = a.value().toString();
-    LeerHoja(zip.Leer(destinos.value(id)), cadenas, estilos, fuentes, rellenos, h);
+    LeerHoja(zip.Leer(destinos.value(id)), cadenas, estilos, fuentes, rellenos, bordes, h);
     Libro.Hojas.append(h);
   }
   return true;

@@ -1,7 +1,7 @@
 #pragma once
 // Reading an .xlsx file: the sheets in order, with each cell's value,
 // formula and the parts of its format the program writes (number format,
-// bold, italic, underline, size, colours, alignment) and the column
+// bold, italic, underline, size, font name, colours, alignment, edges) and the column
 // widths. Serves imports from spreadsheets and checks of written files.
 
 #include <QMap>
@@ -18,10 +18,16 @@ struct TCeldaXlsx {
   bool Cursiva = false;
   bool Subrayado = false;
   double Tamano = 0;
+  QString Fuente;      // the font's name
   QString ColorLetra;  // "RRGGBB"; empty: automatic
   QString ColorFondo;
   QString AlineacionH;  // "left", "center", "right"; empty: general
   QString AlineacionV;
+  // The style of each edge ("thin", "medium", ...); empty: none.
+  QString BordeIzquierdo;
+  QString BordeSuperior;
+  QString BordeInferior;
+  QString BordeDerecho;
 };
 
 struct THojaXlsx {

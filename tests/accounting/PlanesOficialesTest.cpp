@@ -213,6 +213,30 @@ TEST_F(PlanesOficiales, ContrapartidasDeLosGrupos8y9) {
   }
 }
 
+TEST_F(PlanesOficiales, CorrespondenciaDelPlan1990) {
+  QMap<int, QString> lista20, cuentas1990, cuentas2008;
+  for (const TFilaPlan& f : *filas) {
+    if (f.TIP == 20) lista20.insert(f.COD, f.Columnas.value("NOM"));
+    if (f.TIP == 3) cuentas1990.insert(f.COD, f.Columnas.value("NOM"));
+    if (f.TIP == 13) cuentas2008.insert(f.COD, f.Columnas.value("NOM"));
+  }
+  ASSERT_FALSE(lista20.isEmpty());
+  for (auto it = lista20.begin(); it != lista20.end(); ++it) {
+    EXPECT_TRUE(cuentas1990.contains(it.key())) << it.key();
+    EXPECT_TRUE(cuentas2008.contains(it.value().toInt())) << it.key() << " " << it.value().toStdString();
+    // The new account starts with the old one's group, or moves within
+    // groups 6 and 7 (the prompt-payment discounts).
+    EXPECT_TRUE(it.value().at(0) == QString::number(it.key()).at(0) || it.key() == 665 || it.key() == 765)
+        << it.key();
+  }
+  // The accounts the transition recommends have no row of their own.
+  for (int c : {111, 135, 200, 201, 202, 270, 271, 272}) EXPECT_FALSE(lista20.contains(c)) << c;
+  EXPECT_EQ(lista20.value(223), "213");
+  EXPECT_EQ(lista20.value(282), "281");
+  EXPECT_EQ(lista20.value(430), "430");
+  EXPECT_EQ(lista20.value(665), "706");
+}
+
 // The VAT and withholding tables of the new-company defaults, as they reach
 // a company's file 428, answered by the rate look-ups.
 class TiposEmpresaNueva : public ::testing::Test {

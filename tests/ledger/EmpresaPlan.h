@@ -4,9 +4,12 @@
 // lines (file 7) and a small official chart (system table 907) that is not
 // the real one:
 //   list 11: 4 "ACREEDORES Y DEUDORES", 5 "CUENTAS FINANCIERAS";
-//   list 12: 43 "CLIENTES", 57 "TESORERIA";
-//   list 13: 430 "CLIENTES", 572 "BANCOS C/C" (cooperatives "BANCOS
-//   COOPERATIVA").
+//   list 12: 40 "PROVEEDORES", 43 "CLIENTES", 57 "TESORERIA";
+//   list 13: 400 "PROVEEDORES", 430 "CLIENTES", 572 "BANCOS C/C"
+//   (cooperatives "BANCOS COOPERATIVA");
+//   the 1990 lists 1 (4, 5), 2 (40, 43, 57) and 3 (400, 430: no 572).
+// System table 912 holds one country, 250 "FRANCIA" of key FR; 919 one
+// province, 8 "BARCELONA" (list 1).
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,28 @@
 #include "support/BaseDatosPrueba.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
+
+// Every column of the subaccount files (415 and 5), as the field catalogue
+// gives them.
+inline QList<TFieldDef> CamposSubcuentas() {
+  auto texto = [](const char* n, int t) { return Definicion(QLatin1String(n), ftString, t); };
+  auto entero = [](const char* n) { return Definicion(QLatin1String(n), ftInteger); };
+  auto real = [](const char* n) { return Definicion(QLatin1String(n), ftFloat); };
+  return {texto("COD", 12), entero("GRU"), entero("SUB"), entero("CTA"), texto("NOM", 60), texto("NIF", 15),
+          texto("NOMCOM", 50), texto("DIR", 60), entero("POS"), texto("POB", 40), texto("PRO", 40),
+          texto("TEL", 30), entero("TIP"), texto("NOACT", 1), entero("CTAAUX"), texto("PAI", 2),
+          texto("MAIL", 60), texto("WEB", 60), texto("TEXOBS", 250), entero("TIPIDE"), entero("CLAVE"),
+          entero("CLA340"), entero("TIVA1"), entero("TIVA2"), entero("TIVA3"), real("IVA1"), real("IVA2"),
+          real("IVA3"), entero("TRET"), entero("TIPRET"), real("RET"), entero("SUBCLA"), entero("TIPFAC"),
+          texto("CTAASO", 12), texto("REC", 1), texto("GEN", 1), texto("REAGP", 1), texto("CHETER", 1),
+          texto("NO347", 1), texto("CUEAMO", 1), texto("CPDIR", 1), texto("CPDEF", 12), texto("FORPAG", 40),
+          texto("CCC", 34), entero("SIT"), texto("REFCAT", 20), texto("TIPVIA", 5), texto("DIRVIA", 40),
+          texto("NUMVIA", 4), texto("TIPNUM", 3), texto("CALNUM", 3), texto("BLO", 3), texto("PORTAL", 3),
+          texto("ESCVIA", 3), texto("PISVIA", 3), texto("PUEVIA", 3), texto("COMPLE", 40), texto("POBINM", 30),
+          texto("MUNI", 30), entero("CODMUN"), entero("PROINM"), entero("POSINM"), entero("CODENT"),
+          texto("NOMENT", 30), entero("CODSUC"), texto("NOMSUC", 30), entero("DC"), real("CTABAN"),
+          entero("SUF"), texto("EXIPOS", 12), texto("EXINEG", 12)};
+}
 
 class EmpresaPlan {
  public:
@@ -36,16 +61,42 @@ class EmpresaPlan {
     e->CrearFichero(412, {entero("COD"), texto("NOM"), entero("GRU")}, {"COD"});
     e->CrearFichero(413, {entero("COD"), texto("NOM"), entero("GRU"), entero("SUB")}, {"COD"});
     e->CrearFichero(449, {entero("COD"), texto("NOM"), entero("GRU"), entero("SUB"), entero("CTA")}, {"COD"});
-    e->CrearFichero(415,
-                    {texto("COD", 12), texto("NOM"), entero("TIP"), texto("NOACT", 1), entero("GRU"), entero("SUB"),
-                     entero("CTA"), entero("CTAAUX"), texto("NIF", 14), texto("NOMCOM", 40), texto("DIR"),
-                     entero("POS"), texto("POB", 30), texto("PRO", 30), texto("TEL", 30), texto("PAI", 2)},
-                    {"COD"});
+    e->CrearFichero(415, CamposSubcuentas(), {"COD"});
     e->CrearFichero(7,
                     {texto("EJE", 5), texto("SER", 5), entero("COD"), entero("LIN"), entero("FEC"), texto("CTA", 12)},
                     {"EJE", "SER", "COD", "LIN"});
     TAplicacion& a = e->App();
     a.CrearFichero900 = [&a](int n) {
+      if (n == 912) {
+        auto* t = new TClientDataSet;
+        t->AddFieldDef(QStringLiteral("COD"), ftInteger);
+        t->AddFieldDef(QStringLiteral("NOM"), ftString, 30);
+        t->AddFieldDef(QStringLiteral("PAIFIS"), ftString, 2);
+        t->AddPrimaryIndex(QStringLiteral("COD"));
+        t->CreateDataSet();
+        t->Insert();
+        t->FijarValorCampo(0, 250);
+        t->FijarValorCampo(1, QStringLiteral("FRANCIA"));
+        t->FijarValorCampo(2, QStringLiteral("FR"));
+        t->Post();
+        a.Fichero900[n] = t;
+        return;
+      }
+      if (n == 919) {
+        auto* t = new TClientDataSet;
+        t->AddFieldDef(QStringLiteral("TIP"), ftInteger);
+        t->AddFieldDef(QStringLiteral("COD"), ftInteger);
+        t->AddFieldDef(QStringLiteral("NOM"), ftString, 50);
+        t->AddPrimaryIndex(QStringLiteral("TIP;COD"));
+        t->CreateDataSet();
+        t->Insert();
+        t->FijarValorCampo(0, 1);
+        t->FijarValorCampo(1, 8);
+        t->FijarValorCampo(2, QStringLiteral("BARCELONA"));
+        t->Post();
+        a.Fichero900[n] = t;
+        return;
+      }
       if (n != 907) return;
       auto* t = new TClientDataSet;
       t->AddFieldDef(QStringLiteral("TIP"), ftInteger);
@@ -59,7 +110,12 @@ class EmpresaPlan {
            {QVariantList{11, 4, "ACREEDORES Y DEUDORES", "", ""}, QVariantList{11, 5, "CUENTAS FINANCIERAS", "", ""},
             QVariantList{12, 43, "CLIENTES", "", ""}, QVariantList{12, 57, "TESORERIA", "", ""},
             QVariantList{13, 430, "CLIENTES", "", ""},
-            QVariantList{13, 572, "BANCOS C/C", "", "BANCOS COOPERATIVA"}}) {
+            QVariantList{13, 572, "BANCOS C/C", "", "BANCOS COOPERATIVA"},
+            QVariantList{12, 40, "PROVEEDORES", "", ""}, QVariantList{13, 400, "PROVEEDORES", "", ""},
+            QVariantList{1, 4, "ACREEDORES Y DEUDORES", "", ""}, QVariantList{1, 5, "CUENTAS FINANCIERAS", "", ""},
+            QVariantList{2, 40, "PROVEEDORES", "", ""}, QVariantList{2, 43, "CLIENTES", "", ""},
+            QVariantList{2, 57, "TESORERIA", "", ""}, QVariantList{3, 400, "PROVEEDORES", "", ""},
+            QVariantList{3, 430, "CLIENTES", "", ""}}) {
         t->Insert();
         for (int i = 0; i < fila.size(); ++i) t->FijarValorCampo(i, fila[i]);
         t->Post();
@@ -70,6 +126,25 @@ class EmpresaPlan {
   ~EmpresaPlan() {
     e.reset();
     ParametrosActual().Reiniciar();
+  }
+
+  // The tax types (file 428) and the 1990 chart's files (1, 2, 3, 39 and
+  // the subaccounts 5), for the screens that use them.
+  void CrearTiposImpuesto() {
+    auto texto = [](const char* n, int t = 40) { return Definicion(QLatin1String(n), ftString, t); };
+    auto entero = [](const char* n) { return Definicion(QLatin1String(n), ftInteger); };
+    auto real = [](const char* n) { return Definicion(QLatin1String(n), ftFloat); };
+    e->CrearFichero(428, {entero("TIP"), entero("COD"), texto("NOM"), entero("TIPRET"), real("IVAACT"), real("RECACT")},
+                    {"TIP", "COD"});
+  }
+  void CrearPlan1990() {
+    auto texto = [](const char* n, int t = 50) { return Definicion(QLatin1String(n), ftString, t); };
+    auto entero = [](const char* n) { return Definicion(QLatin1String(n), ftInteger); };
+    e->CrearFichero(1, {entero("COD"), texto("NOM")}, {"COD"});
+    e->CrearFichero(2, {entero("COD"), texto("NOM"), entero("GRU")}, {"COD"});
+    e->CrearFichero(3, {entero("COD"), texto("NOM"), entero("GRU"), entero("SUB")}, {"COD"});
+    e->CrearFichero(39, {entero("COD"), texto("NOM"), entero("GRU"), entero("SUB"), entero("CTA")}, {"COD"});
+    e->CrearFichero(5, CamposSubcuentas(), {"COD"});
   }
 
   void Subcuenta(const QString& Codigo, const QString& Nombre = QStringLiteral("X")) {

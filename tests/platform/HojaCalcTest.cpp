@@ -117,6 +117,8 @@ TEST_F(HojaCalcTest, ElFicheroGuardaValoresFormatosYAnchos) {
   h.Italic(5, 1);
   h.Underline(5, 1);
   h.FontColor(5, 1, 255);
+  h.SetCellText(6, 1, "Times");
+  h.FontName(6, 1, "Times New Roman");
   h.ColumnWidth(1, 30);
 
   const TLibroXlsx l = Releer(h);
@@ -155,6 +157,9 @@ TEST_F(HojaCalcTest, ElFicheroGuardaValoresFormatosYAnchos) {
   EXPECT_TRUE(c->Subrayado);
   EXPECT_FALSE(c->Negrita);
   EXPECT_EQ(c->ColorLetra, "FF0000");
+  // A cell without a font of its own keeps the book's default one.
+  EXPECT_EQ(s.Celda(6, 1)->Fuente, "Times New Roman");
+  EXPECT_NE(c->Fuente, "Times New Roman");
   EXPECT_NEAR(s.Anchos.value(1), 30, 0.8);
   EXPECT_TRUE(abiertos.isEmpty());
 }
@@ -228,6 +233,36 @@ TEST_F(HojaCalcTest, AbrirUnLibroGuardado) {
   h.ActivateSheetByIndex(2);
   EXPECT_EQ(h.GetCellFormula(1, 1), "=A2*2");
   EXPECT_THROW(THojaCalc(dir.filePath("no.xlsx"), false), ErrorHojaCalc);
+}
+
+}  // namespace
+
+namespace {
+
+// A medium line around B2:C4 is on the outer edges of the range only, and
+// a cell with text keeps its own edge when read back.
+TEST_F(HojaCalcTest, BordeAlrededorDeUnRango) {
+  THojaCalc h(thcExcel, false);
+  h.SetCellText(2, 2, QStringLiteral("'Dentro"));
+  h.Bold(2, 2);
+  h.BordeRango(2, 2, 4, 3, 2);
+  const TLibroXlsx l = Releer(h);
+  ASSERT_EQ(l.Hojas.size(), 1);
+  const THojaXlsx& hoja = l.Hojas[0];
+  auto bordes = [&](int f, int c) {
+    const TCeldaXlsx* x = hoja.Celda(f, c);
+    if (!x) return QStringLiteral("-");
+    return QStringList{x->BordeIzquierdo, x->BordeSuperior, x->BordeInferior, x->BordeDerecho}.join(',');
+  };
+  EXPECT_EQ(bordes(2, 2), QStringLiteral("medium,medium,,"));
+  EXPECT_TRUE(hoja.Celda(2, 2)->Negrita);
+  EXPECT_EQ(hoja.Celda(2, 2)->Valor, QStringLiteral("Dentro"));
+  EXPECT_EQ(bordes(2, 3), QStringLiteral(",medium,,medium"));
+  EXPECT_EQ(bordes(3, 2), QStringLiteral("medium,,,"));
+  EXPECT_EQ(bordes(3, 3), QStringLiteral(",,,medium"));
+  EXPECT_EQ(bordes(4, 2), QStringLiteral("medium,,medium,"));
+  EXPECT_EQ(bordes(4, 3), QStringLiteral(",,medium,medium"));
+  EXPECT_EQ(bordes(1, 1), QStringLiteral("-"));
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ TEST_F(Instalados, ElAcercaDeEsSuyoYLoDemasPasaALosAnteriores) {
   ASSERT_NE(d, &anteriores);
   d->EjecutarDialogo(QStringLiteral("TFormularioAcercade"));
   EXPECT_EQ(titulo, QStringLiteral("Acerca de ..."));
-  d->EjecutarDialogo(QStringLiteral("TFormularioNIF"));
+  d->EjecutarDialogo(QStringLiteral("TFormularioAjeno"));
   d->MostrarVisorPDF(QStringLiteral("/tmp/manual.pdf"));
-  EXPECT_EQ(anteriores.ejecutados, QStringList({"TFormularioNIF", "PDF /tmp/manual.pdf"}));
+  EXPECT_EQ(anteriores.ejecutados, QStringList({"TFormularioAjeno", "PDF /tmp/manual.pdf"}));
 }
 
 }  // namespace

@@ -32,12 +32,36 @@ inline TOpcionesPrograma OpcionesProgramaPrueba(TSistemaGuionado& Sistema) {
   return opciones;
 }
 
-// The entry of a top-level menu of the classic menu bar with this caption.
-inline QAction* AccionMenu(TF00& Principal, const QString& Texto) {
-  for (QAction* m : Principal.menuBar()->actions()) {
-    if (!m->menu()) continue;
-    for (QAction* a : m->menu()->actions())
-      if (a->text() == Texto) return a;
+// Two companies of the registry, each marked for the structure check, so
+// that their tables are made when they are first opened.
+inline void RegistrarDosEmpresas(const TRaizTemporal& Raiz) {
+  const QChar y(0x00FF);
+  auto entrada = [y](const char* codigo, const char* nombre) {
+    return QStringLiteral("BD") + QLatin1String(codigo) + QLatin1Char('=') +
+           QStringList{QString::fromUtf8(nombre), QStringLiteral("Calle Mayor, 1"), QStringLiteral("28013"),
+                       QStringLiteral("Madrid"), QStringLiteral("Madrid"), QString(), QString(), QStringLiteral("2"),
+                       QString(), QStringLiteral("*"), QString(), QString()}
+               .join(y);
+  };
+  Raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"),
+                {QStringLiteral("VERSION=1"), entrada("PRIM", "Primera, S.L."), entrada("SEGU", "Segunda, S.A.")});
+}
+
+// The entry with this caption in a menu of the classic menu bar, submenus included.
+inline QAction* AccionSubmenu(QMenu* Menu, const QString& Texto) {
+  for (QAction* a : Menu->actions()) {
+    if (a->menu()) {
+      if (QAction* h = AccionSubmenu(a->menu(), Texto)) return h;
+    } else if (a->text() == Texto) {
+      return a;
+    }
   }
+  return nullptr;
+}
+
+inline QAction* AccionMenu(TF00& Principal, const QString& Texto) {
+  for (QAction* m : Principal.menuBar()->actions())
+    if (m->menu())
+      if (QAction* a = AccionSubmenu(m->menu(), Texto)) return a;
   return nullptr;
 }

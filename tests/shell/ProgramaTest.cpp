@@ -30,6 +30,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
+#include "ProgramaPrueba.h"
 
 namespace {
 
@@ -129,21 +130,6 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
     CerrarConexionesLocales();
   }
   DatosPrincipal().Reiniciar();
-}
-
-// Two companies of the registry, each marked for the structure check, so
-// that their tables are made when they are first opened.
-void RegistrarDosEmpresas(const TRaizTemporal& Raiz) {
-  const QChar y(0x00FF);
-  auto entrada = [y](const char* codigo, const char* nombre) {
-    return QStringLiteral("BD") + QLatin1String(codigo) + QLatin1Char('=') +
-           QStringList{QString::fromUtf8(nombre), QStringLiteral("Calle Mayor, 1"), QStringLiteral("28013"),
-                       QStringLiteral("Madrid"), QStringLiteral("Madrid"), QString(), QString(), QStringLiteral("2"),
-                       QString(), QStringLiteral("*"), QString(), QString()}
-               .join(y);
-  };
-  Raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"),
-                {QStringLiteral("VERSION=1"), entrada("PRIM", "Primera, S.L."), entrada("SEGU", "Segunda, S.A.")});
 }
 
 // The parameters (file 12), a period (file 20) and a VAT rate (file 428) of

@@ -1,0 +1,18 @@
+#pragma once
+// The button descriptions of the ledger's maintenance screens: a master bar
+// with save 1, delete 2, print 4 and new 3 (and, when given, the screen's
+// own function 5 or 6), and the detail bars of lines.
+
+#include <QString>
+#include <QStringList>
+
+// Listado is the print button's hint; Funcion 5 or 6 adds that button with
+// Hint (0: none). SinBorrar and SinListado leave those buttons out.
+QStringList BotonesMaestroLedger(const QString& Listado, int Funcion = 0, const QString& Hint = QString(),
+                                 bool SinBorrar = false, bool SinListado = false);
+// A detail bar: button 1 deletes the line (Borrar), button 2 starts one
+// (Insertar).
+QStringList BotonesDetalleLedger(const QString& Borrar, const QString& Insertar);
+// The outputs 21 to 25 of the print button's bar while the screen's
+// listing cannot be run yet: the user is told, and true is answered.
+bool SalidaListadoNoDisponible(int Funcion);

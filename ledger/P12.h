@@ -1,0 +1,27 @@
+#pragma once
+// Screen 12, "Tipos de Vencimientos": the due-date types (file 28), each
+// with the document it issues (option table 16).
+
+#include "controls/Formulario.h"
+
+class TBarra;
+class TEntrada;
+class TListadoPantalla;
+class TTabla;
+
+class TF12 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  explicit TF12(QWidget* Propietario = nullptr);
+
+  // The window's height for a screen AlturaPantalla pixels high.
+  static int Altura(int AlturaPantalla);
+
+  TBarra* Barra1 = nullptr;
+  TEntrada* Entrada1 = nullptr;
+  TEntrada* Entrada2 = nullptr;
+  TEntrada* Entrada3 = nullptr;
+  TTabla* Tabla1 = nullptr;
+  TListadoPantalla* Informe1 = nullptr;
+};

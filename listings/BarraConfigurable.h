@@ -1,0 +1,79 @@
+#pragma once
+// The pop-up bar of an option panel: a vertical column of up to five rows
+// dropped under the panel, either the five outputs of a listing (screen,
+// printer, PDF file, spreadsheet file, e-mail) or the options a screen
+// defines. One exists at a time in the whole program; the application
+// object keeps it. It closes itself when the pointer leaves the panel and
+// the pop-up.
+
+#include <QFrame>
+#include <QPointer>
+#include <QRect>
+#include <array>
+
+class QLabel;
+class TPanelBarra;
+
+// True when Punto lies in the area the open pop-up covers: the column from
+// the panel straight down to the pop-up's top edge, or the pop-up itself.
+// The rectangles and the point are in the same coordinates (the screen's).
+bool DentroDeBarra(const QRect& Panel, const QRect& Barra, const QPoint& Punto);
+
+class TBarraConfigurable : public QFrame {
+  Q_OBJECT
+
+ public:
+  // Created hidden with the form as parent; it starts watching the pointer.
+  explicit TBarraConfigurable(QWidget* Formulario);
+  ~TBarraConfigurable() override;
+
+  // Position basis taken from the owning panel (in the form's coordinates).
+  int BarraTop = 0;
+  int BarraLeft = 0;
+  QPointer<TPanelBarra> PanelBarra;
+  // Options created so far (configurable) or visible options (outputs).
+  int NOpciones = 0;
+  // The row under the mouse (its tag).
+  int OpcionActiva = 0;
+
+  // Row Indice (1 to 5) with its icon ("PNG" + number, none for 0) and
+  // caption, shown or hidden.
+  void CrearOpcion(int Indice, int NumIcono, const QString& TextoEtiqueta, bool OpcionVisible);
+  // One of the screen's options, taking the next index; false (and
+  // nothing made) for an option with neither icon nor caption.
+  bool CrearOpcionConfigurable(int NumIcono, const QString& Texto, bool Visible);
+  // Output row NumOpcion (1 to 5), shown unless the panel's flag hides it.
+  bool CrearOpcionListado(int NumOpcion);
+
+  // Row n's parts (1 to 5); null before it is made.
+  QFrame* Panel(int Opcion) const;
+  QLabel* Icono(int Opcion) const;
+  QLabel* Etiqueta(int Opcion) const;
+
+  // Closes the program's open pop-up, whatever owns it: it is freed once
+  // the event under way is over, and the application's marks are cleared.
+  static void Liberar();
+  // Applies the pointer position (screen coordinates): outside the panel
+  // and the pop-up, and with no action running, the pop-up closes.
+  void SeguirRaton(const QPoint& Global);
+
+ protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+ private:
+  void EntradaRatonOpcion(int Opcion);
+  void SalidaRatonOpcion(int Opcion);
+  void Pulsada(int Opcion);
+  void Disponer();
+  // The row (1 to 5) an object belongs to; 0 for none.
+  int OpcionDe(const QObject* Objeto) const;
+  // The object is the pop-up, the owning panel or a part of either.
+  bool Propio(const QObject* Objeto) const;
+  // The pointer left the program's windows: closed unless an action runs.
+  void CerrarFuera();
+  QWidget* formulario = nullptr;
+  bool seguimientoFormulario = false;
+  std::array<QFrame*, 6> paneles{};
+  std::array<QLabel*, 6> iconos{};
+  std::array<QLabel*, 6> etiquetas{};
+};
