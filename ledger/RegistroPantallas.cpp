@@ -20,6 +20,7 @@
 #include "ledger/P69.h"
 #include "ledger/P74.h"
 #include "ledger/P84.h"
+#include "ledger/P18.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -42,4 +43,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(84, QStringLiteral("TF84"), &CrearPantalla<TF84>);
   Registro.Registrar(153, QStringLiteral("TF153"), &CrearPantalla<TF153>);
   Registro.Registrar(154, QStringLiteral("TF154"), &CrearPantalla<TF154>);
+  Registro.Registrar(18, QStringLiteral("TF18"), &CrearPantalla<TF18>);
 }
