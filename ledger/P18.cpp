@@ -225,6 +225,17 @@ void TF18::GestionarCuaderno() {
   }
 }
 
+bool TF18::focusNextPrevChild(bool Siguiente) {
+  // On the list page no field follows the description: the header's page
+  // comes next, so that the description is left and takes its value.
+  if (Siguiente && Cuaderno->currentIndex() == 0 && Nombre->Edicion && Nombre->Edicion->hasFocus()) {
+    Barra1Cuaderno(1);
+    Serie->Foco();
+    return true;
+  }
+  return TFormulario::focusNextPrevChild(Siguiente);
+}
+
 void TF18::ClickenPestana(int Pagina) { Barra1Cuaderno(Pagina); }
 
 void TF18::Barra1Cuaderno(int Pagina) {

@@ -56,6 +56,9 @@ class TF18 : public TFormulario {
   void SubcuentaAntesdeLeer();
   void FormActivate();
 
+ protected:
+  bool focusNextPrevChild(bool Siguiente) override;
+
  private:
   bool PrimerPaso = false;
 };

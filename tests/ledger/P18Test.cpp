@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -114,6 +116,21 @@ TEST_P(P18, UnaPlantillaSinLineasNoSeGraba) {
       << Mensajes().Textos().join('\n').toStdString();
   EXPECT_TRUE(e->Filas(36, "COD").isEmpty());
   EXPECT_TRUE(Lineas().isEmpty());
+}
+
+TEST_P(P18, TrasLaDescripcionSigueLaPaginaDelMaestro) {
+  Abrir();
+  Escribir(p->Codigo->Edicion, QStringLiteral("nue"));
+  Escribir(p->Nombre->Edicion, QStringLiteral("Nueva"));
+  EXPECT_EQ(p->Nombre->Text(), QStringLiteral("Nueva"));
+  EXPECT_EQ(p->Cuaderno->currentIndex(), 1);
+  EXPECT_TRUE(p->PestanasON.at(1)->isVisibleTo(p.get()));
+  EXPECT_EQ(QApplication::focusWidget(), p->Serie->Edicion);
+  // With no line, F1 meets the template's own refusal.
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("No se ha definido ninguna línea en el asiento|El asiento predefinido no se grabará")});
+  EXPECT_TRUE(e->Filas(36, "COD").isEmpty());
 }
 
 TEST_P(P18, LaCasillaDSoloConAccesoAB) {
