@@ -24,6 +24,7 @@
 #include "ledger/P69.h"
 #include "ledger/P74.h"
 #include "ledger/P84.h"
+#include "ledger/P18.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -50,4 +51,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(30, QStringLiteral("TF30"), &CrearPantalla<TF30>);
   Registro.Registrar(175, QStringLiteral("TF175"), &CrearPantalla<TF175>);
   Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
+  Registro.Registrar(18, QStringLiteral("TF18"), &CrearPantalla<TF18>);
 }

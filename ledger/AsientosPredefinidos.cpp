@@ -1,0 +1,209 @@
+#include "ledger/AsientosPredefinidos.h"
+
+#include "accounting/Asientos.h"
+#include "accounting/ComprobacionesAsiento.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
+#include "data/Condiciones.h"
+#include "data/Importes.h"
+#include "data/TransaccionAsiento.h"
+
+namespace {
+
+QString Texto(const TFilaDatos& Fila, const char* Columna) {
+  return Fila.value(QLatin1String(Columna)).toString().trimmed();
+}
+
+// The first row of file Fichero whose COD is Codigo; false when none.
+bool FilaPorCodigo(int Fichero, const QString& Codigo, const QString& Campos, TFilaDatos& Fila) {
+  const QList<TFilaDatos> filas = LeerFilasFicheroCampos(Fichero, QStringLiteral("COD"), Campos, 0,
+                                                         TCadenaFiltro{Igual(QStringLiteral("COD"), Codigo)});
+  if (filas.isEmpty()) return false;
+  Fila = filas.first();
+  return true;
+}
+
+}  // namespace
+
+int PosicionAsterisco(const QString& Texto) {
+  const qsizetype p = Texto.indexOf(QLatin1Char('*'));
+  return p < 0 ? 0 : int(p);
+}
+
+bool LeerPlantillaPredefinida(const QString& Codigo, int FicheroSubcuentas, TPlantillaPredefinida& Plantilla) {
+  Plantilla = TPlantillaPredefinida();
+  TFilaDatos cabecera;
+  if (!FilaPorCodigo(36, Codigo, QStringLiteral("COD,SER,DOB,CON,CODCON"), cabecera)) return false;
+  Plantilla.Serie = Texto(cabecera, "SER");
+  Plantilla.Doble = Texto(cabecera, "DOB");
+  Plantilla.Concepto = Texto(cabecera, "CON");
+  const QString codigoConcepto = Texto(cabecera, "CODCON");
+  if (Plantilla.Concepto.isEmpty() && !codigoConcepto.isEmpty()) {
+    TFilaDatos concepto;
+    if (FilaPorCodigo(19, codigoConcepto, QStringLiteral("COD,NOM"), concepto)) {
+      // The name as stored, so that the cursor position matches its text.
+      Plantilla.Concepto = concepto.value(QStringLiteral("NOM")).toString();
+      while (Plantilla.Concepto.endsWith(QLatin1Char(' '))) Plantilla.Concepto.chop(1);
+      Plantilla.PosicionConcepto = PosicionAsterisco(Plantilla.Concepto);
+    }
+  }
+  const QList<TFilaDatos> lineas =
+      LeerFilasFicheroCampos(37, QStringLiteral("COD,LIN"), QStringLiteral("COD,LIN,DES,CTA,CON,IMP,DEBHAB,CONTRA"), 0,
+                             TCadenaFiltro{Igual(QStringLiteral("COD"), Codigo)});
+  for (const TFilaDatos& f : lineas) {
+    TLineaPredefinida l;
+    l.Linea = f.value(QStringLiteral("LIN")).toInt();
+    l.Descripcion = Texto(f, "DES");
+    l.Cuenta = Texto(f, "CTA");
+    l.NombreCuenta = QStringLiteral(" ");
+    if (!l.Cuenta.isEmpty()) {
+      TFilaDatos subcuenta;
+      l.NombreCuenta = FilaPorCodigo(FicheroSubcuentas, l.Cuenta, QStringLiteral("COD,NOM"), subcuenta)
+                           ? Texto(subcuenta, "NOM")
+                           : QString();
+    }
+    l.Concepto = Texto(f, "CON");
+    if (l.Concepto.isEmpty()) l.Concepto = Plantilla.Concepto;
+    l.Importe = RedondearImporte(f.value(QStringLiteral("IMP")).toDouble());
+    l.DebeHaber = f.value(QStringLiteral("DEBHAB")).toInt();
+    if (Texto(f, "CONTRA") == QLatin1String("*")) {
+      Plantilla.LineaContrapartida = l.Linea;
+      Plantilla.TipoContrapartida = l.DebeHaber;
+    }
+    Plantilla.Lineas.append(l);
+  }
+  return true;
+}
+
+double ImporteContrapartida(const QList<TLineaPredefinida>& Lineas, int LineaContrapartida, int TipoContrapartida) {
+  double total = 0.0;
+  for (const TLineaPredefinida& l : Lineas) {
+    if (l.Linea >= LineaContrapartida) continue;
+    total = RedondearImporte(l.DebeHaber == TipoContrapartida ? total - l.Importe : total + l.Importe);
+  }
+  return total;
+}
+
+TTotalesPredefinido TotalesPredefinido(const QList<TLineaPredefinida>& Lineas) {
+  TTotalesPredefinido t;
+  bool hayDebe = false;
+  bool hayHaber = false;
+  for (const TLineaPredefinida& l : Lineas) {
+    const bool debe = l.DebeHaber == 1;
+    double& total = debe ? t.Debe : t.Haber;
+    total = RedondearImporte(total + l.Importe);
+    QString& cuenta = debe ? t.CuentaDebe : t.CuentaHaber;
+    bool& hay = debe ? hayDebe : hayHaber;
+    // The first line of a side that has a subaccount names it; any later
+    // line of that side makes it one space.
+    if (hay)
+      cuenta = QStringLiteral(" ");
+    else if (!l.Cuenta.isEmpty()) {
+      cuenta = l.Cuenta;
+      hay = true;
+    }
+  }
+  return t;
+}
+
+TRutinasPosteo RutinasPosteoAsiento() {
+  return {[](bool Actual, RegistroMaestro& Maestro) { return GrabarAsiento(Actual, Maestro); },
+          [](bool Actual, RegistroMaestro& Maestro, const RegistroDetalle& Detalle) {
+            GrabarApunte(Actual, Maestro, Detalle);
+          }};
+}
+
+TResultadoGeneracion GenerarAsientoPredefinido(TAsientoGenerado& Asiento, const QList<TLineaPredefinida>& Lineas,
+                                               const TRutinasPosteo& Rutinas) {
+  if (Asiento.Periodo.isEmpty() || Asiento.Serie.isEmpty() || Asiento.Documento == 0 || Asiento.Fecha == 0) {
+    MensajeAviso(QStringLiteral("Faltan datos para generar asiento"));
+    return rgFaltanDatos;
+  }
+  // Read fresh: another workstation may have closed the period or locked
+  // the month since the screen read it.
+  if (!LeerPeriodoActualizado(Asiento.Periodo)) {
+    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
+    return rgSinPeriodo;
+  }
+  if (PeriodoActual().Cerrado) {
+    MensajeAviso(QStringLiteral("El periodo contable está cerrado"),
+                 QStringLiteral("No es posible realizar ninguna modificación"));
+    return rgPeriodoCerrado;
+  }
+  const int mes = (Asiento.Fecha / 100) % 100;
+  if (mes >= 1 && mes <= 12 && PeriodoActual().MesBloqueado[mes] == 1) {
+    MensajeAviso(TextoMesBloqueado(Asiento.Fecha));
+    return rgMesBloqueado;
+  }
+
+  const TTotalesPredefinido totales = TotalesPredefinido(Lineas);
+  if (RedondearImporte(totales.Debe - totales.Haber) != 0.0 &&
+      !Confirmar(QStringLiteral("El asiento está descuadrado. ¿Desea continuar con la grabación?"), QString(),
+                 false))
+    return rgNoConfirmado;
+
+  AbrirMensajeProceso(QStringLiteral("Generando Asiento Contable"), false);
+  struct TCerrarProceso {
+    ~TCerrarProceso() { CerrarMensajeProceso(); }
+  } cerrarProceso;
+
+  const bool actual = true;
+  int documento = 0;
+  try {
+    TransaccionAsiento transaccion(actual);
+    // The number is taken again: the header row goes in as a new record,
+    // giving way to the next free number while another entry holds one.
+    documento = ObtenerNumeroDocumento(actual, Asiento.Periodo, Asiento.Serie);
+    InsertarCabeceraAsiento(actual, Asiento.Periodo, Asiento.Serie, documento, true);
+
+    RegistroMaestro maestro;
+    InicializarRegistroMaestro(maestro);
+    double importe = 0.0;
+    for (const TLineaPredefinida& l : Lineas) {
+      RegistroDetalle d;
+      InicializarRegistroDetalle(d);
+      d.Periodo = Asiento.Periodo;
+      d.Serie = Asiento.Serie;
+      d.Documento = documento;
+      d.Linea = l.Linea;
+      d.Fecha = Asiento.Fecha;
+      d.Cuenta = l.Cuenta;
+      d.Concepto = l.Concepto;
+      if (l.DebeHaber == 1) {
+        d.Debe = l.Importe;
+        d.Contra = totales.CuentaHaber;
+        importe = RedondearImporte(importe + l.Importe);
+      } else {
+        d.Haber = l.Importe;
+        d.Contra = totales.CuentaDebe;
+      }
+      d.Doble = Asiento.Doble;
+      Rutinas.GrabarApunte(actual, maestro, d);
+    }
+    maestro.Periodo = Asiento.Periodo;
+    maestro.Serie = Asiento.Serie;
+    maestro.Documento = documento;
+    maestro.Fecha = Asiento.Fecha;
+    maestro.Concepto = Asiento.Concepto;
+    maestro.Importe = importe;
+    maestro.Doble = Asiento.Doble;
+    maestro.LineasDetalle = int(Lineas.size());
+    // A refused header takes its lines with it.
+    if (Rutinas.GrabarAsiento(actual, maestro) != 0) {
+      transaccion.Deshacer();
+      MensajeAviso(maestro.TextoIncidencias);
+      return rgRechazado;
+    }
+    transaccion.Confirmar();
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+    return rgRechazado;
+  }
+  // The proposed number was taken meanwhile: the user learns the one used.
+  if (documento != Asiento.Documento)
+    MensajeAviso(QStringLiteral("El asiento se ha generado con el número %1").arg(documento));
+  Asiento.Documento = documento;
+  return rgGenerado;
+}
