@@ -160,6 +160,8 @@ TEST_P(P152TerceroTest, FichaEnHojaDeCalculo) {
   Abrir();
   Leer(QStringLiteral("400000001"));
   ASSERT_EQ(p->Cuaderno->currentIndex(), TF152::kClienteProveedor);
+  // Reading the subaccount showed its movements' progress: only the card's counts here.
+  Mensajes().procesos.clear();
   p->Barra7->OnFuncion(p->Barra7, 6);
   const QString fichero = dir.filePath(QStringLiteral("Ficha400000001.xlsx"));
   TLibroXlsx libro;
