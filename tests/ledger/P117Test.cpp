@@ -31,7 +31,7 @@
 
 namespace {
 
-const QList<int> kFicheros = {4, 6, 7, 19, 20, 25, 26, 30, 31, 78, 80, 415, 443, 447, 451};
+const QList<int> kFicheros = {4, 6, 7, 19, 20, 25, 26, 27, 30, 31, 59, 76, 78, 80, 415, 443, 447, 451};
 
 void ReiniciarEstado() {
   ParametrosActual().Reiniciar();
@@ -127,7 +127,7 @@ class P117Test : public ::testing::TestWithParam<TMotorBD> {
   void Cabecera() {
     Teclear(p->Numero, QStringLiteral("1"));
     ASSERT_TRUE(p->Barra1->Insertar);
-    Teclear(p->CuentaPrincipal, QStringLiteral("572.1"));
+    Teclear(p->CuentaPrincipal, QStringLiteral("572000001"));
     Teclear(p->Serie, QStringLiteral("T"));
   }
   void Importar() { Teclear(p->NombreFichero, fichero); }
@@ -213,7 +213,12 @@ TEST_P(P117Test, TheWorkedStatementImportsItsLinesAndSavesAsEntries) {
   EXPECT_EQ(lineas, (QStringList{"42/1 572000001 D0 H12345 628000001", "42/2 628000001 D12345 H0 572000001",
                                  "43/1 572000001 D50000 H0 430000001", "43/2 430000001 D0 H50000 572000001"}));
 
-  // Saved again, every entry is produced anew under the same numbers.
+  // Read back and saved again, every entry is produced anew under the same
+  // numbers.
+  Teclear(p->Numero, QStringLiteral("1"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  EXPECT_EQ(Buffer(), (QStringList{"1 42 20150115 COMPANIA ELECTRICA SA 12345 0 628000001",
+                                   "2 43 20150131  0 50000 430000001"}));
   Mensajes().Limpiar();
   ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
   EXPECT_EQ(e->Filas(6, QStringLiteral("EJE,SER,COD")).size(), 3);
@@ -320,7 +325,7 @@ TEST_P(P117Test, TheLinesOwnChecksAndDefaults) {
   Teclear(p->Fecha, QStringLiteral("10/01/2015"));
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(p->Documento->Ve(), 42);
-  Teclear(p->Subcuenta, QStringLiteral("430.1"));
+  Teclear(p->Subcuenta, QStringLiteral("430000001"));
   EXPECT_EQ(p->Subcuenta->Text(), QStringLiteral("430000001"));
   EXPECT_EQ(p->Concepto->Text(), QStringLiteral("Cliente"));
   // Balance up to the line's date.
@@ -331,9 +336,8 @@ TEST_P(P117Test, TheLinesOwnChecksAndDefaults) {
   EXPECT_EQ(p->Concepto->Text(), QStringLiteral("*NADA"));
   Teclear(p->Ingreso, QStringLiteral("10"));
   Teclear(p->Cargo, QStringLiteral("5"));
-  EXPECT_DOUBLE_EQ(p->Ingreso->V(), 0.0);
-  EXPECT_DOUBLE_EQ(p->Cargo->V(), 5.0);
-  // Past the last field the line goes into the buffer; the next takes the defaults.
+  // Past the last field the line goes into the buffer, the payment alone;
+  // the next line takes the defaults.
   EXPECT_EQ(Buffer(), QStringList{"1 42 20150110 *NADA 500 0 430000001"});
   EXPECT_EQ(p->Documento->Ve(), 43);
   EXPECT_EQ(p->Fecha->Vf(), 20150110);

@@ -75,10 +75,10 @@ TEST_P(ProgramaTesoreriaTest, UnDocumentoSeTecleaDesdeElMenuYSeContabilizaAlGrab
     if (f) {
       Teclear(f->Ejercicio, QStringLiteral("2024"));
       Teclear(f->Numero, QStringLiteral("1"));
-      Teclear(f->CuentaPrincipal, QStringLiteral("5721"));
+      Teclear(f->CuentaPrincipal, banco);
       Teclear(f->Serie, QStringLiteral("TS"));
       Teclear(f->Fecha, QStringLiteral("15/03/2024"));
-      Teclear(f->Subcuenta, QStringLiteral("6281"));
+      Teclear(f->Subcuenta, gasto);
       Teclear(f->Concepto, QStringLiteral("RECIBO LUZ"));
       Teclear(f->Ingreso, QString());
       Teclear(f->Cargo, QStringLiteral("12,34"));
