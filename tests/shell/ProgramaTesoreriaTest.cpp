@@ -50,8 +50,8 @@ TEST_P(ProgramaTesoreriaTest, UnDocumentoSeTecleaDesdeElMenuYSeContabilizaAlGrab
   TRegistroPantallas registro;
   RegistrarPantallas(registro);
   TSistemaGuionado sistema;
-  sistema.anchura = 1280;
-  sistema.altura = 1024;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
   TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
 
   bool hallada = false, activa = false, abierta = false, cabecera = false, asiento = false;
