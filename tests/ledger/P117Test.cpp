@@ -225,6 +225,55 @@ TEST_P(P117Test, TheWorkedStatementImportsItsLinesAndSavesAsEntries) {
   EXPECT_EQ(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).size(), 5);
 }
 
+TEST_P(P117Test, APostingRefusedRollsTheWholeSaveBack) {
+  // January locked after the statement was imported: the import itself
+  // does not check the month, the posting does.
+  Escribir(Extracto());
+  Abrir();
+  Cabecera();
+  Mensajes().Responder(true);
+  Importar();
+  AsignarSubcuenta(1, "628000001");
+  AsignarSubcuenta(2, "430000001");
+  e->OtroPuesto(20, QStringLiteral("UPDATE %1 SET MES = '*' WHERE COD = '2015'"));
+  Mensajes().Limpiar();
+  EXPECT_FALSE(p->Barra1->Grabacion());
+  EXPECT_EQ(Mensajes().Textos().size(), 1) << Vistos();
+  EXPECT_TRUE(e->Filas(30, QStringLiteral("EJE,COD")).isEmpty());
+  EXPECT_TRUE(e->Filas(31, QStringLiteral("EJE,COD,LIN")).isEmpty());
+  EXPECT_EQ(e->Filas(6, QStringLiteral("EJE,SER,COD")).size(), 1);
+  EXPECT_EQ(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).size(), 1);
+}
+
+TEST_P(P117Test, StoredDocumentsRefuseChangesWhenTheParametersSaySoAndADeleteTakesItsEntries) {
+  Escribir(Extracto());
+  Abrir();
+  Cabecera();
+  Mensajes().Responder(true);
+  Importar();
+  AsignarSubcuenta(1, "628000001");
+  AsignarSubcuenta(2, "430000001");
+  ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
+  ParametrosActual().NoModificarTesoreria = true;
+  Teclear(p->Numero, QStringLiteral("1"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  Mensajes().Limpiar();
+  EXPECT_FALSE(p->Barra1->Grabacion());
+  EXPECT_FALSE(p->Barra1->BorradoMaestro(false));
+  EXPECT_EQ(Mensajes().Textos(),
+            (QStringList{"No se pueden modificar movimientos por teserería|La opción está activada en parámetros de la aplicación",
+                         "No se pueden eliminar movimientos por teserería|La opción está activada en parámetros de la aplicación"}));
+  EXPECT_EQ(e->Filas(6, QStringLiteral("EJE,SER,COD")).size(), 3);
+  ParametrosActual().NoModificarTesoreria = false;
+  Mensajes().Limpiar();
+  EXPECT_TRUE(p->Barra1->BorradoMaestro(false)) << Vistos();
+  EXPECT_TRUE(e->Filas(30, QStringLiteral("EJE,COD")).isEmpty());
+  EXPECT_TRUE(e->Filas(31, QStringLiteral("EJE,COD,LIN")).isEmpty());
+  // Only the entry typed elsewhere stays.
+  EXPECT_EQ(e->Filas(6, QStringLiteral("EJE,SER,COD")).size(), 1);
+  EXPECT_EQ(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).size(), 1);
+}
+
 struct CasoImportacion {
   const char* nombre;
   std::function<void(QList<QByteArray>&)> cambiar;
