@@ -103,7 +103,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
        .Obligatorio = true, .FicheroSalida = 5, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(92),NOM"),
        .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 4), TCondicion("(NOACT IS NULL OR NOACT<>'*')"_sql)}, .CampoSubcuenta = true,
-       .Caracteres = QStringLiteral("0123456789."), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
+       .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
        .TituloEsp = 70, .WidthEntrada = 100, .WidthSalida = 250});
   Serie = new TEntradaConsulta(this, this,
                                {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 102, .Barra = 1,
@@ -152,7 +152,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
        .TipodeBarra = Detalle, .FicheroSalida = 5, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
        .SQLGrid = TCadenaFiltro("(NOACT IS NULL OR NOACT<>'*')"_sql), .CampoSubcuenta = true,
-       .Caracteres = QStringLiteral("0123456789."), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
+       .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
        .TituloEsp = 70, .WidthEntrada = 100, .WidthSalida = 250});
   Concepto = new TEntrada(this, this,
                           {.Name = QStringLiteral("Concepto"), .Left = 8, .Top = 202, .Barra = 2,

@@ -374,7 +374,7 @@ TEST_P(P117Test, TheLinesOwnChecksAndDefaults) {
   Teclear(p->Fecha, QStringLiteral("10/01/2015"));
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(p->Documento->Ve(), 42);
-  Teclear(p->Subcuenta, QStringLiteral("430000001"));
+  Teclear(p->Subcuenta, QStringLiteral("4301"));
   EXPECT_EQ(p->Subcuenta->Text(), QStringLiteral("430000001"));
   EXPECT_EQ(p->Concepto->Text(), QStringLiteral("Cliente"));
   // Balance up to the line's date.
