@@ -279,6 +279,11 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
   };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra2->OnNuevo = [this](QObject*) { Barra2Nuevo(); };
+  // A new line holding only the defaults proposed for it (no amount) is not
+  // a movement: it is not taken into the document.
+  Barra2->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) {
+    if (Barra2->Insertar && Ingreso->V() == 0.0 && Cargo->V() == 0.0) NoGrabar = true;
+  };
   Barra2->OnDespuesdeBorrar = [this](QObject*) { Barra2DespuesdeBorrar(); };
   Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
   Serie->OnSalidaconCambio = [this](QObject*) { SerieSalidaconCambio(); };
@@ -373,9 +378,15 @@ void TF117::Barra1Funcion(int Funcion) {
   }
 }
 
-void TF117::Barra1Nuevo() { SerieAnterior.clear(); }
+void TF117::Barra1Nuevo() {
+  SerieAnterior.clear();
+  SerieLeida.clear();
+}
 
-void TF117::Barra1DespuesdeLeer() { SerieAnterior.clear(); }
+void TF117::Barra1DespuesdeLeer() {
+  SerieAnterior.clear();
+  SerieLeida = Serie->Text().trimmed();
+}
 
 // ---- Lines ----
 
@@ -427,7 +438,8 @@ void TF117::SerieSalidaconCambio() {
   const QString serie = Serie->Text().trimmed();
   if (serie != SerieAnterior && LineasDocumento() > 0) {
     MensajeAviso(QStringLiteral("No se puede cambiar la serie porque se han introducido documentos"));
-    Serie->setText(SerieAnterior);
+    // A document just read has accepted no series yet: it keeps its own.
+    Serie->setText(SerieAnterior.isEmpty() ? SerieLeida : SerieAnterior);
     return;
   }
   Barra2Nuevo();

@@ -66,6 +66,8 @@ class TF117 : public TFormulario {
   QString CuentaAnterior;
   QString ConceptoAnterior;
   QString SerieAnterior;
+  // The series of the document as it was read.
+  QString SerieLeida;
   bool PrimerPaso = false;
   // The document being saved was new when the save began.
   bool DocumentoNuevo = false;

@@ -397,6 +397,15 @@ TEST_P(P117Test, TheLinesOwnChecksAndDefaults) {
   Teclear(p->Serie, QStringLiteral("X"));
   EXPECT_EQ(Mensajes().Textos(), QStringList{"No se puede cambiar la serie porque se han introducido documentos|"});
   EXPECT_EQ(p->Serie->Text(), QStringLiteral("T"));
+  // A stored document read back keeps its own series on a refused change.
+  ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
+  EXPECT_EQ(e->Filas(31, QStringLiteral("EJE,COD,LIN")).size(), 1);
+  Teclear(p->Numero, QStringLiteral("1"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  Mensajes().Limpiar();
+  Teclear(p->Serie, QStringLiteral("X"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se puede cambiar la serie porque se han introducido documentos|"});
+  EXPECT_EQ(p->Serie->Text(), QStringLiteral("T"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, P117Test, ::testing::Values(mbLocal, mbFirebird),
