@@ -84,10 +84,10 @@ bool ContabilizarTesoreria(const QString& Periodo, int Numero, const QString& Cu
     // A number taken meanwhile gives way to the next free one. A stored
     // document's own entries are gone by now, so an entry still under its
     // number is another one, which is never written over either.
-    const int original = documento;
+    const int tecleado = documento;
     while (LocalizarRegistro3Claves(6, Periodo, serie, documento))
       documento = ObtenerNumeroDocumento(true, Periodo, serie);
-    if (documento != original) {
+    if (documento != tecleado) {
       TValoresAsiento().Entero("DOC", documento).Grabar(31, {Periodo, QString::number(Numero), QString::number(linea)});
       renumerado = true;
     }
