@@ -8,6 +8,7 @@
 #include "ledger/P06.h"
 #include "ledger/P09.h"
 #include "ledger/P10.h"
+#include "ledger/P117.h"
 #include "ledger/P12.h"
 #include "ledger/P15.h"
 #include "ledger/P122.h"
@@ -52,4 +53,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(175, QStringLiteral("TF175"), &CrearPantalla<TF175>);
   Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
   Registro.Registrar(18, QStringLiteral("TF18"), &CrearPantalla<TF18>);
+  Registro.Registrar(117, QStringLiteral("TF117"), &CrearPantalla<TF117>);
 }

@@ -1,0 +1,58 @@
+#pragma once
+// Bank statement files in the AEB Norma 43 layout (the banks' account
+// statement, records of 80 characters): the accounts with their header
+// (11), movements (22) with their complementary concepts (23), optional
+// records 24, the account's totals (33) and the end of file (88). The file
+// is read and checked as a whole before anything is taken from it: a
+// record of another length or kind, a record out of its place, a number
+// field holding other characters, an account without its totals or a file
+// without its end, and totals or counts that do not match the movements
+// refuse the whole file, naming the line.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "common/CodigosPagina.h"
+
+// One movement (record 22 with the text of its last record 23).
+struct TMovimientoExtracto {
+  int Linea = 0;           // line of the record 22 in the file, from 1
+  int FechaOperacion = 0;  // (2000 + yy) * 10000 + mm * 100 + dd of positions 11-16
+  bool Debe = false;       // "1" at position 28: a debit to the account (a payment)
+  qint64 Centimos = 0;     // positions 29-42
+  QString Descripcion;     // positions 5-42 of the last record 23, trailing blanks removed
+  double Importe() const { return double(Centimos) / 100.0; }
+};
+
+// One account of the file: its header, its movements and its totals.
+struct TCuentaExtracto {
+  int Linea = 0;   // line of the record 11
+  QString Cuenta;  // positions 3-20 of the record 11: bank, office and account number
+  QList<TMovimientoExtracto> Movimientos;
+};
+
+struct TExtractoNorma43 {
+  QList<TCuentaExtracto> Cuentas;
+};
+
+// The refusal of a file: the first and second line of the message.
+struct TErrorExtracto {
+  QString Mensaje1;
+  QString Mensaje2;
+};
+
+// Reads the file's bytes (in the code page given, lines ended by LF or
+// CR LF). True with the accounts and movements in file order; false with
+// the refusal in Error and Extracto left empty.
+bool LeerExtractoNorma43(const QByteArray& Contenido, TExtractoNorma43& Extracto, TErrorExtracto& Error,
+                         TCodigoPagina Pagina = TCodigoPagina::Windows1252);
+
+// The 18 characters (bank, office, account number) compared with positions
+// 3-20 of a record 11, from a subaccount's CCC: blanks removed; a Spanish
+// IBAN ("ES" and 22 digits) taken as its 20-digit account; then characters
+// 1-4, 5-8 and 11-20. Empty when the CCC is empty.
+QString CuentaComparableCCC(const QString& CCC);
+
+// True when a yyyymmdd integer is a date of the calendar.
+bool FechaExtractoValida(int Fecha);
