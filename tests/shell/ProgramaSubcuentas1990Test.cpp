@@ -3,22 +3,28 @@
 // which takes a bank subaccount of the 1990 chart from the keyboard, saves
 // it with F1 into file 5 creating its missing group, subgroup and account,
 // and on Yes to its question opens the bank accounts screen on it; the
-// menu's "Listado Plan Cuentas" opens screen 31.
+// menu's "Listado Plan Cuentas" opens screen 31. A subaccount read shows
+// its lines of the default period of 2007 and its month balances, and a
+// line chosen opens the journal entry screen on its entry.
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
+#include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/P04.h"
+#include "ledger/P06.h"
 #include "ledger/P17.h"
 #include "ledger/P31.h"
+#include "platform/db/ClientDataSet.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"
@@ -109,6 +115,89 @@ TEST_P(ProgramaSubcuentas1990Test, SubcuentasSeAbreDesdeElMenuYGrabaConSusNivele
                                 "57:Tesorería", "572:Bancos e instituciones de crédito"}));
   EXPECT_TRUE(listado);
   EXPECT_EQ(Mensajes().Textos().size(), 1) << Mensajes().Textos().join('\n').toStdString();
+  ParametrosActual().Reiniciar();
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+TEST_P(ProgramaSubcuentas1990Test, LosMovimientosDeLaSubcuentaAbrenSuAsiento) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz, GetParam());
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  int movimientos = -1;
+  QString marzo, totales, etiqueta, asiento;
+  opciones.AlEntrar = [&](TF00& principal) {
+    ParametrosActual().DigitosPlan = 8;
+    ParametrosActual().DigitosAuxiliar = 0;
+    ParametrosActual().PeriodoDefecto = QStringLiteral("2007");
+    ParametrosActual().InicioDefecto = 20070101;
+    InsertarRegistroConCampos(20, {QStringLiteral("2007")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2007"), 20070101, 20071231, 2});
+    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
+    InsertarRegistroConCampos(1, {QStringLiteral("5")}, {"NOM"}, {QStringLiteral("Financieras")});
+    InsertarRegistroConCampos(2, {QStringLiteral("57")}, {"GRU", "NOM"}, {5, QStringLiteral("Tesorería")});
+    InsertarRegistroConCampos(3, {QStringLiteral("572")}, {"GRU", "SUB", "NOM"}, {5, 57, QStringLiteral("Bancos")});
+    InsertarRegistroConCampos(5, {QStringLiteral("57200001")}, {"NOM", "GRU", "SUB", "CTA"},
+                              {QStringLiteral("BANCO UNO"), 5, 57, 572});
+    for (int cod : {1, 2}) {
+      const QString c = QString::number(cod);
+      const double importe = cod == 1 ? 300.25 : 100.10;
+      InsertarRegistroConCampos(6, {QStringLiteral("2007"), QStringLiteral("A"), c},
+                                {"FEC", "DES", "DEB", "HAB", "TIPINT", "ASITIP"},
+                                {20070300 + cod, QStringLiteral("ASIENTO %1").arg(cod), importe, importe, 0, 0});
+      InsertarRegistroConCampos(7, {QStringLiteral("2007"), QStringLiteral("A"), c, QStringLiteral("1")},
+                                {"FEC", "CTA", "DES", "DEB", "HAB"},
+                                {20070300 + cod, QStringLiteral("57200001"), QStringLiteral("BANCO"),
+                                 cod == 1 ? importe : 0.0, cod == 1 ? 0.0 : importe});
+    }
+    QAction* accion = AccionMenu(principal, QStringLiteral("Subcuentas"));
+    if (accion) accion->trigger();
+    auto* p = qobject_cast<TF04*>(principal.Pantalla(4));
+    if (!p) {
+      principal.close();
+      return;
+    }
+    MostrarActiva(p);
+    p->Codigo->Foco();
+    Teclado::Teclear(QStringLiteral("57200001"));
+    Teclado::Salir();
+    etiqueta = p->EtiquetaApuntes->text();
+    TClientDataSet* meses = p->Barra1->FicheroDetalle(1);
+    for (meses->First(); !meses->Eof(); meses->Next()) {
+      const QString fila = meses->FieldByName("NOMPER")->AsString() + ' ' +
+                           QString::number(meses->FieldByName("DEB")->AsFloat(), 'f', 2) + ' ' +
+                           QString::number(meses->FieldByName("HAB")->AsFloat(), 'f', 2) + ' ' +
+                           QString::number(meses->FieldByName("ACUM")->AsFloat(), 'f', 2);
+      if (meses->FieldByName("PER")->AsInteger() == 3) marzo = fila;
+      if (meses->FieldByName("PER")->AsInteger() == 15) totales = fila;
+    }
+    p->Cuaderno->setCurrentIndex(TF04::kMovimientos);
+    TClientDataSet* lineas = p->Barra1->FicheroDetalle(2);
+    movimientos = lineas->RecordCount();
+    lineas->First();
+    lineas->Next();
+    p->TablaApuntes->SincronizarCursor();
+    p->TablaApuntes->CellClick(0);
+    if (auto* f = qobject_cast<TF06*>(principal.Pantalla(6)))
+      asiento = f->Ejercicio->Text().trimmed() + '/' + f->Serie->Text().trimmed() + '/' +
+                f->Documento->Text().trimmed() + ' ' + f->Descripcion->Text().trimmed();
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(etiqueta, QStringLiteral("MOVIMIENTOS EJERCICIO 2007 (Año 2007)"));
+  EXPECT_EQ(movimientos, 2);
+  EXPECT_EQ(marzo, QStringLiteral("Marzo 300.25 100.10 200.15"));
+  EXPECT_EQ(totales, QStringLiteral("Totales año 300.25 100.10 200.15"));
+  EXPECT_EQ(asiento, QStringLiteral("2007/A/2 ASIENTO 2"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
   ParametrosActual().Reiniciar();
   CerrarConexionesLocales();
   DatosPrincipal().Reiniciar();
