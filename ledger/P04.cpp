@@ -69,11 +69,18 @@ qint64 Prefijo(const QString& Codigo, int n) {
 
 QString TextoResultado(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
+}  // namespace
+
+TCadenaFiltro TF04::FiltroLineasSubcuenta(const QString& Codigo) {
+  return TCadenaFiltro(Igual(QStringLiteral("CTA"), Codigo));
+}
+
+namespace {
+
 // Any journal line of any period on the subaccount.
 bool SubcuentaConLineas(const QString& Codigo) {
   if (Codigo.isEmpty()) return false;
-  const TConsultaAbierta q(
-      AbrirConsulta(7, QString(), QStringLiteral("CTA"), 0, TCadenaFiltro(Igual(QStringLiteral("CTA"), Codigo))));
+  const TConsultaAbierta q(AbrirConsulta(7, QString(), QStringLiteral("CTA"), 0, TF04::FiltroLineasSubcuenta(Codigo)));
   return q && !q->Eof();
 }
 

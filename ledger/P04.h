@@ -13,6 +13,7 @@
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
 #include "controls/Tabla.h"
+#include "data/Condiciones.h"
 #include "recordbar/Barra.h"
 
 class QLabel;
@@ -78,6 +79,9 @@ class TF04 : public TFormulario {
   // screen a Yes opens (0 and an empty text for a kind without one).
   static QString PreguntaTipo(int Tipo);
   static int PantallaTipo(int Tipo);
+  // The condition on the journal lines (file 7) that makes deleting a
+  // subaccount ask: any line of any period on it, the code bound.
+  static TCadenaFiltro FiltroLineasSubcuenta(const QString& Codigo);
 
  protected:
   bool event(QEvent* Evento) override;

@@ -17,6 +17,7 @@
 
 #include "EmpresaPlan.h"
 #include "app/DatosPrincipal.h"
+#include "data/Consultas.h"
 #include "controls/Entrada.h"
 #include "ledger/P04.h"
 #include "recordbar/Barra.h"
@@ -363,6 +364,18 @@ TEST_P(P04Test, SinDigitosDelPlanLaPantallaSeCierra) {
   EXPECT_EQ(Mensajes().Textos(), QStringList{"No se ha indicado el número de dígitos del plan de cuentas|"});
   EXPECT_FALSE(vivo && vivo->isVisible());
   if (!vivo) f.release();
+}
+
+// The SQL Server statement of the delete check, the code bound.
+TEST(F04Consulta, LineasDeLaSubcuentaEnSQLServer) {
+  TPeticionConsulta q;
+  q.Forma = fcSQL;
+  q.Tabla = QStringLiteral("EMP1007");
+  q.Campos = QStringLiteral("CTA");
+  q.Filtro = TF04::FiltroLineasSubcuenta(QStringLiteral("43000001' OR '1'='1"));
+  const TSentenciaConsulta s = ConstruirConsulta(q);
+  EXPECT_EQ(s.SQL, "SELECT CTA FROM EMP1007\nWHERE CTA=?");
+  EXPECT_EQ(s.Valores, QVariantList{"43000001' OR '1'='1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, P04Test, ::testing::Values(mbLocal, mbFirebird), NombreMotorPlan);

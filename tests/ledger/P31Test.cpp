@@ -8,6 +8,7 @@
 
 #include "EmpresaPlan.h"
 #include "controls/Entrada.h"
+#include "data/Consultas.h"
 #include "ledger/P31.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
@@ -136,6 +137,22 @@ TEST_P(P31Test, ConAuxiliaresSeMuestraSuCasilla) {
   Abrir();
   EXPECT_TRUE(p->Auxiliar->isVisible());
   EXPECT_EQ(p->Auxiliar->Text(), "*");
+}
+
+// The SQL Server statement of the range and the orders.
+TEST(F31Consulta, RangoYOrdenEnSQLServer) {
+  TPeticionConsulta q;
+  q.Forma = fcSQL;
+  q.Tabla = QStringLiteral("EMP1005");
+  q.Campos = QStringLiteral("COD,NOM");
+  q.Orden = TF31::OrdenListado(2);
+  q.Filtro = TF31::FiltroSubcuentas(QStringLiteral("43000000"), QStringLiteral("43099999"));
+  const TSentenciaConsulta s = ConstruirConsulta(q);
+  EXPECT_EQ(s.SQL, "SELECT COD,NOM,GRU,SUB,CTA FROM EMP1005\nWHERE COD>=? AND COD<=?\nORDER BY GRU,SUB,CTA,NOM");
+  EXPECT_EQ(s.Valores, (QVariantList{"43000000", "43099999"}));
+  EXPECT_EQ(TF31::OrdenListado(1), "GRU,SUB,CTA,COD");
+  EXPECT_EQ(TF31::OrdenListado(0), QString());
+  EXPECT_TRUE(TF31::FiltroSubcuentas(QString(), QString()).Vacia());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, P31Test, ::testing::Values(mbLocal, mbFirebird), NombreMotorPlan);
