@@ -366,6 +366,23 @@ TEST_P(P04Test, SinDigitosDelPlanLaPantallaSeCierra) {
   if (!vivo) f.release();
 }
 
+// Closing the screen empties the hand-over fields it may have left set.
+TEST_P(P04Test, AlDestruirseVaciaLosCamposDePaso) {
+  Abrir();
+  TDatosPrincipal& paso = DatosPrincipal();
+  paso.CuentaPaso = QStringLiteral("43000001");
+  paso.EjercicioPaso = QStringLiteral("2007");
+  paso.SeriePaso = QStringLiteral("A");
+  paso.NumeroPaso = 7;
+  paso.FichaPaso = 4;
+  p.reset();
+  EXPECT_EQ(paso.CuentaPaso, QString());
+  EXPECT_EQ(paso.EjercicioPaso, QString());
+  EXPECT_EQ(paso.SeriePaso, QString());
+  EXPECT_EQ(paso.NumeroPaso, 0);
+  EXPECT_EQ(paso.FichaPaso, 0);
+}
+
 // The SQL Server statement of the delete check, the code bound.
 TEST(F04Consulta, LineasDeLaSubcuentaEnSQLServer) {
   TPeticionConsulta q;
