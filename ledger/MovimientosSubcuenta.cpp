@@ -196,12 +196,13 @@ QList<TApunteSubcuenta> LeerApuntesSubcuenta(const QString& Subcuenta, const QSt
   return apuntes;
 }
 
-bool RellenarMovimientosSubcuenta(const QString& Codigo, const QString& Subcuenta, const QString& Ejercicio) {
+bool RellenarMovimientosSubcuenta(const QString& Codigo, const QString& Subcuenta, const QString& Ejercicio,
+                                  int FicheroSubcuentas) {
   TAplicacion* a = ObtenerAplicacion();
   if (!a) return false;
   a->InicializarFicheroTemporal(kFicheroMovimientos);
   a->InicializarFicheroTemporal(kFicheroSaldos);
-  if (Subcuenta.isEmpty() || Codigo.isEmpty() || !LocalizarRegistro(415, Codigo)) return false;
+  if (Subcuenta.isEmpty() || Codigo.isEmpty() || !LocalizarRegistro(FicheroSubcuentas, Codigo)) return false;
 
   struct Cierre {
     ~Cierre() { CerrarMensajeProceso(); }

@@ -70,11 +70,13 @@ QList<TApunteSubcuenta> LeerApuntesSubcuenta(const QString& Subcuenta, const QSt
                                              const std::function<void(int Fecha)>& Aviso = {});
 
 // Empties the working tables 87 and 88 and, when Subcuenta is not empty
-// and Codigo is a stored subaccount (file 415), fills them under key Codigo
-// with the lines of Subcuenta in Ejercicio and their balances, showing the
-// progress window "Leyendo movimientos de la subcuenta" then "Leyendo
-// saldos". False when nothing was filled.
-bool RellenarMovimientosSubcuenta(const QString& Codigo, const QString& Subcuenta, const QString& Ejercicio);
+// and Codigo is a stored subaccount of FicheroSubcuentas (415 for the 2008
+// chart, 5 for the 1990 one), fills them under key Codigo with the lines
+// of Subcuenta in Ejercicio and their balances, showing the progress
+// window "Leyendo movimientos de la subcuenta" then "Leyendo saldos".
+// False when nothing was filled.
+bool RellenarMovimientosSubcuenta(const QString& Codigo, const QString& Subcuenta, const QString& Ejercicio,
+                                  int FicheroSubcuentas = 415);
 
 // The section of an accounting-norm text: the lines after the first line
 // containing Clave up to the line before the next line containing it (or

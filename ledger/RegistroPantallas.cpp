@@ -4,6 +4,7 @@
 #include "ledger/P01.h"
 #include "ledger/P02.h"
 #include "ledger/P03.h"
+#include "ledger/P04.h"
 #include "ledger/P05.h"
 #include "ledger/P06.h"
 #include "ledger/P09.h"
@@ -20,6 +21,7 @@
 #include "ledger/P174.h"
 #include "ledger/P175.h"
 #include "ledger/P30.h"
+#include "ledger/P31.h"
 #include "ledger/P33.h"
 #include "ledger/P44.h"
 #include "ledger/P69.h"
@@ -54,4 +56,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
   Registro.Registrar(18, QStringLiteral("TF18"), &CrearPantalla<TF18>);
   Registro.Registrar(117, QStringLiteral("TF117"), &CrearPantalla<TF117>);
+  Registro.Registrar(4, QStringLiteral("TF04"), &CrearPantalla<TF04>);
+  Registro.Registrar(31, QStringLiteral("TF31"), &CrearPantalla<TF31>);
 }

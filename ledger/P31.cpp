@@ -1,0 +1,169 @@
+#include "ledger/P31.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGroupBox>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "listings/data/Informe.h"
+#include "recordbar/Barra.h"
+#include "recordbar/ManejadoresPantalla.h"
+
+namespace {
+
+bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
+
+TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
+  return new TEntrada(Pantalla, Padre,
+                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeCheck, .Titulo = Titulo,
+                       .TituloEsp = 80});
+}
+
+}  // namespace
+
+TF31::TF31(QWidget* Parent) : TFormulario(Parent) {
+  setObjectName(QStringLiteral("F31"));
+  setWindowTitle(QStringLiteral("Listado Plan Cuentas"));
+  setTag(31);
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(2, 2, 2, 2);
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  raiz->addWidget(Barra1);
+
+  auto* niveles = new QGroupBox(QStringLiteral("Visualizar Niveles"), this);
+  niveles->setObjectName(QStringLiteral("GrupoNiveles"));
+  auto* filaNiveles = new QHBoxLayout(niveles);
+  Grupos = Casilla(this, niveles, "Grupos", QStringLiteral("Grupos"));
+  Subgrupos = Casilla(this, niveles, "Subgrupos", QStringLiteral("Subgrupos"));
+  Cuentas = Casilla(this, niveles, "Cuentas", QStringLiteral("Cuentas"));
+  Subcuentas = Casilla(this, niveles, "Subcuentas", QStringLiteral("Subcuentas"));
+  Auxiliar = Casilla(this, niveles, "Auxiliar", QStringLiteral("Auxiliares"));
+  for (TEntrada* c : {Grupos, Subgrupos, Cuentas, Subcuentas, Auxiliar}) filaNiveles->addWidget(c);
+  raiz->addWidget(niveles);
+
+  Ordenacion = new TEntrada(this, this,
+                            {.Name = QStringLiteral("Ordenacion"), .Barra = 1, .TipoEntrada = TeOpciones,
+                             .Tipo = Entero, .Titulo = QStringLiteral("Tipo Ordenación"), .TituloEsp = 120,
+                             .Items = {QStringLiteral("Código"), QStringLiteral("Alfabético")}});
+  raiz->addWidget(Ordenacion);
+
+  GrupoSubcuentas = new QGroupBox(QStringLiteral("Subcuentas"), this);
+  GrupoSubcuentas->setObjectName(QStringLiteral("GrupoSubcuentas"));
+  auto* filaRango = new QHBoxLayout(GrupoSubcuentas);
+  auto rango = [this](const char* Nombre, const QString& Titulo) {
+    auto* e = new TEntrada(this, GrupoSubcuentas,
+                           {.Name = QLatin1String(Nombre), .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
+                            .LongitudEdit = 12, .Titulo = Titulo, .TituloEsp = 110});
+    // The code typed is expanded to the chart's digits before it is used.
+    e->OnExit = [e](QObject*) {
+      const QString t = e->Text().trimmed();
+      const int digitos = ParametrosActual().DigitosPlan;
+      if (t.isEmpty() || digitos <= 0 || t.size() == digitos) return;
+      try {
+        e->setText(ExpandirCuenta(t, digitos));
+      } catch (const ErrorPrograma& x) {
+        MensajeAviso(x.Mensaje());
+      }
+    };
+    return e;
+  };
+  SubcuentaInicial = rango("SubcuentaInicial", QStringLiteral("Subcuenta Inicial"));
+  SubcuentaFinal = rango("SubcuentaFinal", QStringLiteral("Subcuenta Final"));
+  filaRango->addWidget(SubcuentaInicial);
+  filaRango->addWidget(SubcuentaFinal);
+  raiz->addWidget(GrupoSubcuentas);
+  raiz->addStretch();
+
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Botones = [] {
+                     QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"),
+                                   QStringLiteral("0*")};
+                     while (l.size() < 20) l << QString();
+                     l << QStringLiteral("Pantalla*Listado por pantalla")
+                       << QStringLiteral("Impresora*Listado por impresora");
+                     while (l.size() < 36) l << QString();
+                     return l;
+                   }(),
+                   .Construir = true,
+                   .NoInicializar = true});
+  Barra1->OnFuncion = [this](QObject*, int Funcion) {
+    if (Funcion >= 1 && Funcion <= 5) Listar(Funcion);
+  };
+
+  Informe1 = new TInforme(this);
+  Informe1->setObjectName(QStringLiteral("Informe1"));
+  Informe1->Fichero = 5;
+  Informe1->Titulo = QStringLiteral("Plan de Cuentas");
+  Informe1->Cabecera = {QStringLiteral("{1}1{3}1{4}GRU{5}Grupo{7}1{9}2{13}1{14}NOM"),
+                        QStringLiteral("{1}1{4}SUB{5}Subgrupo{7}30{9}2{13}2{14}NOM{21}1"),
+                        QStringLiteral("{1}1{4}CTA{5}Cuenta{7}60{9}2{13}3{14}NOM{22}1"),
+                        QStringLiteral("{1}1{4}CTAAUX{5}Auxiliar{7}90{9}2{13}39{14}NOM{26}1"),
+                        QStringLiteral("{1}1{4}COD{5}Subcuenta{7}200{9}1"),
+                        QStringLiteral("{1}1{4}NOM{5}Descripción{7}320{9}1")};
+  // The levels printed follow the check boxes.
+  auto nivel = [](TEntrada* c) {
+    return [c](int, bool& SiImprime) { SiImprime = Marcado(c); };
+  };
+  Informe1->OnChequeoCabecera1 = nivel(Grupos);
+  Informe1->OnChequeoCabecera2 = nivel(Subgrupos);
+  Informe1->OnChequeoCabecera3 = nivel(Cuentas);
+  Informe1->OnChequeoCabecera4 = nivel(Auxiliar);
+  Informe1->OnChequeoLinea = [this](bool& SiImprime) { SiImprime = Marcado(Subcuentas); };
+
+  resize(520, 300);
+  OnShow = [this](QObject* Sender) {
+    MostrarVentana(Sender);
+    if (!PrimerPaso) PrimeraActivacion();
+  };
+  OnClose = ConfirmarCierreVentana;
+  Loaded();
+}
+
+bool TF31::event(QEvent* Evento) {
+  const bool r = TFormulario::event(Evento);
+  if (Evento->type() == QEvent::WindowActivate && !PrimerPaso && isVisible()) PrimeraActivacion();
+  return r;
+}
+
+void TF31::PrimeraActivacion() {
+  PrimerPaso = true;
+  for (TEntrada* c : {Grupos, Subgrupos, Cuentas, Subcuentas}) c->setText(QStringLiteral("*"));
+  const bool auxiliares = ParametrosActual().DigitosAuxiliar != 0;
+  Auxiliar->setVisible(auxiliares);
+  Auxiliar->setText(auxiliares ? QStringLiteral("*") : QString());
+  Ordenacion->setValor(1);
+  Grupos->Foco();
+}
+
+TCadenaFiltro TF31::FiltroSubcuentas(const QString& Desde, const QString& Hasta) {
+  TCadenaFiltro filtro;
+  if (!Desde.isEmpty()) filtro.Anadir(MayorIgual(QStringLiteral("COD"), Desde));
+  if (!Hasta.isEmpty()) filtro.Anadir(MenorIgual(QStringLiteral("COD"), Hasta));
+  return filtro;
+}
+
+QString TF31::OrdenListado(int Ordenacion) {
+  switch (Ordenacion) {
+    case 1: return QStringLiteral("GRU,SUB,CTA,COD");
+    case 2: return QStringLiteral("GRU,SUB,CTA,NOM");
+    default: return QString();
+  }
+}
+
+void TF31::Listar(int Tipo) {
+  const QString orden = OrdenListado(Ordenacion->Ve());
+  try {
+    Informe1->Inicializar();
+    Informe1->Filtrado = FiltroSubcuentas(SubcuentaInicial->Text().trimmed(), SubcuentaFinal->Text().trimmed());
+    if (orden.isEmpty()) return;
+    if (Tipo == 5) Informe1->EMail = ParametrosActual().EMail;
+    Informe1->Listar(Tipo, orden);
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+  }
+}
