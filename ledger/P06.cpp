@@ -108,6 +108,7 @@ TF06::TF06(QWidget* Parent) : TFormulario(Parent) {
 
 TF06::~TF06() {
   DatosPrincipal().AbiertoAsientos = false;
+  CerrarExtracto();
   delete FicheroDocumentos;
   delete FicheroCapitulos;
   delete FicheroSubCapitulos;
@@ -226,6 +227,19 @@ void TF06::CrearApuntes(QWidget* Pagina) {
   Saldo = Campo(this, PanelDatosApunte,
                 {.Name = QStringLiteral("Saldo"), .Left = 420, .Top = 30, .Tipo = Importe,
                  .Titulo = QStringLiteral("Saldo a la fecha"), .TituloEsp = 100, .NoGrabar = true, .Enabled = false});
+  auto* extracto = new QToolButton(PanelDatosApunte);
+  extracto->setObjectName(QStringLiteral("BotonExtracto"));
+  extracto->setText(QStringLiteral(" Extracto"));
+  extracto->setGeometry(640, 30, 80, 22);
+  extracto->setFocusPolicy(Qt::NoFocus);
+  BotonExtracto = extracto;
+  EntradaConsultaExtracto = new TEntradaConsulta(
+      this, PanelDatosApunte,
+      {.Name = QStringLiteral("EntradaConsultaExtracto"), .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("DES"),
+       .CamposGrid = QStringLiteral("FEC(75/Fecha),SER(50/Serie),DOC(60/Docum.),DES(250/Concepto),"
+                                    "CONTRA(70/Contrap.),DEB(80/Debe),HAB(80/Haber),SAL(80/Saldo)"),
+       .NoInicializar = true, .Visible = false});
   TablaApuntes = new TTabla(this, Pagina,
                             {.Name = QStringLiteral("TablaApuntes"), .Left = 0, .Top = 90, .Width = 840, .Lineas = 9});
   ColumnasApuntes();
@@ -719,6 +733,8 @@ void TF06::FormCreate() {
   // "Copiar" runs function 8, "Documento" the listing output 23.
   connect(copiar, &QToolButton::clicked, this, [this] { Barra1Funcion(8); });
   connect(documento, &QToolButton::clicked, this, [this] { Barra1Funcion(23); });
+  connect(static_cast<QToolButton*>(BotonBusqueda), &QToolButton::clicked, this, [this] { BuscarAsiento(); });
+  connect(static_cast<QToolButton*>(BotonExtracto), &QToolButton::clicked, this, [this] { BotonExtractoClick(); });
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
@@ -919,6 +935,8 @@ void TF06::Barra1Funcion(int Funcion) {
   const bool claves = !Ejercicio->Text().trimmed().isEmpty() && !Serie->Text().trimmed().isEmpty();
   if (Funcion == 5 && claves) DocumentoAnterior();
   if (Funcion == 6 && claves) DocumentoSiguiente();
+  if (Funcion == 8) CopiarAsiento();
+  if (Funcion == 12) BuscarAsiento();
   if (Funcion >= 21 && Funcion <= 25 && !Barra1->Insertar && claves) {
     UltimoListado = ListadoDocumento(Ejercicio->Text().trimmed(), Serie->Text().trimmed(), Documento->Ve());
     if (TListadoBarra* l = Barra1->Listado1()) {

@@ -95,6 +95,35 @@ class TF06 : public TFormulario {
   QWidget* PanelCopiar = nullptr;
   QWidget* PanelDocumento = nullptr;
 
+  // ---- Search and copy (dialog TF06A) ----
+  // The entry chosen in the dialog (BuscarDocumento 0: none) and the
+  // dialog's mode (true: search, false: copy).
+  QString BuscarEjercicio;
+  QString BuscarSerie;
+  int BuscarDocumento = 0;
+  bool BuscaroCopiar = true;
+  // F12 and " ... F12": the entry chosen is read.
+  void BuscarAsiento();
+  // Function 8, "Copiar", while a new entry is typed: the entry chosen is
+  // copied into it.
+  void CopiarAsiento();
+  // The header, lines and distribution rows of entry Ejercicio/Serie/
+  // Documento copied into the new entry on screen, under its keys and
+  // date; saved only when the new entry is saved.
+  void CopiarDocumento(const QString& EjercicioOrigen, const QString& SerieOrigen, int DocumentoOrigen);
+
+  // ---- Account statement ----
+  QWidget* BotonExtracto = nullptr;
+  TEntradaConsulta* EntradaConsultaExtracto = nullptr;
+  // The statement of the line's subaccount in table "Extracto", shown in
+  // the look-up window of EntradaConsultaExtracto.
+  void BotonExtractoClick();
+  // The statement's rows read into Tabla; false when cancelled (the rows
+  // read so far are kept).
+  bool LeerExtracto(TClientDataSet* Tabla);
+  TClientDataSet* FicheroExtracto = nullptr;
+  bool DataSetAbierto = false;
+
   // ---- Lines (bar 2) ----
   TEntrada* EjercicioDetalle = nullptr;
   TEntrada* SerieDetalle = nullptr;
@@ -345,6 +374,11 @@ class TF06 : public TFormulario {
   bool ExisteAsiento(int Numero, bool& EsD) const;
   bool AccesoD() const;
   QList<bool> Paginas;
+  int NumFicheroExtracto = 0;
+  // The statement table released from the application object.
+  void CerrarExtracto();
+  // The dialog TF06A in its mode; true when an entry was chosen.
+  bool ElegirAsiento(bool Busqueda);
   // The last read was refused (a 'D' entry without access).
   bool LecturaRechazada = false;
   // Whether the entry being saved had changed, taken when the save starts
