@@ -108,9 +108,18 @@ TF06::TF06(QWidget* Parent) : TFormulario(Parent) {
 
 TF06::~TF06() {
   DatosPrincipal().AbiertoAsientos = false;
+  CerrarExtracto();
   delete FicheroDocumentos;
-  delete FicheroCapitulos;
-  delete FicheroSubCapitulos;
+  // The lists registered with the application object are freed by it.
+  TAplicacion* app = ObtenerAplicacion();
+  if (app && SlotCapitulos)
+    app->CerrarFicheroClientDataSet(FicheroCapitulos, SlotCapitulos);
+  else
+    delete FicheroCapitulos;
+  if (app && SlotSubCapitulos)
+    app->CerrarFicheroClientDataSet(FicheroSubCapitulos, SlotSubCapitulos);
+  else
+    delete FicheroSubCapitulos;
 }
 
 // ---- Layout ----
@@ -226,6 +235,19 @@ void TF06::CrearApuntes(QWidget* Pagina) {
   Saldo = Campo(this, PanelDatosApunte,
                 {.Name = QStringLiteral("Saldo"), .Left = 420, .Top = 30, .Tipo = Importe,
                  .Titulo = QStringLiteral("Saldo a la fecha"), .TituloEsp = 100, .NoGrabar = true, .Enabled = false});
+  auto* extracto = new QToolButton(PanelDatosApunte);
+  extracto->setObjectName(QStringLiteral("BotonExtracto"));
+  extracto->setText(QStringLiteral(" Extracto"));
+  extracto->setGeometry(640, 30, 80, 22);
+  extracto->setFocusPolicy(Qt::NoFocus);
+  BotonExtracto = extracto;
+  EntradaConsultaExtracto = new TEntradaConsulta(
+      this, PanelDatosApunte,
+      {.Name = QStringLiteral("EntradaConsultaExtracto"), .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("DES"),
+       .CamposGrid = QStringLiteral("FEC(75/Fecha),SER(50/Serie),DOC(60/Docum.),DES(250/Concepto),"
+                                    "CONTRA(70/Contrap.),DEB(80/Debe),HAB(80/Haber),SAL(80/Saldo)"),
+       .NoInicializar = true, .Visible = false});
   TablaApuntes = new TTabla(this, Pagina,
                             {.Name = QStringLiteral("TablaApuntes"), .Left = 0, .Top = 90, .Width = 840, .Lineas = 9});
   ColumnasApuntes();
@@ -311,53 +333,179 @@ void TF06::CrearPaginas() {
                              {QStringLiteral("IMPDEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
                              {QStringLiteral("IMPHAB"), QStringLiteral("Haber"), 100, Qt::AlignRight}});
 
-  // Justification rows (file 80).
+  // Justification rows (file 80). The body and programme look their names
+  // up in the management program's files only when it is linked as
+  // "VIZIDU"; otherwise they are typed freely.
+  const bool gestion = DatosPrincipal().TipoGestionGCO == QLatin1String("VIZIDU");
   QWidget* j = paginas.at(2);
   Entrada5 = clave(j, 5, "Entrada5", "EJE", Texto);
   Entrada1 = clave(j, 5, "Entrada1", "SER", Texto);
   Entrada3 = clave(j, 5, "Entrada3", "COD", Entero);
   Entrada4 = clave(j, 5, "Entrada4", "LIN", Entero);
-  Organismo = Campo(this, j,
-                    {.Name = QStringLiteral("Organismo"), .Left = 4, .Top = 4, .Barra = 5, .TipodeBarra = Detalle,
-                     .Field = QStringLiteral("ORG"), .Tipo = Entero, .LongitudEdit = 2,
-                     .Titulo = QStringLiteral("Organismo"), .TituloEsp = 60});
+  Organismo = new TEntradaConsulta(
+      this, j,
+      {.Name = QStringLiteral("Organismo"), .Left = 4, .Top = 4, .Barra = 5, .Field = QStringLiteral("ORG"),
+       .TipodeBarra = Detalle, .FicheroSalida = gestion ? 2064 : 0, .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
+       .Tipo = ecEntero, .LongitudEdit = 4, .Titulo = QStringLiteral("Organismo"), .TituloEsp = 80,
+       .WidthEntrada = 50, .WidthSalida = 200});
+  Programa = new TEntradaConsulta(
+      this, j,
+      {.Name = QStringLiteral("Programa"), .Left = 4, .Top = 30, .Barra = 5, .Field = QStringLiteral("PRO"),
+       .TipodeBarra = Detalle, .FicheroSalida = gestion ? 2065 : 0, .CampoEntrada1 = QStringLiteral("ORG"),
+       .CampoEntrada2 = QStringLiteral("COD"), .EntradaSegundaCampo = Organismo,
+       .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
+       .Tipo = ecEntero, .LongitudEdit = 4, .Titulo = QStringLiteral("Programa"), .TituloEsp = 80,
+       .WidthEntrada = 50, .WidthSalida = 200});
+  Subprograma = new TEntradaConsulta(
+      this, j,
+      {.Name = QStringLiteral("Subprograma"), .Left = 4, .Top = 56, .Barra = 5, .Field = QStringLiteral("SUB"),
+       .TipodeBarra = Detalle, .FicheroSalida = 79, .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
+       .Tipo = ecEntero, .LongitudEdit = 4, .Titulo = QStringLiteral("Subprograma"), .TituloEsp = 80,
+       .WidthEntrada = 50, .WidthSalida = 200});
   SubcuentaJustificacion = new TEntradaConsulta(
       this, j,
-      {.Name = QStringLiteral("SubcuentaJustificacion"), .Left = 4, .Top = 30, .Barra = 5,
-       .Field = QStringLiteral("CTA"), .TipodeBarra = Detalle, .UltimoDetalle = true, .Obligatorio = true,
+      {.Name = QStringLiteral("SubcuentaJustificacion"), .Left = 4, .Top = 82, .Barra = 5,
+       .Field = QStringLiteral("CTA"), .TipodeBarra = Detalle, .Obligatorio = true,
        .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-       .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 60,
-       .WidthEntrada = 100});
-  Tabla3 = new TTabla(this, j, {.Name = QStringLiteral("Tabla3"), .Top = 60, .Width = 840, .Lineas = 8});
-  Tabla3->setColumns({{QStringLiteral("ORG"), QStringLiteral("Organismo"), 70, Qt::AlignRight},
+       .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 80,
+       .WidthEntrada = 100, .WidthSalida = 200});
+  ConceptoJustificacion = Campo(this, j,
+                                {.Name = QStringLiteral("ConceptoJustificacion"), .Left = 4, .Top = 108, .Barra = 5,
+                                 .TipodeBarra = Detalle, .Field = QStringLiteral("DES"), .LongitudEdit = 50,
+                                 .Titulo = QStringLiteral("Concepto"), .TituloEsp = 80, .EdicionWidth = 300});
+  Estado = Campo(this, j,
+                 {.Name = QStringLiteral("Estado"), .Left = 4, .Top = 134, .Barra = 5, .TipodeBarra = Detalle,
+                  .TipoEntrada = TeOpciones, .Field = QStringLiteral("EST"), .Tipo = Entero,
+                  .TabladeOpciones = 33, .Titulo = QStringLiteral("Estado"), .TituloEsp = 80});
+  ImporteJustificacion = Campo(this, j,
+                               {.Name = QStringLiteral("ImporteJustificacion"), .Left = 300, .Top = 134, .Barra = 5,
+                                .TipodeBarra = Detalle, .Field = QStringLiteral("IMP"), .Tipo = Importe,
+                                .Obligatorio = true, .Titulo = QStringLiteral("Importe"), .TituloEsp = 60,
+                                .UltimoDetalle = true});
+  Tabla3 = new TTabla(this, j,
+                      {.Name = QStringLiteral("Tabla3"), .Top = 164, .Width = 840, .Lineas = 5,
+                       .Columnas = QStringLiteral("3,O33,5,M")});
+  Tabla3->setColumns({{QStringLiteral("NOM_2064_ORG"), QStringLiteral("Organismo"), 180, Qt::AlignLeft},
+                      {QStringLiteral("NOM_2065_ORG_PRO"), QStringLiteral("Programa"), 180, Qt::AlignLeft},
+                      {QStringLiteral("SUB"), QStringLiteral("Subprograma"), 80, Qt::AlignRight},
+                      {QStringLiteral("EST"), QStringLiteral("Estado"), 120, Qt::AlignLeft},
                       {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
 
-  // Works rows (file 78).
+  // Works rows (file 78): the works program's form, or the customer
+  // program's departments and jobs when that program is linked.
+  const bool brenqa = DatosPrincipal().EnlaceBrenqa;
   QWidget* o = paginas.at(3);
   EjercicioObras = clave(o, 4, "EjercicioObras", "EJE", Texto);
   SerieObras = clave(o, 4, "SerieObras", "SER", Texto);
   DocumentoObras = clave(o, 4, "DocumentoObras", "COD", Entero);
   LineaObras = clave(o, 4, "LineaObras", "LIN", Entero);
+  // The fields of the form not shown are left off the bar.
+  const int barraObras = brenqa ? 0 : 4;
+  const int barraBrenqa = brenqa ? 4 : 0;
   Sociedad = Campo(this, o,
-                   {.Name = QStringLiteral("Sociedad"), .Left = 4, .Top = 4, .Barra = 4, .TipodeBarra = Detalle,
-                    .Field = QStringLiteral("SOC"), .LongitudEdit = 2, .Mayusculas = true,
-                    .Titulo = QStringLiteral("Sociedad"), .TituloEsp = 60});
-  Departamento = Campo(this, o,
-                       {.Name = QStringLiteral("Departamento"), .Left = 220, .Top = 4, .Barra = 4,
-                        .TipodeBarra = Detalle, .Field = QStringLiteral("OBR"), .Tipo = Entero, .LongitudEdit = 5,
-                        .Titulo = QStringLiteral("Departamento"), .TituloEsp = 80, .NoGrabar = true,
-                        .Visible = false});
+                   {.Name = QStringLiteral("Sociedad"), .Left = 4, .Top = 4, .Barra = barraObras,
+                    .TipodeBarra = Detalle, .Field = QStringLiteral("SOC"), .LongitudEdit = 2, .Mayusculas = true,
+                    .Titulo = QStringLiteral("Sociedad"), .TituloEsp = 80, .Visible = !brenqa});
+  Obra = new TEntradaConsulta(
+      this, o,
+      {.Name = QStringLiteral("Obra"), .Left = 4, .Top = 30, .Barra = barraObras, .Field = QStringLiteral("OBR"),
+       .TipodeBarra = Detalle, .FicheroSalida = 23001, .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"),
+       .CamposGrid = QStringLiteral("COD(60/Código),NOM(250/Descripción),CLI(70/Cliente),NOM_5_CLI(200/ )"),
+       .Tipo = ecEntero, .LongitudEdit = 6, .Titulo = QStringLiteral("Obra"), .TituloEsp = 80, .WidthEntrada = 60,
+       .WidthSalida = 200, .Visible = !brenqa});
+  Capitulo = new TEntradaConsulta(
+      this, o,
+      {.Name = QStringLiteral("Capitulo"), .Left = 4, .Top = 56, .Barra = barraObras, .Field = QStringLiteral("CAP"),
+       .TipodeBarra = Detalle, .FicheroSalida = 23038, .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
+       .NoExiste = true,
+       .Tipo = ecEntero, .LongitudEdit = 4, .Titulo = QStringLiteral("Capítulo"), .TituloEsp = 80,
+       .WidthEntrada = 50, .WidthSalida = 200, .Visible = !brenqa});
+  Subcapitulo = new TEntradaConsulta(
+      this, o,
+      {.Name = QStringLiteral("Subcapitulo"), .Left = 4, .Top = 82, .Barra = barraObras,
+       .Field = QStringLiteral("SUBCAP"), .TipodeBarra = Detalle, .FicheroSalida = 23039,
+       .CampoEntrada1 = QStringLiteral("CAP"), .CampoEntrada2 = QStringLiteral("COD"),
+       .EntradaSegundaCampo = Capitulo, .CampoSalida1 = QStringLiteral("NOM"),
+       .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"), .NoExiste = true, .Tipo = ecEntero, .LongitudEdit = 4,
+       .Titulo = QStringLiteral("Subcapítulo"), .TituloEsp = 80, .WidthEntrada = 50, .WidthSalida = 200,
+       .Visible = !brenqa});
+  TablaObras = new TEntradaConsulta(
+      this, o,
+      {.Name = QStringLiteral("TablaObras"), .Left = 4, .Top = 108, .Barra = barraObras,
+       .Field = QStringLiteral("TABLA"), .TipodeBarra = Detalle, .FicheroSalida = 23018,
+       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+       .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"), .Mayusculas = true, .LongitudEdit = 5,
+       .Titulo = QStringLiteral("Tabla de reparto"), .TituloEsp = 80, .WidthEntrada = 50, .WidthSalida = 200,
+       .Visible = !brenqa});
+  ConceptoObras = Campo(this, o,
+                        {.Name = QStringLiteral("ConceptoObras"), .Left = 4, .Top = 134, .Barra = barraObras,
+                         .TipodeBarra = Detalle, .Field = QStringLiteral("DES"), .LongitudEdit = 50,
+                         .Titulo = QStringLiteral("Concepto"), .TituloEsp = 80, .EdicionWidth = 300,
+                         .Visible = !brenqa});
+  ImporteObras = Campo(this, o,
+                       {.Name = QStringLiteral("ImporteObras"), .Left = 420, .Top = 134, .Barra = barraObras,
+                        .TipodeBarra = Detalle, .Field = QStringLiteral("IMP"), .Tipo = Importe,
+                        .Obligatorio = !brenqa, .Titulo = QStringLiteral("Importe"), .TituloEsp = 60,
+                        .UltimoDetalle = !brenqa, .Visible = !brenqa});
+  Departamento = new TEntradaConsulta(
+      this, o,
+      {.Name = QStringLiteral("Departamento"), .Left = 4, .Top = 4, .Barra = barraBrenqa,
+       .Field = QStringLiteral("OBR"), .TipodeBarra = Detalle, .FicheroSalida = 38008,
+       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("DES"),
+       .CamposGrid = QStringLiteral("COD(60/Código),DES(300/Descripción)"), .Tipo = ecEntero, .LongitudEdit = 6,
+       .Titulo = QStringLiteral("Departamento"), .TituloEsp = 90, .WidthEntrada = 60, .WidthSalida = 200,
+       .Visible = brenqa});
+  TablaRepartoBrenqa = new TEntradaConsulta(
+      this, o,
+      {.Name = QStringLiteral("TablaRepartoBrenqa"), .Left = 4, .Top = 30, .Barra = barraBrenqa,
+       .Field = QStringLiteral("ANU"), .TipodeBarra = Detalle, .FicheroSalida = 38015,
+       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("DES"),
+       .CamposGrid = QStringLiteral("COD(60/Código),DES(300/Descripción)"), .Mayusculas = true, .LongitudEdit = 5,
+       .Titulo = QStringLiteral("Tabla de Reparto"), .TituloEsp = 90, .WidthEntrada = 60, .WidthSalida = 200,
+       .Visible = brenqa});
   SubcuentaObras = new TEntradaConsulta(
       this, o,
-      {.Name = QStringLiteral("SubcuentaObras"), .Left = 4, .Top = 30, .Barra = 4, .Field = QStringLiteral("CTA"),
-       .TipodeBarra = Detalle, .UltimoDetalle = true, .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"),
-       .CampoSalida1 = QStringLiteral("NOM"), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
-       .TituloEsp = 60, .WidthEntrada = 100});
-  Tabla2 = new TTabla(this, o, {.Name = QStringLiteral("Tabla2"), .Top = 60, .Width = 840, .Lineas = 8});
-  Tabla2->setColumns({{QStringLiteral("SOC"), QStringLiteral("Sociedad"), 60, Qt::AlignLeft},
-                      {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
-                      {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
+      {.Name = QStringLiteral("SubCuentaBrenqa"), .Left = 4, .Top = 56, .Barra = barraBrenqa,
+       .Field = QStringLiteral("CTA"), .TipodeBarra = Detalle, .Obligatorio = brenqa, .FicheroSalida = 415,
+       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"), .CampoSubcuenta = true,
+       .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 90, .WidthEntrada = 100,
+       .WidthSalida = 200, .Visible = brenqa});
+  TrabajoBrenqa = Campo(this, o,
+                        {.Name = QStringLiteral("TrabajoBrenqa"), .Left = 4, .Top = 82, .Barra = barraBrenqa,
+                         .TipodeBarra = Detalle, .Field = QStringLiteral("JUS"), .LongitudEdit = 6,
+                         .Mayusculas = true, .Titulo = QStringLiteral("Trabajo"), .TituloEsp = 90,
+                         .Visible = brenqa});
+  TrabajoBrenqa->setToolTip(QStringLiteral("Código de Trabajo (AAXXX)"));
+  ImporteBrenqa = Campo(this, o,
+                        {.Name = QStringLiteral("ImporteBrenqa"), .Left = 4, .Top = 108, .Barra = barraBrenqa,
+                         .TipodeBarra = Detalle, .Field = QStringLiteral("IMP"), .Tipo = Importe,
+                         .Obligatorio = brenqa, .Titulo = QStringLiteral("Importe"), .TituloEsp = 90,
+                         .UltimoDetalle = brenqa, .Visible = brenqa});
+  if (brenqa) {
+    Tabla2 = new TTabla(this, o,
+                        {.Name = QStringLiteral("Tabla2"), .Top = 164, .Width = 840, .Lineas = 5,
+                         .Columnas = QStringLiteral("4,M")});
+    Tabla2->setColumns({{QStringLiteral("NOM_38008_OBR"), QStringLiteral("Departamento"), 200, Qt::AlignLeft},
+                        {QStringLiteral("NOM_38015_ANU"), QStringLiteral("Tabla de Reparto"), 230, Qt::AlignLeft},
+                        {QStringLiteral("CTA"), QStringLiteral("SubCuenta"), 88, Qt::AlignCenter},
+                        {QStringLiteral("JUS"), QStringLiteral("Trabajo"), 85, Qt::AlignCenter},
+                        {QStringLiteral("IMP"), QStringLiteral("Importe"), 85, Qt::AlignCenter}});
+  } else {
+    Tabla2 = new TTabla(this, o,
+                        {.Name = QStringLiteral("Tabla2"), .Top = 164, .Width = 840, .Lineas = 5,
+                         .Columnas = QStringLiteral("5,M")});
+    Tabla2->setColumns({{QStringLiteral("SOC"), QStringLiteral("Sociedad"), 70, Qt::AlignLeft},
+                        {QStringLiteral("OBR"), QStringLiteral("Obra"), 80, Qt::AlignRight},
+                        {QStringLiteral("CAP"), QStringLiteral("Capítulo"), 80, Qt::AlignRight},
+                        {QStringLiteral("SUBCAP"), QStringLiteral("Subcapítulo"), 80, Qt::AlignRight},
+                        {QStringLiteral("TABLA"), QStringLiteral("Reparto"), 80, Qt::AlignLeft},
+                        {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
+  }
 
   // Invoice data (bar 1).
   CrearFactura(paginas.at(4));
@@ -691,6 +839,18 @@ void TF06::FormCreate() {
   FicheroCapitulos->setObjectName(QStringLiteral("CapitulosFacturas"));
   FicheroSubCapitulos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 40}});
   FicheroSubCapitulos->setObjectName(QStringLiteral("SubCapitulosFacturas"));
+  // With chapters kept per work their look-ups read these lists, filled
+  // from the work's chapters as each look-up opens.
+  if (CapitulosdeObra && app && !DatosPrincipal().EnlaceBrenqa) {
+    if (!app->AbrirFicheroClientDataSet(FicheroCapitulos, SlotCapitulos)) {
+      Capitulo->FicheroDataSet = FicheroCapitulos;
+      Capitulo->FicheroSalida = SlotCapitulos;
+    }
+    if (!app->AbrirFicheroClientDataSet(FicheroSubCapitulos, SlotSubCapitulos)) {
+      Subcapitulo->FicheroDataSet = FicheroSubCapitulos;
+      Subcapitulo->FicheroSalida = SlotSubCapitulos;
+    }
+  }
   FicheroDocumentos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 100}, {"NOGRA", ftString, 1}, {"BOR", ftString, 1}});
   FicheroDocumentos->setObjectName(QStringLiteral("Documentos06"));
   // Step 7.
@@ -719,6 +879,8 @@ void TF06::FormCreate() {
   // "Copiar" runs function 8, "Documento" the listing output 23.
   connect(copiar, &QToolButton::clicked, this, [this] { Barra1Funcion(8); });
   connect(documento, &QToolButton::clicked, this, [this] { Barra1Funcion(23); });
+  connect(static_cast<QToolButton*>(BotonBusqueda), &QToolButton::clicked, this, [this] { BuscarAsiento(); });
+  connect(static_cast<QToolButton*>(BotonExtracto), &QToolButton::clicked, this, [this] { BotonExtractoClick(); });
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
@@ -758,11 +920,7 @@ void TF06::FormActivate() {
     MostrarPagina(5, true);
     MostrarPagina(3, DatosPrincipal().EnlaceObras || DatosPrincipal().EnlaceBrenqa);
     PanelDatosApunte->setFixedHeight(87);
-    if (DatosPrincipal().EnlaceBrenqa) {
-      Sociedad->hide();
-      Departamento->show();
-      Barra4->setCampoFoco(Departamento);
-    }
+    if (DatosPrincipal().EnlaceBrenqa) Barra4->setCampoFoco(Departamento);
     Ejercicio->setText(par.PeriodoDefecto);
     CambiarPeriodo();
     if (!yo) return;
@@ -919,6 +1077,8 @@ void TF06::Barra1Funcion(int Funcion) {
   const bool claves = !Ejercicio->Text().trimmed().isEmpty() && !Serie->Text().trimmed().isEmpty();
   if (Funcion == 5 && claves) DocumentoAnterior();
   if (Funcion == 6 && claves) DocumentoSiguiente();
+  if (Funcion == 8) CopiarAsiento();
+  if (Funcion == 12) BuscarAsiento();
   if (Funcion >= 21 && Funcion <= 25 && !Barra1->Insertar && claves) {
     UltimoListado = ListadoDocumento(Ejercicio->Text().trimmed(), Serie->Text().trimmed(), Documento->Ve());
     if (TListadoBarra* l = Barra1->Listado1()) {
@@ -988,7 +1148,7 @@ void TF06::Barra1Cuaderno(int Pagina) {
       Organismo->Foco();
       break;
     case 3:
-      (DatosPrincipal().EnlaceBrenqa ? Departamento : Sociedad)->Foco();
+      (DatosPrincipal().EnlaceBrenqa ? static_cast<TControlDatos*>(Departamento) : Sociedad)->Foco();
       break;
     case 4:
       Tipo->Foco();

@@ -95,6 +95,35 @@ class TF06 : public TFormulario {
   QWidget* PanelCopiar = nullptr;
   QWidget* PanelDocumento = nullptr;
 
+  // ---- Search and copy (dialog TF06A) ----
+  // The entry chosen in the dialog (BuscarDocumento 0: none) and the
+  // dialog's mode (true: search, false: copy).
+  QString BuscarEjercicio;
+  QString BuscarSerie;
+  int BuscarDocumento = 0;
+  bool BuscaroCopiar = true;
+  // F12 and " ... F12": the entry chosen is read.
+  void BuscarAsiento();
+  // Function 8, "Copiar", while a new entry is typed: the entry chosen is
+  // copied into it.
+  void CopiarAsiento();
+  // The header, lines and distribution rows of entry Ejercicio/Serie/
+  // Documento copied into the new entry on screen, under its keys and
+  // date; saved only when the new entry is saved.
+  void CopiarDocumento(const QString& EjercicioOrigen, const QString& SerieOrigen, int DocumentoOrigen);
+
+  // ---- Account statement ----
+  QWidget* BotonExtracto = nullptr;
+  TEntradaConsulta* EntradaConsultaExtracto = nullptr;
+  // The statement of the line's subaccount in table "Extracto", shown in
+  // the look-up window of EntradaConsultaExtracto.
+  void BotonExtractoClick();
+  // The statement's rows read into Tabla; false when cancelled (the rows
+  // read so far are kept).
+  bool LeerExtracto(TClientDataSet* Tabla);
+  TClientDataSet* FicheroExtracto = nullptr;
+  bool DataSetAbierto = false;
+
   // ---- Lines (bar 2) ----
   TEntrada* EjercicioDetalle = nullptr;
   TEntrada* SerieDetalle = nullptr;
@@ -129,16 +158,32 @@ class TF06 : public TFormulario {
   TEntrada* SerieObras = nullptr;
   TEntrada* DocumentoObras = nullptr;
   TEntrada* LineaObras = nullptr;
+  // The works program's form.
   TEntrada* Sociedad = nullptr;
-  TEntrada* Departamento = nullptr;
+  TEntradaConsulta* Obra = nullptr;
+  TEntradaConsulta* Capitulo = nullptr;
+  TEntradaConsulta* Subcapitulo = nullptr;
+  TEntradaConsulta* TablaObras = nullptr;
+  TEntrada* ConceptoObras = nullptr;
+  TEntrada* ImporteObras = nullptr;
+  // The customer program's form (departments and jobs).
+  TEntradaConsulta* Departamento = nullptr;
+  TEntradaConsulta* TablaRepartoBrenqa = nullptr;
   TEntradaConsulta* SubcuentaObras = nullptr;
+  TEntrada* TrabajoBrenqa = nullptr;
+  TEntrada* ImporteBrenqa = nullptr;
   TTabla* Tabla2 = nullptr;
   TEntrada* Entrada5 = nullptr;
   TEntrada* Entrada1 = nullptr;
   TEntrada* Entrada3 = nullptr;
   TEntrada* Entrada4 = nullptr;
-  TEntrada* Organismo = nullptr;
+  TEntradaConsulta* Organismo = nullptr;
+  TEntradaConsulta* Programa = nullptr;
+  TEntradaConsulta* Subprograma = nullptr;
   TEntradaConsulta* SubcuentaJustificacion = nullptr;
+  TEntrada* ConceptoJustificacion = nullptr;
+  TEntrada* Estado = nullptr;
+  TEntrada* ImporteJustificacion = nullptr;
   TTabla* Tabla3 = nullptr;
 
   // ---- Invoice data page and documents ----
@@ -317,6 +362,27 @@ class TF06 : public TFormulario {
   // The analytic subaccount left with a change: the full amounts of the
   // line with that subaccount.
   void SubcuentaAnaliticaSalidaconCambio();
+  // The works page: a company or distribution table left with a change
+  // proposes the single expense or income line's amount less what is
+  // distributed; a chapter or subchapter not defined is refused (or, with
+  // chapters kept per work, asked about when the work lacks it).
+  void ProponerObras();
+  void CapituloSalidaconCambio();
+  void SubcapituloSalidaconCambio();
+  // The chapters (file 23031) or subchapters (23032) of the row's work
+  // into their in-memory lists, before their look-up opens.
+  void CargarCapitulos();
+  void CargarSubcapitulos();
+  // The justification page: a body changed clears the programme and
+  // subprogramme; a programme changed, the subprogramme, and the list of
+  // the programme's subprogrammes (working table 79, from file 2066) is
+  // rebuilt; a subprogramme changed proposes the single line; a subaccount
+  // changed, its line's amount.
+  void OrganismoSalidaconCambio();
+  void ProgramaSalidaconCambio();
+  void CargarSubprogramas();
+  void SubprogramaSalidaconCambio();
+  void SubcuentaJustificacionSalidaconCambio();
 
  protected:
   bool event(QEvent* Evento) override;
@@ -345,6 +411,14 @@ class TF06 : public TFormulario {
   bool ExisteAsiento(int Numero, bool& EsD) const;
   bool AccesoD() const;
   QList<bool> Paginas;
+  int NumFicheroExtracto = 0;
+  // The application's slots of the chapter lists, when registered.
+  int SlotCapitulos = 0;
+  int SlotSubCapitulos = 0;
+  // The statement table released from the application object.
+  void CerrarExtracto();
+  // The dialog TF06A in its mode; true when an entry was chosen.
+  bool ElegirAsiento(bool Busqueda);
   // The last read was refused (a 'D' entry without access).
   bool LecturaRechazada = false;
   // Whether the entry being saved had changed, taken when the save starts

@@ -38,6 +38,7 @@ class TMSTable;
 class TConsultaSQL;
 class TIBQuery;
 class TMSQuery;
+struct TResultadoSQL;
 
 enum TiposdeBarra { TbMaestro, TbDetalle, Detalle1, Detalle2, Detalle3, Detalle4, Detalle5, Detalle6 };
 
@@ -482,6 +483,10 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   void AsignarCamposDetalle(int NumeroDetalle, const QString& Clave, const QString& Campos,
                             const QString& ValorDatos);
   void BorrarRegistroDetalle(int NumeroDetalle, const QString& Clave);
+  // Rows read elsewhere appended to buffer N as lines (columns by name,
+  // the line's derived fields looked up as when the lines are read), and
+  // its grid shown again.
+  void AnadirLineasDetalle(int NumeroDetalle, const TResultadoSQL& Filas);
   // The total of Columna's field over buffer NumeroDetalle (over the bar's
   // own file with 0), rounded as an amount after each line; the buffer
   // keeps its position.

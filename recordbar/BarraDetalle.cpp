@@ -438,6 +438,16 @@ void TBarra::LecturaFicheroDetalle(int Numero) {
   }
 }
 
+void TBarra::AnadirLineasDetalle(int NumeroDetalle, const TResultadoSQL& Filas) {
+  TBarra* d = BarraRelacionada(NumeroDetalle);
+  TClientDataSet* buffer = FicheroDetalle(NumeroDetalle);
+  if (!d || !buffer || !buffer->Active() || !Aplicacion()) return;
+  QPointer<TBarra> yo(this);
+  if (!CargarLineas(*this, *d, buffer, Filas) || !yo) return;
+  buffer->First();
+  if (TTabla* g = d->Grid()) g->Refrescar();
+}
+
 void TBarra::LeerDetalleSqlIte(int NumeroDetalle, const QVariant& Clave1, const QVariant& Clave2,
                                const QVariant& Clave3, const QVariant& Clave4, const QVariant& Clave5) {
   TBarra* d = BarraRelacionada(NumeroDetalle);
