@@ -15,6 +15,7 @@
 #include "ledger/P154.h"
 #include "ledger/P16.h"
 #include "ledger/P17.h"
+#include "ledger/P25.h"
 #include "ledger/P174.h"
 #include "ledger/P175.h"
 #include "ledger/P30.h"
@@ -22,6 +23,7 @@
 #include "ledger/P44.h"
 #include "ledger/P69.h"
 #include "ledger/P74.h"
+#include "ledger/P76.h"
 #include "ledger/P84.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -48,4 +50,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(30, QStringLiteral("TF30"), &CrearPantalla<TF30>);
   Registro.Registrar(175, QStringLiteral("TF175"), &CrearPantalla<TF175>);
   Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
+  Registro.Registrar(25, QStringLiteral("TF25"), &CrearPantalla<TF25>);
+  Registro.Registrar(76, QStringLiteral("TF76"), &CrearPantalla<TF76>);
 }
