@@ -24,6 +24,7 @@
 #include "ledger/P69.h"
 #include "ledger/P74.h"
 #include "ledger/P76.h"
+#include "ledger/P81.h"
 #include "ledger/P84.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -52,4 +53,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
   Registro.Registrar(25, QStringLiteral("TF25"), &CrearPantalla<TF25>);
   Registro.Registrar(76, QStringLiteral("TF76"), &CrearPantalla<TF76>);
+  Registro.Registrar(81, QStringLiteral("TF81"), &CrearPantalla<TF81>);
 }
