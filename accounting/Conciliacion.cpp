@@ -114,6 +114,20 @@ TCondicion ImporteIgualA(const QString& Columna, double Importe) {
   return Mayor(Columna, Importe - h) && Menor(Columna, Importe + h);
 }
 
+TCadenaFiltro CondicionContrapartida(const QString& Cuenta, qlonglong Inicio, qlonglong Fin, double Debe,
+                                     double Haber, const QStringList& Clave) {
+  TCadenaFiltro cp;
+  cp << Igual(kCTA, Cuenta) << MayorIgual(kFEC, Inicio) << MenorIgual(kFEC, Fin) << TCondicion(CondicionSinDoble)
+     << TCondicion(CondicionNoPunteado);
+  if (RedondearImporte(Debe) != 0.0)
+    cp << ImporteIgualA(kHAB, Debe);
+  else
+    cp << ImporteIgualA(kDEB, Haber);
+  // Never the line itself (one carrying both sides).
+  cp << TCondicion::No(TCondicion::Y(FiltroClave(Clave).Condiciones()));
+  return cp;
+}
+
 TResultadoConciliacion ConciliarSubcuentas(const TPeticionConciliacion& p, QString& TextoError) {
   const TFechasPeriodo fechas = FechasPeriodo(p.Periodo);
   TCadenaFiltro filtro = Rango(p, fechas);
@@ -127,15 +141,8 @@ TResultadoConciliacion ConciliarSubcuentas(const TPeticionConciliacion& p, QStri
     // A line of no amount has no counterpart: "DEB=0" would pair it with
     // any credit.
     if (RedondearImporte(debe) == 0.0 && RedondearImporte(haber) == 0.0) return;
-    TCadenaFiltro cp;
-    cp << Igual(kCTA, c->FieldByName(kCTA)->AsString().trimmed()) << MayorIgual(kFEC, fechas.Inicio)
-       << MenorIgual(kFEC, fechas.Fin) << TCondicion(CondicionSinDoble) << TCondicion(CondicionNoPunteado);
-    if (RedondearImporte(debe) != 0.0)
-      cp << ImporteIgualA(kHAB, debe);
-    else
-      cp << ImporteIgualA(kDEB, haber);
-    // Never the line itself (one carrying both sides).
-    cp << TCondicion::No(TCondicion::Y(FiltroClave(k).Condiciones()));
+    const TCadenaFiltro cp = CondicionContrapartida(c->FieldByName(kCTA)->AsString().trimmed(), fechas.Inicio,
+                                                    fechas.Fin, debe, haber, k);
     const TConsultaAbierta q(
         AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("FEC,DEB,HAB,PUN"), 0, cp));
     if (!q || q->RecordCount() == 0) return;

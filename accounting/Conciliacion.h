@@ -15,6 +15,7 @@
 // it was.
 
 #include <QString>
+#include <QStringList>
 
 #include "data/Condiciones.h"
 
@@ -34,6 +35,13 @@ enum TResultadoConciliacion {
 TCondicion ImporteIgualA(const QString& Columna, double Importe);
 // Two amounts agree to the currency's unit.
 bool ImportesIguales(double a, double b);
+
+// The counterpart of a line of Cuenta (key Clave: period, series, number,
+// line) within the dates: unmatched, no 'D' mark, never the line itself,
+// and the amount on the opposite side: the credit equal to Debe when it is
+// not zero, else the debit equal to Haber.
+TCadenaFiltro CondicionContrapartida(const QString& Cuenta, qlonglong Inicio, qlonglong Fin, double Debe,
+                                     double Haber, const QStringList& Clave);
 
 // Function 1 of the automatic matching, with its progress window and a
 // cancel button.

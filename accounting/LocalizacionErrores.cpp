@@ -109,11 +109,16 @@ TCadenaFiltro FiltroBasico(const TPeticionErrores& p) {
 
 }  // namespace
 
-void TLocalizacionErrores::BuscarDescuadres() {
-  const TVentanaProceso ventana(QStringLiteral("Buscando Asientos descuadrados"));
+TCadenaFiltro FiltroLineasSinGenerados(const TPeticionErrores& p) {
   TCadenaFiltro f(kSinGeneradosLineas);
   f.Anadir(FiltroBasico(p));
-  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"), QStringLiteral("DEB,HAB"), 0, f));
+  return f;
+}
+
+void TLocalizacionErrores::BuscarDescuadres() {
+  const TVentanaProceso ventana(QStringLiteral("Buscando Asientos descuadrados"));
+  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"), QStringLiteral("DEB,HAB"), 0,
+                                         FiltroLineasSinGenerados(p)));
   if (!c) return;
   QString actual, doc;
   int fecha = 0;
@@ -142,9 +147,8 @@ void TLocalizacionErrores::BuscarDescuadres() {
 void TLocalizacionErrores::BuscarSubcuentasBorradas() {
   const TVentanaProceso ventana(QStringLiteral("Buscando subcuentas borradas"));
   const QString enlazado = p.FicheroSubcuentas == 415 ? QStringLiteral("COD_415_CTA") : QStringLiteral("COD_5_CTA");
-  TCadenaFiltro f(kSinGeneradosLineas);
-  f.Anadir(FiltroBasico(p));
-  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"), kCTA + QLatin1Char(',') + enlazado, 0, f));
+  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"), kCTA + QLatin1Char(',') + enlazado,
+                                         0, FiltroLineasSinGenerados(p)));
   if (!c) return;
   QString actual;
   bool hay = false;

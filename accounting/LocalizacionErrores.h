@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include "data/Condiciones.h"
+
 class TClientDataSet;
 
 // The fault list's field specification: running number, document, date and
@@ -33,6 +35,11 @@ struct TPeticionErrores {
   bool GastosExplotacion = false;
   bool IngresosExplotacion = false;
 };
+
+// The lines of the searches that leave out the generated entries: the
+// type condition on the joined header (a line without one stays in), the
+// dates and the series when given.
+TCadenaFiltro FiltroLineasSinGenerados(const TPeticionErrores& Peticion);
 
 // A new, open fault list named "Errores", owned by the caller.
 TClientDataSet* CrearListaErrores();
