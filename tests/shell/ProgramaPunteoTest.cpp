@@ -11,6 +11,7 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
@@ -78,6 +79,21 @@ QStringList Filas(TF81* f) {
   for (t->First(); !t->Eof(); t->Next())
     r << QStringLiteral("%1:%2").arg(t->FieldByName("DOC")->AsInteger()).arg(t->FieldByName("PUN")->AsString().trimmed());
   return r;
+}
+
+// The user chooses row Fila (from 0) of the grid with the mouse.
+void Elegir(TF81* f, int Fila) {
+  QApplication::processEvents();
+  const QModelIndex i = f->Tabla1->model()->index(Fila, 4);
+  QTest::mouseClick(f->Tabla1->viewport(), Qt::LeftButton, {}, f->Tabla1->visualRect(i).center());
+}
+
+// The mark of row Fila (from 0) of the working table.
+QString MarcaFila(TF81* f, int Fila) {
+  TClientDataSet* t = f->FicheroTemporal;
+  t->First();
+  for (int i = 0; i < Fila && !t->Eof(); ++i) t->Next();
+  return t->FieldByName("PUN")->AsString();
 }
 
 class ProgramaPunteoTest : public ::testing::TestWithParam<TMotorBD> {};
@@ -151,6 +167,61 @@ TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
   EXPECT_EQ(preguntas[0].linea1, QStringLiteral("El saldo de los movimientos punteados no es igual a 0"));
   EXPECT_EQ(preguntas[0].linea2, QStringLiteral("Confirme que desea grabar el punteo"));
   EXPECT_FALSE(preguntas[0].botonSi);
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+// Dates typed beyond the period show a line dated after it, but choosing it
+// changes nothing; a row chosen four times goes through "*", "1", "2" and
+// back to a blank.
+TEST_P(ProgramaPunteoTest, ElCicloDeMarcasSoloDentroDelPeriodo) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz, GetParam());
+  Mensajes().Limpiar();
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  QStringList cargadas, ciclo;
+  QString fuera;
+  opciones.AlEntrar = [&](TF00& principal) {
+    ParametrosActual().DigitosPlan = 8;
+    const QString cuenta = ExpandirCuenta(QStringLiteral("4301"), 8);
+    EscribirApuntes(cuenta);
+    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("9"), QStringLiteral("1")},
+                              {"FEC", "CTA", "DEB", "HAB", "PUN"}, {20250110, cuenta, 5.0, 0.0, QString()});
+    ObtenerAplicacion()->EntrarenOpcion(81);
+    auto* f = qobject_cast<TF81*>(principal.Pantalla(81));
+    if (f) {
+      f->Ejercicio->Foco();
+      Teclado::Teclear(QStringLiteral("2024"));
+      Teclado::Salir();
+      f->Subcuenta->Foco();
+      Teclado::Teclear(QStringLiteral("4301"));
+      Teclado::Salir();
+      f->Visualizar->setValor(3);
+      f->FechaFinal->Foco();
+      Teclado::Teclear(QStringLiteral("31/01/2025"));
+      Teclado::Salir();
+      cargadas = Filas(f);
+      Elegir(f, 3);
+      fuera = MarcaFila(f, 3);
+      for (int i = 0; i < 4; ++i) {
+        Elegir(f, 0);
+        ciclo << MarcaFila(f, 0);
+      }
+    }
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(cargadas, (QStringList{"1:", "2:", "3:", "9:"})) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(fuera, QString());
+  EXPECT_EQ(ciclo, (QStringList{"*", "1", "2", " "}));
   CerrarConexionesLocales();
   DatosPrincipal().Reiniciar();
 }
