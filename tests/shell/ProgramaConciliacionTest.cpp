@@ -3,7 +3,7 @@
 // Cuentas" opens screen 76; the period and an abbreviated subaccount are
 // typed with the keyboard, F1 pairs the debit with the credit of the same
 // amount and leaves the second debit, and function 5 asks before removing
-// the marks (No keeps them, Yes removes them).
+// the marks with F5 (No keeps them, Yes removes them).
 
 #include <gtest/gtest.h>
 
@@ -92,10 +92,10 @@ TEST_P(ProgramaConciliacionTest, SeAbreDesdeElMenuConciliaYDesmarca) {
       Teclado::Pulsar(Qt::Key_F1);
       tras1 = Marcas();
       Mensajes().Responder(false);
-      f->Barra1Funcion(5);
+      Teclado::Pulsar(Qt::Key_F5);
       trasNo = Marcas();
       Mensajes().Responder(true);
-      f->Barra1Funcion(5);
+      Teclado::Pulsar(Qt::Key_F5);
       trasSi = Marcas();
       preguntas = Mensajes().Confirmaciones();
     }
