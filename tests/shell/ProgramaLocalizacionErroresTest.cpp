@@ -1,7 +1,8 @@
 // The whole program, offscreen, with the demonstration company open on the
 // local engine and on Firebird: the menu entry "Localización de Errores"
 // opens screen 25, the period is typed with the keyboard, F1 lists on the
-// screen the one unbalanced entry of the period under the title "Errores "
+// screen the one unbalanced entry (the four searches of a company without
+// analytic accounting checked, its two others hidden) of the period under the title "Errores "
 // and the period's name.
 
 #include <gtest/gtest.h>
@@ -71,8 +72,9 @@ TEST_P(ProgramaLocalizacionErroresTest, SeAbreDesdeElMenuYListaElDescuadre) {
         filas << ds->FieldByName("DOC")->AsString() + "|" + ds->FieldByName("FEC")->AsString() + "|" +
                      ds->FieldByName("ERR")->AsString();
   });
-  bool activa = false, abierta = false;
+  bool activa = false, abierta = false, analitica = true;
   QString fechaFinal;
+  QStringList casillas, visibles;
   opciones.AlEntrar = [&](TF00& principal) {
     EscribirAsientos(ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan));
     QAction* accion = AccionMenu(principal, QStringLiteral("Localización de Errores"));
@@ -81,6 +83,12 @@ TEST_P(ProgramaLocalizacionErroresTest, SeAbreDesdeElMenuYListaElDescuadre) {
     auto* f = qobject_cast<TF25*>(principal.Pantalla(25));
     abierta = f != nullptr;
     if (f) {
+      analitica = ParametrosActual().Analitica;
+      for (TEntrada* c : {f->Descuadres, f->Borradas, f->LibroIVA, f->Decimales, f->GastosExplotacion,
+                          f->IngresosExplotacion}) {
+        casillas << c->Text().trimmed();
+        visibles << (c->isVisible() ? "1" : "0");
+      }
       f->Periodo->Foco();
       Teclado::Teclear(QStringLiteral("2024"));
       Teclado::Salir();
@@ -95,6 +103,10 @@ TEST_P(ProgramaLocalizacionErroresTest, SeAbreDesdeElMenuYListaElDescuadre) {
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(fechaFinal, QStringLiteral("31/12/2024"));
+  // Without analytic accounting its two searches are hidden and off.
+  ASSERT_FALSE(analitica);
+  EXPECT_EQ(casillas, (QStringList{"*", "*", "*", "*", "", ""}));
+  EXPECT_EQ(visibles, (QStringList{"1", "1", "1", "1", "0", "0"}));
   EXPECT_EQ(listados, 1) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(titulo, QStringLiteral("Errores Año 2024"));
   EXPECT_EQ(filas, QStringList{"A.2|20240302|El documento contable está descuadrado"});
