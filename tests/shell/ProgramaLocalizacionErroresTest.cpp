@@ -1,9 +1,9 @@
 // The whole program, offscreen, with the demonstration company open on the
 // local engine and on Firebird: the menu entry "Localización de Errores"
-// opens screen 25, the period is typed with the keyboard, F1 lists on the
-// screen the one unbalanced entry (the four searches of a company without
-// analytic accounting checked, its two others hidden) of the period under the title "Errores "
-// and the period's name.
+// opens screen 25 with the four searches of a company without analytic
+// accounting checked and its two others hidden; the period is typed with
+// the keyboard, F1 lists on the screen the one unbalanced entry of the
+// period under the title "Errores " and the period's name.
 
 #include <gtest/gtest.h>
 
