@@ -18,6 +18,7 @@
 #include "ledger/P154.h"
 #include "ledger/P16.h"
 #include "ledger/P17.h"
+#include "ledger/P25.h"
 #include "ledger/P174.h"
 #include "ledger/P175.h"
 #include "ledger/P30.h"
@@ -26,6 +27,8 @@
 #include "ledger/P44.h"
 #include "ledger/P69.h"
 #include "ledger/P74.h"
+#include "ledger/P76.h"
+#include "ledger/P81.h"
 #include "ledger/P84.h"
 #include "ledger/P18.h"
 
@@ -58,4 +61,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(117, QStringLiteral("TF117"), &CrearPantalla<TF117>);
   Registro.Registrar(4, QStringLiteral("TF04"), &CrearPantalla<TF04>);
   Registro.Registrar(31, QStringLiteral("TF31"), &CrearPantalla<TF31>);
+  Registro.Registrar(25, QStringLiteral("TF25"), &CrearPantalla<TF25>);
+  Registro.Registrar(76, QStringLiteral("TF76"), &CrearPantalla<TF76>);
+  Registro.Registrar(81, QStringLiteral("TF81"), &CrearPantalla<TF81>);
 }
