@@ -23,6 +23,8 @@
 #include "ledger/P69.h"
 #include "ledger/P74.h"
 #include "ledger/P84.h"
+#include "ledger/P94.h"
+#include "ledger/P96.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -48,4 +50,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(30, QStringLiteral("TF30"), &CrearPantalla<TF30>);
   Registro.Registrar(175, QStringLiteral("TF175"), &CrearPantalla<TF175>);
   Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
+  Registro.Registrar(96, QStringLiteral("TF96"), &CrearPantalla<TF96>);
+  Registro.Registrar(94, QStringLiteral("TF94"), &CrearPantalla<TF94>);
 }
