@@ -15,6 +15,8 @@
 #include "ledger/P154.h"
 #include "ledger/P16.h"
 #include "ledger/P17.h"
+#include "ledger/P171.h"
+#include "ledger/P172.h"
 #include "ledger/P174.h"
 #include "ledger/P175.h"
 #include "ledger/P30.h"
@@ -52,4 +54,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
   Registro.Registrar(96, QStringLiteral("TF96"), &CrearPantalla<TF96>);
   Registro.Registrar(94, QStringLiteral("TF94"), &CrearPantalla<TF94>);
+  Registro.Registrar(171, QStringLiteral("TF171"), &CrearPantalla<TF171>);
+  Registro.Registrar(172, QStringLiteral("TF172"), &CrearPantalla<TF172>);
 }

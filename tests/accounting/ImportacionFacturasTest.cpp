@@ -107,14 +107,14 @@ class ImportacionFacturas : public Contabilizacion {
 TEST_P(ImportacionFacturas, DiezFacturasConSusAsientosYDesgloses) {
   const QStringList fichero{
       Linea("02012015", "A-1", "430000001", "", "100,00", "21", "21,00"),
-      Linea("150115", "A-2", "430000002", "Talleres Ruiz", "250,50", "21", "52,61"),
-      Linea("03/02/2015", "A-3", "430000003", "Café Sol", "80", "10", "8"),
+      Linea("15012015", "A-2", "430000002", "Talleres Ruiz", "250,50", "21", "52,61"),
+      Linea("03022015", "A-3", "430000003", "Café Sol", "80", "10", "8"),
       Linea("10022015", "A-4", "430000001", "", "1000,00", "21", "210,00", "200,00", "10", "20,00"),
       Linea("28022015", "A-5", "430000002", "Talleres Ruiz", "33,33", "21", "7,00"),
       Linea("31032015", "A-6", "430000003", "Café Sol", "0,99", "21", "0,21"),
       Linea("01042015", "A-7", "430000001", "", "12345,67", "21", "2592,59"),
-      Linea("15-04-2015", "A-8", "430000002", "Talleres Ruiz", "45,45", "10", "4,55", "10,00", "21", "2,10"),
-      Linea("300415", "A-9", "430000003", "Café Sol", "-50,00", "21", "-10,50"),
+      Linea("15042015", "A-8", "430000002", "Talleres Ruiz", "45,45", "10", "4,55", "10,00", "21", "2,10"),
+      Linea("30042015", "A-9", "430000003", "Café Sol", "-50,00", "21", "-10,50"),
       Linea("05052015", "A-10", "430000001", "", "600", "21", "126"),
   };
   const TResultadoImportacion r = Importar(fichero);
@@ -156,8 +156,9 @@ TEST_P(ImportacionFacturas, DiezFacturasConSusAsientosYDesgloses) {
         << e.factura;
   }
   ComprobarCuadre();
-  // Invoice 4: income of both bases, VAT at 21 and 10 %, the customer's total.
-  const QString d = QStringLiteral("N/Factura Nº A-4");
+  // Invoice 4: income of both bases, VAT at 21 and 10 %, the customer's total
+  // (the file gives no concept, and the series no description).
+  const QString d;
   EXPECT_EQ(Lineas(QStringLiteral("FE"), 4), (QStringList{"1 700000000 " + d + " 430000001 H 120000",
                                                           "2 477000021 " + d + " 430000001 H 21000",
                                                           "3 477000010 " + d + " 430000001 H 2000",
@@ -172,10 +173,24 @@ TEST_P(ImportacionFacturas, ElTotalDelFicheroSeContabilizaTalCual) {
   Diseno.Total = {96, 105};
   const TResultadoImportacion r = Importar({Linea("02012015", "B-1", "430000001", "", "100,00", "21", "21,00", "",
                                                   "", "", "121,01")});
-  EXPECT_EQ(r.Contabilizadas + r.Rechazadas.size(), 1);
-  // Posted or refused as unbalanced, it is the file's total the posting got.
-  if (r.Contabilizadas == 1)
-    EXPECT_EQ(Centimos(Filas(6, "TOTFAC", "COD").value(0).value(0)), 12101);
+  EXPECT_EQ(r.Contabilizadas, 1);
+  EXPECT_EQ(Centimos(Filas(6, "TOTFAC", "COD").value(0).value(0)), 12101);
+  EXPECT_EQ(Lineas(QStringLiteral("FE"), 1).value(2), QStringLiteral("3 430000001  700000000 D 12101"));
+}
+
+// The date field's width decides how it is read: six characters as ddmmyy,
+// ten with separators.
+TEST_P(ImportacionFacturas, LaFechaSeLeePorElAnchoDelCampo) {
+  Diseno.Fecha = {1, 6};
+  EXPECT_EQ(Importar({Linea("150115", "G-1", "430000001", "", "10", "21", "2,10")}).Contabilizadas, 1);
+  Diseno.Fecha = {1, 10};
+  Diseno.Factura = {11, 16};
+  const QString diez = QStringLiteral("15-04-2015") + Linea("", "G-2", "430000001", "", "10", "21", "2,10").mid(10);
+  EXPECT_EQ(Importar({diez}).Contabilizadas, 1);
+  const QList<QVariantList> fechas = Filas(6, "FEC", "COD");
+  ASSERT_EQ(fechas.size(), 2);
+  EXPECT_EQ(fechas[0][0].toInt(), 20150115);
+  EXPECT_EQ(fechas[1][0].toInt(), 20150415);
 }
 
 TEST_P(ImportacionFacturas, UnaLineaIlegibleDetieneLaImportacion) {
