@@ -5,6 +5,7 @@
 
 #include "accounting/AgrupacionPagos.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
@@ -14,6 +15,7 @@
 #include "data/Consultas.h"
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/rtl/FormatoRegional.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -37,6 +39,12 @@ TEntrada* CampoEntero(TFormulario* f, const char* Nombre, const char* Titulo, in
   return new TEntrada(f, f,
                       {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = Top, .Tipo = Tipo, .LongitudEdit = 9,
                        .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 90, .EdicionWidth = 90});
+}
+
+// An amount as the working tables read a text: the program's decimal
+// separator, no thousands.
+QString TextoImporte(double Importe) {
+  return QString::number(Importe, 'f', 2).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
 }
 
 }  // namespace
@@ -140,14 +148,18 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnDespuesdeLeer = [this](QObject*) {
     if (!Barra1->Insertar) CambiarMarca(Linea->Ve());
   };
-  SubcuentaProveedor->OnAntesdeLeer = [this](QObject*) {
+  // A code typed short is expanded to the chart's digits before it is read.
+  auto expandir = [this](QObject*) {
     const QString texto = SubcuentaProveedor->Text().trimmed();
-    if (texto.isEmpty()) return;
+    const int digitos = ParametrosActual().DigitosPlan;
+    if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
     try {
-      SubcuentaProveedor->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
+      SubcuentaProveedor->setText(ExpandirCuenta(texto, digitos));
     } catch (const ErrorConversion&) {
     }
   };
+  SubcuentaProveedor->OnAntesdeLeer = expandir;
+  SubcuentaProveedor->OnExit = expandir;
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Action) {
     ConfirmarCierreVentana(Sender, Action);
@@ -221,7 +233,7 @@ void TF171::LocalizarVencimientos() {
   for (const TPagoAgrupable& p : pagos) {
     const QStringList v{QString::number(++lin), p.Periodo, p.Serie, QString::number(p.Documento),
                         QString::number(p.Numero), QString::number(p.FechaFactura), QString::number(p.Vencimiento),
-                        p.Factura, QString(), QString::number(p.Importe, 'f', 2), p.TipoVencimiento, p.CuentaPago,
+                        p.Factura, QString(), TextoImporte(p.Importe), p.TipoVencimiento, p.CuentaPago,
                         QStringLiteral("*"), p.Proveedor};
     InsertarRegistroConsulta(FicheroTemporal, v.join(kY));
   }

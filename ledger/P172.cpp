@@ -5,6 +5,7 @@
 
 #include "accounting/AgrupacionPagos.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
@@ -15,6 +16,7 @@
 #include "data/TablasMemoria.h"
 #include "ledger/P172A.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/rtl/FormatoRegional.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -41,6 +43,12 @@ TEntrada* CampoEntero(TFormulario* f, const char* Nombre, const char* Titulo, in
 QString NombreProveedor(const QString& Codigo) {
   if (Codigo.isEmpty() || !LocalizarRegistro(415, Codigo)) return QString();
   return LeerTextoCampo(415, "NOM").trimmed().remove(QChar(0x00FF));
+}
+
+// An amount as the working tables read a text: the program's decimal
+// separator, no thousands.
+QString TextoImporte(double Importe) {
+  return QString::number(Importe, 'f', 2).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
 }
 
 }  // namespace
@@ -94,14 +102,18 @@ TF172::TF172(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->AsignarTemporalaBarra(FicheroTemporal, NFicheroTemporal);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  SubcuentaProveedor->OnAntesdeLeer = [this](QObject*) {
+  // A code typed short is expanded to the chart's digits before it is read.
+  auto expandir = [this](QObject*) {
     const QString texto = SubcuentaProveedor->Text().trimmed();
-    if (texto.isEmpty()) return;
+    const int digitos = ParametrosActual().DigitosPlan;
+    if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
     try {
-      SubcuentaProveedor->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
+      SubcuentaProveedor->setText(ExpandirCuenta(texto, digitos));
     } catch (const ErrorConversion&) {
     }
   };
+  SubcuentaProveedor->OnAntesdeLeer = expandir;
+  SubcuentaProveedor->OnExit = expandir;
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Action) {
     ConfirmarCierreVentana(Sender, Action);
@@ -160,7 +172,7 @@ void TF172::LocalizarAgrupaciones() {
   for (const TPagoAgrupable& p : ::LocalizarAgrupaciones(s))
     InsertarRegistroConsulta(FicheroTemporal,
                              QStringList{QString::number(++lin), QString::number(p.Numero), QString::number(p.Vencimiento),
-                                         QString::number(p.Importe, 'f', 2), p.TipoVencimiento, p.CuentaPago,
+                                         TextoImporte(p.Importe), p.TipoVencimiento, p.CuentaPago,
                                          p.Proveedor, NombreProveedor(p.Proveedor)}
                                  .join(y));
   CerrarMensajeProceso();

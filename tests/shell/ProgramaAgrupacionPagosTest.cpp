@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: "Agrupación de Pagos" (screen 171) finds a
+// local engine and on Firebird: "Agrupación de Pagos" (screen 171), from its ribbon button, finds a
 // supplier's payments with F5, one row is unpicked with a click and picked
 // again with F8, and F1 groups the two that share due date, type and bank;
 // "Desagrupado de Pagos" (screen 172) finds the group with F5, shows its
@@ -26,6 +26,7 @@
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"
+#include "shell/RibbonVZK.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/ConfiguracionUsuarioTemporal.h"
 #include "support/MensajesGuionados.h"
@@ -63,9 +64,8 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
   QStringList avisos, preguntas;
   int filasDesglose = -1, filas172 = -1;
   opciones.AlEntrar = [&](TF00& principal) {
-    const int digitos = ParametrosActual().DigitosPlan;
-    const QString prov = ExpandirCuenta(QStringLiteral("4001"), digitos);
-    const QString banco = ExpandirCuenta(QStringLiteral("5721"), digitos);
+    const QString prov = QStringLiteral("400000001");
+    const QString banco = QStringLiteral("572000001");
     InsertarRegistroConCampos(415, {prov}, {"NOM", "GRU", "SUB", "CTA", "TIP"},
                               {QStringLiteral("Suministros Vega"), 4, 40, 400, 2});
     for (int doc = 1; doc <= 3; ++doc)
@@ -79,13 +79,22 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
       InsertarRegistroConCampos(27, {QStringLiteral("2024"), QStringLiteral("RC"), QString::number(p.doc), QStringLiteral("1")},
                                 {"TIP", "CLIPRO", "VEN", "COBPAG", "TIPVEN", "IMP"},
                                 {2, prov, p.ven, banco, QStringLiteral("R"), p.imp});
-    QAction* accion = AccionMenu(principal, QStringLiteral("Agrupación de Pagos"));
-    if (accion && accion->isEnabled()) accion->trigger();
+    // Both screens from their ribbon buttons, enabled.
+    auto abrir = [&principal](int Numero) {
+      for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
+        for (const TGrupoRibbon& g : p.Grupos)
+          for (const TBotonRibbon& b : g.Botones)
+            if (b.Numero == Numero && !b.Desabilitado) {
+              principal.Cinta()->ClickenOpcion(Numero);
+              return;
+            }
+    };
+    abrir(171);
     if (auto* f = qobject_cast<TF171*>(principal.Pantalla(171))) {
       f->Periodo->setText(QString());
       f->SerieDocumentos->setText(QString());
       f->SubcuentaProveedor->Foco();
-      Teclado::Teclear(QStringLiteral("4001"));
+      Teclado::Teclear(prov);
       Teclado::Salir();
       f->SubcuentaProveedor->Foco();
       Teclado::Pulsar(Qt::Key_F5);
@@ -116,8 +125,7 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
       f->close();
       QCoreApplication::processEvents();
     }
-    accion = AccionMenu(principal, QStringLiteral("Desagrupado de Pagos"));
-    if (accion && accion->isEnabled()) accion->trigger();
+    abrir(172);
     if (auto* g = qobject_cast<TF172*>(principal.Pantalla(172))) {
       g->SubcuentaProveedor->Foco();
       Teclado::Pulsar(Qt::Key_F5);
@@ -127,12 +135,15 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
           etiqueta = d->Etiqueta->text();
           filasDesglose = d->FicTemporal ? d->FicTemporal->RecordCount() : -1;
         }
-        Teclado::Pulsar(Qt::Key_Escape);
+        w->close();
       });
       g->Linea->setValor(1);
       g->Barra1->SalidaCampoClave(1, g->Barra1);
       Mensajes().Limpiar();
       Mensajes().Responder(true);
+      g->SubcuentaProveedor->Foco();
+      // The main window takes the focus back once the dialog has closed.
+      MostrarActiva(&principal);
       g->SubcuentaProveedor->Foco();
       Teclado::Pulsar(Qt::Key_F1);
       for (const TMensajeMostrado& m : Mensajes().Confirmaciones()) preguntas << m.linea1 + "|" + m.linea2;

@@ -155,7 +155,7 @@ TEST_P(ProgramaImportacionFacturasTest, LaImportacionContabilizaElFicheroYListaL
                QStringLiteral("\r\n");
       };
       fichero.write((linea("15032024", "1000,00", "210,00", "V-1") + linea("20031999", "5,00", "1,05", "V-2") +
-                     linea("31/03/2024", "200,50", "42,11", "V-3"))
+                     linea("31032024", "200,50", "42,11", "V-3"))
                         .toLatin1());
       fichero.close();
     }
