@@ -1,6 +1,7 @@
 #include "ledger/P171.h"
 
 #include <QPointer>
+#include <memory>
 #include <QShowEvent>
 
 #include "accounting/AgrupacionPagos.h"
@@ -14,6 +15,7 @@
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/TablasMemoria.h"
+#include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/FormatoRegional.h"
 #include "recordbar/Barra.h"
@@ -132,6 +134,22 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("FECVTO"), QStringLiteral("Fecha Vto."), 80, Qt::AlignLeft},
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight},
                       {QStringLiteral("INCLU"), QString(), 25, Qt::AlignCenter}});
+  Informe1 = new TInforme(this);
+  Informe1->setObjectName(QStringLiteral("Informe1"));
+  Informe1->Titulo = QStringLiteral("Agrupación de Vencimientos");
+  Informe1->Cabecera = {QStringLiteral("{1}1{3}1{4}PRO{5}Proveedor{7}1{9}1{13}415{14}NOM"),
+                        QStringLiteral("{1}1{4}NUMNUE{5}Nº nuevo recibo{7}1{9}1{21}1"),
+                        QStringLiteral("{1}1{4}FECVTO{5}Fecha vencimiento{7}150{9}4{21}0"),
+                        QStringLiteral("{1}1{4}TIPVEN{5}Tipo vencimiento{7}250{9}1{13}28{14}NOM{21}0"),
+                        QStringLiteral("{1}1{4}COBPAG{5}Subcta. Pago{7}450{9}1{13}415{14}NOM{21}0{33}*"),
+                        QStringLiteral("{1}1{4}IMPTOT{5}Importe Total{7}800{9}14{21}0"),
+                        QStringLiteral("{1}1{4}PER{5}Periodo{7}1{9}1"),
+                        QStringLiteral("{1}1{4}SER{5}Serie{7}100{9}1"),
+                        QStringLiteral("{1}1{4}COD{5}Documento{7}200{9}15"),
+                        QStringLiteral("{1}1{4}NUM{5}Recibo{7}280{9}15"),
+                        QStringLiteral("{1}1{4}FEC{5}F. Factura{7}400{9}4"),
+                        QStringLiteral("{1}1{4}FAC{5}Nº Factura{7}550{9}1"),
+                        QStringLiteral("{1}1{4}IMP{5}Importe{7}800{9}14")};
   FicheroTemporal = CrearTablaMemoria(
       QStringLiteral("TemporalAgrupacion"),
       QStringLiteral("I_LIN*,S5_PER,S5_SER,I_COD,I_NUM,I_FEC,I_FECVTO,S40_FAC,S40_CPT,R_IMP,S10_TIPVEN,S14_COBPAG,S1_INCLU,"
@@ -298,16 +316,39 @@ void TF171::Agrupar() {
       break;
     }
   AbrirMensajeProceso(QStringLiteral("Agrupando pagos"), false);
-  for (const TRegistros& g : grupos) {
-    if (g.NumeroRecibos < 2) continue;
-    Agrupaciones << GrabarAgrupacion(g);
-    for (const TRegistrosDetalle& d : g.Detalles) BorrarRegistroConsulta(FicheroTemporal, QString::number(d.Linea));
+  // The report's rows: one per receipt grouped.
+  std::unique_ptr<TClientDataSet> listado(CrearTablaMemoria(
+      QStringLiteral("ListadoAgrupacion"),
+      QStringLiteral("S5_PER*,S5_SER*,I_COD*,I_NUM*,S20_NUMNUE,I_FECVTOGEN,I_FEC,I_FECVTO,S40_FAC,S40_CPT,R_IMP,"
+                     "S10_TIPVEN,S14_COBPAG,R_IMPTOT,S14_PRO")));
+  listado->Open();
+  try {
+    for (const TRegistros& g : grupos) {
+      if (g.NumeroRecibos < 2) continue;
+      const int numero = GrabarAgrupacion(g);
+      Agrupaciones << numero;
+      for (const TRegistrosDetalle& d : g.Detalles) {
+        BorrarRegistroConsulta(FicheroTemporal, QString::number(d.Linea));
+        InsertarRegistroConsulta(listado.get(),
+                                 QStringList{d.Periodo, d.Serie, QString::number(d.Documento), QString::number(d.Recibo),
+                                             QStringLiteral("Agrupado nº ") + QString::number(numero), QString(),
+                                             QString::number(d.FechaFactura), QString::number(g.Vencimiento),
+                                             d.Factura, QString(), TextoImporte(d.Importe), g.TipoPago,
+                                             g.CuentaBanco, TextoImporte(g.ImporteTotal), g.Proveedor}
+                                     .join(kY));
+      }
+    }
+  } catch (...) {
+    // The groups written stay; the list shows what is left.
+    Barra1->ActualizarGrid();
+    CerrarMensajeProceso();
+    throw;
   }
   Barra1->ActualizarGrid();
   CerrarMensajeProceso();
-  if (!Agrupaciones.isEmpty()) {
-    QStringList numeros;
-    for (int n : Agrupaciones) numeros << QString::number(n);
-    MensajeAviso(QStringLiteral("Agrupación de Vencimientos"), QStringLiteral("Agrupado nº ") + numeros.join(QStringLiteral(", ")));
-  }
+  if (Agrupaciones.isEmpty()) return;
+  Informe1->FicheroDataSet = listado.get();
+  Informe1->Inicializar();
+  Informe1->Listar(1, QStringLiteral("PRO,NUMNUE"));
+  Informe1->FicheroDataSet = nullptr;
 }

@@ -4,7 +4,7 @@
 // click on a row turns its mark over and function 8 inverts every mark;
 // function 1 makes one grouped payment of each set of picked payments that
 // share supplier, payment subaccount, due date and due-date type
-// (accounting/AgrupacionPagos.h).
+// (accounting/AgrupacionPagos.h) and lists the groups made.
 
 #include "controls/Formulario.h"
 
@@ -13,6 +13,7 @@ class TClientDataSet;
 class TEntrada;
 class TEntradaConsulta;
 class TTabla;
+class TInforme;
 
 class TF171 : public TFormulario {
   Q_OBJECT
@@ -34,6 +35,7 @@ class TF171 : public TFormulario {
   TEntrada* DocumentoFinal = nullptr;
   TEntrada* FechaInicial = nullptr;
   TEntrada* FechaFinal = nullptr;
+  TInforme* Informe1 = nullptr;
 
   bool PrimerPaso = false;
   TClientDataSet* FicheroTemporal = nullptr;

@@ -18,6 +18,8 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/P171.h"
+#include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "ledger/P172.h"
 #include "ledger/P172A.h"
 #include "platform/db/ClientDataSet.h"
@@ -63,6 +65,20 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
   bool grupo = false, grupoTras = true;
   QStringList avisos, preguntas;
   int filasDesglose = -1, filas172 = -1;
+  // The report of the groups made, as "NUMNUE:PER:SER:COD:NUM:IMP:IMPTOT" rows.
+  QStringList informe;
+  QString tituloInforme;
+  EstablecerPreviewListado([&](const TDatosReport& d) {
+    if (!d.InformeVZK) return;
+    tituloInforme = d.InformeVZK->Titulo;
+    if (TDataSet* ds = d.InformeVZK->DatosListado())
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        QStringList v;
+        for (const char* c : {"NUMNUE", "PER", "SER", "COD", "NUM", "IMP", "IMPTOT"})
+          v << ds->FieldByName(QString::fromLatin1(c))->AsString().trimmed();
+        informe << v.join(':');
+      }
+  });
   opciones.AlEntrar = [&](TF00& principal) {
     const QString prov = QStringLiteral("400000001");
     const QString banco = QStringLiteral("572000001");
@@ -167,8 +183,9 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
   EXPECT_EQ(marcaInvertida, QStringLiteral("*"));
   // The payment due on 31/07 has no partner: one warning, and it stays listed.
   EXPECT_EQ(avisos, (QStringList{"Algunos recibos no se agruparan, no hay mas de uno con los mismos datos|"
-                                 "(Proveedor - Vencimiento - Tipo  de Pago - Cuenta de Pago)",
-                                 "Agrupación de Vencimientos|Agrupado nº 1"}));
+                                 "(Proveedor - Vencimiento - Tipo  de Pago - Cuenta de Pago)"}));
+  EXPECT_EQ(tituloInforme, QStringLiteral("Agrupación de Vencimientos"));
+  EXPECT_EQ(informe, (QStringList{"Agrupado nº 1:2024:RC:1:1:100,1:300,32", "Agrupado nº 1:2024:RC:2:1:200,22:300,32"}));
   EXPECT_EQ(filasTras, 1);
   EXPECT_TRUE(grupo);
   EXPECT_EQ(importe.toDouble(), 300.32);
@@ -180,6 +197,7 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
   EXPECT_FALSE(grupoTras);
   EXPECT_EQ(libres, 2);
   EXPECT_EQ(venTras, QStringLiteral("20240630"));
+  EstablecerPreviewListado({});
   CerrarConexionesLocales();
   DatosPrincipal().Reiniciar();
 }
