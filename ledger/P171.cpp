@@ -14,6 +14,8 @@
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -211,6 +213,13 @@ void TF171::FormActivate() {
                  QStringLiteral("resolución de al menos 1024 x 768"));
   try {
     Periodo->setValor(ParametrosActual().PeriodoDefecto);
+    // A default period before 2008 looks suppliers up in the 1990 chart.
+    const QString periodo = ParametrosActual().PeriodoDefecto.trimmed();
+    if (!periodo.isEmpty() && LocalizarRegistro(20, periodo)) {
+      QVariant inicio;
+      LeerCampo(20, QStringLiteral("INI"), inicio);
+      SubcuentaProveedor->FicheroSalida = inicio.toInt() / 10000 > 2007 ? 415 : 5;
+    }
     TConsultaAbierta q(AbrirConsulta(67, QStringLiteral("COD,SER"), QStringLiteral("SER"), 0,
                                      TCadenaFiltro{Igual(QStringLiteral("TIP"), 2), Igual(QStringLiteral("DEF"), QStringLiteral("*")),
                                                    Distinto(QStringLiteral("SER"), QStringLiteral("TR"))}));
