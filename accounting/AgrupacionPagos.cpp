@@ -35,7 +35,7 @@ QList<TPagoAgrupable> Leer(const QString& Orden, const TCadenaFiltro& Filtro) {
   QList<TPagoAgrupable> r;
   TConsultaAbierta q(AbrirConsulta(kVencimientos, Orden,
                                    QStringLiteral("EJE,SER,DOC,NUM,CLIPRO,TIPVEN,VEN,COBPAG,IMP,FEC_6_EJE_SER_DOC,"
-                                                  "FAC_6_EJE_SER_DOC"),
+                                                  "FAC_6_EJE_SER_DOC,NOM_415_CLIPRO,NOM_28_TIPVEN"),
                                    0, Filtro));
   if (!q) return r;
   for (q->First(); !q->Eof(); q->Next()) {
@@ -51,6 +51,8 @@ QList<TPagoAgrupable> Leer(const QString& Orden, const TCadenaFiltro& Filtro) {
     p.Importe = RedondearImporte(Real(q.get(), "IMP"));
     p.FechaFactura = Entero(q.get(), "FEC_6_EJE_SER_DOC");
     p.Factura = Texto(q.get(), "FAC_6_EJE_SER_DOC");
+    p.NombreProveedor = Texto(q.get(), "NOM_415_CLIPRO");
+    p.NombreTipo = Texto(q.get(), "NOM_28_TIPVEN");
     r << p;
   }
   return r;

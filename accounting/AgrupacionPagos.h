@@ -37,6 +37,9 @@ struct TPagoAgrupable {
   QString TipoVencimiento;
   QString CuentaPago;
   QString Proveedor;
+  // Names of the supplier (file 415) and of the due-date type (file 28).
+  QString NombreProveedor;
+  QString NombreTipo;
 };
 
 // The payments of suppliers that are not grouped, under the selection, in

@@ -16,10 +16,10 @@
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
+#include "data/Importes.h"
 #include "data/TablasMemoria.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/rtl/FormatoRegional.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -43,12 +43,6 @@ TEntrada* CampoEntero(TFormulario* f, const char* Nombre, const char* Titulo, in
   return new TEntrada(f, f,
                       {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = Top, .Tipo = Tipo, .LongitudEdit = 9,
                        .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 90, .EdicionWidth = 90});
-}
-
-// An amount as the working tables read a text: the program's decimal
-// separator, no thousands.
-QString TextoImporte(double Importe) {
-  return QString::number(Importe, 'f', 2).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
 }
 
 }  // namespace
@@ -131,7 +125,7 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("NUM"), QStringLiteral("Nº Vto."), 50, Qt::AlignRight},
                       {QStringLiteral("FEC"), QStringLiteral("Fecha Fta."), 80, Qt::AlignLeft},
                       {QStringLiteral("FAC"), QStringLiteral("Nº Factura"), 110, Qt::AlignLeft},
-                      {QStringLiteral("TIPVEN"), QStringLiteral("Tipo Vencimiento"), 110, Qt::AlignLeft},
+                      {QStringLiteral("NOMTIP"), QStringLiteral("Tipo Vencimiento"), 110, Qt::AlignLeft},
                       {QStringLiteral("COBPAG"), QStringLiteral("Subcta. Pago"), 100, Qt::AlignLeft},
                       {QStringLiteral("FECVTO"), QStringLiteral("Fecha Vto."), 80, Qt::AlignLeft},
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight},
@@ -155,7 +149,7 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
   FicheroTemporal = CrearTablaMemoria(
       QStringLiteral("TemporalAgrupacion"),
       QStringLiteral("I_LIN*,S5_PER,S5_SER,I_COD,I_NUM,I_FEC,I_FECVTO,S40_FAC,S40_CPT,R_IMP,S10_TIPVEN,S14_COBPAG,S1_INCLU,"
-                     "S14_PRO"));
+                     "S14_PRO,S40_NOMTIP"));
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Botones = BotonesF171(),
@@ -260,8 +254,8 @@ void TF171::LocalizarVencimientos() {
   for (const TPagoAgrupable& p : pagos) {
     const QStringList v{QString::number(++lin), p.Periodo, p.Serie, QString::number(p.Documento),
                         QString::number(p.Numero), QString::number(p.FechaFactura), QString::number(p.Vencimiento),
-                        p.Factura, QString(), TextoImporte(p.Importe), p.TipoVencimiento, p.CuentaPago,
-                        QStringLiteral("*"), p.Proveedor};
+                        p.Factura, QString(), ImporteATexto(false, p.Importe), p.TipoVencimiento, p.CuentaPago,
+                        QStringLiteral("*"), p.Proveedor, QString(p.NombreTipo).remove(kY)};
     InsertarRegistroConsulta(FicheroTemporal, v.join(kY));
   }
   CerrarMensajeProceso();
@@ -342,8 +336,8 @@ void TF171::Agrupar() {
                                  QStringList{d.Periodo, d.Serie, QString::number(d.Documento), QString::number(d.Recibo),
                                              QStringLiteral("Agrupado nº ") + QString::number(numero), QString(),
                                              QString::number(d.FechaFactura), QString::number(g.Vencimiento),
-                                             d.Factura, QString(), TextoImporte(d.Importe), g.TipoPago,
-                                             g.CuentaBanco, TextoImporte(g.ImporteTotal), g.Proveedor}
+                                             d.Factura, QString(), ImporteATexto(false, d.Importe), g.TipoPago,
+                                             g.CuentaBanco, ImporteATexto(false, g.ImporteTotal), g.Proveedor}
                                      .join(kY));
       }
     }

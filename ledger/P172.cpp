@@ -11,12 +11,10 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
-#include "data/LeerCampos.h"
-#include "data/LocalizarRegistros.h"
+#include "data/Importes.h"
 #include "data/TablasMemoria.h"
 #include "ledger/P172A.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/rtl/FormatoRegional.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -39,17 +37,6 @@ TEntrada* CampoEntero(TFormulario* f, const char* Nombre, const char* Titulo, in
                        .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 90, .EdicionWidth = 90});
 }
 
-// The supplier's name in the chart, shown beside its code.
-QString NombreProveedor(const QString& Codigo) {
-  if (Codigo.isEmpty() || !LocalizarRegistro(415, Codigo)) return QString();
-  return LeerTextoCampo(415, "NOM").trimmed().remove(QChar(0x00FF));
-}
-
-// An amount as the working tables read a text: the program's decimal
-// separator, no thousands.
-QString TextoImporte(double Importe) {
-  return QString::number(Importe, 'f', 2).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
-}
 
 }  // namespace
 
@@ -86,12 +73,12 @@ TF172::TF172(QWidget* Propietario) : TFormulario(Propietario) {
   Tabla1->setColumns({{QStringLiteral("PRO"), QStringLiteral("Cta. Proveedor"), 110, Qt::AlignLeft},
                       {QStringLiteral("NOMPRO"), QString(), 230, Qt::AlignLeft},
                       {QStringLiteral("NUM"), QStringLiteral("Nº Vto."), 60, Qt::AlignRight},
-                      {QStringLiteral("TIPVEN"), QStringLiteral("Tipo Vencimiento"), 110, Qt::AlignLeft},
+                      {QStringLiteral("NOMTIP"), QStringLiteral("Tipo Vencimiento"), 110, Qt::AlignLeft},
                       {QStringLiteral("COBPAG"), QStringLiteral("Subcta. Pago"), 110, Qt::AlignLeft},
                       {QStringLiteral("FECVTO"), QStringLiteral("Fecha Vto."), 90, Qt::AlignLeft},
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 110, Qt::AlignRight}});
   FicheroTemporal = CrearTablaMemoria(QStringLiteral("TemporalDesagrupa"),
-                                      QStringLiteral("I_LIN*,I_NUM,I_FECVTO,R_IMP,S10_TIPVEN,S14_COBPAG,S14_PRO,S50_NOMPRO"));
+                                      QStringLiteral("I_LIN*,I_NUM,I_FECVTO,R_IMP,S10_TIPVEN,S14_COBPAG,S14_PRO,S50_NOMPRO,S40_NOMTIP"));
   if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Botones = BotonesF172(),
@@ -172,8 +159,8 @@ void TF172::LocalizarAgrupaciones() {
   for (const TPagoAgrupable& p : ::LocalizarAgrupaciones(s))
     InsertarRegistroConsulta(FicheroTemporal,
                              QStringList{QString::number(++lin), QString::number(p.Numero), QString::number(p.Vencimiento),
-                                         TextoImporte(p.Importe), p.TipoVencimiento, p.CuentaPago,
-                                         p.Proveedor, NombreProveedor(p.Proveedor)}
+                                         ImporteATexto(false, p.Importe), p.TipoVencimiento, p.CuentaPago,
+                                         p.Proveedor, QString(p.NombreProveedor).remove(y), QString(p.NombreTipo).remove(y)}
                                  .join(y));
   CerrarMensajeProceso();
   Barra1->ActualizarGrid();

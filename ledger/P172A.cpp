@@ -9,9 +9,9 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "data/Importes.h"
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/rtl/FormatoRegional.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -21,12 +21,6 @@ QStringList SinBotones() {
   QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
   while (l.size() < 36) l.append(QString());
   return l;
-}
-
-// An amount as the working tables read a text: the program's decimal
-// separator, no thousands.
-QString TextoImporte(double Importe) {
-  return QString::number(Importe, 'f', 2).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
 }
 
 }  // namespace
@@ -101,7 +95,7 @@ void TF172A::LeerRecibosAgrupados() {
       InsertarRegistroConsulta(FicTemporal, QStringList{QString::number(++lin), p.Periodo, p.Serie,
                                                         QString::number(p.Documento), QString::number(p.Numero),
                                                         QString::number(p.FechaFactura), p.Factura,
-                                                        TextoImporte(p.Importe)}
+                                                        ImporteATexto(false, p.Importe)}
                                                 .join(y));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());

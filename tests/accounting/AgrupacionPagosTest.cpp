@@ -5,6 +5,7 @@
 
 #include "ContabilizacionPrueba.h"
 #include "accounting/AgrupacionPagos.h"
+#include "data/Tablas.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ class AgrupacionPagos : public Contabilizacion {
   void SetUp() override {
     Contabilizacion::SetUp();
     if (HasFatalFailure()) return;
+    for (const QString& s : SentenciasCrearTablaFichero(GetParam(), Tabla(28), tablas_catalogo::ColumnasInstaladas(28), false))
+      bd->Conexion()->Ejecutar(s);
+    Insertar(28, {"COD", "NOM"}, {"R", "Recibo domiciliado"});
+    Insertar(415, {"COD", "NOM", "GRU", "SUB", "CTA", "TIP"}, {"400000001", "Suministros Vega", 4, 40, 400, 2});
     Insertar(6, {"EJE", "SER", "COD", "FEC", "FAC"}, {"2024", "FR", 1, 20240601, "P-1"});
     Insertar(6, {"EJE", "SER", "COD", "FEC", "FAC"}, {"2024", "FR", 2, 20240602, "P-2"});
     Insertar(6, {"EJE", "SER", "COD", "FEC", "FAC"}, {"2024", "FR", 3, 20240603, "P-3"});
@@ -49,6 +54,8 @@ TEST_P(AgrupacionPagos, LaBusquedaAplicaLaSeleccion) {
   EXPECT_EQ(todos[0].FechaFactura, 20240601);
   EXPECT_EQ(todos[0].Factura, QStringLiteral("P-1"));
   EXPECT_EQ(Centimos(todos[0].Importe), 10010);
+  EXPECT_EQ(todos[0].NombreProveedor, QStringLiteral("Suministros Vega"));
+  EXPECT_EQ(todos[0].NombreTipo, QStringLiteral("Recibo domiciliado"));
   const struct {
     int situacion, docIni, docFin;
     QStringList claves;
