@@ -19,6 +19,8 @@
 #include "ledger/P16.h"
 #include "ledger/P17.h"
 #include "ledger/P25.h"
+#include "ledger/P171.h"
+#include "ledger/P172.h"
 #include "ledger/P174.h"
 #include "ledger/P175.h"
 #include "ledger/P30.h"
@@ -31,6 +33,8 @@
 #include "ledger/P81.h"
 #include "ledger/P84.h"
 #include "ledger/P18.h"
+#include "ledger/P94.h"
+#include "ledger/P96.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -64,4 +68,8 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(25, QStringLiteral("TF25"), &CrearPantalla<TF25>);
   Registro.Registrar(76, QStringLiteral("TF76"), &CrearPantalla<TF76>);
   Registro.Registrar(81, QStringLiteral("TF81"), &CrearPantalla<TF81>);
+  Registro.Registrar(96, QStringLiteral("TF96"), &CrearPantalla<TF96>);
+  Registro.Registrar(94, QStringLiteral("TF94"), &CrearPantalla<TF94>);
+  Registro.Registrar(171, QStringLiteral("TF171"), &CrearPantalla<TF171>);
+  Registro.Registrar(172, QStringLiteral("TF172"), &CrearPantalla<TF172>);
 }

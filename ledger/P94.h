@@ -1,0 +1,34 @@
+#pragma once
+// Screen 94, "Importación Facturas": the name of a text file in the layout
+// of screen 96 and F1, which posts every line of it as an issued invoice
+// (accounting/ImportacionFacturas.h). The invoices the posting refuses are
+// listed at the end with their line and reason.
+
+#include "accounting/ImportacionFacturas.h"
+#include "controls/Formulario.h"
+
+class TBarra;
+class TEntrada;
+
+class TF94 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  explicit TF94(QWidget* Propietario = nullptr);
+
+  TBarra* Barra1 = nullptr;
+  TEntrada* NombreFichero = nullptr;
+  QString SerieEmitidas;
+  QString CuentaEmitidas;
+  bool PrimerPaso = false;
+  // What the last import did.
+  TResultadoImportacion Resultado;
+
+  void Barra1Funcion(int Funcion);
+
+ protected:
+  void showEvent(QShowEvent* Evento) override;
+
+ private:
+  void FormActivate();
+};
