@@ -547,6 +547,9 @@ void TVentanaEmpresa::ColocarPaneles() {
 void TVentanaEmpresa::InicializarEnlaces() {
   for (TEnlaceEmpresa& e : Enlaces) {
     if (!e.Codigo) continue;
+    // The one database of a program stays in its hidden field.
+    if (e.NumeroBD == 1 && e.Panel->isVisibleTo(PaginaDatos) && e.BD->Text().trimmed().isEmpty())
+      e.BD->setText(e.PrimeraBD);
     e.Mas->hide();
     e.Codigo->setWidthSalida(e.NumeroBD == 1 ? 172 : 81);
   }
@@ -868,8 +871,8 @@ void TVentanaEmpresa::Preparar() {
   }
   try {
     AbrirListas();
-    ColocarPaneles();
     Barra1->Inicializar(false, false);
+    ColocarPaneles();
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje(), QString());
   } catch (const EDatabaseError& e) {

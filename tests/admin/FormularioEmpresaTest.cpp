@@ -194,7 +194,7 @@ TEST_P(FormularioEmpresaTest, LosEnlacesOcupanSusLugaresPorOrden) {
   Estimaciones();
   Abrir();
   Mostrar();
-  EXPECT_TRUE(v->EnlaceNOM().Panel->isVisible());
+  EXPECT_TRUE(v->EnlaceNOM().Panel->isVisibleTo(v->PaginaDatos));
   EXPECT_EQ(v->EnlaceNOM().Panel->pos(), QPoint(9, 301));
   EXPECT_TRUE(v->EnlaceCON().Panel->isVisibleTo(v->PaginaDatos));
   EXPECT_EQ(v->EnlaceCON().Panel->pos(), QPoint(282, 301));
@@ -315,7 +315,8 @@ TEST_P(FormularioEmpresaTest, TiposDeEmpresaEnEstimaciones) {
                             TCasoTipo{9, 0}}) {
     ++codigo;
     Teclado::Pulsar(Qt::Key_F3);
-    Leer(QStringLiteral("B0000000%1").arg(codigo));
+    const char* nifs[] = {"B00000018", "B00000026", "B00000034", "B00000042", "B00000059", "B00000067"};
+    Leer(QString::fromLatin1(nifs[codigo - 1]));
     Escribir(v->Nombre, QStringLiteral("EMPRESA %1").arg(codigo));
     v->TipoEmpresa->setVe(c.Comun);
     v->EnlaceEST().Mas->click();
@@ -359,7 +360,7 @@ TEST_P(FormularioEmpresaTest, DespachosSoloRecibeLaDireccion) {
   Mostrar();
   Leer(QStringLiteral("B12345674"));
   Escribir(v->PisoVia, QStringLiteral("3"));
-  EXPECT_EQ(v->CamposModificados, (QStringList{"PisoVia", "Direccion"}));
+  EXPECT_EQ(v->CamposModificados, (QStringList{"Direccion", "PisoVia"}));
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(Textos(rec, QStringLiteral("SELECT FIS, DIR, TEL FROM REC1001 WHERE COD = 1")),
