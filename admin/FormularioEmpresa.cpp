@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "accounting/EmpresasEnlazadas.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "common/CodigosIdentificacion.h"
@@ -17,10 +18,8 @@
 #include "controls/Iban.h"
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
-#include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "data/ModificarRegistros.h"
 #include "data/Referencias.h"
 #include "data/SiguienteCodigo.h"
 #include "data/TablasMemoria.h"
@@ -52,50 +51,9 @@ QStringList BotonesEmpresa() {
   return l;
 }
 
-// The values joined for the data layer; a value holding the separator
-// would shift the ones after it, so the save stops before writing.
-QString Unir(const QStringList& Valores) {
-  for (const QString& v : Valores)
-    if (v.contains(kSep))
-      throw ErrorConversion(QStringLiteral("Valor no válido: contiene el carácter ") + QString(kSep));
-  return Valores.join(kSep);
-}
-
-// Company type of the common file as the estimation program numbers it.
-int TipoEmpresaEstimacion(int Tipo) {
-  switch (Tipo) {
-    case 4: return 2;
-    case 5: return 1;
-    case 6: return 4;
-    case 7: return 5;
-    default: return 0;
-  }
-}
-
-// One column carried into a linked companies file: its name, the control
-// it comes from and its value.
-struct TColumnaTraspaso {
-  const char* Columna;
-  QObject* Control;
-  QString Valor;
-};
-
-// Writes the columns into the record of the key: all of them for a new
-// company, only those whose controls changed for an existing one.
-void EscribirColumnas(int Fichero, const QString& Clave, const QList<TColumnaTraspaso>& Columnas, bool Todas,
-                      const std::function<bool(const QString&)>& Cambiado) {
-  QStringList campos, valores;
-  for (const TColumnaTraspaso& c : Columnas) {
-    if (!Todas && !(c.Control && Cambiado(c.Control->objectName()))) continue;
-    campos << QLatin1String(c.Columna);
-    valores << c.Valor;
-  }
-  if (campos.isEmpty()) return;
-  const QString unidos = Unir(valores);
-  if (!InsertarRegistro(Fichero, Clave))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el fichero ") + QString::number(Fichero));
-  if (!ModificarRegistro(Fichero, Clave, campos.join(QLatin1Char(',')), unidos))
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el fichero ") + QString::number(Fichero));
+// A column carried over, from its control.
+TColumnaEnlazada Columna(const char* Nombre, const QObject* Control, const QString& Valor) {
+  return {QLatin1String(Nombre), Control->objectName(), Valor};
 }
 
 QString MensajeDe(const std::exception& e) {
@@ -687,8 +645,7 @@ void TVentanaEmpresa::Barra1OtrosProcesos() {
   if (!nom.BD->Text().trimmed().isEmpty() && codigoNOM != 0 && EnlaceAbierto(nom) &&
       !LocalizarRegistro(1009, codigoNOM)) {
     TransaccionAsiento t(TFicheroTransaccion{1009});
-    EscribirColumnas(1009, QString::number(codigoNOM), {{"NOM", Nombre, Nombre->Text()}}, true,
-                     [](const QString&) { return true; });
+    GrabarEmpresaEnlazada(1009, QString::number(codigoNOM), {Columna("NOM", Nombre, Nombre->Text())}, true, {});
     t.Confirmar();
   }
   // The accounting link stores its database code only.
@@ -703,35 +660,34 @@ void TVentanaEmpresa::TraspasarEstimacion() {
   if (est.BD->Text().trimmed().isEmpty() || codigo == 0 || !EnlaceAbierto(est)) return;
   const QString clave = QString::number(codigo);
   const bool nueva = !LocalizarRegistro(41006, codigo);
-  const QList<TColumnaTraspaso> empresa = {
-      {"NIF", NIFEmpresa, NIFEmpresa->Text()},
-      {"NOMCOM", Nombre, Nombre->Text()},
-      {"DIRVIA", TipoVIA, TipoVIA->Text()},
-      {"DIR", DomicilioVia, DomicilioVia->Text()},
-      {"DIRNUM", NumeroVia, NumeroVia->Text()},
-      {"DIRESC", EscaleraVia, EscaleraVia->Text()},
-      {"DIRPIS", PisoVia, PisoVia->Text()},
-      {"DIRPUE", PuertaVia, PuertaVia->Text()},
-      {"POS", Postal, QString::number(Postal->Ve())},
-      {"POB", Poblacion, Poblacion->Text()},
-      {"PRO", Provincia, Provincia->Text()},
-      {"TEL", Telefono, Telefono->Text()},
-      {"FAX", Fax, Fax->Text()},
-      {"PERCON", NombrePersonaContacto, NombrePersonaContacto->Text()},
-      {"COM", NombreComercial, NombreComercial->Text()},
-      {"EMAIL", EMail, EMail->Text()},
-      {"CODADM", CodigoAdministracion, QString::number(CodigoAdministracion->Ve())},
-      {"CCC", CCC, CCC->Text()},
-      {"TIPEMP", TipoEmpresa, QString::number(TipoEmpresaEstimacion(TipoEmpresa->Ve()))},
-      {"LET", Letras, Letras->Text()}};
-  const QList<TColumnaTraspaso> actividad = {{"TIP", TipoActividad, QString::number(TipoActividad->Ve())},
-                                             {"EPI", EpigrafeActividad, EpigrafeActividad->Text()},
-                                             {"NOM", NombreActividad, NombreActividad->Text()}};
-  const auto cambiado = [this](const QString& n) { return CampoModificado(n); };
+  const QList<TColumnaEnlazada> empresa = {
+      Columna("NIF", NIFEmpresa, NIFEmpresa->Text()),
+      Columna("NOMCOM", Nombre, Nombre->Text()),
+      Columna("DIRVIA", TipoVIA, TipoVIA->Text()),
+      Columna("DIR", DomicilioVia, DomicilioVia->Text()),
+      Columna("DIRNUM", NumeroVia, NumeroVia->Text()),
+      Columna("DIRESC", EscaleraVia, EscaleraVia->Text()),
+      Columna("DIRPIS", PisoVia, PisoVia->Text()),
+      Columna("DIRPUE", PuertaVia, PuertaVia->Text()),
+      Columna("POS", Postal, QString::number(Postal->Ve())),
+      Columna("POB", Poblacion, Poblacion->Text()),
+      Columna("PRO", Provincia, Provincia->Text()),
+      Columna("TEL", Telefono, Telefono->Text()),
+      Columna("FAX", Fax, Fax->Text()),
+      Columna("PERCON", NombrePersonaContacto, NombrePersonaContacto->Text()),
+      Columna("COM", NombreComercial, NombreComercial->Text()),
+      Columna("EMAIL", EMail, EMail->Text()),
+      Columna("CODADM", CodigoAdministracion, QString::number(CodigoAdministracion->Ve())),
+      Columna("CCC", CCC, CCC->Text()),
+      Columna("TIPEMP", TipoEmpresa, QString::number(TipoEmpresaEstimacion(TipoEmpresa->Ve()))),
+      Columna("LET", Letras, Letras->Text())};
+  const QList<TColumnaEnlazada> actividad = {Columna("TIP", TipoActividad, QString::number(TipoActividad->Ve())),
+                                             Columna("EPI", EpigrafeActividad, EpigrafeActividad->Text()),
+                                             Columna("NOM", NombreActividad, NombreActividad->Text())};
   // Both files of the company in one transaction on the program's database.
   TransaccionAsiento t(TFicheroTransaccion{41006});
-  EscribirColumnas(41006, clave, empresa, nueva, cambiado);
-  EscribirColumnas(41002, clave + kSep + QStringLiteral("1"), actividad, nueva, cambiado);
+  GrabarEmpresaEnlazada(41006, clave, empresa, nueva, CamposModificados);
+  GrabarEmpresaEnlazada(41002, clave + kSep + QStringLiteral("1"), actividad, nueva, CamposModificados);
   t.Confirmar();
 }
 
@@ -740,25 +696,24 @@ void TVentanaEmpresa::TraspasarDespachos() {
   const int codigo = rec.Codigo->Ve();
   if (rec.BD->Text().trimmed().isEmpty() || codigo == 0 || !EnlaceAbierto(rec)) return;
   const bool nueva = !LocalizarRegistro(5001, codigo);
-  const QList<TColumnaTraspaso> empresa = {
-      {"NIF", NIFEmpresa, NIFEmpresa->Text()},
-      {"FIS", Nombre, Nombre->Text()},
-      {"NOM", NombreComercial, NombreComercial->Text()},
-      {"DIR", Direccion, Direccion->Text()},
-      {"POS", Postal, QString::number(Postal->Ve())},
-      {"POB", Poblacion, Poblacion->Text()},
-      {"PRO", Provincia, Provincia->Text()},
-      {"TEL", Telefono, Telefono->Text()},
-      {"FAX", Fax, Fax->Text()},
-      {"EMAIL", EMail, EMail->Text()},
-      {"CCC", CCC, CCC->Text()},
-      {"REPDNI", NIFRepresentante, NIFRepresentante->Text()},
-      {"REPNOM", NombreRepresentante, NombreRepresentante->Text()},
-      {"FEC", FechaAlta, QString::number(FechaAlta->Vf())},
-      {"FECBAJ", FechaBaja, QString::number(FechaBaja->Vf())}};
+  const QList<TColumnaEnlazada> empresa = {
+      Columna("NIF", NIFEmpresa, NIFEmpresa->Text()),
+      Columna("FIS", Nombre, Nombre->Text()),
+      Columna("NOM", NombreComercial, NombreComercial->Text()),
+      Columna("DIR", Direccion, Direccion->Text()),
+      Columna("POS", Postal, QString::number(Postal->Ve())),
+      Columna("POB", Poblacion, Poblacion->Text()),
+      Columna("PRO", Provincia, Provincia->Text()),
+      Columna("TEL", Telefono, Telefono->Text()),
+      Columna("FAX", Fax, Fax->Text()),
+      Columna("EMAIL", EMail, EMail->Text()),
+      Columna("CCC", CCC, CCC->Text()),
+      Columna("REPDNI", NIFRepresentante, NIFRepresentante->Text()),
+      Columna("REPNOM", NombreRepresentante, NombreRepresentante->Text()),
+      Columna("FEC", FechaAlta, QString::number(FechaAlta->Vf())),
+      Columna("FECBAJ", FechaBaja, QString::number(FechaBaja->Vf()))};
   TransaccionAsiento t(TFicheroTransaccion{5001});
-  EscribirColumnas(5001, QString::number(codigo), empresa, nueva,
-                   [this](const QString& n) { return CampoModificado(n); });
+  GrabarEmpresaEnlazada(5001, QString::number(codigo), empresa, nueva, CamposModificados);
   t.Confirmar();
 }
 
