@@ -348,6 +348,24 @@ TEST_P(FormularioEmpresaTest, EstimacionesSoloRecibeLoCambiado) {
   EXPECT_EQ(Textos(est, QStringLiteral("SELECT TIP, NOM FROM EST1002")), (QStringList{"3", "PROPIA"}));
 }
 
+// The estimation company and its activity record are written together:
+// when the activity file cannot be written, the company is not left there
+// without it, and the common record is not saved either.
+TEST_P(FormularioEmpresaTest, EstimacionesSinActividadNoQuedaAMedias) {
+  TConexionBD* est =
+      Base(QStringLiteral("VZKEST"), QStringLiteral("EST1"), {{6, Campos41006()}}, {{"COD"}});
+  Abrir();
+  Mostrar();
+  Teclado::Pulsar(Qt::Key_F3);
+  Leer(QStringLiteral("B12345674"));
+  Escribir(v->Nombre, QStringLiteral("PEREZ SL"));
+  v->EnlaceEST().Mas->click();
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_EQ(est->Ejecutar(QStringLiteral("SELECT COD FROM EST1006")).Filas.size(), 0);
+  EXPECT_EQ(Comun()->Ejecutar(QStringLiteral("SELECT NIF FROM VZK009")).Filas.size(), 0);
+}
+
 // A changed floor sends the office-management file only the address line
 // composed again.
 TEST_P(FormularioEmpresaTest, DespachosSoloRecibeLaDireccion) {
