@@ -35,7 +35,7 @@ namespace {
 
 const QChar kSep(0x00FF);
 
-QList<TFieldDef> Textos(std::initializer_list<const char*> Nombres) {
+QList<TFieldDef> CamposTexto(std::initializer_list<const char*> Nombres) {
   QList<TFieldDef> c;
   for (const char* n : Nombres) c << Definicion(QString::fromLatin1(n), ftString, 60);
   return c;
@@ -48,17 +48,16 @@ QList<TFieldDef> Enteros(std::initializer_list<const char*> Nombres) {
 }
 
 // Companies files of the linked programs, with the columns the window uses.
-QList<TFieldDef> Campos1009() { return Enteros({"COD"}) + Textos({"NOM", "CIF"}); }
+QList<TFieldDef> Campos1009() { return Enteros({"COD"}) + CamposTexto({"NOM", "CIF"}); }
 QList<TFieldDef> Campos41006() {
-  return Enteros({"COD"}) +
-         Textos({"NIF", "NOMCOM", "DIRVIA", "DIR", "DIRNUM", "DIRESC", "DIRPIS", "DIRPUE"}) + Enteros({"POS"}) +
-         Textos({"POB", "PRO", "TEL", "FAX", "PERCON", "COM", "EMAIL"}) + Enteros({"CODADM"}) + Textos({"CCC"}) +
-         Enteros({"TIPEMP"}) + Textos({"LET"});
+  return Enteros({"COD"}) + CamposTexto({"NIF", "NOMCOM", "DIRVIA", "DIR", "DIRNUM", "DIRESC", "DIRPIS", "DIRPUE"}) +
+         Enteros({"POS"}) + CamposTexto({"POB", "PRO", "TEL", "FAX", "PERCON", "COM", "EMAIL"}) + Enteros({"CODADM"}) +
+         CamposTexto({"CCC"}) + Enteros({"TIPEMP"}) + CamposTexto({"LET"});
 }
-QList<TFieldDef> Campos41002() { return Enteros({"COD", "NUM", "TIP"}) + Textos({"EPI", "NOM"}); }
+QList<TFieldDef> Campos41002() { return Enteros({"COD", "NUM", "TIP"}) + CamposTexto({"EPI", "NOM"}); }
 QList<TFieldDef> Campos5001() {
-  return Enteros({"COD"}) + Textos({"NIF", "FIS", "NOM", "DIR"}) + Enteros({"POS"}) +
-         Textos({"POB", "PRO", "TEL", "FAX", "EMAIL", "CCC", "REPDNI", "REPNOM"}) + Enteros({"FEC", "FECBAJ"});
+  return Enteros({"COD"}) + CamposTexto({"NIF", "FIS", "NOM", "DIR"}) + Enteros({"POS"}) +
+         CamposTexto({"POB", "PRO", "TEL", "FAX", "EMAIL", "CCC", "REPDNI", "REPNOM"}) + Enteros({"FEC", "FECBAJ"});
 }
 
 class FormularioEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
@@ -110,7 +109,8 @@ class FormularioEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
       c = ConexionLocal(carpeta, true);
     }
     for (int i = 0; i < Tablas.size(); ++i)
-      c->Ejecutar(SentenciaCrearTabla(GetParam(), BD + QStringLiteral("%1").arg(Tablas[i].first, 3, 10, QLatin1Char('0')),
+      c->Ejecutar(SentenciaCrearTabla(GetParam(),
+                                      BD + QStringLiteral("%1").arg(Tablas[i].first, 3, 10, QLatin1Char('0')),
                                       Tablas[i].second, Claves[i]));
     conexiones[Programa] = c;
     return c;
@@ -215,7 +215,8 @@ TEST_P(FormularioEmpresaTest, NominasConUnaBaseYElCodigoDeOtroNIF) {
   nom->Ejecutar(QStringLiteral("INSERT INTO NOM1009 (COD, NOM, CIF) VALUES (1, 'OTRA SA', 'A58818501')"));
   nom->Ejecutar(QStringLiteral("INSERT INTO NOM1009 (COD, NOM, CIF) VALUES (2, 'PEREZ SL', 'B12345674')"));
   Abrir();
-  Comun()->Ejecutar(QStringLiteral("INSERT INTO VZK009 (NIF, NOM, BDNOM, CODNOM) VALUES ('B12345674', 'PEREZ SL', '', 0)"));
+  Comun()->Ejecutar(
+      QStringLiteral("INSERT INTO VZK009 (NIF, NOM, BDNOM, CODNOM) VALUES ('B12345674', 'PEREZ SL', '', 0)"));
   Mostrar();
   TEnlaceEmpresa& e = v->EnlaceNOM();
   EXPECT_FALSE(e.BD->isVisibleTo(e.Panel));
@@ -250,8 +251,10 @@ TEST_P(FormularioEmpresaTest, NominasConUnaBaseYElCodigoDeOtroNIF) {
 TEST_P(FormularioEmpresaTest, NominasSinCodigoYEmpresaNueva) {
   TConexionBD* nom = Nominas();
   Abrir();
-  Comun()->Ejecutar(QStringLiteral("INSERT INTO VZK009 (NIF, NOM, BDNOM, CODNOM) VALUES ('B12345674', 'PEREZ SL', '', 0)"));
-  Comun()->Ejecutar(QStringLiteral("INSERT INTO VZK009 (NIF, NOM, BDNOM, CODNOM) VALUES ('A58818501', 'OTRA SA', '', 0)"));
+  Comun()->Ejecutar(
+      QStringLiteral("INSERT INTO VZK009 (NIF, NOM, BDNOM, CODNOM) VALUES ('B12345674', 'PEREZ SL', '', 0)"));
+  Comun()->Ejecutar(
+      QStringLiteral("INSERT INTO VZK009 (NIF, NOM, BDNOM, CODNOM) VALUES ('A58818501', 'OTRA SA', '', 0)"));
   Mostrar();
   Leer(QStringLiteral("B12345674"));
   Teclado::Pulsar(Qt::Key_F1);
@@ -291,9 +294,9 @@ TEST_P(FormularioEmpresaTest, EmpresaNuevaEnEstimaciones) {
   EXPECT_EQ(v->EnlaceEST().Codigo->Ve(), 1);
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  EXPECT_EQ(Textos(est, QStringLiteral("SELECT COD, NIF, NOMCOM, DIR, DIRNUM, DIRPIS, TEL, COM, TIPEMP FROM EST1006")),
-            (QStringList{"1", "12345678Z", "GARCIA LOPEZ, JUAN", "MAYOR", "7", "2", "910000000", "TALLERES JUAN",
-                         "1"}));
+  EXPECT_EQ(
+      Textos(est, QStringLiteral("SELECT COD, NIF, NOMCOM, DIR, DIRNUM, DIRPIS, TEL, COM, TIPEMP FROM EST1006")),
+      (QStringList{"1", "12345678Z", "GARCIA LOPEZ, JUAN", "MAYOR", "7", "2", "910000000", "TALLERES JUAN", "1"}));
   EXPECT_EQ(Textos(est, QStringLiteral("SELECT COD, NUM, TIP, NOM FROM EST1002")),
             (QStringList{"1", "1", "2", "ABOGADOS"}));
   EXPECT_EQ(Textos(Comun(), QStringLiteral("SELECT BDEST, CODEST, DIR, TIPEMP FROM VZK009 WHERE NIF = '12345678Z'")),
@@ -311,8 +314,8 @@ TEST_P(FormularioEmpresaTest, TiposDeEmpresaEnEstimaciones) {
   Abrir();
   Mostrar();
   int codigo = 0;
-  for (const TCasoTipo c : {TCasoTipo{1, 0}, TCasoTipo{4, 2}, TCasoTipo{5, 1}, TCasoTipo{6, 4}, TCasoTipo{7, 5},
-                            TCasoTipo{9, 0}}) {
+  for (const TCasoTipo c :
+       {TCasoTipo{1, 0}, TCasoTipo{4, 2}, TCasoTipo{5, 1}, TCasoTipo{6, 4}, TCasoTipo{7, 5}, TCasoTipo{9, 0}}) {
     ++codigo;
     Teclado::Pulsar(Qt::Key_F3);
     const char* nifs[] = {"B00000018", "B00000026", "B00000034", "B00000042", "B00000059", "B00000067"};
@@ -331,12 +334,14 @@ TEST_P(FormularioEmpresaTest, TiposDeEmpresaEnEstimaciones) {
 // its activity record stays as it was.
 TEST_P(FormularioEmpresaTest, EstimacionesSoloRecibeLoCambiado) {
   TConexionBD* est = Estimaciones();
-  est->Ejecutar(QStringLiteral("INSERT INTO EST1006 (COD, NIF, NOMCOM, TEL, TIPEMP) VALUES (1, 'B12345674', 'NOMBRE "
-                               "PROPIO', '900', 3)"));
+  est->Ejecutar(
+      QStringLiteral("INSERT INTO EST1006 (COD, NIF, NOMCOM, TEL, TIPEMP) VALUES (1, 'B12345674', 'NOMBRE "
+                     "PROPIO', '900', 3)"));
   est->Ejecutar(QStringLiteral("INSERT INTO EST1002 (COD, NUM, TIP, NOM) VALUES (1, 1, 3, 'PROPIA')"));
   Abrir();
-  Comun()->Ejecutar(QStringLiteral("INSERT INTO VZK009 (NIF, NOM, TEL, TIPACT, NOMACT, BDEST, CODEST) VALUES "
-                                   "('B12345674', 'PEREZ SL', '911', 1, 'COMERCIO', 'EST1', 1)"));
+  Comun()->Ejecutar(
+      QStringLiteral("INSERT INTO VZK009 (NIF, NOM, TEL, TIPACT, NOMACT, BDEST, CODEST) VALUES "
+                     "('B12345674', 'PEREZ SL', '911', 1, 'COMERCIO', 'EST1', 1)"));
   Mostrar();
   Leer(QStringLiteral("B12345674"));
   EXPECT_EQ(v->EnlaceEST().Codigo->ValorSalida, QStringLiteral("NOMBRE PROPIO"));
@@ -352,8 +357,7 @@ TEST_P(FormularioEmpresaTest, EstimacionesSoloRecibeLoCambiado) {
 // when the activity file cannot be written, the company is not left there
 // without it, and the common record is not saved either.
 TEST_P(FormularioEmpresaTest, EstimacionesSinActividadNoQuedaAMedias) {
-  TConexionBD* est =
-      Base(QStringLiteral("VZKEST"), QStringLiteral("EST1"), {{6, Campos41006()}}, {{"COD"}});
+  TConexionBD* est = Base(QStringLiteral("VZKEST"), QStringLiteral("EST1"), {{6, Campos41006()}}, {{"COD"}});
   Abrir();
   Mostrar();
   Teclado::Pulsar(Qt::Key_F3);
@@ -370,11 +374,13 @@ TEST_P(FormularioEmpresaTest, EstimacionesSinActividadNoQuedaAMedias) {
 // composed again.
 TEST_P(FormularioEmpresaTest, DespachosSoloRecibeLaDireccion) {
   TConexionBD* rec = Despachos();
-  rec->Ejecutar(QStringLiteral("INSERT INTO REC1001 (COD, NIF, FIS, DIR, TEL) VALUES (1, 'B12345674', 'FISCAL "
-                               "PROPIO', 'ANTIGUA', '900')"));
+  rec->Ejecutar(
+      QStringLiteral("INSERT INTO REC1001 (COD, NIF, FIS, DIR, TEL) VALUES (1, 'B12345674', 'FISCAL "
+                     "PROPIO', 'ANTIGUA', '900')"));
   Abrir();
-  Comun()->Ejecutar(QStringLiteral("INSERT INTO VZK009 (NIF, NOM, TIPVIA, DOMVIA, NUMVIA, PISVIA, TEL, BDREC, CODREC) "
-                                   "VALUES ('B12345674', 'PEREZ SL', 'CL', 'MAYOR', '5', '2', '911', 'REC1', 1)"));
+  Comun()->Ejecutar(
+      QStringLiteral("INSERT INTO VZK009 (NIF, NOM, TIPVIA, DOMVIA, NUMVIA, PISVIA, TEL, BDREC, CODREC) "
+                     "VALUES ('B12345674', 'PEREZ SL', 'CL', 'MAYOR', '5', '2', '911', 'REC1', 1)"));
   Mostrar();
   Leer(QStringLiteral("B12345674"));
   Escribir(v->PisoVia, QStringLiteral("3"));
@@ -385,6 +391,24 @@ TEST_P(FormularioEmpresaTest, DespachosSoloRecibeLaDireccion) {
             (QStringList{"FISCAL PROPIO", "CL MAYOR, 5 3", "900"}));
   EXPECT_EQ(Textos(Comun(), QStringLiteral("SELECT DIR, PISVIA FROM VZK009 WHERE NIF = 'B12345674'")),
             (QStringList{"CL MAYOR, 5 3", "3"}));
+}
+
+// A tax-forms code got with "+" is kept in the common file only.
+TEST_P(FormularioEmpresaTest, ImpresosSoloGuardaElCodigo) {
+  TConexionBD* imp = Base(QStringLiteral("VZKIMP"), QStringLiteral("IMP1"),
+                          {{1, Enteros({"COD"}) + CamposTexto({"COMPLE", "NIF"})}}, {{"COD"}});
+  Abrir();
+  Mostrar();
+  EXPECT_EQ(v->EnlaceIMP().Panel->pos(), QPoint(282, 301));
+  Teclado::Pulsar(Qt::Key_F3);
+  Leer(QStringLiteral("B12345674"));
+  Escribir(v->Nombre, QStringLiteral("PEREZ SL"));
+  v->EnlaceIMP().Mas->click();
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Textos(Comun(), QStringLiteral("SELECT BDIMP, CODIMP FROM VZK009 WHERE NIF = 'B12345674'")),
+            (QStringList{"IMP1", "1"}));
+  EXPECT_EQ(imp->Ejecutar(QStringLiteral("SELECT COD FROM IMP1001")).Filas.size(), 0);
 }
 
 // A natural person's name without a comma is refused and cleared.
