@@ -4,6 +4,7 @@
 #include "admin/FormularioAcercadeMarca.h"
 #include "admin/FormularioContrasena.h"
 #include "admin/FormularioCopias.h"
+#include "admin/FormularioEmpresa.h"
 #include "admin/FormularioInformacion.h"
 #include "admin/FormularioNIF.h"
 #include "admin/FormularioPuesto.h"
@@ -67,6 +68,11 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
     f.Execute(propietario);
     return;
   }
+  if (Clase == QLatin1String("TFormularioEmpresa")) {
+    TFormularioEmpresa f;
+    f.Execute(propietario);
+    return;
+  }
   if (Clase == QLatin1String("TFormularioInformacion")) {
     TFormularioInformacion f;
     f.Execute(propietario);
@@ -81,7 +87,9 @@ void TDialogosUsuarios::EjecutarDialogo(const QString& Clase) {
 }
 
 bool TDialogosUsuarios::DialogoDisponible(const QString& Clase) const {
-  if (Clase == QLatin1String("TFormularioNIF") || Clase == QLatin1String("TFormularioInformacion")) return true;
+  if (Clase == QLatin1String("TFormularioNIF") || Clase == QLatin1String("TFormularioInformacion") ||
+      Clase == QLatin1String("TFormularioEmpresa"))
+    return true;
   if (Clase == QLatin1String("TFormularioAcercade") || Clase == QLatin1String("TFormularioAcercadeGorvanti") ||
       Clase == QLatin1String("TFormularioAcercadeVelt") || Clase == QLatin1String("TFormularioPuesto") ||
       Clase == QLatin1String("TFormularioCopias") || Clase == QLatin1String("TFormularioRestaurar"))
