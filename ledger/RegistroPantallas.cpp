@@ -25,6 +25,7 @@
 #include "ledger/P74.h"
 #include "ledger/P84.h"
 #include "ledger/P18.h"
+#include "ledger/P19.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -52,4 +53,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(175, QStringLiteral("TF175"), &CrearPantalla<TF175>);
   Registro.Registrar(174, QStringLiteral("TF174"), &CrearPantalla<TF174>);
   Registro.Registrar(18, QStringLiteral("TF18"), &CrearPantalla<TF18>);
+  Registro.Registrar(19, QStringLiteral("TF19"), &CrearPantalla<TF19>);
 }
