@@ -300,6 +300,25 @@ TEST_P(P19, UnPeriodoCerradoRechazaLaGeneracionYDejaLasLineas) {
   EXPECT_EQ(p->CampoTipo, QStringLiteral("COM"));
 }
 
+TEST_P(P19, ElImporteQueSeEstaTecleandoCuentaAlGenerarConF1) {
+  Abrir();
+  Teclear(QStringLiteral("COM"));
+  Teclear(QStringLiteral("10/05/2024"));
+  Teclear(QStringLiteral("100"));
+  Teclear(QStringLiteral("21"));
+  ASSERT_EQ(p->Linea->Ve(), 4);
+  // Typed, not left: F1 takes it.
+  Teclado::Teclear(QStringLiteral("7"));
+  Mensajes().Responder(true);
+  Teclado::Pulsar(Qt::Key_F1);
+  const QList<QVariantMap> lin = De(7, "EJE,SER,COD,LIN");
+  ASSERT_EQ(lin.size(), 4) << Vistos();
+  EXPECT_DOUBLE_EQ(lin[2].value("HAB").toDouble(), 121.0);
+  EXPECT_DOUBLE_EQ(lin[3].value("DEB").toDouble(), 7.0);
+  ASSERT_EQ(De(6).size(), 1);
+  EXPECT_DOUBLE_EQ(De(6)[0].value("DEB").toDouble(), 128.0);
+}
+
 TEST_P(P19, InsertarNuevoRegistroVaciaLasLineasYConservaElPeriodo) {
   Abrir();
   Teclear(QStringLiteral("COM"));
