@@ -316,6 +316,13 @@ void TF19::Barra1DespuesdeLeer() {
     });
     if (leido) {
       Importe->setV(importe);
+      // Without its subaccount the line waits for it: moving on would
+      // leave it with none, and reading it again moves on once more.
+      // Typing the subaccount saves the line and reads it again.
+      if (Subcuenta->Text().trimmed().isEmpty()) {
+        Subcuenta->Foco();
+        return;
+      }
       ImporteSalidaconCambio();
       return;
     }

@@ -74,6 +74,11 @@ class P19 : public ::testing::TestWithParam<TMotorBD> {
     e->Insertar(36, {{"COD", "COB"}, {"NOM", "Cobro"}, {"CODCON", "1"}});
     Linea37("COB", 1, "Banco", "", 0.0, 1);
     Linea37("COB", 2, "Cliente", "430000001", 0.0, 2, "PROPIO", "*");
+    // A payment whose counterpart line, not the last, has no subaccount.
+    e->Insertar(36, {{"COD", "PAG"}, {"NOM", "Pago"}, {"SER", "A"}, {"CON", "PAGO"}});
+    Linea37("PAG", 1, "Gasto", "629000001", 0.0, 1);
+    Linea37("PAG", 2, "Banco", "", 0.0, 2, "", "*");
+    Linea37("PAG", 3, "Otro gasto", "600000001", 0.0, 1);
 
     temporales = std::make_unique<registros_prueba::TTemporalesPrueba>(e->App());
     temporales->Sql(
@@ -317,6 +322,21 @@ TEST_P(P19, ElImporteQueSeEstaTecleandoCuentaAlGenerarConF1) {
   EXPECT_DOUBLE_EQ(lin[3].value("DEB").toDouble(), 7.0);
   ASSERT_EQ(De(6).size(), 1);
   EXPECT_DOUBLE_EQ(De(6)[0].value("DEB").toDouble(), 128.0);
+}
+
+TEST_P(P19, UnaContrapartidaSinSubcuentaEsperaASuSubcuentaAntesDeSeguir) {
+  Abrir();
+  Teclear(QStringLiteral("PAG"));
+  Teclear(QStringLiteral("10/05/2024"));
+  Teclear(QStringLiteral("40"));
+  // Its amount computed, the screen stays on it for the subaccount.
+  EXPECT_EQ(p->Linea->Ve(), 2);
+  EXPECT_DOUBLE_EQ(p->Importe->V(), 40.0);
+  ASSERT_TRUE(ConFoco(p->Subcuenta)) << Vistos();
+  Teclear(QStringLiteral("5721"));
+  EXPECT_EQ(Trabajo().value(1), QStringLiteral("2 572000001 40.00 2 PAGO"));
+  EXPECT_EQ(p->Linea->Ve(), 3);
+  EXPECT_TRUE(ConFoco(p->Importe));
 }
 
 TEST_P(P19, InsertarNuevoRegistroVaciaLasLineasYConservaElPeriodo) {
