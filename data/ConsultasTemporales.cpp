@@ -1,5 +1,6 @@
 #include "data/ConsultasTemporales.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -98,4 +99,34 @@ TClientDataSet* EjecutarConsultaTemporales(TAplicacion& Aplicacion, const TFiche
     throw ErrorBaseDatos(error);
   }
   return r;
+}
+
+void EscribirFilasTemporales(TAplicacion& a, int Fichero, const QList<QVariantList>& Filas) {
+  TFichero* def = DefinicionTemporal(a, Fichero);
+  if (!def) throw ErrorBaseDatos(QStringLiteral("No se ha creado el fichero temporal"));
+  QStringList columnas, marcas;
+  for (const TCampo& c : def->Campos) {
+    columnas << ColumnaSQL(c.Nombre);
+    marcas << QStringLiteral("?");
+  }
+  QSqlDatabase bd = BaseTemporales(a);
+  if (!bd.transaction()) throw ErrorBaseDatos(bd.lastError().text());
+  QString error;
+  {
+    QSqlQuery q(bd);
+    if (!q.prepare(QStringLiteral("INSERT INTO ") + ColumnaSQL(def->Nombre()) + QStringLiteral(" (") +
+                   columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                   marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
+      error = q.lastError().text();
+    for (const QVariantList& fila : Filas) {
+      if (!error.isEmpty()) break;
+      for (int i = 0; i < columnas.size(); ++i) q.bindValue(i, fila.value(i));
+      if (!q.exec()) error = q.lastError().text();
+    }
+  }
+  if (!error.isEmpty()) {
+    bd.rollback();
+    throw ErrorBaseDatos(error);
+  }
+  if (!bd.commit()) throw ErrorBaseDatos(bd.lastError().text());
 }

@@ -4,7 +4,9 @@
 // working database, its rows kept in an in-memory dataset open on its
 // first row. The caller frees it with CerrarConsulta.
 
+#include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
@@ -22,3 +24,9 @@ TClientDataSet* AbrirConsultaSqlIte(int NumeroFichero, const QString& Orden, con
 // kinds of the definition's columns where they are its own.
 TClientDataSet* EjecutarConsultaTemporales(TAplicacion& Aplicacion, const TFichero* Definicion,
                                            const TSentenciaConsulta& Sentencia);
+// Writes the rows of working table Fichero (the values of each in the
+// order of its columns) in one transaction on the working database, with
+// one prepared statement; every value is bound. Nothing is written when a
+// row is refused. No table of that number, or an engine error:
+// ErrorBaseDatos.
+void EscribirFilasTemporales(TAplicacion& Aplicacion, int Fichero, const QList<QVariantList>& Filas);

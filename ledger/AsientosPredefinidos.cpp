@@ -6,6 +6,10 @@
 #include "accounting/Periodos.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "app/Aplicacion.h"
+#include "app/Fichero.h"
+#include "data/AccesoRegistros.h"
+#include "data/ConsultasTemporales.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/TransaccionAsiento.h"
@@ -26,6 +30,68 @@ bool FilaPorCodigo(int Fichero, const QString& Codigo, const QString& Campos, TF
 }
 
 }  // namespace
+
+namespace {
+
+TAplicacion& AplicacionTrabajo() {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) throw ErrorBaseDatos(QStringLiteral("No se ha creado el fichero temporal"));
+  return *a;
+}
+
+TFichero& DefinicionLineas(TAplicacion& a) {
+  TFichero* def = DefinicionTemporal(a, FicheroLineasPredefinidas);
+  if (!def) throw ErrorBaseDatos(QStringLiteral("No se ha creado el fichero temporal"));
+  return *def;
+}
+
+}  // namespace
+
+void EscribirLineasTrabajo(const QList<TLineaPredefinida>& Lineas) {
+  TAplicacion& a = AplicacionTrabajo();
+  a.InicializarFicheroTemporal(FicheroLineasPredefinidas);
+  const TFichero& def = DefinicionLineas(a);
+  const auto corto = [&def](const char* Columna, const QString& Texto) {
+    const int ancho = def.GetCampo(QLatin1String(Columna)).Tamano;
+    return ancho > 0 ? Texto.left(ancho) : Texto;
+  };
+  QList<QVariantList> filas;
+  for (const TLineaPredefinida& l : Lineas)
+    filas << QVariantList{qlonglong(l.Linea),       corto("DES", l.Descripcion), corto("CTA", l.Cuenta),
+                          corto("NOMCTA", l.NombreCuenta), corto("CON", l.Concepto), l.Importe,
+                          qlonglong(l.DebeHaber)};
+  EscribirFilasTemporales(a, FicheroLineasPredefinidas, filas);
+}
+
+QList<TLineaPredefinida> LeerLineasTrabajo() {
+  TAplicacion& a = AplicacionTrabajo();
+  const TFichero& def = DefinicionLineas(a);
+  QList<TLineaPredefinida> lineas;
+  const QList<QVariantList> filas = EjecutarTemporales(
+      a, QStringLiteral("SELECT LIN, DES, CTA, NOMCTA, CON, IMP, DEBHAB FROM ") + ColumnaSQL(def.Nombre()) +
+             QStringLiteral(" ORDER BY LIN"),
+      {});
+  for (const QVariantList& f : filas) {
+    TLineaPredefinida l;
+    l.Linea = f.value(0).toInt();
+    l.Descripcion = f.value(1).toString().trimmed();
+    l.Cuenta = f.value(2).toString().trimmed();
+    l.NombreCuenta = f.value(3).toString();
+    l.Concepto = f.value(4).toString().trimmed();
+    l.Importe = RedondearImporte(f.value(5).toDouble());
+    l.DebeHaber = f.value(6).toInt();
+    lineas << l;
+  }
+  return lineas;
+}
+
+void CambiarConceptoLineas(const QString& Concepto) {
+  TAplicacion& a = AplicacionTrabajo();
+  const TFichero& def = DefinicionLineas(a);
+  const int ancho = def.GetCampo(QStringLiteral("CON")).Tamano;
+  EjecutarTemporales(a, QStringLiteral("UPDATE ") + ColumnaSQL(def.Nombre()) + QStringLiteral(" SET CON = ?"),
+                     {ancho > 0 ? Concepto.left(ancho) : Concepto});
+}
 
 int PosicionAsterisco(const QString& Texto) {
   const qsizetype p = Texto.indexOf(QLatin1Char('*'));

@@ -27,6 +27,19 @@ struct TLineaPredefinida {
   int DebeHaber = 1;     // DEBHAB: 1 debit, 2 credit
 };
 
+// The working table of the entry being prepared: one record per line,
+// key LIN, columns LIN, DES, CTA, NOMCTA, CON, IMP, DEBHAB in that order.
+constexpr int FicheroLineasPredefinidas = 45;
+
+// The working table emptied and Lineas written into it, in one
+// transaction. Engine errors reach the caller as ErrorBaseDatos.
+void EscribirLineasTrabajo(const QList<TLineaPredefinida>& Lineas);
+// Its records in LIN order.
+QList<TLineaPredefinida> LeerLineasTrabajo();
+// Every record takes Concepto as its concept, those that had one of their
+// own too.
+void CambiarConceptoLineas(const QString& Concepto);
+
 // A template read for generation.
 struct TPlantillaPredefinida {
   QString Serie;     // SER

@@ -14,6 +14,7 @@
 #include "common/Mensajes.h"
 #include "data/AccesoRegistros.h"
 #include "data/Consultas.h"
+#include "data/ConsultasTemporales.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarCampos.h"
@@ -29,39 +30,6 @@ constexpr int kFilaCierre = 13;
 
 double Numero(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
-
-// Writes the rows of a working table in one transaction on the working
-// database, with one prepared statement whose columns come from the
-// table's catalogue definition.
-void EscribirFilasTemporales(TAplicacion& a, int Fichero, const QList<QVariantList>& Filas) {
-  TFichero* def = DefinicionTemporal(a, Fichero);
-  if (!def) throw ErrorBaseDatos(QStringLiteral("No se ha creado el fichero temporal"));
-  QStringList columnas, marcas;
-  for (const TCampo& c : def->Campos) {
-    columnas << ColumnaSQL(c.Nombre);
-    marcas << QStringLiteral("?");
-  }
-  QSqlDatabase bd = BaseTemporales(a);
-  if (!bd.transaction()) throw ErrorBaseDatos(bd.lastError().text());
-  QString error;
-  {
-    QSqlQuery q(bd);
-    if (!q.prepare(QStringLiteral("INSERT INTO ") + ColumnaSQL(def->Nombre()) + QStringLiteral(" (") +
-                   columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                   marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
-      error = q.lastError().text();
-    for (const QVariantList& fila : Filas) {
-      if (!error.isEmpty()) break;
-      for (int i = 0; i < columnas.size(); ++i) q.bindValue(i, fila.value(i));
-      if (!q.exec()) error = q.lastError().text();
-    }
-  }
-  if (!error.isEmpty()) {
-    bd.rollback();
-    throw ErrorBaseDatos(error);
-  }
-  if (!bd.commit()) throw ErrorBaseDatos(bd.lastError().text());
-}
 
 // The column of a query row by name, falling back on its position.
 int Columna(const QStringList& Columnas, const QString& Nombre, int Posicion) {

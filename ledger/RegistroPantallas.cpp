@@ -35,6 +35,7 @@
 #include "ledger/P18.h"
 #include "ledger/P94.h"
 #include "ledger/P96.h"
+#include "ledger/P19.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -72,4 +73,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(94, QStringLiteral("TF94"), &CrearPantalla<TF94>);
   Registro.Registrar(171, QStringLiteral("TF171"), &CrearPantalla<TF171>);
   Registro.Registrar(172, QStringLiteral("TF172"), &CrearPantalla<TF172>);
+  Registro.Registrar(19, QStringLiteral("TF19"), &CrearPantalla<TF19>);
 }

@@ -2,7 +2,9 @@
 // local engine and on Firebird: the menu entry "Creación de Asientos
 // Predefinidos" opens the templates screen, a template with one line is
 // typed with the keyboard and saved with F1, and the company's files 36
-// and 37 hold it.
+// and 37 hold it; the entry "Introducción por Asientos Predefinidos" opens
+// the input screen, where a stored template is worked with the keyboard
+// into an entry generated with F1 into files 6 and 7.
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +16,13 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/LocalizarCampos.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
+#include "data/Condiciones.h"
+#include "data/InsertarRegistros.h"
 #include "ledger/P18.h"
+#include "ledger/AsientosPredefinidos.h"
+#include "ledger/P19.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
@@ -31,6 +39,13 @@ namespace {
 TF18* PantallaAbierta() {
   for (QWidget* w : QApplication::allWidgets())
     if (auto* f = dynamic_cast<TF18*>(w)) return f;
+  return nullptr;
+}
+
+template <typename T>
+T* Abierta() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = dynamic_cast<T*>(w)) return f;
   return nullptr;
 }
 
@@ -101,6 +116,93 @@ TEST_P(ProgramaAsientosPredefinidosTest, SeAbreDesdeElMenuYGrabaUnaPlantilla) {
   EXPECT_TRUE(linea);
   EXPECT_EQ(descripcion, QStringLiteral("Caja"));
   EXPECT_EQ(lado.toInt(), 1);
+  DatosPrincipal().Reiniciar();
+}
+
+TEST_P(ProgramaAsientosPredefinidosTest, LaIntroduccionSeAbreDesdeElMenuYGeneraUnAsientoConElTeclado) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz, GetParam());
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  bool activa = false, abierta = false;
+  QStringList cabeceras, lineas;
+  int trabajo = -1;
+  opciones.AlEntrar = [&](TF00& principal) {
+    const int digitos = ParametrosActual().DigitosPlan;
+    const QString compras = ExpandirCuenta(QStringLiteral("6001"), digitos);
+    const QString iva = ExpandirCuenta(QStringLiteral("4721"), digitos);
+    const QString proveedor = ExpandirCuenta(QStringLiteral("4001"), digitos);
+    InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
+    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
+    for (const QString& c : {compras, iva, proveedor})
+      if (!LocalizarRegistro(415, c)) InsertarRegistroConCampos(415, {c}, {"NOM"}, {QStringLiteral("SUBCUENTA ") + c});
+    InsertarRegistroConCampos(36, {QStringLiteral("COM")}, {"NOM", "SER", "CON"},
+                              {QStringLiteral("Compra"), QStringLiteral("A"), QStringLiteral("COMPRA")});
+    const auto linea = [](int n, const char* des, const QString& cta, int lado, const char* contra) {
+      InsertarRegistroConCampos(37, {QStringLiteral("COM"), QString::number(n)}, {"DES", "CTA", "IMP", "DEBHAB", "CONTRA"},
+                                {QString::fromUtf8(des), cta, 0.0, lado, QString::fromLatin1(contra)});
+    };
+    linea(1, "Compra", compras, 1, "");
+    linea(2, "IVA", iva, 1, "");
+    linea(3, "Proveedor", proveedor, 2, "*");
+
+    QAction* accion = AccionMenu(principal, QStringLiteral("Introducción por Asientos Predefinidos"));
+    activa = accion && accion->isEnabled();
+    if (activa) accion->trigger();
+    TF19* p = Abierta<TF19>();
+    abierta = p != nullptr;
+    if (p) {
+      // Everything from the keyboard, each field left with Enter.
+      const auto teclear = [](const QString& t) {
+        Teclado::Teclear(t);
+        Teclado::Pulsar(Qt::Key_Return);
+      };
+      p->Ejercicio->Foco();
+      teclear(QStringLiteral("2024"));
+      teclear(QStringLiteral("COM"));
+      teclear(QStringLiteral("12/03/2024"));
+      teclear(QStringLiteral("250"));
+      teclear(QStringLiteral("52,50"));
+      // The supplier's line takes 302,50 by itself.
+      Teclado::Pulsar(Qt::Key_F1);
+      for (const TFilaDatos& f : LeerFilasFichero(6, QStringLiteral("EJE,SER,COD"), 0,
+                                                  TCadenaFiltro{Igual(QStringLiteral("EJE"), QStringLiteral("2024"))}))
+        cabeceras << QStringLiteral("%1/%2 %3 %4 %5")
+                         .arg(f.value(QStringLiteral("SER")).toString().trimmed())
+                         .arg(f.value(QStringLiteral("COD")).toInt())
+                         .arg(f.value(QStringLiteral("FEC")).toInt())
+                         .arg(f.value(QStringLiteral("DES")).toString().trimmed())
+                         .arg(f.value(QStringLiteral("DEB")).toDouble(), 0, 'f', 2);
+      for (const TFilaDatos& f : LeerFilasFichero(7, QStringLiteral("EJE,SER,COD,LIN"), 0,
+                                                  TCadenaFiltro{Igual(QStringLiteral("EJE"), QStringLiteral("2024"))}))
+        lineas << QStringLiteral("%1 %2 %3")
+                      .arg(f.value(QStringLiteral("CTA")).toString().trimmed())
+                      .arg(f.value(QStringLiteral("DEB")).toDouble(), 0, 'f', 2)
+                      .arg(f.value(QStringLiteral("HAB")).toDouble(), 0, 'f', 2);
+      trabajo = int(LeerLineasTrabajo().size());
+    }
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(activa);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(cabeceras, QStringList{QStringLiteral("A/1 20240312 COMPRA 302.50")})
+      << Mensajes().Textos().join('\n').toStdString();
+  ASSERT_EQ(lineas.size(), 3);
+  EXPECT_TRUE(lineas.at(0).endsWith(QStringLiteral(" 250.00 0.00"))) << lineas.at(0).toStdString();
+  EXPECT_TRUE(lineas.at(1).endsWith(QStringLiteral(" 52.50 0.00"))) << lineas.at(1).toStdString();
+  EXPECT_TRUE(lineas.at(2).endsWith(QStringLiteral(" 0.00 302.50"))) << lineas.at(2).toStdString();
+  // The screen starts again on an empty working table.
+  EXPECT_EQ(trabajo, 0);
+  EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
   DatosPrincipal().Reiniciar();
 }
 
