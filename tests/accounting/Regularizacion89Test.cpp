@@ -24,7 +24,7 @@ class Regularizacion89 : public Cierre89 {
   void Configurar(int num, const QString& ctas, const QString& contra) {
     Insertar(9, {"TIP", "NUM", "CTAS", "CONTRA"}, {99, num, ctas, contra});
   }
-  // The movements of the Part's example, and what must stay out.
+  // The movements of a worked example, and what must stay out.
   void Movimientos() {
     Configurar(1, "80000001", "13300001");
     Configurar(2, "90000001", "13000001");
