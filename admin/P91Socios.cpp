@@ -66,7 +66,8 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
     return new TEntrada(f, p,
                         {.Name = QLatin1String(nombre), .Left = izquierda, .Top = arriba, .Barra = 3,
                          .TipoEntrada = TeCheck, .Field = QLatin1String(campo),
-                         .Titulo = QString::fromUtf8(titulo), .TituloEsp = 85, .Visible = visible});
+                         .Titulo = QString::fromUtf8(titulo), .TituloEsp = 85, .StopenCheck = visible,
+                         .Visible = visible});
   };
   const auto oculto = [f, p](const char* nombre, const char* campo, TEntradaTipo tipo, int longitud,
                              const char* titulo) {
@@ -364,7 +365,13 @@ void TPaginaSociosF91::GrabarActividad() {
   if (!FicheroActividades) return;
   const int numero = CodigoActividad->Valor().toInt();
   if (numero == 0) return;
-  if (!LocalizarCamposConsulta(FicheroActividades, QStringLiteral("COD"), QString::number(numero))) {
+  const bool existe = LocalizarCamposConsulta(FicheroActividades, QStringLiteral("COD"), QString::number(numero));
+  // A new line left empty is not an activity.
+  if (!existe && TipoActividad->Ve() == 0 && EpigrafeActividad->Text().trimmed().isEmpty() &&
+      CNAEActividad->Text().trimmed().isEmpty() && CNAE93->Text().trimmed().isEmpty() &&
+      NombreActividad->Text().trimmed().isEmpty())
+    return;
+  if (!existe) {
     FicheroActividades->Append();
     FicheroActividades->FieldByName(QStringLiteral("COD"))->setValue(numero);
   } else {
