@@ -137,7 +137,6 @@ TPaginaDocumentosF91::TPaginaDocumentosF91(TF91& Formulario, QWidget* p) : QObje
                    .Grid = Tabla5,
                    .CampoClavePrimera = NumeroDocumento,
                    .CampoFoco = NombreDocumento,
-                   .Ultimo = true,
                    .Construir = true});
   Barra6->Aplicar({.Name = QStringLiteral("Barra6"), .Botones = BotonesVisor(), .Construir = true, .NoInicializar = true});
   FicheroBarra5 = CrearTablaMemoria(QStringLiteral("FicDocumentos_P91"), DefinicionDocumentos());
@@ -148,7 +147,7 @@ TPaginaDocumentosF91::TPaginaDocumentosF91(TF91& Formulario, QWidget* p) : QObje
   Barra5->OnFuncion = [this](QObject*, int n) { Barra5Funcion(n); };
   Barra6->OnFuncion = [this](QObject*, int n) { Barra6Funcion(n); };
   NombreDocumento->OnSalidaconCambio = [this](QObject*) { NombreDocumentoSalidaconCambio(); };
-  Barra5->Inicializar(false, false);
+  NuevaFila();
   VisualizarDocumento(false);
 }
 
@@ -186,10 +185,19 @@ void TPaginaDocumentosF91::ActualizarFila(const QString& Campos) {
   Barra5->ActualizarGrid();
 }
 
+void TPaginaDocumentosF91::NuevaFila() {
+  Barra5->Inicializar(false, false);
+  qlonglong ultimo = 0;
+  if (FicheroBarra5 && FicheroBarra5->Active())
+    for (FicheroBarra5->First(); !FicheroBarra5->Eof(); FicheroBarra5->Next())
+      ultimo = std::max(ultimo, FicheroBarra5->FieldByName(QStringLiteral("NUM"))->AsInteger());
+  NumeroDocumento->setValor(static_cast<int>(ultimo + 1));
+}
+
 void TPaginaDocumentosF91::Vaciar() {
   if (!FicheroBarra5) return;
   FicheroBarra5->EmptyDataSet();
-  Barra5->Inicializar(false, false);
+  NuevaFila();
   VisualizarDocumento(false);
 }
 
@@ -204,7 +212,7 @@ void TPaginaDocumentosF91::CargarDocumentos(const QString& Codigo) {
     }
   }
   VisualizarDocumento(false);
-  Barra5->Inicializar(false, false);
+  NuevaFila();
   Barra5->ActualizarGrid();
 }
 
@@ -269,7 +277,7 @@ void TPaginaDocumentosF91::Barra5DespuesdeLeer() {
                                   QStringLiteral("¿Desea anular el borrado?"), false);
     if (!yo) return;
     if (!anular) {
-      Barra5->Inicializar(false, false);
+      NuevaFila();
       return;
     }
     Borrado->setText(QString());
@@ -338,11 +346,11 @@ void TPaginaDocumentosF91::Barra5Funcion(int Funcion) {
     } else {
       BorrarRegistroConsulta(FicheroBarra5, numero);
     }
-    Barra5->Inicializar(false, false);
+    NuevaFila();
     Barra5->ActualizarGrid();
     VisualizarDocumento(false);
   } else if (Funcion == 2) {
-    Barra5->NuevoMaestro(false);
+    NuevaFila();
     NombreDocumento->Foco();
     VisualizarDocumento(false);
   }

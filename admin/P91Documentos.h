@@ -68,6 +68,8 @@ class TPaginaDocumentosF91 : public QObject {
   void GrabarDocumentos(const QString& Codigo);
   // The list emptied, a new row, the view cleared.
   void Vaciar();
+  // A new row, numbered after the last one; the focus stays where it is.
+  void NuevaFila();
   void VisualizarDocumento(bool Mostrar);
   void AplicarZoom(int Zoom);
   // The scan left in the temporaries folder taken as the current

@@ -50,6 +50,14 @@ TBarra* BarraLista(TF91& f, QWidget* Pagina, const char* Nombre, int Izquierda, 
 
 bool Marcado(const TEntrada* e) { return e->Text().trimmed() == QLatin1String("*"); }
 
+// The last number of the list plus one (1 when empty).
+int SiguienteNumero(TClientDataSet* d, const char* Campo) {
+  qlonglong ultimo = 0;
+  if (d && d->Active())
+    for (d->First(); !d->Eof(); d->Next()) ultimo = std::max(ultimo, d->FieldByName(QLatin1String(Campo))->AsInteger());
+  return static_cast<int>(ultimo + 1);
+}
+
 }  // namespace
 
 TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Formulario), F(Formulario) {
@@ -231,14 +239,12 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
                    .Grid = TablaCargos,
                    .CampoClavePrimera = NumeroSocio,
                    .CampoFoco = NifSocio,
-                   .Ultimo = true,
                    .Construir = true});
   Barra4->Aplicar({.Name = QStringLiteral("Barra4"),
                    .Botones = BotonesLista(QStringLiteral("Borrar Actividad"), QStringLiteral("Insertar Nuevo Registro")),
                    .Grid = Tabla2,
                    .CampoClavePrimera = CodigoActividad,
                    .CampoFoco = TipoActividad,
-                   .Ultimo = true,
                    .Construir = true});
   FicheroSocios = CrearTablaMemoria(QStringLiteral("Socio91"), DefinicionSocios());
   FicheroActividades = CrearTablaMemoria(QStringLiteral("Actividad91"), DefinicionActividades());
@@ -278,7 +284,7 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
   };
   Dividendo123->OnExit = [this](QObject*) {
     GrabarSocios();
-    Barra3->NuevoMaestro(false);
+    NuevaLineaSocios();
     NifSocio->Foco();
   };
 
@@ -291,7 +297,7 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
   CNAEActividad->OnSalidaconCambio = [this](QObject*) { CNAEActividadSalidaconCambio(); };
   CNAE93->OnExit = [this](QObject*) {
     GrabarActividad();
-    Barra4->NuevoMaestro(false);
+    NuevaLineaActividades();
     TipoActividad->Foco();
   };
   Vaciar();
@@ -318,12 +324,24 @@ void TPaginaSociosF91::Cerrar() {
   }
 }
 
+// A new line, numbered after the last of its list; the focus stays where
+// it is.
+void TPaginaSociosF91::NuevaLineaSocios() {
+  Barra3->Inicializar(false, false);
+  NumeroSocio->setValor(SiguienteNumero(FicheroSocios, "NUM"));
+}
+
+void TPaginaSociosF91::NuevaLineaActividades() {
+  Barra4->Inicializar(false, false);
+  CodigoActividad->setValor(SiguienteNumero(FicheroActividades, "COD"));
+}
+
 void TPaginaSociosF91::Vaciar() {
   if (!FicheroSocios || !FicheroActividades) return;
   FicheroSocios->EmptyDataSet();
   FicheroActividades->EmptyDataSet();
-  Barra3->Inicializar(false, false);
-  Barra4->Inicializar(false, false);
+  NuevaLineaSocios();
+  NuevaLineaActividades();
 }
 
 void TPaginaSociosF91::Cargar() {
@@ -331,8 +349,8 @@ void TPaginaSociosF91::Cargar() {
   CargarSocios(FicheroSocios);
   CargarActividades(FicheroActividades);
   // A new line, the partner number proposing the last one plus one.
-  Barra3->Inicializar(false, false);
-  Barra4->Inicializar(false, false);
+  NuevaLineaSocios();
+  NuevaLineaActividades();
 }
 
 void TPaginaSociosF91::Grabar() {
@@ -482,20 +500,20 @@ void TPaginaSociosF91::CNAEActividadSalidaconCambio() {
 void TPaginaSociosF91::Barra3Funcion(int Funcion) {
   if (Funcion == 2 && !Barra3->Insertar) {
     BorrarRegistroConsulta(FicheroSocios, QString::number(NumeroSocio->Valor().toInt()));
-    Barra3->Inicializar(false, false);
+    NuevaLineaSocios();
   } else if (Funcion == 3) {
     GrabarSocios();
-    Barra3->NuevoMaestro(false);
+    NuevaLineaSocios();
   }
 }
 
 void TPaginaSociosF91::Barra4Funcion(int Funcion) {
   if (Funcion == 2 && !Barra4->Insertar) {
     BorrarRegistroConsulta(FicheroActividades, QString::number(CodigoActividad->Valor().toInt()));
-    Barra4->Inicializar(false, false);
+    NuevaLineaActividades();
   } else if (Funcion == 3) {
     GrabarActividad();
-    Barra4->NuevoMaestro(false);
+    NuevaLineaActividades();
   }
 }
 
@@ -509,6 +527,11 @@ QTabWidget* CrearCuadernoF91(TF91& f) {
   // What the screen holds so far is its company data: moved onto the page,
   // under the bar.
   const int arriba = f.Barra1 ? f.Barra1->height() : 0;
+  // The order of the fields is kept: moving a widget to another parent
+  // changes its place in the focus chain.
+  QList<QPointer<QWidget>> orden;
+  for (QWidget* w = f.nextInFocusChain(); w && w != &f; w = w->nextInFocusChain())
+    if (!w->focusProxy() && w->focusPolicy() != Qt::NoFocus) orden << w;
   for (QObject* o : f.children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w == cuaderno || w == f.Barra1) continue;
@@ -519,6 +542,8 @@ QTabWidget* CrearCuadernoF91(TF91& f) {
     w->setVisible(visible);
   }
   cuaderno->addTab(datos, QStringLiteral("Datos Empresa"));
+  for (int i = 1; i < orden.size(); ++i)
+    if (orden.at(i - 1) && orden.at(i)) QWidget::setTabOrder(orden.at(i - 1), orden.at(i));
   auto* socios = new QWidget;
   socios->setObjectName(QStringLiteral("PaginaSocios"));
   cuaderno->addTab(socios, QStringLiteral("Socios y cargos"));

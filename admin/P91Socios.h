@@ -108,6 +108,9 @@ class TPaginaSociosF91 : public QObject {
   void ImprimirFichaEmpresa(const TFichaEmpresa& Ficha);
   // The lists released (the screen is closing).
   void Cerrar();
+  // A new partner or activity line, numbered after the last one.
+  void NuevaLineaSocios();
+  void NuevaLineaActividades();
 
  private:
   TF91& F;
