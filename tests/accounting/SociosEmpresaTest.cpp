@@ -277,6 +277,8 @@ TEST_F(FichaEmpresaTest, BandasConSusFilasMinimas) {
   EXPECT_EQ(bandaActividades->Filas[0], (QVariantList{"Empresarial", "651.1", "4771", "", "COMERCIO"}));
   EXPECT_EQ(bandaActividades->Filas[2], (QVariantList{"", "", "", "", ""}));
   EXPECT_EQ(bandaSocios->Filas.size(), 5);
+  // The default picture shipped with the reports.
+  EXPECT_FALSE(p->Elemento("LOGO", TTipoElemento::ImagenJPEG)->Imagen.isNull());
   const QStringList textos = MaquetarInforme(*ProyectoRaveActual()->Informe("FichaEmpresa")).value(0).Textos();
   for (const char* t : {"LOGOTIPO", "EMPRESA", "EMP1. PEREZ SL. N.I.F.: B12345674", "ES91 2100 0418 4502 0005 1332",
                         "COMERCIO", "Sin observaciones"})
