@@ -299,6 +299,7 @@ void TF91::FormActivate() {
     Codigo->setText(a->BDatos);
     Barra1->SalidaCampoClave(1, Barra1);
   }
+  PaginaDocumentos->PrimeraActivacion();
 }
 
 void TF91::FormClose() {

@@ -9,12 +9,14 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "accounting/DocumentosEmpresa.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "admin/P55Digitalizacion.h"
 #include "admin/P91.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
@@ -169,7 +171,18 @@ void TPaginaDocumentosF91::Cerrar() {
 
 bool TPaginaDocumentosF91::EnUso() const {
   const TParametrosActual& p = ParametrosActual();
-  return p.Digitalizacion && p.EmpresasDig && !CarpetaDocumentosEmpresa().isEmpty();
+  return p.Digitalizacion && p.EmpresasDig;
+}
+
+void TPaginaDocumentosF91::PrimeraActivacion() {
+  if (!EnUso() || !CarpetaDocumentosEmpresa().isEmpty()) return;
+  QPointer<TPaginaDocumentosF91> yo(this);
+  auto* parametros = new TF55Digitalizacion(&F);
+  parametros->FichaOrigen = 91;
+  // The dialog frees itself when it closes.
+  parametros->Execute();
+  if (!yo) return;
+  if (CarpetaDocumentosEmpresa().isEmpty() && F.Cuaderno) F.Cuaderno->setTabVisible(2, false);
 }
 
 QString TPaginaDocumentosF91::Codigo() const { return F.Codigo->Text().trimmed(); }
@@ -426,11 +439,20 @@ void TPaginaDocumentosF91::Barra6Funcion(int Funcion) {
   }
   const QString temporal = QDir(CarpetaTemporalesDocumentos()).filePath(Fichero);
   switch (Funcion) {
-    case 1:
+    case 1: {
+      if (ParametrosActual().NumeroEscaner == 0) {
+        QPointer<TPaginaDocumentosF91> yo(this);
+        auto* parametros = new TF55Digitalizacion(&F);
+        parametros->FichaOrigen = 91;
+        parametros->SoloEscaner = true;
+        parametros->Execute();
+        if (!yo || ParametrosActual().NumeroEscaner == 0) return;
+      }
       // Scanning runs through the scanning window, which is not part of
       // this program yet.
       MensajeAviso(QStringLiteral("El Escaner no esta instalado"));
       break;
+    }
     case 2: ImportarFichero(); break;
     case 3:
       if (!NombreFichero->Text().trimmed().isEmpty()) {

@@ -60,8 +60,12 @@ class TPaginaDocumentosF91 : public QObject {
   // The file chosen in the import dialog (empty: none); a test replaces it.
   std::function<QString()> DialogoAbrir;
 
-  // Document management on for company documents, with a folder.
+  // Document management on for company documents.
   bool EnUso() const;
+  // At the screen's first activation, with no documents folder: the
+  // digitisation parameters are offered; still without one, the page is
+  // hidden.
+  void PrimeraActivacion();
   // The list of company Codigo, and a new row.
   void CargarDocumentos(const QString& Codigo);
   // The list stored for company Codigo, then emptied.

@@ -16,6 +16,7 @@
 #include "accounting/DocumentosEmpresa.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
+#include "admin/P55Digitalizacion.h"
 #include "admin/P91.h"
 #include "admin/P91Documentos.h"
 #include "admin/P91Socios.h"
@@ -34,6 +35,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
@@ -235,6 +237,25 @@ TEST_F(F91SociosTest, DocumentosDeLaEmpresa) {
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(Filas(QStringLiteral("SELECT COD, NUM, NOM FROM DEMO457")), QStringList{"DEMO|1|ESCRITURA"});
   EXPECT_TRUE(QFileInfo::exists(QDir(documentos).filePath(nombre)));
+  p->close();
+}
+
+// Document management on but no documents folder: the digitisation
+// parameters are offered at the first activation; left without a folder,
+// the page is hidden.
+TEST_F(F91SociosTest, SinCarpetaDeDocumentosSeOfrecenLosParametros) {
+  ParametrosActual().Digitalizacion = true;
+  ParametrosActual().EmpresasDig = true;
+  bool ofrecidos = false;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* d = dynamic_cast<TF55Digitalizacion*>(w);
+    ofrecidos = d && d->FichaOrigen == 91;
+    if (w) w->close();
+  });
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  EXPECT_TRUE(ofrecidos);
+  EXPECT_FALSE(p->Cuaderno->isTabVisible(2));
   p->close();
 }
 
