@@ -337,6 +337,7 @@ void TPaginaSociosF91::NuevaLineaActividades() {
 }
 
 void TPaginaSociosF91::Vaciar() {
+  SinLeer = false;
   if (!FicheroSocios || !FicheroActividades) return;
   FicheroSocios->EmptyDataSet();
   FicheroActividades->EmptyDataSet();
@@ -346,15 +347,18 @@ void TPaginaSociosF91::Vaciar() {
 
 void TPaginaSociosF91::Cargar() {
   if (!FicheroSocios || !FicheroActividades) return;
+  // Lists that could not be read are not written back over the files.
+  SinLeer = true;
   CargarSocios(FicheroSocios);
   CargarActividades(FicheroActividades);
+  SinLeer = false;
   // A new line, the partner number proposing the last one plus one.
   NuevaLineaSocios();
   NuevaLineaActividades();
 }
 
 void TPaginaSociosF91::Grabar() {
-  if (!FicheroSocios || !FicheroActividades) return;
+  if (!FicheroSocios || !FicheroActividades || SinLeer) return;
   GrabarSocios();
   GrabarActividad();
   DatosPrincipal().Actividades = false;

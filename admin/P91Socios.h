@@ -90,16 +90,20 @@ class TPaginaSociosF91 : public QObject {
   TClientDataSet* FicheroActividades = nullptr;
   int NumeroFicheroSocios = 0;
   int NumeroFicheroActividades = 0;
+  // The company's lists could not be read: saving the company leaves its
+  // partners and activities as they are stored.
+  bool SinLeer = false;
 
   // Both lists emptied and a new line started in each.
   void Vaciar();
   // The lists of the company whose database is open as the second
   // accounting database; the partner number then proposes the next one.
-  // Engine errors reach the caller.
+  // Engine errors reach the caller, SinLeer then set.
   void Cargar();
   // The current lines kept, then both lists written to the company's
   // database (one transaction); the main window learns whether there is
-  // more than one activity. Engine errors reach the caller.
+  // more than one activity. Nothing when the lists were not read. Engine
+  // errors reach the caller.
   void Grabar();
   // The partner and the activity fields into their list rows.
   void GrabarSocios();
