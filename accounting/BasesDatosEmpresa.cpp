@@ -413,7 +413,8 @@ bool EmpresaEnUsoOtroPuesto(const TAplicacion& a, const QString& Codigo) {
 }
 
 bool CrearBaseDatosEmpresa(TAplicacion& a, const TDatosRegistroEmpresa& Registro, const TFichaEmpresa& Ficha,
-                           const TEleccionCreacion& e, bool MarcaSoloDepSoc, bool& Creada) {
+                           const TEleccionCreacion& e, bool MarcaSoloDepSoc, bool& Creada,
+                           const std::function<void()>& EscribirListas) {
   Creada = false;
   const QString codigo = Registro.Codigo;
   if (!CodigoEmpresaValido(codigo)) {
@@ -493,6 +494,7 @@ bool CrearBaseDatosEmpresa(TAplicacion& a, const TDatosRegistroEmpresa& Registro
     try {
       if (!(copiada && e.CopiarEmpresa)) {
         GrabarFichaEmpresa(Ficha, e, copiada, MarcaSoloDepSoc);
+        if (EscribirListas) EscribirListas();
         MarcarVersiones(false);
       }
       const int instalacion = DatosPrincipal().TipoInstalacion;

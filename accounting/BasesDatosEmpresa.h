@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 class TAplicacion;
 
@@ -119,9 +120,12 @@ bool EmpresaEnUsoOtroPuesto(const TAplicacion& Aplicacion, const QString& Codigo
 // failed creation opened again). Engine errors of the writes after the
 // creation reach the caller, the registry put back when the database was
 // just made.
+// EscribirListas writes what the company keeps beside its record (its
+// partners and activities) right after the record, in the same cases.
 bool CrearBaseDatosEmpresa(TAplicacion& Aplicacion, const TDatosRegistroEmpresa& Registro,
                            const TFichaEmpresa& Ficha, const TEleccionCreacion& Eleccion,
-                           bool MarcaSoloDepSoc, bool& Creada);
+                           bool MarcaSoloDepSoc, bool& Creada,
+                           const std::function<void()>& EscribirListas = {});
 
 // The end of the program after a database was created: the ending is asked
 // of the main window (the screens close and the exit is logged with it),

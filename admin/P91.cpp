@@ -11,6 +11,8 @@
 #include "app/EmpresaGeneral.h"
 #include "app/VentanaPrincipal.h"
 #include "admin/P91Crear.h"
+#include "admin/P91Documentos.h"
+#include "admin/P91Socios.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
@@ -196,7 +198,11 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1DespuesdeBorrar(); };
-  Barra1->OnNuevo = [this](QObject*) { OcultarPlan(true); };
+  Barra1->OnNuevo = [this](QObject*) {
+    OcultarPlan(true);
+    PaginaSocios->Vaciar();
+    PaginaDocumentos->Vaciar();
+  };
   Codigo->OnSalidaconCambio = [this](QObject*) { CodigoSalidaconCambio(); };
   RazonSocial->OnSalidaconCambio = [this](QObject*) { RazonSocialSalidaconCambio(); };
   Contrasena->OnSalidaconCambio = [this](QObject*) { ContrasenaSalidaconCambio(); };
@@ -205,6 +211,7 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   FicheroTabla = CrearTablaMemoria(QStringLiteral("Contabilidades"), kDefinicion);
   Barra1->AsignarTemporalaBarra(FicheroTabla, NumeroFicheroTabla);
   CargarEmpresas();
+  Cuaderno = CrearCuadernoF91(*this);
 
   OnShow = [this](QObject* Sender) {
     MostrarVentana(Sender);
@@ -292,12 +299,15 @@ void TF91::FormActivate() {
     Codigo->setText(a->BDatos);
     Barra1->SalidaCampoClave(1, Barra1);
   }
+  PaginaDocumentos->PrimeraActivacion();
 }
 
 void TF91::FormClose() {
   Tabla->setDataSource(nullptr);
   Barra1->FicheroDataSet = nullptr;
   Barra1->QueryComun = nullptr;
+  PaginaSocios->Cerrar();
+  PaginaDocumentos->Cerrar();
   TClientDataSet* f = FicheroTabla;
   FicheroTabla = nullptr;
   if (TAplicacion* a = ObtenerAplicacion(); a && NumeroFicheroTabla != 0) {
@@ -334,6 +344,8 @@ void TF91::Barra1DespuesdeLeer() {
     return;
   }
   if (NoLeer) return;
+  PaginaSocios->Vaciar();
+  PaginaDocumentos->Vaciar();
   if (Barra1->Insertar) {
     LecturaFallida = false;
     MarcaSoloDepSoc = false;
@@ -362,6 +374,11 @@ void TF91::Barra1DespuesdeLeer() {
         }
       }
       LeerFichaEmpresa(ficha, MarcaSoloDepSoc);
+      // Partners and activities: what cannot be read stays out.
+      try {
+        PaginaSocios->Cargar();
+      } catch (const std::exception&) {
+      }
     }
   } catch (const std::exception& e) {
     error = MensajeDe(e);
@@ -386,6 +403,7 @@ void TF91::Barra1DespuesdeLeer() {
   NoLeer = false;
   if (!yo) return;
   ContrasenaAnterior = Contrasena->Text();
+  PaginaDocumentos->CargarDocumentos(codigo);
 }
 
 void TF91::GrabarEmpresaComun(const TFichaEmpresa& f) {
@@ -470,7 +488,8 @@ void TF91::Barra1AntesdeGrabar(bool& NoGrabar) {
   bool bien = false;
   try {
     GrabarEmpresaComun(ficha);
-    bien = CrearBaseDatosEmpresa(*a, r, ficha, Creacion, marca, creada);
+    PaginaDocumentos->GrabarDocumentos(codigo);
+    bien = CrearBaseDatosEmpresa(*a, r, ficha, Creacion, marca, creada, [this] { PaginaSocios->Grabar(); });
   } catch (const std::exception& e) {
     MensajeAviso(MensajeDe(e));
     bien = false;
@@ -481,6 +500,7 @@ void TF91::Barra1AntesdeGrabar(bool& NoGrabar) {
     return;
   }
   Barra1->setHayModificacion(false);
+  PaginaSocios->Vaciar();
   if (FicheroTabla && LocalizarCamposConsulta(FicheroTabla, QStringLiteral("COD"), codigo)) {
     FicheroTabla->Edit();
     FicheroTabla->FieldByName(QStringLiteral("DIREMP"))->setValue(r.Calle);

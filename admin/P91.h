@@ -17,7 +17,11 @@
 #include "recordbar/Barra.h"
 
 class TClientDataSet;
+class QPushButton;
 class QRadioButton;
+class QTabWidget;
+class TPaginaDocumentosF91;
+class TPaginaSociosF91;
 
 class TF91 : public TFormulario {
  public:
@@ -72,6 +76,17 @@ class TF91 : public TFormulario {
   bool LecturaFallida = false;
   // The creation dialog's choice for the save under way.
   TEleccionCreacion Creacion;
+
+  // The pages "Socios y cargos" and documents (P91Socios, P91Documentos).
+  QTabWidget* Cuaderno = nullptr;
+  TPaginaSociosF91* PaginaSocios = nullptr;
+  TPaginaDocumentosF91* PaginaDocumentos = nullptr;
+  QPushButton* BotonFichaEmpresa = nullptr;
+  // The card of the company shown; "Deberá seleccionar una Empresa" when
+  // its code is not in the list.
+  void ImprimirFichaEmpresa();
+  // Called by the scanning window when a scan is finished.
+  void CargarImagenEscaneada();
 
   // Fills "Contabilidades" from table 921 (the program's companies).
   void CargarEmpresas();

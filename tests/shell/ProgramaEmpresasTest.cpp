@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -17,8 +19,10 @@
 #include "admin/P91.h"
 #include "admin/P91Crear.h"
 #include "admin/P91Primera.h"
+#include "admin/P91Socios.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "controls/Entrada.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "platform/db/ConexionBD.h"
@@ -204,6 +208,50 @@ TEST_P(ProgramaEmpresasTest, UnaInstalacionSinEmpresasCreaLaPrimera) {
   EXPECT_TRUE(dialogo);
   EXPECT_EQ(abierta, QStringLiteral("PRIM")) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_TRUE(plan);
+  Limpiar();
+}
+
+// The partners page reached from the menu: a partner typed with the
+// keyboard is saved with F1 into the open company's partners file.
+TEST(ProgramaEmpresasSocios, UnSocioTecleadoSeGrabaConLaEmpresa) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  bool abierta = false;
+  QStringList filas;
+  opciones.AlEntrar = [&](TF00& principal) {
+    QAction* accion = AccionEmpresas(principal);
+    if (accion && accion->isEnabled()) accion->trigger();
+    TF91* p = PantallaAbierta();
+    abierta = p && p->Codigo->Text() == QStringLiteral("DEMO");
+    if (!abierta) {
+      principal.close();
+      return;
+    }
+    // Ctrl+PgDown turns to the next page.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    if (p->Cuaderno->currentIndex() != 1) p->Cuaderno->setCurrentIndex(1);
+    p->PaginaSocios->NifSocio->Foco();
+    Teclado::Teclear(QStringLiteral("12345678Z"));
+    Teclado::Salir();
+    Teclado::Teclear(QStringLiteral("GARCIA LOPEZ, JUAN"));
+    Teclado::Salir();
+    Teclado::Pulsar(Qt::Key_F1);
+    for (const QVariantList& f : ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO")))
+                                     ->Ejecutar(QStringLiteral("SELECT NUM, NIF, NOMCOM FROM DEMO033"))
+                                     .Filas)
+      filas << f[0].toString() + '|' + f[1].toString().trimmed() + '|' + f[2].toString().trimmed();
+    principal.close();
+  };
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(filas, QStringList{"1|12345678Z|GARCIA LOPEZ, JUAN"}) << Mensajes().Textos().join('\n').toStdString();
   Limpiar();
 }
 

@@ -1,0 +1,270 @@
+// The partners, activities and documents pages of the company screen and
+// its card, offscreen and by keyboard, on the demonstration company.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "accounting/DocumentosEmpresa.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "admin/P55Digitalizacion.h"
+#include "admin/P91.h"
+#include "admin/P91Documentos.h"
+#include "admin/P91Socios.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/InformesRave.h"
+#include "app/VisorPDF.h"
+#include "controls/Entrada.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/win/Rutas.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "support/DialogosGuionados.h"
+#include "support/EmpresaPantalla.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/VentanaGuionada.h"
+#include "support/widgets/DialogoModal.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+class F91SociosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    raiz.CopiarInstalacion();
+    DatosPrincipal().Reiniciar();
+    a = std::make_unique<TAplicacion>();
+    a->EstablecerVentanaPrincipal(&ventana);
+    a->InformacionSistema = &sistema;
+    a->Dialogos = &dialogos;
+    ASSERT_FALSE(a->Inicializar());
+    ASSERT_FALSE(a->GestionarUsuarios());
+    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
+    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+    Mensajes().Limpiar();
+  }
+  void TearDown() override {
+    EstablecerVisorPDF({});
+    ReiniciarInformesRave();
+    a.reset();
+    CerrarConexionesLocales();
+    ReiniciarPeriodos();
+    ParametrosActual().Reiniciar();
+    DatosPrincipal().Reiniciar();
+  }
+  TConexionBD* Demo() { return ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO"))); }
+  QStringList Filas(const QString& Sql) {
+    QStringList l;
+    for (const QVariantList& f : Demo()->Ejecutar(Sql).Filas) {
+      QStringList v;
+      for (const QVariant& x : f) v << x.toString().trimmed();
+      l << v.join('|');
+    }
+    return l;
+  }
+  void Escribir(TControlDatos* c, const QString& Texto) {
+    c->Foco();
+    Teclado::Teclear(Texto);
+    Teclado::Salir();
+  }
+
+  TRaizTemporal raiz;
+  TVentanaGuionada ventana;
+  TSistemaGuionado sistema;
+  TDialogosGuionados dialogos;
+  std::unique_ptr<TAplicacion> a;
+};
+
+// A partner typed on the page (the postcode gives its province code), a
+// line without tax id that is not kept and an activity, saved with the
+// company and read back when the screen opens again.
+TEST_F(F91SociosTest, SociosYActividadesSeGrabanConLaEmpresa) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  ASSERT_TRUE(p->Cuaderno);
+  EXPECT_EQ(p->Cuaderno->tabText(1), QStringLiteral("Socios y cargos"));
+  p->Cuaderno->setCurrentIndex(1);
+  TPaginaSociosF91* s = p->PaginaSocios;
+  EXPECT_EQ(s->NumeroSocio->Valor().toInt(), 1);
+  Escribir(s->NifSocio, QStringLiteral("12345678Z"));
+  Escribir(s->Nombre, QStringLiteral("GARCIA LOPEZ, JUAN"));
+  Escribir(s->PostalSocio, QStringLiteral("08001"));
+  EXPECT_EQ(s->ProvinciaPais->Text(), QStringLiteral("08"));
+  s->Socio->Casilla()->setFocus();
+  Teclado::Pulsar(Qt::Key_Space);
+  Teclado::Salir();
+  // Leaving the dividend account starts the next partner.
+  s->Dividendo123->Foco();
+  Teclado::Salir();
+  EXPECT_EQ(s->NumeroSocio->Valor().toInt(), 2);
+  Escribir(s->Nombre, QStringLiteral("SIN NIF"));
+  EXPECT_EQ(s->FicheroSocios->RecordCount(), 1);
+
+  EXPECT_EQ(s->CodigoActividad->Valor().toInt(), 1);
+  Escribir(s->NombreActividad, QStringLiteral("COMERCIO AL POR MENOR"));
+  s->CNAE93->Foco();
+  Teclado::Salir();
+  EXPECT_EQ(s->CodigoActividad->Valor().toInt(), 2);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+
+  DatosPrincipal().Actividades = true;
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COD, NUM, NIF, NOMCOM, POS, PROPAI, SOCIO FROM DEMO033")).join('\n').toStdString(),
+            "1|1|12345678Z|GARCIA LOPEZ, JUAN|8001|08|*");
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COD, NOM FROM DEMO049")), QStringList{"1|COMERCIO AL POR MENOR"});
+  EXPECT_FALSE(DatosPrincipal().Actividades);
+  p->close();
+  QApplication::processEvents();
+
+  auto* q = new TF91;
+  ASSERT_TRUE(MostrarActiva(q));
+  EXPECT_EQ(q->PaginaSocios->FicheroSocios->RecordCount(), 1);
+  EXPECT_EQ(q->PaginaSocios->FicheroActividades->RecordCount(), 1);
+  EXPECT_EQ(q->PaginaSocios->NumeroSocio->Valor().toInt(), 2);
+  // A second activity: the main window learns there is more than one.
+  q->Cuaderno->setCurrentIndex(1);
+  Escribir(q->PaginaSocios->NombreActividad, QStringLiteral("ASESORIA"));
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COD FROM DEMO049 ORDER BY COD")), (QStringList{"1", "2"}));
+  EXPECT_TRUE(DatosPrincipal().Actividades);
+  q->close();
+}
+
+// The 400 euro deduction's base: refused without the mark, and above
+// 12.000 € with it (the mark then cleared).
+TEST_F(F91SociosTest, BaseDeLaDeduccionDe400) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  TPaginaSociosF91* s = p->PaginaSocios;
+  s->Importe400->setValor(5000.0);
+  s->Importe400->OnSalidaconCambio(s->Importe400);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Debe indicar primero que desea aplicar esa deducción|"});
+  EXPECT_DOUBLE_EQ(s->Importe400->Valor().toDouble(), 0.0);
+  Mensajes().Limpiar();
+  s->Aplicar400->setText(QStringLiteral("*"));
+  s->Importe400->setValor(12000.0);
+  s->Importe400->OnSalidaconCambio(s->Importe400);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_DOUBLE_EQ(s->Importe400->Valor().toDouble(), 12000.0);
+  s->Importe400->setValor(12000.01);
+  s->Importe400->OnSalidaconCambio(s->Importe400);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"La base imponible máxima para aplicar la deducción es de 12.000 € anuales|"});
+  EXPECT_EQ(s->Aplicar400->Text(), QString());
+  EXPECT_DOUBLE_EQ(s->Importe400->Valor().toDouble(), 0.0);
+  p->close();
+}
+
+// The card button shows the company's card as a PDF; a code not in the
+// list is refused.
+TEST_F(F91SociosTest, FichaDeLaEmpresa) {
+  QString pdf;
+  EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->BotonFichaEmpresa->click();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_FALSE(pdf.isEmpty());
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  pdf.clear();
+  p->Codigo->Foco();
+  Teclado::Teclear(QStringLiteral("NOESTA"));
+  Teclado::Salir();
+  p->BotonFichaEmpresa->click();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Deberá seleccionar una Empresa|"});
+  EXPECT_TRUE(pdf.isEmpty());
+  p->close();
+}
+
+// With document management on: a ".jpeg" imported for a new document is
+// shown as a picture and zoomed, a row without a file deleted leaves the
+// list at once, and saving stores the file and the description.
+TEST_F(F91SociosTest, DocumentosDeLaEmpresa) {
+  const QString documentos = raiz.Ruta(QStringLiteral("GESTION"));
+  QDir().mkpath(documentos);
+  QDir().mkpath(RutaPlataforma(a->RutaTemporales));
+  ParametrosActual().Digitalizacion = true;
+  ParametrosActual().EmpresasDig = true;
+  ParametrosActual().RutaGestionDocumental = documentos + '/';
+  const QString origen = raiz.Ruta(QStringLiteral("escritura.jpeg"));
+  QImage imagen(50, 70, QImage::Format_RGB32);
+  imagen.fill(Qt::blue);
+  ASSERT_TRUE(imagen.save(origen, "JPG"));
+
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  ASSERT_TRUE(p->Cuaderno->isTabVisible(2));
+  p->Cuaderno->setCurrentIndex(2);
+  TPaginaDocumentosF91* d = p->PaginaDocumentos;
+  d->DialogoAbrir = [&] { return origen; };
+  EXPECT_EQ(d->NumeroDocumento->Valor().toInt(), 1);
+  Escribir(d->NombreDocumento, QStringLiteral("ESCRITURA"));
+  d->Barra6Funcion(2);
+  const QString nombre = QStringLiteral("DEMO_CON_205_DOCUMENTO_DEMO_0_1.JPEG");
+  EXPECT_EQ(d->NombreFichero->Text(), nombre);
+  EXPECT_EQ(d->Extension, QStringLiteral(".JPEG"));
+  EXPECT_TRUE(d->PanelImagen->isVisible());
+  d->Barra6Funcion(7);
+  EXPECT_EQ(d->ZoomActual, 140);
+
+  d->Barra5->OnFuncion(d->Barra5, 2);
+  EXPECT_EQ(d->NumeroDocumento->Valor().toInt(), 2);
+  Escribir(d->NombreDocumento, QStringLiteral("SIN FICHERO"));
+  EXPECT_EQ(d->FicheroBarra5->RecordCount(), 2);
+  d->Barra5->OnFuncion(d->Barra5, 1);
+  EXPECT_EQ(d->FicheroBarra5->RecordCount(), 1);
+  // A button that needs a document, with none.
+  d->Barra6Funcion(3);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Debe indicar un documento previamente|"});
+  Mensajes().Limpiar();
+
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COD, NUM, NOM FROM DEMO457")), QStringList{"DEMO|1|ESCRITURA"});
+  EXPECT_TRUE(QFileInfo::exists(QDir(documentos).filePath(nombre)));
+  p->close();
+}
+
+// Document management on but no documents folder: the digitisation
+// parameters are offered at the first activation; left without a folder,
+// the page is hidden.
+TEST_F(F91SociosTest, SinCarpetaDeDocumentosSeOfrecenLosParametros) {
+  ParametrosActual().Digitalizacion = true;
+  ParametrosActual().EmpresasDig = true;
+  bool ofrecidos = false;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* d = dynamic_cast<TF55Digitalizacion*>(w);
+    ofrecidos = d && d->FichaOrigen == 91;
+    if (w) w->close();
+  });
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  EXPECT_TRUE(ofrecidos);
+  EXPECT_FALSE(p->Cuaderno->isTabVisible(2));
+  p->close();
+}
+
+// Without document management the documents page is not offered.
+TEST_F(F91SociosTest, SinGestionDocumentalNoHayPaginaDeDocumentos) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  EXPECT_FALSE(p->Cuaderno->isTabVisible(2));
+  p->close();
+}
+
+}  // namespace
