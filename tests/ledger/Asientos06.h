@@ -129,6 +129,6 @@ class Base06Grabacion : public ::testing::Test {
   std::unique_ptr<TF06> p;
 };
 
-std::string Motor(TMotorBD m) { return NombreMotorPantalla(m); }
+[[maybe_unused]] std::string Motor(TMotorBD m) { return NombreMotorPantalla(m); }
 
 }  // namespace

@@ -60,7 +60,9 @@ TEST_P(PropuestaJustificacion, ElSubprogramaProponeLoQueQuedaYEstadoUno) {
   Teclear(p->Subprograma, QStringLiteral("3"));
   EXPECT_DOUBLE_EQ(p->ImporteJustificacion->V(), c.propuesto);
   EXPECT_EQ(p->Estado->Ve(), 1);
-  if (c.propuesto != 0.0) EXPECT_FALSE(p->SubcuentaJustificacion->Text().trimmed().isEmpty());
+  if (c.propuesto != 0.0) {
+    EXPECT_FALSE(p->SubcuentaJustificacion->Text().trimmed().isEmpty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PropuestaJustificacion, ::testing::ValuesIn(kPropuestas),
