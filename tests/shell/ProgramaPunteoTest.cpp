@@ -30,7 +30,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -99,23 +99,14 @@ QString MarcaFila(TF81* f, int Fila) {
 class ProgramaPunteoTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool abierta = false;
   QStringList cargadas, automaticas, tras1, elegida;
   QString grabadas1, grabadas2, saldo0;
   int preguntasTras1 = -1;
   QList<TMensajeMostrado> preguntas;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     // A chart of eight digits, so that "4301" expands to 43000001.
     ParametrosActual().DigitosPlan = 8;
     EscribirApuntes(ExpandirCuenta(QStringLiteral("4301"), ParametrosActual().DigitosPlan));
@@ -153,7 +144,7 @@ TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(cargadas, (QStringList{"1:", "2:", "3:"})) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(automaticas, (QStringList{"1:*", "2:*", "3:"}));
@@ -167,28 +158,17 @@ TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
   EXPECT_EQ(preguntas[0].linea1, QStringLiteral("El saldo de los movimientos punteados no es igual a 0"));
   EXPECT_EQ(preguntas[0].linea2, QStringLiteral("Confirme que desea grabar el punteo"));
   EXPECT_FALSE(preguntas[0].botonSi);
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 // Dates typed beyond the period show a line dated after it, but choosing it
 // changes nothing; a row chosen four times goes through "*", "1", "2" and
 // back to a blank.
 TEST_P(ProgramaPunteoTest, ElCicloDeMarcasSoloDentroDelPeriodo) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   QStringList cargadas, ciclo;
   QString fuera;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     ParametrosActual().DigitosPlan = 8;
     const QString cuenta = ExpandirCuenta(QStringLiteral("4301"), 8);
     EscribirApuntes(cuenta);
@@ -218,17 +198,12 @@ TEST_P(ProgramaPunteoTest, ElCicloDeMarcasSoloDentroDelPeriodo) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_EQ(cargadas, (QStringList{"1:", "2:", "3:", "9:"})) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(fuera, QString());
   EXPECT_EQ(ciclo, (QStringList{"*", "1", "2", " "}));
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPunteoTest, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPunteoTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace
