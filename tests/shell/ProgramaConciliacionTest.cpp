@@ -26,6 +26,7 @@
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
 #include "EntornoPrograma.h"
+#include "MarcasApuntes.h"
 
 namespace {
 
@@ -39,19 +40,6 @@ void EscribirApuntes(const QString& Cuenta) {
     InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), QString::number(n), QStringLiteral("1")},
                               {"FEC", "CTA", "DEB", "HAB", "PUN"},
                               {20240300 + n, Cuenta, n == 2 ? 0.0 : 100.0, n == 2 ? 100.0 : 0.0, QString()});
-}
-
-// The marks of A/1 to A/3 ("-" for none).
-QString Marcas() {
-  QString r;
-  for (int n = 1; n <= 3; ++n) {
-    QVariant v;
-    if (LocalizarRegistro4Claves(7, QStringLiteral("2024"), QStringLiteral("A"), n, 1))
-      LeerCampo(7, QStringLiteral("PUN"), v);
-    const QString m = v.toString().trimmed();
-    r += m.isEmpty() ? QStringLiteral("-") : m;
-  }
-  return r;
 }
 
 class ProgramaConciliacionTest : public ::testing::TestWithParam<TMotorBD> {};
@@ -79,13 +67,13 @@ TEST_P(ProgramaConciliacionTest, SeAbreDesdeElMenuConciliaYDesmarca) {
       Teclado::Salir();
       final = f->SubcuentaFinal->Text().trimmed();
       Teclado::Pulsar(Qt::Key_F1);
-      tras1 = Marcas();
+      tras1 = MarcasApuntes();
       Mensajes().Responder(false);
       Teclado::Pulsar(Qt::Key_F5);
-      trasNo = Marcas();
+      trasNo = MarcasApuntes();
       Mensajes().Responder(true);
       Teclado::Pulsar(Qt::Key_F5);
-      trasSi = Marcas();
+      trasSi = MarcasApuntes();
       preguntas = Mensajes().Confirmaciones();
     }
     principal.close();

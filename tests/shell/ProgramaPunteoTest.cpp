@@ -31,6 +31,7 @@
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
 #include "EntornoPrograma.h"
+#include "MarcasApuntes.h"
 
 namespace {
 
@@ -46,18 +47,6 @@ void EscribirApuntes(const QString& Cuenta) {
                               {20240300 + n, Cuenta, QStringLiteral("LINEA %1").arg(n), n == 2 ? 0.0 : 100.0,
                                n == 2 ? 100.0 : 0.0, QString()});
   }
-}
-
-QString Marcas() {
-  QString r;
-  for (int n = 1; n <= 3; ++n) {
-    QVariant v;
-    if (LocalizarRegistro4Claves(7, QStringLiteral("2024"), QStringLiteral("A"), n, 1))
-      LeerCampo(7, QStringLiteral("PUN"), v);
-    const QString m = v.toString().trimmed();
-    r += m.isEmpty() ? QStringLiteral("-") : m;
-  }
-  return r;
 }
 
 // The enabled menu entry with this caption (two screens share it).
@@ -128,7 +117,7 @@ TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
       automaticas = Filas(f);
       Teclado::Pulsar(Qt::Key_F1);
       preguntasTras1 = Mensajes().Confirmaciones().size();
-      grabadas1 = Marcas();
+      grabadas1 = MarcasApuntes();
       tras1 = Filas(f);
       // The user chooses the row left.
       QApplication::processEvents();
@@ -138,7 +127,7 @@ TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
       saldo0 = f->SaldoPunteados0->Text().trimmed();
       Mensajes().Responder(false);
       Teclado::Pulsar(Qt::Key_F1);
-      grabadas2 = Marcas();
+      grabadas2 = MarcasApuntes();
       preguntas = Mensajes().Confirmaciones();
     }
     principal.close();
