@@ -213,13 +213,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
   TablaSaldos = new TTabla(this, PaginaSaldos,
                            {.Name = QStringLiteral("TablaSaldos"), .Lineas = 16,
                             .Columnas = QStringLiteral("2,M1,3,M1,4,M1,5,M1,6,M1")});
-  TablaSaldos->setColumns({{QStringLiteral("PER"), QStringLiteral("Per."), 1, Qt::AlignRight},
-                           {QStringLiteral("NOMPER"), QStringLiteral("Periodo"), 120, Qt::AlignLeft},
-                           {QStringLiteral("DEB"), QStringLiteral("Importe debe"), 110, Qt::AlignRight},
-                           {QStringLiteral("HAB"), QStringLiteral("Importe haber"), 110, Qt::AlignRight},
-                           {QStringLiteral("DEU"), QStringLiteral("Saldo deudor"), 110, Qt::AlignRight},
-                           {QStringLiteral("ACR"), QStringLiteral("Saldo acreedor"), 110, Qt::AlignRight},
-                           {QStringLiteral("ACUM"), QStringLiteral("Saldo acumulado"), 110, Qt::AlignRight}});
+  TablaSaldos->setColumns(ColumnasSaldosSubcuenta(1));
   TablaSaldos->setColumnHidden(0, true);
   saldos->addWidget(TablaSaldos, 1);
 

@@ -259,13 +259,7 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   CuentaSaldo = oculto(PaginaSaldos, "CuentaSaldo", 2, "CTA", Texto);
   PeriodoSaldo = oculto(PaginaSaldos, "PeriodoSaldo", 2, "PER", Entero);
   TablaSaldos = new TTabla(this, PaginaSaldos, {.Name = QStringLiteral("TablaSaldos"), .Lineas = 16});
-  TablaSaldos->setColumns({{QStringLiteral("PER"), QStringLiteral("Per."), 0, Qt::AlignRight},
-                           {QStringLiteral("NOMPER"), QStringLiteral("Periodo"), 120, Qt::AlignLeft},
-                           {QStringLiteral("DEB"), QStringLiteral("Importe debe"), 110, Qt::AlignRight},
-                           {QStringLiteral("HAB"), QStringLiteral("Importe haber"), 110, Qt::AlignRight},
-                           {QStringLiteral("DEU"), QStringLiteral("Saldo deudor"), 110, Qt::AlignRight},
-                           {QStringLiteral("ACR"), QStringLiteral("Saldo acreedor"), 110, Qt::AlignRight},
-                           {QStringLiteral("ACUM"), QStringLiteral("Saldo acumulado"), 110, Qt::AlignRight}});
+  TablaSaldos->setColumns(ColumnasSaldosSubcuenta(0));
   TablaSaldos->setColumnHidden(0, true);
   saldos->addWidget(TablaSaldos, 1);
   auto* norma = new QVBoxLayout(PaginaNorma);

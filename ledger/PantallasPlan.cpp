@@ -39,6 +39,16 @@ QList<TColumna> ColumnasMovimientosSubcuenta(int AnchoLinea) {
           {QStringLiteral("SAL"), QStringLiteral("Saldo"), 100, Qt::AlignRight}};
 }
 
+QList<TColumna> ColumnasSaldosSubcuenta(int AnchoPeriodo) {
+  return {{QStringLiteral("PER"), QStringLiteral("Per."), AnchoPeriodo, Qt::AlignRight},
+          {QStringLiteral("NOMPER"), QStringLiteral("Periodo"), 120, Qt::AlignLeft},
+          {QStringLiteral("DEB"), QStringLiteral("Importe debe"), 110, Qt::AlignRight},
+          {QStringLiteral("HAB"), QStringLiteral("Importe haber"), 110, Qt::AlignRight},
+          {QStringLiteral("DEU"), QStringLiteral("Saldo deudor"), 110, Qt::AlignRight},
+          {QStringLiteral("ACR"), QStringLiteral("Saldo acreedor"), 110, Qt::AlignRight},
+          {QStringLiteral("ACUM"), QStringLiteral("Saldo acumulado"), 110, Qt::AlignRight}};
+}
+
 namespace {
 
 TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {

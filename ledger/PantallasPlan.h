@@ -1,7 +1,7 @@
 #pragma once
 // What the screens of the 1990 and the 2008 chart share: on the
 // subaccount screens the kind of subaccount, the hidden fields of a detail
-// bar and the columns of the movements page; on the chart listings the
+// bar and the columns of the balances and movements pages; on the chart listings the
 // check boxes of the levels to print and their hooks in the report.
 
 #include <QList>
@@ -24,6 +24,10 @@ TEntrada* CampoOcultoDetalle(TFormulario* Pantalla, QWidget* Pagina, const char*
 // The movements' grid columns: the hidden line (AnchoLinea wide), date,
 // series, document, concept, debit, credit and balance.
 QList<TColumna> ColumnasMovimientosSubcuenta(int AnchoLinea);
+// The month balances' grid columns: the hidden period number (AnchoPeriodo
+// wide), its name, debit, credit, debit and credit balance and running
+// balance.
+QList<TColumna> ColumnasSaldosSubcuenta(int AnchoPeriodo);
 
 // The levels to print of a chart listing: a group "Visualizar Niveles"
 // with one check box (of bar 1) per level, in a row.
