@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "accounting/ColumnasApuntes.h"
+#include "accounting/VentanaProceso.h"
 #include "accounting/Asientos.h"
 #include "accounting/CondicionesContables.h"
 #include "app/Aplicacion.h"
@@ -15,27 +17,11 @@
 
 namespace {
 
-const QString kEJE = QStringLiteral("EJE");
-const QString kSER = QStringLiteral("SER");
-const QString kCOD = QStringLiteral("COD");
-const QString kLIN = QStringLiteral("LIN");
-const QString kFEC = QStringLiteral("FEC");
-const QString kCTA = QStringLiteral("CTA");
-const QString kDEB = QStringLiteral("DEB");
-const QString kHAB = QStringLiteral("HAB");
-const QString kPUN = QStringLiteral("PUN");
-
 // Half the currency's unit.
 double MediaUnidad() {
   const TAplicacion* a = ObtenerAplicacion();
   return a && a->Moneda == MoPesetas ? 0.5 : 0.005;
 }
-
-// Closes the progress window on leaving, also when an error unwinds.
-struct TVentanaProceso {
-  explicit TVentanaProceso(const QString& Texto) { AbrirMensajeProceso(Texto, true); }
-  ~TVentanaProceso() { CerrarMensajeProceso(); }
-};
 
 struct TFechasPeriodo {
   qlonglong Inicio = 0;
@@ -86,7 +72,7 @@ TResultadoConciliacion Recorrer(const QString& Texto, const TCadenaFiltro& Filtr
   TextoError.clear();
   bool cancelado = false;
   try {
-    const TVentanaProceso ventana(Texto);
+    const TVentanaProceso ventana(Texto, true);
     TransaccionAsiento transaccion(true);
     const TConsultaAbierta c(
         AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"), QStringLiteral("CTA,DEB,HAB,PUN"), 0, Filtro));

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <cmath>
 
+#include "accounting/ColumnasApuntes.h"
+#include "accounting/VentanaProceso.h"
 #include "common/FuncionesComunes.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
@@ -18,15 +20,6 @@ const char* const kDefinicionErrores = "I_COD*,S25_DOC,I_FEC,S80_ERR";
 
 namespace {
 
-const QString kEJE = QStringLiteral("EJE");
-const QString kSER = QStringLiteral("SER");
-const QString kCOD = QStringLiteral("COD");
-const QString kLIN = QStringLiteral("LIN");
-const QString kFEC = QStringLiteral("FEC");
-const QString kCTA = QStringLiteral("CTA");
-const QString kDEB = QStringLiteral("DEB");
-const QString kHAB = QStringLiteral("HAB");
-
 // The generated entries (kinds 7, 8 and 9) are left out; a line whose
 // header is missing stays in.
 constexpr TTextoSQL kSinGeneradosLineas =
@@ -34,12 +27,6 @@ constexpr TTextoSQL kSinGeneradosLineas =
     "ASITIP_6_EJE_SER_COD<>9))"_sql;
 constexpr TTextoSQL kSinGeneradosCabeceras = "(ASITIP IS NULL OR (ASITIP<>7 AND ASITIP<>8 AND ASITIP<>9))"_sql;
 constexpr TTextoSQL kFacturas = "(ASITIP_6_EJE_SER_COD=1 OR ASITIP_6_EJE_SER_COD=2)"_sql;
-
-// Closes the progress window on leaving, also when an error unwinds.
-struct TVentanaProceso {
-  explicit TVentanaProceso(const QString& Texto) { AbrirMensajeProceso(Texto, true); }
-  ~TVentanaProceso() { CerrarMensajeProceso(); }
-};
 
 QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
 qlonglong Entero(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsInteger(); }
@@ -116,7 +103,7 @@ TCadenaFiltro FiltroLineasSinGenerados(const TPeticionErrores& p) {
 }
 
 void TLocalizacionErrores::BuscarDescuadres() {
-  const TVentanaProceso ventana(QStringLiteral("Buscando Asientos descuadrados"));
+  const TVentanaProceso ventana(QStringLiteral("Buscando Asientos descuadrados"), true);
   const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"), QStringLiteral("DEB,HAB"), 0,
                                          FiltroLineasSinGenerados(p)));
   if (!c) return;
@@ -145,7 +132,7 @@ void TLocalizacionErrores::BuscarDescuadres() {
 }
 
 void TLocalizacionErrores::BuscarSubcuentasBorradas() {
-  const TVentanaProceso ventana(QStringLiteral("Buscando subcuentas borradas"));
+  const TVentanaProceso ventana(QStringLiteral("Buscando subcuentas borradas"), true);
   const QString enlazado = p.FicheroSubcuentas == 415 ? QStringLiteral("COD_415_CTA") : QStringLiteral("COD_5_CTA");
   const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"), kCTA + QLatin1Char(',') + enlazado,
                                          0, FiltroLineasSinGenerados(p)));
@@ -169,7 +156,7 @@ void TLocalizacionErrores::BuscarSubcuentasBorradas() {
 }
 
 void TLocalizacionErrores::BuscarDescuadresIVA() {
-  const TVentanaProceso ventana(QStringLiteral("Buscando descuadres del registro de I.V.A."));
+  const TVentanaProceso ventana(QStringLiteral("Buscando descuadres del registro de I.V.A."), true);
   TCadenaFiltro f = FiltroBasico(p);
   f << TCondicion(kFacturas);
   const TConsultaAbierta c(AbrirConsulta(
@@ -213,7 +200,7 @@ void TLocalizacionErrores::BuscarDescuadresIVA() {
 }
 
 void TLocalizacionErrores::BuscarDecimales() {
-  const TVentanaProceso ventana(QStringLiteral("Buscando apuntes con más de dos decimales"));
+  const TVentanaProceso ventana(QStringLiteral("Buscando apuntes con más de dos decimales"), true);
   const TConsultaAbierta c(
       AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("FEC,DEB,HAB"), 0, FiltroBasico(p)));
   if (!c) return;
@@ -245,7 +232,7 @@ void TLocalizacionErrores::BuscarIngresosExplotacion() {
 void TLocalizacionErrores::BuscarExplotacion(QChar Grupo, const QString& Mensaje) {
   const TVentanaProceso ventana(Grupo == QLatin1Char('6')
                                     ? QStringLiteral("Buscando gastos no asignados a explotación")
-                                    : QStringLiteral("Buscando ingresos no asignados a explotación"));
+                                    : QStringLiteral("Buscando ingresos no asignados a explotación"), true);
   const int resto = std::max(0, p.DigitosPlan - 1);
   const QString primera = QString(Grupo) + RepetirCaracter(QLatin1Char('0'), resto);
   const QString ultima = QString(Grupo) + RepetirCaracter(QLatin1Char('9'), resto);
@@ -302,7 +289,7 @@ void TLocalizacionErrores::BuscarExplotacion(QChar Grupo, const QString& Mensaje
 }
 
 void TLocalizacionErrores::BuscarErroresInternos() {
-  const TVentanaProceso ventana(QStringLiteral("Buscando errores internos"));
+  const TVentanaProceso ventana(QStringLiteral("Buscando errores internos"), true);
   TCadenaFiltro f(kSinGeneradosCabeceras);
   if (!p.Periodo.isEmpty()) f << Igual(kEJE, p.Periodo);
   if (!p.Serie.isEmpty()) f << Igual(kSER, p.Serie);

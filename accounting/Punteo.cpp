@@ -1,5 +1,6 @@
 #include "accounting/Punteo.h"
 
+#include "accounting/VentanaProceso.h"
 #include "accounting/Asientos.h"
 #include "accounting/Conciliacion.h"
 #include "accounting/CondicionesContables.h"
@@ -34,11 +35,6 @@ void PonerMarca(TDataSet* t, const QString& m) {
   t->Post();
 }
 bool SinMarca(const QString& m) { return m.trimmed().isEmpty(); }
-
-struct TVentanaProceso {
-  explicit TVentanaProceso(const QString& Texto) { AbrirMensajeProceso(Texto, false); }
-  ~TVentanaProceso() { CerrarMensajeProceso(); }
-};
 
 }  // namespace
 
@@ -113,7 +109,7 @@ QString SiguienteMarca(const QString& m) {
 }
 
 void PunteoAutomatico(TClientDataSet* t) {
-  const TVentanaProceso ventana(QStringLiteral("Realizando punteo automático"));
+  const TVentanaProceso ventana(QStringLiteral("Realizando punteo automático"), false);
   struct TFila {
     int lin;
     double deb, hab;
@@ -144,7 +140,7 @@ void PunteoAutomatico(TClientDataSet* t) {
 }
 
 void DespuntearTodos(TClientDataSet* t) {
-  const TVentanaProceso ventana(QStringLiteral("Despunteando todos los movimientos de la pantalla"));
+  const TVentanaProceso ventana(QStringLiteral("Despunteando todos los movimientos de la pantalla"), false);
   for (t->First(); !t->Eof(); t->Next()) {
     const QString m = Marca(t);
     if (m == QLatin1String("*") || m == QLatin1String("1") || m == QLatin1String("2")) PonerMarca(t, QString());
@@ -153,7 +149,7 @@ void DespuntearTodos(TClientDataSet* t) {
 }
 
 void PuntearTodos(TClientDataSet* t) {
-  const TVentanaProceso ventana(QStringLiteral("Punteando todos los movimientos de la pantalla"));
+  const TVentanaProceso ventana(QStringLiteral("Punteando todos los movimientos de la pantalla"), false);
   for (t->First(); !t->Eof(); t->Next())
     if (SinMarca(Marca(t))) PonerMarca(t, QStringLiteral("*"));
   t->First();
@@ -162,7 +158,7 @@ void PuntearTodos(TClientDataSet* t) {
 bool GrabarPunteo(TClientDataSet* t, QString& TextoError) {
   TextoError.clear();
   try {
-    const TVentanaProceso ventana(QStringLiteral("Grabando información del punteo"));
+    const TVentanaProceso ventana(QStringLiteral("Grabando información del punteo"), false);
     TransaccionAsiento transaccion(true);
     for (t->First(); !t->Eof(); t->Next())
       TValoresAsiento()

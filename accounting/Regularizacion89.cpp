@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QVariant>
 
+#include "accounting/VentanaProceso.h"
 #include "accounting/Asientos.h"
 #include "accounting/CondicionesContables.h"
 #include "accounting/Periodos.h"
@@ -22,12 +23,6 @@
 const char* const kConceptoRegularizacion89 = "Regularización Grupos 8 y 9";
 
 namespace {
-
-// The progress window, closed on leaving, also when an error unwinds.
-struct TVentanaProceso {
-  TVentanaProceso(const QString& Texto, bool Cancelar) { AbrirMensajeProceso(Texto, Cancelar); }
-  ~TVentanaProceso() { CerrarMensajeProceso(); }
-};
 
 QString Campo(TClientDataSet* c, const char* Nombre) {
   return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "accounting/ColumnasApuntes.h"
+#include "accounting/VentanaProceso.h"
 #include "accounting/Asientos.h"
 #include "accounting/CondicionesContables.h"
 #include "common/Errores.h"
@@ -16,11 +18,6 @@
 const char* const kTextoRenumeracion = "Realizando proceso de renumeración";
 
 namespace {
-
-const QString kEJE = QStringLiteral("EJE");
-const QString kSER = QStringLiteral("SER");
-const QString kCOD = QStringLiteral("COD");
-const QString kFEC = QStringLiteral("FEC");
 
 // The entries of the period's dates without the 'D' mark, with the
 // condition of the walk, in date, series and number order.
@@ -70,12 +67,6 @@ bool NumerarFacturas(const TPeticionRenumeracion& p, const TCondicion& Clase, co
   }
   return false;
 }
-
-// Closes the progress window on leaving, also when an error unwinds.
-struct TVentanaProceso {
-  TVentanaProceso(const QString& Texto, bool Cancelar) { AbrirMensajeProceso(Texto, Cancelar); }
-  ~TVentanaProceso() { CerrarMensajeProceso(); }
-};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
@@ -17,14 +18,6 @@
 namespace {
 
 constexpr int kDesplazamientoCopia = 8000;
-
-// The progress window of one file, closed however its copy ends.
-struct TVentanaProceso {
-  TVentanaProceso(const QString& Texto) { AbrirMensajeProceso(Texto, true); }
-  ~TVentanaProceso() { CerrarMensajeProceso(); }
-  TVentanaProceso(const TVentanaProceso&) = delete;
-  TVentanaProceso& operator=(const TVentanaProceso&) = delete;
-};
 
 // File N + 8000 closed in the application object on leaving.
 struct TFicheroCopia {
@@ -111,7 +104,7 @@ TClaveSubida ClaveSubida(TDataSet* Registro, const QStringList& Claves) {
 void SubirFichero(int Numero, const QString& Nombre) {
   TAplicacion* a = ObtenerAplicacion();
   if (!a) throw ErrorPrograma(QStringLiteral("No hay objeto de aplicación"));
-  const TVentanaProceso ventana(QString::number(Numero) + QStringLiteral(". ") + Nombre);
+  const TVentanaProceso ventana(QString::number(Numero) + QStringLiteral(". ") + Nombre, true);
 
   TAccesoFichero origen;
   if (!AccesoFichero(Numero, origen) || origen.Slot < 1)

@@ -1,5 +1,6 @@
 #include "accounting/Tesoreria.h"
 
+#include "accounting/VentanaProceso.h"
 #include "accounting/Asientos.h"
 #include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
@@ -12,12 +13,6 @@
 #include "platform/db/ClientDataSet.h"
 
 namespace {
-
-// The progress window, closed on leaving, also when an error unwinds.
-struct TVentanaProceso {
-  explicit TVentanaProceso(const QString& Texto) { AbrirMensajeProceso(Texto, false); }
-  ~TVentanaProceso() { CerrarMensajeProceso(); }
-};
 
 QString Texto(TClientDataSet* c, const char* Nombre) {
   return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
@@ -58,7 +53,7 @@ double SaldoCuentaTesoreria(const QString& Periodo, const QString& Cuenta, int F
 }
 
 void BorrarAsientosTesoreria(const QString& Periodo, int Numero) {
-  const TVentanaProceso ventana(QStringLiteral("Borrando documentos ya existentes"));
+  const TVentanaProceso ventana(QStringLiteral("Borrando documentos ya existentes"), false);
   const TConsultaAbierta c(AbrirConsulta(31, QStringLiteral("EJE,COD,LIN"), QStringLiteral("SER,DOC"), 0,
                                          LineasDocumento(Periodo, Numero)));
   if (!c) return;
@@ -70,7 +65,7 @@ void BorrarAsientosTesoreria(const QString& Periodo, int Numero) {
 }
 
 bool ContabilizarTesoreria(const QString& Periodo, int Numero, const QString& CuentaBanco, bool Doble) {
-  const TVentanaProceso ventana(QStringLiteral("Grabando nuevos documentos"));
+  const TVentanaProceso ventana(QStringLiteral("Grabando nuevos documentos"), false);
   const TConsultaAbierta c(AbrirConsulta(
       31, QStringLiteral("EJE,COD,LIN"),
       QStringLiteral("LIN,SER,FEC,CTA,CON,ING,CAR,DOC,GRUEXP,SUBEXP,TABEXP,SOCOBR,OBROBR,CAPOBR,SUBOBR,TABOBR"), 0,

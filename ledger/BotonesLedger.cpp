@@ -24,6 +24,19 @@ QStringList BotonesDetalleLedger(const QString& Borrar, const QString& Insertar)
   return l;
 }
 
+QStringList BotonesFuncionesLedger(const QStringList& Estandar, const QStringList& Funciones) {
+  QStringList l = Estandar;
+  while (l.size() < 20) l.append(QString());
+  l << Funciones;
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
+QStringList BotonesProcesoLedger(const QStringList& Funciones) {
+  return BotonesFuncionesLedger({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                                Funciones);
+}
+
 bool SalidaListadoNoDisponible(int Funcion) {
   if (Funcion < 21 || Funcion > 25) return false;
   MensajeAviso(QStringLiteral("Opción no disponible"));

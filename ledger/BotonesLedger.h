@@ -13,6 +13,12 @@ QStringList BotonesMaestroLedger(const QString& Listado, int Funcion = 0, const 
 // A detail bar: button 1 deletes the line (Borrar), button 2 starts one
 // (Insertar).
 QStringList BotonesDetalleLedger(const QString& Borrar, const QString& Insertar);
+// A bar with no record of its own: the four standard buttons as Estandar
+// gives them ("0*" for none) and its function buttons from function 1 on
+// (an empty text leaves that function out).
+QStringList BotonesFuncionesLedger(const QStringList& Estandar, const QStringList& Funciones);
+// The same with none of the four standard buttons.
+QStringList BotonesProcesoLedger(const QStringList& Funciones);
 // The outputs 21 to 25 of the print button's bar while the screen's
 // listing cannot be run yet: the user is told, and true is answered.
 bool SalidaListadoNoDisponible(int Funcion);

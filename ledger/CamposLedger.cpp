@@ -1,6 +1,12 @@
 #include "ledger/CamposLedger.h"
 
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
 
 TEntrada* CampoTextoLedger(TFormulario* Pantalla, const QString& Nombre, const QString& Campo, int Longitud,
@@ -44,4 +50,74 @@ TEntradaConsulta* CampoGrupoAnalitica(TFormulario* Pantalla, int Barra, int Top)
                                .LongitudEdit = 3,
                                .Titulo = QStringLiteral("Grupo Explotación"),
                                .TituloEsp = 110});
+}
+
+TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp) {
+  auto* c = new TEntradaConsulta(Pantalla, Pantalla,
+                                 {.Name = QStringLiteral("Periodo"),
+                                  .Left = Left,
+                                  .Top = Top,
+                                  .Barra = Barra,
+                                  .FicheroSalida = 20,
+                                  .CampoEntrada1 = QStringLiteral("COD"),
+                                  .CampoSalida1 = QStringLiteral("NOM"),
+                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
+                                  .Mayusculas = true,
+                                  .LongitudEdit = 5,
+                                  .Titulo = QStringLiteral("Ejercicio"),
+                                  .TituloEsp = TituloEsp});
+  c->setToolTip(QStringLiteral("Periodo contable"));
+  return c;
+}
+
+TEntradaConsulta* CampoProveedorLedger(TFormulario* Pantalla, int Left, int Top) {
+  auto* c = new TEntradaConsulta(Pantalla, Pantalla,
+                                 {.Name = QStringLiteral("SubcuentaProveedor"),
+                                  .Left = Left,
+                                  .Top = Top,
+                                  .FicheroSalida = 415,
+                                  .CampoEntrada1 = QStringLiteral("COD"),
+                                  .CampoSalida1 = QStringLiteral("NOM"),
+                                  .CamposGrid = QStringLiteral("COD(120/Subcuenta),NOM(400/Nombre)"),
+                                  .SQLGrid = TCadenaFiltro("TIP=2"_sql),
+                                  .FichaAcceso = 152,
+                                  .Caracteres = QStringLiteral("0123456789"),
+                                  .LongitudEdit = 12,
+                                  .Titulo = QStringLiteral("Proveedor"),
+                                  .TituloEsp = 90});
+  auto expandir = [c](QObject*) {
+    const QString texto = c->Text().trimmed();
+    const int digitos = ParametrosActual().DigitosPlan;
+    if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
+    try {
+      c->setText(ExpandirCuenta(texto, digitos));
+    } catch (const ErrorConversion&) {
+    }
+  };
+  c->OnAntesdeLeer = expandir;
+  c->OnExit = expandir;
+  return c;
+}
+
+TEntrada* CampoSeleccionLedger(TFormulario* Pantalla, const char* Nombre, const char* Titulo, int Left, int Top,
+                               TEntradaTipo Tipo) {
+  return new TEntrada(Pantalla, Pantalla,
+                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = Top, .Tipo = Tipo, .LongitudEdit = 9,
+                       .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 90, .EdicionWidth = 90});
+}
+
+void AvisoResolucion1024() {
+  if (TAplicacion* a = ObtenerAplicacion(); a && !a->Tamano1024)
+    MensajeAviso(QStringLiteral("Para trabajar correctamente en esta pantalla es necesaria una"),
+                 QStringLiteral("resolución de al menos 1024 x 768"));
+}
+
+void CerrarTemporalLedger(TClientDataSet*& Fichero, int& Numero) {
+  if (!Fichero) return;
+  if (TAplicacion* a = ObtenerAplicacion(); a && Numero != 0)
+    a->CerrarFicheroClientDataSet(Fichero, Numero);
+  else
+    delete Fichero;
+  Fichero = nullptr;
+  Numero = 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The fields and grids the ledger's small maintenance screens share: a
 // text field bound to bar 1 (a code in upper case, or a description) and
-// the record grid under the fields.
+// the record grid under the fields; and what the payment screens share:
+// the supplier look-up, the selection's number and date fields and the
+// closing of a screen's working table.
 
 #include <QList>
 #include <QString>
@@ -9,11 +11,13 @@
 
 #include <QObject>
 
+#include "controls/ConversionesEntrada.h"
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
 
 class TEntrada;
 class TEntradaConsulta;
+class TClientDataSet;
 class TFormulario;
 
 // A text field of bar 1 on column Campo, Longitud characters.
@@ -36,3 +40,20 @@ class TListadoPantalla : public QObject {
 };
 TListadoPantalla* InformeLedger(TFormulario* Pantalla, int Fichero, const QString& Titulo,
                                 const QStringList& Cabecera);
+
+// The accounting period look-up of a process's selection (Periodo, file
+// 20, captioned "Ejercicio", hint "Periodo contable") on bar Barra (0:
+// none) at Left, Top with its caption TituloEsp wide.
+TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp);
+// The supplier subaccount look-up of a selection (SubcuentaProveedor, file
+// 415, suppliers only) at Left, Top, unbound; a code typed short is
+// expanded to the chart's digits before it is read and when it is left.
+TEntradaConsulta* CampoProveedorLedger(TFormulario* Pantalla, int Left, int Top);
+// An unbound selection field of nine characters (a number or a date).
+TEntrada* CampoSeleccionLedger(TFormulario* Pantalla, const char* Nombre, const char* Titulo, int Left, int Top,
+                               TEntradaTipo Tipo);
+// The warning of a screen that needs at least 1024 x 768.
+void AvisoResolucion1024();
+// Closes a screen's working table: handed back to the application when it
+// took a slot there (Numero), else freed; both left empty.
+void CerrarTemporalLedger(TClientDataSet*& Fichero, int& Numero);

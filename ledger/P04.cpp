@@ -22,6 +22,7 @@
 #include "ledger/ClientesProveedores.h"
 #include "ledger/MovimientosSubcuenta.h"
 #include "ledger/NivelesPlan1990.h"
+#include "ledger/PantallasPlan.h"
 #include "ledger/PlanCuentas2008.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -148,18 +149,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
 
   auto* fila2 = new QHBoxLayout;
   raiz->addLayout(fila2);
-  // The kinds of option table 5; its own texts while the catalogue has
-  // none.
-  const TAplicacion* app = ObtenerAplicacion();
-  const bool conTabla = app && !app->Opciones[5][1].isEmpty();
-  Tipo = new TEntrada(this, this,
-                      {.Name = QStringLiteral("Tipo"), .Barra = 1, .TipoEntrada = TeOpciones,
-                       .Field = QStringLiteral("TIP"), .Tipo = Entero, .TabladeOpciones = conTabla ? 5 : 0,
-                       .Titulo = QStringLiteral("Tipo"), .TituloEsp = 75,
-                       .Items = conTabla ? QStringList()
-                                         : QStringList{QStringLiteral("Cliente"), QStringLiteral("Proveedor"),
-                                                       QStringLiteral("Inmovilizado"), QStringLiteral("Tesorería"),
-                                                       QStringLiteral("Existencias")}});
+  Tipo = CampoTipoSubcuenta(this, this);
   NIF = new TEntrada(this, this,
                      {.Name = QStringLiteral("NIF"), .Barra = 1, .Field = QStringLiteral("NIF"), .Tipo = ::NIF,
                       .LongitudEdit = 14, .Mayusculas = true, .Titulo = QStringLiteral("N.I.F."), .TituloEsp = 50});
@@ -211,10 +201,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
   relacion->addWidget(TablaSubcuentas, 1);
 
   auto oculto = [this](QWidget* Pagina, const char* Nombre, int Barra, const char* Columna, TEntradaTipo Clase) {
-    return new TEntrada(this, Pagina,
-                        {.Name = QLatin1String(Nombre), .Barra = Barra, .TipodeBarra = Detalle,
-                         .Field = QLatin1String(Columna), .Tipo = Clase, .LongitudEdit = 12,
-                         .Titulo = QLatin1String(Nombre), .Visible = false});
+    return CampoOcultoDetalle(this, Pagina, Nombre, Barra, Columna, Clase);
   };
   auto* saldos = new QVBoxLayout(PaginaSaldos);
   saldos->addWidget(Barra2);
@@ -226,13 +213,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
   TablaSaldos = new TTabla(this, PaginaSaldos,
                            {.Name = QStringLiteral("TablaSaldos"), .Lineas = 16,
                             .Columnas = QStringLiteral("2,M1,3,M1,4,M1,5,M1,6,M1")});
-  TablaSaldos->setColumns({{QStringLiteral("PER"), QStringLiteral("Per."), 1, Qt::AlignRight},
-                           {QStringLiteral("NOMPER"), QStringLiteral("Periodo"), 120, Qt::AlignLeft},
-                           {QStringLiteral("DEB"), QStringLiteral("Importe debe"), 110, Qt::AlignRight},
-                           {QStringLiteral("HAB"), QStringLiteral("Importe haber"), 110, Qt::AlignRight},
-                           {QStringLiteral("DEU"), QStringLiteral("Saldo deudor"), 110, Qt::AlignRight},
-                           {QStringLiteral("ACR"), QStringLiteral("Saldo acreedor"), 110, Qt::AlignRight},
-                           {QStringLiteral("ACUM"), QStringLiteral("Saldo acumulado"), 110, Qt::AlignRight}});
+  TablaSaldos->setColumns(ColumnasSaldosSubcuenta(1));
   TablaSaldos->setColumnHidden(0, true);
   saldos->addWidget(TablaSaldos, 1);
 
@@ -250,14 +231,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
   TablaApuntes = new TTabla(this, PaginaMovimientos,
                             {.Name = QStringLiteral("TablaApuntes"), .Lineas = 16,
                              .Columnas = QStringLiteral("1,F,5,M1,6,M1,7,M1")});
-  TablaApuntes->setColumns({{QStringLiteral("LIN"), QStringLiteral("Línea"), 1, Qt::AlignRight},
-                            {QStringLiteral("FEC"), QStringLiteral("Fecha"), 80, Qt::AlignLeft},
-                            {QStringLiteral("SER"), QStringLiteral("Serie"), 50, Qt::AlignLeft},
-                            {QStringLiteral("COD"), QStringLiteral("Doc."), 60, Qt::AlignRight},
-                            {QStringLiteral("CON"), QStringLiteral("Concepto"), 300, Qt::AlignLeft},
-                            {QStringLiteral("DEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
-                            {QStringLiteral("HAB"), QStringLiteral("Haber"), 100, Qt::AlignRight},
-                            {QStringLiteral("SAL"), QStringLiteral("Saldo"), 100, Qt::AlignRight}});
+  TablaApuntes->setColumns(ColumnasMovimientosSubcuenta(1));
   TablaApuntes->setColumnHidden(0, true);
   movimientos->addWidget(TablaApuntes, 1);
 

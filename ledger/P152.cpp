@@ -32,6 +32,7 @@
 #include "ledger/ClientesProveedores.h"
 #include "ledger/FichaClienteProveedor.h"
 #include "ledger/MovimientosSubcuenta.h"
+#include "ledger/PantallasPlan.h"
 #include "ledger/PlanCuentas2008.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -165,18 +166,7 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   fila1->addStretch();
   auto* fila2 = new QHBoxLayout;
   relacion->addLayout(fila2);
-  // The kinds of option table 5; its own texts while the shipped table
-  // has none.
-  const TAplicacion* app = ObtenerAplicacion();
-  const bool conTabla = app && !app->Opciones[5][1].isEmpty();
-  Tipo = new TEntrada(this, PaginaRelacion,
-                      {.Name = QStringLiteral("Tipo"), .Barra = 1, .TipoEntrada = TeOpciones,
-                       .Field = QStringLiteral("TIP"), .Tipo = Entero, .TabladeOpciones = conTabla ? 5 : 0,
-                       .Titulo = QStringLiteral("Tipo"), .TituloEsp = 75,
-                       .Items = conTabla ? QStringList()
-                                         : QStringList{QStringLiteral("Cliente"), QStringLiteral("Proveedor"),
-                                                       QStringLiteral("Inmovilizado"), QStringLiteral("Tesorería"),
-                                                       QStringLiteral("Existencias")}});
+  Tipo = CampoTipoSubcuenta(this, PaginaRelacion);
   NoActiva = new TEntrada(this, PaginaRelacion,
                           {.Name = QStringLiteral("NoActiva"), .Barra = 1, .TipoEntrada = TeCheck,
                            .Field = QStringLiteral("NOACT"), .Titulo = QStringLiteral("No activa"), .TituloEsp = 70});
@@ -242,10 +232,7 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
                                                    {7, QStringLiteral("Anterior*Subcuenta anterior")},
                                                    {8, QStringLiteral("Siguiente*Subcuenta siguiente")}});
   auto oculto = [this](QWidget* Pagina, const char* Nombre, int Barra, const char* Columna, TEntradaTipo Clase) {
-    return new TEntrada(this, Pagina,
-                        {.Name = QLatin1String(Nombre), .Barra = Barra, .TipodeBarra = Detalle,
-                         .Field = QLatin1String(Columna), .Tipo = Clase, .LongitudEdit = 12,
-                         .Titulo = QLatin1String(Nombre), .Visible = false});
+    return CampoOcultoDetalle(this, Pagina, Nombre, Barra, Columna, Clase);
   };
   auto* movimientos = new QVBoxLayout(PaginaMovimientos);
   Barra3 = new TBarra(this, PaginaMovimientos, {.Name = QStringLiteral("Barra3")});
@@ -260,14 +247,7 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   Introduccion = oculto(PaginaMovimientos, "Introduccion", 3, "TIPINT", Entero);
   TipoAsiento = oculto(PaginaMovimientos, "TipoAsiento", 3, "ASITIP", Entero);
   TablaApuntes = new TTabla(this, PaginaMovimientos, {.Name = QStringLiteral("TablaApuntes"), .Lineas = 16});
-  TablaApuntes->setColumns({{QStringLiteral("LIN"), QStringLiteral("Línea"), 0, Qt::AlignRight},
-                            {QStringLiteral("FEC"), QStringLiteral("Fecha"), 80, Qt::AlignLeft},
-                            {QStringLiteral("SER"), QStringLiteral("Serie"), 50, Qt::AlignLeft},
-                            {QStringLiteral("COD"), QStringLiteral("Doc."), 60, Qt::AlignRight},
-                            {QStringLiteral("CON"), QStringLiteral("Concepto"), 300, Qt::AlignLeft},
-                            {QStringLiteral("DEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
-                            {QStringLiteral("HAB"), QStringLiteral("Haber"), 100, Qt::AlignRight},
-                            {QStringLiteral("SAL"), QStringLiteral("Saldo"), 100, Qt::AlignRight}});
+  TablaApuntes->setColumns(ColumnasMovimientosSubcuenta(0));
   TablaApuntes->setColumnHidden(0, true);
   movimientos->addWidget(TablaApuntes, 1);
   auto* saldos = new QVBoxLayout(PaginaSaldos);
@@ -279,13 +259,7 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   CuentaSaldo = oculto(PaginaSaldos, "CuentaSaldo", 2, "CTA", Texto);
   PeriodoSaldo = oculto(PaginaSaldos, "PeriodoSaldo", 2, "PER", Entero);
   TablaSaldos = new TTabla(this, PaginaSaldos, {.Name = QStringLiteral("TablaSaldos"), .Lineas = 16});
-  TablaSaldos->setColumns({{QStringLiteral("PER"), QStringLiteral("Per."), 0, Qt::AlignRight},
-                           {QStringLiteral("NOMPER"), QStringLiteral("Periodo"), 120, Qt::AlignLeft},
-                           {QStringLiteral("DEB"), QStringLiteral("Importe debe"), 110, Qt::AlignRight},
-                           {QStringLiteral("HAB"), QStringLiteral("Importe haber"), 110, Qt::AlignRight},
-                           {QStringLiteral("DEU"), QStringLiteral("Saldo deudor"), 110, Qt::AlignRight},
-                           {QStringLiteral("ACR"), QStringLiteral("Saldo acreedor"), 110, Qt::AlignRight},
-                           {QStringLiteral("ACUM"), QStringLiteral("Saldo acumulado"), 110, Qt::AlignRight}});
+  TablaSaldos->setColumns(ColumnasSaldosSubcuenta(0));
   TablaSaldos->setColumnHidden(0, true);
   saldos->addWidget(TablaSaldos, 1);
   auto* norma = new QVBoxLayout(PaginaNorma);

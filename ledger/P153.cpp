@@ -14,20 +14,14 @@
 #include "data/Consultas.h"
 #include "data/TablasMemoria.h"
 #include "ledger/PlanCuentas2008.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/PantallasPlan.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
-
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
-
-TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
-  return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeCheck, .Titulo = Titulo,
-                       .TituloEsp = 80});
-}
 
 TEntrada* Opciones(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
                    const QStringList& Items) {
@@ -55,16 +49,7 @@ TF153::TF153(QWidget* Parent) : TFormulario(Parent) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   raiz->addWidget(Barra1);
 
-  auto* niveles = new QGroupBox(QStringLiteral("Visualizar Niveles"), this);
-  niveles->setObjectName(QStringLiteral("GrupoNiveles"));
-  auto* filaNiveles = new QHBoxLayout(niveles);
-  Grupos = Casilla(this, niveles, "Grupos", QStringLiteral("Grupos"));
-  Subgrupos = Casilla(this, niveles, "Subgrupos", QStringLiteral("Subgrupos"));
-  Cuentas = Casilla(this, niveles, "Cuentas", QStringLiteral("Cuentas"));
-  Subcuentas = Casilla(this, niveles, "Subcuentas", QStringLiteral("Subcuentas"));
-  Auxiliar = Casilla(this, niveles, "Auxiliar", QStringLiteral("Auxiliares"));
-  for (TEntrada* c : {Grupos, Subgrupos, Cuentas, Subcuentas, Auxiliar}) filaNiveles->addWidget(c);
-  raiz->addWidget(niveles);
+  raiz->addWidget(GrupoNivelesPlan(this, Grupos, Subgrupos, Cuentas, Subcuentas, Auxiliar));
 
   GrupoSubcuentas = new QGroupBox(QStringLiteral("Subcuentas"), this);
   GrupoSubcuentas->setObjectName(QStringLiteral("GrupoSubcuentas"));
@@ -96,18 +81,11 @@ TF153::TF153(QWidget* Parent) : TFormulario(Parent) {
   raiz->addStretch();
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = [] {
-                     QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"),
-                                   QStringLiteral("0*")};
-                     while (l.size() < 20) l << QString();
-                     l << QStringLiteral("Pantalla*Listado por Pantalla")
-                       << QStringLiteral("Impresora*Listado por Impresora")
-                       << QStringLiteral("PDF*Generación de Fichero PDF")
-                       << QStringLiteral("Excel*Generación de Fichero Excel")
-                       << QStringLiteral("Correo*Envío por Correo Electrónico");
-                     while (l.size() < 36) l << QString();
-                     return l;
-                   }(),
+                   .Botones = BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por Pantalla"),
+                                                  QStringLiteral("Impresora*Listado por Impresora"),
+                                                  QStringLiteral("PDF*Generación de Fichero PDF"),
+                                                  QStringLiteral("Excel*Generación de Fichero Excel"),
+                                                  QStringLiteral("Correo*Envío por Correo Electrónico")}),
                    .Construir = true,
                    .NoInicializar = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) {
@@ -132,17 +110,13 @@ TF153::TF153(QWidget* Parent) : TFormulario(Parent) {
                         QStringLiteral("{1}1{4}SUB{5}Subgrupo{7}60{9}2{13}907{14}NOM{15}_12{21}1"),
                         QStringLiteral("{1}1{4}CTA{5}Cuenta{7}120{9}2{13}907{14}NOM{15}_13")};
   // The levels printed follow the check boxes.
+  EnlazarNivelesPlan(Informe1, Grupos, Subgrupos, Cuentas, Auxiliar, Subcuentas);
   auto nivel = [](TEntrada* c) {
-    return [c](int, bool& SiImprime) { SiImprime = Marcado(c); };
+    return [c](int, bool& SiImprime) { SiImprime = NivelMarcado(c); };
   };
-  Informe1->OnChequeoCabecera1 = nivel(Grupos);
-  Informe1->OnChequeoCabecera2 = nivel(Subgrupos);
-  Informe1->OnChequeoCabecera3 = nivel(Cuentas);
-  Informe1->OnChequeoCabecera4 = nivel(Auxiliar);
-  Informe1->OnChequeoLinea = [this](bool& SiImprime) { SiImprime = Marcado(Subcuentas); };
   Informe2->OnChequeoCabecera1 = nivel(Grupos);
   Informe2->OnChequeoCabecera2 = nivel(Subgrupos);
-  Informe2->OnChequeoLinea = [this](bool& SiImprime) { SiImprime = Marcado(Cuentas); };
+  Informe2->OnChequeoLinea = [this](bool& SiImprime) { SiImprime = NivelMarcado(Cuentas); };
 
   resize(520, 300);
   OnShow = [this](QObject* Sender) {

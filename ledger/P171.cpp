@@ -12,6 +12,8 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
@@ -28,22 +30,12 @@ namespace {
 
 // No standard buttons; functions 1, 5 and 8.
 QStringList BotonesF171() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Proceso*Comenzar agrupación de vencimientos") << QString() << QString() << QString()
-    << QStringLiteral("Lupa*Localización de vencimientos") << QString() << QString()
-    << QStringLiteral("Proceso*Invertir Selección");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar agrupación de vencimientos"), QString(), QString(),
+                               QString(), QStringLiteral("Lupa*Localización de vencimientos"), QString(), QString(),
+                               QStringLiteral("Proceso*Invertir Selección")});
 }
 
 const QChar kY(0x00FF);
-
-TEntrada* CampoEntero(TFormulario* f, const char* Nombre, const char* Titulo, int Left, int Top, TEntradaTipo Tipo) {
-  return new TEntrada(f, f,
-                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = Top, .Tipo = Tipo, .LongitudEdit = 9,
-                       .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 90, .EdicionWidth = 90});
-}
 
 }  // namespace
 
@@ -52,20 +44,7 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
   setWindowTitle(QStringLiteral("Agrupación de Pagos"));
   resize(1000, 620);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  SubcuentaProveedor = new TEntradaConsulta(this, this,
-                                            {.Name = QStringLiteral("SubcuentaProveedor"),
-                                             .Left = 10,
-                                             .Top = 50,
-                                             .FicheroSalida = 415,
-                                             .CampoEntrada1 = QStringLiteral("COD"),
-                                             .CampoSalida1 = QStringLiteral("NOM"),
-                                             .CamposGrid = QStringLiteral("COD(120/Subcuenta),NOM(400/Nombre)"),
-                                             .SQLGrid = TCadenaFiltro("TIP=2"_sql),
-                                             .FichaAcceso = 152,
-                                             .Caracteres = QStringLiteral("0123456789"),
-                                             .LongitudEdit = 12,
-                                             .Titulo = QStringLiteral("Proveedor"),
-                                             .TituloEsp = 90});
+  SubcuentaProveedor = CampoProveedorLedger(this, 10, 50);
   Tipo = new TEntradaConsulta(this, this,
                               {.Name = QStringLiteral("Tipo"),
                                .Left = 10,
@@ -107,10 +86,10 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
                                           .LongitudEdit = 5,
                                           .Titulo = QStringLiteral("Serie"),
                                           .TituloEsp = 100});
-  DocumentoInicial = CampoEntero(this, "DocumentoInicial", "Doc.inicial", 500, 106, Entero);
-  DocumentoFinal = CampoEntero(this, "DocumentoFinal", "Doc.final", 720, 106, Entero);
-  FechaInicial = CampoEntero(this, "FechaInicial", "Fecha inicial", 500, 134, Fecha);
-  FechaFinal = CampoEntero(this, "FechaFinal", "Fecha final", 720, 134, Fecha);
+  DocumentoInicial = CampoSeleccionLedger(this, "DocumentoInicial", "Doc.inicial", 500, 106, Entero);
+  DocumentoFinal = CampoSeleccionLedger(this, "DocumentoFinal", "Doc.final", 720, 106, Entero);
+  FechaInicial = CampoSeleccionLedger(this, "FechaInicial", "Fecha inicial", 500, 134, Fecha);
+  FechaFinal = CampoSeleccionLedger(this, "FechaFinal", "Fecha final", 720, 134, Fecha);
   Linea = new TEntrada(this, this,
                        {.Name = QStringLiteral("Linea"), .Barra = 1, .Field = QStringLiteral("LIN"), .Tipo = Entero,
                         .Visible = false});
@@ -162,18 +141,6 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnDespuesdeLeer = [this](QObject*) {
     if (!Barra1->Insertar) CambiarMarca(Linea->Ve());
   };
-  // A code typed short is expanded to the chart's digits before it is read.
-  auto expandir = [this](QObject*) {
-    const QString texto = SubcuentaProveedor->Text().trimmed();
-    const int digitos = ParametrosActual().DigitosPlan;
-    if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
-    try {
-      SubcuentaProveedor->setText(ExpandirCuenta(texto, digitos));
-    } catch (const ErrorConversion&) {
-    }
-  };
-  SubcuentaProveedor->OnAntesdeLeer = expandir;
-  SubcuentaProveedor->OnExit = expandir;
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Action) {
     ConfirmarCierreVentana(Sender, Action);
@@ -184,15 +151,7 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF171::~TF171() { Cerrar(); }
 
-void TF171::Cerrar() {
-  if (!FicheroTemporal) return;
-  if (TAplicacion* a = ObtenerAplicacion(); a && NFicheroTemporal != 0)
-    a->CerrarFicheroClientDataSet(FicheroTemporal, NFicheroTemporal);
-  else
-    delete FicheroTemporal;
-  FicheroTemporal = nullptr;
-  NFicheroTemporal = 0;
-}
+void TF171::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NFicheroTemporal); }
 
 void TF171::showEvent(QShowEvent* Evento) {
   TFormulario::showEvent(Evento);
@@ -202,9 +161,7 @@ void TF171::showEvent(QShowEvent* Evento) {
 void TF171::FormActivate() {
   if (PrimerPaso) return;
   PrimerPaso = true;
-  if (TAplicacion* a = ObtenerAplicacion(); a && !a->Tamano1024)
-    MensajeAviso(QStringLiteral("Para trabajar correctamente en esta pantalla es necesaria una"),
-                 QStringLiteral("resolución de al menos 1024 x 768"));
+  AvisoResolucion1024();
   try {
     Periodo->setValor(ParametrosActual().PeriodoDefecto);
     // A default period before 2008 looks suppliers up in the 1990 chart.

@@ -11,6 +11,8 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "data/Importes.h"
 #include "data/TablasMemoria.h"
 #include "ledger/P172A.h"
@@ -23,20 +25,9 @@ namespace {
 
 // No standard buttons; functions 1 and 5.
 QStringList BotonesF172() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Borrado*Liberar agrupación") << QString() << QString() << QString()
-    << QStringLiteral("Lupa*Localización de vencimientos");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesProcesoLedger({QStringLiteral("Borrado*Liberar agrupación"), QString(), QString(), QString(),
+                               QStringLiteral("Lupa*Localización de vencimientos")});
 }
-
-TEntrada* CampoEntero(TFormulario* f, const char* Nombre, const char* Titulo, int Left, int Top, TEntradaTipo Tipo) {
-  return new TEntrada(f, f,
-                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = Top, .Tipo = Tipo, .LongitudEdit = 9,
-                       .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 90, .EdicionWidth = 90});
-}
-
 
 }  // namespace
 
@@ -45,24 +36,11 @@ TF172::TF172(QWidget* Propietario) : TFormulario(Propietario) {
   setWindowTitle(QStringLiteral("Desagrupado de Pagos"));
   resize(900, 560);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  SubcuentaProveedor = new TEntradaConsulta(this, this,
-                                            {.Name = QStringLiteral("SubcuentaProveedor"),
-                                             .Left = 10,
-                                             .Top = 50,
-                                             .FicheroSalida = 415,
-                                             .CampoEntrada1 = QStringLiteral("COD"),
-                                             .CampoSalida1 = QStringLiteral("NOM"),
-                                             .CamposGrid = QStringLiteral("COD(120/Subcuenta),NOM(400/Nombre)"),
-                                             .SQLGrid = TCadenaFiltro("TIP=2"_sql),
-                                             .FichaAcceso = 152,
-                                             .Caracteres = QStringLiteral("0123456789"),
-                                             .LongitudEdit = 12,
-                                             .Titulo = QStringLiteral("Proveedor"),
-                                             .TituloEsp = 90});
-  DocumentoInicial = CampoEntero(this, "DocumentoInicial", "Doc.inicial", 10, 78, Entero);
-  DocumentoFinal = CampoEntero(this, "DocumentoFinal", "Doc.final", 230, 78, Entero);
-  FechaInicial = CampoEntero(this, "FechaInicial", "Fecha inicial", 10, 106, Fecha);
-  FechaFinal = CampoEntero(this, "FechaFinal", "Fecha final", 230, 106, Fecha);
+  SubcuentaProveedor = CampoProveedorLedger(this, 10, 50);
+  DocumentoInicial = CampoSeleccionLedger(this, "DocumentoInicial", "Doc.inicial", 10, 78, Entero);
+  DocumentoFinal = CampoSeleccionLedger(this, "DocumentoFinal", "Doc.final", 230, 78, Entero);
+  FechaInicial = CampoSeleccionLedger(this, "FechaInicial", "Fecha inicial", 10, 106, Fecha);
+  FechaFinal = CampoSeleccionLedger(this, "FechaFinal", "Fecha final", 230, 106, Fecha);
   Linea = new TEntrada(this, this,
                        {.Name = QStringLiteral("Linea"), .Barra = 1, .Field = QStringLiteral("LIN"), .Tipo = Entero,
                         .Visible = false});
@@ -89,18 +67,6 @@ TF172::TF172(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->AsignarTemporalaBarra(FicheroTemporal, NFicheroTemporal);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  // A code typed short is expanded to the chart's digits before it is read.
-  auto expandir = [this](QObject*) {
-    const QString texto = SubcuentaProveedor->Text().trimmed();
-    const int digitos = ParametrosActual().DigitosPlan;
-    if (texto.isEmpty() || digitos <= 0 || texto.size() == digitos) return;
-    try {
-      SubcuentaProveedor->setText(ExpandirCuenta(texto, digitos));
-    } catch (const ErrorConversion&) {
-    }
-  };
-  SubcuentaProveedor->OnAntesdeLeer = expandir;
-  SubcuentaProveedor->OnExit = expandir;
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Action) {
     ConfirmarCierreVentana(Sender, Action);
@@ -111,15 +77,7 @@ TF172::TF172(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF172::~TF172() { Cerrar(); }
 
-void TF172::Cerrar() {
-  if (!FicheroTemporal) return;
-  if (TAplicacion* a = ObtenerAplicacion(); a && NFicheroTemporal != 0)
-    a->CerrarFicheroClientDataSet(FicheroTemporal, NFicheroTemporal);
-  else
-    delete FicheroTemporal;
-  FicheroTemporal = nullptr;
-  NFicheroTemporal = 0;
-}
+void TF172::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NFicheroTemporal); }
 
 void TF172::showEvent(QShowEvent* Evento) {
   TFormulario::showEvent(Evento);
@@ -129,9 +87,7 @@ void TF172::showEvent(QShowEvent* Evento) {
 void TF172::FormActivate() {
   if (PrimerPaso) return;
   PrimerPaso = true;
-  if (TAplicacion* a = ObtenerAplicacion(); a && !a->Tamano1024)
-    MensajeAviso(QStringLiteral("Para trabajar correctamente en esta pantalla es necesaria una"),
-                 QStringLiteral("resolución de al menos 1024 x 768"));
+  AvisoResolucion1024();
   SubcuentaProveedor->Foco();
 }
 

@@ -15,6 +15,8 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -29,21 +31,14 @@ namespace {
 
 // Save 1 posts the entry; button 2 is the screen's own deletion.
 QStringList BotonesBarra1() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar asiento de pérdidas y ganancias")
-    << QStringLiteral("Borrado*Borrar asiento de pérdidas y ganancias");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                                {QStringLiteral("Diskette*Grabar asiento de pérdidas y ganancias"),
+                                 QStringLiteral("Borrado*Borrar asiento de pérdidas y ganancias")});
 }
 
 // The lines' bar: its one function button deletes the current line.
 QStringList BotonesBarra2() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Borrado*Borrar Subcuenta");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesProcesoLedger({QStringLiteral("Borrado*Borrar Subcuenta")});
 }
 
 TEntrada* CampoImporte(TFormulario* f, const char* Nombre, int Barra, const char* Campo, const char* Titulo, int Left,
@@ -192,15 +187,7 @@ TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF174::~TF174() { Cerrar(); }
 
-void TF174::Cerrar() {
-  if (!FicheroTemporal) return;
-  if (TAplicacion* a = ObtenerAplicacion(); a && NumeroTemporal != 0)
-    a->CerrarFicheroClientDataSet(FicheroTemporal, NumeroTemporal);
-  else
-    delete FicheroTemporal;
-  FicheroTemporal = nullptr;
-  NumeroTemporal = 0;
-}
+void TF174::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NumeroTemporal); }
 
 void TF174::showEvent(QShowEvent* Evento) {
   TFormulario::showEvent(Evento);

@@ -12,6 +12,8 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -32,13 +34,10 @@ TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, con
 
 // Only the five output buttons.
 QStringList BotonesF25() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l << QString();
-  l << QStringLiteral("Pantalla*Listado por Pantalla") << QStringLiteral("Impresora*Listado por Impresora")
-    << QStringLiteral("PDF*Generación de Fichero PDF") << QStringLiteral("Excel*Generación de Fichero Excel")
-    << QStringLiteral("Correo*Envío por Correo Electrónico");
-  while (l.size() < 36) l << QString();
-  return l;
+  return BotonesProcesoLedger(
+      {QStringLiteral("Pantalla*Listado por Pantalla"), QStringLiteral("Impresora*Listado por Impresora"),
+       QStringLiteral("PDF*Generación de Fichero PDF"), QStringLiteral("Excel*Generación de Fichero Excel"),
+       QStringLiteral("Correo*Envío por Correo Electrónico")});
 }
 
 }  // namespace
@@ -52,18 +51,7 @@ TF25::TF25(QWidget* Propietario) : TFormulario(Propietario) {
   raiz->setContentsMargins(2, 2, 2, 2);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   raiz->addWidget(Barra1);
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Barra = 1,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 100});
-  Periodo->setToolTip(QStringLiteral("Periodo contable"));
+  Periodo = CampoEjercicioLedger(this, 1, 0, 0, 100);
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Barra = 1, .Tipo = Fecha,
                                .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 100});

@@ -7,6 +7,8 @@
 #include "accounting/Renumeracion.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -14,13 +16,7 @@
 namespace {
 
 // No save, delete, print or new-record button; button 1, F1, starts the run.
-QStringList BotonesF30() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l.append(QStringLiteral("Proceso*Comenzar Renumeración"));
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
+QStringList BotonesF30() { return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar Renumeración")}); }
 
 }  // namespace
 
@@ -29,19 +25,7 @@ TF30::TF30(QWidget* Propietario) : TFormulario(Propietario) {
   setWindowTitle(QStringLiteral("Renumeración de Movimientos"));
   resize(560, 220);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 10,
-                                  .Top = 60,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 100});
-  Periodo->setToolTip(QStringLiteral("Periodo contable"));
+  Periodo = CampoEjercicioLedger(this, 0, 10, 60, 100);
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Left = 10, .Top = 90, .Tipo = Fecha,
                                .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 100, .Enabled = false});

@@ -9,19 +9,13 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/PantallasPlan.h"
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
-
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
-
-TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
-  return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeCheck, .Titulo = Titulo,
-                       .TituloEsp = 80});
-}
 
 }  // namespace
 
@@ -34,16 +28,7 @@ TF31::TF31(QWidget* Parent) : TFormulario(Parent) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   raiz->addWidget(Barra1);
 
-  auto* niveles = new QGroupBox(QStringLiteral("Visualizar Niveles"), this);
-  niveles->setObjectName(QStringLiteral("GrupoNiveles"));
-  auto* filaNiveles = new QHBoxLayout(niveles);
-  Grupos = Casilla(this, niveles, "Grupos", QStringLiteral("Grupos"));
-  Subgrupos = Casilla(this, niveles, "Subgrupos", QStringLiteral("Subgrupos"));
-  Cuentas = Casilla(this, niveles, "Cuentas", QStringLiteral("Cuentas"));
-  Subcuentas = Casilla(this, niveles, "Subcuentas", QStringLiteral("Subcuentas"));
-  Auxiliar = Casilla(this, niveles, "Auxiliar", QStringLiteral("Auxiliares"));
-  for (TEntrada* c : {Grupos, Subgrupos, Cuentas, Subcuentas, Auxiliar}) filaNiveles->addWidget(c);
-  raiz->addWidget(niveles);
+  raiz->addWidget(GrupoNivelesPlan(this, Grupos, Subgrupos, Cuentas, Subcuentas, Auxiliar));
 
   Ordenacion = new TEntrada(this, this,
                             {.Name = QStringLiteral("Ordenacion"), .Barra = 1, .TipoEntrada = TeOpciones,
@@ -79,15 +64,8 @@ TF31::TF31(QWidget* Parent) : TFormulario(Parent) {
   raiz->addStretch();
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = [] {
-                     QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"),
-                                   QStringLiteral("0*")};
-                     while (l.size() < 20) l << QString();
-                     l << QStringLiteral("Pantalla*Listado por pantalla")
-                       << QStringLiteral("Impresora*Listado por impresora");
-                     while (l.size() < 36) l << QString();
-                     return l;
-                   }(),
+                   .Botones = BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por pantalla"),
+                                                  QStringLiteral("Impresora*Listado por impresora")}),
                    .Construir = true,
                    .NoInicializar = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) {
@@ -105,14 +83,7 @@ TF31::TF31(QWidget* Parent) : TFormulario(Parent) {
                         QStringLiteral("{1}1{4}COD{5}Subcuenta{7}200{9}1"),
                         QStringLiteral("{1}1{4}NOM{5}Descripción{7}320{9}1")};
   // The levels printed follow the check boxes.
-  auto nivel = [](TEntrada* c) {
-    return [c](int, bool& SiImprime) { SiImprime = Marcado(c); };
-  };
-  Informe1->OnChequeoCabecera1 = nivel(Grupos);
-  Informe1->OnChequeoCabecera2 = nivel(Subgrupos);
-  Informe1->OnChequeoCabecera3 = nivel(Cuentas);
-  Informe1->OnChequeoCabecera4 = nivel(Auxiliar);
-  Informe1->OnChequeoLinea = [this](bool& SiImprime) { SiImprime = Marcado(Subcuentas); };
+  EnlazarNivelesPlan(Informe1, Grupos, Subgrupos, Cuentas, Auxiliar, Subcuentas);
 
   resize(520, 300);
   OnShow = [this](QObject* Sender) {

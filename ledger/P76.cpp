@@ -9,6 +9,8 @@
 #include "accounting/RegistrosContables.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -16,13 +18,8 @@
 namespace {
 
 QStringList BotonesF76() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l << QString();
-  l << QStringLiteral("Proceso*Comenzar Conciliación Automática");
-  while (l.size() < 24) l << QString();
-  l << QStringLiteral("Desmarcar*Desmarcar toda la conciliación");
-  while (l.size() < 36) l << QString();
-  return l;
+  return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar Conciliación Automática"), QString(), QString(), QString(),
+                               QStringLiteral("Desmarcar*Desmarcar toda la conciliación")});
 }
 
 TEntradaConsulta* CampoSubcuenta(TFormulario* Pantalla, const char* Nombre, const QString& Titulo) {
@@ -58,18 +55,7 @@ TF76::TF76(QWidget* Propietario) : TFormulario(Propietario) {
   raiz->setContentsMargins(2, 2, 2, 2);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   raiz->addWidget(Barra1);
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Barra = 1,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 110});
-  Periodo->setToolTip(QStringLiteral("Periodo contable"));
+  Periodo = CampoEjercicioLedger(this, 1, 0, 0, 110);
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Tipo = Fecha,
                                .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 110, .Enabled = false});

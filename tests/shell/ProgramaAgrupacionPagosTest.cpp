@@ -35,7 +35,7 @@
 #include "support/RaizTemporal.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -49,16 +49,7 @@ QString Marca(TClientDataSet* t, int Lin) {
 }
 
 TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1280;
-  sistema.altura = 1024;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
 
   int filas = -1, filasTras = -1, agrupados = 0, libres = -1;
   QString marcaClic, marcaInvertida, importe, etiqueta, venTras;
@@ -79,7 +70,7 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
         informe << v.join(':');
       }
   });
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     const QString prov = QStringLiteral("400000001");
     const QString banco = QStringLiteral("572000001");
     InsertarRegistroConCampos(415, {prov}, {"NOM", "GRU", "SUB", "CTA", "TIP"},
@@ -177,7 +168,7 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_EQ(filas, 3) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(marcaClic, QString());
   EXPECT_EQ(marcaInvertida, QStringLiteral("*"));
@@ -198,13 +189,8 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
   EXPECT_EQ(libres, 2);
   EXPECT_EQ(venTras, QStringLiteral("20240630"));
   EstablecerPreviewListado({});
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAgrupacionPagosTest, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAgrupacionPagosTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

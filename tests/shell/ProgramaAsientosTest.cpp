@@ -33,7 +33,7 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -126,22 +126,14 @@ TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnter
 class ProgramaAsientosGrabar : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1280;
-  sistema.altura = 1024;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
 
   bool abierta = false, cabecera = false, borrado = false;
   QString numero, siguiente;
   QVariant debe, haber, fecha;
   QStringList lineas;
   QString caja, ventas;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     EscribirAsientos();
     // Typed abbreviated, as the chart's digits expand them.
     caja = ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan);
@@ -198,7 +190,7 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(numero.toStdString(), "5");
   EXPECT_TRUE(cabecera) << Mensajes().Textos().join('\n').toStdString();
@@ -211,13 +203,8 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
   EXPECT_EQ(siguiente.toStdString(), "6");
   EXPECT_EQ(Mensajes().Textos(), QStringList{"¿Está seguro que desea borrar el registro?|"})
       << Mensajes().Textos().join('\n').toStdString();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAsientosGrabar, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAsientosGrabar, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

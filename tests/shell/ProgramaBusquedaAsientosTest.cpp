@@ -28,7 +28,7 @@
 #include "support/VentanaGuionada.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -53,25 +53,13 @@ void EscribirAsientos() {
 class ProgramaBusquedaAsientos : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaBusquedaAsientos, SeAbreDesdeElMenuBuscaConElTecladoYAbreElAsientoElegido) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1280;
-  sistema.altura = 1024;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
 
   bool abierta = false, ventana = false;
   int filas = -1, documento = 0;
   QString ejercicio;
   double hasta = 0;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     EscribirAsientos();
     principal.Cinta()->ClickenOpcion(122);
     TF122* f = principal.findChild<TF122*>();
@@ -103,7 +91,7 @@ TEST_P(ProgramaBusquedaAsientos, SeAbreDesdeElMenuBuscaConElTecladoYAbreElAsient
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta);
   EXPECT_DOUBLE_EQ(hasta, 100.0);
   EXPECT_TRUE(ventana);
@@ -111,13 +99,8 @@ TEST_P(ProgramaBusquedaAsientos, SeAbreDesdeElMenuBuscaConElTecladoYAbreElAsient
   EXPECT_EQ(ejercicio.toStdString(), "2024");
   EXPECT_EQ(documento, 2);
   EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaBusquedaAsientos, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaBusquedaAsientos, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

@@ -35,7 +35,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -43,24 +43,11 @@ namespace {
 class ProgramaCierre89Test : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaCierre89Test, LaConfiguracionSeAbreDesdeElMenuYSeGrabaAlCerrar) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool hallada = false, activa = false, abierta = false, grabada = false;
   QString subcuenta, contrapartida, ctas, contra;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     const int digitos = ParametrosActual().DigitosPlan;
     subcuenta = ExpandirCuenta(QStringLiteral("8001"), digitos);
     contrapartida = ExpandirCuenta(QStringLiteral("1331"), digitos);
@@ -95,35 +82,20 @@ TEST_P(ProgramaCierre89Test, LaConfiguracionSeAbreDesdeElMenuYSeGrabaAlCerrar) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
   EXPECT_TRUE(grabada) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(ctas, subcuenta);
   EXPECT_EQ(contra, contrapartida);
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 // Screen 174 from its ribbon button: the period typed, the calculation accepted,
 // F1 posts the entry (files 6, 7, 123 and the period's SER89/DOC89) and
 // function 2 deletes it again.
 TEST_P(ProgramaCierre89Test, ElCierreSeCalculaContabilizaYBorraDesdeLaCinta) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1280;
-  sistema.altura = 1024;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
 
   bool abierta = false;
   int lineas = -1, documento = -1, lineasFichero123 = -1, despues123 = -1, docDespues = -1;
@@ -131,7 +103,7 @@ TEST_P(ProgramaCierre89Test, ElCierreSeCalculaContabilizaYBorraDesdeLaCinta) {
   bool asiento = false, asientoDespues = true;
   QStringList preguntas;
   bool enCinta = false;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     const int digitos = ParametrosActual().DigitosPlan;
     const QString s8 = ExpandirCuenta(QStringLiteral("8001"), digitos);
     const QString c8 = ExpandirCuenta(QStringLiteral("1331"), digitos);
@@ -190,7 +162,7 @@ TEST_P(ProgramaCierre89Test, ElCierreSeCalculaContabilizaYBorraDesdeLaCinta) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(enCinta);
   EXPECT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(lineas, 2);
@@ -206,13 +178,8 @@ TEST_P(ProgramaCierre89Test, ElCierreSeCalculaContabilizaYBorraDesdeLaCinta) {
   EXPECT_EQ(docDespues, 0);
   EXPECT_EQ(preguntas, (QStringList{"El asiento de Regularización de Grupos 8 y 9 no está calculado",
                                     "¿Desea borrar el asiento de Regularización de los Grupos 8 y 9 ya generado?"}));
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaCierre89Test, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaCierre89Test, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

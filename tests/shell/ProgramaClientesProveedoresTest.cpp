@@ -29,7 +29,7 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -41,19 +41,11 @@ void Escribir(const QString& Texto) {
 class ProgramaClientesProveedoresTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool clientes = false, bancos = false;
   QString codigo, nombre, nif, entidad, ccc;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     ParametrosActual().DigitosPlan = 9;
     ParametrosActual().DigitosAuxiliar = 0;
     ParametrosActual().TipoPlan = 2;
@@ -118,7 +110,7 @@ TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(clientes);
   EXPECT_TRUE(bancos);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
@@ -128,26 +120,16 @@ TEST_P(ProgramaClientesProveedoresTest, ClienteYCuentaBancariaDesdeElMenu) {
   EXPECT_EQ(entidad, QStringLiteral("2100"));
   EXPECT_EQ(ccc, QStringLiteral("21000418450200051332"));
   ParametrosActual().Reiniciar();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 // Menu option 11 opens the same screen for the 1990 chart: on file 5, with
 // its own caption.
 TEST(ProgramaClientesProveedores1990Test, LaEntradaDelPlan1990TrabajaSobreElFichero5) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(mbLocal);
   bool habilitada = false;
   int fichero = 0;
   QString titulo;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     ParametrosActual().DigitosPlan = 9;
     QAction* entrada = AccionMenu(principal, QStringLiteral("Clientes / Proveedores (plan 1990)"));
     habilitada = entrada && entrada->isEnabled();
@@ -160,14 +142,12 @@ TEST(ProgramaClientesProveedores1990Test, LaEntradaDelPlan1990TrabajaSobreElFich
     }
     principal.close();
   };
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(habilitada);
   EXPECT_EQ(fichero, 5);
   EXPECT_EQ(titulo, QStringLiteral("Clientes / Proveedores (plan 1990)"));
   EXPECT_EQ(DatosPrincipal().FichaPaso, 0);
   ParametrosActual().Reiniciar();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaClientesProveedoresTest, ::testing::Values(mbLocal, mbFirebird),

@@ -25,7 +25,8 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
+#include "MarcasApuntes.h"
 
 namespace {
 
@@ -41,44 +42,20 @@ void EscribirApuntes(const QString& Cuenta) {
                               {20240300 + n, Cuenta, n == 2 ? 0.0 : 100.0, n == 2 ? 100.0 : 0.0, QString()});
 }
 
-// The marks of A/1 to A/3 ("-" for none).
-QString Marcas() {
-  QString r;
-  for (int n = 1; n <= 3; ++n) {
-    QVariant v;
-    if (LocalizarRegistro4Claves(7, QStringLiteral("2024"), QStringLiteral("A"), n, 1))
-      LeerCampo(7, QStringLiteral("PUN"), v);
-    const QString m = v.toString().trimmed();
-    r += m.isEmpty() ? QStringLiteral("-") : m;
-  }
-  return r;
-}
-
 class ProgramaConciliacionTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaConciliacionTest, SeAbreDesdeElMenuConciliaYDesmarca) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool activa = false, abierta = false;
   QString cuenta, final, tras1, trasNo, trasSi;
   QList<TMensajeMostrado> preguntas;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     // A chart of eight digits, so that "4301" expands to 43000001.
     ParametrosActual().DigitosPlan = 8;
     cuenta = ExpandirCuenta(QStringLiteral("4301"), ParametrosActual().DigitosPlan);
     EscribirApuntes(cuenta);
-    QAction* accion = AccionMenu(principal, QStringLiteral("Conciliación Automática de Cuentas"));
-    activa = accion && accion->isEnabled();
-    if (activa) accion->trigger();
+    activa = ElegirMenu(principal, QStringLiteral("Conciliación Automática de Cuentas"));
     auto* f = qobject_cast<TF76*>(principal.Pantalla(76));
     abierta = f != nullptr;
     if (f) {
@@ -90,19 +67,19 @@ TEST_P(ProgramaConciliacionTest, SeAbreDesdeElMenuConciliaYDesmarca) {
       Teclado::Salir();
       final = f->SubcuentaFinal->Text().trimmed();
       Teclado::Pulsar(Qt::Key_F1);
-      tras1 = Marcas();
+      tras1 = MarcasApuntes();
       Mensajes().Responder(false);
       Teclado::Pulsar(Qt::Key_F5);
-      trasNo = Marcas();
+      trasNo = MarcasApuntes();
       Mensajes().Responder(true);
       Teclado::Pulsar(Qt::Key_F5);
-      trasSi = Marcas();
+      trasSi = MarcasApuntes();
       preguntas = Mensajes().Confirmaciones();
     }
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(final, cuenta);
@@ -114,13 +91,8 @@ TEST_P(ProgramaConciliacionTest, SeAbreDesdeElMenuConciliaYDesmarca) {
             QStringLiteral("El proceso desmarcará toda la conciliación de las cuentas seleccionadas"));
   EXPECT_EQ(preguntas[0].linea2, QStringLiteral("Confirme que desea continuar"));
   EXPECT_FALSE(preguntas[0].botonSi);
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaConciliacionTest, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaConciliacionTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

@@ -31,28 +31,20 @@
 #include "support/VentanaGuionada.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
 class ProgramaGeneradorInformesTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaGeneradorInformesTest, ListadoAbreElGeneradorQueListaYGrabaElDiseno) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   QList<TDatosReport> previews;
   EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
   QString generador, fichero;
   bool cerrada = false;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* informes = AccionMenu(principal, QStringLiteral("Generador de informes"));
     if (!informes) {
       principal.close();
@@ -100,7 +92,7 @@ TEST_P(ProgramaGeneradorInformesTest, ListadoAbreElGeneradorQueListaYGrabaElDise
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EstablecerPreviewListado({});
   EXPECT_EQ(generador, QStringLiteral("Series"));
   EXPECT_TRUE(cerrada);
@@ -113,8 +105,6 @@ TEST_P(ProgramaGeneradorInformesTest, ListadoAbreElGeneradorQueListaYGrabaElDise
   EXPECT_EQ(campos.mid(0, 5),
             (QStringList{"DUVURO", "SER", "Series", "4", QStringLiteral("Listado de Series de asiento")}));
   EXPECT_EQ(campos.mid(9, 2), (QStringList{"COD", "NOM"}));
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaGeneradorInformesTest, ::testing::Values(mbLocal, mbFirebird),

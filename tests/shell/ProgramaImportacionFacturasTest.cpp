@@ -28,7 +28,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -41,24 +41,13 @@ void Teclear(TEntrada* Campo, const QString& Texto) {
 }
 
 TEST_P(ProgramaImportacionFacturasTest, ElDisenoSeGrabaDesdeElMenuConSusParesObligatorios) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool activa = false, abierta = false, antes = true, grabada = false;
   QStringList avisos;
   QString fec1, fec2, cte2, bas1, iva2, sep, fic;
-  opciones.AlEntrar = [&](TF00& principal) {
-    QAction* accion = AccionMenu(principal, QStringLiteral("Configuracion del registro"));
-    activa = accion && accion->isEnabled();
-    if (activa) accion->trigger();
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    activa = ElegirMenu(principal, QStringLiteral("Configuracion del registro"));
     auto* f = qobject_cast<TF96*>(principal.Pantalla(96));
     abierta = f != nullptr;
     if (f) {
@@ -92,7 +81,7 @@ TEST_P(ProgramaImportacionFacturasTest, ElDisenoSeGrabaDesdeElMenuConSusParesObl
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(avisos, (QStringList{"Se debe de indicar las posiciones de|la cuenta de Cliente",
@@ -107,21 +96,10 @@ TEST_P(ProgramaImportacionFacturasTest, ElDisenoSeGrabaDesdeElMenuConSusParesObl
   EXPECT_EQ(iva2, QStringLiteral("37"));
   EXPECT_EQ(sep, QStringLiteral(","));
   EXPECT_EQ(fic, QStringLiteral("FAC.TXT"));
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 TEST_P(ProgramaImportacionFacturasTest, LaImportacionContabilizaElFicheroYListaLasRechazadas) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   QTemporaryDir carpeta;
   ASSERT_TRUE(carpeta.isValid());
@@ -129,7 +107,7 @@ TEST_P(ProgramaImportacionFacturasTest, LaImportacionContabilizaElFicheroYListaL
   int contabilizadas = -1, facturas = 0;
   QString total, cliente;
   QStringList textos;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     const int digitos = ParametrosActual().DigitosPlan;
     const QString c1 = ExpandirCuenta(QStringLiteral("4301"), digitos);
     const QString ingresos = ExpandirCuenta(QStringLiteral("7001"), digitos);
@@ -159,8 +137,7 @@ TEST_P(ProgramaImportacionFacturasTest, LaImportacionContabilizaElFicheroYListaL
                         .toLatin1());
       fichero.close();
     }
-    QAction* accion = AccionMenu(principal, QStringLiteral("Importación Facturas"));
-    if (accion && accion->isEnabled()) accion->trigger();
+    ElegirMenu(principal, QStringLiteral("Importación Facturas"));
     auto* f = qobject_cast<TF94*>(principal.Pantalla(94));
     abierta = f != nullptr;
     if (f) {
@@ -182,7 +159,7 @@ TEST_P(ProgramaImportacionFacturasTest, LaImportacionContabilizaElFicheroYListaL
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta);
   EXPECT_TRUE(propuesto);
   EXPECT_EQ(contabilizadas, 2);
@@ -192,40 +169,24 @@ TEST_P(ProgramaImportacionFacturasTest, LaImportacionContabilizaElFicheroYListaL
   ASSERT_EQ(textos.size(), 1) << textos.join('\n').toStdString();
   EXPECT_TRUE(textos[0].startsWith(QStringLiteral("No se ha contabilizado 1 factura del fichero:\nLinea: 2  Factura: V-2  ")))
       << textos[0].toStdString();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 TEST_P(ProgramaImportacionFacturasTest, SinDisenoLaImportacionAvisaYSeCierra) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
   bool sigueAbierta = true;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* accion = AccionMenu(principal, QStringLiteral("Importación Facturas"));
     if (accion) accion->trigger();
     QCoreApplication::processEvents();
     sigueAbierta = principal.Pantalla(94) != nullptr;
     principal.close();
   };
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_FALSE(sigueAbierta);
   EXPECT_TRUE(Mensajes().Textos().contains(QStringLiteral("Debe primero de Configurar el fichero|")))
       << Mensajes().Textos().join('\n').toStdString();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaImportacionFacturasTest, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaImportacionFacturasTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -50,16 +50,7 @@ void EscribirAsientos(const QString& Cuenta) {
 class ProgramaLocalizacionErroresTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaLocalizacionErroresTest, SeAbreDesdeElMenuYListaElDescuadre) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   QString titulo;
   QStringList filas;
@@ -75,11 +66,9 @@ TEST_P(ProgramaLocalizacionErroresTest, SeAbreDesdeElMenuYListaElDescuadre) {
   bool activa = false, abierta = false, analitica = true;
   QString fechaFinal;
   QStringList casillas, visibles;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     EscribirAsientos(ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan));
-    QAction* accion = AccionMenu(principal, QStringLiteral("Localización de Errores"));
-    activa = accion && accion->isEnabled();
-    if (activa) accion->trigger();
+    activa = ElegirMenu(principal, QStringLiteral("Localización de Errores"));
     auto* f = qobject_cast<TF25*>(principal.Pantalla(25));
     abierta = f != nullptr;
     if (f) {
@@ -98,7 +87,7 @@ TEST_P(ProgramaLocalizacionErroresTest, SeAbreDesdeElMenuYListaElDescuadre) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EstablecerPreviewListado({});
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
@@ -110,13 +99,8 @@ TEST_P(ProgramaLocalizacionErroresTest, SeAbreDesdeElMenuYListaElDescuadre) {
   EXPECT_EQ(listados, 1) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(titulo, QStringLiteral("Errores Año 2024"));
   EXPECT_EQ(filas, QStringList{"A.2|20240302|El documento contable está descuadrado"});
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaLocalizacionErroresTest, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaLocalizacionErroresTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

@@ -31,7 +31,7 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -87,25 +87,13 @@ void EscribirMovimientos() {
 class ProgramaMovimientosSubcuentaTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaMovimientosSubcuentaTest, MovimientosYSaldosDeLaSubcuentaYSuAsiento) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool abierta = false, mismaPagina = false;
   int movimientos = -1, saldos = -1, movimientosSiguiente = -1;
   QStringList filas;
   QString totales, etiqueta, siguiente, asiento;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     ParametrosActual().DigitosPlan = 9;
     ParametrosActual().DigitosAuxiliar = 0;
     ParametrosActual().TipoPlan = 2;
@@ -168,7 +156,7 @@ TEST_P(ProgramaMovimientosSubcuentaTest, MovimientosYSaldosDeLaSubcuentaYSuAsien
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(movimientos, 3);
   EXPECT_EQ(filas, (QStringList{"20240115 1 1000.00", "20240310 2 1200.55", "20241231 3 0.00"}));
@@ -181,8 +169,6 @@ TEST_P(ProgramaMovimientosSubcuentaTest, MovimientosYSaldosDeLaSubcuentaYSuAsien
   EXPECT_EQ(asiento, QStringLiteral("2024/A/2 ASIENTO 2"));
   EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
   ParametrosActual().Reiniciar();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaMovimientosSubcuentaTest, ::testing::Values(mbLocal, mbFirebird),

@@ -27,7 +27,7 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -43,19 +43,11 @@ QAction* EntradaDeLaPantalla(const QList<QAction*>& Acciones, int Numero) {
 }
 
 TEST(ProgramaParametrosTest, SeAbreDesdeElMenuYGraba) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(mbLocal);
 
   bool habilitada = false, descuadres = true;
   QString foco, texto, clase, titulo, marca;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* entrada = EntradaDeLaPantalla(principal.menuBar()->actions(), 55);
     if (entrada) {
       habilitada = entrada->isEnabled();
@@ -78,7 +70,7 @@ TEST(ProgramaParametrosTest, SeAbreDesdeElMenuYGraba) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(habilitada);
   EXPECT_EQ(texto, QStringLiteral("Parámetros"));
   EXPECT_EQ(clase, QStringLiteral("TF55"));
@@ -86,8 +78,6 @@ TEST(ProgramaParametrosTest, SeAbreDesdeElMenuYGraba) {
   EXPECT_EQ(marca, QStringLiteral("*")) << foco.toStdString();
   EXPECT_FALSE(descuadres);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 }  // namespace

@@ -28,25 +28,17 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 class ProgramaPlanCuentasTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaPlanCuentasTest, SeAbreDesdeElMenuYGrabaUnaSubcuenta) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool hallada = false, abierta = false;
   QString codigo, subcuenta, cuenta, grupo;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     // The company's chart digits, as the company screen sets them.
     ParametrosActual().DigitosPlan = 9;
     ParametrosActual().DigitosAuxiliar = 0;
@@ -80,7 +72,7 @@ TEST_P(ProgramaPlanCuentasTest, SeAbreDesdeElMenuYGrabaUnaSubcuenta) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
@@ -89,8 +81,6 @@ TEST_P(ProgramaPlanCuentasTest, SeAbreDesdeElMenuYGrabaUnaSubcuenta) {
   EXPECT_FALSE(cuenta.isEmpty());
   EXPECT_FALSE(grupo.isEmpty());
   ParametrosActual().Reiniciar();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPlanCuentasTest, ::testing::Values(mbLocal, mbFirebird),

@@ -30,7 +30,8 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
+#include "MarcasApuntes.h"
 
 namespace {
 
@@ -46,18 +47,6 @@ void EscribirApuntes(const QString& Cuenta) {
                               {20240300 + n, Cuenta, QStringLiteral("LINEA %1").arg(n), n == 2 ? 0.0 : 100.0,
                                n == 2 ? 100.0 : 0.0, QString()});
   }
-}
-
-QString Marcas() {
-  QString r;
-  for (int n = 1; n <= 3; ++n) {
-    QVariant v;
-    if (LocalizarRegistro4Claves(7, QStringLiteral("2024"), QStringLiteral("A"), n, 1))
-      LeerCampo(7, QStringLiteral("PUN"), v);
-    const QString m = v.toString().trimmed();
-    r += m.isEmpty() ? QStringLiteral("-") : m;
-  }
-  return r;
 }
 
 // The enabled menu entry with this caption (two screens share it).
@@ -99,23 +88,14 @@ QString MarcaFila(TF81* f, int Fila) {
 class ProgramaPunteoTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool abierta = false;
   QStringList cargadas, automaticas, tras1, elegida;
   QString grabadas1, grabadas2, saldo0;
   int preguntasTras1 = -1;
   QList<TMensajeMostrado> preguntas;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     // A chart of eight digits, so that "4301" expands to 43000001.
     ParametrosActual().DigitosPlan = 8;
     EscribirApuntes(ExpandirCuenta(QStringLiteral("4301"), ParametrosActual().DigitosPlan));
@@ -137,7 +117,7 @@ TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
       automaticas = Filas(f);
       Teclado::Pulsar(Qt::Key_F1);
       preguntasTras1 = Mensajes().Confirmaciones().size();
-      grabadas1 = Marcas();
+      grabadas1 = MarcasApuntes();
       tras1 = Filas(f);
       // The user chooses the row left.
       QApplication::processEvents();
@@ -147,13 +127,13 @@ TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
       saldo0 = f->SaldoPunteados0->Text().trimmed();
       Mensajes().Responder(false);
       Teclado::Pulsar(Qt::Key_F1);
-      grabadas2 = Marcas();
+      grabadas2 = MarcasApuntes();
       preguntas = Mensajes().Confirmaciones();
     }
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(cargadas, (QStringList{"1:", "2:", "3:"})) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(automaticas, (QStringList{"1:*", "2:*", "3:"}));
@@ -167,28 +147,17 @@ TEST_P(ProgramaPunteoTest, SeAbreDesdeElMenuPunteaYGraba) {
   EXPECT_EQ(preguntas[0].linea1, QStringLiteral("El saldo de los movimientos punteados no es igual a 0"));
   EXPECT_EQ(preguntas[0].linea2, QStringLiteral("Confirme que desea grabar el punteo"));
   EXPECT_FALSE(preguntas[0].botonSi);
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 // Dates typed beyond the period show a line dated after it, but choosing it
 // changes nothing; a row chosen four times goes through "*", "1", "2" and
 // back to a blank.
 TEST_P(ProgramaPunteoTest, ElCicloDeMarcasSoloDentroDelPeriodo) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   QStringList cargadas, ciclo;
   QString fuera;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     ParametrosActual().DigitosPlan = 8;
     const QString cuenta = ExpandirCuenta(QStringLiteral("4301"), 8);
     EscribirApuntes(cuenta);
@@ -218,17 +187,12 @@ TEST_P(ProgramaPunteoTest, ElCicloDeMarcasSoloDentroDelPeriodo) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_EQ(cargadas, (QStringList{"1:", "2:", "3:", "9:"})) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(fuera, QString());
   EXPECT_EQ(ciclo, (QStringList{"*", "1", "2", " "}));
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPunteoTest, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPunteoTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

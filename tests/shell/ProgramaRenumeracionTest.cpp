@@ -23,7 +23,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -64,25 +64,12 @@ QList<int> Numeros(int n) {
 class ProgramaRenumeracionTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaRenumeracionTest, SeAbreDesdeElMenuYRenumeraPorFecha) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool hallada = false, activa = false, abierta = false;
   QString fechaFinal;
   QList<int> a1, a2, a3;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     EscribirAsientos();
     QAction* accion = AccionMenu(principal, QStringLiteral("Renumeración de Movimientos"));
     hallada = accion != nullptr;
@@ -104,7 +91,7 @@ TEST_P(ProgramaRenumeracionTest, SeAbreDesdeElMenuYRenumeraPorFecha) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
@@ -112,13 +99,8 @@ TEST_P(ProgramaRenumeracionTest, SeAbreDesdeElMenuYRenumeraPorFecha) {
   EXPECT_EQ(a2, (QList<int>{1, 1, 1}));
   EXPECT_EQ(a3, (QList<int>{2, 2, 2}));
   EXPECT_EQ(a1, (QList<int>{3, 3, 3})) << Mensajes().Textos().join('\n').toStdString();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaRenumeracionTest, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaRenumeracionTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

@@ -34,28 +34,20 @@
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
 #include "../accounting/EmpresaPrueba.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
 class ProgramaSubcuentas1990Test : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaSubcuentas1990Test, SubcuentasSeAbreDesdeElMenuYGrabaConSusNiveles) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool hallada = false, activa = false, listado = false;
   QString titulo, propuesta, cuentaBancaria;
   QStringList filas;
   QList<TMensajeMostrado> preguntas;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     namespace ep = empresa_prueba;
     ParametrosActual().DigitosPlan = 8;
     ParametrosActual().DigitosAuxiliar = 0;
@@ -103,7 +95,7 @@ TEST_P(ProgramaSubcuentas1990Test, SubcuentasSeAbreDesdeElMenuYGrabaConSusNivele
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(activa);
   EXPECT_EQ(titulo, QStringLiteral("Subcuentas"));
@@ -116,24 +108,14 @@ TEST_P(ProgramaSubcuentas1990Test, SubcuentasSeAbreDesdeElMenuYGrabaConSusNivele
   EXPECT_TRUE(listado);
   EXPECT_EQ(Mensajes().Textos().size(), 1) << Mensajes().Textos().join('\n').toStdString();
   ParametrosActual().Reiniciar();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 TEST_P(ProgramaSubcuentas1990Test, LosMovimientosDeLaSubcuentaAbrenSuAsiento) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   int movimientos = -1;
   QString marzo, totales, etiqueta, asiento;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     ParametrosActual().DigitosPlan = 8;
     ParametrosActual().DigitosAuxiliar = 0;
     ParametrosActual().PeriodoDefecto = QStringLiteral("2007");
@@ -191,7 +173,7 @@ TEST_P(ProgramaSubcuentas1990Test, LosMovimientosDeLaSubcuentaAbrenSuAsiento) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_EQ(etiqueta, QStringLiteral("MOVIMIENTOS EJERCICIO 2007 (Año 2007)"));
   EXPECT_EQ(movimientos, 2);
   EXPECT_EQ(marzo, QStringLiteral("Marzo 300.25 100.10 200.15"));
@@ -199,8 +181,6 @@ TEST_P(ProgramaSubcuentas1990Test, LosMovimientosDeLaSubcuentaAbrenSuAsiento) {
   EXPECT_EQ(asiento, QStringLiteral("2007/A/2 ASIENTO 2"));
   EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
   ParametrosActual().Reiniciar();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaSubcuentas1990Test, ::testing::Values(mbLocal, mbFirebird),

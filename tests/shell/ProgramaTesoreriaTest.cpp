@@ -26,7 +26,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 
@@ -39,25 +39,12 @@ void Teclear(TControlDatos* Campo, const QString& Texto) {
 }
 
 TEST_P(ProgramaTesoreriaTest, UnDocumentoSeTecleaDesdeElMenuYSeContabilizaAlGrabar) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  if (GetParam() == mbFirebird) {
-    PrepararFirebirdPruebas();
-    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-  }
-  Mensajes().Limpiar();
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool hallada = false, activa = false, abierta = false, cabecera = false, asiento = false;
   int tipint = -1, claop = -1;
   QString banco, gasto, linea1, linea2;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     const int digitos = ParametrosActual().DigitosPlan;
     banco = ExpandirCuenta(QStringLiteral("5721"), digitos);
     gasto = ExpandirCuenta(QStringLiteral("6281"), digitos);
@@ -111,7 +98,7 @@ TEST_P(ProgramaTesoreriaTest, UnDocumentoSeTecleaDesdeElMenuYSeContabilizaAlGrab
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
@@ -121,13 +108,8 @@ TEST_P(ProgramaTesoreriaTest, UnDocumentoSeTecleaDesdeElMenuYSeContabilizaAlGrab
   EXPECT_EQ(claop, 1);
   EXPECT_EQ(linea1, banco + QStringLiteral(" 0 1234"));
   EXPECT_EQ(linea2, gasto + QStringLiteral(" 1234 0"));
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTesoreriaTest, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTesoreriaTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace

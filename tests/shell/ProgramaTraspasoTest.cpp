@@ -34,25 +34,17 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 class ProgramaTraspasoTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaTraspasoTest, TraspasoDesdeElMenuConElTeclado) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool abierta = false, listado = false;
   QStringList pantalla, asignacion, nuevas;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     namespace ep = empresa_prueba;
     principal.Aplicacion1->CrearFichero900 = [&principal](int n) {
       if (n != 907) return;
@@ -113,7 +105,7 @@ TEST_P(ProgramaTraspasoTest, TraspasoDesdeElMenuConElTeclado) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta);
   EXPECT_TRUE(listado);
   EXPECT_EQ(pantalla, (QStringList{"Traspaso del plan de cuentas", "cerrada"}));
@@ -122,8 +114,6 @@ TEST_P(ProgramaTraspasoTest, TraspasoDesdeElMenuConElTeclado) {
   EXPECT_EQ(asignacion, (QStringList{"4300001:4300001", "6000001:6000001"}));
   EXPECT_EQ(nuevas, (QStringList{"4300001:S4300001", "6000001:S6000001"}));
   ParametrosActual().Reiniciar();
-  CerrarConexionesLocales();
-  DatosPrincipal().Reiniciar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTraspasoTest, ::testing::Values(mbLocal, mbFirebird),

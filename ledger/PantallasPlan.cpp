@@ -1,0 +1,88 @@
+#include "ledger/PantallasPlan.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+
+#include "app/Aplicacion.h"
+#include "controls/Entrada.h"
+#include "listings/data/Informe.h"
+
+TEntrada* CampoTipoSubcuenta(TFormulario* Pantalla, QWidget* Padre) {
+  const TAplicacion* app = ObtenerAplicacion();
+  const bool conTabla = app && !app->Opciones[5][1].isEmpty();
+  return new TEntrada(Pantalla, Padre,
+                      {.Name = QStringLiteral("Tipo"), .Barra = 1, .TipoEntrada = TeOpciones,
+                       .Field = QStringLiteral("TIP"), .Tipo = Entero, .TabladeOpciones = conTabla ? 5 : 0,
+                       .Titulo = QStringLiteral("Tipo"), .TituloEsp = 75,
+                       .Items = conTabla ? QStringList()
+                                         : QStringList{QStringLiteral("Cliente"), QStringLiteral("Proveedor"),
+                                                       QStringLiteral("Inmovilizado"), QStringLiteral("Tesorería"),
+                                                       QStringLiteral("Existencias")}});
+}
+
+TEntrada* CampoOcultoDetalle(TFormulario* Pantalla, QWidget* Pagina, const char* Nombre, int Barra,
+                             const char* Columna, TEntradaTipo Clase) {
+  return new TEntrada(Pantalla, Pagina,
+                      {.Name = QLatin1String(Nombre), .Barra = Barra, .TipodeBarra = Detalle,
+                       .Field = QLatin1String(Columna), .Tipo = Clase, .LongitudEdit = 12,
+                       .Titulo = QLatin1String(Nombre), .Visible = false});
+}
+
+QList<TColumna> ColumnasMovimientosSubcuenta(int AnchoLinea) {
+  return {{QStringLiteral("LIN"), QStringLiteral("Línea"), AnchoLinea, Qt::AlignRight},
+          {QStringLiteral("FEC"), QStringLiteral("Fecha"), 80, Qt::AlignLeft},
+          {QStringLiteral("SER"), QStringLiteral("Serie"), 50, Qt::AlignLeft},
+          {QStringLiteral("COD"), QStringLiteral("Doc."), 60, Qt::AlignRight},
+          {QStringLiteral("CON"), QStringLiteral("Concepto"), 300, Qt::AlignLeft},
+          {QStringLiteral("DEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
+          {QStringLiteral("HAB"), QStringLiteral("Haber"), 100, Qt::AlignRight},
+          {QStringLiteral("SAL"), QStringLiteral("Saldo"), 100, Qt::AlignRight}};
+}
+
+QList<TColumna> ColumnasSaldosSubcuenta(int AnchoPeriodo) {
+  return {{QStringLiteral("PER"), QStringLiteral("Per."), AnchoPeriodo, Qt::AlignRight},
+          {QStringLiteral("NOMPER"), QStringLiteral("Periodo"), 120, Qt::AlignLeft},
+          {QStringLiteral("DEB"), QStringLiteral("Importe debe"), 110, Qt::AlignRight},
+          {QStringLiteral("HAB"), QStringLiteral("Importe haber"), 110, Qt::AlignRight},
+          {QStringLiteral("DEU"), QStringLiteral("Saldo deudor"), 110, Qt::AlignRight},
+          {QStringLiteral("ACR"), QStringLiteral("Saldo acreedor"), 110, Qt::AlignRight},
+          {QStringLiteral("ACUM"), QStringLiteral("Saldo acumulado"), 110, Qt::AlignRight}};
+}
+
+namespace {
+
+TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
+  return new TEntrada(Pantalla, Padre,
+                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeCheck, .Titulo = Titulo,
+                       .TituloEsp = 80});
+}
+
+}  // namespace
+
+QGroupBox* GrupoNivelesPlan(TFormulario* Pantalla, TEntrada*& Grupos, TEntrada*& Subgrupos, TEntrada*& Cuentas,
+                            TEntrada*& Subcuentas, TEntrada*& Auxiliar) {
+  auto* niveles = new QGroupBox(QStringLiteral("Visualizar Niveles"), Pantalla);
+  niveles->setObjectName(QStringLiteral("GrupoNiveles"));
+  auto* filaNiveles = new QHBoxLayout(niveles);
+  Grupos = Casilla(Pantalla, niveles, "Grupos", QStringLiteral("Grupos"));
+  Subgrupos = Casilla(Pantalla, niveles, "Subgrupos", QStringLiteral("Subgrupos"));
+  Cuentas = Casilla(Pantalla, niveles, "Cuentas", QStringLiteral("Cuentas"));
+  Subcuentas = Casilla(Pantalla, niveles, "Subcuentas", QStringLiteral("Subcuentas"));
+  Auxiliar = Casilla(Pantalla, niveles, "Auxiliar", QStringLiteral("Auxiliares"));
+  for (TEntrada* c : {Grupos, Subgrupos, Cuentas, Subcuentas, Auxiliar}) filaNiveles->addWidget(c);
+  return niveles;
+}
+
+bool NivelMarcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
+
+void EnlazarNivelesPlan(TInforme* Informe, TEntrada* Grupos, TEntrada* Subgrupos, TEntrada* Cuentas,
+                        TEntrada* Auxiliar, TEntrada* Subcuentas) {
+  auto nivel = [](TEntrada* c) {
+    return [c](int, bool& SiImprime) { SiImprime = NivelMarcado(c); };
+  };
+  Informe->OnChequeoCabecera1 = nivel(Grupos);
+  Informe->OnChequeoCabecera2 = nivel(Subgrupos);
+  Informe->OnChequeoCabecera3 = nivel(Cuentas);
+  Informe->OnChequeoCabecera4 = nivel(Auxiliar);
+  Informe->OnChequeoLinea = [Subcuentas](bool& SiImprime) { SiImprime = NivelMarcado(Subcuentas); };
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the screens of the 1990 and the 2008 chart share: on the
+// subaccount screens the kind of subaccount, the hidden fields of a detail
+// bar and the columns of the balances and movements pages; on the chart listings the
+// check boxes of the levels to print and their hooks in the report.
+
+#include <QList>
+
+#include "controls/ConversionesEntrada.h"
+#include "controls/Tabla.h"
+
+class QGroupBox;
+class QWidget;
+class TEntrada;
+class TFormulario;
+class TInforme;
+
+// The kind of subaccount (column TIP of bar 1) on Padre: the kinds of
+// option table 5, or its own texts while the shipped table has none.
+TEntrada* CampoTipoSubcuenta(TFormulario* Pantalla, QWidget* Padre);
+// A hidden field of detail bar Barra on column Columna, on Pagina.
+TEntrada* CampoOcultoDetalle(TFormulario* Pantalla, QWidget* Pagina, const char* Nombre, int Barra,
+                             const char* Columna, TEntradaTipo Clase);
+// The movements' grid columns: the hidden line (AnchoLinea wide), date,
+// series, document, concept, debit, credit and balance.
+QList<TColumna> ColumnasMovimientosSubcuenta(int AnchoLinea);
+// The month balances' grid columns: the hidden period number (AnchoPeriodo
+// wide), its name, debit, credit, debit and credit balance and running
+// balance.
+QList<TColumna> ColumnasSaldosSubcuenta(int AnchoPeriodo);
+
+// The levels to print of a chart listing: a group "Visualizar Niveles"
+// with one check box (of bar 1) per level, in a row.
+QGroupBox* GrupoNivelesPlan(TFormulario* Pantalla, TEntrada*& Grupos, TEntrada*& Subgrupos, TEntrada*& Cuentas,
+                            TEntrada*& Subcuentas, TEntrada*& Auxiliar);
+// True when the check box is marked.
+bool NivelMarcado(const TEntrada* Casilla);
+// The report prints a level's header only when its box is marked:
+// headers 1 to 4 are group, subgroup, account and auxiliary, the lines the
+// subaccounts.
+void EnlazarNivelesPlan(TInforme* Informe, TEntrada* Grupos, TEntrada* Subgrupos, TEntrada* Cuentas,
+                        TEntrada* Auxiliar, TEntrada* Subcuentas);
