@@ -17,6 +17,8 @@
 #include "recordbar/Barra.h"
 
 class TClientDataSet;
+class TMemoria;
+class QPushButton;
 class QRadioButton;
 
 class TF91 : public TFormulario {
@@ -51,6 +53,20 @@ class TF91 : public TFormulario {
   TEntrada* TelefonoContacto = nullptr;
   TEntrada* MailContacto = nullptr;
   TArreglo<TEntrada*, 1, 30> Usuario{};
+  // Carried for the deposit-of-accounts dialog.
+  TEntrada* RegistroMercantil = nullptr;
+  TEntrada* Tomo = nullptr;
+  TEntrada* Folio = nullptr;
+  TEntrada* Hoja = nullptr;
+  TEntrada* FormaAdministracion = nullptr;
+  TEntrada* Certificacion = nullptr;
+  TEntrada* Memoria = nullptr;
+  TMemoria* ObjetoSocial = nullptr;
+  QPushButton* BotonCuentasSI = nullptr;
+  QPushButton* BotonUsuariosSI = nullptr;
+  QPushButton* BotonSociedadesSI = nullptr;
+  // The accounts format of the company read (record 16), 1 by default.
+  int TipoCuentas = 1;
   QRadioButton* Activas = nullptr;
   QRadioButton* NoActivas = nullptr;
   QRadioButton* ActivasNoActivas = nullptr;
@@ -81,6 +97,12 @@ class TF91 : public TFormulario {
   // the screen's controls over it.
   TFichaEmpresa FichaPantalla() const;
 
+  // The dialogs of the company's deposit data and users, and the
+  // corporate-tax data screen.
+  void BotonCuentasSIClick();
+  void BotonUsuariosSIClick();
+  void BotonSociedadesSIClick();
+
  private:
   void FormActivate();
   void FormClose();
@@ -93,4 +115,5 @@ class TF91 : public TFormulario {
   void ContrasenaSalidaconCambio();
   void GrabarEmpresaComun(const TFichaEmpresa& Ficha);
   void OcultarPlan(bool Ocultar);
+  void MostrarBotones();
 };
