@@ -92,7 +92,8 @@ TF91B::TF91B(TFormulario* Duena) : TSubFormulario(Duena) {
   auto* aviso = new QLabel(QStringLiteral("Plantillas (no indicar nada si son las plantillas por defecto)"),
                            GrupoPlantillas);
   aviso->move(10, 20);
-  const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+  // Letters and digits only: the name becomes a file name.
+  const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
   Memoria = new TEntrada(this, GrupoPlantillas,
                          {.Name = QStringLiteral("Memoria"), .Left = 10, .Top = 44, .Barra = 1, .Caracteres = letras,
                           .LongitudEdit = 8, .Mayusculas = true, .Titulo = QStringLiteral("Plantilla Memoria"),
@@ -228,7 +229,7 @@ void TF91B::AbrirPlantilla(bool EsMemoria) {
   }
   AbrirMensajeProceso(QStringLiteral("Abriendo plantilla en procesador de textos WORD"), false);
   const QStringList orden = ArgumentosDeOrden(LeerValoresConfigurados(a->DiscoPrograma, a->RutaRaiz).OrdenEditorDocumentos,
-                                              {QStringLiteral("{fichero}")}, {documento});
+                                              {QStringLiteral("fichero")}, {documento});
   bool abierta = false;
   if (!orden.isEmpty()) {
     QStringList argumentos = orden;

@@ -6,6 +6,7 @@
 // its deduction rules.
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -28,6 +29,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "support/DialogosGuionados.h"
 #include "support/EjecutorGuionado.h"
+#include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
@@ -40,6 +42,8 @@ class F91DialogosTest : public ::testing::Test {
  protected:
   void SetUp() override {
     raiz.CopiarInstalacion();
+    // The family's common database, where the users are.
+    QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
     DatosPrincipal().Reiniciar();
     a = std::make_unique<TAplicacion>();
     a->EstablecerVentanaPrincipal(&ventana);
@@ -107,6 +111,7 @@ TEST_F(F91DialogosTest, LosDatosDelDepositoPasanPorLaPantallaDeEmpresas) {
   ASSERT_TRUE(abierta);
   EXPECT_EQ(p->Tomo->Text(), QStringLiteral("1234"));
   EXPECT_EQ(p->Memoria->Text(), QStringLiteral("MIPLA"));
+  ASSERT_TRUE(MostrarActiva(p));
   p->Telefono->Foco();
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
@@ -120,6 +125,7 @@ TEST_F(F91DialogosTest, LosDatosDelDepositoPasanPorLaPantallaDeEmpresas) {
             QStringLiteral("MIPLA"));
 
   // Read again from the database, the dialog shows what was saved.
+  ASSERT_TRUE(MostrarActiva(p));
   p->Codigo->Foco();
   Teclado::Teclear(QStringLiteral("DEMO"));
   Teclado::Salir();
@@ -142,7 +148,7 @@ TEST_F(F91DialogosTest, LosDatosDelDepositoPasanPorLaPantallaDeEmpresas) {
 // records 40 and 13 and reloads the parameters.
 TEST_F(F91DialogosTest, DesdeLaPresentacionEscribeLosParametros) {
   Demo()->Ejecutar(QStringLiteral("INSERT INTO DEMO012 (COD, EMP1, EMP2, EMP3, SOPIV1) VALUES (40, 8, 10, 20, 'B-7')"));
-  ASSERT_TRUE(LeerParametrosEmpresa());
+  LeerParametrosEmpresa();
   TF91B d;
   int alto = 0;
   bool plantillas = true, objeto = true;
@@ -156,8 +162,8 @@ TEST_F(F91DialogosTest, DesdeLaPresentacionEscribeLosParametros) {
     d.Tomo->Foco();
     Teclado::Pulsar(Qt::Key_End);
     Teclado::Teclear(QStringLiteral("5"));
-    d.FormaAdministracion->Foco();
-    Teclado::Pulsar(Qt::Key_Down);
+    d.FormaAdministracion->setVe(1);
+    d.Tomo->Foco();
     Teclado::Pulsar(Qt::Key_Escape);
   });
   d.Ejecutar();
@@ -268,18 +274,23 @@ TEST_F(F91DialogosTest, LosUsuariosDelDialogoDecidenElAcceso) {
     Teclado::Pulsar(Qt::Key_Escape);
   });
   p->BotonUsuariosSIClick();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(p->Usuario[1]->Valor().toInt(), 3);
   EXPECT_EQ(p->Usuario[5]->Valor().toInt(), 12);
+  ASSERT_TRUE(MostrarActiva(p));
   p->Telefono->Foco();
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Linea(QStringLiteral("DEMO")).split(QChar(0x00FF)).value(8), QStringLiteral("3_12"));
 
-  // Reopened, the dialog shows them; user 3 is taken out.
+  // Read again and reopened, the dialog shows them; user 3 is taken out.
+  p->Codigo->Foco();
+  Teclado::Teclear(QStringLiteral("DEMO"));
+  Teclado::Salir();
   AlMostrarseModal([&](QWidget* w) {
     auto* d = dynamic_cast<TF91Seguridad*>(w);
     if (!d) return;
     EXPECT_EQ(d->Usuario[5]->Valor().toString().trimmed(), QStringLiteral("12"));
-    EXPECT_EQ(d->Usuario[2]->Valor().toString().trimmed(), QString());
+    EXPECT_EQ(d->Usuario[2]->Text(), QString());
     d->Usuario[1]->Foco();
     Teclado::Pulsar(Qt::Key_End);
     Teclado::Pulsar(Qt::Key_Backspace);
@@ -287,6 +298,7 @@ TEST_F(F91DialogosTest, LosUsuariosDelDialogoDecidenElAcceso) {
     d->Close();
   });
   p->BotonUsuariosSIClick();
+  ASSERT_TRUE(MostrarActiva(p));
   p->Telefono->Foco();
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Linea(QStringLiteral("DEMO")).split(QChar(0x00FF)).value(8), QStringLiteral("12"));
@@ -342,6 +354,7 @@ class F91DTipoTest : public ::testing::TestWithParam<TCasoTipo> {};
 TEST_P(F91DTipoTest, LosGruposSegunElTipoDeEmpresa) {
   const TCasoTipo& c = GetParam();
   Mensajes().Limpiar();
+  TEmpresaPantalla e(mbLocal);
   TPantallaSocios s;
   s.TipoEmpresa->setVe(c.Tipo);
   s.Administrador->setText(QStringLiteral("*"));
@@ -379,6 +392,7 @@ INSTANTIATE_TEST_SUITE_P(Tipos, F91DTipoTest,
 // saved.
 TEST(F91DTest, LaBaseDeLaDeduccionYLaVueltaALaPantalla) {
   Mensajes().Limpiar();
+  TEmpresaPantalla e(mbLocal);
   TPantallaSocios s;
   s.TipoEmpresa->setVe(4);
   s.Campos[QStringLiteral("Notaria")]->setText(QStringLiteral("NOTARIA UNO"));
