@@ -101,7 +101,11 @@ void TSubFormulario::done(int Resultado) {
   if (!FDevuelto) {
     FDevuelto = true;
     QPointer<TSubFormulario> yo(this);
+    const QWidget* antes = QApplication::focusWidget();
     SelectNext(true);
+    if (!yo) return;
+    // From the last field the focus may have nowhere to go on: back.
+    if (antes && QApplication::focusWidget() == antes) SelectNext(false);
     if (!yo) return;
     Devolver();
     if (!yo) return;

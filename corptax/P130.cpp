@@ -1,5 +1,6 @@
 #include "corptax/P130.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -358,6 +359,14 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
     const int pagina = Cuaderno->currentIndex();
     const int funcion = Shift == 0 && Key >= VK::F1 && Key <= VK::F1 + 2 ? Key - VK::F1 + 1 : 0;
     QPointer<TF130> yo(this);
+    // A save takes the field being typed: the focus goes to the page's
+    // first field, so that the exit of the one left runs first.
+    if (funcion == 1 && (pagina == 1 || pagina == 2)) {
+      TEntrada* primero = pagina == 1 ? NIF : TipoValores;
+      QWidget* foco = QApplication::focusWidget();
+      if (primero->isEnabled() && !(foco && primero->isAncestorOf(foco))) primero->Foco();
+      if (!yo) return;
+    }
     if (pagina == 0 && funcion != 0) {
       Key = 0;
       Barra2Funcion(funcion);

@@ -268,15 +268,15 @@ TEST_F(F91DialogosTest, LosUsuariosDelDialogoDecidenElAcceso) {
     d->Usuario[1]->Foco();
     Teclado::Teclear(QStringLiteral("3"));
     Teclado::Salir();
-    d->Usuario[5]->Foco();
+    // Escape while the look-up is still being typed: its exit runs first.
+    d->Usuario[30]->Foco();
     Teclado::Teclear(QStringLiteral("12"));
-    Teclado::Salir();
     Teclado::Pulsar(Qt::Key_Escape);
   });
   p->BotonUsuariosSIClick();
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(p->Usuario[1]->Valor().toInt(), 3);
-  EXPECT_EQ(p->Usuario[5]->Valor().toInt(), 12);
+  EXPECT_EQ(p->Usuario[30]->Valor().toInt(), 12);
   ASSERT_TRUE(MostrarActiva(p));
   p->Telefono->Foco();
   Teclado::Pulsar(Qt::Key_F1);
@@ -289,7 +289,7 @@ TEST_F(F91DialogosTest, LosUsuariosDelDialogoDecidenElAcceso) {
   AlMostrarseModal([&](QWidget* w) {
     auto* d = dynamic_cast<TF91Seguridad*>(w);
     if (!d) return;
-    EXPECT_EQ(d->Usuario[5]->Valor().toString().trimmed(), QStringLiteral("12"));
+    EXPECT_EQ(d->Usuario[30]->Text(), QStringLiteral("12"));
     EXPECT_EQ(d->Usuario[2]->Text(), QString());
     d->Usuario[1]->Foco();
     Teclado::Pulsar(Qt::Key_End);
