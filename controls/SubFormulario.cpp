@@ -7,7 +7,6 @@
 
 #include "controls/ControlDatos.h"
 #include "controls/Entrada.h"
-#include "controls/Memoria.h"
 #include "controls/Teclas.h"
 
 TSubFormulario::TSubFormulario(TFormulario* Duena) : TFormulario(Duena), FDuena(Duena) {
@@ -36,8 +35,6 @@ bool TSubFormulario::CopiarControl(const QString& Nombre, bool Entrar) {
   // Edit fields carry their text, so that what shows is what was shown.
   auto* ea = dynamic_cast<TEntrada*>(aqui);
   auto* eb = dynamic_cast<TEntrada*>(alli);
-  auto* ma = dynamic_cast<TMemoria*>(aqui);
-  auto* mb = dynamic_cast<TMemoria*>(alli);
   if (ea && eb) {
     if (Entrar) {
       ea->setText(eb->Text());
@@ -45,15 +42,6 @@ bool TSubFormulario::CopiarControl(const QString& Nombre, bool Entrar) {
     }
     if (ea->Text() == eb->Text()) return false;
     eb->setText(ea->Text());
-    return true;
-  }
-  if (ma && mb) {
-    if (Entrar) {
-      ma->setPlainText(mb->toPlainText());
-      return false;
-    }
-    if (ma->toPlainText() == mb->toPlainText()) return false;
-    mb->setPlainText(ma->toPlainText());
     return true;
   }
   if (Entrar) {

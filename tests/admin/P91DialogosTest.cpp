@@ -24,6 +24,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
+#include "controls/Memoria.h"
 #include "data/LocalizarRegistros.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/EntradaConsulta.h"
@@ -102,6 +103,8 @@ TEST_F(F91DialogosTest, LosDatosDelDepositoPasanPorLaPantallaDeEmpresas) {
     d->Hoja->Foco();
     Teclado::Teclear(QStringLiteral("m-1"));
     Teclado::Salir();
+    d->ObjetoSocial->setFocus();
+    Teclado::Teclear(QStringLiteral("Comercio al por menor"));
     d->Memoria->Foco();
     Teclado::Teclear(QStringLiteral("mipla"));
     // Escape closes: the field left runs its exit, the values go back.
@@ -123,23 +126,27 @@ TEST_F(F91DialogosTest, LosDatosDelDepositoPasanPorLaPantallaDeEmpresas) {
   EXPECT_EQ(r40[3].toString().trimmed(), QStringLiteral("M-1"));
   EXPECT_EQ(Fila(QStringLiteral("SELECT SOPIV4 FROM DEMO012 WHERE COD = 14")).value(0).toString().trimmed(),
             QStringLiteral("MIPLA"));
+  EXPECT_TRUE(Fila(QStringLiteral("SELECT OBJSOC FROM DEMO012 WHERE COD = 1")).value(0).toString().contains(
+      QStringLiteral("Comercio al por menor")));
 
   // Read again from the database, the dialog shows what was saved.
   ASSERT_TRUE(MostrarActiva(p));
   p->Codigo->Foco();
   Teclado::Teclear(QStringLiteral("DEMO"));
   Teclado::Salir();
-  QString folio, hoja;
+  QString folio, hoja, objeto;
   AlMostrarseModal([&](QWidget* w) {
     if (auto* d = dynamic_cast<TF91B*>(w)) {
       folio = d->Folio->Text();
       hoja = d->Hoja->Text();
+      objeto = d->ObjetoSocial->toPlainText();
       d->Close();
     }
   });
   p->BotonCuentasSIClick();
   EXPECT_EQ(folio, QStringLiteral("56"));
   EXPECT_EQ(hoja, QStringLiteral("M-1"));
+  EXPECT_EQ(objeto, QStringLiteral("Comercio al por menor"));
   p->close();
 }
 
