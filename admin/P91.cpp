@@ -13,6 +13,7 @@
 #include "app/VentanaPrincipal.h"
 #include "admin/P91B.h"
 #include "admin/P91Crear.h"
+#include "admin/P91D.h"
 #include "admin/P91Seguridad.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
@@ -451,6 +452,12 @@ void TF91::BotonCuentasSIClick() {
 
 void TF91::BotonUsuariosSIClick() {
   auto* d = new TF91Seguridad(this);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->Ejecutar();
+}
+
+void TF91::BotonOtrosDatosSIClick() {
+  auto* d = new TF91D(this);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->Ejecutar();
 }

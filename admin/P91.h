@@ -102,6 +102,8 @@ class TF91 : public TFormulario {
   void BotonCuentasSIClick();
   void BotonUsuariosSIClick();
   void BotonSociedadesSIClick();
+  // The other data of the partner shown on the partners page.
+  void BotonOtrosDatosSIClick();
 
  private:
   void FormActivate();
