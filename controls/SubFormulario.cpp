@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "controls/ControlCompuesto.h"
 #include "controls/ControlDatos.h"
+#include "controls/EjecutarManejador.h"
 #include "controls/Entrada.h"
 #include "controls/Teclas.h"
 
@@ -89,12 +91,24 @@ void TSubFormulario::done(int Resultado) {
   if (!FDevuelto) {
     FDevuelto = true;
     QPointer<TSubFormulario> yo(this);
-    const QWidget* antes = QApplication::focusWidget();
-    SelectNext(true);
-    if (!yo) return;
-    // From the last field the focus may have nowhere to go on: back.
-    if (antes && QApplication::focusWidget() == antes) SelectNext(false);
-    if (!yo) return;
+    if (isActiveWindow()) {
+      const QWidget* antes = QApplication::focusWidget();
+      SelectNext(true);
+      if (!yo) return;
+      // From the last field the focus may have nowhere to go on: back.
+      if (antes && QApplication::focusWidget() == antes) SelectNext(false);
+      if (!yo) return;
+    } else if (QWidget* foco = focusWidget()) {
+      // Closed by another window taking the activation: no focus moves
+      // here, so the field being typed is left by hand.
+      for (TComponente* c : Components())
+        if (auto* compuesto = dynamic_cast<TControlCompuesto*>(c);
+            compuesto && compuesto->Dentro() && compuesto->Contiene(foco)) {
+          EjecutarManejador([compuesto] { compuesto->DoExit(); });
+          break;
+        }
+      if (!yo) return;
+    }
     Devolver();
     if (!yo) return;
   }
