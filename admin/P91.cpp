@@ -187,18 +187,17 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   ObjetoSocial->setBarra(1);
   ObjetoSocial->setField(QStringLiteral("OBJSOC"));
   ObjetoSocial->hide();
-  const auto boton = [this](const char* nombre, const QString& texto, int izquierda) {
+  const auto boton = [this](const char* nombre, const QString& texto, int arriba) {
     auto* b = new QPushButton(texto, this);
     b->setObjectName(QLatin1String(nombre));
-    b->setGeometry(izquierda, 362, 150, 24);
+    b->setGeometry(600, arriba, 150, 24);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  BotonCuentasSI = boton("BotonCuentasSI", QStringLiteral("Depósito de Cuentas"), 440);
-  BotonUsuariosSI = boton("BotonUsuariosSI", QStringLiteral("Seguridad"), 600);
-  BotonSociedadesSI = boton("BotonSociedadesSI", QStringLiteral("Impuesto Sociedades"), 440);
-  BotonSociedadesSI->move(440, 390);
+  BotonCuentasSI = boton("BotonCuentasSI", QStringLiteral("Depósito de Cuentas"), 176);
+  BotonUsuariosSI = boton("BotonUsuariosSI", QStringLiteral("Seguridad"), 204);
+  BotonSociedadesSI = boton("BotonSociedadesSI", QStringLiteral("Impuesto Sociedades"), 232);
   QObject::connect(BotonCuentasSI, &QPushButton::clicked, this, [this] { BotonCuentasSIClick(); });
   QObject::connect(BotonUsuariosSI, &QPushButton::clicked, this, [this] { BotonUsuariosSIClick(); });
   QObject::connect(BotonSociedadesSI, &QPushButton::clicked, this, [this] { BotonSociedadesSIClick(); });
