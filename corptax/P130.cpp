@@ -126,14 +126,14 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F130"));
   setWindowTitle(QStringLiteral("Datos Impuesto de Sociedades"));
   // FormCreate: height 580.
-  resize(960, 580);
+  resize(1136, 580);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Barra1->move(8, 4);
 
   Cuaderno = new QTabWidget(this);
   Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
   Cuaderno->tabBar()->hide();
-  Cuaderno->setGeometry(4, 74, 952, 502);
+  Cuaderno->setGeometry(4, 74, 1128, 502);
   QList<QWidget*> paginas;
   const QStringList nombres = {QStringLiteral("PaginaCaracteristicas"), QStringLiteral("PaginaParticipaciones"),
                                QStringLiteral("PaginaValores")};
@@ -145,7 +145,7 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
   }
   auto* tiras = new QWidget(this);
   tiras->setObjectName(QStringLiteral("PanelPestanas"));
-  tiras->setGeometry(8, 48, 940, 24);
+  tiras->setGeometry(8, 48, 1120, 24);
   for (int i = 0; i < kPaginas.size(); ++i) {
     for (const bool activa : {true, false}) {
       auto* t = new TPestanaF130(kPaginas.at(i), tiras);
@@ -165,21 +165,21 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
   const auto grupo = [this, caracteristicas](const QString& titulo, int izquierda, const TCasilla* casillas,
                                              int cuantas) {
     auto* g = new QGroupBox(titulo, caracteristicas);
-    g->setGeometry(izquierda, 40, 310, 30 + cuantas * 21);
+    g->setGeometry(izquierda, 40, 370, 30 + cuantas * 21);
     for (int i = 0; i < cuantas; ++i) {
       const TCasilla& c = casillas[i];
       Caracteristica[c.Numero] =
           new TEntrada(this, g,
                        {.Name = QStringLiteral("Caracteristica%1").arg(c.Numero), .Left = 6, .Top = 18 + i * 21,
-                        .Barra = 2, .TipoEntrada = TeCheck, .Titulo = QString::fromUtf8(c.Titulo), .TituloEsp = 270});
+                        .Barra = 2, .TipoEntrada = TeCheck, .Titulo = QString::fromUtf8(c.Titulo), .TituloEsp = 335});
     }
     return g;
   };
   grupo(QStringLiteral("Tipo de entidad"), 4, kTipoEntidad, std::size(kTipoEntidad));
-  QGroupBox* regimenes = grupo(QStringLiteral("Regímenes aplicables"), 318, kRegimenes, std::size(kRegimenes));
-  grupo(QStringLiteral("Otras caraterísticas"), 632, kOtras, std::size(kOtras));
+  QGroupBox* regimenes = grupo(QStringLiteral("Regímenes aplicables"), 378, kRegimenes, std::size(kRegimenes));
+  grupo(QStringLiteral("Otras caraterísticas"), 752, kOtras, std::size(kOtras));
   auto* gravamen = new QGroupBox(QStringLiteral("Tipo de gravamen"), caracteristicas);
-  gravamen->setGeometry(318, regimenes->y() + regimenes->height() + 8, 310, 50);
+  gravamen->setGeometry(378, regimenes->y() + regimenes->height() + 8, 370, 50);
   Tipo = new TEntrada(this, gravamen,
                       {.Name = QStringLiteral("Tipo"), .Left = 6, .Top = 18, .Barra = 2, .LongitudEdit = 10,
                        .Titulo = QStringLiteral("Tipo"), .TituloEsp = 60, .EdicionWidth = 80, .NoGrabar = true,
@@ -221,11 +221,11 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
   NIF = new TEntrada(this, participaciones,
                      {.Name = QStringLiteral("NIF"), .Left = 4, .Top = 170, .Barra = 1, .Field = QStringLiteral("NIF"),
                       .LongitudEdit = 14, .Mayusculas = true, .Obligatorio = true, .Titulo = QStringLiteral("N.I.F."),
-                      .TituloEsp = 150, .EdicionWidth = 120});
+                      .TituloEsp = 190, .EdicionWidth = 120});
   Nombre = new TEntrada(this, participaciones,
                         {.Name = QStringLiteral("Nombre"), .Left = 4, .Top = 196, .Barra = 1,
                          .Field = QStringLiteral("NOM"), .LongitudEdit = 40, .Mayusculas = true,
-                         .Obligatorio = true, .Titulo = QStringLiteral("Nombre o razón social"), .TituloEsp = 150,
+                         .Obligatorio = true, .Titulo = QStringLiteral("Nombre o razón social"), .TituloEsp = 190,
                          .EdicionWidth = 300});
   Provincia = new TEntradaConsulta(
       this, participaciones,
@@ -233,27 +233,27 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
        .FicheroSalida = 920, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
        .CamposGrid = QStringLiteral("COD(50/Código),NOM(300/Provincia o país)"),
        .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 5)}, .NoExiste = true, .Mayusculas = true,
-       .LongitudEdit = 2, .Titulo = QStringLiteral("Provincia / País"), .TituloEsp = 150, .WidthEntrada = 40,
+       .LongitudEdit = 2, .Titulo = QStringLiteral("Provincia / País"), .TituloEsp = 190, .WidthEntrada = 40,
        .WidthSalida = 220});
   Adquisicion = fecha(participaciones, QStringLiteral("Adquisicion"), "FECADQ", QStringLiteral("Fecha adquisición"),
-                      4, 248, 150, 1);
-  Venta = fecha(participaciones, QStringLiteral("Venta"), "FECVEN", QStringLiteral("Fecha venta"), 260, 248, 80, 1);
+                      4, 248, 190, 1);
+  Venta = fecha(participaciones, QStringLiteral("Venta"), "FECVEN", QStringLiteral("Fecha venta"), 300, 248, 80, 1);
   Participacion = importe(participaciones, QStringLiteral("Participacion"), "POR", QStringLiteral("% Participación"),
-                          4, 274, 150, 1);
+                          4, 274, 190, 1);
   Nominal = importe(participaciones, QStringLiteral("Nominal"), "NOMIN", QStringLiteral("Valor nominal"), 4, 300,
-                    150, 1);
+                    190, 1);
   Entrada1 = importe(participaciones, QStringLiteral("Entrada1"), "VALLIB", QStringLiteral("Valor en libros"), 4,
-                     326, 150, 1);
+                     326, 190, 1);
   Entrada2 = importe(participaciones, QStringLiteral("Entrada2"), "INGDIV", QStringLiteral("Ingresos dividendos"), 4,
-                     352, 150, 1);
-  Entrada9 = importe(participaciones, QStringLiteral("Entrada9"), "CAP", QStringLiteral("Capital"), 4, 378, 150, 1);
-  Entrada10 = importe(participaciones, QStringLiteral("Entrada10"), "RESER", QStringLiteral("Reservas"), 4, 404, 150, 1);
+                     352, 190, 1);
+  Entrada9 = importe(participaciones, QStringLiteral("Entrada9"), "CAP", QStringLiteral("Capital"), 4, 378, 190, 1);
+  Entrada10 = importe(participaciones, QStringLiteral("Entrada10"), "RESER", QStringLiteral("Reservas"), 4, 404, 190, 1);
   Entrada11 = importe(participaciones, QStringLiteral("Entrada11"), "OTR",
-                      QStringLiteral("Otras partidas patrimonio neto"), 4, 430, 150, 1);
+                      QStringLiteral("Otras partidas patrimonio neto"), 4, 430, 190, 1);
   Entrada12 = importe(participaciones, QStringLiteral("Entrada12"), "RESUL", QStringLiteral("Resultado último ejercicio"),
-                      4, 456, 150, 1);
+                      4, 456, 190, 1);
   auto* correcciones = new QGroupBox(QStringLiteral("Correcciones valorativas por deterioro"), participaciones);
-  correcciones->setGeometry(500, 166, 440, 150);
+  correcciones->setGeometry(520, 166, 440, 150);
   CorreccionA = importe(correcciones, QStringLiteral("CorreccionA"), "CORA",
                         QStringLiteral("a) Corrección en pérdidas y ganancias"), 6, 20, 280, 1);
   CorreccionB = importe(correcciones, QStringLiteral("CorreccionB"), "CORB",
@@ -270,7 +270,7 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
   }
   BotonGrafico1 = new QPushButton(QStringLiteral("Datos ejercicios anteriores"), participaciones);
   BotonGrafico1->setObjectName(QStringLiteral("BotonGrafico1"));
-  BotonGrafico1->setGeometry(500, 326, 220, 26);
+  BotonGrafico1->setGeometry(520, 326, 220, 26);
   BotonGrafico1->setAutoDefault(false);
   BotonGrafico1->setFocusPolicy(Qt::NoFocus);
   QObject::connect(BotonGrafico1, &QPushButton::clicked, this, [this] { BotonGrafico1Click(); });
@@ -291,24 +291,24 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
                              {.Name = QStringLiteral("TipoValores"), .Left = 4, .Top = 230, .Barra = 3,
                               .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIP"), .Tipo = Entero,
                               .Obligatorio = true, .TabladeOpciones = 56,
-                              .Titulo = QStringLiteral("Tipo de valores"), .TituloEsp = 250, .ComboWidth = 250});
+                              .Titulo = QStringLiteral("Tipo de valores"), .TituloEsp = 290, .ComboWidth = 250});
   Entidad = new TEntrada(this, valores,
                          {.Name = QStringLiteral("Entidad"), .Left = 4, .Top = 256, .Barra = 3,
                           .Field = QStringLiteral("ENT"), .LongitudEdit = 40, .Mayusculas = true,
                           .Obligatorio = true, .Titulo = QStringLiteral("Entidad participada o emisora de los valores"),
-                          .TituloEsp = 250, .EdicionWidth = 300});
-  Porcentaje = importe(valores, QStringLiteral("Porcentaje"), "POR", QStringLiteral("Porcentaje"), 4, 282, 250, 3);
-  Valor = importe(valores, QStringLiteral("Valor"), "VALOR", QStringLiteral("Valor de adquisición"), 4, 308, 250, 3);
+                          .TituloEsp = 290, .EdicionWidth = 300});
+  Porcentaje = importe(valores, QStringLiteral("Porcentaje"), "POR", QStringLiteral("Porcentaje"), 4, 282, 290, 3);
+  Valor = importe(valores, QStringLiteral("Valor"), "VALOR", QStringLiteral("Valor de adquisición"), 4, 308, 290, 3);
   AdquisicionValores = fecha(valores, QStringLiteral("AdquisicionValores"), "FECAD",
-                             QStringLiteral("Fecha adquisición"), 4, 334, 250, 3);
-  VentaValores = fecha(valores, QStringLiteral("VentaValores"), "FECVE", QStringLiteral("Fecha venta"), 4, 360, 250, 3);
+                             QStringLiteral("Fecha adquisición"), 4, 334, 290, 3);
+  VentaValores = fecha(valores, QStringLiteral("VentaValores"), "FECVE", QStringLiteral("Fecha venta"), 4, 360, 290, 3);
   Pais = new TEntradaConsulta(this, valores,
                               {.Name = QStringLiteral("Pais"), .Left = 4, .Top = 386, .Barra = 3,
                                .Field = QStringLiteral("PAIS"), .FicheroSalida = 912,
                                .CampoEntrada1 = QStringLiteral("PAIFIS"), .CampoSalida1 = QStringLiteral("NOM"),
                                .CamposGrid = QStringLiteral("PAIFIS(50/Clave),NOM(300/País)"), .NoExiste = true,
                                .Mayusculas = true, .LongitudEdit = 2, .Titulo = QStringLiteral("Paraiso fiscal"),
-                               .TituloEsp = 250, .WidthEntrada = 40, .WidthSalida = 220});
+                               .TituloEsp = 290, .WidthEntrada = 40, .WidthSalida = 220});
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 130,
