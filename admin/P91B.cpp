@@ -69,22 +69,22 @@ TF91B::TF91B(TFormulario* Duena) : TSubFormulario(Duena) {
        .FicheroSalida = 919, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
        .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Provincia)"),
        .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 5)}, .NoExiste = true, .Tipo = ecEntero,
-       .LongitudEdit = 3, .Titulo = QStringLiteral("Registro Mercantil"), .TituloEsp = 130, .WidthEntrada = 40,
+       .LongitudEdit = 3, .Titulo = QStringLiteral("Registro Mercantil"), .TituloEsp = 160, .WidthEntrada = 40,
        .WidthSalida = 250});
   Tomo = new TEntrada(this, GrupoRegistro,
                       {.Name = QStringLiteral("Tomo"), .Left = 10, .Top = 48, .Barra = 1, .Tipo = Entero,
-                       .LongitudEdit = 6, .Titulo = QStringLiteral("Tomo"), .TituloEsp = 130, .EdicionWidth = 60});
+                       .LongitudEdit = 6, .Titulo = QStringLiteral("Tomo"), .TituloEsp = 160, .EdicionWidth = 60});
   Folio = new TEntrada(this, GrupoRegistro,
-                       {.Name = QStringLiteral("Folio"), .Left = 260, .Top = 48, .Barra = 1, .Tipo = Entero,
+                       {.Name = QStringLiteral("Folio"), .Left = 300, .Top = 48, .Barra = 1, .Tipo = Entero,
                         .LongitudEdit = 6, .Titulo = QStringLiteral("Folio"), .TituloEsp = 60, .EdicionWidth = 60});
   Hoja = new TEntrada(this, GrupoRegistro,
                       {.Name = QStringLiteral("Hoja"), .Left = 10, .Top = 74, .Barra = 1, .LongitudEdit = 10,
-                       .Mayusculas = true, .Titulo = QStringLiteral("Hoja"), .TituloEsp = 130, .EdicionWidth = 90});
+                       .Mayusculas = true, .Titulo = QStringLiteral("Hoja"), .TituloEsp = 160, .EdicionWidth = 90});
   FormaAdministracion = new TEntrada(this, GrupoRegistro,
                                      {.Name = QStringLiteral("FormaAdministracion"), .Left = 10, .Top = 104,
                                       .Barra = 1, .TipoEntrada = TeOpciones, .Tipo = Entero,
                                       .TabladeOpciones = 46, .Titulo = QStringLiteral("Forma de administración"),
-                                      .TituloEsp = 130, .ComboWidth = 300});
+                                      .TituloEsp = 160, .ComboWidth = 300});
 
   GrupoPlantillas = new QGroupBox(QStringLiteral("Documentos personalizados"), this);
   GrupoPlantillas->setObjectName(QStringLiteral("GrupoPlantillas"));
@@ -97,19 +97,19 @@ TF91B::TF91B(TFormulario* Duena) : TSubFormulario(Duena) {
   Memoria = new TEntrada(this, GrupoPlantillas,
                          {.Name = QStringLiteral("Memoria"), .Left = 10, .Top = 44, .Barra = 1, .Caracteres = letras,
                           .LongitudEdit = 8, .Mayusculas = true, .Titulo = QStringLiteral("Plantilla Memoria"),
-                          .TituloEsp = 130, .EdicionWidth = 90});
+                          .TituloEsp = 160, .EdicionWidth = 90});
   Certificacion = new TEntrada(this, GrupoPlantillas,
                                {.Name = QStringLiteral("Certificacion"), .Left = 10, .Top = 72, .Barra = 1,
                                 .Caracteres = letras, .LongitudEdit = 8, .Mayusculas = true,
-                                .Titulo = QStringLiteral("Plantilla Certificación"), .TituloEsp = 130,
+                                .Titulo = QStringLiteral("Plantilla Certificación"), .TituloEsp = 160,
                                 .EdicionWidth = 90});
   BotonMemoria = new QPushButton(QStringLiteral("Modificar"), GrupoPlantillas);
   BotonMemoria->setObjectName(QStringLiteral("BotonMemoria"));
-  BotonMemoria->setGeometry(250, 44, 90, 24);
+  BotonMemoria->setGeometry(280, 44, 90, 24);
   BotonMemoria->setAutoDefault(false);
   BotonCertificacion = new QPushButton(QStringLiteral("Modificar"), GrupoPlantillas);
   BotonCertificacion->setObjectName(QStringLiteral("BotonCertificacion"));
-  BotonCertificacion->setGeometry(250, 72, 90, 24);
+  BotonCertificacion->setGeometry(280, 72, 90, 24);
   BotonCertificacion->setAutoDefault(false);
   QObject::connect(BotonMemoria, &QPushButton::clicked, this, [this] { BotonMemoriaClick(); });
   QObject::connect(BotonCertificacion, &QPushButton::clicked, this, [this] { BotonCertificacionClick(); });

@@ -43,7 +43,7 @@ const QStringList& TF91D::Campos() {
 TF91D::TF91D(TFormulario* Duena) : TSubFormulario(Duena) {
   setObjectName(QStringLiteral("F91D"));
   setWindowTitle(QStringLiteral("Otros datos"));
-  resize(493, 236);
+  resize(493, 260);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   const auto grupo = [this](const char* nombre, const QString& titulo, int x, int y, int w, int h) {
     auto* g = new QGroupBox(titulo, this);
@@ -63,8 +63,8 @@ TF91D::TF91D(TFormulario* Duena) : TSubFormulario(Duena) {
   };
   GrupoOtros = grupo("GrupoOtros", QStringLiteral("Otros datos"), 8, 8, 477, 46);
   RepresentanteMenor = casilla(GrupoOtros, "RepresentanteMenor", QStringLiteral("Representante de menor de edad"),
-                               10, 18, 190);
-  PersonaJuridica = casilla(GrupoOtros, "PersonaJuridica", QStringLiteral("Persona jurídica"), 260, 18, 110);
+                               10, 18, 210);
+  PersonaJuridica = casilla(GrupoOtros, "PersonaJuridica", QStringLiteral("Persona jurídica"), 280, 18, 120);
 
   PanelAdministrador = grupo("PanelAdministrador", QStringLiteral("Datos Administrador"), 8, 56, 477, 46);
   PoderAdministrador = fecha(PanelAdministrador, "PoderAdministrador", QStringLiteral("Fecha poder"), 10, 18, 75);
@@ -75,7 +75,7 @@ TF91D::TF91D(TFormulario* Duena) : TSubFormulario(Duena) {
   PanelRepresentante = grupo("PanelRepresentante", QStringLiteral("Datos Representante"), 8, 104, 300, 62);
   FechaPoder = fecha(PanelRepresentante, "FechaPoder", QStringLiteral("Poder"), 10, 16, 50);
   VencimientoRepresentante =
-      fecha(PanelRepresentante, "VencimientoRepresentante", QStringLiteral("Vencimiento"), 150, 16, 70);
+      fecha(PanelRepresentante, "VencimientoRepresentante", QStringLiteral("Vencimiento"), 150, 16, 85);
   Notaria = new TEntrada(this, PanelRepresentante,
                          {.Name = QStringLiteral("Notaria"), .Left = 10, .Top = 38, .Barra = 1, .LongitudEdit = 30,
                           .Mayusculas = true, .Titulo = QStringLiteral("Notaría"), .TituloEsp = 50,
@@ -84,18 +84,18 @@ TF91D::TF91D(TFormulario* Duena) : TSubFormulario(Duena) {
   SocioUTE = casilla(PanelUTE, "SocioUTE", QStringLiteral("Socio U.T.E."), 10, 16, 150);
   AgrupacionUTE = casilla(PanelUTE, "AgrupacionUTE", QStringLiteral("Agrupación Europea Residente"), 10, 38, 150);
 
-  PanelIRPF = grupo("PanelIRPF", QStringLiteral("Datos I.R.P.F."), 8, 168, 477, 62);
-  Aplicar400 = casilla(PanelIRPF, "Aplicar400", QStringLiteral("Deducción 400 €"), 10, 16, 100);
+  PanelIRPF = grupo("PanelIRPF", QStringLiteral("Datos I.R.P.F."), 8, 168, 477, 84);
+  Aplicar400 = casilla(PanelIRPF, "Aplicar400", QStringLiteral("Deducción 400 €"), 10, 16, 160);
   Importe400 = new TEntrada(this, PanelIRPF,
-                            {.Name = QStringLiteral("Importe400"), .Left = 140, .Top = 16, .Barra = 1,
-                             .Tipo = Importe, .Titulo = QStringLiteral("Base Imp. prevista"), .TituloEsp = 110,
+                            {.Name = QStringLiteral("Importe400"), .Left = 210, .Top = 16, .Barra = 1,
+                             .Tipo = Importe, .Titulo = QStringLiteral("Base Imp. prevista"), .TituloEsp = 140,
                              .EdicionWidth = 90});
-  DeduccionVivienda = casilla(PanelIRPF, "DeduccionVivienda", QStringLiteral("Deducción en vivienda"), 350, 16, 100);
-  AplicarEmpleo = casilla(PanelIRPF, "AplicarEmpleo", QStringLiteral("Deducción Mant. Empleo"), 10, 38, 100);
+  DeduccionVivienda = casilla(PanelIRPF, "DeduccionVivienda", QStringLiteral("Deducción en vivienda"), 10, 60, 160);
+  AplicarEmpleo = casilla(PanelIRPF, "AplicarEmpleo", QStringLiteral("Deducción Mant. Empleo"), 10, 38, 160);
   ImporteEmpleo = new TEntrada(this, PanelIRPF,
-                               {.Name = QStringLiteral("ImporteEmpleo"), .Left = 140, .Top = 38, .Barra = 1,
+                               {.Name = QStringLiteral("ImporteEmpleo"), .Left = 210, .Top = 38, .Barra = 1,
                                 .Tipo = Importe, .Titulo = QStringLiteral("Retrib. año anterior"),
-                                .TituloEsp = 110, .EdicionWidth = 90});
+                                .TituloEsp = 140, .EdicionWidth = 90});
 
   Importe400->OnSalidaconCambio = [this](QObject*) { Importe400SalidaconCambio(); };
   ImporteEmpleo->OnSalidaconCambio = [this](QObject*) { ImporteEmpleoSalidaconCambio(); };
@@ -125,6 +125,7 @@ void TF91D::Cargar() {
     Notaria->setEdicionWidth(306);
   }
   CopiarControles(Campos(), true);
+  RepresentanteMenor->Foco();
 }
 
 void TF91D::Devolver() {
