@@ -23,6 +23,8 @@
 #include "data/Condiciones.h"
 #include "data/Configuracion.h"
 #include "data/InsertarRegistros.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
 #include "data/ModificarRegistros.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
@@ -340,6 +342,13 @@ void LeerFichaEmpresa(TFichaEmpresa& f, bool& SoloDepSoc) {
       default: break;
     }
   }
+  // The company's object and the observations: the memos of records 1 and 2.
+  for (const auto& [registro, campo] : {std::pair{1, "OBJSOC"}, std::pair{2, "OBS"}}) {
+    if (!LocalizarRegistro(kFicha, registro)) continue;
+    QString texto;
+    LeerCampoMemo(kFicha, QStringLiteral("OBJSOC"), texto);
+    f.insert(QLatin1String(campo), texto);
+  }
 }
 
 void GrabarFichaEmpresa(const TFichaEmpresa& f, const TEleccionCreacion& e, bool Copiada, bool MarcaSoloDepSoc) {
@@ -380,6 +389,12 @@ void GrabarFichaEmpresa(const TFichaEmpresa& f, const TEleccionCreacion& e, bool
        {"EMP1", "EMP2", "EMP3", "SOPIV1"},
        {NumeroTexto(f, "REGMER"), NumeroTexto(f, "TOM"), NumeroTexto(f, "FOL"), Texto(f, "HOJ")}},
   });
+  // The memos, when the record carries them.
+  for (const auto& [registro, campo] : {std::pair{1, "OBJSOC"}, std::pair{2, "OBS"}})
+    if (f.contains(QLatin1String(campo)) &&
+        !ModificarRegistroMemo(kFicha, QString::number(registro), QStringLiteral("OBJSOC"),
+                               f.value(QLatin1String(campo)).toString()))
+      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero 12"));
 }
 
 void MarcarVersiones(bool Actual) {

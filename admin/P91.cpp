@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -10,12 +11,16 @@
 #include "app/DatosPrincipal.h"
 #include "app/EmpresaGeneral.h"
 #include "app/VentanaPrincipal.h"
+#include "admin/P91B.h"
 #include "admin/P91Crear.h"
+#include "admin/P91D.h"
 #include "admin/P91Documentos.h"
+#include "admin/P91Seguridad.h"
 #include "admin/P91Socios.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/Memoria.h"
 #include "data/ClaveEmpresa.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
@@ -165,6 +170,39 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
                               {.Name = QStringLiteral("Usuario%1").arg(i), .Barra = 1,
                                .Field = QStringLiteral("USU%1").arg(i), .Tipo = Entero, .LongitudEdit = 4,
                                .Visible = false});
+  // The deposit data: edited by its dialog, carried here.
+  const auto oculto = [this](const char* nombre, const char* campo, TEntradaTipo tipo, int longitud) {
+    return new TEntrada(this, this,
+                        {.Name = QLatin1String(nombre), .Barra = 1, .Field = QLatin1String(campo), .Tipo = tipo,
+                         .LongitudEdit = longitud, .Visible = false});
+  };
+  RegistroMercantil = oculto("RegistroMercantil", "REGMER", Entero, 3);
+  Tomo = oculto("Tomo", "TOM", Entero, 6);
+  Folio = oculto("Folio", "FOL", Entero, 6);
+  Hoja = oculto("Hoja", "HOJ", Texto, 10);
+  FormaAdministracion = oculto("FormaAdministracion", "FORADM", Entero, 4);
+  Certificacion = oculto("Certificacion", "CERTI", Texto, 8);
+  Memoria = oculto("Memoria", "MEMO", Texto, 8);
+  ObjetoSocial = new TMemoria(this, this);
+  ObjetoSocial->setObjectName(QStringLiteral("ObjetoSocial"));
+  ObjetoSocial->setName(QStringLiteral("ObjetoSocial"));
+  ObjetoSocial->setBarra(1);
+  ObjetoSocial->setField(QStringLiteral("OBJSOC"));
+  ObjetoSocial->hide();
+  const auto boton = [this](const char* nombre, const QString& texto, int arriba) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nombre));
+    b->setGeometry(600, arriba, 150, 24);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+  };
+  BotonCuentasSI = boton("BotonCuentasSI", QStringLiteral("Depósito de Cuentas"), 176);
+  BotonUsuariosSI = boton("BotonUsuariosSI", QStringLiteral("Seguridad"), 204);
+  BotonSociedadesSI = boton("BotonSociedadesSI", QStringLiteral("Impuesto Sociedades"), 232);
+  QObject::connect(BotonCuentasSI, &QPushButton::clicked, this, [this] { BotonCuentasSIClick(); });
+  QObject::connect(BotonUsuariosSI, &QPushButton::clicked, this, [this] { BotonUsuariosSIClick(); });
+  QObject::connect(BotonSociedadesSI, &QPushButton::clicked, this, [this] { BotonSociedadesSIClick(); });
 
   Activas = new QRadioButton(QStringLiteral("Activas"), this);
   Activas->setObjectName(QStringLiteral("Activas"));
@@ -346,10 +384,12 @@ void TF91::Barra1DespuesdeLeer() {
   if (NoLeer) return;
   PaginaSocios->Vaciar();
   PaginaDocumentos->Vaciar();
+  TipoCuentas = 1;
   if (Barra1->Insertar) {
     LecturaFallida = false;
     MarcaSoloDepSoc = false;
     OcultarPlan(true);
+    MostrarBotones();
     ContrasenaAnterior = Contrasena->Text();
     return;
   }
@@ -390,6 +430,7 @@ void TF91::Barra1DespuesdeLeer() {
     MensajeAviso(error);
     if (!yo) return;
   }
+  if (const int formato = ficha.value(QStringLiteral("FORCUE")).toInt(); formato != 0) TipoCuentas = formato;
   if (!ficha.isEmpty() && LocalizarCamposConsulta(FicheroTabla, QStringLiteral("COD"), codigo)) {
     FicheroTabla->Edit();
     for (auto i = ficha.cbegin(); i != ficha.cend(); ++i)
@@ -404,6 +445,46 @@ void TF91::Barra1DespuesdeLeer() {
   if (!yo) return;
   ContrasenaAnterior = Contrasena->Text();
   PaginaDocumentos->CargarDocumentos(codigo);
+  MostrarBotones();
+}
+
+void TF91::MostrarBotones() {
+  const TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  const bool linea = a->Gorvanti && !a->GorvantiVenta;
+  BotonCuentasSI->setVisible(!linea && (a->Aplicacion == QLatin1String("VEROVA") || MarcaSoloDepSoc ||
+                                        ParametrosActual().Deposito));
+  BotonSociedadesSI->setVisible(!a->Gorvanti && (a->Aplicacion == QLatin1String("DEVADA") || MarcaSoloDepSoc ||
+                                                 ParametrosActual().Sociedades));
+  // The users are those of the common database, kept on this machine.
+  BotonUsuariosSI->setVisible(!a->VersionRemota && !a->Gorvanti && a->HayVZKComun);
+}
+
+void TF91::BotonCuentasSIClick() {
+  auto* d = new TF91B(this);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->Vienede91 = true;
+  d->Ejecutar();
+}
+
+void TF91::BotonUsuariosSIClick() {
+  auto* d = new TF91Seguridad(this);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->Ejecutar();
+}
+
+void TF91::BotonOtrosDatosSIClick() {
+  auto* d = new TF91D(this);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  // The partner's other data go into its row of the partners list.
+  d->GrabarSocios = [this] {
+    if (PaginaSocios) PaginaSocios->GrabarSocios();
+  };
+  d->Ejecutar();
+}
+
+void TF91::BotonSociedadesSIClick() {
+  if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(130);
 }
 
 void TF91::GrabarEmpresaComun(const TFichaEmpresa& f) {

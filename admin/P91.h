@@ -17,6 +17,7 @@
 #include "recordbar/Barra.h"
 
 class TClientDataSet;
+class TMemoria;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -55,6 +56,20 @@ class TF91 : public TFormulario {
   TEntrada* TelefonoContacto = nullptr;
   TEntrada* MailContacto = nullptr;
   TArreglo<TEntrada*, 1, 30> Usuario{};
+  // Carried for the deposit-of-accounts dialog.
+  TEntrada* RegistroMercantil = nullptr;
+  TEntrada* Tomo = nullptr;
+  TEntrada* Folio = nullptr;
+  TEntrada* Hoja = nullptr;
+  TEntrada* FormaAdministracion = nullptr;
+  TEntrada* Certificacion = nullptr;
+  TEntrada* Memoria = nullptr;
+  TMemoria* ObjetoSocial = nullptr;
+  QPushButton* BotonCuentasSI = nullptr;
+  QPushButton* BotonUsuariosSI = nullptr;
+  QPushButton* BotonSociedadesSI = nullptr;
+  // The accounts format of the company read (record 16), 1 by default.
+  int TipoCuentas = 1;
   QRadioButton* Activas = nullptr;
   QRadioButton* NoActivas = nullptr;
   QRadioButton* ActivasNoActivas = nullptr;
@@ -96,6 +111,14 @@ class TF91 : public TFormulario {
   // the screen's controls over it.
   TFichaEmpresa FichaPantalla() const;
 
+  // The dialogs of the company's deposit data and users, and the
+  // corporate-tax data screen.
+  void BotonCuentasSIClick();
+  void BotonUsuariosSIClick();
+  void BotonSociedadesSIClick();
+  // The other data of the partner shown on the partners page.
+  void BotonOtrosDatosSIClick();
+
  private:
   void FormActivate();
   void FormClose();
@@ -108,4 +131,5 @@ class TF91 : public TFormulario {
   void ContrasenaSalidaconCambio();
   void GrabarEmpresaComun(const TFichaEmpresa& Ficha);
   void OcultarPlan(bool Ocultar);
+  void MostrarBotones();
 };

@@ -68,6 +68,7 @@ TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString
   if (ok && validacion > 0) v.TiempoEsperaValidacion = validacion;
   v.OrdenQpdf = valorDefecto(QStringLiteral("ORDENQPDF"), QStringLiteral("qpdf"));
   v.OrdenSoffice = valorDefecto(QStringLiteral("ORDENSOFFICE"), QStringLiteral("soffice"));
+  v.OrdenEditorDocumentos = valor(QStringLiteral("EDITORDOCUMENTOS"));
   v.HostAEATInicio = valor(QStringLiteral("AEATINICIO"));
   v.HostAEATServicios = valor(QStringLiteral("AEATSERVICIOS"));
   v.HostAEATSede = valor(QStringLiteral("AEATSEDE"));

@@ -63,6 +63,10 @@ struct TValoresConfigurados {
   // The word processor run headless for conversions (ORDENSOFFICE,
   // "soffice" by default; LibreOffice, when installed).
   QString OrdenSoffice;
+  // The program that opens a word-processing document for editing, with
+  // "{fichero}" standing for the document (EDITORDOCUMENTOS). Empty: the
+  // templates cannot be edited from the program.
+  QString OrdenEditorDocumentos;
   // The tax agency's hosts by role: its home page, the filing services,
   // the electronic office, the services of 2010 and the Modelo 390 filing
   // (AEATINICIO, AEATSERVICIOS, AEATSEDE, AEAT2010, AEAT390).

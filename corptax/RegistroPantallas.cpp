@@ -1,8 +1,9 @@
 #include "corptax/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "corptax/P130.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
-  (void)Registro;
+  Registro.Registrar(130, QStringLiteral("TF130"), &CrearPantalla<TF130>);
 }

@@ -1,0 +1,109 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine and on Firebird: the menu entry "Datos Impuesto de
+// Sociedades" opens screen 130; a characteristic ticked with the keyboard
+// is saved with F1 into the company's parameters, and a holding typed on
+// its page is saved with F1 into file 130 with its correction worked out.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/DatosPrincipal.h"
+#include "controls/EditVZK.h"
+#include "controls/Entrada.h"
+#include "corptax/P130.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/Programa.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/ConfiguracionUsuarioTemporal.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/widgets/Teclado.h"
+#include "ProgramaPrueba.h"
+
+namespace {
+
+TF130* PantallaAbierta() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = dynamic_cast<TF130*>(w)) return f;
+  return nullptr;
+}
+
+void Escribir(QWidget* Campo, const QString& Texto) {
+  Campo->setFocus();
+  if (!Texto.isEmpty()) Teclado::Teclear(Texto);
+  Teclado::Salir();
+}
+
+class ProgramaSociedadesTest : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaSociedadesTest, SeAbreDesdeElMenuYGrabaCaracteristicasYParticipaciones) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz, GetParam());
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1024;
+  sistema.altura = 768;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  bool activa = false, abierta = false, participacion = false;
+  QString tipo, caracteristicas, parametros, nombre;
+  double correccion = -1;
+  opciones.AlEntrar = [&](TF00& principal) {
+    QAction* accion = AccionMenu(principal, QStringLiteral("Datos Impuesto de Sociedades"));
+    activa = accion && accion->isEnabled();
+    if (activa) accion->trigger();
+    TF130* p = PantallaAbierta();
+    abierta = p != nullptr;
+    if (p) {
+      p->Caracteristica[6]->Casilla()->setFocus();
+      Teclado::Pulsar(Qt::Key_Space);
+      tipo = p->Tipo->Text();
+      Teclado::Pulsar(Qt::Key_F1);
+      if (LocalizarRegistro(12, 12)) caracteristicas = LeerTextoCampo(12, "PERCON");
+      parametros = ParametrosActual().CaracteristicasSociedades;
+
+      p->ClickenPestana(1);
+      Escribir(p->NIF->Edicion, QStringLiteral("B12345674"));
+      Escribir(p->Nombre->Edicion, QStringLiteral("Filial, S.L."));
+      Escribir(p->Participacion->Edicion, QStringLiteral("60"));
+      Escribir(p->CorreccionA->Edicion, QStringLiteral("100,50"));
+      Escribir(p->CorreccionB->Edicion, QStringLiteral("-20,25"));
+      Teclado::Pulsar(Qt::Key_F1);
+      participacion = LocalizarRegistro(130, 1);
+      if (participacion) {
+        nombre = LeerTextoCampo(130, "NOM").trimmed();
+        QVariant v;
+        LeerCampo(130, QStringLiteral("CORC"), v);
+        correccion = v.toDouble();
+      }
+    }
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_TRUE(activa);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(tipo, QStringLiteral("25/30%"));
+  const QString esperado = QString(5, QLatin1Char('-')) + QLatin1Char('*') + QString(58, QLatin1Char('-'));
+  EXPECT_EQ(caracteristicas, esperado) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(parametros, esperado);
+  EXPECT_TRUE(participacion) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(nombre, QStringLiteral("FILIAL, S.L."));
+  EXPECT_DOUBLE_EQ(correccion, 80.25);
+  DatosPrincipal().Reiniciar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaSociedadesTest, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
+}  // namespace
