@@ -252,9 +252,11 @@ TEST_F(F91Test, UnNIFDelFicheroGeneralRecogeSusDatos) {
   // With a single program of the family nothing is asked.
   Mensajes().Limpiar();
   a->NumeroProgramas = 1;
-  p->NIF->Foco();
-  Teclado::Teclear(QStringLiteral("B12345674"));
-  Teclado::Salir();
+  for (const char* nif : {"A00000000", "B12345674"}) {
+    p->NIF->Foco();
+    Teclado::Teclear(QString::fromLatin1(nif));
+    Teclado::Salir();
+  }
   EXPECT_TRUE(Mensajes().Confirmaciones().isEmpty());
   p->Barra1->setHayModificacion(false);
   p->close();
