@@ -189,3 +189,26 @@ void GrabarDocumentosEmpresa(TClientDataSet* Lista, const QString& Codigo, const
     InsertarRegistroMemo(kDocumentos, clave, QStringLiteral("NOM"), descripcion);
   transaccion.Confirmar();
 }
+
+void BorrarDocumentosEmpresa(const QString& Codigo) {
+  if (!CodigoEmpresaValido(Codigo)) return;
+  const TCadenaFiltro deLaEmpresa(Igual(QStringLiteral("COD"), Codigo));
+  const QString documentos = CarpetaDocumentosEmpresa();
+  if (!documentos.isEmpty()) {
+    AbrirMensajeProceso(QStringLiteral("Borrando documentos asociados..."), false);
+    struct TCerrar {
+      ~TCerrar() { CerrarMensajeProceso(); }
+    } cerrar;
+    for (const TFilaDatos& fila : LeerFilasFichero(kDocumentos, QStringLiteral("NUM"), 0, deLaEmpresa)) {
+      QString extension;
+      const QString guardado =
+          LocalizarDocumento(Codigo, fila.value(QStringLiteral("NUM")).toInt(), ldDocumentos, extension);
+      if (guardado.isEmpty()) continue;
+      Quitar(documentos, guardado);
+      QString base, e;
+      PartirNombre(guardado, base, e);
+      AnotarDocumentoGesDoc(base, e, QString(), 0, QString(), QString());
+    }
+  }
+  BorrarRegistros(kDocumentos, deLaEmpresa);
+}

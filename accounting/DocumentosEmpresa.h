@@ -59,3 +59,10 @@ using TCopiaDocumento =
 // the list's rows not marked deleted, with or without a file. Engine errors
 // reach the caller with file 457 as it was.
 void GrabarDocumentosEmpresa(TClientDataSet* Lista, const QString& Codigo, const TCopiaDocumento& Copiar = {});
+
+// The documents of company Codigo, deleted with it: with a documents
+// folder configured, each stored file of its rows in number order is
+// deleted (and noted for document management) under the progress window
+// "Borrando documentos asociados..."; then its rows of file 457. Engine
+// errors reach the caller.
+void BorrarDocumentosEmpresa(const QString& Codigo);

@@ -1,10 +1,12 @@
 #include "admin/P91.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "accounting/DocumentosEmpresa.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/CodigoEmpresa.h"
@@ -235,6 +237,7 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
+  Barra1->OnBorrar = [this](QObject*) { Barra1Borrar(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1DespuesdeBorrar(); };
   Barra1->OnNuevo = [this](QObject*) {
     OcultarPlan(true);
@@ -243,6 +246,7 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   };
   Codigo->OnSalidaconCambio = [this](QObject*) { CodigoSalidaconCambio(); };
   RazonSocial->OnSalidaconCambio = [this](QObject*) { RazonSocialSalidaconCambio(); };
+  NIF->OnSalidaconCambio = [this](QObject*) { NIFSalidaconCambio(); };
   Contrasena->OnSalidaconCambio = [this](QObject*) { ContrasenaSalidaconCambio(); };
 
   // FormCreate: the companies of the registry.
@@ -608,6 +612,17 @@ void TF91::Barra1AntesdeBorrar(bool& NoBorrar) {
   BDAnterior = codigo;
 }
 
+void TF91::Barra1Borrar() {
+  // The documents of the company go with it when company documents are in use.
+  const TParametrosActual& p = ParametrosActual();
+  if (BDAnterior.isEmpty() || !p.Digitalizacion || !p.EmpresasDig) return;
+  try {
+    BorrarDocumentosEmpresa(BDAnterior);
+  } catch (const std::exception& e) {
+    MensajeAviso(MensajeDe(e));
+  }
+}
+
 void TF91::Barra1DespuesdeBorrar() {
   TAplicacion* a = ObtenerAplicacion();
   if (!a || BDAnterior.isEmpty()) return;
@@ -627,6 +642,44 @@ void TF91::CodigoSalidaconCambio() {
   if (!yo) return;
   Barra1->Inicializar(false, false);
   Codigo->Foco();
+}
+
+void TF91::NIFSalidaconCambio() {
+  // Only a new company, with the family's common companies file present,
+  // more than one program of the family and not in the professional line.
+  const TAplicacion* a = ObtenerAplicacion();
+  if (!a || !Barra1->Insertar || !a->HayVZKComun || a->NumeroProgramas <= 1 || a->Gorvanti) return;
+  const QString nif = NIF->Text().trimmed();
+  if (nif.isEmpty() || !BuscarEmpresaGeneral(nif)) return;
+  QPointer<TF91> yo(this);
+  const bool recoger = Confirmar(QStringLiteral("La empresa existe en el fichero general de Empresas"),
+                                 QStringLiteral("Confirme si desea recoger todos los datos"), true);
+  if (!yo || !recoger) return;
+  RecogerEmpresaComun(EmpresaGeneral());
+}
+
+void TF91::RecogerEmpresaComun(const TEmpresaGeneral& e) {
+  QHash<QString, QVariant> valores{
+      {QStringLiteral("NOMEMP"), e.Nombre},           {QStringLiteral("VIAEMP"), e.TipoVia},
+      {QStringLiteral("DOMEMP"), e.DomicilioVia},     {QStringLiteral("NUMEMP"), e.NumeroVia},
+      {QStringLiteral("ESCEMP"), e.EscaleraVia},      {QStringLiteral("PISEMP"), e.PisoVia},
+      {QStringLiteral("PUEEMP"), e.PuertaVia},        {QStringLiteral("TELEMP"), e.Telefono},
+      {QStringLiteral("POSEMP"), e.CodigoPostal},     {QStringLiteral("POBEMP"), e.Poblacion},
+      {QStringLiteral("PROEMP"), e.Provincia},        {QStringLiteral("FAX"), e.Fax},
+      {QStringLiteral("CODADM"), e.CodAdministracion}, {QStringLiteral("FECCON"), e.FechaConstitucion},
+      {QStringLiteral("EMAIL"), e.EMail},             {QStringLiteral("WEB"), e.PaginaWeb},
+      {QStringLiteral("PERCON"), e.NombreContacto},   {QStringLiteral("TELPER"), e.TelefonoContacto},
+      {QStringLiteral("MAIPER"), e.MailContacto},     {QStringLiteral("LET"), e.LetrasEtiqueta},
+      {QStringLiteral("CCC"), e.CCC}};
+  // The common file's types 4 and 5 are the screen's 5 and 4; others that
+  // the screen does not have leave the field as it is.
+  if (e.TipoEmpresa >= 1 && e.TipoEmpresa <= 5)
+    valores.insert(QStringLiteral("TIPEMP"), e.TipoEmpresa == 4 ? 5 : e.TipoEmpresa == 5 ? 4 : e.TipoEmpresa);
+  for (TControlDatos* c : ControlesDeDatos(*this, 1)) {
+    const auto v = valores.constFind(c->Field().toUpper());
+    if (v != valores.cend()) c->setValor(*v);
+  }
+  if (PaginaSocios) PaginaSocios->RecogerEmpresaComun(e);
 }
 
 void TF91::RazonSocialSalidaconCambio() {

@@ -23,6 +23,7 @@ class QRadioButton;
 class QTabWidget;
 class TPaginaDocumentosF91;
 class TPaginaSociosF91;
+struct TEmpresaGeneral;
 
 class TF91 : public TFormulario {
  public:
@@ -125,6 +126,11 @@ class TF91 : public TFormulario {
   void Barra1DespuesdeLeer();
   void Barra1AntesdeGrabar(bool& NoGrabar);
   void Barra1AntesdeBorrar(bool& NoBorrar);
+  void Barra1Borrar();
+  // A new company's tax id found in the family's common companies file:
+  // its data are taken into the screen when the user confirms.
+  void NIFSalidaconCambio();
+  void RecogerEmpresaComun(const TEmpresaGeneral& Empresa);
   void Barra1DespuesdeBorrar();
   void CodigoSalidaconCambio();
   void RazonSocialSalidaconCambio();

@@ -14,6 +14,7 @@
 #include "admin/P91Documentos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/EmpresaGeneral.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
@@ -343,6 +344,37 @@ void TPaginaSociosF91::Vaciar() {
   FicheroActividades->EmptyDataSet();
   NuevaLineaSocios();
   NuevaLineaActividades();
+}
+
+namespace {
+// Row Numero of the list (key Clave) with these values, added when missing.
+void PonerFila(TClientDataSet* Lista, const char* Clave, int Numero, const QList<QPair<const char*, QVariant>>& Valores) {
+  if (Lista->Locate(QLatin1String(Clave), Numero))
+    Lista->Edit();
+  else {
+    Lista->Append();
+    Lista->FieldByName(QLatin1String(Clave))->setValue(Numero);
+  }
+  for (const auto& [c, v] : Valores) Lista->FieldByName(QLatin1String(c))->setValue(v);
+  Lista->Post();
+}
+}  // namespace
+
+void TPaginaSociosF91::RecogerEmpresaComun(const TEmpresaGeneral& e) {
+  if (!FicheroSocios || !FicheroActividades) return;
+  if (e.TipoActividad != 0 && !e.EpigrafeActividad.trimmed().isEmpty()) {
+    PonerFila(FicheroActividades, "COD", 1,
+              {{"TIP", e.TipoActividad}, {"EPI", e.EpigrafeActividad}, {"CNAE", e.CNAE}, {"NOM", e.NombreActividad},
+               {"CNAE93", e.CNAE93}});
+    if (TTabla* g = Barra4->Grid()) g->Refrescar();
+    NuevaLineaActividades();
+  }
+  if (!e.NIFRepresentante.trimmed().isEmpty() || !e.NombreRepresentante.trimmed().isEmpty()) {
+    PonerFila(FicheroSocios, "NUM", 1,
+              {{"NIF", e.NIFRepresentante}, {"NOMCOM", e.NombreRepresentante}, {"REP", QStringLiteral("*")}});
+    if (TTabla* g = Barra3->Grid()) g->Refrescar();
+    NuevaLineaSocios();
+  }
 }
 
 void TPaginaSociosF91::Cargar() {

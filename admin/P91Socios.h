@@ -21,6 +21,7 @@ class TEntrada;
 class TEntradaConsulta;
 class TF91;
 class TTabla;
+struct TEmpresaGeneral;
 
 class TPaginaSociosF91 : public QObject {
  public:
@@ -96,6 +97,9 @@ class TPaginaSociosF91 : public QObject {
 
   // Both lists emptied and a new line started in each.
   void Vaciar();
+  // From the family's common companies file: its activity as activity 1,
+  // its representative as partner 1 (with the representative mark).
+  void RecogerEmpresaComun(const TEmpresaGeneral& Empresa);
   // The lists of the company whose database is open as the second
   // accounting database; the partner number then proposes the next one.
   // Engine errors reach the caller, SinLeer then set.

@@ -13,8 +13,10 @@
 #include "accounting/Periodos.h"
 #include "admin/P91.h"
 #include "admin/P91Crear.h"
+#include "admin/P91Socios.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "support/DialogosGuionados.h"
 #include "support/RaizTemporal.h"
@@ -206,6 +208,56 @@ TEST_F(F91Test, ReglasDelCodigoYDelNombre) {
   Teclado::Teclear(QStringLiteral("GARCIA, JUAN"));
   Teclado::Salir();
   EXPECT_EQ(Mensajes().Textos(), QStringList());
+  p->Barra1->setHayModificacion(false);
+  p->close();
+}
+
+// A new company's tax id found in the family's common companies file: on
+// yes its data come into the screen, the common type 4 as the screen's 5,
+// its activity as activity 1 and its representative as partner 1.
+TEST_F(F91Test, UnNIFDelFicheroGeneralRecogeSusDatos) {
+  ASSERT_TRUE(a->HayVZKComun);
+  a->NumeroProgramas = 2;
+  TConexionBD* comun = ConexionLocal(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+  comun->Ejecutar(QStringLiteral(
+      "INSERT INTO VZK009 (NIF, NOM, TIPEMP, TIPVIA, DOMVIA, NUMVIA, POS, POB, PRO, TEL, TIPACT, EPIACT, NOMACT, "
+      "REPNIF, REPNOM) VALUES ('B12345674', 'PEREZ SL', 4, 'CL', 'MAYOR', '12', 28001, 'MADRID', 'MADRID', "
+      "'910000000', 2, '501.1', 'CONSTRUCCION', '12345678Z', 'GARCIA, JUAN')"));
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->Codigo->Foco();
+  Teclado::Teclear(QStringLiteral("EMP9"));
+  Teclado::Salir();
+  ASSERT_TRUE(p->Barra1->Insertar);
+  Mensajes().Responder(true);
+  p->NIF->Foco();
+  Teclado::Teclear(QStringLiteral("B12345674"));
+  Teclado::Salir();
+  ASSERT_EQ(Mensajes().Confirmaciones().size(), 1);
+  EXPECT_EQ(Mensajes().Textos().value(0),
+            QStringLiteral("La empresa existe en el fichero general de Empresas|Confirme si desea recoger todos los datos"));
+  EXPECT_EQ(p->RazonSocial->Text().trimmed(), QStringLiteral("PEREZ SL"));
+  EXPECT_EQ(p->TipoEmpresa->Ve(), 5);
+  EXPECT_EQ(p->Domicilio->Text().trimmed(), QStringLiteral("MAYOR"));
+  EXPECT_EQ(p->Postal->Ve(), 28001);
+  EXPECT_EQ(p->Poblacion->Text().trimmed(), QStringLiteral("MADRID"));
+  EXPECT_EQ(p->Telefono->Text().trimmed(), QStringLiteral("910000000"));
+  TClientDataSet* actividades = p->PaginaSocios->FicheroActividades;
+  ASSERT_TRUE(actividades->Locate(QStringLiteral("COD"), 1));
+  EXPECT_EQ(actividades->FieldByName(QStringLiteral("EPI"))->AsString().trimmed(), QStringLiteral("501.1"));
+  TClientDataSet* socios = p->PaginaSocios->FicheroSocios;
+  ASSERT_TRUE(socios->Locate(QStringLiteral("NUM"), 1));
+  EXPECT_EQ(socios->FieldByName(QStringLiteral("NIF"))->AsString().trimmed(), QStringLiteral("12345678Z"));
+  EXPECT_EQ(socios->FieldByName(QStringLiteral("REP"))->AsString(), QStringLiteral("*"));
+  // With a single program of the family nothing is asked.
+  Mensajes().Limpiar();
+  a->NumeroProgramas = 1;
+  for (const char* nif : {"A00000000", "B12345674"}) {
+    p->NIF->Foco();
+    Teclado::Teclear(QString::fromLatin1(nif));
+    Teclado::Salir();
+  }
+  EXPECT_TRUE(Mensajes().Confirmaciones().isEmpty());
   p->Barra1->setHayModificacion(false);
   p->close();
 }
