@@ -594,7 +594,7 @@ QTabWidget* CrearCuadernoF91(TF91& f) {
   f.BotonFichaEmpresa->setGeometry(600, 2, 140, 24);
   f.BotonFichaEmpresa->setFocusPolicy(Qt::NoFocus);
   QObject::connect(f.BotonFichaEmpresa, &QPushButton::clicked, &f, [&f] { f.ImprimirFichaEmpresa(); });
-  QObject::connect(BotonOtrosDatosSI, &QPushButton::clicked, &f, [&f] { f.BotonOtrosDatosSIClick(); });
+  QObject::connect(f.PaginaSocios->BotonOtrosDatosSI, &QPushButton::clicked, &f, [&f] { f.BotonOtrosDatosSIClick(); });
   f.resize(f.width(), f.height() + 30);
   EstablecerAlign(cuaderno, alClient);
   if (f.Barra1) f.Barra1->setCuaderno(cuaderno);
