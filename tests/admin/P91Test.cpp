@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -215,7 +216,16 @@ TEST_F(F91Test, ReglasDelCodigoYDelNombre) {
 // A new company's tax id found in the family's common companies file: on
 // yes its data come into the screen, the common type 4 as the screen's 5,
 // its activity as activity 1 and its representative as partner 1.
-TEST_F(F91Test, UnNIFDelFicheroGeneralRecogeSusDatos) {
+// The same installation with the family's common database.
+class F91ComunTest : public F91Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+    F91Test::SetUp();
+  }
+};
+
+TEST_F(F91ComunTest, UnNIFDelFicheroGeneralRecogeSusDatos) {
   ASSERT_TRUE(a->HayVZKComun);
   a->NumeroProgramas = 2;
   TConexionBD* comun = ConexionLocal(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
