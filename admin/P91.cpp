@@ -29,6 +29,8 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
+#include "listings/ListadoBarraInforme.h"
+#include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -238,6 +240,7 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
   Barra1->OnBorrar = [this](QObject*) { Barra1Borrar(); };
+  Barra1->OnComprobarListado = [this](QObject*, bool&) { Barra1ComprobarListado(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1DespuesdeBorrar(); };
   Barra1->OnNuevo = [this](QObject*) {
     OcultarPlan(true);
@@ -253,6 +256,21 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   FicheroTabla = CrearTablaMemoria(QStringLiteral("Contabilidades"), kDefinicion);
   Barra1->AsignarTemporalaBarra(FicheroTabla, NumeroFicheroTabla);
   CargarEmpresas();
+  FicheroListado = CrearTablaMemoria(QStringLiteral("Listado91"),
+                                     QStringLiteral("S6_COD*,S40_NOM,S14_CIF,S40_DIR,S30_POB,S30_PRO,S1_BAJ"));
+  FicheroListado->CreateDataSet();
+  Informe1 = new TInforme(this);
+  Informe1->setObjectName(QStringLiteral("Informe1"));
+  Informe1->Titulo = QStringLiteral("Contabilidades");
+  Informe1->Cabecera = {QStringLiteral("{1}1{4}COD{5}Código{7}1{9}1"),
+                        QStringLiteral("{1}1{4}CIF{5}N.I.F.{7}100{9}1"),
+                        QStringLiteral("{1}1{4}NOM{5}Empresa{7}210{9}1"),
+                        QStringLiteral("{1}1{4}DIR{5}Dirección{7}450{9}1"),
+                        QStringLiteral("{1}1{4}POB{5}Población{7}700{9}1"),
+                        QStringLiteral("{1}1{4}PRO{5}Provincia{7}850{9}1"),
+                        QStringLiteral("{1}1{4}BAJ{5}Baja{7}1000{9}1")};
+  ListadoInforme1 = std::make_unique<TListadoBarraInforme>(*Informe1);
+  Barra1->setListado1(ListadoInforme1.get());
   Cuaderno = CrearCuadernoF91(*this);
 
   OnShow = [this](QObject* Sender) {
@@ -345,6 +363,10 @@ void TF91::FormActivate() {
 }
 
 void TF91::FormClose() {
+  Barra1->setListado1(nullptr);
+  if (Informe1) Informe1->FicheroDataSet = nullptr;
+  delete FicheroListado;
+  FicheroListado = nullptr;
   Tabla->setDataSource(nullptr);
   Barra1->FicheroDataSet = nullptr;
   Barra1->QueryComun = nullptr;
@@ -359,6 +381,38 @@ void TF91::FormClose() {
     delete f;
   }
   NumeroFicheroTabla = 0;
+}
+
+void TF91::Barra1ComprobarListado() {
+  if (!FicheroListado) return;
+  FicheroListado->EmptyDataSet();
+  TAplicacion* a = ObtenerAplicacion();
+  if (a) {
+    try {
+      a->CerrarFichero(921);
+      const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("PRG,DAT"), QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,BAJ"),
+                                             0, TCadenaFiltro(Igual(QStringLiteral("PRG"), 8)))};
+      for (q->First(); q && !q->Eof(); q->Next()) {
+        const auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c))->AsString().trimmed(); };
+        FicheroListado->Append();
+        const auto poner = [this](const char* c, const QString& x) {
+          FicheroListado->FieldByName(QLatin1String(c))->setValue(x);
+        };
+        poner("COD", v("DAT"));
+        poner("CIF", v("CIF"));
+        poner("NOM", v("EMP"));
+        poner("DIR", v("DIR"));
+        poner("POB", v("POB"));
+        poner("PRO", v("PRO"));
+        poner("BAJ", v("BAJ"));
+        FicheroListado->Post();
+      }
+      a->CerrarFichero(921);
+    } catch (const std::exception& e) {
+      MensajeAviso(MensajeDe(e));
+    }
+  }
+  Informe1->FicheroDataSet = FicheroListado;
 }
 
 TFichaEmpresa TF91::FichaPantalla() const {

@@ -8,6 +8,7 @@
 // database to the folder of deleted companies.
 
 #include <QString>
+#include <memory>
 
 #include "accounting/BasesDatosEmpresa.h"
 #include "common/TiposBasicos.h"
@@ -17,6 +18,8 @@
 #include "recordbar/Barra.h"
 
 class TClientDataSet;
+class TInforme;
+class TListadoBarraInforme;
 class TMemoria;
 class QPushButton;
 class QRadioButton;
@@ -79,6 +82,12 @@ class TF91 : public TFormulario {
   // The in-memory dataset "Contabilidades" and its slot.
   TClientDataSet* FicheroTabla = nullptr;
   int NumeroFicheroTabla = 0;
+  // The listing of the registry's companies ("Listado91", Informe1).
+  TClientDataSet* FicheroListado = nullptr;
+  TInforme* Informe1 = nullptr;
+  std::unique_ptr<TListadoBarraInforme> ListadoInforme1;
+  // The companies of the registry into "Listado91", the listing's data.
+  void Barra1ComprobarListado();
 
   bool PrimerPaso = false;
   bool NoLeer = false;

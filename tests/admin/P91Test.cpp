@@ -17,6 +17,7 @@
 #include "admin/P91Socios.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "support/DialogosGuionados.h"
@@ -216,6 +217,26 @@ TEST_F(F91Test, ReglasDelCodigoYDelNombre) {
 // A new company's tax id found in the family's common companies file: on
 // yes its data come into the screen, the common type 4 as the screen's 5,
 // its activity as activity 1 and its representative as partner 1.
+// The listing of the companies: the registry's rows in code order, with
+// the columns of "Listado91", as the data of Informe1 ("Contabilidades").
+TEST_F(F91Test, ElListadoDeEmpresasLleva921) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  ASSERT_TRUE(p->Barra1->Listado1());
+  p->Barra1ComprobarListado();
+  ASSERT_EQ(p->Informe1->FicheroDataSet, p->FicheroListado);
+  EXPECT_EQ(p->Informe1->Titulo, QStringLiteral("Contabilidades"));
+  ASSERT_GE(p->FicheroListado->RecordCount(), 1);
+  p->FicheroListado->First();
+  EXPECT_EQ(p->FicheroListado->FieldByName(QStringLiteral("COD"))->AsString().trimmed(), QStringLiteral("DEMO"));
+  EXPECT_FALSE(p->FicheroListado->FieldByName(QStringLiteral("NOM"))->AsString().trimmed().isEmpty());
+  // A second run starts the list again.
+  const int filas = p->FicheroListado->RecordCount();
+  p->Barra1ComprobarListado();
+  EXPECT_EQ(p->FicheroListado->RecordCount(), filas);
+  p->close();
+}
+
 // The same installation with the family's common database.
 class F91ComunTest : public F91Test {
  protected:
