@@ -23,6 +23,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Memoria.h"
+#include "controls/Iban.h"
 #include "data/ClaveEmpresa.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
@@ -145,7 +146,10 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
                      {.Name = QStringLiteral("Web"), .Left = 10, .Top = 306, .Barra = 1, .Field = QStringLiteral("WEB"),
                       .LongitudEdit = 40, .Titulo = QStringLiteral("Página Web"), .TituloEsp = 100,
                       .EdicionWidth = 363});
-  CCC = texto("CCC", 10, 332, "CCC", 34, QStringLiteral("Datos bancarios (IBAN / CCC)"), 170, 250);
+  CCC = new TIban(this, this,
+                  {.Name = QStringLiteral("CCC"), .Left = 10, .Top = 332, .Barra = 1, .Field = QStringLiteral("CCC"),
+                   .Titulo = QStringLiteral("Datos bancarios (IBAN / CCC)"), .TituloEsp = 170, .LongitudEdit = 24,
+                   .EdicionWidth = 250, .SalidaWidth = 150});
   Contrasena = new TEntrada(this, this,
                             {.Name = QStringLiteral("Contrasena"), .Left = 460, .Top = 40, .Barra = 1,
                              .Field = QStringLiteral("CONTRA"), .LongitudEdit = 6, .Mayusculas = true,

@@ -18,6 +18,7 @@
 #include "recordbar/Barra.h"
 
 class TClientDataSet;
+class TIban;
 class TInforme;
 class TListadoBarraInforme;
 class TMemoria;
@@ -55,7 +56,7 @@ class TF91 : public TFormulario {
   TEntrada* EMail = nullptr;
   TEntrada* Web = nullptr;
   TEntrada* Contrasena = nullptr;
-  TEntrada* CCC = nullptr;
+  TIban* CCC = nullptr;
   TEntrada* PersonaContacto = nullptr;
   TEntrada* TelefonoContacto = nullptr;
   TEntrada* MailContacto = nullptr;
