@@ -14,6 +14,7 @@
 #include "app/EmpresaGeneral.h"
 #include "app/VentanaPrincipal.h"
 #include "admin/P91B.h"
+#include "admin/LogoEmpresa.h"
 #include "admin/P91Crear.h"
 #include "admin/P91D.h"
 #include "admin/P91Documentos.h"
@@ -205,6 +206,8 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
+  Logo = new TLogoEmpresa(this);
+  Logo->setGeometry(600, 66, 150, 100);
   BotonCuentasSI = boton("BotonCuentasSI", QStringLiteral("Depósito de Cuentas"), 176);
   BotonUsuariosSI = boton("BotonUsuariosSI", QStringLiteral("Seguridad"), 204);
   BotonSociedadesSI = boton("BotonSociedadesSI", QStringLiteral("Impuesto Sociedades"), 232);
@@ -247,6 +250,7 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnComprobarListado = [this](QObject*, bool&) { Barra1ComprobarListado(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1DespuesdeBorrar(); };
   Barra1->OnNuevo = [this](QObject*) {
+    Logo->Limpiar();
     OcultarPlan(true);
     PaginaSocios->Vaciar();
     PaginaDocumentos->Vaciar();
@@ -450,6 +454,7 @@ void TF91::Barra1DespuesdeLeer() {
   if (Barra1->Insertar) {
     LecturaFallida = false;
     MarcaSoloDepSoc = false;
+    Logo->Cargar(QString(), codigo);
     OcultarPlan(true);
     MostrarBotones();
     ContrasenaAnterior = Contrasena->Text();
@@ -507,6 +512,7 @@ void TF91::Barra1DespuesdeLeer() {
   if (!yo) return;
   ContrasenaAnterior = Contrasena->Text();
   PaginaDocumentos->CargarDocumentos(codigo);
+  Logo->Cargar(a->RutaDatos, codigo);
   MostrarBotones();
 }
 
@@ -643,6 +649,8 @@ void TF91::Barra1AntesdeGrabar(bool& NoGrabar) {
     return;
   }
   Barra1->setHayModificacion(false);
+  if (!Logo->Grabar(a->RutaDatos, codigo)) MensajeAviso(QStringLiteral("No se ha podido copiar el logotipo"));
+  if (!yo) return;
   PaginaSocios->Vaciar();
   if (FicheroTabla && LocalizarCamposConsulta(FicheroTabla, QStringLiteral("COD"), codigo)) {
     FicheroTabla->Edit();

@@ -19,6 +19,7 @@
 
 class TClientDataSet;
 class TIban;
+class TLogoEmpresa;
 class TInforme;
 class TListadoBarraInforme;
 class TMemoria;
@@ -57,6 +58,8 @@ class TF91 : public TFormulario {
   TEntrada* Web = nullptr;
   TEntrada* Contrasena = nullptr;
   TIban* CCC = nullptr;
+  // The company's logo picture.
+  TLogoEmpresa* Logo = nullptr;
   TEntrada* PersonaContacto = nullptr;
   TEntrada* TelefonoContacto = nullptr;
   TEntrada* MailContacto = nullptr;

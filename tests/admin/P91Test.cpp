@@ -9,9 +9,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QImage>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
+#include "admin/LogoEmpresa.h"
 #include "admin/P91.h"
 #include "admin/P91Crear.h"
 #include "admin/P91Socios.h"
@@ -234,6 +238,62 @@ TEST_F(F91Test, ElListadoDeEmpresasLleva921) {
   const int filas = p->FicheroListado->RecordCount();
   p->Barra1ComprobarListado();
   EXPECT_EQ(p->FicheroListado->RecordCount(), filas);
+  p->close();
+}
+
+// The logo: a picture chosen is copied into the data folder as the code
+// and "_L" with its extension when the company is saved, replacing the
+// other form; "Borrar gráfico" deletes both forms at once.
+TEST_F(F91Test, ElLogotipoSeCopiaAlGrabarYSeBorraEntero) {
+  QTemporaryDir origen;
+  const auto imagen = [&origen](const char* nombre) {
+    QImage i(8, 8, QImage::Format_RGB32);
+    i.fill(Qt::red);
+    const QString f = origen.filePath(QLatin1String(nombre));
+    EXPECT_TRUE(i.save(f, QFileInfo(f).suffix().toUpper() == QLatin1String("BMP") ? "BMP" : "JPG"));
+    return f;
+  };
+  const QString jpg = imagen("logo.jpg");
+  const QString bmp = imagen("otro.bmp");
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  ASSERT_EQ(p->Codigo->Text(), QStringLiteral("DEMO"));
+  const QDir datos(a->RutaDatos);
+  QString elegido = jpg;
+  p->Logo->DialogoAbrir = [&elegido] { return elegido; };
+  p->Logo->ElegirArchivo();
+  EXPECT_TRUE(p->Logo->HayImagen());
+  EXPECT_FALSE(datos.exists(QStringLiteral("DEMO_L.JPG")));
+  p->Barra1->setHayModificacion(true);
+  p->Telefono->Foco();
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_TRUE(datos.exists(QStringLiteral("DEMO_L.JPG")));
+  // A BMP chosen later takes its place.
+  elegido = bmp;
+  p->Logo->ElegirArchivo();
+  p->Barra1->setHayModificacion(true);
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_TRUE(datos.exists(QStringLiteral("DEMO_L.BMP")));
+  EXPECT_FALSE(datos.exists(QStringLiteral("DEMO_L.JPG")));
+  // Read again, it shows; deleted, neither form stays.
+  p->Logo->Cargar(a->RutaDatos, QStringLiteral("DEMO"));
+  EXPECT_TRUE(p->Logo->HayImagen());
+  QFile::copy(jpg, datos.filePath(QStringLiteral("DEMO_L.JPG")));
+  p->Logo->BorrarGrafico();
+  EXPECT_FALSE(p->Logo->HayImagen());
+  EXPECT_FALSE(datos.exists(QStringLiteral("DEMO_L.JPG")));
+  EXPECT_FALSE(datos.exists(QStringLiteral("DEMO_L.BMP")));
+  // Any other kind of file is not copied.
+  elegido = origen.filePath(QStringLiteral("texto.txt"));
+  QFile t(elegido);
+  ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+  t.write("x");
+  t.close();
+  p->Logo->ElegirArchivo();
+  p->Barra1->setHayModificacion(true);
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_TRUE(datos.entryList({QStringLiteral("DEMO_L*")}).isEmpty());
   p->close();
 }
 
