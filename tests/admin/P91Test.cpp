@@ -273,6 +273,7 @@ TEST_F(F91Test, ElLogotipoSeCopiaAlGrabarYSeBorraEntero) {
   elegido = bmp;
   p->Logo->ElegirArchivo();
   p->Barra1->setHayModificacion(true);
+  p->Telefono->Foco();
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_TRUE(datos.exists(QStringLiteral("DEMO_L.BMP")));
   EXPECT_FALSE(datos.exists(QStringLiteral("DEMO_L.JPG")));
@@ -292,6 +293,7 @@ TEST_F(F91Test, ElLogotipoSeCopiaAlGrabarYSeBorraEntero) {
   t.close();
   p->Logo->ElegirArchivo();
   p->Barra1->setHayModificacion(true);
+  p->Telefono->Foco();
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_TRUE(datos.entryList({QStringLiteral("DEMO_L*")}).isEmpty());
   p->close();
