@@ -269,7 +269,12 @@ TEST_F(F91Test, ElLogotipoSeCopiaAlGrabarYSeBorraEntero) {
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_TRUE(datos.exists(QStringLiteral("DEMO_L.JPG")));
-  // A BMP chosen later takes its place.
+  // A BMP chosen later, with the company read again, takes its place.
+  p->Codigo->Foco();
+  Teclado::Teclear(QStringLiteral("DEMO"));
+  Teclado::Salir();
+  ASSERT_FALSE(p->Barra1->Insertar);
+  EXPECT_TRUE(p->Logo->HayImagen());
   elegido = bmp;
   p->Logo->ElegirArchivo();
   p->Barra1->setHayModificacion(true);
