@@ -30,6 +30,7 @@
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
+#include "data/Referencias.h"
 #include "data/TablasMemoria.h"
 #include "listings/ListadoBarraInforme.h"
 #include "listings/data/Informe.h"
@@ -258,6 +259,8 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   Codigo->OnSalidaconCambio = [this](QObject*) { CodigoSalidaconCambio(); };
   RazonSocial->OnSalidaconCambio = [this](QObject*) { RazonSocialSalidaconCambio(); };
   NIF->OnSalidaconCambio = [this](QObject*) { NIFSalidaconCambio(); };
+  Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
+  Poblacion->OnSalidaconCambio = [this](QObject*) { PoblacionSalidaconCambio(); };
   Contrasena->OnSalidaconCambio = [this](QObject*) { ContrasenaSalidaconCambio(); };
 
   // FormCreate: the companies of the registry.
@@ -746,6 +749,26 @@ void TF91::RecogerEmpresaComun(const TEmpresaGeneral& e) {
     if (v != valores.cend()) c->setValor(*v);
   }
   if (PaginaSocios) PaginaSocios->RecogerEmpresaComun(e);
+}
+
+void TF91::PostalSalidaconCambio() {
+  const int postal = Postal->Valor().toInt();
+  int municipio = 0;
+  QString poblacion, provincia;
+  LeerCodigoPostal(postal, municipio, poblacion);
+  NombreProvincia(postal, provincia);
+  Poblacion->setText(poblacion);
+  Provincia->setText(provincia);
+}
+
+void TF91::PoblacionSalidaconCambio() {
+  const int postal = Postal->Valor().toInt();
+  if (postal == 0) return;
+  // The municipality already stored for the postcode stays.
+  int municipio = 0;
+  QString guardada;
+  LeerCodigoPostal(postal, municipio, guardada);
+  GrabarCodigoPostal(postal, municipio, Poblacion->Text().trimmed());
 }
 
 void TF91::RazonSocialSalidaconCambio() {

@@ -360,4 +360,29 @@ TEST_F(F91ComunTest, UnNIFDelFicheroGeneralRecogeSusDatos) {
   p->close();
 }
 
+// The postcode gives its town from the common postcode file; a town typed
+// for a postcode is stored there for the next time.
+TEST_F(F91ComunTest, ElCodigoPostalDaLaPoblacionYLaPoblacionSeGuarda) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  const auto escribir = [](TEntrada* Campo, const char* Texto) {
+    Campo->Foco();
+    Teclado::Teclear(QString::fromUtf8(Texto));
+    Teclado::Salir();
+  };
+  escribir(p->Postal, "28001");
+  escribir(p->Poblacion, "MADRID");
+  TConexionBD* comun = ConexionLocal(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
+  const TResultadoSQL r = comun->Ejecutar(QStringLiteral("SELECT NOM FROM VZK005 WHERE COD = 28001"));
+  ASSERT_EQ(r.Filas.size(), 1);
+  EXPECT_EQ(r.Filas[0][0].toString().trimmed(), QStringLiteral("MADRID"));
+  escribir(p->Poblacion, "OTRA");
+  escribir(p->Postal, "08001");
+  EXPECT_EQ(p->Poblacion->Text().trimmed(), QString());
+  escribir(p->Postal, "28001");
+  EXPECT_EQ(p->Poblacion->Text().trimmed(), QStringLiteral("OTRA"));
+  p->Barra1->setHayModificacion(false);
+  p->close();
+}
+
 }  // namespace
