@@ -24,6 +24,18 @@ QStringList BotonesDetalleLedger(const QString& Borrar, const QString& Insertar)
   return l;
 }
 
+QStringList BotonesFuncionesLedger(const QList<std::pair<int, QString>>& Iconos) {
+  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
+  while (l.size() < 20) l.append(QString());
+  for (int i = 1; i <= 16; ++i) {
+    QString linea;
+    for (const auto& [n, texto] : Iconos)
+      if (n == i) linea = texto;
+    l << linea;
+  }
+  return l;
+}
+
 bool SalidaListadoNoDisponible(int Funcion) {
   if (Funcion < 21 || Funcion > 25) return false;
   MensajeAviso(QStringLiteral("Opción no disponible"));

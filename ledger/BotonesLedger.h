@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Listado is the print button's hint; Funcion 5 or 6 adds that button with
 // Hint (0: none). SinBorrar and SinListado leave those buttons out.
@@ -13,6 +14,9 @@ QStringList BotonesMaestroLedger(const QString& Listado, int Funcion = 0, const 
 // A detail bar: button 1 deletes the line (Borrar), button 2 starts one
 // (Insertar).
 QStringList BotonesDetalleLedger(const QString& Borrar, const QString& Insertar);
+// A bar of functions only: for each function number its "picture*hint",
+// with no record buttons.
+QStringList BotonesFuncionesLedger(const QList<std::pair<int, QString>>& Iconos);
 // The outputs 21 to 25 of the print button's bar while the screen's
 // listing cannot be run yet: the user is told, and true is answered.
 bool SalidaListadoNoDisponible(int Funcion);

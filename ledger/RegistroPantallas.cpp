@@ -28,9 +28,12 @@
 #include "ledger/P74.h"
 #include "ledger/P84.h"
 #include "ledger/P18.h"
+#include "ledger/P183.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
+  // The scanning window of the scanned-document panels.
+  InstalarDialogoEscaneo();
   Registro.Registrar(6, QStringLiteral("TF06"), &CrearPantalla<TF06>);
   Registro.Registrar(16, QStringLiteral("TF16"), &CrearPantalla<TF16>);
   Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);
