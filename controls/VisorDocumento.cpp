@@ -87,8 +87,8 @@ bool TVisorDocumento::Mostrar(const QString& Ruta) {
       lector.setDecideFormatFromContent(true);
       const QImage imagen = lector.read();
       if (imagen.isNull()) return false;
-      original = QPixmap::fromImage(imagen);
-      ImagenDocumento->setPixmap(original);
+      completa = QPixmap::fromImage(imagen);
+      ImagenDocumento->setPixmap(completa);
       ZoomActual = 100;
       ImagenDocumento->setGeometry(0, 0, AnchoZoom100 > 0 ? AnchoZoom100 : imagen.width(),
                                    AltoZoom100 > 0 ? AltoZoom100 : imagen.height());
@@ -115,7 +115,7 @@ void TVisorDocumento::Vaciar() {
   PanelOffice->hide();
   documento->close();
   ImagenDocumento->clear();
-  original = QPixmap();
+  completa = QPixmap();
   tipo = Ninguno;
   fichero.clear();
 }
@@ -191,7 +191,7 @@ bool TVisorDocumento::Imprimir() {
                      Imagen);
   };
   if (tipo == Imagen) {
-    pintar(original.toImage());
+    pintar(completa.toImage());
   } else {
     const int resolucion = std::min(impresora.resolution(), 300);
     for (int i = 0; i < documento->pageCount(); ++i) {

@@ -81,7 +81,7 @@ class TVisorDocumento : public QWidget {
  private:
   void AplicarZoom();
   QPdfDocument* documento = nullptr;
-  QPixmap original;
+  QPixmap completa;
   TTipoDocumento tipo = Ninguno;
   QString fichero;
 };
