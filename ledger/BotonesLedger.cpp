@@ -37,6 +37,17 @@ QStringList BotonesProcesoLedger(const QStringList& Funciones) {
                                 Funciones);
 }
 
+QStringList BotonesFuncionesLedger(const QList<std::pair<int, QString>>& Iconos) {
+  QStringList funciones;
+  for (int i = 1; i <= 16; ++i) {
+    QString linea;
+    for (const auto& [n, texto] : Iconos)
+      if (n == i) linea = texto;
+    funciones << linea;
+  }
+  return BotonesProcesoLedger(funciones);
+}
+
 bool SalidaListadoNoDisponible(int Funcion) {
   if (Funcion < 21 || Funcion > 25) return false;
   MensajeAviso(QStringLiteral("Opción no disponible"));

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Listado is the print button's hint; Funcion 5 or 6 adds that button with
 // Hint (0: none). SinBorrar and SinListado leave those buttons out.
@@ -19,6 +20,8 @@ QStringList BotonesDetalleLedger(const QString& Borrar, const QString& Insertar)
 QStringList BotonesFuncionesLedger(const QStringList& Estandar, const QStringList& Funciones);
 // The same with none of the four standard buttons.
 QStringList BotonesProcesoLedger(const QStringList& Funciones);
+// The same from each function number's "picture*hint".
+QStringList BotonesFuncionesLedger(const QList<std::pair<int, QString>>& Iconos);
 // The outputs 21 to 25 of the print button's bar while the screen's
 // listing cannot be run yet: the user is told, and true is answered.
 bool SalidaListadoNoDisponible(int Funcion);

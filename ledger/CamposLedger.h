@@ -16,6 +16,12 @@
 #include "data/Condiciones.h"
 
 class TEntrada;
+
+// What a period or series code may hold: it becomes part of the names and
+// folders of the entries' documents, so letters, digits and "-" only (no
+// "_", which separates the parts of those names, nor separators or dots).
+inline const QString kCaracteresCodigoDocumentos =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-");
 class TEntradaConsulta;
 class TClientDataSet;
 class TFormulario;

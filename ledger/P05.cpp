@@ -16,6 +16,7 @@ TF05::TF05(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Entrada1 = CampoTextoLedger(this, QStringLiteral("Entrada1"), QStringLiteral("COD"), 5, QStringLiteral("Código"), 50,
                               true, true);
+  Entrada1->setCaracteres(kCaracteresCodigoDocumentos);
   Entrada2 = CampoTextoLedger(this, QStringLiteral("Entrada2"), QStringLiteral("NOM"), 40,
                               QStringLiteral("Descripción"), 78, false, true);
   Actividad = new TEntradaConsulta(this, this,

@@ -531,15 +531,7 @@ void TF06::CrearPaginas() {
   TotalAsientoObras = asiento(o, "TotalAsientoObras");
 
   // Attached documents (bar 6, in memory).
-  QWidget* d = paginas.at(5);
-  CodigoDocumento = Campo(this, d,
-                          {.Name = QStringLiteral("CodigoDocumento"), .Left = 4, .Top = 4, .Barra = 6,
-                           .Field = QStringLiteral("COD"), .Tipo = Entero, .Titulo = QStringLiteral("Documento"),
-                           .TituloEsp = 60});
-  TablaDocumentos =
-      new TTabla(this, d, {.Name = QStringLiteral("TablaDocumentos"), .Top = 30, .Width = 840, .Lineas = 8});
-  TablaDocumentos->setColumns({{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignRight},
-                               {QStringLiteral("NOM"), QStringLiteral("Documento"), 500, Qt::AlignLeft}});
+  CrearPaginaDocumentos(paginas.at(5));
   Paginas = QList<bool>(kNombresPaginas.size(), true);
 }
 
@@ -853,6 +845,7 @@ void TF06::FormCreate() {
   }
   FicheroDocumentos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 100}, {"NOGRA", ftString, 1}, {"BOR", ftString, 1}});
   FicheroDocumentos->setObjectName(QStringLiteral("Documentos06"));
+  CrearPanelDocumento();
   // Step 7.
   PanelCopiar->hide();
   PanelDocumento->hide();
@@ -936,13 +929,8 @@ void TF06::FormActivate() {
     }
     PintarPestanas();
     PrimerPaso = true;
-    if (ParametrosGD && par.RutaGestionDocumental.isEmpty()) {
-      // The digitisation parameters window is the scanned documents' part;
-      // without a document folder the panel is given up.
-      ParametrosGD = false;
-      PanelFactura->hide();
-      resize(kAnchoSinPanel, height());
-    }
+    ActivarPanelDocumento();
+    if (!yo) return;
   }
   // 3: an entry handed over by another screen.
   TDatosPrincipal& dp = DatosPrincipal();
@@ -1007,8 +995,7 @@ void TF06::Barra1AntesdeLeer(bool& NoLeer) {
 }
 
 void TF06::Barra1DespuesdeLeer() {
-  FicheroDocumentos->EmptyDataSet();
-  if (!DatosPrincipal().VieneDigitalizacion) VieneDigitalizacion = false;
+  DocumentosDespuesdeLeer();
   Descuadre->setV(RedondearImporte(TotalDebe->V() - TotalHaber->V()));
   if (Barra1->Insertar) {
     if (FechaActual != 0) Fecha->setVf(FechaActual);
@@ -1025,8 +1012,7 @@ void TF06::Barra1DespuesdeLeer() {
 }
 
 void TF06::Barra1Nuevo() {
-  FicheroDocumentos->EmptyDataSet();
-  VieneDigitalizacion = false;
+  DocumentosNuevo();
   PanelCopiar->setVisible(true);
   PanelDocumento->setVisible(false);
 }
@@ -1152,6 +1138,9 @@ void TF06::Barra1Cuaderno(int Pagina) {
       break;
     case 4:
       Tipo->Foco();
+      break;
+    case 5:
+      LeerDocumentos();
       break;
     default:
       break;

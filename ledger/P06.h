@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 
+#include "app/FicherosGD.h"
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
 #include "controls/Tabla.h"
@@ -27,6 +28,8 @@ class QFrame;
 class QTabWidget;
 class QToolButton;
 class TClientDataSet;
+class TDataSource;
+class TVisorDocumento;
 struct TApunteComprobado;
 
 // What the listing of one entry is run with.
@@ -55,9 +58,10 @@ class TF06 : public TFormulario {
   explicit TF06(QWidget* Parent = nullptr);
   ~TF06() override;
 
-  // Attaches the scanned document the digitisation screen left waiting;
-  // the scanned-document handling extends it.
-  void CargarImagenEscaneada() {}
+  // Attaches the scanned PDF the digitisation or scanning window left in
+  // the temporary folder (the main window's FicheroTempDigitalizacion) to
+  // the entry shown (P06Documentos.cpp).
+  void CargarImagenEscaneada();
 
   // The steps run each time the window is activated.
   void FormActivate();
@@ -241,6 +245,55 @@ class TF06 : public TFormulario {
   TEntrada* CodigoDocumento = nullptr;
   TTabla* TablaDocumentos = nullptr;
 
+  // ---- Attached documents: page "Documentos" (P06Documentos.cpp) ----
+  // The list of "Documentos06": COD the row's number, NOM the stored file's
+  // name (or, before it is stored, the full path chosen), NOGRA "*" while
+  // not stored, BOR "*" once removed. A stored document is the file of the
+  // documents folder named company code, period, series, document and the
+  // row's number joined by "_", with the chosen file's extension.
+  TEntrada* NombreDocumento = nullptr;
+  QToolButton* BotonAsignar = nullptr;
+  QToolButton* BotonVer = nullptr;
+  QToolButton* BotonEliminarDocumento = nullptr;
+  // The open-file dialogs of "Asignar" and "Cargar Fichero" (tests script
+  // them); empty when cancelled.
+  std::function<QString()> DialogoAsignar;
+  std::function<QString()> DialogoCargar;
+  // The stored documents of the entry on screen into the list.
+  void LeerDocumentos();
+  void AsignarDocumento();
+  void VerDocumento();
+  // "Eliminar documento": the current row marked removed (existing entries).
+  void EliminarDocumento();
+  // The stored name prefix of the entry on screen ("" without keys).
+  QString PrefijoDocumentos() const;
+
+  // ---- The scanned document of the entry (P06Documentos.cpp) ----
+  TVisorDocumento* VisorDocumento = nullptr;
+  TFIcheroGD FicDocumento;
+  bool NoInicializarDigitalizacion = false;
+  bool SICerrarVentana = false;
+  // Bar 7's functions: 1 scan, 2 load a file, 3 clear, 4 print, 6 and 7
+  // zoom, 9 open outside.
+  void Barra7Funcion(int Funcion);
+  // The viewer emptied, buttons 4, 6, 7 and 9 disabled.
+  void VaciarPanelDocumento();
+  // The stored scan of the entry read (or the treasury scan of an entry of
+  // treasury origin) and shown.
+  void LeerDocumentoAsiento();
+  // The temporary copy shown by its extension.
+  void MostrarDocumentoAsiento();
+  // The pending scan's temporary copy moved to the name of the key on
+  // screen; false (with its message) when it is missing or cannot move.
+  bool RenombrarDocumentoPendiente();
+  // The names of the entry's scan by the key on screen: stored
+  // (<BD>_F<period>_<series>_<number>), temporary (<BD>_A...) and the
+  // document-management name by the movement type.
+  QString NombreGuardadoAsiento() const;
+  QString NombreTemporalAsiento() const;
+  QString NombreGestionAsiento() const;
+  QString NombreTesoreriaAsiento() const;
+
   // ---- Notebook, tab pictures and the scanned-document panel ----
   QTabWidget* Cuaderno = nullptr;
   QList<QLabel*> PestanasON;
@@ -411,6 +464,21 @@ class TF06 : public TFormulario {
   bool ExisteAsiento(int Numero, bool& EsD) const;
   bool AccesoD() const;
   QList<bool> Paginas;
+  // The documents' part of the screen (P06Documentos.cpp): the page, the
+  // panel, their part of activation, reading, a new entry, saving and
+  // deleting. Messages of the document files are kept while the save or
+  // delete runs and shown after it.
+  void CrearPaginaDocumentos(QWidget* Pagina);
+  void CrearPanelDocumento();
+  void ActivarPanelDocumento();
+  void DocumentosDespuesdeLeer();
+  void DocumentosNuevo();
+  void GrabarDocumentos();
+  void GrabarDocumentoAsiento();
+  void BorrarDocumentoAsiento();
+  void MostrarAvisosDocumentos();
+  QStringList AvisosDocumentos;
+  TDataSource* FuenteDocumentos = nullptr;
   int NumFicheroExtracto = 0;
   // The application's slots of the chapter lists, when registered.
   int SlotCapitulos = 0;

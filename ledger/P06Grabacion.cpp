@@ -331,13 +331,19 @@ void TF06::Barra1OtrosProcesos() {
                                               Igual(QStringLiteral("SER"), Serie->Text().trimmed()),
                                               Igual(QStringLiteral("COD"), Documento->Ve()),
                                               Igual(QStringLiteral("LINPUN"), 1)});
-  // 2 to 4, the scanned and attached documents, belong to the documents'
-  // handling of the screen.
+  // 2 to 4: the scanned and attached documents.
+  GrabarDocumentos();
 }
 
 void TF06::Barra1DespuesdeGrabar() {
   FicheroDocumentos->EmptyDataSet();
   ModificadoAlGrabar = false;
+  MostrarAvisosDocumentos();
+  // Opened from digitisation: done with its document.
+  if (SICerrarVentana) {
+    SICerrarVentana = false;
+    close();
+  }
 }
 
 // ---- Deleting ----
@@ -397,10 +403,7 @@ void TF06::Barra1AntesdeEliminar() {
   DeshacerPunteo(Ejercicio->Text().trimmed(), Serie->Text().trimmed(), Documento->Ve());
 }
 
-void TF06::Barra1Borrar() {
-  // The stored scan of the entry belongs to the documents' handling of the
-  // screen.
-}
+void TF06::Barra1Borrar() { BorrarDocumentoAsiento(); }
 
 void TF06::Barra1DespuesdeBorrar() {
   QPointer<TF06> yo(this);
@@ -416,6 +419,7 @@ void TF06::Barra1DespuesdeBorrar() {
   }
   DocumentosBorrados.clear();
   FicheroDocumentos->EmptyDataSet();
+  MostrarAvisosDocumentos();
   const QString periodo = Ejercicio->Text().trimmed();
   const QString serie = Serie->Text().trimmed();
   if (periodo.isEmpty() || serie.isEmpty()) return;

@@ -276,7 +276,9 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
   Barra1->OnAntesdeEliminar = [this](QObject*) {
     BorrarAsientosTesoreria(Ejercicio->Text().trimmed(), Numero->Ve());
+    BorrarDocumentoTesoreria();
   };
+  Barra1->OnDespuesdeBorrar = [this](QObject*) { MostrarAvisosDocumento(); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra2->OnNuevo = [this](QObject*) { Barra2Nuevo(); };
   // A new line holding only the defaults proposed for it (no amount) is not
@@ -303,6 +305,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
       }
     };
   connect(BotonAbrir, &QToolButton::clicked, this, [this] { BotonAbrirClick(); });
+  CrearPanelDocumento();
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
@@ -334,6 +337,7 @@ void TF117::FormActivate() {
   CuentaAnterior.clear();
   ConceptoAnterior.clear();
   SerieAnterior.clear();
+  ActivarPanelDocumento();
 }
 
 bool TF117::ValidarPeriodo() {
@@ -381,11 +385,14 @@ void TF117::Barra1Funcion(int Funcion) {
 void TF117::Barra1Nuevo() {
   SerieAnterior.clear();
   SerieLeida.clear();
+  InicializarFicheroGD(FicDocumento);
+  VaciarDocumento();
 }
 
 void TF117::Barra1DespuesdeLeer() {
   SerieAnterior.clear();
   SerieLeida = Serie->Text().trimmed();
+  LeerDocumentoTesoreria();
 }
 
 // ---- Lines ----
@@ -556,6 +563,9 @@ void TF117::Barra1OtrosProcesos() {
   // A refused posting raises, and the bar rolls the whole save back.
   Renumerado = ContabilizarTesoreria(Ejercicio->Text().trimmed(), Numero->Ve(), CuentaPrincipal->Text().trimmed(),
                                      Doble->Text().trimmed() == QLatin1String("*"));
+  // The attached document, once the entries are produced; its messages
+  // follow the save.
+  GrabarDocumentoTesoreria();
 }
 
 void TF117::Barra1DespuesdeGrabar() {
@@ -563,6 +573,7 @@ void TF117::Barra1DespuesdeGrabar() {
     MensajeAviso(QStringLiteral("Algunos números de documentos han sido asignados a otro usuario"),
                  QStringLiteral("Revise la nueva asignación de números de documento"));
   Renumerado = false;
+  MostrarAvisosDocumento();
 }
 
 void TF117::Barra1AntesdeBorrar(bool& NoBorrar) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/FicherosGD.h"
 #include "controls/Formulario.h"
 
 class QToolButton;
@@ -17,6 +18,7 @@ class TBarra;
 class TEntrada;
 class TEntradaConsulta;
 class TTabla;
+class TVisorDocumento;
 struct TExtractoNorma43;
 struct TMovimientoExtracto;
 
@@ -108,6 +110,30 @@ class TF117 : public TFormulario {
   // The next journal document number of a new line.
   int SiguienteDocumento();
 
+  // ---- The attached document (P117Documento.cpp) ----
+  // With digitisation of treasury documents, a viewer right of the entry
+  // panel for one document of the treasury document, kept in the document
+  // store as <BD>_CON_204_TESORERIA_<period>_0_<number> in the period's
+  // folder, edited on a temporary copy and stored or deleted with the
+  // treasury document.
+  bool ParametrosGD = false;
+  QWidget* PanelDocumento = nullptr;
+  TBarra* Barra7 = nullptr;
+  TVisorDocumento* VisorDocumento = nullptr;
+  TFIcheroGD FicDocumento;
+  int Alto = 0;
+  int Ancho = 0;
+  // The open-file dialog of "Cargar Fichero" (tests script it).
+  std::function<QString()> DialogoCargar;
+  QString NombreDocumentoTesoreria() const;
+  // 1 scan, 2 load a file, 3 remove, 4 print, 6 and 7 zoom, 9 open outside.
+  void Barra7Funcion(int Funcion);
+  // The scanned PDF the scanning window left in the temporary folder.
+  void CargarImagenEscaneada();
+  void VaciarDocumento();
+  void MostrarDocumento();
+  void LeerDocumentoTesoreria();
+
  protected:
   void showEvent(QShowEvent* Evento) override;
 
@@ -118,4 +144,10 @@ class TF117 : public TFormulario {
   void NuevaLinea();
   int LineasDocumento() const;
   void VaciarFichero();
+  void CrearPanelDocumento();
+  void ActivarPanelDocumento();
+  void GrabarDocumentoTesoreria();
+  void BorrarDocumentoTesoreria();
+  void MostrarAvisosDocumento();
+  QStringList AvisosDocumento;
 };

@@ -1,4 +1,5 @@
 #include "ledger/P16.h"
+#include "ledger/CamposLedger.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -138,6 +139,7 @@ TF16::TF16(QWidget* Propietario) : TFormulario(Propietario) {
                                  .TituloEsp = 90,
                                  .WidthEntrada = 60,
                                  .NoVisualizarBoton = false});
+  Codigo->setCaracteres(kCaracteresCodigoDocumentos);
   Entrada2 = new TEntrada(this, this,
                           {.Name = QStringLiteral("Entrada2"), .Left = 10, .Top = 78, .Barra = 1,
                            .Field = QStringLiteral("NOM"), .LongitudEdit = 40, .Obligatorio = true,

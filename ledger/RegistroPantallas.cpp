@@ -36,9 +36,12 @@
 #include "ledger/P94.h"
 #include "ledger/P96.h"
 #include "ledger/P19.h"
+#include "ledger/P183.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
+  // The scanning window of the scanned-document panels.
+  InstalarDialogoEscaneo();
   Registro.Registrar(6, QStringLiteral("TF06"), &CrearPantalla<TF06>);
   Registro.Registrar(16, QStringLiteral("TF16"), &CrearPantalla<TF16>);
   Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);

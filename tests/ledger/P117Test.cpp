@@ -8,7 +8,9 @@
 // T/41 stored; bank subaccount 572000001 with CCC 21000418450200051332,
 // locked until 05/01/2015 (file 451); concept "LUZ" in file 19.
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <functional>
 #include <memory>
 
@@ -23,7 +25,9 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "controls/Entrada.h"
+#include "controls/VisorDocumento.h"
 #include "support/EmpresaPantalla.h"
+#include "support/PdfPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/Teclado.h"
 
@@ -406,6 +410,84 @@ TEST_P(P117Test, TheLinesOwnChecksAndDefaults) {
   Teclear(p->Serie, QStringLiteral("X"));
   EXPECT_EQ(Mensajes().Textos(), QStringList{"No se puede cambiar la serie porque se han introducido documentos|"});
   EXPECT_EQ(p->Serie->Text(), QStringLiteral("T"));
+}
+
+// The attached document with digitisation of treasury documents, company
+// EMP1: a PDF loaded and stored with document 1 of 2015 under its name in
+// folder 2015; read back it is shown; removed and replaced by a picture
+// before the save, the picture is stored in its place; deleting the
+// treasury document deletes it.
+TEST_P(P117Test, TheAttachedDocumentIsStoredReplacedAndDeletedWithTheTreasuryDocument) {
+  const QString gestion = e->Raiz() + QStringLiteral("/GESTION");
+  const QString temporales = e->Raiz() + QStringLiteral("/TEMPORALES");
+  ASSERT_TRUE(QDir().mkpath(gestion));
+  ASSERT_TRUE(QDir().mkpath(temporales));
+  e->App().BDatos = QStringLiteral("EMP1");
+  e->App().RutaTemporales = temporales;
+  ParametrosActual().Digitalizacion = true;
+  ParametrosActual().TesoreriaDig = true;
+  ParametrosActual().RutaGestionDocumental = gestion;
+  const QString pdf = e->Raiz() + QStringLiteral("/extracto.pdf");
+  EscribirPdfPrueba(pdf, 1);
+  const QString jpg = e->Raiz() + QStringLiteral("/recibo.jpg");
+  QImage imagen(30, 40, QImage::Format_RGB32);
+  imagen.fill(Qt::green);
+  ASSERT_TRUE(imagen.save(jpg));
+  Escribir(Extracto());
+  Abrir();
+  ASSERT_TRUE(p->ParametrosGD);
+  Cabecera();
+  Mensajes().Responder(true);
+  Importar();
+  AsignarSubcuenta(1, "628000001");
+  AsignarSubcuenta(2, "430000001");
+  p->DialogoCargar = [pdf] { return pdf; };
+  p->Barra7Funcion(2);
+  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Pdf);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
+  EXPECT_EQ(Mensajes().Textos(), QStringList()) << Vistos();
+  const QString guardado = gestion + QStringLiteral("/2015/EMP1_CON_204_TESORERIA_2015_0_1");
+  EXPECT_TRUE(QFile::exists(guardado + QStringLiteral(".PDF")));
+
+  Teclear(p->Numero, QStringLiteral("1"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Pdf);
+  // Removed, then another loaded: the load clears the removal.
+  p->Barra7Funcion(3);
+  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Ninguno);
+  p->DialogoCargar = [jpg] { return jpg; };
+  p->Barra7Funcion(2);
+  EXPECT_FALSE(p->FicDocumento.BorradoGrafico);
+  ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
+  EXPECT_FALSE(QFile::exists(guardado + QStringLiteral(".PDF")));
+  EXPECT_TRUE(QFile::exists(guardado + QStringLiteral(".JPG")));
+
+  Teclear(p->Numero, QStringLiteral("1"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Imagen);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(p->Barra1->BorradoMaestro(false)) << Vistos();
+  EXPECT_FALSE(QFile::exists(guardado + QStringLiteral(".JPG")));
+}
+
+TEST_P(P117Test, AStoredDocumentThatCannotBeCopiedIsTold) {
+  const QString gestion = e->Raiz() + QStringLiteral("/GESTION");
+  ASSERT_TRUE(QDir().mkpath(gestion + QStringLiteral("/2015")));
+  e->App().BDatos = QStringLiteral("EMP1");
+  // No temporary folder to copy it into.
+  e->App().RutaTemporales = e->Raiz() + QStringLiteral("/NO_HAY");
+  ParametrosActual().Digitalizacion = true;
+  ParametrosActual().TesoreriaDig = true;
+  ParametrosActual().RutaGestionDocumental = gestion;
+  e->Insertar(30, {{"EJE", "2015"}, {"COD", 3}, {"CTA", "572000001"}, {"SER", "T"}});
+  EscribirPdfPrueba(gestion + QStringLiteral("/2015/EMP1_CON_204_TESORERIA_2015_0_3.PDF"), 1);
+  Abrir();
+  Mensajes().Limpiar();
+  Teclear(p->Numero, QStringLiteral("3"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al cargar el documento de la Factura|"});
+  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Ninguno);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, P117Test, ::testing::Values(mbLocal, mbFirebird),

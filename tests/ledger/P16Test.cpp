@@ -138,6 +138,16 @@ TEST_P(PantallaPeriodos, AbreElPeriodoPorDefectoYSusMeses) {
   for (int i = 3; i <= 12; ++i) EXPECT_EQ(p->Mes[i]->Ve(), 0) << i;
 }
 
+// The code names the folder of the entries' documents and is part of
+// their names: separators, dots and "_" are not taken.
+TEST_P(PantallaPeriodos, ElCodigoSoloAdmiteLetrasCifrasYGuion) {
+  Abrir();
+  p->Codigo->Foco();
+  Teclado::Teclear(QStringLiteral("2_0/.9-a"));
+  Teclado::Salir();
+  EXPECT_EQ(p->Codigo->Text(), "209-A");
+}
+
 TEST_P(PantallaPeriodos, GrabaLosMesesConDoceCaracteres) {
   Abrir();
   Leer("2025");

@@ -8,6 +8,8 @@
 // one is deleted with F2.
 
 #include <QDir>
+#include <QLabel>
+#include <QTest>
 #include <QPixmap>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -119,6 +121,66 @@ TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnter
   EXPECT_EQ(siguiente.toStdString(), "ASIENTO 3");
   EXPECT_EQ(anterior.toStdString(), "ASIENTO 1");
   EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
+  CerrarConexionesLocales();
+  DatosPrincipal().Reiniciar();
+}
+
+TEST(ProgramaAsientosTest, UnDocumentoAsignadoEnLaPaginaDocumentosSeGuardaConF1) {
+  TConfiguracionUsuarioTemporal usuario;
+  TRaizTemporal raiz;
+  PrepararInstalacionPrograma(raiz);
+  TRegistroPantallas registro;
+  RegistrarPantallas(registro);
+  TSistemaGuionado sistema;
+  sistema.anchura = 1280;
+  sistema.altura = 1024;
+  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+
+  const QString carpeta = raiz.Ruta(QStringLiteral("DOCUMENTOS"));
+  const QString elegido = raiz.Ruta(QStringLiteral("factura.pdf"));
+  QStringList guardados, filas;
+  QString base;
+  opciones.AlEntrar = [&](TF00& principal) {
+    EscribirAsientos();
+    QDir().mkpath(carpeta);
+    QFile f(elegido);
+    if (f.open(QIODevice::WriteOnly)) f.write("PDF");
+    f.close();
+    ParametrosActual().RutaFacturasReto = carpeta;
+    base = ObtenerAplicacion()->BDatos;
+    principal.Cinta()->ClickenOpcion(6);
+    TF06* p = principal.findChild<TF06*>();
+    if (!p) {
+      principal.close();
+      return;
+    }
+    const auto teclear = [](TControlDatos* c, const QString& t) {
+      c->Foco();
+      if (!t.isEmpty()) Teclado::Teclear(t);
+      Teclado::Salir();
+    };
+    teclear(p->Ejercicio, QStringLiteral("2024"));
+    teclear(p->Serie, QStringLiteral("A"));
+    teclear(p->Documento, QStringLiteral("2"));
+    // The tab picture of "Documentos", then "Asignar" with the file chosen.
+    if (QLabel* pestana = p->findChild<QLabel*>(QStringLiteral("Pestana5OFF")))
+      QTest::mouseClick(pestana, Qt::LeftButton);
+    p->DialogoAsignar = [&elegido] { return elegido; };
+    p->BotonAsignar->click();
+    TClientDataSet* l = p->FicheroDocumentos;
+    for (l->First(); !l->Eof(); l->Next())
+      filas << QString::number(l->FieldByName(QStringLiteral("COD"))->AsInteger()) + QLatin1Char('|') +
+                   l->FieldByName(QStringLiteral("NOGRA"))->AsString().trimmed();
+    p->Fecha->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    guardados = QDir(carpeta).entryList(QDir::Files);
+    principal.close();
+  };
+
+  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(filas, QStringList{"1|*"});
+  EXPECT_EQ(guardados, QStringList{base + QStringLiteral("_2024_A_2_1.pdf")})
+      << Mensajes().Textos().join('\n').toStdString();
   CerrarConexionesLocales();
   DatosPrincipal().Reiniciar();
 }

@@ -1,0 +1,24 @@
+#include "app/DialogosDigitalizacion.h"
+
+namespace {
+TDialogoParametrosDigitalizacion& Parametros() {
+  static TDialogoParametrosDigitalizacion d;
+  return d;
+}
+TDialogoEscaneo& Escaneo() {
+  static TDialogoEscaneo d;
+  return d;
+}
+}  // namespace
+
+void EstablecerDialogoParametrosDigitalizacion(TDialogoParametrosDigitalizacion D) { Parametros() = std::move(D); }
+
+bool AbrirParametrosDigitalizacion(int FichaOrigen, bool SoloEscaner) {
+  if (!Parametros()) return false;
+  Parametros()(FichaOrigen, SoloEscaner);
+  return true;
+}
+
+void EstablecerDialogoEscaneo(TDialogoEscaneo D) { Escaneo() = std::move(D); }
+
+bool AbrirDialogoEscaneo(int Tipo) { return Escaneo() ? Escaneo()(Tipo) : false; }

@@ -1,0 +1,146 @@
+#include "ledger/P183.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/DialogosDigitalizacion.h"
+#include "common/Mensajes.h"
+#include "platform/scan/Escaneo.h"
+#include "platform/win/Rutas.h"
+
+namespace {
+constexpr int kAltoImg = 375;
+constexpr int kAnchoImg = 270;
+}  // namespace
+
+TF183::TF183(QWidget* Propietario) : TFormulario(Propietario) {
+  setObjectName(QStringLiteral("F183"));
+  setWindowTitle(QStringLiteral("Digitalización de Facturas"));
+  resize(934, 395);
+  auto* fila = new QHBoxLayout(this);
+  auto* botones = new QVBoxLayout;
+  BotonGrafico1 = new QToolButton(this);
+  BotonGrafico1->setObjectName(QStringLiteral("BotonGrafico1"));
+  BotonGrafico1->setText(QStringLiteral("Finalizar"));
+  BotonGrafico1->setToolTip(QStringLiteral("Generar documento (F1)"));
+  BotonGrafico2 = new QToolButton(this);
+  BotonGrafico2->setObjectName(QStringLiteral("BotonGrafico2"));
+  BotonGrafico2->setText(QStringLiteral("Escanear"));
+  BotonGrafico2->setToolTip(QStringLiteral("Comenzar escaneo (F2)"));
+  botones->addWidget(BotonGrafico1);
+  botones->addWidget(BotonGrafico2);
+  botones->addStretch(1);
+  fila->addLayout(botones);
+  auto* contenedor = new QScrollArea(this);
+  contenedor->setObjectName(QStringLiteral("Contenedor"));
+  contenedor->setWidgetResizable(true);
+  auto* tablero = new QWidget;
+  tablero->setObjectName(QStringLiteral("Tablero"));
+  Tablero = new QGridLayout(tablero);
+  Tablero->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  contenedor->setWidget(tablero);
+  fila->addWidget(contenedor, 1);
+  connect(BotonGrafico1, &QToolButton::clicked, this, [this] { Barra1Funcion(1); });
+  connect(BotonGrafico2, &QToolButton::clicked, this, [this] { Barra1Funcion(2); });
+}
+
+void TF183::keyPressEvent(QKeyEvent* Evento) {
+  if (Evento->key() == Qt::Key_F1) return Barra1Funcion(1);
+  if (Evento->key() == Qt::Key_F2) return Barra1Funcion(2);
+  TFormulario::keyPressEvent(Evento);
+}
+
+void TF183::AnadirPagina(const QImage& Pagina) {
+  // Three pages a row.
+  const int n = FacturaEscaneada.size();
+  FacturaEscaneada << Pagina;
+  auto* miniatura = new QLabel;
+  miniatura->setObjectName(QStringLiteral("Hoja%1").arg(n + 1));
+  miniatura->setFixedSize(kAnchoImg, kAltoImg);
+  miniatura->setScaledContents(true);
+  miniatura->setPixmap(QPixmap::fromImage(Pagina));
+  Tablero->addWidget(miniatura, n / 3, n % 3);
+}
+
+void TF183::Barra1Funcion(int Funcion) {
+  if (Funcion == 1) {
+    if (GenerarDocumento()) accept();
+    return;
+  }
+  if (Funcion != 2) return;
+  const int escaner = ParametrosActual().NumeroEscaner;
+  if (escaner == 0) {
+    MensajeAviso(QStringLiteral("No se ha configurado ningun escaner"));
+    return;
+  }
+  const TResultadoEscaneo r = EscanearPaginas(escaner);
+  switch (r.Estado) {
+    case TResultadoEscaneo::Correcto:
+      for (const TPaginaEscaneada& p : r.Paginas) {
+        QImage imagen(reinterpret_cast<const uchar*>(p.Pixeles.constData()), p.Ancho, p.Alto,
+                      p.Ancho * (p.Color ? 3 : 1), p.Color ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
+        AnadirPagina(imagen.copy());
+      }
+      return;
+    case TResultadoEscaneo::SinBiblioteca:
+      MensajeAviso(QStringLiteral("El Escaner no esta instalado"));
+      return;
+    default:
+      // The library does not start, or the chosen source is not there.
+      MensajeAviso(QStringLiteral("El escaner no esta encendido"));
+      return;
+  }
+}
+
+bool TF183::GenerarDocumento() {
+  if (FacturaEscaneada.isEmpty()) {
+    MensajeAviso(QStringLiteral("No hay ninguna Imagen Escaneada"));
+    return false;
+  }
+  TAplicacion* a = ObtenerAplicacion();
+  const QString carpeta = a ? RutaPlataforma(a->RutaTemporales) : QString();
+  const QString nombre = QStringLiteral("FTEMP") + QString::number(Tipo) + QStringLiteral(".PDF");
+  const QString ruta = QDir(carpeta).filePath(nombre);
+  bool correcto = !carpeta.isEmpty() && (!QFile::exists(ruta) || QFile::remove(ruta));
+  if (correcto) {
+    // One A4 page for each scanned page, the picture fitted to it.
+    QPdfWriter pdf(ruta);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(150);
+    QPainter pintor;
+    correcto = pintor.begin(&pdf);
+    for (int i = 0; correcto && i < FacturaEscaneada.size(); ++i) {
+      if (i > 0) correcto = pdf.newPage();
+      const QImage& imagen = FacturaEscaneada.at(i);
+      const QRect hoja = pintor.viewport();
+      const QSize destino = imagen.size().scaled(hoja.size(), Qt::KeepAspectRatio);
+      pintor.drawImage(QRect(hoja.topLeft(), destino), imagen);
+    }
+    if (pintor.isActive()) correcto = pintor.end() && correcto;
+  }
+  if (!correcto || !QFile::exists(ruta)) {
+    MensajeAviso(QStringLiteral("Error al Generar el Documento"));
+    return false;
+  }
+  DatosPrincipal().FicheroTempDigitalizacion = nombre;
+  return true;
+}
+
+void InstalarDialogoEscaneo() {
+  EstablecerDialogoEscaneo([](int Tipo) {
+    TF183 f;
+    f.Tipo = Tipo;
+    return f.exec() == QDialog::Accepted;
+  });
+}
