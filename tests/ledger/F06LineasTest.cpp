@@ -255,7 +255,9 @@ TEST_P(Factura06, CalculaCuotasYTotalesRedondeados) {
     EXPECT_DOUBLE_EQ(campo->V(), QString::fromLatin1(s.texto).toDouble()) << s.campo;
   }
   EXPECT_EQ(Mensajes().Textos(), c.mensajes);
-  if (c.foco) EXPECT_EQ(Foco(), QString::fromLatin1(c.foco));
+  if (c.foco) {
+    EXPECT_EQ(Foco(), QString::fromLatin1(c.foco));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Factura06, ::testing::ValuesIn(kFacturas),

@@ -132,7 +132,9 @@ TEST_P(SeleccionTest, ListaLasSubcuentasElegidas) {
   ASSERT_EQ(vistas.Vistas.size(), 1);
   EXPECT_EQ(vistas.Vistas.first(), GetParam().filas);
   // The typed code is a bound value.
-  if (*GetParam().desde) EXPECT_FALSE(vistas.Sentencias.first().contains(GetParam().desde));
+  if (*GetParam().desde) {
+    EXPECT_FALSE(vistas.Sentencias.first().contains(GetParam().desde));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SeleccionTest,
