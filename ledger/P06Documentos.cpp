@@ -18,12 +18,11 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/DialogosDigitalizacion.h"
-#include "app/VisorPDF.h"
 #include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "controls/VisorDocumento.h"
-#include "ledger/BotonesLedger.h"
+#include "ledger/DocumentoAdjunto.h"
 #include "ledger/P06.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConjuntoDatos.h"
@@ -43,22 +42,11 @@ QString BaseDatos() {
   return a ? a->BDatos : QString();
 }
 
-QString Temporales() {
-  TAplicacion* a = ObtenerAplicacion();
-  return a ? RutaPlataforma(a->RutaTemporales) : QString();
-}
-
 // A period or series code that may become part of a file name: letters,
 // digits and "-" only (empty while not typed yet).
 bool CodigoDeNombre(const QString& Codigo) {
   static const QRegularExpression patron(QStringLiteral("^[A-Za-z0-9-]*$"));
   return patron.match(Codigo).hasMatch();
-}
-
-// A plain file name of one folder.
-bool NombrePlano(const QString& Nombre) {
-  return !Nombre.isEmpty() && Nombre != QLatin1String(".") && Nombre != QLatin1String("..") &&
-         !Nombre.contains(QLatin1Char('/')) && !Nombre.contains(QLatin1Char('\\'));
 }
 
 QString TextoDe(const TClientDataSet* b, const char* Columna) {
@@ -111,13 +99,7 @@ void TF06::CrearPanelDocumento() {
   TablaDocumentos->setDataSource(FuenteDocumentos);
 
   Barra7->Aplicar({.Name = QStringLiteral("Barra7"),
-                   .Botones = BotonesFuncionesLedger({{1, QStringLiteral("Escaner*Escanear")},
-                                                      {2, QStringLiteral("Abrir*Cargar Fichero")},
-                                                      {3, QStringLiteral("Nuevo*Insertar Nuevo Registro")},
-                                                      {4, QStringLiteral("Impresora*Imprimir Documento")},
-                                                      {6, QStringLiteral("ZoomMenos*- Zoom")},
-                                                      {7, QStringLiteral("ZoomMas*+ Zoom")},
-                                                      {9, QStringLiteral("Adobe*Abrir Documento con programa externo")}}),
+                   .Botones = BotonesPanelDocumento(QStringLiteral("Insertar Nuevo Registro")),
                    .Construir = true,
                    .NoInicializar = true});
   Barra7->OnFuncion = [this](QObject*, int Funcion) { Barra7Funcion(Funcion); };
@@ -286,7 +268,7 @@ void TF06::VerDocumento() {
   // The path chosen by the user, or a stored file of the documents folder.
   if (TextoDe(FicheroDocumentos, "NOGRA") == QLatin1String("*")) {
     AbrirDocumentoEscritorio(nombre);
-  } else if (NombrePlano(nombre) && !RutaDocumentos.trimmed().isEmpty()) {
+  } else if (NombrePlanoDocumento(nombre) && !RutaDocumentos.trimmed().isEmpty()) {
     AbrirDocumentoEscritorio(QDir(RutaPlataforma(RutaDocumentos)).filePath(nombre));
   }
 }
@@ -303,28 +285,16 @@ void TF06::EliminarDocumento() {
 
 // ---- The scanned document ----
 
-void TF06::VaciarPanelDocumento() {
-  if (VisorDocumento) VisorDocumento->Vaciar();
-  for (int f : {4, 6, 7, 9}) Barra7->DesactivarIcono(f);
-}
+void TF06::VaciarPanelDocumento() { VaciarVisorDocumento(VisorDocumento, Barra7); }
 
 void TF06::MostrarDocumentoAsiento() {
-  const QString ruta = QDir(Temporales()).filePath(FicDocumento.FicDocumentoTemporal);
+  const QString ruta = QDir(TemporalesDocumento()).filePath(FicDocumento.FicDocumentoTemporal);
   if (FicDocumento.FicDocumentoTemporal.isEmpty() || !VisorDocumento->Mostrar(ruta)) {
     VaciarPanelDocumento();
     return;
   }
   ZoomActual = VisorDocumento->ZoomActual;
-  QString hint;
-  switch (VisorDocumento->Tipo()) {
-    case TVisorDocumento::Pdf: hint = QStringLiteral("Ver documento"); break;
-    case TVisorDocumento::Imagen: hint = QStringLiteral("Ver imagen"); break;
-    case TVisorDocumento::Word: hint = QStringLiteral("Abrir Documento Word"); break;
-    case TVisorDocumento::Excel: hint = QStringLiteral("Abrir Documento Excel"); break;
-    case TVisorDocumento::Ninguno: break;
-  }
-  for (int f : {4, 6, 7, 9}) Barra7->ActivarIcono(f);
-  if (QToolButton* b = Barra7->Icono(9)) b->setToolTip(hint);
+  ActivarVisorDocumento(VisorDocumento, Barra7);
 }
 
 void TF06::LeerDocumentoAsiento() {
@@ -375,8 +345,9 @@ bool TF06::RenombrarDocumentoPendiente() {
       FicDocumento.ExtensionDestino.isEmpty() ? QStringLiteral(".PDF") : FicDocumento.ExtensionDestino;
   const QString nuevo = NombreTemporalAsiento();
   const QString actual = FicDocumento.FicDocumentoTemporal;
-  const QString temporales = Temporales();
-  bool correcto = !nuevo.isEmpty() && NombrePlano(actual) && QFileInfo::exists(QDir(temporales).filePath(actual));
+  const QString temporales = TemporalesDocumento();
+  bool correcto =
+      !nuevo.isEmpty() && NombrePlanoDocumento(actual) && QFileInfo::exists(QDir(temporales).filePath(actual));
   if (correcto && actual != nuevo + extension) {
     const QString destino = QDir(temporales).filePath(nuevo + extension);
     if (QFileInfo::exists(destino)) QFile::remove(destino);
@@ -397,24 +368,9 @@ bool TF06::RenombrarDocumentoPendiente() {
 
 void TF06::CargarImagenEscaneada() {
   VaciarPanelDocumento();
-  const QString temporales = Temporales();
-  FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
-  FicDocumento.FicheroDestino = NombreGuardadoAsiento();
-  FicDocumento.ExtensionDestino = QStringLiteral(".PDF");
-  FicDocumento.CarpetaDestino = Ejercicio->Text().trimmed() + QLatin1Char('\\');
-  if (NombrePlano(FicDocumento.FicDocumentoTemporal))
-    QFile::remove(QDir(temporales).filePath(FicDocumento.FicDocumentoTemporal));
-  const QString temporal = NombreTemporalAsiento();
-  FicDocumento.FicDocumentoTemporal = temporal.isEmpty() ? QString() : temporal + QStringLiteral(".PDF");
-  const QString escaneado = DatosPrincipal().FicheroTempDigitalizacion;
-  bool correcto = NombrePlano(escaneado) && !FicDocumento.FicDocumentoTemporal.isEmpty() &&
-                  QFileInfo::exists(QDir(temporales).filePath(escaneado));
-  if (correcto) {
-    const QString destino = QDir(temporales).filePath(FicDocumento.FicDocumentoTemporal);
-    if (QFileInfo::exists(destino)) QFile::remove(destino);
-    correcto = QFile::rename(QDir(temporales).filePath(escaneado), destino);
-  }
-  if (!correcto) {
+  PrepararDocumento(FicDocumento, NombreGuardadoAsiento(), QStringLiteral(".PDF"),
+                    Ejercicio->Text().trimmed() + QLatin1Char('\\'), NombreTemporalAsiento());
+  if (!MoverEscaneadoDocumento(FicDocumento)) {
     MensajeAviso(QStringLiteral("Se ha producido un error en la carga del PDF de la factura"));
     VaciarPanelDocumento();
     return;
@@ -443,18 +399,9 @@ void TF06::Barra7Funcion(int Funcion) {
       VieneDigitalizacion = false;
       const QFileInfo elegido(ruta);
       const QString extension = QLatin1Char('.') + elegido.suffix().toUpper();
-      const QString temporales = Temporales();
-      FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
-      FicDocumento.FicheroDestino = NombreGuardadoAsiento();
-      FicDocumento.ExtensionDestino = extension;
-      FicDocumento.CarpetaDestino = Ejercicio->Text().trimmed() + QLatin1Char('\\');
-      if (NombrePlano(FicDocumento.FicDocumentoTemporal))
-        QFile::remove(QDir(temporales).filePath(FicDocumento.FicDocumentoTemporal));
-      const QString temporal = NombreTemporalAsiento();
-      FicDocumento.FicDocumentoTemporal = temporal.isEmpty() ? QString() : temporal + extension;
-      if (FicDocumento.FicDocumentoTemporal.isEmpty() ||
-          CopiarFichero(elegido.absolutePath(), elegido.fileName(), temporales, true,
-                        FicDocumento.FicDocumentoTemporal) != 0) {
+      PrepararDocumento(FicDocumento, NombreGuardadoAsiento(), extension,
+                        Ejercicio->Text().trimmed() + QLatin1Char('\\'), NombreTemporalAsiento());
+      if (!CopiarElegidoDocumento(FicDocumento, elegido)) {
         MensajeAviso(QStringLiteral("Error al cargar el fichero de Factura"));
         VaciarPanelDocumento();
         return;
@@ -471,11 +418,7 @@ void TF06::Barra7Funcion(int Funcion) {
       VieneDigitalizacion = false;
       return;
     case 4:
-      if (VisorDocumento->Tipo() == TVisorDocumento::Word || VisorDocumento->Tipo() == TVisorDocumento::Excel)
-        MensajeAviso(QStringLiteral("No se puede imprimir este documento desde el programa"),
-                     QStringLiteral("Ábralo con el programa externo para imprimirlo"));
-      else
-        VisorDocumento->Imprimir();
+      ImprimirVisorDocumento(VisorDocumento);
       return;
     case 6:
       VisorDocumento->Alejar();
@@ -485,28 +428,12 @@ void TF06::Barra7Funcion(int Funcion) {
       VisorDocumento->Acercar();
       ZoomActual = VisorDocumento->ZoomActual;
       return;
-    case 9: {
-      const QString ruta = VisorDocumento->Fichero();
-      if (ruta.isEmpty()) return;
-      if (VisorDocumento->Tipo() == TVisorDocumento::Pdf) {
-        TDatosVisorPDF d;
-        InicializarDatosVisorPDF(d);
-        d.FicheroPDF = ruta;
-        d.Mail = true;
-        d.Acrobat = true;
-        d.TitVentana = QStringLiteral("Documento Asiento Nº ") + Ejercicio->Text().trimmed() + QLatin1Char('.') +
-                       Serie->Text().trimmed() + QLatin1Char('.') + QString::number(Documento->Ve());
-        d.Asunto = d.TitVentana;
-        d.DirMail = ParametrosActual().EMail;
-        MostrarVisorPDF(d);
-        return;
-      }
-      // Word and Excel files may be changed outside: stored again.
-      if (VisorDocumento->Tipo() == TVisorDocumento::Word || VisorDocumento->Tipo() == TVisorDocumento::Excel)
-        FicDocumento.CambiadoGrafico = true;
-      AbrirDocumentoEscritorio(ruta);
+    case 9:
+      AbrirVisorDocumento(VisorDocumento,
+                          QStringLiteral("Documento Asiento Nº ") + Ejercicio->Text().trimmed() + QLatin1Char('.') +
+                              Serie->Text().trimmed() + QLatin1Char('.') + QString::number(Documento->Ve()),
+                          FicDocumento);
       return;
-    }
     default:
       return;
   }
@@ -564,16 +491,8 @@ void TF06::DocumentosNuevo() {
 
 void TF06::GrabarDocumentoAsiento() {
   if (!ParametrosGD || !FicDocumento.CambiadoGrafico) return;
-  FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
-  FicDocumento.FicheroDestino = NombreGuardadoAsiento();
-  FicDocumento.CarpetaDestino = Ejercicio->Text().trimmed() + QLatin1Char('\\');
-  FicDocumento.FicheroDestinoGesDoc = NombreGestionAsiento();
-  FicDocumento.ExtensionDestinoGesDoc = FicDocumento.ExtensionDestino;
-  if (FicDocumento.BorradoGrafico) {
-    if (!GrabarFicheroGD(FicDocumento, 0)) AvisosDocumentos << QStringLiteral("Error al borrar el Documento");
-  } else if (FicDocumento.FicheroDestino.isEmpty() || !GrabarFicheroGD(FicDocumento, 1)) {
-    AvisosDocumentos << QStringLiteral("Error al guardar el Documento");
-  }
+  GrabarDocumentoAdjunto(FicDocumento, NombreGuardadoAsiento(), NombreGestionAsiento(),
+                         Ejercicio->Text().trimmed() + QLatin1Char('\\'), AvisosDocumentos);
 }
 
 void TF06::GrabarDocumentos() {
@@ -604,7 +523,7 @@ void TF06::GrabarDocumentos() {
           QFile::remove(QDir(carpeta).filePath(n));
       if (CopiarFichero(elegido.absolutePath(), elegido.fileName(), carpeta, true, guardado) != 0)
         AvisosDocumentos << QStringLiteral("No se ha podido guardar el documento ") + elegido.fileName();
-    } else if (borrado && !nuevo && NombrePlano(nombre)) {
+    } else if (borrado && !nuevo && NombrePlanoDocumento(nombre)) {
       const QString ruta = QDir(carpeta).filePath(nombre);
       if (QFileInfo::exists(ruta) && !QFile::remove(ruta))
         AvisosDocumentos << QStringLiteral("No se ha podido borrar el documento ") + nombre;
@@ -615,16 +534,11 @@ void TF06::GrabarDocumentos() {
 void TF06::BorrarDocumentoAsiento() {
   AvisosDocumentos.clear();
   if (ParametrosGD && !FicDocumento.FicheroOrigen.isEmpty() && !FicDocumento.ExtensionOrigen.isEmpty()) {
-    FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
-    if (!GrabarFicheroGD(FicDocumento, 0)) AvisosDocumentos << QStringLiteral("Error al borrar el Documento");
+    BorrarDocumentoAdjunto(FicDocumento, AvisosDocumentos);
   }
   VaciarPanelDocumento();
   InicializarFicheroGD(FicDocumento);
   VieneDigitalizacion = false;
 }
 
-void TF06::MostrarAvisosDocumentos() {
-  const QStringList avisos = AvisosDocumentos;
-  AvisosDocumentos.clear();
-  for (const QString& a : avisos) MensajeAviso(a);
-}
+void TF06::MostrarAvisosDocumentos() { MostrarAvisosDocumento(AvisosDocumentos); }

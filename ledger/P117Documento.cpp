@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -18,16 +17,12 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/DialogosDigitalizacion.h"
-#include "app/VisorPDF.h"
-#include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
-#include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "controls/VisorDocumento.h"
-#include "ledger/BotonesLedger.h"
+#include "ledger/DocumentoAdjunto.h"
 #include "ledger/P06.h"
 #include "ledger/P117.h"
-#include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 
@@ -41,16 +36,6 @@ const QString kFiltros =
                    "*.DOCX *.XLS *.XLSX);;Archivos de imagen (*.bmp *.jpg *.jpeg *.BMP *.JPG *.JPEG);;Archivos PDF "
                    "(*.pdf *.PDF);;Archivos WORD (*.doc *.docx *.DOC *.DOCX);;Archivos EXCEL (*.xls *.xlsx *.XLS "
                    "*.XLSX)");
-
-QString Temporales() {
-  TAplicacion* a = ObtenerAplicacion();
-  return a ? RutaPlataforma(a->RutaTemporales) : QString();
-}
-
-bool NombrePlano(const QString& Nombre) {
-  return !Nombre.isEmpty() && Nombre != QLatin1String(".") && Nombre != QLatin1String("..") &&
-         !Nombre.contains(QLatin1Char('/')) && !Nombre.contains(QLatin1Char('\\'));
-}
 
 }  // namespace
 
@@ -71,13 +56,7 @@ void TF117::CrearPanelDocumento() {
   PanelDocumento->setObjectName(QStringLiteral("PanelDocumento"));
   Barra7 = new TBarra(this, PanelDocumento, {.Name = QStringLiteral("Barra7")});
   Barra7->Aplicar({.Name = QStringLiteral("Barra7"),
-                   .Botones = BotonesFuncionesLedger({{1, QStringLiteral("Escaner*Escanear")},
-                                                      {2, QStringLiteral("Abrir*Cargar Fichero")},
-                                                      {3, QStringLiteral("Nuevo*Inicializar")},
-                                                      {4, QStringLiteral("Impresora*Imprimir Documento")},
-                                                      {6, QStringLiteral("ZoomMenos*- Zoom")},
-                                                      {7, QStringLiteral("ZoomMas*+ Zoom")},
-                                                      {9, QStringLiteral("Adobe*Abrir Documento con programa externo")}}),
+                   .Botones = BotonesPanelDocumento(QStringLiteral("Inicializar")),
                    .Construir = true,
                    .NoInicializar = true});
   Barra7->OnFuncion = [this](QObject*, int Funcion) { Barra7Funcion(Funcion); };
@@ -129,27 +108,16 @@ void TF117::ActivarPanelDocumento() {
   resize(kAnchoSinPanel, height());
 }
 
-void TF117::VaciarDocumento() {
-  VisorDocumento->Vaciar();
-  for (int f : {4, 6, 7, 9}) Barra7->DesactivarIcono(f);
-}
+void TF117::VaciarDocumento() { VaciarVisorDocumento(VisorDocumento, Barra7); }
 
 void TF117::MostrarDocumento() {
   const QString temporal = FicDocumento.FicDocumentoTemporal;
-  if (!NombrePlano(temporal) || !VisorDocumento->Mostrar(QDir(Temporales()).filePath(temporal))) {
+  if (!NombrePlanoDocumento(temporal) ||
+      !VisorDocumento->Mostrar(QDir(TemporalesDocumento()).filePath(temporal))) {
     VaciarDocumento();
     return;
   }
-  QString hint;
-  switch (VisorDocumento->Tipo()) {
-    case TVisorDocumento::Pdf: hint = QStringLiteral("Ver documento"); break;
-    case TVisorDocumento::Imagen: hint = QStringLiteral("Ver imagen"); break;
-    case TVisorDocumento::Word: hint = QStringLiteral("Abrir Documento Word"); break;
-    case TVisorDocumento::Excel: hint = QStringLiteral("Abrir Documento Excel"); break;
-    case TVisorDocumento::Ninguno: break;
-  }
-  for (int f : {4, 6, 7, 9}) Barra7->ActivarIcono(f);
-  if (QToolButton* b = Barra7->Icono(9)) b->setToolTip(hint);
+  ActivarVisorDocumento(VisorDocumento, Barra7);
 }
 
 void TF117::LeerDocumentoTesoreria() {
@@ -177,22 +145,9 @@ void TF117::LeerDocumentoTesoreria() {
 void TF117::CargarImagenEscaneada() {
   VaciarDocumento();
   const QString nombre = NombreDocumentoTesoreria();
-  const QString temporales = Temporales();
-  FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
-  FicDocumento.FicheroDestino = nombre;
-  FicDocumento.ExtensionDestino = QStringLiteral(".PDF");
-  FicDocumento.CarpetaDestino = Ejercicio->Text().trimmed() + QLatin1Char('\\');
-  if (NombrePlano(FicDocumento.FicDocumentoTemporal))
-    QFile::remove(QDir(temporales).filePath(FicDocumento.FicDocumentoTemporal));
-  FicDocumento.FicDocumentoTemporal = nombre.isEmpty() ? QString() : nombre + QStringLiteral(".PDF");
-  const QString escaneado = DatosPrincipal().FicheroTempDigitalizacion;
-  bool correcto = !nombre.isEmpty() && NombrePlano(escaneado) && QFileInfo::exists(QDir(temporales).filePath(escaneado));
-  if (correcto) {
-    const QString destino = QDir(temporales).filePath(FicDocumento.FicDocumentoTemporal);
-    if (QFileInfo::exists(destino)) QFile::remove(destino);
-    correcto = QFile::rename(QDir(temporales).filePath(escaneado), destino);
-  }
-  if (!correcto) {
+  PrepararDocumento(FicDocumento, nombre, QStringLiteral(".PDF"), Ejercicio->Text().trimmed() + QLatin1Char('\\'),
+                    nombre);
+  if (!MoverEscaneadoDocumento(FicDocumento)) {
     MensajeAviso(QStringLiteral("Se ha producido un error en la carga del PDF de la factura"));
     VaciarDocumento();
     return;
@@ -220,16 +175,8 @@ void TF117::Barra7Funcion(int Funcion) {
       const QFileInfo elegido(ruta);
       const QString extension = QLatin1Char('.') + elegido.suffix().toUpper();
       const QString nombre = NombreDocumentoTesoreria();
-      const QString temporales = Temporales();
-      FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
-      FicDocumento.FicheroDestino = nombre;
-      FicDocumento.ExtensionDestino = extension;
-      FicDocumento.CarpetaDestino = Ejercicio->Text().trimmed() + QLatin1Char('\\');
-      if (NombrePlano(FicDocumento.FicDocumentoTemporal))
-        QFile::remove(QDir(temporales).filePath(FicDocumento.FicDocumentoTemporal));
-      FicDocumento.FicDocumentoTemporal = nombre.isEmpty() ? QString() : nombre + extension;
-      if (nombre.isEmpty() || CopiarFichero(elegido.absolutePath(), elegido.fileName(), temporales, true,
-                                            FicDocumento.FicDocumentoTemporal) != 0) {
+      PrepararDocumento(FicDocumento, nombre, extension, Ejercicio->Text().trimmed() + QLatin1Char('\\'), nombre);
+      if (!CopiarElegidoDocumento(FicDocumento, elegido)) {
         MensajeAviso(QStringLiteral("Error al cargar el fichero de Factura"));
         VaciarDocumento();
         return;
@@ -245,11 +192,7 @@ void TF117::Barra7Funcion(int Funcion) {
       FicDocumento.BorradoGrafico = true;
       return;
     case 4:
-      if (VisorDocumento->Tipo() == TVisorDocumento::Word || VisorDocumento->Tipo() == TVisorDocumento::Excel)
-        MensajeAviso(QStringLiteral("No se puede imprimir este documento desde el programa"),
-                     QStringLiteral("Ábralo con el programa externo para imprimirlo"));
-      else
-        VisorDocumento->Imprimir();
+      ImprimirVisorDocumento(VisorDocumento);
       return;
     case 6:
       VisorDocumento->Alejar();
@@ -257,27 +200,12 @@ void TF117::Barra7Funcion(int Funcion) {
     case 7:
       VisorDocumento->Acercar();
       return;
-    case 9: {
-      const QString ruta = VisorDocumento->Fichero();
-      if (ruta.isEmpty()) return;
-      if (VisorDocumento->Tipo() == TVisorDocumento::Pdf) {
-        TDatosVisorPDF d;
-        InicializarDatosVisorPDF(d);
-        d.FicheroPDF = ruta;
-        d.Mail = true;
-        d.Acrobat = true;
-        d.TitVentana = QStringLiteral("Documento Tesoreria Nº ") + Ejercicio->Text().trimmed() + QLatin1Char('.') +
-                       QString::number(Documento->Ve());
-        d.Asunto = d.TitVentana;
-        d.DirMail = ParametrosActual().EMail;
-        MostrarVisorPDF(d);
-        return;
-      }
-      if (VisorDocumento->Tipo() == TVisorDocumento::Word || VisorDocumento->Tipo() == TVisorDocumento::Excel)
-        FicDocumento.CambiadoGrafico = true;
-      AbrirDocumentoEscritorio(ruta);
+    case 9:
+      AbrirVisorDocumento(VisorDocumento,
+                          QStringLiteral("Documento Tesoreria Nº ") + Ejercicio->Text().trimmed() + QLatin1Char('.') +
+                              QString::number(Documento->Ve()),
+                          FicDocumento);
       return;
-    }
     default:
       return;
   }
@@ -287,31 +215,18 @@ void TF117::GrabarDocumentoTesoreria() {
   AvisosDocumento.clear();
   if (!ParametrosGD || !FicDocumento.CambiadoGrafico) return;
   const QString nombre = NombreDocumentoTesoreria();
-  FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
-  FicDocumento.FicheroDestino = nombre;
-  FicDocumento.CarpetaDestino = Ejercicio->Text().trimmed() + QLatin1Char('\\');
-  FicDocumento.FicheroDestinoGesDoc = nombre;
-  FicDocumento.ExtensionDestinoGesDoc = FicDocumento.ExtensionDestino;
-  if (FicDocumento.BorradoGrafico) {
-    if (!GrabarFicheroGD(FicDocumento, 0)) AvisosDocumento << QStringLiteral("Error al borrar el Documento");
-  } else if (nombre.isEmpty() || !GrabarFicheroGD(FicDocumento, 1)) {
-    AvisosDocumento << QStringLiteral("Error al guardar el Documento");
-  }
+  GrabarDocumentoAdjunto(FicDocumento, nombre, nombre, Ejercicio->Text().trimmed() + QLatin1Char('\\'),
+                         AvisosDocumento);
   InicializarFicheroGD(FicDocumento);
 }
 
 void TF117::BorrarDocumentoTesoreria() {
   AvisosDocumento.clear();
   if (ParametrosGD && !FicDocumento.FicheroOrigen.isEmpty() && !FicDocumento.ExtensionOrigen.isEmpty()) {
-    FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
-    if (!GrabarFicheroGD(FicDocumento, 0)) AvisosDocumento << QStringLiteral("Error al borrar el Documento");
+    BorrarDocumentoAdjunto(FicDocumento, AvisosDocumento);
   }
   InicializarFicheroGD(FicDocumento);
   VaciarDocumento();
 }
 
-void TF117::MostrarAvisosDocumento() {
-  const QStringList avisos = AvisosDocumento;
-  AvisosDocumento.clear();
-  for (const QString& a : avisos) MensajeAviso(a);
-}
+void TF117::MostrarAvisosDocumento() { ::MostrarAvisosDocumento(AvisosDocumento); }
