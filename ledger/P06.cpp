@@ -22,6 +22,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/SiguienteCodigo.h"
+#include "ledger/BotonesLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -35,26 +36,17 @@ const QStringList kNombresPaginas = {QStringLiteral("Apuntes"),     QStringLiter
                                      QStringLiteral("Justificación"), QStringLiteral("Obras"),
                                      QStringLiteral("Datos I.V.A."), QStringLiteral("Documentos")};
 
-QStringList Lineas36(const QStringList& Numeros, const QStringList& Descritos) {
-  QStringList l = Numeros;
-  while (l.size() < 20) l.append(QString());
-  l.append(Descritos);
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 // Save 1, delete 2, print 4, new 3; 5 and 6 step between entries.
 QStringList BotonesCabecera() {
-  return Lineas36({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("4*"), QStringLiteral("3*")},
-                  {QStringLiteral("Diskette*Grabar Documento"), QStringLiteral("Borrado*Borrar Documento"),
-                   QStringLiteral("Nuevo*Insertar nuevo registro"), QStringLiteral("Listado*Listado"),
-                   QStringLiteral("Anterior*Documento Anterior"), QStringLiteral("Siguiente*Documento Siguiente")});
+  return BotonesFuncionesLedger(
+      {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("4*"), QStringLiteral("3*")},
+      {QStringLiteral("Diskette*Grabar Documento"), QStringLiteral("Borrado*Borrar Documento"),
+       QStringLiteral("Nuevo*Insertar nuevo registro"), QStringLiteral("Listado*Listado"),
+       QStringLiteral("Anterior*Documento Anterior"), QStringLiteral("Siguiente*Documento Siguiente")});
 }
 
 QStringList BotonesLineas() {
-  return Lineas36({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
-                   QStringLiteral("2*Insertar nueva línea")},
-                  {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Insertar nueva línea")});
+  return BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Insertar nueva línea"));
 }
 
 // A tile with the page's caption, bright for the active page.

@@ -26,6 +26,7 @@
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
+#include "ledger/BotonesLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -33,26 +34,17 @@
 
 namespace {
 
-QStringList Lineas36(const QStringList& Numeros, const QStringList& Descritos) {
-  QStringList l = Numeros;
-  while (l.size() < 20) l.append(QString());
-  l.append(Descritos);
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 // Save 1, delete 2, new 3; 5 and 6 step between documents.
 QStringList BotonesCabecera() {
-  return Lineas36({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
-                  {QStringLiteral("Diskette*Grabar Tesorería"), QStringLiteral("Borrado*Borrar Tesorería"),
-                   QStringLiteral("Nuevo*Nueva Introducción"), QStringLiteral("Anterior*Anterior Entrada"),
-                   QStringLiteral("Siguiente*Siguiente Entrada")});
+  return BotonesFuncionesLedger(
+      {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+      {QStringLiteral("Diskette*Grabar Tesorería"), QStringLiteral("Borrado*Borrar Tesorería"),
+       QStringLiteral("Nuevo*Nueva Introducción"), QStringLiteral("Anterior*Anterior Entrada"),
+       QStringLiteral("Siguiente*Siguiente Entrada")});
 }
 
 QStringList BotonesLineas() {
-  return Lineas36({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
-                   QStringLiteral("2*Nueva línea")},
-                  {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Nueva línea")});
+  return BotonesDetalleLedger(QStringLiteral("Borrar línea"), QStringLiteral("Nueva línea"));
 }
 
 const QString kFaltanDatos = QStringLiteral("La opción está activada en parámetros de la aplicación");
