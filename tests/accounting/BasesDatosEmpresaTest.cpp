@@ -17,6 +17,7 @@
 #include "common/Errores.h"
 #include "data/ClaveEmpresa.h"
 #include "platform/db/ConexionBD.h"
+#include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- On a fresh installation ----
 
-class BasesDatosEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
+class BasesDatosEmpresaTest : public ::testing::TestWithParam<TMotorBD>, public TAplicacionInstalada {
  protected:
   void SetUp() override {
     raiz.CopiarInstalacion();
@@ -108,23 +109,10 @@ class BasesDatosEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
       PrepararFirebirdPruebas();
       raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
     }
-    DatosPrincipal().Reiniciar();
-    a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    ASSERT_FALSE(a->Inicializar());
-    ASSERT_FALSE(a->GestionarUsuarios());
-    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
-    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
-    Mensajes().Limpiar();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
   }
   void TearDown() override {
-    a.reset();
-    CerrarConexionesLocales();
-    ReiniciarPeriodos();
-    ParametrosActual().Reiniciar();
-    DatosPrincipal().Reiniciar();
+    CerrarAplicacion();
   }
   // Rows of a table of the open company.
   QStringList Filas(const QString& Sql) {
@@ -157,12 +145,6 @@ class BasesDatosEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
             {QStringLiteral("CIFEMP"), QStringLiteral("B12345674")},
             {QStringLiteral("TIPEMP"), 1}};
   }
-
-  TRaizTemporal raiz;
-  TVentanaGuionada ventana;
-  TSistemaGuionado sistema;
-  TDialogosGuionados dialogos;
-  std::unique_ptr<TAplicacion> a;
 };
 
 // The plan's chart, the defaults, the period, the version marks and the

@@ -18,6 +18,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/win/Rutas.h"
+#include "support/AplicacionInstalada.h"
 #include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -47,19 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, ZoomTest,
                                            TCasoZoom{300, 340, 260}, TCasoZoom{340, 340, 300}),
                          [](const auto& i) { return "Desde" + std::to_string(i.param.Desde); });
 
-class GrabarDocumentosTest : public ::testing::Test {
+class GrabarDocumentosTest : public ::testing::Test, public TAplicacionInstalada {
  protected:
   void SetUp() override {
     raiz.CopiarInstalacion();
-    DatosPrincipal().Reiniciar();
-    a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    ASSERT_FALSE(a->Inicializar());
-    ASSERT_FALSE(a->GestionarUsuarios());
-    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
-    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
     documentos = raiz.Ruta("GESTION");
     QDir().mkpath(documentos);
     temporales = RutaPlataforma(a->RutaTemporales);
@@ -71,11 +64,7 @@ class GrabarDocumentosTest : public ::testing::Test {
   }
   void TearDown() override {
     lista.reset();
-    a.reset();
-    CerrarConexionesLocales();
-    ReiniciarPeriodos();
-    ParametrosActual().Reiniciar();
-    DatosPrincipal().Reiniciar();
+    CerrarAplicacion();
   }
   void Escribir(const QString& Carpeta, const QString& Nombre, const QByteArray& Datos) {
     QFile f(QDir(Carpeta).filePath(Nombre));
@@ -103,11 +92,6 @@ class GrabarDocumentosTest : public ::testing::Test {
   }
   static QString Nombre(int n, const char* Ext) { return NombreDocumentoEmpresa("DEMO", "EMP1", n, Ext); }
 
-  TRaizTemporal raiz;
-  TVentanaGuionada ventana;
-  TSistemaGuionado sistema;
-  TDialogosGuionados dialogos;
-  std::unique_ptr<TAplicacion> a;
   std::unique_ptr<TClientDataSet> lista;
   QString documentos, temporales;
 };

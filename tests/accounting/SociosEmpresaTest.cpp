@@ -21,6 +21,7 @@
 #include "platform/report/MaquetaInforme.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/win/Rutas.h"
+#include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
@@ -41,7 +42,7 @@ void Fila(TClientDataSet* d, const QVariantMap& Valores) {
   d->Post();
 }
 
-class SociosEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
+class SociosEmpresaTest : public ::testing::TestWithParam<TMotorBD>, public TAplicacionInstalada {
  protected:
   void SetUp() override {
     raiz.CopiarInstalacion();
@@ -49,25 +50,13 @@ class SociosEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
       PrepararFirebirdPruebas();
       raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
     }
-    DatosPrincipal().Reiniciar();
-    a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    ASSERT_FALSE(a->Inicializar());
-    ASSERT_FALSE(a->GestionarUsuarios());
-    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
-    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
     // The company's own database reached as the second accounting one.
     ASSERT_TRUE(a->BuscarAplicacion(QStringLiteral("DUVURO"), a->DiscoDatos, a->BDatos));
     Mensajes().Limpiar();
   }
   void TearDown() override {
-    a.reset();
-    CerrarConexionesLocales();
-    ReiniciarPeriodos();
-    ParametrosActual().Reiniciar();
-    DatosPrincipal().Reiniciar();
+    CerrarAplicacion();
   }
   QStringList Filas(const QString& Sql) {
     TResultadoSQL r = EsMotorBD(a->TipoBD, mbLocal)
@@ -82,12 +71,6 @@ class SociosEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
     return l;
   }
   QString T(const char* Sql) { return QString::fromUtf8(Sql).replace(QStringLiteral("$"), a->BDatos); }
-
-  TRaizTemporal raiz;
-  TVentanaGuionada ventana;
-  TSistemaGuionado sistema;
-  TDialogosGuionados dialogos;
-  std::unique_ptr<TAplicacion> a;
 };
 
 // Partners 1, 2 and 5 and two activities are written in full and read
@@ -197,29 +180,17 @@ INSTANTIATE_TEST_SUITE_P(Casos, Base400Test,
 
 // ---- The company card ----
 
-class FichaEmpresaTest : public ::testing::Test {
+class FichaEmpresaTest : public ::testing::Test, public TAplicacionInstalada {
  protected:
   void SetUp() override {
     raiz.CopiarInstalacion();
-    DatosPrincipal().Reiniciar();
-    a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    ASSERT_FALSE(a->Inicializar());
-    ASSERT_FALSE(a->GestionarUsuarios());
-    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
-    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
     a->Opciones[35][1] = QStringLiteral("Empresarial");
     Mensajes().Limpiar();
   }
   void TearDown() override {
     ReiniciarInformesRave();
-    a.reset();
-    CerrarConexionesLocales();
-    ReiniciarPeriodos();
-    ParametrosActual().Reiniciar();
-    DatosPrincipal().Reiniciar();
+    CerrarAplicacion();
   }
   TFichaEmpresa Ficha() {
     return {{"COD", "EMP1"},         {"NOMEMP", "PEREZ SL"}, {"CIFEMP", "B12345674"}, {"VIAEMP", "CL"},
@@ -227,11 +198,6 @@ class FichaEmpresaTest : public ::testing::Test {
             {"POSEMP", 8001},        {"POBEMP", "BARCELONA"}, {"PROEMP", "BARCELONA"}, {"TELEMP", "931234567"},
             {"CCC", "21000418450200051332"}, {"OBS", "Sin observaciones"}};
   }
-  TRaizTemporal raiz;
-  TVentanaGuionada ventana;
-  TSistemaGuionado sistema;
-  TDialogosGuionados dialogos;
-  std::unique_ptr<TAplicacion> a;
 };
 
 TEST_F(FichaEmpresaTest, EtiquetasDeLaFicha) {

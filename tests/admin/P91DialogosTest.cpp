@@ -28,6 +28,7 @@
 #include "data/LocalizarRegistros.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/EntradaConsulta.h"
+#include "support/AplicacionInstalada.h"
 #include "support/DialogosGuionados.h"
 #include "support/EjecutorGuionado.h"
 #include "support/EmpresaPantalla.h"
@@ -39,29 +40,16 @@
 
 namespace {
 
-class F91DialogosTest : public ::testing::Test {
+class F91DialogosTest : public ::testing::Test, public TAplicacionInstalada {
  protected:
   void SetUp() override {
     raiz.CopiarInstalacion();
     // The family's common database, where the users are.
     QDir().mkpath(raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK")));
-    DatosPrincipal().Reiniciar();
-    a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    ASSERT_FALSE(a->Inicializar());
-    ASSERT_FALSE(a->GestionarUsuarios());
-    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
-    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
-    Mensajes().Limpiar();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
   }
   void TearDown() override {
-    a.reset();
-    CerrarConexionesLocales();
-    ReiniciarPeriodos();
-    ParametrosActual().Reiniciar();
-    DatosPrincipal().Reiniciar();
+    CerrarAplicacion();
   }
   TConexionBD* Demo() { return ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO"))); }
   QVariantList Fila(const QString& Sql) { return Demo()->Ejecutar(Sql).Filas.value(0); }
@@ -70,12 +58,6 @@ class F91DialogosTest : public ::testing::Test {
       if (l.startsWith(QStringLiteral("BD") + Codigo + '=')) return l.mid(Codigo.size() + 3);
     return QStringLiteral("(ninguna)");
   }
-
-  TRaizTemporal raiz;
-  TVentanaGuionada ventana;
-  TSistemaGuionado sistema;
-  TDialogosGuionados dialogos;
-  std::unique_ptr<TAplicacion> a;
 };
 
 // What is typed in the deposit dialog reaches records 40, 13 and 14 when

@@ -30,6 +30,7 @@
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "support/AplicacionInstalada.h"
 #include "support/DialogosGuionados.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
@@ -40,29 +41,16 @@
 
 namespace {
 
-class F91SociosTest : public ::testing::Test {
+class F91SociosTest : public ::testing::Test, public TAplicacionInstalada {
  protected:
   void SetUp() override {
     raiz.CopiarInstalacion();
-    DatosPrincipal().Reiniciar();
-    a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    ASSERT_FALSE(a->Inicializar());
-    ASSERT_FALSE(a->GestionarUsuarios());
-    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
-    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
-    Mensajes().Limpiar();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
   }
   void TearDown() override {
     EstablecerVisorPDF({});
     ReiniciarInformesRave();
-    a.reset();
-    CerrarConexionesLocales();
-    ReiniciarPeriodos();
-    ParametrosActual().Reiniciar();
-    DatosPrincipal().Reiniciar();
+    CerrarAplicacion();
   }
   TConexionBD* Demo() { return ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO"))); }
   QStringList Filas(const QString& Sql) {
@@ -79,12 +67,6 @@ class F91SociosTest : public ::testing::Test {
     Teclado::Teclear(Texto);
     Teclado::Salir();
   }
-
-  TRaizTemporal raiz;
-  TVentanaGuionada ventana;
-  TSistemaGuionado sistema;
-  TDialogosGuionados dialogos;
-  std::unique_ptr<TAplicacion> a;
 };
 
 // A partner typed on the page (the postcode gives its province code), a

@@ -24,6 +24,7 @@
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
+#include "support/AplicacionInstalada.h"
 #include "support/DialogosGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
@@ -119,27 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-class F91Test : public ::testing::Test {
+class F91Test : public ::testing::Test, public TAplicacionInstalada {
  protected:
   void SetUp() override {
     raiz.CopiarInstalacion();
-    DatosPrincipal().Reiniciar();
-    a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    ASSERT_FALSE(a->Inicializar());
-    ASSERT_FALSE(a->GestionarUsuarios());
-    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
-    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
-    Mensajes().Limpiar();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
   }
   void TearDown() override {
-    a.reset();
-    CerrarConexionesLocales();
-    ReiniciarPeriodos();
-    ParametrosActual().Reiniciar();
-    DatosPrincipal().Reiniciar();
+    CerrarAplicacion();
   }
   TConexionBD* Demo() { return ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO"))); }
   QString Linea(const QString& Codigo) {
@@ -147,12 +135,6 @@ class F91Test : public ::testing::Test {
       if (l.startsWith(QStringLiteral("BD") + Codigo + '=')) return l.mid(Codigo.size() + 3);
     return QStringLiteral("(ninguna)");
   }
-
-  TRaizTemporal raiz;
-  TVentanaGuionada ventana;
-  TSistemaGuionado sistema;
-  TDialogosGuionados dialogos;
-  std::unique_ptr<TAplicacion> a;
 };
 
 // The name shown joins NOMEMP and FISEMP and is saved whole; what the

@@ -22,6 +22,7 @@
 #include "corptax/P130A.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/EntradaConsulta.h"
+#include "support/AplicacionInstalada.h"
 #include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -61,28 +62,15 @@ TEST(CaracteristicasTest, LasPosicionesSinCasilla) {
 
 // ---- The screen ----
 
-class F130Test : public ::testing::Test {
+class F130Test : public ::testing::Test, public TAplicacionInstalada {
  protected:
   void SetUp() override {
     raiz.CopiarInstalacion();
-    DatosPrincipal().Reiniciar();
-    a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    ASSERT_FALSE(a->Inicializar());
-    ASSERT_FALSE(a->GestionarUsuarios());
-    ASSERT_EQ(a->LeerBasesdeDatos(), 1);
-    ASSERT_FALSE(a->Abrir(false)) << a->MensajeProceso.toStdString();
-    Mensajes().Limpiar();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
   }
   void TearDown() override {
     p.reset();
-    a.reset();
-    CerrarConexionesLocales();
-    ReiniciarPeriodos();
-    ParametrosActual().Reiniciar();
-    DatosPrincipal().Reiniciar();
+    CerrarAplicacion();
   }
   TConexionBD* Demo() { return ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO"))); }
   void Abrir() {
@@ -100,11 +88,6 @@ class F130Test : public ::testing::Test {
     Teclado::Salir();
   }
 
-  TRaizTemporal raiz;
-  TVentanaGuionada ventana;
-  TSistemaGuionado sistema;
-  TDialogosGuionados dialogos;
-  std::unique_ptr<TAplicacion> a;
   std::unique_ptr<TF130> p;
 };
 
