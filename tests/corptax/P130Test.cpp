@@ -98,8 +98,11 @@ class F130Test : public ::testing::Test, public TAplicacionInstalada {
 TEST_F(F130Test, CaracteristicasExcluyentesYSuTexto) {
   ParametrosActual().CaracteristicasSociedades = QString(64, QLatin1Char(' '));
   Abrir();
-  for (int n = 1; n <= 64; ++n)
-    if (ExisteCaracteristica(n)) EXPECT_FALSE(Marcada(n)) << n;
+  for (int n = 1; n <= 64; ++n) {
+    if (ExisteCaracteristica(n)) {
+      EXPECT_FALSE(Marcada(n)) << n;
+    }
+  }
   EXPECT_EQ(p->Tipo->Text(), QStringLiteral("30%"));
   Marcar(12);
   EXPECT_TRUE(Marcada(12));
