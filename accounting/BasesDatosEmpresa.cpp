@@ -351,6 +351,10 @@ void LeerFichaEmpresa(TFichaEmpresa& f, bool& SoloDepSoc) {
   }
 }
 
+bool EnlaceSociedadesNuevo(const TFichaEmpresa& f) {
+  return !ParametrosActual().EnlaceSociedades && !Texto(f, "BDSOC").isEmpty();
+}
+
 void GrabarFichaEmpresa(const TFichaEmpresa& f, const TEleccionCreacion& e, bool Copiada, bool MarcaSoloDepSoc) {
   QStringList uno{"CIFEMP", "NOMEMP", "FISEMP", "TIPREG", "VIAEMP", "DOMEMP", "NUMEMP", "ESCEMP", "PISEMP",
                   "PUEEMP", "TELEMP", "POSEMP", "POBEMP", "PROEMP", "FAX",    "CODADM", "PERCON", "CCC"};
@@ -389,6 +393,8 @@ void GrabarFichaEmpresa(const TFichaEmpresa& f, const TEleccionCreacion& e, bool
        {"EMP1", "EMP2", "EMP3", "SOPIV1"},
        {NumeroTexto(f, "REGMER"), NumeroTexto(f, "TOM"), NumeroTexto(f, "FOL"), Texto(f, "HOJ")}},
   });
+  // The corporate-tax link switched on with its database.
+  if (EnlaceSociedadesNuevo(f)) EscribirRegistros({{20, {"SOPIV4"}, {QStringLiteral("*")}}});
   // The memos, when the record carries them.
   for (const auto& [registro, campo] : {std::pair{1, "OBJSOC"}, std::pair{2, "OBS"}})
     if (f.contains(QLatin1String(campo)) &&

@@ -83,6 +83,11 @@ TEleccionCreacion EleccionCreacion(int Opcion, int Plan, int Digitos, int Auxili
 // dataset "Contabilidades" (COD, NOMEMP, CIFEMP, TIPEMP, ...) with values.
 using TFichaEmpresa = QVariantMap;
 
+// The company record switches the corporate-tax link on: the open
+// company does not have it yet and the record names its database (BDSOC).
+// Record 20 is then written with SOPIV4 "*" and the menus are rebuilt.
+bool EnlaceSociedadesNuevo(const TFichaEmpresa& Ficha);
+
 // Reads records 1, 2, 13, 14, 15, 16, 18, 30 and 40 of the second
 // accounting database's file 12 (8012) into the record's columns;
 // SoloDepSoc gets record 18's mark. Engine errors reach the caller, with

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "accounting/DocumentosEmpresa.h"
+#include "accounting/EstadoOpciones.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/CodigoEmpresa.h"
@@ -638,6 +639,7 @@ void TF91::Barra1AntesdeGrabar(bool& NoGrabar) {
   const bool marca = Creacion.SoloDepSoc || DatosPrincipal().TipoInstalacion != 0 || (!r.Nueva && MarcaSoloDepSoc);
   bool creada = false;
   bool bien = false;
+  const bool cambiarMenu = EnlaceSociedadesNuevo(ficha);
   try {
     GrabarEmpresaComun(ficha);
     PaginaDocumentos->GrabarDocumentos(codigo);
@@ -652,6 +654,12 @@ void TF91::Barra1AntesdeGrabar(bool& NoGrabar) {
     return;
   }
   Barra1->setHayModificacion(false);
+  if (cambiarMenu) {
+    a->NumeroNudos = 0;
+    a->ConstruirMenuAcceso(QString(), QString());
+    a->ConstruirMenuUtilidades();
+    AplicarEstadoOpciones(*a, CalcularEstadoOpciones(CondicionesActuales(*a, DatosPrincipal())));
+  }
   if (!Logo->Grabar(a->RutaDatos, codigo)) MensajeAviso(QStringLiteral("No se ha podido copiar el logotipo"));
   if (!yo) return;
   PaginaSocios->Vaciar();

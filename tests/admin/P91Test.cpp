@@ -223,6 +223,24 @@ TEST_F(F91Test, ElListadoDeEmpresasLleva921) {
   p->close();
 }
 
+// A company whose record names the corporate-tax database, in a company
+// without the corporate-tax link yet: saving writes record 20 with the
+// link on.
+TEST_F(F91Test, LaBaseDeSociedadesEnciendeElEnlace) {
+  ASSERT_FALSE(ParametrosActual().EnlaceSociedades);
+  Demo()->Ejecutar(QStringLiteral("INSERT INTO DEMO012 (COD, CONDOB) VALUES (15, 'SOC1')"));
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  ASSERT_EQ(p->Codigo->Text(), QStringLiteral("DEMO"));
+  p->Barra1->setHayModificacion(true);
+  p->Telefono->Foco();
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Demo()->Ejecutar(QStringLiteral("SELECT SOPIV4 FROM DEMO012 WHERE COD = 20")).Filas.value(0).value(0).toString(),
+            QStringLiteral("*"));
+  p->close();
+}
+
 // The logo: a picture chosen is copied into the data folder as the code
 // and "_L" with its extension when the company is saved, replacing the
 // other form; "Borrar gráfico" deletes both forms at once.
