@@ -12,6 +12,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/Pestana.h"
 #include "controls/Tabla.h"
 #include "controls/Teclas.h"
 #include "corptax/P130A.h"
@@ -64,19 +65,6 @@ const TCasilla kOtras[] = {
 
 // The boxes whose change recomputes the rate.
 const int kMarcas[] = {1, 2, 3, 4, 5, 6, 17, 18, 34, 48, 56, 63, 64};
-
-// A page tab: a click on it opens the page of its tag.
-class TPestanaF130 : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void(int)> AlPulsar;
-  int Tag = 0;
-
- protected:
-  void mousePressEvent(QMouseEvent*) override {
-    if (AlPulsar) AlPulsar(Tag);
-  }
-};
 
 QStringList BotonesRegistro() {
   QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
@@ -146,18 +134,7 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
   auto* tiras = new QWidget(this);
   tiras->setObjectName(QStringLiteral("PanelPestanas"));
   tiras->setGeometry(8, 48, 1120, 24);
-  for (int i = 0; i < kPaginas.size(); ++i) {
-    for (const bool activa : {true, false}) {
-      auto* t = new TPestanaF130(kPaginas.at(i), tiras);
-      t->setObjectName(QStringLiteral("Pestana%1%2").arg(i).arg(activa ? QStringLiteral("ON") : QStringLiteral("OFF")));
-      t->setAlignment(Qt::AlignCenter);
-      t->setStyleSheet(activa ? QStringLiteral("background:#2f6fb5;color:white") : QStringLiteral("background:#d8d8d8"));
-      t->resize(140, 22);
-      t->Tag = i;
-      if (!activa) t->AlPulsar = [this](int n) { ClickenPestana(n); };
-      (activa ? PestanasON : PestanasOFF) << t;
-    }
-  }
+  CrearPestanas(tiras, kPaginas, 140, [this](int n) { ClickenPestana(n); }, PestanasON, PestanasOFF);
 
   // Page 0: the characteristics.
   QWidget* caracteristicas = paginas.at(0);

@@ -18,6 +18,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "common/Mensajes.h"
+#include "controls/Pestana.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -58,18 +59,6 @@ QPixmap PestanaPintada(const QString& Titulo, bool Activa) {
   pintor.drawText(p.rect(), Qt::AlignCenter, Titulo);
   return p;
 }
-
-class TPestana : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void(int)> AlPulsar;
-  int Tag = 0;
-
- protected:
-  void mousePressEvent(QMouseEvent*) override {
-    if (AlPulsar) AlPulsar(Tag);
-  }
-};
 
 TEntrada* Campo(TFormulario* F, QWidget* P, const PropiedadesEntrada& Props) { return new TEntrada(F, P, Props); }
 

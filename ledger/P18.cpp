@@ -10,6 +10,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/Pestana.h"
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
@@ -24,18 +25,6 @@ const QStringList kPaginas = {QStringLiteral("Relación"), QStringLiteral("Maest
                               QStringLiteral("Detalle Asiento")};
 
 // A page tab: a click on it opens the page of its tag.
-class TPestanaF18 : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void(int)> AlPulsar;
-  int Tag = 0;
-
- protected:
-  void mousePressEvent(QMouseEvent*) override {
-    if (AlPulsar) AlPulsar(Tag);
-  }
-};
-
 QStringList BotonesPlantilla() {
   QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("4*"), QStringLiteral("3*")};
   while (l.size() < 20) l.append(QString());
@@ -71,18 +60,7 @@ TF18::TF18(QWidget* Propietario) : TFormulario(Propietario) {
   auto* tiras = new QWidget(this);
   tiras->setObjectName(QStringLiteral("PanelPestanas"));
   tiras->setGeometry(10, 106, 680, 24);
-  for (int i = 0; i < kPaginas.size(); ++i) {
-    for (const bool activa : {true, false}) {
-      auto* t = new TPestanaF18(kPaginas.at(i), tiras);
-      t->setObjectName(QStringLiteral("Pestana%1%2").arg(i).arg(activa ? QStringLiteral("ON") : QStringLiteral("OFF")));
-      t->setAlignment(Qt::AlignCenter);
-      t->setStyleSheet(activa ? QStringLiteral("background:#2f6fb5;color:white") : QStringLiteral("background:#d8d8d8"));
-      t->resize(120, 22);
-      t->Tag = i;
-      if (!activa) t->AlPulsar = [this](int n) { ClickenPestana(n); };
-      (activa ? PestanasON : PestanasOFF) << t;
-    }
-  }
+  CrearPestanas(tiras, kPaginas, 120, [this](int n) { ClickenPestana(n); }, PestanasON, PestanasOFF);
 
   // Page 0: the templates.
   Tabla1 = new TTabla(this, paginas.at(0),
