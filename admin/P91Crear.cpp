@@ -78,16 +78,7 @@ TF91Crear::TF91Crear(QWidget* Propietario) : TFormulario(Propietario) {
   OnShow = MostrarVentana;
   Loaded();
   // F1 accepts, as the accept picture does; the other keys are the bar's.
-  const TKeyEvent teclasBarra = OnKeyDown;
-  setKeyPreview(true);
-  OnKeyDown = [this, teclasBarra](QObject* Sender, quint16& Tecla, TShiftState Shift) {
-    if (Tecla == VK::F1) {
-      Tecla = 0;
-      BotonAccesoClick();
-    } else if (teclasBarra) {
-      teclasBarra(Sender, Tecla, Shift);
-    }
-  };
+  AceptarConF1(*this, [this] { BotonAccesoClick(); });
 
   // FormCreate.
   if (TAplicacion* a = ObtenerAplicacion()) a->PintarCampos(this);

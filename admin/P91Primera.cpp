@@ -52,16 +52,7 @@ TF91Primera::TF91Primera(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->hide();
   OnShow = MostrarVentana;
   Loaded();
-  const TKeyEvent teclasBarra = OnKeyDown;
-  setKeyPreview(true);
-  OnKeyDown = [this, teclasBarra](QObject* Sender, quint16& Tecla, TShiftState Shift) {
-    if (Tecla == VK::F1) {
-      Tecla = 0;
-      BotonAccesoClick();
-    } else if (teclasBarra) {
-      teclasBarra(Sender, Tecla, Shift);
-    }
-  };
+  AceptarConF1(*this, [this] { BotonAccesoClick(); });
   if (TAplicacion* a = ObtenerAplicacion()) a->PintarCampos(this);
   TipoPlan->setVe(1);
   Codigo->Foco();

@@ -238,3 +238,16 @@ void InstalarDespachadorTeclas() {
   despachador = new TDespachadorTeclas(qApp);
   qApp->installEventFilter(despachador);
 }
+
+void AceptarConF1(TFormulario& Dialogo, std::function<void()> Aceptar) {
+  const TKeyEvent previo = Dialogo.OnKeyDown;
+  Dialogo.setKeyPreview(true);
+  Dialogo.OnKeyDown = [previo, Aceptar = std::move(Aceptar)](QObject* Sender, quint16& Tecla, TShiftState Shift) {
+    if (Tecla == VK::F1) {
+      Tecla = 0;
+      if (Aceptar) Aceptar();
+    } else if (previo) {
+      previo(Sender, Tecla, Shift);
+    }
+  };
+}

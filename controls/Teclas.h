@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <Qt>
+#include <functional>
 
 #include "controls/Formulario.h"
 
@@ -96,3 +97,7 @@ class TDespachadorTeclas : public QObject {
 
 // Installs the dispatcher on the application (once).
 void InstalarDespachadorTeclas();
+
+// A dialog accepted with F1 as its accept button does; its other keys go
+// on to the handler it had (its record bar's).
+void AceptarConF1(TFormulario& Dialogo, std::function<void()> Aceptar);
