@@ -534,6 +534,41 @@ bool CrearBaseDatosEmpresa(TAplicacion& a, const TDatosRegistroEmpresa& Registro
   return true;
 }
 
+TEmpresaRegistrada CrearEmpresaRegistrada(TAplicacion& a, const QString& Codigo, int Digitos) {
+  if (a.VersionRemota || !CodigoEmpresaValido(Codigo)) return kNadaQueCrear;
+  QString valor;
+  LeerConfiguracionActual(kPrograma, QStringLiteral("BD") + Codigo, valor);
+  const QStringList items = valor.split(kSep);
+  if (items.size() < 10 || items.at(9).trimmed() != QLatin1String("*")) return kNadaQueCrear;
+  CerrarSegundaBase(a);
+  const bool existe = a.BuscarAplicacion(kPrograma, Disco(a), Codigo);
+  CerrarSegundaBase(a);
+  if (existe) return kNadaQueCrear;
+  const auto item = [&items](int i) { return items.value(i).trimmed(); };
+  TDatosRegistroEmpresa r;
+  r.Codigo = Codigo;
+  r.Nombre = item(0);
+  r.Calle = item(1);
+  r.Postal = item(2).toInt();
+  r.Poblacion = item(3);
+  r.Provincia = item(4);
+  r.Cif = item(5);
+  r.Contrasena = DecodificarClave(item(6));
+  r.Usuarios = item(8);
+  r.Nueva = true;
+  r.Baja = item(11);
+  const TFichaEmpresa ficha{{QStringLiteral("COD"), Codigo},       {QStringLiteral("NOMEMP"), r.Nombre},
+                            {QStringLiteral("CIFEMP"), r.Cif},     {QStringLiteral("DOMEMP"), r.Calle},
+                            {QStringLiteral("POSEMP"), r.Postal},  {QStringLiteral("POBEMP"), r.Poblacion},
+                            {QStringLiteral("PROEMP"), r.Provincia}};
+  bool creada = false;
+  const bool bien =
+      CrearBaseDatosEmpresa(a, r, ficha, EleccionCreacion(1, 1, Digitos, 0, {}, false, false), false, creada);
+  // The company's own database is no second database of its own opening.
+  CerrarSegundaBase(a);
+  return !bien ? kNoCreada : creada ? kCreadaAbierta : kNadaQueCrear;
+}
+
 void TerminarTrasCreacion(TAplicacion& a) {
   a.TerminacionPedida = true;
   if (a.VentanaPrincipal) a.VentanaPrincipal->TerminarAplicacion();

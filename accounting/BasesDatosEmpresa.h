@@ -132,6 +132,21 @@ bool CrearBaseDatosEmpresa(TAplicacion& Aplicacion, const TDatosRegistroEmpresa&
                            bool MarcaSoloDepSoc, bool& Creada,
                            const std::function<void()>& EscribirListas = {});
 
+// A company the installation registered without making it: its line is
+// marked new ("*") and its database does not exist yet (the demonstration
+// company shipped with the program). It is created here by
+// CrearBaseDatosEmpresa with the standard data and the chart of the
+// small-companies plan (plan 1) at Digitos digits, its company record
+// taken from the line (name, street, postcode, town, province, tax id).
+// The creation opens it: kCreadaAbierta then, kNadaQueCrear when there
+// was nothing to create, kNoCreada after the creation's message when it
+// could not be made. Engine errors of the writes after the creation reach
+// the caller.
+enum TEmpresaRegistrada { kNadaQueCrear, kCreadaAbierta, kNoCreada };
+inline constexpr int kDigitosEmpresaRegistrada = 9;
+TEmpresaRegistrada CrearEmpresaRegistrada(TAplicacion& Aplicacion, const QString& Codigo,
+                            int Digitos = kDigitosEmpresaRegistrada);
+
 // The end of the program after a database was created: the ending is asked
 // of the main window (the screens close and the exit is logged with it),
 // so that the user starts again on the new company.

@@ -421,8 +421,8 @@ void TAplicacion::AbrirRegistroAcceso(const QString& bd, bool SoloAbrir) {
     LeerConfiguracionActual(APP, QStringLiteral("BD") + bd, valor);
     QStringList items = valor.split(Sep);
     if (items.size() > 9) items[9].clear();
-    BorrarConfiguracionActual(APP, QStringLiteral("@BD") + bd);
-    GrabarConfiguracionActual(APP, QStringLiteral("BD") + bd, items.join(Sep));
+    // One rewrite: the company's line is never missing from the file.
+    ReemplazarConfiguracionActual(APP, QStringLiteral("BD") + bd, items.join(Sep));
   }
 }
 

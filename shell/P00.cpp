@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <exception>
 
+#include "accounting/BasesDatosEmpresa.h"
 #include "accounting/ConversionesVersion.h"
 #include "accounting/EstadoOpciones.h"
 #include "accounting/ParametrosEmpresa.h"
@@ -121,6 +122,9 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   Pasos.GestionarUsuarios = [aplicacion] { return aplicacion->GestionarUsuarios(); };
   Pasos.LeerBasesdeDatos = [aplicacion] { return aplicacion->LeerBasesdeDatos(); };
   Pasos.SalidaBasedeDatos = [aplicacion](const QString& BD) { return aplicacion->SalidaBasedeDatos(BD); };
+  Pasos.CrearEmpresaRegistrada = [aplicacion] {
+    return static_cast<int>(CrearEmpresaRegistrada(*aplicacion, aplicacion->BDatos));
+  };
   Pasos.Abrir = [aplicacion](bool SoloAbrir) { return aplicacion->Abrir(SoloAbrir); };
   Pasos.CargarEmpresa = [] { return CargarRegistrosEmpresa(); };
 
@@ -235,7 +239,9 @@ bool TF00::IniciarAplicacion() {
   }
   bool fallo = false;
   try {
-    fallo = Pasos.Abrir(false);
+    // A company created here is open already.
+    const int creada = Pasos.CrearEmpresaRegistrada ? Pasos.CrearEmpresaRegistrada() : 0;
+    fallo = creada == 2 || (creada == 0 && Pasos.Abrir(false));
     if (!fallo) {
       ProcesosVersiones();
       OtrosProcesos();

@@ -188,6 +188,38 @@ TEST_P(BasesDatosEmpresaTest, CrearConElPlanYLosDatosEstandar) {
   EXPECT_EQ(Linea(QStringLiteral("DEMO")).split(Y).value(0), QStringLiteral("Empresa de Demostración, S.L."));
 }
 
+// A company registered by the installation and not made yet (its line
+// marked new, no database) is made by the creation routine from its line
+// with the standard data and the chart of plan 1; a company whose line is
+// not marked, or whose database exists, is left alone.
+TEST_P(BasesDatosEmpresaTest, UnaEmpresaRegistradaSinCrearSeCreaDesdeSuLinea) {
+  QStringList lineas = raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK"));
+  lineas << QStringLiteral("BDREGIS=") + QStringList{"Registrada, S.L.", "Calle Ancha, 5", "41001", "Sevilla", "Sevilla",
+                                                      "B12345674", "", "0", "", "*", "0", ""}.join(Y)
+         << QStringLiteral("BDHECHA=") + QStringList{"Hecha, S.A.", "", "0", "", "", "", "", "0", "", "", "0", ""}.join(Y);
+  raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"), lineas);
+  a->CerrarFichero(921);
+
+  EXPECT_EQ(CrearEmpresaRegistrada(*a, QStringLiteral("HECHA")), kNadaQueCrear);
+  EXPECT_EQ(CrearEmpresaRegistrada(*a, QStringLiteral("DEMO")), kNadaQueCrear);
+  EXPECT_EQ(a->BDatos, QStringLiteral("DEMO"));
+
+  ASSERT_EQ(CrearEmpresaRegistrada(*a, QStringLiteral("REGIS")), kCreadaAbierta)
+      << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(a->BDatos, QStringLiteral("REGIS"));
+  EXPECT_EQ(Filas(QStringLiteral("SELECT DIG, NOMEMP, CIFEMP, DOMEMP, POSEMP, POBEMP, PROEMP FROM REGIS012 WHERE COD = 1")),
+            QStringList{"9|Registrada, S.L.|B12345674|Calle Ancha, 5|41001|Sevilla|Sevilla"});
+  EXPECT_EQ(Filas(QStringLiteral("SELECT DIGAUX FROM REGIS012 WHERE COD = 15")), QStringList{"1"});
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COD, TIP FROM REGIS415 WHERE COD = '430000000'")), QStringList{"430000000|1"});
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COD, DEF FROM REGIS020")), QStringList{"2024|*"});
+  EXPECT_EQ(ParametrosActual().DigitosPlan, 9);
+  // Opened once by its creation: no longer marked, nothing made again.
+  EXPECT_EQ(Linea(QStringLiteral("REGIS")).split(Y).value(9), QString());
+  EXPECT_EQ(Linea(QStringLiteral("REGIS")).split(Y).value(0), QStringLiteral("Registrada, S.L."));
+  EXPECT_EQ(CrearEmpresaRegistrada(*a, QStringLiteral("REGIS")), kNadaQueCrear);
+  EXPECT_FALSE(QFileInfo::exists(raiz.Ruta(QStringLiteral("DUVURO/DATOS/HECHA"))));
+}
+
 TEST_P(BasesDatosEmpresaTest, EnBlancoYSoloDeposito) {
   bool creada = false;
   ASSERT_TRUE(CrearBaseDatosEmpresa(*a, Registro(QStringLiteral("BLANCA")), Ficha(),

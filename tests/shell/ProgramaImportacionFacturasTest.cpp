@@ -116,6 +116,9 @@ TEST_P(ProgramaImportacionFacturasTest, LaImportacionContabilizaElFicheroYListaL
     InsertarRegistroConCampos(401, {QStringLiteral("1"), QStringLiteral("90")}, {"TIP", "POR", "IVASOP", "IVAREP"},
                               {3, 21.0, ExpandirCuenta(QStringLiteral("47221"), digitos),
                                ExpandirCuenta(QStringLiteral("47721"), digitos)});
+    // The series of the import is the default one of issued invoices, in
+    // place of the company's standard series.
+    InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("TE")}, {"DEF"}, {QString()});
     InsertarRegistroConCampos(67, {QStringLiteral("90"), QStringLiteral("IM")}, {"TIP", "DEF", "CTA"},
                               {1, QStringLiteral("*"), ingresos});
     InsertarRegistroConCampos(58, {QStringLiteral("1")},

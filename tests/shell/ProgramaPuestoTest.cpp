@@ -93,13 +93,13 @@ TEST_P(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
   EXPECT_TRUE(puesto.contains(QStringLiteral("USUARIOFIJO=1000")));
   EXPECT_TRUE(puesto.contains(QStringLiteral("MARGEN=100")));
   EXPECT_TRUE(puesto.contains(QStringLiteral("OPCIONESLISTADOS=888888")));
-  // The shipped entry of the demonstration company keeps what the dialog
-  // does not edit; the address, passed through on the way, is in upper
-  // case as the field keeps it.
+  // The entry of the demonstration company, as its creation at the first
+  // opening wrote it, keeps what the dialog does not edit; the address,
+  // passed through on the way, is in upper case as the field keeps it.
   const QChar y(0x00FF);
   const QStringList esperada{QStringLiteral("EMPRESA NUEVA"), QStringLiteral("CALLE MAYOR, 1"), QStringLiteral("28013"),
                              QStringLiteral("Madrid"), QStringLiteral("Madrid"), QString(), QString(),
-                             QStringLiteral("2"), QString(), QString(), QString(), QString()};
+                             QStringLiteral("0"), QString(), QString(), QStringLiteral("0"), QString()};
   QString entrada;
   for (const QString& l : raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK")))
     if (l.startsWith(QStringLiteral("BDDEMO="))) entrada = l.mid(7);

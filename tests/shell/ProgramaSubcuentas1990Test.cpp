@@ -17,6 +17,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
+#include "data/BorrarRegistros.h"
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -51,6 +52,11 @@ TEST_P(ProgramaSubcuentas1990Test, SubcuentasSeAbreDesdeElMenuYGrabaConSusNivele
     namespace ep = empresa_prueba;
     ParametrosActual().DigitosPlan = 8;
     ParametrosActual().DigitosAuxiliar = 0;
+    // A company of the 1990 chart, none of it coded yet: nothing of the
+    // charts the demonstration company was created with.
+    for (int fichero : {1, 2, 3, 5, 415}) BorrarRegistros(fichero);
+    // The levels' names from this test's table 907, built afresh.
+    principal.Aplicacion1->CerrarFichero(907);
     principal.Aplicacion1->CrearFichero900 = [&principal](int n) {
       if (n != 907) return;
       principal.Aplicacion1->Fichero900[n] = ep::TablaSistema(

@@ -133,16 +133,18 @@ TEST_P(ProgramaTest, LlegaALaVentanaPrincipalYSeCierra) {
 }
 
 // The parameters (file 12), a period (file 20) and a VAT rate (file 428) of
-// a company, written straight into its database.
+// a company, written straight into its database over what its creation
+// wrote, its one period in place of the creation's.
 void EscribirDatosEmpresa(const TRaizTemporal& Raiz, const QString& Codigo, const QString& Cif, const QString& Periodo,
                           double Tipo) {
   TConexionBD* c = ConexionLocal(Raiz.Ruta(QStringLiteral("DUVURO/DATOS/") + Codigo));
   ASSERT_NE(c, nullptr);
-  c->Ejecutar(QStringLiteral("INSERT INTO ") + Codigo + QStringLiteral("012 (COD, CIFEMP, NOMEMP) VALUES (1, ?, ?)"),
+  c->Ejecutar(QStringLiteral("INSERT OR REPLACE INTO ") + Codigo + QStringLiteral("012 (COD, CIFEMP, NOMEMP) VALUES (1, ?, ?)"),
               {Cif, QStringLiteral("Empresa ") + Codigo});
-  c->Ejecutar(QStringLiteral("INSERT INTO ") + Codigo + QStringLiteral("020 (COD, INI, FIN) VALUES (?, 20240101, 20241231)"),
+  c->Ejecutar(QStringLiteral("DELETE FROM ") + Codigo + QStringLiteral("020"));
+  c->Ejecutar(QStringLiteral("INSERT OR REPLACE INTO ") + Codigo + QStringLiteral("020 (COD, INI, FIN) VALUES (?, 20240101, 20241231)"),
               {Periodo});
-  c->Ejecutar(QStringLiteral("INSERT INTO ") + Codigo +
+  c->Ejecutar(QStringLiteral("INSERT OR REPLACE INTO ") + Codigo +
                   QStringLiteral("428 (TIP, COD, NOM, DES1, HAS1, TIVA1, TREC1, IVAACT, RECACT) "
                                  "VALUES (1, 1, 'GENERAL', 20000101, 0, ?, 0, 0, 0)"),
               {Tipo});
