@@ -1,5 +1,7 @@
 #include "platform/db/ClientDataSet.h"
 
+#include <algorithm>
+
 namespace {
 QString SinBlancosFinales(const QString& texto) {
   int n = texto.size();
@@ -290,13 +292,17 @@ int CompararTextoSinMayusculas(const QString& a, const QString& b) {
 }
 
 bool ContieneTextoSinMayusculas(const QString& Texto, const QString& Buscado) {
-  const qsizetype n = Buscado.size();
-  for (qsizetype i = 0; i + n <= Texto.size(); ++i) {
-    qsizetype j = 0;
-    while (j < n && Peso(Texto.at(i + j)) == Peso(Buscado.at(j))) ++j;
-    if (j == n) return true;
-  }
-  return false;
+  if (Buscado.isEmpty()) return true;
+  if (Buscado.size() > Texto.size()) return false;
+  // Each character is folded once, not once per place tried.
+  auto pesos = [](const QString& s) {
+    QList<int> r;
+    r.reserve(s.size());
+    for (const QChar c : s) r.append(Peso(c));
+    return r;
+  };
+  const QList<int> texto = pesos(Texto), buscado = pesos(Buscado);
+  return std::search(texto.cbegin(), texto.cend(), buscado.cbegin(), buscado.cend()) != texto.cend();
 }
 
 void TClientDataSet::AddIndex(const QString& nombre, const QString& campos, bool sinMayusculas, bool descendente) {

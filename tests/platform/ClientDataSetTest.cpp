@@ -162,6 +162,23 @@ TEST(ValoresMemoria, ComparacionComoLosMotores) {
   for (const Caso& c : casos) EXPECT_EQ(CompararValores(c.a, c.b), c.esperado) << c.a.toString().toStdString();
 }
 
+TEST(ValoresMemoria, ContenerTextoPliegaComoLaComparacion) {
+  struct Caso {
+    const char* texto;
+    const char* buscado;
+    bool contiene;
+  };
+  const Caso casos[] = {{"Pago a Muñoz", "MUÑOZ", true},  {"Pago a Muñoz", "munoz", false},
+                        {"CAMIÓN", "camion", true},       {"Final", "NAL", true},
+                        {"aaab", "aab", true},            {"abc", "abcd", false},
+                        {"", "a", false},                 {"", "", true},
+                        {"50 %", "%", true},              {"5", "%", false},
+                        {"ab", "b ", false}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(ContieneTextoSinMayusculas(QString::fromUtf8(c.texto), QString::fromUtf8(c.buscado)), c.contiene)
+        << c.texto << " / " << c.buscado;
+}
+
 }  // namespace
 
 namespace {
