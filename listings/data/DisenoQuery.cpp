@@ -193,6 +193,8 @@ class TLectorSentencia {
     const QString c = Actual().Texto.toUpper();
     Tipo = campos ? TipoCampoCatalogo(campos, fichero, c) : 0;
     if (Tipo == 0) Rechazar(QStringLiteral("el campo ") + c + QStringLiteral(" no es del fichero"));
+    // As in the four conditions: a password is never compared.
+    if (Tipo == tqContrasena) Rechazar(QStringLiteral("no se puede filtrar por un campo de contraseña: ") + c);
     ++pos;
     return c;
   }

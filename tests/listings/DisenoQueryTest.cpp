@@ -293,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoSentencia{"Comentario", "CON='a' -- y lo demás", nullptr, {}},
         TCasoSentencia{"Subconsulta", "NUM IN (SELECT NUM FROM EMP1006)", nullptr, {}},
         TCasoSentencia{"CampoAjeno", "CLAVE = 1", nullptr, {}},
+        TCasoSentencia{"CampoContrasena", "PAS LIKE 'a%'", nullptr, {}},
+        TCasoSentencia{"ContrasenaDetras", "'x' = PAS", nullptr, {}},
         TCasoSentencia{"DosCampos", "EJE = NUM", nullptr, {}},
         TCasoSentencia{"Siempre", "1=1", nullptr, {}},
         TCasoSentencia{"ComillaSinCerrar", "CON = 'abc", nullptr, {}},
