@@ -555,6 +555,13 @@ std::optional<TCondicion> FiltroQuery(const TDisenoQuery& D, TDataSet* Campos) {
 }
 
 void PrepararInformeQuery(TInforme& I, const TDisenoQuery& D, TDataSet* Campos) {
+  // The columns, the sort and the groups name only the file's fields.
+  for (int i = 0; i < kColumnasQuery; ++i) {
+    const QString& campo = D.Columnas[i].Campo;
+    if (!campo.isEmpty() && TipoCampoCatalogo(Campos, D.Fichero, campo) == 0)
+      throw ErrorPrograma(QStringLiteral("El campo ") + campo.toUpper() + QStringLiteral(" de la columna ") +
+                          N(i + 1) + QStringLiteral(" no es del fichero"));
+  }
   const std::optional<TCondicion> filtro = FiltroQuery(D, Campos);
   I.Fichero = D.Fichero;
   I.Horizontal = D.Orientacion == 2;

@@ -128,7 +128,8 @@ std::optional<TCondicion> SentenciaQuery(const QString& Sentencia, int Fichero, 
 
 // Sets the listing component up for the design (file, page, columns,
 // title, groups and the one condition) ready for Listar with OrdenQuery.
-// Raises ErrorPrograma as FiltroQuery.
+// Raises ErrorPrograma as FiltroQuery, and for a column whose field is not
+// in the file's catalogue.
 void PrepararInformeQuery(TInforme& Informe, const TDisenoQuery& Diseno, TDataSet* Campos);
 
 // The spreadsheet of the design (sheet "Datos": the title in A1, the column

@@ -181,6 +181,24 @@ TEST(DisenoQuery, LineasDeDisenoOrdenYGrupos) {
   EXPECT_FALSE(i.Horizontal);
 }
 
+// A saved design naming a column the file's catalogue lacks (the list of
+// saved reports is a text file) lists nothing: neither as a column, nor as
+// a sort or group item.
+TEST(DisenoQuery, UnaColumnaQueNoEsDelFicheroSeRechaza) {
+  auto cat = Catalogo();
+  for (const char* campo : {"XYZ", "NUM,CON", "CON DESC"}) {
+    TDisenoQuery d = DisenoBase();
+    d.Columnas[6] = {.Campo = campo, .Ordenado = true, .Encabezado = true};
+    TInforme i;
+    try {
+      PrepararInformeQuery(i, d, cat.get());
+      ADD_FAILURE() << "accepted: " << campo;
+    } catch (const ErrorPrograma& e) {
+      EXPECT_EQ(e.Mensaje(), QString("El campo ") + campo + " de la columna 7 no es del fichero");
+    }
+  }
+}
+
 // ---- The four conditions ----
 
 struct TCasoCondiciones {
