@@ -3,17 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DialogosDigitalizacion.h"
 #include "app/VisorPDF.h"
 #include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "controls/VisorDocumento.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/P06.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
 
@@ -55,6 +59,20 @@ void ActivarVisorDocumento(TVisorDocumento* Visor, TBarra* Barra) {
   if (QToolButton* b = Barra->Icono(9)) b->setToolTip(hint);
 }
 
+bool RenombrarTemporalDocumento(const QString& Actual, const QString& Nuevo) {
+  if (!NombrePlanoDocumento(Actual) || !NombrePlanoDocumento(Nuevo)) return false;
+  const QDir temporales(TemporalesDocumento());
+  if (!QFileInfo::exists(temporales.filePath(Actual))) return false;
+  if (Actual == Nuevo) return true;
+  if (QFileInfo::exists(temporales.filePath(Nuevo))) QFile::remove(temporales.filePath(Nuevo));
+  return QFile::rename(temporales.filePath(Actual), temporales.filePath(Nuevo));
+}
+
+namespace {
+
+// A new working copy about to be made: where it will be stored (Destino,
+// Extension, Carpeta), the old copy removed, and its name Temporal +
+// Extension (none while Temporal is empty).
 void PrepararDocumento(TFIcheroGD& F, const QString& Destino, const QString& Extension, const QString& Carpeta,
                        const QString& Temporal) {
   F.RutaGD = ParametrosActual().RutaGestionDocumental;
@@ -66,21 +84,109 @@ void PrepararDocumento(TFIcheroGD& F, const QString& Destino, const QString& Ext
   F.FicDocumentoTemporal = Temporal.isEmpty() ? QString() : Temporal + Extension;
 }
 
+// The scan just made becomes the working copy; false when it cannot.
 bool MoverEscaneadoDocumento(const TFIcheroGD& F) {
-  const QString temporales = TemporalesDocumento();
-  const QString escaneado = DatosPrincipal().FicheroTempDigitalizacion;
-  if (F.FicDocumentoTemporal.isEmpty() || !NombrePlanoDocumento(escaneado) ||
-      !QFileInfo::exists(QDir(temporales).filePath(escaneado)))
-    return false;
-  const QString destino = QDir(temporales).filePath(F.FicDocumentoTemporal);
-  if (QFileInfo::exists(destino)) QFile::remove(destino);
-  return QFile::rename(QDir(temporales).filePath(escaneado), destino);
+  return !F.FicDocumentoTemporal.isEmpty() &&
+         RenombrarTemporalDocumento(DatosPrincipal().FicheroTempDigitalizacion, F.FicDocumentoTemporal);
 }
 
+// The file chosen copied in as the working copy; false when it cannot.
 bool CopiarElegidoDocumento(const TFIcheroGD& F, const QFileInfo& Elegido) {
   return !F.FicDocumentoTemporal.isEmpty() &&
          CopiarFichero(Elegido.absolutePath(), Elegido.fileName(), TemporalesDocumento(), true,
                        F.FicDocumentoTemporal) == 0;
+}
+
+}  // namespace
+
+QString FiltrosDocumento() {
+  return QStringLiteral(
+      "Todos(*.*) (*.bmp *.jpg *.jpeg *.pdf *.doc *.docx *.xls *.xlsx *.BMP *.JPG *.JPEG *.PDF *.DOC *.DOCX *.XLS "
+      "*.XLSX);;Archivos de imagen (*.bmp *.jpg *.jpeg *.BMP *.JPG *.JPEG);;Archivos PDF (*.pdf *.PDF);;Archivos WORD "
+      "(*.doc *.docx *.DOC *.DOCX);;Archivos EXCEL (*.xls *.xlsx *.XLS *.XLSX)");
+}
+
+TVisorDocumento* MontarPanelDocumento(QWidget* Panel, TBarra* Barra, const QString& Nuevo) {
+  Barra->Aplicar({.Botones = BotonesPanelDocumento(Nuevo), .Construir = true, .NoInicializar = true});
+  auto* columna = qobject_cast<QBoxLayout*>(Panel->layout());
+  if (!columna) {
+    delete Panel->layout();
+    columna = new QVBoxLayout(Panel);
+    columna->setContentsMargins(2, 2, 2, 2);
+  }
+  if (columna->indexOf(Barra) < 0) columna->addWidget(Barra);
+  auto* visor = new TVisorDocumento(Panel);
+  columna->addWidget(visor, 1);
+  return visor;
+}
+
+bool DimensionarVentanaDocumento(QWidget* Ventana) {
+  TAplicacion* a = ObtenerAplicacion();
+  const int anchura = a ? a->AnchuraPantalla : 0;
+  if (anchura < 1280) {
+    MensajeAviso(QStringLiteral("No se puede mostrar el documento"), QStringLiteral("resolución mínima de anchura 1280"));
+    return false;
+  }
+  const TTamanoVentana06 t = TamanoVentanaDigitalizacion(anchura, a->AlturaPantalla);
+  if (t.Alto > 0) Ventana->resize(t.Ancho, t.Alto);
+  return true;
+}
+
+bool MostrarDocumentoAdjunto(TVisorDocumento* Visor, TBarra* Barra, const TFIcheroGD& F) {
+  if (!NombrePlanoDocumento(F.FicDocumentoTemporal) ||
+      !Visor->Mostrar(QDir(TemporalesDocumento()).filePath(F.FicDocumentoTemporal))) {
+    VaciarVisorDocumento(Visor, Barra);
+    return false;
+  }
+  ActivarVisorDocumento(Visor, Barra);
+  return true;
+}
+
+namespace {
+// The copy made (or not) shown and marked to be stored, or its failure told.
+bool CargadoAdjunto(TVisorDocumento* Visor, TBarra* Barra, TFIcheroGD& F, bool Hecho, const QString& Fallo) {
+  if (!Hecho) {
+    MensajeAviso(Fallo);
+    VaciarVisorDocumento(Visor, Barra);
+    return false;
+  }
+  MostrarDocumentoAdjunto(Visor, Barra, F);
+  F.CambiadoGrafico = true;
+  F.BorradoGrafico = false;
+  return true;
+}
+}  // namespace
+
+bool CargarEscaneadoAdjunto(TVisorDocumento* Visor, TBarra* Barra, TFIcheroGD& F, const QString& Destino,
+                            const QString& Carpeta, const QString& Temporal) {
+  VaciarVisorDocumento(Visor, Barra);
+  PrepararDocumento(F, Destino, QStringLiteral(".PDF"), Carpeta, Temporal);
+  return CargadoAdjunto(Visor, Barra, F, MoverEscaneadoDocumento(F),
+                        QStringLiteral("Se ha producido un error en la carga del PDF de la factura"));
+}
+
+bool CargarFicheroAdjunto(TVisorDocumento* Visor, TBarra* Barra, TFIcheroGD& F, const QString& Ruta,
+                          const QString& Destino, const QString& Carpeta, const QString& Temporal) {
+  VaciarVisorDocumento(Visor, Barra);
+  const QFileInfo elegido(Ruta);
+  PrepararDocumento(F, Destino, QLatin1Char('.') + elegido.suffix().toUpper(), Carpeta, Temporal);
+  return CargadoAdjunto(Visor, Barra, F, CopiarElegidoDocumento(F, elegido),
+                        QStringLiteral("Error al cargar el fichero de Factura"));
+}
+
+void QuitarDocumentoAdjunto(TVisorDocumento* Visor, TBarra* Barra, TFIcheroGD& F) {
+  VaciarVisorDocumento(Visor, Barra);
+  F.CambiadoGrafico = true;
+  F.BorradoGrafico = true;
+}
+
+bool EscanearDocumentoAdjunto(QObject* Pantalla, int Origen, int Tipo) {
+  QPointer<QObject> abierta(Pantalla);
+  if (ParametrosActual().NumeroEscaner == 0) {
+    AbrirParametrosDigitalizacion(Origen, true);
+    if (!abierta || ParametrosActual().NumeroEscaner == 0) return false;
+  }
+  return AbrirDialogoEscaneo(Tipo) && abierta;
 }
 
 void ImprimirVisorDocumento(TVisorDocumento* Visor) {

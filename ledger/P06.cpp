@@ -24,6 +24,7 @@
 #include "data/LocalizarRegistros.h"
 #include "data/SiguienteCodigo.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/DocumentoAdjunto.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -768,21 +769,15 @@ void TF06::FormCreate() {
 
   TAplicacion* app = ObtenerAplicacion();
   const TParametrosActual& par = ParametrosActual();
+  bool panel = false;
   if (par.Digitalizacion && par.AsientosDig) {
     ParametrosGD = true;
-    const int anchura = app ? app->AnchuraPantalla : 0;
-    const int altura = app ? app->AlturaPantalla : 0;
-    if (anchura < 1280) {
-      MensajeAviso(QStringLiteral("No se puede mostrar el documento"), QStringLiteral("resolución mínima de anchura 1280"));
-    } else {
-      const TTamanoVentana06 t = TamanoVentanaDigitalizacion(anchura, altura);
-      if (t.Alto > 0) resize(t.Ancho, t.Alto);
+    panel = DimensionarVentanaDocumento(this);
+    if (panel) {
       Alto = height() - 56;
       Ancho = static_cast<int>(std::ceil(Alto / 1.4142));
-      ZoomActual = 100;
     }
   }
-  const bool panel = ParametrosGD && app && app->AnchuraPantalla >= 1280;
   PanelFactura->setVisible(panel);
   if (!panel) resize(kAnchoSinPanel, height());
 

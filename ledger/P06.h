@@ -322,7 +322,6 @@ class TF06 : public TFormulario {
   TClientDataSet* FicheroSubCapitulos = nullptr;
   int Alto = 0;
   int Ancho = 0;
-  int ZoomActual = 100;
 
   // ---- Saving and deleting ----
   // The checks before an entry is saved, in their order; the first refusal

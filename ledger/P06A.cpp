@@ -6,19 +6,11 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "controls/Teclas.h"
+#include "ledger/BotonesLedger.h"
 #include "ledger/P06.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
-
-namespace {
-// A bar with no buttons.
-QStringList SinBotones() {
-  QStringList l;
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-}  // namespace
 
 TF06A::TF06A(TF06* Duena) : TFormulario(Duena), FDuena(Duena) {
   setObjectName(QStringLiteral("F06A"));
@@ -59,7 +51,7 @@ TF06A::TF06A(TF06* Duena) : TFormulario(Duena), FDuena(Duena) {
                       {QStringLiteral("DEB"), QStringLiteral("Importe"), 85, Qt::AlignRight}});
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 6,
-                   .Botones = SinBotones(),
+                   .Botones = BotonesFuncionesLedger(QStringList(), QStringList()),
                    .Grid = Tabla1,
                    .CampoClavePrimera = Ejercicio,
                    .CampoClaveSegunda = Serie,

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
@@ -31,11 +30,6 @@
 namespace {
 
 constexpr int kAnchoSinPanel = 866;
-
-const QString kFiltrosDocumento =
-    QStringLiteral("Todos (*.bmp *.jpg *.jpeg *.pdf *.doc *.docx *.xls *.xlsx *.BMP *.JPG *.JPEG *.PDF *.DOC *.DOCX "
-                   "*.XLS *.XLSX);;Archivos de imagen (*.bmp *.jpg *.jpeg *.BMP *.JPG *.JPEG);;Archivos PDF (*.pdf "
-                   "*.PDF);;Archivos WORD (*.doc *.docx *.DOC *.DOCX);;Archivos EXCEL (*.xls *.xlsx *.XLS *.XLSX)");
 
 QString BaseDatos() {
   TAplicacion* a = ObtenerAplicacion();
@@ -98,25 +92,12 @@ void TF06::CrearPanelDocumento() {
   FuenteDocumentos->setDataSet(FicheroDocumentos);
   TablaDocumentos->setDataSource(FuenteDocumentos);
 
-  Barra7->Aplicar({.Name = QStringLiteral("Barra7"),
-                   .Botones = BotonesPanelDocumento(QStringLiteral("Insertar Nuevo Registro")),
-                   .Construir = true,
-                   .NoInicializar = true});
+  VisorDocumento = MontarPanelDocumento(PanelFactura, Barra7, QStringLiteral("Insertar Nuevo Registro"));
   Barra7->OnFuncion = [this](QObject*, int Funcion) { Barra7Funcion(Funcion); };
   // A scan held for a new entry follows a change of series.
   Serie->OnSalidaconCambio = [this](QObject*) {
     if (VieneDigitalizacion && !FicDocumento.FicDocumentoTemporal.isEmpty()) RenombrarDocumentoPendiente();
   };
-  // The bar lies across the top of the panel, the viewer under it.
-  auto* columna = qobject_cast<QBoxLayout*>(PanelFactura->layout());
-  if (!columna) {
-    delete PanelFactura->layout();
-    columna = new QVBoxLayout(PanelFactura);
-    columna->setContentsMargins(2, 2, 2, 2);
-  }
-  if (columna->indexOf(Barra7) < 0) columna->addWidget(Barra7);
-  VisorDocumento = new TVisorDocumento(PanelFactura);
-  columna->addWidget(VisorDocumento, 1);
   if (Alto > 0) VisorDocumento->EstablecerTamano(Alto, Ancho);
   VaciarPanelDocumento();
 }
@@ -287,15 +268,7 @@ void TF06::EliminarDocumento() {
 
 void TF06::VaciarPanelDocumento() { VaciarVisorDocumento(VisorDocumento, Barra7); }
 
-void TF06::MostrarDocumentoAsiento() {
-  const QString ruta = QDir(TemporalesDocumento()).filePath(FicDocumento.FicDocumentoTemporal);
-  if (FicDocumento.FicDocumentoTemporal.isEmpty() || !VisorDocumento->Mostrar(ruta)) {
-    VaciarPanelDocumento();
-    return;
-  }
-  ZoomActual = VisorDocumento->ZoomActual;
-  ActivarVisorDocumento(VisorDocumento, Barra7);
-}
+void TF06::MostrarDocumentoAsiento() { MostrarDocumentoAdjunto(VisorDocumento, Barra7, FicDocumento); }
 
 void TF06::LeerDocumentoAsiento() {
   VaciarPanelDocumento();
@@ -345,15 +318,7 @@ bool TF06::RenombrarDocumentoPendiente() {
       FicDocumento.ExtensionDestino.isEmpty() ? QStringLiteral(".PDF") : FicDocumento.ExtensionDestino;
   const QString nuevo = NombreTemporalAsiento();
   const QString actual = FicDocumento.FicDocumentoTemporal;
-  const QString temporales = TemporalesDocumento();
-  bool correcto =
-      !nuevo.isEmpty() && NombrePlanoDocumento(actual) && QFileInfo::exists(QDir(temporales).filePath(actual));
-  if (correcto && actual != nuevo + extension) {
-    const QString destino = QDir(temporales).filePath(nuevo + extension);
-    if (QFileInfo::exists(destino)) QFile::remove(destino);
-    correcto = QFile::rename(QDir(temporales).filePath(actual), destino);
-  }
-  if (!correcto) {
+  if (nuevo.isEmpty() || !RenombrarTemporalDocumento(actual, nuevo + extension)) {
     MensajeAviso(QStringLiteral("Se ha producido un error en la carga del documento"));
     VaciarPanelDocumento();
     return false;
@@ -367,54 +332,27 @@ bool TF06::RenombrarDocumentoPendiente() {
 }
 
 void TF06::CargarImagenEscaneada() {
-  VaciarPanelDocumento();
-  PrepararDocumento(FicDocumento, NombreGuardadoAsiento(), QStringLiteral(".PDF"),
-                    Ejercicio->Text().trimmed() + QLatin1Char('\\'), NombreTemporalAsiento());
-  if (!MoverEscaneadoDocumento(FicDocumento)) {
-    MensajeAviso(QStringLiteral("Se ha producido un error en la carga del PDF de la factura"));
-    VaciarPanelDocumento();
-    return;
-  }
-  MostrarDocumentoAsiento();
-  FicDocumento.CambiadoGrafico = true;
-  FicDocumento.BorradoGrafico = false;
+  CargarEscaneadoAdjunto(VisorDocumento, Barra7, FicDocumento, NombreGuardadoAsiento(),
+                         Ejercicio->Text().trimmed() + QLatin1Char('\\'), NombreTemporalAsiento());
 }
 
 void TF06::Barra7Funcion(int Funcion) {
   QPointer<TF06> yo(this);
   switch (Funcion) {
-    case 1: {
-      if (ParametrosActual().NumeroEscaner == 0) {
-        AbrirParametrosDigitalizacion(6, true);
-        if (!yo || ParametrosActual().NumeroEscaner == 0) return;
-      }
-      if (AbrirDialogoEscaneo(3) && yo) CargarImagenEscaneada();
+    case 1:
+      if (EscanearDocumentoAdjunto(this, 6, 3)) CargarImagenEscaneada();
       return;
-    }
     case 2: {
-      const QString ruta =
-          DialogoCargar ? DialogoCargar() : QFileDialog::getOpenFileName(this, QString(), QString(), kFiltrosDocumento);
+      const QString ruta = DialogoCargar ? DialogoCargar()
+                                         : QFileDialog::getOpenFileName(this, QString(), QString(), FiltrosDocumento());
       if (!yo || ruta.isEmpty()) return;
-      VaciarPanelDocumento();
       VieneDigitalizacion = false;
-      const QFileInfo elegido(ruta);
-      const QString extension = QLatin1Char('.') + elegido.suffix().toUpper();
-      PrepararDocumento(FicDocumento, NombreGuardadoAsiento(), extension,
-                        Ejercicio->Text().trimmed() + QLatin1Char('\\'), NombreTemporalAsiento());
-      if (!CopiarElegidoDocumento(FicDocumento, elegido)) {
-        MensajeAviso(QStringLiteral("Error al cargar el fichero de Factura"));
-        VaciarPanelDocumento();
-        return;
-      }
-      MostrarDocumentoAsiento();
-      FicDocumento.CambiadoGrafico = true;
-      FicDocumento.BorradoGrafico = false;
+      CargarFicheroAdjunto(VisorDocumento, Barra7, FicDocumento, ruta, NombreGuardadoAsiento(),
+                           Ejercicio->Text().trimmed() + QLatin1Char('\\'), NombreTemporalAsiento());
       return;
     }
     case 3:
-      VaciarPanelDocumento();
-      FicDocumento.CambiadoGrafico = true;
-      FicDocumento.BorradoGrafico = true;
+      QuitarDocumentoAdjunto(VisorDocumento, Barra7, FicDocumento);
       VieneDigitalizacion = false;
       return;
     case 4:
@@ -422,11 +360,9 @@ void TF06::Barra7Funcion(int Funcion) {
       return;
     case 6:
       VisorDocumento->Alejar();
-      ZoomActual = VisorDocumento->ZoomActual;
       return;
     case 7:
       VisorDocumento->Acercar();
-      ZoomActual = VisorDocumento->ZoomActual;
       return;
     case 9:
       AbrirVisorDocumento(VisorDocumento,

@@ -11,6 +11,7 @@
 
 #include "Asientos06.h"
 #include "controls/VisorDocumento.h"
+#include "ledger/DocumentoAdjunto.h"
 #include "support/EscritorioGuionado.h"
 #include "support/PdfPrueba.h"
 
@@ -252,6 +253,28 @@ TEST_P(Documentos06, UnEscaneoQueNoEstaSeAvisa) {
   Abrir();
   EXPECT_EQ(Mensajes().Textos(), QStringList{"Se ha producido un error en la carga del PDF de la factura|"});
   EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Ninguno);
+}
+
+// Working copies are renamed only inside the temporary folder: a name
+// leading out of it, or a missing copy, is refused and nothing moves; a
+// copy of the new name is replaced.
+TEST_P(Documentos06, UnTemporalSoloSeRenombraDentroDeSuCarpeta) {
+  Escribir(QDir(temporales).filePath(QStringLiteral("A.PDF")), "nuevo");
+  Escribir(QDir(temporales).filePath(QStringLiteral("B.PDF")), "viejo");
+  struct Caso {
+    const char* actual;
+    const char* nuevo;
+  };
+  for (const Caso& c : {Caso{"A.PDF", "../B.PDF"}, Caso{"A.PDF", "sub/B.PDF"}, Caso{"../A.PDF", "B.PDF"},
+                        Caso{"A.PDF", ".."}, Caso{"", "B.PDF"}, Caso{"C.PDF", "B.PDF"}}) {
+    EXPECT_FALSE(RenombrarTemporalDocumento(QString::fromLatin1(c.actual), QString::fromLatin1(c.nuevo)))
+        << c.actual << " -> " << c.nuevo;
+    EXPECT_EQ(Ficheros(temporales), (QStringList{"A.PDF", "B.PDF"})) << c.actual << " -> " << c.nuevo;
+  }
+  EXPECT_FALSE(QFile::exists(QDir(e->Raiz()).filePath(QStringLiteral("B.PDF"))));
+  ASSERT_TRUE(RenombrarTemporalDocumento(QStringLiteral("A.PDF"), QStringLiteral("B.PDF")));
+  EXPECT_EQ(Ficheros(temporales), QStringList{"B.PDF"});
+  EXPECT_EQ(Contenido(QDir(temporales).filePath(QStringLiteral("B.PDF"))), "nuevo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Documentos06, ::testing::Values(mbLocal, mbFirebird),
