@@ -8,6 +8,7 @@
 #include "controls/Entrada.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
+#include "recordbar/ManejadoresPantalla.h"
 
 TEntrada* CampoTextoLedger(TFormulario* Pantalla, const QString& Nombre, const QString& Campo, int Longitud,
                            const QString& Titulo, int Top, bool Mayusculas, bool Obligatorio) {
@@ -120,4 +121,11 @@ void CerrarTemporalLedger(TClientDataSet*& Fichero, int& Numero) {
     delete Fichero;
   Fichero = nullptr;
   Numero = 0;
+}
+
+void CierreConTemporalLedger(TFormulario* Pantalla, TClientDataSet*& Fichero, int& Numero) {
+  Pantalla->OnClose = [&Fichero, &Numero](QObject* Sender, TCloseAction& Action) {
+    ConfirmarCierreVentana(Sender, Action);
+    if (Action == caFree) CerrarTemporalLedger(Fichero, Numero);
+  };
 }

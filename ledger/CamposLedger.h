@@ -63,3 +63,7 @@ void AvisoResolucion1024();
 // Closes a screen's working table: handed back to the application when it
 // took a slot there (Numero), else freed; both left empty.
 void CerrarTemporalLedger(TClientDataSet*& Fichero, int& Numero);
+// The close handler of a screen with a working table (Fichero and Numero
+// are the screen's own members): the shared confirmation, and the table
+// closed when the screen is freed.
+void CierreConTemporalLedger(TFormulario* Pantalla, TClientDataSet*& Fichero, int& Numero);

@@ -7,6 +7,7 @@
 #include "accounting/AgrupacionPagos.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
+#include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
@@ -142,16 +143,11 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
     if (!Barra1->Insertar) CambiarMarca(Linea->Ve());
   };
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action == caFree) Cerrar();
-  };
+  CierreConTemporalLedger(this, FicheroTemporal, NFicheroTemporal);
   Loaded();
 }
 
-TF171::~TF171() { Cerrar(); }
-
-void TF171::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NFicheroTemporal); }
+TF171::~TF171() { CerrarTemporalLedger(FicheroTemporal, NFicheroTemporal); }
 
 void TF171::showEvent(QShowEvent* Evento) {
   TFormulario::showEvent(Evento);
@@ -188,7 +184,6 @@ void TF171::Barra1Funcion(int Funcion) {
     if (Funcion == 8) InvertirSeleccion();
     if (Funcion == 1) Agrupar();
   } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
     MensajeAviso(e.Mensaje());
   }
 }
@@ -204,18 +199,16 @@ void TF171::LocalizarVencimientos() {
   s.FechaInicial = FechaInicial->Ve();
   s.FechaFinal = FechaFinal->Ve();
   s.Situacion = qMax(1, Situacion->Ve());
-  AbrirMensajeProceso(QStringLiteral("Localizado vencimientos"), false);
+  const TVentanaProceso ventana(QStringLiteral("Localizado vencimientos"), false);
   FicheroTemporal->EmptyDataSet();
-  const QList<TPagoAgrupable> pagos = ::LocalizarVencimientos(s);
   int lin = 0;
-  for (const TPagoAgrupable& p : pagos) {
+  for (const TPagoAgrupable& p : ::LocalizarVencimientos(s)) {
     const QStringList v{QString::number(++lin), p.Periodo, p.Serie, QString::number(p.Documento),
                         QString::number(p.Numero), QString::number(p.FechaFactura), QString::number(p.Vencimiento),
                         p.Factura, QString(), ImporteATexto(false, p.Importe), p.TipoVencimiento, p.CuentaPago,
                         QStringLiteral("*"), p.Proveedor, QString(p.NombreTipo).remove(kY)};
     InsertarRegistroConsulta(FicheroTemporal, v.join(kY));
   }
-  CerrarMensajeProceso();
   Barra1->ActualizarGrid();
 }
 
@@ -229,7 +222,7 @@ void TF171::CambiarMarca(int Lin) {
 }
 
 void TF171::InvertirSeleccion() {
-  AbrirMensajeProceso(QStringLiteral("Invirtiendo selección"), false);
+  const TVentanaProceso ventana(QStringLiteral("Invirtiendo selección"), false);
   QList<QPair<int, bool>> filas;
   for (FicheroTemporal->First(); !FicheroTemporal->Eof(); FicheroTemporal->Next())
     filas << qMakePair(static_cast<int>(FicheroTemporal->FieldByName(QStringLiteral("LIN"))->AsInteger()),
@@ -237,7 +230,6 @@ void TF171::InvertirSeleccion() {
   for (const auto& [lin, marcado] : filas)
     ModificarCampos(FicheroTemporal, QString::number(lin), QStringLiteral("INCLU"),
                     marcado ? QString() : QStringLiteral("*"));
-  CerrarMensajeProceso();
   Barra1->ActualizarGrid();
 }
 
@@ -275,37 +267,38 @@ void TF171::Agrupar() {
                    QStringLiteral("(Proveedor - Vencimiento - Tipo  de Pago - Cuenta de Pago)"));
       break;
     }
-  AbrirMensajeProceso(QStringLiteral("Agrupando pagos"), false);
   // The report's rows: one per receipt grouped.
   std::unique_ptr<TClientDataSet> listado(CrearTablaMemoria(
       QStringLiteral("ListadoAgrupacion"),
       QStringLiteral("S5_PER*,S5_SER*,I_COD*,I_NUM*,S20_NUMNUE,I_FECVTOGEN,I_FEC,I_FECVTO,S40_FAC,S40_CPT,R_IMP,"
                      "S10_TIPVEN,S14_COBPAG,R_IMPTOT,S14_PRO")));
   listado->Open();
-  try {
-    for (const TRegistros& g : grupos) {
-      if (g.NumeroRecibos < 2) continue;
-      const int numero = GrabarAgrupacion(g);
-      Agrupaciones << numero;
-      for (const TRegistrosDetalle& d : g.Detalles) {
-        BorrarRegistroConsulta(FicheroTemporal, QString::number(d.Linea));
-        InsertarRegistroConsulta(listado.get(),
-                                 QStringList{d.Periodo, d.Serie, QString::number(d.Documento), QString::number(d.Recibo),
-                                             QStringLiteral("Agrupado nº ") + QString::number(numero), QString(),
-                                             QString::number(d.FechaFactura), QString::number(g.Vencimiento),
-                                             d.Factura, QString(), ImporteATexto(false, d.Importe), g.TipoPago,
-                                             g.CuentaBanco, ImporteATexto(false, g.ImporteTotal), g.Proveedor}
-                                     .join(kY));
+  {
+    const TVentanaProceso ventana(QStringLiteral("Agrupando pagos"), false);
+    try {
+      for (const TRegistros& g : grupos) {
+        if (g.NumeroRecibos < 2) continue;
+        const int numero = GrabarAgrupacion(g);
+        Agrupaciones << numero;
+        for (const TRegistrosDetalle& d : g.Detalles) {
+          BorrarRegistroConsulta(FicheroTemporal, QString::number(d.Linea));
+          InsertarRegistroConsulta(listado.get(),
+                                   QStringList{d.Periodo, d.Serie, QString::number(d.Documento),
+                                               QString::number(d.Recibo),
+                                               QStringLiteral("Agrupado nº ") + QString::number(numero), QString(),
+                                               QString::number(d.FechaFactura), QString::number(g.Vencimiento),
+                                               d.Factura, QString(), ImporteATexto(false, d.Importe), g.TipoPago,
+                                               g.CuentaBanco, ImporteATexto(false, g.ImporteTotal), g.Proveedor}
+                                       .join(kY));
+        }
       }
+    } catch (...) {
+      // The groups written stay; the list shows what is left.
+      Barra1->ActualizarGrid();
+      throw;
     }
-  } catch (...) {
-    // The groups written stay; the list shows what is left.
     Barra1->ActualizarGrid();
-    CerrarMensajeProceso();
-    throw;
   }
-  Barra1->ActualizarGrid();
-  CerrarMensajeProceso();
   if (Agrupaciones.isEmpty()) return;
   Informe1->FicheroDataSet = listado.get();
   Informe1->Inicializar();

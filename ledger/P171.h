@@ -55,5 +55,4 @@ class TF171 : public TFormulario {
 
  private:
   void FormActivate();
-  void Cerrar();
 };

@@ -6,6 +6,7 @@
 #include "accounting/AgrupacionPagos.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
+#include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
@@ -68,16 +69,11 @@ TF172::TF172(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action == caFree) Cerrar();
-  };
+  CierreConTemporalLedger(this, FicheroTemporal, NFicheroTemporal);
   Loaded();
 }
 
-TF172::~TF172() { Cerrar(); }
-
-void TF172::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NFicheroTemporal); }
+TF172::~TF172() { CerrarTemporalLedger(FicheroTemporal, NFicheroTemporal); }
 
 void TF172::showEvent(QShowEvent* Evento) {
   TFormulario::showEvent(Evento);
@@ -96,7 +92,6 @@ void TF172::Barra1Funcion(int Funcion) {
     if (Funcion == 5) LocalizarAgrupaciones();
     if (Funcion == 1) LiberarAgrupacion();
   } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
     MensajeAviso(e.Mensaje());
   }
 }
@@ -108,7 +103,7 @@ void TF172::LocalizarAgrupaciones() {
   s.DocumentoFinal = DocumentoFinal->Ve();
   s.FechaInicial = FechaInicial->Ve();
   s.FechaFinal = FechaFinal->Ve();
-  AbrirMensajeProceso(QStringLiteral("Localizado vencimientos"), false);
+  const TVentanaProceso ventana(QStringLiteral("Localizado vencimientos"), false);
   FicheroTemporal->EmptyDataSet();
   int lin = 0;
   const QChar y(0x00FF);
@@ -118,7 +113,6 @@ void TF172::LocalizarAgrupaciones() {
                                          ImporteATexto(false, p.Importe), p.TipoVencimiento, p.CuentaPago,
                                          p.Proveedor, QString(p.NombreProveedor).remove(y), QString(p.NombreTipo).remove(y)}
                                  .join(y));
-  CerrarMensajeProceso();
   Barra1->ActualizarGrid();
 }
 

@@ -44,5 +44,4 @@ class TF172 : public TFormulario {
 
  private:
   void FormActivate();
-  void Cerrar();
 };

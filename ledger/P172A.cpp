@@ -11,19 +11,11 @@
 #include "controls/Tabla.h"
 #include "data/Importes.h"
 #include "data/TablasMemoria.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
-
-namespace {
-
-QStringList SinBotones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
-}  // namespace
 
 TF172A::TF172A(QWidget* Propietario, int NumeroGrupo) : TFormulario(Propietario), Numero(NumeroGrupo) {
   setObjectName(QStringLiteral("F172A"));
@@ -50,28 +42,15 @@ TF172A::TF172A(QWidget* Propietario, int NumeroGrupo) : TFormulario(Propietario)
   FicTemporal = CrearTablaMemoria(QStringLiteral("FicTemporalP172A"),
                                   QStringLiteral("I_LIN*,S5_PER,S5_SER,I_COD,I_NUM,I_FEC,S40_FAC,R_IMP"));
   if (TAplicacion* ap = ObtenerAplicacion()) Barra1->setAplicacion(ap);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = SinBotones(), .Grid = Tabla1,
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesProcesoLedger({}), .Grid = Tabla1,
                    .CampoClavePrimera = Linea, .Construir = true});
   Barra1->AsignarTemporalaBarra(FicTemporal, NumFicTemporal);
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action == caFree) Cerrar();
-  };
+  CierreConTemporalLedger(this, FicTemporal, NumFicTemporal);
   Loaded();
 }
 
-TF172A::~TF172A() { Cerrar(); }
-
-void TF172A::Cerrar() {
-  if (!FicTemporal) return;
-  if (TAplicacion* a = ObtenerAplicacion(); a && NumFicTemporal != 0)
-    a->CerrarFicheroClientDataSet(FicTemporal, NumFicTemporal);
-  else
-    delete FicTemporal;
-  FicTemporal = nullptr;
-  NumFicTemporal = 0;
-}
+TF172A::~TF172A() { CerrarTemporalLedger(FicTemporal, NumFicTemporal); }
 
 void TF172A::showEvent(QShowEvent* Evento) {
   TFormulario::showEvent(Evento);

@@ -33,5 +33,4 @@ class TF172A : public TFormulario {
 
  private:
   void FormActivate();
-  void Cerrar();
 };

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/DialogosDigitalizacion.h"
@@ -114,6 +115,7 @@ bool TF183::GenerarDocumento() {
   const QString ruta = QDir(carpeta).filePath(nombre);
   bool correcto = !carpeta.isEmpty() && (!QFile::exists(ruta) || QFile::remove(ruta));
   if (correcto) {
+    const TVentanaProceso ventana(QStringLiteral("Generando Fichero..."), false);
     // One A4 page for each scanned page, the picture fitted to it.
     QPdfWriter pdf(ruta);
     pdf.setPageSize(QPageSize(QPageSize::A4));

@@ -6,27 +6,18 @@
 #include <QShowEvent>
 
 #include "accounting/CuentasIVA.h"
+#include "accounting/VentanaProceso.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "ledger/BotonesLedger.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
 // No standard buttons; F1 starts the import.
-QStringList BotonesF94() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Proceso*Comenzar proceso de Importación");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
-// Closes the progress window however the import ends.
-struct TCierreProceso {
-  ~TCierreProceso() { CerrarMensajeProceso(); }
-};
+QStringList BotonesF94() { return BotonesProcesoLedger({QStringLiteral("Proceso*Comenzar proceso de Importación")}); }
 
 }  // namespace
 
@@ -105,8 +96,7 @@ void TF94::Barra1Funcion(int Funcion) {
       return;
     }
     {
-      AbrirMensajeProceso(QStringLiteral("Traspasando Facturas"), false);
-      TCierreProceso cierre;
+      const TVentanaProceso ventana(QStringLiteral("Traspasando Facturas"), false);
       Resultado = ImportarFacturas(lineas, diseno, {SerieEmitidas, CuentaEmitidas}, [](int Numero) {
         ActualizarMensajeProceso(QStringLiteral("Linea: ") + QString::number(Numero));
       });

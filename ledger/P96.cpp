@@ -6,6 +6,7 @@
 #include "accounting/ImportacionFacturas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "ledger/BotonesLedger.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
@@ -13,11 +14,8 @@ namespace {
 
 // Only save 1, F1.
 QStringList BotonesF96() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Configuración");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                                {QStringLiteral("Diskette*Grabar Configuración")});
 }
 
 // The pairs the import cannot do without, with the second line of their

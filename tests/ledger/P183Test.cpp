@@ -60,10 +60,14 @@ TEST_F(Escaneo183, DosEscaneosDanUnPdfConSusPaginasEnOrdenParaLaPantallaQueLlama
   EXPECT_EQ(fuentes, (QList<int>{2, 2}));
   EXPECT_EQ(f.FacturaEscaneada.size(), 3);
   EXPECT_EQ(f.FacturaEscaneada.at(2).width(), 200);
+  Mensajes().Limpiar();
   ASSERT_TRUE(f.GenerarDocumento()) << Vistos();
   EXPECT_EQ(DatosPrincipal().FicheroTempDigitalizacion, "FTEMP4.PDF");
   EXPECT_EQ(PaginasPdf(QDir(temporales).filePath(QStringLiteral("FTEMP4.PDF"))), 3);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
+  // The PDF is built under its progress window, closed at the end.
+  EXPECT_EQ(Mensajes().textosProceso, QStringList{"Generando Fichero..."});
+  EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);
 }
 
 TEST_F(Escaneo183, LosFallosDelEscanerSeAvisan) {
