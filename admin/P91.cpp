@@ -305,7 +305,7 @@ void TF91::CargarEmpresas() {
     const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("DAT"),
                                            QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,CON,BAJ,USU"), 0,
                                            TCadenaFiltro(Igual(QStringLiteral("PRG"), 8)))};
-    for (q->First(); q && !q->Eof(); q->Next()) {
+    if (q) for (q->First(); !q->Eof(); q->Next()) {
       const auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c))->AsString().trimmed(); };
       if (!CodigoEmpresaValido(v("DAT"))) continue;
       FicheroTabla->Append();
@@ -392,7 +392,7 @@ void TF91::Barra1ComprobarListado() {
       a->CerrarFichero(921);
       const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("PRG,DAT"), QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,BAJ"),
                                              0, TCadenaFiltro(Igual(QStringLiteral("PRG"), 8)))};
-      for (q->First(); q && !q->Eof(); q->Next()) {
+      if (q) for (q->First(); !q->Eof(); q->Next()) {
         const auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c))->AsString().trimmed(); };
         FicheroListado->Append();
         const auto poner = [this](const char* c, const QString& x) {
