@@ -465,7 +465,15 @@ bool CrearBaseDatosEmpresa(TAplicacion& a, const TDatosRegistroEmpresa& Registro
   if (!a.VersionRemota) {
     GrabarRegistroEmpresa(Registro);
     CerrarSegundaBase(a);
-    if (!a.BuscarAplicacion(kPrograma, Disco(a), codigo)) {
+    bool existe = false;
+    try {
+      existe = a.BuscarAplicacion(kPrograma, Disco(a), codigo);
+    } catch (...) {
+      // A database there that the engine cannot open: the line as it was.
+      reponer();
+      throw;
+    }
+    if (!existe) {
       if (!e.BDaCopiar.isEmpty()) {
         if (!CopiarBaseDatos(a, e.BDaCopiar, codigo, e.CopiarMaestros)) {
           reponer();
