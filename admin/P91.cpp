@@ -197,7 +197,7 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
     return b;
   };
   Logo = new TLogoEmpresa(this);
-  Logo->setGeometry(600, 66, 150, 100);
+  Logo->setGeometry(650, 66, 100, 100);
   BotonCuentasSI = boton("BotonCuentasSI", QStringLiteral("Depósito de Cuentas"), 176);
   BotonUsuariosSI = boton("BotonUsuariosSI", QStringLiteral("Seguridad"), 204);
   BotonSociedadesSI = boton("BotonSociedadesSI", QStringLiteral("Impuesto Sociedades"), 232);
