@@ -448,9 +448,9 @@ bool CrearBaseDatosEmpresa(TAplicacion& a, const TDatosRegistroEmpresa& Registro
   }
   bool copiada = false;
   // The line as it was, put back when the database cannot be made.
-  QString anterior;
-  LeerConfiguracionActual(kPrograma, QStringLiteral("BD") + codigo, anterior);
-  const bool habia = !LeerFicheroConfiguracionActual(kPrograma, QStringLiteral("BD") + codigo, QString()).isEmpty();
+  const QStringList lineas = LeerFicheroConfiguracionActual(kPrograma, QStringLiteral("BD") + codigo, QString());
+  const bool habia = !lineas.isEmpty();
+  const QString anterior = habia ? ValorLinea(lineas.first()) : QString();
   const auto reponer = [&] {
     try {
       if (habia)
@@ -465,7 +465,15 @@ bool CrearBaseDatosEmpresa(TAplicacion& a, const TDatosRegistroEmpresa& Registro
   if (!a.VersionRemota) {
     GrabarRegistroEmpresa(Registro);
     CerrarSegundaBase(a);
-    if (!a.BuscarAplicacion(kPrograma, Disco(a), codigo)) {
+    bool existe = false;
+    try {
+      existe = a.BuscarAplicacion(kPrograma, Disco(a), codigo);
+    } catch (...) {
+      // A database there that the engine cannot open: the line as it was.
+      reponer();
+      throw;
+    }
+    if (!existe) {
       if (!e.BDaCopiar.isEmpty()) {
         if (!CopiarBaseDatos(a, e.BDaCopiar, codigo, e.CopiarMaestros)) {
           reponer();

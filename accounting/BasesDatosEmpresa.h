@@ -124,7 +124,8 @@ bool EmpresaEnUsoOtroPuesto(const TAplicacion& Aplicacion, const QString& Codigo
 // line is then put back as it was, and the company that was open before a
 // failed creation opened again). Engine errors of the writes after the
 // creation reach the caller, the registry put back when the database was
-// just made.
+// just made; so does one raised while looking for the database (one there
+// that cannot be opened), the registry put back.
 // EscribirListas writes what the company keeps beside its record (its
 // partners and activities) right after the record, in the same cases.
 bool CrearBaseDatosEmpresa(TAplicacion& Aplicacion, const TDatosRegistroEmpresa& Registro,

@@ -22,7 +22,6 @@
 #include "admin/P91Seguridad.h"
 #include "admin/P91Socios.h"
 #include "common/CodigosIdentificacion.h"
-#include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Memoria.h"
 #include "controls/Iban.h"
@@ -36,7 +35,6 @@
 #include "listings/ListadoBarraInforme.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
-#include "platform/db/ConexionBD.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -58,12 +56,6 @@ QStringList BotonesEmpresas() {
     << QStringLiteral("Nuevo*Limpiar campos de pantalla") << QStringLiteral("Listado*Listado de empresas");
   while (l.size() < 36) l.append(QString());
   return l;
-}
-
-QString MensajeDe(const std::exception& e) {
-  if (const auto* p = dynamic_cast<const ErrorPrograma*>(&e)) return p->Mensaje();
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensaje;
-  return QString::fromLocal8Bit(e.what());
 }
 
 void CerrarFicherosSegunda(TAplicacion& a) {
@@ -108,11 +100,7 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
                           {.Name = QStringLiteral("TipoPlan"), .Left = 300, .Top = 92, .Barra = 1,
                            .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPPLA"), .Tipo = Entero,
                            .Titulo = QStringLiteral("Tipo de plan de cuentas"), .TituloEsp = 140, .ComboWidth = 200,
-                           .Items = {QStringLiteral("Plan Contable PYMES"), QStringLiteral("Plan Contable General"),
-                                     QStringLiteral("Plan Sin Fines Lucro PYMES"),
-                                     QStringLiteral("Plan Sin Fines Lucro General"),
-                                     QStringLiteral("Plan Cooperativas PYMES"),
-                                     QStringLiteral("Plan Cooperativas General")},
+                           .Items = PlanesCuentas(),
                            .Enabled = false});
   Digitos = new TEntrada(this, this,
                          {.Name = QStringLiteral("Digitos"), .Left = 300, .Top = 118, .Barra = 1,
@@ -209,7 +197,7 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
     return b;
   };
   Logo = new TLogoEmpresa(this);
-  Logo->setGeometry(600, 66, 150, 100);
+  Logo->setGeometry(650, 66, 100, 100);
   BotonCuentasSI = boton("BotonCuentasSI", QStringLiteral("Depósito de Cuentas"), 176);
   BotonUsuariosSI = boton("BotonUsuariosSI", QStringLiteral("Seguridad"), 204);
   BotonSociedadesSI = boton("BotonSociedadesSI", QStringLiteral("Impuesto Sociedades"), 232);
@@ -317,7 +305,7 @@ void TF91::CargarEmpresas() {
     const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("DAT"),
                                            QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,CON,BAJ,USU"), 0,
                                            TCadenaFiltro(Igual(QStringLiteral("PRG"), 8)))};
-    for (q->First(); q && !q->Eof(); q->Next()) {
+    if (q) for (q->First(); !q->Eof(); q->Next()) {
       const auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c))->AsString().trimmed(); };
       if (!CodigoEmpresaValido(v("DAT"))) continue;
       FicheroTabla->Append();
@@ -336,7 +324,7 @@ void TF91::CargarEmpresas() {
     }
     a->CerrarFichero(921);
   } catch (const std::exception& e) {
-    MensajeAviso(MensajeDe(e));
+    MensajeAviso(MensajeExcepcion(e));
   }
 }
 
@@ -404,7 +392,7 @@ void TF91::Barra1ComprobarListado() {
       a->CerrarFichero(921);
       const TConsultaAbierta q{AbrirConsulta(921, QStringLiteral("PRG,DAT"), QStringLiteral("DAT,EMP,CIF,DIR,POB,PRO,BAJ"),
                                              0, TCadenaFiltro(Igual(QStringLiteral("PRG"), 8)))};
-      for (q->First(); q && !q->Eof(); q->Next()) {
+      if (q) for (q->First(); !q->Eof(); q->Next()) {
         const auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c))->AsString().trimmed(); };
         FicheroListado->Append();
         const auto poner = [this](const char* c, const QString& x) {
@@ -421,7 +409,7 @@ void TF91::Barra1ComprobarListado() {
       }
       a->CerrarFichero(921);
     } catch (const std::exception& e) {
-      MensajeAviso(MensajeDe(e));
+      MensajeAviso(MensajeExcepcion(e));
     }
   }
   Informe1->FicheroDataSet = FicheroListado;
@@ -492,7 +480,7 @@ void TF91::Barra1DespuesdeLeer() {
       }
     }
   } catch (const std::exception& e) {
-    error = MensajeDe(e);
+    error = MensajeExcepcion(e);
   }
   CerrarFicherosSegunda(*a);
   if (!error.isEmpty()) {
@@ -645,7 +633,7 @@ void TF91::Barra1AntesdeGrabar(bool& NoGrabar) {
     PaginaDocumentos->GrabarDocumentos(codigo);
     bien = CrearBaseDatosEmpresa(*a, r, ficha, Creacion, marca, creada, [this] { PaginaSocios->Grabar(); });
   } catch (const std::exception& e) {
-    MensajeAviso(MensajeDe(e));
+    MensajeAviso(MensajeExcepcion(e));
     bien = false;
   }
   if (!yo) return;
@@ -696,7 +684,7 @@ void TF91::Barra1Borrar() {
   try {
     BorrarDocumentosEmpresa(BDAnterior);
   } catch (const std::exception& e) {
-    MensajeAviso(MensajeDe(e));
+    MensajeAviso(MensajeExcepcion(e));
   }
 }
 
@@ -706,7 +694,7 @@ void TF91::Barra1DespuesdeBorrar() {
   try {
     BorrarBaseDatosEmpresa(*a, BDAnterior);
   } catch (const std::exception& e) {
-    MensajeAviso(MensajeDe(e));
+    MensajeAviso(MensajeExcepcion(e));
   }
   BDAnterior.clear();
 }

@@ -11,6 +11,15 @@
 #include "platform/db/DialectoBD.h"
 #include "recordbar/ManejadoresPantalla.h"
 
+const QStringList& PlanesCuentas() {
+  static const QStringList planes{QStringLiteral("Plan Contable PYMES"), QStringLiteral("Plan Contable General"),
+                                  QStringLiteral("Plan Sin Fines Lucro PYMES"),
+                                  QStringLiteral("Plan Sin Fines Lucro General"),
+                                  QStringLiteral("Plan Cooperativas PYMES"),
+                                  QStringLiteral("Plan Cooperativas General")};
+  return planes;
+}
+
 TF91Crear::TF91Crear(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F91Crear"));
   setWindowTitle(QStringLiteral("Creación de nueva contabilidad"));
@@ -53,11 +62,7 @@ TF91Crear::TF91Crear(QWidget* Propietario) : TFormulario(Propietario) {
                           {.Name = QStringLiteral("TipoPlan"), .Left = 10, .Top = 70, .Barra = 1,
                            .TipoEntrada = TeOpciones, .Tipo = Entero, .Obligatorio = true,
                            .Titulo = QStringLiteral("Plan de cuentas"), .TituloEsp = 90, .ComboWidth = 250,
-                           .Items = {QStringLiteral("Plan Contable PYMES"), QStringLiteral("Plan Contable General"),
-                                     QStringLiteral("Plan Sin Fines Lucro PYMES"),
-                                     QStringLiteral("Plan Sin Fines Lucro General"),
-                                     QStringLiteral("Plan Cooperativas PYMES"),
-                                     QStringLiteral("Plan Cooperativas General")}});
+                           .Items = PlanesCuentas()});
   Digitos = new TEntrada(this, this,
                          {.Name = QStringLiteral("Digitos"), .Left = 10, .Top = 100, .Barra = 1, .Tipo = Entero,
                           .LongitudEdit = 2, .Obligatorio = true, .Titulo = QStringLiteral("Dígitos Plan"),

@@ -13,6 +13,10 @@
 
 class QPushButton;
 
+// The chart plans a company is created with, as the plan fields list
+// them: the item of plan n is the n-th.
+const QStringList& PlanesCuentas();
+
 class TF91Crear : public TFormulario {
  public:
   explicit TF91Crear(QWidget* Propietario = nullptr);

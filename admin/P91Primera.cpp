@@ -4,12 +4,11 @@
 #include <QPushButton>
 
 #include "accounting/BasesDatosEmpresa.h"
+#include "admin/P91Crear.h"
 #include "app/Aplicacion.h"
 #include "app/CodigoEmpresa.h"
-#include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Teclas.h"
-#include "platform/db/ConexionBD.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 TF91Primera::TF91Primera(QWidget* Propietario) : TFormulario(Propietario) {
@@ -34,11 +33,7 @@ TF91Primera::TF91Primera(QWidget* Propietario) : TFormulario(Propietario) {
                           {.Name = QStringLiteral("TipoPlan"), .Left = 10, .Top = 104, .Barra = 1,
                            .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral("Plan de cuentas"),
                            .TituloEsp = 130, .ComboWidth = 250,
-                           .Items = {QStringLiteral("Plan Contable PYMES"), QStringLiteral("Plan Contable General"),
-                                     QStringLiteral("Plan Sin Fines Lucro PYMES"),
-                                     QStringLiteral("Plan Sin Fines Lucro General"),
-                                     QStringLiteral("Plan Cooperativas PYMES"),
-                                     QStringLiteral("Plan Cooperativas General")}});
+                           .Items = PlanesCuentas()});
   Digitos = new TEntrada(this, this,
                          {.Name = QStringLiteral("Digitos"), .Left = 10, .Top = 132, .Barra = 1, .Tipo = Entero,
                           .LongitudEdit = 2, .Titulo = QStringLiteral("Dígitos Plan"), .TituloEsp = 130,
@@ -94,12 +89,8 @@ void TF91Primera::BotonAccesoClick() {
   try {
     bien = CrearBaseDatosEmpresa(*a, r, ficha, EleccionCreacion(1, TipoPlan->Ve(), Digitos->Valor().toInt(), 0, {}, false, false),
                                  false, creada);
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  } catch (const EDatabaseError& e) {
-    MensajeAviso(e.Mensaje);
   } catch (const std::exception& e) {
-    MensajeAviso(QString::fromLocal8Bit(e.what()));
+    MensajeAviso(MensajeExcepcion(e));
   }
   if (!yo || !bien) return;
   Creada = true;

@@ -240,8 +240,8 @@ bool TF00::IniciarAplicacion() {
   bool fallo = false;
   try {
     // A company created here is open already.
-    const int creada = Pasos.CrearEmpresaRegistrada ? Pasos.CrearEmpresaRegistrada() : 0;
-    fallo = creada == 2 || (creada == 0 && Pasos.Abrir(false));
+    const int creada = Pasos.CrearEmpresaRegistrada ? Pasos.CrearEmpresaRegistrada() : kNadaQueCrear;
+    fallo = creada == kNoCreada || (creada == kNadaQueCrear && Pasos.Abrir(false));
     if (!fallo) {
       ProcesosVersiones();
       OtrosProcesos();

@@ -41,8 +41,8 @@ class TF00 final : public QMainWindow, public TVentanaPrincipal {
     std::function<int()> LeerBasesdeDatos;
     std::function<bool(const QString& BD)> SalidaBasedeDatos;
     // The chosen company, registered but not made yet, created (and so
-    // opened) before the opening: 0 nothing to create, 1 created and open,
-    // 2 not created, after the message.
+    // opened) before the opening, a TEmpresaRegistrada: kNadaQueCrear,
+    // kCreadaAbierta, or kNoCreada after the message.
     std::function<int()> CrearEmpresaRegistrada;
     std::function<bool(bool SoloAbrir)> Abrir;
     // The loading of the open company's parameters, periods and VAT rates

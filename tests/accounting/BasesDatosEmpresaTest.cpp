@@ -252,6 +252,50 @@ TEST_P(BasesDatosEmpresaTest, UnCodigoNoValidoSeRehusaSinTocarElRegistro) {
   EXPECT_EQ(a->BDatos, QStringLiteral("DEMO"));
 }
 
+// A database that cannot be made (a file stands where its folder goes, or
+// a folder where its file goes): the message is given or the error raised, the registry is left as it was before (the
+// line of a company already registered put back, a new one removed) and
+// the company that was open is open again.
+TEST_P(BasesDatosEmpresaTest, UnaCreacionQueFallaDejaElRegistroComoEstaba) {
+  const bool local = GetParam() == mbLocal;
+  QStringList lineas = raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK"));
+  lineas << QStringLiteral("BDROTA=") + QStringList{"Rota, S.L.", "", "0", "", "", "", "", "0", "", "*", "0", ""}.join(Y);
+  raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"), lineas);
+  a->CerrarFichero(921);
+  const QStringList antes = raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK"));
+  for (const char* c : {"ROTA", "ROTB"}) {
+    SCOPED_TRACE(c);
+    const QString codigo = QLatin1String(c);
+    QDir().mkpath(raiz.Ruta(QStringLiteral("DUVURO/DATOS")));
+    if (local)
+      raiz.Escribir(QStringLiteral("DUVURO/DATOS/") + codigo, {QStringLiteral("x")});
+    else
+      ASSERT_TRUE(QDir().mkpath(raiz.Ruta(QStringLiteral("DUVURO/DATOS/") + codigo + QStringLiteral(".GDB/x"))));
+    Mensajes().Limpiar();
+    bool creada = true;
+    bool bien = true;
+    QString error;
+    try {
+      bien = CrearBaseDatosEmpresa(*a, Registro(codigo), Ficha(), EleccionCreacion(1, 2, 9, 0, {}, false, false),
+                                   false, creada);
+    } catch (const std::exception& x) {
+      bien = false;
+      error = QString::fromUtf8(x.what());
+    }
+    EXPECT_FALSE(bien);
+    EXPECT_FALSE(creada);
+    // The local engine cannot make the folder; Firebird cannot open what
+    // stands in place of the database file, and says so to the caller.
+    if (local)
+      EXPECT_TRUE(Mensajes().Textos().join('\n').contains(QStringLiteral("No se ha podido crear la contabilidad|")))
+          << Mensajes().Textos().join('\n').toStdString();
+    else
+      EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK")), antes);
+    EXPECT_EQ(a->BDatos, QStringLiteral("DEMO"));
+  }
+}
+
 TEST_P(BasesDatosEmpresaTest, BorrarRehusaLaActivaYLaAbiertaEnOtroPuesto) {
   const bool local = GetParam() == mbLocal;
   bool creada = false;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QImage>
+#include <QRadioButton>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -200,9 +201,6 @@ TEST_F(F91Test, ReglasDelCodigoYDelNombre) {
   p->close();
 }
 
-// A new company's tax id found in the family's common companies file: on
-// yes its data come into the screen, the common type 4 as the screen's 5,
-// its activity as activity 1 and its representative as partner 1.
 // The listing of the companies: the registry's rows in code order, with
 // the columns of "Listado91", as the data of Informe1 ("Contabilidades").
 TEST_F(F91Test, ElListadoDeEmpresasLleva921) {
@@ -220,6 +218,34 @@ TEST_F(F91Test, ElListadoDeEmpresasLleva921) {
   const int filas = p->FicheroListado->RecordCount();
   p->Barra1ComprobarListado();
   EXPECT_EQ(p->FicheroListado->RecordCount(), filas);
+  p->close();
+}
+
+// The three filter buttons: a company "de baja" is listed under "No
+// activas" and "Todas" only, the others under "Activas" and "Todas".
+TEST_F(F91Test, LosFiltrosDeActivasYNoActivas) {
+  QStringList lineas = raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK"));
+  lineas << QStringLiteral("BDBAJA=") +
+                QStringList{"Baja, S.L.", "", "0", "", "", "", "", "0", "", "", "0", "*"}.join(QChar(0x00FF));
+  raiz.Escribir(QStringLiteral("DUVURO/DUVURO.VZK"), lineas);
+  a->CerrarFichero(921);
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  const auto codigos = [p] {
+    QStringList l;
+    for (p->FicheroTabla->First(); !p->FicheroTabla->Eof(); p->FicheroTabla->Next())
+      l << p->FicheroTabla->FieldByName(QStringLiteral("COD"))->AsString().trimmed();
+    l.sort();
+    return l;
+  };
+  EXPECT_TRUE(p->Activas->isChecked());
+  EXPECT_EQ(codigos(), QStringList{"DEMO"});
+  p->NoActivas->click();
+  EXPECT_EQ(codigos(), QStringList{"BAJA"});
+  p->ActivasNoActivas->click();
+  EXPECT_EQ(codigos(), (QStringList{"BAJA", "DEMO"}));
+  p->Activas->click();
+  EXPECT_EQ(codigos(), QStringList{"DEMO"});
   p->close();
 }
 
@@ -313,6 +339,9 @@ class F91ComunTest : public F91Test {
   }
 };
 
+// A new company's tax id found in the family's common companies file: on
+// yes its data come into the screen, the common type 4 as the screen's 5,
+// its activity as activity 1 and its representative as partner 1.
 TEST_F(F91ComunTest, UnNIFDelFicheroGeneralRecogeSusDatos) {
   ASSERT_TRUE(a->HayVZKComun);
   a->NumeroProgramas = 2;

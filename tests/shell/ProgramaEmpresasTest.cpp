@@ -4,10 +4,12 @@
 // keyboard and saved with F1, the creation dialog is answered with the
 // standard chart, and the program ends; at the next start the company
 // selection window offers both companies and the new one opens with its
-// chart of accounts.
+// chart of accounts. A picture of the screen with the new company typed
+// is saved (test folder, artefactos/).
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -101,6 +103,10 @@ TEST_P(ProgramaEmpresasTest, SeCreaUnaSegundaEmpresaYSeEligeAlVolverAEntrar) {
       Teclado::Salir();
       Teclado::Teclear(QStringLiteral("SEGUNDA SL"));
       Teclado::Salir();
+      // A picture of the screen for a person to look at.
+      const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+      QDir().mkpath(carpeta);
+      p->grab().save(QDir(carpeta).filePath(QStringLiteral("Pantalla91.png")));
       AlMostrarseModal([&](QWidget* w) {
         auto* c = dynamic_cast<TF91Crear*>(w);
         dialogo = c != nullptr;
