@@ -568,7 +568,9 @@ QTabWidget* CrearCuadernoF91(TF91& f) {
   QList<QPointer<QWidget>> orden;
   for (QWidget* w = f.nextInFocusChain(); w && w != &f; w = w->nextInFocusChain())
     if (!w->focusProxy() && w->focusPolicy() != Qt::NoFocus) orden << w;
-  for (QObject* o : f.children()) {
+  // A copy of the list: moving a widget takes it out of the screen's children.
+  const QObjectList hijos = f.children();
+  for (QObject* o : hijos) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w == cuaderno || w == f.Barra1) continue;
     const QPoint lugar = w->pos();

@@ -172,6 +172,26 @@ TEST_F(F91Test, LaEmpresaAbiertaSeLeeYSeGrabaEntera) {
   p->close();
 }
 
+// The company data are all on the "Datos Empresa" page, shown there: the
+// screen itself holds only its bar and the page tabs.
+TEST_F(F91Test, LosDatosDeLaEmpresaEstanEnSuPagina) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  QStringList fuera;
+  for (QObject* o : p->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden() && w != p->Barra1 &&
+                                              w->objectName() != QLatin1String("Cuaderno"))
+      fuera << w->objectName();
+  EXPECT_EQ(fuera, QStringList());
+  for (TEntrada* e : {p->Codigo, p->RazonSocial, p->NIF, p->TipoEmpresa, p->BajaEmpresa, p->Domicilio,
+                      p->DirEscalera, p->Telefono}) {
+    SCOPED_TRACE(e->objectName().toStdString());
+    EXPECT_EQ(e->parentWidget()->objectName(), QStringLiteral("PaginaDatosEmpresa"));
+    EXPECT_TRUE(e->isVisible());
+  }
+  p->close();
+}
+
 TEST_F(F91Test, ReglasDelCodigoYDelNombre) {
   auto* p = new TF91;
   ASSERT_TRUE(MostrarActiva(p));
