@@ -18,6 +18,7 @@
 #include "accounting/Periodos.h"
 #include "admin/P55Digitalizacion.h"
 #include "admin/P91.h"
+#include "admin/P91D.h"
 #include "admin/P91Documentos.h"
 #include "admin/P91Socios.h"
 #include "app/Aplicacion.h"
@@ -123,6 +124,41 @@ TEST_F(F91SociosTest, SociosYActividadesSeGrabanConLaEmpresa) {
   EXPECT_EQ(Filas(QStringLiteral("SELECT COD FROM DEMO049 ORDER BY COD")), (QStringList{"1", "2"}));
   EXPECT_TRUE(DatosPrincipal().Actividades);
   q->close();
+}
+
+// The partner's other data, edited in their dialog, go into the partner's
+// row and are saved with the company: each field of the dialog mirrors the
+// screen's hidden control of the same name.
+TEST_F(F91SociosTest, LosOtrosDatosDelSocioSeGrabanConLaEmpresa) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->Cuaderno->setCurrentIndex(1);
+  TPaginaSociosF91* s = p->PaginaSocios;
+  Escribir(s->NifSocio, QStringLiteral("12345678Z"));
+  Escribir(s->Nombre, QStringLiteral("GARCIA LOPEZ, JUAN"));
+  bool abierto = false;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* d = dynamic_cast<TF91D*>(w);
+    abierto = d != nullptr;
+    if (!d) {
+      if (w) w->close();
+      return;
+    }
+    for (TEntrada* e : {d->RepresentanteMenor, d->PersonaJuridica, d->SocioUTE, d->AgrupacionUTE,
+                        d->DeduccionVivienda, d->AdministradorNoResidente})
+      e->setText(QStringLiteral("*"));
+    d->Notaria->setText(QStringLiteral("NOTARIA UNO"));
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->BotonOtrosDatosSIClick();
+  EXPECT_TRUE(abierto);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_TRUE(MostrarActiva(p));
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT NIF, REPMEN, PERJUR, SOCUTE, AGRUTE, DEDVIV, ADMNOR, NOTAR FROM DEMO033")),
+            QStringList{"12345678Z|*|*|*|*|*|*|NOTARIA UNO"});
+  p->close();
 }
 
 // The 400 euro deduction's base: refused without the mark, and above
