@@ -470,12 +470,8 @@ void TPaginaSociosF91::PostalSocioSalidaconCambio() {
 }
 
 void TPaginaSociosF91::PoblacionSocioSalidaconCambio() {
-  const int postal = PostalSocio->Valor().toInt();
-  // The municipality already stored for the postcode stays.
-  int municipio = 0;
-  QString guardada;
-  LeerCodigoPostal(postal, municipio, guardada);
-  if (postal != 0) GrabarCodigoPostal(postal, municipio, PoblacionSocio->Text().trimmed());
+  // Municipality 0: the one already stored for the postcode stays.
+  GrabarCodigoPostal(PostalSocio->Valor().toInt(), 0, PoblacionSocio->Text().trimmed());
   GrabarSocios();
 }
 
