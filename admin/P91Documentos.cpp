@@ -20,6 +20,7 @@
 #include "admin/P91.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DialogosDigitalizacion.h"
 #include "app/VisorPDF.h"
 #include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
@@ -440,17 +441,17 @@ void TPaginaDocumentosF91::Barra6Funcion(int Funcion) {
   const QString temporal = QDir(CarpetaTemporalesDocumentos()).filePath(Fichero);
   switch (Funcion) {
     case 1: {
+      QPointer<TPaginaDocumentosF91> yo(this);
       if (ParametrosActual().NumeroEscaner == 0) {
-        QPointer<TPaginaDocumentosF91> yo(this);
         auto* parametros = new TF55Digitalizacion(&F);
         parametros->FichaOrigen = 91;
         parametros->SoloEscaner = true;
         parametros->Execute();
         if (!yo || ParametrosActual().NumeroEscaner == 0) return;
       }
-      // Scanning runs through the scanning window, which is not part of
-      // this program yet.
-      MensajeAviso(QStringLiteral("El Escaner no esta instalado"));
+      // The scanning window, for the company screen; a finished scan is
+      // the current document's file.
+      if (AbrirDialogoEscaneo(5) && yo) CargarImagenEscaneada();
       break;
     }
     case 2: ImportarFichero(); break;

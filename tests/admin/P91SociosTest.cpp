@@ -23,6 +23,7 @@
 #include "admin/P91Socios.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DialogosDigitalizacion.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
 #include "controls/Entrada.h"
@@ -49,6 +50,7 @@ class F91SociosTest : public ::testing::Test, public TAplicacionInstalada {
     ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
   }
   void TearDown() override {
+    EstablecerDialogoEscaneo({});
     EstablecerVisorPDF({});
     ReiniciarInformesRave();
     CerrarAplicacion();
@@ -254,6 +256,48 @@ TEST_F(F91SociosTest, DocumentosDeLaEmpresa) {
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(Filas(QStringLiteral("SELECT COD, NUM, NOM FROM DEMO457")), QStringList{"DEMO|1|ESCRITURA"});
+  EXPECT_TRUE(QFileInfo::exists(QDir(documentos).filePath(nombre)));
+  p->close();
+}
+
+// "Escanear" runs the scanning window for the company screen, and the
+// scan it leaves in the temporaries folder becomes the document's file,
+// stored with the company.
+TEST_F(F91SociosTest, UnDocumentoEscaneadoSeGuardaConLaEmpresa) {
+  const QString documentos = raiz.Ruta(QStringLiteral("GESTION"));
+  const QString temporales = RutaPlataforma(a->RutaTemporales);
+  QDir().mkpath(documentos);
+  QDir().mkpath(temporales);
+  ParametrosActual().Digitalizacion = true;
+  ParametrosActual().EmpresasDig = true;
+  ParametrosActual().RutaGestionDocumental = documentos + '/';
+  ParametrosActual().NumeroEscaner = 1;
+  QList<int> tipos;
+  EstablecerDialogoEscaneo([&](int Tipo) {
+    tipos << Tipo;
+    QFile f(QDir(temporales).filePath(QStringLiteral("FTEMP5.PDF")));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write("%PDF-1.4\n%%EOF\n");
+    DatosPrincipal().FicheroTempDigitalizacion = QStringLiteral("FTEMP5.PDF");
+    return true;
+  });
+
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->Cuaderno->setCurrentIndex(2);
+  TPaginaDocumentosF91* d = p->PaginaDocumentos;
+  Escribir(d->NombreDocumento, QStringLiteral("PODERES"));
+  d->Barra6Funcion(1);
+  EXPECT_EQ(tipos, QList<int>{5});
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  const QString nombre = QStringLiteral("DEMO_CON_205_DOCUMENTO_DEMO_0_1.PDF");
+  EXPECT_EQ(d->NombreFichero->Text(), nombre);
+  EXPECT_EQ(d->ModificadoGrafico->Text(), QStringLiteral("*"));
+  EXPECT_FALSE(QFileInfo::exists(QDir(temporales).filePath(QStringLiteral("FTEMP5.PDF"))));
+
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COD, NUM, NOM FROM DEMO457")), QStringList{"DEMO|1|PODERES"});
   EXPECT_TRUE(QFileInfo::exists(QDir(documentos).filePath(nombre)));
   p->close();
 }
