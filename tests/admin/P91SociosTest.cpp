@@ -27,6 +27,7 @@
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
 #include "controls/Entrada.h"
+#include "controls/VisorDocumento.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/win/Rutas.h"
@@ -238,9 +239,25 @@ TEST_F(F91SociosTest, DocumentosDeLaEmpresa) {
   const QString nombre = QStringLiteral("DEMO_CON_205_DOCUMENTO_DEMO_0_1.JPEG");
   EXPECT_EQ(d->NombreFichero->Text(), nombre);
   EXPECT_EQ(d->Extension, QStringLiteral(".JPEG"));
-  EXPECT_TRUE(d->PanelImagen->isVisible());
+  EXPECT_EQ(d->Visor->Tipo(), TVisorDocumento::Imagen);
+  // The zoom steps of the picture, in and out from each place.
+  struct TPaso {
+    int Desde, Mas, Menos;
+  };
+  for (const TPaso& z : {TPaso{40, 50, 40}, TPaso{30, 40, 40}, TPaso{90, 100, 80}, TPaso{100, 140, 90},
+                         TPaso{140, 180, 100}, TPaso{300, 340, 260}, TPaso{340, 340, 300}}) {
+    d->Visor->ZoomActual = z.Desde;
+    d->Barra6Funcion(7);
+    EXPECT_EQ(d->Visor->ZoomActual, z.Mas) << z.Desde;
+    d->Visor->ZoomActual = z.Desde;
+    d->Barra6Funcion(6);
+    EXPECT_EQ(d->Visor->ZoomActual, z.Menos) << z.Desde;
+  }
+  d->Visor->ZoomActual = 100;
   d->Barra6Funcion(7);
-  EXPECT_EQ(d->ZoomActual, 140);
+  EXPECT_EQ(d->Visor->ZoomActual, 140);
+  // Rounded up, from 258 wide and 364 high at 100 %.
+  EXPECT_EQ(d->Visor->TamanoImagen(), QSize(362, 510));
 
   d->Barra5->OnFuncion(d->Barra5, 2);
   EXPECT_EQ(d->NumeroDocumento->Valor().toInt(), 2);
