@@ -83,18 +83,6 @@ QString LocalizarDocumento(const QString& Mostrada, int Numero, TLugarDocumento 
   return hallados.first();
 }
 
-int ZoomMas(int Zoom) {
-  if (Zoom < 100) return Zoom + 10;
-  if (Zoom <= 300) return Zoom + 40;
-  return 340;
-}
-
-int ZoomMenos(int Zoom) {
-  if (Zoom <= 40) return 40;
-  if (Zoom <= 100) return Zoom - 10;
-  return Zoom - 40;
-}
-
 void CargarDocumentosEmpresa(TClientDataSet* Lista, const QString& Codigo) {
   if (!Lista->Active()) Lista->Open();
   Lista->EmptyDataSet();

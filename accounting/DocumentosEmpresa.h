@@ -35,12 +35,6 @@ QString LocalizarDocumento(const QString& Mostrada, int Numero, TLugarDocumento 
 QString CarpetaDocumentosEmpresa();
 QString CarpetaTemporalesDocumentos();
 
-// The zoom of a picture, percent: in adds 10 below 100, 40 from 100 to 300,
-// and stays at 340 above; out stays at 40 from 40 down, takes 10 up to 100
-// and 40 above.
-int ZoomMas(int Zoom);
-int ZoomMenos(int Zoom);
-
 // The documents of company Codigo from file 457 in number order into the
 // list (emptied first), with their number and description.
 void CargarDocumentosEmpresa(TClientDataSet* Lista, const QString& Codigo);

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -16,6 +15,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Iban.h"
+#include "controls/Pestana.h"
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
@@ -101,20 +101,11 @@ TVentanaEmpresa::TVentanaEmpresa(QWidget* Parent) : TFormulario(Parent) {
   FechaBaja = fecha(PanelPrincipal, "FechaBaja", 630, 32, "FECBAJ", QStringLiteral("Fecha de baja"), 80);
 
   // ---- Pages: their own tabs hidden, a strip of tab images instead ----
-  const auto pestana = [this](const char* nombre, const QString& textoPestana, bool activa, int pagina) {
-    auto* b = new QPushButton(textoPestana, this);
-    b->setObjectName(QLatin1String(nombre));
-    b->setFlat(!activa);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setProperty("Tag", pagina);
-    b->setFixedSize(140, 22);
-    if (!activa) QObject::connect(b, &QPushButton::clicked, this, [this, pagina] { ClickenPestana(pagina); });
-    return b;
-  };
-  Pestana0ON = pestana("Pestana0ON", QStringLiteral("Relación"), true, 0);
-  Pestana0OFF = pestana("Pestana0OFF", QStringLiteral("Relación"), false, 0);
-  Pestana1ON = pestana("Pestana1ON", QStringLiteral("Datos Generales"), true, 1);
-  Pestana1OFF = pestana("Pestana1OFF", QStringLiteral("Datos Generales"), false, 1);
+  auto* tiras = new QWidget(this);
+  tiras->setObjectName(QStringLiteral("PanelPestanas"));
+  tiras->setGeometry(9, 100, 821, 22);
+  CrearPestanas(tiras, {QStringLiteral("Relación"), QStringLiteral("Datos Generales")}, 140,
+                [this](int n) { ClickenPestana(n); }, PestanasON, PestanasOFF);
   Cuaderno = new QTabWidget(this);
   Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
   Cuaderno->tabBar()->hide();
@@ -797,19 +788,7 @@ void TVentanaEmpresa::FechaBajaExit() {
 
 // ---- Tab images ----
 
-void TVentanaEmpresa::ActualizarPestanas() {
-  QPushButton* on[2] = {Pestana0ON, Pestana1ON};
-  QPushButton* off[2] = {Pestana0OFF, Pestana1OFF};
-  int izquierda = 9;
-  for (int p = 0; p < 2; ++p) {
-    on[p]->hide();
-    off[p]->hide();
-    QPushButton* b = Cuaderno->currentIndex() == p ? on[p] : off[p];
-    b->move(izquierda, 100);
-    b->show();
-    izquierda += b->width() + 2;
-  }
-}
+void TVentanaEmpresa::ActualizarPestanas() { ColocarPestanas(PestanasON, PestanasOFF, Cuaderno->currentIndex(), 0); }
 
 void TVentanaEmpresa::ClickenPestana(int Pagina) {
   Cuaderno->setCurrentIndex(Pagina);

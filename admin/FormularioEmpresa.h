@@ -13,7 +13,7 @@
 #include "controls/Formulario.h"
 
 class QGroupBox;
-class QPushButton;
+class QLabel;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -61,10 +61,9 @@ class TVentanaEmpresa final : public TFormulario {
   QWidget* PaginaRelacion = nullptr;
   QWidget* PaginaDatos = nullptr;
   TTabla* Tabla1 = nullptr;
-  QPushButton* Pestana0ON = nullptr;
-  QPushButton* Pestana0OFF = nullptr;
-  QPushButton* Pestana1ON = nullptr;
-  QPushButton* Pestana1OFF = nullptr;
+  // The page tabs, "Pestana<page>ON"/"Pestana<page>OFF".
+  QList<QLabel*> PestanasON;
+  QList<QLabel*> PestanasOFF;
 
   TEntradaConsulta* TipoVIA = nullptr;
   TEntrada* DomicilioVia = nullptr;

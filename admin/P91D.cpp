@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPointer>
 
+#include "accounting/SociosEmpresa.h"
 #include "common/Mensajes.h"
 #include "controls/ControlDatos.h"
 #include "controls/Entrada.h"
@@ -136,16 +137,18 @@ void TF91D::Devolver() {
 
 void TF91D::Importe400SalidaconCambio() {
   QPointer<TF91D> yo(this);
-  if (!Marcada(Aplicar400)) {
-    MensajeAviso(QStringLiteral("Debe indicar primero que desea aplicar esa deducción"));
-    if (yo) Importe400->setValor(0.0);
-    return;
-  }
-  if (Importe400->Valor().toDouble() > 12000.0) {
-    MensajeAviso(QStringLiteral("La base imponible máxima para aplicar la deducción es de 12.000 € anuales"));
-    if (!yo) return;
-    Aplicar400->setText(QString());
-    Importe400->setValor(0.0);
+  switch (ComprobarBase400(Marcada(Aplicar400), Importe400->Valor().toDouble())) {
+    case 1:
+      MensajeAviso(QStringLiteral("Debe indicar primero que desea aplicar esa deducción"));
+      if (yo) Importe400->setValor(0.0);
+      break;
+    case 2:
+      MensajeAviso(QStringLiteral("La base imponible máxima para aplicar la deducción es de 12.000 € anuales"));
+      if (!yo) return;
+      Aplicar400->setText(QString());
+      Importe400->setValor(0.0);
+      break;
+    default: break;
   }
 }
 

@@ -3,12 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,12 +15,14 @@
 #include "admin/P91.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DialogosDigitalizacion.h"
 #include "app/VisorPDF.h"
 #include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "controls/VisorDocumento.h"
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -51,7 +48,6 @@ QStringList BotonesVisor() {
   return l;
 }
 
-const QStringList kImagenes{QStringLiteral(".BMP"), QStringLiteral(".JPG"), QStringLiteral(".JPEG")};
 const QStringList kOficina{QStringLiteral(".DOC"), QStringLiteral(".DOCX"), QStringLiteral(".XLS"),
                            QStringLiteral(".XLSX")};
 
@@ -103,36 +99,13 @@ TPaginaDocumentosF91::TPaginaDocumentosF91(TF91& Formulario, QWidget* p) : QObje
   PanelDocumento->setGeometry(300, 48, 440, 420);
   auto* capas = new QVBoxLayout(PanelDocumento);
   capas->setContentsMargins(0, 0, 0, 0);
-  PanelImagen = new QScrollArea(PanelDocumento);
-  PanelImagen->setObjectName(QStringLiteral("PanelImagen"));
-  Imagen = new QLabel;
-  Imagen->setObjectName(QStringLiteral("Imagen"));
-  Imagen->setScaledContents(true);
-  PanelImagen->setWidget(Imagen);
-  PanelImagen->setWidgetResizable(false);
-  PanelPDF = new QWidget(PanelDocumento);
-  PanelPDF->setObjectName(QStringLiteral("PanelPDF"));
-  auto* capaPdf = new QVBoxLayout(PanelPDF);
-  capaPdf->setContentsMargins(0, 0, 0, 0);
-  DocumentoPDF = new QPdfDocument(PanelPDF);
-  VisorPDF = new QPdfView(PanelPDF);
-  VisorPDF->setDocument(DocumentoPDF);
-  capaPdf->addWidget(VisorPDF);
-  // Office documents are not embedded: their name, and the button that
-  // opens them with their own program.
-  PanelObjeto = new QLabel(PanelDocumento);
-  PanelObjeto->setObjectName(QStringLiteral("PanelObjeto"));
-  PanelObjeto->setAlignment(Qt::AlignCenter);
-  PanelObjeto->setWordWrap(true);
-  for (QWidget* w : {static_cast<QWidget*>(PanelImagen), PanelPDF, static_cast<QWidget*>(PanelObjeto)}) {
-    capas->addWidget(w);
-    w->hide();
-  }
-  Alto = PanelDocumento->height() - 56;
-  Ancho = static_cast<int>(std::ceil(Alto / 1.4142));
-  Imagen->setGeometry(0, 0, Ancho, Alto);
-  AltoZoom100 = Alto;
-  AnchoZoom100 = Ancho;
+  Visor = new TVisorDocumento(PanelDocumento);
+  Visor->RedondearZoom = true;
+  Visor->LimiteDerecho = true;
+  capas->addWidget(Visor);
+  // A picture at 100 %: the panel's height less 56, by that over 1.4142.
+  const int alto = PanelDocumento->height() - 56;
+  Visor->EstablecerTamano(alto, static_cast<int>(std::ceil(alto / 1.4142)));
 
   Barra5->Aplicar({.Name = QStringLiteral("Barra5"),
                    .Botones = BotonesDocumentos(),
@@ -242,43 +215,21 @@ void TPaginaDocumentosF91::ActivarBotones(bool Activos) {
 
 void TPaginaDocumentosF91::VisualizarDocumento(bool Mostrar) {
   const QString temporal = Fichero.isEmpty() ? QString() : QDir(CarpetaTemporalesDocumentos()).filePath(Fichero);
-  const bool hay = Mostrar && !Fichero.isEmpty() && QFileInfo(temporal).isFile();
-  PanelImagen->hide();
-  PanelPDF->hide();
-  PanelObjeto->hide();
-  DocumentoPDF->close();
-  Imagen->clear();
   ActivarBotones(false);
-  if (!hay) return;
+  Visor->Vaciar();
+  if (!Mostrar || Fichero.isEmpty() || !QFileInfo(temporal).isFile()) return;
   Extension = ExtensionDe(Fichero);
-  if (Extension == QLatin1String(".PDF")) {
-    DocumentoPDF->load(temporal);
-    VisorPDF->setZoomMode(QPdfView::ZoomMode::FitInView);
-    PanelPDF->show();
-    Barra6->Icono(9)->setToolTip(QStringLiteral("Ver documento"));
-  } else if (kImagenes.contains(Extension)) {
-    Imagen->setPixmap(QPixmap(temporal));
-    AplicarZoom(ZoomActual);
-    PanelImagen->show();
-    Barra6->Icono(9)->setToolTip(QStringLiteral("Ver imagen"));
-  } else if (kOficina.contains(Extension)) {
-    PanelObjeto->setText(Fichero);
-    PanelObjeto->show();
-    Barra6->Icono(9)->setToolTip(Extension.startsWith(QLatin1String(".DOC")) ? QStringLiteral("Abrir Documento Word")
-                                                                              : QStringLiteral("Abrir Documento Excel"));
-  } else {
-    return;
+  if (!Visor->Mostrar(temporal)) return;
+  QString ayuda;
+  switch (Visor->Tipo()) {
+    case TVisorDocumento::Pdf: ayuda = QStringLiteral("Ver documento"); break;
+    case TVisorDocumento::Imagen: ayuda = QStringLiteral("Ver imagen"); break;
+    case TVisorDocumento::Word: ayuda = QStringLiteral("Abrir Documento Word"); break;
+    case TVisorDocumento::Excel: ayuda = QStringLiteral("Abrir Documento Excel"); break;
+    case TVisorDocumento::Ninguno: break;
   }
+  if (auto* b = Barra6->Icono(9)) b->setToolTip(ayuda);
   ActivarBotones(true);
-}
-
-void TPaginaDocumentosF91::AplicarZoom(int Zoom) {
-  ZoomActual = Zoom;
-  Imagen->resize(static_cast<int>(std::ceil(AnchoZoom100 * Zoom / 100.0)),
-                 static_cast<int>(std::ceil(AltoZoom100 * Zoom / 100.0)));
-  ClickPos = QPoint(0, 0);
-  Imagen->move(0, 0);
-  Imagen->update();
 }
 
 void TPaginaDocumentosF91::Barra5DespuesdeLeer() {
@@ -440,17 +391,17 @@ void TPaginaDocumentosF91::Barra6Funcion(int Funcion) {
   const QString temporal = QDir(CarpetaTemporalesDocumentos()).filePath(Fichero);
   switch (Funcion) {
     case 1: {
+      QPointer<TPaginaDocumentosF91> yo(this);
       if (ParametrosActual().NumeroEscaner == 0) {
-        QPointer<TPaginaDocumentosF91> yo(this);
         auto* parametros = new TF55Digitalizacion(&F);
         parametros->FichaOrigen = 91;
         parametros->SoloEscaner = true;
         parametros->Execute();
         if (!yo || ParametrosActual().NumeroEscaner == 0) return;
       }
-      // Scanning runs through the scanning window, which is not part of
-      // this program yet.
-      MensajeAviso(QStringLiteral("El Escaner no esta instalado"));
+      // The scanning window, for the company screen; a finished scan is
+      // the current document's file.
+      if (AbrirDialogoEscaneo(5) && yo) CargarImagenEscaneada();
       break;
     }
     case 2: ImportarFichero(); break;
@@ -469,19 +420,8 @@ void TPaginaDocumentosF91::Barra6Funcion(int Funcion) {
       // The print goes through the document's own program.
       AbrirDocumentoEscritorio(temporal);
       break;
-    case 6:
-    case 7:
-      if (Extension == QLatin1String(".PDF")) {
-        VisorPDF->setZoomMode(QPdfView::ZoomMode::Custom);
-        VisorPDF->setZoomFactor(VisorPDF->zoomFactor() * (Funcion == 6 ? 0.9 : 1.1));
-      } else if (kImagenes.contains(Extension)) {
-        AplicarZoom(Funcion == 6 ? ZoomMenos(ZoomActual) : ZoomMas(ZoomActual));
-        if (Funcion == 6) {
-          PanelImagen->horizontalScrollBar()->setValue(0);
-          PanelImagen->verticalScrollBar()->setValue(0);
-        }
-      }
-      break;
+    case 6: Visor->Alejar(); break;
+    case 7: Visor->Acercar(); break;
     case 9:
       if (Extension == QLatin1String(".PDF")) {
         TDatosVisorPDF d;

@@ -6,20 +6,16 @@
 // on for company documents and a documents folder is configured.
 
 #include <QObject>
-#include <QPoint>
 #include <QString>
 #include <functional>
 
-class QLabel;
-class QPdfDocument;
-class QPdfView;
-class QScrollArea;
 class QWidget;
 class TBarra;
 class TClientDataSet;
 class TEntrada;
 class TF91;
 class TTabla;
+class TVisorDocumento;
 
 class TPaginaDocumentosF91 : public QObject {
  public:
@@ -37,25 +33,16 @@ class TPaginaDocumentosF91 : public QObject {
   TEntrada* Descargado = nullptr;
   TTabla* Tabla5 = nullptr;
   QWidget* PanelDocumento = nullptr;
-  QScrollArea* PanelImagen = nullptr;
-  QLabel* Imagen = nullptr;
-  QWidget* PanelPDF = nullptr;
-  QPdfView* VisorPDF = nullptr;
-  QPdfDocument* DocumentoPDF = nullptr;
-  QLabel* PanelObjeto = nullptr;
+  // The view of the current document's file (its size at 100 %, zoom and
+  // dragging of a picture).
+  TVisorDocumento* Visor = nullptr;
 
   TClientDataSet* FicheroBarra5 = nullptr;
   int NumeroFicheroBarra5 = 0;
 
-  // View state.
+  // The current document's file and its upper-case extension.
   QString Fichero;
   QString Extension;
-  int Alto = 0;
-  int Ancho = 0;
-  int AltoZoom100 = 0;
-  int AnchoZoom100 = 0;
-  int ZoomActual = 100;
-  QPoint ClickPos;
 
   // The file chosen in the import dialog (empty: none); a test replaces it.
   std::function<QString()> DialogoAbrir;
@@ -75,7 +62,6 @@ class TPaginaDocumentosF91 : public QObject {
   // A new row, numbered after the last one; the focus stays where it is.
   void NuevaFila();
   void VisualizarDocumento(bool Mostrar);
-  void AplicarZoom(int Zoom);
   // The scan left in the temporaries folder taken as the current
   // document's file.
   void CargarImagenEscaneada();

@@ -177,7 +177,7 @@ TPaginaSociosF91::TPaginaSociosF91(TF91& Formulario, QWidget* p) : QObject(&Form
   CeseAdministrador = oculto("CeseAdministrador", "ADMCES", Fecha, 10, "Fecha cese");
   RepresentanteMenor = marca("RepresentanteMenor", 0, 0, "REPMEN", "Representante de menor de edad", false);
   PersonaJuridica = marca("PersonaJuridica", 0, 0, "PERJUR", "Persona jurídica", false);
-  AgrupacionEuropea = marca("AgrupacionEuropea", 0, 0, "AGRUTE", "Agrupación Europea Residente", false);
+  AgrupacionUTE = marca("AgrupacionUTE", 0, 0, "AGRUTE", "Agrupación Europea Residente", false);
   SocioUTE = marca("SocioUTE", 0, 0, "SOCUTE", "Socio U.T.E.", false);
   TablaCargos = new TTabla(f, p, {.Name = QStringLiteral("TablaCargos"), .Left = 10, .Top = 218, .Width = 580, .Lineas = 4});
   TablaCargos->setColumns({{QStringLiteral("NIF"), QStringLiteral("N.I.F."), 90, Qt::AlignLeft},
@@ -470,12 +470,8 @@ void TPaginaSociosF91::PostalSocioSalidaconCambio() {
 }
 
 void TPaginaSociosF91::PoblacionSocioSalidaconCambio() {
-  const int postal = PostalSocio->Valor().toInt();
-  // The municipality already stored for the postcode stays.
-  int municipio = 0;
-  QString guardada;
-  LeerCodigoPostal(postal, municipio, guardada);
-  if (postal != 0) GrabarCodigoPostal(postal, municipio, PoblacionSocio->Text().trimmed());
+  // Municipality 0: the one already stored for the postcode stays.
+  GrabarCodigoPostal(PostalSocio->Valor().toInt(), 0, PoblacionSocio->Text().trimmed());
   GrabarSocios();
 }
 

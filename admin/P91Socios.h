@@ -74,7 +74,7 @@ class TPaginaSociosF91 : public QObject {
   TEntrada* CeseAdministrador = nullptr;
   TEntrada* RepresentanteMenor = nullptr;
   TEntrada* PersonaJuridica = nullptr;
-  TEntrada* AgrupacionEuropea = nullptr;
+  TEntrada* AgrupacionUTE = nullptr;
   TEntrada* SocioUTE = nullptr;
   QPushButton* BotonOtrosDatosSI = nullptr;
   TTabla* TablaCargos = nullptr;

@@ -19,3 +19,16 @@ void CrearPestanas(QWidget* Tiras, const QStringList& Titulos, int Ancho, const 
     }
   }
 }
+
+void ColocarPestanas(const QList<QLabel*>& PestanasON, const QList<QLabel*>& PestanasOFF, int Actual, int Arriba) {
+  int izquierda = 0;
+  for (int i = 0; i < PestanasON.size() && i < PestanasOFF.size(); ++i) {
+    QLabel* on = PestanasON.at(i);
+    QLabel* off = PestanasOFF.at(i);
+    on->setVisible(i == Actual);
+    off->setVisible(i != Actual);
+    on->move(izquierda, Arriba);
+    off->move(izquierda, Arriba);
+    izquierda += on->width() + 2;
+  }
+}

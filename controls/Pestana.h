@@ -23,3 +23,6 @@ class TPestana : public QLabel {
 // with its page.
 void CrearPestanas(QWidget* Tiras, const QStringList& Titulos, int Ancho, const std::function<void(int)>& AlPulsar,
                    QList<QLabel*>& PestanasON, QList<QLabel*>& PestanasOFF);
+// The "ON" tab of page Actual and the "OFF" tab of every other page shown
+// side by side from the left of their strip, 2 pixels apart, at Arriba.
+void ColocarPestanas(const QList<QLabel*>& PestanasON, const QList<QLabel*>& PestanasOFF, int Actual, int Arriba = 1);

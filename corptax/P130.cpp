@@ -407,17 +407,7 @@ void TF130::Barra2Funcion(int Funcion) {
   ParametrosActual().CaracteristicasSociedades = texto;
 }
 
-void TF130::ActualizarPestanas() {
-  for (QLabel* l : PestanasON + PestanasOFF) l->hide();
-  int izquierda = 0;
-  for (int i = 0; i < kPaginas.size(); ++i) {
-    const bool activa = Cuaderno->currentIndex() == i;
-    PestanasON.at(i)->setVisible(activa);
-    PestanasOFF.at(i)->setVisible(!activa);
-    for (QLabel* l : {PestanasON.at(i), PestanasOFF.at(i)}) l->move(izquierda, 1);
-    izquierda += PestanasON.at(i)->width() + 2;
-  }
-}
+void TF130::ActualizarPestanas() { ColocarPestanas(PestanasON, PestanasOFF, Cuaderno->currentIndex()); }
 
 void TF130::ClickenPestana(int Pagina) { Barra1Cuaderno(Pagina); }
 

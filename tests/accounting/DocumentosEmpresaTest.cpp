@@ -31,23 +31,6 @@ TEST(DocumentosEmpresa, NombreGuardado) {
   EXPECT_EQ(NombreDocumentoEmpresa("DEMO", "EMP1", 12, ".jpeg"), QStringLiteral("DEMO_CON_205_DOCUMENTO_EMP1_0_12.JPEG"));
 }
 
-struct TCasoZoom {
-  int Desde, Mas, Menos;
-};
-
-class ZoomTest : public ::testing::TestWithParam<TCasoZoom> {};
-
-TEST_P(ZoomTest, Pasos) {
-  EXPECT_EQ(ZoomMas(GetParam().Desde), GetParam().Mas);
-  EXPECT_EQ(ZoomMenos(GetParam().Desde), GetParam().Menos);
-}
-
-INSTANTIATE_TEST_SUITE_P(Casos, ZoomTest,
-                         ::testing::Values(TCasoZoom{40, 50, 40}, TCasoZoom{30, 40, 40}, TCasoZoom{90, 100, 80},
-                                           TCasoZoom{100, 140, 90}, TCasoZoom{140, 180, 100},
-                                           TCasoZoom{300, 340, 260}, TCasoZoom{340, 340, 300}),
-                         [](const auto& i) { return "Desde" + std::to_string(i.param.Desde); });
-
 class GrabarDocumentosTest : public ::testing::Test, public TAplicacionInstalada {
  protected:
   void SetUp() override {

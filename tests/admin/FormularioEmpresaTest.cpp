@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <memory>
 
@@ -437,6 +440,26 @@ TEST_P(FormularioEmpresaTest, CodigoPostalDaPoblacionYProvincia) {
   Escribir(v->Postal, QStringLiteral("28600"));
   EXPECT_EQ(v->Poblacion->Text(), QStringLiteral("NAVALCARNERO"));
   EXPECT_EQ(v->Provincia->Text(), QStringLiteral("MADRID"));
+}
+
+// The window opens on the list page with its tab lit; a click on the dim
+// tab of the data page shows that page and lights its tab instead.
+TEST_P(FormularioEmpresaTest, LasPestanasCambianDePagina) {
+  Abrir();
+  Mostrar();
+  ASSERT_EQ(v->PestanasON.size(), 2);
+  ASSERT_EQ(v->PestanasOFF.size(), 2);
+  EXPECT_EQ(v->Cuaderno->currentWidget(), v->PaginaRelacion);
+  EXPECT_TRUE(v->PestanasON[0]->isVisible());
+  EXPECT_TRUE(v->PestanasOFF[1]->isVisible());
+  EXPECT_FALSE(v->PestanasON[1]->isVisible());
+  QTest::mouseClick(v->PestanasOFF[1], Qt::LeftButton);
+  EXPECT_EQ(v->Cuaderno->currentWidget(), v->PaginaDatos);
+  EXPECT_TRUE(v->PestanasON[1]->isVisible());
+  EXPECT_TRUE(v->PestanasOFF[0]->isVisible());
+  EXPECT_FALSE(v->PestanasON[0]->isVisible());
+  EXPECT_EQ(v->PestanasOFF[0]->mapTo(v.get(), QPoint(0, 0)), QPoint(9, 100));
+  EXPECT_EQ(v->PestanasON[1]->mapTo(v.get(), QPoint(0, 0)), QPoint(151, 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, FormularioEmpresaTest, ::testing::Values(mbLocal, mbFirebird),

@@ -18,13 +18,16 @@
 #include "accounting/Periodos.h"
 #include "admin/P55Digitalizacion.h"
 #include "admin/P91.h"
+#include "admin/P91D.h"
 #include "admin/P91Documentos.h"
 #include "admin/P91Socios.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DialogosDigitalizacion.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
 #include "controls/Entrada.h"
+#include "controls/VisorDocumento.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/win/Rutas.h"
@@ -48,6 +51,7 @@ class F91SociosTest : public ::testing::Test, public TAplicacionInstalada {
     ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
   }
   void TearDown() override {
+    EstablecerDialogoEscaneo({});
     EstablecerVisorPDF({});
     ReiniciarInformesRave();
     CerrarAplicacion();
@@ -125,6 +129,41 @@ TEST_F(F91SociosTest, SociosYActividadesSeGrabanConLaEmpresa) {
   q->close();
 }
 
+// The partner's other data, edited in their dialog, go into the partner's
+// row and are saved with the company: each field of the dialog mirrors the
+// screen's hidden control of the same name.
+TEST_F(F91SociosTest, LosOtrosDatosDelSocioSeGrabanConLaEmpresa) {
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->Cuaderno->setCurrentIndex(1);
+  TPaginaSociosF91* s = p->PaginaSocios;
+  Escribir(s->NifSocio, QStringLiteral("12345678Z"));
+  Escribir(s->Nombre, QStringLiteral("GARCIA LOPEZ, JUAN"));
+  bool abierto = false;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* d = dynamic_cast<TF91D*>(w);
+    abierto = d != nullptr;
+    if (!d) {
+      if (w) w->close();
+      return;
+    }
+    for (TEntrada* e : {d->RepresentanteMenor, d->PersonaJuridica, d->SocioUTE, d->AgrupacionUTE,
+                        d->DeduccionVivienda, d->AdministradorNoResidente})
+      e->setText(QStringLiteral("*"));
+    d->Notaria->setText(QStringLiteral("NOTARIA UNO"));
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->BotonOtrosDatosSIClick();
+  EXPECT_TRUE(abierto);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_TRUE(MostrarActiva(p));
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT NIF, REPMEN, PERJUR, SOCUTE, AGRUTE, DEDVIV, ADMNOR, NOTAR FROM DEMO033")),
+            QStringList{"12345678Z|*|*|*|*|*|*|NOTARIA UNO"});
+  p->close();
+}
+
 // The 400 euro deduction's base: refused without the mark, and above
 // 12.000 € with it (the mark then cleared).
 TEST_F(F91SociosTest, BaseDeLaDeduccionDe400) {
@@ -200,9 +239,25 @@ TEST_F(F91SociosTest, DocumentosDeLaEmpresa) {
   const QString nombre = QStringLiteral("DEMO_CON_205_DOCUMENTO_DEMO_0_1.JPEG");
   EXPECT_EQ(d->NombreFichero->Text(), nombre);
   EXPECT_EQ(d->Extension, QStringLiteral(".JPEG"));
-  EXPECT_TRUE(d->PanelImagen->isVisible());
+  EXPECT_EQ(d->Visor->Tipo(), TVisorDocumento::Imagen);
+  // The zoom steps of the picture, in and out from each place.
+  struct TPaso {
+    int Desde, Mas, Menos;
+  };
+  for (const TPaso& z : {TPaso{40, 50, 40}, TPaso{30, 40, 40}, TPaso{90, 100, 80}, TPaso{100, 140, 90},
+                         TPaso{140, 180, 100}, TPaso{300, 340, 260}, TPaso{340, 340, 300}}) {
+    d->Visor->ZoomActual = z.Desde;
+    d->Barra6Funcion(7);
+    EXPECT_EQ(d->Visor->ZoomActual, z.Mas) << z.Desde;
+    d->Visor->ZoomActual = z.Desde;
+    d->Barra6Funcion(6);
+    EXPECT_EQ(d->Visor->ZoomActual, z.Menos) << z.Desde;
+  }
+  d->Visor->ZoomActual = 100;
   d->Barra6Funcion(7);
-  EXPECT_EQ(d->ZoomActual, 140);
+  EXPECT_EQ(d->Visor->ZoomActual, 140);
+  // Rounded up, from 258 wide and 364 high at 100 %.
+  EXPECT_EQ(d->Visor->TamanoImagen(), QSize(362, 510));
 
   d->Barra5->OnFuncion(d->Barra5, 2);
   EXPECT_EQ(d->NumeroDocumento->Valor().toInt(), 2);
@@ -218,6 +273,48 @@ TEST_F(F91SociosTest, DocumentosDeLaEmpresa) {
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(Filas(QStringLiteral("SELECT COD, NUM, NOM FROM DEMO457")), QStringList{"DEMO|1|ESCRITURA"});
+  EXPECT_TRUE(QFileInfo::exists(QDir(documentos).filePath(nombre)));
+  p->close();
+}
+
+// "Escanear" runs the scanning window for the company screen, and the
+// scan it leaves in the temporaries folder becomes the document's file,
+// stored with the company.
+TEST_F(F91SociosTest, UnDocumentoEscaneadoSeGuardaConLaEmpresa) {
+  const QString documentos = raiz.Ruta(QStringLiteral("GESTION"));
+  const QString temporales = RutaPlataforma(a->RutaTemporales);
+  QDir().mkpath(documentos);
+  QDir().mkpath(temporales);
+  ParametrosActual().Digitalizacion = true;
+  ParametrosActual().EmpresasDig = true;
+  ParametrosActual().RutaGestionDocumental = documentos + '/';
+  ParametrosActual().NumeroEscaner = 1;
+  QList<int> tipos;
+  EstablecerDialogoEscaneo([&](int Tipo) {
+    tipos << Tipo;
+    QFile f(QDir(temporales).filePath(QStringLiteral("FTEMP5.PDF")));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write("%PDF-1.4\n%%EOF\n");
+    DatosPrincipal().FicheroTempDigitalizacion = QStringLiteral("FTEMP5.PDF");
+    return true;
+  });
+
+  auto* p = new TF91;
+  ASSERT_TRUE(MostrarActiva(p));
+  p->Cuaderno->setCurrentIndex(2);
+  TPaginaDocumentosF91* d = p->PaginaDocumentos;
+  Escribir(d->NombreDocumento, QStringLiteral("PODERES"));
+  d->Barra6Funcion(1);
+  EXPECT_EQ(tipos, QList<int>{5});
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  const QString nombre = QStringLiteral("DEMO_CON_205_DOCUMENTO_DEMO_0_1.PDF");
+  EXPECT_EQ(d->NombreFichero->Text(), nombre);
+  EXPECT_EQ(d->ModificadoGrafico->Text(), QStringLiteral("*"));
+  EXPECT_FALSE(QFileInfo::exists(QDir(temporales).filePath(QStringLiteral("FTEMP5.PDF"))));
+
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COD, NUM, NOM FROM DEMO457")), QStringList{"DEMO|1|PODERES"});
   EXPECT_TRUE(QFileInfo::exists(QDir(documentos).filePath(nombre)));
   p->close();
 }
