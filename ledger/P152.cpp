@@ -27,7 +27,6 @@
 #include "common/Mensajes.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "data/SiguienteCodigo.h"
 #include "data/Referencias.h"
 #include "ledger/ClientesProveedores.h"
 #include "ledger/FichaClienteProveedor.h"
@@ -1248,30 +1247,21 @@ void TF152::LeerSubcuentaMostrada() {
 
 void TF152::FuncionConsulta(int Funcion) {
   const QString codigo = TextoCodigo(CodigoSubcuenta);
-  QVariant r;
   try {
     switch (Funcion) {
       case 7:
       case 8: {
         if (codigo.isEmpty()) return;
-        if (Funcion == 7)
-          AnteriorCodigo(415, codigo, r);
-        else
-          SiguienteCodigo(415, codigo, r);
-        const QString otro = r.isNull() ? QString() : r.toString().trimmed();
-        if (otro.isEmpty() || otro == QLatin1String("0") || otro == codigo) return;
+        const QString otro = CodigoVecino(415, codigo, Funcion == 8);
+        if (otro.isEmpty()) return;
         CodigoSubcuenta->setText(otro);
         LeerSubcuentaMostrada();
         return;
       }
       case 1:
       case 2: {
-        if (Funcion == 1)
-          AnteriorCodigo(20, Ejercicio, r);
-        else
-          SiguienteCodigo(20, Ejercicio, r);
-        const QString otro = r.isNull() ? QString() : r.toString().trimmed();
-        if (otro.isEmpty() || otro == QLatin1String("0") || otro == Ejercicio) return;
+        const QString otro = CodigoVecino(20, Ejercicio, Funcion == 2);
+        if (otro.isEmpty()) return;
         Ejercicio = otro;
         if (LocalizarRegistro(20, Ejercicio)) {
           QVariant inicio;

@@ -9,6 +9,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "data/SiguienteCodigo.h"
 #include "listings/data/Informe.h"
 
 TEntrada* CampoTipoSubcuenta(TFormulario* Pantalla, QWidget* Padre) {
@@ -51,6 +52,16 @@ QList<TColumna> ColumnasSaldosSubcuenta(int AnchoPeriodo) {
           {QStringLiteral("DEU"), QStringLiteral("Saldo deudor"), 110, Qt::AlignRight},
           {QStringLiteral("ACR"), QStringLiteral("Saldo acreedor"), 110, Qt::AlignRight},
           {QStringLiteral("ACUM"), QStringLiteral("Saldo acumulado"), 110, Qt::AlignRight}};
+}
+
+QString CodigoVecino(int Fichero, const QString& Codigo, bool Siguiente) {
+  QVariant r;
+  if (Siguiente)
+    SiguienteCodigo(Fichero, Codigo, r);
+  else
+    AnteriorCodigo(Fichero, Codigo, r);
+  const QString otro = r.isNull() ? QString() : r.toString().trimmed();
+  return otro == QLatin1String("0") || otro == Codigo ? QString() : otro;
 }
 
 namespace {

@@ -31,6 +31,11 @@ QList<TColumna> ColumnasMovimientosSubcuenta(int AnchoLinea);
 // balance.
 QList<TColumna> ColumnasSaldosSubcuenta(int AnchoPeriodo);
 
+// The stored code next to Codigo in the key of file Fichero: the
+// following one when Siguiente, else the preceding one; empty when there
+// is none.
+QString CodigoVecino(int Fichero, const QString& Codigo, bool Siguiente);
+
 // The levels to print of a chart listing: a group "Visualizar Niveles"
 // with one check box (of bar 1) per level, in a row.
 QGroupBox* GrupoNivelesPlan(TFormulario* Pantalla, TEntrada*& Grupos, TEntrada*& Subgrupos, TEntrada*& Cuentas,
