@@ -25,6 +25,7 @@
 #include "controls/Teclas.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
+#include "data/Configuracion.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/Referencias.h"
@@ -1288,9 +1289,13 @@ void TF152::LeerNormaContable() {
   LeerCampo(415, QStringLiteral("CTA"), cuenta);
   const QString clave = QStringLiteral("#") + (cuenta.isNull() ? QString() : cuenta.toString().trimmed());
   if (clave == NormaAnterior) return;
-  bool existe = false;
-  const QStringList lineas = LineasFicheroTexto(fichero, existe);
-  if (!existe) return;
+  QStringList lineas;
+  try {
+    lineas = LeerLineasFichero(fichero);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje(), QString());
+    return;
+  }
   NormaAnterior = clave;
   Memoria1->setPlainText(SeccionNormaContable(lineas, clave));
   QTextCursor cursor = Memoria1->textCursor();
