@@ -1,6 +1,5 @@
 #include "ledger/MovimientosSubcuenta.h"
 
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -219,19 +218,4 @@ QString FicheroNormaContable() {
   if (!a) return QString();
   return BuscarSinMayusculas(RutaPlataforma(a->DiscoPrograma + a->RutaRaiz),
                              QStringLiteral("VZKUTIL/FICHEROS/CONN003.TXT"));
-}
-
-QStringList LineasFicheroTexto(const QString& Ruta, bool& Existe) {
-  Existe = false;
-  QStringList lineas;
-  if (Ruta.isEmpty()) return lineas;
-  QFile f(Ruta);
-  if (!f.open(QIODevice::ReadOnly)) return lineas;
-  Existe = true;
-  const QString texto = QString::fromUtf8(f.readAll());
-  lineas = texto.split(QLatin1Char('\n'));
-  for (QString& l : lineas)
-    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-  if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-  return lineas;
 }

@@ -88,7 +88,3 @@ QString SeccionNormaContable(const QStringList& Lineas, const QString& Clave);
 // installation root, found whatever the case of its name; empty when it
 // is missing.
 QString FicheroNormaContable();
-
-// The lines of a UTF-8 text file, without their line ends; Existe is false
-// when it cannot be read.
-QStringList LineasFicheroTexto(const QString& Ruta, bool& Existe);

@@ -8,6 +8,7 @@
 
 #include "accounting/PantallaOrigen.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/PlanCuentas.h"
 #include "app/AlturaVentanas.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
@@ -18,7 +19,7 @@
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "data/SiguienteCodigo.h"
+#include "ledger/BotonesLedger.h"
 #include "ledger/ClientesProveedores.h"
 #include "ledger/MovimientosSubcuenta.h"
 #include "ledger/NivelesPlan1990.h"
@@ -34,41 +35,16 @@ constexpr int kFicheroSubcuentas = 5;
 // The bar's own save, delete and new record (functions 1, 2 and 3), then
 // the screen's functions 5, 7, 8 and 10.
 QStringList BotonesSubcuentas() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l << QString();
-  const QString iconos[16] = {QStringLiteral("Diskette*Grabar registro"),
-                              QStringLiteral("Borrado*Borrar registro"),
-                              QStringLiteral("Nuevo*Insertar nuevo registro"),
-                              QString(),
-                              QStringLiteral("Documento*Copiar título del plan de cuentas"),
-                              QString(),
-                              QStringLiteral("Anterior*Subcuenta anterior"),
-                              QStringLiteral("Siguiente*Subcuenta siguiente"),
-                              QString(),
-                              QStringLiteral("Proceso*Cambio de ejercicio")};
-  for (const QString& i : iconos) l << i;
-  return l;
-}
-
-// A bar with no buttons: the detail bars only show their rows.
-QStringList SinBotones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 36) l << QString();
-  return l;
+  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                                {QStringLiteral("Diskette*Grabar registro"), QStringLiteral("Borrado*Borrar registro"),
+                                 QStringLiteral("Nuevo*Insertar nuevo registro"), QString(),
+                                 QStringLiteral("Documento*Copiar título del plan de cuentas"), QString(),
+                                 QStringLiteral("Anterior*Subcuenta anterior"),
+                                 QStringLiteral("Siguiente*Subcuenta siguiente"), QString(),
+                                 QStringLiteral("Proceso*Cambio de ejercicio")});
 }
 
 QString TextoCodigo(const TEntrada* Campo) { return Campo->Text().trimmed(); }
-
-// The first n characters of a code as an integer (0 when they are not
-// digits or the code is shorter).
-qint64 Prefijo(const QString& Codigo, int n) {
-  if (n <= 0 || Codigo.size() < n) return 0;
-  bool ok = false;
-  const qint64 v = Codigo.left(n).toLongLong(&ok);
-  return ok ? v : 0;
-}
-
-QString TextoResultado(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 }  // namespace
 
@@ -246,7 +222,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
                    .Construir = true});
   Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
                    .Fichero = 88,
-                   .Botones = SinBotones(),
+                   .Botones = BotonesProcesoLedger({}),
                    .TipoBarra = Detalle1,
                    .BarraRelacionada1 = Barra1,
                    .Grid = TablaSaldos,
@@ -257,7 +233,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
                    .NoGrabarDetalle = true});
   Barra3->Aplicar({.Name = QStringLiteral("Barra3"),
                    .Fichero = 87,
-                   .Botones = SinBotones(),
+                   .Botones = BotonesProcesoLedger({}),
                    .TipoBarra = Detalle2,
                    .BarraRelacionada1 = Barra1,
                    .Grid = TablaApuntes,
@@ -376,8 +352,8 @@ void TF04::Barra1DespuesdeLeer() {
   const QString codigo = TextoCodigo(Codigo);
   if (codigo.isEmpty()) return;
   const int digitosAuxiliar = ParametrosActual().DigitosAuxiliar;
-  const qint64 g = Prefijo(codigo, 1), s = Prefijo(codigo, 2), c = Prefijo(codigo, 3);
-  const qint64 a = digitosAuxiliar != 0 ? Prefijo(codigo, digitosAuxiliar) : 0;
+  const TNivelesCodigo niveles = NivelesCodigo(codigo, digitosAuxiliar);
+  const qint64 g = niveles.Grupo, s = niveles.Subgrupo, c = niveles.Cuenta, a = niveles.Auxiliar;
   Grupo->setValor(g);
   Subgrupo->setValor(s);
   Cuenta->setValor(c);
@@ -495,13 +471,8 @@ void TF04::SubcuentaVecina(bool Siguiente) {
   const QString codigo = TextoCodigo(Codigo);
   if (codigo.isEmpty()) return;
   try {
-    QVariant r;
-    if (Siguiente)
-      SiguienteCodigo(kFicheroSubcuentas, codigo, r);
-    else
-      AnteriorCodigo(kFicheroSubcuentas, codigo, r);
-    const QString otro = TextoResultado(r);
-    if (otro.isEmpty() || otro == QLatin1String("0") || otro == codigo) return;
+    const QString otro = CodigoVecino(kFicheroSubcuentas, codigo, Siguiente);
+    if (otro.isEmpty()) return;
     Codigo->setText(otro);
     Barra1->SalidaCampoClave(1, Barra1);
   } catch (const ErrorPrograma& e) {
@@ -512,10 +483,8 @@ void TF04::SubcuentaVecina(bool Siguiente) {
 void TF04::CambioEjercicio() {
   QPointer<TF04> yo(this);
   try {
-    QVariant r;
-    if (!Ejercicio.isEmpty()) SiguienteCodigo(20, Ejercicio, r);
-    QString otro = TextoResultado(r);
-    if (otro.isEmpty() || otro == QLatin1String("0") || otro == Ejercicio) {
+    QString otro = Ejercicio.isEmpty() ? QString() : CodigoVecino(20, Ejercicio, true);
+    if (otro.isEmpty()) {
       // Past the last period: the first one in code order.
       const TConsultaAbierta q(AbrirConsulta(20, QStringLiteral("COD"), QStringLiteral("COD"), 0));
       otro = q && !q->Eof() ? q->FieldByName(QStringLiteral("COD"))->AsString().trimmed() : QString();

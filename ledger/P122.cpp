@@ -6,6 +6,7 @@
 #include "accounting/CondicionesContables.h"
 #include "accounting/PantallaOrigen.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/PlanCuentas.h"
 #include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
@@ -16,6 +17,8 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -26,16 +29,14 @@ namespace {
 
 const QChar kSep(0x00FF);
 
-// Lines 0 to 3 (no save, delete, print or new-record button), then the
-// functions 1 to 6.
+// No save, delete, print or new-record button; the functions 1 to 6.
 QStringList BotonesF122() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Pantalla*Listado por Pantalla") << QStringLiteral("Impresora*Listado por Impresora")
-    << QStringLiteral("PDF*Generación de Fichero PDF") << QStringLiteral("Excel*Generación de Fichero Excel")
-    << QStringLiteral("Correo*Envío por Correo Electrónico") << QStringLiteral("Lupa*Formato accesible");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesProcesoLedger({QStringLiteral("Pantalla*Listado por Pantalla"),
+                               QStringLiteral("Impresora*Listado por Impresora"),
+                               QStringLiteral("PDF*Generación de Fichero PDF"),
+                               QStringLiteral("Excel*Generación de Fichero Excel"),
+                               QStringLiteral("Correo*Envío por Correo Electrónico"),
+                               QStringLiteral("Lupa*Formato accesible")});
 }
 
 // Half the currency's smallest unit: amounts stored to the cent (or the
@@ -177,7 +178,7 @@ void TF122::CargarPeriodoBusqueda() {
   LeerCampo(20, QStringLiteral("FIN"), fin);
   FechaInicial->setValor(inicio.toInt());
   FechaFinal->setValor(fin.toInt());
-  FicheroSubcuentas = inicio.toInt() / 10000 > 2007 ? 415 : 5;
+  FicheroSubcuentas = FicheroSubcuentasPeriodo(inicio.toInt() / 10000);
   Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
 }
 
@@ -369,12 +370,7 @@ void TF122::CerrarAcceso() {
   // freed: the next opening builds a new one.
   EntradaConsultaAcceso->FicheroDataSet = nullptr;
   EntradaConsultaAcceso->PrimeraPasada = false;
-  if (TAplicacion* a = ObtenerAplicacion())
-    a->CerrarFicheroClientDataSet(FicheroAcceso, NumFicheroAcceso);
-  else
-    delete FicheroAcceso;
-  FicheroAcceso = nullptr;
-  NumFicheroAcceso = 0;
+  CerrarTemporalLedger(FicheroAcceso, NumFicheroAcceso);
 }
 
 void TF122::FormatoAccesible(bool Abrir) {

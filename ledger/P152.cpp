@@ -25,9 +25,9 @@
 #include "controls/Teclas.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
+#include "data/Configuracion.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "data/SiguienteCodigo.h"
 #include "data/Referencias.h"
 #include "ledger/ClientesProveedores.h"
 #include "ledger/FichaClienteProveedor.h"
@@ -1248,30 +1248,21 @@ void TF152::LeerSubcuentaMostrada() {
 
 void TF152::FuncionConsulta(int Funcion) {
   const QString codigo = TextoCodigo(CodigoSubcuenta);
-  QVariant r;
   try {
     switch (Funcion) {
       case 7:
       case 8: {
         if (codigo.isEmpty()) return;
-        if (Funcion == 7)
-          AnteriorCodigo(415, codigo, r);
-        else
-          SiguienteCodigo(415, codigo, r);
-        const QString otro = r.isNull() ? QString() : r.toString().trimmed();
-        if (otro.isEmpty() || otro == QLatin1String("0") || otro == codigo) return;
+        const QString otro = CodigoVecino(415, codigo, Funcion == 8);
+        if (otro.isEmpty()) return;
         CodigoSubcuenta->setText(otro);
         LeerSubcuentaMostrada();
         return;
       }
       case 1:
       case 2: {
-        if (Funcion == 1)
-          AnteriorCodigo(20, Ejercicio, r);
-        else
-          SiguienteCodigo(20, Ejercicio, r);
-        const QString otro = r.isNull() ? QString() : r.toString().trimmed();
-        if (otro.isEmpty() || otro == QLatin1String("0") || otro == Ejercicio) return;
+        const QString otro = CodigoVecino(20, Ejercicio, Funcion == 2);
+        if (otro.isEmpty()) return;
         Ejercicio = otro;
         if (LocalizarRegistro(20, Ejercicio)) {
           QVariant inicio;
@@ -1298,9 +1289,13 @@ void TF152::LeerNormaContable() {
   LeerCampo(415, QStringLiteral("CTA"), cuenta);
   const QString clave = QStringLiteral("#") + (cuenta.isNull() ? QString() : cuenta.toString().trimmed());
   if (clave == NormaAnterior) return;
-  bool existe = false;
-  const QStringList lineas = LineasFicheroTexto(fichero, existe);
-  if (!existe) return;
+  QStringList lineas;
+  try {
+    lineas = LeerLineasFichero(fichero);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje(), QString());
+    return;
+  }
   NormaAnterior = clave;
   Memoria1->setPlainText(SeccionNormaContable(lineas, clave));
   QTextCursor cursor = Memoria1->textCursor();

@@ -51,24 +51,8 @@ TF153::TF153(QWidget* Parent) : TFormulario(Parent) {
 
   raiz->addWidget(GrupoNivelesPlan(this, Grupos, Subgrupos, Cuentas, Subcuentas, Auxiliar));
 
-  GrupoSubcuentas = new QGroupBox(QStringLiteral("Subcuentas"), this);
-  GrupoSubcuentas->setObjectName(QStringLiteral("GrupoSubcuentas"));
-  auto* filaRango = new QHBoxLayout(GrupoSubcuentas);
-  auto rango = [this](const char* Nombre, const QString& Titulo) {
-    auto* e = new TEntrada(this, GrupoSubcuentas,
-                           {.Name = QLatin1String(Nombre), .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
-                            .LongitudEdit = 12, .Titulo = Titulo, .TituloEsp = 60});
-    e->OnExit = [e](QObject*) {
-      const QString t = e->Text().trimmed();
-      const int digitos = ParametrosActual().DigitosPlan;
-      if (!t.isEmpty() && digitos > 0 && t.size() != digitos) e->setText(ExpandirCuenta(t, digitos));
-    };
-    return e;
-  };
-  SubcuentaInicial = rango("SubcuentaInicial", QStringLiteral("Desde"));
-  SubcuentaFinal = rango("SubcuentaFinal", QStringLiteral("Hasta"));
-  filaRango->addWidget(SubcuentaInicial);
-  filaRango->addWidget(SubcuentaFinal);
+  GrupoSubcuentas = GrupoRangoSubcuentas(this, SubcuentaInicial, SubcuentaFinal, QStringLiteral("Desde"),
+                                         QStringLiteral("Hasta"), 60);
   raiz->addWidget(GrupoSubcuentas);
 
   TipoPlan = Opciones(this, this, "TipoPlan", QStringLiteral("Tipo de plan"),
@@ -177,10 +161,7 @@ void TF153::Listar(int Tipo) {
 }
 
 TCadenaFiltro TF153::FiltroSubcuentas(const QString& Desde, const QString& Hasta, int Seleccion) {
-  // Typed codes travel as bound values.
-  TCadenaFiltro filtro;
-  if (!Desde.isEmpty()) filtro.Anadir(MayorIgual(QStringLiteral("COD"), Desde));
-  if (!Hasta.isEmpty()) filtro.Anadir(MenorIgual(QStringLiteral("COD"), Hasta));
+  TCadenaFiltro filtro = FiltroRangoSubcuentas(Desde, Hasta);
   if (Seleccion == 2)
     filtro.Anadir(TCondicion::O({Distinto(QStringLiteral("NOACT"), QStringLiteral("*")), EsNulo(QStringLiteral("NOACT"))}));
   if (Seleccion == 3) filtro.Anadir(Igual(QStringLiteral("NOACT"), QStringLiteral("*")));

@@ -16,6 +16,7 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "ledger/AsientosPredefinidos.h"
+#include "ledger/BotonesLedger.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -26,11 +27,8 @@ namespace {
 // No save, delete, print or new-record button of the bar's own: function
 // 1 generates the entry and function 3 starts another.
 QStringList BotonesF19() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Generar Asiento") << QString() << QStringLiteral("Nuevo*Insertar Nuevo Registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesProcesoLedger(
+      {QStringLiteral("Diskette*Generar Asiento"), QString(), QStringLiteral("Nuevo*Insertar Nuevo Registro")});
 }
 
 // A handler's refusal from below (an engine error, a number that cannot be

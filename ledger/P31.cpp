@@ -5,7 +5,6 @@
 #include <QGroupBox>
 
 #include "accounting/ParametrosEmpresa.h"
-#include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
@@ -14,10 +13,6 @@
 #include "listings/data/Informe.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
-
-namespace {
-
-}  // namespace
 
 TF31::TF31(QWidget* Parent) : TFormulario(Parent) {
   setObjectName(QStringLiteral("F31"));
@@ -36,30 +31,8 @@ TF31::TF31(QWidget* Parent) : TFormulario(Parent) {
                              .Items = {QStringLiteral("Código"), QStringLiteral("Alfabético")}});
   raiz->addWidget(Ordenacion);
 
-  GrupoSubcuentas = new QGroupBox(QStringLiteral("Subcuentas"), this);
-  GrupoSubcuentas->setObjectName(QStringLiteral("GrupoSubcuentas"));
-  auto* filaRango = new QHBoxLayout(GrupoSubcuentas);
-  auto rango = [this](const char* Nombre, const QString& Titulo) {
-    auto* e = new TEntrada(this, GrupoSubcuentas,
-                           {.Name = QLatin1String(Nombre), .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
-                            .LongitudEdit = 12, .Titulo = Titulo, .TituloEsp = 110});
-    // The code typed is expanded to the chart's digits before it is used.
-    e->OnExit = [e](QObject*) {
-      const QString t = e->Text().trimmed();
-      const int digitos = ParametrosActual().DigitosPlan;
-      if (t.isEmpty() || digitos <= 0 || t.size() == digitos) return;
-      try {
-        e->setText(ExpandirCuenta(t, digitos));
-      } catch (const ErrorPrograma& x) {
-        MensajeAviso(x.Mensaje());
-      }
-    };
-    return e;
-  };
-  SubcuentaInicial = rango("SubcuentaInicial", QStringLiteral("Subcuenta Inicial"));
-  SubcuentaFinal = rango("SubcuentaFinal", QStringLiteral("Subcuenta Final"));
-  filaRango->addWidget(SubcuentaInicial);
-  filaRango->addWidget(SubcuentaFinal);
+  GrupoSubcuentas = GrupoRangoSubcuentas(this, SubcuentaInicial, SubcuentaFinal, QStringLiteral("Subcuenta Inicial"),
+                                         QStringLiteral("Subcuenta Final"), 110);
   raiz->addWidget(GrupoSubcuentas);
   raiz->addStretch();
 
@@ -111,10 +84,7 @@ void TF31::PrimeraActivacion() {
 }
 
 TCadenaFiltro TF31::FiltroSubcuentas(const QString& Desde, const QString& Hasta) {
-  TCadenaFiltro filtro;
-  if (!Desde.isEmpty()) filtro.Anadir(MayorIgual(QStringLiteral("COD"), Desde));
-  if (!Hasta.isEmpty()) filtro.Anadir(MenorIgual(QStringLiteral("COD"), Hasta));
-  return filtro;
+  return FiltroRangoSubcuentas(Desde, Hasta);
 }
 
 QString TF31::OrdenListado(int Ordenacion) {

@@ -3,8 +3,13 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "data/SiguienteCodigo.h"
 #include "listings/data/Informe.h"
 
 TEntrada* CampoTipoSubcuenta(TFormulario* Pantalla, QWidget* Padre) {
@@ -49,6 +54,16 @@ QList<TColumna> ColumnasSaldosSubcuenta(int AnchoPeriodo) {
           {QStringLiteral("ACUM"), QStringLiteral("Saldo acumulado"), 110, Qt::AlignRight}};
 }
 
+QString CodigoVecino(int Fichero, const QString& Codigo, bool Siguiente) {
+  QVariant r;
+  if (Siguiente)
+    SiguienteCodigo(Fichero, Codigo, r);
+  else
+    AnteriorCodigo(Fichero, Codigo, r);
+  const QString otro = r.isNull() ? QString() : r.toString().trimmed();
+  return otro == QLatin1String("0") || otro == Codigo ? QString() : otro;
+}
+
 namespace {
 
 TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
@@ -85,4 +100,38 @@ void EnlazarNivelesPlan(TInforme* Informe, TEntrada* Grupos, TEntrada* Subgrupos
   Informe->OnChequeoCabecera3 = nivel(Cuentas);
   Informe->OnChequeoCabecera4 = nivel(Auxiliar);
   Informe->OnChequeoLinea = [Subcuentas](bool& SiImprime) { SiImprime = NivelMarcado(Subcuentas); };
+}
+
+QGroupBox* GrupoRangoSubcuentas(TFormulario* Pantalla, TEntrada*& Inicial, TEntrada*& Final,
+                                const QString& TituloInicial, const QString& TituloFinal, int TituloEsp) {
+  auto* grupo = new QGroupBox(QStringLiteral("Subcuentas"), Pantalla);
+  grupo->setObjectName(QStringLiteral("GrupoSubcuentas"));
+  auto* fila = new QHBoxLayout(grupo);
+  auto extremo = [&](const char* Nombre, const QString& Titulo) {
+    auto* e = new TEntrada(Pantalla, grupo,
+                           {.Name = QLatin1String(Nombre), .Barra = 1, .Caracteres = QStringLiteral("0123456789"),
+                            .LongitudEdit = 12, .Titulo = Titulo, .TituloEsp = TituloEsp});
+    e->OnExit = [e](QObject*) {
+      const QString t = e->Text().trimmed();
+      const int digitos = ParametrosActual().DigitosPlan;
+      if (t.isEmpty() || digitos <= 0 || t.size() == digitos) return;
+      try {
+        e->setText(ExpandirCuenta(t, digitos));
+      } catch (const ErrorPrograma& x) {
+        MensajeAviso(x.Mensaje());
+      }
+    };
+    fila->addWidget(e);
+    return e;
+  };
+  Inicial = extremo("SubcuentaInicial", TituloInicial);
+  Final = extremo("SubcuentaFinal", TituloFinal);
+  return grupo;
+}
+
+TCadenaFiltro FiltroRangoSubcuentas(const QString& Desde, const QString& Hasta) {
+  TCadenaFiltro filtro;
+  if (!Desde.isEmpty()) filtro.Anadir(MayorIgual(QStringLiteral("COD"), Desde));
+  if (!Hasta.isEmpty()) filtro.Anadir(MenorIgual(QStringLiteral("COD"), Hasta));
+  return filtro;
 }

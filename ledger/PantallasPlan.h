@@ -2,12 +2,14 @@
 // What the screens of the 1990 and the 2008 chart share: on the
 // subaccount screens the kind of subaccount, the hidden fields of a detail
 // bar and the columns of the balances and movements pages; on the chart listings the
-// check boxes of the levels to print and their hooks in the report.
+// check boxes of the levels to print and their hooks in the report, and
+// the range of subaccounts.
 
 #include <QList>
 
 #include "controls/ConversionesEntrada.h"
 #include "controls/Tabla.h"
+#include "data/Condiciones.h"
 
 class QGroupBox;
 class QWidget;
@@ -29,6 +31,11 @@ QList<TColumna> ColumnasMovimientosSubcuenta(int AnchoLinea);
 // balance.
 QList<TColumna> ColumnasSaldosSubcuenta(int AnchoPeriodo);
 
+// The stored code next to Codigo in the key of file Fichero: the
+// following one when Siguiente, else the preceding one; empty when there
+// is none.
+QString CodigoVecino(int Fichero, const QString& Codigo, bool Siguiente);
+
 // The levels to print of a chart listing: a group "Visualizar Niveles"
 // with one check box (of bar 1) per level, in a row.
 QGroupBox* GrupoNivelesPlan(TFormulario* Pantalla, TEntrada*& Grupos, TEntrada*& Subgrupos, TEntrada*& Cuentas,
@@ -40,3 +47,14 @@ bool NivelMarcado(const TEntrada* Casilla);
 // subaccounts.
 void EnlazarNivelesPlan(TInforme* Informe, TEntrada* Grupos, TEntrada* Subgrupos, TEntrada* Cuentas,
                         TEntrada* Auxiliar, TEntrada* Subcuentas);
+
+// The range of subaccounts of a chart listing: a group "Subcuentas" with
+// the unbound fields SubcuentaInicial and SubcuentaFinal (of bar 1, digits
+// only), captioned TituloInicial and TituloFinal TituloEsp wide, in a row.
+// A code typed shorter than the chart's digits is expanded when the field
+// is left.
+QGroupBox* GrupoRangoSubcuentas(TFormulario* Pantalla, TEntrada*& Inicial, TEntrada*& Final,
+                                const QString& TituloInicial, const QString& TituloFinal, int TituloEsp);
+// The range typed as conditions on COD, either end may be empty; the codes
+// are bound values.
+TCadenaFiltro FiltroRangoSubcuentas(const QString& Desde, const QString& Hasta);

@@ -11,6 +11,9 @@
 // System table 912 holds one country, 250 "FRANCIA" of key FR; 919 one
 // province, 8 "BARCELONA" (list 1).
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -173,6 +176,29 @@ class EmpresaPlan {
       r << l;
     }
     return r;
+  }
+
+  // The rows a query on the working database answers, each its values
+  // joined by spaces: "-" for a null, real numbers to the cent.
+  QStringList FilasTrabajo(const QString& Sql) {
+    QStringList r;
+    QSqlQuery q(QSqlDatabase::database(e->App().ConexionTemporales));
+    EXPECT_TRUE(q.exec(Sql)) << Sql.toStdString();
+    while (q.next()) {
+      QStringList f;
+      for (int i = 0; i < q.record().count(); ++i) {
+        const QVariant v = q.value(i);
+        f << (v.isNull()                        ? QStringLiteral("-")
+              : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
+                                                : v.toString());
+      }
+      r << f.join(' ');
+    }
+    return r;
+  }
+  // The balance rows of the working table 88, in period order.
+  QStringList SaldosTrabajo() {
+    return FilasTrabajo(QStringLiteral("SELECT CTA, PER, NOMPER, DEB, HAB, DEU, ACR, ACUM FROM EMP1088 ORDER BY PER"));
   }
 
   std::unique_ptr<TEmpresaPantalla> e;

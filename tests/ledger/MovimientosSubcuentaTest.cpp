@@ -186,25 +186,9 @@ class MovimientosPantalla : public ::testing::TestWithParam<TMotorBD> {
     Teclado::Teclear(Codigo);
     Teclado::Salir();
   }
-  QStringList Tabla(const QString& Sql) {
-    QStringList r;
-    QSqlQuery q(QSqlDatabase::database(plan->e->App().ConexionTemporales));
-    EXPECT_TRUE(q.exec(Sql)) << Sql.toStdString();
-    while (q.next()) {
-      QStringList f;
-      for (int i = 0; i < q.record().count(); ++i) {
-        const QVariant v = q.value(i);
-        f << (v.isNull() ? QStringLiteral("-")
-              : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
-                                                 : v.toString());
-      }
-      r << f.join(' ');
-    }
-    return r;
-  }
-  QStringList Saldos() { return Tabla("SELECT CTA, PER, NOMPER, DEB, HAB, DEU, ACR, ACUM FROM EMP1088 ORDER BY PER"); }
+  QStringList Saldos() { return plan->SaldosTrabajo(); }
   QStringList Movimientos() {
-    return Tabla("SELECT CTA, LIN, FEC, SER, COD, CON, DEB, HAB, SAL, TIPINT, ASITIP FROM EMP1087 ORDER BY LIN");
+    return plan->FilasTrabajo("SELECT CTA, LIN, FEC, SER, COD, CON, DEB, HAB, SAL, TIPINT, ASITIP FROM EMP1087 ORDER BY LIN");
   }
 
   QTemporaryDir raiz;

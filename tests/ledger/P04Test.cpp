@@ -87,24 +87,8 @@ class Pantalla04 {
     plan->e->Insertar(7, {{"EJE", Eje}, {"SER", "A"}, {"COD", Cod}, {"LIN", Lin}, {"FEC", Fec},
                           {"CTA", Cta}, {"DEB", Debe}, {"HAB", Haber}, {"DES", "CONCEPTO"}});
   }
-  QStringList Tabla(const QString& Sql) {
-    QStringList r;
-    QSqlQuery q(QSqlDatabase::database(plan->e->App().ConexionTemporales));
-    EXPECT_TRUE(q.exec(Sql)) << Sql.toStdString();
-    while (q.next()) {
-      QStringList f;
-      for (int i = 0; i < q.record().count(); ++i) {
-        const QVariant v = q.value(i);
-        f << (v.isNull()                            ? QStringLiteral("-")
-              : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
-                                                 : v.toString());
-      }
-      r << f.join(' ');
-    }
-    return r;
-  }
-  QStringList Saldos() { return Tabla("SELECT CTA, PER, NOMPER, DEB, HAB, DEU, ACR, ACUM FROM EMP1088 ORDER BY PER"); }
-  QStringList Movimientos() { return Tabla("SELECT CTA, LIN, FEC, COD, DEB, HAB, SAL FROM EMP1087 ORDER BY LIN"); }
+  QStringList Saldos() { return plan->SaldosTrabajo(); }
+  QStringList Movimientos() { return plan->FilasTrabajo("SELECT CTA, LIN, FEC, COD, DEB, HAB, SAL FROM EMP1087 ORDER BY LIN"); }
 
   std::unique_ptr<EmpresaPlan> plan;
   std::unique_ptr<TF04> p;

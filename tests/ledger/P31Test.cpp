@@ -118,7 +118,8 @@ TEST_P(P31Test, ElRangoVaEnlazadoYSinOrdenNoSeLista) {
   p->SubcuentaFinal->setText(QString());
   p->SubcuentaInicial->setText("9' OR '1'='1");
   p->Listar(1);
-  for (int i = 1; i < v.Filas.size(); ++i) EXPECT_EQ(v.Filas.at(i), QStringList());
+  ASSERT_EQ(v.Filas.size(), 2);
+  EXPECT_EQ(v.Filas.at(1), QStringList());
   const qsizetype listados = v.Filas.size();
   // No order chosen: nothing is listed.
   p->SubcuentaInicial->setText(QString());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/DatosPrincipal.h"
+#include "data/InsertarRegistros.h"
 #include "platform/db/ConexionBD.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
@@ -61,4 +62,26 @@ inline bool ElegirMenu(TF00& Principal, const QString& Texto) {
 // The names of the engines in the tests' names.
 inline std::string NombreMotor(const ::testing::TestParamInfo<TMotorBD>& i) {
   return std::string(i.param == mbLocal ? "Local" : "Firebird");
+}
+
+// Period 2024 ("Año 2024", in euros), series A and entries A/1 to A/4 in
+// the open company: entry n dated 2024-01-(10 + n), "ASIENTO n", with line
+// 1 of 50 * n on the debit of 57000001 ("CAJA") and line 2 of the same on
+// the credit of 70000001 ("VENTA").
+inline void EscribirAsientosA2024() {
+  InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
+  InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
+  for (int n = 1; n <= 4; ++n) {
+    const QString cod = QString::number(n);
+    InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), cod},
+                              {"FEC", "DES", "DEB", "HAB", "TIPINT", "ASITIP"},
+                              {20240110 + n, QStringLiteral("ASIENTO %1").arg(n), 50.0 * n, 50.0 * n, 0, 0});
+    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("1")},
+                              {"FEC", "CTA", "DES", "DEB", "HAB"},
+                              {20240110 + n, QStringLiteral("57000001"), QStringLiteral("CAJA"), 50.0 * n, 0.0});
+    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("2")},
+                              {"FEC", "CTA", "DES", "DEB", "HAB"},
+                              {20240110 + n, QStringLiteral("70000001"), QStringLiteral("VENTA"), 0.0, 50.0 * n});
+  }
 }

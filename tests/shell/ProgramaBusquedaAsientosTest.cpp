@@ -10,7 +10,6 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
-#include "data/InsertarRegistros.h"
 #include "ledger/P06.h"
 #include "ledger/P122.h"
 #include "platform/db/ClientDataSet.h"
@@ -32,24 +31,6 @@
 
 namespace {
 
-void EscribirAsientos() {
-  InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
-                            {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
-  InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
-  for (int n = 1; n <= 4; ++n) {
-    const QString cod = QString::number(n);
-    InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), cod},
-                              {"FEC", "DES", "DEB", "HAB", "TIPINT", "ASITIP"},
-                              {20240110 + n, QStringLiteral("ASIENTO %1").arg(n), 50.0 * n, 50.0 * n, 0, 0});
-    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("1")},
-                              {"FEC", "CTA", "DES", "DEB", "HAB"},
-                              {20240110 + n, QStringLiteral("57000001"), QStringLiteral("CAJA"), 50.0 * n, 0.0});
-    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("2")},
-                              {"FEC", "CTA", "DES", "DEB", "HAB"},
-                              {20240110 + n, QStringLiteral("70000001"), QStringLiteral("Venta"), 0.0, 50.0 * n});
-  }
-}
-
 class ProgramaBusquedaAsientos : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaBusquedaAsientos, SeAbreDesdeElMenuBuscaConElTecladoYAbreElAsientoElegido) {
@@ -60,7 +41,7 @@ TEST_P(ProgramaBusquedaAsientos, SeAbreDesdeElMenuBuscaConElTecladoYAbreElAsient
   QString ejercicio;
   double hasta = 0;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    EscribirAsientos();
+    EscribirAsientosA2024();
     principal.Cinta()->ClickenOpcion(122);
     TF122* f = principal.findChild<TF122*>();
     abierta = f != nullptr;
@@ -76,7 +57,7 @@ TEST_P(ProgramaBusquedaAsientos, SeAbreDesdeElMenuBuscaConElTecladoYAbreElAsient
     teclear(f->Periodo, QStringLiteral("2024"));
     teclear(f->ImporteDesde, QStringLiteral("100"));
     hasta = f->ImporteHasta->V();
-    teclear(f->Concepto, QStringLiteral("VENTA"));
+    teclear(f->Concepto, QStringLiteral("venta"));
     AlMostrarseModal([&](QWidget* w) {
       ventana = qobject_cast<TVentanaConsulta*>(w) != nullptr;
       filas = f->FicheroAcceso ? f->FicheroAcceso->RecordCount() : -1;

@@ -22,7 +22,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "EntornoPrograma.h"
 
 namespace {
 TF16* PantallaAbierta() {
@@ -34,20 +34,12 @@ TF16* PantallaAbierta() {
 class ProgramaPeriodosTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaPeriodosTest, SeAbreDesdeElMenuYGraba) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool hallada = false, activa = false, abierta = false, grabado = false;
   QString nombre;
   QVariant final;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* accion = AccionMenu(principal, QStringLiteral("Periodos Contables"));
     hallada = accion != nullptr;
     activa = hallada && accion->isEnabled();
@@ -76,19 +68,15 @@ TEST_P(ProgramaPeriodosTest, SeAbreDesdeElMenuYGraba) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
   EXPECT_TRUE(grabado) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(nombre, QStringLiteral("Ejercicio 2026"));
   EXPECT_EQ(final.toInt(), 20261231);
-  DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPeriodosTest, ::testing::Values(mbLocal, mbFirebird),
-                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
-                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
-                         });
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPeriodosTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
 
 }  // namespace
