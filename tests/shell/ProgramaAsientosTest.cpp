@@ -39,24 +39,6 @@
 
 namespace {
 
-void EscribirAsientos() {
-  InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
-                            {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
-  InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
-  for (int n = 1; n <= 4; ++n) {
-    const QString cod = QString::number(n);
-    InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), cod},
-                              {"FEC", "DES", "DEB", "HAB", "TIPINT", "ASITIP"},
-                              {20240110 + n, QStringLiteral("ASIENTO %1").arg(n), 50.0 * n, 50.0 * n, 0, 0});
-    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("1")},
-                              {"FEC", "CTA", "DES", "DEB", "HAB"},
-                              {20240110 + n, QStringLiteral("57000001"), QStringLiteral("CAJA"), 50.0 * n, 0.0});
-    InsertarRegistroConCampos(7, {QStringLiteral("2024"), QStringLiteral("A"), cod, QStringLiteral("2")},
-                              {"FEC", "CTA", "DES", "DEB", "HAB"},
-                              {20240110 + n, QStringLiteral("70000001"), QStringLiteral("VENTA"), 0.0, 50.0 * n});
-  }
-}
-
 TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnterior) {
   TConfiguracionUsuarioTemporal usuario;
   TRaizTemporal raiz;
@@ -73,7 +55,7 @@ TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnter
   QString leido, siguiente, anterior;
   int lineas = -1;
   opciones.AlEntrar = [&](TF00& principal) {
-    EscribirAsientos();
+    EscribirAsientosA2024();
     // The ribbon's button of option 6, as the user clicks it.
     TRibbonVZK* cinta = principal.Cinta();
     for (const TPestanaRibbon& p : cinta->Modelo.Pestanas)
@@ -141,7 +123,7 @@ TEST(ProgramaAsientosTest, UnDocumentoAsignadoEnLaPaginaDocumentosSeGuardaConF1)
   QStringList guardados, filas;
   QString base;
   opciones.AlEntrar = [&](TF00& principal) {
-    EscribirAsientos();
+    EscribirAsientosA2024();
     QDir().mkpath(carpeta);
     QFile f(elegido);
     if (f.open(QIODevice::WriteOnly)) f.write("PDF");
@@ -196,7 +178,7 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
   QStringList lineas;
   QString caja, ventas;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    EscribirAsientos();
+    EscribirAsientosA2024();
     // Typed abbreviated, as the chart's digits expand them.
     caja = ExpandirCuenta(QStringLiteral("5701"), ParametrosActual().DigitosPlan);
     ventas = ExpandirCuenta(QStringLiteral("7001"), ParametrosActual().DigitosPlan);
