@@ -1,7 +1,6 @@
 #include "accounting/ExtractoNorma43.h"
 
 #include <QDate>
-#include <QStringList>
 
 namespace {
 
@@ -9,26 +8,37 @@ constexpr int kLongitudRegistro = 80;
 
 const QString kNoCorrecto = QStringLiteral("El fichero de extracto bancario no es correcto");
 
-// Positions are 1-based, as the record layout counts them.
-QString Parte(const QString& Registro, int Desde, int Hasta) { return Registro.mid(Desde - 1, Hasta - Desde + 1); }
+// The records are read as the bytes of the file: positions count bytes
+// (1-based, as the record layout counts them), and only the concept text
+// is decoded from its code page.
+QByteArray Parte(const QByteArray& Registro, int Desde, int Hasta) {
+  return Registro.mid(Desde - 1, Hasta - Desde + 1);
+}
 
-// The value of a field of digits only; false when any other character is there.
-bool Cifras(const QString& Registro, int Desde, int Hasta, qint64& Valor) {
-  const QString t = Parte(Registro, Desde, Hasta);
+// The blank that pads the records' fields.
+bool SoloBlancos(const QByteArray& Texto) {
+  for (char c : Texto)
+    if (c != ' ') return false;
+  return true;
+}
+
+// The value of a field of digits only; false when any other byte is there.
+bool Cifras(const QByteArray& Registro, int Desde, int Hasta, qint64& Valor) {
+  const QByteArray t = Parte(Registro, Desde, Hasta);
   Valor = 0;
   if (t.size() != Hasta - Desde + 1) return false;
-  for (QChar c : t) {
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    Valor = Valor * 10 + (c.unicode() - '0');
+  for (char c : t) {
+    if (c < '0' || c > '9') return false;
+    Valor = Valor * 10 + (c - '0');
   }
   return true;
 }
 
 // A debit/credit key: "1" debit, "2" credit.
-bool Clave(const QString& Registro, int Posicion, bool& Debe) {
-  const QChar c = Registro.at(Posicion - 1);
-  if (c != QLatin1Char('1') && c != QLatin1Char('2')) return false;
-  Debe = c == QLatin1Char('1');
+bool Clave(const QByteArray& Registro, int Posicion, bool& Debe) {
+  const char c = Registro.at(Posicion - 1);
+  if (c != '1' && c != '2') return false;
+  Debe = c == '1';
   return true;
 }
 
@@ -36,7 +46,8 @@ QString EnLinea(const char* Texto, int Linea) { return QString::fromUtf8(Texto).
 
 class TLector {
  public:
-  bool Leer(const QString& Texto, TExtractoNorma43& Extracto, TErrorExtracto& Error);
+  explicit TLector(TCodigoPagina Pagina) : pagina(Pagina) {}
+  bool Leer(const QByteArray& Contenido, TExtractoNorma43& Extracto, TErrorExtracto& Error);
 
  private:
   bool Rechazar(const QString& Motivo) {
@@ -48,12 +59,13 @@ class TLector {
     return Rechazar(EnLinea("El registro de la línea %1 tiene caracteres no numéricos en un campo numérico", Linea));
   }
   bool FueraDeLugar(int Linea) { return Rechazar(EnLinea("El registro de la línea %1 no está en su lugar", Linea)); }
-  bool Cabecera(const QString& r, int Linea);
-  bool Movimiento(const QString& r, int Linea);
-  bool Concepto(const QString& r, int Linea);
-  bool FinalCuenta(const QString& r, int Linea);
-  bool FinalFichero(const QString& r, int Linea);
+  bool Cabecera(const QByteArray& r, int Linea);
+  bool Movimiento(const QByteArray& r, int Linea);
+  bool Concepto(const QByteArray& r, int Linea);
+  bool FinalCuenta(const QByteArray& r, int Linea);
+  bool FinalFichero(const QByteArray& r, int Linea);
 
+  TCodigoPagina pagina;
   TErrorExtracto error;
   QList<TCuentaExtracto> cuentas;
   bool cuentaAbierta = false;   // an 11 without its 33 yet
@@ -63,7 +75,7 @@ class TLector {
   int registros = 0;            // records read before the 88
 };
 
-bool TLector::Cabecera(const QString& r, int Linea) {
+bool TLector::Cabecera(const QByteArray& r, int Linea) {
   if (cuentaAbierta) return Rechazar(EnLinea("La cuenta de la línea %1 no tiene registro final", cuentas.last().Linea));
   qint64 v = 0;
   bool debe = false;
@@ -71,14 +83,14 @@ bool TLector::Cabecera(const QString& r, int Linea) {
   saldoInicial = debe ? -v : v;
   TCuentaExtracto c;
   c.Linea = Linea;
-  c.Cuenta = Parte(r, 3, 20);
+  c.Cuenta = QString::fromLatin1(Parte(r, 3, 20));
   cuentas << c;
   cuentaAbierta = true;
   conMovimiento = false;
   return true;
 }
 
-bool TLector::Movimiento(const QString& r, int Linea) {
+bool TLector::Movimiento(const QByteArray& r, int Linea) {
   if (!cuentaAbierta) return FueraDeLugar(Linea);
   qint64 aa = 0, mm = 0, dd = 0, importe = 0;
   TMovimientoExtracto m;
@@ -94,15 +106,15 @@ bool TLector::Movimiento(const QString& r, int Linea) {
   return true;
 }
 
-bool TLector::Concepto(const QString& r, int Linea) {
+bool TLector::Concepto(const QByteArray& r, int Linea) {
   if (!conMovimiento) return FueraDeLugar(Linea);
-  QString d = Parte(r, 5, 42);
-  while (!d.isEmpty() && d.back().isSpace()) d.chop(1);
-  cuentas.last().Movimientos.last().Descripcion = d;
+  QByteArray d = Parte(r, 5, 42);
+  while (d.endsWith(' ')) d.chop(1);
+  cuentas.last().Movimientos.last().Descripcion = DecodificarTexto(d, pagina);
   return true;
 }
 
-bool TLector::FinalCuenta(const QString& r, int Linea) {
+bool TLector::FinalCuenta(const QByteArray& r, int Linea) {
   if (!cuentaAbierta) return FueraDeLugar(Linea);
   qint64 nDebe = 0, tDebe = 0, nHaber = 0, tHaber = 0, saldo = 0, cuenta = 0;
   bool debe = false;
@@ -110,7 +122,7 @@ bool TLector::FinalCuenta(const QString& r, int Linea) {
       !Cifras(r, 40, 44, nHaber) || !Cifras(r, 45, 58, tHaber) || !Clave(r, 59, debe) || !Cifras(r, 60, 73, saldo))
     return NoNumerico(Linea);
   const TCuentaExtracto& c = cuentas.last();
-  if (Parte(r, 3, 20) != c.Cuenta)
+  if (QString::fromLatin1(Parte(r, 3, 20)) != c.Cuenta)
     return Rechazar(EnLinea("La cuenta del registro final de la línea %1 no es la de su cabecera", Linea));
   qint64 n1 = 0, t1 = 0, n2 = 0, t2 = 0;
   for (const TMovimientoExtracto& m : c.Movimientos) {
@@ -134,7 +146,7 @@ bool TLector::FinalCuenta(const QString& r, int Linea) {
   return true;
 }
 
-bool TLector::FinalFichero(const QString& r, int Linea) {
+bool TLector::FinalFichero(const QByteArray& r, int Linea) {
   if (cuentaAbierta) return Rechazar(EnLinea("La cuenta de la línea %1 no tiene registro final", cuentas.last().Linea));
   qint64 numero = 0;
   if (!Cifras(r, 21, 26, numero)) return NoNumerico(Linea);
@@ -146,14 +158,14 @@ bool TLector::FinalFichero(const QString& r, int Linea) {
   return true;
 }
 
-bool TLector::Leer(const QString& Texto, TExtractoNorma43& Extracto, TErrorExtracto& Error) {
-  const QStringList lineas = Texto.split(QLatin1Char('\n'));
+bool TLector::Leer(const QByteArray& Contenido, TExtractoNorma43& Extracto, TErrorExtracto& Error) {
+  const QList<QByteArray> lineas = Contenido.split('\n');
   bool correcto = true;
   for (int i = 0; correcto && i < lineas.size(); ++i) {
-    QString r = lineas.at(i);
-    if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
+    QByteArray r = lineas.at(i);
+    if (r.endsWith('\r')) r.chop(1);
     const int linea = i + 1;
-    if (r.trimmed().isEmpty()) continue;
+    if (SoloBlancos(r)) continue;
     if (finFichero) {
       correcto = Rechazar(EnLinea("El registro de la línea %1 sigue al registro de fin de fichero", linea));
       break;
@@ -162,18 +174,18 @@ bool TLector::Leer(const QString& Texto, TExtractoNorma43& Extracto, TErrorExtra
       correcto = Rechazar(EnLinea("El registro de la línea %1 no tiene 80 caracteres", linea));
       break;
     }
-    const QString tipo = r.left(2);
-    if (tipo == QLatin1String("11"))
+    const QByteArray tipo = r.left(2);
+    if (tipo == "11")
       correcto = Cabecera(r, linea);
-    else if (tipo == QLatin1String("22"))
+    else if (tipo == "22")
       correcto = Movimiento(r, linea);
-    else if (tipo == QLatin1String("23"))
+    else if (tipo == "23")
       correcto = Concepto(r, linea);
-    else if (tipo == QLatin1String("24"))
+    else if (tipo == "24")
       correcto = conMovimiento || FueraDeLugar(linea);
-    else if (tipo == QLatin1String("33"))
+    else if (tipo == "33")
       correcto = FinalCuenta(r, linea);
-    else if (tipo == QLatin1String("88"))
+    else if (tipo == "88")
       correcto = FinalFichero(r, linea);
     else
       correcto = Rechazar(EnLinea("El registro de la línea %1 no es de la norma 43", linea));
@@ -195,8 +207,8 @@ bool TLector::Leer(const QString& Texto, TExtractoNorma43& Extracto, TErrorExtra
 
 bool LeerExtractoNorma43(const QByteArray& Contenido, TExtractoNorma43& Extracto, TErrorExtracto& Error,
                          TCodigoPagina Pagina) {
-  TLector lector;
-  return lector.Leer(DecodificarTexto(Contenido, Pagina), Extracto, Error);
+  TLector lector(Pagina);
+  return lector.Leer(Contenido, Extracto, Error);
 }
 
 QString CuentaComparableCCC(const QString& CCC) {

@@ -42,9 +42,11 @@ struct TErrorExtracto {
   QString Mensaje2;
 };
 
-// Reads the file's bytes (in the code page given, lines ended by LF or
-// CR LF). True with the accounts and movements in file order; false with
-// the refusal in Error and Extracto left empty.
+// Reads the file's bytes, lines ended by LF or CR LF: the record length and
+// every position count bytes, a line of blanks only is passed over, and the
+// concept text alone is decoded, in the code page given. True with the
+// accounts and movements in file order; false with the refusal in Error and
+// Extracto left empty.
 bool LeerExtractoNorma43(const QByteArray& Contenido, TExtractoNorma43& Extracto, TErrorExtracto& Error,
                          TCodigoPagina Pagina = TCodigoPagina::Windows1252);
 

@@ -1,9 +1,10 @@
 #include "accounting/Punteo.h"
 
-#include "accounting/VentanaProceso.h"
 #include "accounting/Asientos.h"
+#include "accounting/ColumnasApuntes.h"
 #include "accounting/Conciliacion.h"
 #include "accounting/CondicionesContables.h"
+#include "accounting/VentanaProceso.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "data/Consultas.h"
@@ -16,11 +17,6 @@ const char* const kDefinicionPunteo =
     "I_LIN*,I_FEC,S5_SER,I_DOC,I_LINDET,S50_CON,S12_CTR,R_DEB,R_HAB,R_SAL,S1_PUN,I_TIPENT,I_TIPASI,S5_EJE";
 
 namespace {
-
-const QString kPUN = QStringLiteral("PUN");
-const QString kDEB = QStringLiteral("DEB");
-const QString kHAB = QStringLiteral("HAB");
-const QString kLIN = QStringLiteral("LIN");
 
 TCadenaFiltro FiltroVisualizar(int Visualizar) {
   if (Visualizar == vpNoPunteados) return TCadenaFiltro(TCondicion(CondicionNoPunteado));
@@ -47,9 +43,9 @@ TClientDataSet* CrearTablaPunteo() {
 void CargarMovimientos(TClientDataSet* t, const TPeticionPunteo& p) {
   t->EmptyDataSet();
   TCadenaFiltro f;
-  f << Igual(QStringLiteral("CTA"), p.Subcuenta)
-    << MayorIgual(QStringLiteral("FEC"), p.FechaInicial != 0 ? p.FechaInicial : p.IniciodelPeriodo)
-    << MenorIgual(QStringLiteral("FEC"), p.FechaFinal != 0 ? p.FechaFinal : p.FinaldelPeriodo)
+  f << Igual(kCTA, p.Subcuenta)
+    << MayorIgual(kFEC, p.FechaInicial != 0 ? p.FechaInicial : p.IniciodelPeriodo)
+    << MenorIgual(kFEC, p.FechaFinal != 0 ? p.FechaFinal : p.FinaldelPeriodo)
     << TCondicion(CondicionSinDoble);
   f.Anadir(FiltroVisualizar(p.Visualizar));
   const TConsultaAbierta c(
@@ -63,9 +59,9 @@ void CargarMovimientos(TClientDataSet* t, const TPeticionPunteo& p) {
     saldo = RedondearImporte(saldo + debe - haber);
     t->Insert();
     t->FieldByName(kLIN)->setAsInteger(++n);
-    t->FieldByName(QStringLiteral("FEC"))->setAsInteger(c->FieldByName(QStringLiteral("FEC"))->AsInteger());
-    t->FieldByName(QStringLiteral("SER"))->setAsString(c->FieldByName(QStringLiteral("SER"))->AsString().trimmed());
-    t->FieldByName(QStringLiteral("DOC"))->setAsInteger(c->FieldByName(QStringLiteral("COD"))->AsInteger());
+    t->FieldByName(kFEC)->setAsInteger(c->FieldByName(kFEC)->AsInteger());
+    t->FieldByName(kSER)->setAsString(c->FieldByName(kSER)->AsString().trimmed());
+    t->FieldByName(QStringLiteral("DOC"))->setAsInteger(c->FieldByName(kCOD)->AsInteger());
     t->FieldByName(QStringLiteral("LINDET"))->setAsInteger(c->FieldByName(kLIN)->AsInteger());
     t->FieldByName(QStringLiteral("CON"))->setAsString(c->FieldByName(QStringLiteral("DES"))->AsString().trimmed());
     t->FieldByName(QStringLiteral("CTR"))->setAsString(c->FieldByName(QStringLiteral("CONTRA"))->AsString().trimmed());
@@ -75,7 +71,7 @@ void CargarMovimientos(TClientDataSet* t, const TPeticionPunteo& p) {
     t->FieldByName(kPUN)->setAsString(c->FieldByName(kPUN)->AsString().left(1));
     t->FieldByName(QStringLiteral("TIPENT"))->setAsInteger(c->FieldByName(QStringLiteral("TIPINT_6_EJE_SER_COD"))->AsInteger());
     t->FieldByName(QStringLiteral("TIPASI"))->setAsInteger(c->FieldByName(QStringLiteral("ASITIP_6_EJE_SER_COD"))->AsInteger());
-    t->FieldByName(QStringLiteral("EJE"))->setAsString(c->FieldByName(QStringLiteral("EJE"))->AsString().trimmed());
+    t->FieldByName(kEJE)->setAsString(c->FieldByName(kEJE)->AsString().trimmed());
     t->Post();
   }
   t->First();
@@ -163,8 +159,8 @@ bool GrabarPunteo(TClientDataSet* t, QString& TextoError) {
     for (t->First(); !t->Eof(); t->Next())
       TValoresAsiento()
           .Texto("PUN", Marca(t))
-          .Grabar(7, {t->FieldByName(QStringLiteral("EJE"))->AsString().trimmed(),
-                      t->FieldByName(QStringLiteral("SER"))->AsString().trimmed(),
+          .Grabar(7, {t->FieldByName(kEJE)->AsString().trimmed(),
+                      t->FieldByName(kSER)->AsString().trimmed(),
                       QString::number(t->FieldByName(QStringLiteral("DOC"))->AsInteger()),
                       QString::number(t->FieldByName(QStringLiteral("LINDET"))->AsInteger())});
     transaccion.Confirmar();
@@ -179,11 +175,11 @@ bool GrabarPunteo(TClientDataSet* t, QString& TextoError) {
 
 bool TieneMovimientos(const TPeticionPunteo& p, const QString& Codigo) {
   TCadenaFiltro f;
-  f << Igual(QStringLiteral("EJE"), p.Ejercicio) << Igual(QStringLiteral("CTA"), Codigo);
-  if (p.FechaInicial != 0) f << MayorIgual(QStringLiteral("FEC"), p.FechaInicial);
-  if (p.FechaFinal != 0) f << MenorIgual(QStringLiteral("FEC"), p.FechaFinal);
+  f << Igual(kEJE, p.Ejercicio) << Igual(kCTA, Codigo);
+  if (p.FechaInicial != 0) f << MayorIgual(kFEC, p.FechaInicial);
+  if (p.FechaFinal != 0) f << MenorIgual(kFEC, p.FechaFinal);
   f.Anadir(FiltroVisualizar(p.Visualizar));
-  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("CTA"), 0, f));
+  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), kCTA, 0, f));
   return c && c->RecordCount() > 0;
 }
 

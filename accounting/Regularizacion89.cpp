@@ -5,6 +5,7 @@
 
 #include "accounting/VentanaProceso.h"
 #include "accounting/Asientos.h"
+#include "accounting/ComprobacionesAsiento.h"
 #include "accounting/CondicionesContables.h"
 #include "accounting/Periodos.h"
 #include "accounting/RegistrosContables.h"
@@ -87,22 +88,12 @@ TRegularizacion89 CalcularRegularizacion89(int FechaInicial, int FechaFinal, int
     if (B == 0.0) return;
     const bool grupo8 = cuenta.startsWith(QLatin1Char('8'));
     const double importe = grupo8 ? B : RedondearImporte(H - D);
-    TLineaRegularizacion89 l{int(r.Lineas.size()) + 1, cuenta, nombre, grupo8 ? 0.0 : importe,
-                             grupo8 ? importe : 0.0};
-    r.Lineas << l;
-    if (grupo8)
-      r.TotalHaber = RedondearImporte(r.TotalHaber + importe);
-    else
-      r.TotalDebe = RedondearImporte(r.TotalDebe + importe);
+    r.Lineas << TLineaRegularizacion89{int(r.Lineas.size()) + 1, cuenta, nombre, grupo8 ? 0.0 : importe,
+                                       grupo8 ? importe : 0.0};
     const auto it = configuracion.constFind(cuenta);
     if (it == configuracion.cend()) return;
-    TLineaRegularizacion89 c{int(r.Lineas.size()) + 1, it->Cuenta, it->Nombre, grupo8 ? importe : 0.0,
-                             grupo8 ? 0.0 : importe};
-    r.Lineas << c;
-    if (grupo8)
-      r.TotalDebe = RedondearImporte(r.TotalDebe + importe);
-    else
-      r.TotalHaber = RedondearImporte(r.TotalHaber + importe);
+    r.Lineas << TLineaRegularizacion89{int(r.Lineas.size()) + 1, it->Cuenta, it->Nombre, grupo8 ? importe : 0.0,
+                                       grupo8 ? 0.0 : importe};
   };
   {
     const TConsultaAbierta c(
@@ -127,6 +118,7 @@ TRegularizacion89 CalcularRegularizacion89(int FechaInicial, int FechaFinal, int
     }
   }
   if (!cuenta.isEmpty()) cerrar();
+  r.Totalizar();
   return r;
 }
 
@@ -146,22 +138,25 @@ TRegularizacion89 LeerAsientoRegularizacion89(const QString& Periodo) {
   return r;
 }
 
-TComprobacion89 ComprobarRegularizacion89(const QString& Periodo, int FechaFinal, const QString& SerieAutomatica,
-                                          const TRegularizacion89& Asiento, QString& Mensaje1,
-                                          QString& Mensaje2) {
+bool PeriodoModificable89(const QString& Periodo, int FechaFinal, QString& Mensaje1, QString& Mensaje2) {
   Mensaje1.clear();
   Mensaje2.clear();
   if (!LeerPeriodoActualizado(Periodo) || PeriodoActual().Cerrado) {
     Mensaje1 = QStringLiteral("El periodo contable está cerrado");
     Mensaje2 = QStringLiteral("No es posible realizar ninguna modificación");
-    return c89Rechazado;
+    return false;
   }
-  const int mes = DescomponerFecha(FechaFinal).Mes;
-  if (mes >= 1 && mes <= 12 && PeriodoActual().MesBloqueado[mes] == 1) {
-    Mensaje1 = QStringLiteral("La modificación de datos del mes de ") + NombreMes(mes, false) +
-               QStringLiteral(" está bloqueada");
-    return c89Rechazado;
+  if (MesBloqueadoAsiento(PeriodoActual(), FechaFinal, 0)) {
+    Mensaje1 = TextoMesBloqueado(FechaFinal);
+    return false;
   }
+  return true;
+}
+
+TComprobacion89 ComprobarRegularizacion89(const QString& Periodo, int FechaFinal, const QString& SerieAutomatica,
+                                          const TRegularizacion89& Asiento, QString& Mensaje1,
+                                          QString& Mensaje2) {
+  if (!PeriodoModificable89(Periodo, FechaFinal, Mensaje1, Mensaje2)) return c89Rechazado;
   if (SerieAutomatica.trimmed().isEmpty()) {
     Mensaje1 = QStringLiteral("No se ha definido la serie para contabilizar procesos automáticos");
     return c89Rechazado;

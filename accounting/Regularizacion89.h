@@ -50,9 +50,13 @@ enum TComprobacion89 {
   c89Rechazado,    // refused; Mensaje1/Mensaje2 say why
   c89Descuadrado   // unbalanced: the caller asks Mensaje1/Mensaje2 with No as the default
 };
-// The checks before posting, in order: the period closed or the month of
-// FechaFinal locked (read afresh), no series for automatic processes, no
-// lines, a line without a subaccount, the entry unbalanced.
+// The period may be changed: not closed and the month of FechaFinal not
+// locked (the period read afresh). False with the refusal in Mensaje1 and
+// Mensaje2; posting and deleting the entry both check it first.
+bool PeriodoModificable89(const QString& Periodo, int FechaFinal, QString& Mensaje1, QString& Mensaje2);
+// The checks before posting, in order: PeriodoModificable89, no series for
+// automatic processes, no lines, a line without a subaccount, the entry
+// unbalanced.
 TComprobacion89 ComprobarRegularizacion89(const QString& Periodo, int FechaFinal, const QString& SerieAutomatica,
                                           const TRegularizacion89& Asiento, QString& Mensaje1,
                                           QString& Mensaje2);

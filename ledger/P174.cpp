@@ -324,15 +324,8 @@ void TF174::Barra1Funcion(int Funcion) {
     MensajeAviso(QStringLiteral("El asiento de Regularización de los Grupos 8 y 9 no está generado"));
     return;
   }
-  if (!LeerPeriodoActualizado(periodo) || PeriodoActual().Cerrado) {
-    MensajeAviso(QStringLiteral("El periodo contable está cerrado"),
-                 QStringLiteral("No es posible realizar ninguna modificación"));
-    return;
-  }
-  const int mes = (FechaFinal / 100) % 100;
-  if (mes >= 1 && mes <= 12 && PeriodoActual().MesBloqueado[mes] == 1) {
-    MensajeAviso(QStringLiteral("La modificación de datos del mes de ") + NombreMes(mes, false) +
-                 QStringLiteral(" está bloqueada"));
+  if (QString m1, m2; !PeriodoModificable89(periodo, FechaFinal, m1, m2)) {
+    MensajeAviso(m1, m2);
     return;
   }
   if (!Confirmar(QStringLiteral("¿Desea borrar el asiento de Regularización de los Grupos 8 y 9 ya generado?"),

@@ -11,6 +11,8 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
@@ -23,12 +25,10 @@ namespace {
 
 // Save 1, delete 2 and new 3 of the lines, no listing, and function 5.
 QStringList BotonesF175() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar línea") << QStringLiteral("Borrado*Borrar línea")
-    << QStringLiteral("Nuevo*Nueva línea") << QString() << QStringLiteral("Proceso*Leer configuración por defecto");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                                {QStringLiteral("Diskette*Grabar línea"), QStringLiteral("Borrado*Borrar línea"),
+                                 QStringLiteral("Nuevo*Nueva línea"), QString(),
+                                 QStringLiteral("Proceso*Leer configuración por defecto")});
 }
 
 TEntradaConsulta* CampoSubcuenta(TFormulario* f, const char* Nombre, const char* Campo, const char* Titulo, int Top,
@@ -105,15 +105,7 @@ TF175::TF175(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF175::~TF175() { Cerrar(); }
 
-void TF175::Cerrar() {
-  if (!FicheroTemporal) return;
-  if (TAplicacion* a = ObtenerAplicacion(); a && NumFicheroTemporal != 0)
-    a->CerrarFicheroClientDataSet(FicheroTemporal, NumFicheroTemporal);
-  else
-    delete FicheroTemporal;
-  FicheroTemporal = nullptr;
-  NumFicheroTemporal = 0;
-}
+void TF175::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NumFicheroTemporal); }
 
 void TF175::showEvent(QShowEvent* Evento) {
   TFormulario::showEvent(Evento);

@@ -15,6 +15,8 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -23,21 +25,13 @@
 namespace {
 
 QStringList BotonesF81() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l << QString();
-  auto poner = [&l](int Funcion, const char* Texto) {
-    while (l.size() < 19 + Funcion) l << QString();
-    l << QString::fromUtf8(Texto);
-  };
-  poner(1, "Diskette*Grabar información del punteo");
-  poner(3, "Proceso*Punteo automático de apuntes visualizados");
-  poner(5, "Asiento*Acceder al asiento");
-  poner(7, "Anterior*Subcuenta anterior");
-  poner(8, "Siguiente*Subcuenta siguiente");
-  poner(10, "Desmarcar*Despuntear todos los movimientos de la pantalla");
-  poner(12, "Marcar*Puntear todos los movimientos de la pantalla");
-  while (l.size() < 36) l << QString();
-  return l;
+  return BotonesFuncionesLedger({{1, QStringLiteral("Diskette*Grabar información del punteo")},
+                                 {3, QStringLiteral("Proceso*Punteo automático de apuntes visualizados")},
+                                 {5, QStringLiteral("Asiento*Acceder al asiento")},
+                                 {7, QStringLiteral("Anterior*Subcuenta anterior")},
+                                 {8, QStringLiteral("Siguiente*Subcuenta siguiente")},
+                                 {10, QStringLiteral("Desmarcar*Despuntear todos los movimientos de la pantalla")},
+                                 {12, QStringLiteral("Marcar*Puntear todos los movimientos de la pantalla")}});
 }
 
 TEntrada* Oculto(TFormulario* f, const char* Nombre, const char* Campo, TEntradaTipo Tipo) {
@@ -175,15 +169,7 @@ TF81::TF81(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF81::~TF81() { Cerrar(); }
 
-void TF81::Cerrar() {
-  if (!FicheroTemporal) return;
-  if (TAplicacion* a = ObtenerAplicacion(); a && NumFicheroTemporal != 0)
-    a->CerrarFicheroClientDataSet(FicheroTemporal, NumFicheroTemporal);
-  else
-    delete FicheroTemporal;
-  FicheroTemporal = nullptr;
-  NumFicheroTemporal = 0;
-}
+void TF81::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NumFicheroTemporal); }
 
 void TF81::showEvent(QShowEvent* Evento) {
   TFormulario::showEvent(Evento);

@@ -98,6 +98,10 @@ TEST(ExtractoNorma43, TakesTwoAccountsBlankLinesAnEndCountWithItselfAndWindows12
   EXPECT_EQ(e.Cuentas[1].Cuenta, QStringLiteral("210004180200099999"));
   ASSERT_EQ(e.Cuentas[1].Movimientos.size(), 1);
   EXPECT_EQ(e.Cuentas[1].Movimientos[0].Descripcion, QStringLiteral("PAGO A MUÑOZ"));
+  // A byte of the code page at the end of the text is text, not padding.
+  r[8] = R23("01", QByteArray("PAGO 50\xA0"));
+  ASSERT_TRUE(LeerExtractoNorma43(Fichero(r), e, error)) << error.Mensaje2.toStdString();
+  EXPECT_EQ(e.Cuentas[1].Movimientos[0].Descripcion, QString::fromUtf8("PAGO 50\u00A0"));
   EXPECT_EQ(e.Cuentas[1].Movimientos[0].Centimos, 1);
 }
 
@@ -186,7 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDanado{"TipoDesconocido", [](QList<QByteArray>& r) { r[3][1] = 'A'; },
                    "El registro de la línea 4 no es de la norma 43"},
         CasoDanado{"TrasElFinDeFichero", [](QList<QByteArray>& r) { r << r[1]; },
-                   "El registro de la línea 8 sigue al registro de fin de fichero"}),
+                   "El registro de la línea 8 sigue al registro de fin de fichero"},
+        // Only the records' padding blank makes a line empty.
+        CasoDanado{"LineaDeTabuladores", [](QList<QByteArray>& r) { r.insert(1, QByteArray("\t\t")); },
+                   "El registro de la línea 2 no tiene 80 caracteres"},
+        CasoDanado{"RegistroDeBlancosDuros", [](QList<QByteArray>& r) { r.insert(1, QByteArray(80, '\xA0')); },
+                   "El registro de la línea 2 no es de la norma 43"}),
     [](const ::testing::TestParamInfo<CasoDanado>& i) { return std::string(i.param.Nombre); });
 
 TEST(ExtractoNorma43, TheSubaccountsCCCIsComparedAsBankOfficeAndAccount) {

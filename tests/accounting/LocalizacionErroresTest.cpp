@@ -36,6 +36,16 @@ class LocalizacionErrores : public Contabilizacion {
              {"2015", ser, cod, lin, cta, imp, 0.0, 20150301});
   }
   void Subcuenta(int f, const QString& cod) { Insertar(f, {"COD", "NOM"}, {cod, "Subcuenta " + cod}); }
+  // An entry of one date with its header and two lines: a debit on the
+  // first subaccount and a credit on the second.
+  void Asiento(const QString& ser, int cod, int fec, const QString& ctaDebe, double deb, const QString& ctaHaber,
+               double hab, QVariant asitip = 0, const QString& clipro = QString(), double totfac = 0) {
+    Cabecera(ser, cod, fec, asitip, clipro, totfac);
+    Linea(ser, cod, 1, fec, ctaDebe, deb, 0);
+    Linea(ser, cod, 2, fec, ctaHaber, 0, hab);
+  }
+  // The clean entry A/1 every case starts from.
+  void AsientoLimpio() { Asiento("A", 1, 20150201, "57200001", 100, "43000001", 100); }
 
  protected:
   void SetUp() override {
@@ -44,9 +54,7 @@ class LocalizacionErrores : public Contabilizacion {
     Mensajes().Limpiar();
     for (const char* c : {"57200001", "43000001", "60000001", "70000001"}) Subcuenta(415, c);
     Subcuenta(5, "57200001");
-    Cabecera("A", 1, 20150201);
-    Linea("A", 1, 1, 20150201, "57200001", 100, 0);
-    Linea("A", 1, 2, 20150201, "43000001", 0, 100);
+    AsientoLimpio();
   }
   void TearDown() override {
     Mensajes().Limpiar();
@@ -86,85 +94,43 @@ const TCasoErrores kCasos[] = {
        t.Linea("A", 5, 2, 20150311, "43000001", 0, 90);
      },
      {"A.5|20150310|El documento contable está descuadrado"}},
-    {"SubcuentaInexistente",
-     [](L& t) {
-       t.Cabecera("A", 6, 20150401);
-       t.Linea("A", 6, 1, 20150401, "57200001", 50, 0);
-       t.Linea("A", 6, 2, 20150401, "43000099", 0, 50);
-     },
+    {"SubcuentaInexistente", [](L& t) { t.Asiento("A", 6, 20150401, "57200001", 50, "43000099", 50); },
      {"A.6|20150401|Subcuenta 43000099 inexistente"}},
-    {"ApunteSinSubcuenta",
-     [](L& t) {
-       t.Cabecera("A", 7, 20150402);
-       t.Linea("A", 7, 1, 20150402, "57200001", 50, 0);
-       t.Linea("A", 7, 2, 20150402, "", 0, 50);
-     },
+    {"ApunteSinSubcuenta", [](L& t) { t.Asiento("A", 7, 20150402, "57200001", 50, "", 50); },
      {"A.7|20150402|Apunte sin subcuenta"}},
     {"FacturaSinTercero",
      [](L& t) {
-       t.Cabecera("A", 8, 20150403, 1, "43000001", 0);
-       t.Linea("A", 8, 1, 20150403, "57200001", 50, 0);
-       t.Linea("A", 8, 2, 20150403, "70000001", 0, 50);
+       t.Asiento("A", 8, 20150403, "57200001", 50, "70000001", 50, 1, "43000001", 0);
        t.Analitica("A", 8, 1, "70000001", -50);
      },
      {"A.8|20150403|El Cliente/Proveedor del registro de I.V.A. no coincide con el del asiento"}},
     {"TotalFacturaDistinto",
-     [](L& t) {
-       t.Cabecera("A", 9, 20150404, 1, "43000001", 120);
-       t.Linea("A", 9, 1, 20150404, "43000001", 121, 0);
-       t.Linea("A", 9, 2, 20150404, "57200001", 0, 121);
-     },
+     [](L& t) { t.Asiento("A", 9, 20150404, "43000001", 121, "57200001", 121, 1, "43000001", 120); },
      {"A.9|20150404|No coincide el total factura de asiento con el del registro de I.V.A."}},
     {"TotalFacturaIgual",
-     [](L& t) {
-       t.Cabecera("A", 9, 20150404, 2, "43000001", 121);
-       t.Linea("A", 9, 1, 20150404, "57200001", 121, 0);
-       t.Linea("A", 9, 2, 20150404, "43000001", 0, 121);
-     },
-     {}},
-    {"MasDeDosDecimalesEnTodoTipo",
-     [](L& t) {
-       t.Cabecera("G", 1, 20150405, 8);
-       t.Linea("G", 1, 1, 20150405, "57200001", 10.005, 0);
-       t.Linea("G", 1, 2, 20150405, "43000001", 0, 10.1);
-     },
+     [](L& t) { t.Asiento("A", 9, 20150404, "57200001", 121, "43000001", 121, 2, "43000001", 121); }, {}},
+    {"MasDeDosDecimalesEnTodoTipo", [](L& t) { t.Asiento("G", 1, 20150405, "57200001", 10.005, "43000001", 10.1, 8); },
      {"G.1|20150405|Apunte con más de dos decimales"}},
     {"GastoRepartidoEntero",
      [](L& t) {
-       t.Cabecera("A", 10, 20150301);
-       t.Linea("A", 10, 1, 20150301, "60000001", 100, 0);
-       t.Linea("A", 10, 2, 20150301, "57200001", 0, 100);
+       t.Asiento("A", 10, 20150301, "60000001", 100, "57200001", 100);
        t.Analitica("A", 10, 1, "60000001", 60);
        t.Analitica("A", 10, 2, "60000001", 40);
      },
      {}},
     {"GastoRepartidoEnParte",
      [](L& t) {
-       t.Cabecera("A", 10, 20150301);
-       t.Linea("A", 10, 1, 20150301, "60000001", 100, 0);
-       t.Linea("A", 10, 2, 20150301, "57200001", 0, 100);
+       t.Asiento("A", 10, 20150301, "60000001", 100, "57200001", 100);
        t.Analitica("A", 10, 1, "60000001", 60);
      },
      {"A.10|20150301|No se ha asignado todo el importe del gasto a explotación a la cuenta 60000001"}},
-    {"IngresoSinRepartir",
-     [](L& t) {
-       t.Cabecera("A", 11, 20150302);
-       t.Linea("A", 11, 1, 20150302, "57200001", 30, 0);
-       t.Linea("A", 11, 2, 20150302, "70000001", 0, 30);
-     },
+    {"IngresoSinRepartir", [](L& t) { t.Asiento("A", 11, 20150302, "57200001", 30, "70000001", 30); },
      {"A.11|20150302|No se ha asignado todo el importe del ingreso a explotación a la cuenta 70000001"}},
-    {"FechaFueraDelEjercicio",
-     [](L& t) {
-       t.Cabecera("A", 12, 20160105);
-       t.Linea("A", 12, 1, 20160105, "57200001", 5, 0);
-       t.Linea("A", 12, 2, 20160105, "43000001", 0, 5);
-     },
+    {"FechaFueraDelEjercicio", [](L& t) { t.Asiento("A", 12, 20160105, "57200001", 5, "43000001", 5); },
      {"A.12|20160105|La fecha del asiento no coincide con el ejercicio"}},
     {"GeneradoDescuadradoNoSeReporta",
      [](L& t) {
-       t.Cabecera("C", 1, 20151231, 8);
-       t.Linea("C", 1, 1, 20151231, "57200001", 100, 0);
-       t.Linea("C", 1, 2, 20151231, "43000099", 0, 90);
+       t.Asiento("C", 1, 20151231, "57200001", 100, "43000099", 90, 8);
        t.Cabecera("C", 2, 20160101, 7);
      },
      {}},
@@ -183,9 +149,7 @@ TEST_P(CasosLocalizacion, CadaFaltaConSuTexto) {
     SCOPED_TRACE(caso.nombre);
     // A fresh company for each case: drop what the previous case wrote.
     for (int f : {6, 7, 25}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(f)));
-    Cabecera("A", 1, 20150201);
-    Linea("A", 1, 1, 20150201, "57200001", 100, 0);
-    Linea("A", 1, 2, 20150201, "43000001", 0, 100);
+    AsientoLimpio();
     caso.datos(*this);
     EXPECT_EQ(Buscar(Peticion()), caso.faltas);
   }
@@ -217,9 +181,7 @@ TEST_P(CasosLocalizacion, SinAnaliticaYSinCasillasSoloLaInterna) {
 }
 
 TEST_P(CasosLocalizacion, CancelarDetieneLasBusquedasSiguientes) {
-  Cabecera("A", 5, 20150310);
-  Linea("A", 5, 1, 20150310, "57200001", 100, 0);
-  Linea("A", 5, 2, 20150310, "43000099", 0, 90);
+  Asiento("A", 5, 20150310, "57200001", 100, "43000099", 90);
   // Cancel at the second entry of the first search: A/1 is checked, A/5 not.
   Mensajes().PulsarCancelarEn(2);
   std::unique_ptr<TClientDataSet> lista(CrearListaErrores());
