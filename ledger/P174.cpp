@@ -162,10 +162,7 @@ TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
     a->EntrarenOpcion(6, paso);
   });
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action == caFree) Cerrar();
-  };
+  CierreConTemporalLedger(this, FicheroTemporal, NumeroTemporal);
   FicheroTemporal =
       CrearTablaMemoria(QStringLiteral("Temporal174"), QStringLiteral("I_LIN*,S12_CTA,S40_NOMCTA,R_SALDEU,R_SALACR"));
   if (TAplicacion* a = ObtenerAplicacion()) Barra2->setAplicacion(a);

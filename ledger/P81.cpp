@@ -159,10 +159,7 @@ TF81::TF81(QWidget* Propietario) : TFormulario(Propietario) {
   };
   for (TEntrada* e : {Visualizar, FechaInicial, FechaFinal}) e->OnSalidaconCambio = [this](QObject*) { Recargar(); };
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action == caFree) Cerrar();
-  };
+  CierreConTemporalLedger(this, FicheroTemporal, NumFicheroTemporal);
   resize(900, 600);
   Loaded();
 }
