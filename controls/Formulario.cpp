@@ -71,7 +71,21 @@ TFormulario* TFormulario::FormularioDe(const QWidget* Widget) {
 void TFormulario::showEvent(QShowEvent* Evento) {
   Loaded();
   QDialog::showEvent(Evento);
-  if (OnShow && !Evento->spontaneous()) EjecutarManejador([this] { OnShow(this); });
+  if (Evento->spontaneous()) return;
+  if (OnShow) EjecutarManejador([this] { OnShow(this); });
+  Activar();
+}
+
+bool TFormulario::event(QEvent* Evento) {
+  const bool r = QDialog::event(Evento);
+  if (Evento->type() == QEvent::WindowActivate && isVisible()) Activar();
+  return r;
+}
+
+void TFormulario::Activar() {
+  if (FActivada) return;
+  FActivada = true;
+  EjecutarManejador([this] { PrimeraVez(); });
 }
 
 void TFormulario::closeEvent(QCloseEvent* Evento) {

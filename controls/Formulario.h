@@ -92,7 +92,17 @@ class TFormulario : public QDialog, public TComponente {
   // across windows (a list's popup belongs to the list's form).
   static TFormulario* FormularioDe(const QWidget* Widget);
 
+  // Whether the form's first activation (PrimeraVez) has run.
+  bool Activada() const { return FActivada; }
+
  protected:
+  // Run once: the first time the form is shown by the program (after
+  // OnShow) or, if it was shown before it could take it, the first time it
+  // is activated while visible. A screen sets up here what needs the open
+  // company and its parameters.
+  virtual void PrimeraVez() {}
+
+  bool event(QEvent* Evento) override;
   void showEvent(QShowEvent* Evento) override;
   void closeEvent(QCloseEvent* Evento) override;
   // Escape and Enter are the screen's to handle, not the dialog's.
@@ -107,4 +117,6 @@ class TFormulario : public QDialog, public TComponente {
   bool FCargado = false;
   bool FCargando = false;
   bool FKeyPreview = false;
+  bool FActivada = false;
+  void Activar();
 };

@@ -96,6 +96,39 @@ TEST(Formulario, LoadedUnaVezEnOrdenYAlMostrar) {
   }
 }
 
+// A screen that notes its first activation after its OnShow.
+class TPantallaPrimeraVez : public TFormulario {
+ public:
+  QStringList registro;
+  TPantallaPrimeraVez() {
+    OnShow = [this](QObject*) { registro.append(QStringLiteral("OnShow")); };
+  }
+
+ protected:
+  void PrimeraVez() override { registro.append(QStringLiteral("PrimeraVez")); }
+};
+
+TEST(Formulario, PrimeraVezUnaSolaVezTrasElPrimerOnShow) {
+  TPantallaPrimeraVez f;
+  EXPECT_FALSE(f.Activada());
+  f.show();
+  EXPECT_TRUE(f.Activada());
+  f.activateWindow();
+  QApplication::processEvents();
+  f.hide();
+  f.show();
+  QApplication::processEvents();
+  EXPECT_EQ(f.registro, QStringList({"OnShow", "PrimeraVez", "OnShow"}));
+}
+
+TEST(Formulario, PrimeraVezNoCorreConLaPantallaOculta) {
+  TPantallaPrimeraVez f;
+  QEvent activacion(QEvent::WindowActivate);
+  QApplication::sendEvent(&f, &activacion);
+  EXPECT_FALSE(f.Activada());
+  EXPECT_TRUE(f.registro.isEmpty());
+}
+
 TEST(Formulario, CerosAntesQueTipoValeTrasLoaded) {
   // The properties come in declaration order: Ceros before Tipo.
   TFormulario f;
