@@ -20,11 +20,11 @@ class TF69 : public TFormulario {
   TEntrada* FechaInicial = nullptr;
   TEntrada* FechaFinal = nullptr;
 
-  // First activation: the default period of the parameters and its dates.
   void PeriodoSalidaconCambio();
   void Barra1Funcion(int Funcion);
 
  protected:
+  // The default period of the parameters and its dates.
   void PrimeraVez() override;
 
  private:
