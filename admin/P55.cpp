@@ -593,13 +593,17 @@ void TF55::CrearParametrizacion(QWidget* Pagina) {
 }
 
 void TF55::showEvent(QShowEvent* Evento) {
+  // A later show runs the steps of every activation again.
+  const bool repetir = !Evento->spontaneous() && Activada();
   TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
+  if (repetir) FormActivate();
 }
 
 bool TF55::event(QEvent* Evento) {
+  // A later activation answers a pending request.
+  const bool repetir = Evento->type() == QEvent::WindowActivate && Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  if (repetir) FormActivate();
   return r;
 }
 
@@ -610,19 +614,20 @@ void TF55::LeerRegistro1() {
   Barra1->SalidaCampoClave(1, Codigo);
 }
 
-void TF55::FormActivate() {
-  if (!PrimerPaso) {
-    LeerRegistro1();
-    ContrasenaAnterior = ContrasenaDoble->Valor().toString();
-    const TAplicacion* a = ObtenerAplicacion();
-    if (a && a->Velt) {
-      Libros->setTabladeOpciones(0);
-      Libros->setItems({QStringLiteral("Abreviado"), QStringLiteral("Normal")});
-    }
-    BotonDigitalizacion->setVisible(Marcado(Digitalizacion));
-    BotonPortalWeb->setVisible(Marcado(PortalWeb));
-    PrimerPaso = true;
+void TF55::PrimeraVez() {
+  LeerRegistro1();
+  ContrasenaAnterior = ContrasenaDoble->Valor().toString();
+  const TAplicacion* a = ObtenerAplicacion();
+  if (a && a->Velt) {
+    Libros->setTabladeOpciones(0);
+    Libros->setItems({QStringLiteral("Abreviado"), QStringLiteral("Normal")});
   }
+  BotonDigitalizacion->setVisible(Marcado(Digitalizacion));
+  BotonPortalWeb->setVisible(Marcado(PortalWeb));
+  FormActivate();
+}
+
+void TF55::FormActivate() {
   TParametrosActual& p = ParametrosActual();
   if (p.PasoParametros >= 1 && p.PasoParametros <= 7) {
     TEntradaConsulta* campos[] = {Retencion111Expedidas, Retencion115Expedidas, Retencion123Expedidas,

@@ -163,7 +163,6 @@ class TF55 : public TFormulario {
   TEntrada* AplicarProrrata = nullptr;
   TEntrada* ControlCobrosPagos = nullptr;
 
-  bool PrimerPaso = false;
   QString ContrasenaAnterior;
   bool CambiarMenu = false;
 
@@ -196,6 +195,7 @@ class TF55 : public TFormulario {
  protected:
   void showEvent(QShowEvent* Evento) override;
   bool event(QEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void CrearFacturas(QWidget* Pagina);

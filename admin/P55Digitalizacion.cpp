@@ -113,19 +113,12 @@ bool TF55Digitalizacion::DesdeOtraPantalla() const {
   }
 }
 
-void TF55Digitalizacion::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF55Digitalizacion::FormActivate() {
-  if (PrimerPaso) return;
+void TF55Digitalizacion::PrimeraVez() {
   Codigo->setValor(1);
   Barra1->SalidaCampoClave(1, Codigo);
   LeerOpcionesDigitalizacion();
   Barra1->setHayModificacion(false);
   SehaGrabado = false;
-  PrimerPaso = true;
 }
 
 void TF55Digitalizacion::Barra1DespuesdeLeer() {

@@ -36,7 +36,6 @@ class TF55Digitalizacion : public TFormulario {
   TEntrada* NombreEscaner = nullptr;
 
   bool SehaGrabado = false;
-  bool PrimerPaso = false;
   // The screen that opened the dialog (0: the parameters screen).
   int FichaOrigen = 0;
   bool SoloEscaner = false;
@@ -44,7 +43,6 @@ class TF55Digitalizacion : public TFormulario {
   // Shown modally; the dialog frees itself on close.
   int Execute();
 
-  void FormActivate();
   void Barra1DespuesdeLeer();
   void Barra1OtrosProcesos();
   void LeerOpcionesDigitalizacion();
@@ -54,7 +52,7 @@ class TF55Digitalizacion : public TFormulario {
   void FormClose();
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   TF55* Parametros() const;

@@ -273,10 +273,7 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->setListado1(ListadoInforme1.get());
   Cuaderno = CrearCuadernoF91(*this);
 
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    if (!PrimerPaso) FormActivate();
-  };
+  OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Accion) {
     ConfirmarCierreVentana(Sender, Accion);
     if (Accion == caFree) FormClose();
@@ -347,8 +344,7 @@ void TF91::OcultarPlan(bool Ocultar) {
   Digitos->setVisible(!Ocultar);
 }
 
-void TF91::FormActivate() {
-  PrimerPaso = true;
+void TF91::PrimeraVez() {
   TAplicacion* a = ObtenerAplicacion();
   if (!a) return;
   const bool baja = FicheroTabla && LocalizarCamposConsulta(FicheroTabla, QStringLiteral("COD"), a->BDatos) &&

@@ -93,7 +93,6 @@ class TF91 : public TFormulario {
   // The companies of the registry into "Listado91", the listing's data.
   void Barra1ComprobarListado();
 
-  bool PrimerPaso = false;
   bool NoLeer = false;
   QString BDAnterior;
   QString ContrasenaAnterior;
@@ -133,8 +132,10 @@ class TF91 : public TFormulario {
   // The other data of the partner shown on the partners page.
   void BotonOtrosDatosSIClick();
 
+ protected:
+  void PrimeraVez() override;
+
  private:
-  void FormActivate();
   void FormClose();
   void Barra1DespuesdeLeer();
   void Barra1AntesdeGrabar(bool& NoGrabar);

@@ -322,10 +322,7 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
   CorreccionA->OnSalidaconCambio = [this](QObject*) { SalidasCorreccion(); };
   CorreccionB->OnSalidaconCambio = [this](QObject*) { SalidasCorreccion(); };
 
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    FormActivate();
-  };
+  OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
   // The keys reach the holdings bar; on the characteristics page F1 saves
@@ -357,12 +354,9 @@ TF130::TF130(QWidget* Propietario) : TFormulario(Propietario) {
     if (teclasBarra1) teclasBarra1(Sender, Key, Shift);
     if (yo && pagina == 1 && funcion == 3) NuevaLinea(Barra1, Linea);
   };
-  PrimerPaso = false;
 }
 
-void TF130::FormActivate() {
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+void TF130::PrimeraVez() {
   const QString texto = ParametrosActual().CaracteristicasSociedades;
   FCargando = true;
   for (int n = 1; n <= 64; ++n)

@@ -81,7 +81,6 @@ class TF130 : public TFormulario {
   TEntrada* VentaValores = nullptr;
   TEntradaConsulta* Pais = nullptr;
 
-  bool PrimerPaso = false;
 
   // The 64 characters of the boxes on screen.
   QString TextoCaracteristicas() const;
@@ -94,8 +93,10 @@ class TF130 : public TFormulario {
   void SalidasCorreccion();
   void BotonGrafico1Click();
 
+ protected:
+  void PrimeraVez() override;
+
  private:
-  void FormActivate();
   void ActualizarPestanas();
   // A new record on the holdings or securities bar, on the next free line.
   void NuevaLinea(TBarra* Barra, TEntrada* Clave);

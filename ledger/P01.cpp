@@ -1,19 +1,23 @@
 #include "ledger/P01.h"
 
 #include "controls/Entrada.h"
-#include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
-#include "ledger/CamposLedger.h"
 #include "ledger/CamposNiveles1990.h"
-#include "ledger/ListadoLedger.h"
 #include "recordbar/Barra.h"
-#include "recordbar/ManejadoresPantalla.h"
 
-TF01::TF01(QWidget* Propietario) : TFormulario(Propietario) {
-  setObjectName(QStringLiteral("F01"));
-  setWindowTitle(QStringLiteral("Grupos"));
-  resize(560, 420);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+TF01::TF01(QWidget* Propietario)
+    : TPantallaTabla(Propietario,
+                     {.Nombre = QStringLiteral("F01"),
+                      .Titulo = QStringLiteral("Grupos"),
+                      .Alto = 420,
+                      .Fichero = 1,
+                      .Botones = BotonesMaestroLedger(QStringLiteral("Listado de grupos"), 6,
+                                                      QStringLiteral("Insertar descripción por defecto")),
+                      .Columnas = {{QStringLiteral("COD"), QStringLiteral("Grupo"), 60, Qt::AlignRight},
+                                   {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}},
+                      .TituloListado = QStringLiteral("Grupos"),
+                      .Diseno = {QStringLiteral("{1}1{4}COD{5}Grupo{7}1{8}1{9}2"),
+                                 QStringLiteral("{1}1{4}NOM{5}Descripción{7}100{9}1")}}) {
   Codigo = new TEntrada(this, this,
                         {.Name = QStringLiteral("Codigo"), .Left = 10, .Top = 50, .Barra = 1, .Ceros = true,
                          .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 1,
@@ -23,25 +27,8 @@ TF01::TF01(QWidget* Propietario) : TFormulario(Propietario) {
                         {.Name = QStringLiteral("Nombre"), .Left = 10, .Top = 78, .Barra = 1,
                          .Field = QStringLiteral("NOM"), .LongitudEdit = 50, .Titulo = QStringLiteral("Descripción"),
                          .TituloEsp = 80, .EdicionWidth = 400});
-  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 110, .Width = 530, .Lineas = 12});
-  Tabla1->setColumns({{QStringLiteral("COD"), QStringLiteral("Grupo"), 60, Qt::AlignRight},
-                      {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
-  Informe1 = InformeLedger(this, 1, QStringLiteral("Grupos"),
-                           {QStringLiteral("{1}1{4}COD{5}Grupo{7}1{8}1{9}2"),
-                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}100{9}1")},
-                           Barra1);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 1,
-                   .Botones = BotonesMaestroLedger(QStringLiteral("Listado de grupos"), 6,
-                                               QStringLiteral("Insertar descripción por defecto")),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Codigo,
-                   .CampoFoco = Nombre,
-                   .Construir = true});
-  EnlazarListadoLedger(Barra1);
+  Completar(Codigo, Nombre);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
-  OnShow = MostrarVentana;
-  OnClose = ConfirmarCierreVentana;
   Loaded();
 }
 

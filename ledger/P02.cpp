@@ -1,19 +1,26 @@
 #include "ledger/P02.h"
 
 #include "controls/Entrada.h"
-#include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
-#include "ledger/CamposLedger.h"
 #include "ledger/CamposNiveles1990.h"
-#include "ledger/ListadoLedger.h"
 #include "recordbar/Barra.h"
-#include "recordbar/ManejadoresPantalla.h"
 
-TF02::TF02(QWidget* Propietario) : TFormulario(Propietario) {
-  setObjectName(QStringLiteral("F02"));
-  setWindowTitle(QStringLiteral("Cuentas contables"));
-  resize(560, 470);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+TF02::TF02(QWidget* Propietario)
+    : TPantallaTabla(Propietario,
+                     {.Nombre = QStringLiteral("F02"),
+                      .Titulo = QStringLiteral("Cuentas contables"),
+                      .Alto = 470,
+                      .Fichero = 3,
+                      .Botones = BotonesMaestroLedger(QStringLiteral("Listado de cuentas"), 6,
+                                                      QStringLiteral("Insertar descripción por defecto")),
+                      .TopGrid = 166,
+                      .Columnas = {{QStringLiteral("COD"), QStringLiteral("Cuenta"), 60, Qt::AlignRight},
+                                   {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}},
+                      .TituloListado = QStringLiteral("Cuentas"),
+                      .Diseno = {QStringLiteral("{1}1{3}1{4}GRU{5}Grupo{7}1{9}2{13}1{14}NOM"),
+                                 QStringLiteral("{1}1{4}SUB{5}Subgrupo{7}25{9}2{13}2{14}NOM{21}1"),
+                                 QStringLiteral("{1}1{4}COD{5}Cuenta{7}50{8}3{9}2"),
+                                 QStringLiteral("{1}1{4}NOM{5}Descripción{7}150{9}1")}}) {
   Codigo = new TEntrada(this, this,
                         {.Name = QStringLiteral("Codigo"), .Left = 10, .Top = 50, .Barra = 1,
                          .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 3,
@@ -38,28 +45,9 @@ TF02::TF02(QWidget* Propietario) : TFormulario(Propietario) {
                                 {.Name = QStringLiteral("NombreSubgrupo"), .Left = 10, .Top = 134, .LongitudEdit = 50,
                                  .Titulo = QStringLiteral("Subgrupo"), .TituloEsp = 80, .EdicionWidth = 400,
                                  .Enabled = false});
-  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 166, .Width = 530, .Lineas = 12});
-  Tabla1->setColumns({{QStringLiteral("COD"), QStringLiteral("Cuenta"), 60, Qt::AlignRight},
-                      {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
-  Informe1 = InformeLedger(this, 3, QStringLiteral("Cuentas"),
-                           {QStringLiteral("{1}1{3}1{4}GRU{5}Grupo{7}1{9}2{13}1{14}NOM"),
-                            QStringLiteral("{1}1{4}SUB{5}Subgrupo{7}25{9}2{13}2{14}NOM{21}1"),
-                            QStringLiteral("{1}1{4}COD{5}Cuenta{7}50{8}3{9}2"),
-                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}150{9}1")},
-                           Barra1);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 3,
-                   .Botones = BotonesMaestroLedger(QStringLiteral("Listado de cuentas"), 6,
-                                               QStringLiteral("Insertar descripción por defecto")),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Codigo,
-                   .CampoFoco = Nombre,
-                   .Construir = true});
-  EnlazarListadoLedger(Barra1);
+  Completar(Codigo, Nombre);
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
-  OnShow = MostrarVentana;
-  OnClose = ConfirmarCierreVentana;
   Loaded();
 }
 

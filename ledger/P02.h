@@ -3,28 +3,22 @@
 // An account is read or created only under a group of file 1 and a
 // subgroup of file 2; function 6 takes its official name.
 
-#include "controls/Formulario.h"
+#include "ledger/PantallaTabla.h"
 
-class TBarra;
 class TEntrada;
-class TInforme;
-class TTabla;
 
-class TF02 : public TFormulario {
+class TF02 : public TPantallaTabla {
   Q_OBJECT
 
  public:
   explicit TF02(QWidget* Propietario = nullptr);
 
-  TBarra* Barra1 = nullptr;
   TEntrada* Codigo = nullptr;
   TEntrada* Nombre = nullptr;
   TEntrada* Grupo = nullptr;
   TEntrada* Subgrupo = nullptr;
   TEntrada* NombreGrupo = nullptr;
   TEntrada* NombreSubgrupo = nullptr;
-  TTabla* Tabla1 = nullptr;
-  TInforme* Informe1 = nullptr;
 
  private:
   void Barra1DespuesdeLeer();

@@ -1,19 +1,24 @@
 #include "ledger/P03.h"
 
 #include "controls/Entrada.h"
-#include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
-#include "ledger/CamposLedger.h"
 #include "ledger/CamposNiveles1990.h"
-#include "ledger/ListadoLedger.h"
 #include "recordbar/Barra.h"
-#include "recordbar/ManejadoresPantalla.h"
 
-TF03::TF03(QWidget* Propietario) : TFormulario(Propietario) {
-  setObjectName(QStringLiteral("F03"));
-  setWindowTitle(QStringLiteral("Subgrupos"));
-  resize(560, 440);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+TF03::TF03(QWidget* Propietario)
+    : TPantallaTabla(Propietario,
+                     {.Nombre = QStringLiteral("F03"),
+                      .Titulo = QStringLiteral("Subgrupos"),
+                      .Fichero = 2,
+                      .Botones = BotonesMaestroLedger(QStringLiteral("Listado de subgrupos"), 6,
+                                                      QStringLiteral("Insertar descripción por defecto")),
+                      .TopGrid = 138,
+                      .Columnas = {{QStringLiteral("COD"), QStringLiteral("Subgrupo"), 60, Qt::AlignRight},
+                                   {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}},
+                      .TituloListado = QStringLiteral("Subgrupos"),
+                      .Diseno = {QStringLiteral("{1}1{4}GRU{3}1{5}Grupo{7}1{9}2{8}1{13}001{14}NOM"),
+                                 QStringLiteral("{1}1{4}COD{5}Subgrupo{7}25{9}2{8}2"),
+                                 QStringLiteral("{1}1{4}NOM{5}Descripción{7}125{9}1")}}) {
   Codigo = new TEntrada(this, this,
                         {.Name = QStringLiteral("Codigo"), .Left = 10, .Top = 50, .Barra = 1,
                          .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 2,
@@ -30,27 +35,9 @@ TF03::TF03(QWidget* Propietario) : TFormulario(Propietario) {
                              {.Name = QStringLiteral("NombreGrupo"), .Left = 10, .Top = 106, .LongitudEdit = 50,
                               .Titulo = QStringLiteral("Grupo"), .TituloEsp = 80, .EdicionWidth = 400,
                               .Enabled = false});
-  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 138, .Width = 530, .Lineas = 12});
-  Tabla1->setColumns({{QStringLiteral("COD"), QStringLiteral("Subgrupo"), 60, Qt::AlignRight},
-                      {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
-  Informe1 = InformeLedger(this, 2, QStringLiteral("Subgrupos"),
-                           {QStringLiteral("{1}1{4}GRU{3}1{5}Grupo{7}1{9}2{8}1{13}001{14}NOM"),
-                            QStringLiteral("{1}1{4}COD{5}Subgrupo{7}25{9}2{8}2"),
-                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}125{9}1")},
-                           Barra1);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 2,
-                   .Botones = BotonesMaestroLedger(QStringLiteral("Listado de subgrupos"), 6,
-                                               QStringLiteral("Insertar descripción por defecto")),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Codigo,
-                   .CampoFoco = Nombre,
-                   .Construir = true});
-  EnlazarListadoLedger(Barra1);
+  Completar(Codigo, Nombre);
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
-  OnShow = MostrarVentana;
-  OnClose = ConfirmarCierreVentana;
   Loaded();
 }
 

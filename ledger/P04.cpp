@@ -262,10 +262,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
       w->setMinimumSize(w->size());
   resize(820, AlturaVentana(0, false));
 
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    FormActivate();
-  };
+  OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
 }
@@ -280,20 +277,12 @@ TF04::~TF04() {
   paso.FichaPaso = 0;
 }
 
-bool TF04::event(QEvent* Evento) {
-  const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && !PrimerPaso && isVisible()) FormActivate();
-  return r;
-}
-
 // ---- Activation ----
 
-void TF04::FormActivate() {
-  if (PrimerPaso) return;
+void TF04::PrimeraVez() {
   QPointer<TF04> yo(this);
   const TParametrosActual& p = ParametrosActual();
   if (p.DigitosPlan == 0) {
-    PrimerPaso = true;
     MensajeAviso(QStringLiteral("No se ha indicado el número de dígitos del plan de cuentas"), QString());
     if (!yo) return;
     Barra1->Inicializar(false, false);
@@ -305,7 +294,6 @@ void TF04::FormActivate() {
   PonerEtiquetas();
   NombreCuentaAuxiliar->setVisible(p.DigitosAuxiliar != 0);
   Cuaderno->setCurrentIndex(kRelacion);
-  PrimerPaso = true;
   Codigo->Foco();
 }
 

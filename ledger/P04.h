@@ -70,7 +70,6 @@ class TF04 : public TFormulario {
   TEntrada* TipoAsiento = nullptr;
 
   // State of the screen.
-  bool PrimerPaso = false;
   bool NuevaCuenta = false;
   int TipoCuenta = 0;
   QString Ejercicio;
@@ -84,10 +83,9 @@ class TF04 : public TFormulario {
   static TCadenaFiltro FiltroLineasSubcuenta(const QString& Codigo);
 
  protected:
-  bool event(QEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
-  void FormActivate();
   void PonerEtiquetas();
   void CodigoExit();
   void Barra1AntesdeLeer();

@@ -4,17 +4,33 @@
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
-#include "ledger/ListadoLedger.h"
-#include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
-#include "recordbar/ManejadoresPantalla.h"
 
-TF05::TF05(QWidget* Propietario) : TFormulario(Propietario) {
-  setObjectName(QStringLiteral("F05"));
-  setWindowTitle(QStringLiteral("Series de asiento"));
+namespace {
+
+// The screen and its grid are narrower when the company keeps no
+// activities: the activity columns shrink to a pixel.
+TDescripcionPantallaTabla DescripcionF05() {
   const bool actividades = DatosPrincipal().Actividades;
-  resize(actividades ? 560 : 380, 440);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  return {.Nombre = QStringLiteral("F05"),
+          .Titulo = QStringLiteral("Series de asiento"),
+          .Ancho = actividades ? 560 : 380,
+          .Fichero = 4,
+          .Botones = BotonesMaestroLedger(QStringLiteral("Listado de series")),
+          .TopGrid = 138,
+          .AnchoGrid = actividades ? 530 : 350,
+          .Columnas = {{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignLeft},
+                       {QStringLiteral("NOM"), QStringLiteral("Descripción"), 250, Qt::AlignLeft},
+                       {QStringLiteral("ACT"), QStringLiteral("Actividad"), actividades ? 60 : 1, Qt::AlignRight},
+                       {QStringLiteral("NOM_49_ACT"), QString(), actividades ? 150 : 1, Qt::AlignLeft}},
+          .TituloListado = QStringLiteral("Series de Asientos"),
+          .Diseno = {QStringLiteral("{1}1{4}COD{5}Código{7}1{9}1{8}10"),
+                     QStringLiteral("{1}1{4}NOM{5}Descripción{7}100{9}1")}};
+}
+
+}  // namespace
+
+TF05::TF05(QWidget* Propietario) : TPantallaTabla(Propietario, DescripcionF05()) {
   Entrada1 = CampoTextoLedger(this, QStringLiteral("Entrada1"), QStringLiteral("COD"), 5, QStringLiteral("Código"), 50,
                               true, true);
   Entrada1->setCaracteres(kCaracteresCodigoDocumentos);
@@ -34,26 +50,7 @@ TF05::TF05(QWidget* Propietario) : TFormulario(Propietario) {
                                     .LongitudEdit = 3,
                                     .Titulo = QStringLiteral("Actividad"),
                                     .TituloEsp = 80});
-  const int anchoActividad = actividades ? 60 : 1;
-  Tabla1 = GridLedger(this, 138, actividades ? 530 : 350,
-                      {{QStringLiteral("COD"), QStringLiteral("Código"), 60, Qt::AlignLeft},
-                       {QStringLiteral("NOM"), QStringLiteral("Descripción"), 250, Qt::AlignLeft},
-                       {QStringLiteral("ACT"), QStringLiteral("Actividad"), anchoActividad, Qt::AlignRight},
-                       {QStringLiteral("NOM_49_ACT"), QString(), actividades ? 150 : 1, Qt::AlignLeft}});
-  if (!actividades) Actividad->hide();
-  Informe1 = InformeLedger(this, 4, QStringLiteral("Series de Asientos"),
-                           {QStringLiteral("{1}1{4}COD{5}Código{7}1{9}1{8}10"),
-                            QStringLiteral("{1}1{4}NOM{5}Descripción{7}100{9}1")},
-                           Barra1);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 4,
-                   .Botones = BotonesMaestroLedger(QStringLiteral("Listado de series")),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Entrada1,
-                   .CampoFoco = Entrada2,
-                   .Construir = true});
-  EnlazarListadoLedger(Barra1);
-  OnShow = MostrarVentana;
-  OnClose = ConfirmarCierreVentana;
+  if (!DatosPrincipal().Actividades) Actividad->hide();
+  Completar(Entrada1, Entrada2);
   Loaded();
 }

@@ -852,13 +852,8 @@ void TF06::FormCreate() {
 // ---- Activation ----
 
 bool TF06::event(QEvent* Evento) {
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  if (Evento->type() == QEvent::WindowActivate && Activada()) FormActivate();
   return TFormulario::event(Evento);
-}
-
-void TF06::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!PrimerPaso) FormActivate();
 }
 
 void TF06::MonedaPeriodo() {
@@ -868,41 +863,45 @@ void TF06::MonedaPeriodo() {
 }
 
 void TF06::FormActivate() {
-  QPointer<TF06> yo(this);
-  // 1: the period current, the currency with it.
+  // The period current, the currency with it.
   const QString periodo = Ejercicio->Text().trimmed();
   if (!periodo.isEmpty() && LeerPeriodo(periodo)) MonedaPeriodo();
-  // 2: the first activation.
-  if (!PrimerPaso) {
-    const TParametrosActual& par = ParametrosActual();
-    RutaDocumentos = par.RutaFacturasReto;
-    Justificante->setVisible(par.Justificante);
-    Doble->setVisible(par.AccesoaB);
-    MostrarPagina(1, par.Analitica);
-    MostrarPagina(2, true);
-    MostrarPagina(5, true);
-    MostrarPagina(3, DatosPrincipal().EnlaceObras || DatosPrincipal().EnlaceBrenqa);
-    PanelDatosApunte->setFixedHeight(87);
-    if (DatosPrincipal().EnlaceBrenqa) Barra4->setCampoFoco(Departamento);
-    Ejercicio->setText(par.PeriodoDefecto);
-    CambiarPeriodo();
-    if (!yo) return;
-    Barra1->SalidaCampoClave(1, Barra1);
-    if (!yo) return;
-    Serie->Foco();
-    FechaActual = 0;
-    PaginaAnterior = 0;
-    if (par.EnlaceNominas && Tipo->Items().size() < 11) {
-      QStringList items = Tipo->Items();
-      items << QStringLiteral("Otros traspasos retenciones");
-      Tipo->setItems(items);
-    }
-    PintarPestanas();
-    PrimerPaso = true;
-    ActivarPanelDocumento();
-    if (!yo) return;
+  LeerAsientoEntregado();
+}
+
+void TF06::PrimeraVez() {
+  QPointer<TF06> yo(this);
+  const TParametrosActual& par = ParametrosActual();
+  RutaDocumentos = par.RutaFacturasReto;
+  Justificante->setVisible(par.Justificante);
+  Doble->setVisible(par.AccesoaB);
+  MostrarPagina(1, par.Analitica);
+  MostrarPagina(2, true);
+  MostrarPagina(5, true);
+  MostrarPagina(3, DatosPrincipal().EnlaceObras || DatosPrincipal().EnlaceBrenqa);
+  PanelDatosApunte->setFixedHeight(87);
+  if (DatosPrincipal().EnlaceBrenqa) Barra4->setCampoFoco(Departamento);
+  Ejercicio->setText(par.PeriodoDefecto);
+  CambiarPeriodo();
+  if (!yo) return;
+  Barra1->SalidaCampoClave(1, Barra1);
+  if (!yo) return;
+  Serie->Foco();
+  FechaActual = 0;
+  PaginaAnterior = 0;
+  if (par.EnlaceNominas && Tipo->Items().size() < 11) {
+    QStringList items = Tipo->Items();
+    items << QStringLiteral("Otros traspasos retenciones");
+    Tipo->setItems(items);
   }
-  // 3: an entry handed over by another screen.
+  PintarPestanas();
+  ActivarPanelDocumento();
+  if (!yo) return;
+  LeerAsientoEntregado();
+}
+
+void TF06::LeerAsientoEntregado() {
+  QPointer<TF06> yo(this);
   TDatosPrincipal& dp = DatosPrincipal();
   if (!dp.EjercicioPaso.isEmpty()) {
     const QString eje = dp.EjercicioPaso;

@@ -60,6 +60,8 @@ class TF06 : public TFormulario {
 
   // The steps run each time the window is activated.
   void FormActivate();
+  // An entry handed over by another screen, read.
+  void LeerAsientoEntregado();
   // The period typed in Ejercicio made current, with what follows it.
   void CambiarPeriodo();
   // Page Pagina of the notebook, skipping pages that are not available.
@@ -313,7 +315,6 @@ class TF06 : public TFormulario {
   bool HayProrrata = false;
   bool AsientoModificado = false;
   bool SalidaBusqueda = false;
-  bool PrimerPaso = false;
   bool ParametrosGD = false;
   bool VieneDigitalizacion = false;
   bool CapitulosdeObra = false;
@@ -442,7 +443,7 @@ class TF06 : public TFormulario {
 
  protected:
   bool event(QEvent* Evento) override;
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void FormCreate();

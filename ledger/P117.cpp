@@ -306,17 +306,20 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
 // ---- Activation and period ----
 
 void TF117::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
+  // Each show runs the steps of every activation; the first one then
+  // sets the screen up (PrimeraVez).
   FormActivate();
+  TFormulario::showEvent(Evento);
 }
 
 void TF117::FormActivate() {
-  QPointer<TF117> yo(this);
   const QString periodo = Ejercicio->Text().trimmed();
   if (!periodo.isEmpty() && LeerPeriodo(periodo))
     if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+}
+
+void TF117::PrimeraVez() {
+  QPointer<TF117> yo(this);
   const TParametrosActual& par = ParametrosActual();
   Doble->setVisible(par.AccesoaB);
   Ejercicio->setText(par.PeriodoDefecto);

@@ -70,7 +70,6 @@ class TF117 : public TFormulario {
   QString SerieAnterior;
   // The series of the document as it was read.
   QString SerieLeida;
-  bool PrimerPaso = false;
   // The document being saved was new when the save began.
   bool DocumentoNuevo = false;
   bool Renumerado = false;
@@ -136,6 +135,7 @@ class TF117 : public TFormulario {
 
  protected:
   void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void FormActivate();

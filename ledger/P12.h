@@ -2,14 +2,11 @@
 // Screen 12, "Tipos de Vencimientos": the due-date types (file 28), each
 // with the document it issues (option table 16).
 
-#include "controls/Formulario.h"
+#include "ledger/PantallaTabla.h"
 
-class TBarra;
 class TEntrada;
-class TInforme;
-class TTabla;
 
-class TF12 : public TFormulario {
+class TF12 : public TPantallaTabla {
   Q_OBJECT
 
  public:
@@ -18,10 +15,7 @@ class TF12 : public TFormulario {
   // The window's height for a screen AlturaPantalla pixels high.
   static int Altura(int AlturaPantalla);
 
-  TBarra* Barra1 = nullptr;
   TEntrada* Entrada1 = nullptr;
   TEntrada* Entrada2 = nullptr;
   TEntrada* Entrada3 = nullptr;
-  TTabla* Tabla1 = nullptr;
-  TInforme* Informe1 = nullptr;
 };

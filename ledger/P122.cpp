@@ -155,17 +155,10 @@ TF122::TF122(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF122::~TF122() { CerrarAcceso(); }
 
-void TF122::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF122::FormActivate() {
-  if (PrimerPaso) return;
+void TF122::PrimeraVez() {
   Periodo->setValor(ParametrosActual().PeriodoDefecto);
   CargarPeriodoBusqueda();
   Criterio->setValor(3);
-  PrimerPaso = true;
 }
 
 void TF122::PeriodoSalidaconCambio() { CargarPeriodoBusqueda(); }

@@ -39,7 +39,6 @@ class TF122 : public TFormulario {
   TInforme* Informe1 = nullptr;
   TEntradaConsulta* EntradaConsultaAcceso = nullptr;
 
-  bool PrimerPaso = false;
   int FicheroSubcuentas = 5;
   TClientDataSet* FicheroBusqueda = nullptr;
   TClientDataSet* FicheroAcceso = nullptr;
@@ -81,7 +80,6 @@ class TF122 : public TFormulario {
   static TClientDataSet* CrearTablaBusqueda();
   static TClientDataSet* CrearTablaAcceso();
 
-  void FormActivate();
   void PeriodoSalidaconCambio();
   void ImporteDesdeSalidaconCambio();
   void Barra1Funcion(int Funcion);
@@ -97,7 +95,7 @@ class TF122 : public TFormulario {
   void EntradaConsultaAccesoTexto();
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void CargarPeriodoBusqueda();

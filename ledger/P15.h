@@ -1,22 +1,16 @@
 #pragma once
 // Screen 15, "Conceptos": the standard concepts of entry lines (file 19).
 
-#include "controls/Formulario.h"
+#include "ledger/PantallaTabla.h"
 
-class TBarra;
 class TEntrada;
-class TInforme;
-class TTabla;
 
-class TF15 : public TFormulario {
+class TF15 : public TPantallaTabla {
   Q_OBJECT
 
  public:
   explicit TF15(QWidget* Propietario = nullptr);
 
-  TBarra* Barra1 = nullptr;
   TEntrada* Entrada1 = nullptr;
   TEntrada* Entrada2 = nullptr;
-  TTabla* Tabla1 = nullptr;
-  TInforme* Informe1 = nullptr;
 };

@@ -383,10 +383,7 @@ TF152::TF152(QWidget* Parent) : TFormulario(Parent) {
   resize(900, AlturaVentana(0, false));
 
   connect(Cuaderno, &QTabWidget::currentChanged, this, [this](int i) { CambioPagina(i); });
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    FormActivate();
-  };
+  OnShow = MostrarVentana;
   OnClose = [](QObject* Sender, TCloseAction& Action) {
     DatosPrincipal().FichaPaso = 0;
     DatosPrincipal().NumeroPaso = 0;
@@ -453,8 +450,10 @@ TEntrada* TF152::CampoOculto(QWidget* Pagina, const QString& Nombre, int Barra, 
 }
 
 bool TF152::event(QEvent* Evento) {
+  // A later activation takes what another screen handed over.
+  const bool repetir = Evento->type() == QEvent::WindowActivate && Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  if (repetir) FormActivate();
   return r;
 }
 
@@ -462,11 +461,6 @@ bool TF152::event(QEvent* Evento) {
 
 void TF152::FormActivate() {
   QPointer<TF152> yo(this);
-  if (!PrimerPaso) {
-    PrimerPaso = true;
-    PrimeraActivacion();
-    if (!yo || !isVisible()) return;
-  }
   TDatosPrincipal& paso = DatosPrincipal();
   if (!paso.SubcuentaPaso.isEmpty()) {
     const QString codigo = paso.SubcuentaPaso;
@@ -479,7 +473,7 @@ void TF152::FormActivate() {
   }
 }
 
-void TF152::PrimeraActivacion() {
+void TF152::PrimeraVez() {
   QPointer<TF152> yo(this);
   const TParametrosActual& p = ParametrosActual();
   if (p.DigitosPlan == 0) {
@@ -510,6 +504,8 @@ void TF152::PrimeraActivacion() {
   Barra1->DesactivarIcono(6);
   Barra1->DesactivarIcono(13);
   CodigoSubcuenta->Foco();
+  if (!yo || !isVisible()) return;
+  FormActivate();
 }
 
 // ---- Pages ----

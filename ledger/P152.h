@@ -180,7 +180,6 @@ class TF152 : public TFormulario {
   TEntrada* PeriodoSaldo = nullptr;
 
   // State of the screen.
-  bool PrimerPaso = false;
   bool NuevaCuenta = false;
   int TipoCuenta = 0;
   QString Ejercicio;
@@ -195,6 +194,7 @@ class TF152 : public TFormulario {
 
  protected:
   bool event(QEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void CrearPaginaNivel(QWidget* Pagina, TBarra*& Barra, const QString& NombreBarra, const QStringList& Botones,
@@ -202,8 +202,8 @@ class TF152 : public TFormulario {
                         TEntrada*& Descripcion, const QString& NombreDescripcion, const QString& TituloDescripcion,
                         TTabla*& Tabla, const QString& NombreTabla, const QString& TituloColumna);
   TEntrada* CampoOculto(QWidget* Pagina, const QString& Nombre, int Barra, const QString& Columna);
+  // The steps of every activation.
   void FormActivate();
-  void PrimeraActivacion();
   void CambioPagina(int Indice);
   void MostrarPagina(int Indice, bool Visible);
   void PaginasSubcuenta(bool Visible);

@@ -103,22 +103,12 @@ TF153::TF153(QWidget* Parent) : TFormulario(Parent) {
   Informe2->OnChequeoLinea = [this](bool& SiImprime) { SiImprime = NivelMarcado(Cuentas); };
 
   resize(520, 300);
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    if (!PrimerPaso) PrimeraActivacion();
-  };
+  OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
 }
 
-bool TF153::event(QEvent* Evento) {
-  const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && !PrimerPaso && isVisible()) PrimeraActivacion();
-  return r;
-}
-
-void TF153::PrimeraActivacion() {
-  PrimerPaso = true;
+void TF153::PrimeraVez() {
   for (TEntrada* c : {Grupos, Subgrupos, Cuentas, Subcuentas}) c->setText(QStringLiteral("*"));
   TipoPlan->setValor(1);
   Ordenacion->setValor(1);

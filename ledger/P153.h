@@ -34,7 +34,6 @@ class TF153 : public TFormulario {
   TInforme* Informe1 = nullptr;
   TInforme* Informe2 = nullptr;
 
-  bool PrimerPaso = false;
 
   // Runs the listing of the plan chosen to output Tipo (1 to 5).
   void Listar(int Tipo);
@@ -43,10 +42,9 @@ class TF153 : public TFormulario {
   static TCadenaFiltro FiltroSubcuentas(const QString& Desde, const QString& Hasta, int Seleccion);
 
  protected:
-  bool event(QEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
-  void PrimeraActivacion();
   void CambioTipoPlan();
   void ListarPropio(int Tipo);
   void ListarOficial(int Tipo);

@@ -93,10 +93,7 @@ TF154::TF154(QWidget* Parent) : TFormulario(Parent) {
                         QStringLiteral("{1}1{4}ASIG{5}Subcuenta asignada{7}600{9}1{13}415{14}NOM")};
 
   resize(820, 560);
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    FormActivate();
-  };
+  OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
   // The keys of the screen: functions 1, 5 and 10 of the bar below the
@@ -197,16 +194,18 @@ bool TF154::event(QEvent* Evento) {
   const bool r = TFormulario::event(Evento);
   // Showing the window activates it once: a later activation repeats an
   // unfinished first pass.
-  if (Evento->type() == QEvent::WindowDeactivate) FActivada = false;
-  if (Evento->type() == QEvent::WindowActivate && isVisible() && !FActivada) FormActivate();
+  if (Evento->type() == QEvent::WindowDeactivate) FVentanaActiva = false;
+  if (Evento->type() == QEvent::WindowActivate && isVisible() && !FVentanaActiva && Activada()) FormActivate();
   return r;
 }
 
 // ---- Activation ----
 
+void TF154::PrimeraVez() { FormActivate(); }
+
 void TF154::FormActivate() {
-  FActivada = true;
-  if (PrimerPaso) return;
+  FVentanaActiva = true;
+  if (PropuestaLeida) return;
   PrimeraActivacion();
 }
 
@@ -257,7 +256,7 @@ void TF154::PrimeraActivacion() {
   LlenarTabla(kRecomendadas, p.Recomendadas);
   LlenarTabla(kNoAsignadas, p.NoAsignadas);
   Cuaderno->setCurrentIndex(kAsignadas);
-  PrimerPaso = true;
+  PropuestaLeida = true;
   Subcuenta[kAsignadas]->Foco();
 }
 
@@ -369,7 +368,7 @@ void TF154::Barra4Funcion(int Funcion) {
 
 void TF154::CrearNuevoPlanCuentas() {
   QPointer<TF154> yo(this);
-  if (!PrimerPaso) return;
+  if (!PropuestaLeida) return;
   const TPropuestaTraspaso p = Propuesta();
   if (HaySubcuentasSinAsignar(p) && !Confirmar(QStringLiteral("Existen subcuentas no asignadas al nuevo plan"),
                                                QStringLiteral("Confirme que desea continuar"), false))

@@ -41,7 +41,8 @@ class TF154 : public TFormulario {
   TClientDataSet*& FicheroRecomendadas = Fichero[kRecomendadas];
   TClientDataSet*& FicheroNoAsignadas = Fichero[kNoAsignadas];
 
-  bool PrimerPaso = false;
+  // The first pass has completed: the three tables hold the proposal.
+  bool PropuestaLeida = false;
   QString Ejercicio2008;
   int ExisteTipo = 0;
 
@@ -50,6 +51,7 @@ class TF154 : public TFormulario {
 
  protected:
   bool event(QEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void CrearPagina(int Pagina, const QString& Titulo);
@@ -65,5 +67,5 @@ class TF154 : public TFormulario {
   void ListarAsignacion();
 
   int Asignados[3] = {};
-  bool FActivada = false;
+  bool FVentanaActiva = false;
 };

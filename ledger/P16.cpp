@@ -269,12 +269,8 @@ TF16::TF16(QWidget* Propietario) : TFormulario(Propietario) {
   Defecto->OnChange = [this](QObject*) { DefectoChange(); };
 
   Disponer();
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    if (!PrimerPaso) FormActivate();
-  };
+  OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
-  PrimerPaso = false;
   Loaded();
 }
 
@@ -301,8 +297,7 @@ void TF16::Disponer() {
   resize(695, alto);
 }
 
-void TF16::FormActivate() {
-  PrimerPaso = true;
+void TF16::PrimeraVez() {
   if (const TAplicacion* a = ObtenerAplicacion())
     BDAnterior->SQLGrid = TCadenaFiltro{Distinto(QStringLiteral("DAT"), a->BDatos)};
   const QList<TFilaDatos> defecto =

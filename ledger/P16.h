@@ -63,14 +63,15 @@ class TF16 : public TFormulario {
   QWidget* PanelInferior = nullptr;
   TInforme* Informe1 = nullptr;
 
-  bool PrimerPaso = false;
   bool EstaCerrado = false;
   int CalculoAnterior = 0;
   int TipoAnterior = 0;
   double AnualAnterior = 0.0;
 
+ protected:
+  void PrimeraVez() override;
+
  private:
-  void FormActivate();
   void Barra1DespuesdeLeer();
   void Barra1AntesdeGrabar(bool& NoGrabar);
   void Barra1OtrosProcesos();

@@ -131,27 +131,27 @@ TF17::TF17(QWidget* Propietario) : TFormulario(Propietario) {
         w && (qobject_cast<TEntrada*>(w) || qobject_cast<TIban*>(w) || qobject_cast<TBarra*>(w)))
       w->setMinimumSize(w->size());
   resize(720, AlturaVentana(4, false));
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    FormActivate();
-  };
+  OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
 }
 
 bool TF17::event(QEvent* Evento) {
+  // A later activation takes what another screen handed over.
+  const bool repetir = Evento->type() == QEvent::WindowActivate && Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  if (repetir) FormActivate();
   return r;
+}
+
+void TF17::PrimeraVez() {
+  VienedeSubcuentas = false;
+  Barra1->AnadirFiltroTabla("TIP=4");
+  FormActivate();
 }
 
 void TF17::FormActivate() {
   QPointer<TF17> yo(this);
-  if (!PrimerPaso) {
-    PrimerPaso = true;
-    VienedeSubcuentas = false;
-    Barra1->AnadirFiltroTabla("TIP=4");
-  }
   TDatosPrincipal& paso = DatosPrincipal();
   if (paso.CuentaPaso.isEmpty()) return;
   const QString codigo = paso.CuentaPaso;

@@ -38,7 +38,6 @@ class TF17 : public TFormulario {
   TIban* CCC = nullptr;
   TTabla* Tabla1 = nullptr;
 
-  bool PrimerPaso = false;
   bool VienedeSubcuentas = false;
   // The subaccount file the screen works on: 415, or 5 when 415 is empty.
   int FicheroSubcuentas = 415;
@@ -48,6 +47,7 @@ class TF17 : public TFormulario {
 
  protected:
   bool event(QEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void FormActivate();

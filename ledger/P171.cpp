@@ -149,14 +149,7 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF171::~TF171() { CerrarTemporalLedger(FicheroTemporal, NFicheroTemporal); }
 
-void TF171::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF171::FormActivate() {
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+void TF171::PrimeraVez() {
   AvisoResolucion1024();
   try {
     Periodo->setValor(ParametrosActual().PeriodoDefecto);

@@ -37,7 +37,6 @@ class TF171 : public TFormulario {
   TEntrada* FechaFinal = nullptr;
   TInforme* Informe1 = nullptr;
 
-  bool PrimerPaso = false;
   TClientDataSet* FicheroTemporal = nullptr;
   int NFicheroTemporal = 0;
   // The grouped payments made by the last function 1.
@@ -51,8 +50,5 @@ class TF171 : public TFormulario {
   void CambiarMarca(int Lin);
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
-
- private:
-  void FormActivate();
+  void PrimeraVez() override;
 };

@@ -75,14 +75,7 @@ TF172::TF172(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF172::~TF172() { CerrarTemporalLedger(FicheroTemporal, NFicheroTemporal); }
 
-void TF172::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF172::FormActivate() {
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+void TF172::PrimeraVez() {
   AvisoResolucion1024();
   SubcuentaProveedor->Foco();
 }

@@ -29,7 +29,6 @@ class TF172 : public TFormulario {
   TEntrada* FechaInicial = nullptr;
   TEntrada* FechaFinal = nullptr;
 
-  bool PrimerPaso = false;
   TClientDataSet* FicheroTemporal = nullptr;
   int NFicheroTemporal = 0;
 
@@ -40,8 +39,5 @@ class TF172 : public TFormulario {
   void Barra1DespuesdeLeer();
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
-
- private:
-  void FormActivate();
+  void PrimeraVez() override;
 };

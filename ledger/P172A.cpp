@@ -52,14 +52,7 @@ TF172A::TF172A(QWidget* Propietario, int NumeroGrupo) : TFormulario(Propietario)
 
 TF172A::~TF172A() { CerrarTemporalLedger(FicTemporal, NumFicTemporal); }
 
-void TF172A::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF172A::FormActivate() {
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+void TF172A::PrimeraVez() {
   Etiqueta->setText(QStringLiteral("Desglose de la agrupación Nº: ") + QString::number(Numero));
   LeerRecibosAgrupados();
 }

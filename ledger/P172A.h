@@ -22,15 +22,11 @@ class TF172A : public TFormulario {
   TTabla* Tabla1 = nullptr;
   TEntrada* Linea = nullptr;
   int Numero = 0;
-  bool PrimerPaso = false;
   TClientDataSet* FicTemporal = nullptr;
   int NumFicTemporal = 0;
 
   void LeerRecibosAgrupados();
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
-
- private:
-  void FormActivate();
+  void PrimeraVez() override;
 };

@@ -187,15 +187,18 @@ TF174::~TF174() { Cerrar(); }
 void TF174::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NumeroTemporal); }
 
 void TF174::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
+  // Each show runs the steps of every activation; the first one then
+  // sets the screen up (PrimeraVez).
   FormActivate();
+  TFormulario::showEvent(Evento);
 }
 
 void TF174::FormActivate() {
   // Amounts rounded to cents whatever screen was active before.
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+}
+
+void TF174::PrimeraVez() {
   Periodo->Foco();
 }
 

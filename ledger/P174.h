@@ -43,7 +43,6 @@ class TF174 : public TFormulario {
   bool ProcesoBorrado = false;
   TClientDataSet* FicheroTemporal = nullptr;
   int NumeroTemporal = 0;
-  bool PrimerPaso = false;
 
   void PeriodoSalidaconCambio();
   void Barra1AntesdeGrabar(bool& NoGrabar);
@@ -56,6 +55,7 @@ class TF174 : public TFormulario {
 
  protected:
   void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void FormActivate();

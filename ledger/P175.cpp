@@ -107,14 +107,7 @@ TF175::~TF175() { Cerrar(); }
 
 void TF175::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NumFicheroTemporal); }
 
-void TF175::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF175::FormActivate() {
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+void TF175::PrimeraVez() {
   LeerConfiguracion89();
 }
 

@@ -26,18 +26,16 @@ class TF175 : public TFormulario {
   TEntrada* Nombre1 = nullptr;
   TEntrada* Nombre2 = nullptr;
 
-  bool PrimerPaso = false;
   bool Modificacion = false;
   TClientDataSet* FicheroTemporal = nullptr;
   int NumFicheroTemporal = 0;
 
-  void FormActivate();
   void Barra1Funcion(int Funcion);
   void LeerConfiguracion89();
   void GrabarConfiguracion89();
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void FormClose(TCloseAction& Action);

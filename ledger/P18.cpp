@@ -179,19 +179,14 @@ TF18::TF18(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
   Barra2->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra2AntesdeGrabar(NoGrabar); };
   Subcuenta->OnAntesdeLeer = [this](QObject*) { SubcuentaAntesdeLeer(); };
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    FormActivate();
-  };
+  OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
   Cuaderno->setCurrentIndex(0);
   GestionarCuaderno();
 }
 
-void TF18::FormActivate() {
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+void TF18::PrimeraVez() {
   Doble->setVisible(ParametrosActual().AccesoaB);
 }
 

@@ -53,11 +53,8 @@ class TF18 : public TFormulario {
   void Barra1AntesdeGrabar(bool& NoGrabar);
   void Barra2AntesdeGrabar(bool& NoGrabar);
   void SubcuentaAntesdeLeer();
-  void FormActivate();
 
  protected:
   bool focusNextPrevChild(bool Siguiente) override;
-
- private:
-  bool PrimerPaso = false;
+  void PrimeraVez() override;
 };

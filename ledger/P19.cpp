@@ -149,13 +149,9 @@ TF19::TF19(QWidget* Propietario) : TFormulario(Propietario) {
 // ---- Activation ----
 
 bool TF19::event(QEvent* Evento) {
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  // A later activation makes the typed period current again.
+  if (Evento->type() == QEvent::WindowActivate && Activada()) FormActivate();
   return TFormulario::event(Evento);
-}
-
-void TF19::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!PrimerPaso) FormActivate();
 }
 
 void TF19::MonedaPeriodo() {
@@ -165,8 +161,9 @@ void TF19::MonedaPeriodo() {
 
 void TF19::FormActivate() {
   if (!CampoEjercicio.isEmpty() && LeerPeriodo(CampoEjercicio)) MonedaPeriodo();
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+}
+
+void TF19::PrimeraVez() {
   Doble->setVisible(ParametrosActual().AccesoaB);
   Ejercicio->setText(ParametrosActual().PeriodoDefecto);
   QPointer<TF19> yo(this);

@@ -49,7 +49,6 @@ class TF19 : public TFormulario {
   int TipoContrapartida = 0;
   int FicheroSubcuentas = 415;
   bool NoCalcularContrapartida = false;
-  bool PrimerPaso = false;
 
   void FormActivate();
   void EjercicioExit();
@@ -68,7 +67,7 @@ class TF19 : public TFormulario {
 
  protected:
   bool event(QEvent* Evento) override;
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void ValidarPeriodo();

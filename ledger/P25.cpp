@@ -106,13 +106,7 @@ TF25::TF25(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-void TF25::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF25::FormActivate() {
-  if (PrimerPaso) return;
+void TF25::PrimeraVez() {
   const TParametrosActual& p = ParametrosActual();
   Periodo->setValor(p.PeriodoDefecto);
   CargarFechasPeriodo();
@@ -121,7 +115,6 @@ void TF25::FormActivate() {
     c->setText(p.Analitica ? kMarca : QString());
     c->setVisible(p.Analitica);
   }
-  PrimerPaso = true;
 }
 
 void TF25::PeriodoSalidaconCambio() { CargarFechasPeriodo(); }

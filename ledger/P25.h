@@ -35,15 +35,13 @@ class TF25 : public TFormulario {
   TInforme* Informe1 = nullptr;
 
   int Errores = 0;
-  bool PrimerPaso = false;
   bool HayError = false;
   int FicheroSubcuentas = 5;
 
-  void FormActivate();
   void PeriodoSalidaconCambio();
   void CargarFechasPeriodo();
   void Barra1Funcion(int Funcion);
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 };

@@ -44,14 +44,7 @@ TF30::TF30(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-void TF30::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF30::FormActivate() {
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+void TF30::PrimeraVez() {
   const TParametrosActual& p = ParametrosActual();
   Periodo->setValor(p.PeriodoDefecto);
   FechaInicial->setValor(p.InicioDefecto);

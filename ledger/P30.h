@@ -21,12 +21,10 @@ class TF30 : public TFormulario {
   TEntrada* FechaInicial = nullptr;
   TEntrada* FechaFinal = nullptr;
   TEntrada* PrimerNumero = nullptr;
-  bool PrimerPaso = false;
 
-  void FormActivate();
   void PeriodoSalidaconCambio();
   void Barra1Funcion(int Funcion);
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 };

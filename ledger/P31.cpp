@@ -59,22 +59,12 @@ TF31::TF31(QWidget* Parent) : TFormulario(Parent) {
   EnlazarNivelesPlan(Informe1, Grupos, Subgrupos, Cuentas, Auxiliar, Subcuentas);
 
   resize(520, 300);
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    if (!PrimerPaso) PrimeraActivacion();
-  };
+  OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
 }
 
-bool TF31::event(QEvent* Evento) {
-  const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && !PrimerPaso && isVisible()) PrimeraActivacion();
-  return r;
-}
-
-void TF31::PrimeraActivacion() {
-  PrimerPaso = true;
+void TF31::PrimeraVez() {
   for (TEntrada* c : {Grupos, Subgrupos, Cuentas, Subcuentas}) c->setText(QStringLiteral("*"));
   const bool auxiliares = ParametrosActual().DigitosAuxiliar != 0;
   Auxiliar->setVisible(auxiliares);

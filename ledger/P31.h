@@ -31,7 +31,6 @@ class TF31 : public TFormulario {
   TEntrada* SubcuentaFinal = nullptr;
   TInforme* Informe1 = nullptr;
 
-  bool PrimerPaso = false;
 
   // Runs the listing to output Tipo (1 screen, 2 printer, 3 to 5 the other
   // outputs); nothing with no order chosen.
@@ -43,8 +42,7 @@ class TF31 : public TFormulario {
   static QString OrdenListado(int Ordenacion);
 
  protected:
-  bool event(QEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
-  void PrimeraActivacion();
 };

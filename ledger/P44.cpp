@@ -348,36 +348,36 @@ TF44::TF44(QWidget* Propietario) : TFormulario(Propietario) {
         w && (qobject_cast<TEntrada*>(w) || qobject_cast<TEntradaConsulta*>(w) || qobject_cast<TBarra*>(w)))
       w->setMinimumSize(w->size());
   resize(900, app && app->Tamano1024 ? 627 : 467);
-  OnShow = [this](QObject* Sender) {
-    MostrarVentana(Sender);
-    FormActivate();
-  };
+  OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
 }
 
 bool TF44::event(QEvent* Evento) {
+  // A later activation takes what another screen handed over.
+  const bool repetir = Evento->type() == QEvent::WindowActivate && Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  if (repetir) FormActivate();
   return r;
 }
 
 void TF44::AplicarFiltro() { Barra1->AnadirFiltroTabla("TIP=1 OR TIP=2"); }
 
+void TF44::PrimeraVez() {
+  VienedeSubcuentas = false;
+  Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
+  AplicarFiltro();
+  bool clave340 = false;
+  try {
+    clave340 = LocalizarRegistro(12, 13) && LeerTextoCampo(12, "SOPRE1") == QLatin1String("*");
+  } catch (const ErrorPrograma&) {
+  }
+  Clave340->setVisible(clave340);
+  FormActivate();
+}
+
 void TF44::FormActivate() {
   QPointer<TF44> yo(this);
-  if (!PrimerPaso) {
-    PrimerPaso = true;
-    VienedeSubcuentas = false;
-    Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
-    AplicarFiltro();
-    bool clave340 = false;
-    try {
-      clave340 = LocalizarRegistro(12, 13) && LeerTextoCampo(12, "SOPRE1") == QLatin1String("*");
-    } catch (const ErrorPrograma&) {
-    }
-    Clave340->setVisible(clave340);
-  }
   TDatosPrincipal& paso = DatosPrincipal();
   if (paso.CuentaPaso.isEmpty()) return;
   const QString codigo = paso.CuentaPaso;

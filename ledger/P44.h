@@ -92,7 +92,6 @@ class TF44 : public TFormulario {
   QPushButton* Boton340 = nullptr;
   TTabla* Tabla1 = nullptr;
 
-  bool PrimerPaso = false;
   bool VienedeSubcuentas = false;
   // 415, or 5 when opened by the 1990 subaccount screen (menu option 11).
   int FicheroSubcuentas = 415;
@@ -102,6 +101,7 @@ class TF44 : public TFormulario {
 
  protected:
   bool event(QEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   void FormActivate();

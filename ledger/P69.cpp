@@ -57,14 +57,7 @@ TF69::TF69(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-void TF69::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF69::FormActivate() {
-  if (!PrimerPaso) return;
-  PrimerPaso = false;
+void TF69::PrimeraVez() {
   Periodo->setValor(ParametrosActual().PeriodoDefecto);
   MostrarFechas();
 }

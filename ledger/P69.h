@@ -19,15 +19,13 @@ class TF69 : public TFormulario {
   TEntradaConsulta* Periodo = nullptr;
   TEntrada* FechaInicial = nullptr;
   TEntrada* FechaFinal = nullptr;
-  bool PrimerPaso = true;
 
-  // First activation: the default period of the parameters and its dates.
-  void FormActivate();
   void PeriodoSalidaconCambio();
   void Barra1Funcion(int Funcion);
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  // The default period of the parameters and its dates.
+  void PrimeraVez() override;
 
  private:
   // The period's first and last date when it exists in file 20.

@@ -107,14 +107,7 @@ TF74::TF74(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-void TF74::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  FormActivate();
-}
-
-void TF74::FormActivate() {
-  if (activado) return;
-  activado = true;
+void TF74::PrimeraVez() {
   const int digitos = ParametrosActual().DigitosAuxiliar;
   if (digitos > 0) Codigo->setLongitudEdit(digitos);
 }

@@ -39,14 +39,12 @@ class TF74 : public TFormulario {
   void GenerarCuentasAuxiliares();
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
-  void FormActivate();
   void Barra1AntesdeLeer();
   void Barra1DespuesdeLeer();
   void Barra1OtrosProcesos();
   void Barra1Funcion(int Funcion);
 
-  bool activado = false;
 };

@@ -81,16 +81,9 @@ TF76::TF76(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-void TF76::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF76::FormActivate() {
-  if (PrimerPaso) return;
+void TF76::PrimeraVez() {
   Periodo->setValor(ParametrosActual().PeriodoDefecto);
   PeriodoSalidaconCambio();
-  PrimerPaso = true;
 }
 
 void TF76::PeriodoSalidaconCambio() {

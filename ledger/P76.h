@@ -23,14 +23,12 @@ class TF76 : public TFormulario {
   TEntrada* FechaFinal = nullptr;
   TEntradaConsulta* SubcuentaInicial = nullptr;
   TEntradaConsulta* SubcuentaFinal = nullptr;
-  bool PrimerPaso = false;
 
-  void FormActivate();
   void PeriodoSalidaconCambio();
   void SubcuentaInicialAntesdeLeer();
   void SubcuentaFinalAntesdeLeer();
   void Barra1Funcion(int Funcion);
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 };

@@ -169,8 +169,10 @@ TF81::~TF81() { Cerrar(); }
 void TF81::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NumFicheroTemporal); }
 
 void TF81::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
+  // Each show makes the typed period current again; the first one then
+  // sets the screen up (PrimeraVez).
   if (!Evento->spontaneous()) FormActivate();
+  TFormulario::showEvent(Evento);
 }
 
 void TF81::FijarMoneda() {
@@ -181,13 +183,14 @@ void TF81::FijarMoneda() {
 
 void TF81::FormActivate() {
   if (!Ejercicio->Text().trimmed().isEmpty() && LeerPeriodo(Ejercicio->Text().trimmed())) FijarMoneda();
-  if (PrimerPaso) return;
+}
+
+void TF81::PrimeraVez() {
   Ejercicio->setText(ParametrosActual().PeriodoDefecto);
   CargarEjercicio();
   Subcuenta->setText(QString());
   Subcuenta->Foco();
   UltimoDocumento = 0;
-  PrimerPaso = true;
 }
 
 void TF81::CargarEjercicio() {

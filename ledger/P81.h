@@ -43,7 +43,6 @@ class TF81 : public TFormulario {
   TEntrada* SaldoPunteados2 = nullptr;
   TEntrada* SaldonoPunteados = nullptr;
 
-  bool PrimerPaso = false;
   QString SubcuentaAuxiliar;
   QString UltimaSerie;
   int UltimoDocumento = 0;
@@ -64,6 +63,7 @@ class TF81 : public TFormulario {
 
  protected:
   void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   // Loads the rows when the period, the subaccount and the view are given.

@@ -162,15 +162,11 @@ void TF84::showEvent(QShowEvent* Evento) {
 
 bool TF84::event(QEvent* Evento) {
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activado) FormActivate();
+  if (Evento->type() == QEvent::WindowActivate && Activada()) FormActivate();
   return r;
 }
 
 void TF84::FormActivate() {
-  if (!activado) {
-    activado = true;
-    VienedeSubcuentas = false;
-  }
   const QString cuenta = DatosPrincipal().CuentaPaso;
   if (cuenta.isEmpty()) return;
   VienedeSubcuentas = true;

@@ -45,5 +45,4 @@ class TF84 : public TFormulario {
   void Barra1DespuesdeLeer();
   void Barra1DespuesdeGrabar();
 
-  bool activado = false;
 };

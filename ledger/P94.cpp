@@ -39,14 +39,7 @@ TF94::TF94(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-void TF94::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF94::FormActivate() {
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+void TF94::PrimeraVez() {
   QPointer<TF94> yo(this);
   try {
     TDisenoImportacion diseno;

@@ -20,15 +20,11 @@ class TF94 : public TFormulario {
   TEntrada* NombreFichero = nullptr;
   QString SerieEmitidas;
   QString CuentaEmitidas;
-  bool PrimerPaso = false;
   // What the last import did.
   TResultadoImportacion Resultado;
 
   void Barra1Funcion(int Funcion);
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
-
- private:
-  void FormActivate();
+  void PrimeraVez() override;
 };

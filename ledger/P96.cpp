@@ -81,14 +81,7 @@ TF96::TF96(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-void TF96::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF96::FormActivate() {
-  if (PrimerPaso) return;
-  PrimerPaso = true;
+void TF96::PrimeraVez() {
   LeerConfiguracion();
 }
 

@@ -25,7 +25,6 @@ class TF96 : public TFormulario {
   TEntrada* Directorio = nullptr;
   TEntrada* NombreFichero = nullptr;
   TEntrada* Separador = nullptr;
-  bool PrimerPaso = false;
 
   // The first and last position fields of a pair, by its column prefix.
   TEntrada* Desde(const char* Prefijo) const;
@@ -36,9 +35,8 @@ class TF96 : public TFormulario {
   void LeerConfiguracion();
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
-  void FormActivate();
   int Indice(const char* Prefijo) const;
 };

@@ -155,13 +155,7 @@ TF280::TF280(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF280::~TF280() = default;
 
-void TF280::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF280::FormActivate() {
-  if (PrimerPaso) return;
+void TF280::PrimeraVez() {
   PanelVolverVistaMensual->hide();
   Calendario->setMesesNavegador(int(std::lround((height() - 82) / 126.0)));
   Agenda.Vaciar();
@@ -174,7 +168,6 @@ void TF280::FormActivate() {
     c->setValor(QStringLiteral("*"));
     c->NoChequearCambios = false;
   }
-  PrimerPaso = true;
   DiaElegido = 0;
   CargarAgenda();
   Calendario->setFocus();
@@ -194,7 +187,7 @@ void TF280::CargarAgenda() {
 }
 
 void TF280::VisualizarIRPFChange() {
-  if (PrimerPaso) CargarAgenda();
+  if (Activada()) CargarAgenda();
 }
 
 QString TF280::CalendarioGetEventHintText(int ID) const {

@@ -38,14 +38,12 @@ class TF280 : public TFormulario {
   // FicEventosEditables), and the note shared with the note dialog.
   TAgenda Agenda;
   RNota Nota;
-  bool PrimerPaso = false;  // the screen has been activated once
   int EventoActual = 0;
   int DiaElegido = 0;       // the day of the day view, 0 none
   int FecIniImpresion = 0;
   int FecFinImpresion = 0;
   int TipoImpresion = 0;    // 0 nothing, 1 screen, 2 printer, 3 PDF, 4 e-mail
 
-  void FormActivate();
   void CargarAgenda();
   void VisualizarIRPFChange();
   void CalendarioBeforeEditing(int ID, int Fecha);
@@ -65,7 +63,7 @@ class TF280 : public TFormulario {
   static QList<QVariantList> FilasInforme(TClientDataSet* Impresion);
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   // The note dialog on Nota; its answer.

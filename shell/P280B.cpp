@@ -57,14 +57,7 @@ TF280B::TF280B(RNota& Nota_, QWidget* Propietario) : TFormulario(Propietario), N
   Loaded();
 }
 
-void TF280B::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF280B::FormActivate() {
-  if (!PrimerPaso) return;
-  PrimerPaso = false;
+void TF280B::PrimeraVez() {
   EtiquetaFecha->setText(QStringLiteral("FECHA: ") + FechaATexto(Nota.Fecha));
   Titulo->setValor(Nota.Titulo);
   Descripcion->setValor(Nota.Descripcion);

@@ -23,15 +23,13 @@ class TF280B : public TFormulario {
   QLabel* EtiquetaFecha = nullptr;
   TEntrada* Titulo = nullptr;
   TMemoria* Descripcion = nullptr;
-  bool PrimerPaso = true;
 
-  void FormActivate();
   void Barra1Funcion(int Funcion);
   // Shows the dialog modally; the answer is Nota.Accion.
   int Execute();
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   RNota& Nota;

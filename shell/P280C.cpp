@@ -48,14 +48,7 @@ TF280C::TF280C(int& FecIniImpresion, int& FecFinImpresion, int& TipoImpresion, Q
   Loaded();
 }
 
-void TF280C::showEvent(QShowEvent* Evento) {
-  TFormulario::showEvent(Evento);
-  if (!Evento->spontaneous()) FormActivate();
-}
-
-void TF280C::FormActivate() {
-  if (!PrimerPaso) return;
-  PrimerPaso = false;
+void TF280C::PrimeraVez() {
   FechaInicial->setValor(FecIni);
   FechaFinal->setValor(FecFin);
   FechaInicial->Foco();

@@ -19,15 +19,13 @@ class TF280C : public TFormulario {
   TBarra* Barra1 = nullptr;
   TEntrada* FechaInicial = nullptr;
   TEntrada* FechaFinal = nullptr;
-  bool PrimerPaso = true;
 
-  void FormActivate();
   void Barra1Funcion(int Funcion);
   // Shows the dialog modally; the output chosen (0 none).
   int Execute();
 
  protected:
-  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
 
  private:
   int& FecIni;

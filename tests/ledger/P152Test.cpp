@@ -4,6 +4,7 @@
 // subaccount is kept unless the user confirms, the level pages refuse bad
 // codes, and a failure while creating a level leaves nothing written.
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
@@ -156,6 +157,25 @@ TEST_P(P152Test, PaginaDeSubgruposGrabaConSuGrupo) {
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(plan->Filas(412, {"GRU"}), QStringList{"57:TESORERÍA PROPIA:5"});
   EXPECT_EQ(plan->Filas(411), QStringList{"5:CUENTAS FINANCIERAS"});
+}
+
+TEST_P(P152Test, SubcuentaEntregadaConLaPantallaAbiertaSeLeeAlReactivarse) {
+  plan->e->Insertar(415, {{"COD", "430000005"}, {"NOM", "CLIENTE CINCO"}, {"TIP", 1}});
+  Abrir();
+  EXPECT_TRUE(p->CodigoSubcuenta->Text().trimmed().isEmpty());
+  // Another screen hands a subaccount over and this one is activated again.
+  DatosPrincipal().SubcuentaPaso = QStringLiteral("430000005");
+  QEvent activacion(QEvent::WindowActivate);
+  QApplication::sendEvent(p.get(), &activacion);
+  EXPECT_EQ(DatosPrincipal().SubcuentaPaso, QString());
+  EXPECT_EQ(p->CodigoSubcuenta->Text(), QStringLiteral("430000005"));
+  EXPECT_EQ(p->DescripcionSubcuenta->Text(), QStringLiteral("CLIENTE CINCO"));
+  EXPECT_EQ(p->Cuaderno->currentIndex(), TF152::kClienteProveedor);
+  // Once read, a further activation reads nothing again.
+  p->CodigoSubcuenta->setText(QString());
+  QApplication::sendEvent(p.get(), &activacion);
+  EXPECT_TRUE(p->CodigoSubcuenta->Text().isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
 TEST_P(P152Test, SubcuentaEntregadaPorOtraPantallaSeLeeAlActivarse) {

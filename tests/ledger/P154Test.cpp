@@ -78,7 +78,7 @@ TEST_P(P154Test, SinTipoDePlanNoLeeNada) {
   ASSERT_TRUE(Abrir());
   EXPECT_EQ(Mensajes().Textos(), QStringList{"Debe indicar el tipo de plan de cuentas a utilizar|"
                                              "en el apartado de mantenimiento de empresas"});
-  EXPECT_FALSE(p->PrimerPaso);
+  EXPECT_FALSE(p->PropuestaLeida);
   EXPECT_EQ(p->FicheroNoAsignadas->RecordCount(), 0);
 }
 

@@ -74,7 +74,7 @@ TEST_F(P69, ElPeriodoPorDefectoYSusFechas) {
   EXPECT_EQ(p->Periodo->Valor().toString(), "2024");
   EXPECT_EQ(p->FechaInicial->Valor().toInt(), 20240101);
   EXPECT_EQ(p->FechaFinal->Valor().toInt(), 20241231);
-  EXPECT_FALSE(p->PrimerPaso);
+  EXPECT_TRUE(p->Activada());
   // Another period shows its own dates.
   p->Periodo->setValor(QStringLiteral("2025"));
   p->PeriodoSalidaconCambio();

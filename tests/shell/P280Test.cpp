@@ -121,7 +121,7 @@ TEST_F(P280, PrimeraActivacion) {
   Nota(1, 20150320, "Llamar al gestor");
   Abrir();
   EXPECT_EQ(p->windowTitle(), "Agenda");
-  EXPECT_TRUE(p->PrimerPaso);
+  EXPECT_TRUE(p->Activada());
   for (TEntrada* c : {p->VisualizarIRPF, p->VisualizarIVA, p->VisualizarOtros, p->VisualizarCitas})
     EXPECT_EQ(c->Valor().toString(), "*") << c->Name().toStdString();
   EXPECT_EQ(p->VisualizarCitas->Titulo(), "Notas Personales");
