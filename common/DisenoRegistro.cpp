@@ -9,19 +9,19 @@
 
 namespace {
 
-QString noCabe(const TDiseno& diseno, const TCampo& campo) {
+QString noCabe(const TDiseno& diseno, const TCampoDiseno& campo) {
   return QStringLiteral("El campo %1 del registro %2 no cabe en sus %3 posiciones")
       .arg(campo.Contenido, diseno.Nombre)
       .arg(campo.Ancho);
 }
 
-QString noSeEscribe(const TDiseno& diseno, const TCampo& campo) {
+QString noSeEscribe(const TDiseno& diseno, const TCampoDiseno& campo) {
   return QStringLiteral("El campo %1 del registro %2 tiene caracteres que no se pueden escribir en el fichero")
       .arg(campo.Contenido, diseno.Nombre);
 }
 
 // The field's text; empty with Cabe false when the value does not fit.
-QString textoCampo(const TCampo& campo, const TValorCampo& valor, bool& cabe) {
+QString textoCampo(const TCampoDiseno& campo, const TValorCampo& valor, bool& cabe) {
   cabe = true;
   if (valor.EnBlanco) return Espacios(campo.Ancho);
   const double numero = valor.Numero;
@@ -102,8 +102,8 @@ QString textoCampo(const TCampo& campo, const TValorCampo& valor, bool& cabe) {
   return texto;
 }
 
-TCampo campo(int posicion, int ancho, TFormaCampo forma, const QString& contenido, TLectorCampo valor) {
-  TCampo c;
+TCampoDiseno campo(int posicion, int ancho, TFormaCampo forma, const QString& contenido, TLectorCampo valor) {
+  TCampoDiseno c;
   c.Posicion = posicion;
   c.Ancho = ancho;
   c.Forma = forma;
@@ -114,8 +114,8 @@ TCampo campo(int posicion, int ancho, TFormaCampo forma, const QString& contenid
 
 }  // namespace
 
-const TCampo* TDiseno::CampoEnPosicion(int Posicion) const {
-  for (const TCampo& c : Campos) {
+const TCampoDiseno* TDiseno::CampoEnPosicion(int Posicion) const {
+  for (const TCampoDiseno& c : Campos) {
     if (Posicion >= c.Posicion && Posicion < c.Posicion + c.Ancho) return &c;
   }
   return nullptr;
@@ -124,7 +124,7 @@ const TCampo* TDiseno::CampoEnPosicion(int Posicion) const {
 QString ConstruirLinea(const TDiseno& Diseno, const void* Registro, QStringList& Rechazos) {
   QString linea;
   linea.reserve(Diseno.Longitud);
-  for (const TCampo& c : Diseno.Campos) {
+  for (const TCampoDiseno& c : Diseno.Campos) {
     const TValorCampo valor = c.Valor ? c.Valor(Registro) : TValorCampo();
     bool cabe = true;
     QString texto = textoCampo(c, valor, cabe);
@@ -147,7 +147,7 @@ QString ConstruirLinea(const TDiseno& Diseno, const void* Registro, QStringList&
 QStringList ComprobarDiseno(const TDiseno& Diseno) {
   QStringList faltas;
   int siguiente = 1;
-  for (const TCampo& c : Diseno.Campos) {
+  for (const TCampoDiseno& c : Diseno.Campos) {
     if (c.Posicion != siguiente) {
       faltas.append(QStringLiteral("%1: el campo %2 empieza en %3 y no en %4")
                         .arg(Diseno.Nombre, c.Contenido)
@@ -168,7 +168,7 @@ QStringList ComprobarDiseno(const TDiseno& Diseno) {
   }
   for (const auto& [posicion, etiqueta] : Diseno.Etiquetas) {
     bool hallada = false;
-    for (const TCampo& c : Diseno.Campos) {
+    for (const TCampoDiseno& c : Diseno.Campos) {
       if (c.Posicion == posicion && c.Forma == TFormaCampo::Literal && c.Literal == etiqueta) hallada = true;
     }
     if (!hallada) {
@@ -178,60 +178,60 @@ QStringList ComprobarDiseno(const TDiseno& Diseno) {
   return faltas;
 }
 
-TCampo CampoTexto(int Posicion, int Ancho, const QString& Contenido, int Tipo, TLectorCampo Valor) {
-  TCampo c = campo(Posicion, Ancho, TFormaCampo::Texto, Contenido, std::move(Valor));
+TCampoDiseno CampoTexto(int Posicion, int Ancho, const QString& Contenido, int Tipo, TLectorCampo Valor) {
+  TCampoDiseno c = campo(Posicion, Ancho, TFormaCampo::Texto, Contenido, std::move(Valor));
   c.Tipo = Tipo;
   return c;
 }
 
-TCampo CampoEntero(int Posicion, int Ancho, const QString& Contenido, TLectorCampo Valor) {
+TCampoDiseno CampoEntero(int Posicion, int Ancho, const QString& Contenido, TLectorCampo Valor) {
   return campo(Posicion, Ancho, TFormaCampo::Entero, Contenido, std::move(Valor));
 }
 
-TCampo CampoImporte(int Posicion, int Enteros, int Decimales, const QString& Contenido,
+TCampoDiseno CampoImporte(int Posicion, int Enteros, int Decimales, const QString& Contenido,
                     TLectorCampo Valor) {
-  TCampo c = campo(Posicion, Enteros + Decimales, TFormaCampo::Importe, Contenido, std::move(Valor));
+  TCampoDiseno c = campo(Posicion, Enteros + Decimales, TFormaCampo::Importe, Contenido, std::move(Valor));
   c.Decimales = Decimales;
   return c;
 }
 
-TCampo CampoImporteSigno(int Posicion, int Enteros, int Decimales, QChar Signo,
+TCampoDiseno CampoImporteSigno(int Posicion, int Enteros, int Decimales, QChar Signo,
                          const QString& Contenido, TLectorCampo Valor) {
-  TCampo c = campo(Posicion, Enteros + Decimales, TFormaCampo::ImporteSigno, Contenido, std::move(Valor));
+  TCampoDiseno c = campo(Posicion, Enteros + Decimales, TFormaCampo::ImporteSigno, Contenido, std::move(Valor));
   c.Decimales = Decimales;
   c.Signo = Signo;
   return c;
 }
 
-TCampo CampoPorcentaje(int Posicion, const QString& Contenido, TLectorCampo Valor) {
+TCampoDiseno CampoPorcentaje(int Posicion, const QString& Contenido, TLectorCampo Valor) {
   return campo(Posicion, 5, TFormaCampo::Porcentaje, Contenido, std::move(Valor));
 }
 
-TCampo CampoDecimales(int Posicion, int Enteros, int Decimales, const QString& Contenido,
+TCampoDiseno CampoDecimales(int Posicion, int Enteros, int Decimales, const QString& Contenido,
                       TLectorCampo Valor) {
-  TCampo c = campo(Posicion, Enteros + Decimales, TFormaCampo::Decimales, Contenido, std::move(Valor));
+  TCampoDiseno c = campo(Posicion, Enteros + Decimales, TFormaCampo::Decimales, Contenido, std::move(Valor));
   c.Decimales = Decimales;
   return c;
 }
 
-TCampo CampoBlancos(int Posicion, int Ancho) {
+TCampoDiseno CampoBlancos(int Posicion, int Ancho) {
   return campo(Posicion, Ancho, TFormaCampo::Blancos, QStringLiteral("blancos"), {});
 }
 
-TCampo CampoLiteral(int Posicion, const QString& Literal) {
-  TCampo c = campo(Posicion, static_cast<int>(Literal.size()), TFormaCampo::Literal, Literal, {});
+TCampoDiseno CampoLiteral(int Posicion, const QString& Literal) {
+  TCampoDiseno c = campo(Posicion, static_cast<int>(Literal.size()), TFormaCampo::Literal, Literal, {});
   c.Literal = Literal;
   return c;
 }
 
-TCampo CampoMarca(int Posicion, int Ancho, const QString& Contenido, TLectorCampo Valor) {
+TCampoDiseno CampoMarca(int Posicion, int Ancho, const QString& Contenido, TLectorCampo Valor) {
   return campo(Posicion, Ancho, TFormaCampo::Marca, Contenido, std::move(Valor));
 }
 
-TCampo CampoFechaFirma(int Posicion, const QString& Contenido, TLectorCampo Valor) {
+TCampoDiseno CampoFechaFirma(int Posicion, const QString& Contenido, TLectorCampo Valor) {
   return campo(Posicion, 16, TFormaCampo::FechaFirma, Contenido, std::move(Valor));
 }
 
-TCampo CampoFechaDMA(int Posicion, const QString& Contenido, TLectorCampo Valor) {
+TCampoDiseno CampoFechaDMA(int Posicion, const QString& Contenido, TLectorCampo Valor) {
   return campo(Posicion, 8, TFormaCampo::FechaDMA, Contenido, std::move(Valor));
 }

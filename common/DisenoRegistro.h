@@ -52,7 +52,7 @@ struct TValorCampo {
 // Getters read a record of the design's own type, handed as a pointer.
 using TLectorCampo = std::function<TValorCampo(const void* Registro)>;
 
-struct TCampo {
+struct TCampoDiseno {
   int Posicion = 0;  // from 1
   int Ancho = 0;
   TFormaCampo Forma = TFormaCampo::Blancos;
@@ -67,7 +67,7 @@ struct TCampo {
 struct TDiseno {
   QString Nombre;    // the record, as messages name it
   int Longitud = 0;  // characters of the whole record
-  std::vector<TCampo> Campos;
+  std::vector<TCampoDiseno> Campos;
   // Fixed tags and where they stand (position from 1).
   std::vector<std::pair<int, QString>> Etiquetas;
   // The code page the file is written in: a character it cannot hold
@@ -77,7 +77,7 @@ struct TDiseno {
   bool SinSaltoFinal = false;
 
   // The field that holds the position (from 1); null outside the record.
-  const TCampo* CampoEnPosicion(int Posicion) const;
+  const TCampoDiseno* CampoEnPosicion(int Posicion) const;
 };
 
 // The line of the record by the design. A value that does not fit its field
@@ -103,19 +103,19 @@ TLectorCampo LeerDe(F f) {
   return [f](const void* registro) { return TValorCampo(f(*static_cast<const R*>(registro))); };
 }
 
-TCampo CampoTexto(int Posicion, int Ancho, const QString& Contenido, int Tipo, TLectorCampo Valor);
-TCampo CampoEntero(int Posicion, int Ancho, const QString& Contenido, TLectorCampo Valor);
+TCampoDiseno CampoTexto(int Posicion, int Ancho, const QString& Contenido, int Tipo, TLectorCampo Valor);
+TCampoDiseno CampoEntero(int Posicion, int Ancho, const QString& Contenido, TLectorCampo Valor);
 // I(a,d): Ancho is a + d.
-TCampo CampoImporte(int Posicion, int Enteros, int Decimales, const QString& Contenido,
+TCampoDiseno CampoImporte(int Posicion, int Enteros, int Decimales, const QString& Contenido,
                     TLectorCampo Valor);
 // S(a,d,p): Ancho is a + d.
-TCampo CampoImporteSigno(int Posicion, int Enteros, int Decimales, QChar Signo,
+TCampoDiseno CampoImporteSigno(int Posicion, int Enteros, int Decimales, QChar Signo,
                          const QString& Contenido, TLectorCampo Valor);
-TCampo CampoPorcentaje(int Posicion, const QString& Contenido, TLectorCampo Valor);
-TCampo CampoDecimales(int Posicion, int Enteros, int Decimales, const QString& Contenido,
+TCampoDiseno CampoPorcentaje(int Posicion, const QString& Contenido, TLectorCampo Valor);
+TCampoDiseno CampoDecimales(int Posicion, int Enteros, int Decimales, const QString& Contenido,
                       TLectorCampo Valor);
-TCampo CampoBlancos(int Posicion, int Ancho);
-TCampo CampoLiteral(int Posicion, const QString& Literal);
-TCampo CampoMarca(int Posicion, int Ancho, const QString& Contenido, TLectorCampo Valor);
-TCampo CampoFechaFirma(int Posicion, const QString& Contenido, TLectorCampo Valor);
-TCampo CampoFechaDMA(int Posicion, const QString& Contenido, TLectorCampo Valor);
+TCampoDiseno CampoBlancos(int Posicion, int Ancho);
+TCampoDiseno CampoLiteral(int Posicion, const QString& Literal);
+TCampoDiseno CampoMarca(int Posicion, int Ancho, const QString& Contenido, TLectorCampo Valor);
+TCampoDiseno CampoFechaFirma(int Posicion, const QString& Contenido, TLectorCampo Valor);
+TCampoDiseno CampoFechaDMA(int Posicion, const QString& Contenido, TLectorCampo Valor);

@@ -32,7 +32,7 @@ QString casilla(int n) { return QStringLiteral("casilla %1").arg(n); }
 // Boxes Desde to Hasta side by side from Posicion: 3+2 percentages for the
 // boxes named, 15+2 amounts for the rest. Returns the position after them.
 template <typename R, typename F>
-int anadirCasillas(std::vector<TCampo>& campos, int posicion, int desde, int hasta,
+int anadirCasillas(std::vector<TCampoDiseno>& campos, int posicion, int desde, int hasta,
                    const std::set<int>& porcentajes, F importe) {
   for (int n = desde; n <= hasta; ++n) {
     TLectorCampo lector = LeerDe<R>([importe, n](const R& r) { return importe(r, n); });
@@ -47,7 +47,7 @@ int anadirCasillas(std::vector<TCampo>& campos, int posicion, int desde, int has
   return posicion;
 }
 
-int anadir(std::vector<TCampo>& campos, TCampo campo) {
+int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
   const int siguiente = campo.Posicion + campo.Ancho;
   campos.push_back(std::move(campo));
   return siguiente;
@@ -206,7 +206,7 @@ using RP = TPagina02;
 
 // One activity's block of 350 characters from Posicion; Lado 0 or 1 picks
 // the first or second activity of the page.
-int anadirBloqueActividad(std::vector<TCampo>& c, int p, int lado) {
+int anadirBloqueActividad(std::vector<TCampoDiseno>& c, int p, int lado) {
   const QString prefijo = QStringLiteral("actividad %1 ").arg(lado + 1);
   auto importe = [lado](int k) {
     return LeerDe<RP>([lado, k](const RP& r) { return r.Registro.ImpModulos[r.Actividad(lado)][k]; });
@@ -229,7 +229,7 @@ int anadirBloqueActividad(std::vector<TCampo>& c, int p, int lado) {
 }
 
 // Amounts 27 to 33 of an activity (93 characters).
-int anadirImportesActividad(std::vector<TCampo>& c, int p, int lado) {
+int anadirImportesActividad(std::vector<TCampoDiseno>& c, int p, int lado) {
   const QString prefijo = QStringLiteral("actividad %1 ").arg(lado + 1);
   auto importe = [lado](int k) {
     return LeerDe<RP>([lado, k](const RP& r) { return r.Registro.ImpModulos[r.Actividad(lado)][k]; });

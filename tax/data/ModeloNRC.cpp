@@ -8,7 +8,7 @@ namespace {
 
 using RN = RegistroModeloNRC;
 
-int anadir(std::vector<TCampo>& campos, TCampo campo) {
+int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
   const int siguiente = campo.Posicion + campo.Ancho;
   campos.push_back(std::move(campo));
   return siguiente;

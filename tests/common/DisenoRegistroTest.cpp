@@ -29,12 +29,12 @@ TLectorCampo leer() {
 
 struct TCasoForma {
   const char* nombre;
-  TCampo campo;
+  TCampoDiseno campo;
   TValorPrueba valor;
   QByteArray esperado;  // ISO-8859-1
 };
 
-TDiseno disenoDe(const TCampo& campo) {
+TDiseno disenoDe(const TCampoDiseno& campo) {
   TDiseno d;
   d.Nombre = QStringLiteral("registro de prueba");
   d.Longitud = campo.Ancho;
@@ -52,7 +52,7 @@ TEST_P(FormaCampo, EscribeElValorConSuForma) {
   EXPECT_EQ(CodificarTexto(linea, TCodigoPagina::Iso88591), caso.esperado);
 }
 
-TCampo importe(int a, int d) { return CampoImporte(1, a, d, QStringLiteral("importe"), leer()); }
+TCampoDiseno importe(int a, int d) { return CampoImporte(1, a, d, QStringLiteral("importe"), leer()); }
 TValorPrueba num(double v) { return {QString(), v}; }
 TValorPrueba txt(const char* v) { return {QString::fromUtf8(v), 0.0}; }
 
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TCasoRechazo {
   const char* nombre;
-  TCampo campo;
+  TCampoDiseno campo;
   TValorPrueba valor;
 };
 

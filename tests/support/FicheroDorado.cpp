@@ -42,7 +42,7 @@ QString DiferenciaConDorado(const QByteArray& Obtenido, const QByteArray& Espera
     int base = 0;
     for (const TDiseno* d : Disenos[static_cast<std::size_t>(linea - 1)]) {
       if (posicion <= base + d->Longitud) {
-        const TCampo* c = d->CampoEnPosicion(posicion - base);
+        const TCampoDiseno* c = d->CampoEnPosicion(posicion - base);
         if (c) {
           campo = QStringLiteral(", campo %1 (posición %2 de %3)").arg(c->Contenido).arg(c->Posicion).arg(d->Nombre);
         }
