@@ -333,8 +333,7 @@ void comprobarPagoYDevolucion(TiposdeIngreso tipo, double aIngresar, bool cuenta
 // folder that cannot be written shows its message and records nothing.
 // True when the file was written.
 bool escribirFichero(const TFicheroModelo& fichero, const QString& carpeta, const QString& nombre,
-                     int& numeroErrores, TErroresModelo& errores, bool& accesoFallido) {
-  accesoFallido = false;
+                     int& numeroErrores, TErroresModelo& errores) {
   if (!fichero.Rechazos.isEmpty()) {
     for (const QString& t : fichero.Rechazos) AnadirErrorModelo(numeroErrores, errores, t);
     return false;
@@ -343,11 +342,7 @@ bool escribirFichero(const TFicheroModelo& fichero, const QString& carpeta, cons
     AnadirErrorModelo(numeroErrores, errores, QStringLiteral("El nombre del fichero \"%1\" no es válido").arg(nombre));
     return false;
   }
-  if (!EscribirFicheroAgencia(carpeta, nombre, fichero.Lineas, TCodigoPagina::Iso88591, fichero.SinSaltoFinal)) {
-    accesoFallido = true;
-    return false;
-  }
-  return true;
+  return EscribirFicheroModelo(fichero, carpeta, nombre);
 }
 
 }  // namespace
@@ -464,9 +459,8 @@ void GenerarModelo303(RegistroModelo303& Registro) {
     return;
   }
   if (tipo != tpLinea) {
-    bool accesoFallido = false;
     if (!escribirFichero(fichero, Registro.RutaInternet, Registro.NombreFichero, Registro.NumeroErrores,
-                         Registro.Errores, accesoFallido)) {
+                         Registro.Errores)) {
       return;
     }
   }
@@ -478,9 +472,8 @@ void GenerarModelo303(RegistroModelo303& Registro) {
 void GenerarModelo303_2014(RegistroModelo303_2014& Registro) {
   Registro.Listado = false;
   const TFicheroModelo fichero = ConstruirModelo303_2014(Registro, IdentificacionPrograma());
-  bool accesoFallido = false;
   if (!escribirFichero(fichero, Registro.RutaInternet, Registro.NombreFichero, Registro.NumeroErrores,
-                       Registro.Errores, accesoFallido)) {
+                       Registro.Errores)) {
     return;
   }
   for (const QString& t : fichero.Errores) AnadirErrorModelo(Registro.NumeroErrores, Registro.Errores, t);

@@ -94,16 +94,6 @@ void InicializarModelo303_2014(RegistroModelo303_2014& Registro);
 QString TipoDeclaracion303(const RegistroModelo303& Registro);
 QString TipoDeclaracion303_2014(const RegistroModelo303_2014& Registro);
 
-// What a builder hands back: the lines of the file, and the errors found.
-// Rechazos are values the file cannot hold (a field too narrow, a character
-// the code page lacks): with any of them the file is not written.
-struct TFicheroModelo {
-  QStringList Lineas;
-  QStringList Errores;
-  QStringList Rechazos;
-  bool SinSaltoFinal = false;
-};
-
 // The page-01 line up to 2013 and its checks.
 TFicheroModelo ConstruirModelo303(const RegistroModelo303& Registro);
 // The whole file from 2014, with the program's identification given.

@@ -2,7 +2,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/ValoresConfigurados.h"
-#include "common/FuncionesComunes.h"
+#include "common/FicheroAgencia.h"
 #include "common/FuncionesNumeros.h"
 
 void AnadirErrorModelo(int& NumeroErrores, TErroresModelo& Errores, const QString& Texto) {
@@ -48,3 +48,8 @@ QString VersionFichero(const TIdentificacionPrograma& Programa) {
 }
 
 bool ImporteNulo(double Importe) { return Redondear(2, Importe) == 0.0; }
+
+bool EscribirFicheroModelo(const TFicheroModelo& Fichero, const QString& Carpeta, const QString& Nombre) {
+  if (!Fichero.Rechazos.isEmpty() || !EsNombreFicheroPlano(Nombre)) return false;
+  return EscribirFicheroAgencia(Carpeta, Nombre, Fichero.Lineas, TCodigoPagina::Iso88591, Fichero.SinSaltoFinal);
+}

@@ -49,5 +49,22 @@ TIdentificacionPrograma IdentificacionPrograma();
 // code and the first three digits of the version ("U152" for DUVURO 15200).
 QString VersionFichero(const TIdentificacionPrograma& Programa);
 
+// What a writer's builder hands back: the lines of the file and the errors
+// its checks found. Rechazos are values the file cannot hold (a field too
+// narrow, a character the code page lacks): with any of them the file is
+// not written.
+struct TFicheroModelo {
+  QStringList Lineas;
+  QStringList Errores;
+  QStringList Rechazos;
+  bool SinSaltoFinal = false;
+};
+
+// Writes a built file as Nombre (a plain name) in Carpeta, in ISO-8859-1
+// with CR LF line ends. False when it has refusals, when the name is not
+// plain, or when the file cannot be written (after the message "Se ha
+// producido un error en el acceso a la ruta").
+bool EscribirFicheroModelo(const TFicheroModelo& Fichero, const QString& Carpeta, const QString& Nombre);
+
 // Whether an amount is zero to the cent.
 bool ImporteNulo(double Importe);

@@ -11,6 +11,7 @@
 #include "common/DisenoRegistro.h"
 #include "support/FicheroDorado.h"
 #include "tax/data/DisenosAgencia.h"
+#include "tax/data/Modelo303.h"
 #include "tax/data/ModelosAgencia.h"
 
 namespace {
@@ -81,6 +82,22 @@ TEST(ModelosAgencia, OrdinalesYTextoDelPeriodo) {
   EXPECT_EQ(TextoPeriodo(tpTrimestral, 4), QStringLiteral("4T"));
   EXPECT_EQ(TextoPeriodo(tpMensual, 3), QStringLiteral("03"));
   EXPECT_EQ(VersionFichero({QStringLiteral("DUVURO"), 15200, QString()}), QStringLiteral("U152"));
+}
+
+}  // namespace
+
+namespace {
+
+// The comparison with a golden names where the bytes part and the field
+// that holds that position.
+TEST(FicheroDorado, NombraLaPosicionYElCampo) {
+  QByteArray dorado = LeerDorado(QStringLiteral("303-2013.rec")) + "\r\n";
+  QByteArray otro = dorado;
+  otro[80] = '9';  // inside box 1 (positions 72 to 88)
+  const QString diferencia = DiferenciaConDorado(otro, dorado, {{&Diseno303_2013()}});
+  EXPECT_TRUE(diferencia.contains(QStringLiteral("línea 1, posición 81"))) << diferencia.toStdString();
+  EXPECT_TRUE(diferencia.contains(QStringLiteral("casilla 1"))) << diferencia.toStdString();
+  EXPECT_EQ(DiferenciaConDorado(dorado, dorado), QString());
 }
 
 }  // namespace

@@ -90,8 +90,11 @@ class Modelo303 : public testing::Test {
   QTemporaryDir carpeta;
 };
 
-TEST_F(Modelo303, Hasta2013ElFicheroEsElRegistroDoradoConCRLF) {
+class Modelo303ConFichero : public Modelo303, public testing::WithParamInterface<TiposdeProceso> {};
+
+TEST_P(Modelo303ConFichero, Hasta2013ElFicheroEsElRegistroDoradoConCRLF) {
   RegistroModelo303 r = registro2013();
+  r.TipodeProceso = GetParam();
   r.RutaInternet = carpeta.path();
   r.NombreFichero = QStringLiteral("EMP1_1T_2013.303");
   GenerarModelo303(r);
@@ -106,6 +109,8 @@ TEST_F(Modelo303, Hasta2013ElFicheroEsElRegistroDoradoConCRLF) {
   EXPECT_EQ(r.NumeroErrores, 0);
   EXPECT_TRUE(Mensajes().Textos().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Tipos, Modelo303ConFichero, testing::Values(tpListado, tpInternet));
 
 class Modelo303SinFichero : public Modelo303, public testing::WithParamInterface<TiposdeProceso> {};
 
