@@ -11,6 +11,8 @@
 #include "app/Aplicacion.h"
 #include "common/DisenoRegistro.h"
 #include "common/CodigosPagina.h"
+#include "common/FicheroAgencia.h"
+#include "support/FicheroQueFalla.h"
 #include "support/AplicacionPrueba.h"
 #include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
@@ -146,6 +148,21 @@ TEST_F(Modelo303, UnaCarpetaQueNoSePuedeEscribirAvisaYNoRegistraNada) {
   EXPECT_FALSE(r.Listado);
   EXPECT_TRUE(r.LineaModelo.isEmpty());
   EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A disk that fills part of the way through behaves as a folder that
+// cannot be written: the message, nothing recorded, no file.
+TEST_F(Modelo303, UnDispositivoQueFallaAMitadNoDejaFichero) {
+  EstablecerFabricaFicheroAgencia([](const QString& f) { return std::make_unique<TFicheroQueFalla>(f, 700); });
+  RegistroModelo303_2014 r = registro2014();
+  r.RutaInternet = carpeta.path();
+  r.NombreFichero = QStringLiteral("EMP1_3T_2014.303");
+  GenerarModelo303_2014(r);
+  EstablecerFabricaFicheroAgencia({});
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Se ha producido un error en el acceso a la ruta|"}));
+  EXPECT_EQ(r.NumeroErrores, 0);
+  EXPECT_FALSE(r.Listado);
+  EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(Modelo303, UnNombreDeFicheroConCarpetaNoEscribeNada) {
