@@ -74,5 +74,6 @@ TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString
   v.HostAEATSede = valor(QStringLiteral("AEATSEDE"));
   v.HostAEAT2010 = valor(QStringLiteral("AEAT2010"));
   v.HostAEAT390 = valor(QStringLiteral("AEAT390"));
+  v.NIFDesarrollador = valor(QStringLiteral("NIFDESARROLLADOR"));
   return v;
 }

@@ -75,6 +75,10 @@ struct TValoresConfigurados {
   QString HostAEATSede;
   QString HostAEAT2010;
   QString HostAEAT390;
+  // The tax id of the software's developer, nine characters, written in
+  // the identification block of the agency's pre-filing records
+  // (NIFDESARROLLADOR). Empty: those files are refused by the agency.
+  QString NIFDesarrollador;
 };
 
 // The values of the installation whose disk and root are given.

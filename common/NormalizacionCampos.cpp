@@ -143,7 +143,9 @@ QString NormalizarTexto(const QString& Texto, int Tipo, int Ancho) {
 QString NormalizarImporte(int Ancho, int Decimales, QChar Signo, double Importe) {
   const TPartesImporte partes = DescomponerImporte(Importe);
   QString entero = QString::number(std::llabs(partes.Entero));
-  if (Importe >= 0) {
+  // The sign is that of the amount as written, to the cent: -0.004 is a
+  // zero, never "N000...".
+  if (Redondear(2, Importe) >= 0) {
     entero.prepend(ceros(Ancho - entero.size()));
   } else {
     entero.prepend(ceros(Ancho - 1 - entero.size()));
@@ -155,7 +157,7 @@ QString NormalizarImporte(int Ancho, int Decimales, QChar Signo, double Importe)
 
 QString NormalizarImporteSigno(int Ancho, int Decimales, QChar SignoPositivo, QChar SignoNegativo,
                                double Importe) {
-  const QChar signo = Importe >= 0 ? SignoPositivo : SignoNegativo;
+  const QChar signo = Redondear(2, Importe) >= 0 ? SignoPositivo : SignoNegativo;
   QString texto;
   if (Decimales != 0) {
     const TPartesImporte partes = DescomponerImporte(Importe);

@@ -93,6 +93,15 @@ TEST(NormalizacionCampos, Importes) {
   EXPECT_EQ(latin1(NormalizarImporteDecimales(1, 5, 0.00005)), "000005");
 }
 
+// The sign is that of the amount written to the cent: a negative amount
+// that rounds to zero is a plain zero, never "N" followed by zeros.
+TEST(NormalizacionCampos, NegativoQueRedondeaACeroSinSigno) {
+  EXPECT_EQ(latin1(NormalizarImporte(11, 2, 'N', -0.004)), "0000000000000");
+  EXPECT_EQ(latin1(NormalizarImporte(11, 2, 'N', -0.005)), "N000000000001");
+  EXPECT_EQ(latin1(NormalizarImporteSigno(10, 2, '0', 'N', -0.004)), "000000000000");
+  EXPECT_EQ(latin1(NormalizarImporteSigno(10, 2, '0', 'N', -0.005)), "N00000000001");
+}
+
 TEST(NormalizacionCampos, TextoAImporte) {
   EXPECT_DOUBLE_EQ(TextoAImporte("1.234,56"), 1234.56);
   EXPECT_DOUBLE_EQ(TextoAImporte(""), 0.0);

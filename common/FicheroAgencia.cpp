@@ -1,0 +1,51 @@
+#include "common/FicheroAgencia.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "common/Mensajes.h"
+#include "platform/win/Rutas.h"
+
+namespace {
+
+TFabricaFicheroAgencia& fabrica() {
+  static TFabricaFicheroAgencia f;
+  return f;
+}
+
+bool escribir(const QString& carpeta, const QString& nombre, const QByteArray& bytes) {
+  if (!EsNombreFicheroPlano(nombre)) return false;
+  const QString ruta = RutaPlataforma(carpeta);
+  if (ruta.isEmpty() || !QFileInfo(ruta).isDir()) return false;
+  const QString fichero = QDir(ruta).filePath(nombre);
+  std::unique_ptr<QSaveFile> salida = fabrica() ? fabrica()(fichero) : std::make_unique<QSaveFile>(fichero);
+  if (!salida || !salida->open(QIODevice::WriteOnly)) return false;
+  if (salida->write(bytes) != bytes.size()) {
+    salida->cancelWriting();
+    return false;
+  }
+  return salida->commit();
+}
+
+}  // namespace
+
+bool EsNombreFicheroPlano(const QString& Nombre) {
+  if (Nombre.isEmpty() || Nombre == QLatin1String(".") || Nombre == QLatin1String("..")) return false;
+  return !Nombre.contains(QLatin1Char('/')) && !Nombre.contains(QLatin1Char('\\')) &&
+         !Nombre.contains(QChar(0));
+}
+
+bool EscribirFicheroAgencia(const QString& Carpeta, const QString& Nombre, const QStringList& Lineas,
+                            TCodigoPagina Pagina, bool SinSaltoFinal) {
+  QByteArray bytes;
+  for (qsizetype i = 0; i < Lineas.size(); ++i) {
+    bytes += CodificarTexto(Lineas[i], Pagina);
+    if (!SinSaltoFinal || i + 1 < Lineas.size()) bytes += "\r\n";
+  }
+  if (escribir(Carpeta, Nombre, bytes)) return true;
+  MensajeAviso(QStringLiteral("Se ha producido un error en el acceso a la ruta"));
+  return false;
+}
+
+void EstablecerFabricaFicheroAgencia(TFabricaFicheroAgencia Fabrica) { fabrica() = std::move(Fabrica); }

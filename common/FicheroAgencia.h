@@ -1,0 +1,31 @@
+#pragma once
+// The one routine that writes the files for the tax agency and the banks:
+// the lines as bytes of the file's code page, CR LF after every line (or
+// none after the last where the design says so), through a QSaveFile in
+// the folder given, so that a failure leaves the earlier file or none.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "common/CodigosPagina.h"
+
+class QSaveFile;
+
+// Whether the name is a plain file name: not empty, no folder separators,
+// not "." or "..".
+bool EsNombreFicheroPlano(const QString& Nombre);
+
+// Writes Lineas as the file Nombre (a plain name) inside Carpeta. False when
+// the folder or the file cannot be written or the name is not plain, after
+// the information window "Se ha producido un error en el acceso a la ruta";
+// no file is then left behind (an earlier one stays as it was).
+bool EscribirFicheroAgencia(const QString& Carpeta, const QString& Nombre, const QStringList& Lineas,
+                            TCodigoPagina Pagina, bool SinSaltoFinal);
+
+// The file object the routine writes through: a QSaveFile on the path
+// given. Tests put one in its place that fails part of the way; an empty
+// function puts back the ordinary one.
+using TFabricaFicheroAgencia = std::function<std::unique_ptr<QSaveFile>(const QString& Fichero)>;
+void EstablecerFabricaFicheroAgencia(TFabricaFicheroAgencia Fabrica);

@@ -1,0 +1,103 @@
+// Every registered design is sound, the golden corpus is the one its notes
+// describe, and the error list keeps to its capacity.
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "common/DisenoRegistro.h"
+#include "support/FicheroDorado.h"
+#include "tax/data/DisenosAgencia.h"
+#include "tax/data/Modelo303.h"
+#include "tax/data/ModelosAgencia.h"
+
+namespace {
+
+TEST(DisenosAgencia, CamposContiguosLongitudYEtiquetas) {
+  const std::vector<const TDiseno*> disenos = DisenosRegistrados();
+  ASSERT_FALSE(disenos.empty());
+  for (const TDiseno* d : disenos) {
+    const QStringList faltas = ComprobarDiseno(*d);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
+    EXPECT_FALSE(d->Campos.empty()) << d->Nombre.toStdString();
+  }
+}
+
+// Each golden file has its description beside it, with the length and the
+// start of the sha256 the record was checked against when it was typed.
+TEST(DisenosAgencia, CadaDoradoTieneSuLongitudYSuHuella) {
+  const QDir carpeta(CarpetaDorados());
+  const QStringList dorados = carpeta.entryList({QStringLiteral("*.rec"), QStringLiteral("*.fichero")}, QDir::Files);
+  ASSERT_FALSE(dorados.isEmpty());
+  for (const QString& nombre : dorados) {
+    const QByteArray bytes = LeerDorado(nombre);
+    QFile notas(carpeta.filePath(nombre.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".txt")));
+    ASSERT_TRUE(notas.open(QIODevice::ReadOnly)) << nombre.toStdString();
+    const QString texto = QString::fromUtf8(notas.readAll());
+    const QRegularExpressionMatch longitud = QRegularExpression(QStringLiteral("^Length: (\\d+)$"),
+                                                                QRegularExpression::MultilineOption).match(texto);
+    const QRegularExpressionMatch huella =
+        QRegularExpression(QStringLiteral("^SHA256 prefix[^:]*: ([0-9a-f]{16})$"), QRegularExpression::MultilineOption)
+            .match(texto);
+    ASSERT_TRUE(longitud.hasMatch() && huella.hasMatch()) << nombre.toStdString();
+    EXPECT_EQ(bytes.size(), longitud.captured(1).toInt()) << nombre.toStdString();
+    EXPECT_EQ(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16)),
+              huella.captured(1))
+        << nombre.toStdString();
+  }
+}
+
+TEST(ErroresModelo, ElCientoUnoSustituyeAlCentesimo) {
+  int numero = 0;
+  TErroresModelo errores;
+  for (int i = 1; i <= 101; ++i) AnadirErrorModelo(numero, errores, QStringLiteral("error %1").arg(i));
+  EXPECT_EQ(numero, 100);
+  EXPECT_EQ(errores[99], QStringLiteral("error 99"));
+  EXPECT_EQ(errores[100], QStringLiteral("error 101"));
+}
+
+TEST(ErroresModelo, LasLineasDelModuloDeImpresionSobrantesSeDescartan) {
+  int numero = 0;
+  TErroresModelo errores;
+  for (int i = 1; i <= 150; ++i) AnadirErrorModulo(numero, errores, QStringLiteral("línea %1").arg(i));
+  EXPECT_EQ(numero, 100);
+  EXPECT_EQ(errores[100], QStringLiteral("línea 100"));
+  // A generator's lines go in as the writer's own: the last one stays.
+  for (int i = 1; i <= 150; ++i) AnadirErrorModelo(numero, errores, QStringLiteral("generador %1").arg(i));
+  EXPECT_EQ(numero, 100);
+  EXPECT_EQ(errores[100], QStringLiteral("generador 150"));
+  EXPECT_EQ(errores[99], QStringLiteral("línea 99"));
+}
+
+TEST(ModelosAgencia, OrdinalesYTextoDelPeriodo) {
+  EXPECT_EQ(static_cast<int>(tpListado), 0);
+  EXPECT_EQ(static_cast<int>(tpInternet), 1);
+  EXPECT_EQ(static_cast<int>(tpDiskette), 2);
+  EXPECT_EQ(static_cast<int>(tpLinea), 3);
+  EXPECT_EQ(static_cast<int>(tpMensual), 1);
+  EXPECT_EQ(static_cast<int>(tiDomiciliacion), 2);
+  EXPECT_EQ(TextoPeriodo(tpTrimestral, 4), QStringLiteral("4T"));
+  EXPECT_EQ(TextoPeriodo(tpMensual, 3), QStringLiteral("03"));
+  EXPECT_EQ(VersionFichero({QStringLiteral("DUVURO"), 15200, QString()}), QStringLiteral("U152"));
+}
+
+}  // namespace
+
+namespace {
+
+// The comparison with a golden names where the bytes part and the field
+// that holds that position.
+TEST(FicheroDorado, NombraLaPosicionYElCampo) {
+  QByteArray dorado = LeerDorado(QStringLiteral("303-2013.rec")) + "\r\n";
+  QByteArray otro = dorado;
+  otro[80] = '9';  // inside box 1 (positions 72 to 88)
+  const QString diferencia = DiferenciaConDorado(otro, dorado, {{&Diseno303_2013()}});
+  EXPECT_TRUE(diferencia.contains(QStringLiteral("línea 1, posición 81"))) << diferencia.toStdString();
+  EXPECT_TRUE(diferencia.contains(QStringLiteral("casilla 1"))) << diferencia.toStdString();
+  EXPECT_EQ(DiferenciaConDorado(dorado, dorado), QString());
+}
+
+}  // namespace
