@@ -10,7 +10,6 @@
 #include "accounting/EmpresasEnlazadas.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
-#include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
@@ -20,7 +19,6 @@
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "data/Referencias.h"
 #include "data/SiguienteCodigo.h"
 #include "data/TablasMemoria.h"
 #include "data/TransaccionAsiento.h"
@@ -30,6 +28,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "recordbar/NIFPostal.h"
 
 namespace {
 
@@ -383,9 +382,20 @@ TVentanaEmpresa::TVentanaEmpresa(QWidget* Parent) : TFormulario(Parent) {
       MarcarCampoModificado(Sender);
     };
   };
-  marcar(Postal, [this] { PostalSalidaconCambio(); });
-  marcar(Poblacion, [this] { PoblacionSalidaconCambio(); });
-  marcar(Nombre, [this] { NombreSalidaconCambio(); });
+  // The postcode fills the town and province, both then changed too; a
+  // town typed is kept for the postcode; a natural person's name is
+  // "Apellidos, Nombre".
+  const TCamposNIFPostal nif{.NIF = NIFEmpresa, .NombreFiscal = Nombre, .Postal = Postal, .Poblacion = Poblacion,
+                             .Provincia = Provincia, .Mayusculas = true};
+  marcar(Postal, [this, nif] {
+    RellenarPoblacionPostal(nif);
+    MarcarCampoModificado(Poblacion);
+    MarcarCampoModificado(Provincia);
+  });
+  marcar(Poblacion, [nif] { GrabarPoblacionPostal(nif); });
+  marcar(Nombre, [nif] {
+    ComprobarNombrePersonaFisica(nif, QStringLiteral("En las personas físicas el formato es <Apellidos, Nombre>"));
+  });
   marcar(TipoVIA, [this] { SalidadeDireccion(); });
   for (TEntrada* c : {DomicilioVia, NumeroVia, EscaleraVia, PisoVia, PuertaVia})
     marcar(c, [this] { SalidadeDireccion(); });
@@ -726,32 +736,6 @@ void TVentanaEmpresa::Barra1Cuaderno(int Pagina) {
 }
 
 // ---- Field exits ----
-
-void TVentanaEmpresa::PostalSalidaconCambio() {
-  const int postal = Postal->Ve();
-  int municipio = 0;
-  QString poblacion, provincia;
-  LeerCodigoPostal(postal, municipio, poblacion);
-  NombreProvincia(postal, provincia);
-  Poblacion->setText(poblacion.toUpper());
-  Provincia->setText(provincia.toUpper());
-  MarcarCampoModificado(Poblacion);
-  MarcarCampoModificado(Provincia);
-}
-
-void TVentanaEmpresa::PoblacionSalidaconCambio() {
-  const QString poblacion = Poblacion->Text().trimmed();
-  if (Postal->Ve() == 0 || poblacion.isEmpty()) return;
-  GrabarCodigoPostal(Postal->Ve(), 0, poblacion);
-}
-
-void TVentanaEmpresa::NombreSalidaconCambio() {
-  if (!EsPersonaFisica(NIFEmpresa->Text().trimmed()) || Nombre->Text().contains(QLatin1Char(','))) return;
-  MensajeAviso(QStringLiteral("Formato de nombre incorrecto"),
-               QStringLiteral("En las personas físicas el formato es <Apellidos, Nombre>"));
-  Nombre->setText(QString());
-  Nombre->Foco();
-}
 
 void TVentanaEmpresa::SalidadeDireccion() {
   QString linea = (TipoVIA->Text().trimmed() + QLatin1Char(' ') + DomicilioVia->Text().trimmed() +

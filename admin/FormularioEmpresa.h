@@ -138,9 +138,6 @@ class TVentanaEmpresa final : public TFormulario {
   void Barra1OtrosProcesos();
   void Barra1DespuesdeMover();
   void Barra1Cuaderno(int Pagina);
-  void PostalSalidaconCambio();
-  void PoblacionSalidaconCambio();
-  void NombreSalidaconCambio();
   void SalidadeDireccion();
   void TipoActividadSalidaconCambio();
   void CNAEActividadSalidaconCambio();

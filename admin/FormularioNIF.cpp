@@ -6,11 +6,11 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
-#include "data/Referencias.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "recordbar/NIFPostal.h"
 
 namespace {
 
@@ -91,8 +91,7 @@ TVentanaNIF::TVentanaNIF(QWidget* Parent) : TFormulario(Parent) {
                    .CampoClavePrimera = NIF,
                    .CampoFoco = NombreFiscal,
                    .Construir = true});
-  Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
-  Poblacion->OnSalidaconCambio = [this](QObject*) { PoblacionSalidaconCambio(); };
+  ConectarNIFPostal({.Postal = Postal, .Poblacion = Poblacion, .Provincia = Provincia, .Mayusculas = true});
   // Closing asks before unsaved changes are lost; the window itself is
   // freed by the one that shows it.
   OnClose = [](QObject* Sender, TCloseAction& Action) {
@@ -100,20 +99,6 @@ TVentanaNIF::TVentanaNIF(QWidget* Parent) : TFormulario(Parent) {
     if (Action == caFree) Action = caHide;
   };
   Loaded();
-}
-
-void TVentanaNIF::PostalSalidaconCambio() {
-  const int postal = Postal->Ve();
-  int municipio = 0;
-  QString poblacion, provincia;
-  LeerCodigoPostal(postal, municipio, poblacion);
-  NombreProvincia(postal, provincia);
-  Poblacion->setText(poblacion.toUpper());
-  Provincia->setText(provincia.toUpper());
-}
-
-void TVentanaNIF::PoblacionSalidaconCambio() {
-  GrabarCodigoPostal(Postal->Ve(), 0, Poblacion->Text().trimmed());
 }
 
 void TFormularioNIF::Execute(QWidget* Propietario) {

@@ -31,12 +31,6 @@ class TVentanaNIF final : public TFormulario {
   // The telephone is kept with the record but not shown.
   TEntrada* Telefono = nullptr;
   TTabla* Tabla1 = nullptr;
-
-  // The postcode left with a change: its stored town (empty when none) and
-  // the name of its province.
-  void PostalSalidaconCambio();
-  // The town left with a change: stored as the town of the postcode.
-  void PoblacionSalidaconCambio();
 };
 
 class TFormularioNIF {

@@ -21,7 +21,6 @@
 #include "admin/P91Documentos.h"
 #include "admin/P91Seguridad.h"
 #include "admin/P91Socios.h"
-#include "common/CodigosIdentificacion.h"
 #include "common/Mensajes.h"
 #include "controls/Memoria.h"
 #include "controls/Iban.h"
@@ -30,12 +29,12 @@
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "data/Referencias.h"
 #include "data/TablasMemoria.h"
 #include "listings/ListadoBarraInforme.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "recordbar/NIFPostal.h"
 
 namespace {
 
@@ -246,10 +245,15 @@ TF91::TF91(QWidget* Propietario) : TFormulario(Propietario) {
     PaginaDocumentos->Vaciar();
   };
   Codigo->OnSalidaconCambio = [this](QObject*) { CodigoSalidaconCambio(); };
-  RazonSocial->OnSalidaconCambio = [this](QObject*) { RazonSocialSalidaconCambio(); };
+  // A natural person's name is "Apellidos, Nombre"; the postcode fills the
+  // town and province, and a town typed is kept for the postcode.
+  const TCamposNIFPostal nif{.NIF = NIF, .NombreFiscal = RazonSocial, .Postal = Postal, .Poblacion = Poblacion,
+                             .Provincia = Provincia};
+  RazonSocial->OnSalidaconCambio = [nif](QObject*) {
+    ComprobarNombrePersonaFisica(nif, QStringLiteral("El formato debe ser <Apellidos, Nombre>"));
+  };
   NIF->OnSalidaconCambio = [this](QObject*) { NIFSalidaconCambio(); };
-  Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
-  Poblacion->OnSalidaconCambio = [this](QObject*) { PoblacionSalidaconCambio(); };
+  ConectarNIFPostal(nif);
   Contrasena->OnSalidaconCambio = [this](QObject*) { ContrasenaSalidaconCambio(); };
 
   // FormCreate: the companies of the registry.
@@ -741,35 +745,6 @@ void TF91::RecogerEmpresaComun(const TEmpresaGeneral& e) {
     if (v != valores.cend()) c->setValor(*v);
   }
   if (PaginaSocios) PaginaSocios->RecogerEmpresaComun(e);
-}
-
-void TF91::PostalSalidaconCambio() {
-  const int postal = Postal->Valor().toInt();
-  int municipio = 0;
-  QString poblacion, provincia;
-  LeerCodigoPostal(postal, municipio, poblacion);
-  NombreProvincia(postal, provincia);
-  Poblacion->setText(poblacion);
-  Provincia->setText(provincia);
-}
-
-void TF91::PoblacionSalidaconCambio() {
-  const int postal = Postal->Valor().toInt();
-  if (postal == 0) return;
-  // The municipality already stored for the postcode stays.
-  int municipio = 0;
-  QString guardada;
-  LeerCodigoPostal(postal, municipio, guardada);
-  GrabarCodigoPostal(postal, municipio, Poblacion->Text().trimmed());
-}
-
-void TF91::RazonSocialSalidaconCambio() {
-  if (!EsPersonaFisica(NIF->Text().trimmed()) || RazonSocial->Text().contains(QLatin1Char(','))) return;
-  QPointer<TF91> yo(this);
-  MensajeAviso(QStringLiteral("Formato de nombre incorrecto"), QStringLiteral("El formato debe ser <Apellidos, Nombre>"));
-  if (!yo) return;
-  RazonSocial->setText(QString());
-  RazonSocial->Foco();
 }
 
 void TF91::ContrasenaSalidaconCambio() {

@@ -144,14 +144,9 @@ class TF91 : public TFormulario {
   // A new company's tax id found in the family's common companies file:
   // its data are taken into the screen when the user confirms.
   void NIFSalidaconCambio();
-  // The postcode's town and province; the town typed stored for the
-  // postcode in the common postcode file.
-  void PostalSalidaconCambio();
-  void PoblacionSalidaconCambio();
   void RecogerEmpresaComun(const TEmpresaGeneral& Empresa);
   void Barra1DespuesdeBorrar();
   void CodigoSalidaconCambio();
-  void RazonSocialSalidaconCambio();
   void ContrasenaSalidaconCambio();
   void GrabarEmpresaComun(const TFichaEmpresa& Ficha);
   void OcultarPlan(bool Ocultar);

@@ -15,7 +15,6 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/EmpresaGeneral.h"
-#include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Alinear.h"
@@ -24,11 +23,11 @@
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "data/Referencias.h"
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "recordbar/NIFPostal.h"
 
 namespace {
 
@@ -446,32 +445,25 @@ void TPaginaSociosF91::ImprimirFichaEmpresa(const TFichaEmpresa& Ficha) {
   ::ImprimirFichaEmpresa(Ficha, FicheroActividades, FicheroSocios);
 }
 
+TCamposNIFPostal TPaginaSociosF91::CamposNIFSocio() const {
+  return {.NIF = NifSocio, .NombreFiscal = Nombre, .Postal = PostalSocio, .Poblacion = PoblacionSocio,
+          .Provincia = ProvinciaSocio};
+}
+
 void TPaginaSociosF91::NombreSalidaconCambio() {
-  if (EsPersonaFisica(NifSocio->Text().trimmed()) && !Nombre->Text().contains(QLatin1Char(','))) {
-    QPointer<TPaginaSociosF91> yo(this);
-    MensajeAviso(QStringLiteral("Formato de nombre incorrecto"), QStringLiteral("El formato debe ser <Apellidos, Nombre>"));
-    if (!yo) return;
-    Nombre->setText(QString());
-    Nombre->Foco();
-  }
-  GrabarSocios();
+  QPointer<TPaginaSociosF91> yo(this);
+  ComprobarNombrePersonaFisica(CamposNIFSocio(), QStringLiteral("El formato debe ser <Apellidos, Nombre>"));
+  if (yo) GrabarSocios();
 }
 
 void TPaginaSociosF91::PostalSocioSalidaconCambio() {
-  const int postal = PostalSocio->Valor().toInt();
-  int municipio = 0;
-  QString poblacion, provincia;
-  LeerCodigoPostal(postal, municipio, poblacion);
-  NombreProvincia(postal, provincia);
-  PoblacionSocio->setText(poblacion);
-  ProvinciaPais->setText(ProvinciaPaisPostal(postal));
-  ProvinciaSocio->setText(provincia);
+  RellenarPoblacionPostal(CamposNIFSocio());
+  ProvinciaPais->setText(ProvinciaPaisPostal(PostalSocio->Ve()));
   GrabarSocios();
 }
 
 void TPaginaSociosF91::PoblacionSocioSalidaconCambio() {
-  // Municipality 0: the one already stored for the postcode stays.
-  GrabarCodigoPostal(PostalSocio->Valor().toInt(), 0, PoblacionSocio->Text().trimmed());
+  GrabarPoblacionPostal(CamposNIFSocio());
   GrabarSocios();
 }
 

@@ -21,6 +21,7 @@ class TEntrada;
 class TEntradaConsulta;
 class TF91;
 class TTabla;
+struct TCamposNIFPostal;
 struct TEmpresaGeneral;
 
 class TPaginaSociosF91 : public QObject {
@@ -123,6 +124,8 @@ class TPaginaSociosF91 : public QObject {
  private:
   TF91& F;
   void NombreSalidaconCambio();
+  // The partner's tax id, name and address for the tax-id block.
+  TCamposNIFPostal CamposNIFSocio() const;
   void PostalSocioSalidaconCambio();
   void PoblacionSocioSalidaconCambio();
   void ProvinciaPaisSalidaconCambio();

@@ -69,6 +69,13 @@ void NombreProvincia(int Postal, QString& Nombre_) {
   Nombre(919, 1, &provincia, Nombre_);
 }
 
+TDatosPostal DatosCodigoPostal(int Postal) {
+  TDatosPostal d;
+  LeerCodigoPostal(Postal, d.Municipio, d.Poblacion);
+  NombreProvincia(Postal, d.Provincia);
+  return d;
+}
+
 void NombreDelegacion(int Codigo, QString& Nombre_) {
   const QVariant provincia = Codigo / 1000;
   Nombre(919, 4, &provincia, Nombre_);

@@ -11,6 +11,14 @@ void LeerCodigoPostal(int Postal, int& Municipio, QString& Poblacion);
 void GrabarCodigoPostal(int Postal, int Municipio, const QString& Poblacion);
 // The province of a postcode (its thousands).
 void NombreProvincia(int Postal, QString& Nombre);
+// What a postcode names: its municipality and town (common database) and
+// its province (system table); empty names and 0 for a code not found.
+struct TDatosPostal {
+  int Municipio = 0;
+  QString Poblacion;
+  QString Provincia;
+};
+TDatosPostal DatosCodigoPostal(int Postal);
 // The tax agency's delegation of the province of a five-digit code.
 void NombreDelegacion(int Codigo, QString& Nombre);
 void NombreAdministracion(int Codigo, QString& Nombre);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QToolButton>
@@ -15,9 +16,13 @@
 #include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
+#include "controls/Entrada.h"
+#include "controls/Tabla.h"
 #include "controls/VisorDocumento.h"
 #include "data/TransaccionAsiento.h"
 #include "ledger/BotonesLedger.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConjuntoDatos.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
 
@@ -246,3 +251,351 @@ void BorrarDocumentoAdjunto(int Fichero, const TFIcheroGD& F) {
   TrasGrabacionFichero(Fichero, {[g] { return GrabarFicheroGD(g, 0); }, QStringLiteral("Error al borrar el Documento")});
 }
 
+
+// ---- The document of a screen's record ----
+
+void TDocumentoAdjunto::Montar(QWidget* Pantalla_, QWidget* Panel, TBarra* Barra_, const QString& Nuevo, int Origen_,
+                               int TipoEscaneo_, std::function<TNombresAdjunto()> Nombres_) {
+  Pantalla = Pantalla_;
+  Barra = Barra_;
+  Origen = Origen_;
+  TipoEscaneo = TipoEscaneo_;
+  Nombres = std::move(Nombres_);
+  Visor = MontarPanelDocumento(Panel, Barra, Nuevo);
+  Barra->OnFuncion = [this](QObject*, int f) { Funcion(f); };
+}
+
+void TDocumentoAdjunto::Vaciar() { VaciarVisorDocumento(Visor, Barra); }
+
+bool TDocumentoAdjunto::Mostrar() { return MostrarDocumentoAdjunto(Visor, Barra, Fichero); }
+
+bool TDocumentoAdjunto::CargarEscaneado() {
+  const TNombresAdjunto n = Nombres();
+  return CargarEscaneadoAdjunto(Visor, Barra, Fichero, n.Destino, n.Carpeta, n.Temporal);
+}
+
+void TDocumentoAdjunto::Funcion(int Funcion) {
+  // A dialog may close the screen, and this object with it.
+  QPointer<QWidget> abierta(Pantalla);
+  switch (Funcion) {
+    case FuncionEscanear:
+      if (EscanearDocumentoAdjunto(Pantalla, Origen, TipoEscaneo)) CargarEscaneado();
+      return;
+    case FuncionCargar: {
+      const QString ruta = DialogoCargar ? DialogoCargar()
+                                         : QFileDialog::getOpenFileName(Pantalla, QString(), QString(), FiltrosDocumento());
+      if (!abierta || ruta.isEmpty()) return;
+      const TNombresAdjunto n = Nombres();
+      CargarFicheroAdjunto(Visor, Barra, Fichero, ruta, n.Destino, n.Carpeta, n.Temporal);
+      if (OnSustituido) OnSustituido();
+      return;
+    }
+    case FuncionQuitar:
+      QuitarDocumentoAdjunto(Visor, Barra, Fichero);
+      if (OnSustituido) OnSustituido();
+      return;
+    case 4:
+      ImprimirVisorDocumento(Visor);
+      return;
+    case 6:
+      Visor->Alejar();
+      return;
+    case 7:
+      Visor->Acercar();
+      return;
+    case 9:
+      AbrirVisorDocumento(Visor, Nombres().Titulo, Fichero);
+      return;
+    default:
+      return;
+  }
+}
+
+int TDocumentoAdjunto::Leer(const QString& Origen_, const QString& Carpeta, const QString& GesDoc,
+                            const QString& Temporal) {
+  Vaciar();
+  InicializarFicheroGD(Fichero);
+  Fichero.RutaGD = ParametrosActual().RutaGestionDocumental;
+  Fichero.FicheroOrigen = Origen_;
+  Fichero.CarpetaOrigen = Carpeta;
+  Fichero.FicheroOrigenGesDoc = GesDoc;
+  Fichero.FicDocumentoTemporal = Temporal;
+  const int r = LeerFicheroGD(Fichero);
+  if (r == 0) {
+    Mostrar();
+  } else if (r == 1) {
+    Fichero.FicheroOrigen.clear();
+    Fichero.ExtensionOrigen.clear();
+    Fichero.FicheroOrigenGesDoc.clear();
+    Fichero.ExtensionOrigenGesDoc.clear();
+  }
+  return r;
+}
+
+void TDocumentoAdjunto::ComprobarAlmacen(bool& Activo, QWidget* Panel, int AnchoSinPanel) {
+  if (!ParametrosActual().RutaGestionDocumental.isEmpty()) return;
+  QPointer<QWidget> abierta(Pantalla);
+  AbrirParametrosDigitalizacion(Origen, false);
+  if (!abierta || !ParametrosActual().RutaGestionDocumental.isEmpty()) return;
+  Activo = false;
+  Panel->hide();
+  Pantalla->resize(AnchoSinPanel, Pantalla->height());
+}
+
+void TDocumentoAdjunto::Grabar(int Fichero_) {
+  if (!Fichero.CambiadoGrafico) return;
+  const TNombresAdjunto n = Nombres();
+  GrabarDocumentoAdjunto(Fichero_, Fichero, n.Destino, n.GesDoc, n.Carpeta);
+  QPointer<QWidget> abierta(Pantalla);
+  TrasGrabacionFichero(Fichero_, {[abierta, this] {
+                                    if (abierta) InicializarFicheroGD(Fichero);
+                                    return true;
+                                  },
+                                  QString()});
+}
+
+void TDocumentoAdjunto::Borrar(int Fichero_, bool Almacen) {
+  if (Almacen && !Fichero.FicheroOrigen.isEmpty() && !Fichero.ExtensionOrigen.isEmpty())
+    BorrarDocumentoAdjunto(Fichero_, Fichero);
+  QPointer<QWidget> abierta(Pantalla);
+  TrasGrabacionFichero(Fichero_, {[abierta, this] {
+                                    if (!abierta) return true;
+                                    Vaciar();
+                                    InicializarFicheroGD(Fichero);
+                                    return true;
+                                  },
+                                  QString()});
+}
+
+// ---- The documents attached to a record ----
+
+namespace {
+
+QString TextoLista(const TClientDataSet* Lista, const char* Columna) {
+  const TField* f = Lista->FindField(QLatin1String(Columna));
+  return f ? f->AsString().trimmed() : QString();
+}
+
+void PonerLista(TClientDataSet* Lista, const char* Columna, const QVariant& Valor) {
+  if (TField* f = Lista->FindField(QLatin1String(Columna))) f->setValue(Valor);
+}
+
+qlonglong NumeroLista(TClientDataSet* Lista) { return Lista->FieldByName(QStringLiteral("COD"))->AsInteger(); }
+
+// The row of the number typed, or the current row; false when there is none.
+bool SituarDocumento(TClientDataSet* Lista, qlonglong Numero) {
+  if (Lista->IsEmpty()) return false;
+  if (Numero > 0) return Lista->Locate(QStringLiteral("COD"), Numero);
+  return !Lista->Eof() || (Lista->First(), !Lista->Eof());
+}
+
+}  // namespace
+
+TListaDocumentos::~TListaDocumentos() { delete Lista; }
+
+void TListaDocumentos::Crear(TFormulario* Pantalla, QWidget* Pagina, int Barra, const QString& NombreLista,
+                             std::function<QString()> Carpeta_, std::function<QString()> Prefijo_,
+                             std::function<bool()> Insertando_) {
+  this->Pantalla = Pantalla;
+  Carpeta = std::move(Carpeta_);
+  Prefijo = std::move(Prefijo_);
+  Insertando = std::move(Insertando_);
+  Codigo = new TEntrada(Pantalla, Pagina,
+                        {.Name = QStringLiteral("CodigoDocumento"), .Left = 4, .Top = 4, .Barra = Barra,
+                         .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 5,
+                         .Titulo = QStringLiteral("Número"), .TituloEsp = 60, .EdicionWidth = 60});
+  Nombre = new TEntrada(Pantalla, Pagina,
+                        {.Name = QStringLiteral("NombreDocumento"), .Left = 150, .Top = 4, .Barra = Barra,
+                         .Field = QStringLiteral("NOM"), .LongitudEdit = 100,
+                         .Titulo = QStringLiteral("Nombre del fichero"), .TituloEsp = 110, .EdicionWidth = 400,
+                         .Enabled = false});
+  auto boton = [Pagina](const char* nombre, const QString& texto, int left) {
+    auto* b = new QToolButton(Pagina);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setText(texto);
+    b->setGeometry(left, 30, 130, 22);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+  };
+  BotonAsignar = boton("BotonAsignar", QStringLiteral("Asignar"), 4);
+  BotonVer = boton("BotonVer", QStringLiteral("Ver"), 140);
+  BotonEliminar = boton("BotonEliminarDocumento", QStringLiteral("Eliminar documento"), 276);
+  Tabla = new TTabla(Pantalla, Pagina, {.Name = QStringLiteral("TablaDocumentos"), .Top = 56, .Width = 840, .Lineas = 8});
+  Tabla->setColumns({{QStringLiteral("COD"), QStringLiteral("Número"), 60, Qt::AlignRight},
+                     {QStringLiteral("NOM"), QStringLiteral("Nombre del fichero"), 600, Qt::AlignLeft},
+                     {QStringLiteral("BOR"), QStringLiteral("Borrado"), 60, Qt::AlignCenter}});
+  QObject::connect(BotonAsignar, &QToolButton::clicked, Pagina, [this] { Asignar(); });
+  QObject::connect(BotonVer, &QToolButton::clicked, Pagina, [this] { Ver(); });
+  QObject::connect(BotonEliminar, &QToolButton::clicked, Pagina, [this] { Eliminar(); });
+  Lista = new TClientDataSet;
+  Lista->AddFieldDef(QStringLiteral("COD"), ftInteger, 0);
+  Lista->AddFieldDef(QStringLiteral("NOM"), ftString, 100);
+  Lista->AddFieldDef(QStringLiteral("NOGRA"), ftString, 1);
+  Lista->AddFieldDef(QStringLiteral("BOR"), ftString, 1);
+  Lista->AddPrimaryIndex(QStringLiteral("COD"));
+  Lista->CreateDataSet();
+  Lista->setObjectName(NombreLista);
+  Fuente = new TDataSource(Pantalla);
+  Fuente->setDataSet(Lista);
+  Tabla->setDataSource(Fuente);
+}
+
+void TListaDocumentos::Leer() {
+  struct TPendiente {
+    qlonglong Cod;
+    QString Nom, Nogra, Bor;
+  };
+  QList<TPendiente> pendientes;
+  for (Lista->First(); !Lista->Eof(); Lista->Next())
+    if (TextoLista(Lista, "NOGRA") == QLatin1String("*") || TextoLista(Lista, "BOR") == QLatin1String("*"))
+      pendientes << TPendiente{NumeroLista(Lista), TextoLista(Lista, "NOM"), TextoLista(Lista, "NOGRA"),
+                               TextoLista(Lista, "BOR")};
+  Lista->EmptyDataSet();
+  const QString prefijo = Prefijo();
+  const QString carpeta = Carpeta();
+  if (!prefijo.isEmpty() && !carpeta.trimmed().isEmpty()) {
+    for (const QString& n : QDir(RutaPlataforma(carpeta)).entryList(QDir::Files, QDir::Name)) {
+      if (!n.startsWith(prefijo, Qt::CaseInsensitive)) continue;
+      const QString resto = n.mid(prefijo.size());
+      const QString digitos = resto.left(resto.indexOf(QLatin1Char('.')));
+      bool numero = false;
+      const qlonglong cod = digitos.toLongLong(&numero);
+      // Only the record's own numbered documents: "_1", not "_1_2".
+      if (!numero || cod <= 0 || digitos.contains(QLatin1Char('+')) || digitos.contains(QLatin1Char('-'))) continue;
+      if (Lista->Locate(QStringLiteral("COD"), cod)) continue;
+      Lista->Append();
+      PonerLista(Lista, "COD", cod);
+      PonerLista(Lista, "NOM", n);
+      Lista->Post();
+    }
+  }
+  for (const TPendiente& p : std::as_const(pendientes)) {
+    if (Lista->Locate(QStringLiteral("COD"), p.Cod)) {
+      Lista->Edit();
+    } else {
+      Lista->Append();
+      PonerLista(Lista, "COD", p.Cod);
+    }
+    PonerLista(Lista, "NOM", p.Nom);
+    PonerLista(Lista, "NOGRA", p.Nogra);
+    PonerLista(Lista, "BOR", p.Bor);
+    Lista->Post();
+  }
+  Codigo->setVe(0);
+  Nombre->setText(QString());
+  Lista->First();
+  Tabla->Refrescar();
+  Codigo->Foco();
+}
+
+void TListaDocumentos::Asignar() {
+  if (Carpeta().trimmed().isEmpty()) {
+    MensajeAviso(QStringLiteral("No se ha indicado la carpeta de documentos de la empresa"));
+    return;
+  }
+  QPointer<QWidget> abierta(Pantalla);
+  const QString ruta = DialogoAsignar ? DialogoAsignar() : QFileDialog::getOpenFileName(Pantalla);
+  if (!abierta || ruta.isEmpty()) return;
+  qlonglong numero = Codigo->Ve();
+  if (numero <= 0) {
+    numero = 0;
+    for (Lista->First(); !Lista->Eof(); Lista->Next()) numero = std::max(numero, NumeroLista(Lista));
+    ++numero;
+  }
+  if (Lista->Locate(QStringLiteral("COD"), numero)) {
+    Lista->Edit();
+  } else {
+    Lista->Append();
+    PonerLista(Lista, "COD", numero);
+  }
+  PonerLista(Lista, "NOM", ruta);
+  PonerLista(Lista, "NOGRA", QStringLiteral("*"));
+  PonerLista(Lista, "BOR", QString());
+  Lista->Post();
+  Codigo->setVe(0);
+  Nombre->setText(QString());
+  Tabla->Refrescar();
+  Codigo->Foco();
+}
+
+void TListaDocumentos::Ver() {
+  if (!SituarDocumento(Lista, Codigo->Ve())) return;
+  const QString nombre = TextoLista(Lista, "NOM");
+  if (nombre.isEmpty()) return;
+  // The path chosen by the user, or a stored file of the documents folder.
+  const QString carpeta = Carpeta();
+  if (TextoLista(Lista, "NOGRA") == QLatin1String("*")) {
+    AbrirDocumentoEscritorio(nombre);
+  } else if (NombrePlanoDocumento(nombre) && !carpeta.trimmed().isEmpty()) {
+    AbrirDocumentoEscritorio(QDir(RutaPlataforma(carpeta)).filePath(nombre));
+  }
+}
+
+void TListaDocumentos::Eliminar() {
+  if (Insertando()) return;
+  if (!SituarDocumento(Lista, Codigo->Ve())) return;
+  Lista->Edit();
+  PonerLista(Lista, "BOR", QStringLiteral("*"));
+  Lista->Post();
+  Codigo->setVe(0);
+  Tabla->Refrescar();
+}
+
+void TListaDocumentos::Vaciar() {
+  Lista->EmptyDataSet();
+  Tabla->Refrescar();
+}
+
+void TListaDocumentos::Grabar(int Fichero) {
+  const QString prefijo = Prefijo();
+  const QString ruta = Carpeta();
+  if (prefijo.isEmpty() || ruta.trimmed().isEmpty()) return;
+  const QString carpeta = RutaPlataforma(ruta);
+  for (Lista->First(); !Lista->Eof(); Lista->Next()) {
+    const bool nuevo = TextoLista(Lista, "NOGRA") == QLatin1String("*");
+    const bool borrado = TextoLista(Lista, "BOR") == QLatin1String("*");
+    const QString nombre = TextoLista(Lista, "NOM");
+    if (nuevo && !borrado) {
+      const QFileInfo elegido(nombre);
+      const QString sufijo = elegido.suffix();
+      const QString guardado =
+          prefijo + QString::number(NumeroLista(Lista)) + (sufijo.isEmpty() ? QString() : QLatin1Char('.') + sufijo);
+      TPasoFichero copia = PasoCopiarFichero(elegido.absoluteFilePath(), QDir(carpeta).filePath(guardado),
+                                             QStringLiteral("No se ha podido guardar el documento ") + elegido.fileName());
+      // A document of the same number stored with another extension goes
+      // once the new one is in.
+      copia.Hacer = [carpeta, guardado, copiar = std::move(copia.Hacer)] {
+        if (!copiar()) return false;
+        for (const QString& n : QDir(carpeta).entryList(QDir::Files))
+          if (n != guardado && QFileInfo(n).completeBaseName().compare(QFileInfo(guardado).completeBaseName(),
+                                                                        Qt::CaseInsensitive) == 0)
+            QFile::remove(QDir(carpeta).filePath(n));
+        return true;
+      };
+      TrasGrabacionFichero(Fichero, std::move(copia));
+    } else if (borrado && !nuevo && NombrePlanoDocumento(nombre)) {
+      TrasGrabacionFichero(Fichero, PasoBorrarFichero(QDir(carpeta).filePath(nombre),
+                                                      QStringLiteral("No se ha podido borrar el documento ") + nombre));
+    }
+  }
+}
+
+void TListaDocumentos::PrepararBorrado(const QStringList& Otros) {
+  Borrados.clear();
+  if (Lista->Active())
+    for (Lista->First(); !Lista->Eof(); Lista->Next())
+      if (TextoLista(Lista, "NOGRA") != QLatin1String("*")) Borrados << TextoLista(Lista, "NOM");
+  for (const QString& n : Otros)
+    if (!Borrados.contains(n)) Borrados << n;
+}
+
+void TListaDocumentos::Borrar(int Fichero) {
+  const QString ruta = Carpeta();
+  const QString carpeta = RutaPlataforma(ruta);
+  if (!ruta.trimmed().isEmpty())
+    for (const QString& n : std::as_const(Borrados))
+      if (NombrePlanoDocumento(n))
+        TrasGrabacionFichero(Fichero, PasoBorrarFichero(QDir(carpeta).filePath(n),
+                                                        QStringLiteral("No se ha podido borrar el documento ") + n));
+  Borrados.clear();
+}

@@ -1,18 +1,28 @@
 #pragma once
-// The scanned or loaded document shown beside an entry or a treasury
-// document: its working copy in the temporary folder, the viewer's bar
-// (Barra7) and the document store's save and delete, the same for the
-// entry screen and the treasury screen.
+// The scanned or loaded document shown beside a record (an entry, a
+// treasury document, an invoice): its working copy in the temporary
+// folder, the viewer's bar (Barra7) and the document store's save and
+// delete. A screen holds one TDocumentoAdjunto, mounts it on its panel and
+// tells it the names its record's keys give; the routines below it are its
+// steps, for what a screen does in its own way.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "app/FicherosGD.h"
 
 class QFileInfo;
 class QObject;
+class QToolButton;
 class QWidget;
 class TBarra;
+class TClientDataSet;
+class TDataSource;
+class TEntrada;
+class TFormulario;
+class TTabla;
 class TVisorDocumento;
 
 // The program's temporary folder.
@@ -78,3 +88,141 @@ void GrabarDocumentoAdjunto(int Fichero, const TFIcheroGD& F, const QString& Des
 // The stored document deleted: a file step of the delete of a record of
 // file Fichero, in the same way.
 void BorrarDocumentoAdjunto(int Fichero, const TFIcheroGD& F);
+
+// The names of a record's document, by the keys on screen: stored name
+// (Destino) and folder of the store (Carpeta, "<period>\\"), the
+// uploader's name (GesDoc), the working copy's name without its extension
+// (Temporal) and the title of the viewer window (Titulo).
+struct TNombresAdjunto {
+  QString Destino;
+  QString Carpeta;
+  QString GesDoc;
+  QString Temporal;
+  QString Titulo;
+};
+
+class TDocumentoAdjunto {
+ public:
+  // The viewer bar's functions: 1 scan, 2 load a file, 3 clear, 4 print,
+  // 6 and 7 zoom, 9 open outside.
+  static constexpr int FuncionEscanear = 1;
+  static constexpr int FuncionCargar = 2;
+  static constexpr int FuncionQuitar = 3;
+
+  // Barra (its buttons built, Nuevo the hint of function 3) and a new
+  // viewer across Panel of the screen Pantalla; Origen is the screen's
+  // number for the digitisation parameters, TipoEscaneo the kind of
+  // scanning window, Nombres the names of the record on screen. The bar's
+  // functions run Funcion.
+  void Montar(QWidget* Pantalla, QWidget* Panel, TBarra* Barra, const QString& Nuevo, int Origen, int TipoEscaneo,
+              std::function<TNombresAdjunto()> Nombres);
+
+  TVisorDocumento* Visor = nullptr;
+  TBarra* Barra = nullptr;
+  // The document of the record on screen: where it is stored, its working
+  // copy, whether it changed or goes.
+  TFIcheroGD Fichero;
+  // The open-file dialog of "Cargar Fichero" (tests script it); empty when
+  // cancelled.
+  std::function<QString()> DialogoCargar;
+  // Run when the user loads a file or clears the document by hand.
+  std::function<void()> OnSustituido;
+
+  void Funcion(int Funcion);
+  // The viewer emptied and its outputs disabled; the working copy shown.
+  void Vaciar();
+  bool Mostrar();
+  // The scan just made made the working copy under the record's names.
+  bool CargarEscaneado();
+  // The stored document Origen of Carpeta (GesDoc its uploader's name)
+  // read into the working copy Temporal (empty: the stored name) and shown:
+  // 0 shown, 1 nothing stored (the origin then forgotten: nothing to
+  // replace or delete), 2 failed (the caller tells it). The working state
+  // starts anew.
+  int Leer(const QString& Origen, const QString& Carpeta, const QString& GesDoc, const QString& Temporal);
+  // Without a document store folder the digitisation parameters open;
+  // when there still is none the panel is given up: Activo false, Panel
+  // hidden and the window AnchoSinPanel wide.
+  void ComprobarAlmacen(bool& Activo, QWidget* Panel, int AnchoSinPanel);
+  // A changed document stored (or deleted) under the record's names once
+  // the save of file Fichero commits; the working state then starts anew,
+  // while a save rolled back keeps it for the next one.
+  void Grabar(int Fichero);
+  // The delete of a record of file Fichero: its stored document (when
+  // Almacen and there is one) deleted once committed, then the viewer
+  // emptied and the working state anew.
+  void Borrar(int Fichero, bool Almacen);
+
+ private:
+  QPointer<QWidget> Pantalla;
+  int Origen = 0;
+  int TipoEscaneo = 0;
+  std::function<TNombresAdjunto()> Nombres;
+};
+
+// The documents attached to a record, kept as files of the company's
+// documents folder under names made of the record's keys: the page's
+// number and name of a row (of bar Barra), the buttons "Asignar", "Ver"
+// and "Eliminar documento" and the grid of the list in memory. The list:
+// COD the row's number, NOM the stored file's name (or, before it is
+// stored, the full path chosen), NOGRA "*" while not stored, BOR "*" once
+// removed. A stored document is the file of the folder named Prefijo()
+// (the record's keys joined by "_", ending in "_"; empty without keys) and
+// the row's number, with the chosen file's extension. New and removed rows
+// reach the folder only when the record's save commits.
+class TListaDocumentos {
+ public:
+  TListaDocumentos() = default;
+  TListaDocumentos(const TListaDocumentos&) = delete;
+  TListaDocumentos& operator=(const TListaDocumentos&) = delete;
+  ~TListaDocumentos();
+
+  // The page built on Pagina of Pantalla, its list named NombreLista;
+  // Carpeta gives the documents folder (empty: none), Prefijo the names of
+  // the record on screen, Insertando whether it is a new record.
+  void Crear(TFormulario* Pantalla, QWidget* Pagina, int Barra, const QString& NombreLista,
+             std::function<QString()> Carpeta, std::function<QString()> Prefijo, std::function<bool()> Insertando);
+
+  TEntrada* Codigo = nullptr;
+  TEntrada* Nombre = nullptr;
+  QToolButton* BotonAsignar = nullptr;
+  QToolButton* BotonVer = nullptr;
+  QToolButton* BotonEliminar = nullptr;
+  TTabla* Tabla = nullptr;
+  TClientDataSet* Lista = nullptr;
+  // The open-file dialog of "Asignar" (tests script it); empty when
+  // cancelled.
+  std::function<QString()> DialogoAsignar;
+
+  // The stored documents of the record on screen into the list; rows not
+  // stored yet and removal marks survive it until the record is saved.
+  void Leer();
+  // "Asignar": a file chosen as the row of the number typed (or a new
+  // last one), to be stored at the next save.
+  void Asignar();
+  // "Ver": the row's file opened with its desktop program.
+  void Ver();
+  // "Eliminar documento": the row marked removed (stored records only).
+  void Eliminar();
+  // The list emptied.
+  void Vaciar();
+  // File steps of the save of file Fichero: new rows copied in under the
+  // record's names (a stored one of the same number with another extension
+  // going once the new one is in), removed ones deleted; a row both new and
+  // removed is left alone.
+  void Grabar(int Fichero);
+  // Before a record's delete: the documents that go with it, the list's
+  // stored rows and Otros (the files of the folder named by its keys).
+  void PrepararBorrado(const QStringList& Otros);
+  // File steps of the delete of file Fichero: the documents gathered
+  // deleted once it commits.
+  void Borrar(int Fichero);
+
+ private:
+  QPointer<QWidget> Pantalla;
+  TDataSource* Fuente = nullptr;
+  std::function<QString()> Carpeta;
+  std::function<QString()> Prefijo;
+  std::function<bool()> Insertando;
+  QStringList Borrados;
+};

@@ -27,6 +27,7 @@
 #include "accounting/PlanCuentas2008.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "recordbar/NIFPostal.h"
 
 namespace {
 
@@ -416,18 +417,8 @@ void TF04::Barra1AntesdeBorrar(bool& NoBorrar) {
 }
 
 void TF04::NIFSalidaconCambio() {
-  QPointer<TF04> yo(this);
-  const QString nif = NIF->Text().trimmed();
-  if (nif.isEmpty()) return;
   try {
-    const QString otra = SubcuentaConNIF(kFicheroSubcuentas, nif, TextoCodigo(Codigo));
-    if (otra.isEmpty()) return;
-    if (Confirmar(QStringLiteral("El N.I.F. ya está introducido en la subcuenta ") + otra,
-                  QStringLiteral("¿Desea confirmar la introducción?"), true))
-      return;
-    if (!yo) return;
-    NIF->setText(QString());
-    NIF->Foco();
+    AceptarNIFRepetido({.NIF = NIF}, kFicheroSubcuentas, TextoCodigo(Codigo));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje(), QString());
   }

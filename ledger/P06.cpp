@@ -83,7 +83,6 @@ TF06::TF06(QWidget* Parent) : TFormulario(Parent) {
 TF06::~TF06() {
   DatosPrincipal().AbiertoAsientos = false;
   CerrarExtracto();
-  delete FicheroDocumentos;
   // The lists registered with the application object are freed by it.
   TAplicacion* app = ObtenerAplicacion();
   if (app && SlotCapitulos)
@@ -813,8 +812,6 @@ void TF06::FormCreate() {
       Subcapitulo->FicheroSalida = SlotSubCapitulos;
     }
   }
-  FicheroDocumentos = memoria({{"COD", ftInteger, 0}, {"NOM", ftString, 100}, {"NOGRA", ftString, 1}, {"BOR", ftString, 1}});
-  FicheroDocumentos->setObjectName(QStringLiteral("Documentos06"));
   CrearPanelDocumento();
   // Step 7.
   PanelCopiar->hide();
@@ -1105,7 +1102,7 @@ void TF06::Barra1Cuaderno(int Pagina) {
       Tipo->Foco();
       break;
     case 5:
-      LeerDocumentos();
+      Documentos.Leer();
       break;
     default:
       break;

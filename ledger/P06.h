@@ -31,7 +31,6 @@ class QToolButton;
 class TClientDataSet;
 class TDataSource;
 class TInforme;
-class TVisorDocumento;
 struct TApunteComprobado;
 class TAsiento;
 
@@ -245,47 +244,23 @@ class TF06 : public TFormulario {
   TEntrada* TotalCuotas = nullptr;
   QToolButton* BotonOtrosDatos = nullptr;
   QWidget* PanelOtrasCaracteristicas = nullptr;
-  TEntrada* CodigoDocumento = nullptr;
-  TTabla* TablaDocumentos = nullptr;
 
   // ---- Attached documents: page "Documentos" (P06Documentos.cpp) ----
-  // The list of "Documentos06": COD the row's number, NOM the stored file's
-  // name (or, before it is stored, the full path chosen), NOGRA "*" while
-  // not stored, BOR "*" once removed. A stored document is the file of the
-  // documents folder named company code, period, series, document and the
-  // row's number joined by "_", with the chosen file's extension.
-  TEntrada* NombreDocumento = nullptr;
-  QToolButton* BotonAsignar = nullptr;
-  QToolButton* BotonVer = nullptr;
-  QToolButton* BotonEliminarDocumento = nullptr;
-  // The open-file dialogs of "Asignar" and "Cargar Fichero" (tests script
-  // them); empty when cancelled.
-  std::function<QString()> DialogoAsignar;
-  std::function<QString()> DialogoCargar;
-  // The stored documents of the entry on screen into the list.
-  void LeerDocumentos();
-  void AsignarDocumento();
-  void VerDocumento();
-  // "Eliminar documento": the current row marked removed (existing entries).
-  void EliminarDocumento();
+  // The list "Documentos06" in the documents folder RutaDocumentos, named
+  // company code, period, series, document and the row's number joined by
+  // "_".
+  TListaDocumentos Documentos;
   // The stored name prefix of the entry on screen ("" without keys).
   QString PrefijoDocumentos() const;
 
   // ---- The scanned document of the entry (P06Documentos.cpp) ----
-  TVisorDocumento* VisorDocumento = nullptr;
-  TFIcheroGD FicDocumento;
+  // The viewer bar Barra7 with its viewer and the entry's document.
+  TDocumentoAdjunto Adjunto;
   bool NoInicializarDigitalizacion = false;
   bool SICerrarVentana = false;
-  // Bar 7's functions: 1 scan, 2 load a file, 3 clear, 4 print, 6 and 7
-  // zoom, 9 open outside.
-  void Barra7Funcion(int Funcion);
-  // The viewer emptied, buttons 4, 6, 7 and 9 disabled.
-  void VaciarPanelDocumento();
   // The stored scan of the entry read (or the treasury scan of an entry of
   // treasury origin) and shown.
   void LeerDocumentoAsiento();
-  // The temporary copy shown by its extension.
-  void MostrarDocumentoAsiento();
   // The pending scan's temporary copy moved to the name of the key on
   // screen; false (with its message) when it is missing or cannot move.
   bool RenombrarDocumentoPendiente();
@@ -319,7 +294,6 @@ class TF06 : public TFormulario {
   bool VieneDigitalizacion = false;
   bool CapitulosdeObra = false;
   QString RutaDocumentos;
-  TClientDataSet* FicheroDocumentos = nullptr;
   TClientDataSet* FicheroCapitulos = nullptr;
   TClientDataSet* FicheroSubCapitulos = nullptr;
   int Alto = 0;
@@ -480,7 +454,6 @@ class TF06 : public TFormulario {
   void GrabarDocumentos();
   void GrabarDocumentoAsiento();
   void BorrarDocumentoAsiento();
-  TDataSource* FuenteDocumentos = nullptr;
   int NumFicheroExtracto = 0;
   // The application's slots of the chapter lists, when registered.
   int SlotCapitulos = 0;
@@ -500,9 +473,6 @@ class TF06 : public TFormulario {
   // The header's date, 'D' mark and customer or supplier copied into the
   // lines and the analytic and justification rows.
   void CopiasEnDetalles();
-  // The attached documents of the entry, by name, kept for the files to go
-  // once the entry is deleted.
-  QStringList DocumentosBorrados;
   void CrearFactura(QWidget* Pagina);
   void ConectarLineas();
   void ConectarDistribucion();

@@ -341,7 +341,7 @@ void TF06::Barra1OtrosProcesos() {
 }
 
 void TF06::Barra1DespuesdeGrabar() {
-  FicheroDocumentos->EmptyDataSet();
+  Documentos.Lista->EmptyDataSet();
   ModificadoAlGrabar = false;
   // Opened from digitisation: done with its document; the digitisation
   // screen, when still open, moves on to the next one.
@@ -386,14 +386,8 @@ void TF06::Barra1AntesdeBorrar(bool& NoBorrar) {
     return;
   }
   // The attached documents, whether the documents page was shown or not.
-  DocumentosBorrados.clear();
-  if (FicheroDocumentos->Active())
-    for (FicheroDocumentos->First(); !FicheroDocumentos->Eof(); FicheroDocumentos->Next())
-      if (TextoDe(FicheroDocumentos, "NOGRA") != QLatin1String("*"))
-        DocumentosBorrados << TextoDe(FicheroDocumentos, "NOM");
   const QString base = ObtenerAplicacion() ? ObtenerAplicacion()->BDatos : QString();
-  for (const QString& n : DocumentosGuardadosAsiento(RutaDocumentos, base, periodo, serie, documento))
-    if (!DocumentosBorrados.contains(n)) DocumentosBorrados << n;
+  Documentos.PrepararBorrado(DocumentosGuardadosAsiento(RutaDocumentos, base, periodo, serie, documento));
 }
 
 void TF06::Barra1AntesdeEliminar() {
@@ -409,7 +403,7 @@ void TF06::Barra1Borrar() { BorrarDocumentoAsiento(); }
 void TF06::Barra1DespuesdeBorrar() {
   // The attached documents were deleted by the file steps of the commit.
   QPointer<TF06> yo(this);
-  FicheroDocumentos->EmptyDataSet();
+  Documentos.Lista->EmptyDataSet();
   const QString periodo = Ejercicio->Text().trimmed();
   const QString serie = Serie->Text().trimmed();
   if (periodo.isEmpty() || serie.isEmpty()) return;

@@ -380,8 +380,8 @@ void TF117::Barra1Funcion(int Funcion) {
 void TF117::Barra1Nuevo() {
   SerieAnterior.clear();
   SerieLeida.clear();
-  InicializarFicheroGD(FicDocumento);
-  VaciarDocumento();
+  InicializarFicheroGD(Adjunto.Fichero);
+  Adjunto.Vaciar();
 }
 
 void TF117::Barra1DespuesdeLeer() {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/FicherosGD.h"
+#include "ledger/DocumentoAdjunto.h"
 #include "controls/Formulario.h"
 
 class QToolButton;
@@ -18,7 +19,6 @@ class TBarra;
 class TEntrada;
 class TEntradaConsulta;
 class TTabla;
-class TVisorDocumento;
 struct TExtractoNorma43;
 struct TMovimientoExtracto;
 
@@ -118,19 +118,12 @@ class TF117 : public TFormulario {
   bool ParametrosGD = false;
   QWidget* PanelDocumento = nullptr;
   TBarra* Barra7 = nullptr;
-  TVisorDocumento* VisorDocumento = nullptr;
-  TFIcheroGD FicDocumento;
+  // The viewer bar Barra7 with its viewer and the treasury document's
+  // document.
+  TDocumentoAdjunto Adjunto;
   int Alto = 0;
   int Ancho = 0;
-  // The open-file dialog of "Cargar Fichero" (tests script it).
-  std::function<QString()> DialogoCargar;
   QString NombreDocumentoTesoreria() const;
-  // 1 scan, 2 load a file, 3 remove, 4 print, 6 and 7 zoom, 9 open outside.
-  void Barra7Funcion(int Funcion);
-  // The scanned PDF the scanning window left in the temporary folder.
-  void CargarImagenEscaneada();
-  void VaciarDocumento();
-  void MostrarDocumento();
   void LeerDocumentoTesoreria();
 
  protected:

@@ -37,6 +37,7 @@
 #include "accounting/PlanCuentas2008.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "recordbar/NIFPostal.h"
 
 namespace {
 
@@ -1122,7 +1123,7 @@ void TF152::CrearPaginaTercero(QBoxLayout* Capa) {
   TipoFactura->OnSalidaconCambio = [this](QObject*) { TipoFacturaSalidaconCambio(); };
   NIF->OnSalidaconCambio = [this](QObject*) { NIFSalidaconCambio(); };
   Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
-  Poblacion->OnSalidaconCambio = [this](QObject*) { PoblacionSalidaconCambio(); };
+  Poblacion->OnSalidaconCambio = [this](QObject*) { GrabarPoblacionPostal(CamposNIF()); };
   ExpandirAntesDeLeer(CuentaAsociada);
   ExpandirAntesDeLeer(CuentaCobro);
 }
@@ -1182,55 +1183,33 @@ void TF152::TipoFacturaSalidaconCambio() {
 }
 
 void TF152::NIFSalidaconCambio() {
-  QPointer<TF152> yo(this);
-  const QString nif = NIF->Text().trimmed();
-  if (nif.isEmpty()) return;
+  if (NIF->Text().trimmed().isEmpty()) return;
   try {
-    const QString otra = SubcuentaConNIF(415, nif, TextoCodigo(CodigoSubcuenta));
-    if (!otra.isEmpty() &&
-        !Confirmar(QStringLiteral("El N.I.F. ya está introducido en la subcuenta ") + otra,
-                   QStringLiteral("¿Desea confirmar la introducción?"), true)) {
-      if (!yo) return;
-      NIF->setText(QString());
-      NIF->Foco();
-      return;
-    }
-    if (!yo) return;
+    if (!AceptarNIFRepetido(CamposNIF(), 415, TextoCodigo(CodigoSubcuenta))) return;
     if (TipoIdentificador->Ve() == 0) {
       TipoIdentificador->setValor(1);
       NombreComercial->setText(DescripcionSubcuenta->Text().trimmed());
       Domicilio->Foco();
     }
-    if (!Barra1->Insertar) return;
-    TDatosRegistroNIF d;
-    if (!LeerDatosNIF(nif, d)) return;
-    NombreComercial->setText(d.NombreComercial);
-    Domicilio->setText(d.Direccion);
-    Postal->setValor(d.Postal);
-    Poblacion->setText(d.Poblacion);
-    Provincia->setText(d.Provincia);
-    Telefono->setText(d.Telefono);
-    Pais->setText(d.Pais);
+    if (Barra1->Insertar) RellenarDesdeRegistroNIF(CamposNIF());
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
 }
 
+TCamposNIFPostal TF152::CamposNIF() const {
+  // The fiscal name is the subaccount's description: the register does
+  // not overwrite it.
+  return {.NIF = NIF, .NombreComercial = NombreComercial, .Domicilio = Domicilio, .Postal = Postal,
+          .Poblacion = Poblacion, .Provincia = Provincia, .Telefono = Telefono, .Pais = Pais};
+}
+
 void TF152::PostalSalidaconCambio() {
-  int municipio = 0;
-  QString poblacion, provincia;
-  LeerCodigoPostal(Postal->Ve(), municipio, poblacion);
-  NombreProvincia(Postal->Ve(), provincia);
-  Poblacion->setText(poblacion);
-  Provincia->setText(provincia);
-  if (poblacion.isEmpty())
+  // A known town goes on to the telephone; an unknown one is typed.
+  if (RellenarPoblacionPostal(CamposNIF()).Poblacion.isEmpty())
     Poblacion->Foco();
   else
     Telefono->Foco();
-}
-
-void TF152::PoblacionSalidaconCambio() {
-  GrabarCodigoPostal(Postal->Ve(), 0, Poblacion->Text().trimmed());
 }
 
 void TF152::Barra7Funcion(int Funcion) {

@@ -25,6 +25,7 @@ class QTabWidget;
 class QToolButton;
 class QRadioButton;
 class QPlainTextEdit;
+struct TCamposNIFPostal;
 
 // The look-up columns of the subaccount code for kind choice Eleccion (0
 // every subaccount, 1 customers, 2 suppliers, 3 fixed assets, 4 treasury,
@@ -234,8 +235,9 @@ class TF152 : public TFormulario {
   void TipoSalidaconCambio();
   void TipoFacturaSalidaconCambio();
   void NIFSalidaconCambio();
+  // The tax id and address for the tax-id block.
+  TCamposNIFPostal CamposNIF() const;
   void PostalSalidaconCambio();
-  void PoblacionSalidaconCambio();
   // The movements and balances of the code about to be read.
   void Barra1AntesdeLeer();
   // A movement row chosen: its entry's screen.

@@ -12,10 +12,10 @@
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
-#include "data/Referencias.h"
 #include "ledger/BotonesLedger.h"
 #include "accounting/ClientesProveedores.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "recordbar/NIFPostal.h"
 
 QString ComponerCCC(qint64 Entidad, qint64 Sucursal, qint64 DC, qint64 Cuenta) {
   if (Entidad == 0 || Sucursal == 0 || DC == 0 || Cuenta == 0) return QString();
@@ -123,8 +123,8 @@ TF17::TF17(QWidget* Propietario) : TFormulario(Propietario) {
   Sucursal->OnSalidaconCambio = [this](QObject*) { CalculoCCC(); };
   Dc->OnSalidaconCambio = [this](QObject*) { CalculoCCC(); };
   Cuenta->OnSalidaconCambio = [this](QObject*) { CalculoCCC(); };
-  Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
-  Poblacion->OnSalidaconCambio = [this](QObject*) { PoblacionSalidaconCambio(); };
+  // The postcode fills the town (the screen has no province).
+  ConectarNIFPostal({.Postal = Postal, .Poblacion = Poblacion});
 
   for (TComponente* c : Components())
     if (auto* w = qobject_cast<QWidget*>(c->Objeto());
@@ -207,15 +207,4 @@ void TF17::CalculoCCC() {
       ComponerCCC(Entidad->Ve(), Sucursal->Ve(), Dc->Ve(), static_cast<qint64>(Cuenta->V()));
   if (ccc.isEmpty()) return;
   CCC->setValor(ccc);
-}
-
-void TF17::PostalSalidaconCambio() {
-  int municipio = 0;
-  QString poblacion;
-  LeerCodigoPostal(Postal->Ve(), municipio, poblacion);
-  Poblacion->setText(poblacion);
-}
-
-void TF17::PoblacionSalidaconCambio() {
-  GrabarCodigoPostal(Postal->Ve(), 0, Poblacion->Text().trimmed());
 }

@@ -55,6 +55,4 @@ class TF17 : public TFormulario {
   void Barra1DespuesdeLeer();
   void Barra1AntesdeBorrar(bool& NoBorrar);
   void Barra1DespuesdeGrabar();
-  void PostalSalidaconCambio();
-  void PoblacionSalidaconCambio();
 };

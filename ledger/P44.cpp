@@ -16,12 +16,12 @@
 #include "common/Mensajes.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "data/Referencias.h"
 #include "accounting/ClientesProveedores.h"
 #include "ledger/FichaClienteProveedor.h"
 #include "accounting/NivelesPlan1990.h"
 #include "accounting/PlanCuentas2008.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "recordbar/NIFPostal.h"
 
 namespace {
 
@@ -338,8 +338,7 @@ TF44::TF44(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnDespuesdeBorrar = [this](QObject*) { AplicarFiltro(); };
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   NIF->OnSalidaconCambio = [this](QObject*) { NIFSalidaconCambio(); };
-  Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
-  Poblacion->OnSalidaconCambio = [this](QObject*) { PoblacionSalidaconCambio(); };
+  ConectarNIFPostal(CamposNIF());
   CuentaAsociada->OnAntesdeLeer = [this](QObject*) { CuentaAsociadaAntesdeLeer(); };
   connect(Boton340, &QPushButton::clicked, this, [this] { Boton340Click(); });
 
@@ -445,9 +444,7 @@ void TF44::Barra1DespuesdeLeer() {
 }
 
 void TF44::Barra1OtrosProcesos() {
-  GrabarDatosNIF(NIF->Text().trimmed(), NombreFiscal->Text().trimmed(), Comercial->Text().trimmed(),
-                 Domicilio->Text().trimmed(), Postal->Ve(), Poblacion->Text().trimmed(),
-                 Provincia->Text().trimmed(), Telefono->Text().trimmed(), Pais->Text().trimmed());
+  GrabarRegistroNIF(CamposNIF());
   const TNivelesNombres1990 nombres{NombreGrupo->Text().trimmed(), NombreSubgrupo->Text().trimmed(),
                                     NombreCuenta->Text().trimmed(), NombreCuentaAuxiliar->Text().trimmed(), 0};
   CrearNiveles1990(Grupo->Ve(), Subgrupo->Ve(), Cuenta->Ve(),
@@ -474,47 +471,23 @@ void TF44::Barra1Funcion(int Funcion) {
 
 void TF44::NIFSalidaconCambio() {
   QPointer<TF44> yo(this);
-  const QString nif = NIF->Text().trimmed();
-  if (nif.isEmpty()) return;
+  if (NIF->Text().trimmed().isEmpty()) return;
   TipoIdentificador->setValor(1);
   try {
-    const QString otra = SubcuentaConNIF(FicheroSubcuentas, nif, Subcuenta->Text());
-    if (!otra.isEmpty() &&
-        !Confirmar(QStringLiteral("El N.I.F. ya está introducido en la subcuenta ") + otra,
-                   QStringLiteral("¿Desea confirmar la introducción?"), true)) {
-      if (!yo) return;
-      NIF->setText(QString());
-      TipoIdentificador->setValor(0);
-      NIF->Foco();
+    if (!AceptarNIFRepetido(CamposNIF(), FicheroSubcuentas, Subcuenta->Text())) {
+      // Refused: the tax id goes, and its kind with it.
+      if (yo) TipoIdentificador->setValor(0);
       return;
     }
-    if (!yo || !Barra1->Insertar) return;
-    TDatosRegistroNIF d;
-    if (!LeerDatosNIF(nif, d)) return;
-    NombreFiscal->setText(d.NombreFiscal);
-    Comercial->setText(d.NombreComercial);
-    Domicilio->setText(d.Direccion);
-    Postal->setValor(d.Postal);
-    Poblacion->setText(d.Poblacion);
-    Provincia->setText(d.Provincia);
-    Telefono->setText(d.Telefono);
-    Pais->setText(d.Pais);
+    if (Barra1->Insertar) RellenarDesdeRegistroNIF(CamposNIF());
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
 }
 
-void TF44::PostalSalidaconCambio() {
-  int municipio = 0;
-  QString poblacion, provincia;
-  LeerCodigoPostal(Postal->Ve(), municipio, poblacion);
-  NombreProvincia(Postal->Ve(), provincia);
-  Poblacion->setText(poblacion);
-  Provincia->setText(provincia);
-}
-
-void TF44::PoblacionSalidaconCambio() {
-  GrabarCodigoPostal(Postal->Ve(), 0, Poblacion->Text().trimmed());
+TCamposNIFPostal TF44::CamposNIF() const {
+  return {.NIF = NIF, .NombreFiscal = NombreFiscal, .NombreComercial = Comercial, .Domicilio = Domicilio,
+          .Postal = Postal, .Poblacion = Poblacion, .Provincia = Provincia, .Telefono = Telefono, .Pais = Pais};
 }
 
 void TF44::CuentaAsociadaAntesdeLeer() {

@@ -17,6 +17,7 @@
 
 class QPushButton;
 class TF44;
+struct TCamposNIFPostal;
 
 // The pop-up of the marks and the payment form: it keeps no data of its
 // own, copying TF44's fields of the same names when shown and back when
@@ -111,8 +112,8 @@ class TF44 : public TFormulario {
   void Barra1DespuesdeGrabar();
   void Barra1Funcion(int Funcion);
   void NIFSalidaconCambio();
-  void PostalSalidaconCambio();
-  void PoblacionSalidaconCambio();
+  // The tax id, names and address for the tax-id block.
+  TCamposNIFPostal CamposNIF() const;
   void CuentaAsociadaAntesdeLeer();
   void AplicarFiltro();
 };

@@ -110,6 +110,31 @@ TEST_F(Referencias, CodigosPostales) {
   EXPECT_TRUE(poblacion.isEmpty());
 }
 
+// One look-up gives all a postcode names: the town and municipality of the
+// common database, the province of its thousands; a part not known stays
+// empty on its own.
+TEST_F(Referencias, DatosDeUnCodigoPostal) {
+  Comun();
+  GrabarCodigoPostal(28001, 79, QStringLiteral("Madrid Centro"));
+  GrabarCodigoPostal(3001, 14, QStringLiteral("Alicante"));
+  struct {
+    int Postal;
+    int Municipio;
+    const char* Poblacion;
+    const char* Provincia;
+  } const casos[] = {{28001, 79, "Madrid Centro", "Madrid"},
+                     {8001, 0, "", "Barcelona"},
+                     {3001, 14, "Alicante", ""},
+                     {99001, 0, "", ""},
+                     {0, 0, "", ""}};
+  for (const auto& c : casos) {
+    const TDatosPostal d = DatosCodigoPostal(c.Postal);
+    EXPECT_EQ(d.Municipio, c.Municipio) << c.Postal;
+    EXPECT_EQ(d.Poblacion, QString::fromUtf8(c.Poblacion)) << c.Postal;
+    EXPECT_EQ(d.Provincia, QString::fromUtf8(c.Provincia)) << c.Postal;
+  }
+}
+
 TEST_F(Referencias, RegistroDeNIF) {
   Comun();
   GrabarDatosNIF("B12345678", "Fiscal SL", "", "Calle 1", 0, "", "", "", "");

@@ -75,7 +75,7 @@ class Documentos06 : public Base06Grabacion, public ::testing::WithParamInterfac
   // The rows of the documents list: number, name, not stored, removed.
   QStringList Filas() const {
     QStringList r;
-    TClientDataSet* l = p->FicheroDocumentos;
+    TClientDataSet* l = p->Documentos.Lista;
     for (l->First(); !l->Eof(); l->Next())
       r << QStringLiteral("%1|%2|%3|%4")
                .arg(l->FieldByName(QStringLiteral("COD"))->AsInteger())
@@ -85,8 +85,8 @@ class Documentos06 : public Base06Grabacion, public ::testing::WithParamInterfac
     return r;
   }
   void Asignar(const QString& Ruta) {
-    p->DialogoAsignar = [Ruta] { return Ruta; };
-    p->AsignarDocumento();
+    p->Documentos.DialogoAsignar = [Ruta] { return Ruta; };
+    p->Documentos.Asignar();
   }
   QString carpeta, gestion, origen, temporales;
 };
@@ -109,8 +109,8 @@ TEST_P(Documentos06, DosDocumentosSeNumeranSeGuardanConLaClaveYSeBorranUnoYTodos
   EXPECT_EQ(Filas(), (QStringList{"1|contrato.pdf|*|", "2|foto.jpg|*|"}));
   // "Ver" before the save opens the file chosen.
   Escritorio().Limpiar();
-  p->CodigoDocumento->setVe(2);
-  p->VerDocumento();
+  p->Documentos.Codigo->setVe(2);
+  p->Documentos.Ver();
   EXPECT_EQ(Escritorio().documentos, QStringList{QDir(origen).filePath(QStringLiteral("foto.jpg"))});
 
   Mensajes().Limpiar();
@@ -127,13 +127,13 @@ TEST_P(Documentos06, DosDocumentosSeNumeranSeGuardanConLaClaveYSeBorranUnoYTodos
   p->Barra1Cuaderno(5);
   EXPECT_EQ(Filas(), (QStringList{"1|EMP1_2024_A_3_1.pdf||", "2|EMP1_2024_A_3_2.jpg||"}));
   Escritorio().Limpiar();
-  p->CodigoDocumento->setVe(1);
-  p->VerDocumento();
+  p->Documentos.Codigo->setVe(1);
+  p->Documentos.Ver();
   EXPECT_EQ(Escritorio().documentos, QStringList{QDir(carpeta).filePath(QStringLiteral("EMP1_2024_A_3_1.pdf"))});
 
   // Document 1 removed: only its file goes at the save.
-  p->CodigoDocumento->setVe(1);
-  p->EliminarDocumento();
+  p->Documentos.Codigo->setVe(1);
+  p->Documentos.Eliminar();
   EXPECT_EQ(Filas(), (QStringList{"1|EMP1_2024_A_3_1.pdf||*", "2|EMP1_2024_A_3_2.jpg||"}));
   ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
   EXPECT_EQ(Ficheros(carpeta), (QStringList{"EMP1_2024_A_31_1.pdf", "EMP1_2024_A_3_2.jpg"}));
@@ -152,8 +152,8 @@ TEST_P(Documentos06, UnDocumentoNuevoYEliminadoNoSeGuardaYUnaEntradaNuevaNoElimi
   Leer(2);
   p->Barra1Cuaderno(5);
   Asignar(QDir(origen).filePath(QStringLiteral("a.pdf")));
-  p->CodigoDocumento->setVe(1);
-  p->EliminarDocumento();
+  p->Documentos.Codigo->setVe(1);
+  p->Documentos.Eliminar();
   ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
   EXPECT_EQ(Ficheros(carpeta), QStringList());
   // On a new entry "Eliminar documento" marks nothing.
@@ -161,8 +161,8 @@ TEST_P(Documentos06, UnDocumentoNuevoYEliminadoNoSeGuardaYUnaEntradaNuevaNoElimi
   ASSERT_TRUE(p->Barra1->Insertar);
   p->Barra1Cuaderno(5);
   Asignar(QDir(origen).filePath(QStringLiteral("a.pdf")));
-  p->CodigoDocumento->setVe(1);
-  p->EliminarDocumento();
+  p->Documentos.Codigo->setVe(1);
+  p->Documentos.Eliminar();
   EXPECT_EQ(Filas(), QStringList{"1|a.pdf|*|"});
 }
 
@@ -174,15 +174,15 @@ TEST_P(Documentos06, ElEscaneoGuardadoSeEncuentraPorLaClaveYElTipo) {
   Abrir();
   Leer(7);
   EXPECT_EQ(Mensajes().Textos(), QStringList()) << Vistos();
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Pdf);
-  EXPECT_EQ(p->FicDocumento.ExtensionOrigen, ".PDF");
-  EXPECT_EQ(p->FicDocumento.CarpetaOrigen, "2024\\");
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Pdf);
+  EXPECT_EQ(p->Adjunto.Fichero.ExtensionOrigen, ".PDF");
+  EXPECT_EQ(p->Adjunto.Fichero.CarpetaOrigen, "2024\\");
   EXPECT_EQ(p->NombreGestionAsiento(), "EMP1_CON_202_RECIBIDA_2024_A_7");
   EXPECT_TRUE(QFile::exists(QDir(temporales).filePath(QStringLiteral("EMP1_A2024_A_7.PDF"))));
   EXPECT_TRUE(p->Barra7->Icono(9)->isEnabled());
   // Another entry without a scan: the panel is emptied.
   Leer(2);
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Ninguno);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Ninguno);
   EXPECT_FALSE(p->Barra7->Icono(9)->isEnabled());
 }
 
@@ -196,8 +196,8 @@ TEST_P(Documentos06, UnAsientoDeTesoreriaSinEscaneoMuestraElDeTesoreriaYNoLoBorr
   EscribirPdfPrueba(tesoreria, 1);
   Abrir();
   Leer(8);
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Pdf);
-  EXPECT_TRUE(p->FicDocumento.FicheroOrigen.isEmpty());
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Pdf);
+  EXPECT_TRUE(p->Adjunto.Fichero.FicheroOrigen.isEmpty());
   // Deleting the entry leaves the treasury document's scan alone.
   Mensajes().Limpiar();
   Mensajes().Responder(true);
@@ -212,10 +212,10 @@ TEST_P(Documentos06, UnFicheroCargadoSeGuardaAlGrabarYSeBorraConElAsiento) {
   ASSERT_TRUE(imagen.save(QDir(origen).filePath(QStringLiteral("ticket.jpg"))));
   Abrir();
   Leer(4);
-  p->DialogoCargar = [this] { return QDir(origen).filePath(QStringLiteral("ticket.jpg")); };
-  p->Barra7Funcion(2);
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Imagen);
-  EXPECT_TRUE(p->FicDocumento.CambiadoGrafico);
+  p->Adjunto.DialogoCargar = [this] { return QDir(origen).filePath(QStringLiteral("ticket.jpg")); };
+  p->Adjunto.Funcion(2);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Imagen);
+  EXPECT_TRUE(p->Adjunto.Fichero.CambiadoGrafico);
   Mensajes().Limpiar();
   ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
   EXPECT_EQ(Mensajes().Textos(), QStringList()) << Vistos();
@@ -226,9 +226,9 @@ TEST_P(Documentos06, UnFicheroCargadoSeGuardaAlGrabarYSeBorraConElAsiento) {
 
   // Read back it is shown; "Insertar Nuevo Registro" and a save delete it.
   Leer(4);
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Imagen);
-  p->Barra7Funcion(3);
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Ninguno);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Imagen);
+  p->Adjunto.Funcion(3);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Ninguno);
   ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
   EXPECT_FALSE(QFile::exists(guardado));
 }
@@ -238,10 +238,10 @@ TEST_P(Documentos06, UnFicheroQueNoSePuedeCopiarSeAvisa) {
   Abrir();
   Leer(4);
   Mensajes().Limpiar();
-  p->DialogoCargar = [this] { return QDir(origen).filePath(QStringLiteral("no-existe.pdf")); };
-  p->Barra7Funcion(2);
+  p->Adjunto.DialogoCargar = [this] { return QDir(origen).filePath(QStringLiteral("no-existe.pdf")); };
+  p->Adjunto.Funcion(2);
   EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al cargar el fichero de Factura|"});
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Ninguno);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Ninguno);
 }
 
 TEST_P(Documentos06, ElEscaneoPendienteSigueALaClaveNuevaYSuFaltaSeAvisa) {
@@ -253,13 +253,13 @@ TEST_P(Documentos06, ElEscaneoPendienteSigueALaClaveNuevaYSuFaltaSeAvisa) {
   Abrir();
   Leer(8);
   ASSERT_TRUE(p->Barra1->Insertar);
-  EXPECT_EQ(p->FicDocumento.FicDocumentoTemporal, "EMP1_A2024_A_8.PDF") << Vistos();
+  EXPECT_EQ(p->Adjunto.Fichero.FicDocumentoTemporal, "EMP1_A2024_A_8.PDF") << Vistos();
   EXPECT_TRUE(QFile::exists(QDir(temporales).filePath(QStringLiteral("EMP1_A2024_A_8.PDF"))));
   // The series changed to B: the copy takes the name of B's new entry.
   Teclear(p->Serie, QStringLiteral("B"));
   ASSERT_TRUE(p->Barra1->Insertar);
   const QString b = QStringLiteral("EMP1_A2024_B_%1.PDF").arg(p->Documento->Ve());
-  EXPECT_EQ(p->FicDocumento.FicDocumentoTemporal, b);
+  EXPECT_EQ(p->Adjunto.Fichero.FicDocumentoTemporal, b);
   EXPECT_TRUE(QFile::exists(QDir(temporales).filePath(b)));
   EXPECT_FALSE(QFile::exists(QDir(temporales).filePath(QStringLiteral("EMP1_A2024_A_8.PDF"))));
   // A copy gone missing is told.
@@ -319,7 +319,7 @@ TEST_P(Documentos06, UnEscaneoQueNoEstaSeAvisa) {
   DatosPrincipal().FicheroTempDigitalizacion = QStringLiteral("FTEMP3.PDF");
   Abrir();
   EXPECT_EQ(Mensajes().Textos(), QStringList{"Se ha producido un error en la carga del PDF de la factura|"});
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Ninguno);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Ninguno);
 }
 
 // A save or a delete whose commit the engine refuses touches no document:
@@ -337,13 +337,13 @@ TEST_P(Documentos06, UnCommitQueFallaDejaLasCarpetasByteAByte) {
   ASSERT_TRUE(imagen.save(QDir(origen).filePath(QStringLiteral("ticket.jpg"))));
   Abrir();
   Leer(3);
-  ASSERT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Pdf);
+  ASSERT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Pdf);
   p->Barra1Cuaderno(5);
-  p->CodigoDocumento->setVe(1);
-  p->EliminarDocumento();
+  p->Documentos.Codigo->setVe(1);
+  p->Documentos.Eliminar();
   Asignar(QDir(origen).filePath(QStringLiteral("contrato.pdf")));
-  p->DialogoCargar = [this] { return QDir(origen).filePath(QStringLiteral("ticket.jpg")); };
-  p->Barra7Funcion(2);
+  p->Adjunto.DialogoCargar = [this] { return QDir(origen).filePath(QStringLiteral("ticket.jpg")); };
+  p->Adjunto.Funcion(2);
   p->Barra1Cuaderno(0);
   Teclear(p->Descripcion, QStringLiteral("CAMBIADA"));
   const QMap<QString, QByteArray> antes = Todas();

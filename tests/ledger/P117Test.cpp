@@ -484,9 +484,9 @@ TEST_P(P117Test, TheAttachedDocumentIsStoredReplacedAndDeletedWithTheTreasuryDoc
   Importar();
   AsignarSubcuenta(1, "628000001");
   AsignarSubcuenta(2, "430000001");
-  p->DialogoCargar = [pdf] { return pdf; };
-  p->Barra7Funcion(2);
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Pdf);
+  p->Adjunto.DialogoCargar = [pdf] { return pdf; };
+  p->Adjunto.Funcion(2);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Pdf);
   Mensajes().Limpiar();
   ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
   EXPECT_EQ(Mensajes().Textos(), QStringList()) << Vistos();
@@ -495,20 +495,20 @@ TEST_P(P117Test, TheAttachedDocumentIsStoredReplacedAndDeletedWithTheTreasuryDoc
 
   Teclear(p->Numero, QStringLiteral("1"));
   ASSERT_FALSE(p->Barra1->Insertar);
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Pdf);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Pdf);
   // Removed, then another loaded: the load clears the removal.
-  p->Barra7Funcion(3);
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Ninguno);
-  p->DialogoCargar = [jpg] { return jpg; };
-  p->Barra7Funcion(2);
-  EXPECT_FALSE(p->FicDocumento.BorradoGrafico);
+  p->Adjunto.Funcion(3);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Ninguno);
+  p->Adjunto.DialogoCargar = [jpg] { return jpg; };
+  p->Adjunto.Funcion(2);
+  EXPECT_FALSE(p->Adjunto.Fichero.BorradoGrafico);
   ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
   EXPECT_FALSE(QFile::exists(guardado + QStringLiteral(".PDF")));
   EXPECT_TRUE(QFile::exists(guardado + QStringLiteral(".JPG")));
 
   Teclear(p->Numero, QStringLiteral("1"));
   ASSERT_FALSE(p->Barra1->Insertar);
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Imagen);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Imagen);
   Mensajes().Limpiar();
   ASSERT_TRUE(p->Barra1->BorradoMaestro(false)) << Vistos();
   EXPECT_FALSE(QFile::exists(guardado + QStringLiteral(".JPG")));
@@ -530,7 +530,7 @@ TEST_P(P117Test, AStoredDocumentThatCannotBeCopiedIsTold) {
   Teclear(p->Numero, QStringLiteral("3"));
   ASSERT_FALSE(p->Barra1->Insertar);
   EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al cargar el documento de la Factura|"});
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Ninguno);
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Ninguno);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, P117Test, ::testing::Values(mbLocal, mbFirebird),

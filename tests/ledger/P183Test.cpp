@@ -130,16 +130,16 @@ TEST_F(Escaneo183, EscanearEnElAsientoPideElEscanerYCargaElPdf) {
   });
   Abrir();
   Leer(5);
-  p->Barra7Funcion(1);
+  p->Adjunto.Funcion(1);
   EXPECT_EQ(origenes, (QList<int>{6, 1}));
   EXPECT_EQ(tipos, QList<int>{3});
-  EXPECT_EQ(p->VisorDocumento->Tipo(), TVisorDocumento::Pdf);
-  EXPECT_TRUE(p->FicDocumento.CambiadoGrafico);
-  EXPECT_EQ(p->FicDocumento.FicDocumentoTemporal, "EMP1_A2024_A_5.PDF");
+  EXPECT_EQ(p->Adjunto.Visor->Tipo(), TVisorDocumento::Pdf);
+  EXPECT_TRUE(p->Adjunto.Fichero.CambiadoGrafico);
+  EXPECT_EQ(p->Adjunto.Fichero.FicDocumentoTemporal, "EMP1_A2024_A_5.PDF");
   // With no scanner chosen in the parameters, nothing is scanned.
   ParametrosActual().NumeroEscaner = 0;
   EstablecerDialogoParametrosDigitalizacion([](int, bool) {});
-  p->Barra7Funcion(1);
+  p->Adjunto.Funcion(1);
   EXPECT_EQ(tipos, QList<int>{3});
 }
 

@@ -147,9 +147,9 @@ TEST(ProgramaAsientosTest, UnDocumentoAsignadoEnLaPaginaDocumentosSeGuardaConF1)
     // The tab picture of "Documentos", then "Asignar" with the file chosen.
     if (QLabel* pestana = p->findChild<QLabel*>(QStringLiteral("Pestana5OFF")))
       QTest::mouseClick(pestana, Qt::LeftButton);
-    p->DialogoAsignar = [&elegido] { return elegido; };
-    p->BotonAsignar->click();
-    TClientDataSet* l = p->FicheroDocumentos;
+    p->Documentos.DialogoAsignar = [&elegido] { return elegido; };
+    p->Documentos.BotonAsignar->click();
+    TClientDataSet* l = p->Documentos.Lista;
     for (l->First(); !l->Eof(); l->Next())
       filas << QString::number(l->FieldByName(QStringLiteral("COD"))->AsInteger()) + QLatin1Char('|') +
                    l->FieldByName(QStringLiteral("NOGRA"))->AsString().trimmed();
