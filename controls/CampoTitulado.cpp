@@ -48,7 +48,19 @@ TEditVZK* TCampoTitulado::NuevaEdicion() {
   return edicion;
 }
 
+void TCampoTitulado::ValidarEdicion(TValidadorCampo* Validador) {
+  FValidador = Validador;
+  FValidador->Longitud = FLongitudEdit;
+  Edicion->setValidator(FValidador);
+}
+
 // ---- Properties ----
+
+void TCampoTitulado::setLongitudEdit(int Valor) {
+  if (Valor == FLongitudEdit) return;
+  FLongitudEdit = Valor;
+  if (FValidador) FValidador->Longitud = Valor;
+}
 
 void TCampoTitulado::setTitulo(const QString& Valor) {
   if (Valor == FTitulo) return;
@@ -250,6 +262,11 @@ void TCampoTitulado::PermitirLetras() {
 
 void TCampoTitulado::PermitirCaracteres(const char* Caracteres) {
   for (const char* c = Caracteres; *c; ++c) Permitidos.set(static_cast<unsigned char>(*c));
+}
+
+bool TCampoTitulado::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (!Edicion || Objeto != Edicion || Evento->type() != QEvent::KeyPress) return QWidget::eventFilter(Objeto, Evento);
+  return FiltrarTeclaEdicion(*static_cast<QKeyEvent*>(Evento), !FCaracteres.isEmpty());
 }
 
 bool TCampoTitulado::FiltrarTeclaEdicion(const QKeyEvent& Tecla, bool Filtrar) {

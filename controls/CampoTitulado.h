@@ -145,6 +145,13 @@ class TCampoTitulado : public QWidget, public TComponente, public TControlDatos,
   // An edit box in bold that tells OnCambio of every change not made while
   // CambiodeClave; it is the field's focus proxy.
   TEditVZK* NuevaEdicion();
+  // The edit box checks what is typed with Validador (owned by the box),
+  // as long as LongitudEdit.
+  void ValidarEdicion(TValidadorCampo* Validador);
+  void setLongitudEdit(int Valor);
+  // Key presses in the edit box go through FiltrarTeclaEdicion, filtered
+  // when Caracteres is not empty.
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
   // The title in its colour (black and underlined while Activa).
   void PintarEtiqueta(bool Activa);
@@ -217,6 +224,7 @@ class TCampoTitulado : public QWidget, public TComponente, public TControlDatos,
   QColor ColorCampoNormal{255, 241, 229};
   QColor ColorCampoActivo{255, 255, 255};
 
+  TValidadorCampo* FValidador = nullptr;
   std::bitset<256> Permitidos;
   // Set while the program writes the edit box: no OnCambio.
   bool CambiodeClave = false;

@@ -40,12 +40,11 @@ TIban::TIban(TFormulario* Owner, QWidget* Parent, const PropiedadesIban& Propied
   FTituloEsp = 40;
   FLongitudEdit = 24;
   Edicion = NuevaEdicion();
-  FValidador = new TValidadorCampo(Edicion);
-  FValidador->Longitud = FLongitudEdit;
-  FValidador->Mayusculas = true;
+  auto* validador = new TValidadorCampo(Edicion);
+  validador->Mayusculas = true;
   // An account may be pasted in groups of four: its blanks go on leaving.
-  FValidador->SinContarBlancos = true;
-  Edicion->setValidator(FValidador);
+  validador->SinContarBlancos = true;
+  ValidarEdicion(validador);
   Salida = new QLineEdit(this);
   Salida->setObjectName(QStringLiteral("Salida"));
   Salida->setEnabled(false);
@@ -83,12 +82,6 @@ void TIban::Aplicar(const PropiedadesIban& P) {
 }
 
 // ---- Properties ----
-
-void TIban::setLongitudEdit(int Valor) {
-  if (Valor == FLongitudEdit) return;
-  FLongitudEdit = Valor;
-  FValidador->Longitud = Valor;
-}
 
 void TIban::setEdicionWidth(int Valor) {
   if (Valor == FEdicionWidth) return;
@@ -301,11 +294,4 @@ void TIban::DoExit() {
   tecleado.remove(QLatin1Char(' '));
   setText(tecleado);
   if (yo) TerminarSalida();
-}
-
-// ---- Keys ----
-
-bool TIban::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if (Objeto != Edicion || Evento->type() != QEvent::KeyPress) return QWidget::eventFilter(Objeto, Evento);
-  return FiltrarTeclaEdicion(*static_cast<QKeyEvent*>(Evento), !FCaracteres.isEmpty());
 }

@@ -56,7 +56,7 @@ class TIban : public TCampoTitulado {
   using TCampoTitulado::setCentrarTitulo;
   // The stored account: what was typed, without blanks.
   void setText(const QString& Valor);
-  void setLongitudEdit(int Valor);
+  using TCampoTitulado::setLongitudEdit;
   int EdicionWidth() const { return FEdicionWidth; }
   void setEdicionWidth(int Valor);
   int SalidaWidth() const { return FSalidaWidth; }
@@ -91,9 +91,6 @@ class TIban : public TCampoTitulado {
   // ---- Inner controls ----
   QLineEdit* Salida = nullptr;
 
- protected:
-  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
-
  private:
   // Shows Text and, unless SoloMostrar, checks it; a refused text empties
   // the field and focuses it again.
@@ -108,7 +105,5 @@ class TIban : public TCampoTitulado {
   int FEdicionWidth = 185;
   int FSalidaWidth = 135;
   TTamano FTamano = TaNormal;
-
-  TValidadorCampo* FValidador = nullptr;
   QString FMostradoAlEntrar;
 };

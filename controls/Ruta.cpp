@@ -30,9 +30,7 @@ QString RutaPlana(const QString& Texto) {
 TRuta::TRuta(TFormulario* Owner, QWidget* Parent, const PropiedadesRuta& Propiedades)
     : TCampoTitulado(Owner, Parent) {
   Edicion = NuevaEdicion();
-  FValidador = new TValidadorCampo(Edicion);
-  FValidador->Longitud = FLongitudEdit;
-  Edicion->setValidator(FValidador);
+  ValidarEdicion(new TValidadorCampo(Edicion));
   Boton = new QToolButton(this);
   Boton->setObjectName(QStringLiteral("Boton"));
   // The folder picture: the desktop theme's folder, or the style's.
@@ -73,12 +71,6 @@ void TRuta::setText(const QString& Valor) {
   if (Valor == FText) return;
   FText = Valor;
   Edicion->setText(Valor);
-}
-
-void TRuta::setLongitudEdit(int Valor) {
-  if (Valor == FLongitudEdit) return;
-  FLongitudEdit = Valor;
-  FValidador->Longitud = Valor;
 }
 
 void TRuta::setWidthEntrada(int Valor) {
@@ -220,11 +212,4 @@ void TRuta::ClickenBoton() {
   }
   Edicion->setFocus(Qt::OtherFocusReason);
   if (Owner()) Owner()->SelectNext(true);
-}
-
-// ---- Keys ----
-
-bool TRuta::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if (Objeto != Edicion || Evento->type() != QEvent::KeyPress) return QWidget::eventFilter(Objeto, Evento);
-  return FiltrarTeclaEdicion(*static_cast<QKeyEvent*>(Evento), !FCaracteres.isEmpty());
 }

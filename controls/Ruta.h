@@ -53,7 +53,7 @@ class TRuta : public TCampoTitulado {
 
   // ---- Published properties ----
   void setText(const QString& Valor);
-  void setLongitudEdit(int Valor);
+  using TCampoTitulado::setLongitudEdit;
   int WidthEntrada() const { return FWidthEntrada; }
   void setWidthEntrada(int Valor);
   bool FontGrande() const { return FFontGrande; }
@@ -89,9 +89,6 @@ class TRuta : public TCampoTitulado {
   // The last folder window the field opened.
   QPointer<TFormularioRuta> Formulario;
 
- protected:
-  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
-
  private:
   void Disponer() override;
   void AnchoBoton();
@@ -100,6 +97,4 @@ class TRuta : public TCampoTitulado {
   bool FFontGrande = false;
   bool FNoVisualizarBoton = false;
   bool FBotonPequeno = false;
-
-  TValidadorCampo* FValidador = nullptr;
 };
