@@ -13,6 +13,8 @@
 #include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"
 
+#include <variant>
+
 TParametrosActual& ParametrosActual() {
   static TParametrosActual parametros;
   return parametros;
@@ -102,9 +104,188 @@ void AplicarEmpresas(TParametrosActual& p, const TFilaDatos& f, int primera) {
   for (int i = 0; i < 5; ++i) p.Empresas[primera + i] = Entero(f, kColumnas[i]);
 }
 
-void Grupo1(TParametrosActual& p, const TFilaDatos& f) {
-  p.CIF = Texto(f, "CIFEMP");
-  p.Nombre = Texto(f, "NOMEMP");
+// How a column of a parameter row is read into its field.
+enum class TLecturaParametro {
+  Valor,     // the text, the integer, or for a flag the "*" mark
+  SiHay,     // only a text that is not empty or an integer that is not 0
+  SinMarca,  // a flag that is on unless the column holds "*"
+  Ruta,      // a folder, with its closing separator
+  Unidad,    // a drive, when given (a letter alone gets its colon)
+};
+
+struct TColumnaParametro {
+  int Grupo;
+  const char* Columna;
+  std::variant<QString TParametrosActual::*, int TParametrosActual::*, bool TParametrosActual::*> Campo;
+  TLecturaParametro Lectura = TLecturaParametro::Valor;
+};
+
+// Each group's columns and the field each fills, in the order they are read.
+const TColumnaParametro kColumnasParametros[] = {
+    {1, "CIFEMP", &TParametrosActual::CIF},
+    {1, "NOMEMP", &TParametrosActual::Nombre},
+    {1, "VIAEMP", &TParametrosActual::TipodeVia},
+    {1, "DOMEMP", &TParametrosActual::Domicilio},
+    {1, "NUMEMP", &TParametrosActual::NumeroVia},
+    {1, "ESCEMP", &TParametrosActual::EscaleraVia},
+    {1, "PISEMP", &TParametrosActual::PisoVia},
+    {1, "PUEEMP", &TParametrosActual::PuertaVia},
+    {1, "POSEMP", &TParametrosActual::CodigoPostal},
+    {1, "POBEMP", &TParametrosActual::Poblacion},
+    {1, "PROEMP", &TParametrosActual::Provincia},
+    {1, "PERCON", &TParametrosActual::PersonaContacto},
+    {1, "TELEMP", &TParametrosActual::Telefono},
+    {1, "FAX", &TParametrosActual::Fax},
+    {1, "CCC", &TParametrosActual::CCC},
+    {1, "DIG", &TParametrosActual::DigitosPlan},
+    {1, "DIGAUX", &TParametrosActual::DigitosAuxiliar},
+    {1, "BDGES", &TParametrosActual::BDVZKREC, TLecturaParametro::SiHay},
+    {1, "BDNOM", &TParametrosActual::BDDUVUVU, TLecturaParametro::SiHay},
+    {1, "TIPREG", &TParametrosActual::RegimenFiscal},
+    {1, "JUS", &TParametrosActual::Justificante},
+    {1, "EXP", &TParametrosActual::Analitica},
+    {1, "VEN", &TParametrosActual::Vencimientos},
+    {1, "DOB", &TParametrosActual::AccesoaB},
+    {1, "LIBOFI", &TParametrosActual::LibrosOficiales},
+    {1, "CONDOB", &TParametrosActual::ContrasenaDoble},
+    {1, "SERAUT", &TParametrosActual::SerieAutomatica},
+    {1, "SERNOM", &TParametrosActual::SerieNomina},
+    {1, "MODMEN", &TParametrosActual::ModelosMensuales},
+    {1, "ASIRET", &TParametrosActual::DesgloseRetencion},
+    {1, "CODADM", &TParametrosActual::CodigoAdministracion},
+    {1, "CTACAJ", &TParametrosActual::CuentaCaja},
+    {1, "RES115", &TParametrosActual::CuentaPago115},
+    {1, "IVAACR", &TParametrosActual::CuentaIVAAcreedor},
+    {1, "IVADEU", &TParametrosActual::CuentaIVADeudor},
+    {1, "HOJADI", &TParametrosActual::HojaAdicionalAEAT},
+    {1, "CTASS", &TParametrosActual::CuentaSueldosySalarios},
+    {1, "CTASSH", &TParametrosActual::CuentaSSocialTrabajador},
+    {1, "CTAIRP", &TParametrosActual::CuentaIRPF},
+    {1, "CTADED", &TParametrosActual::CuentaOtrasDeducciones},
+    {1, "CTAREM", &TParametrosActual::CuentaRemuneraciones},
+    {1, "CTAANT", &TParametrosActual::CuentaAnticipos},
+    {1, "CTASIN", &TParametrosActual::CuentaCuotaSindical},
+    {1, "CTADIE", &TParametrosActual::CuentaExento},
+    {1, "CTAPP", &TParametrosActual::CuentaPeriodificacionPagas},
+    {1, "CTAPRD", &TParametrosActual::CuentaProrratasDebe},
+    {1, "CTAPRH", &TParametrosActual::CuentaProrratasHaber},
+    {1, "CTASED", &TParametrosActual::CuentaSSocialEmpresaDebe},
+    {1, "CTASEH", &TParametrosActual::CuentaSSocialEmpresaHaber},
+    {1, "RETREC", &TParametrosActual::CuentaRetenProfesionalesRec},
+    {1, "RETEMI", &TParametrosActual::CuentaRetenProfesionalesEmi},
+    {1, "RALEMI", &TParametrosActual::CuentaRetenAlquileresLocEmi},
+    {1, "RALREC", &TParametrosActual::CuentaRetenAlquileresLocRec},
+    {2, "ENT", &TParametrosActual::SaldoCuenta},
+    {2, "MODREC", &TParametrosActual::TipoEmpresa},
+    {2, "DIGAUX", &TParametrosActual::FechaConstitucion},
+    {2, "PERCON", &TParametrosActual::RutaFacturasReto, TLecturaParametro::Ruta},
+    {2, "FAX", &TParametrosActual::FicheroBalancePersonalizado},
+    {2, "CIFEMP", &TParametrosActual::FicheroPyGPersonalizado},
+    {3, "NOMEMP", &TParametrosActual::RutaImportacionImagenes, TLecturaParametro::Ruta},
+    {3, "PERCON", &TParametrosActual::RutaGestionDocumental, TLecturaParametro::Ruta},
+    {12, "SOPIV1", &TParametrosActual::Digitalizacion},
+    {12, "SOPIV2", &TParametrosActual::AplicarProrrata},
+    {12, "SOPIV3", &TParametrosActual::Deposito},
+    {12, "SOPIV4", &TParametrosActual::Sociedades},
+    {12, "PERCON", &TParametrosActual::CaracteristicasSociedades},
+    {13, "SOPIV1", &TParametrosActual::Presupuestaria},
+    {13, "SOPIV2", &TParametrosActual::Librosdel90},
+    {13, "SOPIV3", &TParametrosActual::DevolucionMensual},
+    {13, "SOPIV4", &TParametrosActual::ChequeoFactura, TLecturaParametro::SinMarca},
+    {13, "DIG", &TParametrosActual::FormaAdministracion},
+    {14, "DIG", &TParametrosActual::TipoBdNOM, TLecturaParametro::SiHay},
+    {14, "TIPIVA", &TParametrosActual::TipoBdREC, TLecturaParametro::SiHay},
+    {14, "SOPIV1", &TParametrosActual::CuentaProrrata},
+    {14, "SOPIV2", &TParametrosActual::CuentaPago111},
+    {14, "SOPIV3", &TParametrosActual::PlantillaCertificacion},
+    {15, "UNIGES", &TParametrosActual::DiscoDUVUVU, TLecturaParametro::Unidad},
+    {15, "DOMEMP", &TParametrosActual::DiscoDEVADA, TLecturaParametro::Unidad},
+    {15, "CONDOB", &TParametrosActual::BDDEVADA, TLecturaParametro::SiHay},
+    {15, "CODADM", &TParametrosActual::TipoBdSOC, TLecturaParametro::SiHay},
+    {15, "POSEMP", &TParametrosActual::EmpresaREC},
+    {15, "TIPIVA", &TParametrosActual::EmpresaSOC},
+    {15, "DIGAUX", &TParametrosActual::TipoPlan},
+    {15, "TRA", &TParametrosActual::ModalidadPagoAEAT},
+    {15, "ENT", &TParametrosActual::TipoPresentacionAEAT},
+    {15, "DIG", &TParametrosActual::TiempoEsperaAEAT},
+    {15, "NOMEMP", &TParametrosActual::RutaFicherosAEAT, TLecturaParametro::Ruta},
+    {16, "PERCON", &TParametrosActual::EMail},
+    {16, "ENT", &TParametrosActual::FormatoLibros, TLecturaParametro::SiHay},
+    {16, "CODADM", &TParametrosActual::DiasMaximoPago},
+    {16, "NOMEMP", &TParametrosActual::RutaLibrosOficiales, TLecturaParametro::Ruta},
+    {18, "TELEMP", &TParametrosActual::TelefonoContacto},
+    {18, "PERCON", &TParametrosActual::EMailContacto},
+    {18, "REPIV1", &TParametrosActual::SoloDepSoc},
+    {18, "SOPIV1", &TParametrosActual::CuentaRetenModulos},
+    {18, "SOPIV2", &TParametrosActual::CuentaRetenAlquileresNegRec},
+    {18, "SOPIV3", &TParametrosActual::CuentaRetenAlquileresNegEmi},
+    {18, "SOPRE1", &TParametrosActual::CuentaDividendosSocios},
+    {20, "SOPIV1", &TParametrosActual::PermitirDescuadres, TLecturaParametro::SinMarca},
+    {20, "SOPIV2", &TParametrosActual::FacturasporTotales},
+    {20, "SOPIV3", &TParametrosActual::EnlaceNominas},
+    {20, "SOPIV4", &TParametrosActual::EnlaceSociedades},
+    {20, "REPIV1", &TParametrosActual::EnlaceFacturacion},
+    {20, "REPIV2", &TParametrosActual::CriterioCaja},
+    {20, "NOMEMP", &TParametrosActual::RutaRemesasPagos, TLecturaParametro::Ruta},
+    {21, "SOPIV1", &TParametrosActual::NoAnaliticaTesoreria},
+    {21, "SOPIV2", &TParametrosActual::NoModificarTesoreria},
+    {22, "SOPIV1", &TParametrosActual::AnaliticaFactura, TLecturaParametro::SinMarca},
+    {30, "SOPIV1", &TParametrosActual::LetrasEtiqueta},
+    {30, "DIG", &TParametrosActual::Carta347, TLecturaParametro::SiHay},
+    {31, "SOPIV1", &TParametrosActual::CuentaIndemnizacion},
+    {31, "SOPIV2", &TParametrosActual::SerieRemesasVZKREC},
+    {31, "SOPIV3", &TParametrosActual::NoContabilizaSuplidosVZKREC},
+    {31, "SOPIV4", &TParametrosActual::SubCuentaSuplidosVZKREC},
+    {35, "SOPIV1", &TParametrosActual::EmpresasDig},
+    {35, "SOPIV2", &TParametrosActual::AsientosDig},
+    {35, "SOPIV3", &TParametrosActual::EmitidasDig},
+    {35, "SOPIV4", &TParametrosActual::RecibidasDig},
+    {35, "REPIV1", &TParametrosActual::TesoreriaDig},
+    {36, "SOPIV1", &TParametrosActual::EmpresasWeb},
+    {36, "SOPIV2", &TParametrosActual::AsientosWeb},
+    {36, "SOPIV3", &TParametrosActual::EmitidasWeb},
+    {36, "SOPIV4", &TParametrosActual::RecibidasWeb},
+    {36, "REPIV1", &TParametrosActual::TesoreriaWeb},
+    {36, "REPIV2", &TParametrosActual::LiquidacionesWeb},
+    {36, "REPIV3", &TParametrosActual::PortalWeb},
+    {40, "EMP1", &TParametrosActual::MercantilReal},
+    {40, "EMP2", &TParametrosActual::Tomo},
+    {40, "EMP3", &TParametrosActual::Folio},
+    {40, "SOPIV1", &TParametrosActual::Hoja},
+};
+
+void Asignar(QString& Campo, const TFilaDatos& f, const TColumnaParametro& c) {
+  const QString valor = Texto(f, c.Columna);
+  switch (c.Lectura) {
+    case TLecturaParametro::SiHay:
+      if (!valor.isEmpty()) Campo = valor;
+      break;
+    case TLecturaParametro::Ruta:
+      Campo = AnadirBarraRuta(valor);
+      break;
+    case TLecturaParametro::Unidad:
+      if (!valor.isEmpty()) Campo = Unidad(valor);
+      break;
+    case TLecturaParametro::Valor:
+    case TLecturaParametro::SinMarca:
+      Campo = valor;
+      break;
+  }
+}
+
+void Asignar(int& Campo, const TFilaDatos& f, const TColumnaParametro& c) {
+  const int valor = Entero(f, c.Columna);
+  if (c.Lectura != TLecturaParametro::SiHay || valor != 0) Campo = valor;
+}
+
+void Asignar(bool& Campo, const TFilaDatos& f, const TColumnaParametro& c) {
+  const bool marca = Marca(f, c.Columna);
+  Campo = c.Lectura == TLecturaParametro::SinMarca ? !marca : marca;
+}
+
+// Group 1: the identity, the address line, the payroll drive and the first
+// linked companies, from the columns already read.
+void CompletarGrupo1(TParametrosActual& p, const TFilaDatos& f) {
   // A natural person: a tax id beginning with a digit 1 to 9 or with "X".
   const QChar inicial = p.CIF.isEmpty() ? QChar() : p.CIF.at(0);
   if ((inicial >= QLatin1Char('1') && inicial <= QLatin1Char('9')) || inicial == QLatin1Char('X')) {
@@ -114,12 +295,6 @@ void Grupo1(TParametrosActual& p, const TFilaDatos& f) {
     p.ApellidoFisicas = p.Nombre;
     p.NombreFisicas = QStringLiteral(".");
   }
-  p.TipodeVia = Texto(f, "VIAEMP");
-  p.Domicilio = Texto(f, "DOMEMP");
-  p.NumeroVia = Texto(f, "NUMEMP");
-  p.EscaleraVia = Texto(f, "ESCEMP");
-  p.PisoVia = Texto(f, "PISEMP");
-  p.PuertaVia = Texto(f, "PUEEMP");
   // Street type, street and number always (each with its blank), the rest
   // only when given.
   QString direccion;
@@ -129,59 +304,21 @@ void Grupo1(TParametrosActual& p, const TFilaDatos& f) {
   for (const QString* parte : {&p.EscaleraVia, &p.PisoVia, &p.PuertaVia})
     if (!parte->isEmpty()) direccion += *parte + QLatin1Char(' ');
   p.Direccion = direccion;
-  p.CodigoPostal = Entero(f, "POSEMP");
-  p.Poblacion = Texto(f, "POBEMP");
-  p.Provincia = Texto(f, "PROEMP");
-  p.PersonaContacto = Texto(f, "PERCON");
-  p.Telefono = Texto(f, "TELEMP");
-  p.Fax = Texto(f, "FAX");
-  p.CCC = Texto(f, "CCC");
-  p.DigitosPlan = Entero(f, "DIG");
-  p.DigitosAuxiliar = Entero(f, "DIGAUX");
   const QString uniges = Texto(f, "UNIGES");
   if (!uniges.isEmpty()) p.DiscoVZKREC = uniges + QLatin1Char(':');
-  if (!Texto(f, "BDGES").isEmpty()) p.BDVZKREC = Texto(f, "BDGES");
-  if (!Texto(f, "BDNOM").isEmpty()) p.BDDUVUVU = Texto(f, "BDNOM");
   AplicarEmpresas(p, f, 1);
-  p.RegimenFiscal = Entero(f, "TIPREG");
-  p.Justificante = Marca(f, "JUS");
-  p.Analitica = Marca(f, "EXP");
-  p.Vencimientos = Marca(f, "VEN");
-  p.AccesoaB = Marca(f, "DOB");
-  p.LibrosOficiales = Entero(f, "LIBOFI");
-  p.ContrasenaDoble = Texto(f, "CONDOB");
-  p.SerieAutomatica = Texto(f, "SERAUT");
-  p.SerieNomina = Texto(f, "SERNOM");
-  p.ModelosMensuales = Marca(f, "MODMEN");
-  p.DesgloseRetencion = Marca(f, "ASIRET");
-  p.CodigoAdministracion = Entero(f, "CODADM");
-  p.CuentaCaja = Texto(f, "CTACAJ");
-  p.CuentaPago115 = Texto(f, "RES115");
-  p.CuentaIVAAcreedor = Texto(f, "IVAACR");
-  p.CuentaIVADeudor = Texto(f, "IVADEU");
-  p.HojaAdicionalAEAT = Marca(f, "HOJADI");
-  p.CuentaSueldosySalarios = Texto(f, "CTASS");
-  p.CuentaSSocialTrabajador = Texto(f, "CTASSH");
-  p.CuentaIRPF = Texto(f, "CTAIRP");
-  p.CuentaOtrasDeducciones = Texto(f, "CTADED");
-  p.CuentaRemuneraciones = Texto(f, "CTAREM");
-  p.CuentaAnticipos = Texto(f, "CTAANT");
-  p.CuentaCuotaSindical = Texto(f, "CTASIN");
-  p.CuentaExento = Texto(f, "CTADIE");
-  p.CuentaPeriodificacionPagas = Texto(f, "CTAPP");
-  p.CuentaProrratasDebe = Texto(f, "CTAPRD");
-  p.CuentaProrratasHaber = Texto(f, "CTAPRH");
-  p.CuentaSSocialEmpresaDebe = Texto(f, "CTASED");
-  p.CuentaSSocialEmpresaHaber = Texto(f, "CTASEH");
-  p.CuentaRetenProfesionalesRec = Texto(f, "RETREC");
-  p.CuentaRetenProfesionalesEmi = Texto(f, "RETEMI");
-  p.CuentaRetenAlquileresLocEmi = Texto(f, "RALEMI");
-  p.CuentaRetenAlquileresLocRec = Texto(f, "RALREC");
 }
 
-void Grupo14(TParametrosActual& p, const TFilaDatos& f) {
-  if (Entero(f, "DIG") != 0) p.TipoBdNOM = Entero(f, "DIG");
-  if (Entero(f, "TIPIVA") != 0) p.TipoBdREC = Entero(f, "TIPIVA");
+void CompletarGrupo2(TParametrosActual& p, const TFilaDatos& f) { AplicarEmpresas(p, f, 6); }
+
+void CompletarGrupo3(TParametrosActual& p, const TFilaDatos& f) { AplicarEmpresas(p, f, 11); }
+
+void CompletarGrupo12(TParametrosActual& p, const TFilaDatos&) {
+  if (p.CaracteristicasSociedades.size() < 64)
+    p.CaracteristicasSociedades = p.CaracteristicasSociedades.leftJustified(64, QLatin1Char(' '));
+}
+
+void CompletarGrupo14(TParametrosActual& p, const TFilaDatos& f) {
   // An engine-4 link carries two more parts in front of its database name.
   if (p.TipoBdNOM == 4) {
     p.BDDUVUVU = Texto(f, "RES115") + kSeparador + p.BDDUVUVU;
@@ -191,142 +328,33 @@ void Grupo14(TParametrosActual& p, const TFilaDatos& f) {
     p.BDVZKREC = Texto(f, "REPIV4") + kSeparador + p.BDVZKREC;
     p.BDVZKREC = Texto(f, "REPIV3") + kSeparador + p.BDVZKREC;
   }
-  p.CuentaProrrata = Texto(f, "SOPIV1");
-  p.CuentaPago111 = Texto(f, "SOPIV2");
-  p.PlantillaCertificacion = Texto(f, "SOPIV3");
 }
 
-void Grupo15(TParametrosActual& p, const TFilaDatos& f) {
-  if (!Texto(f, "UNIGES").isEmpty()) p.DiscoDUVUVU = Unidad(Texto(f, "UNIGES"));
-  if (!Texto(f, "DOMEMP").isEmpty()) p.DiscoDEVADA = Unidad(Texto(f, "DOMEMP"));
-  if (!Texto(f, "CONDOB").isEmpty()) p.BDDEVADA = Texto(f, "CONDOB");
-  if (Entero(f, "CODADM") != 0) p.TipoBdSOC = Entero(f, "CODADM");
-  p.EmpresaREC = Entero(f, "POSEMP");
-  p.EmpresaSOC = Entero(f, "TIPIVA");
-  p.TipoPlan = Entero(f, "DIGAUX");
-  p.ModalidadPagoAEAT = Entero(f, "TRA");
-  p.TipoPresentacionAEAT = Entero(f, "ENT");
-  p.TiempoEsperaAEAT = Entero(f, "DIG");
-  p.RutaFicherosAEAT = AnadirBarraRuta(Texto(f, "NOMEMP"));
-}
-
-void Grupo16(TParametrosActual& p, const TFilaDatos& f) {
-  p.EMail = Texto(f, "PERCON");
-  if (Entero(f, "ENT") != 0) p.FormatoLibros = Entero(f, "ENT");
+void CompletarGrupo16(TParametrosActual& p, const TFilaDatos& f) {
   // Stored values 5 and above stand for 4 and above.
   if (p.FormatoLibros > 4) --p.FormatoLibros;
-  p.DiasMaximoPago = Entero(f, "CODADM");
-  p.RutaLibrosOficiales = AnadirBarraRuta(Texto(f, "NOMEMP"));
   if (p.TipoBdSOC == 4) {
     p.BDDEVADA = Texto(f, "REPIV2") + kSeparador + p.BDDEVADA;
     p.BDDEVADA = Texto(f, "REPIV1") + kSeparador + p.BDDEVADA;
   }
 }
 
+// What a group derives once its columns are read.
+struct TCompletarGrupo {
+  int Grupo;
+  void (*Completar)(TParametrosActual&, const TFilaDatos&);
+};
+
+const TCompletarGrupo kCompletarGrupos[] = {
+    {1, CompletarGrupo1},   {2, CompletarGrupo2},   {3, CompletarGrupo3},
+    {12, CompletarGrupo12}, {14, CompletarGrupo14}, {16, CompletarGrupo16},
+};
+
 void AplicarGrupo(TParametrosActual& p, int grupo, const TFilaDatos& f) {
-  switch (grupo) {
-    case 1:
-      Grupo1(p, f);
-      break;
-    case 2:
-      AplicarEmpresas(p, f, 6);
-      p.SaldoCuenta = Entero(f, "ENT");
-      p.TipoEmpresa = Entero(f, "MODREC");
-      p.FechaConstitucion = Entero(f, "DIGAUX");
-      p.RutaFacturasReto = AnadirBarraRuta(Texto(f, "PERCON"));
-      p.FicheroBalancePersonalizado = Texto(f, "FAX");
-      p.FicheroPyGPersonalizado = Texto(f, "CIFEMP");
-      break;
-    case 3:
-      AplicarEmpresas(p, f, 11);
-      p.RutaImportacionImagenes = AnadirBarraRuta(Texto(f, "NOMEMP"));
-      p.RutaGestionDocumental = AnadirBarraRuta(Texto(f, "PERCON"));
-      break;
-    case 12:
-      p.Digitalizacion = Marca(f, "SOPIV1");
-      p.AplicarProrrata = Marca(f, "SOPIV2");
-      p.Deposito = Marca(f, "SOPIV3");
-      p.Sociedades = Marca(f, "SOPIV4");
-      p.CaracteristicasSociedades = Texto(f, "PERCON");
-      if (p.CaracteristicasSociedades.size() < 64)
-        p.CaracteristicasSociedades = p.CaracteristicasSociedades.leftJustified(64, QLatin1Char(' '));
-      break;
-    case 13:
-      p.Presupuestaria = Marca(f, "SOPIV1");
-      p.Librosdel90 = Marca(f, "SOPIV2");
-      p.DevolucionMensual = Marca(f, "SOPIV3");
-      p.ChequeoFactura = !Marca(f, "SOPIV4");
-      p.FormaAdministracion = Entero(f, "DIG");
-      break;
-    case 14:
-      Grupo14(p, f);
-      break;
-    case 15:
-      Grupo15(p, f);
-      break;
-    case 16:
-      Grupo16(p, f);
-      break;
-    case 18:
-      p.TelefonoContacto = Texto(f, "TELEMP");
-      p.EMailContacto = Texto(f, "PERCON");
-      p.SoloDepSoc = Marca(f, "REPIV1");
-      p.CuentaRetenModulos = Texto(f, "SOPIV1");
-      p.CuentaRetenAlquileresNegRec = Texto(f, "SOPIV2");
-      p.CuentaRetenAlquileresNegEmi = Texto(f, "SOPIV3");
-      p.CuentaDividendosSocios = Texto(f, "SOPRE1");
-      break;
-    case 20:
-      p.PermitirDescuadres = !Marca(f, "SOPIV1");
-      p.FacturasporTotales = Marca(f, "SOPIV2");
-      p.EnlaceNominas = Marca(f, "SOPIV3");
-      p.EnlaceSociedades = Marca(f, "SOPIV4");
-      p.EnlaceFacturacion = Marca(f, "REPIV1");
-      p.CriterioCaja = Marca(f, "REPIV2");
-      p.RutaRemesasPagos = AnadirBarraRuta(Texto(f, "NOMEMP"));
-      break;
-    case 21:
-      p.NoAnaliticaTesoreria = Marca(f, "SOPIV1");
-      p.NoModificarTesoreria = Marca(f, "SOPIV2");
-      break;
-    case 22:
-      p.AnaliticaFactura = !Marca(f, "SOPIV1");
-      break;
-    case 30:
-      p.LetrasEtiqueta = Texto(f, "SOPIV1");
-      if (Entero(f, "DIG") != 0) p.Carta347 = Entero(f, "DIG");
-      break;
-    case 31:
-      p.CuentaIndemnizacion = Texto(f, "SOPIV1");
-      p.SerieRemesasVZKREC = Texto(f, "SOPIV2");
-      p.NoContabilizaSuplidosVZKREC = Texto(f, "SOPIV3");
-      p.SubCuentaSuplidosVZKREC = Texto(f, "SOPIV4");
-      break;
-    case 35:
-      p.EmpresasDig = Marca(f, "SOPIV1");
-      p.AsientosDig = Marca(f, "SOPIV2");
-      p.EmitidasDig = Marca(f, "SOPIV3");
-      p.RecibidasDig = Marca(f, "SOPIV4");
-      p.TesoreriaDig = Marca(f, "REPIV1");
-      break;
-    case 36:
-      p.EmpresasWeb = Marca(f, "SOPIV1");
-      p.AsientosWeb = Marca(f, "SOPIV2");
-      p.EmitidasWeb = Marca(f, "SOPIV3");
-      p.RecibidasWeb = Marca(f, "SOPIV4");
-      p.TesoreriaWeb = Marca(f, "REPIV1");
-      p.LiquidacionesWeb = Marca(f, "REPIV2");
-      p.PortalWeb = Marca(f, "REPIV3");
-      break;
-    case 40:
-      p.MercantilReal = Entero(f, "EMP1");
-      p.Tomo = Entero(f, "EMP2");
-      p.Folio = Entero(f, "EMP3");
-      p.Hoja = Texto(f, "SOPIV1");
-      break;
-    default:
-      break;
-  }
+  for (const TColumnaParametro& c : kColumnasParametros)
+    if (c.Grupo == grupo) std::visit([&](auto campo) { Asignar(p.*campo, f, c); }, c.Campo);
+  for (const TCompletarGrupo& g : kCompletarGrupos)
+    if (g.Grupo == grupo) g.Completar(p, f);
 }
 
 }  // namespace

@@ -23,23 +23,16 @@
 
 namespace {
 
-// What the user may put into the edit box, typed or pasted: at most the
-// field's length, upper case where the field asks for it. (The edit box's
-// own maximum would also cut the texts the program writes.)
-class TValidadorEntrada : public QValidator {
+// What the user may put into the edit box, typed or pasted, as in every
+// titled field; a text the program wrote longer than the field is cut to
+// it when the box is left or Enter is pressed.
+class TValidadorEntrada : public TValidadorCampo {
  public:
-  using QValidator::QValidator;
-  State validate(QString& Entrada, int&) const override {
-    if (Mayusculas) Entrada = Entrada.toUpper();
-    if (Longitud > 0 && Entrada.size() > Longitud) return Invalid;
-    return Acceptable;
-  }
+  using TValidadorCampo::TValidadorCampo;
   void fixup(QString& Entrada) const override {
     if (Mayusculas) Entrada = Entrada.toUpper();
     if (Longitud > 0 && Entrada.size() > Longitud) Entrada.truncate(Longitud);
   }
-  bool Mayusculas = false;
-  int Longitud = 0;
 };
 
 bool EsDeNumero(TEntradaTipo t) {
@@ -50,17 +43,6 @@ bool TieneTextoParaTeclear(TEntradaTipo t) {
   return t == Numero || t == NumeroCorto || t == Fecha || t == Hora || t == AnoMes || t == MesDia ||
          t == Importe;
 }
-
-// Sets a flag for the length of a scope, whatever way it is left.
-class TBandera {
- public:
-  explicit TBandera(bool& b) : bandera(b), antes(b) { bandera = true; }
-  ~TBandera() { bandera = antes; }
-
- private:
-  bool& bandera;
-  bool antes;
-};
 
 // Frees an inner control; the control that takes its place in the tab
 // order is put where it was.
@@ -90,26 +72,10 @@ int AlturaTamano(TTamano t, bool Disposicion) {
 }
 int LetraTamano(TTamano t) { return t == TaNormal ? 8 : t == TaGrande ? 12 : 7; }
 
-const QColor kPlata(192, 192, 192);
-const QColor kBlanco(255, 255, 255);
-
 }  // namespace
 
-std::function<void(TBarraConfigurable*)> LiberadorBarraConfigurable;
-
-void CerrarBarraConfigurable() {
-  TAplicacion* app = ObtenerAplicacion();
-  if (!app || !app->BarraConfigurableAbierta || app->BarraConfigurableEjecucion) return;
-  if (app->BarraConfigurable && LiberadorBarraConfigurable) LiberadorBarraConfigurable(app->BarraConfigurable);
-  app->BarraConfigurable = nullptr;
-  app->BarraConfigurableAbierta = false;
-  app->NombreBarraPanelPropietario.clear();
-}
-
 TEntrada::TEntrada(TFormulario* Owner, QWidget* Parent, const PropiedadesEntrada& Propiedades)
-    : QWidget(Parent), TComponente(Owner, this), TControlCompuesto(this) {
-  Etiqueta = new QLabel(FTitulo, this);
-  Etiqueta->move(0, 3);
+    : TCampoTitulado(Owner, Parent) {
   CrearEdicion();
   PintarEtiqueta(false);
   ConfigurarTipo();
@@ -124,23 +90,15 @@ TEntrada::~TEntrada() = default;
 
 void TEntrada::CrearEdicion() {
   if (Edicion) return;
-  Edicion = new TEditVZK(this);
+  Edicion = NuevaEdicion();
   auto* validador = new TValidadorEntrada(Edicion);
   validador->Longitud = FLongitudEdit;
   Edicion->setValidator(validador);
-  QFont letra = Edicion->font();
-  letra.setBold(true);
-  Edicion->setFont(letra);
-  Edicion->installEventFilter(this);
-  connect(Edicion, &QLineEdit::textChanged, this, [this] {
-    if (!CambiodeClave && OnCambio) EjecutarManejador([this] { OnCambio(this); });
-  });
   {
     TBandera clave(CambiodeClave);
     Edicion->setText(FText);
   }
   Edicion->show();
-  setFocusProxy(Edicion);
   PintarCampo(false);
 }
 
@@ -197,15 +155,11 @@ QWidget* TEntrada::ControlInterior() const {
 
 void TEntrada::Aplicar(const PropiedadesEntrada& P) {
   TBandera cargando(FCargando);
-  if (!P.Name.isEmpty()) setName(P.Name);
-  move(P.Left, P.Top);
-  setBarra(P.Barra);
-  setTipodeBarra(P.TipodeBarra);
+  AplicarEnlace(P);
   setCeros(P.Ceros);
   setCaracteres(P.Caracteres);
   setHorasNegativas(P.HorasNegativas);
   setTipoEntrada(P.TipoEntrada);
-  setField(P.Field);
   setTamano(P.Tamano);
   // A calendar field is of kind Fecha; the default kind, not being stored,
   // does not undo it.
@@ -229,8 +183,7 @@ void TEntrada::Aplicar(const PropiedadesEntrada& P) {
   setNoGrabar(P.NoGrabar);
   setSalidaFecha(P.SalidaFecha);
   setStopenCheck(P.StopenCheck);
-  setEnabled(P.Enabled);
-  if (!P.Visible) hide();
+  AplicarEstado(P);
 }
 
 void TEntrada::Loaded() {
@@ -254,15 +207,6 @@ void TEntrada::setCeros(bool Valor) {
     return;
   }
   FCeros = Valor;
-}
-
-void TEntrada::setCaracteres(const QString& Valor) {
-  if (Valor == FCaracteres) return;
-  FCaracteres = Valor;
-  Permitidos.reset();
-  Permitidos.set(8);
-  for (QChar c : Valor)
-    if (c.unicode() <= 255) Permitidos.set(c.unicode());
 }
 
 void TEntrada::setTipoEntrada(TTipoEntrada Valor) {
@@ -344,45 +288,36 @@ void TEntrada::setTipo(TEntradaTipo Valor) {
 
 void TEntrada::ConfigurarTipo() {
   if (!EsEdicion() || !Edicion) return;
-  Permitidos.reset();
-  Permitidos.set(8);
-  auto digitos = [this] {
-    for (char c = '0'; c <= '9'; ++c) Permitidos.set(static_cast<unsigned char>(c));
-  };
-  auto conjunto = [this](const char* caracteres) {
-    for (const char* c = caracteres; *c; ++c) Permitidos.set(static_cast<unsigned char>(*c));
-  };
+  const bool texto = FTipo == Texto || FTipo == Contrasena;
+  FijarPermitidos(texto ? FCaracteres : QString());
   switch (FTipo) {
     case Texto:
     case Contrasena:
-      for (QChar c : std::as_const(FCaracteres))
-        if (c.unicode() <= 255) Permitidos.set(c.unicode());
       break;
     case Entero:
     case EnteroLargo:
     case Hora:
-      digitos();
-      if (FHorasNegativas) conjunto("-");
+      PermitirDigitos();
+      if (FHorasNegativas) PermitirCaracteres("-");
       break;
     case Fecha:
     case AnoMes:
     case MesDia:
-      digitos();
+      PermitirDigitos();
       break;
     case Numero:
     case NumeroCorto:
     case Cientifico:
-      digitos();
-      conjunto(",-.");
+      PermitirDigitos();
+      PermitirCaracteres(",-.");
       break;
     case Importe:
-      digitos();
-      conjunto("*+,-./=");
+      PermitirDigitos();
+      PermitirCaracteres("*+,-./=");
       break;
     case NIF:
-      digitos();
-      for (char c = 'A'; c <= 'Z'; ++c) Permitidos.set(static_cast<unsigned char>(c));
-      for (char c = 'a'; c <= 'z'; ++c) Permitidos.set(static_cast<unsigned char>(c));
+      PermitirDigitos();
+      PermitirLetras();
       break;
   }
   auto* validador = const_cast<TValidadorEntrada*>(
@@ -408,35 +343,10 @@ void TEntrada::setLongitudEdit(int Valor) {
     const_cast<TValidadorEntrada*>(validador)->Longitud = Valor;
 }
 
-void TEntrada::setCentrarTitulo(bool Valor) {
-  if (Valor == FCentrarTitulo) return;
-  FCentrarTitulo = Valor;
-  Disponer();
-}
-
 void TEntrada::setMayusculas(bool Valor) {
   if (Valor == FMayusculas) return;
   FMayusculas = Valor;
   if (FTipoEntrada == TeEdit) ConfigurarTipo();
-}
-
-void TEntrada::setTitulo(const QString& Valor) {
-  if (Valor == FTitulo) return;
-  FTitulo = Valor;
-  Etiqueta->setText(Valor);
-  Etiqueta->adjustSize();
-}
-
-void TEntrada::setTituloPos(TTituloPos Valor) {
-  if (Valor == FTituloPos) return;
-  FTituloPos = Valor;
-  Disponer();
-}
-
-void TEntrada::setTituloEsp(int Valor) {
-  if (Valor == FTituloEsp) return;
-  FTituloEsp = Valor;
-  Disponer();
 }
 
 void TEntrada::setEdicionWidth(int Valor) {
@@ -449,18 +359,6 @@ void TEntrada::setComboWidth(int Valor) {
   if (Valor == FComboWidth) return;
   FComboWidth = Valor;
   Disponer();
-}
-
-void TEntrada::setEtiquetaColor(ColoresEtiqueta Valor) {
-  if (Valor == FEtiquetaColor) return;
-  FEtiquetaColor = Valor;
-  PintarEtiqueta(false);
-}
-
-void TEntrada::setEtiquetaNegrita(bool Valor) {
-  if (Valor == FEtiquetaNegrita) return;
-  FEtiquetaNegrita = Valor;
-  PintarEtiqueta(false);
 }
 
 void TEntrada::setAlineacion(TAlignment Valor) {
@@ -521,22 +419,7 @@ void TEntrada::Disponer() {
 }
 
 void TEntrada::Pintar() {
-  const TAplicacion* app = ObtenerAplicacion();
-  if (!app) {
-    ColorCampoActivo = kPlata;
-    ColorCampoNormal = kBlanco;
-  } else if (!app->FormatoAntiguo) {
-    if (FTamano == TaSuperpequeno) {
-      ColorCampoNormal = QColor(200, 220, 244);
-      ColorCampoActivo = kBlanco;
-    } else {
-      ColorCampoActivo = kPlata;
-      ColorCampoNormal = kBlanco;
-    }
-  } else {
-    ColorCampoActivo = kBlanco;
-    ColorCampoNormal = ColorQt(app->ColorEntrada);
-  }
+  ColoresCampoAplicacion(FTamano == TaSuperpequeno);
   if (FTipoEntrada != TeCheck) {
     if (QWidget* control = ControlInterior()) {
       PintarCampo(false);
@@ -545,60 +428,24 @@ void TEntrada::Pintar() {
       control->setFont(letra);
     }
   }
-  if (app && app->DisenoBlanco) {
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, kBlanco);
-    setPalette(paleta);
-    setAutoFillBackground(true);
-  }
-}
-
-void TEntrada::PintarEtiqueta(bool Activa) {
-  QColor color = ColorLabelNormal;
-  if (Activa) {
-    color = ColorLabelActiva;
-  } else {
-    switch (FEtiquetaColor) {
-      case aeNormal:
-        color = ColorLabelNormal;
-        break;
-      case ceRojo:
-        color = QColor(255, 0, 0);
-        break;
-      case ceVerde:
-        color = QColor(0, 128, 0);
-        break;
-      case ceNegro:
-        color = QColor(0, 0, 0);
-        break;
-      case ceGris:
-        color = QColor(128, 128, 128);
-        break;
-    }
-  }
-  QPalette paleta = Etiqueta->palette();
-  paleta.setColor(QPalette::WindowText, color);
-  Etiqueta->setPalette(paleta);
-  QFont letra = Etiqueta->font();
-  letra.setUnderline(Activa);
-  letra.setBold(FEtiquetaNegrita);
-  Etiqueta->setFont(letra);
+  FondoDisenoBlanco();
 }
 
 void TEntrada::PintarCampo(bool Activo) {
-  QWidget* control = FTipoEntrada == TeOpciones ? static_cast<QWidget*>(ComboBox) : Edicion;
-  if (!control) return;
+  if (FTipoEntrada != TeOpciones) {
+    PintarEdicion(Activo);
+    return;
+  }
+  if (!ComboBox) return;
   const QColor fondo = Activo ? ColorCampoActivo : ColorCampoNormal;
   const QColor letra = Activo ? ColorFontActivo : ColorFontNormal;
-  QPalette paleta = control->palette();
+  QPalette paleta = ComboBox->palette();
   paleta.setColor(QPalette::Base, fondo);
   paleta.setColor(QPalette::Text, letra);
-  if (control == ComboBox) {
-    // A list that cannot be typed into is drawn as a button.
-    paleta.setColor(QPalette::Button, fondo);
-    paleta.setColor(QPalette::ButtonText, letra);
-  }
-  control->setPalette(paleta);
+  // A list that cannot be typed into is drawn as a button.
+  paleta.setColor(QPalette::Button, fondo);
+  paleta.setColor(QPalette::ButtonText, letra);
+  ComboBox->setPalette(paleta);
 }
 
 // ---- Text and values ----
@@ -807,14 +654,9 @@ void TEntrada::setValor(const QVariant& Valor) {
 void TEntrada::Foco() {
   switch (FTipoEntrada) {
     case TeEdit:
-    case TeFechaCalendar: {
-      const int antes = FEntradas;
-      Edicion->setFocus(Qt::OtherFocusReason);
-      ActualizarDentro();
-      if (FEntradas == antes) DoEnter();
-      Edicion->selectAll();
+    case TeFechaCalendar:
+      EnfocarEdicion();
       break;
-    }
     case TeOpciones:
       if (ComboBox) ComboBox->setFocus(Qt::OtherFocusReason);
       break;
@@ -823,19 +665,8 @@ void TEntrada::Foco() {
   }
 }
 
-TInterfazBarra* TEntrada::BarraPropia() const { return BarraDeFormulario(Owner(), FBarra); }
-
-TInterfazBarra* TEntrada::BarraPrincipal() const { return BarraDeFormulario(Owner(), 1); }
-
 void TEntrada::DoEnter() {
-  ++FEntradas;
-  if (FBarra != 0) {
-    if (TInterfazBarra* barra = BarraPropia(); barra && barra->BarraListadosAbierta())
-      barra->CerrarBarraListados();
-  }
-  CerrarBarraConfigurable();
-  FCambiado = false;
-  PintarEtiqueta(true);
+  EmpezarEntrada();
   if (EsEdicion()) {
     PintarCampo(true);
     if (TieneTextoParaTeclear(FTipo)) {
@@ -847,9 +678,7 @@ void TEntrada::DoEnter() {
   } else if (FTipoEntrada == TeOpciones) {
     PintarCampo(true);
   }
-  if (FBarra != 0) {
-    if (TInterfazBarra* principal = BarraPrincipal()) principal->setComponenteFoco(this);
-  }
+  AnunciarFoco();
 }
 
 void TEntrada::DoExit() {
@@ -868,23 +697,8 @@ void TEntrada::DoExit() {
   } else if (FTipoEntrada == TeOpciones) {
     PintarCampo(false);
   }
-  if (!yo) return;
-  if (OnExit) OnExit(this);
-  if (!yo) return;
-  PintarEtiqueta(false);
-  if (FTipodeBarra == Detalle && OnSalidaDetalle) OnSalidaDetalle(this, true);
-  if (!yo) return;
-  if (OnSalida) OnSalida(this);
-  if (!yo) return;
-  if (FCambiado) {
-    if (OnSalidaModificada) OnSalidaModificada(NumerodeClave, this);
-    if (!yo) return;
-    if (OnSalidaconCambio) OnSalidaconCambio(this);
-    if (!yo) return;
-  }
-  if (FBarra != 0) {
-    if (TInterfazBarra* principal = BarraPrincipal()) principal->setCampoAtras(false);
-  }
+  if (!yo || !TerminarSalida()) return;
+  SoltarCampoAtras();
 }
 
 // ---- Keys ----
@@ -1015,17 +829,10 @@ bool TEntrada::FiltrarTecla(QKeyEvent* Evento) {
     if (OnChange) OnChange(this);
     return false;
   }
-  QChar c;
-  if (Evento->key() == Qt::Key_Backspace) {
-    c = QChar(8);
-  } else {
-    const QString texto = Evento->text();
-    if (texto.isEmpty() || texto.at(0).unicode() < 32 || texto.at(0).unicode() == 127) return false;
-    if (Evento->modifiers() & Qt::ControlModifier) return false;
-    c = texto.at(0);
-  }
+  QChar c = CaracterTecla(*Evento);
+  if (c.isNull()) return false;
   const bool filtrar = !(FTipo == Texto || FTipo == Contrasena) || !FCaracteres.isEmpty();
-  if (filtrar && (c.unicode() > 255 || !Permitidos.test(c.unicode()))) c = QChar(0);
+  if (filtrar && !Permitido(c)) c = QChar(0);
   const QChar tecleado = c;
   if (OnValidar) OnValidar(Edicion, c);
   if (c.unicode() != 0) {

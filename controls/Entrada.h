@@ -11,11 +11,8 @@
 #include <QWidget>
 #include <bitset>
 
-#include "controls/ControlCompuesto.h"
-#include "controls/ControlDatos.h"
-#include "controls/ConversionesEntrada.h"
+#include "controls/CampoTitulado.h"
 #include "controls/EditVZK.h"
-#include "controls/Formulario.h"
 #include "controls/PintarCampos.h"
 
 class QCheckBox;
@@ -23,16 +20,7 @@ class QComboBox;
 class QLabel;
 class QToolButton;
 
-class TBarraConfigurable;
-
 using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
-
-// Frees the application's open option bar when a field takes the focus;
-// set by the main window, which owns that bar.
-extern std::function<void(TBarraConfigurable*)> LiberadorBarraConfigurable;
-// Closes the application's option bar when it is open and not running (a
-// field was entered).
-void CerrarBarraConfigurable();
 
 // The published properties, with their values at creation, in the order a
 // screen sets them.
@@ -72,11 +60,7 @@ struct PropiedadesEntrada {
   bool Visible = true;
 };
 
-class TEntrada : public QWidget,
-                 public TComponente,
-                 public TControlDatos,
-                 public TControlCompuesto,
-                 public TControlPintable {
+class TEntrada : public TCampoTitulado, public TControlPintable {
   Q_OBJECT
 
  public:
@@ -88,41 +72,27 @@ class TEntrada : public QWidget,
   void Loaded() override;
 
   // ---- Published properties ----
-  int Barra() const override { return FBarra; }
-  void setBarra(int Valor) { FBarra = Valor; }
-  TiposdeAcceso TipodeBarra() const override { return FTipodeBarra; }
-  void setTipodeBarra(TiposdeAcceso Valor) { FTipodeBarra = Valor; }
+  using TCampoTitulado::CentrarTitulo;
+  using TCampoTitulado::EtiquetaColor;
+  using TCampoTitulado::EtiquetaNegrita;
+  using TCampoTitulado::setCentrarTitulo;
+  using TCampoTitulado::setEtiquetaColor;
+  using TCampoTitulado::setEtiquetaNegrita;
   bool Ceros() const { return FCeros; }
   void setCeros(bool Valor);
-  QString Caracteres() const { return FCaracteres; }
-  void setCaracteres(const QString& Valor);
   bool HorasNegativas() const { return FHorasNegativas; }
   void setHorasNegativas(bool Valor) { FHorasNegativas = Valor; }
   TTipoEntrada TipoEntrada() const { return FTipoEntrada; }
   void setTipoEntrada(TTipoEntrada Valor);
-  QString Field() const override { return FField; }
-  void setField(const QString& Valor) { FField = Valor; }
   TTamano Tamano() const { return FTamano; }
   void setTamano(TTamano Valor);
   TEntradaTipo Tipo() const { return FTipo; }
   void setTipo(TEntradaTipo Valor);
-  int LongitudEdit() const { return FLongitudEdit; }
   void setLongitudEdit(int Valor);
-  bool CentrarTitulo() const { return FCentrarTitulo; }
-  void setCentrarTitulo(bool Valor);
   bool Mayusculas() const { return FMayusculas; }
   void setMayusculas(bool Valor);
-  bool Obligatorio() const override { return FObligatorio; }
-  void setObligatorio(bool Valor) { FObligatorio = Valor; }
   int TabladeOpciones() const { return FTabladeOpciones; }
   void setTabladeOpciones(int Valor) { FTabladeOpciones = Valor; }
-  QString Titulo() const { return FTitulo; }
-  void setTitulo(const QString& Valor);
-  TTituloPos TituloPos() const { return FTituloPos; }
-  void setTituloPos(TTituloPos Valor);
-  int TituloEsp() const { return FTituloEsp; }
-  void setTituloEsp(int Valor);
-  QString Text() const override { return FText; }
   void setText(const QString& Valor);
   int EdicionWidth() const { return FEdicionWidth; }
   void setEdicionWidth(int Valor);
@@ -130,16 +100,8 @@ class TEntrada : public QWidget,
   void setComboWidth(int Valor);
   QStringList Items() const { return FItems; }
   void setItems(const QStringList& Valor) { FItems = Valor; }
-  bool UltimoDetalle() const override { return FUltimoDetalle; }
-  void setUltimoDetalle(bool Valor) { FUltimoDetalle = Valor; }
-  ColoresEtiqueta EtiquetaColor() const { return FEtiquetaColor; }
-  void setEtiquetaColor(ColoresEtiqueta Valor);
-  bool EtiquetaNegrita() const { return FEtiquetaNegrita; }
-  void setEtiquetaNegrita(bool Valor);
   bool ValorCero() const { return FValorCero; }
   void setValorCero(bool Valor) { FValorCero = Valor; }
-  bool NoGrabar() const override { return FNoGrabar; }
-  void setNoGrabar(bool Valor) { FNoGrabar = Valor; }
   SalidasFecha SalidaFecha() const { return FSalidaFecha; }
   void setSalidaFecha(SalidasFecha Valor) { FSalidaFecha = Valor; }
   bool StopenCheck() const { return FStopenCheck; }
@@ -164,7 +126,6 @@ class TEntrada : public QWidget,
 
   // Focuses the field, runs its entering and selects its text.
   void Foco() override;
-  QWidget* Control() override { return this; }
   TClaseControlDatos ClaseControl() const override { return ccEntrada; }
 
   void DoEnter() override;
@@ -178,21 +139,10 @@ class TEntrada : public QWidget,
   void Pintar() override;
 
   // ---- Events ----
-  TNotifyEvent OnExit;
-  TNotifyEvent OnChange;
-  TNotifyEvent OnTexto;
-  TNotifyEvent OnSalidaconCambio;
   TKeyPressEvent OnValidar;
-  TNotifyEvent OnCambio;
-  TNotifyEvent OnSalida;
 
   // ---- Inner controls ----
-  QLabel* Etiqueta = nullptr;
-  TEditVZK* Edicion = nullptr;
   QComboBox* ComboBox = nullptr;  // mode TeOpciones
-
-  // The field was changed since it was entered.
-  bool Cambiado() const { return FCambiado; }
   // The check box (mode TeCheck) and the calendar button (mode
   // TeFechaCalendar); null in the other modes.
   QCheckBox* Casilla() const { return FCasilla; }
@@ -211,14 +161,13 @@ class TEntrada : public QWidget,
   void CrearBotonCalendario();
   // The control that shows the value in the current mode.
   QWidget* ControlInterior() const;
-  void Disponer();
+  void Disponer() override;
   void ElegirOpcion(int Indice);
   void ClickCasilla(bool Marcada);
   void AbrirCalendario();
   // The bound bar, when it is not reading a record, learns of a change.
   void MarcarModificacion();
   void SiguienteControl();
-  void PintarEtiqueta(bool Activa);
   void PintarCampo(bool Activo);
   void MostrarTexto();
   // Converts the text as on leaving; false when the value was refused.
@@ -226,56 +175,27 @@ class TEntrada : public QWidget,
   void ComprobarNIF();
   void Vaciar();
   bool FiltrarTecla(QKeyEvent* Evento);
-  TInterfazBarra* BarraPropia() const;
-  TInterfazBarra* BarraPrincipal() const;
   bool EsEdicion() const { return FTipoEntrada == TeEdit || FTipoEntrada == TeFechaCalendar; }
 
-  int FBarra = 0;
-  TiposdeAcceso FTipodeBarra = Maestro;
-  bool FCeros = false;
-  QString FCaracteres;
   bool FHorasNegativas = false;
   TTipoEntrada FTipoEntrada = TeEdit;
-  QString FField;
   TTamano FTamano = TaNormal;
   TEntradaTipo FTipo = Texto;
-  int FLongitudEdit = 10;
-  bool FCentrarTitulo = false;
   bool FMayusculas = false;
-  bool FObligatorio = false;
   int FTabladeOpciones = 0;
-  QString FTitulo = QStringLiteral("Título");
-  TTituloPos FTituloPos = TTituloPos::Izquierda;
-  int FTituloEsp = 50;
-  QString FText;
   int FEdicionWidth = 121;
   int FComboWidth = 145;
   QStringList FItems;
-  bool FUltimoDetalle = false;
-  ColoresEtiqueta FEtiquetaColor = aeNormal;
-  bool FEtiquetaNegrita = false;
   bool FValorCero = false;
-  bool FNoGrabar = false;
   SalidasFecha FSalidaFecha = TeNormal;
   bool FStopenCheck = false;
+  bool FCeros = false;
 
   double FV = 0;
   int FVf = 0;
-  int FPosicionar = 0;
   TAlignment FAlineacion = taLeftJustify;
 
-  QColor ColorLabelNormal{0, 0, 128};
-  QColor ColorLabelActiva{0, 0, 0};
-  QColor ColorFontActivo{0, 0, 0};
-  QColor ColorFontNormal{0, 0, 0};
-  QColor ColorCampoNormal{255, 241, 229};
-  QColor ColorCampoActivo{255, 255, 255};
-
-  std::bitset<256> Permitidos;
-  bool CambiodeClave = false;
-  bool FCambiado = false;
   bool FCargando = false;
-  int FEntradas = 0;
 
   QCheckBox* FCasilla = nullptr;            // mode TeCheck
   QToolButton* FBotonCalendario = nullptr;  // mode TeFechaCalendar

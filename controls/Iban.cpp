@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScopedValueRollback>
 
 #include "app/Aplicacion.h"
 #include "common/CodigosIdentificacion.h"
@@ -12,7 +11,6 @@
 #include "common/Mensajes.h"
 #include "common/NormalizacionCampos.h"
 #include "controls/EditVZK.h"
-#include "controls/Ruta.h"
 #include "data/Referencias.h"
 
 namespace {
@@ -34,35 +32,24 @@ QString Banco(const QString& Entidad) {
 
 bool EsLetraAZ(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 
-QColor ColorDeTColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 }  // namespace
 
 TIban::TIban(TFormulario* Owner, QWidget* Parent, const PropiedadesIban& Propiedades)
-    : QWidget(Parent), TComponente(Owner, this), TControlCompuesto(this) {
-  Etiqueta = new QLabel(QStringLiteral("Título"), this);
-  Etiqueta->move(0, 3);
-  Edicion = new TEditVZK(this);
-  FValidador = new TValidadorCampo(Edicion);
-  FValidador->Longitud = FLongitudEdit;
-  FValidador->Mayusculas = true;
+    : TCampoTitulado(Owner, Parent) {
+  FTitulo = QStringLiteral("IBAN");
+  FTituloEsp = 40;
+  FLongitudEdit = 24;
+  Edicion = NuevaEdicion();
+  auto* validador = new TValidadorCampo(Edicion);
+  validador->Mayusculas = true;
   // An account may be pasted in groups of four: its blanks go on leaving.
-  FValidador->SinContarBlancos = true;
-  Edicion->setValidator(FValidador);
-  QFont letra = Edicion->font();
-  letra.setBold(true);
-  Edicion->setFont(letra);
-  Edicion->installEventFilter(this);
-  connect(Edicion, &QLineEdit::textChanged, this, [this] {
-    if (!CambiodeClave && OnCambio) OnCambio(this);
-  });
+  validador->SinContarBlancos = true;
+  ValidarEdicion(validador);
   Salida = new QLineEdit(this);
   Salida->setObjectName(QStringLiteral("Salida"));
   Salida->setEnabled(false);
   Salida->setReadOnly(true);
   Salida->setFocusPolicy(Qt::NoFocus);
-  setFocusProxy(Edicion);
-  Permitidos.set(8);
   Etiqueta->setText(FTitulo);
   Edicion->resize(FEdicionWidth, 21);
   Salida->resize(FSalidaWidth, 21);
@@ -74,11 +61,7 @@ TIban::TIban(TFormulario* Owner, QWidget* Parent, const PropiedadesIban& Propied
 TIban::~TIban() = default;
 
 void TIban::Aplicar(const PropiedadesIban& P) {
-  if (!P.Name.isEmpty()) setName(P.Name);
-  move(P.Left, P.Top);
-  setBarra(P.Barra);
-  setField(P.Field);
-  setTipodeBarra(P.TipodeBarra);
+  AplicarEnlace(P);
   setTitulo(P.Titulo);
   setTituloPos(P.TituloPos);
   setTituloEsp(P.TituloEsp);
@@ -94,43 +77,11 @@ void TIban::Aplicar(const PropiedadesIban& P) {
   setObligatorio(P.Obligatorio);
   setNoGrabar(P.NoGrabar);
   setUltimoDetalle(P.UltimoDetalle);
-  setEnabled(P.Enabled);
-  if (!P.Visible) hide();
+  AplicarEstado(P);
   Disponer();
 }
 
 // ---- Properties ----
-
-void TIban::setTitulo(const QString& Valor) {
-  if (Valor == FTitulo) return;
-  FTitulo = Valor;
-  Etiqueta->setText(Valor);
-  Etiqueta->adjustSize();
-}
-
-void TIban::setTituloPos(TTituloPos Valor) {
-  if (Valor == FTituloPos) return;
-  FTituloPos = Valor;
-  Disponer();
-}
-
-void TIban::setTituloEsp(int Valor) {
-  if (Valor == FTituloEsp) return;
-  FTituloEsp = Valor;
-  Disponer();
-}
-
-void TIban::setCentrarTitulo(bool Valor) {
-  if (Valor == FCentrarTitulo) return;
-  FCentrarTitulo = Valor;
-  Disponer();
-}
-
-void TIban::setLongitudEdit(int Valor) {
-  if (Valor == FLongitudEdit) return;
-  FLongitudEdit = Valor;
-  FValidador->Longitud = Valor;
-}
 
 void TIban::setEdicionWidth(int Valor) {
   if (Valor == FEdicionWidth) return;
@@ -178,32 +129,6 @@ void TIban::setTamano(TTamano Valor) {
   }
 }
 
-void TIban::setEtiquetaColor(ColoresEtiqueta Valor) {
-  if (Valor == FEtiquetaColor) return;
-  FEtiquetaColor = Valor;
-  PintarEtiqueta(false);
-}
-
-void TIban::setEtiquetaNegrita(bool Valor) {
-  if (Valor == FEtiquetaNegrita) return;
-  FEtiquetaNegrita = Valor;
-  PintarEtiqueta(false);
-}
-
-void TIban::setCaracteres(const QString& Valor) {
-  if (Valor == FCaracteres) return;
-  FCaracteres = Valor;
-  FijarPermitidos(Valor, Permitidos);
-}
-
-void TIban::setPosicionar(int Valor) {
-  FPosicionar = Valor;
-  if (Valor != 0) {
-    Edicion->setFocus(Qt::OtherFocusReason);
-    Edicion->setSelection(Valor, 1);
-  }
-}
-
 // ---- Layout and looks ----
 
 void TIban::Disponer() {
@@ -223,42 +148,8 @@ void TIban::Disponer() {
   Salida->move(Edicion->x() + FEdicionWidth + 2, Edicion->y());
 }
 
-void TIban::PintarEtiqueta(bool Activa) {
-  QColor color = ColorLabelNormal;
-  if (Activa) {
-    color = ColorLabelActiva;
-  } else {
-    switch (FEtiquetaColor) {
-      case aeNormal:
-        break;
-      case ceRojo:
-        color = QColor(255, 0, 0);
-        break;
-      case ceVerde:
-        color = QColor(0, 128, 0);
-        break;
-      case ceNegro:
-        color = QColor(0, 0, 0);
-        break;
-      case ceGris:
-        color = QColor(128, 128, 128);
-        break;
-    }
-  }
-  QPalette paleta = Etiqueta->palette();
-  paleta.setColor(QPalette::WindowText, color);
-  Etiqueta->setPalette(paleta);
-  QFont letra = Etiqueta->font();
-  letra.setUnderline(Activa);
-  letra.setBold(FEtiquetaNegrita);
-  Etiqueta->setFont(letra);
-}
-
 void TIban::PintarCampos(bool Activo) {
-  QPalette paleta = Edicion->palette();
-  paleta.setColor(QPalette::Base, Activo ? ColorCampoActivo : ColorCampoNormal);
-  paleta.setColor(QPalette::Text, Activo ? ColorFontActivo : ColorFontNormal);
-  Edicion->setPalette(paleta);
+  PintarEdicion(Activo);
   QPalette salida = Salida->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     salida.setColor(g, QPalette::Base, ColorCampoNormal);
@@ -266,29 +157,14 @@ void TIban::PintarCampos(bool Activo) {
 }
 
 void TIban::Pintar() {
-  const TAplicacion* app = ObtenerAplicacion();
-  if (!app) {
-    ColorCampoActivo = QColor(192, 192, 192);
-    ColorCampoNormal = Qt::white;
-  } else if (!app->FormatoAntiguo) {
-    ColorCampoActivo = FTamano == TaSuperpequeno ? QColor(Qt::white) : QColor(192, 192, 192);
-    ColorCampoNormal = FTamano == TaSuperpequeno ? QColor(200, 220, 244) : QColor(Qt::white);
-  } else {
-    ColorCampoActivo = Qt::white;
-    ColorCampoNormal = ColorDeTColor(app->ColorEntrada);
-  }
+  ColoresCampoAplicacion(FTamano == TaSuperpequeno);
   for (QLineEdit* caja : {static_cast<QLineEdit*>(Edicion), Salida}) {
     QFont letra = caja->font();
     letra.setBold(false);
     caja->setFont(letra);
   }
   PintarCampos(Dentro());
-  if (app && app->DisenoBlanco) {
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
-    setAutoFillBackground(true);
-  }
+  FondoDisenoBlanco();
 }
 
 // ---- Text, display and check ----
@@ -395,23 +271,15 @@ void TIban::setValor(const QVariant& Valor) {
 
 // ---- Focus ----
 
-void TIban::Foco() {
-  const int antes = FEntradas;
-  Edicion->setFocus(Qt::OtherFocusReason);
-  ActualizarDentro();
-  if (FEntradas == antes) DoEnter();
-  Edicion->selectAll();
-}
+void TIban::Foco() { EnfocarEdicion(); }
 
 void TIban::DoEnter() {
-  ++FEntradas;
-  FCambiado = false;
-  PintarEtiqueta(true);
+  EmpezarEntrada();
   PintarCampos(true);
-  EntrarCampoEnlazado(Owner(), FBarra, this);
+  AnunciarFoco();
   // The account is edited bare, without the blanks between groups.
   if (!FText.trimmed().isEmpty()) {
-    const QScopedValueRollback<bool> clave(CambiodeClave, true);
+    TBandera clave(CambiodeClave);
     Edicion->setText(NormalizarTexto(FText, 2, FLongitudEdit).trimmed());
   }
   FMostradoAlEntrar = Edicion->text();
@@ -425,16 +293,5 @@ void TIban::DoExit() {
   QString tecleado = Edicion->text();
   tecleado.remove(QLatin1Char(' '));
   setText(tecleado);
-  if (!yo) return;
-  if (OnExit) OnExit(this);
-  if (!yo) return;
-  PintarEtiqueta(false);
-  AvisarSalidaCampo(this, *this, FCambiado, OnSalida, OnSalidaconCambio);
-}
-
-// ---- Keys ----
-
-bool TIban::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if (Objeto != Edicion || Evento->type() != QEvent::KeyPress) return QWidget::eventFilter(Objeto, Evento);
-  return FiltrarTeclaCampo(*static_cast<QKeyEvent*>(Evento), FCaracteres, Permitidos, FCambiado, OnChange, this);
+  if (yo) TerminarSalida();
 }

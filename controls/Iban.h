@@ -9,20 +9,10 @@
 // Sizes, title colours and title positions are those of the typed input
 // field (TaNormal is the standard size, aeNormal the blue title).
 
-#include <QColor>
-#include <QWidget>
-#include <bitset>
-
 #include "common/BancosExtranjeros.h"
-#include "controls/ControlCompuesto.h"
-#include "controls/ControlDatos.h"
-#include "controls/ConversionesEntrada.h"
-#include "controls/Formulario.h"
+#include "controls/CampoTitulado.h"
 
-class QLabel;
 class QLineEdit;
-class TEditVZK;
-class TValidadorCampo;
 
 // The published properties, with their values at creation, in the order a
 // screen sets them.
@@ -52,7 +42,7 @@ struct PropiedadesIban {
   bool Visible = true;
 };
 
-class TIban : public QWidget, public TComponente, public TControlDatos, public TControlCompuesto {
+class TIban : public TCampoTitulado {
   Q_OBJECT
 
  public:
@@ -62,45 +52,23 @@ class TIban : public QWidget, public TComponente, public TControlDatos, public T
   void Aplicar(const PropiedadesIban& Propiedades);
 
   // ---- Published properties ----
-  int Barra() const override { return FBarra; }
-  void setBarra(int Valor) { FBarra = Valor; }
-  QString Field() const override { return FField; }
-  void setField(const QString& Valor) { FField = Valor; }
-  TiposdeAcceso TipodeBarra() const override { return FTipodeBarra; }
-  void setTipodeBarra(TiposdeAcceso Valor) { FTipodeBarra = Valor; }
-  QString Titulo() const { return FTitulo; }
-  void setTitulo(const QString& Valor);
-  TTituloPos TituloPos() const { return FTituloPos; }
-  void setTituloPos(TTituloPos Valor);
-  int TituloEsp() const { return FTituloEsp; }
-  void setTituloEsp(int Valor);
-  bool CentrarTitulo() const { return FCentrarTitulo; }
-  void setCentrarTitulo(bool Valor);
+  using TCampoTitulado::CentrarTitulo;
+  using TCampoTitulado::setCentrarTitulo;
   // The stored account: what was typed, without blanks.
-  QString Text() const override { return FText; }
   void setText(const QString& Valor);
-  int LongitudEdit() const { return FLongitudEdit; }
-  void setLongitudEdit(int Valor);
+  using TCampoTitulado::setLongitudEdit;
   int EdicionWidth() const { return FEdicionWidth; }
   void setEdicionWidth(int Valor);
   int SalidaWidth() const { return FSalidaWidth; }
   void setSalidaWidth(int Valor);
   TTamano Tamano() const { return FTamano; }
   void setTamano(TTamano Valor);
-  ColoresEtiqueta EtiquetaColor() const { return FEtiquetaColor; }
-  void setEtiquetaColor(ColoresEtiqueta Valor);
-  bool EtiquetaNegrita() const { return FEtiquetaNegrita; }
-  void setEtiquetaNegrita(bool Valor);
-  QString Caracteres() const { return FCaracteres; }
-  void setCaracteres(const QString& Valor);
-  bool Obligatorio() const override { return FObligatorio; }
-  void setObligatorio(bool Valor) { FObligatorio = Valor; }
-  bool NoGrabar() const override { return FNoGrabar; }
-  void setNoGrabar(bool Valor) { FNoGrabar = Valor; }
-  bool UltimoDetalle() const override { return FUltimoDetalle; }
-  void setUltimoDetalle(bool Valor) { FUltimoDetalle = Valor; }
-  int Posicionar() const { return FPosicionar; }
-  void setPosicionar(int Valor);
+  using TCampoTitulado::EtiquetaColor;
+  using TCampoTitulado::EtiquetaNegrita;
+  using TCampoTitulado::Posicionar;
+  using TCampoTitulado::setEtiquetaColor;
+  using TCampoTitulado::setEtiquetaNegrita;
+  using TCampoTitulado::setPosicionar;
 
   // ---- Public members ----
   QVariant Valor() const override;
@@ -111,7 +79,6 @@ class TIban : public QWidget, public TComponente, public TControlDatos, public T
   bool ValidarIBANExtrajero(const QString& Texto, QString& TextoSalida) const;
 
   void Foco() override;
-  QWidget* Control() override { return this; }
   TClaseControlDatos ClaseControl() const override { return ccIban; }
   void Pintar();
 
@@ -119,23 +86,10 @@ class TIban : public QWidget, public TComponente, public TControlDatos, public T
   void DoExit() override;
 
   // ---- Events ----
-  TNotifyEvent OnExit;
-  TNotifyEvent OnChange;
-  TNotifyEvent OnTexto;
-  TNotifyEvent OnSalidaconCambio;
   TNotifyEvent OnAntesdeLeer;
-  TNotifyEvent OnCambio;
-  TNotifyEvent OnSalida;
 
   // ---- Inner controls ----
-  QLabel* Etiqueta = nullptr;
-  TEditVZK* Edicion = nullptr;
   QLineEdit* Salida = nullptr;
-
-  bool Cambiado() const { return FCambiado; }
-
- protected:
-  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
  private:
   // Shows Text and, unless SoloMostrar, checks it; a refused text empties
@@ -144,42 +98,12 @@ class TIban : public QWidget, public TComponente, public TControlDatos, public T
   void Vaciar();
   void Mostrar(const QString& Edicion, const QString& Salida);
   bool SoloMostrar() const;
-  void Disponer();
-  void PintarEtiqueta(bool Activa);
+  void Disponer() override;
   void PintarCampos(bool Activo);
   int Alto() const;
 
-  int FBarra = 0;
-  QString FField;
-  TiposdeAcceso FTipodeBarra = Maestro;
-  QString FTitulo = QStringLiteral("IBAN");
-  TTituloPos FTituloPos = TTituloPos::Izquierda;
-  int FTituloEsp = 40;
-  bool FCentrarTitulo = false;
-  QString FText;
-  int FLongitudEdit = 24;
   int FEdicionWidth = 185;
   int FSalidaWidth = 135;
   TTamano FTamano = TaNormal;
-  ColoresEtiqueta FEtiquetaColor = aeNormal;
-  bool FEtiquetaNegrita = false;
-  QString FCaracteres;
-  bool FObligatorio = false;
-  bool FNoGrabar = false;
-  bool FUltimoDetalle = false;
-  int FPosicionar = 0;
-
-  QColor ColorLabelNormal{0, 0, 128};
-  QColor ColorLabelActiva{0, 0, 0};
-  QColor ColorFontNormal{0, 0, 0};
-  QColor ColorFontActivo{0, 0, 0};
-  QColor ColorCampoNormal{255, 241, 229};
-  QColor ColorCampoActivo{255, 255, 255};
-
-  TValidadorCampo* FValidador = nullptr;
-  std::bitset<256> Permitidos;
-  bool CambiodeClave = false;
-  bool FCambiado = false;
-  int FEntradas = 0;
   QString FMostradoAlEntrar;
 };

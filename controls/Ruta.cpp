@@ -10,15 +10,8 @@
 #include "app/Aplicacion.h"
 #include "common/Mensajes.h"
 #include "controls/EditVZK.h"
-#include "controls/Entrada.h"
 #include "controls/FormularioRuta.h"
 #include "controls/Iconos.h"
-
-QValidator::State TValidadorCampo::validate(QString& Entrada, int&) const {
-  if (Mayusculas) Entrada = Entrada.toUpper();
-  const qsizetype largo = SinContarBlancos ? Entrada.size() - Entrada.count(QLatin1Char(' ')) : Entrada.size();
-  return Longitud > 0 && largo > Longitud ? Invalid : Acceptable;
-}
 
 QString RutaPlana(const QString& Texto) {
   QString limpio;
@@ -34,76 +27,10 @@ QString RutaPlana(const QString& Texto) {
   return limpio;
 }
 
-void EntrarCampoEnlazado(TFormulario* Owner, int Barra, QWidget* Control) {
-  if (Barra != 0) {
-    if (TInterfazBarra* barra = BarraDeFormulario(Owner, Barra); barra && barra->BarraListadosAbierta())
-      barra->CerrarBarraListados();
-  }
-  if (TAplicacion* app = ObtenerAplicacion();
-      app && app->BarraConfigurableAbierta && !app->BarraConfigurableEjecucion) {
-    if (app->BarraConfigurable && LiberadorBarraConfigurable) LiberadorBarraConfigurable(app->BarraConfigurable);
-    app->BarraConfigurable = nullptr;
-    app->BarraConfigurableAbierta = false;
-    app->NombreBarraPanelPropietario.clear();
-  }
-  if (Barra != 0) {
-    if (TInterfazBarra* principal = BarraDeFormulario(Owner, 1)) principal->setComponenteFoco(Control);
-  }
-}
-
-void FijarPermitidos(const QString& Caracteres, std::bitset<256>& Permitidos) {
-  Permitidos.reset();
-  Permitidos.set(8);
-  for (QChar c : Caracteres)
-    if (c.unicode() <= 255) Permitidos.set(c.unicode());
-}
-
-bool FiltrarTeclaCampo(const QKeyEvent& Tecla, const QString& Caracteres, const std::bitset<256>& Permitidos,
-                       bool& Cambiado, const TNotifyEvent& OnChange, QObject* Sender) {
-  if (Tecla.key() != Qt::Key_Delete) {
-    QChar c;
-    if (Tecla.key() == Qt::Key_Backspace) {
-      c = QChar(8);
-    } else {
-      const QString texto = Tecla.text();
-      if (texto.isEmpty() || texto.at(0).unicode() < 32 || texto.at(0).unicode() == 127) return false;
-      if (Tecla.modifiers() & Qt::ControlModifier) return false;
-      c = texto.at(0);
-    }
-    if (!Caracteres.isEmpty() && (c.unicode() > 255 || !Permitidos.test(c.unicode()))) return true;
-  }
-  Cambiado = true;
-  if (OnChange) OnChange(Sender);
-  return false;
-}
-
-void AvisarSalidaCampo(QObject* Campo, TControlDatos& Datos, const bool& Cambiado, const TNotifyEvent& OnSalida,
-                       const TNotifyEvent& OnSalidaconCambio) {
-  QPointer<QObject> yo(Campo);
-  if (Datos.TipodeBarra() == Detalle && Datos.OnSalidaDetalle) Datos.OnSalidaDetalle(Campo, true);
-  if (!yo) return;
-  if (OnSalida) OnSalida(Campo);
-  if (!yo || !Cambiado) return;
-  if (Datos.OnSalidaModificada) Datos.OnSalidaModificada(Datos.NumerodeClave, Campo);
-  if (!yo) return;
-  if (OnSalidaconCambio) OnSalidaconCambio(Campo);
-}
-
 TRuta::TRuta(TFormulario* Owner, QWidget* Parent, const PropiedadesRuta& Propiedades)
-    : QWidget(Parent), TComponente(Owner, this), TControlCompuesto(this) {
-  Etiqueta = new QLabel(FTitulo, this);
-  Etiqueta->move(0, 3);
-  Edicion = new TEditVZK(this);
-  FValidador = new TValidadorCampo(Edicion);
-  FValidador->Longitud = FLongitudEdit;
-  Edicion->setValidator(FValidador);
-  QFont letra = Edicion->font();
-  letra.setBold(true);
-  Edicion->setFont(letra);
-  Edicion->installEventFilter(this);
-  connect(Edicion, &QLineEdit::textChanged, this, [this] {
-    if (OnCambio) OnCambio(this);
-  });
+    : TCampoTitulado(Owner, Parent) {
+  Edicion = NuevaEdicion();
+  ValidarEdicion(new TValidadorCampo(Edicion));
   Boton = new QToolButton(this);
   Boton->setObjectName(QStringLiteral("Boton"));
   // The folder picture: the desktop theme's folder, or the style's.
@@ -111,10 +38,8 @@ TRuta::TRuta(TFormulario* Owner, QWidget* Parent, const PropiedadesRuta& Propied
   Boton->setIcon(carpeta.isEmpty() ? style()->standardIcon(QStyle::SP_DirIcon) : QIcon(carpeta));
   Boton->setFocusPolicy(Qt::ClickFocus);
   connect(Boton, &QToolButton::clicked, this, [this] { ClickenBoton(); });
-  setFocusProxy(Edicion);
-  Permitidos.set(8);
   PintarEtiqueta(false);
-  PintarCampo(false);
+  PintarEdicion(false);
   AnchoBoton();
   Aplicar(Propiedades);
 }
@@ -122,11 +47,7 @@ TRuta::TRuta(TFormulario* Owner, QWidget* Parent, const PropiedadesRuta& Propied
 TRuta::~TRuta() = default;
 
 void TRuta::Aplicar(const PropiedadesRuta& P) {
-  if (!P.Name.isEmpty()) setName(P.Name);
-  move(P.Left, P.Top);
-  setBarra(P.Barra);
-  setField(P.Field);
-  setTipodeBarra(P.TipodeBarra);
+  AplicarEnlace(P);
   setTitulo(P.Titulo);
   setTituloPos(P.TituloPos);
   setTituloEsp(P.TituloEsp);
@@ -140,31 +61,11 @@ void TRuta::Aplicar(const PropiedadesRuta& P) {
   setUltimoDetalle(P.UltimoDetalle);
   setNoVisualizarBoton(P.NoVisualizarBoton);
   setBotonPequeno(P.BotonPequeno);
-  setEnabled(P.Enabled);
-  if (!P.Visible) hide();
+  AplicarEstado(P);
   Disponer();
 }
 
 // ---- Properties ----
-
-void TRuta::setTitulo(const QString& Valor) {
-  if (Valor == FTitulo) return;
-  FTitulo = Valor;
-  Etiqueta->setText(Valor);
-  Etiqueta->adjustSize();
-}
-
-void TRuta::setTituloPos(TTituloPos Valor) {
-  if (Valor == FTituloPos) return;
-  FTituloPos = Valor;
-  Disponer();
-}
-
-void TRuta::setTituloEsp(int Valor) {
-  if (Valor == FTituloEsp) return;
-  FTituloEsp = Valor;
-  Disponer();
-}
 
 void TRuta::setText(const QString& Valor) {
   if (Valor == FText) return;
@@ -172,22 +73,10 @@ void TRuta::setText(const QString& Valor) {
   Edicion->setText(Valor);
 }
 
-void TRuta::setLongitudEdit(int Valor) {
-  if (Valor == FLongitudEdit) return;
-  FLongitudEdit = Valor;
-  FValidador->Longitud = Valor;
-}
-
 void TRuta::setWidthEntrada(int Valor) {
   if (Valor == FWidthEntrada) return;
   FWidthEntrada = Valor;
   Disponer();
-}
-
-void TRuta::setCaracteres(const QString& Valor) {
-  if (Valor == FCaracteres) return;
-  FCaracteres = Valor;
-  FijarPermitidos(Valor, Permitidos);
 }
 
 void TRuta::setFontGrande(bool Valor) {
@@ -201,14 +90,6 @@ void TRuta::setFontGrande(bool Valor) {
     w->setFont(letra);
   }
   Etiqueta->adjustSize();
-}
-
-void TRuta::setPosicionar(int Valor) {
-  FPosicionar = Valor;
-  if (Valor != 0) {
-    Edicion->setFocus(Qt::OtherFocusReason);
-    Edicion->setSelection(Valor, 1);
-  }
 }
 
 void TRuta::setNoVisualizarBoton(bool Valor) {
@@ -253,22 +134,6 @@ void TRuta::Disponer() {
   Boton->move(izquierda + ancho + 1, arriba);
 }
 
-void TRuta::PintarEtiqueta(bool Activa) {
-  QPalette paleta = Etiqueta->palette();
-  paleta.setColor(QPalette::WindowText, Activa ? ColorLabelActiva : ColorLabelNormal);
-  Etiqueta->setPalette(paleta);
-  QFont letra = Etiqueta->font();
-  letra.setUnderline(Activa);
-  Etiqueta->setFont(letra);
-}
-
-void TRuta::PintarCampo(bool Activo) {
-  QPalette paleta = Edicion->palette();
-  paleta.setColor(QPalette::Base, Activo ? ColorCampoActivo : ColorCampoNormal);
-  paleta.setColor(QPalette::Text, Activo ? ColorFontActivo : ColorFontNormal);
-  Edicion->setPalette(paleta);
-}
-
 void TRuta::Pintar() {
   ColorCampoActivo = QColor(192, 192, 192);
   ColorCampoNormal = QColor(255, 255, 255);
@@ -276,14 +141,8 @@ void TRuta::Pintar() {
   letra.setFamily(QStringLiteral("Verdana"));
   letra.setBold(false);
   Edicion->setFont(letra);
-  PintarCampo(Dentro());
-  const TAplicacion* app = ObtenerAplicacion();
-  if (app && app->DisenoBlanco) {
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
-    setAutoFillBackground(true);
-  }
+  PintarEdicion(Dentro());
+  FondoDisenoBlanco();
 }
 
 // ---- Value ----
@@ -310,37 +169,23 @@ void TRuta::setValor(const QVariant& Valor) {
 
 // ---- Focus ----
 
-void TRuta::Foco() {
-  const int antes = FEntradas;
-  Edicion->setFocus(Qt::OtherFocusReason);
-  ActualizarDentro();
-  if (FEntradas == antes) DoEnter();
-  Edicion->selectAll();
-}
-
-TInterfazBarra* TRuta::BarraPropia() const { return BarraDeFormulario(Owner(), FBarra); }
+void TRuta::Foco() { EnfocarEdicion(); }
 
 void TRuta::DoEnter() {
-  ++FEntradas;
-  FCambiado = false;
-  PintarEtiqueta(true);
-  PintarCampo(true);
+  EmpezarEntrada();
+  PintarEdicion(true);
   Edicion->selectAll();
-  EntrarCampoEnlazado(Owner(), FBarra, this);
+  AnunciarFoco();
 }
 
 void TRuta::DoExit() {
-  QPointer<TRuta> yo(this);
-  PintarCampo(false);
+  PintarEdicion(false);
   // A typed path is kept in its plain form.
   const QString tecleado = RutaPlana(Edicion->text());
   if (tecleado != FText) FCambiado = true;
   setText(tecleado);
   if (Edicion->text() != FText) Edicion->setText(FText);
-  if (OnExit) OnExit(this);
-  if (!yo) return;
-  PintarEtiqueta(false);
-  AvisarSalidaCampo(this, *this, FCambiado, OnSalida, OnSalidaconCambio);
+  TerminarSalida();
 }
 
 // ---- The folder button ----
@@ -367,11 +212,4 @@ void TRuta::ClickenBoton() {
   }
   Edicion->setFocus(Qt::OtherFocusReason);
   if (Owner()) Owner()->SelectNext(true);
-}
-
-// ---- Keys ----
-
-bool TRuta::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if (Objeto != Edicion || Evento->type() != QEvent::KeyPress) return QWidget::eventFilter(Objeto, Evento);
-  return FiltrarTeclaCampo(*static_cast<QKeyEvent*>(Evento), FCaracteres, Permitidos, FCambiado, OnChange, this);
 }

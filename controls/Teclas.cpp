@@ -8,136 +8,105 @@
 
 #include "controls/ControlDatos.h"
 
+namespace {
+
+struct TTeclaVirtual {
+  int Tecla;
+  quint16 Codigo;
+};
+
+// The keypad keys that have codes of their own; its movement keys and
+// Enter are the ordinary ones.
+constexpr TTeclaVirtual kTeclado[] = {
+    {Qt::Key_Asterisk, VK::Multiply}, {Qt::Key_Plus, VK::Add},       {Qt::Key_Minus, VK::Subtract},
+    {Qt::Key_Period, VK::Decimal},    {Qt::Key_Comma, VK::Decimal}, {Qt::Key_Slash, VK::Divide},
+};
+
+// The other keys with a code, beside digits, letters and F1 to F12.
+constexpr TTeclaVirtual kTeclas[] = {
+    {Qt::Key_Backspace, VK::Back},
+    {Qt::Key_Tab, VK::Tab},
+    {Qt::Key_Backtab, VK::Tab},
+    {Qt::Key_Return, VK::Return},
+    {Qt::Key_Enter, VK::Return},
+    {Qt::Key_Shift, VK::Shift},
+    {Qt::Key_Control, VK::Control},
+    {Qt::Key_Alt, VK::Menu},
+    {Qt::Key_Pause, VK::Pause},
+    {Qt::Key_CapsLock, VK::Capital},
+    {Qt::Key_Escape, VK::Escape},
+    {Qt::Key_Space, VK::Space},
+    {Qt::Key_PageUp, VK::Prior},
+    {Qt::Key_PageDown, VK::Next},
+    {Qt::Key_End, VK::End},
+    {Qt::Key_Home, VK::Home},
+    {Qt::Key_Left, VK::Left},
+    {Qt::Key_Up, VK::Up},
+    {Qt::Key_Right, VK::Right},
+    {Qt::Key_Down, VK::Down},
+    {Qt::Key_Insert, VK::Insert},
+    {Qt::Key_Delete, VK::Delete},
+    // The digit row with Shift on the Spanish layout.
+    {Qt::Key_Equal, '0'},
+    {Qt::Key_Exclam, '1'},
+    {Qt::Key_QuoteDbl, '2'},
+    {Qt::Key_periodcentered, '3'},
+    {Qt::Key_Dollar, '4'},
+    {Qt::Key_Percent, '5'},
+    {Qt::Key_Ampersand, '6'},
+    {Qt::Key_Slash, '7'},
+    {Qt::Key_ParenLeft, '8'},
+    {Qt::Key_ParenRight, '9'},
+    // The other keys of the Spanish layout.
+    {Qt::Key_QuoteLeft, VK::Oem1},
+    {Qt::Key_Dead_Grave, VK::Oem1},
+    {Qt::Key_AsciiCircum, VK::Oem1},
+    {Qt::Key_Dead_Circumflex, VK::Oem1},
+    {Qt::Key_Plus, VK::OemPlus},
+    {Qt::Key_Asterisk, VK::OemPlus},
+    {Qt::Key_Comma, VK::OemComma},
+    {Qt::Key_Semicolon, VK::OemComma},
+    {Qt::Key_Minus, VK::OemMinus},
+    {Qt::Key_Underscore, VK::OemMinus},
+    {Qt::Key_Period, VK::OemPeriod},
+    {Qt::Key_Colon, VK::OemPeriod},
+    {Qt::Key_Ccedilla, VK::Oem2},
+    {Qt::Key_Ntilde, VK::Oem3},
+    {Qt::Key_Apostrophe, VK::Oem4},
+    {Qt::Key_Question, VK::Oem4},
+    {Qt::Key_masculine, VK::Oem5},
+    {Qt::Key_ordfeminine, VK::Oem5},
+    {Qt::Key_Backslash, VK::Oem5},
+    {Qt::Key_exclamdown, VK::Oem6},
+    {Qt::Key_questiondown, VK::Oem6},
+    {Qt::Key_acute, VK::Oem7},
+    {Qt::Key_Dead_Acute, VK::Oem7},
+    {Qt::Key_diaeresis, VK::Oem7},
+    {Qt::Key_Dead_Diaeresis, VK::Oem7},
+    {Qt::Key_Less, VK::Oem102},
+    {Qt::Key_Greater, VK::Oem102},
+};
+
+// The code of the key in the table; 0 when it is not there.
+template <std::size_t N>
+quint16 CodigoEnTabla(const TTeclaVirtual (&Tabla)[N], int Tecla) {
+  for (const TTeclaVirtual& t : Tabla)
+    if (t.Tecla == Tecla) return t.Codigo;
+  return 0;
+}
+
+}  // namespace
+
 quint16 CodigoTeclaVirtual(int Tecla, Qt::KeyboardModifiers Modificadores) {
   if (Modificadores & Qt::KeypadModifier) {
     if (Tecla >= Qt::Key_0 && Tecla <= Qt::Key_9)
       return static_cast<quint16>(VK::Numpad0 + (Tecla - Qt::Key_0));
-    switch (Tecla) {
-      case Qt::Key_Asterisk:
-        return VK::Multiply;
-      case Qt::Key_Plus:
-        return VK::Add;
-      case Qt::Key_Minus:
-        return VK::Subtract;
-      case Qt::Key_Period:
-      case Qt::Key_Comma:
-        return VK::Decimal;
-      case Qt::Key_Slash:
-        return VK::Divide;
-      default:
-        break;  // the keypad's movement keys and Enter are the ordinary ones
-    }
+    if (const quint16 codigo = CodigoEnTabla(kTeclado, Tecla)) return codigo;
   }
   if (Tecla >= Qt::Key_0 && Tecla <= Qt::Key_9) return static_cast<quint16>('0' + (Tecla - Qt::Key_0));
   if (Tecla >= Qt::Key_A && Tecla <= Qt::Key_Z) return static_cast<quint16>('A' + (Tecla - Qt::Key_A));
   if (Tecla >= Qt::Key_F1 && Tecla <= Qt::Key_F12) return static_cast<quint16>(VK::F1 + (Tecla - Qt::Key_F1));
-  switch (Tecla) {
-    case Qt::Key_Backspace:
-      return VK::Back;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return VK::Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return VK::Return;
-    case Qt::Key_Shift:
-      return VK::Shift;
-    case Qt::Key_Control:
-      return VK::Control;
-    case Qt::Key_Alt:
-      return VK::Menu;
-    case Qt::Key_Pause:
-      return VK::Pause;
-    case Qt::Key_CapsLock:
-      return VK::Capital;
-    case Qt::Key_Escape:
-      return VK::Escape;
-    case Qt::Key_Space:
-      return VK::Space;
-    case Qt::Key_PageUp:
-      return VK::Prior;
-    case Qt::Key_PageDown:
-      return VK::Next;
-    case Qt::Key_End:
-      return VK::End;
-    case Qt::Key_Home:
-      return VK::Home;
-    case Qt::Key_Left:
-      return VK::Left;
-    case Qt::Key_Up:
-      return VK::Up;
-    case Qt::Key_Right:
-      return VK::Right;
-    case Qt::Key_Down:
-      return VK::Down;
-    case Qt::Key_Insert:
-      return VK::Insert;
-    case Qt::Key_Delete:
-      return VK::Delete;
-    // The digit row with Shift on the Spanish layout.
-    case Qt::Key_Equal:
-      return '0';
-    case Qt::Key_Exclam:
-      return '1';
-    case Qt::Key_QuoteDbl:
-      return '2';
-    case Qt::Key_periodcentered:
-      return '3';
-    case Qt::Key_Dollar:
-      return '4';
-    case Qt::Key_Percent:
-      return '5';
-    case Qt::Key_Ampersand:
-      return '6';
-    case Qt::Key_Slash:
-      return '7';
-    case Qt::Key_ParenLeft:
-      return '8';
-    case Qt::Key_ParenRight:
-      return '9';
-    // The other keys of the Spanish layout.
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_Dead_Grave:
-    case Qt::Key_AsciiCircum:
-    case Qt::Key_Dead_Circumflex:
-      return VK::Oem1;
-    case Qt::Key_Plus:
-    case Qt::Key_Asterisk:
-      return VK::OemPlus;
-    case Qt::Key_Comma:
-    case Qt::Key_Semicolon:
-      return VK::OemComma;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore:
-      return VK::OemMinus;
-    case Qt::Key_Period:
-    case Qt::Key_Colon:
-      return VK::OemPeriod;
-    case Qt::Key_Ccedilla:
-      return VK::Oem2;
-    case Qt::Key_Ntilde:
-      return VK::Oem3;
-    case Qt::Key_Apostrophe:
-    case Qt::Key_Question:
-      return VK::Oem4;
-    case Qt::Key_masculine:
-    case Qt::Key_ordfeminine:
-    case Qt::Key_Backslash:
-      return VK::Oem5;
-    case Qt::Key_exclamdown:
-    case Qt::Key_questiondown:
-      return VK::Oem6;
-    case Qt::Key_acute:
-    case Qt::Key_Dead_Acute:
-    case Qt::Key_diaeresis:
-    case Qt::Key_Dead_Diaeresis:
-      return VK::Oem7;
-    case Qt::Key_Less:
-    case Qt::Key_Greater:
-      return VK::Oem102;
-    default:
-      return 0;
-  }
+  return CodigoEnTabla(kTeclas, Tecla);
 }
 
 TShiftState EstadoShift(Qt::KeyboardModifiers Modificadores) {

@@ -27,28 +27,74 @@ constexpr int kBotonAyuda = 100;
 
 bool Entre(int v, int a, int b) { return v >= a && v <= b; }
 
-// The keys that both bars, the edit bar and the look-up bar, read alike:
-// Escape, the side arrows and Insert. False for any other key.
-bool EfectoComun(int k, bool DesactivarEscape, TEfectoTecla& e) {
-  switch (k) {
-    case VK::Escape:
-      if (DesactivarEscape)
-        e.Codigo = 27;
-      else
-        e.Accion = TEfectoTecla::CerrarPantalla;
-      return true;
-    case VK::Left:
-      e.Codigo = 41;
-      return true;
-    case VK::Right:
-      e.Codigo = 42;
-      return true;
-    case VK::Insert:
-      e.Codigo = 45;
-      e.Descartar = true;
-      return true;
-    default:
-      return false;
+// A key of a bar's key set and what it does there.
+struct TTeclaBarra {
+  int Tecla;
+  int Codigo = 0;
+  TEfectoTecla::TAccion Accion = TEfectoTecla::Ninguna;
+  int Desplazamiento = 0;
+  bool CampoAtras = false;
+  bool Descartar = false;
+};
+
+// The keys both bars, the edit bar and the look-up bar, read alike.
+// Escape with DesactivarEscape gives code 27 instead.
+const TTeclaBarra kTeclasComunes[] = {
+    {VK::Escape, 0, TEfectoTecla::CerrarPantalla},
+    {VK::Left, 41},
+    {VK::Right, 42},
+    {VK::Insert, 45, TEfectoTecla::Ninguna, 0, false, true},
+};
+
+// The edit bar's other keys; F1 to F11 give their button's number.
+const TTeclaBarra kTeclasEdicion[] = {
+    {VK::Return, 13, TEfectoTecla::SiguienteControl},
+    {VK::Shift, 0, TEfectoTecla::Ninguna, 0, true},
+    {VK::Control, 17},
+    {VK::Prior, 31},
+    {VK::Next, 34},
+    {VK::End, 35},
+    {VK::Home, 33},
+    {VK::Up, 43},
+    {VK::Down, 44},
+    {VK::Delete},
+    {VK::F12, 12, TEfectoTecla::TeclaF12},
+};
+
+// The look-up bar's other keys; digits and letters give their own code,
+// the keypad's digits those of the digits.
+const TTeclaBarra kTeclasConsulta[] = {
+    {VK::Return, 0, TEfectoTecla::ElegirFila},
+    {VK::Space, 32},
+    {VK::Prior, 0, TEfectoTecla::MoverRegistros, -10},
+    {VK::Next, 0, TEfectoTecla::MoverRegistros, 10},
+    {VK::End, 0, TEfectoTecla::UltimoRegistro},
+    {VK::Home, 0, TEfectoTecla::PrimerRegistro},
+    {VK::Up, 0, TEfectoTecla::MoverRegistros, -1},
+    {VK::Down, 0, TEfectoTecla::MoverRegistros, 1},
+    {VK::Decimal, 46},
+    {VK::OemPeriod, 46},
+    {VK::Oem3, 209},
+    {VK::F1 + 2, 0, TEfectoTecla::BuscarSiguiente},
+    {VK::F12, 123},
+};
+
+template <std::size_t N>
+const TTeclaBarra* TeclaEnTabla(const TTeclaBarra (&Tabla)[N], int Tecla) {
+  for (const TTeclaBarra& t : Tabla)
+    if (t.Tecla == Tecla) return &t;
+  return nullptr;
+}
+
+void AplicarTecla(const TTeclaBarra& t, bool DesactivarEscape, TEfectoTecla& e) {
+  e.Codigo = t.Codigo;
+  e.Accion = t.Accion;
+  e.Desplazamiento = t.Desplazamiento;
+  e.CampoAtras = t.CampoAtras;
+  e.Descartar = t.Descartar;
+  if (t.Tecla == VK::Escape && DesactivarEscape) {
+    e.Codigo = 27;
+    e.Accion = TEfectoTecla::Ninguna;
   }
 }
 }  // namespace
@@ -64,120 +110,24 @@ TEfectoTecla EfectoTecla(quint16 Key, TShiftState Shift, bool BarraConsulta, boo
     e.Modificacion = false;
     return e;
   }
-  auto activo = [&](int n) { return BotonActivo && BotonActivo(n); };
   // Alt+F4 closes the window: it stays with the window manager.
   if (k == VK::F4 && (Shift & ssAlt)) return e;
 
-  if (!BarraConsulta) {
-    const bool enJuego = k == VK::Return || k == VK::Shift || k == VK::Control || k == VK::Escape ||
-                         Entre(k, VK::Prior, VK::Down) || k == VK::Insert || k == VK::Delete ||
-                         Entre(k, VK::F1, VK::F12);
-    if (!enJuego) return e;
+  const TTeclaBarra* tecla = TeclaEnTabla(kTeclasComunes, k);
+  if (!tecla) tecla = BarraConsulta ? TeclaEnTabla(kTeclasConsulta, k) : TeclaEnTabla(kTeclasEdicion, k);
+  if (tecla) {
     e.Manejada = true;
-    if (EfectoComun(k, DesactivarEscape, e)) return e;
-    switch (k) {
-      case VK::Return:
-        e.Codigo = 13;
-        e.Accion = TEfectoTecla::SiguienteControl;
-        break;
-      case VK::Shift:
-        e.CampoAtras = true;
-        break;
-      case VK::Control:
-        e.Codigo = 17;
-        break;
-      case VK::Prior:
-        e.Codigo = 31;
-        break;
-      case VK::Next:
-        e.Codigo = 34;
-        break;
-      case VK::End:
-        e.Codigo = 35;
-        break;
-      case VK::Home:
-        e.Codigo = 33;
-        break;
-      case VK::Up:
-        e.Codigo = 43;
-        break;
-      case VK::Down:
-        e.Codigo = 44;
-        break;
-      case VK::Delete:
-        break;
-      case VK::F12:
-        e.Codigo = 12;
-        e.Accion = TEfectoTecla::TeclaF12;
-        break;
-      default: {  // F1 to F11
-        const int n = k - VK::F1 + 1;
-        if (activo(n)) e.Codigo = (Shift & ssShift) ? 100 + n : n;
-        break;
-      }
-    }
-    return e;
-  }
-
-  // A look-up bar.
-  const bool enJuego = k == VK::Return || k == VK::Escape || k == VK::Space || Entre(k, VK::Prior, VK::Down) ||
-                       k == VK::Insert || Entre(k, '0', '9') || Entre(k, 'A', 'Z') || Entre(k, VK::Numpad0, 105) ||
-                       k == VK::Decimal || k == VK::F1 + 2 || k == VK::F12 || k == VK::OemPeriod || k == VK::Oem3;
-  if (!enJuego) return e;
-  e.Manejada = true;
-  if (Entre(k, '0', '9') || Entre(k, 'A', 'Z')) {
+    AplicarTecla(*tecla, DesactivarEscape, e);
+  } else if (!BarraConsulta && Entre(k, VK::F1, VK::F1 + 10)) {
+    e.Manejada = true;
+    const int n = k - VK::F1 + 1;
+    if (BotonActivo && BotonActivo(n)) e.Codigo = (Shift & ssShift) ? 100 + n : n;
+  } else if (BarraConsulta && (Entre(k, '0', '9') || Entre(k, 'A', 'Z'))) {
+    e.Manejada = true;
     e.Codigo = k;
-    return e;
-  }
-  if (Entre(k, VK::Numpad0, 105)) {
+  } else if (BarraConsulta && Entre(k, VK::Numpad0, VK::Numpad0 + 9)) {
+    e.Manejada = true;
     e.Codigo = '0' + (k - VK::Numpad0);
-    return e;
-  }
-  if (EfectoComun(k, DesactivarEscape, e)) return e;
-  switch (k) {
-    case VK::Return:
-      e.Accion = TEfectoTecla::ElegirFila;
-      break;
-    case VK::Space:
-      e.Codigo = 32;
-      break;
-    case VK::Prior:
-      e.Accion = TEfectoTecla::MoverRegistros;
-      e.Desplazamiento = -10;
-      break;
-    case VK::Next:
-      e.Accion = TEfectoTecla::MoverRegistros;
-      e.Desplazamiento = 10;
-      break;
-    case VK::End:
-      e.Accion = TEfectoTecla::UltimoRegistro;
-      break;
-    case VK::Home:
-      e.Accion = TEfectoTecla::PrimerRegistro;
-      break;
-    case VK::Up:
-      e.Accion = TEfectoTecla::MoverRegistros;
-      e.Desplazamiento = -1;
-      break;
-    case VK::Down:
-      e.Accion = TEfectoTecla::MoverRegistros;
-      e.Desplazamiento = 1;
-      break;
-    case VK::Decimal:
-    case VK::OemPeriod:
-      e.Codigo = 46;
-      break;
-    case VK::Oem3:
-      e.Codigo = 209;
-      break;
-    case VK::F1 + 2:
-      e.Accion = TEfectoTecla::BuscarSiguiente;
-      break;
-    case VK::F12:
-      e.Codigo = 123;
-      break;
-    default:
-      break;
   }
   return e;
 }

@@ -27,16 +27,6 @@
 namespace {
 const QChar kSeparador(0xFF);
 
-class TBandera {
- public:
-  explicit TBandera(bool& b) : bandera(b), antes(b) { bandera = true; }
-  ~TBandera() { bandera = antes; }
-
- private:
-  bool& bandera;
-  bool antes;
-};
-
 // A value written by the data type of the key column it belongs to.
 QString TextoPorColumna(const QVariant& Valor, const TField* Columna) {
   if (!Columna || !Valor.isValid() || Valor.isNull()) return QString();
@@ -83,16 +73,8 @@ TElementoMenu* EntradaMenu(TElementoMenu* Elemento, int Nivel, int Tag) {
 }  // namespace
 
 TEntradaConsulta::TEntradaConsulta(TFormulario* Owner, QWidget* Parent, const PropiedadesEntradaConsulta& Propiedades)
-    : QWidget(Parent), TComponente(Owner, this), TControlCompuesto(this) {
-  Etiqueta = new QLabel(FTitulo, this);
-  Edicion = new TEditVZK(this);
-  QFont negrita = Edicion->font();
-  negrita.setBold(true);
-  Edicion->setFont(negrita);
-  Edicion->installEventFilter(this);
-  connect(Edicion, &QLineEdit::textChanged, this, [this] {
-    if (!CambiodeClave && OnCambio) OnCambio(this);
-  });
+    : TCampoTitulado(Owner, Parent) {
+  Edicion = NuevaEdicion();
   Boton = new QToolButton(this);
   Boton->setFocusPolicy(Qt::NoFocus);
   QFont letra(QStringLiteral("Arial"), 6);
@@ -107,7 +89,7 @@ TEntradaConsulta::TEntradaConsulta(TFormulario* Owner, QWidget* Parent, const Pr
   setFocusProxy(Edicion);
   setTipo(ecTexto);
   PintarEtiqueta(false);
-  PintarCampo(false);
+  PintarEdicion(false);
   Aplicar(Propiedades);
   Disponer();
 }
@@ -115,11 +97,7 @@ TEntradaConsulta::TEntradaConsulta(TFormulario* Owner, QWidget* Parent, const Pr
 TEntradaConsulta::~TEntradaConsulta() = default;
 
 void TEntradaConsulta::Aplicar(const PropiedadesEntradaConsulta& P) {
-  if (!P.Name.isEmpty()) setName(P.Name);
-  move(P.Left, P.Top);
-  setBarra(P.Barra);
-  setField(P.Field);
-  setTipodeBarra(P.TipodeBarra);
+  AplicarEnlace(P);
   setUltimoDetalle(P.UltimoDetalle);
   setNoGrabar(P.NoGrabar);
   setObligatorio(P.Obligatorio);
@@ -160,8 +138,7 @@ void TEntradaConsulta::Aplicar(const PropiedadesEntradaConsulta& P) {
   setNoVisualizarBoton(P.NoVisualizarBoton);
   setBotonPequeno(P.BotonPequeno);
   setTamano(P.Tamano);
-  setEnabled(P.Enabled);
-  if (!P.Visible) hide();
+  AplicarEstado(P);
 }
 
 // ---- Properties ----
@@ -188,57 +165,18 @@ void TEntradaConsulta::setEntradaEspecial(TEntradaEspecial Valor) {
 
 void TEntradaConsulta::setTipo(TEntradaConsultaTipo Valor) {
   FTipo = Valor;
-  Permitidos.reset();
-  Permitidos.set(8);
-  switch (Valor) {
-    case ecTexto:
-      for (QChar c : std::as_const(FCaracteres))
-        if (c.unicode() <= 255) Permitidos.set(c.unicode());
-      break;
-    case ecEntero:
-    case ecEnteroLargo:
-      for (char c = '0'; c <= '9'; ++c) Permitidos.set(static_cast<unsigned char>(c));
-      break;
-    case ecNIF:
-      for (char c = '0'; c <= '9'; ++c) Permitidos.set(static_cast<unsigned char>(c));
-      for (char c = 'A'; c <= 'Z'; ++c) Permitidos.set(static_cast<unsigned char>(c));
-      for (char c = 'a'; c <= 'z'; ++c) Permitidos.set(static_cast<unsigned char>(c));
-      break;
-  }
+  FijarPermitidos(Valor == ecTexto ? FCaracteres : QString());
+  if (Valor != ecTexto) PermitirDigitos();
+  if (Valor == ecNIF) PermitirLetras();
 }
 
-void TEntradaConsulta::setCaracteres(const QString& Valor) {
-  FCaracteres = Valor;
+void TEntradaConsulta::CaracteresCambiados() {
   if (FTipo == ecTexto) setTipo(ecTexto);
 }
 
 void TEntradaConsulta::setLongitudEdit(int Valor) {
   FLongitudEdit = Valor;
   Edicion->setMaxLength(Valor > 0 ? Valor : 32767);
-}
-
-void TEntradaConsulta::setTitulo(const QString& Valor) {
-  if (Valor == FTitulo) return;
-  FTitulo = Valor;
-  Etiqueta->setText(Valor);
-  Disponer();
-}
-
-void TEntradaConsulta::setTituloPos(TTituloPos Valor) {
-  if (Valor == FTituloPos) return;
-  FTituloPos = Valor;
-  Disponer();
-}
-
-void TEntradaConsulta::setTituloEsp(int Valor) {
-  if (Valor == FTituloEsp) return;
-  FTituloEsp = Valor;
-  Disponer();
-}
-
-void TEntradaConsulta::setEtiquetaColor(ColoresEtiqueta Valor) {
-  FEtiquetaColor = Valor;
-  PintarEtiqueta(false);
 }
 
 void TEntradaConsulta::setWidthEntrada(int Valor) {
@@ -305,34 +243,6 @@ void TEntradaConsulta::Disponer() {
   Salida->setVisible(FWidthSalida != 0);
   const int ancho = FWidthEntrada + anchoBoton + FWidthSalida + 3 + (izquierda ? FTituloEsp : 0);
   resize(ancho, izquierda ? alto : 35);
-}
-
-void TEntradaConsulta::PintarEtiqueta(bool Activa) {
-  QColor color = ColorLabelNormal;
-  if (Activa) {
-    color = ColorLabelActiva;
-  } else {
-    switch (FEtiquetaColor) {
-      case ceRojo: color = QColor(255, 0, 0); break;
-      case ceVerde: color = QColor(0, 128, 0); break;
-      case ceNegro: color = QColor(0, 0, 0); break;
-      case ceGris: color = QColor(128, 128, 128); break;
-      default: break;
-    }
-  }
-  QPalette p = Etiqueta->palette();
-  p.setColor(QPalette::WindowText, color);
-  Etiqueta->setPalette(p);
-  QFont f = Etiqueta->font();
-  f.setUnderline(Activa);
-  Etiqueta->setFont(f);
-}
-
-void TEntradaConsulta::PintarCampo(bool Activo) {
-  QPalette p = Edicion->palette();
-  p.setColor(QPalette::Base, Activo ? ColorCampoActivo : ColorCampoNormal);
-  p.setColor(QPalette::Text, Activo ? ColorFontActivo : ColorFontNormal);
-  Edicion->setPalette(p);
 }
 
 // ---- Values ----
@@ -691,32 +601,18 @@ TBarra* TEntradaConsulta::BarraPropia() const {
   return dynamic_cast<TBarra*>(BarraDeFormulario(Owner(), FBarra));
 }
 
-TBarra* TEntradaConsulta::BarraPrincipal() const { return dynamic_cast<TBarra*>(BarraDeFormulario(Owner(), 1)); }
-
-void TEntradaConsulta::Foco() {
-  const int antes = FEntradas;
-  Edicion->setFocus(Qt::OtherFocusReason);
-  ActualizarDentro();
-  if (FEntradas == antes) DoEnter();
-  Edicion->selectAll();
-}
+void TEntradaConsulta::Foco() { EnfocarEdicion(); }
 
 void TEntradaConsulta::DoEnter() {
-  ++FEntradas;
-  TBarra* barra = FBarra != 0 ? BarraPropia() : nullptr;
-  if (barra && barra->BarraListadosAbierta()) barra->CerrarBarraListados();
-  CerrarBarraConfigurable();
-  FCambiado = false;
+  EmpezarEntrada();
   LecturaF12 = false;
-  PintarEtiqueta(true);
-  PintarCampo(true);
-  if (FBarra != 0)
-    if (TBarra* principal = BarraPrincipal()) principal->setComponenteFoco(this);
+  PintarEdicion(true);
+  AnunciarFoco();
 }
 
 void TEntradaConsulta::DoExit() {
   QPointer<TEntradaConsulta> yo(this);
-  PintarCampo(false);
+  PintarEdicion(false);
   if (Edicion->text() != FText) FCambiado = true;
   setText(Edicion->text());
   if (!yo) return;
@@ -747,22 +643,8 @@ void TEntradaConsulta::DoExit() {
     case ecTexto:
       break;
   }
-  if (!yo) return;
-  if (OnExit) OnExit(this);
-  if (!yo) return;
-  PintarEtiqueta(false);
-  if (FTipodeBarra == Detalle && OnSalidaDetalle) OnSalidaDetalle(this, true);
-  if (!yo) return;
-  if (OnSalida) OnSalida(this);
-  if (!yo) return;
-  if (FCambiado) {
-    if (OnSalidaModificada) OnSalidaModificada(NumerodeClave, this);
-    if (!yo) return;
-    if (OnSalidaconCambio) OnSalidaconCambio(this);
-    if (!yo) return;
-  }
-  if (FBarra != 0)
-    if (TBarra* principal = BarraPrincipal()) principal->setCampoAtras(false);
+  if (!yo || !TerminarSalida()) return;
+  SoltarCampoAtras();
 }
 
 // ---- Keys ----
@@ -776,25 +658,10 @@ bool TEntradaConsulta::eventFilter(QObject* Objeto, QEvent* Evento) {
     if (!f || !f->KeyPreview() || !f->OnKeyDown) ClickenBoton(Edicion);
     return true;
   }
-  if (k->key() == Qt::Key_Delete) {
-    FCambiado = true;
-    if (OnChange) OnChange(this);
-    return false;
-  }
-  QChar c;
-  if (k->key() == Qt::Key_Backspace) {
-    c = QChar(8);
-  } else {
-    const QString t = k->text();
-    if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127) return false;
-    if (k->modifiers() & Qt::ControlModifier) return false;
-    c = t.at(0);
-  }
-  const bool filtrar = FTipo != ecTexto || !FCaracteres.isEmpty();
-  if (filtrar && (c.unicode() > 255 || !Permitidos.test(c.unicode()))) return true;
-  FCambiado = true;
-  if (OnChange) OnChange(this);
-  if ((FMayusculas || FTipo == ecNIF) && c.isLower()) {
+  if (FiltrarTeclaEdicion(*k, FTipo != ecTexto || !FCaracteres.isEmpty())) return true;
+  // A kept letter goes in upper case where the field asks for it.
+  const QChar c = CaracterTecla(*k);
+  if (k->key() != Qt::Key_Delete && (FMayusculas || FTipo == ecNIF) && c.isLower()) {
     Edicion->insert(QString(c.toUpper()));
     return true;
   }

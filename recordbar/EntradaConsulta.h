@@ -6,21 +6,14 @@
 // look-up window over the file. It may be bound to a record bar like the
 // typed input field.
 
-#include <QColor>
 #include <QPointer>
-#include <QWidget>
-#include <bitset>
 #include <memory>
 
-#include "controls/ControlCompuesto.h"
-#include "controls/ControlDatos.h"
-#include "controls/ConversionesEntrada.h"
+#include "controls/CampoTitulado.h"
 #include "controls/EditVZK.h"
-#include "controls/Formulario.h"
 #include "data/Condiciones.h"
 #include "data/MotorFichero.h"
 
-class QLabel;
 class QLineEdit;
 class QToolButton;
 class TBarra;
@@ -87,7 +80,7 @@ struct PropiedadesEntradaConsulta {
   bool Visible = true;
 };
 
-class TEntradaConsulta : public QWidget, public TComponente, public TControlDatos, public TControlCompuesto {
+class TEntradaConsulta : public TCampoTitulado {
   Q_OBJECT
 
  public:
@@ -97,18 +90,6 @@ class TEntradaConsulta : public QWidget, public TComponente, public TControlDato
   void Aplicar(const PropiedadesEntradaConsulta& Propiedades);
 
   // ---- Published properties ----
-  int Barra() const override { return FBarra; }
-  void setBarra(int Valor) { FBarra = Valor; }
-  QString Field() const override { return FField; }
-  void setField(const QString& Valor) { FField = Valor; }
-  TiposdeAcceso TipodeBarra() const override { return FTipodeBarra; }
-  void setTipodeBarra(TiposdeAcceso Valor) { FTipodeBarra = Valor; }
-  bool UltimoDetalle() const override { return FUltimoDetalle; }
-  void setUltimoDetalle(bool Valor) { FUltimoDetalle = Valor; }
-  bool NoGrabar() const override { return FNoGrabar; }
-  void setNoGrabar(bool Valor) { FNoGrabar = Valor; }
-  bool Obligatorio() const override { return FObligatorio; }
-  void setObligatorio(bool Valor) { FObligatorio = Valor; }
   int FicheroSalida = 0;
   QString CampoEntrada1;
   QString CampoEntrada2;
@@ -138,21 +119,11 @@ class TEntradaConsulta : public QWidget, public TComponente, public TControlDato
   void setTipo(TEntradaConsultaTipo Valor);
   bool Ceros() const { return FCeros; }
   void setCeros(bool Valor) { FCeros = Valor; }
-  QString Caracteres() const { return FCaracteres; }
-  void setCaracteres(const QString& Valor);
   bool Mayusculas() const { return FMayusculas; }
   void setMayusculas(bool Valor) { FMayusculas = Valor; }
-  int LongitudEdit() const { return FLongitudEdit; }
   void setLongitudEdit(int Valor);
-  QString Titulo() const { return FTitulo; }
-  void setTitulo(const QString& Valor);
-  TTituloPos TituloPos() const { return FTituloPos; }
-  void setTituloPos(TTituloPos Valor);
-  int TituloEsp() const { return FTituloEsp; }
-  void setTituloEsp(int Valor);
-  ColoresEtiqueta EtiquetaColor() const { return FEtiquetaColor; }
-  void setEtiquetaColor(ColoresEtiqueta Valor);
-  QString Text() const override { return FText; }
+  using TCampoTitulado::EtiquetaColor;
+  using TCampoTitulado::setEtiquetaColor;
   void setText(const QString& Valor);
   int WidthEntrada() const { return FWidthEntrada; }
   void setWidthEntrada(int Valor);
@@ -201,7 +172,6 @@ class TEntradaConsulta : public QWidget, public TComponente, public TControlDato
   // initialises).
   void RefrescarFicherosTemporales();
   void Foco() override;
-  QWidget* Control() override { return this; }
   TClaseControlDatos ClaseControl() const override { return ccEntradaConsulta; }
   // The look-up window of the last opening (kept with NoInicializar).
   TFormularioConsulta* VentanaConsulta() const { return FConsulta.get(); }
@@ -210,74 +180,39 @@ class TEntradaConsulta : public QWidget, public TComponente, public TControlDato
   void DoExit() override;
 
   // ---- Events ----
-  TNotifyEvent OnExit;
-  TNotifyEvent OnChange;
-  TNotifyEvent OnTexto;
-  TNotifyEvent OnSalidaconCambio;
   TNotifyEvent OnAntesdeLeer;
   TNotifyEvent OnPulsaBoton;
   TNotifyEvent OnAsignarValor;
-  TNotifyEvent OnCambio;
-  TNotifyEvent OnSalida;
 
   // ---- Inner controls ----
-  QLabel* Etiqueta = nullptr;
-  TEditVZK* Edicion = nullptr;
   QToolButton* Boton = nullptr;
   QLineEdit* Salida = nullptr;
-
-  bool Cambiado() const { return FCambiado; }
 
  protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
  private:
-  void Disponer();
-  void PintarEtiqueta(bool Activa);
-  void PintarCampo(bool Activo);
+  void Disponer() override;
+  void TituloCambiado() override { Disponer(); }
+  void CaracteresCambiados() override;
   void FijarCodigo(const QString& Codigo);
   void Vaciar();
   bool Buscar(const QString& Valores);
   bool Inactivo();
   QVariant LeerColumna(const QString& Columna) const;
   TBarra* BarraPropia() const;
-  TBarra* BarraPrincipal() const;
   bool TablaAbierta() const;
 
-  int FBarra = 0;
-  QString FField;
-  TiposdeAcceso FTipodeBarra = Maestro;
-  bool FUltimoDetalle = false;
-  bool FNoGrabar = false;
-  bool FObligatorio = false;
   TEntradaEspecial FEntradaEspecial = eaNinguna;
   TEntradaConsultaTipo FTipo = ecTexto;
   bool FCeros = false;
-  QString FCaracteres;
   bool FMayusculas = false;
-  int FLongitudEdit = 10;
-  QString FTitulo = QStringLiteral("Título");
-  TTituloPos FTituloPos = TTituloPos::Izquierda;
-  int FTituloEsp = 50;
-  ColoresEtiqueta FEtiquetaColor = aeNormal;
-  QString FText;
   int FWidthEntrada = 73;
   int FWidthSalida = 250;
   bool FNoVisualizarBoton = false;
   bool FBotonPequeno = false;
   TTamano FTamano = TaNormal;
   double FV = 0;
-  bool FCambiado = false;
-  bool CambiodeClave = false;
-  int FEntradas = 0;
   int FFicheroSistema = 0;  // the system table looked up, once bound
-  std::bitset<256> Permitidos;
   std::unique_ptr<TFormularioConsulta> FConsulta;
-
-  QColor ColorLabelNormal{0, 0, 128};
-  QColor ColorLabelActiva{0, 0, 0};
-  QColor ColorFontActivo{0, 0, 0};
-  QColor ColorFontNormal{0, 0, 0};
-  QColor ColorCampoNormal{255, 241, 229};
-  QColor ColorCampoActivo{255, 255, 255};
 };

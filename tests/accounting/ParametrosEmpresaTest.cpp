@@ -339,6 +339,58 @@ TEST_F(LecturaParametrosTest, EmpresasEnlazadasYCarpetas) {
   EXPECT_EQ(p.RutaRemesasPagos, QStringLiteral("/remesas/"));
 }
 
+// One column of one group's row, and the field it must land in; the same
+// column under the number of a group that does not read it fills nothing.
+struct CasoColumna {
+  const char* nombre;
+  int grupo;
+  const char* columna;
+  QVariant valor;
+  QVariant (*campo)(const TParametrosActual&);
+  QVariant esperado;
+  int grupoAjeno;
+};
+
+class ColumnaDeGrupoTest : public LecturaParametrosTest, public ::testing::WithParamInterface<CasoColumna> {};
+
+TEST_P(ColumnaDeGrupoTest, LlegaASuCampoYSoloDesdeSuGrupo) {
+  const CasoColumna& c = GetParam();
+  const QVariant antes = c.campo(ParametrosActual());
+  AplicarFilasParametros({Grupo(c.grupoAjeno, {{QString::fromLatin1(c.columna), c.valor}})});
+  EXPECT_EQ(c.campo(ParametrosActual()), antes);
+  AplicarFilasParametros({Grupo(c.grupo, {{QString::fromLatin1(c.columna), c.valor}})});
+  EXPECT_EQ(c.campo(ParametrosActual()), c.esperado);
+}
+
+using P = const TParametrosActual&;
+
+INSTANTIATE_TEST_SUITE_P(
+    Columnas, ColumnaDeGrupoTest,
+    ::testing::Values(
+        CasoColumna{"CuentaCaja", 1, "CTACAJ", "5700", [](P p) { return QVariant(p.CuentaCaja); }, "5700", 2},
+        CasoColumna{"Administracion", 1, "CODADM", 28, [](P p) { return QVariant(p.CodigoAdministracion); }, 28, 13},
+        CasoColumna{"HojaAdicional", 1, "HOJADI", "*", [](P p) { return QVariant(p.HojaAdicionalAEAT); }, true, 12},
+        CasoColumna{"TipoEmpresa", 2, "MODREC", 3, [](P p) { return QVariant(p.TipoEmpresa); }, 3, 1},
+        CasoColumna{"Balance", 2, "FAX", "bal.txt", [](P p) { return QVariant(p.FicheroBalancePersonalizado); },
+                    "bal.txt", 1},
+        CasoColumna{"FormaAdministracion", 13, "DIG", 2, [](P p) { return QVariant(p.FormaAdministracion); }, 2, 12},
+        CasoColumna{"Plantilla", 14, "SOPIV3", "cert", [](P p) { return QVariant(p.PlantillaCertificacion); }, "cert",
+                    31},
+        CasoColumna{"ModalidadPago", 15, "TRA", 2, [](P p) { return QVariant(p.ModalidadPagoAEAT); }, 2, 16},
+        CasoColumna{"RutaAEAT", 15, "NOMEMP", "/aeat", [](P p) { return QVariant(p.RutaFicherosAEAT); }, "/aeat/", 16},
+        CasoColumna{"DiasPago", 16, "CODADM", 60, [](P p) { return QVariant(p.DiasMaximoPago); }, 60, 15},
+        CasoColumna{"Dividendos", 18, "SOPRE1", "5560", [](P p) { return QVariant(p.CuentaDividendosSocios); }, "5560",
+                    20},
+        CasoColumna{"SoloDepSoc", 18, "REPIV1", "*", [](P p) { return QVariant(p.SoloDepSoc); }, true, 35},
+        CasoColumna{"Tesoreria", 21, "SOPIV2", "*", [](P p) { return QVariant(p.NoModificarTesoreria); }, true, 22},
+        CasoColumna{"Suplidos", 31, "SOPIV4", "4100", [](P p) { return QVariant(p.SubCuentaSuplidosVZKREC); }, "4100",
+                    30},
+        CasoColumna{"TesoreriaDig", 35, "REPIV1", "*", [](P p) { return QVariant(p.TesoreriaDig); }, true, 36},
+        CasoColumna{"Liquidaciones", 36, "REPIV2", "*", [](P p) { return QVariant(p.LiquidacionesWeb); }, true, 35},
+        CasoColumna{"Tomo", 40, "EMP2", 12, [](P p) { return QVariant(p.Tomo); }, 12, 2},
+        CasoColumna{"Hoja", 40, "SOPIV1", "M-1", [](P p) { return QVariant(p.Hoja); }, "M-1", 12}),
+    [](const ::testing::TestParamInfo<CasoColumna>& i) { return std::string(i.param.nombre); });
+
 TEST_F(LecturaParametrosTest, CincoRepresentantesYElSecretario) {
   QList<TFilaDatos> cargos;
   for (int i = 1; i <= 5; ++i)

@@ -75,6 +75,43 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTecla{"SinCodigo", Qt::Key_Launch0, kNada, 0}),
     [](const ::testing::TestParamInfo<CasoTecla>& i) { return std::string(i.param.nombre); });
 
+// The keys of the Spanish layout and the rarer keys, each to its code.
+INSTANTIATE_TEST_SUITE_P(
+    Disposicion, CodigoVirtual,
+    ::testing::Values(CasoTecla{"Tabulador", Qt::Key_Tab, kNada, 9},
+                      CasoTecla{"TabuladorAtras", Qt::Key_Backtab, Qt::ShiftModifier, 9},
+                      CasoTecla{"Alt", Qt::Key_Alt, kNada, 18},
+                      CasoTecla{"Pausa", Qt::Key_Pause, kNada, 19},
+                      CasoTecla{"BloqMayus", Qt::Key_CapsLock, kNada, 20},
+                      CasoTecla{"IgualEsCero", Qt::Key_Equal, Qt::ShiftModifier, 48},
+                      CasoTecla{"ComillasEsDos", Qt::Key_QuoteDbl, Qt::ShiftModifier, 50},
+                      CasoTecla{"PuntoAltoEsTres", Qt::Key_periodcentered, Qt::ShiftModifier, 51},
+                      CasoTecla{"DolarEsCuatro", Qt::Key_Dollar, Qt::ShiftModifier, 52},
+                      CasoTecla{"PorcentajeEsCinco", Qt::Key_Percent, Qt::ShiftModifier, 53},
+                      CasoTecla{"YEsSeis", Qt::Key_Ampersand, Qt::ShiftModifier, 54},
+                      CasoTecla{"BarraEsSiete", Qt::Key_Slash, Qt::ShiftModifier, 55},
+                      CasoTecla{"ParentesisEsOcho", Qt::Key_ParenLeft, Qt::ShiftModifier, 56},
+                      CasoTecla{"CierreEsNueve", Qt::Key_ParenRight, Qt::ShiftModifier, 57},
+                      CasoTecla{"ComaDelTeclado", Qt::Key_Comma, kTeclado, 110},
+                      CasoTecla{"AcentoGrave", Qt::Key_Dead_Grave, kNada, 186},
+                      CasoTecla{"Circunflejo", Qt::Key_AsciiCircum, Qt::ShiftModifier, 186},
+                      CasoTecla{"Asterisco", Qt::Key_Asterisk, Qt::ShiftModifier, 187},
+                      CasoTecla{"PuntoYComa", Qt::Key_Semicolon, Qt::ShiftModifier, 188},
+                      CasoTecla{"Subrayado", Qt::Key_Underscore, Qt::ShiftModifier, 189},
+                      CasoTecla{"DosPuntos", Qt::Key_Colon, Qt::ShiftModifier, 190},
+                      CasoTecla{"Apostrofo", Qt::Key_Apostrophe, kNada, 219},
+                      CasoTecla{"Interrogacion", Qt::Key_Question, Qt::ShiftModifier, 219},
+                      CasoTecla{"Ordinal", Qt::Key_masculine, kNada, 220},
+                      CasoTecla{"BarraInvertida", Qt::Key_Backslash, kNada, 220},
+                      CasoTecla{"AbreExclamacion", Qt::Key_exclamdown, kNada, 221},
+                      CasoTecla{"AbreInterrogacion", Qt::Key_questiondown, Qt::ShiftModifier, 221},
+                      CasoTecla{"AcentoAgudo", Qt::Key_Dead_Acute, kNada, 222},
+                      CasoTecla{"Dieresis", Qt::Key_Dead_Diaeresis, Qt::ShiftModifier, 222},
+                      CasoTecla{"Menor", Qt::Key_Less, kNada, 226},
+                      CasoTecla{"Mayor", Qt::Key_Greater, Qt::ShiftModifier, 226},
+                      CasoTecla{"F12DelTeclado", Qt::Key_F12, kTeclado, 123}),
+    [](const ::testing::TestParamInfo<CasoTecla>& i) { return std::string(i.param.nombre); });
+
 // A screen with an edit box and the next one, and its key preview handler
 // recording what it is given.
 struct Pantalla {

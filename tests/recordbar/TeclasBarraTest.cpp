@@ -68,7 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTecla{"ConsultaInsertar", VK::Insert, 0, true, true, false, 45, N, true, false},
         CasoTecla{"ConsultaAbajo", VK::Down, 0, true, true, false, 0, TEfectoTecla::MoverRegistros, false, false},
         CasoTecla{"ConsultaF3", F(3), 0, true, true, false, 0, TEfectoTecla::BuscarSiguiente, false, false},
-        CasoTecla{"ConsultaIntro", VK::Return, 0, true, true, false, 0, TEfectoTecla::ElegirFila, false, false}),
+        CasoTecla{"ConsultaIntro", VK::Return, 0, true, true, false, 0, TEfectoTecla::ElegirFila, false, false},
+        CasoTecla{"ConsultaIzquierda", VK::Left, 0, true, true, false, 41, N, false, false},
+        CasoTecla{"ConsultaDerecha", VK::Right, 0, true, true, false, 42, N, false, false},
+        CasoTecla{"ConsultaEscapeCierra", VK::Escape, 0, true, true, false, 0, TEfectoTecla::CerrarPantalla, false,
+                  false},
+        CasoTecla{"ConsultaEscapeDesactivado", VK::Escape, 0, true, true, true, 27, N, false, false},
+        CasoTecla{"ConsultaCero", '0', 0, true, true, false, '0', N, false, true},
+        CasoTecla{"ConsultaNueveTeclado", VK::Numpad0 + 9, 0, true, true, false, '9', N, false, true}),
     [](const ::testing::TestParamInfo<CasoTecla>& i) { return std::string(i.param.nombre); });
 
 TEST(CodigoDeTecla, ConsultaMueveDiezRegistrosConLasPaginas) {
@@ -100,6 +107,8 @@ TEST(CodigoDeTecla, FueraDelJuegoDeTeclasNoSeManejaPeroPuedeMarcarCambio) {
   // Alt+F4 is the window manager's.
   EXPECT_FALSE(EfectoTecla(F(4), ssAlt, false, false, todos).Manejada);
   EXPECT_EQ(EfectoTecla(F(4), 0, false, false, todos).Codigo, 4);
+  // The keypad's operators are not among a look-up bar's keys.
+  EXPECT_FALSE(EfectoTecla(VK::Numpad0 + 10, 0, true, false, todos).Manejada);
   // A code above 255 is never handled.
   EXPECT_FALSE(EfectoTecla(300, 0, false, false, todos).Manejada);
 }
