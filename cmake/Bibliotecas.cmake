@@ -131,17 +131,22 @@ function(duvuro_pruebas carpeta)
       list(APPEND enlaces ${biblioteca})
     endif()
   endforeach()
+  # The test support that most tests include goes into their precompiled
+  # header with the Qt and GoogleTest headers.
+  set(cabeceras_soporte [["support/BaseDatosPrueba.h"]] [["support/MensajesGuionados.h"]]
+      [["support/RaizTemporal.h"]] [["support/AplicacionPrueba.h"]])
   if(capa EQUAL 1)
     set(soporte soporte_pruebas soporte_principal)
   else()
     set(soporte soporte_pruebas_widgets)
+    list(APPEND cabeceras_soporte [["support/widgets/Teclado.h"]] [["support/widgets/DialogoModal.h"]])
   endif()
   string(REPLACE "/" "_" ejecutable "pruebas_${carpeta}")
   add_executable(${ejecutable} ${fuentes})
   target_link_libraries(${ejecutable} PRIVATE ${soporte} ${enlaces}
                         GTest::gtest Qt6::Test)
   target_precompile_headers(${ejecutable} PRIVATE <gtest/gtest.h> <QString>
-                            <QVariant> <QList> <QDir> <QFile>)
+                            <QVariant> <QList> <QDir> <QFile> ${cabeceras_soporte})
   gtest_discover_tests(${ejecutable}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -17,7 +17,7 @@
 #include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "data/Tablas.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ClientDataSet.h"
@@ -29,7 +29,7 @@
 #include "support/FacturasPrueba.h"
 #include "support/LineaAsiento.h"
 #include "support/RaizTemporal.h"
-#include "TablasCatalogo.h"
+#include "support/TablasCatalogo.h"
 
 namespace contabilizacion_prueba {
 
@@ -53,18 +53,22 @@ class Contabilizacion : public ::testing::TestWithParam<TMotorBD> {
     FijarReloj(QDateTime(QDate(2015, 6, 1), QTime(9, 0)));
     const auto& catalogo = Catalogo();
     if (GetParam() == mbFirebird) PrepararFirebirdPruebas();
-    bd = std::make_unique<TBaseDatosPrueba>(GetParam(), "EMP1");
-    for (auto it = catalogo.cbegin(); it != catalogo.cend(); ++it) {
+    for (auto it = catalogo.cbegin(); it != catalogo.cend(); ++it)
       ASSERT_FALSE(it.value().isEmpty()) << "fichero " << it.key() << " sin catálogo";
-      for (const QString& s : SentenciasCrearTablaFichero(GetParam(), Tabla(it.key()), it.value(), false))
-        bd->Conexion()->Ejecutar(s);
-    }
-    Insertar(20, {"COD", "NOM", "INI", "FIN", "CER", "MES"}, {"2014", "Año 2014", 20140101, 20141231, "*", ""});
-    Insertar(20, {"COD", "NOM", "INI", "FIN", "CER", "MES"}, {"2015", "Año 2015", 20150101, 20151231, "", ""});
-    Insertar(20, {"COD", "NOM", "INI", "FIN", "CER", "MES"}, {"2016", "Año 2016", 20160101, 20161231, "", "  P*"});
-    // The VAT subaccounts.
-    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 1, 3, 21.0, "472000021", "477000021"});
-    Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 2, 7, 21.0, "472700021", "477700021"});
+    bd = std::make_unique<TBaseDatosPrueba>(GetParam(), "EMP1", QStringLiteral("contabilizacion"),
+                                            [&catalogo](TBaseDatosPrueba& b) {
+      for (auto it = catalogo.cbegin(); it != catalogo.cend(); ++it)
+        for (const QString& s : SentenciasCrearTablaFichero(b.Motor(), Tabla(it.key()), it.value(), false))
+          b.Conexion()->Ejecutar(s);
+      const QStringList ejercicio = {"COD", "NOM", "INI", "FIN", "CER", "MES"};
+      Insertar(b, 20, ejercicio, {"2014", "Año 2014", 20140101, 20141231, "*", ""});
+      Insertar(b, 20, ejercicio, {"2015", "Año 2015", 20150101, 20151231, "", ""});
+      Insertar(b, 20, ejercicio, {"2016", "Año 2016", 20160101, 20161231, "", "  P*"});
+      // The VAT subaccounts.
+      const QStringList cuentas = {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"};
+      Insertar(b, 401, cuentas, {1, 1, 3, 21.0, "472000021", "477000021"});
+      Insertar(b, 401, cuentas, {1, 2, 7, 21.0, "472700021", "477700021"});
+    });
 
     a = std::make_unique<TAplicacion>();
     a->Aplicacion = QStringLiteral("DUVURO");
@@ -113,12 +117,15 @@ class Contabilizacion : public ::testing::TestWithParam<TMotorBD> {
   }
 
   static QString Tabla(int f) { return QStringLiteral("EMP1%1").arg(f, 3, 10, QLatin1Char('0')); }
-  void Insertar(int f, const QStringList& columnas, const QVariantList& valores) {
+  static void Insertar(const TBaseDatosPrueba& b, int f, const QStringList& columnas, const QVariantList& valores) {
     QStringList marcas;
     for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
-    bd->Conexion()->Ejecutar(
+    b.Conexion()->Ejecutar(
         QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(Tabla(f), columnas.join(','), marcas.join(',')),
         valores);
+  }
+  void Insertar(int f, const QStringList& columnas, const QVariantList& valores) {
+    Insertar(*bd, f, columnas, valores);
   }
   QList<QVariantList> Filas(int f, const QString& columnas, const QString& orden) {
     return bd->Conexion()

@@ -14,8 +14,8 @@
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
 #include "data/InsertarRegistros.h"
-#include "EmpresaPrueba.h"
-#include "TablasCatalogo.h"
+#include "support/EmpresaPrueba.h"
+#include "support/TablasCatalogo.h"
 #include "platform/rtl/Reloj.h"
 #include "support/BaseDatosPrueba.h"
 

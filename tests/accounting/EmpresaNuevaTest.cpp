@@ -8,8 +8,8 @@
 #include <QFile>
 #include <memory>
 
-#include "EmpresaPrueba.h"
-#include "TablasCatalogo.h"
+#include "support/EmpresaPrueba.h"
+#include "support/TablasCatalogo.h"
 #include "accounting/EmpresaNueva.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"

@@ -18,8 +18,8 @@
 #include "accounting/RegistrosContables.h"
 #include "data/Condiciones.h"
 #include "platform/rtl/Reloj.h"
-#include "EmpresaPrueba.h"
-#include "TablasCatalogo.h"
+#include "support/EmpresaPrueba.h"
+#include "support/TablasCatalogo.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/RaizTemporal.h"
 

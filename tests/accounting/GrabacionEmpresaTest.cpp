@@ -10,7 +10,7 @@
 #include "accounting/RegistrosContables.h"
 #include "accounting/TiposIVA.h"
 #include "app/Aplicacion.h"
-#include "EmpresaPrueba.h"
+#include "support/EmpresaPrueba.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"

@@ -12,7 +12,7 @@
 #include "accounting/TiposIVA.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
-#include "EmpresaPrueba.h"
+#include "support/EmpresaPrueba.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TablaSQL.h"

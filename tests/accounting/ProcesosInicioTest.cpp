@@ -9,7 +9,7 @@
 #include "accounting/ProcesosInicio.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
-#include "EmpresaPrueba.h"
+#include "support/EmpresaPrueba.h"
 #include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/RaizTemporal.h"

@@ -6,8 +6,8 @@
 // half-way.
 
 #include "ContabilizacionPrueba.h"
-#include "EmpresaPrueba.h"
-#include "TablasCatalogo.h"
+#include "support/EmpresaPrueba.h"
+#include "support/TablasCatalogo.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "support/MensajesGuionados.h"

@@ -13,7 +13,7 @@
 #include "accounting/SubidaDatos.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/win/Rutas.h"

@@ -100,7 +100,7 @@ class FormularioEmpresaTest : public ::testing::TestWithParam<TMotorBD> {
     if (Firebird()) {
       QDir().mkpath(raiz.Ruta(Programa + QStringLiteral("/DATOS")));
       const QString fichero = raiz.Ruta(Programa + QStringLiteral("/DATOS/") + BD + QStringLiteral(".GDB"));
-      CrearBaseDatosFirebird(fichero);
+      CrearBaseFirebirdPrueba(fichero);
       auto bd = std::make_unique<TIBDatabase>();
       bd->setDatabaseName(fichero);
       bd->Open();

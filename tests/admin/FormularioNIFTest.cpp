@@ -12,7 +12,7 @@
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"

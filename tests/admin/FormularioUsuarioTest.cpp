@@ -15,7 +15,7 @@
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "data/ClavesUsuario.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"

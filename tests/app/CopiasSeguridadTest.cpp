@@ -21,7 +21,7 @@
 #include "app/CopiasSeguridad.h"
 #include "app/MarcaPuesto.h"
 #include "data/ClaveEmpresa.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "data/Configuracion.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"

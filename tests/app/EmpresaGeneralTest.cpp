@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/EmpresaGeneral.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 
 namespace {
 

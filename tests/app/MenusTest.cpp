@@ -12,7 +12,7 @@
 #include "app/PasoPantalla.h"
 #include "app/ServiciosWeb.h"
 #include "common/Errores.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "support/AplicacionPrueba.h"
 #include "support/DialogosGuionados.h"
 #include "support/EscritorioGuionado.h"

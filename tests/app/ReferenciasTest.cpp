@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/Aplicacion.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "data/Referencias.h"
 #include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"

@@ -9,7 +9,7 @@
 #include <QThread>
 #include <atomic>
 
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "data/InsertarNumerado.h"
 #include "platform/rtl/Reloj.h"
 #include "support/MensajesGuionados.h"

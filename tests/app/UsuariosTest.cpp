@@ -6,7 +6,7 @@
 
 #include "app/Aplicacion.h"
 #include "data/ClavesUsuario.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "support/AplicacionPrueba.h"
 #include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"

@@ -11,7 +11,7 @@
 #include "data/ModificarRegistros.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConsultaSQL.h"
-#include "RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 
 using namespace registros_prueba;
 

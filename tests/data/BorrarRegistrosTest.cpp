@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/BorrarRegistros.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 
 namespace {
 const QList<TFieldDef> kDocumentos = {Definicion("EJE", ftInteger), Definicion("DOC", ftString, 10),
@@ -101,7 +101,7 @@ TEST_P(Borrar, FicheroDeOtroProgramaNoSeEncola) {
     otra = ConexionLocal(raiz + "/VZK/DUVURO/DATOS/BD2", true);
   } else {
     QDir().mkpath(raiz + "/VZK/DUVURO/DATOS");
-    CrearBaseDatosFirebird(raiz + "/VZK/DUVURO/DATOS/BD2.GDB");
+    CrearBaseFirebirdPrueba(raiz + "/VZK/DUVURO/DATOS/BD2.GDB");
     ib = std::make_unique<TIBDatabase>();
     ib->setDatabaseName(raiz + "/VZK/DUVURO/DATOS/BD2.GDB");
     ib->Open();

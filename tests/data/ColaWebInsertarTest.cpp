@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "data/InsertarRegistros.h"
 #include "platform/db/ClientDataSet.h"
 

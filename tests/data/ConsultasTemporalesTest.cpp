@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "data/Consultas.h"
 #include "data/ConsultasTemporales.h"
 

@@ -7,7 +7,7 @@
 
 #include "data/CopiarRegistros.h"
 #include "data/TablasMemoria.h"
-#include "RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 
 namespace {
 

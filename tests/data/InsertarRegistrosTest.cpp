@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "data/AccesoRegistros.h"
 #include "data/InsertarRegistros.h"
 #include "platform/rtl/FormatoRegional.h"

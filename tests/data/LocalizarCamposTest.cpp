@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "data/LocalizarCampos.h"
 
 using namespace registros_prueba;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "data/LocalizarRegistros.h"
 
 using namespace registros_prueba;

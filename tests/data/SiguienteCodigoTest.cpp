@@ -5,7 +5,7 @@
 
 #include "common/Errores.h"
 #include "platform/db/ClientDataSet.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "data/SiguienteCodigo.h"
 
 namespace {

@@ -2,34 +2,45 @@
 
 #include <gtest/gtest.h>
 
-#include "../accounting/EmpresaPrueba.h"
+#include "support/EmpresaPrueba.h"
 #include "app/Aplicacion.h"
 
 using namespace empresa_prueba;
 
-TEmpresaLedger::TEmpresaLedger(TMotorBD Motor) : e(std::make_unique<TEmpresaPantalla>(Motor)) {
-  e->CrearFichero(1, {Entero("COD"), Texto("NOM", 50)}, {"COD"});
-  e->CrearFichero(2, {Entero("COD"), Texto("NOM", 50), Entero("GRU")}, {"COD"});
-  e->CrearFichero(3, {Entero("COD"), Texto("NOM", 50), Entero("GRU"), Entero("SUB")}, {"COD"});
-  e->CrearFichero(39, {Entero("COD"), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA")}, {"COD"});
-  e->CrearFichero(5, {Texto("COD", 12), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA"),
-                      Entero("CTAAUX"), Entero("TIP"), Texto("EXIPOS", 12), Texto("EXINEG", 12), Texto("NOACT", 1)},
-                  {"COD"});
-  e->CrearFichero(415, {Texto("COD", 12), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA"),
-                        Entero("CTAAUX"), Entero("TIP"), Texto("EXIPOS", 12), Texto("EXINEG", 12), Texto("NOACT", 1)},
-                  {"COD"});
-  e->CrearFichero(20, {Texto("COD", 5), Texto("NOM", 40)}, {"COD"});
+namespace {
+// The files of every test (on Firebird a copy of a template made once).
+void CrearFicherosLedger(TBaseDatosPrueba& b) {
+  b.CrearTabla(TEmpresaPantalla::Tabla(1), {Entero("COD"), Texto("NOM", 50)}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(2), {Entero("COD"), Texto("NOM", 50), Entero("GRU")}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(3), {Entero("COD"), Texto("NOM", 50), Entero("GRU"), Entero("SUB")}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(39),
+               {Entero("COD"), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA")}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(5),
+               {Texto("COD", 12), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA"), Entero("CTAAUX"),
+                Entero("TIP"), Texto("EXIPOS", 12), Texto("EXINEG", 12), Texto("NOACT", 1)},
+               {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(415),
+               {Texto("COD", 12), Texto("NOM", 50), Entero("GRU"), Entero("SUB"), Entero("CTA"), Entero("CTAAUX"),
+                Entero("TIP"), Texto("EXIPOS", 12), Texto("EXINEG", 12), Texto("NOACT", 1)},
+               {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(20), {Texto("COD", 5), Texto("NOM", 40)}, {"COD"});
   QList<TFieldDef> existencias{Texto("SUB", 12), Texto("EJE", 5)};
   for (int i = 0; i <= 13; ++i) existencias << Real(qPrintable(QStringLiteral("EXI%1").arg(i)));
-  e->CrearFichero(16, existencias, {"SUB", "EJE"});
-  e->CrearFichero(4, {Texto("COD", 5), Texto("NOM", 40), Entero("ACT")}, {"COD"});
-  e->CrearFichero(19, {Texto("COD", 5), Texto("NOM", 50)}, {"COD"});
-  e->CrearFichero(28, {Texto("COD", 3), Texto("NOM", 30), Entero("TIP")}, {"COD"});
-  e->CrearFichero(49, {Entero("COD"), Texto("NOM", 40)}, {"COD"});
-  e->CrearFichero(443, {Texto("COD", 3), Texto("NOM", 40)}, {"COD"});
-  e->CrearFichero(447, {Texto("GRU", 3), Entero("SUB"), Texto("NOM", 40)}, {"GRU", "SUB"});
-  e->CrearFichero(26, {Texto("COD", 5), Texto("NOM", 40)}, {"COD"});
-  e->CrearFichero(44, {Texto("COD", 5), Entero("LIN"), Texto("GRU", 3), Entero("SUB"), Real("POR")}, {"COD", "LIN"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(16), existencias, {"SUB", "EJE"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(4), {Texto("COD", 5), Texto("NOM", 40), Entero("ACT")}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(19), {Texto("COD", 5), Texto("NOM", 50)}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(28), {Texto("COD", 3), Texto("NOM", 30), Entero("TIP")}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(49), {Entero("COD"), Texto("NOM", 40)}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(443), {Texto("COD", 3), Texto("NOM", 40)}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(447), {Texto("GRU", 3), Entero("SUB"), Texto("NOM", 40)}, {"GRU", "SUB"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(26), {Texto("COD", 5), Texto("NOM", 40)}, {"COD"});
+  b.CrearTabla(TEmpresaPantalla::Tabla(44),
+               {Texto("COD", 5), Entero("LIN"), Texto("GRU", 3), Entero("SUB"), Real("POR")}, {"COD", "LIN"});
+}
+}  // namespace
+
+TEmpresaLedger::TEmpresaLedger(TMotorBD Motor)
+    : e(std::make_unique<TEmpresaPantalla>(Motor, QStringLiteral("ledger"), &CrearFicherosLedger)) {
   e->App().CrearFichero900 = [this](int n) {
     if (n != 907) return;
     e->App().Fichero900[n] =

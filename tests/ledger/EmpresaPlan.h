@@ -21,7 +21,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "platform/db/ClientDataSet.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"

@@ -13,7 +13,7 @@
 #include <QVariantMap>
 #include <memory>
 
-#include "../accounting/EmpresaPrueba.h"
+#include "support/EmpresaPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "support/EmpresaPantalla.h"

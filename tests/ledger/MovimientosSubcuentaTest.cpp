@@ -21,7 +21,7 @@
 
 #include "EmpresaPlan.h"
 #include "data/Consultas.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "accounting/MovimientosSubcuenta.h"
 #include "ledger/P152.h"
 #include "common/FuncionesFechas.h"

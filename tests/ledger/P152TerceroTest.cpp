@@ -11,7 +11,7 @@
 
 #include "EmpresaPlan.h"
 #include "app/DatosPrincipal.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "ledger/P152.h"
 #include "platform/xlsx/LectorXlsx.h"
 #include "support/widgets/Teclado.h"

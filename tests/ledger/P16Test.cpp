@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "accounting/Asientos.h"
-#include "accounting/EmpresaPrueba.h"
+#include "support/EmpresaPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
-#include "accounting/TablasCatalogo.h"
+#include "support/TablasCatalogo.h"
 #include "app/DatosPrincipal.h"
 #include "data/Tablas.h"
 #include "ledger/P16.h"

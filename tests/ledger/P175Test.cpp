@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../accounting/EmpresaPrueba.h"
+#include "support/EmpresaPrueba.h"
 #include "EmpresaLedger.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "../accounting/EmpresaPrueba.h"
+#include "support/EmpresaPrueba.h"
 #include "EmpresaLedger.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "controls/Entrada.h"

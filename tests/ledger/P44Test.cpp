@@ -15,7 +15,7 @@
 
 #include "EmpresaPlan.h"
 #include "app/DatosPrincipal.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
 #include "ledger/P44.h"

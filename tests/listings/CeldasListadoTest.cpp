@@ -8,7 +8,7 @@
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "listings/data/CeldasListado.h"
 #include "listings/data/Informe.h"
 #include "listings/data/PlantillaReport.h"

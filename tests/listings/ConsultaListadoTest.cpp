@@ -10,7 +10,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/Condiciones.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "listings/data/ConsultaListado.h"
 #include "listings/data/Informe.h"
 #include "listings/data/ReportListado.h"

@@ -16,7 +16,7 @@
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "listings/FormularioQuery.h"
 #include "listings/data/DefinicionesInformes.h"
 #include "listings/data/DisenoQuery.h"

@@ -14,7 +14,7 @@
 #include "app/Aplicacion.h"
 #include "app/EnvioCorreo.h"
 #include "app/VisorPDF.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"

@@ -13,7 +13,7 @@
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "listings/data/Informe.h"
 #include "listings/data/ReportListado.h"
 #include "platform/report/SalidaBandas.h"

@@ -4,7 +4,7 @@
 
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "recordbar/Barra.h"
 #include "support/MensajesGuionados.h"
 #include "PantallasBarra.h"

@@ -4,7 +4,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/Fichero.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "PruebasBarra.h"
 

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "app/Aplicacion.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "data/InsertarRegistros.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"

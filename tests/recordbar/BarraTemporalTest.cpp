@@ -12,7 +12,7 @@
 #include "controls/Imagen.h"
 #include "controls/Memoria.h"
 #include "data/Consultas.h"
-#include "data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/EntradaConsulta.h"
 #include "data/SentenciasGrabacion.h"

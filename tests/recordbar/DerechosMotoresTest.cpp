@@ -2,7 +2,7 @@
 // engine that runs here.
 
 #include "controls/Tabla.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "data/Consultas.h"
 #include "recordbar/BotonesBarra.h"
 

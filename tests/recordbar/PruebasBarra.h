@@ -11,7 +11,7 @@
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
 #include "controls/Tabla.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "recordbar/Barra.h"
 #include "support/EmpresaPantalla.h"
 #include "support/widgets/Teclado.h"

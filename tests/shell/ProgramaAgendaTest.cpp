@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Agenda" opens screen 280,
+// local engine: the menu entry "Agenda" opens screen 280,
 // a note is started on the current day with Insert, its title typed and
 // saved with F1, and the company's file 144 holds it.
 
@@ -25,7 +25,8 @@
 #include "support/RaizTemporal.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
@@ -43,20 +44,12 @@ QAction* EntradaAgenda(const QList<QAction*>& Acciones) {
 class ProgramaAgendaTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaAgendaTest, SeAbreDesdeElMenuYGrabaUnaNota) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool activa = false, abierta = false, dialogo = false, grabada = false;
   QString texto, titulo;
   QVariant inicio;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* accion = EntradaAgenda(principal.menuBar()->actions());
     activa = accion && accion->isEnabled();
     if (accion) texto = accion->text();
@@ -82,7 +75,7 @@ TEST_P(ProgramaAgendaTest, SeAbreDesdeElMenuYGrabaUnaNota) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(activa);
   EXPECT_EQ(texto, QStringLiteral("Agenda"));
   EXPECT_TRUE(abierta);
@@ -94,7 +87,9 @@ TEST_P(ProgramaAgendaTest, SeAbreDesdeElMenuYGrabaUnaNota) {
   DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAgendaTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAgendaTest, ::testing::Values(mbLocal),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });

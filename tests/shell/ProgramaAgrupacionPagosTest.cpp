@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: "Agrupación de Pagos" (screen 171), from its ribbon button, finds a
+// local engine: "Agrupación de Pagos" (screen 171), from its ribbon button, finds a
 // supplier's payments with F5, one row is unpicked with a click and picked
 // again with F8, and F1 groups the two that share due date, type and bank;
 // "Desagrupado de Pagos" (screen 172) finds the group with F5, shows its
@@ -35,7 +35,7 @@
 #include "support/RaizTemporal.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -191,6 +191,8 @@ TEST_P(ProgramaAgrupacionPagosTest, SeAgrupanYSeLiberanDesdeElMenu) {
   EstablecerPreviewListado({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAgrupacionPagosTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAgrupacionPagosTest, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

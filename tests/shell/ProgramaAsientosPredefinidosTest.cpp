@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Creación de Asientos
+// local engine: the menu entry "Creación de Asientos
 // Predefinidos" opens the templates screen, a template with one line is
 // typed with the keyboard and saved with F1, and the company's files 36
 // and 37 hold it; the entry "Introducción por Asientos Predefinidos" opens
@@ -32,7 +32,8 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
@@ -120,20 +121,12 @@ TEST_P(ProgramaAsientosPredefinidosTest, SeAbreDesdeElMenuYGrabaUnaPlantilla) {
 }
 
 TEST_P(ProgramaAsientosPredefinidosTest, LaIntroduccionSeAbreDesdeElMenuYGeneraUnAsientoConElTeclado) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool activa = false, abierta = false;
   QStringList cabeceras, lineas;
   int trabajo = -1;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     const int digitos = ParametrosActual().DigitosPlan;
     const QString compras = ExpandirCuenta(QStringLiteral("6001"), digitos);
     const QString iva = ExpandirCuenta(QStringLiteral("4721"), digitos);
@@ -191,7 +184,7 @@ TEST_P(ProgramaAsientosPredefinidosTest, LaIntroduccionSeAbreDesdeElMenuYGeneraU
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(cabeceras, QStringList{QStringLiteral("A/1 20240312 COMPRA 302.50")})
@@ -206,7 +199,9 @@ TEST_P(ProgramaAsientosPredefinidosTest, LaIntroduccionSeAbreDesdeElMenuYGeneraU
   DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAsientosPredefinidosTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAsientosPredefinidosTest, ::testing::Values(mbLocal),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });

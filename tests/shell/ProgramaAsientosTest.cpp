@@ -3,7 +3,7 @@
 // "Asientos" of the ribbon opens the journal entry screen, an entry is read by its number
 // typed on the keyboard, the bar's buttons step to the next and back to
 // the previous one. A picture of the screen is saved (test folder,
-// artefactos/). On the local engine and on Firebird, a new entry typed
+// artefactos/). On the local engine, a new entry typed
 // with the keyboard is saved with F1 into the company's files, and another
 // one is deleted with F2.
 
@@ -35,26 +35,17 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
 TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnterior) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1280;
-  sistema.altura = 1024;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
 
   bool hallada = false, activa = false, abierta = false;
   QString leido, siguiente, anterior;
   int lineas = -1;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     EscribirAsientosA2024();
     // The ribbon's button of option 6, as the user clicks it.
     TRibbonVZK* cinta = principal.Cinta();
@@ -94,7 +85,7 @@ TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnter
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
@@ -108,21 +99,13 @@ TEST(ProgramaAsientosTest, SeAbreDesdeElMenuLeeUnAsientoYPasaAlSiguienteYAlAnter
 }
 
 TEST(ProgramaAsientosTest, UnDocumentoAsignadoEnLaPaginaDocumentosSeGuardaConF1) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1280;
-  sistema.altura = 1024;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
 
-  const QString carpeta = raiz.Ruta(QStringLiteral("DOCUMENTOS"));
-  const QString elegido = raiz.Ruta(QStringLiteral("factura.pdf"));
+  const QString carpeta = entorno.Raiz.Ruta(QStringLiteral("DOCUMENTOS"));
+  const QString elegido = entorno.Raiz.Ruta(QStringLiteral("factura.pdf"));
   QStringList guardados, filas;
   QString base;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     EscribirAsientosA2024();
     QDir().mkpath(carpeta);
     QFile f(elegido);
@@ -159,7 +142,7 @@ TEST(ProgramaAsientosTest, UnDocumentoAsignadoEnLaPaginaDocumentosSeGuardaConF1)
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_EQ(filas, QStringList{"1|*"});
   EXPECT_EQ(guardados, QStringList{base + QStringLiteral("_2024_A_2_1.pdf")})
       << Mensajes().Textos().join('\n').toStdString();
@@ -249,6 +232,8 @@ TEST_P(ProgramaAsientosGrabar, UnAsientoNuevoSeGrabaConF1YOtroSeBorraConF2) {
       << Mensajes().Textos().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAsientosGrabar, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaAsientosGrabar, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

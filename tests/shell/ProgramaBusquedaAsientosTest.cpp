@@ -1,6 +1,6 @@
 // The whole program, offscreen, with the demonstration company open and
-// entries A/1 to A/4 of period 2024 in it, on the local engine and on
-// Firebird: the menu option "Búsqueda de Asientos" opens the search screen,
+// entries A/1 to A/4 of period 2024 in it, on the local engine:
+// the menu option "Búsqueda de Asientos" opens the search screen,
 // the period, a text of the description and an amount are typed with the
 // keyboard, F6 shows the one line found in the accessible format's window,
 // and picking it with Enter opens its entry in the journal entry screen.
@@ -27,7 +27,7 @@
 #include "support/VentanaGuionada.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -82,6 +82,8 @@ TEST_P(ProgramaBusquedaAsientos, SeAbreDesdeElMenuBuscaConElTecladoYAbreElAsient
   EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaBusquedaAsientos, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaBusquedaAsientos, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

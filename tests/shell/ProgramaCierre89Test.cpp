@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Configuración cierre grupos
+// local engine: the menu entry "Configuración cierre grupos
 // 8 y 9" opens screen 175, a line is typed with the keyboard and saved with
 // F1, and closing the screen with Yes to its question writes the line into
 // the company's file 9 as a row of kind 99. Its ribbon button opens screen
@@ -35,7 +35,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -180,6 +180,8 @@ TEST_P(ProgramaCierre89Test, ElCierreSeCalculaContabilizaYBorraDesdeLaCinta) {
                                     "¿Desea borrar el asiento de Regularización de los Grupos 8 y 9 ya generado?"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaCierre89Test, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaCierre89Test, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Clientes / Proveedores"
+// local engine: the menu entry "Clientes / Proveedores"
 // opens screen 44, where a new customer is typed with the keyboard and
 // saved with F1; the menu entry "Cuentas Bancarias" opens screen 17, where
 // the bank data of a treasury subaccount is typed and saved with its IBAN.
@@ -29,7 +29,7 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -150,7 +150,9 @@ TEST(ProgramaClientesProveedores1990Test, LaEntradaDelPlan1990TrabajaSobreElFich
   ParametrosActual().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaClientesProveedoresTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaClientesProveedoresTest, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

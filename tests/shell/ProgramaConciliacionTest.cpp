@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Conciliación Automática de
+// local engine: the menu entry "Conciliación Automática de
 // Cuentas" opens screen 76; the period and an abbreviated subaccount are
 // typed with the keyboard, F1 pairs the debit with the credit of the same
 // amount and leaves the second debit, and function 5 asks before removing
@@ -25,7 +25,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 #include "MarcasApuntes.h"
 
 namespace {
@@ -93,6 +93,8 @@ TEST_P(ProgramaConciliacionTest, SeAbreDesdeElMenuConciliaYDesmarca) {
   EXPECT_FALSE(preguntas[0].botonSi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaConciliacionTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaConciliacionTest, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

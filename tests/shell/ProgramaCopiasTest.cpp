@@ -28,7 +28,7 @@
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
-#include "ProgramaPrueba.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/ModificarRegistros.h"
 #include "shell/P00.h"
 #include "support/MensajesGuionados.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 

@@ -38,7 +38,8 @@
 #include "support/RaizTemporal.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
@@ -220,18 +221,10 @@ TEST_P(ProgramaEmpresasTest, UnaInstalacionSinEmpresasCreaLaPrimera) {
 // The partners page reached from the menu: a partner typed with the
 // keyboard is saved with F1 into the open company's partners file.
 TEST(ProgramaEmpresasSocios, UnSocioTecleadoSeGrabaConLaEmpresa) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz);
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(mbLocal);
   bool abierta = false;
   QStringList filas;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* accion = AccionEmpresas(principal);
     if (accion && accion->isEnabled()) accion->trigger();
     TF91* p = PantallaAbierta();
@@ -249,13 +242,13 @@ TEST(ProgramaEmpresasSocios, UnSocioTecleadoSeGrabaConLaEmpresa) {
     Teclado::Teclear(QStringLiteral("GARCIA LOPEZ, JUAN"));
     Teclado::Salir();
     Teclado::Pulsar(Qt::Key_F1);
-    for (const QVariantList& f : ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO")))
+    for (const QVariantList& f : ConexionLocal(entorno.Raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO")))
                                      ->Ejecutar(QStringLiteral("SELECT NUM, NIF, NOMCOM FROM DEMO033"))
                                      .Filas)
       filas << f[0].toString() + '|' + f[1].toString().trimmed() + '|' + f[2].toString().trimmed();
     principal.close();
   };
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(filas, QStringList{"1|12345678Z|GARCIA LOPEZ, JUAN"}) << Mensajes().Textos().join('\n').toStdString();
   Limpiar();

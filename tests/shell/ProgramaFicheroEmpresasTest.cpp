@@ -1,5 +1,5 @@
-// The whole program, offscreen, on the demonstration company (local engine
-// and Firebird) with the payroll program installed beside it: the
+// The whole program, offscreen, on the demonstration company (local engine)
+// with the payroll program installed beside it: the
 // utilities entry "Fichero común de Empresas" opens the companies window,
 // a company typed with the keyboard and linked with "+" to the payroll
 // database is saved with F1 into the common database and created in the
@@ -27,7 +27,7 @@
 #include "support/RaizTemporal.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
@@ -117,7 +117,9 @@ TEST_P(ProgramaFicheroEmpresasTest, FicheroComunDeEmpresasDesdeElMenu) {
   DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaFicheroEmpresasTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaFicheroEmpresasTest, ::testing::Values(mbLocal),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });

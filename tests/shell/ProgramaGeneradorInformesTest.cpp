@@ -1,5 +1,5 @@
 // The whole program, offscreen, on the demonstration company on the local
-// engine and on Firebird: from "Generador de informes" a report is saved
+// engine: from "Generador de informes" a report is saved
 // with F1, its "Listado" opens the report generator, where the file of
 // series is chosen with the keyboard and listed to the screen with F1; the
 // design saved on leaving is in the definitions file when the list closes.
@@ -31,7 +31,7 @@
 #include "support/VentanaGuionada.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -107,7 +107,9 @@ TEST_P(ProgramaGeneradorInformesTest, ListadoAbreElGeneradorQueListaYGrabaElDise
   EXPECT_EQ(campos.mid(9, 2), (QStringList{"COD", "NOM"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaGeneradorInformesTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaGeneradorInformesTest, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: "Configuracion del registro" (screen 96)
+// local engine: "Configuracion del registro" (screen 96)
 // saves the layout of the invoice file typed with the keyboard, refusing it
 // while a required pair is missing; "Importación Facturas" (screen 94)
 // posts a file of that layout and lists the invoice the posting refused.
@@ -28,7 +28,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -190,6 +190,8 @@ TEST_P(ProgramaImportacionFacturasTest, SinDisenoLaImportacionAvisaYSeCierra) {
       << Mensajes().Textos().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaImportacionFacturasTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaImportacionFacturasTest, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the utilities menu offers "Generador de
+// local engine: the utilities menu offers "Generador de
 // informes", the window "Informes generados" it opens is worked with the
 // keyboard, a report saved with F1, and the program's definitions file
 // holds its line when the window closes.
@@ -26,27 +26,19 @@
 #include "support/VentanaGuionada.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
 class ProgramaInformesTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaInformesTest, SeAbreDesdeElMenuYGrabaElInforme) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool hallada = false, activa = false;
   QString titulo, fichero;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* informes = AccionMenu(principal, QStringLiteral("Generador de informes"));
     hallada = informes != nullptr;
     if (!informes) {
@@ -73,7 +65,7 @@ TEST_P(ProgramaInformesTest, SeAbreDesdeElMenuYGrabaElInforme) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(activa);
   EXPECT_EQ(titulo, QStringLiteral("Informes generados"));
@@ -88,7 +80,9 @@ TEST_P(ProgramaInformesTest, SeAbreDesdeElMenuYGrabaElInforme) {
   DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaInformesTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaInformesTest, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

@@ -34,7 +34,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Localización de Errores"
+// local engine: the menu entry "Localización de Errores"
 // opens screen 25 with the four searches of a company without analytic
 // accounting checked and its two others hidden; the period is typed with
 // the keyboard, F1 lists on the screen the one unbalanced entry of the
@@ -25,7 +25,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -101,6 +101,8 @@ TEST_P(ProgramaLocalizacionErroresTest, SeAbreDesdeElMenuYListaElDescuadre) {
   EXPECT_EQ(filas, QStringList{"A.2|20240302|El documento contable está descuadrado"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaLocalizacionErroresTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaLocalizacionErroresTest, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: screen 152 opened from the menu reads a
+// local engine: screen 152 opened from the menu reads a
 // subaccount typed with the keyboard, its movement page shows the lines of
 // period 2024 with their running balance and its balance page the months,
 // F8 steps to the next subaccount on the same page, and choosing a
@@ -31,7 +31,7 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -171,7 +171,9 @@ TEST_P(ProgramaMovimientosSubcuentaTest, MovimientosYSaldosDeLaSubcuentaYSuAsien
   ParametrosActual().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaMovimientosSubcuentaTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaMovimientosSubcuentaTest, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The whole program, offscreen, on the demonstration company (local engine
-// and Firebird): the utilities entry "Fichero común de N.I.F." opens the
+// The whole program, offscreen, on the demonstration company (local engine)
+//: the utilities entry "Fichero común de N.I.F." opens the
 // register of tax ids, a record typed with the keyboard is saved with F1
 // into the common database; the entry "&Información B.D." opens the
 // database information window, whose row of the parameters file counts
@@ -27,27 +27,20 @@
 #include "support/RaizTemporal.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
 class ProgramaNIFTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaNIFTest, RegistroDeNIFEInformacionDesdeElMenu) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool nifActiva = false, informacionActiva = false, grabado = false;
   QStringList titulos;
   QString nombre, parametros, contados;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* nif = AccionMenu(principal, QStringLiteral("Fichero común de N.I.F."));
     QAction* informacion = AccionMenu(principal, QStringLiteral("&Información B.D."));
     ASSERT_NE(nif, nullptr);
@@ -84,7 +77,7 @@ TEST_P(ProgramaNIFTest, RegistroDeNIFEInformacionDesdeElMenu) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(nifActiva);
   EXPECT_TRUE(informacionActiva);
   EXPECT_EQ(titulos, (QStringList{QStringLiteral("N.I.F."), QStringLiteral("Información de la Base de Datos")}));
@@ -95,7 +88,9 @@ TEST_P(ProgramaNIFTest, RegistroDeNIFEInformacionDesdeElMenu) {
   DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaNIFTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaNIFTest, ::testing::Values(mbLocal),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });

@@ -27,7 +27,7 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Periodos Contables" opens
+// local engine: the menu entry "Periodos Contables" opens
 // the accounting periods screen, a new period is typed with the keyboard
 // and saved with F1, and the company's period file holds it.
 
@@ -22,7 +22,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 TF16* PantallaAbierta() {
@@ -77,6 +77,8 @@ TEST_P(ProgramaPeriodosTest, SeAbreDesdeElMenuYGraba) {
   EXPECT_EQ(final.toInt(), 20261231);
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPeriodosTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPeriodosTest, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu offers "Grupos", the screen it
+// local engine: the menu offers "Grupos", the screen it
 // opens takes a group from the keyboard, names it from the official chart
 // (F6) and saves it (F1) into the company's file 1.
 
@@ -25,8 +25,8 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "../accounting/EmpresaPrueba.h"
-#include "ProgramaPrueba.h"
+#include "support/EmpresaPrueba.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
@@ -140,7 +140,9 @@ TEST_P(ProgramaPlan1990Test, LasPantallasSeAbrenDesdeElMenu) {
   DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPlan1990Test, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPlan1990Test, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

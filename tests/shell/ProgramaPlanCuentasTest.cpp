@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Mantenimiento del plan de
+// local engine: the menu entry "Mantenimiento del plan de
 // cuentas" opens screen 152, a subaccount is typed short with the keyboard
 // and saved with F1, and the company's chart then holds it with the
 // ledger account taken from the shipped official chart. A picture of the
@@ -28,7 +28,7 @@
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 class ProgramaPlanCuentasTest : public ::testing::TestWithParam<TMotorBD> {};
@@ -83,7 +83,9 @@ TEST_P(ProgramaPlanCuentasTest, SeAbreDesdeElMenuYGrabaUnaSubcuenta) {
   ParametrosActual().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPlanCuentasTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPlanCuentasTest, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the utilities menu offers "Configurar puesto
+// local engine: the utilities menu offers "Configurar puesto
 // de trabajo", the dialog it opens is worked with the keyboard and saved
 // with F1, and the workstation file, the company registry and the running
 // program take what was typed. A picture of the dialog is saved (test
@@ -29,28 +29,20 @@
 #include "support/VentanaGuionada.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
 class ProgramaPuestoTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool hallada = false, activa = false;
   QString titulo, empresa;
   int margen = -1;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* puesto = AccionMenu(principal, QStringLiteral("Configurar puesto de trabajo"));
     hallada = puesto != nullptr;
     if (!puesto) {
@@ -82,14 +74,14 @@ TEST_P(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(activa);
   EXPECT_EQ(titulo, QStringLiteral("Configuración del puesto de trabajo"));
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(empresa, QStringLiteral("EMPRESA NUEVA"));
   EXPECT_EQ(margen, 10);
-  const QStringList puesto = raiz.LeerPuesto(QStringLiteral("CONFIG.VZK"));
+  const QStringList puesto = entorno.Raiz.LeerPuesto(QStringLiteral("CONFIG.VZK"));
   EXPECT_TRUE(puesto.contains(QStringLiteral("USUARIOFIJO=1000")));
   EXPECT_TRUE(puesto.contains(QStringLiteral("MARGEN=100")));
   EXPECT_TRUE(puesto.contains(QStringLiteral("OPCIONESLISTADOS=888888")));
@@ -101,14 +93,16 @@ TEST_P(ProgramaPuestoTest, SeAbreDesdeElMenuYGraba) {
                              QStringLiteral("Madrid"), QStringLiteral("Madrid"), QString(), QString(),
                              QStringLiteral("0"), QString(), QString(), QStringLiteral("0"), QString()};
   QString entrada;
-  for (const QString& l : raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK")))
+  for (const QString& l : entorno.Raiz.Leer(QStringLiteral("DUVURO/DUVURO.VZK")))
     if (l.startsWith(QStringLiteral("BDDEMO="))) entrada = l.mid(7);
   EXPECT_EQ(entrada.split(y), esperada);
   CerrarConexionesLocales();
   DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPuestoTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPuestoTest, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

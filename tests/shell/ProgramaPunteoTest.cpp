@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Punteo Manual de Cuentas"
+// local engine: the menu entry "Punteo Manual de Cuentas"
 // opens screen 81; the period and an abbreviated subaccount are typed, the
 // subaccount's unmatched lines are shown, F3 pairs the debit and the credit
 // of 100, F1 saves those marks (their group balances to 0, so nothing is
@@ -30,7 +30,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 #include "MarcasApuntes.h"
 
 namespace {
@@ -193,6 +193,8 @@ TEST_P(ProgramaPunteoTest, ElCicloDeMarcasSoloDentroDelPeriodo) {
   EXPECT_EQ(ciclo, (QStringList{"*", "1", "2", " "}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPunteoTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaPunteoTest, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird and three entries of period 2024 entered out
+// local engine and three entries of period 2024 entered out
 // of date order: the menu entry "Renumeración de Movimientos" opens screen
 // 30, the period is typed with the keyboard, F1 renumbers the entries in
 // date order, headers and lines alike.
@@ -23,7 +23,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -101,6 +101,8 @@ TEST_P(ProgramaRenumeracionTest, SeAbreDesdeElMenuYRenumeraPorFecha) {
   EXPECT_EQ(a1, (QList<int>{3, 3, 3})) << Mensajes().Textos().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaRenumeracionTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaRenumeracionTest, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "shell/Programa.h"
 #include "shell/RibbonVZK.h"
 #include "support/MensajesGuionados.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/ProgramaPrueba.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
 

@@ -16,7 +16,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
@@ -74,7 +74,9 @@ TEST_P(ProgramaSeleccionEmpresaTest, LaEmpresaElegidaConElTecladoEsLaQueSeAbre) 
   DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaSeleccionEmpresaTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaSeleccionEmpresaTest, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

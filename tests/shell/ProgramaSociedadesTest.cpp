@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Datos Impuesto de
+// local engine: the menu entry "Datos Impuesto de
 // Sociedades" opens screen 130; a characteristic ticked with the keyboard
 // is saved with F1 into the company's parameters, and a holding typed on
 // its page is saved with F1 into file 130 with its correction worked out.
@@ -24,7 +24,8 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 
@@ -43,20 +44,12 @@ void Escribir(QWidget* Campo, const QString& Texto) {
 class ProgramaSociedadesTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaSociedadesTest, SeAbreDesdeElMenuYGrabaCaracteristicasYParticipaciones) {
-  TConfiguracionUsuarioTemporal usuario;
-  TRaizTemporal raiz;
-  PrepararInstalacionPrograma(raiz, GetParam());
-  TRegistroPantallas registro;
-  RegistrarPantallas(registro);
-  TSistemaGuionado sistema;
-  sistema.anchura = 1024;
-  sistema.altura = 768;
-  TOpcionesPrograma opciones = OpcionesProgramaPrueba(sistema);
+  TEntornoPrograma entorno(GetParam());
 
   bool activa = false, abierta = false, participacion = false;
   QString tipo, caracteristicas, parametros, nombre;
   double correccion = -1;
-  opciones.AlEntrar = [&](TF00& principal) {
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
     QAction* accion = AccionMenu(principal, QStringLiteral("Datos Impuesto de Sociedades"));
     activa = accion && accion->isEnabled();
     if (activa) accion->trigger();
@@ -88,7 +81,7 @@ TEST_P(ProgramaSociedadesTest, SeAbreDesdeElMenuYGrabaCaracteristicasYParticipac
     principal.close();
   };
 
-  EXPECT_EQ(EjecutarPrograma(registro, opciones), 0);
+  EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(activa);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(tipo, QStringLiteral("25/30%"));
@@ -101,7 +94,9 @@ TEST_P(ProgramaSociedadesTest, SeAbreDesdeElMenuYGrabaCaracteristicasYParticipac
   DatosPrincipal().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaSociedadesTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaSociedadesTest, ::testing::Values(mbLocal),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });

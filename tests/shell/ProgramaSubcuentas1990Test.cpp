@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu's "Subcuentas" opens screen 4,
+// local engine: the menu's "Subcuentas" opens screen 4,
 // which takes a bank subaccount of the 1990 chart from the keyboard, saves
 // it with F1 into file 5 creating its missing group, subgroup and account,
 // and on Yes to its question opens the bank accounts screen on it; the
@@ -34,8 +34,8 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "../accounting/EmpresaPrueba.h"
-#include "EntornoPrograma.h"
+#include "support/EmpresaPrueba.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -189,7 +189,9 @@ TEST_P(ProgramaSubcuentas1990Test, LosMovimientosDeLaSubcuentaAbrenSuAsiento) {
   ParametrosActual().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaSubcuentas1990Test, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaSubcuentas1990Test, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

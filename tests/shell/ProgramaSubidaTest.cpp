@@ -23,7 +23,7 @@
 #include "support/ServidorSOAPPrueba.h"
 #include "support/VentanaGuionada.h"
 
-#include "ProgramaPrueba.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 

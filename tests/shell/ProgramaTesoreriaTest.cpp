@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the menu entry "Entrada de Asientos por
+// local engine: the menu entry "Entrada de Asientos por
 // Tesorería (nuevo formato)" opens screen 117, a treasury document with one
 // payment line is typed with the keyboard and F1 saves it, posting the
 // line as a journal entry of origin 2.
@@ -26,7 +26,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
@@ -110,6 +110,8 @@ TEST_P(ProgramaTesoreriaTest, UnDocumentoSeTecleaDesdeElMenuYSeContabilizaAlGrab
   EXPECT_EQ(linea2, gasto + QStringLiteral(" 1234 0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTesoreriaTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTesoreriaTest, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace

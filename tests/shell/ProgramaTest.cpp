@@ -30,7 +30,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/ProgramaPrueba.h"
 
 namespace {
 

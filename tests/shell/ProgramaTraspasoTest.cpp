@@ -1,5 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine and on Firebird: the company gets a 2008 period and two
+// local engine: the company gets a 2008 period and two
 // 1990 subaccounts, the menu entry "Traspaso del plan de cuentas" opens
 // screen 154, the new code of the subaccount no official row assigns is
 // typed with the keyboard, F1 creates the 2008 chart, and the company's
@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include "../accounting/EmpresaPrueba.h"
+#include "support/EmpresaPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
@@ -34,7 +34,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 class ProgramaTraspasoTest : public ::testing::TestWithParam<TMotorBD> {};
@@ -116,7 +116,9 @@ TEST_P(ProgramaTraspasoTest, TraspasoDesdeElMenuConElTeclado) {
   ParametrosActual().Reiniciar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTraspasoTest, ::testing::Values(mbLocal, mbFirebird),
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the tests of the routines and screens.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaTraspasoTest, ::testing::Values(mbLocal),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace

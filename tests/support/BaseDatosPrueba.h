@@ -1,12 +1,15 @@
 #pragma once
 // Temporary databases on the engines that run here: a data folder of the
 // local engine, and a Firebird database file on the embedded engine.
-// Everything lives in the object's own temporary folder.
+// Everything lives in the object's own temporary folder. A Firebird file is
+// a copy of a template made once per test executable (creating a database
+// and its tables costs far more than copying the file).
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "platform/db/ConexionBD.h"
@@ -19,6 +22,12 @@ class TBaseDatosPrueba {
   // Local engine: the data folder Raiz()/DATOS/<codigo>. Firebird: the file
   // Raiz()/<codigo>.GDB, created through the client library.
   TBaseDatosPrueba(TMotorBD motor, const QString& codigo = QStringLiteral("EMP1"));
+  // The same database with what Preparar writes (tables, rows). On the
+  // local engine Preparar runs on every database; on Firebird it runs once
+  // per test executable and template name, on the template that every
+  // database of that name copies.
+  TBaseDatosPrueba(TMotorBD motor, const QString& codigo, const QString& plantilla,
+                   const std::function<void(TBaseDatosPrueba&)>& Preparar);
   ~TBaseDatosPrueba();
 
   TMotorBD Motor() const { return motor; }
@@ -40,6 +49,14 @@ class TBaseDatosPrueba {
   TConexionBD* OtroPuesto();
 
  private:
+  enum TDesdeCero { DesdeCero };
+  TBaseDatosPrueba(TDesdeCero, const QString& codigo);
+  void AbrirFirebird();
+  // The template file of that name, made on first use.
+  friend void CrearBaseFirebirdPrueba(const QString& fichero);
+  static QString Plantilla(const QString& codigo, const QString& nombre,
+                           const std::function<void(TBaseDatosPrueba&)>& Preparar);
+
   TMotorBD motor;
   QString empresa;
   QTemporaryDir dir;
@@ -49,6 +66,10 @@ class TBaseDatosPrueba {
   TConexionBD* conexion = nullptr;
   std::unique_ptr<TConexionBD> otroPuesto;
 };
+
+// An empty Firebird database at that path, copied from the test
+// executable's template rather than created.
+void CrearBaseFirebirdPrueba(const QString& fichero);
 
 // A field definition in one line.
 TFieldDef Definicion(const QString& nombre, TFieldType tipo, int tamano = 0);

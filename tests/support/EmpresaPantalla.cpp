@@ -3,8 +3,11 @@
 #include "app/Aplicacion.h"
 #include "common/FuncionesNumeros.h"
 
-TEmpresaPantalla::TEmpresaPantalla(TMotorBD Motor)
-    : bd(std::make_unique<TBaseDatosPrueba>(Motor, QStringLiteral("EMP1"))),
+TEmpresaPantalla::TEmpresaPantalla(TMotorBD Motor) : TEmpresaPantalla(Motor, QString(), nullptr) {}
+
+TEmpresaPantalla::TEmpresaPantalla(TMotorBD Motor, const QString& Plantilla,
+                                   const std::function<void(TBaseDatosPrueba&)>& Preparar)
+    : bd(std::make_unique<TBaseDatosPrueba>(Motor, QStringLiteral("EMP1"), Plantilla, Preparar)),
       aplicacion(std::make_unique<TAplicacion>()) {
   aplicacion->BDatos = QStringLiteral("EMP1");
   aplicacion->Aplicacion = QStringLiteral("DUVURO");

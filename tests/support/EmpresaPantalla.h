@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 #include "platform/db/ConexionBD.h"
@@ -19,6 +20,10 @@ class TAplicacion;
 class TEmpresaPantalla {
  public:
   explicit TEmpresaPantalla(TMotorBD Motor);
+  // The company with the files Preparar creates; on Firebird a copy of a
+  // template made once per test executable and name (see TBaseDatosPrueba).
+  TEmpresaPantalla(TMotorBD Motor, const QString& Plantilla,
+                   const std::function<void(TBaseDatosPrueba&)>& Preparar);
   ~TEmpresaPantalla();
 
   TAplicacion& App() const { return *aplicacion; }

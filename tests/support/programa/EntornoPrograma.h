@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "accounting/ParametrosEmpresa.h"
 #include "app/DatosPrincipal.h"
 #include "data/InsertarRegistros.h"
 #include "platform/db/ConexionBD.h"
@@ -21,7 +22,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
-#include "ProgramaPrueba.h"
+#include "support/programa/ProgramaPrueba.h"
 
 class TEntornoPrograma {
  public:
@@ -36,6 +37,7 @@ class TEntornoPrograma {
   ~TEntornoPrograma() {
     CerrarConexionesLocales();
     DatosPrincipal().Reiniciar();
+    ParametrosActual().Reiniciar();
   }
   TEntornoPrograma(const TEntornoPrograma&) = delete;
   TEntornoPrograma& operator=(const TEntornoPrograma&) = delete;

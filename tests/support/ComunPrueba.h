@@ -46,7 +46,7 @@ class TComunPrueba {
       PrepararFirebirdPruebas();
       QDir().mkpath(carpeta);
       const QString fichero = carpeta + QStringLiteral("/VZK.GDB");
-      CrearBaseDatosFirebird(fichero);
+      CrearBaseFirebirdPrueba(fichero);
       propia = std::make_unique<TIBDatabase>();
       propia->setDatabaseName(fichero);
       propia->Open();

@@ -49,10 +49,12 @@ inline const char* NombreMotor(TMotorBD m) { return m == mbLocal ? "Local" : "Fi
 // system table 905 (COD, NOM; key COD) holding "A"/"Uno" and "B"/"Dos".
 class TEmpresaPrueba {
  public:
-  explicit TEmpresaPrueba(TMotorBD motor) : bd(std::make_unique<TBaseDatosPrueba>(motor, "EMP1")) {
-    bd->CrearTabla("EMP1006", CamposDiario(), {"EJE", "COD", "NUM"});
-    bd->CrearTabla("EMP1430", CamposCuentas(), {"COD"});
-    bd->CrearTabla("EMP1450", CamposSubcuentas(), {"NOM"});
+  explicit TEmpresaPrueba(TMotorBD motor)
+      : bd(std::make_unique<TBaseDatosPrueba>(motor, "EMP1", QStringLiteral("registros"), [](TBaseDatosPrueba& b) {
+          b.CrearTabla("EMP1006", CamposDiario(), {"EJE", "COD", "NUM"});
+          b.CrearTabla("EMP1430", CamposCuentas(), {"COD"});
+          b.CrearTabla("EMP1450", CamposSubcuentas(), {"NOM"});
+        })) {
     a = std::make_unique<TAplicacion>();
     a->BDatos = "EMP1";
     bd->AbrirEn(*a);
