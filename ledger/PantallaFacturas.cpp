@@ -204,7 +204,7 @@ void TPantallaFacturas::CrearCabecera() {
                                 : TCadenaFiltro("TIP=1 AND (NOACT<>'*' OR NOACT IS NULL)"),
        .FichaAcceso = 152, .CampoSubcuenta = true, .Caracteres = QStringLiteral("0123456789"),
        .LongitudEdit = 12, .Titulo = lado.TituloSubcuenta, .TituloEsp = 100, .WidthEntrada = 100,
-       .WidthSalida = 150});
+       .WidthSalida = 120});
   NumeroFactura = Campo(this, c,
                         {.Name = QStringLiteral("NumeroFactura"), .Left = 390, .Top = 68, .Barra = 1,
                          .Field = QStringLiteral("FAC"), .LongitudEdit = 30, .Mayusculas = true,
@@ -237,14 +237,14 @@ void TPantallaFacturas::CrearCabecera() {
                                 .ComboWidth = 200});
   if (lado.Recibida)
     Prorrata = Campo(this, c,
-                     {.Name = QStringLiteral("Prorrata"), .Left = 750, .Top = 142, .Barra = 1,
+                     {.Name = QStringLiteral("Prorrata"), .Left = 740, .Top = 138, .Barra = 1,
                       .TipoEntrada = TeCheck, .Field = QStringLiteral("PROIVA"), .Titulo = QStringLiteral("Prorrata"),
                       .TituloEsp = 60, .Visible = false});
-  BotonOtrosDatosNO = Boton(c, "BotonOtrosDatosNO", QStringLiteral("Otros datos"), QRect(750, 4, 90, 22));
-  BotonOtrosDatosSI = Boton(c, "BotonOtrosDatosSI", QStringLiteral("Otros datos"), QRect(750, 4, 90, 22));
+  BotonOtrosDatosNO = Boton(c, "BotonOtrosDatosNO", QStringLiteral("Otros datos"), QRect(784, 16, 76, 22));
+  BotonOtrosDatosSI = Boton(c, "BotonOtrosDatosSI", QStringLiteral("Otros datos"), QRect(784, 16, 76, 22));
   BotonOtrosDatosSI->setStyleSheet(QStringLiteral("font-weight: bold"));
   BotonOtrosDatosSI->hide();
-  BotonExtracto = Boton(c, "BotonExtracto", QStringLiteral(" Extracto"), QRect(750, 42, 90, 22));
+  BotonExtracto = Boton(c, "BotonExtracto", QStringLiteral(" Extracto"), QRect(784, 42, 76, 22));
 }
 
 void TPantallaFacturas::CrearBloqueIVA(QWidget* Pagina) {
@@ -338,7 +338,7 @@ void TPantallaFacturas::CrearBloqueIVA(QWidget* Pagina) {
        .CampoSalida1 = QStringLiteral("NOM"),
        .SQLGrid = lado.Recibida ? TCadenaFiltro("(GRU=6 OR TIP=3)") : TCadenaFiltro("GRU=7"),
        .CampoSubcuenta = true, .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12,
-       .Titulo = lado.TituloDetalle, .TituloPos = TTituloPos::Arriba, .WidthEntrada = 100, .WidthSalida = 180});
+       .Titulo = lado.TituloDetalle, .TituloPos = TTituloPos::Arriba, .WidthEntrada = 100, .WidthSalida = 170});
   ConceptoDetalle = Campo(this, TableroSubcuentas,
                           {.Name = QStringLiteral("ConceptoDetalle"), .Left = 300, .Top = 18, .Barra = 1,
                            .LongitudEdit = 50, .Titulo = lado.TituloConceptoDetalle,
@@ -357,13 +357,13 @@ void TPantallaFacturas::CrearBloqueIVA(QWidget* Pagina) {
                          .EdicionWidth = 50, .NoGrabar = true});
   SubcuentaPago = new TEntradaConsulta(
       this, TableroPagos,
-      {.Name = QStringLiteral("SubcuentaPago"), .Left = 70, .Top = 18, .Barra = 1, .NoGrabar = true,
+      {.Name = QStringLiteral("SubcuentaPago"), .Left = 66, .Top = 18, .Barra = 1, .NoGrabar = true,
        .FicheroSalida = 5, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
        .SQLGrid = TCadenaFiltro("TIP=4"), .CampoSubcuenta = true, .LongitudEdit = 12,
-       .Titulo = lado.TituloSubcuentaPago, .TituloPos = TTituloPos::Arriba, .WidthEntrada = 100, .WidthSalida = 0,
+       .Titulo = lado.TituloSubcuentaPago, .TituloPos = TTituloPos::Arriba, .WidthEntrada = 120, .WidthSalida = 0,
        .NoVisualizarBoton = true});
   FechaPago = Campo(this, TableroPagos,
-                    {.Name = QStringLiteral("FechaPago"), .Left = 200, .Top = 18, .Barra = 1, .Tipo = ::Fecha,
+                    {.Name = QStringLiteral("FechaPago"), .Left = 196, .Top = 18, .Barra = 1, .Tipo = ::Fecha,
                      .Titulo = QStringLiteral("Fecha"), .TituloPos = TTituloPos::Arriba, .EdicionWidth = 80,
                      .NoGrabar = true});
   ConceptoPago = Campo(this, TableroPagos,
@@ -387,9 +387,9 @@ void TPantallaFacturas::CrearBloqueIVA(QWidget* Pagina) {
                        .Titulo = QStringLiteral("Importe"), .TituloPos = TTituloPos::Arriba, .EdicionWidth = 90,
                        .NoGrabar = true});
   BotonOtrosPagoNO = Boton(TableroPagos, "BotonOtrosPagoNO", QStringLiteral("Otros datos del cobro"),
-                           QRect(740, 30, 110, 22));
+                           QRect(690, 0, 150, 18));
   BotonOtrosPagoSI = Boton(TableroPagos, "BotonOtrosPagoSI", QStringLiteral("Otros datos del cobro"),
-                           QRect(740, 30, 110, 22));
+                           QRect(690, 0, 150, 18));
   BotonOtrosPagoSI->hide();
 
   TableroObservaciones = Tablero(Pagina, "TableroObservaciones", 30);
@@ -743,7 +743,7 @@ void TPantallaFacturas::FormCreate() {
   datos->setSpacing(0);
   PanelCabecera = new QWidget(PanelDatos);
   PanelCabecera->setObjectName(QStringLiteral("PanelCabecera"));
-  PanelCabecera->setFixedHeight(166);
+  PanelCabecera->setFixedHeight(162);
   PanelCabecera->setMinimumWidth(kAnchoSinPanel - 6);
   datos->addWidget(PanelCabecera);
   CrearCabecera();
@@ -773,6 +773,8 @@ void TPantallaFacturas::FormCreate() {
   datos->addWidget(Cuaderno, 1);
   CrearPaginas();
   AplicarBarras();
+  // The bar keeps its own height across the screen.
+  Barra1->setFixedHeight(Barra1->height());
   TableroPestanas = new QWidget(PanelPrincipal);
   TableroPestanas->setObjectName(lado.Tablero);
   TableroPestanas->setFixedHeight(24);
