@@ -1191,6 +1191,26 @@ void TPantallaFacturas::VaciarDocumentos() {
 
 void TPantallaFacturas::LeerLineasFactura(const QString&, int, const QString&) {}
 
+void TPantallaFacturas::LeerDocumentoFactura() {
+  VaciarVisorDocumento(Visor, BarraVisor);
+  InicializarFicheroGD(FicDocumento);
+  TAplicacion* app = ObtenerAplicacion();
+  const QString empresa = app ? app->BDatos : QString();
+  const QString periodo = Ejercicio->Text().trimmed();
+  const QString clave = periodo + QLatin1Char('_') + Serie->Text().trimmed() + QLatin1Char('_') +
+                        QString::number(Documento->Ve());
+  FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
+  FicDocumento.FicheroOrigen = empresa + QStringLiteral("_F") + clave;
+  FicDocumento.CarpetaOrigen = periodo + QLatin1Char('\\');
+  FicDocumento.FicheroOrigenGesDoc = empresa + lado.GestionDocumental + clave;
+  // Names from the records that are not plain names count as no document.
+  const int r = LeerFicheroGD(FicDocumento);
+  if (r == 0)
+    MostrarDocumentoAdjunto(Visor, BarraVisor, FicDocumento);
+  else if (r == 2)
+    MensajeAviso(QStringLiteral("Error al cargar el documento de la Factura"));
+}
+
 void TPantallaFacturas::RenombrarDocumentoFactura() {}
 
 void TPantallaFacturas::Barra1Nuevo() {
@@ -1381,12 +1401,7 @@ void TPantallaFacturas::Barra1DespuesdeLeer() {
       }
       TieneOtrosDatos = ::TieneOtrosDatos(o, TipodeFactura);
       PanelBarraCliente->show();
-      if (panel) {
-        // The stored document of the invoice is looked up with the
-        // invoice documents.
-        VaciarVisorDocumento(Visor, BarraVisor);
-        InicializarFicheroGD(FicDocumento);
-      }
+      if (panel) LeerDocumentoFactura();
     }
   }
   // 4.

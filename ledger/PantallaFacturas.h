@@ -91,6 +91,9 @@ class TPantallaFacturas : public TFormulario {
   // digitised document renamed to the key on screen.
   void LeerLineasFactura(const QString& Periodo, int Documento, const QString& Serie);
   void RenombrarDocumentoFactura();
+  // The stored document of the invoice on screen looked up and shown;
+  // "Error al cargar el documento de la Factura" when it cannot be copied.
+  void LeerDocumentoFactura();
   // Whether page Pagina is offered.
   bool PaginaDisponible(int Pagina) const;
 

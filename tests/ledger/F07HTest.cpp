@@ -8,10 +8,12 @@
 // the currency of a second activation and the narrow screen with document
 // management; reading never writes.
 
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -232,6 +234,59 @@ TEST_P(Facturas, OtrosDatosMarcanSuBoton) {
   EXPECT_TRUE(p->TieneOtrosDatos);
   EXPECT_TRUE(p->BotonOtrosDatosSI->isVisibleTo(p.get()));
   EXPECT_FALSE(p->BotonOtrosDatosNO->isVisibleTo(p.get()));
+}
+
+TEST_P(Facturas, ProrrataGeneralEnRecibidas) {
+  e->Insertar(20, {{"COD", "2025"}, {"NOM", "Año 2025"}, {"INI", 20250101}, {"FIN", 20251231}, {"MON", 2},
+                   {"CALPRO", 2}, {"PRO", 80.0}});
+  ParametrosActual().PeriodoDefecto = QStringLiteral("2025");
+  ParametrosActual().CuentaProrrata = QStringLiteral("634000000");
+  e->Insertar(6, {{"EJE", "2025"}, {"SER", "A"}, {"COD", 1}, {"FEC", 20250110}, {"ASITIP", 2}, {"TIPINT", 1},
+                  {"VAC1", 1}, {"CLIPRO", "400000001"}, {"PROIVA", "*"}});
+  e->Insertar(59, {{"EJE", "2025"}, {"SER", "A"}, {"DOC", 1}, {"LIN", 1}, {"CTA", "600000000"}, {"IMP", 100.0}});
+  e->Insertar(59, {{"EJE", "2025"}, {"SER", "A"}, {"DOC", 1}, {"LIN", 2}, {"CTA", "634000000"}, {"IMP", 4.2}});
+  const QStringList antes = Cabeceras();
+  Abrir<TF08H>();
+  EXPECT_EQ(p->HayProrrata, 2);
+  EXPECT_DOUBLE_EQ(p->PorProrrata, 80.0);
+  ASSERT_NE(p->Prorrata, nullptr);
+  EXPECT_TRUE(p->Prorrata->isVisibleTo(p.get()));
+  // With the pro-rata mark shown the header's fields move left.
+  EXPECT_EQ(p->ClasificacionFactura->x(), 527);
+  Leer(QStringLiteral("A"), 2);
+  ASSERT_TRUE(p->Barra1->Insertar);
+  EXPECT_EQ(p->Prorrata->Text(), QStringLiteral("*"));
+  Leer(QStringLiteral("A"), 1);
+  ASSERT_FALSE(p->Barra1->Insertar) << Vistos();
+  EXPECT_EQ(std::llround(p->ImportePro * 100), 420);
+  EXPECT_EQ(Cabeceras(), antes);
+  // A period without pro-rata hides the mark and gives the fields back
+  // (leaving the date forward goes to the supplier first).
+  p->Subcuenta->Foco();
+  Teclear(p->Ejercicio, QStringLiteral("2024"));
+  EXPECT_EQ(p->HayProrrata, 0) << Vistos();
+  EXPECT_FALSE(p->Prorrata->isVisibleTo(p.get()));
+  EXPECT_EQ(p->ClasificacionFactura->x(), 632);
+}
+
+TEST_P(Facturas, ElDocumentoGuardadoDeLaFacturaSeBuscaPorSuClave) {
+  const QString carpeta = e->Raiz() + QStringLiteral("/GD");
+  QDir().mkpath(carpeta + QStringLiteral("/2024"));
+  e->App().RutaTemporales = e->Raiz() + QStringLiteral("/TEMP");
+  QDir().mkpath(e->App().RutaTemporales);
+  ParametrosActual().Digitalizacion = true;
+  ParametrosActual().EmitidasDig = true;
+  ParametrosActual().RutaGestionDocumental = carpeta;
+  Factura("A", 1, 1, 3);
+  Abrir<TF07H>();
+  ASSERT_TRUE(p->ParametrosGD);
+  Leer(QStringLiteral("A"), 1);
+  ASSERT_FALSE(p->Barra1->Insertar);
+  // Nothing stored: no message, no document.
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  EXPECT_EQ(p->FicDocumento.FicheroOrigen, e->App().BDatos + QStringLiteral("_F2024_A_1"));
+  EXPECT_EQ(p->FicDocumento.FicheroOrigenGesDoc, e->App().BDatos + QStringLiteral("_CON_201_EXPEDIDA_2024_A_1"));
+  EXPECT_TRUE(p->FicDocumento.ExtensionOrigen.isEmpty());
 }
 
 TEST_P(Facturas, F5YF6PasanSobreLasFacturasD) {
