@@ -22,6 +22,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Pestana.h"
+#include "data/Importes.h"
 #include "data/Tablas.h"
 #include "ledger/P07H.h"
 #include "ledger/P08H.h"
@@ -167,11 +168,23 @@ TEST_P(Facturas, RecibidasConSuSeriePorDefectoYRegistroVacio) {
 }
 
 TEST_P(Facturas, SinSeriePorDefectoEsperaEnLaSerieYNuncaTomaLaGeneral) {
-  e->Insertar(67, {{"COD", 1}, {"SER", "TE"}, {"TIP", 1}, {"DEF", "*"}});
+  e->Insertar(67, {{"COD", 1}, {"SER", "TE"}, {"TIP", 1}, {"DEF", "*"}, {"CLA303", 5}, {"CLAVE", 3}, {"SUP", "*"}});
   Abrir<TF07H>();
   EXPECT_TRUE(p->Serie->Text().isEmpty());
   EXPECT_EQ(p->Documento->Ve(), 0);
   EXPECT_EQ(Teclado::Foco(), p->Serie->Edicion);
+  EXPECT_FALSE(p->Suplidos->isVisibleTo(p.get()));
+  // Series A has no settings of its own: the catch-all's apply.
+  Teclear(p->Serie, QStringLiteral("A"));
+  EXPECT_EQ(p->Documento->Ve(), 1);
+  // The bar proposes the number before the series' settings are read;
+  // the invoice opened with the document takes them.
+  Teclear(p->Documento, QStringLiteral("2"));
+  ASSERT_TRUE(p->Barra1->Insertar);
+  EXPECT_EQ(p->ClasificacionFactura->Ve(), 5);
+  EXPECT_EQ(p->Clave340->Ve(), 3);
+  EXPECT_TRUE(p->Suplidos->isVisibleTo(p.get()));
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
 }
 
 TEST_P(Facturas, UnaRecibidaEnLaPantallaDeEmitidasSeRechazaYAbreUnaNueva) {
@@ -424,10 +437,12 @@ TEST_P(Facturas, UnaNuevaActivacionDevuelveElPeriodoYSuMoneda) {
 TEST_P(Facturas, UnPeriodoAnteriorA2008LeeLasSubcuentasDelPlan1990) {
   Abrir<TF07H>();
   EXPECT_EQ(p->Subcuenta->FicheroSalida, 415);
+  EXPECT_EQ(RedondearImporte(100.5), 100.5);
   Teclear(p->Ejercicio, QStringLiteral("2001"));
   EXPECT_EQ(p->FicheroSubcuentas, 5);
   EXPECT_EQ(p->Subcuenta->FicheroSalida, 5);
   EXPECT_EQ(e->App().Moneda, MoPesetas);
+  EXPECT_EQ(RedondearImporte(100.5), 101.0);
 }
 
 // ---- Pages ----
