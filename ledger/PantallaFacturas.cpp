@@ -20,6 +20,7 @@
 #include "accounting/PlanCuentas.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DialogosDigitalizacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Pestana.h"
@@ -1053,7 +1054,8 @@ void TPantallaFacturas::FormActivate() {
     DisponerBloqueIVA();
     PanelBarraCliente->hide();
     NoInicializarDigitalizacion = false;
-    VaciarVisorDocumento(Visor, BarraVisor);
+    ActivarPanelDocumento();
+    if (!yo) return;
     PintarPestanas();
   }
   // 3: an invoice handed over by another screen.
@@ -1190,6 +1192,46 @@ void TPantallaFacturas::VaciarDocumentos() {
 }
 
 void TPantallaFacturas::LeerLineasFactura(const QString&, int, const QString&) {}
+
+void TPantallaFacturas::ActivarPanelDocumento() {
+  const TParametrosActual& par = ParametrosActual();
+  VaciarVisorDocumento(Visor, BarraVisor);
+  if (!(par.Digitalizacion && (lado.Recibida ? par.RecibidasDig : par.EmitidasDig) && ParametrosGD)) return;
+  TDatosPrincipal& dp = DatosPrincipal();
+  if (dp.VieneDigitalizacion) {
+    // The digitised document waits for this invoice under the name of its
+    // key, in the temporary folder.
+    dp.VieneDigitalizacion = false;
+    VieneDigitalizacion = true;
+    NoInicializarDigitalizacion = true;
+    InicializarFicheroGD(FicDocumento);
+    TAplicacion* app = ObtenerAplicacion();
+    const QString periodo = Ejercicio->Text().trimmed();
+    FicDocumento.RutaGD = par.RutaGestionDocumental;
+    FicDocumento.FicheroDestino = (app ? app->BDatos : QString()) + QStringLiteral("_F") + periodo +
+                                  QLatin1Char('_') + Serie->Text().trimmed() + QLatin1Char('_') +
+                                  QString::number(Documento->Ve());
+    FicDocumento.ExtensionDestino = QStringLiteral(".PDF");
+    FicDocumento.CarpetaDestino = periodo + QLatin1Char('\\');
+    FicDocumento.FicDocumentoTemporal = FicDocumento.FicheroDestino + FicDocumento.ExtensionDestino;
+    if (RenombrarTemporalDocumento(dp.FicheroTempDigitalizacion, FicDocumento.FicDocumentoTemporal) &&
+        MostrarDocumentoAdjunto(Visor, BarraVisor, FicDocumento)) {
+      FicDocumento.CambiadoGrafico = true;
+      FicDocumento.BorradoGrafico = false;
+    } else {
+      MensajeAviso(QStringLiteral("Se ha producido un error en la carga del PDF de la factura"));
+    }
+    return;
+  }
+  if (!par.RutaGestionDocumental.trimmed().isEmpty()) return;
+  // The document folder is asked for once; without it the panel goes.
+  QPointer<TPantallaFacturas> yo(this);
+  AbrirParametrosDigitalizacion(lado.Pantalla, false);
+  if (!yo || !ParametrosActual().RutaGestionDocumental.trimmed().isEmpty()) return;
+  ParametrosGD = false;
+  PanelFactura->hide();
+  resize(kAnchoSinPanel, height());
+}
 
 void TPantallaFacturas::LeerDocumentoFactura() {
   VaciarVisorDocumento(Visor, BarraVisor);

@@ -94,6 +94,10 @@ class TPantallaFacturas : public TFormulario {
   // The stored document of the invoice on screen looked up and shown;
   // "Error al cargar el documento de la Factura" when it cannot be copied.
   void LeerDocumentoFactura();
+  // The document panel at the first activation: a digitised document
+  // handed over by the main window taken for the new invoice, or the
+  // digitisation parameters asked for when no document folder is set.
+  void ActivarPanelDocumento();
   // Whether page Pagina is offered.
   bool PaginaDisponible(int Pagina) const;
 

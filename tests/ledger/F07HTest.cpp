@@ -9,6 +9,7 @@
 // management; reading never writes.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "accounting/TablasCatalogo.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DialogosDigitalizacion.h"
 #include "controls/Pestana.h"
 #include "data/Importes.h"
 #include "data/Tablas.h"
@@ -29,6 +31,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
 #include "support/widgets/Teclado.h"
 
 #include <gtest/gtest.h>
@@ -526,6 +529,87 @@ TEST(PanelFacturas, PantallaEstrechaAvisaUnaVezYSigueConDocumentos) {
     EXPECT_FALSE(f.ParametrosGD);
   }
   ReiniciarEstado();
+}
+
+class DigitalizacionFacturas : public BaseFacturas {
+ protected:
+  void SetUp() override {
+    Preparar(mbLocal);
+    SeriesPorDefecto();
+    temporales = e->Raiz() + QStringLiteral("/TEMP");
+    QDir().mkpath(temporales);
+    e->App().RutaTemporales = temporales;
+    ParametrosActual().Digitalizacion = true;
+    ParametrosActual().EmitidasDig = true;
+    ParametrosActual().RutaGestionDocumental = e->Raiz() + QStringLiteral("/GD");
+  }
+  void TearDown() override {
+    EstablecerDialogoParametrosDigitalizacion(nullptr);
+    BaseFacturas::TearDown();
+  }
+  QString temporales;
+};
+
+TEST_F(DigitalizacionFacturas, ElDocumentoDigitalizadoTomaElNombreDeLaFacturaNueva) {
+  EscribirPdfPrueba(temporales + QStringLiteral("/ESCANEO.PDF"), 1);
+  DatosPrincipal().VieneDigitalizacion = true;
+  DatosPrincipal().FicheroTempDigitalizacion = QStringLiteral("ESCANEO.PDF");
+  Abrir<TF07H>();
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  EXPECT_FALSE(DatosPrincipal().VieneDigitalizacion);
+  EXPECT_TRUE(p->VieneDigitalizacion);
+  EXPECT_TRUE(p->NoInicializarDigitalizacion);
+  const QString nombre = e->App().BDatos + QStringLiteral("_F2024_A_1.PDF");
+  EXPECT_EQ(p->FicDocumento.FicDocumentoTemporal, nombre);
+  EXPECT_TRUE(p->FicDocumento.CambiadoGrafico);
+  EXPECT_EQ(QDir(temporales).entryList(QDir::Files), QStringList{nombre});
+}
+
+TEST_F(DigitalizacionFacturas, UnDocumentoDigitalizadoQueFaltaSeAvisa) {
+  DatosPrincipal().VieneDigitalizacion = true;
+  DatosPrincipal().FicheroTempDigitalizacion = QStringLiteral("NOESTA.PDF");
+  Abrir<TF07H>();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Se ha producido un error en la carga del PDF de la factura|"});
+  EXPECT_FALSE(p->FicDocumento.CambiadoGrafico);
+  // Neither is a path outside the temporary folder taken.
+  p.reset();
+  Mensajes().Limpiar();
+  DatosPrincipal().VieneDigitalizacion = true;
+  DatosPrincipal().FicheroTempDigitalizacion = QStringLiteral("../ESCANEO.PDF");
+  EscribirPdfPrueba(e->Raiz() + QStringLiteral("/ESCANEO.PDF"), 1);
+  Abrir<TF07H>();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Se ha producido un error en la carga del PDF de la factura|"});
+  EXPECT_TRUE(QFileInfo::exists(e->Raiz() + QStringLiteral("/ESCANEO.PDF")));
+}
+
+TEST_F(DigitalizacionFacturas, SinCarpetaDeDocumentosSePideUnaVezYSinElla) {
+  ParametrosActual().RutaGestionDocumental.clear();
+  QList<int> pedidas;
+  EstablecerDialogoParametrosDigitalizacion([&pedidas](int Ficha, bool SoloEscaner) {
+    if (!SoloEscaner) pedidas << Ficha;
+  });
+  Abrir<TF07H>();
+  EXPECT_EQ(pedidas, QList<int>{7});
+  EXPECT_FALSE(p->ParametrosGD);
+  EXPECT_FALSE(p->PanelFactura->isVisibleTo(p.get()));
+  EXPECT_EQ(p->width(), 866);
+  p->FormActivate();
+  EXPECT_EQ(pedidas, QList<int>{7});
+}
+
+TEST_F(DigitalizacionFacturas, LaCarpetaDadaEnLosParametrosConservaElPanel) {
+  ParametrosActual().RutaGestionDocumental.clear();
+  EstablecerDialogoParametrosDigitalizacion([this](int, bool) {
+    ParametrosActual().RutaGestionDocumental = e->Raiz() + QStringLiteral("/GD");
+  });
+  Abrir<TF08H>();
+  EXPECT_FALSE(p->ParametrosGD);
+  p.reset();
+  ParametrosActual().RecibidasDig = true;
+  ParametrosActual().RutaGestionDocumental.clear();
+  Abrir<TF08H>();
+  EXPECT_TRUE(p->ParametrosGD);
+  EXPECT_TRUE(p->PanelFactura->isVisibleTo(p.get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Facturas, ::testing::Values(mbLocal, mbFirebird),
