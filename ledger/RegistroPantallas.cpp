@@ -7,6 +7,8 @@
 #include "ledger/P04.h"
 #include "ledger/P05.h"
 #include "ledger/P06.h"
+#include "ledger/P07H.h"
+#include "ledger/P08H.h"
 #include "ledger/P09.h"
 #include "ledger/P10.h"
 #include "ledger/P117.h"
@@ -43,6 +45,8 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   // The scanning window of the scanned-document panels.
   InstalarDialogoEscaneo();
   Registro.Registrar(6, QStringLiteral("TF06"), &CrearPantalla<TF06>);
+  Registro.Registrar(7, QStringLiteral("TF07H"), &CrearPantalla<TF07H>);
+  Registro.Registrar(8, QStringLiteral("TF08H"), &CrearPantalla<TF08H>);
   Registro.Registrar(16, QStringLiteral("TF16"), &CrearPantalla<TF16>);
   Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);
   Registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TF44>);

@@ -450,8 +450,16 @@ void TF00::MostrarVentana(int Formulario) {
   if (!f) return;
   for (QMdiSubWindow* sub : area->subWindowList())
     if (sub->widget() == f) {
+      const bool activa = area->activeSubWindow() == sub;
       sub->showNormal();
       area->setActiveSubWindow(sub);
+      // A screen already in front gets no activation from the area; it is
+      // given one, so that it reads what the caller hands over while the
+      // caller's hand-over fields are set.
+      if (activa) {
+        QEvent activar(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(f, &activar);
+      }
     }
 }
 

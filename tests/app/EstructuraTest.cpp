@@ -964,3 +964,70 @@ TEST_F(EstructuraSQLServer, CopiaFallidaNoBorraLaColumnaYAvisos) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped catalogue's lines of one file.
+QStringList LineasInstaladas(const TRaizTemporal& Raiz, int Fichero) {
+  QFile f(Raiz.Ruta("DUVURO/CONFIG/DUVURO_C.VZK"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QStringList r;
+  for (const QString& l : QString::fromUtf8(f.readAll()).split(QRegularExpression("\r?\n")))
+    if (l.startsWith(QString::number(Fichero) + Y)) r << l;
+  return r;
+}
+
+class EstructuraFacturas : public Estructura, public ::testing::WithParamInterface<TMotorBD> {};
+
+// The invoice header's customs office and customs declaration, stored
+// narrower by an earlier catalogue, are widened to 12 and 40 with their
+// values kept, and the invoice number as an integer is added.
+TEST_P(EstructuraFacturas, AduanaYDuaSeAmplianSinPerderSuValor) {
+  Preparar(GetParam());
+  const QString dua = QString(30, 'D');
+  if (GetParam() == mbLocal) {
+    local->Ejecutar("CREATE TABLE \"EMP1006\" (\"EJE\" VARCHAR(5) NOT NULL, \"SER\" VARCHAR(5) NOT NULL, "
+                    "\"COD\" INTEGER NOT NULL, \"SUB3\" VARCHAR(5), \"CONTES\" VARCHAR(30), "
+                    "PRIMARY KEY (\"EJE\", \"SER\", \"COD\"))");
+  } else {
+    bd->CrearTabla("EMP1006", {Definicion("EJE", ftString, 5), Definicion("SER", ftString, 5),
+                               Definicion("COD", ftInteger), Definicion("SUB3", ftString, 5),
+                               Definicion("CONTES", ftString, 30)},
+                   {"EJE", "SER", "COD"});
+  }
+  Conexion()->Ejecutar(GetParam() == mbLocal ? "INSERT INTO \"EMP1006\" VALUES ('2024', 'A', 1, '28001', ?)"
+                                             : "INSERT INTO EMP1006 VALUES ('2024', 'A', 1, '28001', ?)",
+                       {dua});
+  raiz.CopiarInstalacion();
+  const QStringList lineas = LineasInstaladas(raiz, 6);
+  ASSERT_FALSE(lineas.isEmpty());
+  Catalogo({Fichero(6)}, lineas);
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  QMap<QString, TFieldDef> defs;
+  for (const TFieldDef& d : Conexion()->Definiciones("EMP1006")) defs.insert(d.Name.toUpper(), d);
+  EXPECT_EQ(defs.value("SUB3").Size, 12);
+  EXPECT_EQ(defs.value("CONTES").Size, 40);
+  EXPECT_TRUE(defs.contains("VAC1"));
+  const TResultadoSQL r = Conexion()->Ejecutar(GetParam() == mbLocal
+                                                   ? "SELECT SUB3, CONTES FROM \"EMP1006\""
+                                                   : "SELECT SUB3, CONTES FROM EMP1006");
+  ASSERT_EQ(r.Filas.size(), 1);
+  EXPECT_EQ(r.Filas[0][0].toString().trimmed(), "28001");
+  EXPECT_EQ(r.Filas[0][1].toString().trimmed(), dua);
+  // The widened columns hold their full length now.
+  Conexion()->Ejecutar(GetParam() == mbLocal ? "UPDATE \"EMP1006\" SET SUB3 = ?, CONTES = ?"
+                                             : "UPDATE EMP1006 SET SUB3 = ?, CONTES = ?",
+                       {QString(12, '1'), QString(40, 'X')});
+  const TResultadoSQL s = Conexion()->Ejecutar(GetParam() == mbLocal ? "SELECT SUB3, CONTES FROM \"EMP1006\""
+                                                                     : "SELECT SUB3, CONTES FROM EMP1006");
+  EXPECT_EQ(s.Filas[0][0].toString().trimmed(), QString(12, '1'));
+  EXPECT_EQ(s.Filas[0][1].toString().trimmed(), QString(40, 'X'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, EstructuraFacturas, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
+}  // namespace

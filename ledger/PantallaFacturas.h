@@ -1,0 +1,342 @@
+#pragma once
+// The two invoice registers, screens 7 (issued, TF07H) and 8 (received,
+// TF08H), built once over a side descriptor that holds every difference
+// between them. An invoice is a journal entry: its header in file 6
+// (Barra1) marked ASITIP 1 or 2, with the detail bars of its analytic rows
+// (25, Barra3), due dates (27, Barra4), justification rows (80) and, on
+// the received screen, works rows (78); the attached documents are a list
+// in memory (Barra7). This unit lays the screen out, opens it, reads
+// invoices by period, series and number, proposes new ones and steps
+// between them; the rules that decide a value are in
+// accounting/CalculoFacturas.h.
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "app/FicherosGD.h"
+#include "controls/Entrada.h"
+#include "controls/Formulario.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class TClientDataSet;
+class TPestana;
+class TTabla;
+class TVisorDocumento;
+
+// What differs between the issued and the received screen.
+struct TLadoFactura {
+  int Pantalla = 7;
+  int TipodeFactura = 1;  // ASITIP
+  QString Nombre;         // object name
+  QString Titulo;         // caption
+  QString SerieGeneral;   // "TE" / "TR"
+  int OpcionesClasificacion = 12;
+  QString TituloSubcuenta;       // "Cliente" / "Proveedor"
+  QString CondicionSubcuenta;    // TIP of the customer or supplier look-up
+  QString TituloDetalle;         // "Subcuenta Ingresos" / "Subcuenta Gastos"
+  QString TituloConceptoDetalle;
+  QString TituloPagos;           // "Cobro Factura" / "Pago Factura"
+  QString TituloSubcuentaPago;
+  QString TituloFichaCliente;    // "Ficha cliente" / "Ficha proveedor"
+  QString TituloFormaPago;
+  QString NoEsDeSuTipo;          // "El asiento no es una Factura ..."
+  QString Documentos;            // "Documentos07" / "Documentos08"
+  QString GestionDocumental;     // "_CON_201_EXPEDIDA_" / "_CON_202_RECIBIDA_"
+  QString Tablero;               // "Tablero18" / "Tablero13"
+  bool Recibida = false;         // works page, pro-rata, REAGP, the 340 fields of received invoices
+};
+
+// The sides of the two screens.
+const TLadoFactura& LadoFacturasEmitidas();
+const TLadoFactura& LadoFacturasRecibidas();
+
+class TPantallaFacturas : public TFormulario {
+  Q_OBJECT
+
+ public:
+  TPantallaFacturas(const TLadoFactura& Lado, QWidget* Parent = nullptr);
+  ~TPantallaFacturas() override;
+
+  const TLadoFactura& Lado() const { return lado; }
+
+  // ---- Methods other screens and the handlers use ----
+  // The period in Ejercicio made current and the screen prepared for it.
+  void CargarPeriodoContable();
+  // The settings of the series in Serie.
+  void CargarDatosSerie();
+  // The next invoice number of the screen's kind in the period.
+  int SiguienteNumeroFactura() const;
+  // The VAT block laid out by RecargoEquivalencia and TieneOtrosDatos.
+  void DisponerBloqueIVA();
+  // The form's height by the panels shown.
+  void AjustarAlturaVentana();
+  // The tab pictures of the pages offered, the active one ON.
+  void PintarPestanas();
+  // Page Pagina of Cuaderno, passing over pages not offered.
+  void Barra1Cuaderno(int Pagina);
+  void ClickenPestana(int Pagina);
+  // Functions 5 (previous invoice), 6 (next invoice) and 12 (search).
+  void Barra1Funcion(int Funcion);
+  // The steps of every activation (the first one and the hand-over).
+  void FormActivate();
+  // Stubs until the invoice lines and documents are built: the
+  // counterpart and payment lines of the invoice, and the waiting
+  // digitised document renamed to the key on screen.
+  void LeerLineasFactura(const QString& Periodo, int Documento, const QString& Serie);
+  void RenombrarDocumentoFactura();
+  // The stored document of the invoice on screen looked up and shown;
+  // "Error al cargar el documento de la Factura" when it cannot be copied.
+  void LeerDocumentoFactura();
+  // The document panel at the first activation: a digitised document
+  // handed over by the main window taken for the new invoice, or the
+  // digitisation parameters asked for when no document folder is set.
+  void ActivarPanelDocumento();
+  // Whether page Pagina is offered.
+  bool PaginaDisponible(int Pagina) const;
+
+  // ---- Bars ----
+  TBarra* Barra1 = nullptr;
+  TBarra* Barra2 = nullptr;  // issued: justification (80); received: works (78)
+  TBarra* Barra3 = nullptr;  // analytic rows (25)
+  TBarra* Barra4 = nullptr;  // due dates (27)
+  TBarra* Barra6 = nullptr;  // issued: viewer bar; received: justification (80)
+  TBarra* Barra7 = nullptr;  // the attached documents in memory
+  TBarra* Barra8 = nullptr;  // received: viewer bar
+  TBarra* BarraJustificacion = nullptr;
+  TBarra* BarraVisor = nullptr;
+
+  // ---- Panels ----
+  QWidget* PanelFactura = nullptr;
+  QWidget* PanelPrincipal = nullptr;
+  QWidget* PanelDatos = nullptr;
+  QWidget* PanelCabecera = nullptr;
+  QWidget* PanelBarraCopiar = nullptr;
+  QWidget* PanelBarraDocumento = nullptr;
+  QWidget* PanelBarraCliente = nullptr;
+  QWidget* TableroCriterioCaja = nullptr;
+  QWidget* TableroDatos = nullptr;
+  QWidget* TableroBases = nullptr;
+  QWidget* TableroSubcuentas = nullptr;
+  QWidget* TableroPagos = nullptr;
+  QWidget* TableroObservaciones = nullptr;
+  QWidget* TableroAnalitica = nullptr;
+  QWidget* TableroPestanas = nullptr;
+  QWidget* GroupBox5 = nullptr;
+  QTabWidget* Cuaderno = nullptr;
+  QList<TPestana*> PestanasON;
+  QList<TPestana*> PestanasOFF;
+  QToolButton* BotonOtrosDatosNO = nullptr;
+  QToolButton* BotonOtrosDatosSI = nullptr;
+  QToolButton* BotonExtracto = nullptr;
+  QToolButton* BotonBusqueda = nullptr;
+  QToolButton* BotonOtrosPagoNO = nullptr;
+  QToolButton* BotonOtrosPagoSI = nullptr;
+  QLabel* EtiquetaRecargo = nullptr;
+  QLabel* EtiquetaIVACorta = nullptr;
+  QLabel* EtiquetaIVALarga = nullptr;
+  TVisorDocumento* Visor = nullptr;
+
+  // ---- Header ----
+  TEntradaConsulta* Ejercicio = nullptr;
+  TEntradaConsulta* Serie = nullptr;
+  TEntrada* Documento = nullptr;
+  TEntrada* Fecha = nullptr;
+  TEntrada* NumeroFactura = nullptr;
+  TEntrada* Nombre = nullptr;
+  TEntrada* FechaFactura = nullptr;
+  TEntrada* Concepto = nullptr;
+  TEntrada* ClasificacionFactura = nullptr;
+  TEntradaConsulta* Subcuenta = nullptr;
+  TEntrada* Saldo = nullptr;
+  TEntrada* NIF = nullptr;
+  TEntrada* Justificante = nullptr;
+  TEntrada* Doble = nullptr;
+  TEntradaConsulta* Tercero = nullptr;
+  TEntrada* Prorrata = nullptr;  // received only
+
+  // ---- VAT block ----
+  std::array<TEntrada*, 4> BaseIVA{};
+  std::array<TEntrada*, 4> PorcentajeIVA{};
+  std::array<TEntrada*, 4> CuotaIVA{};
+  std::array<TEntrada*, 4> BaseRecargo{};
+  std::array<TEntrada*, 4> PorcentajeRecargo{};
+  std::array<TEntrada*, 4> CuotaRecargo{};
+  TEntrada* Total = nullptr;
+  TEntrada* TipoRetencion = nullptr;
+  TEntrada* BaseRetencion = nullptr;
+  TEntrada* PorcentajeRetencion = nullptr;
+  TEntrada* CuotaRetencion = nullptr;
+  TEntradaConsulta* CuentaRetencion = nullptr;
+  TEntrada* Suplidos = nullptr;
+  TEntrada* IVADeducible = nullptr;
+  TEntrada* TotalBasesIVA = nullptr;
+  TEntrada* TotalCuotas = nullptr;
+  TEntrada* TotalBasesRecargo = nullptr;
+  TEntrada* TotalCuentas = nullptr;
+  TEntrada* TotalCobrado = nullptr;
+  TEntrada* TipoFacturas = nullptr;
+  TEntrada* TipoIntroduccion = nullptr;
+  TEntrada* FacturaEntero = nullptr;
+  TEntrada* Entrada6 = nullptr;
+
+  // ---- Counterpart, payment and analytic defaults (not saved by the bar) ----
+  TEntradaConsulta* SubcuentaDetalle = nullptr;
+  TEntrada* ConceptoDetalle = nullptr;
+  TEntrada* ImporteDetalle = nullptr;
+  TEntrada* DocumentoPago = nullptr;
+  TEntradaConsulta* SubcuentaPago = nullptr;
+  TEntrada* FechaPago = nullptr;
+  TEntrada* ConceptoPago = nullptr;
+  TEntradaConsulta* SeriePago = nullptr;
+  TEntradaConsulta* PeriodoPago = nullptr;
+  TEntrada* ImportePago = nullptr;
+  TEntradaConsulta* Grupo = nullptr;
+  TEntradaConsulta* Subgrupo = nullptr;
+  TEntradaConsulta* TablaReparto = nullptr;
+
+  // ---- Pages ----
+  TEntradaConsulta* GrupoAnalitica = nullptr;
+  TEntrada* TotalFacturaAnalitica = nullptr;
+  TEntrada* TotalAnalitica = nullptr;
+  TEntradaConsulta* Organismo = nullptr;
+  TEntradaConsulta* Programa = nullptr;
+  TEntrada* TotalFacturaJustificacion = nullptr;
+  TEntrada* TotalJustificacion = nullptr;
+  TEntrada* Sociedad = nullptr;  // received only
+  TEntrada* TotalFacturaObras = nullptr;
+  TEntrada* TotalObras = nullptr;
+  TEntradaConsulta* CuentaVencimientos = nullptr;
+  TEntradaConsulta* Tipo = nullptr;
+  TEntrada* FormadePago = nullptr;
+  TEntrada* TotalFacturaVencimientos = nullptr;
+  TEntrada* TotalVencimientos = nullptr;
+  TEntrada* Dias = nullptr;
+  TEntrada* NombreDocumento = nullptr;
+  TEntrada* CodigoDocumento = nullptr;
+  TTabla* TablaDocumentos = nullptr;
+
+  // ---- Other data (group "Otros datos 340") ----
+  TEntrada* CriterioCaja = nullptr;
+  TEntrada* NoIncluir340 = nullptr;
+  TEntrada* Intracomunitarias340 = nullptr;
+  TEntrada* OtrasFacturas340 = nullptr;
+  TEntrada* Plazo340 = nullptr;
+  TEntrada* Descripcion340 = nullptr;
+  TEntrada* Factura340 = nullptr;
+  TEntrada* Primera340 = nullptr;
+  TEntrada* Ultima340 = nullptr;
+  TEntrada* Clave340 = nullptr;
+  TEntrada* NoIncluir347 = nullptr;
+  TEntrada* Inmuebles347 = nullptr;      // issued only
+  TEntrada* BienInversion340 = nullptr;  // received only
+  TEntrada* Prorrata340 = nullptr;
+  TEntrada* Identificacion340 = nullptr;
+  TEntrada* Bien340 = nullptr;
+  TEntrada* Fecha340 = nullptr;
+  TEntrada* Aduana340 = nullptr;
+  TEntrada* Dua340 = nullptr;
+
+  // ---- Working state ----
+  int TipodeFactura = 1;
+  bool SalidaBusqueda = false;
+  int HayProrrata = 0;
+  double PorProrrata = 0.0;
+  QString RutaDocumentos;
+  int FechaActual = 0;
+  QString CtaActual;
+  QString NIFActual;
+  QString NombreActual;
+  QString ConceptoActual;
+  QString SerieCaja;
+  int Tipo303 = 1;
+  int Tipo340 = 0;
+  bool PagoDirecto = false;
+  bool TieneOtrosDatos = false;
+  double IvaporDefecto = 0.0;
+  int TablaIVAporDefecto = 0;
+  std::array<int, 3> TablaIVACliPro{};
+  int TablaRetencionCliPro = 0;
+  QString CuentaporDefecto;
+  QString CuentaGeneral;
+  QString SerieporDefecto;
+  QString ConceptoPartida;
+  QString ConceptoContrapartida;
+  int TipoConceptoPartida = 0;
+  int TipoConceptoContrapartida = 0;
+  int TipoConceptoCobroSerie = 0;
+  QString ConceptoCobroSerie;
+  int NumCobrosAnteriores = 0;
+  std::array<QString, 101> PeriodoCobrosAnteriores{};
+  std::array<QString, 101> SerieCobrosAnteriores{};
+  std::array<int, 101> DocCobrosAnteriores{};
+  bool RecargoEquivalencia = false;
+  bool REAGP = false;
+  QString SubPagoDirecto;
+  QString SubcuentaPagoSerie;
+  bool PagoDirectoenSerie = false;
+  TClientDataSet* FicheroDocumentos = nullptr;
+  int NumFicheroDocumentos = 0;
+  int FicheroSubcuentas = 415;
+  int PaginaAnterior = 0;
+  int VencimientoFijo1 = 0;
+  int VencimientoFijo2 = 0;
+  bool DataSetAbierto = false;
+  double ImportePro = 0.0;
+  QString SeriePagoAnterior;
+  int DocPagoAnterior = 0;
+  TFIcheroGD FicDocumento;
+  bool SICerrarVentana = false;
+  bool VieneDigitalizacion = false;
+  bool ParametrosGD = false;
+  bool NoInicializarDigitalizacion = false;
+  int Alto = 0;
+  int Ancho = 0;
+  int NumRelacionSubcuentas = 0;
+  int NumRelacionPagos = 0;
+  bool SiCambioSerie = false;
+  bool PrimerPaso = false;
+
+ protected:
+  void PrimeraVez() override;
+  bool event(QEvent* Evento) override;
+
+ private:
+  const TLadoFactura& lado;
+  QList<bool> Paginas;
+  std::vector<std::function<void()>> BarrasDetalle;
+  int IndicePaginaDocumentos = 0;
+  int IndicePaginaVencimientos = 0;
+  int IndicePaginaObras = -1;
+
+  void FormCreate();
+  void CrearCabecera();
+  void CrearBloqueIVA(QWidget* Pagina);
+  void CrearPaginas();
+  void CrearPestanas();
+  void AplicarBarras();
+  void FormDestroy();
+  void MonedaPeriodo();
+  void DisponerCabecera();
+  void CambiarCamposSubcuenta(int NumeroFichero);
+  void VaciarDocumentos();
+  bool ExisteFactura(int Numero, bool& EsD) const;
+
+  // Handlers of the keys and the bar.
+  void EjercicioSalidaconCambio();
+  void SerieExit();
+  void SerieSalidaconCambio();
+  void FechaExit();
+  void FechaSalidaconCambio();
+  void Barra1Nuevo();
+  void Barra1AntesdeLeer(bool& NoLeer);
+  void Barra1DespuesdeLeer();
+  void FacturaAnterior();
+  void FacturaSiguiente();
+};

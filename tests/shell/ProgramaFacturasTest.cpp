@@ -1,0 +1,148 @@
+// The whole program, offscreen, on the local engine, with one stored
+// invoice of each kind in the open company (period 2024, series A): the
+// ribbon's enabled button "Facturas Expedidas" opens screen 7, the
+// invoice is read by its number typed on the keyboard, F6 opens a new one
+// with the next document and invoice number, and a picture of the screen
+// is saved (test folder, artefactos/); the same for the received invoices
+// on screen 8. Another screen hands an invoice to the open screen through
+// the menu option.
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/PasoPantalla.h"
+#include "data/InsertarRegistros.h"
+#include "ledger/P07H.h"
+#include "ledger/P08H.h"
+#include "shell/P00.h"
+#include "shell/RibbonVZK.h"
+#include "support/MensajesGuionados.h"
+#include "support/widgets/Teclado.h"
+#include "EntornoPrograma.h"
+
+namespace {
+
+// Period 2024, series A, a customer and a supplier, and invoice A/1 of the
+// kind Tipo with invoice number 7.
+void EscribirFactura(int Tipo) {
+  InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
+  InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
+  InsertarRegistroConCampos(71, {QStringLiteral("T1")}, {"NOM", "NIF"},
+                            {QStringLiteral("Tercero uno"), QStringLiteral("B12345674")});
+  const QString cuenta = Tipo == 1 ? QStringLiteral("43000001") : QStringLiteral("40000001");
+  InsertarRegistroConCampos(415, {cuenta}, {"NOM", "TIP"}, {QStringLiteral("PARTE"), Tipo});
+  InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("1")},
+                            {"FEC", "DES", "ASITIP", "TIPINT", "VAC1", "FAC", "CLIPRO", "NOMCLI", "TER", "BIVA1",
+                             "PIVA1", "CIVA1", "TOTBAS", "TOTFAC"},
+                            {20240115, QStringLiteral("FACTURA SIETE"), Tipo, 1, 7, QStringLiteral("7"), cuenta,
+                             QStringLiteral("PARTE"), QStringLiteral("T1"), 100.0, 21.0, 21.0, 100.0, 121.0});
+}
+
+struct CasoPrograma {
+  const char* nombre;
+  int pantalla;
+  const char* imagen;
+};
+
+class ProgramaFacturas : public ::testing::TestWithParam<CasoPrograma> {};
+
+TEST_P(ProgramaFacturas, SeAbreDesdeElMenuLeeLaFacturaYF6AbreUnaNueva) {
+  const CasoPrograma& c = GetParam();
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  bool activa = false, abierta = false, nueva = false, leida = false;
+  QString concepto, numero, numeroNuevo;
+  int documentoNuevo = 0;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    EscribirFactura(c.pantalla == 7 ? 1 : 2);
+    ParametrosActual().PeriodoDefecto = QStringLiteral("2024");
+    // The ribbon's button of the option, as the user clicks it.
+    TRibbonVZK* cinta = principal.Cinta();
+    for (const TPestanaRibbon& pe : cinta->Modelo.Pestanas)
+      for (const TGrupoRibbon& g : pe.Grupos)
+        for (const TBotonRibbon& b : g.Botones)
+          if (b.Numero == c.pantalla) activa = !b.Desabilitado;
+    cinta->ClickenOpcion(c.pantalla);
+    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(c.pantalla));
+    abierta = f != nullptr;
+    if (!f) {
+      principal.close();
+      return;
+    }
+    const auto teclear = [](TControlDatos* d, const QString& t) {
+      d->Foco();
+      if (!t.isEmpty()) Teclado::Teclear(t);
+      Teclado::Salir();
+    };
+    teclear(f->Ejercicio, QStringLiteral("2024"));
+    teclear(f->Serie, QStringLiteral("A"));
+    teclear(f->Documento, QStringLiteral("1"));
+    leida = !f->Barra1->Insertar;
+    concepto = f->Concepto->Text().trimmed();
+    numero = f->NumeroFactura->Text().trimmed();
+    const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(carpeta);
+    f->Fecha->Foco();
+    Teclado::Pulsar(Qt::Key_F6);
+    nueva = f->Barra1->Insertar;
+    documentoNuevo = f->Documento->Ve();
+    numeroNuevo = f->NumeroFactura->Text().trimmed();
+    f->grab().save(QDir(carpeta).filePath(QString::fromLatin1(c.imagen)));
+    principal.close();
+  };
+
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(activa);
+  EXPECT_TRUE(abierta);
+  EXPECT_TRUE(leida);
+  EXPECT_EQ(concepto.toStdString(), "FACTURA SIETE");
+  EXPECT_EQ(numero.toStdString(), "7");
+  EXPECT_TRUE(nueva);
+  EXPECT_EQ(documentoNuevo, 2);
+  EXPECT_EQ(numeroNuevo.toStdString(), "8");
+  EXPECT_EQ(Mensajes().Textos(), QStringList()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pantallas, ProgramaFacturas,
+    ::testing::Values(CasoPrograma{"Expedidas", 7, "PantallaFacturasExpedidas.png"},
+                      CasoPrograma{"Recibidas", 8, "PantallaFacturasRecibidas.png"}),
+    [](const ::testing::TestParamInfo<CasoPrograma>& i) { return std::string(i.param.nombre); });
+
+TEST(ProgramaFacturasPaso, OtraPantallaPasaLaFacturaALaPantallaYaAbierta) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString antes, despues, pasoTrasLlamada;
+  int documento = 0;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    EscribirFactura(1);
+    ParametrosActual().PeriodoDefecto = QStringLiteral("2024");
+    TAplicacion* a = ObtenerAplicacion();
+    a->EntrarenOpcion(7);
+    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(7));
+    if (!f) {
+      principal.close();
+      return;
+    }
+    antes = f->Concepto->Text().trimmed();
+    TPasoPantalla paso;
+    paso.EjercicioPaso = QStringLiteral("2024");
+    paso.SeriePaso = QStringLiteral("A");
+    paso.NumeroPaso = 1;
+    a->EntrarenOpcion(7, paso);
+    pasoTrasLlamada = DatosPrincipal().EjercicioPaso;
+    despues = f->Concepto->Text().trimmed();
+    documento = f->Documento->Ve();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(antes.isEmpty());
+  EXPECT_EQ(despues.toStdString(), "FACTURA SIETE");
+  EXPECT_EQ(documento, 1);
+  EXPECT_TRUE(pasoTrasLlamada.isEmpty());
+}
+
+}  // namespace
