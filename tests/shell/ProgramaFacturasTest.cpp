@@ -22,7 +22,7 @@
 #include "shell/RibbonVZK.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
