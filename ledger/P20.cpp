@@ -1,0 +1,559 @@
+#include "ledger/P20.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QPointer>
+#include <memory>
+
+#include "accounting/LibrosDiario.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/PasoPantalla.h"
+#include "common/Errores.h"
+#include "common/FuncionesComunes.h"
+#include "common/FuncionesFechas.h"
+#include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "data/Consultas.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "data/TablasMemoria.h"
+#include "ledger/BotonesLedger.h"
+#include "listings/data/Informe.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/rtl/Reloj.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "recordbar/ManejadoresPantalla.h"
+
+namespace {
+
+const QString kMarca = QStringLiteral("*");
+
+bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
+
+TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
+  return new TEntrada(Pantalla, Padre,
+                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeCheck, .Titulo = Titulo,
+                       .TituloEsp = 160});
+}
+
+TEntrada* Opciones(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
+                   const QStringList& Items) {
+  return new TEntrada(Pantalla, Padre,
+                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeOpciones, .Tipo = Entero,
+                       .Titulo = Titulo, .TituloEsp = 100, .Items = Items});
+}
+
+QGroupBox* Grupo(QWidget* Padre, const char* Nombre, const QString& Titulo, QBoxLayout*& Contenido) {
+  auto* g = new QGroupBox(Titulo, Padre);
+  g->setObjectName(QLatin1String(Nombre));
+  Contenido = new QVBoxLayout(g);
+  return g;
+}
+
+int ValorEntero(const QVariant& v) { return v.toInt(); }
+
+// The design of the journal book: the entry header (entry number, date,
+// series, document, D mark), its lines and the period, read but not shown.
+QStringList CabeceraDiario() {
+  return {QStringLiteral("{1}1{3}0{4}ASI{5}Asiento{7}1{9}2"),
+          QStringLiteral("{1}1{3}1{4}FEC{5}Fecha{7}100{9}4"),
+          QStringLiteral("{1}1{3}0{4}SER{5}Serie{7}2000{9}1"),
+          QStringLiteral("{1}1{3}0{4}COD{5}Documento{7}250{9}1"),
+          QStringLiteral("{1}1{3}0{4}DOB{5}Doble{7}500{9}1"),
+          QStringLiteral("{1}1{4}CTA{5}Subcuenta{7}1{9}1{13}5{14}NOM"),
+          QStringLiteral("{1}1{4}DES{5}Concepto{7}450{9}1"),
+          QStringLiteral("{1}1{4}DEB{5}Debe{7}800{8}99{9}14{16}*{25}*"),
+          QStringLiteral("{1}1{4}HAB{5}Haber{7}920{8}99{9}14{16}*{25}*"),
+          QStringLiteral("{1}1{4}EJE{5}Ejercicio{7}2000{9}1")};
+}
+
+}  // namespace
+
+TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
+  setObjectName(QStringLiteral("F20"));
+  setWindowTitle(QStringLiteral("Libro de diario"));
+  setTag(20);
+  resize(600, 560);
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(2, 2, 2, 2);
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  raiz->addWidget(Barra1);
+
+  QBoxLayout* datos = nullptr;
+  raiz->addWidget(Grupo(this, "GrupoDatos", QStringLiteral("Datos del Informe"), datos));
+  Periodo = new TEntradaConsulta(this, this,
+                                 {.Name = QStringLiteral("Periodo"),
+                                  .Barra = 1,
+                                  .FicheroSalida = 20,
+                                  .CampoEntrada1 = QStringLiteral("COD"),
+                                  .CampoSalida1 = QStringLiteral("NOM"),
+                                  .CamposGrid = QStringLiteral("COD,NOM"),
+                                  .Mayusculas = true,
+                                  .LongitudEdit = 5,
+                                  .Titulo = QStringLiteral("Periodo Contable"),
+                                  .TituloEsp = 110});
+  Acotacion = Opciones(this, this, "Acotacion", QStringLiteral("Acotación"),
+                       {QStringLiteral("Por Fecha"), QStringLiteral("Por Documento"), QStringLiteral("Por Asiento")});
+  Ordenacion = Opciones(this, this, "Ordenacion", QStringLiteral("Ordenación"),
+                        {QStringLiteral("Por Fecha"), QStringLiteral("Por Documento"), QStringLiteral("Por Asiento")});
+  for (QWidget* w : std::initializer_list<QWidget*>{Periodo, Acotacion, Ordenacion}) datos->addWidget(w);
+
+  QBoxLayout* filtrado = nullptr;
+  raiz->addWidget(Grupo(this, "GrupoFiltrado", QStringLiteral("Filtrado de Datos"), filtrado));
+  NumeroInicial = new TEntrada(this, this,
+                               {.Name = QStringLiteral("NumeroInicial"), .Barra = 1, .Tipo = Fecha,
+                                .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 100});
+  NumeroFinal = new TEntrada(this, this,
+                             {.Name = QStringLiteral("NumeroFinal"), .Barra = 1, .Tipo = Fecha,
+                              .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 100});
+  Serie = new TEntradaConsulta(this, this,
+                               {.Name = QStringLiteral("Serie"),
+                                .Barra = 1,
+                                .Field = QStringLiteral("SER"),
+                                .FicheroSalida = 4,
+                                .CampoEntrada1 = QStringLiteral("COD"),
+                                .CampoSalida1 = QStringLiteral("NOM"),
+                                .CamposGrid = QStringLiteral("COD,NOM"),
+                                .Mayusculas = true,
+                                .LongitudEdit = 5,
+                                .Titulo = QStringLiteral("Serie"),
+                                .TituloEsp = 100});
+  for (QWidget* w : std::initializer_list<QWidget*>{NumeroInicial, NumeroFinal, Serie}) filtrado->addWidget(w);
+
+  QBoxLayout* configuracion = nullptr;
+  raiz->addWidget(Grupo(this, "GrupoConfiguracion", QStringLiteral("Configuración del Informe"), configuracion));
+  TituloListado = new TEntrada(this, this,
+                               {.Name = QStringLiteral("TituloListado"), .Barra = 1, .LongitudEdit = 50,
+                                .Titulo = QStringLiteral("Título"), .TituloEsp = 100, .EdicionWidth = 360});
+  FechaListado = new TEntrada(this, this,
+                              {.Name = QStringLiteral("FechaListado"), .Barra = 1, .Tipo = Fecha,
+                               .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
+  PaginaListado = new TEntrada(this, this,
+                               {.Name = QStringLiteral("PaginaListado"), .Barra = 1, .Tipo = Entero,
+                                .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"), .TituloEsp = 100});
+  Letra = Opciones(this, this, "Letra", QStringLiteral("Tamaño letra"),
+                   {QStringLiteral("5 px"), QStringLiteral("6 px"), QStringLiteral("7 px"), QStringLiteral("8 px")});
+  Borrador = Casilla(this, this, "Borrador", QStringLiteral("Formato Matricial"));
+  PaginaMes = Casilla(this, this, "PaginaMes", QStringLiteral("Nueva página cada mes"));
+  Numero = Casilla(this, this, "Numero", QStringLiteral("Imprimir nº documento"));
+  TotalizarApuntes = Casilla(this, this, "TotalizarApuntes", QStringLiteral("Totalizar Apuntes"));
+  for (QWidget* w : std::initializer_list<QWidget*>{TituloListado, FechaListado, PaginaListado, Letra, Borrador,
+                                                    PaginaMes, Numero, TotalizarApuntes})
+    configuracion->addWidget(w);
+
+  QBoxLayout* otros = nullptr;
+  PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), otros);
+  raiz->addWidget(PanelOtros);
+  Actividad = new TEntradaConsulta(this, this,
+                                   {.Name = QStringLiteral("Actividad"),
+                                    .Barra = 1,
+                                    .Obligatorio = true,
+                                    .FicheroSalida = 49,
+                                    .CampoEntrada1 = QStringLiteral("COD"),
+                                    .CampoSalida1 = QStringLiteral("NOM"),
+                                    .CamposGrid = QStringLiteral("COD(40/Código),NOM(400/Actividad)"),
+                                    .Tipo = ecEntero,
+                                    .LongitudEdit = 3,
+                                    .Titulo = QStringLiteral("Actividad"),
+                                    .TituloEsp = 100});
+  Doble = Opciones(this, this, "Doble", QStringLiteral(" "),
+                   {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")});
+  Justificante = new TEntrada(this, this,
+                              {.Name = QStringLiteral("Justificante"), .Barra = 1, .LongitudEdit = 10,
+                               .Mayusculas = true, .Titulo = QStringLiteral("Justificante"), .TituloEsp = 100});
+  Tercero = new TEntradaConsulta(this, this,
+                                 {.Name = QStringLiteral("Tercero"),
+                                  .Barra = 1,
+                                  .FicheroSalida = 71,
+                                  .CampoEntrada1 = QStringLiteral("COD"),
+                                  .CampoSalida1 = QStringLiteral("NOM"),
+                                  .CamposGrid = QStringLiteral("COD(120),NOM"),
+                                  .LongitudEdit = 14,
+                                  .Titulo = QStringLiteral("Tercero"),
+                                  .TituloEsp = 100});
+  for (QWidget* w : std::initializer_list<QWidget*>{Actividad, Doble, Justificante, Tercero}) otros->addWidget(w);
+  raiz->addStretch();
+
+  EntradaConsultaDiario = new TEntradaConsulta(
+      this, this,
+      {.Name = QStringLiteral("EntradaConsultaDiario"), .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("DES"),
+       .CamposGrid =
+           QStringLiteral("FEC(75/Fecha),SER(60/Serie),DOC(60/Docum.),DES(300/Concepto),IMP(100/Importe)"),
+       .Columnas = QStringLiteral("0,F,4,M1"), .NoInicializar = true, .Visible = false});
+
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Botones = BotonesProcesoLedger(
+                       {QStringLiteral("Pantalla*Listado por pantalla"), QStringLiteral("Listado*Listado por impresora"),
+                        QStringLiteral("Adobe*Listado en formato PDF"),
+                        QStringLiteral("Excel*Generación de fichero Excel"),
+                        QStringLiteral("Mail*Enviar informe por correo electrónico"),
+                        QStringLiteral("BAR38*Diario en formato accesible")}),
+                   .CampoFoco = Periodo,
+                   .Construir = true});
+  // The look-up files are opened here: the bar has no file of its own.
+  for (TEntradaConsulta* c : {Periodo, Serie, Actividad, Tercero}) c->RefrescarFicherosTemporales();
+  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
+  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
+  Serie->OnSalidaconCambio = [this](QObject*) { SerieSalidaconCambio(); };
+  Actividad->OnSalidaconCambio = [this](QObject*) { ActividadSalidaconCambio(); };
+  Acotacion->OnSalidaconCambio = [this](QObject*) { AcotacionSalidaconCambio(); };
+  NumeroInicial->OnSalidaconCambio = [this](QObject*) { NumeroInicialSalidaconCambio(NumeroInicial); };
+  NumeroFinal->OnSalidaconCambio = [this](QObject*) { NumeroInicialSalidaconCambio(NumeroFinal); };
+  EntradaConsultaDiario->OnTexto = [this](QObject*) { EntradaConsultaDiarioTexto(); };
+
+  Informe1 = new TInforme(this);
+  Informe1->setObjectName(QStringLiteral("Informe1"));
+  Informe1->Fichero = 7;
+  Informe1->Nombre = QStringLiteral("Libro de Diario");
+  Informe1->Titulo = QStringLiteral("Libro de Diario");
+  Informe1->NoLineasTotal = true;
+  Informe1->Cabecera = CabeceraDiario();
+  OnShow = MostrarVentana;
+  OnClose = ConfirmarCierreVentana;
+  ColocarCamposDiario();
+  Loaded();
+}
+
+TF20::~TF20() { CerrarDiario(); }
+
+void TF20::PrimeraVez() { FormActivate(); }
+
+void TF20::FormActivate() {
+  if (PrimerPaso) return;
+  const TParametrosActual& p = ParametrosActual();
+  Letra->setValor(4);
+  Periodo->setValor(p.PeriodoDefecto);
+  CambiarPeriodoDiario();
+  Ordenacion->setValor(1);
+  Acotacion->setValor(1);
+  Doble->setValor(1);
+  Numero->setText(kMarca);
+  NumeroInicial->setValor(p.InicioDefecto);
+  NumeroFinal->setValor(p.FinalDefecto);
+  InicioPeriodo = p.InicioDefecto;
+  FinalPeriodo = p.FinalDefecto;
+  FechaListado->setValor(FechaHoy());
+  PaginaListado->setValor(1);
+  AsignarTituloDiario();
+  PrimerPaso = true;
+}
+
+void TF20::ColocarCamposDiario() {
+  const TParametrosActual& p = ParametrosActual();
+  Doble->setVisible(p.AccesoaB);
+  Justificante->setVisible(p.Justificante);
+  Actividad->setVisible(DatosPrincipal().Actividades);
+}
+
+void TF20::CambiarPeriodoDiario() {
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  // An unknown period changes nothing.
+  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  const TPeriodosLeidos& p = PeriodoActual();
+  NumeroInicial->setValor(p.FechaInicial);
+  NumeroFinal->setValor(p.FechaFinal);
+  AsignarTituloDiario();
+  InicioPeriodo = p.FechaInicial;
+  FinalPeriodo = p.FechaFinal;
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = p.Moneda == 1 ? MoPesetas : MoEuros;
+  FicheroSubcuentas = FicherosPlanPeriodo(p.AnoInicial).Subcuentas;
+  Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
+}
+
+void TF20::PeriodoSalidaconCambio() { CambiarPeriodoDiario(); }
+
+void TF20::SerieSalidaconCambio() {
+  const QString serie = Serie->Valor().toString().trimmed();
+  if (!serie.isEmpty() && LocalizarRegistro(4, serie)) {
+    QVariant v;
+    LeerCampo(4, QStringLiteral("ACT"), v);
+    Actividad->setValor(v.toInt());
+  }
+  AsignarTituloDiario();
+}
+
+void TF20::ActividadSalidaconCambio() {
+  if (ValorEntero(Actividad->Valor()) != 0) Serie->setValor(QString());
+}
+
+void TF20::AcotacionSalidaconCambio() {
+  const int acotacion = ValorEntero(Acotacion->Valor());
+  switch (acotacion) {
+    case 1: {
+      NumeroInicial->setTitulo(QStringLiteral("Fecha inicial"));
+      NumeroFinal->setTitulo(QStringLiteral("Fecha final"));
+      NumeroInicial->setTipo(Fecha);
+      NumeroFinal->setTipo(Fecha);
+      const QString codigo = Periodo->Valor().toString().trimmed();
+      if (!codigo.isEmpty() && LeerPeriodo(codigo)) {
+        NumeroInicial->setValor(PeriodoActual().FechaInicial);
+        NumeroFinal->setValor(PeriodoActual().FechaFinal);
+      }
+      Ordenacion->setValor(1);
+      Numero->setText(kMarca);
+      Serie->setVisible(true);
+      break;
+    }
+    case 2:
+      NumeroInicial->setTitulo(QStringLiteral("Doc. inicial"));
+      NumeroFinal->setTitulo(QStringLiteral("Doc. final"));
+      NumeroInicial->setTipo(Entero);
+      NumeroFinal->setTipo(Entero);
+      NumeroInicial->setValor(0);
+      NumeroFinal->setValor(0);
+      Ordenacion->setValor(2);
+      Numero->setText(kMarca);
+      Serie->setVisible(true);
+      break;
+    case 3:
+      NumeroInicial->setTitulo(QStringLiteral("Asto. inicial"));
+      NumeroFinal->setTitulo(QStringLiteral("Asto. final"));
+      NumeroInicial->setTipo(Entero);
+      NumeroFinal->setTipo(Entero);
+      NumeroInicial->setValor(0);
+      NumeroFinal->setValor(0);
+      Ordenacion->setValor(3);
+      Numero->setText(QString());
+      Serie->setValor(QString());
+      Serie->setVisible(false);
+      break;
+    default: break;
+  }
+  AsignarTituloDiario();
+}
+
+void TF20::NumeroInicialSalidaconCambio(TEntrada* Campo) {
+  if (ValorEntero(Acotacion->Valor()) == 2 && Serie->Valor().toString().trimmed().isEmpty()) {
+    MensajeAviso(QStringLiteral("Debe indicar la Serie"));
+    Campo->setValor(0);
+    Serie->Foco();
+  }
+  AsignarTituloDiario();
+}
+
+void TF20::AsignarTituloDiario() {
+  QString nombre;
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  if (!codigo.isEmpty() && LeerPeriodo(codigo)) nombre = PeriodoActual().Nombre;
+  TituloListado->setText(TituloDiario(ValorEntero(Acotacion->Valor()), ValorEntero(NumeroInicial->Valor()),
+                                      ValorEntero(NumeroFinal->Valor()), Serie->Valor().toString().trimmed(), nombre));
+}
+
+TSeleccionDiario TF20::Seleccion() const {
+  TSeleccionDiario s;
+  s.Periodo = Periodo->Valor().toString().trimmed();
+  s.Serie = Serie->Valor().toString().trimmed();
+  s.Actividad = ValorEntero(Actividad->Valor());
+  s.Doble = Doble->isVisible() || ParametrosActual().AccesoaB ? ValorEntero(Doble->Valor()) : 1;
+  s.Acotacion = ValorEntero(Acotacion->Valor());
+  s.Inicial = ValorEntero(NumeroInicial->Valor());
+  s.Final = ValorEntero(NumeroFinal->Valor());
+  s.Tercero = Tercero->Valor().toString().trimmed();
+  s.Justificante = Justificante->Text().trimmed();
+  s.Ordenacion = ValorEntero(Ordenacion->Valor());
+  return s;
+}
+
+void TF20::Barra1Funcion(int Funcion) {
+  try {
+    if (Funcion >= 1 && Funcion <= 5) {
+      if (Marcado(Borrador) && Funcion == 2)
+        ImprimirDiarioMatricial();
+      else if (Funcion == 4 && Marcado(PaginaMes))
+        GenerarExcelDiario();
+      else {
+        MesAnterior = 0;
+        ListadoDiario(Funcion);
+      }
+    } else if (Funcion == 6) {
+      DiarioAccesible();
+    }
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+  }
+}
+
+void TF20::ListadoDiario(int Funcion) {
+  Informe1->OnChequeoCabecera1 = [this](int n, bool& si) { ChequeoCabeceraDiario(n, si); };
+  Informe1->OnChequeoLinea = [this](bool& si) { ChequeoLineaDiario(si); };
+  Informe1->OnListaLinea = [this](QObject* s, QString& v) { ListaLineaDiario(s, v); };
+  Informe1->OnChequeoPie1 = [this](bool& si) { ChequeoPieDiario(si); };
+  Informe1->Inicializar();
+  const int fecha = ValorEntero(FechaListado->Valor());
+  Informe1->Fecha = fecha != 0 ? FechaATexto(fecha) : QString(8, QLatin1Char(' '));
+  Informe1->Pagina1 = ValorEntero(PaginaListado->Valor());
+  Informe1->Titulo = TituloListado->Text();
+  Informe1->TamanoLetra = ValorEntero(Letra->Valor()) + 4;
+
+  const TSeleccionDiario s = Seleccion();
+  if (!s.Justificante.isEmpty()) Informe1->Linea1 = QStringLiteral("Justif.: ") + s.Justificante;
+  if (!s.Tercero.isEmpty()) {
+    QString nombre;
+    if (LocalizarRegistro(71, s.Tercero)) {
+      QVariant v;
+      LeerCampo(71, QStringLiteral("NOM"), v);
+      nombre = v.toString().trimmed();
+    }
+    Informe1->Linea2 = QStringLiteral("Tercero: ") + s.Tercero + QStringLiteral(". ") + nombre;
+  }
+  if (!s.Serie.isEmpty()) {
+    if (LocalizarRegistro(4, s.Serie)) {
+      QVariant v;
+      LeerCampo(4, QStringLiteral("NOM"), v);
+      Informe1->Linea3 = QStringLiteral("Serie: ") + s.Serie + QStringLiteral(". ") + v.toString().trimmed();
+    }
+  } else if (s.Actividad != 0 && LocalizarRegistro(49, s.Actividad)) {
+    QVariant v;
+    LeerCampo(49, QStringLiteral("NOM"), v);
+    Informe1->Linea3 =
+        QStringLiteral("Actividad: %1. ").arg(s.Actividad) + v.toString().trimmed();
+  }
+  Informe1->Filtrado = FiltroListadoDiario(s);
+  Informe1->PonerMarca(5, 13, QString::number(FicheroSubcuentas));
+  Informe1->NoLineasTotal = !Marcado(TotalizarApuntes);
+  if (Funcion == 5) {
+    Informe1->EMail = ParametrosActual().EMail;
+    Informe1->Asunto = TituloListado->Text();
+    Informe1->VentanaCorreo = true;
+  }
+  switch (s.Ordenacion) {
+    case 1:
+      Informe1->AsignarCabecera(1, QStringLiteral("ASI,DOB"), QStringLiteral("FEC,SER,COD"));
+      Informe1->PonerMarca(0, 7, QStringLiteral("250"));
+      Informe1->Listar(Funcion, QStringLiteral("FEC,SER,COD,LIN"));
+      break;
+    case 2:
+      Informe1->AsignarCabecera(1, QStringLiteral("ASI,FEC,DOB"), QStringLiteral("SER,COD"));
+      Informe1->PonerMarca(0, 7, QStringLiteral("250"));
+      Informe1->Listar(Funcion, QStringLiteral("SER,COD,LIN"));
+      break;
+    case 3:
+      Informe1->AsignarCabecera(1, QStringLiteral("SER,COD,FEC,DOB"), QStringLiteral("ASI"));
+      Informe1->Listar(Funcion, QStringLiteral("ASI,LIN"));
+      break;
+    default: break;
+  }
+}
+
+void TF20::ChequeoCabeceraDiario(int, bool& SiImprime) {
+  if (Marcado(PaginaMes)) {
+    const int mes = DescomponerFecha(Informe1->CampoInforme(QStringLiteral("FEC")).toInt()).Mes;
+    Informe1->SaltodePagina = mes != MesAnterior;
+    if (mes != MesAnterior) MesAnterior = mes;
+  }
+  SerieDocumento = Informe1->CampoInforme(QStringLiteral("SER")).toString().trimmed() + QLatin1Char('.') +
+                   Informe1->CampoInforme(QStringLiteral("COD")).toString().trimmed();
+  SiImprime = true;
+}
+
+void TF20::ChequeoLineaDiario(bool& SiImprime) {
+  SerieDocumento = Informe1->CampoInforme(QStringLiteral("SER")).toString().trimmed() + QLatin1Char('.') +
+                   Informe1->CampoInforme(QStringLiteral("COD")).toString().trimmed();
+  SiImprime = true;
+}
+
+void TF20::ListaLineaDiario(QObject* Sender, QString& Value) {
+  if (EtiquetaEmisor(Sender) == 4) Value = Marcado(Numero) ? SerieDocumento : QString();
+}
+
+void TF20::ChequeoPieDiario(bool& SiImprime) { SiImprime = true; }
+
+void TF20::ImprimirDiarioMatricial() {
+  const TSeleccionDiario s = Seleccion();
+  const QStringList lineas =
+      LineasDiarioMatricial(LeerApuntesMatricial(s, FicheroSubcuentas), s.Ordenacion, s.Inicial, s.Final, FechaHoy());
+  const TAplicacion* a = ObtenerAplicacion();
+  ImprimirLineasMatricial(lineas, a ? a->IMatricialIndice : 0);
+}
+
+void TF20::GenerarExcelDiario() {}
+
+void TF20::CerrarDiario() {
+  if (!DataSetAbierto) return;
+  DataSetAbierto = false;
+  // The look-up window kept from the last run reads the table being freed.
+  EntradaConsultaDiario->FicheroDataSet = nullptr;
+  EntradaConsultaDiario->PrimeraPasada = false;
+  if (TAplicacion* a = ObtenerAplicacion())
+    a->CerrarFicheroClientDataSet(FicheroDiario, NumFicheroDiario);
+  else
+    delete FicheroDiario;
+  FicheroDiario = nullptr;
+  NumFicheroDiario = 0;
+}
+
+void TF20::DiarioAccesible() {
+  CerrarDiario();
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  std::unique_ptr<TClientDataSet> tabla(CrearTablaMemoria(QStringLiteral("Diario"), DefinicionDiarioAccesible()));
+  tabla->CreateDataSet();
+  int slot = 0;
+  if (a->AbrirFicheroClientDataSet(tabla.get(), slot)) return;
+  FicheroDiario = tabla.release();
+  NumFicheroDiario = slot;
+  DataSetAbierto = true;
+  EntradaConsultaDiario->FicheroDataSet = FicheroDiario;
+  EntradaConsultaDiario->FicheroSalida = slot;
+  EntradaConsultaDiario->RefrescarFicherosTemporales();
+  QPointer<TF20> yo(this);
+  AbrirMensajeProceso(QStringLiteral("Leyendo diario"), true);
+  try {
+    const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("FEC,SER,COD"),
+                                           QStringLiteral("EJE,DES,DEB,HAB,ASITIP,TIPINT"), 0,
+                                           FiltroCabecerasDiario(Seleccion())));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next()) {
+        const QString eje = c->FieldByName(QStringLiteral("EJE"))->AsString().trimmed();
+        const QString ser = c->FieldByName(QStringLiteral("SER"))->AsString().trimmed();
+        const qlonglong cod = c->FieldByName(QStringLiteral("COD"))->AsInteger();
+        const int fec = static_cast<int>(c->FieldByName(QStringLiteral("FEC"))->AsInteger());
+        const QString clave = eje + QLatin1Char('.') + ser + QLatin1Char('.') + QString::number(cod);
+        // A cancel keeps what was read.
+        if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
+        FicheroDiario->Append();
+        FicheroDiario->FieldByName(QStringLiteral("COD"))->setValue(clave.left(18));
+        FicheroDiario->FieldByName(QStringLiteral("SER"))->setValue(ser);
+        FicheroDiario->FieldByName(QStringLiteral("DOC"))->setValue(cod);
+        FicheroDiario->FieldByName(QStringLiteral("FEC"))->setValue(fec);
+        FicheroDiario->FieldByName(QStringLiteral("DES"))
+            ->setValue(c->FieldByName(QStringLiteral("DES"))->AsString().trimmed().left(40));
+        FicheroDiario->FieldByName(QStringLiteral("IMP"))->setValue(c->FieldByName(QStringLiteral("DEB"))->AsFloat());
+        FicheroDiario->FieldByName(QStringLiteral("ASITIP"))->setValue(c->FieldByName(QStringLiteral("ASITIP"))->AsInteger());
+        FicheroDiario->FieldByName(QStringLiteral("TIPINT"))->setValue(c->FieldByName(QStringLiteral("TIPINT"))->AsInteger());
+        FicheroDiario->Post();
+      }
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+    return;
+  }
+  CerrarMensajeProceso();
+  if (!yo) return;
+  FicheroDiario->First();
+  EntradaConsultaDiario->ClickenBoton();
+}
+
+void TF20::EntradaConsultaDiarioTexto() {
+  const QString valor = EntradaConsultaDiario->Valor().toString().trimmed();
+  if (valor.isEmpty() || valor == QLatin1String("0") || !FicheroDiario) return;
+  int pantalla = 0;
+  if (FicheroDiario->Locate(QStringLiteral("COD"), valor))
+    pantalla = PantallaAsientoDiario(static_cast<int>(FicheroDiario->FieldByName(QStringLiteral("TIPINT"))->AsInteger()),
+                                     static_cast<int>(FicheroDiario->FieldByName(QStringLiteral("ASITIP"))->AsInteger()));
+  TAplicacion* a = ObtenerAplicacion();
+  if (pantalla == 0 || !a) return;
+  // The hand-over fields are set while the screen opens and emptied after.
+  TPasoPantalla paso;
+  paso.EjercicioPaso = valor.section(QLatin1Char('.'), 0, 0);
+  paso.SeriePaso = valor.section(QLatin1Char('.'), 1, 1);
+  paso.NumeroPaso = static_cast<int>(TextoAEntero(valor.section(QLatin1Char('.'), 2, 2)));
+  a->EntrarenOpcion(pantalla, paso);
+}
