@@ -120,6 +120,19 @@ TCadenaFiltro FiltroCabecerasDiario(const TSeleccionDiario& s) {
   return f;
 }
 
+QStringList DisenoListadoDiario() {
+  return {QStringLiteral("{1}1{3}0{4}ASI{5}Asiento{7}1{9}2"),
+          QStringLiteral("{1}1{3}1{4}FEC{5}Fecha{7}100{9}4"),
+          QStringLiteral("{1}1{3}0{4}SER{5}Serie{7}2000{9}1"),
+          QStringLiteral("{1}1{3}0{4}COD{5}Documento{7}250{9}1"),
+          QStringLiteral("{1}1{3}0{4}DOB{5}Doble{7}500{9}1"),
+          QStringLiteral("{1}1{4}CTA{5}Subcuenta{7}1{9}1{13}5{14}NOM"),
+          QStringLiteral("{1}1{4}DES{5}Concepto{7}450{9}1"),
+          QStringLiteral("{1}1{4}DEB{5}Debe{7}800{8}99{9}14{16}*{25}*"),
+          QStringLiteral("{1}1{4}HAB{5}Haber{7}920{8}99{9}14{16}*{25}*"),
+          QStringLiteral("{1}1{4}EJE{5}Ejercicio{7}2000{9}1")};
+}
+
 QString TituloDiario(int Acotacion, int Inicial, int Final, const QString& Serie, const QString& NombrePeriodo) {
   const QString base = QStringLiteral("Libro de diario ");
   if (Inicial == 0 || Final == 0) {

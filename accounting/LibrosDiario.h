@@ -69,6 +69,12 @@ TCadenaFiltro FiltroMatricialDiario(const TSeleccionDiario& Seleccion);
 // party.
 TCadenaFiltro FiltroCabecerasDiario(const TSeleccionDiario& Seleccion);
 
+// The column design of the journal book's listing over file 7: the entry
+// header (entry number, date, series, document, D mark), its lines
+// (subaccount with its name, concept, debit, credit) and the period, read
+// but not shown.
+QStringList DisenoListadoDiario();
+
 // The journal book's title (dates as dd/mm/yyyy).
 QString TituloDiario(int Acotacion, int Inicial, int Final, const QString& Serie, const QString& NombrePeriodo);
 

@@ -1,6 +1,5 @@
 #include "ledger/P20.h"
 
-#include <QBoxLayout>
 #include <QGroupBox>
 #include <QPointer>
 #include <memory>
@@ -35,42 +34,29 @@ const QString kMarca = QStringLiteral("*");
 
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
 
-TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo) {
+TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo, int Left,
+                  int Top) {
   return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeCheck, .Titulo = Titulo,
-                       .TituloEsp = 160});
+                      {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1, .TipoEntrada = TeCheck,
+                       .Titulo = Titulo, .TituloEsp = 160});
 }
 
 TEntrada* Opciones(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
-                   const QStringList& Items) {
+                   const QStringList& Items, int Left, int Top) {
   return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Barra = 1, .TipoEntrada = TeOpciones, .Tipo = Entero,
-                       .Titulo = Titulo, .TituloEsp = 100, .Items = Items});
+                      {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1,
+                       .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = Titulo, .TituloEsp = 100,
+                       .Items = Items});
 }
 
-QGroupBox* Grupo(QWidget* Padre, const char* Nombre, const QString& Titulo, QBoxLayout*& Contenido) {
+QGroupBox* Grupo(QWidget* Padre, const char* Nombre, const QString& Titulo, int Top, int Alto) {
   auto* g = new QGroupBox(Titulo, Padre);
   g->setObjectName(QLatin1String(Nombre));
-  Contenido = new QVBoxLayout(g);
+  g->setGeometry(4, Top, 592, Alto);
   return g;
 }
 
 int ValorEntero(const QVariant& v) { return v.toInt(); }
-
-// The design of the journal book: the entry header (entry number, date,
-// series, document, D mark), its lines and the period, read but not shown.
-QStringList CabeceraDiario() {
-  return {QStringLiteral("{1}1{3}0{4}ASI{5}Asiento{7}1{9}2"),
-          QStringLiteral("{1}1{3}1{4}FEC{5}Fecha{7}100{9}4"),
-          QStringLiteral("{1}1{3}0{4}SER{5}Serie{7}2000{9}1"),
-          QStringLiteral("{1}1{3}0{4}COD{5}Documento{7}250{9}1"),
-          QStringLiteral("{1}1{3}0{4}DOB{5}Doble{7}500{9}1"),
-          QStringLiteral("{1}1{4}CTA{5}Subcuenta{7}1{9}1{13}5{14}NOM"),
-          QStringLiteral("{1}1{4}DES{5}Concepto{7}450{9}1"),
-          QStringLiteral("{1}1{4}DEB{5}Debe{7}800{8}99{9}14{16}*{25}*"),
-          QStringLiteral("{1}1{4}HAB{5}Haber{7}920{8}99{9}14{16}*{25}*"),
-          QStringLiteral("{1}1{4}EJE{5}Ejercicio{7}2000{9}1")};
-}
 
 }  // namespace
 
@@ -78,16 +64,14 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F20"));
   setWindowTitle(QStringLiteral("Libro de diario"));
   setTag(20);
-  resize(600, 560);
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(2, 2, 2, 2);
+  resize(600, 500);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  raiz->addWidget(Barra1);
 
-  QBoxLayout* datos = nullptr;
-  raiz->addWidget(Grupo(this, "GrupoDatos", QStringLiteral("Datos del Informe"), datos));
-  Periodo = new TEntradaConsulta(this, this,
+  QGroupBox* datos = Grupo(this, "GrupoDatos", QStringLiteral("Datos del Informe"), 44, 78);
+  Periodo = new TEntradaConsulta(this, datos,
                                  {.Name = QStringLiteral("Periodo"),
+                                  .Left = 8,
+                                  .Top = 20,
                                   .Barra = 1,
                                   .FicheroSalida = 20,
                                   .CampoEntrada1 = QStringLiteral("COD"),
@@ -97,22 +81,21 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
                                   .LongitudEdit = 5,
                                   .Titulo = QStringLiteral("Periodo Contable"),
                                   .TituloEsp = 110});
-  Acotacion = Opciones(this, this, "Acotacion", QStringLiteral("Acotación"),
-                       {QStringLiteral("Por Fecha"), QStringLiteral("Por Documento"), QStringLiteral("Por Asiento")});
-  Ordenacion = Opciones(this, this, "Ordenacion", QStringLiteral("Ordenación"),
-                        {QStringLiteral("Por Fecha"), QStringLiteral("Por Documento"), QStringLiteral("Por Asiento")});
-  for (QWidget* w : std::initializer_list<QWidget*>{Periodo, Acotacion, Ordenacion}) datos->addWidget(w);
+  const QStringList rangos{QStringLiteral("Por Fecha"), QStringLiteral("Por Documento"), QStringLiteral("Por Asiento")};
+  Acotacion = Opciones(this, datos, "Acotacion", QStringLiteral("Acotación"), rangos, 8, 46);
+  Ordenacion = Opciones(this, datos, "Ordenacion", QStringLiteral("Ordenación"), rangos, 300, 46);
 
-  QBoxLayout* filtrado = nullptr;
-  raiz->addWidget(Grupo(this, "GrupoFiltrado", QStringLiteral("Filtrado de Datos"), filtrado));
-  NumeroInicial = new TEntrada(this, this,
-                               {.Name = QStringLiteral("NumeroInicial"), .Barra = 1, .Tipo = Fecha,
-                                .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 100});
-  NumeroFinal = new TEntrada(this, this,
-                             {.Name = QStringLiteral("NumeroFinal"), .Barra = 1, .Tipo = Fecha,
-                              .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 100});
-  Serie = new TEntradaConsulta(this, this,
+  QGroupBox* filtrado = Grupo(this, "GrupoFiltrado", QStringLiteral("Filtrado de Datos"), 126, 100);
+  NumeroInicial = new TEntrada(this, filtrado,
+                               {.Name = QStringLiteral("NumeroInicial"), .Left = 8, .Top = 20, .Barra = 1,
+                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 100});
+  NumeroFinal = new TEntrada(this, filtrado,
+                             {.Name = QStringLiteral("NumeroFinal"), .Left = 300, .Top = 20, .Barra = 1,
+                              .Tipo = Fecha, .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 100});
+  Serie = new TEntradaConsulta(this, filtrado,
                                {.Name = QStringLiteral("Serie"),
+                                .Left = 8,
+                                .Top = 50,
                                 .Barra = 1,
                                 .Field = QStringLiteral("SER"),
                                 .FicheroSalida = 4,
@@ -123,34 +106,32 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
                                 .LongitudEdit = 5,
                                 .Titulo = QStringLiteral("Serie"),
                                 .TituloEsp = 100});
-  for (QWidget* w : std::initializer_list<QWidget*>{NumeroInicial, NumeroFinal, Serie}) filtrado->addWidget(w);
 
-  QBoxLayout* configuracion = nullptr;
-  raiz->addWidget(Grupo(this, "GrupoConfiguracion", QStringLiteral("Configuración del Informe"), configuracion));
-  TituloListado = new TEntrada(this, this,
-                               {.Name = QStringLiteral("TituloListado"), .Barra = 1, .LongitudEdit = 50,
-                                .Titulo = QStringLiteral("Título"), .TituloEsp = 100, .EdicionWidth = 360});
-  FechaListado = new TEntrada(this, this,
-                              {.Name = QStringLiteral("FechaListado"), .Barra = 1, .Tipo = Fecha,
-                               .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
-  PaginaListado = new TEntrada(this, this,
-                               {.Name = QStringLiteral("PaginaListado"), .Barra = 1, .Tipo = Entero,
-                                .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"), .TituloEsp = 100});
-  Letra = Opciones(this, this, "Letra", QStringLiteral("Tamaño letra"),
-                   {QStringLiteral("5 px"), QStringLiteral("6 px"), QStringLiteral("7 px"), QStringLiteral("8 px")});
-  Borrador = Casilla(this, this, "Borrador", QStringLiteral("Formato Matricial"));
-  PaginaMes = Casilla(this, this, "PaginaMes", QStringLiteral("Nueva página cada mes"));
-  Numero = Casilla(this, this, "Numero", QStringLiteral("Imprimir nº documento"));
-  TotalizarApuntes = Casilla(this, this, "TotalizarApuntes", QStringLiteral("Totalizar Apuntes"));
-  for (QWidget* w : std::initializer_list<QWidget*>{TituloListado, FechaListado, PaginaListado, Letra, Borrador,
-                                                    PaginaMes, Numero, TotalizarApuntes})
-    configuracion->addWidget(w);
+  QGroupBox* configuracion = Grupo(this, "GrupoConfiguracion", QStringLiteral("Configuración del Informe"), 230, 156);
+  TituloListado = new TEntrada(this, configuracion,
+                               {.Name = QStringLiteral("TituloListado"), .Left = 8, .Top = 20, .Barra = 1,
+                                .LongitudEdit = 50, .Titulo = QStringLiteral("Título"), .TituloEsp = 100,
+                                .EdicionWidth = 360});
+  FechaListado = new TEntrada(this, configuracion,
+                              {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 46, .Barra = 1,
+                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
+  PaginaListado = new TEntrada(this, configuracion,
+                               {.Name = QStringLiteral("PaginaListado"), .Left = 300, .Top = 46, .Barra = 1,
+                                .Tipo = Entero, .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"),
+                                .TituloEsp = 100});
+  Letra = Opciones(this, configuracion, "Letra", QStringLiteral("Tamaño letra"),
+                   {QStringLiteral("5 px"), QStringLiteral("6 px"), QStringLiteral("7 px"), QStringLiteral("8 px")}, 8,
+                   72);
+  Borrador = Casilla(this, configuracion, "Borrador", QStringLiteral("Formato Matricial"), 300, 72);
+  PaginaMes = Casilla(this, configuracion, "PaginaMes", QStringLiteral("Nueva página cada mes"), 8, 98);
+  Numero = Casilla(this, configuracion, "Numero", QStringLiteral("Imprimir nº documento"), 300, 98);
+  TotalizarApuntes = Casilla(this, configuracion, "TotalizarApuntes", QStringLiteral("Totalizar Apuntes"), 8, 124);
 
-  QBoxLayout* otros = nullptr;
-  PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), otros);
-  raiz->addWidget(PanelOtros);
-  Actividad = new TEntradaConsulta(this, this,
+  PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), 390, 104);
+  Actividad = new TEntradaConsulta(this, PanelOtros,
                                    {.Name = QStringLiteral("Actividad"),
+                                    .Left = 8,
+                                    .Top = 20,
                                     .Barra = 1,
                                     .Obligatorio = true,
                                     .FicheroSalida = 49,
@@ -161,13 +142,16 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
                                     .LongitudEdit = 3,
                                     .Titulo = QStringLiteral("Actividad"),
                                     .TituloEsp = 100});
-  Doble = Opciones(this, this, "Doble", QStringLiteral(" "),
-                   {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")});
-  Justificante = new TEntrada(this, this,
-                              {.Name = QStringLiteral("Justificante"), .Barra = 1, .LongitudEdit = 10,
-                               .Mayusculas = true, .Titulo = QStringLiteral("Justificante"), .TituloEsp = 100});
-  Tercero = new TEntradaConsulta(this, this,
+  Doble = Opciones(this, PanelOtros, "Doble", QStringLiteral(" "),
+                   {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}, 8, 46);
+  Justificante = new TEntrada(this, PanelOtros,
+                              {.Name = QStringLiteral("Justificante"), .Left = 300, .Top = 46, .Barra = 1,
+                               .LongitudEdit = 10, .Mayusculas = true, .Titulo = QStringLiteral("Justificante"),
+                               .TituloEsp = 100});
+  Tercero = new TEntradaConsulta(this, PanelOtros,
                                  {.Name = QStringLiteral("Tercero"),
+                                  .Left = 8,
+                                  .Top = 72,
                                   .Barra = 1,
                                   .FicheroSalida = 71,
                                   .CampoEntrada1 = QStringLiteral("COD"),
@@ -176,8 +160,6 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
                                   .LongitudEdit = 14,
                                   .Titulo = QStringLiteral("Tercero"),
                                   .TituloEsp = 100});
-  for (QWidget* w : std::initializer_list<QWidget*>{Actividad, Doble, Justificante, Tercero}) otros->addWidget(w);
-  raiz->addStretch();
 
   EntradaConsultaDiario = new TEntradaConsulta(
       this, this,
@@ -213,7 +195,7 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
   Informe1->Nombre = QStringLiteral("Libro de Diario");
   Informe1->Titulo = QStringLiteral("Libro de Diario");
   Informe1->NoLineasTotal = true;
-  Informe1->Cabecera = CabeceraDiario();
+  Informe1->Cabecera = DisenoListadoDiario();
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   ColocarCamposDiario();
@@ -249,6 +231,16 @@ void TF20::ColocarCamposDiario() {
   Doble->setVisible(p.AccesoaB);
   Justificante->setVisible(p.Justificante);
   Actividad->setVisible(DatosPrincipal().Actividades);
+  // The fields shown close up; the panel and the form shorten with them.
+  int top = 20;
+  if (DatosPrincipal().Actividades) top += 26;
+  Doble->move(8, top);
+  Justificante->move(300, top);
+  if (p.AccesoaB || p.Justificante) top += 26;
+  Tercero->move(8, top);
+  top += 26;
+  PanelOtros->resize(PanelOtros->width(), top + 8);
+  resize(width(), PanelOtros->y() + PanelOtros->height() + 6);
 }
 
 void TF20::CambiarPeriodoDiario() {

@@ -1,6 +1,5 @@
 #include "ledger/P90.h"
 
-#include <QBoxLayout>
 #include <QGroupBox>
 
 #include "accounting/LibrosDiario.h"
@@ -42,78 +41,70 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F90"));
   setWindowTitle(QStringLiteral("Libro de diario resumido"));
   setTag(90);
-  resize(560, 420);
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(2, 2, 2, 2);
+  resize(560, 360);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  raiz->addWidget(Barra1);
-  auto grupo = [this, raiz](const char* Nombre, const QString& Titulo) {
+  auto grupo = [this](const char* Nombre, const QString& Titulo, int Top, int Alto) {
     auto* g = new QGroupBox(Titulo, this);
     g->setObjectName(QLatin1String(Nombre));
-    new QVBoxLayout(g);
-    raiz->addWidget(g);
+    g->setGeometry(4, Top, 552, Alto);
     return g;
   };
-  QGroupBox* datos = grupo("GrupoDatos", QStringLiteral("Datos del Informe"));
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Barra = 1, .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD,NOM"), .Mayusculas = true, .LongitudEdit = 5,
+  QGroupBox* datos = grupo("GrupoDatos", QStringLiteral("Datos del Informe"), 40, 96);
+  Periodo = new TEntradaConsulta(this, datos,
+                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 18, .Barra = 1,
+                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
+                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
+                                  .Mayusculas = true, .LongitudEdit = 5,
                                   .Titulo = QStringLiteral("Periodo Contable"), .TituloEsp = 120});
-  FechaInicial = new TEntrada(this, this,
-                              {.Name = QStringLiteral("FechaInicial"), .Barra = 1, .Tipo = Fecha,
-                               .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 120});
-  Fechafinal = new TEntrada(this, this,
-                            {.Name = QStringLiteral("Fechafinal"), .Barra = 1, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 120});
-  Nivel = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Nivel"), .Barra = 1, .TipoEntrada = TeOpciones, .Tipo = Entero,
-                        .Titulo = QStringLiteral("Nivel de Agrupacion"), .TituloEsp = 120,
+  FechaInicial = new TEntrada(this, datos,
+                              {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 44, .Barra = 1,
+                               .Tipo = Fecha, .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 120});
+  Fechafinal = new TEntrada(this, datos,
+                            {.Name = QStringLiteral("Fechafinal"), .Left = 280, .Top = 44, .Barra = 1,
+                             .Tipo = Fecha, .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 100});
+  Nivel = new TEntrada(this, datos,
+                       {.Name = QStringLiteral("Nivel"), .Left = 8, .Top = 70, .Barra = 1, .TipoEntrada = TeOpciones,
+                        .Tipo = Entero, .Titulo = QStringLiteral("Nivel de Agrupacion"), .TituloEsp = 120,
                         .Items = {QStringLiteral("Grupo"), QStringLiteral("Subgrupo"), QStringLiteral("Cuenta Mayor"),
                                   QStringLiteral("Cuenta Auxiliar"), QStringLiteral("Subcuenta")}});
-  for (QWidget* w : std::initializer_list<QWidget*>{Periodo, FechaInicial, Fechafinal, Nivel})
-    datos->layout()->addWidget(w);
-  QGroupBox* filtrado = grupo("GrupoFiltrado", QStringLiteral("Filtrado de Datos"));
-  Serie = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Serie"), .Barra = 1, .Field = QStringLiteral("SER"),
-                                .FicheroSalida = 4, .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 120});
-  filtrado->layout()->addWidget(Serie);
-  QGroupBox* configuracion = grupo("GrupoConfiguracion", QStringLiteral("Configuración del Informe"));
-  FechaListado = new TEntrada(this, this,
-                              {.Name = QStringLiteral("FechaListado"), .Barra = 1, .Tipo = Fecha,
-                               .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 120});
-  PaginaListado = new TEntrada(this, this,
-                               {.Name = QStringLiteral("PaginaListado"), .Barra = 1, .Tipo = Entero,
-                                .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"), .TituloEsp = 120});
-  TituloListado = new TEntrada(this, this,
-                               {.Name = QStringLiteral("TituloListado"), .Barra = 1, .LongitudEdit = 50,
-                                .Titulo = QStringLiteral("Título"), .TituloEsp = 120, .EdicionWidth = 340});
-  PaginaPeriodo = new TEntrada(this, this,
-                               {.Name = QStringLiteral("PaginaPeriodo"), .Barra = 1, .TipoEntrada = TeCheck,
-                                .Titulo = QStringLiteral("Página por Periodo"), .TituloEsp = 160});
-  Cabecera = new TEntrada(this, this,
-                          {.Name = QStringLiteral("Cabecera"), .Barra = 1, .TipoEntrada = TeCheck,
-                           .Titulo = QStringLiteral("Repetir cabecera"), .TituloEsp = 160});
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{FechaListado, PaginaListado, TituloListado, PaginaPeriodo, Cabecera})
-    configuracion->layout()->addWidget(w);
-  PanelOtros = grupo("PanelOtros", QStringLiteral("Otros Datos"));
-  Actividad = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Actividad"), .Barra = 1, .FicheroSalida = 49,
-                                    .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+  QGroupBox* filtrado = grupo("GrupoFiltrado", QStringLiteral("Filtrado de Datos"), 138, 44);
+  Serie = new TEntradaConsulta(this, filtrado,
+                               {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 16, .Barra = 1,
+                                .Field = QStringLiteral("SER"), .FicheroSalida = 4,
+                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+                                .CamposGrid = QStringLiteral("COD,NOM"), .Mayusculas = true, .LongitudEdit = 5,
+                                .Titulo = QStringLiteral("Serie"), .TituloEsp = 120});
+  QGroupBox* configuracion = grupo("GrupoConfiguracion", QStringLiteral("Configuración del Informe"), 184, 96);
+  FechaListado = new TEntrada(this, configuracion,
+                              {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 16, .Barra = 1,
+                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 120});
+  PaginaListado = new TEntrada(this, configuracion,
+                               {.Name = QStringLiteral("PaginaListado"), .Left = 280, .Top = 16, .Barra = 1,
+                                .Tipo = Entero, .LongitudEdit = 4, .Titulo = QStringLiteral("1ª Página"),
+                                .TituloEsp = 100});
+  TituloListado = new TEntrada(this, configuracion,
+                               {.Name = QStringLiteral("TituloListado"), .Left = 8, .Top = 42, .Barra = 1,
+                                .LongitudEdit = 50, .Titulo = QStringLiteral("Título"), .TituloEsp = 120,
+                                .EdicionWidth = 340});
+  PaginaPeriodo = new TEntrada(this, configuracion,
+                               {.Name = QStringLiteral("PaginaPeriodo"), .Left = 8, .Top = 68, .Barra = 1,
+                                .TipoEntrada = TeCheck, .Titulo = QStringLiteral("Página por Periodo"),
+                                .TituloEsp = 160});
+  Cabecera = new TEntrada(this, configuracion,
+                          {.Name = QStringLiteral("Cabecera"), .Left = 280, .Top = 68, .Barra = 1,
+                           .TipoEntrada = TeCheck, .Titulo = QStringLiteral("Repetir cabecera"), .TituloEsp = 160});
+  PanelOtros = grupo("PanelOtros", QStringLiteral("Otros Datos"), 284, 70);
+  Actividad = new TEntradaConsulta(this, PanelOtros,
+                                   {.Name = QStringLiteral("Actividad"), .Left = 8, .Top = 16, .Barra = 1,
+                                    .FicheroSalida = 49, .CampoEntrada1 = QStringLiteral("COD"),
+                                    .CampoSalida1 = QStringLiteral("NOM"),
                                     .CamposGrid = QStringLiteral("COD(40/Código),NOM(400/Actividad)"),
                                     .Tipo = ecEntero, .LongitudEdit = 3, .Titulo = QStringLiteral("Actividad"),
                                     .TituloEsp = 120});
-  Doble = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Doble"), .Barra = 1, .TipoEntrada = TeOpciones, .Tipo = Entero,
-                        .Titulo = QStringLiteral(" "), .TituloEsp = 120,
+  Doble = new TEntrada(this, PanelOtros,
+                       {.Name = QStringLiteral("Doble"), .Left = 8, .Top = 42, .Barra = 1, .TipoEntrada = TeOpciones,
+                        .Tipo = Entero, .Titulo = QStringLiteral(" "), .TituloEsp = 120,
                         .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}});
-  PanelOtros->layout()->addWidget(Actividad);
-  PanelOtros->layout()->addWidget(Doble);
-  raiz->addStretch();
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Botones = BotonesProcesoLedger(
@@ -167,6 +158,7 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
 void TF90::ColocarPaneles() {
   Doble->setVisible(ParametrosActual().AccesoaB);
   Actividad->setVisible(DatosPrincipal().Actividades);
+  if (!DatosPrincipal().Actividades) Doble->move(Actividad->pos());
   if (!Doble->isVisibleTo(PanelOtros) && !Actividad->isVisibleTo(PanelOtros)) {
     PanelOtros->setVisible(false);
     resize(width(), 304);

@@ -170,6 +170,54 @@ TEST(DiarioResumido, SumasRedondeadasYNombresUnaVezPorCuenta) {
   EXPECT_EQ(pedidas, QStringList({"4"}));
 }
 
+TApunteDiario Apunte(const QString& Serie, int Documento, int Asiento, double Debe, double Haber,
+                     const QString& Nombre = QStringLiteral("Caja"), const QString& Concepto = QStringLiteral("Cobro")) {
+  TApunteDiario a;
+  a.Serie = Serie;
+  a.Documento = Documento;
+  a.Asiento = Asiento;
+  a.Fecha = 20150310;
+  a.Cuenta = QStringLiteral("57000001");
+  a.NombreCuenta = Nombre;
+  a.Descripcion = Concepto;
+  a.Debe = Debe;
+  a.Haber = Haber;
+  return a;
+}
+
+TEST(DiarioMatricial, UnAsientoDeSesentaLineasSaltaAntesDeSuLinea56) {
+  QList<TApunteDiario> l;
+  for (int i = 0; i < 60; ++i) l << Apunte("A", 1, 1, 1, 0);
+  const QStringList t = LineasDiarioMatricial(l, 1, 20150101, 20151231, 20150415);
+  // 7 heading lines, the entry heading, 55 entry lines, then the break.
+  ASSERT_GT(t.size(), 63);
+  EXPECT_TRUE(t.at(62).startsWith("57000001"));
+  EXPECT_EQ(t.at(63), " \f");
+  // The entry heading is repeated and the lines go on.
+  EXPECT_EQ(t.at(64), t.at(7));
+  EXPECT_TRUE(t.at(65).startsWith("57000001"));
+  EXPECT_EQ(t.count(" \f"), 1);
+  // Heading, 60 lines, a break and a repeated heading, the total and a blank.
+  EXPECT_EQ(t.size(), 7 + 1 + 60 + 2 + 2);
+  EXPECT_EQ(t.at(t.size() - 2).mid(56, 11), "         60");
+}
+
+TEST(DiarioMatricial, CabecerasPorOrdenCortesEImportes) {
+  QList<TApunteDiario> l{Apunte("A", 7, 0, 1234.5, 0, QStringLiteral("Un nombre de subcuenta muy largo"),
+                                QStringLiteral("Un concepto demasiado largo")),
+                         Apunte("A", 7, 0, 0, 1234.5)};
+  const QStringList t = LineasDiarioMatricial(l, 2, 20150101, 20151231, 20150415);
+  // By document an entry number of 0 is left out.
+  EXPECT_EQ(t.at(7), QStringLiteral("--- Fecha: 10/03/2015      Documento: A.7") + QString(35, ' ') + "---");
+  EXPECT_EQ(t.at(8), QStringLiteral("57000001     Un nombre de subcuenta  Un concepto demasia    1.234,5"));
+  // A zero debit leaves columns 56 to 66 blank.
+  EXPECT_EQ(t.at(9).mid(56, 11), QString(11, ' '));
+  EXPECT_EQ(t.at(9).mid(68), QStringLiteral("    1.234,5"));
+  const QStringList porAsiento = LineasDiarioMatricial({Apunte("B", 2, 5, 1, 0)}, 3, 0, 0, 20150415);
+  EXPECT_TRUE(porAsiento.at(7).startsWith("--- Documento: B.2         Fecha: 10/03/2015      Asiento: 5"));
+  EXPECT_TRUE(LineasDiarioMatricial({}, 1, 0, 0, 20150415).isEmpty());
+}
+
 // ---- On the engines, over the tiny ledger ----
 
 class LibroMinimoMotores : public ::testing::TestWithParam<TMotorBD> {

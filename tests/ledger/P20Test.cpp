@@ -14,6 +14,7 @@
 #include "listings/data/SalidasListado.h"
 #include "recordbar/EntradaConsulta.h"
 #include "support/ImprimirQt.h"
+#include "support/AnoTrabajo.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/Teclado.h"
@@ -142,5 +143,40 @@ TEST_F(F20Diario, UnaActividadSinSeriesNoListaNada) {
   p->Barra1Funcion(1);
   EXPECT_FALSE(Textos().contains("121,00"));
 }
+
+}  // namespace
+
+namespace {
+
+// The journal of the working year's first block and of 60 blocks (34 and
+// 2,040 entries): the same statements, whatever the number of entries.
+class F20Volumen : public ::testing::Test {
+ protected:
+  int Sentencias(int Bloques) {
+    LeerCatalogoAnoTrabajo();
+    ReiniciarEstado();
+    auto e = std::make_unique<TEmpresaPantalla>(mbLocal);
+    e->App().Moneda = MoEuros;
+    e->App().AnchuraPantalla = 1920;
+    e->App().AlturaPantalla = 1080;
+    CrearAnoTrabajo(*e, {.Bloques = Bloques, .Subcuentas = 60, .Terceros = 20});
+    int paginas = 0;
+    EstablecerPreviewListado([&](const TDatosReport& d) { paginas = d.Paginas.size(); });
+    auto p = std::make_unique<TF20>();
+    EXPECT_TRUE(MostrarActiva(p.get()));
+    p->Barra1Funcion(1);  // the files are opened on the first run
+    const int antes = e->Conexion()->SentenciasEjecutadas;
+    p->Barra1Funcion(1);
+    const int n = e->Conexion()->SentenciasEjecutadas - antes;
+    EXPECT_GT(paginas, Bloques);
+    EstablecerPreviewListado({});
+    p.reset();
+    e.reset();
+    ReiniciarEstado();
+    return n;
+  }
+};
+
+TEST_F(F20Volumen, LasSentenciasNoCrecenConLosAsientos) { EXPECT_EQ(Sentencias(1), Sentencias(60)); }
 
 }  // namespace

@@ -11,6 +11,9 @@
 // Totals of the ordinary entries: 14 lines, 2.413,00 each side; both
 // sets: 16 lines, 2.463,00; the second set alone: 2 lines, 50,00.
 
+#include <QVariantMap>
+#include <functional>
+
 #include "support/EmpresaPantalla.h"
 
 // The files the tiny ledger fills.
@@ -18,6 +21,12 @@ QList<int> FicherosLibroMinimo();
 // Reads the shipped catalogue's columns of those files; it takes an
 // application object of its own, so it runs before the company's is made.
 void LeerCatalogoLibroMinimo();
+// Writes the ledger's rows through Insertar (file, row by column name)
+// into tables that exist; the company's parameters are not touched.
+using TInsertarFila = std::function<void(int Fichero, const QVariantMap& Fila)>;
+void EscribirLibroMinimo(const TInsertarFila& Insertar);
+// Sets the company's parameters (ParametrosActual) to the ledger's.
+void ParametrosLibroMinimo();
 // Creates and fills them on the company, and sets the company's
 // parameters (ParametrosActual) to the ledger's.
 void CrearLibroMinimo(TEmpresaPantalla& Empresa);
