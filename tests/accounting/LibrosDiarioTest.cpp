@@ -13,6 +13,7 @@
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/ImpresionTexto.h"
 #include "data/Importes.h"
 #include "platform/win/Rutas.h"
 #include "support/ImprimirQt.h"
@@ -216,6 +217,11 @@ TEST(DiarioMatricial, CabecerasPorOrdenCortesEImportes) {
   const QStringList porAsiento = LineasDiarioMatricial({Apunte("B", 2, 5, 1, 0)}, 3, 0, 0, 20150415);
   EXPECT_TRUE(porAsiento.at(7).startsWith("--- Documento: B.2         Fecha: 10/03/2015      Asiento: 5"));
   EXPECT_TRUE(LineasDiarioMatricial({}, 1, 0, 0, 20150415).isEmpty());
+}
+
+TEST(DiarioMatricial, LasLetrasLleganEnLaPaginaDelImpresor) {
+  EXPECT_EQ(BytesLineaImpresion(QStringLiteral("Año Niño ¿Sí? «ª»")).toHex(' '),
+            QByteArray("41 a4 6f 20 4e 69 a4 6f 20 a8 53 a1 3f 20 ae a6 af 0d 0a"));
 }
 
 // ---- On the engines, over the tiny ledger ----

@@ -17,6 +17,8 @@
 #include "support/AnoTrabajo.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
+#include "platform/db/ClientDataSet.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
@@ -136,6 +138,54 @@ TEST_F(F20Diario, SinNumeroDeDocumentoLaCeldaQuedaVacia) {
   ASSERT_EQ(previews.size(), 1);
   EXPECT_FALSE(Textos().contains("A.2"));
   EXPECT_TRUE(Textos().contains("15/02/2015"));
+}
+
+// The page of the first text mark that reads Texto (from 1; 0: none).
+int PaginaDe(const TDatosReport& d, const QString& Texto) {
+  for (const TPaginaBandas& p : d.Paginas)
+    if (p.Textos().contains(Texto)) return p.Numero;
+  return 0;
+}
+
+TEST_F(F20Diario, NuevaPaginaCadaMes) {
+  p->Barra1Funcion(1);
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_EQ(PaginaDe(previews.last(), "A.2"), PaginaDe(previews.last(), "A.1"));
+  EXPECT_EQ(PaginaDe(previews.last(), "A.3"), PaginaDe(previews.last(), "A.1"));
+  p->PaginaMes->setText(QStringLiteral("*"));
+  p->Barra1Funcion(1);
+  ASSERT_EQ(previews.size(), 2);
+  const TDatosReport& d = previews.last();
+  const int enero = PaginaDe(d, "A.1");
+  ASSERT_GT(enero, 0);
+  // February's first entry starts a page, March's another; both December
+  // entries share one.
+  EXPECT_EQ(PaginaDe(d, "A.2"), enero + 1);
+  EXPECT_EQ(PaginaDe(d, "A.3"), enero + 2);
+  EXPECT_EQ(PaginaDe(d, "A.5"), PaginaDe(d, "A.4"));
+  EXPECT_EQ(PaginaDe(d, "A.4"), enero + 3);
+}
+
+TEST_F(F20Diario, UnaCancelacionEnLaLecturaAbreLaConsultaConLoLeido) {
+  Mensajes().PulsarCancelarEn(2);
+  int filas = -1;
+  AlMostrarseModal([&](QWidget*) {
+    if (p->FicheroDiario) filas = p->FicheroDiario->RecordCount();
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->Barra1Funcion(6);
+  EXPECT_EQ(filas, 1);
+  ASSERT_EQ(Mensajes().procesos.size(), 1);
+  EXPECT_EQ(Mensajes().procesos.first().texto, "Leyendo diario");
+  EXPECT_EQ(Mensajes().procesos.first().actualizaciones.first(), "2015.A.1  01/01/2015");
+  EXPECT_TRUE(p->DataSetAbierto);
+  // The next run replaces the dataset.
+  AlMostrarseModal([&](QWidget*) {
+    filas = p->FicheroDiario->RecordCount();
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->Barra1Funcion(6);
+  EXPECT_EQ(filas, 5);
 }
 
 TEST_F(F20Diario, UnaActividadSinSeriesNoListaNada) {
