@@ -14,6 +14,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/ImpresionTexto.h"
+#include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/win/Rutas.h"
 #include "support/ImprimirQt.h"
@@ -417,5 +418,54 @@ TEST_P(LibroMinimoMotores, LasSentenciasNoCrecenConLosAsientos) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, LibroMinimoMotores, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
+
+}  // namespace
+
+namespace {
+
+// The SQL Server statements of the journal's readings, with their bound
+// values: the subaccount's name joined, every bound a value.
+TSentenciaConsulta SentenciaSQLServer(const QString& Campos, const QString& Orden, const TCadenaFiltro& Filtro) {
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = "EMP1007";
+  p.Campos = Campos;
+  p.Orden = Orden;
+  p.Filtro = Filtro;
+  p.ClavesFichero = [](int) { return QStringList{"COD"}; };
+  return ConstruirConsulta(p);
+}
+
+TEST(SentenciasDiarioSqlServer, LineasDelDiarioMatricial) {
+  TSeleccionDiario s;
+  s.Periodo = "2015";
+  s.Serie = "A";
+  s.Doble = 2;
+  s.Acotacion = 2;
+  s.Inicial = 0;
+  s.Final = 3;
+  s.Tercero = "T1' OR '1'='1";
+  const TSentenciaConsulta q =
+      SentenciaSQLServer("ASI,CTA,DES,DEB,HAB,DOB,NOM_415_CTA", "EJE,FEC,SER,COD,LIN", FiltroMatricialDiario(s));
+  EXPECT_EQ(q.SQL,
+            "SELECT EMP1007.ASI,EMP1007.CTA,EMP1007.DES,EMP1007.DEB,EMP1007.HAB,EMP1007.DOB,EMP1415.NOM AS "
+            "NOM_415_CTA,EMP1007.EJE,EMP1007.FEC,EMP1007.SER,EMP1007.COD,EMP1007.LIN FROM EMP1007\n"
+            "LEFT JOIN EMP1415 ON EMP1415.COD=EMP1007.CTA\n"
+            "WHERE EMP1007.EJE=? AND EMP1007.SER=? AND (EMP1007.DOB='' OR EMP1007.DOB=' ' OR EMP1007.DOB IS NULL OR "
+            "EMP1007.DOB='*') AND EMP1007.TER=? AND EMP1007.COD>=? AND EMP1007.COD<=?\n"
+            "ORDER BY EMP1007.EJE,EMP1007.FEC,EMP1007.SER,EMP1007.COD,EMP1007.LIN");
+  // A quote in a third party's code stays a bound value.
+  EXPECT_EQ(q.Valores, (QVariantList{"2015", "A", "T1' OR '1'='1", 0, 3}));
+}
+
+TEST(SentenciasDiarioSqlServer, LineasDelDiarioResumido) {
+  const TSentenciaConsulta q = SentenciaSQLServer("ASITIP,CTA,DEB,HAB", "EJE,FEC",
+                                                  FiltroDiarioResumido(3, 20150101, 20151231, "B", 0));
+  EXPECT_EQ(q.SQL,
+            "SELECT ASITIP,CTA,DEB,HAB,EJE,FEC FROM EMP1007\n"
+            "WHERE DOB='*' AND FEC>=? AND FEC<=? AND SER=?\n"
+            "ORDER BY EJE,FEC");
+  EXPECT_EQ(q.Valores, (QVariantList{20150101, 20151231, "B"}));
+}
 
 }  // namespace
