@@ -13,6 +13,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 
 namespace {
 
@@ -397,7 +398,28 @@ TCadenaFiltro FiltroDiarioResumido(int Doble, int FechaInicial, int FechaFinal, 
 
 QList<TLineaResumen> LeerLineasResumen(const TCadenaFiltro& Filtro, const std::function<bool(int Fecha)>& Progreso) {
   QList<TLineaResumen> r;
-  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,FEC"), QStringLiteral("ASITIP,CTA,DEB,HAB"), 0, Filtro));
+  const QString orden = QStringLiteral("EJE,FEC");
+  const QString campos = QStringLiteral("ASITIP,CTA,DEB,HAB");
+  // Straight from the engine where it can, without the in-memory copy.
+  TResultadoSQL filas;
+  if (LeerConsultaDirecta(7, orden, campos, 0, Filtro, filas)) {
+    const int fec = filas.Columnas.indexOf(QStringLiteral("FEC")), tip = filas.Columnas.indexOf(QStringLiteral("ASITIP"));
+    const int cta = filas.Columnas.indexOf(QStringLiteral("CTA")), deb = filas.Columnas.indexOf(QStringLiteral("DEB"));
+    const int hab = filas.Columnas.indexOf(QStringLiteral("HAB"));
+    r.reserve(filas.Filas.size());
+    for (const QVariantList& f : filas.Filas) {
+      TLineaResumen l;
+      l.Fecha = f.value(fec).toInt();
+      if (Progreso && Progreso(l.Fecha)) break;
+      l.TipoAsiento = f.value(tip).toInt();
+      l.Cuenta = f.value(cta).toString().trimmed();
+      l.Debe = f.value(deb).toDouble();
+      l.Haber = f.value(hab).toDouble();
+      r << l;
+    }
+    return r;
+  }
+  const TConsultaAbierta c(AbrirConsulta(7, orden, campos, 0, Filtro));
   if (!c) return r;
   for (c->First(); !c->Eof(); c->Next()) {
     TLineaResumen l;

@@ -1,8 +1,9 @@
 // The books benchmark: the working year (100,000 entry lines by default)
 // made on a fresh company, then
-// - the journal book listed to a PDF (its query, the listing's events and
-//   the page layout, as screen 20 runs it), beside the floor of one SQL
-//   pass reading the same file-7 rows in the same order;
+// - the journal book as screen 20 lists it: its pages laid out (the query,
+//   the listing's events and the page layout), then the same listing to a
+//   PDF, each beside the floor of one SQL pass reading the same file-7 rows
+//   in the same order;
 // - the summarised journal (the lines read and summed by month and account
 //   as screen 90 does, before its working file is written), beside the
 //   floor of one SQL pass over the same rows.
@@ -26,6 +27,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
 #include "support/AnoTrabajo.h"
 #include "support/Entorno.h"
@@ -89,13 +91,24 @@ int main(int argc, char** argv) {
     informe.OnListaLinea = [&](QObject* Emisor, QString& Valor) {
       if (EtiquetaEmisor(Emisor) == 4) Valor = documento;
     };
+    auto preparar = [&] {
+      informe.Inicializar();
+      informe.Titulo = TituloDiario(1, s.Inicial, s.Final, QString(), QString());
+      informe.Filtrado = FiltroListadoDiario(s);
+      informe.PonerMarca(5, 13, QStringLiteral("415"));
+      informe.AsignarCabecera(1, QStringLiteral("ASI,DOB"), QStringLiteral("FEC,SER,COD"));
+      informe.PonerMarca(0, 7, QStringLiteral("250"));
+    };
+    // The pages laid out and handed to a preview that shows nothing: the
+    // query, the events and the layout, without the PDF's drawing.
+    EstablecerPreviewListado([](const TDatosReport&) {});
     t.restart();
-    informe.Inicializar();
-    informe.Titulo = TituloDiario(1, s.Inicial, s.Final, QString(), QString());
-    informe.Filtrado = FiltroListadoDiario(s);
-    informe.PonerMarca(5, 13, QStringLiteral("415"));
-    informe.AsignarCabecera(1, QStringLiteral("ASI,DOB"), QStringLiteral("FEC,SER,COD"));
-    informe.PonerMarca(0, 7, QStringLiteral("250"));
+    preparar();
+    informe.Listar(1, QStringLiteral("FEC,SER,COD,LIN"));
+    const double maqueta = Segundos(t);
+    EstablecerPreviewListado({});
+    t.restart();
+    preparar();
     informe.RutaPDF = carpeta.filePath(QStringLiteral("Diario.pdf"));
     informe.Listar(26, QStringLiteral("FEC,SER,COD,LIN"));
     const double diario = Segundos(t);
@@ -110,6 +123,7 @@ int main(int argc, char** argv) {
                                               "L.COD, L.LIN")
                                    .arg(tabla, nombres),
                                filas);
+    Linea("Libro de diario (páginas)", maqueta, suelo, filas);
     Linea("Libro de diario (PDF)", diario, suelo, filas);
     std::printf("%-28s %d páginas\n", "", informe.TotalPaginas);
 

@@ -1,5 +1,6 @@
 #include "ledger/P20.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QPointer>
 #include <memory>
@@ -205,6 +206,16 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
 TF20::~TF20() { CerrarDiario(); }
 
 void TF20::PrimeraVez() { FormActivate(); }
+
+bool TF20::event(QEvent* Evento) {
+  const bool r = TFormulario::event(Evento);
+  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) {
+    const QString codigo = Periodo->Valor().toString().trimmed();
+    if (!codigo.isEmpty() && LeerPeriodo(codigo))
+      if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = PeriodoActual().Moneda == 1 ? MoPesetas : MoEuros;
+  }
+  return r;
+}
 
 void TF20::FormActivate() {
   if (PrimerPaso) return;

@@ -88,6 +88,8 @@ class TF20 : public TFormulario {
 
  protected:
   void PrimeraVez() override;
+  // Every activation after the first makes the chosen period current again.
+  bool event(QEvent* Evento) override;
 
  private:
   void CerrarDiario();

@@ -1,5 +1,6 @@
 #include "ledger/P90.h"
 
+#include <QEvent>
 #include <QGroupBox>
 
 #include "accounting/LibrosDiario.h"
@@ -166,6 +167,13 @@ void TF90::ColocarPaneles() {
 }
 
 void TF90::PrimeraVez() { FormActivate(); }
+
+bool TF90::event(QEvent* Evento) {
+  const bool r = TFormulario::event(Evento);
+  if (Evento->type() == QEvent::WindowActivate && PrimerPaso)
+    if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
+  return r;
+}
 
 void TF90::FormActivate() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;

@@ -51,6 +51,8 @@ class TF90 : public TFormulario {
 
  protected:
   void PrimeraVez() override;
+  // Every activation puts the application's currency back to euros.
+  bool event(QEvent* Evento) override;
 
  private:
   int ficheroGrupos = 411;

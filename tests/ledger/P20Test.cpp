@@ -17,7 +17,10 @@
 #include "support/AnoTrabajo.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
+#include <QFile>
+
 #include "platform/db/ClientDataSet.h"
+#include "platform/win/Rutas.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
@@ -186,6 +189,30 @@ TEST_F(F20Diario, UnaCancelacionEnLaLecturaAbreLaConsultaConLoLeido) {
   });
   p->Barra1Funcion(6);
   EXPECT_EQ(filas, 5);
+}
+
+TEST_F(F20Diario, FormatoMatricialEscribeElTextoEnLugarDelListado) {
+  DividirRaiz(e->Raiz(), e->App().DiscoLocal, e->App().RutaRaiz);
+  p->Borrador->setText(QStringLiteral("*"));
+  p->Barra1Funcion(2);
+  EXPECT_TRUE(previews.isEmpty());
+  QFile texto(RutaPlataforma(e->App().DiscoLocal + e->App().RutaRaiz + QStringLiteral("\\TEMP.TXT")));
+  ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lineas = texto.readAll().split('\n');
+  EXPECT_EQ(lineas.first(), QByteArray("\x1b" "ELIBRO DE DIARIO DEL 01/01/2015 AL 31/12/2015\x1b" "F\r"));
+  // Fourteen lines of the ordinary set, each entry with its heading.
+  int apuntes = 0, cabeceras = 0;
+  for (const QByteArray& l : lineas) {
+    bool cuenta = false;
+    l.left(8).toLongLong(&cuenta);
+    if (cuenta) ++apuntes;
+    if (l.startsWith("--- ")) ++cabeceras;
+  }
+  EXPECT_EQ(apuntes, 14);
+  EXPECT_EQ(cabeceras, 5);
+  // Only the printer button prints text: the preview still lists.
+  p->Barra1Funcion(1);
+  EXPECT_EQ(previews.size(), 1);
 }
 
 TEST_F(F20Diario, UnaActividadSinSeriesNoListaNada) {

@@ -117,7 +117,7 @@ int CrearAnoTrabajo(TEmpresaPantalla& e, const TTamanoTrabajo& t) {
   QList<QVariantList> apuntes;
   apuntes.reserve(t.Bloques * 100);
   auto fechaDe = [&](int n) {
-    const QDate d = QDate(2015, 1, 1).addDays(static_cast<qint64>(n) * dias / qMax(1, total));
+    const QDate d = QDate(2015, 1, 1).addDays(static_cast<qint64>(n - 1) * dias / qMax(1, total));
     return d.year() * 10000 + d.month() * 100 + d.day();
   };
   auto asiento = [&](const QString& Concepto, int Tipo, int Introduccion,
