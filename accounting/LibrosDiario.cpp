@@ -311,8 +311,12 @@ QString DefinicionDiarioAccesible() {
   return QStringLiteral("S18_COD*,S5_SER,I_DOC,I_FEC,S40_DES,R_IMP,I_ASITIP,I_TIPINT");
 }
 
-int PantallaAsientoDiario(int Introduccion, int TipoAsiento) {
-  if (Introduccion == 1) return TipoAsiento == 1 ? 7 : 8;
+int PantallaAsientoDiario(int Introduccion, int TipoAsiento, TPasoFacturas Forma) {
+  if (Introduccion == 1) {
+    if (TipoAsiento == 1) return 7;
+    if (TipoAsiento == 2 || Forma == TPasoFacturas::Diario) return 8;
+    return 0;
+  }
   if (Introduccion == 0 || (Introduccion >= 2 && Introduccion <= 10) || Introduccion == 13) return 6;
   return 0;
 }

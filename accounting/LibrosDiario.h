@@ -117,10 +117,16 @@ bool ImprimirLineasMatricial(const QStringList& Lineas, int Impresora);
 // The field specification of the browsable journal "Diario".
 QString DefinicionDiarioAccesible();
 
+// How a browsable book opens an invoice's entry: the journal book opens
+// the received invoices for any kind but 1; the account statement and the
+// VAT book open them for kind 2 only, and nothing for another kind.
+enum class TPasoFacturas { Diario, SoloFacturas };
+
 // The screen a browsable entry opens: 6 the entry screen (TIPINT 0, 2 to
-// 10 and 13), 7 the issued or 8 the received invoices (TIPINT 1 by
-// ASITIP 1 or otherwise); 0 none.
-int PantallaAsientoDiario(int Introduccion, int TipoAsiento);
+// 10 and 13), 7 the issued invoices (TIPINT 1, ASITIP 1) or 8 the received
+// ones (TIPINT 1, ASITIP 2, or any kind but 1 in the journal's form); 0
+// none.
+int PantallaAsientoDiario(int Introduccion, int TipoAsiento, TPasoFacturas Forma = TPasoFacturas::Diario);
 
 // ---- Summarised journal ----
 

@@ -20,8 +20,8 @@
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
@@ -189,6 +189,7 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
   NumeroInicial->OnSalidaconCambio = [this](QObject*) { NumeroInicialSalidaconCambio(NumeroInicial); };
   NumeroFinal->OnSalidaconCambio = [this](QObject*) { NumeroInicialSalidaconCambio(NumeroFinal); };
   EntradaConsultaDiario->OnTexto = [this](QObject*) { EntradaConsultaDiarioTexto(); };
+  FicheroDiario = std::make_unique<TFormaAccesible>(EntradaConsultaDiario);
 
   Informe1 = new TInforme(this);
   Informe1->setObjectName(QStringLiteral("Informe1"));
@@ -203,7 +204,7 @@ TF20::TF20(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
 }
 
-TF20::~TF20() { CerrarDiario(); }
+TF20::~TF20() = default;
 
 void TF20::PrimeraVez() { FormActivate(); }
 
@@ -389,11 +390,8 @@ void TF20::ListadoDiario(int Funcion) {
   Informe1->OnListaLinea = [this](QObject* s, QString& v) { ListaLineaDiario(s, v); };
   Informe1->OnChequeoPie1 = [this](bool& si) { ChequeoPieDiario(si); };
   Informe1->Inicializar();
-  const int fecha = ValorEntero(FechaListado->Valor());
-  Informe1->Fecha = fecha != 0 ? FechaATexto(fecha) : QString(8, QLatin1Char(' '));
-  Informe1->Pagina1 = ValorEntero(PaginaListado->Valor());
-  Informe1->Titulo = TituloListado->Text();
-  Informe1->TamanoLetra = ValorEntero(Letra->Valor()) + 4;
+  AjustarListadoLibro(*Informe1, Funcion, ValorEntero(FechaListado->Valor()), ValorEntero(PaginaListado->Valor()),
+                      TituloListado->Text(), ValorEntero(Letra->Valor()));
 
   const TSeleccionDiario s = Seleccion();
   if (!s.Justificante.isEmpty()) Informe1->Linea1 = QStringLiteral("Justif.: ") + s.Justificante;
@@ -421,11 +419,6 @@ void TF20::ListadoDiario(int Funcion) {
   Informe1->Filtrado = FiltroListadoDiario(s);
   Informe1->PonerMarca(5, 13, QString::number(FicheroSubcuentas));
   Informe1->NoLineasTotal = !Marcado(TotalizarApuntes);
-  if (Funcion == 5) {
-    Informe1->EMail = ParametrosActual().EMail;
-    Informe1->Asunto = TituloListado->Text();
-    Informe1->VentanaCorreo = true;
-  }
   switch (s.Ordenacion) {
     case 1:
       Informe1->AsignarCabecera(1, QStringLiteral("ASI,DOB"), QStringLiteral("FEC,SER,COD"));
@@ -478,34 +471,9 @@ void TF20::ImprimirDiarioMatricial() {
 
 void TF20::GenerarExcelDiario() {}
 
-void TF20::CerrarDiario() {
-  if (!DataSetAbierto) return;
-  DataSetAbierto = false;
-  // The look-up window kept from the last run reads the table being freed.
-  EntradaConsultaDiario->FicheroDataSet = nullptr;
-  EntradaConsultaDiario->PrimeraPasada = false;
-  if (TAplicacion* a = ObtenerAplicacion())
-    a->CerrarFicheroClientDataSet(FicheroDiario, NumFicheroDiario);
-  else
-    delete FicheroDiario;
-  FicheroDiario = nullptr;
-  NumFicheroDiario = 0;
-}
-
 void TF20::DiarioAccesible() {
-  CerrarDiario();
-  TAplicacion* a = ObtenerAplicacion();
-  if (!a) return;
-  std::unique_ptr<TClientDataSet> tabla(CrearTablaMemoria(QStringLiteral("Diario"), DefinicionDiarioAccesible()));
-  tabla->CreateDataSet();
-  int slot = 0;
-  if (a->AbrirFicheroClientDataSet(tabla.get(), slot)) return;
-  FicheroDiario = tabla.release();
-  NumFicheroDiario = slot;
-  DataSetAbierto = true;
-  EntradaConsultaDiario->FicheroDataSet = FicheroDiario;
-  EntradaConsultaDiario->FicheroSalida = slot;
-  EntradaConsultaDiario->RefrescarFicherosTemporales();
+  if (!FicheroDiario->Crear(QStringLiteral("Diario"), DefinicionDiarioAccesible())) return;
+  TClientDataSet* diario = FicheroDiario->Fichero();
   QPointer<TF20> yo(this);
   AbrirMensajeProceso(QStringLiteral("Leyendo diario"), true);
   try {
@@ -521,17 +489,17 @@ void TF20::DiarioAccesible() {
         const QString clave = eje + QLatin1Char('.') + ser + QLatin1Char('.') + QString::number(cod);
         // A cancel keeps what was read.
         if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
-        FicheroDiario->Append();
-        FicheroDiario->FieldByName(QStringLiteral("COD"))->setValue(clave.left(18));
-        FicheroDiario->FieldByName(QStringLiteral("SER"))->setValue(ser);
-        FicheroDiario->FieldByName(QStringLiteral("DOC"))->setValue(cod);
-        FicheroDiario->FieldByName(QStringLiteral("FEC"))->setValue(fec);
-        FicheroDiario->FieldByName(QStringLiteral("DES"))
+        diario->Append();
+        diario->FieldByName(QStringLiteral("COD"))->setValue(clave.left(18));
+        diario->FieldByName(QStringLiteral("SER"))->setValue(ser);
+        diario->FieldByName(QStringLiteral("DOC"))->setValue(cod);
+        diario->FieldByName(QStringLiteral("FEC"))->setValue(fec);
+        diario->FieldByName(QStringLiteral("DES"))
             ->setValue(c->FieldByName(QStringLiteral("DES"))->AsString().trimmed().left(40));
-        FicheroDiario->FieldByName(QStringLiteral("IMP"))->setValue(c->FieldByName(QStringLiteral("DEB"))->AsFloat());
-        FicheroDiario->FieldByName(QStringLiteral("ASITIP"))->setValue(c->FieldByName(QStringLiteral("ASITIP"))->AsInteger());
-        FicheroDiario->FieldByName(QStringLiteral("TIPINT"))->setValue(c->FieldByName(QStringLiteral("TIPINT"))->AsInteger());
-        FicheroDiario->Post();
+        diario->FieldByName(QStringLiteral("IMP"))->setValue(c->FieldByName(QStringLiteral("DEB"))->AsFloat());
+        diario->FieldByName(QStringLiteral("ASITIP"))->setValue(c->FieldByName(QStringLiteral("ASITIP"))->AsInteger());
+        diario->FieldByName(QStringLiteral("TIPINT"))->setValue(c->FieldByName(QStringLiteral("TIPINT"))->AsInteger());
+        diario->Post();
       }
   } catch (const ErrorPrograma& e) {
     CerrarMensajeProceso();
@@ -540,23 +508,9 @@ void TF20::DiarioAccesible() {
   }
   CerrarMensajeProceso();
   if (!yo) return;
-  FicheroDiario->First();
-  EntradaConsultaDiario->ClickenBoton();
+  FicheroDiario->Abrir();
 }
 
 void TF20::EntradaConsultaDiarioTexto() {
-  const QString valor = EntradaConsultaDiario->Valor().toString().trimmed();
-  if (valor.isEmpty() || valor == QLatin1String("0") || !FicheroDiario) return;
-  int pantalla = 0;
-  if (FicheroDiario->Locate(QStringLiteral("COD"), valor))
-    pantalla = PantallaAsientoDiario(static_cast<int>(FicheroDiario->FieldByName(QStringLiteral("TIPINT"))->AsInteger()),
-                                     static_cast<int>(FicheroDiario->FieldByName(QStringLiteral("ASITIP"))->AsInteger()));
-  TAplicacion* a = ObtenerAplicacion();
-  if (pantalla == 0 || !a) return;
-  // The hand-over fields are set while the screen opens and emptied after.
-  TPasoPantalla paso;
-  paso.EjercicioPaso = valor.section(QLatin1Char('.'), 0, 0);
-  paso.SeriePaso = valor.section(QLatin1Char('.'), 1, 1);
-  paso.NumeroPaso = static_cast<int>(TextoAEntero(valor.section(QLatin1Char('.'), 2, 2)));
-  a->EntrarenOpcion(pantalla, paso);
+  AbrirAsientoAccesible(EntradaConsultaDiario->Valor().toString(), FicheroDiario->Fichero(), TPasoFacturas::Diario);
 }

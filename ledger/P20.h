@@ -8,6 +8,7 @@
 // the chosen one in its own screen.
 
 #include <QString>
+#include <memory>
 
 #include "controls/Formulario.h"
 
@@ -17,6 +18,7 @@ class TClientDataSet;
 class TEntrada;
 class TEntradaConsulta;
 class TInforme;
+class TFormaAccesible;
 struct TSeleccionDiario;
 
 class TF20 : public TFormulario {
@@ -55,9 +57,8 @@ class TF20 : public TFormulario {
   int FinalPeriodo = 0;
   int MesAnterior = 0;
   QString SerieDocumento;
-  TClientDataSet* FicheroDiario = nullptr;
-  int NumFicheroDiario = 0;
-  bool DataSetAbierto = false;
+  // The browsable journal "Diario" while it lives.
+  std::unique_ptr<TFormaAccesible> FicheroDiario;
 
   void FormActivate();
   void Barra1Funcion(int Funcion);
@@ -91,6 +92,4 @@ class TF20 : public TFormulario {
   // Every activation after the first makes the chosen period current again.
   bool event(QEvent* Evento) override;
 
- private:
-  void CerrarDiario();
 };

@@ -17,6 +17,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -236,10 +237,8 @@ bool TF90::ListadoDiario(int Funcion) {
     Informe1->SaltoGrupo = Marcado(PaginaPeriodo);
     Informe1->CabeceraenTodas = Marcado(Cabecera);
     Informe1->Inicializar();
-    const int fecha = FechaListado->Valor().toInt();
-    Informe1->Fecha = fecha != 0 ? FechaATexto(fecha) : QString(8, QLatin1Char(' '));
-    Informe1->Pagina1 = PaginaListado->Valor().toInt();
-    Informe1->Titulo = TituloListado->Text();
+    AjustarListadoLibro(*Informe1, Funcion, FechaListado->Valor().toInt(), PaginaListado->Valor().toInt(),
+                        TituloListado->Text());
     if (DatoDoble == 2) Informe1->Linea1 = QStringLiteral("Normal + D");
     if (DatoDoble == 3) Informe1->Linea1 = QStringLiteral("D");
     if (serie.isEmpty() && actividad != 0) {
@@ -247,11 +246,6 @@ bool TF90::ListadoDiario(int Funcion) {
       if (LocalizarRegistro(49, actividad)) Informe1->Linea3 = QStringLiteral("Actividad: %1. ").arg(actividad) + n;
     } else if (!serie.isEmpty() && LocalizarRegistro(4, serie)) {
       Informe1->Linea3 = QStringLiteral("Serie: ") + serie + QStringLiteral(". ") + Nombre(4, serie);
-    }
-    if (Funcion == 5) {
-      Informe1->EMail = ParametrosActual().EMail;
-      Informe1->Asunto = TituloListado->Text();
-      Informe1->VentanaCorreo = true;
     }
     Informe1->Listar(Funcion, QStringLiteral("ANO,MES,DEBHAB,CTA"));
     return true;

@@ -125,6 +125,13 @@ TEST(PantallaAsiento, LaIntroduccionYElTipoEligenLaPantalla) {
                                                {14, 0, 0}, {-1, 0, 0}};
   for (const auto& [tipint, asitip, pantalla] : casos)
     EXPECT_EQ(PantallaAsientoDiario(tipint, asitip), pantalla) << tipint << "/" << asitip;
+  // The account statement's and the VAT book's form: an invoice entry of
+  // another kind opens nothing.
+  EXPECT_EQ(PantallaAsientoDiario(1, 0, TPasoFacturas::SoloFacturas), 0);
+  EXPECT_EQ(PantallaAsientoDiario(1, 2, TPasoFacturas::SoloFacturas), 8);
+  EXPECT_EQ(PantallaAsientoDiario(1, 1, TPasoFacturas::SoloFacturas), 7);
+  EXPECT_EQ(PantallaAsientoDiario(4, 0, TPasoFacturas::SoloFacturas), 6);
+  EXPECT_EQ(PantallaAsientoDiario(11, 0, TPasoFacturas::SoloFacturas), 0);
 }
 
 TEST(DiarioResumido, HuecosNombresYCuentasDeNivel) {

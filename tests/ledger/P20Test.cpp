@@ -9,6 +9,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
+#include "ledger/LibrosLedger.h"
 #include "ledger/P20.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
@@ -173,7 +174,7 @@ TEST_F(F20Diario, UnaCancelacionEnLaLecturaAbreLaConsultaConLoLeido) {
   Mensajes().PulsarCancelarEn(2);
   int filas = -1;
   AlMostrarseModal([&](QWidget*) {
-    if (p->FicheroDiario) filas = p->FicheroDiario->RecordCount();
+    if (p->FicheroDiario->Fichero()) filas = p->FicheroDiario->Fichero()->RecordCount();
     Teclado::Pulsar(Qt::Key_Escape);
   });
   p->Barra1Funcion(6);
@@ -181,10 +182,10 @@ TEST_F(F20Diario, UnaCancelacionEnLaLecturaAbreLaConsultaConLoLeido) {
   ASSERT_EQ(Mensajes().procesos.size(), 1);
   EXPECT_EQ(Mensajes().procesos.first().texto, "Leyendo diario");
   EXPECT_EQ(Mensajes().procesos.first().actualizaciones.first(), "2015.A.1  01/01/2015");
-  EXPECT_TRUE(p->DataSetAbierto);
+  EXPECT_TRUE(p->FicheroDiario->Abierto());
   // The next run replaces the dataset.
   AlMostrarseModal([&](QWidget*) {
-    filas = p->FicheroDiario->RecordCount();
+    filas = p->FicheroDiario->Fichero()->RecordCount();
     Teclado::Pulsar(Qt::Key_Escape);
   });
   p->Barra1Funcion(6);
