@@ -75,6 +75,9 @@ bool TFormularioMensaje::Execute() {
 
 void TFormularioMensaje::Actualizar() {
   if (!ventana) return;
+  constexpr qint64 kIntervaloPintado = 100;  // ms
+  if (pintado.isValid() && pintado.elapsed() < kIntervaloPintado) return;
+  pintado.start();
   ventana->EtiquetaProceso->setText(Mensaje2);
   ventana->EtiquetaProceso->repaint();
   if (BotonCancelar) QCoreApplication::processEvents();

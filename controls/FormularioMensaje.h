@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QElapsedTimer>
 #include <QPointer>
 
 class QLabel;
@@ -46,6 +47,9 @@ class TFormularioMensaje : public QObject {
   // Shows the window without waiting (the result carries nothing).
   bool Execute();
   // Shows Mensaje2; with the cancel button, lets pending input through.
+  // The window is repainted at most every 100 ms: a long process that
+  // updates it after each record spends its time on the records; a cancel
+  // pressed meanwhile stays set and is seen at the next call.
   void Actualizar();
   void Cerrar();
   void CancelacionPulsada();
@@ -54,4 +58,5 @@ class TFormularioMensaje : public QObject {
 
  private:
   QPointer<TVentanaMensaje> ventana;
+  QElapsedTimer pintado;
 };

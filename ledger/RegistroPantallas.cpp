@@ -39,6 +39,8 @@
 #include "ledger/P96.h"
 #include "ledger/P19.h"
 #include "ledger/P183.h"
+#include "ledger/P20.h"
+#include "ledger/P90.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -80,5 +82,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(94, QStringLiteral("TF94"), &CrearPantalla<TF94>);
   Registro.Registrar(171, QStringLiteral("TF171"), &CrearPantalla<TF171>);
   Registro.Registrar(172, QStringLiteral("TF172"), &CrearPantalla<TF172>);
+  Registro.Registrar(20, QStringLiteral("TF20"), &CrearPantalla<TF20>);
+  Registro.Registrar(90, QStringLiteral("TF90"), &CrearPantalla<TF90>);
   Registro.Registrar(19, QStringLiteral("TF19"), &CrearPantalla<TF19>);
 }

@@ -118,34 +118,49 @@ void BuscarDescripcion(TInforme& Informe, const QString& Linea, QString& Valor) 
   if (!a) a = Informe.Aplicacion;
   if (!a) return;
   const int fichero = MarcaEntera(Linea, 13);
-  int slot = 0;
-  if (a->AbrirFicheroAplicacion(fichero, slot)) return;
   const QString primera = ValorMarca(Linea, 15);
   const QString segunda = ValorMarca(Linea, 20);
-  bool hallado = false;
+  QVariant clave1, clave2;
   if (!primera.isEmpty()) {
-    const QVariant clave1 = primera.startsWith(QLatin1Char('_')) ? QVariant(primera.mid(1)) : Informe.CampoSQL(primera);
-    if (!segunda.isEmpty())
-      hallado = LocalizarRegistro3Claves(fichero, clave1, Informe.CampoSQL(segunda),
-                                         Informe.CampoSQL(ValorMarca(Linea, 4)));
-    else
-      hallado = LocalizarRegistro2Claves(fichero, clave1, Informe.CampoSQL(ValorMarca(Linea, 4)));
+    clave1 = primera.startsWith(QLatin1Char('_')) ? QVariant(primera.mid(1)) : Informe.CampoSQL(primera);
+    if (!segunda.isEmpty()) clave2 = Informe.CampoSQL(segunda);
+  }
+  const QVariant codigo = primera.isEmpty() ? QVariant(Valor) : Informe.CampoSQL(ValorMarca(Linea, 4));
+  const QChar sep(0x1F);
+  const QString clave = QString::number(fichero) + sep + ValorMarca(Linea, 14) + sep + clave1.toString() + sep +
+                        clave2.toString() + sep + codigo.toString();
+  auto buscada = Informe.DescripcionesBuscadas.constFind(clave);
+  TInforme::TDescripcionBuscada d;
+  if (buscada != Informe.DescripcionesBuscadas.constEnd()) {
+    d = *buscada;
   } else {
-    hallado = LocalizarRegistro(fichero, Valor);
+    int slot = 0;
+    if (a->AbrirFicheroAplicacion(fichero, slot)) return;
+    if (!primera.isEmpty()) {
+      if (!segunda.isEmpty())
+        d.Hallada = LocalizarRegistro3Claves(fichero, clave1, clave2, codigo);
+      else
+        d.Hallada = LocalizarRegistro2Claves(fichero, clave1, codigo);
+    } else {
+      d.Hallada = LocalizarRegistro(fichero, Valor);
+    }
+    if (d.Hallada) {
+      QVariant v;
+      LeerCampo(fichero, ValorMarca(Linea, 14), v);
+      switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float: d.Texto = FormatearNumeroMiles(v.toDouble()); break;
+        default: d.Texto = v.toString(); break;
+      }
+    }
+    Informe.DescripcionesBuscadas.insert(clave, d);
   }
   const bool soloDescripcion = MarcaEntera(Linea, 8) == 99;
-  if (!hallado) {
+  if (!d.Hallada) {
     Valor = soloDescripcion ? QStringLiteral("Inexistente") : Valor + QStringLiteral(" Inexistente");
     return;
   }
-  QVariant v;
-  LeerCampo(fichero, ValorMarca(Linea, 14), v);
-  QString descripcion;
-  switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: descripcion = FormatearNumeroMiles(v.toDouble()); break;
-    default: descripcion = v.toString(); break;
-  }
+  const QString& descripcion = d.Texto;
   Valor = soloDescripcion ? descripcion : Valor + QLatin1Char(' ') + descripcion;
 }
 

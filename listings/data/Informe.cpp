@@ -172,6 +172,7 @@ QString TInforme::AliasDescripcion(int Columna) const {
 void TInforme::AbrirDatos(const QString& Indice) {
   TomarDiseno();
   CerrarDatos();
+  DescripcionesBuscadas.clear();
   if (FicheroDataSet) {
     motor = TMotorFichero::Sistema;
     if (!Indice.isEmpty()) {

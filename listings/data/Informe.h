@@ -6,6 +6,7 @@
 // lists the rows of one ordered query on the file's engine, or a dataset
 // the screen supplies.
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -99,6 +100,15 @@ class TInforme : public QObject {
   bool VentanaCorreo = true;
   int TotalPaginas = 0;
   int TipoSalida = 0;
+  // The descriptions of the codes that a run looks up in their files
+  // ({13}/{14} not joined in the query), by file, column and keys: each
+  // code is read once per run, not once per printed row. Emptied when a
+  // run opens its data.
+  struct TDescripcionBuscada {
+    bool Hallada = false;
+    QString Texto;
+  };
+  QHash<QString, TDescripcionBuscada> DescripcionesBuscadas;
 
   // ---- Events ----
   std::function<void(bool& SiImprime)> OnInicioInforme;

@@ -1,6 +1,6 @@
 // The text of a listing's cells by value kind and currency, the column of
 // a printed control, and the description of a joined code looked up row
-// by row with one, two and three keys.
+// by row with one, two and three keys, once per run and code.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "listings/data/CeldasListado.h"
 #include "listings/data/Informe.h"
 #include "listings/data/PlantillaReport.h"
+#include "platform/db/ConexionBD.h"
 #include "platform/db/ClientDataSet.h"
 
 namespace {
@@ -150,6 +151,29 @@ TEST_P(DescripcionFilaAFila, ClavesLiteralYDeLaFila) {
   EXPECT_EQ(Imprimir("{4}NUM{9}1{8}99{13}6{14}IMP{15}_2024{20}SUB", "7"), "12,5");
   // A field the row lacks reaches the run.
   EXPECT_THROW(Imprimir("{4}SUB{9}1{13}6{14}CON{15}EJE", "A1"), ErrorBaseDatos);
+}
+
+TEST_P(DescripcionFilaAFila, CadaCodigoSeBuscaUnaVezPorListado) {
+  TConexionBD* c = e->bd->Conexion();
+  const QString linea = QStringLiteral("{4}COD{9}2{8}0{13}430{14}NOM");
+  const int antes = c->SentenciasEjecutadas;
+  EXPECT_EQ(Imprimir(linea, "430000002"), "430000002 Cliente dos");
+  EXPECT_EQ(Imprimir(linea, "430000001"), "430000001 Inexistente");
+  const int primeras = c->SentenciasEjecutadas;
+  EXPECT_GT(primeras, antes);
+  // The same codes again in the run: found and missing, read no more.
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(Imprimir(linea, "430000002"), "430000002 Cliente dos");
+    EXPECT_EQ(Imprimir(linea, "430000001"), "430000001 Inexistente");
+  }
+  EXPECT_EQ(c->SentenciasEjecutadas, primeras);
+  // A description of another column of the same code is its own look-up.
+  EXPECT_EQ(Imprimir("{4}COD{9}2{13}430{14}TIP", "430000002"), "430000002 1");
+  // The next run reads them afresh: a name changed meanwhile shows.
+  e->Sql("UPDATE EMP1430 SET NOM=? WHERE COD=?", {"Cliente 2", 430000002});
+  EXPECT_EQ(Imprimir(linea, "430000002"), "430000002 Cliente dos");
+  informe.AbrirDatos(QString());
+  EXPECT_EQ(Imprimir(linea, "430000002"), "430000002 Cliente 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DescripcionFilaAFila, ::testing::Values(mbLocal, mbFirebird),

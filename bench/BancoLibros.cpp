@@ -1,0 +1,148 @@
+// The books benchmark: the working year (100,000 entry lines by default)
+// made on a fresh company, then
+// - the journal book as screen 20 lists it: its pages laid out (the query,
+//   the listing's events and the page layout), then the same listing to a
+//   PDF, each beside the floor of one SQL pass reading the same file-7 rows
+//   in the same order;
+// - the summarised journal (the lines read and summed by month and account
+//   as screen 90 does, before its working file is written), beside the
+//   floor of one SQL pass over the same rows.
+// Prints each time, the floor's and the ratio. It measures; it judges
+// nothing.
+//
+//   banco_libros [local|firebird] [blocks of 100 lines]
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "accounting/LibrosDiario.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
+#include "platform/db/ConexionBD.h"
+#include "support/AnoTrabajo.h"
+#include "support/Entorno.h"
+
+namespace {
+
+double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
+
+// One pass reading the rows of the query, every column touched.
+double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
+  QElapsedTimer t;
+  t.start();
+  QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
+  q.setForwardOnly(true);
+  if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
+  Filas = 0;
+  double suma = 0;
+  while (q.next()) {
+    ++Filas;
+    for (int i = 0; i < q.record().count(); ++i) suma += q.value(i).toString().size();
+  }
+  return suma >= 0 ? Segundos(t) : 0;
+}
+
+void Linea(const char* Que, double Programa, double Floor, int Filas) {
+  std::printf("%-28s %9.3f s   suelo %8.3f s   x%.1f   (%d filas)\n", Que, Programa, Floor,
+              Floor > 0 ? Programa / Floor : 0.0, Filas);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  PrepararEntornoPrueba();
+  const QString motor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("local");
+  const int bloques = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+  try {
+    LeerCatalogoAnoTrabajo();
+    TEmpresaPantalla e(motor == QLatin1String("firebird") ? mbFirebird : mbLocal);
+    e.App().Moneda = MoEuros;
+    QElapsedTimer t;
+    t.start();
+    const int lineas = CrearAnoTrabajo(e, {.Bloques = bloques});
+    std::printf("%s: año de trabajo de %d apuntes creado en %.1f s\n", qPrintable(motor), lineas, Segundos(t));
+
+    TSeleccionDiario s;
+    s.Periodo = QStringLiteral("2015");
+    s.Inicial = 20150101;
+    s.Final = 20151231;
+    QTemporaryDir carpeta;
+    TInforme informe;
+    informe.Fichero = 7;
+    informe.NoLineasTotal = true;
+    informe.Cabecera = DisenoListadoDiario();
+    QString documento;
+    informe.OnChequeoLinea = [&](bool&) {
+      documento = informe.CampoInforme(QStringLiteral("SER")).toString() + QLatin1Char('.') +
+                  informe.CampoInforme(QStringLiteral("COD")).toString();
+    };
+    informe.OnListaLinea = [&](QObject* Emisor, QString& Valor) {
+      if (EtiquetaEmisor(Emisor) == 4) Valor = documento;
+    };
+    auto preparar = [&] {
+      informe.Inicializar();
+      informe.Titulo = TituloDiario(1, s.Inicial, s.Final, QString(), QString());
+      informe.Filtrado = FiltroListadoDiario(s);
+      informe.PonerMarca(5, 13, QStringLiteral("415"));
+      informe.AsignarCabecera(1, QStringLiteral("ASI,DOB"), QStringLiteral("FEC,SER,COD"));
+      informe.PonerMarca(0, 7, QStringLiteral("250"));
+    };
+    // The pages laid out and handed to a preview that shows nothing: the
+    // query, the events and the layout, without the PDF's drawing.
+    EstablecerPreviewListado([](const TDatosReport&) {});
+    t.restart();
+    preparar();
+    informe.Listar(1, QStringLiteral("FEC,SER,COD,LIN"));
+    const double maqueta = Segundos(t);
+    EstablecerPreviewListado({});
+    t.restart();
+    preparar();
+    informe.RutaPDF = carpeta.filePath(QStringLiteral("Diario.pdf"));
+    informe.Listar(26, QStringLiteral("FEC,SER,COD,LIN"));
+    const double diario = Segundos(t);
+    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
+    const QString nombres = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
+    int filas = 0;
+    const double suelo = Suelo(e,
+                               QStringLiteral("SELECT L.ASI, L.FEC, L.SER, L.COD, L.DOB, L.CTA, S.NOM, L.DES, L.DEB, "
+                                              "L.HAB, L.EJE FROM %1 L LEFT JOIN %2 S ON S.COD = L.CTA WHERE "
+                                              "L.EJE = '2015' AND (L.DOB = '' OR L.DOB = ' ' OR L.DOB IS NULL) "
+                                              "AND L.FEC >= 20150101 AND L.FEC <= 20151231 ORDER BY L.FEC, L.SER, "
+                                              "L.COD, L.LIN")
+                                   .arg(tabla, nombres),
+                               filas);
+    Linea("Libro de diario (páginas)", maqueta, suelo, filas);
+    Linea("Libro de diario (PDF)", diario, suelo, filas);
+    std::printf("%-28s %d páginas\n", "", informe.TotalPaginas);
+
+    t.restart();
+    const QList<TLineaResumen> l = LeerLineasResumen(FiltroDiarioResumido(1, 20150101, 20151231, QString(), 0), {});
+    const QList<TFilaDiarioResumido> r =
+        ResumirDiario(l, 3, ParametrosActual().DigitosAuxiliar, NombresCuentaNivel(3, FicherosPlanPeriodo(2015)));
+    const double resumen = Segundos(t);
+    const double sueloResumen =
+        Suelo(e,
+              QStringLiteral("SELECT EJE, FEC, ASITIP, CTA, DEB, HAB FROM %1 WHERE (DOB = '' OR DOB = ' ' OR DOB IS "
+                             "NULL) AND FEC >= 20150101 AND FEC <= 20151231 ORDER BY EJE, FEC")
+                  .arg(tabla),
+              filas);
+    Linea("Diario resumido (sumas)", resumen, sueloResumen, filas);
+    std::printf("%-28s %lld filas resumidas\n", "", static_cast<long long>(r.size()));
+  } catch (const ErrorPrograma& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the ledger's book screens share: the listing settings of a run,
+// the browsable form of a book (an in-memory dataset registered with the
+// application, shown in a hidden look-up field's window) and the opening
+// of the chosen entry in its own screen.
+
+#include <QString>
+
+#include "accounting/LibrosDiario.h"
+
+class TClientDataSet;
+class TEntradaConsulta;
+class TInforme;
+
+// The listing's settings for output Funcion: the date as dd/mm/yyyy or
+// eight blanks for 0, the first page, the title, the letter size (the
+// option's number plus 4; none for Letra 0) and, for the e-mail (5), the
+// company's address, the title as subject and the mail window.
+void AjustarListadoLibro(TInforme& Informe, int Funcion, int FechaListado, int PaginaListado, const QString& Titulo,
+                         int Letra = 0);
+
+// The browsable form of a book. Crear releases the previous dataset,
+// makes a new one from the field specification, registers it with the
+// application (its field objects "FCDS" + slot + column) and binds the
+// look-up field to it; Abrir opens the look-up window over its rows. The
+// dataset is released at the next Crear and when the form goes.
+class TFormaAccesible {
+ public:
+  explicit TFormaAccesible(TEntradaConsulta* Consulta) : consulta(Consulta) {}
+  ~TFormaAccesible() { Liberar(); }
+  TFormaAccesible(const TFormaAccesible&) = delete;
+  TFormaAccesible& operator=(const TFormaAccesible&) = delete;
+
+  // False when the application could not register it.
+  bool Crear(const QString& Nombre, const QString& Definicion);
+  void Abrir();
+  void Liberar();
+
+  TClientDataSet* Fichero() const { return fichero; }
+  int Slot() const { return slot; }
+  bool Abierto() const { return fichero != nullptr; }
+
+ private:
+  TEntradaConsulta* consulta = nullptr;
+  TClientDataSet* fichero = nullptr;
+  int slot = 0;
+};
+
+// Opens the entry of a chosen key "period.series.number" found in Fichero
+// (its TIPINT and ASITIP columns) in its screen, the three hand-over
+// values set while it opens; an empty value or "0" does nothing. The
+// screen opened (6, 7 or 8), 0 for none.
+int AbrirAsientoAccesible(const QString& Valor, TClientDataSet* Fichero, TPasoFacturas Forma);
