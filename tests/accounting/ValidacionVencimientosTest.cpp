@@ -170,6 +170,8 @@ TEST_P(ValidacionVencimientos, LaLecturaEsUnaConsultaAunqueCrezcanLosVencimiento
     Pendientes(true);
     return bd->Conexion()->SentenciasEjecutadas - antes;
   };
+  // The first reading loads the catalogue once.
+  Pendientes(true);
   const int pocas = sentencias();
   for (int i = 1; i <= 60; ++i) Vencimiento("1", 100 + i, 1, 2, "40000001", 20240501 + i % 20, 1.0 * i, "F");
   EXPECT_EQ(Pendientes(true).size(), 62);
@@ -185,12 +187,13 @@ TEST_P(ValidacionVencimientos, PagoDeDosVencimientosConGastos) {
   ASSERT_EQ(ComprobarValidacion(v, mensaje), 0) << mensaje.toStdString();
   ContabilizarValidacion(LadoPagos(), v);
   const QVariantList cab =
-      Filas(6, "EJE, SER, COD, FEC, DES, IMP", "EJE, SER, COD").last();
+      Filas(6, "EJE, SER, COD, FEC, DES, DEB, HAB", "EJE, SER, COD").last();
   EXPECT_EQ(cab[1].toString().trimmed(), QStringLiteral("A"));
   EXPECT_EQ(cab[2].toInt(), doc);
   EXPECT_EQ(cab[3].toInt(), 20240320);
   EXPECT_EQ(cab[4].toString().trimmed(), QStringLiteral("Pago facturas"));
   EXPECT_EQ(Centimos(cab[5]), 15200);
+  EXPECT_EQ(Centimos(cab[6]), 15200);
   EXPECT_EQ(Apuntes("A", doc),
             (QStringList{"40000123|57200001|10000|0|Pago S/Fra. Nº F-100|20240320|",
                          "40000123|57200001|5000|0|Pago S/Fra. Nº F-200|20240320|",
@@ -206,7 +209,7 @@ TEST_P(ValidacionVencimientos, CobroDeDosVencimientosConGastos) {
   const QList<TLineaValidacion> l = Pendientes(false);
   TValidacion v = Validacion(l, 1);
   ContabilizarValidacion(LadoCobros(), v);
-  EXPECT_EQ(Centimos(Filas(6, "IMP", "EJE, SER, COD").last()[0]), 15000);
+  EXPECT_EQ(Centimos(Filas(6, "DEB", "EJE, SER, COD").last()[0]), 15000);
   EXPECT_EQ(Apuntes("A", 1), (QStringList{"43000001|57200001|0|10000|Cobro N/Fra. Nº E-1|20240320|",
                                           "43000001|57200001|0|5000|Cobro N/Fra. Nº E-1|20240320|",
                                           "62900000|57200001|200|0|Gastos|20240320|",
