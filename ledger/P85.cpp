@@ -30,6 +30,17 @@ namespace {
 
 const QChar kY(0x00FF);
 
+// A handler's refusal from below (an engine error) is shown; the screen
+// stays as it was.
+template <typename F>
+void Protegido(F&& Paso) {
+  try {
+    Paso();
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+}
+
 // Button 1 alone: save the due date's data.
 QStringList BotonesF85() {
   QStringList l{QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
@@ -230,7 +241,6 @@ void TF85::Construir() {
 void TF85::PrimeraVez() {
   QPointer<TF85> yo(this);
   Protegido([this] {
-    if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
     const int fichero = FicheroSubcuentasPorContenido();
     for (TEntradaConsulta* c : {CuentaVencimientos, CuentaPago, SubcuentaApunte}) c->FicheroSalida = fichero;
     Barra1->CambiarCamposSubcuenta(fichero);
@@ -238,6 +248,7 @@ void TF85::PrimeraVez() {
     Opcion->setValor(1);
     Llenando = false;
     LlenarTrabajo();
+    ConectarSeleccion();
   });
   if (yo) CuentaVencimientos->Foco();
 }
@@ -259,7 +270,10 @@ void TF85::LlenarTrabajo() {
   s.FechaLimite = FechaLimite->Valor().toInt();
   s.Opcion = Opcion->Ve();
   EscribirTrabajoValidacion(Lado, LeerVencimientosValidacion(Lado, s));
+  const bool llenando = Llenando;
+  Llenando = true;
   Barra1->ActualizarGrid();
+  Llenando = llenando;
 }
 
 QList<TLineaValidacion> TF85::LineasTrabajo() const { return LeerTrabajoValidacion(Lado); }
@@ -294,7 +308,22 @@ void TF85::FicheroSubcuentasPeriodo(const QString& Periodo) {
   Barra1->CambiarCamposSubcuenta(fichero);
 }
 
+void TF85::ConectarSeleccion() {
+  QItemSelectionModel* m = Tabla1->selectionModel();
+  if (!m || m == seleccionConectada) return;
+  seleccionConectada = m;
+  connect(m, &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!Llenando) ProponerDatos();
+  });
+}
+
 void TF85::LeerLineas() {
+  ConectarSeleccion();
+  ProponerDatos();
+  CuentaPago->Foco();
+}
+
+void TF85::ProponerDatos() {
   Protegido([this] {
     const QList<TLineaValidacion> l = LineasSeleccionadas();
     Importe->setV(ImporteLineas(l));
@@ -339,7 +368,6 @@ void TF85::LeerLineas() {
     else
       NumeroFactura->setEnabled(FacturaEditable(Lado, SerieFactura->Text()));
   });
-  CuentaPago->Foco();
 }
 
 void TF85::ContabilizarCambio() {
@@ -419,7 +447,7 @@ void TF85::ValidarCambio() {
   if (!MarcaPuesta(Validar->Text()))
     FechaValidacion->setValor(0);
   else if (FechaValidacion->Valor().toInt() == 0)
-    FechaValidacion->setValor(FechaHoy().toString(QStringLiteral("yyyyMMdd")).toInt());
+    FechaValidacion->setValor(FechaHoy());
 }
 
 TValidacion TF85::Validacion() const {

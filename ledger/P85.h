@@ -6,6 +6,9 @@
 // (accounting/ValidacionVencimientos.h). Save (F1) writes the working
 // lines and, inside the same save, the entry and the marks of file 27.
 
+#include <QItemSelectionModel>
+#include <QPointer>
+
 #include "accounting/ValidacionVencimientos.h"
 #include "controls/Formulario.h"
 
@@ -77,6 +80,11 @@ class TF85 : public TFormulario {
  private:
   void Construir();
   void LeerLineas();
+  // Algorithm 2 over the lines picked: the amount, the common date,
+  // subaccount and type, and the marks of a line picked alone.
+  void ProponerDatos();
+  // The panel follows the grid's selection as it changes.
+  void ConectarSeleccion();
   void ContabilizarCambio();
   void SerieSalidaconCambio();
   void ValidarCambio();
@@ -88,6 +96,7 @@ class TF85 : public TFormulario {
   void ExpandirSubcuenta(TEntradaConsulta* Campo);
   TValidacion Validacion() const;
   bool Llenando = false;
+  QPointer<QItemSelectionModel> seleccionConectada;
   // What the last save posted: its lines leave the working table once
   // the save is committed.
   TValidacion grabada;
