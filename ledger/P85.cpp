@@ -12,6 +12,7 @@
 #include "accounting/Vencimientos.h"
 #include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
+#include "app/AlturaVentanas.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
@@ -73,7 +74,11 @@ TF85::~TF85() = default;
 void TF85::Construir() {
   setObjectName(Lado.Pagos ? QStringLiteral("F85") : QStringLiteral("F143"));
   setWindowTitle(U(Lado.Titulo));
-  resize(866, 640);
+  // The grid takes the height the window kind leaves above the panels.
+  const int alto = qMax(AlturaVentana(0, false), 500);
+  resize(866, alto);
+  const int panel = alto - 175;
+  const int lineas = qMax(4, (panel - 142 - 32) / 17);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
   PanelSeleccion = new QGroupBox(QStringLiteral("Selección de vencimientos"), this);
@@ -89,11 +94,11 @@ void TF85::Construir() {
                              {.Name = QStringLiteral("FechaLimite"), .Left = 8, .Top = 44, .Tipo = Fecha,
                               .Titulo = QStringLiteral("Fecha Límite"), .TituloEsp = 110});
   Tipo = new TEntradaConsulta(this, PanelSeleccion,
-                              {.Name = QStringLiteral("Tipo"), .Left = 460, .Top = 18, .FicheroSalida = 28,
+                              {.Name = QStringLiteral("Tipo"), .Left = 490, .Top = 18, .FicheroSalida = 28,
                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
                                .CamposGrid = QStringLiteral("COD(80/Código),NOM(300/Nombre)"), .Mayusculas = true,
                                .LongitudEdit = 3, .Titulo = QStringLiteral("Tipo de Vencimiento"), .TituloEsp = 130,
-                               .WidthEntrada = 50, .WidthSalida = 200});
+                               .WidthEntrada = 50, .WidthSalida = 150});
   Opcion = new TEntrada(this, PanelSeleccion,
                         {.Name = QStringLiteral("Opcion"), .Left = 240, .Top = 44, .TipoEntrada = TeOpciones,
                          .Tipo = Entero, .Titulo = QStringLiteral("Opciones de visualización"), .TituloEsp = 150,
@@ -109,8 +114,8 @@ void TF85::Construir() {
                        {.Name = QStringLiteral("Linea"), .Barra = 1, .Field = QStringLiteral("LIN"), .Tipo = Entero,
                         .Visible = false});
   Tabla1 = new TTabla(this, this,
-                      {.Name = QStringLiteral("Tabla1"), .Left = 5, .Top = 138, .Width = 856, .Lineas = 11,
-                       .Multiseleccion = true});
+                      {.Name = QStringLiteral("Tabla1"), .Left = 5, .Top = 138, .Width = 856, .Lineas = lineas,
+                       .Columnas = QStringLiteral("0,F,3,F,7,C(28-NOM),8,M"), .Multiseleccion = true});
   Tabla1->setColumns({{QStringLiteral("FECVEN"), QStringLiteral("Vencimiento"), 80, Qt::AlignLeft},
                       {QStringLiteral("SER"), QStringLiteral("Serie"), 50, Qt::AlignLeft},
                       {QStringLiteral("DOC"), QStringLiteral("Doc."), 60, Qt::AlignRight},
@@ -124,7 +129,7 @@ void TF85::Construir() {
                       {QStringLiteral("CON"), QStringLiteral("Con"), 25, Qt::AlignCenter}});
 
   PanelFactura = new QGroupBox(QStringLiteral("Datos de la factura"), this);
-  PanelFactura->setGeometry(5, 400, 856, 62);
+  PanelFactura->setGeometry(5, panel + 96, 856, 70);
   FechaFactura = CampoSoloLectura(this, PanelFactura, "FechaFactura", "FECFAC", "Fecha", 8, 18, Fecha, 10);
   NumeroFactura = new TEntrada(this, PanelFactura,
                                {.Name = QStringLiteral("NumeroFactura"), .Left = 220, .Top = 18, .Barra = 1,
@@ -137,55 +142,59 @@ void TF85::Construir() {
   DocumentoFactura = CampoSoloLectura(this, PanelFactura, "DocumentoFactura", "DOC", "Documento", 440, 40, Entero, 8);
 
   PanelVencimiento = new QGroupBox(QStringLiteral("Datos del vencimiento"), this);
-  PanelVencimiento->setGeometry(5, 466, 856, 90);
+  PanelVencimiento->setGeometry(5, panel, 856, 92);
   FechaVencimiento = new TEntrada(this, PanelVencimiento,
                                   {.Name = QStringLiteral("FechaVencimiento"), .Left = 8, .Top = 18, .Tipo = Fecha,
-                                   .Titulo = QStringLiteral("Fecha"), .TituloEsp = 70});
+                                   .Titulo = QStringLiteral("Fecha"), .TituloEsp = 70, .EdicionWidth = 100});
   CuentaPago = new TEntradaConsulta(
       this, PanelVencimiento,
-      {.Name = QStringLiteral("CuentaPago"), .Left = 220, .Top = 18, .FicheroSalida = 415,
+      {.Name = QStringLiteral("CuentaPago"), .Left = 190, .Top = 18, .FicheroSalida = 415,
        .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
        .CamposGrid = QStringLiteral("COD(92),NOM"), .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 4)},
        .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = U(Lado.TituloCuentaPago), .TituloEsp = 90,
-       .WidthEntrada = 100, .WidthSalida = 160});
+       .WidthEntrada = 100, .WidthSalida = 170});
   TipoVencimiento = new TEntradaConsulta(
       this, PanelVencimiento,
       {.Name = QStringLiteral("TipoVencimiento"), .Left = 600, .Top = 18, .FicheroSalida = 28,
        .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
        .CamposGrid = QStringLiteral("COD(80/Código),NOM(300/Nombre)"), .Mayusculas = true, .LongitudEdit = 3,
-       .Titulo = QStringLiteral("Tipo de Vencimiento"), .TituloEsp = 130, .WidthEntrada = 50, .WidthSalida = 60});
+       .Titulo = QStringLiteral("Tipo de Vencimiento"), .TituloEsp = 125, .WidthEntrada = 45, .WidthSalida = 50});
   Validar = new TEntrada(this, PanelVencimiento,
                          {.Name = QStringLiteral("Validar"), .Left = 8, .Top = 42, .TipoEntrada = TeCheck,
                           .Titulo = QStringLiteral("Validar"), .TituloEsp = 70});
   FechaValidacion = new TEntrada(this, PanelVencimiento,
-                                 {.Name = QStringLiteral("FechaValidacion"), .Left = 220, .Top = 42, .Barra = 1,
+                                 {.Name = QStringLiteral("FechaValidacion"), .Left = 190, .Top = 42, .Barra = 1,
                                   .Field = QStringLiteral("FECVAL"), .Tipo = Fecha,
-                                  .Titulo = QStringLiteral("Fecha validación"), .TituloEsp = 100});
+                                  .Titulo = QStringLiteral("Fecha validación"), .TituloEsp = 100,
+                                  .EdicionWidth = 100});
   Importe = new TEntrada(this, PanelVencimiento,
                          {.Name = QStringLiteral("Importe"), .Left = 600, .Top = 42, .Tipo = ::Importe,
-                          .Titulo = QStringLiteral("Importe"), .TituloEsp = 130, .EdicionWidth = 110,
+                          .Titulo = QStringLiteral("Importe"), .TituloEsp = 125, .EdicionWidth = 110,
                           .Enabled = false});
   Contabilizar = new TEntrada(this, PanelVencimiento,
                               {.Name = QStringLiteral("Contabilizar"), .Left = 8, .Top = 66, .TipoEntrada = TeCheck,
                                .Titulo = QStringLiteral("Contabilizar"), .TituloEsp = 70});
   EjercicioVencimiento = new TEntrada(this, PanelVencimiento,
-                                      {.Name = QStringLiteral("EjercicioVencimiento"), .Left = 220, .Top = 66,
+                                      {.Name = QStringLiteral("EjercicioVencimiento"), .Left = 190, .Top = 66,
                                        .Barra = 1, .Field = QStringLiteral("EJECON"), .LongitudEdit = 5,
-                                       .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 60, .Enabled = false});
+                                       .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 90, .EdicionWidth = 60,
+                                       .Enabled = false});
   SerieVencimiento = new TEntradaConsulta(
       this, PanelVencimiento,
-      {.Name = QStringLiteral("SerieVencimiento"), .Left = 400, .Top = 66, .Barra = 1,
+      {.Name = QStringLiteral("SerieVencimiento"), .Left = 360, .Top = 66, .Barra = 1,
        .Field = QStringLiteral("SERCON"), .FicheroSalida = 4, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
        .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"), .TituloEsp = 40, .WidthEntrada = 60,
        .WidthSalida = 120});
   DocumentoVencimiento = new TEntrada(this, PanelVencimiento,
-                                      {.Name = QStringLiteral("DocumentoVencimiento"), .Left = 700, .Top = 66,
+                                      {.Name = QStringLiteral("DocumentoVencimiento"), .Left = 600, .Top = 66,
                                        .Barra = 1, .Field = QStringLiteral("DOCCON"), .Tipo = Entero,
-                                       .LongitudEdit = 8, .Titulo = QStringLiteral("Doc."), .TituloEsp = 40});
+                                       .LongitudEdit = 8, .Titulo = QStringLiteral("Doc."), .TituloEsp = 125,
+                                       .EdicionWidth = 110});
 
   PanelApunte = new QGroupBox(QStringLiteral("Apunte a añadir al asiento contable"), this);
-  PanelApunte->setGeometry(5, 560, 856, 70);
+  // Shown in the invoice panel's place while the due date is posted.
+  PanelApunte->setGeometry(5, panel + 96, 856, 70);
   SubcuentaApunte = new TEntradaConsulta(
       this, PanelApunte,
       {.Name = QStringLiteral("SubcuentaApunte"), .Left = 8, .Top = 18, .Barra = 1, .Field = QStringLiteral("CTAAPU"),
