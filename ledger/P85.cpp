@@ -184,8 +184,8 @@ void TF85::Construir() {
       {.Name = QStringLiteral("SerieVencimiento"), .Left = 360, .Top = 66, .Barra = 1,
        .Field = QStringLiteral("SERCON"), .FicheroSalida = 4, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
-       .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"), .TituloEsp = 40, .WidthEntrada = 60,
-       .WidthSalida = 120});
+       .NoExiste = true, .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"), .TituloEsp = 40,
+       .WidthEntrada = 60, .WidthSalida = 120});
   DocumentoVencimiento = new TEntrada(this, PanelVencimiento,
                                       {.Name = QStringLiteral("DocumentoVencimiento"), .Left = 600, .Top = 66,
                                        .Barra = 1, .Field = QStringLiteral("DOCCON"), .Tipo = Entero,
@@ -503,12 +503,26 @@ void TF85::AntesdeGrabar(bool& NoGrabar) {
     return;
   }
   grabada = v;
+  trabajoAnterior = LineasTrabajo();
   hayGrabada = true;
 }
 
 void TF85::OtrosProcesos() {
   if (!hayGrabada) return;
   const TValidacion& v = grabada;
+  // The working table is no part of the ledger's transaction: the bar has
+  // written the line under the cursor already, so a refused posting puts
+  // the lines back as they were read.
+  try {
+    ContabilizarValidacion(Lado, v);
+  } catch (...) {
+    hayGrabada = false;
+    try {
+      EscribirTrabajoValidacion(Lado, trabajoAnterior);
+    } catch (const ErrorPrograma&) {
+    }
+    throw;
+  }
   // The working lines picked take what the panel decided; the amount of
   // each stays its own.
   QStringList campos, valores;
@@ -518,11 +532,10 @@ void TF85::OtrosProcesos() {
   if (!v.TipoVencimiento.isEmpty()) campos << QStringLiteral("TIPVEN"), valores << v.TipoVencimiento;
   campos << QStringLiteral("CON") << QStringLiteral("PUN") << QStringLiteral("FECVAL");
   valores << v.Contabilizar << v.Validar << QString::number(v.FechaValidacion);
+  // The posting stands whatever happens here: a line not written shows
+  // its new state at the next fill.
   for (const TLineaValidacion& l : v.Lineas)
-    if (!ModificarRegistro(Lado.FicheroTrabajo, QString::number(l.Linea), campos.join(QLatin1Char(',')),
-                           valores.join(kY)))
-      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar la línea del vencimiento"));
-  ContabilizarValidacion(Lado, v);
+    ModificarRegistro(Lado.FicheroTrabajo, QString::number(l.Linea), campos.join(QLatin1Char(',')), valores.join(kY));
 }
 
 void TF85::DespuesdeGrabar() {

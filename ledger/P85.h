@@ -100,6 +100,8 @@ class TF85 : public TFormulario {
   // What the last save posted: its lines leave the working table once
   // the save is committed.
   TValidacion grabada;
+  // The working lines before the save, to put back when it is refused.
+  QList<TLineaValidacion> trabajoAnterior;
   bool hayGrabada = false;
 };
 
