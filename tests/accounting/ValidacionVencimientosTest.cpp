@@ -9,6 +9,7 @@
 #include "accounting/PlanCuentas.h"
 #include "accounting/ValidacionVencimientos.h"
 #include "accounting/Vencimientos.h"
+#include "data/Consultas.h"
 #include "support/EmpresaPequena.h"
 
 namespace {
@@ -386,6 +387,37 @@ TEST(PlanCuentasFecha, ElFicheroDeUnaFechaPorSuAno) {
     int fecha, fichero;
   } casos[] = {{20071231, 5}, {20080101, 415}, {19991231, 5}, {20240320, 415}, {0, 415}};
   for (const auto& c : casos) EXPECT_EQ(FicheroSubcuentasFecha(c.fecha), c.fichero) << c.fecha;
+}
+
+}  // namespace
+
+namespace {
+
+// The selection as the SQL Server path writes it: the side, the empty
+// marks and the typed values bound, the names and the header's DOB joined.
+TEST(SentenciasSqlServerVencimientos, SeleccionDePagosPendientes) {
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = "EMP1027";
+  p.Campos = "EJE,IMP,NOM_415_CLIPRO,DOB_6_EJE_SER_DOC";
+  p.Orden = "VEN,EJE,SER,DOC,NUM";
+  TSeleccionValidacion s;
+  s.CuentaPago = "57200001";
+  s.Tipo = "R' OR 1=1";
+  s.FechaLimite = 20240331;
+  p.Filtro = FiltroValidacion(LadoPagos(), s);
+  p.ClavesFichero = [](int f) { return f == 6 ? QStringList{"EJE", "SER", "COD"} : QStringList{"COD"}; };
+  const TSentenciaConsulta c = ConstruirConsulta(p);
+  EXPECT_EQ(c.SQL.toStdString(),
+            "SELECT EMP1027.EJE,EMP1027.IMP,EMP1415.NOM AS NOM_415_CLIPRO,EMP1006.DOB AS DOB_6_EJE_SER_DOC,"
+            "EMP1027.VEN,EMP1027.SER,EMP1027.DOC,EMP1027.NUM FROM EMP1027\n"
+            "LEFT JOIN EMP1415 ON EMP1415.COD=EMP1027.CLIPRO\n"
+            "LEFT JOIN EMP1006 ON EMP1006.EJE=EMP1027.EJE AND EMP1006.SER=EMP1027.SER AND EMP1006.COD=EMP1027.DOC\n"
+            "WHERE (EMP1027.TIP=? OR EMP1027.TIP=? OR EMP1027.TIP=? OR EMP1027.TIP=?) AND (EMP1027.VAL=? OR "
+            "EMP1027.VAL=? OR EMP1027.VAL IS NULL) AND (EMP1027.CONTA=? OR EMP1027.CONTA=? OR EMP1027.CONTA IS NULL) "
+            "AND EMP1027.COBPAG=? AND EMP1027.TIPVEN=? AND EMP1027.VEN<=?\n"
+            "ORDER BY EMP1027.VEN,EMP1027.EJE,EMP1027.SER,EMP1027.DOC,EMP1027.NUM");
+  EXPECT_EQ(c.Valores, (QVariantList{2, 20, 200, 2000, "", " ", "", " ", "57200001", "R' OR 1=1", 20240331}));
 }
 
 }  // namespace
