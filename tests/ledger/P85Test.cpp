@@ -283,6 +283,37 @@ TEST_P(P85, LasComprobacionesDeLaGrabacion) {
   EXPECT_EQ(Columna27("1", "VAL"), QString());
 }
 
+// Two lines validated together without posting: each keeps its own
+// amount in the working table (the panel's sum is not written into the
+// line under the cursor) and both due dates take the marks.
+TEST_P(P85, VariasLineasValidadasConservanSusImportes) {
+  Abrir();
+  LeerTodas();
+  EXPECT_DOUBLE_EQ(p->Importe->V(), 150.0);
+  p->Validar->setText(QStringLiteral("*"));
+  Mensajes().Limpiar();
+  Grabar();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Vistos();
+  const QList<TLineaValidacion> l = p->LineasTrabajo();
+  ASSERT_EQ(l.size(), 3);
+  EXPECT_DOUBLE_EQ(l[0].Importe, 100.0);
+  EXPECT_DOUBLE_EQ(l[1].Importe, 50.0);
+  EXPECT_EQ(l[0].Validado, QStringLiteral("*"));
+  EXPECT_EQ(l[1].Validado, QStringLiteral("*"));
+  EXPECT_EQ(l[2].Validado, QString());
+  int validados = 0;
+  for (const QVariantMap& m : e->Filas(27, "EJE,SER,DOC,NUM"))
+    if (m.value("SER").toString().trimmed() == QLatin1String("1")) {
+      EXPECT_EQ(m.value("VAL").toString().trimmed(), QStringLiteral("*"));
+      EXPECT_EQ(m.value("FECVAL").toInt(), 20240315);
+      EXPECT_EQ(m.value("CONTA").toString().trimmed(), QString());
+      ++validados;
+    }
+  EXPECT_EQ(validados, 2);
+  EXPECT_TRUE(e->Filas(6, "EJE,SER,COD").size() == 5);
+  EXPECT_DOUBLE_EQ(p->TotalValidados->V(), 150.0);
+}
+
 // Option 1: a pending line read alone is proposed validated; once saved,
 // read alone again it is proposed cleared.
 TEST_P(P85, ValidarSeProponeAlternandoEnLaOpcionUno) {
