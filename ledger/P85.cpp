@@ -7,6 +7,7 @@
 
 #include "accounting/Asientos.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
 #include "accounting/PlanCuentas.h"
 #include "accounting/RegistrosContables.h"
 #include "accounting/Vencimientos.h"
@@ -120,10 +121,10 @@ void TF85::Construir() {
                       {QStringLiteral("SER"), QStringLiteral("Serie"), 50, Qt::AlignLeft},
                       {QStringLiteral("DOC"), QStringLiteral("Doc."), 60, Qt::AlignRight},
                       {QStringLiteral("FECFAC"), QStringLiteral("F. Factura"), 80, Qt::AlignLeft},
-                      {QStringLiteral("NUMFAC"), QStringLiteral("N.Factura"), 90, Qt::AlignLeft},
-                      {QString::fromLatin1(Lado.ColumnaNombre), U(Lado.TituloCuenta), 170, Qt::AlignLeft},
+                      {QStringLiteral("NUMFAC"), QStringLiteral("N.Factura"), 85, Qt::AlignLeft},
+                      {QString::fromLatin1(Lado.ColumnaNombre), U(Lado.TituloCuenta), 150, Qt::AlignLeft},
                       {QString::fromLatin1(Lado.ColumnaCobroPago), U(Lado.TituloGridCuentaPago), 90, Qt::AlignLeft},
-                      {QStringLiteral("TIPVEN"), QStringLiteral("Tipo Vencimiento"), 100, Qt::AlignLeft},
+                      {QStringLiteral("TIPVEN"), QStringLiteral("Tipo Vencimiento"), 120, Qt::AlignLeft},
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 80, Qt::AlignRight},
                       {QStringLiteral("PUN"), QStringLiteral("Val"), 25, Qt::AlignCenter},
                       {QStringLiteral("CON"), QStringLiteral("Con"), 25, Qt::AlignCenter}});
@@ -250,6 +251,13 @@ void TF85::Construir() {
 void TF85::PrimeraVez() {
   QPointer<TF85> yo(this);
   Protegido([this] {
+    // Amounts in the currency of the company's default period.
+    const QString periodo = ParametrosActual().PeriodoDefecto.trimmed();
+    QVariant moneda;
+    if (!periodo.isEmpty() && LocalizarRegistro(20, periodo)) LeerCampo(20, QStringLiteral("MON"), moneda);
+    for (TEntrada* c : {Importe, TotalValidados, ImporteApunte}) c->Moneda = moneda.toInt() == 1 ? MEPesetas : MEEuros;
+    if (moneda.isValid())
+      if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(moneda.toInt());
     const int fichero = FicheroSubcuentasPorContenido();
     for (TEntradaConsulta* c : {CuentaVencimientos, CuentaPago, SubcuentaApunte}) c->FicheroSalida = fichero;
     Barra1->CambiarCamposSubcuenta(fichero);

@@ -14,6 +14,7 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/ParametrosProtegidos.h"
+#include "app/AlturaVentanas.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
@@ -101,7 +102,14 @@ bool ElegirBoton(TF00& Principal, int Numero) {
   return false;
 }
 
-void Captura(QWidget* w, const char* Nombre) {
+// The screen at the size it asks for (its window grown to fit it), saved
+// under artefactos/.
+void Captura(TFormulario* w, const char* Nombre) {
+  if (QWidget* marco = w->parentWidget()) {
+    const QSize falta = QSize(866, qMax(AlturaVentana(0, false), 500)) - w->size();
+    if (falta.width() > 0 || falta.height() > 0) marco->resize(marco->size() + falta.expandedTo(QSize(0, 0)));
+    QCoreApplication::processEvents();
+  }
   const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
   QDir().mkpath(carpeta);
   w->grab().save(QDir(carpeta).filePath(QLatin1String(Nombre)));
