@@ -10,6 +10,7 @@
 #include "data/Consultas.h"
 #include "data/ConsultasTemporales.h"
 #include "data/Importes.h"
+#include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/ModificarRegistros.h"
 #include "data/TransaccionAsiento.h"
@@ -282,8 +283,19 @@ void BorrarAsientoValidacion(const QString& Periodo, const QString& Serie, int D
 
 void ContabilizarValidacion(const TLadoValidacion& Lado, const TValidacion& V) {
   TransaccionAsiento transaccion(true);
-  if (!V.PeriodoAnterior.trimmed().isEmpty() && !V.SerieAnterior.trimmed().isEmpty() && V.DocumentoAnterior != 0)
-    BorrarAsientoValidacion(V.PeriodoAnterior.trimmed(), V.SerieAnterior.trimmed(), V.DocumentoAnterior);
+  if (!V.PeriodoAnterior.trimmed().isEmpty() && !V.SerieAnterior.trimmed().isEmpty() && V.DocumentoAnterior != 0) {
+    const QString periodo = V.PeriodoAnterior.trimmed();
+    const QString serie = V.SerieAnterior.trimmed();
+    // An entry of a closed period or a locked month stays: read fresh,
+    // since another workstation may have locked it meanwhile.
+    if (LocalizarRegistro3Claves(6, periodo, serie, V.DocumentoAnterior)) {
+      QVariant fecha;
+      LeerCampo(6, QStringLiteral("FEC"), fecha);
+      if (ComprobarPeriodoCerrado(true, periodo, fecha.toInt(), false))
+        throw ErrorRechazo(QString::fromUtf8(kPeriodoCerrado), QString());
+    }
+    BorrarAsientoValidacion(periodo, serie, V.DocumentoAnterior);
+  }
   const bool contabilizar = !V.Periodo.trimmed().isEmpty() && !V.Serie.trimmed().isEmpty() && V.Documento != 0;
   if (contabilizar) {
     TAsientoValidacion a = AsientoValidacion(Lado, V);

@@ -149,8 +149,9 @@ int ComprobarValidacion(const TValidacion& V, QString& Mensaje);
 // due date that names it (VAL stays), in one transaction.
 void BorrarAsientoValidacion(const QString& Periodo, const QString& Serie, int Documento);
 
-// The whole unit of a save: the entry read with the line deleted, the new
-// one posted, the due dates written back. A header or line refused raises
+// The whole unit of a save: the entry read with the line deleted (refused
+// when it lies in a closed period or a locked month), the new one posted,
+// the due dates written back. A header or line refused raises
 // ErrorRechazo with the refusal's text, an engine error ErrorBaseDatos;
 // either way nothing of it stays written.
 void ContabilizarValidacion(const TLadoValidacion& Lado, const TValidacion& V);

@@ -266,7 +266,10 @@ TEST_P(ValidacionVencimientos, VolverAGrabarReemplazaElAsientoYDesmarcarLoQuita)
 // nothing of the save stays, not even the deletion of the old entry.
 TEST_P(ValidacionVencimientos, UnMesCerradoDeshaceTodo) {
   const QList<TLineaValidacion> l = Pendientes(true);
-  ContabilizarValidacion(LadoPagos(), Validacion(l, 1));
+  // Posted in February; then moved to March, which is locked meanwhile.
+  TValidacion febrero = Validacion(l, 1);
+  febrero.Fecha = 20240220;
+  ContabilizarValidacion(LadoPagos(), febrero);
   bd->Conexion()->Ejecutar(QStringLiteral("UPDATE \"%1\" SET MES='  *' WHERE COD='2024'").arg(Tabla(20)));
   const QStringList antes = Todo();
   TValidacion otra = Validacion(l, 1);
@@ -280,6 +283,24 @@ TEST_P(ValidacionVencimientos, UnMesCerradoDeshaceTodo) {
     EXPECT_EQ(e.Mensaje(), QStringLiteral("El periodo contable o el mes está cerrado"));
   }
   EXPECT_FALSE(HayTransaccionAsiento(true));
+  EXPECT_EQ(Todo(), antes);
+}
+
+// Un-posting an entry whose month was locked since: refused, the entry
+// and the marks stay.
+TEST_P(ValidacionVencimientos, UnAsientoDeUnMesCerradoNoSeQuita) {
+  const QList<TLineaValidacion> l = Pendientes(true);
+  ContabilizarValidacion(LadoPagos(), Validacion(l, 1));
+  bd->Conexion()->Ejecutar(QStringLiteral("UPDATE \"%1\" SET MES='  *' WHERE COD='2024'").arg(Tabla(20)));
+  const QStringList antes = Todo();
+  TValidacion quitar = Validacion(l, 0);
+  quitar.Contabilizar.clear();
+  quitar.Periodo.clear();
+  quitar.Serie.clear();
+  quitar.PeriodoAnterior = QStringLiteral("2024");
+  quitar.SerieAnterior = QStringLiteral("A");
+  quitar.DocumentoAnterior = 1;
+  EXPECT_THROW(ContabilizarValidacion(LadoPagos(), quitar), ErrorRechazo);
   EXPECT_EQ(Todo(), antes);
 }
 
