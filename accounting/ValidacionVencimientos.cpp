@@ -310,9 +310,11 @@ void ContabilizarValidacion(const TLadoValidacion& Lado, const TValidacion& V) {
   }
   for (const TLineaValidacion& l : V.Lineas) {
     TValoresAsiento v;
-    v.Texto("COBPAG", V.CuentaPago)
-        .Texto("TIPVEN", V.TipoVencimiento)
-        .Texto("VAL", Marca(V.Validar))
+    // An empty subaccount or type (lines that differ in it) leaves each
+    // due date its own, as in the working lines.
+    if (!V.CuentaPago.trimmed().isEmpty()) v.Texto("COBPAG", V.CuentaPago.trimmed());
+    if (!V.TipoVencimiento.trimmed().isEmpty()) v.Texto("TIPVEN", V.TipoVencimiento.trimmed());
+    v.Texto("VAL", Marca(V.Validar))
         .Entero("FECVAL", V.FechaValidacion)
         .Texto("CONTA", Marca(V.Contabilizar))
         .Texto("EJECON", V.Periodo.trimmed())

@@ -304,6 +304,22 @@ TEST_P(ValidacionVencimientos, UnAsientoDeUnMesCerradoNoSeQuita) {
   EXPECT_EQ(Todo(), antes);
 }
 
+// Validated together without a common subaccount or type: each due date
+// keeps its own.
+TEST_P(ValidacionVencimientos, SinCuentaComunCadaVencimientoConservaLaSuya) {
+  bd->Conexion()->Ejecutar(
+      QStringLiteral("UPDATE \"%1\" SET COBPAG='57200002', TIPVEN='T' WHERE DOC=8").arg(Tabla(27)));
+  TValidacion v = Validacion(Pendientes(true), 0);
+  v.Contabilizar.clear();
+  v.Periodo.clear();
+  v.Serie.clear();
+  v.CuentaPago.clear();
+  v.TipoVencimiento.clear();
+  ContabilizarValidacion(LadoPagos(), v);
+  EXPECT_EQ(Filas(27, "DOC, COBPAG, TIPVEN, VAL", "EJE, SER, DOC, NUM").mid(0, 2),
+            (QList<QVariantList>{{7, "57200001", "R", "*"}, {8, "57200002", "T", "*"}}));
+}
+
 TEST_P(ValidacionVencimientos, ElNumeroDeFacturaSoloSeEscribeEnLasSeriesSinAsiento) {
   Fila(6, {{"EJE", "2024"}, {"SER", "22222"}, {"COD", 1}, {"FEC", 20240301}});
   Vencimiento("22222", 1, 1, 20, "40000123", 20240301, 10.0, "");
