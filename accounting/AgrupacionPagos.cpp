@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "accounting/Asientos.h"
+#include "accounting/Vencimientos.h"
 #include "common/Errores.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
@@ -15,7 +16,7 @@
 #include "platform/db/ClientDataSet.h"
 
 const char* const kPeriodoAgrupacion = "0";
-const char* const kSerieAgrupacion = "44444";
+const char* const kSerieAgrupacion = kSerieGruposPagos;
 
 namespace {
 

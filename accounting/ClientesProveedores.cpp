@@ -98,11 +98,6 @@ void CrearNiveles1990(qint64 Grupo, qint64 Subgrupo, qint64 Cuenta, qint64 Auxil
                       QString::number(Cuenta));
 }
 
-int FicheroSubcuentasPorContenido() {
-  const TConsultaAbierta q(AbrirConsulta(415, QStringLiteral("COD"), QStringLiteral("COD"), 0));
-  return q && !q->Eof() ? 415 : 5;
-}
-
 TCadenaFiltro FiltroApuntesSubcuenta(int Fichero, const QString& Codigo) {
   return TCadenaFiltro{Igual(QStringLiteral("CTA"), Codigo.trimmed()),
                        Fichero == 5 ? Menor(QStringLiteral("FEC"), 20080101)

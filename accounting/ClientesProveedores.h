@@ -12,6 +12,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "accounting/PlanCuentas.h"
 #include "data/Condiciones.h"
 
 // Files of the 1990 chart's levels and of the tax types.
@@ -69,9 +70,6 @@ TNivelesNombres1990 NombresNiveles1990(qint64 Grupo, qint64 Subgrupo, qint64 Cue
 void CrearNiveles1990(qint64 Grupo, qint64 Subgrupo, qint64 Cuenta, qint64 Auxiliar,
                       const TNivelesNombres1990& Nombres);
 
-// The subaccount file of a screen that works on no period: 415 when it
-// holds any subaccount, else 5.
-int FicheroSubcuentasPorContenido();
 // The subaccount has journal lines of the periods its chart serves: from
 // 1 January 2008 for file 415, before it for file 5.
 bool SubcuentaConApuntes(int Fichero, const QString& Codigo);

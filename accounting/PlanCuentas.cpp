@@ -1,7 +1,20 @@
 #include "accounting/PlanCuentas.h"
 
+#include "data/Consultas.h"
+#include "platform/db/ClientDataSet.h"
+
 int FicheroSubcuentasPeriodo(int AnoInicial) {
   return AnoInicial >= 2008 ? FicheroSubcuentas2008 : FicheroSubcuentas1990;
+}
+
+int FicheroSubcuentasFecha(int Fecha) {
+  return Fecha == 0 ? FicheroSubcuentas2008 : FicheroSubcuentasPeriodo(Fecha / 10000);
+}
+
+int FicheroSubcuentasPorContenido() {
+  const TConsultaAbierta q(
+      AbrirConsulta(FicheroSubcuentas2008, QStringLiteral("COD"), QStringLiteral("COD"), 0));
+  return q && !q->Eof() ? FicheroSubcuentas2008 : FicheroSubcuentas1990;
 }
 
 namespace {

@@ -17,6 +17,12 @@ constexpr int FicheroSubcuentas2008 = 415;
 // The subaccount file of a period by its start year: 415 from 2008 on, 5
 // before.
 int FicheroSubcuentasPeriodo(int AnoInicial);
+// The subaccount file of a date (yyyymmdd) by its year: 415 from 2008 on,
+// 5 before; a date of 0 (none given) takes 415.
+int FicheroSubcuentasFecha(int Fecha);
+// The subaccount file of a screen that works on no period: 415 when it
+// holds any subaccount, else 5.
+int FicheroSubcuentasPorContenido();
 
 // The levels of a code, as the chart files store them (GRU, SUB, CTA,
 // CTAAUX). A level the code is too short for, or that holds anything but

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/PlanCuentas.h"
 #include "accounting/RegistrosContables.h"
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
@@ -51,8 +52,7 @@ const char* const kMeses[12] = {"Enero", "Febrero", "Marzo",      "Abril",   "Ma
 
 int TF84::FicheroSubcuentas() {
   try {
-    std::unique_ptr<TClientDataSet> c(AbrirConsulta(415, QStringLiteral("COD"), QStringLiteral("COD"), 0));
-    if (c && c->RecordCount() > 0) return 415;
+    return FicheroSubcuentasPorContenido();
   } catch (const std::exception&) {
   }
   return 5;

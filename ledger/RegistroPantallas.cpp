@@ -34,6 +34,7 @@
 #include "ledger/P76.h"
 #include "ledger/P81.h"
 #include "ledger/P84.h"
+#include "ledger/P85.h"
 #include "ledger/P18.h"
 #include "ledger/P94.h"
 #include "ledger/P96.h"
@@ -74,6 +75,8 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(18, QStringLiteral("TF18"), &CrearPantalla<TF18>);
   Registro.Registrar(117, QStringLiteral("TF117"), &CrearPantalla<TF117>);
   Registro.Registrar(4, QStringLiteral("TF04"), &CrearPantalla<TF04>);
+  Registro.Registrar(85, QStringLiteral("TF85"), &CrearPantalla<TF85>);
+  Registro.Registrar(143, QStringLiteral("TF143"), &CrearPantalla<TF143>);
   Registro.Registrar(31, QStringLiteral("TF31"), &CrearPantalla<TF31>);
   Registro.Registrar(25, QStringLiteral("TF25"), &CrearPantalla<TF25>);
   Registro.Registrar(76, QStringLiteral("TF76"), &CrearPantalla<TF76>);

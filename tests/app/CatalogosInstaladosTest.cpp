@@ -159,4 +159,24 @@ TEST(CatalogosInstalados, FicherosComunesConSusClaves) {
   EXPECT_EQ(c->FieldByName("TIP")->AsInteger(), 2);
 }
 
+// The document kinds of a due-date type (option table 16, which the
+// due-date types screen's "Documento" field shows) load from the shipped
+// option catalogue, the four of them and no more.
+TEST(CatalogosInstalados, TablaDeDocumentosDeVencimientos) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  std::unique_ptr<TAplicacion> a = AplicacionEnRaiz(raiz);
+  a->Aplicacion = "DUVURO";
+  a->NumeroAplicacion = 8;
+  a->Idioma = 1;
+  a->MaxOpciones = 100;
+  a->MaxOpcionesDetalle = 24;
+  a->OpcionesdeCombos();
+  EXPECT_EQ(a->Opciones[16][1], QStringLiteral("Cheque"));
+  EXPECT_EQ(a->Opciones[16][2], QStringLiteral("Pagaré"));
+  EXPECT_EQ(a->Opciones[16][3], QStringLiteral("Sin documento"));
+  EXPECT_EQ(a->Opciones[16][4], QStringLiteral("Recibo"));
+  EXPECT_TRUE(a->Opciones[16][5].isEmpty());
+}
+
 }  // namespace
