@@ -12,10 +12,10 @@
 #include <QItemSelectionModel>
 #include <memory>
 
-#include "../data/RegistrosPrueba.h"
+#include "support/RegistrosPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
-#include "accounting/TablasCatalogo.h"
+#include "support/TablasCatalogo.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"

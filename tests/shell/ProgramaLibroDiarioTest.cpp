@@ -11,7 +11,7 @@
 #include <QDir>
 
 #include "accounting/ParametrosEmpresa.h"
-#include "accounting/TablasCatalogo.h"
+#include "support/TablasCatalogo.h"
 #include "common/Errores.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
@@ -28,7 +28,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 // Texts shown whole in a failure.
 void PrintTo(const QString& Texto, std::ostream* Salida) { *Salida << '"' << Texto.toStdString() << '"'; }

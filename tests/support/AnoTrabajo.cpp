@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "accounting/ParametrosEmpresa.h"
-#include "accounting/TablasCatalogo.h"
+#include "support/TablasCatalogo.h"
 #include "common/Errores.h"
 #include "data/Tablas.h"
 #include "platform/db/ConexionBD.h"

@@ -1,7 +1,7 @@
 #include "support/LibroMinimo.h"
 
 #include "accounting/ParametrosEmpresa.h"
-#include "accounting/TablasCatalogo.h"
+#include "support/TablasCatalogo.h"
 #include "data/Tablas.h"
 
 namespace {
