@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "app/Aplicacion.h"
 #include "common/DisenoRegistro.h"
@@ -18,6 +19,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "tax/data/Modelo303.h"
+#include "tax/data/ModeloNRC.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ RegistroModelo303 registro2013() {
   return r;
 }
 
+// The 2014 return of the golden files: one activity of the simplified
+// regime, paid from the account.
 RegistroModelo303_2014 registro2014() {
   RegistroModelo303_2014 r;
   InicializarModelo303_2014(r);
@@ -58,20 +62,18 @@ RegistroModelo303_2014 registro2014() {
   const std::pair<int, double> casillas[] = {{1, 1000},  {2, 4},     {3, 40},    {4, 2000},  {5, 10},
                                              {6, 200},   {7, 10000}, {8, 21},    {9, 2100},  {27, 2340},
                                              {28, 1000}, {29, 210},  {45, 210},  {46, 2130}, {64, 2130},
-                                             {65, 100},  {66, 2130}, {69, 2130}, {71, 2130}, {47, 2130},
-                                             {48, 10},   {58, -5}};
+                                             {65, 100},  {66, 2130}, {69, 2130}, {71, 2130}};
   for (const auto& [n, v] : casillas) r.Casillas[n] = v;
   r.AIngresar = 2130;
   r.TipodeIngreso = tiCuenta;
   r.IBAN = QStringLiteral("ES91 2100 0418 4502 0005 1332");
   r.NumActividades = 1;
   r.CodigoAgraria[1] = 1;
-  r.Epigrafe[1] = QStringLiteral("721");
-  const std::pair<int, double> modulos[] = {{1, 1000}, {2, 0.12345}, {4, 21},   {8, 12.5},  {9, 2500},  {24, 1.5},
-                                            {25, 4},   {26, 75.25},  {27, 300}, {28, 0.25}, {30, 10},   {33, -20}};
+  r.Epigrafe[1] = QStringLiteral("641");
+  const std::pair<int, double> modulos[] = {{1, 5000}, {2, 1.25}, {3, 6250}, {4, 21}, {8, 12.5}, {26, 120}};
   for (const auto& [k, v] : modulos) r.ImpModulos[1][k] = v;
   r.ClaveActividad[1] = QStringLiteral("1");
-  r.EpiActividad[1] = QStringLiteral("721");
+  r.EpiActividad[1] = QStringLiteral("6411");
   return r;
 }
 
@@ -317,6 +319,7 @@ TEST(Modelo303_2014, TresActividadesDanDosPaginas02LaSegundaSinCasillas) {
   RegistroModelo303_2014 r = registro2014();
   r.NumActividades = 3;
   r.ImpModulos[3][1] = 500;
+  r.Casillas[47] = 2130;
   const TFicheroModelo fichero = ConstruirModelo303_2014(r, kPrograma);
   ASSERT_EQ(fichero.Lineas.size(), 5);
   EXPECT_EQ(fichero.Lineas[0].mid(336, 24), QStringLiteral("001000100200020030001FIN"));
@@ -420,6 +423,112 @@ TEST(Modelo303_2014, UnaCarpetaQueNoSePuedeEscribirAvisaYNoRegistraNada) {
   EXPECT_EQ(Mensajes().Textos(), QStringList({"Se ha producido un error en el acceso a la ruta|"}));
   EXPECT_EQ(r.NumeroErrores, 0);
   EXPECT_FALSE(r.Listado);
+}
+
+
+// The payment-code line of the golden files: the 2013 first-quarter return.
+RegistroModeloNRC registroNRC() {
+  RegistroModeloNRC r;
+  InicializarModeloNRC(r);
+  r.Modelo = 303;
+  r.Ejercicio = 2013;
+  r.TipodePeriodo = tpTrimestral;
+  r.Periodo = 1;
+  r.NIF = QStringLiteral("B12345674");
+  r.Letras = QStringLiteral("EMPR");
+  r.Administracion = 9600;
+  r.Importe = 757.40;
+  r.Fecha = 20130420;
+  r.NRC = QStringLiteral("1234567890ABCDEF123456");
+  return r;
+}
+
+QByteArray latin1(const QString& texto) { return CodificarTexto(texto, TCodigoPagina::Iso88591); }
+
+// The 2014 file as built, its lines side by side.
+QStringList lineas2014() { return ConstruirModelo303_2014(registro2014(), kPrograma).Lineas; }
+
+// What a writer writes for Registro when the file goes to a fresh folder.
+template <typename R, typename G>
+QByteArray ficheroEscrito(R registro, G generar) {
+  QTemporaryDir carpeta;
+  if constexpr (requires { registro.RutaInternet; }) {
+    registro.RutaInternet = carpeta.path();
+  } else {
+    registro.RutaFichero = carpeta.path();
+  }
+  registro.NombreFichero = QStringLiteral("DORADO.TXT");
+  generar(registro);
+  return leer(carpeta.filePath(registro.NombreFichero));
+}
+
+struct TCasoDorado {
+  const char* nombre;
+  const char* dorado;
+  bool conCRLF;  // the golden record is one line of the file, with its line end
+  std::function<QByteArray()> obtener;
+  std::vector<std::vector<const TDiseno*>> disenos;
+};
+
+class RegistroDorado : public testing::TestWithParam<TCasoDorado> {
+ protected:
+  void SetUp() override { Mensajes().Limpiar(); }
+};
+
+// Every Modelo 303 and payment-code record of the golden files is what the
+// writers build from the inputs kept beside it, byte for byte.
+TEST_P(RegistroDorado, ElEscritorDaElDoradoByteAByte) {
+  const TCasoDorado& caso = GetParam();
+  QByteArray esperado = LeerDorado(QString::fromLatin1(caso.dorado));
+  ASSERT_FALSE(esperado.isEmpty()) << caso.dorado;
+  if (caso.conCRLF) esperado += "\r\n";
+  EXPECT_EQ(DiferenciaConDorado(caso.obtener(), esperado, caso.disenos), QString());
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dorados, RegistroDorado,
+    testing::Values(
+        TCasoDorado{"Hasta2013EnLinea", "303-2013.rec", false,
+                    [] {
+                      RegistroModelo303 r = registro2013();
+                      r.TipodeProceso = tpLinea;
+                      GenerarModelo303(r);
+                      return r.Listado ? latin1(r.LineaModelo) : QByteArray();
+                    },
+                    {{&Diseno303_2013()}}},
+        TCasoDorado{"Hasta2013Fichero", "303-2013.rec", true,
+                    [] { return ficheroEscrito(registro2013(), GenerarModelo303); }, {{&Diseno303_2013()}}},
+        TCasoDorado{"Cabecera2014", "303-2014-cabecera.rec", false,
+                    [] { return latin1(lineas2014().value(0).left(645)); }, {{&Diseno303Cabecera2014()}}},
+        TCasoDorado{"Pagina01_2014", "303-2014-pagina01.rec", false,
+                    [] { return latin1(lineas2014().value(0).mid(645)); }, {{&Diseno303Pagina01_2014()}}},
+        TCasoDorado{"BloqueDeActividad2014", "303-2014-bloque-actividad.rec", false,
+                    [] { return latin1(lineas2014().value(1).mid(9, 350)); }, {}},
+        TCasoDorado{"Pagina02_2014", "303-2014-pagina02.rec", false,
+                    [] { return latin1(lineas2014().value(1)); }, {{&Diseno303Pagina02_2014()}}},
+        TCasoDorado{"Pagina03_2014", "303-2014-pagina03.rec", false,
+                    [] { return latin1(lineas2014().value(2)); }, {{&Diseno303Pagina03_2014()}}},
+        TCasoDorado{"LineaNRC", "NRC-linea.rec", false,
+                    [] {
+                      RegistroModeloNRC r = registroNRC();
+                      r.TipodeProceso = tpLinea;
+                      GenerarLineaNRC(r);
+                      return latin1(r.LineaModelo);
+                    },
+                    {{&DisenoNRC()}}},
+        TCasoDorado{"FicheroNRC", "NRC-linea.rec", true,
+                    [] { return ficheroEscrito(registroNRC(), GenerarLineaNRC); }, {{&DisenoNRC()}}}),
+    [](const testing::TestParamInfo<TCasoDorado>& info) { return std::string(info.param.nombre); });
+
+// The golden whole file of 2014 is its records, line after line.
+TEST(Modelo303_2014, ElFicheroDoradoEsLaSumaDeSusRegistros) {
+  const QByteArray esperado = LeerDorado(QStringLiteral("303-2014-cabecera.rec")) +
+                              LeerDorado(QStringLiteral("303-2014-pagina01.rec")) + "\r\n" +
+                              LeerDorado(QStringLiteral("303-2014-pagina02.rec")) + "\r\n" +
+                              LeerDorado(QStringLiteral("303-2014-pagina03.rec")) + "\r\n" +
+                              "</T303020143T0000>\r\n";
+  EXPECT_EQ(LeerDorado(QStringLiteral("303-2014-1actividad.fichero")), esperado);
 }
 
 }  // namespace
