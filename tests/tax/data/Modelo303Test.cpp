@@ -491,10 +491,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TCasoDorado{"Hasta2013EnLinea", "303-2013.rec", false,
                     [] {
+                      // Only the line: the folder given stays empty.
+                      QTemporaryDir carpeta;
                       RegistroModelo303 r = registro2013();
                       r.TipodeProceso = tpLinea;
+                      r.RutaInternet = carpeta.path();
+                      r.NombreFichero = QStringLiteral("DORADO.TXT");
                       GenerarModelo303(r);
-                      return r.Listado ? latin1(r.LineaModelo) : QByteArray();
+                      const bool sinFichero = QDir(carpeta.path()).isEmpty();
+                      return r.Listado && sinFichero ? latin1(r.LineaModelo) : QByteArray();
                     },
                     {{&Diseno303_2013()}}},
         TCasoDorado{"Hasta2013Fichero", "303-2013.rec", true,
