@@ -536,4 +536,64 @@ TEST(Modelo303_2014, ElFicheroDoradoEsLaSumaDeSusRegistros) {
   EXPECT_EQ(LeerDorado(QStringLiteral("303-2014-1actividad.fichero")), esperado);
 }
 
+
+struct TCasoPosicion {
+  const char* nombre;
+  std::function<void(RegistroModelo303_2014&)> poner;
+  int linea;     // of the file: 1 page 02, 2 page 03
+  int posicion;  // from 1 in that line
+  const char* esperado;
+};
+
+class PosicionPaginas2014 : public testing::TestWithParam<TCasoPosicion> {};
+
+// Values the golden pages leave at zero land where the pages place them:
+// the second activity, the amounts after the first block, the boxes out of
+// their numeric order.
+TEST_P(PosicionPaginas2014, CadaValorEnSuPosicion) {
+  const TCasoPosicion& caso = GetParam();
+  RegistroModelo303_2014 r = registro2014();
+  r.NumActividades = 2;
+  caso.poner(r);
+  const TFicheroModelo fichero = ConstruirModelo303_2014(r, kPrograma);
+  ASSERT_TRUE(fichero.Rechazos.isEmpty()) << fichero.Rechazos.join('\n').toStdString();
+  const QString esperado = QString::fromLatin1(caso.esperado);
+  EXPECT_EQ(fichero.Lineas.value(caso.linea).mid(caso.posicion - 1, esperado.size()), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PosicionPaginas2014,
+    testing::Values(
+        TCasoPosicion{"Modulo2CincoDecimales", [](auto& r) { r.ImpModulos[1][2] = 0.12345; }, 1, 29, "012345"},
+        TCasoPosicion{"Modulo24UnEnteroDosDecimales", [](auto& r) { r.ImpModulos[1][24] = 1.5; }, 1, 335, "150"},
+        TCasoPosicion{"Modulo25Porcentaje", [](auto& r) { r.ImpModulos[1][25] = 4; }, 1, 338, "00400"},
+        TCasoPosicion{"Modulo28TrasElBloque", [](auto& r) { r.ImpModulos[1][28] = 0.25; }, 1, 744, "025"},
+        TCasoPosicion{"Modulo33Negativo", [](auto& r) { r.ImpModulos[1][33] = -20; }, 1, 803, "N0000000000002000"},
+        TCasoPosicion{"SegundaActividadModulo1", [](auto& r) { r.ImpModulos[2][1] = 10; }, 1, 362,
+                      "00000000000001000"},
+        TCasoPosicion{"SegundaActividadEpigrafe", [](auto& r) { r.Epigrafe[2] = QStringLiteral("721"); }, 1, 458,
+                      "721 "},
+        TCasoPosicion{"SegundaActividadModulo27", [](auto& r) { r.ImpModulos[2][27] = 7; }, 1, 820,
+                      "00000000000000700"},
+        TCasoPosicion{"Casilla47", [](auto& r) { r.Casillas[47] = 2130; }, 1, 710, "00000000000213000"},
+        TCasoPosicion{"Casilla58Negativa", [](auto& r) { r.Casillas[58] = -5; }, 1, 1083, "N0000000000000500"},
+        TCasoPosicion{"Casilla59", [](auto& r) { r.Casillas[59] = 1; }, 2, 9, "00000000000000100"},
+        TCasoPosicion{"Casilla62TrasLa71", [](auto& r) { r.Casillas[62] = 2; }, 2, 184, "00000000000000200"},
+        TCasoPosicion{"Casilla63", [](auto& r) { r.Casillas[63] = 3; }, 2, 201, "00000000000000300"},
+        TCasoPosicion{"Casilla74", [](auto& r) { r.Casillas[74] = 4; }, 2, 218, "00000000000000400"},
+        TCasoPosicion{"Casilla75", [](auto& r) { r.Casillas[75] = 5; }, 2, 235, "00000000000000500"},
+        TCasoPosicion{"Complementaria",
+                      [](auto& r) {
+                        r.Complementaria = true;
+                        r.Justificante = QStringLiteral("3030000012345");
+                      },
+                      2, 252, "X3030000012345"},
+        TCasoPosicion{"SinActividad", [](auto& r) { r.SinActividad = true; }, 2, 266, "X"},
+        TCasoPosicion{"MarcaActividad", [](auto& r) { r.MarcaActividad = true; }, 2, 331, "X"},
+        TCasoPosicion{"Casilla80", [](auto& r) { r.Casillas[80] = 8; }, 2, 332, "00000000000000800"},
+        TCasoPosicion{"Casilla88", [](auto& r) { r.Casillas[88] = 9; }, 2, 468, "00000000000000900"},
+        TCasoPosicion{"Casilla76TrasLa88", [](auto& r) { r.Casillas[76] = 6; }, 2, 485, "00000000000000600"},
+        TCasoPosicion{"Casilla77", [](auto& r) { r.Casillas[77] = 7; }, 2, 502, "00000000000000700"}),
+    [](const testing::TestParamInfo<TCasoPosicion>& info) { return std::string(info.param.nombre); });
+
 }  // namespace
