@@ -50,6 +50,18 @@ TEST(DisenosAgencia, CadaDoradoTieneSuLongitudYSuHuella) {
   }
 }
 
+// A description left without its golden file means a record went missing.
+TEST(DisenosAgencia, CadaDescripcionTieneSuDorado) {
+  const QDir carpeta(CarpetaDorados());
+  const QStringList notas = carpeta.entryList({QStringLiteral("*.txt")}, QDir::Files);
+  ASSERT_FALSE(notas.isEmpty());
+  for (const QString& nota : notas) {
+    const QString base = nota.chopped(4);
+    EXPECT_TRUE(carpeta.exists(base + QStringLiteral(".rec")) || carpeta.exists(base + QStringLiteral(".fichero")))
+        << nota.toStdString();
+  }
+}
+
 TEST(ErroresModelo, ElCientoUnoSustituyeAlCentesimo) {
   int numero = 0;
   TErroresModelo errores;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "app/Aplicacion.h"
 #include "common/DisenoRegistro.h"
@@ -18,6 +19,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "tax/data/Modelo303.h"
+#include "tax/data/ModeloNRC.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ RegistroModelo303 registro2013() {
   return r;
 }
 
+// The 2014 return of the golden files: one activity of the simplified
+// regime, paid from the account.
 RegistroModelo303_2014 registro2014() {
   RegistroModelo303_2014 r;
   InicializarModelo303_2014(r);
@@ -58,20 +62,18 @@ RegistroModelo303_2014 registro2014() {
   const std::pair<int, double> casillas[] = {{1, 1000},  {2, 4},     {3, 40},    {4, 2000},  {5, 10},
                                              {6, 200},   {7, 10000}, {8, 21},    {9, 2100},  {27, 2340},
                                              {28, 1000}, {29, 210},  {45, 210},  {46, 2130}, {64, 2130},
-                                             {65, 100},  {66, 2130}, {69, 2130}, {71, 2130}, {47, 2130},
-                                             {48, 10},   {58, -5}};
+                                             {65, 100},  {66, 2130}, {69, 2130}, {71, 2130}};
   for (const auto& [n, v] : casillas) r.Casillas[n] = v;
   r.AIngresar = 2130;
   r.TipodeIngreso = tiCuenta;
   r.IBAN = QStringLiteral("ES91 2100 0418 4502 0005 1332");
   r.NumActividades = 1;
   r.CodigoAgraria[1] = 1;
-  r.Epigrafe[1] = QStringLiteral("721");
-  const std::pair<int, double> modulos[] = {{1, 1000}, {2, 0.12345}, {4, 21},   {8, 12.5},  {9, 2500},  {24, 1.5},
-                                            {25, 4},   {26, 75.25},  {27, 300}, {28, 0.25}, {30, 10},   {33, -20}};
+  r.Epigrafe[1] = QStringLiteral("641");
+  const std::pair<int, double> modulos[] = {{1, 5000}, {2, 1.25}, {3, 6250}, {4, 21}, {8, 12.5}, {26, 120}};
   for (const auto& [k, v] : modulos) r.ImpModulos[1][k] = v;
   r.ClaveActividad[1] = QStringLiteral("1");
-  r.EpiActividad[1] = QStringLiteral("721");
+  r.EpiActividad[1] = QStringLiteral("6411");
   return r;
 }
 
@@ -317,6 +319,7 @@ TEST(Modelo303_2014, TresActividadesDanDosPaginas02LaSegundaSinCasillas) {
   RegistroModelo303_2014 r = registro2014();
   r.NumActividades = 3;
   r.ImpModulos[3][1] = 500;
+  r.Casillas[47] = 2130;
   const TFicheroModelo fichero = ConstruirModelo303_2014(r, kPrograma);
   ASSERT_EQ(fichero.Lineas.size(), 5);
   EXPECT_EQ(fichero.Lineas[0].mid(336, 24), QStringLiteral("001000100200020030001FIN"));
@@ -421,5 +424,176 @@ TEST(Modelo303_2014, UnaCarpetaQueNoSePuedeEscribirAvisaYNoRegistraNada) {
   EXPECT_EQ(r.NumeroErrores, 0);
   EXPECT_FALSE(r.Listado);
 }
+
+
+// The payment-code line of the golden files: the 2013 first-quarter return.
+RegistroModeloNRC registroNRC() {
+  RegistroModeloNRC r;
+  InicializarModeloNRC(r);
+  r.Modelo = 303;
+  r.Ejercicio = 2013;
+  r.TipodePeriodo = tpTrimestral;
+  r.Periodo = 1;
+  r.NIF = QStringLiteral("B12345674");
+  r.Letras = QStringLiteral("EMPR");
+  r.Administracion = 9600;
+  r.Importe = 757.40;
+  r.Fecha = 20130420;
+  r.NRC = QStringLiteral("1234567890ABCDEF123456");
+  return r;
+}
+
+QByteArray latin1(const QString& texto) { return CodificarTexto(texto, TCodigoPagina::Iso88591); }
+
+// The 2014 file as built, its lines side by side.
+QStringList lineas2014() { return ConstruirModelo303_2014(registro2014(), kPrograma).Lineas; }
+
+// What a writer writes for Registro when the file goes to a fresh folder.
+template <typename R, typename G>
+QByteArray ficheroEscrito(R registro, G generar) {
+  QTemporaryDir carpeta;
+  if constexpr (requires { registro.RutaInternet; }) {
+    registro.RutaInternet = carpeta.path();
+  } else {
+    registro.RutaFichero = carpeta.path();
+  }
+  registro.NombreFichero = QStringLiteral("DORADO.TXT");
+  generar(registro);
+  return leer(carpeta.filePath(registro.NombreFichero));
+}
+
+struct TCasoDorado {
+  const char* nombre;
+  const char* dorado;
+  bool conCRLF;  // the golden record is one line of the file, with its line end
+  std::function<QByteArray()> obtener;
+  std::vector<std::vector<const TDiseno*>> disenos;
+};
+
+class RegistroDorado : public testing::TestWithParam<TCasoDorado> {
+ protected:
+  void SetUp() override { Mensajes().Limpiar(); }
+};
+
+// Every Modelo 303 and payment-code record of the golden files is what the
+// writers build from the inputs kept beside it, byte for byte.
+TEST_P(RegistroDorado, ElEscritorDaElDoradoByteAByte) {
+  const TCasoDorado& caso = GetParam();
+  QByteArray esperado = LeerDorado(QString::fromLatin1(caso.dorado));
+  ASSERT_FALSE(esperado.isEmpty()) << caso.dorado;
+  if (caso.conCRLF) esperado += "\r\n";
+  EXPECT_EQ(DiferenciaConDorado(caso.obtener(), esperado, caso.disenos), QString());
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dorados, RegistroDorado,
+    testing::Values(
+        TCasoDorado{"Hasta2013EnLinea", "303-2013.rec", false,
+                    [] {
+                      // Only the line: the folder given stays empty.
+                      QTemporaryDir carpeta;
+                      RegistroModelo303 r = registro2013();
+                      r.TipodeProceso = tpLinea;
+                      r.RutaInternet = carpeta.path();
+                      r.NombreFichero = QStringLiteral("DORADO.TXT");
+                      GenerarModelo303(r);
+                      const bool sinFichero = QDir(carpeta.path()).isEmpty();
+                      return r.Listado && sinFichero ? latin1(r.LineaModelo) : QByteArray();
+                    },
+                    {{&Diseno303_2013()}}},
+        TCasoDorado{"Hasta2013Fichero", "303-2013.rec", true,
+                    [] { return ficheroEscrito(registro2013(), GenerarModelo303); }, {{&Diseno303_2013()}}},
+        TCasoDorado{"Cabecera2014", "303-2014-cabecera.rec", false,
+                    [] { return latin1(lineas2014().value(0).left(645)); }, {{&Diseno303Cabecera2014()}}},
+        TCasoDorado{"Pagina01_2014", "303-2014-pagina01.rec", false,
+                    [] { return latin1(lineas2014().value(0).mid(645)); }, {{&Diseno303Pagina01_2014()}}},
+        TCasoDorado{"BloqueDeActividad2014", "303-2014-bloque-actividad.rec", false,
+                    [] { return latin1(lineas2014().value(1).mid(9, 350)); }, {}},
+        TCasoDorado{"Pagina02_2014", "303-2014-pagina02.rec", false,
+                    [] { return latin1(lineas2014().value(1)); }, {{&Diseno303Pagina02_2014()}}},
+        TCasoDorado{"Pagina03_2014", "303-2014-pagina03.rec", false,
+                    [] { return latin1(lineas2014().value(2)); }, {{&Diseno303Pagina03_2014()}}},
+        TCasoDorado{"LineaNRC", "NRC-linea.rec", false,
+                    [] {
+                      RegistroModeloNRC r = registroNRC();
+                      r.TipodeProceso = tpLinea;
+                      GenerarLineaNRC(r);
+                      return latin1(r.LineaModelo);
+                    },
+                    {{&DisenoNRC()}}},
+        TCasoDorado{"FicheroNRC", "NRC-linea.rec", true,
+                    [] { return ficheroEscrito(registroNRC(), GenerarLineaNRC); }, {{&DisenoNRC()}}}),
+    [](const testing::TestParamInfo<TCasoDorado>& info) { return std::string(info.param.nombre); });
+
+// The golden whole file of 2014 is its records, line after line.
+TEST(Modelo303_2014, ElFicheroDoradoEsLaSumaDeSusRegistros) {
+  const QByteArray esperado = LeerDorado(QStringLiteral("303-2014-cabecera.rec")) +
+                              LeerDorado(QStringLiteral("303-2014-pagina01.rec")) + "\r\n" +
+                              LeerDorado(QStringLiteral("303-2014-pagina02.rec")) + "\r\n" +
+                              LeerDorado(QStringLiteral("303-2014-pagina03.rec")) + "\r\n" +
+                              "</T303020143T0000>\r\n";
+  EXPECT_EQ(LeerDorado(QStringLiteral("303-2014-1actividad.fichero")), esperado);
+}
+
+
+struct TCasoPosicion {
+  const char* nombre;
+  std::function<void(RegistroModelo303_2014&)> poner;
+  int linea;     // of the file: 1 page 02, 2 page 03
+  int posicion;  // from 1 in that line
+  const char* esperado;
+};
+
+class PosicionPaginas2014 : public testing::TestWithParam<TCasoPosicion> {};
+
+// Values the golden pages leave at zero land where the pages place them:
+// the second activity, the amounts after the first block, the boxes out of
+// their numeric order.
+TEST_P(PosicionPaginas2014, CadaValorEnSuPosicion) {
+  const TCasoPosicion& caso = GetParam();
+  RegistroModelo303_2014 r = registro2014();
+  r.NumActividades = 2;
+  caso.poner(r);
+  const TFicheroModelo fichero = ConstruirModelo303_2014(r, kPrograma);
+  ASSERT_TRUE(fichero.Rechazos.isEmpty()) << fichero.Rechazos.join('\n').toStdString();
+  const QString esperado = QString::fromLatin1(caso.esperado);
+  EXPECT_EQ(fichero.Lineas.value(caso.linea).mid(caso.posicion - 1, esperado.size()), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PosicionPaginas2014,
+    testing::Values(
+        TCasoPosicion{"Modulo2CincoDecimales", [](auto& r) { r.ImpModulos[1][2] = 0.12345; }, 1, 29, "012345"},
+        TCasoPosicion{"Modulo24UnEnteroDosDecimales", [](auto& r) { r.ImpModulos[1][24] = 1.5; }, 1, 335, "150"},
+        TCasoPosicion{"Modulo25Porcentaje", [](auto& r) { r.ImpModulos[1][25] = 4; }, 1, 338, "00400"},
+        TCasoPosicion{"Modulo28TrasElBloque", [](auto& r) { r.ImpModulos[1][28] = 0.25; }, 1, 744, "025"},
+        TCasoPosicion{"Modulo33Negativo", [](auto& r) { r.ImpModulos[1][33] = -20; }, 1, 803, "N0000000000002000"},
+        TCasoPosicion{"SegundaActividadModulo1", [](auto& r) { r.ImpModulos[2][1] = 10; }, 1, 362,
+                      "00000000000001000"},
+        TCasoPosicion{"SegundaActividadEpigrafe", [](auto& r) { r.Epigrafe[2] = QStringLiteral("721"); }, 1, 458,
+                      "721 "},
+        TCasoPosicion{"SegundaActividadModulo27", [](auto& r) { r.ImpModulos[2][27] = 7; }, 1, 820,
+                      "00000000000000700"},
+        TCasoPosicion{"Casilla47", [](auto& r) { r.Casillas[47] = 2130; }, 1, 710, "00000000000213000"},
+        TCasoPosicion{"Casilla58Negativa", [](auto& r) { r.Casillas[58] = -5; }, 1, 1083, "N0000000000000500"},
+        TCasoPosicion{"Casilla59", [](auto& r) { r.Casillas[59] = 1; }, 2, 9, "00000000000000100"},
+        TCasoPosicion{"Casilla62TrasLa71", [](auto& r) { r.Casillas[62] = 2; }, 2, 184, "00000000000000200"},
+        TCasoPosicion{"Casilla63", [](auto& r) { r.Casillas[63] = 3; }, 2, 201, "00000000000000300"},
+        TCasoPosicion{"Casilla74", [](auto& r) { r.Casillas[74] = 4; }, 2, 218, "00000000000000400"},
+        TCasoPosicion{"Casilla75", [](auto& r) { r.Casillas[75] = 5; }, 2, 235, "00000000000000500"},
+        TCasoPosicion{"Complementaria",
+                      [](auto& r) {
+                        r.Complementaria = true;
+                        r.Justificante = QStringLiteral("3030000012345");
+                      },
+                      2, 252, "X3030000012345"},
+        TCasoPosicion{"SinActividad", [](auto& r) { r.SinActividad = true; }, 2, 266, "X"},
+        TCasoPosicion{"MarcaActividad", [](auto& r) { r.MarcaActividad = true; }, 2, 331, "X"},
+        TCasoPosicion{"Casilla80", [](auto& r) { r.Casillas[80] = 8; }, 2, 332, "00000000000000800"},
+        TCasoPosicion{"Casilla88", [](auto& r) { r.Casillas[88] = 9; }, 2, 468, "00000000000000900"},
+        TCasoPosicion{"Casilla76TrasLa88", [](auto& r) { r.Casillas[76] = 6; }, 2, 485, "00000000000000600"},
+        TCasoPosicion{"Casilla77", [](auto& r) { r.Casillas[77] = 7; }, 2, 502, "00000000000000700"}),
+    [](const testing::TestParamInfo<TCasoPosicion>& info) { return std::string(info.param.nombre); });
 
 }  // namespace
