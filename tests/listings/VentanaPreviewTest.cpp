@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QImage>
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -337,6 +339,82 @@ TEST(PreviewAntigua, ZoomYPaginaConSusTextos) {
   // Home and End are the newer window's.
   QTest::keyClick(&v, Qt::Key_Home);
   EXPECT_EQ(v.PaginaActual(), 2);
+}
+
+// Every toolbar button of both windows shows a picture and its hint.
+TEST(BotonesPreview, CadaBotonConImagenYPista) {
+  TVentanaPreview antigua;
+  TVentanaPreview_2015 nueva;
+  for (QDialog* v : {static_cast<QDialog*>(&antigua), static_cast<QDialog*>(&nueva)}) {
+    const QList<QToolButton*> botones = v->findChildren<QToolButton*>();
+    EXPECT_EQ(botones.size(), v == &antigua ? 10 : 13);
+    for (QToolButton* b : botones) {
+      EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+      EXPECT_FALSE(b->icon().pixmap(24, 24).isNull()) << b->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(antigua.Imprimir->toolTip(), "Imprimir Listado");
+  // Neighbouring buttons do not share one blank picture.
+  EXPECT_NE(antigua.PrimeraPagina->icon().pixmap(24, 24).toImage(),
+            antigua.UltimaPagina->icon().pixmap(24, 24).toImage());
+}
+
+// "Imprimir Listado" of the older window prints the listing; a printer
+// with nowhere to print goes through the printer choice first.
+class ImprimirListado : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Mensajes().Limpiar();
+    v.PasarInforme(PaginasDe(2));
+    v.PrepararImpresora = [this](QPrinter& p) {
+      ++dialogos;
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(elegido);
+      return true;
+    };
+  }
+  QString TextoPdf(const QString& Fichero, int Pagina) {
+    QPdfDocument d;
+    if (d.load(Fichero) != QPdfDocument::Error::None) return {};
+    return d.getAllText(Pagina).text();
+  }
+  QTemporaryDir dir;
+  TVentanaPreview v;
+  QString elegido = dir.path() + "/elegido.pdf";
+  int dialogos = 0;
+};
+
+TEST_F(ImprimirListado, SinDestinoEligeLaImpresoraEImprime) {
+  v.Impresora().setOutputFormat(QPrinter::PdfFormat);
+  v.Impresora().setOutputFileName(QString());
+  v.Imprimir->click();
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(PaginasPdf(elegido), 2);
+  EXPECT_TRUE(TextoPdf(elegido, 1).contains("Página 2"));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+TEST_F(ImprimirListado, ConDestinoImprimeSinPreguntar) {
+  const QString fichero = dir.path() + "/directo.pdf";
+  v.Impresora().setOutputFormat(QPrinter::PdfFormat);
+  v.Impresora().setOutputFileName(fichero);
+  v.Imprimir->click();
+  EXPECT_EQ(dialogos, 0);
+  EXPECT_EQ(PaginasPdf(fichero), 2);
+  EXPECT_TRUE(TextoPdf(fichero, 0).contains("Página 1"));
+}
+
+TEST_F(ImprimirListado, FicheroQueNoSePuedeAbrirLoDice) {
+  elegido = dir.path() + "/no/existe/listado.pdf";
+  v.Impresora().setOutputFormat(QPrinter::PdfFormat);
+  v.Impresora().setOutputFileName(QString());
+  EXPECT_FALSE(v.ImprimirDirecto());
+  EXPECT_FALSE(QFile::exists(elegido));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se ha podido imprimir el documento|" + elegido});
+  // Through the printer choice of the setup button as well.
+  Mensajes().Limpiar();
+  v.ImprimirSetup->click();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se ha podido imprimir el documento|" + elegido});
 }
 
 // The report window creates the preview of the generation in use.
