@@ -483,4 +483,49 @@ TEST(VentanaReport, PasaLaEjecucionALaPreview) {
   delete v;
 }
 
+// A listing run to the screen, printed from its preview to a PDF file
+// through the printer dialog: the file holds the listing's title and rows.
+TEST(VentanaReport, ElListadoSeImprimeDesdeLaPreviewAUnPdf) {
+  QTemporaryDir dir;
+  TAplicacion a;
+  a.Aplicacion = "DUVURO";
+  a.VersionPrograma = 15000;
+  TClientDataSet datos;
+  datos.AddFieldDef("COD", ftString, 10);
+  datos.AddFieldDef("NOM", ftString, 30);
+  datos.CreateDataSet();
+  for (const char* c : {"R1", "R2"}) {
+    datos.Insert();
+    datos.FijarValorCampo(0, c);
+    datos.FijarValorCampo(1, QString("Cliente ") + c);
+    datos.Post();
+  }
+  TInforme informe;
+  informe.Titulo = "Clientes";
+  informe.Cabecera = {"{1}1{4}COD{5}Código{7}1{9}1", "{1}1{4}NOM{5}Nombre{7}200{9}1"};
+  informe.FicheroDataSet = &datos;
+  InstalarSalidasListados();
+  ASSERT_TRUE(informe.Listar(10, "COD"));
+  EstablecerPreviewListado({});
+  EstablecerImpresoraListado({});
+  TVentanaPreview_2015* v = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = qobject_cast<TVentanaPreview_2015*>(w)) v = p;
+  ASSERT_TRUE(v);
+  const QString fichero = dir.path() + "/clientes.pdf";
+  v->PrepararImpresora = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(fichero);
+    return true;
+  };
+  v->BotonImprimir->click();
+  QPdfDocument d;
+  ASSERT_EQ(d.load(fichero), QPdfDocument::Error::None);
+  ASSERT_EQ(d.pageCount(), 1);
+  const QString texto = d.getAllText(0).text();
+  EXPECT_TRUE(texto.contains("Clientes")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("Cliente R2")) << texto.toStdString();
+  delete v;
+}
+
 }  // namespace
