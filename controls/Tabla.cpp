@@ -457,6 +457,7 @@ TDataSet* TTabla::DataSet() const { return FDataSource ? FDataSource->DataSet() 
 void TTabla::setColumns(const QList<TColumna>& Columnas) {
   FColumns = Columnas;
   FCatalogo.clear();
+  FCatalogoColumnas.clear();
   Refrescar();
   for (int i = 0; i < FColumns.size(); ++i) setColumnWidth(i, FColumns.at(i).Ancho);
 }
@@ -511,20 +512,30 @@ int TTabla::FicheroCatalogo() const {
 void TTabla::setFicheroCatalogo(int Fichero) {
   FFicheroCatalogo = Fichero;
   FCatalogo.clear();
+  FCatalogoColumnas.clear();
   if (FModelo) emit FModelo->headerDataChanged(Qt::Horizontal, 0, std::max(0, NumeroColumnas() - 1));
 }
 
 TCampoCatalogoGrid TTabla::CampoCatalogo(int Indice) const {
+  // Every cell asks: the answer is kept per column until the next refresh.
+  if (auto i = FCatalogoColumnas.constFind(Indice); i != FCatalogoColumnas.constEnd()) return i.value();
+  const int ficheroTabla = FicheroCatalogo();
+  if (ficheroTabla <= 0) return {};
   int fichero = 0;
   QString campo;
-  CampoDeColumna(Columna(Indice).FieldName, FicheroCatalogo(), fichero, campo);
-  if (fichero <= 0 || campo.isEmpty()) return {};
-  const QString clave = QString::number(fichero) + QLatin1Char('|') + campo;
-  if (auto i = FCatalogo.constFind(clave); i != FCatalogo.constEnd()) return i.value();
+  CampoDeColumna(Columna(Indice).FieldName, ficheroTabla, fichero, campo);
   TCampoCatalogoGrid datos;
-  const TLectorCatalogo& leer = LectorCatalogo();
-  if (!leer || !leer(fichero, campo, datos)) datos = {};
-  FCatalogo.insert(clave, datos);
+  if (fichero > 0 && !campo.isEmpty()) {
+    const QString clave = QString::number(fichero) + QLatin1Char('|') + campo;
+    if (auto i = FCatalogo.constFind(clave); i != FCatalogo.constEnd()) {
+      datos = i.value();
+    } else {
+      const TLectorCatalogo& leer = LectorCatalogo();
+      if (!leer || !leer(fichero, campo, datos)) datos = {};
+      FCatalogo.insert(clave, datos);
+    }
+  }
+  FCatalogoColumnas.insert(Indice, datos);
   return datos;
 }
 
@@ -554,6 +565,7 @@ bool TTabla::CampoDelCatalogo(int Fichero, const QString& Campo, TCampoCatalogoG
 }
 
 void TTabla::Refrescar() {
+  FCatalogoColumnas.clear();
   {
     FMoviendo = true;
     auto fin = qScopeGuard([this] { FMoviendo = false; });

@@ -248,6 +248,7 @@ class TTabla : public QTableView, public TComponente {
   bool FMultiseleccion = false;
   int FFicheroCatalogo = 0;
   mutable QHash<QString, TCampoCatalogoGrid> FCatalogo;  // by "file|field"
+  mutable QHash<int, TCampoCatalogoGrid> FCatalogoColumnas;  // by column, until a refresh
   mutable bool FFormatosLeidos = false;
   mutable TFormatosColumnas FFormatos;
   bool FMoviendo = false;  // the view and the dataset follow each other
