@@ -102,6 +102,14 @@ QStringList BotonesDetalle() {
                   {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Insertar línea")});
 }
 
+// The place of an upright detail bar on a page: 39 pixels wide, as tall as
+// the grid beside it.
+QWidget* SitioBarraDetalle(QWidget* Pagina, int Left, int Top, int Alto) {
+  auto* sitio = new QWidget(Pagina);
+  sitio->setGeometry(Left, Top, 39, Alto);
+  return sitio;
+}
+
 bool Marcado(const TEntrada* e) { return e->Valor().toString() == QLatin1String("*"); }
 
 // What the menus depend on among the parameters.
@@ -140,9 +148,11 @@ TF55::TF55(QWidget* Propietario) : TFormulario(Propietario) {
   Cuaderno->addTab(facturas, QStringLiteral("Facturas Predefinidas"));
   Cuaderno->addTab(cuentas, QStringLiteral("Asignación de cuentas"));
   Cuaderno->addTab(parametrizacion, QStringLiteral("Parametrización"));
-  Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
+  // Each detail bar stands on its own page, upright at the left of its
+  // grid (Tabla2 and Tabla3 leave it the room).
+  Barra2 = new TBarra(this, SitioBarraDetalle(facturas, 5, 5, 117), {.Name = QStringLiteral("Barra2")});
   CrearFacturas(facturas);
-  Barra4 = new TBarra(this, this, {.Name = QStringLiteral("Barra4")});
+  Barra4 = new TBarra(this, SitioBarraDetalle(cuentas, 5, 315, 117), {.Name = QStringLiteral("Barra4")});
   CrearCuentas(cuentas);
   CrearParametrizacion(parametrizacion);
 
@@ -324,7 +334,7 @@ TEntrada* CrearMarcaParametros(TFormulario* Owner, QWidget* Padre, const char* N
 }
 
 void TF55::CrearFacturas(QWidget* Pagina) {
-  Tabla2 = new TTabla(this, Pagina, {.Name = QStringLiteral("Tabla2"), .Left = 5, .Top = 5, .Width = 780, .Lineas = 5});
+  Tabla2 = new TTabla(this, Pagina, {.Name = QStringLiteral("Tabla2"), .Left = 50, .Top = 5, .Width = 735, .Lineas = 5});
   Tabla2->setColumns({{QStringLiteral("SER"), QStringLiteral("Serie"), 50, Qt::AlignLeft},
                       {QStringLiteral("NOM_4_SER"), QStringLiteral("Descripción"), 250, Qt::AlignLeft},
                       {QStringLiteral("O26_TIP"), QStringLiteral("Tipo"), 120, Qt::AlignLeft},
@@ -341,7 +351,7 @@ void TF55::CrearFacturas(QWidget* Pagina) {
   SerieFacturas = new TEntradaConsulta(
       this, p, Serie("SerieFacturas", 5, 0, "SER", QStringLiteral("Serie   (TE-Todas las Expedidas, TR-Todas las Recibidas)"), 2,
                      Detalle));
-  SerieFacturas->setTituloEsp(330);
+  SerieFacturas->setTituloEsp(340);
   TipoFacturas = new TEntrada(this, p,
                               {.Name = QStringLiteral("TipoFacturas"), .Left = 5, .Top = 28, .Barra = 2,
                                .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIP"),
@@ -372,7 +382,7 @@ void TF55::CrearFacturas(QWidget* Pagina) {
        .CampoEntrada2 = QStringLiteral("COD"), .EntradaSegundaValor = QStringLiteral("0"),
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(40/Clave),NOM(300/Descripción)"),
        .Tipo = ecEntero, .LongitudEdit = 2, .Titulo = QStringLiteral("Operación especial modelo 340"),
-       .TituloEsp = 120, .WidthSalida = 180});
+       .TituloEsp = 200, .WidthSalida = 140});
   TipoIVA1 = new TEntradaConsulta(
       this, GrupoFactura,
       {.Name = QStringLiteral("TipoIVA1"), .Left = 5, .Top = 70, .Barra = 2, .Field = QStringLiteral("TIVA"),
@@ -383,19 +393,21 @@ void TF55::CrearFacturas(QWidget* Pagina) {
        .Tipo = ecEntero, .LongitudEdit = 3, .Titulo = QStringLiteral("Tipo de I.V.A."), .TituloEsp = 120,
        .WidthSalida = 180});
   GrupoAsiento = Grupo(p, QStringLiteral("Datos del asiento"), 395, 52, 385, 101);
-  SubcuentaAsiento =
-      new TEntradaConsulta(this, GrupoAsiento, Subcuenta("SubcuentaAsiento", 5, 18, "CTA", "Subcuenta Gastos/Ingresos", 2, Detalle));
+  PropiedadesEntradaConsulta asiento = Subcuenta("SubcuentaAsiento", 5, 18, "CTA", "Subcuenta Gastos/Ingresos", 2, Detalle);
+  asiento.TituloEsp = 170;
+  asiento.WidthSalida = 110;
+  SubcuentaAsiento = new TEntradaConsulta(this, GrupoAsiento, asiento);
   TipoConcepto1 = new TEntrada(
       this, GrupoAsiento,
       {.Name = QStringLiteral("TipoConcepto1"), .Left = 5, .Top = 44, .Barra = 2, .TipodeBarra = Detalle,
        .TipoEntrada = TeOpciones, .Field = QStringLiteral("CONCP"), .Tipo = Entero, .TabladeOpciones = 22,
-       .Titulo = QStringLiteral("Concepto Cliente/Proveedor"), .TituloEsp = 150});
+       .Titulo = QStringLiteral("Concepto Cliente/Proveedor"), .TituloEsp = 160});
   Concepto1 = new TEntradaConsulta(this, GrupoAsiento, Concepto("Concepto1", 5, 68, "NCONCP"));
   TipoConcepto2 = new TEntrada(
       this, GrupoAsiento,
       {.Name = QStringLiteral("TipoConcepto2"), .Left = 5, .Top = 94, .Barra = 2, .TipodeBarra = Detalle,
        .TipoEntrada = TeOpciones, .Field = QStringLiteral("CONGI"), .Tipo = Entero, .TabladeOpciones = 22,
-       .Titulo = QStringLiteral("Concepto Gasto/Ingreso"), .TituloEsp = 150});
+       .Titulo = QStringLiteral("Concepto Gasto/Ingreso"), .TituloEsp = 160});
   Concepto2 = new TEntradaConsulta(this, GrupoAsiento, Concepto("Concepto2", 5, 118, "NCONGI"));
   GrupoCobroPago = Grupo(p, QStringLiteral("Datos del Cobro/Pago Directo"), 0, 154, 780, 98);
   EntradaConsulta35 = new TEntradaConsulta(
@@ -450,7 +462,7 @@ void TF55::CrearCuentas(QWidget* Pagina) {
   Retencion123Expedidas = new TEntradaConsulta(this, g, Subcuenta("Retencion123Expedidas", 475, 98, "", "Facturas Expedidas"));
   for (TEntradaConsulta* e : {Retencion111Recibidas, Retencion111Expedidas, Retencion115Recibidas,
                               Retencion115Expedidas, RetencionModulos, Retencion123Recibidas, Retencion123Expedidas})
-    e->setTituloEsp(110);
+    e->setTituloEsp(125);
   g = Grupo(Pagina, QStringLiteral("Liquidaciones y Modelos"), 5, 140, 385, 170);
   EntradaConsulta40 = new TEntradaConsulta(this, g, Subcuenta("EntradaConsulta40", 5, 20, "IVAACR", "Resultado Acreedor"));
   EntradaConsulta41 = new TEntradaConsulta(this, g, Subcuenta("EntradaConsulta41", 5, 44, "IVADEU", "Resultado Deudor"));
@@ -462,14 +474,15 @@ void TF55::CrearCuentas(QWidget* Pagina) {
   EntradaConsulta48 = new TEntradaConsulta(this, g, Subcuenta("EntradaConsulta48", 5, 20, "PERGAN", "Pérdidas y Ganancias"));
   EntradaConsulta52 = new TEntradaConsulta(this, g, Serie("EntradaConsulta52", 5, 44, "SERAUT", QStringLiteral("Serie"), 1, Maestro));
   EntradaConsulta53 = new TEntradaConsulta(this, g, Subcuenta("EntradaConsulta53", 5, 68, "CTACAJ", "Cobros/Pagos por defecto"));
+  EntradaConsulta53->setTituloEsp(160);
   Positivas = new TEntradaConsulta(this, g, Subcuenta("Positivas", 5, 92, "EXIPOS", "Var. positiva existencias"));
   Negativas = new TEntradaConsulta(this, g, Subcuenta("Negativas", 5, 116, "EXINEG", "Var. negativa existencias"));
 
-  Tabla3 = new TTabla(this, Pagina, {.Name = QStringLiteral("Tabla3"), .Left = 5, .Top = 315, .Width = 480, .Lineas = 5});
+  Tabla3 = new TTabla(this, Pagina, {.Name = QStringLiteral("Tabla3"), .Left = 50, .Top = 315, .Width = 435, .Lineas = 5});
   Tabla3->setColumns({{QStringLiteral("O40_TIP"), QStringLiteral("Tipo"), 140, Qt::AlignLeft},
                       {QStringLiteral("POR"), QStringLiteral("%"), 60, Qt::AlignRight},
-                      {QStringLiteral("IVASOP"), QStringLiteral("I.V.A. Soportado"), 120, Qt::AlignLeft},
-                      {QStringLiteral("IVAREP"), QStringLiteral("I.V.A. Repercutido"), 120, Qt::AlignLeft}});
+                      {QStringLiteral("IVASOP"), QStringLiteral("I.V.A. Soportado"), 115, Qt::AlignLeft},
+                      {QStringLiteral("IVAREP"), QStringLiteral("I.V.A. Repercutido"), 115, Qt::AlignLeft}});
   CodigoIVA = new TEntrada(this, Pagina,
                            {.Name = QStringLiteral("CodigoIVA"), .Barra = 4, .TipodeBarra = Detalle,
                             .Field = QStringLiteral("COD"), .Tipo = Entero, .Visible = false});
@@ -578,7 +591,7 @@ void TF55::CrearParametrizacion(QWidget* Pagina) {
                                           QStringLiteral("Cooperativas Normal")}});
   LibrosElectronicos = new TRuta(this, g,
                                  {.Name = QStringLiteral("LibrosElectronicos"), .Left = 5, .Top = 136, .Barra = 1,
-                                  .Titulo = QStringLiteral("Ruta legalización libros oficiales"), .TituloEsp = 150,
+                                  .Titulo = QStringLiteral("Ruta legalización libros oficiales"), .TituloEsp = 185,
                                   .LongitudEdit = 40, .WidthEntrada = 180});
 
   g = Grupo(Pagina, QStringLiteral("Enlaces con otros programas"), 5, 340, 385, 70);

@@ -86,6 +86,15 @@ struct TIconoNombrado {
 };
 constexpr TIconoNombrado kIconosNombrados[] = {
     {"CALENDARIO", "x-office-calendar"},
+    // The page preview's own pictures.
+    {"QRZOOMTOFITBITMAP", "zoom-fit-best"},
+    {"QRZOOMTO100BITMAP", "zoom-original"},
+    {"QRFIRSTPAGEBITMAP", "go-first"},
+    {"QRLASTPAGEBITMAP", "go-last"},
+    {"QRPREVPAGEBITMAP", "go-previous"},
+    {"QRNEXTPAGEBITMAP", "go-next"},
+    {"QRPRINTBITMAP", "document-print"},
+    {"QRPRINTSETUPBITMAP", "document-page-setup"},
 };
 
 }  // namespace

@@ -181,6 +181,64 @@ TTextoCelda TextoCelda(const TFormatosColumnas& F, int Columna, const QVariant& 
   return r;
 }
 
+TTextoCelda TextoCeldaTipo(int Tipo, const QVariant& Valor) {
+  TTextoCelda r;
+  switch (Tipo) {
+    case 2:
+    case 3:
+    case 13:
+    case 14:
+    case 15:
+      r.Alineacion = Qt::AlignRight;
+      break;
+    default:
+      break;
+  }
+  if (Nulo(Valor)) return r;
+  const bool cero = Cero(Valor) || (Valor.typeId() == QMetaType::QString && Valor.toString().trimmed().isEmpty());
+  switch (Tipo) {
+    case 4:
+      if (!cero) r.Texto = FechaATexto(Valor.toDouble());
+      break;
+    case 8:
+      if (!cero) r.Texto = MinutosATexto(Valor.toDouble());
+      break;
+    case 9:
+      if (!cero) {
+        const TPartesFecha p = DescomponerAnoMes(Valor.toInt());
+        r.Texto = DosCifras(p.Mes) + QLatin1Char('/') + QStringLiteral("%1").arg(p.Ano, 4, 10, QLatin1Char('0'));
+      }
+      break;
+    case 10:
+      if (!cero) {
+        const TPartesFecha p = DescomponerMesDia(Valor.toInt());
+        r.Texto = DosCifras(p.Dia) + QLatin1Char('/') + DosCifras(p.Mes);
+      }
+      break;
+    case 13:
+      r.Texto = QString::number(Valor.toLongLong());
+      break;
+    case 14:
+      // Rounded to the currency's unit: two decimals in euros.
+      if (!cero) r.Texto = ImporteATexto(true, RedondearImporte(Valor.toDouble()));
+      break;
+    default:
+      r.Texto = Valor.typeId() == QMetaType::Double ? TextoGeneral(Valor.toDouble(), 15) : Valor.toString();
+  }
+  return r;
+}
+
+void CampoDeColumna(const QString& FieldName, int Fichero, int& FicheroCampo, QString& Campo) {
+  FicheroCampo = Fichero;
+  Campo = FieldName.trimmed();
+  const QStringList partes = Campo.split(QLatin1Char('_'));
+  if (partes.size() < 3 || partes.at(1).isEmpty()) return;
+  for (QChar c : partes.at(1))
+    if (!c.isDigit()) return;
+  FicheroCampo = partes.at(1).toInt();
+  Campo = partes.at(0);
+}
+
 // ---- Model ----
 
 TModeloDatos::TModeloDatos(TTabla* Tabla) : QAbstractTableModel(Tabla), tabla(Tabla) {}
@@ -231,8 +289,14 @@ QVariant TModeloDatos::data(const QModelIndex& Indice, int Rol) const {
   const bool formateada = col < kColumnasFormato && f.NumCol[static_cast<std::size_t>(col)];
   const TColumna columna = tabla->Columna(col);
   if (!formateada) {
-    if (Rol == Qt::TextAlignmentRole) return QVariant::fromValue(columna.Alineacion | Qt::AlignVCenter);
-    return TextoCelda(f, -1, valor, true, {}).Texto;
+    // The field's catalogue type formats the cell; an alignment the screen
+    // gave other than the default left stays.
+    const TTextoCelda celda = TextoCeldaTipo(tabla->CampoCatalogo(col).Tipo, valor);
+    if (Rol == Qt::TextAlignmentRole) {
+      const Qt::Alignment a = columna.Alineacion == Qt::AlignLeft ? celda.Alineacion : columna.Alineacion;
+      return QVariant::fromValue(a | Qt::AlignVCenter);
+    }
+    return celda.Texto;
   }
   // The row is a record when its first field holds a value; a grid of no
   // bar draws as a master's.
@@ -262,7 +326,11 @@ QVariant TModeloDatos::data(const QModelIndex& Indice, int Rol) const {
 QVariant TModeloDatos::headerData(int Seccion, Qt::Orientation Orientacion, int Rol) const {
   if (Orientacion != Qt::Horizontal || Rol != Qt::DisplayRole) return QAbstractTableModel::headerData(Seccion, Orientacion, Rol);
   const TColumna c = tabla->Columna(Seccion);
-  return c.Titulo.isEmpty() ? c.FieldName : c.Titulo;
+  // A title the screen gave shows; otherwise the catalogue's label, never
+  // the raw column name when the catalogue knows the field.
+  if (!c.Titulo.isEmpty() && c.Titulo != c.FieldName) return c.Titulo;
+  const QString etiqueta = tabla->CampoCatalogo(Seccion).Etiqueta.trimmed();
+  return etiqueta.isEmpty() ? c.FieldName : etiqueta;
 }
 
 void TModeloDatos::Actualizar() {
@@ -388,6 +456,8 @@ TDataSet* TTabla::DataSet() const { return FDataSource ? FDataSource->DataSet() 
 
 void TTabla::setColumns(const QList<TColumna>& Columnas) {
   FColumns = Columnas;
+  FCatalogo.clear();
+  FCatalogoColumnas.clear();
   Refrescar();
   for (int i = 0; i < FColumns.size(); ++i) setColumnWidth(i, FColumns.at(i).Ancho);
 }
@@ -433,7 +503,69 @@ TBarraDeTabla* TTabla::BarraDeLaTabla() const {
   return encontrada;
 }
 
+int TTabla::FicheroCatalogo() const {
+  if (FFicheroCatalogo > 0) return FFicheroCatalogo;
+  TBarraDeTabla* barra = BarraDeLaTabla();
+  return barra ? barra->FicheroDeTabla() : 0;
+}
+
+void TTabla::setFicheroCatalogo(int Fichero) {
+  FFicheroCatalogo = Fichero;
+  FCatalogo.clear();
+  FCatalogoColumnas.clear();
+  if (FModelo) emit FModelo->headerDataChanged(Qt::Horizontal, 0, std::max(0, NumeroColumnas() - 1));
+}
+
+TCampoCatalogoGrid TTabla::CampoCatalogo(int Indice) const {
+  // Every cell asks: the answer is kept per column until the next refresh.
+  if (auto i = FCatalogoColumnas.constFind(Indice); i != FCatalogoColumnas.constEnd()) return i.value();
+  const int ficheroTabla = FicheroCatalogo();
+  if (ficheroTabla <= 0) return {};
+  int fichero = 0;
+  QString campo;
+  CampoDeColumna(Columna(Indice).FieldName, ficheroTabla, fichero, campo);
+  TCampoCatalogoGrid datos;
+  if (fichero > 0 && !campo.isEmpty()) {
+    const QString clave = QString::number(fichero) + QLatin1Char('|') + campo;
+    if (auto i = FCatalogo.constFind(clave); i != FCatalogo.constEnd()) {
+      datos = i.value();
+    } else {
+      const TLectorCatalogo& leer = LectorCatalogo();
+      if (!leer || !leer(fichero, campo, datos)) datos = {};
+      FCatalogo.insert(clave, datos);
+    }
+  }
+  FCatalogoColumnas.insert(Indice, datos);
+  return datos;
+}
+
+TTabla::TLectorCatalogo& TTabla::LectorCatalogo() {
+  static TLectorCatalogo lector = CampoDelCatalogo;
+  return lector;
+}
+
+bool TTabla::CampoDelCatalogo(int Fichero, const QString& Campo, TCampoCatalogoGrid& Datos) {
+  TAplicacion* app = ObtenerAplicacion();
+  if (!app || !app->CDSCampos || !app->CDSCampos->Active() || Fichero <= 0) return false;
+  try {
+    const TConsultaAbierta filas(CopiarConsultaOrdenada(app->CDSCampos, QStringLiteral("FIC,ORD"), 0,
+                                                        TCadenaFiltro(Igual(QStringLiteral("FIC"), Fichero))));
+    for (filas->First(); !filas->Eof(); filas->Next()) {
+      if (filas->FieldByName(QStringLiteral("CAM"))->AsString().trimmed().compare(Campo, Qt::CaseInsensitive) != 0)
+        continue;
+      Datos.Tipo = static_cast<int>(filas->FieldByName(QStringLiteral("TIP"))->AsInteger());
+      Datos.Etiqueta = filas->FieldByName(QStringLiteral("ETI"))->AsString().trimmed();
+      if (Datos.Etiqueta.isEmpty()) Datos.Etiqueta = filas->FieldByName(QStringLiteral("NOM"))->AsString().trimmed();
+      return true;
+    }
+  } catch (...) {
+    // A catalogue that cannot be read leaves the column as it comes.
+  }
+  return false;
+}
+
 void TTabla::Refrescar() {
+  FCatalogoColumnas.clear();
   {
     FMoviendo = true;
     auto fin = qScopeGuard([this] { FMoviendo = false; });

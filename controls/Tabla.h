@@ -72,6 +72,24 @@ struct TTextoCelda {
 TTextoCelda TextoCelda(const TFormatosColumnas& Formatos, int Columna, const QVariant& Valor, bool FilaReal,
                        const TContextoCelda& Contexto);
 
+// What the field catalogue says of the field a grid column shows: its type
+// code (0 when the catalogue does not know it) and its label.
+struct TCampoCatalogoGrid {
+  int Tipo = 0;
+  QString Etiqueta;
+};
+
+// The cell of a column without a format of its own, by its field's
+// catalogue type, as the typed fields show values: dates (4) dd/mm/yyyy,
+// amounts (14) with thousands points and the currency's decimals, hours
+// (8), year-months (9) and month-days (10); zero shows blank. Numbers are
+// right-aligned; any other type shows the value as it comes.
+TTextoCelda TextoCeldaTipo(int Tipo, const QVariant& Valor);
+
+// The file and field a grid column shows: a joined column ("NOM_415_CTA")
+// names the other file's field; any other column is a field of Fichero.
+void CampoDeColumna(const QString& FieldName, int Fichero, int& FicheroCampo, QString& Campo);
+
 // The bar a grid belongs to, as the grid sees it: so a record bar is found
 // by the grid without the grid knowing the bar's class.
 class TBarraDeTabla {
@@ -81,6 +99,8 @@ class TBarraDeTabla {
   // The grid's rows are records (a master bar, or a detail bar over its
   // master's buffer); false leaves the formatted cells blank.
   virtual bool FilasDeRegistros() const = 0;
+  // The data file whose field catalogue describes the grid's columns.
+  virtual int FicheroDeTabla() const { return 0; }
 };
 
 // The rows of a dataset as a table model: read once into memory when the
@@ -188,6 +208,18 @@ class TTabla : public QTableView, public TComponente {
   // The bar whose grid this is (the last in component order); null if none.
   TBarraDeTabla* BarraDeLaTabla() const;
 
+  // The data file whose catalogue gives the columns' types and titles: the
+  // one set, else the bar's; 0 for none.
+  int FicheroCatalogo() const;
+  void setFicheroCatalogo(int Fichero);
+  // The catalogue's type and label of column Indice (read once per grid).
+  TCampoCatalogoGrid CampoCatalogo(int Indice) const;
+  // The catalogue every grid reads (the program's field catalogue unless a
+  // test replaces it); false when the field is not in it.
+  using TLectorCatalogo = std::function<bool(int Fichero, const QString& Campo, TCampoCatalogoGrid& Datos)>;
+  static TLectorCatalogo& LectorCatalogo();
+  static bool CampoDelCatalogo(int Fichero, const QString& Campo, TCampoCatalogoGrid& Datos);
+
   // The look-up of "C" and "R" cells: by default a query of its own on the
   // file (never the shared file slots).
   static QString DescripcionFichero(int Fichero, const QVariantList& Claves, const QString& Campo);
@@ -214,6 +246,9 @@ class TTabla : public QTableView, public TComponente {
   bool FTactil = false;
   int FLineas = 10;
   bool FMultiseleccion = false;
+  int FFicheroCatalogo = 0;
+  mutable QHash<QString, TCampoCatalogoGrid> FCatalogo;  // by "file|field"
+  mutable QHash<int, TCampoCatalogoGrid> FCatalogoColumnas;  // by column, until a refresh
   mutable bool FFormatosLeidos = false;
   mutable TFormatosColumnas FFormatos;
   bool FMoviendo = false;  // the view and the dataset follow each other

@@ -1,5 +1,7 @@
 #include "ledger/CamposLedger.h"
 
+#include <QBoxLayout>
+
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
@@ -132,4 +134,9 @@ void CierreConTemporalLedger(TFormulario* Pantalla, TClientDataSet*& Fichero, in
     ConfirmarCierreVentana(Sender, Action);
     if (Action == caFree) CerrarTemporalLedger(Fichero, Numero);
   };
+}
+
+void AnadirFila(QBoxLayout* Disposicion, QWidget* Campo) {
+  Campo->setMinimumHeight(Campo->height());
+  Disposicion->addWidget(Campo);
 }

@@ -15,6 +15,7 @@
 #include "controls/Tabla.h"
 #include "data/Condiciones.h"
 
+class QBoxLayout;
 class TBarra;
 class TEntrada;
 class TInforme;
@@ -62,3 +63,7 @@ void CerrarTemporalLedger(TClientDataSet*& Fichero, int& Numero);
 // are the screen's own members): the shared confirmation, and the table
 // closed when the screen is freed.
 void CierreConTemporalLedger(TFormulario* Pantalla, TClientDataSet*& Fichero, int& Numero);
+// Adds a field to a screen's column layout at its own height: a titled
+// field is placed by its own geometry, which the layout would otherwise
+// squeeze to nothing.
+void AnadirFila(QBoxLayout* Disposicion, QWidget* Campo);

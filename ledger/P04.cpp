@@ -15,6 +15,7 @@
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/Alinear.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
@@ -180,11 +181,12 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
   auto oculto = [this](QWidget* Pagina, const char* Nombre, int Barra, const char* Columna, TEntradaTipo Clase) {
     return CampoOcultoDetalle(this, Pagina, Nombre, Barra, Columna, Clase);
   };
-  auto* saldos = new QVBoxLayout(PaginaSaldos);
-  saldos->addWidget(Barra2);
+  // The pages are laid out by the bars' alignment: the heading on top, the
+  // bar at the left, the grid in the rest.
   EtiquetaSaldos = new QLabel(PaginaSaldos);
   EtiquetaSaldos->setObjectName(QStringLiteral("EtiquetaSaldos"));
-  saldos->addWidget(EtiquetaSaldos);
+  EtiquetaSaldos->resize(EtiquetaSaldos->width(), 20);
+  EstablecerAlign(EtiquetaSaldos, alTop);
   SubcuentaSaldos = oculto(PaginaSaldos, "SubcuentaSaldos", 2, "CTA", Texto);
   Periodo = oculto(PaginaSaldos, "Periodo", 2, "PER", Entero);
   TablaSaldos = new TTabla(this, PaginaSaldos,
@@ -192,13 +194,12 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
                             .Columnas = QStringLiteral("2,M1,3,M1,4,M1,5,M1,6,M1")});
   TablaSaldos->setColumns(ColumnasSaldosSubcuenta(1));
   TablaSaldos->setColumnHidden(0, true);
-  saldos->addWidget(TablaSaldos, 1);
+  EstablecerAlign(TablaSaldos, alClient);
 
-  auto* movimientos = new QVBoxLayout(PaginaMovimientos);
-  movimientos->addWidget(Barra3);
   EtiquetaApuntes = new QLabel(PaginaMovimientos);
   EtiquetaApuntes->setObjectName(QStringLiteral("EtiquetaApuntes"));
-  movimientos->addWidget(EtiquetaApuntes);
+  EtiquetaApuntes->resize(EtiquetaApuntes->width(), 20);
+  EstablecerAlign(EtiquetaApuntes, alTop);
   SubcuentaApuntes = oculto(PaginaMovimientos, "SubcuentaApuntes", 3, "CTA", Texto);
   LineaApuntes = oculto(PaginaMovimientos, "LineaApuntes", 3, "LIN", Entero);
   Serie = oculto(PaginaMovimientos, "Serie", 3, "SER", Texto);
@@ -210,7 +211,7 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
                              .Columnas = QStringLiteral("1,F,5,M1,6,M1,7,M1")});
   TablaApuntes->setColumns(ColumnasMovimientosSubcuenta(1));
   TablaApuntes->setColumnHidden(0, true);
-  movimientos->addWidget(TablaApuntes, 1);
+  EstablecerAlign(TablaApuntes, alClient);
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = kFicheroSubcuentas,

@@ -114,7 +114,7 @@ void TF06::CrearCabecera(QWidget* Panel) {
   Documento = Campo(this, Panel,
                     {.Name = QStringLiteral("Documento"), .Left = 8, .Top = 56, .Barra = 1,
                      .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 5,
-                     .Titulo = QStringLiteral("Documento"), .TituloEsp = 60, .EdicionWidth = 60});
+                     .Titulo = QStringLiteral("Documento"), .TituloEsp = 70, .EdicionWidth = 60});
   auto* busqueda = new QToolButton(Panel);
   busqueda->setObjectName(QStringLiteral("BotonBusqueda"));
   busqueda->setText(QStringLiteral(" ... F12"));
@@ -149,7 +149,7 @@ void TF06::CrearCabecera(QWidget* Panel) {
   Entrada6 = Campo(this, Panel,
                    {.Name = QStringLiteral("Entrada6"), .Left = 8, .Top = 82, .Barra = 1,
                     .Field = QStringLiteral("OBS1"), .LongitudEdit = 250, .Titulo = QStringLiteral("Observaciones"),
-                    .TituloEsp = 60, .EdicionWidth = 700});
+                    .TituloEsp = 90, .EdicionWidth = 700});
   auto* copiar = new QToolButton(Panel);
   copiar->setObjectName(QStringLiteral("PanelCopiar"));
   copiar->setText(QStringLiteral("Copiar"));
@@ -183,7 +183,7 @@ void TF06::CrearApuntes(QWidget* Pagina) {
        .TipodeBarra = Detalle, .Obligatorio = true, .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
        .NoExiste = true, .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
-       .TituloEsp = 60, .WidthEntrada = 100, .WidthSalida = 220});
+       .TituloEsp = 70, .WidthEntrada = 100, .WidthSalida = 220});
   ConceptoApunte = nullptr;
   DescripcionDetalle = Campo(this, PanelDatosApunte,
                              {.Name = QStringLiteral("DescripcionDetalle"), .Left = 420, .Top = 4, .Barra = 2,
@@ -335,7 +335,7 @@ void TF06::CrearPaginas() {
       {.Name = QStringLiteral("Subprograma"), .Left = 4, .Top = 56, .Barra = 5, .Field = QStringLiteral("SUB"),
        .TipodeBarra = Detalle, .FicheroSalida = 79, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
-       .Tipo = ecEntero, .LongitudEdit = 4, .Titulo = QStringLiteral("Subprograma"), .TituloEsp = 80,
+       .Tipo = ecEntero, .LongitudEdit = 4, .Titulo = QStringLiteral("Subprograma"), .TituloEsp = 90,
        .WidthEntrada = 50, .WidthSalida = 200});
   SubcuentaJustificacion = new TEntradaConsulta(
       this, j,
@@ -528,7 +528,7 @@ void TF06::CrearFactura(QWidget* iva) {
       {.Name = QStringLiteral("ClienteProveedor"), .Left = 4, .Top = 30, .Barra = 1, .Field = QStringLiteral("CLIPRO"),
        .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
        .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"), .CampoSubcuenta = true, .LongitudEdit = 12,
-       .Titulo = QStringLiteral("Cliente/Prov."), .TituloEsp = 60, .WidthEntrada = 100, .WidthSalida = 220});
+       .Titulo = QStringLiteral("Cliente/Prov."), .TituloEsp = 80, .WidthEntrada = 100, .WidthSalida = 220});
   NombreClienteProveedor = Campo(this, iva,
                                  {.Name = QStringLiteral("NombreClienteProveedor"), .Left = 4, .Top = 56, .Barra = 1,
                                   .Field = QStringLiteral("NOMCLI"), .LongitudEdit = 40,

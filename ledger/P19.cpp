@@ -64,7 +64,7 @@ TF19::TF19(QWidget* Propietario) : TFormulario(Propietario) {
                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
                                .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción),SER(50/Serie)"),
                                .Mayusculas = true, .LongitudEdit = 5,
-                               .Titulo = QStringLiteral("Tipo de asiento predefinido"), .TituloEsp = 110,
+                               .Titulo = QStringLiteral("Tipo de asiento predefinido"), .TituloEsp = 170,
                                .WidthSalida = 300});
   Serie = new TEntradaConsulta(this, this,
                                {.Name = QStringLiteral("Serie"), .Left = 10, .Top = 102, .Barra = 1,

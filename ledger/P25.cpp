@@ -68,9 +68,9 @@ TF25::TF25(QWidget* Propietario) : TFormulario(Propietario) {
                                      .Mayusculas = true,
                                      .LongitudEdit = 5,
                                      .Titulo = QStringLiteral("Serie (no indicar nada si son todas)"),
-                                     .TituloEsp = 200});
+                                     .TituloEsp = 220});
   for (QWidget* w : std::initializer_list<QWidget*>{Periodo, FechaInicial, FechaFinal, CampoSerie})
-    raiz->addWidget(w);
+    AnadirFila(raiz, w);
 
   auto* tipos = new QGroupBox(QStringLiteral("Tipo de Error"), this);
   tipos->setObjectName(QStringLiteral("GrupoTipoError"));
@@ -83,7 +83,7 @@ TF25::TF25(QWidget* Propietario) : TFormulario(Propietario) {
   IngresosExplotacion =
       Casilla(this, tipos, "IngresosExplotacion", QStringLiteral("Ingresos explotación no asignados"));
   for (TEntrada* c : {Descuadres, Borradas, LibroIVA, Decimales, GastosExplotacion, IngresosExplotacion})
-    columna->addWidget(c);
+    AnadirFila(columna, c);
   raiz->addWidget(tipos);
   raiz->addStretch();
 

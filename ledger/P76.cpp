@@ -66,7 +66,7 @@ TF76::TF76(QWidget* Propietario) : TFormulario(Propietario) {
   SubcuentaFinal = CampoSubcuenta(this, "SubcuentaFinal", QStringLiteral("Subcuenta Final"));
   for (QWidget* w :
        std::initializer_list<QWidget*>{Periodo, FechaInicial, FechaFinal, SubcuentaInicial, SubcuentaFinal})
-    raiz->addWidget(w);
+    AnadirFila(raiz, w);
   raiz->addStretch();
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesF76(), .CampoFoco = Periodo,
                    .Construir = true});

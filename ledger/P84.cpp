@@ -69,7 +69,10 @@ TF84::TF84(QWidget* Propietario) : TFormulario(Propietario) {
   Positivas = CampoSubcuenta(this, "Positivas", "EXIPOS", "Cta. Variación Positiva", 78, fichero, false);
   Negativas = CampoSubcuenta(this, "Negativas", "EXINEG", "Cta. Variación Negativa", 106, fichero, false);
 
-  Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
+  // The lines' bar stands upright at the left of their grid.
+  auto* sitioBarra2 = new QWidget(this);
+  sitioBarra2->setGeometry(10, 416, 39, 134);
+  Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
   DSubcuenta = new TEntrada(this, this,
                             {.Name = QStringLiteral("DSubcuenta"), .Left = 10, .Top = 140, .Barra = 2,
                              .TipodeBarra = Detalle, .Field = QStringLiteral("SUB"), .LongitudEdit = 12,
@@ -104,7 +107,7 @@ TF84::TF84(QWidget* Propietario) : TFormulario(Propietario) {
                              QString::fromLatin1(kMeses[m - 1]));
   Existencias[13] = importe(13, this, 10, 384, QStringLiteral("Finales"));
   Tabla2 = new TTabla(this, this,
-                      {.Name = QStringLiteral("Tabla2"), .Left = 10, .Top = 416, .Width = 620, .Lineas = 6});
+                      {.Name = QStringLiteral("Tabla2"), .Left = 55, .Top = 416, .Width = 575, .Lineas = 6});
   Tabla2->setColumns({{QStringLiteral("EJE"), QStringLiteral("Ejercicio"), 60, Qt::AlignLeft},
                       {QStringLiteral("NOM_20_EJE"), QString(), 260, Qt::AlignLeft},
                       {QStringLiteral("EXI0"), QStringLiteral("Iniciales"), 120, Qt::AlignRight},

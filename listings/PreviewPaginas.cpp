@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/Mensajes.h"
+#include "controls/Iconos.h"
 #include "platform/report/SalidaBandas.h"
 
 TPreviewPaginas::TPreviewPaginas(const QString& TextoZoom, const QString& TextoInicial, bool TeclasInicioFin,
@@ -56,11 +58,13 @@ void TPreviewPaginas::ColocarPreview(QWidget* Barra) {
 }
 
 QToolButton* TPreviewPaginas::Boton(QWidget* Padre, const QString& Nombre, const QString& Pista,
-                                    const QString& Icono) {
+                                    const QString& Imagen) {
   auto* b = new QToolButton(Padre);
   b->setObjectName(Nombre);
   b->setToolTip(Pista);
-  b->setIcon(QIcon::fromTheme(Icono));
+  // The program's own picture table: the desktop theme may have none.
+  b->setIcon(IconoRecurso(Imagen));
+  b->setIconSize(QSize(24, 24));
   b->setFocusPolicy(Qt::NoFocus);
   return b;
 }
@@ -141,10 +145,30 @@ bool TPreviewPaginas::ImprimirConEleccion() {
   const QPageLayout::Orientation orientacion = impresora.pageLayout().orientation();
   if (!PrepararImpresora || !PrepararImpresora(impresora)) return false;
   impresora.setPageOrientation(orientacion);
-  return ImprimirDirecto();
+  return ImprimirEnDestino();
 }
 
-bool TPreviewPaginas::ImprimirDirecto() { return DibujarPaginasBandas(impresora, paginas); }
+bool TPreviewPaginas::ImprimirDirecto() {
+  // With no printer and no file to print to, the printer is chosen first.
+  if (!TieneDestino()) return ImprimirConEleccion();
+  return ImprimirEnDestino();
+}
+
+bool TPreviewPaginas::TieneDestino() const {
+  if (impresora.outputFormat() == QPrinter::PdfFormat) return !impresora.outputFileName().isEmpty();
+  return !impresora.printerName().isEmpty();
+}
+
+bool TPreviewPaginas::ImprimirEnDestino() {
+  const bool fichero = impresora.outputFormat() == QPrinter::PdfFormat;
+  // A PDF file is written whole or not at all, each page in its own size.
+  const bool hecho = fichero ? EscribirPdfBandas(paginas, impresora.outputFileName())
+                             : DibujarPaginasBandas(impresora, paginas);
+  if (!hecho)
+    MensajeAviso(QStringLiteral("No se ha podido imprimir el documento"),
+                 fichero ? impresora.outputFileName() : impresora.printerName());
+  return hecho;
+}
 
 void TPreviewPaginas::Desplazar(Qt::Orientation Orientacion, int Pixeles) {
   for (QAbstractScrollArea* area : QRPreview->findChildren<QAbstractScrollArea*>()) {

@@ -49,8 +49,12 @@ class TPreviewPaginas : public QDialog {
   // Print with printer choice: the orientation is kept; a cancelled
   // dialog prints nothing. False when nothing was printed.
   bool ImprimirConEleccion();
-  // Prints at once with the current settings.
+  // Prints at once with the current settings; with no printer and no file
+  // to print to, through the printer choice. A printer or a file that
+  // cannot be opened shows a message; false when nothing was printed.
   bool ImprimirDirecto();
+  // The printer the window prints on.
+  QPrinter& Impresora() { return impresora; }
   // The printer dialog on the report's printer; true when accepted. Tests
   // replace it.
   std::function<bool(QPrinter& Impresora)> PrepararImpresora;
@@ -67,7 +71,9 @@ class TPreviewPaginas : public QDialog {
   // The bottom labels under the preview; the window's layout holds the
   // button bar first.
   void ColocarPreview(QWidget* Barra);
-  QToolButton* Boton(QWidget* Padre, const QString& Nombre, const QString& Pista, const QString& Icono);
+  // A toolbar button with its hint and picture (a resource name of the
+  // program's pictures: "BARn" or a named one).
+  QToolButton* Boton(QWidget* Padre, const QString& Nombre, const QString& Pista, const QString& Imagen);
   // After a page change.
   virtual void ActualizarBotonesPagina() {}
   // Once the pages are ready.
@@ -75,6 +81,9 @@ class TPreviewPaginas : public QDialog {
   void keyPressEvent(QKeyEvent* Evento) override;
 
  private:
+  // A printer name, or a file for PDF output.
+  bool TieneDestino() const;
+  bool ImprimirEnDestino();
   void MostrarZoom();
   void MostrarPagina();
   void IrAPagina(int Pagina);

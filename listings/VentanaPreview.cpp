@@ -10,16 +10,16 @@ TVentanaPreview::TVentanaPreview(QWidget* Parent) : TPreviewPaginas(QStringLiter
   auto* barra = new QWidget(this);
   barra->setObjectName(QStringLiteral("PanelSuperior"));
   auto* h = new QHBoxLayout(barra);
-  Zoomfit = Boton(barra, QStringLiteral("Zoomfit"), QStringLiteral("Zoom vista Completa"), QStringLiteral("zoom-fit-best"));
-  Zoom100 = Boton(barra, QStringLiteral("Zoom100"), QStringLiteral("Zoom vista 100%"), QStringLiteral("zoom-original"));
-  PrimeraPagina = Boton(barra, QStringLiteral("PrimeraPagina"), QStringLiteral("Ir a la primera Página"), QStringLiteral("go-first"));
-  PaginaAnterior = Boton(barra, QStringLiteral("PaginaAnterior"), QStringLiteral("Ir a la Página anterior"), QStringLiteral("go-previous"));
-  PaginaSiguiente = Boton(barra, QStringLiteral("PaginaSiguiente"), QStringLiteral("Ir a la siguiente Página"), QStringLiteral("go-next"));
-  UltimaPagina = Boton(barra, QStringLiteral("UltimaPagina"), QStringLiteral("Ir a la ultima Página"), QStringLiteral("go-last"));
-  ImprimirSetup = Boton(barra, QStringLiteral("ImprimirSetup"), QStringLiteral("Opciones de Impresión"), QStringLiteral("document-print-preview"));
-  Imprimir = Boton(barra, QStringLiteral("Imprimir"), QStringLiteral("Imprimir Listado"), QStringLiteral("document-print"));
-  ZoomMenos = Boton(barra, QStringLiteral("ZoomMenos"), QStringLiteral("Menos Zoom"), QStringLiteral("zoom-out"));
-  ZoomMas = Boton(barra, QStringLiteral("ZoomMas"), QStringLiteral("Mas Zoom"), QStringLiteral("zoom-in"));
+  Zoomfit = Boton(barra, QStringLiteral("Zoomfit"), QStringLiteral("Zoom vista Completa"), QStringLiteral("QRZOOMTOFITBITMAP"));
+  Zoom100 = Boton(barra, QStringLiteral("Zoom100"), QStringLiteral("Zoom vista 100%"), QStringLiteral("QRZOOMTO100BITMAP"));
+  PrimeraPagina = Boton(barra, QStringLiteral("PrimeraPagina"), QStringLiteral("Ir a la primera Página"), QStringLiteral("QRFIRSTPAGEBITMAP"));
+  PaginaAnterior = Boton(barra, QStringLiteral("PaginaAnterior"), QStringLiteral("Ir a la Página anterior"), QStringLiteral("QRPREVPAGEBITMAP"));
+  PaginaSiguiente = Boton(barra, QStringLiteral("PaginaSiguiente"), QStringLiteral("Ir a la siguiente Página"), QStringLiteral("QRNEXTPAGEBITMAP"));
+  UltimaPagina = Boton(barra, QStringLiteral("UltimaPagina"), QStringLiteral("Ir a la ultima Página"), QStringLiteral("QRLASTPAGEBITMAP"));
+  ImprimirSetup = Boton(barra, QStringLiteral("ImprimirSetup"), QStringLiteral("Opciones de Impresión"), QStringLiteral("QRPRINTSETUPBITMAP"));
+  Imprimir = Boton(barra, QStringLiteral("Imprimir"), QStringLiteral("Imprimir Listado"), QStringLiteral("QRPRINTBITMAP"));
+  ZoomMenos = Boton(barra, QStringLiteral("ZoomMenos"), QStringLiteral("Menos Zoom"), QStringLiteral("BAR48"));
+  ZoomMas = Boton(barra, QStringLiteral("ZoomMas"), QStringLiteral("Mas Zoom"), QStringLiteral("BAR47"));
   for (QToolButton* b : {Zoomfit, Zoom100, PrimeraPagina, PaginaAnterior, PaginaSiguiente, UltimaPagina, ImprimirSetup,
                          Imprimir, ZoomMenos, ZoomMas})
     h->addWidget(b);

@@ -288,6 +288,7 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // ---- The bar as its grid sees it ----
   TTabla* GridBarra() const override { return FGrid; }
   bool FilasDeRegistros() const override { return FTipoBarra != TbDetalle; }
+  int FicheroDeTabla() const override { return FFichero; }
 
   // ---- Keys and buttons ----
   void SetOnTeclado(QObject* Sender, quint16& Key, TShiftState Shift);

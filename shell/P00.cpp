@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <exception>
 
 #include "accounting/BasesDatosEmpresa.h"
@@ -41,6 +42,20 @@
 #include "shell/Splash.h"
 
 namespace {
+
+// A screen's window holds the screen at its own size, the frame added, but
+// never past the work area: a screen taller or wider than the area opens at
+// the largest size that fits, inside it.
+void ColocarVentanaPantalla(QMdiSubWindow* Ventana, QSize Propio, QSize Area) {
+  if (!Ventana->widget() || Area.isEmpty()) return;
+  const QSize marco = Ventana->size() - Ventana->widget()->size();
+  QSize tamano = Propio.isValid() ? Propio + marco : Ventana->size();
+  tamano = tamano.boundedTo(Area);
+  if (tamano != Ventana->size()) Ventana->resize(tamano);
+  const int x = std::clamp(Ventana->x(), 0, std::max(0, Area.width() - tamano.width()));
+  const int y = std::clamp(Ventana->y(), 0, std::max(0, Area.height() - tamano.height()));
+  if (QPoint(x, y) != Ventana->pos()) Ventana->move(x, y);
+}
 
 QPointer<TF00> principal;
 
@@ -129,11 +144,15 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   Pasos.CargarEmpresa = [] { return CargarRegistrosEmpresa(); };
 
   fabrica.Colocar = [this](TFormulario& Formulario) {
+    // The size the screen gave itself: a screen laid out by a layout would
+    // otherwise shrink to the layout's hint.
+    const QSize propio = Formulario.testAttribute(Qt::WA_Resized) ? Formulario.size() : QSize();
     QMdiSubWindow* sub = area->addSubWindow(&Formulario);
     sub->setWindowTitle(Formulario.windowTitle());
     sub->setWindowIcon(windowIcon());
     Formulario.show();
     sub->show();
+    ColocarVentanaPantalla(sub, propio, area->viewport()->size());
     area->setActiveSubWindow(sub);
   };
   // The company screen, owned by the main window, for a hosted company

@@ -1,6 +1,8 @@
 #include "shell/RibbonVZK.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -8,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <exception>
 
 #include "app/Aplicacion.h"
@@ -82,6 +85,9 @@ TRibbonVZK::TRibbonVZK(TAplicacion* Aplicacion, TListasRibbon* Listas, QWidget* 
   const QFontMetrics metrica(LetraRibbon());
   Modelo.Entorno.AnchoTexto = [metrica](const QString& t) { return metrica.horizontalAdvance(t); };
   connect(Ribbon, &QTabWidget::currentChanged, this, [this](int i) { CambiarPestana(i); });
+  AbrirEntrada = [this](int Numero) { ClickenOpcion(Numero); };
+  // Alt alone reaches the ribbon whatever widget of the window has the focus.
+  qApp->installEventFilter(this);
 
   PanelArriba = new QWidget(this);
   PanelArriba->setObjectName(QStringLiteral("PanelArriba"));
@@ -293,6 +299,152 @@ void TRibbonVZK::ClickenBotonSuperior(int Tag) {
   } catch (const std::exception& Error) {
     MensajeAviso(QString::fromLocal8Bit(Error.what()));
   }
+}
+
+// ---- The ribbon from the keyboard ----
+
+void TRibbonVZK::EntrarTeclado() {
+  if (enTeclado || !isVisible() || Ribbon->count() == 0) return;
+  enTeclado = true;
+  entrada = -1;
+  estiloPestanas = Ribbon->styleSheet();
+  Ribbon->setStyleSheet(estiloPestanas +
+                        QStringLiteral("QTabBar::tab:selected { border: 2px solid rgb(0,84,166); }"));
+}
+
+void TRibbonVZK::SalirTeclado() {
+  if (!enTeclado) return;
+  MarcarEntrada(-1);
+  enTeclado = false;
+  Ribbon->setStyleSheet(estiloPestanas);
+}
+
+QList<QWidget*> TRibbonVZK::EntradasPestana() const {
+  QList<QWidget*> r;
+  auto* desplazable = qobject_cast<QScrollArea*>(Ribbon->currentWidget());
+  QWidget* pagina = desplazable ? desplazable->widget() : nullptr;
+  if (!pagina) return r;
+  for (TPiezaRibbon* p : pagina->findChildren<TPiezaRibbon*>()) {
+    if (p->AlPulsar && p->objectName().startsWith(QLatin1String("Imagen"))) r << p;
+  }
+  std::sort(r.begin(), r.end(), [pagina](QWidget* x, QWidget* y) {
+    const QPoint a = x->mapTo(pagina, QPoint(0, 0));
+    const QPoint b = y->mapTo(pagina, QPoint(0, 0));
+    return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
+  });
+  return r;
+}
+
+int TRibbonVZK::EntradaTeclado() const {
+  if (!enTeclado || !marcada) return 0;
+  return marcada->property("Tag").toInt();
+}
+
+void TRibbonVZK::MarcarEntrada(int Indice) {
+  if (marcada) marcada->setStyleSheet(estiloMarcada);
+  marcada = nullptr;
+  entrada = -1;
+  const QList<QWidget*> entradas = EntradasPestana();
+  if (Indice < 0 || Indice >= entradas.size()) return;
+  entrada = Indice;
+  marcada = entradas.at(Indice);
+  estiloMarcada = marcada->styleSheet();
+  marcada->setStyleSheet(estiloMarcada + QStringLiteral("border: 2px solid rgb(0,84,166);"));
+  if (auto* desplazable = qobject_cast<QScrollArea*>(Ribbon->currentWidget()))
+    desplazable->ensureWidgetVisible(marcada);
+}
+
+void TRibbonVZK::MoverPestana(int Paso) {
+  const int n = Ribbon->count();
+  int i = Ribbon->currentIndex();
+  for (int k = 0; k < n; ++k) {
+    i = (i + Paso + n) % n;
+    if (Ribbon->isTabVisible(i)) break;
+  }
+  Ribbon->setCurrentIndex(i);
+}
+
+bool TRibbonVZK::TeclaEnCinta(int Tecla) {
+  const bool enPestanas = entrada < 0;
+  switch (Tecla) {
+    case Qt::Key_Escape:
+    case Qt::Key_Alt:
+      SalirTeclado();
+      return true;
+    case Qt::Key_Left:
+      if (enPestanas)
+        MoverPestana(-1);
+      else if (entrada > 0)
+        MarcarEntrada(entrada - 1);
+      return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      if (enPestanas && Tecla == Qt::Key_Right) {
+        MoverPestana(1);
+      } else if (enPestanas) {
+        MarcarEntrada(0);
+      } else if (entrada + 1 < EntradasPestana().size()) {
+        MarcarEntrada(entrada + 1);
+      }
+      return true;
+    case Qt::Key_Up:
+      // From the first entry back to the tabs.
+      if (!enPestanas) MarcarEntrada(entrada - 1);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (enPestanas) {
+        MarcarEntrada(0);
+      } else {
+        const int numero = EntradaTeclado();
+        SalirTeclado();
+        if (numero != 0 && AbrirEntrada) AbrirEntrada(numero);
+      }
+      return true;
+    default:
+      // Any other key goes back to the screen.
+      SalirTeclado();
+      return false;
+  }
+}
+
+bool TRibbonVZK::eventFilter(QObject* Objeto, QEvent* Evento) {
+  const QEvent::Type tipo = Evento->type();
+  if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::MouseButtonPress &&
+      tipo != QEvent::WindowDeactivate)
+    return QWidget::eventFilter(Objeto, Evento);
+  auto* receptor = qobject_cast<QWidget*>(Objeto);
+  // Only what the ribbon's own window receives, with no modal window open.
+  if (!receptor || receptor->window() != window() || QApplication::activeModalWidget())
+    return QWidget::eventFilter(Objeto, Evento);
+  if (tipo == QEvent::MouseButtonPress || tipo == QEvent::WindowDeactivate) {
+    altSolo = false;
+    SalirTeclado();
+    return QWidget::eventFilter(Objeto, Evento);
+  }
+  auto* tecla = static_cast<QKeyEvent*>(Evento);
+  if (tipo == QEvent::KeyPress) {
+    if (tecla->key() == Qt::Key_Alt && !tecla->isAutoRepeat() && (tecla->modifiers() & ~Qt::AltModifier) == 0) {
+      altSolo = true;
+      return enTeclado;
+    }
+    altSolo = false;
+    if (enTeclado) return TeclaEnCinta(tecla->key());
+    return QWidget::eventFilter(Objeto, Evento);
+  }
+  // Alt released with nothing between.
+  if (tecla->key() == Qt::Key_Alt && !tecla->isAutoRepeat()) {
+    const bool solo = altSolo;
+    altSolo = false;
+    if (solo) {
+      if (enTeclado)
+        SalirTeclado();
+      else if (construido)
+        EntrarTeclado();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(Objeto, Evento);
 }
 
 void TRibbonVZK::CambiarPestana(int Indice) {

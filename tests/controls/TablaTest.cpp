@@ -327,3 +327,163 @@ TEST_F(Rejilla, ClicEnCeldaDaOnEntradaConSuColumna) {
 }
 
 }  // namespace
+
+// ---- Cells and titles by the field catalogue ----
+
+namespace {
+
+struct CasoTipo {
+  const char* nombre;
+  int tipo;
+  QVariant valor;
+  QString texto;
+  bool derecha;
+};
+
+class CeldaPorTipo : public ::testing::TestWithParam<CasoTipo> {};
+
+TEST_P(CeldaPorTipo, ComoLoMuestranLosCampos) {
+  TAplicacion app;
+  app.Moneda = MoEuros;
+  const CasoTipo& c = GetParam();
+  const TTextoCelda t = TextoCeldaTipo(c.tipo, c.valor);
+  EXPECT_EQ(t.Texto, c.texto);
+  EXPECT_EQ(bool(t.Alineacion & Qt::AlignRight), c.derecha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CeldaPorTipo,
+    ::testing::Values(CasoTipo{"Fecha", 4, 20260102, "02/01/2026", false},
+                      CasoTipo{"FechaCero", 4, 0, "", false},
+                      CasoTipo{"FechaNula", 4, QVariant(), "", false},
+                      CasoTipo{"Importe", 14, 1210.0, "1.210,00", true},
+                      CasoTipo{"ImporteUnDecimal", 14, 100.5, "100,50", true},
+                      CasoTipo{"ImporteMillones", 14, -12345678.9, "-12.345.678,90", true},
+                      CasoTipo{"ImporteAlCentimo", 14, 2.845, "2,85", true},
+                      CasoTipo{"ImporteCero", 14, 0.0, "", true},
+                      CasoTipo{"Hora", 8, 75, "01:15h", false},
+                      CasoTipo{"AnoMes", 9, 202603, "03/2026", false},
+                      CasoTipo{"MesDia", 10, 1225, "25/12", false},
+                      CasoTipo{"EnteroLargo", 13, 99999999999.0, "99999999999", true},
+                      CasoTipo{"Entero", 2, 430, "430", true},
+                      CasoTipo{"Texto", 1, "Caja, euros", "Caja, euros", false},
+                      CasoTipo{"SinCatalogo", 0, 20260102, "20260102", false}),
+    [](const ::testing::TestParamInfo<CasoTipo>& i) { return std::string(i.param.nombre); });
+
+TEST(CampoDeColumna, LaColumnaEnlazadaEsDelOtroFichero) {
+  int fichero = 0;
+  QString campo;
+  CampoDeColumna("NOM_415_CTA", 402, fichero, campo);
+  EXPECT_EQ(fichero, 415);
+  EXPECT_EQ(campo, "NOM");
+  CampoDeColumna("NOM_447_GRU_SUB", 402, fichero, campo);
+  EXPECT_EQ(fichero, 447);
+  CampoDeColumna("NOMCTA", 402, fichero, campo);
+  EXPECT_EQ(fichero, 402);
+  EXPECT_EQ(campo, "NOMCTA");
+  // An underscore that is no file number keeps the column of the grid's file.
+  CampoDeColumna("O3_LIN", 402, fichero, campo);
+  EXPECT_EQ(fichero, 402);
+  EXPECT_EQ(campo, "O3_LIN");
+}
+
+// A bar as its grid sees it, on file 402.
+class TBarraDeRejilla : public QObject, public TComponente, public TBarraDeTabla {
+ public:
+  TBarraDeRejilla(TFormulario* Owner, TTabla* Grid) : TComponente(Owner, this), grid(Grid) {}
+  TTabla* GridBarra() const override { return grid; }
+  bool FilasDeRegistros() const override { return true; }
+  int FicheroDeTabla() const override { return 402; }
+  TTabla* grid;
+};
+
+// The program's field catalogue, as the application object holds it.
+class RejillaCatalogo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* n : {"FIC", "ORD", "TIP"}) campos.AddFieldDef(n, ftInteger);
+    for (const char* n : {"CAM", "NOM", "ETI"}) campos.AddFieldDef(n, ftString, 40);
+    campos.AddPrimaryIndex("FIC;ORD");
+    campos.CreateDataSet();
+    Campo(402, 1, "FEC", "Fecha", "Fecha", 4);
+    Campo(402, 2, "IMP", "Importe", "Importe", 14);
+    Campo(402, 3, "CTA", "Cuenta", "", 1);
+    Campo(415, 1, "COD", "Código", "Código", 1);
+    Campo(415, 2, "NOM", "Nombre", "Nombre cuenta", 1);
+    app.CDSCampos = &campos;
+    app.Moneda = MoEuros;
+
+    datos.AddFieldDef("FEC", ftInteger);
+    datos.AddFieldDef("IMP", ftFloat);
+    datos.AddFieldDef("CTA", ftString, 12);
+    datos.AddFieldDef("NOM_415_CTA", ftString, 40);
+    datos.AddFieldDef("XYZ", ftString, 10);
+    datos.CreateDataSet();
+    datos.Insert();
+    datos.FijarValorCampo(0, 20260102);
+    datos.FijarValorCampo(1, 1210.0);
+    datos.FijarValorCampo(2, "430000001");
+    datos.FijarValorCampo(3, "Cliente uno");
+    datos.FijarValorCampo(4, "x");
+    datos.Post();
+    fuente.setDataSet(&datos);
+  }
+  void TearDown() override { app.CDSCampos = nullptr; }
+  void Campo(int fic, int ord, const QString& cam, const QString& nom, const QString& eti, int tip) {
+    campos.Insert();
+    campos.FieldByName("FIC")->setValue(fic);
+    campos.FieldByName("ORD")->setValue(ord);
+    campos.FieldByName("CAM")->setValue(cam);
+    campos.FieldByName("NOM")->setValue(nom);
+    campos.FieldByName("ETI")->setValue(eti);
+    campos.FieldByName("TIP")->setValue(tip);
+    campos.Post();
+  }
+  QStringList Titulos(TTabla& g) {
+    QStringList r;
+    for (int i = 0; i < g.model()->columnCount(); ++i) r << g.model()->headerData(i, Qt::Horizontal).toString();
+    return r;
+  }
+  QStringList Fila(TTabla& g) {
+    QStringList r;
+    for (int i = 0; i < g.model()->columnCount(); ++i) r << g.model()->index(0, i).data().toString();
+    return r;
+  }
+  TAplicacion app;
+  TClientDataSet campos;
+  TFormulario formulario;
+  TClientDataSet datos;
+  TDataSource fuente;
+};
+
+TEST_F(RejillaCatalogo, LaBarraDaElFicheroDeSusColumnas) {
+  TTabla grid(&formulario, &formulario);
+  TBarraDeRejilla barra(&formulario, &grid);
+  grid.setColumns({{"FEC", ""}, {"IMP", ""}, {"CTA", ""}, {"NOM_415_CTA", ""}, {"XYZ", "Otro"}});
+  grid.setDataSource(&fuente);
+  // The label, else the field's name in the catalogue; a title the screen
+  // gave stays.
+  EXPECT_EQ(Titulos(grid), (QStringList{"Fecha", "Importe", "Cuenta", "Nombre cuenta", "Otro"}));
+  EXPECT_EQ(Fila(grid), (QStringList{"02/01/2026", "1.210,00", "430000001", "Cliente uno", "x"}));
+  EXPECT_TRUE(grid.model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+}
+
+TEST_F(RejillaCatalogo, TodasLasColumnasDelConjuntoSinNombresCrudos) {
+  TTabla grid(&formulario, &formulario);
+  grid.setFicheroCatalogo(402);
+  grid.setDataSource(&fuente);
+  // A field the catalogue does not know keeps its name: nothing else names it.
+  EXPECT_EQ(Titulos(grid), (QStringList{"Fecha", "Importe", "Cuenta", "Nombre cuenta", "XYZ"}));
+  EXPECT_EQ(Fila(grid).mid(0, 2), (QStringList{"02/01/2026", "1.210,00"}));
+}
+
+TEST_F(RejillaCatalogo, UnFormatoPropioDeLaColumnaManda) {
+  TTabla grid(&formulario, &formulario, {.Columnas = QStringLiteral("1,M1")});
+  grid.setFicheroCatalogo(402);
+  grid.setColumns({{"FEC", "Día"}, {"IMP", ""}});
+  grid.setDataSource(&fuente);
+  EXPECT_EQ(Titulos(grid), (QStringList{"Día", "Importe"}));
+  EXPECT_EQ(Fila(grid), (QStringList{"02/01/2026", ImporteATexto(true, 1210.0)}));
+}
+
+}  // namespace

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QImage>
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -339,6 +341,82 @@ TEST(PreviewAntigua, ZoomYPaginaConSusTextos) {
   EXPECT_EQ(v.PaginaActual(), 2);
 }
 
+// Every toolbar button of both windows shows a picture and its hint.
+TEST(BotonesPreview, CadaBotonConImagenYPista) {
+  TVentanaPreview antigua;
+  TVentanaPreview_2015 nueva;
+  for (QDialog* v : {static_cast<QDialog*>(&antigua), static_cast<QDialog*>(&nueva)}) {
+    const QList<QToolButton*> botones = v->findChildren<QToolButton*>();
+    EXPECT_EQ(botones.size(), v == &antigua ? 10 : 13);
+    for (QToolButton* b : botones) {
+      EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+      EXPECT_FALSE(b->icon().pixmap(24, 24).isNull()) << b->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(antigua.Imprimir->toolTip(), "Imprimir Listado");
+  // Neighbouring buttons do not share one blank picture.
+  EXPECT_NE(antigua.PrimeraPagina->icon().pixmap(24, 24).toImage(),
+            antigua.UltimaPagina->icon().pixmap(24, 24).toImage());
+}
+
+// "Imprimir Listado" of the older window prints the listing; a printer
+// with nowhere to print goes through the printer choice first.
+class ImprimirListado : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Mensajes().Limpiar();
+    v.PasarInforme(PaginasDe(2));
+    v.PrepararImpresora = [this](QPrinter& p) {
+      ++dialogos;
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(elegido);
+      return true;
+    };
+  }
+  QString TextoPdf(const QString& Fichero, int Pagina) {
+    QPdfDocument d;
+    if (d.load(Fichero) != QPdfDocument::Error::None) return {};
+    return d.getAllText(Pagina).text();
+  }
+  QTemporaryDir dir;
+  TVentanaPreview v;
+  QString elegido = dir.path() + "/elegido.pdf";
+  int dialogos = 0;
+};
+
+TEST_F(ImprimirListado, SinDestinoEligeLaImpresoraEImprime) {
+  v.Impresora().setOutputFormat(QPrinter::PdfFormat);
+  v.Impresora().setOutputFileName(QString());
+  v.Imprimir->click();
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(PaginasPdf(elegido), 2);
+  EXPECT_TRUE(TextoPdf(elegido, 1).contains("Página 2"));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+TEST_F(ImprimirListado, ConDestinoImprimeSinPreguntar) {
+  const QString fichero = dir.path() + "/directo.pdf";
+  v.Impresora().setOutputFormat(QPrinter::PdfFormat);
+  v.Impresora().setOutputFileName(fichero);
+  v.Imprimir->click();
+  EXPECT_EQ(dialogos, 0);
+  EXPECT_EQ(PaginasPdf(fichero), 2);
+  EXPECT_TRUE(TextoPdf(fichero, 0).contains("Página 1"));
+}
+
+TEST_F(ImprimirListado, FicheroQueNoSePuedeAbrirLoDice) {
+  elegido = dir.path() + "/no/existe/listado.pdf";
+  v.Impresora().setOutputFormat(QPrinter::PdfFormat);
+  v.Impresora().setOutputFileName(QString());
+  EXPECT_FALSE(v.ImprimirDirecto());
+  EXPECT_FALSE(QFile::exists(elegido));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se ha podido imprimir el documento|" + elegido});
+  // Through the printer choice of the setup button as well.
+  Mensajes().Limpiar();
+  v.ImprimirSetup->click();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se ha podido imprimir el documento|" + elegido});
+}
+
 // The report window creates the preview of the generation in use.
 TEST(VentanaReport, PreviewDeCadaGeneracion) {
   TAplicacion a;
@@ -402,6 +480,51 @@ TEST(VentanaReport, PasaLaEjecucionALaPreview) {
   EXPECT_EQ(v->ParadoxPreview, 2);
   EXPECT_EQ(v->TotalPaginas(), 1);
   EXPECT_TRUE(v->isVisible());
+  delete v;
+}
+
+// A listing run to the screen, printed from its preview to a PDF file
+// through the printer dialog: the file holds the listing's title and rows.
+TEST(VentanaReport, ElListadoSeImprimeDesdeLaPreviewAUnPdf) {
+  QTemporaryDir dir;
+  TAplicacion a;
+  a.Aplicacion = "DUVURO";
+  a.VersionPrograma = 15000;
+  TClientDataSet datos;
+  datos.AddFieldDef("COD", ftString, 10);
+  datos.AddFieldDef("NOM", ftString, 30);
+  datos.CreateDataSet();
+  for (const char* c : {"R1", "R2"}) {
+    datos.Insert();
+    datos.FijarValorCampo(0, c);
+    datos.FijarValorCampo(1, QString("Cliente ") + c);
+    datos.Post();
+  }
+  TInforme informe;
+  informe.Titulo = "Clientes";
+  informe.Cabecera = {"{1}1{4}COD{5}Código{7}1{9}1", "{1}1{4}NOM{5}Nombre{7}200{9}1"};
+  informe.FicheroDataSet = &datos;
+  InstalarSalidasListados();
+  ASSERT_TRUE(informe.Listar(10, "COD"));
+  EstablecerPreviewListado({});
+  EstablecerImpresoraListado({});
+  TVentanaPreview_2015* v = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = qobject_cast<TVentanaPreview_2015*>(w)) v = p;
+  ASSERT_TRUE(v);
+  const QString fichero = dir.path() + "/clientes.pdf";
+  v->PrepararImpresora = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(fichero);
+    return true;
+  };
+  v->BotonImprimir->click();
+  QPdfDocument d;
+  ASSERT_EQ(d.load(fichero), QPdfDocument::Error::None);
+  ASSERT_EQ(d.pageCount(), 1);
+  const QString texto = d.getAllText(0).text();
+  EXPECT_TRUE(texto.contains("Clientes")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("Cliente R2")) << texto.toStdString();
   delete v;
 }
 

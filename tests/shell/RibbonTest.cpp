@@ -4,6 +4,7 @@
 // strip), and the widget (a disabled tab refused, a click on an entry, a
 // rebuild hiding the earlier tabs).
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -361,6 +362,112 @@ TEST_F(RibbonTest, UnaReconstruccionOcultaLasPestanasAnterioresSinLiberarlas) {
   }
   EXPECT_EQ(visibles, (QStringList{"Uno", "Dos", "Procesos", "Favoritos"}));
   EXPECT_EQ(cinta.Ribbon->currentIndex(), primeras);
+}
+
+// ---- The ribbon from the keyboard ----
+
+class RibbonTeclado : public RibbonTest {
+ protected:
+  void SetUp() override {
+    RibbonTest::SetUp();
+    cinta = new TRibbonVZK(aplicacion.get(), &listas, &ventana);
+    cinta->Modelo.Entorno.PantallaDisponible = [](int) { return true; };
+    cinta->ConstruirRibbon(QString());
+    cinta->setGeometry(0, 0, 1280, 115);
+    cinta->AbrirEntrada = [this](int n) { abiertas << n; };
+    campo = new QLineEdit(&ventana);
+    campo->setGeometry(0, 130, 200, 24);
+    ventana.resize(1280, 200);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    campo->setFocus();
+  }
+  void Tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+  void AltSolo() {
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+  }
+  QWidget ventana;
+  TRibbonVZK* cinta = nullptr;
+  QLineEdit* campo = nullptr;
+  QList<int> abiertas;
+};
+
+TEST_F(RibbonTeclado, AltSoloLlevaALasPestanasYLasFlechasLasRecorren) {
+  AltSolo();
+  ASSERT_TRUE(cinta->EnTeclado());
+  EXPECT_EQ(cinta->EntradaTeclado(), 0);
+  Tecla(Qt::Key_Right);
+  EXPECT_EQ(cinta->Ribbon->currentIndex(), 1);
+  Tecla(Qt::Key_Left);
+  Tecla(Qt::Key_Left);
+  // From the first tab to the last one shown.
+  EXPECT_EQ(cinta->Ribbon->tabText(cinta->Ribbon->currentIndex()).trimmed(), "Favoritos");
+  Tecla(Qt::Key_Right);
+  EXPECT_EQ(cinta->Ribbon->currentIndex(), 0);
+  // Down goes to the tab's entries, left to right.
+  Tecla(Qt::Key_Down);
+  EXPECT_EQ(cinta->EntradaTeclado(), 6);
+  Tecla(Qt::Key_Right);
+  EXPECT_EQ(cinta->EntradaTeclado(), 4);
+  Tecla(Qt::Key_Down);
+  EXPECT_EQ(cinta->EntradaTeclado(), 20);
+  Tecla(Qt::Key_Left);
+  EXPECT_EQ(cinta->EntradaTeclado(), 4);
+  Tecla(Qt::Key_Up);
+  Tecla(Qt::Key_Up);
+  // Up from the first entry: the tabs again.
+  EXPECT_EQ(cinta->EntradaTeclado(), 0);
+  EXPECT_TRUE(cinta->EnTeclado());
+  // None of the keys reached the screen's field, which kept the focus.
+  EXPECT_EQ(QApplication::focusWidget(), campo);
+  EXPECT_TRUE(abiertas.isEmpty());
+}
+
+TEST_F(RibbonTeclado, IntroAbreLaEntradaYDevuelveLasTeclas) {
+  AltSolo();
+  Tecla(Qt::Key_Right);
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(cinta->EntradaTeclado(), 30);
+  Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(abiertas, QList<int>{31});
+  EXPECT_FALSE(cinta->EnTeclado());
+  QTest::keyClicks(campo, "ab");
+  EXPECT_EQ(campo->text(), "ab");
+}
+
+TEST_F(RibbonTeclado, EscapeOAltVuelvenALaPantalla) {
+  for (Qt::Key salida : {Qt::Key_Escape, Qt::Key_Alt}) {
+    AltSolo();
+    Tecla(Qt::Key_Down);
+    ASSERT_EQ(cinta->EntradaTeclado(), 6);
+    if (salida == Qt::Key_Alt)
+      AltSolo();
+    else
+      Tecla(salida);
+    EXPECT_FALSE(cinta->EnTeclado()) << salida;
+    EXPECT_EQ(cinta->EntradaTeclado(), 0);
+    Tecla(Qt::Key_Right);
+    EXPECT_EQ(cinta->Ribbon->currentIndex(), 0);
+  }
+  EXPECT_TRUE(abiertas.isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), campo);
+}
+
+TEST_F(RibbonTeclado, AltConOtraTeclaOLaF10NoLlevanALaCinta) {
+  QTest::keyPress(campo, Qt::Key_Alt);
+  QTest::keyClick(campo, Qt::Key_X, Qt::AltModifier);
+  QTest::keyRelease(campo, Qt::Key_Alt);
+  EXPECT_FALSE(cinta->EnTeclado());
+  Tecla(Qt::Key_F10);
+  EXPECT_FALSE(cinta->EnTeclado());
+  // A click anywhere gives the keys back.
+  AltSolo();
+  ASSERT_TRUE(cinta->EnTeclado());
+  QTest::mouseClick(campo, Qt::LeftButton);
+  EXPECT_FALSE(cinta->EnTeclado());
 }
 
 TEST_F(RibbonTest, SinCatalogoLaCintaQuedaOcultaYElErrorLlegaAlQueLlama) {
