@@ -21,7 +21,7 @@
 #include "controls/Tabla.h"
 #include "recordbar/Barra.h"
 #include "shell/P00.h"
-#include "EntornoPrograma.h"
+#include "support/programa/EntornoPrograma.h"
 
 namespace {
 
