@@ -11,7 +11,7 @@
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
-#include "data/ComunPrueba.h"
+#include "support/ComunPrueba.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/NIFPostal.h"
 #include "support/AplicacionPrueba.h"
