@@ -19,7 +19,7 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
-#include "accounting/TablasCatalogo.h"
+#include "support/TablasCatalogo.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/DialogosDigitalizacion.h"
