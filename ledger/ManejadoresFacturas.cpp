@@ -4,6 +4,7 @@
 // amounts handlers copy the block into a TImportesFactura, run the rule of
 // the same name and copy the result back; each finds its line by Tag.
 
+#include <QApplication>
 #include <QVariant>
 
 #include "accounting/CabeceraFactura.h"
@@ -139,13 +140,23 @@ void TPantallaFacturas::EscribirImportes(const TImportesFactura& d) {
 
 void TPantallaFacturas::FocoIngresoGasto() { SubcuentaDetalle->Foco(); }
 
+// An exit towards the invoice's key (period, series, document) goes to
+// another invoice: the focus rules of the fields left do not hold it back.
+bool TPantallaFacturas::HaciaLaClave() const {
+  const QWidget* f = QApplication::focusWidget();
+  for (const QWidget* w : {static_cast<const QWidget*>(Ejercicio), static_cast<const QWidget*>(Serie),
+                           static_cast<const QWidget*>(Documento)})
+    if (f && w && (f == w || w->isAncestorOf(f))) return true;
+  return false;
+}
+
 void TPantallaFacturas::SalidaTiposIVA(QObject* Sender) {
   const int n = LineaDe(Sender);
   if (n < 1 || n > 4) return;
   TImportesFactura d = LeerImportes();
   if (!::SalidaTiposIVA(d, n)) {
     EscribirImportes(d);
-    Total->Foco();
+    if (!HaciaLaClave()) Total->Foco();
     return;
   }
   EscribirImportes(d);
@@ -158,6 +169,7 @@ void TPantallaFacturas::SalidaTiposIVA(QObject* Sender) {
     }
   }
   if (lado.Recibida) CalcularImporteProrrata();
+  if (HaciaLaClave()) return;
   if (n == 1 && PorcentajeIVA[1]->V() != 0.0)
     BaseIVA[1]->Foco();
   else if (n == 2 && PorcentajeIVA[2]->V() != 0.0)
@@ -178,6 +190,7 @@ void TPantallaFacturas::SalidaCuotaIVA(QObject* Sender) {
   TImportesFactura d = LeerImportes();
   ::SalidaCuotaIVA(d);
   EscribirImportes(d);
+  if (HaciaLaClave()) return;
   const auto* c = dynamic_cast<const TComponente*>(Sender);
   const int t = c ? c->Tag() : 0;
   if (t >= 1 && t <= 4) {
@@ -454,12 +467,14 @@ void TPantallaFacturas::NumeroFacturaExit() {
                                                     ValorTexto(NumeroFactura), ValorTexto(Nombre), ConceptoPartida,
                                                     ConceptoActual);
   if (c.Cambia) Concepto->setText(c.Texto);
-  if (c.FocoConcepto)
-    Concepto->Foco();
-  else if (ParametrosActual().FacturasporTotales)
-    Total->Foco();
-  else
-    BaseIVA[0]->Foco();
+  if (!HaciaLaClave()) {
+    if (c.FocoConcepto)
+      Concepto->Foco();
+    else if (ParametrosActual().FacturasporTotales)
+      Total->Foco();
+    else
+      BaseIVA[0]->Foco();
+  }
   // 3.
   if (Justificante->isVisible()) Justificante->setText(ValorTexto(NumeroFactura));
   // 4.

@@ -374,5 +374,6 @@ class TPantallaFacturas : public TFormulario {
   void ConceptosNombre();
   void ConceptosLineas(int Disparo);
   void FocoIngresoGasto();
+  bool HaciaLaClave() const;
   bool AplicaProrrata() const;
 };
