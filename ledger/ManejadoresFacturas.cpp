@@ -23,7 +23,7 @@
 
 namespace {
 
-QString ValorTexto(const TCampoTitulado* Campo) { return Campo ? Campo->Valor().toString().trimmed() : QString(); }
+QString ValorTexto(const TCampoTitulado* Campo) { return Campo ? Campo->Text().trimmed() : QString(); }
 
 QString Columna(int Fichero, const char* Nombre) { return LeerTextoCampo(Fichero, Nombre).trimmed(); }
 
