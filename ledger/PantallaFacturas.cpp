@@ -849,6 +849,7 @@ void TPantallaFacturas::FormCreate() {
   Serie->OnSalidaconCambio = [this](QObject*) { SerieSalidaconCambio(); };
   Fecha->OnExit = [this](QObject*) { FechaExit(); };
   Fecha->OnSalidaconCambio = [this](QObject*) { FechaSalidaconCambio(); };
+  ConectarManejadores();
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Action) {
     ConfirmarCierreVentana(Sender, Action);

@@ -29,6 +29,7 @@ class TClientDataSet;
 class TPestana;
 class TTabla;
 class TVisorDocumento;
+struct TImportesFactura;
 
 // What differs between the issued and the received screen.
 struct TLadoFactura {
@@ -303,6 +304,32 @@ class TPantallaFacturas : public TFormulario {
   bool SiCambioSerie = false;
   bool PrimerPaso = false;
 
+  // ---- Header and amounts handlers ----
+  void SubcuentasAntesdeLeer(QObject* Sender);
+  void SubcuentaSalidaconCambio(QObject* Sender);
+  void NIFSalidaconCambio();
+  void NombreSalidaconCambio();
+  void NumeroFacturaExit();
+  void NumeroFacturaSalidaconCambio();
+  void ConceptoSalidaconCambio();
+  void TerceroSalidaconCambio();
+  void ClasificacionFacturaTexto();
+  void ClasificacionFacturaSalidaconCambio();
+  int SociedadSalidaconCambio();
+  void SalidaTiposIVA(QObject* Sender);
+  void SalidaBasesIVA(QObject* Sender);
+  void SalidaCuotaIVA(QObject* Sender);
+  void SalidaRecargo(QObject* Sender);
+  void SalidaBasesRecargo(QObject* Sender);
+  void SalidaRetencion(QObject* Sender);
+  void CuotaRetencionSalidaconCambio();
+  void TipoRetencionSalidaconCambio();
+  void SuplidosSalidaconCambio();
+  void TotalSalidaconCambio();
+  // Received screen.
+  void CalcularTotalCuotas();
+  void CalcularImporteProrrata();
+
  protected:
   void PrimeraVez() override;
   bool event(QEvent* Evento) override;
@@ -339,4 +366,14 @@ class TPantallaFacturas : public TFormulario {
   void Barra1DespuesdeLeer();
   void FacturaAnterior();
   void FacturaSiguiente();
+
+  // The handlers of the header and the amounts block, hooked once.
+  void ConectarManejadores();
+  TImportesFactura LeerImportes() const;
+  void EscribirImportes(const TImportesFactura& d);
+  void ConceptosNombre();
+  void ConceptosLineas(int Disparo);
+  void FocoIngresoGasto();
+  bool HaciaLaClave() const;
+  bool AplicaProrrata() const;
 };

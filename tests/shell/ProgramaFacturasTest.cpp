@@ -5,10 +5,12 @@
 // with the next document and invoice number, and a picture of the screen
 // is saved (test folder, artefactos/); the same for the received invoices
 // on screen 8. Another screen hands an invoice to the open screen through
-// the menu option.
+// the menu option. On screen 7 a customer is chosen in its look-up field,
+// a base and its rate typed, and the quota and total shown (picture saved).
 
 #include <QDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -143,6 +145,63 @@ TEST(ProgramaFacturasPaso, OtraPantallaPasaLaFacturaALaPantallaYaAbierta) {
   EXPECT_EQ(despues.toStdString(), "FACTURA SIETE");
   EXPECT_EQ(documento, 1);
   EXPECT_TRUE(pasoTrasLlamada.isEmpty());
+}
+
+TEST(ProgramaFacturasImportes, ClienteBaseYTipoDanCuotaYTotal) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString nombre;
+  double cuota = 0.0, total = 0.0, totalCuotas = 0.0, vencimientos = 0.0;
+  bool nueva = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    EscribirFactura(1);
+    // Entry concepts by the customer's name: leaving the number goes on to
+    // the first base.
+    InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("A")}, {"TIP", "CONCP"}, {1, 1});
+    ParametrosActual().PeriodoDefecto = QStringLiteral("2024");
+    // The company's chart has subaccounts of 8 digits.
+    ParametrosActual().DigitosPlan = 8;
+    principal.Cinta()->ClickenOpcion(7);
+    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(7));
+    if (!f) {
+      principal.close();
+      return;
+    }
+    const auto teclear = [](TControlDatos* d, const QString& t) {
+      d->Foco();
+      if (!t.isEmpty()) Teclado::Teclear(t);
+      Teclado::Salir();
+    };
+    teclear(f->Ejercicio, QStringLiteral("2024"));
+    teclear(f->Serie, QStringLiteral("A"));
+    teclear(f->Documento, QStringLiteral("2"));
+    nueva = f->Barra1->Insertar;
+    teclear(f->Fecha, QStringLiteral("20/01/2024"));
+    teclear(f->Subcuenta, QStringLiteral("43000001"));
+    nombre = f->Nombre->Text().trimmed();
+    teclear(f->BaseIVA[0], QStringLiteral("100"));
+    teclear(f->PorcentajeIVA[0], QStringLiteral("21"));
+    cuota = f->CuotaIVA[0]->V();
+    total = f->Total->V();
+    totalCuotas = f->TotalCuotas->V();
+    vencimientos = f->TotalFacturaVencimientos->V();
+    const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(carpeta);
+    f->grab().save(QDir(carpeta).filePath(QStringLiteral("PantallaFacturasImportes.png")));
+    // The invoice typed is not saved: closing asks, and yes closes.
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(nueva);
+  EXPECT_EQ(nombre.toStdString(), "PARTE");
+  EXPECT_EQ(std::llround(cuota * 100), 2100);
+  EXPECT_EQ(std::llround(totalCuotas * 100), 2100);
+  EXPECT_EQ(std::llround(total * 100), 12100);
+  EXPECT_EQ(std::llround(vencimientos * 100), 12100);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("El registro se ha modificado pero no se ha realizado la grabación|"
+                                       "Confirme si desea cerrar la ventana")})
+      << Mensajes().Textos().join('\n').toStdString();
 }
 
 }  // namespace
