@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "platform/rtl/Reloj.h"
+
 QString Izquierda(const QString& Texto, int Cantidad) {
   if (Cantidad <= 0) return QString();
   return Texto.left(Cantidad);
@@ -178,6 +180,10 @@ bool TieneValor(const QVariant& Valor) {
 }
 
 void EsperarSegundos(int Segundos) {
+  if (const TEsperador& esperador = EsperadorActual()) {
+    esperador(Segundos);
+    return;
+  }
   QElapsedTimer reloj;
   reloj.start();
   while (reloj.elapsed() <= static_cast<qint64>(Segundos) * 1000) {

@@ -47,7 +47,8 @@ QString PrefijarCamposFiltro(const QString& Condicion, const QString& Prefijo);
 // False for an integer 0 and for a text that is blank; true otherwise.
 bool TieneValor(const QVariant& Valor);
 
-// Returns after the given seconds, processing pending events meanwhile.
+// Returns after the given seconds, processing pending events meanwhile;
+// through the program's waiter when one is set (platform/rtl/Reloj.h).
 void EsperarSegundos(int Segundos);
 
 // Copies (or, within one folder and without Copiar, renames) Origen/Nombre

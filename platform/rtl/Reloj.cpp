@@ -1,5 +1,7 @@
 #include "platform/rtl/Reloj.h"
 
+#include <QCoreApplication>
+
 namespace {
 QDateTime& relojFijo() {
   static QDateTime momento;
@@ -23,3 +25,20 @@ int MinutosAhora() {
 }
 
 void FijarReloj(const QDateTime& momento) { relojFijo() = momento; }
+
+namespace {
+TEsperador& esperador() {
+  static TEsperador e;
+  return e;
+}
+}  // namespace
+
+void FijarEsperador(TEsperador Esperador) { esperador() = std::move(Esperador); }
+
+const TEsperador& EsperadorActual() { return esperador(); }
+
+void EsperaAdelantada(int Segundos) {
+  QDateTime& fijo = relojFijo();
+  if (fijo.isValid() && Segundos > 0) fijo = fijo.addSecs(Segundos);
+  QCoreApplication::processEvents();
+}

@@ -7,6 +7,7 @@
 
 #include "common/FuncionesComunes.h"
 #include "platform/rtl/FormatoRegional.h"
+#include "platform/rtl/Reloj.h"
 
 TEST(FuncionesComunes, PartesDeTexto) {
   EXPECT_EQ(Izquierda("abc", 0), "");
@@ -155,6 +156,24 @@ TEST(FuncionesComunes, EsperarSegundosAtiendeEventos) {
   EsperarSegundos(1);
   EXPECT_TRUE(atendido);
   EXPECT_GE(reloj.elapsed(), 1000);
+}
+
+TEST(FuncionesComunes, EsperarSegundosConEsperaAdelantadaMueveElReloj) {
+  // The fast-forwarding waiter: the fixed clock moves on by the seconds
+  // waited and the events already queued are attended.
+  const QDateTime antes = AhoraReloj();
+  FijarEsperador(EsperaAdelantada);
+  bool atendido = false;
+  QTimer::singleShot(0, [&] { atendido = true; });
+  EsperarSegundos(35);
+  EXPECT_TRUE(atendido);
+  EXPECT_EQ(antes.secsTo(AhoraReloj()), 35);
+  EsperarSegundos(0);
+  EXPECT_EQ(antes.secsTo(AhoraReloj()), 35);
+  // Without a waiter the fixed clock stays where it is.
+  FijarEsperador(nullptr);
+  EsperarSegundos(0);
+  EXPECT_EQ(antes.secsTo(AhoraReloj()), 35);
 }
 
 namespace {

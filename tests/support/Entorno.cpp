@@ -13,6 +13,7 @@ QDateTime MomentoPrueba() { return QDateTime(QDate(2024, 3, 15), QTime(9, 5)); }
 void PrepararEntornoPrueba() {
   RestablecerFormatoRegional();
   FijarReloj(MomentoPrueba());
+  FijarEsperador(nullptr);
   Mensajes().Limpiar();
   EstablecerServicioMensajes(&Mensajes());
   Escritorio().Limpiar();
