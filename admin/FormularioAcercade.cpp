@@ -15,7 +15,8 @@ QLabel* Etiqueta(QWidget* Padre, const char* Nombre, int Izquierda, int Arriba, 
   auto* e = new QLabel(Padre);
   e->setObjectName(QString::fromLatin1(Nombre));
   e->move(Izquierda, Arriba);
-  e->resize(Negrita ? 240 : 130, 18);
+  // As high as a line of the font: the labels stand 16 pixels apart.
+  e->resize(Negrita ? 240 : 130, 16);
   QFont letra(QStringLiteral("Arial"));
   letra.setBold(Negrita);
   e->setFont(letra);

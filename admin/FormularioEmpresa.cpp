@@ -80,13 +80,15 @@ TVentanaEmpresa::TVentanaEmpresa(QWidget* Parent) : TFormulario(Parent) {
                             const QString& titulo, int espacio) {
     return new TEntrada(this, padre,
                         {.Name = QLatin1String(nombre), .Left = izquierda, .Top = arriba, .Barra = 1,
-                         .Field = QLatin1String(campo), .Tipo = Fecha, .Titulo = titulo, .TituloEsp = espacio});
+                         .Field = QLatin1String(campo), .Tipo = Fecha, .Titulo = titulo, .TituloEsp = espacio,
+                         .EdicionWidth = 80});
   };
 
   // ---- Header ----
   PanelPrincipal = new QWidget(this);
   PanelPrincipal->setObjectName(QStringLiteral("PanelPrincipal"));
-  PanelPrincipal->setGeometry(0, 36, 830, 62);
+  // Below the bar, up to the tabs.
+  PanelPrincipal->setGeometry(0, 39, 830, 59);
   NIFEmpresa = new TEntrada(this, PanelPrincipal,
                             {.Name = QStringLiteral("NIFEmpresa"), .Left = 9, .Top = 6, .Barra = 1,
                              .Field = QStringLiteral("NIF"), .Tipo = TEntradaTipo::NIF, .LongitudEdit = 10,

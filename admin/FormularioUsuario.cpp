@@ -86,7 +86,7 @@ TVentanaUsuario::TVentanaUsuario(QWidget* Parent) : TFormulario(Parent) {
       {.Name = QStringLiteral("CampoUsuario"), .Left = 10, .Top = 24, .Barra = 1, .FicheroSalida = 45002,
        .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
        .CamposGrid = QStringLiteral("COD(60/Código),NOM(250/Usuario),NIF(90/N.I.F.)"), .NoExiste = true,
-       .Tipo = ecEntero, .LongitudEdit = 3, .Titulo = QStringLiteral("Número de usuario"), .TituloEsp = 150,
+       .Tipo = ecEntero, .LongitudEdit = 3, .Titulo = QStringLiteral("Número de usuario"), .TituloEsp = 120,
        .WidthEntrada = 50, .WidthSalida = 190});
   // Only the users active today are offered.
   const int hoy = FechaHoy();

@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <algorithm>
 
 #include "app/Aplicacion.h"
 #include "controls/EditVZK.h"
@@ -20,6 +23,33 @@ void CerrarBarraConfigurable() {
   app->NombreBarraPanelPropietario.clear();
 }
 
+namespace {
+
+// A field's title: a text wider than the label is drawn condensed to the
+// label's width rather than cut.
+class TEtiquetaTitulo : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* Evento) override {
+    const QRect r = contentsRect();
+    const int natural = fontMetrics().horizontalAdvance(text());
+    if (natural <= r.width() || r.width() <= 0) {
+      QLabel::paintEvent(Evento);
+      return;
+    }
+    QPainter pintor(this);
+    const qreal escala = static_cast<qreal>(r.width()) / natural;
+    pintor.translate(r.x(), 0);
+    pintor.scale(escala, 1.0);
+    style()->drawItemText(&pintor, QRect(0, r.y(), natural, r.height()), static_cast<int>(alignment()),
+                          palette(), isEnabled(), text(), foregroundRole());
+  }
+};
+
+}  // namespace
+
 QValidator::State TValidadorCampo::validate(QString& Entrada, int&) const {
   if (Mayusculas) Entrada = Entrada.toUpper();
   const qsizetype largo = SinContarBlancos ? Entrada.size() - Entrada.count(QLatin1Char(' ')) : Entrada.size();
@@ -28,12 +58,26 @@ QValidator::State TValidadorCampo::validate(QString& Entrada, int&) const {
 
 TCampoTitulado::TCampoTitulado(TFormulario* Owner, QWidget* Parent)
     : QWidget(Parent), TComponente(Owner, this), TControlCompuesto(this) {
-  Etiqueta = new QLabel(FTitulo, this);
+  Etiqueta = new TEtiquetaTitulo(FTitulo, this);
   Etiqueta->move(0, 3);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   Permitidos.set(8);
 }
 
 TCampoTitulado::~TCampoTitulado() = default;
+
+QSize TCampoTitulado::sizeHint() const { return FTamanoPropio.isValid() ? FTamanoPropio : size(); }
+
+void TCampoTitulado::resize(int Ancho, int Alto) {
+  FTamanoPropio = QSize(Ancho, Alto);
+  QWidget::resize(Ancho, Alto);
+  // A layout the field is in asks for its size again.
+  updateGeometry();
+}
+
+void TCampoTitulado::ColocarTitulo(int Izquierda, int Arriba, int Espacio) {
+  Etiqueta->setGeometry(Izquierda, Arriba, std::max(0, Espacio), Etiqueta->sizeHint().height());
+}
 
 TEditVZK* TCampoTitulado::NuevaEdicion() {
   auto* edicion = new TEditVZK(this);
@@ -66,7 +110,8 @@ void TCampoTitulado::setTitulo(const QString& Valor) {
   if (Valor == FTitulo) return;
   FTitulo = Valor;
   Etiqueta->setText(Valor);
-  Etiqueta->adjustSize();
+  // The title's space does not depend on its text; a centred title moves.
+  if (FCentrarTitulo) Disponer();
   TituloCambiado();
 }
 

@@ -74,6 +74,13 @@ class TCampoTitulado : public QWidget, public TComponente, public TControlDatos,
   void setUltimoDetalle(bool Valor) { FUltimoDetalle = Valor; }
 
   QWidget* Control() override { return this; }
+  // The size the field gives itself (for its title and boxes), which a
+  // layout keeps: a field is never squeezed nor stretched by the layout it
+  // is in. Resizing the field through it sets that size.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+  void resize(int Ancho, int Alto);
+  void resize(const QSize& Tamano) { resize(Tamano.width(), Tamano.height()); }
   // The field was changed since it was entered.
   bool Cambiado() const { return FCambiado; }
 
@@ -126,6 +133,12 @@ class TCampoTitulado : public QWidget, public TComponente, public TControlDatos,
 
   // Places the title and the field's boxes from the properties.
   virtual void Disponer() = 0;
+  // The title at (Izquierda, Arriba) takes the whole of its space, Espacio
+  // wide: a text wider than that (at the title's font, whatever it is when
+  // drawn) is drawn condensed to fit, so that a title is never cut and
+  // never runs under the boxes beside or below it.
+  void ColocarTitulo(int Izquierda, int Arriba, int Espacio);
+
   // Caracteres changed: by default the keyboard may type just those.
   virtual void CaracteresCambiados();
   // The title's text changed (its label is already sized to it).
@@ -216,6 +229,7 @@ class TCampoTitulado : public QWidget, public TComponente, public TControlDatos,
   bool FNoGrabar = false;
   bool FUltimoDetalle = false;
   int FPosicionar = 0;
+  QSize FTamanoPropio;
 
   QColor ColorLabelNormal{0, 0, 128};
   QColor ColorLabelActiva{0, 0, 0};

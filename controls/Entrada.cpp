@@ -1,4 +1,7 @@
 #include "controls/Entrada.h"
+
+#include <algorithm>
+
 #include "controls/EjecutarManejador.h"
 
 #include <QApplication>
@@ -267,7 +270,7 @@ void TEntrada::setTamano(TTamano Valor) {
   QFont letra = Etiqueta->font();
   letra.setPointSize(LetraTamano(Valor));
   Etiqueta->setFont(letra);
-  Etiqueta->adjustSize();
+  Etiqueta->resize(Etiqueta->width(), Etiqueta->sizeHint().height());
   if (QWidget* control = ControlInterior()) {
     QFont letraControl = control->font();
     letraControl.setFamily(QStringLiteral("Verdana"));
@@ -383,18 +386,27 @@ void TEntrada::setPosicionar(int Valor) {
 // ---- Layout and looks ----
 
 void TEntrada::Disponer() {
-  Etiqueta->adjustSize();
-  QWidget* control = ControlInterior();
-  if (!control) return;
   const int ancho = FTipoEntrada == TeOpciones ? FComboWidth
                     : FTipoEntrada == TeCheck  ? 13
                                                : FEdicionWidth;
   const int boton = FBotonCalendario ? 24 : 0;
+  int left = 0;
+  if (FTituloPos == TTituloPos::Izquierda) {
+    ColocarTitulo(0, 3, FTituloEsp);
+  } else {
+    if (FCentrarTitulo) {
+      const TFormulario* formulario = TFormulario::FormularioDe(this);
+      const QFontMetrics medida(formulario ? formulario->font() : font());
+      left = std::max(0, (FEdicionWidth - medida.horizontalAdvance(FTitulo)) / 2);
+    }
+    ColocarTitulo(left, 0, ancho + boton - left);
+  }
+  QWidget* control = ControlInterior();
+  if (!control) return;
   int top = 0;
   int izquierda = FTituloEsp;
   int altoControl = 21;
   if (FTituloPos == TTituloPos::Izquierda) {
-    Etiqueta->move(0, 3);
     int alto = AlturaTamano(FTamano, true);
     // A list or a check box keeps the height it has in the smallest size.
     if (FTamano == TaSuperpequeno && (FTipoEntrada == TeOpciones || FTipoEntrada == TeCheck))
@@ -402,13 +414,6 @@ void TEntrada::Disponer() {
     altoControl = alto;
     resize(ancho + FTituloEsp + boton, alto);
   } else {
-    int left = 0;
-    if (FCentrarTitulo) {
-      const TFormulario* formulario = TFormulario::FormularioDe(this);
-      const QFontMetrics medida(formulario ? formulario->font() : font());
-      left = (FEdicionWidth - medida.horizontalAdvance(FTitulo)) / 2;
-    }
-    Etiqueta->move(left, 0);
     top = 14;
     izquierda = 0;
     resize(ancho + boton, 35);

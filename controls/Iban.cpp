@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
 
 #include "app/Aplicacion.h"
 #include "common/CodigosIdentificacion.h"
@@ -122,7 +123,7 @@ void TIban::setTamano(TTamano Valor) {
     letra.setPointSize(puntos);
     w->setFont(letra);
   }
-  Etiqueta->adjustSize();
+  Etiqueta->resize(Etiqueta->width(), Etiqueta->sizeHint().height());
   for (QLineEdit* caja : {static_cast<QLineEdit*>(Edicion), Salida}) {
     caja->setFrame(Valor != TaSuperpequeno);
     caja->resize(caja->width(), Alto());
@@ -132,16 +133,16 @@ void TIban::setTamano(TTamano Valor) {
 // ---- Layout and looks ----
 
 void TIban::Disponer() {
-  Etiqueta->adjustSize();
   const int salida = Salida->width();
   if (FTituloPos == TTituloPos::Izquierda) {
-    Etiqueta->move(0, 3);
+    ColocarTitulo(0, 3, FTituloEsp);
     Edicion->move(FTituloEsp, 0);
     resize(FEdicionWidth + salida + FTituloEsp + 2, Alto() == 28 ? 29 : Alto());
   } else {
     int izquierda = 0;
-    if (FCentrarTitulo) izquierda = (FEdicionWidth - Etiqueta->fontMetrics().horizontalAdvance(FTitulo)) / 2;
-    Etiqueta->move(izquierda, 0);
+    if (FCentrarTitulo)
+      izquierda = std::max(0, (FEdicionWidth - Etiqueta->fontMetrics().horizontalAdvance(FTitulo)) / 2);
+    ColocarTitulo(izquierda, 0, FEdicionWidth + salida + 2 - izquierda);
     Edicion->move(0, 14);
     resize(FEdicionWidth + salida + 2, 35);
   }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "controls/LetraPrograma.h"
+
 TEtiquetaPulsable::TEtiquetaPulsable(QWidget* Padre) : QLabel(Padre) {}
 
 void TEtiquetaPulsable::CargarImagen(const QString& Recurso) {
@@ -148,7 +150,7 @@ void PrepararEtiquetaDireccion(QLabel* Etiqueta) {
 }
 
 void PrepararVentanaMensaje(QWidget* Ventana, const QString& Titulo, int Ancho, int Alto) {
-  QFont letra(QStringLiteral("MS Sans Serif"));
+  QFont letra = LetraPrograma();
   letra.setPixelSize(11);
   Ventana->setFont(letra);
   Ventana->setWindowTitle(Titulo);

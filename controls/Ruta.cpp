@@ -89,7 +89,7 @@ void TRuta::setFontGrande(bool Valor) {
     letra.setPointSize(Valor ? 12 : 8);
     w->setFont(letra);
   }
-  Etiqueta->adjustSize();
+  Etiqueta->resize(Etiqueta->width(), Etiqueta->sizeHint().height());
 }
 
 void TRuta::setNoVisualizarBoton(bool Valor) {
@@ -115,17 +115,16 @@ void TRuta::AnchoBoton() {
 // ---- Layout and looks ----
 
 void TRuta::Disponer() {
-  Etiqueta->adjustSize();
   const int ancho = FWidthEntrada == 1 ? 0 : FWidthEntrada;
   const int boton = Boton->width();
   int izquierda = 0;
   int arriba = 0;
   if (FTituloPos == TTituloPos::Izquierda) {
-    Etiqueta->move(0, 3);
+    ColocarTitulo(0, 3, FTituloEsp);
     izquierda = FTituloEsp;
     resize(ancho + boton + FTituloEsp + 3, FFontGrande ? 29 : 21);
   } else {
-    Etiqueta->move(0, 0);
+    ColocarTitulo(0, 0, ancho + boton + 3);
     arriba = 14;
     resize(ancho + boton + 3, 35);
   }

@@ -36,6 +36,8 @@ TF05::TF05(QWidget* Propietario) : TPantallaTabla(Propietario, DescripcionF05())
   Entrada1->setCaracteres(kCaracteresCodigoDocumentos);
   Entrada2 = CampoTextoLedger(this, QStringLiteral("Entrada2"), QStringLiteral("NOM"), 40,
                               QStringLiteral("Descripción"), 78, false, true);
+  // Inside the narrow screen of a company without activities.
+  Entrada2->setEdicionWidth(280);
   Actividad = new TEntradaConsulta(this, this,
                                    {.Name = QStringLiteral("Actividad"),
                                     .Left = 10,

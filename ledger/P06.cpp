@@ -104,13 +104,13 @@ void TF06::CrearCabecera(QWidget* Panel) {
                                     .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
                                     .NoExiste = true, .Mayusculas = true, .LongitudEdit = 5,
                                     .Titulo = QStringLiteral("Periodo"),
-                                    .TituloEsp = 60, .WidthEntrada = 50, .WidthSalida = 200});
+                                    .TituloEsp = 60, .WidthEntrada = 50, .WidthSalida = 180});
   Serie = new TEntradaConsulta(this, Panel,
                                {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 30, .Barra = 1,
                                 .Field = QStringLiteral("SER"), .Obligatorio = true, .FicheroSalida = 4,
                                 .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
                                 .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 60, .WidthEntrada = 50, .WidthSalida = 200});
+                                .TituloEsp = 60, .WidthEntrada = 50, .WidthSalida = 180});
   Documento = Campo(this, Panel,
                     {.Name = QStringLiteral("Documento"), .Left = 8, .Top = 56, .Barra = 1,
                      .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 5,

@@ -123,6 +123,8 @@ void TF153::CambioTipoPlan() {
   GrupoSubcuentas->setVisible(!oficial);
   Ordenacion->setVisible(!oficial);
   Seleccion->setVisible(!oficial);
+  // The window's least height follows the controls now shown.
+  if (layout()) layout()->activate();
   if (oficial) {
     for (TEntrada* c : {Subcuentas, Auxiliar}) {
       c->setText(QString());

@@ -72,7 +72,7 @@ TF19::TF19(QWidget* Propietario) : TFormulario(Propietario) {
                                 .CampoSalida1 = QStringLiteral("NOM"),
                                 .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
                                 .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 110});
+                                .TituloEsp = 110, .WidthEntrada = 60, .WidthSalida = 240});
   Documento = new TEntrada(this, this,
                            {.Name = QStringLiteral("Documento"), .Left = 460, .Top = 102, .Barra = 1, .Tipo = Entero,
                             .LongitudEdit = 5, .Titulo = QStringLiteral("Documento"), .TituloEsp = 70,

@@ -231,17 +231,16 @@ void TEntradaConsulta::Disponer() {
   }
   Boton->setText(texto);
   Boton->setVisible(!FNoVisualizarBoton);
-  Etiqueta->adjustSize();
   const bool izquierda = FTituloPos == TTituloPos::Izquierda;
   const int x = izquierda ? FTituloEsp : 0;
   const int y = izquierda ? 0 : 14;
-  Etiqueta->move(0, izquierda ? 3 : 0);
   Edicion->setGeometry(x, y, FWidthEntrada, alto);
   Edicion->setVisible(FWidthEntrada != 0);
   Boton->setGeometry(x + FWidthEntrada + 1, y, anchoBoton, altoBoton);
   Salida->setGeometry(Boton->x() + anchoBoton + 2, y, FWidthSalida, alto);
   Salida->setVisible(FWidthSalida != 0);
   const int ancho = FWidthEntrada + anchoBoton + FWidthSalida + 3 + (izquierda ? FTituloEsp : 0);
+  ColocarTitulo(0, izquierda ? 3 : 0, izquierda ? FTituloEsp : ancho);
   resize(ancho, izquierda ? alto : 35);
 }
 

@@ -15,6 +15,7 @@
 #include "controls/Alinear.h"
 #include "controls/BotonGrafico.h"
 #include "controls/Entrada.h"
+#include "controls/LetraPrograma.h"
 #include "controls/Tabla.h"
 #include "controls/Tablero.h"
 #include "data/Condiciones.h"
@@ -53,9 +54,7 @@ TVentanaBD::TVentanaBD(TFormularioBD& Formulario, TBusquedaTecleada::TReloj Relo
   // A dialog border without border icons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   resize(972, 502);
-  QFont letra(QStringLiteral("MS Sans Serif"));
-  letra.setPointSize(8);
-  setFont(letra);
+  setFont(LetraPrograma());
 
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Barra1->hide();

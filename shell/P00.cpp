@@ -33,6 +33,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Formulario.h"
+#include "controls/LetraPrograma.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "shell/Botones.h"
@@ -88,9 +89,7 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   principal = this;
   setObjectName(QStringLiteral("F00"));
   setWindowTitle(QStringLiteral("Contabilidad General"));
-  QFont letra(QStringLiteral("MS Sans Serif"));
-  letra.setPointSize(8);
-  setFont(letra);
+  setFont(LetraPrograma());
 
   auto* trabajo = new TAreaTrabajo(this);
   trabajo->setObjectName(QStringLiteral("ImagenFondo"));

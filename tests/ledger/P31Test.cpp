@@ -156,6 +156,24 @@ TEST(F31Consulta, RangoYOrdenEnSQLServer) {
   EXPECT_TRUE(TF31::FiltroSubcuentas(QString(), QString()).Vacia());
 }
 
+// The fields inside the screen's groups are laid out at their own height,
+// shown within their group, and take what is typed.
+TEST_P(P31Test, LosCamposDeLosGruposSeVenYSeEscriben) {
+  Abrir();
+  for (TEntrada* c : {p->Grupos, p->Subgrupos, p->Cuentas, p->Subcuentas, p->SubcuentaInicial, p->SubcuentaFinal}) {
+    SCOPED_TRACE(c->objectName().toStdString());
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->size(), c->sizeHint());
+    EXPECT_GT(c->height(), 0);
+    ASSERT_TRUE(c->parentWidget());
+    EXPECT_TRUE(c->parentWidget()->contentsRect().contains(c->geometry()));
+  }
+  EXPECT_GT(p->SubcuentaInicial->Edicion->height(), 0);
+  p->SubcuentaInicial->Edicion->setFocus(Qt::TabFocusReason);
+  Teclado::Teclear(QStringLiteral("43"));
+  EXPECT_EQ(p->SubcuentaInicial->Edicion->text().trimmed(), QStringLiteral("43"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, P31Test, ::testing::Values(mbLocal, mbFirebird), NombreMotorPlan);
 
 }  // namespace
