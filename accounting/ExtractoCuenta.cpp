@@ -1,0 +1,285 @@
+#include "accounting/ExtractoCuenta.h"
+
+#include "accounting/CondicionesContables.h"
+#include "accounting/LibrosDiario.h"
+#include "common/FuncionesFechas.h"
+#include "data/Consultas.h"
+#include "data/Importes.h"
+#include "platform/db/ClientDataSet.h"
+
+namespace {
+
+QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
+int Entero(TDataSet* c, const QString& Columna) { return static_cast<int>(c->FieldByName(Columna)->AsInteger()); }
+double Real(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsFloat(); }
+
+void AnadirOpcional(TCadenaFiltro& Filtro, const std::optional<TCondicion>& Condicion) {
+  if (Condicion) Filtro << *Condicion;
+}
+
+void AnadirRango(TCadenaFiltro& f, const TSeleccionExtracto& s) {
+  if (!s.SubcuentaInicial.isEmpty()) f << MayorIgual(QStringLiteral("CTA"), s.SubcuentaInicial);
+  if (!s.SubcuentaFinal.isEmpty()) f << MenorIgual(QStringLiteral("CTA"), s.SubcuentaFinal);
+}
+
+void AnadirTercero(TCadenaFiltro& f, const TSeleccionExtracto& s) {
+  if (!s.Tercero.isEmpty()) f << Igual(QStringLiteral("TER"), s.Tercero);
+}
+
+void AnadirJustificante(TCadenaFiltro& f, const TSeleccionExtracto& s) {
+  if (!s.Justificante.isEmpty()) f << Igual(QStringLiteral("JUS"), s.Justificante);
+}
+
+void AnadirContrapartida(TCadenaFiltro& f, const TSeleccionExtracto& s) {
+  if (!s.SubcuentaContrapartida.isEmpty()) f << Igual(QStringLiteral("CONTRA"), s.SubcuentaContrapartida);
+}
+
+int AnoFecha(int Fecha) { return Fecha / 10000; }
+
+// Whether file 21 gives the opening balance.
+bool TomaFichero21(const TSeleccionExtracto& s, TFormaExtracto Forma) {
+  if (!s.Tercero.isEmpty()) return false;
+  return Forma == TFormaExtracto::Tabla || s.TipoPunteo == 0;
+}
+
+// The opening flag of the chosen entry set.
+bool AperturaConjunto(int Doble, const TPeriodoExtracto& p) {
+  if (Doble == 2) return p.ExisteAperturaA || p.ExisteAperturaB;
+  if (Doble == 3) return p.ExisteAperturaB;
+  return p.ExisteAperturaA;
+}
+
+// Whether the lines before the start date are summed.
+bool SumaLineasAnteriores(const TSeleccionExtracto& s, const TPeriodoExtracto& p, TFormaExtracto Forma) {
+  if (s.FechaInicial != p.ComienzoPeriodo || !s.Tercero.isEmpty() || !s.Serie.isEmpty() || s.Actividad != 0)
+    return true;
+  return Forma == TFormaExtracto::Listado && (s.TipoPunteo != 0 || !s.Saldosa0);
+}
+
+// The upper bound of the lines brought forward: with a third party or a
+// tick option the opening entry of the start date is brought forward and
+// every other line of that date is listed, so each counts once.
+TCondicion LimiteSuperior(const TSeleccionExtracto& s, TFormaExtracto Forma) {
+  const bool abierto = !s.Tercero.isEmpty() || (Forma == TFormaExtracto::Listado && s.TipoPunteo != 0);
+  if (!abierto) return Menor(QStringLiteral("FEC"), s.FechaInicial);
+  return TCondicion::O({Menor(QStringLiteral("FEC"), s.FechaInicial),
+                        TCondicion::Y({Igual(QStringLiteral("FEC"), s.FechaInicial), Igual(QStringLiteral("ASITIP"), 3)})});
+}
+
+void Sumar(double& Total, double Importe) { Total = RedondearImporte(Total + Importe); }
+
+}  // namespace
+
+void LeerPeriodoExtracto(int Fecha, bool CambiarComienzo, TPeriodoExtracto& p) {
+  p.EjercicioInicio.clear();
+  p.ExisteAperturaA = false;
+  p.ExisteAperturaB = false;
+  if (CambiarComienzo) p.ComienzoPeriodo = 0;
+  const TConsultaAbierta c(AbrirConsulta(20, QStringLiteral("COD"), QStringLiteral("INI,FIN,SERAPE,SERAPB"), 0));
+  if (!c) return;
+  for (c->First(); !c->Eof(); c->Next()) {
+    const int ini = Entero(c.get(), QStringLiteral("INI"));
+    const int fin = Entero(c.get(), QStringLiteral("FIN"));
+    if (ini <= Fecha && Fecha <= fin) {
+      p.EjercicioInicio = Texto(c.get(), QStringLiteral("COD"));
+      p.ExisteAperturaA = !Texto(c.get(), QStringLiteral("SERAPE")).isEmpty();
+      p.ExisteAperturaB = !Texto(c.get(), QStringLiteral("SERAPB")).isEmpty();
+      if (CambiarComienzo) p.ComienzoPeriodo = ini;
+      return;
+    }
+  }
+}
+
+std::optional<TCondicion> CondicionPunteo(int TipoPunteo) {
+  if (TipoPunteo == 2) return TCondicion(CondicionNoPunteado);
+  if (TipoPunteo == 3) return TCondicion("(PUN<>'' AND PUN<>' ' AND PUN IS NOT NULL)"_sql);
+  return std::nullopt;
+}
+
+TCadenaFiltro FiltroListadoExtracto(const TSeleccionExtracto& s) {
+  TCadenaFiltro f;
+  if (s.FechaInicial != 0) f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial);
+  if (s.FechaFinal != 0) f << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
+  AnadirRango(f, s);
+  AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
+  AnadirJustificante(f, s);
+  AnadirOpcional(f, CondicionPunteo(s.TipoPunteo));
+  AnadirTercero(f, s);
+  AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
+  AnadirContrapartida(f, s);
+  return f;
+}
+
+TSaldoAnterior TSaldosAnteriores::Cuenta(const QString& Cuenta) const {
+  const auto i = Cuentas.constFind(Cuenta);
+  return i == Cuentas.constEnd() ? PorDefecto : *i;
+}
+
+TSaldosAnteriores CalcularSaldoAnterior(const TSeleccionExtracto& s, const TPeriodoExtracto& p, TFormaExtracto Forma) {
+  TSaldosAnteriores r;
+  const bool fichero21 = TomaFichero21(s, Forma);
+  if (fichero21) r.PorDefecto.ExisteApertura = AperturaConjunto(s.Doble, p);
+
+  auto saldo = [&](const QString& Cuenta) -> TSaldoAnterior& {
+    auto i = r.Cuentas.find(Cuenta);
+    if (i == r.Cuentas.end()) i = r.Cuentas.insert(Cuenta, r.PorDefecto);
+    return *i;
+  };
+
+  // The opening balances of the start period: the "0" record for the
+  // ordinary set, then the "1" record for the D set.
+  if (fichero21) {
+    TCadenaFiltro f;
+    f << Igual(QStringLiteral("PER"), p.EjercicioInicio);
+    AnadirRango(f, s);
+    if (s.Doble == 3) f << Igual(QStringLiteral("TIP"), QStringLiteral("1"));
+    else if (s.Doble != 2) f << Igual(QStringLiteral("TIP"), QStringLiteral("0"));
+    const TConsultaAbierta c(AbrirConsulta(21, QStringLiteral("CTA,TIP"), QStringLiteral("SALDEU,SALACR"), 0, f));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next()) {
+        TSaldoAnterior& a = saldo(Texto(c.get(), QStringLiteral("CTA")));
+        Sumar(a.Debe, Real(c.get(), QStringLiteral("SALDEU")));
+        Sumar(a.Haber, Real(c.get(), QStringLiteral("SALACR")));
+      }
+  }
+
+  // The lines from the period's start to the start date.
+  if (SumaLineasAnteriores(s, p, Forma)) {
+    TCadenaFiltro f;
+    if (p.ComienzoPeriodo != 0) f << MayorIgual(QStringLiteral("FEC"), p.ComienzoPeriodo);
+    f << LimiteSuperior(s, Forma);
+    AnadirRango(f, s);
+    AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
+    AnadirTercero(f, s);
+    AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
+    AnadirOpcional(f, CondicionPunteo(s.TipoPunteo));
+    const QString tipo = Forma == TFormaExtracto::Tabla ? QStringLiteral("ASITIP_6_EJE_SER_COD") : QStringLiteral("ASITIP");
+    const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("CTA,FEC,EJE,SER,COD,LIN"),
+                                           tipo + QStringLiteral(",DEB,HAB"), 0, f));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next()) {
+        TSaldoAnterior& a = saldo(Texto(c.get(), QStringLiteral("CTA")));
+        const bool apertura = Entero(c.get(), tipo) == 3;
+        // The opening entry is in the file 21 balance already.
+        if (apertura && fichero21 && a.ExisteApertura) continue;
+        Sumar(a.Debe, Real(c.get(), QStringLiteral("DEB")));
+        Sumar(a.Haber, Real(c.get(), QStringLiteral("HAB")));
+        if (apertura && !s.Tercero.isEmpty()) a.ExisteApertura = true;
+      }
+  }
+  for (TSaldoAnterior& a : r.Cuentas) a.Saldo = RedondearImporte(a.Debe - a.Haber);
+
+  // The zero-balance test over the lines the listing would print.
+  if (Forma == TFormaExtracto::Listado && !s.Saldosa0) {
+    TCadenaFiltro f;
+    f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
+    AnadirRango(f, s);
+    AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
+    AnadirJustificante(f, s);
+    AnadirTercero(f, s);
+    AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
+    AnadirOpcional(f, CondicionPunteo(s.TipoPunteo));
+    AnadirContrapartida(f, s);
+    QHash<QString, std::pair<double, double>> movimientos;
+    const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("CTA,FEC,EJE,SER,COD,LIN"),
+                                           QStringLiteral("ASITIP,DEB,HAB"), 0, f));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next()) {
+        const QString cuenta = Texto(c.get(), QStringLiteral("CTA"));
+        const TSaldoAnterior a = r.Cuenta(cuenta);
+        if (!ImprimeLineaExtracto(a, Entero(c.get(), QStringLiteral("ASITIP")), Entero(c.get(), QStringLiteral("FEC")),
+                                  s.FechaInicial, s.TipoPunteo))
+          continue;
+        auto& m = movimientos[cuenta];
+        Sumar(m.first, Real(c.get(), QStringLiteral("DEB")));
+        Sumar(m.second, Real(c.get(), QStringLiteral("HAB")));
+      }
+    for (auto i = movimientos.cbegin(); i != movimientos.cend(); ++i) {
+      TSaldoAnterior& a = saldo(i.key());
+      a.Saldo = RedondearImporte(a.Debe - a.Haber);
+      const double final = RedondearImporte(RedondearImporte(a.Saldo + i->first) - i->second);
+      if (qRound64(final * 100) == 0) a.NoSacarCuenta = true;
+    }
+  }
+  return r;
+}
+
+bool ImprimeLineaExtracto(const TSaldoAnterior& Saldo, int TipoAsiento, int Fecha, int FechaInicial, int TipoPunteo) {
+  if (Saldo.NoSacarCuenta || TipoAsiento == 5) return false;
+  if (TipoAsiento == 3 && (TipoPunteo != 0 || AnoFecha(Fecha) != AnoFecha(FechaInicial) || Saldo.ExisteApertura))
+    return false;
+  return true;
+}
+
+QString TituloExtracto(int FechaInicial, int FechaFinal) {
+  return QStringLiteral("Extracto entre el ") + FechaATexto(FechaInicial) + QStringLiteral(" y el ") +
+         FechaATexto(FechaFinal);
+}
+
+// ---- Statement by table ----
+
+QString DefinicionExtractoTabla() {
+  return QStringLiteral("I_COD*,S5_EJE,S5_SER,I_DOC,I_FEC,S40_DES,S12_CONTRA,R_DEB,R_HAB,R_SAL,I_ASITIP,I_TIPINT");
+}
+
+QString MensajeUnaSubcuenta() {
+  return QStringLiteral("Para acceder al extracto de cuenta por tabla se debe indicar una sola subcuenta");
+}
+
+bool UnaSolaSubcuenta(const TSeleccionExtracto& s) {
+  return !s.SubcuentaInicial.isEmpty() && s.SubcuentaInicial == s.SubcuentaFinal;
+}
+
+QList<TFilaExtracto> LeerExtractoTabla(const TSeleccionExtracto& s, const TPeriodoExtracto& p,
+                                       const std::function<bool(int Fila, int Fecha)>& Progreso) {
+  QList<TFilaExtracto> r;
+  if (!UnaSolaSubcuenta(s)) return r;
+  const TSaldoAnterior saldo = CalcularSaldoAnterior(s, p, TFormaExtracto::Tabla).Cuenta(s.SubcuentaInicial);
+  TFilaExtracto primera;
+  primera.Cod = 1;
+  primera.Fec = s.FechaInicial;
+  primera.Des = QStringLiteral("Saldo anterior .....");
+  primera.Deb = saldo.Debe;
+  primera.Hab = saldo.Haber;
+  primera.Sal = saldo.Saldo;
+  r << primera;
+  double balance = saldo.Saldo;
+
+  TCadenaFiltro f;
+  f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
+  f << Igual(QStringLiteral("CTA"), s.SubcuentaInicial);
+  AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
+  AnadirJustificante(f, s);
+  AnadirTercero(f, s);
+  AnadirOpcional(f, CondicionSerieActividad(s.Serie, s.Actividad));
+  AnadirContrapartida(f, s);
+  f << TCondicion("(ASITIP<>5 OR ASITIP IS NULL)"_sql);
+  AnadirOpcional(f, CondicionPunteo(s.TipoPunteo));
+  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("CTA,FEC,SER,COD,LIN,EJE"),
+                                         QStringLiteral("DES,CONTRA,DEB,HAB,ASITIP_6_EJE_SER_COD,TIPINT_6_EJE_SER_COD"),
+                                         0, f));
+  if (!c) return r;
+  for (c->First(); !c->Eof(); c->Next()) {
+    const int tipo = Entero(c.get(), QStringLiteral("ASITIP_6_EJE_SER_COD"));
+    const int fecha = Entero(c.get(), QStringLiteral("FEC"));
+    if (tipo == 3 && (AnoFecha(fecha) != AnoFecha(s.FechaInicial) || saldo.ExisteApertura)) continue;
+    const int fila = r.size() + 1;
+    if (Progreso && Progreso(fila, fecha)) break;
+    TFilaExtracto x;
+    x.Cod = fila;
+    x.Eje = Texto(c.get(), QStringLiteral("EJE"));
+    x.Ser = Texto(c.get(), QStringLiteral("SER"));
+    x.Doc = Entero(c.get(), QStringLiteral("COD"));
+    x.Fec = fecha;
+    x.Des = Texto(c.get(), QStringLiteral("DES"));
+    x.Contra = Texto(c.get(), QStringLiteral("CONTRA"));
+    x.Deb = Real(c.get(), QStringLiteral("DEB"));
+    x.Hab = Real(c.get(), QStringLiteral("HAB"));
+    balance = RedondearImporte(RedondearImporte(balance + x.Deb) - x.Hab);
+    x.Sal = balance;
+    x.AsiTip = tipo;
+    x.TipInt = Entero(c.get(), QStringLiteral("TIPINT_6_EJE_SER_COD"));
+    r << x;
+  }
+  return r;
+}
