@@ -41,6 +41,7 @@
 #include "ledger/P19.h"
 #include "ledger/P183.h"
 #include "ledger/P20.h"
+#include "ledger/P21.h"
 #include "ledger/P90.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -88,4 +89,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(20, QStringLiteral("TF20"), &CrearPantalla<TF20>);
   Registro.Registrar(90, QStringLiteral("TF90"), &CrearPantalla<TF90>);
   Registro.Registrar(19, QStringLiteral("TF19"), &CrearPantalla<TF19>);
+  Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);
 }
