@@ -283,3 +283,62 @@ QList<TFilaExtracto> LeerExtractoTabla(const TSeleccionExtracto& s, const TPerio
   }
   return r;
 }
+
+// ---- Analytic account statement ----
+
+namespace {
+
+void AnadirAnalitica(TCadenaFiltro& f, const TSeleccionAnalitica& s) {
+  if (!s.Grupo.isEmpty()) {
+    f << Igual(QStringLiteral("GRU"), s.Grupo);
+    // A subgroup without a group is ignored.
+    if (s.Subgrupo != 0) f << Igual(QStringLiteral("SUB"), s.Subgrupo);
+  }
+  if (!s.Tabla.isEmpty()) f << Igual(QStringLiteral("TABREP"), s.Tabla);
+}
+
+void AnadirRangoAnalitica(TCadenaFiltro& f, const TSeleccionAnalitica& s) {
+  if (!s.SubcuentaInicial.isEmpty()) f << MayorIgual(QStringLiteral("CTA"), s.SubcuentaInicial);
+  if (!s.SubcuentaFinal.isEmpty()) f << MenorIgual(QStringLiteral("CTA"), s.SubcuentaFinal);
+}
+
+}  // namespace
+
+TCadenaFiltro FiltroListadoAnalitica(const TSeleccionAnalitica& s) {
+  TCadenaFiltro f;
+  if (s.FechaInicial != 0) f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial);
+  if (s.FechaFinal != 0) f << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
+  AnadirRangoAnalitica(f, s);
+  AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
+  if (!s.Justificante.isEmpty()) f << Igual(QStringLiteral("JUS"), s.Justificante);
+  if (!s.Serie.isEmpty()) f << Igual(QStringLiteral("SER"), s.Serie);
+  AnadirAnalitica(f, s);
+  return f;
+}
+
+TSaldosAnteriores CalcularSaldoAnteriorAnalitica(const TSeleccionAnalitica& s, int ComienzoPeriodo) {
+  TSaldosAnteriores r;
+  if (s.FechaInicial == ComienzoPeriodo) return r;
+  TCadenaFiltro f;
+  if (ComienzoPeriodo != 0) f << MayorIgual(QStringLiteral("FEC"), ComienzoPeriodo);
+  f << Menor(QStringLiteral("FEC"), s.FechaInicial);
+  AnadirRangoAnalitica(f, s);
+  AnadirOpcional(f, CondicionDoble(s.Doble, TLecturaDoble::Listado));
+  if (!s.Serie.isEmpty()) f << Igual(QStringLiteral("SER"), s.Serie);
+  AnadirAnalitica(f, s);
+  const TConsultaAbierta c(
+      AbrirConsulta(25, QStringLiteral("CTA,FEC,EJE,SER,COD,LIN"), QStringLiteral("IMPDEB,IMPHAB"), 0, f));
+  if (c)
+    for (c->First(); !c->Eof(); c->Next()) {
+      TSaldoAnterior& a = r.Cuentas[Texto(c.get(), QStringLiteral("CTA"))];
+      Sumar(a.Debe, Real(c.get(), QStringLiteral("IMPDEB")));
+      Sumar(a.Haber, Real(c.get(), QStringLiteral("IMPHAB")));
+    }
+  for (TSaldoAnterior& a : r.Cuentas) a.Saldo = RedondearImporte(a.Debe - a.Haber);
+  return r;
+}
+
+QString TituloExtractoAnalitica(int FechaInicial, int FechaFinal) {
+  return QStringLiteral("Extracto analítica entre el ") + FechaATexto(FechaInicial) + QStringLiteral(" y el ") +
+         FechaATexto(FechaFinal);
+}

@@ -124,3 +124,34 @@ struct TFilaExtracto {
 // row number and date before it is added; true stops the reading there.
 QList<TFilaExtracto> LeerExtractoTabla(const TSeleccionExtracto& Seleccion, const TPeriodoExtracto& Periodo,
                                        const std::function<bool(int Fila, int Fecha)>& Progreso);
+
+// ---- Analytic account statement ----
+
+// What the analytic statement selects (file 25, the distribution of the
+// entry lines).
+struct TSeleccionAnalitica {
+  int FechaInicial = 0;
+  int FechaFinal = 0;
+  QString SubcuentaInicial;
+  QString SubcuentaFinal;
+  int Doble = 1;
+  QString Justificante;
+  QString Serie;
+  QString Grupo;
+  int Subgrupo = 0;  // only with a group
+  QString Tabla;
+};
+
+// The listing's conditions on file 25: dates, subaccount range, entry set,
+// voucher, series, analytic group, subgroup and distribution table.
+TCadenaFiltro FiltroListadoAnalitica(const TSeleccionAnalitica& Seleccion);
+
+// The analytic balance brought forward of every subaccount of the range:
+// the distributed amounts from ComienzoPeriodo to the day before the start
+// date, in one query, added per account in CTA, FEC order and rounded
+// after each addition; none read when the start is the period's start.
+// The voucher narrows the listed lines only.
+TSaldosAnteriores CalcularSaldoAnteriorAnalitica(const TSeleccionAnalitica& Seleccion, int ComienzoPeriodo);
+
+// The analytic listing's title: "Extracto analítica entre el " + dates.
+QString TituloExtractoAnalitica(int FechaInicial, int FechaFinal);

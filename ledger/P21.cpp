@@ -208,7 +208,7 @@ TF21::TF21(QWidget* Propietario) : TFormulario(Propietario) {
                                 .Titulo = QStringLiteral("Serie"),
                                 .TituloEsp = 110,
                                 .WidthEntrada = 60,
-                                .WidthSalida = 100});
+                                .WidthSalida = 60});
   TipoPunteo = Opciones(this, filtrado, "TipoPunteo", QStringLiteral("Opción de punteo"),
                         {QStringLiteral("Visualizar todos"), QStringLiteral("Sólo los no punteados"),
                          QStringLiteral("Sólo los punteados")},
@@ -370,10 +370,22 @@ void TF21::FormActivate() {
 
 void TF21::ConfigurarOtrosDatos() {
   const TParametrosActual& p = ParametrosActual();
+  const bool actividades = DatosPrincipal().Actividades;
   Doble->setVisible(p.AccesoaB);
   Justificante->setVisible(p.Justificante);
-  Actividad->setVisible(DatosPrincipal().Actividades);
-  Doble->move(DatosPrincipal().Actividades ? 300 : 8, Doble->y());
+  Actividad->setVisible(actividades);
+  // The fields shown close up; with no activity the entry set takes its
+  // place, and the panel and the form shorten with them.
+  int top = 20;
+  Actividad->move(8, top);
+  Doble->move(actividades ? 300 : 8, top);
+  if (actividades || p.AccesoaB) top += 26;
+  Justificante->move(8, top);
+  if (p.Justificante) top += 26;
+  Tercero->move(8, top);
+  top += 26;
+  PanelOtros->resize(PanelOtros->width(), top + 8);
+  resize(width(), PanelOtros->y() + PanelOtros->height() + 6);
 }
 
 void TF21::PeriodoFechaInicial(bool CambiarComienzo) {

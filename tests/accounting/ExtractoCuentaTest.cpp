@@ -12,7 +12,9 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "data/Importes.h"
+#include "data/Tablas.h"
 #include "support/LibroMinimo.h"
+#include "support/TablasCatalogo.h"
 
 namespace {
 
@@ -281,6 +283,71 @@ TEST_P(ExtractoMotores, PorTablaUnaSolaSubcuentaYCancelar) {
   });
   EXPECT_EQ(f.size(), 2);
   EXPECT_EQ(vistas, QList<int>({20150310, 20150320}));
+}
+
+// The analytic distribution of a few expense lines, file 25.
+void LineasAnaliticas(TEmpresaPantalla& e) {
+  for (const QString& sql : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(25),
+                                                        tablas_catalogo::ColumnasInstaladas(25), false))
+    e.Conexion()->Ejecutar(sql);
+  struct TLinea {
+    int Cod;
+    int Fecha;
+    const char* Cuenta;
+    double Debe, Haber;
+    const char* Grupo;
+    int Subgrupo;
+    const char* Justificante;
+  };
+  for (const TLinea& l : QList<TLinea>{{10, 20150110, "62900001", 40.10, 0, "G1", 1, "J1"},
+                                       {11, 20150210, "62900001", 0.20, 0, "G2", 0, ""},
+                                       {12, 20150220, "70000001", 0, 30, "G1", 2, ""},
+                                       {13, 20150410, "62900001", 5, 0, "G1", 1, ""}})
+    e.Insertar(25, {{"EJE", "2015"}, {"SER", "A"}, {"COD", l.Cod}, {"LIN", 1}, {"GRU", l.Grupo},
+                    {"SUB", l.Subgrupo}, {"CTA", l.Cuenta}, {"IMPDEB", l.Debe}, {"IMPHAB", l.Haber},
+                    {"FEC", l.Fecha}, {"DOB", ""}, {"JUS", l.Justificante}, {"DES", "Reparto"}});
+}
+
+TEST_P(ExtractoMotores, LaAnaliticaTraeSusImportesAnteriores) {
+  LineasAnaliticas(*e);
+  TSeleccionAnalitica s;
+  s.FechaInicial = 20150301;
+  s.FechaFinal = 20151231;
+  TSaldosAnteriores r = CalcularSaldoAnteriorAnalitica(s, 20150101);
+  EXPECT_EQ(Cifras(r.Cuenta("62900001")), "40,30 / 0,00 / 40,30");
+  EXPECT_EQ(Cifras(r.Cuenta("70000001")), "0,00 / 30,00 / -30,00");
+  // The voucher narrows the listed lines only.
+  s.Justificante = QStringLiteral("J1");
+  EXPECT_EQ(Cifras(CalcularSaldoAnteriorAnalitica(s, 20150101).Cuenta("62900001")), "40,30 / 0,00 / 40,30");
+  s.Justificante.clear();
+  s.Grupo = QStringLiteral("G1");
+  EXPECT_EQ(Cifras(CalcularSaldoAnteriorAnalitica(s, 20150101).Cuenta("62900001")), "40,10 / 0,00 / 40,10");
+  s.Subgrupo = 2;
+  EXPECT_EQ(Cifras(CalcularSaldoAnteriorAnalitica(s, 20150101).Cuenta("62900001")), "0,00 / 0,00 / 0,00");
+  // A subgroup without a group is ignored.
+  s.Grupo.clear();
+  EXPECT_EQ(Cifras(CalcularSaldoAnteriorAnalitica(s, 20150101).Cuenta("62900001")), "40,30 / 0,00 / 40,30");
+  // From the period's start nothing is read.
+  s.FechaInicial = 20150101;
+  const int antes = e->Conexion()->SentenciasEjecutadas;
+  r = CalcularSaldoAnteriorAnalitica(s, 20150101);
+  EXPECT_EQ(e->Conexion()->SentenciasEjecutadas, antes);
+  EXPECT_EQ(Cifras(r.Cuenta("62900001")), "0,00 / 0,00 / 0,00");
+}
+
+TEST(ExtractoAnalitica, FiltroYTitulo) {
+  TSeleccionAnalitica s;
+  s.FechaInicial = 20150301;
+  s.FechaFinal = 20151231;
+  s.SubcuentaInicial = QStringLiteral("6");
+  s.Justificante = QStringLiteral("J'1");
+  s.Subgrupo = 3;
+  s.Tabla = QStringLiteral("T1");
+  QVariantList v;
+  EXPECT_EQ(FiltroListadoAnalitica(s).Sql(EscritorLiteral(), v),
+            "FEC>=? AND FEC<=? AND CTA>=? AND (DOB='' OR DOB=' ' OR DOB IS NULL) AND JUS=? AND TABREP=?");
+  EXPECT_EQ(v, QVariantList({20150301, 20151231, "6", "J'1", "T1"}));
+  EXPECT_EQ(TituloExtractoAnalitica(20150301, 20151231), "Extracto analítica entre el 01/03/2015 y el 31/12/2015");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ExtractoMotores, ::testing::Values(mbLocal, mbFirebird),
