@@ -42,6 +42,7 @@
 #include "ledger/P183.h"
 #include "ledger/P20.h"
 #include "ledger/P21.h"
+#include "ledger/P112.h"
 #include "ledger/P90.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -90,4 +91,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(90, QStringLiteral("TF90"), &CrearPantalla<TF90>);
   Registro.Registrar(19, QStringLiteral("TF19"), &CrearPantalla<TF19>);
   Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);
+  Registro.Registrar(112, QStringLiteral("TF112"), &CrearPantalla<TF112>);
 }
