@@ -342,3 +342,92 @@ QString TituloExtractoAnalitica(int FechaInicial, int FechaFinal) {
   return QStringLiteral("Extracto analítica entre el ") + FechaATexto(FechaInicial) + QStringLiteral(" y el ") +
          FechaATexto(FechaFinal);
 }
+
+// ---- Column designs ----
+
+namespace {
+
+QStringList DisenoAbreviado() {
+  return {QStringLiteral("{1}1{3}1{4}CTA{5}Cuenta{7}1{9}1{13}5{14}NOM"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Sumas Anteriores{7}550{9}1"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Debe Anterior{7}720{9}14"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Haber Anterior{7}830{9}14"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Saldo Anterior{7}940{9}14"),
+          QStringLiteral("{1}1{4}DOB{7}1{9}1"),
+          QStringLiteral("{1}1{4}FEC{5}Fecha{7}21{9}4"),
+          QStringLiteral("{1}1{4}SER{5}Documento{7}120{9}1"),
+          QStringLiteral("{1}1{4}DES{5}Concepto{7}250{9}1"),
+          QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}600{9}1{16}*"),
+          QStringLiteral("{1}1{4}DEB{5}Debe{7}720{8}99{9}14{16}*"),
+          QStringLiteral("{1}1{4}HAB{5}Haber{7}830{8}99{9}14{16}*"),
+          QStringLiteral("{1}1{4}CTA{5}Saldo{7}940{9}14{16}*"),
+          QStringLiteral("{1}1{4}PUN{7}1070{9}1"),
+          QStringLiteral("{1}1{4}ASI{5}Asiento{7}2000{9}2"),
+          QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
+          QStringLiteral("{1}1{4}ASITIP{5}Tipo de Asiento{7}2000{9}6")};
+}
+
+QStringList DisenoExtendido() {
+  return {QStringLiteral("{1}1{3}1{4}CTA{5}Cuenta{7}1{9}1{13}5{14}NOM"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Sumas Anteriores{7}550{9}1"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Debe Anterior{7}1200{9}14"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Haber Anterior{7}1310{9}14"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Saldo Anterior{7}1420{9}14"),
+          QStringLiteral("{1}1{4}DOB{7}1{9}1"),
+          QStringLiteral("{1}1{4}FEC{5}Fecha{7}21{9}4"),
+          QStringLiteral("{1}1{4}SER{5}Documento{7}120{9}1"),
+          QStringLiteral("{1}1{4}DES{5}Concepto{7}250{9}1"),
+          QStringLiteral("{1}1{4}JUS{5}Justificante{7}650{9}1"),
+          QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}770{9}1{13}5{14}NOM{16}*{33}*"),
+          QStringLiteral("{1}1{4}DEB{5}Debe{7}1200{8}99{9}14{16}*"),
+          QStringLiteral("{1}1{4}HAB{5}Haber{7}1310{8}99{9}14{16}*"),
+          QStringLiteral("{1}1{4}CTA{5}Saldo{7}1420{9}14{16}*"),
+          QStringLiteral("{1}1{4}PUN{7}1550{9}1"),
+          QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
+          QStringLiteral("{1}1{4}ASI{5}Asiento{7}2000{9}2"),
+          QStringLiteral("{1}1{4}ASITIP{5}Tipo de Asiento{7}2000{9}6")};
+}
+
+QStringList DisenoAgrupado() {
+  return {QStringLiteral("{1}1{3}1{4}CTA{5}Cuenta{7}1{9}1{13}5{14}NOM"),
+          QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}25{9}1{13}5{14}NOM{21}1{33}*"),
+          QStringLiteral("{1}1{4}DOB{7}50{9}1"),
+          QStringLiteral("{1}1{4}FEC{5}Fecha{7}71{9}4"),
+          QStringLiteral("{1}1{4}SER{5}Documento{7}180{9}1"),
+          QStringLiteral("{1}1{4}DES{5}Concepto{7}300{9}1"),
+          QStringLiteral("{1}1{4}DEB{5}Debe{7}750{8}99{9}14{16}*{23}*{25}*"),
+          QStringLiteral("{1}1{4}HAB{5}Haber{7}860{8}99{9}14{16}*{23}*{25}*"),
+          QStringLiteral("{1}1{4}PUN{7}990{9}1"),
+          QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
+          QStringLiteral("{1}1{4}ASI{5}Asiento{7}2000{9}2"),
+          QStringLiteral("{1}1{4}ASITIP{5}Tipo de Asiento{7}2000{9}6")};
+}
+
+}  // namespace
+
+QStringList DisenoListadoExtracto(int Numero) {
+  switch (Numero) {
+    case 2: return DisenoExtendido();
+    case 3: return DisenoAgrupado();
+    default: return DisenoAbreviado();
+  }
+}
+
+QStringList DisenoListadoAnalitica() {
+  return {QStringLiteral("{1}1{3}1{4}CTA{5}Cuenta{7}1{9}1{13}5{14}NOM"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Sumas Anteriores{7}550{9}1"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Debe Anterior{7}720{9}14"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Haber Anterior{7}830{9}14"),
+          QStringLiteral("{1}1{3}0{4}CTA{5}Saldo Anterior{7}940{9}14"),
+          QStringLiteral("{1}1{4}DOB{7}1{9}1"),
+          QStringLiteral("{1}1{4}FEC{5}Fecha{7}21{9}4"),
+          QStringLiteral("{1}1{4}SER{5}Documento{7}130{9}1"),
+          QStringLiteral("{1}1{4}DES{5}Concepto{7}220{9}1"),
+          QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}550{9}1{16}*"),
+          QStringLiteral("{1}1{4}IMPDEB{5}Debe{7}720{8}99{9}14{16}*"),
+          QStringLiteral("{1}1{4}IMPHAB{5}Haber{7}830{8}99{9}14{16}*"),
+          QStringLiteral("{1}1{4}CTA{5}Saldo{7}940{9}14{16}*"),
+          QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
+          QStringLiteral("{1}1{4}EJE{5}Ejercicio{7}2000{9}1")};
+}
+

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -90,6 +91,12 @@ TSaldosAnteriores CalcularSaldoAnterior(const TSeleccionExtracto& Seleccion, con
 // Whether the listing prints a line of kind TipoAsiento dated Fecha.
 bool ImprimeLineaExtracto(const TSaldoAnterior& Saldo, int TipoAsiento, int Fecha, int FechaInicial, int TipoPunteo);
 
+// The column designs of the listing over file 7: 1 abridged (portrait),
+// 2 extended (landscape), 3 grouped by counterpart. Group 1 is the
+// subaccount with its name and the four brought-forward cells; the cells
+// at 2000 carry COD, ASI and ASITIP for the handlers.
+QStringList DisenoListadoExtracto(int Numero);
+
 // The listing's title: "Extracto entre el " + start + " y el " + end.
 QString TituloExtracto(int FechaInicial, int FechaFinal);
 
@@ -152,6 +159,9 @@ TCadenaFiltro FiltroListadoAnalitica(const TSeleccionAnalitica& Seleccion);
 // after each addition; none read when the start is the period's start.
 // The voucher narrows the listed lines only.
 TSaldosAnteriores CalcularSaldoAnteriorAnalitica(const TSeleccionAnalitica& Seleccion, int ComienzoPeriodo);
+
+// The column design of the analytic listing over file 25.
+QStringList DisenoListadoAnalitica();
 
 // The analytic listing's title: "Extracto analítica entre el " + dates.
 QString TituloExtractoAnalitica(int FechaInicial, int FechaFinal);

@@ -94,24 +94,6 @@ QString Nombre(int Fichero, const QVariant& Clave1, const QVariant& Clave2 = QVa
   return v.toString().trimmed();
 }
 
-QStringList DisenoInforme1() {
-  return {QStringLiteral("{1}1{3}1{4}CTA{5}Cuenta{7}1{9}1{13}5{14}NOM"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Sumas Anteriores{7}550{9}1"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Debe Anterior{7}720{9}14"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Haber Anterior{7}830{9}14"),
-          QStringLiteral("{1}1{3}0{4}CTA{5}Saldo Anterior{7}940{9}14"),
-          QStringLiteral("{1}1{4}DOB{7}1{9}1"),
-          QStringLiteral("{1}1{4}FEC{5}Fecha{7}21{9}4"),
-          QStringLiteral("{1}1{4}SER{5}Documento{7}130{9}1"),
-          QStringLiteral("{1}1{4}DES{5}Concepto{7}220{9}1"),
-          QStringLiteral("{1}1{4}CONTRA{5}Contrapartida{7}550{9}1{16}*"),
-          QStringLiteral("{1}1{4}IMPDEB{5}Debe{7}720{8}99{9}14{16}*"),
-          QStringLiteral("{1}1{4}IMPHAB{5}Haber{7}830{8}99{9}14{16}*"),
-          QStringLiteral("{1}1{4}CTA{5}Saldo{7}940{9}14{16}*"),
-          QStringLiteral("{1}1{4}COD{5}Documento{7}2000{9}2"),
-          QStringLiteral("{1}1{4}EJE{5}Ejercicio{7}2000{9}1")};
-}
-
 QString ImporteTexto(double Valor) { return ImporteATexto(true, Valor); }
 
 }  // namespace
@@ -202,7 +184,7 @@ TF112::TF112(QWidget* Propietario) : TFormulario(Propietario) {
   Informe1->TamanoLetra = 8;
   Informe1->NoLineasTotal = true;
   Informe1->DobleTotal1 = true;
-  Informe1->Cabecera = DisenoInforme1();
+  Informe1->Cabecera = DisenoListadoAnalitica();
   Informe1->OnChequeoCabecera1 = [this](int n, bool& si) { InformeChequeoCabecera1(n, si); };
   Informe1->OnChequeoLinea = [this](bool& si) { InformeChequeoLinea(si); };
   Informe1->OnListaLinea = [this](QObject* s, QString& v) { InformeListaLinea(s, v); };
