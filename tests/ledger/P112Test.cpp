@@ -94,7 +94,7 @@ TEST_F(F112Analitica, DesdeMarzoTraeElImporteAnteriorYSusTotales) {
   EXPECT_TRUE(t.contains("10/03/2015|A.11|Reparto")) << t.toStdString();
   EXPECT_TRUE(t.contains("5,00|45,10")) << t.toStdString();
   EXPECT_TRUE(t.contains("1,10|44,00")) << t.toStdString();
-  EXPECT_TRUE(t.contains("Totales Periodo .....|Totales Ejercicio....|5,00|45,10|1,10|1,10|3,90|44,00"))
+  EXPECT_TRUE(t.contains("Totales Periodo .....|5,00|1,10|3,90|Totales Ejercicio....|45,10|1,10|44,00"))
       << t.toStdString();
 
   // The voucher leaves the balance brought forward as it was.

@@ -122,21 +122,21 @@ TEST_F(F21Extracto, ElExtractoDeMarzoConSusSaldosYTotales) {
       << todo.toStdString();
   const QString c = cliente.join('|');
   EXPECT_TRUE(c.contains("10/03/2015|A.3|Cobro parcial|57000001|71,00|50,00")) << c.toStdString();
-  // The two total lines are drawn column by column: the labels, then the
-  // period's and the year's debit, credit and balance.
-  EXPECT_TRUE(c.contains("Total Periodo ....|Total Ejercicio ..|0,00|121,00|71,00|71,00|-71,00|50,00"))
+  // The period's debit, credit and net movement, then the year's debit,
+  // credit and final balance.
+  EXPECT_TRUE(c.contains("Total Periodo ....|0,00|71,00|-71,00|Total Ejercicio ..|121,00|71,00|50,00"))
       << c.toStdString();
   // The closing entry is never listed.
   EXPECT_FALSE(todo.contains("Cierre"));
   const QString iva = Tramo(t, "47700001", "57000001").join('|');
   EXPECT_TRUE(iva.contains("Saldo a 01/03/2015 .....|0,00|21,00|-21,00")) << iva.toStdString();
   EXPECT_FALSE(iva.contains("Cierre"));
-  EXPECT_TRUE(iva.contains("Total Periodo ....|Total Ejercicio ..|0,00|0,00|0,00|21,00|0,00|-21,00"))
+  EXPECT_TRUE(iva.contains("Total Periodo ....|0,00|0,00|0,00|Total Ejercicio ..|0,00|21,00|-21,00"))
       << iva.toStdString();
   const QString caja = todo.mid(todo.indexOf("57000001|Caja"));
   EXPECT_TRUE(caja.contains("Saldo a 01/03/2015 .....|1.000,00|0,00|1.000,00")) << caja.toStdString();
   EXPECT_TRUE(caja.contains("71,00|1.071,00")) << caja.toStdString();
-  EXPECT_TRUE(caja.contains("Total Periodo ....|Total Ejercicio ..|71,00|1.071,00|0,00|0,00|71,00|1.071,00"))
+  EXPECT_TRUE(caja.contains("Total Periodo ....|71,00|0,00|71,00|Total Ejercicio ..|1.071,00|0,00|1.071,00"))
       << caja.toStdString();
 }
 
@@ -169,7 +169,7 @@ TEST_F(F21Extracto, SoloTotalesImprimeCabeceraYTotales) {
   ASSERT_EQ(previews.size(), 1);
   const QString todo = Textos().join('|');
   EXPECT_FALSE(todo.contains("Cobro parcial")) << todo.toStdString();
-  EXPECT_TRUE(todo.contains("Total Periodo ....|Total Ejercicio ..|0,00|121,00|71,00|71,00|-71,00|50,00"))
+  EXPECT_TRUE(todo.contains("Total Periodo ....|0,00|71,00|-71,00|Total Ejercicio ..|121,00|71,00|50,00"))
       << todo.toStdString();
 }
 
