@@ -127,30 +127,30 @@ TF112::TF112(QWidget* Propietario) : TFormulario(Propietario) {
                                 .FicheroSalida = 26, .CampoEntrada1 = QStringLiteral("COD"),
                                 .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
                                 .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Tabla de Reparto"),
-                                .TituloEsp = 110, .WidthEntrada = 60, .WidthSalida = 250});
+                                .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
   Grupo = new TEntradaConsulta(this, acotacion,
                                {.Name = QStringLiteral("Grupo"), .Left = 8, .Top = 46, .Barra = 1,
                                 .FicheroSalida = 443, .CampoEntrada1 = QStringLiteral("COD"),
                                 .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
                                 .Mayusculas = true, .LongitudEdit = 3, .Titulo = QStringLiteral("Grupo Explotación"),
-                                .TituloEsp = 110, .WidthEntrada = 60, .WidthSalida = 250});
+                                .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
   Subgrupo = new TEntradaConsulta(this, acotacion,
                                   {.Name = QStringLiteral("Subgrupo"), .Left = 8, .Top = 72, .Barra = 1,
                                    .FicheroSalida = 447, .CampoEntrada1 = QStringLiteral("GRU"),
                                    .CampoEntrada2 = QStringLiteral("SUB"), .EntradaSegundaCampo = Grupo,
                                    .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("SUB,NOM"),
                                    .Tipo = ecEntero, .LongitudEdit = 4, .Titulo = QStringLiteral("Subgrupo"),
-                                   .TituloEsp = 110, .WidthEntrada = 60, .WidthSalida = 250});
+                                   .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
   Serie = new TEntradaConsulta(this, acotacion,
                                {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 98, .Barra = 1,
                                 .FicheroSalida = 4, .CampoEntrada1 = QStringLiteral("COD"),
                                 .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
                                 .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 110, .WidthEntrada = 60, .WidthSalida = 250});
+                                .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
   Justificante = new TEntrada(this, acotacion,
                               {.Name = QStringLiteral("Justificante"), .Left = 8, .Top = 124, .Barra = 1,
                                .LongitudEdit = 10, .Mayusculas = true,
-                               .Titulo = QStringLiteral("      Justificante"), .TituloEsp = 110});
+                               .Titulo = QStringLiteral("      Justificante"), .TituloEsp = 130});
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Botones = BotonesProcesoLedger(
