@@ -12,6 +12,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "data/Importes.h"
+#include "data/Consultas.h"
 #include "data/Tablas.h"
 #include "support/LibroMinimo.h"
 #include "support/TablasCatalogo.h"
@@ -352,5 +353,34 @@ TEST(ExtractoAnalitica, FiltroYTitulo) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, ExtractoMotores, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
+
+// The SQL Server statement of the listing's lines: every outside value
+// bound, a quote in a code included.
+TEST(SentenciasExtractoSqlServer, LineasDelListado) {
+  TSeleccionExtracto s;
+  s.FechaInicial = 20150301;
+  s.FechaFinal = 20151231;
+  s.SubcuentaInicial = "43000001";
+  s.SubcuentaFinal = "57000001";
+  s.Serie = "A";
+  s.TipoPunteo = 2;
+  s.Tercero = "T1' OR '1'='1";
+  s.SubcuentaContrapartida = "57000001";
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = "EMP1007";
+  p.Campos = "ASITIP,DEB,HAB";
+  p.Orden = "CTA,FEC,EJE,SER,COD,LIN";
+  p.Filtro = FiltroListadoExtracto(s);
+  p.ClavesFichero = [](int) { return QStringList{"COD"}; };
+  const TSentenciaConsulta q = ConstruirConsulta(p);
+  EXPECT_EQ(q.SQL,
+            "SELECT ASITIP,DEB,HAB,CTA,FEC,EJE,SER,COD,LIN FROM EMP1007\n"
+            "WHERE FEC>=? AND FEC<=? AND CTA>=? AND CTA<=? AND (DOB='' OR DOB=' ' OR DOB IS NULL) AND "
+            "(PUN='' OR PUN=' ' OR PUN IS NULL) AND TER=? AND SER=? AND CONTRA=?\n"
+            "ORDER BY CTA,FEC,EJE,SER,COD,LIN");
+  EXPECT_EQ(q.Valores,
+            (QVariantList{20150301, 20151231, "43000001", "57000001", "T1' OR '1'='1", "A", "57000001"}));
+}
 
 }  // namespace
