@@ -173,6 +173,45 @@ TEST_F(F21Extracto, SoloTotalesImprimeCabeceraYTotales) {
       << todo.toStdString();
 }
 
+struct TCasoDisposicion {
+  const char* Nombre;
+  int Tipo;
+  bool Agrupar;
+  bool Asiento;
+  const char* Esperado;
+  const char* Ausente;
+};
+
+class F21Disposiciones : public F21Extracto, public ::testing::WithParamInterface<TCasoDisposicion> {};
+
+// 43000001 from 01/03 in each layout.
+TEST_P(F21Disposiciones, CadaDisposicionConSusCeldas) {
+  const TCasoDisposicion& c = GetParam();
+  Seleccionar();
+  p->SubcuentaFinal->setValor(QStringLiteral("43000001"));
+  p->Tipo->setValor(c.Tipo);
+  if (c.Agrupar) p->Agrupar->setText(QStringLiteral("*"));
+  if (c.Asiento) p->Asiento->setText(QStringLiteral("*"));
+  p->Barra1Funcion(1);
+  ASSERT_EQ(previews.size(), 1);
+  const QString todo = Textos().join('|');
+  EXPECT_TRUE(todo.contains(QString::fromUtf8(c.Esperado))) << todo.toStdString();
+  EXPECT_FALSE(todo.contains(QString::fromUtf8(c.Ausente))) << todo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disposiciones, F21Disposiciones,
+    ::testing::Values(
+        // The extended layout: the voucher column, and the totals one
+        // column further right.
+        TCasoDisposicion{"Extendido", 2, false, false,
+                         "Total Periodo ....|0,00|71,00|-71,00|Total Ejercicio ..|121,00|71,00|50,00", "Cierre"},
+        // The entry number in place of series and document.
+        TCasoDisposicion{"Asiento", 1, false, true, "10/03/2015|3|Cobro parcial", "A.3"},
+        // Grouped by counterpart: no running balance and no total lines.
+        TCasoDisposicion{"Agrupado", 1, true, false, "A.3", "Total Periodo"}),
+    [](const auto& i) { return std::string(i.param.Nombre); });
+
 TEST_F(F21Extracto, PorTablaUnaSolaSubcuenta) {
   Seleccionar();
   p->Barra1Funcion(6);
