@@ -42,6 +42,8 @@
 #include "ledger/P193.h"
 #include "ledger/P183.h"
 #include "ledger/P20.h"
+#include "ledger/P21.h"
+#include "ledger/P112.h"
 #include "ledger/P90.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -90,4 +92,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(90, QStringLiteral("TF90"), &CrearPantalla<TF90>);
   Registro.Registrar(19, QStringLiteral("TF19"), &CrearPantalla<TF19>);
   Registro.Registrar(193, QStringLiteral("TF193"), &CrearPantalla<TF193>);
+  Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);
+  Registro.Registrar(112, QStringLiteral("TF112"), &CrearPantalla<TF112>);
 }

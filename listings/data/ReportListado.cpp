@@ -1,5 +1,7 @@
 #include "listings/data/ReportListado.h"
 
+#include <algorithm>
+
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
@@ -320,6 +322,13 @@ void TReportListado::Columnas() {
     if (enConsulta) bandaDato.Celdas << descripcion;
   }
   if (!informe.NoLineasTotal) p.BandaResumen.Habilitada = true;
+  // The cells of a first total line are raised before those of its second
+  // line, so that the second may use what the first stored.
+  auto primeroLaPrimera = [](QList<TCeldaReport>& Celdas, int Segunda) {
+    std::stable_partition(Celdas.begin(), Celdas.end(), [Segunda](const TCeldaReport& c) { return c.Tag < Segunda; });
+  };
+  for (TBandaReport& pie : p.PiedeGrupo) primeroLaPrimera(pie.Celdas, 2000);
+  primeroLaPrimera(p.BandaResumen.Celdas, 200);
 }
 
 QList<TPaginaBandas> TReportListado::Preparar() {

@@ -180,6 +180,37 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoCuenta{"LineasSaltadas", 5, false, true, "Total (3 registros)", "9,00"}),
     [](const ::testing::TestParamInfo<TCasoCuenta>& i) { return std::string(i.param.Nombre); });
 
+// A group footer of two lines: every cell of the first line is handed to
+// the handler before any of the second (the second line uses what the
+// first stored), and a line the screen skips counts in no subtotal.
+TEST_F(ListadoDeConjunto, DobleTotalPrimeraLineaAntesYLineasSaltadasFuera) {
+  Campos({{"GRU", ftString, 5}, {"DEB", ftFloat}, {"HAB", ftFloat}});
+  Fila({"A", 10.0, 0.0});
+  Fila({"A", 99.0, 99.0});
+  Fila({"A", 0.0, 4.0});
+  Fila({"B", 1.0, 0.0});
+  informe.DobleTotal1 = true;
+  informe.NoLineasTotal = true;
+  informe.OnChequeoLinea = [&](bool& si) { si = informe.CampoInforme("DEB").toDouble() != 99.0; };
+  QList<int> etiquetas;
+  QString guardado;
+  informe.OnListaTotales = [&](QObject* s, QString& v) {
+    const int t = EtiquetaEmisor(s);
+    etiquetas << t;
+    if (t == 1102) guardado = v;
+    if (t == 2102) v = guardado;
+  };
+  const QList<TPaginaBandas> p = Preparar(
+      {"{1}1{4}GRU{3}1{7}1{9}1", "{1}1{4}DEB{7}300{9}14{16}*", "{1}1{4}HAB{7}400{9}14{16}*"});
+  // Group A's footer, then group B's: each first line left to right, then
+  // its second line.
+  EXPECT_EQ(etiquetas, QList<int>({1102, 1103, 2102, 2103, 1102, 1103, 2102, 2103}));
+  const QStringList pie = Textos(p, "PiedeGrupo1");
+  EXPECT_TRUE(pie.contains("10,00")) << pie.join('|').toStdString();
+  EXPECT_TRUE(pie.contains("4,00")) << pie.join('|').toStdString();
+  EXPECT_FALSE(pie.join('|').contains("99")) << pie.join('|').toStdString();
+}
+
 TEST_F(ListadoDeConjunto, SinTotalesNiCuentaNoHayResumen) {
   Campos({{"COD", ftString, 5}});
   Fila({"C1"});

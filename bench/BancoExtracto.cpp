@@ -1,0 +1,137 @@
+// The account statement benchmark: the working year (100,000 entry lines
+// by default) made on a fresh company, then the statement of every
+// subaccount of the year listed as screen 21 lists it (the balances
+// brought forward of the whole range read first, then the listing with
+// its header, line and total events) to a PDF, beside the floor of one
+// SQL pass reading the same file-7 rows ordered "CTA,FEC". Prints the
+// time, the floor's and the ratio. It measures; it judges nothing.
+//
+//   banco_extracto [local|firebird] [blocks of 100 lines]
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "accounting/ExtractoCuenta.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "data/Importes.h"
+#include "data/Tablas.h"
+#include "listings/data/Informe.h"
+#include "platform/db/ConexionBD.h"
+#include "support/AnoTrabajo.h"
+#include "support/Entorno.h"
+#include "support/TablasCatalogo.h"
+
+namespace {
+
+double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
+
+double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
+  QElapsedTimer t;
+  t.start();
+  QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
+  q.setForwardOnly(true);
+  if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
+  Filas = 0;
+  double suma = 0;
+  while (q.next()) {
+    ++Filas;
+    for (int i = 0; i < q.record().count(); ++i) suma += q.value(i).toString().size();
+  }
+  return suma >= 0 ? Segundos(t) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  PrepararEntornoPrueba();
+  const QString motor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("local");
+  const int bloques = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+  try {
+    LeerCatalogoAnoTrabajo();
+    tablas_catalogo::ColumnasInstaladas(21);
+    TEmpresaPantalla e(motor == QLatin1String("firebird") ? mbFirebird : mbLocal);
+    e.App().Moneda = MoEuros;
+    QElapsedTimer t;
+    t.start();
+    const int lineas = CrearAnoTrabajo(e, {.Bloques = bloques});
+    for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(21),
+                                                        tablas_catalogo::ColumnasInstaladas(21), false))
+      e.Conexion()->Ejecutar(s);
+    std::printf("%s: año de trabajo de %d apuntes creado en %.1f s\n", qPrintable(motor), lineas, Segundos(t));
+
+    TSeleccionExtracto s;
+    s.FechaInicial = 20150301;
+    s.FechaFinal = 20151231;
+    TPeriodoExtracto periodo;
+    LeerPeriodoExtracto(s.FechaInicial, true, periodo);
+    QTemporaryDir carpeta;
+    TInforme informe;
+    informe.Fichero = 7;
+    informe.NoLineasTotal = true;
+    informe.DobleTotal1 = true;
+    informe.Cabecera = DisenoListadoExtracto(1);
+    TSaldosAnteriores saldos;
+    TSaldoAnterior cuenta;
+    double saldo = 0;
+    QString documento;
+    informe.OnChequeoCabecera1 = [&](int, bool& si) {
+      cuenta = saldos.Cuenta(informe.CampoInforme(QStringLiteral("CTA")).toString().trimmed());
+      saldo = cuenta.Saldo;
+      si = !cuenta.NoSacarCuenta;
+    };
+    informe.OnChequeoLinea = [&](bool& si) {
+      si = ImprimeLineaExtracto(cuenta, informe.CampoInforme(QStringLiteral("ASITIP")).toInt(),
+                                informe.CampoInforme(QStringLiteral("FEC")).toInt(), s.FechaInicial, 0);
+      if (!si) return;
+      documento = informe.CampoInforme(QStringLiteral("SER")).toString().trimmed() + QLatin1Char('.') +
+                  informe.CampoInforme(QStringLiteral("COD")).toString().trimmed();
+      saldo = RedondearImporte(RedondearImporte(saldo + informe.CampoInforme(QStringLiteral("DEB")).toDouble()) -
+                               informe.CampoInforme(QStringLiteral("HAB")).toDouble());
+    };
+    informe.OnListaLinea = [&](QObject* Emisor, QString& Valor) {
+      switch (EtiquetaEmisor(Emisor)) {
+        case 3: Valor = ImporteATexto(true, cuenta.Debe); break;
+        case 4: Valor = ImporteATexto(true, cuenta.Haber); break;
+        case 5: Valor = ImporteATexto(true, cuenta.Saldo); break;
+        case 8: Valor = documento; break;
+        case 13: Valor = ImporteATexto(true, saldo); break;
+        default: break;
+      }
+    };
+    t.restart();
+    informe.Inicializar();
+    informe.Titulo = TituloExtracto(s.FechaInicial, s.FechaFinal);
+    informe.Filtrado = FiltroListadoExtracto(s);
+    informe.PonerMarca(0, 13, QStringLiteral("415"));
+    saldos = CalcularSaldoAnterior(s, periodo);
+    informe.RutaPDF = carpeta.filePath(QStringLiteral("Extracto.pdf"));
+    informe.Listar(26, QStringLiteral("CTA,FEC,SER,COD,LIN,EJE"));
+    const double extracto = Segundos(t);
+    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
+    const QString nombres = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
+    int filas = 0;
+    const double suelo =
+        Suelo(e,
+              QStringLiteral("SELECT L.CTA, S.NOM, L.FEC, L.SER, L.COD, L.DES, L.CONTRA, L.DEB, L.HAB, L.PUN, L.ASI, "
+                             "L.ASITIP FROM %1 L LEFT JOIN %2 S ON S.COD = L.CTA WHERE L.FEC >= 20150301 AND "
+                             "L.FEC <= 20151231 AND (L.DOB = '' OR L.DOB = ' ' OR L.DOB IS NULL) ORDER BY L.CTA, "
+                             "L.FEC")
+                  .arg(tabla, nombres),
+              filas);
+    std::printf("%-28s %9.3f s   suelo %8.3f s   x%.1f   (%d filas, %d páginas)\n", "Extracto de cuenta (PDF)",
+                extracto, suelo, suelo > 0 ? extracto / suelo : 0.0, filas, informe.TotalPaginas);
+  } catch (const ErrorPrograma& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
+    return 1;
+  }
+  return 0;
+}
