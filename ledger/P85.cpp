@@ -186,7 +186,7 @@ void TF85::Construir() {
        .Field = QStringLiteral("SERCON"), .FicheroSalida = 4, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
        .NoExiste = true, .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"), .TituloEsp = 40,
-       .WidthEntrada = 60, .WidthSalida = 120});
+       .WidthEntrada = 60, .WidthSalida = 105});
   DocumentoVencimiento = new TEntrada(this, PanelVencimiento,
                                       {.Name = QStringLiteral("DocumentoVencimiento"), .Left = 600, .Top = 66,
                                        .Barra = 1, .Field = QStringLiteral("DOCCON"), .Tipo = Entero,

@@ -187,7 +187,7 @@ void TPantallaFacturas::CrearCabecera() {
                                   .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
                                   .FichaAcceso = 4, .Mayusculas = true, .LongitudEdit = 14,
                                   .Titulo = QStringLiteral("Tercero"), .TituloEsp = 100, .WidthEntrada = 110,
-                                  .WidthSalida = 150});
+                                  .WidthSalida = 140});
   Fecha = Campo(this, c,
                 {.Name = QStringLiteral("Fecha"), .Left = 390, .Top = 16, .Barra = 1, .Field = QStringLiteral("FEC"),
                  .Tipo = ::Fecha, .Obligatorio = true, .Titulo = QStringLiteral("Fecha operación"), .TituloEsp = 100,

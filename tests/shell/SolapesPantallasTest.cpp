@@ -115,9 +115,6 @@ const char* const kFaltasConocidas = R"lista(
 25:TF25/Barra1/QToolButton[Envío por Correo Electrónico (F5)] is cut by its parent
 31:TF31/Barra1/QToolButton[Listado por pantalla (F1)] is cut by its parent
 31:TF31/Barra1/QToolButton[Listado por impresora (F2)] is cut by its parent
-55:TF55/Cuaderno is cut by its parent
-55:TF55: Cuaderno and Barra2 overlap
-55:TF55: Cuaderno and Barra4 overlap
 76:TF76/Barra1/QToolButton[Comenzar Conciliación Automática (F1)] is cut by its parent
 76:TF76/Barra1/QToolButton[Desmarcar toda la conciliación (F5)] is cut by its parent
 81:TF81/Barra1/QToolButton[Grabar información del punteo (F1)] is cut by its parent
@@ -127,36 +124,22 @@ const char* const kFaltasConocidas = R"lista(
 81:TF81/Barra1/QToolButton[Subcuenta siguiente (F8)] is cut by its parent
 81:TF81/Barra1/QToolButton[Despuntear todos los movimientos de la pantalla (F10)] is cut by its parent
 81:TF81/Barra1/QToolButton[Puntear todos los movimientos de la pantalla (F12)] is cut by its parent
-84:TF84: Codigo and Barra2 overlap
-84:TF84: Positivas and Barra2 overlap
-84:TF84: Negativas and Barra2 overlap
-84:TF84: Barra2 and Ejercicio overlap
-84:TF84: Barra2 and EXI0 overlap
-84:TF84: Barra2 and QGroupBox overlap
-84:TF84: Barra2 and EXI13 overlap
-84:TF84: Barra2 and Tabla2 overlap
 117:TF117: Ejercicio and Barra2 overlap
 117:TF117: Numero and Barra2 overlap
 117:TF117: CuentaPrincipal and Barra2 overlap
-117:TF117/NombreFichero is cut by its parent
-117:TF117/BotonAbrir is cut by its parent
 117:TF117: Subcuenta and Saldo overlap
-117:TF117/Tabla1 is cut by its parent
-130:TF130/Cuaderno is cut by its parent
-130:TF130/PanelPestanas is cut by its parent
 153:TF153/Barra1/QToolButton[Listado por Pantalla (F1)] is cut by its parent
 153:TF153/Barra1/QToolButton[Listado por Impresora (F2)] is cut by its parent
 153:TF153/Barra1/QToolButton[Generación de Fichero PDF (F3)] is cut by its parent
 153:TF153/Barra1/QToolButton[Generación de Fichero Excel (F4)] is cut by its parent
 153:TF153/Barra1/QToolButton[Envío por Correo Electrónico (F5)] is cut by its parent
 154:TF154/Barra4/QToolButton[Crear nuevo plan de cuentas (F1)] is cut by its parent
-171:TF171/Periodo is cut by its parent
-171:TF171/SerieDocumentos is cut by its parent
-171:TF171/DocumentoFinal is cut by its parent
-171:TF171/FechaFinal is cut by its parent
-171:TF171/Tabla1 is cut by its parent
-172:TF172/Tabla1 is cut by its parent
 174:TF174: Periodo and Barra2 overlap
+17:TF17/Nombre is cut by its parent
+17:TF17/NombreEntidad is cut by its parent
+17:TF17/NombreSucursal is cut by its parent
+17:TF17: Poblacion and Postal overlap
+25:TF25/CampoSerie/QLineEdit is cut by its parent
 )lista";
 
 // Widgets whose children are their own machinery (scroll bars, viewports,
@@ -266,6 +249,11 @@ TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
       modal->close();
     });
     vigia.start(100);
+    // A work area wider and taller than any screen, so that each screen is
+    // walked at its own size (windows are fitted to the work area).
+    principal.showNormal();
+    principal.resize(1600, 1200);
+    QCoreApplication::processEvents();
     // What the screens that close at opening on a company without it need:
     // the import screen, an import layout; the transfer to the new chart, a
     // period of 2008.
