@@ -273,6 +273,7 @@ class TEntrada : public QWidget,
 
   std::bitset<256> Permitidos;
   bool CambiodeClave = false;
+  bool TextoRechazado = false;  // entering keeps a refused text as it stands
   bool FCambiado = false;
   bool FCargando = false;
   int FEntradas = 0;

@@ -597,9 +597,13 @@ void TEntradaConsulta::ClickenBoton(QObject* Sender) {
     c->NoInicializar = NoInicializar;
     c->Fichero = FicheroSalida;
     c->FicheroDataSet = FicheroDataSet;
+    // Without columns of its own the window lists the code and its
+    // description, rather than opening with nothing to choose from.
     QString campos = CamposGrid;
+    if (campos.trimmed().isEmpty() && !CampoEntrada1.isEmpty())
+      campos = CampoSalida1.isEmpty() ? CampoEntrada1 : CampoEntrada1 + QLatin1Char(',') + CampoSalida1;
     QStringList nombres;
-    for (const QString& p : CamposGrid.split(QLatin1Char(','), Qt::SkipEmptyParts)) nombres << NombreSinParentesis(p);
+    for (const QString& p : campos.split(QLatin1Char(','), Qt::SkipEmptyParts)) nombres << NombreSinParentesis(p);
     for (const QString& clave : {CampoEntrada1, CampoEntrada2}) {
       if (clave.isEmpty() || nombres.contains(clave, Qt::CaseInsensitive)) continue;
       campos += (campos.isEmpty() ? QString() : QStringLiteral(",")) + clave + QStringLiteral("(-1)");

@@ -88,8 +88,11 @@ void ConfirmarCierreVentana(QObject* Sender, TCloseAction& Action) {
   for (TBarra* b : barras) {
     if (b->TipoBarra() != TbMaestro || b->BotonGrabar == 0 || !b->HayModificacion()) continue;
     if (!Confirmar(QStringLiteral("El registro se ha modificado pero no se ha realizado la grabación"),
-                   QStringLiteral("Confirme si desea cerrar la ventana"), false))
+                   QStringLiteral("Confirme si desea cerrar la ventana"), false)) {
+      // "No" keeps the screen open and working.
+      Action = caNone;
       return;
+    }
   }
   const int numero = NumeroPantallaFormulario(f->objectName());
   if (TAplicacion* app = ObtenerAplicacion(); app && app->MenuAcceso) DesmarcarOpcionMenu(*app->MenuAcceso, numero);

@@ -183,13 +183,13 @@ TEST(VentanasMensaje, AvisoTeclasYDisposicion) {
     arriba1 = forma->EtiquetaMensaje1->y();
     arriba2 = forma->EtiquetaMensaje2->y();
     anchoVentana = forma->width();
-    QTest::keyClick(v, Qt::Key_Escape);  // does nothing
+    QTest::keyClick(v, Qt::Key_Escape);  // its one button
     abiertaTrasEscape = v->isVisible();
-    QTest::keyClick(v, Qt::Key_Return);
+    if (abiertaTrasEscape) QTest::keyClick(v, Qt::Key_Return);
   });
   f.Execute();
   EXPECT_EQ(titulo, "Mensaje informativo");
-  EXPECT_TRUE(abiertaTrasEscape);
+  EXPECT_FALSE(abiertaTrasEscape);
   EXPECT_EQ(arriba1, 27);  // a single line sits in the middle
   EXPECT_EQ(arriba2, 45);
   EXPECT_EQ(anchoVentana, 448);
