@@ -86,7 +86,10 @@ void ConfirmarCierreVentana(QObject* Sender, TCloseAction& Action) {
   if (!f) return;
   const QList<TBarra*> barras = Barras(*f);
   for (TBarra* b : barras) {
-    if (b->TipoBarra() != TbMaestro || b->BotonGrabar == 0 || !b->HayModificacion()) continue;
+    // A bar that saves: by its own save button, or by the screen's function
+    // handler on a file the user may write (such screens name no button).
+    const bool graba = b->BotonGrabar != 0 || (b->Fichero() != 0 && !b->GrabacionProhibida() && !b->BarraConsulta);
+    if (b->TipoBarra() != TbMaestro || !graba || !b->HayModificacion()) continue;
     if (!Confirmar(QStringLiteral("El registro se ha modificado pero no se ha realizado la grabación"),
                    QStringLiteral("Confirme si desea cerrar la ventana"), false)) {
       // "No" keeps the screen open and working.
