@@ -794,8 +794,18 @@ bool TEntradaConsulta::eventFilter(QObject* Objeto, QEvent* Evento) {
     if (k->modifiers() & Qt::ControlModifier) return false;
     c = t.at(0);
   }
+  // The keypad's decimal key is the point of an abbreviated subaccount
+  // ("430.1"), whatever character the keyboard layout gives it.
+  if (CampoSubcuenta && (k->modifiers() & Qt::KeypadModifier) && (c == QLatin1Char(',') || c == QLatin1Char('.')))
+    c = QLatin1Char('.');
   const bool filtrar = FTipo != ecTexto || !FCaracteres.isEmpty();
   if (filtrar && (c.unicode() > 255 || !Permitidos.test(c.unicode()))) return true;
+  if (c == QLatin1Char('.') && k->text() != QLatin1String(".")) {
+    FCambiado = true;
+    if (OnChange) OnChange(this);
+    Edicion->insert(QStringLiteral("."));
+    return true;
+  }
   FCambiado = true;
   if (OnChange) OnChange(this);
   if ((FMayusculas || FTipo == ecNIF) && c.isLower()) {

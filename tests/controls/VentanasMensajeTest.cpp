@@ -340,6 +340,23 @@ TEST(VentanasMensaje, ProcesoPorLasRutinas) {
   EXPECT_TRUE(VentanasProcesoVisibles().isEmpty());
 }
 
+// Escape is the progress window's cancel button, when it has one; without
+// it Escape does nothing and the window stays.
+TEST(VentanasMensaje, EscapeCancelaElProcesoSiTieneBotonDeCancelar) {
+  for (bool cancelar : {true, false}) {
+    TFormularioMensaje f;
+    f.Mensaje1 = QStringLiteral("Proceso");
+    f.BotonCancelar = cancelar;
+    f.Execute();
+    TVentanaMensaje* v = f.Ventana();
+    ASSERT_TRUE(v);
+    QTest::keyClick(v, Qt::Key_Escape);
+    EXPECT_EQ(f.ProcesoCancelado, cancelar);
+    EXPECT_TRUE(v->isVisible());
+    f.Cerrar();
+  }
+}
+
 TEST(VentanasMensaje, TamanosDelProceso) {
   for (int tamano : {1, 2}) {
     TFormularioMensaje f;

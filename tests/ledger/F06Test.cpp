@@ -22,6 +22,7 @@
 #include "controls/Tabla.h"
 #include "support/widgets/DialogoModal.h"
 #include <QApplication>
+#include <QTest>
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "support/EmpresaPantalla.h"
@@ -237,6 +238,13 @@ TEST_P(Pantalla06, UnaSubcuentaConPuntoSeExpandeEnLaLinea) {
     Teclear(p->Subcuenta, QString::fromLatin1(tecleado));
     EXPECT_EQ(p->Subcuenta->Text(), QString::fromLatin1(esperado)) << tecleado;
   }
+  // The keypad's decimal key is that point, even where the layout gives ",".
+  p->Subcuenta->Foco();
+  Teclado::Teclear(QStringLiteral("430"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma, Qt::KeypadModifier);
+  Teclado::Teclear(QStringLiteral("1"));
+  Teclado::Salir();
+  EXPECT_EQ(p->Subcuenta->Text(), QStringLiteral("43000001"));
   EXPECT_FALSE(Mensajes().Textos().contains(QStringLiteral("Subcuenta no codificada|")))
       << Mensajes().Textos().join('\n').toStdString();
 }
