@@ -151,6 +151,47 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, CierreReal, ::testing::Values(false, true),
                            return std::string(i.param ? "EnElAreaDeDocumentos" : "Suelta");
                          });
 
+// A bar whose save runs through the screen's function keys names no save
+// button, but its row shows the save picture: it asks too; a bar of a
+// process (no save picture) does not.
+QStringList BotonesSinGrabarPropio(const QString& Icono1) {
+  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
+  while (l.size() < 20) l << QString();
+  l << Icono1;
+  while (l.size() < 36) l << QString();
+  return l;
+}
+
+struct CasoGrabacionPropia {
+  const char* nombre;
+  const char* icono;
+  int preguntas;
+};
+class CierreGrabacionPropia : public ::testing::TestWithParam<CasoGrabacionPropia> {};
+
+TEST_P(CierreGrabacionPropia, PreguntaSiLaBarraGraba) {
+  TAplicacion a;
+  TFormulario f;
+  auto* b = new TBarra(&f, &f,
+                       {.Name = QStringLiteral("Barra1"),
+                        .Botones = BotonesSinGrabarPropio(QString::fromUtf8(GetParam().icono)),
+                        .Construir = true});
+  ASSERT_EQ(b->BotonGrabar, 0);
+  b->setHayModificacion(true);
+  Mensajes().Responder(false);
+  TCloseAction accion = caHide;
+  ConfirmarCierreVentana(&f, accion);
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), GetParam().preguntas);
+  EXPECT_EQ(accion, GetParam().preguntas ? caNone : caFree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Barras, CierreGrabacionPropia,
+                         ::testing::Values(CasoGrabacionPropia{"ConDibujoDeGrabar", "Diskette*Grabar subcuenta", 1},
+                                           CasoGrabacionPropia{"DeUnProceso", "Proceso*Crear nuevo plan", 0}),
+                         [](const ::testing::TestParamInfo<CasoGrabacionPropia>& i) {
+                           return std::string(i.param.nombre);
+                         });
+
 TEST_F(Cierre, DesmarcaLaOpcionDeLaPantalla) {
   TMenuAcceso* menu = NuevoMenuAcceso(a);
   TElementoMenu* hoja = menu->Raiz.Anadir(QStringLiteral("Ficheros"))->Anadir(QStringLiteral("Seis"), 6);
