@@ -247,12 +247,14 @@ QString TituloControl(TControlDatos* c) {
   return t.isEmpty() ? c->Field() : t;
 }
 
-// The first key field of the master bar left empty; null when its key is
-// complete (or the bar has no key fields).
+// The first key field of the master bar that the user can fill and left
+// empty; null when its key is complete (or the bar has no key fields).
 TControlDatos* ClaveIncompleta(TBarra& Maestro) {
   for (int k = 1; k <= 6; ++k) {
     TControlDatos* c = Maestro.CampoClave(k);
-    if (c && c->Text().trimmed().isEmpty()) return c;
+    if (!c || !c->Text().trimmed().isEmpty()) continue;
+    const QWidget* w = c->Control();
+    if (w && w->isVisible() && w->isEnabled()) return c;
   }
   return nullptr;
 }

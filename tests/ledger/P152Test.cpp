@@ -72,7 +72,7 @@ TEST_P(P152Test, SubcuentaAbreviadaSeGrabaConSusNiveles) {
 // A new subaccount half typed: its code written with a point expands as
 // the entry lines expand it, and Escape asks before closing; "No" keeps
 // the screen with what was typed.
-TEST_P(P152Test, EscapeEnUnaSubcuentaNuevaACmedioTeclearPregunta) {
+TEST_P(P152Test, EscapeEnUnaSubcuentaNuevaAMedioTeclearPregunta) {
   Abrir();
   TeclearSubcuenta(QStringLiteral("572.3"));
   EXPECT_EQ(p->CodigoSubcuenta->Text(), QStringLiteral("572000003"));
