@@ -85,12 +85,12 @@ void MostrarVentana(QObject* Sender) {
 
 namespace {
 
-// A bar that saves a record: by its own save button, or by a save button
-// of its row that the screen's function handler runs (such bars name no
-// built-in save button).
+// A bar that saves a record: by its own save button, or, on a file, by a
+// save button of its row that the screen's function handler runs (such
+// bars name no built-in save button).
 bool BarraQueGraba(const TBarra& Barra) {
   if (Barra.BotonGrabar != 0) return true;
-  if (Barra.GrabacionProhibida() || Barra.BarraConsulta) return false;
+  if (Barra.Fichero() == 0 || Barra.GrabacionProhibida() || Barra.BarraConsulta) return false;
   const QStringList botones = Barra.Botones();
   for (int i = 1; i <= 16; ++i)
     if (DescripcionBoton(botones, i, false).Icono == QLatin1String("Diskette")) return true;

@@ -151,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, CierreReal, ::testing::Values(false, true),
                            return std::string(i.param ? "EnElAreaDeDocumentos" : "Suelta");
                          });
 
-// A bar whose save runs through the screen's function keys names no save
-// button, but its row shows the save picture: it asks too; a bar of a
-// process (no save picture) does not.
+// A bar on a file whose save runs through the screen's function keys names
+// no save button, but its row shows the save picture: it asks too; a bar of
+// a process (no save picture) or with no file does not.
 QStringList BotonesSinGrabarPropio(const QString& Icono1) {
   QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
   while (l.size() < 20) l << QString();
@@ -165,6 +165,7 @@ QStringList BotonesSinGrabarPropio(const QString& Icono1) {
 struct CasoGrabacionPropia {
   const char* nombre;
   const char* icono;
+  int fichero;
   int preguntas;
 };
 class CierreGrabacionPropia : public ::testing::TestWithParam<CasoGrabacionPropia> {};
@@ -174,6 +175,7 @@ TEST_P(CierreGrabacionPropia, PreguntaSiLaBarraGraba) {
   TFormulario f;
   auto* b = new TBarra(&f, &f,
                        {.Name = QStringLiteral("Barra1"),
+                        .Fichero = GetParam().fichero,
                         .Botones = BotonesSinGrabarPropio(QString::fromUtf8(GetParam().icono)),
                         .Construir = true});
   ASSERT_EQ(b->BotonGrabar, 0);
@@ -186,8 +188,10 @@ TEST_P(CierreGrabacionPropia, PreguntaSiLaBarraGraba) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Barras, CierreGrabacionPropia,
-                         ::testing::Values(CasoGrabacionPropia{"ConDibujoDeGrabar", "Diskette*Grabar subcuenta", 1},
-                                           CasoGrabacionPropia{"DeUnProceso", "Proceso*Crear nuevo plan", 0}),
+                         ::testing::Values(CasoGrabacionPropia{"ConDibujoDeGrabar", "Diskette*Grabar subcuenta", 401, 1},
+                                           CasoGrabacionPropia{"DeUnProceso", "Proceso*Crear nuevo plan", 401, 0},
+                                           // Its screen saves what it shows by hand.
+                                           CasoGrabacionPropia{"SinFichero", "Diskette*Grabar características", 0, 0}),
                          [](const ::testing::TestParamInfo<CasoGrabacionPropia>& i) {
                            return std::string(i.param.nombre);
                          });
