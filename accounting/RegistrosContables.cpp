@@ -25,8 +25,41 @@ QString ExpandirCuenta(const QString& Cuenta, int Digitos) {
   return ExpandirCuentaPrefijo(Cuenta, Digitos, 3);
 }
 
+namespace {
+
+// 10 to the power of Ancho (1 when Ancho is not positive).
+qint64 Potencia10(int Ancho) {
+  qint64 potencia = 1;
+  for (int i = 0; i < Ancho; ++i) potencia *= 10;
+  return potencia;
+}
+
+// A code typed with a point ("430.1"): the digits before it are the
+// account, those after it the number, with zeros between them up to
+// Digitos digits; the number keeps at most the digits that fit.
+QString ExpandirCuentaConPunto(const QString& Cuenta, int Digitos) {
+  const qsizetype punto = Cuenta.indexOf(QLatin1Char('.'));
+  const QString antes = Cuenta.left(punto);
+  bool esNumero = false;
+  const qint64 cuenta = antes.toLongLong(&esNumero);
+  if (antes.isEmpty() || !esNumero || antes.startsWith(QLatin1Char('-')) || antes.startsWith(QLatin1Char('+')))
+    throw ErrorConversion(QStringLiteral("'%1' no es un valor entero válido").arg(antes));
+  QString despues;
+  for (QChar c : Cuenta.mid(punto + 1)) {
+    if (!c.isDigit()) break;
+    despues.append(c);
+  }
+  const int ancho = Digitos - static_cast<int>(antes.size());
+  if (ancho <= 0) return QString::number(cuenta);
+  const qint64 numero = despues.isEmpty() ? 0 : despues.left(ancho).toLongLong();
+  return QString::number(cuenta * Potencia10(ancho) + numero);
+}
+
+}  // namespace
+
 QString ExpandirCuentaPrefijo(const QString& Cuenta, int Digitos, int Prefijo) {
   if (Cuenta.isEmpty() || Cuenta == QLatin1String("0")) return QString();
+  if (Cuenta.contains(QLatin1Char('.'))) return ExpandirCuentaConPunto(Cuenta, Digitos);
   const int p = Prefijo == 0 ? 3 : Prefijo;
 
   bool esNumero = false;

@@ -121,7 +121,9 @@ void GrabarSubcuenta(bool Actual, bool PlanNuevo, const RegistroCuenta& Cuenta);
 // The abbreviated code expanded to Digitos digits: the first three
 // characters are the account, the rest the number, zero-padded between them
 // ("4301" → "430000001" with 9 digits). Empty for "" and "0". An account
-// part that is not a number throws ErrorConversion.
+// part that is not a number throws ErrorConversion. A code typed with a
+// point takes the digits before it as the account and those after it as
+// the number ("430.1" → "430000001", "57.12" → "570000012" with 9 digits).
 QString ExpandirCuenta(const QString& Cuenta, int Digitos);
 // The same with a prefix of Prefijo characters (0 means three).
 QString ExpandirCuentaPrefijo(const QString& Cuenta, int Digitos, int Prefijo);

@@ -136,6 +136,48 @@ QString AgruparMiles(const QString& Entera, QChar Miles) {
   return resultado;
 }
 
+// True when every group after the first point of Entera is three digits
+// ("12.345.678"): the points set off thousands.
+bool GruposDeMiles(const QString& Entera) {
+  const QStringList grupos = Entera.split(QLatin1Char('.'));
+  if (grupos.size() < 2 || grupos.first().isEmpty()) return false;
+  for (qsizetype i = 1; i < grupos.size(); ++i)
+    if (grupos.at(i).size() != 3) return false;
+  return true;
+}
+
+// The integer part and the fraction of an amount typed as accountants type
+// it: "," is the decimal comma and "." set off thousands when a comma
+// follows them ("1.210,00") or when they group by three ("12.345.678");
+// one point alone is a decimal point (the keypad's key: "1234.5"). False
+// when the text is no amount ("1,2.3", "1.2.3", "1,2,3").
+bool PartesImporte(const QString& Texto, QString& Entera, QString& Fraccion, bool& HayFraccion) {
+  Entera = Texto;
+  Fraccion.clear();
+  HayFraccion = false;
+  const qsizetype comas = Texto.count(QLatin1Char(','));
+  const qsizetype puntos = Texto.count(QLatin1Char('.'));
+  qsizetype separador = -1;
+  if (comas > 1) return false;
+  if (comas == 1) {
+    separador = Texto.indexOf(QLatin1Char(','));
+    const QString antes = Texto.left(separador);
+    if (Texto.indexOf(QLatin1Char('.'), separador) >= 0) return false;
+    if (puntos > 0 && !GruposDeMiles(antes)) return false;
+  } else if (puntos == 1) {
+    separador = Texto.indexOf(QLatin1Char('.'));
+  } else if (puntos > 1 && !GruposDeMiles(Texto)) {
+    return false;
+  }
+  if (separador >= 0) {
+    Entera = Texto.left(separador);
+    Fraccion = Texto.mid(separador + 1, 5);
+    HayFraccion = !Fraccion.isEmpty();
+  }
+  Entera.remove(QLatin1Char('.'));
+  return true;
+}
+
 TResultadoConversion ConvertirImporte(const QString& Texto, const TOpcionesConversion& o) {
   TResultadoConversion r;
   // A text that begins with "=" stays as typed, whatever signs follow.
@@ -143,33 +185,35 @@ TResultadoConversion ConvertirImporte(const QString& Texto, const TOpcionesConve
     r.Mostrado = Texto;
     return r;
   }
+  // A text that is no amount stays in the field, refused, so that the user
+  // mends it rather than lose it to a zero.
+  TResultadoConversion rechazo;
+  rechazo.Mostrado = Texto;
+  rechazo.Mensaje = QStringLiteral(" Importe incorrecto ");
+  rechazo.Rechazado = true;
+  rechazo.Conservar = true;
+
   QString t = Texto;
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  // A sign after the first character ("5-3", "-5-3") or a second point
-  // makes the text no amount.
-  bool invalido = t.count(QLatin1Char('.')) >= 2;
-  for (qsizetype i = 1; i < t.size() && !invalido; ++i)
-    invalido = t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-');
-  if (invalido) t = QStringLiteral(".");
+  // A sign after the first character ("5-3", "-5-3") makes the text no
+  // amount.
+  for (qsizetype i = 1; i < t.size(); ++i)
+    if (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')) return rechazo;
   const bool negativo = t.startsWith(QLatin1Char('-'));
   for (QChar c : {QLatin1Char('='), QLatin1Char('+'), QLatin1Char('-'), QLatin1Char('*'),
                   QLatin1Char('/')})
     t.remove(c);
-  QString entera = t;
+  QString entera;
   QString fraccion;
   bool hayFraccion = false;
-  if (const auto pos = t.indexOf(QLatin1Char('.')); pos >= 0) {
-    entera = t.left(pos);
-    fraccion = t.mid(pos + 1, 5);
-    hayFraccion = !fraccion.isEmpty();
-  }
+  if (!PartesImporte(t, entera, fraccion, hayFraccion)) return rechazo;
   const QString signo = negativo ? QStringLiteral("-") : QString();
   QString llano = signo + entera;
   if (hayFraccion) llano += o.SeparadorDecimal + fraccion;
-  const double valor = EsNumeroSencillo(llano, o.SeparadorDecimal) ? LeerNumero(llano, o.SeparadorDecimal)
-                                                                   : 0.0;
+  if (!EsNumeroSencillo(llano, o.SeparadorDecimal)) return rechazo;
+  const double valor = LeerNumero(llano, o.SeparadorDecimal);
   // An amount beyond what an amount holds to the cent is no amount either.
-  if (valor == 0.0 || !(std::fabs(valor) < kLimiteImportes)) return r;
+  if (!(std::fabs(valor) < kLimiteImportes)) return rechazo;
+  if (valor == 0.0) return r;
   if (o.Moneda == MEEuros) {
     if (!hayFraccion) fraccion = QStringLiteral("00");
     else if (fraccion.size() == 1) fraccion.append(QLatin1Char('0'));

@@ -52,6 +52,7 @@ struct TResultadoConversion {
   int Vf = 0;        // dates, hours, year-months, month-days
   QString Mensaje;   // the refusal shown to the user; empty when accepted
   bool Rechazado = false;  // the field empties and takes the focus back
+  bool Conservar = false;  // refused, but the text stays in the field
 };
 
 // The conversion on leaving of a text that is not empty (texts, passwords

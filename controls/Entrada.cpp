@@ -508,6 +508,15 @@ bool TEntrada::Convertir() {
   o.ValorCero = FValorCero;
   o.LongitudEdit = FLongitudEdit;
   const TResultadoConversion r = ConvertirTexto(FText, o);
+  if (r.Rechazado && r.Conservar) {
+    // The text stays for the user to mend; it is worth nothing meanwhile.
+    FV = 0;
+    FVf = 0;
+    MensajeAviso(r.Mensaje, QString());
+    TBandera conservar(TextoRechazado);
+    Foco();
+    return false;
+  }
   if (r.Rechazado) {
     MensajeAviso(r.Mensaje, QString());
     Vaciar();
@@ -674,7 +683,7 @@ void TEntrada::DoEnter() {
   EmpezarEntrada();
   if (EsEdicion()) {
     PintarCampo(true);
-    if (TieneTextoParaTeclear(FTipo)) {
+    if (TieneTextoParaTeclear(FTipo) && !TextoRechazado) {
       TBandera clave(CambiodeClave);
       FText = TextoParaTeclear(FTipo, FV, FVf);
       Edicion->setText(FText);

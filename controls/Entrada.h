@@ -195,6 +195,7 @@ class TEntrada : public TCampoTitulado, public TControlPintable {
   int FVf = 0;
   TAlignment FAlineacion = taLeftJustify;
 
+  bool TextoRechazado = false;  // entering keeps a refused text as it stands
   bool FCargando = false;
 
   QCheckBox* FCasilla = nullptr;            // mode TeCheck

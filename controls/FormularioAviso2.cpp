@@ -63,11 +63,11 @@ TVentanaAviso2::TVentanaAviso2(QWidget* Padre) : QDialog(Padre) {
 
 void TVentanaAviso2::keyPressEvent(QKeyEvent* Evento) {
   switch (Evento->key()) {
+    // One button: Escape answers it as Enter does.
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      close();
-      return;
     case Qt::Key_Escape:
+      close();
       return;
     default:
       QDialog::keyPressEvent(Evento);

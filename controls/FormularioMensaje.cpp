@@ -41,6 +41,10 @@ void TVentanaMensaje::changeEvent(QEvent* Evento) {
 
 void TVentanaMensaje::closeEvent(QCloseEvent* Evento) { Evento->ignore(); }
 
+void TVentanaMensaje::reject() {
+  if (Boton && !Boton->isHidden()) emit Boton->Pulsada();
+}
+
 TFormularioMensaje::TFormularioMensaje(QObject* Padre) : QObject(Padre) {}
 
 TFormularioMensaje::~TFormularioMensaje() { Cerrar(); }

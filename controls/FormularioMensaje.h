@@ -28,7 +28,8 @@ class TVentanaMensaje : public QDialog {
   void changeEvent(QEvent* Evento) override;
   // Only the process closes it.
   void closeEvent(QCloseEvent* Evento) override;
-  void reject() override {}
+  // Escape presses the cancel button when there is one.
+  void reject() override;
 };
 
 class TFormularioMensaje : public QObject {

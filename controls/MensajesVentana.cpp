@@ -4,6 +4,7 @@
 #include "controls/FormularioAyuda.h"
 #include "controls/FormularioConfirmar.h"
 #include "controls/FormularioMensaje.h"
+#include "controls/IdiomaVentanas.h"
 
 TMensajesVentana::TMensajesVentana() = default;
 
@@ -65,4 +66,6 @@ void TMensajesVentana::CerrarProceso() {
 void InstalarMensajesVentana() {
   static TMensajesVentana servicio;
   EstablecerServicioMensajes(&servicio);
+  // The windows Qt draws beside ours speak the same language.
+  IdiomaVentanasQt();
 }

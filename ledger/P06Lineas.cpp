@@ -48,7 +48,7 @@ QString TextoLocalizado(int Fichero, const char* Columna) {
 // ---- Wiring ----
 
 void TF06::ConectarLineas() {
-  for (TEntradaConsulta* c : {Subcuenta, ClienteProveedor, SubcuentaAnalitica, SubcuentaJustificacion})
+  for (TEntradaConsulta* c : {Subcuenta, ClienteProveedor, SubcuentaAnalitica, SubcuentaJustificacion, SubcuentaObras})
     c->OnAntesdeLeer = [this, c](QObject*) { SubcuentaAntesdeLeer(c); };
   Subcuenta->OnSalidaconCambio = [this](QObject*) { SubcuentaSalidaconCambio(); };
   Debe->OnExit = [this](QObject*) { DebeExit(); };

@@ -508,7 +508,7 @@ void TBarra::ClickenIcono(QObject* Sender) {
   if (n == FBotonNuevo) {
     if (EsMaestro())
       ConfirmarNuevoMaestro();
-    else
+    else if (!LineaSinMaestro())
       NuevoDetalle(true);
   }
   if (!yo) return;

@@ -478,6 +478,10 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // or the screen refuses it); with Como, leaving the field marked
   // UltimoDetalle starts the next line.
   virtual void SalidaCampoDetalle(QObject* Sender, bool Como);
+  // True (after saying so and placing the focus on the missing field) when
+  // this detail bar holds a typed line while its master's key is
+  // incomplete: such a line belongs to no record.
+  bool LineaSinMaestro();
   // Lines of buffer N from code. Clave holds the line's key values and
   // ValorDatos the values of the fields named in Campos (joined by ","),
   // both joined by "ÿ" and converted by the buffer's field kinds.

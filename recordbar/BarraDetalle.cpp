@@ -25,6 +25,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/TablaSQL.h"
 #include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
 #include "recordbar/RellenarControl.h"
 #include "data/SentenciasDetalle.h"
 
@@ -236,6 +237,27 @@ QVariant ValorDerivado(const TAplicacion& a, const TDerivado& d, bool& Hallado) 
 }
 
 bool EsDerivado(const TField* f) { return f->FieldName().contains(QLatin1Char('_')); }
+
+// The title a user knows a control by; its column when it has none.
+QString TituloControl(TControlDatos* c) {
+  QString t;
+  if (auto* e = dynamic_cast<TEntrada*>(c)) t = e->Titulo();
+  else if (auto* e = dynamic_cast<TEntradaConsulta*>(c)) t = e->Titulo();
+  t = t.trimmed();
+  return t.isEmpty() ? c->Field() : t;
+}
+
+// The first key field of the master bar that the user can fill and left
+// empty; null when its key is complete (or the bar has no key fields).
+TControlDatos* ClaveIncompleta(TBarra& Maestro) {
+  for (int k = 1; k <= 6; ++k) {
+    TControlDatos* c = Maestro.CampoClave(k);
+    if (!c || !c->Text().trimmed().isEmpty()) continue;
+    const QWidget* w = c->Control();
+    if (w && w->isVisible() && w->isEnabled()) return c;
+  }
+  return nullptr;
+}
 
 bool ControlDeLinea(const TControlDatos* c) {
   switch (c->ClaseControl()) {
@@ -538,11 +560,29 @@ void TBarra::LecturaDetalle() {
 
 // ---- Storing the line being edited ----
 
+bool TBarra::LineaSinMaestro() {
+  TBarra* maestro = BarraRelacionada(1);
+  if (!maestro || maestro == this || !Owner()) return false;
+  TControlDatos* falta = ClaveIncompleta(*maestro);
+  if (!falta) return false;
+  // Only a line that holds something the user typed: the key fields of the
+  // line are proposed by the bar.
+  bool tecleada = false;
+  for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag()))
+    if (ControlDeLinea(c) && c->NumerodeClave == 0 && !c->Text().trimmed().isEmpty()) tecleada = true;
+  if (!tecleada) return false;
+  QPointer<TBarra> yo(this);
+  MensajeAviso(QStringLiteral("Indique %1 antes de introducir las líneas").arg(TituloControl(falta)), QString());
+  if (yo) falta->Foco();
+  return true;
+}
+
 void TBarra::SalidaCampoDetalle(QObject* Sender, bool Como) {
   QPointer<TBarra> yo(this);
   TBarra* maestro = BarraRelacionada(1);
   TClientDataSet* buffer = maestro && NumeroDetalle() >= 1 ? maestro->FicheroDetalle(NumeroDetalle()) : nullptr;
   TAplicacion* app = Aplicacion();
+  if (Como && LineaSinMaestro()) return;
   if (!buffer || !buffer->Active() || !Owner() || !app) return;
 
   QVariantList claves;

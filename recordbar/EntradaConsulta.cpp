@@ -506,9 +506,13 @@ void TEntradaConsulta::ClickenBoton(QObject* Sender) {
     c->NoInicializar = NoInicializar;
     c->Fichero = FicheroSalida;
     c->FicheroDataSet = FicheroDataSet;
+    // Without columns of its own the window lists the code and its
+    // description, rather than opening with nothing to choose from.
     QString campos = CamposGrid;
+    if (campos.trimmed().isEmpty() && !CampoEntrada1.isEmpty())
+      campos = CampoSalida1.isEmpty() ? CampoEntrada1 : CampoEntrada1 + QLatin1Char(',') + CampoSalida1;
     QStringList nombres;
-    for (const QString& p : CamposGrid.split(QLatin1Char(','), Qt::SkipEmptyParts)) nombres << NombreSinParentesis(p);
+    for (const QString& p : campos.split(QLatin1Char(','), Qt::SkipEmptyParts)) nombres << NombreSinParentesis(p);
     for (const QString& clave : {CampoEntrada1, CampoEntrada2}) {
       if (clave.isEmpty() || nombres.contains(clave, Qt::CaseInsensitive)) continue;
       campos += (campos.isEmpty() ? QString() : QStringLiteral(",")) + clave + QStringLiteral("(-1)");
@@ -655,6 +659,17 @@ bool TEntradaConsulta::eventFilter(QObject* Objeto, QEvent* Evento) {
     // On a screen whose bar takes the keys, the bar opens the window.
     const TFormulario* f = Owner();
     if (!f || !f->KeyPreview() || !f->OnKeyDown) ClickenBoton(Edicion);
+    return true;
+  }
+  // The keypad's decimal key is the point of an abbreviated subaccount
+  // ("430.1"), whatever character the keyboard layout gives it.
+  if (CampoSubcuenta && (k->modifiers() & Qt::KeypadModifier) &&
+      (k->text() == QLatin1String(",") || k->text() == QLatin1String("."))) {
+    const bool filtrar = FTipo != ecTexto || !FCaracteres.isEmpty();
+    if (filtrar && !Permitido(QLatin1Char('.'))) return true;
+    FCambiado = true;
+    if (OnChange) OnChange(this);
+    Edicion->insert(QStringLiteral("."));
     return true;
   }
   if (FiltrarTeclaEdicion(*k, FTipo != ecTexto || !FCaracteres.isEmpty())) return true;

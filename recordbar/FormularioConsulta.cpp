@@ -29,6 +29,9 @@ constexpr int kMaximoFilas = 250;
 // SQL Server takes at most 2,100 parameters in a statement.
 constexpr int kMaximoValoresSQLServer = 2000;
 
+// Width of a listed column the catalogue does not know, when none is asked.
+constexpr int kAnchoSinCatalogo = 100;
+
 // Width of a text column by its length.
 int AnchoTexto(int Longitud) {
   if (Longitud >= 1 && Longitud <= 3) return 40;
@@ -72,8 +75,9 @@ QList<TColumnaConsulta> ColumnasConsulta(const QString& Campos, const TLectorCat
     const int pedido = c.Tamano > 0 ? c.Tamano : 0;
     switch (enCatalogo ? datos.Tipo : 0) {
       case 0:
+        // Not in the catalogue: the asked width, or one that shows it.
         c.TipoBusqueda = 0;
-        c.Ancho = pedido;
+        c.Ancho = pedido != 0 ? pedido : kAnchoSinCatalogo;
         c.TipoEntrada = Texto;
         break;
       case 1:

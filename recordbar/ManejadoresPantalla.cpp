@@ -1,5 +1,7 @@
 #include "recordbar/ManejadoresPantalla.h"
 
+#include "recordbar/BotonesBarra.h"
+
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
@@ -81,15 +83,34 @@ void MostrarVentana(QObject* Sender) {
   ventana->move(IzquierdaCentrada(ancho, ventana->width()), 2);
 }
 
+namespace {
+
+// A bar that saves a record: by its own save button, or, on a file, by a
+// save button of its row that the screen's function handler runs (such
+// bars name no built-in save button).
+bool BarraQueGraba(const TBarra& Barra) {
+  if (Barra.BotonGrabar != 0) return true;
+  if (Barra.Fichero() == 0 || Barra.GrabacionProhibida() || Barra.BarraConsulta) return false;
+  const QStringList botones = Barra.Botones();
+  for (int i = 1; i <= 16; ++i)
+    if (DescripcionBoton(botones, i, false).Icono == QLatin1String("Diskette")) return true;
+  return false;
+}
+
+}  // namespace
+
 void ConfirmarCierreVentana(QObject* Sender, TCloseAction& Action) {
   auto* f = qobject_cast<TFormulario*>(Sender);
   if (!f) return;
   const QList<TBarra*> barras = Barras(*f);
   for (TBarra* b : barras) {
-    if (b->TipoBarra() != TbMaestro || b->BotonGrabar == 0 || !b->HayModificacion()) continue;
+    if (b->TipoBarra() != TbMaestro || !BarraQueGraba(*b) || !b->HayModificacion()) continue;
     if (!Confirmar(QStringLiteral("El registro se ha modificado pero no se ha realizado la grabación"),
-                   QStringLiteral("Confirme si desea cerrar la ventana"), false))
+                   QStringLiteral("Confirme si desea cerrar la ventana"), false)) {
+      // "No" keeps the screen open and working.
+      Action = caNone;
       return;
+    }
   }
   const int numero = NumeroPantallaFormulario(f->objectName());
   if (TAplicacion* app = ObtenerAplicacion(); app && app->MenuAcceso) DesmarcarOpcionMenu(*app->MenuAcceso, numero);

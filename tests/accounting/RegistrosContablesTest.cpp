@@ -38,10 +38,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExpansion{"4100123", 6, 4, "410012"}, CasoExpansion{"41001", 4, 4, "4100"},
         CasoExpansion{"41001", 3, 4, "4100"}));
 
+// A point stands for the zeros between the account and the number, however
+// long the account part is and whatever prefix the caller gives.
+INSTANTIATE_TEST_SUITE_P(
+    ConPunto, ExpandirCuentaTest,
+    ::testing::Values(
+        CasoExpansion{"430.1", 6, -1, "430001"}, CasoExpansion{"430.1", 9, -1, "430000001"},
+        CasoExpansion{"430.1", 12, -1, "430000000001"}, CasoExpansion{"572.1", 9, -1, "572000001"},
+        CasoExpansion{"57.12", 9, -1, "570000012"}, CasoExpansion{"4.5", 6, -1, "400005"},
+        CasoExpansion{"4300.25", 9, -1, "430000025"}, CasoExpansion{"4300.25", 12, -1, "430000000025"},
+        CasoExpansion{"430.", 9, -1, "430000000"}, CasoExpansion{"430.0001", 9, -1, "430000001"},
+        // The number keeps the digits that fit after the account.
+        CasoExpansion{"430.1234567", 9, -1, "430123456"},
+        CasoExpansion{"430.1", 3, -1, "430"},
+        CasoExpansion{"41.1", 9, 4, "410000001"}, CasoExpansion{"4100.1", 6, 4, "410001"}));
+
 TEST(ExpandirCuentaErrorTest, UnaCuentaNoNumericaLlegaAlLlamador) {
   EXPECT_THROW(ExpandirCuenta(QStringLiteral("ABC"), 9), ErrorConversion);
   EXPECT_THROW(ExpandirCuenta(QStringLiteral("4A01"), 9), ErrorConversion);
   EXPECT_THROW(ExpandirCuentaPrefijo(QStringLiteral("41X01"), 9, 4), ErrorConversion);
+  EXPECT_THROW(ExpandirCuenta(QStringLiteral(".1"), 9), ErrorConversion);
+  EXPECT_THROW(ExpandirCuenta(QStringLiteral("4A.1"), 9), ErrorConversion);
+  EXPECT_THROW(ExpandirCuenta(QStringLiteral("-4.1"), 9), ErrorConversion);
 }
 
 TEST(InicializarRegistrosTest, VacianCadaCampoYCadaHueco) {

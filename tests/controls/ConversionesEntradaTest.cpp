@@ -38,7 +38,7 @@ TEST_P(Conversion, DaTextoValorYMensaje) {
   const TResultadoConversion r = ConvertirTexto(QString::fromUtf8(c.tecleado), o);
   EXPECT_EQ(r.Mensaje, QString::fromUtf8(c.mensaje));
   EXPECT_EQ(r.Rechazado, !QString::fromUtf8(c.mensaje).isEmpty());
-  if (r.Rechazado) return;
+  if (r.Rechazado && !r.Conservar) return;
   EXPECT_EQ(r.Mostrado, QString::fromUtf8(c.mostrado));
   EXPECT_DOUBLE_EQ(r.V, c.v);
   EXPECT_EQ(r.Vf, c.vf);
@@ -49,6 +49,7 @@ std::string NombreCaso(const ::testing::TestParamInfo<CasoConversion>& info) {
 }
 
 const char* const kFebrero28 = "El mes de Febrero tiene 28 días ";
+const char* const kImporte = " Importe incorrecto ";
 // Typed amounts far beyond what an amount holds.
 const std::string kUnoYCuatrocientosCeros = "1" + std::string(400, '0');
 const std::string kDoscientosMilNueves(200000, '9');
@@ -61,26 +62,50 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConversion{"CincoDecimalesComoMaximo", Importe, "1.1234567", "1,12345", 1.12345, 0, ""},
         CasoConversion{"AsteriscoFuera", Importe, "12*3", "123,00", 123, 0, ""},
         CasoConversion{"Negativo", Importe, "-5", "-5,00", -5, 0, ""},
-        CasoConversion{"DosPuntos", Importe, "1,2.3", "", 0, 0, ""},
+        CasoConversion{"PuntoTrasLaComaSeRechaza", Importe, "1,2.3", "1,2.3", 0, 0, kImporte},
         CasoConversion{"IgualSeQueda", Importe, "=5", "=5", 0, 0, ""},
         CasoConversion{"CeroVacia", Importe, "0", "", 0, 0, ""},
         CasoConversion{"CerosDelanteSeQuedan", Importe, "001234", "001.234,00", 1234, 0, ""},
         CasoConversion{"Pesetas", Importe, "1234", "1.234", 1234, 0, "", MEPesetas},
         CasoConversion{"PesetasConFraccion", Importe, "1234,5", "1.234,5", 1234.5, 0, "", MEPesetas},
-        CasoConversion{"SignoDetrasVacia", Importe, "5-3", "", 0, 0, ""},
-        CasoConversion{"DosSignosVacia", Importe, "-5-3", "", 0, 0, ""},
+        CasoConversion{"SignoDetrasSeRechaza", Importe, "5-3", "5-3", 0, 0, kImporte},
+        CasoConversion{"DosSignosSeRechaza", Importe, "-5-3", "-5-3", 0, 0, kImporte},
         CasoConversion{"MillonesAgrupados", Importe, "1234567,8", "1.234.567,80", 1234567.8, 0, ""},
         CasoConversion{"UnDecimalSeCompleta", Importe, "0,5", "0,50", 0.5, 0, ""},
         CasoConversion{"IgualConSignosSeQueda", Importe, "=5+3", "=5+3", 0, 0, ""},
         CasoConversion{"IgualConDosSignosSeQueda", Importe, "=5-3+1", "=5-3+1", 0, 0, ""},
         CasoConversion{"HastaElLimite", Importe, "9999999999999,99", "9.999.999.999.999,99",
                        9999999999999.99, 0, ""},
-        CasoConversion{"LimiteVacia", Importe, "10000000000000", "", 0, 0, ""},
-        CasoConversion{"LimiteNegativoVacia", Importe, "-10000000000000", "", 0, 0, ""},
-        CasoConversion{"CuatrocientosCerosVacia", Importe, kUnoYCuatrocientosCeros.c_str(), "", 0,
-                       0, ""},
-        CasoConversion{"DoscientosMilNuevesVacia", Importe, kDoscientosMilNueves.c_str(), "", 0, 0,
-                       ""}),
+        CasoConversion{"LimiteSeRechaza", Importe, "10000000000000", "10000000000000", 0, 0, kImporte},
+        CasoConversion{"LimiteNegativoSeRechaza", Importe, "-10000000000000", "-10000000000000", 0, 0,
+                       kImporte},
+        CasoConversion{"CuatrocientosCerosSeRechaza", Importe, kUnoYCuatrocientosCeros.c_str(),
+                       kUnoYCuatrocientosCeros.c_str(), 0, 0, kImporte},
+        CasoConversion{"DoscientosMilNuevesSeRechaza", Importe, kDoscientosMilNueves.c_str(),
+                       kDoscientosMilNueves.c_str(), 0, 0, kImporte}),
+    NombreCaso);
+
+// Amounts as accountants type them: thousands points before a decimal
+// comma, points grouping by three, the keypad's point as a decimal point;
+// what reads as no amount is refused and stays as typed.
+INSTANTIATE_TEST_SUITE_P(
+    ImportesConMiles, Conversion,
+    ::testing::Values(
+        CasoConversion{"MilesYComa", Importe, "1.210,00", "1.210,00", 1210, 0, ""},
+        CasoConversion{"MillonesYComa", Importe, "12.345.678,9", "12.345.678,90", 12345678.9, 0, ""},
+        CasoConversion{"MilesNegativo", Importe, "-1.210,5", "-1.210,50", -1210.5, 0, ""},
+        CasoConversion{"MilesSinFraccion", Importe, "12.345.678", "12.345.678,00", 12345678, 0, ""},
+        CasoConversion{"MilesYComaPesetas", Importe, "1.210,5", "1.210,5", 1210.5, 0, "", MEPesetas},
+        CasoConversion{"PuntoDelTecladoNumerico", Importe, "1210.5", "1.210,50", 1210.5, 0, ""},
+        CasoConversion{"UnPuntoEsDecimal", Importe, "1.210", "1,210", 1.21, 0, ""},
+        CasoConversion{"SinParteEntera", Importe, ",5", ",50", 0.5, 0, ""},
+        CasoConversion{"CeroConMilesVacia", Importe, "0.000,00", "", 0, 0, ""},
+        CasoConversion{"GrupoCortoSeRechaza", Importe, "1.21,00", "1.21,00", 0, 0, kImporte},
+        CasoConversion{"DosPuntosSinGruposSeRechaza", Importe, "1.2.3", "1.2.3", 0, 0, kImporte},
+        CasoConversion{"DosComasSeRechaza", Importe, "1,2,3", "1,2,3", 0, 0, kImporte},
+        CasoConversion{"SoloSignoSeRechaza", Importe, "-", "-", 0, 0, kImporte},
+        CasoConversion{"SoloComaSeRechaza", Importe, ",", ",", 0, 0, kImporte},
+        CasoConversion{"SoloAsteriscoSeRechaza", Importe, "*", "*", 0, 0, kImporte}),
     NombreCaso);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -274,6 +274,31 @@ TEST_F(Campos, FechaRechazadaVaciaDevuelveElFocoYSiguenLosEventos) {
   EXPECT_EQ(QApplication::focusWidget(), salida);
 }
 
+TEST_F(Campos, ImporteIlegibleSeQuedaEnElCampoHastaQueSeCorrija) {
+  TEntrada* c = Campo({.Tipo = Importe});
+  c->Moneda = MEEuros;
+  c->setV(7);
+  Mostrar();
+  Escribir(c, "1,2.3");
+  EXPECT_EQ(Mensajes().Textos(), QStringList({" Importe incorrecto |"}));
+  EXPECT_EQ(c->Edicion->text(), "1,2.3");
+  EXPECT_EQ(c->V(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), c->Edicion);
+  // Leaving again with the same text is refused again.
+  Teclado::Salir();
+  EXPECT_EQ(Mensajes().Textos().size(), 2);
+  EXPECT_EQ(c->Edicion->text(), "1,2.3");
+  EXPECT_EQ(QApplication::focusWidget(), c->Edicion);
+  // Mended, it leaves with its value.
+  c->Edicion->selectAll();
+  Teclado::Teclear("1.210,00");
+  Teclado::Salir();
+  EXPECT_EQ(Mensajes().Textos().size(), 2);
+  EXPECT_EQ(c->Text(), "1.210,00");
+  EXPECT_DOUBLE_EQ(c->V(), 1210);
+  EXPECT_EQ(QApplication::focusWidget(), salida);
+}
+
 TEST_F(Campos, MensajesDeHoraYMes) {
   TEntrada* hora = Campo({.Tipo = Hora});
   TEntrada* mes = Campo({.Tipo = AnoMes});

@@ -183,13 +183,13 @@ TEST(VentanasMensaje, AvisoTeclasYDisposicion) {
     arriba1 = forma->EtiquetaMensaje1->y();
     arriba2 = forma->EtiquetaMensaje2->y();
     anchoVentana = forma->width();
-    QTest::keyClick(v, Qt::Key_Escape);  // does nothing
+    QTest::keyClick(v, Qt::Key_Escape);  // its one button
     abiertaTrasEscape = v->isVisible();
-    QTest::keyClick(v, Qt::Key_Return);
+    if (abiertaTrasEscape) QTest::keyClick(v, Qt::Key_Return);
   });
   f.Execute();
   EXPECT_EQ(titulo, "Mensaje informativo");
-  EXPECT_TRUE(abiertaTrasEscape);
+  EXPECT_FALSE(abiertaTrasEscape);
   EXPECT_EQ(arriba1, 27);  // a single line sits in the middle
   EXPECT_EQ(arriba2, 45);
   EXPECT_EQ(anchoVentana, 448);
@@ -338,6 +338,23 @@ TEST(VentanasMensaje, ProcesoPorLasRutinas) {
   EXPECT_EQ(VentanasProcesoVisibles().size(), 1);
   CerrarMensajeProceso();
   EXPECT_TRUE(VentanasProcesoVisibles().isEmpty());
+}
+
+// Escape is the progress window's cancel button, when it has one; without
+// it Escape does nothing and the window stays.
+TEST(VentanasMensaje, EscapeCancelaElProcesoSiTieneBotonDeCancelar) {
+  for (bool cancelar : {true, false}) {
+    TFormularioMensaje f;
+    f.Mensaje1 = QStringLiteral("Proceso");
+    f.BotonCancelar = cancelar;
+    f.Execute();
+    TVentanaMensaje* v = f.Ventana();
+    ASSERT_TRUE(v);
+    QTest::keyClick(v, Qt::Key_Escape);
+    EXPECT_EQ(f.ProcesoCancelado, cancelar);
+    EXPECT_TRUE(v->isVisible());
+    f.Cerrar();
+  }
 }
 
 TEST(VentanasMensaje, TamanosDelProceso) {

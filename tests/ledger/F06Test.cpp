@@ -18,6 +18,11 @@
 #include "data/Importes.h"
 #include "app/VisorPDF.h"
 #include "ledger/P06.h"
+#include "recordbar/FormularioConsulta.h"
+#include "controls/Tabla.h"
+#include "support/widgets/DialogoModal.h"
+#include <QApplication>
+#include <QTest>
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "support/EmpresaPantalla.h"
@@ -219,6 +224,69 @@ TEST_P(Pantalla06, UnImporteSeRedondeaALaMonedaDelPeriodo) {
     // The lines round to the application's currency, which follows the period.
     EXPECT_DOUBLE_EQ(RedondearImporte(p->Debe->V()), esperado) << periodo;
   }
+}
+
+// ---- Codes, look-ups and lines typed as a user types them ----
+
+// A subaccount typed with a point expands to the chart's digits in the
+// line, as in the chart's own screens.
+TEST_P(Pantalla06, UnaSubcuentaConPuntoSeExpandeEnLaLinea) {
+  ParametrosActual().DigitosPlan = 8;
+  Abrir();
+  Leer(9);
+  for (const auto& [tecleado, esperado] : {std::pair{"430.1", "43000001"}, std::pair{"570.1", "57000001"}}) {
+    Teclear(p->Subcuenta, QString::fromLatin1(tecleado));
+    EXPECT_EQ(p->Subcuenta->Text(), QString::fromLatin1(esperado)) << tecleado;
+  }
+  // The keypad's decimal key is that point, even where the layout gives ",".
+  p->Subcuenta->Foco();
+  Teclado::Teclear(QStringLiteral("430"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma, Qt::KeypadModifier);
+  Teclado::Teclear(QStringLiteral("1"));
+  Teclado::Salir();
+  EXPECT_EQ(p->Subcuenta->Text(), QStringLiteral("43000001"));
+  EXPECT_FALSE(Mensajes().Textos().contains(QStringLiteral("Subcuenta no codificada|")))
+      << Mensajes().Textos().join('\n').toStdString();
+}
+
+// F12 on the series lists the series file with its code and name, in a
+// window as wide as its columns.
+TEST_P(Pantalla06, F12EnLaSerieListaLasSeriesConLaAnchuraDeSusColumnas) {
+  Abrir();
+  p->Serie->Foco();
+  int columnas = 0;
+  int suma = 0;
+  int ancho = 0;
+  int filas = 0;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* v = qobject_cast<TVentanaConsulta*>(w);
+    ASSERT_NE(v, nullptr);
+    for (const TColumna& c : v->TablaDatos->Columns()) {
+      ++columnas;
+      suma += c.Ancho;
+    }
+    ancho = v->width();
+    filas = v->TablaDatos->DataSet() ? v->TablaDatos->DataSet()->RecordCount() : 0;
+    Teclado::Pulsar(Qt::Key_Return);
+  });
+  Teclado::Pulsar(Qt::Key_F12);
+  EXPECT_EQ(columnas, 2);
+  EXPECT_GT(suma, 0);
+  EXPECT_GE(ancho, suma);
+  EXPECT_EQ(filas, 1);
+  EXPECT_EQ(p->Serie->Text(), QStringLiteral("A"));
+}
+
+// A line typed before the series is given is refused naming the series,
+// which takes the focus; the line stays typed.
+TEST_P(Pantalla06, UnaLineaSinSerieSeRechazaYElFocoVaALaSerie) {
+  ParametrosActual().DigitosPlan = 8;
+  Abrir();
+  ASSERT_EQ(p->Serie->Text(), QString());
+  Teclear(p->Subcuenta, QStringLiteral("43000001"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Indique Serie antes de introducir las líneas|")});
+  EXPECT_TRUE(p->Serie->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(p->Subcuenta->Text(), QStringLiteral("43000001"));
 }
 
 // ---- Stepping ----

@@ -69,6 +69,24 @@ TEST_P(P152Test, SubcuentaAbreviadaSeGrabaConSusNiveles) {
   EXPECT_EQ(DatosPrincipal().FichaPaso, 0);
 }
 
+// A new subaccount half typed: its code written with a point expands as
+// the entry lines expand it, and Escape asks before closing; "No" keeps
+// the screen with what was typed.
+TEST_P(P152Test, EscapeEnUnaSubcuentaNuevaAMedioTeclearPregunta) {
+  Abrir();
+  TeclearSubcuenta(QStringLiteral("572.3"));
+  EXPECT_EQ(p->CodigoSubcuenta->Text(), QStringLiteral("572000003"));
+  ASSERT_TRUE(p->Barra1->Insertar);
+  Teclado::Teclear(QStringLiteral("BANCO"));
+  Mensajes().Responder(false);
+  Teclado::Pulsar(Qt::Key_Escape);
+  ASSERT_EQ(Mensajes().Confirmaciones().size(), 1) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Mensajes().Confirmaciones().at(0).linea2, QStringLiteral("Confirme si desea cerrar la ventana"));
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->CodigoSubcuenta->Text(), QStringLiteral("572000003"));
+  EXPECT_TRUE(plan->Filas(415).isEmpty());
+}
+
 TEST_P(P152Test, TresCifrasProponenLaSiguienteSubcuenta) {
   for (const char* c : {"430000001", "430000002", "430000007"}) plan->Subcuenta(QLatin1String(c));
   Abrir();

@@ -267,6 +267,39 @@ TEST_P(Lineas, SinNumeroDeLineaNoSeGuardaNada) {
   EXPECT_EQ(Buffer()->RecordCount(), 2);
 }
 
+// A line typed while the master's key is empty belongs to no record: it is
+// refused with a message naming the key field, which takes the focus, and
+// the line stays on the screen; the new-line button refuses it the same.
+TEST_P(Lineas, UnaLineaSinClaveDelMaestroSeRechazaNombrandoElCampo) {
+  p->Codigo->Foco();
+  p->Codigo->Edicion->selectAll();
+  Teclado::Pulsar(Qt::Key_Backspace);
+  Teclado::Salir();
+  ASSERT_EQ(p->Codigo->Text(), QString());
+  Mensajes().mostrados.clear();
+  const int antes = Buffer()->Active() ? Buffer()->RecordCount() : 0;
+
+  Teclear(p->Cuenta, QStringLiteral("4300"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Indique Código antes de introducir las líneas|"});
+  EXPECT_EQ(QApplication::focusWidget(), p->Codigo->Edicion);
+  EXPECT_EQ(p->Cuenta->Text(), QStringLiteral("4300"));
+  EXPECT_EQ(Buffer()->Active() ? Buffer()->RecordCount() : 0, antes);
+
+  p->Barra2->Icono(2)->click();
+  EXPECT_EQ(Mensajes().Textos().size(), 2);
+  EXPECT_EQ(p->Cuenta->Text(), QStringLiteral("4300"));
+  EXPECT_EQ(QApplication::focusWidget(), p->Codigo->Edicion);
+}
+
+// With the key in place, the same line is stored as usual and no message
+// shows; an empty line asks nothing.
+TEST_P(Lineas, ConLaClaveDelMaestroLaLineaSeGuardaSinAviso) {
+  Leer(QStringLiteral("1"));
+  Teclear(p->Cuenta, QStringLiteral("4300"));
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(LineasBuffer().value(2), QStringLiteral("3 4300 0 "));
+}
+
 TEST_P(Lineas, ElUltimoCampoDesdeElProgramaNoAbreOtraLinea) {
   Leer(QStringLiteral("1"));
   Teclear(p->Cuenta, QStringLiteral("4300"));

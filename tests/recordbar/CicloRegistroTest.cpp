@@ -4,6 +4,9 @@
 // titles, the record deleted, and the print key's output bar, each step
 // checked on the file and on the screen.
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include "app/Aplicacion.h"
 #include "support/MensajesGuionados.h"
 #include "PantallaFicha.h"
@@ -96,6 +99,31 @@ TEST_P(CicloRegistro, NuevoTecleoGrabacionBusquedaOrdenYBorradoConElTeclado) {
   EXPECT_FALSE(p->Barra1->BarraListadosAbierta());
   EXPECT_TRUE(p->isVisible());
   EXPECT_EQ(Mensajes().Confirmaciones().size(), 2) << Mensajes().Textos().join('\n').toStdString();
+}
+
+// Escape on a half-typed record asks what the window's close button asks;
+// "No" keeps the screen and what was typed, "Sí" closes it unsaved.
+TEST_P(CicloRegistro, EscapeConCambiosPreguntaComoElBotonDeCerrar) {
+  p->Nombre->Foco();
+  Teclado::Teclear(QStringLiteral("Medio"));
+  Mensajes().Responder(false);
+  Teclado::Pulsar(Qt::Key_Escape);
+  ASSERT_EQ(Mensajes().Confirmaciones().size(), 1) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Mensajes().Confirmaciones().at(0).linea1,
+            QStringLiteral("El registro se ha modificado pero no se ha realizado la grabación"));
+  EXPECT_EQ(Mensajes().Confirmaciones().at(0).linea2, QStringLiteral("Confirme si desea cerrar la ventana"));
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->Nombre->Edicion->text(), QStringLiteral("Medio"));
+
+  // Closed, the screen frees itself.
+  QPointer<TPantallaFicha> vivo(p.release());
+  Mensajes().Responder(true);
+  Teclado::Pulsar(Qt::Key_Escape);
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), 2);
+  EXPECT_TRUE(!vivo || !vivo->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(vivo.isNull());
+  EXPECT_EQ(Fichero(), (QStringList{"1:Gamma", "5:Beta"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CicloRegistro, ::testing::Values(mbLocal, mbFirebird), MotorPrueba);

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoColumna{"Importe", 14, 0, "X", 100, 5, 'M'},
                       CasoColumna{"PedidoGana", 1, 40, "X(70)", 70, 1, 0},
                       CasoColumna{"Oculta", 1, 40, "X(-1)", 0, 1, 0},
-                      CasoColumna{"SinCatalogo", 0, 0, "X(80)", 80, 0, 0}),
+                      CasoColumna{"SinCatalogo", 0, 0, "X(80)", 80, 0, 0},
+                      CasoColumna{"SinCatalogoNiAnchoSeVe", 0, 0, "X", 100, 0, 0}),
     [](const ::testing::TestParamInfo<CasoColumna>& i) { return std::string(i.param.nombre); });
 
 TEST(ColumnasConsulta, FormatosDeFechasEImportes) {
@@ -288,6 +289,37 @@ TEST_P(Consulta, F12TecleoYEnterLlevanElCodigoAlCampo) {
   EXPECT_TRUE(p->Cliente->LecturaF12);
   EXPECT_EQ(Teclado::Foco(), p->Otro->Edicion);
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+// A look-up field that names no columns lists its code and description,
+// and the window is as wide as those columns.
+TEST_P(Consulta, SinColumnasPropiasListaCodigoYNombreConSuAnchura) {
+  p->Cliente->CamposGrid.clear();
+  p->Cliente->Foco();
+  QList<TColumna> columnas;
+  int ancho = 0;
+  int filas = 0;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* v = qobject_cast<TVentanaConsulta*>(w);
+    ASSERT_NE(v, nullptr);
+    columnas = v->TablaDatos->Columns();
+    ancho = v->width();
+    filas = static_cast<int>(FilasGrid(v->TablaDatos, 2).size());
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  Teclado::Pulsar(Qt::Key_F12);
+  QStringList nombres;
+  for (const TColumna& c : columnas) nombres << c.FieldName + QLatin1Char('/') + QString::number(c.Ancho);
+  ASSERT_EQ(columnas.size(), 2) << nombres.join(',').toStdString();
+  EXPECT_EQ(columnas[0].FieldName, QStringLiteral("COD"));
+  EXPECT_EQ(columnas[1].FieldName, QStringLiteral("NOM"));
+  int suma = 0;
+  for (const TColumna& c : columnas) {
+    EXPECT_GT(c.Ancho, 0) << c.FieldName.toStdString();
+    suma += c.Ancho;
+  }
+  EXPECT_GE(ancho, suma);
+  EXPECT_EQ(filas, 4);
 }
 
 TEST_P(Consulta, EscapeDejaElCampoComoEstaba) {

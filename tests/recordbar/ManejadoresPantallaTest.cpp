@@ -1,6 +1,9 @@
 // The shared show and close handlers of the screens.
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <memory>
 
 #include "app/Aplicacion.h"
 #include "app/MenuAcceso.h"
@@ -78,7 +81,7 @@ TEST_P(CierreConCambios, PreguntaPorCadaBarraHastaElPrimerNo) {
     EXPECT_EQ(m.linea2, QStringLiteral("Confirme si desea cerrar la ventana"));
     EXPECT_FALSE(m.botonSi);
   }
-  EXPECT_EQ(accion, GetParam().libera ? caFree : caHide);
+  EXPECT_EQ(accion, GetParam().libera ? caFree : caNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, CierreConCambios,
@@ -86,6 +89,112 @@ INSTANTIATE_TEST_SUITE_P(Respuestas, CierreConCambios,
                                            CasoCierre{"SiYSi", {true, true}, 2, true},
                                            CasoCierre{"PrimeroNo", {false}, 1, false}),
                          [](const ::testing::TestParamInfo<CasoCierre>& i) { return std::string(i.param.nombre); });
+
+// Closing the window for real: "No" leaves the screen open and working,
+// on its own and as a child of the main window's document area.
+class CierreReal : public Cierre, public ::testing::WithParamInterface<bool> {
+ protected:
+  // The window the user closes: the screen or its document window.
+  QWidget* Ventana() { return sub ? static_cast<QWidget*>(sub) : &f; }
+  void Abrir() {
+    f.OnClose = ConfirmarCierreVentana;
+    if (GetParam()) {
+      area = std::make_unique<QMdiArea>();
+      sub = area->addSubWindow(&f);
+      area->show();
+      sub->show();
+    }
+    f.show();
+    ASSERT_TRUE(f.isVisible());
+  }
+  void TearDown() override {
+    // The screen lives on the stack: take it back from the area.
+    if (sub && sub->widget() == &f) sub->setWidget(nullptr);
+    f.setParent(nullptr);
+  }
+  std::unique_ptr<QMdiArea> area;
+  QMdiSubWindow* sub = nullptr;
+};
+
+TEST_P(CierreReal, NoDejaLaPantallaAbierta) {
+  Abrir();
+  Mensajes().Responder(false);
+  EXPECT_FALSE(Ventana()->close());
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), 1);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(Ventana()->isVisible());
+  EXPECT_FALSE(f.testAttribute(Qt::WA_DeleteOnClose));
+  // Still working: its bar keeps the change, and a second close asks again.
+  EXPECT_TRUE(b1->HayModificacion());
+  Mensajes().Responder(false);
+  EXPECT_FALSE(Ventana()->close());
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), 2);
+  EXPECT_TRUE(f.isVisible());
+}
+
+TEST_P(CierreReal, SiCierraLaPantalla) {
+  Abrir();
+  b2->setHayModificacion(false);
+  Mensajes().Responder(true);
+  // Freed on close: keep the screen alive for the fixture.
+  f.OnClose = [](QObject* Sender, TCloseAction& Accion) {
+    ConfirmarCierreVentana(Sender, Accion);
+    if (Accion == caFree) Accion = caHide;
+  };
+  EXPECT_TRUE(Ventana()->close());
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), 1);
+  EXPECT_FALSE(f.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, CierreReal, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "EnElAreaDeDocumentos" : "Suelta");
+                         });
+
+// A bar on a file whose save runs through the screen's function keys names
+// no save button, but its row shows the save picture: it asks too; a bar of
+// a process (no save picture) or with no file does not.
+QStringList BotonesSinGrabarPropio(const QString& Icono1) {
+  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
+  while (l.size() < 20) l << QString();
+  l << Icono1;
+  while (l.size() < 36) l << QString();
+  return l;
+}
+
+struct CasoGrabacionPropia {
+  const char* nombre;
+  const char* icono;
+  int fichero;
+  int preguntas;
+};
+class CierreGrabacionPropia : public ::testing::TestWithParam<CasoGrabacionPropia> {};
+
+TEST_P(CierreGrabacionPropia, PreguntaSiLaBarraGraba) {
+  TAplicacion a;
+  TFormulario f;
+  auto* b = new TBarra(&f, &f,
+                       {.Name = QStringLiteral("Barra1"),
+                        .Fichero = GetParam().fichero,
+                        .Botones = BotonesSinGrabarPropio(QString::fromUtf8(GetParam().icono)),
+                        .Construir = true});
+  ASSERT_EQ(b->BotonGrabar, 0);
+  b->setHayModificacion(true);
+  Mensajes().Responder(false);
+  TCloseAction accion = caHide;
+  ConfirmarCierreVentana(&f, accion);
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), GetParam().preguntas);
+  EXPECT_EQ(accion, GetParam().preguntas ? caNone : caFree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Barras, CierreGrabacionPropia,
+                         ::testing::Values(CasoGrabacionPropia{"ConDibujoDeGrabar", "Diskette*Grabar subcuenta", 401, 1},
+                                           CasoGrabacionPropia{"DeUnProceso", "Proceso*Crear nuevo plan", 401, 0},
+                                           // Its screen saves what it shows by hand.
+                                           CasoGrabacionPropia{"SinFichero", "Diskette*Grabar características", 0, 0}),
+                         [](const ::testing::TestParamInfo<CasoGrabacionPropia>& i) {
+                           return std::string(i.param.nombre);
+                         });
 
 TEST_F(Cierre, DesmarcaLaOpcionDeLaPantalla) {
   TMenuAcceso* menu = NuevoMenuAcceso(a);
