@@ -116,6 +116,7 @@ std::shared_ptr<const QList<TMovimientoBalance>> TCalculoBalance::Leer(const TCa
 void TCalculoBalance::Iniciar(const TSeleccionBalance& Seleccion, const std::function<void(const QString&)>& Progreso) {
   seleccion_ = Seleccion;
   importes_ = TImportesBalance();
+  bandas_.fill(TImportesBalance());
   totales_ = TTotalesBalance();
   tablas_.clear();
   analitica_ = AnaliticaBalance(Seleccion);
@@ -266,7 +267,8 @@ bool TCalculoBalance::ChequeoLinea(const QString& Codigo) {
 bool TCalculoBalance::ChequeoCabecera(int NumeroCabecera, const QString& Codigo) {
   const TSeleccionBalance& s = seleccion_;
   if (NumeroCabecera < 1 || NumeroCabecera > 4 || !s.Agrupacion[NumeroCabecera - 1]) return false;
-  importes_ = TImportesBalance();
+  TImportesBalance& banda = bandas_[NumeroCabecera - 1];
+  banda = TImportesBalance();
   const TRangoSubcuentas rango =
       RangoSubcuentas(Codigo, AnchoNivelBalance(NumeroCabecera, s.DigitosAuxiliar, s.DigitosPlan), s.DigitosPlan);
   bool impresa = false;
@@ -283,7 +285,7 @@ bool TCalculoBalance::ChequeoCabecera(int NumeroCabecera, const QString& Codigo)
       if (s.Tipo == 2 && acumulado == 0) return;
       if (s.Tipo == 3 && periodo == 0) return;
     }
-    TImportesBalance& i = importes_;
+    TImportesBalance& i = banda;
     i.Apertura = Sumar(i.Apertura, uno.Apertura);
     i.DebePeriodo = Sumar(i.DebePeriodo, uno.DebePeriodo);
     i.HaberPeriodo = Sumar(i.HaberPeriodo, uno.HaberPeriodo);
@@ -291,12 +293,12 @@ bool TCalculoBalance::ChequeoCabecera(int NumeroCabecera, const QString& Codigo)
     i.HaberAcumulado = Sumar(i.HaberAcumulado, uno.HaberAcumulado);
     impresa = true;
   });
-  if (impresa) Saldos(importes_);
+  if (impresa) Saldos(banda);
   return impresa;
 }
 
-QString TCalculoBalance::TextoCelda(int Desplazamiento) const {
-  const TImportesBalance& i = importes_;
+QString TCalculoBalance::TextoCelda(int Desplazamiento, int Banda) const {
+  const TImportesBalance& i = Banda >= 1 && Banda <= 4 ? bandas_.at(Banda - 1) : importes_;
   const bool inicial = seleccion_.ColumnaSaldoInicial;
   double v = 0;
   switch (seleccion_.Tipo) {
@@ -352,3 +354,64 @@ QString TCalculoBalance::TextoTotal(int Desplazamiento) const {
   }
   return QString::number(v, 'f', 2);
 }
+
+namespace {
+
+struct TColumnaBanda {
+  const char* Campo;
+  const char* Titulo;
+  int Izquierda;
+};
+
+QStringList LineasImporte(bool Seis, const QString& Marca, bool Total, bool Titulos) {
+  static const int seis[6] = {350, 470, 590, 710, 830, 950};
+  static const int cinco[5] = {420, 550, 680, 810, 940};
+  static const char* const titulos[6] = {"Debe Periodo", "Haber Periodo", "Saldo Periodo",
+                                         "Debe Acum.",   "Haber Acum.",   "Saldo Acum."};
+  QStringList r;
+  const int n = Seis ? 6 : 5;
+  for (int k = 0; k < n; ++k) {
+    const QString titulo = Titulos && Seis ? QString::fromUtf8(titulos[k]) : QString();
+    r << QStringLiteral("{1}1%1{4}COD{5}%2{7}%3{8}99{9}14%4")
+             .arg(Marca, titulo)
+             .arg(Seis ? seis[k] : cinco[k])
+             .arg(Total ? QStringLiteral("{25}*") : QString());
+  }
+  return r;
+}
+
+}  // namespace
+
+QStringList DisenoListadoBalance(int Nivel, bool Seis) {
+  static const int marcas[4] = {3, 21, 22, 26};
+  const TColumnaBanda bandas[4] = {{"GRU", "Grupo", 1},
+                                   {"SUB", Nivel == 3 ? "Subgr." : "Subgrupo", 10},
+                                   {"CTA", "Cuenta", 20},
+                                   {"CTAAUX", Seis ? "Cuenta auxiliar" : "Cuenta Auxiliar", 30}};
+  const TColumnaBanda detalle[5] = {{"COD", "Grupo", 1},
+                                    {"COD", "Subgr.", 10},
+                                    {"COD", "Cuenta", 20},
+                                    {"COD", Seis ? "Cta. Auxiliar" : "Cta. Aux.", 30},
+                                    {"COD", "Subcuenta", 40}};
+  static const int nombres[5] = {50, 50, 70, 120, 130};
+  QStringList r;
+  for (int n = 0; n < Nivel - 1 && n < 4; ++n) {
+    r << QStringLiteral("{1}1{%1}1{4}%2{5}%3{7}%4{9}2{13}0{14}NOM")
+             .arg(marcas[n])
+             .arg(QString::fromUtf8(bandas[n].Campo), QString::fromUtf8(bandas[n].Titulo))
+             .arg(bandas[n].Izquierda);
+    r << LineasImporte(Seis, QStringLiteral("{%1}0").arg(marcas[n]), false, false);
+  }
+  const int d = qBound(1, Nivel, 5) - 1;
+  r << QStringLiteral("{1}1{4}COD{5}%1{7}%2{9}%3")
+           .arg(QString::fromUtf8(detalle[d].Titulo))
+           .arg(detalle[d].Izquierda)
+           .arg(Nivel >= 5 ? 1 : 2);
+  r << QStringLiteral("{1}1{4}NOM{5}Descripción{7}%1{9}1").arg(nombres[d]);
+  r << LineasImporte(Seis, QString(), true, true);
+  return r;
+}
+
+int PrimeraEtiquetaLinea(int Nivel, bool Seis) { return 3 + (qBound(1, Nivel, 5) - 1) * (Seis ? 7 : 6); }
+
+int PrimeraEtiquetaBanda(int Banda, bool Seis) { return 2 + (qBound(1, Banda, 4) - 1) * (Seis ? 7 : 6); }

@@ -70,6 +70,16 @@ bool AnaliticaBalance(const TSeleccionBalance& Seleccion);
 // table. Every value is bound.
 TCadenaFiltro CondicionApuntes(const TSeleccionBalance& Seleccion);
 
+// The design lines of the listing of a level (1 to 5): the bands of the
+// higher levels, each its code line (name joined from the level's chart
+// file, set at each run by tag 13) and its amount lines, then the code,
+// the name and the amount lines of the detail; six amount columns for
+// kind 1, five for kinds 2 and 3.
+QStringList DisenoListadoBalance(int Nivel, bool SeisColumnas);
+// The first amount tag of the detail line of a level, and of band 1 to 4.
+int PrimeraEtiquetaLinea(int Nivel, bool SeisColumnas);
+int PrimeraEtiquetaBanda(int Banda, bool SeisColumnas);
+
 // One movement of the ordered read.
 struct TMovimientoBalance {
   QString Cuenta;
@@ -116,13 +126,15 @@ class TCalculoBalance {
   // movement is taken; bands add nothing to the totals.
   bool ChequeoCabecera(int NumeroCabecera, const QString& Codigo);
 
-  // The text of the cell a + Desplazamiento (0 to 5) of the last line or
-  // band by the listing's kind; a zero amount is left blank.
-  QString TextoCelda(int Desplazamiento) const;
+  // The text of the cell a + Desplazamiento (0 to 5) of the last line
+  // (Banda 0) or of the last band 1 to 4, by the listing's kind; a zero
+  // amount is left blank.
+  QString TextoCelda(int Desplazamiento, int Banda = 0) const;
   // The value of the total a + 100 + Desplazamiento as plain decimal text.
   QString TextoTotal(int Desplazamiento) const;
 
   const TImportesBalance& Importes() const { return importes_; }
+  const TImportesBalance& ImportesBanda(int Banda) const { return bandas_.at(Banda - 1); }
   const TTotalesBalance& Totales() const { return totales_; }
   const TSeleccionBalance& Seleccion() const { return seleccion_; }
   const TCadenaFiltro& Condicion() const { return condicion_; }
@@ -151,5 +163,6 @@ class TCalculoBalance {
   std::array<TCorriente, 4> niveles_;
   QHash<QString, QList<double>> tablas_;
   TImportesBalance importes_;
+  std::array<TImportesBalance, 4> bandas_;
   TTotalesBalance totales_;
 };

@@ -40,6 +40,7 @@
 #include "ledger/P96.h"
 #include "ledger/P19.h"
 #include "ledger/P183.h"
+#include "ledger/P107.h"
 #include "ledger/P20.h"
 #include "ledger/P90.h"
 
@@ -88,4 +89,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(20, QStringLiteral("TF20"), &CrearPantalla<TF20>);
   Registro.Registrar(90, QStringLiteral("TF90"), &CrearPantalla<TF90>);
   Registro.Registrar(19, QStringLiteral("TF19"), &CrearPantalla<TF19>);
+  Registro.Registrar(107, QStringLiteral("TF107"), &CrearPantalla<TF107>);
 }
