@@ -6,6 +6,7 @@
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/rtl/FormatoRegional.h"
 
 namespace {
 
@@ -352,7 +353,8 @@ QString TCalculoBalance::TextoTotal(int Desplazamiento) const {
       break;
     }
   }
-  return QString::number(v, 'f', 2);
+  // The program's own decimal separator, as the listing reads numbers.
+  return QString::number(v, 'f', 2).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
 }
 
 namespace {

@@ -237,7 +237,6 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
                                             .WidthSalida = 150});
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 1,
                    .Botones = BotonesProcesoLedger({QStringLiteral("BAR5*Listado por Pantalla"),
                                                     QStringLiteral("BAR4*Listado por Impresora"),
                                                     QStringLiteral("BAR6*Generación de Fichero PDF"),
@@ -249,10 +248,11 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
                             QStringLiteral("Listado*Listado por impresora"),
                             QStringLiteral("Excel*Generación de hoja Excel")};
   for (TBarra* b : {Barra2, Barra3, Barra4}) {
-    b->Aplicar({.Name = b->objectName(), .Fichero = 1, .Botones = BotonesProcesoLedger(ocultos), .Construir = true});
+    b->Aplicar({.Name = b->objectName(), .Botones = BotonesProcesoLedger(ocultos), .Construir = true});
     b->setVisible(false);
     b->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   }
+  // The look-up files are opened here: the bars have no file of their own.
   for (TEntradaConsulta* c : {Periodo, Actividad, GrupoAnalitica, SubgrupoAnalitica}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };

@@ -111,9 +111,10 @@ QStringList CodigosNivel(int Nivel) {
 QStringList Recorrido(TCalculoBalance& b, const TSeleccionBalance& s, QStringList Codigos = {}) {
   if (Codigos.isEmpty()) Codigos = CodigosNivel(s.Nivel);
   const int celdas = s.Tipo == 1 ? 6 : 5;
-  auto textos = [&](bool Total) {
+  // Banda -1 the totals, 0 the line, 1 to 4 a band.
+  auto textos = [&](int Banda) {
     QStringList t;
-    for (int k = 0; k < celdas; ++k) t << (Total ? b.TextoTotal(k) : b.TextoCelda(k));
+    for (int k = 0; k < celdas; ++k) t << (Banda < 0 ? b.TextoTotal(k) : b.TextoCelda(k, Banda));
     return t.join('|');
   };
   QStringList r;
@@ -124,11 +125,11 @@ QStringList Recorrido(TCalculoBalance& b, const TSeleccionBalance& s, QStringLis
       const QString banda = QString::number(c.left(AnchoNivelBalance(n, s.DigitosAuxiliar, s.DigitosPlan)).toInt());
       if (banda == ultimo[n - 1]) continue;
       ultimo[n - 1] = banda;
-      if (b.ChequeoCabecera(n, banda)) r << QStringLiteral("B%1 %2 %3").arg(n).arg(banda, textos(false));
+      if (b.ChequeoCabecera(n, banda)) r << QStringLiteral("B%1 %2 %3").arg(n).arg(banda, textos(n));
     }
-    if (b.ChequeoLinea(c)) r << c + QStringLiteral(" ") + textos(false);
+    if (b.ChequeoLinea(c)) r << c + QStringLiteral(" ") + textos(0);
   }
-  r << QStringLiteral("T ") + textos(true);
+  r << QStringLiteral("T ") + textos(-1);
   b.Terminar();
   return r;
 }
@@ -143,17 +144,17 @@ const QList<TCasoBalance>& CasosBalance() {
   static const QList<TCasoBalance> casos{
       {"Defecto", [](TSeleccionBalance&) {},
        {"10000000 ||1.000,00||1.000,00", "43000001 |121,00|71,00|50,00|", "47700001 ||21,00||21,00",
-        "57000001 |1.071,00||1.071,00|", "70000001 ||100,00||100,00", "T 0.00|1192.00|1192.00|1121.00|1121.00"}},
+        "57000001 |1.071,00||1.071,00|", "70000001 ||100,00||100,00", "T 0,00|1192,00|1192,00|1121,00|1121,00"}},
       {"Grupos", [](TSeleccionBalance& s) { s.Nivel = 1; },
        {"1 ||1.000,00||1.000,00", "4 |121,00|92,00|29,00|", "5 |1.071,00||1.071,00|", "7 ||100,00||100,00",
-        "T 0.00|1192.00|1192.00|1100.00|1100.00"}},
+        "T 0,00|1192,00|1192,00|1100,00|1100,00"}},
       {"Cuentas", [](TSeleccionBalance& s) { s.Nivel = 3; },
        {"100 ||1.000,00||1.000,00", "430 |121,00|71,00|50,00|", "477 ||21,00||21,00", "570 |1.071,00||1.071,00|",
-        "700 ||100,00||100,00", "T 0.00|1192.00|1192.00|1121.00|1121.00"}},
+        "700 ||100,00||100,00", "T 0,00|1192,00|1192,00|1121,00|1121,00"}},
       {"PerdidasYGanancias", [](TSeleccionBalance& s) { s.IncluirPyG = true; },
        {"10000000 ||1.000,00||1.000,00", "12900000 ||100,00||100,00", "43000001 |121,00|71,00|50,00|",
         "47700001 ||21,00||21,00", "57000001 |1.071,00||1.071,00|", "70000001 |100,00|100,00||",
-        "T 0.00|1292.00|1292.00|1121.00|1121.00"}},
+        "T 0,00|1292,00|1292,00|1121,00|1121,00"}},
       {"PerdidasGananciasYCierre",
        [](TSeleccionBalance& s) {
          s.IncluirPyG = true;
@@ -161,14 +162,14 @@ const QList<TCasoBalance>& CasosBalance() {
        },
        {"10000000 |1.000,00|1.000,00||", "12900000 |100,00|100,00||", "43000001 |121,00|121,00||",
         "47700001 |21,00|21,00||", "57000001 |1.071,00|1.071,00||", "70000001 |100,00|100,00||",
-        "T 0.00|2413.00|2413.00|0.00|0.00"}},
+        "T 0,00|2413,00|2413,00|0,00|0,00"}},
       {"SinSaldosCeroTodoCerrado",
        [](TSeleccionBalance& s) {
          s.IncluirPyG = true;
          s.IncluirCierre = true;
          s.Saldo0 = false;
        },
-       {"T 0.00|0.00|0.00|0.00|0.00"}},
+       {"T 0,00|0,00|0,00|0,00|0,00"}},
       {"PeriodoDesdeMarzo",
        [](TSeleccionBalance& s) {
          s.Tipo = 1;
@@ -176,38 +177,38 @@ const QList<TCasoBalance>& CasosBalance() {
        },
        {"10000000 ||||1.000,00|-1.000,00", "43000001 |71,00|-71,00|121,00|71,00|50,00", "47700001 ||||21,00|-21,00",
         "57000001 71,00||71,00|1.071,00||1.071,00", "70000001 ||||100,00|-100,00",
-        "T 71.00|71.00|0.00|1192.00|1192.00|0.00"}},
+        "T 71,00|71,00|0,00|1192,00|1192,00|0,00"}},
       {"SoloPeriodoSinApertura", [](TSeleccionBalance& s) { s.Tipo = 3; },
        {"10000000 ||||", "43000001 |121,00|71,00|50,00|", "47700001 ||21,00||21,00", "57000001 |71,00||71,00|",
-        "70000001 ||100,00||100,00", "T 0.00|192.00|192.00|121.00|121.00"}},
+        "70000001 ||100,00||100,00", "T 0,00|192,00|192,00|121,00|121,00"}},
       {"SoloPeriodoSinSaldosCero",
        [](TSeleccionBalance& s) {
          s.Tipo = 3;
          s.Saldo0 = false;
        },
        {"43000001 |121,00|71,00|50,00|", "47700001 ||21,00||21,00", "57000001 |71,00||71,00|",
-        "70000001 ||100,00||100,00", "T 0.00|192.00|192.00|121.00|121.00"}},
+        "70000001 ||100,00||100,00", "T 0,00|192,00|192,00|121,00|121,00"}},
       {"SoloPeriodoConApertura",
        [](TSeleccionBalance& s) {
          s.Tipo = 3;
          s.IncluirApertura = true;
        },
        {"10000000 ||1.000,00||1.000,00", "43000001 |121,00|71,00|50,00|", "47700001 ||21,00||21,00",
-        "57000001 |1.071,00||1.071,00|", "70000001 ||100,00||100,00", "T 0.00|1192.00|1192.00|1121.00|1121.00"}},
+        "57000001 |1.071,00||1.071,00|", "70000001 ||100,00||100,00", "T 0,00|1192,00|1192,00|1121,00|1121,00"}},
       {"SaldoInicial", [](TSeleccionBalance& s) { s.ColumnaSaldoInicial = true; },
        {"10000000 -1.000,00||1.000,00||1.000,00", "43000001 |121,00|71,00|50,00|", "47700001 ||21,00||21,00",
         "57000001 1.000,00|1.071,00||1.071,00|", "70000001 ||100,00||100,00",
-        "T 0.00|1192.00|1192.00|1121.00|1121.00"}},
+        "T 0,00|1192,00|1192,00|1121,00|1121,00"}},
       {"NormalMasD", [](TSeleccionBalance& s) { s.Doble = 2; },
        {"10000000 ||1.000,00||1.000,00", "43000001 |121,00|71,00|50,00|", "47700001 ||21,00||21,00",
-        "57000001 |1.121,00||1.121,00|", "70000001 ||150,00||150,00", "T 0.00|1242.00|1242.00|1171.00|1171.00"}},
+        "57000001 |1.121,00||1.121,00|", "70000001 ||150,00||150,00", "T 0,00|1242,00|1242,00|1171,00|1171,00"}},
       {"SoloD", [](TSeleccionBalance& s) { s.Doble = 3; },
-       {"57000001 |50,00||50,00|", "70000001 ||50,00||50,00", "T 0.00|50.00|50.00|50.00|50.00"}},
+       {"57000001 |50,00||50,00|", "70000001 ||50,00||50,00", "T 0,00|50,00|50,00|50,00|50,00"}},
       {"BandasDeGrupo", [](TSeleccionBalance& s) { s.Agrupacion = {true, false, false, false}; },
        {"B1 1 ||1.000,00||1.000,00", "10000000 ||1.000,00||1.000,00", "B1 4 |121,00|92,00|29,00|",
         "43000001 |121,00|71,00|50,00|", "47700001 ||21,00||21,00", "B1 5 |1.071,00||1.071,00|",
         "57000001 |1.071,00||1.071,00|", "B1 7 ||100,00||100,00", "70000001 ||100,00||100,00",
-        "T 0.00|1192.00|1192.00|1121.00|1121.00"}},
+        "T 0,00|1192,00|1192,00|1121,00|1121,00"}},
       {"BandasDeCuentaAuxiliarACuentas",
        [](TSeleccionBalance& s) {
          s.Nivel = 3;
@@ -217,17 +218,17 @@ const QList<TCasoBalance>& CasosBalance() {
        {"B2 10 ||1.000,00||1.000,00", "100 ||1.000,00||1.000,00", "B2 43 |121,00|71,00|50,00|",
         "430 |121,00|71,00|50,00|", "B2 47 ||21,00||21,00", "477 ||21,00||21,00", "B2 57 |1.071,00||1.071,00|",
         "570 |1.071,00||1.071,00|", "B2 70 ||100,00||100,00", "700 ||100,00||100,00",
-        "T 0.00|1192.00|1192.00|1121.00|1121.00"}},
+        "T 0,00|1192,00|1192,00|1121,00|1121,00"}},
       {"RangoDeSubcuentas",
        [](TSeleccionBalance& s) {
          s.SubcuentaInicial = "43000001";
          s.SubcuentaFinal = "57000001";
        },
        {"43000001 |121,00|71,00|50,00|", "47700001 ||21,00||21,00", "57000001 |1.071,00||1.071,00|",
-        "T 0.00|1192.00|92.00|1121.00|21.00"}},
+        "T 0,00|1192,00|92,00|1121,00|21,00"}},
       {"HastaFebrero", [](TSeleccionBalance& s) { s.Hasta = 20150228; },
        {"10000000 ||1.000,00||1.000,00", "43000001 |121,00||121,00|", "47700001 ||21,00||21,00",
-        "57000001 |1.000,00||1.000,00|", "70000001 ||100,00||100,00", "T 0.00|1121.00|1121.00|1121.00|1121.00"}},
+        "57000001 |1.000,00||1.000,00|", "70000001 ||100,00||100,00", "T 0,00|1121,00|1121,00|1121,00|1121,00"}},
   };
   return casos;
 }
@@ -303,7 +304,7 @@ TEST_P(BalanceMinimo, LaBandaSumaPorMovimientoAunqueLaLineaNoSeImprima) {
   const QStringList r = Recorrido(b, s, {"10000000", "43000001", "43000002", "47700001"});
   EXPECT_EQ(J(r), J(QStringList({"B1 1 ||1.000,00||1.000,00", "10000000 ||1.000,00||1.000,00", "B1 4 |131,00|102,00|29,00|",
                             "43000001 |121,00|71,00|50,00|", "47700001 ||21,00||21,00",
-                            "T 0.00|121.00|1092.00|50.00|1021.00"})));
+                            "T 0,00|121,00|1092,00|50,00|1021,00"})));
 }
 
 TEST_P(BalanceMinimo, LaDistribucionAnaliticaRedondeaCadaParte) {
@@ -324,15 +325,15 @@ TEST_P(BalanceMinimo, LaDistribucionAnaliticaRedondeaCadaParte) {
   TSeleccionBalance s = Seleccion();
   s.GrupoAnalitica = "G1";
   TCalculoBalance b;
-  EXPECT_EQ(J(Recorrido(b, s, {"43000001", "57000001"})), J(QStringList({"57000001 |8,33||8,33|", "T 0.00|8.33|0.00|8.33|0.00"})));
+  EXPECT_EQ(J(Recorrido(b, s, {"43000001", "57000001"})), J(QStringList({"57000001 |8,33||8,33|", "T 0,00|8,33|0,00|8,33|0,00"})));
   // The third row's share alone: 3,334 rounds to 3,33.
   s.GrupoAnalitica = "G3";
-  EXPECT_EQ(J(Recorrido(b, s, {"57000001"})), J(QStringList({"57000001 |3,33||3,33|", "T 0.00|3.33|0.00|3.33|0.00"})));
+  EXPECT_EQ(J(Recorrido(b, s, {"57000001"})), J(QStringList({"57000001 |3,33||3,33|", "T 0,00|3,33|0,00|3,33|0,00"})));
   // A subgroup without a group: the table has no row for an empty group,
   // so the distributed line adds 0 and every undistributed line counts.
   s.GrupoAnalitica.clear();
   s.SubgrupoAnalitica = 1;
-  EXPECT_EQ(J(Recorrido(b, s, {"57000001"})), J(QStringList({"57000001 |12,00||12,00|", "T 0.00|12.00|0.00|12.00|0.00"})));
+  EXPECT_EQ(J(Recorrido(b, s, {"57000001"})), J(QStringList({"57000001 |12,00||12,00|", "T 0,00|12,00|0,00|12,00|0,00"})));
 }
 
 TEST_P(BalanceMinimo, LasSentenciasNoCrecenConLasSubcuentasNiConLosNiveles) {
@@ -366,5 +367,55 @@ TEST_P(BalanceMinimo, LasSentenciasNoCrecenConLasSubcuentasNiConLosNiveles) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, BalanceMinimo, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
+
+}  // namespace
+
+namespace {
+
+struct TCasoDiseno {
+  int Nivel;
+  bool Seis;
+  int Lineas, PrimeraLinea;
+};
+
+class DisenoBalanceCasos : public ::testing::TestWithParam<TCasoDiseno> {};
+
+// The first amount tag is where the design puts the first amount of the
+// detail, and every band's code line is followed by its amounts.
+TEST_P(DisenoBalanceCasos, LasEtiquetasCaenEnSusLineas) {
+  const TCasoDiseno& c = GetParam();
+  const QStringList d = DisenoListadoBalance(c.Nivel, c.Seis);
+  ASSERT_EQ(d.size(), c.Lineas);
+  EXPECT_EQ(PrimeraEtiquetaLinea(c.Nivel, c.Seis), c.PrimeraLinea);
+  const int columnas = c.Seis ? 6 : 5;
+  EXPECT_TRUE(d.at(c.PrimeraLinea - 3).startsWith("{1}1{4}COD{5}")) << d.at(c.PrimeraLinea - 3).toStdString();
+  EXPECT_TRUE(d.at(c.PrimeraLinea - 2).startsWith("{1}1{4}NOM{5}Descripción"));
+  for (int k = 0; k < columnas; ++k) EXPECT_TRUE(d.at(c.PrimeraLinea - 1 + k).endsWith("{8}99{9}14{25}*"));
+  static const char* const marcas[4] = {"{3}", "{21}", "{22}", "{26}"};
+  for (int n = 1; n < c.Nivel; ++n) {
+    const int b = PrimeraEtiquetaBanda(n, c.Seis);
+    EXPECT_TRUE(d.at(b - 2).contains(QString(marcas[n - 1]) + "1{4}")) << d.at(b - 2).toStdString();
+    EXPECT_TRUE(d.at(b - 2).endsWith("{14}NOM"));
+    EXPECT_TRUE(d.at(b - 1).contains(QString(marcas[n - 1]) + "0{4}COD"));
+    EXPECT_FALSE(d.at(b - 1).contains("{25}"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listados, DisenoBalanceCasos,
+                         ::testing::Values(TCasoDiseno{1, true, 8, 3}, TCasoDiseno{2, true, 15, 10},
+                                           TCasoDiseno{3, true, 22, 17}, TCasoDiseno{4, true, 29, 24},
+                                           TCasoDiseno{5, true, 36, 31}, TCasoDiseno{1, false, 7, 3},
+                                           TCasoDiseno{2, false, 13, 9}, TCasoDiseno{3, false, 19, 15},
+                                           TCasoDiseno{4, false, 25, 21}, TCasoDiseno{5, false, 31, 27}));
+
+TEST(DisenoBalance, ElListadoDeGruposComoSeDefine) {
+  EXPECT_EQ(DisenoListadoBalance(1, true),
+            QStringList({"{1}1{4}COD{5}Grupo{7}1{9}2", "{1}1{4}NOM{5}Descripción{7}50{9}1",
+                         "{1}1{4}COD{5}Debe Periodo{7}350{8}99{9}14{25}*", "{1}1{4}COD{5}Haber Periodo{7}470{8}99{9}14{25}*",
+                         "{1}1{4}COD{5}Saldo Periodo{7}590{8}99{9}14{25}*", "{1}1{4}COD{5}Debe Acum.{7}710{8}99{9}14{25}*",
+                         "{1}1{4}COD{5}Haber Acum.{7}830{8}99{9}14{25}*", "{1}1{4}COD{5}Saldo Acum.{7}950{8}99{9}14{25}*"}));
+  EXPECT_EQ(PrimeraEtiquetaBanda(2, true), 9);
+  EXPECT_EQ(PrimeraEtiquetaBanda(4, false), 20);
+}
 
 }  // namespace
