@@ -38,6 +38,7 @@ int AnchoNivelBalance(int Nivel, int DigitosAuxiliar, int DigitosPlan) {
 }
 
 TRangoSubcuentas RangoSubcuentas(const QString& Codigo, int Ancho, int DigitosPlan) {
+  if (Ancho >= DigitosPlan) return {Codigo.trimmed(), Codigo.trimmed()};
   return {Rellenar(Codigo, Ancho, DigitosPlan, QLatin1Char('0')), Rellenar(Codigo, Ancho, DigitosPlan, QLatin1Char('9'))};
 }
 

@@ -49,7 +49,7 @@ int AnchoNivelBalance(int Nivel, int DigitosAuxiliar, int DigitosPlan);
 
 // The subaccounts a code of width Ancho stands for: the code zero-padded
 // to its width, then zeros (nines) up to the chart digits. A code as wide
-// as the chart stands for itself.
+// as the chart (a subaccount) stands for itself, whatever its length.
 struct TRangoSubcuentas {
   QString Primera;
   QString Ultima;

@@ -72,7 +72,7 @@ TEntradaConsulta* Rango(TFormulario* Pantalla, QWidget* Padre, const char* Nombr
                                .LongitudEdit = Longitud,
                                .Titulo = Titulo,
                                .TituloEsp = 120,
-                               .WidthSalida = 160,
+                               .WidthSalida = 140,
                                .Visible = false});
 }
 
@@ -96,7 +96,7 @@ TEntradaConsulta* RangoSubcuenta(TFormulario* Pantalla, QWidget* Padre, const ch
                                .LongitudEdit = 8,
                                .Titulo = Titulo,
                                .TituloEsp = 120,
-                               .WidthSalida = 160});
+                               .WidthSalida = 140});
 }
 
 }  // namespace
@@ -105,13 +105,13 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F107"));
   setWindowTitle(QStringLiteral("Balance de Sumas y Saldos"));
   setTag(107);
-  resize(800, 413);
+  resize(782, 413);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
   Barra3 = new TBarra(this, this, {.Name = QStringLiteral("Barra3")});
   Barra4 = new TBarra(this, this, {.Name = QStringLiteral("Barra4")});
 
-  GrupoDatos = Grupo(this, "GrupoDatos", QStringLiteral("Datos del Informe"), 4, 44, 392, 184);
+  GrupoDatos = Grupo(this, "GrupoDatos", QStringLiteral("Datos del Informe"), 4, 44, 384, 184);
   Periodo = new TEntradaConsulta(this, GrupoDatos,
                                  {.Name = QStringLiteral("Periodo"),
                                   .Left = 8,
@@ -125,7 +125,7 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
                                   .LongitudEdit = 5,
                                   .Titulo = QStringLiteral("Periodo Contable"),
                                   .TituloEsp = 120,
-                                  .WidthSalida = 160});
+                                  .WidthSalida = 140});
   Desde = new TEntrada(this, GrupoDatos,
                        {.Name = QStringLiteral("Desde"), .Left = 8, .Top = 46, .Barra = 1, .Tipo = Fecha,
                         .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 120});
@@ -148,7 +148,7 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
   SubcuentaFinal = RangoSubcuenta(this, GrupoDatos, "SubcuentaFinal", QStringLiteral("Subcuenta Final"), 150);
 
   GrupoConfiguracion =
-      Grupo(this, "GrupoConfiguracion", QStringLiteral("Configuración del Informe"), 404, 44, 392, 158);
+      Grupo(this, "GrupoConfiguracion", QStringLiteral("Configuración del Informe"), 394, 44, 384, 158);
   FechaListado = new TEntrada(this, GrupoConfiguracion,
                               {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 20, .Barra = 1,
                                .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
@@ -165,13 +165,13 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
                    98);
   Cabecera = Casilla(this, GrupoConfiguracion, "Cabecera", QStringLiteral("Repetir cabecera"), 8, 124);
 
-  GrupoNiveles = Grupo(this, "GrupoNiveles", QStringLiteral("Niveles de Agrupación"), 404, 206, 392, 78);
+  GrupoNiveles = Grupo(this, "GrupoNiveles", QStringLiteral("Niveles de Agrupación"), 394, 206, 384, 78);
   CampoGrupo = Casilla(this, GrupoNiveles, "CampoGrupo", QStringLiteral("Grupo"), 8, 20);
   CampoSubgrupo = Casilla(this, GrupoNiveles, "CampoSubgrupo", QStringLiteral("Subgrupo"), 200, 20);
   CampoCuenta = Casilla(this, GrupoNiveles, "CampoCuenta", QStringLiteral("Cuenta"), 8, 46);
   CampoCuentaAuxiliar = Casilla(this, GrupoNiveles, "CampoCuentaAuxiliar", QStringLiteral("Cuenta Auxiliar"), 200, 46);
 
-  GrupoOpciones = Grupo(this, "GrupoOpciones", QStringLiteral("Opciones del listado"), 4, 290, 792, 104);
+  GrupoOpciones = Grupo(this, "GrupoOpciones", QStringLiteral("Opciones del listado"), 4, 290, 774, 104);
   Saldo0 = Casilla(this, GrupoOpciones, "Saldo0", QStringLiteral("Saldos a 0"), 8, 20);
   CampoPeriodo = Casilla(this, GrupoOpciones, "CampoPeriodo", QStringLiteral("Datos Periodo"), 270, 20);
   CampoAcumulado = Casilla(this, GrupoOpciones, "CampoAcumulado", QStringLiteral("Acumulado Ejercicio"), 530, 20);
@@ -181,7 +181,7 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
   ColumnaSaldoInicial =
       Casilla(this, GrupoOpciones, "ColumnaSaldoInicial", QStringLiteral("Ver saldo inicial"), 8, 72);
 
-  PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), 4, 398, 792, 63);
+  PanelOtros = Grupo(this, "PanelOtros", QStringLiteral("Otros Datos"), 4, 398, 774, 63);
   Actividad = new TEntradaConsulta(this, PanelOtros,
                                    {.Name = QStringLiteral("Actividad"),
                                     .Left = 8,
@@ -202,7 +202,7 @@ TF107::TF107(QWidget* Propietario) : TFormulario(Propietario) {
                     {QStringLiteral("Pesetas"), QStringLiteral("Euros")}, 610, 20, 60);
   Moneda->setVisible(false);
 
-  BoxAnalitica = Grupo(this, "BoxAnalitica", QStringLiteral("Acotación de datos analítica"), 4, 465, 792, 63);
+  BoxAnalitica = Grupo(this, "BoxAnalitica", QStringLiteral("Acotación de datos analítica"), 4, 465, 774, 63);
   GrupoAnalitica = new TEntradaConsulta(this, BoxAnalitica,
                                         {.Name = QStringLiteral("GrupoAnalitica"),
                                          .Left = 8,

@@ -40,6 +40,7 @@ TEST(RangosBalance, CadaNivelCubreSusSubcuentas) {
   EXPECT_EQ(RangoSubcuentas("43", 4, 8).Primera, "00430000");
   EXPECT_EQ(RangoSubcuentas("43000001", 8, 8).Primera, "43000001");
   EXPECT_EQ(RangoSubcuentas("43000001", 8, 8).Ultima, "43000001");
+  EXPECT_EQ(RangoSubcuentas("4300001", 8, 8).Primera, "4300001");
 
   TSeleccionBalance s;
   s.Nivel = 1;
