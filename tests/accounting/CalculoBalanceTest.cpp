@@ -14,6 +14,7 @@
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "data/Consultas.h"
 #include "data/Tablas.h"
 #include "platform/db/ConexionBD.h"
 #include "support/LibroMinimo.h"
@@ -417,6 +418,32 @@ TEST(DisenoBalance, ElListadoDeGruposComoSeDefine) {
                          "{1}1{4}COD{5}Haber Acum.{7}830{8}99{9}14{25}*", "{1}1{4}COD{5}Saldo Acum.{7}950{8}99{9}14{25}*"}));
   EXPECT_EQ(PrimeraEtiquetaBanda(2, true), 9);
   EXPECT_EQ(PrimeraEtiquetaBanda(4, false), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The line stream's statement on SQL Server: every bound and the group
+// are values, the order the subaccount's.
+TEST(CondicionBalance, LaConsultaDeApuntesEnSQLServer) {
+  TSeleccionBalance s;
+  s.InicioPeriodo = 20150101;
+  s.Hasta = 20151231;
+  s.Nivel = 5;
+  s.SubcuentaInicial = "43000001' OR '1'='1";
+  s.GrupoAnalitica = "G1";
+  TPeticionConsulta q;
+  q.Forma = fcSQL;
+  q.Tabla = QStringLiteral("EMP1025");
+  q.Orden = QStringLiteral("CTA");
+  q.Campos = QStringLiteral("CTA,FEC,TABREP,IMPDEB,IMPHAB");
+  q.Filtro = CondicionApuntes(s);
+  const TSentenciaConsulta c = ConstruirConsulta(q);
+  EXPECT_EQ(c.SQL.toStdString(),
+            "SELECT CTA,FEC,TABREP,IMPDEB,IMPHAB FROM EMP1025\nWHERE FEC>=? AND FEC<=? AND (DOB='' OR DOB=' ' OR "
+            "DOB IS NULL) AND CTA>=? AND CTA<=? AND (GRU=? OR TABREP<>'')\nORDER BY CTA");
+  EXPECT_EQ(c.Valores, QVariantList({20150101, 20151231, "43000001' OR '1'='1", "99999999", "G1"}));
 }
 
 }  // namespace
