@@ -6,7 +6,10 @@
 //   in the same order;
 // - the summarised journal (the lines read and summed by month and account
 //   as screen 90 does, before its working file is written), beside the
-//   floor of one SQL pass over the same rows.
+//   floor of one SQL pass over the same rows;
+// - the trial balance as screen 107 lists it at the subaccount level with
+//   every grouping level ticked, to a PDF, beside the floor of one SQL pass
+//   over the period's file-7 rows ordered by subaccount.
 // Prints each time, the floor's and the ratio. It measures; it judges
 // nothing.
 //
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "accounting/CalculoBalance.h"
 #include "accounting/LibrosDiario.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
@@ -140,6 +144,60 @@ int main(int argc, char** argv) {
               filas);
     Linea("Diario resumido (sumas)", resumen, sueloResumen, filas);
     std::printf("%-28s %lld filas resumidas\n", "", static_cast<long long>(r.size()));
+
+    // The trial balance: the subaccounts file listed in code order, the
+    // calculation's streams walked alongside it.
+    TCalculoBalance calculo;
+    TSeleccionBalance b;
+    b.InicioPeriodo = 20150101;
+    b.Desde = 20150101;
+    b.Hasta = 20151231;
+    b.Agrupacion = {true, true, true, true};
+    b.DigitosPlan = ParametrosActual().DigitosPlan;
+    b.DigitosAuxiliar = ParametrosActual().DigitosAuxiliar;
+    TInforme balance;
+    balance.Fichero = 415;
+    balance.NoLineasTotal = true;
+    balance.Cabecera = DisenoListadoBalance(5, false);
+    const int a = PrimeraEtiquetaLinea(5, false);
+    balance.OnInicioInforme = [&](bool&) { calculo.Iniciar(b); };
+    balance.OnFinalInforme = [&](QObject*) { calculo.Terminar(); };
+    balance.OnChequeoLinea = [&](bool& Si) {
+      Si = calculo.ChequeoLinea(balance.CampoInforme(QStringLiteral("COD")).toString().trimmed());
+    };
+    static const char* const columnas[4] = {"GRU", "SUB", "CTA", "CTAAUX"};
+    auto cabecera = [&](int n, bool& Si) {
+      Si = calculo.ChequeoCabecera(n, balance.CampoInforme(QString::fromLatin1(columnas[n - 1])).toString().trimmed());
+    };
+    balance.OnChequeoCabecera1 = balance.OnChequeoCabecera2 = balance.OnChequeoCabecera3 =
+        balance.OnChequeoCabecera4 = cabecera;
+    balance.OnListaLinea = [&](QObject* Emisor, QString& Valor) {
+      const int tag = EtiquetaEmisor(Emisor);
+      if (tag >= a && tag < a + 5) Valor = calculo.TextoCelda(tag - a);
+      for (int n = 1; n <= 4; ++n) {
+        const int p = PrimeraEtiquetaBanda(n, false);
+        if (tag >= p && tag < p + 5) Valor = calculo.TextoCelda(tag - p, n);
+      }
+    };
+    balance.OnListaTotales = [&](QObject* Emisor, QString& Valor) {
+      const int tag = EtiquetaEmisor(Emisor) - 100;
+      if (tag >= a && tag < a + 5) Valor = calculo.TextoTotal(tag - a);
+    };
+    t.restart();
+    balance.Inicializar();
+    balance.Titulo = QStringLiteral("Balance de Sumas y Saldos");
+    for (int n = 0; n < 4; ++n) balance.PonerMarca(n * 6, 13, QString::number(411 + (n == 3 ? 38 : n)));
+    balance.RutaPDF = carpeta.filePath(QStringLiteral("Balance.pdf"));
+    balance.Listar(26, QStringLiteral("COD"));
+    const double sumas = Segundos(t);
+    const double sueloSumas =
+        Suelo(e,
+              QStringLiteral("SELECT CTA, ASITIP, FEC, DEB, HAB FROM %1 WHERE FEC >= 20150101 AND FEC <= 20151231 "
+                             "AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) ORDER BY CTA")
+                  .arg(tabla),
+              filas);
+    Linea("Balance de sumas (PDF)", sumas, sueloSumas, filas);
+    std::printf("%-28s %d páginas\n", "", balance.TotalPaginas);
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

@@ -41,6 +41,7 @@
 #include "ledger/P19.h"
 #include "ledger/P193.h"
 #include "ledger/P183.h"
+#include "ledger/P107.h"
 #include "ledger/P20.h"
 #include "ledger/P21.h"
 #include "ledger/P112.h"
@@ -94,4 +95,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(193, QStringLiteral("TF193"), &CrearPantalla<TF193>);
   Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);
   Registro.Registrar(112, QStringLiteral("TF112"), &CrearPantalla<TF112>);
+  Registro.Registrar(107, QStringLiteral("TF107"), &CrearPantalla<TF107>);
 }
