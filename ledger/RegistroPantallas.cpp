@@ -41,6 +41,7 @@
 #include "ledger/P19.h"
 #include "ledger/P183.h"
 #include "ledger/P20.h"
+#include "ledger/P22.h"
 #include "ledger/P90.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -87,5 +88,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(172, QStringLiteral("TF172"), &CrearPantalla<TF172>);
   Registro.Registrar(20, QStringLiteral("TF20"), &CrearPantalla<TF20>);
   Registro.Registrar(90, QStringLiteral("TF90"), &CrearPantalla<TF90>);
+  Registro.Registrar(22, QStringLiteral("TF22"), &CrearPantalla<TF22>);
   Registro.Registrar(19, QStringLiteral("TF19"), &CrearPantalla<TF19>);
 }
