@@ -1,6 +1,7 @@
 #include "ledger/P22.h"
 
 #include <QGroupBox>
+#include <QPointer>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -17,6 +18,7 @@
 #include "ledger/BotonesLedger.h"
 #include "ledger/LibrosLedger.h"
 #include "listings/data/Informe.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -25,6 +27,9 @@
 namespace {
 
 constexpr int kFicheroLibro = 40;
+// The working files of the run: the classic table, the cash-criterion
+// lines and their summaries.
+constexpr int kFicherosTrabajo[] = {40, 458, 459};
 constexpr int kAlturaSinOtros = 343;
 
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
@@ -174,6 +179,18 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
     if (Actividad->Valor().toInt() != 0) Serie->setValor(QString());
   };
 
+  EntradaConsultaIVA = new TEntradaConsulta(
+      this, this,
+      {.Name = QStringLiteral("EntradaConsultaIVA"), .CampoEntrada1 = QStringLiteral("CLAVE"),
+       .CampoSalida1 = QStringLiteral("FAC"),
+       .CamposGrid = QStringLiteral("FEC(75/Fecha),SER(60/Serie),DOC(60/Docum.),FAC(150/Factura),"
+                                    "CLIPRO(150/Cte-Prov.),CIFCLI(100/N.I.F.),TOTBAS(100/Base),TOTCUO(100/Cuota),"
+                                    "TOTFAC(100/Total)"),
+       .Columnas = QStringLiteral("0,F,6,M1,7,M1,8,M1"), .NoInicializar = true, .LongitudEdit = 18,
+       .Visible = false});
+  EntradaConsultaIVA->OnTexto = [this](QObject*) { EntradaConsultaIVATexto(); };
+  ficheroIVA = std::make_unique<TFormaAccesible>(EntradaConsultaIVA);
+
   QStringList conRecargo = ColumnasComunes();
   conRecargo << QStringLiteral("{1}1{4}BAS{5}Base I.V.A.{7}740{8}99{9}14")
              << QStringLiteral("{1}1{4}PORIVA{5}% I.V.A.{7}830{8}99{9}15")
@@ -206,7 +223,7 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   OnClose = ConfirmarCierreVentana;
   if (TAplicacion* a = ObtenerAplicacion()) {
     try {
-      a->AbrirFicheroTemporal(kFicheroLibro);
+      for (int f : kFicherosTrabajo) a->AbrirFicheroTemporal(f);
     } catch (const ErrorPrograma& e) {
       MensajeAviso(e.Mensaje());
     }
@@ -215,6 +232,8 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   AjustarOrdenacion();
   Loaded();
 }
+
+TF22::~TF22() = default;
 
 void TF22::PrimeraVez() { FormActivate(); }
 
@@ -350,13 +369,16 @@ void TF22::Barra1Funcion(int Funcion) {
     const TSeleccionLibroIVA s = Seleccion();
     CondicionAsientos = ::CondicionAsientos(s);
     CondicionCobPag = ::CondicionCobPag(s);
-    a->InicializarFicheroTemporal(kFicheroLibro);
+    for (int f : kFicherosTrabajo) a->InicializarFicheroTemporal(f);
     Cortado = false;
     TCadenaFiltro recc = CondicionAsientos;
     recc << Igual(QStringLiteral("SUB2"), QStringLiteral("*"));
     HayDatosCriterioCaja = HayDatos(6, recc);
     HayDatosCriterioCajaCobPag = HayDatos(76, CondicionCobPag);
-    if (Funcion == 6) return;  // the browsable form comes with its own change
+    if (Funcion == 6) {
+      LibroAccesible();
+      return;
+    }
     LineasCabecera();
     if (HayDatosCriterioCaja || HayDatosCriterioCajaCobPag) {
       if (LibroCriterioCaja) LibroCriterioCaja(*this, Funcion);
@@ -392,4 +414,87 @@ void TF22::ListadoClasico(int Funcion) {
   informe->Linea4 = InformeLinea4;
   if (!Marcado(ImprimirNumero)) informe->AsignarTitulo(1, QString());
   informe->Listar(Funcion, QStringLiteral("TIP,ORD"));
+}
+
+void TF22::LibroAccesible() {
+  if (!ficheroIVA->Crear(QStringLiteral("IVA"),
+                         QStringLiteral("I_LIN*,S18_CLAVE,S5_SER,I_DOC,I_FEC,S14_CIFCLI,S20_FAC,S12_CLIPRO,R_TOTBAS,"
+                                        "R_TOTCUO,R_TOTFAC,I_ASITIP,I_TIPINT")))
+    return;
+  TClientDataSet* iva = ficheroIVA->Fichero();
+  QPointer<TF22> yo(this);
+  const TSeleccionLibroIVA s = Seleccion();
+  int lin = 0;
+  auto anadir = [&](const QString& Clave, const QString& Serie, qlonglong Doc, int Fecha, const QString& Factura,
+                    const QString& Cliente, const QString& Cif, double Base, double Cuota, double Total, int Asitip,
+                    int Tipint) {
+    iva->Append();
+    iva->FieldByName(QStringLiteral("LIN"))->setValue(++lin);
+    iva->FieldByName(QStringLiteral("CLAVE"))->setValue(Clave.left(18));
+    iva->FieldByName(QStringLiteral("SER"))->setValue(Serie.left(5));
+    iva->FieldByName(QStringLiteral("DOC"))->setValue(Doc);
+    iva->FieldByName(QStringLiteral("FEC"))->setValue(Fecha);
+    iva->FieldByName(QStringLiteral("FAC"))->setValue(Factura.left(20));
+    iva->FieldByName(QStringLiteral("CLIPRO"))->setValue(Cliente.left(12));
+    iva->FieldByName(QStringLiteral("CIFCLI"))->setValue(Cif.left(14));
+    iva->FieldByName(QStringLiteral("TOTBAS"))->setValue(Base);
+    iva->FieldByName(QStringLiteral("TOTCUO"))->setValue(Cuota);
+    iva->FieldByName(QStringLiteral("TOTFAC"))->setValue(Total);
+    iva->FieldByName(QStringLiteral("ASITIP"))->setValue(Asitip);
+    iva->FieldByName(QStringLiteral("TIPINT"))->setValue(Tipint);
+    iva->Post();
+  };
+  auto texto = [](TDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsString().trimmed(); };
+  auto entero = [](TDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsInteger(); };
+  auto real = [](TDataSet* c, const char* Columna) { return c->FieldByName(QLatin1String(Columna))->AsFloat(); };
+  AbrirMensajeProceso(QStringLiteral("Leyendo IVA"), true);
+  try {
+    {
+      const TConsultaAbierta c(AbrirConsulta(
+          6, QStringLiteral("FEC,SER,COD"),
+          QStringLiteral("EJE,FAC,FECFAC,CLIPRO,CIFCLI,TOTBAS,TOTCUO,TOTFAC,ASITIP,TIPINT"), 0, CondicionAsientos));
+      if (c)
+        for (c->First(); !c->Eof(); c->Next()) {
+          const QString clave =
+              texto(c.get(), "EJE") + QLatin1Char('.') + texto(c.get(), "SER") + QLatin1Char('.') + texto(c.get(), "COD");
+          const int fec = static_cast<int>(entero(c.get(), "FEC"));
+          // A cancel ends the reading of this file only.
+          if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
+          anadir(clave, texto(c.get(), "SER"), entero(c.get(), "COD"),
+                 s.Ordenacion == 5 ? static_cast<int>(entero(c.get(), "FECFAC")) : fec, texto(c.get(), "FAC"),
+                 texto(c.get(), "CLIPRO"), texto(c.get(), "CIFCLI"), real(c.get(), "TOTBAS"), real(c.get(), "TOTCUO"),
+                 real(c.get(), "TOTFAC"), static_cast<int>(entero(c.get(), "ASITIP")),
+                 static_cast<int>(entero(c.get(), "TIPINT")));
+        }
+    }
+    const QString prefijo = s.TipoFacturas == 1 ? QStringLiteral("COBRO - ") : QStringLiteral("PAGO - ");
+    const TConsultaAbierta c(AbrirConsulta(
+        76, QStringLiteral("FECPAG,SERPAG,DOCPAG"),
+        QStringLiteral("EJE,SER,DOC,EJEPAG,FAC_6_EJE_SER_DOC,CLIPRO_6_EJE_SER_DOC,CIFCLI_6_EJE_SER_DOC,IMPPAG,"
+                       "ASITIP_6_EJE_SER_DOC,TIPINT_6_EJE_SER_DOC"),
+        0, CondicionCobPag));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next()) {
+        const QString clave =
+            texto(c.get(), "EJE") + QLatin1Char('.') + texto(c.get(), "SER") + QLatin1Char('.') + texto(c.get(), "DOC");
+        const int fec = static_cast<int>(entero(c.get(), "FECPAG"));
+        if (ActualizarMensajeProceso(clave + QStringLiteral("  ") + FechaATexto(fec))) break;
+        anadir(clave, texto(c.get(), "SERPAG"), entero(c.get(), "DOCPAG"), fec,
+               prefijo + texto(c.get(), "FAC_6_EJE_SER_DOC"), texto(c.get(), "CLIPRO_6_EJE_SER_DOC"),
+               texto(c.get(), "CIFCLI_6_EJE_SER_DOC"), 0, 0, real(c.get(), "IMPPAG"),
+               static_cast<int>(entero(c.get(), "ASITIP_6_EJE_SER_DOC")),
+               static_cast<int>(entero(c.get(), "TIPINT_6_EJE_SER_DOC")));
+      }
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+    return;
+  }
+  CerrarMensajeProceso();
+  if (!yo) return;
+  ficheroIVA->Abrir();
+}
+
+void TF22::EntradaConsultaIVATexto() {
+  AbrirAsientoAccesible(EntradaConsultaIVA->Valor().toString(), ficheroIVA->Fichero(), TPasoFacturas::SoloFacturas);
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "accounting/LibrosIVA.h"
 #include "controls/Formulario.h"
@@ -19,12 +20,14 @@ class TBarra;
 class TEntrada;
 class TEntradaConsulta;
 class TInforme;
+class TFormaAccesible;
 
 class TF22 : public TFormulario {
   Q_OBJECT
 
  public:
   explicit TF22(QWidget* Propietario = nullptr);
+  ~TF22() override;
 
   TBarra* Barra1 = nullptr;
   QGroupBox* PanelDatos = nullptr;
@@ -49,6 +52,7 @@ class TF22 : public TFormulario {
   TEntrada* TotalesPorTrimestre = nullptr;
   TEntradaConsulta* Actividad = nullptr;
   TEntrada* Doble = nullptr;
+  TEntradaConsulta* EntradaConsultaIVA = nullptr;
   TInforme* Informe1 = nullptr;
   TInforme* Informe2 = nullptr;
   TInforme* Informe3 = nullptr;
@@ -82,11 +86,17 @@ class TF22 : public TFormulario {
   // Fills file 40 from the invoices of CondicionAsientos; sets Cortado on
   // a cancel.
   void ProcesarLibroIVA();
+  // The browsable form: the invoices and the cash-criterion collections or
+  // payments of the selection, and the entry of the chosen one.
+  void LibroAccesible();
+  void EntradaConsultaIVATexto();
+  TFormaAccesible* FicheroIVA() const { return ficheroIVA.get(); }
 
  protected:
   void PrimeraVez() override;
 
  private:
+  std::unique_ptr<TFormaAccesible> ficheroIVA;
   void ListadoClasico(int Funcion);
   void LineasCabecera();
 };

@@ -15,6 +15,7 @@
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
 #include "data/Tablas.h"
+#include "ledger/LibrosLedger.h"
 #include "ledger/P22.h"
 #include "listings/data/SalidasListado.h"
 #include "recordbar/EntradaConsulta.h"
@@ -23,26 +24,34 @@
 #include "support/MensajesGuionados.h"
 #include "support/RegistrosPrueba.h"
 #include "support/TablasCatalogo.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
+#include "platform/db/ClientDataSet.h"
 
 namespace {
 
-// The working database with table 40, and the company's files in the
-// catalogue as shipped.
+// The working database with tables 40, 458 and 459 as the catalogue
+// declares them, and the company's files in the catalogue as shipped.
 std::unique_ptr<registros_prueba::TTemporalesPrueba> TrabajoLibro(TAplicacion& App) {
   auto t = std::make_unique<registros_prueba::TTemporalesPrueba>(App);
-  const QList<TColumnaCatalogo> columnas = tablas_catalogo::ColumnasInstaladas(40);
-  EXPECT_EQ(columnas.size(), 17);
-  QStringList definicion, claves;
-  int orden = 0;
-  for (const TColumnaCatalogo& c : columnas) {
-    const bool texto = c.Tipo == 1;
-    definicion << c.Campo + (texto ? QStringLiteral(" VARCHAR(%1)").arg(c.Longitud)
-                                   : (c.Tipo == 2 || c.Tipo == 4 ? QStringLiteral(" INTEGER") : QStringLiteral(" DOUBLE")));
-    if (c.Clave) claves << c.Campo;
-    t->Catalogo(40, ++orden, c.Campo, c.Tipo, c.Longitud, c.Clave ? QStringLiteral("*") : QString());
+  for (int fichero : {40, 458, 459}) {
+    const QList<TColumnaCatalogo> columnas = tablas_catalogo::ColumnasInstaladas(fichero);
+    EXPECT_FALSE(columnas.isEmpty()) << fichero;
+    QStringList definicion, claves;
+    int orden = 0;
+    for (const TColumnaCatalogo& c : columnas) {
+      definicion << c.Campo + (c.Tipo == 1 ? QStringLiteral(" VARCHAR(%1)").arg(c.Longitud)
+                                           : (c.Tipo == 2 || c.Tipo == 4 ? QStringLiteral(" INTEGER")
+                                                                         : QStringLiteral(" DOUBLE")));
+      if (c.Clave) claves << c.Campo;
+      t->Catalogo(fichero, ++orden, c.Campo, c.Tipo, c.Longitud, c.Clave ? QStringLiteral("*") : QString());
+    }
+    t->Sql(QStringLiteral("CREATE TABLE EMP1%1 (%2, PRIMARY KEY (%3))")
+               .arg(fichero, 3, 10, QLatin1Char('0'))
+               .arg(definicion.join(", "), claves.join(", ")));
+    App.FicherosTemporalesSqlIte << fichero;
   }
-  t->Sql(QStringLiteral("CREATE TABLE EMP1040 (%1, PRIMARY KEY (%2))").arg(definicion.join(", "), claves.join(", ")));
+  EXPECT_EQ(tablas_catalogo::ColumnasInstaladas(40).size(), 17);
   QList<int> ficheros = FicherosLibroMinimo();
   ficheros << 76;
   for (int f : ficheros) {
@@ -53,7 +62,6 @@ std::unique_ptr<registros_prueba::TTemporalesPrueba> TrabajoLibro(TAplicacion& A
       t->Catalogo(f, n, c.Campo, c.Tipo, c.Longitud, c.Clave ? QStringLiteral("*") : QString());
     }
   }
-  App.FicherosTemporalesSqlIte << 40;
   return t;
 }
 
@@ -61,7 +69,7 @@ class F22LibroIVA : public ::testing::Test {
  protected:
   void SetUp() override {
     LeerCatalogoLibroMinimo();
-    tablas_catalogo::ColumnasInstaladas(76);
+    for (int f : {40, 76, 458, 459}) tablas_catalogo::ColumnasInstaladas(f);
     ParametrosActual().Reiniciar();
     ReiniciarPeriodos();
     DatosPrincipal().Reiniciar();
@@ -225,6 +233,32 @@ TEST_F(F22LibroIVA, UnCobroDeCriterioDeCajaEnLasFechasCambiaDeFormato) {
   EXPECT_TRUE(p->HayDatosCriterioCajaCobPag);
   EXPECT_FALSE(p->HayDatosCriterioCaja);
   EXPECT_EQ(llamadas, QList<int>({1}));
+}
+
+TEST_F(F22LibroIVA, ElFormatoAccesibleLeeFacturasYCobros) {
+  SoloSerieG();
+  Factura(5, 20141220, 4, {{"TOTBAS", 10.0}, {"TOTCUO", 2.1}, {"TOTFAC", 12.1}, {"SUB2", "*"}});
+  e->Insertar(76, {{"EJE", "2015"}, {"SER", "G"}, {"DOC", 5}, {"LIN", 1}, {"EJEPAG", "2015"}, {"SERPAG", "G"},
+                   {"DOCPAG", 9}, {"FECPAG", 20150110}, {"IMPPAG", 12.1}});
+  QStringList filas;
+  AlMostrarseModal([&](QWidget*) {
+    TClientDataSet* d = p->FicheroIVA()->Fichero();
+    for (d->First(); !d->Eof(); d->Next())
+      filas << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                   .arg(d->FieldByName("LIN")->AsInteger())
+                   .arg(d->FieldByName("CLAVE")->AsString().trimmed(), d->FieldByName("SER")->AsString().trimmed())
+                   .arg(d->FieldByName("DOC")->AsInteger())
+                   .arg(d->FieldByName("FAC")->AsString().trimmed())
+                   .arg(d->FieldByName("TOTFAC")->AsFloat(), 0, 'f', 2);
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->Barra1Funcion(6);
+  // The invoices by date, then the collection under its invoice's key.
+  filas.sort();  // by line number; the window shows them by date
+  EXPECT_EQ(filas, QStringList({"1 2015.G.2 G 2 F-2 126.20", "2 2015.G.3 G 3 F-3 267.00",
+                                "3 2015.G.5 G 9 COBRO - F-5 12.10"}));
+  ASSERT_EQ(Mensajes().procesos.size(), 1);
+  EXPECT_EQ(Mensajes().procesos.first().texto, "Leyendo IVA");
 }
 
 }  // namespace
