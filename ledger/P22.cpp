@@ -3,11 +3,13 @@
 #include <QGroupBox>
 #include <QPointer>
 
+#include "accounting/LibrosDiario.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/PasoPantalla.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
@@ -496,5 +498,21 @@ void TF22::LibroAccesible() {
 }
 
 void TF22::EntradaConsultaIVATexto() {
-  AbrirAsientoAccesible(EntradaConsultaIVA->Valor().toString(), ficheroIVA->Fichero(), TPasoFacturas::SoloFacturas);
+  const QString valor = EntradaConsultaIVA->Valor().toString().trimmed();
+  TClientDataSet* iva = ficheroIVA->Fichero();
+  if (valor.isEmpty() || valor == QLatin1String("0") || !iva) return;
+  // The rows are keyed by CLAVE; an invoice opens in its register's screen.
+  int pantalla = 0;
+  if (iva->Locate(QStringLiteral("CLAVE"), valor))
+    pantalla = PantallaAsientoDiario(static_cast<int>(iva->FieldByName(QStringLiteral("TIPINT"))->AsInteger()),
+                                     static_cast<int>(iva->FieldByName(QStringLiteral("ASITIP"))->AsInteger()),
+                                     TPasoFacturas::SoloFacturas);
+  TAplicacion* a = ObtenerAplicacion();
+  if (pantalla == 0 || !a) return;
+  // The hand-over values are set while the screen opens and emptied after.
+  TPasoPantalla paso;
+  paso.EjercicioPaso = valor.section(QLatin1Char('.'), 0, 0);
+  paso.SeriePaso = valor.section(QLatin1Char('.'), 1, 1);
+  paso.NumeroPaso = valor.section(QLatin1Char('.'), 2, 2).toInt();
+  a->EntrarenOpcion(pantalla, paso);
 }
