@@ -33,6 +33,9 @@ constexpr int kFicheroLibro = 40;
 // lines and their summaries.
 constexpr int kFicherosTrabajo[] = {40, 458, 459};
 constexpr int kAlturaSinOtros = 343;
+// The check boxes' left positions are the layout's own spread by 1.14, so
+// that their titles, each as wide as its text, fit side by side.
+int IzquierdaCasilla(int Izquierda) { return 8 + qRound((Izquierda - 8) * 1.14); }
 
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
 
@@ -71,12 +74,12 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F22"));
   setWindowTitle(QStringLiteral("Libro de I.V.A."));
   setTag(22);
-  resize(700, 414);
+  resize(780, 414);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   auto grupo = [this](const char* Nombre, const QString& Titulo, int Top, int Alto) {
     auto* g = new QGroupBox(Titulo, this);
     g->setObjectName(QLatin1String(Nombre));
-    g->setGeometry(4, Top, 692, Alto);
+    g->setGeometry(4, Top, 772, Alto);
     return g;
   };
   PanelDatos = grupo("PanelDatos", QStringLiteral("Datos del Informe"), 40, 96);
@@ -107,7 +110,7 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   GrupoFacturas = new TEntrada(this, PanelFiltrado,
                                {.Name = QStringLiteral("GrupoFacturas"), .Left = 8, .Top = 16, .Barra = 1,
                                 .TipoEntrada = TeOpciones, .Tipo = Entero, .TabladeOpciones = 28,
-                                .Titulo = QStringLiteral("Tipo de libro de I.V.A."), .TituloEsp = 120});
+                                .Titulo = QStringLiteral("Tipo de libro de I.V.A."), .TituloEsp = 140});
   Serie = new TEntradaConsulta(this, PanelFiltrado,
                                {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 42, .Barra = 1,
                                 .Field = QStringLiteral("SER"), .FicheroSalida = 4,
@@ -132,9 +135,10 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
                               {.Name = QStringLiteral("FechaListado"), .Left = 8, .Top = 42, .Barra = 1, .Tipo = Fecha,
                                .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 120});
   auto casilla = [this](const char* Nombre, const QString& Titulo) {
+    const int ancho = fontMetrics().horizontalAdvance(Titulo) + 4;
     return new TEntrada(this, PanelConfiguracion,
                         {.Name = QLatin1String(Nombre), .Left = 8, .Top = 68, .Barra = 1, .TipoEntrada = TeCheck,
-                         .Titulo = Titulo, .TituloEsp = 112});
+                         .Titulo = Titulo, .TituloEsp = ancho});
   };
   ImprimirNumero = casilla("ImprimirNumero", QStringLiteral("Imprimir nº documento"));
   SoloResumen = casilla("SoloResumen", QStringLiteral("Imprimir sólo resumen"));
@@ -296,7 +300,8 @@ void TF22::AjustarOrdenacion() {
   TotalesPorTrimestre->setVisible(porFecha);
   const QList<int> izquierdas = porFecha ? QList<int>{8, 146, 279, 407, 548} : QList<int>{8, 183, 359, 535};
   const QList<TEntrada*> casillas{ImprimirNumero, SoloResumen, NoResumen, Renumerar, TotalesPorTrimestre};
-  for (int i = 0; i < izquierdas.size(); ++i) casillas.at(i)->move(izquierdas.at(i), casillas.at(i)->y());
+  for (int i = 0; i < izquierdas.size(); ++i)
+    casillas.at(i)->move(IzquierdaCasilla(izquierdas.at(i)), casillas.at(i)->y());
 }
 
 bool TF22::FaltanFechas() {

@@ -155,15 +155,16 @@ TEST_F(F22LibroIVA, LosDefectosYUnPeriodoDesconocido) {
 
 TEST_F(F22LibroIVA, LasCasillasSeColocanPorOrdenacion) {
   EXPECT_FALSE(p->TotalesPorTrimestre->isHidden());
-  EXPECT_EQ(p->TotalesPorTrimestre->x(), 548);
-  EXPECT_EQ(p->Renumerar->x(), 407);
+  // The layout's positions 407 and 548, spread so that the titles fit.
+  EXPECT_EQ(p->TotalesPorTrimestre->x(), 624);
+  EXPECT_EQ(p->Renumerar->x(), 463);
   p->TotalesPorTrimestre->setText(QStringLiteral("*"));
   p->Ordenacion->setValor(2);
   p->AjustarOrdenacion();
   EXPECT_TRUE(p->TotalesPorTrimestre->isHidden());
   EXPECT_EQ(p->TotalesPorTrimestre->Text(), "");
   EXPECT_EQ(QList<int>({p->ImprimirNumero->x(), p->SoloResumen->x(), p->NoResumen->x(), p->Renumerar->x()}),
-            QList<int>({8, 183, 359, 535}));
+            QList<int>({8, 207, 408, 609}));
 }
 
 TEST_F(F22LibroIVA, ElLibroDeExpedidasSeRellenaYSeLista) {
