@@ -45,6 +45,7 @@
 #include "ledger/P20.h"
 #include "ledger/P21.h"
 #include "ledger/P112.h"
+#include "ledger/P22.h"
 #include "ledger/P90.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -91,6 +92,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(172, QStringLiteral("TF172"), &CrearPantalla<TF172>);
   Registro.Registrar(20, QStringLiteral("TF20"), &CrearPantalla<TF20>);
   Registro.Registrar(90, QStringLiteral("TF90"), &CrearPantalla<TF90>);
+  Registro.Registrar(22, QStringLiteral("TF22"), &CrearPantalla<TF22>);
   Registro.Registrar(19, QStringLiteral("TF19"), &CrearPantalla<TF19>);
   Registro.Registrar(193, QStringLiteral("TF193"), &CrearPantalla<TF193>);
   Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);

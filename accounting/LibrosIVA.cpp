@@ -1,0 +1,572 @@
+#include "accounting/LibrosIVA.h"
+
+#include "accounting/CondicionesContables.h"
+#include "common/FuncionesComunes.h"
+#include "common/FuncionesFechas.h"
+#include "common/FuncionesNumeros.h"
+#include "data/Consultas.h"
+#include "data/ConsultasTemporales.h"
+#include "data/Importes.h"
+#include "data/ModificarRegistros.h"
+#include "data/TransaccionAsiento.h"
+#include "platform/db/ClientDataSet.h"
+
+namespace {
+
+constexpr int kFicheroLibro = 40;
+constexpr int kClases = 15;
+
+QString Texto(TDataSet* c, const QString& Columna) {
+  TField* f = c->FindField(Columna);
+  return f ? f->AsString().trimmed() : QString();
+}
+int Entero(TDataSet* c, const QString& Columna) {
+  TField* f = c->FindField(Columna);
+  return f ? static_cast<int>(f->AsInteger()) : 0;
+}
+double Real(TDataSet* c, const QString& Columna) {
+  TField* f = c->FindField(Columna);
+  return f ? f->AsFloat() : 0.0;
+}
+
+QString Unido(const QString& Columna) { return Columna + QStringLiteral("_6_EJE_SER_DOC"); }
+
+// The series that carry an activity, in COD order.
+QStringList SeriesActividad(int Actividad) {
+  QStringList r;
+  const TConsultaAbierta c(AbrirConsulta(4, QStringLiteral("COD"), QStringLiteral("COD"), 0,
+                                         {Igual(QStringLiteral("ACT"), Actividad), !EsNulo(QStringLiteral("ACT"))}));
+  if (c)
+    for (c->First(); !c->Eof(); c->Next()) r << Texto(c.get(), QStringLiteral("COD"));
+  return r;
+}
+
+// The series or activity condition on column Columna ("SER" or "SERPAG").
+void AnadirSerieActividad(TCadenaFiltro& f, const TSeleccionLibroIVA& s, const QString& Columna) {
+  if (!s.Serie.isEmpty()) {
+    f << Igual(Columna, s.Serie);
+    return;
+  }
+  if (s.Actividad == 0) return;
+  const QStringList series = SeriesActividad(s.Actividad);
+  if (series.isEmpty()) {
+    // An activity that no series carries selects nothing.
+    f << TCondicion("SER=''"_sql);
+    return;
+  }
+  QList<TCondicion> o;
+  for (const QString& serie : series) o << Igual(Columna, serie);
+  f << TCondicion::O(o);
+}
+
+void AnadirDoble(TCadenaFiltro& f, int Doble, const QString& Columna) {
+  if (Doble < 2)
+    f << TCondicion::O({Igual(Columna, QString()), Igual(Columna, QStringLiteral(" ")), EsNulo(Columna)});
+  else if (Doble == 3)
+    f << Igual(Columna, QStringLiteral("*"));
+}
+
+void AnadirTercero(TCadenaFiltro& f, const TSeleccionLibroIVA& s, const QString& Cliente, const QString& Cif) {
+  if (!s.Subcuenta.isEmpty()) f << Igual(Cliente, s.Subcuenta);
+  if (!s.CIF.isEmpty()) f << Igual(Cif, s.CIF);
+}
+
+void AnadirGrupo(TCadenaFiltro& f, const QList<TCondicion>& Grupo) {
+  for (const TCondicion& c : Grupo) f << c;
+}
+
+// The columns of the fill's query by ordering.
+QString ColumnasLibroIVA(int Ordenacion) {
+  const QString importes = QStringLiteral(
+      "CLIPRO,NOMCLI,CIFCLI,FAC,BIVA1,BIVA2,BIVA3,BIVA4,BREC1,BREC2,BREC3,BREC4,PIVA1,PIVA2,PIVA3,PIVA4,PREC1,PREC2,"
+      "PREC3,PREC4,CIVA1,CIVA2,CIVA3,CIVA4,CREC1,CREC2,CREC3,CREC4,CUORET,TOTFAC,TIPFAC,PROIVA,IMP,IMP2");
+  switch (Ordenacion) {
+    case 2:
+    case 3: return QStringLiteral("FECFAC,ASITIP,ORDEMI,ORDREC,FEC,") + importes;
+    case 4: return QStringLiteral("FECFAC,ASITIP,FEC,") + importes;
+    case 5: return QStringLiteral("FAC,ASITIP,ORDEMI,ORDREC,FEC,") + importes;
+    default: return QStringLiteral("FECFAC,ASITIP,ORDEMI,ORDREC,") + importes;
+  }
+}
+
+QString OrdenLibroIVA(int Ordenacion, int TipoFacturas) {
+  switch (Ordenacion) {
+    case 2: return QStringLiteral("EJE,SER,COD");
+    case 3: return QStringLiteral("EJE,FAC,SER,COD");
+    case 4: return TipoFacturas == 1 ? QStringLiteral("EJE,ORDEMI,SER,COD") : QStringLiteral("EJE,ORDREC,SER,COD");
+    case 5: return QStringLiteral("EJE,FECFAC,SER,COD");
+    default: return QStringLiteral("EJE,FEC,SER,COD");
+  }
+}
+
+int Renumerar(const TCondicion& Libro, const QString& Columna, int FechaInicial, int FechaFinal,
+              const std::function<bool(const QString& Texto)>& Progreso) {
+  TCadenaFiltro f{Libro, MayorIgual(QStringLiteral("FEC"), FechaInicial), MenorIgual(QStringLiteral("FEC"), FechaFinal),
+                  TCondicion(CondicionSinDoble)};
+  const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("EJE,FEC,SER,COD"), QStringLiteral("EJE,SER,COD,FEC"), 0, f));
+  if (!c) return 0;
+  // One transaction for the run: a cancel commits what was numbered, an
+  // engine error or a crash leaves the old numbers.
+  TransaccionAsiento transaccion(TFicheroTransaccion{6});
+  int n = 0;
+  for (c->First(); !c->Eof(); c->Next()) {
+    const QString texto = QStringLiteral("Nº Factura %1. Fecha: ").arg(n + 1) + FechaATexto(Entero(c.get(), QStringLiteral("FEC")));
+    if (Progreso && Progreso(texto)) break;
+    ++n;
+    const QString clave = Texto(c.get(), QStringLiteral("EJE")) + QStringLiteral("ÿ") + Texto(c.get(), QStringLiteral("SER")) +
+                          QStringLiteral("ÿ") + QString::number(Entero(c.get(), QStringLiteral("COD")));
+    ModificarRegistro(6, clave, Columna, QString::number(n));
+  }
+  transaccion.Confirmar();
+  return n;
+}
+
+// ---- The summary accumulators ----
+
+struct TImportesHueco {
+  double Base = 0, PorIVA = 0, CuotaIVA = 0, BaseRec = 0, PorRec = 0, CuotaRec = 0;
+  double ProBase = 0, ProCuota = 0, ProBaseRec = 0, ProCuotaRec = 0;
+  double NoDedCuota = 0, NoDedCuotaRec = 0;
+};
+
+struct THueco {
+  TImportesHueco Periodo, Trimestre;
+};
+
+struct TTotales {
+  double Bases = 0, Cuotas = 0, BasesRec = 0, CuotasRec = 0, Total = 0;
+};
+
+double Sumar(double a, double b) { return RedondearImporte(a + b); }
+
+void Acumular(TImportesHueco& h, double Base, double Cuota, double BaseRec, double PorRec, double CuotaRec,
+              bool Prorrata, bool Parcial, double Deducible) {
+  h.Base = Sumar(h.Base, Base);
+  h.CuotaIVA = Sumar(h.CuotaIVA, Cuota);
+  h.BaseRec = Sumar(h.BaseRec, BaseRec);
+  h.CuotaRec = Sumar(h.CuotaRec, CuotaRec);
+  if (h.PorRec == 0 && PorRec != 0) h.PorRec = PorRec;
+  if (Prorrata) {
+    h.ProBase = Sumar(h.ProBase, Base);
+    h.ProCuota = Sumar(h.ProCuota, Cuota);
+    h.ProBaseRec = Sumar(h.ProBaseRec, BaseRec);
+    h.ProCuotaRec = Sumar(h.ProCuotaRec, CuotaRec);
+  }
+  if (Parcial) {
+    h.NoDedCuota = Sumar(h.NoDedCuota, Cuota - RedondearImporte(Cuota * Deducible / 100.0));
+    h.NoDedCuotaRec = Sumar(h.NoDedCuotaRec, CuotaRec - RedondearImporte(CuotaRec * Deducible / 100.0));
+  }
+}
+
+class TLibro {
+ public:
+  explicit TLibro(const TOpcionesLibroIVA& o) : opciones(o) {}
+
+  QList<TFilaLibroIVA> Filas;
+
+  TFilaLibroIVA& Nueva() {
+    TFilaLibroIVA f;
+    f.Orden = ++orden;
+    Filas << f;
+    return Filas.last();
+  }
+  void Blanca() { Nueva().Nombre = QString(); }
+
+  void Anadir(int Clase, double Base, double PorIVA, double Cuota, double BaseRec, double PorRec, double CuotaRec,
+              bool Prorrata, bool Parcial, double Deducible) {
+    QList<THueco>& lista = huecos[Clase - 1];
+    THueco* h = nullptr;
+    for (THueco& x : lista)
+      if (x.Periodo.PorIVA == PorIVA) {
+        h = &x;
+        break;
+      }
+    if (!h) {
+      // A new rate takes the next slot of its kind, however many there are.
+      lista << THueco();
+      h = &lista.last();
+      h->Periodo.PorIVA = PorIVA;
+      h->Trimestre.PorIVA = PorIVA;
+    }
+    Acumular(h->Periodo, Base, Cuota, BaseRec, PorRec, CuotaRec, Prorrata, Parcial, Deducible);
+    Acumular(h->Trimestre, Base, Cuota, BaseRec, PorRec, CuotaRec, Prorrata, Parcial, Deducible);
+    trimestre.Bases = Sumar(trimestre.Bases, Base);
+    trimestre.Cuotas = Sumar(trimestre.Cuotas, Cuota);
+    trimestre.BasesRec = Sumar(trimestre.BasesRec, BaseRec);
+    trimestre.CuotasRec = Sumar(trimestre.CuotasRec, CuotaRec);
+    trimestre.Total = Sumar(trimestre.Total, RedondearImporte(Base + Cuota + CuotaRec));
+  }
+
+  // The kinds and slots of a block under its heading; Totales adds them up.
+  void Resumen(const QString& Cabecera, bool DelTrimestre, TTotales* Totales) {
+    bool primera = true;
+    for (int k = 1; k <= kClases; ++k) {
+      bool primeraClase = true;
+      for (const THueco& x : huecos[k - 1]) {
+        const TImportesHueco& h = DelTrimestre ? x.Trimestre : x.Periodo;
+        TFilaLibroIVA& f = Nueva();
+        f.Nombre = primera ? Cabecera : QString();
+        f.CIF = primeraClase ? QString(12, QLatin1Char(' ')) + CodigoClaseIVA(k) : QString();
+        f.Factura = primeraClase ? TituloClaseIVA(k) : QString();
+        f.Base = h.Base;
+        f.PorcentajeIVA = h.PorIVA;
+        f.CuotaIVA = h.CuotaIVA;
+        f.BaseRecargo = h.BaseRec;
+        f.PorcentajeRecargo = h.PorRec;
+        f.CuotaRecargo = h.CuotaRec;
+        f.Total = RedondearImporte(h.Base + h.CuotaIVA + h.CuotaRec);
+        primera = primeraClase = false;
+        if (Totales) {
+          Totales->Bases = Sumar(Totales->Bases, h.Base);
+          Totales->Cuotas = Sumar(Totales->Cuotas, h.CuotaIVA);
+          Totales->BasesRec = Sumar(Totales->BasesRec, h.BaseRec);
+          Totales->CuotasRec = Sumar(Totales->CuotasRec, h.CuotaRec);
+          Totales->Total = Sumar(Totales->Total, h.Base + h.CuotaIVA + h.CuotaRec);
+        }
+        if (h.ProBase != 0 || h.ProBaseRec != 0)
+          Detalle(QStringLiteral("    (Prorrata)"), h.ProBase, h.ProCuota, h.ProBaseRec, h.ProCuotaRec);
+        if (h.NoDedCuota != 0 || h.NoDedCuotaRec != 0)
+          Detalle(QStringLiteral("    (No deducible)"), 0, h.NoDedCuota, 0, h.NoDedCuotaRec);
+      }
+    }
+  }
+
+  void Trimestre(int q) {
+    if (!opciones.NoResumen) {
+      if (!opciones.SoloResumen) Blancas(3);
+      Resumen(QStringLiteral("RESUMEN %1º Trimestre ..........").arg(q), true, nullptr);
+    }
+    Blanca();
+    FilaTotales(QStringLiteral("Totales %1º Trimestre").arg(q), trimestre);
+    Blanca();
+  }
+
+  void LimpiarTrimestre() {
+    trimestre = TTotales();
+    for (QList<THueco>& lista : huecos)
+      for (THueco& x : lista) {
+        const double iva = x.Trimestre.PorIVA, rec = x.Trimestre.PorRec;
+        x.Trimestre = TImportesHueco();
+        x.Trimestre.PorIVA = iva;
+        x.Trimestre.PorRec = rec;
+      }
+  }
+
+  void Periodo() {
+    if (!opciones.SoloResumen) Blancas(3);
+    TTotales t;
+    Resumen(QStringLiteral("RESUMEN PERIODO .........."), false, &t);
+    Blanca();
+    FilaTotales(QStringLiteral("Totales"), t);
+  }
+
+ private:
+  void Blancas(int n) {
+    for (int i = 0; i < n; ++i) Blanca();
+  }
+  void Detalle(const QString& Titulo, double Base, double Cuota, double BaseRec, double CuotaRec) {
+    TFilaLibroIVA& f = Nueva();
+    f.Nombre = QString();
+    f.Factura = Titulo;
+    f.Base = Base;
+    f.PorcentajeIVA = 0.0;
+    f.CuotaIVA = Cuota;
+    f.BaseRecargo = BaseRec;
+    f.PorcentajeRecargo = 0.0;
+    f.CuotaRecargo = CuotaRec;
+    f.Total = 0.0;
+  }
+  void FilaTotales(const QString& Titulo, const TTotales& t) {
+    TFilaLibroIVA& f = Nueva();
+    f.Factura = Titulo;
+    f.Base = t.Bases;
+    f.CuotaIVA = t.Cuotas;
+    f.BaseRecargo = t.BasesRec;
+    f.CuotaRecargo = t.CuotasRec;
+    f.Total = t.Total;
+  }
+
+  TOpcionesLibroIVA opciones;
+  int orden = 0;
+  QList<THueco> huecos[kClases];
+  TTotales trimestre;
+};
+
+}  // namespace
+
+QList<TCondicion> CondicionesGrupoFacturas(int TipoFacturas, int Grupo, const QString& Asitip, const QString& Tipfac) {
+  auto tipo = [&](int v) { return Igual(Tipfac, v); };
+  if (TipoFacturas == 1) {
+    switch (Grupo) {
+      case 0:
+        return {TCondicion::O({Igual(Asitip, 1), TCondicion::Y({Igual(Asitip, 2),
+                                                                TCondicion::O({tipo(2), tipo(6), tipo(7), tipo(8)})})})};
+      case 6: return {tipo(6)};
+      case 8: return {Igual(Asitip, 2), tipo(2)};
+      case 9: return {Igual(Asitip, 2), tipo(7)};
+      default: return {Igual(Asitip, 1), tipo(Grupo)};
+    }
+  }
+  QList<TCondicion> r{Igual(Asitip, 2)};
+  if (Grupo == 1)
+    r << TCondicion::O({tipo(0), tipo(1)});
+  else if (Grupo >= 2 && Grupo <= 11)
+    r << tipo(Grupo);
+  return r;
+}
+
+QString TituloGrupoFacturas(int TipoFacturas, int Grupo) {
+  static const char* const emitidas[] = {"",
+                                         "Operaciones interiores",
+                                         "Ent. intracomunitarias (Bienes)",
+                                         "Exportaciones",
+                                         "Bienes de inversión",
+                                         "Certificaciones",
+                                         "Inversión sujeto pasivo",
+                                         "Ent. intracomunitarias (Servicios)",
+                                         "Adq. intracomunitarias (Bienes)",
+                                         "Adq. intracomunitarias (Servicios)"};
+  static const char* const recibidas[] = {"",
+                                          "Operaciones interiores",
+                                          "Adq. intracomunitarias (Bienes)",
+                                          "Importaciones",
+                                          "Bienes de inversión",
+                                          "Certificaciones",
+                                          "Inversión sujeto pasivo",
+                                          "Adq. intracomunitarias (Servicios)",
+                                          "Adq. intracomunitarias (B.Inversión)",
+                                          "Importaciones (B.Inversión)",
+                                          "No incluir en declaración de I.V.A.",
+                                          "Compensación R.E.A.G.P."};
+  if (TipoFacturas == 1) return Grupo >= 0 && Grupo <= 9 ? QString::fromUtf8(emitidas[Grupo]) : QString();
+  return Grupo >= 0 && Grupo <= 11 ? QString::fromUtf8(recibidas[Grupo]) : QString();
+}
+
+TCadenaFiltro CondicionAsientos(const TSeleccionLibroIVA& s) {
+  TCadenaFiltro f;
+  const QString fecha = s.Ordenacion == 5 ? QStringLiteral("FECFAC") : QStringLiteral("FEC");
+  f << MayorIgual(fecha, s.FechaInicial) << MenorIgual(fecha, s.FechaFinal);
+  AnadirSerieActividad(f, s, QStringLiteral("SER"));
+  AnadirGrupo(f, CondicionesGrupoFacturas(s.TipoFacturas, s.Grupo));
+  AnadirTercero(f, s, QStringLiteral("CLIPRO"), QStringLiteral("CIFCLI"));
+  AnadirDoble(f, s.Doble, QStringLiteral("DOB"));
+  return f;
+}
+
+TCadenaFiltro CondicionCobPag(const TSeleccionLibroIVA& s) {
+  TCadenaFiltro f;
+  f << MayorIgual(QStringLiteral("FECPAG"), s.FechaInicial) << MenorIgual(QStringLiteral("FECPAG"), s.FechaFinal);
+  AnadirSerieActividad(f, s, QStringLiteral("SERPAG"));
+  AnadirGrupo(f, CondicionesGrupoFacturas(s.TipoFacturas, s.Grupo, Unido(QStringLiteral("ASITIP")),
+                                          Unido(QStringLiteral("TIPFAC"))));
+  AnadirTercero(f, s, Unido(QStringLiteral("CLIPRO")), Unido(QStringLiteral("CIFCLI")));
+  AnadirDoble(f, s.Doble, Unido(QStringLiteral("DOB")));
+  f << Igual(Unido(QStringLiteral("SUB2")), QStringLiteral("*"));
+  return f;
+}
+
+TCadenaFiltro CondicionRecargo(const TSeleccionLibroIVA& s) {
+  TCadenaFiltro f;
+  AnadirDoble(f, s.Doble, QStringLiteral("DOB"));
+  AnadirSerieActividad(f, s, QStringLiteral("SER"));
+  const QString fecha = s.Ordenacion == 5 ? QStringLiteral("FECFAC") : QStringLiteral("FEC");
+  if (s.FechaInicial != 0) f << MayorIgual(fecha, s.FechaInicial);
+  if (s.FechaFinal != 0) f << MenorIgual(fecha, s.FechaFinal);
+  AnadirTercero(f, s, QStringLiteral("CLIPRO"), QStringLiteral("CIFCLI"));
+  AnadirGrupo(f, CondicionesGrupoFacturas(s.TipoFacturas, s.Grupo));
+  f << TCondicion::O({Distinto(QStringLiteral("BREC1"), 0), Distinto(QStringLiteral("BREC2"), 0),
+                      Distinto(QStringLiteral("BREC3"), 0), Distinto(QStringLiteral("BREC4"), 0)});
+  return f;
+}
+
+QString LineaDobleLibroIVA(int Doble, int Ordenacion) {
+  QString l;
+  if (Doble == 2) l = QStringLiteral("Normal + D");
+  if (Doble == 3) l = QStringLiteral("D");
+  if (Ordenacion == 5)
+    l = l.isEmpty() ? QStringLiteral("Datos con fecha real de factura")
+                    : l + QStringLiteral(" (Datos con fecha real de factura)");
+  return l;
+}
+
+QString LineaProrrata(double Prorrata, double ProrrataFinal) {
+  QString l;
+  if (Prorrata != 0) l = QStringLiteral("Prorrata I.V.A. : ") + FormatearNumero(99, QString(), false, 0, Prorrata) +
+                         QStringLiteral("% normal ");
+  if (ProrrataFinal != 0)
+    l += QStringLiteral(", ") + FormatearNumero(99, QString(), false, 0, ProrrataFinal) + QStringLiteral("% regul. ");
+  return l;
+}
+
+int TrimestreFecha(int Fecha) {
+  const int mes = DescomponerFecha(Fecha).Mes;
+  if (mes >= 1 && mes <= 3) return 1;
+  if (mes >= 4 && mes <= 6) return 2;
+  if (mes >= 7 && mes <= 9) return 3;
+  return 4;
+}
+
+int RenumerarExpedidas(int FechaInicial, int FechaFinal, const std::function<bool(const QString& Texto)>& Progreso) {
+  const auto tipo = [](int v) { return Igual(QStringLiteral("TIPFAC"), v); };
+  const TCondicion libro = TCondicion::O(
+      {Igual(QStringLiteral("ASITIP"), 1),
+       TCondicion::Y({Igual(QStringLiteral("ASITIP"), 2), TCondicion::O({tipo(2), tipo(7), tipo(8)})})});
+  return Renumerar(libro, QStringLiteral("ORDEMI"), FechaInicial, FechaFinal, Progreso);
+}
+
+int RenumerarRecibidas(int FechaInicial, int FechaFinal, const std::function<bool(const QString& Texto)>& Progreso) {
+  return Renumerar(Igual(QStringLiteral("ASITIP"), 2), QStringLiteral("ORDREC"), FechaInicial, FechaFinal, Progreso);
+}
+
+QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Ordenacion, int TipoFacturas) {
+  QList<TFacturaLibroIVA> r;
+  const TConsultaAbierta c(
+      AbrirConsulta(6, OrdenLibroIVA(Ordenacion, TipoFacturas), ColumnasLibroIVA(Ordenacion), 0, Filtro));
+  if (!c) return r;
+  for (c->First(); !c->Eof(); c->Next()) {
+    TDataSet* d = c.get();
+    TFacturaLibroIVA x;
+    x.Serie = Texto(d, QStringLiteral("SER"));
+    x.Codigo = Entero(d, QStringLiteral("COD"));
+    x.Fecha = Entero(d, QStringLiteral("FEC"));
+    x.FechaFactura = Entero(d, QStringLiteral("FECFAC"));
+    x.TipoAsiento = Entero(d, QStringLiteral("ASITIP"));
+    x.OrdenEmitidas = Entero(d, QStringLiteral("ORDEMI"));
+    x.OrdenRecibidas = Entero(d, QStringLiteral("ORDREC"));
+    x.Cliente = Texto(d, QStringLiteral("CLIPRO"));
+    x.Nombre = Texto(d, QStringLiteral("NOMCLI"));
+    x.CIF = Texto(d, QStringLiteral("CIFCLI"));
+    x.Factura = Texto(d, QStringLiteral("FAC"));
+    for (int i = 0; i < 4; ++i) {
+      const QString n = QString::number(i + 1);
+      x.Base[i] = Real(d, QStringLiteral("BIVA") + n);
+      x.PorcentajeIVA[i] = Real(d, QStringLiteral("PIVA") + n);
+      x.CuotaIVA[i] = Real(d, QStringLiteral("CIVA") + n);
+      x.BaseRecargo[i] = Real(d, QStringLiteral("BREC") + n);
+      x.PorcentajeRecargo[i] = Real(d, QStringLiteral("PREC") + n);
+      x.CuotaRecargo[i] = Real(d, QStringLiteral("CREC") + n);
+    }
+    x.CuotaRetencion = Real(d, QStringLiteral("CUORET"));
+    x.TotalFactura = Real(d, QStringLiteral("TOTFAC"));
+    x.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));
+    x.Prorrata = Texto(d, QStringLiteral("PROIVA"));
+    x.Suplidos = Real(d, QStringLiteral("IMP"));
+    x.Deducible = Real(d, QStringLiteral("IMP2"));
+    r << x;
+  }
+  return r;
+}
+
+int ClaseFacturaIVA(int TipoFactura, int TipoAsiento, int TipoFacturas) {
+  const bool propia = TipoFacturas != 1 || TipoAsiento == 1;
+  switch (TipoFactura) {
+    case 0:
+    case 1: return 1;
+    case 2: return propia ? 2 : 8;
+    case 3: return 3;
+    case 4: return 4;
+    case 5: return 5;
+    case 6: return 6;
+    case 7: return propia ? 7 : 9;
+    case 8: return propia ? 10 : 14;
+    case 9: return 11;
+    case 10: return 12;
+    case 11: return 13;
+    default: return 15;  // outside the table: a kind with no code or title
+  }
+}
+
+QString CodigoClaseIVA(int Clase) {
+  static const char* const c[] = {"IN", "IB", "IE", "BI", "CE", "IP", "IS", "AB", "AS", "II", "IV", "NI", "AG", "AI"};
+  return Clase >= 1 && Clase <= 14 ? QString::fromLatin1(c[Clase - 1]) : QString();
+}
+
+QString TituloClaseIVA(int Clase) {
+  static const char* const t[] = {"Op. interiores",   "Int. Bienes",        "Impor/Expor",    "Interiores (B.I.)",
+                                  "Certificac.",      "Inv.Suj.Pasivo",     "Int. Servicios", "A.I. Bienes",
+                                  "A.I. Servicios",   "Intracom. (B.I.)",   "Importación (B.I.)",
+                                  "No incluir",       "Compensación REAGP", "A.I. (B.I.)"};
+  return Clase >= 1 && Clase <= 14 ? QString::fromUtf8(t[Clase - 1]) : QString();
+}
+
+QList<TFilaLibroIVA> ProcesarLibroIVA(const QList<TFacturaLibroIVA>& Facturas, const TOpcionesLibroIVA& Opciones,
+                                      const std::function<bool(const QString& Texto)>& Progreso, bool& Cortado) {
+  Cortado = false;
+  TLibro libro(Opciones);
+  int actual = 0;  // no current quarter yet
+  for (const TFacturaLibroIVA& x : Facturas) {
+    const bool prorrata = x.Prorrata == QStringLiteral("*");
+    const bool parcial = x.Deducible != 0 && x.Deducible != 100;
+    const QString documento =
+        Opciones.ImprimirNumero ? x.Serie + QStringLiteral("_") + QString::number(x.Codigo) : QString();
+    const int registro = Opciones.TipoFacturas == 1 ? x.OrdenEmitidas : x.OrdenRecibidas;
+    const int fecha = Opciones.Ordenacion == 5 ? x.FechaFactura : x.Fecha;
+    const int trimestre = TrimestreFecha(fecha);
+    if (actual == 0) actual = trimestre;
+    if (Opciones.TotalesPorTrimestre && trimestre != actual) {
+      libro.Trimestre(actual);
+      libro.LimpiarTrimestre();
+      actual = trimestre;
+    }
+    const double total = RedondearImporte(x.TotalFactura + x.CuotaRetencion - x.Suplidos);
+    if (Progreso && Progreso(x.Serie + QStringLiteral(".") + QString::number(x.Codigo) + QStringLiteral(". ") +
+                             FechaATexto(fecha))) {
+      Cortado = true;
+      break;
+    }
+    const int clase = ClaseFacturaIVA(x.TipoFactura, x.TipoAsiento, Opciones.TipoFacturas);
+    QString codigo = CodigoClaseIVA(clase);
+    if (prorrata || parcial) codigo += QLatin1Char('*');
+    bool primera = true;
+    for (int i = 0; i < 4; ++i) {
+      if (i > 0 && x.Base[i] == 0 && x.CuotaIVA[i] == 0) continue;
+      const double base = x.Base[i], cuota = x.CuotaIVA[i], cuotaRec = x.CuotaRecargo[i];
+      const double baseRec = x.BaseRecargo[i] != 0 ? x.BaseRecargo[i] : (cuotaRec != 0 ? base : 0.0);
+      if (!Opciones.SoloResumen) {
+        TFilaLibroIVA& f = libro.Nueva();
+        if (primera) {
+          f.Numero = registro;
+          f.Documento = documento;
+          f.Fecha = fecha;
+          f.TipoFactura = codigo;
+          f.Cuenta = x.Cliente;
+          f.Nombre = x.Nombre;
+          f.CIF = x.CIF;
+          f.Factura = x.Factura;
+          f.Total = total;
+        } else {
+          f.Numero = 0;
+          f.Documento = f.TipoFactura = f.Cuenta = f.Nombre = f.CIF = f.Factura = QString();
+          f.Fecha = 0;
+          f.Total = 0.0;
+        }
+        f.Base = base;
+        f.PorcentajeIVA = x.PorcentajeIVA[i];
+        f.CuotaIVA = cuota;
+        f.BaseRecargo = baseRec;
+        f.PorcentajeRecargo = x.PorcentajeRecargo[i];
+        f.CuotaRecargo = cuotaRec;
+      }
+      primera = false;
+      libro.Anadir(clase, base, x.PorcentajeIVA[i], cuota, baseRec, x.PorcentajeRecargo[i], cuotaRec, prorrata,
+                   parcial, x.Deducible);
+    }
+  }
+  // With no invoice there is no quarter to close.
+  if (Opciones.TotalesPorTrimestre && actual != 0) libro.Trimestre(actual);
+  if (!Opciones.NoResumen) libro.Periodo();
+  return libro.Filas;
+}
+
+QVariantList ValoresFilaLibroIVA(const TFilaLibroIVA& f) {
+  return {1,          f.Orden,  f.Numero, f.Documento,     f.Fecha,         f.TipoFactura,       f.Cuenta,
+          f.Nombre,   f.CIF,    f.Factura, f.Base,         f.PorcentajeIVA, f.CuotaIVA,          f.BaseRecargo,
+          f.PorcentajeRecargo, f.CuotaRecargo, f.Total};
+}
+
+void GrabarLibroIVA(TAplicacion& Aplicacion, const QList<TFilaLibroIVA>& Filas) {
+  QList<QVariantList> valores;
+  valores.reserve(Filas.size());
+  for (const TFilaLibroIVA& f : Filas) valores << ValoresFilaLibroIVA(f);
+  EscribirFilasTemporales(Aplicacion, kFicheroLibro, valores);
+}
