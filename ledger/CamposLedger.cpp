@@ -1,6 +1,7 @@
 #include "ledger/CamposLedger.h"
 
 #include <QBoxLayout>
+#include <QGroupBox>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
@@ -140,3 +141,28 @@ void AnadirFila(QBoxLayout* Disposicion, QWidget* Campo) {
   Campo->setMinimumHeight(Campo->height());
   Disposicion->addWidget(Campo);
 }
+
+TEntrada* CasillaLedger(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo, int Left,
+                        int Top, int TituloEsp) {
+  return new TEntrada(Pantalla, Padre,
+                      {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1, .TipoEntrada = TeCheck,
+                       .Titulo = Titulo, .TituloEsp = TituloEsp});
+}
+
+TEntrada* OpcionesLedger(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
+                         const QStringList& Items, int Left, int Top, int TituloEsp) {
+  return new TEntrada(Pantalla, Padre,
+                      {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1,
+                       .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = Titulo, .TituloEsp = TituloEsp,
+                       .Items = Items});
+}
+
+QGroupBox* GrupoLedger(QWidget* Padre, const char* Nombre, const QString& Titulo, int Left, int Top, int Ancho,
+                       int Alto) {
+  auto* g = new QGroupBox(Titulo, Padre);
+  g->setObjectName(QLatin1String(Nombre));
+  g->setGeometry(Left, Top, Ancho, Alto);
+  return g;
+}
+
+bool CasillaMarcada(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }

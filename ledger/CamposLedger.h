@@ -16,6 +16,8 @@
 #include "data/Condiciones.h"
 
 class QBoxLayout;
+class QGroupBox;
+class QWidget;
 class TBarra;
 class TEntrada;
 class TInforme;
@@ -54,6 +56,17 @@ TEntradaConsulta* CampoProveedorLedger(TFormulario* Pantalla, int Left, int Top)
 // An unbound selection field of nine characters (a number or a date).
 TEntrada* CampoSeleccionLedger(TFormulario* Pantalla, const char* Nombre, const char* Titulo, int Left, int Top,
                                TEntradaTipo Tipo);
+// The selection screens' pieces: a check box of bar 1 (marked "*") at
+// Left, Top in Padre, its caption TituloEsp wide; an option list of bar 1
+// holding the chosen item's number; a titled group of fields; whether a
+// check box is marked.
+TEntrada* CasillaLedger(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo, int Left,
+                        int Top, int TituloEsp);
+TEntrada* OpcionesLedger(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
+                         const QStringList& Items, int Left, int Top, int TituloEsp);
+QGroupBox* GrupoLedger(QWidget* Padre, const char* Nombre, const QString& Titulo, int Left, int Top, int Ancho,
+                       int Alto);
+bool CasillaMarcada(const TEntrada* Casilla);
 // The warning of a screen that needs at least 1024 x 768.
 void AvisoResolucion1024();
 // Closes a screen's working table: handed back to the application when it

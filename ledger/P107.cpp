@@ -22,36 +22,29 @@
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "ledger/CamposLedger.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
 const QString kMarca = QStringLiteral("*");
 
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
+bool Marcado(const TEntrada* Casilla) { return CasillaMarcada(Casilla); }
 void Marcar(TEntrada* Casilla, bool Si) { Casilla->setText(Si ? kMarca : QString()); }
 int ValorEntero(const QVariant& v) { return v.toInt(); }
 
 TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo, int Left,
                   int Top) {
-  return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1, .TipoEntrada = TeCheck,
-                       .Titulo = Titulo, .TituloEsp = 130});
+  return CasillaLedger(Pantalla, Padre, Nombre, Titulo, Left, Top, 130);
 }
 
 TEntrada* Opciones(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
                    const QStringList& Items, int Left, int Top, int TituloEsp = 100) {
-  return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1,
-                       .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = Titulo, .TituloEsp = TituloEsp,
-                       .Items = Items});
+  return OpcionesLedger(Pantalla, Padre, Nombre, Titulo, Items, Left, Top, TituloEsp);
 }
 
 QGroupBox* Grupo(QWidget* Padre, const char* Nombre, const QString& Titulo, int Left, int Top, int Ancho, int Alto) {
-  auto* g = new QGroupBox(Titulo, Padre);
-  g->setObjectName(QLatin1String(Nombre));
-  g->setGeometry(Left, Top, Ancho, Alto);
-  return g;
+  return GrupoLedger(Padre, Nombre, Titulo, Left, Top, Ancho, Alto);
 }
 
 // A range field of a chart level, carried by bar Barra.

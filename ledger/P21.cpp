@@ -27,36 +27,29 @@
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "ledger/CamposLedger.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
 
 const QString kMarca = QStringLiteral("*");
 
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
+bool Marcado(const TEntrada* Casilla) { return CasillaMarcada(Casilla); }
 
 int ValorEntero(const QVariant& v) { return v.toInt(); }
 
 TEntrada* Casilla(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo, int Left,
                   int Top) {
-  return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1, .TipoEntrada = TeCheck,
-                       .Titulo = Titulo, .TituloEsp = 160});
+  return CasillaLedger(Pantalla, Padre, Nombre, Titulo, Left, Top, 160);
 }
 
 TEntrada* Opciones(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
                    const QStringList& Items, int Left, int Top) {
-  return new TEntrada(Pantalla, Padre,
-                      {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1,
-                       .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = Titulo, .TituloEsp = 110,
-                       .Items = Items});
+  return OpcionesLedger(Pantalla, Padre, Nombre, Titulo, Items, Left, Top, 110);
 }
 
 QGroupBox* Grupo(QWidget* Padre, const char* Nombre, const QString& Titulo, int Top, int Alto) {
-  auto* g = new QGroupBox(Titulo, Padre);
-  g->setObjectName(QLatin1String(Nombre));
-  g->setGeometry(4, Top, 592, Alto);
-  return g;
+  return GrupoLedger(Padre, Nombre, Titulo, 4, Top, 592, Alto);
 }
 
 TEntradaConsulta* CampoSubcuenta(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo,
