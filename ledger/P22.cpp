@@ -9,6 +9,7 @@
 #include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/Descargas.h"
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
@@ -371,6 +372,12 @@ void TF22::Barra1Funcion(int Funcion) {
   if (!a) return;
   try {
     if (Funcion <= 5 && FaltanFechas()) return;
+    // The auxiliary files of the listing, fetched when missing.
+    if (!ComprobarDescarga(QStringLiteral("IVACON"))) {
+      MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para listar el modelo"),
+                   QStringLiteral("Debe estar conectado a Internet para descargarlos"));
+      return;
+    }
     SiExcel = Funcion == 4;
     LeerPeriodo(Periodo->Valor().toString().trimmed());
     const TSeleccionLibroIVA s = Seleccion();

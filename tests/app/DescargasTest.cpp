@@ -342,6 +342,8 @@ TEST(DescargasInstaladas, LosValoresInicialesEstanInstalados) {
   raiz.CopiarInstalacion();
   std::unique_ptr<TAplicacion> a = AplicacionDuvuroEnRaiz(raiz);
   EXPECT_TRUE(ComprobarDescarga("FICCONUTIL"));
+  // The VAT book's auxiliary files.
+  EXPECT_TRUE(ComprobarDescarga("IVACON"));
   a->Aplicacion = QStringLiteral("DEVADA");
   EXPECT_TRUE(ComprobarDescarga("FICCONUTIL"));
 }

@@ -2,12 +2,16 @@
 // its defaults and its layout by ordering, the working file 40 filled and
 // listed, the missing dates refused, a renumbering before the fill, and
 // the switch to the cash-criterion layout when the selection holds such
-// data.
+// data, and no run while the listing's auxiliary files are missing.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
+#include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -19,9 +23,11 @@
 #include "ledger/P22.h"
 #include "listings/data/SalidasListado.h"
 #include "recordbar/EntradaConsulta.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ImprimirQt.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
 #include "support/RegistrosPrueba.h"
 #include "support/TablasCatalogo.h"
 #include "support/widgets/DialogoModal.h"
@@ -78,6 +84,10 @@ class F22LibroIVA : public ::testing::Test {
     e->App().Moneda = MoEuros;
     e->App().AnchuraPantalla = 1920;
     e->App().AlturaPantalla = 1080;
+    // The installation as shipped, with the listing's auxiliary files and
+    // no download address.
+    raiz.CopiarInstalacion();
+    SituarEnRaiz(e->App(), raiz);
     CrearLibroMinimo(*e);
     for (const QString& s :
          SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(76), tablas_catalogo::ColumnasInstaladas(76), false))
@@ -128,6 +138,7 @@ class F22LibroIVA : public ::testing::Test {
     p->Serie->setValor(QStringLiteral("G"));
   }
 
+  TRaizTemporal raiz;
   std::unique_ptr<TEmpresaPantalla> e;
   std::unique_ptr<registros_prueba::TTemporalesPrueba> temporales;
   std::unique_ptr<TF22> p;
@@ -261,5 +272,52 @@ TEST_F(F22LibroIVA, ElFormatoAccesibleLeeFacturasYCobros) {
   ASSERT_EQ(Mensajes().procesos.size(), 1);
   EXPECT_EQ(Mensajes().procesos.first().texto, "Leyendo IVA");
 }
+
+// A run with one of the listing's auxiliary files missing and no way to
+// fetch it tells the user and stops before it touches the working files.
+struct TCasoFaltaAuxiliar {
+  const char* fichero;
+  int funcion;
+};
+
+class F22SinAuxiliares : public F22LibroIVA, public ::testing::WithParamInterface<TCasoFaltaAuxiliar> {};
+
+TEST_P(F22SinAuxiliares, AvisaYNoHaceNada) {
+  SoloSerieG();
+  p->Barra1Funcion(1);
+  ASSERT_EQ(Filas40().size(), 10);
+  previews.clear();
+  Mensajes().Limpiar();
+  ASSERT_TRUE(QFile::remove(raiz.Ruta(QStringLiteral("DUVURO/CONFIG/") + GetParam().fichero)));
+  // A window the run should not open is counted and closed; the timer
+  // goes with the screen when none opens.
+  auto ventanas = std::make_shared<int>(0);
+  QTimer::singleShot(0, p.get(), [ventanas] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ++*ventanas;
+      w->close();
+    }
+  });
+  QList<int> llamadas;
+  p->LibroCriterioCaja = [&](TF22&, int Funcion) { llamadas << Funcion; };
+  p->Barra1Funcion(GetParam().funcion);
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Faltan ficheros auxiliares para listar el modelo|"
+                                              "Debe estar conectado a Internet para descargarlos"}));
+  // The previous run's rows are still there: nothing was emptied or filled.
+  EXPECT_EQ(Filas40().size(), 10);
+  EXPECT_TRUE(previews.isEmpty());
+  EXPECT_EQ(*ventanas, 0);
+  EXPECT_TRUE(llamadas.isEmpty());
+  EXPECT_TRUE(Mensajes().procesos.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, F22SinAuxiliares,
+                         ::testing::Values(TCasoFaltaAuxiliar{"DUVURO_C.VZK", 1},
+                                           TCasoFaltaAuxiliar{"DUVURO_O.VZK", 4},
+                                           TCasoFaltaAuxiliar{"DUVURO_C.VZK", 6}),
+                         [](const ::testing::TestParamInfo<TCasoFaltaAuxiliar>& i) {
+                           return std::string(i.param.fichero).substr(0, 8) + "_Funcion" +
+                                  std::to_string(i.param.funcion);
+                         });
 
 }  // namespace
