@@ -500,14 +500,7 @@ bool TEntrada::Convertir() {
     ComprobarNIF();
     return true;
   }
-  TOpcionesConversion o = OpcionesConversionActuales();
-  o.Tipo = FTipo;
-  o.SalidaFecha = FSalidaFecha;
-  o.Moneda = Moneda;
-  o.Ceros = FCeros;
-  o.ValorCero = FValorCero;
-  o.LongitudEdit = FLongitudEdit;
-  const TResultadoConversion r = ConvertirTexto(FText, o);
+  const TResultadoConversion r = ConvertirPropio(FText);
   if (r.Rechazado && r.Conservar) {
     // The text stays for the user to mend; it is worth nothing meanwhile.
     FV = 0;
@@ -528,6 +521,44 @@ bool TEntrada::Convertir() {
   if (Edicion) Edicion->setText(FText);
   if (EsDeNumero(FTipo)) FV = r.V;
   if (EsDeFecha(FTipo)) FVf = r.Vf;
+  return true;
+}
+
+TResultadoConversion TEntrada::ConvertirPropio(const QString& Texto) const {
+  TOpcionesConversion o = OpcionesConversionActuales();
+  o.Tipo = FTipo;
+  o.SalidaFecha = FSalidaFecha;
+  o.Moneda = Moneda;
+  o.Ceros = FCeros;
+  o.ValorCero = FValorCero;
+  o.LongitudEdit = FLongitudEdit;
+  return ConvertirTexto(Texto, o);
+}
+
+bool TEntrada::TextoIlegible() const {
+  if (!EsEdicion() || FTipo == Texto || FTipo == Contrasena || FTipo == NIF) return false;
+  const QString t = Edicion ? Edicion->text() : FText;
+  if (t.isEmpty()) return false;
+  const TResultadoConversion r = ConvertirPropio(t);
+  return r.Rechazado && r.Conservar;
+}
+
+bool TEntrada::RehusarTextoIlegible() {
+  if (!TextoIlegible()) return false;
+  const QString t = Edicion ? Edicion->text() : FText;
+  const TResultadoConversion r = ConvertirPropio(t);
+  // The text stays as typed and is worth nothing until mended.
+  {
+    TBandera clave(CambiodeClave);
+    FText = t;
+  }
+  FV = 0;
+  FVf = 0;
+  QPointer<TEntrada> yo(this);
+  MensajeAviso(r.Mensaje, QString());
+  if (!yo) return true;
+  TBandera conservar(TextoRechazado);
+  Foco();
   return true;
 }
 

@@ -127,6 +127,11 @@ class TEntrada : public TCampoTitulado, public TControlPintable {
   // Focuses the field, runs its entering and selects its text.
   void Foco() override;
   TClaseControlDatos ClaseControl() const override { return ccEntrada; }
+  // The text shown (as typed, while the field is being edited) is one its
+  // conversion refuses and keeps: an amount that cannot be read.
+  bool TextoIlegible() const;
+  // When it is, tells the user why, takes the focus back and answers true.
+  bool RehusarTextoIlegible();
 
   void DoEnter() override;
   void DoExit() override;
@@ -172,6 +177,8 @@ class TEntrada : public TCampoTitulado, public TControlPintable {
   void MostrarTexto();
   // Converts the text as on leaving; false when the value was refused.
   bool Convertir();
+  // The conversion of Texto with this field's options.
+  TResultadoConversion ConvertirPropio(const QString& Texto) const;
   void ComprobarNIF();
   void Vaciar();
   bool FiltrarTecla(QKeyEvent* Evento);

@@ -529,6 +529,10 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // the lines) in one transaction on the company's connection; an engine
   // error rolls it back and is shown.
   virtual bool GrabarRegistro();
+  // An amount field of the form holding a text it cannot read (an amount
+  // typed wrong) is told to the user and takes the focus: true then, and
+  // nothing may be saved.
+  bool RehusarTextosIlegibles();
   // The record of a bar over a SQLite working table written (an INSERT of
   // a new record, else an UPDATE by its keys, values bound by the columns'
   // kinds); false when the screen refused it. Engine errors reach the

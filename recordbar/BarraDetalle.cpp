@@ -584,6 +584,10 @@ void TBarra::SalidaCampoDetalle(QObject* Sender, bool Como) {
   TAplicacion* app = Aplicacion();
   if (Como && LineaSinMaestro()) return;
   if (!buffer || !buffer->Active() || !Owner() || !app) return;
+  // A line with a text that cannot be read is not stored: the field that
+  // holds it has told the user and keeps it to be mended.
+  for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag()))
+    if (auto* e = dynamic_cast<const TEntrada*>(c); e && ControlDeLinea(c) && e->TextoIlegible()) return;
 
   QVariantList claves;
   for (int k = 1; k <= TotalClaves; ++k) {

@@ -15,6 +15,7 @@
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
+#include "controls/Entrada.h"
 #include "controls/Imagen.h"
 #include "data/AccesoRegistros.h"
 #include "data/TransaccionAsiento.h"
@@ -161,6 +162,10 @@ bool TBarra::GrabarRegistro() {
     CambiodePagina(FCuaderno);
     if (!yo) return false;
   }
+  // A text that cannot be read stops the save before the field is left:
+  // it stays there to be mended and nothing is written as zero.
+  if (RehusarTextosIlegibles()) return false;
+  if (!yo) return false;
   // The field being edited is left, so that its exit gives the control its
   // value.
   if (Owner()) Owner()->SelectNext(true);
@@ -214,6 +219,16 @@ bool TBarra::GrabarRegistro() {
   }
   for (const QString& a : avisos) MensajeAviso(a, QString());
   return true;
+}
+
+bool TBarra::RehusarTextosIlegibles() {
+  if (!Owner()) return false;
+  // The field being typed first, then any other bound one.
+  if (auto* foco = qobject_cast<TEntrada*>(FComponenteFoco.data()); foco && foco->RehusarTextoIlegible())
+    return true;
+  for (TComponente* c : Owner()->Components())
+    if (auto* d = dynamic_cast<TEntrada*>(c); d && d->Barra() != 0 && d->RehusarTextoIlegible()) return true;
+  return false;
 }
 
 bool TBarra::GrabarEnTransaccion(QVariantList& Claves) {

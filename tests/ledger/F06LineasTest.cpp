@@ -321,6 +321,49 @@ TEST_F(Pantalla06, SinDebeNiHaberElCursorVuelveALaSubcuentaSinAnadirLinea) {
   EXPECT_FALSE(p->Haber->UltimoDetalle());
 }
 
+// A debit that cannot be read, F1 pressed without leaving it: no line
+// stored, no entry saved, the text kept in the debit with the focus.
+class Ilegible06 : public Lineas06, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { PrepararLineas(mbLocal); }
+  // The lines kept for the entry: subaccount and debit.
+  QStringList Lineas() {
+    QStringList r;
+    TClientDataSet* b = p->Barra1->FicheroDetalle(1);
+    for (b->First(); !b->Eof(); b->Next())
+      r << b->FieldByName("CTA")->AsString().trimmed() + '|' + QString::number(b->FieldByName("DEB")->AsFloat());
+    return r;
+  }
+};
+
+TEST_P(Ilegible06, UnDebeIlegibleNoGrabaNiLaLineaNiElAsiento) {
+  const QString texto = QString::fromLatin1(GetParam());
+  Abrir();
+  // Balanced already: a third line worth nothing would let the entry save.
+  Nuevo(QStringLiteral("20/05/2024"), {{"572000001", "100", ""}, {"700000001", "", "100"}});
+  Teclear(p->Subcuenta, QStringLiteral("705000001"));
+  const QStringList antes = Lineas();
+  p->Debe->Foco();
+  Teclado::Teclear(texto);
+  Mensajes().Limpiar();
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral(" Importe incorrecto |")}) << Vistos();
+  EXPECT_EQ(p->Debe->Edicion->text(), texto);
+  EXPECT_EQ(Teclado::Foco(), p->Debe->Edicion);
+  EXPECT_EQ(Lineas(), antes);
+  EXPECT_TRUE(De(6, 6).isEmpty());
+  EXPECT_TRUE(De(7, 6).isEmpty());
+  // Leaving it is refused as well, and still stores nothing of it.
+  Mensajes().Limpiar();
+  Teclado::Salir();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral(" Importe incorrecto |")}) << Vistos();
+  EXPECT_EQ(p->Debe->Edicion->text(), texto);
+  EXPECT_EQ(Lineas(), antes);
+  EXPECT_TRUE(De(7, 6).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Textos, Ilegible06, ::testing::Values("1.2.3", "1,2,3", "1,2.3"));
+
 TEST_F(Pantalla06, LosTotalesSiguenALasLineasAnadidasCambiadasYBorradas) {
   ParametrosActual().Analitica = true;
   Abrir();

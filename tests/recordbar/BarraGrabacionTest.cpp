@@ -107,6 +107,58 @@ TEST_P(Grabacion, ElBotonDeGrabarGrabaComoF1) {
   EXPECT_EQ(p->Codigo->Text(), QStringLiteral("7"));
 }
 
+// An amount that cannot be read, still in its field, stops the save by F1
+// and by the save button alike: nothing written, the text kept to mend.
+class GrabacionIlegible : public Grabacion {
+ protected:
+  void Teclear(const QString& Importe) {
+    p->Nombre->Foco();
+    Teclado::Teclear(QStringLiteral("ALFA"));
+    Teclado::Salir();
+    ASSERT_EQ(Teclado::Foco(), p->Importe->Edicion);
+    Teclado::Teclear(Importe);
+  }
+  void EsperarRehusada(const QString& Importe) {
+    EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral(" Importe incorrecto |")});
+    EXPECT_EQ(Codigos(), (QStringList{"1:A", "5:B"}));
+    EXPECT_TRUE(Cambios().isEmpty());
+    EXPECT_EQ(despues, 0);
+    EXPECT_EQ(p->Importe->Edicion->text(), Importe);
+    EXPECT_EQ(p->Importe->V(), 0.0);
+    EXPECT_EQ(Teclado::Foco(), p->Importe->Edicion);
+    EXPECT_EQ(p->Codigo->Text(), QStringLiteral("6"));
+    EXPECT_EQ(p->Nombre->Text(), QStringLiteral("ALFA"));
+    EsperarBarraLibre();
+  }
+};
+
+TEST_P(GrabacionIlegible, F1NoGrabaYElImporteSigueEnSuCampo) {
+  for (const char* texto : {"1.2.3", "1,2,3", "1,2.3"}) {
+    SCOPED_TRACE(texto);
+    Mensajes().Limpiar();
+    p->Importe->Edicion->clear();
+    Teclear(QString::fromLatin1(texto));
+    Teclado::Pulsar(Qt::Key_F1);
+    EsperarRehusada(QString::fromLatin1(texto));
+  }
+  // Mended, the same key saves it.
+  Mensajes().Limpiar();
+  p->Importe->Edicion->selectAll();
+  Teclado::Teclear(QStringLiteral("1234,5"));
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  ASSERT_EQ(Filas().size(), 3);
+  EXPECT_EQ(Filas().last().value("IMP").toDouble(), 1234.5);
+}
+
+TEST_P(GrabacionIlegible, ElBotonDeGrabarTampocoGraba) {
+  Teclear(QStringLiteral("1.2.3"));
+  p->Barra1->Icono(p->Barra1->BotonGrabar)->click();
+  EsperarRehusada(QStringLiteral("1.2.3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, GrabacionIlegible, ::testing::Values(mbLocal, mbFirebird), MotorPrueba);
+
 TEST_P(Grabacion, SinUltimoLaClaveQuedaVaciaYConElFoco) {
   p->Barra1->setUltimo(false);
   TeclearYGrabar(QStringLiteral("ALFA"), QStringLiteral("1"));
