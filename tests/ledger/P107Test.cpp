@@ -18,47 +18,12 @@
 #include "recordbar/EntradaConsulta.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
+#include "support/widgets/PantallaLibroPrueba.h"
 #include "support/widgets/DialogoModal.h"
 
 namespace {
 
-void ReiniciarEstado() {
-  ParametrosActual().Reiniciar();
-  ReiniciarPeriodos();
-  DatosPrincipal().Reiniciar();
-  Mensajes().Limpiar();
-}
-
-class F107Balance : public ::testing::Test {
- protected:
-  void SetUp() override {
-    LeerCatalogoLibroMinimo();
-    ReiniciarEstado();
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    e->App().Moneda = MoEuros;
-    e->App().AnchuraPantalla = 1920;
-    e->App().AlturaPantalla = 1080;
-    CrearLibroMinimo(*e);
-    EstablecerPreviewListado([this](const TDatosReport& d) { previews << d; });
-    p = std::make_unique<TF107>();
-    ASSERT_TRUE(MostrarActiva(p.get()));
-  }
-  void TearDown() override {
-    EstablecerPreviewListado({});
-    p.reset();
-    e.reset();
-    ReiniciarEstado();
-  }
-  QStringList Textos() const {
-    QStringList r;
-    if (previews.isEmpty()) return r;
-    for (const TPaginaBandas& pagina : previews.last().Paginas) r << pagina.Textos();
-    return r;
-  }
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<TF107> p;
-  QList<TDatosReport> previews;
-};
+class F107Balance : public TPantallaLibroPrueba<TF107> {};
 
 TEST_F(F107Balance, LaPrimeraActivacionProponeElPeriodoYSusFicheros) {
   EXPECT_EQ(p->Periodo->Valor().toString().trimmed(), "2015");

@@ -18,6 +18,7 @@
 #include "support/AnoTrabajo.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
+#include "support/widgets/PantallaLibroPrueba.h"
 #include <QFile>
 
 #include "platform/db/ClientDataSet.h"
@@ -27,49 +28,16 @@
 
 namespace {
 
-void ReiniciarEstado() {
-  ParametrosActual().Reiniciar();
-  ReiniciarPeriodos();
-  DatosPrincipal().Reiniciar();
-  Mensajes().Limpiar();
-}
+void ReiniciarEstado() { ReiniciarEstadoLibro(); }
 
-class F20Diario : public ::testing::Test {
+class F20Diario : public TPantallaLibroPrueba<TF20> {
  protected:
-  void SetUp() override {
-    LeerCatalogoLibroMinimo();
-    ReiniciarEstado();
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    e->App().Moneda = MoEuros;
-    e->App().AnchuraPantalla = 1920;
-    e->App().AlturaPantalla = 1080;
-    CrearLibroMinimo(*e);
-    EstablecerPreviewListado([this](const TDatosReport& d) { previews << d; });
-    p = std::make_unique<TF20>();
-    ASSERT_TRUE(MostrarActiva(p.get()));
-  }
-  void TearDown() override {
-    EstablecerPreviewListado({});
-    p.reset();
-    e.reset();
-    ReiniciarEstado();
-  }
-  // Every text of the last preview, page after page.
-  QStringList Textos() const {
-    QStringList r;
-    if (previews.isEmpty()) return r;
-    for (const TPaginaBandas& pagina : previews.last().Paginas) r << pagina.Textos();
-    return r;
-  }
   void Teclear(QWidget* Campo, const QString& Texto) {
     if (auto* c = dynamic_cast<TControlDatos*>(Campo)) c->Foco();
     Teclado::Teclear(Texto);
     Teclado::Salir();
   }
 
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<TF20> p;
-  QList<TDatosReport> previews;
 };
 
 TEST_F(F20Diario, LaPrimeraActivacionProponeElPeriodoYSuTitulo) {

@@ -19,45 +19,14 @@
 #include "recordbar/EntradaConsulta.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
+#include "support/widgets/PantallaLibroPrueba.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
 
-void ReiniciarEstado() {
-  ParametrosActual().Reiniciar();
-  ReiniciarPeriodos();
-  DatosPrincipal().Reiniciar();
-  Mensajes().Limpiar();
-}
-
-class F21Extracto : public ::testing::Test {
+class F21Extracto : public TPantallaLibroPrueba<TF21> {
  protected:
-  void SetUp() override {
-    LeerCatalogoLibroMinimo();
-    ReiniciarEstado();
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    e->App().Moneda = MoEuros;
-    e->App().AnchuraPantalla = 1920;
-    e->App().AlturaPantalla = 1080;
-    CrearLibroMinimo(*e);
-    EstablecerPreviewListado([this](const TDatosReport& d) { previews << d; });
-    p = std::make_unique<TF21>();
-    ASSERT_TRUE(MostrarActiva(p.get()));
-  }
-  void TearDown() override {
-    EstablecerPreviewListado({});
-    p.reset();
-    e.reset();
-    ReiniciarEstado();
-  }
-  // Every text of the last preview, page after page.
-  QStringList Textos() const {
-    QStringList r;
-    if (previews.isEmpty()) return r;
-    for (const TPaginaBandas& pagina : previews.last().Paginas) r << pagina.Textos();
-    return r;
-  }
   // The statement of March to December over 43000001 to 57000001.
   void Seleccionar(int Inicial = 20150301) {
     p->FechaInicial->setValor(Inicial);
@@ -65,10 +34,6 @@ class F21Extracto : public ::testing::Test {
     p->SubcuentaInicial->setValor(QStringLiteral("43000001"));
     p->SubcuentaFinal->setValor(QStringLiteral("57000001"));
   }
-
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<TF21> p;
-  QList<TDatosReport> previews;
 };
 
 // The texts from the first that starts with Desde, up to (not including)
