@@ -299,8 +299,11 @@ TF107::~TF107() = default;
 void TF107::PrimeraVez() { FormActivate(); }
 
 bool TF107::event(QEvent* Evento) {
+  // Later activations re-read the period's currency; the first one is
+  // the screen's set-up (PrimeraVez).
+  const bool activada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) {
+  if (Evento->type() == QEvent::WindowActivate && activada) {
     const QString codigo = Periodo->Valor().toString().trimmed();
     if (!codigo.isEmpty() && LeerPeriodo(codigo))
       if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = PeriodoActual().Moneda == 1 ? MoPesetas : MoEuros;
@@ -309,7 +312,6 @@ bool TF107::event(QEvent* Evento) {
 }
 
 void TF107::FormActivate() {
-  if (PrimerPaso) return;
   Letra->setValor(3);
   Periodo->setValor(ParametrosActual().PeriodoDefecto);
   CambiarPeriodoBalance();
@@ -322,7 +324,6 @@ void TF107::FormActivate() {
   Marcar(CampoAcumulado, true);
   FechaListado->setValor(FechaHoy());
   PaginaListado->setValor(1);
-  PrimerPaso = true;
 }
 
 void TF107::ColocarCamposBalance() {

@@ -72,7 +72,6 @@ class TF107 : public TFormulario {
   // Informe1 to Informe5 (kind 1), then Informe11 to Informe15.
   std::array<TInforme*, 10> Informes{};
 
-  bool PrimerPaso = false;
   int TipoInforme = 2;
   int InicioPeriodo = 0;
   int FechaInicial = 0;

@@ -202,8 +202,11 @@ TF20::~TF20() = default;
 void TF20::PrimeraVez() { FormActivate(); }
 
 bool TF20::event(QEvent* Evento) {
+  // Later activations re-read the period's currency; the first one is
+  // the screen's set-up (PrimeraVez).
+  const bool activada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) {
+  if (Evento->type() == QEvent::WindowActivate && activada) {
     const QString codigo = Periodo->Valor().toString().trimmed();
     if (!codigo.isEmpty() && LeerPeriodo(codigo))
       if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = PeriodoActual().Moneda == 1 ? MoPesetas : MoEuros;
@@ -212,7 +215,6 @@ bool TF20::event(QEvent* Evento) {
 }
 
 void TF20::FormActivate() {
-  if (PrimerPaso) return;
   const TParametrosActual& p = ParametrosActual();
   Letra->setValor(4);
   Periodo->setValor(p.PeriodoDefecto);
@@ -228,7 +230,6 @@ void TF20::FormActivate() {
   FechaListado->setValor(FechaHoy());
   PaginaListado->setValor(1);
   AsignarTituloDiario();
-  PrimerPaso = true;
 }
 
 void TF20::ColocarCamposDiario() {

@@ -51,7 +51,6 @@ class TF20 : public TFormulario {
   TEntradaConsulta* EntradaConsultaDiario = nullptr;
   TInforme* Informe1 = nullptr;
 
-  bool PrimerPaso = false;
   int FicheroSubcuentas = 415;
   int InicioPeriodo = 0;
   int FinalPeriodo = 0;
