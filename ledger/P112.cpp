@@ -191,17 +191,20 @@ TF112::TF112(QWidget* Propietario) : TFormulario(Propietario) {
 
 TF112::~TF112() = default;
 
-void TF112::PrimeraVez() { FormActivate(); }
-
 bool TF112::event(QEvent* Evento) {
+  // The first activation runs PrimeraVez inside the base's handling.
+  const bool yaActivada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  if (Evento->type() == QEvent::WindowActivate && yaActivada) FormActivate();
   return r;
 }
 
 void TF112::FormActivate() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
-  if (PrimerPaso) return;
+}
+
+void TF112::PrimeraVez() {
+  FormActivate();
   const TParametrosActual& p = ParametrosActual();
   FicheroSubcuentas = 415;
   Doble->setVisible(p.AccesoaB);
@@ -217,7 +220,6 @@ void TF112::FormActivate() {
   Ordenacion->setValor(1);
   Doble->setValor(1);
   FechaInicial->Foco();
-  PrimerPaso = true;
 }
 
 void TF112::FechaInicialSalidaconCambio() {

@@ -38,7 +38,6 @@ class TF112 : public TFormulario {
   TEntrada* Justificante = nullptr;
   TInforme* Informe1 = nullptr;
 
-  bool PrimerPaso = false;
   int ComienzoPeriodo = 0;
   QString EjercicioInicio;
   int FicheroSubcuentas = 415;

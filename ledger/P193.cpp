@@ -79,13 +79,10 @@ TF193::TF193(QWidget* Propietario) : TFormulario(Propietario) {
                       .join(kSeparador));
   Tabla1->Refrescar();
   CierreConTemporalLedger(this, FicheroGrid, NumFicheroGrid);
-  PrimerPaso = false;
   Loaded();
 }
 
 TF193::~TF193() { CerrarTemporalLedger(FicheroGrid, NumFicheroGrid); }
-
-void TF193::PrimeraVez() { PrimerPaso = true; }
 
 void TF193::Barra1Funcion(int Funcion) {
   if (Funcion != 1) return;

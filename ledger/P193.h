@@ -25,16 +25,12 @@ class TF193 : public TFormulario {
   TEntrada* Linea = nullptr;
   TInforme* Informe1 = nullptr;
 
-  bool PrimerPaso = false;
   TClientDataSet* FicheroGrid = nullptr;
   int NumFicheroGrid = 0;
 
   // Function 1: the collection run and its listing; other numbers do
   // nothing.
   void Barra1Funcion(int Funcion);
-
- protected:
-  void PrimeraVez() override;
 
  private:
   void RecogerFacturas();

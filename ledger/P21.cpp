@@ -269,11 +269,11 @@ TF21::~TF21() = default;
 
 bool TF21::DataSetAbierto() const { return FicheroExtracto && FicheroExtracto->Abierto(); }
 
-void TF21::PrimeraVez() { FormActivate(); }
-
 bool TF21::event(QEvent* Evento) {
+  // The first activation runs PrimeraVez inside the base's handling.
+  const bool yaActivada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso) FormActivate();
+  if (Evento->type() == QEvent::WindowActivate && yaActivada) FormActivate();
   return r;
 }
 
@@ -286,7 +286,11 @@ void TF21::FormActivate() {
       if (moneda == 1) a->Moneda = MoPesetas;
       else if (moneda == 0 || moneda == 2) a->Moneda = MoEuros;
     }
-  if (PrimerPaso) return;
+}
+
+void TF21::PrimeraVez() {
+  FormActivate();
+  const TParametrosActual& p = ParametrosActual();
   FechaInicial->setValor(p.InicioDefecto);
   Fechafinal->setValor(p.FinalDefecto);
   Ordenacion->setValor(1);
@@ -302,7 +306,6 @@ void TF21::FormActivate() {
   AsignarFicheroyTitulo();
   PeriodoFechaInicial(false);
   SubcuentaInicial->Foco();
-  PrimerPaso = true;
 }
 
 void TF21::ConfigurarOtrosDatos() {

@@ -57,7 +57,6 @@ class TF21 : public TFormulario {
   TInforme* Informe3 = nullptr;
 
   // Working fields kept between the listing's events.
-  bool PrimerPaso = false;
   int ComienzoPeriodo = 0;
   QString EjercicioInicio;
   bool ExisteAperturaA = false;

@@ -167,18 +167,20 @@ void TF90::ColocarPaneles() {
   }
 }
 
-void TF90::PrimeraVez() { FormActivate(); }
-
 bool TF90::event(QEvent* Evento) {
+  // The first activation runs PrimeraVez inside the base's handling.
+  const bool yaActivada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && PrimerPaso)
-    if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
+  if (Evento->type() == QEvent::WindowActivate && yaActivada) FormActivate();
   return r;
 }
 
 void TF90::FormActivate() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
-  if (PrimerPaso) return;
+}
+
+void TF90::PrimeraVez() {
+  FormActivate();
   ficheroGrupos = 411;
   ficheroSubcuentas = 415;
   Periodo->setValor(ParametrosActual().PeriodoDefecto);
@@ -187,7 +189,6 @@ void TF90::FormActivate() {
   Nivel->setValor(3);
   FechaListado->setValor(FechaHoy());
   PaginaListado->setValor(1);
-  PrimerPaso = true;
 }
 
 void TF90::CambioEjercicio() {

@@ -36,7 +36,6 @@ class TF90 : public TFormulario {
   TEntrada* Doble = nullptr;
   TInforme* Informe1 = nullptr;
 
-  bool PrimerPaso = false;
   QString DatoEjercicio;
   int DatoNivel = 3;
   int DatoDoble = 1;

@@ -74,7 +74,7 @@ TEST_F(F193, LaRejillaMuestraLaEntregaFija) {
   ASSERT_TRUE(MostrarActiva(p));
   EXPECT_EQ(p->windowTitle(), QStringLiteral("Recogida de facturas"));
   EXPECT_EQ(p->height(), AlturaVentana(7, false));
-  EXPECT_TRUE(p->PrimerPaso);
+  EXPECT_TRUE(p->Activada());
   ASSERT_EQ(p->FicheroGrid->RecordCount(), 1);
   ASSERT_EQ(p->Tabla1->model()->rowCount(), 1);
   EXPECT_EQ(Celda(p->Tabla1, 0, 0), QStringLiteral("01/12/2014"));
