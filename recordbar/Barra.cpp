@@ -257,6 +257,21 @@ void TBarra::setCambiarPosicion(bool Valor) {
   Orientar();
 }
 
+QSize TBarra::minimumSizeHint() const {
+  // The far edge of the last button drawn (enabled or showing a picture).
+  int extremo = 0;
+  const bool horizontal = FTipoBarra == TbMaestro || FCambiarPosicion;
+  for (int i = 1; i <= 16; ++i) {
+    const QToolButton* b = FIconos[static_cast<std::size_t>(i)];
+    if (!b || b->isHidden() || (!b->isEnabled() && b->icon().isNull())) continue;
+    const QRect g = b->geometry();
+    extremo = std::max(extremo, horizontal ? g.right() + 1 : g.bottom() + 1);
+  }
+  return horizontal ? QSize(extremo, kGrosorBarra) : QSize(kGrosorBarra, extremo);
+}
+
+QSize TBarra::sizeHint() const { return minimumSizeHint(); }
+
 void TBarra::Orientar() {
   const bool detalle = FTipoBarra != TbMaestro;
   if (!detalle && FCambiarPosicion) return;
@@ -276,6 +291,7 @@ void TBarra::Orientar() {
     else
       b->move(0, kAnchoBoton * (i - 1));
   }
+  updateGeometry();
 }
 
 void TBarra::ConectarTeclado() {
@@ -395,6 +411,7 @@ void TBarra::ConstruirBarradeBotones() {
   }
   if (FGrabacionProhibida) BotonGrabar = 0;
   if (FBorradoProhibido) FBotonBorrar = 0;
+  updateGeometry();
 }
 
 void TBarra::ActivarIcono(int Numero) {
@@ -410,6 +427,7 @@ void TBarra::ActivarIcono(int Numero) {
   b->setCursor(Qt::PointingHandCursor);
   b->setToolTip(HintBoton(hint, Numero, EsMaestro()));
   SacarGraficoIcono(Numero, icono);
+  updateGeometry();
 }
 
 void TBarra::DesactivarIcono(int Numero) {
@@ -422,6 +440,7 @@ void TBarra::DesactivarIcono(int Numero) {
   b->setIcon(QIcon());
   b->setToolTip(QString());
   FRecursos[n].clear();
+  updateGeometry();
 }
 
 void TBarra::CambiarTextoFuncion(int Numero, const QString& Texto) {

@@ -144,6 +144,10 @@ class TBarra : public QFrame, public TComponente, public TInterfazBarra, public 
   // Sets the properties in their declaration order.
   void Aplicar(const PropiedadesBarra& Propiedades);
   void Loaded() override;
+  // A layout never makes the bar thinner than its buttons nor shorter than
+  // its last button in use, so no button in use is cut.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
   // ---- Published properties ----
   int Fichero() const { return FFichero; }

@@ -108,32 +108,10 @@ const char* const kFaltasConocidas = R"lista(
 10:TF10: Barra2 and Subgrupo overlap
 10:TF10: Barra2 and Porcentaje overlap
 10:TF10: Barra2 and Tabla2 overlap
-25:TF25/Barra1/QToolButton[Listado por Pantalla (F1)] is cut by its parent
-25:TF25/Barra1/QToolButton[Listado por Impresora (F2)] is cut by its parent
-25:TF25/Barra1/QToolButton[Generación de Fichero PDF (F3)] is cut by its parent
-25:TF25/Barra1/QToolButton[Generación de Fichero Excel (F4)] is cut by its parent
-25:TF25/Barra1/QToolButton[Envío por Correo Electrónico (F5)] is cut by its parent
-31:TF31/Barra1/QToolButton[Listado por pantalla (F1)] is cut by its parent
-31:TF31/Barra1/QToolButton[Listado por impresora (F2)] is cut by its parent
-76:TF76/Barra1/QToolButton[Comenzar Conciliación Automática (F1)] is cut by its parent
-76:TF76/Barra1/QToolButton[Desmarcar toda la conciliación (F5)] is cut by its parent
-81:TF81/Barra1/QToolButton[Grabar información del punteo (F1)] is cut by its parent
-81:TF81/Barra1/QToolButton[Punteo automático de apuntes visualizados (F3)] is cut by its parent
-81:TF81/Barra1/QToolButton[Acceder al asiento (F5)] is cut by its parent
-81:TF81/Barra1/QToolButton[Subcuenta anterior (F7)] is cut by its parent
-81:TF81/Barra1/QToolButton[Subcuenta siguiente (F8)] is cut by its parent
-81:TF81/Barra1/QToolButton[Despuntear todos los movimientos de la pantalla (F10)] is cut by its parent
-81:TF81/Barra1/QToolButton[Puntear todos los movimientos de la pantalla (F12)] is cut by its parent
 117:TF117: Ejercicio and Barra2 overlap
 117:TF117: Numero and Barra2 overlap
 117:TF117: CuentaPrincipal and Barra2 overlap
 117:TF117: Subcuenta and Saldo overlap
-153:TF153/Barra1/QToolButton[Listado por Pantalla (F1)] is cut by its parent
-153:TF153/Barra1/QToolButton[Listado por Impresora (F2)] is cut by its parent
-153:TF153/Barra1/QToolButton[Generación de Fichero PDF (F3)] is cut by its parent
-153:TF153/Barra1/QToolButton[Generación de Fichero Excel (F4)] is cut by its parent
-153:TF153/Barra1/QToolButton[Envío por Correo Electrónico (F5)] is cut by its parent
-154:TF154/Barra4/QToolButton[Crear nuevo plan de cuentas (F1)] is cut by its parent
 174:TF174: Periodo and Barra2 overlap
 17:TF17/Nombre is cut by its parent
 17:TF17/NombreEntidad is cut by its parent
