@@ -22,7 +22,10 @@ TF10::TF10(QWidget* Propietario) : TFormulario(Propietario) {
                        {QStringLiteral("NOM"), QStringLiteral("Descripción"), 440, Qt::AlignLeft}});
   Tabla1->setMaximumHeight(150);
 
-  Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
+  // The lines' bar stands upright at the left of their grid.
+  auto* sitioBarra2 = new QWidget(this);
+  sitioBarra2->setGeometry(10, 416, 39, 134);
+  Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
   DCodigo = new TEntrada(this, this,
                          {.Name = QStringLiteral("DCodigo"), .Left = 10, .Top = 300, .Barra = 2,
                           .TipodeBarra = Detalle, .Field = QStringLiteral("COD"), .LongitudEdit = 5,
@@ -55,7 +58,7 @@ TF10::TF10(QWidget* Propietario) : TFormulario(Propietario) {
                              .LongitudEdit = 6, .Titulo = QStringLiteral("%"), .TituloEsp = 110, .EdicionWidth = 60,
                              .UltimoDetalle = true});
   Tabla2 = new TTabla(this, this,
-                      {.Name = QStringLiteral("Tabla2"), .Left = 10, .Top = 416, .Width = 590, .Lineas = 6});
+                      {.Name = QStringLiteral("Tabla2"), .Left = 55, .Top = 416, .Width = 545, .Lineas = 6});
   Tabla2->setColumns({{QStringLiteral("GRU"), QStringLiteral("Grupo"), 50, Qt::AlignLeft},
                       {QStringLiteral("NOM_443_GRU"), QString(), 200, Qt::AlignLeft},
                       {QStringLiteral("SUB"), QStringLiteral("Subgrupo"), 60, Qt::AlignRight},

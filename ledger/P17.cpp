@@ -1,5 +1,6 @@
 #include "ledger/P17.h"
 
+#include <algorithm>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
@@ -130,7 +131,8 @@ TF17::TF17(QWidget* Propietario) : TFormulario(Propietario) {
     if (auto* w = qobject_cast<QWidget*>(c->Objeto());
         w && (qobject_cast<TEntrada*>(w) || qobject_cast<TIban*>(w) || qobject_cast<TBarra*>(w)))
       w->setMinimumSize(w->size());
-  resize(720, AlturaVentana(4, false));
+  // At least 720 wide, wider when the fields' two columns need it.
+  resize(std::max(720, layout()->minimumSize().width()), AlturaVentana(4, false));
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();

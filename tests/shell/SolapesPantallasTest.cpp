@@ -100,23 +100,11 @@ bool Deliberado(const QString& Ventana, const QString& Uno, const QString& Otro)
 // and screens too small or too short for their pages and grids. Each line
 // goes when its screen is mended; no line is added for a new screen.
 const char* const kFaltasConocidas = R"lista(
-10:TF10: Codigo and Barra2 overlap
-10:TF10: Nombre and Barra2 overlap
-10:TF10: Tabla1 and Barra2 overlap
-10:TF10: Barra2 and Linea overlap
-10:TF10: Barra2 and Grupo overlap
-10:TF10: Barra2 and Subgrupo overlap
-10:TF10: Barra2 and Porcentaje overlap
-10:TF10: Barra2 and Tabla2 overlap
 117:TF117: Ejercicio and Barra2 overlap
 117:TF117: Numero and Barra2 overlap
 117:TF117: CuentaPrincipal and Barra2 overlap
 117:TF117: Subcuenta and Saldo overlap
 174:TF174: Periodo and Barra2 overlap
-17:TF17/Nombre is cut by its parent
-17:TF17/NombreEntidad is cut by its parent
-17:TF17/NombreSucursal is cut by its parent
-17:TF17: Poblacion and Postal overlap
 25:TF25/CampoSerie/QLineEdit is cut by its parent
 )lista";
 
@@ -202,9 +190,9 @@ void Comparar(const QList<TFalta>& faltas, const char* Conocidas, const QStringL
   QStringList arregladas;
   for (const QString& c : conocidas)
     if (!vistasConocidas.contains(c)) arregladas << c;
-  EXPECT_EQ(nuevas, QStringList()) << nuevas.join('\n').toStdString()
+  EXPECT_TRUE(nuevas.isEmpty()) << nuevas.join('\n').toStdString()
                                    << "\nwindows at opening: " << vistas.join(", ").toStdString();
-  EXPECT_EQ(arregladas, QStringList()) << "no longer found, take them off the list:\n"
+  EXPECT_TRUE(arregladas.isEmpty()) << "no longer found, take them off the list:\n"
                                        << arregladas.join('\n').toStdString();
 }
 
