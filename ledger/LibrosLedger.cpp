@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/PasoPantalla.h"
 #include "common/FuncionesFechas.h"
@@ -77,4 +78,10 @@ int AbrirAsientoAccesible(const QString& Valor, TClientDataSet* Fichero, TPasoFa
   paso.NumeroPaso = static_cast<int>(TextoAEntero(valor.section(QLatin1Char('.'), 2, 2)));
   a->EntrarenOpcion(pantalla, paso);
   return pantalla;
+}
+
+void MonedaPeriodoLibro(const QString& Periodo) {
+  const QString codigo = Periodo.trimmed();
+  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = PeriodoActual().Moneda == 1 ? MoPesetas : MoEuros;
 }

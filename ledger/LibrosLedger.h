@@ -51,3 +51,8 @@ class TFormaAccesible {
 // values set while it opens; an empty value or "0" does nothing. The
 // screen opened (6, 7 or 8), 0 for none.
 int AbrirAsientoAccesible(const QString& Valor, TClientDataSet* Fichero, TPasoFacturas Forma);
+
+// A book screen activated again: the period typed is read and the program
+// works in its currency (pesetas for a period kept in pesetas, euros
+// otherwise); an empty or unknown period changes nothing.
+void MonedaPeriodoLibro(const QString& Periodo);

@@ -303,11 +303,7 @@ bool TF107::event(QEvent* Evento) {
   // the screen's set-up (PrimeraVez).
   const bool activada = Activada();
   const bool r = TFormulario::event(Evento);
-  if (Evento->type() == QEvent::WindowActivate && activada) {
-    const QString codigo = Periodo->Valor().toString().trimmed();
-    if (!codigo.isEmpty() && LeerPeriodo(codigo))
-      if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = PeriodoActual().Moneda == 1 ? MoPesetas : MoEuros;
-  }
+  if (Evento->type() == QEvent::WindowActivate && activada) MonedaPeriodoLibro(Periodo->Valor().toString());
   return r;
 }
 
