@@ -11,7 +11,21 @@ class TEjecutorReal final : public TEjecutorProgramas {
   }
   int EjecutarConEntrada(const QString& Programa, const QStringList& Argumentos, const QByteArray& Entrada,
                          int LimiteMs) override {
+    return ejecutar(Programa, Argumentos, Entrada, QString(), LimiteMs);
+  }
+  int EjecutarEnCarpeta(const QString& Programa, const QStringList& Argumentos, const QString& Carpeta,
+                        int LimiteMs) override {
+    return ejecutar(Programa, Argumentos, QByteArray(), Carpeta, LimiteMs);
+  }
+  bool Iniciar(const QString& Programa, const QStringList& Argumentos) override {
+    return QProcess::startDetached(Programa, Argumentos);
+  }
+
+ private:
+  static int ejecutar(const QString& Programa, const QStringList& Argumentos, const QByteArray& Entrada,
+                      const QString& Carpeta, int LimiteMs) {
     QProcess proceso;
+    if (!Carpeta.isEmpty()) proceso.setWorkingDirectory(Carpeta);
     proceso.setProcessChannelMode(QProcess::MergedChannels);
     proceso.start(Programa, Argumentos);
     if (!proceso.waitForStarted(LimiteMs)) return -1;
@@ -28,9 +42,6 @@ class TEjecutorReal final : public TEjecutorProgramas {
     if (proceso.exitStatus() != QProcess::NormalExit) return -1;
     return proceso.exitCode();
   }
-  bool Iniciar(const QString& Programa, const QStringList& Argumentos) override {
-    return QProcess::startDetached(Programa, Argumentos);
-  }
 };
 
 TEjecutorReal ejecutorReal;
@@ -44,6 +55,11 @@ void EstablecerEjecutorProgramas(TEjecutorProgramas* Ejecutor) { ejecutorActual 
 
 int EjecutarProgramaExterno(const QString& Programa, const QStringList& Argumentos, int LimiteMs) {
   return ejecutor().Ejecutar(Programa, Argumentos, LimiteMs);
+}
+
+int EjecutarProgramaExternoEnCarpeta(const QString& Programa, const QStringList& Argumentos,
+                                     const QString& Carpeta, int LimiteMs) {
+  return ejecutor().EjecutarEnCarpeta(Programa, Argumentos, Carpeta, LimiteMs);
 }
 
 bool IniciarProgramaExterno(const QString& Programa, const QStringList& Argumentos) {
