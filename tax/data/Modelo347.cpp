@@ -585,9 +585,9 @@ void GenerarModelo347_2002(RegistroMaestro347& Maestro) {
   const QString programas =
       generador.isEmpty() ? QString()
                           : BuscarSinMayusculas(generador, listado ? QStringLiteral("IMPRIMIR") : QStringLiteral("VALIDAR"));
-  // A diskette run needs no program; the others do, and nothing of the
-  // agency's is fetched: without its folder the model cannot be made.
-  if (Maestro.TipodeProceso != tpDiskette && !QFileInfo(programas).isDir()) {
+  // Nothing of the agency's is fetched: without the programs' folder the
+  // model cannot be made.
+  if (!QFileInfo(programas).isDir()) {
     errorUnico(Maestro, QStringLiteral(
                             "No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 347"));
     Maestro.Fichero.Cerrar();

@@ -41,16 +41,26 @@ QString raizInstalacion() {
 
 QString buscar(const QString& Relativa) { return BuscarSinMayusculas(raizInstalacion(), Relativa); }
 
-QString valorConfigurado(const QString& Clave) {
-  TAplicacion* aplicacion = ObtenerAplicacion();
-  QString disco;
-  QString ruta;
-  if (aplicacion) {
+void discoYRuta(QString& disco, QString& ruta) {
+  if (TAplicacion* aplicacion = ObtenerAplicacion()) {
     disco = aplicacion->DiscoPrograma;
     ruta = aplicacion->RutaRaiz;
   } else {
     DividirRaiz(RaizInstalacion(), disco, ruta);
   }
+}
+
+TValoresConfigurados valoresConfigurados() {
+  QString disco;
+  QString ruta;
+  discoYRuta(disco, ruta);
+  return LeerValoresConfigurados(disco, ruta);
+}
+
+QString valorConfigurado(const QString& Clave) {
+  QString disco;
+  QString ruta;
+  discoYRuta(disco, ruta);
   return LeerValorConfigurado(disco, ruta, Clave);
 }
 
@@ -118,14 +128,12 @@ QString OrdenModuloAgencia(TModuloAgencia Modulo, int AnoCarpeta) {
                                                                   : QStringLiteral("GENERADORAEAT");
   const QString delAno = valorConfigurado(clave + QString::number(AnoCarpeta)).trimmed();
   if (!delAno.isEmpty()) return delAno;
-  return valorConfigurado(clave).trimmed();
+  const TValoresConfigurados valores = valoresConfigurados();
+  return (Modulo == TModuloAgencia::ModuloImpresion ? valores.OrdenModuloImpresionAEAT : valores.OrdenGeneradorAEAT)
+      .trimmed();
 }
 
-int EsperaMaximaModuloMs() {
-  bool ok = false;
-  const int segundos = valorConfigurado(QStringLiteral("ESPERAMAXIMAAEAT")).trimmed().toInt(&ok);
-  return (ok && segundos > 0 ? segundos : 300) * 1000;
-}
+int EsperaMaximaModuloMs() { return valoresConfigurados().EsperaMaximaAEAT * 1000; }
 
 QStringList ArgumentosModulo(const TEjecucionModulo& Ejecucion) {
   QStringList argumentos;

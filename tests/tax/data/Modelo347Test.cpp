@@ -14,7 +14,9 @@
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
 #include "support/AplicacionPrueba.h"
+#include "common/FicheroAgencia.h"
 #include "support/FicheroDorado.h"
+#include "support/FicheroQueFalla.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/TrabajoLocalPrueba.h"
@@ -443,6 +445,30 @@ TEST_F(Modelo347, UnaCarpetaFinalQueNoExisteEsUnErrorDeFichero) {
   EXPECT_THROW(GenerarModelo347(m), ErrorFichero);
 }
 
+// A disk that fills part of the way through the final file: the error
+// reaches the caller and no file is left.
+TEST_F(Modelo347, UnDiscoQueSeLlenaEnElFicheroFinalEsUnErrorDeFichero) {
+  RegistroMaestro347 m = Abierto(2014);
+  GrabarDetalle347(m, parte2014());
+  EstablecerFabricaFicheroAgencia([](const QString& f) { return std::make_unique<TFicheroQueFalla>(f, 700); });
+  EXPECT_THROW(GenerarModelo347(m), ErrorFichero);
+  EstablecerFabricaFicheroAgencia({});
+  EXPECT_TRUE(QDir(salida.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+TEST_F(Modelo347, UnaPortadaQueNoSePuedeGrabarAvisaYPara) {
+  InstalarGenerador(2010);
+  RegistroMaestro347 m = Abierto(2010, false);
+  // A folder where the cover should go: the cover cannot take its place.
+  ASSERT_TRUE(QDir().mkpath(Local(QStringLiteral("CAR347.TXT"))));
+  GrabarDetalle347(m, parte2014());
+  GenerarModelo347(m);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Se ha producido un error en el acceso al soporte|")});
+  EXPECT_FALSE(m.Listado);
+  EXPECT_FALSE(QFileInfo::exists(Local(QStringLiteral("M347.TXT"))));
+}
+
 TEST_F(Modelo347, SinGeneradorUnSoloErrorYNingunFichero) {
   RegistroMaestro347 m = Abierto(2010, false);
   GrabarDetalle347(m, parte2014());
@@ -649,6 +675,7 @@ TEST_F(Modelo347_2002, UnFicheroColectivoReuneAlPresentadorYLasEmpresas) {
 }
 
 TEST_F(Modelo347_2002, ElDisqueteSinCarpetaConfiguradaNoEstaDisponible) {
+  InstalarProgramas(2002);
   RegistroMaestro347 m = Abierto(2002, false);
   m.TipodeProceso = tpDiskette;
   GenerarModelo347_2002(m);
@@ -659,6 +686,7 @@ TEST_F(Modelo347_2002, ElDisqueteSinCarpetaConfiguradaNoEstaDisponible) {
 TEST_F(Modelo347_2002, ElDisqueteEsLaCarpetaConfigurada) {
   QTemporaryDir disquete;
   raiz.Escribir(QStringLiteral("SERVICIOS.VZK"), {QStringLiteral("DISQUETEAEAT=") + disquete.path()});
+  InstalarProgramas(2002);
   RegistroMaestro347 m = Abierto(2002, false);
   m.TipodeProceso = tpDiskette;
   RegistroDetalle347 d = parte2014();
