@@ -25,8 +25,13 @@ class TEjecutorReal final : public TEjecutorProgramas {
   static int ejecutar(const QString& Programa, const QStringList& Argumentos, const QByteArray& Entrada,
                       const QString& Carpeta, int LimiteMs) {
     QProcess proceso;
-    if (!Carpeta.isEmpty()) proceso.setWorkingDirectory(Carpeta);
     proceso.setProcessChannelMode(QProcess::MergedChannels);
+    if (!Carpeta.isEmpty()) {
+      // A program run in its folder talks through its files: what it
+      // prints is dropped rather than gathered in memory.
+      proceso.setWorkingDirectory(Carpeta);
+      proceso.setStandardOutputFile(QProcess::nullDevice());
+    }
     proceso.start(Programa, Argumentos);
     if (!proceso.waitForStarted(LimiteMs)) return -1;
     if (!Entrada.isEmpty()) {
