@@ -75,5 +75,16 @@ TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString
   v.HostAEAT2010 = valor(QStringLiteral("AEAT2010"));
   v.HostAEAT390 = valor(QStringLiteral("AEAT390"));
   v.NIFDesarrollador = valor(QStringLiteral("NIFDESARROLLADOR"));
+  v.OrdenModuloImpresionAEAT = valor(QStringLiteral("MODULOIMPRESIONAEAT"));
+  v.OrdenGeneradorAEAT = valor(QStringLiteral("GENERADORAEAT"));
+  const int esperaAEAT = valor(QStringLiteral("ESPERAMAXIMAAEAT")).trimmed().toInt(&ok);
+  if (ok && esperaAEAT > 0) v.EsperaMaximaAEAT = esperaAEAT;
   return v;
+}
+
+QString LeerValorConfigurado(const QString& Disco, const QString& Ruta, const QString& Clave) {
+  const QStringList lineas = LeerLineasFichero(RutaPlataforma(Disco + Ruta + QStringLiteral("\\SERVICIOS.VZK")));
+  for (const QString& l : lineas)
+    if (ClaveLinea(l) == Clave) return ValorLinea(l);
+  return QString();
 }

@@ -79,7 +79,23 @@ struct TValoresConfigurados {
   // the identification block of the agency's pre-filing records
   // (NIFDESARROLLADOR). Empty: those files are refused by the agency.
   QString NIFDesarrollador;
+  // The tax agency's printing module and per-model generators: each a
+  // command of this machine with its fixed arguments, where "{carpeta}",
+  // "{modelo}", "{anio}" and "{programa}" stand for the module's folder,
+  // the model, the folder year and the program name of the oldest designs
+  // (MODULOIMPRESIONAEAT, GENERADORAEAT; a key with the year after it,
+  // GENERADORAEAT2010, takes the place of the general one for that year).
+  // Empty: the module is not available.
+  QString OrdenModuloImpresionAEAT;
+  QString OrdenGeneradorAEAT;
+  // Seconds a module may run, flag file included (ESPERAMAXIMAAEAT, 300 by
+  // default).
+  int EsperaMaximaAEAT = 300;
 };
 
 // The values of the installation whose disk and root are given.
 TValoresConfigurados LeerValoresConfigurados(const QString& Disco, const QString& Ruta);
+
+// One value of the installation's settings file by its key; empty when
+// absent.
+QString LeerValorConfigurado(const QString& Disco, const QString& Ruta, const QString& Clave);

@@ -48,4 +48,8 @@ bool EscribirFicheroAgencia(const QString& Carpeta, const QString& Nombre, const
   return false;
 }
 
+bool GrabarBytesFicheroAgencia(const QString& Carpeta, const QString& Nombre, const QByteArray& Bytes) {
+  return escribir(Carpeta, Nombre, Bytes);
+}
+
 void EstablecerFabricaFicheroAgencia(TFabricaFicheroAgencia Fabrica) { fabrica() = std::move(Fabrica); }

@@ -4,6 +4,7 @@
 // none after the last where the design says so), through a QSaveFile in
 // the folder given, so that a failure leaves the earlier file or none.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,6 +24,11 @@ bool EsNombreFicheroPlano(const QString& Nombre);
 // no file is then left behind (an earlier one stays as it was).
 bool EscribirFicheroAgencia(const QString& Carpeta, const QString& Nombre, const QStringList& Lineas,
                             TCodigoPagina Pagina, bool SinSaltoFinal);
+
+// Writes the bytes as the file Nombre (a plain name) inside Carpeta, the
+// same way, showing nothing: false when it cannot, for the callers that
+// report it their own way.
+bool GrabarBytesFicheroAgencia(const QString& Carpeta, const QString& Nombre, const QByteArray& Bytes);
 
 // The file object the routine writes through: a QSaveFile on the path
 // given. Tests put one in its place that fails part of the way; an empty

@@ -11,8 +11,27 @@ class TEjecutorReal final : public TEjecutorProgramas {
   }
   int EjecutarConEntrada(const QString& Programa, const QStringList& Argumentos, const QByteArray& Entrada,
                          int LimiteMs) override {
+    return ejecutar(Programa, Argumentos, Entrada, QString(), LimiteMs);
+  }
+  int EjecutarEnCarpeta(const QString& Programa, const QStringList& Argumentos, const QString& Carpeta,
+                        int LimiteMs) override {
+    return ejecutar(Programa, Argumentos, QByteArray(), Carpeta, LimiteMs);
+  }
+  bool Iniciar(const QString& Programa, const QStringList& Argumentos) override {
+    return QProcess::startDetached(Programa, Argumentos);
+  }
+
+ private:
+  static int ejecutar(const QString& Programa, const QStringList& Argumentos, const QByteArray& Entrada,
+                      const QString& Carpeta, int LimiteMs) {
     QProcess proceso;
     proceso.setProcessChannelMode(QProcess::MergedChannels);
+    if (!Carpeta.isEmpty()) {
+      // A program run in its folder talks through its files: what it
+      // prints is dropped rather than gathered in memory.
+      proceso.setWorkingDirectory(Carpeta);
+      proceso.setStandardOutputFile(QProcess::nullDevice());
+    }
     proceso.start(Programa, Argumentos);
     if (!proceso.waitForStarted(LimiteMs)) return -1;
     if (!Entrada.isEmpty()) {
@@ -28,9 +47,6 @@ class TEjecutorReal final : public TEjecutorProgramas {
     if (proceso.exitStatus() != QProcess::NormalExit) return -1;
     return proceso.exitCode();
   }
-  bool Iniciar(const QString& Programa, const QStringList& Argumentos) override {
-    return QProcess::startDetached(Programa, Argumentos);
-  }
 };
 
 TEjecutorReal ejecutorReal;
@@ -44,6 +60,11 @@ void EstablecerEjecutorProgramas(TEjecutorProgramas* Ejecutor) { ejecutorActual 
 
 int EjecutarProgramaExterno(const QString& Programa, const QStringList& Argumentos, int LimiteMs) {
   return ejecutor().Ejecutar(Programa, Argumentos, LimiteMs);
+}
+
+int EjecutarProgramaExternoEnCarpeta(const QString& Programa, const QStringList& Argumentos,
+                                     const QString& Carpeta, int LimiteMs) {
+  return ejecutor().EjecutarEnCarpeta(Programa, Argumentos, Carpeta, LimiteMs);
 }
 
 bool IniciarProgramaExterno(const QString& Programa, const QStringList& Argumentos) {

@@ -29,6 +29,13 @@ class TEjecutorProgramas {
     (void)Entrada;
     return Ejecutar(Programa, Argumentos, LimiteMs);
   }
+  // The same with Carpeta as the program's working folder. An executor that
+  // does not say otherwise runs it where it runs every program.
+  virtual int EjecutarEnCarpeta(const QString& Programa, const QStringList& Argumentos, const QString& Carpeta,
+                                int LimiteMs) {
+    (void)Carpeta;
+    return Ejecutar(Programa, Argumentos, LimiteMs);
+  }
 };
 
 // Installs an executor (not owned); nullptr goes back to the real one.
@@ -38,6 +45,9 @@ int EjecutarProgramaExterno(const QString& Programa, const QStringList& Argument
                             int LimiteMs = 60000);
 int EjecutarProgramaExternoConEntrada(const QString& Programa, const QStringList& Argumentos,
                                       const QByteArray& Entrada, int LimiteMs = 60000);
+
+int EjecutarProgramaExternoEnCarpeta(const QString& Programa, const QStringList& Argumentos,
+                                     const QString& Carpeta, int LimiteMs = 60000);
 
 // Starts a program that goes on by itself (the updater): true when it
 // started.

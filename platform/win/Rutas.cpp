@@ -1,8 +1,12 @@
 #include "platform/win/Rutas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString Variable(const char* nombre) { return qEnvironmentVariable(nombre).trimmed(); }
@@ -90,4 +94,19 @@ QString BuscarSinMayusculas(const QString& Base, const QString& Relativa) {
     actual = carpeta.filePath(hallado);
   }
   return actual;
+}
+
+QString CarpetaTrabajoLocal() {
+  QString base = Variable("XDG_STATE_HOME");
+  if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
+  const QString carpeta = QDir::cleanPath(base + QStringLiteral("/duvuro/local"));
+  if (!QDir().mkpath(carpeta)) return QString();
+  // The names inside are fixed: the folder must be the user's alone, never
+  // a link another user could have planted.
+  struct stat datos {};
+  const QByteArray ruta = QFile::encodeName(carpeta);
+  if (::lstat(ruta.constData(), &datos) != 0 || !S_ISDIR(datos.st_mode) || datos.st_uid != ::geteuid())
+    return QString();
+  if ((datos.st_mode & 07777) != 0700 && ::chmod(ruta.constData(), 0700) != 0) return QString();
+  return carpeta;
 }

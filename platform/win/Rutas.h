@@ -36,3 +36,11 @@ bool CrearCarpeta(const QString& Ruta);
 // part matched in its folder (the exact name first); empty when there is
 // none. A part "." or ".." never matches.
 QString BuscarSinMayusculas(const QString& Base, const QString& Relativa);
+
+// The workstation's local work folder of the current user, where the
+// agency's printing module and generators exchange their files with the
+// program (MOD.TXT, E, A.PDF, CAR347.TXT, ...): "duvuro/local" under
+// XDG_STATE_HOME (or ~/.local/state), created with mode 0700. Empty when it
+// cannot be made private to the user: not a folder of ours (a link, another
+// owner) or its mode cannot be set.
+QString CarpetaTrabajoLocal();

@@ -2,11 +2,14 @@
 
 #include "common/DisenoRegistro.h"
 #include "tax/data/Modelo303.h"
+#include "tax/data/Modelo347.h"
 #include "tax/data/ModeloNRC.h"
 
 std::vector<const TDiseno*> DisenosRegistrados() {
-  return {&Diseno303_2013(),         &Diseno303Cabecera2014(),  &Diseno303Cabecera2015(),
+  std::vector<const TDiseno*> disenos{&Diseno303_2013(),         &Diseno303Cabecera2014(),  &Diseno303Cabecera2015(),
           &Diseno303Pagina01_2014(), &Diseno303Pagina01_2015(), &Diseno303Pagina02_2014(),
           &Diseno303Pagina02_2015(), &Diseno303Pagina03_2014(), &Diseno303Pagina03_2015(),
           &Diseno303Cierre(),        &DisenoNRC()};
+  for (const TDiseno* d : Disenos347()) disenos.push_back(d);
+  return disenos;
 }

@@ -1,0 +1,89 @@
+#pragma once
+// What the writers of the informative returns (347, 349, 340, 190, 180,
+// 193) and of the payment-code request batch share: the error lists with
+// their capacities, the local collection file that gathers the type-2
+// records between the open and the generate operations, the final file
+// (the type-1 record, then the collected lines, CR LF each) and the hand
+// over to the agency's generator of the model and year.
+//
+// Every family offers five operations, called in this order:
+// InicializarMaestroNNN; AbrirFicheroNNN; for each party
+// InicializarDetalleNNN and GrabarDetalleNNN; GenerarModeloNNN.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "tax/data/ModuloAgencia.h"
+
+class QFile;
+
+// The entries of each family's error list.
+inline constexpr int kErroresModelo347 = 100;
+inline constexpr int kErroresModelo349 = 100;
+inline constexpr int kErroresModelo340 = 50;
+inline constexpr int kErroresModelo190 = 200;
+inline constexpr int kErroresModelo180 = 100;
+inline constexpr int kErroresModelo193 = 50;
+
+// The index of a new error in a list of Capacidad entries: NumeroErrores
+// grows while there is room; once full, the new error overwrites the last
+// entry. The caller stores the message and its parallel entries there.
+int PosicionErrorInformativa(int& NumeroErrores, int Capacidad);
+// The index of a line read from an older program's error file, which is
+// kept only while the list is below Limite: 0 when it is dropped.
+int PosicionErrorLimitada(int& NumeroErrores, int Limite);
+
+// The local collection file of a family, in the user's work folder.
+class TFicheroColeccion {
+ public:
+  // Creates the file Nombre empty, replacing an earlier one. False, after
+  // "Se ha producido un error en el acceso a la ruta", when it cannot;
+  // the collection then stays failed and the later operations do nothing.
+  bool Abrir(const QString& Nombre);
+  bool Abierto() const;
+  bool Fallido() const { return fallido; }
+  QString Ruta() const { return ruta; }
+  // Appends one record line (ISO-8859-1, CR LF). A failure throws
+  // ErrorFichero.
+  void Anadir(const QString& Linea);
+  void Cerrar();
+  // The lines written, in order; throws ErrorFichero when they cannot be
+  // read.
+  QStringList Lineas() const;
+  void Borrar();
+
+ private:
+  std::shared_ptr<QFile> fichero;
+  QString ruta;
+  bool fallido = false;
+};
+
+// Writes Lineas (ISO-8859-1, CR LF after each) as the file Nombre in
+// Carpeta, replacing it, or after what it holds with Anadir. A failure
+// (folder missing, name not plain, no right to write) throws ErrorFichero.
+void GrabarFicheroInformativa(const QString& Carpeta, const QString& Nombre, const QStringList& Lineas,
+                              bool Anadir = false);
+
+// The folder of a model's local files (cover, local copy of the final
+// file, error file): the work folder, or its "GORV" folder when the file is
+// not for the internet and the installation root's last folder name is
+// GORVANTI (the program's folder "GORV" beside it is then made as well).
+// Empty when the work folder cannot be had.
+QString CarpetaLocalInformativa(bool Internet);
+
+// The hand over to the generator of a model and year, once the final
+// file is written.
+struct TEntregaGenerador {
+  QString Modelo;           // "347"
+  int AnoCarpeta = 0;
+  QString Fichero;          // the file to validate or print
+  bool Internet = false;    // validate only ("/V:S")
+  QString FicheroErrores;   // "E" of the model's local folder
+  QString FicheroPdf;       // the printed form (print runs)
+  bool HojaAdicional = false;
+  QString Portada;          // the local cover file (print runs)
+};
+// Runs the generator's configured command in its folder with "/E:", "/V:S"
+// or "/P:", "/C:S" and "/A:" as the run needs, waiting for FLAG.TXT to go.
+TResultadoModulo EntregarAlGenerador(const TEntregaGenerador& Entrega);
