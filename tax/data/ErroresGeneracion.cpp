@@ -98,6 +98,15 @@ bool ConfirmarFicheroConErrores() {
 
 bool GrabarFicheroModeloConErrores(TInforme& Listado, const QString& Modelo, const TFicheroModelo& Fichero,
                                    const QString& Carpeta, const QString& Nombre) {
+  if (!Fichero.Rechazos.isEmpty()) {
+    // A value the file cannot hold: the file is never written, so the list
+    // is offered without the question whether to write it.
+    QStringList textos = Fichero.Errores;
+    for (const QString& t : Fichero.Rechazos)
+      if (!textos.contains(t)) textos << t;
+    ListarErroresGeneracion(Listado, Modelo, textos);
+    return false;
+  }
   if (!Fichero.Errores.isEmpty()) {
     ListarErroresGeneracion(Listado, Modelo, Fichero.Errores);
     if (!ConfirmarFicheroConErrores()) return false;

@@ -37,8 +37,9 @@ bool ConfirmarFicheroConErrores();
 
 // A built file for the agency goes to Carpeta/Nombre: at once when the
 // builder found no error; otherwise after the list and only when the user
-// still wants it, so that a no leaves the folder as it was. True when the
-// file was written.
+// still wants it, so that a no leaves the folder as it was. A file with
+// values it cannot hold (Rechazos) is never written: its list is offered
+// without that question. True when the file was written.
 bool GrabarFicheroModeloConErrores(TInforme& Listado, const QString& Modelo, const TFicheroModelo& Fichero,
                                    const QString& Carpeta, const QString& Nombre);
 

@@ -144,6 +144,20 @@ TEST_F(ErroresGeneracion, UnNoNoTocaElFicheroAnterior) {
   EXPECT_EQ(raiz.Bytes("AEAT/EMP1.303"), QByteArray("ANTERIOR"));
 }
 
+// A value the file cannot hold: listed with the errors, never written, and
+// no question whether to write it.
+TEST_F(ErroresGeneracion, ConRechazosNuncaSeEscribe) {
+  fichero.Errores = {"Falta el NIF", "El campo Casilla 01 no cabe en el registro 1"};
+  fichero.Rechazos = {"El campo Casilla 01 no cabe en el registro 1", "El campo Nombre no cabe en el registro 1"};
+  Mensajes().Responder(true);
+  EXPECT_FALSE(GrabarFicheroModeloConErrores(listado, "303", fichero, carpeta, "EMP1.303"));
+  EXPECT_FALSE(QFileInfo::exists(carpeta + "/EMP1.303"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{kPregunta});
+  ASSERT_EQ(vistos.size(), 1);
+  EXPECT_EQ(vistos[0].Filas, QStringList({"1|Falta el NIF", "2|El campo Casilla 01 no cabe en el registro 1",
+                                          "3|El campo Nombre no cabe en el registro 1"}));
+}
+
 // A writer that wrote first (a generator validating the file): a no
 // deletes what it wrote.
 TEST_F(ErroresGeneracion, ElFicheroYaEscritoSeBorraConUnNo) {
