@@ -479,6 +479,18 @@ TEST_F(Borradores, GrabarPdfConSuNombreEnSuCarpeta) {
   EXPECT_FALSE(QFileInfo::exists(raiz.Ruta("M111.PDF")));
 }
 
+// Two copies on screen: the preview opens twice, one after the other,
+// each over the project loaded again.
+TEST_F(Borradores, DosCopiasEnPantallaSonDosVistas) {
+  RegistroBorrador303 r = Liquidacion303();
+  r.Copias = 2;
+  ImprimirBorrador303(r);
+  EXPECT_EQ(visor.size(), 2);
+  EXPECT_EQ(Codigos().count(0), 2);
+  EXPECT_EQ(Codigos().count(5), 2);
+  EXPECT_LT(Codigos().indexOf(5), Codigos().lastIndexOf(0));
+}
+
 TEST_F(Borradores, CorreoConSuDocumentoYSusDatos) {
   RegistroBorrador303 r = Liquidacion303();
   r.ModoImpresion = miMail;
