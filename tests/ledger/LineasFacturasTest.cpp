@@ -563,14 +563,21 @@ TEST_F(LineasFacturas, OtrosDatosDelCobroConLaCuentaBancaria) {
   Abrir();
   p->Barra1->setHayModificacion(false);
   p->SubcuentaPago->setText(QStringLiteral("572000001"));
+  // Option table 62 as the shipped catalogue gives it.
+  e->App().Opciones[62][1] = QStringLiteral("C. Cuenta bancaria");
+  e->App().Opciones[62][2] = QStringLiteral("T. Cheque");
+  e->App().Opciones[62][3] = QStringLiteral("O. Otros medios");
   QString titulo;
   AlMostrarseModal([&titulo](QWidget* v) {
     auto* d = dynamic_cast<TOtrosDatosCobro*>(v);
     ASSERT_NE(d, nullptr);
     titulo = d->windowTitle();
-    d->Medio->Foco();
-    Teclado::Pulsar(Qt::Key_Down);
-    // Escape leaves the medium (its exit fills the account) and closes.
+    EXPECT_EQ(d->Medio->Ve(), 0);
+    EXPECT_TRUE(d->Metalico->isVisibleTo(d));
+    // Medium 1 left: the subaccount's account as an IBAN.
+    d->Medio->setVe(1);
+    d->MedioSalidaconCambio();
+    EXPECT_EQ(d->Descripcion->Text().trimmed(), QStringLiteral("ES9121000418450200051332"));
     Teclado::Pulsar(Qt::Key_Escape);
   });
   p->BotonOtrosPagoNO->click();
