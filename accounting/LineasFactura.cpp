@@ -19,16 +19,16 @@ bool Recibida(int TipodeFactura) { return TipodeFactura == kFacturaRecibida; }
 // No stored key holds the values' separator: a value with it finds nothing.
 bool ValorClave(const QString& Valor) { return !Valor.contains(QChar(0x00FF)); }
 
-TCadenaFiltro FiltroFactura(const QString& Periodo, const QString& Serie, int Documento) {
-  return TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo.trimmed()), Igual(QStringLiteral("SER"), Serie.trimmed()),
-                       Igual(QStringLiteral("DOC"), Documento)};
-}
-
 QString Texto(TClientDataSet* q, const char* Campo) {
   return q->FieldByName(QString::fromLatin1(Campo))->AsString().trimmed();
 }
 
 }  // namespace
+
+TCadenaFiltro FiltroLineasFactura(const QString& Periodo, const QString& Serie, int Documento) {
+  return TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo.trimmed()), Igual(QStringLiteral("SER"), Serie.trimmed()),
+                       Igual(QStringLiteral("DOC"), Documento)};
+}
 
 // ---- Income or expense lines ----
 
@@ -81,7 +81,7 @@ QList<TLineaContrapartida> LeerContrapartidasFactura(const QString& Periodo, con
   QList<TLineaContrapartida> lineas;
   if (!ValorClave(Periodo) || !ValorClave(Serie)) return lineas;
   TConsultaAbierta q(AbrirConsulta(59, QStringLiteral("EJE,SER,DOC,LIN"), QStringLiteral("CTA,CON,IMP"), 0,
-                                   FiltroFactura(Periodo, Serie, Documento)));
+                                   FiltroLineasFactura(Periodo, Serie, Documento)));
   if (!q) return lineas;
   for (q->First(); !q->Eof(); q->Next())
     lineas.append({Texto(q.get(), "CTA"), Texto(q.get(), "CON"), q->FieldByName(QStringLiteral("IMP"))->AsFloat()});
@@ -207,7 +207,7 @@ QList<TLineaPago> LeerPagosFactura(const QString& Periodo, const QString& Serie,
   const QString campos = emitida ? QStringLiteral("EJEPAG,SERPAG,DOCPAG,CTAPAG,FECPAG,CONPAG,IMPPAG,METPAG,MEDPAG,DESPAG")
                                  : QStringLiteral("EJEPAG,SERPAG,DOCPAG,CTAPAG,FECPAG,CONPAG,IMPPAG,MEDPAG,DESPAG");
   TConsultaAbierta q(
-      AbrirConsulta(76, QStringLiteral("EJE,SER,DOC,LIN"), campos, 0, FiltroFactura(Periodo, Serie, Documento)));
+      AbrirConsulta(76, QStringLiteral("EJE,SER,DOC,LIN"), campos, 0, FiltroLineasFactura(Periodo, Serie, Documento)));
   if (!q) return lineas;
   for (q->First(); !q->Eof(); q->Next()) {
     TLineaPago l;

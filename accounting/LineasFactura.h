@@ -9,6 +9,12 @@
 #include <QList>
 #include <QString>
 
+#include "data/Condiciones.h"
+
+// The conditions of the detail rows of invoice entry Periodo/Serie/Documento
+// (files 59 and 76): its period, series and document, bound.
+TCadenaFiltro FiltroLineasFactura(const QString& Periodo, const QString& Serie, int Documento);
+
 // ---- Income or expense lines ----
 
 // One counterpart line as the screen holds it.

@@ -5,6 +5,7 @@
 // results out. Nothing here writes a file: the lines stay on the screen
 // (and the due dates in Barra1's detail buffer 2) until the save.
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -75,8 +76,11 @@ void TPantallaFacturas::ConectarLineas() {
   Dias->OnSalidaconCambio = [this](QObject*) { DiasSalidaconCambio(); };
   FechaVencimiento->OnSalidaconCambio = [this](QObject*) { FechaVencimientoSalidaconCambio(); };
   FechaValidacion->OnSalidaconCambio = [this](QObject*) { FechaVencimientoSalidaconCambio(); };
-  Validado->OnChange = [this](QObject*) { ValidadoChange(); };
-  Contabilizar->OnChange = [this](QObject*) { ContabilizarChange(); };
+  // The marks answer the user's click only: the bar writing a line into
+  // them (reading it, or clearing them for a new one) is no change of the
+  // user's.
+  connect(Validado->Casilla(), &QCheckBox::clicked, this, [this] { ValidadoChange(); });
+  connect(Contabilizar->Casilla(), &QCheckBox::clicked, this, [this] { ContabilizarChange(); });
   CuentaVencimientos->OnSalidaconCambio = [this](QObject*) { CambioVencimientos(); };
   if (lado.Recibida) CuentaVencimientos->OnAntesdeLeer = [this](QObject* s) { CuentaVencimientosAntesdeLeer(s); };
   Barra4->OnNuevo = [this](QObject*) { Barra4Nuevo(); };

@@ -443,16 +443,22 @@ void TPantallaFacturas::ConceptosNombre() {
 
 void TPantallaFacturas::ConceptosLineas(int Disparo) {
   const auto disparo = static_cast<TDisparoConcepto>(Disparo);
-  if (!ValorTexto(SubcuentaDetalle).isEmpty()) {
+  // Every income or expense line with a subaccount, main line first.
+  for (int k = 0; k <= NumRelacionSubcuentas; ++k) {
+    const TCamposContrapartida c = CamposContrapartida(k);
+    if (!c.Subcuenta || ValorTexto(c.Subcuenta).isEmpty()) continue;
     const TConceptoFactura l = ConceptoContrapartidaFactura(TipoConceptoContrapartida, disparo, TipodeFactura,
                                                             ValorTexto(NumeroFactura), ValorTexto(Nombre),
                                                             ConceptoContrapartida);
-    if (l.Cambia) ConceptoDetalle->setText(l.Texto);
+    if (l.Cambia) c.Concepto->setText(l.Texto);
   }
-  if (!ValorTexto(PeriodoPago).isEmpty()) {
+  // Every collection or payment line with a period, fixed line first.
+  for (int k = 0; k <= NumRelacionPagos; ++k) {
+    const TCamposPago c = CamposPago(k);
+    if (!c.Periodo || ValorTexto(c.Periodo).isEmpty()) continue;
     const TConceptoFactura p = ConceptoCobroFactura(TipoConceptoCobroSerie, disparo, TipodeFactura,
                                                     ValorTexto(NumeroFactura), ValorTexto(Nombre), ConceptoCobroSerie);
-    if (p.Cambia) ConceptoPago->setText(p.Texto);
+    if (p.Cambia) c.Concepto->setText(p.Texto);
   }
 }
 

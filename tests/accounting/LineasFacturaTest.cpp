@@ -8,6 +8,7 @@
 #include "ContabilizacionPrueba.h"
 #include "accounting/CalculoFacturas.h"
 #include "accounting/LineasFactura.h"
+#include "data/Consultas.h"
 
 namespace {
 
@@ -183,6 +184,22 @@ TEST_F(LineasPagoFactura, PendienteCompletaYOtrosDatos) {
   EXPECT_EQ(l.Medio, 0);
   EXPECT_EQ(l.Modificado, QStringLiteral("*"));
   EXPECT_EQ(Cts(TotalPagos({TLineaPago{.Importe = 0.1}, TLineaPago{.Importe = 0.2}})), 30);
+}
+
+// ---- SQL Server statements ----
+
+TEST(LineasFacturaSqlServer, LineasDeLaFacturaConValoresLigados) {
+  TPeticionConsulta q;
+  q.Forma = fcSQL;
+  q.Tabla = QStringLiteral("EMP1076");
+  q.Campos = QStringLiteral("EJEPAG,SERPAG,DOCPAG,IMPPAG");
+  q.Orden = QStringLiteral("EJE,SER,DOC,LIN");
+  q.Filtro = FiltroLineasFactura(QStringLiteral("2015'--"), QStringLiteral(" A "), 7);
+  q.ClavesFichero = [](int) { return QStringList{"EJE", "SER", "DOC", "LIN"}; };
+  const TSentenciaConsulta s = ConstruirConsulta(q);
+  EXPECT_EQ(s.SQL.toStdString(), "SELECT EJEPAG,SERPAG,DOCPAG,IMPPAG,EJE,SER,DOC,LIN FROM EMP1076\nWHERE EJE=? AND SER=? AND DOC=?\n"
+                   "ORDER BY EJE,SER,DOC,LIN");
+  EXPECT_EQ(s.Valores, (QVariantList{"2015'--", "A", 7}));
 }
 
 // ---- On the engines ----

@@ -6,6 +6,7 @@
 // the further-data window.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +263,31 @@ TEST_F(LineasFacturas, UnaNuevaLineaDelMismoNombreSustituyeALaVieja) {
   EXPECT_EQ(marcos, 1);
 }
 
+TEST_F(LineasFacturas, ElNumeroDeFacturaRehaceLosConceptosDeTodasLasLineas) {
+  Abrir();
+  p->TipoConceptoContrapartida = 2;
+  p->TipoConceptoCobroSerie = 0;
+  Bases(300.0, 0.0, 363.0);
+  p->SubcuentaDetalle->setText(QStringLiteral("700000000"));
+  p->ImporteDetalle->setV(100.0);
+  p->BotonMasSubcuentasClick(nullptr);
+  p->RelacionSubcuentas[0]->SubcuentaDetalle->setText(QStringLiteral("705000000"));
+  p->PeriodoPago->setText(QStringLiteral("2024"));
+  p->SeriePago->setText(QStringLiteral("C"));
+  p->DocumentoPago->setVe(5);
+  p->SubcuentaPago->setText(QStringLiteral("570000000"));
+  p->FechaPago->setVf(20240315);
+  p->ImportePago->setV(100.0);
+  p->BotonMasPagosClick(nullptr);
+  p->RelacionPagos[0]->PeriodoPago->setText(QStringLiteral("2024"));
+  p->NumeroFactura->setText(QStringLiteral("88"));
+  p->NumeroFacturaExit();
+  EXPECT_EQ(p->ConceptoDetalle->Text().trimmed(), QStringLiteral("N/Fra. Nº 88")) << Vistos();
+  EXPECT_EQ(p->RelacionSubcuentas[0]->ConceptoDetalle->Text().trimmed(), QStringLiteral("N/Fra. Nº 88"));
+  EXPECT_EQ(p->ConceptoPago->Text().trimmed(), QStringLiteral("Cobro N/Fra. Nº 88"));
+  EXPECT_EQ(p->RelacionPagos[0]->ConceptoPago->Text().trimmed(), QStringLiteral("Cobro N/Fra. Nº 88"));
+}
+
 // ---- Due dates ----
 
 TEST_F(LineasFacturas, VencimientosCalculadosRepartidosYMarcados) {
@@ -349,8 +375,7 @@ TEST_F(LineasFacturas, MarcasDelVencimiento) {
   p->Contabilizar->setText(QStringLiteral("*"));
   p->Validado->setText(QStringLiteral("*"));
   p->FechaValidacion->setVf(20240401);
-  p->Validado->setText(QString());
-  p->ValidadoChange();
+  p->Validado->Casilla()->click();
   ASSERT_EQ(Mensajes().mostrados.size(), 1) << Vistos();
   EXPECT_EQ(Mensajes().mostrados[0].linea1, QStringLiteral("El vencimiento está contabilizado."));
   EXPECT_EQ(Mensajes().mostrados[0].linea2, QStringLiteral("No se puede quitar la marca de validado"));
@@ -359,9 +384,9 @@ TEST_F(LineasFacturas, MarcasDelVencimiento) {
   // Not posted: the validation date goes with the mark.
   Mensajes().Limpiar();
   p->Contabilizar->setText(QString());
-  p->Validado->setText(QString());
-  p->ValidadoChange();
+  p->Validado->Casilla()->click();
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  EXPECT_TRUE(p->Validado->Text().isEmpty());
   EXPECT_EQ(p->FechaValidacion->Vf(), 0);
 
   // Clearing the posted mark asks, "no" preselected; "no" restores it.
@@ -369,8 +394,8 @@ TEST_F(LineasFacturas, MarcasDelVencimiento) {
   p->SerieConta->setText(QStringLiteral("C"));
   p->DocumentoConta->setVe(8);
   Mensajes().Responder(false);
-  p->Contabilizar->setText(QString());
-  p->ContabilizarChange();
+  p->Contabilizar->setText(QStringLiteral("*"));
+  p->Contabilizar->Casilla()->click();
   ASSERT_EQ(Mensajes().mostrados.size(), 1) << Vistos();
   const TMensajeMostrado& m = Mensajes().mostrados[0];
   EXPECT_EQ(m.linea1, QStringLiteral("Confirme que desea marcar el vencimiento como no contabilizado"));
@@ -380,11 +405,18 @@ TEST_F(LineasFacturas, MarcasDelVencimiento) {
   EXPECT_EQ(p->EjercicioConta->Text().trimmed(), QStringLiteral("2024"));
   Mensajes().Limpiar();
   Mensajes().Responder(true);
-  p->Contabilizar->setText(QString());
-  p->ContabilizarChange();
+  p->Contabilizar->Casilla()->click();
   EXPECT_TRUE(p->EjercicioConta->Text().trimmed().isEmpty());
   EXPECT_TRUE(p->SerieConta->Text().trimmed().isEmpty());
   EXPECT_EQ(p->DocumentoConta->Ve(), 0);
+  EXPECT_TRUE(p->Contabilizar->Text().isEmpty());
+  // The bar clearing the marks for a new line asks nothing.
+  Mensajes().Limpiar();
+  p->Contabilizar->setText(QStringLiteral("*"));
+  p->EjercicioConta->setText(QStringLiteral("2024"));
+  p->Validado->setText(QStringLiteral("*"));
+  p->Barra4->NuevoDetalle(false);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
 }
 
 // ---- Collection lines ----
