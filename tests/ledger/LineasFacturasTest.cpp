@@ -26,6 +26,7 @@
 #include "ledger/OtrosDatosCobro.h"
 #include "ledger/P07H.h"
 #include "ledger/P08H.h"
+#include "controls/Tabla.h"
 #include "platform/db/ClientDataSet.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
@@ -621,6 +622,35 @@ TEST_F(LineasFacturas, OtrosDatosDelCobroConLaCuentaBancaria) {
   // The line is not marked for a new entry; the invoice is modified.
   EXPECT_TRUE(p->ModificadoPago->Text().isEmpty());
   EXPECT_TRUE(p->Barra1->HayModificacion());
+}
+
+TEST_F(LineasFacturas, EnRecibidasElPagoSinMetalicoYLaRemesaEnLaRejilla) {
+  p = std::make_unique<TF08H>();
+  ASSERT_TRUE(MostrarActiva(p.get()));
+  EXPECT_EQ(p->MetalicoPago, nullptr);
+  auto* tabla = dynamic_cast<TTabla*>(p->FindComponent(QStringLiteral("Tabla1")));
+  ASSERT_NE(tabla, nullptr);
+  QStringList titulos;
+  for (const TColumna& c : tabla->Columns()) titulos << c.FieldName + QLatin1Char('=') + c.Titulo;
+  EXPECT_EQ(titulos, (QStringList{"DIAPLA=Días", "VEN=Vencimiento", "IMP=Importe", "VAL=Validado",
+                                  "FECVAL=Fecha valid.", "CONTA=Contab.", "EJECON=Ejercicio", "SERCON=Serie",
+                                  "DOCCON=Documento", "NREM=Nº Remesa"}));
+  // The payment subaccount of the due dates is expanded before its look-up.
+  p->CuentaVencimientos->setText(QStringLiteral("572.1"));
+  p->CuentaVencimientosAntesdeLeer(p->CuentaVencimientos);
+  EXPECT_EQ(p->CuentaVencimientos->Text().trimmed(), QStringLiteral("572000001"));
+  QString titulo;
+  bool metalico = true;
+  AlMostrarseModal([&](QWidget* v) {
+    auto* d = dynamic_cast<TOtrosDatosCobro*>(v);
+    ASSERT_NE(d, nullptr);
+    titulo = d->windowTitle();
+    metalico = d->Metalico != nullptr;
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->BotonOtrosPagoNO->click();
+  EXPECT_EQ(titulo, QStringLiteral("Otros datos del pago"));
+  EXPECT_FALSE(metalico);
 }
 
 TEST_F(LineasFacturas, OtrosDatosSinCambiosNoModificanLaFactura) {
