@@ -289,6 +289,54 @@ TEST_F(LineasFacturas, ElNumeroDeFacturaRehaceLosConceptosDeTodasLasLineas) {
   EXPECT_EQ(p->RelacionPagos[0]->ConceptoPago->Text().trimmed(), QStringLiteral("Cobro N/Fra. Nº 88"));
 }
 
+TEST_F(LineasFacturas, ConceptoPredefinidoEnUnaLineaMas) {
+  e->Insertar(19, {{"COD", "VT"}, {"NOM", "Venta fra. *"}});
+  Abrir();
+  Bases(300.0, 0.0, 363.0);
+  p->SubcuentaDetalle->setText(QStringLiteral("700000000"));
+  p->ImporteDetalle->setV(100.0);
+  p->BotonMasSubcuentasClick(nullptr);
+  TEntrada* concepto = p->RelacionSubcuentas[0]->ConceptoDetalle;
+  Teclear(concepto, QStringLiteral("*vt"));
+  EXPECT_EQ(concepto->Text().trimmed(), QStringLiteral("Venta fra. *"));
+  // The caret stays on the placeholder for the user to type over it.
+  EXPECT_EQ(Teclado::Foco(), concepto->Edicion);
+  EXPECT_EQ(concepto->Edicion->selectedText(), QStringLiteral("*"));
+  // A code the file lacks leaves the text as typed.
+  p->ConceptoPago->setText(QStringLiteral("*zz"));
+  p->ConceptoPagoSalidaconCambio(p->ConceptoPago);
+  EXPECT_EQ(p->ConceptoPago->Text().trimmed(), QStringLiteral("*zz"));
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+}
+
+TEST_F(LineasFacturas, LaProrrataAbreSuLineaTrasLaDeGastos) {
+  e->Insertar(415, {{"COD", "600000000"}, {"NOM", "COMPRAS"}, {"GRU", 6}});
+  e->Insertar(415, {{"COD", "634000000"}, {"NOM", "IVA NO DEDUCIBLE"}, {"GRU", 6}});
+  ParametrosActual().CuentaProrrata = QStringLiteral("634000000");
+  p = std::make_unique<TF08H>();
+  ASSERT_TRUE(MostrarActiva(p.get()));
+  p->HayProrrata = 2;
+  p->Prorrata->setText(QStringLiteral("*"));
+  // 100.00 at 21 % under a pro-rata of 40: 8.40 deducted, 12.60 not.
+  p->BaseIVA[0]->setV(100.0);
+  p->PorcentajeIVA[0]->setV(21.0);
+  p->CuotaIVA[0]->setV(8.4);
+  p->TotalBasesIVA->setV(100.0);
+  p->SubcuentaDetalle->setText(QStringLiteral("600000000"));
+  p->ImporteDetalle->setV(100.0);
+  p->CalcularImporteProrrata();
+  EXPECT_EQ(C(p->ImportePro), 1260);
+  ASSERT_EQ(p->NumRelacionSubcuentas, 1) << Vistos();
+  EXPECT_EQ(p->RelacionSubcuentas[0]->SubcuentaDetalle->Text().trimmed(), QStringLiteral("634000000"));
+  EXPECT_EQ(C(p->RelacionSubcuentas[0]->ImporteDetalle->V()), 1260);
+  EXPECT_EQ(C(p->TotalCuentas->V()), 11260);
+  // Again: the line holding the pro-rata subaccount takes the amount.
+  p->CuotaIVA[0]->setV(0.0);
+  p->CalcularImporteProrrata();
+  EXPECT_EQ(p->NumRelacionSubcuentas, 1);
+  EXPECT_EQ(C(p->RelacionSubcuentas[0]->ImporteDetalle->V()), 2100);
+}
+
 // ---- Due dates ----
 
 TEST_F(LineasFacturas, VencimientosCalculadosRepartidosYMarcados) {
