@@ -5,6 +5,7 @@
 // the same name and copy the result back; each finds its line by Tag.
 
 #include <QApplication>
+#include <QToolButton>
 #include <QVariant>
 
 #include "accounting/CabeceraFactura.h"
@@ -63,6 +64,7 @@ void TPantallaFacturas::ConectarManejadores() {
     e->OnAntesdeLeer = [this](QObject* s) { SubcuentasAntesdeLeer(s); };
   if (!lado.Recibida)
     CuentaVencimientos->OnAntesdeLeer = [this](QObject* s) { SubcuentasAntesdeLeer(s); };
+  ConectarLineas();
   Subcuenta->OnSalidaconCambio = [this](QObject* s) { SubcuentaSalidaconCambio(s); };
   NIF->OnSalidaconCambio = [this](QObject*) { NIFSalidaconCambio(); };
   Nombre->OnSalidaconCambio = [this](QObject*) { NombreSalidaconCambio(); };
@@ -160,6 +162,9 @@ void TPantallaFacturas::SalidaTiposIVA(QObject* Sender) {
     return;
   }
   EscribirImportes(d);
+  // 8 and 9: the default line and the automatic collection.
+  if (!CuentaporDefecto.isEmpty()) RellenarContrapartida(false);
+  if (PagoDirecto) RellenarPagoDirecto();
   if (PagoDirecto && PeriodoPago && LeerPeriodo(ValorTexto(PeriodoPago))) {
     const int f = FechaPago->Vf();
     if (f != 0 && (f < PeriodoActual().FechaInicial || f > PeriodoActual().FechaFinal)) {
@@ -262,10 +267,12 @@ void TPantallaFacturas::TotalSalidaconCambio() {
   if (!::TotalSalidaconCambio(d, Total->V())) return;
   EscribirImportes(d);
   if (!CuentaporDefecto.isEmpty()) {
+    RellenarContrapartida(true);
     if (lado.Recibida) CalcularImporteProrrata();
   } else {
     FocoIngresoGasto();
   }
+  if (PagoDirecto) RellenarPagoDirecto();
 }
 
 void TPantallaFacturas::CalcularTotalCuotas() {
@@ -279,10 +286,36 @@ void TPantallaFacturas::CalcularImporteProrrata() {
   const QString cuenta = ParametrosActual().CuentaProrrata.trimmed();
   if (cuenta.isEmpty()) return;
   ImportePro = ImporteProrrata(LeerImportes());
-  // The main line takes the amount when it is the pro-rata subaccount's or
-  // still has none.
-  if (ValorTexto(SubcuentaDetalle).isEmpty()) SubcuentaDetalle->setText(cuenta);
-  if (ValorTexto(SubcuentaDetalle) == cuenta) ImporteDetalle->setV(ImportePro);
+  const QString concepto = TextoContrapartida();
+  // 4: the first line holding the pro-rata subaccount takes the amount.
+  for (int k = 0; k <= NumRelacionSubcuentas; ++k) {
+    const TCamposContrapartida c = CamposContrapartida(k);
+    if (c.Subcuenta && ValorTexto(c.Subcuenta) == cuenta) {
+      c.Importe->setV(ImportePro);
+      CalcularTotalCuentas();
+      return;
+    }
+  }
+  // 5: none does. A filled main line gets a further line for it; an empty
+  // one takes it and a further line opens for the rest of the expense.
+  if (!ValorTexto(SubcuentaDetalle).isEmpty()) {
+    BotonMasSubcuentasClick(BotonMasSubcuentas);
+    if (NumRelacionSubcuentas > 0) {
+      const TCamposContrapartida c = CamposContrapartida(NumRelacionSubcuentas);
+      if (ValorTexto(c.Subcuenta).isEmpty()) {
+        c.Subcuenta->setText(cuenta);
+        c.Concepto->setText(concepto);
+        c.Importe->setV(ImportePro);
+      }
+    }
+  } else {
+    SubcuentaDetalle->setText(cuenta);
+    ConceptoDetalle->setText(concepto);
+    ImporteDetalle->setV(ImportePro);
+    BotonMasSubcuentasClick(BotonMasSubcuentas);
+  }
+  // 6.
+  CalcularTotalCuentas();
 }
 
 // ---- Header ----
@@ -410,16 +443,22 @@ void TPantallaFacturas::ConceptosNombre() {
 
 void TPantallaFacturas::ConceptosLineas(int Disparo) {
   const auto disparo = static_cast<TDisparoConcepto>(Disparo);
-  if (!ValorTexto(SubcuentaDetalle).isEmpty()) {
+  // Every income or expense line with a subaccount, main line first.
+  for (int k = 0; k <= NumRelacionSubcuentas; ++k) {
+    const TCamposContrapartida c = CamposContrapartida(k);
+    if (!c.Subcuenta || ValorTexto(c.Subcuenta).isEmpty()) continue;
     const TConceptoFactura l = ConceptoContrapartidaFactura(TipoConceptoContrapartida, disparo, TipodeFactura,
                                                             ValorTexto(NumeroFactura), ValorTexto(Nombre),
                                                             ConceptoContrapartida);
-    if (l.Cambia) ConceptoDetalle->setText(l.Texto);
+    if (l.Cambia) c.Concepto->setText(l.Texto);
   }
-  if (!ValorTexto(PeriodoPago).isEmpty()) {
+  // Every collection or payment line with a period, fixed line first.
+  for (int k = 0; k <= NumRelacionPagos; ++k) {
+    const TCamposPago c = CamposPago(k);
+    if (!c.Periodo || ValorTexto(c.Periodo).isEmpty()) continue;
     const TConceptoFactura p = ConceptoCobroFactura(TipoConceptoCobroSerie, disparo, TipodeFactura,
                                                     ValorTexto(NumeroFactura), ValorTexto(Nombre), ConceptoCobroSerie);
-    if (p.Cambia) ConceptoPago->setText(p.Texto);
+    if (p.Cambia) c.Concepto->setText(p.Texto);
   }
 }
 

@@ -338,7 +338,7 @@ void TPantallaFacturas::CrearBloqueIVA(QWidget* Pagina) {
        .Obligatorio = true, .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"),
        .SQLGrid = lado.Recibida ? TCadenaFiltro("(GRU=6 OR TIP=3)") : TCadenaFiltro("GRU=7"),
-       .CampoSubcuenta = true, .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12,
+       .NoExiste = true, .CampoSubcuenta = true, .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12,
        .Titulo = lado.TituloDetalle, .TituloPos = TTituloPos::Arriba, .WidthEntrada = 100, .WidthSalida = 170});
   ConceptoDetalle = Campo(this, TableroSubcuentas,
                           {.Name = QStringLiteral("ConceptoDetalle"), .Left = 300, .Top = 18, .Barra = 1,
@@ -348,10 +348,13 @@ void TPantallaFacturas::CrearBloqueIVA(QWidget* Pagina) {
                          {.Name = QStringLiteral("ImporteDetalle"), .Left = 620, .Top = 18, .Barra = 1,
                           .Tipo = Importe, .Titulo = QStringLiteral("Importe"), .TituloPos = TTituloPos::Arriba,
                           .EdicionWidth = 100, .NoGrabar = true});
+  BotonMasSubcuentas = Boton(TableroSubcuentas, "BotonMasSubcuentas", QStringLiteral("+"), QRect(730, 18, 20, 20));
+  BotonMasSubcuentas->hide();
 
   TableroPagos = Tablero(Pagina, "TableroPagos", 63);
   columna->addWidget(TableroPagos);
-  Etiqueta(TableroPagos, "EtiquetaPagos", lado.TituloPagos, 8, 0);
+  Label8 = Etiqueta(TableroPagos, "Label8", QStringLiteral("____ %1 ____").arg(lado.TituloPagos), 8, 0);
+  Label8->installEventFilter(this);
   DocumentoPago = Campo(this, TableroPagos,
                         {.Name = QStringLiteral("DocumentoPago"), .Left = 8, .Top = 18, .Barra = 1, .Tipo = Entero,
                          .LongitudEdit = 5, .Titulo = QStringLiteral("Doc."), .TituloPos = TTituloPos::Arriba,
@@ -374,7 +377,8 @@ void TPantallaFacturas::CrearBloqueIVA(QWidget* Pagina) {
   SeriePago = new TEntradaConsulta(
       this, TableroPagos,
       {.Name = QStringLiteral("SeriePago"), .Left = 520, .Top = 18, .Barra = 1, .NoGrabar = true, .FicheroSalida = 4,
-       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"), .Mayusculas = true,
+       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"), .NoExiste = true,
+       .Mayusculas = true,
        .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"), .TituloPos = TTituloPos::Arriba, .WidthEntrada = 50,
        .WidthSalida = 0, .NoVisualizarBoton = true});
   PeriodoPago = new TEntradaConsulta(
@@ -392,6 +396,17 @@ void TPantallaFacturas::CrearBloqueIVA(QWidget* Pagina) {
   BotonOtrosPagoSI = Boton(TableroPagos, "BotonOtrosPagoSI", QStringLiteral("Otros datos del cobro"),
                            QRect(690, 0, 150, 18));
   BotonOtrosPagoSI->hide();
+  BotonMasPagos = Boton(TableroPagos, "BotonMasPagos", QStringLiteral("+"), QRect(850, 0, 10, 18));
+  BotonMasPagos->hide();
+  auto ocultoPago = [this](const char* nombre, TEntradaTipo tipo) {
+    return Campo(this, TableroPagos,
+                 {.Name = QString::fromLatin1(nombre), .Barra = 1, .Tipo = tipo, .LongitudEdit = 34,
+                  .NoGrabar = true, .Visible = false});
+  };
+  MedioPago = ocultoPago("MedioPago", Entero);
+  DescripcionPago = ocultoPago("DescripcionPago", Texto);
+  if (!lado.Recibida) MetalicoPago = ocultoPago("MetalicoPago", Texto);
+  ModificadoPago = ocultoPago("ModificadoPago", Texto);
 
   TableroObservaciones = Tablero(Pagina, "TableroObservaciones", 30);
   columna->addWidget(TableroObservaciones);
@@ -542,28 +557,70 @@ void TPantallaFacturas::CrearPaginas() {
   // Due dates (file 27, Barra4).
   QWidget* v = p.at(IndicePaginaVencimientos);
   const auto kv = claves(v, 4, QStringLiteral("Vencimiento"), "DOC", "NUM");
+  ClavesVencimiento = kv;
   Dias = Campo(this, v,
                {.Name = QStringLiteral("Dias"), .Left = 4, .Top = 4, .Barra = 4, .TipodeBarra = Detalle,
                 .Field = QStringLiteral("DIAPLA"), .Tipo = Entero, .LongitudEdit = 3, .Titulo = QStringLiteral("Días"),
                 .TituloEsp = 60, .EdicionWidth = 40});
-  Campo(this, v,
-        {.Name = QStringLiteral("FechaVencimiento"), .Left = 4, .Top = 30, .Barra = 4, .TipodeBarra = Detalle,
-         .Field = QStringLiteral("VEN"), .Tipo = ::Fecha, .Titulo = QStringLiteral("Fecha"), .TituloEsp = 60,
-         .EdicionWidth = 80});
-  Campo(this, v,
-        {.Name = QStringLiteral("ImporteVencimiento"), .Left = 4, .Top = 56, .Barra = 4, .TipodeBarra = Detalle,
-         .Field = QStringLiteral("IMP"), .Tipo = Importe, .Titulo = QStringLiteral("Importe"), .TituloEsp = 60,
-         .UltimoDetalle = true});
-  auto* tabla1 = new TTabla(this, v, {.Name = QStringLiteral("Tabla1"), .Top = 86, .Width = 420, .Lineas = 10});
-  tabla1->setColumns({{QStringLiteral("NUM"), QStringLiteral("Nº"), 40, Qt::AlignRight},
-                      {QStringLiteral("VEN"), QStringLiteral("Vencimiento"), 90, Qt::AlignLeft},
-                      {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
+  FechaVencimiento = Campo(this, v,
+                           {.Name = QStringLiteral("FechaVencimiento"), .Left = 4, .Top = 30, .Barra = 4,
+                            .TipodeBarra = Detalle, .Field = QStringLiteral("VEN"), .Tipo = ::Fecha,
+                            .Obligatorio = true, .Titulo = QStringLiteral("Fecha vencimiento"), .TituloEsp = 110,
+                            .EdicionWidth = 80});
+  ImporteVencimiento = Campo(this, v,
+                             {.Name = QStringLiteral("ImporteVencimiento"), .Left = 210, .Top = 4, .Barra = 4,
+                              .TipodeBarra = Detalle, .Field = QStringLiteral("IMP"), .Tipo = Importe,
+                              .Titulo = QStringLiteral("Importe"), .TituloEsp = 60, .UltimoDetalle = true});
+  // The marks of the line and the entry that posted it.
+  Validado = Campo(this, v,
+                   {.Name = QStringLiteral("Validado"), .Left = 210, .Top = 30, .Barra = 4, .TipodeBarra = Detalle,
+                    .TipoEntrada = TeCheck, .Field = QStringLiteral("VAL"), .Titulo = QStringLiteral("Validado"),
+                    .TituloEsp = 60});
+  FechaValidacion = Campo(this, v,
+                          {.Name = QStringLiteral("FechaValidacion"), .Left = 300, .Top = 30, .Barra = 4,
+                           .TipodeBarra = Detalle, .Field = QStringLiteral("FECVAL"), .Tipo = ::Fecha,
+                           .Titulo = QStringLiteral("Fecha validación"), .TituloEsp = 100, .EdicionWidth = 80});
+  Contabilizar = Campo(this, v,
+                       {.Name = QStringLiteral("Contabilizar"), .Left = 4, .Top = 56, .Barra = 4,
+                        .TipodeBarra = Detalle, .TipoEntrada = TeCheck, .Field = QStringLiteral("CONTA"),
+                        .Titulo = QStringLiteral("Contabilizado"), .TituloEsp = 90});
+  auto conta = [this, v](const char* nombre, const char* columna, TEntradaTipo tipo, int left, const char* titulo,
+                         int esp, int ancho) {
+    return Campo(this, v,
+                 {.Name = QString::fromLatin1(nombre), .Left = left, .Top = 56, .Barra = 4, .TipodeBarra = Detalle,
+                  .Field = QString::fromLatin1(columna), .Tipo = tipo, .LongitudEdit = 5,
+                  .Titulo = QString::fromUtf8(titulo), .TituloEsp = esp, .EdicionWidth = ancho, .Enabled = false});
+  };
+  EjercicioConta = conta("EjercicioConta", "EJECON", Texto, 120, "Ejercicio", 60, 45);
+  SerieConta = conta("SerieConta", "SERCON", Texto, 230, "Serie", 40, 45);
+  DocumentoConta = conta("DocumentoConta", "DOCCON", Entero, 320, "Documento", 70, 45);
+  if (lado.Recibida) {
+    NumeroRemesa = Campo(this, v,
+                         {.Name = QStringLiteral("NumeroRemesa"), .Left = 4, .Top = 82, .Barra = 4,
+                          .TipodeBarra = Detalle, .Field = QStringLiteral("NREM"), .Tipo = Entero,
+                          .Titulo = QStringLiteral("Nº Remesa"), .TituloEsp = 70, .EdicionWidth = 60,
+                          .Enabled = false});
+  }
+  auto* tabla1 = new TTabla(this, v, {.Name = QStringLiteral("Tabla1"), .Top = 110, .Width = 430, .Lineas = 10});
+  QList<TColumna> columnas1 = {
+      {QStringLiteral("DIAPLA"), QStringLiteral("Días"), 40, Qt::AlignRight},
+      {QStringLiteral("VEN"), QStringLiteral("Vencimiento"), 80, Qt::AlignLeft},
+      {QStringLiteral("IMP"), QStringLiteral("Importe"), 90, Qt::AlignRight},
+      {QStringLiteral("VAL"), QStringLiteral("Validado"), 30, Qt::AlignCenter},
+      {QStringLiteral("FECVAL"), QStringLiteral("Fecha valid."), 80, Qt::AlignLeft},
+      {QStringLiteral("CONTA"), lado.Recibida ? QStringLiteral("Contab.") : QStringLiteral("Contabilizado"), 30,
+       Qt::AlignCenter},
+      {QStringLiteral("EJECON"), QStringLiteral("Ejercicio"), 50, Qt::AlignLeft},
+      {QStringLiteral("SERCON"), QStringLiteral("Serie"), 50, Qt::AlignLeft},
+      {QStringLiteral("DOCCON"), QStringLiteral("Documento"), 60, Qt::AlignRight}};
+  if (lado.Recibida) columnas1.append({QStringLiteral("NREM"), QStringLiteral("Nº Remesa"), 60, Qt::AlignRight});
+  tabla1->setColumns(columnas1);
   CuentaVencimientos = new TEntradaConsulta(
       this, v,
       {.Name = QStringLiteral("CuentaVencimientos"), .Left = 440, .Top = 56, .Barra = 1,
        .Field = QStringLiteral("CTAVEN"), .FicheroSalida = 5, .CampoEntrada1 = QStringLiteral("COD"),
        .CampoSalida1 = QStringLiteral("NOM"), .SQLGrid = TCadenaFiltro("TIP=4 AND (NOACT<>'*' OR NOACT IS NULL)"),
-       .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 80,
+       .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = lado.TituloSubcuentaPago, .TituloEsp = 100,
        .WidthEntrada = 100, .WidthSalida = 180});
   Tipo = new TEntradaConsulta(this, v,
                               {.Name = QStringLiteral("Tipo"), .Left = 440, .Top = 82, .Barra = 1,
@@ -1192,8 +1249,6 @@ void TPantallaFacturas::VaciarDocumentos() {
   while (!FicheroDocumentos->Eof()) FicheroDocumentos->Delete();
 }
 
-void TPantallaFacturas::LeerLineasFactura(const QString&, int, const QString&) {}
-
 void TPantallaFacturas::ActivarPanelDocumento() {
   const TParametrosActual& par = ParametrosActual();
   VaciarVisorDocumento(Visor, BarraVisor);
@@ -1293,8 +1348,8 @@ void TPantallaFacturas::Barra1Nuevo() {
     VieneDigitalizacion = false;
   }
   // 7 and 8: no further counterpart or payment lines.
-  NumRelacionSubcuentas = 0;
-  NumRelacionPagos = 0;
+  DescartarContrapartidas();
+  DescartarPagos();
   BotonOtrosPagoNO->show();
   BotonOtrosPagoSI->hide();
   NumCobrosAnteriores = 0;
@@ -1449,7 +1504,7 @@ void TPantallaFacturas::Barra1DespuesdeLeer() {
   }
   // 4.
   DisponerBloqueIVA();
-  LeerLineasFactura(Ejercicio->Text().trimmed(), Documento->Ve(), Serie->Text().trimmed());
+  LeerLineasFactura(false, Ejercicio->Text().trimmed(), Serie->Text().trimmed(), Documento->Ve());
   PanelBarraCopiar->setVisible(Barra1->Insertar);
   PanelBarraDocumento->setVisible(!Barra1->Insertar);
 }

@@ -24,6 +24,10 @@
 
 class QLabel;
 class QTabWidget;
+class TPagosFacturas;
+class TSubcuentasFacturas;
+struct TLineaContrapartida;
+struct TLineaPago;
 class QToolButton;
 class TClientDataSet;
 class TPestana;
@@ -87,10 +91,12 @@ class TPantallaFacturas : public TFormulario {
   void Barra1Funcion(int Funcion);
   // The steps of every activation (the first one and the hand-over).
   void FormActivate();
-  // Stubs until the invoice lines and documents are built: the
-  // counterpart and payment lines of the invoice, and the waiting
-  // digitised document renamed to the key on screen.
-  void LeerLineasFactura(const QString& Periodo, int Documento, const QString& Serie);
+  // The counterpart lines of invoice Periodo/Serie/Documento (file 59)
+  // and, unless SaltarCobros, its collection or payment lines (file 76)
+  // rebuilt on the screen.
+  void LeerLineasFactura(bool SaltarCobros, const QString& Periodo, const QString& Serie, int Documento);
+  // Stub until the documents are built: the waiting digitised document
+  // renamed to the key on screen.
   void RenombrarDocumentoFactura();
   // The stored document of the invoice on screen looked up and shown;
   // "Error al cargar el documento de la Factura" when it cannot be copied.
@@ -198,6 +204,13 @@ class TPantallaFacturas : public TFormulario {
   TEntradaConsulta* SeriePago = nullptr;
   TEntradaConsulta* PeriodoPago = nullptr;
   TEntrada* ImportePago = nullptr;
+  TEntrada* MedioPago = nullptr;        // hidden
+  TEntrada* DescripcionPago = nullptr;  // hidden
+  TEntrada* MetalicoPago = nullptr;     // hidden, issued only
+  TEntrada* ModificadoPago = nullptr;   // hidden
+  QLabel* Label8 = nullptr;
+  QToolButton* BotonMasSubcuentas = nullptr;  // hidden: only its handler runs
+  QToolButton* BotonMasPagos = nullptr;       // hidden: only its handler runs
   TEntradaConsulta* Grupo = nullptr;
   TEntradaConsulta* Subgrupo = nullptr;
   TEntradaConsulta* TablaReparto = nullptr;
@@ -219,6 +232,16 @@ class TPantallaFacturas : public TFormulario {
   TEntrada* TotalFacturaVencimientos = nullptr;
   TEntrada* TotalVencimientos = nullptr;
   TEntrada* Dias = nullptr;
+  TEntrada* FechaVencimiento = nullptr;
+  TEntrada* ImporteVencimiento = nullptr;
+  TEntrada* Validado = nullptr;
+  TEntrada* FechaValidacion = nullptr;
+  TEntrada* Contabilizar = nullptr;
+  TEntrada* EjercicioConta = nullptr;
+  TEntrada* SerieConta = nullptr;
+  TEntrada* DocumentoConta = nullptr;
+  TEntrada* NumeroRemesa = nullptr;  // received only
+  std::array<TEntrada*, 4> ClavesVencimiento{};
   TEntrada* NombreDocumento = nullptr;
   TEntrada* CodigoDocumento = nullptr;
   TTabla* TablaDocumentos = nullptr;
@@ -301,6 +324,8 @@ class TPantallaFacturas : public TFormulario {
   int Ancho = 0;
   int NumRelacionSubcuentas = 0;
   int NumRelacionPagos = 0;
+  QList<TSubcuentasFacturas*> RelacionSubcuentas;
+  QList<TPagosFacturas*> RelacionPagos;
   bool SiCambioSerie = false;
   bool PrimerPaso = false;
 
@@ -330,9 +355,78 @@ class TPantallaFacturas : public TFormulario {
   void CalcularTotalCuotas();
   void CalcularImporteProrrata();
 
+  // ---- Income or expense lines ----
+  // The fields of line k (0 the main line).
+  struct TCamposContrapartida {
+    TEntradaConsulta* Subcuenta = nullptr;
+    TEntrada* Concepto = nullptr;
+    TEntrada* Importe = nullptr;
+  };
+  TCamposContrapartida CamposContrapartida(int k) const;
+  // The lines as they stand, main line first, for the save.
+  QList<TLineaContrapartida> LineasContrapartida() const;
+  QString TextoContrapartida() const;
+  void CalcularTotalCuentas();
+  void SubcuentaDetalleSalidaconCambio(QObject* Sender);
+  void ConceptoDetalleSalidaconCambio(QObject* Sender);
+  void ImporteDetalleSalidaconCambio(QObject* Sender);
+  void BotonMasSubcuentasClick(QObject* Sender);
+  // The default line: Reemplazar discards every line; otherwise only the
+  // line holding the default subaccount takes the bases while any line
+  // has an amount.
+  void RellenarContrapartida(bool Reemplazar);
+
+  // ---- Due dates ----
+  void DiasSalidaconCambio();
+  void FechaVencimientoSalidaconCambio();
+  void RepartirVencimientos();
+  void CalcularTotalVencimientos();
+  void CambioVencimientos();
+  void CuentaVencimientosAntesdeLeer(QObject* Sender);
+  void ValidadoChange();
+  void ContabilizarChange();
+  void Barra4Nuevo();
+  void Barra4Borrar();
+
+  // ---- Collection or payment lines ----
+  // The fields of line k (0 the fixed line).
+  struct TCamposPago {
+    TEntradaConsulta* Periodo = nullptr;
+    TEntradaConsulta* Serie = nullptr;
+    TEntrada* Documento = nullptr;
+    TEntradaConsulta* Subcuenta = nullptr;
+    TEntrada* Fecha = nullptr;
+    TEntrada* Concepto = nullptr;
+    TEntrada* Importe = nullptr;
+    TEntrada* Medio = nullptr;
+    TEntrada* Descripcion = nullptr;
+    TEntrada* Metalico = nullptr;
+    TEntrada* Modificado = nullptr;
+    QToolButton* BotonSI = nullptr;
+    QToolButton* BotonNO = nullptr;
+  };
+  TCamposPago CamposPago(int k) const;
+  // Line k's values, and every line's, fixed line first, for the save.
+  TLineaPago LineaPago(int k) const;
+  QList<TLineaPago> LineasPago() const;
+  void PeriodoPagoSalidaconCambio(QObject* Sender);
+  void SeriePagoSalidaconCambio(QObject* Sender);
+  void DocumentoPagoSalidaconCambio(QObject* Sender);
+  void SubcuentaPagoSalidaconCambio(QObject* Sender);
+  void FechaPagoSalidaconCambio(QObject* Sender);
+  void ConceptoPagoSalidaconCambio(QObject* Sender);
+  void ImportePagoSalidaconCambio(QObject* Sender);
+  // A further line; a null Sender leaves the focus where it is.
+  void BotonMasPagosClick(QObject* Sender);
+  void Label8Click();
+  void BotonOtrosPagoClick(QObject* Sender);
+  QString TextoConceptoCobro(const QString& Actual) const;
+  void RellenarPagoDirecto();
+
  protected:
   void PrimeraVez() override;
   bool event(QEvent* Evento) override;
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
  private:
   const TLadoFactura& lado;
@@ -376,4 +470,18 @@ class TPantallaFacturas : public TFormulario {
   void FocoIngresoGasto();
   bool HaciaLaClave() const;
   bool AplicaProrrata() const;
+
+  // The lines' wiring and upkeep.
+  void ConectarLineas();
+  void ConectarContrapartida(TSubcuentasFacturas* Linea);
+  void ConectarPago(TPagosFacturas* Linea);
+  TSubcuentasFacturas* NuevaContrapartida();
+  TPagosFacturas* NuevoPago();
+  void DescartarContrapartidas();
+  void DescartarPagos();
+  void ProponerDocumentoPago(int k);
+  void MarcarPago(int k);
+  void MostrarOtrosDatosPago(int k);
+  bool FechaPagoFueraDePeriodo(int k);
+  QString ClaveVencimiento() const;
 };

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 
+#include "accounting/LineasFactura.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "support/TablasCatalogo.h"
@@ -26,6 +27,8 @@
 #include "controls/Pestana.h"
 #include "data/Importes.h"
 #include "data/Tablas.h"
+#include "ledger/FramePagosFacturas.h"
+#include "ledger/FrameSubcuentasFacturas.h"
 #include "ledger/P07H.h"
 #include "ledger/P08H.h"
 #include "platform/db/ClientDataSet.h"
@@ -38,7 +41,7 @@
 
 namespace {
 
-const QList<int> kFicheros = {4, 5, 6, 19, 20, 25, 26, 27, 28, 59, 67, 71, 78, 80, 401, 415, 428, 443, 447};
+const QList<int> kFicheros = {4, 5, 6, 19, 20, 25, 26, 27, 28, 59, 67, 71, 76, 78, 80, 401, 415, 428, 443, 447};
 
 void ReiniciarEstado() {
   ParametrosActual().Reiniciar();
@@ -240,6 +243,72 @@ TEST_P(Facturas, LeeUnaFacturaConRecargoYCreceLaVentana) {
   EXPECT_EQ(p->height(), 501);
   EXPECT_FALSE(p->BaseRecargo[0]->isVisibleTo(p.get()));
   EXPECT_EQ(Cabeceras(), antes);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+}
+
+// The further lines shown: the frames of the panel that are visible.
+template <class T>
+QStringList LineasVisibles(QWidget* Tablero) {
+  QStringList r;
+  for (T* f : Tablero->findChildren<T*>())
+    if (f->isVisibleTo(Tablero)) r << f->objectName();
+  r.sort();
+  return r;
+}
+
+TEST_P(Facturas, LasLineasYLosCobrosSeLeenConLaFactura) {
+  Factura("A", 1, 1, 3, {{"TOTFAC", 1210.0}});
+  Factura("A", 2, 1, 4);
+  const QStringList c59 = {"EJE", "SER", "DOC", "LIN", "CTA", "CON", "IMP"};
+  auto linea = [&](int doc, int lin, const char* cta, double imp) {
+    e->Insertar(59, {{"EJE", "2024"}, {"SER", "A"}, {"DOC", doc}, {"LIN", lin}, {"CTA", cta},
+                     {"CON", QStringLiteral("Línea %1").arg(lin)}, {"IMP", imp}});
+  };
+  linea(1, 1, "700000000", 500.0);
+  linea(1, 2, "705000000", 300.0);
+  linea(1, 4, "759000000", 200.0);
+  linea(2, 1, "700000000", 100.0);
+  auto cobro = [&](int lin, int doc, double imp, int medio, const char* metalico) {
+    e->Insertar(76, {{"EJE", "2024"}, {"SER", "A"}, {"DOC", 1}, {"LIN", lin}, {"EJEPAG", "2024"}, {"SERPAG", "C"},
+                     {"DOCPAG", doc}, {"CTAPAG", "570000000"}, {"FECPAG", 20240301}, {"CONPAG", "Cobro"},
+                     {"IMPPAG", imp}, {"METPAG", metalico}, {"MEDPAG", medio}, {"DESPAG", ""}});
+  };
+  cobro(1, 7, 1000.0, 0, "");
+  cobro(2, 9, 100.0, 2, "");
+  Abrir<TF07H>();
+  Leer(QStringLiteral("A"), 1);
+  ASSERT_FALSE(p->Barra1->Insertar) << Vistos();
+  EXPECT_EQ(p->SubcuentaDetalle->Text().trimmed(), QStringLiteral("700000000"));
+  EXPECT_EQ(std::llround(p->ImporteDetalle->V() * 100), 50000);
+  EXPECT_EQ(LineasVisibles<TSubcuentasFacturas>(p->TableroSubcuentas), (QStringList{"FrameS0", "FrameS1"}));
+  ASSERT_EQ(p->NumRelacionSubcuentas, 2);
+  EXPECT_EQ(p->RelacionSubcuentas[1]->SubcuentaDetalle->Text().trimmed(), QStringLiteral("759000000"));
+  EXPECT_EQ(p->RelacionSubcuentas[1]->SubcuentaDetalle->Tag(), 2);
+  EXPECT_EQ(p->TableroSubcuentas->height(), 25 * 2 + 63);
+  // The collections: the fixed line, one further line with data, and an
+  // empty line since 1,100.00 does not reach the total.
+  EXPECT_EQ(p->DocumentoPago->Ve(), 7);
+  EXPECT_TRUE(p->BotonOtrosPagoNO->isVisibleTo(p.get()));
+  ASSERT_EQ(p->NumRelacionPagos, 2) << Vistos();
+  EXPECT_EQ(p->RelacionPagos[0]->DocumentoPago->Ve(), 9);
+  EXPECT_TRUE(p->RelacionPagos[0]->BotonOtrosPagoSI->isVisibleTo(p.get()));
+  EXPECT_FALSE(p->RelacionPagos[0]->BotonOtrosPagoNO->isVisibleTo(p.get()));
+  EXPECT_TRUE(p->RelacionPagos[1]->PeriodoPago->Text().trimmed().isEmpty());
+  EXPECT_EQ(p->NumCobrosAnteriores, 2);
+  EXPECT_EQ(p->DocCobrosAnteriores[1], 7);
+  EXPECT_EQ(p->SerieCobrosAnteriores[2], QStringLiteral("C"));
+  EXPECT_TRUE(p->LineasPago()[0].Modificado.isEmpty());
+
+  // An invoice with one line and no collection: no further line shows.
+  Leer(QStringLiteral("A"), 2);
+  EXPECT_EQ(p->SubcuentaDetalle->Text().trimmed(), QStringLiteral("700000000"));
+  EXPECT_EQ(std::llround(p->ImporteDetalle->V() * 100), 10000);
+  EXPECT_TRUE(LineasVisibles<TSubcuentasFacturas>(p->TableroSubcuentas).isEmpty());
+  EXPECT_TRUE(LineasVisibles<TPagosFacturas>(p->TableroPagos).isEmpty());
+  EXPECT_EQ(p->NumRelacionSubcuentas, 0);
+  EXPECT_EQ(p->NumCobrosAnteriores, 0);
+  EXPECT_EQ(p->TableroSubcuentas->height(), 63);
+  EXPECT_EQ(p->height(), 501);
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
 }
 

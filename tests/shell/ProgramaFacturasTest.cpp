@@ -20,6 +20,7 @@
 #include "data/InsertarRegistros.h"
 #include "ledger/P07H.h"
 #include "ledger/P08H.h"
+#include "platform/db/ClientDataSet.h"
 #include "shell/P00.h"
 #include "shell/RibbonVZK.h"
 #include "support/MensajesGuionados.h"
@@ -198,6 +199,90 @@ TEST(ProgramaFacturasImportes, ClienteBaseYTipoDanCuotaYTotal) {
   EXPECT_EQ(std::llround(totalCuotas * 100), 2100);
   EXPECT_EQ(std::llround(total * 100), 12100);
   EXPECT_EQ(std::llround(vencimientos * 100), 12100);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("El registro se ha modificado pero no se ha realizado la grabación|"
+                                       "Confirme si desea cerrar la ventana")})
+      << Mensajes().Textos().join('\n').toStdString();
+}
+
+TEST(ProgramaFacturasDetalle, LineaDeIngresosDosVencimientosYCobro) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString subcuenta, periodoCobro, serieCobro;
+  double importeLinea = 0.0, importeCobro = 0.0, totalVencimientos = 0.0;
+  int lineasVencimiento = 0, documentoCobro = 0, fechaCobro = 0, lineasCobro = -1;
+  QStringList importesVencimiento;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    EscribirFactura(1);
+    InsertarRegistroConCampos(4, {QStringLiteral("C")}, {"NOM"}, {QStringLiteral("Caja")});
+    // Entry concepts by the customer's name, collections in series C.
+    InsertarRegistroConCampos(67, {QStringLiteral("1"), QStringLiteral("A")}, {"TIP", "CONCP", "SERDIR"},
+                              {1, 1, QStringLiteral("C")});
+    InsertarRegistroConCampos(415, {QStringLiteral("70000001")}, {"NOM", "GRU"}, {QStringLiteral("VENTAS"), 7});
+    InsertarRegistroConCampos(415, {QStringLiteral("57000001")}, {"NOM", "TIP"}, {QStringLiteral("CAJA"), 4});
+    ParametrosActual().PeriodoDefecto = QStringLiteral("2024");
+    ParametrosActual().DigitosPlan = 8;
+    ParametrosActual().CuentaCaja = QStringLiteral("57000001");
+    principal.Cinta()->ClickenOpcion(7);
+    auto* f = qobject_cast<TPantallaFacturas*>(principal.Pantalla(7));
+    if (!f) {
+      principal.close();
+      return;
+    }
+    const auto teclear = [](TControlDatos* d, const QString& t) {
+      d->Foco();
+      if (!t.isEmpty()) Teclado::Teclear(t);
+      Teclado::Salir();
+    };
+    teclear(f->Ejercicio, QStringLiteral("2024"));
+    teclear(f->Serie, QStringLiteral("A"));
+    teclear(f->Documento, QStringLiteral("2"));
+    teclear(f->Fecha, QStringLiteral("20/01/2024"));
+    teclear(f->Subcuenta, QStringLiteral("43000001"));
+    teclear(f->BaseIVA[0], QStringLiteral("100"));
+    teclear(f->PorcentajeIVA[0], QStringLiteral("21"));
+    // The income line: its subaccount proposes the bases.
+    teclear(f->SubcuentaDetalle, QStringLiteral("70000001"));
+    subcuenta = f->SubcuentaDetalle->Text().trimmed();
+    importeLinea = f->ImporteDetalle->V();
+    // The collection at entry: the heading starts the line.
+    f->Label8Click();
+    periodoCobro = f->PeriodoPago->Text().trimmed();
+    serieCobro = f->SeriePago->Text().trimmed();
+    documentoCobro = f->DocumentoPago->Ve();
+    fechaCobro = f->FechaPago->Vf();
+    importeCobro = f->ImportePago->V();
+    f->ImportePagoSalidaconCambio(f->ImportePago);
+    lineasCobro = f->NumRelacionPagos;
+    const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(carpeta);
+    f->grab().save(QDir(carpeta).filePath(QStringLiteral("PantallaFacturasDetalle.png")));
+    // Two due dates on their page.
+    f->Barra1Cuaderno(3);
+    teclear(f->Dias, QStringLiteral("30"));
+    teclear(f->Dias, QStringLiteral("60"));
+    TClientDataSet* b = f->Barra1->FicheroDetalle(2);
+    for (b->First(); !b->Eof(); b->Next()) {
+      ++lineasVencimiento;
+      importesVencimiento << QString::number(std::llround(b->FieldByName(QStringLiteral("IMP"))->AsFloat() * 100));
+    }
+    totalVencimientos = f->TotalVencimientos->V();
+    f->grab().save(QDir(carpeta).filePath(QStringLiteral("PantallaFacturasVencimientos.png")));
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(subcuenta.toStdString(), "70000001");
+  EXPECT_EQ(std::llround(importeLinea * 100), 10000);
+  EXPECT_EQ(periodoCobro.toStdString(), "2024");
+  EXPECT_EQ(serieCobro.toStdString(), "C");
+  EXPECT_EQ(documentoCobro, 1);
+  EXPECT_EQ(fechaCobro, 20240120);
+  EXPECT_EQ(std::llround(importeCobro * 100), 12100);
+  // The collection covers the total: no further line.
+  EXPECT_EQ(lineasCobro, 0);
+  EXPECT_EQ(lineasVencimiento, 2);
+  EXPECT_EQ(importesVencimiento, (QStringList{"6050", "6050"}));
+  EXPECT_EQ(std::llround(totalVencimientos * 100), 12100);
   EXPECT_EQ(Mensajes().Textos(),
             QStringList{QStringLiteral("El registro se ha modificado pero no se ha realizado la grabación|"
                                        "Confirme si desea cerrar la ventana")})
