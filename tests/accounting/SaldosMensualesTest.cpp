@@ -19,8 +19,8 @@
 #include "platform/db/ConexionBD.h"
 #include "support/ImprimirQt.h"
 #include "support/LibroMinimo.h"
-#include "support/RegistrosPrueba.h"
 #include "support/TablasCatalogo.h"
+#include "support/TrabajoCatalogo.h"
 
 namespace {
 
@@ -349,21 +349,13 @@ TEST_P(SaldosMinimo, LasFilasDelFicheroDeTrabajo) {
   c.LeerMovimientosPeriodo(Ano2015(), 1);
   // The working database with table 41 as the shipped catalogue declares it.
   TAplicacion& a = e->App();
-  registros_prueba::TTemporalesPrueba t(a);
+  const auto t = BaseTrabajoCatalogo(a, {41}, {});
   const QList<TColumnaCatalogo> columnas = tablas_catalogo::ColumnasInstaladas(41);
   ASSERT_EQ(columnas.size(), 16);
-  QStringList definicion;
-  int orden = 0;
-  for (const TColumnaCatalogo& col : columnas) {
-    definicion << col.Campo + (col.Tipo == 1 ? QStringLiteral(" VARCHAR(%1)").arg(col.Longitud) : QStringLiteral(" DOUBLE"));
-    t.Catalogo(41, ++orden, col.Campo, col.Tipo, col.Longitud, col.Clave ? QStringLiteral("*") : QString());
-  }
   EXPECT_TRUE(columnas.first().Clave);
-  t.Sql(QStringLiteral("CREATE TABLE EMP1041 (%1, PRIMARY KEY (CTA))").arg(definicion.join(", ")));
-  a.FicherosTemporalesSqlIte << 41;
   ASSERT_NO_THROW(c.Grabar(a));
   QStringList r;
-  for (const QVariantList& f : t.Filas(QStringLiteral("SELECT CTA, NOM, PER0, PER3, PER4, PER13 FROM EMP1041 ORDER BY CTA")))
+  for (const QVariantList& f : t->Filas(QStringLiteral("SELECT CTA, NOM, PER0, PER3, PER4, PER13 FROM EMP1041 ORDER BY CTA")))
     r << QStringLiteral("%1|%2|%3|%4|%5|%6")
              .arg(f.at(0).toString(), f.at(1).toString())
              .arg(f.at(2).toDouble(), 0, 'f', 2)

@@ -13,11 +13,28 @@
 #include "listings/data/Informe.h"
 #include "recordbar/EntradaConsulta.h"
 #include "support/MensajesGuionados.h"
+#include "support/TrabajoCatalogo.h"
 #include "support/widgets/PantallaLibroPrueba.h"
 
 namespace {
 
-class F50Saldos : public TPantallaLibroPrueba<TF50> {};
+class F50Saldos : public TPantallaLibroPrueba<TF50> {
+ protected:
+  void SetUp() override {
+    tablas_catalogo::ColumnasInstaladas(41);
+    TPantallaLibroPrueba<TF50>::SetUp();
+    // Working file 41 as the catalogue declares it, beside the ledger's
+    // files.
+    trabajo = BaseTrabajoCatalogo(e->App(), {41}, FicherosLibroMinimo());
+    e->App().AbrirFicheroTemporal(41);
+    Mensajes().Limpiar();
+  }
+  void TearDown() override {
+    TPantallaLibroPrueba<TF50>::TearDown();
+    trabajo.reset();
+  }
+  std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
+};
 
 TEST_F(F50Saldos, LaPrimeraActivacionProponeElPeriodoYElTitulo) {
   EXPECT_EQ(p->Periodo->Valor().toString().trimmed(), "2015");
@@ -46,9 +63,21 @@ TEST_F(F50Saldos, LaPrimeraActivacionProponeElPeriodoYElTitulo) {
 }
 
 TEST_F(F50Saldos, SinAccesoALaContabilidadDNoSeOfreceElConjunto) {
-  // The tiny ledger's user reaches it: the field stays.
-  const bool acceso = ParametrosActual().AccesoaB;
-  EXPECT_EQ(!p->Doble->isHidden(), acceso);
+  // The field hidden: the listing date moves 90 to the right and the
+  // title's box grows by 90.
+  auto abrir = [](bool Acceso) {
+    ParametrosActual().AccesoaB = Acceso;
+    auto f = std::make_unique<TF50>();
+    EXPECT_TRUE(MostrarActiva(f.get()));
+    return f;
+  };
+  const auto con = abrir(true);
+  const auto sin = abrir(false);
+  EXPECT_FALSE(con->Doble->isHidden());
+  EXPECT_TRUE(sin->Doble->isHidden());
+  EXPECT_EQ(sin->FechaListado->x(), con->FechaListado->x() + 90);
+  EXPECT_EQ(sin->TituloListado->EdicionWidth(), con->TituloListado->EdicionWidth() + 90);
+  EXPECT_EQ(sin->Doble->Valor().toInt(), 1);
 }
 
 TEST_F(F50Saldos, SaldosAcumuladosConSusTotales) {
