@@ -63,7 +63,7 @@ TF50::TF50(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F50"));
   setWindowTitle(QStringLiteral("Saldos Mensuales"));
   setTag(50);
-  resize(560, 310);
+  resize(560, 280);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   auto grupo = [this](const char* Nombre, const QString& Titulo, int Top, int Alto) {
     auto* g = new QGroupBox(Titulo, this);
