@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "accounting/EmpresaAdjunta.h"
 #include "accounting/LibrosDiario.h"
 #include "app/Aplicacion.h"
 #include "app/CodigoEmpresa.h"
 #include "data/Consultas.h"
 #include "data/ConsultasTemporales.h"
-#include "data/Configuracion.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
@@ -17,61 +17,19 @@ namespace {
 constexpr int kFicheroSaldos = 41;
 constexpr int kBaseOtraEmpresa = 8000;
 
-// The user's access to another company: the users its registry line
-// allows ("3_7_12"); an empty list, or no user signed in, lets everyone in.
-// A company without a registry line is not reached.
-bool AccesoEmpresaUsuario(const TAplicacion& a, const QString& Codigo) {
-  QString valor;
-  LeerConfiguracionActual(QStringLiteral("DUVURO"), QStringLiteral("BD") + Codigo, valor);
-  if (valor.isEmpty()) return false;
-  const QString usuarios = valor.split(QChar(0x00FF)).value(8).trimmed();
-  if (usuarios.isEmpty() || a.NumeroUsuario <= 0) return true;
-  return usuarios.split(QLatin1Char('_'), Qt::SkipEmptyParts).contains(QString::number(a.NumeroUsuario));
-}
-
 bool Bisiesto(int Ano) { return (Ano % 4 == 0 && Ano % 100 != 0) || Ano % 400 == 0; }
 
-// The period's opener of another company's database: the code checked as
-// a company code and against the user's access before anything is
-// opened; the program's second accounting database closed before and
-// after.
-// The slot files of the program's second accounting database closed, and
-// the database itself marked closed.
-void CerrarBaseSlot(TAplicacion& a) {
-  for (int f : {8001, 8002, 8003, 8005, 8007, 8039, 8411, 8412, 8413, 8415, 8449}) {
-    try {
-      a.CerrarFichero(f);
-    } catch (const std::exception&) {
-    }
-  }
-  const int p = a.NumeroProgramaCodigo(QStringLiteral("DUVURO"));
-  if (p >= 1 && p <= 100) {
-    if (a.BasedeDatosIBExt[p]) {
-      try {
-        a.BasedeDatosIBExt[p]->Close();
-      } catch (const std::exception&) {
-      }
-    }
-    a.ExisteAplicacion[p] = false;
-  }
-}
-
+// Another company's database for one slot, through the company helper:
+// the code and the user's access checked before anything is attached, the
+// slot's files reached as 8000 and up while it lives, all of them closed
+// when it goes.
 class TBaseSlotEmpresa : public TBaseSlotSaldos {
  public:
-  TBaseSlotEmpresa(TAplicacion& Aplicacion, const QString& Codigo) : a(Aplicacion) {
-    if (!CodigoEmpresaValido(Codigo) || !AccesoEmpresaUsuario(a, Codigo)) return;
-    CerrarBaseSlot(a);
-    abierta = a.BuscarAplicacion(QStringLiteral("DUVURO"), a.DiscoDatos, Codigo);
-    if (!abierta) CerrarBaseSlot(a);
-  }
-  ~TBaseSlotEmpresa() override {
-    if (abierta) CerrarBaseSlot(a);
-  }
-  bool Abierta() const override { return abierta; }
+  TBaseSlotEmpresa(TAplicacion& Aplicacion, const QString& Codigo) : adjunta(Aplicacion, Codigo) {}
+  bool Abierta() const override { return adjunta.Abierta() && adjunta.Base() == kBaseOtraEmpresa; }
 
  private:
-  TAplicacion& a;
-  bool abierta = false;
+  TEmpresaAdjunta adjunta;
 };
 
 }  // namespace
