@@ -35,6 +35,13 @@ int CrearAnoBanco(TEmpresaPantalla& e, const TArgumentosBanco& a) {
   return lineas;
 }
 
+std::unique_ptr<registros_prueba::TTemporalesPrueba> BaseTrabajoBanco(TEmpresaPantalla& e, const QList<int>& Trabajo) {
+  for (int f : Trabajo) tablas_catalogo::ColumnasInstaladas(f);
+  auto t = BaseTrabajoCatalogo(e.App(), Trabajo, FicherosAnoTrabajo());
+  for (int f : Trabajo) e.App().AbrirFicheroTemporal(f);
+  return t;
+}
+
 double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
 
 double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {

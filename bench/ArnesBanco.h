@@ -8,7 +8,10 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <memory>
+
 #include "support/EmpresaPantalla.h"
+#include "support/TrabajoCatalogo.h"
 
 // The engine ("local" or "firebird", argument 1) and the blocks of the
 // working year (argument 2, 1000 by default).
@@ -24,6 +27,12 @@ void PrepararPlataformaBanco();
 TArgumentosBanco IniciarBanco(int argc, char** argv);
 // The working year written into the company, its size printed; the lines.
 int CrearAnoBanco(TEmpresaPantalla& Empresa, const TArgumentosBanco& Argumentos);
+
+// The workstation's working database with the working tables Trabajo as
+// the shipped catalogue declares them, and those tables opened; it lasts
+// as long as the object returned.
+std::unique_ptr<registros_prueba::TTemporalesPrueba> BaseTrabajoBanco(TEmpresaPantalla& Empresa,
+                                                                      const QList<int>& Trabajo);
 
 double Segundos(const QElapsedTimer& Reloj);
 // One forward pass reading every column of every row of Sql; its time.

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     TSeleccionLibroIVA s;
     s.FechaInicial = 20150101;
     s.FechaFinal = 20151231;
-    e.App().AbrirFicheroTemporal(40);
+    const auto trabajo = BaseTrabajoBanco(e, {40});
     QList<TFilaLibroIVA> filas40;
     auto rellenar = [&](bool Renumerando) {
       if (Renumerando) RenumerarExpedidas(s.FechaInicial, s.FechaFinal, {});

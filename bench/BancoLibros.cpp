@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
 
     // The monthly balances: slot 1 read and gathered, file 41 written and
     // listed in code order.
-    e.App().AbrirFicheroTemporal(41);
+    const auto trabajo = BaseTrabajoBanco(e, {41});
     t.restart();
     e.App().InicializarFicheroTemporal(41);
     QList<TPeriodoSaldos> periodos = LeerPeriodosSaldos(QStringLiteral("2015"), e.App().BDatos);
