@@ -322,6 +322,19 @@ TEST_P(SaldosMinimo, LosPeriodosDelFichero) {
   EXPECT_EQ(s.at(0).FecFin, 20151231);
   EXPECT_EQ(s.at(0).NFicSubCuentas, 415);
   EXPECT_TRUE(LeerPeriodosSaldos(QStringLiteral("1999"), QStringLiteral("EMP1")).isEmpty());
+  // A period coded "15" that starts in 2015 reads the current chart; the
+  // earlier one whose BDANT names this very company is read here.
+  e->Insertar(20, {{"COD", "15"}, {"NOM", "Ejercicio 15"}, {"INI", 20150101}, {"FIN", 20151230}, {"BDANT", ""}});
+  e->Insertar(20, {{"COD", "14"}, {"NOM", "Ejercicio 14"}, {"INI", 20140101}, {"FIN", 20141231}, {"BDANT", "EMP1"}});
+  const QList<TPeriodoSaldos> q = LeerPeriodosSaldos(QStringLiteral("15"), QStringLiteral("EMP1"));
+  ASSERT_EQ(q.size(), 2);
+  EXPECT_EQ(q.at(0).NFicSubCuentas, 415);
+  EXPECT_EQ(q.at(0).NFicCuentas, 413);
+  EXPECT_EQ(q.at(1).CodEjercicio, "14");
+  EXPECT_EQ(q.at(1).BDEjercicio, "");
+  EXPECT_EQ(q.at(1).NFicAsientos, 7);
+  EXPECT_EQ(q.at(1).Fecini, 20140101);
+  EXPECT_EQ(q.at(1).FecFin, 20141230);
   EXPECT_TRUE(LeerPeriodosSaldos(QString(), QStringLiteral("EMP1")).isEmpty());
 }
 
