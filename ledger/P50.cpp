@@ -210,7 +210,10 @@ void TF50::Barra1Funcion(int Funcion) {
     TSaldosMensuales calculo;
     calculo.Iniciar(s);
     {
-      const TVentanaProceso ventana(QStringLiteral("Leyendo movimientos del periodo"), false);
+      // No cancel; each slot read says its period.
+      const TVentanaProceso ventana(
+          QStringLiteral("Leyendo movimientos del periodo ") + (Periodos.isEmpty() ? QString() : Periodos.first().CodEjercicio),
+          false);
       calculo.LeerPeriodos(Periodos, AbrirBaseSlot, [](const QString& Texto) { ActualizarMensajeProceso(Texto); });
       // Every row in one transaction.
       calculo.Grabar(*a);

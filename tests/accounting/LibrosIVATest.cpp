@@ -23,6 +23,8 @@
 #include "platform/win/Rutas.h"
 #include "support/ImprimirQt.h"
 #include "support/LibroMinimo.h"
+#include "support/TablasCatalogo.h"
+#include "support/TrabajoCatalogo.h"
 
 namespace {
 
@@ -377,6 +379,7 @@ class LibroIVAMotores : public ::testing::TestWithParam<TMotorBD> {
     ReiniciarPeriodos();
     DatosPrincipal().Reiniciar();
     LeerCatalogoLibroMinimo();
+    for (int f : {40, 76}) tablas_catalogo::ColumnasInstaladas(f);
     e = std::make_unique<TEmpresaPantalla>(GetParam());
     e->App().Moneda = MoEuros;
     CrearLibroMinimo(*e);
@@ -519,6 +522,10 @@ TEST_P(LibroIVAMotores, ElRellenoSoloCreceEnLasFilasEscritasYEnUnaTransaccion) {
     int Sentencias = 0, Inserciones = 0, FueraDeTransaccion = 0, Comienzos = 0, Confirmaciones = 0;
   } traza;
   TAplicacion& a = e->App();
+  // The working database with file 40 as the catalogue declares it.
+  QList<int> empresa = FicherosLibroMinimo();
+  empresa << 76;
+  const auto trabajo = BaseTrabajoCatalogo(a, {40}, empresa);
   a.AbrirFicheroTemporal(40);
   const QVariant h = BaseTemporales(a).driver()->handle();
   ASSERT_EQ(qstrcmp(h.typeName(), "sqlite3*"), 0);
