@@ -570,3 +570,37 @@ void GrabarLibroIVA(TAplicacion& Aplicacion, const QList<TFilaLibroIVA>& Filas) 
   for (const TFilaLibroIVA& f : Filas) valores << ValoresFilaLibroIVA(f);
   EscribirFilasTemporales(Aplicacion, kFicheroLibro, valores);
 }
+
+QStringList DisenoListadoLibroIVA(int Informe) {
+  if (Informe == 3)
+    return {QStringLiteral("{1}1{4}NUM{5}Nº{7}1{8}99{9}2"), QStringLiteral("{1}1{4}DOC{5}Documento{7}100{9}1"),
+            QStringLiteral("{1}1{4}TIPFAC{5}Tipo{7}130{9}1"), QStringLiteral("{1}1{4}FEC{5}Fecha{7}160{9}4"),
+            QStringLiteral("{1}1{4}FAC{5}Nº Factura{7}230{9}1"), QStringLiteral("{1}1{4}CTA{5}Nº cuenta{7}330{9}1"),
+            QStringLiteral("{1}1{4}CTEPRO{5}Nombre{7}430{8}40{9}1"), QStringLiteral("{1}1{4}CIF{5}C.I.F.{7}540{8}14{9}1"),
+            QStringLiteral("{1}1{4}BAS{5}Base I.V.A.{7}740{8}99{9}14"),
+            QStringLiteral("{1}1{4}PORIVA{5}% I.V.A.{7}830{8}99{9}15"),
+            QStringLiteral("{1}1{4}CUOIVA{5}Cuota I.V.A.{7}870{8}99{9}14"),
+            QStringLiteral("{1}1{4}PORREC{5}% Recargo{7}1050{8}99{9}15"),
+            QStringLiteral("{1}1{4}CUOREC{5}Cuota Rec.{7}1090{8}99{9}14"),
+            QStringLiteral("{1}1{4}TOT{5}Total Factura{7}1180{8}99{9}14")};
+  QStringList r = {QStringLiteral("{1}1{4}NUM{5}Nº{7}1{8}99{9}2"), QStringLiteral("{1}1{4}DOC{5}Docum.{7}40{9}1"),
+                   QStringLiteral("{1}1{4}TIPFAC{5}Tipo{7}110{9}1"), QStringLiteral("{1}1{4}FEC{5}Fecha{7}140{9}4"),
+                   QStringLiteral("{1}1{4}CTEPRO{5}Nombre{7}210{8}40{9}1"),
+                   QStringLiteral("{1}1{4}CIF{5}N.I.F.{7}520{8}14{9}1"),
+                   QStringLiteral("{1}1{4}FAC{5}Nº Factura{7}620{8}10{9}1")};
+  if (Informe == 1) {
+    r << QStringLiteral("{1}1{4}BAS{5}Base I.V.A.{7}740{8}99{9}14")
+      << QStringLiteral("{1}1{4}PORIVA{5}% I.V.A.{7}830{8}99{9}15")
+      << QStringLiteral("{1}1{4}CUOIVA{5}Cuota I.V.A.{7}870{8}99{9}14")
+      << QStringLiteral("{1}1{4}BASREC{5}Base Recargo{7}960{8}99{9}14")
+      << QStringLiteral("{1}1{4}PORREC{5}% Recargo{7}1050{8}99{9}15")
+      << QStringLiteral("{1}1{4}CUOREC{5}Cuota Rec.{7}1090{8}99{9}14")
+      << QStringLiteral("{1}1{4}TOT{5}Total Factura{7}1180{8}99{9}14");
+  } else {
+    r << QStringLiteral("{1}1{4}BAS{5}Base Imponible{7}740{8}99{9}14")
+      << QStringLiteral("{1}1{4}PORIVA{5}% I.V.A.{7}830{8}99{9}15")
+      << QStringLiteral("{1}1{4}CUOIVA{5}Cuota I.V.A.{7}870{8}99{9}14")
+      << QStringLiteral("{1}1{4}TOT{5}Total{7}960{8}99{9}14");
+  }
+  return r;
+}

@@ -135,3 +135,7 @@ QList<TFilaLibroIVA> ProcesarLibroIVA(const QList<TFacturaLibroIVA>& Facturas, c
 QVariantList ValoresFilaLibroIVA(const TFilaLibroIVA& Fila);
 // Writes the rows into working file 40 in one transaction.
 void GrabarLibroIVA(TAplicacion& Aplicacion, const QList<TFilaLibroIVA>& Filas);
+
+// The columns of the listings of file 40: 1 with the surcharge columns
+// (landscape), 2 without them (portrait), 3 the spreadsheet's (landscape).
+QStringList DisenoListadoLibroIVA(int Informe);

@@ -10,12 +10,10 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "ArnesBanco.h"
 #include "accounting/ExtractoCuenta.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
@@ -24,49 +22,19 @@
 #include "data/Tablas.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ConexionBD.h"
-#include "support/AnoTrabajo.h"
-#include "support/Entorno.h"
 #include "support/TablasCatalogo.h"
 
-namespace {
-
-double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
-
-double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
-  QElapsedTimer t;
-  t.start();
-  QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
-  q.setForwardOnly(true);
-  if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
-  Filas = 0;
-  double suma = 0;
-  while (q.next()) {
-    ++Filas;
-    for (int i = 0; i < q.record().count(); ++i) suma += q.value(i).toString().size();
-  }
-  return suma >= 0 ? Segundos(t) : 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PrepararPlataformaBanco();
   QGuiApplication app(argc, argv);
-  PrepararEntornoPrueba();
-  const QString motor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("local");
-  const int bloques = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
   try {
-    LeerCatalogoAnoTrabajo();
     tablas_catalogo::ColumnasInstaladas(21);
-    TEmpresaPantalla e(motor == QLatin1String("firebird") ? mbFirebird : mbLocal);
-    e.App().Moneda = MoEuros;
-    QElapsedTimer t;
-    t.start();
-    const int lineas = CrearAnoTrabajo(e, {.Bloques = bloques});
+    TEmpresaPantalla e(argumentos.MotorBD());
+    CrearAnoBanco(e, argumentos);
     for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(21),
                                                         tablas_catalogo::ColumnasInstaladas(21), false))
       e.Conexion()->Ejecutar(s);
-    std::printf("%s: año de trabajo de %d apuntes creado en %.1f s\n", qPrintable(motor), lineas, Segundos(t));
 
     TSeleccionExtracto s;
     s.FechaInicial = 20150301;
@@ -74,6 +42,7 @@ int main(int argc, char** argv) {
     TPeriodoExtracto periodo;
     LeerPeriodoExtracto(s.FechaInicial, true, periodo);
     QTemporaryDir carpeta;
+    QElapsedTimer t;
     TInforme informe;
     informe.Fichero = 7;
     informe.NoLineasTotal = true;
@@ -127,8 +96,8 @@ int main(int argc, char** argv) {
                              "L.FEC")
                   .arg(tabla, nombres),
               filas);
-    std::printf("%-28s %9.3f s   suelo %8.3f s   x%.1f   (%d filas, %d páginas)\n", "Extracto de cuenta (PDF)",
-                extracto, suelo, suelo > 0 ? extracto / suelo : 0.0, filas, informe.TotalPaginas);
+    LineaBanco("Extracto de cuenta (PDF)", extracto, suelo, filas,
+               QStringLiteral("%1 páginas").arg(informe.TotalPaginas));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

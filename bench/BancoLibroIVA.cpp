@@ -1,83 +1,83 @@
 // The VAT book benchmark: the working year (12,000 invoices by default)
-// made on a fresh company, then the issued book's classic fill as screen
-// 22 runs it (the invoices read in one ordered query and turned into the
-// rows of working file 40 with the summaries), without and with the
-// renumbering of the register numbers first, beside the floor of one SQL
-// pass reading the same file-6 rows in the same order. Prints each time,
-// the floor's and the ratio. It measures; it judges nothing.
+// made on a fresh company, then the issued book as screen 22 runs it:
+// the classic fill (the invoices read in one ordered query and turned
+// into the rows of working file 40 with the summaries, the rows written in
+// one transaction), and the fill listed from file 40 to a PDF, each
+// without and with the renumbering of the register numbers first, beside
+// the floor of one SQL pass reading the same file-6 rows in the same
+// order. Prints each time, the floor's and the ratio. It measures; it
+// judges nothing.
 //
 //   banco_libro_iva [local|firebird] [blocks of 12 invoices]
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QTemporaryDir>
 #include <cstdio>
 
+#include "ArnesBanco.h"
 #include "accounting/LibrosIVA.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
+#include "listings/data/Informe.h"
 #include "platform/db/ConexionBD.h"
-#include "support/AnoTrabajo.h"
-#include "support/Entorno.h"
-
-namespace {
-
-double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
-
-double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
-  QElapsedTimer t;
-  t.start();
-  QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
-  q.setForwardOnly(true);
-  if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
-  Filas = 0;
-  double suma = 0;
-  while (q.next()) {
-    ++Filas;
-    for (int i = 0; i < q.record().count(); ++i) suma += q.value(i).toString().size();
-  }
-  return suma >= 0 ? Segundos(t) : 0;
-}
-
-void Linea(const char* Que, double Programa, double Floor, int Filas) {
-  std::printf("%-34s %9.3f s   suelo %8.3f s   x%.1f   (%d filas)\n", Que, Programa, Floor,
-              Floor > 0 ? Programa / Floor : 0.0, Filas);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PrepararPlataformaBanco();
   QGuiApplication app(argc, argv);
-  PrepararEntornoPrueba();
-  const QString motor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("local");
-  const int bloques = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
   try {
-    LeerCatalogoAnoTrabajo();
-    TEmpresaPantalla e(motor == QLatin1String("firebird") ? mbFirebird : mbLocal);
-    e.App().Moneda = MoEuros;
+    TEmpresaPantalla e(argumentos.MotorBD());
+    CrearAnoBanco(e, argumentos);
     QElapsedTimer t;
-    t.start();
-    const int lineas = CrearAnoTrabajo(e, {.Bloques = bloques});
-    std::printf("%s: año de trabajo de %d apuntes creado en %.1f s\n", qPrintable(motor), lineas, Segundos(t));
 
     TSeleccionLibroIVA s;
     s.FechaInicial = 20150101;
     s.FechaFinal = 20151231;
+    const auto trabajo = BaseTrabajoBanco(e, {40});
+    QList<TFilaLibroIVA> filas40;
     auto rellenar = [&](bool Renumerando) {
       if (Renumerando) RenumerarExpedidas(s.FechaInicial, s.FechaFinal, {});
       bool cortado = false;
-      return ProcesarLibroIVA(LeerFacturasLibroIVA(CondicionAsientos(s), 1, 1), {}, {}, cortado).size();
+      e.App().InicializarFicheroTemporal(40);
+      filas40 = ProcesarLibroIVA(LeerFacturasLibroIVA(CondicionAsientos(s), 1, 1), {}, {}, cortado);
+      GrabarLibroIVA(e.App(), filas40);
+    };
+    // The listing the screen chooses: with the surcharge columns when any
+    // row carries a surcharge.
+    QTemporaryDir carpeta;
+    int paginas = 0;
+    auto listar = [&](const QString& Nombre) {
+      bool recargo = false;
+      for (const TFilaLibroIVA& f : filas40) recargo = recargo || f.CuotaRecargo.toDouble() != 0;
+      TInforme informe;
+      informe.Fichero = 40;
+      informe.Horizontal = recargo;
+      informe.TipoLetra = QStringLiteral("Arial");
+      informe.TamanoLetra = 6;
+      informe.NoLineasTotal = true;
+      informe.Cabecera = DisenoListadoLibroIVA(recargo ? 1 : 2);
+      informe.Inicializar();
+      informe.Titulo = QStringLiteral("Libro de I.V.A.");
+      informe.RutaPDF = carpeta.filePath(Nombre);
+      informe.Listar(26, QStringLiteral("TIP,ORD"));
+      paginas = informe.TotalPaginas;
     };
     t.restart();
-    const qsizetype filas40 = rellenar(false);
+    rellenar(false);
     const double relleno = Segundos(t);
+    t.restart();
+    rellenar(false);
+    listar(QStringLiteral("LibroIVA.pdf"));
+    const double listado = Segundos(t);
     t.restart();
     rellenar(true);
     const double renumerado = Segundos(t);
+    t.restart();
+    rellenar(true);
+    listar(QStringLiteral("LibroIVARenumerado.pdf"));
+    const double listadoRenumerado = Segundos(t);
     const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
     int filas = 0;
     const double suelo =
@@ -91,9 +91,11 @@ int main(int argc, char** argv) {
                              "ORDER BY EJE, FEC, SER, COD")
                   .arg(tabla),
               filas);
-    Linea("Libro de I.V.A. (relleno)", relleno, suelo, filas);
-    Linea("Libro de I.V.A. (renumerado)", renumerado, suelo, filas);
-    std::printf("%-34s %lld filas del fichero 40\n", "", static_cast<long long>(filas40));
+    LineaBanco("Libro de I.V.A. (relleno)", relleno, suelo, filas);
+    LineaBanco("Libro de I.V.A. (renumerado)", renumerado, suelo, filas);
+    LineaBanco("Libro de I.V.A. (PDF)", listado, suelo, filas, QStringLiteral("%1 páginas").arg(paginas));
+    LineaBanco("Libro de I.V.A. (renumerado, PDF)", listadoRenumerado, suelo, filas);
+    std::printf("%-34s %lld filas del fichero 40\n", "", static_cast<long long>(filas40.size()));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

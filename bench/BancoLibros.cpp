@@ -9,7 +9,11 @@
 //   floor of one SQL pass over the same rows;
 // - the trial balance as screen 107 lists it at the subaccount level with
 //   every grouping level ticked, to a PDF, beside the floor of one SQL pass
-//   over the period's file-7 rows ordered by subaccount.
+//   over the period's file-7 rows ordered by subaccount;
+// - the monthly balances as screen 50 lists them (running balances of the
+//   accounts: the period's lines read in one ordered query and gathered,
+//   the rows of working file 41 written, the listing to a PDF), beside
+//   the floor of one SQL pass over the same rows ordered by subaccount.
 // Prints each time, the floor's and the ratio. It measures; it judges
 // nothing.
 //
@@ -18,65 +22,29 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
+#include "ArnesBanco.h"
 #include "accounting/CalculoBalance.h"
 #include "accounting/LibrosDiario.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/SaldosMensuales.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
-#include "support/AnoTrabajo.h"
-#include "support/Entorno.h"
-
-namespace {
-
-double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
-
-// One pass reading the rows of the query, every column touched.
-double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
-  QElapsedTimer t;
-  t.start();
-  QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
-  q.setForwardOnly(true);
-  if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
-  Filas = 0;
-  double suma = 0;
-  while (q.next()) {
-    ++Filas;
-    for (int i = 0; i < q.record().count(); ++i) suma += q.value(i).toString().size();
-  }
-  return suma >= 0 ? Segundos(t) : 0;
-}
-
-void Linea(const char* Que, double Programa, double Floor, int Filas) {
-  std::printf("%-28s %9.3f s   suelo %8.3f s   x%.1f   (%d filas)\n", Que, Programa, Floor,
-              Floor > 0 ? Programa / Floor : 0.0, Filas);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PrepararPlataformaBanco();
   QGuiApplication app(argc, argv);
-  PrepararEntornoPrueba();
-  const QString motor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("local");
-  const int bloques = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
   try {
-    LeerCatalogoAnoTrabajo();
-    TEmpresaPantalla e(motor == QLatin1String("firebird") ? mbFirebird : mbLocal);
-    e.App().Moneda = MoEuros;
+    TEmpresaPantalla e(argumentos.MotorBD());
+    CrearAnoBanco(e, argumentos);
     QElapsedTimer t;
-    t.start();
-    const int lineas = CrearAnoTrabajo(e, {.Bloques = bloques});
-    std::printf("%s: año de trabajo de %d apuntes creado en %.1f s\n", qPrintable(motor), lineas, Segundos(t));
 
     TSeleccionDiario s;
     s.Periodo = QStringLiteral("2015");
@@ -127,9 +95,9 @@ int main(int argc, char** argv) {
                                               "L.COD, L.LIN")
                                    .arg(tabla, nombres),
                                filas);
-    Linea("Libro de diario (páginas)", maqueta, suelo, filas);
-    Linea("Libro de diario (PDF)", diario, suelo, filas);
-    std::printf("%-28s %d páginas\n", "", informe.TotalPaginas);
+    LineaBanco("Libro de diario (páginas)", maqueta, suelo, filas);
+    LineaBanco("Libro de diario (PDF)", diario, suelo, filas);
+    std::printf("%-34s %d páginas\n", "", informe.TotalPaginas);
 
     t.restart();
     const QList<TLineaResumen> l = LeerLineasResumen(FiltroDiarioResumido(1, 20150101, 20151231, QString(), 0), {});
@@ -142,8 +110,8 @@ int main(int argc, char** argv) {
                              "NULL) AND FEC >= 20150101 AND FEC <= 20151231 ORDER BY EJE, FEC")
                   .arg(tabla),
               filas);
-    Linea("Diario resumido (sumas)", resumen, sueloResumen, filas);
-    std::printf("%-28s %lld filas resumidas\n", "", static_cast<long long>(r.size()));
+    LineaBanco("Diario resumido (sumas)", resumen, sueloResumen, filas);
+    std::printf("%-34s %lld filas resumidas\n", "", static_cast<long long>(r.size()));
 
     // The trial balance: the subaccounts file listed in code order, the
     // calculation's streams walked alongside it.
@@ -196,8 +164,43 @@ int main(int argc, char** argv) {
                              "AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) ORDER BY CTA")
                   .arg(tabla),
               filas);
-    Linea("Balance de sumas (PDF)", sumas, sueloSumas, filas);
-    std::printf("%-28s %d páginas\n", "", balance.TotalPaginas);
+    LineaBanco("Balance de sumas (PDF)", sumas, sueloSumas, filas);
+    std::printf("%-34s %d páginas\n", "", balance.TotalPaginas);
+
+    // The monthly balances: slot 1 read and gathered, file 41 written and
+    // listed in code order.
+    const auto trabajo = BaseTrabajoBanco(e, {41});
+    t.restart();
+    e.App().InicializarFicheroTemporal(41);
+    QList<TPeriodoSaldos> periodos = LeerPeriodosSaldos(QStringLiteral("2015"), e.App().BDatos);
+    TSeleccionSaldos m;
+    m.Nivel = 3;
+    m.Tipo = 1;
+    m.DigitosAuxiliar = ParametrosActual().DigitosAuxiliar;
+    TSaldosMensuales saldos;
+    saldos.Iniciar(m);
+    saldos.LeerPeriodos(periodos, {});
+    saldos.Grabar(e.App());
+    TInforme mensual;
+    mensual.Fichero = 41;
+    mensual.Horizontal = true;
+    mensual.TipoLetra = QStringLiteral("Arial");
+    mensual.TamanoLetra = 6;
+    mensual.Cabecera = DisenoListadoSaldos(1);
+    mensual.Inicializar();
+    mensual.Titulo = TituloSaldos(1, QStringLiteral("2015"));
+    mensual.RutaPDF = carpeta.filePath(QStringLiteral("SaldosMensuales.pdf"));
+    mensual.Listar(26, QStringLiteral("CTA"));
+    const double mensuales = Segundos(t);
+    const double sueloMensuales =
+        Suelo(e,
+              QStringLiteral("SELECT CTA, FEC, SER, COD, LIN, DEB, HAB, ASITIP FROM %1 WHERE EJE = '2015' AND "
+                             "FEC >= 20150101 AND FEC <= 20151231 AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) AND "
+                             "((ASITIP <> 4 AND ASITIP <> 5) OR ASITIP IS NULL) ORDER BY CTA, FEC, SER, COD, LIN")
+                  .arg(tabla),
+              filas);
+    LineaBanco("Saldos mensuales (PDF)", mensuales, sueloMensuales, filas,
+               QStringLiteral("%1 cuentas, %2 páginas").arg(saldos.Filas().size()).arg(mensual.TotalPaginas));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

@@ -46,6 +46,7 @@
 #include "ledger/P21.h"
 #include "ledger/P112.h"
 #include "ledger/P22.h"
+#include "ledger/P50.h"
 #include "ledger/P90.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -98,4 +99,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);
   Registro.Registrar(112, QStringLiteral("TF112"), &CrearPantalla<TF112>);
   Registro.Registrar(107, QStringLiteral("TF107"), &CrearPantalla<TF107>);
+  Registro.Registrar(50, QStringLiteral("TF50"), &CrearPantalla<TF50>);
 }

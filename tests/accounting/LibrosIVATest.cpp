@@ -7,17 +7,24 @@
 // invoices.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
 
 #include "accounting/LibrosIVA.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "data/AccesoRegistros.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/win/Rutas.h"
 #include "support/ImprimirQt.h"
 #include "support/LibroMinimo.h"
+#include "support/TablasCatalogo.h"
+#include "support/TrabajoCatalogo.h"
 
 namespace {
 
@@ -372,6 +379,7 @@ class LibroIVAMotores : public ::testing::TestWithParam<TMotorBD> {
     ReiniciarPeriodos();
     DatosPrincipal().Reiniciar();
     LeerCatalogoLibroMinimo();
+    for (int f : {40, 76}) tablas_catalogo::ColumnasInstaladas(f);
     e = std::make_unique<TEmpresaPantalla>(GetParam());
     e->App().Moneda = MoEuros;
     CrearLibroMinimo(*e);
@@ -501,6 +509,70 @@ TEST_P(LibroIVAMotores, LasSentenciasNoCrecenConLasFacturas) {
   const int con20 = sentencias();
   anadir(21, GetParam() == mbLocal ? 2000 : 200);
   EXPECT_EQ(sentencias(), con20);
+}
+
+// The whole fill as screen 22 runs it (file 40 emptied, the invoices read
+// and turned into rows, the rows written): on the company connection the
+// same statements for 20 invoices as for 2,000; on the working database
+// one statement more per row written, every insert inside the one
+// transaction of the fill.
+TEST_P(LibroIVAMotores, ElRellenoSoloCreceEnLasFilasEscritasYEnUnaTransaccion) {
+  struct TTraza {
+    sqlite3* Base = nullptr;
+    int Sentencias = 0, Inserciones = 0, FueraDeTransaccion = 0, Comienzos = 0, Confirmaciones = 0;
+  } traza;
+  TAplicacion& a = e->App();
+  // The working database with file 40 as the catalogue declares it.
+  QList<int> empresa = FicherosLibroMinimo();
+  empresa << 76;
+  const auto trabajo = BaseTrabajoCatalogo(a, {40}, empresa);
+  a.AbrirFicheroTemporal(40);
+  const QVariant h = BaseTemporales(a).driver()->handle();
+  ASSERT_EQ(qstrcmp(h.typeName(), "sqlite3*"), 0);
+  traza.Base = *static_cast<sqlite3* const*>(h.data());
+  sqlite3_trace_v2(
+      traza.Base, SQLITE_TRACE_STMT,
+      [](unsigned, void* Contexto, void* Sentencia, void*) {
+        auto* t = static_cast<TTraza*>(Contexto);
+        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(Sentencia))).trimmed().toUpper();
+        ++t->Sentencias;
+        if (sql.startsWith(QLatin1String("INSERT"))) {
+          ++t->Inserciones;
+          if (sqlite3_get_autocommit(t->Base)) ++t->FueraDeTransaccion;
+        }
+        if (sql.startsWith(QLatin1String("BEGIN"))) ++t->Comienzos;
+        if (sql.startsWith(QLatin1String("COMMIT"))) ++t->Confirmaciones;
+        return 0;
+      },
+      &traza);
+  struct TCuenta {
+    int Empresa = 0, Trabajo = 0, Filas = 0, Comienzos = 0, Confirmaciones = 0;
+  };
+  auto rellenar = [&] {
+    traza.Sentencias = traza.Inserciones = traza.Comienzos = traza.Confirmaciones = 0;
+    const int antes = e->Conexion()->SentenciasEjecutadas;
+    a.InicializarFicheroTemporal(40);
+    const QList<TFilaLibroIVA> filas = Procesar(LeerFacturasLibroIVA(CondicionAsientos(Ano(1, 0)), 1, 1));
+    GrabarLibroIVA(a, filas);
+    EXPECT_EQ(traza.Inserciones, filas.size());
+    return TCuenta{e->Conexion()->SentenciasEjecutadas - antes, traza.Sentencias, static_cast<int>(filas.size()),
+                   traza.Comienzos, traza.Confirmaciones};
+  };
+  auto anadir = [this](int Desde, int Hasta) {
+    for (int n = Desde; n <= Hasta; ++n) Factura(1000 + n, 20150101 + n % 28, 1, 0, n, 0, "", "B");
+  };
+  anadir(1, 20);
+  rellenar();  // the files are opened on the first run
+  const TCuenta con20 = rellenar();
+  anadir(21, GetParam() == mbLocal ? 2000 : 200);
+  const TCuenta muchas = rellenar();
+  sqlite3_trace_v2(traza.Base, 0, nullptr, nullptr);
+  EXPECT_GT(muchas.Filas, con20.Filas + 150);
+  EXPECT_EQ(muchas.Empresa, con20.Empresa);
+  EXPECT_EQ(muchas.Trabajo - muchas.Filas, con20.Trabajo - con20.Filas);
+  EXPECT_EQ(muchas.Comienzos, 1);
+  EXPECT_EQ(muchas.Confirmaciones, 1);
+  EXPECT_EQ(traza.FueraDeTransaccion, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LibroIVAMotores, ::testing::Values(mbLocal, mbFirebird),

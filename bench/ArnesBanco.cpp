@@ -1,0 +1,67 @@
+#include "ArnesBanco.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cstdio>
+
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "platform/db/ConexionBD.h"
+#include "support/AnoTrabajo.h"
+#include "support/Entorno.h"
+
+TMotorBD TArgumentosBanco::MotorBD() const { return Motor == QLatin1String("firebird") ? mbFirebird : mbLocal; }
+
+void PrepararPlataformaBanco() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+TArgumentosBanco IniciarBanco(int argc, char** argv) {
+  PrepararEntornoPrueba();
+  TArgumentosBanco a;
+  if (argc > 1) a.Motor = QString::fromLocal8Bit(argv[1]);
+  if (argc > 2) a.Bloques = QString::fromLocal8Bit(argv[2]).toInt();
+  LeerCatalogoAnoTrabajo();
+  return a;
+}
+
+int CrearAnoBanco(TEmpresaPantalla& e, const TArgumentosBanco& a) {
+  e.App().Moneda = MoEuros;
+  QElapsedTimer t;
+  t.start();
+  const int lineas = CrearAnoTrabajo(e, {.Bloques = a.Bloques});
+  std::printf("%s: año de trabajo de %d apuntes creado en %.1f s\n", qPrintable(a.Motor), lineas, Segundos(t));
+  return lineas;
+}
+
+std::unique_ptr<registros_prueba::TTemporalesPrueba> BaseTrabajoBanco(TEmpresaPantalla& e, const QList<int>& Trabajo) {
+  for (int f : Trabajo) tablas_catalogo::ColumnasInstaladas(f);
+  auto t = BaseTrabajoCatalogo(e.App(), Trabajo, FicherosAnoTrabajo());
+  for (int f : Trabajo) e.App().AbrirFicheroTemporal(f);
+  return t;
+}
+
+double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
+
+double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
+  QElapsedTimer t;
+  t.start();
+  QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
+  q.setForwardOnly(true);
+  if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
+  Filas = 0;
+  double suma = 0;
+  while (q.next()) {
+    ++Filas;
+    for (int i = 0; i < q.record().count(); ++i) suma += q.value(i).toString().size();
+  }
+  // The sum is used so that the reads are not left out.
+  return suma >= 0 ? Segundos(t) : 0;
+}
+
+void LineaBanco(const char* Que, double Programa, double Floor, int Filas, const QString& Extra) {
+  std::printf("%-34s %9.3f s   suelo %8.3f s   x%.1f   (%d filas%s)\n", Que, Programa, Floor,
+              Floor > 0 ? Programa / Floor : 0.0, Filas,
+              Extra.isEmpty() ? "" : qPrintable(QStringLiteral(", ") + Extra));
+}
