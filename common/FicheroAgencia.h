@@ -4,6 +4,7 @@
 // none after the last where the design says so), through a QSaveFile in
 // the folder given, so that a failure leaves the earlier file or none.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,6 +24,16 @@ bool EsNombreFicheroPlano(const QString& Nombre);
 // no file is then left behind (an earlier one stays as it was).
 bool EscribirFicheroAgencia(const QString& Carpeta, const QString& Nombre, const QStringList& Lineas,
                             TCodigoPagina Pagina, bool SinSaltoFinal);
+
+// The lines as the bytes of the file: each in the code page, CR LF after
+// every line (or none after the last when SinSaltoFinal).
+QByteArray BytesFicheroAgencia(const QStringList& Lineas, TCodigoPagina Pagina, bool SinSaltoFinal);
+
+// How writing a whole file at a full path ended. The bytes reach the disk
+// only when all of them were written: otherwise an earlier file of the same
+// name stays as it was, and no new file is left.
+enum class TGrabacionFichero { Grabado, NoCreado, NoGrabado };
+TGrabacionFichero GrabarBytesFichero(const QString& Fichero, const QByteArray& Bytes);
 
 // The file object the routine writes through: a QSaveFile on the path
 // given. Tests put one in its place that fails part of the way; an empty
