@@ -41,6 +41,7 @@
 #include "ledger/P19.h"
 #include "ledger/P193.h"
 #include "ledger/P183.h"
+#include "ledger/P185.h"
 #include "ledger/P107.h"
 #include "ledger/P20.h"
 #include "ledger/P21.h"
@@ -98,4 +99,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);
   Registro.Registrar(112, QStringLiteral("TF112"), &CrearPantalla<TF112>);
   Registro.Registrar(107, QStringLiteral("TF107"), &CrearPantalla<TF107>);
+  Registro.Registrar(185, QStringLiteral("TF185"), &CrearPantalla<TF185>);
 }
