@@ -301,8 +301,19 @@ bool ComprobarBorradoRemesa(const TRemesaPagos& Remesa, TRechazoRemesa& r) {
   return ComprobarPeriodoPosteado(Remesa.EjercicioConta, Remesa.Fecha, fecha.toInt(), r);
 }
 
-void GrabarRemesa(TRemesaPagos& Remesa) {
+bool AsignarOtraRemesa(TRemesaPagos& Remesa) {
+  if (!Confirma(QStringLiteral("El Registro ha sido grabado desde otro terminal"),
+                QStringLiteral("¿Desea que el programa le asigna otro Codigo?")))
+    return false;
+  Remesa.Codigo = SiguienteRemesa();
+  return true;
+}
+
+bool GrabarRemesa(TRemesaPagos& Remesa, bool Nueva) {
   TransaccionAsiento transaccion(true);
+  // Read inside the transaction: another workstation's remittance of the
+  // same number is not undone.
+  if (Nueva && ExisteRemesa(Remesa.Codigo)) return false;
   TRemesaPagos trabajo = Remesa;
   // The posting of the old remittance is replaced, not lost: its number
   // stays with the remittance.
@@ -371,6 +382,7 @@ void GrabarRemesa(TRemesaPagos& Remesa) {
   }
   transaccion.Confirmar();
   Remesa = trabajo;
+  return true;
 }
 
 void BorrarRemesa(const TRemesaPagos& Remesa) {

@@ -101,8 +101,15 @@ bool ComprobarBorradoRemesa(const TRemesaPagos& Remesa, TRechazoRemesa& Rechazo)
 // posted when SerieConta is given (EjercicioConta, SerieConta and
 // DocumentoConta then hold it) and the due dates marked. A refused posting
 // raises ErrorRechazo with its text, an engine error ErrorBaseDatos; either
-// way nothing of it stays written.
-void GrabarRemesa(TRemesaPagos& Remesa);
+// way nothing of it stays written. With Nueva (the number had no header
+// when the screen took it) a number another workstation saved meanwhile is
+// never written over: false, nothing written.
+bool GrabarRemesa(TRemesaPagos& Remesa, bool Nueva = false);
+// The number taken by another workstation: asks "El Registro ha sido
+// grabado desde otro terminal" / "¿Desea que el programa le asigna otro
+// Codigo?"; yes gives the remittance the next free number (true), no
+// leaves it (false).
+bool AsignarOtraRemesa(TRemesaPagos& Remesa);
 // The deletion as one unit: the entry (when posted), the marks of the due
 // dates, the lines and the header.
 void BorrarRemesa(const TRemesaPagos& Remesa);

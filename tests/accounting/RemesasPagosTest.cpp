@@ -179,6 +179,28 @@ TEST_P(RemesasPagos, UnAsientoRechazadoDeshaceTodaLaGrabacion) {
   EXPECT_EQ(Estado(), antes);
 }
 
+// Another workstation saves number 8 while this one holds it as new: the
+// save writes nothing over it, and the question gives the next number.
+TEST_P(RemesasPagos, UnNumeroGrabadoDesdeOtroPuestoNoSePisa) {
+  TRemesaPagos r = Remesa(SiguienteRemesa());
+  ASSERT_EQ(r.Codigo, 1);
+  Fila(73, {{"COD", 1}, {"FEC", 20240314}, {"CODENT", "57200001"}, {"TOT", 5.0}, {"REC", 0}});
+  const QStringList antes = Estado();
+  EXPECT_FALSE(GrabarRemesa(r, true));
+  EXPECT_EQ(Estado(), antes);
+  Mensajes().Responder(false);
+  EXPECT_FALSE(AsignarOtraRemesa(r));
+  EXPECT_EQ(r.Codigo, 1);
+  Mensajes().Responder(true);
+  ASSERT_TRUE(AsignarOtraRemesa(r));
+  EXPECT_EQ(r.Codigo, 2);
+  EXPECT_EQ(Mensajes().Textos().last(),
+            QStringLiteral("El Registro ha sido grabado desde otro terminal|¿Desea que el programa le asigna otro Codigo?"));
+  EXPECT_TRUE(GrabarRemesa(r, true));
+  EXPECT_EQ(Texto(73, "COD,FEC", "COD"), (QStringList{"1|20240314", "2|20240315"}));
+  EXPECT_EQ(Marcas(15, 1).section('|', 3, 3), QStringLiteral("2"));
+}
+
 struct CasoComprobacion {
   const char* Nombre;
   std::function<void(TRemesaPagos&, TConexionBD*, const QString&)> Cambio;
