@@ -8,6 +8,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/PlanCuentas.h"
 #include "accounting/Vencimientos.h"
+#include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
@@ -503,20 +504,22 @@ bool GenerarFicheroRemesa(qint64 Numero, int Norma, QString& Fichero) {
     MensajeAviso(QStringLiteral("La ruta para grabar el fichero no existe"));
     return false;
   }
-  TRemesaBanco remesa;
-  if (!LeerRemesaBanco(Numero, remesa)) return false;
-  if (sepa && remesa.Lineas.empty()) return false;
   const QString nombre = NombreFicheroRemesa(carpeta, empresa, Numero, Norma);
-  if (QFileInfo::exists(RutaPlataforma(nombre))) {
-    const QString mostrado = sepa ? QFileInfo(RutaPlataforma(nombre)).fileName() : nombre;
-    if (!Confirma(QStringLiteral("El fichero ") + mostrado + QStringLiteral(" ya existe"),
-                  QStringLiteral("¿Desea Sobreescribir el fichero?"))) {
-      if (!sepa) MensajeAviso(QStringLiteral("No se ha generado soporte magnetico"));
-      return false;
-    }
-  }
+  TRemesaBanco remesa;
   if (sepa) {
-    RNorma34SEPA orden = OrdenSEPARemesa(remesa, nombre);
+    // The order is filled under its progress window, closed before the
+    // questions.
+    RNorma34SEPA orden;
+    {
+      TVentanaProceso proceso(QStringLiteral("Generando Fichero de la Remesa"), false);
+      if (!LeerRemesaBanco(Numero, remesa) || remesa.Lineas.empty()) return false;
+      orden = OrdenSEPARemesa(remesa, nombre);
+    }
+    if (QFileInfo::exists(RutaPlataforma(nombre)) &&
+        !Confirma(QStringLiteral("El fichero ") + QFileInfo(RutaPlataforma(nombre)).fileName() +
+                      QStringLiteral(" ya existe"),
+                  QStringLiteral("¿Desea Sobreescribir el fichero?")))
+      return false;
     const bool hecho = Norma == 3 ? GenerarFicheroNorma34SEPA(orden) : GenerarXMLTransferenciasSEPA(orden);
     if (!hecho) {
       MensajeAviso(QStringLiteral("Error al Generar la Remesa"), orden.Errores.value(0));
@@ -526,17 +529,33 @@ bool GenerarFicheroRemesa(qint64 Numero, int Norma, QString& Fichero) {
     MensajeAviso(QStringLiteral("Remesa generada correctamente"), nombre);
     return true;
   }
+  if (!LeerRemesaBanco(Numero, remesa)) return false;
+  if (QFileInfo::exists(RutaPlataforma(nombre)) &&
+      !Confirma(QStringLiteral("El fichero ") + nombre + QStringLiteral(" ya existe"),
+                QStringLiteral("¿Desea Sobreescribir el fichero?"))) {
+    MensajeAviso(QStringLiteral("No se ha generado soporte magnetico"));
+    return false;
+  }
+  // The old file stays until the new one is complete.
   QByteArray bytes;
   QStringList errores;
-  const bool construido = Norma == 1 ? ConstruirNorma68(remesa, FechaHoy(), bytes, errores)
-                                     : ConstruirNorma34(remesa, FechaHoy(), bytes, errores);
+  bool construido = false;
+  TGrabacionFichero grabado = TGrabacionFichero::NoGrabado;
+  {
+    TVentanaProceso proceso(Norma == 1 ? QStringLiteral("Generando soporte magnético de la remesa")
+                                       : QStringLiteral("Generando fichero de la remesa bancaria"),
+                            false);
+    construido = Norma == 1 ? ConstruirNorma68(remesa, FechaHoy(), bytes, errores)
+                            : ConstruirNorma34(remesa, FechaHoy(), bytes, errores);
+    if (construido) grabado = GrabarBytesFichero(nombre, bytes);
+  }
   if (!construido) {
     MensajeAviso(Norma == 1 ? QStringLiteral("Error en la escritura del soporte magnético")
                             : QStringLiteral("Se ha producido un error al generar el fichero de la remesa"),
                  errores.value(0));
     return false;
   }
-  switch (GrabarBytesFichero(nombre, bytes)) {
+  switch (grabado) {
     case TGrabacionFichero::Grabado:
       break;
     case TGrabacionFichero::NoCreado:

@@ -11,10 +11,12 @@
 #include "ContabilizacionPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RemesasPagos.h"
+#include "common/FicheroAgencia.h"
 #include "common/Mensajes.h"
 #include "data/Consultas.h"
 #include "support/EmpresaPequena.h"
 #include "support/FicheroDorado.h"
+#include "support/FicheroQueFalla.h"
 #include "support/MensajesGuionados.h"
 #include "support/ValidacionXML.h"
 
@@ -278,6 +280,8 @@ TEST_P(RemesasPagos, LosFicherosDelBancoSeEscribenEnLaCarpetaDeLaEmpresa) {
   ASSERT_TRUE(GenerarFicheroRemesa(7, 2, fichero));
   EXPECT_EQ(fichero, carpeta.path() + QStringLiteral("/EMP100007.Q34"));
   EXPECT_EQ(Mensajes().Textos().last(), QStringLiteral("Se ha generado el fichero de la remesa|") + fichero);
+  EXPECT_EQ(Mensajes().textosProceso.value(0), QStringLiteral("Generando fichero de la remesa bancaria"));
+  EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);
   QFile f(fichero);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll().size(), 740);
@@ -296,6 +300,31 @@ TEST_P(RemesasPagos, LosFicherosDelBancoSeEscribenEnLaCarpetaDeLaEmpresa) {
 
   ASSERT_TRUE(GenerarFicheroRemesa(7, 3, fichero));
   EXPECT_EQ(QFileInfo(fichero).size(), 3010);
+}
+
+// A disk that fills part of the way: the message of the standard, and the
+// earlier file stays whole.
+TEST_P(RemesasPagos, UnaEscrituraQueFallaDejaElFicheroAnterior) {
+  TRemesaPagos r = Remesa();
+  GrabarRemesa(r);
+  const QString nombre = carpeta.path() + QStringLiteral("/EMP100007.Q68");
+  {
+    QFile f(nombre);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("anterior");
+  }
+  EstablecerFabricaFicheroAgencia([](const QString& f) { return std::make_unique<TFicheroQueFalla>(f, 300); });
+  Mensajes().Responder(true);
+  QString fichero;
+  EXPECT_FALSE(GenerarFicheroRemesa(7, 1, fichero));
+  EstablecerFabricaFicheroAgencia({});
+  EXPECT_EQ(Mensajes().Textos().last(), QStringLiteral("Error en la escritura del soporte magnético|"));
+  QFile f(nombre);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("anterior"));
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"EMP100007.Q68"});
+  // The remittance saved before stays saved.
+  EXPECT_TRUE(ExisteRemesa(7));
 }
 
 TEST_P(RemesasPagos, LaCarpetaYElFicheroExistenteSeComprueban) {
