@@ -371,3 +371,31 @@ const auto kNombreMotor = [](const ::testing::TestParamInfo<TMotorBD>& i) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, RemesasPagos, kMotores, kNombreMotor);
 INSTANTIATE_TEST_SUITE_P(Motores, ComprobacionesRemesa, kMotores, kNombreMotor);
+
+// On SQL Server the pending payments are one SELECT with the supplier and
+// the due-date type joined; every typed value is bound, none is SQL text.
+TEST(SentenciasSqlServer, RecibosPendientesConValoresEnlazados) {
+  TBusquedaRecibos b;
+  b.Periodo = QStringLiteral("2024");
+  b.Serie = QStringLiteral("1' OR '1'='1");
+  b.DocumentoInicial = 10;
+  b.FechaFinal = 20240331;
+  b.Documento = 4;
+  b.Tipo = QStringLiteral("R");
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = QStringLiteral("EMP1027");
+  p.Campos = QStringLiteral("EJE,SER,DOC,NUM,IMP,NOM_415_CLIPRO,CCC_415_CLIPRO");
+  p.Orden = QStringLiteral("EJE,SER,DOC,NUM");
+  p.Filtro = FiltroRecibosPendientes(b);
+  p.ClavesFichero = [](int) { return QStringList{"COD"}; };
+  const TSentenciaConsulta s = ConstruirConsulta(p);
+  EXPECT_FALSE(s.SQL.contains(QStringLiteral("OR '1'"))) << s.SQL.toStdString();
+  EXPECT_TRUE(s.SQL.contains(QStringLiteral("LEFT JOIN EMP1415 ON EMP1415.COD=EMP1027.CLIPRO"))) << s.SQL.toStdString();
+  EXPECT_TRUE(s.SQL.contains(QStringLiteral("LEFT JOIN EMP1028 ON EMP1028.COD=EMP1027.TIPVEN"))) << s.SQL.toStdString();
+  EXPECT_TRUE(s.SQL.endsWith(QStringLiteral("ORDER BY EMP1027.EJE,EMP1027.SER,EMP1027.DOC,EMP1027.NUM")))
+      << s.SQL.toStdString();
+  ASSERT_GE(s.Valores.size(), 6);
+  EXPECT_EQ(s.Valores.mid(0, 6), (QVariantList{QStringLiteral("2024"), QStringLiteral("1' OR '1'='1"), qlonglong(10),
+                                               20240331, 4, QStringLiteral("R")}));
+}
