@@ -18,14 +18,7 @@ bool escribir(const QString& carpeta, const QString& nombre, const QByteArray& b
   if (!EsNombreFicheroPlano(nombre)) return false;
   const QString ruta = RutaPlataforma(carpeta);
   if (ruta.isEmpty() || !QFileInfo(ruta).isDir()) return false;
-  const QString fichero = QDir(ruta).filePath(nombre);
-  std::unique_ptr<QSaveFile> salida = fabrica() ? fabrica()(fichero) : std::make_unique<QSaveFile>(fichero);
-  if (!salida || !salida->open(QIODevice::WriteOnly)) return false;
-  if (salida->write(bytes) != bytes.size()) {
-    salida->cancelWriting();
-    return false;
-  }
-  return salida->commit();
+  return GrabarBytesFichero(QDir(ruta).filePath(nombre), bytes) == TGrabacionFichero::Grabado;
 }
 
 }  // namespace
@@ -36,13 +29,30 @@ bool EsNombreFicheroPlano(const QString& Nombre) {
          !Nombre.contains(QChar(0));
 }
 
-bool EscribirFicheroAgencia(const QString& Carpeta, const QString& Nombre, const QStringList& Lineas,
-                            TCodigoPagina Pagina, bool SinSaltoFinal) {
+QByteArray BytesFicheroAgencia(const QStringList& Lineas, TCodigoPagina Pagina, bool SinSaltoFinal) {
   QByteArray bytes;
   for (qsizetype i = 0; i < Lineas.size(); ++i) {
     bytes += CodificarTexto(Lineas[i], Pagina);
     if (!SinSaltoFinal || i + 1 < Lineas.size()) bytes += "\r\n";
   }
+  return bytes;
+}
+
+TGrabacionFichero GrabarBytesFichero(const QString& Fichero, const QByteArray& Bytes) {
+  if (Fichero.isEmpty()) return TGrabacionFichero::NoCreado;
+  const QString ruta = RutaPlataforma(Fichero);
+  std::unique_ptr<QSaveFile> salida = fabrica() ? fabrica()(ruta) : std::make_unique<QSaveFile>(ruta);
+  if (!salida || !salida->open(QIODevice::WriteOnly)) return TGrabacionFichero::NoCreado;
+  if (salida->write(Bytes) != Bytes.size()) {
+    salida->cancelWriting();
+    return TGrabacionFichero::NoGrabado;
+  }
+  return salida->commit() ? TGrabacionFichero::Grabado : TGrabacionFichero::NoGrabado;
+}
+
+bool EscribirFicheroAgencia(const QString& Carpeta, const QString& Nombre, const QStringList& Lineas,
+                            TCodigoPagina Pagina, bool SinSaltoFinal) {
+  const QByteArray bytes = BytesFicheroAgencia(Lineas, Pagina, SinSaltoFinal);
   if (escribir(Carpeta, Nombre, bytes)) return true;
   MensajeAviso(QStringLiteral("Se ha producido un error en el acceso a la ruta"));
   return false;

@@ -29,6 +29,15 @@ bool EscribirFicheroAgencia(const QString& Carpeta, const QString& Nombre, const
 // same way, showing nothing: false when it cannot, for the callers that
 // report it their own way.
 bool GrabarBytesFicheroAgencia(const QString& Carpeta, const QString& Nombre, const QByteArray& Bytes);
+// The lines as the bytes of the file: each in the code page, CR LF after
+// every line (or none after the last when SinSaltoFinal).
+QByteArray BytesFicheroAgencia(const QStringList& Lineas, TCodigoPagina Pagina, bool SinSaltoFinal);
+
+// How writing a whole file at a full path ended. The bytes reach the disk
+// only when all of them were written: otherwise an earlier file of the same
+// name stays as it was, and no new file is left.
+enum class TGrabacionFichero { Grabado, NoCreado, NoGrabado };
+TGrabacionFichero GrabarBytesFichero(const QString& Fichero, const QByteArray& Bytes);
 
 // The file object the routine writes through: a QSaveFile on the path
 // given. Tests put one in its place that fails part of the way; an empty

@@ -41,6 +41,7 @@
 #include "ledger/P19.h"
 #include "ledger/P193.h"
 #include "ledger/P183.h"
+#include "ledger/P185.h"
 #include "ledger/P107.h"
 #include "ledger/P20.h"
 #include "ledger/P21.h"
@@ -100,4 +101,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(112, QStringLiteral("TF112"), &CrearPantalla<TF112>);
   Registro.Registrar(107, QStringLiteral("TF107"), &CrearPantalla<TF107>);
   Registro.Registrar(50, QStringLiteral("TF50"), &CrearPantalla<TF50>);
+  Registro.Registrar(185, QStringLiteral("TF185"), &CrearPantalla<TF185>);
 }
