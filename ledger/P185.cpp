@@ -1,5 +1,7 @@
 #include "ledger/P185.h"
 
+#include <algorithm>
+
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/ParametrosProtegidos.h"
 #include "common/Errores.h"
@@ -47,6 +49,8 @@ TF185::TF185(QWidget* Propietario) : TFormulario(Propietario) {
                         {.Name = QStringLiteral("RutaPagos"), .Left = 10, .Top = 105,
                          .Titulo = QStringLiteral("Ruta de Grabación de Remesas de pagos"), .TituloEsp = 250,
                          .LongitudEdit = 40, .WidthEntrada = 180});
+  // Wide enough for the folder field with its button, margin included.
+  resize(std::max(width(), RutaPagos->geometry().right() + 1 + 10), height());
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 12,
                    .Botones = BotonesF185(),
