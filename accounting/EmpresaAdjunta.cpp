@@ -1,0 +1,81 @@
+#include "accounting/EmpresaAdjunta.h"
+
+#include <QStringList>
+
+#include "app/Aplicacion.h"
+#include "app/CodigoEmpresa.h"
+#include "common/FuncionesNumeros.h"
+#include "data/Configuracion.h"
+#include "platform/db/ConexionBD.h"
+
+namespace {
+
+const QChar kSep(0x00FF);
+
+// The allowed users of a registry line ("3_7_12"): none listed lets every
+// user in, the administrator (0) too.
+bool UsuarioAdmitido(int NumeroUsuario, const QString& Usuarios) {
+  if (NumeroUsuario < 1) return true;
+  const QStringList items = Usuarios.split(QLatin1Char('_'));
+  if (items.size() < 2 && TextoAEntero(Usuarios.trimmed()) == 0) return true;
+  for (const QString& i : items)
+    if (!i.trimmed().isEmpty() && TextoAEntero(i.trimmed()) == NumeroUsuario) return true;
+  return false;
+}
+
+QString Disco(const TAplicacion& a) { return a.DiscoDatos.isEmpty() ? a.DiscoPrograma : a.DiscoDatos; }
+
+}  // namespace
+
+TEmpresaAdjunta::TEmpresaAdjunta(TAplicacion& Aplicacion, const QString& Codigo, const QList<int>& Ficheros,
+                                 const QString& Programa)
+    : a(Aplicacion), programa(Programa) {
+  numeroPrograma = a.NumeroProgramaCodigo(programa);
+  if (numeroPrograma < 1 || numeroPrograma > 100) return;
+  base = numeroPrograma * 1000;
+  // Whatever the range held belongs to an earlier attachment.
+  Liberar();
+  if (!CodigoEmpresaValido(Codigo)) return;
+  QString linea;
+  LeerConfiguracionActual(programa, QStringLiteral("BD") + Codigo, linea);
+  if (!UsuarioAdmitido(a.NumeroUsuario, linea.split(kSep).value(8))) return;
+  try {
+    abierta = a.BuscarAplicacion(programa, Disco(a), Codigo);
+    for (int n : Ficheros)
+      if (abierta && !AbrirFichero(n)) abierta = false;
+    if (!abierta) Liberar();
+  } catch (...) {
+    Liberar();
+    throw;
+  }
+}
+
+TEmpresaAdjunta::~TEmpresaAdjunta() {
+  if (base > 0) Liberar();
+}
+
+bool TEmpresaAdjunta::AbrirFichero(int n) {
+  if (!abierta || n < 1 || n >= 1000) return false;
+  return !a.AbrirFicheroAplicacion(base + n);
+}
+
+void TEmpresaAdjunta::Liberar() {
+  abierta = false;
+  // The numbers first: closing a file frees its slot.
+  QList<int> abiertos;
+  for (int i = 1; i <= a.TablaFic && i <= a.IndiceFic.Ultimo(); ++i)
+    if (a.IndiceFic[i] > base && a.IndiceFic[i] < base + 1000) abiertos.append(a.IndiceFic[i]);
+  for (int f : abiertos) {
+    try {
+      a.CerrarFichero(f);
+    } catch (const std::exception&) {
+    }
+  }
+  if (a.BasedeDatosIBExt[numeroPrograma]) {
+    try {
+      a.BasedeDatosIBExt[numeroPrograma]->Close();
+    } catch (const std::exception&) {
+    }
+  }
+  a.ExisteAplicacion[numeroPrograma] = false;
+}

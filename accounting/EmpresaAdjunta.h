@@ -1,0 +1,49 @@
+#pragma once
+// Another company's database for the length of one piece of work (the
+// opening from a previous company, the payment documents, the payroll
+// link): the company code checked as a plain code (anything else counts as
+// missing), the user's access to it checked on its registry line (its
+// allowed users), its database attached through the engine as the program's
+// second database, and its files opened as the program's file range plus n
+// (8000 + n for the accounting program, 1000 + n for payroll). On leaving,
+// also when an error is thrown, every file of that range is closed, the
+// engine's connection to it released and ExisteAplicacion cleared. No path
+// is ever built from the code: the engine's connection alone reaches it.
+
+#include <QList>
+#include <QString>
+
+class TAplicacion;
+
+class TEmpresaAdjunta {
+ public:
+  // Attaches company Codigo of program Programa and opens its files
+  // Ficheros (numbers below 1000) as Base() + n. Not attached (Abierta()
+  // false, nothing left open) when the code is not valid, the user may not
+  // use the company, its database is not there, or one of the files cannot
+  // be opened. A company without a registry line has no user restriction.
+  // Engine errors reach the caller after everything is released.
+  TEmpresaAdjunta(TAplicacion& Aplicacion, const QString& Codigo, const QList<int>& Ficheros = {},
+                  const QString& Programa = QStringLiteral("DUVURO"));
+  ~TEmpresaAdjunta();
+  TEmpresaAdjunta(const TEmpresaAdjunta&) = delete;
+  TEmpresaAdjunta& operator=(const TEmpresaAdjunta&) = delete;
+
+  bool Abierta() const { return abierta; }
+  // The program's file range: 1000 times its number (8000 for DUVURO).
+  int Base() const { return base; }
+  // The attached company's file n as the application numbers it.
+  int Fichero(int n) const { return base + n; }
+  // Opens one more file n of the attached company; false when not attached
+  // or the file cannot be opened.
+  bool AbrirFichero(int n);
+
+ private:
+  void Liberar();
+
+  TAplicacion& a;
+  QString programa;
+  int numeroPrograma = 0;
+  int base = 0;
+  bool abierta = false;
+};
