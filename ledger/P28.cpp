@@ -7,15 +7,20 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 
-TF28::TF28(QWidget* Propietario) : TPantallaCierre(TAsientoFinal::Cierre, Propietario) {}
+TF28::TF28(QWidget* Propietario) : TPantallaCierre(TAsientoFinal::Cierre, Propietario) {
+  // The hand-over holds only while the screen is being opened: kept for
+  // the first activation.
+  const TDatosPrincipal& dp = DatosPrincipal();
+  PeriodoEntregado = dp.EjercicioPaso;
+  LibroEntregado = dp.FichaPaso == 2 ? 2 : 1;
+}
 
 void TF28::PrimeraVez() {
   TPantallaCierre::PrimeraVez();
-  const TDatosPrincipal& dp = DatosPrincipal();
-  if (dp.EjercicioPaso.isEmpty()) return;
-  Doble->setValor(dp.FichaPaso == 2 ? 2 : 1);
+  if (PeriodoEntregado.isEmpty()) return;
+  Doble->setValor(LibroEntregado);
   DobleSalidaconCambio();
-  Periodo->setText(dp.EjercicioPaso);
+  Periodo->setText(PeriodoEntregado);
   Barra1->SalidaCampoClave(1, Barra1);
   PeriodoSalidaconCambio();
 }

@@ -15,4 +15,8 @@ class TF28 : public TPantallaCierre {
 
  protected:
   void PrimeraVez() override;
+
+ private:
+  QString PeriodoEntregado;
+  int LibroEntregado = 1;
 };

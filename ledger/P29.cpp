@@ -34,7 +34,7 @@ void TF29::TrasGenerar() {
   if (!a) return;
   // The period and ledger are handed over only while screen 28 opens.
   TPasoPantalla paso;
-  paso.EjercicioPaso = CodigoPeriodo();
-  paso.FichaPaso = LibroDoble() ? 2 : 1;
+  paso.EjercicioPaso = PeriodoGrabado;
+  paso.FichaPaso = DobleGrabado ? 2 : 1;
   a->EntrarenOpcion(28, paso);
 }

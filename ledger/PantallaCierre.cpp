@@ -42,14 +42,14 @@ TEntrada* CampoImporte(TFormulario* f, const char* Nombre, int Barra, const char
 
 TEntrada* CampoSerie(TFormulario* f, const char* Nombre, const char* Campo, int Left, bool Visible) {
   return new TEntrada(f, f,
-                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = 78, .Barra = 1,
+                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = 118, .Barra = 1,
                        .Field = QString::fromLatin1(Campo), .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
                        .TituloEsp = 60, .EdicionWidth = 60, .Enabled = false, .Visible = Visible});
 }
 
 TEntrada* CampoDocumento(TFormulario* f, const char* Nombre, const char* Campo, int Left, bool Visible) {
   return new TEntrada(f, f,
-                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = 78, .Barra = 1,
+                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = 118, .Barra = 1,
                        .Field = QString::fromLatin1(Campo), .Tipo = Entero, .LongitudEdit = 9,
                        .Titulo = QStringLiteral("Documento"), .TituloEsp = 80, .EdicionWidth = 80,
                        .Enabled = false, .Visible = Visible});
@@ -62,12 +62,12 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
   const bool existencias = Tipo == TAsientoFinal::Existencias;
   setObjectName(QStringLiteral("F%1").arg(Descriptor.Pantalla));
   setWindowTitle(TextoDe(Descriptor.Titulo));
-  resize(700, 580);
+  resize(700, 600);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Periodo = new TEntradaConsulta(this, this,
                                  {.Name = QStringLiteral("Periodo"),
                                   .Left = 10,
-                                  .Top = 50,
+                                  .Top = 90,
                                   .Barra = 1,
                                   .Field = QStringLiteral("COD"),
                                   .FicheroSalida = 20,
@@ -84,11 +84,11 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
     SerieB = CampoSerie(this, "SerieB", Descriptor.SerieDoble, 10, false);
     DocumentoB = CampoDocumento(this, "DocumentoB", Descriptor.DocumentoDoble, 150, false);
     Doble = OpcionesLedger(this, this, "Doble", QStringLiteral("Tipo Contabilidad"),
-                           {QStringLiteral("Normal"), QStringLiteral("Contabilidad \"D\"")}, 400, 50, 110);
+                           {QStringLiteral("Normal"), QStringLiteral("Contabilidad \"D\"")}, 400, 118, 110);
   }
   BotonAsiento = new QPushButton(QStringLiteral("?"), this);
   BotonAsiento->setObjectName(QStringLiteral("BotonAsiento"));
-  BotonAsiento->setGeometry(350, 78, 24, 22);
+  BotonAsiento->setGeometry(350, 118, 24, 22);
   BotonAsiento->hide();
   Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
   Linea = new TEntrada(this, this,
@@ -101,7 +101,7 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
       this, this,
       {.Name = QStringLiteral("Subcuenta"),
        .Left = 10,
-       .Top = 120,
+       .Top = 160,
        .Barra = 2,
        .Field = QStringLiteral("CTA"),
        .Obligatorio = true,
@@ -118,19 +118,19 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
        .Titulo = QStringLiteral("Subcuenta"),
        .TituloEsp = 100});
   CampoDebe = CampoImporte(this, existencias ? "SaldoInicial" : "CampoDebe", 2, "SALDEU",
-                           existencias ? QStringLiteral("Saldo Inicial") : QStringLiteral("Debe"), 10, 148, true);
+                           existencias ? QStringLiteral("Saldo Inicial") : QStringLiteral("Debe"), 10, 188, true);
   CampoHaber = CampoImporte(this, existencias ? "SaldoFinal" : "CampoHaber", 2, "SALACR",
-                            existencias ? QStringLiteral("Saldo Final") : QStringLiteral("Haber"), 250, 148, true);
-  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 180, .Width = 670, .Lineas = 12});
+                            existencias ? QStringLiteral("Saldo Final") : QStringLiteral("Haber"), 250, 188, true);
+  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 220, .Width = 670, .Lineas = 12});
   Tabla1->setColumns({{QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
                       {QStringLiteral("NOMCTA"), QString(), 300, Qt::AlignLeft},
                       {QStringLiteral("SALDEU"), existencias ? QStringLiteral("Saldo inicial") : QStringLiteral("Debe"),
                        110, Qt::AlignRight},
                       {QStringLiteral("SALACR"), existencias ? QStringLiteral("Saldo final") : QStringLiteral("Haber"),
                        110, Qt::AlignRight}});
-  TotalDebe = CampoImporte(this, "TotalDebe", 1, "", QStringLiteral("Debe"), 10, 500, false);
-  TotalHaber = CampoImporte(this, "TotalHaber", 1, "", QStringLiteral("Haber"), 230, 500, false);
-  Descuadre = CampoImporte(this, "Descuadre", 1, "", QStringLiteral("DESCUADRE"), 450, 500, false);
+  TotalDebe = CampoImporte(this, "TotalDebe", 1, "", QStringLiteral("Debe"), 10, 540, false);
+  TotalHaber = CampoImporte(this, "TotalHaber", 1, "", QStringLiteral("Haber"), 230, 540, false);
+  Descuadre = CampoImporte(this, "Descuadre", 1, "", QStringLiteral("DESCUADRE"), 450, 540, false);
   if (existencias) {
     TotalDebe->hide();
     TotalHaber->hide();
@@ -353,6 +353,8 @@ void TPantallaCierre::Barra1OtrosProcesos() {
                                     : GenerarAsientoCierre(d, Lineas(), serie, documento, error);
   // A refusal rolls the period record's save back with it.
   if (!hecho) throw ErrorBaseDatos(error);
+  PeriodoGrabado = d.Periodo;
+  DobleGrabado = d.Doble;
   SerieGenerada = serie;
   DocumentoGenerado = documento;
   Grabado = true;
@@ -364,8 +366,8 @@ void TPantallaCierre::Barra1DespuesdeGrabar() {
   Grabado = false;
   if (Descriptor.Tipo == TAsientoFinal::Existencias) {
     // The stock screen stays open, showing what it stored.
-    if (!Borrado) {
-      LeerAsiento();
+    if (!Borrado && !PeriodoGrabado.isEmpty() && LeerPeriodo(PeriodoGrabado)) {
+      MostrarAsiento(LeerAsientoCierre(Descriptor.Tipo, PeriodoActual(), false));
       BotonAsiento->show();
     }
     return;

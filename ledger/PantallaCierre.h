@@ -83,7 +83,10 @@ class TPantallaCierre : public TFormulario {
   // After the generated message and before the screen closes.
   virtual void TrasGenerar();
 
-  // What the last save posted (shown after the commit).
+  // What the last save posted (shown after the commit): the bar has
+  // cleared the screen by then.
+  QString PeriodoGrabado;
+  bool DobleGrabado = false;
   QString SerieGenerada;
   int DocumentoGenerado = 0;
   bool Borrado = false;
