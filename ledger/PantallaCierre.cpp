@@ -1,5 +1,6 @@
 #include "ledger/PantallaCierre.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
@@ -128,10 +129,14 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
                        110, Qt::AlignRight},
                       {QStringLiteral("SALACR"), existencias ? QStringLiteral("Saldo final") : QStringLiteral("Haber"),
                        110, Qt::AlignRight}});
+  auto* totales = new QLabel(QStringLiteral("_______________ TOTALES _______________"), this);
+  totales->setObjectName(QStringLiteral("EtiquetaTotales"));
+  totales->setGeometry(10, 516, 400, 18);
   TotalDebe = CampoImporte(this, "TotalDebe", 1, "", QStringLiteral("Debe"), 10, 540, false);
   TotalHaber = CampoImporte(this, "TotalHaber", 1, "", QStringLiteral("Haber"), 230, 540, false);
   Descuadre = CampoImporte(this, "Descuadre", 1, "", QStringLiteral("DESCUADRE"), 450, 540, false);
   if (existencias) {
+    totales->hide();
     TotalDebe->hide();
     TotalHaber->hide();
     Descuadre->hide();

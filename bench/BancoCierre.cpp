@@ -1,0 +1,103 @@
+// The year-end benchmark: the working year (100,000 entry lines by
+// default) made on a fresh company, then the profit and loss and the
+// closing proposals of period "2015" calculated as screens 29 and 28
+// calculate them, each beside the floor of one SQL pass reading the same
+// file-7 rows in the same order. Prints the times, the floors' and the
+// ratios. It measures; it judges nothing.
+//
+//   banco_cierre [local|firebird] [blocks of 100 lines]
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cstdio>
+
+#include "accounting/CierreEjercicio.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "platform/db/ConexionBD.h"
+#include "support/AnoTrabajo.h"
+#include "support/Entorno.h"
+
+namespace {
+
+double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
+
+double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
+  QElapsedTimer t;
+  t.start();
+  QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
+  q.setForwardOnly(true);
+  if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
+  Filas = 0;
+  double suma = 0;
+  while (q.next()) {
+    ++Filas;
+    for (int i = 0; i < q.record().count(); ++i) suma += q.value(i).toString().size();
+  }
+  return suma >= 0 ? Segundos(t) : 0;
+}
+
+void Linea(const char* Nombre, double Tiempo, double Suelo, int Filas, int Lineas) {
+  std::printf("%-28s %9.3f s   suelo %8.3f s   x%.1f   (%d filas, %d líneas)\n", Nombre, Tiempo, Suelo,
+              Suelo > 0 ? Tiempo / Suelo : 0.0, Filas, Lineas);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  PrepararEntornoPrueba();
+  const QString motor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("local");
+  const int bloques = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+  try {
+    LeerCatalogoAnoTrabajo();
+    TEmpresaPantalla e(motor == QLatin1String("firebird") ? mbFirebird : mbLocal);
+    e.App().Moneda = MoEuros;
+    QElapsedTimer t;
+    t.start();
+    const int lineas = CrearAnoTrabajo(e, {.Bloques = bloques});
+    std::printf("%s: año de trabajo de %d apuntes creado en %.1f s\n", qPrintable(motor), lineas, Segundos(t));
+    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
+    const TPeriodosLeidos periodo = PeriodoActual();
+    const int digitos = ParametrosActual().DigitosPlan;
+    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
+    const QString nombres = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
+    const QString fechas = QStringLiteral("L.FEC >= %1 AND L.FEC <= %2 AND (L.DOB = '' OR L.DOB = ' ' OR L.DOB IS NULL)")
+                               .arg(periodo.FechaInicial)
+                               .arg(periodo.FechaFinal);
+    const QString resto = QString(qMax(digitos - 1, 0), QLatin1Char('0'));
+
+    t.restart();
+    const TAsientoCierre pyg = CalcularPerdidasGanancias(periodo, false, digitos, QStringLiteral("12900000"));
+    const double tiempoPyG = Segundos(t);
+    int filas = 0;
+    const double sueloPyG =
+        Suelo(e,
+              QStringLiteral("SELECT L.CTA, L.DEB, L.HAB, S.NOM FROM %1 L LEFT JOIN %2 S ON S.COD = L.CTA WHERE %3 "
+                             "AND L.CTA >= '6%4' AND L.CTA <= '7%5' ORDER BY L.CTA, L.FEC")
+                  .arg(tabla, nombres, fechas, resto, QString(qMax(digitos - 1, 0), QLatin1Char('9'))),
+              filas);
+    Linea("Pérdidas y Ganancias", tiempoPyG, sueloPyG, filas, int(pyg.Lineas.size()));
+
+    t.restart();
+    const TAsientoCierre cierre = CalcularCierre(periodo, false, digitos);
+    const double tiempoCierre = Segundos(t);
+    const double sueloCierre =
+        Suelo(e,
+              QStringLiteral("SELECT L.CTA, L.DEB, L.HAB, S.NOM FROM %1 L LEFT JOIN %2 S ON S.COD = L.CTA WHERE "
+                             "L.EJE = '2015' AND %3 AND L.CTA < '6%4' ORDER BY L.CTA, L.FEC")
+                  .arg(tabla, nombres, fechas, resto),
+              filas);
+    Linea("Cierre del Ejercicio", tiempoCierre, sueloCierre, filas, int(cierre.Lineas.size()));
+  } catch (const ErrorPrograma& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
+    return 1;
+  }
+  return 0;
+}
