@@ -10,7 +10,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "accounting/CierreEjercicio.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
 #include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
@@ -51,6 +53,41 @@ void Capturar(QWidget* w, const QString& nombre) {
   w->grab().save(QDir(carpeta).filePath(nombre));
 }
 
+// The year of the test on the open company: periods EJ24 and EJ25, the
+// subaccounts, three entries and the stock values, the automatic series.
+void Preparar() {
+  const int digitos = ParametrosActual().DigitosPlan;
+  const auto c = [digitos](const char* s) { return ExpandirCuenta(QString::fromLatin1(s), digitos); };
+  ParametrosActual().SerieAutomatica = QStringLiteral("AU");
+  InsertarRegistroConCampos(12, {QStringLiteral("1")}, {"PERGAN"}, {c("1291")});
+  InsertarRegistroConCampos(20, {QStringLiteral("EJ24")}, {"NOM", "INI", "FIN", "MON", "MES", "CER"},
+                            {QStringLiteral("Cierre 2024"), 20240101, 20241231, 2, QStringLiteral("P"), QString()});
+  InsertarRegistroConCampos(20, {QStringLiteral("EJ25")}, {"NOM", "INI", "FIN", "MON", "ANT"},
+                            {QStringLiteral("Cierre 2025"), 20250101, 20251231, 2, QStringLiteral("EJ24")});
+  for (const auto& [cod, nom, tip] :
+       {std::tuple{"1001", "Capital", 0}, std::tuple{"1291", "Resultado", 0}, std::tuple{"3001", "Mercaderías", 5},
+        std::tuple{"4301", "Cliente", 1}, std::tuple{"5721", "Banco", 4}, std::tuple{"6001", "Compras", 0},
+        std::tuple{"6101", "Variación", 0}, std::tuple{"7001", "Ventas", 0}}) {
+    const QString k = c(cod);
+    InsertarRegistroConCampos(415, {k}, {"NOM", "GRU", "SUB", "CTA", "TIP", "EXINEG", "EXIPOS"},
+                              {QString::fromUtf8(nom), k.left(1).toInt(), k.left(2).toInt(), k.left(3).toInt(), tip,
+                               tip == 5 ? c("6101") : QString(), tip == 5 ? c("6101") : QString()});
+  }
+  int cod = 0;
+  for (const auto& [fec, deb, hab, imp] :
+       {std::tuple{20240101, "5721", "1001", 10000.0}, std::tuple{20240315, "6001", "5721", 3000.0},
+        std::tuple{20240520, "4301", "7001", 5000.0}}) {
+    ++cod;
+    const QStringList clave{QStringLiteral("EJ24"), QStringLiteral("A"), QString::number(cod)};
+    InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("1")}, {"FEC", "CTA", "DEB", "HAB"},
+                              {fec, c(deb), imp, 0.0});
+    InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("2")}, {"FEC", "CTA", "DEB", "HAB"},
+                              {fec, c(hab), 0.0, imp});
+  }
+  InsertarRegistroConCampos(16, {c("3001"), QStringLiteral("EJ24")}, {"EXI0", "EXI13"}, {0.0, 800.0});
+
+}
+
 class ProgramaCierreEjercicioTest : public ::testing::TestWithParam<TMotorBD> {};
 
 TEST_P(ProgramaCierreEjercicioTest, ElAnoSeCierraDesdeLaCinta) {
@@ -61,35 +98,7 @@ TEST_P(ProgramaCierreEjercicioTest, ElAnoSeCierraDesdeLaCinta) {
   int lineas77 = -1, lineas29 = -1, lineas28 = -1, lineas27 = -1;
   QString descuadre28;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    const int digitos = ParametrosActual().DigitosPlan;
-    const auto c = [digitos](const char* s) { return ExpandirCuenta(QString::fromLatin1(s), digitos); };
-    ParametrosActual().SerieAutomatica = QStringLiteral("AU");
-    InsertarRegistroConCampos(12, {QStringLiteral("1")}, {"PERGAN"}, {c("1291")});
-    InsertarRegistroConCampos(20, {QStringLiteral("EJ24")}, {"NOM", "INI", "FIN", "MON", "MES", "CER"},
-                              {QStringLiteral("Cierre 2024"), 20240101, 20241231, 2, QStringLiteral("P"), QString()});
-    InsertarRegistroConCampos(20, {QStringLiteral("EJ25")}, {"NOM", "INI", "FIN", "MON", "ANT"},
-                              {QStringLiteral("Cierre 2025"), 20250101, 20251231, 2, QStringLiteral("EJ24")});
-    for (const auto& [cod, nom, tip] :
-         {std::tuple{"1001", "Capital", 0}, std::tuple{"1291", "Resultado", 0}, std::tuple{"3001", "Mercaderías", 5},
-          std::tuple{"4301", "Cliente", 1}, std::tuple{"5721", "Banco", 4}, std::tuple{"6001", "Compras", 0},
-          std::tuple{"6101", "Variación", 0}, std::tuple{"7001", "Ventas", 0}}) {
-      const QString k = c(cod);
-      InsertarRegistroConCampos(415, {k}, {"NOM", "GRU", "SUB", "CTA", "TIP", "EXINEG", "EXIPOS"},
-                                {QString::fromUtf8(nom), k.left(1).toInt(), k.left(2).toInt(), k.left(3).toInt(), tip,
-                                 tip == 5 ? c("6101") : QString(), tip == 5 ? c("6101") : QString()});
-    }
-    int cod = 0;
-    for (const auto& [fec, deb, hab, imp] :
-         {std::tuple{20240101, "5721", "1001", 10000.0}, std::tuple{20240315, "6001", "5721", 3000.0},
-          std::tuple{20240520, "4301", "7001", 5000.0}}) {
-      ++cod;
-      const QStringList clave{QStringLiteral("EJ24"), QStringLiteral("A"), QString::number(cod)};
-      InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("1")}, {"FEC", "CTA", "DEB", "HAB"},
-                                {fec, c(deb), imp, 0.0});
-      InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("2")}, {"FEC", "CTA", "DEB", "HAB"},
-                                {fec, c(hab), 0.0, imp});
-    }
-    InsertarRegistroConCampos(16, {c("3001"), QStringLiteral("EJ24")}, {"EXI0", "EXI13"}, {0.0, 800.0});
+    Preparar();
 
     // Stock: the proposal accepted, F1 posts it; the screen stays open.
     for (int n : {77, 29, 28, 27})
@@ -200,6 +209,61 @@ TEST_P(ProgramaCierreEjercicioTest, ElAnoSeCierraDesdeLaCinta) {
   EXPECT_TRUE(Mensajes().Textos().contains(
       QStringLiteral("El Asiento de Apertura ha sido generado con los siguientes datos|Serie: AU. Documento: 1")))
       << textos;
+}
+
+// Deleting from the screen: the stored entry shown without a question,
+// the deletion asked, the entry and its rows gone, a blank series and 0 in
+// the period record, the message, and the screen closed.
+TEST_P(ProgramaCierreEjercicioTest, BorrarDesdeLaPantalla) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+  QString generado, despues;
+  int lineas = -1;
+  bool asientoDespues = true, abierta = true;
+  QStringList textos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    if (LeerPeriodo(QStringLiteral("EJ24"))) {
+      TDatosCierre d;
+      d.Tipo = TAsientoFinal::PerdidasGanancias;
+      d.Periodo = QStringLiteral("EJ24");
+      d.SerieAutomatica = ParametrosActual().SerieAutomatica;
+      QString serie, error;
+      int documento = 0;
+      const TAsientoCierre pyg = CalcularPerdidasGanancias(PeriodoActual(), false, ParametrosActual().DigitosPlan,
+                                                           ParametroCierre("PERGAN"));
+      if (GenerarAsientoCierre(d, pyg, serie, documento, error)) generado = serie + '/' + QString::number(documento);
+    }
+    Mensajes().Limpiar();
+    principal.Cinta()->ClickenOpcion(29);
+    if (auto* f = qobject_cast<TF29*>(principal.Pantalla(29))) {
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("EJ24"));
+      Teclado::Salir();
+      lineas = f->FicheroTemporal->RecordCount();
+      Mensajes().Responder(true);
+      f->Barra1Funcion(2);
+      QCoreApplication::processEvents();
+      abierta = f->isVisible();
+      asientoDespues = LocalizarRegistro3Claves(6, QStringLiteral("EJ24"), QStringLiteral("AU"), 1);
+      if (LocalizarRegistro(20, QStringLiteral("EJ24"))) {
+        QVariant v;
+        LeerCampo(20, QStringLiteral("SERPER"), v);
+        despues = '[' + v.toString() + "]/" + Columna(20, "DOCPER");
+      }
+    }
+    textos = Mensajes().Textos();
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(generado, QStringLiteral("AU/1"));
+  EXPECT_EQ(lineas, 3);
+  EXPECT_EQ(textos, (QStringList{"¿Desea borrar el Asiento de Pérdidas y Ganancias ya generado?|",
+                                 "El Asiento de Pérdidas y Ganancias ha sido borrado|"}))
+      << textos.join('\n').toStdString();
+  EXPECT_FALSE(asientoDespues);
+  EXPECT_EQ(despues, QStringLiteral("[ ]/0"));
+  EXPECT_FALSE(abierta);
 }
 
 // Through the menu on the local engine; what the screens ask of the engine
