@@ -266,6 +266,42 @@ TEST_P(ProgramaCierreEjercicioTest, BorrarDesdeLaPantalla) {
   EXPECT_FALSE(abierta);
 }
 
+// Without a result subaccount in the parameters the calculation is refused
+// and nothing is proposed; without D-ledger access the ledger option is
+// not shown.
+TEST_P(ProgramaCierreEjercicioTest, SinCuentaDeResultadoNoSePropone) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+  int lineas = -1;
+  bool dobleOculto = false;
+  QStringList textos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    InsertarRegistroConCampos(12, {QStringLiteral("1")}, {"PERGAN"}, {QString()});
+    ParametrosActual().AccesoaB = false;
+    Mensajes().Limpiar();
+    principal.Cinta()->ClickenOpcion(29);
+    if (auto* f = qobject_cast<TF29*>(principal.Pantalla(29))) {
+      dobleOculto = f->Doble->isHidden();
+      Mensajes().Responder(true);
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("EJ24"));
+      Teclado::Salir();
+      lineas = f->FicheroTemporal->RecordCount();
+      textos = Mensajes().Textos();
+      Mensajes().Responder(true);
+      f->close();
+    }
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(dobleOculto);
+  EXPECT_EQ(lineas, 0);
+  EXPECT_EQ(textos, (QStringList{"El Asiento de Pérdidas y Ganancias no está calculado|¿Desea realizar el cálculo?",
+                                 "No se ha indicado la cuenta de Pérdidas y Ganancias en Parámetros|"}))
+      << textos.join('\n').toStdString();
+}
+
 // Through the menu on the local engine; what the screens ask of the engine
 // is tested on both engines by the closing engine's tests.
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaCierreEjercicioTest, ::testing::Values(mbLocal), NombreMotor);
