@@ -49,6 +49,10 @@
 #include "ledger/P22.h"
 #include "ledger/P50.h"
 #include "ledger/P90.h"
+#include "ledger/P27.h"
+#include "ledger/P28.h"
+#include "ledger/P29.h"
+#include "ledger/P77.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -102,4 +106,8 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(107, QStringLiteral("TF107"), &CrearPantalla<TF107>);
   Registro.Registrar(50, QStringLiteral("TF50"), &CrearPantalla<TF50>);
   Registro.Registrar(185, QStringLiteral("TF185"), &CrearPantalla<TF185>);
+  Registro.Registrar(27, QStringLiteral("TF27"), &CrearPantalla<TF27>);
+  Registro.Registrar(28, QStringLiteral("TF28"), &CrearPantalla<TF28>);
+  Registro.Registrar(29, QStringLiteral("TF29"), &CrearPantalla<TF29>);
+  Registro.Registrar(77, QStringLiteral("TF77"), &CrearPantalla<TF77>);
 }

@@ -7,6 +7,7 @@
 
 #include "ContabilizacionPrueba.h"
 #include "support/EmpresaPrueba.h"
+#include "support/EscrituraRechazada.h"
 #include "support/TablasCatalogo.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -45,20 +46,7 @@ class Cierre89 : public Contabilizacion {
   // A trigger that refuses a write (INSERT or UPDATE) on file f where the
   // condition on the new row holds.
   void RechazarEscritura(int f, const char* Accion, const QString& condicion) {
-    const QString accion = QString::fromLatin1(Accion);
-    if (GetParam() == mbLocal) {
-      bd->Conexion()->Ejecutar(QStringLiteral("CREATE TRIGGER FALLO%1%2 BEFORE %2 ON \"%3\" WHEN %4 BEGIN "
-                                              "SELECT RAISE(ABORT, 'fallo'); END")
-                                   .arg(f)
-                                   .arg(accion, Tabla(f), condicion));
-    } else {
-      if (!excepcionCreada) bd->Conexion()->Ejecutar(QStringLiteral("CREATE EXCEPTION RECHAZO 'rechazado'"));
-      excepcionCreada = true;
-      bd->Conexion()->Ejecutar(QStringLiteral("CREATE TRIGGER FALLO%1%2 FOR %3 BEFORE %2 AS BEGIN IF (%4) THEN "
-                                              "EXCEPTION RECHAZO; END")
-                                   .arg(f)
-                                   .arg(accion, Tabla(f), condicion));
-    }
+    RechazarEscrituraTabla(bd->Conexion(), Tabla(f), QString::number(f), Accion, condicion, excepcionCreada);
   }
 
   // An entry header of period 2015 and its lines, written straight.

@@ -1,0 +1,99 @@
+#pragma once
+// The screens of the year-end entries (27 opening, 28 closing, 29 profit
+// and loss, 77 stock regularisation) on one cycle: the period chosen, its
+// stored lines shown or a proposal calculated on request, the working
+// lines edited, the entry posted with the period record's save (F1) and
+// deleted with function 2. Each screen gives its descriptor
+// (accounting/CierreEjercicio.h) and its calculation; the posting, the
+// stored rows and the period columns are the closing engine's, one unit
+// inside the bar's save.
+
+#include <QString>
+
+#include "accounting/CierreEjercicio.h"
+#include "controls/Formulario.h"
+
+class QPushButton;
+class TBarra;
+class TClientDataSet;
+class TEntrada;
+class TEntradaConsulta;
+class TTabla;
+
+class TPantallaCierre : public TFormulario {
+  Q_OBJECT
+
+ public:
+  TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario);
+  ~TPantallaCierre() override;
+
+  const TDescriptorCierre& Descriptor;
+
+  TBarra* Barra1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* Serie = nullptr;
+  TEntrada* Documento = nullptr;
+  TEntrada* SerieB = nullptr;      // none for the stock
+  TEntrada* DocumentoB = nullptr;  // none for the stock
+  TEntrada* Doble = nullptr;       // none for the stock
+  QPushButton* BotonAsiento = nullptr;
+  TBarra* Barra2 = nullptr;
+  TTabla* Tabla1 = nullptr;
+  TEntrada* Linea = nullptr;
+  TEntrada* Nombre = nullptr;
+  TEntradaConsulta* Subcuenta = nullptr;
+  TEntrada* CampoDebe = nullptr;
+  TEntrada* CampoHaber = nullptr;
+  TEntrada* TotalDebe = nullptr;
+  TEntrada* TotalHaber = nullptr;
+  TEntrada* Descuadre = nullptr;
+
+  int FechaInicial = 0;
+  int FechaFinal = 0;
+  bool ProcesoBorrado = false;
+  int FicheroSubcuentas = 5;
+  TClientDataSet* FicheroTemporal = nullptr;
+  int NumeroTemporal = 0;
+
+  void PeriodoSalidaconCambio();
+  void DobleSalidaconCambio();
+  void Barra1AntesdeGrabar(bool& NoGrabar);
+  void Barra1OtrosProcesos();
+  void Barra1DespuesdeGrabar();
+  void Barra1Funcion(int Funcion);
+  void BotonAsientoClick();
+  // The proposal of the screen's entry, shown as the working lines.
+  virtual void CalcularAsiento() = 0;
+  void LeerAsiento();
+  void ActualizarTotales();
+
+  // The ledger chosen: true for the D ledger.
+  bool LibroDoble() const;
+  QString CodigoPeriodo() const;
+  // The working lines, in account order.
+  TAsientoCierre Lineas() const;
+  // The lines shown as the working lines, with their totals.
+  void MostrarAsiento(const TAsientoCierre& Asiento);
+  TDatosCierre DatosCierre() const;
+
+ protected:
+  void showEvent(QShowEvent* Evento) override;
+  void PrimeraVez() override;
+  void VaciarLineas();
+  // After the generated message and before the screen closes.
+  virtual void TrasGenerar();
+
+  // What the last save posted (shown after the commit): the bar has
+  // cleared the screen by then.
+  QString PeriodoGrabado;
+  bool DobleGrabado = false;
+  QString SerieGenerada;
+  int DocumentoGenerado = 0;
+  bool Borrado = false;
+  bool Grabado = false;
+
+ private:
+  void FormActivate();
+  void GrabarLinea();
+  void Cerrar();
+};

@@ -1,0 +1,309 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine: a year closed from the ribbon. Screen 77 posts the stock
+// regularisation and stays open; screen 29 posts the profit and loss and,
+// answered yes, goes on to screen 28 on the same period, which posts the
+// closing and closes the period; screen 27 opens the next period from the
+// closing lines. The period records keep their dates and locks, and each
+// screen is saved as a picture.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "accounting/CierreEjercicio.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
+#include "controls/Entrada.h"
+#include "data/InsertarRegistros.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "ledger/P27.h"
+#include "ledger/P28.h"
+#include "ledger/P29.h"
+#include "ledger/P77.h"
+#include "platform/db/ClientDataSet.h"
+#include "recordbar/EntradaConsulta.h"
+#include "shell/P00.h"
+#include "shell/RibbonVZK.h"
+#include "support/MensajesGuionados.h"
+#include "support/widgets/Teclado.h"
+#include "support/programa/EntornoPrograma.h"
+
+namespace {
+
+QString Columna(int Fichero, const char* c) {
+  QVariant v;
+  LeerCampo(Fichero, QString::fromLatin1(c), v);
+  return v.toString().trimmed();
+}
+
+bool EnCinta(TF00& principal, int Numero) {
+  for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
+    for (const TGrupoRibbon& g : p.Grupos)
+      for (const TBotonRibbon& b : g.Botones)
+        if (b.Numero == Numero) return !b.Desabilitado;
+  return false;
+}
+
+void Capturar(QWidget* w, const QString& nombre) {
+  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+  QDir().mkpath(carpeta);
+  w->grab().save(QDir(carpeta).filePath(nombre));
+}
+
+// The year of the test on the open company: periods EJ24 and EJ25, the
+// subaccounts, three entries and the stock values, the automatic series.
+void Preparar() {
+  const int digitos = ParametrosActual().DigitosPlan;
+  const auto c = [digitos](const char* s) { return ExpandirCuenta(QString::fromLatin1(s), digitos); };
+  ParametrosActual().SerieAutomatica = QStringLiteral("AU");
+  InsertarRegistroConCampos(12, {QStringLiteral("1")}, {"PERGAN"}, {c("1291")});
+  InsertarRegistroConCampos(20, {QStringLiteral("EJ24")}, {"NOM", "INI", "FIN", "MON", "MES", "CER"},
+                            {QStringLiteral("Cierre 2024"), 20240101, 20241231, 2, QStringLiteral("P"), QString()});
+  InsertarRegistroConCampos(20, {QStringLiteral("EJ25")}, {"NOM", "INI", "FIN", "MON", "ANT"},
+                            {QStringLiteral("Cierre 2025"), 20250101, 20251231, 2, QStringLiteral("EJ24")});
+  for (const auto& [cod, nom, tip] :
+       {std::tuple{"1001", "Capital", 0}, std::tuple{"1291", "Resultado", 0}, std::tuple{"3001", "Mercaderías", 5},
+        std::tuple{"4301", "Cliente", 1}, std::tuple{"5721", "Banco", 4}, std::tuple{"6001", "Compras", 0},
+        std::tuple{"6101", "Variación", 0}, std::tuple{"7001", "Ventas", 0}}) {
+    const QString k = c(cod);
+    InsertarRegistroConCampos(415, {k}, {"NOM", "GRU", "SUB", "CTA", "TIP", "EXINEG", "EXIPOS"},
+                              {QString::fromUtf8(nom), k.left(1).toInt(), k.left(2).toInt(), k.left(3).toInt(), tip,
+                               tip == 5 ? c("6101") : QString(), tip == 5 ? c("6101") : QString()});
+  }
+  int cod = 0;
+  for (const auto& [fec, deb, hab, imp] :
+       {std::tuple{20240101, "5721", "1001", 10000.0}, std::tuple{20240315, "6001", "5721", 3000.0},
+        std::tuple{20240520, "4301", "7001", 5000.0}}) {
+    ++cod;
+    const QStringList clave{QStringLiteral("EJ24"), QStringLiteral("A"), QString::number(cod)};
+    InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("1")}, {"FEC", "CTA", "DEB", "HAB"},
+                              {fec, c(deb), imp, 0.0});
+    InsertarRegistroConCampos(7, clave + QStringList{QStringLiteral("2")}, {"FEC", "CTA", "DEB", "HAB"},
+                              {fec, c(hab), 0.0, imp});
+  }
+  InsertarRegistroConCampos(16, {c("3001"), QStringLiteral("EJ24")}, {"EXI0", "EXI13"}, {0.0, 800.0});
+
+}
+
+class ProgramaCierreEjercicioTest : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaCierreEjercicioTest, ElAnoSeCierraDesdeLaCinta) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+
+  QStringList enCinta, abiertas, registro;
+  QString existencias, pyg, cierre, apertura, periodo24, periodo25;
+  int lineas77 = -1, lineas29 = -1, lineas28 = -1, lineas27 = -1;
+  QString descuadre28;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+
+    // Stock: the proposal accepted, F1 posts it; the screen stays open.
+    for (int n : {77, 29, 28, 27})
+      if (EnCinta(principal, n)) enCinta << QString::number(n);
+    principal.Cinta()->ClickenOpcion(77);
+    if (auto* f = qobject_cast<TF77*>(principal.Pantalla(77))) {
+      abiertas << QStringLiteral("77");
+      Mensajes().Responder(true);
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("EJ24"));
+      Teclado::Salir();
+      lineas77 = f->FicheroTemporal->RecordCount();
+      Capturar(f, QStringLiteral("Pantalla77.png"));
+      f->Periodo->Foco();
+      Teclado::Pulsar(Qt::Key_F1);
+      QCoreApplication::processEvents();
+      if (LocalizarRegistro(20, QStringLiteral("EJ24")))
+        existencias = Columna(20, "SEREXI") + '/' + Columna(20, "DOCEXI");
+      if (principal.Pantalla(77)) registro << QStringLiteral("77 abierta");
+      f->close();
+      QCoreApplication::processEvents();
+    }
+
+    // Profit and loss, then yes to going on: screen 28 on the same period.
+    principal.Cinta()->ClickenOpcion(29);
+    if (auto* f = qobject_cast<TF29*>(principal.Pantalla(29))) {
+      abiertas << QStringLiteral("29");
+      Mensajes().Responder(true);
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("EJ24"));
+      Teclado::Salir();
+      lineas29 = f->FicheroTemporal->RecordCount();
+      Capturar(f, QStringLiteral("Pantalla29.png"));
+      Mensajes().Responder(true);  // go on with the closing
+      Mensajes().Responder(true);  // calculate it
+      f->Periodo->Foco();
+      Teclado::Pulsar(Qt::Key_F1);
+      QCoreApplication::processEvents();
+      if (LocalizarRegistro(20, QStringLiteral("EJ24")))
+        pyg = Columna(20, "SERPER") + '/' + Columna(20, "DOCPER");
+    }
+    if (auto* f = qobject_cast<TF28*>(principal.Pantalla(28))) {
+      abiertas << QStringLiteral("28");
+      registro << QStringLiteral("28 en ") + f->Periodo->Text().trimmed();
+      lineas28 = f->FicheroTemporal->RecordCount();
+      descuadre28 = QString::number(f->TotalDebe->Valor().toDouble(), 'f', 2) + '/' +
+                    QString::number(f->TotalHaber->Valor().toDouble(), 'f', 2) + '/' +
+                    QString::number(f->Descuadre->Valor().toDouble(), 'f', 2);
+      Capturar(f, QStringLiteral("Pantalla28.png"));
+      f->Periodo->Foco();
+      Teclado::Pulsar(Qt::Key_F1);
+      QCoreApplication::processEvents();
+      if (LocalizarRegistro(20, QStringLiteral("EJ24"))) {
+        cierre = Columna(20, "SERCIE") + '/' + Columna(20, "DOCCIE") + '/' + Columna(20, "CER");
+        periodo24 = Columna(20, "INI") + '/' + Columna(20, "FIN") + '/' + Columna(20, "MON") + '/' +
+                    Columna(20, "MES") + '/' + Columna(20, "NOM");
+      }
+    }
+
+    // The opening of the next period.
+    principal.Cinta()->ClickenOpcion(27);
+    if (auto* f = qobject_cast<TF27*>(principal.Pantalla(27))) {
+      abiertas << QStringLiteral("27");
+      Mensajes().Responder(true);
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("EJ25"));
+      Teclado::Salir();
+      lineas27 = f->FicheroTemporal->RecordCount();
+      Capturar(f, QStringLiteral("Pantalla27.png"));
+      f->Periodo->Foco();
+      Teclado::Pulsar(Qt::Key_F1);
+      QCoreApplication::processEvents();
+      if (LocalizarRegistro(20, QStringLiteral("EJ25"))) {
+        apertura = Columna(20, "SERAPE") + '/' + Columna(20, "DOCAPE");
+        periodo25 = Columna(20, "INI") + '/' + Columna(20, "ANT");
+      }
+    }
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  const std::string textos = Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(enCinta, (QStringList{"77", "29", "28", "27"}));
+  EXPECT_EQ(abiertas, (QStringList{"77", "29", "28", "27"})) << textos;
+  EXPECT_EQ(lineas77, 1);
+  EXPECT_EQ(existencias, QStringLiteral("AU/1")) << textos;
+  // Stock subaccount, purchases, variation, sales and the result.
+  EXPECT_EQ(lineas29, 4) << textos;
+  EXPECT_EQ(pyg, QStringLiteral("AU/2")) << textos;
+  EXPECT_EQ(lineas28, 5) << textos;
+  EXPECT_EQ(descuadre28, QStringLiteral("12800.00/12800.00/0.00"));
+  EXPECT_EQ(cierre, QStringLiteral("AU/3/*")) << textos;
+  // The period record's save wrote only its own columns.
+  EXPECT_EQ(periodo24, QStringLiteral("20240101/20241231/2/P/Cierre 2024"));
+  EXPECT_EQ(lineas27, 5) << textos;
+  EXPECT_EQ(apertura, QStringLiteral("AU/1")) << textos;
+  EXPECT_EQ(periodo25, QStringLiteral("20250101/EJ24"));
+  EXPECT_TRUE(registro.contains(QStringLiteral("77 abierta")));
+  EXPECT_TRUE(registro.contains(QStringLiteral("28 en EJ24")));
+  EXPECT_TRUE(Mensajes().Textos().contains(
+      QStringLiteral("El Asiento de Pérdidas y Ganancias ha sido generado con los siguientes datos|Serie: AU. "
+                     "Documento: 2")))
+      << textos;
+  EXPECT_TRUE(Mensajes().Textos().contains(
+      QStringLiteral("El Asiento de Cierre ha sido generado con los siguientes datos|Serie: AU. Documento: 3")))
+      << textos;
+  EXPECT_TRUE(Mensajes().Textos().contains(
+      QStringLiteral("El Asiento de Apertura ha sido generado con los siguientes datos|Serie: AU. Documento: 1")))
+      << textos;
+}
+
+// Deleting from the screen: the stored entry shown without a question,
+// the deletion asked, the entry and its rows gone, a blank series and 0 in
+// the period record, the message, and the screen closed.
+TEST_P(ProgramaCierreEjercicioTest, BorrarDesdeLaPantalla) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+  QString generado, despues;
+  int lineas = -1;
+  bool asientoDespues = true, abierta = true;
+  QStringList textos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    if (LeerPeriodo(QStringLiteral("EJ24"))) {
+      TDatosCierre d;
+      d.Tipo = TAsientoFinal::PerdidasGanancias;
+      d.Periodo = QStringLiteral("EJ24");
+      d.SerieAutomatica = ParametrosActual().SerieAutomatica;
+      QString serie, error;
+      int documento = 0;
+      const TAsientoCierre pyg = CalcularPerdidasGanancias(PeriodoActual(), false, ParametrosActual().DigitosPlan,
+                                                           ParametroCierre("PERGAN"));
+      if (GenerarAsientoCierre(d, pyg, serie, documento, error)) generado = serie + '/' + QString::number(documento);
+    }
+    Mensajes().Limpiar();
+    principal.Cinta()->ClickenOpcion(29);
+    if (auto* f = qobject_cast<TF29*>(principal.Pantalla(29))) {
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("EJ24"));
+      Teclado::Salir();
+      lineas = f->FicheroTemporal->RecordCount();
+      Mensajes().Responder(true);
+      f->Barra1Funcion(2);
+      QCoreApplication::processEvents();
+      abierta = f->isVisible();
+      asientoDespues = LocalizarRegistro3Claves(6, QStringLiteral("EJ24"), QStringLiteral("AU"), 1);
+      if (LocalizarRegistro(20, QStringLiteral("EJ24"))) {
+        QVariant v;
+        LeerCampo(20, QStringLiteral("SERPER"), v);
+        despues = '[' + v.toString() + "]/" + Columna(20, "DOCPER");
+      }
+    }
+    textos = Mensajes().Textos();
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(generado, QStringLiteral("AU/1"));
+  EXPECT_EQ(lineas, 3);
+  EXPECT_EQ(textos, (QStringList{"¿Desea borrar el Asiento de Pérdidas y Ganancias ya generado?|",
+                                 "El Asiento de Pérdidas y Ganancias ha sido borrado|"}))
+      << textos.join('\n').toStdString();
+  EXPECT_FALSE(asientoDespues);
+  EXPECT_EQ(despues, QStringLiteral("[ ]/0"));
+  EXPECT_FALSE(abierta);
+}
+
+// Without a result subaccount in the parameters the calculation is refused
+// and nothing is proposed; without D-ledger access the ledger option is
+// not shown.
+TEST_P(ProgramaCierreEjercicioTest, SinCuentaDeResultadoNoSePropone) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+  int lineas = -1;
+  bool dobleOculto = false;
+  QStringList textos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    InsertarRegistroConCampos(12, {QStringLiteral("1")}, {"PERGAN"}, {QString()});
+    ParametrosActual().AccesoaB = false;
+    Mensajes().Limpiar();
+    principal.Cinta()->ClickenOpcion(29);
+    if (auto* f = qobject_cast<TF29*>(principal.Pantalla(29))) {
+      dobleOculto = f->Doble->isHidden();
+      Mensajes().Responder(true);
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("EJ24"));
+      Teclado::Salir();
+      lineas = f->FicheroTemporal->RecordCount();
+      textos = Mensajes().Textos();
+      Mensajes().Responder(true);
+      f->close();
+    }
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(dobleOculto);
+  EXPECT_EQ(lineas, 0);
+  EXPECT_EQ(textos, (QStringList{"El Asiento de Pérdidas y Ganancias no está calculado|¿Desea realizar el cálculo?",
+                                 "No se ha indicado la cuenta de Pérdidas y Ganancias en Parámetros|"}))
+      << textos.join('\n').toStdString();
+}
+
+// Through the menu on the local engine; what the screens ask of the engine
+// is tested on both engines by the closing engine's tests.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaCierreEjercicioTest, ::testing::Values(mbLocal), NombreMotor);
+
+}  // namespace
