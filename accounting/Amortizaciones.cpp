@@ -40,7 +40,9 @@ const char* const kColumnasFicha =
     "COD,NOM,FECCOM,FECVEN,NOAMO,PRE,VALSUE,VALRES,AMOACU,RES,TIPAMO,PORAMO,PERAMO,ANO,CUEAM2,CUEDO2,CUEAMO,"
     "CUEDOT,GRUEXP,SUBEXP,TABEXP";
 
-TFichaAmortizacion FichaDeFila(TClientDataSet* c) {
+}  // namespace
+
+TFichaAmortizacion FichaDeConsulta(TClientDataSet* c) {
   TFichaAmortizacion f;
   f.Codigo = Entero(c, "COD");
   f.Nombre = Texto(c, "NOM");
@@ -66,8 +68,8 @@ TFichaAmortizacion FichaDeFila(TClientDataSet* c) {
   return f;
 }
 
-// The free amounts of file 57 for the year that equals the period's code
-// (none when the code is not a year), by card; one query.
+namespace {
+
 QMap<int, double> LibresDelPeriodo(const QString& Periodo, int Codigo) {
   QMap<int, double> m;
   const qint64 ano = TextoAEntero(Periodo);
@@ -80,13 +82,17 @@ QMap<int, double> LibresDelPeriodo(const QString& Periodo, int Codigo) {
   return m;
 }
 
-void PonerLibre(TFichaAmortizacion& f, const QMap<int, double>& Libres) {
+}  // namespace
+
+QString ColumnasFichaAmortizacion() { return QString::fromLatin1(kColumnasFicha); }
+
+QMap<int, double> LeerLibresAmortizacion(const QString& Periodo) { return LibresDelPeriodo(Periodo, 0); }
+
+void PonerLibreAmortizacion(TFichaAmortizacion& f, const QMap<int, double>& Libres) {
   const auto it = Libres.constFind(f.Codigo);
   f.HayLibre = it != Libres.cend();
   f.Libre = f.HayLibre ? *it : 0.0;
 }
-
-}  // namespace
 
 double BaseAmortizable(const TFichaAmortizacion& Ficha) {
   return RedondearImporte(Ficha.Precio - Ficha.ValorSuelo - Ficha.ValorResidual);
@@ -224,8 +230,8 @@ bool LeerFichaAmortizacion(int Codigo, const QString& Periodo, TFichaAmortizacio
                                          TCadenaFiltro{Igual(QStringLiteral("COD"), Codigo)}));
   if (!c || c->Eof()) return false;
   c->First();
-  Ficha = FichaDeFila(c.get());
-  PonerLibre(Ficha, LibresDelPeriodo(Periodo, Codigo));
+  Ficha = FichaDeConsulta(c.get());
+  PonerLibreAmortizacion(Ficha, LibresDelPeriodo(Periodo, Codigo));
   return true;
 }
 
@@ -237,11 +243,11 @@ QList<TFichaAmortizacion> LeerFichasAmortizacion(int Periodicidad, const QString
     const TConsultaAbierta c(
         AbrirConsulta(55, QStringLiteral("COD"), QString::fromLatin1(kColumnasFicha), 0, filtro));
     if (c)
-      for (c->First(); !c->Eof(); c->Next()) r << FichaDeFila(c.get());
+      for (c->First(); !c->Eof(); c->Next()) r << FichaDeConsulta(c.get());
   }
   if (r.isEmpty()) return r;
   const QMap<int, double> libres = LibresDelPeriodo(Periodo, 0);
-  for (TFichaAmortizacion& f : r) PonerLibre(f, libres);
+  for (TFichaAmortizacion& f : r) PonerLibreAmortizacion(f, libres);
   return r;
 }
 

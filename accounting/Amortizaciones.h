@@ -8,7 +8,10 @@
 // readers below fill those values from the stored card.
 
 #include <QList>
+#include <QMap>
 #include <QString>
+
+class TClientDataSet;
 
 // The values of a stored card that its charge depends on.
 struct TFichaAmortizacion {
@@ -105,6 +108,15 @@ bool LeerFichaAmortizacion(int Codigo, const QString& Periodo, TFichaAmortizacio
 // is not 0), each with its file-57 line of the period: two queries,
 // whatever the number of cards.
 QList<TFichaAmortizacion> LeerFichasAmortizacion(int Periodicidad, const QString& Periodo);
+// The columns of file 55 that FichaDeConsulta reads, and the card on the
+// current row of a query over them.
+QString ColumnasFichaAmortizacion();
+TFichaAmortizacion FichaDeConsulta(TClientDataSet* Consulta);
+// The free amounts (file 57 IMP) of the year that equals the period's code,
+// by card (none when the code is not a year): one query; and a card's own
+// taken from them.
+QMap<int, double> LeerLibresAmortizacion(const QString& Periodo);
+void PonerLibreAmortizacion(TFichaAmortizacion& Ficha, const QMap<int, double>& Libres);
 // The charge of the stored card Codigo for the span; 0 when there is no
 // such card.
 double CalcularAmortizacion(int Codigo, const TTramoAmortizacion& Tramo);

@@ -13,6 +13,7 @@
 #include "ledger/P10.h"
 #include "ledger/P117.h"
 #include "ledger/P12.h"
+#include "ledger/P14.h"
 #include "ledger/P15.h"
 #include "ledger/P122.h"
 #include "ledger/P152.h"
@@ -98,4 +99,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);
   Registro.Registrar(112, QStringLiteral("TF112"), &CrearPantalla<TF112>);
   Registro.Registrar(107, QStringLiteral("TF107"), &CrearPantalla<TF107>);
+  Registro.Registrar(14, QStringLiteral("TF14"), &CrearPantalla<TF14>);
 }

@@ -6,10 +6,18 @@
 #include <cmath>
 
 #include "accounting/Amortizaciones.h"
+#include "app/Aplicacion.h"
 
 namespace {
 
 qint64 Centimos(double v) { return std::llround(v * 100.0); }
+
+// Amounts round to the cent in euros.
+class CalculoAmortizacion : public ::testing::Test {
+ protected:
+  void SetUp() override { aplicacion.Moneda = MoEuros; }
+  TAplicacion aplicacion;
+};
 
 // The card of the worked examples: bought 1 July 2023 on a base of
 // 1,000.00 at 10 % a year, nothing charged yet.
@@ -64,7 +72,11 @@ TFichaAmortizacion Libre(double Importe) {
   });
 }
 
-class CargoAmortizacion : public ::testing::TestWithParam<CasoCargo> {};
+class CargoAmortizacion : public ::testing::TestWithParam<CasoCargo> {
+ protected:
+  void SetUp() override { aplicacion.Moneda = MoEuros; }
+  TAplicacion aplicacion;
+};
 
 TEST_P(CargoAmortizacion, AlCentimo) {
   const CasoCargo& c = GetParam();
@@ -148,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Method 2 rising (10 % over 5 years) takes 10, 15, 20, 25 and 30 % of
 // the base in years 0 to 4.
-TEST(TasaProgresion, CrecienteYDecreciente) {
+TEST_F(CalculoAmortizacion, TasaCrecienteYDecreciente) {
   EXPECT_EQ(QList<double>({TasaProgresion(10, 5, 0), TasaProgresion(10, 5, 1), TasaProgresion(10, 5, 2),
                            TasaProgresion(10, 5, 3), TasaProgresion(10, 5, 4)}),
             QList<double>({10, 15, 20, 25, 30}));
@@ -159,7 +171,7 @@ TEST(TasaProgresion, CrecienteYDecreciente) {
 
 // A useful life of one year would divide by n × (n − 1) = 0: the purchase
 // year takes the whole base, and the years after it the remainder.
-TEST(TasaProgresion, VidaDeUnAnoNoDividePorCero) {
+TEST_F(CalculoAmortizacion, TasaVidaDeUnAnoNoDividePorCero) {
   EXPECT_EQ(TasaProgresion(100, 1, 0), 100.0);
   EXPECT_LT(TasaProgresion(100, 1, 1), 0.0);
   TFichaAmortizacion f = Decreciente(0.0);
@@ -172,7 +184,7 @@ TEST(TasaProgresion, VidaDeUnAnoNoDividePorCero) {
   EXPECT_EQ(Centimos(CalcularAmortizacion(f, Anual(2024))), 60000);
 }
 
-TEST(FactorProrrata, DiasEnServicio) {
+TEST_F(CalculoAmortizacion, FactorDiasEnServicio) {
   EXPECT_DOUBLE_EQ(FactorProrrata(Furgoneta(), Anual(2023)), 0.5041);
   TFichaAmortizacion vendida = Furgoneta();
   vendida.FechaBaja = 20231031;  // bought and sold in the period
@@ -191,12 +203,12 @@ qint64 Total(const QList<TPrevisionAmortizacion>& p) {
   return t;
 }
 
-TEST(PrevisionAmortizacion, CuatroAnosEnteros) {
+TEST_F(CalculoAmortizacion, PrevisionCuatroAnosEnteros) {
   EXPECT_EQ(Texto(CalcularPrevisionAmortizacion(20230101, 10000.0, 0.0, 0.0, 25.0)),
             (QStringList{"2023 250000", "2024 250000", "2025 250000", "2026 250000"}));
 }
 
-TEST(PrevisionAmortizacion, PrimerAnoProporcionalYElRestoAlFinal) {
+TEST_F(CalculoAmortizacion, PrevisionPrimerAnoProporcionalYElRestoAlFinal) {
   const auto p = CalcularPrevisionAmortizacion(20230701, 1000.0, 100.0, 0.0, 10.0);
   ASSERT_EQ(p.size(), 11);
   EXPECT_EQ(Texto(p).first(), "2023 4537");  // 90 × 184 / 365, the factor unrounded
@@ -207,7 +219,7 @@ TEST(PrevisionAmortizacion, PrimerAnoProporcionalYElRestoAlFinal) {
 
 // The forecast spreads price less residual value: the land value lowers
 // the annual charge, and the last years run on over it.
-TEST(PrevisionAmortizacion, ElSueloAlargaLosUltimosAnos) {
+TEST_F(CalculoAmortizacion, PrevisionElSueloAlargaLosUltimosAnos) {
   const auto p = CalcularPrevisionAmortizacion(20230101, 1000.0, 0.0, 200.0, 10.0);
   ASSERT_EQ(p.size(), 13);
   EXPECT_EQ(Texto(p)[11], "2034 8000");
@@ -215,18 +227,18 @@ TEST(PrevisionAmortizacion, ElSueloAlargaLosUltimosAnos) {
   EXPECT_EQ(Total(p), 100000);
 }
 
-TEST(PrevisionAmortizacion, CompradaEl31DeDiciembre) {
+TEST_F(CalculoAmortizacion, PrevisionCompradaEl31DeDiciembre) {
   EXPECT_EQ(Texto(CalcularPrevisionAmortizacion(20231231, 3650.0, 0.0, 0.0, 10.0)).first(), "2023 100");
   EXPECT_EQ(Texto(CalcularPrevisionAmortizacion(20241231, 3660.0, 0.0, 0.0, 10.0)).first(), "2024 100");
 }
 
-TEST(PrevisionAmortizacion, CienPorCienEnUnaLinea) {
+TEST_F(CalculoAmortizacion, PrevisionCienPorCienEnUnaLinea) {
   EXPECT_EQ(Texto(CalcularPrevisionAmortizacion(20230701, 1000.0, 100.0, 200.0, 100.0)),
             QStringList{"2023 70000"});
 }
 
 // Figures that never reach price less residual value end all the same.
-TEST(PrevisionAmortizacion, SiempreTermina) {
+TEST_F(CalculoAmortizacion, PrevisionSiempreTermina) {
   // Land at the price: the annual charge is 0.
   EXPECT_TRUE(CalcularPrevisionAmortizacion(20230101, 1000.0, 0.0, 1000.0, 10.0).isEmpty());
   // A charge that rounds to 0 after a first year that rounds up.
@@ -235,7 +247,7 @@ TEST(PrevisionAmortizacion, SiempreTermina) {
   EXPECT_TRUE(CalcularPrevisionAmortizacion(20230101, 1000.0, 0.0, 1500.0, 10.0).isEmpty());
 }
 
-TEST(PrevisionAmortizacion, SinDatosNada) {
+TEST_F(CalculoAmortizacion, PrevisionSinDatosNada) {
   EXPECT_TRUE(CalcularPrevisionAmortizacion(0, 1000.0, 0.0, 0.0, 10.0).isEmpty());
   EXPECT_TRUE(CalcularPrevisionAmortizacion(20230101, 0.0, 0.0, 0.0, 10.0).isEmpty());
   EXPECT_TRUE(CalcularPrevisionAmortizacion(20230101, 1000.0, 0.0, 0.0, 0.0).isEmpty());
