@@ -157,6 +157,16 @@ double CalcularAmortizacion(const TFichaAmortizacion& Ficha, const TTramoAmortiz
   return C > 0.0 ? RedondearImporte(C) : 0.0;
 }
 
+double ValorContableFicha(double Precio, double ValorSuelo, double Acumulada) {
+  return RedondearImporte(Precio - ValorSuelo - Acumulada);
+}
+
+bool FaltanDatosAmortizacion(int Metodo, int Periodicidad, double Porcentaje) {
+  return Metodo == 0 || Periodicidad == 0 || (Porcentaje == 0.0 && Metodo != 3);
+}
+
+bool AdmiteAnosVidaUtil(int Metodo) { return Metodo == 2 || Metodo == 4; }
+
 QList<TPrevisionAmortizacion> CalcularPrevisionAmortizacion(int FechaCompra, double Precio, double ValorResidual,
                                                            double ValorSuelo, double Porcentaje) {
   QList<TPrevisionAmortizacion> r;

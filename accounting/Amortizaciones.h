@@ -67,6 +67,18 @@ double TasaProgresion(double Porcentaje, int Anos, int k);
 // RES; never below 0. Method 4, and a card without data, give 0.
 double CalcularAmortizacion(const TFichaAmortizacion& Ficha, const TTramoAmortizacion& Tramo);
 
+// The card screen's rules. "Valor contable" as the card screen shows and
+// saves it in RES: RedondearImporte(PRE - VALSUE - AMOACU), without the
+// residual value (the run writes RES with it; the charge is capped at
+// whichever was stored last).
+double ValorContableFicha(double Precio, double ValorSuelo, double Acumulada);
+// The card lacks what its depreciation needs (no method, no periodicity,
+// or no percentage on a method other than 3): the screen asks before it
+// saves.
+bool FaltanDatosAmortizacion(int Metodo, int Periodicidad, double Porcentaje);
+// Years of useful life are taken by methods 2 and 4 only.
+bool AdmiteAnosVidaUtil(int Metodo);
+
 // One year of the annual forecast (file 157).
 struct TPrevisionAmortizacion {
   int Ano = 0;

@@ -192,6 +192,25 @@ TEST_F(CalculoAmortizacion, FactorDiasEnServicio) {
   EXPECT_EQ(FactorProrrata(Furgoneta(), Anual(2025)), 1.0);
 }
 
+// The card screen's value leaves the residual value out; the run's RES
+// (accounting/AsientosAmortizacion.h) takes it off too.
+TEST_F(CalculoAmortizacion, ValorContableDeLaFicha) {
+  EXPECT_EQ(Centimos(ValorContableFicha(1000.0, 200.0, 50.41)), 74959);
+  EXPECT_EQ(Centimos(ValorContableFicha(1000.0, 0.0, 0.0)), 100000);
+}
+
+TEST_F(CalculoAmortizacion, DatosQueLaFichaNecesita) {
+  EXPECT_TRUE(FaltanDatosAmortizacion(0, 3, 10.0));
+  EXPECT_TRUE(FaltanDatosAmortizacion(1, 0, 10.0));
+  EXPECT_TRUE(FaltanDatosAmortizacion(1, 3, 0.0));
+  EXPECT_TRUE(FaltanDatosAmortizacion(2, 3, 0.0));
+  EXPECT_FALSE(FaltanDatosAmortizacion(3, 3, 0.0));  // free amounts need no percentage
+  EXPECT_FALSE(FaltanDatosAmortizacion(1, 1, 10.0));
+  EXPECT_EQ(QList<bool>({AdmiteAnosVidaUtil(0), AdmiteAnosVidaUtil(1), AdmiteAnosVidaUtil(2), AdmiteAnosVidaUtil(3),
+                         AdmiteAnosVidaUtil(4)}),
+            QList<bool>({false, false, true, false, true}));
+}
+
 QStringList Texto(const QList<TPrevisionAmortizacion>& p) {
   QStringList t;
   for (const TPrevisionAmortizacion& l : p) t << QStringLiteral("%1 %2").arg(l.Ano).arg(Centimos(l.Importe));

@@ -31,7 +31,8 @@ void ReiniciarEstado() {
   Mensajes().Limpiar();
 }
 
-const QList<int> kFicheros{25, 55, 56, 57};
+// The asset files, and those an entry's deletion clears.
+const QList<int> kFicheros{25, 27, 55, 56, 57, 59, 76, 78, 80};
 
 class F14 : public ::testing::Test {
  protected:
@@ -101,9 +102,10 @@ TEST_F(F14, GeneraYBorraLaAmortizacionAnual) {
   Mensajes().Responder(true);
   p->Barra1Funcion(7);
   ASSERT_EQ(Mensajes().Confirmaciones().size(), 1);
+  EXPECT_TRUE(Mensajes().Confirmaciones()[0].respuesta);
   EXPECT_EQ(Mensajes().Confirmaciones()[0].linea1, "¿Está seguro de que desea borrar la amortización ya generada?");
   EXPECT_FALSE(Mensajes().Confirmaciones()[0].botonSi);
-  EXPECT_TRUE(e->Filas(56, "COD,CLA").isEmpty());
+  EXPECT_TRUE(e->Filas(56, "COD,CLA").isEmpty()) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(Lista(), QStringList{"1 5041  0"});
   const QList<QVariantMap> ficha = e->Filas(55, "COD");
   EXPECT_EQ(std::llround(ficha[0]["AMOACU"].toDouble() * 100), 0);
