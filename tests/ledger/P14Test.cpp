@@ -120,6 +120,22 @@ TEST_F(F14, BorrarRespondiendoNoNoToca) {
   EXPECT_EQ(e->Filas(56, "COD,CLA").size(), 1);
 }
 
+// A line corrected by hand is refused while a listed card lacks its
+// subaccounts; the list stays as it was.
+TEST_F(F14, LineaDeFichaSinCuentas) {
+  e->Insertar(55, {{"COD", 3}, {"NOM", "Sin cuentas"}, {"FECCOM", 20150701}, {"PRE", 500.0}, {"TIPAMO", 1},
+                   {"PORAMO", 10.0}, {"PERAMO", 3}, {"RES", 500.0}});
+  Teclear(p->Periodo, QStringLiteral("2015"));
+  ASSERT_EQ(Lista(), (QStringList{"1 5041  0", "3 2521  0"}));
+  Mensajes().Limpiar();
+  Teclear(p->Codigo, QStringLiteral("3"));
+  Teclear(p->Importe, QStringLiteral("12,34"));
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No están definidas las cuentas de Amortización y Dotación|"
+                                             "Ficha Inmovilizado: 3 Sin cuentas"});
+  EXPECT_EQ(Lista(), (QStringList{"1 5041  0", "3 2521  0"}));
+}
+
 struct CasoMes {
   const char* nombre;
   int tipo;
