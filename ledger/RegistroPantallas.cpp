@@ -13,6 +13,7 @@
 #include "ledger/P10.h"
 #include "ledger/P117.h"
 #include "ledger/P12.h"
+#include "ledger/P14.h"
 #include "ledger/P15.h"
 #include "ledger/P122.h"
 #include "ledger/P152.h"
@@ -110,4 +111,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(28, QStringLiteral("TF28"), &CrearPantalla<TF28>);
   Registro.Registrar(29, QStringLiteral("TF29"), &CrearPantalla<TF29>);
   Registro.Registrar(77, QStringLiteral("TF77"), &CrearPantalla<TF77>);
+  Registro.Registrar(14, QStringLiteral("TF14"), &CrearPantalla<TF14>);
 }
