@@ -88,14 +88,12 @@ void PuntearLineaExtracto(TClientDataSet* Lineas, const TApunteLibre& a) {
 
 int PunteoAutomaticoLineas(TClientDataSet* Lineas, const TApuntesLibres& Libres,
                            const std::function<bool(int Fecha)>& Seguir) {
-  QList<int> libres;
-  for (Lineas->First(); !Lineas->Eof(); Lineas->Next())
-    if (Libre(Lineas)) libres << int(Entero(Lineas, "LIN"));
-  std::sort(libres.begin(), libres.end());
+  // The buffer is walked once in LIN order (its own order), each line
+  // paired where it stands.
   QSet<QString> tomados = ApuntesTomados(Lineas);
   int pares = 0;
-  for (int lin : libres) {
-    if (!Lineas->Locate(QStringLiteral("LIN"), lin)) continue;
+  for (Lineas->First(); !Lineas->Eof(); Lineas->Next()) {
+    if (!Libre(Lineas)) continue;
     const int fecha = int(Entero(Lineas, "FEC"));
     if (Seguir && !Seguir(fecha)) break;
     const double cargo = Real(Lineas, "IMPPAG");

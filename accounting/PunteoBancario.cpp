@@ -206,31 +206,29 @@ int IncorporarNoPunteados(TClientDataSet* Extracto, const QString& Ejercicio, co
 
 int PunteoAutomaticoBanco(TClientDataSet* Banco, TClientDataSet* Extracto, int& NumeroPunteo) {
   const TSinFiltro sb(Banco), se(Extracto);
-  // The unpaired journal lines by their credit and debit in cents, each
-  // list in LIN order; a line taken is removed from its list.
+  // The unpaired journal lines by side and amount in cents, each list in
+  // LIN order (the table's own order); a line taken is marked used. Both
+  // tables are walked once, in order, and changed where they stand.
   struct TApunte {
     int lin;
-    qint64 deb, hab;
     bool libre = true;
   };
   QList<TApunte> apuntes;
-  for (int lin : Lineas(Extracto)) {
-    Extracto->Locate(kLIN, lin);
-    if (Punteada(Extracto)) continue;
-    apuntes.append({lin, ImporteEnUnidades(Real(Extracto, kDEB)), ImporteEnUnidades(Real(Extracto, kHAB))});
-  }
-  // Key: side (1 credit, 2 debit, 3 both) and the amounts.
-  QHash<QString, QList<int>> indice;  // clave as text -> positions in apuntes, in LIN order
+  QHash<QString, QList<int>> indice;  // key -> positions in apuntes
   auto Clave = [](int lado, qint64 a, qint64 b) { return QStringLiteral("%1|%2|%3").arg(lado).arg(a).arg(b); };
-  for (int i = 0; i < apuntes.size(); ++i) {
-    indice[Clave(1, apuntes[i].hab, 0)].append(i);
-    indice[Clave(2, 0, apuntes[i].deb)].append(i);
-    indice[Clave(3, apuntes[i].hab, apuntes[i].deb)].append(i);
+  for (Extracto->First(); !Extracto->Eof(); Extracto->Next()) {
+    if (Punteada(Extracto)) continue;
+    const qint64 deb = ImporteEnUnidades(Real(Extracto, kDEB));
+    const qint64 hab = ImporteEnUnidades(Real(Extracto, kHAB));
+    const int i = int(apuntes.size());
+    apuntes.append(TApunte{int(Entero(Extracto, kLIN))});
+    indice[Clave(1, hab, 0)].append(i);
+    indice[Clave(2, 0, deb)].append(i);
+    indice[Clave(3, hab, deb)].append(i);
   }
-  QHash<QString, int> siguiente;  // first position not yet looked at in each list
-  int pares = 0;
-  for (int lin : Lineas(Banco)) {
-    Banco->Locate(kLIN, lin);
+  QHash<QString, int> siguiente;  // first position not yet taken in each list
+  QHash<int, int> marcas;         // journal LIN -> match number
+  for (Banco->First(); !Banco->Eof(); Banco->Next()) {
     if (Punteada(Banco)) continue;
     const qint64 cargo = ImporteEnUnidades(Real(Banco, kIMPPAG));
     const qint64 ingreso = ImporteEnUnidades(Real(Banco, kIMPING));
@@ -246,14 +244,15 @@ int PunteoAutomaticoBanco(TClientDataSet* Banco, TClientDataSet* Extracto, int& 
     if (p >= it->size()) continue;
     TApunte& a = apuntes[(*it)[p]];
     a.libre = false;
+    marcas.insert(a.lin, NumeroPunteo);
     Marcar(Banco, NumeroPunteo);
-    Extracto->Locate(kLIN, a.lin);
-    Marcar(Extracto, NumeroPunteo);
-    ++pares;
   }
+  if (!marcas.isEmpty())
+    for (Extracto->First(); !Extracto->Eof(); Extracto->Next())
+      if (const auto m = marcas.constFind(int(Entero(Extracto, kLIN))); m != marcas.constEnd()) Marcar(Extracto, *m);
   Banco->First();
   Extracto->First();
-  return pares;
+  return int(marcas.size());
 }
 
 void PuntearLineas(TClientDataSet* Banco, const QList<int>& LineasBanco, TClientDataSet* Extracto,
