@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
@@ -43,10 +44,12 @@ TEST(ProgramaPunteoBancario, SeAbreDesdeElMenuImportaPunteaYGraba) {
   int banco = 0, pares = 0;
   QStringList marcas;
   int filas94 = -1;
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     EscribirAsientosA2024();
     InsertarRegistroConCampos(415, {QStringLiteral("57000001")}, {"NOM", "TIP"}, {QStringLiteral("Banco"), 4});
-    const QString fichero = QDir::current().filePath(QStringLiteral("Enero.q43"));
+    const QString fichero = QDir(carpeta.path()).filePath(QStringLiteral("Enero.q43"));
     {
       QFile f(fichero);
       if (f.open(QIODevice::WriteOnly))
