@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     Suelo(e, filas);  // warms the engine's cache
     const double suelo = Suelo(e, filas);
     std::printf("%s: %d apuntes de la subcuenta; una pasada SQL: %.3f s\n", qPrintable(motor), filas, suelo);
+    std::fflush(stdout);
 
     // Screen 57: the statement in memory, the lines brought in, paired.
     {
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
       std::printf("%s: punteo de la pantalla 57 (incorporación y punteo automático): %d pares en %.3f s, "
                   "%.1f veces la pasada SQL\n",
                   qPrintable(motor), pares, s, suelo > 0 ? s / suelo : 0.0);
+      std::fflush(stdout);
     }
     // Screen 42: the statement's lines, each paired by date, side and amount.
     {
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
       std::printf("%s: punteo de la pantalla 42 (lectura y punteo automático): %d pares en %.3f s, "
                   "%.1f veces la pasada SQL\n",
                   qPrintable(motor), pares, s, suelo > 0 ? s / suelo : 0.0);
+      std::fflush(stdout);
     }
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
