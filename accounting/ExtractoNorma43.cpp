@@ -1,6 +1,12 @@
 #include "accounting/ExtractoNorma43.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/Aplicacion.h"
+#include "app/HerramientasPrincipal.h"
+#include "common/Mensajes.h"
 
 namespace {
 
@@ -275,3 +281,80 @@ QString CuentaComparableCCC(const QString& CCC) {
 }
 
 bool FechaExtractoValida(int Fecha) { return QDate(Fecha / 10000, (Fecha / 100) % 100, Fecha % 100).isValid(); }
+
+namespace {
+
+bool EnPeriodo(int Fecha, int Desde, int Hasta) {
+  return FechaExtractoValida(Fecha) && Fecha >= Desde && Fecha <= Hasta;
+}
+
+}  // namespace
+
+bool CargarFicheroNorma43(const QString& Nombre, TExtractoNorma43& Extracto) {
+  Extracto = TExtractoNorma43();
+  QFile fichero(Nombre);
+  if (Nombre.isEmpty() || !QFileInfo(Nombre).isFile() || !fichero.open(QIODevice::ReadOnly)) {
+    MensajeAviso(QStringLiteral("No se encuentra el fichero con los movimientos bancarios"));
+    return false;
+  }
+  const QByteArray contenido = fichero.readAll();
+  fichero.close();
+  // The banks write their statements in Windows-1252; an installation
+  // whose bank writes another page names it in PAGINAEXTRACTOS.
+  TCodigoPagina pagina = TCodigoPagina::Windows1252;
+  const QString nombrePagina =
+      ObtenerAplicacion() ? ValorServicio(*ObtenerAplicacion(), QStringLiteral("PAGINAEXTRACTOS")) : QString();
+  if (!CodigoPaginaExtracto(nombrePagina, pagina)) {
+    MensajeAviso(QStringLiteral("No se reconoce el código de página de los extractos bancarios"),
+                 QStringLiteral("PAGINAEXTRACTOS=") + nombrePagina);
+    return false;
+  }
+  TErrorExtracto error;
+  if (!LeerExtractoNorma43(contenido, Extracto, error, pagina)) {
+    MensajeAviso(error.Mensaje1, error.Mensaje2);
+    return false;
+  }
+  return true;
+}
+
+int ComprobarExtractoNorma43(const TExtractoNorma43& Extracto, const QString& CCC, int Desde, int Hasta) {
+  int resultado = 0;
+  const QString ccc = CuentaComparableCCC(CCC);
+  for (const TCuentaExtracto& c : Extracto.Cuentas) {
+    if (!ccc.isEmpty() && ccc != c.Cuenta) {
+      if (!Confirmar(QStringLiteral("El CCC del fichero no se corresponde con el de la cuenta de tesorería"),
+                     QStringLiteral("Confirme si desea importar los movimientos"), true))
+        return 2;
+      resultado = 1;
+    }
+    for (const TMovimientoExtracto& m : c.Movimientos)
+      if (!EnPeriodo(m.FechaOperacion, Desde, Hasta))
+        return Confirmar(QStringLiteral("El fichero tiene movimientos que no se corresponden con el ejercicio contable"),
+                         QStringLiteral("Confirme si desea importar sólo los movimientos del ejercicio"), true)
+                   ? 1
+                   : 2;
+  }
+  return resultado;
+}
+
+int ImportarExtractoNorma43(const TExtractoNorma43& Extracto, int Desde, int Hasta,
+                            const TGrabarMovimientoNorma43& Grabar) {
+  // The file has been checked whole: every movement has its account's
+  // totals after it, so none is left pending at its end.
+  int n = 0;
+  for (const TCuentaExtracto& c : Extracto.Cuentas)
+    for (const TMovimientoExtracto& m : c.Movimientos)
+      if (EnPeriodo(m.FechaOperacion, Desde, Hasta)) {
+        Grabar(m);
+        ++n;
+      }
+  return n;
+}
+
+int MovimientosEnPeriodo(const TExtractoNorma43& Extracto, int Desde, int Hasta) {
+  int n = 0;
+  for (const TCuentaExtracto& c : Extracto.Cuentas)
+    for (const TMovimientoExtracto& m : c.Movimientos)
+      if (EnPeriodo(m.FechaOperacion, Desde, Hasta)) ++n;
+  return n;
+}

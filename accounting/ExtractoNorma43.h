@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "common/CodigosPagina.h"
 
@@ -66,3 +67,32 @@ QString CuentaComparableCCC(const QString& CCC);
 
 // True when a yyyymmdd integer is a date of the calendar.
 bool FechaExtractoValida(int Fecha);
+
+// ---- The two passes of the screens that take a statement file ----
+
+// Reads the statement file Nombre whole, in the code page the setting
+// PAGINAEXTRACTOS names: false, with its message shown, when the file is
+// missing or unreadable ("No se encuentra el fichero con los movimientos
+// bancarios"), the setting names a page we do not know, or the reader
+// refuses the file.
+bool CargarFicheroNorma43(const QString& Nombre, TExtractoNorma43& Extracto);
+
+// The check pass over a file read whole: 0 nothing to ask; 1 the user
+// agreed to go on after a question; 2 the user declined. CCC is the bank
+// subaccount's (empty: the accounts of the file are not compared); every
+// record 11 that differs from it asks until one is declined. The first
+// movement dated outside Desde..Hasta (or not a date) asks once and ends
+// the pass, whatever the answer. Writes nothing.
+int ComprobarExtractoNorma43(const TExtractoNorma43& Extracto, const QString& CCC, int Desde, int Hasta);
+
+// A screen's store step: one movement of the period.
+using TGrabarMovimientoNorma43 = std::function<void(const TMovimientoExtracto& Movimiento)>;
+
+// The import pass: Grabar for each movement dated within Desde..Hasta, in
+// file order, every account of the file; the others are skipped silently.
+// The number of movements stored.
+int ImportarExtractoNorma43(const TExtractoNorma43& Extracto, int Desde, int Hasta,
+                            const TGrabarMovimientoNorma43& Grabar);
+
+// The movements that ImportarExtractoNorma43 would store.
+int MovimientosEnPeriodo(const TExtractoNorma43& Extracto, int Desde, int Hasta);

@@ -1,8 +1,6 @@
 #include "ledger/P117.h"
 
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPointer>
 #include <QShowEvent>
 #include <QToolButton>
@@ -608,29 +606,8 @@ void TF117::NombreFicheroSalidaconCambio() {
     CuentaPrincipal->Foco();
     return;
   }
-  QFile fichero(nombre);
-  if (!QFileInfo(nombre).isFile() || !fichero.open(QIODevice::ReadOnly)) {
-    MensajeAviso(QStringLiteral("No se encuentra el fichero con los movimientos bancarios"));
-    if (yo) VaciarFichero();
-    return;
-  }
-  const QByteArray contenido = fichero.readAll();
-  fichero.close();
-  // The banks write their statements in Windows-1252; an installation
-  // whose bank writes another page names it in PAGINAEXTRACTOS.
-  TCodigoPagina pagina = TCodigoPagina::Windows1252;
-  const QString nombrePagina =
-      ObtenerAplicacion() ? ValorServicio(*ObtenerAplicacion(), QStringLiteral("PAGINAEXTRACTOS")) : QString();
-  if (!CodigoPaginaExtracto(nombrePagina, pagina)) {
-    MensajeAviso(QStringLiteral("No se reconoce el código de página de los extractos bancarios"),
-                 QStringLiteral("PAGINAEXTRACTOS=") + nombrePagina);
-    if (yo) VaciarFichero();
-    return;
-  }
   TExtractoNorma43 extracto;
-  TErrorExtracto error;
-  if (!LeerExtractoNorma43(contenido, extracto, error, pagina)) {
-    MensajeAviso(error.Mensaje1, error.Mensaje2);
+  if (!CargarFicheroNorma43(nombre, extracto)) {
     if (yo) VaciarFichero();
     return;
   }
@@ -652,35 +629,17 @@ void TF117::NombreFicheroSalidaconCambio() {
 }
 
 int TF117::ComprobarFicheroExtracto(const TExtractoNorma43& Extracto) {
-  int resultado = 0;
   QString ccc;
-  const QString banco = CuentaPrincipal->Text().trimmed();
-  if (LocalizarRegistro(FicheroSubcuentas, banco)) ccc = CuentaComparableCCC(TextoFichero(FicheroSubcuentas, "CCC"));
-  for (const TCuentaExtracto& c : Extracto.Cuentas) {
-    if (!ccc.isEmpty() && ccc != c.Cuenta) {
-      if (!Confirmar(QStringLiteral("El CCC del fichero no se corresponde con el de la cuenta de tesorería"),
-                     QStringLiteral("Confirme si desea importar los movimientos"), true))
-        return 2;
-      resultado = 1;
-    }
-    for (const TMovimientoExtracto& m : c.Movimientos)
-      if (!FechaExtractoValida(m.FechaOperacion) || m.FechaOperacion < FechaInicio || m.FechaOperacion > FechaFinal)
-        return Confirmar(QStringLiteral("El fichero tiene movimientos que no se corresponden con el ejercicio contable"),
-                         QStringLiteral("Confirme si desea importar sólo los movimientos del ejercicio"), true)
-                   ? 1
-                   : 2;
-  }
-  return resultado;
+  if (LocalizarRegistro(FicheroSubcuentas, CuentaPrincipal->Text().trimmed()))
+    ccc = TextoFichero(FicheroSubcuentas, "CCC");
+  return ComprobarExtractoNorma43(Extracto, ccc, FechaInicio, FechaFinal);
 }
 
 void TF117::ImportarFicheroExtracto(const TExtractoNorma43& Extracto) {
-  // The file has been checked whole: every movement has its account's
-  // totals after it, so none is left pending at its end.
-  for (const TCuentaExtracto& c : Extracto.Cuentas)
-    for (const TMovimientoExtracto& m : c.Movimientos) {
-      LeerRegistroExtracto(m);
-      GrabarMovimientoExtracto();
-    }
+  ImportarExtractoNorma43(Extracto, FechaInicio, FechaFinal, [this](const TMovimientoExtracto& m) {
+    LeerRegistroExtracto(m);
+    GrabarMovimientoExtracto();
+  });
   Barra1->setHayModificacion(true);
 }
 
