@@ -118,6 +118,7 @@ int TClientDataSet::CompararClave(const QVariantList& a, const QVariantList& b) 
 
 int TClientDataSet::RecordCount() {
   ComprobarActivo();
+  if (!filtrado || !filtro) return int(filas.size());
   int n = 0;
   for (const TFila& f : std::as_const(filas))
     if (FilaVisible(f)) ++n;
@@ -131,6 +132,9 @@ void TClientDataSet::Colocar(int indice) {
 }
 
 int TClientDataSet::PosicionDeId(TBookmark id) const {
+  // Walking the rows asks for the current one or its neighbours.
+  for (int i = std::max(posicion - 1, 0); i <= posicion + 1 && i < filas.size(); ++i)
+    if (filas.at(i).id == id) return i;
   for (int i = 0; i < filas.size(); ++i)
     if (filas.at(i).id == id) return i;
   return -1;
@@ -185,7 +189,16 @@ void TClientDataSet::IrAnterior() {
 bool TClientDataSet::BuscarFila(const QStringList& campos, const QVariantList& valores, QVariantList& fila) {
   QList<int> indices;
   for (const QString& c : campos) indices.append(IndiceCampo(c));
-  for (int i = 0; i < filas.size(); ++i) {
+  // The whole primary key while the rows stand in its order: the one row
+  // that can hold it is found by halving.
+  int desde = 0;
+  if (OrdenPrimario() && ClaveCompleta(indices, valores)) {
+    QVariantList sonda(FieldDefs().size());
+    for (int k = 0; k < indices.size(); ++k) sonda[indices.at(k)] = valores.at(k);
+    desde = PrimeraNoMenor(sonda);
+    if (desde >= filas.size() || CompararClave(filas.at(desde).valores, sonda) != 0) return false;
+  }
+  for (int i = desde; i < filas.size(); ++i) {
     if (!FilaVisible(filas.at(i))) continue;
     bool igual = true;
     for (int k = 0; k < indices.size() && igual; ++k)
@@ -200,15 +213,48 @@ bool TClientDataSet::BuscarFila(const QStringList& campos, const QVariantList& v
   return false;
 }
 
+bool TClientDataSet::OrdenPrimario() const { return indiceActual.isEmpty() && !IndexFieldList().isEmpty(); }
+
+bool TClientDataSet::ClaveCompleta(const QList<int>& indices, const QVariantList& valores) const {
+  const QStringList& clave = IndexFieldList();
+  if (indices.size() != clave.size()) return false;
+  for (int k = 0; k < indices.size(); ++k) {
+    if (indices.at(k) != IndiceCampo(clave.at(k))) return false;
+    // A value of another kind than its column's (a text for a number)
+    // compares otherwise than the rows are ordered: searched row by row.
+    const QVariant& v = valores.at(k);
+    if (v.isNull()) continue;
+    const bool numerico = EsNumero(ValorSegunTipo(QVariant(0), FieldDefs().at(indices.at(k)).DataType));
+    if (numerico != EsNumero(v) || v.typeId() == QMetaType::QByteArray) return false;
+  }
+  return true;
+}
+
+int TClientDataSet::PrimeraNoMenor(const QVariantList& valores) const {
+  const auto i = std::lower_bound(filas.cbegin(), filas.cend(), valores, [this](const TFila& f, const QVariantList& v) {
+    return CompararClave(f.valores, v) < 0;
+  });
+  return int(i - filas.cbegin());
+}
+
 int TClientDataSet::PosicionOrdenada(const QVariantList& valores, TBookmark excluida) const {
   if (IndexFieldList().isEmpty() && indiceActual.isEmpty()) return filas.size();
-  int i = 0;
-  while (i < filas.size() && (filas.at(i).id == excluida || CompararFilas(filas.at(i).valores, valores) <= 0)) ++i;
-  return i;
+  // The rows stand in the current order; the new one goes after its equals.
+  // The row being moved (excluida) has been taken out by the caller.
+  Q_UNUSED(excluida);
+  const auto i = std::upper_bound(filas.cbegin(), filas.cend(), valores, [this](const QVariantList& v, const TFila& f) {
+    return CompararFilas(f.valores, v) > 0;
+  });
+  return int(i - filas.cbegin());
 }
 
 void TClientDataSet::ComprobarClaveUnica(const QVariantList& valores, TBookmark excluida) const {
   if (IndexFieldList().isEmpty()) return;
+  if (OrdenPrimario()) {
+    for (int i = PrimeraNoMenor(valores); i < filas.size() && CompararClave(filas.at(i).valores, valores) == 0; ++i)
+      if (filas.at(i).id != excluida) throw EDatabaseError(QStringLiteral("Key violation."));
+    return;
+  }
   for (const TFila& f : filas)
     if (f.id != excluida && CompararClave(f.valores, valores) == 0)
       throw EDatabaseError(QStringLiteral("Key violation."));
@@ -219,7 +265,9 @@ void TClientDataSet::InsertarFila(const QVariantList& fila) {
   TFila nueva;
   nueva.id = siguienteId++;
   nueva.valores = fila;
-  filas.insert(PosicionOrdenada(fila, 0), nueva);
+  const int donde = PosicionOrdenada(fila, 0);
+  filas.insert(donde, nueva);
+  posicion = donde;
   actualId = nueva.id;
 }
 
@@ -229,7 +277,9 @@ void TClientDataSet::ModificarFila(const QVariantList&, const QVariantList& fila
   ComprobarClaveUnica(fila, actualId);
   TFila f = filas.takeAt(i);
   f.valores = fila;
-  filas.insert(PosicionOrdenada(fila, f.id), f);
+  const int donde = PosicionOrdenada(fila, f.id);
+  filas.insert(donde, f);
+  posicion = donde;
 }
 
 void TClientDataSet::BorrarFila(const QVariantList&) {

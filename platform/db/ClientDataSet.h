@@ -81,6 +81,13 @@ class TClientDataSet : public TDataSet {
   void Colocar(int indice);
   int PosicionDeId(TBookmark id) const;
   int PosicionOrdenada(const QVariantList& valores, TBookmark excluida) const;
+  // The rows stand in the primary index's order (no other index current).
+  bool OrdenPrimario() const;
+  // The fields searched are the primary key's, in its order, with values
+  // of their columns' kinds.
+  bool ClaveCompleta(const QList<int>& indices, const QVariantList& valores) const;
+  // In that order, the first row whose key is not below Valores' (a row).
+  int PrimeraNoMenor(const QVariantList& valores) const;
   void ComprobarClaveUnica(const QVariantList& valores, TBookmark excluida) const;
 
   struct TIndice {

@@ -72,6 +72,30 @@ TEST_F(ConjuntoMemoria, LocateExactoSensibleAMayusculas) {
   EXPECT_THROW(cds.Locate("NADA", 1), EDatabaseError);
 }
 
+// Many rows, added out of order: the whole key is found by halving the
+// rows; a key value of another kind (a text for the number) and a filtered
+// row are found or missed exactly as a search row by row finds them.
+TEST_F(ConjuntoMemoria, LocateDeLaClaveEnteraEntreMuchasFilas) {
+  for (int i = 0; i < 300; ++i) Alta((i * 37) % 300, QStringLiteral("C%1").arg(i % 7), i);
+  EXPECT_THROW(Alta(37, "C1", 0), EDatabaseError);
+  cds.Cancel();
+  for (int i = 0; i < 300; i += 29) {
+    const int eje = (i * 37) % 300;
+    ASSERT_TRUE(cds.Locate("EJE;COD", QVariantList{eje, QStringLiteral("C%1").arg(i % 7)})) << i;
+    EXPECT_EQ(cds.FieldByName("IMP")->AsFloat(), double(i));
+    EXPECT_FALSE(cds.Locate("EJE;COD", QVariantList{eje, "C9"}));
+  }
+  ASSERT_TRUE(cds.Locate("EJE;COD", QVariantList{"74", "C2"}));
+  EXPECT_EQ(cds.FieldByName("IMP")->AsFloat(), 2.0);
+  ASSERT_TRUE(cds.Locate("EJE;COD", QVariantList{74, "C2  "}));
+  EXPECT_EQ(Orden().size(), 300);
+  EXPECT_EQ(Orden().first(), "0/C0");
+  cds.setFiltroFilas([](const QVariantList& fila) { return fila.at(2).toDouble() != 2.0; });
+  cds.setFiltered(true);
+  EXPECT_FALSE(cds.Locate("EJE;COD", QVariantList{74, "C2"}));
+  EXPECT_EQ(cds.RecordCount(), 299);
+}
+
 TEST_F(ConjuntoMemoria, EditarCambiaElOrdenYCancelarRestaura) {
   Alta(1, "A", 1);
   Alta(1, "B", 2);
