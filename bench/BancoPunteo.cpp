@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ArnesBanco.h"
 #include "accounting/ExtractoBancario.h"
 #include "accounting/ExtractoNorma43.h"
 #include "accounting/PunteoBancario.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
-
 const QString kBanco = QStringLiteral("572000001");
 
 // The amount of line i: repeated every 500 lines, so that most amounts
@@ -41,22 +40,14 @@ const QString kBanco = QStringLiteral("572000001");
 double Importe(int i) { return 10.0 + (i % 500) + (i % 7) / 100.0; }
 int Fecha(int i) { return 20150101 + (i % 12) * 100 + (i % 28); }
 
+// One SQL pass over the bank subaccount's unpaired lines, in the order the
+// pairing reads them.
 double Suelo(TEmpresaPantalla& e, int& Filas) {
-  QElapsedTimer t;
-  t.start();
-  QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
-  q.setForwardOnly(true);
-  const QString sql = QStringLiteral("SELECT EJE,SER,COD,LIN,FEC,DES,CONTRA,DEB,HAB FROM %1 WHERE EJE='2015' AND "
-                                     "CTA='572000001' AND (LINPUN=0 OR LINPUN IS NULL) ORDER BY EJE,SER,COD,LIN")
-                          .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7)));
-  if (!q.exec(sql)) throw ErrorBaseDatos(sql);
-  Filas = 0;
-  double suma = 0;
-  while (q.next()) {
-    ++Filas;
-    for (int i = 0; i < q.record().count(); ++i) suma += q.value(i).toString().size();
-  }
-  return suma >= 0 ? Segundos(t) : 0;
+  return Suelo(e,
+               QStringLiteral("SELECT EJE,SER,COD,LIN,FEC,DES,CONTRA,DEB,HAB FROM %1 WHERE EJE='2015' AND "
+                              "CTA='572000001' AND (LINPUN=0 OR LINPUN IS NULL) ORDER BY EJE,SER,COD,LIN")
+                   .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7))),
+               Filas);
 }
 
 }  // namespace
