@@ -1,6 +1,7 @@
 #include "tax/data/DisenosAgencia.h"
 
 #include "common/DisenoRegistro.h"
+#include "tax/data/Modelo110.h"
 #include "tax/data/Modelo303.h"
 #include "tax/data/Modelo347.h"
 #include "tax/data/ModeloNRC.h"
@@ -11,5 +12,7 @@ std::vector<const TDiseno*> DisenosRegistrados() {
           &Diseno303Pagina02_2015(), &Diseno303Pagina03_2014(), &Diseno303Pagina03_2015(),
           &Diseno303Cierre(),        &DisenoNRC()};
   for (const TDiseno* d : Disenos347()) disenos.push_back(d);
+  for (const TDiseno* d : {&Diseno110_2006(), &Diseno110_2007(), &Diseno111_2010(), &Diseno111_2011()})
+    disenos.push_back(d);
   return disenos;
 }
