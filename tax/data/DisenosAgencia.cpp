@@ -2,6 +2,8 @@
 
 #include "common/DisenoRegistro.h"
 #include "tax/data/Modelo110.h"
+#include "tax/data/Modelo115.h"
+#include "tax/data/Modelo123.h"
 #include "tax/data/Modelo303.h"
 #include "tax/data/Modelo347.h"
 #include "tax/data/ModeloNRC.h"
@@ -13,6 +15,10 @@ std::vector<const TDiseno*> DisenosRegistrados() {
           &Diseno303Cierre(),        &DisenoNRC()};
   for (const TDiseno* d : Disenos347()) disenos.push_back(d);
   for (const TDiseno* d : {&Diseno110_2006(), &Diseno110_2007(), &Diseno111_2010(), &Diseno111_2011()})
+    disenos.push_back(d);
+  for (const TDiseno* d : {&Diseno115(), &Diseno115Cabecera2015(), &Diseno115Pagina01_2015(), &Diseno115Cierre2015(),
+                           &Diseno123_2007(), &Diseno123_2008(), &Diseno123Cabecera2015(), &Diseno123Pagina01_2015(),
+                           &Diseno123Cierre2015()})
     disenos.push_back(d);
   return disenos;
 }

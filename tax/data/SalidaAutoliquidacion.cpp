@@ -1,7 +1,59 @@
 #include "tax/data/SalidaAutoliquidacion.h"
 
+#include "common/DisenoRegistro.h"
 #include "common/FicheroAgencia.h"
 #include "tax/data/ModuloAgencia.h"
+
+namespace {
+
+using RS = TSobreAutoliquidacion;
+
+int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
+  const int siguiente = campo.Posicion + campo.Ancho;
+  campos.push_back(std::move(campo));
+  return siguiente;
+}
+
+// "<T" or "</T", the model, "0", the year, the period text and "0000>".
+int anadirEtiquetaSobre(std::vector<TCampoDiseno>& c, int p, const QString& inicio) {
+  p = anadir(c, CampoLiteral(p, inicio));
+  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<RS>([](const RS& r) { return r.Ejercicio; })));
+  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+                           LeerDe<RS>([](const RS& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
+  return anadir(c, CampoLiteral(p, QStringLiteral("0000>")));
+}
+
+}  // namespace
+
+TDiseno DisenoCabeceraSobre(const QString& Modelo) {
+  TDiseno d;
+  d.Nombre = QStringLiteral("Modelo %1 cabecera").arg(Modelo);
+  d.Longitud = 328;
+  d.Etiquetas = {{1, QStringLiteral("<T") + Modelo + QLatin1Char('0')},
+                 {18, QStringLiteral("<AUX>")},
+                 {323, QStringLiteral("</AUX>")}};
+  auto& c = d.Campos;
+  int p = anadirEtiquetaSobre(c, 1, QStringLiteral("<T") + Modelo + QLatin1Char('0'));
+  p = anadir(c, CampoLiteral(p, QStringLiteral("<AUX>")));
+  p = anadir(c, CampoBlancos(p, 70));
+  p = anadir(c, CampoMarca(p, 4, QStringLiteral("versión del programa"),
+                           LeerDe<RS>([](const RS& r) { return VersionFichero(r.Programa); })));
+  p = anadir(c, CampoBlancos(p, 4));
+  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del desarrollador"), 2,
+                           LeerDe<RS>([](const RS& r) { return r.Programa.NIFDesarrollador; })));
+  p = anadir(c, CampoBlancos(p, 213));
+  anadir(c, CampoLiteral(p, QStringLiteral("</AUX>")));
+  return d;
+}
+
+TDiseno DisenoCierreSobre(const QString& Modelo) {
+  TDiseno d;
+  d.Nombre = QStringLiteral("Modelo %1 cierre").arg(Modelo);
+  d.Longitud = 18;
+  d.Etiquetas = {{1, QStringLiteral("</T") + Modelo + QLatin1Char('0')}};
+  anadirEtiquetaSobre(d.Campos, 1, QStringLiteral("</T") + Modelo + QLatin1Char('0'));
+  return d;
+}
 
 bool EnviarAutoliquidacion(const TSalidaAutoliquidacion& Salida, const TFicheroModelo& Fichero,
                            TResultadoAutoliquidacion Resultado) {

@@ -10,6 +10,23 @@
 
 #include "tax/data/ModelosAgencia.h"
 
+struct TDiseno;
+
+// What the envelope of the pre-filing files from 2015 is built from: the
+// return's year and period, and the program that makes the file.
+struct TSobreAutoliquidacion {
+  int Ejercicio = 0;
+  TiposdePeriodo TipodePeriodo = tpTrimestral;
+  int Periodo = 0;
+  TIdentificacionPrograma Programa;
+};
+
+// The head of the envelope (328 characters, no page list) and its closing
+// tag (18) for a model ("115", "123"). Each call builds the table anew:
+// the writers keep theirs.
+TDiseno DisenoCabeceraSobre(const QString& Modelo);
+TDiseno DisenoCierreSobre(const QString& Modelo);
+
 struct TSalidaAutoliquidacion {
   TiposdeProceso TipodeProceso = tpListado;
   // Whether the listing kind goes through the printing module (the model
