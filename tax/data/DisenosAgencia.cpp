@@ -4,6 +4,8 @@
 #include "tax/data/Modelo110.h"
 #include "tax/data/Modelo115.h"
 #include "tax/data/Modelo123.h"
+#include "tax/data/Modelo130.h"
+#include "tax/data/Modelo202.h"
 #include "tax/data/Modelo303.h"
 #include "tax/data/Modelo347.h"
 #include "tax/data/ModeloNRC.h"
@@ -19,6 +21,10 @@ std::vector<const TDiseno*> DisenosRegistrados() {
   for (const TDiseno* d : {&Diseno115(), &Diseno115Cabecera2015(), &Diseno115Pagina01_2015(), &Diseno115Cierre2015(),
                            &Diseno123_2007(), &Diseno123_2008(), &Diseno123Cabecera2015(), &Diseno123Pagina01_2015(),
                            &Diseno123Cierre2015()})
+    disenos.push_back(d);
+  for (const TDiseno* d : {&Diseno130_2006(), &Diseno130_2007(), &Diseno130_2008(), &Diseno130_2009(),
+                           &Diseno202_2009(), &Diseno202_2010(), &Diseno202Pagina01_2012(), &Diseno202Pagina02_2012(),
+                           &Diseno202Pagina01_2013(), &Diseno202Pagina02_2013()})
     disenos.push_back(d);
   return disenos;
 }

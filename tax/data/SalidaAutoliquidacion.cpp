@@ -63,8 +63,9 @@ bool EnviarAutoliquidacion(const TSalidaAutoliquidacion& Salida, const TFicheroM
     return false;
   }
   if (Salida.TipodeProceso == tpListado && Salida.PorModuloImpresion) {
-    // The module reads one record line; it makes its own checks.
-    ListadoModuloImpresion(Fichero.Lineas.join(QString()), Salida.Modelo, Salida.Ejercicio, Salida.AnoCarpeta,
+    // The work file holds the lines as the agency file would; the module
+    // makes its own checks.
+    ListadoModuloImpresion(Fichero.Lineas.join(QStringLiteral("\r\n")), Salida.Modelo, Salida.Ejercicio, Salida.AnoCarpeta,
                            Salida.HojaAdicional, Resultado.NumeroErrores, Resultado.Errores, Resultado.Listado);
     return true;
   }
