@@ -10,10 +10,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "app/Aplicacion.h"
 #include "common/CodigosPagina.h"
 #include "common/DisenoRegistro.h"
+#include "support/AplicacionPrueba.h"
 #include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/TrabajoLocalPrueba.h"
+#include "tax/data/ModuloAgencia.h"
 #include "tax/data/Modelo115.h"
 #include "tax/data/Modelo123.h"
 
@@ -366,6 +371,61 @@ TEST_F(Modelo115y123, ConTipoLineaNoSeEscribeFichero) {
   GenerarModelo123(r);
   EXPECT_EQ(r.LineaModelo.size(), 727);
   EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The listing kind through the printing module of the folder year.
+class Listado115y123 : public Modelo115y123 {
+ protected:
+  void SetUp() override {
+    Modelo115y123::SetUp();
+    aplicacion = AplicacionDuvuroEnRaiz(raiz);
+    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),
+                  {QStringLiteral("MODULOIMPRESIONAEAT=") + QStringLiteral(GENERADOR_FALSO)});
+  }
+  void InstalarModulo(int Ano, const QStringList& Control) {
+    const QString fragmento = QStringLiteral("ZIDUDU/MIPF%1/").arg(Ano);
+    raiz.Escribir(fragmento + QStringLiteral("MIPF%1.TXT").arg(Ano), {QStringLiteral("1")});
+    raiz.Escribir(fragmento + QStringLiteral("FALSO.TXT"), Control);
+  }
+  QString Trabajo(const char* nombre) const { return trabajo.Carpeta() + QLatin1Char('/') + QLatin1String(nombre); }
+  TTrabajoLocalPrueba trabajo;
+  TRaizTemporal raiz;
+  std::unique_ptr<TAplicacion> aplicacion;
+};
+
+TEST_F(Listado115y123, ElTercerPeriodoDe2008UsaElModuloDe2038) {
+  InstalarModulo(2008, {});
+  RegistroModelo123 r = registro123_2010();
+  r.Ejercicio = 2008;
+  r.Periodo = 3;
+  r.TipodeProceso = tpListado;
+  GenerarModelo123(r);
+  ASSERT_EQ(r.NumeroErrores, 1);
+  EXPECT_EQ(r.Errores[1], QString::fromUtf8(kSinFicherosAuxiliares));
+  EXPECT_FALSE(QFileInfo::exists(Trabajo("MOD.TXT")));
+
+  InstalarModulo(2038, {});
+  InicializarModelo123(r);
+  r = registro123_2010();
+  r.Ejercicio = 2008;
+  r.Periodo = 3;
+  r.TipodeProceso = tpListado;
+  GenerarModelo123(r);
+  EXPECT_EQ(r.NumeroErrores, 0);
+  EXPECT_TRUE(r.Listado);
+  EXPECT_EQ(leer(Trabajo("MOD.TXT")), latin1(r.LineaModelo) + "\r\n");
+}
+
+TEST_F(Listado115y123, En2013ElLoteDejaElPdfLocal) {
+  InstalarModulo(2013, {QStringLiteral("PDF=1")});
+  RegistroModelo115 r = registro115(2013, 4);
+  r.TipodeProceso = tpListado;
+  r.CCC.clear();  // the module makes its own checks
+  GenerarModelo115(r);
+  EXPECT_TRUE(r.Listado);
+  EXPECT_EQ(r.NumeroErrores, 0);
+  EXPECT_TRUE(QFileInfo::exists(Trabajo("A.PDF")));
+  EXPECT_EQ(leer(Trabajo("MOD.TXT")), latin1(r.LineaModelo) + "\r\n");
 }
 
 }  // namespace
