@@ -1,6 +1,11 @@
 #include "tax/data/DisenosAgencia.h"
 
 #include "common/DisenoRegistro.h"
+#include "tax/data/Modelo110.h"
+#include "tax/data/Modelo115.h"
+#include "tax/data/Modelo123.h"
+#include "tax/data/Modelo130.h"
+#include "tax/data/Modelo202.h"
 #include "tax/data/Modelo303.h"
 #include "tax/data/Modelo347.h"
 #include "tax/data/ModeloNRC.h"
@@ -11,5 +16,15 @@ std::vector<const TDiseno*> DisenosRegistrados() {
           &Diseno303Pagina02_2015(), &Diseno303Pagina03_2014(), &Diseno303Pagina03_2015(),
           &Diseno303Cierre(),        &DisenoNRC()};
   for (const TDiseno* d : Disenos347()) disenos.push_back(d);
+  for (const TDiseno* d : {&Diseno110_2006(), &Diseno110_2007(), &Diseno111_2010(), &Diseno111_2011()})
+    disenos.push_back(d);
+  for (const TDiseno* d : {&Diseno115(), &Diseno115Cabecera2015(), &Diseno115Pagina01_2015(), &Diseno115Cierre2015(),
+                           &Diseno123_2007(), &Diseno123_2008(), &Diseno123Cabecera2015(), &Diseno123Pagina01_2015(),
+                           &Diseno123Cierre2015()})
+    disenos.push_back(d);
+  for (const TDiseno* d : {&Diseno130_2006(), &Diseno130_2007(), &Diseno130_2008(), &Diseno130_2009(),
+                           &Diseno202_2009(), &Diseno202_2010(), &Diseno202Pagina01_2012(), &Diseno202Pagina02_2012(),
+                           &Diseno202Pagina01_2013(), &Diseno202Pagina02_2013()})
+    disenos.push_back(d);
   return disenos;
 }

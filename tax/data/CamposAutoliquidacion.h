@@ -1,0 +1,141 @@
+#pragma once
+// Rows the self-assessment designs share, for any record with the members
+// they read: the payment texts and the runs of fields that stand the same
+// in several designs. Each helper appends its fields from Posicion and
+// returns the position after them.
+
+#include <QString>
+
+#include "common/DisenoRegistro.h"
+#include "tax/data/ModelosAgencia.h"
+
+namespace campos_autoliquidacion {
+
+inline int Anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
+  const int siguiente = campo.Posicion + campo.Ancho;
+  campos.push_back(std::move(campo));
+  return siguiente;
+}
+
+inline bool PagoPorCuenta(TiposdeIngreso tipo) { return tipo == tiCuenta || tipo == tiDomiciliacion; }
+
+// "U" for a direct debit, "I" for the other forms, when there is something
+// to pay; Nada otherwise.
+inline QString TipoIngreso(TiposdeIngreso tipo, double aIngresar, const char* nada) {
+  if (ImporteNulo(aIngresar)) return QString::fromLatin1(nada);
+  return tipo == tiDomiciliacion ? QStringLiteral("U") : QStringLiteral("I");
+}
+
+// The account mark: "X" for an account, "D" for a direct debit, when there
+// is something to pay (ConDomiciliacion false: only the account).
+inline QString MarcaCuenta(TiposdeIngreso tipo, double aIngresar, bool conDomiciliacion) {
+  if (ImporteNulo(aIngresar)) return QStringLiteral(" ");
+  if (tipo == tiCuenta) return QStringLiteral("X");
+  if (conDomiciliacion && tipo == tiDomiciliacion) return QStringLiteral("D");
+  return QStringLiteral(" ");
+}
+
+// "0" with nothing to pay; "1" cash, "2" account, "3" direct debit.
+inline QString FormaPago(TiposdeIngreso tipo, double aIngresar) {
+  if (ImporteNulo(aIngresar)) return QStringLiteral("0");
+  switch (tipo) {
+    case tiEfectivo: return QStringLiteral("1");
+    case tiCuenta: return QStringLiteral("2");
+    case tiDomiciliacion: return QStringLiteral("3");
+  }
+  return QStringLiteral("0");
+}
+
+// Administration, tax id, letters, name and first name.
+template <typename R>
+int Identificacion(std::vector<TCampoDiseno>& c, int p, bool conLetras) {
+  p = Anadir(c, CampoEntero(p, 5, QStringLiteral("administración"), LeerDe<R>([](const R& r) { return r.Administracion; })));
+  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R>([](const R& r) { return r.NIF; })));
+  if (conLetras) {
+    p = Anadir(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, LeerDe<R>([](const R& r) { return r.Letras; })));
+  } else {
+    p = Anadir(c, CampoBlancos(p, 4));
+  }
+  p = Anadir(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
+                           LeerDe<R>([](const R& r) { return r.RazonSocial; })));
+  return Anadir(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, LeerDe<R>([](const R& r) { return r.Nombre; })));
+}
+
+// The street: kind of road, address, number, staircase, floor and door.
+template <typename R>
+int Via(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 6, LeerDe<R>([](const R& r) { return r.TipoVia; })));
+  p = Anadir(c, CampoTexto(p, 17, QStringLiteral("domicilio"), 7, LeerDe<R>([](const R& r) { return r.Domicilio; })));
+  p = Anadir(c, CampoTexto(p, 4, QStringLiteral("número"), 7, LeerDe<R>([](const R& r) { return r.Numero; })));
+  p = Anadir(c, CampoTexto(p, 2, QStringLiteral("escalera"), 7, LeerDe<R>([](const R& r) { return r.Escalera; })));
+  p = Anadir(c, CampoTexto(p, 2, QStringLiteral("piso"), 7, LeerDe<R>([](const R& r) { return r.Piso; })));
+  return Anadir(c, CampoTexto(p, 2, QStringLiteral("puerta"), 7, LeerDe<R>([](const R& r) { return r.Puerta; })));
+}
+
+// Town, province and postal code.
+template <typename R>
+int Poblacion(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("población"), 6, LeerDe<R>([](const R& r) { return r.Poblacion; })));
+  p = Anadir(c, CampoTexto(p, 15, QStringLiteral("provincia"), 6, LeerDe<R>([](const R& r) { return r.Provincia; })));
+  return Anadir(c, CampoEntero(p, 5, QStringLiteral("código postal"), LeerDe<R>([](const R& r) { return r.CodigoPostal; })));
+}
+
+template <typename R>
+int EjercicioYPeriodo(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R>([](const R& r) { return r.Ejercicio; })));
+  return Anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+                              LeerDe<R>([](const R& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
+}
+
+template <typename R>
+int Contacto(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoTexto(p, 100, QStringLiteral("persona de contacto"), 7,
+                           LeerDe<R>([](const R& r) { return r.PersonaContacto; })));
+  return Anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
+                              LeerDe<R>([](const R& r) { return r.TelefonoContacto; })));
+}
+
+template <typename R>
+int FechaFirma(std::vector<TCampoDiseno>& c, int p) {
+  return Anadir(c, CampoFechaFirma(p, QStringLiteral("fecha de firma"), LeerDe<R>([](const R& r) { return r.FechaEmision; })));
+}
+
+// The start of page 01 from 2015: tag, declaration type, tax id, name.
+template <typename R>
+int InicioPagina2015(std::vector<TCampoDiseno>& c, const QString& modelo) {
+  int p = Anadir(c, CampoLiteral(1, QStringLiteral("<T") + modelo + QStringLiteral("01000>")));
+  p = Anadir(c, CampoBlancos(p, 1));
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
+                           LeerDe<R>([](const R& r) { return TipoIngreso(r.TipodeIngreso, r.AIngresar, "N"); })));
+  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R>([](const R& r) { return r.NIF; })));
+  return Anadir(c, CampoTexto(p, 60, QStringLiteral("apellidos o razón social"), 7,
+                              LeerDe<R>([](const R& r) { return r.RazonSocial; })));
+}
+
+// The count of recipients of page 01 from 2015: nine zeros and 6 digits.
+template <typename R>
+int Perceptores2015(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoLiteral(p, QStringLiteral("000000000")));
+  return Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
+}
+
+// The complementary mark, the number of the return complemented and the
+// IBAN (kind 2, so typed blanks go, then 10 blanks).
+template <typename R>
+int ComplementariaEIban2015(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
+                           LeerDe<R>([](const R& r) { return r.Complementaria ? QStringLiteral("X") : QStringLiteral(" "); })));
+  p = Anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 3, LeerDe<R>([](const R& r) {
+                             return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
+                           })));
+  p = Anadir(c, CampoTexto(p, 24, QStringLiteral("IBAN"), 2, LeerDe<R>([](const R& r) { return r.IBAN; })));
+  return Anadir(c, CampoBlancos(p, 10));
+}
+
+template <typename R>
+int Importe(std::vector<TCampoDiseno>& c, int p, int enteros, const char* nombre, double R::*miembro) {
+  return Anadir(c, CampoImporte(p, enteros, 2, QString::fromUtf8(nombre),
+                                LeerDe<R>([miembro](const R& r) { return r.*miembro; })));
+}
+
+}  // namespace campos_autoliquidacion

@@ -1,0 +1,74 @@
+#pragma once
+// The self-assessment of the withholdings on income from movable capital,
+// Modelo 123: the fixed "123" record up to 2007 (with the address) and of
+// 2008 to 2014, and from 2015 page 01 in the envelope of the pre-filing
+// files, head, page and closing tag on one line followed by CR LF.
+
+#include <QString>
+
+#include "tax/data/ModelosAgencia.h"
+
+struct TDiseno;
+
+struct RegistroModelo123 {
+  TiposdeProceso TipodeProceso = tpListado;
+  QString RutaInternet;   // folder of the agency file
+  QString NombreFichero;  // plain name of the file in that folder
+  QString Letras;
+  int Ejercicio = 0;
+  TiposdePeriodo TipodePeriodo = tpTrimestral;
+  int Periodo = 0;
+  int Administracion = 0;
+  QString NIF;
+  QString RazonSocial;
+  QString Nombre;
+  QString TipoVia;
+  QString Domicilio;
+  QString Numero;
+  QString Escalera;
+  QString Piso;
+  QString Puerta;
+  int CodigoPostal = 0;
+  QString Poblacion;
+  QString Provincia;
+  QString Telefono;
+  QString CCC;
+  bool Listado = false;
+  QString PersonaContacto;
+  QString TelefonoContacto;
+  QString LineaModelo;
+  int Perceptores = 0;
+  double Base = 0.0;
+  double Retencion = 0.0;
+  double Ingresos = 0.0;
+  double Regularizacion = 0.0;
+  double Suma = 0.0;
+  double ADeducir = 0.0;
+  double AIngresar = 0.0;
+  QString IBAN;
+  bool Complementaria = false;
+  QString Justificante;
+  int FechaEmision = 0;
+  TiposdeIngreso TipodeIngreso = tiEfectivo;
+  bool HojaAdicional = false;
+  int NumeroErrores = 0;
+  TErroresModelo Errores;
+};
+
+void InicializarModelo123(RegistroModelo123& Registro);
+
+// The design of the fixed record for a fiscal year up to 2014.
+const TDiseno& DisenoModelo123(int Ejercicio);
+
+TFicheroModelo ConstruirModelo123(const RegistroModelo123& Registro);
+TFicheroModelo ConstruirModelo123_2015(const RegistroModelo123& Registro, const TIdentificacionPrograma& Programa);
+
+// As GenerarModelo115 and GenerarModelo115_2015, for Modelo 123.
+void GenerarModelo123(RegistroModelo123& Registro);
+void GenerarModelo123_2015(RegistroModelo123& Registro);
+
+const TDiseno& Diseno123_2007();
+const TDiseno& Diseno123_2008();
+const TDiseno& Diseno123Cabecera2015();
+const TDiseno& Diseno123Pagina01_2015();
+const TDiseno& Diseno123Cierre2015();

@@ -1,0 +1,58 @@
+#pragma once
+// What the self-assessment writers (Modelos 111/110, 115, 123, 130 and 202)
+// do with a built file, by kind of process: the listing kind that goes
+// through the tax agency's printing module writes the work file and runs
+// the module; the other kinds write the agency file (tpLinea and
+// tpDiskette none) and then record the writer's checks.
+
+#include <QString>
+#include <QStringList>
+
+#include "tax/data/ModelosAgencia.h"
+
+struct TDiseno;
+
+// What the envelope of the pre-filing files from 2015 is built from: the
+// return's year and period, and the program that makes the file.
+struct TSobreAutoliquidacion {
+  int Ejercicio = 0;
+  TiposdePeriodo TipodePeriodo = tpTrimestral;
+  int Periodo = 0;
+  TIdentificacionPrograma Programa;
+};
+
+// The head of the envelope (328 characters, no page list) and its closing
+// tag (18) for a model ("115", "123"). Each call builds the table anew:
+// the writers keep theirs.
+TDiseno DisenoCabeceraSobre(const QString& Modelo);
+TDiseno DisenoCierreSobre(const QString& Modelo);
+
+struct TSalidaAutoliquidacion {
+  TiposdeProceso TipodeProceso = tpListado;
+  // Whether the listing kind goes through the printing module (the model
+  // and fiscal year say); otherwise it writes the agency file as tpInternet.
+  bool PorModuloImpresion = false;
+  // Whether tpLinea still writes the agency file.
+  bool SiempreFichero = false;
+  QString Modelo;       // "111", "115", ...
+  int Ejercicio = 0;
+  int AnoCarpeta = 0;   // the printing module's folder year
+  bool HojaAdicional = false;
+  QString RutaInternet;
+  QString NombreFichero;
+};
+
+// The state of the record the writers fill in.
+struct TResultadoAutoliquidacion {
+  int& NumeroErrores;
+  TErroresModelo& Errores;
+  bool& Listado;
+};
+
+// Sends the built file as Salida says. Refusals (a value the file cannot
+// hold) are recorded and nothing is written; a name that is not plain is
+// recorded; a folder that cannot be written shows its message and records
+// nothing. Returns whether the line stands (built, and written where it
+// had to be). Listado is true only when nothing was recorded.
+bool EnviarAutoliquidacion(const TSalidaAutoliquidacion& Salida, const TFicheroModelo& Fichero,
+                           TResultadoAutoliquidacion Resultado);
