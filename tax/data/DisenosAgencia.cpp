@@ -3,6 +3,7 @@
 #include "common/DisenoRegistro.h"
 #include "tax/data/Modelo303.h"
 #include "tax/data/Modelo180.h"
+#include "tax/data/Modelo190.h"
 #include "tax/data/Modelo193.h"
 #include "tax/data/Modelo347.h"
 #include "tax/data/ModeloNRC.h"
@@ -14,6 +15,7 @@ std::vector<const TDiseno*> DisenosRegistrados() {
           &Diseno303Pagina02_2015(), &Diseno303Pagina03_2014(), &Diseno303Pagina03_2015(),
           &Diseno303Cierre(),        &DisenoNRC()};
   for (const TDiseno* d : Disenos347()) disenos.push_back(d);
+  for (const TDiseno* d : Disenos190()) disenos.push_back(d);
   for (const TDiseno* d : Disenos180()) disenos.push_back(d);
   for (const TDiseno* d : Disenos193()) disenos.push_back(d);
   for (const TDiseno* d : {&DisenoCabeceraNRC(), &DisenoSolicitudNRC(), &DisenoTotalesNRC()}) disenos.push_back(d);
