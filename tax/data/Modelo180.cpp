@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
@@ -312,4 +313,65 @@ void GenerarModelo180(RegistroMaestro180& Maestro) {
   if (Maestro.TelefonoContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Teléfono de contacto sin contenido"));
   if (Maestro.NombreContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Persona de contacto sin contenido"));
   Maestro.Listado = Maestro.NumeroErrores == 0;
+}
+
+void GenerarModelo180_2003(RegistroMaestro180& Maestro) {
+  if (Maestro.Fichero.Fallido()) return;
+  Maestro.Listado = false;
+  Maestro.Fichero.Cerrar();
+  const int ano = Maestro.Ejercicio;
+  const bool internet = Maestro.Internet;
+  if (ano > 2005) {
+    errorUnico(Maestro, QStringLiteral("El programa no está actualizado para emitir el modelo de ese ejercicio"));
+    return;
+  }
+  // The programs live in the IMPRIMIR folder of the year; before 2005 an
+  // internet file has no program to validate it with.
+  const QString generador = CarpetaGenerador(QStringLiteral("180"), ano);
+  const QString programas = generador.isEmpty() || (internet && ano < 2005)
+                                ? QString()
+                                : BuscarSinMayusculas(generador, QStringLiteral("IMPRIMIR"));
+  if (!QFileInfo(programas).isDir()) {
+    errorUnico(Maestro,
+               QStringLiteral("No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 180"));
+    return;
+  }
+  const QString trabajo = CarpetaTrabajoLocal();
+  if (trabajo.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString errores = QDir(trabajo).filePath(QStringLiteral("ERRORES.TXT"));
+  const QString portada = QDir(trabajo).filePath(QStringLiteral("CAR180.TXT"));
+  QStringList rechazos;
+  if (!internet) GrabarFicheroInformativa(trabajo, QStringLiteral("CAR180.TXT"), {LineaPortada180(Maestro, rechazos)});
+  const QString tipo1 = LineaDeclarante180(Maestro, rechazos, true);
+  for (const QString& r : rechazos) {
+    anadirError(Maestro, r);
+    ++Maestro.NumeroRechazos;
+  }
+  if (Maestro.NumeroRechazos > 0) return;
+  const QString carpeta = internet ? Maestro.RutaFichero : trabajo;
+  const QString nombre = internet ? Maestro.NombreFichero : QStringLiteral("M180.TXT");
+  GrabarFicheroInformativa(carpeta, nombre, QStringList{tipo1} + Maestro.Fichero.Lineas());
+  TEjecucionModulo e;
+  e.Modulo = TModuloAgencia::Generador;
+  e.Modelo = QStringLiteral("180");
+  e.AnoCarpeta = ano;
+  e.Carpeta = programas;
+  e.Programa = internet ? QStringLiteral("VI180") : QStringLiteral("180PDF");
+  e.Argumentos << QStringLiteral("/E:") + QDir(RutaPlataforma(carpeta)).filePath(nombre)
+               << QStringLiteral("/R:") + errores;
+  if (!internet) {
+    e.Argumentos << QStringLiteral("/A:") + portada;
+    if (Maestro.HojaAdicional) e.Argumentos << QStringLiteral("/C:S");
+  }
+  e.FicheroErrores = errores;
+  e.EsperarBandera = false;
+  const TResultadoModulo r = EjecutarModuloAgencia(e);
+  for (const QString& texto : r.Errores) anadirError(Maestro, texto);
+  for (const QString& l : r.LineasErrores) {
+    const int i = PosicionErrorLimitada(Maestro.NumeroErrores, 50);
+    if (i == 0) break;
+    Maestro.Errores[i] = l;
+  }
+  if (!internet && r.Errores.isEmpty() && !r.HayFicheroErrores)
+    MensajeAviso(QStringLiteral("La impresión del modelo 180 se ha realizado correctamente"));
 }

@@ -95,6 +95,11 @@ void GrabarDetalle180(RegistroMaestro180& Maestro, const RegistroDetalle180& Det
 // Fiscal years from 2006: the cover, the final file and the generator run
 // (up to 2011) or the contact checks (from 2012).
 void GenerarModelo180(RegistroMaestro180& Maestro);
+// Fiscal years up to 2005: the cover, the final file (the collection file
+// stays) and the run of the year's own print ("180PDF") or validation
+// ("VI180") program from the generator's IMPRIMIR folder. Listado is never
+// set.
+void GenerarModelo180_2003(RegistroMaestro180& Maestro);
 
 QString LineaDetalle180(const RegistroMaestro180& Maestro, const RegistroDetalle180& Detalle, QStringList& Rechazos);
 // The type-1 record; Hasta2005 gives the design the years up to 2005 use.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
@@ -459,5 +460,91 @@ void GenerarModelo190(RegistroMaestro190& Maestro) {
   }
   // The local copy printed from goes; the internet file stays.
   if (!Maestro.Internet) QFile::remove(definitivo);
+  Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
+}
+
+void InicializarMaestro190_2002(RegistroMaestro190& Maestro) {
+  Maestro.Fichero.Cerrar();
+  Maestro = RegistroMaestro190{};
+  Maestro.Anterior = QStringLiteral("0000000000000");
+}
+
+void InicializarMaestro190_2003(RegistroMaestro190& Maestro) { InicializarMaestro190_2002(Maestro); }
+
+void AbrirFichero190_2002(RegistroMaestro190& Maestro) { AbrirFichero190(Maestro); }
+void AbrirFichero190_2003(RegistroMaestro190& Maestro) { AbrirFichero190(Maestro); }
+void InicializarDetalle190_2002(RegistroDetalle190& Detalle) { InicializarDetalle190(Detalle); }
+void InicializarDetalle190_2003(RegistroDetalle190& Detalle) { InicializarDetalle190(Detalle); }
+
+void GenerarModelo190_2004(RegistroMaestro190& Maestro) {
+  if (Maestro.Fichero.Fallido() || Maestro.UltimaEmpresa) return;
+  Maestro.Listado = false;
+  const int ano = Maestro.Ejercicio;
+  Maestro.Fichero.Cerrar();
+  if (ano < 2004 || ano > 2005) {
+    errorUnico(Maestro, QStringLiteral("El programa no está actualizado para emitir el modelo de ese ejercicio"));
+    return;
+  }
+  const bool internet = Maestro.Internet;
+  const QString generador = CarpetaGenerador(QStringLiteral("190"), ano);
+  const QString programas =
+      generador.isEmpty() ? QString()
+                          : BuscarSinMayusculas(generador, internet ? QStringLiteral("VALIDAR") : QStringLiteral("IMPRIMIR"));
+  // Nothing of the agency's is fetched: without the programs' folder the
+  // model cannot be made.
+  if (!QFileInfo(programas).isDir()) {
+    errorUnico(Maestro,
+               QStringLiteral("No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 190"));
+    return;
+  }
+  const QString trabajo = CarpetaTrabajoLocal();
+  if (trabajo.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString errores = QDir(trabajo).filePath(QStringLiteral("ERRORES.TXT"));
+  const QString portada = QDir(trabajo).filePath(QStringLiteral("CAR190.TXT"));
+  QStringList rechazos;
+  if (!internet) GrabarFicheroInformativa(trabajo, QStringLiteral("CAR190.TXT"), {LineaPortada190(Maestro, rechazos)});
+  const QString tipo1 = LineaDeclarante190(Maestro, rechazos);
+  for (const QString& r : rechazos) {
+    anadirError(Maestro, r);
+    ++Maestro.NumeroRechazos;
+  }
+  if (Maestro.NumeroRechazos > 0) return;
+  // The collection file stays, for the screen to write it again.
+  const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
+  const QString carpeta = internet ? Maestro.RutaFichero : trabajo;
+  const QString nombre = internet ? Maestro.NombreFichero : QStringLiteral("M190.TXT");
+  GrabarFicheroInformativa(carpeta, nombre, lineas);
+  const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
+  if (internet && Maestro.TipoVizcaya) {
+    MensajeAviso(QStringLiteral("Se generó el fichero del modelo 190 Vizcaya"));
+    return;
+  }
+  TEjecucionModulo e;
+  e.Modulo = TModuloAgencia::Generador;
+  e.Modelo = QStringLiteral("190");
+  e.AnoCarpeta = ano;
+  e.Carpeta = programas;
+  e.Programa = internet ? QStringLiteral("VI190") : QStringLiteral("190PDF");
+  e.Argumentos << QStringLiteral("/E:") + definitivo << QStringLiteral("/R:") + errores;
+  if (!internet) {
+    e.Argumentos << QStringLiteral("/A:") + portada;
+    if (Maestro.HojaAdicional) e.Argumentos << QStringLiteral("/C:S");
+  }
+  e.FicheroErrores = errores;
+  e.EsperarBandera = false;
+  const TResultadoModulo r = EjecutarModuloAgencia(e);
+  for (const QString& texto : r.Errores) anadirError(Maestro, texto);
+  for (const QString& l : r.LineasErrores) {
+    // The validation's summary lines are not errors of the return.
+    if (internet && l.startsWith(QLatin1String("INDCM1"))) continue;
+    const int i = PosicionErrorLimitada(Maestro.NumeroErrores, kErroresModelo190);
+    if (i == 0) break;
+    Maestro.Errores[i] = l;
+    Maestro.ErroresEmpresa[i] = Maestro.Empresa;
+    if (!Maestro.ControlErrores) MensajeAviso(l);
+  }
+  if (!internet) return;
+  // A validation that found errors leaves no file to file.
+  if (r.HayFicheroErrores) QFile::remove(definitivo);
   Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
 }

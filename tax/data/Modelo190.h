@@ -150,6 +150,20 @@ void GrabarDetalle190(RegistroMaestro190& Maestro, const RegistroDetalle190& Det
 // (up to 2011, never for Vizcaya).
 void GenerarModelo190(RegistroMaestro190& Maestro);
 
+// Fiscal years 2004 and 2005: the cover, the final file and the run of the
+// year's own print ("190PDF") or validation ("VI190") program from the
+// generator's IMPRIMIR or VALIDAR folder; a Vizcaya file is only written.
+// A call with UltimaEmpresa set does nothing.
+void GenerarModelo190_2004(RegistroMaestro190& Maestro);
+
+// The initialisers and the collection file of the 2002 and 2003 sets.
+void InicializarMaestro190_2002(RegistroMaestro190& Maestro);
+void InicializarMaestro190_2003(RegistroMaestro190& Maestro);
+void AbrirFichero190_2002(RegistroMaestro190& Maestro);
+void AbrirFichero190_2003(RegistroMaestro190& Maestro);
+void InicializarDetalle190_2002(RegistroDetalle190& Detalle);
+void InicializarDetalle190_2003(RegistroDetalle190& Detalle);
+
 // The type-2 records of the 2003 design as its set writes them: the tax id
 // as given, cut by the field.
 void GrabarDetalle190_2003(RegistroMaestro190& Maestro, const RegistroDetalle190& Detalle);

@@ -345,4 +345,54 @@ TEST_F(Modelo180, SinGeneradorUnSoloErrorYNingunFichero) {
   EXPECT_FALSE(QFileInfo::exists(Final(m)));
 }
 
+class Modelo180_2003 : public Modelo180 {
+ protected:
+  QString InstalarImprimir(int Ano, const QStringList& Control = {}) {
+    raiz.Escribir(QStringLiteral("ZIDUDU/180%1/IMPRIMIR/FALSO.TXT").arg(Ano), Control);
+    return raiz.Ruta(QStringLiteral("ZIDUDU/180%1/IMPRIMIR").arg(Ano));
+  }
+};
+
+TEST_F(Modelo180_2003, ImpresoCon180PDFYLaColeccionQueda) {
+  const QString programas = InstalarImprimir(2004);
+  RegistroMaestro180 m = Abierto(2004, false);
+  m.HojaAdicional = true;
+  GrabarDetalle180(m, arrendador());
+  GenerarModelo180_2003(m);
+  EXPECT_EQ(lineasArgumentos(programas),
+            (QStringList{QStringLiteral("/E:") + Local("M180.TXT"), QStringLiteral("/R:") + Local("ERRORES.TXT"),
+                         QStringLiteral("/A:") + Local("CAR180.TXT"), QStringLiteral("/C:S")}));
+  const QByteArray bytes = leer(Local("M180.TXT"));
+  ASSERT_EQ(bytes.size(), 2 * 252);
+  EXPECT_EQ(bytes.mid(120, 15), QByteArray("  0000000000000"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("La impresión del modelo 180 se ha realizado correctamente|")});
+  EXPECT_TRUE(QFileInfo::exists(Local(QStringLiteral("MOD180.TXT"))));
+  EXPECT_FALSE(m.Listado);
+}
+
+TEST_F(Modelo180_2003, ParaInternetEn2005SeValidaConVI180) {
+  const QString programas = InstalarImprimir(2005, {QStringLiteral("ERRORES=60")});
+  RegistroMaestro180 m = Abierto(2005);
+  GrabarDetalle180(m, arrendador());
+  GenerarModelo180_2003(m);
+  EXPECT_EQ(lineasArgumentos(programas),
+            (QStringList{QStringLiteral("/E:") + Final(m), QStringLiteral("/R:") + Local("ERRORES.TXT")}));
+  EXPECT_EQ(m.NumeroErrores, 50);
+  EXPECT_FALSE(m.Listado);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+// Before 2005 the year's programs only print: an internet file has none to
+// validate it.
+TEST_F(Modelo180_2003, ParaInternetAntesDe2005NoEstaDisponible) {
+  InstalarImprimir(2004);
+  RegistroMaestro180 m = Abierto(2004);
+  GrabarDetalle180(m, arrendador());
+  GenerarModelo180_2003(m);
+  ASSERT_EQ(m.NumeroErrores, 1);
+  EXPECT_EQ(m.Errores[1],
+            QStringLiteral("No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 180"));
+  EXPECT_FALSE(QFileInfo::exists(Final(m)));
+}
+
 }  // namespace

@@ -372,4 +372,96 @@ TEST_F(Modelo190, UnGeneradorSinOrdenNoExiste) {
   EXPECT_EQ(m.Errores[1], QStringLiteral("No existe el módulo necesario para generar el modelo 190"));
 }
 
+class Modelo190_2004 : public Modelo190 {
+ protected:
+  QString InstalarProgramas(int Ano, const QStringList& Control = {}) {
+    raiz.Escribir(QStringLiteral("ZIDUDU/190%1/IMPRIMIR/FALSO.TXT").arg(Ano), Control);
+    raiz.Escribir(QStringLiteral("ZIDUDU/190%1/VALIDAR/FALSO.TXT").arg(Ano), Control);
+    return raiz.Ruta(QStringLiteral("ZIDUDU/190%1/").arg(Ano));
+  }
+};
+
+TEST_F(Modelo190_2004, ParaInternetSeValidaConVI190YSusErroresBorranElFichero) {
+  const QString programas =
+      InstalarProgramas(2005, {QStringLiteral("ERROR=INDCM1 resumen"), QStringLiteral("ERROR=NIF incorrecto")});
+  RegistroMaestro190 m = Abierto(2005);
+  m.Empresa = 3;
+  m.ControlErrores = true;
+  GrabarDetalle190(m, empleado());
+  GenerarModelo190_2004(m);
+  EXPECT_EQ(lineasArgumentos(programas + QStringLiteral("/VALIDAR")),
+            (QStringList{QStringLiteral("/E:") + Final(m), QStringLiteral("/R:") + Local("ERRORES.TXT")}));
+  // The summary line is not kept; the file with errors is gone.
+  ASSERT_EQ(m.NumeroErrores, 1);
+  EXPECT_EQ(m.Errores[1], QStringLiteral("NIF incorrecto"));
+  EXPECT_EQ(m.ErroresEmpresa[1], 3);
+  EXPECT_FALSE(m.Listado);
+  EXPECT_FALSE(QFileInfo::exists(Final(m)));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(Local(QStringLiteral("MOD190.TXT"))));
+}
+
+TEST_F(Modelo190_2004, SinControlCadaErrorSeMuestra) {
+  InstalarProgramas(2004, {QStringLiteral("ERROR=NIF incorrecto")});
+  RegistroMaestro190 m = Abierto(2004);
+  GrabarDetalle190(m, empleado());
+  GenerarModelo190_2004(m);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("NIF incorrecto|")});
+}
+
+TEST_F(Modelo190_2004, UnaValidacionLimpiaDejaElFicheroYElListado) {
+  InstalarProgramas(2004);
+  RegistroMaestro190 m = Abierto(2004);
+  GrabarDetalle190(m, empleado());
+  GenerarModelo190_2004(m);
+  EXPECT_TRUE(m.Listado);
+  const QByteArray bytes = leer(Final(m));
+  ASSERT_EQ(bytes.size(), 2 * 252);
+  EXPECT_EQ(bytes.mid(107, 13), QByteArray("1700000000000"));
+}
+
+TEST_F(Modelo190_2004, ImpresoCon190PDFYPortada) {
+  const QString programas = InstalarProgramas(2005);
+  RegistroMaestro190 m = Abierto(2005, false);
+  m.HojaAdicional = true;
+  GrabarDetalle190(m, empleado());
+  GenerarModelo190_2004(m);
+  EXPECT_EQ(lineasArgumentos(programas + QStringLiteral("/IMPRIMIR")),
+            (QStringList{QStringLiteral("/E:") + Local("M190.TXT"), QStringLiteral("/R:") + Local("ERRORES.TXT"),
+                         QStringLiteral("/A:") + Local("CAR190.TXT"), QStringLiteral("/C:S")}));
+  EXPECT_EQ(leer(Local("CAR190.TXT")).size(), 153);
+  EXPECT_EQ(leer(Local("M190.TXT")).mid(57, 1), QByteArray("P"));
+  EXPECT_FALSE(m.Listado);
+}
+
+TEST_F(Modelo190_2004, VizcayaParaInternetSoloSeGraba) {
+  const QString programas = InstalarProgramas(2005);
+  RegistroMaestro190 m = Abierto(2005);
+  m.TipoVizcaya = true;
+  GrabarDetalle190(m, empleado());
+  GenerarModelo190_2004(m);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Se generó el fichero del modelo 190 Vizcaya|")});
+  EXPECT_FALSE(QFileInfo::exists(programas + QStringLiteral("/VALIDAR/ARGS.TXT")));
+  EXPECT_EQ(leer(Final(m)).size(), 2 * 252);
+}
+
+TEST_F(Modelo190_2004, SinProgramasNoEstaDisponible) {
+  RegistroMaestro190 m = Abierto(2005);
+  GrabarDetalle190(m, empleado());
+  GenerarModelo190_2004(m);
+  ASSERT_EQ(m.NumeroErrores, 1);
+  EXPECT_EQ(m.Errores[1],
+            QStringLiteral("No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 190"));
+  EXPECT_FALSE(QFileInfo::exists(Final(m)));
+}
+
+TEST_F(Modelo190_2004, LaLlamadaDeCierreNoEscribeNada) {
+  InstalarProgramas(2005);
+  RegistroMaestro190 m = Abierto(2005);
+  m.UltimaEmpresa = true;
+  GenerarModelo190_2004(m);
+  EXPECT_FALSE(QFileInfo::exists(Final(m)));
+  EXPECT_EQ(m.NumeroErrores, 0);
+}
+
 }  // namespace
