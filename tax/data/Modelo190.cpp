@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/Aplicacion.h"
+#include "app/ValoresConfigurados.h"
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
@@ -548,3 +550,124 @@ void GenerarModelo190_2004(RegistroMaestro190& Maestro) {
   if (r.HayFicheroErrores) QFile::remove(definitivo);
   Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
 }
+
+namespace {
+
+QString carpetaInstalada(const QString& Relativa) {
+  TAplicacion* aplicacion = ObtenerAplicacion();
+  const QString raiz = aplicacion ? RutaPlataforma(aplicacion->DiscoPrograma + aplicacion->RutaRaiz) : RaizInstalacion();
+  const QString ruta = BuscarSinMayusculas(raiz, Relativa);
+  return QFileInfo(ruta).isDir() ? ruta : QString();
+}
+
+// The sets of 2002 and 2003, with their collective files.
+void generarColectivo(RM& m, bool De2002) {
+  if (m.Fichero.Fallido()) return;
+  const int ano = m.Ejercicio;
+  const bool programa2001 = m.Programa == QLatin1String("DUVUVU") || m.Programa == QLatin1String("VZKIMP");
+  const bool valido = De2002 ? ano == 2002 || (ano == 2001 && programa2001) : ano == 2003;
+  if (!valido) {
+    errorUnico(m, QStringLiteral("El programa no está actualizado para emitir el modelo de ese ejercicio"));
+    m.Fichero.Cerrar();
+    return;
+  }
+  const bool internet = m.Internet;
+  QString base;
+  if (ano == 2001)
+    base = carpetaInstalada(m.Programa == QLatin1String("DUVUVU") ? QStringLiteral("DUVUVU/PDF/190_2001")
+                                                                  : QStringLiteral("VZKIMP/PDF/1902001"));
+  else
+    base = CarpetaGenerador(QStringLiteral("190"), ano);
+  const QString programas =
+      base.isEmpty() ? QString()
+                     : BuscarSinMayusculas(base, internet ? QStringLiteral("VALIDAR") : QStringLiteral("IMPRIMIR"));
+  // Nothing of the agency's is fetched: without the programs' folder the
+  // model cannot be made.
+  if (!QFileInfo(programas).isDir()) {
+    errorUnico(m, QStringLiteral("No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 190"));
+    m.Fichero.Cerrar();
+    return;
+  }
+  const QString trabajo = CarpetaTrabajoLocal();
+  if (trabajo.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString errores = QDir(trabajo).filePath(QStringLiteral("ERRORES.TXT"));
+  const QString m190 = QDir(trabajo).filePath(QStringLiteral("M190.TXT"));
+  // The diskette drive of the 2002 design is a folder the installation names.
+  const bool disquete = De2002 && internet;
+  QString carpetaPortada = trabajo;
+  if (disquete) {
+    TAplicacion* aplicacion = ObtenerAplicacion();
+    carpetaPortada = aplicacion ? LeerValorConfigurado(aplicacion->DiscoPrograma, aplicacion->RutaRaiz,
+                                                       QStringLiteral("DISQUETEAEAT")).trimmed()
+                                : QString();
+    if (carpetaPortada.isEmpty() || !QFileInfo(RutaPlataforma(carpetaPortada)).isDir()) {
+      errorUnico(m, QStringLiteral("La unidad de disquete no está disponible"));
+      m.Fichero.Cerrar();
+      return;
+    }
+  }
+  const QString portada = QDir(RutaPlataforma(carpetaPortada)).filePath(QStringLiteral("CAR190.TXT"));
+  // The 2003 internet file is RutaFichero, a whole path.
+  const QFileInfo internet2003(RutaPlataforma(m.RutaFichero));
+  const QString definitivo = !De2002 && internet ? internet2003.filePath() : m190;
+
+  if (!m.UltimaEmpresa) {
+    m.Fichero.Cerrar();
+    QStringList rechazos;
+    GrabarFicheroInformativa(carpetaPortada, QStringLiteral("CAR190.TXT"), {LineaPortada190(m, rechazos)}, internet);
+    const QString tipo1 = LineaDeclarante190(m, rechazos);
+    for (const QString& r : rechazos) {
+      anadirError(m, r);
+      ++m.NumeroRechazos;
+    }
+    if (m.NumeroRechazos > 0) return;
+    const QStringList lineas = QStringList{tipo1} + m.Fichero.Lineas();
+    if (!De2002 && internet)
+      GrabarFicheroInformativa(internet2003.path(), internet2003.fileName(), lineas, m.PrimeraPasada);
+    else
+      GrabarFicheroInformativa(trabajo, QStringLiteral("M190.TXT"), lineas, m.PrimeraPasada);
+  } else if (!internet) {
+    return;
+  }
+  if (internet && !m.UltimaEmpresa) return;
+
+  QStringList argumentos;
+  if (disquete) {
+    // The collected file joins what the diskette holds.
+    QFile local(m190);
+    if (!local.open(QIODevice::ReadOnly)) throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + m190);
+    QStringList lineas = DecodificarTexto(local.readAll(), TCodigoPagina::Iso88591).split(QStringLiteral("\r\n"));
+    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
+    GrabarFicheroInformativa(carpetaPortada, QStringLiteral("M190.TXT"), lineas, true);
+    argumentos << QStringLiteral("/E:") + QDir(RutaPlataforma(carpetaPortada)).filePath(QStringLiteral("M190.TXT"));
+  } else {
+    argumentos << QStringLiteral("/E:") + definitivo;
+  }
+  argumentos << QStringLiteral("/R:") + errores << QStringLiteral("/A:") + portada;
+  if (m.HojaAdicional) argumentos << QStringLiteral("/C:S");
+  TEjecucionModulo e;
+  e.Modulo = TModuloAgencia::Generador;
+  e.Modelo = QStringLiteral("190");
+  e.AnoCarpeta = ano;
+  e.Carpeta = programas;
+  e.Programa = internet ? QStringLiteral("VS190") : QStringLiteral("190PDF");
+  e.Argumentos = argumentos;
+  e.FicheroErrores = errores;
+  e.EsperarBandera = false;
+  const TResultadoModulo r = EjecutarModuloAgencia(e);
+  for (const QString& texto : r.Errores) anadirError(m, texto);
+  for (const QString& l : r.LineasErrores) {
+    const int i = PosicionErrorLimitada(m.NumeroErrores, kErroresModelo190);
+    if (i == 0) break;
+    m.Errores[i] = l;
+    m.ErroresEmpresa[i] = m.Empresa;
+    if (!m.ControlErrores) MensajeAviso(l);
+  }
+  // The 2003 validation that found errors leaves no file to file.
+  if (!De2002 && internet && r.HayFicheroErrores) QFile::remove(definitivo);
+}
+
+}  // namespace
+
+void GenerarModelo190_2002(RegistroMaestro190& Maestro) { generarColectivo(Maestro, true); }
+void GenerarModelo190_2003(RegistroMaestro190& Maestro) { generarColectivo(Maestro, false); }

@@ -156,6 +156,16 @@ void GenerarModelo190(RegistroMaestro190& Maestro);
 // A call with UltimaEmpresa set does nothing.
 void GenerarModelo190_2004(RegistroMaestro190& Maestro);
 
+// Fiscal year 2002 (and 2001 for the programs DUVUVU and VZKIMP) and 2003:
+// one call per company of a collective file (PrimeraPasada set from the
+// second on, which appends to what the first wrote), then a closing call
+// with UltimaEmpresa set that runs the validation ("VS190") of the whole
+// file; a printed file runs "190PDF" on each company's call. The 2002
+// internet file goes to the diskette, a folder the installation names.
+// Listado is never set.
+void GenerarModelo190_2002(RegistroMaestro190& Maestro);
+void GenerarModelo190_2003(RegistroMaestro190& Maestro);
+
 // The initialisers and the collection file of the 2002 and 2003 sets.
 void InicializarMaestro190_2002(RegistroMaestro190& Maestro);
 void InicializarMaestro190_2003(RegistroMaestro190& Maestro);

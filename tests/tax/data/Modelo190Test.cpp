@@ -464,4 +464,104 @@ TEST_F(Modelo190_2004, LaLlamadaDeCierreNoEscribeNada) {
   EXPECT_EQ(m.NumeroErrores, 0);
 }
 
+class Modelo190Colectivo : public Modelo190_2004 {
+ protected:
+  void Empresa(RegistroMaestro190& m, const QString& NIF, int Perceptores,
+               void (*Generar)(RegistroMaestro190&) = GenerarModelo190_2003) {
+    m.NIFRetenedor = NIF;
+    m.TotalPerceptores = 0;
+    AbrirFichero190(m);
+    for (int i = 0; i < Perceptores; ++i) GrabarDetalle190_2003(m, empleado());
+    Generar(m);
+  }
+};
+
+TEST_F(Modelo190Colectivo, UnFicheroDe2003ReuneLasEmpresasYSeValidaAlCerrar) {
+  const QString programas = InstalarProgramas(2003, {QStringLiteral("ERROR=NIF incorrecto")});
+  RegistroMaestro190 m = maestro(2003);
+  InicializarMaestro190_2003(m);
+  m = maestro(2003);
+  m.RutaFichero = QDir(salida.path()).filePath(QStringLiteral("M190_2003.TXT"));
+  m.ControlErrores = true;
+  Empresa(m, QStringLiteral("B12345674"), 2);
+  EXPECT_FALSE(QFileInfo::exists(programas + QStringLiteral("/VALIDAR/ARGS.TXT")));
+  m.PrimeraPasada = true;
+  Empresa(m, QStringLiteral("A08000010"), 1);
+  const QByteArray bytes = leer(m.RutaFichero);
+  ASSERT_EQ(bytes.size(), 5 * 252);
+  EXPECT_EQ(bytes.mid(8, 9), QByteArray("B12345674"));
+  EXPECT_EQ(bytes.mid(3 * 252 + 8, 9), QByteArray("A08000010"));
+  EXPECT_EQ(leer(Local("CAR190.TXT")).size(), 2 * 153);
+  // The closing call writes nothing and validates the whole file.
+  m.UltimaEmpresa = true;
+  GenerarModelo190_2003(m);
+  EXPECT_EQ(lineasArgumentos(programas + QStringLiteral("/VALIDAR")),
+            (QStringList{QStringLiteral("/E:") + m.RutaFichero, QStringLiteral("/R:") + Local("ERRORES.TXT"),
+                         QStringLiteral("/A:") + Local("CAR190.TXT")}));
+  ASSERT_EQ(m.NumeroErrores, 1);
+  EXPECT_FALSE(QFileInfo::exists(m.RutaFichero));
+  EXPECT_FALSE(m.Listado);
+}
+
+TEST_F(Modelo190Colectivo, ImpresoEn2003Con190PDFEnCadaEmpresa) {
+  const QString programas = InstalarProgramas(2003);
+  RegistroMaestro190 m = maestro(2003);
+  m.Internet = false;
+  m.HojaAdicional = true;
+  Empresa(m, QStringLiteral("B12345674"), 1);
+  EXPECT_EQ(lineasArgumentos(programas + QStringLiteral("/IMPRIMIR")),
+            (QStringList{QStringLiteral("/E:") + Local("M190.TXT"), QStringLiteral("/R:") + Local("ERRORES.TXT"),
+                         QStringLiteral("/A:") + Local("CAR190.TXT"), QStringLiteral("/C:S")}));
+  const QByteArray bytes = leer(Local("M190.TXT"));
+  ASSERT_EQ(bytes.size(), 2 * 252);
+  EXPECT_EQ(bytes.mid(57, 1), QByteArray("P"));
+  EXPECT_EQ(bytes.mid(121, 1), QByteArray(" "));
+}
+
+TEST_F(Modelo190Colectivo, El2002ParaInternetVaAlDisqueteConfigurado) {
+  const QString programas = InstalarProgramas(2002);
+  QTemporaryDir disco;
+  raiz.Escribir(QStringLiteral("SERVICIOS.VZK"), {QStringLiteral("GENERADORAEAT=") + QStringLiteral(GENERADOR_FALSO),
+                                                  QStringLiteral("DISQUETEAEAT=") + disco.path()});
+  RegistroMaestro190 m = maestro(2002);
+  Empresa(m, QStringLiteral("B12345674"), 1, GenerarModelo190_2002);
+  EXPECT_EQ(leer(QDir(disco.path()).filePath(QStringLiteral("CAR190.TXT"))).size(), 153);
+  const QByteArray local = leer(Local("M190.TXT"));
+  ASSERT_EQ(local.size(), 2 * 252);
+  EXPECT_EQ(local.mid(120, 15), QByteArray("  0000000000000"));
+  m.UltimaEmpresa = true;
+  GenerarModelo190_2002(m);
+  const QString enDisco = QDir(disco.path()).filePath(QStringLiteral("M190.TXT"));
+  EXPECT_EQ(leer(enDisco), local);
+  EXPECT_EQ(lineasArgumentos(programas + QStringLiteral("/VALIDAR")),
+            (QStringList{QStringLiteral("/E:") + enDisco, QStringLiteral("/R:") + Local("ERRORES.TXT"),
+                         QStringLiteral("/A:") + QDir(disco.path()).filePath(QStringLiteral("CAR190.TXT"))}));
+}
+
+TEST_F(Modelo190Colectivo, El2002SinDisqueteConfiguradoNoEstaDisponible) {
+  InstalarProgramas(2002);
+  RegistroMaestro190 m = maestro(2002);
+  Empresa(m, QStringLiteral("B12345674"), 1, GenerarModelo190_2002);
+  ASSERT_EQ(m.NumeroErrores, 1);
+  EXPECT_EQ(m.Errores[1], QStringLiteral("La unidad de disquete no está disponible"));
+  EXPECT_FALSE(QFileInfo::exists(Local("M190.TXT")));
+}
+
+// 2001 only for the two programs that file it, from their own folders.
+TEST_F(Modelo190Colectivo, El2001SoloParaSusProgramas) {
+  raiz.Escribir(QStringLiteral("DUVUVU/PDF/190_2001/IMPRIMIR/FALSO.TXT"), {});
+  RegistroMaestro190 m = maestro(2001);
+  m.Internet = false;
+  Empresa(m, QStringLiteral("B12345674"), 1, GenerarModelo190_2002);
+  ASSERT_EQ(m.NumeroErrores, 1);
+  EXPECT_EQ(m.Errores[1], QStringLiteral("El programa no está actualizado para emitir el modelo de ese ejercicio"));
+  RegistroMaestro190 otro = maestro(2001);
+  otro.Internet = false;
+  otro.Programa = QStringLiteral("DUVUVU");
+  Empresa(otro, QStringLiteral("B12345674"), 1, GenerarModelo190_2002);
+  EXPECT_EQ(otro.NumeroErrores, 0);
+  EXPECT_EQ(lineasArgumentos(raiz.Ruta(QStringLiteral("DUVUVU/PDF/190_2001/IMPRIMIR"))).value(0),
+            QStringLiteral("/E:") + Local("M190.TXT"));
+}
+
 }  // namespace
