@@ -7,8 +7,12 @@
 #include "tax/data/Modelo130.h"
 #include "tax/data/Modelo202.h"
 #include "tax/data/Modelo303.h"
+#include "tax/data/Modelo180.h"
+#include "tax/data/Modelo190.h"
+#include "tax/data/Modelo193.h"
 #include "tax/data/Modelo347.h"
 #include "tax/data/ModeloNRC.h"
+#include "tax/data/SolicitudesNRC.h"
 
 std::vector<const TDiseno*> DisenosRegistrados() {
   std::vector<const TDiseno*> disenos{&Diseno303_2013(),         &Diseno303Cabecera2014(),  &Diseno303Cabecera2015(),
@@ -26,5 +30,9 @@ std::vector<const TDiseno*> DisenosRegistrados() {
                            &Diseno202_2009(), &Diseno202_2010(), &Diseno202Pagina01_2012(), &Diseno202Pagina02_2012(),
                            &Diseno202Pagina01_2013(), &Diseno202Pagina02_2013()})
     disenos.push_back(d);
+  for (const TDiseno* d : Disenos190()) disenos.push_back(d);
+  for (const TDiseno* d : Disenos180()) disenos.push_back(d);
+  for (const TDiseno* d : Disenos193()) disenos.push_back(d);
+  for (const TDiseno* d : {&DisenoCabeceraNRC(), &DisenoSolicitudNRC(), &DisenoTotalesNRC()}) disenos.push_back(d);
   return disenos;
 }
