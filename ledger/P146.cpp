@@ -174,7 +174,12 @@ TF146::TF146(QWidget* Propietario) : TFormulario(Propietario) {
   CuentadeBanco->OnSalidaconCambio = [this](QObject*) { CuentadeBancoSalidaconCambio(); };
   Norma->OnSalidaconCambio = [this](QObject*) { NormaSalida(); };
   OnShow = MostrarVentana;
-  OnClose = ConfirmarCierreVentana;
+  // The bar only shows the working lines, which are scratch: closing never
+  // asks about them.
+  OnClose = [this](QObject* Sender, TCloseAction& Accion) {
+    Barra1->setHayModificacion(false);
+    ConfirmarCierreVentana(Sender, Accion);
+  };
   Protegido([] {
     if (TAplicacion* a = ObtenerAplicacion()) a->AbrirFicheroTemporal(FicheroTrabajoRemesa);
   });
