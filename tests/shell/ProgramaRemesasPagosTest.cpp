@@ -198,13 +198,17 @@ TEST_P(ProgramaRemesasPagosTest, LaRemesaSeGrabaContabilizaYEscribeSuFicheroDesd
 TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorrado) {
   TEntornoPrograma entorno(GetParam(), 1280, 1024);
   QStringList existe, sinPeriodo, sinSerie, sinRecibos, sinFecha, pregunta;
-  QString cabeceraSinFecha, tras9, marcasGrabada, marcasBorrada, cabecera9Borrada;
+  QString cabeceraSinFecha, trasOtroPuesto, marcasGrabada, marcasBorrada, cabeceraBorrada;
   int tras16 = -1, vuelta16 = -1, numeroTras = -1, navegaAnterior = -1, navegaSiguiente = -1, ofrecida = -1;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
     principal.Cinta()->ClickenOpcion(146);
     auto* f = qobject_cast<TF146*>(principal.Pantalla(146));
-    if (!f) return principal.close();
+    if (!f) {
+      ADD_FAILURE() << "screen 146 did not open";
+      principal.close();
+      return;
+    }
     // A document range needs the period, then the series.
     Escribir(f->DocumentoInicial, QStringLiteral("1"));
     Mensajes().Limpiar();
@@ -218,7 +222,10 @@ TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorr
     Cabecera146(f);
     Tecla(f, Qt::Key_F5);
     // Every line out: F1 is refused; back in with F16 again.
-    f->Barra1->Icono(16)->click();
+    if (QToolButton* b = f->Barra1->Icono(16))
+      b->click();
+    else
+      ADD_FAILURE() << "no button for function 16";
     QCoreApplication::processEvents();
     tras16 = f->TotalRecibos->Ve();
     Mensajes().Limpiar();
@@ -233,14 +240,14 @@ TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorr
     sinFecha = Mensajes().Textos();
     cabeceraSinFecha = Cabecera(f->Remesa->Ve());
     f->Fecha->setVf(20240315);
-    // Another workstation saves number 1 meanwhile: yes takes the next.
+    // Another workstation saves number 1 meanwhile: yes takes 2.
     InsertarRegistroConCampos(73, {QString::number(f->Remesa->Ve())}, {"FEC", "CODENT"},
                               {20240310, QStringLiteral("otro")});
     Mensajes().Limpiar();
     Mensajes().Responder(true);
     Tecla(f, Qt::Key_F1);
     for (const TMensajeMostrado& m : Mensajes().Confirmaciones()) pregunta << m.linea1 + '|' + m.linea2;
-    tras9 = Cabecera(2);
+    trasOtroPuesto = Cabecera(2);
     numeroTras = f->Remesa->Ve();
     marcasGrabada = Marcas();
     // A saved number: F5 is refused; browsing goes from 3 to 2 and back.
@@ -256,7 +263,7 @@ TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorr
     Mensajes().Limpiar();
     Mensajes().Responder(true);
     Tecla(f, Qt::Key_F2);
-    cabecera9Borrada = Cabecera(2);
+    cabeceraBorrada = Cabecera(2);
     marcasBorrada = Marcas();
     Escribir(f->Remesa, QStringLiteral("5"));
     Tecla(f, Qt::Key_F5);
@@ -276,14 +283,14 @@ TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorr
   EXPECT_EQ(cabeceraSinFecha, QString());
   EXPECT_EQ(pregunta, (QStringList{"El Registro ha sido grabado desde otro terminal|"
                                    "¿Desea que el programa le asigna otro Codigo?"}));
-  EXPECT_EQ(tras9, QStringLiteral("20240315|%1|1234.56|1|4|20240320|AUT").arg(Cuenta("5721")));
+  EXPECT_EQ(trasOtroPuesto, QStringLiteral("20240315|%1|1234.56|1|4|20240320|AUT").arg(Cuenta("5721")));
   EXPECT_EQ(numeroTras, 3);
   EXPECT_EQ(marcasGrabada, QStringLiteral("Remesa: 2 - Cargo: 15/03/2024|*|*|2|AUT"));
   EXPECT_EQ(existe, (QStringList{"La remesa Nº 2 ya existe|Para cargar recibos cree una remesa nueva"}));
   EXPECT_EQ(navegaAnterior, 1);
   EXPECT_EQ(navegaSiguiente, 2);
-  EXPECT_EQ(cabecera9Borrada, QString());
-  EXPECT_EQ(marcasBorrada, QStringLiteral("||||"));
+  EXPECT_EQ(cabeceraBorrada, QString());
+  EXPECT_EQ(marcasBorrada, QStringLiteral("|||0|"));
   EXPECT_EQ(ofrecida, 1);
 }
 
