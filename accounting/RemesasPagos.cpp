@@ -10,12 +10,16 @@
 #include "accounting/Vencimientos.h"
 #include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
+#include "app/Fichero.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
 #include "common/FicheroAgencia.h"
 #include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
+#include "data/AccesoRegistros.h"
 #include "data/BorrarRegistros.h"
+#include "data/ConsultasTemporales.h"
+#include "data/Importes.h"
 #include "data/Consultas.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -234,6 +238,77 @@ double TotalIncluido(const TRemesaPagos& Remesa) {
   for (const TReciboRemesa& l : Remesa.Recibos)
     if (l.Incluido) t = SumaCentimos(t + l.Total);
   return t;
+}
+
+namespace {
+
+TAplicacion& AplicacionTrabajo() {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) throw ErrorBaseDatos(QStringLiteral("No se ha creado el fichero temporal"));
+  return *a;
+}
+
+QString TablaTrabajo(TAplicacion& a) {
+  const TFichero* def = DefinicionTemporal(a, FicheroTrabajoRemesa);
+  if (!def) throw ErrorBaseDatos(QStringLiteral("No se ha creado el fichero temporal"));
+  return ColumnaSQL(def->Nombre());
+}
+
+}  // namespace
+
+void EscribirTrabajoRemesa(qint64 Codigo, const QList<TReciboRemesa>& Recibos) {
+  TAplicacion& a = AplicacionTrabajo();
+  a.InicializarFicheroTemporal(FicheroTrabajoRemesa);
+  QList<QVariantList> filas;
+  for (const TReciboRemesa& l : Recibos)
+    filas << QVariantList{qlonglong(l.Linea), qlonglong(Codigo), l.Ejercicio, l.Serie, qlonglong(l.Documento),
+                          qlonglong(l.Numero), l.Total, qlonglong(l.Vencimiento), l.Proveedor, l.Nombre.left(60),
+                          l.CCC.left(34), qlonglong(l.Fecha), l.Incluido ? QStringLiteral("*") : QString()};
+  if (!filas.isEmpty()) EscribirFilasTemporales(a, FicheroTrabajoRemesa, filas);
+}
+
+QList<TReciboRemesa> LeerTrabajoRemesa() {
+  TAplicacion& a = AplicacionTrabajo();
+  QList<TReciboRemesa> r;
+  for (const QVariantList& f :
+       EjecutarTemporales(a,
+                          QStringLiteral("SELECT LIN, EJE, SER, DOC, NUM, TOT, FVTO, PRO, NOM, CCC, FEC, INCLU FROM ") +
+                              TablaTrabajo(a) + QStringLiteral(" ORDER BY LIN"),
+                          {})) {
+    TReciboRemesa l;
+    l.Linea = f.value(0).toInt();
+    l.Ejercicio = f.value(1).toString().trimmed();
+    l.Serie = f.value(2).toString().trimmed();
+    l.Documento = f.value(3).toLongLong();
+    l.Numero = f.value(4).toInt();
+    l.Total = RedondearImporte(f.value(5).toDouble());
+    l.Vencimiento = f.value(6).toInt();
+    l.Proveedor = f.value(7).toString().trimmed();
+    l.Nombre = f.value(8).toString().trimmed();
+    l.CCC = f.value(9).toString().trimmed();
+    l.Fecha = f.value(10).toInt();
+    l.Incluido = f.value(11).toString().trimmed() == QStringLiteral("*");
+    r << l;
+  }
+  return r;
+}
+
+void CambiarInclusionTrabajo(int Linea) {
+  if (Linea <= 0) return;
+  TAplicacion& a = AplicacionTrabajo();
+  EjecutarTemporales(a,
+                     QStringLiteral("UPDATE ") + TablaTrabajo(a) +
+                         QStringLiteral(" SET INCLU = CASE WHEN TRIM(COALESCE(INCLU, '')) = '*' THEN '' ELSE '*' END "
+                                        "WHERE LIN = ?"),
+                     {Linea});
+}
+
+void InvertirSeleccionTrabajo() {
+  TAplicacion& a = AplicacionTrabajo();
+  EjecutarTemporales(a,
+                     QStringLiteral("UPDATE ") + TablaTrabajo(a) +
+                         QStringLiteral(" SET INCLU = CASE WHEN TRIM(COALESCE(INCLU, '')) = '*' THEN '' ELSE '*' END"),
+                     {});
 }
 
 bool LeerRemesa(qint64 Numero, TRemesaPagos& r) {

@@ -81,6 +81,15 @@ struct TRemesaPagos {
 int RecibosIncluidos(const TRemesaPagos& Remesa);
 double TotalIncluido(const TRemesaPagos& Remesa);
 
+// The workstation's working file 89, which the screen's grid shows: the
+// lines written under the remittance's number (the file emptied first),
+// read back in LIN order, one line's inclusion turned over (0 or a missing
+// line: nothing) and every line's turned over. Values are bound.
+void EscribirTrabajoRemesa(qint64 Codigo, const QList<TReciboRemesa>& Recibos);
+QList<TReciboRemesa> LeerTrabajoRemesa();
+void CambiarInclusionTrabajo(int Linea);
+void InvertirSeleccionTrabajo();
+
 // The saved remittance (header and lines in LIN order); false when the
 // number has no header.
 bool LeerRemesa(qint64 Numero, TRemesaPagos& Remesa);

@@ -44,6 +44,7 @@
 #include "ledger/P193.h"
 #include "ledger/P183.h"
 #include "ledger/P185.h"
+#include "ledger/P146.h"
 #include "ledger/P107.h"
 #include "ledger/P20.h"
 #include "ledger/P21.h"
@@ -114,4 +115,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(29, QStringLiteral("TF29"), &CrearPantalla<TF29>);
   Registro.Registrar(77, QStringLiteral("TF77"), &CrearPantalla<TF77>);
   Registro.Registrar(14, QStringLiteral("TF14"), &CrearPantalla<TF14>);
+  Registro.Registrar(146, QStringLiteral("TF146"), &CrearPantalla<TF146>);
 }

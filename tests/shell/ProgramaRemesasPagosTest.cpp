@@ -1,0 +1,301 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine: the folder of the payment remittances set on "Parámetros
+// Documentos de Pago" (screen 185) from its ribbon button, then
+// "Generación de remesas de pagos" (screen 146) loads the pending payment
+// with F5, saves and posts remittance 7 and writes its SEPA XML file with
+// F8, which validates against the published schema; the refusals of F5 and
+// F1, the inclusion of lines turned over, a number taken by another
+// workstation, browsing and deleting a posted remittance.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
+#include "accounting/RemesasPagos.h"
+#include "app/DatosPrincipal.h"
+#include "controls/Entrada.h"
+#include "controls/Iban.h"
+#include "controls/Ruta.h"
+#include "data/InsertarRegistros.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "ledger/P146.h"
+#include "ledger/P185.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/Programa.h"
+#include "shell/RibbonVZK.h"
+#include "support/MensajesGuionados.h"
+#include "support/ValidacionXML.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/programa/ProgramaPrueba.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+bool EnCinta(TF00& principal, int Numero) {
+  for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
+    for (const TGrupoRibbon& g : p.Grupos)
+      for (const TBotonRibbon& b : g.Botones)
+        if (b.Numero == Numero) return !b.Desabilitado;
+  return false;
+}
+
+void Capturar(QWidget* w, const QString& nombre) {
+  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+  QDir().mkpath(carpeta);
+  w->grab().save(QDir(carpeta).filePath(nombre));
+}
+
+QString Cuenta(const char* s) { return ExpandirCuenta(QString::fromLatin1(s), ParametrosActual().DigitosPlan); }
+
+// On the company's open period 2024: the automatic series, the payment bank, the supplier
+// with its bank account and address, invoice F-2024/015 and its pending
+// payment of 1.234,56 due on 31/03/2024; the company's tax id.
+void Preparar() {
+  ParametrosActual().CIF = QStringLiteral("B-12.345.674");
+  if (!LocalizarRegistro(4, QStringLiteral("AUT")))
+    InsertarRegistroConCampos(4, {QStringLiteral("AUT")}, {"NOM"}, {QStringLiteral("Automática")});
+  const QString banco = Cuenta("5721");
+  InsertarRegistroConCampos(415, {banco}, {"NOM", "GRU", "SUB", "CTA", "TIP", "CCC", "NIF"},
+                            {QStringLiteral("Banco de pagos"), 5, 57, 572, 4,
+                             QStringLiteral("ES9121000418450200051332"), QStringLiteral("B12345674")});
+  const QString prov = Cuenta("4001");
+  InsertarRegistroConCampos(415, {prov}, {"NOM", "GRU", "SUB", "CTA", "TIP", "CCC", "NIF", "DIR", "POS", "POB", "PRO"},
+                            {QStringLiteral("Suministros Ñandú, S.A."), 4, 40, 400, 2,
+                             QStringLiteral("ES7000491500010512345678"), QStringLiteral("A11111119"),
+                             QStringLiteral("Av. Diagonal 100"), 8001, QStringLiteral("Barcelona"),
+                             QStringLiteral("Barcelona")});
+  InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("15")},
+                            {"FEC", "FAC", "FECFAC"}, {20240301, QStringLiteral("F-2024/015"), 20240301});
+  InsertarRegistroConCampos(27, {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("15"), QStringLiteral("1")},
+                            {"TIP", "CLIPRO", "VEN", "IMP", "FEC", "FAC"},
+                            {2, prov, 20240331, 1234.56, 20240301, QStringLiteral("F-2024/015")});
+}
+
+// "CON|CONTA|VAL|NREM|SERCON" of the pending payment.
+QString Marcas() {
+  if (!LocalizarRegistro4Claves(27, QStringLiteral("2024"), QStringLiteral("A"), 15, 1)) return QStringLiteral("?");
+  QStringList r;
+  for (const char* c : {"CON", "CONTA", "VAL", "NREM", "SERCON"}) r << ColumnaPrograma(27, c);
+  return r.join('|');
+}
+
+// The header of a remittance as "FEC|CODENT|TOT|REC|NOR|FECCAR|SERCON", or "".
+QString Cabecera(int Numero) {
+  if (!LocalizarRegistro(73, Numero)) return QString();
+  QStringList r;
+  for (const char* c : {"FEC", "CODENT", "TOT", "REC", "NOR", "FECCAR", "SERCON"}) r << ColumnaPrograma(73, c);
+  return r.join('|');
+}
+
+// Types Texto into a field and leaves it, as the user does.
+void Escribir(TCampoTitulado* Campo, const QString& Texto) {
+  Campo->Foco();
+  Teclado::Teclear(Texto);
+  Teclado::Salir();
+}
+
+// The remittance of the worked example typed on the screen: date, bank,
+// standard 4 (SEPA XML), charge date and the posting series.
+void Cabecera146(TF146* f) {
+  f->Fecha->setVf(20240315);
+  Escribir(f->CuentadeBanco, Cuenta("5721"));
+  f->Norma->setValor(4);
+  f->NormaSalida();
+  f->FechaCargo->setVf(20240320);
+  Escribir(f->SerieConta, QStringLiteral("AUT"));
+}
+
+void Tecla(TF146* f, Qt::Key k) {
+  f->Total->setFocus();
+  f->CuentadeBanco->Foco();
+  Teclado::Pulsar(k);
+  QCoreApplication::processEvents();
+}
+
+class ProgramaRemesasPagosTest : public ::testing::TestWithParam<TMotorBD> {};
+
+TEST_P(ProgramaRemesasPagosTest, LaRemesaSeGrabaContabilizaYEscribeSuFicheroDesdeElMenu) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+  QTemporaryDir carpeta;
+  QStringList enCinta, avisos;
+  bool grabada185 = false;
+  QString ruta, marcas, cabecera, fichero, asiento, conceptoLinea;
+  int lineas = -1, siguiente = -1;
+  double total = 0;
+  TResultadoValidacion validacion;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    for (int n : {185, 146})
+      if (EnCinta(principal, n)) enCinta << QString::number(n);
+    principal.Cinta()->ClickenOpcion(185);
+    if (auto* f = qobject_cast<TF185*>(principal.Pantalla(185))) {
+      Escribir(f->RutaPagos, carpeta.path());
+      Capturar(f, QStringLiteral("Pantalla185.png"));
+      f->Barra1->setHayModificacion(true);
+      grabada185 = f->Barra1->Grabacion();
+      ruta = ParametrosActual().RutaRemesasPagos;
+      f->Barra1->setHayModificacion(false);
+      f->close();
+      QCoreApplication::processEvents();
+    }
+    principal.Cinta()->ClickenOpcion(146);
+    if (auto* f = qobject_cast<TF146*>(principal.Pantalla(146))) {
+      Escribir(f->Remesa, QStringLiteral("7"));
+      Cabecera146(f);
+      Tecla(f, Qt::Key_F5);
+      lineas = f->TotalRecibos->Ve();
+      total = f->Total->Valor().toDouble();
+      Capturar(f, QStringLiteral("Pantalla146.png"));
+      Mensajes().Limpiar();
+      Tecla(f, Qt::Key_F8);
+      avisos = Mensajes().Textos();
+      fichero = f->NombreFichero;
+      siguiente = f->Remesa->Ve();
+      cabecera = Cabecera(7);
+      marcas = Marcas();
+      if (LocalizarRegistro(73, 7)) {
+        const QString per = ColumnaPrograma(73, "PERCON"), doc = ColumnaPrograma(73, "DOCCON");
+        if (LocalizarRegistro4Claves(7, per, QStringLiteral("AUT"), doc.toInt(), 2))
+          conceptoLinea = ColumnaPrograma(7, "CTA") + '|' + ColumnaPrograma(7, "DEB") + '|' + ColumnaPrograma(7, "DES");
+        asiento = per;
+      }
+      if (!fichero.isEmpty()) validacion = ValidarXML(fichero, RutaEsquema(QStringLiteral("sepa/pain.001.001.03.xsd")));
+      f->close();
+      QCoreApplication::processEvents();
+    }
+    principal.close();
+  };
+
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(enCinta, (QStringList{"185", "146"}));
+  EXPECT_TRUE(grabada185);
+  EXPECT_EQ(QDir::cleanPath(ruta), QDir::cleanPath(carpeta.path()));
+  EXPECT_EQ(lineas, 1) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(std::llround(total * 100), 123456);
+  EXPECT_EQ(cabecera, QStringLiteral("20240315|%1|1234.56|1|4|20240320|AUT").arg(Cuenta("5721")));
+  EXPECT_EQ(marcas, QStringLiteral("Remesa: 7 - Cargo: 15/03/2024|*|*|7|AUT"));
+  EXPECT_EQ(asiento, QStringLiteral("2024"));
+  EXPECT_EQ(conceptoLinea, QStringLiteral("%1|1234.56|Pago S/Fra. Nº F-2024/015 - Remesa 7").arg(Cuenta("4001")));
+  EXPECT_TRUE(fichero.startsWith(QDir(carpeta.path()).filePath(QString()))) << fichero.toStdString();
+  EXPECT_TRUE(fichero.endsWith(QStringLiteral("00007.XML"))) << fichero.toStdString();
+  EXPECT_TRUE(QFile::exists(fichero));
+  EXPECT_EQ(validacion.Codigo, 0) << validacion.PrimerError.toStdString();
+  EXPECT_EQ(avisos, (QStringList{QStringLiteral("Remesa generada correctamente|") + fichero}));
+  // The screen is cleared for the next number.
+  EXPECT_EQ(siguiente, 8);
+}
+
+TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorrado) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+  QStringList existe, sinPeriodo, sinSerie, sinRecibos, sinFecha, pregunta;
+  QString cabeceraSinFecha, trasOtroPuesto, marcasGrabada, marcasBorrada, cabeceraBorrada;
+  int tras16 = -1, vuelta16 = -1, numeroTras = -1, navegaAnterior = -1, navegaSiguiente = -1, ofrecida = -1;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    principal.Cinta()->ClickenOpcion(146);
+    auto* f = qobject_cast<TF146*>(principal.Pantalla(146));
+    if (!f) {
+      ADD_FAILURE() << "screen 146 did not open";
+      principal.close();
+      return;
+    }
+    // A document range needs the period, then the series.
+    Escribir(f->DocumentoInicial, QStringLiteral("1"));
+    Mensajes().Limpiar();
+    Tecla(f, Qt::Key_F5);
+    sinPeriodo = Mensajes().Textos();
+    Escribir(f->Periodo, QStringLiteral("2024"));
+    Mensajes().Limpiar();
+    Tecla(f, Qt::Key_F5);
+    sinSerie = Mensajes().Textos();
+    Escribir(f->SerieDocumentos, QStringLiteral("A"));
+    Cabecera146(f);
+    Tecla(f, Qt::Key_F5);
+    // Every line out: F1 is refused; back in with F16 again.
+    if (QToolButton* b = f->Barra1->Icono(16))
+      b->click();
+    else
+      ADD_FAILURE() << "no button for function 16";
+    QCoreApplication::processEvents();
+    tras16 = f->TotalRecibos->Ve();
+    Mensajes().Limpiar();
+    Tecla(f, Qt::Key_F1);
+    sinRecibos = Mensajes().Textos();
+    f->InvertirSeleccion();
+    vuelta16 = f->TotalRecibos->Ve();
+    // No date: refused before anything is written.
+    f->Fecha->setVf(0);
+    Mensajes().Limpiar();
+    Tecla(f, Qt::Key_F1);
+    sinFecha = Mensajes().Textos();
+    cabeceraSinFecha = Cabecera(f->Remesa->Ve());
+    f->Fecha->setVf(20240315);
+    // Another workstation saves number 1 meanwhile: yes takes 2.
+    InsertarRegistroConCampos(73, {QString::number(f->Remesa->Ve())}, {"FEC", "CODENT"},
+                              {20240310, QStringLiteral("otro")});
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    Tecla(f, Qt::Key_F1);
+    for (const TMensajeMostrado& m : Mensajes().Confirmaciones()) pregunta << m.linea1 + '|' + m.linea2;
+    trasOtroPuesto = Cabecera(2);
+    numeroTras = f->Remesa->Ve();
+    marcasGrabada = Marcas();
+    // A saved number: F5 is refused; browsing goes from 3 to 2 and back.
+    Escribir(f->Remesa, QStringLiteral("2"));
+    Mensajes().Limpiar();
+    Tecla(f, Qt::Key_F5);
+    existe = Mensajes().Textos();
+    Tecla(f, Qt::Key_F10);
+    navegaAnterior = f->Remesa->Ve();
+    Tecla(f, Qt::Key_F11);
+    navegaSiguiente = f->Remesa->Ve();
+    // Deleting the posted remittance gives the payment back to F5.
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    Tecla(f, Qt::Key_F2);
+    cabeceraBorrada = Cabecera(2);
+    marcasBorrada = Marcas();
+    Escribir(f->Remesa, QStringLiteral("5"));
+    Tecla(f, Qt::Key_F5);
+    ofrecida = f->TotalRecibos->Ve();
+    f->close();
+    QCoreApplication::processEvents();
+    principal.close();
+  };
+
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(sinPeriodo, (QStringList{"Debe indicar el Periodo|Si se quiere filtrar por nº de documento"}));
+  EXPECT_EQ(sinSerie, (QStringList{"Debe indicar la Serie|Si se quiere filtrar por nº de documento"}));
+  EXPECT_EQ(tras16, 0);
+  EXPECT_EQ(sinRecibos, (QStringList{"No ha seleccionado ningun recibo|"}));
+  EXPECT_EQ(vuelta16, 1);
+  EXPECT_EQ(sinFecha, (QStringList{"Se debe de especificar la fecha de cargo de la remesa|"}));
+  EXPECT_EQ(cabeceraSinFecha, QString());
+  EXPECT_EQ(pregunta, (QStringList{"El Registro ha sido grabado desde otro terminal|"
+                                   "¿Desea que el programa le asigna otro Codigo?"}));
+  EXPECT_EQ(trasOtroPuesto, QStringLiteral("20240315|%1|1234.56|1|4|20240320|AUT").arg(Cuenta("5721")));
+  EXPECT_EQ(numeroTras, 3);
+  EXPECT_EQ(marcasGrabada, QStringLiteral("Remesa: 2 - Cargo: 15/03/2024|*|*|2|AUT"));
+  EXPECT_EQ(existe, (QStringList{"La remesa Nº 2 ya existe|Para cargar recibos cree una remesa nueva"}));
+  EXPECT_EQ(navegaAnterior, 1);
+  EXPECT_EQ(navegaSiguiente, 2);
+  EXPECT_EQ(cabeceraBorrada, QString());
+  EXPECT_EQ(marcasBorrada, QStringLiteral("|||0|"));
+  EXPECT_EQ(ofrecida, 1);
+}
+
+// Through the menu on the local engine; the routines the screen calls are
+// tested on both engines by the remittance engine's tests.
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaRemesasPagosTest, ::testing::Values(mbLocal), NombreMotor);
+
+}  // namespace
