@@ -27,7 +27,7 @@ QStringList BotonesF64() {
   return l;
 }
 
-int AnoMes(int Fecha) { return Fecha / 100; }
+int MesDeFecha(int Fecha) { return Fecha / 100; }
 
 }  // namespace
 
@@ -58,7 +58,11 @@ TF64::TF64(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesF64(), .Construir = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   OnShow = MostrarVentana;
-  OnClose = [this](QObject*, TCloseAction&) { Nominas.reset(); };
+  // Closing frees the screen and releases the payroll database.
+  OnClose = [this](QObject* Sender, TCloseAction& Action) {
+    ConfirmarCierreVentana(Sender, Action);
+    if (Action == caFree) Nominas.reset();
+  };
   Loaded();
 }
 
@@ -107,8 +111,8 @@ void TF64::PrimeraVez() {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return;
   }
-  FechaInicial->setValor(AnoMes(ParametrosActual().InicioDefecto));
-  FechaFinal->setValor(AnoMes(ParametrosActual().FinalDefecto));
+  FechaInicial->setValor(MesDeFecha(ParametrosActual().InicioDefecto));
+  FechaFinal->setValor(MesDeFecha(ParametrosActual().FinalDefecto));
   FechaInicial->Foco();
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <ostream>
 #include <cmath>
 #include <memory>
 
@@ -21,6 +22,9 @@
 #include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/EscrituraRechazada.h"
+
+// Texts shown as texts when a comparison fails.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -251,7 +255,9 @@ class TraspasoRetenciones : public ::testing::TestWithParam<TMotorBD>, public TA
                   {Codigo, Ano, Importe});
   }
   void Perceptor(int Codigo) {
-    nom->Ejecutar(QStringLiteral("INSERT INTO NOM1027 (EMP, COD, NOM) VALUES (3, ?, 'ANTERIOR')"), {Codigo});
+    nom->Ejecutar(QStringLiteral("INSERT INTO NOM1027 (EMP, COD, NOM, CLA, SUB, PORIRP, NIF, POS) "
+                                 "VALUES (3, ?, 'ANTERIOR', '', 0, 0, '', 0)"),
+                  {Codigo});
   }
 
   TConexionBD* nom = nullptr;
@@ -330,7 +336,7 @@ TEST_P(TraspasoRetenciones, BorradoDelTraspasoAnterior) {
   ASSERT_EQ(Correr(201503, 201503), QString());
   EXPECT_EQ(Anuales(), (QStringList{"39001 2015 G RETR3=10000/0 RETRT1=10000/0 RETRTO=10000/0",
                                     "410031 2015 G RETR6=4050/0 RETRT2=4050/0 RETRTO=4050/0",
-                                    "410032 2013 G RETE3=0/2000 RETET1=0/2000 RETETO=0/2000"}));
+                                    "410032 2013 G RETR3=0/2000 RETRT1=0/2000 RETRTO=0/2000"}));
   const TResultadoSQL p = nom->Ejecutar(QStringLiteral("SELECT COD FROM NOM1027 ORDER BY COD"));
   QStringList codigos;
   for (const QVariantList& f : p.Filas) codigos << f[0].toString();
@@ -354,7 +360,7 @@ TEST_P(TraspasoRetenciones, RechazosSinEscribir) {
   for (const auto& c : casos) {
     EXPECT_EQ(Correr(c.inicial, c.final_, c.empresa), QString::fromUtf8(c.mensaje));
     EXPECT_EQ(Anuales(), antes) << c.mensaje;
-    EXPECT_EQ(Perceptores(), (QStringList{"410030 ANTERIOR   0  "}));
+    EXPECT_EQ(Perceptores(), (QStringList{"410030 ANTERIOR  0 0  0"}));
   }
 }
 
@@ -384,6 +390,35 @@ TEST_P(TraspasoRetenciones, FalloAMitadDejaLasNominasComoEstaban) {
   EXPECT_THROW(Correr(201503, 201503), ErrorBaseDatos);
   EXPECT_EQ(Anuales(), antes);
   EXPECT_EQ(Perceptores(), perceptoresAntes);
+}
+
+// Each entry costs the same few statements on the two databases, whatever
+// the number of entries and payees: the cost of 1, 2 and 4 entries (two
+// suppliers) grows by the same step per entry.
+TEST_P(TraspasoRetenciones, CadaEntradaCuestaLasMismasSentencias) {
+  const char* cuentas[] = {"4100000023", "4100000024"};
+  int cod = 0;
+  for (int mes = 1; mes <= 3; ++mes)
+    for (int i = 0; i < (1 << (mes - 1)); ++i)
+      Asiento({++cod, 20150000 + mes * 100 + 1 + i, 2, 1, 0, cuentas[i % 2], 100.00, 15.0, 15.00});
+  TConexionBD* libro = Firebird() ? static_cast<TConexionBD*>(a->BasedeDatosIB) : a->BasedeDatos->Conexion();
+  TConexionBD* nominas = Firebird() ? static_cast<TConexionBD*>(a->BasedeDatosIBExt[1])
+                                    : ConexionLocal(raiz.Ruta(QStringLiteral("DUVUVU/DATOS/NOM1")));
+  ASSERT_TRUE(libro && nominas);
+  QList<int> coste;
+  for (int mes = 1; mes <= 3; ++mes) {
+    nom->Ejecutar(QStringLiteral("DELETE FROM NOM1028"));
+    nom->Ejecutar(QStringLiteral("DELETE FROM NOM1027"));
+    const int antes = libro->SentenciasEjecutadas + (nominas == libro ? 0 : nominas->SentenciasEjecutadas);
+    ASSERT_EQ(Correr(201500 + mes, 201500 + mes), QString());
+    coste << libro->SentenciasEjecutadas + (nominas == libro ? 0 : nominas->SentenciasEjecutadas) - antes;
+  }
+  ASSERT_EQ(coste.size(), 3);
+  const int porEntrada = coste[1] - coste[0];
+  EXPECT_GT(porEntrada, 0);
+  EXPECT_LE(porEntrada, 6);
+  EXPECT_EQ(coste[2] - coste[1], 2 * porEntrada) << coste[0] << " " << coste[1] << " " << coste[2];
+  EXPECT_EQ(Anuales().size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TraspasoRetenciones, ::testing::Values(mbLocal, mbFirebird),

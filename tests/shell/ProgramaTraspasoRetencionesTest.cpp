@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -152,21 +153,36 @@ TEST(ProgramaTraspasoRetencionesTest, MarzoDe2015PasaANominasDesdeLaCinta) {
   EXPECT_EQ(r.Filas[0][7].toString().trimmed(), QStringLiteral("G"));
 }
 
-TEST(ProgramaTraspasoRetencionesTest, SinBaseDeNominasLaPantallaSeCierra) {
+// The hosted kind, with no hosted service answering here: the labels show
+// the hosted user and the database, never the password; the link fails, is
+// told, and the screen closes.
+TEST(ProgramaTraspasoRetencionesTest, EnlaceAlojadoQueFallaCierraLaPantalla) {
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
   CrearNominas(entorno.Raiz);
   QStringList avisos;
-  bool abiertaTras = true;
+  QString unidad, bd;
+  bool abiertaAntes = false, abiertaTras = true;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Enlazar(QStringLiteral("NOM9"));
+    Enlazar(QStringLiteral("usuario1") + Y + QStringLiteral("clave-secreta") + Y + QStringLiteral("NOM1"));
+    ParametrosActual().TipoBdNOM = 4;
     principal.Cinta()->ClickenOpcion(64);
+    QPointer<TF64> f = qobject_cast<TF64*>(principal.Pantalla(64));
+    if (f) {
+      abiertaAntes = true;
+      unidad = f->LabelUnidad->text();
+      bd = f->LabelBD->text();
+    }
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    abiertaTras = principal.Pantalla(64) != nullptr && principal.Pantalla(64)->isVisible();
+    abiertaTras = f && f->isVisible();
     avisos = Mensajes().Textos();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abiertaAntes);
+  EXPECT_EQ(unidad, QStringLiteral("Usuario Cloud: usuario1"));
+  EXPECT_EQ(bd, QStringLiteral("Base de datos: NOM1"));
   EXPECT_EQ(avisos, QStringList{QStringLiteral("Los parámetros de enlace con Nóminas son incorrectos")});
+  EXPECT_FALSE(avisos.join(' ').contains(QStringLiteral("clave-secreta")));
   EXPECT_FALSE(abiertaTras);
 }
 
