@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "accounting/VentanaProceso.h"
+#include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "data/BorrarRegistros.h"
@@ -258,6 +259,18 @@ QString TraspasarRetenciones(const TPeticionTraspasoRetenciones& Peticion) {
   if (!MesesTraspaso(Peticion.FechaInicial, Peticion.FechaFinal, meses))
     return QStringLiteral("No se puede realizar el traspaso de datos de más de 24 meses");
 
+  // The payroll amounts are euros, rounded to the cent, whatever the
+  // currency the program was left in.
+  struct TMonedaEuros {
+    TAplicacion* a = ObtenerAplicacion();
+    TMoneda anterior = a ? a->Moneda : MoEuros;
+    TMonedaEuros() {
+      if (a) a->Moneda = MoEuros;
+    }
+    ~TMonedaEuros() {
+      if (a) a->Moneda = anterior;
+    }
+  } euros;
   const TVentanaProceso ventana(QStringLiteral("Traspasando datos de Retenciones"), false);
   ActualizarMensajeProceso(QStringLiteral("Borrando traspaso anterior"));
   TransaccionAsiento transaccion(TFicheroTransaccion{Peticion.Base + 28});

@@ -105,6 +105,8 @@ void TF64::Enlazar() {
 }
 
 void TF64::PrimeraVez() {
+  // Payroll amounts are euros.
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
   MostrarEnlace();
   Enlazar();
   if (NoEnlace) {

@@ -332,6 +332,8 @@ TEST_P(TraspasoRetenciones, BorradoDelTraspasoAnterior) {
   nom->Ejecutar(QStringLiteral("UPDATE NOM1028 SET RETET1 = RETE3, RETETO = RETE3 WHERE COD = 410032"));
   Perceptor(39001);
   Anual(39001, 2015, QStringLiteral("RETR3"), 100.0);
+  // Left in pesetas, the run still keeps the cents.
+  a->Moneda = MoPesetas;
   nom->Ejecutar(QStringLiteral("UPDATE NOM1028 SET RETRT1 = 100, RETRTO = 100 WHERE COD = 39001"));
   ASSERT_EQ(Correr(201503, 201503), QString());
   EXPECT_EQ(Anuales(), (QStringList{"39001 2015 G RETR3=10000/0 RETRT1=10000/0 RETRTO=10000/0",
@@ -341,6 +343,7 @@ TEST_P(TraspasoRetenciones, BorradoDelTraspasoAnterior) {
   QStringList codigos;
   for (const QVariantList& f : p.Filas) codigos << f[0].toString();
   EXPECT_EQ(codigos, (QStringList{"39001", "410031", "410032"}));
+  EXPECT_EQ(a->Moneda, MoPesetas);
 }
 
 // The refusals: nothing is written.

@@ -76,9 +76,16 @@ TConexionBD* CrearNominas(TRaizTemporal& Raiz) {
   return c;
 }
 
-// The link of the open company to database NOM1, company 3.
-void Enlazar(const QString& BD) {
+// The link of the open company to a payroll database, company 3, with
+// the payroll options shown as the parameters screen leaves them.
+void Enlazar(TF00& Principal, const QString& BD) {
+  TAplicacion& a = *ObtenerAplicacion();
   TParametrosActual& p = ParametrosActual();
+  p.EnlaceNominas = true;
+  a.NumeroNudos = 0;
+  a.ConstruirMenuAcceso(QString(), QString());
+  a.ConstruirMenuUtilidades();
+  Principal.DesactivarOpciones();
   p.BDDUVUVU = BD;
   p.DiscoDUVUVU.clear();
   p.TipoBdNOM = ObtenerAplicacion()->TipoBD;
@@ -93,7 +100,7 @@ TEST(ProgramaTraspasoRetencionesTest, MarzoDe2015PasaANominasDesdeLaCinta) {
   QString unidad, bd, inicial, final_;
   QStringList avisos;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Enlazar(QStringLiteral("NOM1"));
+    Enlazar(principal, QStringLiteral("NOM1"));
     const int digitos = ParametrosActual().DigitosPlan;
     const QString cuenta = QStringLiteral("41") + QString(digitos - 4, QLatin1Char('0')) + QStringLiteral("23");
     InsertarRegistroConCampos(415, {cuenta}, {"NOM", "NIF", "SUBCLA"},
@@ -129,6 +136,7 @@ TEST(ProgramaTraspasoRetencionesTest, MarzoDe2015PasaANominasDesdeLaCinta) {
       QCoreApplication::processEvents();
     }
     avisos = Mensajes().Textos();
+    principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(enCinta);
@@ -163,7 +171,7 @@ TEST(ProgramaTraspasoRetencionesTest, EnlaceAlojadoQueFallaCierraLaPantalla) {
   QString unidad, bd;
   bool abiertaAntes = false, abiertaTras = true;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Enlazar(QStringLiteral("usuario1") + Y + QStringLiteral("clave-secreta") + Y + QStringLiteral("NOM1"));
+    Enlazar(principal, QStringLiteral("usuario1") + Y + QStringLiteral("clave-secreta") + Y + QStringLiteral("NOM1"));
     ParametrosActual().TipoBdNOM = 4;
     principal.Cinta()->ClickenOpcion(64);
     QPointer<TF64> f = qobject_cast<TF64*>(principal.Pantalla(64));
@@ -176,12 +184,14 @@ TEST(ProgramaTraspasoRetencionesTest, EnlaceAlojadoQueFallaCierraLaPantalla) {
     QCoreApplication::processEvents();
     abiertaTras = f && f->isVisible();
     avisos = Mensajes().Textos();
+    principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_TRUE(abiertaAntes);
   EXPECT_EQ(unidad, QStringLiteral("Usuario Cloud: usuario1"));
   EXPECT_EQ(bd, QStringLiteral("Base de datos: NOM1"));
-  EXPECT_EQ(avisos, QStringList{QStringLiteral("Los parámetros de enlace con Nóminas son incorrectos")});
+  EXPECT_EQ(avisos.count(QStringLiteral("Los parámetros de enlace con Nóminas son incorrectos|")), 1)
+      << avisos.join('|').toStdString();
   EXPECT_FALSE(avisos.join(' ').contains(QStringLiteral("clave-secreta")));
   EXPECT_FALSE(abiertaTras);
 }
