@@ -30,6 +30,18 @@ QString Disco(const TAplicacion& a) { return a.DiscoDatos.isEmpty() ? a.DiscoPro
 TEmpresaAdjunta::TEmpresaAdjunta(TAplicacion& Aplicacion, const QString& Codigo, const QList<int>& Ficheros,
                                  const QString& Programa)
     : a(Aplicacion), programa(Programa) {
+  Adjuntar(Codigo, Ficheros, -1, Disco(a), Codigo);
+}
+
+TEmpresaAdjunta::TEmpresaAdjunta(TAplicacion& Aplicacion, int TipoBD, const QString& Programa, const QString& Unidad,
+                                 const QString& BD, const QList<int>& Ficheros)
+    : a(Aplicacion), programa(Programa) {
+  const QString codigo = BD.contains(kSep) ? BD.section(kSep, 2, 2) : BD;
+  Adjuntar(codigo, Ficheros, TipoBD, Unidad, BD);
+}
+
+void TEmpresaAdjunta::Adjuntar(const QString& Codigo, const QList<int>& Ficheros, int TipoBD, const QString& Unidad,
+                               const QString& BD) {
   numeroPrograma = a.NumeroProgramaCodigo(programa);
   if (numeroPrograma < 1 || numeroPrograma > 100) return;
   base = numeroPrograma * 1000;
@@ -40,7 +52,8 @@ TEmpresaAdjunta::TEmpresaAdjunta(TAplicacion& Aplicacion, const QString& Codigo,
   LeerConfiguracionActual(programa, QStringLiteral("BD") + Codigo, linea);
   if (!UsuarioAdmitido(a.NumeroUsuario, linea.split(kSep).value(8))) return;
   try {
-    abierta = a.BuscarAplicacion(programa, Disco(a), Codigo);
+    abierta = TipoBD < 0 ? a.BuscarAplicacion(programa, Unidad, BD)
+                         : a.BuscarAplicacion(TipoBD, programa, Unidad, BD);
     for (int n : Ficheros)
       if (abierta && !AbrirFichero(n)) abierta = false;
     if (!abierta) Liberar();

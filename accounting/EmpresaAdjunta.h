@@ -25,6 +25,13 @@ class TEmpresaAdjunta {
   // Engine errors reach the caller after everything is released.
   TEmpresaAdjunta(TAplicacion& Aplicacion, const QString& Codigo, const QList<int>& Ficheros = {},
                   const QString& Programa = QStringLiteral("DUVURO"));
+  // The same for a linked program's database kept in the company
+  // parameters (the payroll link): found on storage kind TipoBD, on Disco
+  // (the program's own disk when empty), under BD; for the hosted kind BD
+  // is the "ÿ" list of user, password and database, and the database is
+  // the code checked. The password goes to the engine only.
+  TEmpresaAdjunta(TAplicacion& Aplicacion, int TipoBD, const QString& Programa, const QString& Disco,
+                  const QString& BD, const QList<int>& Ficheros = {});
   ~TEmpresaAdjunta();
   TEmpresaAdjunta(const TEmpresaAdjunta&) = delete;
   TEmpresaAdjunta& operator=(const TEmpresaAdjunta&) = delete;
@@ -39,6 +46,8 @@ class TEmpresaAdjunta {
   bool AbrirFichero(int n);
 
  private:
+  void Adjuntar(const QString& Codigo, const QList<int>& Ficheros, int TipoBD, const QString& Disco,
+                const QString& BD);
   void Liberar();
 
   TAplicacion& a;
