@@ -288,6 +288,62 @@ TEST_P(ContabilizacionFacturas, AnticipoIntracomunitario) {
   ComprobarCuadre();
 }
 
+// A self-assessed received invoice under pro-rata with two VAT rates: each
+// self-assessed line carries its own slot's full quota and the entry
+// balances. One slot posts its deductible quota plus the non-deductible rest.
+TEST_P(ContabilizacionFacturas, AutorrepercutidaConProrrataDosTipos) {
+  Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 6, 7, 10.0, "472700010", "477700010"});
+  CargarCuentasIVA(true);
+  RegistroFactura f = NuevaFactura(tfRecibida, gfIntracomunitaria, QStringLiteral("TR"), 20150601,
+                                   QStringLiteral("P-1"), QStringLiteral("400000009"),
+                                   QStringLiteral("Lieferant GmbH"));
+  f.NoCrearCuenta = true;
+  f.Concepto = QStringLiteral("Compra");
+  f.SubcuentaGI[1] = QStringLiteral("600000000");
+  f.ImporteGI[1] = 200;
+  f.SubcuentaGI[2] = QStringLiteral("634000000");
+  f.ImporteGI[2] = 18.60;
+  f.BaseIVA[1] = 100;
+  f.PorcentajeIVA[1] = 21;
+  f.CuotaIVA[1] = 8.40;
+  f.BaseIVA[2] = 100;
+  f.PorcentajeIVA[2] = 10;
+  f.CuotaIVA[2] = 4.00;
+  f.ImpProrrata = 18.60;
+  f.Total = 200;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
+  EXPECT_DOUBLE_EQ(f.TotalDebe, 231.0);
+  EXPECT_DOUBLE_EQ(f.TotalHaber, 231.0);
+  QStringList importes;
+  for (const QString& l : Lineas()) {
+    const QStringList p = l.split(' ');
+    importes << p[1] + " " + p[p.size() - 2] + " " + p.last();
+  }
+  EXPECT_EQ(importes, (QStringList{"600000000 D 20000", "634000000 D 1860", "472700021 D 840", "477700021 H 2100",
+                                   "472700010 D 400", "477700010 H 1000", "400000009 H 20000"}));
+  ComprobarCuadre();
+
+  // Rounding: 33.33 @21 under 40 % is 7.00 full, 2.80 deductible; with
+  // 10.01 @10 (1.00 full, 0.40 deductible) the rest is 4.80.
+  RegistroFactura g = f;
+  g.BaseIVA[1] = 33.33;
+  g.CuotaIVA[1] = 2.80;
+  g.BaseIVA[2] = 10.01;
+  g.CuotaIVA[2] = 0.40;
+  g.ImpProrrata = 4.80;
+  const TArreglo<double, 1, 4> c = CuotasAutorrepercutidas(g);
+  EXPECT_DOUBLE_EQ(c[1], 7.00);
+  EXPECT_DOUBLE_EQ(c[2], 1.00);
+  // One slot: its quota plus the whole non-deductible amount, as ever.
+  g.CuotaIVA[2] = 0;
+  g.BaseIVA[2] = 0;
+  g.ImpProrrata = 4.20;
+  EXPECT_DOUBLE_EQ(CuotasAutorrepercutidas(g)[1], 7.00);
+  // Without pro-rata each slot keeps its quota.
+  g.ImpProrrata = 0;
+  EXPECT_DOUBLE_EQ(CuotasAutorrepercutidas(g)[1], 2.80);
+}
+
 // A corrective received invoice given in negative amounts: every line on
 // the other side, the withholding included.
 TEST_P(ContabilizacionFacturas, RectificativaRecibidaConRetencion) {
