@@ -1,0 +1,109 @@
+#include "accounting/GrabacionFactura.h"
+
+#include "accounting/Asientos.h"
+#include "accounting/Facturas.h"
+#include "data/BorrarRegistros.h"
+#include "data/Condiciones.h"
+
+namespace {
+
+TCadenaFiltro ClaveFactura(const TDatosRegistroFactura& d) {
+  return TCadenaFiltro{Igual(QStringLiteral("EJE"), d.Ejercicio), Igual(QStringLiteral("SER"), d.Serie),
+                       Igual(QStringLiteral("DOC"), d.Documento)};
+}
+
+QStringList Clave(const TDatosRegistroFactura& d, int Linea) {
+  return {d.Ejercicio, d.Serie, QString::number(d.Documento), QString::number(Linea)};
+}
+
+void GrabarLineasGastoIngreso(const TDatosRegistroFactura& d) {
+  BorrarRegistros(59, ClaveFactura(d));
+  int lin = 0;
+  const auto grabar = [&](const TLineaContrapartida& l, int Linea) {
+    if (l.Subcuenta.isEmpty()) return;
+    InsertarClaveAsiento(59, Clave(d, Linea));
+    TValoresAsiento()
+        .Texto("CTA", l.Subcuenta)
+        .Texto("CON", l.Concepto)
+        .Importe("IMP", l.Importe)
+        .Entero("FEC", d.Fecha)
+        .Grabar(59, Clave(d, Linea));
+  };
+  grabar(d.LineaFormulario, ++lin);
+  for (const TLineaContrapartida& l : d.Lineas) grabar(l, ++lin);
+}
+
+void GrabarLineasPago(const TGrabacionFactura& g) {
+  const TDatosRegistroFactura& d = g.Datos;
+  BorrarRegistros(76, ClaveFactura(d));
+  for (int k = 0; k < g.Pagos.size(); ++k) {
+    const TLineaPago& p = g.Pagos[k];
+    if (p.Periodo.isEmpty()) continue;
+    InsertarClaveAsiento(76, Clave(d, k + 1));
+    TValoresAsiento v;
+    v.Texto("EJEPAG", p.Periodo)
+        .Texto("SERPAG", p.Serie)
+        .Entero("DOCPAG", p.Documento)
+        .Texto("CTAPAG", p.Subcuenta)
+        .Entero("FECPAG", p.Fecha)
+        .Texto("CONPAG", p.Concepto)
+        .Importe("IMPPAG", p.Importe);
+    // The cash mark belongs to the issued side.
+    if (d.TipodeFactura == 1) v.Texto("METPAG", p.Metalico);
+    v.Entero("MEDPAG", p.Medio).Texto("DESPAG", p.Descripcion);
+    v.Grabar(76, Clave(d, k + 1));
+  }
+}
+
+bool Modificada(const TLineaPago& p) { return p.Modificado == QLatin1String("*"); }
+
+}  // namespace
+
+int OtrosProcesosFactura(TGrabacionFactura& g) {
+  const TDatosRegistroFactura& d = g.Datos;
+  GrabarLineasGastoIngreso(d);
+  GrabarLineasPago(g);
+
+  RegistroFactura registro;
+  CargarRegistroFactura(d, registro);
+  if (const int r = ContabilizarFactura(true, registro)) {
+    g.TextoIncidencias = registro.TextoIncidencias;
+    return r;
+  }
+
+  // An entry stays while an unchanged line still holds its key.
+  for (const TClaveAsientoCobro& anterior : std::as_const(g.CobrosAnteriores)) {
+    bool sigue = false;
+    for (const TLineaPago& p : std::as_const(g.Pagos))
+      if (!p.Periodo.isEmpty() && !Modificada(p) && p.Periodo == anterior.Periodo && p.Serie == anterior.Serie &&
+          p.Documento == anterior.Documento)
+        sigue = true;
+    if (!sigue) BorrarAsientoCobro(anterior);
+  }
+
+  const bool emitida = d.TipodeFactura == 1;
+  for (int k = 0; k < g.Pagos.size(); ++k) {
+    TLineaPago& p = g.Pagos[k];
+    if (p.Periodo.isEmpty() || !Modificada(p)) continue;
+    TAsientoCobro c;
+    c.Emitida = emitida;
+    c.Periodo = p.Periodo;
+    c.Serie = p.Serie;
+    c.Documento = p.Documento > 0 ? p.Documento : 1;
+    c.Fecha = p.Fecha;
+    c.Concepto = p.Concepto;
+    c.Importe = p.Importe;
+    c.SubcuentaCobro = p.Subcuenta;
+    c.CuentaCP = d.Subcuenta;
+    c.Tercero = d.Tercero;
+    c.Doble = d.Doble == QLatin1String("*");
+    if (const int r = GrabarAsientoCobro(c)) {
+      g.TextoIncidencias = c.TextoIncidencias;
+      return r;
+    }
+    if (c.Documento != p.Documento)
+      TValoresAsiento().Entero("DOCPAG", c.Documento).Grabar(76, Clave(d, k + 1));
+    p.Documento = c.Documento;
+  }
+  return 0;
+}

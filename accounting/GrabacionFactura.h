@@ -1,0 +1,34 @@
+#pragma once
+// What an invoice screen's save writes after the record bar has written
+// the invoice's header and detail rows, with no widgets: the income or
+// expense lines (file 59), the collection or payment lines (file 76), the
+// posting of the invoice's entry lines, and the collection or payment
+// entries of its lines. Runs inside the save's transaction; a refusal is
+// returned with its text so that the caller rolls the whole save back.
+
+#include <QList>
+#include <QString>
+
+#include "accounting/CobrosFactura.h"
+#include "accounting/LineasFactura.h"
+#include "accounting/RegistroFacturaPantalla.h"
+
+struct TGrabacionFactura {
+  TDatosRegistroFactura Datos;
+  // The collection or payment lines by position: 1 the fixed line, k + 1
+  // further line k. A line with an empty period is not stored.
+  QList<TLineaPago> Pagos;
+  // The entries of the lines read with the invoice.
+  QList<TClaveAsientoCobro> CobrosAnteriores;
+  QString TextoIncidencias;
+};
+
+// Rewrites files 59 and 76, posts the invoice (ContabilizarFactura with
+// VienedeFacturas), deletes the recorded collection entries no unchanged
+// line still holds (only those still generated from the invoice, TIPINT
+// 13), and posts every new or changed line as its own entry, numbered from
+// the line's document on, with file 76's DOCPAG set to the number used.
+// 0 done; otherwise the refusal of the posting (ContabilizarFactura's or
+// GrabarAsiento's result) with TextoIncidencias. Engine errors reach the
+// caller as ErrorBaseDatos.
+int OtrosProcesosFactura(TGrabacionFactura& Grabacion);

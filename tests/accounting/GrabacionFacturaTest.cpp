@@ -1,0 +1,203 @@
+// What an invoice's save writes after the bar's own rows, on the local
+// engine and Firebird: an issued invoice of 1,000.00 at 21 % collected at
+// entry, its lines in files 59, 76 and 7 and its collection entry; saving
+// again with the collection untouched, changed, added and removed; and a
+// refusal inside the save that leaves the database as it was.
+
+#include "ContabilizacionPrueba.h"
+
+#include "accounting/GrabacionFactura.h"
+
+namespace {
+
+using namespace contabilizacion_prueba;
+
+class GrabacionFactura : public Contabilizacion {
+ protected:
+  TGrabacionFactura Emitida() {
+    TGrabacionFactura g;
+    TDatosRegistroFactura& d = g.Datos;
+    d.TipodeFactura = 1;
+    d.ClasificacionFactura = 1;
+    d.Ejercicio = QStringLiteral("2015");
+    d.Serie = QStringLiteral("A");
+    d.Documento = 12;
+    d.Fecha = 20150310;
+    d.Subcuenta = QStringLiteral("430000001");
+    d.NumeroFactura = QStringLiteral("123");
+    d.Concepto = QStringLiteral("N/Fra. Nº 123");
+    d.Nombre = QStringLiteral("Cliente SA");
+    d.Total = 1210;
+    d.Tercero = QStringLiteral("T1");
+    d.LineaFormulario = {QStringLiteral("700000001"), QStringLiteral("N/Fra. Nº 123"), 1000};
+    d.BaseIVA[0] = 1000;
+    d.PorcentajeIVA[0] = 21;
+    d.CuotaIVA[0] = 210;
+    g.Pagos << Pago(5, 1210);
+    return g;
+  }
+  static TLineaPago Pago(int doc, double importe) {
+    TLineaPago p;
+    p.Periodo = QStringLiteral("2015");
+    p.Serie = QStringLiteral("C");
+    p.Documento = doc;
+    p.Subcuenta = QStringLiteral("570000001");
+    p.Fecha = 20150310;
+    p.Concepto = QStringLiteral("Cobro N/Fra. Nº 123");
+    p.Importe = importe;
+    p.Modificado = QStringLiteral("*");
+    return p;
+  }
+  // The bar's header row, then the rest of the save, in one transaction.
+  int Grabar(TGrabacionFactura& g) {
+    TransaccionAsiento t(true);
+    const bool guardada =
+        bd->Conexion()->Ejecutar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE SER='A'").arg(Tabla(6))).Filas[0][0].toInt() > 0;
+    if (!guardada)
+      Insertar(6, {"EJE", "SER", "COD", "FEC", "ASITIP", "TIPINT", "FAC", "TIPFAC"},
+               {"2015", "A", 12, 20150310, 1, 1, "123", 1});
+    const int r = OtrosProcesosFactura(g);
+    if (r == 0) t.Confirmar();
+    return r;
+  }
+  QStringList Apuntes(const QString& serie) {
+    QStringList r;
+    for (const QVariantList& l : Filas(7, "SER,COD,LIN,CTA,DEB,HAB,CONTRA,TER", "SER,COD,LIN")) {
+      if (l[0].toString().trimmed() != serie) continue;
+      r << QStringLiteral("%1/%2 %3 %4 %5 %6 %7")
+               .arg(l[1].toInt())
+               .arg(l[2].toInt())
+               .arg(l[3].toString().trimmed())
+               .arg(Centimos(l[4]))
+               .arg(Centimos(l[5]))
+               .arg(l[6].toString().trimmed(), l[7].toString().trimmed());
+    }
+    return r;
+  }
+  QStringList Pagos76() {
+    QStringList r;
+    for (const QVariantList& l : Filas(76, "LIN,EJEPAG,SERPAG,DOCPAG,CTAPAG,FECPAG,CONPAG,IMPPAG", "LIN"))
+      r << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+               .arg(l[0].toInt())
+               .arg(l[1].toString().trimmed(), l[2].toString().trimmed())
+               .arg(l[3].toInt())
+               .arg(l[4].toString().trimmed())
+               .arg(l[5].toInt())
+               .arg(l[6].toString().trimmed())
+               .arg(Centimos(l[7]));
+    return r;
+  }
+  QStringList Cabeceras() {
+    QStringList r;
+    for (const QVariantList& l : Filas(6, "SER,COD,ASITIP,TIPINT,DEB,HAB", "SER,COD"))
+      r << QStringLiteral("%1/%2 %3 %4 %5 %6")
+               .arg(l[0].toString().trimmed())
+               .arg(l[1].toInt())
+               .arg(l[2].toInt())
+               .arg(l[3].toInt())
+               .arg(Centimos(l[4]))
+               .arg(Centimos(l[5]));
+    return r;
+  }
+};
+
+TEST_P(GrabacionFactura, EmitidaConCobroAlContado) {
+  TGrabacionFactura g = Emitida();
+  ASSERT_EQ(Grabar(g), 0) << g.TextoIncidencias.toStdString();
+  const QList<QVariantList> l59 = Filas(59, "EJE,SER,DOC,LIN,CTA,CON,IMP,FEC", "LIN");
+  ASSERT_EQ(l59.size(), 1);
+  EXPECT_EQ(l59[0][4].toString().trimmed(), QStringLiteral("700000001"));
+  EXPECT_EQ(l59[0][5].toString().trimmed(), QStringLiteral("N/Fra. Nº 123"));
+  EXPECT_EQ(Centimos(l59[0][6]), 100000);
+  EXPECT_EQ(l59[0][7].toInt(), 20150310);
+  EXPECT_EQ(Pagos76(), QStringList{"1 2015 C 5 570000001 20150310 Cobro N/Fra. Nº 123 121000"});
+  EXPECT_EQ(Apuntes("A"), (QStringList{"12/1 700000001 0 100000 430000001 ", "12/2 477000021 0 21000 430000001 ",
+                                       "12/3 430000001 121000 0 700000001 T1"}));
+  EXPECT_EQ(Apuntes("C"),
+            (QStringList{"5/1 570000001 121000 0 430000001 T1", "5/2 430000001 0 121000 570000001 "}));
+  EXPECT_EQ(Cabeceras(), (QStringList{"A/12 1 1 121000 121000", "C/5 0 13 121000 121000"}));
+  ComprobarCuadre();
+}
+
+TEST_P(GrabacionFactura, SegundaGrabacionConservaCambiaYAnade) {
+  TGrabacionFactura g = Emitida();
+  ASSERT_EQ(Grabar(g), 0);
+  // Untouched: the entry stays as it is.
+  TGrabacionFactura h = Emitida();
+  h.Pagos[0].Modificado.clear();
+  h.CobrosAnteriores << TClaveAsientoCobro{QStringLiteral("2015"), QStringLiteral("C"), 5};
+  bd->Conexion()->Ejecutar(QStringLiteral("UPDATE \"%1\" SET DES='sin tocar' WHERE SER='C'").arg(Tabla(6)));
+  ASSERT_EQ(Grabar(h), 0);
+  EXPECT_EQ(Filas(6, "DES", "SER,COD").value(1).value(0).toString().trimmed(), QStringLiteral("sin tocar"));
+  // Changed to 1,000.00 and a further line of 210.00.
+  TGrabacionFactura k = Emitida();
+  k.Pagos[0].Importe = 1000;
+  k.Pagos << Pago(6, 210);
+  k.CobrosAnteriores = h.CobrosAnteriores;
+  ASSERT_EQ(Grabar(k), 0) << k.TextoIncidencias.toStdString();
+  EXPECT_EQ(Apuntes("C"), (QStringList{"5/1 570000001 100000 0 430000001 T1", "5/2 430000001 0 100000 570000001 ",
+                                       "6/1 570000001 21000 0 430000001 T1", "6/2 430000001 0 21000 570000001 "}));
+  QStringList docpag;
+  for (const QString& p : Pagos76()) docpag << p.section(' ', 3, 3);
+  EXPECT_EQ(docpag, (QStringList{"5", "6"}));
+  // The second line removed (its period emptied): its entry goes.
+  TGrabacionFactura m = k;
+  m.Pagos[1].Periodo.clear();
+  for (TLineaPago& p : m.Pagos) p.Modificado.clear();
+  m.CobrosAnteriores << TClaveAsientoCobro{QStringLiteral("2015"), QStringLiteral("C"), 6};
+  ASSERT_EQ(Grabar(m), 0);
+  EXPECT_EQ(Cabeceras(), (QStringList{"A/12 1 1 121000 121000", "C/5 0 13 100000 100000"}));
+  EXPECT_EQ(Pagos76().size(), 1);
+}
+
+// The recorded entry was deleted by hand and its number reused by an
+// ordinary entry: that entry survives, and the collection moves on.
+TEST_P(GrabacionFactura, AsientoOrdinarioQueReusoElNumeroSobrevive) {
+  TGrabacionFactura g = Emitida();
+  ASSERT_EQ(Grabar(g), 0);
+  BorrarAsiento(true, QStringLiteral("2015"), QStringLiteral("C"), 5, false);
+  Insertar(6, {"EJE", "SER", "COD", "FEC", "DES", "TIPINT", "ASITIP"}, {"2015", "C", 5, 20150311, "Otro", 0, 0});
+  TGrabacionFactura h = Emitida();
+  h.CobrosAnteriores << TClaveAsientoCobro{QStringLiteral("2015"), QStringLiteral("C"), 5};
+  ASSERT_EQ(Grabar(h), 0);
+  EXPECT_EQ(Cabeceras(), (QStringList{"A/12 1 1 121000 121000", "C/5 0 0 0 0", "C/6 0 13 121000 121000"}));
+  EXPECT_EQ(Pagos76().value(0).section(' ', 3, 3), QStringLiteral("6"));
+}
+
+// A refused insert of the collection's second line leaves the database as
+// it was before the save: nothing for a new invoice, the old rows for a
+// stored one.
+TEST_P(GrabacionFactura, RechazoDentroDeLaGrabacionNoDejaNada) {
+  Rechazar(7, QStringLiteral("NEW.SER = 'C' AND NEW.LIN = 2 AND NEW.HAB = 500"));
+  {
+    TGrabacionFactura g = Emitida();
+    g.Pagos[0].Importe = 500;
+    EXPECT_THROW(Grabar(g), ErrorBaseDatos);
+  }
+  for (int f : {6, 7, 59, 76, 27}) EXPECT_EQ(Cuenta(f), 0) << f;
+  TGrabacionFactura g = Emitida();
+  ASSERT_EQ(Grabar(g), 0);
+  const QStringList antes = Todo() + Pagos76();
+  TGrabacionFactura h = Emitida();
+  h.Pagos[0].Importe = 500;
+  h.CobrosAnteriores << TClaveAsientoCobro{QStringLiteral("2015"), QStringLiteral("C"), 5};
+  EXPECT_THROW(Grabar(h), ErrorBaseDatos);
+  EXPECT_EQ(Todo() + Pagos76(), antes);
+}
+
+// A posting refusal is returned with its text, for the caller to roll back.
+TEST_P(GrabacionFactura, RechazoDelAsientoDeCobroSeDevuelve) {
+  TGrabacionFactura g = Emitida();
+  g.Pagos[0].Periodo = QStringLiteral("2014");
+  g.Pagos[0].Fecha = 20140310;
+  EXPECT_NE(Grabar(g), 0);
+  EXPECT_FALSE(g.TextoIncidencias.isEmpty());
+  for (int f : {6, 7, 59, 76}) EXPECT_EQ(Cuenta(f), 0) << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, GrabacionFactura, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
+}  // namespace
