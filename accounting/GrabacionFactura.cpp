@@ -57,10 +57,25 @@ void GrabarLineasPago(const TGrabacionFactura& g) {
 
 bool Modificada(const TLineaPago& p) { return p.Modificado == QLatin1String("*"); }
 
+bool SeConserva(const TGrabacionFactura& g, const TClaveAsientoCobro& Anterior) {
+  for (const TLineaPago& p : std::as_const(g.Pagos))
+    if (!p.Periodo.isEmpty() && !Modificada(p) && p.Periodo == Anterior.Periodo && p.Serie == Anterior.Serie &&
+        p.Documento == Anterior.Documento)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 int OtrosProcesosFactura(TGrabacionFactura& g) {
   const TDatosRegistroFactura& d = g.Datos;
+  // The posting replaces the invoice's lines whatever was typed, so file 94
+  // never keeps pointing at lines that lost their mark.
+  QList<TClaveAsientoCobro> sustituidos;
+  for (const TClaveAsientoCobro& anterior : std::as_const(g.CobrosAnteriores))
+    if (g.HayModificacion || !SeConserva(g, anterior)) sustituidos << anterior;
+  DeshacerPunteoFactura(d.Ejercicio, d.Serie, d.Documento, sustituidos);
+
   GrabarLineasGastoIngreso(d);
   GrabarLineasPago(g);
 
@@ -72,14 +87,8 @@ int OtrosProcesosFactura(TGrabacionFactura& g) {
   }
 
   // An entry stays while an unchanged line still holds its key.
-  for (const TClaveAsientoCobro& anterior : std::as_const(g.CobrosAnteriores)) {
-    bool sigue = false;
-    for (const TLineaPago& p : std::as_const(g.Pagos))
-      if (!p.Periodo.isEmpty() && !Modificada(p) && p.Periodo == anterior.Periodo && p.Serie == anterior.Serie &&
-          p.Documento == anterior.Documento)
-        sigue = true;
-    if (!sigue) BorrarAsientoCobro(anterior);
-  }
+  for (const TClaveAsientoCobro& anterior : std::as_const(g.CobrosAnteriores))
+    if (!SeConserva(g, anterior)) BorrarAsientoCobro(anterior);
 
   const bool emitida = d.TipodeFactura == 1;
   for (int k = 0; k < g.Pagos.size(); ++k) {
@@ -106,4 +115,11 @@ int OtrosProcesosFactura(TGrabacionFactura& g) {
     p.Documento = c.Documento;
   }
   return 0;
+}
+
+void BorrarFacturaContable(const QString& Periodo, const QString& Serie, int Documento,
+                           const QList<TClaveAsientoCobro>& Cobros) {
+  DeshacerPunteoFactura(Periodo, Serie, Documento, Cobros);
+  BorrarAsiento(true, Periodo, Serie, Documento, false);
+  for (const TClaveAsientoCobro& c : Cobros) BorrarAsientoCobro(c);
 }

@@ -20,10 +20,15 @@ struct TGrabacionFactura {
   QList<TLineaPago> Pagos;
   // The entries of the lines read with the invoice.
   QList<TClaveAsientoCobro> CobrosAnteriores;
+  // Something was typed since the invoice was read: the matching of every
+  // recorded collection entry is undone, kept ones too.
+  bool HayModificacion = false;
   QString TextoIncidencias;
 };
 
-// Rewrites files 59 and 76, posts the invoice (ContabilizarFactura with
+// Undoes the bank matching of the invoice's entry lines, which the posting
+// replaces, and of the collection entries it replaces or deletes (of every
+// recorded one with HayModificacion); rewrites files 59 and 76, posts the invoice (ContabilizarFactura with
 // VienedeFacturas), deletes the recorded collection entries no unchanged
 // line still holds (only those still generated from the invoice, TIPINT
 // 13), and posts every new or changed line as its own entry, numbered from
@@ -32,3 +37,10 @@ struct TGrabacionFactura {
 // GrabarAsiento's result) with TextoIncidencias. Engine errors reach the
 // caller as ErrorBaseDatos.
 int OtrosProcesosFactura(TGrabacionFactura& Grabacion);
+
+// Deletes a stored invoice's ledger rows in the caller's transaction: the
+// bank matching of its lines and of its collection entries undone, the
+// invoice's entry deleted with BorrarAsiento, and each recorded collection
+// entry that is still one (TIPINT 13).
+void BorrarFacturaContable(const QString& Periodo, const QString& Serie, int Documento,
+                           const QList<TClaveAsientoCobro>& Cobros);

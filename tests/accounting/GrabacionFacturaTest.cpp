@@ -195,6 +195,95 @@ TEST_P(GrabacionFactura, RechazoDelAsientoDeCobroSeDevuelve) {
   for (int f : {6, 7, 59, 76}) EXPECT_EQ(Cuenta(f), 0) << f;
 }
 
+class PunteoFactura : public GrabacionFactura {
+ protected:
+  // The invoice saved with its collection (C, 5); entry (B, 9) of another
+  // origin. Group 7 on 572000001: statement line 5, ledger rows to (C, 5)
+  // line 1 and (B, 9) line 2. Group 9: statement line 8 and a ledger row to
+  // the invoice's own line (A, 12) 3.
+  void SetUp() override {
+    GrabacionFactura::SetUp();
+    if (HasFatalFailure()) return;
+    TGrabacionFactura g = Emitida();
+    ASSERT_EQ(Grabar(g), 0);
+    Insertar(6, {"EJE", "SER", "COD", "FEC", "TIPINT", "ASITIP"}, {"2015", "B", 9, 20150310, 0, 0});
+    for (int lin : {1, 2})
+      Insertar(7, {"EJE", "SER", "COD", "LIN", "FEC", "CTA", "DEB", "HAB"},
+               {"2015", "B", 9, lin, 20150310, "572000001", 1.0, 0.0});
+    bd->Conexion()->Ejecutar(QStringLiteral("UPDATE \"%1\" SET LINPUN=1 WHERE (SER='C' AND COD=5 AND LIN=1) OR "
+                                            "(SER='B' AND COD=9 AND LIN=2) OR (SER='A' AND COD=12 AND LIN=3)")
+                                 .arg(Tabla(7)));
+    const QStringList c = {"EJE", "CTA", "LIN", "NUMPUN", "PUN", "SER", "DOC", "LINDET"};
+    Insertar(94, c, {"2015", "572000001", 5, 7, "*", QVariant(), QVariant(), QVariant()});
+    Insertar(94, c, {"2015", "572000001", 8, 9, "*", QVariant(), QVariant(), QVariant()});
+    Insertar(94, c, {"2015", "572000001", 100001, 7, QVariant(), "C", 5, 1});
+    Insertar(94, c, {"2015", "572000001", 100002, 7, QVariant(), "B", 9, 2});
+    Insertar(94, c, {"2015", "572000001", 100003, 9, QVariant(), "A", 12, 3});
+  }
+  TGrabacionFactura SinCambios() {
+    TGrabacionFactura g = Emitida();
+    g.Pagos[0].Modificado.clear();
+    g.CobrosAnteriores << TClaveAsientoCobro{QStringLiteral("2015"), QStringLiteral("C"), 5};
+    return g;
+  }
+  QStringList Filas94() {
+    QStringList r;
+    for (const QVariantList& f : Filas(94, "LIN,NUMPUN,PUN", "LIN"))
+      r << QStringLiteral("%1 %2 %3").arg(f[0].toInt()).arg(f[1].toInt()).arg(f[2].toString().trimmed());
+    return r;
+  }
+  int Linpun(const QString& serie, int doc, int lin) {
+    return bd->Conexion()
+        ->Ejecutar(QStringLiteral("SELECT LINPUN FROM \"%1\" WHERE SER=? AND COD=? AND LIN=?").arg(Tabla(7)),
+                   {serie, doc, lin})
+        .Filas.value(0)
+        .value(0)
+        .toInt();
+  }
+};
+
+// Saved without typing: the invoice's own lines are rewritten, so their
+// group goes; the kept collection entry keeps its match.
+TEST_P(PunteoFactura, SinCambiosSoloSeDeshaceLoQueSeReescribe) {
+  TGrabacionFactura g = SinCambios();
+  ASSERT_EQ(Grabar(g), 0);
+  EXPECT_EQ(Filas94(), (QStringList{"5 7 *", "8 0 ", "100001 7 ", "100002 7 "}));
+  EXPECT_EQ(Linpun("C", 5, 1), 1);
+  EXPECT_EQ(Linpun("B", 9, 2), 1);
+}
+
+TEST_P(PunteoFactura, ConCambiosSeDeshaceTambienElCobro) {
+  TGrabacionFactura g = SinCambios();
+  g.HayModificacion = true;
+  ASSERT_EQ(Grabar(g), 0);
+  EXPECT_EQ(Filas94(), (QStringList{"5 0 ", "8 0 "}));
+  EXPECT_EQ(Linpun("C", 5, 1), 0);
+  EXPECT_EQ(Linpun("B", 9, 2), 0) << "another entry matched in the same group";
+}
+
+TEST_P(PunteoFactura, BorrarLaFacturaDeshaceElPunteoYBorraSusAsientos) {
+  // (C, 6) listed as a collection entry of the invoice but of another origin.
+  Insertar(6, {"EJE", "SER", "COD", "FEC", "TIPINT", "ASITIP"}, {"2015", "C", 6, 20150310, 0, 0});
+  {
+    TransaccionAsiento t(true);
+    BorrarFacturaContable(QStringLiteral("2015"), QStringLiteral("A"), 12,
+                          {TClaveAsientoCobro{QStringLiteral("2015"), QStringLiteral("C"), 5},
+                           TClaveAsientoCobro{QStringLiteral("2015"), QStringLiteral("C"), 6}});
+    t.Confirmar();
+  }
+  EXPECT_EQ(Filas94(), (QStringList{"5 0 ", "8 0 "}));
+  EXPECT_EQ(Linpun("B", 9, 2), 0);
+  EXPECT_EQ(Cabeceras(), (QStringList{"B/9 0 0 0 0", "C/6 0 0 0 0"}));
+  EXPECT_TRUE(Apuntes("A").isEmpty());
+  EXPECT_TRUE(Apuntes("C").isEmpty());
+  for (int f : {59, 76}) EXPECT_EQ(Cuenta(f), 0) << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, PunteoFactura, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Motores, GrabacionFactura, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
