@@ -1,6 +1,10 @@
 #include "accounting/GrabacionFactura.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "accounting/Asientos.h"
+#include "accounting/ComprobacionesAsiento.h"
 #include "accounting/Facturas.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
@@ -122,4 +126,15 @@ void BorrarFacturaContable(const QString& Periodo, const QString& Serie, int Doc
   DeshacerPunteoFactura(Periodo, Serie, Documento, Cobros);
   BorrarAsiento(true, Periodo, Serie, Documento, false);
   for (const TClaveAsientoCobro& c : Cobros) BorrarAsientoCobro(c);
+}
+
+bool BorrarAdjuntosFactura(const QString& Carpeta, const QString& BaseDatos, const QString& Periodo,
+                           const QString& Serie, int Documento) {
+  bool bien = true;
+  const QDir carpeta(Carpeta);
+  for (const QString& nombre : DocumentosGuardadosAsiento(Carpeta, BaseDatos, Periodo, Serie, Documento)) {
+    // A plain name of the folder: a link there goes, never what it names.
+    if (!QFile::remove(carpeta.filePath(nombre))) bien = false;
+  }
+  return bien;
 }

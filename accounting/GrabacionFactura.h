@@ -44,3 +44,11 @@ int OtrosProcesosFactura(TGrabacionFactura& Grabacion);
 // entry that is still one (TIPINT 13).
 void BorrarFacturaContable(const QString& Periodo, const QString& Serie, int Documento,
                            const QList<TClaveAsientoCobro>& Cobros);
+
+// After a deletion's commit: removes the invoice's attached files from the
+// documents folder Carpeta, found there by the invoice's name prefix
+// (company, period, series, document), plain names inside the folder only,
+// so that a user's original file named elsewhere is never touched. False
+// when one of them could not be removed.
+bool BorrarAdjuntosFactura(const QString& Carpeta, const QString& BaseDatos, const QString& Periodo,
+                           const QString& Serie, int Documento);

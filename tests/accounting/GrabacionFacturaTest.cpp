@@ -6,6 +6,9 @@
 
 #include "ContabilizacionPrueba.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "accounting/GrabacionFactura.h"
 
 namespace {
@@ -283,6 +286,36 @@ INSTANTIATE_TEST_SUITE_P(Motores, PunteoFactura, ::testing::Values(mbLocal, mbFi
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });
+
+// The attachments of a deleted invoice are found in the folder by its
+// prefix, whether or not its documents page was shown; another invoice's
+// files, a folder and the user's original file elsewhere stay; a link in the
+// folder goes, not the file it names.
+TEST(AdjuntosFactura, SeBorranPorPrefijoDentroDeLaCarpeta) {
+  QTemporaryDir raiz;
+  ASSERT_TRUE(raiz.isValid());
+  const QString carpeta = raiz.filePath(QStringLiteral("docs"));
+  ASSERT_TRUE(QDir().mkpath(carpeta));
+  const QString original = raiz.filePath(QStringLiteral("EMP1_2015_A_12_9.pdf"));
+  const auto crear = [](const QString& ruta) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  };
+  crear(original);
+  for (const char* n : {"EMP1_2015_A_12_1.pdf", "emp1_2015_a_12_2.JPG", "EMP1_2015_A_120_1.pdf",
+                        "EMP1_2015_B_12_1.pdf", "EMP2_2015_A_12_1.pdf"})
+    crear(carpeta + "/" + n);
+  ASSERT_TRUE(QDir(carpeta).mkdir(QStringLiteral("EMP1_2015_A_12_3")));
+  ASSERT_TRUE(QFile::link(original, carpeta + QStringLiteral("/EMP1_2015_A_12_4.pdf")));
+
+  EXPECT_TRUE(BorrarAdjuntosFactura(carpeta, QStringLiteral("EMP1"), QStringLiteral("2015"), QStringLiteral("A"), 12));
+  EXPECT_EQ(QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+            (QStringList{"EMP1_2015_A_120_1.pdf", "EMP1_2015_A_12_3", "EMP1_2015_B_12_1.pdf", "EMP2_2015_A_12_1.pdf"}));
+  EXPECT_TRUE(QFile::exists(original));
+  EXPECT_TRUE(BorrarAdjuntosFactura(QString(), QStringLiteral("EMP1"), QStringLiteral("2015"), QStringLiteral("A"), 12))
+      << "no folder, nothing to remove";
+}
 
 INSTANTIATE_TEST_SUITE_P(Motores, GrabacionFactura, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
