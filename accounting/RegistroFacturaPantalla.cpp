@@ -1,5 +1,8 @@
 #include "accounting/RegistroFacturaPantalla.h"
 
+#include "accounting/CuentasIVA.h"
+#include "common/FuncionesNumeros.h"
+
 GruposdeFacturas GrupoClasificacion(TiposdeFacturas Tipo, int Clasificacion) {
   static constexpr GruposdeFacturas comunes[] = {gfInterior,        gfInterior,      gfIntracomunitaria,
                                                  gfImporExpor,      gfBienesInversion, gfCertificacion,
@@ -85,4 +88,37 @@ void CargarRegistroFactura(const TDatosRegistroFactura& d, RegistroFactura& r) {
       r.CuotaRecargo[recargo] = d.CuotaRecargo[k];
     }
   }
+}
+
+bool ComprobarCuentasIVAFactura(const TDatosRegistroFactura& d, QStringList& Mensaje) {
+  Mensaje.clear();
+  const TiposdeFacturas tipo = d.TipodeFactura == 1 ? tfEmitida : tfRecibida;
+  const bool emitida = tipo == tfEmitida;
+  const GruposdeFacturas grupo = GrupoClasificacion(tipo, d.ClasificacionFactura);
+  const int clase = TipoOperacionGrupo(grupo);
+  const auto tipoTexto = [](double p) { return TextoGeneral(p, 15) + QLatin1Char('%'); };
+  for (int k = 0; k < 4; ++k) {
+    if (d.CuotaIVA[k] == 0.0) continue;
+    const QString tasa = tipoTexto(d.PorcentajeIVA[k]);
+    if (BuscarCuentaIVA(emitida, clase, d.PorcentajeIVA[k]).isEmpty()) {
+      Mensaje << (emitida ? QStringLiteral("No está definida la cuenta de I.V.A. devengado al ")
+                          : QStringLiteral("No está definida la cuenta de I.V.A. al ")) +
+                     tasa;
+      return false;
+    }
+    if (!emitida && EsGrupoAutorrepercutido(grupo) && BuscarCuentaIVA(true, clase, d.PorcentajeIVA[k]).isEmpty()) {
+      Mensaje << QStringLiteral("No está definida la cuenta de I.V.A. repercutido de operaciones intracomunitarias")
+              << QStringLiteral("al ") + tasa;
+      return false;
+    }
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (d.CuotaRecargo[k] == 0.0) continue;
+    if (BuscarCuentaIVA(emitida, 10, d.PorcentajeRecargo[k]).isEmpty()) {
+      Mensaje << QStringLiteral("No está definida la Cuenta de recargo de equivalencia al ") +
+                     tipoTexto(d.PorcentajeRecargo[k]);
+      return false;
+    }
+  }
+  return true;
 }

@@ -59,3 +59,10 @@ TiposdeRetencion TipoRetencionClase(TiposdeFacturas Tipo, int Clase);
 // base, ImpProrrata on the received side and the withholding when its
 // quota is not 0.
 void CargarRegistroFactura(const TDatosRegistroFactura& Datos, RegistroFactura& Registro);
+
+// The save's checks of the VAT and surcharge subaccounts of the rows with a
+// quota, in the company's loaded VAT table (CargarCuentasIVA), asked with
+// the kind the posting uses (TipoIVAClasificacion): true when every one is
+// defined; otherwise false with the lines of the information to show, the
+// rate in the program's number text.
+bool ComprobarCuentasIVAFactura(const TDatosRegistroFactura& Datos, QStringList& Mensaje);

@@ -7,6 +7,7 @@
 #include "ContabilizacionPrueba.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "accounting/GrabacionFactura.h"
@@ -316,6 +317,90 @@ TEST(AdjuntosFactura, SeBorranPorPrefijoDentroDeLaCarpeta) {
   EXPECT_TRUE(BorrarAdjuntosFactura(QString(), QStringLiteral("EMP1"), QStringLiteral("2015"), QStringLiteral("A"), 12))
       << "no folder, nothing to remove";
 }
+
+// The save's VAT and surcharge subaccount checks, asked with the kind the
+// posting uses: one row per case, the information's lines exactly.
+class CuentasIVAFactura : public Contabilizacion {};
+
+TEST_P(CuentasIVAFactura, MensajesPorCaso) {
+  const QStringList c = {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"};
+  // Self-assessed kind 6 with the input account only.
+  Insertar(401, c, {1, 3, 13, 21.0, "472600021", ""});
+  CargarCuentasIVA(true);
+  struct TCaso {
+    int Tipo;
+    int Clasificacion;
+    double Porcentaje;
+    double Recargo;
+    QStringList Mensaje;
+  };
+  const QList<TCaso> casos = {
+      {1, 1, 21, 0, {}},
+      {1, 1, 10, 0, {"No está definida la cuenta de I.V.A. devengado al 10%"}},
+      {1, 8, 21, 0, {}},  // posted as an inland sale
+      {1, 9, 21, 0, {}},
+      {2, 1, 21, 0, {}},
+      {2, 1, 10, 0, {"No está definida la cuenta de I.V.A. al 10%"}},
+      {2, 10, 21, 0, {}},  // "not in the VAT return": posted as inland
+      {2, 2, 21, 0, {}},
+      {2, 6, 21, 0, {"No está definida la cuenta de I.V.A. repercutido de operaciones intracomunitarias", "al 21%"}},
+      {1, 1, 21, 5.2, {"No está definida la Cuenta de recargo de equivalencia al 5,2%"}},
+      {2, 1, 21, 1.4, {"No está definida la Cuenta de recargo de equivalencia al 1,4%"}},
+  };
+  const QLocale antes;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  for (const TCaso& k : casos) {
+    TDatosRegistroFactura d;
+    d.TipodeFactura = k.Tipo;
+    d.ClasificacionFactura = k.Clasificacion;
+    d.BaseIVA[1] = 100;
+    d.PorcentajeIVA[1] = k.Porcentaje;
+    d.CuotaIVA[1] = k.Porcentaje;
+    d.PorcentajeRecargo[1] = k.Recargo;
+    d.CuotaRecargo[1] = k.Recargo;
+    QStringList mensaje;
+    EXPECT_EQ(ComprobarCuentasIVAFactura(d, mensaje), k.Mensaje.isEmpty())
+        << k.Tipo << " " << k.Clasificacion << " " << k.Porcentaje;
+    EXPECT_EQ(mensaje, k.Mensaje) << k.Tipo << " " << k.Clasificacion << " " << k.Porcentaje;
+  }
+  QLocale::setDefault(antes);
+}
+
+// Received "not in the VAT return" posts its VAT on the inland account the
+// check asked for.
+TEST_P(CuentasIVAFactura, NoIncluidaSeContabilizaConLaCuentaInterior) {
+  TDatosRegistroFactura d;
+  d.TipodeFactura = 2;
+  d.ClasificacionFactura = 10;
+  d.Ejercicio = QStringLiteral("2015");
+  d.Serie = QStringLiteral("TR");
+  d.Documento = 1;
+  d.Fecha = 20150310;
+  d.Subcuenta = QStringLiteral("400000001");
+  d.NumeroFactura = QStringLiteral("X");
+  d.Concepto = QStringLiteral("S/Fra. Nº X");
+  d.Total = 121;
+  d.LineaFormulario = {QStringLiteral("600000000"), QString(), 100};
+  d.BaseIVA[0] = 100;
+  d.PorcentajeIVA[0] = 21;
+  d.CuotaIVA[0] = 21;
+  QStringList mensaje;
+  ASSERT_TRUE(ComprobarCuentasIVAFactura(d, mensaje));
+  Insertar(6, {"EJE", "SER", "COD", "FEC", "ASITIP", "TIPINT"}, {"2015", "TR", 1, 20150310, 2, 1});
+  RegistroFactura r;
+  CargarRegistroFactura(d, r);
+  r.NoCrearCuenta = true;
+  ASSERT_EQ(ContabilizarFactura(true, r), 0) << r.TextoIncidencias.toStdString();
+  const QList<QVariantList> iva =
+      bd->Conexion()->Ejecutar(QStringLiteral("SELECT CTA FROM \"%1\" WHERE LIN=2").arg(Tabla(7))).Filas;
+  ASSERT_EQ(iva.size(), 1);
+  EXPECT_EQ(iva[0][0].toString().trimmed(), QStringLiteral("472000021"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CuentasIVAFactura, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Motores, GrabacionFactura, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
