@@ -55,22 +55,27 @@ void DeshacerPunteoAsiento(const QString& P, const QString& S, int D) {
   }
 }
 
+// The entry is there and was generated from an invoice's collection line.
+bool EsAsientoCobro(const TClaveAsientoCobro& Clave) {
+  if (Clave.Periodo.isEmpty() || Clave.Serie.isEmpty()) return false;
+  const QList<TFilaDatos> cabecera = LeerFilasFichero(
+      6, QString(), 0,
+      TCadenaFiltro{Igual(QStringLiteral("EJE"), Clave.Periodo), Igual(QStringLiteral("SER"), Clave.Serie),
+                    Igual(QStringLiteral("COD"), Clave.Documento)});
+  return !cabecera.isEmpty() && Entero(cabecera.first(), "TIPINT") == kTipoIntroduccionCobro;
+}
+
 }  // namespace
 
 void DeshacerPunteoFactura(const QString& Periodo, const QString& Serie, int Documento,
                            const QList<TClaveAsientoCobro>& Cobros) {
   DeshacerPunteoAsiento(Periodo, Serie, Documento);
   for (const TClaveAsientoCobro& c : Cobros)
-    if (!c.Periodo.isEmpty() && !c.Serie.isEmpty()) DeshacerPunteoAsiento(c.Periodo, c.Serie, c.Documento);
+    if (EsAsientoCobro(c)) DeshacerPunteoAsiento(c.Periodo, c.Serie, c.Documento);
 }
 
 bool BorrarAsientoCobro(const TClaveAsientoCobro& Clave) {
-  if (Clave.Periodo.isEmpty() || Clave.Serie.isEmpty()) return false;
-  const QList<TFilaDatos> cabecera = LeerFilasFichero(
-      6, QString(), 0,
-      TCadenaFiltro{Igual(QStringLiteral("EJE"), Clave.Periodo), Igual(QStringLiteral("SER"), Clave.Serie),
-                    Igual(QStringLiteral("COD"), Clave.Documento)});
-  if (cabecera.isEmpty() || Entero(cabecera.first(), "TIPINT") != kTipoIntroduccionCobro) return false;
+  if (!EsAsientoCobro(Clave)) return false;
   BorrarAsiento(true, Clave.Periodo, Clave.Serie, Clave.Documento, false);
   return true;
 }

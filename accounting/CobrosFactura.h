@@ -19,8 +19,9 @@ struct TClaveAsientoCobro {
 };
 
 // Dissolves every match group of file 94 that holds a line of the entry
-// (Periodo, Serie, Documento) or of one of the entries of Cobros (those
-// with an empty period or series are skipped): the group's statement lines
+// (Periodo, Serie, Documento) or of one of the entries of Cobros that is
+// still a collection entry (TIPINT 13; an entry of another origin that
+// took the number keeps its matching): the group's statement lines
 // get PUN empty and NUMPUN 0; each of its ledger rows gives the journal
 // line it names LINPUN 0 and is deleted, the rows of other entries in the
 // group too.

@@ -6,6 +6,9 @@
 #include "accounting/Asientos.h"
 #include "accounting/ComprobacionesAsiento.h"
 #include "accounting/Facturas.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "common/FuncionesFechas.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
 
@@ -102,7 +105,7 @@ int OtrosProcesosFactura(TGrabacionFactura& g) {
     c.Emitida = emitida;
     c.Periodo = p.Periodo;
     c.Serie = p.Serie;
-    c.Documento = p.Documento > 0 ? p.Documento : 1;
+    c.Documento = p.Documento;  // 0: the next free number
     c.Fecha = p.Fecha;
     c.Concepto = p.Concepto;
     c.Importe = p.Importe;
@@ -137,4 +140,31 @@ bool BorrarAdjuntosFactura(const QString& Carpeta, const QString& BaseDatos, con
     if (!QFile::remove(carpeta.filePath(nombre))) bien = false;
   }
   return bien;
+}
+
+QStringList ComprobarBorradoFactura(const TBorradoFactura& b) {
+  const QList<TFilaDatos> periodo =
+      LeerFilasFichero(20, QString(), 0, TCadenaFiltro{Igual(QStringLiteral("COD"), b.Periodo)});
+  if (periodo.isEmpty() || periodo.first().value(QStringLiteral("CER")).toString().trimmed() == QLatin1String("*"))
+    return {QStringLiteral("El periodo contable está cerrado"), QStringLiteral("No es posible realizar ninguna modificación")};
+  const TArreglo<int, 1, 12> meses = MesesBloqueados(periodo.first().value(QStringLiteral("MES")).toString());
+  const auto bloqueado = [&](int Fecha) {
+    const int mes = DescomponerFecha(Fecha).Mes;
+    return mes >= 1 && mes <= 12 && meses[mes] != 0;
+  };
+  if (bloqueado(b.Fecha)) return {TextoMesBloqueado(b.Fecha)};
+  const auto subcuenta = [](const QStringList& Cuentas, int Fecha) -> QStringList {
+    QString cuenta;
+    int hasta = 0;
+    if (!BuscarSubcuentaBloqueada(Cuentas, Fecha, cuenta, hasta)) return {};
+    return {QStringLiteral("La Subcuenta ") + cuenta + QStringLiteral(" está bloqueada hasta el ") + FechaATexto(hasta)};
+  };
+  if (QStringList m = subcuenta(b.Contrapartidas, b.Fecha); !m.isEmpty()) return m;
+  if (QStringList m = subcuenta({b.Subcuenta}, b.Fecha); !m.isEmpty()) return m;
+  if (b.DocumentoPago != 0) {
+    if (bloqueado(b.FechaPago))
+      return {QStringLiteral("Error al grabar el asiento de cobro directo"), TextoMesBloqueado(b.FechaPago)};
+    if (QStringList m = subcuenta({b.SubcuentaPago}, b.FechaPago); !m.isEmpty()) return m;
+  }
+  return {};
 }

@@ -52,3 +52,20 @@ void BorrarFacturaContable(const QString& Periodo, const QString& Serie, int Doc
 // when one of them could not be removed.
 bool BorrarAdjuntosFactura(const QString& Carpeta, const QString& BaseDatos, const QString& Periodo,
                            const QString& Serie, int Documento);
+
+// What a deletion of a stored invoice tests first, read fresh: its period
+// closed, the month of its date locked, the subaccount locks on its date of
+// the counterpart lines in order and then of the customer or supplier, and,
+// when the collection or payment line on the form has an entry, the month
+// of its date locked in the invoice's period and its subaccount's lock.
+struct TBorradoFactura {
+  QString Periodo;
+  int Fecha = 0;
+  QStringList Contrapartidas;  // the line on the form, then the further lines
+  QString Subcuenta;
+  int DocumentoPago = 0;
+  int FechaPago = 0;
+  QString SubcuentaPago;
+};
+// The lines of the refusal to show; empty when the invoice may be deleted.
+QStringList ComprobarBorradoFactura(const TBorradoFactura& Borrado);

@@ -80,6 +80,18 @@ TEST_P(CobrosFactura, DeshacerPunteoDisuelveElGrupoEntero) {
   EXPECT_EQ(Linpun("B", 9, 1), 1) << "a line of another group keeps its match";
 }
 
+// (B, 9) is an ordinary entry that took a recorded collection number: its
+// matching is not the invoice's to undo.
+TEST_P(CobrosFactura, DeshacerPunteoRespetaUnAsientoDeOtroOrigen) {
+  Grupos();
+  const QStringList antes = Filas94();
+  DeshacerPunteoFactura(QStringLiteral("2015"), QStringLiteral("A"), 12,
+                        {TClaveAsientoCobro{QStringLiteral("2015"), QStringLiteral("B"), 9}});
+  EXPECT_EQ(Filas94(), antes);
+  EXPECT_EQ(Linpun("B", 9, 1), 1);
+  EXPECT_EQ(Linpun("B", 9, 2), 1);
+}
+
 TEST_P(CobrosFactura, DeshacerPunteoSinLineasPunteadasNoTocaNada) {
   Grupos();
   const QStringList antes = Filas94();

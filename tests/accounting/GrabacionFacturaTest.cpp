@@ -402,6 +402,73 @@ INSTANTIATE_TEST_SUITE_P(Motores, CuentasIVAFactura, ::testing::Values(mbLocal, 
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });
 
+// The tests before deleting an invoice, in their order: one failing
+// condition per row, the refusal's lines exactly.
+class BorradoFactura : public Contabilizacion {};
+
+TEST_P(BorradoFactura, ComprobacionesEnOrden) {
+  Insertar(451, {"CTA", "FEC"}, {"430000009", 20150331});
+  Insertar(451, {"CTA", "FEC"}, {"700000009", 20150331});
+  Insertar(451, {"CTA", "FEC"}, {"570000009", 20160131});
+  const auto borrado = [](const QString& periodo, int fecha) {
+    TBorradoFactura b;
+    b.Periodo = periodo;
+    b.Fecha = fecha;
+    b.Contrapartidas = {QStringLiteral("700000001"), QStringLiteral("705000001")};
+    b.Subcuenta = QStringLiteral("430000001");
+    return b;
+  };
+  struct TCaso {
+    const char* Nombre;
+    TBorradoFactura Borrado;
+    QStringList Mensaje;
+  };
+  QList<TCaso> casos;
+  casos << TCaso{"libre", borrado("2015", 20150331), {}};
+  {
+    TBorradoFactura b = borrado("2014", 20140310);
+    b.Subcuenta = QStringLiteral("430000009");
+    casos << TCaso{"cerrado", b, {"El periodo contable está cerrado", "No es posible realizar ninguna modificación"}};
+  }
+  casos << TCaso{"inexistente", borrado("2099", 20990310),
+                 {"El periodo contable está cerrado", "No es posible realizar ninguna modificación"}};
+  casos << TCaso{"mes P", borrado("2016", 20160315), {"La modificación de datos del mes de Marzo está bloqueada"}};
+  {
+    TBorradoFactura b = borrado("2015", 20150331);
+    b.Subcuenta = QStringLiteral("430000009");
+    casos << TCaso{"cliente", b, {"La Subcuenta 430000009 está bloqueada hasta el 31/03/2015"}};
+    b.Fecha = 20150401;
+    casos << TCaso{"cliente pasado el bloqueo", b, {}};
+  }
+  {
+    TBorradoFactura b = borrado("2015", 20150331);
+    b.Subcuenta = QStringLiteral("430000009");
+    b.Contrapartidas << QStringLiteral("700000009");
+    casos << TCaso{"contrapartida antes que cliente", b, {"La Subcuenta 700000009 está bloqueada hasta el 31/03/2015"}};
+  }
+  {
+    TBorradoFactura b = borrado("2016", 20160210);
+    b.DocumentoPago = 5;
+    b.FechaPago = 20160410;
+    b.SubcuentaPago = QStringLiteral("570000001");
+    casos << TCaso{"cobro directo", b,
+                   {"Error al grabar el asiento de cobro directo",
+                    "La modificación de datos del mes de Abril está bloqueada"}};
+    b.DocumentoPago = 0;
+    casos << TCaso{"sin asiento de cobro", b, {}};
+    b.DocumentoPago = 5;
+    b.FechaPago = 20160115;
+    b.SubcuentaPago = QStringLiteral("570000009");
+    casos << TCaso{"subcuenta de cobro", b, {"La Subcuenta 570000009 está bloqueada hasta el 31/01/2016"}};
+  }
+  for (const TCaso& c : casos) EXPECT_EQ(ComprobarBorradoFactura(c.Borrado), c.Mensaje) << c.Nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, BorradoFactura, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(i.param == mbLocal ? "Local" : "Firebird");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Motores, GrabacionFactura, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
