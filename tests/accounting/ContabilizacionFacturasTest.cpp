@@ -5,6 +5,8 @@
 
 #include "ContabilizacionPrueba.h"
 
+#include "accounting/RegistroFacturaPantalla.h"
+
 namespace {
 
 using namespace contabilizacion_prueba;
@@ -286,6 +288,59 @@ TEST_P(ContabilizacionFacturas, AnticipoIntracomunitario) {
                                    "4 400000009 " + cp + " 407000000 H 10000"}));
   EXPECT_EQ(Fila(6, "TIPFAC", "COD=1"), QStringList{"TIPFAC=2"});
   ComprobarCuadre();
+}
+
+// A received invoice typed on the screen with two rates and a
+// professional withholding of 180.00, posted from the screen's record;
+// with the withholding split, its counter line on the supplier.
+TEST_P(ContabilizacionFacturas, RecibidaDesdePantallaConRetencionDesglosada) {
+  for (const bool desglose : {false, true}) {
+    SCOPED_TRACE(desglose);
+    bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(7)));
+    bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(6)));
+    Insertar(6, {"EJE", "SER", "COD", "FEC", "ASITIP", "TIPINT"}, {"2015", "TR", 3, 20150309, 2, 1});
+    TDatosRegistroFactura d;
+    d.TipodeFactura = 2;
+    d.ClasificacionFactura = 1;
+    d.Ejercicio = QStringLiteral("2015");
+    d.Serie = QStringLiteral("TR");
+    d.Documento = 3;
+    d.Fecha = 20150309;
+    d.Subcuenta = QStringLiteral("400000001");
+    d.NumeroFactura = QStringLiteral("P-3");
+    d.Concepto = QStringLiteral("S/Fra. Nº P-3");
+    d.Total = 1250;
+    d.LineaFormulario = {QStringLiteral("623000001"), QString(), 1000};
+    d.Lineas << TLineaContrapartida{QStringLiteral("629000001"), QString(), 200};
+    d.BaseIVA[0] = 1000;
+    d.PorcentajeIVA[0] = 21;
+    d.CuotaIVA[0] = 210;
+    d.BaseIVA[1] = 200;
+    d.PorcentajeIVA[1] = 10;
+    d.CuotaIVA[1] = 20;
+    d.TipoRetencion = 1;
+    d.BaseRetencion = 1200;
+    d.PorcentajeRetencion = 15;
+    d.CuotaRetencion = 180;
+    d.DesgloseRetencion = desglose;
+    RegistroFactura r;
+    CargarRegistroFactura(d, r);
+    r.NoCrearCuenta = true;
+    ASSERT_EQ(ContabilizarFactura(true, r), 0) << r.TextoIncidencias.toStdString();
+    QStringList lineas;
+    for (const QString& l : Lineas(QStringLiteral("TR"), 3)) {
+      const QStringList p = l.split(' ');
+      lineas << p[1] + " " + p[p.size() - 2] + " " + p.last();
+    }
+    QStringList esperadas{"623000001 D 100000", "629000001 D 20000", "472000021 D 21000", "472000010 D 2000",
+                          "475100000 H 18000"};
+    if (desglose) esperadas << "400000001 D 18000";
+    esperadas << (desglose ? "400000001 H 143000" : "400000001 H 125000");
+    EXPECT_EQ(lineas, esperadas);
+    EXPECT_DOUBLE_EQ(r.TotalDebe, desglose ? 1610.0 : 1430.0);
+    EXPECT_DOUBLE_EQ(r.TotalHaber, desglose ? 1610.0 : 1430.0);
+    ComprobarCuadre();
+  }
 }
 
 // A self-assessed received invoice under pro-rata with two VAT rates: each
