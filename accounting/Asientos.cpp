@@ -261,7 +261,7 @@ int GrabarAsiento(bool Actual, RegistroMaestro& Maestro) {
   c.Tipo = Maestro.Tipo;
   c.TipoIntroduccion = Maestro.TipoIntroduccion;
   c.CodigoTesoreria = Maestro.CodigoTesoreria;
-  asiento.GrabarCabecera(Maestro.Documento == 0);
+  asiento.GrabarCabecera(Maestro.Documento == 0 || Maestro.NumeroPropuesto);
   Maestro.Documento = c.Documento;
   if (!Maestro.SubcuentaExplotacion.isEmpty()) {
     TFilaReparto linea;

@@ -4,6 +4,7 @@
 
 #include "accounting/Asientos.h"
 #include "accounting/CuentasIVA.h"
+#include "accounting/ImportesFactura.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
@@ -40,6 +41,28 @@ bool EsGrupoAutorrepercutido(GruposdeFacturas Grupo) {
 }
 
 void InicializarRegistroFactura(RegistroFactura& Factura) { Factura = RegistroFactura(); }
+
+TArreglo<double, 1, 4> CuotasAutorrepercutidas(const RegistroFactura& Factura) {
+  TArreglo<double, 1, 4> r;
+  int ultima = 0;
+  for (int i = 1; i <= 4; ++i) {
+    r[i] = Factura.CuotaIVA[i];
+    if (Factura.CuotaIVA[i] != 0.0) ultima = i;
+  }
+  if (ultima == 0 || Factura.ImpProrrata == 0.0) return r;
+  // Each slot carries its own full quota; the last one takes what is left of
+  // the non-deductible amount, so that the lines add up to the quotas plus
+  // ImpProrrata whatever the rounding.
+  double resto = Factura.ImpProrrata;
+  for (int i = 1; i < ultima; ++i) {
+    if (Factura.CuotaIVA[i] == 0.0) continue;
+    const double completa = CuotaFactura(Factura.BaseIVA[i], Factura.PorcentajeIVA[i]);
+    r[i] = completa;
+    resto = RedondearImporte(resto - (completa - Factura.CuotaIVA[i]));
+  }
+  r[ultima] = RedondearImporte(Factura.CuotaIVA[ultima] + resto);
+  return r;
+}
 
 namespace {
 
@@ -238,13 +261,14 @@ class TLineasFactura {
     if (F.ImporteDtoPP != 0.0)
       Linea(F.SubcuentaDtoPP, primerConcepto.isEmpty() ? p.DescripcionGI : primerConcepto, F.CuentaCP, F.ImporteDtoPP,
             !recibida, false);
+    const TArreglo<double, 1, 4> autorrepercutida = CuotasAutorrepercutidas(F);
     for (int i = 1; i <= 4; ++i) {
       if (F.CuotaIVA[i] == 0.0) continue;
       Linea(p.CuentaIVA[i], F.Anticipos ? primerConcepto : p.DescripcionCP, F.Anticipos ? primeraGI : F.CuentaCP,
             F.CuotaIVA[i], recibida, true);
       if (EsGrupoAutorrepercutido(F.Grupo))
         Linea(p.CuentaAutorrepercutida[i], F.Anticipos ? primerConcepto : p.DescripcionGI,
-              F.Anticipos ? primeraGI : F.CuentaCP, RedondearImporte(F.CuotaIVA[i] + F.ImpProrrata), !recibida, true);
+              F.Anticipos ? primeraGI : F.CuentaCP, autorrepercutida[i], !recibida, true);
     }
     for (int i = 1; i <= 4; ++i) {
       if (F.CuotaRecargo[i] == 0.0) continue;

@@ -140,6 +140,11 @@ struct RegistroFactura {
 // Every field empty, 0 or false, every slot included.
 void InicializarRegistroFactura(RegistroFactura& Factura);
 
+// The self-assessed output quota of each VAT slot of a received invoice of a
+// self-assessed group: the slot's full quota, its deductible part plus the
+// non-deductible rest. Without pro-rata, the slot's quota as given.
+TArreglo<double, 1, 4> CuotasAutorrepercutidas(const RegistroFactura& Factura);
+
 // The text of the refusal of a posting without VAT subaccounts loaded.
 extern const char* const kSinCuentasIVA;
 

@@ -32,6 +32,9 @@ struct RegistroMaestro {
   QString Periodo;    // found from Fecha when empty
   QString Serie;
   int Documento = 0;  // 0 asks for the next free number, written back here
+  // Documento is a proposal: when another entry holds it, the next free
+  // number, taken by insert.
+  bool NumeroPropuesto = false;
   int Fecha = 0;      // yyyymmdd
   QString Concepto;
   double Importe = 0.0;  // debit and credit total

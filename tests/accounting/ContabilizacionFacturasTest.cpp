@@ -5,6 +5,8 @@
 
 #include "ContabilizacionPrueba.h"
 
+#include "accounting/RegistroFacturaPantalla.h"
+
 namespace {
 
 using namespace contabilizacion_prueba;
@@ -286,6 +288,115 @@ TEST_P(ContabilizacionFacturas, AnticipoIntracomunitario) {
                                    "4 400000009 " + cp + " 407000000 H 10000"}));
   EXPECT_EQ(Fila(6, "TIPFAC", "COD=1"), QStringList{"TIPFAC=2"});
   ComprobarCuadre();
+}
+
+// A received invoice typed on the screen with two rates and a
+// professional withholding of 180.00, posted from the screen's record;
+// with the withholding split, its counter line on the supplier.
+TEST_P(ContabilizacionFacturas, RecibidaDesdePantallaConRetencionDesglosada) {
+  for (const bool desglose : {false, true}) {
+    SCOPED_TRACE(desglose);
+    bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(7)));
+    bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(6)));
+    Insertar(6, {"EJE", "SER", "COD", "FEC", "ASITIP", "TIPINT"}, {"2015", "TR", 3, 20150309, 2, 1});
+    TDatosRegistroFactura d;
+    d.TipodeFactura = 2;
+    d.ClasificacionFactura = 1;
+    d.Ejercicio = QStringLiteral("2015");
+    d.Serie = QStringLiteral("TR");
+    d.Documento = 3;
+    d.Fecha = 20150309;
+    d.Subcuenta = QStringLiteral("400000001");
+    d.NumeroFactura = QStringLiteral("P-3");
+    d.Concepto = QStringLiteral("S/Fra. Nº P-3");
+    d.Total = 1250;
+    d.LineaFormulario = {QStringLiteral("623000001"), QString(), 1000};
+    d.Lineas << TLineaContrapartida{QStringLiteral("629000001"), QString(), 200};
+    d.BaseIVA[0] = 1000;
+    d.PorcentajeIVA[0] = 21;
+    d.CuotaIVA[0] = 210;
+    d.BaseIVA[1] = 200;
+    d.PorcentajeIVA[1] = 10;
+    d.CuotaIVA[1] = 20;
+    d.TipoRetencion = 1;
+    d.BaseRetencion = 1200;
+    d.PorcentajeRetencion = 15;
+    d.CuotaRetencion = 180;
+    d.DesgloseRetencion = desglose;
+    RegistroFactura r;
+    CargarRegistroFactura(d, r);
+    r.NoCrearCuenta = true;
+    ASSERT_EQ(ContabilizarFactura(true, r), 0) << r.TextoIncidencias.toStdString();
+    QStringList lineas;
+    for (const QString& l : Lineas(QStringLiteral("TR"), 3)) {
+      const QStringList p = l.split(' ');
+      lineas << p[1] + " " + p[p.size() - 2] + " " + p.last();
+    }
+    QStringList esperadas{"623000001 D 100000", "629000001 D 20000", "472000021 D 21000", "472000010 D 2000",
+                          "475100000 H 18000"};
+    if (desglose) esperadas << "400000001 D 18000";
+    esperadas << (desglose ? "400000001 H 143000" : "400000001 H 125000");
+    EXPECT_EQ(lineas, esperadas);
+    EXPECT_DOUBLE_EQ(r.TotalDebe, desglose ? 1610.0 : 1430.0);
+    EXPECT_DOUBLE_EQ(r.TotalHaber, desglose ? 1610.0 : 1430.0);
+    ComprobarCuadre();
+  }
+}
+
+// A self-assessed received invoice under pro-rata with two VAT rates: each
+// self-assessed line carries its own slot's full quota and the entry
+// balances. One slot posts its deductible quota plus the non-deductible rest.
+TEST_P(ContabilizacionFacturas, AutorrepercutidaConProrrataDosTipos) {
+  Insertar(401, {"COD", "NUM", "TIP", "POR", "IVASOP", "IVAREP"}, {1, 6, 7, 10.0, "472700010", "477700010"});
+  CargarCuentasIVA(true);
+  RegistroFactura f = NuevaFactura(tfRecibida, gfIntracomunitaria, QStringLiteral("TR"), 20150601,
+                                   QStringLiteral("P-1"), QStringLiteral("400000009"),
+                                   QStringLiteral("Lieferant GmbH"));
+  f.NoCrearCuenta = true;
+  f.Concepto = QStringLiteral("Compra");
+  f.SubcuentaGI[1] = QStringLiteral("600000000");
+  f.ImporteGI[1] = 200;
+  f.SubcuentaGI[2] = QStringLiteral("634000000");
+  f.ImporteGI[2] = 18.60;
+  f.BaseIVA[1] = 100;
+  f.PorcentajeIVA[1] = 21;
+  f.CuotaIVA[1] = 8.40;
+  f.BaseIVA[2] = 100;
+  f.PorcentajeIVA[2] = 10;
+  f.CuotaIVA[2] = 4.00;
+  f.ImpProrrata = 18.60;
+  f.Total = 200;
+  ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
+  EXPECT_DOUBLE_EQ(f.TotalDebe, 231.0);
+  EXPECT_DOUBLE_EQ(f.TotalHaber, 231.0);
+  QStringList importes;
+  for (const QString& l : Lineas()) {
+    const QStringList p = l.split(' ');
+    importes << p[1] + " " + p[p.size() - 2] + " " + p.last();
+  }
+  EXPECT_EQ(importes, (QStringList{"600000000 D 20000", "634000000 D 1860", "472700021 D 840", "477700021 H 2100",
+                                   "472700010 D 400", "477700010 H 1000", "400000009 H 20000"}));
+  ComprobarCuadre();
+
+  // Rounding: 33.33 @21 under 40 % is 7.00 full, 2.80 deductible; with
+  // 10.01 @10 (1.00 full, 0.40 deductible) the rest is 4.80.
+  RegistroFactura g = f;
+  g.BaseIVA[1] = 33.33;
+  g.CuotaIVA[1] = 2.80;
+  g.BaseIVA[2] = 10.01;
+  g.CuotaIVA[2] = 0.40;
+  g.ImpProrrata = 4.80;
+  const TArreglo<double, 1, 4> c = CuotasAutorrepercutidas(g);
+  EXPECT_DOUBLE_EQ(c[1], 7.00);
+  EXPECT_DOUBLE_EQ(c[2], 1.00);
+  // One slot: its quota plus the whole non-deductible amount, as ever.
+  g.CuotaIVA[2] = 0;
+  g.BaseIVA[2] = 0;
+  g.ImpProrrata = 4.20;
+  EXPECT_DOUBLE_EQ(CuotasAutorrepercutidas(g)[1], 7.00);
+  // Without pro-rata each slot keeps its quota.
+  g.ImpProrrata = 0;
+  EXPECT_DOUBLE_EQ(CuotasAutorrepercutidas(g)[1], 2.80);
 }
 
 // A corrective received invoice given in negative amounts: every line on

@@ -38,7 +38,7 @@ namespace contabilizacion_prueba {
 inline const QMap<int, QList<TColumnaCatalogo>>& Catalogo() {
   static const QMap<int, QList<TColumnaCatalogo>> catalogo = [] {
     QMap<int, QList<TColumnaCatalogo>> m;
-    for (int f : {1, 2, 3, 5, 6, 7, 19, 20, 25, 27, 59, 67, 76, 78, 80, 401, 411, 412, 413, 415})
+    for (int f : {1, 2, 3, 5, 6, 7, 19, 20, 25, 27, 59, 67, 76, 78, 80, 94, 401, 411, 412, 413, 415, 451})
       m[f] = tablas_catalogo::ColumnasInstaladas(f);
     return m;
   }();
