@@ -14,6 +14,7 @@
 #include "ledger/P117.h"
 #include "ledger/P12.h"
 #include "ledger/P14.h"
+#include "ledger/P95.h"
 #include "ledger/P15.h"
 #include "ledger/P122.h"
 #include "ledger/P152.h"
@@ -112,4 +113,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(29, QStringLiteral("TF29"), &CrearPantalla<TF29>);
   Registro.Registrar(77, QStringLiteral("TF77"), &CrearPantalla<TF77>);
   Registro.Registrar(14, QStringLiteral("TF14"), &CrearPantalla<TF14>);
+  Registro.Registrar(95, QStringLiteral("TF95"), &CrearPantalla<TF95>);
 }
