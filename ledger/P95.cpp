@@ -77,7 +77,8 @@ PropiedadesEntradaConsulta Subcuenta(const char* Nombre, int Top, const char* Ca
           .LongitudEdit = 12,
           .Titulo = QString::fromUtf8(Titulo),
           .TituloEsp = TituloEsp,
-          .WidthEntrada = 100};
+          .WidthEntrada = 100,
+          .WidthSalida = 1};  // no name beside the code: the groups are narrow
 }
 
 PropiedadesEntrada Campo(const char* Nombre, int Top, const char* Columna, TEntradaTipo Tipo, const char* Titulo,
@@ -173,7 +174,7 @@ TF95::TF95(QWidget* Propietario) : TFormulario(Propietario) {
                                     "RES(90/V.Contable)")
                          .arg(subcuentaLista),
        .NoExiste = true, .Tipo = ecEntero, .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 5,
-       .Titulo = QStringLiteral("Código"), .TituloEsp = 90, .WidthEntrada = 60});
+       .Titulo = QStringLiteral("Código"), .TituloEsp = 90, .WidthEntrada = 60, .WidthSalida = 1});
   Nombre = new TEntrada(this, this,
                         {.Name = QStringLiteral("Nombre"), .Left = 10, .Top = 72, .Barra = 1,
                          .Field = QStringLiteral("NOM"), .LongitudEdit = 50, .Obligatorio = true,
@@ -181,7 +182,9 @@ TF95::TF95(QWidget* Propietario) : TFormulario(Propietario) {
   Entrada7 = new TEntrada(this, this, Opciones("Entrada7", 46, "TIPACT", 25, "Clasificación", 90, 220));
   Entrada7->move(560, 46);
   Inmovilizado = new TEntradaConsulta(this, this, Subcuenta("Inmovilizado", 72, "CUEIN2", "Subcuenta", 415, 90));
-  Inmovilizado->move(560, 72);
+  Inmovilizado->CampoSalida1 = QStringLiteral("NOM");
+  Inmovilizado->setWidthSalida(250);
+  Inmovilizado->move(520, 72);
   Inmovilizado->SQLGrid = TCadenaFiltro("(NOACT IS NULL OR NOACT<>'*')"_sql);
   ExpandirAlLeer(Inmovilizado);
 
@@ -382,14 +385,16 @@ void TF95::CrearDatos(QWidget* Pagina) {
       {.Name = QStringLiteral("GrupoExplotacion"), .Left = 6, .Top = Fila(0), .Barra = 1,
        .Field = QStringLiteral("GRUEXP"), .FicheroSalida = 443, .CampoEntrada1 = QStringLiteral("COD"),
        .CamposGrid = QStringLiteral("COD(60/Grupo),NOM(250/Descripción)"), .NoExiste = true, .Mayusculas = true,
-       .LongitudEdit = 3, .Titulo = QStringLiteral("Grupo Explotación"), .TituloEsp = 120, .WidthEntrada = 50});
+       .LongitudEdit = 3, .Titulo = QStringLiteral("Grupo Explotación"), .TituloEsp = 120, .WidthEntrada = 50,
+       .WidthSalida = 1});
   Subgrupo = new TEntrada(this, GrupoAnalitica, Campo("Subgrupo", Fila(1), "SUBEXP", Entero, "Subgrupo", 120, 4, 50));
   TablaReparto = new TEntradaConsulta(
       this, GrupoAnalitica,
       {.Name = QStringLiteral("TablaReparto"), .Left = 6, .Top = Fila(2), .Barra = 1,
        .Field = QStringLiteral("TABEXP"), .FicheroSalida = 26, .CampoEntrada1 = QStringLiteral("COD"),
        .CamposGrid = QStringLiteral("COD(60/Tabla),NOM(250/Descripción)"), .NoExiste = true, .Mayusculas = true,
-       .LongitudEdit = 5, .Titulo = QStringLiteral("Tabla de Reparto"), .TituloEsp = 120, .WidthEntrada = 60});
+       .LongitudEdit = 5, .Titulo = QStringLiteral("Tabla de Reparto"), .TituloEsp = 120, .WidthEntrada = 60,
+       .WidthSalida = 1});
 
   PanelRAREVE = Grupo(Pagina, "PanelRAREVE", QStringLiteral("Datos de Obras"), 666, 108, 300, 3);
   SociedadObra = new TEntrada(this, PanelRAREVE, Campo("SociedadObra", Fila(0), "SOCOBR", Texto, "Sociedad", 120, 2, 40));
@@ -426,7 +431,7 @@ void TF95::CrearDetalle(QWidget* Pagina) {
        .TipodeBarra = Detalle, .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
        .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"), .NoExiste = true,
        .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 80,
-       .WidthEntrada = 60});
+       .WidthEntrada = 60, .WidthSalida = 1});
   Mes = new TEntrada(this, Pagina, Linea("Mes", 4, 216, 3, "MES", Entero, "Mes", 2));
   Importe = new TEntrada(this, Pagina, Linea("Importe", 4, 242, 3, "IMP", ::Importe, "Importe"));
   Serie = new TEntrada(this, Pagina, Linea("Serie", 4, 268, 3, "SER", Texto, "Serie", 5));

@@ -298,6 +298,25 @@ TEST_F(F95, LaPrevisionRechazadaNoTocaLaLista) {
   EXPECT_EQ(Centimos(prevision[0]["IMP"]), 1234);
 }
 
+// Accepted, the forecast replaces the stored lines of the card when it is
+// saved.
+TEST_F(F95, LaPrevisionAceptadaSustituyeLasLineasGuardadas) {
+  e->Insertar(55, {{"COD", 4}, {"NOM", "Local"}, {"FECCOM", 20150101}, {"PRE", 1000.0}, {"TIPAMO", 1},
+                   {"PERAMO", 3}, {"PORAMO", 10.0}, {"RES", 1000.0}});
+  e->Insertar(157, {{"COD", 4}, {"ANO", 2010}, {"IMP", 12.34}});
+  Abrir();
+  Escribir(p->Codigo->Edicion, QStringLiteral("4"));
+  p->Barra1Cuaderno(1);
+  Mensajes().Responder(true);
+  Escribir(p->Porcentaje->Edicion, QStringLiteral("25"));
+  Teclado::Pulsar(Qt::Key_F1);
+  QStringList lineas;
+  for (const QVariantMap& f : e->Filas(157, "COD,ANO"))
+    lineas << QStringLiteral("%1 %2 %3").arg(f["COD"].toInt()).arg(f["ANO"].toInt()).arg(Centimos(f["IMP"]));
+  EXPECT_EQ(lineas, (QStringList{"4 2015 25000", "4 2016 25000", "4 2017 25000", "4 2018 25000"}))
+      << Mensajes().Textos().join('\n').toStdString();
+}
+
 TEST_F(F95, LosBotonesDeLaRelacionFiltranPorClasificacion) {
   Ficha(1, "Patente", 2, 100.0, 0.0);
   Ficha(2, "Furgoneta", 3, 200.0, 0.0);
