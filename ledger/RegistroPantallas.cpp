@@ -14,6 +14,7 @@
 #include "ledger/P117.h"
 #include "ledger/P12.h"
 #include "ledger/P14.h"
+#include "ledger/P95.h"
 #include "ledger/P15.h"
 #include "ledger/P122.h"
 #include "ledger/P152.h"
@@ -116,4 +117,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(77, QStringLiteral("TF77"), &CrearPantalla<TF77>);
   Registro.Registrar(14, QStringLiteral("TF14"), &CrearPantalla<TF14>);
   Registro.Registrar(146, QStringLiteral("TF146"), &CrearPantalla<TF146>);
+  Registro.Registrar(95, QStringLiteral("TF95"), &CrearPantalla<TF95>);
 }
