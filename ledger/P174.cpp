@@ -57,12 +57,13 @@ const QChar kY(0x00FF);
 TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F174"));
   setWindowTitle(QStringLiteral("Cierre grupos 8 y 9"));
-  resize(700, 560);
+  // The fields stand below the line bar, which sits under the record bar.
+  resize(700, 600);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Periodo = new TEntradaConsulta(this, this,
                                  {.Name = QStringLiteral("Periodo"),
                                   .Left = 10,
-                                  .Top = 50,
+                                  .Top = 90,
                                   .Barra = 1,
                                   .Field = QStringLiteral("COD"),
                                   .FicheroSalida = 20,
@@ -74,17 +75,17 @@ TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
                                   .Titulo = QStringLiteral("Periodo contable"),
                                   .TituloEsp = 100});
   Serie = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Serie"), .Left = 10, .Top = 78, .Barra = 1,
+                       {.Name = QStringLiteral("Serie"), .Left = 10, .Top = 118, .Barra = 1,
                         .Field = QStringLiteral("SER89"), .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
                         .TituloEsp = 100, .EdicionWidth = 60, .Enabled = false});
   Documento = new TEntrada(this, this,
-                           {.Name = QStringLiteral("Documento"), .Left = 200, .Top = 78, .Barra = 1,
+                           {.Name = QStringLiteral("Documento"), .Left = 200, .Top = 118, .Barra = 1,
                             .Field = QStringLiteral("DOC89"), .Tipo = Entero, .LongitudEdit = 9,
                             .Titulo = QStringLiteral("Documento"), .TituloEsp = 80, .EdicionWidth = 80,
                             .Enabled = false});
   BotonAsiento = new QPushButton(QStringLiteral("?"), this);
   BotonAsiento->setObjectName(QStringLiteral("BotonAsiento"));
-  BotonAsiento->setGeometry(380, 78, 24, 22);
+  BotonAsiento->setGeometry(380, 118, 24, 22);
   BotonAsiento->hide();
   Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
   Linea = new TEntrada(this, this,
@@ -96,7 +97,7 @@ TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
   Subcuenta = new TEntradaConsulta(this, this,
                                    {.Name = QStringLiteral("Subcuenta"),
                                     .Left = 10,
-                                    .Top = 120,
+                                    .Top = 160,
                                     .Barra = 2,
                                     .Field = QStringLiteral("CTA"),
                                     .Obligatorio = true,
@@ -109,18 +110,18 @@ TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
                                     .LongitudEdit = 12,
                                     .Titulo = QStringLiteral("Subcuenta"),
                                     .TituloEsp = 100});
-  CampoDebe = CampoImporte(this, "CampoDebe", 2, "SALDEU", "Debe", 10, 148, true);
+  CampoDebe = CampoImporte(this, "CampoDebe", 2, "SALDEU", "Debe", 10, 188, true);
   CampoDebe->setToolTip(QStringLiteral("Importe Apertura Deudora"));
-  CampoHaber = CampoImporte(this, "CampoHaber", 2, "SALACR", "Haber", 250, 148, true);
+  CampoHaber = CampoImporte(this, "CampoHaber", 2, "SALACR", "Haber", 250, 188, true);
   CampoHaber->setToolTip(QStringLiteral("Importe Apertura Acreedora"));
-  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 180, .Width = 670, .Lineas = 12});
+  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 220, .Width = 670, .Lineas = 12});
   Tabla1->setColumns({{QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
                       {QStringLiteral("NOMCTA"), QString(), 300, Qt::AlignLeft},
                       {QStringLiteral("SALDEU"), QStringLiteral("Debe"), 110, Qt::AlignRight},
                       {QStringLiteral("SALACR"), QStringLiteral("Haber"), 110, Qt::AlignRight}});
-  TotalDebe = CampoImporte(this, "TotalDebe", 1, "", "Debe", 10, 480, false);
-  TotalHaber = CampoImporte(this, "TotalHaber", 1, "", "Haber", 230, 480, false);
-  Descuadre = CampoImporte(this, "Descuadre", 1, "", "DESCUADRE", 450, 480, false);
+  TotalDebe = CampoImporte(this, "TotalDebe", 1, "", "Debe", 10, 520, false);
+  TotalHaber = CampoImporte(this, "TotalHaber", 1, "", "Haber", 230, 520, false);
+  Descuadre = CampoImporte(this, "Descuadre", 1, "", "DESCUADRE", 450, 520, false);
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 20,
                    .Botones = BotonesBarra1(),

@@ -104,7 +104,6 @@ const char* const kFaltasConocidas = R"lista(
 117:TF117: Numero and Barra2 overlap
 117:TF117: CuentaPrincipal and Barra2 overlap
 117:TF117: Subcuenta and Saldo overlap
-174:TF174: Periodo and Barra2 overlap
 25:TF25/CampoSerie/QLineEdit is cut by its parent
 )lista";
 
