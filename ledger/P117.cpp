@@ -95,7 +95,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(92),NOM"),
        .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 4), TCondicion("(NOACT IS NULL OR NOACT<>'*')"_sql)}, .CampoSubcuenta = true,
        .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
-       .TituloEsp = 70, .WidthEntrada = 100, .WidthSalida = 250});
+       .TituloEsp = 70, .WidthEntrada = 100, .WidthSalida = 170});
   Serie = new TEntradaConsulta(this, this,
                                {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 102, .Barra = 1,
                                 .Field = QStringLiteral("SER"), .Obligatorio = true, .FicheroSalida = 4,
@@ -117,8 +117,11 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
   BotonAbrir->setGeometry(824, 102, 24, 22);
   BotonAbrir->setFocusPolicy(Qt::NoFocus);
 
-  Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
-  Barra2->move(0, 132);
+  // The lines' bar lies across the screen between the header and the
+  // line's fields.
+  auto* sitioBarra2 = new QWidget(this);
+  sitioBarra2->setGeometry(0, 132, 900, 39);
+  Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
   auto oculto = [this](const char* nombre, const char* campo, TEntradaTipo tipo) {
     return new TEntrada(this, this,
                         {.Name = QString::fromLatin1(nombre), .Barra = 2, .TipodeBarra = Detalle,
@@ -144,7 +147,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
        .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(92),NOM,NOMCOM,NIF"),
        .SQLGrid = TCadenaFiltro("(NOACT IS NULL OR NOACT<>'*')"_sql), .CampoSubcuenta = true,
        .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
-       .TituloEsp = 70, .WidthEntrada = 100, .WidthSalida = 250});
+       .TituloEsp = 70, .WidthEntrada = 100, .WidthSalida = 170});
   Concepto = new TEntrada(this, this,
                           {.Name = QStringLiteral("Concepto"), .Left = 8, .Top = 202, .Barra = 2,
                            .TipodeBarra = Detalle, .Field = QStringLiteral("CON"), .LongitudEdit = 40,
@@ -159,7 +162,7 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
                         .Field = QStringLiteral("CAR"), .Tipo = ::Importe, .LongitudEdit = 15,
                         .Titulo = QStringLiteral("Pago"), .TituloEsp = 40, .EdicionWidth = 100});
   Saldo = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Saldo"), .Left = 580, .Top = 176, .Tipo = ::Importe,
+                       {.Name = QStringLiteral("Saldo"), .Left = 685, .Top = 176, .Tipo = ::Importe,
                         .LongitudEdit = 15, .Titulo = QStringLiteral("Saldo a la fecha"), .TituloEsp = 100,
                         .EdicionWidth = 100, .NoGrabar = true, .Enabled = false});
 
