@@ -68,7 +68,8 @@ TF25::TF25(QWidget* Propietario) : TFormulario(Propietario) {
                                      .Mayusculas = true,
                                      .LongitudEdit = 5,
                                      .Titulo = QStringLiteral("Serie (no indicar nada si son todas)"),
-                                     .TituloEsp = 220});
+                                     .TituloEsp = 220,
+                                     .WidthSalida = 220});
   for (QWidget* w : std::initializer_list<QWidget*>{Periodo, FechaInicial, FechaFinal, CampoSerie})
     AnadirFila(raiz, w);
 

@@ -100,7 +100,6 @@ bool Deliberado(const QString& Ventana, const QString& Uno, const QString& Otro)
 // and screens too small or too short for their pages and grids. Each line
 // goes when its screen is mended; no line is added for a new screen.
 const char* const kFaltasConocidas = R"lista(
-25:TF25/CampoSerie/QLineEdit is cut by its parent
 )lista";
 
 // Widgets whose children are their own machinery (scroll bars, viewports,
