@@ -17,12 +17,9 @@ const QString kBanco = QStringLiteral("572000001");
 class PunteoBancario : public Contabilizacion {
  protected:
   void SetUp() override {
+    // The posting fixture makes file 94 with the installed columns.
     Contabilizacion::SetUp();
     if (HasFatalFailure()) return;
-    for (int f : {94})
-      for (const QString& s :
-           SentenciasCrearTablaFichero(bd->Motor(), Tabla(f), tablas_catalogo::ColumnasInstaladas(f), false))
-        bd->Conexion()->Ejecutar(s);
     Mensajes().Limpiar();
     banco.reset(CrearTablaBanco());
     extracto.reset(CrearTablaExtractoBanco());
