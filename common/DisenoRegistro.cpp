@@ -235,3 +235,9 @@ TCampoDiseno CampoFechaFirma(int Posicion, const QString& Contenido, TLectorCamp
 TCampoDiseno CampoFechaDMA(int Posicion, const QString& Contenido, TLectorCampo Valor) {
   return campo(Posicion, 8, TFormaCampo::FechaDMA, Contenido, std::move(Valor));
 }
+
+int AnadirCampo(std::vector<TCampoDiseno>& Campos, TCampoDiseno Campo) {
+  const int siguiente = Campo.Posicion + Campo.Ancho;
+  Campos.push_back(std::move(Campo));
+  return siguiente;
+}

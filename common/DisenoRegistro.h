@@ -96,6 +96,10 @@ QString ConstruirLinea(const TDiseno& Diseno, const R& Registro, QStringList& Re
 // when it is sound.
 QStringList ComprobarDiseno(const TDiseno& Diseno);
 
+// Appends Campo to a table being built; the position after it (where the
+// next field starts).
+int AnadirCampo(std::vector<TCampoDiseno>& Campos, TCampoDiseno Campo);
+
 // Builders of the table rows. Each takes the field's position and width
 // first, then its content name; the getter takes the record of type R.
 template <typename R, typename F>

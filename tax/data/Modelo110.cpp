@@ -8,12 +8,6 @@ namespace {
 
 using R = RegistroModelo110;
 
-int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
-}
-
 template <typename F>
 TLectorCampo lee(F f) {
   return LeerDe<R>(f);
@@ -37,41 +31,41 @@ TValorCampo cuentaSi(const R& r, bool condicion) {
 // digits, the amounts paid and withheld in Enteros + 2 digits.
 int anadirGrupos(std::vector<TCampoDiseno>& c, int p, int grupos, int digitosPerceptores, int enteros) {
   for (int g = 1; g <= grupos; ++g) {
-    p = anadir(c, CampoEntero(p, digitosPerceptores, QStringLiteral("perceptores del grupo %1").arg(g),
+    p = AnadirCampo(c, CampoEntero(p, digitosPerceptores, QStringLiteral("perceptores del grupo %1").arg(g),
                               lee([g](const R& r) { return r.Perceptores[g]; })));
-    p = anadir(c, CampoImporte(p, enteros, 2, QStringLiteral("percepciones del grupo %1").arg(g),
+    p = AnadirCampo(c, CampoImporte(p, enteros, 2, QStringLiteral("percepciones del grupo %1").arg(g),
                                lee([g](const R& r) { return r.Percepciones[g]; })));
-    p = anadir(c, CampoImporte(p, enteros, 2, QStringLiteral("retenciones del grupo %1").arg(g),
+    p = AnadirCampo(c, CampoImporte(p, enteros, 2, QStringLiteral("retenciones del grupo %1").arg(g),
                                lee([g](const R& r) { return r.Retenciones[g]; })));
   }
   return p;
 }
 
 int anadirIdentificacion(std::vector<TCampoDiseno>& c, int p) {
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, lee([](const R& r) { return r.NIF; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, lee([](const R& r) { return r.NIF; })));
   return p;
 }
 
 int anadirFirma(std::vector<TCampoDiseno>& c, int p) {
-  p = anadir(c, CampoTexto(p, 16, QStringLiteral("localidad de la firma"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 16, QStringLiteral("localidad de la firma"), 6,
                            lee([](const R& r) { return r.Localidad; })));
-  return anadir(c, CampoFechaFirma(p, QStringLiteral("fecha de firma"), lee([](const R& r) { return r.FechaEmision; })));
+  return AnadirCampo(c, CampoFechaFirma(p, QStringLiteral("fecha de firma"), lee([](const R& r) { return r.FechaEmision; })));
 }
 
 int anadirContacto(std::vector<TCampoDiseno>& c, int p) {
-  p = anadir(c, CampoTexto(p, 100, QStringLiteral("persona de contacto"), 7,
+  p = AnadirCampo(c, CampoTexto(p, 100, QStringLiteral("persona de contacto"), 7,
                            lee([](const R& r) { return r.PersonaContacto; })));
-  return anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
+  return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
                               lee([](const R& r) { return r.TelefonoContacto; })));
 }
 
 int anadirTotales(std::vector<TCampoDiseno>& c, int p, int enteros, bool importeDelIngreso) {
-  p = anadir(c, CampoImporte(p, enteros, 2, QStringLiteral("total de retenciones"),
+  p = AnadirCampo(c, CampoImporte(p, enteros, 2, QStringLiteral("total de retenciones"),
                              lee([](const R& r) { return r.TotRetenciones; })));
-  p = anadir(c, CampoImporte(p, enteros, 2, QStringLiteral("a deducir"), lee([](const R& r) { return r.ADeducir; })));
-  p = anadir(c, CampoImporte(p, enteros, 2, QStringLiteral("a ingresar"), lee([](const R& r) { return r.AIngresar; })));
+  p = AnadirCampo(c, CampoImporte(p, enteros, 2, QStringLiteral("a deducir"), lee([](const R& r) { return r.ADeducir; })));
+  p = AnadirCampo(c, CampoImporte(p, enteros, 2, QStringLiteral("a ingresar"), lee([](const R& r) { return r.AIngresar; })));
   if (importeDelIngreso) {
-    p = anadir(c, CampoImporte(p, enteros, 2, QStringLiteral("importe del ingreso"),
+    p = AnadirCampo(c, CampoImporte(p, enteros, 2, QStringLiteral("importe del ingreso"),
                                lee([](const R& r) { return r.AIngresar; })));
   }
   return p;
@@ -85,33 +79,33 @@ TDiseno disenoPagina(bool desde2011) {
   d.Longitud = 1200;
   d.Etiquetas = {{1, QStringLiteral("<T11101>")}, {1192, QStringLiteral("</T11101>")}};
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("<T11101>")));
-  p = anadir(c, CampoBlancos(p, 1));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T11101>")));
+  p = AnadirCampo(c, CampoBlancos(p, 1));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            lee([desde2011](const R& r) { return tipoDeclaracion(r, desde2011); })));
   p = anadirIdentificacion(c, p);
-  p = anadir(c, CampoTexto(p, 45, QStringLiteral("apellidos o razón social"), 7,
+  p = AnadirCampo(c, CampoTexto(p, 45, QStringLiteral("apellidos o razón social"), 7,
                            lee([](const R& r) { return r.RazonSocial; })));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), lee([](const R& r) { return r.Ejercicio; })));
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), lee([](const R& r) { return r.Ejercicio; })));
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            lee([](const R& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
   p = anadirGrupos(c, p, 9, desde2011 ? 8 : 6, 15);
   p = anadirTotales(c, p, 15, false);
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, lee([](const R& r) {
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, lee([](const R& r) {
                              return cuentaSi(r, !ImporteNulo(r.AIngresar) && pagoPorCuenta(r.TipodeIngreso));
                            })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
                            lee([](const R& r) { return r.Complementaria ? QStringLiteral("1") : QStringLiteral("0"); })));
-  p = anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, lee([](const R& r) {
+  p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, lee([](const R& r) {
                              return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
                            })));
-  p = anadir(c, CampoBlancos(p, 16));
+  p = AnadirCampo(c, CampoBlancos(p, 16));
   p = anadirContacto(c, p);
-  p = anadir(c, CampoBlancos(p, 9));
-  p = anadir(c, CampoBlancos(p, 50));
-  p = anadir(c, CampoBlancos(p, 13));
-  p = anadir(c, CampoBlancos(p, 1192 - p));
-  anadir(c, CampoLiteral(p, QStringLiteral("</T11101>")));
+  p = AnadirCampo(c, CampoBlancos(p, 9));
+  p = AnadirCampo(c, CampoBlancos(p, 50));
+  p = AnadirCampo(c, CampoBlancos(p, 13));
+  p = AnadirCampo(c, CampoBlancos(p, 1192 - p));
+  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T11101>")));
   return d;
 }
 
@@ -127,42 +121,42 @@ TDiseno diseno2007() {
   d.Longitud = 958;
   d.Etiquetas = {{1, QStringLiteral("110")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("110")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("01")));
-  p = anadir(c, CampoBlancos(p, 1));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("110")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("01")));
+  p = AnadirCampo(c, CampoBlancos(p, 1));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            lee([](const R& r) { return tipoDeclaracion(r, true); })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("administración"), lee([](const R& r) { return r.Administracion; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("administración"), lee([](const R& r) { return r.Administracion; })));
   p = anadirIdentificacion(c, p);
-  p = anadir(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, lee([](const R& r) { return r.Letras; })));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
+  p = AnadirCampo(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, lee([](const R& r) { return r.Letras; })));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
                            lee([](const R& r) { return r.RazonSocial; })));
-  p = anadir(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, lee([](const R& r) { return r.Nombre; })));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), lee([](const R& r) { return r.Ejercicio; })));
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+  p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, lee([](const R& r) { return r.Nombre; })));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), lee([](const R& r) { return r.Ejercicio; })));
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            lee([](const R& r) { return TextoPeriodo(tpTrimestral, r.Periodo); })));
   p = anadirGrupos(c, p, 9, 6, 11);
   p = anadirTotales(c, p, 11, true);
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), lee([](const R& r) {
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), lee([](const R& r) {
                              const bool efectivo = r.AIngresar > 0 && !ImporteNulo(r.AIngresar) &&
                                                    !pagoPorCuenta(r.TipodeIngreso);
                              return efectivo ? QStringLiteral("X") : QStringLiteral(" ");
                            })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"), lee([](const R& r) {
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"), lee([](const R& r) {
                              if (ImporteNulo(r.AIngresar)) return QStringLiteral(" ");
                              if (r.TipodeIngreso == tiCuenta) return QStringLiteral("X");
                              if (r.TipodeIngreso == tiDomiciliacion) return QStringLiteral("D");
                              return QStringLiteral(" ");
                            })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, lee([](const R& r) {
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, lee([](const R& r) {
                              return cuentaSi(r, !ImporteNulo(r.AIngresar) && pagoPorCuenta(r.TipodeIngreso));
                            })));
-  p = anadir(c, CampoTexto(p, 16, QStringLiteral("declaración complementada"), 7,
+  p = AnadirCampo(c, CampoTexto(p, 16, QStringLiteral("declaración complementada"), 7,
                            lee([](const R& r) { return justificanteDe(r, false); })));
-  p = anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7,
+  p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7,
                            lee([](const R& r) { return justificanteDe(r, true); })));
   p = anadirContacto(c, p);
-  p = anadir(c, CampoBlancos(p, 350));
+  p = AnadirCampo(c, CampoBlancos(p, 350));
   anadirFirma(c, p);
   return d;
 }
@@ -174,50 +168,50 @@ TDiseno diseno2006() {
   d.Longitud = 972;
   d.Etiquetas = {{1, QStringLiteral("110")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("110")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("01")));
-  p = anadir(c, CampoBlancos(p, 1));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("110")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("01")));
+  p = AnadirCampo(c, CampoBlancos(p, 1));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            lee([](const R& r) { return r.Negativa ? QStringLiteral("N") : QStringLiteral(" "); })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("administración"), lee([](const R& r) { return r.Administracion; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("administración"), lee([](const R& r) { return r.Administracion; })));
   p = anadirIdentificacion(c, p);
-  p = anadir(c, CampoBlancos(p, 4));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
+  p = AnadirCampo(c, CampoBlancos(p, 4));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
                            lee([](const R& r) { return r.RazonSocial; })));
-  p = anadir(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, lee([](const R& r) { return r.Nombre; })));
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 6, lee([](const R& r) { return r.TipoVia; })));
-  p = anadir(c, CampoTexto(p, 17, QStringLiteral("domicilio"), 7, lee([](const R& r) { return r.Domicilio; })));
-  p = anadir(c, CampoTexto(p, 4, QStringLiteral("número"), 7, lee([](const R& r) { return r.Numero; })));
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("escalera"), 7, lee([](const R& r) { return r.Escalera; })));
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("piso"), 7, lee([](const R& r) { return r.Piso; })));
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("puerta"), 7, lee([](const R& r) { return r.Puerta; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("código postal"), lee([](const R& r) { return r.CodigoPostal; })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("población"), 6, lee([](const R& r) { return r.Poblacion; })));
-  p = anadir(c, CampoTexto(p, 15, QStringLiteral("provincia"), 6, lee([](const R& r) { return r.Provincia; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono"), 3, lee([](const R& r) { return r.Telefono; })));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), lee([](const R& r) { return r.Ejercicio; })));
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+  p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, lee([](const R& r) { return r.Nombre; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 6, lee([](const R& r) { return r.TipoVia; })));
+  p = AnadirCampo(c, CampoTexto(p, 17, QStringLiteral("domicilio"), 7, lee([](const R& r) { return r.Domicilio; })));
+  p = AnadirCampo(c, CampoTexto(p, 4, QStringLiteral("número"), 7, lee([](const R& r) { return r.Numero; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("escalera"), 7, lee([](const R& r) { return r.Escalera; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("piso"), 7, lee([](const R& r) { return r.Piso; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("puerta"), 7, lee([](const R& r) { return r.Puerta; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), lee([](const R& r) { return r.CodigoPostal; })));
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("población"), 6, lee([](const R& r) { return r.Poblacion; })));
+  p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("provincia"), 6, lee([](const R& r) { return r.Provincia; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono"), 3, lee([](const R& r) { return r.Telefono; })));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), lee([](const R& r) { return r.Ejercicio; })));
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            lee([](const R& r) { return TextoPeriodo(tpTrimestral, r.Periodo); })));
   p = anadirGrupos(c, p, 7, 6, 11);
   p = anadirTotales(c, p, 11, true);
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), lee([](const R& r) {
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), lee([](const R& r) {
                              const bool efectivo =
                                  r.AIngresar > 0 && !ImporteNulo(r.AIngresar) && r.TipodeIngreso != tiCuenta;
                              return efectivo ? QStringLiteral("X") : QStringLiteral(" ");
                            })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"), lee([](const R& r) {
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"), lee([](const R& r) {
                              const bool cuenta = !ImporteNulo(r.AIngresar) && r.TipodeIngreso == tiCuenta;
                              return cuenta ? QStringLiteral("X") : QStringLiteral(" ");
                            })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, lee([](const R& r) {
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, lee([](const R& r) {
                              return cuentaSi(r, !ImporteNulo(r.AIngresar) && r.TipodeIngreso == tiCuenta);
                            })));
-  p = anadir(c, CampoBlancos(p, 16));
-  p = anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, lee([](const R& r) {
+  p = AnadirCampo(c, CampoBlancos(p, 16));
+  p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, lee([](const R& r) {
                              return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
                            })));
   p = anadirContacto(c, p);
-  p = anadir(c, CampoBlancos(p, 350));
+  p = AnadirCampo(c, CampoBlancos(p, 350));
   anadirFirma(c, p);
   return d;
 }

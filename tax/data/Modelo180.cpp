@@ -21,12 +21,6 @@ struct TParte {
   const RD& d;
 };
 
-int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
-}
-
 template <typename F>
 TLectorCampo deParte(F f) {
   return LeerDe<TParte>(f);
@@ -45,50 +39,50 @@ TDiseno disenoDetalle(bool Desde2014) {
   d.Nombre = QStringLiteral("de perceptor del modelo 180");
   d.Longitud = Desde2014 ? 500 : 250;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("2")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("180")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("2")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
                            deParte([](const TParte& r) { return r.m.NIFRetenedor; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del perceptor"), 2, textoParte(&RD::NIFPerceptor)));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2, textoParte(&RD::NIFRepresentante)));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("nombre del perceptor"), 6, textoParte(&RD::Nombre)));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("en especie"),
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del perceptor"), 2, textoParte(&RD::NIFPerceptor)));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2, textoParte(&RD::NIFRepresentante)));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del perceptor"), 6, textoParte(&RD::Nombre)));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("en especie"),
                            deParte([](const TParte& r) { return QString::fromLatin1(r.d.EnEspecie ? "2" : "1"); })));
-  p = anadir(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("base"),
+  p = AnadirCampo(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("base"),
                                   deParte([](const TParte& r) { return r.d.Base; })));
-  p = anadir(c, CampoImporte(p, 2, 2, QStringLiteral("porcentaje"), deParte([](const TParte& r) { return r.d.Porcentaje; })));
-  p = anadir(c, CampoImporte(p, 11, 2, QStringLiteral("retención"), deParte([](const TParte& r) { return r.d.Retencion; })));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio de devengo"),
+  p = AnadirCampo(c, CampoImporte(p, 2, 2, QStringLiteral("porcentaje"), deParte([](const TParte& r) { return r.d.Porcentaje; })));
+  p = AnadirCampo(c, CampoImporte(p, 11, 2, QStringLiteral("retención"), deParte([](const TParte& r) { return r.d.Retencion; })));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio de devengo"),
                             deParte([](const TParte& r) { return r.d.EjercicioDevengo; })));
   if (!Desde2014) {
-    anadir(c, CampoBlancos(p, 250 - p + 1));
+    AnadirCampo(c, CampoBlancos(p, 250 - p + 1));
     return d;
   }
-  p = anadir(c, CampoEntero(p, 1, QStringLiteral("situación del inmueble"),
+  p = AnadirCampo(c, CampoEntero(p, 1, QStringLiteral("situación del inmueble"),
                             deParte([](const TParte& r) { return r.d.Situacion; })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("referencia catastral"), 7, textoParte(&RD::Catastral)));
-  p = anadir(c, CampoTexto(p, 5, QStringLiteral("tipo de vía"), 6, textoParte(&RD::TipoVia)));
-  p = anadir(c, CampoTexto(p, 50, QStringLiteral("domicilio"), 7, textoParte(&RD::Domicilio)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("tipo de numeración"), 7, textoParte(&RD::Numeracion)));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("número"),
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("referencia catastral"), 7, textoParte(&RD::Catastral)));
+  p = AnadirCampo(c, CampoTexto(p, 5, QStringLiteral("tipo de vía"), 6, textoParte(&RD::TipoVia)));
+  p = AnadirCampo(c, CampoTexto(p, 50, QStringLiteral("domicilio"), 7, textoParte(&RD::Domicilio)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("tipo de numeración"), 7, textoParte(&RD::Numeracion)));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"),
                             deParte([](const TParte& r) { return TextoAEntero(r.d.Numero); })));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("calificador del número"), 7, textoParte(&RD::Calificador)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("bloque"), 7, textoParte(&RD::Bloque)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("portal"), 7, textoParte(&RD::Portal)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("escalera"), 7, textoParte(&RD::Escalera)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("piso"), 7, textoParte(&RD::Piso)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("puerta"), 7, textoParte(&RD::Puerta)));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("complemento"), 7, textoParte(&RD::Complemento)));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("población"), 6, textoParte(&RD::Poblacion)));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("municipio"), 6, textoParte(&RD::Municipio)));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("código de municipio"),
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("calificador del número"), 7, textoParte(&RD::Calificador)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("bloque"), 7, textoParte(&RD::Bloque)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("portal"), 7, textoParte(&RD::Portal)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("escalera"), 7, textoParte(&RD::Escalera)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("piso"), 7, textoParte(&RD::Piso)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("puerta"), 7, textoParte(&RD::Puerta)));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("complemento"), 7, textoParte(&RD::Complemento)));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("población"), 6, textoParte(&RD::Poblacion)));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("municipio"), 6, textoParte(&RD::Municipio)));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código de municipio"),
                             deParte([](const TParte& r) { return r.d.CodMunicipio; })));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia del inmueble"),
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia del inmueble"),
                             deParte([](const TParte& r) { return r.d.ProvinciaInm; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("código postal"), deParte([](const TParte& r) { return r.d.Postal; })));
-  anadir(c, CampoBlancos(p, 500 - p + 1));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), deParte([](const TParte& r) { return r.d.Postal; })));
+  AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
   return d;
 }
 
@@ -99,35 +93,35 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   d.Nombre = QStringLiteral("de declarante del modelo 180");
   d.Longitud = Version == TDeclarante::De2014 ? 500 : 250;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("1")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("180")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("soporte"),
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"),
                            deMaestro([](const RM& m) { return QString::fromLatin1(m.Internet ? "T" : "P"); })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
                            deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
                            deMaestro([](const RM& m) { return m.NombreContacto; })));
-  p = anadir(c, CampoLiteral(p, QString::fromLatin1(Version == TDeclarante::De2014 ? "1800000000000" : "1670000000000")));
+  p = AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(Version == TDeclarante::De2014 ? "1800000000000" : "1670000000000")));
   if (Version == TDeclarante::Hasta2005) {
-    p = anadir(c, CampoBlancos(p, 2));
-    p = anadir(c, CampoLiteral(p, QStringLiteral("0000000000000")));
+    p = AnadirCampo(c, CampoBlancos(p, 2));
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
   } else {
-    p = anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
                              deMaestro([](const RM& m) { return QString::fromLatin1(m.Complementaria ? "C" : " "); })));
-    p = anadir(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
                              deMaestro([](const RM& m) { return QString::fromLatin1(m.Sustitutiva ? "S" : " "); })));
-    p = anadir(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3, deMaestro([](const RM& m) { return m.Anterior; })));
+    p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3, deMaestro([](const RM& m) { return m.Anterior; })));
   }
-  p = anadir(c, CampoEntero(p, 9, QStringLiteral("número de perceptores"),
+  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de perceptores"),
                             deMaestro([](const RM& m) { return m.TotalPerceptores; })));
-  p = anadir(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("total de bases"),
+  p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("total de bases"),
                                   deMaestro([](const RM& m) { return m.TotalBases; })));
-  p = anadir(c, CampoImporte(p, 13, 2, QStringLiteral("total de retenciones"),
+  p = AnadirCampo(c, CampoImporte(p, 13, 2, QStringLiteral("total de retenciones"),
                              deMaestro([](const RM& m) { return m.TotalRetenciones; })));
-  anadir(c, CampoBlancos(p, d.Longitud - p + 1));
+  AnadirCampo(c, CampoBlancos(p, d.Longitud - p + 1));
   return d;
 }
 
@@ -136,24 +130,24 @@ TDiseno disenoPortada() {
   d.Nombre = QStringLiteral("de portada del modelo 180");
   d.Longitud = 151;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("1")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("180")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("delegación"),
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("delegación"),
                             deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).left(2).toInt(); })));
-  p = anadir(c, CampoEntero(p, 3, QStringLiteral("administración"),
+  p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("administración"),
                             deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).right(3).toInt(); })));
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("sigla de la vía"), 6, deMaestro([](const RM& m) { return m.SiglaDireccion; })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("dirección"), 6, deMaestro([](const RM& m) { return m.Direccion; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("número"), deMaestro([](const RM& m) { return m.NumeroDireccion; })));
-  p = anadir(c, CampoTexto(p, 12, QStringLiteral("población"), 6, deMaestro([](const RM& m) { return m.Poblacion; })));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia"), deMaestro([](const RM& m) { return m.Provincia; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("código postal"), deMaestro([](const RM& m) { return m.CodigoPostal; })));
-  p = anadir(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("firmante"), 6, deMaestro([](const RM& m) { return m.NombreFirmante; })));
-  p = anadir(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6, deMaestro([](const RM& m) { return m.CargoFirmante; })));
-  anadir(c, CampoBlancos(p, 20));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("sigla de la vía"), 6, deMaestro([](const RM& m) { return m.SiglaDireccion; })));
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección"), 6, deMaestro([](const RM& m) { return m.Direccion; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), deMaestro([](const RM& m) { return m.NumeroDireccion; })));
+  p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población"), 6, deMaestro([](const RM& m) { return m.Poblacion; })));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deMaestro([](const RM& m) { return m.Provincia; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), deMaestro([](const RM& m) { return m.CodigoPostal; })));
+  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("firmante"), 6, deMaestro([](const RM& m) { return m.NombreFirmante; })));
+  p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6, deMaestro([](const RM& m) { return m.CargoFirmante; })));
+  AnadirCampo(c, CampoBlancos(p, 20));
   return d;
 }
 

@@ -22,12 +22,6 @@ struct TParte {
   const RD& d;
 };
 
-int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
-}
-
 template <typename F>
 TLectorCampo deParte(F f) {
   return LeerDe<TParte>(f);
@@ -48,37 +42,37 @@ TLectorCampo unoCero(bool RD::*Campo) {
 }
 
 int entero(std::vector<TCampoDiseno>& c, int p, int ancho, const char* nombre, int RD::*Campo) {
-  return anadir(c, CampoEntero(p, ancho, QString::fromUtf8(nombre), enteroParte(Campo)));
+  return AnadirCampo(c, CampoEntero(p, ancho, QString::fromUtf8(nombre), enteroParte(Campo)));
 }
 int importe(std::vector<TCampoDiseno>& c, int p, const char* nombre, double RD::*Campo) {
-  return anadir(c, CampoImporte(p, 11, 2, QString::fromUtf8(nombre), importeParte(Campo)));
+  return AnadirCampo(c, CampoImporte(p, 11, 2, QString::fromUtf8(nombre), importeParte(Campo)));
 }
 
 // Positions 1 to 152, the same in every design.
 int cabeceraPerceptor(std::vector<TCampoDiseno>& c) {
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("2")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("190")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2,
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("2")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("190")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2,
                            deParte([](const TParte& r) { return r.m.NIFRetenedor; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del perceptor"), 2,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del perceptor"), 2,
                            deParte([](const TParte& r) { return r.d.NIFPerceptor; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
                            deParte([](const TParte& r) { return r.d.NIFRepresentante; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("nombre del perceptor"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del perceptor"), 6,
                            deParte([](const TParte& r) { return r.d.Nombre; })));
   p = entero(c, p, 2, "provincia", &RD::Provincia);
-  p = anadir(c, CampoTexto(p, 1, QStringLiteral("clave"), 6, deParte([](const TParte& r) { return r.d.Clave; })));
+  p = AnadirCampo(c, CampoTexto(p, 1, QStringLiteral("clave"), 6, deParte([](const TParte& r) { return r.d.Clave; })));
   p = entero(c, p, 2, "subclave", &RD::Subclave);
-  p = anadir(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("percepción dineraria"),
+  p = AnadirCampo(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("percepción dineraria"),
                                   importeParte(&RD::PercepcionDinero)));
   p = importe(c, p, "retención dineraria", &RD::RetencionDinero);
-  p = anadir(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("valoración en especie"),
+  p = AnadirCampo(c, CampoImporteSigno(p, 12, 2, QLatin1Char(' '), QStringLiteral("valoración en especie"),
                                   importeParte(&RD::ValoracionEspecie)));
   p = importe(c, p, "ingresos a cuenta efectuados", &RD::EfectuadosEspecie);
   p = importe(c, p, "ingresos a cuenta repercutidos", &RD::RepercutidosEspecie);
   p = entero(c, p, 4, "ejercicio de devengo", &RD::EjercicioDevengo);
-  return anadir(c, CampoMarca(p, 1, QStringLiteral("Ceuta o Melilla"), unoCero(&RD::CeutaoMelilla)));
+  return AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("Ceuta o Melilla"), unoCero(&RD::CeutaoMelilla)));
 }
 
 TDiseno perceptor2002() {
@@ -91,7 +85,7 @@ TDiseno perceptor2002() {
   p = entero(c, p, 4, "año de nacimiento", &RD::AnoNacimiento);
   p = entero(c, p, 1, "discapacidad", &RD::Discapacidad);
   p = entero(c, p, 1, "situación familiar", &RD::SituacionFamiliar);
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del cónyuge"), 2, deParte([](const TParte& r) { return r.d.NIFConyuge; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del cónyuge"), 2, deParte([](const TParte& r) { return r.d.NIFConyuge; })));
   p = entero(c, p, 2, "hijos menores de 3 años", &RD::HijosMenores3);
   p = entero(c, p, 2, "hijos entre 3 y 16 años", &RD::Hijosentre3y16);
   p = entero(c, p, 2, "hijos entre 16 y 25 años", &RD::Hijosentre16y25);
@@ -107,7 +101,7 @@ TDiseno perceptor2002() {
   p = entero(c, p, 1, "ascendientes por entero", &RD::AscendientesEntero);
   p = entero(c, p, 1, "ascendientes con discapacidad", &RD::AscendientesDisc1);
   p = entero(c, p, 1, "ascendientes con discapacidad grave", &RD::AscendientesDisc2);
-  anadir(c, CampoBlancos(p, 12));
+  AnadirCampo(c, CampoBlancos(p, 12));
   return d;
 }
 
@@ -119,11 +113,11 @@ TDiseno perceptorDesde2003(bool Desde2009) {
   int p = cabeceraPerceptor(c);
   p = entero(c, p, 4, "año de nacimiento", &RD::AnoNacimiento);
   p = entero(c, p, 1, "situación familiar", &RD::SituacionFamiliar);
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del cónyuge"), 2, deParte([](const TParte& r) { return r.d.NIFConyuge; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del cónyuge"), 2, deParte([](const TParte& r) { return r.d.NIFConyuge; })));
   p = entero(c, p, 1, "discapacidad", &RD::Discapacidad);
   p = entero(c, p, 1, "tipo de relación", &RD::TipoRelacion);
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("prolongación"), unoCero(&RD::Prolongacion)));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("movilidad"), unoCero(&RD::Movilidad)));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("prolongación"), unoCero(&RD::Prolongacion)));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("movilidad"), unoCero(&RD::Movilidad)));
   p = importe(c, p, "reducciones", &RD::Reducciones);
   p = importe(c, p, "gastos", &RD::Gastos);
   p = importe(c, p, "pensiones", &RD::Pensiones);
@@ -153,10 +147,10 @@ TDiseno perceptorDesde2003(bool Desde2009) {
       {"ascendientes con discapacidad del 65% por entero", &RD::AscenDiscMas65Ent}};
   for (const auto& [nombre, campo] : ascendientes) p = entero(c, p, 1, nombre, campo);
   if (!Desde2009) return d;
-  p = anadir(c, CampoMarca(p, 3, QStringLiteral("cómputo de los hijos"),
+  p = AnadirCampo(c, CampoMarca(p, 3, QStringLiteral("cómputo de los hijos"),
                            deParte([](const TParte& r) { return ComputoHijos190(r.d); })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("vivienda"), unoCero(&RD::Vivienda)));
-  anadir(c, CampoBlancos(p, 500 - p + 1));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("vivienda"), unoCero(&RD::Vivienda)));
+  AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
   return d;
 }
 
@@ -166,15 +160,15 @@ TDiseno perceptorVizcaya() {
   d.Longitud = 250;
   auto& c = d.Campos;
   int p = cabeceraPerceptor(c);
-  p = anadir(c, CampoBlancos(p, 14));
+  p = AnadirCampo(c, CampoBlancos(p, 14));
   p = entero(c, p, 1, "discapacidad", &RD::Discapacidad);
-  p = anadir(c, CampoLiteral(p, QStringLiteral("000")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("000")));
   p = importe(c, p, "reducciones", &RD::Reducciones);
   p = importe(c, p, "gastos", &RD::Gastos);
   p = importe(c, p, "pensiones", &RD::Pensiones);
-  p = anadir(c, CampoLiteral(p, QString(17, QLatin1Char('0'))));
+  p = AnadirCampo(c, CampoLiteral(p, QString(17, QLatin1Char('0'))));
   p = entero(c, p, 2, "descendientes", &RD::Descendientes);
-  anadir(c, CampoLiteral(p, QString(22, QLatin1Char('0'))));
+  AnadirCampo(c, CampoLiteral(p, QString(22, QLatin1Char('0'))));
   return d;
 }
 
@@ -184,47 +178,47 @@ TDiseno declarante(TDiseno190Declarante Version) {
   d.Nombre = QStringLiteral("de retenedor del modelo 190");
   d.Longitud = Version == V::De2009 ? 500 : 250;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("1")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("190")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("nombre del retenedor"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("190")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del retenedor"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
   const char* impreso = Version == V::De2009 ? "C" : "P";
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([impreso](const RM& m) {
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([impreso](const RM& m) {
                              return QString::fromLatin1(m.Internet ? "T" : impreso);
                            })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
                            deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
                            deMaestro([](const RM& m) { return m.NombreContacto; })));
   const bool hasta2006 = Version == V::De2002 || Version == V::De2003 || Version == V::De2006;
-  p = anadir(c, CampoLiteral(p, QString::fromLatin1(hasta2006 ? "1700000000000" : "1900000000000")));
+  p = AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(hasta2006 ? "1700000000000" : "1900000000000")));
   if (Version == V::De2002 || Version == V::De2003)
-    p = anadir(c, CampoBlancos(p, 1));
+    p = AnadirCampo(c, CampoBlancos(p, 1));
   else
-    p = anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
                              deMaestro([](const RM& m) { return QString::fromLatin1(m.Complementaria ? "C" : " "); })));
   if (Version == V::De2002)
-    p = anadir(c, CampoBlancos(p, 1));
+    p = AnadirCampo(c, CampoBlancos(p, 1));
   else
-    p = anadir(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
                              deMaestro([](const RM& m) { return QString::fromLatin1(m.Sustitutiva ? "S" : " "); })));
   if (Version == V::De2002)
-    p = anadir(c, CampoLiteral(p, QStringLiteral("0000000000000")));
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
   else if (Version == V::De2003)
     // Copied as given, held to the field's width.
-    p = anadir(c, CampoMarca(p, 13, QStringLiteral("declaración anterior"), deMaestro([](const RM& m) {
+    p = AnadirCampo(c, CampoMarca(p, 13, QStringLiteral("declaración anterior"), deMaestro([](const RM& m) {
                                return m.Anterior.leftJustified(13, QLatin1Char(' '), true);
                              })));
   else
-    p = anadir(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3, deMaestro([](const RM& m) { return m.Anterior; })));
-  p = anadir(c, CampoEntero(p, 9, QStringLiteral("número de perceptores"),
+    p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3, deMaestro([](const RM& m) { return m.Anterior; })));
+  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de perceptores"),
                             deMaestro([](const RM& m) { return m.TotalPerceptores; })));
-  p = anadir(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("total de percepciones"),
+  p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("total de percepciones"),
                                   deMaestro([](const RM& m) { return m.TotalPercepciones; })));
-  p = anadir(c, CampoImporte(p, 13, 2, QStringLiteral("total de retenciones"),
+  p = AnadirCampo(c, CampoImporte(p, 13, 2, QStringLiteral("total de retenciones"),
                              deMaestro([](const RM& m) { return m.TotalRetenciones; })));
-  anadir(c, CampoBlancos(p, d.Longitud - p + 1));
+  AnadirCampo(c, CampoBlancos(p, d.Longitud - p + 1));
   return d;
 }
 
@@ -233,26 +227,26 @@ TDiseno portada(bool Desde2007) {
   d.Nombre = QStringLiteral("de portada del modelo 190");
   d.Longitud = Desde2007 ? 100 : 151;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("1")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("190")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("190")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
   if (!Desde2007) {
-    p = anadir(c, CampoEntero(p, 2, QStringLiteral("delegación"),
+    p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("delegación"),
                               deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).left(2).toInt(); })));
-    p = anadir(c, CampoEntero(p, 3, QStringLiteral("administración"),
+    p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("administración"),
                               deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).right(3).toInt(); })));
-    p = anadir(c, CampoTexto(p, 2, QStringLiteral("sigla de la vía"), 6, deMaestro([](const RM& m) { return m.SiglaDireccion; })));
-    p = anadir(c, CampoTexto(p, 20, QStringLiteral("dirección"), 6, deMaestro([](const RM& m) { return m.Direccion; })));
-    p = anadir(c, CampoEntero(p, 5, QStringLiteral("número"), deMaestro([](const RM& m) { return m.NumeroDireccion; })));
-    p = anadir(c, CampoTexto(p, 12, QStringLiteral("población"), 6, deMaestro([](const RM& m) { return m.Poblacion; })));
-    p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia"), deMaestro([](const RM& m) { return m.Provincia; })));
-    p = anadir(c, CampoEntero(p, 5, QStringLiteral("código postal"), deMaestro([](const RM& m) { return m.CodigoPostal; })));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("sigla de la vía"), 6, deMaestro([](const RM& m) { return m.SiglaDireccion; })));
+    p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección"), 6, deMaestro([](const RM& m) { return m.Direccion; })));
+    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), deMaestro([](const RM& m) { return m.NumeroDireccion; })));
+    p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población"), 6, deMaestro([](const RM& m) { return m.Poblacion; })));
+    p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deMaestro([](const RM& m) { return m.Provincia; })));
+    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), deMaestro([](const RM& m) { return m.CodigoPostal; })));
   }
-  p = anadir(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("firmante"), 6, deMaestro([](const RM& m) { return m.NombreFirmante; })));
-  p = anadir(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6, deMaestro([](const RM& m) { return m.CargoFirmante; })));
-  anadir(c, CampoBlancos(p, 20));
+  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("firmante"), 6, deMaestro([](const RM& m) { return m.NombreFirmante; })));
+  p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6, deMaestro([](const RM& m) { return m.CargoFirmante; })));
+  AnadirCampo(c, CampoBlancos(p, 20));
   return d;
 }
 

@@ -18,12 +18,6 @@ struct TParte {
   const RD& d;
 };
 
-int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
-}
-
 template <typename F>
 TLectorCampo deParte(F f) {
   return LeerDe<TParte>(f);
@@ -38,42 +32,42 @@ TDiseno disenoDetalle(bool Desde2011) {
   d.Nombre = QStringLiteral("de perceptor del modelo 193");
   d.Longitud = Desde2011 ? 500 : 250;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("2")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("193")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("2")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("193")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
                            deParte([](const TParte& r) { return r.m.NIFRetenedor; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del perceptor"), 2,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del perceptor"), 2,
                            deParte([](const TParte& r) { return r.d.NIFPerceptor; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
                            deParte([](const TParte& r) { return r.d.NIFRepresentante; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("nombre del perceptor"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del perceptor"), 6,
                            deParte([](const TParte& r) { return r.d.Nombre; })));
-  p = anadir(c, CampoBlancos(p, 1));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("0")));
-  p = anadir(c, CampoBlancos(p, 12));
-  p = anadir(c, CampoTexto(p, 1, QStringLiteral("clave de percepción"), 6,
+  p = AnadirCampo(c, CampoBlancos(p, 1));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0")));
+  p = AnadirCampo(c, CampoBlancos(p, 12));
+  p = AnadirCampo(c, CampoTexto(p, 1, QStringLiteral("clave de percepción"), 6,
                            deParte([](const TParte& r) { return r.d.ClavePercepcion; })));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("naturaleza"), deParte([](const TParte& r) { return r.d.Naturaleza; })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("0")));
-  p = anadir(c, CampoBlancos(p, 22));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio de devengo"),
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("naturaleza"), deParte([](const TParte& r) { return r.d.Naturaleza; })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0")));
+  p = AnadirCampo(c, CampoBlancos(p, 22));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio de devengo"),
                             deParte([](const TParte& r) { return r.d.EjercicioDevengo; })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("en especie"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("en especie"),
                            deParte([](const TParte& r) { return QString::fromLatin1(r.d.EnEspecie ? "2" : "1"); })));
   auto base = deParte([](const TParte& r) { return r.d.Base; });
-  p = anadir(c, CampoImporte(p, 11, 2, QStringLiteral("base"), base));
-  p = Desde2011 ? anadir(c, CampoBlancos(p, 3)) : anadir(c, CampoLiteral(p, QStringLiteral("000")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("0000000000000")));
-  p = anadir(c, CampoImporte(p, 11, 2, QStringLiteral("base"), base));
-  p = anadir(c, CampoImporte(p, 2, 2, QStringLiteral("porcentaje"), deParte([](const TParte& r) { return r.d.Porcentaje; })));
-  p = anadir(c, CampoImporte(p, 11, 2, QStringLiteral("retención"), deParte([](const TParte& r) { return r.d.Retencion; })));
-  p = Desde2011 ? anadir(c, CampoBlancos(p, 13)) : anadir(c, CampoLiteral(p, QStringLiteral("0000000000000")));
-  p = anadir(c, CampoBlancos(p, 13));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("S")));
-  p = anadir(c, CampoLiteral(p, QString(40, QLatin1Char('0'))));
-  anadir(c, CampoBlancos(p, d.Longitud - p + 1));
+  p = AnadirCampo(c, CampoImporte(p, 11, 2, QStringLiteral("base"), base));
+  p = Desde2011 ? AnadirCampo(c, CampoBlancos(p, 3)) : AnadirCampo(c, CampoLiteral(p, QStringLiteral("000")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
+  p = AnadirCampo(c, CampoImporte(p, 11, 2, QStringLiteral("base"), base));
+  p = AnadirCampo(c, CampoImporte(p, 2, 2, QStringLiteral("porcentaje"), deParte([](const TParte& r) { return r.d.Porcentaje; })));
+  p = AnadirCampo(c, CampoImporte(p, 11, 2, QStringLiteral("retención"), deParte([](const TParte& r) { return r.d.Retencion; })));
+  p = Desde2011 ? AnadirCampo(c, CampoBlancos(p, 13)) : AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
+  p = AnadirCampo(c, CampoBlancos(p, 13));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("S")));
+  p = AnadirCampo(c, CampoLiteral(p, QString(40, QLatin1Char('0'))));
+  AnadirCampo(c, CampoBlancos(p, d.Longitud - p + 1));
   return d;
 }
 
@@ -82,34 +76,34 @@ TDiseno disenoDeclarante(bool Desde2011) {
   d.Nombre = QStringLiteral("de declarante del modelo 193");
   d.Longitud = Desde2011 ? 500 : 250;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("1")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("193")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("T")));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("193")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
                            deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
                            deMaestro([](const RM& m) { return m.NombreContacto; })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("1930000000000")));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("1930000000000")));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
                            deMaestro([](const RM& m) { return QString::fromLatin1(m.Complementaria ? "C" : " "); })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
                            deMaestro([](const RM& m) { return QString::fromLatin1(m.Sustitutiva ? "S" : " "); })));
-  p = anadir(c, CampoTexto(p, 13, QStringLiteral("justificante anterior"), 7, deMaestro([](const RM& m) {
+  p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("justificante anterior"), 7, deMaestro([](const RM& m) {
                              return m.Complementaria || m.Sustitutiva ? m.Justificante : QStringLiteral("0000000000000");
                            })));
-  p = anadir(c, CampoEntero(p, 9, QStringLiteral("número de perceptores"),
+  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de perceptores"),
                             deMaestro([](const RM& m) { return m.TotalPerceptores; })));
-  p = anadir(c, CampoImporte(p, 13, 2, QStringLiteral("total de bases"), deMaestro([](const RM& m) { return m.TotalBases; })));
-  p = anadir(c, CampoImporte(p, 13, 2, QStringLiteral("total de retenciones"),
+  p = AnadirCampo(c, CampoImporte(p, 13, 2, QStringLiteral("total de bases"), deMaestro([](const RM& m) { return m.TotalBases; })));
+  p = AnadirCampo(c, CampoImporte(p, 13, 2, QStringLiteral("total de retenciones"),
                              deMaestro([](const RM& m) { return m.TotalRetenciones; })));
-  p = anadir(c, CampoLiteral(p, QString(15, QLatin1Char('0'))));
-  p = Desde2011 ? anadir(c, CampoBlancos(p, 30)) : anadir(c, CampoLiteral(p, QString(30, QLatin1Char('0'))));
-  p = anadir(c, CampoLiteral(p, QString(15, QLatin1Char('0'))));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("S")));
-  anadir(c, CampoBlancos(p, d.Longitud - p + 1));
+  p = AnadirCampo(c, CampoLiteral(p, QString(15, QLatin1Char('0'))));
+  p = Desde2011 ? AnadirCampo(c, CampoBlancos(p, 30)) : AnadirCampo(c, CampoLiteral(p, QString(30, QLatin1Char('0'))));
+  p = AnadirCampo(c, CampoLiteral(p, QString(15, QLatin1Char('0'))));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("S")));
+  AnadirCampo(c, CampoBlancos(p, d.Longitud - p + 1));
   return d;
 }
 

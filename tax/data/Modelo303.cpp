@@ -47,12 +47,6 @@ int anadirCasillas(std::vector<TCampoDiseno>& campos, int posicion, int desde, i
   return posicion;
 }
 
-int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
-}
-
 QString formaPago(TiposdeIngreso tipo, double aIngresar) {
   if (ImporteNulo(aIngresar)) return QStringLiteral("0");
   switch (tipo) {
@@ -71,48 +65,48 @@ TDiseno diseno2013() {
   d.Longitud = 1351;
   d.Etiquetas = {{1, QStringLiteral("<T30301>")}, {1343, QStringLiteral("</T30301>")}};
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("<T30301>")));
-  p = anadir(c, CampoBlancos(p, 1));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T30301>")));
+  p = AnadirCampo(c, CampoBlancos(p, 1));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            LeerDe<R13>([](const R13& r) { return TipoDeclaracion303(r); })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R13>([](const R13& r) { return r.NIF; })));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R13>([](const R13& r) { return r.NIF; })));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
                            LeerDe<R13>([](const R13& r) { return r.RazonSocial; })));
-  p = anadir(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, LeerDe<R13>([](const R13& r) { return r.Nombre; })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("devolución mensual"),
+  p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, LeerDe<R13>([](const R13& r) { return r.Nombre; })));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("devolución mensual"),
                            LeerDe<R13>([](const R13& r) { return unoDos(r.DevMensual); })));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R13>([](const R13& r) { return r.Ejercicio; })));
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R13>([](const R13& r) { return r.Ejercicio; })));
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            LeerDe<R13>([](const R13& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
   p = anadirCasillas<R13>(c, p, 1, 48, {2, 5, 8, 11, 14, 17, 39},
                           [](const R13& r, int n) { return r.Casillas[n]; });
-  p = anadir(c, CampoImporte(p, 15, 2, QStringLiteral("a compensar"),
+  p = AnadirCampo(c, CampoImporte(p, 15, 2, QStringLiteral("a compensar"),
                              LeerDe<R13>([](const R13& r) { return r.ACompensar; })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("sin actividad"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sin actividad"),
                            LeerDe<R13>([](const R13& r) { return unoCero(r.SinActividad); })));
-  p = anadir(c, CampoImporte(p, 15, 2, QStringLiteral("a devolver"),
+  p = AnadirCampo(c, CampoImporte(p, 15, 2, QStringLiteral("a devolver"),
                              LeerDe<R13>([](const R13& r) { return r.ADevolver; })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta de la devolución"), 3, LeerDe<R13>([](const R13& r) {
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta de la devolución"), 3, LeerDe<R13>([](const R13& r) {
                              return ImporteNulo(r.ADevolver) ? TValorCampo::Blancos() : TValorCampo(r.CCC);
                            })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("forma de pago"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("forma de pago"),
                            LeerDe<R13>([](const R13& r) { return formaPago(r.TipodeIngreso, r.AIngresar); })));
-  p = anadir(c, CampoImporte(p, 15, 2, QStringLiteral("a ingresar"),
+  p = AnadirCampo(c, CampoImporte(p, 15, 2, QStringLiteral("a ingresar"),
                              LeerDe<R13>([](const R13& r) { return r.AIngresar; })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R13>([](const R13& r) {
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R13>([](const R13& r) {
                              const bool cuenta = !ImporteNulo(r.AIngresar) && pagoPorCuenta(r.TipodeIngreso);
                              return cuenta ? TValorCampo(r.CCC) : TValorCampo::Blancos();
                            })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
                            LeerDe<R13>([](const R13& r) { return unoCero(r.Complementaria); })));
-  p = anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, LeerDe<R13>([](const R13& r) {
+  p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, LeerDe<R13>([](const R13& r) {
                              return r.Complementaria ? TValorCampo(r.NComplementaria) : TValorCampo::Blancos();
                            })));
-  p = anadir(c, CampoBlancos(p, 400));
-  p = anadir(c, CampoTexto(p, 16, QStringLiteral("población"), 6, LeerDe<R13>([](const R13& r) { return r.Poblacion; })));
-  p = anadir(c, CampoFechaFirma(p, QStringLiteral("fecha de firma"),
+  p = AnadirCampo(c, CampoBlancos(p, 400));
+  p = AnadirCampo(c, CampoTexto(p, 16, QStringLiteral("población"), 6, LeerDe<R13>([](const R13& r) { return r.Poblacion; })));
+  p = AnadirCampo(c, CampoFechaFirma(p, QStringLiteral("fecha de firma"),
                                 LeerDe<R13>([](const R13& r) { return r.FechaEmision; })));
-  anadir(c, CampoLiteral(p, QStringLiteral("</T30301>")));
+  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T30301>")));
   return d;
 }
 
@@ -124,36 +118,36 @@ TDiseno disenoCabecera(bool conVector) {
   d.Longitud = conVector ? 645 : 328;
   d.Etiquetas = {{18, QStringLiteral("<AUX>")}, {323, QStringLiteral("</AUX>")}};
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("<T")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("303")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("0")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<RC>([](const RC& r) { return r.Registro.Ejercicio; })));
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"), LeerDe<RC>([](const RC& r) {
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("303")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<RC>([](const RC& r) { return r.Registro.Ejercicio; })));
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"), LeerDe<RC>([](const RC& r) {
                              return TextoPeriodo(r.Registro.TipodePeriodo, r.Registro.Periodo);
                            })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("0000>")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("<AUX>")));
-  p = anadir(c, CampoBlancos(p, 70));
-  p = anadir(c, CampoMarca(p, 4, QStringLiteral("versión del programa"),
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000>")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("<AUX>")));
+  p = AnadirCampo(c, CampoBlancos(p, 70));
+  p = AnadirCampo(c, CampoMarca(p, 4, QStringLiteral("versión del programa"),
                            LeerDe<RC>([](const RC& r) { return VersionFichero(r.Programa); })));
-  p = anadir(c, CampoBlancos(p, 4));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del desarrollador"), 2,
+  p = AnadirCampo(c, CampoBlancos(p, 4));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del desarrollador"), 2,
                            LeerDe<RC>([](const RC& r) { return r.Programa.NIFDesarrollador; })));
-  p = anadir(c, CampoBlancos(p, 213));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("</AUX>")));
+  p = AnadirCampo(c, CampoBlancos(p, 213));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("</AUX>")));
   if (conVector) {
     d.Nombre = QStringLiteral("Modelo 303 cabecera 2014");
     d.Etiquetas.push_back({329, QStringLiteral("<VECTOR>")});
     d.Etiquetas.push_back({637, QStringLiteral("</VECTOR>")});
-    p = anadir(c, CampoLiteral(p, QStringLiteral("<VECTOR>")));
-    p = anadir(c, CampoTexto(p, 300, QStringLiteral("relación de páginas"), 2, LeerDe<RC>([](const RC& r) {
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("<VECTOR>")));
+    p = AnadirCampo(c, CampoTexto(p, 300, QStringLiteral("relación de páginas"), 2, LeerDe<RC>([](const RC& r) {
                                const int n = r.Registro.NumActividades;
                                const int paginas02 = n <= 0 ? 0 : n <= 2 ? 1 : n <= 4 ? 2 : 3;
                                QString lista = QStringLiteral("0010001");
                                if (paginas02 > 0) lista += QStringLiteral("002") + EnteroATexto(paginas02, 4);
                                return lista + QStringLiteral("0030001FIN");
                              })));
-    anadir(c, CampoLiteral(p, QStringLiteral("</VECTOR>")));
+    AnadirCampo(c, CampoLiteral(p, QStringLiteral("</VECTOR>")));
   }
   return d;
 }
@@ -163,24 +157,24 @@ TDiseno disenoPagina01(int reservados) {
   d.Nombre = QStringLiteral("Modelo 303 página 01");
   d.Longitud = 817 + reservados + 1;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("<T30301>")));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T30301>")));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            LeerDe<R14>([](const R14& r) { return TipoDeclaracion303_2014(r); })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R14>([](const R14& r) { return r.NIF; })));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R14>([](const R14& r) { return r.NIF; })));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 7,
                            LeerDe<R14>([](const R14& r) { return r.RazonSocial; })));
-  p = anadir(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, LeerDe<R14>([](const R14& r) { return r.Nombre; })));
+  p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("nombre"), 7, LeerDe<R14>([](const R14& r) { return r.Nombre; })));
   const std::pair<const char*, bool R14::*> marcas1[] = {{"inscrito en devolución mensual", &R14::RegDevolucion},
                                                         {"régimen simplificado", &R14::Simplificado},
                                                         {"autoliquidación conjunta", &R14::Conjunta},
                                                         {"concurso de acreedores", &R14::Concurso}};
   for (const auto& [nombre, miembro] : marcas1) {
-    p = anadir(c, CampoMarca(p, 1, QString::fromUtf8(nombre),
+    p = AnadirCampo(c, CampoMarca(p, 1, QString::fromUtf8(nombre),
                              LeerDe<R14>([m = miembro](const R14& r) { return unoDos(r.*m); })));
   }
-  p = anadir(c, CampoFechaDMA(p, QStringLiteral("fecha del concurso"),
+  p = AnadirCampo(c, CampoFechaDMA(p, QStringLiteral("fecha del concurso"),
                               LeerDe<R14>([](const R14& r) { return r.FechaConcurso; })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de concurso"), LeerDe<R14>([](const R14& r) {
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de concurso"), LeerDe<R14>([](const R14& r) {
                              return r.TipoConcurso == 0 ? QStringLiteral(" ") : QString::number(r.TipoConcurso);
                            })));
   const std::pair<const char*, bool R14::*> marcas2[] = {{"criterio de caja", &R14::CriterioCaja},
@@ -188,16 +182,16 @@ TDiseno disenoPagina01(int reservados) {
                                                         {"prorrata", &R14::Prorrata},
                                                         {"revocación de la prorrata", &R14::RevocaProrrata}};
   for (const auto& [nombre, miembro] : marcas2) {
-    p = anadir(c, CampoMarca(p, 1, QString::fromUtf8(nombre),
+    p = AnadirCampo(c, CampoMarca(p, 1, QString::fromUtf8(nombre),
                              LeerDe<R14>([m = miembro](const R14& r) { return unoDos(r.*m); })));
   }
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R14>([](const R14& r) { return r.Ejercicio; })));
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R14>([](const R14& r) { return r.Ejercicio; })));
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            LeerDe<R14>([](const R14& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
   p = anadirCasillas<R14>(c, p, 1, 46, {2, 5, 8, 17, 20, 23}, [](const R14& r, int n) { return r.Casillas[n]; });
-  p = anadir(c, CampoBlancos(p, reservados));
-  p = anadir(c, CampoBlancos(p, 13));
-  anadir(c, CampoLiteral(p, QStringLiteral("</T30301>")));
+  p = AnadirCampo(c, CampoBlancos(p, reservados));
+  p = AnadirCampo(c, CampoBlancos(p, 13));
+  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T30301>")));
   d.Etiquetas = {{1, QStringLiteral("<T30301>")}, {p, QStringLiteral("</T30301>")}};
   return d;
 }
@@ -212,20 +206,20 @@ int anadirBloqueActividad(std::vector<TCampoDiseno>& c, int p, int lado) {
     return LeerDe<RP>([lado, k](const RP& r) { return r.Registro.ImpModulos[r.Actividad(lado)][k]; });
   };
   auto nombre = [&](int k) { return prefijo + QStringLiteral("importe %1").arg(k); };
-  p = anadir(c, CampoEntero(p, 2, prefijo + QStringLiteral("código agrario"),
+  p = AnadirCampo(c, CampoEntero(p, 2, prefijo + QStringLiteral("código agrario"),
                             LeerDe<RP>([lado](const RP& r) { return r.Registro.CodigoAgraria[r.Actividad(lado)]; })));
-  p = anadir(c, CampoImporte(p, 15, 2, nombre(1), importe(1)));
-  p = anadir(c, CampoDecimales(p, 1, 5, nombre(2), importe(2)));
-  p = anadir(c, CampoImporte(p, 15, 2, nombre(3), importe(3)));
-  p = anadir(c, CampoPorcentaje(p, nombre(4), importe(4)));
-  for (int k = 5; k <= 7; ++k) p = anadir(c, CampoImporte(p, 15, 2, nombre(k), importe(k)));
-  p = anadir(c, CampoTexto(p, 4, prefijo + QStringLiteral("epígrafe"), 8,
+  p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(1), importe(1)));
+  p = AnadirCampo(c, CampoDecimales(p, 1, 5, nombre(2), importe(2)));
+  p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(3), importe(3)));
+  p = AnadirCampo(c, CampoPorcentaje(p, nombre(4), importe(4)));
+  for (int k = 5; k <= 7; ++k) p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(k), importe(k)));
+  p = AnadirCampo(c, CampoTexto(p, 4, prefijo + QStringLiteral("epígrafe"), 8,
                            LeerDe<RP>([lado](const RP& r) { return r.Registro.Epigrafe[r.Actividad(lado)]; })));
-  for (int k = 8; k <= 20; ++k) p = anadir(c, CampoImporte(p, k % 2 == 0 ? 8 : 15, 2, nombre(k), importe(k)));
-  for (int k = 21; k <= 23; ++k) p = anadir(c, CampoImporte(p, 15, 2, nombre(k), importe(k)));
-  p = anadir(c, CampoImporte(p, 1, 2, nombre(24), importe(24)));
-  p = anadir(c, CampoPorcentaje(p, nombre(25), importe(25)));
-  return anadir(c, CampoImporte(p, 15, 2, nombre(26), importe(26)));
+  for (int k = 8; k <= 20; ++k) p = AnadirCampo(c, CampoImporte(p, k % 2 == 0 ? 8 : 15, 2, nombre(k), importe(k)));
+  for (int k = 21; k <= 23; ++k) p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(k), importe(k)));
+  p = AnadirCampo(c, CampoImporte(p, 1, 2, nombre(24), importe(24)));
+  p = AnadirCampo(c, CampoPorcentaje(p, nombre(25), importe(25)));
+  return AnadirCampo(c, CampoImporte(p, 15, 2, nombre(26), importe(26)));
 }
 
 // Amounts 27 to 33 of an activity (93 characters).
@@ -235,11 +229,11 @@ int anadirImportesActividad(std::vector<TCampoDiseno>& c, int p, int lado) {
     return LeerDe<RP>([lado, k](const RP& r) { return r.Registro.ImpModulos[r.Actividad(lado)][k]; });
   };
   auto nombre = [&](int k) { return prefijo + QStringLiteral("importe %1").arg(k); };
-  p = anadir(c, CampoImporte(p, 15, 2, nombre(27), importe(27)));
-  p = anadir(c, CampoImporte(p, 1, 2, nombre(28), importe(28)));
-  p = anadir(c, CampoImporte(p, 15, 2, nombre(29), importe(29)));
-  p = anadir(c, CampoPorcentaje(p, nombre(30), importe(30)));
-  for (int k = 31; k <= 33; ++k) p = anadir(c, CampoImporte(p, 15, 2, nombre(k), importe(k)));
+  p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(27), importe(27)));
+  p = AnadirCampo(c, CampoImporte(p, 1, 2, nombre(28), importe(28)));
+  p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(29), importe(29)));
+  p = AnadirCampo(c, CampoPorcentaje(p, nombre(30), importe(30)));
+  for (int k = 31; k <= 33; ++k) p = AnadirCampo(c, CampoImporte(p, 15, 2, nombre(k), importe(k)));
   return p;
 }
 
@@ -251,8 +245,8 @@ TDiseno disenoPagina02(int reservados) {
   d.Nombre = QStringLiteral("Modelo 303 página 02");
   d.Longitud = 1099 + reservados + 9;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("<T30302>")));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("indicador de página"), LeerDe<RP>([](const RP& r) {
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T30302>")));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("indicador de página"), LeerDe<RP>([](const RP& r) {
                              return r.Pagina == 1 ? QStringLiteral(" ") : QStringLiteral("C");
                            })));
   p = anadirBloqueActividad(c, p, 0);
@@ -261,8 +255,8 @@ TDiseno disenoPagina02(int reservados) {
   p = anadirImportesActividad(c, p, 0);
   p = anadirImportesActividad(c, p, 1);
   p = anadirCasillas<RP>(c, p, 48, 58, {}, casillaPagina02);
-  p = anadir(c, CampoBlancos(p, reservados));
-  anadir(c, CampoLiteral(p, QStringLiteral("</T30302>")));
+  p = AnadirCampo(c, CampoBlancos(p, reservados));
+  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T30302>")));
   d.Etiquetas = {{1, QStringLiteral("<T30302>")}, {p, QStringLiteral("</T30302>")}};
   return d;
 }
@@ -273,32 +267,32 @@ TDiseno disenoPagina03(int reservados) {
   d.Longitud = 518 + reservados + 9;
   auto& c = d.Campos;
   auto caja = [](const R14& r, int n) { return r.Casillas[n]; };
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("<T30303>")));
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("<T30303>")));
   p = anadirCasillas<R14>(c, p, 59, 61, {}, caja);
   p = anadirCasillas<R14>(c, p, 64, 71, {65}, caja);
   p = anadirCasillas<R14>(c, p, 62, 63, {}, caja);
   p = anadirCasillas<R14>(c, p, 74, 75, {}, caja);
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
                            LeerDe<R14>([](const R14& r) { return equis(r.Complementaria); })));
-  p = anadir(c, CampoTexto(p, 13, QStringLiteral("justificante complementado"), 3, LeerDe<R14>([](const R14& r) {
+  p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("justificante complementado"), 3, LeerDe<R14>([](const R14& r) {
                              return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
                            })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("sin actividad"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sin actividad"),
                            LeerDe<R14>([](const R14& r) { return equis(r.SinActividad); })));
-  p = anadir(c, CampoTexto(p, 24, QStringLiteral("IBAN"), 2, LeerDe<R14>([](const R14& r) { return r.IBAN; })));
-  p = anadir(c, CampoBlancos(p, 10));
+  p = AnadirCampo(c, CampoTexto(p, 24, QStringLiteral("IBAN"), 2, LeerDe<R14>([](const R14& r) { return r.IBAN; })));
+  p = AnadirCampo(c, CampoBlancos(p, 10));
   for (int i = 1; i <= 6; ++i) {
-    p = anadir(c, CampoEntero(p, 1, QStringLiteral("clave de la actividad %1").arg(i),
+    p = AnadirCampo(c, CampoEntero(p, 1, QStringLiteral("clave de la actividad %1").arg(i),
                               LeerDe<R14>([i](const R14& r) { return TextoAEntero(r.ClaveActividad[i]); })));
-    p = anadir(c, CampoTexto(p, 4, QStringLiteral("epígrafe de la actividad %1").arg(i), 2,
+    p = AnadirCampo(c, CampoTexto(p, 4, QStringLiteral("epígrafe de la actividad %1").arg(i), 2,
                              LeerDe<R14>([i](const R14& r) { return r.EpiActividad[i]; })));
   }
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("marca de actividad"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("marca de actividad"),
                            LeerDe<R14>([](const R14& r) { return equis(r.MarcaActividad); })));
   p = anadirCasillas<R14>(c, p, 80, 88, {}, caja);
   p = anadirCasillas<R14>(c, p, 76, 77, {}, caja);
-  p = anadir(c, CampoBlancos(p, reservados));
-  anadir(c, CampoLiteral(p, QStringLiteral("</T30303>")));
+  p = AnadirCampo(c, CampoBlancos(p, reservados));
+  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T30303>")));
   d.Etiquetas = {{1, QStringLiteral("<T30303>")}, {p, QStringLiteral("</T30303>")}};
   return d;
 }
@@ -309,12 +303,12 @@ TDiseno disenoCierre() {
   d.Longitud = 18;
   d.Etiquetas = {{1, QStringLiteral("</T303")}};
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("</T303")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("0")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R14>([](const R14& r) { return r.Ejercicio; })));
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("</T303")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R14>([](const R14& r) { return r.Ejercicio; })));
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            LeerDe<R14>([](const R14& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
-  anadir(c, CampoLiteral(p, QStringLiteral("0000>")));
+  AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000>")));
   return d;
 }
 

@@ -26,12 +26,6 @@ struct TParte {
 
 const QString kSoporte = QStringLiteral("Se ha producido un error en el acceso al soporte");
 
-int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
-}
-
 template <typename F>
 TLectorCampo deParte(F f) {
   return LeerDe<TParte>(f);
@@ -45,18 +39,18 @@ QString marca(bool b) { return b ? QStringLiteral("X") : QStringLiteral(" "); }
 
 // Positions 1 to 76, the same in every type-2 design.
 int cabeceraTipo2(std::vector<TCampoDiseno>& c, const char* letra) {
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("2")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("347")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("2")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
                            deParte([](const TParte& r) { return r.m.NIFRetenedor; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del declarado"), 2,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarado"), 2,
                            deParte([](const TParte& r) { return r.d.NIFPerceptor; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
                            deParte([](const TParte& r) { return r.d.NIFRepresentante; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("nombre del declarado"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarado"), 6,
                            deParte([](const TParte& r) { return r.d.Nombre; })));
-  return anadir(c, CampoLiteral(p, QString::fromLatin1(letra)));
+  return AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(letra)));
 }
 
 TLectorCampo importeParte(double RD::*Campo) {
@@ -72,72 +66,72 @@ TDiseno disenoDetalle(TDetalle Version) {
   d.Longitud = antiguo ? 250 : 500;
   auto& c = d.Campos;
   int p = cabeceraTipo2(c, "D");
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
   if (Version == TDetalle::De2002) {
-    p = anadir(c, CampoEntero(p, 3, QStringLiteral("país"),
+    p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("país"),
                               deParte([](const TParte& r) { return TextoAEntero(r.d.Pais); })));
   } else if (Version == TDetalle::De2004) {
-    p = anadir(c, CampoTexto(p, 3, QStringLiteral("país"), 0, deParte([](const TParte& r) { return r.d.Pais; })));
+    p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("país"), 0, deParte([](const TParte& r) { return r.d.Pais; })));
   } else if (Version == TDetalle::De2011 || Version == TDetalle::De2014) {
-    p = anadir(c, CampoTexto(p, 2, QStringLiteral("país"), 0, deParte([](const TParte& r) {
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("país"), 0, deParte([](const TParte& r) {
                                return r.d.Provincia == 99 ? TValorCampo(r.d.Pais) : TValorCampo::Blancos();
                              })));
-    p = anadir(c, CampoBlancos(p, 1));
+    p = AnadirCampo(c, CampoBlancos(p, 1));
   } else {
-    p = anadir(c, CampoTexto(p, 2, QStringLiteral("país"), 0, deParte([](const TParte& r) { return r.d.Pais; })));
-    p = anadir(c, CampoBlancos(p, 1));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("país"), 0, deParte([](const TParte& r) { return r.d.Pais; })));
+    p = AnadirCampo(c, CampoBlancos(p, 1));
   }
-  p = anadir(c, CampoTexto(p, 1, QStringLiteral("clave"), 6, deParte([](const TParte& r) { return r.d.Clave; })));
+  p = AnadirCampo(c, CampoTexto(p, 1, QStringLiteral("clave"), 6, deParte([](const TParte& r) { return r.d.Clave; })));
   const bool nuevo = Version == TDetalle::De2011 || Version == TDetalle::De2014;
   if (nuevo)
-    p = anadir(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe"), importeParte(&RD::Importe)));
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe"), importeParte(&RD::Importe)));
   else
-    p = anadir(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe"), importeParte(&RD::Importe)));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("seguro"), deParte([](const TParte& r) { return marca(r.d.Seguro); })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("arrendamiento de local"),
+    p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe"), importeParte(&RD::Importe)));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("seguro"), deParte([](const TParte& r) { return marca(r.d.Seguro); })));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("arrendamiento de local"),
                            deParte([](const TParte& r) { return marca(r.d.Local); })));
   if (antiguo) {
-    anadir(c, CampoBlancos(p, 250 - p + 1));
+    AnadirCampo(c, CampoBlancos(p, 250 - p + 1));
     return d;
   }
-  p = anadir(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("metálico"), importeParte(&RD::Metalico)));
+  p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("metálico"), importeParte(&RD::Metalico)));
   if (nuevo)
-    p = anadir(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("transmisiones sujetas a IVA"),
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("transmisiones sujetas a IVA"),
                                     importeParte(&RD::SujetasIVA)));
   else
-    p = anadir(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("transmisiones sujetas a IVA"),
+    p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("transmisiones sujetas a IVA"),
                                     importeParte(&RD::SujetasIVA)));
   if (Version == TDetalle::De2008) {
-    anadir(c, CampoBlancos(p, 500 - p + 1));
+    AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
     return d;
   }
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio del metálico"),
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio del metálico"),
                             deParte([](const TParte& r) { return r.d.AnoMetalico; })));
   if (Version == TDetalle::De2010) {
-    anadir(c, CampoBlancos(p, 500 - p + 1));
+    AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
     return d;
   }
   for (int t = 1; t <= 4; ++t) {
-    p = anadir(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe del trimestre %1").arg(t),
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe del trimestre %1").arg(t),
                                     deParte([t](const TParte& r) { return r.d.ImporteTrimestre[t]; })));
-    p = anadir(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("transmisiones del trimestre %1").arg(t),
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("transmisiones del trimestre %1").arg(t),
                                     deParte([t](const TParte& r) { return r.d.SujetasTrimestre[t]; })));
   }
   if (Version == TDetalle::De2011) {
-    anadir(c, CampoBlancos(p, 500 - p + 1));
+    AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
     return d;
   }
-  p = anadir(c, CampoTexto(p, 17, QStringLiteral("NIF intracomunitario"), 2,
+  p = AnadirCampo(c, CampoTexto(p, 17, QStringLiteral("NIF intracomunitario"), 2,
                            deParte([](const TParte& r) { return r.d.NIFIntra; })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("criterio de caja"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("criterio de caja"),
                            deParte([](const TParte& r) { return marca(r.d.CriterioCaja); })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("inversión del sujeto pasivo"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("inversión del sujeto pasivo"),
                            deParte([](const TParte& r) { return marca(r.d.SujetoPasivo); })));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("depósito aduanero"),
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("depósito aduanero"),
                            deParte([](const TParte& r) { return marca(r.d.Aduanero); })));
-  p = anadir(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe de criterio de caja"),
+  p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe de criterio de caja"),
                                   importeParte(&RD::ImporteCaja)));
-  anadir(c, CampoBlancos(p, 500 - p + 1));
+  AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
   return d;
 }
 
@@ -151,42 +145,42 @@ TDiseno disenoInmueble(bool Desde2008) {
   d.Longitud = Desde2008 ? 500 : 250;
   auto& c = d.Campos;
   int p = cabeceraTipo2(c, "I");
-  p = anadir(c, CampoBlancos(p, 23));
-  p = anadir(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe"), importeParte(&RD::Importe)));
+  p = AnadirCampo(c, CampoBlancos(p, 23));
+  p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe"), importeParte(&RD::Importe)));
   auto numero = deParte([](const TParte& r) { return TextoAEntero(r.d.Numero); });
   if (!Desde2008) {
-    p = anadir(c, CampoTexto(p, 25, QStringLiteral("referencia catastral"), 7, textoParte(&RD::Catastral)));
-    p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
-    p = anadir(c, CampoTexto(p, 24, QStringLiteral("población"), 6, textoParte(&RD::Poblacion)));
-    p = anadir(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 6, textoParte(&RD::TipoVia)));
-    p = anadir(c, CampoTexto(p, 20, QStringLiteral("domicilio"), 7, textoParte(&RD::Domicilio)));
-    p = anadir(c, CampoEntero(p, 5, QStringLiteral("número"), numero));
-    p = anadir(c, CampoTexto(p, 2, QStringLiteral("escalera"), 7, textoParte(&RD::Escalera)));
-    p = anadir(c, CampoTexto(p, 2, QStringLiteral("piso"), 7, textoParte(&RD::Piso)));
-    p = anadir(c, CampoTexto(p, 2, QStringLiteral("puerta"), 7, textoParte(&RD::Puerta)));
-    anadir(c, CampoBlancos(p, 250 - p + 1));
+    p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("referencia catastral"), 7, textoParte(&RD::Catastral)));
+    p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
+    p = AnadirCampo(c, CampoTexto(p, 24, QStringLiteral("población"), 6, textoParte(&RD::Poblacion)));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 6, textoParte(&RD::TipoVia)));
+    p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("domicilio"), 7, textoParte(&RD::Domicilio)));
+    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), numero));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("escalera"), 7, textoParte(&RD::Escalera)));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("piso"), 7, textoParte(&RD::Piso)));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("puerta"), 7, textoParte(&RD::Puerta)));
+    AnadirCampo(c, CampoBlancos(p, 250 - p + 1));
     return d;
   }
-  p = anadir(c, CampoEntero(p, 1, QStringLiteral("situación"), deParte([](const TParte& r) { return r.d.Situacion; })));
-  p = anadir(c, CampoTexto(p, 25, QStringLiteral("referencia catastral"), 7, textoParte(&RD::Catastral)));
-  p = anadir(c, CampoTexto(p, 5, QStringLiteral("tipo de vía"), 6, textoParte(&RD::TipoVia)));
-  p = anadir(c, CampoTexto(p, 50, QStringLiteral("domicilio"), 7, textoParte(&RD::Domicilio)));
-  p = anadir(c, CampoBlancos(p, 3));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("número"), numero));
-  p = anadir(c, CampoBlancos(p, 3));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("bloque"), 7, textoParte(&RD::Bloque)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("portal"), 7, textoParte(&RD::Portal)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("escalera"), 7, textoParte(&RD::Escalera)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("piso"), 7, textoParte(&RD::Piso)));
-  p = anadir(c, CampoTexto(p, 3, QStringLiteral("puerta"), 7, textoParte(&RD::Puerta)));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("complemento"), 7, textoParte(&RD::Complemento)));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("población"), 6, textoParte(&RD::Poblacion)));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("municipio"), 6, textoParte(&RD::Municipio)));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("código de municipio"),
+  p = AnadirCampo(c, CampoEntero(p, 1, QStringLiteral("situación"), deParte([](const TParte& r) { return r.d.Situacion; })));
+  p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("referencia catastral"), 7, textoParte(&RD::Catastral)));
+  p = AnadirCampo(c, CampoTexto(p, 5, QStringLiteral("tipo de vía"), 6, textoParte(&RD::TipoVia)));
+  p = AnadirCampo(c, CampoTexto(p, 50, QStringLiteral("domicilio"), 7, textoParte(&RD::Domicilio)));
+  p = AnadirCampo(c, CampoBlancos(p, 3));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), numero));
+  p = AnadirCampo(c, CampoBlancos(p, 3));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("bloque"), 7, textoParte(&RD::Bloque)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("portal"), 7, textoParte(&RD::Portal)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("escalera"), 7, textoParte(&RD::Escalera)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("piso"), 7, textoParte(&RD::Piso)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("puerta"), 7, textoParte(&RD::Puerta)));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("complemento"), 7, textoParte(&RD::Complemento)));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("población"), 6, textoParte(&RD::Poblacion)));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("municipio"), 6, textoParte(&RD::Municipio)));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código de municipio"),
                             deParte([](const TParte& r) { return r.d.CodMunicipio; })));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("código postal"), deParte([](const TParte& r) { return r.d.Postal; })));
-  anadir(c, CampoBlancos(p, 500 - p + 1));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), deParte([](const TParte& r) { return r.d.Postal; })));
+  AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
   return d;
 }
 
@@ -198,72 +192,72 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   const bool antiguo = Version == TDeclarante::De2002 || Version == TDeclarante::De2006;
   d.Longitud = antiguo ? 250 : 500;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("1")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("347")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
   if (Version == TDeclarante::De2002)
-    p = anadir(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([](const RM& m) {
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([](const RM& m) {
                                return QString::fromLatin1(m.TipodeProceso == tpInternet ? "T" : "P");
                              })));
   else if (Version == TDeclarante::De2006)
-    p = anadir(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([](const RM& m) {
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([](const RM& m) {
                                return QString::fromLatin1(m.Internet ? "T" : "P");
                              })));
   else
-    p = anadir(c, CampoLiteral(p, QStringLiteral("T")));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
                            deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
                            deMaestro([](const RM& m) { return m.NombreContacto; })));
   if (antiguo) {
-    p = anadir(c, CampoLiteral(p, QStringLiteral("3480000000000")));
-    p = anadir(c, CampoBlancos(p, 2));
-    p = anadir(c, CampoLiteral(p, QStringLiteral("0000000000000")));
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("3480000000000")));
+    p = AnadirCampo(c, CampoBlancos(p, 2));
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
   } else {
-    p = anadir(c, CampoLiteral(p, QStringLiteral("3470000000000")));
-    p = anadir(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("3470000000000")));
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
                              deMaestro([](const RM& m) { return QString::fromLatin1(m.Complementaria ? "C" : " "); })));
-    p = anadir(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
                              deMaestro([](const RM& m) { return QString::fromLatin1(m.Sustitutiva ? "S" : " "); })));
-    p = anadir(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3,
+    p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3,
                              deMaestro([](const RM& m) { return m.Anterior; })));
   }
-  p = anadir(c, CampoEntero(p, 9, QStringLiteral("número de declarados"),
+  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de declarados"),
                             deMaestro([](const RM& m) { return m.TotalPersonas; })));
   auto operaciones = deMaestro([](const RM& m) { return m.TotalOperaciones; });
   if (Version == TDeclarante::De2011 || Version == TDeclarante::De2014)
-    p = anadir(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe de las operaciones"), operaciones));
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe de las operaciones"), operaciones));
   else
-    p = anadir(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe de las operaciones"), operaciones));
-  p = anadir(c, CampoEntero(p, 9, QStringLiteral("número de inmuebles"),
+    p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe de las operaciones"), operaciones));
+  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de inmuebles"),
                             deMaestro([](const RM& m) { return m.TotalInmuebles; })));
   auto arrenda = deMaestro([](const RM& m) { return m.TotalArrenda; });
   if (Version == TDeclarante::De2014)
-    p = anadir(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe de los arrendamientos"), arrenda));
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe de los arrendamientos"), arrenda));
   else
-    p = anadir(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe de los arrendamientos"), arrenda));
-  anadir(c, CampoBlancos(p, d.Longitud - p + 1));
+    p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe de los arrendamientos"), arrenda));
+  AnadirCampo(c, CampoBlancos(p, d.Longitud - p + 1));
   return d;
 }
 
 // Tax administration code: its two delegation digits and its three.
 int cabeceraPortada(std::vector<TCampoDiseno>& c, const char* tipo, bool presentador) {
-  int p = anadir(c, CampoLiteral(1, QString::fromLatin1(tipo)));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("347")));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
+  int p = AnadirCampo(c, CampoLiteral(1, QString::fromLatin1(tipo)));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   if (presentador)
-    return anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del presentador"), 2,
+    return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del presentador"), 2,
                                 deMaestro([](const RM& m) { return m.NIFPresentador; })));
-  return anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
+  return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
                               deMaestro([](const RM& m) { return m.NIFRetenedor; })));
 }
 
 int administracion(std::vector<TCampoDiseno>& c, int p) {
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("delegación"),
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("delegación"),
                             deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).left(2).toInt(); })));
-  return anadir(c, CampoEntero(p, 3, QStringLiteral("administración"),
+  return AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("administración"),
                                deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).right(3).toInt(); })));
 }
 
@@ -275,17 +269,17 @@ TDiseno disenoPortada(bool Desde2008) {
   int p = cabeceraPortada(c, "1", false);
   if (!Desde2008) {
     p = administracion(c, p);
-    p = anadir(c, CampoTexto(p, 2, QStringLiteral("sigla de la vía"), 6, deMaestro([](const RM& m) { return m.SiglaDireccion; })));
-    p = anadir(c, CampoTexto(p, 20, QStringLiteral("dirección"), 6, deMaestro([](const RM& m) { return m.Direccion; })));
-    p = anadir(c, CampoEntero(p, 5, QStringLiteral("número"), deMaestro([](const RM& m) { return m.NumeroDireccion; })));
-    p = anadir(c, CampoTexto(p, 12, QStringLiteral("población"), 6, deMaestro([](const RM& m) { return m.Poblacion; })));
-    p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia"), deMaestro([](const RM& m) { return m.Provincia; })));
-    p = anadir(c, CampoEntero(p, 5, QStringLiteral("código postal"), deMaestro([](const RM& m) { return m.CodigoPostal; })));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("sigla de la vía"), 6, deMaestro([](const RM& m) { return m.SiglaDireccion; })));
+    p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección"), 6, deMaestro([](const RM& m) { return m.Direccion; })));
+    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), deMaestro([](const RM& m) { return m.NumeroDireccion; })));
+    p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población"), 6, deMaestro([](const RM& m) { return m.Poblacion; })));
+    p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deMaestro([](const RM& m) { return m.Provincia; })));
+    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), deMaestro([](const RM& m) { return m.CodigoPostal; })));
   }
-  p = anadir(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("firmante"), 6, deMaestro([](const RM& m) { return m.NombreFirmante; })));
-  p = anadir(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6, deMaestro([](const RM& m) { return m.CargoFirmante; })));
-  anadir(c, CampoBlancos(p, 20));
+  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("firmante"), 6, deMaestro([](const RM& m) { return m.NombreFirmante; })));
+  p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6, deMaestro([](const RM& m) { return m.CargoFirmante; })));
+  AnadirCampo(c, CampoBlancos(p, 20));
   return d;
 }
 
@@ -296,20 +290,20 @@ TDiseno disenoPortadaPresentador() {
   auto& c = d.Campos;
   int p = cabeceraPortada(c, "0", true);
   p = administracion(c, p);
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("dirección del presentador"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección del presentador"), 6,
                            deMaestro([](const RM& m) { return m.DireccionPresentador; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("número del presentador"), deMaestro([](const RM& m) { return m.NumeroPresentador; })));
-  p = anadir(c, CampoTexto(p, 12, QStringLiteral("población del presentador"), 6,
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número del presentador"), deMaestro([](const RM& m) { return m.NumeroPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población del presentador"), 6,
                            deMaestro([](const RM& m) { return m.PoblacionPresentador; })));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia del presentador"),
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia del presentador"),
                             deMaestro([](const RM& m) { return m.ProvinciaPresentador; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("código postal del presentador"),
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal del presentador"),
                             deMaestro([](const RM& m) { return m.PostalPresentador; })));
-  p = anadir(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
-  p = anadir(c, CampoTexto(p, 30, QStringLiteral("contacto del presentador"), 6,
+  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("contacto del presentador"), 6,
                            deMaestro([](const RM& m) { return m.ContactoPresentador; })));
-  anadir(c, CampoBlancos(p, 45));
+  AnadirCampo(c, CampoBlancos(p, 45));
   return d;
 }
 
@@ -319,31 +313,31 @@ TDiseno disenoPresentador() {
   d.Longitud = 250;
   auto& c = d.Campos;
   int p = cabeceraPortada(c, "0", true);
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("nombre del presentador"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del presentador"), 6,
                            deMaestro([](const RM& m) { return m.NombrePresentador; })));
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("dirección del presentador"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección del presentador"), 6,
                            deMaestro([](const RM& m) { return m.DireccionPresentador; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("número del presentador"), deMaestro([](const RM& m) { return m.NumeroPresentador; })));
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("escalera del presentador"), 7,
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número del presentador"), deMaestro([](const RM& m) { return m.NumeroPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("escalera del presentador"), 7,
                            deMaestro([](const RM& m) { return m.EscaleraPresentador; })));
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("piso del presentador"), 7, deMaestro([](const RM& m) { return m.PisoPresentador; })));
-  p = anadir(c, CampoTexto(p, 2, QStringLiteral("puerta del presentador"), 7,
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("piso del presentador"), 7, deMaestro([](const RM& m) { return m.PisoPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("puerta del presentador"), 7,
                            deMaestro([](const RM& m) { return m.PuertaPresentador; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("código postal del presentador"),
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal del presentador"),
                             deMaestro([](const RM& m) { return m.PostalPresentador; })));
-  p = anadir(c, CampoTexto(p, 12, QStringLiteral("población del presentador"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población del presentador"), 6,
                            deMaestro([](const RM& m) { return m.PoblacionPresentador; })));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("provincia del presentador"),
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia del presentador"),
                             deMaestro([](const RM& m) { return m.ProvinciaPresentador; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("número de declarantes"), deMaestro([](const RM& m) { return m.TotalRetenedores; })));
-  p = anadir(c, CampoEntero(p, 9, QStringLiteral("número de declarados"), deMaestro([](const RM& m) { return m.FinalPersonas; })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("D")));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono del presentador"), 3,
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número de declarantes"), deMaestro([](const RM& m) { return m.TotalRetenedores; })));
+  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de declarados"), deMaestro([](const RM& m) { return m.FinalPersonas; })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("D")));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono del presentador"), 3,
                            deMaestro([](const RM& m) { return m.TelefonoPresentador; })));
-  p = anadir(c, CampoTexto(p, 40, QStringLiteral("contacto del presentador"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("contacto del presentador"), 6,
                            deMaestro([](const RM& m) { return m.ContactoPresentador; })));
-  anadir(c, CampoBlancos(p, 77));
+  AnadirCampo(c, CampoBlancos(p, 77));
   return d;
 }
 

@@ -8,38 +8,32 @@ namespace {
 
 using RN = RegistroModeloNRC;
 
-int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
-}
-
 TDiseno disenoNRC() {
   TDiseno d;
   d.Nombre = QStringLiteral("línea del NRC");
   d.Longitud = 140;
   auto& c = d.Campos;
   auto importe = LeerDe<RN>([](const RN& r) { return r.Importe; });
-  int p = anadir(c, CampoEntero(1, 3, QStringLiteral("modelo"), LeerDe<RN>([](const RN& r) { return r.Modelo; })));
-  p = anadir(c, CampoEntero(p, 2, QStringLiteral("ejercicio"),
+  int p = AnadirCampo(c, CampoEntero(1, 3, QStringLiteral("modelo"), LeerDe<RN>([](const RN& r) { return r.Modelo; })));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("ejercicio"),
                             LeerDe<RN>([](const RN& r) { return r.Ejercicio % 100; })));
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            LeerDe<RN>([](const RN& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("E")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("I")));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<RN>([](const RN& r) { return r.NIF; })));
-  p = anadir(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, LeerDe<RN>([](const RN& r) { return r.Letras; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("administración"),
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("E")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("I")));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<RN>([](const RN& r) { return r.NIF; })));
+  p = AnadirCampo(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, LeerDe<RN>([](const RN& r) { return r.Letras; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("administración"),
                             LeerDe<RN>([](const RN& r) { return r.Administracion; })));
-  p = anadir(c, CampoImporteSigno(p, 10, 2, QLatin1Char('0'), QStringLiteral("importe"), importe));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("000000000000")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("0")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("00000000000000000000")));
-  p = anadir(c, CampoImporteSigno(p, 10, 2, QLatin1Char('0'), QStringLiteral("importe ingresado"), importe));
-  p = anadir(c, CampoEntero(p, 8, QStringLiteral("fecha"), LeerDe<RN>([](const RN& r) { return r.Fecha; })));
-  p = anadir(c, CampoTexto(p, 22, QStringLiteral("NRC"), 2, LeerDe<RN>([](const RN& r) { return r.NRC; })));
-  p = anadir(c, CampoBlancos(p, 4));
-  anadir(c, CampoBlancos(p, 22));
+  p = AnadirCampo(c, CampoImporteSigno(p, 10, 2, QLatin1Char('0'), QStringLiteral("importe"), importe));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("000000000000")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("00000000000000000000")));
+  p = AnadirCampo(c, CampoImporteSigno(p, 10, 2, QLatin1Char('0'), QStringLiteral("importe ingresado"), importe));
+  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha"), LeerDe<RN>([](const RN& r) { return r.Fecha; })));
+  p = AnadirCampo(c, CampoTexto(p, 22, QStringLiteral("NRC"), 2, LeerDe<RN>([](const RN& r) { return r.NRC; })));
+  p = AnadirCampo(c, CampoBlancos(p, 4));
+  AnadirCampo(c, CampoBlancos(p, 22));
   return d;
 }
 

@@ -8,19 +8,13 @@ namespace {
 
 using RS = TSobreAutoliquidacion;
 
-int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
-}
-
 // "<T" or "</T", the model, "0", the year, the period text and "0000>".
 int anadirEtiquetaSobre(std::vector<TCampoDiseno>& c, int p, const QString& inicio) {
-  p = anadir(c, CampoLiteral(p, inicio));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<RS>([](const RS& r) { return r.Ejercicio; })));
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+  p = AnadirCampo(c, CampoLiteral(p, inicio));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<RS>([](const RS& r) { return r.Ejercicio; })));
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            LeerDe<RS>([](const RS& r) { return TextoPeriodo(r.TipodePeriodo, r.Periodo); })));
-  return anadir(c, CampoLiteral(p, QStringLiteral("0000>")));
+  return AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000>")));
 }
 
 }  // namespace
@@ -34,15 +28,15 @@ TDiseno DisenoCabeceraSobre(const QString& Modelo) {
                  {323, QStringLiteral("</AUX>")}};
   auto& c = d.Campos;
   int p = anadirEtiquetaSobre(c, 1, QStringLiteral("<T") + Modelo + QLatin1Char('0'));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("<AUX>")));
-  p = anadir(c, CampoBlancos(p, 70));
-  p = anadir(c, CampoMarca(p, 4, QStringLiteral("versión del programa"),
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("<AUX>")));
+  p = AnadirCampo(c, CampoBlancos(p, 70));
+  p = AnadirCampo(c, CampoMarca(p, 4, QStringLiteral("versión del programa"),
                            LeerDe<RS>([](const RS& r) { return VersionFichero(r.Programa); })));
-  p = anadir(c, CampoBlancos(p, 4));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del desarrollador"), 2,
+  p = AnadirCampo(c, CampoBlancos(p, 4));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del desarrollador"), 2,
                            LeerDe<RS>([](const RS& r) { return r.Programa.NIFDesarrollador; })));
-  p = anadir(c, CampoBlancos(p, 213));
-  anadir(c, CampoLiteral(p, QStringLiteral("</AUX>")));
+  p = AnadirCampo(c, CampoBlancos(p, 213));
+  AnadirCampo(c, CampoLiteral(p, QStringLiteral("</AUX>")));
   return d;
 }
 

@@ -9,12 +9,6 @@ namespace {
 using RM = RegistroMaestroNRC;
 using RD = RegistroDetalleNRC;
 
-int anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
-  const int siguiente = campo.Posicion + campo.Ancho;
-  campos.push_back(std::move(campo));
-  return siguiente;
-}
-
 template <typename F>
 TLectorCampo deMaestro(F f) {
   return LeerDe<RM>(f);
@@ -29,21 +23,21 @@ TDiseno disenoCabecera() {
   d.Nombre = QStringLiteral("de cabecera de las solicitudes de NRC");
   d.Longitud = 255;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("02")));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("1")));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF del ordenante"), 2, deMaestro([](const RM& m) { return m.NIFOrdenante; })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("-000")));
-  p = anadir(c, CampoBlancos(p, 17));
-  p = anadir(c, CampoMarca(p, 1, QStringLiteral("pago delegado"),
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("02")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("1")));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del ordenante"), 2, deMaestro([](const RM& m) { return m.NIFOrdenante; })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("-000")));
+  p = AnadirCampo(c, CampoBlancos(p, 17));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("pago delegado"),
                            deMaestro([](const RM& m) { return QString::fromLatin1(m.PagoDelegado ? "0" : "1"); })));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ordenante"), 3, deMaestro([](const RM& m) { return m.CCCOrdenante; })));
-  p = anadir(c, CampoBlancos(p, 20));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("entidad"), deMaestro([](const RM& m) { return m.Entidad; })));
-  p = anadir(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("EI")));
-  p = anadir(c, CampoEntero(p, 8, QStringLiteral("fecha de proceso"), deMaestro([](const RM& m) { return m.FechaProceso; })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("DR01")));
-  anadir(c, CampoBlancos(p, 155));
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ordenante"), 3, deMaestro([](const RM& m) { return m.CCCOrdenante; })));
+  p = AnadirCampo(c, CampoBlancos(p, 20));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("entidad"), deMaestro([](const RM& m) { return m.Entidad; })));
+  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("EI")));
+  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de proceso"), deMaestro([](const RM& m) { return m.FechaProceso; })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("DR01")));
+  AnadirCampo(c, CampoBlancos(p, 155));
   return d;
 }
 
@@ -52,23 +46,23 @@ TDiseno disenoSolicitud() {
   d.Nombre = QStringLiteral("de solicitud de NRC");
   d.Longitud = 255;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("05")));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("orden"), deDetalle([](const RD& r) { return r.Orden; })));
-  p = anadir(c, CampoEntero(p, 3, QStringLiteral("modelo"), deDetalle([](const RD& r) { return r.Modelo; })));
-  p = anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deDetalle([](const RD& r) { return r.Ejercicio; })));
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("05")));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("orden"), deDetalle([](const RD& r) { return r.Orden; })));
+  p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("modelo"), deDetalle([](const RD& r) { return r.Modelo; })));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deDetalle([](const RD& r) { return r.Ejercicio; })));
   // The period as the screen gives it, two characters.
-  p = anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+  p = AnadirCampo(c, CampoMarca(p, 2, QStringLiteral("periodo"),
                            deDetalle([](const RD& r) { return r.Periodo.leftJustified(2, QLatin1Char(' '), true); })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("EI")));
-  p = anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, deDetalle([](const RD& r) { return r.NIF; })));
-  p = anadir(c, CampoTexto(p, 38, QStringLiteral("nombre"), 14, deDetalle([](const RD& r) { return r.Nombre; })));
-  p = anadir(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, deDetalle([](const RD& r) { return r.Letras; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("código de administración"),
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("EI")));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, deDetalle([](const RD& r) { return r.NIF; })));
+  p = AnadirCampo(c, CampoTexto(p, 38, QStringLiteral("nombre"), 14, deDetalle([](const RD& r) { return r.Nombre; })));
+  p = AnadirCampo(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, deDetalle([](const RD& r) { return r.Letras; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código de administración"),
                             deDetalle([](const RD& r) { return r.CodigoAdmin; })));
-  p = anadir(c, CampoImporte(p, 10, 2, QStringLiteral("importe"), deDetalle([](const RD& r) { return r.Importe; })));
-  p = anadir(c, CampoLiteral(p, QStringLiteral("0000000000000")));
-  p = anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta de cargo"), 3, deDetalle([](const RD& r) { return r.CCC; })));
-  anadir(c, CampoBlancos(p, 136));
+  p = AnadirCampo(c, CampoImporte(p, 10, 2, QStringLiteral("importe"), deDetalle([](const RD& r) { return r.Importe; })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta de cargo"), 3, deDetalle([](const RD& r) { return r.CCC; })));
+  AnadirCampo(c, CampoBlancos(p, 136));
   return d;
 }
 
@@ -77,15 +71,15 @@ TDiseno disenoTotales() {
   d.Nombre = QStringLiteral("de totales de las solicitudes de NRC");
   d.Longitud = 255;
   auto& c = d.Campos;
-  int p = anadir(c, CampoLiteral(1, QStringLiteral("08")));
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("08")));
   // Records in the file: the requests, the header and this one.
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("número de registros"),
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número de registros"),
                             deMaestro([](const RM& m) { return m.NumeroSolicitudes + 2; })));
-  p = anadir(c, CampoEntero(p, 5, QStringLiteral("número de solicitudes"),
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número de solicitudes"),
                             deMaestro([](const RM& m) { return m.NumeroSolicitudes; })));
-  p = anadir(c, CampoImporte(p, 10, 2, QStringLiteral("importe de las solicitudes"),
+  p = AnadirCampo(c, CampoImporte(p, 10, 2, QStringLiteral("importe de las solicitudes"),
                              deMaestro([](const RM& m) { return m.ImporteSolicitudes; })));
-  anadir(c, CampoBlancos(p, 231));
+  AnadirCampo(c, CampoBlancos(p, 231));
   return d;
 }
 
