@@ -7,6 +7,7 @@
 #include "app/Aplicacion.h"
 #include "common/CodigosPagina.h"
 #include "common/Errores.h"
+#include "common/FuncionesNumeros.h"
 #include "common/FicheroAgencia.h"
 #include "common/Mensajes.h"
 #include "platform/win/Rutas.h"
@@ -128,4 +129,9 @@ TResultadoModulo EntregarAlGenerador(const TEntregaGenerador& Entrega) {
   }
   if (LoteGenerador(Entrega.Modelo, Entrega.AnoCarpeta).isEmpty()) e.Carpeta.clear();
   return EjecutarModuloAgencia(e);
+}
+
+double SumarCentimos(double Total, double Importe) {
+  const double suma = Redondear(2, Total + Importe);
+  return suma == 0.0 ? 0.0 : suma;
 }

@@ -34,6 +34,10 @@ int PosicionErrorInformativa(int& NumeroErrores, int Capacidad);
 // kept only while the list is below Limite: 0 when it is dropped.
 int PosicionErrorLimitada(int& NumeroErrores, int Limite);
 
+// A declaration's running total with one more amount, rounded to cents
+// (never to the period's currency: the files carry cents); -0 is 0.
+double SumarCentimos(double Total, double Importe);
+
 // The local collection file of a family, in the user's work folder.
 class TFicheroColeccion {
  public:

@@ -166,11 +166,6 @@ void errorUnico(RM& m, const QString& texto) {
   anadirError(m, texto);
 }
 
-double sumarCentimos(double Total, double Importe) {
-  const double suma = Redondear(2, Total + Importe);
-  return suma == 0.0 ? 0.0 : suma;
-}
-
 void comprobarDetalle(RM& m, const RD& d) {
   auto error = [&](const QString& texto) { anadirError(m, texto, d.NIFPerceptor, d.Nombre); };
   if (d.NIFPerceptor.isEmpty() && d.NIFRepresentante.isEmpty())
@@ -239,8 +234,8 @@ void GrabarDetalle180(RegistroMaestro180& Maestro, const RegistroDetalle180& Det
     ++Maestro.NumeroRechazos;
   }
   ++Maestro.TotalPerceptores;
-  Maestro.TotalBases = sumarCentimos(Maestro.TotalBases, Detalle.Base);
-  Maestro.TotalRetenciones = sumarCentimos(Maestro.TotalRetenciones, Detalle.Retencion);
+  Maestro.TotalBases = SumarCentimos(Maestro.TotalBases, Detalle.Base);
+  Maestro.TotalRetenciones = SumarCentimos(Maestro.TotalRetenciones, Detalle.Retencion);
   if (Maestro.Ejercicio >= 2012) comprobarDetalle(Maestro, Detalle);
 }
 

@@ -263,11 +263,6 @@ void errorUnico(RM& m, const QString& texto) {
   anadirError(m, texto);
 }
 
-double sumarCentimos(double Total, double Importe) {
-  const double suma = Redondear(2, Total + Importe);
-  return suma == 0.0 ? 0.0 : suma;
-}
-
 void grabar(RM& m, const RD& d, TDiseno190Perceptor Diseno) {
   if (m.Fichero.Fallido()) return;
   QStringList rechazos;
@@ -277,8 +272,8 @@ void grabar(RM& m, const RD& d, TDiseno190Perceptor Diseno) {
     ++m.NumeroRechazos;
   }
   ++m.TotalPerceptores;
-  m.TotalPercepciones = sumarCentimos(m.TotalPercepciones, d.PercepcionDinero + d.ValoracionEspecie);
-  m.TotalRetenciones = sumarCentimos(m.TotalRetenciones, d.RetencionDinero + d.EfectuadosEspecie);
+  m.TotalPercepciones = SumarCentimos(m.TotalPercepciones, d.PercepcionDinero + d.ValoracionEspecie);
+  m.TotalRetenciones = SumarCentimos(m.TotalRetenciones, d.RetencionDinero + d.EfectuadosEspecie);
 }
 
 }  // namespace

@@ -111,11 +111,6 @@ void anadirError(RM& m, const QString& texto) {
   m.Errores[PosicionErrorInformativa(m.NumeroErrores, kErroresModelo193)] = texto;
 }
 
-double sumarCentimos(double Total, double Importe) {
-  const double suma = Redondear(2, Total + Importe);
-  return suma == 0.0 ? 0.0 : suma;
-}
-
 }  // namespace
 
 const TDiseno& Diseno193Detalle(int Ejercicio) {
@@ -161,8 +156,8 @@ void GrabarDetalle193(RegistroMaestro193& Maestro, const RegistroDetalle193& Det
     ++Maestro.NumeroRechazos;
   }
   ++Maestro.TotalPerceptores;
-  Maestro.TotalBases = sumarCentimos(Maestro.TotalBases, Detalle.Base);
-  Maestro.TotalRetenciones = sumarCentimos(Maestro.TotalRetenciones, Detalle.Retencion);
+  Maestro.TotalBases = SumarCentimos(Maestro.TotalBases, Detalle.Base);
+  Maestro.TotalRetenciones = SumarCentimos(Maestro.TotalRetenciones, Detalle.Retencion);
 }
 
 void GenerarModelo193(RegistroMaestro193& Maestro) {

@@ -369,12 +369,6 @@ void rechazar(RM& m, const QStringList& rechazos, const QString& nif = QString()
   }
 }
 
-// A running total to the cent, never -0.
-double sumarCentimos(double Total, double Importe) {
-  const double suma = Redondear(2, Total + Importe);
-  return suma == 0.0 ? 0.0 : suma;
-}
-
 void comprobarDetalle(RM& m, const RD& d) {
   auto error = [&](const char* texto) { anadirError(m, QString::fromUtf8(texto), d.NIFPerceptor, d.Nombre, d.Clave); };
   if (d.NIFPerceptor.isEmpty() && d.NIFRepresentante.isEmpty() && (d.Pais.isEmpty() || d.Pais == QLatin1String("ES")))
@@ -498,10 +492,10 @@ void GrabarDetalle347(RegistroMaestro347& Maestro, const RegistroDetalle347& Det
   // currency of the company open.
   if (Detalle.TipoInmueble) {
     ++Maestro.TotalInmuebles;
-    Maestro.TotalArrenda = sumarCentimos(Maestro.TotalArrenda, Detalle.Importe);
+    Maestro.TotalArrenda = SumarCentimos(Maestro.TotalArrenda, Detalle.Importe);
   } else {
     ++Maestro.TotalPersonas;
-    Maestro.TotalOperaciones = sumarCentimos(Maestro.TotalOperaciones, Detalle.Importe);
+    Maestro.TotalOperaciones = SumarCentimos(Maestro.TotalOperaciones, Detalle.Importe);
   }
   if (Maestro.Ejercicio >= 2012) comprobarDetalle(Maestro, Detalle);
 }
