@@ -177,6 +177,7 @@ void TF48::Construir() {
                    .CampoClaveCuarta = Numero,
                    .CampoFoco = Dias,
                    .Ultimo = true,
+                   .CambiarPosicion = true,
                    .Construir = true});
   Tabla1->setColumns({{QStringLiteral("DIAPLA"), QStringLiteral("Días"), 60, Qt::AlignRight},
                       {QStringLiteral("VEN"), QStringLiteral("Vencimiento"), 100, Qt::AlignLeft},
