@@ -178,14 +178,18 @@ QHash<QString, QString> ConceptosSinAsiento(bool Pagos) {
   return r;
 }
 
+QString CamposTotalVencimientos() {
+  return QStringLiteral("FEC,TIPVEN,CLIPRO,COBPAG,IMP,NOM_28_TIPVEN,NOM_415_CLIPRO,NOM_5_CLIPRO,NOM_415_COBPAG,"
+                        "NOM_5_COBPAG");
+}
+
+QString OrdenTotalVencimientos() { return QStringLiteral("EJE,FEC,SER,DOC,NUM"); }
+
 QList<TLineaTotalVencimientos> TotalizarVencimientos(bool Pagos, const TSeleccionListadoVencimientos& s,
                                                      const std::function<bool(int Fecha)>& Progreso) {
   std::map<QString, TLineaTotalVencimientos> lineas;
-  const TConsultaAbierta c(AbrirConsulta(
-      FicheroVencimientos, QStringLiteral("EJE,FEC,SER,DOC,NUM"),
-      QStringLiteral("FEC,TIPVEN,CLIPRO,COBPAG,IMP,NOM_28_TIPVEN,NOM_415_CLIPRO,NOM_5_CLIPRO,NOM_415_COBPAG,"
-                     "NOM_5_COBPAG"),
-      0, FiltroListadoVencimientos(Pagos, s)));
+  const TConsultaAbierta c(AbrirConsulta(FicheroVencimientos, OrdenTotalVencimientos(), CamposTotalVencimientos(),
+                                         0, FiltroListadoVencimientos(Pagos, s)));
   if (c)
     for (c->First(); !c->Eof(); c->Next()) {
       const int fecha = static_cast<int>(c->FieldByName(QStringLiteral("FEC"))->AsInteger());

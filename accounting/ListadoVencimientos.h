@@ -96,6 +96,11 @@ QString ClaveConceptoSinAsiento(const QString& Periodo, qlonglong Documento);
 // Engine errors reach the caller.
 QHash<QString, QString> ConceptosSinAsiento(bool Pagos);
 
+// The query of the totalled listing: its fields (the names of files 28,
+// 415 and 5 joined) and its order.
+QString CamposTotalVencimientos();
+QString OrdenTotalVencimientos();
+
 // One line of the totalled listing.
 struct TLineaTotalVencimientos {
   QString Clave;

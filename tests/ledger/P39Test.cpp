@@ -194,6 +194,31 @@ TEST_P(P39Test, SinSubcuentasDelPlanNuevoUsaElFicheroCinco) {
   EXPECT_TRUE(textos.contains(QStringLiteral("Suministros (1990)"))) << textos.join('|').toStdString();
 }
 
+// The detailed listing reads its rows and joined names in one query and
+// the concepts of the documents without entry in another, however many
+// due dates and counterparties there are.
+TEST_P(P39Test, SentenciasNoCrecenConLosVencimientos) {
+  Abrir();
+  Fechas();
+  Capturar();
+  p->Barra1Funcion(1);
+  ASSERT_EQ(filas, 3) << Vistos();
+  int antes = e->Conexion()->SentenciasEjecutadas;
+  p->Barra1Funcion(1);
+  const int una = e->Conexion()->SentenciasEjecutadas - antes;
+  for (int doc = 20; doc < 50; ++doc) {
+    const QString cta = QStringLiteral("400%1").arg(doc, 5, 10, QLatin1Char('0'));
+    e->Insertar(415, {{"COD", cta}, {"NOM", cta}, {"TIP", 2}});
+    e->Insertar(6, {{"EJE", "2024"}, {"SER", "22222"}, {"COD", doc}, {"FEC", 20240301}, {"DES", "D"}, {"ASITIP", 7}});
+    for (int num = 1; num <= 2; ++num)
+      Vencimiento("2024", "22222", doc, num, 20, cta.toLatin1().constData(), 20240301, 20240331, 1.0, "");
+  }
+  antes = e->Conexion()->SentenciasEjecutadas;
+  p->Barra1Funcion(1);
+  EXPECT_EQ(filas, 63);
+  EXPECT_EQ(e->Conexion()->SentenciasEjecutadas - antes, una);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, P39Test, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) { return NombreMotorPantalla(i.param); });
 
