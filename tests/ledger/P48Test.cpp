@@ -21,6 +21,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "support/EmpresaPantalla.h"
+#include "support/EscrituraRechazada.h"
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/widgets/Teclado.h"
@@ -217,6 +218,40 @@ TEST_P(P48Test, ElBorradoQuitaCabeceraYVencimientos) {
   ASSERT_TRUE(p->Barra1->BorradoMaestro(true)) << Vistos();
   EXPECT_TRUE(e->Filas(6, QStringLiteral("COD")).isEmpty());
   EXPECT_TRUE(e->Filas(27, QStringLiteral("NUM")).isEmpty());
+}
+
+// The header and its due dates are one save and one delete: a due date
+// the engine refuses leaves no header, and a refused delete of a due date
+// keeps the header too.
+TEST_P(P48Test, GrabacionYBorradoSonUnaTransaccion) {
+  bool excepcion = false;
+  RechazarEscrituraTabla(e->Conexion(), TEmpresaPantalla::Tabla(27), QStringLiteral("VEN"), "INSERT",
+                         QStringLiteral("NEW.NUM = 3"), excepcion);
+  Abrir();
+  Cabecera();
+  Linea(30);
+  Linea(60);
+  Linea(90);
+  Mensajes().Limpiar();
+  EXPECT_FALSE(p->Barra1->Grabacion());
+  EXPECT_TRUE(e->Filas(6, QStringLiteral("COD")).isEmpty());
+  EXPECT_TRUE(e->Filas(27, QStringLiteral("NUM")).isEmpty());
+  // Two due dates save; deleting them is refused half-way.
+  TClientDataSet* b = p->Barra1->FicheroDetalle(1);
+  ASSERT_TRUE(b->Locate(QStringLiteral("NUM"), 3));
+  b->Delete();
+  Mensajes().Limpiar();
+  ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
+  ASSERT_EQ(e->Filas(27, QStringLiteral("NUM")).size(), 2);
+  RechazarEscrituraTabla(e->Conexion(), TEmpresaPantalla::Tabla(27), QStringLiteral("VEN"), "DELETE",
+                         QStringLiteral("OLD.NUM = 2"), excepcion);
+  p->Documento->setVe(1);
+  p->Barra1->SalidaCampoClave(3, p->Barra1);
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  EXPECT_FALSE(p->Barra1->BorradoMaestro(true));
+  EXPECT_EQ(e->Filas(6, QStringLiteral("COD")).size(), 1);
+  EXPECT_EQ(e->Filas(27, QStringLiteral("NUM")).size(), 2);
 }
 
 TEST_P(P48Test, ConceptoPredefinido) {
