@@ -182,6 +182,33 @@ TEST_P(P39Test, ListadoTotalizadoPorProveedor) {
       << textos.join('|').toStdString();
 }
 
+// The reading shows "Leyendo vencimientos" with a cancel button and each
+// row's date; a cancel at the second row lists what was added.
+TEST_P(P39Test, ProgresoYCancelacionDelTotalizado) {
+  Abrir();
+  Fechas();
+  p->Totalizar->setText(QStringLiteral("*"));
+  p->Agrupacion1->setValor(1);
+  Capturar();
+  Mensajes().Limpiar();
+  Mensajes().PulsarCancelarEn(2);
+  p->Barra1Funcion(1);
+  ASSERT_EQ(Mensajes().procesos.size(), 1);
+  const TProcesoMostrado& v = Mensajes().procesos[0];
+  EXPECT_EQ(v.texto, QStringLiteral("Leyendo vencimientos"));
+  EXPECT_TRUE(v.botonCancelar);
+  EXPECT_TRUE(v.cerrado);
+  // Read by period first: the group record (period "0", no date), then the
+  // document without entry of 01/03/2024, where the cancel comes.
+  ASSERT_EQ(v.actualizaciones.size(), 2);
+  EXPECT_EQ(v.actualizaciones[0], QString());
+  EXPECT_EQ(v.actualizaciones[1], QStringLiteral("01/03/2024"));
+  // One line of the grand total: the first row read (the group record,
+  // period "0") alone.
+  ASSERT_EQ(filas, 1);
+  EXPECT_TRUE(textos.contains(QStringLiteral("11,00"))) << textos.join('|').toStdString();
+}
+
 // With file 415 empty the screen names the subaccounts from file 5.
 TEST_P(P39Test, SinSubcuentasDelPlanNuevoUsaElFicheroCinco) {
   e->OtroPuesto(415, QStringLiteral("DELETE FROM %1"));
