@@ -57,6 +57,8 @@
 #include "ledger/P28.h"
 #include "ledger/P29.h"
 #include "ledger/P77.h"
+#include "ledger/P39.h"
+#include "ledger/P48.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -118,4 +120,8 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(14, QStringLiteral("TF14"), &CrearPantalla<TF14>);
   Registro.Registrar(146, QStringLiteral("TF146"), &CrearPantalla<TF146>);
   Registro.Registrar(95, QStringLiteral("TF95"), &CrearPantalla<TF95>);
+  Registro.Registrar(39, QStringLiteral("TF39"), &CrearPantalla<TF39>);
+  Registro.Registrar(40, QStringLiteral("TF40"), &CrearPantalla<TF40>);
+  Registro.Registrar(48, QStringLiteral("TF48"), &CrearPantalla<TF48>);
+  Registro.Registrar(49, QStringLiteral("TF49"), &CrearPantalla<TF49>);
 }

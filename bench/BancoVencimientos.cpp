@@ -1,0 +1,155 @@
+// The due-date listings benchmark: the working year made on a fresh
+// company, then 15 payment due dates per block (15,000 by default) spread
+// over its suppliers, listed as screen 39 lists them: the detailed listing
+// grouped by subaccount and supplier to a PDF, and the totalled listing by
+// supplier, each beside the floor of one SQL pass reading the same rows in
+// the same order. Prints the times, the floors' and the ratios. It
+// measures; it judges nothing.
+//
+//   banco_vencimientos [local|firebird] [blocks]
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "ArnesBanco.h"
+#include "accounting/ListadoVencimientos.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "data/Tablas.h"
+#include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
+#include "platform/db/ConexionBD.h"
+#include "support/TablasCatalogo.h"
+
+namespace {
+
+// The due dates written in one transaction with one prepared statement;
+// the 1990 chart's subaccounts (file 5) stand empty beside them.
+int CrearVencimientos(TEmpresaPantalla& e, int Cantidad) {
+  for (int f : {5, 27, 28})
+    for (const QString& s :
+         SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f), tablas_catalogo::ColumnasInstaladas(f), false))
+      e.Conexion()->Ejecutar(s);
+  CrearIndicesSecundarios(e.Conexion(), TEmpresaPantalla::Tabla(27),
+                          LeerIndicesSecundarios(QStringLiteral(DUVURO_FUENTES "/install/DUVURO/CONFIG/DUVURO_I.VZK"), 27));
+  e.Conexion()->Ejecutar(QStringLiteral("INSERT INTO %1 (COD, NOM, TIP) VALUES ('R', 'Recibo', 4)")
+                             .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(28))));
+  QStringList proveedores;
+  for (const QVariantList& f :
+       e.Conexion()
+           ->Ejecutar(QStringLiteral("SELECT COD FROM %1 ORDER BY COD").arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415))))
+           .Filas)
+    proveedores << f.value(0).toString().trimmed();
+  if (proveedores.isEmpty()) throw ErrorBaseDatos(QStringLiteral("Sin subcuentas"));
+  QSqlDatabase bd = QSqlDatabase::database(e.Conexion()->NombreConexion(), false);
+  if (!bd.transaction()) throw ErrorBaseDatos(bd.lastError().text());
+  {
+    QSqlQuery q(bd);
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (EJE, SER, DOC, NUM, TIP, CLIPRO, FEC, VEN, IMP, FAC, TIPVEN, COBPAG, "
+                                  "AGR) VALUES ('2015', '1', ?, ?, 2, ?, ?, ?, ?, ?, 'R', ?, 0)")
+                       .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(27)))))
+      throw ErrorBaseDatos(q.lastError().text());
+    for (int i = 0; i < Cantidad; ++i) {
+      const int doc = i / 3 + 1;
+      const int fecha = 20150101 + (i % 12) * 100 + (i % 28);
+      q.bindValue(0, doc);
+      q.bindValue(1, i % 3 + 1);
+      q.bindValue(2, proveedores.at(i % proveedores.size()));
+      q.bindValue(3, fecha);
+      q.bindValue(4, fecha);
+      q.bindValue(5, 0.01 * (1 + i % 9999));
+      q.bindValue(6, QStringLiteral("F-%1").arg(doc));
+      q.bindValue(7, proveedores.at((i * 7) % proveedores.size()));
+      if (!q.exec()) throw ErrorBaseDatos(q.lastError().text());
+    }
+  }
+  if (!bd.commit()) throw ErrorBaseDatos(bd.lastError().text());
+  return Cantidad;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrepararPlataformaBanco();
+  QGuiApplication app(argc, argv);
+  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  try {
+    TEmpresaPantalla e(argumentos.MotorBD());
+    CrearAnoBanco(e, argumentos);
+    const int cantidad = CrearVencimientos(e, argumentos.Bloques * 15);
+    std::printf("%s: %d vencimientos\n", qPrintable(argumentos.Motor), cantidad);
+    QElapsedTimer t;
+
+    TSeleccionListadoVencimientos s;
+    s.FecIniVencimiento = 20150101;
+    s.FecFinVencimiento = 20151231;
+    s.Agrupacion1 = 4;
+    s.Agrupacion2 = 3;
+    QTemporaryDir carpeta;
+    TInforme informe;
+    informe.Fichero = 27;
+    informe.TamanoLetra = 7;
+    informe.Cabecera = DisenoListadoVencimientos(415);
+    const QHash<QString, QString> conceptos = ConceptosSinAsiento(true);
+    QString documento, factura;
+    informe.OnChequeoLinea = [&](bool&) {
+      const QString eje = informe.CampoInforme(QStringLiteral("EJE")).toString();
+      const qlonglong doc = informe.CampoInforme(QStringLiteral("DOC")).toLongLong();
+      const TTextosLineaVencimiento l = TextosLineaVencimiento(
+          true, informe.CampoInforme(QStringLiteral("TIP")).toInt(), informe.CampoInforme(QStringLiteral("SER")).toString(),
+          doc, informe.CampoInforme(QStringLiteral("NUM")).toLongLong(),
+          informe.CampoInforme(QStringLiteral("FAC")).toString(), conceptos.value(ClaveConceptoSinAsiento(eje, doc)));
+      documento = l.Documento;
+      factura = l.Factura;
+    };
+    informe.OnListaLinea = [&](QObject* Emisor, QString& Valor) {
+      if (EtiquetaEmisor(Emisor) == 5) Valor = factura;
+      if (EtiquetaEmisor(Emisor) == 7) Valor = documento;
+    };
+    t.restart();
+    informe.Inicializar();
+    informe.Filtrado = FiltroListadoVencimientos(true, s);
+    informe.AsignarCabecera(1, QString(), QStringLiteral("COBPAG"));
+    informe.AsignarCabecera(2, QString(), QStringLiteral("CLIPRO"));
+    informe.RutaPDF = carpeta.filePath(QStringLiteral("Vencimientos.pdf"));
+    informe.Listar(26, OrdenListadoVencimientos(s));
+    const double detallado = Segundos(t);
+    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(27));
+    const QString nombres = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
+    int filas = 0;
+    const double suelo =
+        Suelo(e,
+              QStringLiteral("SELECT V.COBPAG, B.NOM, V.TIPVEN, V.SER, V.VEN, V.FEC, V.DOC, V.IMP, V.CLIPRO, P.NOM, "
+                             "V.VAL, V.LIS, V.NUM, V.EJE, V.FAC, V.TIP FROM %1 V LEFT JOIN %2 B ON B.COD = V.COBPAG "
+                             "LEFT JOIN %2 P ON P.COD = V.CLIPRO WHERE V.VEN >= 20150101 AND V.VEN <= 20151231 AND "
+                             "V.TIP IN (2, 20, 200, 2000) AND (V.AGR = 0 OR V.AGR IS NULL) ORDER BY V.COBPAG, "
+                             "V.CLIPRO, V.VEN, V.SER, V.DOC, V.TIP")
+                  .arg(tabla, nombres),
+              filas);
+    LineaBanco("Vencimientos de pago (PDF)", detallado, suelo, filas);
+    std::printf("%-34s %d páginas\n", "", informe.TotalPaginas);
+
+    s.Agrupacion1 = 3;
+    t.restart();
+    const QList<TLineaTotalVencimientos> total = TotalizarVencimientos(true, s);
+    const double totalizado = Segundos(t);
+    const double sueloTotal =
+        Suelo(e,
+              QStringLiteral("SELECT V.FEC, V.TIPVEN, V.CLIPRO, V.COBPAG, V.IMP, P.NOM FROM %1 V LEFT JOIN %2 P ON "
+                             "P.COD = V.CLIPRO WHERE V.VEN >= 20150101 AND V.VEN <= 20151231 AND V.TIP IN (2, 20, "
+                             "200, 2000) AND (V.AGR = 0 OR V.AGR IS NULL) ORDER BY V.EJE, V.FEC, V.SER, V.DOC, V.NUM")
+                  .arg(tabla, nombres),
+              filas);
+    LineaBanco("Vencimientos totalizados", totalizado, sueloTotal, filas,
+               QStringLiteral("%1 proveedores").arg(total.size()));
+  } catch (const ErrorPrograma& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
+    return 1;
+  }
+  return 0;
+}
