@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/Aplicacion.h"
@@ -33,8 +34,16 @@ class Diseno390 : public testing::Test {
     const QByteArray esperado = LeerDorado(Dorado);
     ASSERT_FALSE(esperado.isEmpty()) << Dorado.toStdString();
     EXPECT_EQ(DiferenciaConDorado(Bytes, esperado), QString());
-    const TResultadoValidacion v = ComprobarXMLBienFormado(CarpetaDorados() + QLatin1Char('/') + Dorado);
+    const QString fichero = CarpetaDorados() + QLatin1Char('/') + Dorado;
+    const TResultadoValidacion v = ComprobarXMLBienFormado(fichero);
     EXPECT_EQ(v.Codigo, 0) << v.PrimerError.toStdString();
+    // No published schema of the design is at hand; once one is kept
+    // beside the checkout, the golden documents are validated against it.
+    const QString esquema = RutaEsquema(QStringLiteral("aeat/390/AEATIVA2010.xsd"));
+    if (QFileInfo(esquema).isFile()) {
+      const TResultadoValidacion e = ValidarXML(fichero, esquema);
+      EXPECT_EQ(e.Codigo, 0) << e.PrimerError.toStdString();
+    }
   }
   TRaizTemporal raiz;
   std::unique_ptr<TAplicacion> aplicacion;

@@ -12,6 +12,7 @@
 
 #include "app/Aplicacion.h"
 #include "support/AplicacionPrueba.h"
+#include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/TrabajoLocalPrueba.h"
@@ -388,7 +389,22 @@ TEST_F(Marco390, ElDocumentoQueLeeElGeneradorEsElDelDisenoByteAByte) {
   ASSERT_TRUE(r.Listado);
   QFile f(Documento());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), Documento390(RegistroEjemploA390(), kDiseno390_2010));
+  EXPECT_EQ(DiferenciaConDorado(f.readAll(), LeerDorado(QStringLiteral("390-2010-ejemploA.xml"))), QString());
+}
+
+TEST_F(Marco390, LosFicherosDeOtraEjecucionNoCuentanParaEsta) {
+  // What another run (or the fixed names of a shared folder) left in the
+  // work folder is not this run's error file.
+  InstalarGenerador(2010);
+  QFile ajeno(trabajo.Carpeta() + QStringLiteral("/E"));
+  ASSERT_TRUE(ajeno.open(QIODevice::WriteOnly));
+  ajeno.write("<Error Cod=\"1\">De otra ejecucion</Error>\r\n");
+  ajeno.close();
+  RegistroModelo390 r = ParaPresentar();
+  GenerarXML390_2010(r);
+  EXPECT_TRUE(r.Listado);
+  EXPECT_EQ(r.NumeroErrores, 0);
+  EXPECT_TRUE(QFileInfo::exists(ajeno.fileName()));
 }
 
 // What the generator's error file holds, and what the record takes of it.
