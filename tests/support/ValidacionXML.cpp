@@ -37,3 +37,23 @@ TResultadoValidacion ValidarXML(const QString& Fichero, const QString& Esquema) 
   }
   return r;
 }
+
+TResultadoValidacion ComprobarXMLBienFormado(const QString& Fichero) {
+  TResultadoValidacion r;
+  const QString programa = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+  if (programa.isEmpty()) {
+    r.PrimerError = QStringLiteral("No está xmllint (paquete libxml2-utils)");
+    return r;
+  }
+  QProcess proceso;
+  proceso.start(programa, {QStringLiteral("--noout"), Fichero});
+  if (!proceso.waitForFinished(60000)) {
+    proceso.kill();
+    proceso.waitForFinished();
+    r.PrimerError = QStringLiteral("xmllint no terminó");
+    return r;
+  }
+  r.Codigo = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
+  r.PrimerError = QString::fromUtf8(proceso.readAllStandardError()).section(QLatin1Char('\n'), 0, 0);
+  return r;
+}

@@ -15,3 +15,7 @@ QString RutaEsquema(const QString& Relativa);
 // xmllint --noout --schema Esquema Fichero. A missing schema or a missing
 // xmllint gives Codigo -1 and says which in PrimerError.
 TResultadoValidacion ValidarXML(const QString& Fichero, const QString& Esquema);
+
+// xmllint --noout Fichero: whether the file is well-formed XML, for the
+// documents whose schema is not at hand. A missing xmllint gives Codigo -1.
+TResultadoValidacion ComprobarXMLBienFormado(const QString& Fichero);

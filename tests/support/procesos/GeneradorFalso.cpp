@@ -8,6 +8,7 @@
 //   VACIO=1         leave an empty "/R:" file
 //   SALIDA=code     the exit code
 //   PDF=1           write a one-page PDF at the "/P:" path
+//   EXTENSIONPDF=x  the PDF's name is the "/P:" path followed by x (".PDF")
 // Run as "--quitar-bandera ms file" it removes the flag file after ms.
 
 #include <QCoreApplication>
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   QStringList errores;
   bool vacio = false;
   bool pdf = false;
+  QString extensionPdf;
   int salida = 0;
   QFile control(carpeta.filePath(QStringLiteral("FALSO.TXT")));
   if (control.open(QIODevice::ReadOnly)) {
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
       else if (clave == QLatin1String("VACIO")) vacio = valor == QLatin1String("1");
       else if (clave == QLatin1String("SALIDA")) salida = valor.toInt();
       else if (clave == QLatin1String("PDF")) pdf = valor == QLatin1String("1");
+      else if (clave == QLatin1String("EXTENSIONPDF")) extensionPdf = valor;
     }
   }
 
@@ -101,7 +104,8 @@ int main(int argc, char** argv) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
       for (const QString& e : errores) f.write(e.toLatin1() + "\r\n");
   }
-  const QString ficheroPdf = valorArgumento(argumentos, QStringLiteral("/P:"));
+  const QString basePdf = valorArgumento(argumentos, QStringLiteral("/P:"));
+  const QString ficheroPdf = basePdf.isEmpty() ? basePdf : basePdf + extensionPdf;
   if (pdf && !ficheroPdf.isEmpty()) {
     QFile f(ficheroPdf);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(pdfDeUnaPagina());

@@ -1,0 +1,390 @@
+#include "tax/data/DisenoXML390.h"
+
+#include "common/NormalizacionCampos.h"
+#include "tax/data/FuncionesXML.h"
+#include "tax/data/ModelosPDF_XML.h"
+
+namespace {
+
+double importe(const RegistroModelo390& r, int Ref) {
+  return Ref > kN390 && Ref < kT390 ? r.Numeros(Ref - kN390) : r.Importes(Ref);
+}
+
+QString texto(const RegistroModelo390& r, int Ref) { return r.Textos(Ref - kT390); }
+
+bool seEscribe(const RegistroModelo390& r, const TNodo390& n) {
+  switch (n.Cuando) {
+    case TNodo390::TCuando::Siempre:
+      return true;
+    case TNodo390::TCuando::AlgunImporte:
+      for (int ref : n.Refs)
+        if (importe(r, ref) != 0.0) return true;
+      return false;
+    case TNodo390::TCuando::AlgunTexto:
+      for (int ref : n.Refs)
+        if (!texto(r, ref).isEmpty()) return true;
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void EscribirNodos390(TEscritorXML& x, const RegistroModelo390& r, const std::vector<TNodo390>& Nodos) {
+  for (const TNodo390& n : Nodos) {
+    if (!seEscribe(r, n)) continue;
+    switch (n.Clase) {
+      case TNodo390::TClase::Grupo:
+        x.AbrirEtiqueta(n.Nombre);
+        EscribirNodos390(x, r, n.Hijos);
+        x.CerrarEtiqueta(n.Nombre);
+        break;
+      case TNodo390::TClase::Importe:
+        x.EscribirElemento(n.Nombre, ImporteXML390(importe(r, n.Ref)));
+        break;
+      case TNodo390::TClase::Texto:
+        if (n.Tipo == 0)
+          x.EscribirElemento(n.Nombre, texto(r, n.Ref));
+        else if (n.Previo)
+          x.EscribirElemento(n.Nombre, NormalizarTexto(texto(r, n.Ref), n.Tipo, n.Ancho));
+        else
+          x.EscribirElementoFormateado(n.Nombre, texto(r, n.Ref), n.Tipo, n.Ancho);
+        break;
+      case TNodo390::TClase::Literal:
+        x.EscribirElemento(n.Nombre, n.Valor);
+        break;
+    }
+  }
+}
+
+namespace Nodos390 {
+
+TNodo390 Importe(const char* Nombre, int Ref) {
+  TNodo390 n;
+  n.Clase = TNodo390::TClase::Importe;
+  n.Nombre = QString::fromLatin1(Nombre);
+  n.Ref = Ref;
+  return n;
+}
+
+TNodo390 ImporteNoCero(const char* Nombre, int Ref) {
+  TNodo390 n = Importe(Nombre, Ref);
+  n.Cuando = TNodo390::TCuando::AlgunImporte;
+  n.Refs = {Ref};
+  return n;
+}
+
+TNodo390 Texto(const char* Nombre, int Ref, int Tipo, int Ancho, bool Previo) {
+  TNodo390 n;
+  n.Clase = TNodo390::TClase::Texto;
+  n.Nombre = QString::fromLatin1(Nombre);
+  n.Ref = Ref;
+  n.Tipo = Tipo;
+  n.Ancho = Ancho;
+  n.Previo = Previo;
+  return n;
+}
+
+TNodo390 Literal(const char* Nombre, const QString& Valor) {
+  TNodo390 n;
+  n.Clase = TNodo390::TClase::Literal;
+  n.Nombre = QString::fromLatin1(Nombre);
+  n.Valor = Valor;
+  return n;
+}
+
+TNodo390 Grupo(const char* Nombre, std::vector<TNodo390> Hijos) {
+  TNodo390 n;
+  n.Nombre = QString::fromLatin1(Nombre);
+  n.Hijos = std::move(Hijos);
+  return n;
+}
+
+TNodo390 GrupoSi(const char* Nombre, std::vector<int> Refs, std::vector<TNodo390> Hijos) {
+  TNodo390 n = Grupo(Nombre, std::move(Hijos));
+  n.Cuando = TNodo390::TCuando::AlgunImporte;
+  n.Refs = std::move(Refs);
+  return n;
+}
+
+TNodo390 GrupoSiTexto(const char* Nombre, std::vector<int> Refs, std::vector<TNodo390> Hijos) {
+  TNodo390 n = Grupo(Nombre, std::move(Hijos));
+  n.Cuando = TNodo390::TCuando::AlgunTexto;
+  n.Refs = std::move(Refs);
+  return n;
+}
+
+TNodo390 Tipo(const char* Nombre, int Base, int Cuota) {
+  return GrupoSi(Nombre, {Base}, {Importe("BI", Base), Importe("Cuota", Cuota)});
+}
+
+TNodo390 Tipos(const char* Nombre, std::vector<TNodo390> Subgrupos) {
+  std::vector<int> bases;
+  for (const TNodo390& s : Subgrupos) bases.push_back(s.Refs.front());
+  return GrupoSi(Nombre, std::move(bases), std::move(Subgrupos));
+}
+
+TNodo390 Par(const char* Nombre, int Base, int Cuota) {
+  return GrupoSi(Nombre, {Base, Cuota}, {Grupo("TipoX", {Importe("BI", Base), Importe("Cuota", Cuota)})});
+}
+
+TNodo390 ParDirecto(const char* Nombre, int Base, int Cuota) {
+  return GrupoSi(Nombre, {Base, Cuota}, {Importe("BI", Base), Importe("Cuota", Cuota)});
+}
+
+}  // namespace Nodos390
+
+namespace {
+
+using namespace Nodos390;
+
+constexpr int N(int n) { return kN390 + n; }
+constexpr int T(int n) { return kT390 + n; }
+
+// The five rates of the design and, for each group, the boxes of base and
+// quota of every rate in that order.
+constexpr const char* kTipos2010[5] = {"Tipo4", "Tipo7", "Tipo8", "Tipo16", "Tipo18"};
+
+struct TCincoTipos {
+  const char* Grupo;
+  int Cajas[10];
+};
+
+constexpr TCincoTipos kCincoTipos2010[] = {
+    {"RegOrdinario", {1, 2, 3, 4, 527, 528, 5, 6, 529, 530}},
+    {"OpIntragrupo", {500, 501, 502, 503, 531, 532, 504, 505, 533, 534}},
+    {"RegBienesUsados", {7, 8, 9, 10, 535, 536, 11, 12, 537, 538}},
+    {"AdqIntracomBienes", {21, 22, 23, 24, 541, 542, 25, 26, 543, 544}},
+    {"AdqIntracomServicios", {545, 546, 547, 548, 549, 550, 551, 552, 553, 554}},
+    {"OpInterioresBienesServiciosCorrientes", {190, 191, 192, 193, 555, 556, 194, 195, 557, 558}},
+    {"OpIntragrupoCorrientes", {506, 507, 508, 509, 559, 560, 510, 511, 561, 562}},
+    {"OpInterioresBienesInversion", {196, 197, 198, 199, 563, 564, 200, 201, 565, 566}},
+    {"OpIntragrupoBienesInversion", {514, 515, 516, 517, 567, 568, 518, 519, 569, 570}},
+    {"ImportacionesBienesCorrientes", {202, 203, 204, 205, 571, 572, 206, 207, 573, 574}},
+    {"ImportacionesBienesInversion", {208, 209, 210, 211, 575, 576, 212, 213, 577, 578}},
+    {"AdqIntracomunitariasBienesCorrientes", {214, 215, 216, 217, 579, 580, 218, 219, 581, 582}},
+    {"AdqIntracomunitariasBienesInversion", {220, 221, 222, 223, 583, 584, 224, 225, 585, 586}},
+    {"AdqIntracomunitariasServicios", {587, 588, 589, 590, 591, 592, 593, 594, 595, 596}},
+};
+
+// The deduction groups: the five-rate group of the same name, written on
+// its total's base box, ending with Total.
+struct TDeduccion {
+  const char* Grupo;
+  int Base;
+  int Cuota;
+};
+constexpr TDeduccion kDeducciones2010[] = {
+    {"OpInterioresBienesServiciosCorrientes", 48, 49}, {"OpIntragrupoCorrientes", 512, 513},
+    {"OpInterioresBienesInversion", 50, 51},           {"OpIntragrupoBienesInversion", 520, 521},
+    {"ImportacionesBienesCorrientes", 52, 53},         {"ImportacionesBienesInversion", 54, 55},
+    {"AdqIntracomunitariasBienesCorrientes", 56, 57},  {"AdqIntracomunitariasBienesInversion", 58, 59},
+    {"AdqIntracomunitariasServicios", 597, 598},
+};
+
+// The simplified regime's activities: heading, units of module 1, box of
+// module 1, then the boxes and numbers of the closing elements.
+struct TActividadSimplificada {
+  int Epigrafe;
+  int Unidades;
+  int Modulos;
+  int CuotaDevengada, CuotaSoportada, IndiceCorrector, Resultado, PorcCuotaMinima, DevCuotaSopOtrosPaises,
+      CuotaMinima, CuotaRegSimplificado;
+};
+constexpr TActividadSimplificada kActividades2010[] = {
+    {T(73), N(6), 633, 640, 641, N(20), 642, N(21), 643, 644, 645},
+    {T(74), N(13), 646, 653, 654, N(22), 655, N(23), 656, 657, 658},
+    {T(75), N(24), 659, 666, 667, N(31), 668, N(32), 669, 670, 671},
+    {T(76), N(33), 672, 679, 680, N(40), 681, N(41), 682, 683, 684},
+};
+
+// The pro-rata lines: activity, CNAE, the two amounts, kind, percentage.
+struct TProrrata {
+  int Actividad, CNAE, ImpOper, ImpOperConDrchoDed, Tipo, Porc;
+};
+constexpr TProrrata kProrratas2010[] = {
+    {T(46), T(55), 115, 116, T(64), N(47)}, {T(47), T(56), 927, 928, T(65), N(48)},
+    {T(48), T(57), 929, 906, T(66), N(49)}, {T(49), T(58), 907, 908, T(67), N(50)},
+    {T(50), T(59), 909, 934, T(68), N(51)},
+};
+
+std::vector<TNodo390> subgruposTipos(const TCincoTipos& g) {
+  std::vector<TNodo390> s;
+  for (int i = 0; i < 5; ++i) s.push_back(Tipo(kTipos2010[i], g.Cajas[2 * i], g.Cajas[2 * i + 1]));
+  return s;
+}
+
+const TCincoTipos& cincoTipos(const char* Grupo) {
+  for (const TCincoTipos& g : kCincoTipos2010)
+    if (qstrcmp(g.Grupo, Grupo) == 0) return g;
+  return kCincoTipos2010[0];
+}
+
+TNodo390 tiposDe(const char* Grupo) { return Tipos(Grupo, subgruposTipos(cincoTipos(Grupo))); }
+
+std::vector<TNodo390> hojasNoCero(std::initializer_list<std::pair<const char*, int>> Hojas) {
+  std::vector<TNodo390> v;
+  for (const auto& [nombre, ref] : Hojas) v.push_back(ImporteNoCero(nombre, ref));
+  return v;
+}
+
+std::vector<int> rango(int Desde, int Hasta) {
+  std::vector<int> v;
+  for (int i = Desde; i <= Hasta; ++i) v.push_back(i);
+  return v;
+}
+
+TNodo390 regGeneral() {
+  std::vector<TNodo390> bases{tiposDe("RegOrdinario"), tiposDe("OpIntragrupo"), tiposDe("RegBienesUsados"),
+                              Tipos("RegAgViajes", {Tipo("Tipo16", 13, 14), Tipo("Tipo18", 539, 540)}),
+                              tiposDe("AdqIntracomBienes"), tiposDe("AdqIntracomServicios"),
+                              Par("IVAdevengadoInversionSP", 27, 28), Par("ModBasesyCuotas", 29, 30),
+                              Par("ModBasesyCuotasConcursoAcreedores", 31, 32), Par("TotalBasesyCuotasIVA", 33, 34),
+                              Tipos("RecargoEquivalencia", {Tipo("Tipo05", 35, 36), Tipo("Tipo1", 37, 38),
+                                                            Tipo("Tipo4", 39, 40), Tipo("Tipo175", 41, 42)}),
+                              Par("ModRecargoEquivalencia", 43, 44),
+                              Par("ModRecargoEquivalenciaConcursoAcreedores", 45, 46), Importe("TotalCuotasIVA", 47)};
+  std::vector<TNodo390> deducciones;
+  for (const TDeduccion& d : kDeducciones2010) {
+    std::vector<TNodo390> hijos = subgruposTipos(cincoTipos(d.Grupo));
+    hijos.push_back(Grupo("Total", {Importe("BI", d.Base), Importe("Cuota", d.Cuota)}));
+    deducciones.push_back(GrupoSi(d.Grupo, {d.Base}, std::move(hijos)));
+  }
+  deducciones.push_back(Par("ComRegAgricGanadPesca", 60, 61));
+  for (TNodo390& h : hojasNoCero({{"RectifDeducciones", 62}, {"RegularizInversiones", 63}, {"RegularizPorcProrrata", 522}}))
+    deducciones.push_back(std::move(h));
+  deducciones.push_back(Importe("SumDeducciones", 64));
+  return GrupoSi("RegGeneral", {47, 522, 64},
+                 {GrupoSi("BaseImponibleyCuota", {47}, std::move(bases)),
+                  GrupoSi("Deducciones", {522, 64}, std::move(deducciones)), Importe("ResRegGeneral", 65)});
+}
+
+TNodo390 regSimplificado() {
+  std::vector<TNodo390> hijos;
+  for (const TActividadSimplificada& a : kActividades2010) {
+    std::vector<TNodo390> act{Texto("Epigrafe", a.Epigrafe, 11, 5, true)};
+    for (int i = 0; i < 7; ++i)
+      act.push_back(GrupoSi("Modulo", {a.Unidades + i},
+                            {Literal("NumModulo", QString::number(i + 1)), Importe("Unidades", a.Unidades + i),
+                             Importe("Importe", a.Modulos + i)}));
+    for (TNodo390& h : hojasNoCero({{"CuotaDevengada", a.CuotaDevengada},
+                                    {"CuotaSoportada", a.CuotaSoportada},
+                                    {"IndiceCorrector", a.IndiceCorrector},
+                                    {"Resultado", a.Resultado},
+                                    {"PorcCuotaMinima", a.PorcCuotaMinima},
+                                    {"DevCuotaSopOtrosPaises", a.DevCuotaSopOtrosPaises},
+                                    {"CuotaMinima", a.CuotaMinima},
+                                    {"CuotaRegSimplificado", a.CuotaRegSimplificado}}))
+      act.push_back(std::move(h));
+    hijos.push_back(GrupoSiTexto("Actividad", {a.Epigrafe}, std::move(act)));
+  }
+  for (int k = 1; k <= 5; ++k) {
+    std::vector<TNodo390> agr{Texto("Codigo", T(76 + k))};
+    for (TNodo390& h : hojasNoCero({{"VolIngresos", 684 + k},
+                                    {"IndCuota", N(41 + k)},
+                                    {"CuotaDevengada", 689 + k},
+                                    {"CuotasSoportadas", 694 + k},
+                                    {"CuotaRegSimplificado", 699 + k}}))
+      agr.push_back(std::move(h));
+    hijos.push_back(GrupoSiTexto("ActAgricGanadForest", {T(76 + k)}, std::move(agr)));
+  }
+  hijos.push_back(GrupoSi("IvaDevengado", rango(74, 79),
+                          hojasNoCero({{"SumaCuotasNoAgric", 74},
+                                       {"SumaCuotasAgric", 75},
+                                       {"AdqIntracomunitarias", 76},
+                                       {"InversionSujetoPasivo", 77},
+                                       {"EntregasActivosFijos", 78},
+                                       {"TotalCuota", 79}})));
+  hijos.push_back(GrupoSi(
+      "IvaDeducible", rango(80, 82),
+      hojasNoCero({{"IVASoportadoAdqActivosFijos", 80}, {"RegBienesInversion", 81}, {"SumaDeducciones", 82}})));
+  hijos.push_back(Importe("ResRegimenSimplificado", 83));
+  return GrupoSi("RegSimplificado", {74, 75}, std::move(hijos));
+}
+
+TNodo390 grupoDeducible(const char* Nombre, int d) {
+  return GrupoSi(
+      Nombre, {155 + d},
+      {GrupoSi("OpInteriores", rango(139 + d, 142 + d),
+               {ParDirecto("BienesyServiciosCorrientes", 139 + d, 140 + d),
+                ParDirecto("BienesInversion", 141 + d, 142 + d)}),
+       GrupoSi("Importaciones", rango(143 + d, 146 + d),
+               {ParDirecto("BienesCorrientes", 143 + d, 144 + d), ParDirecto("BienesInversion", 145 + d, 146 + d)}),
+       GrupoSi("AdqIntracomunitarias", rango(147 + d, 150 + d),
+               {ParDirecto("BienesCorrientes", 147 + d, 148 + d), ParDirecto("BienesInversion", 149 + d, 150 + d)}),
+       ParDirecto("CompRegEspAgricGanadPesca", 151 + d, 152 + d), ImporteNoCero("RectDeducciones", 153 + d),
+       ImporteNoCero("RegInversiones", 154 + d), Importe("SumaDeducciones", 155 + d)});
+}
+
+std::vector<TNodo390> cuerpo2010() {
+  std::vector<TNodo390> c;
+  c.push_back(regGeneral());
+  c.push_back(regSimplificado());
+  c.push_back(Grupo("LiqAnual", hojasNoCero({{"SumResultados", 84},
+                                             {"CompCuotasEjercicioAnterior", 85},
+                                             {"ResLiquidacion", 86}})));
+  c.push_back(GrupoSi("Administraciones", {N(1), N(2), N(3), N(4), N(5)},
+                      hojasNoCero({{"Comun", N(1)},
+                                   {"Alava", N(2)},
+                                   {"Guipuzcoa", N(3)},
+                                   {"Vizcaya", N(4)},
+                                   {"Navarra", N(5)},
+                                   {"SumResultados", 605},
+                                   {"ResTerrComun", 92},
+                                   {"ComCuotasEjercicioAnteriorTerrComun", 93},
+                                   {"ResLiqAnualTerrComun", 94}})));
+  c.push_back(Grupo("ResLiquidaciones", {GrupoSi("PerNoRegGrupos", {95, 96, 524, 97, 98},
+                                                 hojasNoCero({{"TotIngresosIVA", 95},
+                                                              {"TotDevIVA_SP_RegDevMensual", 96},
+                                                              {"TotDevAdqElemTrans", 524},
+                                                              {"ImporteACompensarUltimoPeriodo", 97},
+                                                              {"ImporteADevolverUltimoPeriodo", 98}}))}));
+  c.push_back(GrupoSi("VolOperaciones", {108},
+                      hojasNoCero({{"OpRegGeneral", 99},
+                                   {"EntregasIntracomunitariasExentas", 103},
+                                   {"ExportacionesExentasConDrchoDeduccion", 104},
+                                   {"OpExentasSinDrchoDeduccion", 105},
+                                   {"OpNoSujetas", 110},
+                                   {"EntregasBienesInstalacionOtrosEM", 112},
+                                   {"OpRegSimplificado", 100},
+                                   {"OpRegEspAgricPescGanad", 101},
+                                   {"OpRegEspRecEquivalencia", 102},
+                                   {"OpRegEspBienesUsados", 227},
+                                   {"OpRegEspAgViajes", 228},
+                                   {"EntregasBienesInmuebles", 106},
+                                   {"EntregasBienesInversion", 107},
+                                   {"TotalVolOp", 108}})));
+  c.push_back(GrupoSi("OpEspecificas", {230, 109, 231, 232, 111, 113, 523},
+                      hojasNoCero({{"AdqInterioresExentas", 230},
+                                   {"AdqIntracomunitariasExentas", 109},
+                                   {"ImportacionesExentas", 231},
+                                   {"BasesIVASoportadoNoDeducible", 232},
+                                   {"OpSujetas", 111},
+                                   {"EntregasInteriores", 113},
+                                   {"ServInversionSP", 523}})));
+  std::vector<TNodo390> prorratas;
+  std::vector<int> actividades;
+  for (const TProrrata& p : kProrratas2010) {
+    actividades.push_back(p.Actividad);
+    prorratas.push_back(GrupoSiTexto("Pro", {p.Actividad},
+                                     {Texto("Actividad", p.Actividad, 7, 40), Texto("CNAE", p.CNAE, 3, 3),
+                                      Importe("ImpOper", p.ImpOper), Importe("ImpOperConDrchoDed", p.ImpOperConDrchoDed),
+                                      Texto("Tipo", p.Tipo), Importe("Porc", p.Porc)}));
+  }
+  c.push_back(GrupoSiTexto("Prorratas", std::move(actividades), std::move(prorratas)));
+  c.push_back(grupoDeducible("IVADeducibleGrupo1", 0));
+  c.push_back(grupoDeducible("IVADeducibleGrupo2", 17));
+  c.push_back(grupoDeducible("IVADeducibleGrupo3", 34));
+  return c;
+}
+
+}  // namespace
+
+const std::vector<TNodo390>& Cuerpo390_2010() {
+  static const std::vector<TNodo390> cuerpo = cuerpo2010();
+  return cuerpo;
+}
+
+void EscribirCuerpo390_2010(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
+  EscribirNodos390(Escritor, Registro, Cuerpo390_2010());
+}

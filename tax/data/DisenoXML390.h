@@ -1,0 +1,68 @@
+#pragma once
+// The bodies of the Modelo 390 XML designs as data: a tree of groups and
+// leaves, each with the condition it is written on, walked by one routine.
+// A value is named by a reference: a box (1 to 1000), a number (Numeros,
+// kN390 + n) or a text (Textos, kT390 + n).
+
+#include <QString>
+#include <vector>
+
+class TEscritorXML;
+struct RegistroModelo390;
+
+inline constexpr int kN390 = 2000;
+inline constexpr int kT390 = 3000;
+
+struct TNodo390 {
+  enum class TClase {
+    Grupo,     // opening tag, the children, closing tag
+    Importe,   // the amount of Ref ("." before the decimals)
+    Texto,     // the text of Ref, plain (Tipo 0) or through NormalizarTexto
+    Literal,   // the text Valor
+  };
+  enum class TCuando {
+    Siempre,
+    AlgunImporte,  // any of Refs not exactly 0.0 (a negative counts)
+    AlgunTexto,    // any of Refs not empty
+  };
+  TClase Clase = TClase::Grupo;
+  QString Nombre;
+  TCuando Cuando = TCuando::Siempre;
+  std::vector<int> Refs;
+  int Ref = 0;
+  // Texto: the kind and width of NormalizarTexto; with Previo the text is
+  // normalised first and then written plain, so it is left out when
+  // nothing of it survives.
+  int Tipo = 0;
+  int Ancho = 0;
+  bool Previo = false;
+  QString Valor;
+  std::vector<TNodo390> Hijos;
+};
+
+// The walker: every node whose condition holds, in order.
+void EscribirNodos390(TEscritorXML& Escritor, const RegistroModelo390& Registro, const std::vector<TNodo390>& Nodos);
+
+// The body of the 2010-2011 design, from RegGeneral to IVADeducibleGrupo3.
+const std::vector<TNodo390>& Cuerpo390_2010();
+void EscribirCuerpo390_2010(TEscritorXML& Escritor, const RegistroModelo390& Registro);
+
+// Builders shared by the designs' tables.
+namespace Nodos390 {
+// A leaf with the amount of a box or number, always or only when ≠ 0.
+TNodo390 Importe(const char* Nombre, int Ref);
+TNodo390 ImporteNoCero(const char* Nombre, int Ref);
+TNodo390 Texto(const char* Nombre, int Ref, int Tipo = 0, int Ancho = 0, bool Previo = false);
+TNodo390 Literal(const char* Nombre, const QString& Valor);
+TNodo390 Grupo(const char* Nombre, std::vector<TNodo390> Hijos);
+TNodo390 GrupoSi(const char* Nombre, std::vector<int> Refs, std::vector<TNodo390> Hijos);
+TNodo390 GrupoSiTexto(const char* Nombre, std::vector<int> Refs, std::vector<TNodo390> Hijos);
+// A rate subgroup (BI, Cuota) written when its base is ≠ 0.
+TNodo390 Tipo(const char* Nombre, int Base, int Cuota);
+// A rate group: its subgroups, written when any base is ≠ 0.
+TNodo390 Tipos(const char* Nombre, std::vector<TNodo390> Subgrupos);
+// A single pair: TipoX with BI and Cuota, written when either box is ≠ 0.
+TNodo390 Par(const char* Nombre, int Base, int Cuota);
+// A pair with BI and Cuota directly, written when either box is ≠ 0.
+TNodo390 ParDirecto(const char* Nombre, int Base, int Cuota);
+}  // namespace Nodos390

@@ -1,0 +1,127 @@
+#include "tax/data/FuncionesXML.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/Errores.h"
+#include "common/FicheroAgencia.h"
+#include "common/Mensajes.h"
+#include "common/NormalizacionCampos.h"
+#include "platform/win/Rutas.h"
+
+namespace {
+
+void avisoCreacion() {
+  MensajeAviso(QStringLiteral("Se ha producido un error en la creación del fichero XML"),
+               QStringLiteral("Revise la ruta de creación del fichero"));
+}
+
+bool caracterAdmitido(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+}  // namespace
+
+QString EscaparTextoXML(const QString& Texto) {
+  QString s = Texto;
+  s.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+  s.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+  return s;
+}
+
+bool TextoAdmitidoXML(const QString& Texto) {
+  for (qsizetype i = 0; i < Texto.size(); ++i) {
+    const QChar c = Texto.at(i);
+    if (c.isHighSurrogate() && i + 1 < Texto.size() && Texto.at(i + 1).isLowSurrogate()) {
+      ++i;  // a character beyond the basic plane: always allowed
+      continue;
+    }
+    if (c.isSurrogate() || !caracterAdmitido(c.unicode())) return false;
+  }
+  return true;
+}
+
+bool TEscritorXML::CrearFicheroXML(const QString& Ruta, const QString& Nombre, bool Completo) {
+  abierto = false;
+  bytes.clear();
+  elementoNoValido.clear();
+  fichero.clear();
+  QString nombre;
+  if (Completo) {
+    nombre = RutaPlataforma(Ruta + Nombre);
+  } else {
+    if (!EsNombreFicheroPlano(Nombre + QStringLiteral(".XML"))) {
+      avisoCreacion();
+      return true;
+    }
+    // The path builder folds the separator a folder ending in one would
+    // double.
+    nombre = RutaPlataforma(Ruta + QLatin1Char('/') + Nombre + QStringLiteral(".XML"));
+  }
+  const QFileInfo info(nombre);
+  if (Ruta.isEmpty() || Nombre.isEmpty() || !info.dir().exists() || info.isDir()) {
+    avisoCreacion();
+    return true;
+  }
+  fichero = nombre;
+  abierto = true;
+  return false;
+}
+
+void TEscritorXML::comprobarAbierto() const {
+  if (!abierto) throw ErrorFichero(QStringLiteral("No hay ningún fichero XML abierto"));
+}
+
+void TEscritorXML::linea(const QString& Texto) {
+  comprobarAbierto();
+  bytes += Texto.toUtf8();
+  bytes += "\r\n";
+}
+
+void TEscritorXML::anotarValor(const QString& Nombre, const QString& Valor) {
+  if (elementoNoValido.isEmpty() && !TextoAdmitidoXML(Valor)) elementoNoValido = Nombre;
+}
+
+void TEscritorXML::CabeceraXML() { linea(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")); }
+
+void TEscritorXML::AbrirEtiqueta(const QString& Nombre) { linea(QLatin1Char('<') + Nombre + QLatin1Char('>')); }
+
+void TEscritorXML::CerrarEtiqueta(const QString& Nombre) { linea(QStringLiteral("</") + Nombre + QLatin1Char('>')); }
+
+void TEscritorXML::EscribirEtiquetaVacia(const QString& Nombre) {
+  linea(QLatin1Char('<') + Nombre + QStringLiteral(" />"));
+}
+
+void TEscritorXML::EscribirElemento(const QString& Nombre, const QString& Valor) {
+  comprobarAbierto();
+  if (Valor.isEmpty()) return;
+  anotarValor(Nombre, Valor);
+  linea(QLatin1Char('<') + Nombre + QLatin1Char('>') + EscaparTextoXML(Valor) + QStringLiteral("</") + Nombre +
+        QLatin1Char('>'));
+}
+
+void TEscritorXML::EscribirElementoFormateado(const QString& Nombre, const QString& Valor, int Tipo, int Ancho) {
+  comprobarAbierto();
+  if (Valor.isEmpty()) return;
+  const QString normalizado = NormalizarTexto(Valor, Tipo, Ancho);
+  anotarValor(Nombre, normalizado);
+  linea(QLatin1Char('<') + Nombre + QLatin1Char('>') + EscaparTextoXML(normalizado) + QStringLiteral("</") + Nombre +
+        QLatin1Char('>'));
+}
+
+bool TEscritorXML::CerrarFicheroXML() {
+  comprobarAbierto();
+  abierto = false;
+  if (!elementoNoValido.isEmpty()) {
+    MensajeAviso(QStringLiteral("Se ha producido un error en la creación del fichero XML"),
+                 QStringLiteral("El elemento ") + elementoNoValido +
+                     QStringLiteral(" contiene un carácter que no se puede escribir en XML"));
+    return true;
+  }
+  if (GrabarBytesFichero(fichero, bytes) != TGrabacionFichero::Grabado) {
+    avisoCreacion();
+    return true;
+  }
+  return false;
+}
