@@ -233,6 +233,27 @@ void THojaCalc::AddNewSheet(const QString& NewName) {
   ++activa;
 }
 
+void THojaCalc::InsertSheet(int Posicion, const QString& Nombre) {
+  if (!cargado) return;
+  const int p = qBound(0, Posicion, int(hojas.size()));
+  hojas.insert(p, THojaModelo{Nombre, {}, {}});
+  activa = p;
+}
+
+void THojaCalc::MoveSheet(int Desde, int Hasta) {
+  if (!cargado || Desde < 0 || Desde >= hojas.size() || Hasta < 0 || Hasta >= hojas.size() || Desde == Hasta)
+    return;
+  const int anterior = activa;
+  hojas.move(Desde, Hasta);
+  // The active sheet stays the same sheet.
+  if (anterior == Desde)
+    activa = Hasta;
+  else if (Desde < anterior && Hasta >= anterior)
+    --activa;
+  else if (Desde > anterior && Hasta <= anterior)
+    ++activa;
+}
+
 QString THojaCalc::CleanSheetName(const QString& Nombre) const {
   QString r = Nombre;
   for (const QChar c : QStringLiteral(":/\\?*[]\"")) r.replace(c, QLatin1Char('_'));
@@ -437,8 +458,23 @@ bool THojaCalc::EscribirHojas(const QString& Fichero, const QList<THojaModelo>& 
       correcto = false;
       break;
     }
-    for (auto i = h.Anchos.begin(); i != h.Anchos.end(); ++i)
-      worksheet_set_column(hoja, lxw_col_t(i.key() - 1), lxw_col_t(i.key() - 1), i.value(), nullptr);
+    // A column's own format shows on its empty cells too.
+    QList<int> columnas = h.Anchos.keys();
+    for (auto i = h.FormatosColumna.begin(); i != h.FormatosColumna.end(); ++i)
+      if (!columnas.contains(i.key())) columnas.append(i.key());
+    for (const int col : columnas) {
+      const auto f = h.FormatosColumna.constFind(col);
+      worksheet_set_column(hoja, lxw_col_t(col - 1), lxw_col_t(col - 1),
+                           h.Anchos.value(col, LXW_DEF_COL_WIDTH),
+                           f == h.FormatosColumna.constEnd() ? nullptr : formato(f.value()));
+    }
+    // The merged blocks first: their cells are written over them below.
+    for (const TRangoCeldas& r : h.Combinadas) {
+      const auto primera = h.Celdas.constFind({r.Fila1, r.Columna1});
+      lxw_format* f = primera == h.Celdas.constEnd() ? nullptr : formato(primera.value());
+      worksheet_merge_range(hoja, lxw_row_t(r.Fila1 - 1), lxw_col_t(r.Columna1 - 1), lxw_row_t(r.Fila2 - 1),
+                            lxw_col_t(r.Columna2 - 1), "", f);
+    }
     for (auto i = h.Celdas.begin(); i != h.Celdas.end(); ++i) {
       const lxw_row_t fila = lxw_row_t(i.key().first - 1);
       const lxw_col_t col = lxw_col_t(i.key().second - 1);
