@@ -114,7 +114,8 @@ bool GenerarExcelBalance(TExcel& Excel, const TSeleccionBalance& Seleccion, cons
     case 3: rango(s.CuentaInicial, s.CuentaFinal); break;
     case 4: rango(s.AuxiliarInicial, s.AuxiliarFinal); break;
     case 5:
-      f << MayorIgual(QStringLiteral("COD"), s.SubcuentaInicial);
+      // No first subaccount: every code is above it.
+      if (!s.SubcuentaInicial.isEmpty()) f << MayorIgual(QStringLiteral("COD"), s.SubcuentaInicial);
       if (!s.SubcuentaFinal.isEmpty()) f << MenorIgual(QStringLiteral("COD"), s.SubcuentaFinal);
       break;
     default: break;

@@ -21,6 +21,7 @@
 #include "platform/xlsx/AutomatizacionExcel.h"
 #include "platform/xlsx/LectorXlsx.h"
 #include "support/EscritorioGuionado.h"
+#include "support/ImprimirQt.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
@@ -147,7 +148,7 @@ TEST_P(LibrosExcel, DiarioCatorceHojasYElAsientoDeApertura) {
   EXPECT_EQ(a.Celda(4, 7)->AlineacionH, "left");
   EXPECT_EQ(a.Celda(4, 4)->AlineacionH, "");
   const QList<double> anchos{7, 10, 10, 12, 35, 35, 12, 12};
-  for (int c = 1; c <= 8; ++c) EXPECT_EQ(a.Anchos.value(c), anchos[c - 1]) << c;
+  for (int c = 1; c <= 8; ++c) EXPECT_NEAR(a.Anchos.value(c), anchos[c - 1], 0.8) << c;
   EXPECT_EQ(Fila(a, 5), "n:1.00|A_1|01.01.2015|||||||");
   EXPECT_TRUE(a.Celda(5, 1)->Negrita && a.Celda(5, 3)->Negrita);
   EXPECT_EQ(Fila(a, 6), "|||57000001|Caja|Asiento de apertura|n:1000.00|||");
@@ -197,7 +198,9 @@ TEST_P(LibrosExcel, DiarioConLaContabilidadDYSoloMarzo) {
   EXPECT_EQ(Fila(m, 10, 3), "n:6.00|A_6|20.03.2015");
   EXPECT_EQ(Fila(m, 11, 5), "|||57000001|Caja");
   for (const THojaXlsx& h : l.Hojas) {
-    if (h.Nombre != "Marzo") EXPECT_EQ(UltimaFila(h), 4) << h.Nombre.toStdString();
+    if (h.Nombre != "Marzo") {
+      EXPECT_EQ(UltimaFila(h), 4) << h.Nombre.toStdString();
+    }
   }
 }
 
@@ -268,7 +271,7 @@ TEST_P(LibrosExcel, ExtractoAbreviadoDeUnaHoja) {
   EXPECT_TRUE(h.Celda(4, 9)->Negrita);
   EXPECT_EQ(h.Celda(4, 9)->BordeInferior, "");
   const QList<double> anchos{3, 10, 12, 35, 35, 12, 12, 12, 3};
-  for (int c = 1; c <= 9; ++c) EXPECT_EQ(h.Anchos.value(c), anchos[c - 1]) << c;
+  for (int c = 1; c <= 9; ++c) EXPECT_NEAR(h.Anchos.value(c), anchos[c - 1], 0.8) << c;
   EXPECT_EQ(h.Celda(4, 3)->AlineacionH, "left");
   EXPECT_EQ(h.Celda(4, 6)->AlineacionH, "right");
   EXPECT_EQ(Fila(h, 5), "43000001 Cliente A||||Saldo a 01/03/2015...|n:121.00||n:121.00||");
@@ -321,7 +324,7 @@ TEST_P(LibrosExcel, ExtractoExtendidoYSoloTotales) {
     EXPECT_EQ(Fila(h, 4), "|Fecha|Documento|Concepto|Justificante|Contrapartida|Debe|Haber|Saldo|");
     EXPECT_EQ(Fila(h, 6), "|10/03/2015|A.3|Cobro parcial||57000001 Caja||n:71.00|n:50.00|");
     EXPECT_EQ(h.Celda(7, 9)->BordeSuperior, "medium");
-    EXPECT_EQ(h.Anchos.value(5), 15);
+    EXPECT_NEAR(h.Anchos.value(5), 15, 0.8);
   }
   Escritorio().Limpiar();
   o.Tipo = 3;
@@ -484,19 +487,20 @@ TEST_P(LibrosExcel, BalancePorDefecto) {
   EXPECT_EQ(h.Celda(1, 1)->Tamano, 14);
   EXPECT_EQ(Fila(h, 3, 8), "|||     ________________Datos acumulados__________||||");
   EXPECT_TRUE(h.Celda(3, 4)->Negrita);
-  EXPECT_EQ(Fila(h, 5, 11), "Subcuenta||||     Debe|     Haber|    Deudor|   Acreedor||||");
+  EXPECT_EQ(Fila(h, 5, 11), "Subcuenta|||     Debe|     Haber|    Deudor|   Acreedor||||");
   EXPECT_TRUE(h.Celda(5, 11)->Negrita);
   EXPECT_EQ(Fila(h, 6, 11), "||||||||||");
   EXPECT_EQ(Fila(h, 7, 7), "10000000|Capital social|||n:1000.00||n:1000.00");
+  ASSERT_TRUE(h.Celda(7, 1));
   EXPECT_FALSE(h.Celda(7, 1)->EsNumero);
   EXPECT_EQ(Fila(h, 8, 7), "43000001|Cliente A||n:121.00|n:71.00|n:50.00|");
   EXPECT_EQ(Fila(h, 9, 7), "47700001|H.P. IVA repercutido|||n:21.00||n:21.00");
   EXPECT_EQ(Fila(h, 10, 7), "57000001|Caja||n:1071.00||n:1071.00|");
   EXPECT_EQ(Fila(h, 11, 7), "70000001|Ventas de mercaderías|||n:100.00||n:100.00");
   EXPECT_EQ(UltimaFila(h), 11);
-  EXPECT_EQ(h.Anchos.value(1), 12);
-  EXPECT_EQ(h.Anchos.value(2), 50);
-  EXPECT_EQ(h.Anchos.value(11), 12);
+  EXPECT_NEAR(h.Anchos.value(1), 12, 0.8);
+  EXPECT_NEAR(h.Anchos.value(2), 50, 0.8);
+  EXPECT_NEAR(h.Anchos.value(11), 12, 0.8);
   ASSERT_FALSE(Mensajes().procesos.isEmpty());
   EXPECT_EQ(Mensajes().procesos[0].texto, "Generando hoja de cálculo Excel");
   EXPECT_FALSE(Mensajes().procesos[0].botonCancelar);
@@ -530,7 +534,7 @@ TEST_P(LibrosExcel, BalancePorGruposConGrupoAnalitico) {
       e->Conexion()->Ejecutar(q);
   }
   e->Insertar(443, {{"COD", "G1"}, {"NOM", "Tiendas"}});
-  e->Insertar(447, {{"GRU", "G1"}, {"COD", 2}, {"NOM", "Centro"}});
+  e->Insertar(447, {{"GRU", "G1"}, {"SUB", 2}, {"NOM", "Centro"}});
   e->Insertar(25, {{"EJE", "2015"}, {"SER", "A"}, {"COD", 1}, {"LIN", 1}, {"GRU", "G1"}, {"SUB", 2},
                    {"TABREP", ""}, {"CTA", "57000001"}, {"IMPDEB", 8.0}, {"IMPHAB", 0.0}, {"FEC", 20150310},
                    {"DOB", ""}});

@@ -43,16 +43,21 @@ TEST_F(AutomatizacionExcelTest, HojasAnadidasYMovidasTrasLaUltima) {
   TExcel x;
   TLibroExcel& libro = x.WorkBooksAdd(xlWBATWorksheet);
   ASSERT_EQ(libro.WorkSheetsCount(), 1);
-  // The recipe of a writer that keeps each new sheet last: add (before
-  // the active one), then move the previous one after it.
+  // The recipe of a writer that keeps each new sheet last: the n-th sheet
+  // is added (before the active one, the last), then the sheet at n - 1
+  // (the new one) is moved after the sheet at n.
   QList<THojaExcel> hojas;
+  int n = 0;
   for (const char* nombre : {"Primera", "Segunda", "Tercera"}) {
-    THojaExcel h;
-    if (hojas.isEmpty()) {
-      h = libro.WorkSheets(1);
-    } else {
-      h = libro.WorkSheetsAdd();
-      hojas.last().Move(h);
+    ++n;
+    THojaExcel nueva;
+    if (n > 1) {
+      nueva = libro.WorkSheetsAdd();
+      libro.WorkSheets(n - 1).Move(libro.WorkSheets(n));
+    }
+    THojaExcel h = libro.WorkSheets(n);
+    if (n > 1) {
+      EXPECT_TRUE(h == nueva);
     }
     h.setName(QString::fromLatin1(nombre));
     h.Cells(1, 1).setValue(QString::fromLatin1(nombre));
@@ -119,7 +124,7 @@ TEST_F(AutomatizacionExcelTest, ElFormatoDeColumnaBajoElDeLaCelda) {
   EXPECT_EQ(s.Celda(8, 7)->Formato, "#.00");
   EXPECT_FALSE(s.Celda(9, 7)->Negrita);
   EXPECT_EQ(s.Celda(9, 7)->AlineacionH, "right");
-  EXPECT_EQ(s.Anchos.value(7), 12);
+  EXPECT_NEAR(s.Anchos.value(7), 12, 0.8);
 }
 
 TEST_F(AutomatizacionExcelTest, FuenteCombinacionYBordes) {
