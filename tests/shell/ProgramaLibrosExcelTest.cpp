@@ -80,7 +80,9 @@ TLibroXlsx LibroDesdeMenu(const QString& Menu, int Numero, const QString& Captur
   EXPECT_TRUE(abierta);
   TLibroXlsx l;
   EXPECT_EQ(Escritorio().documentos.size(), 1) << Mensajes().Textos().join('\n').toStdString();
-  if (!Escritorio().documentos.isEmpty()) EXPECT_TRUE(LeerXlsx(Escritorio().documentos.last(), l)) << l.Error.toStdString();
+  if (!Escritorio().documentos.isEmpty()) {
+    EXPECT_TRUE(LeerXlsx(Escritorio().documentos.last(), l)) << l.Error.toStdString();
+  }
   return l;
 }
 
