@@ -56,7 +56,11 @@ QString ClaveFormato(const TCeldaHoja& c) {
          QLatin1Char('|') + c.Fuente;
 }
 
-bool SinFormato(const TCeldaHoja& c) { return ClaveFormato(c) == ClaveFormato(TCeldaHoja()); }
+// The key of a cell with no format of its own.
+const QString& ClaveSinFormato() {
+  static const QString clave = ClaveFormato(TCeldaHoja());
+  return clave;
+}
 
 // The result of "=SUM(A1:B2)" over the numbers of the sheet, stored with
 // the formula for the readers that do not calculate; 0 for any other
@@ -422,8 +426,8 @@ bool THojaCalc::EscribirHojas(const QString& Fichero, const QList<THojaModelo>& 
   if (!libro) return false;
   QHash<QString, lxw_format*> formatos;
   auto formato = [&](const TCeldaHoja& c) -> lxw_format* {
-    if (SinFormato(c)) return nullptr;
     const QString clave = ClaveFormato(c);
+    if (clave == ClaveSinFormato()) return nullptr;
     if (lxw_format* f = formatos.value(clave)) return f;
     lxw_format* f = workbook_add_format(libro);
     if (!c.Formato.isEmpty()) format_set_num_format(f, c.Formato.toUtf8().constData());
