@@ -312,6 +312,21 @@ TEST_P(LibrosExcel, ExtractoUnaHojaPorSubcuenta) {
   EXPECT_EQ(Celda(l.Hojas[0], 8, 5), "Total ejercicio...");
 }
 
+TEST_P(LibrosExcel, ExtractoSinSubcuentaEnUnaHojaSinDefinir) {
+  Linea(100, 1, 20150401, "", 5, 0);
+  TSeleccionExtracto s = Extracto();
+  s.SubcuentaInicial.clear();
+  s.SubcuentaFinal = "43000001";
+  TOpcionesExtractoExcel o;
+  o.PaginaSubcuenta = true;
+  TExcel x;
+  Preparar(x);
+  ASSERT_TRUE(GenerarExcelExtracto(x, s, Periodo(s.FechaInicial), o));
+  const TLibroXlsx l = Abierto();
+  EXPECT_EQ(Nombres(l), QStringList({"Sin definir", "10000000", "12900000", "43000001"}));
+  EXPECT_EQ(Fila(l.Hojas.value(0), 6, 6), "|01/04/2015|A.100|Apunte||n:5.00");
+}
+
 TEST_P(LibrosExcel, ExtractoExtendidoYSoloTotales) {
   TOpcionesExtractoExcel o;
   o.Tipo = 2;
