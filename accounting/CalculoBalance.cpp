@@ -266,6 +266,17 @@ bool TCalculoBalance::ChequeoLinea(const QString& Codigo) {
   return true;
 }
 
+bool TCalculoBalance::MovimientosLinea(const QString& Codigo) {
+  const TSeleccionBalance& s = seleccion_;
+  importes_ = TImportesBalance();
+  const TRangoSubcuentas rango =
+      RangoSubcuentas(Codigo, AnchoNivelBalance(s.Nivel, s.DigitosAuxiliar, s.DigitosPlan), s.DigitosPlan);
+  bool movimientos = false;
+  Recorrer(lineas_, rango, [&](const TMovimientoBalance& m) { Contar(m, importes_, movimientos); });
+  Saldos(importes_);
+  return movimientos;
+}
+
 bool TCalculoBalance::ChequeoCabecera(int NumeroCabecera, const QString& Codigo) {
   const TSeleccionBalance& s = seleccion_;
   if (NumeroCabecera < 1 || NumeroCabecera > 4 || !s.Agrupacion[NumeroCabecera - 1]) return false;

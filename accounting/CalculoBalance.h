@@ -121,6 +121,10 @@ class TCalculoBalance {
   // The line of the listed level's code Codigo: its figures, and whether
   // it is printed (a printed line adds to the totals).
   bool ChequeoLinea(const QString& Codigo);
+  // As ChequeoLinea without its printing tests and totals: the figures of
+  // the code, and whether a movement reached it (an entry line counted in
+  // the cumulative sums, or an analytic line of its range).
+  bool MovimientosLinea(const QString& Codigo);
   // The band 1 to 4 (group, subgroup, account, auxiliary account) of the
   // code Codigo: printed only when its grouping box is ticked and a
   // movement is taken; bands add nothing to the totals.

@@ -28,6 +28,7 @@
 
 #include "ArnesBanco.h"
 #include "accounting/CalculoBalance.h"
+#include "accounting/DiarioExcel.h"
 #include "accounting/LibrosDiario.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/SaldosMensuales.h"
@@ -36,6 +37,7 @@
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
+#include "platform/xlsx/AutomatizacionExcel.h"
 
 int main(int argc, char** argv) {
   PrepararPlataformaBanco();
@@ -98,6 +100,19 @@ int main(int argc, char** argv) {
     LineaBanco("Libro de diario (páginas)", maqueta, suelo, filas);
     LineaBanco("Libro de diario (PDF)", diario, suelo, filas);
     std::printf("%-34s %d páginas\n", "", informe.TotalPaginas);
+
+    {
+      TExcel excel;
+      excel.Carpeta = carpeta.path();
+      t.restart();
+      GenerarExcelDiario(excel, s, TituloDiario(1, s.Inicial, s.Final, QString(), QString()), 415);
+      const double libro = Segundos(t);
+      LineaBanco("Libro de diario (hoja de cálculo)", libro, suelo, filas);
+      int celdas = 0;
+      if (TLibroExcel* w = excel.WorkBook())
+        for (const THojaModelo& h : w->Modelo().Hojas()) celdas += int(h.Celdas.size());
+      std::printf("%-34s %d celdas\n", "", celdas);
+    }
 
     t.restart();
     const QList<TLineaResumen> l = LeerLineasResumen(FiltroDiarioResumido(1, 20150101, 20151231, QString(), 0), {});

@@ -10,8 +10,10 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "common/Errores.h"
+#include "accounting/BalanceExcel.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
+#include "platform/xlsx/AutomatizacionExcel.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/LeerCampos.h"
@@ -460,14 +462,30 @@ TSeleccionBalance TF107::Seleccion() const {
 
 void TF107::Barra1Funcion(int Funcion) {
   try {
-    // The workbook (function 4) is written by its own unit; until then it
-    // does nothing here.
-    if (Funcion == 1 || Funcion == 2 || Funcion == 3 || Funcion == 5) ListadoBalance(Funcion);
+    if (Funcion == 4)
+      GenerarExcelBalance();
+    else if (Funcion == 1 || Funcion == 2 || Funcion == 3 || Funcion == 5)
+      ListadoBalance(Funcion);
   } catch (const ErrorPrograma& e) {
     CerrarMensajeProceso();
     Calculo.Terminar();
     MensajeAviso(e.Mensaje());
   }
+}
+
+void TF107::GenerarExcelBalance() {
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  if (!codigo.isEmpty() && LeerPeriodo(codigo)) InicioPeriodo = PeriodoActual().FechaInicial;
+  FechaInicial = ValorEntero(Desde->Valor());
+  FechaFinal = ValorEntero(Hasta->Valor());
+  TFicherosPlan f;
+  f.Grupos = FicheroGrupos;
+  f.Subgrupos = FicheroSubgrupos;
+  f.Cuentas = FicheroCuentas;
+  f.Auxiliares = FicheroAuxiliares;
+  f.Subcuentas = FicheroSubcuentas;
+  TExcel excel;
+  ::GenerarExcelBalance(excel, Seleccion(), f, TituloListado->Text());
 }
 
 void TF107::ListadoBalance(int Funcion) {

@@ -95,6 +95,8 @@ class TF107 : public TFormulario {
   void CambiarPeriodoBalance();
   void ColocarRangosBalance(int NivelListado);
   void ListadoBalance(int Funcion);
+  // Function 4: the trial balance as a workbook, shown on the desktop.
+  void GenerarExcelBalance();
 
   void InicioInformeBalance(bool& SiImprime);
   void FinalInformeBalance();

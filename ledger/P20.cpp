@@ -12,9 +12,11 @@
 #include "app/DatosPrincipal.h"
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
+#include "accounting/DiarioExcel.h"
 #include "common/FuncionesComunes.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
+#include "platform/xlsx/AutomatizacionExcel.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/Consultas.h"
@@ -459,7 +461,10 @@ void TF20::ImprimirDiarioMatricial() {
   ImprimirLineasMatricial(lineas, a ? a->IMatricialIndice : 0);
 }
 
-void TF20::GenerarExcelDiario() {}
+void TF20::GenerarExcelDiario() {
+  TExcel excel;
+  ::GenerarExcelDiario(excel, Seleccion(), TituloListado->Text(), FicheroSubcuentas);
+}
 
 void TF20::DiarioAccesible() {
   if (!FicheroDiario->Crear(QStringLiteral("Diario"), DefinicionDiarioAccesible())) return;

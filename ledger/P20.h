@@ -73,8 +73,8 @@ class TF20 : public TFormulario {
   void AsignarTituloDiario();
   void ListadoDiario(int Funcion);
   void ImprimirDiarioMatricial();
-  // The workbook by months is written by its own unit; until then this
-  // output lists nothing.
+  // Function 4 with "Nueva página cada mes": the journal as a workbook
+  // by months, shown on the desktop.
   void GenerarExcelDiario();
   void DiarioAccesible();
 

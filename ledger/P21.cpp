@@ -12,8 +12,10 @@
 #include "app/DatosPrincipal.h"
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
+#include "accounting/ExtractoExcel.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
+#include "platform/xlsx/AutomatizacionExcel.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/Importes.h"
@@ -405,7 +407,19 @@ void TF21::Barra1Funcion(int Funcion) {
   }
 }
 
-void TF21::GenerarExcelExtracto() {}
+void TF21::GenerarExcelExtracto() {
+  NoSeguir = false;
+  TOpcionesExtractoExcel o;
+  o.Ordenacion = ValorEntero(Ordenacion->Valor());
+  o.Tipo = ValorEntero(Tipo->Valor());
+  o.Agrupar = Marcado(Agrupar);
+  o.PaginaSubcuenta = Marcado(PaginaSubcuenta);
+  o.Asiento = Marcado(Asiento);
+  o.Titulo = TituloListado->Text();
+  o.FicheroSubcuentas = FicheroSubcuentas;
+  TExcel excel;
+  ::GenerarExcelExtracto(excel, Seleccion(), PeriodoInicio(), o);
+}
 
 void TF21::ListadoExtracto(int Funcion) {
   const TSeleccionExtracto s = Seleccion();

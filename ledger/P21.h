@@ -97,8 +97,7 @@ class TF21 : public TFormulario {
   // the start date.
   void PeriodoFechaInicial(bool CambiarComienzo);
   void ListadoExtracto(int Funcion);
-  // The statement workbook is written by its own unit; until then this
-  // output lists nothing.
+  // The statement as a workbook, shown on the desktop.
   void GenerarExcelExtracto();
   void ExtractoPorTabla();
 

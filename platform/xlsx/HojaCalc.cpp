@@ -56,7 +56,11 @@ QString ClaveFormato(const TCeldaHoja& c) {
          QLatin1Char('|') + c.Fuente;
 }
 
-bool SinFormato(const TCeldaHoja& c) { return ClaveFormato(c) == ClaveFormato(TCeldaHoja()); }
+// The key of a cell with no format of its own.
+const QString& ClaveSinFormato() {
+  static const QString clave = ClaveFormato(TCeldaHoja());
+  return clave;
+}
 
 // The result of "=SUM(A1:B2)" over the numbers of the sheet, stored with
 // the formula for the readers that do not calculate; 0 for any other
@@ -233,6 +237,27 @@ void THojaCalc::AddNewSheet(const QString& NewName) {
   ++activa;
 }
 
+void THojaCalc::InsertSheet(int Posicion, const QString& Nombre) {
+  if (!cargado) return;
+  const int p = qBound(0, Posicion, int(hojas.size()));
+  hojas.insert(p, THojaModelo{Nombre, {}, {}});
+  activa = p;
+}
+
+void THojaCalc::MoveSheet(int Desde, int Hasta) {
+  if (!cargado || Desde < 0 || Desde >= hojas.size() || Hasta < 0 || Hasta >= hojas.size() || Desde == Hasta)
+    return;
+  const int anterior = activa;
+  hojas.move(Desde, Hasta);
+  // The active sheet stays the same sheet.
+  if (anterior == Desde)
+    activa = Hasta;
+  else if (Desde < anterior && Hasta >= anterior)
+    --activa;
+  else if (Desde > anterior && Hasta <= anterior)
+    ++activa;
+}
+
 QString THojaCalc::CleanSheetName(const QString& Nombre) const {
   QString r = Nombre;
   for (const QChar c : QStringLiteral(":/\\?*[]\"")) r.replace(c, QLatin1Char('_'));
@@ -401,8 +426,8 @@ bool THojaCalc::EscribirHojas(const QString& Fichero, const QList<THojaModelo>& 
   if (!libro) return false;
   QHash<QString, lxw_format*> formatos;
   auto formato = [&](const TCeldaHoja& c) -> lxw_format* {
-    if (SinFormato(c)) return nullptr;
     const QString clave = ClaveFormato(c);
+    if (clave == ClaveSinFormato()) return nullptr;
     if (lxw_format* f = formatos.value(clave)) return f;
     lxw_format* f = workbook_add_format(libro);
     if (!c.Formato.isEmpty()) format_set_num_format(f, c.Formato.toUtf8().constData());
@@ -437,8 +462,23 @@ bool THojaCalc::EscribirHojas(const QString& Fichero, const QList<THojaModelo>& 
       correcto = false;
       break;
     }
-    for (auto i = h.Anchos.begin(); i != h.Anchos.end(); ++i)
-      worksheet_set_column(hoja, lxw_col_t(i.key() - 1), lxw_col_t(i.key() - 1), i.value(), nullptr);
+    // A column's own format shows on its empty cells too.
+    QList<int> columnas = h.Anchos.keys();
+    for (auto i = h.FormatosColumna.begin(); i != h.FormatosColumna.end(); ++i)
+      if (!columnas.contains(i.key())) columnas.append(i.key());
+    for (const int col : columnas) {
+      const auto f = h.FormatosColumna.constFind(col);
+      worksheet_set_column(hoja, lxw_col_t(col - 1), lxw_col_t(col - 1),
+                           h.Anchos.value(col, LXW_DEF_COL_WIDTH),
+                           f == h.FormatosColumna.constEnd() ? nullptr : formato(f.value()));
+    }
+    // The merged blocks first: their cells are written over them below.
+    for (const TRangoCeldas& r : h.Combinadas) {
+      const auto primera = h.Celdas.constFind({r.Fila1, r.Columna1});
+      lxw_format* f = primera == h.Celdas.constEnd() ? nullptr : formato(primera.value());
+      worksheet_merge_range(hoja, lxw_row_t(r.Fila1 - 1), lxw_col_t(r.Columna1 - 1), lxw_row_t(r.Fila2 - 1),
+                            lxw_col_t(r.Columna2 - 1), "", f);
+    }
     for (auto i = h.Celdas.begin(); i != h.Celdas.end(); ++i) {
       const lxw_row_t fila = lxw_row_t(i.key().first - 1);
       const lxw_col_t col = lxw_col_t(i.key().second - 1);

@@ -53,11 +53,24 @@ struct TCeldaHoja {
   int BordeDerecho = 0;
 };
 
+// A block of cells, rows and columns from 1, both corners included.
+struct TRangoCeldas {
+  int Fila1 = 0;
+  int Columna1 = 0;
+  int Fila2 = 0;
+  int Columna2 = 0;
+};
+
 struct THojaModelo {
   QString Nombre;
   // Keyed by (row, column).
   QMap<QPair<int, int>, TCeldaHoja> Celdas;
   QMap<int, double> Anchos;  // column → width in characters
+  // Cells shown as one, the value in the first.
+  QList<TRangoCeldas> Combinadas;
+  // The format a column gives every cell of it (no value kept): a cell
+  // first written in the column starts from it.
+  QMap<int, TCeldaHoja> FormatosColumna;
 };
 
 // The date serial a spreadsheet stores for a day (1 = 1 January 1900, with
@@ -166,6 +179,13 @@ class THojaCalc {
   QString CleanSheetName(const QString& Nombre) const;
   // The model, as it will be written.
   const QList<THojaModelo>& Hojas() const { return hojas; }
+  // The sheet at Indice (from 0), to be changed in place; the active one's
+  // index; a new sheet at Posicion (from 0), made active; a sheet moved
+  // to another position, the active one following its sheet.
+  THojaModelo& HojaModelo(int Indice) { return hojas[Indice]; }
+  int ActiveSheetIndex() const { return activa; }
+  void InsertSheet(int Posicion, const QString& Nombre);
+  void MoveSheet(int Desde, int Hasta);
   // The file a shown document was written to.
   QString FicheroMostrado() const { return mostrado; }
 

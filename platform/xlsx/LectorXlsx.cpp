@@ -169,6 +169,10 @@ void LeerHoja(const QByteArray& Xml, const QStringList& Cadenas, const QList<TEs
         Hoja.Anchos.insert(c, a.value("width").toDouble());
       continue;
     }
+    if (x.name() == QLatin1String("mergeCell")) {
+      Hoja.Combinadas.append(x.attributes().value("ref").toString());
+      continue;
+    }
     if (x.name() != QLatin1String("c")) continue;
     const auto a = x.attributes();
     const auto ref = Referencia(a.value("r").toString());

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <QList>
+#include <QStringList>
 
 struct TCeldaXlsx {
   QString Valor;     // the text, or the number as the file stores it
@@ -34,6 +35,7 @@ struct THojaXlsx {
   QString Nombre;
   QMap<QPair<int, int>, TCeldaXlsx> Celdas;  // (row, column) from 1
   QMap<int, double> Anchos;                  // column from 1 → width
+  QStringList Combinadas;                    // merged blocks ("A5:D5")
   const TCeldaXlsx* Celda(int Fila, int Columna) const;
 };
 

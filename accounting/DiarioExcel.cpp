@@ -1,0 +1,206 @@
+#include "accounting/DiarioExcel.h"
+
+#include <QHash>
+#include <QList>
+#include <QScopeGuard>
+
+#include "accounting/ExcelLibros.h"
+#include "common/FuncionesFechas.h"
+#include "common/Mensajes.h"
+#include "data/Consultas.h"
+#include "data/Importes.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/xlsx/AutomatizacionExcel.h"
+
+namespace {
+
+QString Texto(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsString().trimmed(); }
+qlonglong Entero(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsInteger(); }
+double Real(TDataSet* c, const QString& Columna) { return c->FieldByName(Columna)->AsFloat(); }
+
+struct TLineaDiarioExcel {
+  QString Cuenta;
+  QString Concepto;
+  double Debe = 0;
+  double Haber = 0;
+};
+
+using TClaveAsiento = QPair<QString, qlonglong>;
+
+// "dd.mm.yyyy".
+QString FechaPuntos(int Fecha) {
+  return QStringLiteral("%1.%2.%3")
+      .arg(Fecha % 100, 2, 10, QLatin1Char('0'))
+      .arg(Fecha / 100 % 100, 2, 10, QLatin1Char('0'))
+      .arg(Fecha / 10000, 4, 10, QLatin1Char('0'));
+}
+
+void PrepararHoja(const THojaExcel& h, const QString& Titulo) {
+  h.Cells(2, 1).Font().setSize(14);
+  h.Cells(2, 1).Font().setBold(true);
+  h.Cells(2, 1).setValue(Titulo);
+  static const double anchos[8] = {7, 10, 10, 12, 35, 35, 12, 12};
+  for (int c = 1; c <= 8; ++c) h.Columns(c).setColumnWidth(anchos[c - 1]);
+  h.Columns(QStringLiteral("G")).setHorizontalAlignment(4);
+  h.Columns(QStringLiteral("H")).setHorizontalAlignment(4);
+  h.Range(QStringLiteral("A4:J4")).Font().setBold(true);
+  h.Range(QStringLiteral("A4:J4")).Font().setUnderline(true);
+  static const char* const titulos[8] = {"Asiento", "Documento", "Fecha", "Subcuenta", "", "Concepto", "Debe", "Haber"};
+  for (int c = 1; c <= 8; ++c)
+    if (*titulos[c - 1]) h.Cells(4, c).setValue(QString::fromLatin1(titulos[c - 1]));
+  for (const int c : {1, 3, 7, 8}) h.Cells(4, c).setHorizontalAlignment(2);
+}
+
+}  // namespace
+
+QStringList HojasExcelDiario() {
+  return {QStringLiteral("Apertura"), QStringLiteral("Enero"),     QStringLiteral("Febrero"),
+          QStringLiteral("Marzo"),    QStringLiteral("Abril"),     QStringLiteral("Mayo"),
+          QStringLiteral("Junio"),    QStringLiteral("Julio"),     QStringLiteral("Agosto"),
+          QStringLiteral("Septiembre"), QStringLiteral("Octubre"), QStringLiteral("Noviembre"),
+          QStringLiteral("Diciembre"), QStringLiteral("Cierre")};
+}
+
+int HojaExcelDiario(int TipoAsiento, int Fecha) {
+  if (TipoAsiento == 3) return 0;
+  if (TipoAsiento == 4 || TipoAsiento == 5) return 13;
+  return qBound(1, Fecha / 100 % 100, 12);
+}
+
+TCadenaFiltro FiltroExcelDiario(const TSeleccionDiario& s) {
+  TCadenaFiltro f;
+  f << Igual(QStringLiteral("EJE"), s.Periodo);
+  if (const auto c = CondicionSerieActividad(s.Serie, s.Actividad)) f << *c;
+  if (const auto c = CondicionDoble(s.Doble, TLecturaDoble::Pantalla)) f << *c;
+  if (!s.Justificante.isEmpty()) f << Igual(QStringLiteral("JUS"), s.Justificante);
+  if (!s.Tercero.isEmpty()) f << Igual(QStringLiteral("TER"), s.Tercero);
+  for (const TCondicion& c : CondicionesAcotacion(s.Acotacion, s.Inicial, s.Final)) f << c;
+  return f;
+}
+
+bool GenerarExcelDiario(TExcel& Excel, const TSeleccionDiario& s, const QString& Titulo, int FicheroSubcuentas) {
+  QString orden, campos;
+  switch (s.Ordenacion) {
+    case 2:
+      orden = QStringLiteral("EJE,SER,COD");
+      campos = QStringLiteral("ASI,FEC,ASITIP");
+      break;
+    case 3:
+      orden = QStringLiteral("EJE,ASI,SER,COD");
+      campos = QStringLiteral("FEC,ASITIP");
+      break;
+    default:
+      orden = QStringLiteral("EJE,FEC,SER,COD");
+      campos = QStringLiteral("ASI,FEC,ASITIP");
+      break;
+  }
+  PrepararExcelLibro(Excel, QStringLiteral("Libro de Diario"));
+  AbrirMensajeProceso(QStringLiteral("Generando hoja de cálculo con Libro de Diario"), true);
+  auto cerrar = qScopeGuard([] { CerrarMensajeProceso(); });
+
+  TLibroExcel& libro = Excel.WorkBooksAdd(xlWBATWorksheet);
+  const QStringList nombres = HojasExcelDiario();
+  QList<THojaExcel> hojas;
+  QList<int> filas;
+  try {
+    for (int n = 1; n < nombres.size(); ++n) libro.WorkSheetsAdd();
+    for (int n = 1; n <= nombres.size(); ++n) {
+      THojaExcel h = libro.WorkSheets(n);
+      h.setName(nombres[n - 1]);
+      PrepararHoja(h, Titulo);
+      hojas << h;
+      filas << 4;
+    }
+  } catch (const ErrorHojaCalc& e) {
+    cerrar.dismiss();
+    CerrarMensajeProceso();
+    Excel.Quit();
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+
+  // The subaccount names and the period's lines, each read once.
+  QHash<QString, QString> nombresCuenta;
+  {
+    const TConsultaAbierta c(AbrirConsulta(FicheroSubcuentas == 5 ? 5 : 415, QStringLiteral("COD"),
+                                           QStringLiteral("NOM"), 0));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next())
+        nombresCuenta.insert(Texto(c.get(), QStringLiteral("COD")), Texto(c.get(), QStringLiteral("NOM")));
+  }
+  QHash<TClaveAsiento, QList<TLineaDiarioExcel>> lineas;
+  {
+    TCadenaFiltro f;
+    f << Igual(QStringLiteral("EJE"), s.Periodo);
+    if (!s.Tercero.isEmpty()) f << Igual(QStringLiteral("TER"), s.Tercero);
+    if (!s.Justificante.isEmpty()) f << Igual(QStringLiteral("JUS"), s.Justificante);
+    const TConsultaAbierta c(
+        AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("CTA,DES,DEB,HAB"), 0, f));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next()) {
+        TLineaDiarioExcel l;
+        l.Cuenta = Texto(c.get(), QStringLiteral("CTA"));
+        l.Concepto = Texto(c.get(), QStringLiteral("DES"));
+        l.Debe = Real(c.get(), QStringLiteral("DEB"));
+        l.Haber = Real(c.get(), QStringLiteral("HAB"));
+        lineas[{Texto(c.get(), QStringLiteral("SER")), Entero(c.get(), QStringLiteral("COD"))}].append(l);
+      }
+  }
+
+  try {
+    const TConsultaAbierta c(AbrirConsulta(6, orden, campos, 0, FiltroExcelDiario(s)));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next()) {
+        const QString serie = Texto(c.get(), QStringLiteral("SER"));
+        const qlonglong documento = Entero(c.get(), QStringLiteral("COD"));
+        const int fecha = int(Entero(c.get(), QStringLiteral("FEC")));
+        const int k = HojaExcelDiario(int(Entero(c.get(), QStringLiteral("ASITIP"))), fecha);
+        // A cancel stops here; what is written stays.
+        if (ActualizarMensajeProceso(QStringLiteral("Documento ") + serie + QLatin1Char('.') +
+                                     QString::number(documento) + QStringLiteral(". ") + FechaATexto(fecha)))
+          break;
+        const auto l = lineas.constFind({serie, documento});
+        if (l == lineas.constEnd() || l->isEmpty()) continue;
+        const THojaExcel& h = hojas[k];
+        int& fila = filas[k];
+        ++fila;
+        h.Cells(fila, 1).setValue(Entero(c.get(), QStringLiteral("ASI")));
+        h.Cells(fila, 2).setValue(serie + QLatin1Char('_') + QString::number(documento));
+        h.Cells(fila, 3).setValue(FechaPuntos(fecha));
+        h.Range(QStringLiteral("A%1:C%1").arg(fila)).Font().setBold(true);
+        double debe = 0, haber = 0;
+        for (const TLineaDiarioExcel& a : *l) {
+          ++fila;
+          h.Cells(fila, 7).setNumberFormat(QStringLiteral("#,00"));
+          h.Cells(fila, 8).setNumberFormat(QStringLiteral("#,00"));
+          h.Cells(fila, 4).setValue(a.Cuenta);
+          h.Cells(fila, 5).setValue(nombresCuenta.value(a.Cuenta));
+          h.Cells(fila, 6).setValue(a.Concepto);
+          if (a.Debe != 0) h.Cells(fila, 7).setValue(a.Debe);
+          if (a.Haber != 0) h.Cells(fila, 8).setValue(a.Haber);
+          debe = RedondearImporte(debe + a.Debe);
+          haber = RedondearImporte(haber + a.Haber);
+        }
+        ++fila;
+        for (const int col : {7, 8}) {
+          h.Cells(fila, col).Font().setBold(true);
+          h.Cells(fila, col).setNumberFormat(QStringLiteral("#,00"));
+        }
+        h.Cells(fila, 6).setValue(QString(38, QLatin1Char('-')));
+        h.Cells(fila, 7).setValue(debe);
+        h.Cells(fila, 8).setValue(haber);
+        ++fila;
+        // The empty row must fit the sheet too.
+        h.Cells(fila, 1);
+      }
+  } catch (const ErrorHojaCalc& e) {
+    cerrar.dismiss();
+    CerrarMensajeProceso();
+    Excel.Quit();
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+  cerrar.dismiss();
+  CerrarMensajeProceso();
+  return MostrarExcelLibro(Excel);
+}
