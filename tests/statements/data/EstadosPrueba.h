@@ -1,14 +1,23 @@
 #pragma once
 // The company of the statement tests, on the local engine and Firebird:
-// the ledger files of the posting tests with the statement-definition file
-// 9, the stock file 16 and the chart's auxiliary accounts, the default
-// lists of system table 907, and the tiny company's year 2024 with its
-// stock, profit and loss, closing and opening entries.
+// the ledger files of the shipped catalogue with the statement-definition
+// file 9, the stock file 16 and the chart's levels, the default lists of
+// system table 907, and the tiny company's year 2024 with its stock,
+// profit and loss, closing and opening entries.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <memory>
 
 #include "accounting/CierreEjercicio.h"
-#include "accounting/ContabilizacionPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
+#include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/rtl/Reloj.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/EmpresaPequena.h"
 #include "support/EmpresaPrueba.h"
 #include "support/EscrituraRechazada.h"
@@ -17,18 +26,24 @@
 
 namespace estados_prueba {
 
-using namespace contabilizacion_prueba;
-
 inline const auto kNombreMotor = [](const auto& i) { return i.param == mbLocal ? "Local" : "Firebird"; };
 
-class Estados : public Contabilizacion {
+class Estados : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
-    Contabilizacion::SetUp();
-    if (HasFatalFailure()) return;
     FijarReloj(RelojEmpresaPequena());
-    tablas_catalogo::CrearTablas(*bd, QStringLiteral("EMP1"), {4, 9, 16, 21, 22, 23, 24, 404, 410, 449});
-    if (HasFatalFailure()) return;
+    if (GetParam() == mbFirebird) PrepararFirebirdPruebas();
+    bd = std::make_unique<TBaseDatosPrueba>(GetParam(), "EMP1", QStringLiteral("estados"), [](TBaseDatosPrueba& b) {
+      tablas_catalogo::CrearTablas(b, QStringLiteral("EMP1"),
+                                   {1, 2, 3, 4, 5, 6, 7, 9, 16, 19, 20, 21, 22, 23, 24, 25, 27, 404, 410, 411, 412,
+                                    413, 415, 449});
+    });
+    a = std::make_unique<TAplicacion>();
+    a->Aplicacion = QStringLiteral("DUVURO");
+    a->BDatos = QStringLiteral("EMP1");
+    a->Moneda = MoEuros;
+    a->RutaRaiz = QStringLiteral("/VZK");
+    bd->AbrirEn(*a);
     a->CrearFichero900 = [this](int n) {
       if (n != 907) return;
       a->Fichero900[n] = empresa_prueba::TablaSistema(
@@ -36,6 +51,7 @@ class Estados : public Contabilizacion {
            empresa_prueba::Texto("CTAS", 250)},
           QStringLiteral("TIP;COD"), filas907);
     };
+    ParametrosConActual().Reiniciar();
     ParametrosActual().Reiniciar();
     ParametrosActual().SerieAutomatica = QStringLiteral("AUT");
     ParametrosActual().DigitosPlan = 8;
@@ -45,11 +61,26 @@ class Estados : public Contabilizacion {
   }
   void TearDown() override {
     ParametrosActual().Reiniciar();
+    ParametrosConActual().Reiniciar();
     ReiniciarPeriodos();
     Mensajes().Limpiar();
-    Contabilizacion::TearDown();
+    a.reset();
+    bd.reset();
   }
 
+  static QString Tabla(int f) { return QStringLiteral("EMP1%1").arg(f, 3, 10, QLatin1Char('0')); }
+  void Insertar(int f, const QStringList& columnas, const QVariantList& valores) {
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+    bd->Conexion()->Ejecutar(
+        QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(Tabla(f), columnas.join(','), marcas.join(',')),
+        valores);
+  }
+  QList<QVariantList> Filas(int f, const QString& columnas, const QString& orden) {
+    return bd->Conexion()
+        ->Ejecutar(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY %3").arg(columnas, Tabla(f), orden))
+        .Filas;
+  }
   void Fila(int f, const QVariantMap& fila) { Insertar(f, fila.keys(), fila.values()); }
   void Sql(const QString& s, const QVariantList& v = {}) {
     bd->Conexion()->Ejecutar(s, v);
@@ -125,7 +156,10 @@ class Estados : public Contabilizacion {
     ASSERT_TRUE(GenerarAsientoCierre(d, asiento, serie, documento, error)) << error.toStdString();
   }
 
+  std::unique_ptr<TBaseDatosPrueba> bd;
+  std::unique_ptr<TAplicacion> a;
   QList<QVariantList> filas907;
+  bool excepcionCreada = false;
 };
 
 }  // namespace estados_prueba
