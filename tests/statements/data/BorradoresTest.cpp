@@ -5,6 +5,7 @@
 // closing, read in one query per year whatever its size.
 
 #include "EstadosPrueba.h"
+#include "data/Consultas.h"
 #include "statements/data/Borradores.h"
 
 namespace {
@@ -146,6 +147,29 @@ TEST(Comparativo, AnteriorEnEurosDeUnPeriodoEnPesetas) {
   EXPECT_EQ(f.DebeAnterior, 1664);
   EXPECT_EQ(f.HaberAnterior, 83);
   EXPECT_EQ(b.TotalDebeAnterior, 1664);
+}
+
+// The journal queries on SQL Server: every outside value bound, the
+// accounts compared as text, the entry set of "D", the order the account's.
+TEST(ConsultaApuntes, SentenciasEnSQLServer) {
+  TPeticionConsulta q;
+  q.Forma = fcSQL;
+  q.Tabla = QStringLiteral("EMP1007");
+  q.Orden = QStringLiteral("CTA");
+  q.Campos = QStringLiteral("CTA,ASITIP,FEC,DEB,HAB");
+  q.Filtro = CondicionApuntesBorrador(TEstadoBorrador::PerdidasGanancias, QStringLiteral("2024' OR '1'='1"), 20240101,
+                                      20241231, 10, 1);
+  TSentenciaConsulta c = ConstruirConsulta(q);
+  EXPECT_EQ(c.SQL.toStdString(),
+            "SELECT CTA,ASITIP,FEC,DEB,HAB FROM EMP1007\nWHERE EJE=? AND FEC>=? AND FEC<=? AND CTA>=? AND CTA<=? AND "
+            "(DOB='' OR DOB=' ' OR DOB IS NULL)\nORDER BY CTA");
+  EXPECT_EQ(c.Valores, QVariantList({"2024' OR '1'='1", 20240101, 20241231, "6000000000", "7999999999"}));
+  q.Filtro = CondicionApuntesBorrador(TEstadoBorrador::Balance, QStringLiteral("2024"), 20240101, 20241231, 8, 3);
+  c = ConstruirConsulta(q);
+  EXPECT_EQ(c.SQL.toStdString(),
+            "SELECT CTA,ASITIP,FEC,DEB,HAB FROM EMP1007\nWHERE EJE=? AND FEC>=? AND FEC<=? AND CTA<? AND DOB='*'\n"
+            "ORDER BY CTA");
+  EXPECT_EQ(c.Valores, QVariantList({"2024", 20240101, 20241231, "60000000"}));
 }
 
 // ---- The tiny company's year on the engines ----
