@@ -19,6 +19,7 @@
 #include "common/Errores.h"
 #include "platform/db/ConexionBD.h"
 #include "statements/data/Borradores.h"
+#include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
   PrepararPlataformaBanco();
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
     const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
+    // The stock file the profit and loss draft reads, empty: the working
+    // year values no stock.
+    QList<TFieldDef> existencias{empresa_prueba::Texto("SUB", 12), empresa_prueba::Texto("EJE", 5)};
+    for (int m = 0; m <= 13; ++m)
+      existencias << empresa_prueba::Real(QStringLiteral("EXI%1").arg(m).toLatin1().constData());
+    e.CrearFichero(16, existencias, {QStringLiteral("SUB"), QStringLiteral("EJE")});
     if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
     const TPeriodosLeidos periodo = PeriodoActual();
     const int digitos = ParametrosActual().DigitosPlan;
