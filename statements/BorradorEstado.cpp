@@ -209,7 +209,8 @@ TSeleccionBorrador TFBorrador::Seleccion() const {
   s.Desde = FechaInicial->Valor().toInt();
   s.Hasta = FechaFinal->Valor().toInt();
   s.Nivel = qBound(1, Nivel->Valor().toInt(), 5);
-  s.Moneda = Moneda->isVisible() ? Moneda->Valor().toInt() : 0;
+  // 0 while hidden (a euro period), whether the screen shows or not.
+  s.Moneda = Moneda->isHidden() ? 0 : Moneda->Valor().toInt();
   s.Doble = ParametrosActual().AccesoaB ? Doble->Valor().toInt() : 1;
   s.Saldos0 = Marcado(Saldos0);
   s.Comparativo = Marcado(Comparativo);

@@ -78,6 +78,24 @@ TEST_F(BorradorPerdidasGanancias, GruposConLaVariacionDeExistencias) {
   EXPECT_EQ(Mensajes().Textos(), QStringList());
 }
 
+TEST_F(BorradorPerdidasGanancias, PeriodoEnPesetas) {
+  e->Insertar(20, {{"COD", "P2001"}, {"NOM", "Ejercicio 2001"}, {"INI", 20010101}, {"FIN", 20011231}, {"MON", 1}});
+  p->Periodo->setValor(QStringLiteral("P2001"));
+  p->PeriodoSalidaconCambio();
+  EXPECT_FALSE(p->Moneda->isHidden());
+  EXPECT_EQ(p->Moneda->Valor().toInt(), 1);
+  EXPECT_EQ(p->FechaInicial->Valor().toInt(), 20010101);
+  // Up to 2007 the former chart's files.
+  const int ficheros[5] = {1, 2, 3, 39, 5};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(p->Informes[i]->Fichero, ficheros[i % 5]) << i;
+  EXPECT_EQ(p->Seleccion().Moneda, 1);
+  // A period that is not on file changes nothing.
+  p->Periodo->setValor(QStringLiteral("NOHAY"));
+  p->PeriodoSalidaconCambio();
+  EXPECT_EQ(p->FechaInicial->Valor().toInt(), 20010101);
+  EXPECT_EQ(p->Informes[0]->Fichero, 1);
+}
+
 TEST_F(BorradorPerdidasGanancias, AnteriorCompletoSoloConComparativo) {
   p->AnteriorCompleto->setText(QStringLiteral("*"));
   p->AnteriorCompletoChange();
