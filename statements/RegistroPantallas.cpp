@@ -1,8 +1,15 @@
 #include "statements/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "statements/BorradorEstado.h"
+#include "statements/DefinicionEstado1990.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
-  (void)Registro;
+  Registro.Registrar(26, QStringLiteral("TF26"), &CrearPantalla<TF26>);
+  Registro.Registrar(32, QStringLiteral("TF32"), &CrearPantalla<TF32>);
+  Registro.Registrar(61, QStringLiteral("TF61"), &CrearPantalla<TF61>);
+  Registro.Registrar(62, QStringLiteral("TF62"), &CrearPantalla<TF62>);
+  Registro.Registrar(72, QStringLiteral("TF72"), &CrearPantalla<TF72>);
+  Registro.Registrar(73, QStringLiteral("TF73"), &CrearPantalla<TF73>);
 }
