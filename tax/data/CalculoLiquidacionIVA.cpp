@@ -505,3 +505,30 @@ int UltimoDiaPeriodoLiquidacion(int Ejercicio, int Periodo, bool Mensual) {
 int PrimerDiaPeriodoLiquidacion(int Ejercicio, int Periodo, bool Mensual) {
   return Ejercicio * 10000 + (Mensual ? Periodo : 3 * (Periodo - 1) + 1) * 100 + 1;
 }
+
+bool PeriodoLiquidacionValido(int Periodo, bool Mensual) { return Periodo >= 1 && Periodo <= (Mensual ? 12 : 4); }
+
+QString EjercicioContableDelDia(int Dia) {
+  const TConsultaAbierta c(AbrirConsulta(20, QStringLiteral("INI,COD"), QStringLiteral("COD,INI,FIN"), 0,
+                                         TCadenaFiltro{MenorIgual(QStringLiteral("INI"), Dia),
+                                                       MayorIgual(QStringLiteral("FIN"), Dia)}));
+  if (!c || c->Eof()) return QString();
+  c->First();
+  return Texto(c.get(), QStringLiteral("COD")).trimmed();
+}
+
+bool ImpresionAgenciaPermitida(bool EsSociedad, bool ModelosMensuales, int Ejercicio) {
+  return !EsSociedad && Ejercicio >= 2013 && !ModelosMensuales;
+}
+
+QString AsuntoBorrador303(int PeriodoFichero, bool Mensual, int Ejercicio) {
+  static const char* const kTrimestres[] = {"Primer trimestre. ", "Segundo trimestre. ", "Tercer trimestre. ",
+                                            "Cuarto trimestre. "};
+  QString s = QStringLiteral("Modelo 303. ");
+  if (Mensual) {
+    if (PeriodoFichero >= 1 && PeriodoFichero <= 12) s += NombreMes(PeriodoFichero, false) + QStringLiteral(". ");
+  } else if (PeriodoFichero >= 1 && PeriodoFichero <= 4) {
+    s += QString::fromUtf8(kTrimestres[PeriodoFichero - 1]);
+  }
+  return s + QStringLiteral("Ejercicio ") + QString::number(Ejercicio);
+}

@@ -156,3 +156,17 @@ void SalidaFilaCasillas(TCasillasLiquidacion& Casillas, int Fila, const TContext
 // quarterly, the last day of month 3 × period.
 int UltimoDiaPeriodoLiquidacion(int Ejercicio, int Periodo, bool Mensual);
 int PrimerDiaPeriodoLiquidacion(int Ejercicio, int Periodo, bool Mensual);
+
+// The period typed is one the company files: 1 to 12 monthly, 1 to 4
+// quarterly.
+bool PeriodoLiquidacionValido(int Periodo, bool Mensual);
+// The code of the first accounting period (file 20, in the order
+// "INI,COD") that holds the day; empty when none does.
+QString EjercicioContableDelDia(int Dia);
+// Printing from the agency's page is offered to a company that is not a
+// company by shares, files quarterly and settles 2013 or later.
+bool ImpresionAgenciaPermitida(bool EsSociedad, bool ModelosMensuales, int Ejercicio);
+// The subject of the draft's mail: "Modelo 303. " with the month or the
+// quarter of the stored period (none for a complementary return), then
+// "Ejercicio " and the year.
+QString AsuntoBorrador303(int PeriodoFichero, bool Mensual, int Ejercicio);
