@@ -41,9 +41,9 @@ QStringList BotonesF70() {
   while (l.size() < 20) l.append(QString());
   l << QStringLiteral("Diskette*Grabar datos de la liquidación") << QStringLiteral("Borrado*Borrar liquidación")
     << QStringLiteral("Nuevo*Inicializar campos") << QString()
-    << QStringLiteral("Imprimir*Imprimir modelo desde la página AEAT")
+    << QStringLiteral("Aeat*Imprimir modelo desde la página AEAT")
     << QStringLiteral("Proceso*Generar fichero presentanción telemática")
-    << QStringLiteral("Listado*Borrador del documento");
+    << QStringLiteral("Documento*Borrador del documento");
   while (l.size() < 36) l.append(QString());
   return l;
 }
@@ -197,7 +197,15 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   EtiComplementaria =
       Rotulo(Pagina, QStringLiteral("EtiComplementaria"), Pagina->Caja(QStringLiteral("EtiComplementaria")));
 
-  // "Liquidación": the lines, the regularisation and the received total.
+  // "Liquidación": the lines, the regularisation and the received total,
+  // scrolled on a short screen.
+  auto* desplazamientoLineas = new QScrollArea(liquidacion);
+  desplazamientoLineas->setObjectName(QStringLiteral("DesplazamientoLineas"));
+  desplazamientoLineas->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
+  liquidacion = new QWidget;
+  liquidacion->setObjectName(QStringLiteral("Lineas"));
+  liquidacion->setFixedSize(790, 440);
+  desplazamientoLineas->setWidget(liquidacion);
   Barra2 = new TBarra(this, liquidacion, {.Name = QStringLiteral("Barra2")});
   Tabla1 = new TTabla(this, liquidacion,
                       {.Name = QStringLiteral("Tabla1"), .Left = 4, .Top = 30, .Width = 780, .Lineas = 8});
