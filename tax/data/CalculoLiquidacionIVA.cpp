@@ -214,6 +214,19 @@ bool CabecerasAnterioresCompletas(int Ejercicio, int Periodo) {
   return vistos.size() == Periodo - 1;
 }
 
+QString ColumnasFacturasLiquidacion() {
+  return QStringLiteral(
+      "SER,COD,FEC,ASITIP,TIPFAC,IMP2,PROIVA,BIVA1,BIVA2,BIVA3,BIVA4,PIVA1,PIVA2,PIVA3,PIVA4,CIVA1,CIVA2,CIVA3,CIVA4,"
+      "BREC1,BREC2,BREC3,BREC4,PREC1,PREC2,PREC3,PREC4,CREC1,CREC2,CREC3,CREC4,DOB");
+}
+
+TCadenaFiltro FiltroFacturasLiquidacion(const TPeticionLiquidacionIVA& q) {
+  // With the earlier settlements the year is read from its first day.
+  const int desde = q.ConCabeceras ? q.Ejercicio * 10000 + 101 : q.FechaInicial;
+  return TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), desde), MenorIgual(QStringLiteral("FEC"), q.FechaFinal),
+                       TCondicion(CondicionSinDoble), TCondicion("(ASITIP=1 OR ASITIP=2)"_sql)};
+}
+
 namespace {
 
 TAnterioresLiquidacion LeerAnteriores(const TPeticionLiquidacionIVA& q) {
@@ -256,15 +269,8 @@ TAnterioresLiquidacion LeerAnteriores(const TPeticionLiquidacionIVA& q) {
 
 QList<TFacturaLiquidacion> LeerFacturas(const TPeticionLiquidacionIVA& q) {
   QList<TFacturaLiquidacion> r;
-  const int desde = q.ConCabeceras ? q.Ejercicio * 10000 + 101 : q.FechaInicial;
-  const TConsultaAbierta c(AbrirConsulta(
-      6, QStringLiteral("SER,COD"),
-      QStringLiteral("SER,COD,FEC,ASITIP,TIPFAC,IMP2,PROIVA,BIVA1,BIVA2,BIVA3,BIVA4,PIVA1,PIVA2,PIVA3,PIVA4,"
-                     "CIVA1,CIVA2,CIVA3,CIVA4,BREC1,BREC2,BREC3,BREC4,PREC1,PREC2,PREC3,PREC4,CREC1,CREC2,CREC3,"
-                     "CREC4,DOB"),
-      0,
-      TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), desde), MenorIgual(QStringLiteral("FEC"), q.FechaFinal),
-                    TCondicion(CondicionSinDoble), TCondicion("(ASITIP=1 OR ASITIP=2)"_sql)}));
+  const TConsultaAbierta c(
+      AbrirConsulta(6, QStringLiteral("SER,COD"), ColumnasFacturasLiquidacion(), 0, FiltroFacturasLiquidacion(q)));
   if (!c) return r;
   for (c->First(); !c->Eof(); c->Next()) {
     TDataSet* d = c.get();

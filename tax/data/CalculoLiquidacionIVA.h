@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "common/TiposBasicos.h"
+#include "data/Condiciones.h"
 
 // One line of a settlement (file 408).
 struct TLineaLiquidacion {
@@ -97,6 +98,12 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
 // True when file 409 holds a settlement of every period from 1 to
 // Periodo - 1 of the year (one query).
 bool CabecerasAnterioresCompletas(int Ejercicio, int Periodo);
+
+// The query of the invoice entries: its columns and its conditions (the
+// period, or the year to its end with the earlier settlements; no doubled
+// entries; issued and received invoices only).
+QString ColumnasFacturasLiquidacion();
+TCadenaFiltro FiltroFacturasLiquidacion(const TPeticionLiquidacionIVA& Peticion);
 
 // The whole calculation from the company's files: the earlier settlements
 // (with ConCabeceras and ConLineas), the invoice entries of file 6 in one

@@ -13,6 +13,7 @@
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "data/Consultas.h"
 #include "data/Tablas.h"
 #include "data/TransaccionAsiento.h"
 #include "support/EmpresaPantalla.h"
@@ -435,6 +436,26 @@ TEST(PeriodosLiquidacion, PrimerYUltimoDia) {
   EXPECT_EQ(UltimoDiaPeriodoLiquidacion(2013, 4, false), 20131231);
   EXPECT_EQ(PrimerDiaPeriodoLiquidacion(2013, 3, false), 20130701);
   EXPECT_EQ(PrimerDiaPeriodoLiquidacion(2013, 11, true), 20131101);
+}
+
+// The SQL Server path: the invoice query as that engine's statement, every
+// date bound, the doubled-entry and entry-kind conditions as fixed text.
+TEST(LiquidacionIVASQLServer, LaConsultaDeFacturasLigaLasFechas) {
+  for (const bool acumulado : {false, true}) {
+    TPeticionConsulta q;
+    q.Forma = fcSQL;
+    q.Tabla = QStringLiteral("EMP1006");
+    q.Orden = QStringLiteral("SER,COD");
+    q.Campos = ColumnasFacturasLiquidacion();
+    q.Filtro = FiltroFacturasLiquidacion(Peticion(2, acumulado));
+    q.ClavesFichero = [](int) { return QStringList(); };
+    const TSentenciaConsulta s = ConstruirConsulta(q);
+    EXPECT_TRUE(s.SQL.contains(QStringLiteral("(DOB='' OR DOB=' ' OR DOB IS NULL)"))) << s.SQL.toStdString();
+    EXPECT_TRUE(s.SQL.contains(QStringLiteral("(ASITIP=1 OR ASITIP=2)")));
+    EXPECT_TRUE(s.SQL.contains(QStringLiteral("ORDER BY")));
+    EXPECT_FALSE(s.SQL.contains(QStringLiteral("2013")));
+    EXPECT_EQ(s.Valores, QVariantList({acumulado ? 20130101 : 20130401, 20130630}));
+  }
 }
 
 // ---- On the engines ----
