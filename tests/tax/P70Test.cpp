@@ -304,6 +304,19 @@ TEST_F(F70Liquidacion, LasCasillasTecleadasRecalculan) {
   EXPECT_EQ(Importe(39), "100.00");
 }
 
+TEST_F(F70Liquidacion, LaBaseOElPorcentajeDeUnaLineaRecalculanSuCuota) {
+  Abrir();
+  LeerPeriodo(1, false);
+  f->BaseRepercutido->setValor(333.33);
+  f->PorcentajeRepercutido->setValor(21.0);
+  f->LineaSalidaconCambio(true);
+  EXPECT_EQ(QString::number(f->CuotaRepercutido->Valor().toDouble(), 'f', 2), "70.00");
+  // The quota typed stays as typed.
+  f->CuotaRepercutido->setValor(70.01);
+  f->LineaSalidaconCambio(false);
+  EXPECT_EQ(QString::number(f->CuotaRepercutido->Valor().toDouble(), 'f', 2), "70.01");
+}
+
 TEST_F(F70Liquidacion, LosBotonesDeFicheroComprobanElEjercicioDeLaVersion) {
   DatosPrincipal().AnoVersion3 = 2012;
   Abrir();

@@ -266,6 +266,26 @@ TEST_F(LiquidacionIVA, LasLineasAnterioresSeRestanYLasQueYaNoEstanNoSeArrastran)
   EXPECT_EQ(Importe(r.Casilla42), "500.00");
 }
 
+TEST_F(LiquidacionIVA, LaRegularizacionPorLaProrrataFinalLlegaALaCasilla36) {
+  // A received invoice of July under the prorrata, settled in the
+  // cumulative fourth quarter at 80 % provisional and 75 % final.
+  TPeticionLiquidacionIVA p = Peticion(4, true);
+  p.Prorrata = Prorrata(80, 75, 1, 75);
+  const TResultadoLiquidacionIVA r =
+      CalcularLineasLiquidacion(p, {Factura(2, 1, 20130715, {{1000, 21, 210}}, {}, 0, true)}, {});
+  EXPECT_EQ(Lineas(r.Lineas), QStringList({"2|1|21.00|1000.00|210.00|157.50"}));
+  TCasillasLiquidacion c;
+  QString error;
+  ASSERT_TRUE(TraspasarLineasACasillas(r.Lineas, 1, r.ImporteProrratas, {4}, c, error));
+  EXPECT_EQ(Importe(c.Casilla[23]), "157.50");
+  EXPECT_EQ(Importe(c.Casilla[36]), "-10.50");
+  EXPECT_EQ(Importe(c.Prorratas[6]), "-10.50");
+  EXPECT_EQ(Importe(c.Casilla[37]), "147.00");
+  EXPECT_EQ(Importe(c.RecibidasTotal), "210.00");
+  // Box 48 is negative in the fourth quarter: returned.
+  EXPECT_EQ(Importe(c.ADevolver), "147.00");
+}
+
 // ---- Boxes from lines ----
 
 TCasillasLiquidacion Traspasar(const QList<TLineaLiquidacion>& l, const TContextoResultado& x = {1},
