@@ -1,8 +1,9 @@
 #include "tax/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "tax/P70.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasTax(TRegistroPantallas& Registro) {
-  (void)Registro;
+  Registro.Registrar(70, QStringLiteral("TF70"), &CrearPantalla<TF70>);
 }

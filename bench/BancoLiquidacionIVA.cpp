@@ -1,0 +1,130 @@
+// The VAT settlement benchmark: a working year of invoice entries (12,000
+// by default, half issued and half received, up to four VAT and surcharge
+// lines each) in 2013 with the first three quarters already settled, then
+// the first quarter calculated alone and the fourth in the cumulative mode
+// (the year read, the earlier lines subtracted), each beside the floor of
+// one SQL pass reading the same file-6 rows in the same order. Prints the
+// times, the floors' and the ratios. It measures; it judges nothing.
+//
+//   banco_liquidacion_iva [local|firebird] [invoices]
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "ArnesBanco.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "data/Importes.h"
+#include "data/Tablas.h"
+#include "data/TransaccionAsiento.h"
+#include "platform/db/ConexionBD.h"
+#include "support/TablasCatalogo.h"
+#include "tax/data/CalculoLiquidacionIVA.h"
+
+namespace {
+
+constexpr int kFicheros[] = {6, 20, 408, 409};
+const double kTipos[] = {21, 10, 4, 21};
+const double kRecargos[] = {5.2, 1.4, 0.5, 5.2};
+
+void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
+  TransaccionAsiento t(TFicheroTransaccion{6});
+  for (int n = 1; n <= Facturas; ++n) {
+    const bool emitida = n % 2 == 1;
+    const int mes = 1 + n % 12;
+    QVariantMap m{{"EJE", "2013"}, {"SER", emitida ? "E" : "R"}, {"COD", n}, {"ASI", n},
+                  {"FEC", 20130000 + mes * 100 + 1 + n % 28}, {"ASITIP", emitida ? 1 : 2}, {"DOB", ""},
+                  {"TIPFAC", n % 7 == 0 ? 4 : 1}, {"IMP2", n % 11 == 0 ? 50.0 : 0.0}, {"PROIVA", ""}};
+    const int lineas = 1 + n % 4;
+    for (int i = 0; i < lineas; ++i) {
+      const QString k = QString::number(i + 1);
+      const double base = 100.0 + (n % 97) + i;
+      m.insert("BIVA" + k, base);
+      m.insert("PIVA" + k, kTipos[i]);
+      m.insert("CIVA" + k, RedondearImporte(base * kTipos[i] / 100.0));
+      if (n % 5 == 0) {
+        m.insert("BREC" + k, base);
+        m.insert("PREC" + k, kRecargos[i]);
+        m.insert("CREC" + k, RedondearImporte(base * kRecargos[i] / 100.0));
+      }
+    }
+    e.Insertar(6, m);
+  }
+  t.Confirmar();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrepararPlataformaBanco();
+  QGuiApplication app(argc, argv);
+  try {
+    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+    const int facturas = argc > 2 ? argumentos.Bloques : 12000;
+    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
+    TEmpresaPantalla e(argumentos.MotorBD());
+    e.App().Moneda = MoEuros;
+    for (int f : kFicheros)
+      for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f),
+                                                          tablas_catalogo::ColumnasInstaladas(f), false))
+        e.Conexion()->Ejecutar(s);
+    e.Insertar(20, {{"COD", "2013"}, {"NOM", "2013"}, {"INI", 20130101}, {"FIN", 20131231}});
+    CrearFacturas(e, facturas);
+    std::printf("%d facturas de 2013\n", facturas);
+
+    auto peticion = [](int Periodo, bool Acumulado) {
+      TPeticionLiquidacionIVA p;
+      p.Ejercicio = 2013;
+      p.Periodo = Periodo;
+      p.FechaInicial = PrimerDiaPeriodoLiquidacion(2013, Periodo, false);
+      p.FechaFinal = UltimoDiaPeriodoLiquidacion(2013, Periodo, false);
+      p.EjercicioContable = QStringLiteral("2013");
+      p.ConCabeceras = p.ConLineas = Acumulado;
+      return p;
+    };
+    // The first three quarters settled as calculated, their lines stored.
+    for (int per = 1; per <= 3; ++per) {
+      const TResultadoLiquidacionIVA r = CalcularLiquidacionIVA(peticion(per, per > 1));
+      e.Insertar(409, {{"ANO", 2013}, {"PER", per}, {"TIPDEC", 1}, {"CAS42", r.Casilla42}});
+      int lin = 0;
+      for (const TLineaLiquidacion& l : r.Lineas)
+        e.Insertar(408, {{"EJE", 2013}, {"PER", per}, {"LIN", ++lin}, {"TIPIVA", l.TipoIVA},
+                         {"TIPFAC", l.TipoFactura}, {"POR", l.Porcentaje}, {"BAS", l.Base}, {"CUO", l.Cuota},
+                         {"PRO", l.Prorrata}});
+    }
+
+    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
+    const QString columnas = QStringLiteral(
+        "SER,COD,FEC,ASITIP,TIPFAC,IMP2,PROIVA,BIVA1,BIVA2,BIVA3,BIVA4,PIVA1,PIVA2,PIVA3,PIVA4,CIVA1,CIVA2,CIVA3,"
+        "CIVA4,BREC1,BREC2,BREC3,BREC4,PREC1,PREC2,PREC3,PREC4,CREC1,CREC2,CREC3,CREC4,DOB");
+    auto suelo = [&](int Desde, int Hasta, int& Filas) {
+      return Suelo(e,
+                   QStringLiteral("SELECT %1 FROM %2 WHERE FEC >= %3 AND FEC <= %4 AND (DOB = '' OR DOB = ' ' OR "
+                                  "DOB IS NULL) AND (ASITIP = 1 OR ASITIP = 2) ORDER BY SER, COD")
+                       .arg(columnas, tabla)
+                       .arg(Desde)
+                       .arg(Hasta),
+                   Filas);
+    };
+    QElapsedTimer t;
+    int filas = 0;
+    t.restart();
+    const TResultadoLiquidacionIVA primero = CalcularLiquidacionIVA(peticion(1, false));
+    const double tiempoPrimero = Segundos(t);
+    const double sueloPrimero = suelo(20130101, 20130331, filas);
+    LineaBanco("Liquidación del primer trimestre", tiempoPrimero, sueloPrimero, filas,
+               QStringLiteral("%1 líneas").arg(primero.Lineas.size()));
+
+    t.restart();
+    const TResultadoLiquidacionIVA cuarto = CalcularLiquidacionIVA(peticion(4, true));
+    const double tiempoCuarto = Segundos(t);
+    const double sueloCuarto = suelo(20130101, 20131231, filas);
+    LineaBanco("Liquidación acumulada del cuarto", tiempoCuarto, sueloCuarto, filas,
+               QStringLiteral("%1 líneas").arg(cuarto.Lineas.size()));
+  } catch (const ErrorPrograma& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
+    return 1;
+  }
+  return 0;
+}

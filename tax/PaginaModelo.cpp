@@ -1,0 +1,51 @@
+#include "tax/PaginaModelo.h"
+
+#include <QPainter>
+#include <memory>
+
+#include "platform/report/MaquetaInforme.h"
+#include "platform/report/ModeloInforme.h"
+#include "platform/report/RenderizadorInforme.h"
+
+namespace {
+
+QSize TamanoPagina(double Ancho, double Alto) {
+  return QSize(qRound(Ancho * TPaginaModelo::kEscala), qRound(Alto * TPaginaModelo::kEscala));
+}
+
+}  // namespace
+
+TPaginaModelo::TPaginaModelo(QWidget* Padre) : QWidget(Padre) {
+  setObjectName(QStringLiteral("PaginaModelo"));
+  setFixedSize(TamanoPagina(210, 297));
+  setAutoFillBackground(true);
+}
+
+bool TPaginaModelo::Cargar(const QString& Fichero, const QString& Informe, const QString& Pagina) {
+  fondo = QImage();
+  cajas.clear();
+  const std::unique_ptr<TProyectoInforme> p = LeerDefinicionInforme(Fichero);
+  TInformeDefinido* i = p ? p->Informe(Informe) : nullptr;
+  TPaginaInforme* pagina = i ? i->Pagina(Pagina) : nullptr;
+  if (!pagina) return false;
+  for (const TElementoInforme& e : pagina->Elementos)
+    cajas.insert(e.Nombre, QRect(qRound(e.Izquierda * kEscala), qRound(e.Arriba * kEscala), qRound(e.Ancho * kEscala),
+                                 qRound(e.Alto * kEscala)));
+  setFixedSize(TamanoPagina(pagina->Ancho, pagina->Alto));
+  TInformeDefinido solo = *i;
+  solo.PonerPaginas({Pagina});
+  const QList<TPaginaMaquetada> maqueta = MaquetarInforme(solo);
+  if (maqueta.isEmpty()) return false;
+  // 96.52 dots per inch is 3.8 pixels per millimetre.
+  fondo = ImagenPaginaInforme(maqueta.first(), qRound(kEscala * 25.4)).scaled(size());
+  update();
+  return true;
+}
+
+QRect TPaginaModelo::Caja(const QString& Elemento) const { return cajas.value(Elemento); }
+
+void TPaginaModelo::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  if (!fondo.isNull()) p.drawImage(0, 0, fondo);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A page of an official form drawn as a screen's background: a page of a
+// report definition (install/ZIDUDU/MODELOS) laid out once and painted at a
+// fixed scale, with the boxes of its items in pixels, so that a screen can
+// place its fields over the form's own boxes. Without the definition the
+// page stays blank at the same size and the boxes keep no place.
+
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class TPaginaModelo : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPaginaModelo(QWidget* Padre = nullptr);
+
+  // Pixels per millimetre of the page.
+  static constexpr double kEscala = 3.8;
+
+  // Loads page Pagina of report Informe of the definition file; false when
+  // the file cannot be read or holds no such page (the page is then blank,
+  // A4 in size).
+  bool Cargar(const QString& Fichero, const QString& Informe, const QString& Pagina);
+  // The item's box on the page, in pixels; empty when the page has none.
+  QRect Caja(const QString& Elemento) const;
+  bool Cargada() const { return !fondo.isNull(); }
+
+ protected:
+  void paintEvent(QPaintEvent* Evento) override;
+
+ private:
+  QImage fondo;
+  QHash<QString, QRect> cajas;
+};

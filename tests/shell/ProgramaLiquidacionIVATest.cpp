@@ -1,0 +1,131 @@
+// The whole program, offscreen, on the local engine: the invoices of the
+// worked first quarter of 2013 written into the demonstration company, the
+// menu entry "Liquidación de I.V.A." opens screen 70, period 1 is read and
+// calculated, the boxes hold the worked settlement, the settlement is
+// saved with its lines, and both pages are saved as pictures under
+// capturas/ of the working folder.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTabWidget>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "controls/Entrada.h"
+#include "data/AccesoRegistros.h"
+#include "data/InsertarRegistros.h"
+#include "data/Consultas.h"
+#include "platform/db/ClientDataSet.h"
+#include "recordbar/Barra.h"
+#include "shell/P00.h"
+#include "shell/RibbonVZK.h"
+#include "support/MensajesGuionados.h"
+#include "support/TablasCatalogo.h"
+#include "support/programa/EntornoPrograma.h"
+#include "tax/P70.h"
+
+namespace {
+
+void Insertar(int Fichero, const QVariantMap& Fila) {
+  QStringList clave, campos;
+  QVariantList valores;
+  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
+    if (!Fila.contains(c.Campo)) continue;
+    if (c.Clave) {
+      clave << Fila.value(c.Campo).toString();
+    } else {
+      campos << c.Campo;
+      valores << Fila.value(c.Campo);
+    }
+  }
+  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
+}
+
+void Asiento(const char* Serie, int Cod, int Fecha, int Asitip, int Tipfac, const QList<std::array<double, 3>>& Iva,
+             const std::array<double, 3>& Recargo = {0, 0, 0}, double Imp2 = 0) {
+  QVariantMap m{{"EJE", "2013"}, {"SER", Serie},   {"COD", Cod},   {"ASI", Cod},    {"FEC", Fecha},
+                {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "}, {"TIPFAC", Tipfac}, {"IMP2", Imp2}};
+  for (int i = 0; i < Iva.size(); ++i) {
+    const QString n = QString::number(i + 1);
+    m.insert("BIVA" + n, Iva[i][0]);
+    m.insert("PIVA" + n, Iva[i][1]);
+    m.insert("CIVA" + n, Iva[i][2]);
+  }
+  m.insert("BREC1", Recargo[0]);
+  m.insert("PREC1", Recargo[1]);
+  m.insert("CREC1", Recargo[2]);
+  Insertar(6, m);
+}
+
+TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
+  for (int f : {6, 20, 408, 409}) tablas_catalogo::ColumnasInstaladas(f);
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  bool abierta = false, grabada = false, encontrada = false;
+  QStringList casillas, mensajes;
+  int lineas = 0, lineasGrabadas = -1;
+  double grabado48 = 0;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Insertar(20, {{"COD", "2013"}, {"NOM", "Año 2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"MON", 2}});
+    Asiento("E", 1, 20130110, 1, 1, {{10000, 21, 2100}});
+    Asiento("E", 2, 20130115, 1, 1, {{1000, 10, 100}, {500, 4, 20}});
+    Asiento("E", 3, 20130120, 1, 1, {{200, 21, 42}}, {200, 5.2, 10.40});
+    Asiento("E", 4, 20130125, 1, 2, {{3000, 0, 0}});
+    Asiento("E", 5, 20130130, 1, 3, {{1500, 0, 0}});
+    Asiento("R", 1, 20130205, 2, 1, {{4000, 21, 840}});
+    Asiento("R", 2, 20130210, 2, 4, {{2000, 21, 420}});
+    Asiento("R", 3, 20130215, 2, 2, {{1000, 21, 210}});
+    Asiento("R", 4, 20130220, 2, 1, {{1000, 21, 210}}, {0, 0, 0}, 50);
+    Insertar(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 150.0}});
+    TParametrosActual& p = ParametrosActual();
+    p.AnoDefecto = 2013;
+    p.ModelosMensuales = p.DevolucionMensual = p.EsSociedad = false;
+    p.ModalidadPagoAEAT = 1;
+    DatosPrincipal().AnoVersion2 = DatosPrincipal().AnoVersion3 = 2013;
+
+    // Screen 70's button of the ribbon (screen 270 shares its caption).
+    TRibbonVZK* cinta = principal.Cinta();
+    for (const TPestanaRibbon& pe : cinta->Modelo.Pestanas)
+      for (const TGrupoRibbon& g : pe.Grupos)
+        for (const TBotonRibbon& b : g.Botones)
+          if (b.Numero == 70) encontrada = !b.Desabilitado;
+    cinta->ClickenOpcion(70);
+    auto* f = qobject_cast<TF70*>(principal.Pantalla(70));
+    abierta = f != nullptr;
+    if (f) {
+      Mensajes().Responder(true);
+      f->Periodo->setValor(1);
+      f->PeriodoSalidaconCambio();
+      lineas = f->Barra1->FicheroDetalle(1)->RecordCount();
+      for (int c : {1, 3, 10, 12, 19, 20, 21, 22, 23, 24, 25, 30, 31, 37, 38, 40, 41, 42, 43, 46, 48})
+        casillas << QStringLiteral("%1=%2").arg(c).arg(f->Casilla[c - 1]->Valor().toDouble(), 0, 'f', 2);
+      casillas << QStringLiteral("I=%1").arg(f->CasillaI->Valor().toDouble(), 0, 'f', 2);
+      QDir().mkpath(QStringLiteral("capturas"));
+      principal.grab().save(QStringLiteral("capturas/LiquidacionIVA_Modelo.png"));
+      f->Cuaderno->setCurrentIndex(1);
+      principal.grab().save(QStringLiteral("capturas/LiquidacionIVA_Liquidacion.png"));
+      grabada = f->Barra1->Grabacion();
+      const TConsultaAbierta c(AbrirConsulta(409, QStringLiteral("ANO,PER"), QStringLiteral("ANO,PER,CAS48"), 0,
+                                             TCadenaFiltro{Igual(QStringLiteral("ANO"), 2013)}));
+      if (c && !c->Eof()) grabado48 = c->FieldByName(QStringLiteral("CAS48"))->AsFloat();
+      const TConsultaAbierta l(AbrirConsulta(408, QStringLiteral("EJE,PER,LIN"), QStringLiteral("EJE,PER,LIN"), 0,
+                                             TCadenaFiltro{Igual(QStringLiteral("EJE"), 2013)}));
+      if (l) lineasGrabadas = l->RecordCount();
+    }
+    mensajes = Mensajes().Textos();
+    principal.close();
+  };
+
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(encontrada);
+  ASSERT_TRUE(abierta) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(lineas, 7) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(casillas.join(' '),
+            "1=10200.00 3=2142.00 10=200.00 12=10.40 19=1000.00 20=210.00 21=2482.40 22=4500.00 23=945.00 "
+            "24=2000.00 25=420.00 30=1000.00 31=210.00 37=1575.00 38=907.40 40=907.40 41=150.00 42=3000.00 "
+            "43=1500.00 46=757.40 48=757.40 I=757.40");
+  EXPECT_TRUE(grabada) << mensajes.join('\n').toStdString();
+  EXPECT_DOUBLE_EQ(grabado48, 757.40);
+  EXPECT_EQ(lineasGrabadas, 7);
+}
+
+}  // namespace

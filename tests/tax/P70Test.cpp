@@ -1,0 +1,356 @@
+// The VAT settlement screen on the local engine: the first activation,
+// the period checks before a read, the worked quarter calculated when the
+// period is opened and saved with its lines, the complementary key, the
+// hand-over of a later year to screen 270, the payment reference refused
+// without a debit to account, the amount to compensate typed, the line
+// edits recomputing the boxes and the release check of the filing
+// buttons. What the screen asks of the engine is tested on both engines
+// beside the calculation.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QToolButton>
+#include <memory>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "controls/Entrada.h"
+#include "data/Tablas.h"
+#include "platform/db/ClientDataSet.h"
+#include "recordbar/Barra.h"
+#include "support/AplicacionPrueba.h"
+#include "support/EmpresaPantalla.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/TablasCatalogo.h"
+#include "support/TrabajoCatalogo.h"
+#include "support/widgets/Teclado.h"
+#include "tax/P70.h"
+#include "tax/PaginaModelo.h"
+
+namespace {
+
+constexpr int kFicheros[] = {6, 20, 29, 408, 409};
+
+void Reiniciar() {
+  ParametrosActual().Reiniciar();
+  ReiniciarPeriodos();
+  DatosPrincipal().Reiniciar();
+  Mensajes().Limpiar();
+}
+
+class F70Liquidacion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reiniciar();
+    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
+    raiz.CopiarInstalacion();
+    e = std::make_unique<TEmpresaPantalla>(mbLocal);
+    SituarEnRaiz(e->App(), raiz);
+    e->App().Moneda = MoEuros;
+    e->App().AnchuraPantalla = 1920;
+    e->App().AlturaPantalla = 1080;
+    for (int f : kFicheros)
+      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
+                                                          tablas_catalogo::ColumnasInstaladas(f), false))
+        e->Conexion()->Ejecutar(s);
+    trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
+    e->Insertar(20, {{"COD", "2013"}, {"NOM", "2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"MON", 2}});
+    TParametrosActual& p = ParametrosActual();
+    p.CIF = QStringLiteral("B12345674");
+    p.Nombre = QStringLiteral("EMPRESA EJEMPLO, S.L.");
+    p.Poblacion = QStringLiteral("BURGOS");
+    p.AnoDefecto = 2013;
+    p.ModalidadPagoAEAT = 2;
+    DatosPrincipal().AnoVersion2 = DatosPrincipal().AnoVersion3 = 2013;
+  }
+  void TearDown() override {
+    f.reset();
+    trabajo.reset();
+    e.reset();
+    Reiniciar();
+  }
+  void Abrir() {
+    f = std::make_unique<TF70>();
+    ASSERT_TRUE(MostrarActiva(f.get()));
+  }
+  // Types the period (and answers the calculation offer).
+  void LeerPeriodo(int Periodo, bool Calcular = true) {
+    Mensajes().Responder(Calcular);
+    f->Periodo->setValor(Periodo);
+    f->PeriodoSalidaconCambio();
+  }
+  void Factura(const char* Serie, int Cod, int Fecha, int Asitip, int Tipfac, double Base, double Por, double Cuo,
+               double Imp2 = 0) {
+    e->Insertar(6, {{"EJE", "2013"}, {"SER", Serie}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha},
+                    {"ASITIP", Asitip}, {"DOB", ""}, {"TIPFAC", Tipfac}, {"IMP2", Imp2}, {"BIVA1", Base},
+                    {"PIVA1", Por}, {"CIVA1", Cuo}});
+  }
+  double Casilla(int n) const { return f->Casilla[n - 1]->Valor().toDouble(); }
+  QString Importe(int n) const { return QString::number(Casilla(n), 'f', 2); }
+
+  TRaizTemporal raiz;
+  std::unique_ptr<TEmpresaPantalla> e;
+  std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
+  std::unique_ptr<TF70> f;
+};
+
+TEST_F(F70Liquidacion, LaPrimeraActivacionTomaElAnoYLosRotulos) {
+  ParametrosActual().AnoPaso303 = 2012;
+  Abrir();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_TRUE(f->Pagina->Cargada());
+  EXPECT_EQ(f->Ejercicio->Valor().toInt(), 2012);
+  EXPECT_EQ(ParametrosActual().AnoPaso303, 0);
+  EXPECT_EQ(f->EtiEjercicio->text(), "2012");
+  EXPECT_EQ(f->Nif->text(), "B12345674");
+  EXPECT_EQ(f->FechaPie->text(), "BURGOS");
+  EXPECT_EQ(f->EtiNo->text(), "X");
+  EXPECT_TRUE(f->EtiSi->text().isEmpty());
+  EXPECT_FALSE(f->Justificante->isVisible());
+  EXPECT_EQ(f->width(), 821);
+  // The boxes lie on the page's boxes.
+  EXPECT_EQ(f->Casilla[47]->pos(), f->Pagina->Caja(QStringLiteral("EtiCasilla48")).topLeft());
+}
+
+TEST(F70Boton5, SoloParaQuienNoEsSociedadTrimestralDesde2013) {
+  EXPECT_TRUE(ImpresionAgenciaPermitida(false, false, 2013));
+  EXPECT_FALSE(ImpresionAgenciaPermitida(true, false, 2013));
+  EXPECT_FALSE(ImpresionAgenciaPermitida(false, true, 2013));
+  EXPECT_FALSE(ImpresionAgenciaPermitida(false, false, 2012));
+}
+
+TEST_F(F70Liquidacion, ElBoton5SeDesactivaParaUnaSociedad) {
+  ParametrosActual().EsSociedad = true;
+  Abrir();
+  ASSERT_TRUE(f->Barra1->Icono(5));
+  EXPECT_FALSE(f->Barra1->Icono(5)->isEnabled());
+  f.reset();
+  ParametrosActual().EsSociedad = false;
+  Abrir();
+  EXPECT_TRUE(f->Barra1->Icono(5)->isEnabled());
+  f->Ejercicio->setValor(2012);
+  f->EjercicioSalidaconCambio();
+  EXPECT_FALSE(f->Barra1->Icono(5)->isEnabled());
+}
+
+TEST_F(F70Liquidacion, UnTrimestralNoPuedeTeclearElPeriodo5) {
+  Abrir();
+  LeerPeriodo(5);
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Periodo incorrecto|"}));
+  EXPECT_EQ(f->Barra1->FicheroDetalle(1)->RecordCount(), 0);
+}
+
+TEST_F(F70Liquidacion, SinEjercicioContableQueIncluyaElPeriodoNoSeLee) {
+  ParametrosActual().AnoDefecto = 2011;
+  Abrir();
+  LeerPeriodo(2);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList({"No se ha creado ningún ejercicio contable en donde esté incluido el periodo|"}));
+}
+
+TEST_F(F70Liquidacion, ElTrimestreResueltoSeCalculaAlAbrirYSeGraba) {
+  Factura("E", 1, 20130110, 1, 1, 10000, 21, 2100);
+  Factura("E", 2, 20130115, 1, 1, 1000, 10, 100);
+  Factura("E", 3, 20130120, 1, 2, 3000, 0, 0);
+  Factura("R", 1, 20130205, 2, 1, 4000, 21, 840);
+  Factura("R", 2, 20130220, 2, 1, 1000, 21, 210, 50);
+  e->Insertar(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 150.0}});
+  Abrir();
+  LeerPeriodo(1);
+  ASSERT_EQ(Mensajes().Textos(),
+            QStringList({"El modelo del periodo indicado no está calculado|¿Desea realizar el cálculo?"}))
+      << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(f->Barra1->FicheroDetalle(1)->RecordCount(), 3);
+  EXPECT_EQ(Importe(1), "10000.00");
+  EXPECT_EQ(Importe(3), "2100.00");
+  EXPECT_EQ(Importe(4), "1000.00");
+  EXPECT_EQ(Importe(22), "4500.00");
+  EXPECT_EQ(Importe(23), "945.00");
+  EXPECT_EQ(Importe(41), "150.00");
+  EXPECT_EQ(Importe(42), "3000.00");
+  // 2,200 - 945 - 150.
+  EXPECT_EQ(Importe(48), "1105.00");
+  EXPECT_EQ(f->CasillaI->Valor().toDouble(), 1105.0);
+  EXPECT_EQ(f->FormaPago->Valor().toInt(), 2);
+  EXPECT_EQ(f->EtiPeriodo->text(), "1T");
+  EXPECT_EQ(f->FechaInicial->Valor().toInt(), 20130101);
+  EXPECT_EQ(f->FechaFinal->Valor().toInt(), 20130331);
+  EXPECT_EQ(f->EjercicioContable->Text().trimmed(), "2013");
+
+  // A line edited by hand recomputes its quota and the boxes.
+  TClientDataSet* d = f->Barra1->FicheroDetalle(1);
+  ASSERT_TRUE(d->Locate(QStringLiteral("LIN"), 2));
+  d->Edit();
+  d->FieldByName(QStringLiteral("CUO"))->setAsFloat(110);
+  d->Post();
+  f->TraspasarLineasACasillas();
+  EXPECT_EQ(Importe(6), "110.00");
+  EXPECT_EQ(Importe(48), "1115.00");
+
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  const QList<QVariantMap> cabeceras = e->Filas(409, QStringLiteral("ANO,PER"));
+  ASSERT_EQ(cabeceras.size(), 2);
+  EXPECT_EQ(cabeceras[1].value("PER").toInt(), 1);
+  EXPECT_DOUBLE_EQ(cabeceras[1].value("CAS48").toDouble(), 1115.0);
+  EXPECT_DOUBLE_EQ(cabeceras[1].value("IMPING").toDouble(), 1115.0);
+  EXPECT_EQ(e->Filas(408, QStringLiteral("EJE,PER,LIN")).size(), 3);
+}
+
+TEST_F(F70Liquidacion, SinCalculoQuedaVaciaConLaFormaDePagoDeLaEmpresa) {
+  Factura("E", 1, 20130110, 1, 1, 10000, 21, 2100);
+  Abrir();
+  LeerPeriodo(1, false);
+  EXPECT_EQ(f->Barra1->FicheroDetalle(1)->RecordCount(), 0);
+  EXPECT_EQ(Casilla(1), 0);
+  EXPECT_EQ(f->FormaPago->Valor().toInt(), 2);
+}
+
+TEST_F(F70Liquidacion, LaComplementariaSeGuardaEnElPeriodoMasCien) {
+  Abrir();
+  LeerPeriodo(2, false);
+  EXPECT_EQ(f->PeriodoFichero->Valor().toInt(), 2);
+  Mensajes().Responder(false);
+  f->Tipo->setValor(2);
+  f->TipoSalidaconCambio();
+  EXPECT_EQ(f->PeriodoFichero->Valor().toInt(), 102);
+  EXPECT_EQ(f->Periodo->Valor().toInt(), 2);
+  EXPECT_EQ(f->EtiComplementaria->text(), "X");
+  EXPECT_FALSE(f->Justificante->isHidden());
+  // A new period opens the ordinary return again.
+  LeerPeriodo(3, false);
+  EXPECT_EQ(f->PeriodoFichero->Valor().toInt(), 3);
+  EXPECT_EQ(f->Tipo->Valor().toInt(), 1);
+  EXPECT_TRUE(f->Justificante->isHidden());
+}
+
+TEST_F(F70Liquidacion, UnAnoDesde2014PasaALaPantalla270YCierra) {
+  QList<int> abiertas;
+  e->App().Aplicacion = QStringLiteral("DUVURO");
+  e->App().EntrarenPrincipal = true;
+  e->App().ConstruirMenuAcceso(QString(), QString());
+  e->App().OnCrear = [&](int Formulario, const QString&, int) { abiertas << Formulario; };
+  Abrir();
+  f->Ejercicio->setValor(2014);
+  f->EjercicioSalidaconCambio();
+  EXPECT_EQ(ParametrosActual().AnoPaso303, 2014);
+  EXPECT_EQ(abiertas, QList<int>({270}));
+  EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(F70Liquidacion, ElNRCSoloConAdeudoEnCuenta) {
+  Abrir();
+  LeerPeriodo(1, false);
+  for (int forma : {1, 3}) {
+    Mensajes().Limpiar();
+    f->FormaPago->setValor(forma);
+    f->NRC->setText(QStringLiteral("ABC123"));
+    f->NRCSalidaconCambio();
+    EXPECT_EQ(Mensajes().Textos(), QStringList({"Sólo es necesario el código N.R.C. para envíos de fichero con|"
+                                                "modalidad de pago 'Adeudo en cuenta'"}));
+    EXPECT_TRUE(f->NRC->Text().trimmed().isEmpty());
+  }
+  Mensajes().Limpiar();
+  f->FormaPago->setValor(2);
+  f->NRC->setText(QStringLiteral("ABC123"));
+  f->NRCSalidaconCambio();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  EXPECT_EQ(f->NRC->Text().trimmed(), "ABC123");
+}
+
+TEST_F(F70Liquidacion, ACompensarTecleado) {
+  Abrir();
+  LeerPeriodo(3, false);
+  // Box 48 negative in the third quarter: compensated.
+  f->Casilla[24]->setValor(500.0);
+  f->CalculoModelo();
+  EXPECT_EQ(Importe(48), "-500.00");
+  EXPECT_EQ(f->ACompensar->Valor().toDouble(), 500.0);
+  // Typing a negative amount moves the whole refund to the amount to return.
+  f->ACompensar->setValor(-1.0);
+  f->ACompensarSalidaconCambio();
+  EXPECT_EQ(f->ACompensar->Valor().toDouble(), 0.0);
+  EXPECT_EQ(f->ADevolver->Valor().toDouble(), 500.0);
+  // A positive amount is the user's choice to compensate.
+  f->ACompensar->setValor(500.0);
+  f->ACompensarSalidaconCambio();
+  EXPECT_EQ(f->ADevolver->Valor().toDouble(), 0.0);
+  // With box 48 positive there is nothing to compensate.
+  f->Casilla[24]->setValor(0.0);
+  f->Casilla[2]->setValor(10.0);
+  f->CalculoModelo();
+  f->ACompensar->setValor(5.0);
+  f->ACompensarSalidaconCambio();
+  EXPECT_EQ(f->ACompensar->Valor().toDouble(), 0.0);
+}
+
+TEST_F(F70Liquidacion, LasCasillasTecleadasRecalculan) {
+  Abrir();
+  LeerPeriodo(4, false);
+  f->Casilla[0]->setValor(1000.0);
+  f->Casilla[1]->setValor(21.0);
+  f->SalidaFila(1);
+  EXPECT_EQ(Importe(3), "210.00");
+  EXPECT_EQ(Importe(48), "210.00");
+  f->Casilla[35]->setValor(-10.5);
+  f->Casilla36SalidaconCambio();
+  EXPECT_EQ(f->CasillaProrratas[5]->Valor().toDouble(), -10.5);
+  EXPECT_EQ(Importe(48), "220.50");
+  f->Casilla[38]->setValor(50.0);
+  f->CalculoModelo();
+  EXPECT_EQ(Importe(39), "100.00");
+}
+
+TEST_F(F70Liquidacion, LaBaseOElPorcentajeDeUnaLineaRecalculanSuCuota) {
+  Abrir();
+  LeerPeriodo(1, false);
+  f->BaseRepercutido->setValor(333.33);
+  f->PorcentajeRepercutido->setValor(21.0);
+  f->LineaSalidaconCambio(true);
+  EXPECT_EQ(QString::number(f->CuotaRepercutido->Valor().toDouble(), 'f', 2), "70.00");
+  // The quota typed stays as typed.
+  f->CuotaRepercutido->setValor(70.01);
+  f->LineaSalidaconCambio(false);
+  EXPECT_EQ(QString::number(f->CuotaRepercutido->Valor().toDouble(), 'f', 2), "70.01");
+}
+
+TEST_F(F70Liquidacion, LosBotonesDeFicheroComprobanElEjercicioDeLaVersion) {
+  DatosPrincipal().AnoVersion3 = 2012;
+  Abrir();
+  LeerPeriodo(1, false);
+  Mensajes().Limpiar();
+  for (int boton : {5, 6}) {
+    f->Barra1Funcion(boton);
+    EXPECT_EQ(Mensajes().Textos(), QStringList({"El programa no permite generar modelos de ese ejercicio|"}));
+    Mensajes().Limpiar();
+  }
+  EXPECT_TRUE(e->Filas(409, QStringLiteral("ANO,PER")).isEmpty());
+  DatosPrincipal().AnoVersion3 = 2013;
+  f->FormaPago->setValor(3);
+  f->Barra1Funcion(5);
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"El documento en papel no permite domiciliación|"}));
+}
+
+struct TCasoAsunto {
+  int Periodo;
+  bool Mensual;
+  const char* Asunto;
+};
+
+class F70Asunto : public ::testing::TestWithParam<TCasoAsunto> {};
+
+TEST_P(F70Asunto, ElAsuntoDelBorrador) {
+  EXPECT_EQ(AsuntoBorrador303(GetParam().Periodo, GetParam().Mensual, 2013), QString::fromUtf8(GetParam().Asunto));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, F70Asunto,
+                         ::testing::Values(TCasoAsunto{1, false, "Modelo 303. Primer trimestre. Ejercicio 2013"},
+                                           TCasoAsunto{4, false, "Modelo 303. Cuarto trimestre. Ejercicio 2013"},
+                                           TCasoAsunto{3, true, "Modelo 303. Marzo. Ejercicio 2013"},
+                                           TCasoAsunto{101, false, "Modelo 303. Ejercicio 2013"},
+                                           TCasoAsunto{104, false, "Modelo 303. Ejercicio 2013"}));
+
+}  // namespace
