@@ -52,6 +52,7 @@
 #include "ledger/P112.h"
 #include "ledger/P22.h"
 #include "ledger/P50.h"
+#include "ledger/P68.h"
 #include "ledger/P90.h"
 #include "ledger/P27.h"
 #include "ledger/P28.h"
@@ -118,4 +119,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(14, QStringLiteral("TF14"), &CrearPantalla<TF14>);
   Registro.Registrar(146, QStringLiteral("TF146"), &CrearPantalla<TF146>);
   Registro.Registrar(95, QStringLiteral("TF95"), &CrearPantalla<TF95>);
+  Registro.Registrar(68, QStringLiteral("TF68"), &CrearPantalla<TF68>);
 }
