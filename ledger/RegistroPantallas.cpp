@@ -53,6 +53,7 @@
 #include "ledger/P22.h"
 #include "ledger/P50.h"
 #include "ledger/P68.h"
+#include "ledger/P115.h"
 #include "ledger/P90.h"
 #include "ledger/P27.h"
 #include "ledger/P28.h"
@@ -120,4 +121,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(146, QStringLiteral("TF146"), &CrearPantalla<TF146>);
   Registro.Registrar(95, QStringLiteral("TF95"), &CrearPantalla<TF95>);
   Registro.Registrar(68, QStringLiteral("TF68"), &CrearPantalla<TF68>);
+  Registro.Registrar(115, QStringLiteral("TF115"), &CrearPantalla<TF115>);
 }
