@@ -55,6 +55,7 @@
 #include "ledger/P68.h"
 #include "ledger/P115.h"
 #include "ledger/P109.h"
+#include "ledger/P36.h"
 #include "ledger/P90.h"
 #include "ledger/P27.h"
 #include "ledger/P28.h"
@@ -124,4 +125,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(68, QStringLiteral("TF68"), &CrearPantalla<TF68>);
   Registro.Registrar(115, QStringLiteral("TF115"), &CrearPantalla<TF115>);
   Registro.Registrar(109, QStringLiteral("TF109"), &CrearPantalla<TF109>);
+  Registro.Registrar(36, QStringLiteral("TF36"), &CrearPantalla<TF36>);
 }
