@@ -42,7 +42,7 @@ TF115::TF115(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F115"));
   setWindowTitle(QStringLiteral("Listado de Clientes/Proveedores"));
   setTag(115);
-  resize(520, 252);
+  resize(580, 252);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Datos = new TEntrada(this, this,
                        {.Name = QStringLiteral("Datos"), .Left = 12, .Top = 48, .Barra = 1, .TipoEntrada = TeOpciones,
@@ -68,7 +68,7 @@ TF115::TF115(QWidget* Propietario) : TFormulario(Propietario) {
                                     .Titulo = QStringLiteral("Sólo con movimientos en el Periodo"), .TituloEsp = 180});
   GrupoConfiguracion = new QGroupBox(QStringLiteral("Configuración del Informe"), this);
   GrupoConfiguracion->setObjectName(QStringLiteral("GrupoConfiguracion"));
-  GrupoConfiguracion->setGeometry(4, 158, 512, 86);
+  GrupoConfiguracion->setGeometry(4, 158, 572, 86);
   TituloListado = new TEntrada(this, GrupoConfiguracion,
                                {.Name = QStringLiteral("TituloListado"), .Left = 8, .Top = 20, .Barra = 1,
                                 .LongitudEdit = 50, .Titulo = QStringLiteral("Título"), .TituloEsp = 100,
