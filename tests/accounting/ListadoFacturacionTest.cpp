@@ -13,6 +13,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "data/Consultas.h"
+#include "platform/db/ConexionBD.h"
 #include "support/ImprimirQt.h"
 #include "support/LibroMinimo.h"
 
@@ -359,6 +360,31 @@ TEST_P(FacturacionMotores, ClaseSubcuentaYUmbral) {
   EXPECT_TRUE(CalcularFacturacion(s).isEmpty());
   s.Subcuenta = QStringLiteral("43000003");
   EXPECT_EQ(Lineas(CalcularFacturacion(s)), (QStringList{"43000003||7.00|7.00|0.00|0.00|0.00"}));
+}
+
+TEST_P(FacturacionMotores, LasSentenciasNoCrecenConLasSubcuentas) {
+  auto sentencias = [&] {
+    const int antes = e->Conexion()->SentenciasEjecutadas;
+    CalcularFacturacion(Seleccion(1));
+    return e->Conexion()->SentenciasEjecutadas - antes;
+  };
+  // The first run also opens the files.
+  sentencias();
+  const int pocas = sentencias();
+  EXPECT_EQ(pocas, 2);
+  // Forty more customers sharing two tax ids, each with an invoice.
+  for (int i = 0; i < 40; ++i) {
+    const QString cta = QStringLiteral("431%1").arg(i, 5, 10, QLatin1Char('0'));
+    e->Insertar(415, {{"COD", cta}, {"NOM", "Cliente"}, {"TIP", 1}, {"NIF", i % 2 ? "B11111111" : "B22222222"}});
+    e->Insertar(6, {{"EJE", "2015"}, {"SER", "B"}, {"COD", i + 1}, {"FEC", 20150601}, {"ASITIP", 1}, {"CLIPRO", cta},
+                    {"TIPFAC", 1}, {"TIPRET", 0}, {"TOTBAS", 1.0}, {"TOTFAC", 1.21}, {"CUORET", 0.0}, {"DOB", ""}});
+  }
+  EXPECT_EQ(sentencias(), pocas);
+  const QList<TLineaFacturacion> l = CalcularFacturacion(Seleccion(1));
+  ASSERT_EQ(l.size(), 4);
+  EXPECT_EQ(l.at(2).CTA, "43100000");
+  EXPECT_EQ(l.at(2).IMP, 20);
+  EXPECT_EQ(l.at(3).CTA, "43100001");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, FacturacionMotores, ::testing::Values(mbLocal, mbFirebird),
