@@ -65,6 +65,9 @@ TF109::TF109(QWidget* Propietario) : TFormulario(Propietario) {
 
 void TF109::PrimeraVez() {
   for (TEntrada* c : {Grupos, Subgrupos, Cuentas}) c->setText(QStringLiteral("*"));
+  // No field of the bar's own: the first check field takes the focus, so
+  // that the bar's keys work as the screen opens.
+  Grupos->Foco();
   PrimerPaso = true;
 }
 

@@ -116,6 +116,9 @@ void TF115::PrimeraVez() {
   Ejercicio->setValor(QString());
   TituloListado->setText(TituloClientes(1));
   Fecha->setValor(FechaHoy());
+  // The first field is a list: it takes the focus itself, so that the
+  // bar's keys work as the screen opens.
+  Datos->Foco();
   PrimerPaso = true;
 }
 

@@ -115,10 +115,7 @@ TEST(ProgramaListadosLibros, FacturacionDesdeElMenu) {
 TEST(ProgramaListadosLibros, ClientesDesdeElMenu) {
   const TResultadoMenu r = AbrirDesdeMenu(QStringLiteral("Listado de Clientes/Proveedores"), 115,
                                           QStringLiteral("ListadoClientes.png"),
-                                          [](TFormulario* f) {
-                                            qobject_cast<TF115*>(f)->TituloListado->setFocus();
-                                            Teclado::Pulsar(Qt::Key_F1);
-                                          });
+                                          [](TFormulario*) { Teclado::Pulsar(Qt::Key_F1); });
   EXPECT_TRUE(r.Activa);
   ASSERT_TRUE(r.Abierta);
   ASSERT_EQ(r.Previews.size(), 1) << r.Mensajes.toStdString();
@@ -130,10 +127,8 @@ TEST(ProgramaListadosLibros, ClientesDesdeElMenu) {
 
 TEST(ProgramaListadosLibros, PlanOficialDesdeElMenu) {
   const TResultadoMenu r = AbrirDesdeMenu(QStringLiteral("Listado Plan Cuentas Oficial"), 109,
-                                          QStringLiteral("ListadoPlanOficial.png"), [](TFormulario* f) {
-                                            qobject_cast<TF109*>(f)->Grupos->setFocus();
-                                            Teclado::Pulsar(Qt::Key_F1);
-                                          });
+                                          QStringLiteral("ListadoPlanOficial.png"),
+                                          [](TFormulario*) { Teclado::Pulsar(Qt::Key_F1); });
   EXPECT_TRUE(r.Activa);
   ASSERT_TRUE(r.Abierta);
   ASSERT_EQ(r.Previews.size(), 1) << r.Mensajes.toStdString();
