@@ -52,6 +52,10 @@
 #include "ledger/P112.h"
 #include "ledger/P22.h"
 #include "ledger/P50.h"
+#include "ledger/P68.h"
+#include "ledger/P115.h"
+#include "ledger/P109.h"
+#include "ledger/P36.h"
 #include "ledger/P90.h"
 #include "ledger/P27.h"
 #include "ledger/P28.h"
@@ -124,4 +128,8 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(40, QStringLiteral("TF40"), &CrearPantalla<TF40>);
   Registro.Registrar(48, QStringLiteral("TF48"), &CrearPantalla<TF48>);
   Registro.Registrar(49, QStringLiteral("TF49"), &CrearPantalla<TF49>);
+  Registro.Registrar(68, QStringLiteral("TF68"), &CrearPantalla<TF68>);
+  Registro.Registrar(115, QStringLiteral("TF115"), &CrearPantalla<TF115>);
+  Registro.Registrar(109, QStringLiteral("TF109"), &CrearPantalla<TF109>);
+  Registro.Registrar(36, QStringLiteral("TF36"), &CrearPantalla<TF36>);
 }
