@@ -1,0 +1,389 @@
+// Saving and deleting an invoice on the issued and received registers, on
+// the local engine (the routines they call run on every engine in the
+// accounting tests): the checks in their order with their messages and
+// nothing written on a refusal, the rows of an issued invoice collected at
+// entry, a refusal inside the save that leaves the database as it was, the
+// header values in the detail lines, a delete, and the statements of one
+// save against the invoices already stored.
+
+#include <QLineEdit>
+#include <memory>
+
+#include "accounting/CuentasIVA.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "data/Tablas.h"
+#include "ledger/P07H.h"
+#include "ledger/P08H.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "support/EmpresaPantalla.h"
+#include "support/MensajesGuionados.h"
+#include "support/TablasCatalogo.h"
+#include "support/widgets/Teclado.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<int> kFicheros = {4,  5,  6,  7,  19, 20,  25,  26,  27,  28,  59,  67,
+                              71, 76, 78, 80, 94, 401, 415, 428, 443, 447, 451};
+
+qint64 C(const QVariant& v) { return std::llround(v.toDouble() * 100.0); }
+
+// A list of texts as gtest shows it: one line each.
+std::string T(const QStringList& Lineas) { return Lineas.join(QLatin1Char('\n')).toStdString(); }
+
+void ReiniciarEstado() {
+  ParametrosActual().Reiniciar();
+  ReiniciarPeriodos();
+  DatosPrincipal().Reiniciar();
+  Mensajes().Limpiar();
+}
+
+class GrabacionFacturas : public ::testing::Test {
+ public:
+  void SetUp() override {
+    for (int f : kFicheros) ASSERT_FALSE(tablas_catalogo::ColumnasInstaladas(f).isEmpty()) << f;
+    ReiniciarEstado();
+    ParametrosActual().DigitosPlan = 9;
+    ParametrosActual().PeriodoDefecto = QStringLiteral("2015");
+    ParametrosActual().PermitirDescuadres = false;
+    e = std::make_unique<TEmpresaPantalla>(mbLocal);
+    e->App().AnchuraPantalla = 1920;
+    e->App().AlturaPantalla = 1080;
+    e->App().Moneda = MoEuros;
+    for (int f : kFicheros) {
+      const QList<TColumnaCatalogo> columnas = tablas_catalogo::ColumnasInstaladas(f);
+      for (QString s : SentenciasCrearTablaFichero(mbLocal, TEmpresaPantalla::Tabla(f), columnas, false))
+        e->OtroPuesto(f, s.replace(QLatin1Char('"') + TEmpresaPantalla::Tabla(f) + QLatin1Char('"'), QStringLiteral("%1"))
+                             .replace(TEmpresaPantalla::Tabla(f), QStringLiteral("%1")));
+    }
+    e->Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+    e->Insertar(4, {{"COD", "A"}, {"NOM", "General"}});
+    e->Insertar(4, {{"COD", "C"}, {"NOM", "Caja"}});
+    e->Insertar(4, {{"COD", "TR"}, {"NOM", "Recibidas"}});
+    e->Insertar(67, {{"COD", 1}, {"SER", "A"}, {"TIP", 1}, {"DEF", "*"}});
+    e->Insertar(67, {{"COD", 1}, {"SER", "TR"}, {"TIP", 2}, {"DEF", "*"}});
+    for (const auto& [cod, nom, tip] : std::initializer_list<std::tuple<const char*, const char*, int>>{
+             {"430000001", "CLIENTE UNO", 1},
+             {"400000001", "PROVEEDOR UNO", 2},
+             {"700000001", "VENTAS", 0},
+             {"623000001", "SERVICIOS", 0},
+             {"570000001", "CAJA", 4},
+             {"477000021", "IVA REPERCUTIDO", 0},
+             {"472000021", "IVA SOPORTADO", 0}})
+      e->Insertar(415, {{"COD", cod}, {"NOM", nom}, {"TIP", tip}});
+    e->Insertar(71, {{"COD", "T1"}, {"NOM", "Tercero uno"}});
+    e->Insertar(401, {{"COD", 1}, {"NUM", 1}, {"TIP", 3}, {"POR", 21.0}, {"IVASOP", "472000021"}, {"IVAREP", "477000021"}});
+    e->Insertar(401, {{"COD", 1}, {"NUM", 2}, {"TIP", 3}, {"POR", 18.0}, {"IVASOP", "472000018"}, {"IVAREP", "477000018"}});
+  }
+  void TearDown() override {
+    p.reset();
+    e.reset();
+    ReiniciarEstado();
+  }
+  void Teclear(QWidget* Campo, const QString& Texto) {
+    if (auto* c = dynamic_cast<TControlDatos*>(Campo)) c->Foco();
+    if (!Texto.isEmpty()) Teclado::Teclear(Texto);
+    Teclado::Salir();
+  }
+  // The screen open on new invoice Documento of Serie, dated 10/03/2015.
+  template <class T>
+  void Abrir(const QString& SerieFactura, int Documento) {
+    p = std::make_unique<T>();
+    ASSERT_TRUE(MostrarActiva(p.get()));
+    Teclear(p->Ejercicio, QStringLiteral("2015"));
+    Teclear(p->Serie, SerieFactura);
+    Teclear(p->Documento, QString::number(Documento));
+    ASSERT_TRUE(p->Barra1->Insertar);
+    Teclear(p->Fecha, QStringLiteral("10/03/2015"));
+    Mensajes().Limpiar();
+  }
+  // The issued example: 1,000.00 at 21 % on 700000001, collected at entry
+  // as entry (2015, C, 5) from 570000001.
+  void Emitida() {
+    Abrir<TF07H>(QStringLiteral("A"), 12);
+    p->Subcuenta->setText(QStringLiteral("430000001"));
+    p->Nombre->setText(QStringLiteral("CLIENTE UNO"));
+    p->NumeroFactura->setText(QStringLiteral("123"));
+    p->Concepto->setText(QStringLiteral("N/Fra. Nº 123"));
+    p->FechaFactura->setVf(20150310);
+    p->ClasificacionFactura->setVe(1);
+    Importes(1000.0, 21.0, 210.0, 1210.0);
+    p->SubcuentaDetalle->setText(QStringLiteral("700000001"));
+    p->ConceptoDetalle->setText(QStringLiteral("N/Fra. Nº 123"));
+    p->ImporteDetalle->setV(1000.0);
+    p->CalcularTotalCuentas();
+    p->Tercero->setText(QStringLiteral("T1"));
+    Cobro(1210.0);
+    Mensajes().Limpiar();
+  }
+  void Importes(double Base, double Porcentaje, double Cuota, double Total) {
+    p->BaseIVA[0]->setV(Base);
+    p->PorcentajeIVA[0]->setV(Porcentaje);
+    p->CuotaIVA[0]->setV(Cuota);
+    p->TotalBasesIVA->setV(Base);
+    p->TotalCuotas->setV(Cuota);
+    p->Total->setV(Total);
+  }
+  void Cobro(double Importe) {
+    p->PeriodoPago->setText(QStringLiteral("2015"));
+    p->SeriePago->setText(QStringLiteral("C"));
+    p->DocumentoPago->setVe(5);
+    p->SubcuentaPago->setText(QStringLiteral("570000001"));
+    p->FechaPago->setVf(20150310);
+    p->ConceptoPago->setText(QStringLiteral("Cobro N/Fra. Nº 123"));
+    p->ImportePago->setV(Importe);
+    p->ModificadoPago->setText(QStringLiteral("*"));
+  }
+  bool Grabar() { return p->Barra1->Grabacion(); }
+  // The stored invoice Numero read by its key.
+  void Leer(int Numero) {
+    p->Documento->setVe(Numero);
+    p->Barra1->SalidaCampoClave(3, p->Barra1);
+  }
+  int Cuantas(int Fichero) { return e->Filas(Fichero, QStringLiteral("EJE")).size(); }
+  // Rows of a file as "col=value" texts of the columns named, in key order.
+  std::string Filas(int Fichero, const QString& Orden, const QStringList& Columnas) {
+    QStringList r;
+    for (const QVariantMap& f : e->Filas(Fichero, Orden)) {
+      QStringList c;
+      for (const QString& n : Columnas) {
+        const QVariant v = f.value(n);
+        const bool importe = n == QLatin1String("DEB") || n == QLatin1String("HAB") || n.startsWith(QLatin1String("IMP"));
+        c << (importe ? QString::number(C(v)) : v.toString().trimmed());
+      }
+      r << c.join(QLatin1Char(' '));
+    }
+    return T(r);
+  }
+  std::string Vistos() const { return Mensajes().Textos().join('\n').toStdString(); }
+
+  std::unique_ptr<TEmpresaPantalla> e;
+  std::unique_ptr<TPantallaFacturas> p;
+};
+
+// ---- The checks, in their order ----
+
+struct TCasoComprobacion {
+  const char* Nombre;
+  std::function<void(GrabacionFacturas&, TPantallaFacturas&, TEmpresaPantalla&)> Preparar;
+  QStringList Vistos;
+  bool Directo = false;
+};
+
+class OrdenComprobaciones : public GrabacionFacturas, public ::testing::WithParamInterface<TCasoComprobacion> {
+};
+
+// Each row breaks one condition of a valid issued invoice: the windows
+// shown, exactly, and nothing written.
+TEST_P(OrdenComprobaciones, MensajesYNadaEscrito) {
+  Emitida();
+  GetParam().Preparar(*this, *p, *e);
+  Mensajes().Limpiar();
+  if (GetParam().Directo) {
+    // A check behind an obligatory field of the bar: asked of the handler.
+    bool noGrabar = false;
+    p->Barra1AntesdeGrabar(noGrabar);
+    EXPECT_TRUE(noGrabar);
+  } else {
+    EXPECT_FALSE(Grabar());
+  }
+  EXPECT_EQ(T(Mensajes().Textos()), T(GetParam().Vistos));
+  for (int f : {6, 7, 27, 59, 76}) EXPECT_EQ(Cuantas(f), 0) << "fichero " << f;
+}
+
+const TCasoComprobacion kCasosComprobacion[] = {
+    {"PeriodoCerrado",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla& e) {
+       // Refused first, also with every other field wrong.
+       e.OtroPuesto(20, QStringLiteral("UPDATE %1 SET CER='*'"));
+       p.Tercero->setText(QString());
+       p.ImporteDetalle->setV(1.0);
+       p.SubcuentaPago->setText(QString());
+     },
+     {QStringLiteral("El periodo contable está cerrado|No es posible realizar ninguna modificación")}},
+    {"MesBloqueadoConP",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla& e) {
+       e.OtroPuesto(20, QStringLiteral("UPDATE %1 SET MES='  P'"));
+       p.Tercero->setText(QString());
+     },
+     {QStringLiteral("La modificación de datos del mes de Marzo está bloqueada|")}},
+    {"ClienteBloqueadoHastaLaFecha",
+     [](GrabacionFacturas&, TPantallaFacturas&, TEmpresaPantalla& e) {
+       e.Insertar(451, {{"CTA", "430000001"}, {"FEC", 20150310}});
+     },
+     {QStringLiteral("La Subcuenta 430000001 está bloqueada hasta el 10/03/2015|")}},
+    {"IngresoBloqueado",
+     [](GrabacionFacturas&, TPantallaFacturas&, TEmpresaPantalla& e) {
+       e.Insertar(451, {{"CTA", "430000001"}, {"FEC", 20150309}});
+       e.Insertar(451, {{"CTA", "700000001"}, {"FEC", 20150331}});
+     },
+     {QStringLiteral("La Subcuenta 700000001 está bloqueada hasta el 31/03/2015|")}},
+    {"CobroSinSubcuenta",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla&) { p.SubcuentaPago->setText(QString()); },
+     {QStringLiteral("No se ha indicado la Subcuenta de cobro|")}},
+    {"CobroSinImporte", [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla&) { p.ImportePago->setV(0.0); },
+     {QStringLiteral("No se ha indicado el importe de cobro|")}},
+    {"CobroEnMesBloqueado",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla& e) {
+       e.OtroPuesto(20, QStringLiteral("UPDATE %1 SET MES='   *'"));
+       p.FechaPago->setVf(20150410);
+     },
+     {QStringLiteral("Error al grabar el asiento de cobro|La modificación de datos del mes de Abril está bloqueada")}},
+    {"SinCuentaDeIVA",
+     [](GrabacionFacturas& g, TPantallaFacturas& p, TEmpresaPantalla&) {
+       g.Importes(1000.0, 10.0, 100.0, 1100.0);
+       p.ImportePago->setV(1100.0);
+     },
+     {QStringLiteral("No está definida la cuenta de I.V.A. devengado al 10%|")}},
+    {"SinCuentaDeRecargo",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla&) {
+       p.PorcentajeRecargo[0]->setV(5.2);
+       p.CuotaRecargo[0]->setV(52.0);
+     },
+     {QStringLiteral("No está definida la Cuenta de recargo de equivalencia al 5,2%|")}},
+    {"RetencionSinTipo",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla&) { p.CuotaRetencion->setV(150.0); },
+     {QStringLiteral("Debe indicar el tipo de retención|")}},
+    {"RetencionOtrasSinCuenta",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla&) {
+       p.TipoRetencion->setVe(3);
+       p.CuotaRetencion->setV(150.0);
+     },
+     {QStringLiteral("Debe indicar la Cuenta de Retención|")}},
+    {"SinTercero", [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla&) { p.Tercero->setText(QString()); },
+     {QStringLiteral("No se ha introducido el tercero|")}},
+    {"SinCuentasDeIngresos",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla&) { p.SubcuentaDetalle->setText(QString()); },
+     {QStringLiteral("No se han introducido cuentas de Ingresos|")},
+     true},
+    {"LineasContraBases",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla&) { p.ImporteDetalle->setV(900.0); },
+     {QStringLiteral("No coincide el importe de las Subcuentas con las Bases Imponibles|")}},
+    {"TipoDeIVAAnterior",
+     [](GrabacionFacturas& g, TPantallaFacturas& p, TEmpresaPantalla&) {
+       g.Importes(1000.0, 18.0, 180.0, 1180.0);
+       p.ImportePago->setV(1180.0);
+       p.FechaFactura->setVf(20120901);
+       Mensajes().Responder(false);
+     },
+     {QStringLiteral("Confirme que el tipo de I.V.A. aplicado es válido en la fecha de la factura|")}},
+    {"AsientoDescuadrado",
+     [](GrabacionFacturas&, TPantallaFacturas& p, TEmpresaPantalla&) {
+       // Kept: the base is not 0, so the total is not worked out again.
+       p.Total->setV(1250.0);
+     },
+     {QStringLiteral("El asiento generado por la factura está descuadrado|No se permite introducir asientos "
+                     "descuadrados")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Emitidas, OrdenComprobaciones, ::testing::ValuesIn(kCasosComprobacion),
+                         [](const auto& i) { return std::string(i.param.Nombre); });
+
+// ---- The save ----
+
+// The issued example: every row the save writes, exactly.
+TEST_F(GrabacionFacturas, LaFacturaEmitidaConSuCobro) {
+  Emitida();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  EXPECT_EQ(Filas(6, QStringLiteral("SER,COD"),
+                  {"EJE", "SER", "COD", "FEC", "ASITIP", "TIPINT", "CLIPRO", "FAC", "TIPFAC", "DEB", "HAB", "IMPCOB"}),
+            T(QStringList{"2015 A 12 20150310 1 1 430000001 123 1 121000 121000 121000",
+                         "2015 C 5 20150310 0 13    121000 121000 0"}));
+  EXPECT_EQ(Filas(7, QStringLiteral("SER,COD,LIN"), {"SER", "COD", "LIN", "CTA", "DEB", "HAB", "CONTRA", "TER"}),
+            T(QStringList{"A 12 1 700000001 0 100000 430000001 ",
+                         "A 12 2 477000021 0 21000 430000001 ",
+                         "A 12 3 430000001 121000 0 700000001 T1",
+                         "C 5 1 570000001 121000 0 430000001 T1",
+                         "C 5 2 430000001 0 121000 570000001 "}));
+  EXPECT_EQ(Filas(59, QStringLiteral("LIN"), {"SER", "DOC", "LIN", "CTA", "IMP", "FEC"}),
+            T(QStringList{"A 12 1 700000001 100000 20150310"}));
+  EXPECT_EQ(Filas(76, QStringLiteral("LIN"),
+                  {"SER", "DOC", "LIN", "EJEPAG", "SERPAG", "DOCPAG", "CTAPAG", "FECPAG", "CONPAG", "IMPPAG"}),
+            T(QStringList{"A 12 1 2015 C 5 570000001 20150310 Cobro N/Fra. Nº 123 121000"}));
+}
+
+// A refusal inside the save (the collection entry's second line) leaves
+// the database as it was before the save, and says why.
+TEST_F(GrabacionFacturas, UnFalloDelAsientoDeCobroNoDejaNadaEscrito) {
+  e->OtroPuesto(7, QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON %1 WHEN NEW.SER='C' AND NEW.LIN=2 "
+                                  "BEGIN SELECT RAISE(ABORT, 'linea rechazada'); END"));
+  Emitida();
+  EXPECT_FALSE(Grabar());
+  ASSERT_EQ(Mensajes().mostrados.size(), 1) << Vistos();
+  // The engine's refusal, as the data layer words it.
+  EXPECT_EQ(Mensajes().mostrados[0].linea1, QStringLiteral("No se ha podido grabar el registro del fichero 7")) << Vistos();
+  for (int f : {6, 7, 27, 59, 76}) EXPECT_EQ(Cuantas(f), 0) << "fichero " << f;
+}
+
+// Without due dates the header keeps no due-date subaccount nor kind.
+TEST_F(GrabacionFacturas, SinVencimientosLaCabeceraNoGuardaCuentaNiTipo) {
+  Emitida();
+  p->CuentaVencimientos->setText(QStringLiteral("572000001"));
+  p->Tipo->setText(QStringLiteral("TR"));
+  ASSERT_TRUE(Grabar()) << Vistos();
+  EXPECT_EQ(Filas(6, QStringLiteral("SER,COD"), {"SER", "CTAVEN", "TIPVEN"}), T(QStringList{"A  ", "C  "}));
+}
+
+// The issued with no collection, a second save of it unchanged, then its
+// delete: every row goes, and the screen proposes the series' next number.
+TEST_F(GrabacionFacturas, BorrarLaFacturaYSusCobros) {
+  Emitida();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  ASSERT_EQ(Cuantas(6), 2);
+  // Read back, as the screen shows a stored invoice.
+  Leer(12);
+  ASSERT_FALSE(p->Barra1->Insertar);
+  ASSERT_EQ(p->NumCobrosAnteriores, 1);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(p->Barra1->BorradoMaestro(false)) << Vistos();
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  for (int f : {6, 7, 27, 59, 76}) EXPECT_EQ(Cuantas(f), 0) << "fichero " << f;
+  EXPECT_EQ(p->Documento->Ve(), 1);
+}
+
+// A collection in a locked month refuses the delete with the same words on
+// both screens.
+TEST_F(GrabacionFacturas, BorrarConElCobroEnUnMesBloqueado) {
+  Emitida();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  Leer(12);
+  ASSERT_FALSE(p->Barra1->Insertar);
+  e->OtroPuesto(20, QStringLiteral("UPDATE %1 SET MES='   *'"));
+  p->FechaPago->setVf(20150410);
+  Mensajes().Limpiar();
+  EXPECT_FALSE(p->Barra1->BorradoMaestro(false));
+  EXPECT_EQ(Mensajes().Textos(), (QStringList{"Error al grabar el asiento de cobro directo|La modificación de datos "
+                                              "del mes de Abril está bloqueada"}));
+  EXPECT_EQ(Cuantas(6), 2);
+}
+
+// The statements of one save do not grow with the invoices of the series.
+TEST_F(GrabacionFacturas, LasSentenciasNoCrecenConLasFacturas) {
+  const auto sentencias = [this](int Previas) {
+    e->OtroPuesto(6, QStringLiteral("DELETE FROM %1"));
+    e->OtroPuesto(7, QStringLiteral("DELETE FROM %1"));
+    e->OtroPuesto(59, QStringLiteral("DELETE FROM %1"));
+    e->OtroPuesto(76, QStringLiteral("DELETE FROM %1"));
+    e->OtroPuesto(6, QStringLiteral("INSERT INTO %1 (EJE, SER, COD, FEC, ASITIP, TIPINT) "
+                                    "WITH RECURSIVE n(k) AS (SELECT 1000 UNION ALL SELECT k + 1 FROM n WHERE k < %2) "
+                                    "SELECT '2015', 'A', k, 20150301, 1, 1 FROM n")
+                         .replace(QStringLiteral("%2"), QString::number(999 + Previas)));
+    Emitida();
+    const int antes = e->Conexion()->SentenciasEjecutadas;
+    EXPECT_TRUE(Grabar()) << Vistos();
+    const int cuantas = e->Conexion()->SentenciasEjecutadas - antes;
+    p.reset();
+    return cuantas;
+  };
+  const int diez = sentencias(10);
+  EXPECT_EQ(sentencias(10), diez);
+  EXPECT_EQ(sentencias(1000), diez);
+}
+
+}  // namespace
