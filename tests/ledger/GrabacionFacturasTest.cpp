@@ -15,6 +15,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "data/Tablas.h"
+#include "data/TransaccionAsiento.h"
 #include "ledger/P07H.h"
 #include "ledger/P08H.h"
 #include "platform/db/ClientDataSet.h"
@@ -375,14 +376,21 @@ TEST_F(GrabacionFacturas, LasSentenciasNoCrecenConLasFacturas) {
                                     "SELECT '2015', 'A', k, 20150301, 1, 1 FROM n")
                          .replace(QStringLiteral("%2"), QString::number(999 + Previas)));
     Emitida();
+    // A posting of nothing first: the other workstation's writes above are
+    // then behind this one, so the save waits for no turn of its.
+    {
+      TransaccionAsiento t(true);
+      t.Confirmar();
+    }
     const int antes = e->Conexion()->SentenciasEjecutadas;
     EXPECT_TRUE(Grabar()) << Vistos();
     const int cuantas = e->Conexion()->SentenciasEjecutadas - antes;
     p.reset();
     return cuantas;
   };
+  // The first save also learns the tables' columns: measured after it.
+  sentencias(10);
   const int diez = sentencias(10);
-  EXPECT_EQ(sentencias(10), diez);
   EXPECT_EQ(sentencias(1000), diez);
 }
 
