@@ -78,6 +78,8 @@ class GrabacionFacturas : public ::testing::Test {
              {"472000021", "IVA SOPORTADO", 0}})
       e->Insertar(415, {{"COD", cod}, {"NOM", nom}, {"TIP", tip}});
     e->Insertar(71, {{"COD", "T1"}, {"NOM", "Tercero uno"}});
+    e->Insertar(28, {{"COD", "TR"}, {"NOM", "Transferencia"}});
+    for (int f : {5, 415}) e->Insertar(f, {{"COD", "572000001"}, {"NOM", "BANCO"}, {"TIP", 4}});
     e->Insertar(401, {{"COD", 1}, {"NUM", 1}, {"TIP", 3}, {"POR", 21.0}, {"IVASOP", "472000021"}, {"IVAREP", "477000021"}});
     e->Insertar(401, {{"COD", 1}, {"NUM", 2}, {"TIP", 3}, {"POR", 18.0}, {"IVASOP", "472000018"}, {"IVAREP", "477000018"}});
   }
@@ -121,6 +123,38 @@ class GrabacionFacturas : public ::testing::Test {
     p->Tercero->setText(QStringLiteral("T1"));
     Cobro(1210.0);
     Mensajes().Limpiar();
+  }
+  // A received invoice (2015, TR, 1): 1,000.00 at 21 % on 623000001 from
+  // supplier 400000001, no payment line.
+  void Recibida(int Clasificacion = 1) {
+    Abrir<TF08H>(QStringLiteral("TR"), 1);
+    p->Subcuenta->setText(QStringLiteral("400000001"));
+    p->Nombre->setText(QStringLiteral("PROVEEDOR UNO"));
+    p->NumeroFactura->setText(QStringLiteral("F-9"));
+    p->Concepto->setText(QStringLiteral("S/Fra. Nº F-9"));
+    p->FechaFactura->setVf(20150309);
+    p->ClasificacionFactura->setVe(Clasificacion);
+    Importes(1000.0, 21.0, 210.0, 1210.0);
+    p->SubcuentaDetalle->setText(QStringLiteral("623000001"));
+    p->ConceptoDetalle->setText(QStringLiteral("S/Fra. Nº F-9"));
+    p->ImporteDetalle->setV(1000.0);
+    p->CalcularTotalCuentas();
+    p->Tercero->setText(QStringLiteral("T1"));
+    Mensajes().Limpiar();
+  }
+  // A line of detail buffer Buffer with the invoice's key.
+  void Linea(int Buffer, int Numero) {
+    p->Barra1->InsertarRegistroDetalle(
+        Buffer, QStringLiteral("%1ÿ%2ÿ%3ÿ%4")
+                    .arg(p->Ejercicio->Text().trimmed(), p->Serie->Text().trimmed())
+                    .arg(p->Documento->Ve())
+                    .arg(Numero));
+  }
+  QStringList Columna(int Buffer, const char* Nombre) {
+    QStringList r;
+    TClientDataSet* b = p->Barra1->FicheroDetalle(Buffer);
+    for (b->First(); !b->Eof(); b->Next()) r << b->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
+    return r;
   }
   void Importes(double Base, double Porcentaje, double Cuota, double Total) {
     p->BaseIVA[0]->setV(Base);
@@ -392,6 +426,130 @@ TEST_F(GrabacionFacturas, LasSentenciasNoCrecenConLasFacturas) {
   sentencias(10);
   const int diez = sentencias(10);
   EXPECT_EQ(sentencias(1000), diez);
+}
+
+// The collection line's number taken by another workstation after it was
+// proposed: the entry moves on to the next number, and file 76 says where.
+TEST_F(GrabacionFacturas, ElNumeroDelCobroTomadoEntretantoPasaAlSiguiente) {
+  Emitida();
+  e->OtroPuesto(6, QStringLiteral("INSERT INTO %1 (EJE, SER, COD, FEC, ASITIP, TIPINT) VALUES ('2015', 'C', 5, 20150310, 0, 0)"));
+  ASSERT_TRUE(Grabar()) << Vistos();
+  EXPECT_EQ(Filas(6, QStringLiteral("SER,COD"), {"SER", "COD", "TIPINT"}), T(QStringList{"A 12 1", "C 5 0", "C 6 13"}));
+  EXPECT_EQ(Filas(76, QStringLiteral("LIN"), {"DOCPAG"}), T(QStringList{"6"}));
+  EXPECT_EQ(Filas(7, QStringLiteral("SER,COD,LIN"), {"SER", "COD", "LIN"}),
+            T(QStringList{"A 12 1", "A 12 2", "A 12 3", "C 6 1", "C 6 2"}));
+}
+
+// Saved again as read, the collection entry stays as it was; the invoice's
+// own lines are written again.
+TEST_F(GrabacionFacturas, GrabarOtraVezSinCambiosDejaElCobro) {
+  Emitida();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  e->OtroPuesto(6, QStringLiteral("UPDATE %1 SET DES='marca' WHERE SER='C'"));
+  Leer(12);
+  ASSERT_FALSE(p->Barra1->Insertar);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  EXPECT_EQ(Filas(6, QStringLiteral("SER,COD"), {"SER", "COD", "DES"}),
+            T(QStringList{"A 12 N/Fra. Nº 123", "C 5 marca"}));
+  EXPECT_EQ(Filas(7, QStringLiteral("SER,COD,LIN"), {"SER", "COD", "LIN", "DEB", "HAB"}),
+            T(QStringList{"A 12 1 0 100000", "A 12 2 0 21000", "A 12 3 121000 0", "C 5 1 121000 0",
+                          "C 5 2 0 121000"}));
+}
+
+// The header's values in the detail lines: justification DEBHAB 2 on the
+// issued side, due dates with the invoice's date, number, kind, due-date
+// subaccount and concept.
+TEST_F(GrabacionFacturas, LosDatosDeCabeceraEnLasLineasEmitidas) {
+  Emitida();
+  Linea(3, 1);
+  Linea(2, 1);
+  p->CuentaVencimientos->setText(QStringLiteral("572000001"));
+  p->Tipo->setText(QStringLiteral("TR"));
+  p->Justificante->setText(QStringLiteral("J7"));
+  p->AsignarCamposDetalleFactura();
+  EXPECT_EQ(Columna(3, "DEBHAB"), QStringList{"2"});
+  EXPECT_EQ(Columna(3, "CLIPRO"), QStringList{"430000001"});
+  EXPECT_EQ(Columna(3, "JUS"), QStringList{"J7"});
+  EXPECT_EQ(Columna(3, "FEC"), QStringList{"20150310"});
+  EXPECT_EQ(Columna(2, "FEC"), QStringList{"20150310"});
+  EXPECT_EQ(Columna(2, "FAC"), QStringList{"123"});
+  EXPECT_EQ(Columna(2, "TIP"), QStringList{"1"});
+  EXPECT_EQ(Columna(2, "COBPAG"), QStringList{"572000001"});
+  EXPECT_EQ(Columna(2, "TIPVEN"), QStringList{"TR"});
+  EXPECT_EQ(Columna(2, "CON"), QStringList{"N/Fra. Nº 123"});
+  // Without the invoice's date the due dates take the entry's.
+  p->FechaFactura->setVf(0);
+  p->Fecha->setVf(20150311);
+  p->AsignarCamposDetalleFactura();
+  EXPECT_EQ(Columna(2, "FEC"), QStringList{"20150311"});
+  EXPECT_EQ(p->CuentaVencimientos->Text().trimmed(), QStringLiteral("572000001"));
+}
+
+TEST_F(GrabacionFacturas, LosDatosDeCabeceraEnLasLineasRecibidas) {
+  Recibida();
+  Linea(4, 1);
+  Linea(3, 1);
+  p->AsignarCamposDetalleFactura();
+  EXPECT_EQ(Columna(4, "DEBHAB"), QStringList{"1"});
+  EXPECT_EQ(Columna(4, "CONTRA"), QStringList{"400000001"});
+  EXPECT_EQ(Columna(3, "FEC"), QStringList{"20150310"});
+}
+
+// Received: the payment wording, and the withholding account missing in
+// the parameters leads to screen 55's account (PasoParametros) and never
+// saves.
+TEST_F(GrabacionFacturas, RecibidaPagoSinSubcuentaYRetencionSinCuenta) {
+  Recibida();
+  Cobro(1210.0);
+  p->SubcuentaPago->setText(QString());
+  EXPECT_FALSE(Grabar());
+  EXPECT_EQ(T(Mensajes().Textos()), T({"No se ha indicado la Subcuenta de pago|"}));
+
+  p->PeriodoPago->setText(QString());
+  p->TipoRetencion->setVe(1);
+  p->BaseRetencion->setV(1000.0);
+  p->PorcentajeRetencion->setV(15.0);
+  p->CuotaRetencion->setV(150.0);
+  p->Total->setV(1060.0);
+  for (bool si : {false, true}) {
+    ParametrosActual().PasoParametros = 0;
+    Mensajes().Limpiar();
+    Mensajes().Responder(si);
+    EXPECT_FALSE(Grabar());
+    ASSERT_EQ(Mensajes().Confirmaciones().size(), 1) << Vistos();
+    EXPECT_EQ(T(Mensajes().Textos()), T({"No está definida la Cuenta de Retención en Parámetros|Confirme si desea definirla"}));
+    EXPECT_TRUE(Mensajes().Confirmaciones()[0].botonSi);
+    EXPECT_EQ(ParametrosActual().PasoParametros, si ? 4 : 0);
+  }
+  EXPECT_EQ(Cuantas(6), 0);
+}
+
+// A received invoice classified 10 ("not in the VAT return") posts as an
+// interior one: its VAT line takes the interior kind's account.
+TEST_F(GrabacionFacturas, RecibidaNoIncluidaUsaLaCuentaDelGrupo) {
+  Recibida(10);
+  ASSERT_TRUE(Grabar()) << Vistos();
+  EXPECT_EQ(Filas(7, QStringLiteral("LIN"), {"LIN", "CTA", "DEB", "HAB"}),
+            T(QStringList{"1 623000001 100000 0", "2 472000021 21000 0", "3 400000001 0 121000"}));
+}
+
+// With unbalanced entries allowed, the missing income line is a question,
+// and so is the disagreement of lines and bases that follows it.
+TEST_F(GrabacionFacturas, ConDescuadresPermitidosSonPreguntas) {
+  ParametrosActual().PermitirDescuadres = true;
+  Emitida();
+  p->SubcuentaDetalle->setText(QString());
+  p->ImporteDetalle->setV(0.0);
+  Mensajes().Responder(true);
+  Mensajes().Responder(false);
+  bool noGrabar = false;
+  p->Barra1AntesdeGrabar(noGrabar);
+  EXPECT_TRUE(noGrabar);
+  EXPECT_EQ(T(Mensajes().Textos()),
+            T({"No se han introducido cuentas de Ingresos|¿Desea continuar con la grabación?",
+               "No coincide el importe de las Subcuentas con las Bases Imponibles|¿Desea continuar con la grabación?"}));
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), 2u);
 }
 
 }  // namespace
