@@ -12,10 +12,12 @@
 #include "accounting/CuentasIVA.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
+#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "data/Tablas.h"
 #include "data/TransaccionAsiento.h"
+#include "ledger/FrameSubcuentasFacturas.h"
 #include "ledger/P07H.h"
 #include "ledger/P08H.h"
 #include "platform/db/ClientDataSet.h"
@@ -39,6 +41,7 @@ std::string T(const QStringList& Lineas) { return Lineas.join(QLatin1Char('\n'))
 
 void ReiniciarEstado() {
   ParametrosActual().Reiniciar();
+  ParametrosConActual().Reiniciar();
   ReiniciarPeriodos();
   DatosPrincipal().Reiniciar();
   Mensajes().Limpiar();
@@ -550,6 +553,67 @@ TEST_F(GrabacionFacturas, ConDescuadresPermitidosSonPreguntas) {
             T({"No se han introducido cuentas de Ingresos|¿Desea continuar con la grabación?",
                "No coincide el importe de las Subcuentas con las Bases Imponibles|¿Desea continuar con la grabación?"}));
   EXPECT_EQ(Mensajes().Confirmaciones().size(), 2u);
+}
+
+// A stored invoice whose new save fails inside: its old rows stay, every
+// one of them.
+TEST_F(GrabacionFacturas, UnFalloAlGrabarOtraVezDejaLasFilasAnteriores) {
+  Emitida();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  const auto todas = [this] {
+    std::string r;
+    for (int f : {6, 7, 59, 76}) r += Filas(f, QStringLiteral("1"), {"EJE", "SER", f == 6 || f == 7 ? "COD" : "DOC",
+                                                                    f == 6 ? "DEB" : "LIN"}) + "\n";
+    return r;
+  };
+  const std::string antes = todas();
+  e->OtroPuesto(7, QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON %1 WHEN NEW.SER='C' AND NEW.LIN=2 "
+                                  "BEGIN SELECT RAISE(ABORT, 'linea rechazada'); END"));
+  Leer(12);
+  ASSERT_FALSE(p->Barra1->Insertar);
+  p->ImportePago->setV(1000.0);
+  p->ModificadoPago->setText(QStringLiteral("*"));
+  Mensajes().Limpiar();
+  EXPECT_FALSE(Grabar());
+  EXPECT_EQ(Mensajes().mostrados.size(), 1u) << Vistos();
+  EXPECT_EQ(todas(), antes);
+}
+
+// The received example with two rates and a professional withholding:
+// expenses and input VAT on the debit, the withholding and the supplier on
+// the credit.
+TEST_F(GrabacionFacturas, RecibidaConDosTiposYRetencion) {
+  e->Insertar(401, {{"COD", 1}, {"NUM", 3}, {"TIP", 3}, {"POR", 10.0}, {"IVASOP", "472000010"}, {"IVAREP", "477000010"}});
+  for (const char* c : {"629000001", "472000010", "475100001"}) e->Insertar(415, {{"COD", c}, {"NOM", c}});
+  // As the company's opening fills both: the screen checks one, the
+  // posting reads the other.
+  ParametrosActual().CuentaRetenProfesionalesRec = QStringLiteral("475100001");
+  ParametrosConActual().CuentaRetenProfesionalesRec = QStringLiteral("475100001");
+  Recibida();
+  CargarCuentasIVA(true);
+  p->BaseIVA[1]->setV(200.0);
+  p->PorcentajeIVA[1]->setV(10.0);
+  p->CuotaIVA[1]->setV(20.0);
+  p->TotalBasesIVA->setV(1200.0);
+  p->TotalCuotas->setV(230.0);
+  p->TipoRetencion->setVe(1);
+  p->BaseRetencion->setV(1200.0);
+  p->PorcentajeRetencion->setV(15.0);
+  p->CuotaRetencion->setV(180.0);
+  p->Total->setV(1250.0);
+  p->BotonMasSubcuentasClick(nullptr);
+  ASSERT_EQ(p->NumRelacionSubcuentas, 1);
+  p->RelacionSubcuentas[0]->SubcuentaDetalle->setText(QStringLiteral("629000001"));
+  p->RelacionSubcuentas[0]->ImporteDetalle->setV(200.0);
+  p->CalcularTotalCuentas();
+  Mensajes().Limpiar();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  EXPECT_EQ(Filas(7, QStringLiteral("LIN"), {"LIN", "CTA", "DEB", "HAB"}),
+            T(QStringList{"1 623000001 100000 0", "2 629000001 20000 0", "3 472000021 21000 0", "4 472000010 2000 0",
+                          "5 475100001 0 18000", "6 400000001 0 125000"}));
+  EXPECT_EQ(Filas(6, QStringLiteral("COD"), {"ASITIP", "DEB", "HAB"}), T(QStringList{"2 143000 143000"}));
+  EXPECT_EQ(Filas(59, QStringLiteral("LIN"), {"LIN", "CTA", "IMP"}),
+            T(QStringList{"1 623000001 100000", "2 629000001 20000"}));
 }
 
 }  // namespace

@@ -136,6 +136,10 @@ TEST(ProgramaGrabacionFacturasTest, UnaFacturaConCobroSeGrabaSeLeeYSeBorraDesdeE
     f->ModificadoPago->setText(QStringLiteral("*"));
     Mensajes().Limpiar();
     f->Fecha->Foco();
+    // The invoice as typed, before it is saved.
+    const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(carpeta);
+    f->grab().save(QDir(carpeta).filePath(QStringLiteral("PantallaFacturasExpedidas.png")));
     Teclado::Pulsar(Qt::Key_F1);
     avisosGrabar = Mensajes().Textos();
     cabecera = Filas(6, QStringLiteral("F"), 1, {"ASITIP", "TIPINT", "CLIPRO", "FAC", "DEB", "HAB", "IMPCOB"});
@@ -144,9 +148,6 @@ TEST(ProgramaGrabacionFacturasTest, UnaFacturaConCobroSeGrabaSeLeeYSeBorraDesdeE
     pagos = Filas(76, QStringLiteral("F"), 1, {"EJEPAG", "SERPAG", "DOCPAG", "CTAPAG", "IMPPAG"});
     cobro = Filas(6, QStringLiteral("C"), 1, {"ASITIP", "TIPINT", "DEB", "HAB"}) +
             Filas(7, QStringLiteral("C"), 1, {"LIN", "CTA", "DEB", "HAB", "CONTRA"});
-    const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-    QDir().mkpath(carpeta);
-    f->grab().save(QDir(carpeta).filePath(QStringLiteral("PantallaFacturasExpedidas.png")));
 
     // Read back by its number, then deleted with F2, confirmed.
     f->Documento->setVe(1);
