@@ -616,4 +616,36 @@ TEST_F(GrabacionFacturas, RecibidaConDosTiposYRetencion) {
             T(QStringList{"1 623000001 100000", "2 629000001 20000"}));
 }
 
+// The bank matching of the collection entry kept by a save: left alone
+// when nothing was typed, dissolved (its statement line unmarked, both
+// ledger rows gone, both journal lines unmarked) once a character is typed.
+TEST_F(GrabacionFacturas, ElPunteoDelCobroSoloSeDeshaceTrasTeclear) {
+  Emitida();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  e->Insertar(6, {{"EJE", "2015"}, {"SER", "B"}, {"COD", 9}, {"FEC", 20150310}, {"TIPINT", 0}, {"ASITIP", 0}});
+  e->Insertar(7, {{"EJE", "2015"}, {"SER", "B"}, {"COD", 9}, {"LIN", 2}, {"CTA", "572000001"}, {"LINPUN", 1}});
+  e->OtroPuesto(7, QStringLiteral("UPDATE %1 SET LINPUN=1 WHERE SER='C' AND COD=5 AND LIN=1"));
+  e->Insertar(94, {{"EJE", "2015"}, {"CTA", "572000001"}, {"LIN", 5}, {"NUMPUN", 7}, {"PUN", "*"}});
+  e->Insertar(94, {{"EJE", "2015"}, {"CTA", "572000001"}, {"LIN", 100001}, {"NUMPUN", 7}, {"SER", "C"}, {"DOC", 5}, {"LINDET", 1}});
+  e->Insertar(94, {{"EJE", "2015"}, {"CTA", "572000001"}, {"LIN", 100002}, {"NUMPUN", 7}, {"SER", "B"}, {"DOC", 9}, {"LINDET", 2}});
+  const auto punteo = [this] {
+    return Filas(94, QStringLiteral("LIN"), {"LIN", "NUMPUN", "PUN"}) + " / " +
+           Filas(7, QStringLiteral("SER,COD,LIN"), {"SER", "COD", "LIN", "LINPUN"});
+  };
+  const std::string emparejado = punteo();
+  Leer(12);
+  ASSERT_FALSE(p->Barra1->Insertar);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  EXPECT_EQ(punteo(), emparejado);
+
+  Leer(12);
+  Teclear(p->Justificante, QStringLiteral("X"));
+  Mensajes().Limpiar();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  EXPECT_EQ(Filas(94, QStringLiteral("LIN"), {"LIN", "NUMPUN", "PUN"}), T(QStringList{"5 0 "}));
+  EXPECT_EQ(Filas(7, QStringLiteral("SER,COD,LIN"), {"SER", "COD", "LIN", "LINPUN"}),
+            T(QStringList{"A 12 1 ", "A 12 2 ", "A 12 3 ", "B 9 2 0", "C 5 1 0", "C 5 2 0"}));
+}
+
 }  // namespace
