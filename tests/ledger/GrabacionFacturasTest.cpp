@@ -648,4 +648,28 @@ TEST_F(GrabacionFacturas, ElPunteoDelCobroSoloSeDeshaceTrasTeclear) {
             T(QStringList{"A 12 1 ", "A 12 2 ", "A 12 3 ", "B 9 2 0", "C 5 1 0", "C 5 2 0"}));
 }
 
+// The collection's period closed by another workstation while a question
+// is on screen: the collection entry's posting refuses inside the save,
+// which is rolled back whole and shows the posting's reason.
+TEST_F(GrabacionFacturas, ElRechazoDelAsientoDeCobroDeshaceLaGrabacion) {
+  e->Insertar(20, {{"COD", "2016"}, {"NOM", "Año 2016"}, {"INI", 20160101}, {"FIN", 20161231}, {"MON", 2}});
+  e->Insertar(401, {{"COD", 1}, {"NUM", 4}, {"TIP", 3}, {"POR", 18.0}, {"IVASOP", "472000018"}, {"IVAREP", "477000018"}});
+  Emitida();
+  Importes(1000.0, 18.0, 180.0, 1180.0);
+  // An 18 % rate after September 2012: the question the other workstation
+  // works during.
+  p->FechaFactura->setVf(20120901);
+  p->PeriodoPago->setText(QStringLiteral("2016"));
+  p->FechaPago->setVf(20160110);
+  p->ImportePago->setV(1180.0);
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  Mensajes().MientrasPregunta(
+      [this](const TMensajeMostrado&) { e->OtroPuesto(20, QStringLiteral("UPDATE %1 SET CER='*' WHERE COD='2016'")); });
+  EXPECT_FALSE(Grabar());
+  ASSERT_EQ(Mensajes().mostrados.size(), 2u) << Vistos();
+  EXPECT_EQ(Mensajes().mostrados[1].linea1, QStringLiteral("El periodo contable o el mes está cerrado")) << Vistos();
+  for (int f : {6, 7, 27, 59, 76}) EXPECT_EQ(Cuantas(f), 0) << "fichero " << f;
+}
+
 }  // namespace
