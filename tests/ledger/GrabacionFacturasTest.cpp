@@ -6,7 +6,10 @@
 // header values in the detail lines, a delete, and the statements of one
 // save against the invoices already stored.
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "accounting/CuentasIVA.h"
@@ -670,6 +673,30 @@ TEST_F(GrabacionFacturas, ElRechazoDelAsientoDeCobroDeshaceLaGrabacion) {
   ASSERT_EQ(Mensajes().mostrados.size(), 2u) << Vistos();
   EXPECT_EQ(Mensajes().mostrados[1].linea1, QStringLiteral("El periodo contable o el mes está cerrado")) << Vistos();
   for (int f : {6, 7, 27, 59, 76}) EXPECT_EQ(Cuantas(f), 0) << "fichero " << f;
+}
+
+// A delete removes the invoice's attached files found in the documents
+// folder by its prefix, whether its documents page was shown or not, once
+// the delete is committed; another invoice's file stays.
+TEST_F(GrabacionFacturas, BorrarSeLlevaLosAdjuntosPorSuPrefijo) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  ParametrosActual().RutaFacturasReto = carpeta.path();
+  const QString base = e->App().BDatos;
+  const QStringList nombres = {base + "_2015_A_12_1.pdf", base + "_2015_A_12_2.jpg", base + "_2015_A_120_1.pdf"};
+  for (const QString& n : nombres) {
+    QFile f(QDir(carpeta.path()).filePath(n));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  Emitida();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  Leer(12);
+  ASSERT_FALSE(p->Barra1->Insertar);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(p->Barra1->BorradoMaestro(false)) << Vistos();
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files, QDir::Name), QStringList{nombres[2]});
 }
 
 }  // namespace
