@@ -907,6 +907,7 @@ void TPantallaFacturas::FormCreate() {
   Fecha->OnExit = [this](QObject*) { FechaExit(); };
   Fecha->OnSalidaconCambio = [this](QObject*) { FechaSalidaconCambio(); };
   ConectarManejadores();
+  ConectarGrabacion();
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Action) {
     ConfirmarCierreVentana(Sender, Action);

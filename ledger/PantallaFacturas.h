@@ -34,6 +34,7 @@ class TPestana;
 class TTabla;
 class TVisorDocumento;
 struct TImportesFactura;
+struct TDatosRegistroFactura;
 
 // What differs between the issued and the received screen.
 struct TLadoFactura {
@@ -107,6 +108,34 @@ class TPantallaFacturas : public TFormulario {
   void ActivarPanelDocumento();
   // Whether page Pagina is offered.
   bool PaginaDisponible(int Pagina) const;
+
+  // ---- Saving and deleting (GrabacionPantallaFacturas.cpp) ----
+  // The checks of a save in their order, the dry run of the posting and
+  // the header values copied into the detail lines; a refusal shows its
+  // message, moves the focus and sets NoGrabar.
+  void Barra1AntesdeGrabar(bool& NoGrabar);
+  // Inside the save's transaction, before the header is written: the
+  // period and the month read again (another workstation may have closed
+  // or locked them), refusing with ErrorRechazo.
+  void Barra1AntesdeEscribir();
+  // Inside the save's transaction, after the bar's writes: lines 59 and
+  // 76, the posting, the collection entries; the documents staged for
+  // after the commit. A refusal rolls the whole save back.
+  void Barra1OtrosProcesos();
+  void Barra1DespuesdeGrabar();
+  void Barra1AntesdeBorrar(bool& NoBorrar);
+  // Inside the delete's transaction: the invoice's entry and its
+  // collection entries deleted, the matching undone; files after commit.
+  void Barra1Borrar();
+  void Barra1DespuesdeBorrar();
+  // The invoice on screen as the posting record's source.
+  TDatosRegistroFactura DatosRegistroFactura() const;
+  // Step 18 of the save: the header values in every line of the detail
+  // buffers; the due-date subaccount and kind emptied without due dates.
+  void AsignarCamposDetalleFactura();
+  // Something was typed since the invoice was read, taken when the save
+  // starts.
+  bool ModificadoAlGrabar = false;
 
   // ---- Bars ----
   TBarra* Barra1 = nullptr;
@@ -437,6 +466,9 @@ class TPantallaFacturas : public TFormulario {
   int IndicePaginaObras = -1;
 
   void FormCreate();
+  void ConectarGrabacion();
+  void GrabarDocumentosFactura();
+  QString CarpetaAdjuntos() const;
   void CrearCabecera();
   void CrearBloqueIVA(QWidget* Pagina);
   void CrearPaginas();
