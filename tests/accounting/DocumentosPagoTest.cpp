@@ -465,7 +465,7 @@ TEST_P(DocumentosPago, LasFormasDejanCadaEtiquetaEnSusMilimetros) {
       {"TF60C", "Factura1", 34.1, 110.1, 33.3, 5.3, false},
       {"TF60C", "Observaciones10", 125.1, 166.7, 72.0, 5.3, false},
       {"TF60D", "NumeroFactura10", 49.5, 196.8, 33.3, 5.3, false},
-      {"TF60D", "ImporteFactura3", 147.1, 159.8, 31.2, 5.3, true},
+      {"TF60D", "ImporteFactura1", 147.1, 149.2, 31.2, 5.3, true},
       {"TF60E", "Direccion2", 79.4, 263.5, 90.2, 5.3, false},
       {"TF60E", "CCC1", 173.6, 252.9, 15.9, 5.3, false},
   };
@@ -488,8 +488,8 @@ TEST_P(DocumentosPago, LasFormasDejanCadaEtiquetaEnSusMilimetros) {
     const int x1 = qRound((c.Izquierda + c.Ancho) * ppm), y1 = qRound((c.Arriba + c.Alto) * ppm);
     // The ink inside a band around the box.
     int izq = 1 << 30, der = -1, arr = 1 << 30;
-    for (int y = y0 - 30; y < y1 + 5; ++y)
-      for (int x = x0 - 30; x < x1 + 30; ++x)
+    for (int y = y0 - 8; y < y1; ++y)
+      for (int x = x0 - 10; x < x1 + 10; ++x)
         if (qGray(imagen.pixel(x, y)) < 128) {
           izq = qMin(izq, x);
           der = qMax(der, x);
@@ -659,7 +659,10 @@ TEST_P(DocumentosPago, SinProveedorNiFacturaLasEtiquetasQuedanVacias) {
 
 TEST_P(DocumentosPago, SietePagaresDeTresEnPaginaDanTresHojas) {
   Modelos(11, 1);
-  for (int d = 30; d < 33; ++d) Vencimiento("B", d, 1, 2, 20240501 + d - 30, d, "PAG", 0, 0, "");
+  for (int d = 30; d < 33; ++d) {
+    Vencimiento("B", d, 1, 2, 20240501 + d - 30, d, "PAG", 0, 0, "");
+    Fila(6, {{"EJE", "2024"}, {"SER", "B"}, {"COD", d}, {"FEC", 20240301}, {"CLIPRO", "40000123"}});
+  }
   QList<QList<TPaginaMaquetada>> impresas;
   EstablecerImpresoraInformes([&](const QList<TPaginaMaquetada>& p, const TOpcionesImpresion&) {
     impresas << p;
