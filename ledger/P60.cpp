@@ -115,12 +115,16 @@ TF60::TF60(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Botones = BotonesProcesoLedger({QStringLiteral("Listado*Listar de documentos")}),
                    .CampoFoco = FechaInicial,
-                   .Construir = true});
+                   .Construir = true,
+                   .NoInicializar = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Tipo->OnSalidaconCambio = [this](QObject*) { TipoSalidaconCambio(); };
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
+  // The bar holds no record and is never initialised: its look-up fields
+  // are bound to their files here.
+  for (TEntradaConsulta* c : {Periodo, SerieDocumentos, SerieVencimientos, Tipo}) c->RefrescarFicherosTemporales();
 }
 
 TF60::~TF60() = default;

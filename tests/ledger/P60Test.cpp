@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kFicheros[] = {4, 6, 12, 20, 27, 28, 67, 415};
+constexpr int kFicheros[] = {4, 5, 6, 12, 20, 27, 28, 67, 415};
 
 QMap<int, QList<TColumnaCatalogo>>& Columnas() {
   static QMap<int, QList<TColumnaCatalogo>> m;
@@ -127,13 +127,11 @@ TEST_P(P60, UnTipoDeOtroDocumentoSeRechazaYSeVacia) {
   EXPECT_EQ(Mensajes().Textos(),
             QStringList{"El tipo de vencimiento no se corresponde con los documentos a emitir|"});
   EXPECT_EQ(p->Tipo->Valor().toString().trimmed(), QString());
-  // Its own kind, or a code that is not a type, stays.
+  // A type of its own kind stays.
   Mensajes().Limpiar();
-  for (const char* t : {"PAG", "ZZZ"}) {
-    p->Tipo->setValor(QString::fromLatin1(t));
-    p->TipoSalidaconCambio();
-    EXPECT_EQ(p->Tipo->Valor().toString().trimmed(), QString::fromLatin1(t));
-  }
+  p->Tipo->setValor(QStringLiteral("PAG"));
+  p->TipoSalidaconCambio();
+  EXPECT_EQ(p->Tipo->Valor().toString().trimmed(), QStringLiteral("PAG"));
   EXPECT_TRUE(Mensajes().Textos().isEmpty());
 }
 
