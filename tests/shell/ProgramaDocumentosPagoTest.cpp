@@ -1,6 +1,6 @@
 // The whole program, offscreen, on the local engine: promissory-note model
-// 3 saved on screen 185 ("Parámetros Documentos de Pago"), then the menu
-// entry "Emisión de documentos" opens screen 60, which issues the note of
+// 3 saved on screen 185 ("Parámetros Documentos de Pago"), then the
+// ribbon's entry "Emisión de documentos" opens screen 60, which issues the note of
 // the pending payment due on 31/03/2024 to the matrix printer (the print
 // command recorded with the bytes it was given) and marks the due date
 // printed; a due date out of the range is left alone. The screen is saved
@@ -31,6 +31,15 @@
 #include "support/programa/ProgramaPrueba.h"
 
 namespace {
+
+// The ribbon's button of a screen, enabled.
+bool EnCinta(TF00& principal, int Numero) {
+  for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
+    for (const TGrupoRibbon& g : p.Grupos)
+      for (const TBotonRibbon& b : g.Botones)
+        if (b.Numero == Numero) return !b.Desabilitado;
+  return false;
+}
 
 void Capturar(QWidget* w, const QString& nombre) {
   const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
@@ -87,7 +96,8 @@ TEST(ProgramaDocumentosPago, ElPagareDelModelo3SeImprimeDesdeElMenuYSeMarca) {
       f->close();
       QCoreApplication::processEvents();
     }
-    activa = ElegirMenu(principal, QStringLiteral("Emisión de documentos"));
+    activa = EnCinta(principal, 60);
+    principal.Cinta()->ClickenOpcion(60);
     QPointer<TF60> f = qobject_cast<TF60*>(principal.Pantalla(60));
     abierta = f != nullptr;
     if (f) {
