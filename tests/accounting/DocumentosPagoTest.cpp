@@ -4,7 +4,9 @@
 // unmarked), the pages of the three-note layout, the values of a document
 // and the text layouts line by line and byte by byte.
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include "ContabilizacionPrueba.h"
 #include "accounting/DocumentosPago.h"
@@ -483,6 +485,9 @@ TEST_P(DocumentosPago, LasFormasDejanCadaEtiquetaEnSusMilimetros) {
     for (TElementoInforme& e : pagina->Elementos) e.Texto = e.Nombre;
     const QImage imagen = ImagenPaginaInforme(MaquetarInforme(*informe).value(0), 300);
     ASSERT_EQ(imagen.width(), 2480);
+    // The sheet, to be looked at.
+    QDir().mkpath(QStringLiteral("artefactos"));
+    imagen.save(QStringLiteral("artefactos/%1.png").arg(QString::fromLatin1(c.Forma)));
     const double ppm = 300 / 25.4;
     const int x0 = qRound(c.Izquierda * ppm), y0 = qRound(c.Arriba * ppm);
     const int x1 = qRound((c.Izquierda + c.Ancho) * ppm), y1 = qRound((c.Arriba + c.Alto) * ppm);
@@ -655,6 +660,26 @@ TEST_P(DocumentosPago, SinProveedorNiFacturaLasEtiquetasQuedanVacias) {
   EXPECT_EQ(TextoDe(impresas[1].value(0), "EtiProveedor1"), QString());
   EXPECT_EQ(TextoDe(impresas[1].value(0), "EtiTxtEntidad"), QString());
   for (const TTrazo& t : impresas[0].value(0).Trazos) EXPECT_NE(t.Clase, TTrazo::Imagen);
+}
+
+TEST_P(DocumentosPago, ElLogoDeLosPagaresSeBuscaBajoLaRaiz) {
+  QImage logo(40, 20, QImage::Format_RGB32);
+  logo.fill(Qt::darkBlue);
+  QDir().mkpath(raiz.Ruta("VZK"));
+  ASSERT_TRUE(logo.save(raiz.Ruta("VZK/LOGO.JPG"), "JPG"));
+  QList<TPaginaMaquetada> impresa;
+  EstablecerImpresoraInformes([&](const QList<TPaginaMaquetada>& p, const TOpcionesImpresion&) {
+    impresa = p;
+    return true;
+  });
+  TSalidaDocumentosPrograma salida;
+  QString error;
+  const TPlanDocumento nueve = PlanForma(TFormaDocumento::Pagare9);
+  ASSERT_TRUE(salida.Producir(nueve, ValoresDocumento(Primero(), nueve, 20140305), error)) << error.toStdString();
+  EstablecerImpresoraInformes({});
+  int imagenes = 0;
+  for (const TTrazo& t : impresa.value(0).Trazos) imagenes += t.Clase == TTrazo::Imagen && !t.Figura.isNull();
+  EXPECT_EQ(imagenes, 2);
 }
 
 TEST_P(DocumentosPago, SietePagaresDeTresEnPaginaDanTresHojas) {
