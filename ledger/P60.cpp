@@ -59,7 +59,7 @@ TF60::TF60(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F60"));
   setWindowTitle(QStringLiteral("Emisión de documentos"));
   setTag(60);
-  resize(640, 420);
+  resize(640, 372);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
   Documento = new TEntrada(this, this,

@@ -12,6 +12,7 @@
 #include "accounting/DocumentosPago.h"
 #include "accounting/DocumentosPagoTexto.h"
 #include "accounting/ParametrosEmpresa.h"
+#include "data/Consultas.h"
 #include "app/Aplicacion.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Mensajes.h"
@@ -788,6 +789,32 @@ INSTANTIATE_TEST_SUITE_P(Casos, FicheroDocumentos,
                                            CasoFichero{20240101, 20070101, true, true, 5},
                                            CasoFichero{20070101, 20240101, true, true, 415},
                                            CasoFichero{20070101, 20240101, false, true, 5}));
+
+// The selection on SQL Server: the kind of the type and the period's
+// currency joined, every outside value bound.
+TEST(SentenciasDocumentosPago, LaSeleccionEnSqlServer) {
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = "EMP1027";
+  p.Campos = "EJE,SER,DOC,NUM,TIP_28_TIPVEN,MON_20_EJE";
+  p.Orden = "VEN,EJE,SER,DOC,NUM";
+  p.Filtro = FiltroEmisionDocumentos({.Situacion = 2, .SerieVencimientos = "A'; DROP TABLE EMP1027--",
+                                      .FechaInicial = 20240101, .FechaFinal = 20241231, .Tipo = "PAG"});
+  p.ClavesFichero = [](int f) { return f == 27 ? QStringList{"EJE", "SER", "DOC", "NUM"} : QStringList{"COD"}; };
+  const TSentenciaConsulta s = ConstruirConsulta(p);
+  QStringList v;
+  for (const QVariant& x : s.Valores) v << x.toString();
+  EXPECT_EQ(s.SQL,
+            "SELECT EMP1027.EJE,EMP1027.SER,EMP1027.DOC,EMP1027.NUM,EMP1028.TIP AS TIP_28_TIPVEN,"
+            "EMP1020.MON AS MON_20_EJE,EMP1027.VEN FROM EMP1027\n"
+            "LEFT JOIN EMP1028 ON EMP1028.COD=EMP1027.TIPVEN\n"
+            "LEFT JOIN EMP1020 ON EMP1020.COD=EMP1027.EJE\n"
+            "WHERE ((EMP1027.TIP=? OR EMP1027.TIP=?) OR EMP1027.TIP=?) AND (EMP1027.SER=? OR (EMP1027.SER=? OR "
+            "EMP1027.SER=?)) AND EMP1027.VEN>=? AND EMP1027.VEN<=? AND EMP1027.VAL=? AND (EMP1027.LIS=? OR "
+            "EMP1027.LIS=? OR EMP1027.LIS IS NULL) AND (EMP1027.AGR=? OR EMP1027.AGR IS NULL) AND EMP1027.TIPVEN=?\n"
+            "ORDER BY EMP1027.VEN,EMP1027.EJE,EMP1027.SER,EMP1027.DOC,EMP1027.NUM");
+  EXPECT_EQ(v.join('|'), "2|200|2000|A'; DROP TABLE EMP1027--|33333|44444|20240101|20241231|*|| |0|PAG");
+}
 
 const auto kMotores = ::testing::Values(mbLocal, mbFirebird);
 const auto kNombreMotor = [](const ::testing::TestParamInfo<TMotorBD>& i) {
