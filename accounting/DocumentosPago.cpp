@@ -144,12 +144,14 @@ QList<TFacturaMiembro> LeerMiembros(const TVencimientoDocumento& v, int Limite) 
       m.Anterior = true;
       TEmpresaAdjunta otra(*a, base, {6});
       if (otra.Abierta() && LocalizarRegistro3Claves(otra.Fichero(6), eje, ser, doc)) {
+        m.Cabecera = true;
         m.Factura = Campo(otra.Fichero(6), "FAC").toString().trimmed();
         m.FechaFactura = FechaFacturaTexto(Campo(otra.Fichero(6), "FECFAC").toInt(), Campo(otra.Fichero(6), "FEC").toInt());
         m.Total = Campo(otra.Fichero(6), "TOTFAC").toDouble();
       }
     } else {
       const TCabeceraLeida c = LeerCabecera(eje, ser, doc);
+      m.Cabecera = c.Encontrada;
       m.Factura = c.Factura;
       m.FechaFactura = c.Encontrada ? FechaFacturaTexto(c.FechaFactura, c.Fecha) : QString();
       m.Total = c.Total;

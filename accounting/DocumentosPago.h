@@ -131,6 +131,7 @@ struct TFacturaMiembro {
   double Importe = 0.0;  // IMP of the member due date
   int Vencimiento = 0;   // VEN of the member due date
   bool Anterior = false; // its header came from the previous company database
+  bool Cabecera = false; // its entry header was found
 };
 
 // The values of one document.

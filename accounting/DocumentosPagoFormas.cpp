@@ -180,7 +180,7 @@ TTextos FormaD(const TValoresDocumento& v) {
       const QString n = QString::number(i + 1);
       t[QStringLiteral("NumeroFactura") + n] = m.Factura;
       t[QStringLiteral("FechaFactura") + n] = m.FechaFactura;
-      t[QStringLiteral("ImporteFactura") + n] = ImporteATexto(true, m.Total);
+      t[QStringLiteral("ImporteFactura") + n] = m.Cabecera ? ImporteATexto(true, m.Total) : QString();
       ultima = m.FechaFactura;
     }
     t[QStringLiteral("FechaPagare")] = ultima;
@@ -279,7 +279,7 @@ TLista TolsenCheque(const TValoresDocumento& v, bool Cheque) {
       const QString n = QString::number(i + 1);
       l << qMakePair(QStringLiteral("EtiFEC") + n, m.FechaFactura) << qMakePair(QStringLiteral("EtiFAC") + n, m.Factura);
       if (m.Anterior) {
-        l << qMakePair(QStringLiteral("EtiIMP") + n, ImporteATexto(true, m.Total));
+        l << qMakePair(QStringLiteral("EtiIMP") + n, m.Cabecera ? ImporteATexto(true, m.Total) : QString());
       } else {
         l << qMakePair(QStringLiteral("EtiIMP") + n, ImporteATexto(true, m.Importe))
           << qMakePair(QStringLiteral("EtiVto") + n, Fecha(m.Vencimiento));

@@ -143,6 +143,18 @@ class DocumentosPago : public Contabilizacion {
   TSistemaGuionado sistema;
 };
 
+// The text drawn for an item of a laid-out page; empty when none.
+QString TextoDe(const TPaginaMaquetada& p, const QString& Nombre) {
+  for (const TTrazo& t : p.Trazos)
+    if (t.Nombre == Nombre && t.Clase == TTrazo::Texto) return t.Cadena;
+  return QString();
+}
+QString TextoDe(const QList<QPair<QString, QString>>& l, const QString& Nombre) {
+  for (const auto& [n, t] : l)
+    if (n == Nombre) return t;
+  return QStringLiteral("<ninguno>");
+}
+
 struct CasoSeleccion {
   const char* Nombre;
   TSeleccionDocumentos Seleccion;
@@ -327,8 +339,10 @@ TEST_P(DocumentosPago, UnaBaseAnteriorQueNoEsUnCodigoDeEmpresaNoSeLee) {
       ValoresDocumento(LeerVencimientosDocumentos(s).value(0), PlanForma(TFormaDocumento::Cheque1), 20140301);
   ASSERT_EQ(c.Miembros.size(), 1);
   EXPECT_TRUE(c.Miembros[0].Anterior);
+  EXPECT_FALSE(c.Miembros[0].Cabecera);
   EXPECT_TRUE(c.Miembros[0].Factura.isEmpty());
-  EXPECT_EQ(c.Miembros[0].Total, 0.0);
+  // Its line prints no amount of a header that was not read.
+  EXPECT_EQ(TextoDe(TextosInformeDocumento(TFormaDocumento::Cheque1, c), "EtiIMP1"), QString());
 }
 
 // The text layouts.
@@ -458,18 +472,6 @@ TEST_P(DocumentosPago, ElModelo3SeEnviaEnBrutoALaMatricialComoElDorado) {
 
 
 // ---- Page forms and report layouts ----
-
-// The text drawn for an item of a laid-out page; empty when none.
-QString TextoDe(const TPaginaMaquetada& p, const QString& Nombre) {
-  for (const TTrazo& t : p.Trazos)
-    if (t.Nombre == Nombre && t.Clase == TTrazo::Texto) return t.Cadena;
-  return QString();
-}
-QString TextoDe(const QList<QPair<QString, QString>>& l, const QString& Nombre) {
-  for (const auto& [n, t] : l)
-    if (n == Nombre) return t;
-  return QStringLiteral("<ninguno>");
-}
 
 struct CasoCaja {
   const char* Forma;
