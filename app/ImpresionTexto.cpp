@@ -108,6 +108,11 @@ void EscribirLineaImpresion() {
 }
 
 void EnviarImpresionTexto(int Impresora) {
+  QString error;
+  EnviarImpresionTextoComprobado(Impresora, error);
+}
+
+bool EnviarImpresionTextoComprobado(int Impresora, QString& Error) {
   TDocumento& d = documento();
   const TAplicacion* a = ObtenerAplicacion();
   QString nombre;
@@ -126,14 +131,28 @@ void EnviarImpresionTexto(int Impresora) {
     if (!fichero->flush() || fichero->error() != QFileDevice::NoError || !fichero->commit())
       throw ErrorFichero(QStringLiteral("No se puede grabar el fichero ") + ruta);
   }
-  if (nombre.isEmpty() || !QFile::exists(ruta)) return;
+  if (nombre.isEmpty()) {
+    Error = QStringLiteral("La impresora matricial no está instalada");
+    return false;
+  }
+  if (!QFile::exists(ruta)) {
+    Error = QStringLiteral("No se puede leer el fichero ") + ruta;
+    return false;
+  }
 
   QStringList argumentos =
       ArgumentosDeOrden(ordenImpresion(), {QStringLiteral("impresora"), QStringLiteral("fichero")},
                         {nombre, ruta});
-  if (argumentos.isEmpty()) return;
+  if (argumentos.isEmpty()) {
+    Error = QStringLiteral("No está definida la orden de impresión de texto");
+    return false;
+  }
   const QString programa = argumentos.takeFirst();
-  EjecutarProgramaExterno(programa, argumentos);
+  if (EjecutarProgramaExterno(programa, argumentos) != 0) {
+    Error = QStringLiteral("No se ha podido imprimir en la impresora ") + nombre;
+    return false;
+  }
+  return true;
 }
 
 QString LineaImpresion() { return documento().Linea; }

@@ -27,6 +27,10 @@ void EscribirLineaImpresion();
 // printer list; an unknown printer or a refused job sends nothing and says
 // nothing. A file that cannot be closed raises ErrorFichero.
 void EnviarImpresionTexto(int Impresora);
+// The same for a document that must not count as printed unless it was:
+// false, with the reason in Error, when the printer is not in the list, the
+// command is empty or the command could not run or ended with an error.
+bool EnviarImpresionTextoComprobado(int Impresora, QString& Error);
 
 // The current line, as placed so far.
 QString LineaImpresion();

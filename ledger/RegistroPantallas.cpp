@@ -32,6 +32,7 @@
 #include "ledger/P33.h"
 #include "ledger/P44.h"
 #include "ledger/P57.h"
+#include "ledger/P60.h"
 #include "ledger/P69.h"
 #include "ledger/P74.h"
 #include "ledger/P76.h"
@@ -75,6 +76,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);
   Registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TF44>);
   Registro.Registrar(57, QStringLiteral("TF57"), &CrearPantalla<TF57>);
+  Registro.Registrar(60, QStringLiteral("TF60"), &CrearPantalla<TF60>);
   Registro.Registrar(69, QStringLiteral("TF69"), &CrearPantalla<TF69>);
   Registro.Registrar(122, QStringLiteral("TF122"), &CrearPantalla<TF122>);
   Registro.Registrar(152, QStringLiteral("TF152"), &CrearPantalla<TF152>);
