@@ -29,25 +29,9 @@
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 
 namespace {
-
-// A row written through the program's own record routines, its key
-// columns taken from the shipped catalogue.
-void InsertarEnPrograma(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
 
 void Capturar(QWidget* Ventana, const QString& Nombre) {
   QDir().mkpath(QStringLiteral("capturas"));
