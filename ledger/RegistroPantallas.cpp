@@ -46,6 +46,7 @@
 #include "ledger/P183.h"
 #include "ledger/P185.h"
 #include "ledger/P146.h"
+#include "ledger/P111.h"
 #include "ledger/P107.h"
 #include "ledger/P20.h"
 #include "ledger/P21.h"
@@ -124,4 +125,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(40, QStringLiteral("TF40"), &CrearPantalla<TF40>);
   Registro.Registrar(48, QStringLiteral("TF48"), &CrearPantalla<TF48>);
   Registro.Registrar(49, QStringLiteral("TF49"), &CrearPantalla<TF49>);
+  Registro.Registrar(111, QStringLiteral("TF111"), &CrearPantalla<TF111>);
 }
