@@ -79,7 +79,7 @@ TF111::TF111(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F111"));
   setWindowTitle(QStringLiteral("Listado de Elementos de Inmovilizado"));
   setTag(111);
-  resize(470, 230);
+  resize(530, 230);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Periodo = CampoEjercicioLedger(this, 0, 10, 56, 140);
   Periodo->setTitulo(QStringLiteral("Periodo Contable"));

@@ -190,13 +190,14 @@ TF95::TF95(QWidget* Propietario) : TFormulario(Propietario) {
   Inmovilizado->move(520, 72);
   Inmovilizado->SQLGrid = TCadenaFiltro("(NOACT IS NULL OR NOACT<>'*')"_sql);
   ExpandirAlLeer(Inmovilizado);
-  PanelBarra1 = new TPanelBarra(this);
+  // The card button sits at the right end of the record bar's strip.
+  PanelBarra1 = new TPanelBarra(this, Barra1);
   PanelBarra1->setObjectName(QStringLiteral("PanelBarra1"));
   PanelBarra1->setTitulo(QStringLiteral("Ficha inmovilzado"));
   PanelBarra1->setNumIcono(12);
   PanelBarra1->setTipoBarra(tbSinBarra);
   PanelBarra1->ColocarElementos();
-  PanelBarra1->move(990 - PanelBarra1->width(), 98 - 15);
+  PanelBarra1->setGeometry(990 - PanelBarra1->width(), 0, PanelBarra1->width(), 39);
   PanelBarra1->OnBotonPulsado = [this](QObject*, int) { PanelBarra1BotonPulsado(); };
 
   Cuaderno = new QTabWidget(this);
