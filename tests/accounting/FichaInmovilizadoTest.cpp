@@ -214,6 +214,11 @@ TEST(FichaInmovilizadoInforme, ElInformeInstaladoLlevaTodosLosElementos) {
   EXPECT_TRUE(t2.contains(QStringLiteral("AUT.104")));
   QTemporaryDir dir;
   EXPECT_TRUE(EscribirPdfInforme(paginas, dir.filePath(QStringLiteral("ficha.pdf"))));
+  // The two pages as pictures among the test's artefacts.
+  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+  QDir().mkpath(carpeta);
+  for (int i = 0; i < paginas.size(); ++i)
+    EXPECT_TRUE(ImagenPaginaInforme(paginas[i]).save(QDir(carpeta).filePath(QStringLiteral("FichaInmovilizado%1.png").arg(i + 1))));
 }
 
 }  // namespace
