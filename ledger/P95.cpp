@@ -2,11 +2,13 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 
 #include "accounting/Amortizaciones.h"
+#include "accounting/FichaInmovilizado.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/PlanCuentas.h"
 #include "accounting/RegistrosContables.h"
@@ -21,6 +23,7 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "ledger/BotonesLedger.h"
+#include "listings/PanelBarra.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -187,6 +190,15 @@ TF95::TF95(QWidget* Propietario) : TFormulario(Propietario) {
   Inmovilizado->move(520, 72);
   Inmovilizado->SQLGrid = TCadenaFiltro("(NOACT IS NULL OR NOACT<>'*')"_sql);
   ExpandirAlLeer(Inmovilizado);
+  // The card button sits at the right end of the record bar's strip.
+  PanelBarra1 = new TPanelBarra(this, Barra1);
+  PanelBarra1->setObjectName(QStringLiteral("PanelBarra1"));
+  PanelBarra1->setTitulo(QStringLiteral("Ficha inmovilzado"));
+  PanelBarra1->setNumIcono(12);
+  PanelBarra1->setTipoBarra(tbSinBarra);
+  PanelBarra1->ColocarElementos();
+  PanelBarra1->setGeometry(990 - PanelBarra1->width(), 0, PanelBarra1->width(), 39);
+  PanelBarra1->OnBotonPulsado = [this](QObject*, int) { PanelBarra1BotonPulsado(); };
 
   Cuaderno = new QTabWidget(this);
   Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
@@ -654,3 +666,21 @@ void TF95::Barra1AntesdeGrabar(bool& NoGrabar) {
 void TF95::Barra1DespuesdeGrabar() {
   if (VienedeSubcuentas) close();
 }
+
+void TF95::PanelBarra1BotonPulsado() {
+  QPointer<TF95> yo(this);
+  const int antes = Numero;
+  Numero = 0;
+  const bool grabado = Barra1->Grabacion();
+  // The screen may have closed after the save (opened from the subaccounts screen).
+  if (!yo) {
+    return;
+  }
+  if (!grabado || Numero == 0) {
+    if (Numero == 0) Numero = antes;
+    return;
+  }
+  ImprimirFicha();
+}
+
+void TF95::ImprimirFicha() { ImprimirFichaInmovilizado(Numero, FicheroSubcuentas); }

@@ -17,6 +17,7 @@ class QTabWidget;
 class TBarra;
 class TEntrada;
 class TEntradaConsulta;
+class TPanelBarra;
 class TTabla;
 
 class TF95 : public TFormulario {
@@ -30,6 +31,8 @@ class TF95 : public TFormulario {
   TEntrada* Nombre = nullptr;
   TEntrada* Entrada7 = nullptr;
   TEntradaConsulta* Inmovilizado = nullptr;
+  // "Ficha inmovilzado": saves the card and prints it.
+  TPanelBarra* PanelBarra1 = nullptr;
   QTabWidget* Cuaderno = nullptr;
   QList<QLabel*> PestanasON;
   QList<QLabel*> PestanasOFF;
@@ -124,6 +127,10 @@ class TF95 : public TFormulario {
   void EjercicioSalidaconCambio();
   void MesSalidaconCambio();
   void Barra3DespuesdeLeer();
+  // Saves the card through Barra1 and, when the save succeeds, prints it.
+  void PanelBarra1BotonPulsado();
+  // The card last saved (Numero) printed as a PDF in the viewer.
+  void ImprimirFicha();
   void FormActivate();
 
  protected:

@@ -47,6 +47,7 @@
 #include "ledger/P183.h"
 #include "ledger/P185.h"
 #include "ledger/P146.h"
+#include "ledger/P111.h"
 #include "ledger/P107.h"
 #include "ledger/P20.h"
 #include "ledger/P21.h"
@@ -134,4 +135,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(115, QStringLiteral("TF115"), &CrearPantalla<TF115>);
   Registro.Registrar(109, QStringLiteral("TF109"), &CrearPantalla<TF109>);
   Registro.Registrar(36, QStringLiteral("TF36"), &CrearPantalla<TF36>);
+  Registro.Registrar(111, QStringLiteral("TF111"), &CrearPantalla<TF111>);
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "app/InformesRave.h"
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
@@ -24,8 +25,12 @@
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "app/VisorPDF.h"
+#include "listings/PanelBarra.h"
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
+#include "support/RaizTemporal.h"
 #include "support/TablasCatalogo.h"
 #include "support/widgets/Teclado.h"
 
@@ -419,5 +424,59 @@ INSTANTIATE_TEST_SUITE_P(Empresa, F95Grupos,
                                            CasoGrupos{"Plan1990", true, false, false, false},
                                            CasoGrupos{"AnaliticaYObras", false, true, true, false}),
                          [](const auto& i) { return std::string(i.param.nombre); });
+
+// The card button saves the card and prints the card saved: a PDF in the
+// viewer, of two pages once the card has more than 52 charged lines; a
+// refused save prints nothing.
+class F95Impresion : public F95 {
+ protected:
+  void SetUp() override {
+    F95::SetUp();
+    raiz.CopiarInstalacion();
+    e->App().DiscoPrograma.clear();
+    e->App().RutaRaiz = raiz.Raiz();
+    e->App().RutaTemporalesC = raiz.Ruta(QStringLiteral("TEMP"));
+    EstablecerVisorPDF([this](const TDatosVisorPDF& d) { vistos << d.FicheroPDF; });
+  }
+  void TearDown() override {
+    EstablecerVisorPDF({});
+    ReiniciarInformesRave();
+    F95::TearDown();
+  }
+  TRaizTemporal raiz;
+  QStringList vistos;
+};
+
+TEST_F(F95Impresion, ElBotonDeLaFichaGrabaEImprime) {
+  Ficha(1, "Furgoneta", 3, 1000.0, 0.0);
+  Abrir();
+  EXPECT_EQ(p->PanelBarra1->Titulo(), QStringLiteral("Ficha inmovilzado"));
+  Escribir(p->Codigo->Edicion, QStringLiteral("1"));
+  Escribir(p->Nombre->Edicion, QStringLiteral("Furgoneta grande"));
+  p->PanelBarra1BotonPulsado();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(e->Filas(55, "COD")[0]["NOM"].toString().trimmed(), "Furgoneta grande");
+  EXPECT_EQ(p->Numero, 1);
+  ASSERT_EQ(vistos.size(), 1);
+  EXPECT_EQ(PaginasPdf(vistos[0]), 1);
+
+  // 60 charged lines: lines 53 to 60 on a second page.
+  for (int i = 1; i <= 60; ++i)
+    e->Insertar(56, {{"COD", 1}, {"CLA", QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'))}, {"PER", "2015"},
+                     {"MES", 0}, {"IMP", 1.0}, {"SER", "AUT"}, {"DOC", i}});
+  Escribir(p->Codigo->Edicion, QStringLiteral("1"));
+  p->PanelBarra1BotonPulsado();
+  ASSERT_EQ(vistos.size(), 2) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(PaginasPdf(vistos[1]), 2);
+}
+
+TEST_F(F95Impresion, SinGrabarNoSeImprime) {
+  Abrir();
+  Escribir(p->Codigo->Edicion, QStringLiteral("2"));
+  // No description: the save is refused.
+  p->PanelBarra1BotonPulsado();
+  EXPECT_TRUE(e->Filas(55, "COD").isEmpty());
+  EXPECT_TRUE(vistos.isEmpty());
+}
 
 }  // namespace
