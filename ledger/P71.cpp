@@ -90,10 +90,10 @@ TF71::TF71(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("FEC"), QStringLiteral("Fecha"), 80, Qt::AlignLeft},
                       {QStringLiteral("SER"), QStringLiteral("Serie"), 45, Qt::AlignLeft},
                       {QStringLiteral("DOC"), QStringLiteral("Documento"), 75, Qt::AlignRight},
-                      {QStringLiteral("CON"), QStringLiteral("Concepto"), 260, Qt::AlignLeft},
+                      {QStringLiteral("CON"), QStringLiteral("Concepto"), 200, Qt::AlignLeft},
                       {QStringLiteral("CTR"), QStringLiteral("Contrapartida"), 100, Qt::AlignLeft},
-                      {QStringLiteral("DEB"), QStringLiteral("Debe"), 110, Qt::AlignRight},
-                      {QStringLiteral("HAB"), QStringLiteral("Haber"), 110, Qt::AlignRight},
+                      {QStringLiteral("DEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
+                      {QStringLiteral("HAB"), QStringLiteral("Haber"), 100, Qt::AlignRight},
                       {QStringLiteral("PUN"), QStringLiteral("Punteado"), 60, Qt::AlignCenter}});
   raiz->addWidget(Tabla1, 1);
 
