@@ -18,8 +18,9 @@ const char* const kDefinicionPunteo =
 
 namespace {
 
-TCadenaFiltro FiltroVisualizar(int Visualizar) {
+TCadenaFiltro FiltroVisualizar(int Visualizar, bool SoloMarca = false) {
   if (Visualizar == vpNoPunteados) return TCadenaFiltro(TCondicion(CondicionNoPunteado));
+  if (Visualizar == vpPunteados && SoloMarca) return TCadenaFiltro(Igual(kPUN, QStringLiteral("*")));
   if (Visualizar == vpPunteados) return TCadenaFiltro("(PUN<>'' AND PUN<>' ' AND PUN IS NOT NULL)"_sql);
   return TCadenaFiltro();
 }
@@ -47,10 +48,12 @@ void CargarMovimientos(TClientDataSet* t, const TPeticionPunteo& p) {
     << MayorIgual(kFEC, p.FechaInicial != 0 ? p.FechaInicial : p.IniciodelPeriodo)
     << MenorIgual(kFEC, p.FechaFinal != 0 ? p.FechaFinal : p.FinaldelPeriodo)
     << TCondicion(CondicionSinDoble);
-  f.Anadir(FiltroVisualizar(p.Visualizar));
+  f.Anadir(FiltroVisualizar(p.Visualizar, p.SoloMarca));
   const TConsultaAbierta c(
-      AbrirConsulta(7, QStringLiteral("EJE,FEC,SER,COD,LIN"),
-                    QStringLiteral("DES,CONTRA,DEB,HAB,PUN,ASITIP_6_EJE_SER_COD,TIPINT_6_EJE_SER_COD"), 0, f));
+      AbrirConsulta(7, p.SoloMarca ? QStringLiteral("EJE,SER,COD,LIN") : QStringLiteral("EJE,FEC,SER,COD,LIN"),
+                    p.SoloMarca ? QStringLiteral("FEC,DES,CONTRA,DEB,HAB,PUN,ASITIP_6_EJE_SER_COD,TIPINT_6_EJE_SER_COD")
+                                : QStringLiteral("DES,CONTRA,DEB,HAB,PUN,ASITIP_6_EJE_SER_COD,TIPINT_6_EJE_SER_COD"),
+                    0, f));
   double saldo = 0;
   int n = 0;
   for (c ? c->First() : void(); c && !c->Eof(); c->Next()) {
@@ -149,6 +152,26 @@ void PuntearTodos(TClientDataSet* t) {
   for (t->First(); !t->Eof(); t->Next())
     if (SinMarca(Marca(t))) PonerMarca(t, QStringLiteral("*"));
   t->First();
+}
+
+TSumasPunteo CalcularSumas(TClientDataSet* t) {
+  TSumasPunteo s;
+  for (t->First(); !t->Eof(); t->Next()) {
+    if (Marca(t) != QLatin1String("*")) continue;
+    s.SumaDebe = RedondearImporte(s.SumaDebe + t->FieldByName(kDEB)->AsFloat());
+    s.SumaHaber = RedondearImporte(s.SumaHaber + t->FieldByName(kHAB)->AsFloat());
+  }
+  s.SumaSaldo = RedondearImporte(s.SumaDebe - s.SumaHaber);
+  t->First();
+  return s;
+}
+
+QString MarcaContraria(const QString& m) {
+  return m == QLatin1String("*") ? QStringLiteral(" ") : QStringLiteral("*");
+}
+
+void GrabarMarcaLinea(const QString& Ejercicio, const QString& Serie, int Documento, int Linea, const QString& m) {
+  TValoresAsiento().Texto("PUN", m).Grabar(7, {Ejercicio, Serie, QString::number(Documento), QString::number(Linea)});
 }
 
 bool GrabarPunteo(TClientDataSet* t, QString& TextoError) {

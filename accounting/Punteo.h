@@ -27,6 +27,17 @@ struct TPeticionPunteo {
   int IniciodelPeriodo = 0;
   int FinaldelPeriodo = 0;
   int Visualizar = vpNoPunteados;
+  // The tick-only form of the screen of ticks by hand: the lines in period,
+  // series, number and line order, and view 2 lists the "*" marks only.
+  bool SoloMarca = false;
+};
+
+// The totals of the rows ticked "*": debit, credit (each partial sum
+// rounded) and their difference.
+struct TSumasPunteo {
+  double SumaDebe = 0;
+  double SumaHaber = 0;
+  double SumaSaldo = 0;
 };
 
 struct TSaldosPunteo {
@@ -47,6 +58,13 @@ TSaldosPunteo CalcularSaldos(TClientDataSet* Tabla);
 // The mark after Marca when its row is chosen: empty or blank, "*", "1",
 // "2", blank.
 QString SiguienteMarca(const QString& Marca);
+TSumasPunteo CalcularSumas(TClientDataSet* Tabla);
+// The tick after Marca: "*" for anything else, a blank for "*".
+QString MarcaContraria(const QString& Marca);
+// Writes Marca into one journal line (a row's own period code, series,
+// number and line), in one statement. Engine errors as ErrorBaseDatos.
+void GrabarMarcaLinea(const QString& Ejercicio, const QString& Serie, int Documento, int Linea,
+                      const QString& Marca);
 // Pairs each unmarked row with the first later unmarked row of the same
 // amount on the opposite side (to the currency's unit); both get "*".
 void PunteoAutomatico(TClientDataSet* Tabla);

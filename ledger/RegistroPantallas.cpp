@@ -65,6 +65,8 @@
 #include "ledger/P77.h"
 #include "ledger/P39.h"
 #include "ledger/P48.h"
+#include "ledger/P71.h"
+#include "ledger/P110.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -136,4 +138,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(109, QStringLiteral("TF109"), &CrearPantalla<TF109>);
   Registro.Registrar(36, QStringLiteral("TF36"), &CrearPantalla<TF36>);
   Registro.Registrar(111, QStringLiteral("TF111"), &CrearPantalla<TF111>);
+  Registro.Registrar(71, QStringLiteral("TF71"), &CrearPantalla<TF71>);
+  Registro.Registrar(110, QStringLiteral("TF110"), &CrearPantalla<TF110>);
 }

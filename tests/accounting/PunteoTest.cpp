@@ -149,6 +149,61 @@ TEST_P(Punteo, PasoDeSubcuentaConMovimientos) {
   EXPECT_EQ(SubcuentaConMovimientos(415, Peticion(), "43000001", -1), "");
 }
 
+TEST_P(Punteo, SoloMarcaOrdenPorAsientoYVistaDeMarcaAsterisco) {
+  // Dates out of number order: the tick-only form lists by number.
+  Linea("2015", 3, 20150105, 10, 0, "*");
+  Linea("2015", 1, 20150107, 20, 0, "*");
+  Linea("2015", 2, 20150106, 0, 5.555, "1");  // another group's mark: not a tick
+  Linea("2015", 4, 20150108, 0, 7.125, "*");
+  Linea("2015", 5, 20150109, 1, 0, "*", "43000001", "*");  // 'D': never listed
+  TPeticionPunteo p = Peticion(vpTodos);
+  p.SoloMarca = true;
+  CargarMovimientos(tabla.get(), p);
+  QStringList docs;
+  for (tabla->First(); !tabla->Eof(); tabla->Next()) docs << QString::number(tabla->FieldByName("DOC")->AsInteger());
+  EXPECT_EQ(docs, (QStringList{"1", "2", "3", "4"}));
+  const TSumasPunteo todas = CalcularSumas(tabla.get());
+  EXPECT_EQ(Centimos(todas.SumaDebe), 3000);
+  EXPECT_EQ(Centimos(todas.SumaHaber), 713);
+  EXPECT_EQ(Centimos(todas.SumaSaldo), 2287);
+  p.Visualizar = vpPunteados;
+  CargarMovimientos(tabla.get(), p);
+  EXPECT_EQ(tabla->RecordCount(), 3);
+  // Every row of view 2 is ticked: its sums are the whole list's.
+  const TSumasPunteo vista = CalcularSumas(tabla.get());
+  EXPECT_EQ(Centimos(vista.SumaDebe), Centimos(todas.SumaDebe));
+  EXPECT_EQ(Centimos(vista.SumaHaber), Centimos(todas.SumaHaber));
+  EXPECT_EQ(Centimos(vista.SumaSaldo), Centimos(todas.SumaSaldo));
+}
+
+TEST(PunteoMarcas, MarcaContraria) {
+  EXPECT_EQ(MarcaContraria(QString()), "*");
+  EXPECT_EQ(MarcaContraria(" "), "*");
+  EXPECT_EQ(MarcaContraria("1"), "*");
+  EXPECT_EQ(MarcaContraria("*"), " ");
+}
+
+TEST_P(Punteo, LaMarcaDeUnaFilaVaASuPropiaLinea) {
+  Linea("2015", 2, 20150106, 0, 100);
+  Linea("2014", 2, 20150107, 0, 40);  // another period's line, same series and number, dated in the range
+  TPeticionPunteo p = Peticion(vpNoPunteados);
+  p.SoloMarca = true;
+  CargarMovimientos(tabla.get(), p);
+  ASSERT_EQ(tabla->RecordCount(), 2);
+  tabla->First();
+  ASSERT_EQ(tabla->FieldByName("EJE")->AsString().trimmed(), "2014");
+  GrabarMarcaLinea(tabla->FieldByName("EJE")->AsString().trimmed(), tabla->FieldByName("SER")->AsString(),
+                   tabla->FieldByName("DOC")->AsInteger(), tabla->FieldByName("LINDET")->AsInteger(), "*");
+  EXPECT_EQ(Guardada("2014", 2), "*");
+  EXPECT_EQ(Guardada("2015", 2), "-");  // the line of the period chosen is not touched
+  // Picked again: a blank, and the view of unticked lines lists it again.
+  GrabarMarcaLinea("2014", "A", 2, 1, MarcaContraria("*"));
+  const QList<QVariantList> f = Contabilizacion::Filas(7, "PUN", "EJE,COD");
+  EXPECT_EQ(f.value(0).value(0).toString(), " ");
+  CargarMovimientos(tabla.get(), p);
+  EXPECT_EQ(tabla->RecordCount(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Punteo, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
