@@ -33,6 +33,7 @@
 #include "ledger/P42.h"
 #include "ledger/P44.h"
 #include "ledger/P57.h"
+#include "ledger/P59.h"
 #include "ledger/P69.h"
 #include "ledger/P74.h"
 #include "ledger/P76.h"
@@ -73,6 +74,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(42, QStringLiteral("TF42"), &CrearPantalla<TF42>);
   Registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TF44>);
   Registro.Registrar(57, QStringLiteral("TF57"), &CrearPantalla<TF57>);
+  Registro.Registrar(59, QStringLiteral("TF59"), &CrearPantalla<TF59>);
   Registro.Registrar(69, QStringLiteral("TF69"), &CrearPantalla<TF69>);
   Registro.Registrar(122, QStringLiteral("TF122"), &CrearPantalla<TF122>);
   Registro.Registrar(152, QStringLiteral("TF152"), &CrearPantalla<TF152>);
