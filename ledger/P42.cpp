@@ -93,10 +93,10 @@ TF42::TF42(QWidget* Propietario) : TFormulario(Propietario) {
   BotonAbrir->setGeometry(818, 102, 24, 22);
   BotonAbrir->setFocusPolicy(Qt::NoFocus);
 
-  // The lines' bar lies across the screen between the header and the
-  // line's fields; the line's keys follow the header.
+  // The lines' bar stands upright at the left of their grid; the line's
+  // keys follow the header.
   auto* sitioBarra2 = new QWidget(this);
-  sitioBarra2->setGeometry(0, 132, 860, 39);
+  sitioBarra2->setGeometry(8, 262, 39, 134);
   Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
   auto oculto = [this](const char* nombre, const char* campo, TEntradaTipo tipo) {
     return new TEntrada(this, this,
@@ -108,28 +108,28 @@ TF42::TF42(QWidget* Propietario) : TFormulario(Propietario) {
   ExtractoDetalle = oculto("ExtractoDetalle", "COD", Entero);
   Linea = oculto("Linea", "LIN", Entero);
   Fecha = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Fecha"), .Left = 8, .Top = 178, .Barra = 2, .TipodeBarra = Detalle,
+                       {.Name = QStringLiteral("Fecha"), .Left = 8, .Top = 150, .Barra = 2, .TipodeBarra = Detalle,
                         .Field = QStringLiteral("FEC"), .Tipo = ::Fecha, .Obligatorio = true,
                         .Titulo = QStringLiteral("Fecha"), .TituloEsp = 60, .EdicionWidth = 90});
   Concepto = new TEntrada(this, this,
-                          {.Name = QStringLiteral("Concepto"), .Left = 180, .Top = 178, .Barra = 2,
+                          {.Name = QStringLiteral("Concepto"), .Left = 180, .Top = 150, .Barra = 2,
                            .TipodeBarra = Detalle, .Field = QStringLiteral("CON"), .LongitudEdit = 40,
                            .Titulo = QStringLiteral("Concepto"), .TituloEsp = 65, .EdicionWidth = 300});
   Cargo = new TEntrada(this, this,
-                       {.Name = QStringLiteral("Cargo"), .Left = 8, .Top = 204, .Barra = 2, .TipodeBarra = Detalle,
+                       {.Name = QStringLiteral("Cargo"), .Left = 8, .Top = 178, .Barra = 2, .TipodeBarra = Detalle,
                         .Field = QStringLiteral("IMPPAG"), .Tipo = ::Importe, .LongitudEdit = 15,
                         .Titulo = QStringLiteral("Cargo"), .TituloEsp = 60, .EdicionWidth = 110});
   Ingreso = new TEntrada(this, this,
-                         {.Name = QStringLiteral("Ingreso"), .Left = 200, .Top = 204, .Barra = 2,
+                         {.Name = QStringLiteral("Ingreso"), .Left = 200, .Top = 178, .Barra = 2,
                           .TipodeBarra = Detalle, .Field = QStringLiteral("IMPING"), .Tipo = ::Importe,
                           .LongitudEdit = 15, .Titulo = QStringLiteral("Ingreso"), .TituloEsp = 60,
                           .EdicionWidth = 110, .UltimoDetalle = true});
-  Punteado = SoloLectura(this, "Punteado", "PUN", Texto, 8, 230, 1, QStringLiteral("Punteado"), 60, 24);
-  Entrada1 = SoloLectura(this, "Entrada1", "CTADET", Texto, 110, 230, 12, QStringLiteral("Contrapartida"), 95, 100);
-  Entrada2 = SoloLectura(this, "Entrada2", "SER", Texto, 330, 230, 5, QStringLiteral("Serie"), 45, 60);
-  Entrada3 = SoloLectura(this, "Entrada3", "DOC", Entero, 450, 230, 9, QStringLiteral("Doc."), 40, 80);
+  Punteado = SoloLectura(this, "Punteado", "PUN", Texto, 8, 206, 1, QStringLiteral("Punteado"), 60, 24);
+  Entrada1 = SoloLectura(this, "Entrada1", "CTADET", Texto, 110, 206, 12, QStringLiteral("Contrapartida"), 95, 100);
+  Entrada2 = SoloLectura(this, "Entrada2", "SER", Texto, 330, 206, 5, QStringLiteral("Serie"), 45, 60);
+  Entrada3 = SoloLectura(this, "Entrada3", "DOC", Entero, 450, 206, 9, QStringLiteral("Doc."), 40, 80);
 
-  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 8, .Top = 262, .Width = 844, .Lineas = 12});
+  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 52, .Top = 262, .Width = 800, .Lineas = 12});
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 93,
@@ -155,7 +155,7 @@ TF42::TF42(QWidget* Propietario) : TFormulario(Propietario) {
                    .Ultimo = true,
                    .Construir = true});
   Tabla1->setColumns({{QStringLiteral("FEC"), QStringLiteral("Fecha"), 80, Qt::AlignLeft},
-                      {QStringLiteral("CON"), QStringLiteral("Concepto"), 260, Qt::AlignLeft},
+                      {QStringLiteral("CON"), QStringLiteral("Concepto"), 240, Qt::AlignLeft},
                       {QStringLiteral("IMPPAG"), QStringLiteral("Cargo"), 95, Qt::AlignRight},
                       {QStringLiteral("IMPING"), QStringLiteral("Ingreso"), 95, Qt::AlignRight},
                       {QStringLiteral("PUN"), QStringLiteral("Pun."), 36, Qt::AlignCenter},
