@@ -135,7 +135,7 @@ TEST(ProgramaPunteoBancario, SeAbreDesdeElMenuImportaPunteaYGraba) {
     // The program's option rules take screen 42 off the menu (the entry
     // of its caption opens screen 57); it opens through the screen
     // factory the menu uses.
-    principal.CrearFormulario(42, QStringLiteral("TF42"), 0);
+    principal.CrearFormulario(42, QStringLiteral("Introducción Extracto Bancario"), 0);
     QCoreApplication::processEvents();
     QPointer<TF42> f42 = qobject_cast<TF42*>(principal.Pantalla(42));
     abierta42 = f42 != nullptr;
