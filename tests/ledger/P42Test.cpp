@@ -22,6 +22,8 @@
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "platform/db/ConexionBD.h"
+#include "support/CommitQueFalla.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
@@ -241,6 +243,47 @@ TEST_P(P42Test, TheMarksFollowTheLinesAsSaved) {
   EXPECT_TRUE(Guardadas().isEmpty());
   EXPECT_TRUE(e->Filas(93, QStringLiteral("EJE,CTA,COD")).isEmpty());
   EXPECT_EQ(Marcas(), (QStringList{"1=0", "2=1", "3=0", "4=0"}));
+}
+
+// A save or a delete refused at its commit leaves the stored lines and the
+// marks as they were: the marks are cleared and set inside the bar's
+// transaction.
+TEST_P(P42Test, ARefusedSaveOrDeleteKeepsTheMarks) {
+  Apunte(1, 20240315, 0, 50);
+  Apunte(2, 20240315, 0, 50);
+  Abrir();
+  Cabecera();
+  Linea(1, 20240315, 50, 0);
+  Linea(2, 20240315, 50, 0);
+  p->Barra1Funcion(5);
+  ASSERT_TRUE(p->Barra1->Grabacion()) << Vistos();
+  ASSERT_EQ(Marcas(), (QStringList{"1=1", "2=1"}));
+  TConexionBD* conexion = e->Conexion();
+
+  Teclear(p->Extracto, QStringLiteral("1"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  TClientDataSet* b = p->Barra1->FicheroDetalle(1);
+  ASSERT_TRUE(b->Locate(QStringLiteral("LIN"), 1));
+  b->Delete();
+  p->Barra1->setHayModificacion(true);
+  {
+    TCommitQueFalla fallo(conexion, TEmpresaPantalla::Tabla(92));
+    Mensajes().Limpiar();
+    EXPECT_FALSE(p->Barra1->Grabacion());
+    EXPECT_FALSE(Mensajes().Textos().isEmpty()) << "the failed save is told";
+  }
+  EXPECT_EQ(Guardadas(), (QStringList{"1/1 * 1", "1/2 * 2"}));
+  EXPECT_EQ(Marcas(), (QStringList{"1=1", "2=1"}));
+
+  Teclear(p->Extracto, QStringLiteral("1"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  {
+    TCommitQueFalla fallo(conexion, TEmpresaPantalla::Tabla(92));
+    Mensajes().Limpiar();
+    EXPECT_FALSE(p->Barra1->BorradoMaestro(false));
+  }
+  EXPECT_EQ(Guardadas(), (QStringList{"1/1 * 1", "1/2 * 2"}));
+  EXPECT_EQ(Marcas(), (QStringList{"1=1", "2=1"}));
 }
 
 // A cancel in the progress window stops the pairing between two lines:
