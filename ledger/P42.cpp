@@ -1,7 +1,6 @@
 #include "ledger/P42.h"
 
 #include <QFileDialog>
-#include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 
@@ -11,6 +10,7 @@
 #include "accounting/Periodos.h"
 #include "accounting/PlanCuentas.h"
 #include "accounting/RegistrosContables.h"
+#include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
@@ -20,7 +20,6 @@
 #include "data/Condiciones.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "accounting/VentanaProceso.h"
 #include "ledger/BotonesLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
