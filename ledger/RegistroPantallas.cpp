@@ -30,9 +30,11 @@
 #include "ledger/P30.h"
 #include "ledger/P31.h"
 #include "ledger/P33.h"
+#include "ledger/P42.h"
 #include "ledger/P44.h"
 #include "ledger/P57.h"
 #include "ledger/P60.h"
+#include "ledger/P59.h"
 #include "ledger/P69.h"
 #include "ledger/P74.h"
 #include "ledger/P76.h"
@@ -77,9 +79,11 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(8, QStringLiteral("TF08H"), &CrearPantalla<TF08H>);
   Registro.Registrar(16, QStringLiteral("TF16"), &CrearPantalla<TF16>);
   Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);
+  Registro.Registrar(42, QStringLiteral("TF42"), &CrearPantalla<TF42>);
   Registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TF44>);
   Registro.Registrar(57, QStringLiteral("TF57"), &CrearPantalla<TF57>);
   Registro.Registrar(60, QStringLiteral("TF60"), &CrearPantalla<TF60>);
+  Registro.Registrar(59, QStringLiteral("TF59"), &CrearPantalla<TF59>);
   Registro.Registrar(69, QStringLiteral("TF69"), &CrearPantalla<TF69>);
   Registro.Registrar(122, QStringLiteral("TF122"), &CrearPantalla<TF122>);
   Registro.Registrar(152, QStringLiteral("TF152"), &CrearPantalla<TF152>);
