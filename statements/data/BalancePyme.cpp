@@ -1,5 +1,9 @@
 #include "statements/data/BalancePyme.h"
 
+#include <cmath>
+
+#include "data/Importes.h"
+
 namespace {
 
 TLineaMiembro D(const char* Nombre, const char* Titulo, int Definicion, int Pagina) {
@@ -163,6 +167,23 @@ QStringList EtiquetasPagina(const TMiembroEstado& Miembro, int Pagina) {
   for (const TLineaMiembro& l : Miembro.Lineas) {
     if (l.Pagina != Pagina || l.Oculta) continue;
     for (const char* c : {"AC", "AN", "NO"}) r << QStringLiteral("Eti") + l.Nombre + QLatin1String(c);
+  }
+  return r;
+}
+
+QMap<QString, QString> TextosPagina(const TMiembroEstado& Miembro, int Pagina, const QMap<QString, double>& Importes,
+                                    const QMap<QString, QString>& Notas) {
+  QMap<QString, QString> r;
+  if (Pagina == 1) r.insert(QStringLiteral("EtiEuros"), QStringLiteral("X"));
+  for (const TLineaMiembro& l : Miembro.Lineas) {
+    if (l.Pagina != Pagina || l.Oculta) continue;
+    for (const char* c : {"AC", "AN"}) {
+      const QString campo = l.Nombre + QLatin1String(c);
+      const double v = Importes.value(campo);
+      if (std::llround(v * 100) != 0) r.insert(QStringLiteral("Eti") + campo, ImporteATexto(true, v));
+    }
+    const QString nota = Notas.value(l.Nombre + QStringLiteral("NO"));
+    if (!nota.isEmpty()) r.insert(QStringLiteral("Eti") + l.Nombre + QStringLiteral("NO"), nota);
   }
   return r;
 }

@@ -6,6 +6,7 @@
 // printed pages.
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -33,3 +34,10 @@ const QList<TDesgloseMiembro>& DesglosesBalancePyme();
 // every page ("EtiAno1", "EtiAno2", "EtiNif", "EtiNombre1", "EtiNombre2")
 // and "EtiEuros" on page 1.
 QStringList EtiquetasPagina(const TMiembroEstado& Miembro, int Pagina);
+
+// The texts printing sets on a page from the amounts and notes by field
+// name (CA17AC, CA17NO): "Eti" + field for every amount other than 0 (with
+// thousands separators) and every note not empty; "EtiEuros" "X" on page
+// 1. Items left out stay blank.
+QMap<QString, QString> TextosPagina(const TMiembroEstado& Miembro, int Pagina, const QMap<QString, double>& Importes,
+                                    const QMap<QString, QString>& Notas);

@@ -1,6 +1,9 @@
 #include "support/EjemploEstados.h"
 
 #include "accounting/Asiento.h"
+#include "accounting/CierreEjercicio.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
 
 QVariantMap PeriodoEjemploEstados(const QString& Periodo) {
   return {{"COD", Periodo}, {"NOM", QStringLiteral("Ejercicio 2015")}, {"INI", 20150101}, {"FIN", 20151231},
@@ -57,4 +60,28 @@ QList<TLineaEjemplo> CierreEjemploEstados() {
           {"40000000", 210.33, 0},
           {"43000000", 0, 500.05},
           {"57200000", 0, 3049.80}};
+}
+
+bool GenerarCierreEjemploEstados(const QString& Periodo, QString& Error) {
+  for (const TAsientoFinal tipo : {TAsientoFinal::PerdidasGanancias, TAsientoFinal::Cierre}) {
+    InicializarPeriodosLeidos();
+    if (!LeerPeriodo(Periodo)) {
+      Error = QStringLiteral("Periodo contable inexistente");
+      return false;
+    }
+    const TPeriodosLeidos p = PeriodoActual();
+    const TAsientoCierre asiento = tipo == TAsientoFinal::PerdidasGanancias
+                                       ? CalcularPerdidasGanancias(p, false, 8, QStringLiteral("12900000"))
+                                       : CalcularCierre(p, false, 8);
+    TDatosCierre d;
+    d.Tipo = tipo;
+    d.Periodo = Periodo;
+    d.SerieAutomatica = ParametrosActual().SerieAutomatica;
+    QString serie;
+    int documento = 0;
+    SerieDocumentoCierre(d, serie, documento);
+    if (!GenerarAsientoCierre(d, asiento, serie, documento, Error)) return false;
+  }
+  InicializarPeriodosLeidos();
+  return true;
 }
