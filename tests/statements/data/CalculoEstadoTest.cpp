@@ -201,6 +201,29 @@ TEST(BalancePyme, DesgloseYLineasFueraDeTotal) {
   EXPECT_TRUE(BalanceCuadra(m, i, "AC", r));
 }
 
+TEST(BalancePyme, TextosDeImpresion) {
+  // The screen prints in euros, the currency it sets on activation.
+  TAplicacion a;
+  a.Moneda = MoEuros;
+  const QMap<QString, QString> t1 = TextosPagina(MiembroBalancePyme(), 1,
+                                                 {{"CA17AC", 3049.80}, {"CA09AC", 0.0}, {"CA11AN", -1234567.5},
+                                                  {"CA31AC", 5.0}, {"CP04AC", 3000.0}},
+                                                 {{"CA17NO", "N4"}, {"CP04NO", "N9"}});
+  EXPECT_EQ(t1.value("EtiCA17AC"), QStringLiteral("3.049,80"));
+  EXPECT_EQ(t1.value("EtiCA11AN"), QStringLiteral("-1.234.567,50"));
+  EXPECT_EQ(t1.value("EtiCA17NO"), QStringLiteral("N4"));
+  EXPECT_EQ(t1.value("EtiEuros"), QStringLiteral("X"));
+  // Zero amounts and hidden boxes stay blank; other pages' lines are not
+  // on this one.
+  EXPECT_FALSE(t1.contains("EtiCA09AC"));
+  EXPECT_FALSE(t1.contains("EtiCA31AC"));
+  EXPECT_FALSE(t1.contains("EtiCP04AC"));
+  const QMap<QString, QString> t2 = TextosPagina(MiembroBalancePyme(), 2, {{"CP04AC", 3000.0}}, {{"CP04NO", "N9"}});
+  EXPECT_EQ(t2.value("EtiCP04AC"), QStringLiteral("3.000,00"));
+  EXPECT_EQ(t2.value("EtiCP04NO"), QStringLiteral("N9"));
+  EXPECT_FALSE(t2.contains("EtiEuros"));
+}
+
 // ---- On the engines ----
 
 // The worked example: period code of the test, its six entries, the
