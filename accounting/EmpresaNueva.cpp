@@ -1,10 +1,13 @@
 #include "accounting/EmpresaNueva.h"
 
+#include "accounting/TiposLibroOficial.h"
+
 #include <QFile>
 #include <QTextStream>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
+#include "accounting/TiposLibroOficial.h"
 #include "app/Aplicacion.h"
 #include "app/Descargas.h"
 #include "common/Errores.h"
@@ -137,8 +140,12 @@ void GrabarLibrosOficiales(int Base) {
   for (const TFilaDatos& fila : filas) {
     const QString ctas = fila.value(QStringLiteral("CTAS")).toString();
     if (ctas.trimmed().isEmpty()) continue;
-    const qint64 tip = fila.value(QStringLiteral("TIP")).toLongLong();
-    const QString clave = QString::number(tip - 1000) + kSep + QString::number(fila.value(QStringLiteral("COD")).toLongLong());
+    // The default kind maps onto its statement kind (1051 onto the
+    // cooperative kind 24, and so on); rows of other kinds are not
+    // definitions.
+    const int tip = TipoLibroDeDefecto(static_cast<int>(fila.value(QStringLiteral("TIP")).toLongLong()));
+    if (tip == 0) continue;
+    const QString clave = QString::number(tip) + kSep + QString::number(fila.value(QStringLiteral("COD")).toLongLong());
     Grabar(Base + 9, clave, QStringLiteral("CTAS"), {ctas});
   }
 }

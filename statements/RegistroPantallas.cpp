@@ -3,6 +3,7 @@
 #include "controls/RegistroPantallas.h"
 #include "statements/BorradorEstado.h"
 #include "statements/DefinicionEstado1990.h"
+#include "statements/P80.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
@@ -12,4 +13,5 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(62, QStringLiteral("TF62"), &CrearPantalla<TF62>);
   Registro.Registrar(72, QStringLiteral("TF72"), &CrearPantalla<TF72>);
   Registro.Registrar(73, QStringLiteral("TF73"), &CrearPantalla<TF73>);
+  Registro.Registrar(80, QStringLiteral("TF80"), &CrearPantalla<TF80>);
 }

@@ -191,6 +191,26 @@ TEST_P(EmpresaNueva, DefinicionesDeLibrosOficiales) {
             (QStringList{"1|1|700,701,-708|", "2|7|20,21|", "4|3|30,31|"}));
 }
 
+// The cooperative defaults 1051 to 1061 become kinds 24 to 34 (the
+// kinds their statements read), and the others 1000 + kind; a 907 kind
+// above 1000 that maps onto no statement kind is not copied.
+TEST_P(EmpresaNueva, DefinicionesCooperativasPorLaTablaDeTipos) {
+  a->CrearFichero900 = [this](int n) {
+    if (n != 907) return;
+    a->Fichero900[n] = TablaSistema({Entero("TIP"), Entero("COD"), Texto("NOM", 60), Texto("CTAS", 250)},
+                                    QStringLiteral("TIP;COD"),
+                                    {{1014, 104, "Capital", "100"},
+                                     {1050, 3, "Anexo", "940"},
+                                     {1051, 2, "Intangible", "20"},
+                                     {1061, 1, "Capital", "100"},
+                                     {1062, 1, "Fuera de tabla", "1"},
+                                     {1099, 1, "Fuera de tabla", "1"}});
+  };
+  InicializarDatosEmpresa(true, false, 9, 0);
+  EXPECT_LISTA(Leer(9, "TIP,NUM,CTAS", "TIP,NUM"),
+               (QStringList{"14|104|100", "24|2|20", "34|1|100", "50|3|940"}));
+}
+
 // The subaccount kinds of the three-digit accounts.
 TEST(TipoSubcuentaPlanTest, PorCuentaYSubgrupo) {
   const std::pair<int, int> casos[] = {{200, 3}, {210, 3}, {229, 3}, {239, 3}, {240, 0}, {300, 5}, {301, 0},

@@ -1,0 +1,634 @@
+#include "statements/EstadoDocumento.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "accounting/VentanaProceso.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/Descargas.h"
+#include "app/InformesRave.h"
+#include "app/PasoPantalla.h"
+#include "common/Errores.h"
+#include "common/FuncionesComunes.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "data/Importes.h"
+#include "platform/rtl/Reloj.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "recordbar/ManejadoresPantalla.h"
+#include "statements/data/BalancePyme.h"
+#include "statements/data/RecargaImpuesto.h"
+
+namespace {
+
+const QString kMarca = QStringLiteral("*");
+
+bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
+
+QStringList Botones() {
+  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("BAR15*Grabar Documento") << QStringLiteral("BAR2*Borrar Documento") << QStringLiteral("*")
+    << QStringLiteral("*") << QStringLiteral("BAR4*Listado por Impresora")
+    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR29*Envío por Correo Electrónico")
+    << QStringLiteral("*") << QStringLiteral("BAR40*Acceso a Configuración de Libros");
+  while (l.size() < 36) l.append(QStringLiteral("*"));
+  return l;
+}
+
+// Raises a flag for the length of a scope and puts its old value back.
+class TGuardaBandera {
+ public:
+  TGuardaBandera(bool& Bandera, bool Valor) : bandera_(Bandera), antes_(Bandera) { bandera_ = Valor; }
+  ~TGuardaBandera() { bandera_ = antes_; }
+  TGuardaBandera(const TGuardaBandera&) = delete;
+  TGuardaBandera& operator=(const TGuardaBandera&) = delete;
+
+ private:
+  bool& bandera_;
+  bool antes_;
+};
+
+// The period current before a look-up made current again on leaving.
+class TGuardaPeriodo {
+ public:
+  TGuardaPeriodo() : codigo_(PeriodoActual().Codigo) {}
+  ~TGuardaPeriodo() {
+    if (!codigo_.isEmpty() && PeriodoActual().Codigo != codigo_) LeerPeriodo(codigo_);
+  }
+  TGuardaPeriodo(const TGuardaPeriodo&) = delete;
+  TGuardaPeriodo& operator=(const TGuardaPeriodo&) = delete;
+
+ private:
+  QString codigo_;
+};
+
+// A check box set from code, its change event not raised.
+void MarcarSinEvento(TEntrada* Casilla, bool Marca) {
+  TGuardaBandera g(Casilla->NoChequearCambios, true);
+  Casilla->setText(Marca ? kMarca : QString());
+}
+
+constexpr int kAltoFila = 22;
+constexpr int kEspacioTitulo = 320;
+constexpr int kAnchoImporte = 100;
+constexpr int kAnchoBloque = kEspacioTitulo + 2 * kAnchoImporte + 2 * 22 + 70 + 20;
+
+}  // namespace
+
+TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Propietario)
+    : TFormulario(Propietario), miembro_(Miembro) {
+  setObjectName(QStringLiteral("F%1").arg(Miembro.Pantalla));
+  setTag(Miembro.Pantalla);
+  Documento = Miembro.Documento;
+  resize(2 * kAnchoBloque + 40, 700);
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  Periodo = new TEntradaConsulta(this, this,
+                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
+                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
+                                  .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
+                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
+                                  .TituloEsp = 100});
+  FechaFinal = new TEntrada(this, this,
+                            {.Name = QStringLiteral("FechaFinal"), .Left = 8, .Top = 70, .Barra = 1, .Tipo = Fecha,
+                             .Titulo = QStringLiteral("    A la fecha"), .TituloEsp = 100});
+  Fechalistado = new TEntrada(this, this,
+                              {.Name = QStringLiteral("Fechalistado"), .Left = 300, .Top = 70, .Barra = 1,
+                               .Tipo = Fecha, .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 100});
+  SoloActual = new TEntrada(this, this,
+                            {.Name = QStringLiteral("SoloActual"), .Left = 600, .Top = 44, .Barra = 1,
+                             .TipoEntrada = TeCheck, .Titulo = QStringLiteral("Sólo ejercicio actual"),
+                             .TituloEsp = 200});
+  AnteriorCompleto = new TEntrada(this, this,
+                                  {.Name = QStringLiteral("AnteriorCompleto"), .Left = 600, .Top = 70, .Barra = 1,
+                                   .TipoEntrada = TeCheck, .Titulo = QStringLiteral("Ejercicio anterior completo"),
+                                   .TituloEsp = 200});
+  Actividad = new TEntradaConsulta(this, this,
+                                   {.Name = QStringLiteral("Actividad"), .Left = 900, .Top = 44, .Barra = 1,
+                                    .Obligatorio = true, .FicheroSalida = 49, .CampoEntrada1 = QStringLiteral("COD"),
+                                    .CampoSalida1 = QStringLiteral("NOM"),
+                                    .CamposGrid = QStringLiteral("COD(40/Código),NOM(400/Actividad)"),
+                                    .Tipo = ecEntero, .LongitudEdit = 3, .Titulo = QStringLiteral("Actividad"),
+                                    .TituloEsp = 80});
+  Actividad->setToolTip(QStringLiteral("Serie"));
+  Doble = new TEntrada(this, this,
+                       {.Name = QStringLiteral("Doble"), .Left = 900, .Top = 70, .Barra = 1,
+                        .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral(" "), .TituloEsp = 20,
+                        .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}});
+  Cuaderno = new QTabWidget(this);
+  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
+  Cuaderno->setTabPosition(QTabWidget::East);
+  Cuaderno->setGeometry(4, 100, width() - 8, height() - 104);
+  CrearLineas();
+
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Periodo, .Construir = true});
+  Periodo->RefrescarFicherosTemporales();
+  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
+  Periodo->OnSalidaconCambio = [this](QObject*) { CargarPeriodo(); };
+  FechaFinal->OnSalidaconCambio = [this](QObject*) { Recalcular(); };
+  Doble->OnSalidaconCambio = [this](QObject*) { Recalcular(true); };
+  Actividad->OnSalidaconCambio = [this](QObject*) { Recalcular(); };
+  AnteriorCompleto->OnChange = [this](QObject*) {
+    if (!NoPasar) Recalcular();
+  };
+  SoloActual->OnChange = [this](QObject*) {
+    AnteriorCompleto->setVisible(!Marcado(SoloActual));
+    if (!NoPasar) Recalcular();
+  };
+  OnShow = MostrarVentana;
+  OnClose = [this](QObject* Sender, TCloseAction& Accion) {
+    ConfirmarCierreVentana(Sender, Accion);
+    if (Accion == caFree) {
+      AnoSOCPaso = 0;
+      DatosPrincipal().AnoSOCPaso = 0;
+    }
+  };
+}
+
+TFEstadoDocumento::~TFEstadoDocumento() = default;
+
+void TFEstadoDocumento::CrearLineas() {
+  // Two pages: the assets, and equity and liabilities in two blocks side
+  // by side.
+  auto* activo = new QWidget();
+  activo->setObjectName(QStringLiteral("PaginaActivo"));
+  auto* pasivo = new QWidget();
+  pasivo->setObjectName(QStringLiteral("PaginaPasivo"));
+  Cuaderno->addTab(activo, QStringLiteral("Activo"));
+  Cuaderno->addTab(pasivo, QStringLiteral("Pasivo"));
+  auto* grupoActivo = new QGroupBox(QStringLiteral("Activo "), activo);
+  grupoActivo->setObjectName(QStringLiteral("GrupoActivo"));
+  grupoActivo->setGeometry(4, 4, kAnchoBloque + 10, 570);
+  auto* grupoPasivo = new QGroupBox(QStringLiteral("Pasivo "), pasivo);
+  grupoPasivo->setObjectName(QStringLiteral("GrupoPasivo"));
+  grupoPasivo->setGeometry(4, 4, 2 * kAnchoBloque + 10, 570);
+  auto cabecera = [this](QWidget* Padre, int Indice, int x) {
+    auto* a = new QLabel(Padre);
+    a->setObjectName(QStringLiteral("AnoActual%1").arg(Indice));
+    a->setGeometry(x + kEspacioTitulo, 16, kAnchoImporte, 16);
+    a->setAlignment(Qt::AlignRight);
+    auto* n = new QLabel(Padre);
+    n->setObjectName(QStringLiteral("AnoAnterior%1").arg(Indice));
+    n->setGeometry(x + kEspacioTitulo + kAnchoImporte + 22, 16, kAnchoImporte, 16);
+    n->setAlignment(Qt::AlignRight);
+    EtiquetasActual << a;
+    EtiquetasAnterior << n;
+    auto* notas = new QLabel(QStringLiteral("Notas"), Padre);
+    notas->setObjectName(QStringLiteral("Notas%1").arg(Indice));
+    notas->setGeometry(x + kEspacioTitulo + 2 * kAnchoImporte + 44, 16, 60, 16);
+  };
+  cabecera(grupoActivo, 1, 8);
+  cabecera(grupoPasivo, 2, 8);
+  cabecera(grupoPasivo, 3, 8 + kAnchoBloque);
+  int filaActivo = 0, filaPasivo = 0;
+  for (const TLineaMiembro& l : miembro_.Lineas) {
+    const bool esActivo = l.Nombre.startsWith(QLatin1String("CA"));
+    QWidget* padre = esActivo ? grupoActivo : grupoPasivo;
+    int x = 8, fila = 0;
+    if (l.Oculta) {
+      fila = 0;
+    } else if (esActivo) {
+      fila = filaActivo++;
+    } else {
+      fila = filaPasivo++;
+      if (fila >= 21) {
+        x += kAnchoBloque;
+        fila -= 21;
+      }
+    }
+    const int y = 36 + fila * kAltoFila;
+    auto* ac = new TEntrada(this, padre,
+                            {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = x, .Top = y, .Tipo = TEntradaTipo::Importe,
+                             .LongitudEdit = 12, .Titulo = l.Titulo, .TituloEsp = kEspacioTitulo,
+                             .EdicionWidth = kAnchoImporte, .Enabled = !l.Total, .Visible = !l.Oculta});
+    auto* an = new TEntrada(this, padre,
+                            {.Name = QString(l.Nombre + QStringLiteral("AN")), .Left = x + kEspacioTitulo + kAnchoImporte + 22,
+                             .Top = y, .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = QString(), .TituloEsp = 0,
+                             .EdicionWidth = kAnchoImporte, .Enabled = !l.Total, .Visible = !l.Oculta});
+    for (TEntrada* c : std::initializer_list<TEntrada*>{ac, an}) {
+      c->Moneda = MEEuros;
+      c->OnSalidaconCambio = [this](QObject*) { CalcularTotales(); };
+      campos_.insert(c->objectName(), c);
+      importes_ << c;
+    }
+    if (l.Oculta) continue;
+    auto* no = new TEntrada(this, padre,
+                            {.Name = QString(l.Nombre + QStringLiteral("NO")),
+                             .Left = x + kEspacioTitulo + 2 * kAnchoImporte + 44, .Top = y, .LongitudEdit = 11,
+                             .Titulo = QString(), .TituloEsp = 0, .EdicionWidth = 60});
+    campos_.insert(no->objectName(), no);
+    notas_ << no;
+  }
+}
+
+TEntrada* TFEstadoDocumento::Campo(const QString& Nombre) const { return campos_.value(Nombre); }
+
+double TFEstadoDocumento::Importe(const QString& Nombre) const {
+  const TEntrada* c = Campo(Nombre);
+  return c ? c->Valor().toDouble() : 0.0;
+}
+
+void TFEstadoDocumento::setImporte(const QString& Nombre, double Valor) {
+  if (TEntrada* c = Campo(Nombre)) c->setValor(Valor);
+}
+
+QList<TEntrada*> TFEstadoDocumento::CamposImporte() const { return importes_; }
+QList<TEntrada*> TFEstadoDocumento::CamposNota() const { return notas_; }
+
+bool TFEstadoDocumento::SinContabilidad() const {
+  const TAplicacion* a = ObtenerAplicacion();
+  return ModoSinContabilidad(miembro_, a ? a->Aplicacion : QString(), DatosPrincipal().TipoInstalacion);
+}
+
+bool TFEstadoDocumento::event(QEvent* Evento) {
+  const bool r = TFormulario::event(Evento);
+  if (Evento->type() == QEvent::WindowActivate && Activada()) Activar();
+  return r;
+}
+
+void TFEstadoDocumento::PrimeraVez() {
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
+  Cuaderno->setCurrentIndex(0);
+  const TParametrosActual& p = ParametrosActual();
+  Doble->setVisible(p.AccesoaB);
+  Actividad->setVisible(DatosPrincipal().Actividades);
+  Doble->setValor(1);
+  Fechalistado->setValor(FechaHoy());
+  if (SinContabilidad()) {
+    Barra1->DesactivarIcono(9);
+    for (QWidget* w : std::initializer_list<QWidget*>{SoloActual, AnteriorCompleto, Actividad, FechaFinal,
+                                                      Fechalistado, Doble})
+      w->setVisible(false);
+  }
+  AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
+  AnoSOCActual = DatosPrincipal().AnoSOCActual;
+  if (AnoSOCPaso == 0) {
+    Periodo->setValor(p.PeriodoDefecto);
+    if (!p.PeriodoDefecto.isEmpty()) CargarPeriodo();
+  }
+  PrimerPaso = true;
+  NoPasar = false;
+  Activar();
+}
+
+void TFEstadoDocumento::Activar() {
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
+  // A return that opened the screen hands its year and period over; they
+  // stay until a save, a delete or the close.
+  if (DatosPrincipal().AnoSOCPaso != 0) {
+    AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
+    AnoSOCActual = DatosPrincipal().AnoSOCActual;
+  }
+  if (AnoSOCPaso != 0 && !NoPasar) {
+    NoPasar = true;
+    Periodo->setValor(AnoSOCActual);
+    CargarPeriodo();
+  }
+}
+
+TSeleccionEstado TFEstadoDocumento::Seleccion() const {
+  TSeleccionEstado s;
+  s.Periodo = Periodo->Valor().toString().trimmed();
+  s.FechaInicial = FechaInicial;
+  s.FechaFinal = FechaFinal->Valor().toInt();
+  s.Doble = Doble->Valor().toInt();
+  s.Actividad = Actividad->isVisible() ? Actividad->Valor().toInt() : 0;
+  s.DigitosPlan = ParametrosActual().DigitosPlan;
+  return s;
+}
+
+QMap<QString, double> TFEstadoDocumento::Importes() const {
+  QMap<QString, double> r;
+  for (const TEntrada* c : importes_) r.insert(c->objectName(), c->Valor().toDouble());
+  return r;
+}
+
+void TFEstadoDocumento::CalcularTotales() {
+  QMap<QString, double> i = Importes();
+  AplicarTotales(miembro_, i, TRedondeoEstado());
+  for (const TTotalMiembro& t : miembro_.Totales)
+    for (const char* c : {"AC", "AN"}) setImporte(t.Nombre + QLatin1String(c), i.value(t.Nombre + QLatin1String(c)));
+  ModificadaAnterior = true;
+}
+
+void TFEstadoDocumento::Limpiar() {
+  for (TEntrada* c : importes_) c->setValor(0.0);
+  for (TEntrada* c : notas_) c->setText(QString());
+}
+
+bool TFEstadoDocumento::ExisteDocumento() const {
+  const QString p = Periodo->Valor().toString().trimmed();
+  return !p.isEmpty() && TDocumentoCuentasAnuales::Existe(p, Documento);
+}
+
+void TFEstadoDocumento::CargarPeriodo() {
+  MarcarSinEvento(AnteriorCompleto, false);
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  if (codigo.isEmpty()) return;
+  TVentanaProceso proceso(miembro_.TextoProgreso, false);
+  if (!LeerPeriodo(codigo)) return;
+  const TPeriodosLeidos periodo = PeriodoActual();
+  FechaInicial = periodo.FechaInicial;
+  FechaFinal->setValor(periodo.FechaFinal);
+  ExisteAnterior = false;
+  AnoActual = periodo.AnoInicial;
+  BDAnterior = periodo.BDAnterior;
+  EjercicioCerrado = periodo.DocumentoCierre != 0 || SinContabilidad();
+  for (QLabel* l : EtiquetasActual) l->setText(QString::number(AnoActual));
+  for (QLabel* l : EtiquetasAnterior) l->clear();
+  if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
+    EjercicioAnterior = periodo.PeriodoAnterior;
+    ExisteAnterior = SinContabilidad() ? TDocumentoCuentasAnuales::Existe(EjercicioAnterior, Documento) : true;
+    FechaInicialAnterior = FechaFinalAnterior = 0;
+    TGuardaPeriodo guarda;
+    if (LeerPeriodo(EjercicioAnterior)) {
+      const TPeriodosLeidos anterior = PeriodoActual();
+      FechaInicialAnterior = anterior.FechaInicial;
+      AnoAnterior = anterior.AnoInicial;
+      FechaFinalAnterior = ::FechaFinalAnterior(anterior, periodo.FechaFinal, Marcado(AnteriorCompleto));
+      for (QLabel* l : EtiquetasAnterior) l->setText(QString::number(AnoAnterior));
+    }
+  }
+  if (EjercicioCerrado && ExisteDocumento()) {
+    LeerDocumento();
+  } else {
+    for (TEntrada* c : notas_) c->setText(QString());
+    CalcularDesdeContabilidad();
+  }
+  if (EjercicioCerrado) {
+    Barra1->ActivarIcono(1);
+    Barra1->SacarGraficoIcono(1, QStringLiteral("Diskette"));
+    Barra1->CambiarTextoFuncion(1, QStringLiteral("Grabar documento"));
+    if (ExisteDocumento()) {
+      Barra1->ActivarIcono(2);
+      Barra1->SacarGraficoIcono(2, QStringLiteral("Borrado"));
+      Barra1->CambiarTextoFuncion(2, QStringLiteral("Borrar documento"));
+    } else {
+      Barra1->DesactivarIcono(2);
+      Barra1->CambiarTextoFuncion(2, QString());
+    }
+    for (TEntrada* c : notas_) c->setVisible(true);
+  } else {
+    for (int f : {1, 2}) {
+      Barra1->DesactivarIcono(f);
+      Barra1->CambiarTextoFuncion(f, QString());
+    }
+    for (TEntrada* c : notas_) c->setVisible(false);
+  }
+}
+
+void TFEstadoDocumento::Recalcular(bool SoloDefiniciones) {
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  if (codigo.isEmpty()) return;
+  TVentanaProceso proceso(miembro_.TextoProgreso, false);
+  if (!SoloDefiniciones) {
+    ExisteAnterior = false;
+    if (!LeerPeriodo(codigo)) return;
+    const TPeriodosLeidos periodo = PeriodoActual();
+    AnoActual = periodo.AnoInicial;
+    for (QLabel* l : EtiquetasAnterior) l->clear();
+    if (!periodo.PeriodoAnterior.isEmpty() && !Marcado(SoloActual)) {
+      ExisteAnterior = true;
+      EjercicioAnterior = periodo.PeriodoAnterior;
+      FechaInicialAnterior = FechaFinalAnterior = 0;
+      TGuardaPeriodo guarda;
+      if (LeerPeriodo(EjercicioAnterior)) {
+        const TPeriodosLeidos anterior = PeriodoActual();
+        FechaInicialAnterior = anterior.FechaInicial;
+        AnoAnterior = anterior.AnoInicial;
+        FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinal->Valor().toInt(), Marcado(AnteriorCompleto));
+        for (QLabel* l : EtiquetasAnterior) l->setText(QString::number(AnoAnterior));
+      }
+    }
+  }
+  CalcularDesdeContabilidad();
+}
+
+void TFEstadoDocumento::CalcularDesdeContabilidad() {
+  const bool sin = SinContabilidad();
+  TCalculoEstado calculo(miembro_);
+  QMap<int, double> actual, anterior;
+  try {
+    calculo.LeerDefinicionLibro(sin);
+    const TSeleccionEstado s = Seleccion();
+    if (!sin) {
+      if (!calculo.ComprobarCuentasAsignadas(s)) return;
+      actual = calculo.SumarSaldosActual(s);
+    }
+    if (ExisteAnterior) {
+      if (sin) {
+        const QMap<QString, double> an = ImportesDocumentoAnterior(
+            miembro_.Familia, TDocumentoCuentasAnuales::Leer(EjercicioAnterior, Documento, miembro_.Familia));
+        for (TEntrada* c : importes_)
+          if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
+      } else if (AnoActual == 2008) {
+        anterior = calculo.SumarSaldosApertura(s);
+        // The opening of 2008 is the whole previous year: ticked with no
+        // second computation.
+        TGuardaBandera g(NoPasar, true);
+        MarcarSinEvento(AnteriorCompleto, true);
+      } else {
+        TSeleccionEstado sa = s;
+        sa.Periodo = EjercicioAnterior;
+        sa.FechaInicial = FechaInicialAnterior;
+        sa.FechaFinal = FechaFinalAnterior;
+        TAplicacion* a = ObtenerAplicacion();
+        if (a) anterior = calculo.SumarSaldosAnterior(*a, sa, BDAnterior);
+      }
+      if (EjercicioCerrado) TraspasarNotasAnterior();
+    }
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+    return;
+  }
+  const bool ambas = !ExisteAnterior || !sin;
+  QMap<QString, double> i;
+  TraspasarImportes(miembro_, actual, anterior, ambas, i);
+  for (auto it = i.cbegin(); it != i.cend(); ++it) setImporte(it.key(), it.value());
+  CalcularTotales();
+}
+
+void TFEstadoDocumento::TraspasarNotasAnterior() {
+  const QList<TCampoDocumento> notas = ::TraspasarNotasAnterior(
+      miembro_.Familia, TDocumentoCuentasAnuales::Leer(EjercicioAnterior, Documento, miembro_.Familia));
+  for (const TCampoDocumento& n : notas)
+    if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
+}
+
+void TFEstadoDocumento::LeerDocumento() {
+  Limpiar();
+  const QString p = Periodo->Valor().toString().trimmed();
+  for (const TCampoDocumento& c :
+       CamposDocumento(miembro_.Familia, TDocumentoCuentasAnuales::Leer(p, Documento, miembro_.Familia))) {
+    TEntrada* campo = Campo(c.Nombre);
+    if (!campo) continue;
+    if (c.Nombre.endsWith(QLatin1String("NO")))
+      campo->setText(c.Texto);
+    else
+      campo->setValor(c.Importe);
+  }
+}
+
+bool TFEstadoDocumento::GrabarDocumento() {
+  QList<TCampoDocumento> campos;
+  // The fields in the screen's component order.
+  for (TComponente* k : Components()) {
+    auto* c = dynamic_cast<TEntrada*>(k);
+    if (!c || !campos_.contains(c->objectName())) continue;
+    const bool nota = c->objectName().endsWith(QLatin1String("NO"));
+    campos << TCampoDocumento{c->objectName(), nota ? 0.0 : c->Valor().toDouble(), nota ? c->Text() : QString()};
+  }
+  QString error;
+  bool ok = false;
+  {
+    TVentanaProceso proceso(QStringLiteral("Grabando documento"), false);
+    ok = TDocumentoCuentasAnuales::Grabar(Periodo->Valor().toString().trimmed(), Documento,
+                                          FilasDocumento(miembro_.Familia, miembro_.Regla, campos), error);
+  }
+  // The engine's own words, never the success message.
+  if (!ok) MensajeAviso(error);
+  return ok;
+}
+
+bool TFEstadoDocumento::ComprobarBalance() {
+  if (miembro_.TotalActivo.isEmpty()) return true;
+  const QMap<QString, double> i = Importes();
+  const TRedondeoEstado r;
+  if (!BalanceCuadra(miembro_, i, QStringLiteral("AC"), r) &&
+      !Confirmar(QStringLiteral("No coincide el total activo con el total pasivo del ejercicio actual"),
+                 QStringLiteral("Confirme si desea continuar"), false))
+    return false;
+  if (!BalanceCuadra(miembro_, i, QStringLiteral("AN"), r) &&
+      !Confirmar(QStringLiteral("No coincide el total activo con el total pasivo del ejercicio anterior"),
+                 QStringLiteral("Confirme si desea continuar"), false))
+    return false;
+  return true;
+}
+
+void TFEstadoDocumento::Barra1Funcion(int Funcion) {
+  const bool vacio = Periodo->Valor().toString().trimmed().isEmpty();
+  switch (Funcion) {
+    case 1:
+      if (vacio || !ComprobarBalance()) return;
+      if (ModificadaAnterior && !GrabarDocumento()) return;
+      if (AnoSOCPaso == 0) MensajeAviso(QStringLiteral("El documento ha quedado grabado"));
+      Barra1->ActivarIcono(2);
+      Barra1->SacarGraficoIcono(2, QStringLiteral("Borrado"));
+      Barra1->CambiarTextoFuncion(2, QStringLiteral("Borrar documento"));
+      Periodo->Foco();
+      ActualizarImpuestoGrabado();
+      return;
+    case 2:
+      if (vacio) return;
+      if (!Confirmar(QStringLiteral("Confirme que desea borrar el documento"), QString(), false)) return;
+      try {
+        TDocumentoCuentasAnuales::Borrar(Periodo->Valor().toString().trimmed(), Documento);
+      } catch (const ErrorPrograma& e) {
+        MensajeAviso(e.Mensaje());
+        return;
+      }
+      if (AnoSOCPaso == 0) MensajeAviso(QStringLiteral("El documento ha quedado borrado"));
+      Barra1->DesactivarIcono(2);
+      Barra1->CambiarTextoFuncion(2, QString());
+      Periodo->Foco();
+      ActualizarImpuestoBorrado();
+      return;
+    case 5:
+    case 6:
+    case 7:
+      if (vacio || !ComprobarBalance()) return;
+      Formato = Funcion - 3;
+      ListarModelo();
+      return;
+    case 9: {
+      if (SinContabilidad()) return;
+      Periodo->setValor(QString());
+      Limpiar();
+      TPasoPantalla paso;
+      paso.NumeroPaso = miembro_.Paso;
+      if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(104, paso);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void TFEstadoDocumento::ListarModelo() {
+  if (!ComprobarDescarga(miembro_.Descarga)) {
+    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para listar el modelo"),
+                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
+    return;
+  }
+  const TParametrosActual& p = ParametrosActual();
+  QMap<QString, QString> notas;
+  for (const TEntrada* c : notas_) notas.insert(c->objectName(), c->Text());
+  const QMap<QString, double> importes = Importes();
+  const QString informe = miembro_.Descarga + QStringLiteral(",") + miembro_.Informe;
+  const TAplicacion* a = ObtenerAplicacion();
+  const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + miembro_.CarpetaImpresion : miembro_.CarpetaImpresion;
+  const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
+  {
+    TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
+    ProcesarInformeRave(0, informe, QString());
+    for (int pagina = 1; pagina <= miembro_.Paginas; ++pagina) {
+      ProcesarInformeRave(0, informe, QStringLiteral("Pagina%1").arg(pagina));
+      ProcesarInformeRave(2, QStringLiteral("Fondo"), carpeta + miembro_.Fondo + QString::number(pagina) +
+                                                          QStringLiteral(".JPG"));
+      ProcesarInformeRave(7, QStringLiteral("Eti"), QString());
+      ProcesarInformeRave(7, QStringLiteral("EtiAno1"), QString::number(AnoActual));
+      if (!Marcado(SoloActual) && ExisteAnterior)
+        ProcesarInformeRave(7, QStringLiteral("EtiAno2"), QString::number(AnoAnterior));
+      ProcesarInformeRave(1, QStringLiteral("EtiNif"), p.CIF);
+      ProcesarInformeRave(1, QStringLiteral("EtiNombre1"), nombre.value(0));
+      ProcesarInformeRave(1, QStringLiteral("EtiNombre2"), nombre.value(1));
+      const QMap<QString, QString> textos = TextosPagina(miembro_, pagina, importes, notas);
+      for (auto it = textos.cbegin(); it != textos.cend(); ++it) ProcesarInformeRave(1, it.key(), it.value());
+    }
+  }
+  switch (Formato) {
+    case 2: ProcesarInformeRave(3, miembro_.Informe, QString()); break;
+    case 3: ProcesarInformeRave(4, miembro_.Informe, QString()); break;
+    case 4: {
+      TDatosCorreoInforme d;
+      d.Informe = miembro_.Informe;
+      d.Documento = miembro_.NombrePdf + QString::number(AnoActual);
+      d.Asunto = miembro_.AsuntoCorreo + Periodo->Valor().toString().trimmed();
+      d.Direccion = p.EMail;
+      d.Dialogo = true;
+      EnviarInformeRaveCorreo(d);
+      break;
+    }
+    case 1: ProcesarInformeRave(5, miembro_.Informe, QString()); break;
+    default: break;
+  }
+}
+
+void TFEstadoDocumento::ActualizarImpuestoGrabado() {
+  if (AnoSOCPaso == 0) return;
+  if (ModificadaAnterior)
+    if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
+      r->LeerImpuesto(true);
+      r->setModeloModificado(true);
+    }
+  AnoSOCPaso = 0;
+  DatosPrincipal().AnoSOCPaso = 0;
+  Close();
+}
+
+void TFEstadoDocumento::ActualizarImpuestoBorrado() {
+  if (AnoSOCPaso == 0) return;
+  if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
+    r->LeerImpuesto(true);
+    r->setModeloModificado(true);
+  }
+  AnoSOCPaso = 0;
+  DatosPrincipal().AnoSOCPaso = 0;
+  Close();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The frame of the statement document screens of the 2010 forms: one
+// period of the company computed from the ledger through the official-book
+// definitions (statements/data/CalculoEstado.h) or read from its saved
+// document of file 410, typed over, saved, deleted and printed. A member
+// screen is its member table (lines, totals, document, definition kind)
+// and its own buttons; everything here is shared.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include "controls/Formulario.h"
+#include "statements/data/CalculoEstado.h"
+
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class TBarra;
+class TEntrada;
+class TEntradaConsulta;
+
+class TFEstadoDocumento : public TFormulario {
+  Q_OBJECT
+
+ public:
+  TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Propietario);
+  ~TFEstadoDocumento() override;
+
+  TBarra* Barra1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* FechaFinal = nullptr;
+  TEntrada* Fechalistado = nullptr;
+  TEntrada* SoloActual = nullptr;
+  TEntrada* AnteriorCompleto = nullptr;
+  TEntradaConsulta* Actividad = nullptr;
+  TEntrada* Doble = nullptr;
+  QTabWidget* Cuaderno = nullptr;
+  QList<QLabel*> EtiquetasActual;
+  QList<QLabel*> EtiquetasAnterior;
+
+  // The field of a line and column (CA17AC); null when there is none.
+  TEntrada* Campo(const QString& Nombre) const;
+  double Importe(const QString& Nombre) const;
+  void setImporte(const QString& Nombre, double Valor);
+
+  // The screen's state.
+  int Documento = 0;
+  bool PrimerPaso = false;
+  bool NoPasar = false;
+  bool ModificadaAnterior = false;
+  bool EjercicioCerrado = false;
+  bool ExisteAnterior = false;
+  int FechaInicial = 0;
+  int AnoActual = 0;
+  int AnoAnterior = 0;
+  int FechaInicialAnterior = 0;
+  int FechaFinalAnterior = 0;
+  QString EjercicioAnterior;
+  QString BDAnterior;
+  int Formato = 0;
+  // The return that opened the screen (0 none) and its period.
+  int AnoSOCPaso = 0;
+  QString AnoSOCActual;
+
+  void CargarPeriodo();
+  void Recalcular(bool SoloDefiniciones = false);
+  void CalcularDesdeContabilidad();
+  void CalcularTotales();
+  void Barra1Funcion(int Funcion);
+  bool ComprobarBalance();
+  bool ExisteDocumento() const;
+  bool GrabarDocumento();
+  void LeerDocumento();
+  void ListarModelo();
+  void ActualizarImpuestoGrabado();
+  void ActualizarImpuestoBorrado();
+  bool SinContabilidad() const;
+
+  const TMiembroEstado& Miembro() const { return miembro_; }
+
+ protected:
+  void PrimeraVez() override;
+  bool event(QEvent* Evento) override;
+  // Each amount and note field, in the member's order.
+  QList<TEntrada*> CamposImporte() const;
+  QList<TEntrada*> CamposNota() const;
+  // The fields of the lines on the pages, built by the member table.
+  void CrearLineas();
+
+ private:
+  void Activar();
+  void TraspasarNotasAnterior();
+  QMap<QString, double> Importes() const;
+  TSeleccionEstado Seleccion() const;
+  void Limpiar();
+  const TMiembroEstado& miembro_;
+  QMap<QString, TEntrada*> campos_;
+  QList<TEntrada*> importes_;
+  QList<TEntrada*> notas_;
+};

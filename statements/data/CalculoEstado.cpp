@@ -1,0 +1,230 @@
+#include "statements/data/CalculoEstado.h"
+
+#include "accounting/CondicionesContables.h"
+#include "accounting/EmpresaAdjunta.h"
+#include "accounting/LibrosDiario.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
+#include "data/Consultas.h"
+#include "data/Importes.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+
+namespace {
+
+QString Ceros(int n) { return QString(std::max(n, 0), QLatin1Char('0')); }
+
+void Series(TCadenaFiltro& f, int Actividad) {
+  if (const std::optional<TCondicion> s = CondicionSerieActividad(QString(), Actividad)) f << *s;
+}
+
+void Doble(TCadenaFiltro& f, int Doble) {
+  if (const std::optional<TCondicion> d = CondicionDobleEstado(Doble)) f << *d;
+}
+
+}  // namespace
+
+bool ModoSinContabilidad(const TMiembroEstado& Miembro, const QString& Aplicacion, int TipoInstalacion) {
+  switch (Miembro.SinContabilidad) {
+    case TSinContabilidad::Nunca: return false;
+    case TSinContabilidad::VeroVaOInstalacion:
+      return Aplicacion == QLatin1String("VEROVA") || TipoInstalacion != 0;
+    case TSinContabilidad::VeroVaOUnoTres:
+      return Aplicacion == QLatin1String("VEROVA") || TipoInstalacion == 1 || TipoInstalacion == 3;
+  }
+  return false;
+}
+
+std::optional<TCondicion> CondicionDobleEstado(int Doble) {
+  if (Doble < 2) return TCondicion(CondicionSinDoble);
+  if (Doble == 2) return TCondicion("(DOB='' OR DOB=' ' OR DOB IS NULL OR DOB='*')"_sql);
+  if (Doble == 3) return TCondicion("DOB='*'"_sql);
+  return std::nullopt;
+}
+
+int FechaFinalAnterior(const TPeriodosLeidos& Anterior, int FechaFinal, bool Completo) {
+  return Anterior.AnoFinal * 10000 + (Completo ? Anterior.MesFinal * 100 + Anterior.DiaFinal : FechaFinal % 10000);
+}
+
+TCadenaFiltro CondicionComprobacionEstado(const TMiembroEstado& Miembro, const TSeleccionEstado& s) {
+  TCadenaFiltro f;
+  if (Miembro.ComprobacionBalance)
+    f << Menor(QStringLiteral("CTA"), QStringLiteral("600") + Ceros(s.DigitosPlan - 3));
+  else
+    f << MayorIgual(QStringLiteral("CTA"), QStringLiteral("6") + Ceros(s.DigitosPlan - 1))
+      << Menor(QStringLiteral("CTA"), QStringLiteral("8") + Ceros(s.DigitosPlan - 1));
+  f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
+  Doble(f, s.Doble);
+  Series(f, s.Actividad);
+  return f;
+}
+
+TCadenaFiltro CondicionSumasEstado(const TMiembroEstado& Miembro, const TSeleccionEstado& s) {
+  TCadenaFiltro f;
+  f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
+  Doble(f, s.Doble);
+  f << (Distinto(QStringLiteral("ASITIP"), Miembro.TipoAsientoExcluido) || EsNulo(QStringLiteral("ASITIP")));
+  Series(f, s.Actividad);
+  return f;
+}
+
+TCadenaFiltro CondicionAperturaEstado(const TSeleccionEstado& s) {
+  TCadenaFiltro f;
+  f << Igual(QStringLiteral("FEC"), s.FechaInicial) << Igual(QStringLiteral("ASITIP"), 3);
+  Doble(f, s.Doble);
+  Series(f, s.Actividad);
+  return f;
+}
+
+QList<TApunteEstado> LeerApuntesEstado(int Fichero, const TCadenaFiltro& Condicion) {
+  const QString orden = QStringLiteral("CTA");
+  const QString campos = QStringLiteral("CTA,DEB,HAB");
+  QList<TApunteEstado> r;
+  TResultadoSQL q;
+  if (LeerConsultaDirecta(Fichero, orden, campos, 0, Condicion, q)) {
+    const int cta = q.Columnas.indexOf(QStringLiteral("CTA"));
+    const int deb = q.Columnas.indexOf(QStringLiteral("DEB")), hab = q.Columnas.indexOf(QStringLiteral("HAB"));
+    r.reserve(q.Filas.size());
+    for (const QVariantList& v : q.Filas)
+      r.append({v.value(cta).toString(), v.value(deb).toDouble(), v.value(hab).toDouble()});
+    return r;
+  }
+  const TConsultaAbierta c(AbrirConsulta(Fichero, orden, campos, 0, Condicion));
+  if (c)
+    for (c->First(); !c->Eof(); c->Next())
+      r.append({c->FieldByName(QStringLiteral("CTA"))->AsString(), c->FieldByName(QStringLiteral("DEB"))->AsFloat(),
+                c->FieldByName(QStringLiteral("HAB"))->AsFloat()});
+  return r;
+}
+
+QStringList LeerCuentasEstado(int Fichero, const TCadenaFiltro& Condicion) {
+  QStringList r;
+  const TConsultaAbierta c(AbrirConsulta(Fichero, QStringLiteral("CTA"), QStringLiteral("CTA"), 2, Condicion));
+  if (c)
+    for (c->First(); !c->Eof(); c->Next()) r << c->FieldByName(QStringLiteral("CTA"))->AsString();
+  return r;
+}
+
+TRedondeoEstado::TRedondeoEstado() {
+  const TAplicacion* a = ObtenerAplicacion();
+  pesetas_ = a && a->Moneda == MoPesetas;
+}
+
+double TRedondeoEstado::operator()(double Importe) const {
+  // As RedondearImporte does, with the currency of the run.
+  return pesetas_ ? RedondearDecimal(0, Importe, "5") : RedondearDecimal(2, Importe, "4999");
+}
+
+QMap<QString, double> SaldosPorCuenta(const QList<TApunteEstado>& Apuntes, int DigitosPlan,
+                                      const TRedondeoEstado& Redondeo) {
+  QMap<QString, double> r;
+  for (const TApunteEstado& a : Apuntes) {
+    double& s = r[CuentaNormalizada(a.Cuenta, DigitosPlan)];
+    s = Redondeo(s + a.Debe);
+    s = Redondeo(s - a.Haber);
+  }
+  return r;
+}
+
+QMap<int, double> ImportesDefinicion(const TDefinicionLibro& Definicion, const QMap<QString, double>& Saldos,
+                                     TSignoEstado Signo, const TRedondeoEstado& Redondeo) {
+  QMap<int, double> r;
+  const QMap<int, QList<TElementoLista>>& lineas = Definicion.Lineas();
+  for (auto l = lineas.cbegin(); l != lineas.cend(); ++l) {
+    const int lado = LadoLineaLibro(l.key()).Lado;
+    // The natural direction of the line: debit minus credit on sides 1
+    // and 3 of a balance sheet, credit minus debit elsewhere.
+    const bool deudor = Signo == TSignoEstado::PorLado && (lado == 1 || lado == 3);
+    double linea = 0;
+    for (const TElementoLista& e : l.value()) {
+      const double signo = (deudor != e.Negativo) ? 1.0 : -1.0;
+      double suma = 0;
+      // The accounts come in order: the ones an item begins are a run.
+      for (auto s = Saldos.lowerBound(e.Cuentas); s != Saldos.cend() && s.key().startsWith(e.Cuentas); ++s)
+        suma = Redondeo(suma + signo * s.value());
+      if (e.Saldo && !(suma > 0)) continue;
+      linea = Redondeo(linea + suma);
+    }
+    r.insert(l.key(), linea);
+  }
+  return r;
+}
+
+QString CuentaNoAsignada(const TDefinicionLibro& Definicion, const QStringList& Cuentas, int DigitosPlan) {
+  for (const QString& c : Cuentas) {
+    const QString n = CuentaNormalizada(c, DigitosPlan);
+    if (!Definicion.Cubre(n)) return n;
+  }
+  return QString();
+}
+
+void AplicarTotales(const TMiembroEstado& Miembro, QMap<QString, double>& Importes, const TRedondeoEstado& Redondeo) {
+  for (const QString& columna : {QStringLiteral("AC"), QStringLiteral("AN")})
+    for (const TTotalMiembro& t : Miembro.Totales) {
+      double suma = 0;
+      for (const QString& c : t.Componentes) suma += Importes.value(c + columna);
+      Importes[t.Nombre + columna] = Redondeo(suma);
+    }
+}
+
+void TraspasarImportes(const TMiembroEstado& Miembro, const QMap<int, double>& Actual,
+                       const QMap<int, double>& Anterior, bool Ambas, QMap<QString, double>& Importes) {
+  for (const TLineaMiembro& l : Miembro.Lineas) {
+    if (l.Definicion == 0 || l.Total) continue;
+    Importes[l.Nombre + QStringLiteral("AC")] = Actual.value(l.Definicion);
+    if (Ambas) Importes[l.Nombre + QStringLiteral("AN")] = Anterior.value(l.Definicion);
+  }
+}
+
+bool BalanceCuadra(const TMiembroEstado& Miembro, const QMap<QString, double>& Importes, const QString& Columna,
+                   const TRedondeoEstado& Redondeo) {
+  if (Miembro.TotalActivo.isEmpty()) return true;
+  const double d =
+      Redondeo(Importes.value(Miembro.TotalActivo + Columna) - Importes.value(Miembro.TotalPasivo + Columna));
+  return std::llround(d * 100) == 0;
+}
+
+TCalculoEstado::TCalculoEstado(const TMiembroEstado& Miembro) : miembro_(Miembro) {}
+
+void TCalculoEstado::LeerDefinicionLibro(bool SinContabilidad) {
+  definicion_ = TDefinicionLibro();
+  if (!SinContabilidad) definicion_ = TDefinicionLibro::Leer(miembro_.Tipo);
+}
+
+bool TCalculoEstado::ComprobarCuentasAsignadas(const TSeleccionEstado& Seleccion) {
+  const QString cuenta =
+      CuentaNoAsignada(definicion_, LeerCuentasEstado(7, CondicionComprobacionEstado(miembro_, Seleccion)),
+                       Seleccion.DigitosPlan);
+  if (cuenta.isEmpty()) return true;
+  MensajeAviso(QStringLiteral("La cuenta ") + cuenta +
+                   QStringLiteral(" no está asignada a ningún apartado del Libro Oficial"),
+               QStringLiteral("Puede configurar la cuenta en el botón F9"));
+  return false;
+}
+
+QMap<int, double> TCalculoEstado::Sumar(int Fichero, const TCadenaFiltro& Condicion, int DigitosPlan) {
+  return ImportesDefinicion(definicion_, SaldosPorCuenta(LeerApuntesEstado(Fichero, Condicion), DigitosPlan, redondeo_),
+                            miembro_.Signo, redondeo_);
+}
+
+QMap<int, double> TCalculoEstado::SumarSaldosActual(const TSeleccionEstado& Seleccion) {
+  return Sumar(7, CondicionSumasEstado(miembro_, Seleccion), Seleccion.DigitosPlan);
+}
+
+QMap<int, double> TCalculoEstado::SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
+                                                      const QString& BDAnterior) {
+  const TCadenaFiltro condicion = CondicionSumasEstado(miembro_, Anterior);
+  if (BDAnterior.isEmpty()) return Sumar(7, condicion, Anterior.DigitosPlan);
+  // The previous period lives in another company's database: reached only
+  // through the scoped helper, which checks the code; not attached, the
+  // column stays 0.
+  TEmpresaAdjunta adjunta(Aplicacion, BDAnterior, {7});
+  if (!adjunta.Abierta()) return {};
+  return Sumar(adjunta.Fichero(7), condicion, Anterior.DigitosPlan);
+}
+
+QMap<int, double> TCalculoEstado::SumarSaldosApertura(const TSeleccionEstado& Seleccion) {
+  return Sumar(7, CondicionAperturaEstado(Seleccion), Seleccion.DigitosPlan);
+}

@@ -1,0 +1,205 @@
+#pragma once
+// The statement engine of the balance and profit-and-loss screens: a
+// member table says what a statement is (document, definition kind, sides
+// and signs, the entry kind left out, the check's account range, the lines
+// filled from definitions, the totals in order, the balance check, the
+// captions and the print data); the engine reads each column's journal
+// lines in one query ordered by account, sums them per account with the
+// amount rounded after each addition, matches each distinct account against
+// the definition items and gives every line its amount. Conditions are
+// typed; no value becomes SQL text.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "data/Condiciones.h"
+#include "statements/data/DefinicionesLibro.h"
+#include "statements/data/DocumentoCuentasAnuales.h"
+
+class TAplicacion;
+struct TPeriodosLeidos;
+
+// How an item's sum takes a journal line's debit and credit.
+enum class TSignoEstado {
+  // Sides 1 and 3 debit minus credit, sides 2 and 4 credit minus debit
+  // (the side is NUM div 100 + 1).
+  PorLado,
+  // Credit minus debit on every line (the profit and loss).
+  HaberMenosDebe,
+};
+
+// A line of the statement: its field name without the column (CA01), its
+// caption verbatim, the definition NUM that fills it (0 for none: a total
+// or a line typed only), whether it is a total, whether it is a hidden
+// breakdown box, and the printed page (0 never printed).
+struct TLineaMiembro {
+  QString Nombre;
+  QString Titulo;
+  int Definicion = 0;
+  bool Total = false;
+  bool Oculta = false;
+  int Pagina = 0;
+};
+
+// A total: its line and the lines it sums, in the order applied.
+struct TTotalMiembro {
+  QString Nombre;
+  QStringList Componentes;
+};
+
+// The mode without ledger of each screen: never; the program "VEROVA" or
+// any installation kind other than 0; "VEROVA" or installation kind 1 or 3.
+enum class TSinContabilidad { Nunca, VeroVaOInstalacion, VeroVaOUnoTres };
+
+struct TMiembroEstado {
+  int Pantalla = 0;
+  int Documento = 0;
+  int Tipo = 0;
+  int Paso = 0;
+  QString TextoProgreso;
+  TSignoEstado Signo = TSignoEstado::PorLado;
+  TFamiliaCasillas Familia = TFamiliaCasillas::Balance;
+  TReglaDocumento Regla = TReglaDocumento::NoNulas;
+  // The entry kind (ASITIP) the sums leave out: 5 the closing on the
+  // balance sheets, 4 the profit and loss on the profit and loss account.
+  int TipoAsientoExcluido = 5;
+  // The check covers the accounts below group 6 (balance sheets) or from
+  // group 6 to group 7 (profit and loss).
+  bool ComprobacionBalance = true;
+  // The lines in the screen's component order.
+  QList<TLineaMiembro> Lineas;
+  QList<TTotalMiembro> Totales;
+  // The balance check: total assets against total equity and liabilities
+  // (empty for none).
+  QString TotalActivo;
+  QString TotalPasivo;
+  // Printing.
+  QString CarpetaImpresion;
+  QString Descarga;
+  QString Informe;
+  QString Fondo;
+  int Paginas = 0;
+  QString AsuntoCorreo;
+  QString NombrePdf;
+  // When the screen works without the ledger.
+  TSinContabilidad SinContabilidad = TSinContabilidad::VeroVaOInstalacion;
+};
+
+// The mode without ledger of a screen, by its member's set.
+bool ModoSinContabilidad(const TMiembroEstado& Miembro, const QString& Aplicacion, int TipoInstalacion);
+
+// The DOB condition of the Doble option: 1 (or below 2) the ordinary
+// entries, 2 both sets, 3 the second set only, any other none.
+std::optional<TCondicion> CondicionDobleEstado(int Doble);
+
+// What a run computes over.
+struct TSeleccionEstado {
+  QString Periodo;
+  int FechaInicial = 0;
+  int FechaFinal = 0;
+  int Doble = 1;
+  // 0 every series; another the series of that activity (none: nothing).
+  int Actividad = 0;
+  int DigitosPlan = 8;
+};
+
+// The previous year's last day: the previous period's AnoFinal x 10000
+// plus its own month and day with Completo, else those of FechaFinal (so
+// 29 February may fall in a year without it; harmless as an upper bound).
+int FechaFinalAnterior(const TPeriodosLeidos& Anterior, int FechaFinal, bool Completo);
+
+// The conditions of the check (distinct accounts, every entry kind), of
+// the sums (the member's excluded kind left out) and of the opening column
+// of 2008 (FEC = the first day, ASITIP 3).
+TCadenaFiltro CondicionComprobacionEstado(const TMiembroEstado& Miembro, const TSeleccionEstado& Seleccion);
+TCadenaFiltro CondicionSumasEstado(const TMiembroEstado& Miembro, const TSeleccionEstado& Seleccion);
+TCadenaFiltro CondicionAperturaEstado(const TSeleccionEstado& Seleccion);
+
+// A journal line as the sums take it.
+struct TApunteEstado {
+  QString Cuenta;
+  double Debe = 0;
+  double Haber = 0;
+};
+// The lines of file Fichero (7, or 8007 of the second accounting database)
+// in one query ordered by account.
+QList<TApunteEstado> LeerApuntesEstado(int Fichero, const TCadenaFiltro& Condicion);
+// The distinct accounts of the check, in account order, in one query.
+QStringList LeerCuentasEstado(int Fichero, const TCadenaFiltro& Condicion);
+
+// The rounding of one run, the currency taken once at its start.
+class TRedondeoEstado {
+ public:
+  TRedondeoEstado();
+  explicit TRedondeoEstado(bool Pesetas) : pesetas_(Pesetas) {}
+  double operator()(double Importe) const;
+
+ private:
+  bool pesetas_ = false;
+};
+
+// Debit minus credit of every account, normalised to DigitosPlan, rounded
+// after each addition.
+QMap<QString, double> SaldosPorCuenta(const QList<TApunteEstado>& Apuntes, int DigitosPlan,
+                                      const TRedondeoEstado& Redondeo);
+// Every definition line's amount from the accounts' balances: each item
+// takes the balance of every account it begins, with its side's sign
+// (reversed for "-"), rounded after each addition; the line adds its
+// items, a "*" item only when above 0. Lines with no item are 0.
+QMap<int, double> ImportesDefinicion(const TDefinicionLibro& Definicion, const QMap<QString, double>& Saldos,
+                                     TSignoEstado Signo, const TRedondeoEstado& Redondeo);
+// The first account (normalised, in account order) that no non-empty item
+// covers; empty when every one is covered.
+QString CuentaNoAsignada(const TDefinicionLibro& Definicion, const QStringList& Cuentas, int DigitosPlan);
+
+// Applies the member's totals in order, on the AC column and then on AN:
+// each the rounded plain sum of its components. Importes holds field names
+// with their column (CA01AC).
+void AplicarTotales(const TMiembroEstado& Miembro, QMap<QString, double>& Importes,
+                    const TRedondeoEstado& Redondeo);
+
+// The fields of the definition lines from the sums: AC from Actual and,
+// with Ambas, AN from Anterior (lines with no definition untouched).
+void TraspasarImportes(const TMiembroEstado& Miembro, const QMap<int, double>& Actual,
+                       const QMap<int, double>& Anterior, bool Ambas, QMap<QString, double>& Importes);
+
+// Whether the balance check of a column ("AC" or "AN") squares.
+bool BalanceCuadra(const TMiembroEstado& Miembro, const QMap<QString, double>& Importes, const QString& Columna,
+                   const TRedondeoEstado& Redondeo);
+
+// One run of the engine over the company's ledger.
+class TCalculoEstado {
+ public:
+  explicit TCalculoEstado(const TMiembroEstado& Miembro);
+  // Reads the member's definition kind (skipped in the mode without
+  // ledger, which keeps none).
+  void LeerDefinicionLibro(bool SinContabilidad = false);
+  void FijarDefinicion(const TDefinicionLibro& Definicion) { definicion_ = Definicion; }
+  const TDefinicionLibro& Definicion() const { return definicion_; }
+
+  // The check over the period's accounts: the first account that no item
+  // covers shows "La cuenta … no está asignada a ningún apartado del Libro
+  // Oficial" / "Puede configurar la cuenta en el botón F9" and answers
+  // false.
+  bool ComprobarCuentasAsignadas(const TSeleccionEstado& Seleccion);
+  // The current year's sums of every definition line.
+  QMap<int, double> SumarSaldosActual(const TSeleccionEstado& Seleccion);
+  // The previous year's sums over its dates, from file 7, or from file 7
+  // of BDAnterior through the scoped second-database helper when it is
+  // given; a company that cannot be attached leaves every sum 0.
+  QMap<int, double> SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
+                                        const QString& BDAnterior);
+  // The opening entry of the first day (the previous column of 2008).
+  QMap<int, double> SumarSaldosApertura(const TSeleccionEstado& Seleccion);
+
+  const TRedondeoEstado& Redondeo() const { return redondeo_; }
+
+ private:
+  QMap<int, double> Sumar(int Fichero, const TCadenaFiltro& Condicion, int DigitosPlan);
+  const TMiembroEstado& miembro_;
+  TDefinicionLibro definicion_;
+  TRedondeoEstado redondeo_;
+};

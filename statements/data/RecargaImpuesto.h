@@ -1,0 +1,19 @@
+#pragma once
+// The corporate-tax return that opened a statement screen, reloaded after
+// the statement is saved or deleted. The return screens register under
+// their year; a year with no registered return reloads nothing.
+
+class IRecargaImpuestoSociedades {
+ public:
+  virtual ~IRecargaImpuestoSociedades() = default;
+  // Reads the return again; true recomputes it at once from the saved
+  // statements.
+  virtual void LeerImpuesto(bool Recalcular) = 0;
+  // Marks the return changed, so that it asks to be saved.
+  virtual void setModeloModificado(bool Modificado) = 0;
+};
+
+// The return of a year (2010 to 2013), or none. The registry does not own
+// the object; a return screen removes itself (nullptr) when it closes.
+void RegistrarRecargaImpuesto(int Ano, IRecargaImpuestoSociedades* Recarga);
+IRecargaImpuestoSociedades* RecargaImpuesto(int Ano);

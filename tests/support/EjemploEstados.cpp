@@ -1,0 +1,87 @@
+#include "support/EjemploEstados.h"
+
+#include "accounting/Asiento.h"
+#include "accounting/CierreEjercicio.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+
+QVariantMap PeriodoEjemploEstados(const QString& Periodo) {
+  return {{"COD", Periodo}, {"NOM", QStringLiteral("Ejercicio 2015")}, {"INI", 20150101}, {"FIN", 20151231},
+          {"CER", ""},      {"MES", ""},                                {"MON", 2}};
+}
+
+QList<TDefinicionEjemplo> DefinicionesEjemploEstados() {
+  return {{14, 9, "30"},   {14, 11, "430"},      {14, 17, "*572"}, {14, 104, "100"},
+          {14, 111, "129,6,7"}, {14, 126, "*572"}, {14, 131, "400"}, {13, 1, "70"},
+          {13, 4, "60,61"}, {13, 6, "64"}};
+}
+
+void AsientosEjemploEstados(const QString& Periodo) {
+  const struct {
+    int Fecha;
+    int Tipo;
+    const char* Debe;
+    const char* Haber;
+    double Importe;
+  } asientos[] = {{20150101, 3, "57200000", "10000000", 3000.00}, {20150310, 0, "60000000", "40000000", 1210.33},
+                  {20150420, 0, "43000000", "70000000", 2000.10}, {20150505, 0, "57200000", "43000000", 1500.05},
+                  {20150610, 0, "40000000", "57200000", 1000.00}, {20150630, 0, "64000000", "57200000", 450.25}};
+  for (const auto& e : asientos) {
+    TAsiento a(true);
+    a.Cabecera.Periodo = Periodo;
+    a.Cabecera.Serie = QStringLiteral("A");
+    a.Cabecera.Fecha = e.Fecha;
+    a.Cabecera.Tipo = e.Tipo;
+    a.Cabecera.Concepto = e.Tipo == 3 ? QStringLiteral("Apertura del Ejercicio") : QStringLiteral("Asiento");
+    int lin = 0;
+    for (const auto& [cuenta, debe, haber] : {std::tuple{e.Debe, e.Importe, 0.0}, std::tuple{e.Haber, 0.0, e.Importe}}) {
+      TLineaAsiento l;
+      l.Linea = ++lin;
+      l.Fecha = e.Fecha;
+      l.Cuenta = QString::fromLatin1(cuenta);
+      l.Concepto = a.Cabecera.Concepto;
+      l.Debe = debe;
+      l.Haber = haber;
+      l.Tipo = e.Tipo;
+      a.Lineas << l;
+    }
+    a.SumarLineas();
+    a.Grabar();
+  }
+}
+
+QList<TLineaEjemplo> RegularizacionEjemploEstados() {
+  return {{"12900000", 0, 339.52}, {"60000000", 0, 1210.33}, {"64000000", 0, 450.25}, {"70000000", 2000.10, 0}};
+}
+
+QList<TLineaEjemplo> CierreEjemploEstados() {
+  return {{"10000000", 3000.00, 0},
+          {"12900000", 339.52, 0},
+          {"40000000", 210.33, 0},
+          {"43000000", 0, 500.05},
+          {"57200000", 0, 3049.80}};
+}
+
+bool GenerarCierreEjemploEstados(const QString& Periodo, QString& Error) {
+  for (const TAsientoFinal tipo : {TAsientoFinal::PerdidasGanancias, TAsientoFinal::Cierre}) {
+    InicializarPeriodosLeidos();
+    if (!LeerPeriodo(Periodo)) {
+      Error = QStringLiteral("Periodo contable inexistente");
+      return false;
+    }
+    const TPeriodosLeidos p = PeriodoActual();
+    const TAsientoCierre asiento = tipo == TAsientoFinal::PerdidasGanancias
+                                       ? CalcularPerdidasGanancias(p, false, 8, QStringLiteral("12900000"))
+                                       : CalcularCierre(p, false, 8);
+    TDatosCierre d;
+    d.Tipo = tipo;
+    d.Periodo = Periodo;
+    d.SerieAutomatica = ParametrosActual().SerieAutomatica;
+    QString serie;
+    int documento = 0;
+    SerieDocumentoCierre(d, serie, documento);
+    if (!GenerarAsientoCierre(d, asiento, serie, documento, Error)) return false;
+  }
+  InicializarPeriodosLeidos();
+  return true;
+}
