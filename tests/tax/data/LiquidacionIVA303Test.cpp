@@ -18,6 +18,7 @@
 #include "data/TransaccionAsiento.h"
 #include "support/EmpresaPantalla.h"
 #include "support/TablasCatalogo.h"
+#include "tax/data/GrabacionLiquidacion303.h"
 #include "tax/data/LiquidacionIVA303.h"
 #include "tax/data/PeriodosDeclaracion.h"
 
@@ -622,7 +623,7 @@ class Liquidacion303Motores : public ::testing::TestWithParam<TMotorBD> {
                       {"TIPFAC", l.TipoFactura}, {"POR", l.Porcentaje}, {"BAS", l.Base}, {"CUO", l.Cuota},
                       {"PRO", l.Prorrata}});
   }
-  static constexpr int kFicheros[] = {6, 20, 76, 409, 440, 441};
+  static constexpr int kFicheros[] = {6, 20, 76, 409, 440, 441, 451};
   std::unique_ptr<TEmpresaPantalla> e;
 };
 
@@ -762,6 +763,80 @@ TEST_P(Liquidacion303Motores, LasSentenciasNoCrecenConLasFacturasNiLosPagos) {
   const bool local = GetParam() == mbLocal;
   anadir(local ? 1980 : 180, local ? 495 : 45);
   EXPECT_EQ(sentencias(), con20);
+}
+
+TEST_P(Liquidacion303Motores, LosBloqueosSeLeenAlGrabarAunqueLosPongaOtroPuesto) {
+  EXPECT_TRUE(ComprobarBloqueos303(QStringLiteral("2015"), 20150630).isEmpty());
+  // Another workstation locks June after the return was read.
+  e->OtroPuesto(20, QStringLiteral("UPDATE %1 SET MES = '     *' WHERE COD = '2015'"));
+  EXPECT_EQ(ComprobarBloqueos303(QStringLiteral("2015"), 20150630),
+            QStringList({QStringLiteral("La modificación de datos del mes de Junio está bloqueada")}));
+  EXPECT_TRUE(ComprobarBloqueos303(QStringLiteral("2015"), 20150331).isEmpty());
+  e->OtroPuesto(20, QStringLiteral("UPDATE %1 SET CER = '*' WHERE COD = '2015'"));
+  const QStringList cerrado = {QStringLiteral("El periodo contable está cerrado"),
+                               QStringLiteral("No es posible realizar ninguna modificación")};
+  EXPECT_EQ(ComprobarBloqueos303(QStringLiteral("2015"), 20150331), cerrado);
+  EXPECT_EQ(ComprobarRecalculo303(QStringLiteral("2015"), 20150331, {}), cerrado);
+  EXPECT_EQ(ComprobarBloqueos303(QStringLiteral("2099"), 20990331), cerrado);  // no such period
+}
+
+TEST_P(Liquidacion303Motores, ElRecalculoMiraLasSubcuentasDeHacienda) {
+  const QStringList cuentas = {QStringLiteral("47500000"), QStringLiteral("47000000")};
+  EXPECT_TRUE(ComprobarRecalculo303(QStringLiteral("2015"), 20150630, cuentas).isEmpty());
+  e->OtroPuesto(451, QStringLiteral("INSERT INTO %1 (CTA, FEC) VALUES ('47000000', 20150630)"));
+  EXPECT_EQ(ComprobarRecalculo303(QStringLiteral("2015"), 20150630, cuentas),
+            QStringList({QStringLiteral("La Subcuenta 47000000 está bloqueada hasta el 30/06/2015")}));
+  // Locked up to an earlier day: the period's last day is free.
+  EXPECT_TRUE(ComprobarRecalculo303(QStringLiteral("2015"), 20150930, cuentas).isEmpty());
+}
+
+TEST_P(Liquidacion303Motores, BorrarElModeloSeLlevaSusLineas) {
+  Modelo(2015, 2, 1, 0);
+  Modelo(2015, 2, 2, 0);
+  for (int lin = 1; lin <= 9; ++lin) LineaGuardada(2015, 2, 1, lin, L(1, 1, 21, 100, 21));
+  LineaGuardada(2015, 2, 2, 1, L(1, 1, 21, 100, 21));
+  BorrarModelo303(2015, 2, 1);
+  EXPECT_EQ(e->Filas(440, QStringLiteral("ANO,PER,TIPDEC")).size(), 1);
+  const QList<QVariantMap> lineas = e->Filas(441, QStringLiteral("EJE,PER,TIPDEC,LIN"));
+  ASSERT_EQ(lineas.size(), 1);
+  EXPECT_EQ(lineas.first().value(QStringLiteral("TIPDEC")).toInt(), 2);
+}
+
+struct TCasoParametros {
+  const char* Nombre;
+  TParametrosAsiento303 Parametros;
+  double Casilla71;
+  const char* Mensaje;
+};
+
+class ParametrosAsiento303 : public ::testing::TestWithParam<TCasoParametros> {};
+
+TEST_P(ParametrosAsiento303, LosParametrosDelAsiento) {
+  const TCasoParametros& k = GetParam();
+  EXPECT_EQ(ComprobarParametros303(k.Parametros, k.Casilla71).join('|'), QString::fromUtf8(k.Mensaje));
+}
+
+const TParametrosAsiento303 kCompletos = {"AUT", "47000000", "47500000", "63400000"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, ParametrosAsiento303,
+    ::testing::Values(
+        TCasoParametros{"Completos", kCompletos, -262.40, ""},
+        TCasoParametros{"SinSerie", {"", "47000000", "47500000", ""}, 0,
+                        "No asignada serie para procesos automáticos en parámetros"},
+        TCasoParametros{"NegativoSinDeudora", {"AUT", "", "47500000", ""}, -262.40,
+                        "No asignada Cuenta Hacienda Pública deudora por I.V.A. en parámetros"},
+        TCasoParametros{"PositivoSinAcreedora", {"AUT", "47000000", "", ""}, 157.60,
+                        "No asignada Cuenta Hacienda Pública acreedora por I.V.A. en parámetros"},
+        TCasoParametros{"PositivoNoPideDeudora", {"AUT", "", "47500000", ""}, 157.60, ""},
+        TCasoParametros{"CeroNoPideCuentas", {"AUT", "", "", ""}, 0.004, ""}),
+    [](const ::testing::TestParamInfo<TCasoParametros>& i) { return std::string(i.param.Nombre); });
+
+TEST(CuentaProrrata303, UnImporteNoDeducibleNecesitaLaCuenta) {
+  EXPECT_EQ(ComprobarCuentaProrrata303({"AUT", "47000000", "47500000", ""}, 105).join('|'),
+            QStringLiteral("No asignada cuenta de Prorrata / I.V.A. no deducible en parámetros"));
+  EXPECT_TRUE(ComprobarCuentaProrrata303({"AUT", "47000000", "47500000", ""}, 0).isEmpty());
+  EXPECT_TRUE(ComprobarCuentaProrrata303(kCompletos, 105).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Liquidacion303Motores, ::testing::Values(mbLocal, mbFirebird),
