@@ -83,7 +83,7 @@ TPanelBarra* Panel(QWidget* Padre, const QString& Nombre, const QString& Titulo,
   auto* p = new TPanelBarra(Padre, Padre);
   p->setObjectName(Nombre);
   p->setTitulo(Titulo);
-  p->setGeometry(Left, 124, 90, 24);
+  p->setGeometry(Left, 122, 100, 40);
   return p;
 }
 
@@ -136,20 +136,21 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   Serie = oculto(QStringLiteral("Serie"), QStringLiteral("SER"), TEntradaTipo::Texto, 5);
   Documento = oculto(QStringLiteral("Documento"), QStringLiteral("DOC"), Entero, 5);
 
-  PanelModelo = Panel(this, QStringLiteral("PanelModelo"), QStringLiteral("Impresión"), 440);
-  PanelFichero = Panel(this, QStringLiteral("PanelFichero"), QStringLiteral("Fichero"), 535);
-  PanelBarra1 = Panel(this, QStringLiteral("PanelBarra1"), QStringLiteral("Listados"), 630);
+  PanelModelo = Panel(this, QStringLiteral("PanelModelo"), QStringLiteral("Impresión"), 410);
+  PanelFichero = Panel(this, QStringLiteral("PanelFichero"), QStringLiteral("Fichero"), 512);
+  PanelBarra1 = Panel(this, QStringLiteral("PanelBarra1"), QStringLiteral("Listados"), 614);
   PanelBarra1->setTipoBarra(tbConfigurable);
   PanelBarra1->ActualizarOpcionConfigurable(1, 0, QStringLiteral("Borrador del modelo"));
   PanelBarra1->ActualizarOpcionConfigurable(2, 0, QStringLiteral("Listado de comprobación"));
   PanelBarra1->ActualizarOpcionConfigurable(3, 0, QStringLiteral("Resumen de declaraciones"));
   PanelBarra1->OcultarOpcionConfigurable(2);
-  PanelDiario = Panel(this, QStringLiteral("PanelDiario"), QStringLiteral("Diario"), 725);
+  PanelBarra1->setGeometry(614, 122, 100, 40);
+  PanelDiario = Panel(this, QStringLiteral("PanelDiario"), QStringLiteral("Diario"), 716);
   PanelDiario->hide();
 
   Cuaderno = new QTabWidget(this);
   Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
-  Cuaderno->setGeometry(4, 152, kAncho - 8, height() - 156);
+  Cuaderno->setGeometry(4, 166, kAncho - 8, height() - 170);
   auto* modelo = new QWidget;
   modelo->setObjectName(QStringLiteral("PaginaModelo"));
   auto* liquidacion = new QWidget;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <memory>
 
@@ -326,6 +327,20 @@ TEST_F(F270Liquidacion, SinEjercicioContableQueIncluyaElPeriodoNoSeLee) {
   EXPECT_EQ(Mensajes().Textos(),
             QStringList({"No se ha creado ningún ejercicio contable en donde esté incluido el periodo|"}));
   EXPECT_EQ(f->Ejercicio->Valor().toInt(), 2016);
+}
+
+TEST_F(F270Liquidacion, SinLaDefinicionDelModeloAvisaYSigueUtilizable) {
+  ASSERT_TRUE(QFile::remove(raiz.Ruta(QStringLiteral("ZIDUDU/MODELOS/MODELO303_15/MODELO303_15.JSON"))));
+  Trimestre();
+  Abrir(true);
+  EXPECT_EQ(Mensajes().Textos().value(0),
+            "Faltan ficheros auxiliares para acceder al modelo|Debe estar conectado a Internet para descargarlos");
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_FALSE(f->Pagina->Cargada());
+  // The calculation still runs and the return can be saved.
+  EXPECT_EQ(f->Barra1->FicheroDetalle(1)->RecordCount(), 9);
+  EXPECT_EQ(Importe(71), "-262.40");
+  EXPECT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
 }
 
 }  // namespace
