@@ -21,6 +21,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
+#include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/Referencias.h"
 #include "data/TablasMemoria.h"
@@ -626,12 +627,13 @@ void TF270::Barra1DespuesdeLeer() {
         const bool acumulado = periodo > 1 && OrdinariasAnterioresCompletas303(ano, periodo);
         CalcularLiquidacionIVA(acumulado, acumulado);
         if (tipo == 2) {
-          const QList<TFilaDatos> ordinaria = LeerFilasFichero(
-              440, QString(), 0,
+          const TConsultaAbierta ordinaria(AbrirConsulta(
+              440, QStringLiteral("ANO,PER,TIPDEC"), QStringLiteral("ANO,PER,TIPDEC,CAS71,IMPCOM"), 0,
               TCadenaFiltro{Igual(QStringLiteral("ANO"), ano), Igual(QStringLiteral("PER"), periodo),
-                            Igual(QStringLiteral("TIPDEC"), 1)});
-          if (!ordinaria.isEmpty() && !NoCero(ordinaria.first().value(QStringLiteral("IMPCOM")).toDouble())) {
-            Casilla[70]->setValor(ordinaria.first().value(QStringLiteral("CAS71")).toDouble());
+                            Igual(QStringLiteral("TIPDEC"), 1)}));
+          if (ordinaria) ordinaria->First();
+          if (ordinaria && !ordinaria->Eof() && !NoCero(ordinaria->FieldByName(QStringLiteral("IMPCOM"))->AsFloat())) {
+            Casilla[70]->setValor(ordinaria->FieldByName(QStringLiteral("CAS71"))->AsFloat());
             CalculoModelo();
           }
         }
