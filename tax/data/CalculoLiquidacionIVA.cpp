@@ -8,6 +8,7 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ConjuntoDatos.h"
+#include "tax/data/PeriodosDeclaracion.h"
 
 namespace {
 
@@ -37,19 +38,6 @@ int IndiceProrrata(double Porcentaje) {
   return 6;
 }
 
-// The row of a table of lines with that side, kind and rate, opened when
-// there is none (rows in order of first appearance).
-TLineaLiquidacion& FilaLineas(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje) {
-  for (TLineaLiquidacion& l : Tabla)
-    if (l.TipoIVA == Lado && l.TipoFactura == Clase && l.Porcentaje == Porcentaje) return l;
-  TLineaLiquidacion l;
-  l.TipoIVA = Lado;
-  l.TipoFactura = Clase;
-  l.Porcentaje = Porcentaje;
-  Tabla.append(l);
-  return Tabla.last();
-}
-
 TFilaTipoRecibido& FilaTipo(QList<TFilaTipoRecibido>& Tabla, double Porcentaje) {
   for (TFilaTipoRecibido& f : Tabla)
     if (f.Porcentaje == Porcentaje) return f;
@@ -61,17 +49,26 @@ TFilaTipoRecibido& FilaTipo(QList<TFilaTipoRecibido>& Tabla, double Porcentaje) 
 
 void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
 
-// Step 4.3 (and the surcharge lines of step 5): the prorrata amount P of a
-// quota that is not partly deductible; with calculation 2 the entry holds
-// only the deductible quota, rebuilt whole into Cuota.
-double ProrrataDeCuota(const TProrrataLiquidacion& p, bool ConProrrata, double& Cuota) {
+}  // namespace
+
+TLineaLiquidacion& LineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje) {
+  for (TLineaLiquidacion& l : Tabla)
+    if (l.TipoIVA == Lado && l.TipoFactura == Clase && l.Porcentaje == Porcentaje) return l;
+  TLineaLiquidacion l;
+  l.TipoIVA = Lado;
+  l.TipoFactura = Clase;
+  l.Porcentaje = Porcentaje;
+  Tabla.append(l);
+  return Tabla.last();
+}
+
+// The prorrata amount of a quota (VAT and surcharge lines alike).
+double ProrrataCuotaLiquidacion(const TProrrataLiquidacion& p, bool ConProrrata, double& Cuota) {
   if (p.PorcentajeProrrata == 0) return 0;
   if (!ConProrrata) return Cuota;
   if (p.TipoCalculoProrrata == 2) Cuota = R(Cuota * 100.0 / p.PorcentajeProrrata);
   return R(Cuota * p.PorcentajeProrrata / 100.0);
 }
-
-}  // namespace
 
 TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA& Peticion,
                                                    const QList<TFacturaLiquidacion>& Facturas,
@@ -103,9 +100,9 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
         base = R(f.BaseIVA[i] * f.Deducible / 100.0);
         cuota = R(f.CuotaIVA[i] * f.Deducible / 100.0);
         // With a prorrata the deductible share then follows the prorrata rule.
-        pro = p.TipoProrrata == 0 ? R(f.CuotaIVA[i] - cuota) : ProrrataDeCuota(p, f.ConProrrata, cuota);
+        pro = p.TipoProrrata == 0 ? R(f.CuotaIVA[i] - cuota) : ProrrataCuotaLiquidacion(p, f.ConProrrata, cuota);
       } else {
-        pro = ProrrataDeCuota(p, f.ConProrrata, cuota);
+        pro = ProrrataCuotaLiquidacion(p, f.ConProrrata, cuota);
       }
       if (f.ConProrrata && ultimoPeriodo && f.Fecha <= limiteRegularizacion) {
         const double g = R((p.ProrrataFinal - p.ProrrataInicial) * cuota / 100.0);
@@ -149,7 +146,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
       }
       if (fueraDelPeriodo) clase = 0;
       if (clase != 0) {
-        TLineaLiquidacion& l = FilaLineas(tabla, lado, clase, porcentaje);
+        TLineaLiquidacion& l = LineaDeTabla(tabla, lado, clase, porcentaje);
         Sumar(l.Base, base);
         Sumar(l.Cuota, cuota);
         Sumar(l.Prorrata, pro);
@@ -162,14 +159,14 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
         const double base = f.BaseRecargo[j];
         const double porcentaje = f.PorcentajeRecargo[j];
         double cuota = f.CuotaRecargo[j];
-        const double pro = ProrrataDeCuota(p, f.ConProrrata, cuota);
+        const double pro = ProrrataCuotaLiquidacion(p, f.ConProrrata, cuota);
         if (recibida) {
           TFilaTipoRecibido& t = FilaTipo(r.FilasRecargo, porcentaje);
           Sumar(t.Cuota, cuota);
           Sumar(t.Prorrata, pro);
         }
         if (fueraDelPeriodo) continue;
-        TLineaLiquidacion& l = FilaLineas(tabla, lado, 3, porcentaje);
+        TLineaLiquidacion& l = LineaDeTabla(tabla, lado, 3, porcentaje);
         Sumar(l.Base, base);
         Sumar(l.Cuota, cuota);
         Sumar(l.Prorrata, pro);
@@ -259,7 +256,7 @@ TAnterioresLiquidacion LeerAnteriores(const TPeticionLiquidacionIVA& q) {
     if (lado == 0) continue;
     const double cuota = Real(c.get(), QStringLiteral("CUO"));
     TLineaLiquidacion& l =
-        FilaLineas(a.Lineas, lado, Entero(c.get(), QStringLiteral("TIPFAC")), Real(c.get(), QStringLiteral("POR")));
+        LineaDeTabla(a.Lineas, lado, Entero(c.get(), QStringLiteral("TIPFAC")), Real(c.get(), QStringLiteral("POR")));
     Sumar(l.Base, Real(c.get(), QStringLiteral("BAS")));
     Sumar(l.Cuota, cuota);
     Sumar(l.Prorrata, alFinal ? R(cuota * q.Prorrata.ProrrataFinal / 100.0) : Real(c.get(), QStringLiteral("PRO")));
@@ -348,15 +345,8 @@ QString MensajeFilasModelo(bool Recargo) {
                  : QStringLiteral("Los tipos de I.V.A. devengado del periodo no caben en las tres filas del modelo");
 }
 
-namespace {
-
-struct THueco {
-  double Porcentaje = 0, Base = 0, Cuota = 0;
-  bool Marcado = false;
-};
-
-void SumarHueco(QList<THueco>& Huecos, const TLineaLiquidacion& l) {
-  for (THueco& h : Huecos)
+void SumarFilaModelo(QList<TFilaModelo>& Huecos, const TLineaLiquidacion& l) {
+  for (TFilaModelo& h : Huecos)
     if (h.Porcentaje == l.Porcentaje) {
       Sumar(h.Base, l.Base);
       Sumar(h.Cuota, l.Cuota);
@@ -367,12 +357,12 @@ void SumarHueco(QList<THueco>& Huecos, const TLineaLiquidacion& l) {
 
 // Slots merged into form rows: a slot joins a row of its own rate or of its
 // group; the row then shows the group's marker.
-QList<THueco> Filas(const QList<THueco>& Huecos, int (*Grupo)(double)) {
-  QList<THueco> filas;
-  for (const THueco& h : Huecos) {
+QList<TFilaModelo> FusionarFilasModelo(const QList<TFilaModelo>& Huecos, int (*Grupo)(double)) {
+  QList<TFilaModelo> filas;
+  for (const TFilaModelo& h : Huecos) {
     const int g = Grupo(h.Porcentaje);
-    THueco* destino = nullptr;
-    for (THueco& f : filas)
+    TFilaModelo* destino = nullptr;
+    for (TFilaModelo& f : filas)
       if (f.Porcentaje == h.Porcentaje || (g != 0 && Grupo(f.Porcentaje) == g)) {
         destino = &f;
         break;
@@ -388,25 +378,23 @@ QList<THueco> Filas(const QList<THueco>& Huecos, int (*Grupo)(double)) {
       destino->Marcado = true;
     }
   }
-  for (THueco& f : filas)
+  for (TFilaModelo& f : filas)
     // A merged row of base 0 shows no rate it could not have.
     if (f.Marcado) f.Porcentaje = EsCero(f.Base) ? 0 : Redondear(2, f.Cuota / f.Base * 100.0);
   return filas;
 }
 
-}  // namespace
-
 bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoProrrata,
                               const double (&ImporteProrratas)[7], const TContextoResultado& Contexto,
                               TCasillasLiquidacion& Casillas, QString& Error) {
-  QList<THueco> repercutido, recargo;
+  QList<TFilaModelo> repercutido, recargo;
   TArreglo<double, 1, 48> s;  // the sums of step 2, in their boxes
   double recibidas = 0;
   for (const TLineaLiquidacion& l : Lineas) {
     if ((l.TipoIVA == 1 && (l.TipoFactura == 1 || l.TipoFactura == 2)) ||
         (l.TipoIVA == 2 && (l.TipoFactura == 6 || l.TipoFactura == 9)))
-      SumarHueco(repercutido, l);
-    if (l.TipoIVA == 1 && l.TipoFactura == 3) SumarHueco(recargo, l);
+      SumarFilaModelo(repercutido, l);
+    if (l.TipoIVA == 1 && l.TipoFactura == 3) SumarFilaModelo(recargo, l);
     if (l.TipoIVA != 2) continue;
     const double deducible = TipoProrrata != 0 ? l.Prorrata : l.Cuota;
     auto poner = [&](int CasillaBase, int CasillaCuota) {
@@ -432,8 +420,8 @@ bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoPr
       default: break;
     }
   }
-  const QList<THueco> filas = Filas(repercutido, &GrupoTipoRepercutido);
-  const QList<THueco> filasRecargo = Filas(recargo, &GrupoTipoRecargo);
+  const QList<TFilaModelo> filas = FusionarFilasModelo(repercutido, &GrupoTipoRepercutido);
+  const QList<TFilaModelo> filasRecargo = FusionarFilasModelo(recargo, &GrupoTipoRecargo);
   if (filas.size() > 3 || filasRecargo.size() > 3) {
     Error = MensajeFilasModelo(filas.size() <= 3);
     return false;
@@ -504,12 +492,11 @@ void SalidaFilaCasillas(TCasillasLiquidacion& c, int Fila, const TContextoResult
 }
 
 int UltimoDiaPeriodoLiquidacion(int Ejercicio, int Periodo, bool Mensual) {
-  if (Mensual) return Ejercicio * 10000 + Periodo * 100 + DiasMes(Periodo, Ejercicio);
-  return Ejercicio * 10000 + Periodo * 300 + DiasMes(Periodo * 3, Ejercicio);
+  return UltimoDiaPeriodoDeclaracion(Ejercicio, Periodo, Mensual);
 }
 
 int PrimerDiaPeriodoLiquidacion(int Ejercicio, int Periodo, bool Mensual) {
-  return Ejercicio * 10000 + (Mensual ? Periodo : 3 * (Periodo - 1) + 1) * 100 + 1;
+  return PrimerDiaPeriodoDeclaracion(Ejercicio, Periodo, Mensual);
 }
 
 bool PeriodoLiquidacionValido(int Periodo, bool Mensual) { return Periodo >= 1 && Periodo <= (Mensual ? 12 : 4); }

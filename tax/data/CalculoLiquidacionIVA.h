@@ -135,6 +135,26 @@ struct TContextoResultado {
 int GrupoTipoRepercutido(double Porcentaje);
 int GrupoTipoRecargo(double Porcentaje);
 
+// Rules both settlements share (up to 2013 and from 2014).
+// The prorrata amount of a quota that is not partly deductible: 0 without a
+// prorrata percentage, the quota itself for an invoice outside the
+// prorrata, else the deductible share; with calculation 2 the entry holds
+// only the deductible quota, rebuilt whole into Cuota.
+double ProrrataCuotaLiquidacion(const TProrrataLiquidacion& p, bool ConProrrata, double& Cuota);
+// The row of a table of lines with that side, kind and rate, opened when
+// there is none (rows in order of first appearance).
+TLineaLiquidacion& LineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje);
+// A rate row of the form: lines of one rate summed, then rows merged by
+// their rate group (GrupoTipoRepercutido, GrupoTipoRecargo); a merged row
+// shows the effective rate, 0 when its base is 0. The lists grow: the
+// caller decides what to do with more rows than the form has.
+struct TFilaModelo {
+  double Porcentaje = 0, Base = 0, Cuota = 0;
+  bool Marcado = false;
+};
+void SumarFilaModelo(QList<TFilaModelo>& Filas, const TLineaLiquidacion& Linea);
+QList<TFilaModelo> FusionarFilasModelo(const QList<TFilaModelo>& Filas, int (*Grupo)(double));
+
 // The message of a period whose rates do not fit the form's three output
 // or three surcharge rows.
 QString MensajeFilasModelo(bool Recargo);

@@ -1,0 +1,908 @@
+#include "tax/P270.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "accounting/Asientos.h"
+#include "accounting/CuentasIVA.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/AlturaVentanas.h"
+#include "app/Aplicacion.h"
+#include "app/Descargas.h"
+#include "app/SalidasInformes.h"
+#include "common/CodigosIdentificacion.h"
+#include "common/Errores.h"
+#include "common/FuncionesFechas.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "controls/Tabla.h"
+#include "data/Consultas.h"
+#include "data/Importes.h"
+#include "data/Referencias.h"
+#include "data/TablasMemoria.h"
+#include "listings/PanelBarra.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/win/Rutas.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "recordbar/ManejadoresPantalla.h"
+#include "tax/PaginaModelo.h"
+#include "tax/data/GrabacionLiquidacion303.h"
+#include "tax/data/PeriodosDeclaracion.h"
+
+namespace {
+
+constexpr int kAncho = 821;
+const int kPorcentajes[] = {2, 5, 8, 17, 20, 23, 65};
+// Boxes the calculation fills: not typed.
+const int kCalculadas[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                           22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 45,
+                           46, 64, 69, 71, 86, 88};
+const int kActividades[] = {80, 81, 82, 83, 84, 85, 87};
+
+bool Contiene(const int* Desde, const int* Hasta, int n) { return std::find(Desde, Hasta, n) != Hasta; }
+bool HayCasilla(int n) { return n >= 1 && n <= 88 && !(n >= 47 && n <= 58) && n != 72 && n != 73 && n != 78 && n != 79; }
+
+QStringList BotonesF270() {
+  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("Diskette*Grabar modelo") << QStringLiteral("Borrado*Borrar modelo")
+    << QStringLiteral("Nuevo*Inicializar modelo") << QStringLiteral("Proceso*Recalcular modelo")
+    << QStringLiteral("Anterior*Periodo anterior") << QStringLiteral("Siguiente*Periodo siguiente");
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
+QStringList BotonesLineas() {
+  QStringList l{QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
+                QStringLiteral("2*Inicializar línea")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("Borrado*Borrar línea") << QStringLiteral("Nuevo*Inicializar línea");
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
+double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }
+bool NoCero(double x) { return qRound64(x * 100) != 0; }
+
+QLabel* Rotulo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
+  auto* l = new QLabel(Padre);
+  l->setObjectName(Nombre);
+  l->setGeometry(Caja.isEmpty() ? QRect(0, 0, 1, 1) : Caja);
+  if (Caja.isEmpty()) l->hide();
+  return l;
+}
+
+TPanelBarra* Panel(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Left) {
+  auto* p = new TPanelBarra(Padre, Padre);
+  p->setObjectName(Nombre);
+  p->setTitulo(Titulo);
+  p->setGeometry(Left, 122, 100, 40);
+  return p;
+}
+
+}  // namespace
+
+TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
+  setObjectName(QStringLiteral("F270"));
+  setWindowTitle(QStringLiteral("Liquidación de I.V.A."));
+  resize(kAncho, AlturaVentana(15, false));
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+
+  Ejercicio = new TEntrada(this, this,
+                           {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
+                            .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
+                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 70, .EdicionWidth = 50});
+  Periodo = new TEntrada(this, this,
+                         {.Name = QStringLiteral("Periodo"), .Left = 150, .Top = 40, .Barra = 1,
+                          .TipoEntrada = TeOpciones, .Field = QStringLiteral("PER"), .Tipo = Entero,
+                          .Obligatorio = true, .Titulo = QStringLiteral("Periodo"), .TituloEsp = 60,
+                          .ComboWidth = 150});
+  TipoDeclaracion = new TEntrada(this, this,
+                                 {.Name = QStringLiteral("TipoDeclaracion"), .Left = 380, .Top = 40, .Barra = 1,
+                                  .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPDEC"), .Tipo = Entero,
+                                  .Titulo = QStringLiteral("Tipo declaración"), .TituloEsp = 110, .ComboWidth = 150,
+                                  .Items = {QStringLiteral("Ordinaria"), QStringLiteral("Complementaria")}});
+  FormaPago = new TEntrada(this, this,
+                           {.Name = QStringLiteral("FormaPago"), .Left = 8, .Top = 68, .Barra = 1,
+                            .TipoEntrada = TeOpciones, .Field = QStringLiteral("MODPAG"), .Tipo = Entero,
+                            .Obligatorio = true, .TabladeOpciones = 10, .Titulo = QStringLiteral("Modalidad de pago"),
+                            .TituloEsp = 130, .ComboWidth = 170});
+  NRC = new TEntrada(this, this,
+                     {.Name = QStringLiteral("NRC"), .Left = 330, .Top = 68, .Barra = 1, .Field = QStringLiteral("NRC"),
+                      .LongitudEdit = 22, .Mayusculas = true, .Titulo = QStringLiteral("N.R.C."), .TituloEsp = 50,
+                      .EdicionWidth = 200});
+  Banco = new TEntradaConsulta(this, this,
+                               {.Name = QStringLiteral("Banco"), .Left = 8, .Top = 96, .Barra = 1, .NoGrabar = true,
+                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("SAL"),
+                                .CamposGrid = QStringLiteral("COD(60/Código),NOM(400/Entidad)"),
+                                .NoInicializar = true, .Tipo = ecEntero, .LongitudEdit = 2,
+                                .Titulo = QStringLiteral("Cuenta de cargo"), .TituloEsp = 130});
+  auto oculto = [this](const QString& Nombre, const QString& Columna, TEntradaTipo Clase, int Longitud) {
+    return new TEntrada(this, this,
+                        {.Name = Nombre, .Left = 700, .Top = 40, .Barra = 1, .Field = Columna, .Tipo = Clase,
+                         .LongitudEdit = Longitud, .Titulo = QString(), .TituloEsp = 0, .EdicionWidth = 40,
+                         .Enabled = false, .Visible = false});
+  };
+  IBAN = oculto(QStringLiteral("IBAN"), QStringLiteral("IBAN"), TEntradaTipo::Texto, 34);
+  FechaEmision = oculto(QStringLiteral("FechaEmision"), QStringLiteral("FECEMI"), Fecha, 10);
+  EjercicioContable = oculto(QStringLiteral("EjercicioContable"), QStringLiteral("EJECON"), TEntradaTipo::Texto, 5);
+  Serie = oculto(QStringLiteral("Serie"), QStringLiteral("SER"), TEntradaTipo::Texto, 5);
+  Documento = oculto(QStringLiteral("Documento"), QStringLiteral("DOC"), Entero, 5);
+
+  PanelModelo = Panel(this, QStringLiteral("PanelModelo"), QStringLiteral("Impresión"), 410);
+  PanelFichero = Panel(this, QStringLiteral("PanelFichero"), QStringLiteral("Fichero"), 512);
+  PanelBarra1 = Panel(this, QStringLiteral("PanelBarra1"), QStringLiteral("Listados"), 614);
+  PanelBarra1->setTipoBarra(tbConfigurable);
+  PanelBarra1->ActualizarOpcionConfigurable(1, 0, QStringLiteral("Borrador del modelo"));
+  PanelBarra1->ActualizarOpcionConfigurable(2, 0, QStringLiteral("Listado de comprobación"));
+  PanelBarra1->ActualizarOpcionConfigurable(3, 0, QStringLiteral("Resumen de declaraciones"));
+  PanelBarra1->OcultarOpcionConfigurable(2);
+  PanelBarra1->setGeometry(614, 122, 100, 40);
+  PanelDiario = Panel(this, QStringLiteral("PanelDiario"), QStringLiteral("Diario"), 716);
+  PanelDiario->hide();
+
+  Cuaderno = new QTabWidget(this);
+  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
+  Cuaderno->setGeometry(4, 166, kAncho - 8, height() - 170);
+  auto* modelo = new QWidget;
+  modelo->setObjectName(QStringLiteral("PaginaModelo"));
+  auto* liquidacion = new QWidget;
+  liquidacion->setObjectName(QStringLiteral("PaginaLiquidacion"));
+  Cuaderno->addTab(modelo, QStringLiteral("Modelo"));
+  Cuaderno->addTab(liquidacion, QStringLiteral("Liquidación"));
+
+  // "Modelo": the boxes over the form's first and last pages.
+  Desplazamiento = new QScrollArea(modelo);
+  Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
+  Desplazamiento->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
+  auto* hojas = new QWidget;
+  hojas->setObjectName(QStringLiteral("Hojas"));
+  auto* capas = new QVBoxLayout(hojas);
+  capas->setContentsMargins(0, 0, 0, 0);
+  capas->setSpacing(8);
+  Pagina = new TPaginaModelo;
+  Pagina->setObjectName(QStringLiteral("Pagina1"));
+  Pagina3 = new TPaginaModelo;
+  Pagina3->setObjectName(QStringLiteral("Pagina3"));
+  capas->addWidget(Pagina);
+  capas->addWidget(Pagina3);
+  Desplazamiento->setWidget(hojas);
+  // Our own drawing of the form; without it the screen stays usable over
+  // blank pages.
+  NoGraficos = !ComprobarDescarga(QStringLiteral("303_15"));
+  if (NoGraficos) {
+    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
+                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
+  } else {
+    const QString fichero =
+        BuscarSinMayusculas(RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/MODELO303_15/MODELO303_15.JSON"));
+    Pagina->Cargar(fichero, QStringLiteral("Modelo303_14"), QStringLiteral("Pagina1"));
+    Pagina3->Cargar(fichero, QStringLiteral("Modelo303_14"), QStringLiteral("Pagina3"));
+  }
+  // Each field on its item's box, on the page that has it; a field whose
+  // box no page has stays hidden (plain pages).
+  auto caja = [this](const QString& Elemento, TPaginaModelo*& Hoja) {
+    Hoja = Pagina;
+    QRect c = Pagina->Caja(Elemento);
+    if (c.isEmpty()) {
+      Hoja = Pagina3;
+      c = Pagina3->Caja(Elemento);
+    }
+    return c;
+  };
+  auto campo = [&](const QString& Nombre, const QString& Columna, const QString& Elemento, TEntradaTipo Clase,
+                   TTipoEntrada Entrada = TeEdit) {
+    TPaginaModelo* hoja = nullptr;
+    const QRect c = caja(Elemento, hoja);
+    auto* e = new TEntrada(this, hoja,
+                           {.Name = Nombre, .Left = c.left(), .Top = c.top(), .Barra = 1, .TipoEntrada = Entrada,
+                            .Field = Columna, .Tipo = Clase, .Titulo = QString(), .TituloEsp = 0,
+                            .EdicionWidth = qMax(c.width(), 40)});
+    if (c.isEmpty()) e->setVisible(false);
+    return e;
+  };
+  for (int i = 1; i <= 88; ++i) {
+    if (!HayCasilla(i)) continue;
+    const bool porcentaje = Contiene(std::begin(kPorcentajes), std::end(kPorcentajes), i);
+    Casilla[i] = campo(QStringLiteral("Casilla%1").arg(i), QStringLiteral("CAS%1").arg(i),
+                       QStringLiteral("EtiCasilla%1").arg(i), porcentaje ? TEntradaTipo::Numero : TEntradaTipo::Importe);
+    if (Contiene(std::begin(kCalculadas), std::end(kCalculadas), i)) Casilla[i]->setEnabled(false);
+  }
+  for (int i = 1; i <= 17; ++i)
+    Marca[i] = campo(QStringLiteral("Marca%1").arg(i), QStringLiteral("MAR%1").arg(i),
+                     QStringLiteral("EtiMarca%1").arg(i), TEntradaTipo::Texto, TeCheck);
+  FechaConcurso = campo(QStringLiteral("FechaConcurso"), QStringLiteral("FECCON"), QStringLiteral("EtiFechaConcurso"), Fecha);
+  ACompensar = campo(QStringLiteral("ACompensar"), QStringLiteral("IMPCOM"), QStringLiteral("EtiACompensar"), Importe);
+  AIngresar = campo(QStringLiteral("AIngresar"), QStringLiteral("IMPING"), QStringLiteral("EtiAIngresar"), Importe);
+  AIngresar->setEnabled(false);
+  ADevolver = campo(QStringLiteral("ADevolver"), QStringLiteral("IMPDEV"), QStringLiteral("EtiADevolver"), Importe);
+  ADevolver->setEnabled(false);
+  SinActividad = campo(QStringLiteral("SinActividad"), QStringLiteral("SINACT"), QStringLiteral("EtiSinActividad"),
+                       TEntradaTipo::Texto, TeCheck);
+  SinActividad->setToolTip(QStringLiteral("Sin Actividad"));
+  Justificante = campo(QStringLiteral("Justificante"), QStringLiteral("JUS"), QStringLiteral("EtiJustificante"), TEntradaTipo::Texto);
+  Justificante->setLongitudEdit(13);
+  for (int i = 1; i <= 6; ++i) {
+    Texto[i] = campo(QStringLiteral("Texto%1").arg(i), QStringLiteral("TEX%1").arg(i),
+                     QStringLiteral("EtiActividad%1").arg(i), TEntradaTipo::Texto);
+    Texto[i]->setLongitudEdit(50);
+    Clave[i] = campo(QStringLiteral("Clave%1").arg(i), QStringLiteral("CLA%1").arg(i),
+                     QStringLiteral("EtiClave%1").arg(i), TEntradaTipo::Texto);
+    Clave[i]->setLongitudEdit(1);
+    Epigrafe[i] = campo(QStringLiteral("Epigrafe%1").arg(i), QStringLiteral("EPI%1").arg(i),
+                        QStringLiteral("EtiEpigrafe%1").arg(i), TEntradaTipo::Texto);
+    Epigrafe[i]->setLongitudEdit(5);
+  }
+  Nif = Rotulo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
+  Nombre = Rotulo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
+  EtiEjercicio = Rotulo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
+  EtiPeriodo = Rotulo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
+  CCC = Rotulo(Pagina3, QStringLiteral("CCC"), Pagina3->Caja(QStringLiteral("EtiIBANAIngresar")));
+  CCC2 = Rotulo(Pagina3, QStringLiteral("CCC2"), Pagina3->Caja(QStringLiteral("EtiIBANADevolver")));
+  EtiComplementaria =
+      Rotulo(Pagina3, QStringLiteral("EtiComplementaria"), Pagina3->Caja(QStringLiteral("EtiComplementaria")));
+
+  // "Liquidación": the lines, the regularisation and the received total.
+  auto* desplazamientoLineas = new QScrollArea(liquidacion);
+  desplazamientoLineas->setObjectName(QStringLiteral("DesplazamientoLineas"));
+  desplazamientoLineas->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
+  liquidacion = new QWidget;
+  liquidacion->setObjectName(QStringLiteral("Lineas"));
+  liquidacion->setFixedSize(790, 440);
+  desplazamientoLineas->setWidget(liquidacion);
+  Barra2 = new TBarra(this, liquidacion, {.Name = QStringLiteral("Barra2")});
+  Tabla1 = new TTabla(this, liquidacion,
+                      {.Name = QStringLiteral("Tabla1"), .Left = 4, .Top = 30, .Width = 780, .Lineas = 8});
+  Tabla1->setColumns({{QStringLiteral("TIPIVA"), QStringLiteral("Tipo de I.V.A."), 120, Qt::AlignLeft},
+                      {QStringLiteral("TIPFAC"), QStringLiteral("Tipo de factura"), 240, Qt::AlignLeft},
+                      {QStringLiteral("POR"), QStringLiteral("%"), 60, Qt::AlignRight},
+                      {QStringLiteral("BAS"), QStringLiteral("Base"), 110, Qt::AlignRight},
+                      {QStringLiteral("CUO"), QStringLiteral("Cuota"), 100, Qt::AlignRight},
+                      {QStringLiteral("PRO"), QStringLiteral("No deducible"), 100, Qt::AlignRight}});
+  auto detalle = [&](const QString& Nombre, const QString& Columna) {
+    return new TEntrada(this, liquidacion,
+                        {.Name = Nombre, .Left = 4, .Top = 240, .Barra = 2, .TipodeBarra = Detalle, .Field = Columna,
+                         .Tipo = Entero, .LongitudEdit = 4, .Titulo = Columna, .TituloEsp = 120, .EdicionWidth = 50,
+                         .Enabled = false, .Visible = false});
+  };
+  EjercicioDetalle = detalle(QStringLiteral("EjercicioDetalle"), QStringLiteral("EJE"));
+  PeriodoDetalle = detalle(QStringLiteral("PeriodoDetalle"), QStringLiteral("PER"));
+  TipoDetalle = detalle(QStringLiteral("TipoDetalle"), QStringLiteral("TIPDEC"));
+  LineaDetalle = detalle(QStringLiteral("LineaDetalle"), QStringLiteral("LIN"));
+  TipoIVA = new TEntrada(this, liquidacion,
+                         {.Name = QStringLiteral("TipoIVA"), .Left = 4, .Top = 240, .Barra = 2,
+                          .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPIVA"),
+                          .Tipo = Entero, .Obligatorio = true, .TabladeOpciones = 21,
+                          .Titulo = QStringLiteral("Tipo de I.V.A."), .TituloEsp = 120, .ComboWidth = 170});
+  TipoFactura = new TEntrada(this, liquidacion,
+                             {.Name = QStringLiteral("TipoFactura"), .Left = 4, .Top = 268, .Barra = 2,
+                              .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPFAC"),
+                              .Tipo = Entero, .TabladeOpciones = 47, .Titulo = QStringLiteral("Tipo de factura"),
+                              .TituloEsp = 120, .ComboWidth = 260});
+  BaseRepercutido = new TEntrada(this, liquidacion,
+                                 {.Name = QStringLiteral("BaseRepercutido"), .Left = 4, .Top = 296, .Barra = 2,
+                                  .TipodeBarra = Detalle, .Field = QStringLiteral("BAS"), .Tipo = Importe,
+                                  .Titulo = QStringLiteral("Base"), .TituloEsp = 120});
+  PorcentajeRepercutido = new TEntrada(this, liquidacion,
+                                       {.Name = QStringLiteral("PorcentajeRepercutido"), .Left = 4, .Top = 324,
+                                        .Barra = 2, .TipodeBarra = Detalle, .Field = QStringLiteral("POR"),
+                                        .Tipo = TEntradaTipo::Numero, .Titulo = QStringLiteral("%"), .TituloEsp = 120,
+                                        .EdicionWidth = 70});
+  CuotaRepercutido = new TEntrada(this, liquidacion,
+                                  {.Name = QStringLiteral("CuotaRepercutido"), .Left = 4, .Top = 352, .Barra = 2,
+                                   .TipodeBarra = Detalle, .Field = QStringLiteral("CUO"), .Tipo = Importe,
+                                   .Titulo = QStringLiteral("Cuota"), .TituloEsp = 120});
+  ProrrataSoportado = new TEntrada(this, liquidacion,
+                                   {.Name = QStringLiteral("ProrrataSoportado"), .Left = 4, .Top = 380, .Barra = 2,
+                                    .TipodeBarra = Detalle, .Field = QStringLiteral("PRO"), .Tipo = Importe,
+                                    .Titulo = QStringLiteral("    No deducible"), .TituloEsp = 120,
+                                    .UltimoDetalle = true});
+  for (int i = 0; i < 7; ++i) {
+    const bool visible = kTiposProrratas[i] == 10 || kTiposProrratas[i] == 21;
+    CasillaProrratas << new TEntrada(this, liquidacion,
+                                     {.Name = QStringLiteral("CasillaProrratas%1").arg(kTiposProrratas[i]),
+                                      .Left = 420, .Top = visible ? (kTiposProrratas[i] == 10 ? 240 : 268) : 240,
+                                      .Barra = 1, .Field = QStringLiteral("PRO%1").arg(kTiposProrratas[i]),
+                                      .Tipo = Importe, .Titulo = QStringLiteral("Prorrata %1 %").arg(kTiposProrratas[i]),
+                                      .TituloEsp = 120, .Visible = visible});
+  }
+  RecibidasTotal = new TEntrada(this, liquidacion,
+                                {.Name = QStringLiteral("RecibidasTotal"), .Left = 420, .Top = 296, .Barra = 1,
+                                 .Field = QStringLiteral("RECTOT"), .Tipo = Importe,
+                                 .Titulo = QStringLiteral("Total soportado"), .TituloEsp = 120, .Enabled = false,
+                                 .Visible = false});
+
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Fichero = 440,
+                   .Botones = BotonesF270(),
+                   .BarraRelacionada1 = Barra2,
+                   .CampoClavePrimera = Ejercicio,
+                   .CampoClaveSegunda = Periodo,
+                   .CampoClaveTercera = TipoDeclaracion,
+                   .CampoFoco = FormaPago,
+                   .Construir = true});
+  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
+                   .Fichero = 441,
+                   .Botones = BotonesLineas(),
+                   .TipoBarra = Detalle1,
+                   .BarraRelacionada1 = Barra1,
+                   .Grid = Tabla1,
+                   .CampoClavePrimera = EjercicioDetalle,
+                   .CampoClaveSegunda = PeriodoDetalle,
+                   .CampoClaveTercera = TipoDetalle,
+                   .CampoClaveCuarta = LineaDetalle,
+                   .CampoFoco = TipoIVA,
+                   .Ultimo = true,
+                   .Construir = true});
+
+  // The bank look-up reads the "Bancos303" table while the screen lives.
+  FicheroBancos = CrearTablaMemoria(QStringLiteral("Bancos303"), QStringLiteral("I_COD*,S150_NOM,S150_SAL,S23_CCC,S34_IBAN"));
+  FicheroBancos->CreateDataSet();
+  if (TAplicacion* a = ObtenerAplicacion(); a && !a->AbrirFicheroClientDataSet(FicheroBancos, NumFicheroBancos)) {
+    Banco->FicheroDataSet = FicheroBancos;
+    Banco->FicheroSalida = NumFicheroBancos;
+  } else {
+    NumFicheroBancos = 0;
+  }
+
+  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
+  Barra1->OnAntesdeLeer = [this](QObject*, bool& NoLeer) { Barra1AntesdeLeer(NoLeer); };
+  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
+  Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
+  Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
+  Barra1->OnNuevo = [this](QObject*) { PrepararPantalla(); };
+  Barra1->OnDespuesdeBorrar = [this](QObject*) { PrepararPantalla(); };
+  Barra2->OnDespuesdeBorrar = [this](QObject*) { TraspasarLineasACasillas(); };
+  Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
+  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
+  TipoDeclaracion->OnSalidaconCambio = [this](QObject*) { TipoDeclaracionSalidaconCambio(); };
+  FormaPago->OnSalidaconCambio = [this](QObject*) { FormaPagoSalidaconCambio(); };
+  Banco->OnSalidaconCambio = [this](QObject*) { BancoSalidaconCambio(); };
+  NRC->OnSalidaconCambio = [this](QObject*) { NRCSalidaconCambio(); };
+  ACompensar->OnSalidaconCambio = [this](QObject*) { ACompensarSalidaconCambio(); };
+  for (int c : {1, 2}) Casilla[c]->OnSalidaconCambio = [this](QObject*) { Salida1(); };
+  for (int c : {3, 6, 9, 10, 11, 12, 13, 15, 18, 21, 24, 25, 26, 29, 31, 33, 35, 37, 39, 41, 42, 43, 65, 66, 67, 68,
+                69, 70, 76, 77})
+    Casilla[c]->OnSalidaconCambio = [this](QObject*) { CalculoModelo(); };
+  RecibidasTotal->OnSalidaconCambio = [this](QObject*) { CalculoModelo(); };
+  Casilla[44]->OnSalidaconCambio = [this](QObject*) { Casilla44SalidaconCambio(); };
+  for (int c = 80; c <= 88; ++c) Casilla[c]->OnSalidaconCambio = [this](QObject*) { CalculoActividades(); };
+  BaseRepercutido->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(true); };
+  PorcentajeRepercutido->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(true); };
+  for (TEntrada* e : {CuotaRepercutido, TipoIVA, TipoFactura, ProrrataSoportado})
+    e->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(false); };
+
+  OnShow = MostrarVentana;
+  OnClose = ConfirmarCierreVentana;
+  Loaded();
+  Desplazamiento->verticalScrollBar()->setValue(0);
+}
+
+TF270::~TF270() {
+  if (!FicheroBancos) return;
+  Banco->FicheroDataSet = nullptr;
+  if (TAplicacion* a = ObtenerAplicacion(); a && NumFicheroBancos != 0)
+    a->CerrarFicheroClientDataSet(FicheroBancos, NumFicheroBancos);
+  else
+    delete FicheroBancos;
+  FicheroBancos = nullptr;
+}
+
+bool TF270::Mensual() const {
+  return DeclaranteMensualIVA(ParametrosActual().ModelosMensuales, ParametrosActual().DevolucionMensual);
+}
+
+int TF270::UltimoPeriodo() const { return UltimoPeriodoDeclaracion(Mensual()); }
+
+void TF270::ConstruirBancos() {
+  const QString iban = DatosEmpresaActual().IBANHacienda.trimmed();
+  if (iban.isEmpty() || !FicheroBancos) return;
+  const QString plano = CCCaIBAN(iban, false);
+  QString entidad;
+  NombreBanco(plano.mid(4, 4).toInt(), entidad);
+  const QString texto = CCCaIBAN(plano, true) + QLatin1Char(' ') + entidad;
+  FicheroBancos->Append();
+  FicheroBancos->FieldByName(QStringLiteral("COD"))->setAsInteger(1);
+  FicheroBancos->FieldByName(QStringLiteral("NOM"))->setAsString(texto);
+  FicheroBancos->FieldByName(QStringLiteral("SAL"))->setAsString(texto);
+  FicheroBancos->FieldByName(QStringLiteral("CCC"))->setAsString(IBANaCCC(plano, true));
+  FicheroBancos->FieldByName(QStringLiteral("IBAN"))->setAsString(plano);
+  FicheroBancos->Post();
+}
+
+void TF270::PrimeraVez() {
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
+  QStringList periodos;
+  if (Mensual()) {
+    for (int m = 1; m <= 12; ++m)
+      periodos << QStringLiteral("%1 - %2").arg(m, 2, 10, QLatin1Char('0')).arg(NombreMes(m, false));
+  } else {
+    for (int q = 1; q <= 4; ++q) periodos << QStringLiteral("%1T - Trimestre %1").arg(q);
+  }
+  Periodo->setItems(periodos);
+  Periodo->Loaded();
+  ConstruirBancos();
+  PrepararPantalla();
+  TParametrosActual& p = ParametrosActual();
+  TPeriodoPropuesto propuesto = PeriodoPropuesto(FechaHoy(), Mensual());
+  if (p.AnoPaso303 != 0) {
+    propuesto.Ejercicio = p.AnoPaso303;
+    p.AnoPaso303 = 0;
+  }
+  Ejercicio->setValor(propuesto.Ejercicio);
+  EtiEjercicio->setText(QString::number(propuesto.Ejercicio));
+  Periodo->setValor(propuesto.Periodo);
+  PeriodoSalidaconCambio();
+  VisibilidadPanelModelo();
+  try {
+    CargarCuentasIVA(true);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+  Cuaderno->setCurrentIndex(0);
+}
+
+void TF270::PrepararPantalla() {
+  for (QLabel* l : {EtiEjercicio, EtiPeriodo, EtiComplementaria, CCC, CCC2}) l->clear();
+  Desplazamiento->verticalScrollBar()->setValue(0);
+  const int ano = Ejercicio->Valor().toInt();
+  const int per = Periodo->Valor().toInt();
+  if (ano > 0) EtiEjercicio->setText(QString::number(ano));
+  if (per > 0) EtiPeriodo->setText(TextoPeriodoDeclaracion(per, Mensual()));
+  Nif->setText(ParametrosActual().CIF);
+  Nombre->setText(ParametrosActual().Nombre);
+  PanelModelo->hide();
+  Barra1->DesactivarIcono(4);
+}
+
+void TF270::VisibilidadPanelModelo() {
+  PanelModelo->setVisible(!ParametrosActual().EsSociedad && Ejercicio->Valor().toInt() >= 2013 && !Mensual());
+}
+
+void TF270::EjercicioSalidaconCambio() {
+  const int ano = Ejercicio->Valor().toInt();
+  if (ano != 0 && ano <= 2013) {
+    ParametrosActual().AnoPaso303 = ano;
+    if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(70);
+    close();
+    return;
+  }
+  EtiEjercicio->setText(ano ? QString::number(ano) : QString());
+  VisibilidadPanelModelo();
+}
+
+void TF270::ActivarUltimoPeriodo() {
+  const bool ultimo = Periodo->Valor().toInt() == UltimoPeriodo();
+  for (int i = 1; i <= 6; ++i)
+    for (TEntrada* e : {Texto[i], Clave[i], Epigrafe[i]}) e->setEnabled(ultimo);
+  Marca[17]->setEnabled(ultimo);
+  for (int c : kActividades) Casilla[c]->setEnabled(ultimo);
+}
+
+void TF270::PeriodoSalidaconCambio() {
+  EtiPeriodo->setText(TextoPeriodoDeclaracion(Periodo->Valor().toInt(), Mensual()));
+  ActivarUltimoPeriodo();
+  TipoDeclaracion->setValor(1);
+  Barra1->SalidaCampoClave(3, TipoDeclaracion);
+}
+
+void TF270::TipoDeclaracionSalidaconCambio() {
+  const bool complementaria = TipoDeclaracion->Valor().toInt() > 1;
+  Casilla[70]->setEnabled(complementaria);
+  Justificante->setEnabled(complementaria);
+  EtiComplementaria->setText(complementaria ? QStringLiteral("X") : QString());
+}
+
+void TF270::RotulosCuenta() {
+  const int forma = FormaPago->Valor().toInt();
+  const QString cuenta = CCCaIBAN(ParametrosActual().CCC, true);
+  CCC->setText((forma == 2 || forma == 3) && NoCero(ValorDe(AIngresar)) ? cuenta : QString());
+  CCC2->setText((forma == 2 || forma == 3) && NoCero(ValorDe(ADevolver)) ? cuenta : QString());
+}
+
+void TF270::FormaPagoSalidaconCambio() {
+  const int forma = FormaPago->Valor().toInt();
+  const QString cuenta = CCCaIBAN(DatosEmpresaActual().IBANHacienda, true);
+  CCC->setText((forma == 2 || forma == 3) && NoCero(ValorDe(AIngresar)) ? cuenta : QString());
+  if ((forma == 2 || forma == 3) && NoCero(ValorDe(ADevolver))) {
+    CCC2->setText(cuenta);
+    CCC->clear();
+  } else {
+    CCC2->clear();
+  }
+  NRC->setVisible(false);
+  if (forma != 1) {
+    Banco->setVisible(true);
+    if (FicheroBancos && FicheroBancos->RecordCount() > 0 && Banco->Valor().toInt() == 0) {
+      Banco->setValor(1);
+      BancoSalidaconCambio();
+    }
+    NRC->setVisible(forma == 2);
+  } else {
+    Banco->setVisible(false);
+    Banco->setValor(0);
+    CCC->clear();
+    CCC2->clear();
+    IBAN->setValor(QString());
+  }
+}
+
+void TF270::BancoSalidaconCambio() {
+  CCC->clear();
+  CCC2->clear();
+  const int codigo = Banco->Valor().toInt();
+  if (!FicheroBancos || codigo == 0 || !FicheroBancos->Locate(QStringLiteral("COD"), codigo)) {
+    Banco->setValor(0);
+    IBAN->setValor(QString());
+    return;
+  }
+  const QString cuenta = FicheroBancos->FieldByName(QStringLiteral("CCC"))->AsString();
+  if (NoCero(ValorDe(AIngresar))) CCC->setText(cuenta);
+  if (NoCero(ValorDe(ADevolver))) CCC2->setText(cuenta);
+  IBAN->setValor(FicheroBancos->FieldByName(QStringLiteral("IBAN"))->AsString());
+}
+
+void TF270::NRCSalidaconCambio() {
+  if (NRC->Text().trimmed().isEmpty() || FormaPago->Valor().toInt() == 2) return;
+  MensajeAviso(QStringLiteral("Sólo es necesario el código N.R.C. para envíos de fichero con"),
+               QStringLiteral("modalidad de pago 'Adeudo en cuenta'"));
+  NRC->setText(QString());
+}
+
+void TF270::ACompensarSalidaconCambio() {
+  TCasillas303 c = LeerCasillas();
+  ::ACompensarSalidaconCambio(c);
+  ACompensar->setValor(c.ACompensar);
+  ADevolver->setValor(c.ADevolver);
+  if (NoCero(c.ADevolver)) CCC2->setText(CCCaIBAN(ParametrosActual().CCC, true));
+  else CCC2->clear();
+}
+
+// ---- The record cycle ----
+
+void TF270::Barra1AntesdeLeer(bool& NoLeer) {
+  const int ano = Ejercicio->Valor().toInt();
+  const int periodo = Periodo->Valor().toInt();
+  EjeCon.clear();
+  try {
+    EjeCon = EjercicioContableDelDia(UltimoDiaPeriodoDeclaracion(ano, periodo, Mensual()));
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+  if (EjeCon.isEmpty() || !LeerPeriodo(EjeCon)) {
+    MensajeAviso(QStringLiteral("No se ha creado ningún ejercicio contable en donde esté incluido el periodo"));
+    NoLeer = true;
+    Periodo->Foco();
+    return;
+  }
+  const TPeriodosLeidos& p = PeriodoActual();
+  Prorrata.ProrrataInicial = p.Prorrata;
+  Prorrata.ProrrataFinal = p.ProrrataFinal;
+  Prorrata.TipoProrrata = p.TipoProrrata;
+  Prorrata.TipoCalculoProrrata = p.TipoCalculoProrrata;
+  Prorrata.PorcentajeProrrata = periodo == UltimoPeriodo() ? p.ProrrataFinal : p.Prorrata;
+  const bool conProrrata = Prorrata.TipoProrrata != 0;
+  ProrrataSoportado->setTitulo(conProrrata ? QStringLiteral("       Prorrata") : QStringLiteral("    No deducible"));
+  QList<TColumna> columnas = Tabla1->Columns();
+  if (columnas.size() == 6) {
+    columnas[5].Titulo = conProrrata ? QStringLiteral("Prorrata") : QStringLiteral("No deducible");
+    Tabla1->setColumns(columnas);
+  }
+}
+
+void TF270::Barra1DespuesdeLeer() {
+  const int ano = Ejercicio->Valor().toInt();
+  const int periodo = Periodo->Valor().toInt();
+  const int tipo = qMax(1, TipoDeclaracion->Valor().toInt());
+  FechaInicial = PrimerDiaPeriodoDeclaracion(ano, periodo, Mensual());
+  FechaFinal = UltimoDiaPeriodoDeclaracion(ano, periodo, Mensual());
+  EtiPeriodo->setText(TextoPeriodoDeclaracion(periodo, Mensual()));
+  if (EjercicioContable->Text().trimmed().isEmpty()) EjercicioContable->setValor(EjeCon);
+  const TParametrosActual& p = ParametrosActual();
+  if (Barra1->Insertar) {
+    const int modo = DatosEmpresaActual().ModalidadPagoAEAT;
+    FormaPago->setValor(modo == 0 ? 3 : modo);
+    if ((FormaPago->Valor().toInt() == 2 || FormaPago->Valor().toInt() == 3) && FicheroBancos &&
+        FicheroBancos->RecordCount() > 0) {
+      Banco->setValor(1);
+      BancoSalidaconCambio();
+    }
+    const bool calcular =
+        NoSacarMensaje ||
+        Confirmar(QStringLiteral("El modelo 303 no está grabado"), QStringLiteral("¿Desea realizar el cálculo?"), true);
+    if (calcular) {
+      Marca[p.DevolucionMensual ? 1 : 2]->setValor(QStringLiteral("*"));
+      for (int m : {4, 6, 8}) Marca[m]->setValor(QStringLiteral("*"));
+      Marca[p.CriterioCaja ? 9 : 10]->setValor(QStringLiteral("*"));
+      try {
+        const bool acumulado = periodo > 1 && OrdinariasAnterioresCompletas303(ano, periodo);
+        CalcularLiquidacionIVA(acumulado, acumulado);
+        if (tipo == 2) {
+          const TConsultaAbierta ordinaria(AbrirConsulta(
+              440, QStringLiteral("ANO,PER,TIPDEC"), QStringLiteral("ANO,PER,TIPDEC,CAS71,IMPCOM"), 0,
+              TCadenaFiltro{Igual(QStringLiteral("ANO"), ano), Igual(QStringLiteral("PER"), periodo),
+                            Igual(QStringLiteral("TIPDEC"), 1)}));
+          if (ordinaria) ordinaria->First();
+          if (ordinaria && !ordinaria->Eof() && !NoCero(ordinaria->FieldByName(QStringLiteral("IMPCOM"))->AsFloat())) {
+            Casilla[70]->setValor(ordinaria->FieldByName(QStringLiteral("CAS71"))->AsFloat());
+            CalculoModelo();
+          }
+        }
+      } catch (const ErrorPrograma& e) {
+        MensajeAviso(e.Mensaje());
+      }
+      FechaEmision->setValor(FechaHoy());
+    }
+  } else {
+    const QString iban = IBAN->Text().trimmed();
+    if (!iban.isEmpty() && FicheroBancos &&
+        FicheroBancos->Locate(QStringLiteral("IBAN"), iban)) {
+      Banco->setValor(FicheroBancos->FieldByName(QStringLiteral("COD"))->AsInteger());
+      BancoSalidaconCambio();
+    }
+    PanelDiario->setVisible(Documento->Valor().toInt() != 0);
+  }
+  RotulosCuenta();
+  const bool complementaria = tipo == 2;
+  EtiComplementaria->setText(complementaria ? QStringLiteral("X") : QString());
+  Justificante->setVisible(complementaria);
+  Barra1->Insertar ? Barra1->DesactivarIcono(4) : Barra1->ActivarIcono(4);
+}
+
+void TF270::Barra1AntesdeGrabar(bool& NoGrabar) {
+  auto rehusar = [&](const QStringList& m) {
+    if (m.isEmpty()) return false;
+    MensajeAviso(m.value(0), m.value(1));
+    NoGrabar = true;
+    return true;
+  };
+  try {
+    if (rehusar(ComprobarBloqueos303(EjercicioContable->Text(), FechaFinal))) return;
+    const TParametrosActual& p = ParametrosActual();
+    Serie303 = p.SerieAutomatica.trimmed();
+    const TParametrosAsiento303 parametros{p.SerieAutomatica, p.CuentaIVADeudor, p.CuentaIVAAcreedor, p.CuentaProrrata};
+    const TCasillas303 c = LeerCasillas();
+    if (rehusar(ComprobarParametros303(parametros, c.Casilla[71]))) return;
+    // A period whose rates do not fit the form is never saved as if whole.
+    const TContexto303 x = Contexto();
+    TCasillas303 prueba = c;
+    QString error;
+    if (!::TraspasarLineasACasillas(LineasDeBarra(), Prorrata.TipoProrrata, ImporteProrratas, x, prueba, error)) {
+      rehusar({error});
+      return;
+    }
+    GenerarAsiento = true;
+    if (TipoDeclaracion->Valor().toInt() <= 1) {
+      const double esperado = ResultadoAsientoEsperado(LineasDeBarra(), Prorrata.TipoProrrata, c.Casilla[67]);
+      if (!AsientoCoincide(esperado, c) &&
+          !Confirmar(QStringLiteral("El asiento contable no coincide con la liquidación"),
+                     QStringLiteral("Indique <SI> si quiere generarlo"), false))
+        GenerarAsiento = false;
+    }
+    if (rehusar(ComprobarCuentaProrrata303(parametros, ProrrataAsiento303(UltimoCalculo)))) return;
+  } catch (const ErrorPrograma& e) {
+    rehusar({e.Mensaje()});
+  }
+  EjercicioTemporal = Ejercicio->Valor().toInt();
+  PeriodoTemporal = Periodo->Valor().toInt();
+  TipoTemporal = qMax(1, TipoDeclaracion->Valor().toInt());
+}
+
+void TF270::Barra1DespuesdeGrabar() {
+  if (!NoSacarMensaje) MensajeAviso(QStringLiteral("El modelo se ha grabado correctamente"));
+  LeerClave(EjercicioTemporal, PeriodoTemporal, TipoTemporal);
+}
+
+void TF270::Barra1AntesdeBorrar(bool& NoBorrar) {
+  try {
+    const QStringList m = ComprobarBloqueos303(EjercicioContable->Text(), FechaFinal);
+    if (!m.isEmpty()) {
+      MensajeAviso(m.value(0), m.value(1));
+      NoBorrar = true;
+      return;
+    }
+    if (!Serie->Text().trimmed().isEmpty() && Documento->Valor().toInt() != 0)
+      BorrarAsiento(true, EjercicioContable->Text().trimmed(), Serie->Text().trimmed(), Documento->Valor().toInt(),
+                    false);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+    NoBorrar = true;
+  }
+}
+
+void TF270::LeerClave(int Ano, int Per, int Tipo) {
+  const QScopedValueRollback<bool> guarda(NoSacarMensaje, true);
+  Ejercicio->setValor(Ano);
+  Periodo->setValor(Per);
+  EtiPeriodo->setText(TextoPeriodoDeclaracion(Per, Mensual()));
+  ActivarUltimoPeriodo();
+  TipoDeclaracion->setValor(Tipo);
+  Barra1->SalidaCampoClave(3, TipoDeclaracion);
+}
+
+void TF270::Barra1Funcion(int Funcion) {
+  const int ano = Ejercicio->Valor().toInt();
+  const int periodo = Periodo->Valor().toInt();
+  const int tipo = qMax(1, TipoDeclaracion->Valor().toInt());
+  if (Funcion == 4) {
+    if (Barra1->Insertar) return;
+    if (!Confirmar(QStringLiteral("Confirme que desea recalcular el modelo"), QStringLiteral("Se borrará el modelo grabado"),
+                   false))
+      return;
+    try {
+      const QString periodoContable = EjercicioContable->Text().trimmed();
+      const QString serie = Serie->Text().trimmed();
+      const int documento = Documento->Valor().toInt();
+      if (!periodoContable.isEmpty() && !serie.isEmpty() && documento != 0) {
+        const TParametrosActual& p = ParametrosActual();
+        const QStringList m = ComprobarRecalculo303(periodoContable, FechaFinal, {p.CuentaIVAAcreedor, p.CuentaIVADeudor});
+        if (!m.isEmpty()) {
+          MensajeAviso(m.value(0), m.value(1));
+          return;
+        }
+        BorrarAsiento(true, periodoContable, serie, documento, false);
+      }
+      BorrarModelo303(ano, periodo, tipo);
+    } catch (const ErrorPrograma& e) {
+      MensajeAviso(e.Mensaje());
+      return;
+    }
+    LeerClave(ano, periodo, tipo);
+  } else if (Funcion == 5) {
+    if (periodo > 1) LeerClave(ano, periodo - 1, 1);
+  } else if (Funcion == 6) {
+    if (periodo >= 1 && periodo < UltimoPeriodo()) LeerClave(ano, periodo + 1, 1);
+  } else if (Funcion == 7) {
+    ProcesoListado = ProcesoInternet = false;
+    EjercicioTemporal = ano;
+    PeriodoTemporal = periodo;
+    TipoTemporal = tipo;
+    const QScopedValueRollback<bool> guarda(NoSacarMensaje, true);
+    if (Barra1->Grabacion()) Formato = 3;
+  } else if (Funcion == 23) {
+    Mail = DatosEmpresaActual().EMail;
+    Asunto = QStringLiteral("Modelo 303 ejercicio ") + QString::number(ano);
+  }
+}
+
+void TF270::LineaSalidaconCambio(bool RecalcularCuota) {
+  if (RecalcularCuota)
+    CuotaRepercutido->setValor(RedondearImporte(ValorDe(BaseRepercutido) * ValorDe(PorcentajeRepercutido) / 100.0));
+  TraspasarLineasACasillas();
+}
+
+// ---- The calculation and the boxes ----
+
+TContexto303 TF270::Contexto() const {
+  return {Periodo->Valor().toInt(), Mensual(), ParametrosActual().DevolucionMensual};
+}
+
+TCasillas303 TF270::LeerCasillas() const {
+  TCasillas303 c;
+  for (int i = 1; i <= 88; ++i)
+    if (Casilla[i]) c.Casilla[i] = ValorDe(Casilla[i]);
+  for (int i = 0; i < 7; ++i) c.Prorratas[i] = ValorDe(CasillaProrratas[i]);
+  c.RecibidasTotal = ValorDe(RecibidasTotal);
+  c.AIngresar = ValorDe(AIngresar);
+  c.ACompensar = ValorDe(ACompensar);
+  c.ADevolver = ValorDe(ADevolver);
+  c.SinActividad = SinActividad->Valor().toString() == QLatin1String("*");
+  return c;
+}
+
+void TF270::EscribirCasillas(const TCasillas303& c) {
+  for (int i = 1; i <= 88; ++i)
+    if (Casilla[i]) Casilla[i]->setValor(c.Casilla[i]);
+  for (int i = 0; i < 7; ++i) CasillaProrratas[i]->setValor(c.Prorratas[i]);
+  RecibidasTotal->setValor(c.RecibidasTotal);
+  AIngresar->setValor(c.AIngresar);
+  ACompensar->setValor(c.ACompensar);
+  ADevolver->setValor(c.ADevolver);
+  SinActividad->setValor(c.SinActividad ? QStringLiteral("*") : QString());
+  // The company's account beside the amount to pay or to refund.
+  const QString cuenta = CCCaIBAN(ParametrosActual().CCC, true);
+  CCC->setText(NoCero(c.AIngresar) ? cuenta : QString());
+  CCC2->setText(NoCero(c.ADevolver) ? cuenta : QString());
+}
+
+QList<TLineaLiquidacion> TF270::LineasDeBarra() const {
+  QList<TLineaLiquidacion> lineas;
+  TClientDataSet* d = Barra1->FicheroDetalle(1);
+  if (!d) return lineas;
+  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+  for (d->First(); !d->Eof(); d->Next()) {
+    TLineaLiquidacion l;
+    l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
+    l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
+    l.Porcentaje = real("POR");
+    l.Base = real("BAS");
+    l.Cuota = real("CUO");
+    l.Prorrata = real("PRO");
+    lineas << l;
+  }
+  return lineas;
+}
+
+void TF270::CalcularLiquidacionIVA(bool Acumulado, bool AcumuladoLineas) {
+  TPeticion303 q;
+  q.Ejercicio = Ejercicio->Valor().toInt();
+  q.Periodo = Periodo->Valor().toInt();
+  q.TipoDeclaracion = qMax(1, TipoDeclaracion->Valor().toInt());
+  q.FechaInicial = PrimerDiaPeriodoDeclaracion(q.Ejercicio, q.Periodo, Mensual());
+  q.FechaFinal = UltimoDiaPeriodoDeclaracion(q.Ejercicio, q.Periodo, Mensual());
+  q.ModelosMensuales = ParametrosActual().ModelosMensuales;
+  q.Prorrata = Prorrata;
+  q.Acumulado = Acumulado;
+  q.AcumuladoLineas = AcumuladoLineas;
+  AbrirMensajeProceso(QStringLiteral("Calculando Liquidación de I.V.A."), false);
+  try {
+    UltimoCalculo = ::CalcularLiquidacionIVA(q);
+  } catch (...) {
+    CerrarMensajeProceso();
+    throw;
+  }
+  const TResultado303& r = UltimoCalculo;
+  std::copy(std::begin(r.ImporteProrratas), std::end(r.ImporteProrratas), std::begin(ImporteProrratas));
+  HayCriterioCaja = r.HayCriterioCaja;
+  TResultadoSQL filas;
+  filas.Columnas = {QStringLiteral("EJE"),    QStringLiteral("PER"),    QStringLiteral("TIPDEC"),
+                    QStringLiteral("LIN"),    QStringLiteral("TIPIVA"), QStringLiteral("TIPFAC"),
+                    QStringLiteral("POR"),    QStringLiteral("BAS"),    QStringLiteral("CUO"),
+                    QStringLiteral("PRO")};
+  int lin = 0;
+  for (const TLineaLiquidacion& l : r.Lineas)
+    filas.Filas << QVariantList{q.Ejercicio, q.Periodo, q.TipoDeclaracion, ++lin, l.TipoIVA, l.TipoFactura,
+                                l.Porcentaje, l.Base, l.Cuota, l.Prorrata};
+  if (!filas.Filas.isEmpty()) Barra1->AnadirLineasDetalle(1, filas);
+  Barra2->NuevoDetalle(false);
+  CerrarMensajeProceso();
+  Casilla[67]->setValor(r.Casilla67);
+  for (int n : kCasillasInformativas303) Casilla[n]->setValor(r.Casilla(n));
+  Marca[11]->setValor(r.HayCriterioCaja ? QStringLiteral("*") : QString());
+  Marca[12]->setValor(r.HayCriterioCaja ? QString() : QStringLiteral("*"));
+  TraspasarLineasACasillas();
+}
+
+bool TF270::TraspasarLineasACasillas() {
+  TCasillas303 c = LeerCasillas();
+  QString error;
+  if (!::TraspasarLineasACasillas(LineasDeBarra(), Prorrata.TipoProrrata, ImporteProrratas, Contexto(), c, error)) {
+    MensajeAviso(error);
+    return false;
+  }
+  EscribirCasillas(c);
+  return true;
+}
+
+void TF270::CalculoModelo() {
+  TCasillas303 c = LeerCasillas();
+  ::CalculoModelo(c, Contexto());
+  EscribirCasillas(c);
+}
+
+void TF270::CalculoActividades() {
+  TCasillas303 c = LeerCasillas();
+  ::CalculoActividades(c);
+  EscribirCasillas(c);
+}
+
+void TF270::Salida1() {
+  Casilla[3]->setValor(RedondearImporte(ValorDe(Casilla[1]) * ValorDe(Casilla[2]) / 100.0));
+  CalculoModelo();
+}
+
+void TF270::Casilla44SalidaconCambio() {
+  TCasillas303 c = LeerCasillas();
+  ::Casilla44SalidaconCambio(c, Contexto());
+  for (int i = 0; i < 7; ++i) ImporteProrratas[i] = c.Prorratas[i];
+  EscribirCasillas(c);
+}

@@ -1,0 +1,346 @@
+// The VAT settlement screen from 2014 on the local engine: the period
+// proposed on opening, the hand-over of a year up to 2013 to screen 70,
+// the period labels and the last period's fields, the bank table, the
+// payment reference, the amount to compensate, the worked quarter
+// calculated, saved, recalculated and stepped through. What the screen asks
+// of the engine is tested on both engines beside the calculation.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <memory>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "controls/Entrada.h"
+#include "data/Tablas.h"
+#include "listings/PanelBarra.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/rtl/Reloj.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "support/AplicacionPrueba.h"
+#include "support/EmpresaPantalla.h"
+#include "support/Entorno.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/TablasCatalogo.h"
+#include "support/TrabajoCatalogo.h"
+#include "tax/P270.h"
+#include "tax/PaginaModelo.h"
+
+namespace {
+
+constexpr int kFicheros[] = {6, 20, 76, 409, 440, 441, 451};
+
+void Reiniciar() {
+  ParametrosActual().Reiniciar();
+  DatosEmpresaActual().Reiniciar();
+  ReiniciarPeriodos();
+  DatosPrincipal().Reiniciar();
+  Mensajes().Limpiar();
+}
+
+class F270Liquidacion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reiniciar();
+    FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
+    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
+    raiz.CopiarInstalacion();
+    e = std::make_unique<TEmpresaPantalla>(mbLocal);
+    SituarEnRaiz(e->App(), raiz);
+    e->App().Moneda = MoEuros;
+    e->App().AnchuraPantalla = 1920;
+    e->App().AlturaPantalla = 1080;
+    for (int f : kFicheros)
+      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
+                                                          tablas_catalogo::ColumnasInstaladas(f), false))
+        e->Conexion()->Ejecutar(s);
+    trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
+    e->Insertar(20, {{"COD", "2014"}, {"NOM", "2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
+    e->Insertar(20, {{"COD", "2015"}, {"NOM", "2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+    TParametrosActual& p = ParametrosActual();
+    p.CIF = QStringLiteral("B12345674");
+    p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
+    p.EsSociedad = true;
+    p.CCC = QStringLiteral("21000418450200051332");
+    p.SerieAutomatica = QStringLiteral("AUT");
+    p.CuentaIVAAcreedor = QStringLiteral("47500000");
+    p.CuentaIVADeudor = QStringLiteral("47000000");
+    p.CuentaProrrata = QStringLiteral("63400000");
+    TEmpresaActual& d = DatosEmpresaActual();
+    d.IBANHacienda = QStringLiteral("ES9121000418450200051332");
+    d.ModalidadPagoAEAT = 1;
+  }
+  void TearDown() override {
+    f.reset();
+    trabajo.reset();
+    e.reset();
+    FijarReloj(MomentoPrueba());
+    Reiniciar();
+  }
+  void Abrir(bool Calcular = false) {
+    Mensajes().Responder(Calcular);
+    f = std::make_unique<TF270>();
+    ASSERT_TRUE(MostrarActiva(f.get()));
+  }
+  void Factura(const char* Serie, int Cod, int Fecha, int Asitip, int Tipfac, double Base, double Por, double Cuo,
+               double Brec = 0, double Prec = 0, double Crec = 0) {
+    e->Insertar(6, {{"EJE", "2015"}, {"SER", Serie}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha}, {"ASITIP", Asitip},
+                    {"DOB", ""}, {"TIPFAC", Tipfac}, {"IMP2", 0}, {"BIVA1", Base}, {"PIVA1", Por}, {"CIVA1", Cuo},
+                    {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}, {"TOTBAS", Base},
+                    {"TOTCUO", Cuo + Crec}, {"TOTFAC", Base + Cuo + Crec}});
+  }
+  // The worked quarter's invoices of 2015 Q2.
+  void Trimestre() {
+    Factura("FE", 1, 20150410, 1, 1, 1000, 21, 210);
+    e->Insertar(6, {{"EJE", "2015"}, {"SER", "FE"}, {"COD", 2}, {"ASI", 2}, {"FEC", 20150420}, {"ASITIP", 1},
+                    {"DOB", ""}, {"TIPFAC", 1}, {"BIVA1", 500}, {"PIVA1", 10}, {"CIVA1", 50}, {"BIVA2", 200},
+                    {"PIVA2", 4}, {"CIVA2", 8}});
+    Factura("FE", 3, 20150505, 1, 1, 300, 21, 63, 300, 5.2, 15.60);
+    Factura("FE", 4, 20150515, 1, 2, 2000, 0, 0);
+    Factura("FE", 5, 20150601, 1, 6, 1500, 0, 0);
+    Factura("FE", 6, 20150610, 1, 3, 800, 0, 0);
+    Factura("FR", 1, 20150415, 2, 1, 400, 21, 84);
+    Factura("FR", 2, 20150520, 2, 2, 1000, 21, 210);
+    Factura("FR", 3, 20150605, 2, 6, 600, 21, 126);
+    Factura("FR", 4, 20150620, 2, 4, 2000, 21, 420);
+    Factura("FR", 5, 20150625, 2, 3, 500, 21, 105);
+  }
+  QString Importe(int n) const { return QString::number(f->Casilla[n]->Valor().toDouble(), 'f', 2); }
+
+  TRaizTemporal raiz;
+  std::unique_ptr<TEmpresaPantalla> e;
+  std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
+  std::unique_ptr<TF270> f;
+};
+
+TEST_F(F270Liquidacion, AbrirProponeElTrimestreYLaTablaDeBancos) {
+  Abrir();
+  EXPECT_TRUE(f->Pagina->Cargada());
+  EXPECT_TRUE(f->Pagina3->Cargada());
+  EXPECT_EQ(f->Ejercicio->Valor().toInt(), 2015);
+  EXPECT_EQ(f->Periodo->Valor().toInt(), 2);
+  EXPECT_EQ(f->TipoDeclaracion->Valor().toInt(), 1);
+  EXPECT_EQ(f->EtiPeriodo->text(), "2T");
+  EXPECT_EQ(f->Nif->text(), "B12345674");
+  EXPECT_FALSE(f->PanelModelo->isVisible());  // a corporation
+  EXPECT_TRUE(f->PanelBarra1->OpcionesConfigurables[2].Visible == false);
+  // Each box sits on its item's box of the form.
+  EXPECT_EQ(f->Casilla[27]->pos(), f->Pagina->Caja(QStringLiteral("EtiCasilla27")).topLeft());
+  EXPECT_EQ(f->Casilla[71]->parentWidget(), f->Pagina3);
+  EXPECT_EQ(f->Casilla[71]->pos(), f->Pagina3->Caja(QStringLiteral("EtiCasilla71")).topLeft());
+  // The bank table from the tax office's IBAN.
+  TClientDataSet* b = f->FicheroBancos;
+  ASSERT_EQ(b->RecordCount(), 1);
+  b->First();
+  EXPECT_TRUE(b->FieldByName(QStringLiteral("NOM"))->AsString().startsWith("ES91 2100 0418 4502 0005 1332 "));
+  EXPECT_EQ(b->FieldByName(QStringLiteral("SAL"))->AsString(), b->FieldByName(QStringLiteral("NOM"))->AsString());
+  EXPECT_EQ(b->FieldByName(QStringLiteral("CCC"))->AsString(), "2100.0418.45.0200051332");
+  EXPECT_EQ(b->FieldByName(QStringLiteral("IBAN"))->AsString(), "ES9121000418450200051332");
+  // Not the last period: the activities are closed.
+  EXPECT_FALSE(f->Casilla[80]->isEnabled());
+  EXPECT_FALSE(f->Texto[1]->isEnabled());
+}
+
+TEST_F(F270Liquidacion, ElAnoPasadoPorOtraPantallaSeToma) {
+  ParametrosActual().AnoPaso303 = 2016;
+  e->Insertar(20, {{"COD", "2016"}, {"NOM", "2016"}, {"INI", 20160101}, {"FIN", 20161231}, {"MON", 2}});
+  Abrir();
+  EXPECT_EQ(f->Ejercicio->Valor().toInt(), 2016);
+  EXPECT_EQ(ParametrosActual().AnoPaso303, 0);
+}
+
+TEST_F(F270Liquidacion, SinIBANDeHaciendaLaTablaQuedaVacia) {
+  DatosEmpresaActual().IBANHacienda.clear();
+  Abrir();
+  EXPECT_EQ(f->FicheroBancos->RecordCount(), 0);
+  for (int forma : {2, 3}) {
+    f->FormaPago->setValor(forma);
+    f->FormaPagoSalidaconCambio();
+    EXPECT_EQ(f->Banco->Valor().toInt(), 0);
+  }
+}
+
+TEST_F(F270Liquidacion, UnAnoHasta2013PasaALaPantalla70YCierra) {
+  QList<int> abiertas;
+  e->App().Aplicacion = QStringLiteral("DUVURO");
+  e->App().EntrarenPrincipal = true;
+  e->App().ConstruirMenuAcceso(QString(), QString());
+  e->App().OnCrear = [&](int Formulario, const QString&, int) { abiertas << Formulario; };
+  Abrir();
+  f->Ejercicio->setValor(2014);
+  f->EjercicioSalidaconCambio();
+  EXPECT_TRUE(f->isVisible());
+  f->Ejercicio->setValor(2013);
+  f->EjercicioSalidaconCambio();
+  EXPECT_EQ(ParametrosActual().AnoPaso303, 2013);
+  EXPECT_EQ(abiertas, QList<int>({70}));
+  EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(F270Liquidacion, ElUltimoPeriodoAbreLasActividadesYElCambioVuelveAOrdinaria) {
+  Abrir();
+  f->TipoDeclaracion->setValor(2);
+  f->Periodo->setValor(4);
+  f->PeriodoSalidaconCambio();
+  EXPECT_EQ(f->EtiPeriodo->text(), "4T");
+  EXPECT_EQ(f->TipoDeclaracion->Valor().toInt(), 1);
+  for (int c : {80, 81, 82, 83, 84, 85, 87}) EXPECT_TRUE(f->Casilla[c]->isEnabled()) << c;
+  EXPECT_TRUE(f->Epigrafe[6]->isEnabled());
+  EXPECT_TRUE(f->Marca[17]->isEnabled());
+  f->Periodo->setValor(3);
+  f->PeriodoSalidaconCambio();
+  EXPECT_FALSE(f->Casilla[87]->isEnabled());
+  EXPECT_FALSE(f->Marca[17]->isEnabled());
+}
+
+TEST_F(F270Liquidacion, ElNRCSoloConAdeudoEnCuenta) {
+  Abrir();
+  for (int forma : {1, 3, 2}) {
+    Mensajes().Limpiar();
+    f->FormaPago->setValor(forma);
+    f->NRC->setText(QStringLiteral("ABC123"));
+    f->NRCSalidaconCambio();
+    if (forma == 2) {
+      EXPECT_TRUE(Mensajes().Textos().isEmpty());
+      EXPECT_EQ(f->NRC->Text(), "ABC123");
+    } else {
+      EXPECT_EQ(Mensajes().Textos(), QStringList({"Sólo es necesario el código N.R.C. para envíos de fichero con|"
+                                                  "modalidad de pago 'Adeudo en cuenta'"}));
+      EXPECT_TRUE(f->NRC->Text().isEmpty());
+    }
+  }
+}
+
+TEST_F(F270Liquidacion, LaCompensacionFrenteAUnResultadoNegativo) {
+  Abrir();
+  f->Casilla[71]->setValor(-262.40);
+  f->ACompensar->setValor(0.0);
+  f->ACompensarSalidaconCambio();
+  EXPECT_EQ(f->ADevolver->Valor().toDouble(), 262.40);
+  EXPECT_EQ(f->CCC2->text(), "ES91 2100 0418 4502 0005 1332");
+  f->ACompensar->setValor(100.0);
+  f->ACompensarSalidaconCambio();
+  EXPECT_EQ(f->ADevolver->Valor().toDouble(), 0.0);
+  EXPECT_TRUE(f->CCC2->text().isEmpty());
+  f->Casilla[71]->setValor(50.0);
+  f->ACompensarSalidaconCambio();
+  EXPECT_EQ(f->ACompensar->Valor().toDouble(), 0.0);
+}
+
+TEST_F(F270Liquidacion, LaCasilla44VaEnteraAlVeintiuno) {
+  Abrir();
+  f->Casilla[44]->setValor(300.0);
+  f->Casilla44SalidaconCambio();
+  EXPECT_EQ(f->CasillaProrratas[6]->Valor().toDouble(), 300.0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(f->CasillaProrratas[i]->Valor().toDouble(), 0.0) << i;
+  EXPECT_EQ(Importe(45), "300.00");
+}
+
+TEST_F(F270Liquidacion, ElTrimestreResueltoSeCalculaGrabaRecalculaYRecorre) {
+  Trimestre();
+  Abrir(true);
+  ASSERT_EQ(Mensajes().Textos(), QStringList({"El modelo 303 no está grabado|¿Desea realizar el cálculo?"}))
+      << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(f->Barra1->FicheroDetalle(1)->RecordCount(), 9);
+  EXPECT_EQ(Importe(27), "682.60");
+  EXPECT_EQ(Importe(45), "945.00");
+  EXPECT_EQ(Importe(71), "-262.40");
+  EXPECT_EQ(Importe(59), "2000.00");
+  EXPECT_EQ(f->ACompensar->Valor().toDouble(), 262.40);
+  EXPECT_EQ(f->Marca[12]->Valor().toString(), "*");
+  EXPECT_EQ(f->Marca[2]->Valor().toString(), "*");
+  EXPECT_EQ(f->FormaPago->Valor().toInt(), 1);
+
+  Mensajes().Limpiar();
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"El modelo se ha grabado correctamente|"}));
+  QList<QVariantMap> cabeceras = e->Filas(440, QStringLiteral("ANO,PER,TIPDEC"));
+  ASSERT_EQ(cabeceras.size(), 1);
+  EXPECT_DOUBLE_EQ(cabeceras[0].value("CAS71").toDouble(), -262.40);
+  EXPECT_DOUBLE_EQ(cabeceras[0].value("IMPCOM").toDouble(), 262.40);
+  EXPECT_EQ(e->Filas(441, QStringLiteral("EJE,PER,TIPDEC,LIN")).size(), 9);
+  EXPECT_FALSE(f->Barra1->Insertar);
+
+  // Recalculated after FR/5 left the ledger: the lines are exactly the new ones.
+  e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(6) +
+                          QStringLiteral(" WHERE SER = 'FR' AND COD = 5"));
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  f->Barra1Funcion(4);
+  EXPECT_EQ(f->Barra1->FicheroDetalle(1)->RecordCount(), 8);
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  const QList<QVariantMap> lineas = e->Filas(441, QStringLiteral("EJE,PER,TIPDEC,LIN"));
+  ASSERT_EQ(lineas.size(), 8);
+  EXPECT_EQ(lineas.last().value("LIN").toInt(), 8);
+  EXPECT_EQ(e->Filas(440, QStringLiteral("ANO,PER,TIPDEC")).size(), 1);
+
+  // Stepping: back to the first quarter, forward again, nothing past the fourth.
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  f->Barra1Funcion(5);
+  EXPECT_EQ(f->Periodo->Valor().toInt(), 1);
+  f->Barra1Funcion(5);
+  EXPECT_EQ(f->Periodo->Valor().toInt(), 1);
+  f->Barra1Funcion(6);
+  EXPECT_EQ(f->Periodo->Valor().toInt(), 2);
+  EXPECT_FALSE(f->Barra1->Insertar);
+  EXPECT_EQ(Importe(71), "-157.40");
+}
+
+TEST_F(F270Liquidacion, UnMesBloqueadoPorOtroPuestoRechazaLaGrabacion) {
+  Trimestre();
+  Abrir(true);
+  e->OtroPuesto(20, QStringLiteral("UPDATE %1 SET MES = '     *' WHERE COD = '2015'"));
+  Mensajes().Limpiar();
+  EXPECT_FALSE(f->Barra1->Grabacion());
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"La modificación de datos del mes de Junio está bloqueada|"}));
+  EXPECT_TRUE(e->Filas(440, QStringLiteral("ANO,PER,TIPDEC")).isEmpty());
+}
+
+TEST_F(F270Liquidacion, ElAsientoQueNoCoincidePreguntaYNoSeGenera) {
+  Trimestre();
+  Abrir(true);
+  f->Casilla[68]->setValor(50.0);
+  f->CalculoModelo();
+  EXPECT_EQ(f->ACompensar->Valor().toDouble(), 212.40);
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  ASSERT_TRUE(f->Barra1->Grabacion());
+  EXPECT_EQ(Mensajes().Textos().value(0),
+            "El asiento contable no coincide con la liquidación|Indique <SI> si quiere generarlo");
+  EXPECT_FALSE(f->GenerarAsiento);
+}
+
+TEST_F(F270Liquidacion, SinEjercicioContableQueIncluyaElPeriodoNoSeLee) {
+  Abrir();
+  Mensajes().Limpiar();
+  f->Ejercicio->setValor(2016);
+  f->EjercicioSalidaconCambio();
+  f->Periodo->setValor(2);
+  f->PeriodoSalidaconCambio();
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList({"No se ha creado ningún ejercicio contable en donde esté incluido el periodo|"}));
+  EXPECT_EQ(f->Ejercicio->Valor().toInt(), 2016);
+}
+
+TEST_F(F270Liquidacion, SinLaDefinicionDelModeloAvisaYSigueUtilizable) {
+  ASSERT_TRUE(QFile::remove(raiz.Ruta(QStringLiteral("ZIDUDU/MODELOS/MODELO303_15/MODELO303_15.JSON"))));
+  Trimestre();
+  Abrir(true);
+  EXPECT_EQ(Mensajes().Textos().value(0),
+            "Faltan ficheros auxiliares para acceder al modelo|Debe estar conectado a Internet para descargarlos");
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_FALSE(f->Pagina->Cargada());
+  // The calculation still runs and the return can be saved.
+  EXPECT_EQ(f->Barra1->FicheroDetalle(1)->RecordCount(), 9);
+  EXPECT_EQ(Importe(71), "-262.40");
+  EXPECT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+}
+
+}  // namespace
