@@ -66,6 +66,8 @@ void TPantallaFacturas::ConectarManejadores() {
     CuentaVencimientos->OnAntesdeLeer = [this](QObject* s) { SubcuentasAntesdeLeer(s); };
   ConectarLineas();
   ConectarDistribucion();
+  for (QToolButton* b : {BotonOtrosDatosNO, BotonOtrosDatosSI})
+    connect(b, &QToolButton::clicked, this, [this] { BotonOtrosDatosClick(); });
   Subcuenta->OnSalidaconCambio = [this](QObject* s) { SubcuentaSalidaconCambio(s); };
   NIF->OnSalidaconCambio = [this](QObject*) { NIFSalidaconCambio(); };
   Nombre->OnSalidaconCambio = [this](QObject*) { NombreSalidaconCambio(); };

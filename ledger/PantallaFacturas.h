@@ -456,6 +456,13 @@ class TPantallaFacturas : public TFormulario {
   void CapituloPulsaBoton();
   void SubcapituloPulsaBoton();
 
+  // ---- Other data (OtrosDatosPantallaFacturas.cpp) ----
+  // The other-data dialog of the invoice; when it closes, the test of
+  // other data, the VAT block and the cash-criterion label.
+  void BotonOtrosDatosClick();
+  // Whether the hidden other-data fields hold anything that counts.
+  bool HayOtrosDatos() const;
+
   // ---- Due dates ----
   void DiasSalidaconCambio();
   void FechaVencimientoSalidaconCambio();

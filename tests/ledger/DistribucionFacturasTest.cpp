@@ -6,9 +6,14 @@
 // fields of the data page appending the income line and its VAT line on
 // every exit; the organism clearing programme and subprogramme, the
 // subprogramme proposing the rest with state 1; a chapter missing from the
-// general list refused.
+// general list refused. Then the other-data dialog: no bar on a new
+// invoice, the heights by the 340 exclusion, the values handed back however
+// it closes, "Grabar datos" writing the header at once and refused in a
+// closed period.
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QToolButton>
 #include <memory>
 
 #include "accounting/CuentasIVA.h"
@@ -19,7 +24,10 @@
 #include "app/DatosPrincipal.h"
 #include "data/Tablas.h"
 #include "ledger/P07H.h"
+#include "ledger/OtrosDatosFactura.h"
 #include "ledger/P08H.h"
+#include "recordbar/Barra.h"
+#include "support/widgets/DialogoModal.h"
 #include "platform/db/ClientDataSet.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
@@ -316,6 +324,151 @@ TEST_F(DistribucionFacturas, ObrasLaSociedadProponeElRestoYUnCapituloInexistente
   p->SubcapituloSalidaconCambio();
   EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("El subcapitulo indicado no existe|")}) << Vistos();
   EXPECT_EQ(p->Subcapitulo->Ve(), 0);
+}
+
+// ---- Other data ----
+
+struct CasoAltura {
+  const char* nombre;
+  bool recibida;
+  bool fuera;
+  int alto;
+};
+void PrintTo(const CasoAltura& c, std::ostream* os) { *os << c.nombre; }
+
+const CasoAltura kAlturas[] = {
+    {"EmitidaFuera", false, true, 259},
+    {"EmitidaDentro", false, false, 452},
+    {"RecibidaFuera", true, true, 259},
+    {"RecibidaDentro", true, false, 643},
+};
+
+class AlturaOtrosDatos : public DistribucionFacturas, public ::testing::WithParamInterface<CasoAltura> {};
+
+TEST_P(AlturaOtrosDatos, LaExclusionDel340OcultaSusCamposYFijaLaAltura) {
+  const CasoAltura& c = GetParam();
+  if (c.recibida)
+    Abrir<TF08H>();
+  else
+    Abrir<TF07H>();
+  std::unique_ptr<TDialogoOtrosDatos> d;
+  if (c.recibida)
+    d = std::make_unique<TF08OtrosDatos>(p.get());
+  else
+    d = std::make_unique<TF07OtrosDatos>(p.get());
+  d->NoIncluir340->setText(c.fuera ? QStringLiteral("*") : QString());
+  d->VisualizarDatos340();
+  EXPECT_EQ(d->height(), c.alto);
+  EXPECT_EQ(d->PanelModelo340->height(), c.fuera ? 55 : (c.recibida ? 441 : 250));
+  for (QWidget* w : {static_cast<QWidget*>(d->Clave340), static_cast<QWidget*>(d->Factura340),
+                     static_cast<QWidget*>(d->Descripcion340)})
+    EXPECT_EQ(w->isVisibleTo(d.get()), !c.fuera) << w->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AlturaOtrosDatos, ::testing::ValuesIn(kAlturas),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST_F(DistribucionFacturas, OtrosDatosDeUnaFacturaNuevaSinBarraVuelvenALaFactura) {
+  Abrir<TF07H>();
+  p->Barra1->setHayModificacion(false);
+  bool barra = true;
+  int alto = 0;
+  AlMostrarseModal([&](QWidget* v) {
+    auto* d = dynamic_cast<TDialogoOtrosDatos*>(v);
+    ASSERT_NE(d, nullptr);
+    barra = d->Barra1->isVisibleTo(d);
+    alto = d->height();
+    d->CriterioCaja->setText(QStringLiteral("*"));
+    d->Factura340->setVe(2);
+    d->Barra1->setHayModificacion(true);
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->BotonOtrosDatosNO->click();
+  EXPECT_FALSE(barra);
+  EXPECT_EQ(alto, 452 - 39);
+  EXPECT_EQ(p->CriterioCaja->Text().trimmed(), QStringLiteral("*"));
+  EXPECT_EQ(p->Factura340->Ve(), 2);
+  EXPECT_TRUE(p->TieneOtrosDatos);
+  EXPECT_TRUE(p->BotonOtrosDatosSI->isVisibleTo(p.get()));
+  EXPECT_FALSE(p->BotonOtrosDatosNO->isVisibleTo(p.get()));
+  EXPECT_TRUE(p->TableroCriterioCaja->isVisibleTo(p.get()));
+  EXPECT_TRUE(p->Barra1->HayModificacion());
+}
+
+// A stored invoice: its header row as the invoice screen reads it.
+class OtrosDatosGrabados : public DistribucionFacturas {
+ protected:
+  void Guardada() {
+    e->Insertar(6, {{"EJE", "2024"}, {"SER", "A"}, {"COD", 3}, {"FEC", 20240315}, {"ASITIP", 1},
+                    {"SUB2", ""}, {"PLA340", 0}});
+    Abrir<TF07H>();
+    p->Documento->setVe(3);
+    p->Barra1->SalidaCampoClave(3, p->Barra1);
+    ASSERT_FALSE(p->Barra1->Insertar);
+    p->Barra1->setHayModificacion(false);
+    Mensajes().Limpiar();
+  }
+  QString Columna(const char* Nombre) {
+    return e->Filas(6, QStringLiteral("EJE")).value(0).value(QString::fromLatin1(Nombre)).toString().trimmed();
+  }
+};
+
+TEST_F(OtrosDatosGrabados, EscapeDejaElValorEnLaFacturaYElFicheroSinTocar) {
+  Guardada();
+  AlMostrarseModal([](QWidget* v) {
+    auto* d = dynamic_cast<TDialogoOtrosDatos*>(v);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Barra1->isVisibleTo(d));
+    EXPECT_EQ(d->height(), 452);
+    d->Plazo340->setVe(30);
+    d->Barra1->setHayModificacion(true);
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->BotonOtrosDatosNO->click();
+  EXPECT_EQ(p->Plazo340->Ve(), 30);
+  EXPECT_TRUE(p->Barra1->HayModificacion());
+  EXPECT_EQ(Columna("PLA340").toInt(), 0);
+}
+
+TEST_F(OtrosDatosGrabados, GrabarDatosEscribeEnseguidaYCierra) {
+  Guardada();
+  bool visible = true;
+  AlMostrarseModal([&](QWidget* v) {
+    auto* d = dynamic_cast<TDialogoOtrosDatos*>(v);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Ejercicio->Text().trimmed(), QStringLiteral("2024"));
+    EXPECT_EQ(d->Documento->Ve(), 3);
+    d->Plazo340->setVe(45);
+    d->CriterioCaja->setText(QStringLiteral("*"));
+    d->Barra1->setHayModificacion(true);
+    d->Barra1Funcion(1);
+    visible = d->isVisible();
+  });
+  p->BotonOtrosDatosNO->click();
+  EXPECT_FALSE(visible);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  EXPECT_EQ(Columna("PLA340").toInt(), 45);
+  EXPECT_EQ(Columna("SUB2"), QStringLiteral("*"));
+  EXPECT_EQ(p->Plazo340->Ve(), 45);
+}
+
+TEST_F(OtrosDatosGrabados, EnUnPeriodoCerradoGrabarDatosSeRechazaYNadaCambia) {
+  Guardada();
+  e->OtroPuesto(20, QStringLiteral("UPDATE %1 SET CER='*'"));
+  AlMostrarseModal([](QWidget* v) {
+    auto* d = dynamic_cast<TDialogoOtrosDatos*>(v);
+    ASSERT_NE(d, nullptr);
+    d->Plazo340->setVe(45);
+    d->Barra1->setHayModificacion(true);
+    d->Barra1Funcion(1);
+    EXPECT_FALSE(d->SehaGrabado);
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->BotonOtrosDatosNO->click();
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("El periodo contable está cerrado|No es posible realizar ninguna modificación")})
+      << Vistos();
+  EXPECT_EQ(Columna("PLA340").toInt(), 0);
 }
 
 }  // namespace
