@@ -311,7 +311,7 @@ void TPantallaFacturas::Barra1AntesdeGrabar(bool& NoGrabar) {
   }
   // 11: the totals.
   CalcularTotalCuentas();
-  if (par.Analitica) TotalAnalitica->setV(SumaBuffer(Barra1->FicheroDetalle(kAnalitica), "IMPDEB"));
+  if (par.Analitica) CalcularTotalAnalitica();
   TotalJustificacion->setV(SumaBuffer(Barra1->FicheroDetalle(lado.Recibida ? kCuarto : kTercero), "IMP"));
   const bool obras = lado.Recibida && DatosPrincipal().EnlaceObras && TotalObras;
   if (obras) TotalObras->setV(SumaBuffer(Barra1->FicheroDetalle(kTercero), "IMP"));

@@ -65,6 +65,9 @@ void TPantallaFacturas::ConectarManejadores() {
   if (!lado.Recibida)
     CuentaVencimientos->OnAntesdeLeer = [this](QObject* s) { SubcuentasAntesdeLeer(s); };
   ConectarLineas();
+  ConectarDistribucion();
+  for (QToolButton* b : {BotonOtrosDatosNO, BotonOtrosDatosSI})
+    connect(b, &QToolButton::clicked, this, [this] { BotonOtrosDatosClick(); });
   Subcuenta->OnSalidaconCambio = [this](QObject* s) { SubcuentaSalidaconCambio(s); };
   NIF->OnSalidaconCambio = [this](QObject*) { NIFSalidaconCambio(); };
   Nombre->OnSalidaconCambio = [this](QObject*) { NombreSalidaconCambio(); };
@@ -75,7 +78,6 @@ void TPantallaFacturas::ConectarManejadores() {
   Tercero->OnSalidaconCambio = [this](QObject*) { TerceroSalidaconCambio(); };
   if (lado.Recibida) {
     ClasificacionFactura->OnSalidaconCambio = [this](QObject*) { ClasificacionFacturaSalidaconCambio(); };
-    if (Sociedad) Sociedad->OnSalidaconCambio = [this](QObject*) { SociedadSalidaconCambio(); };
   } else {
     ClasificacionFactura->OnTexto = [this](QObject*) { ClasificacionFacturaTexto(); };
   }
@@ -557,7 +559,3 @@ void TPantallaFacturas::TerceroSalidaconCambio() {
 void TPantallaFacturas::ClasificacionFacturaTexto() {}
 
 void TPantallaFacturas::ClasificacionFacturaSalidaconCambio() {}
-
-// The proposal of a works line needs the expense-line search of the works
-// page, which is not built yet: nothing is proposed.
-int TPantallaFacturas::SociedadSalidaconCambio() { return 0; }

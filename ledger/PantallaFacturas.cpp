@@ -147,6 +147,7 @@ TPantallaFacturas::TPantallaFacturas(const TLadoFactura& Lado, QWidget* Parent) 
 
 TPantallaFacturas::~TPantallaFacturas() {
   FormDestroy();
+  CerrarListasCapitulos();
   TAplicacion* app = ObtenerAplicacion();
   if (app && NumFicheroDocumentos)
     app->CerrarFicheroClientDataSet(FicheroDocumentos, NumFicheroDocumentos);
@@ -481,76 +482,181 @@ void TPantallaFacturas::CrearPaginas() {
                   .TituloEsp = 140, .NoGrabar = columna == nullptr, .Enabled = false});
   };
 
-  // Analytic rows (file 25, Barra3).
+  // Analytic rows (file 25, Barra3). Group, subgroup (keyed by the group)
+  // and distribution table: none is required.
   QWidget* a = p.at(1);
   const auto ka = claves(a, 3, QStringLiteral("Analitica"), "COD", "LIN");
-  GrupoAnalitica = new TEntradaConsulta(
-      this, a,
-      {.Name = QStringLiteral("GrupoAnalitica"), .Left = 4, .Top = 4, .Barra = 3, .Field = QStringLiteral("GRU"),
-       .TipodeBarra = Detalle, .FicheroSalida = 443, .CampoEntrada1 = QStringLiteral("COD"),
-       .CampoSalida1 = QStringLiteral("NOM"), .Mayusculas = true, .LongitudEdit = 3, .Titulo = QStringLiteral("Grupo"),
-       .TituloEsp = 60, .WidthEntrada = 40, .WidthSalida = 180});
-  auto* importeAnalitica = Campo(this, a,
-                                 {.Name = QStringLiteral("DebeAnalitica"), .Left = 4, .Top = 30, .Barra = 3,
-                                  .TipodeBarra = Detalle, .Field = QStringLiteral("IMPDEB"), .Tipo = Importe,
-                                  .Titulo = QStringLiteral("Importe"), .TituloEsp = 60, .UltimoDetalle = true});
-  (void)importeAnalitica;
+  auto consulta = [this](QWidget* w, const PropiedadesEntradaConsulta& i) { return new TEntradaConsulta(this, w, i); };
+  GrupoAnalitica = consulta(
+      a, {.Name = QStringLiteral("GrupoAnalitica"), .Left = 4, .Top = 4, .Barra = 3, .Field = QStringLiteral("GRU"),
+          .TipodeBarra = Detalle, .FicheroSalida = 443, .CampoEntrada1 = QStringLiteral("COD"),
+          .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(50/Código),NOM(300/Descripción)"),
+          .MensajeError = QStringLiteral("Grupo Explotación"), .Mayusculas = true, .LongitudEdit = 3,
+          .Titulo = QStringLiteral("Grupo"), .TituloEsp = 90, .WidthEntrada = 40, .WidthSalida = 180});
+  SubgrupoAnalitica = consulta(
+      a, {.Name = QStringLiteral("SubgrupoAnalitica"), .Left = 4, .Top = 30, .Barra = 3, .Field = QStringLiteral("SUB"),
+          .TipodeBarra = Detalle, .FicheroSalida = 447, .CampoEntrada1 = QStringLiteral("GRU"),
+          .CampoEntrada2 = QStringLiteral("SUB"), .EntradaSegundaCampo = GrupoAnalitica,
+          .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("SUB(60/Subgrupo),NOM(400/Nombre)"),
+          .Tipo = ecEntero, .LongitudEdit = 4, .Titulo = QStringLiteral("Subgrupo"), .TituloEsp = 90,
+          .WidthEntrada = 40, .WidthSalida = 180});
+  TablaAnalitica = consulta(
+      a, {.Name = QStringLiteral("TablaAnalitica"), .Left = 4, .Top = 56, .Barra = 3, .Field = QStringLiteral("TABREP"),
+          .TipodeBarra = Detalle, .FicheroSalida = 26, .CampoEntrada1 = QStringLiteral("COD"),
+          .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
+          .MensajeError = QStringLiteral("Tabla de Reparto"), .Mayusculas = true, .LongitudEdit = 5,
+          .Titulo = QStringLiteral("Tabla de Reparto"), .TituloEsp = 90, .WidthEntrada = 50, .WidthSalida = 170});
+  SubcuentaAnalitica = consulta(
+      a, {.Name = QStringLiteral("SubcuentaAnalitica"), .Left = 4, .Top = 82, .Barra = 3, .Field = QStringLiteral("CTA"),
+          .TipodeBarra = Detalle, .Obligatorio = true, .FicheroSalida = 415, .CampoEntrada1 = QStringLiteral("COD"),
+          .CampoSalida1 = QStringLiteral("NOM"),
+          .SQLGrid = lado.Recibida ? TCadenaFiltro("(GRU=6 OR TIP=3) AND (NOACT<>'*' OR NOACT IS NULL)")
+                                   : TCadenaFiltro("GRU=7 AND (NOACT<>'*' OR NOACT IS NULL)"),
+          .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 90,
+          .WidthEntrada = 100, .WidthSalida = 200});
+  ConceptoAnalitica = Campo(this, a,
+                            {.Name = QStringLiteral("ConceptoAnalitica"), .Left = 4, .Top = 108, .Barra = 3,
+                             .TipodeBarra = Detalle, .Field = QStringLiteral("DES"), .LongitudEdit = 50,
+                             .Titulo = QStringLiteral("Concepto"), .TituloEsp = 90, .EdicionWidth = 300});
+  DebeAnalitica = Campo(this, a,
+                        {.Name = QStringLiteral("DebeAnalitica"), .Left = 4, .Top = 134, .Barra = 3,
+                         .TipodeBarra = Detalle, .Field = QStringLiteral("IMPDEB"), .Tipo = Importe,
+                         .Titulo = QStringLiteral("Debe"), .TituloEsp = 90});
+  HaberAnalitica = Campo(this, a,
+                         {.Name = QStringLiteral("HaberAnalitica"), .Left = 250, .Top = 134, .Barra = 3,
+                          .TipodeBarra = Detalle, .Field = QStringLiteral("IMPHAB"), .Tipo = Importe,
+                          .Titulo = QStringLiteral("Haber"), .TituloEsp = 50, .UltimoDetalle = true});
   auto* gridAnalitica =
-      new TTabla(this, a, {.Name = QStringLiteral("GridAnalitica"), .Top = 60, .Width = 520, .Lineas = 10});
-  gridAnalitica->setColumns({{QStringLiteral("GRU"), QStringLiteral("Grupo"), 80, Qt::AlignLeft},
+      new TTabla(this, a, {.Name = QStringLiteral("GridAnalitica"), .Top = 164, .Width = 840, .Lineas = 5});
+  gridAnalitica->setColumns({{QStringLiteral("NOM_443_GRU"), QStringLiteral("Grupo"), 160, Qt::AlignLeft},
+                             {QStringLiteral("NOM_447_GRU_SUB"), QStringLiteral("Subgrupo"), 160, Qt::AlignLeft},
+                             {QStringLiteral("TABREP"), QStringLiteral("Tabla Reparto"), 90, Qt::AlignLeft},
                              {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
-                             {QStringLiteral("IMPDEB"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
-  TotalFacturaAnalitica = total(a, "TotalFacturaAnalitica", nullptr, QStringLiteral("Total bases factura"), 4);
+                             {QStringLiteral("IMPDEB"), QStringLiteral("Debe"), 100, Qt::AlignRight},
+                             {QStringLiteral("IMPHAB"), QStringLiteral("Haber"), 100, Qt::AlignRight}});
+  TotalFacturaAnalitica = total(a, "TotalFacturaAnalitica", nullptr, QStringLiteral("Importe factura"), 4);
   TotalAnalitica = total(a, "TotalAnalitica", "TOTEXP", QStringLiteral("Total analítica"), 30);
 
-  // Justification rows (file 80): issued Barra2, received Barra6.
+  // Justification rows (file 80): issued Barra2, received Barra6. The
+  // organism and programme look their names up in the subsidy program's
+  // files only when it is linked as "VIZIDU"; otherwise they are typed
+  // freely.
   const int barraJustificacion = lado.Recibida ? 6 : 2;
   QWidget* j = p.at(2);
   const auto kj = claves(j, barraJustificacion, QStringLiteral("Justificacion"), "COD", "LIN");
   const bool gestion = DatosPrincipal().TipoGestionGCO == QLatin1String("VIZIDU");
-  Organismo = new TEntradaConsulta(
-      this, j,
-      {.Name = QStringLiteral("Organismo"), .Left = 4, .Top = 4, .Barra = barraJustificacion,
-       .Field = QStringLiteral("ORG"), .TipodeBarra = Detalle, .FicheroSalida = gestion ? 2064 : 0,
-       .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"), .Tipo = ecEntero,
-       .LongitudEdit = 4, .Titulo = QStringLiteral("Organismo"), .TituloEsp = 80, .WidthEntrada = 50,
-       .WidthSalida = 200});
-  Programa = new TEntradaConsulta(
-      this, j,
-      {.Name = QStringLiteral("Programa"), .Left = 4, .Top = 30, .Barra = barraJustificacion,
-       .Field = QStringLiteral("PRO"), .TipodeBarra = Detalle, .UltimoDetalle = true,
-       .FicheroSalida = gestion ? 2065 : 0,
-       .CampoEntrada1 = QStringLiteral("ORG"), .CampoEntrada2 = QStringLiteral("COD"), .EntradaSegundaCampo = Organismo,
-       .CampoSalida1 = QStringLiteral("NOM"), .Tipo = ecEntero, .LongitudEdit = 4,
-       .Titulo = QStringLiteral("Programa"), .TituloEsp = 80, .WidthEntrada = 50, .WidthSalida = 200});
+  Organismo = consulta(
+      j, {.Name = QStringLiteral("Organismo"), .Left = 4, .Top = 4, .Barra = barraJustificacion,
+          .Field = QStringLiteral("ORG"), .TipodeBarra = Detalle, .FicheroSalida = gestion ? 2064 : 0,
+          .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+          .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"), .Tipo = ecEntero, .LongitudEdit = 2,
+          .Titulo = QStringLiteral("Organismo"), .TituloEsp = 90, .WidthEntrada = 50, .WidthSalida = 200});
+  Programa = consulta(
+      j, {.Name = QStringLiteral("Programa"), .Left = 4, .Top = 30, .Barra = barraJustificacion,
+          .Field = QStringLiteral("PRO"), .TipodeBarra = Detalle, .FicheroSalida = gestion ? 2065 : 0,
+          .CampoEntrada1 = QStringLiteral("ORG"), .CampoEntrada2 = QStringLiteral("COD"),
+          .EntradaSegundaCampo = Organismo, .CampoSalida1 = QStringLiteral("NOM"),
+          .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"), .Tipo = ecEntero, .LongitudEdit = 3,
+          .Titulo = QStringLiteral("Programa"), .TituloEsp = 90, .WidthEntrada = 50, .WidthSalida = 200});
+  Subprograma = consulta(
+      j, {.Name = QStringLiteral("Subprograma"), .Left = 4, .Top = 56, .Barra = barraJustificacion,
+          .Field = QStringLiteral("SUB"), .TipodeBarra = Detalle, .FicheroSalida = 79,
+          .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+          .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"), .NoExiste = true, .Tipo = ecEntero,
+          .LongitudEdit = 3, .Titulo = QStringLiteral("Subprograma"), .TituloEsp = 90, .WidthEntrada = 50,
+          .WidthSalida = 200});
+  SubcuentaJustificacion = consulta(
+      j, {.Name = QStringLiteral("SubcuentaJustificacion"), .Left = 4, .Top = 82, .Barra = barraJustificacion,
+          .Field = QStringLiteral("CTA"), .TipodeBarra = Detalle, .Obligatorio = true, .FicheroSalida = 415,
+          .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+          .SQLGrid = TCadenaFiltro("(GRU=6 OR GRU=7) AND (NOACT<>'*' OR NOACT IS NULL)"),
+          .CampoSubcuenta = true, .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 90,
+          .WidthEntrada = 100, .WidthSalida = 200});
+  ConceptoJustificacion = Campo(this, j,
+                                {.Name = QStringLiteral("ConceptoJustificacion"), .Left = 4, .Top = 108,
+                                 .Barra = barraJustificacion, .TipodeBarra = Detalle, .Field = QStringLiteral("DES"),
+                                 .LongitudEdit = 50, .Titulo = QStringLiteral("Concepto"), .TituloEsp = 90,
+                                 .EdicionWidth = 300});
+  Estado = Campo(this, j,
+                 {.Name = QStringLiteral("Estado"), .Left = 4, .Top = 134, .Barra = barraJustificacion,
+                  .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("EST"), .Tipo = Entero,
+                  .TabladeOpciones = 33, .Titulo = QStringLiteral("Estado"), .TituloEsp = 90});
+  ImporteJustificacion = Campo(this, j,
+                               {.Name = QStringLiteral("ImporteJustificacion"), .Left = 330, .Top = 134,
+                                .Barra = barraJustificacion, .TipodeBarra = Detalle, .Field = QStringLiteral("IMP"),
+                                .Tipo = Importe, .Obligatorio = true, .Titulo = QStringLiteral("Importe"),
+                                .TituloEsp = 60, .UltimoDetalle = true});
   auto* gridJustificacion =
-      new TTabla(this, j, {.Name = QStringLiteral("GridJustificacion"), .Top = 60, .Width = 520, .Lineas = 10});
-  gridJustificacion->setColumns({{QStringLiteral("ORG"), QStringLiteral("Organismo"), 80, Qt::AlignRight},
-                                 {QStringLiteral("PRO"), QStringLiteral("Programa"), 80, Qt::AlignRight},
+      new TTabla(this, j,
+                 {.Name = QStringLiteral("GridJustificacion"), .Top = 164, .Width = 840, .Lineas = 5,
+                  .Columnas = QStringLiteral("3,O33,5,M")});
+  gridJustificacion->setColumns({{QStringLiteral("NOM_2064_ORG"), QStringLiteral("Organismo"), 180, Qt::AlignLeft},
+                                 {QStringLiteral("NOM_2065_ORG_PRO"), QStringLiteral("Programa"), 180, Qt::AlignLeft},
+                                 {QStringLiteral("SUB"), QStringLiteral("Subprograma"), 80, Qt::AlignRight},
+                                 {QStringLiteral("EST"), QStringLiteral("Estado"), 120, Qt::AlignLeft},
+                                 {QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
                                  {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
-  TotalFacturaJustificacion =
-      total(j, "TotalFacturaJustificacion", nullptr, QStringLiteral("Total bases factura"), 4);
+  TotalFacturaJustificacion = total(j, "TotalFacturaJustificacion", nullptr, QStringLiteral("Importe factura"), 4);
   TotalJustificacion = total(j, "TotalJustificacion", "TOTJUS", QStringLiteral("Total justificación"), 30);
 
-  // Works rows (file 78, received Barra2).
+  // Works rows (file 78, received Barra2): the works program's files are
+  // looked up only when it is linked.
   std::array<TEntrada*, 4> ko{};
   TTabla* gridObras = nullptr;
   if (lado.Recibida) {
+    const bool obras = DatosPrincipal().EnlaceObras;
     QWidget* o = p.at(IndicePaginaObras);
     ko = claves(o, 2, QStringLiteral("Obras"), "COD", "LIN");
-    Sociedad = Campo(this, o,
-                     {.Name = QStringLiteral("Sociedad"), .Left = 4, .Top = 4, .Barra = 2, .TipodeBarra = Detalle,
-                      .Field = QStringLiteral("SOC"), .LongitudEdit = 2, .Mayusculas = true,
-                      .Titulo = QStringLiteral("Sociedad"), .TituloEsp = 80});
-    Campo(this, o,
-          {.Name = QStringLiteral("ImporteObras"), .Left = 4, .Top = 30, .Barra = 2, .TipodeBarra = Detalle,
-           .Field = QStringLiteral("IMP"), .Tipo = Importe, .Titulo = QStringLiteral("Importe"), .TituloEsp = 80,
-           .UltimoDetalle = true});
-    gridObras = new TTabla(this, o, {.Name = QStringLiteral("Tabla2"), .Top = 60, .Width = 520, .Lineas = 10});
-    gridObras->setColumns({{QStringLiteral("SOC"), QStringLiteral("Sociedad"), 70, Qt::AlignLeft},
-                           {QStringLiteral("OBR"), QStringLiteral("Obra"), 80, Qt::AlignRight},
+    Sociedad = consulta(
+        o, {.Name = QStringLiteral("Sociedad"), .Left = 4, .Top = 4, .Barra = 2, .Field = QStringLiteral("SOC"),
+            .TipodeBarra = Detalle, .FicheroSalida = obras ? 23003 : 0, .CampoEntrada1 = QStringLiteral("COD"),
+            .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
+            .Mayusculas = true, .LongitudEdit = 2, .Titulo = QStringLiteral("Sociedad"), .TituloEsp = 90,
+            .WidthEntrada = 40, .WidthSalida = 200});
+    Obra = consulta(
+        o, {.Name = QStringLiteral("Obra"), .Left = 4, .Top = 30, .Barra = 2, .Field = QStringLiteral("OBR"),
+            .TipodeBarra = Detalle, .FicheroSalida = obras ? 23001 : 0, .CampoEntrada1 = QStringLiteral("GRU"),
+            .CampoEntrada2 = QStringLiteral("COD"), .EntradaSegundaCampo = Sociedad,
+            .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM,CLI(100/Cliente),NOMCLI"),
+            .Tipo = ecEntero, .LongitudEdit = 5, .Titulo = QStringLiteral("Obra"), .TituloEsp = 90,
+            .WidthEntrada = 60, .WidthSalida = 200});
+    Capitulo = consulta(
+        o, {.Name = QStringLiteral("Capitulo"), .Left = 4, .Top = 56, .Barra = 2, .Field = QStringLiteral("CAP"),
+            .TipodeBarra = Detalle, .FicheroSalida = obras ? 23038 : 0, .CampoEntrada1 = QStringLiteral("COD"),
+            .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(75/Código),NOM(250/Descripción)"),
+            .NoExiste = true, .Tipo = ecEntero, .LongitudEdit = 5, .Titulo = QStringLiteral("Capítulo"),
+            .TituloEsp = 90, .WidthEntrada = 60, .WidthSalida = 200});
+    Subcapitulo = consulta(
+        o, {.Name = QStringLiteral("Subcapitulo"), .Left = 4, .Top = 82, .Barra = 2, .Field = QStringLiteral("SUBCAP"),
+            .TipodeBarra = Detalle, .FicheroSalida = obras ? 23039 : 0, .CampoEntrada1 = QStringLiteral("COD"),
+            .CampoEntrada2 = QStringLiteral("SUBCAP"), .EntradaSegundaCampo = Capitulo,
+            .CampoSalida1 = QStringLiteral("NOM"),
+            .CamposGrid = QStringLiteral("SUBCAP(75/Código),NOM(250/Descripción)"), .NoExiste = true,
+            .Tipo = ecEntero, .LongitudEdit = 5, .Titulo = QStringLiteral("Subcapítulo"), .TituloEsp = 90,
+            .WidthEntrada = 60, .WidthSalida = 200});
+    TablaObras = consulta(
+        o, {.Name = QStringLiteral("TablaObras"), .Left = 4, .Top = 108, .Barra = 2, .Field = QStringLiteral("TABLA"),
+            .TipodeBarra = Detalle, .FicheroSalida = obras ? 23018 : 0, .CampoEntrada1 = QStringLiteral("COD"),
+            .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
+            .Tipo = ecEntero, .LongitudEdit = 5, .Titulo = QStringLiteral("Tabla de reparto"), .TituloEsp = 90,
+            .WidthEntrada = 60, .WidthSalida = 200});
+    ConceptoObras = Campo(this, o,
+                          {.Name = QStringLiteral("ConceptoObras"), .Left = 4, .Top = 134, .Barra = 2,
+                           .TipodeBarra = Detalle, .Field = QStringLiteral("DES"), .LongitudEdit = 50,
+                           .Titulo = QStringLiteral("Concepto"), .TituloEsp = 90, .EdicionWidth = 300});
+    ImporteObras = Campo(this, o,
+                         {.Name = QStringLiteral("ImporteObras"), .Left = 420, .Top = 134, .Barra = 2,
+                          .TipodeBarra = Detalle, .Field = QStringLiteral("IMP"), .Tipo = Importe,
+                          .Obligatorio = true, .Titulo = QStringLiteral("Importe"), .TituloEsp = 60,
+                          .UltimoDetalle = true});
+    gridObras = new TTabla(this, o, {.Name = QStringLiteral("Tabla2"), .Top = 164, .Width = 840, .Lineas = 5});
+    gridObras->setColumns({{QStringLiteral("NOM_23003_SOC"), QStringLiteral("Sociedad"), 160, Qt::AlignLeft},
+                           {QStringLiteral("NOM_23001_SOC_OBR"), QStringLiteral("Obra"), 180, Qt::AlignLeft},
+                           {QStringLiteral("CAP"), QStringLiteral("Capítulo"), 80, Qt::AlignRight},
+                           {QStringLiteral("SUBCAP"), QStringLiteral("Subcapítulo"), 80, Qt::AlignRight},
+                           {QStringLiteral("TABLA"), QStringLiteral("Reparto"), 80, Qt::AlignRight},
                            {QStringLiteral("IMP"), QStringLiteral("Importe"), 100, Qt::AlignRight}});
-    TotalFacturaObras = total(o, "TotalFacturaObras", nullptr, QStringLiteral("Total bases factura"), 4);
+    TotalFacturaObras = total(o, "TotalFacturaObras", nullptr, QStringLiteral("Importe factura"), 4);
     TotalObras = total(o, "TotalObras", "TOTOBR", QStringLiteral("Total obras"), 30);
   }
 

@@ -252,7 +252,7 @@ class TPantallaFacturas : public TFormulario {
   TEntradaConsulta* Programa = nullptr;
   TEntrada* TotalFacturaJustificacion = nullptr;
   TEntrada* TotalJustificacion = nullptr;
-  TEntrada* Sociedad = nullptr;  // received only
+  TEntradaConsulta* Sociedad = nullptr;  // received only
   TEntrada* TotalFacturaObras = nullptr;
   TEntrada* TotalObras = nullptr;
   TEntradaConsulta* CuentaVencimientos = nullptr;
@@ -274,6 +274,32 @@ class TPantallaFacturas : public TFormulario {
   TEntrada* NombreDocumento = nullptr;
   TEntrada* CodigoDocumento = nullptr;
   TTabla* TablaDocumentos = nullptr;
+
+  // ---- Analytic, justification and works lines ----
+  TEntradaConsulta* SubgrupoAnalitica = nullptr;
+  TEntradaConsulta* TablaAnalitica = nullptr;
+  TEntradaConsulta* SubcuentaAnalitica = nullptr;
+  TEntrada* ConceptoAnalitica = nullptr;
+  TEntrada* DebeAnalitica = nullptr;
+  TEntrada* HaberAnalitica = nullptr;
+  TEntradaConsulta* Subprograma = nullptr;
+  TEntrada* Estado = nullptr;
+  TEntradaConsulta* SubcuentaJustificacion = nullptr;
+  TEntrada* ConceptoJustificacion = nullptr;
+  TEntrada* ImporteJustificacion = nullptr;
+  TEntradaConsulta* Obra = nullptr;         // received only
+  TEntradaConsulta* Capitulo = nullptr;     // received only
+  TEntradaConsulta* Subcapitulo = nullptr;  // received only
+  TEntradaConsulta* TablaObras = nullptr;   // received only
+  TEntrada* ConceptoObras = nullptr;        // received only
+  TEntrada* ImporteObras = nullptr;         // received only
+  // The works program keeps chapters per works; their look-ups then read
+  // these lists, refilled as each look-up opens.
+  bool CapitulosdeObra = false;
+  TClientDataSet* FicheroCapitulos = nullptr;
+  TClientDataSet* FicheroSubCapitulos = nullptr;
+  int SlotCapitulos = 0;
+  int SlotSubCapitulos = 0;
 
   // ---- Other data (group "Otros datos 340") ----
   TEntrada* CriterioCaja = nullptr;
@@ -369,7 +395,7 @@ class TPantallaFacturas : public TFormulario {
   void TerceroSalidaconCambio();
   void ClasificacionFacturaTexto();
   void ClasificacionFacturaSalidaconCambio();
-  int SociedadSalidaconCambio();
+  void SociedadSalidaconCambio();
   void SalidaTiposIVA(QObject* Sender);
   void SalidaBasesIVA(QObject* Sender);
   void SalidaCuotaIVA(QObject* Sender);
@@ -404,6 +430,38 @@ class TPantallaFacturas : public TFormulario {
   // line holding the default subaccount takes the bases while any line
   // has an amount.
   void RellenarContrapartida(bool Reemplazar);
+
+  // ---- Analytic, justification and works lines (DistribucionPantallaFacturas.cpp) ----
+  void CalcularTotalAnalitica();
+  void CalcularTotalJustificacion();
+  void CalcularTotalObras();
+  // The income or expense line of Cuenta (the first with a subaccount when
+  // empty); the proposals use it only when it gives 1.
+  int BuscarLineaContrapartida(QString& Cuenta, QString& Concepto, double& Importe) const;
+  // Working file 79 refilled with the subprogrammes of the organism and
+  // programme on screen.
+  void CargarSubprogramas();
+  void GrupoAnaliticaSalidaconCambio();
+  void TablaAnaliticaSalidaconCambio();
+  void SubcuentaAnaliticaSalidaconCambio();
+  void OrganismoSalidaconCambio();
+  void ProgramaSalidaconCambio();
+  void SubprogramaSalidaconCambio();
+  void SubcuentaJustificacionSalidaconCambio();
+  // The analytic lines of the quick fields of the data page appended to
+  // the analytic buffer, on every exit from the field.
+  void TablaRepartoExit();
+  void CapituloSalidaconCambio();
+  void SubcapituloSalidaconCambio();
+  void CapituloPulsaBoton();
+  void SubcapituloPulsaBoton();
+
+  // ---- Other data (OtrosDatosPantallaFacturas.cpp) ----
+  // The other-data dialog of the invoice; when it closes, the test of
+  // other data, the VAT block and the cash-criterion label.
+  void BotonOtrosDatosClick();
+  // Whether the hidden other-data fields hold anything that counts.
+  bool HayOtrosDatos() const;
 
   // ---- Due dates ----
   void DiasSalidaconCambio();
@@ -505,6 +563,11 @@ class TPantallaFacturas : public TFormulario {
 
   // The lines' wiring and upkeep.
   void ConectarLineas();
+  void ConectarDistribucion();
+  void CrearListasCapitulos();
+  void CerrarListasCapitulos();
+  // The key of the invoice on screen, "ÿ"-joined, for detail lines.
+  QString PrefijoDetalle() const;
   void ConectarContrapartida(TSubcuentasFacturas* Linea);
   void ConectarPago(TPagosFacturas* Linea);
   TSubcuentasFacturas* NuevaContrapartida();
