@@ -59,6 +59,10 @@
 #include "ledger/P77.h"
 #include "ledger/P39.h"
 #include "ledger/P48.h"
+#include "ledger/P41.h"
+#include "ledger/P54.h"
+#include "ledger/P65.h"
+#include "ledger/P99.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -124,4 +128,8 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(40, QStringLiteral("TF40"), &CrearPantalla<TF40>);
   Registro.Registrar(48, QStringLiteral("TF48"), &CrearPantalla<TF48>);
   Registro.Registrar(49, QStringLiteral("TF49"), &CrearPantalla<TF49>);
+  Registro.Registrar(41, QStringLiteral("TF41"), &CrearPantalla<TF41>);
+  Registro.Registrar(54, QStringLiteral("TF54"), &CrearPantalla<TF54>);
+  Registro.Registrar(65, QStringLiteral("TF65"), &CrearPantalla<TF65>);
+  Registro.Registrar(99, QStringLiteral("TF99"), &CrearPantalla<TF99>);
 }
