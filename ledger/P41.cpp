@@ -79,6 +79,11 @@ TF41::TF41(QWidget* Propietario)
                          .Titulo = QStringLiteral("Código postal"),
                          .TituloEsp = 110,
                          .EdicionWidth = 60});
+  // A postcode is kept with its five digits, leading zeros included.
+  Postal->OnExit = [this](QObject*) {
+    const QString t = Postal->Valor().toString().trimmed();
+    if (!t.isEmpty() && t.size() < 5) Postal->setValor(t.rightJustified(5, QLatin1Char('0')));
+  };
   Completar(Codigo, Nombre);
   Loaded();
 }
