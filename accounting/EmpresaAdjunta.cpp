@@ -40,8 +40,15 @@ TEmpresaAdjunta::TEmpresaAdjunta(TAplicacion& Aplicacion, int TipoBD, const QStr
   Adjuntar(codigo, Ficheros, TipoBD, Unidad, BD);
 }
 
+TEmpresaAdjunta::TEmpresaAdjunta(TAplicacion& Aplicacion, const QString& Codigo,
+                                 const TCredencialesSaaS& Credenciales, const QList<int>& Ficheros,
+                                 const QString& Programa)
+    : a(Aplicacion), programa(Programa) {
+  Adjuntar(Codigo, Ficheros, 4, a.DiscoPrograma, Codigo, &Credenciales);
+}
+
 void TEmpresaAdjunta::Adjuntar(const QString& Codigo, const QList<int>& Ficheros, int TipoBD, const QString& Unidad,
-                               const QString& BD) {
+                               const QString& BD, const TCredencialesSaaS* Credenciales) {
   numeroPrograma = a.NumeroProgramaCodigo(programa);
   if (numeroPrograma < 1 || numeroPrograma > 100) return;
   base = numeroPrograma * 1000;
@@ -52,8 +59,9 @@ void TEmpresaAdjunta::Adjuntar(const QString& Codigo, const QList<int>& Ficheros
   LeerConfiguracionActual(programa, QStringLiteral("BD") + Codigo, linea);
   if (!UsuarioAdmitido(a.NumeroUsuario, linea.split(kSep).value(8))) return;
   try {
-    abierta = TipoBD < 0 ? a.BuscarAplicacion(programa, Unidad, BD)
-                         : a.BuscarAplicacion(TipoBD, programa, Unidad, BD);
+    abierta = Credenciales ? BuscarAplicacionSaaS(a, programa, Unidad, BD, *Credenciales)
+              : TipoBD < 0 ? a.BuscarAplicacion(programa, Unidad, BD)
+                           : a.BuscarAplicacion(TipoBD, programa, Unidad, BD);
     for (int n : Ficheros)
       if (abierta && !AbrirFichero(n)) abierta = false;
     if (!abierta) Liberar();

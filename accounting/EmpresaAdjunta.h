@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include "app/CredencialesSaaS.h"
+
 class TAplicacion;
 
 class TEmpresaAdjunta {
@@ -32,6 +34,11 @@ class TEmpresaAdjunta {
   // the code checked. The password goes to the engine only.
   TEmpresaAdjunta(TAplicacion& Aplicacion, int TipoBD, const QString& Programa, const QString& Disco,
                   const QString& BD, const QList<int>& Ficheros = {});
+  // Company Codigo of program Programa in hosted mode: located through the
+  // hosted login (storage kind 4, the program's disk) with the user and
+  // password as given, which go to the login only and are never logged.
+  TEmpresaAdjunta(TAplicacion& Aplicacion, const QString& Codigo, const TCredencialesSaaS& Credenciales,
+                  const QList<int>& Ficheros = {}, const QString& Programa = QStringLiteral("DUVURO"));
   ~TEmpresaAdjunta();
   TEmpresaAdjunta(const TEmpresaAdjunta&) = delete;
   TEmpresaAdjunta& operator=(const TEmpresaAdjunta&) = delete;
@@ -47,7 +54,7 @@ class TEmpresaAdjunta {
 
  private:
   void Adjuntar(const QString& Codigo, const QList<int>& Ficheros, int TipoBD, const QString& Disco,
-                const QString& BD);
+                const QString& BD, const TCredencialesSaaS* Credenciales = nullptr);
   void Liberar();
 
   TAplicacion& a;

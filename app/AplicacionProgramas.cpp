@@ -7,6 +7,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/CodigoEmpresa.h"
+#include "app/CredencialesSaaS.h"
 #include "common/FuncionesComunes.h"
 #include "common/Errores.h"
 #include "data/Configuracion.h"
@@ -45,23 +46,22 @@ TMSConnection* ConexionSQLAbierta(QObject* dueno, const QString& servidor, const
   }
   return con;
 }
-}  // namespace
 
-bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicacion, const QString& Disco,
-                                   const QString& BDArg, QString& TipoGestion) {
-  const QString disco = Disco.isEmpty() ? DiscoPrograma : Disco;
-  QString BD = BDArg;
-  const bool alojada = BD.contains(kSeparador);
+// BuscarAplicacion's work; Credenciales set for the hosted form.
+bool BuscarEn(TAplicacion& a, int TipoBDApli, const QString& NombreAplicacion, const QString& Disco,
+              const QString& BDArg, const TCredencialesSaaS* Credenciales, QString& TipoGestion) {
+  const QString disco = Disco.isEmpty() ? a.DiscoPrograma : Disco;
+  const QString BD = BDArg;
+  const bool alojada = Credenciales != nullptr;
   QString usuarioSaaS, claveSaaS;
   if (alojada) {
-    usuarioSaaS = Elemento(BD, kSeparador, 0);
-    claveSaaS = Elemento(BD, kSeparador, 1);
-    BD = Elemento(BD, kSeparador, 2);
+    usuarioSaaS = Credenciales->Usuario;
+    claveSaaS = Credenciales->Password;
   }
 
   int p = 0;
-  for (int i = 1; i <= NumeroAplicaciones && i <= 100; ++i)
-    if (Aplicaciones[i] == NombreAplicacion) {
+  for (int i = 1; i <= a.NumeroAplicaciones && i <= 100; ++i)
+    if (a.Aplicaciones[i] == NombreAplicacion) {
       p = i;
       break;
     }
@@ -69,7 +69,7 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
 
   QStringList candidatos;
   int cuantos = 0;
-  if (const auto* lista = Variantes(*this, p, cuantos)) {
+  if (const auto* lista = Variantes(a, p, cuantos)) {
     if (!TipoGestion.isEmpty())
       candidatos << TipoGestion;
     else
@@ -84,18 +84,18 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
   bool encontrado = false;
   for (const QString& C : candidatos) {
     if (!bdValida || !CodigoEmpresaValido(C)) continue;
-    const QString base = disco + RutaRaiz + QStringLiteral("\\") + C;
+    const QString base = disco + a.RutaRaiz + QStringLiteral("\\") + C;
     if (alojada) {
-      if (!AccesoSaaS) continue;
-      const TAccesoSaaS acceso = AccesoSaaS(NombreAplicacion, usuarioSaaS, claveSaaS, BD);
+      if (!a.AccesoSaaS) continue;
+      const TAplicacion::TAccesoSaaS acceso = a.AccesoSaaS(NombreAplicacion, usuarioSaaS, claveSaaS, BD);
       if (acceso.Valido != 1) continue;
-      UsuarioClientServer = acceso.UserBD;
-      PasswordClientServer = acceso.PasswordBD;
+      a.UsuarioClientServer = acceso.UserBD;
+      a.PasswordClientServer = acceso.PasswordBD;
       if (!acceso.UsuarioPr.isEmpty()) usuarioSaaS = acceso.UsuarioPr;
       auto* con =
-          ConexionSQLAbierta(this, acceso.Servidor, UsuarioClientServer, PasswordClientServer, C + BD + usuarioSaaS);
+          ConexionSQLAbierta(&a, acceso.Servidor, a.UsuarioClientServer, a.PasswordClientServer, C + BD + usuarioSaaS);
       if (!con) continue;
-      ConexionSQLExt[p] = con;
+      a.ConexionSQLExt[p] = con;
     } else if (EsMotorBD(TipoBDApli, mbLocal)) {
       const QString carpeta = BD.isEmpty() ? base : base + QStringLiteral("\\DATOS\\") + BD;
       if (!QFileInfo(RutaPlataforma(carpeta)).isDir()) continue;
@@ -105,28 +105,28 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
       if (!BD.isEmpty()) {
         // Replaced, not freed: files already open on the old one keep it.
         // In hosted mode the server and its folder come from the installation.
-        QString servidor = ServidorClientServer, carpetaServidor = CarpetaInterbase;
-        if (VersionRemota) {
-          LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), servidor, QStringLiteral("SERVIDOR"));
-          LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), carpetaServidor,
+        QString servidor = a.ServidorClientServer, carpetaServidor = a.CarpetaInterbase;
+        if (a.VersionRemota) {
+          LeerConfiguracion(a.DiscoPrograma, a.RutaRaiz, QStringLiteral("INSTALL"), servidor, QStringLiteral("SERVIDOR"));
+          LeerConfiguracion(a.DiscoPrograma, a.RutaRaiz, QStringLiteral("INSTALL"), carpetaServidor,
                             QStringLiteral("CARPETASERVIDOR"));
         }
-        auto* bd = new TIBDatabase(this);
+        auto* bd = new TIBDatabase(&a);
         bd->setDatabaseName(
-            NombreBaseDatosIB(TipoServidor, servidor, carpetaServidor, disco, RutaRaiz, C, BD));
+            a.NombreBaseDatosIB(a.TipoServidor, servidor, carpetaServidor, disco, a.RutaRaiz, C, BD));
         // The administrator account is the installation's, also when no
         // company has been opened yet (the login locates the common base).
         QString usuario, clave;
-        LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), usuario, QStringLiteral("USUARIOADMINIB"));
-        LeerConfiguracion(DiscoPrograma, RutaRaiz, QStringLiteral("INSTALL"), clave, QStringLiteral("PASSWORDADMINIB"));
-        UsuarioAdministradorIB = usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario;
-        PasswordAdministradorIB = clave;
-        bd->setUsuario(UsuarioAdministradorIB);
-        bd->setClave(PasswordAdministradorIB);
-        auto* tr = new TIBTransaction(this);
+        LeerConfiguracion(a.DiscoPrograma, a.RutaRaiz, QStringLiteral("INSTALL"), usuario, QStringLiteral("USUARIOADMINIB"));
+        LeerConfiguracion(a.DiscoPrograma, a.RutaRaiz, QStringLiteral("INSTALL"), clave, QStringLiteral("PASSWORDADMINIB"));
+        a.UsuarioAdministradorIB = usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario;
+        a.PasswordAdministradorIB = clave;
+        bd->setUsuario(a.UsuarioAdministradorIB);
+        bd->setClave(a.PasswordAdministradorIB);
+        auto* tr = new TIBTransaction(&a);
         tr->DefaultDatabase = bd;
-        BasedeDatosIBExt[p] = bd;
-        TransaccionExt[p] = tr;
+        a.BasedeDatosIBExt[p] = bd;
+        a.TransaccionExt[p] = tr;
         try {
           bd->Open();
         } catch (const EDatabaseError& e) {
@@ -135,30 +135,46 @@ bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicaci
       }
     } else if (EsMotorBD(TipoBDApli, mbSQLServer)) {
       if (!BD.isEmpty()) {
-        auto* con = ConexionSQLAbierta(this, InstanciaClientServer, UsuarioClientServer, PasswordClientServer,
-                                       NombreBaseDatosSQL(VersionRemota, C, QString(), BD, UsuarioSaaS));
+        auto* con = ConexionSQLAbierta(&a, a.InstanciaClientServer, a.UsuarioClientServer, a.PasswordClientServer,
+                                       a.NombreBaseDatosSQL(a.VersionRemota, C, QString(), BD, a.UsuarioSaaS));
         if (!con) continue;
-        ConexionSQLExt[p] = con;
+        a.ConexionSQLExt[p] = con;
       }
     } else {
       continue;
     }
-    TipoAplicacion[p] = C.left(6);
+    a.TipoAplicacion[p] = C.left(6);
     TipoGestion = C;
     encontrado = true;
     break;
   }
 
-  ExisteAplicacion[p] = encontrado;
-  DiscoAplicacion[p] = disco;
-  BDAPlicacion[p] = BD.left(6);
+  a.ExisteAplicacion[p] = encontrado;
+  a.DiscoAplicacion[p] = disco;
+  a.BDAPlicacion[p] = BD.left(6);
   if (alojada)
-    TipoBDAplicacion[p] = 13;
-  else if (VersionRemota)
-    TipoBDAplicacion[p] = EsMotorBD(TipoBDApli, mbLocal) ? 1 : EsMotorBD(TipoBDApli, mbSQLServer) ? 3 : 0;
+    a.TipoBDAplicacion[p] = 13;
+  else if (a.VersionRemota)
+    a.TipoBDAplicacion[p] = EsMotorBD(TipoBDApli, mbLocal) ? 1 : EsMotorBD(TipoBDApli, mbSQLServer) ? 3 : 0;
   else
-    TipoBDAplicacion[p] = TipoBDApli == TipoBD ? 0 : TipoBDApli;
+    a.TipoBDAplicacion[p] = TipoBDApli == a.TipoBD ? 0 : TipoBDApli;
   return encontrado;
+}
+
+}  // namespace
+
+bool TAplicacion::BuscarAplicacion(int TipoBDApli, const QString& NombreAplicacion, const QString& Disco,
+                                   const QString& BDArg, QString& TipoGestion) {
+  if (!BDArg.contains(kSeparador)) return BuscarEn(*this, TipoBDApli, NombreAplicacion, Disco, BDArg, nullptr, TipoGestion);
+  const TCredencialesSaaS credenciales{Elemento(BDArg, kSeparador, 0), Elemento(BDArg, kSeparador, 1)};
+  return BuscarEn(*this, TipoBDApli, NombreAplicacion, Disco, Elemento(BDArg, kSeparador, 2), &credenciales,
+                  TipoGestion);
+}
+
+bool BuscarAplicacionSaaS(TAplicacion& Aplicacion, const QString& NombreAplicacion, const QString& Disco,
+                          const QString& BD, const TCredencialesSaaS& Credenciales) {
+  QString tipo;
+  return BuscarEn(Aplicacion, 4, NombreAplicacion, Disco, BD, &Credenciales, tipo);
 }
 
 bool TAplicacion::BuscarAplicacion(const QString& NombreAplicacion, const QString& Disco, const QString& BD,

@@ -69,6 +69,10 @@
 #include "ledger/P48.h"
 #include "ledger/P71.h"
 #include "ledger/P110.h"
+#include "ledger/P41.h"
+#include "ledger/P54.h"
+#include "ledger/P65.h"
+#include "ledger/P99.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -144,4 +148,8 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(111, QStringLiteral("TF111"), &CrearPantalla<TF111>);
   Registro.Registrar(71, QStringLiteral("TF71"), &CrearPantalla<TF71>);
   Registro.Registrar(110, QStringLiteral("TF110"), &CrearPantalla<TF110>);
+  Registro.Registrar(41, QStringLiteral("TF41"), &CrearPantalla<TF41>);
+  Registro.Registrar(54, QStringLiteral("TF54"), &CrearPantalla<TF54>);
+  Registro.Registrar(65, QStringLiteral("TF65"), &CrearPantalla<TF65>);
+  Registro.Registrar(99, QStringLiteral("TF99"), &CrearPantalla<TF99>);
 }
