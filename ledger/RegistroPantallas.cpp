@@ -64,6 +64,9 @@
 #include "ledger/P77.h"
 #include "ledger/P39.h"
 #include "ledger/P48.h"
+#include "ledger/P137.h"
+#include "ledger/P97.h"
+#include "ledger/P66.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -134,4 +137,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(115, QStringLiteral("TF115"), &CrearPantalla<TF115>);
   Registro.Registrar(109, QStringLiteral("TF109"), &CrearPantalla<TF109>);
   Registro.Registrar(36, QStringLiteral("TF36"), &CrearPantalla<TF36>);
+  Registro.Registrar(137, QStringLiteral("TF137"), &CrearPantalla<TF137>);
+  Registro.Registrar(97, QStringLiteral("TF97"), &CrearPantalla<TF97>);
+  Registro.Registrar(66, QStringLiteral("TF66"), &CrearPantalla<TF66>);
 }
