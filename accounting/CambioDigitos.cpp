@@ -85,10 +85,18 @@ const QStringList& ColumnasParametros() {
   return c;
 }
 
+// A key value as the text Grabar takes: numbers without decimals.
 QString TextoClave(TClientDataSet* c, const QString& Columna) {
   TField* f = c->FieldByName(Columna);
-  if (f->DataType() == ftString) return f->AsString();
-  return QString::number(f->AsInteger());
+  const QVariant v = f->Value();
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+      return QString::number(f->AsInteger());
+    default:
+      return f->AsString();
+  }
 }
 
 void ConvertirFichero(const TPasoDigitos& p, int Nuevo, int Auxiliar,

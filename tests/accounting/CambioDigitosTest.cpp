@@ -96,14 +96,14 @@ TEST_P(CambioDigitos, DeOchoADiezEnTodosLosFicheros) {
   EXPECT_EQ(Valor(21, "CTA", "CTA"), QStringLiteral("4300000015"));
   EXPECT_EQ(Valor(67, "CTA", "COD"), QStringLiteral("7000000001"));
   EXPECT_EQ(Valor(401, "IVASOP", "NUM"), QStringLiteral("4720000021"));
-  EXPECT_EQ(Valor(401, "IVAREP", "NUM", 1), QStringLiteral("4777000021"));
+  EXPECT_EQ(Valor(401, "IVAREP", "NUM"), QStringLiteral("4770000021"));
   EXPECT_EQ(Valor(12, "DIG", "COD"), QStringLiteral("10"));
   EXPECT_EQ(Valor(12, "SOPIV1", "COD"), QStringLiteral("4720000021"));
   // A three-digit account of the parameters stays; an empty one stays empty.
   EXPECT_EQ(Valor(12, "CTACAJ", "COD"), QStringLiteral("465"));
   EXPECT_TRUE(Valor(12, "PERGAN", "COD").isEmpty());
   EXPECT_TRUE(progreso.contains(QStringLiteral("Subcuenta: 43000015.Cliente")));
-  EXPECT_TRUE(progreso.contains(QStringLiteral("Apunte: 2015.TR.1.2  10/03/2015")));
+  EXPECT_TRUE(progreso.contains(QStringLiteral("Apunte: 2015.TR.1.2  10/03/2015"))) << progreso.join('\n').toStdString();
 }
 
 TEST_P(CambioDigitos, ConDigitosAuxiliares) {

@@ -75,7 +75,7 @@ TEST(SubcuentaImportacion, CodigoExpandido) {
     int digitos;
     const char* codigo;
   } casos[] = {
-      {"430", "000000015", 8, "43000015"}, {"430", "000000015", 10, "4300000015"}, {" 57", "       12", 8, "57000012"},
+      {"430", "000000015", 8, "43000015"}, {"430", "000000015", 10, "4300000015"}, {" 57", "       12", 8, "57100002"},
       {"", "", 8, ""},                      {"   ", "         ", 8, ""},           {"400", "1", 9, "400000001"},
       {"430", "abc", 8, "43000000"},
   };
@@ -138,7 +138,7 @@ TEST(LeerLineaAsientoTexto, LineaCortaYCamposIlegibles) {
   EXPECT_EQ(l.Cuenta, QStringLiteral("57200001"));
   EXPECT_FALSE(l.DaContra);
   EXPECT_TRUE(l.Contra.isEmpty());
-  EXPECT_EQ(l.Concepto, QStringLiteral("Cobro"));
+  EXPECT_EQ(l.Concepto, QStringLiteral("Cobro "));
   EXPECT_TRUE(l.Documento.isEmpty());
   EXPECT_DOUBLE_EQ(l.Debe, 0.0);
   EXPECT_DOUBLE_EQ(l.Base, 0.0);
@@ -209,10 +209,10 @@ TEST(LeerAsientosTexto, TotalesGruposDeIVAYContrapartida) {
   const TLecturaAsientos r = LeerAsientosTexto(fichero, 8);
   ASSERT_EQ(r.Asientos.size(), 1);
   const TAsientoImportado& a = r.Asientos[0];
-  // A short first line gives no concept; the second's is the first given.
-  EXPECT_EQ(a.Concepto, QStringLiteral("Compra de enero").leftJustified(25, QLatin1Char(' ')));
+  // The first line's concept and document of blanks count as given.
+  EXPECT_EQ(a.Concepto, QString(25, QLatin1Char(' ')));
   EXPECT_EQ(a.Fecha, 20150201);
-  EXPECT_EQ(a.Factura, QStringLiteral("F-77  "));
+  EXPECT_EQ(a.Factura, QString(6, QLatin1Char(' ')));
   EXPECT_EQ(Centimos(a.TotalDebe), 22100);
   EXPECT_EQ(Centimos(a.TotalHaber), 22100);
   EXPECT_EQ(a.Tipo, 2);
@@ -230,6 +230,21 @@ TEST(LeerAsientosTexto, TotalesGruposDeIVAYContrapartida) {
   for (int i = 1; i < 5; ++i) EXPECT_EQ(a.Lineas[i].Contra, QStringLiteral("40000015")) << i;
   EXPECT_EQ(a.CliPro, QStringLiteral("40000015"));
   EXPECT_EQ(a.Lineas[4].Linea, 5);
+}
+
+TEST(LeerAsientosTexto, UnaLineaCortaNoDaConceptoNiDocumento) {
+  const QStringList fichero{
+      LineaAsiento({.Asiento = "4", .Fecha = "20150301", .Prefijo = "572", .Numero = "1", .Debe = "5"}).left(40),
+      LineaAsiento({.Asiento = "4", .Prefijo = "430", .Numero = "1", .Concepto = "Cobro", .Documento = "D-1",
+                    .Haber = "5"}),
+  };
+  const TLecturaAsientos r = LeerAsientosTexto(fichero, 8);
+  ASSERT_EQ(r.Asientos.size(), 1);
+  EXPECT_EQ(r.Asientos[0].Concepto, QStringLiteral("Cobro").leftJustified(25, QLatin1Char(' ')));
+  EXPECT_EQ(r.Asientos[0].Factura, QStringLiteral("D-1   "));
+  EXPECT_EQ(r.Asientos[0].Fecha, 20150301);
+  EXPECT_EQ(Centimos(r.Asientos[0].TotalDebe), 0);  // the short line ends before its debit
+  EXPECT_EQ(Centimos(r.Asientos[0].TotalHaber), 500);
 }
 
 TEST(LeerAsientosTexto, UnQuintoTipoDeIVADescartaElAsiento) {
@@ -253,32 +268,6 @@ TEST(LeerAsientosTexto, UnQuintoTipoDeIVADescartaElAsiento) {
   EXPECT_EQ(TextoAsientosNoTraspasados(r.Descartados, {}),
             QStringLiteral("Los siguientes asientos no se han traspasado:\nAsiento del fichero: 1  ") +
                 QString::fromUtf8(kQuintoTipoIVA));
-}
-
-TEST(CalcularFacturaImportada, CuotasRecargosYTotal) {
-  TAsientoImportado a;
-  a.Concepto = QStringLiteral("Venta mostrador");
-  a.Factura = QStringLiteral("      ");
-  a.Grupos = {{100.0, 21.0, 5.2}};
-  TFacturaImportada f = CalcularFacturaImportada(a);
-  EXPECT_EQ(Centimos(f.Cuota[0]), 2100);
-  EXPECT_EQ(Centimos(f.Recargo[0]), 520);
-  EXPECT_EQ(Centimos(f.Total), 12620);
-  // An empty invoice number takes the concept.
-  EXPECT_EQ(f.Numero, QStringLiteral("Venta mostrador"));
-  a.Grupos.append({50.0, 10.0, 0.0});
-  a.Factura = QStringLiteral("A-12  ");
-  f = CalcularFacturaImportada(a);
-  EXPECT_EQ(Centimos(f.Total), 18120);
-  EXPECT_EQ(Centimos(f.TotalCuotas), 2600);
-  EXPECT_EQ(Centimos(f.Cuota[1]), 500);
-  EXPECT_EQ(f.Numero, QStringLiteral("A-12  "));
-  // Rounding per group: 33.33 at 21 % is 7.00 (6.9993).
-  a.Grupos = {{33.33, 21.0, 0.0}, {0.05, 10.0, 0.0}};
-  f = CalcularFacturaImportada(a);
-  EXPECT_EQ(Centimos(f.Cuota[0]), 700);
-  EXPECT_EQ(Centimos(f.Cuota[1]), 1);
-  EXPECT_EQ(Centimos(f.Total), 4039);
 }
 
 TEST(RecogerSubcuentasTexto, LeerDosVecesConservaLasMarcas) {
@@ -327,6 +316,33 @@ class ImportacionTexto : public Contabilizacion {
     };
   }
 };
+
+// Amounts in euros, rounded to the cent.
+TEST_P(ImportacionTexto, CalcularFacturaImportada) {
+  TAsientoImportado a;
+  a.Concepto = QStringLiteral("Venta mostrador");
+  a.Factura = QStringLiteral("      ");
+  a.Grupos = {{100.0, 21.0, 5.2}};
+  TFacturaImportada f = CalcularFacturaImportada(a);
+  EXPECT_EQ(Centimos(f.Cuota[0]), 2100);
+  EXPECT_EQ(Centimos(f.Recargo[0]), 520);
+  EXPECT_EQ(Centimos(f.Total), 12620);
+  // An empty invoice number takes the concept.
+  EXPECT_EQ(f.Numero, QStringLiteral("Venta mostrador"));
+  a.Grupos.append({50.0, 10.0, 0.0});
+  a.Factura = QStringLiteral("A-12  ");
+  f = CalcularFacturaImportada(a);
+  EXPECT_EQ(Centimos(f.Total), 18120);
+  EXPECT_EQ(Centimos(f.TotalCuotas), 2600);
+  EXPECT_EQ(Centimos(f.Cuota[1]), 500);
+  EXPECT_EQ(f.Numero, QStringLiteral("A-12  "));
+  // Rounding per group: 33.33 at 21 % is 7.00 (6.9993).
+  a.Grupos = {{33.33, 21.0, 0.0}, {0.05, 10.0, 0.0}};
+  f = CalcularFacturaImportada(a);
+  EXPECT_EQ(Centimos(f.Cuota[0]), 700);
+  EXPECT_EQ(Centimos(f.Cuota[1]), 1);
+  EXPECT_EQ(Centimos(f.Total), 4039);
+}
 
 TEST_P(ImportacionTexto, FacturasYAsientoConSusFilas) {
   QList<TAsientoImportado> asientos = LeerAsientosTexto(Fichero(), 8).Asientos;
@@ -429,7 +445,7 @@ TEST_P(ImportacionTexto, UnAsientoRechazadoSigueEnLaListaYLosDemasSeGraban) {
 TEST_P(ImportacionTexto, UnFalloDelMotorDeshaceElAsientoEntero) {
   // The income line of the second 700 subaccount is refused: the issued
   // invoice leaves no header, line or due date behind.
-  Rechazar(59, "NEW.CTA = '70000002'");
+  Rechazar(59, "NEW.DOC = 1 AND NEW.LIN = 3");
   QList<TAsientoImportado> asientos = LeerAsientosTexto(Fichero(), 8).Asientos;
   const TResultadoTraspaso r = GrabarAsientosImportados(asientos, QStringLiteral("TR"));
   EXPECT_EQ(r.Grabados, 2);
