@@ -136,7 +136,17 @@ TF137::TF137(QWidget* Propietario) : TFormulario(Propietario) {
     if (!Barra3->Insertar) CambiarMarcaSubcuenta(SubCuentaLista->Text().trimmed());
   };
   OnShow = MostrarVentana;
-  CierreConTemporalLedger(this, FicheroTemporalAsi, NFicheroTemporalAsi);
+  // The staged lists are no record to save: the function 1 button posts
+  // them, and closing never asks about them.
+  OnClose = [this](QObject* Sender, TCloseAction& Action) {
+    Barra1->setHayModificacion(false);
+    Barra3->setHayModificacion(false);
+    ConfirmarCierreVentana(Sender, Action);
+    if (Action == caFree) {
+      CerrarTemporalLedger(FicheroTemporalAsi, NFicheroTemporalAsi);
+      CerrarTemporalLedger(FicheroTemporalSCta, NFicheroTemporalSCta);
+    }
+  };
   Loaded();
 }
 
@@ -268,7 +278,6 @@ void TF137::CambiarMarcaAsiento(int Cod) {
     if (a.Codigo != Cod) continue;
     a.Seleccionado = !a.Seleccionado;
     ModificarCampos(FicheroTemporalAsi, QString::number(Cod), QStringLiteral("SEL"), Marca(a.Seleccionado));
-    Seleccionado->setText(Marca(a.Seleccionado));
     Barra1->ActualizarGrid();
     return;
   }
@@ -279,7 +288,6 @@ void TF137::CambiarMarcaSubcuenta(const QString& Cuenta) {
     if (s.Cuenta != Cuenta) continue;
     s.Seleccionado = !s.Seleccionado;
     ModificarCampos(FicheroTemporalSCta, Cuenta, QStringLiteral("SEL"), Marca(s.Seleccionado));
-    SeleccionadoCuentas->setText(Marca(s.Seleccionado));
     Barra3->ActualizarGrid();
     return;
   }

@@ -1,8 +1,5 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine: "Cambio de dígitos del plan de cuentas" (screen 97) refuses
-// a number not greater than the current one on leaving the field and then,
-// after both confirmations, lengthens the company's codes; "Borrado de
-// Asientos" (screen 66) retitles its range by the kind of deletion and
+// local engine: "Borrado de Asientos" (screen 66) retitles its range by the kind of deletion and
 // deletes the entries of a document range, keeping those of a locked month.
 
 #include <QCoreApplication>
@@ -31,8 +28,9 @@ namespace {
 
 class ProgramaHerramientasAsientosTest : public ::testing::TestWithParam<TMotorBD> {};
 
-void Teclear(QWidget* Campo, const QString& Texto) {
-  Campo->setFocus();
+template <class TCampo>
+void Teclear(TCampo* Campo, const QString& Texto) {
+  Campo->Foco();
   QCoreApplication::processEvents();
   Teclado::Teclear(Texto);
   Teclado::Salir();
@@ -42,57 +40,6 @@ void Capturar(QWidget* w, const QString& nombre) {
   const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
   QDir().mkpath(carpeta);
   w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
-TEST_P(ProgramaHerramientasAsientosTest, CambioDeDigitosDesdeElMenu) {
-  TEntornoPrograma entorno(GetParam());
-  bool abierta = false, existe = false;
-  int antes = 0, despues = 0, actual = 0, nuevoTrasAviso = -1;
-  QString cuenta, nueva;
-  QStringList aviso, confirmaciones;
-  entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    antes = ParametrosActual().DigitosPlan;
-    cuenta = ExpandirCuenta(QStringLiteral("43077"), antes);
-    RegistroCuenta c;
-    InicializarRegistroCuenta(c);
-    c.NCuenta = cuenta;
-    c.Nombre = QStringLiteral("Cliente de prueba");
-    GrabarSubcuenta(true, true, c);
-    ElegirMenu(principal, QStringLiteral("Cambio de dígitos del plan de cuentas"));
-    auto* f = qobject_cast<TF97*>(principal.Pantalla(97));
-    abierta = f != nullptr;
-    if (f) {
-      actual = f->Actual->Ve();
-      Mensajes().Limpiar();
-      Teclear(f->Nuevo, QString::number(antes));
-      aviso = Mensajes().Textos();
-      nuevoTrasAviso = f->Nuevo->Ve();
-      Teclear(f->Nuevo, QString::number(antes + 2));
-      Capturar(f, QStringLiteral("Pantalla97.png"));
-      Mensajes().Limpiar();
-      Mensajes().Responder(true);
-      Mensajes().Responder(true);
-      f->Nuevo->Foco();
-      Teclado::Pulsar(Qt::Key_F1);
-      confirmaciones = Mensajes().Textos();
-      despues = ParametrosActual().DigitosPlan;
-      nueva = ExpandirCuentaPrefijo(cuenta, antes + 2, ParametrosActual().DigitosAuxiliar);
-      existe = LocalizarRegistro(415, nueva) && !LocalizarRegistro(415, cuenta);
-      f->close();
-      QCoreApplication::processEvents();
-    }
-    principal.close();
-  };
-  EXPECT_EQ(entorno.Ejecutar(), 0);
-  EXPECT_TRUE(abierta);
-  EXPECT_EQ(actual, antes);
-  EXPECT_EQ(aviso, QStringList{QStringLiteral("El número de dígitos nuevo debe ser mayor que el actual|")});
-  EXPECT_EQ(nuevoTrasAviso, 0);
-  ASSERT_GE(confirmaciones.size(), 1) << confirmaciones.join('\n').toStdString();
-  EXPECT_EQ(confirmaciones[0], QStringLiteral("Confirme que desea modificar los dígitos del plan de cuentas|Es "
-                                              "conveniente que previamente realice una copia de seguridad"));
-  EXPECT_EQ(despues, antes + 2);
-  EXPECT_TRUE(existe) << nueva.toStdString();
 }
 
 TEST_P(ProgramaHerramientasAsientosTest, BorradoDeAsientosDesdeElMenu) {

@@ -31,8 +31,9 @@ namespace {
 
 class ProgramaImportacionTextoTest : public ::testing::TestWithParam<TMotorBD> {};
 
-void Teclear(QWidget* Campo, const QString& Texto) {
-  Campo->setFocus();
+template <class TCampo>
+void Teclear(TCampo* Campo, const QString& Texto) {
+  Campo->Foco();
   QCoreApplication::processEvents();
   Teclado::Teclear(Texto);
   Teclado::Salir();
