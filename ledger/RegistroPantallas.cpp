@@ -73,6 +73,9 @@
 #include "ledger/P54.h"
 #include "ledger/P65.h"
 #include "ledger/P99.h"
+#include "ledger/P137.h"
+#include "ledger/P97.h"
+#include "ledger/P66.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -152,4 +155,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(54, QStringLiteral("TF54"), &CrearPantalla<TF54>);
   Registro.Registrar(65, QStringLiteral("TF65"), &CrearPantalla<TF65>);
   Registro.Registrar(99, QStringLiteral("TF99"), &CrearPantalla<TF99>);
+  Registro.Registrar(137, QStringLiteral("TF137"), &CrearPantalla<TF137>);
+  Registro.Registrar(97, QStringLiteral("TF97"), &CrearPantalla<TF97>);
+  Registro.Registrar(66, QStringLiteral("TF66"), &CrearPantalla<TF66>);
 }

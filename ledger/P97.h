@@ -1,0 +1,27 @@
+#pragma once
+// Screen 97, "Cambio de dígitos del plan de cuentas": the new number of
+// digits, checked on leaving the field, and function 1, which after two
+// confirmations lengthens every subaccount code of the company
+// (accounting/CambioDigitos.h).
+
+#include "controls/Formulario.h"
+
+class TBarra;
+class TEntrada;
+
+class TF97 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  explicit TF97(QWidget* Propietario = nullptr);
+
+  TBarra* Barra1 = nullptr;
+  TEntrada* Nuevo = nullptr;
+  TEntrada* Actual = nullptr;
+
+  void Barra1Funcion(int Funcion);
+  void NuevoSalidaconCambio();
+
+ protected:
+  void PrimeraVez() override;
+};

@@ -1,0 +1,100 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine: "Borrado de Asientos" (screen 66) retitles its range by the kind of deletion and
+// deletes the entries of a document range, keeping those of a locked month.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
+#include "controls/Entrada.h"
+#include "data/InsertarRegistros.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "ledger/P66.h"
+#include "ledger/P97.h"
+#include "recordbar/EntradaConsulta.h"
+#include "shell/P00.h"
+#include "shell/Pantallas.h"
+#include "shell/Programa.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/MensajesGuionados.h"
+#include "support/widgets/Teclado.h"
+#include "support/programa/EntornoPrograma.h"
+
+namespace {
+
+class ProgramaHerramientasAsientosTest : public ::testing::TestWithParam<TMotorBD> {};
+
+template <class TCampo>
+void Teclear(TCampo* Campo, const QString& Texto) {
+  Campo->Foco();
+  QCoreApplication::processEvents();
+  Teclado::Teclear(Texto);
+  Teclado::Salir();
+}
+
+void Capturar(QWidget* w, const QString& nombre) {
+  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+  QDir().mkpath(carpeta);
+  w->grab().save(QDir(carpeta).filePath(nombre));
+}
+
+TEST_P(ProgramaHerramientasAsientosTest, BorradoDeAsientosDesdeElMenu) {
+  TEntornoPrograma entorno(GetParam());
+  bool abierta = false;
+  QString tituloFecha, tituloDocumento, vacioTrasCambio;
+  QStringList textos;
+  QList<int> quedan;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON", "MES"},
+                              {QStringLiteral("Año 2024"), 20240101, 20241231, 2, QStringLiteral("  *")});
+    const struct {
+      int cod, fec;
+    } asientos[] = {{9, 20240110}, {10, 20240115}, {11, 20240310}, {12, 20240420}, {21, 20240501}};
+    for (const auto& a : asientos)
+      InsertarRegistroConCampos(6, {QStringLiteral("2024"), QStringLiteral("BO"), QString::number(a.cod)}, {"FEC", "DES"},
+                                {a.fec, QStringLiteral("Asiento")});
+    ElegirMenu(principal, QStringLiteral("Borrado de Asientos"));
+    auto* f = qobject_cast<TF66*>(principal.Pantalla(66));
+    abierta = f != nullptr;
+    if (f) {
+      Teclear(f->Periodo, QStringLiteral("2024"));
+      Teclear(f->Serie, QStringLiteral("BO"));
+      tituloFecha = f->Inicial->Titulo();
+      Teclear(f->Inicial, QStringLiteral("01/01/2024"));
+      f->Tipo->Foco();
+      f->Tipo->setValor(2);
+      f->TipoSalidaconCambio();
+      tituloDocumento = f->Inicial->Titulo() + "/" + f->Final->Titulo();
+      vacioTrasCambio = f->Inicial->Text();
+      Teclear(f->Inicial, QStringLiteral("10"));
+      Teclear(f->Final, QStringLiteral("20"));
+      Capturar(f, QStringLiteral("Pantalla66.png"));
+      Mensajes().Limpiar();
+      Mensajes().Responder(true);
+      f->Serie->Foco();
+      Teclado::Pulsar(Qt::Key_F1);
+      textos = Mensajes().Textos();
+      for (const auto& a : asientos)
+        if (LocalizarRegistro3Claves(6, QStringLiteral("2024"), QStringLiteral("BO"), a.cod)) quedan << a.cod;
+      f->close();
+      QCoreApplication::processEvents();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(tituloFecha, QStringLiteral("Fecha inicial"));
+  EXPECT_EQ(tituloDocumento, QStringLiteral("Doc. inicial/Doc. final"));
+  EXPECT_TRUE(vacioTrasCambio.trimmed().isEmpty()) << vacioTrasCambio.toStdString();
+  EXPECT_EQ(textos, (QStringList{QStringLiteral("¿Está seguro que desea borrar los documentos?|"),
+                                 QStringLiteral("Algunos documentos no se han borrado|Existen meses cerrados en el ejercicio")}));
+  EXPECT_EQ(quedan, (QList<int>{9, 11, 21}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ProgramaHerramientasAsientosTest, ::testing::Values(mbLocal), NombreMotor);
+
+}  // namespace
