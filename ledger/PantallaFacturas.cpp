@@ -1582,29 +1582,7 @@ void TPantallaFacturas::Barra1DespuesdeLeer() {
       TableroCriterioCaja->setVisible(Marcado(CriterioCaja->Text()));
       for (TEntrada* b : BaseRecargo)
         if (b->V() != 0.0) RecargoEquivalencia = true;
-      TOtrosDatosFactura o;
-      o.NoIncluir340 = NoIncluir340->Text();
-      o.CriterioCaja = CriterioCaja->Text();
-      o.Intracomunitarias340 = Intracomunitarias340->Text();
-      o.OtrasFacturas340 = OtrasFacturas340->Text();
-      o.Plazo340 = Plazo340->Ve();
-      o.Descripcion340 = Descripcion340->Text();
-      o.Primera340 = Primera340->Text();
-      o.Ultima340 = Ultima340->Text();
-      o.Clave340 = Clave340->Ve();
-      o.Factura340 = Factura340->Ve();
-      o.NoIncluir347 = NoIncluir347->Text();
-      o.IVADeducible = IVADeducible->V();
-      if (lado.Recibida) {
-        o.BienInversion340 = BienInversion340->Text();
-        o.Prorrata340 = Prorrata340->V();
-        o.Fecha340 = Fecha340->Vf();
-        o.Identificacion340 = Identificacion340->Text();
-        o.Bien340 = Bien340->Text();
-      } else {
-        o.Inmuebles347 = Inmuebles347->Text();
-      }
-      TieneOtrosDatos = ::TieneOtrosDatos(o, TipodeFactura);
+      TieneOtrosDatos = HayOtrosDatos();
       PanelBarraCliente->show();
       if (panel) LeerDocumentoFactura();
     }
