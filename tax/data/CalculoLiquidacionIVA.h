@@ -77,7 +77,7 @@ struct TFilaTipoRecibido {
 // What the earlier settlements of the year give the calculation.
 struct TAnterioresLiquidacion {
   double Casilla42 = 0, Casilla43 = 0, Casilla44 = 0;
-  QList<TLineaLiquidacion> Lineas;  // their lines, prorrata amounts as the Part counts them
+  QList<TLineaLiquidacion> Lineas;  // their lines, pro-rata amounts as each settlement counted them
 };
 
 struct TResultadoLiquidacionIVA {
