@@ -141,6 +141,33 @@ TEST_F(F184Parametros, GrabarCreaLosGruposQueFaltanYLosParametrosLosVenAlMomento
   EXPECT_FALSE(DatosEmpresaActual().DevolucionMensual);
 }
 
+TEST_F(F184Parametros, UnGrupoQueNoSePuedeGrabarDeshaceTambienElGrupo1) {
+  Abrir();
+  f->TipoLiquidacion->setValor(QStringLiteral("*"));
+  f->IVAMensual->setValor(QStringLiteral("*"));
+  // A value the parameters file cannot hold: the save stops inside its
+  // transaction and nothing of it stays.
+  f->Internet->setValor(QStringLiteral("/Datos/A") + QChar(0x00FF));
+  f->Barra1->setHayModificacion(true);
+  EXPECT_FALSE(f->Barra1->Grabacion());
+  EXPECT_FALSE(Mensajes().Textos().isEmpty());
+  EXPECT_TRUE(Grupo(1).value("MODMEN").toString().trimmed().isEmpty());
+  for (int g : {13, 15, 30}) EXPECT_TRUE(Grupo(g).isEmpty()) << g;
+  EXPECT_FALSE(ParametrosActual().ModelosMensuales);
+}
+
+TEST_F(F184Parametros, LaCarpetaAdmiteCuarentaCaracteres) {
+  Abrir();
+  const QString cuarenta = QStringLiteral("/") + QString(39, QLatin1Char('a'));
+  f->Internet->setValor(cuarenta);
+  EXPECT_EQ(f->Internet->Valor().toString(), cuarenta);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  f->Internet->setValor(cuarenta + QLatin1Char('b'));
+  EXPECT_TRUE(f->Internet->Valor().toString().isEmpty());
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList({"Ruta demasiado larga|Debe seleccionar una ruta que no supere los 40 caracteres"}));
+}
+
 TEST_F(F184Parametros, UnaCarpetaConBlancosSeBorraYConservaElFoco) {
   Abrir();
   f->Internet->setValor(QStringLiteral("/home/ana/Mis modelos"));
