@@ -163,6 +163,35 @@ TEST_F(F46Tipos, LosCodigosSonIndependientesYBorrarActuaSoloEnSuPagina) {
   EXPECT_FALSE(Fila(1, 1).isEmpty());
 }
 
+TEST_F(F46Tipos, LaRetencionSeGrabaDesdeSuPaginaConElPorcentajeVigente) {
+  e->Insertar(428, {{"TIP", 1}, {"COD", 1}, {"NOM", "General"}, {"DES1", 20120901}, {"TIVA1", 21},
+                    {"TREC1", 5.2}, {"IVAACT", 21}, {"RECACT", 5.2}});
+  Abrir();
+  f->Pestana1Click();
+  Leer(true, 1);
+  ASSERT_TRUE(f->Barra2->Insertar);
+  Leer(false, 1);
+  ASSERT_FALSE(f->Barra1->Insertar);
+  f->NombreRetencion->setValor(QStringLiteral("Profesionales"));
+  f->Entrada1->setValor(1);
+  f->FechaDesdeRetencion[0]->setValor(20150101);
+  f->FechaHastaRetencion[0]->setValor(20150711);
+  f->Retencion[0]->setValor(19.0);
+  f->FechaDesdeRetencion[1]->setValor(20150712);
+  f->Retencion[1]->setValor(15.0);
+  f->Barra2->setHayModificacion(true);
+  // Function 1 of the first bar saves the page on show: the withholding type.
+  f->Barra1Funcion(1);
+  const QVariantMap r = Fila(2, 1);
+  ASSERT_FALSE(r.isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_DOUBLE_EQ(r.value("IVAACT").toDouble(), 15.0);
+  EXPECT_EQ(r.value("TIPRET").toInt(), 1);
+  EXPECT_EQ(Fila(1, 1).value("NOM").toString(), "General");
+  EXPECT_EQ(BuscarPorcentajeRetencion(1, 20150710), 19.0);
+  EXPECT_EQ(BuscarPorcentajeRetencion(1, 20150715), 15.0);
+  EXPECT_EQ(BuscarTipoRetencion(1), 1);
+}
+
 TEST_F(F46Tipos, LasPestanasMuestranLaPaginaActiva) {
   Abrir();
   auto visible = [&](const char* n) {
