@@ -121,16 +121,39 @@ int BuscarTipoRetencion(int Tabla) {
   return 0;
 }
 
-bool TipoVigenteFila(const TFilaTipoIVA& Fila, int Fecha, double& Tipo, double& Recargo) {
+int TramoVigenteFila(const TFilaTipoIVA& Fila, int Fecha) {
   for (int r = 0; r < 3; ++r) {
     if (RangoSinUso(Fila.DES[r], Fila.HAS[r], Fila.TIVA[r])) continue;
-    if (Fila.DES[r] <= Fecha && (Fila.HAS[r] == 0 || Fila.HAS[r] >= Fecha)) {
-      Tipo = Fila.TIVA[r];
-      Recargo = Fila.TREC[r];
-      return true;
-    }
+    if (Fila.DES[r] <= Fecha && (Fila.HAS[r] == 0 || Fila.HAS[r] >= Fecha)) return r;
   }
-  return false;
+  return -1;
+}
+
+bool TipoVigenteFila(const TFilaTipoIVA& Fila, int Fecha, double& Tipo, double& Recargo) {
+  const int r = TramoVigenteFila(Fila, Fecha);
+  if (r < 0) return false;
+  Tipo = Fila.TIVA[r];
+  Recargo = Fila.TREC[r];
+  return true;
+}
+
+void RecargarTablasIVA() {
+  QList<TFilaTipoIVA> tipos;
+  for (const TFilaDatos& f : LeerFilasFichero(428, QStringLiteral("TIP,COD"), 0, TCadenaFiltro()))
+    tipos.append(FilaTipoIVADeDatos(f));
+  TParametrosActual& p = ParametrosActual();
+  p.TablasIVA = {};
+  p.TiposIVA = {};
+  p.TiposRecargo = {};
+  p.FechasDesdeIVA = {};
+  p.FechasHastaIVA = {};
+  p.TablaTiposIVA = {};
+  p.TablasRetencion = {};
+  p.TablaTiposRet = {};
+  p.FechasDesdeRet = {};
+  p.FechasHastaRet = {};
+  p.TablaPorcRet = {};
+  CargarTablasIVA(tipos);
 }
 
 void ActualizarTiposIVA() {

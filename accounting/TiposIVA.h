@@ -43,3 +43,11 @@ void ActualizarTiposIVA();
 // (its end 0 or not before it); false when none does. A range never filled
 // in (start, end and rate 0) holds no date.
 bool TipoVigenteFila(const TFilaTipoIVA& Fila, int Fecha, double& Tipo, double& Recargo);
+// The range (0 to 2) of the row that holds Fecha, by the same rule; -1
+// when none does.
+int TramoVigenteFila(const TFilaTipoIVA& Fila, int Fecha);
+
+// The VAT and withholding tables of ParametrosActual emptied and filled
+// again from the VAT-types file, so that a type saved or deleted is seen
+// at once by the invoices typed next. Engine errors reach the caller.
+void RecargarTablasIVA();

@@ -10,6 +10,12 @@
 // nothing.
 //
 //   banco_liquidacion_303 [local|firebird] [invoices]
+//
+// Measured once at the working size (12,000 invoices, 2,400 on cash
+// basis; 11,760 rows read, 12 lines) on the shared build machine under
+// load, 28 December 2026: local 0.40 s against a floor of 1.36 s, Firebird
+// embedded 0.60 s against 6.36 s: the floor turns every value it reads
+// into text, which the settlement does not, so it is the slower of the two.
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

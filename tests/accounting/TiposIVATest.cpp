@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include <memory>
+
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/TiposIVA.h"
+#include "data/Tablas.h"
 #include "platform/rtl/Reloj.h"
+#include "support/EmpresaPantalla.h"
+#include "support/TablasCatalogo.h"
 
 namespace {
 
@@ -131,5 +136,57 @@ TEST(TipoVigenteFilaTest, ElPrimerRangoQueContieneLaFecha) {
   EXPECT_EQ(tipo, -1.0);
   EXPECT_EQ(recargo, -1.0);
 }
+
+TEST(TipoVigenteFilaTest, ElTramoVigenteDaSuPosicion) {
+  const TFilaTipoIVA fila = Fila(1, 2, {{20100701, 20120831, 18, 4}, {20120901, 0, 21, 5.2}});
+  EXPECT_EQ(TramoVigenteFila(fila, 20120831), 0);
+  EXPECT_EQ(TramoVigenteFila(fila, 20150715), 1);
+  EXPECT_EQ(TramoVigenteFila(fila, 20100630), -1);
+  // A closed end held as typed and the open end held as 99999999 both hold.
+  EXPECT_EQ(TramoVigenteFila(Fila(1, 3, {{20150101, 99999999, 10, 1.4}}), 20300101), 0);
+  EXPECT_EQ(TramoVigenteFila(Fila(1, 4, {{20140101, 20141231, 10, 1.4}}), 20150715), -1);
+}
+
+// The tables reloaded from the file on both engines: a new type is found
+// at once and a deleted one leaves no slot behind.
+class RecargaTiposIVA : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override {
+    ParametrosActual().Reiniciar();
+    tablas_catalogo::ColumnasInstaladas(428);
+    e = std::make_unique<TEmpresaPantalla>(GetParam());
+    for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(428),
+                                                        tablas_catalogo::ColumnasInstaladas(428), false))
+      e->Conexion()->Ejecutar(s);
+  }
+  void TearDown() override {
+    e.reset();
+    ParametrosActual().Reiniciar();
+  }
+  std::unique_ptr<TEmpresaPantalla> e;
+};
+
+TEST_P(RecargaTiposIVA, LosTiposGrabadosSeVenAlMomento) {
+  e->Insertar(428, {{"TIP", 1}, {"COD", 7}, {"NOM", "General"}, {"DES1", 0}, {"HAS1", 20120831}, {"TIVA1", 18},
+                    {"TREC1", 4}, {"DES2", 20120901}, {"HAS2", 0}, {"TIVA2", 21}, {"TREC2", 5.2}});
+  e->Insertar(428, {{"TIP", 2}, {"COD", 7}, {"NOM", "Profesionales"}, {"DES1", 20150101}, {"HAS1", 0},
+                    {"TIVA1", 15}, {"TIPRET", 1}});
+  RecargarTablasIVA();
+  EXPECT_EQ(BuscarTipoIVA(7, 20150715), 21.0);
+  EXPECT_EQ(BuscarTipoIVA(7, 20120831), 18.0);
+  EXPECT_EQ(BuscarPorcentajeRetencion(7, 20150715), 15.0);
+  EXPECT_EQ(BuscarTipoRetencion(7), 1);
+  e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(428) +
+                          QStringLiteral(" WHERE TIP = 1"));
+  RecargarTablasIVA();
+  EXPECT_EQ(BuscarTipoIVA(7, 20150715), 0.0);
+  EXPECT_EQ(ParametrosActual().TiposIVA[1], 0.0);
+  EXPECT_EQ(BuscarPorcentajeRetencion(7, 20150715), 15.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, RecargaTiposIVA, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(NombreMotorPantalla(i.param));
+                         });
 
 }  // namespace

@@ -293,6 +293,43 @@ TEST_F(F270Liquidacion, ElTrimestreResueltoSeCalculaGrabaRecalculaYRecorre) {
   EXPECT_EQ(Importe(71), "-157.40");
 }
 
+// A complementary return carries the ordinary return's result into box 70
+// only when that return left nothing to compensate.
+class F270Complementaria : public F270Liquidacion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(F270Complementaria, LaCasilla70TomaLa71DeLaOrdinariaSinCompensacion) {
+  const bool sinCompensar = GetParam();
+  Trimestre();
+  Abrir(true);
+  if (sinCompensar) {
+    f->ACompensar->setValor(0.0);
+    f->ACompensarSalidaconCambio();
+    ASSERT_EQ(f->ADevolver->Valor().toDouble(), 262.40);
+  }
+  Mensajes().Limpiar();
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  const QList<QVariantMap> ordinaria = e->Filas(440, QStringLiteral("ANO,PER,TIPDEC"));
+  ASSERT_EQ(ordinaria.size(), 1);
+  ASSERT_DOUBLE_EQ(ordinaria[0].value("IMPCOM").toDouble(), sinCompensar ? 0.0 : 262.40);
+
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  f->TipoDeclaracion->setValor(2);
+  f->TipoDeclaracionSalidaconCambio();
+  f->Barra1->SalidaCampoClave(3, f->TipoDeclaracion);
+  ASSERT_EQ(Mensajes().Textos(), QStringList({"El modelo 303 no está grabado|¿Desea realizar el cálculo?"}));
+  EXPECT_TRUE(f->Barra1->Insertar);
+  EXPECT_EQ(f->EtiComplementaria->text(), "X");
+  EXPECT_EQ(Importe(69), "-262.40");
+  EXPECT_EQ(Importe(70), sinCompensar ? "-262.40" : "0.00");
+  EXPECT_EQ(Importe(71), sinCompensar ? "0.00" : "-262.40");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordinaria, F270Complementaria, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return i.param ? std::string("SinCompensacion") : std::string("ConCompensacion");
+                         });
+
 TEST_F(F270Liquidacion, UnMesBloqueadoPorOtroPuestoRechazaLaGrabacion) {
   Trimestre();
   Abrir(true);
