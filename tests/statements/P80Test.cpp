@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <tuple>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -29,6 +31,12 @@
 #include "support/TablasCatalogo.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
+#include "app/InformesRave.h"
+#include "app/VisorPDF.h"
+#include "platform/report/ModeloInforme.h"
+#include "support/AplicacionPrueba.h"
+#include "support/PdfPrueba.h"
+#include "support/RaizTemporal.h"
 
 namespace {
 
@@ -235,6 +243,76 @@ TEST_F(BalancePyme, FaltanFicherosParaImprimir) {
   p->Barra1Funcion(6);
   EXPECT_EQ(Mensajes().Textos(), QStringList{"Faltan ficheros auxiliares para listar el modelo|Debe estar "
                                              "conectado a Internet para descargarlos"});
+}
+
+// Printing over the shipped form: the installation's files under a root
+// of the test's own, the viewer recorded.
+class BalancePymeImpreso : public BalancePyme {
+ protected:
+  void SetUp() override {
+    BalancePyme::SetUp();
+    raiz.CopiarInstalacion();
+    SituarEnRaiz(e->App(), raiz);
+    e->App().IPDescargas.clear();
+    e->App().RutaTemporalesC = raiz.Ruta(QStringLiteral("TEMP")) + QStringLiteral("/");
+    e->App().PDFReader = false;
+    EstablecerVisorPDF([this](const TDatosVisorPDF& d) { visor << d; });
+  }
+  void TearDown() override {
+    EstablecerVisorPDF({});
+    ReiniciarInformesRave();
+    BalancePyme::TearDown();
+  }
+  // The text an item of the loaded project holds, or "<ninguno>".
+  static QString EnPagina(int Pagina, const QString& Item) {
+    TProyectoInforme* p = ProyectoRaveActual();
+    TInformeDefinido* i = p ? p->Informe(QStringLiteral("Balance")) : nullptr;
+    TPaginaInforme* pg = i ? i->Pagina(QStringLiteral("Pagina%1").arg(Pagina)) : nullptr;
+    TElementoInforme* t = pg ? pg->Elemento(Item, TTipoElemento::Texto) : nullptr;
+    return t ? t->Texto : QStringLiteral("<ninguno>");
+  }
+  TRaizTemporal raiz;
+  QList<TDatosVisorPDF> visor;
+};
+
+// Every item the screen sets is on its page (no "Error en la etiqueta"
+// window), the amounts in the Spanish form, zeros left blank, the euros
+// box crossed, no previous year, and the missing page picture silent.
+TEST_F(BalancePymeImpreso, ElEjemploLlenaSusPaginas) {
+  Abrir();
+  p->Formato = 0;
+  p->ListarModelo();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_NE(ProyectoRaveActual(), nullptr);
+  for (const auto& [pagina, item, texto] :
+       {std::tuple{1, "EtiCA17AC", "3.049,80"}, {1, "EtiCA18AC", "3.549,85"}, {1, "EtiCA11AC", "500,05"},
+        {1, "EtiCA09AC", ""}, {1, "EtiCA01AC", ""}, {1, "EtiCA17AN", ""}, {1, "EtiEuros", "X"},
+        {1, "EtiAno1", "2015"}, {1, "EtiAno2", ""}, {1, "EtiNif", "B12345674"},
+        {1, "EtiNombre1", "Muñoz & Hijos, S.L."}, {2, "EtiCP11AC", "339,52"}, {2, "EtiCP01AC", "3.339,52"},
+        {2, "EtiEuros", "<ninguno>"}, {2, "EtiAno1", "2015"}, {3, "EtiCP31AC", "210,33"},
+        {3, "EtiCP34AC", "3.549,85"}, {3, "EtiCP26AC", ""}, {3, "EtiCA17AC", "<ninguno>"}})
+    EXPECT_EQ(EnPagina(pagina, QString::fromLatin1(item)), QString::fromUtf8(texto)) << pagina << " " << item;
+  TPaginaInforme* p1 = ProyectoRaveActual()->Informe(QStringLiteral("Balance"))->Pagina(QStringLiteral("Pagina1"));
+  TElementoInforme* fondo = p1->Elemento(QStringLiteral("Fondo"), TTipoElemento::ImagenJPEG);
+  ASSERT_NE(fondo, nullptr);
+  EXPECT_TRUE(fondo->Imagen.isNull());
+}
+
+// Function 6 writes the three pages to a PDF shown in the viewer; its
+// text holds the amounts.
+TEST_F(BalancePymeImpreso, FuncionSeisDaElPdf) {
+  Abrir();
+  p->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_EQ(visor.size(), 1);
+  const QString pdf = visor.first().FicheroPDF;
+  ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+  EXPECT_EQ(PaginasPdf(pdf), 3);
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString texto = TextoPdf(pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("3.049,80"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("BALANCE DE SITUACIÓN PYMES"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("B12345674")));
 }
 
 // The profit and loss dialog: box 1 totals boxes 2 and 3; box 4 stands
