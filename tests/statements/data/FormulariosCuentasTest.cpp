@@ -21,6 +21,7 @@
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/data/PerdidasGananciasPyme.h"
 #include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -101,7 +102,8 @@ TEST_P(FormularioCuentas, LaDescargaLaHallaInstalada) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuentas2010, FormularioCuentas,
-                         ::testing::Values(CasoFormulario{"BalancePyme", &MiembroBalancePyme}),
+                         ::testing::Values(CasoFormulario{"BalancePyme", &MiembroBalancePyme},
+                                           CasoFormulario{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
 
 }  // namespace
