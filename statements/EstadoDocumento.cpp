@@ -267,12 +267,7 @@ void TFEstadoDocumento::CrearLineasUnaPagina() {
                             {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = 8 + sangria, .Top = y,
                              .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = l.Titulo,
                              .TituloEsp = kEspacioTitulo - sangria, .EdicionWidth = kAnchoImporte,
-                             .Enabled = !l.Total, .Visible = !l.Oculta});
-    if (l.Negrita) {
-      QFont f = ac->font();
-      f.setBold(true);
-      ac->setFont(f);
-    }
+                             .EtiquetaNegrita = l.Negrita, .Enabled = !l.Total, .Visible = !l.Oculta});
     auto* an = new TEntrada(this, grupo,
                             {.Name = QString(l.Nombre + QStringLiteral("AN")),
                              .Left = 8 + kEspacioTitulo + kAnchoImporte + 22, .Top = y,

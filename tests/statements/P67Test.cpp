@@ -140,6 +140,9 @@ TEST_F(PerdidasPyme, EjemploAlCentimoYDocumento4) {
     EXPECT_EQ(C(p->Importe(QString::fromLatin1(campo))), centimos) << campo;
   EXPECT_EQ(p->Campo("C23AC")->Titulo(), QStringLiteral("a) Imputación de subvenciones y donaciones "));
   EXPECT_FALSE(p->Campo("C58AC")->isVisibleTo(p.get()));
+  for (const char* c : {"C12AC", "C18AC", "C19AC", "C21AC"}) EXPECT_TRUE(p->Campo(c)->EtiquetaNegrita()) << c;
+  EXPECT_FALSE(p->Campo("C01AC")->EtiquetaNegrita());
+  EXPECT_GT(p->Campo("C23AC")->x(), p->Campo("C24AC")->x());
   EXPECT_EQ(p->Campo("C29AC"), nullptr);
   EXPECT_EQ(p->Campo("C30NO"), nullptr);
   p->Barra1Funcion(1);
@@ -252,6 +255,36 @@ TEST_F(PerdidasPyme, DesgloseSinTeclearNoCambiaNada) {
   EXPECT_EQ(C(p->Importe("C34AN")), 1000);
   EXPECT_EQ(C(p->Importe("C06AN")), 1000);
   EXPECT_EQ(C(p->Importe("C06AC")), -45025);
+}
+
+// The year 2008: the previous column is the previous exercise's
+// profit-and-loss entry of file 23 (under the assignments of file 404),
+// "Ejercicio anterior completo" ticked with no second computation and
+// NoPasar as it was; "Normal + D" adds the D ledger's rows.
+TEST_F(PerdidasPyme, ElAnteriorDe2008) {
+  e->Insertar(20, {{"COD", "2008"}, {"NOM", "Ejercicio 2008"}, {"INI", 20080101}, {"FIN", 20081231}, {"CER", ""},
+                   {"MES", ""}, {"MON", 2}, {"ANT", "2007"}});
+  e->Insertar(20, {{"COD", "2007"}, {"NOM", "Ejercicio 2007"}, {"INI", 20070101}, {"FIN", 20071231}, {"CER", ""},
+                   {"MES", ""}, {"MON", 2}});
+  e->Insertar(23, {{"TIP", "0"}, {"PER", "2007"}, {"CTA", "70000000"}, {"SALDEU", 1000.0}, {"SALACR", 0.0}});
+  e->Insertar(23, {{"TIP", "0"}, {"PER", "2007"}, {"CTA", "60000000"}, {"SALDEU", 0.0}, {"SALACR", 400.0}});
+  e->Insertar(23, {{"TIP", "1"}, {"PER", "2007"}, {"CTA", "70000000"}, {"SALDEU", 50.0}, {"SALACR", 0.0}});
+  e->Insertar(404, {{"SUBCTA", "70000000"}, {"ASIG", "70500000"}});
+  ParametrosActual().PeriodoDefecto = QStringLiteral("2008");
+  InicializarPeriodosLeidos();
+  Abrir();
+  EXPECT_EQ(p->Periodo->Valor().toString().trimmed(), "2008");
+  EXPECT_EQ(C(p->Importe("C01AN")), 100000);
+  EXPECT_EQ(C(p->Importe("C04AN")), -40000);
+  EXPECT_EQ(C(p->Importe("C21AN")), 60000);
+  EXPECT_EQ(C(p->Importe("C01AC")), 0);
+  EXPECT_EQ(p->AnteriorCompleto->Text().trimmed(), QStringLiteral("*"));
+  EXPECT_FALSE(p->NoPasar);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  p->Doble->setValor(2);
+  p->Recalcular(true);
+  EXPECT_EQ(C(p->Importe("C01AN")), 105000);
+  EXPECT_EQ(C(p->Importe("C21AN")), 65000);
 }
 
 // The warning of a saved return after a save that wrote and after a

@@ -7,6 +7,7 @@
 // statement count that does not grow with the journal.
 
 #include "EstadosPrueba.h"
+#include "data/Consultas.h"
 #include "platform/db/TransaccionBD.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/data/CalculoEstado.h"
@@ -171,6 +172,53 @@ TEST(PerdidasGananciasPyme, CondicionDelAsientoAnterior) {
     EXPECT_EQ(valores, esperados) << c.doble;
     EXPECT_EQ(sql.contains("TIP"), *c.tip != 0) << c.doble;
   }
+}
+
+// The SQL Server path: the check, the sums of each member and the rows of
+// 2008 as that engine's statements, every value bound, the conditions of
+// Doble and of the entry kind as fixed text.
+TEST(EstadosSQLServer, SentenciasYValoresLigados) {
+  TSeleccionEstado s;
+  s.FechaInicial = 20150101;
+  s.FechaFinal = 20151231;
+  s.DigitosPlan = 8;
+  auto sentencia = [](const QString& Tabla, const QString& Orden, const QString& Campos, int Opciones,
+                      const TCadenaFiltro& Filtro) {
+    TPeticionConsulta q;
+    q.Forma = fcSQL;
+    q.Tabla = Tabla;
+    q.Orden = Orden;
+    q.Campos = Campos;
+    q.Opciones = Opciones;
+    q.Filtro = Filtro;
+    q.ClavesFichero = [](int f) { return f == 404 ? QStringList{QStringLiteral("SUBCTA")} : QStringList(); };
+    return ConstruirConsulta(q);
+  };
+  struct Caso {
+    const TMiembroEstado& miembro;
+    QVariantList comprobacion, sumas;
+  };
+  for (const Caso& c : {Caso{MiembroBalancePyme(), {"60000000", 20150101, 20151231}, {20150101, 20151231, 5}},
+                        Caso{M(),
+                             {"60000000", "79999999", 20150101, 20151231},
+                             {"60000000", "79999999", 20150101, 20151231, 4}}}) {
+    const TSentenciaConsulta k =
+        sentencia("EMP1007", "CTA", "CTA", 2, CondicionComprobacionEstado(c.miembro, s));
+    EXPECT_TRUE(k.SQL.contains("DISTINCT")) << k.SQL.toStdString();
+    EXPECT_TRUE(k.SQL.contains("(DOB='' OR DOB=' ' OR DOB IS NULL)")) << k.SQL.toStdString();
+    EXPECT_FALSE(k.SQL.contains("ASITIP")) << k.SQL.toStdString();
+    EXPECT_EQ(k.Valores, c.comprobacion) << k.SQL.toStdString();
+    const TSentenciaConsulta v = sentencia("EMP1007", "CTA", "CTA,DEB,HAB", 0, CondicionSumasEstado(c.miembro, s));
+    EXPECT_TRUE(v.SQL.contains("ORDER BY")) << v.SQL.toStdString();
+    EXPECT_TRUE(v.SQL.contains("ASITIP IS NULL")) << v.SQL.toStdString();
+    EXPECT_FALSE(v.SQL.contains("2015")) << v.SQL.toStdString();
+    EXPECT_EQ(v.Valores, c.sumas) << v.SQL.toStdString();
+  }
+  const TSentenciaConsulta a = sentencia("EMP1023", "TIP,PER,CTA", "CTA,ASIG_404_CTA,SALDEU,SALACR", 0,
+                                         CondicionAperturaPerdidas(QStringLiteral("2007'--"), 1));
+  EXPECT_TRUE(a.SQL.contains("EMP1404")) << a.SQL.toStdString();
+  EXPECT_FALSE(a.SQL.contains("2007")) << a.SQL.toStdString();
+  EXPECT_EQ(a.Valores, (QVariantList{"2007'--", "0"})) << a.SQL.toStdString();
 }
 
 // ---- On the engines ----
