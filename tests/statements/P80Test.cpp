@@ -200,6 +200,39 @@ TEST_F(BalancePyme, DesgloseSinTeclearNoCambiaNada) {
   EXPECT_EQ(C(p->Importe("CA02AC")), 700);
 }
 
+// "A la fecha" 20150630 with a previous period of 2014: the previous
+// column sums 2014 to 20140630, or to 20141231 once "Ejercicio anterior
+// completo" is ticked, which recomputes at once.
+TEST_F(BalancePyme, EjercicioAnteriorCompleto) {
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"EMP1020\" SET ANT=? WHERE COD=?"), {"2014", "2015"});
+  e->Insertar(20, {{"COD", "2014"}, {"NOM", "Ejercicio 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"CER", ""},
+                   {"MES", ""}, {"MON", 2}});
+  int lin = 0;
+  for (const auto& [fecha, cuenta, debe, haber] :
+       {std::tuple{20140310, "43000000", 40.0, 0.0}, {20140310, "70000000", 0.0, 40.0},
+        {20140915, "43000000", 100.0, 0.0}, {20140915, "70000000", 0.0, 100.0}})
+    e->Insertar(7, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 90 + lin / 2}, {"LIN", ++lin}, {"FEC", fecha},
+                    {"CTA", cuenta}, {"DEB", debe}, {"HAB", haber}, {"DOB", ""}, {"ASITIP", 0}});
+  InicializarPeriodosLeidos();
+  Abrir();
+  EXPECT_EQ(C(p->Importe("CA11AN")), 14000);
+  p->FechaFinal->setValor(20150630);
+  p->Recalcular();
+  EXPECT_EQ(p->FechaFinalAnterior, 20140630);
+  EXPECT_EQ(C(p->Importe("CA11AN")), 4000);
+  // The current year to the same date: the sale of 20150420 less the
+  // collection of 20150505.
+  EXPECT_EQ(C(p->Importe("CA11AC")), 50005);
+  p->AnteriorCompleto->setText(QStringLiteral("*"));
+  QApplication::processEvents();
+  EXPECT_EQ(p->FechaFinalAnterior, 20141231);
+  EXPECT_EQ(C(p->Importe("CA11AN")), 14000);
+  // Loading the period again unticks it, back at the year's end.
+  p->CargarPeriodo();
+  EXPECT_TRUE(p->AnteriorCompleto->Text().trimmed().isEmpty());
+  EXPECT_EQ(C(p->Importe("CA11AN")), 14000);
+}
+
 class RecargaFalsa : public IRecargaImpuestoSociedades {
  public:
   void LeerImpuesto(bool Recalcular) override { llamadas << Recalcular; }

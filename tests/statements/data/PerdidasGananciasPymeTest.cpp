@@ -58,6 +58,10 @@ TEST(PerdidasGananciasPyme, LineasYCasillasOcultas) {
   EXPECT_EQ(M().Tipo, 13);
   EXPECT_EQ(M().Paso, 2);
   EXPECT_TRUE(M().TotalActivo.isEmpty());
+  EXPECT_EQ(M().SinContabilidad, TSinContabilidad::VeroVaOInstalacion);
+  EXPECT_TRUE(ModoSinContabilidad(M(), QStringLiteral("VEROVA"), 0));
+  EXPECT_TRUE(ModoSinContabilidad(M(), QStringLiteral("DUVURO"), 2));
+  EXPECT_FALSE(ModoSinContabilidad(M(), QStringLiteral("DUVURO"), 0));
   EXPECT_FALSE(M().EtiquetaEuros);
   EXPECT_FALSE(EtiquetasPagina(M(), 1).contains("EtiEuros"));
 }
