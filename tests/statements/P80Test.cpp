@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <tuple>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -329,6 +330,34 @@ TEST_F(BalancePymeImpreso, ElEjemploLlenaSusPaginas) {
   TElementoInforme* fondo = p1->Elemento(QStringLiteral("Fondo"), TTipoElemento::ImagenJPEG);
   ASSERT_NE(fondo, nullptr);
   EXPECT_TRUE(fondo->Imagen.isNull());
+}
+
+// With a previous period its year heads the second column; "Sólo
+// ejercicio actual" drops the column, its labels and "EtiAno2".
+TEST_F(BalancePymeImpreso, ElAnoAnteriorSoloConSuColumna) {
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"EMP1020\" SET ANT=? WHERE COD=?"), {"2014", "2015"});
+  e->Insertar(20, {{"COD", "2014"}, {"NOM", "Ejercicio 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"CER", ""},
+                   {"MES", ""}, {"MON", 2}});
+  e->Insertar(7, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 90}, {"LIN", 1}, {"FEC", 20140310}, {"CTA", "43000000"},
+                  {"DEB", 40.0}, {"HAB", 0.0}, {"DOB", ""}, {"ASITIP", 0}});
+  InicializarPeriodosLeidos();
+  Abrir();
+  p->Formato = 0;
+  p->ListarModelo();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(EnPagina(1, "EtiAno2"), "2014");
+  EXPECT_EQ(EnPagina(3, "EtiAno2"), "2014");
+  EXPECT_EQ(EnPagina(1, "EtiCA11AN"), "40,00");
+  EXPECT_EQ(p->EtiquetasAnterior.first()->text(), "2014");
+  ReiniciarInformesRave();
+  p->SoloActual->setText(QStringLiteral("*"));
+  QApplication::processEvents();
+  EXPECT_FALSE(p->AnteriorCompleto->isVisible());
+  EXPECT_TRUE(p->EtiquetasAnterior.first()->text().isEmpty());
+  EXPECT_EQ(C(p->Importe("CA11AN")), 0);
+  p->ListarModelo();
+  EXPECT_EQ(EnPagina(1, "EtiAno2"), "");
+  EXPECT_EQ(EnPagina(1, "EtiAno1"), "2015");
 }
 
 // Function 6 writes the three pages to a PDF shown in the viewer; its
