@@ -4,8 +4,11 @@
 // accounts, then the current and the previous column, each one query
 // ordered by account summed per account and matched against the
 // definition items), beside the floor of one SQL pass reading the same
-// file-7 rows in the same order for each column. Prints the time, the
-// floor and the ratio. It measures; it judges nothing.
+// file-7 rows in the same order for each column; then the PYME profit and
+// loss account of the same period as screen 67 computes it (the check of
+// groups 6 and 7, both columns without the profit-and-loss entries), beside
+// its own pass per column. Prints the times, the floors and the ratios. It
+// measures; it judges nothing.
 //
 //   banco_balance_pyme [local|firebird] [blocks of 100 lines]
 
@@ -21,6 +24,7 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/data/CalculoEstado.h"
+#include "statements/data/PerdidasGananciasPyme.h"
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
@@ -41,6 +45,12 @@ int main(int argc, char** argv) {
         {117, "17"},  {124, "52,58"},  {126, "*57"}, {131, "40"}, {132, "41,47,48,49,55,56"}};
     for (const auto& [num, ctas] : lineas)
       e.Insertar(9, {{"TIP", 14}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    // Kind 13 over groups 6 and 7.
+    const QList<std::pair<int, const char*>> perdidas = {
+        {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
+        {8, "68"}, {13, "76"}, {14, "66"}, {20, "63"}, {22, "67,77,69,79,65,72,73,74,78"}};
+    for (const auto& [num, ctas] : perdidas)
+      e.Insertar(9, {{"TIP", 13}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
     if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
     const TPeriodosLeidos periodo = PeriodoActual();
     const int digitos = ParametrosActual().DigitosPlan;
@@ -78,6 +88,33 @@ int main(int argc, char** argv) {
                QStringLiteral("total activo %1%2")
                    .arg(importes.value(QStringLiteral("CA18AC")), 0, 'f', 2)
                    .arg(noAsignada.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignada));
+
+    t.restart();
+    const TMiembroEstado& pyg = MiembroPerdidasGananciasPyme();
+    TCalculoEstado calculoPyG(pyg);
+    calculoPyG.LeerDefinicionLibro();
+    const QString noAsignadaPyG =
+        CuentaNoAsignada(calculoPyG.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(pyg, s)), digitos);
+    QMap<QString, double> importesPyG;
+    TraspasarImportes(pyg, calculoPyG.SumarSaldosActual(s),
+                      calculoPyG.SumarSaldosAnterior(*ObtenerAplicacion(), s, QString()), true, importesPyG);
+    AplicarTotales(pyg, importesPyG, calculoPyG.Redondeo());
+    const double tiempoPyG = Segundos(t);
+    const QString ceros(digitos - 3, QLatin1Char('0')), nueves(digitos - 3, QLatin1Char('9'));
+    const QString sqlPyG = QStringLiteral(
+                               "SELECT CTA, DEB, HAB FROM %1 WHERE CTA >= '600%4' AND CTA <= '799%5' AND FEC >= %2 "
+                               "AND FEC <= %3 AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP <> 4 OR "
+                               "ASITIP IS NULL) ORDER BY CTA")
+                               .arg(tabla)
+                               .arg(periodo.FechaInicial)
+                               .arg(periodo.FechaFinal)
+                               .arg(ceros, nueves);
+    int filasPyG = 0, filasPyG2 = 0;
+    const double sueloPyG = Suelo(e, sqlPyG, filasPyG) + Suelo(e, sqlPyG, filasPyG2);
+    LineaBanco("Pérdidas y Ganancias PYME (dos columnas)", tiempoPyG, sueloPyG, filasPyG + filasPyG2,
+               QStringLiteral("resultado %1%2")
+                   .arg(importesPyG.value(QStringLiteral("C21AC")), 0, 'f', 2)
+                   .arg(noAsignadaPyG.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaPyG));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

@@ -1,5 +1,6 @@
 #include "statements/EstadoDocumento.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -121,11 +122,15 @@ TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Pro
                        {.Name = QStringLiteral("Doble"), .Left = 900, .Top = 70, .Barra = 1,
                         .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral(" "), .TituloEsp = 20,
                         .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}});
-  Cuaderno = new QTabWidget(this);
-  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
-  Cuaderno->setTabPosition(QTabWidget::East);
-  Cuaderno->setGeometry(4, 100, width() - 8, height() - 104);
-  CrearLineas();
+  if (Miembro.PaginaUnica) {
+    CrearLineasUnaPagina();
+  } else {
+    Cuaderno = new QTabWidget(this);
+    Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
+    Cuaderno->setTabPosition(QTabWidget::East);
+    Cuaderno->setGeometry(4, 100, width() - 8, height() - 104);
+    CrearLineas();
+  }
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Periodo, .Construir = true});
   Periodo->RefrescarFicherosTemporales();
@@ -133,7 +138,10 @@ TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Pro
   Periodo->OnSalidaconCambio = [this](QObject*) { CargarPeriodo(); };
   FechaFinal->OnSalidaconCambio = [this](QObject*) { Recalcular(); };
   Doble->OnSalidaconCambio = [this](QObject*) { Recalcular(true); };
-  Actividad->OnSalidaconCambio = [this](QObject*) { Recalcular(); };
+  Actividad->OnSalidaconCambio = [this](QObject*) {
+    Recalcular(false, miembro_.TextoProgresoActividad.isEmpty() ? miembro_.TextoProgreso
+                                                                : miembro_.TextoProgresoActividad);
+  };
   AnteriorCompleto->OnChange = [this](QObject*) {
     if (!NoPasar) Recalcular();
   };
@@ -227,6 +235,60 @@ void TFEstadoDocumento::CrearLineas() {
   }
 }
 
+void TFEstadoDocumento::CrearLineasUnaPagina() {
+  // Every line on one panel, one column of captions and amounts; the
+  // hidden breakdown boxes stand beside the first line.
+  auto* tablero = new QWidget(this);
+  tablero->setObjectName(QStringLiteral("Tablero2"));
+  const int alto = 36 + 28 * kAltoFila + 10;
+  tablero->setGeometry(4, 100, kAnchoBloque + 60, alto + 8);
+  resize(width(), std::max(height(), tablero->geometry().bottom() + 12));
+  auto* grupo = new QGroupBox(tablero);
+  grupo->setObjectName(QStringLiteral("Grupo"));
+  grupo->setGeometry(4, 4, kAnchoBloque + 50, alto);
+  auto* a = new QLabel(grupo);
+  a->setObjectName(QStringLiteral("AnoActual1"));
+  a->setGeometry(8 + kEspacioTitulo, 16, kAnchoImporte, 16);
+  a->setAlignment(Qt::AlignRight);
+  auto* n = new QLabel(grupo);
+  n->setObjectName(QStringLiteral("AnoAnterior1"));
+  n->setGeometry(8 + kEspacioTitulo + kAnchoImporte + 22, 16, kAnchoImporte, 16);
+  n->setAlignment(Qt::AlignRight);
+  EtiquetasActual << a;
+  EtiquetasAnterior << n;
+  auto* notas = new QLabel(QStringLiteral("Notas"), grupo);
+  notas->setObjectName(QStringLiteral("Notas1"));
+  notas->setGeometry(8 + kEspacioTitulo + 2 * kAnchoImporte + 44, 16, 60, 16);
+  int fila = 0;
+  for (const TLineaMiembro& l : miembro_.Lineas) {
+    const int y = 36 + (l.Oculta ? 0 : fila++) * kAltoFila;
+    const int sangria = l.Sangria ? 24 : 0;
+    auto* ac = new TEntrada(this, grupo,
+                            {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = 8 + sangria, .Top = y,
+                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = l.Titulo,
+                             .TituloEsp = kEspacioTitulo - sangria, .EdicionWidth = kAnchoImporte,
+                             .EtiquetaNegrita = l.Negrita, .Enabled = !l.Total, .Visible = !l.Oculta});
+    auto* an = new TEntrada(this, grupo,
+                            {.Name = QString(l.Nombre + QStringLiteral("AN")),
+                             .Left = 8 + kEspacioTitulo + kAnchoImporte + 22, .Top = y,
+                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = QString(), .TituloEsp = 0,
+                             .EdicionWidth = kAnchoImporte, .Enabled = !l.Total, .Visible = !l.Oculta});
+    for (TEntrada* c : std::initializer_list<TEntrada*>{ac, an}) {
+      c->Moneda = MEEuros;
+      c->OnSalidaconCambio = [this](QObject*) { CalcularTotales(); };
+      campos_.insert(c->objectName(), c);
+      importes_ << c;
+    }
+    if (l.Oculta) continue;
+    auto* no = new TEntrada(this, grupo,
+                            {.Name = QString(l.Nombre + QStringLiteral("NO")),
+                             .Left = 8 + kEspacioTitulo + 2 * kAnchoImporte + 44, .Top = y, .LongitudEdit = 11,
+                             .Titulo = QString(), .TituloEsp = 0, .EdicionWidth = 60});
+    campos_.insert(no->objectName(), no);
+    notas_ << no;
+  }
+}
+
 TEntrada* TFEstadoDocumento::Campo(const QString& Nombre) const { return campos_.value(Nombre); }
 
 double TFEstadoDocumento::Importe(const QString& Nombre) const {
@@ -254,7 +316,7 @@ bool TFEstadoDocumento::event(QEvent* Evento) {
 
 void TFEstadoDocumento::PrimeraVez() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
-  Cuaderno->setCurrentIndex(0);
+  if (Cuaderno) Cuaderno->setCurrentIndex(0);
   const TParametrosActual& p = ParametrosActual();
   Doble->setVisible(p.AccesoaB);
   Actividad->setVisible(DatosPrincipal().Actividades);
@@ -383,10 +445,10 @@ void TFEstadoDocumento::CargarPeriodo() {
   }
 }
 
-void TFEstadoDocumento::Recalcular(bool SoloDefiniciones) {
+void TFEstadoDocumento::Recalcular(bool SoloDefiniciones, const QString& TextoProgreso) {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
-  TVentanaProceso proceso(miembro_.TextoProgreso, false);
+  TVentanaProceso proceso(TextoProgreso.isEmpty() ? miembro_.TextoProgreso : TextoProgreso, false);
   if (!SoloDefiniciones) {
     ExisteAnterior = false;
     if (!LeerPeriodo(codigo)) return;
@@ -428,7 +490,14 @@ void TFEstadoDocumento::CalcularDesdeContabilidad() {
         for (TEntrada* c : importes_)
           if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
       } else if (AnoActual == 2008) {
-        anterior = calculo.SumarSaldosApertura(s);
+        if (miembro_.Apertura2008 == TAperturaEstado::PerdidasGananciasAnterior) {
+          // The previous exercise's profit-and-loss entry, read with this
+          // period current.
+          TAplicacion* a = ObtenerAplicacion();
+          if (a) anterior = calculo.SumarSaldosAperturaPerdidas(*a, EjercicioAnterior, s.Doble, s.DigitosPlan, BDAnterior);
+        } else {
+          anterior = calculo.SumarSaldosApertura(s);
+        }
         // The opening of 2008 is the whole previous year: ticked with no
         // second computation.
         TGuardaBandera g(NoPasar, true);
@@ -579,8 +648,9 @@ void TFEstadoDocumento::ListarModelo() {
     ProcesarInformeRave(0, informe, QString());
     for (int pagina = 1; pagina <= miembro_.Paginas; ++pagina) {
       ProcesarInformeRave(0, informe, QStringLiteral("Pagina%1").arg(pagina));
-      ProcesarInformeRave(2, QStringLiteral("Fondo"), carpeta + miembro_.Fondo + QString::number(pagina) +
-                                                          QStringLiteral(".JPG"));
+      ProcesarInformeRave(2, QStringLiteral("Fondo"),
+                          carpeta + miembro_.Fondo + (miembro_.FondoPorPagina ? QString::number(pagina) : QString()) +
+                              QStringLiteral(".JPG"));
       ProcesarInformeRave(7, QStringLiteral("Eti"), QString());
       ProcesarInformeRave(7, QStringLiteral("EtiAno1"), QString::number(AnoActual));
       if (!Marcado(SoloActual) && ExisteAnterior)
@@ -610,8 +680,18 @@ void TFEstadoDocumento::ListarModelo() {
   }
 }
 
+void TFEstadoDocumento::AvisarImpuestoGrabado() {
+  if (!miembro_.AvisoImpuestoGrabado || AnoSOCPaso != 0) return;
+  if (ExisteImpuestoGrabado(Periodo->Valor().toString().trimmed()))
+    MensajeAviso(QStringLiteral("El impuesto de sociedades del ejercicio está grabado"),
+                 QStringLiteral("Para aplicar los cambios deberá recalcularlo"));
+}
+
 void TFEstadoDocumento::ActualizarImpuestoGrabado() {
-  if (AnoSOCPaso == 0) return;
+  if (AnoSOCPaso == 0) {
+    if (ModificadaAnterior) AvisarImpuestoGrabado();
+    return;
+  }
   if (ModificadaAnterior)
     if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
       r->LeerImpuesto(true);
@@ -623,7 +703,10 @@ void TFEstadoDocumento::ActualizarImpuestoGrabado() {
 }
 
 void TFEstadoDocumento::ActualizarImpuestoBorrado() {
-  if (AnoSOCPaso == 0) return;
+  if (AnoSOCPaso == 0) {
+    AvisarImpuestoGrabado();
+    return;
+  }
   if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
     r->LeerImpuesto(true);
     r->setModeloModificado(true);

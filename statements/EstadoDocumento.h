@@ -35,6 +35,7 @@ class TFEstadoDocumento : public TFormulario {
   TEntrada* AnteriorCompleto = nullptr;
   TEntradaConsulta* Actividad = nullptr;
   TEntrada* Doble = nullptr;
+  // The two tabs of the balance sheets; none on a one-panel statement.
   QTabWidget* Cuaderno = nullptr;
   QList<QLabel*> EtiquetasActual;
   QList<QLabel*> EtiquetasAnterior;
@@ -64,7 +65,7 @@ class TFEstadoDocumento : public TFormulario {
   QString AnoSOCActual;
 
   void CargarPeriodo();
-  void Recalcular(bool SoloDefiniciones = false);
+  void Recalcular(bool SoloDefiniciones = false, const QString& TextoProgreso = QString());
   void CalcularDesdeContabilidad();
   void CalcularTotales();
   void Barra1Funcion(int Funcion);
@@ -75,6 +76,9 @@ class TFEstadoDocumento : public TFormulario {
   void ListarModelo();
   void ActualizarImpuestoGrabado();
   void ActualizarImpuestoBorrado();
+  // On a screen no return opened, the warning that the exercise's
+  // corporate-tax return is saved (members that give it).
+  void AvisarImpuestoGrabado();
   bool SinContabilidad() const;
 
   const TMiembroEstado& Miembro() const { return miembro_; }
@@ -85,8 +89,10 @@ class TFEstadoDocumento : public TFormulario {
   // Each amount and note field, in the member's order.
   QList<TEntrada*> CamposImporte() const;
   QList<TEntrada*> CamposNota() const;
-  // The fields of the lines on the pages, built by the member table.
+  // The fields of the lines on the pages, built by the member table: two
+  // tabs (assets, equity and liabilities), or one panel.
   void CrearLineas();
+  void CrearLineasUnaPagina();
 
  private:
   void Activar();

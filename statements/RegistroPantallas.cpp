@@ -3,6 +3,7 @@
 #include "controls/RegistroPantallas.h"
 #include "statements/BorradorEstado.h"
 #include "statements/DefinicionEstado1990.h"
+#include "statements/P67.h"
 #include "statements/P80.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -11,6 +12,7 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(32, QStringLiteral("TF32"), &CrearPantalla<TF32>);
   Registro.Registrar(61, QStringLiteral("TF61"), &CrearPantalla<TF61>);
   Registro.Registrar(62, QStringLiteral("TF62"), &CrearPantalla<TF62>);
+  Registro.Registrar(67, QStringLiteral("TF67"), &CrearPantalla<TF67>);
   Registro.Registrar(72, QStringLiteral("TF72"), &CrearPantalla<TF72>);
   Registro.Registrar(73, QStringLiteral("TF73"), &CrearPantalla<TF73>);
   Registro.Registrar(80, QStringLiteral("TF80"), &CrearPantalla<TF80>);

@@ -163,7 +163,7 @@ const QList<TDesgloseMiembro>& DesglosesBalancePyme() {
 QStringList EtiquetasPagina(const TMiembroEstado& Miembro, int Pagina) {
   QStringList r = {QStringLiteral("EtiAno1"), QStringLiteral("EtiAno2"), QStringLiteral("EtiNif"),
                    QStringLiteral("EtiNombre1"), QStringLiteral("EtiNombre2")};
-  if (Pagina == 1) r << QStringLiteral("EtiEuros");
+  if (Pagina == 1 && Miembro.EtiquetaEuros) r << QStringLiteral("EtiEuros");
   for (const TLineaMiembro& l : Miembro.Lineas) {
     if (l.Pagina != Pagina || l.Oculta) continue;
     for (const char* c : {"AC", "AN", "NO"}) r << QStringLiteral("Eti") + l.Nombre + QLatin1String(c);
@@ -174,7 +174,7 @@ QStringList EtiquetasPagina(const TMiembroEstado& Miembro, int Pagina) {
 QMap<QString, QString> TextosPagina(const TMiembroEstado& Miembro, int Pagina, const QMap<QString, double>& Importes,
                                     const QMap<QString, QString>& Notas) {
   QMap<QString, QString> r;
-  if (Pagina == 1) r.insert(QStringLiteral("EtiEuros"), QStringLiteral("X"));
+  if (Pagina == 1 && Miembro.EtiquetaEuros) r.insert(QStringLiteral("EtiEuros"), QStringLiteral("X"));
   for (const TLineaMiembro& l : Miembro.Lineas) {
     if (l.Pagina != Pagina || l.Oculta) continue;
     for (const char* c : {"AC", "AN"}) {

@@ -32,12 +32,12 @@ const QList<TDesgloseMiembro>& DesglosesBalancePyme();
 // The text items "Eti" + field that printing the member sets on a page:
 // every line of the page with its AC, AN and NO columns, plus the items of
 // every page ("EtiAno1", "EtiAno2", "EtiNif", "EtiNombre1", "EtiNombre2")
-// and "EtiEuros" on page 1.
+// and "EtiEuros" on page 1 of a member that crosses it.
 QStringList EtiquetasPagina(const TMiembroEstado& Miembro, int Pagina);
 
 // The texts printing sets on a page from the amounts and notes by field
 // name (CA17AC, CA17NO): "Eti" + field for every amount other than 0 (with
 // thousands separators) and every note not empty; "EtiEuros" "X" on page
-// 1. Items left out stay blank.
+// 1 of a member that crosses it. Items left out stay blank.
 QMap<QString, QString> TextosPagina(const TMiembroEstado& Miembro, int Pagina, const QMap<QString, double>& Importes,
                                     const QMap<QString, QString>& Notas);

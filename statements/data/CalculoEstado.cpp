@@ -24,6 +24,13 @@ void Doble(TCadenaFiltro& f, int Doble) {
   if (const std::optional<TCondicion> d = CondicionDobleEstado(Doble)) f << *d;
 }
 
+// The profit and loss range: "600" followed by zeros to "799" followed by
+// nines, to the chart's length.
+void RangoPerdidasGanancias(TCadenaFiltro& f, int DigitosPlan) {
+  f << MayorIgual(QStringLiteral("CTA"), QStringLiteral("600") + Ceros(DigitosPlan - 3))
+    << MenorIgual(QStringLiteral("CTA"), QStringLiteral("799") + QString(std::max(DigitosPlan - 3, 0), QLatin1Char('9')));
+}
+
 }  // namespace
 
 bool ModoSinContabilidad(const TMiembroEstado& Miembro, const QString& Aplicacion, int TipoInstalacion) {
@@ -53,8 +60,7 @@ TCadenaFiltro CondicionComprobacionEstado(const TMiembroEstado& Miembro, const T
   if (Miembro.ComprobacionBalance)
     f << Menor(QStringLiteral("CTA"), QStringLiteral("600") + Ceros(s.DigitosPlan - 3));
   else
-    f << MayorIgual(QStringLiteral("CTA"), QStringLiteral("6") + Ceros(s.DigitosPlan - 1))
-      << Menor(QStringLiteral("CTA"), QStringLiteral("8") + Ceros(s.DigitosPlan - 1));
+    RangoPerdidasGanancias(f, s.DigitosPlan);
   f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
   Doble(f, s.Doble);
   Series(f, s.Actividad);
@@ -63,6 +69,7 @@ TCadenaFiltro CondicionComprobacionEstado(const TMiembroEstado& Miembro, const T
 
 TCadenaFiltro CondicionSumasEstado(const TMiembroEstado& Miembro, const TSeleccionEstado& s) {
   TCadenaFiltro f;
+  if (!Miembro.ComprobacionBalance) RangoPerdidasGanancias(f, s.DigitosPlan);
   f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
   Doble(f, s.Doble);
   f << (Distinto(QStringLiteral("ASITIP"), Miembro.TipoAsientoExcluido) || EsNulo(QStringLiteral("ASITIP")));
@@ -75,6 +82,14 @@ TCadenaFiltro CondicionAperturaEstado(const TSeleccionEstado& s) {
   f << Igual(QStringLiteral("FEC"), s.FechaInicial) << Igual(QStringLiteral("ASITIP"), 3);
   Doble(f, s.Doble);
   Series(f, s.Actividad);
+  return f;
+}
+
+TCadenaFiltro CondicionAperturaPerdidas(const QString& PeriodoAnterior, int Doble) {
+  TCadenaFiltro f;
+  f << Igual(QStringLiteral("PER"), PeriodoAnterior);
+  if (Doble < 2) f << Igual(QStringLiteral("TIP"), QStringLiteral("0"));
+  else if (Doble == 3) f << Igual(QStringLiteral("TIP"), QStringLiteral("1"));
   return f;
 }
 
@@ -104,6 +119,22 @@ QStringList LeerCuentasEstado(int Fichero, const TCadenaFiltro& Condicion) {
   const TConsultaAbierta c(AbrirConsulta(Fichero, QStringLiteral("CTA"), QStringLiteral("CTA"), 2, Condicion));
   if (c)
     for (c->First(); !c->Eof(); c->Next()) r << c->FieldByName(QStringLiteral("CTA"))->AsString();
+  return r;
+}
+
+QList<TApunteEstado> LeerAperturaPerdidas(int Fichero, const TCadenaFiltro& Condicion) {
+  QList<TApunteEstado> r;
+  const TConsultaAbierta c(AbrirConsulta(Fichero, QStringLiteral("TIP,PER,CTA"),
+                                         QStringLiteral("CTA,ASIG_404_CTA,SALDEU,SALACR"), 0, Condicion));
+  if (!c) return r;
+  for (c->First(); !c->Eof(); c->Next()) {
+    const QString asignada = c->FieldByName(QStringLiteral("ASIG_404_CTA"))->AsString().trimmed();
+    const QString cuenta = asignada.isEmpty() ? c->FieldByName(QStringLiteral("CTA"))->AsString() : asignada;
+    // The entry closed the accounts: its credits were their debit
+    // balances and the other way round.
+    r.append({cuenta, c->FieldByName(QStringLiteral("SALACR"))->AsFloat(),
+              c->FieldByName(QStringLiteral("SALDEU"))->AsFloat()});
+  }
   return r;
 }
 
@@ -227,4 +258,18 @@ QMap<int, double> TCalculoEstado::SumarSaldosAnterior(TAplicacion& Aplicacion, c
 
 QMap<int, double> TCalculoEstado::SumarSaldosApertura(const TSeleccionEstado& Seleccion) {
   return Sumar(7, CondicionAperturaEstado(Seleccion), Seleccion.DigitosPlan);
+}
+
+QMap<int, double> TCalculoEstado::SumarSaldosAperturaPerdidas(TAplicacion& Aplicacion, const QString& PeriodoAnterior,
+                                                              int Doble, int DigitosPlan, const QString& BDAnterior) {
+  const TCadenaFiltro condicion = CondicionAperturaPerdidas(PeriodoAnterior, Doble);
+  auto sumar = [&](int Fichero) {
+    return ImportesDefinicion(definicion_,
+                              SaldosPorCuenta(LeerAperturaPerdidas(Fichero, condicion), DigitosPlan, redondeo_),
+                              miembro_.Signo, redondeo_);
+  };
+  if (BDAnterior.isEmpty()) return sumar(23);
+  TEmpresaAdjunta adjunta(Aplicacion, BDAnterior, {23});
+  if (!adjunta.Abierta()) return {};
+  return sumar(adjunta.Fichero(23));
 }

@@ -42,6 +42,10 @@ struct TLineaMiembro {
   bool Total = false;
   bool Oculta = false;
   int Pagina = 0;
+  // On screen: a bold caption (the results) and a caption further right
+  // (the lettered sub-lines).
+  bool Negrita = false;
+  bool Sangria = false;
 };
 
 // A total: its line and the lines it sums, in the order applied.
@@ -54,12 +58,20 @@ struct TTotalMiembro {
 // any installation kind other than 0; "VEROVA" or installation kind 1 or 3.
 enum class TSinContabilidad { Nunca, VeroVaOInstalacion, VeroVaOUnoTres };
 
+// Where the previous-year column of the year 2008 comes from: the opening
+// entry of the current year's first day (the balance sheets), or the
+// previous exercise's profit-and-loss entry kept in file 23 (the profit
+// and loss account).
+enum class TAperturaEstado { AsientoApertura, PerdidasGananciasAnterior };
+
 struct TMiembroEstado {
   int Pantalla = 0;
   int Documento = 0;
   int Tipo = 0;
   int Paso = 0;
   QString TextoProgreso;
+  // The progress text of the activity field's handler (empty: the same).
+  QString TextoProgresoActividad;
   TSignoEstado Signo = TSignoEstado::PorLado;
   TFamiliaCasillas Familia = TFamiliaCasillas::Balance;
   TReglaDocumento Regla = TReglaDocumento::NoNulas;
@@ -67,8 +79,11 @@ struct TMiembroEstado {
   // balance sheets, 4 the profit and loss on the profit and loss account.
   int TipoAsientoExcluido = 5;
   // The check covers the accounts below group 6 (balance sheets) or from
-  // group 6 to group 7 (profit and loss).
+  // group 6 to group 7 (profit and loss, whose sums read that range only).
   bool ComprobacionBalance = true;
+  TAperturaEstado Apertura2008 = TAperturaEstado::AsientoApertura;
+  // The statement shows every line on one panel (no notebook).
+  bool PaginaUnica = false;
   // The lines in the screen's component order.
   QList<TLineaMiembro> Lineas;
   QList<TTotalMiembro> Totales;
@@ -80,12 +95,20 @@ struct TMiembroEstado {
   QString CarpetaImpresion;
   QString Descarga;
   QString Informe;
+  // The page picture: Fondo + page number + ".JPG", or Fondo + ".JPG"
+  // without FondoPorPagina.
   QString Fondo;
+  bool FondoPorPagina = true;
   int Paginas = 0;
+  // "EtiEuros" crossed on page 1.
+  bool EtiquetaEuros = true;
   QString AsuntoCorreo;
   QString NombrePdf;
   // When the screen works without the ledger.
   TSinContabilidad SinContabilidad = TSinContabilidad::VeroVaOInstalacion;
+  // After a save that wrote or a delete, on a screen no return opened: the
+  // warning that the exercise's corporate-tax return is saved.
+  bool AvisoImpuestoGrabado = false;
 };
 
 // The mode without ledger of a screen, by its member's set.
@@ -117,6 +140,10 @@ int FechaFinalAnterior(const TPeriodosLeidos& Anterior, int FechaFinal, bool Com
 TCadenaFiltro CondicionComprobacionEstado(const TMiembroEstado& Miembro, const TSeleccionEstado& Seleccion);
 TCadenaFiltro CondicionSumasEstado(const TMiembroEstado& Miembro, const TSeleccionEstado& Seleccion);
 TCadenaFiltro CondicionAperturaEstado(const TSeleccionEstado& Seleccion);
+// The rows of the previous exercise's profit-and-loss entry (file 23): PER
+// the previous period's code and, by the Doble option, TIP the text "0"
+// (the ordinary ledger, 1 or below), "1" (the D ledger, 3) or any (2).
+TCadenaFiltro CondicionAperturaPerdidas(const QString& PeriodoAnterior, int Doble);
 
 // A journal line as the sums take it.
 struct TApunteEstado {
@@ -129,6 +156,11 @@ struct TApunteEstado {
 QList<TApunteEstado> LeerApuntesEstado(int Fichero, const TCadenaFiltro& Condicion);
 // The distinct accounts of the check, in account order, in one query.
 QStringList LeerCuentasEstado(int Fichero, const TCadenaFiltro& Condicion);
+// The rows of file Fichero (23, or 8023 of the second accounting database)
+// in one query ordered "TIP,PER,CTA", each as a line of its account (ASIG
+// of file 404 when it assigns one, else CTA) with its amounts crossed: the
+// credit SALACR on the debit side, the debit SALDEU on the credit side.
+QList<TApunteEstado> LeerAperturaPerdidas(int Fichero, const TCadenaFiltro& Condicion);
 
 // The rounding of one run, the currency taken once at its start.
 class TRedondeoEstado {
@@ -194,8 +226,14 @@ class TCalculoEstado {
                                         const QString& BDAnterior);
   // The opening entry of the first day (the previous column of 2008).
   QMap<int, double> SumarSaldosApertura(const TSeleccionEstado& Seleccion);
+  // The previous column of 2008 on the profit and loss account: the
+  // previous exercise's profit-and-loss entry of file 23, or of file 23 of
+  // BDAnterior through the scoped helper (not attached: every sum 0).
+  QMap<int, double> SumarSaldosAperturaPerdidas(TAplicacion& Aplicacion, const QString& PeriodoAnterior, int Doble,
+                                                int DigitosPlan, const QString& BDAnterior);
 
   const TRedondeoEstado& Redondeo() const { return redondeo_; }
+  const TMiembroEstado& Miembro() const { return miembro_; }
 
  private:
   QMap<int, double> Sumar(int Fichero, const TCadenaFiltro& Condicion, int DigitosPlan);

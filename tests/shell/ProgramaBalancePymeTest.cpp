@@ -1,14 +1,17 @@
 // The whole program, offscreen, on the demonstration company (local
 // engine): the worked example's period posted and closed, screen 80 "Balance
 // de situación oficial PYME" opened from the ribbon, its boxes checked to
-// the cent, document 5 saved, and the screen saved as a picture.
+// the cent, document 5 saved, the form printed to PDF (function 6) and read
+// back with pdftotext, and the screen saved as a picture.
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
+#include "app/VisorPDF.h"
 #include "controls/Entrada.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
@@ -21,6 +24,7 @@
 #include "statements/data/DocumentoCuentasAnuales.h"
 #include "support/EjemploEstados.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
@@ -51,6 +55,8 @@ TEST(ProgramaBalancePymeTest, ElEjemploDesdeLaCinta) {
   QMap<QString, qint64> casillas;
   QStringList mensajes;
   QList<TFilaDocumento> documento;
+  QStringList impresion;
+  QString pdf, textoPdf;
   bool abierta = false;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     // The worked example in a period of its own, 8-digit accounts.
@@ -82,6 +88,16 @@ TEST(ProgramaBalancePymeTest, ElEjemploDesdeLaCinta) {
     QCoreApplication::processEvents();
     mensajes = Mensajes().Textos();
     documento = TDocumentoCuentasAnuales::Leer(QStringLiteral("EJ15"), 5);
+    // The official form to PDF, read while the file is there.
+    Mensajes().Limpiar();
+    ObtenerAplicacion()->PDFReader = false;
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    EstablecerVisorPDF({});
+    impresion = Mensajes().Textos();
+    if (!pdf.isEmpty() && HayPdfATexto()) textoPdf = TextoPdf(pdf);
     ParametrosActual().SerieAutomatica.clear();
     principal.close();
   };
@@ -100,6 +116,10 @@ TEST(ProgramaBalancePymeTest, ElEjemploDesdeLaCinta) {
   EXPECT_EQ(casillas.value("CP34AC"), 354985);
   EXPECT_EQ(mensajes, QStringList{"El documento ha quedado grabado|"});
   EXPECT_EQ(documento.size(), 15);
+  EXPECT_EQ(impresion, QStringList());
+  ASSERT_FALSE(pdf.isEmpty());
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EXPECT_TRUE(textoPdf.contains(QStringLiteral("3.049,80"))) << textoPdf.toStdString();
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
+#include <tuple>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -29,6 +32,12 @@
 #include "support/TablasCatalogo.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
+#include "app/InformesRave.h"
+#include "app/VisorPDF.h"
+#include "platform/report/ModeloInforme.h"
+#include "support/AplicacionPrueba.h"
+#include "support/PdfPrueba.h"
+#include "support/RaizTemporal.h"
 
 namespace {
 
@@ -192,6 +201,39 @@ TEST_F(BalancePyme, DesgloseSinTeclearNoCambiaNada) {
   EXPECT_EQ(C(p->Importe("CA02AC")), 700);
 }
 
+// "A la fecha" 20150630 with a previous period of 2014: the previous
+// column sums 2014 to 20140630, or to 20141231 once "Ejercicio anterior
+// completo" is ticked, which recomputes at once.
+TEST_F(BalancePyme, EjercicioAnteriorCompleto) {
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"EMP1020\" SET ANT=? WHERE COD=?"), {"2014", "2015"});
+  e->Insertar(20, {{"COD", "2014"}, {"NOM", "Ejercicio 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"CER", ""},
+                   {"MES", ""}, {"MON", 2}});
+  int lin = 0;
+  for (const auto& [fecha, cuenta, debe, haber] :
+       {std::tuple{20140310, "43000000", 40.0, 0.0}, {20140310, "70000000", 0.0, 40.0},
+        {20140915, "43000000", 100.0, 0.0}, {20140915, "70000000", 0.0, 100.0}})
+    e->Insertar(7, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 90 + lin / 2}, {"LIN", ++lin}, {"FEC", fecha},
+                    {"CTA", cuenta}, {"DEB", debe}, {"HAB", haber}, {"DOB", ""}, {"ASITIP", 0}});
+  InicializarPeriodosLeidos();
+  Abrir();
+  EXPECT_EQ(C(p->Importe("CA11AN")), 14000);
+  p->FechaFinal->setValor(20150630);
+  p->Recalcular();
+  EXPECT_EQ(p->FechaFinalAnterior, 20140630);
+  EXPECT_EQ(C(p->Importe("CA11AN")), 4000);
+  // The current year to the same date: the sale of 20150420 less the
+  // collection of 20150505.
+  EXPECT_EQ(C(p->Importe("CA11AC")), 50005);
+  p->AnteriorCompleto->setText(QStringLiteral("*"));
+  QApplication::processEvents();
+  EXPECT_EQ(p->FechaFinalAnterior, 20141231);
+  EXPECT_EQ(C(p->Importe("CA11AN")), 14000);
+  // Loading the period again unticks it, back at the year's end.
+  p->CargarPeriodo();
+  EXPECT_TRUE(p->AnteriorCompleto->Text().trimmed().isEmpty());
+  EXPECT_EQ(C(p->Importe("CA11AN")), 14000);
+}
+
 class RecargaFalsa : public IRecargaImpuestoSociedades {
  public:
   void LeerImpuesto(bool Recalcular) override { llamadas << Recalcular; }
@@ -235,6 +277,104 @@ TEST_F(BalancePyme, FaltanFicherosParaImprimir) {
   p->Barra1Funcion(6);
   EXPECT_EQ(Mensajes().Textos(), QStringList{"Faltan ficheros auxiliares para listar el modelo|Debe estar "
                                              "conectado a Internet para descargarlos"});
+}
+
+// Printing over the shipped form: the installation's files under a root
+// of the test's own, the viewer recorded.
+class BalancePymeImpreso : public BalancePyme {
+ protected:
+  void SetUp() override {
+    BalancePyme::SetUp();
+    raiz.CopiarInstalacion();
+    SituarEnRaiz(e->App(), raiz);
+    e->App().IPDescargas.clear();
+    e->App().RutaTemporalesC = raiz.Ruta(QStringLiteral("TEMP")) + QStringLiteral("/");
+    e->App().PDFReader = false;
+    EstablecerVisorPDF([this](const TDatosVisorPDF& d) { visor << d; });
+  }
+  void TearDown() override {
+    EstablecerVisorPDF({});
+    ReiniciarInformesRave();
+    BalancePyme::TearDown();
+  }
+  // The text an item of the loaded project holds, or "<ninguno>".
+  static QString EnPagina(int Pagina, const QString& Item) {
+    TProyectoInforme* p = ProyectoRaveActual();
+    TInformeDefinido* i = p ? p->Informe(QStringLiteral("Balance")) : nullptr;
+    TPaginaInforme* pg = i ? i->Pagina(QStringLiteral("Pagina%1").arg(Pagina)) : nullptr;
+    TElementoInforme* t = pg ? pg->Elemento(Item, TTipoElemento::Texto) : nullptr;
+    return t ? t->Texto : QStringLiteral("<ninguno>");
+  }
+  TRaizTemporal raiz;
+  QList<TDatosVisorPDF> visor;
+};
+
+// Every item the screen sets is on its page (no "Error en la etiqueta"
+// window), the amounts in the Spanish form, zeros left blank, the euros
+// box crossed, no previous year, and the missing page picture silent.
+TEST_F(BalancePymeImpreso, ElEjemploLlenaSusPaginas) {
+  Abrir();
+  p->Formato = 0;
+  p->ListarModelo();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_NE(ProyectoRaveActual(), nullptr);
+  for (const auto& [pagina, item, texto] :
+       {std::tuple{1, "EtiCA17AC", "3.049,80"}, {1, "EtiCA18AC", "3.549,85"}, {1, "EtiCA11AC", "500,05"},
+        {1, "EtiCA09AC", ""}, {1, "EtiCA01AC", ""}, {1, "EtiCA17AN", ""}, {1, "EtiEuros", "X"},
+        {1, "EtiAno1", "2015"}, {1, "EtiAno2", ""}, {1, "EtiNif", "B12345674"},
+        {1, "EtiNombre1", "Muñoz & Hijos, S.L."}, {2, "EtiCP11AC", "339,52"}, {2, "EtiCP01AC", "3.339,52"},
+        {2, "EtiEuros", "<ninguno>"}, {2, "EtiAno1", "2015"}, {3, "EtiCP31AC", "210,33"},
+        {3, "EtiCP34AC", "3.549,85"}, {3, "EtiCP26AC", ""}, {3, "EtiCA17AC", "<ninguno>"}})
+    EXPECT_EQ(EnPagina(pagina, QString::fromLatin1(item)), QString::fromUtf8(texto)) << pagina << " " << item;
+  TPaginaInforme* p1 = ProyectoRaveActual()->Informe(QStringLiteral("Balance"))->Pagina(QStringLiteral("Pagina1"));
+  TElementoInforme* fondo = p1->Elemento(QStringLiteral("Fondo"), TTipoElemento::ImagenJPEG);
+  ASSERT_NE(fondo, nullptr);
+  EXPECT_TRUE(fondo->Imagen.isNull());
+}
+
+// With a previous period its year heads the second column; "Sólo
+// ejercicio actual" drops the column, its labels and "EtiAno2".
+TEST_F(BalancePymeImpreso, ElAnoAnteriorSoloConSuColumna) {
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"EMP1020\" SET ANT=? WHERE COD=?"), {"2014", "2015"});
+  e->Insertar(20, {{"COD", "2014"}, {"NOM", "Ejercicio 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"CER", ""},
+                   {"MES", ""}, {"MON", 2}});
+  e->Insertar(7, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 90}, {"LIN", 1}, {"FEC", 20140310}, {"CTA", "43000000"},
+                  {"DEB", 40.0}, {"HAB", 0.0}, {"DOB", ""}, {"ASITIP", 0}});
+  InicializarPeriodosLeidos();
+  Abrir();
+  p->Formato = 0;
+  p->ListarModelo();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(EnPagina(1, "EtiAno2"), "2014");
+  EXPECT_EQ(EnPagina(3, "EtiAno2"), "2014");
+  EXPECT_EQ(EnPagina(1, "EtiCA11AN"), "40,00");
+  EXPECT_EQ(p->EtiquetasAnterior.first()->text(), "2014");
+  ReiniciarInformesRave();
+  p->SoloActual->setText(QStringLiteral("*"));
+  QApplication::processEvents();
+  EXPECT_FALSE(p->AnteriorCompleto->isVisible());
+  EXPECT_TRUE(p->EtiquetasAnterior.first()->text().isEmpty());
+  EXPECT_EQ(C(p->Importe("CA11AN")), 0);
+  p->ListarModelo();
+  EXPECT_EQ(EnPagina(1, "EtiAno2"), "");
+  EXPECT_EQ(EnPagina(1, "EtiAno1"), "2015");
+}
+
+// Function 6 writes the three pages to a PDF shown in the viewer; its
+// text holds the amounts.
+TEST_F(BalancePymeImpreso, FuncionSeisDaElPdf) {
+  Abrir();
+  p->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_EQ(visor.size(), 1);
+  const QString pdf = visor.first().FicheroPDF;
+  ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+  EXPECT_EQ(PaginasPdf(pdf), 3);
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString texto = TextoPdf(pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("3.049,80"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("BALANCE DE SITUACIÓN PYMES"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("B12345674")));
 }
 
 // The profit and loss dialog: box 1 totals boxes 2 and 3; box 4 stands

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QStandardPaths>
 
 void EscribirPdfPrueba(const QString& Ruta, int Paginas, QPageLayout::Orientation Orientacion) {
   QPdfWriter w(Ruta);
@@ -32,4 +33,14 @@ int RequiereClavePdf(const QString& Ruta) {
   q.start(QStringLiteral("qpdf"), {QStringLiteral("--requires-password"), Ruta});
   if (!q.waitForFinished(30000)) return -1;
   return q.exitCode();
+}
+
+bool HayPdfATexto() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+
+QString TextoPdf(const QString& Ruta) {
+  QProcess q;
+  q.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                        Ruta, QStringLiteral("-")});
+  if (!q.waitForFinished(30000) || q.exitCode() != 0) return QString();
+  return QString::fromUtf8(q.readAllStandardOutput());
 }

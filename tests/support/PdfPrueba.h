@@ -13,3 +13,9 @@ void EscribirPdfPrueba(const QString& Ruta, int Paginas,
 int PaginasPdf(const QString& Ruta, const QString& Clave = QString());
 // qpdf --requires-password: 0 a password is needed, 2 it is not.
 int RequiereClavePdf(const QString& Ruta);
+
+// Whether pdftotext (Debian poppler-utils) can be run here.
+bool HayPdfATexto();
+// The text pdftotext reads from a PDF in its layout order (empty when it
+// cannot read the file).
+QString TextoPdf(const QString& Ruta);

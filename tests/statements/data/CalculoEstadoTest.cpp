@@ -228,44 +228,13 @@ TEST(BalancePyme, TextosDeImpresion) {
 
 // The worked example: period code of the test, its six entries, the
 // closing engine's regularisation and closing, kinds 13 and 14.
-class EjemploBalance : public Estados {
+class EjemploBalance : public EjemploEstadosBD {
  protected:
-  void Preparar(const char* periodo = "2015") {
-    LlenarEmpresaPequena([this](int f, const QVariantMap& fila) { Fila(f, fila); });
-    Fila(20, PeriodoEjemploEstados(QString::fromLatin1(periodo)));
-    InicializarPeriodosLeidos();
-    AsientosEjemploEstados(QString::fromLatin1(periodo));
-    InicializarPeriodosLeidos();
-    Generar(TAsientoFinal::PerdidasGanancias, periodo, [periodo] {
-      return CalcularPerdidasGanancias(Periodo(periodo), false, 8, QStringLiteral("12900000"));
-    });
-    Generar(TAsientoFinal::Cierre, periodo, [periodo] { return CalcularCierre(Periodo(periodo), false, 8); });
-    ReiniciarPeriodos();
-    for (const TDefinicionEjemplo& d : DefinicionesEjemploEstados())
-      Fila(9, {{"TIP", d.Tipo}, {"NUM", d.Numero}, {"CTAS", d.Cuentas}, {"CONTRA", ""}});
-  }
-  QStringList Lineas(int asitip) {
-    QStringList r;
-    for (const QVariantList& f :
-         bd->Conexion()
-             ->Ejecutar(QStringLiteral("SELECT CTA,DEB,HAB FROM \"%1\" WHERE ASITIP=? ORDER BY CTA").arg(Tabla(7)),
-                        {asitip})
-             .Filas)
-      r << QStringLiteral("%1 %2 %3").arg(f[0].toString().trimmed()).arg(C(f[1].toDouble())).arg(C(f[2].toDouble()));
-    return r;
-  }
+  using EjemploEstadosBD::Lineas;
   static QStringList Lineas(const QList<TLineaEjemplo>& l) {
     QStringList r;
     for (const TLineaEjemplo& e : l) r << QStringLiteral("%1 %2 %3").arg(e.Cuenta).arg(C(e.Debe)).arg(C(e.Haber));
     return r;
-  }
-  TSeleccionEstado Seleccion(const char* periodo = "2015") {
-    TSeleccionEstado s;
-    s.Periodo = QString::fromLatin1(periodo);
-    s.FechaInicial = 20150101;
-    s.FechaFinal = 20151231;
-    s.DigitosPlan = 8;
-    return s;
   }
   // The whole computation of the current column, as the screen runs it.
   QMap<QString, double> Calcular(const TSeleccionEstado& s) {

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "accounting/TiposLibroOficial.h"
+#include "app/Aplicacion.h"
+#include "data/Configuracion.h"
 #include "statements/data/DefinicionesLibro.h"
+#include "support/AplicacionPrueba.h"
+#include "support/RaizTemporal.h"
 
 namespace {
 
@@ -130,6 +134,34 @@ TEST(ClaveAnexo, IdaYVuelta) {
   EXPECT_EQ(leidas.at(0), (std::pair<int, QString>{101, QStringLiteral("250")}));
   EXPECT_EQ(leidas.at(1), (std::pair<int, QString>{205, QStringLiteral("-5450,545")}));
   EXPECT_TRUE(TextoClaveAnexo({{101, QString()}}).isEmpty());
+}
+
+// The annex keys in the installation's settings file INSTALL.VZK: written
+// from the lines that have a list, read back into the same lines, each key
+// on its own, the file's other keys kept, and the key removed once no line
+// has a list.
+TEST(ClaveAnexo, EnElFicheroDeLaInstalacion) {
+  TRaizTemporal raiz;
+  raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("OTRA=1")});
+  const std::unique_ptr<TAplicacion> a = AplicacionDuvuroEnRaiz(raiz);
+  using Lineas = QList<std::pair<int, QString>>;
+  GrabarClaveAnexo(60, {{101, QStringLiteral("250")}, {150, QString()}, {205, QStringLiteral("-5450,545")}});
+  QString valor;
+  LeerConfiguracionActual(QStringLiteral("INSTALL"), QStringLiteral("CON6"), valor);
+  EXPECT_EQ(valor, QStringLiteral("101ÿ250ÿ205ÿ-5450,545"));
+  EXPECT_EQ(LeerClaveAnexo(60), (Lineas{{101, QStringLiteral("250")}, {205, QStringLiteral("-5450,545")}}));
+  EXPECT_TRUE(LeerClaveAnexo(70).isEmpty());
+  GrabarClaveAnexo(70, {{301, QStringLiteral("60")}});
+  EXPECT_EQ(LeerClaveAnexo(70), (Lineas{{301, QStringLiteral("60")}}));
+  EXPECT_EQ(LeerClaveAnexo(60).size(), 2);
+  GrabarClaveAnexo(60, {{101, QString()}});
+  LeerConfiguracionActual(QStringLiteral("INSTALL"), QStringLiteral("CON6"), valor);
+  EXPECT_TRUE(valor.isEmpty());
+  const QStringList fichero = raiz.Leer(QStringLiteral("INSTALL.VZK"));
+  EXPECT_TRUE(fichero.filter(QStringLiteral("CON6")).isEmpty()) << fichero.join('\n').toStdString();
+  EXPECT_TRUE(fichero.contains(QStringLiteral("OTRA=1"))) << fichero.join('\n').toStdString();
+  LeerConfiguracionActual(QStringLiteral("INSTALL"), QStringLiteral("OTRA"), valor);
+  EXPECT_EQ(valor, QStringLiteral("1"));
 }
 
 }  // namespace

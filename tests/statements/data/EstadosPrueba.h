@@ -17,9 +17,11 @@
 #include "app/Aplicacion.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"
+#include "statements/data/CalculoEstado.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/EmpresaPequena.h"
 #include "support/EmpresaPrueba.h"
+#include "support/EjemploEstados.h"
 #include "support/EscrituraRechazada.h"
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
@@ -160,6 +162,51 @@ class Estados : public ::testing::TestWithParam<TMotorBD> {
   std::unique_ptr<TAplicacion> a;
   QList<QVariantList> filas907;
   bool excepcionCreada = false;
+};
+
+// The statements' worked example (support/EjemploEstados.h) on this
+// company: its six entries, the closing engine's regularisation and
+// closing, and the definitions of kinds 13 and 14.
+class EjemploEstadosBD : public Estados {
+ protected:
+  // With Existencias, a final stock of 100.00 on 30000000 regularised
+  // by the closing engine before the profit and loss.
+  void Preparar(const char* periodo = "2015", bool Existencias = false) {
+    LlenarEmpresaPequena([this](int f, const QVariantMap& fila) { Fila(f, fila); });
+    Fila(20, PeriodoEjemploEstados(QString::fromLatin1(periodo)));
+    InicializarPeriodosLeidos();
+    AsientosEjemploEstados(QString::fromLatin1(periodo));
+    InicializarPeriodosLeidos();
+    if (Existencias) {
+      Fila(16, {{"SUB", "30000000"}, {"EJE", periodo}, {"EXI0", 0.0}, {"EXI13", 100.0}});
+      Generar(TAsientoFinal::Existencias, periodo, [periodo] { return CalcularExistencias(Periodo(periodo)); });
+    }
+    Generar(TAsientoFinal::PerdidasGanancias, periodo, [periodo] {
+      return CalcularPerdidasGanancias(Periodo(periodo), false, 8, QStringLiteral("12900000"));
+    });
+    Generar(TAsientoFinal::Cierre, periodo, [periodo] { return CalcularCierre(Periodo(periodo), false, 8); });
+    ReiniciarPeriodos();
+    for (const TDefinicionEjemplo& d : DefinicionesEjemploEstados())
+      Fila(9, {{"TIP", d.Tipo}, {"NUM", d.Numero}, {"CTAS", d.Cuentas}, {"CONTRA", ""}});
+  }
+  QStringList Lineas(int asitip) {
+    QStringList r;
+    for (const QVariantList& f :
+         bd->Conexion()
+             ->Ejecutar(QStringLiteral("SELECT CTA,DEB,HAB FROM \"%1\" WHERE ASITIP=? ORDER BY CTA").arg(Tabla(7)),
+                        {asitip})
+             .Filas)
+      r << QStringLiteral("%1 %2 %3").arg(f[0].toString().trimmed()).arg(std::llround(f[1].toDouble() * 100)).arg(std::llround(f[2].toDouble() * 100));
+    return r;
+  }
+  TSeleccionEstado Seleccion(const char* periodo = "2015") {
+    TSeleccionEstado s;
+    s.Periodo = QString::fromLatin1(periodo);
+    s.FechaInicial = 20150101;
+    s.FechaFinal = 20151231;
+    s.DigitosPlan = 8;
+    return s;
+  }
 };
 
 }  // namespace estados_prueba
