@@ -68,6 +68,7 @@ class Anticipos : public ::testing::Test {
     }
     e->Insertar(20, {{"COD", "2024"}, {"NOM", "Año 2024"}, {"INI", 20240101}, {"FIN", 20241231}, {"MON", 2}});
     e->Insertar(20, {{"COD", "2012"}, {"NOM", "Año 2012"}, {"INI", 20120101}, {"FIN", 20121231}, {"MON", 2}});
+    e->Insertar(20, {{"COD", "2007"}, {"NOM", "Año 2007"}, {"INI", 20070101}, {"FIN", 20071231}, {"MON", 2}});
     e->Insertar(12, {{"COD", 1}, {"PIVA1", 21.0}, {"PIVA2", 10.0}, {"PIVA3", 4.0}, {"PIVA4", 0.0},
                      {"PREC1", 5.2}, {"PREC2", 1.4}, {"PREC3", 0.5}, {"PREC4", 0.0}});
     e->Insertar(67, {{"COD", 1}, {"SER", "AN"}, {"TIP", 1}, {"DEF", "*"}, {"TIVA", 1}});
@@ -144,6 +145,16 @@ TEST_F(Anticipos, PrimeraActivacionTomaTiposSerieYFicheroDelPeriodo) {
   EXPECT_EQ(p->ClasificacionFactura->Ve(), 1);
 }
 
+TEST_F(Anticipos, UnPeriodoAnteriorA2008UsaElFicheroDeSubcuentasAntiguo) {
+  ParametrosActual().PeriodoDefecto = QStringLiteral("2007");
+  Abrir<TF87>();
+  EXPECT_EQ(p->FicheroSubcuentas, 5);
+  // A period typed later does not change it.
+  Teclear(p->Ejercicio, QStringLiteral("2024"));
+  EXPECT_EQ(p->FicheroSubcuentas, 5);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+}
+
 TEST_F(Anticipos, ImportesDesdeElTotalConYSinRecargo) {
   Abrir<TF86>();
   Nueva(1, QStringLiteral("430000001"), QStringLiteral("121"));
@@ -218,6 +229,43 @@ TEST_F(Anticipos, ReglasDeLectura) {
   EXPECT_TRUE(p->RecargoEquivalencia);
   EXPECT_TRUE(p->PanelRecargo->isVisibleTo(p.get()));
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+}
+
+TEST_F(Anticipos, AnteriorYSiguienteFactura) {
+  for (int doc : {1, 2})
+    e->Insertar(6, {{"EJE", "2024"}, {"SER", "AN"}, {"COD", doc}, {"FEC", 20240301}, {"ASITIP", 1}, {"TIPINT", 1},
+                    {"DOB", doc == 2 ? "*" : ""}});
+  Abrir<TF86>();
+  Teclear(p->Documento, QStringLiteral("1"));
+  ASSERT_FALSE(p->Barra1->Insertar);
+  // "Anterior Factura" on document 1 does nothing; "Siguiente Factura"
+  // passes the D entry 2 and shows a new invoice 3.
+  p->Barra1Funcion(5);
+  EXPECT_EQ(p->Documento->Ve(), 1);
+  EXPECT_FALSE(p->Barra1->Insertar);
+  p->Barra1Funcion(6);
+  EXPECT_EQ(p->Documento->Ve(), 3);
+  EXPECT_TRUE(p->Barra1->Insertar);
+  p->Barra1Funcion(5);
+  EXPECT_EQ(p->Documento->Ve(), 1);
+  EXPECT_FALSE(p->Barra1->Insertar);
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+}
+
+// An engine failure while posting rolls the whole save back and says why:
+// no header is left without its lines.
+TEST_F(Anticipos, UnFalloAlContabilizarDeshaceLaGrabacion) {
+  e->Conexion()->Ejecutar(QStringLiteral("CREATE TRIGGER RECHAZO BEFORE INSERT ON \"%1\" BEGIN "
+                                         "SELECT RAISE(ABORT, 'rechazado'); END")
+                              .arg(TEmpresaPantalla::Tabla(7)));
+  Abrir<TF86>();
+  Nueva(1, QStringLiteral("430000001"), QStringLiteral("1210"));
+  Mensajes().Limpiar();
+  p->Fecha->Foco();
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se ha podido grabar el registro del fichero 7|"}) << Vistos();
+  EXPECT_TRUE(e->Filas(6, QStringLiteral("COD")).isEmpty());
+  EXPECT_TRUE(e->Filas(7, QStringLiteral("COD")).isEmpty());
 }
 
 TEST_F(Anticipos, RecibidaIntracomunitariaDescuadradaNoSeGraba) {
