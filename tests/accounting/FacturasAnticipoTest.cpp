@@ -310,6 +310,12 @@ TEST_P(FacturasAnticipo, ComprobacionesDeLaGrabacionEnOrden) {
                    d,
                    {"El asiento generado por la factura está descuadrado", "No se permite introducir asientos descuadrados"},
                    true};
+    d.TipodeFactura = 1;
+    casos << TCaso{"emitida intracomunitaria descuadrada",
+                   d,
+                   {"El asiento generado por la factura está descuadrado", "No se permite introducir asientos descuadrados"},
+                   true};
+    d.TipodeFactura = 2;
     d.CuotaIVA = 0.0;
     d.BaseIVA = d.Total;
     casos << TCaso{"intracomunitaria sin cuota", d, {}, false};
@@ -338,6 +344,16 @@ TEST_P(FacturasAnticipo, ComprobacionesDeLaGrabacionEnOrden) {
     EXPECT_EQ(c.Descuadre, k.Descuadre) << k.Nombre;
   }
   QLocale::setDefault(antes);
+  // Kind 2 with the input subaccount of 21 % but not the output one.
+  bd->Conexion()->Ejecutar(QStringLiteral("UPDATE \"%1\" SET IVAREP='' WHERE TIP=7").arg(Tabla(401)));
+  CargarCuentasIVA(true);
+  TDatosAnticipo intra = Anticipo(2);
+  intra.ClasificacionFactura = 2;
+  EXPECT_EQ(ComprobarGrabacionAnticipo(intra).Mensaje,
+            (QStringList{"No está definida la cuenta de I.V.A. repercutido de operaciones intracomunitarias", "al 21%"}));
+  intra.TipodeFactura = 1;
+  EXPECT_EQ(ComprobarGrabacionAnticipo(intra).Mensaje, QStringList{"No está definida la cuenta de I.V.A. al 21%"})
+      << "issued kind 2 asks for its own output subaccount";
   EXPECT_EQ(Cuenta(6), 0) << "the checks write nothing";
   EXPECT_EQ(Cuenta(7), 0);
 }
