@@ -4,6 +4,7 @@
 
 #include "accounting/Asientos.h"
 #include "accounting/CabeceraFactura.h"
+#include "accounting/CobrosFactura.h"
 #include "accounting/ComprobacionesAsiento.h"
 #include "accounting/CuentasIVA.h"
 #include "accounting/ImportesFactura.h"
@@ -171,6 +172,9 @@ TComprobacionAnticipo ComprobarGrabacionAnticipo(const TDatosAnticipo& d) {
 }
 
 int ContabilizarAnticipo(const TDatosAnticipo& d, QString& TextoIncidencias) {
+  // The lines are replaced: the bank matching of the old ones goes first,
+  // so that file 94 never points at a line that is no more.
+  DeshacerPunteoFactura(d.Ejercicio, d.Serie, d.Documento, {});
   RegistroFactura r;
   CargarRegistroAnticipo(d, r);
   const int resultado = ContabilizarFactura(true, r);
@@ -181,6 +185,7 @@ int ContabilizarAnticipo(const TDatosAnticipo& d, QString& TextoIncidencias) {
 QStringList ComprobarBorradoAnticipo(const QString& Periodo, int Fecha) { return ComprobarPeriodoMes(Periodo, Fecha); }
 
 bool BorrarAnticipo(const QString& Periodo, const QString& Serie, int Documento) {
+  DeshacerPunteoFactura(Periodo, Serie, Documento, {});
   return !BorrarAsiento(true, Periodo, Serie, Documento, false);
 }
 

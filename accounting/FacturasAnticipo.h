@@ -103,8 +103,9 @@ struct TComprobacionAnticipo {
 };
 TComprobacionAnticipo ComprobarGrabacionAnticipo(const TDatosAnticipo& Datos);
 
-// Inside the save's transaction, after the header is written: the entry's
-// lines replaced and the header's totals set. 0 posted; otherwise the
+// Inside the save's transaction, after the header is written: the bank
+// matching of the entry's lines undone, its lines replaced and the
+// header's totals set. 0 posted; otherwise the
 // refusal of ContabilizarFactura with TextoIncidencias, for the caller to
 // roll the save back. Engine errors reach the caller as ErrorBaseDatos.
 int ContabilizarAnticipo(const TDatosAnticipo& Datos, QString& TextoIncidencias);
@@ -113,8 +114,8 @@ int ContabilizarAnticipo(const TDatosAnticipo& Datos, QString& TextoIncidencias)
 // Fecha. Empty when the invoice may be deleted.
 QStringList ComprobarBorradoAnticipo(const QString& Periodo, int Fecha);
 
-// Inside the delete's transaction: the entry with its lines and related
-// rows. False, with nothing deleted, when the period is closed by then.
+// Inside the delete's transaction: the bank matching of the entry's lines
+// undone, the entry deleted with its lines and related rows. False, with nothing deleted, when the period is closed by then.
 bool BorrarAnticipo(const QString& Periodo, const QString& Serie, int Documento);
 
 // The next free number of the period and series: the highest plus 1, 1

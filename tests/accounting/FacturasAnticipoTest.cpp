@@ -394,6 +394,38 @@ TEST_P(FacturasAnticipo, BorradoYSiguienteNumeroLibre) {
   EXPECT_EQ(SiguienteNumeroAnticipo(QStringLiteral("2015"), QStringLiteral("ZZ")), 1);
 }
 
+// The treasury line of an advance is the one a bank statement matches:
+// saving it again or deleting it dissolves the match group, so that file
+// 94 never points at a replaced line.
+TEST_P(FacturasAnticipo, GrabarDeNuevoYBorrarDeshacenElPunteo) {
+  QString incidencias;
+  ASSERT_EQ(Grabar(Anticipo(1), incidencias), 0) << incidencias.toStdString();
+  const auto puntear = [this] {
+    bd->Conexion()->Ejecutar(
+        QStringLiteral("UPDATE \"%1\" SET LINPUN=1 WHERE SER='AN' AND COD=7 AND LIN=3").arg(Tabla(7)));
+    const QStringList c = {"EJE", "CTA", "LIN", "NUMPUN", "PUN", "SER", "DOC", "LINDET"};
+    Insertar(94, c, {"2015", "572000001", 5, 7, "*", QVariant(), QVariant(), QVariant()});
+    Insertar(94, c, {"2015", "572000001", 100001, 7, QVariant(), "AN", 7, 3});
+  };
+  const auto filas94 = [this] {
+    QStringList r;
+    for (const QVariantList& f : Filas(94, "LIN,NUMPUN,PUN", "LIN"))
+      r << QStringLiteral("%1 %2 %3").arg(f[0].toInt()).arg(f[1].toInt()).arg(f[2].toString().trimmed());
+    return r;
+  };
+  puntear();
+  ASSERT_EQ(Grabar(Anticipo(1), incidencias), 0) << incidencias.toStdString();
+  EXPECT_EQ(filas94(), QStringList{"5 0 "});
+  bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(94)));
+  puntear();
+  {
+    TransaccionAsiento t(true);
+    ASSERT_TRUE(BorrarAnticipo(QStringLiteral("2015"), QStringLiteral("AN"), 7));
+    t.Confirmar();
+  }
+  EXPECT_EQ(filas94(), QStringList{"5 0 "});
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, FacturasAnticipo, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
