@@ -480,7 +480,7 @@ void TPantallaAnticipos::ProponerConceptos(bool SalidaNumero) {
 void TPantallaAnticipos::NumeroFacturaExit() {
   QPointer<TPantallaAnticipos> yo(this);
   ProponerConceptos(true);
-  if (Justificante->isVisible()) Justificante->setText(TextoDe(NumeroFactura));
+  if (Justificante->isVisibleTo(this)) Justificante->setText(TextoDe(NumeroFactura));
   if (TipoConceptoPartida == 0)
     ConceptoCliente->Foco();
   else if (TipoConceptoPartida >= 1 && TipoConceptoPartida <= 4)

@@ -189,6 +189,31 @@ TEST_F(Anticipos, ImportesDesdeElTotalConYSinRecargo) {
   EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
 }
 
+// The series' fixed descriptions (kind 4), the invoice number after the
+// "*", and a description code typed as "*" and its code.
+TEST_F(Anticipos, ConceptosDeLaSerieYCodigosDeConcepto) {
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"%1\" SET CONCP=4, NCONCP='AN1', CONGI=4, NCONGI='AN2' "
+                                         "WHERE SER='AR'")
+                              .arg(TEmpresaPantalla::Tabla(67)));
+  e->Insertar(19, {{"COD", "AN1"}, {"NOM", "Anticipo *pendiente"}});
+  e->Insertar(19, {{"COD", "AN2"}, {"NOM", "Pago de anticipo"}});
+  e->Insertar(19, {{"COD", "PA"}, {"NOM", "Pagado a * proveedor"}});
+  Abrir<TF87>();
+  Teclear(p->Documento, QStringLiteral("1"));
+  Teclear(p->NumeroFactura, QStringLiteral("F-33"));
+  EXPECT_EQ(p->ConceptoCliente->Text(), QStringLiteral("Anticipo F-33"));
+  EXPECT_EQ(p->ConceptoTesoreria->Text(), QStringLiteral("Pago de anticipo"));
+  EXPECT_EQ(Teclado::Foco(), p->SubcuentaTesoreria->Edicion);
+  Teclear(p->ConceptoTesoreria, QStringLiteral("*pa"));
+  EXPECT_EQ(p->ConceptoTesoreria->Text(), QStringLiteral("Pagado a * proveedor"));
+  Teclear(p->ConceptoTesoreria, QStringLiteral("*XX"));
+  EXPECT_EQ(p->ConceptoTesoreria->Text(), QStringLiteral("*XX")) << "an unknown code stays as typed";
+  // Kind 4 proposes nothing on a changed supplier.
+  Teclear(p->ClienteProveedor, QStringLiteral("400000001"));
+  EXPECT_EQ(p->ConceptoCliente->Text(), QStringLiteral("Anticipo F-33"));
+  EXPECT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+}
+
 TEST_F(Anticipos, ElTipoSigueALaFechaDeLaFactura) {
   ParametrosActual().PeriodoDefecto = QStringLiteral("2012");
   Abrir<TF86>();
