@@ -76,6 +76,8 @@
 #include "ledger/P137.h"
 #include "ledger/P97.h"
 #include "ledger/P66.h"
+#include "ledger/P86.h"
+#include "ledger/P87.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -158,4 +160,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(137, QStringLiteral("TF137"), &CrearPantalla<TF137>);
   Registro.Registrar(97, QStringLiteral("TF97"), &CrearPantalla<TF97>);
   Registro.Registrar(66, QStringLiteral("TF66"), &CrearPantalla<TF66>);
+  Registro.Registrar(86, QStringLiteral("TF86"), &CrearPantalla<TF86>);
+  Registro.Registrar(87, QStringLiteral("TF87"), &CrearPantalla<TF87>);
 }
