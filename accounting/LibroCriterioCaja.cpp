@@ -168,7 +168,7 @@ void TLibroCriterioCaja::GenerarLineasCriterioCaja(const QList<TDocumentoCriteri
     bool primera = true;
     for (int i = 0; i < 4; ++i) {
       if (i > 0 && d.Base[i] == 0 && d.CuotaIVA[i] == 0) continue;
-      TLineaResumen l;
+      TLineaCriterioCaja l;
       l.Base = d.Base[i];
       l.PorcentajeIVA = d.PorcentajeIVA[i];
       l.CuotaIVA = d.CuotaIVA[i];
@@ -244,7 +244,7 @@ void TLibroCriterioCaja::GenerarLineasCriterioCaja(const QList<TDocumentoCriteri
   }
 }
 
-void TLibroCriterioCaja::AcumularResumen(int t, int Clase, const TLineaResumen& l) {
+void TLibroCriterioCaja::AcumularResumen(int t, int Clase, const TLineaCriterioCaja& l) {
   if (t < 1 || t > 5 || IND_TOT < 1 || IND_TOT > 3) return;
   if (Clase < 1 || Clase > 15) Clase = 15;
   QList<THueco>& lista = Huecos(t, IND_TOT, Clase);

@@ -75,7 +75,7 @@ double ParteCobroPago(double ImportePago, double TotalFactura, double Base, doub
                       double PorcentajeRecargo);
 
 // One VAT line added to a summary.
-struct TLineaResumen {
+struct TLineaCriterioCaja {
   double Base = 0, PorcentajeIVA = 0, CuotaIVA = 0, BaseRecargo = 0, PorcentajeRecargo = 0, CuotaRecargo = 0;
   bool Prorrata = false, Parcial = false;
   double Deducible = 0;
@@ -92,7 +92,7 @@ class TLibroCriterioCaja {
   void GenerarLineasCriterioCaja(const QList<TDocumentoCriterioCaja>& Documentos,
                                  const std::function<bool(const QString& Texto)>& Progreso);
   // Adds one line to group IND_TOT of (TRI, kind).
-  void AcumularResumen(int Trimestre, int Clase, const TLineaResumen& Linea);
+  void AcumularResumen(int Trimestre, int Clase, const TLineaCriterioCaja& Linea);
   // The summary and total rows of the period groups 1 to 5.
   void GenerarResumenes();
 

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace libro_iva;
+
 namespace {
 
 const QString kCamposLineas = QStringLiteral(
@@ -69,13 +71,13 @@ bool CarpetaEscribible(const QString& Carpeta) { return QDir().mkpath(Carpeta) &
 
 }  // namespace
 
-int TColumnas::NColumnasReales() const {
+int libro_iva::TColumnas::NColumnasReales() const {
   int n = 0;
   for (const TColumna& c : Columna) n += c.Ancho;
   return n;
 }
 
-TColumnas ColumnasDetalleLibroIVA(bool Recargo) {
+TColumnas libro_iva::ColumnasDetalleLibroIVA(bool Recargo) {
   TColumnas c;
   c.Anadir(Col("Nº", 2, "T", "I", QStringLiteral("TXT1")));
   c.Anadir(Col("Documento", 3, "T", "I", QStringLiteral("TXT2")));
@@ -101,7 +103,7 @@ TColumnas ColumnasDetalleLibroIVA(bool Recargo) {
   return c;
 }
 
-TColumnasResumen DefinirColumnasResumen(int W, bool Recargo) {
+TColumnasResumen libro_iva::DefinirColumnasResumen(int W, bool Recargo) {
   const int H = W / 2;
   TColumnasResumen r;
   r.Cabecera.Anadir(Col("", H, "T", "I", QStringLiteral("TIP11"), true));

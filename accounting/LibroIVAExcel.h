@@ -12,6 +12,10 @@
 class TExcel;
 class THojaExcel;
 
+// The layouts' own names live apart: other units have a TColumna of their
+// own.
+namespace libro_iva {
+
 // One output column: its heading, how many sheet columns it spans, its
 // alignment ("I" left, "D" right), its kind ("T" text, "F" date, "I"
 // amount, "N" number), its source column (empty for a filler) and bold.
@@ -45,6 +49,8 @@ struct TColumnasResumen {
 };
 TColumnasResumen DefinirColumnasResumen(int W, bool Recargo);
 
+}  // namespace libro_iva
+
 // The letters of sheet column n from 1: "A" to "Z", then "AA", "AB" ...
 QString LetraColumna(int Columna);
 // True when the text is not empty and every character is a digit 0 to 9.
@@ -52,12 +58,12 @@ bool EsSoloDigitos(const QString& Texto);
 
 // Writes one output column of a row from sheet column Primera; the last
 // sheet column it covers.
-int EscribirColumna(THojaExcel& Hoja, int Fila, int Primera, const TColumna& Columna, const QString& Texto);
+int EscribirColumna(THojaExcel& Hoja, int Fila, int Primera, const libro_iva::TColumna& Columna, const QString& Texto);
 // Writes one summary row (the 459 columns by name): each half takes the
 // amounts layout when it has an amount, else the heading layout for a
 // code alone and the code-and-title layout for a title; a rule above
 // when PINLIN is "*".
-void EscribirLineaResumen(THojaExcel& Hoja, int Fila, const TColumnasResumen& Resumen, int W,
+void EscribirLineaResumen(THojaExcel& Hoja, int Fila, const libro_iva::TColumnasResumen& Resumen, int W,
                           const QMap<QString, QString>& Valores);
 
 // Writes files 458 and 459 into a new workbook "Datos" and shows it. A

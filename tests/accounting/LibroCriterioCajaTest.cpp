@@ -263,8 +263,8 @@ TEST_F(LibroCriterioCajaResumen, UnaFacturaRECCYSuPagoLadoALado) {
 
 TEST_F(LibroCriterioCajaResumen, ElMismoTipoConDosRecargosCompartenHueco) {
   TLibroCriterioCaja libro(TOpcionesCriterioCaja{}, {});
-  TLineaResumen a{.Base = 100, .PorcentajeIVA = 21, .CuotaIVA = 21};
-  TLineaResumen b{.Base = 100, .PorcentajeIVA = 21, .CuotaIVA = 21, .BaseRecargo = 100, .PorcentajeRecargo = 5.2,
+  TLineaCriterioCaja a{.Base = 100, .PorcentajeIVA = 21, .CuotaIVA = 21};
+  TLineaCriterioCaja b{.Base = 100, .PorcentajeIVA = 21, .CuotaIVA = 21, .BaseRecargo = 100, .PorcentajeRecargo = 5.2,
                   .CuotaRecargo = 5.2};
   libro.AcumularResumen(5, 1, a);
   libro.AcumularResumen(5, 1, b);
@@ -277,9 +277,9 @@ TEST_F(LibroCriterioCajaResumen, ElMismoTipoConDosRecargosCompartenHueco) {
 
 TEST_F(LibroCriterioCajaResumen, UnHuecoSinBaseNoSeImprimeNiSuTitulo) {
   TLibroCriterioCaja libro(TOpcionesCriterioCaja{}, {});
-  libro.AcumularResumen(5, 1, TLineaResumen{.Base = 100, .PorcentajeIVA = 21, .CuotaIVA = 21});
+  libro.AcumularResumen(5, 1, TLineaCriterioCaja{.Base = 100, .PorcentajeIVA = 21, .CuotaIVA = 21});
   // Kind 3 only has a quota at 10 %: neither its slot nor its title.
-  libro.AcumularResumen(5, 3, TLineaResumen{.Base = 0, .PorcentajeIVA = 10, .CuotaIVA = 5});
+  libro.AcumularResumen(5, 3, TLineaCriterioCaja{.Base = 0, .PorcentajeIVA = 10, .CuotaIVA = 5});
   libro.GenerarResumenes();
   const QString todo = Resumen(libro).join('\n');
   EXPECT_FALSE(todo.contains("IE")) << todo.toStdString();
@@ -322,7 +322,7 @@ TEST_F(LibroCriterioCajaResumen, SinResumenNiTrimestresNoHayNada) {
 TEST_F(LibroCriterioCajaResumen, UnaOnceavaTasaTieneSuHueco) {
   TLibroCriterioCaja libro(TOpcionesCriterioCaja{}, {});
   for (int i = 1; i <= 11; ++i)
-    libro.AcumularResumen(5, 1, TLineaResumen{.Base = 10.0 * i, .PorcentajeIVA = double(i), .CuotaIVA = 1});
+    libro.AcumularResumen(5, 1, TLineaCriterioCaja{.Base = 10.0 * i, .PorcentajeIVA = double(i), .CuotaIVA = 1});
   libro.GenerarResumenes();
   const QString todo = Resumen(libro).join('\n');
   EXPECT_TRUE(todo.contains(F(13, {{"IMP11", "110,00"}, {"IMP12", "11"}, {"IMP13", "1,00"}, {"IMP17", "111,00"}})))
@@ -345,7 +345,7 @@ TEST_F(LibroCriterioCajaResumen, UnTipoFueraDeLaTablaVaALaClaseSinTitulo) {
 
 TEST_F(LibroCriterioCajaResumen, ProrrataYNoDeducible) {
   TLibroCriterioCaja libro(TOpcionesCriterioCaja{}, {});
-  libro.AcumularResumen(5, 1, TLineaResumen{.Base = 100, .PorcentajeIVA = 21, .CuotaIVA = 21, .Prorrata = true,
+  libro.AcumularResumen(5, 1, TLineaCriterioCaja{.Base = 100, .PorcentajeIVA = 21, .CuotaIVA = 21, .Prorrata = true,
                                            .Parcial = true, .Deducible = 60});
   libro.GenerarResumenes();
   const QStringList r = Resumen(libro);

@@ -27,6 +27,8 @@
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoCatalogo.h"
 
+using namespace libro_iva;
+
 namespace {
 
 struct TCasoLetra {
