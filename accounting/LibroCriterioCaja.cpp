@@ -430,11 +430,8 @@ void TLibroCriterioCaja::GenerarResumenes() {
 
 // ---- On the engine ----
 
-QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, const TCadenaFiltro& Condicion,
-                                                         const TOpcionesCriterioCaja& o) {
-  QList<TDocumentoCriterioCaja> r;
+QString CamposCriterioCaja(int NumeroFichero, int TipoFacturas) {
   const bool cobro = NumeroFichero == 76;
-  const QString registro = o.TipoFacturas == 1 ? QStringLiteral("ORDEMI") : QStringLiteral("ORDREC");
   const QString sufijo = cobro ? QStringLiteral("_6_EJE_SER_DOC") : QString();
   QStringList campos;
   if (cobro)
@@ -445,13 +442,25 @@ QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, cons
   else
     campos << QStringLiteral("EJE");
   for (const QString& c : ColumnasFactura()) campos << c + sufijo;
-  campos << registro;
+  campos << (TipoFacturas == 1 ? QStringLiteral("ORDEMI") : QStringLiteral("ORDREC"));
+  return campos.join(QLatin1Char(','));
+}
+
+QString OrdenCriterioCaja(int NumeroFichero, int Ordenacion) {
   // The date column, then the invoice's key (the file's own for 76), then
   // the line, so that ties come back alike on every engine.
-  const QString orden = cobro ? QStringLiteral("FECPAG,EJE,SER,DOC,LIN")
-                              : (o.Ordenacion == 5 ? QStringLiteral("FECFAC,EJE,SER,COD")
-                                                   : QStringLiteral("FEC,EJE,SER,COD"));
-  const TConsultaAbierta c(AbrirConsulta(NumeroFichero, orden, campos.join(QLatin1Char(',')), 0, Condicion));
+  if (NumeroFichero == 76) return QStringLiteral("FECPAG,EJE,SER,DOC,LIN");
+  return Ordenacion == 5 ? QStringLiteral("FECFAC,EJE,SER,COD") : QStringLiteral("FEC,EJE,SER,COD");
+}
+
+QList<TDocumentoCriterioCaja> LeerDocumentosCriterioCaja(int NumeroFichero, const TCadenaFiltro& Condicion,
+                                                         const TOpcionesCriterioCaja& o) {
+  QList<TDocumentoCriterioCaja> r;
+  const bool cobro = NumeroFichero == 76;
+  const QString registro = o.TipoFacturas == 1 ? QStringLiteral("ORDEMI") : QStringLiteral("ORDREC");
+  const QString sufijo = cobro ? QStringLiteral("_6_EJE_SER_DOC") : QString();
+  const TConsultaAbierta c(AbrirConsulta(NumeroFichero, OrdenCriterioCaja(NumeroFichero, o.Ordenacion),
+                                         CamposCriterioCaja(NumeroFichero, o.TipoFacturas), 0, Condicion));
   if (!c) return r;
   for (c->First(); !c->Eof(); c->Next()) {
     TDataSet* d = c.get();

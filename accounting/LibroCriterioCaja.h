@@ -130,6 +130,10 @@ class TLibroCriterioCaja {
 
 // ---- On the engine ----
 
+// The columns and the order of the fill's query over file 6 or file 76
+// (the invoice's columns joined by their "_6_EJE_SER_DOC" names).
+QString CamposCriterioCaja(int NumeroFichero, int TipoFacturas);
+QString OrdenCriterioCaja(int NumeroFichero, int Ordenacion);
 // The documents of file 6 (with CondicionAsientos) or file 76 (with
 // CondicionCobPag) in the fill's order, in one query. Engine errors reach
 // the caller.

@@ -384,6 +384,36 @@ TEST_F(LibroCriterioCaja, SoloResumenNoEscribeLineasPeroCuenta) {
   EXPECT_TRUE(Resumen(libro).join('\n').contains("Total Régimen General "));
 }
 
+// The SQL Server path is checked on what it is given: the collections'
+// query joins file 6 once on its key, every outside value bound.
+TEST(LibroCriterioCajaSentencias, LosCobrosUnenLaFacturaUnaVezYTodoVaLigado) {
+  TSeleccionLibroIVA s;
+  s.FechaInicial = 20150101;
+  s.FechaFinal = 20150331;
+  s.Subcuenta = QStringLiteral("43000001");
+  s.CIF = QStringLiteral("B12345678");
+  for (TFormaConsulta forma : {fcIB, fcSQL}) {
+    TPeticionConsulta p;
+    p.Forma = forma;
+    p.Tabla = QStringLiteral("EMP1076");
+    p.Orden = OrdenCriterioCaja(76, 1);
+    p.Campos = CamposCriterioCaja(76, 1);
+    p.Filtro = CondicionCobPag(s);
+    p.ClavesFichero = [](int f) { return f == 6 ? QStringList{"EJE", "SER", "COD"} : QStringList(); };
+    const TSentenciaConsulta c = ConstruirConsulta(p);
+    EXPECT_EQ(c.SQL.count(QStringLiteral("LEFT JOIN")), 1) << c.SQL.toStdString();
+    for (const char* v : {"43000001", "B12345678", "*"}) {
+      EXPECT_FALSE(c.SQL.contains(QStringLiteral("'%1'").arg(QLatin1String(v)))) << c.SQL.toStdString();
+      EXPECT_TRUE(c.Valores.contains(QVariant(QString::fromLatin1(v)))) << v;
+    }
+    EXPECT_TRUE(c.Valores.contains(QVariant(20150101)));
+    EXPECT_TRUE(c.SQL.contains(QStringLiteral("ORDER BY"))) << c.SQL.toStdString();
+  }
+  // The invoices read the real invoice date for the ordering 5.
+  EXPECT_EQ(OrdenCriterioCaja(6, 5), "FECFAC,EJE,SER,COD");
+  EXPECT_TRUE(CamposCriterioCaja(6, 2).endsWith(",ORDREC"));
+}
+
 // ---- On the engines ----
 
 class LibroCriterioCajaMotores : public ::testing::TestWithParam<TMotorBD> {
