@@ -65,6 +65,7 @@
 #include "ledger/P28.h"
 #include "ledger/P29.h"
 #include "ledger/P77.h"
+#include "ledger/P78.h"
 #include "ledger/P39.h"
 #include "ledger/P48.h"
 #include "ledger/P71.h"
@@ -158,4 +159,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(137, QStringLiteral("TF137"), &CrearPantalla<TF137>);
   Registro.Registrar(97, QStringLiteral("TF97"), &CrearPantalla<TF97>);
   Registro.Registrar(66, QStringLiteral("TF66"), &CrearPantalla<TF66>);
+  Registro.Registrar(78, QStringLiteral("TF78"), &CrearPantalla<TF78>);
 }
