@@ -113,12 +113,15 @@ QString NombreLibroOficial(QChar Letra, const QString& Empresa, const QString& P
   return QString(Letra) + Empresa + NormalizarTexto(Periodo, 2, 4);
 }
 
+TCadenaFiltro FiltroApuntesInventario(const QString& Periodo) {
+  return {Igual(QStringLiteral("EJE"), Periodo), TCondicion("((ASITIP<>4 AND ASITIP<>5) OR ASITIP IS NULL)"_sql),
+          TCondicion(CondicionSinDoble)};
+}
+
 QMap<QString, TSumasSubcuenta> SumasSubcuentasPeriodo(const QString& Periodo) {
   QMap<QString, TSumasSubcuenta> r;
-  const TCadenaFiltro f{Igual(QStringLiteral("EJE"), Periodo),
-                        TCondicion("((ASITIP<>4 AND ASITIP<>5) OR ASITIP IS NULL)"_sql),
-                        TCondicion(CondicionSinDoble)};
-  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("CTA,SER,COD,LIN"), QStringLiteral("CTA,DEB,HAB"), 0, f));
+  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("CTA,SER,COD,LIN"), QStringLiteral("CTA,DEB,HAB"), 0,
+                                         FiltroApuntesInventario(Periodo)));
   if (!c) return r;
   for (c->First(); !c->Eof(); c->Next()) {
     const QString cuenta = Texto(c.get(), QStringLiteral("CTA"));

@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+#include "data/Condiciones.h"
+
 class TExcel;
 
 // The books folder: the parameter's folder, else the program's "LIBROS"
@@ -25,6 +27,8 @@ QString NombreLibroOficial(QChar Letra, const QString& Empresa, const QString& P
 // that count for the balances (no closing kinds 4 and 5, no D lines), in
 // one query ordered by CTA, each sum rounded after each addition. Engine
 // errors reach the caller.
+// The conditions of those lines on file 7.
+TCadenaFiltro FiltroApuntesInventario(const QString& Periodo);
 struct TSumasSubcuenta {
   double Debe = 0, Haber = 0;
 };

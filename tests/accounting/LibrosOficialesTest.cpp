@@ -16,6 +16,7 @@
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "data/Consultas.h"
 #include "data/Tablas.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/xlsx/LectorXlsx.h"
@@ -49,6 +50,25 @@ INSTANTIATE_TEST_SUITE_P(Tabla, NombresLibrosOficiales,
                                            TCasoNombre{"EmpresaConBarra", 'D', "E/../1", "2015", ""},
                                            TCasoNombre{"EmpresaVacia", 'D', "", "2015", ""}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
+
+// The SQL Server path is checked on the statement it builds: the period
+// bound, the closing kinds and the D lines left out.
+TEST(LibrosOficialesSentencias, LosApuntesDelInventario) {
+  for (TFormaConsulta forma : {fcIB, fcSQL}) {
+    TPeticionConsulta p;
+    p.Forma = forma;
+    p.Tabla = QStringLiteral("EMP1007");
+    p.Orden = QStringLiteral("CTA,SER,COD,LIN");
+    p.Campos = QStringLiteral("CTA,DEB,HAB");
+    p.Filtro = FiltroApuntesInventario(QStringLiteral("2015'"));
+    const TSentenciaConsulta c = ConstruirConsulta(p);
+    EXPECT_FALSE(c.SQL.contains(QStringLiteral("2015"))) << c.SQL.toStdString();
+    EXPECT_EQ(c.Valores, QVariantList({QStringLiteral("2015'")}));
+    EXPECT_TRUE(c.SQL.contains(QStringLiteral("ASITIP<>4 AND ASITIP<>5"))) << c.SQL.toStdString();
+    EXPECT_TRUE(c.SQL.contains(QStringLiteral("DOB IS NULL"))) << c.SQL.toStdString();
+    EXPECT_TRUE(c.SQL.contains(QStringLiteral("ORDER BY"))) << c.SQL.toStdString();
+  }
+}
 
 TEST(CarpetaLibrosOficiales, ElParametroLaCarpetaLibrosONinguna) {
   QTemporaryDir raiz, otra;
@@ -280,6 +300,26 @@ TEST_P(LibrosOficiales, LasSentenciasNoCrecenConLasSubcuentas) {
                     {"CTA", cuenta}, {"DES", "Venta"}, {"DEB", 10.0}, {"HAB", 0.0}, {"DOB", ""}, {"ASITIP", 0}});
   }
   EXPECT_EQ(sentencias(QStringLiteral("ITRESCIENTAS")), pocas);
+}
+
+TEST_P(LibrosOficiales, ElDiarioLeeLasLineasUnaVez) {
+  auto sentencias = [this](const QString& Nombre) {
+    const int antes = e->Conexion()->SentenciasEjecutadas;
+    libro.Nombre = Nombre;
+    bool guardado = false;
+    GenerarLibroDiario(libro, guardado);
+    EXPECT_TRUE(guardado);
+    return e->Conexion()->SentenciasEjecutadas - antes;
+  };
+  sentencias(QStringLiteral("DPRIMERO"));  // the files are opened on the first run
+  const int pocos = sentencias(QStringLiteral("DSEIS"));
+  for (int n = 1; n <= 200; ++n) {
+    e->Insertar(6, {{"EJE", "2015"}, {"SER", "B"}, {"COD", n}, {"ASI", 100 + n}, {"FEC", 20150401}, {"DES", "Venta"},
+                    {"ASITIP", 0}, {"TIPINT", 0}, {"DOB", ""}});
+    e->Insertar(7, {{"EJE", "2015"}, {"SER", "B"}, {"COD", n}, {"LIN", 1}, {"ASI", 100 + n}, {"FEC", 20150401},
+                    {"CTA", "57000001"}, {"DES", "Venta"}, {"DEB", 10.0}, {"HAB", 0.0}, {"DOB", ""}, {"ASITIP", 0}});
+  }
+  EXPECT_EQ(sentencias(QStringLiteral("DDOSCIENTOS")), pocos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LibrosOficiales, ::testing::Values(mbLocal, mbFirebird),
