@@ -122,9 +122,20 @@ void LlenarTablasDeDatasets() {
       if (!abierto) d->Open();
       el.Filas.clear();
       const int columnas = int(std::min<qsizetype>(el.Columnas.size(), d->Fields().size()));
+      // A column that names its field takes it; the others by position.
+      bool porNombre = false;
+      for (const TColumnaInforme& c : el.Columnas) porNombre |= !c.Campo.isEmpty();
       for (d->First(); !d->Eof(); d->Next()) {
         QVariantList fila;
-        for (int i = 0; i < columnas; ++i) fila << d->ValorCampo(i);
+        if (porNombre) {
+          for (int i = 0; i < el.Columnas.size(); ++i) {
+            const QString& campo = el.Columnas.at(i).Campo;
+            TField* f = campo.isEmpty() ? (i < d->Fields().size() ? d->Fields().at(i) : nullptr) : d->FindField(campo);
+            fila << (f ? f->Value() : QVariant());
+          }
+        } else {
+          for (int i = 0; i < columnas; ++i) fila << d->ValorCampo(i);
+        }
         el.Filas << fila;
       }
       if (abierto)
@@ -250,6 +261,17 @@ void Imprimir(const QString& Valor) {
 }
 
 }  // namespace
+
+bool CargarFicheroFastReport(const QString& Fichero) {
+  auto proyecto = LeerPlantilla(Fichero);
+  TInformeDefinido* i = proyecto ? InformePlantilla(*proyecto, QString()) : nullptr;
+  if (!i) return false;
+  LimpiarInforme();
+  TEstadoFastReport& e = Estado();
+  e.Informe = *i;
+  e.Fichero = Fichero;
+  return true;
+}
 
 TInformeDefinido& InformeFastReport() { return Estado().Informe; }
 const TPaginasFastReport& PaginasFastReport() { return Estado().Paginas; }

@@ -52,6 +52,10 @@ QString PrefijoPaginaFastReport();
 // message was sent.
 bool EnviarInformeFastReportCorreo(const TDatosCorreoInforme& Datos);
 
+// Loads the first report of a template file of the program's REPORTS
+// folder as the report; false (nothing changed) when it cannot be read.
+bool CargarFicheroFastReport(const QString& Fichero);
+
 // The template file of operation 27 (empty when there is none).
 QString FicheroPlantillaFastReport(const QString& Nombre);
 // The state, for the tests: the report, its page list, the current page

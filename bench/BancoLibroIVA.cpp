@@ -5,8 +5,11 @@
 // one transaction), and the fill listed from file 40 to a PDF, each
 // without and with the renumbering of the register numbers first, beside
 // the floor of one SQL pass reading the same file-6 rows in the same
-// order. Prints each time, the floor's and the ratio. It measures; it
-// judges nothing.
+// order; then a third of the issued invoices made cash-criterion ones,
+// each half collected, and the cash-criterion fill (files 6 and 76 read in
+// one query each, working files 458 and 459 written in one transaction
+// each) beside the same floor. Prints each time, the floor's and the
+// ratio. It measures; it judges nothing.
 //
 //   banco_libro_iva [local|firebird] [blocks of 12 invoices]
 
@@ -16,12 +19,15 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "accounting/LibroCriterioCaja.h"
 #include "accounting/LibrosIVA.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
+#include "data/Tablas.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ConexionBD.h"
+#include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
   PrepararPlataformaBanco();
@@ -35,7 +41,7 @@ int main(int argc, char** argv) {
     TSeleccionLibroIVA s;
     s.FechaInicial = 20150101;
     s.FechaFinal = 20151231;
-    const auto trabajo = BaseTrabajoBanco(e, {40});
+    const auto trabajo = BaseTrabajoBanco(e, {40, 458, 459});
     QList<TFilaLibroIVA> filas40;
     auto rellenar = [&](bool Renumerando) {
       if (Renumerando) RenumerarExpedidas(s.FechaInicial, s.FechaFinal, {});
@@ -96,6 +102,25 @@ int main(int argc, char** argv) {
     LineaBanco("Libro de I.V.A. (PDF)", listado, suelo, filas, QStringLiteral("%1 páginas").arg(paginas));
     LineaBanco("Libro de I.V.A. (renumerado, PDF)", listadoRenumerado, suelo, filas);
     std::printf("%-34s %lld filas del fichero 40\n", "", static_cast<long long>(filas40.size()));
+
+    // A third of the issued invoices under the cash criterion, each half
+    // collected on its own date.
+    for (const QString& sentencia : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(76),
+                                                                tablas_catalogo::ColumnasInstaladas(76), false))
+      e.Conexion()->Ejecutar(sentencia);
+    const QString cobros = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(76));
+    const QString tercio = QStringLiteral("ASITIP = 1 AND COD - (COD / 3) * 3 = 0");
+    e.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET SUB2 = '*' WHERE %2").arg(tabla, tercio));
+    e.Conexion()->Ejecutar(QStringLiteral("INSERT INTO %1 (EJE, SER, DOC, LIN, EJEPAG, SERPAG, DOCPAG, FECPAG, IMPPAG, "
+                                          "MEDPAG, DESPAG, ORDEMI, ORDREC) SELECT EJE, SER, COD, 1, EJE, SER, "
+                                          "COD + 1000000, FEC, TOTFAC / 2, 1, 'Cobro', 0, 0 FROM %2 WHERE %3")
+                               .arg(cobros, tabla, tercio));
+    t.restart();
+    bool cortado = false;
+    e.App().InicializarFicheroTemporal(458);
+    e.App().InicializarFicheroTemporal(459);
+    GenerarLibroCriterioCaja(e.App(), TOpcionesCriterioCaja{}, CondicionAsientos(s), CondicionCobPag(s), {}, cortado);
+    LineaBanco("Libro de I.V.A. (criterio de caja)", Segundos(t), suelo, filas);
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

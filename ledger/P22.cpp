@@ -19,6 +19,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/LibroCriterioCajaPantalla.h"
 #include "ledger/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -194,6 +195,7 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   Informe1 = Listado(this, "Informe1", true, DisenoListadoLibroIVA(1));
   Informe2 = Listado(this, "Informe2", false, DisenoListadoLibroIVA(2));
   Informe3 = Listado(this, "Informe3", true, DisenoListadoLibroIVA(3));
+  LibroCriterioCaja = LibroCriterioCajaPantalla();
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   if (TAplicacion* a = ObtenerAplicacion()) {

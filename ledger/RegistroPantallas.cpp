@@ -65,6 +65,7 @@
 #include "ledger/P28.h"
 #include "ledger/P29.h"
 #include "ledger/P77.h"
+#include "ledger/P78.h"
 #include "ledger/P39.h"
 #include "ledger/P48.h"
 #include "ledger/P71.h"
@@ -162,4 +163,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(66, QStringLiteral("TF66"), &CrearPantalla<TF66>);
   Registro.Registrar(86, QStringLiteral("TF86"), &CrearPantalla<TF86>);
   Registro.Registrar(87, QStringLiteral("TF87"), &CrearPantalla<TF87>);
+  Registro.Registrar(78, QStringLiteral("TF78"), &CrearPantalla<TF78>);
 }

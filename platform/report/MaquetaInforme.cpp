@@ -126,34 +126,38 @@ TPaginaMaquetada PaginaNueva(const TPaginaInforme& p) {
   return m;
 }
 
-// Flows the rows of table t; the first page is already in Salida.
+// Flows the rows of table t; the first page is already in Salida. The
+// rows of an annexed table follow each group of t in place of its totals.
 void MaquetarTabla(const TPaginaInforme& p, const TElementoInforme& t, QList<TPaginaMaquetada>& Salida) {
   const double fondo = t.Arriba + t.Alto;
   double y = t.Arriba;
-  auto linea = [&](const QStringList& celdas, bool negrita) {
+  auto linea = [&](const TElementoInforme& tabla, const QStringList& celdas, bool negrita) {
     double x = t.Izquierda;
-    for (int c = 0; c < t.Columnas.size(); ++c) {
-      const TColumnaInforme& col = t.Columnas[c];
-      const QString cadena = c < celdas.size() ? celdas[c] : QString();
-      if (!cadena.isEmpty()) {
-        TTrazo tr = TrazoTexto(t, QRectF(x, y, col.Ancho, t.AltoFila), cadena, col.Alineacion | Qt::AlignVCenter);
-        tr.Negrita = negrita || t.Negrita;
+    for (int c = 0; c < tabla.Columnas.size(); ++c) {
+      const TColumnaInforme& col = tabla.Columnas[c];
+      const QString cadena = c < celdas.size() && c != tabla.ColumnaRegla ? celdas[c] : QString();
+      if (!cadena.isEmpty() && col.Ancho > 0) {
+        TTrazo tr = TrazoTexto(tabla, QRectF(x, y, col.Ancho, t.AltoFila), cadena, col.Alineacion | Qt::AlignVCenter);
+        tr.Negrita = negrita || tabla.Negrita;
         Salida.last().Trazos << tr;
       }
       x += col.Ancho;
     }
     y += t.AltoFila;
   };
+  auto raya = [&](double Grosor) {
+    TTrazo r;
+    r.Clase = TTrazo::Linea;
+    r.Nombre = t.Nombre;
+    r.Caja = QRectF(t.Izquierda, y, t.Ancho, 0);
+    r.Grosor = Grosor;
+    Salida.last().Trazos << r;
+  };
   auto cabecera = [&] {
     QStringList titulos;
     for (const TColumnaInforme& c : t.Columnas) titulos << c.Titulo;
-    linea(titulos, true);
-    TTrazo raya;
-    raya.Clase = TTrazo::Linea;
-    raya.Nombre = t.Nombre;
-    raya.Caja = QRectF(t.Izquierda, y, t.Ancho, 0);
-    raya.Grosor = 0.5;
-    Salida.last().Trazos << raya;
+    linea(t, titulos, true);
+    raya(0.5);
   };
   auto reservar = [&] {
     if (y + t.AltoFila <= fondo + 1e-6) return;
@@ -161,9 +165,17 @@ void MaquetarTabla(const TPaginaInforme& p, const TElementoInforme& t, QList<TPa
     y = t.Arriba;
     cabecera();
   };
-  auto celda = [&](int c, const QVariant& v) {
-    if (t.Columnas[c].Importe) return TextoCentimos(Centimos(v));
+  auto celda = [&](const TElementoInforme& tabla, int c, const QVariant& v) {
+    if (tabla.Columnas[c].Importe) return TextoCentimos(Centimos(v));
     return v.toString();
+  };
+  auto fila = [&](const TElementoInforme& tabla, const QVariantList& valores) {
+    QStringList celdas;
+    for (int c = 0; c < tabla.Columnas.size(); ++c) celdas << celda(tabla, c, valores.value(c));
+    reservar();
+    if (tabla.ColumnaRegla >= 0 && valores.value(tabla.ColumnaRegla).toString().trimmed() == QLatin1String("*"))
+      raya(0.25);
+    linea(tabla, celdas, false);
   };
   auto totales = [&](const QString& titulo, const QList<qint64>& sumas) {
     QStringList celdas;
@@ -171,36 +183,53 @@ void MaquetarTabla(const TPaginaInforme& p, const TElementoInforme& t, QList<TPa
       celdas << (t.Columnas[c].Total ? TextoCentimos(sumas[c]) : QString());
     celdas[0] = titulo;
     reservar();
-    linea(celdas, true);
+    linea(t, celdas, true);
+  };
+  const TElementoInforme* anexa = nullptr;
+  if (!t.Anexa.isEmpty())
+    for (const TElementoInforme& e : p.Elementos)
+      if (e.Tipo == TTipoElemento::Tabla && &e != &t && e.Nombre.compare(t.Anexa, Qt::CaseInsensitive) == 0) anexa = &e;
+  auto cierre = [&](const QString& valor, const QList<qint64>& sumas) {
+    if (!anexa) {
+      totales(t.TextoTotal + QLatin1Char(' ') + valor, sumas);
+      return;
+    }
+    for (const QVariantList& f : anexa->Filas)
+      if (anexa->ColumnaGrupo >= 0 && f.value(anexa->ColumnaGrupo).toString() == valor) fila(*anexa, f);
   };
   cabecera();
   const int n = t.Columnas.size();
   QList<qint64> grupo(n, 0), general(n, 0);
   QString valorGrupo;
   bool hayGrupo = false;
-  for (const QVariantList& fila : t.Filas) {
-    const QString g = t.ColumnaGrupo >= 0 ? fila.value(t.ColumnaGrupo).toString() : QString();
+  for (const QVariantList& valores : t.Filas) {
+    const QString g = t.ColumnaGrupo >= 0 ? valores.value(t.ColumnaGrupo).toString() : QString();
     if (t.ColumnaGrupo >= 0 && hayGrupo && g != valorGrupo) {
-      totales(t.TextoTotal + QLatin1Char(' ') + valorGrupo, grupo);
+      cierre(valorGrupo, grupo);
       grupo.fill(0);
     }
     valorGrupo = g;
     hayGrupo = true;
-    QStringList celdas;
-    for (int c = 0; c < n; ++c) {
-      celdas << celda(c, fila.value(c));
+    for (int c = 0; c < n; ++c)
       if (t.Columnas[c].Total) {
-        grupo[c] += Centimos(fila.value(c));
-        general[c] += Centimos(fila.value(c));
+        grupo[c] += Centimos(valores.value(c));
+        general[c] += Centimos(valores.value(c));
       }
-    }
-    reservar();
-    linea(celdas, false);
+    fila(t, valores);
   }
-  if (t.ColumnaGrupo >= 0 && hayGrupo) totales(t.TextoTotal + QLatin1Char(' ') + valorGrupo, grupo);
+  if (t.ColumnaGrupo >= 0 && hayGrupo) cierre(valorGrupo, grupo);
   bool hayTotal = false;
   for (const TColumnaInforme& c : t.Columnas) hayTotal |= c.Total;
   if (hayTotal) totales(t.TextoTotal, general);
+}
+
+// True when another table of the page flows this one's rows.
+bool Anexada(const TPaginaInforme& p, const TElementoInforme& t) {
+  for (const TElementoInforme& e : p.Elementos)
+    if (e.Tipo == TTipoElemento::Tabla && &e != &t && !e.Anexa.isEmpty() &&
+        e.Anexa.compare(t.Nombre, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
 }
 
 }  // namespace
@@ -212,7 +241,8 @@ QList<TPaginaMaquetada> MaquetarInforme(const TInformeDefinido& Informe) {
     if (!p) continue;
     r << PaginaNueva(*p);
     for (const TElementoInforme& e : p->Elementos)
-      if (e.Tipo == TTipoElemento::Tabla && p->Mostrado(e) && !e.Columnas.isEmpty()) MaquetarTabla(*p, e, r);
+      if (e.Tipo == TTipoElemento::Tabla && p->Mostrado(e) && !e.Columnas.isEmpty() && !Anexada(*p, e))
+        MaquetarTabla(*p, e, r);
   }
   return r;
 }

@@ -113,12 +113,15 @@ bool LeerElemento(const QJsonObject& o, TElementoInforme& e, QString& error) {
       col.Ancho = c.value("ancho").toDouble(col.Ancho);
       col.Importe = c.value("importe").toBool();
       col.Total = c.value("total").toBool();
+      col.Campo = c.value("campo").toString();
       col.Alineacion = Alineacion(c.value("alineacion").toString(col.Importe ? "derecha" : "izquierda"), {});
       e.Columnas << col;
     }
     e.ColumnaGrupo = o.value("grupo").toInt(-1);
     e.AltoFila = o.value("altoFila").toDouble(e.AltoFila);
     e.TextoTotal = o.value("textoTotal").toString(e.TextoTotal);
+    e.ColumnaRegla = o.value("regla").toInt(-1);
+    e.Anexa = o.value("anexa").toString();
   }
   return true;
 }

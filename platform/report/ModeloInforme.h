@@ -26,6 +26,7 @@ struct TColumnaInforme {
   Qt::Alignment Alineacion = Qt::AlignLeft;
   bool Importe = false;        // written with two decimals, "1.234,56"
   bool Total = false;          // summed in the group and final totals
+  QString Campo;               // the dataset field it shows; empty: the field in its position
 };
 
 struct TElementoInforme {
@@ -53,6 +54,12 @@ struct TElementoInforme {
   int ColumnaGrupo = -1;
   double AltoFila = 5;
   QString TextoTotal = QStringLiteral("Total");
+  // The column whose "*" draws a rule above its row (-1 none; its own
+  // text is not printed), and the table of the same page whose rows of a
+  // group follow each group of this one in place of its total lines
+  // (matched on the two tables' group columns).
+  int ColumnaRegla = -1;
+  QString Anexa;
 };
 
 struct TPaginaInforme {

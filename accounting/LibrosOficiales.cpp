@@ -1,0 +1,361 @@
+#include "accounting/LibrosOficiales.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QScopeGuard>
+
+#include "accounting/CondicionesContables.h"
+#include "accounting/DiarioExcel.h"
+#include "app/CodigoEmpresa.h"
+#include "common/FuncionesFechas.h"
+#include "common/Mensajes.h"
+#include "common/NormalizacionCampos.h"
+#include "data/Consultas.h"
+#include "data/Importes.h"
+#include "data/ModificarRegistros.h"
+#include "data/TransaccionAsiento.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/win/Rutas.h"
+#include "platform/xlsx/AutomatizacionExcel.h"
+
+namespace {
+
+constexpr int kRojo = 255;
+constexpr int kAzul = 16711680;
+
+QString Texto(TDataSet* c, const QString& Columna) {
+  TField* f = c->FindField(Columna);
+  return f ? f->AsString().trimmed() : QString();
+}
+qlonglong Entero(TDataSet* c, const QString& Columna) {
+  TField* f = c->FindField(Columna);
+  return f ? f->AsInteger() : 0;
+}
+double Real(TDataSet* c, const QString& Columna) {
+  TField* f = c->FindField(Columna);
+  return f ? f->AsFloat() : 0.0;
+}
+
+QString FechaPuntos(int Fecha) {
+  const TPartesFecha p = DescomponerFecha(Fecha);
+  return QStringLiteral("%1.%2.%3").arg(p.Dia, 2, 10, QLatin1Char('0')).arg(p.Mes, 2, 10, QLatin1Char('0')).arg(p.Ano);
+}
+
+// The book's file: an earlier ".XLS" of the same name, found whatever its
+// case, is deleted first; only that name inside the folder.
+void BorrarAnterior(const TLibroOficial& l) {
+  const QString viejo = BuscarSinMayusculas(l.Carpeta, l.Nombre + QStringLiteral(".XLS"));
+  if (!viejo.isEmpty() && QFileInfo(viejo).isFile()) QFile::remove(viejo);
+}
+
+bool Guardar(TExcel& Excel, const TLibroOficial& l) {
+  const bool ok = Excel.SaveAs(QDir(l.Carpeta).filePath(l.Nombre));
+  Excel.Quit();
+  if (!ok)
+    MensajeAviso(QStringLiteral("No se ha podido grabar el fichero ") +
+                 QDir(l.Carpeta).filePath(l.Nombre + QStringLiteral(".xlsx")));
+  return ok;
+}
+
+void Titulo(const TRangoExcel& Celda, const QString& Texto) {
+  Celda.setValue(Texto);
+  Celda.Font().setSize(14);
+  Celda.Font().setBold(true);
+  Celda.Font().setColor(kRojo);
+}
+
+void Cabecera(const TRangoExcel& Celda, const QString& Texto) {
+  Celda.setValue(Texto);
+  Celda.Font().setBold(true);
+  Celda.Font().setColor(kAzul);
+  Celda.Font().setUnderline(true);
+}
+
+struct TLineaLibro {
+  QString Cuenta, Concepto;
+  double Debe = 0, Haber = 0;
+};
+
+struct TSubcuenta {
+  QString Codigo, Nombre;
+  QVariant Grupo;
+};
+
+QList<TSubcuenta> Subcuentas(int Fichero) {
+  QList<TSubcuenta> r;
+  const TConsultaAbierta c(AbrirConsulta(Fichero == 5 ? 5 : 415, QStringLiteral("COD"), QStringLiteral("COD,NOM,GRU"), 0));
+  if (c)
+    for (c->First(); !c->Eof(); c->Next()) {
+      TField* g = c->FindField(QStringLiteral("GRU"));
+      r << TSubcuenta{Texto(c.get(), QStringLiteral("COD")), Texto(c.get(), QStringLiteral("NOM")),
+                      g && !g->IsNull() ? QVariant(g->AsInteger()) : QVariant()};
+    }
+  return r;
+}
+
+}  // namespace
+
+QString CarpetaLibrosOficiales(const QString& RutaLibrosOficiales, const QString& DiscoPrograma) {
+  QString ruta = RutaLibrosOficiales.trimmed();
+  if (ruta.isEmpty() && !DiscoPrograma.isEmpty()) {
+    const QString libros = RutaPlataforma(DiscoPrograma + QStringLiteral("\\LIBROS"));
+    if (QFileInfo(libros).isDir()) ruta = libros;
+  }
+  if (ruta.isEmpty()) return QString();
+  ruta = RutaPlataforma(ruta);
+  return QFileInfo(ruta).isDir() ? ruta : QString();
+}
+
+QString NombreLibroOficial(QChar Letra, const QString& Empresa, const QString& Periodo) {
+  if (!CodigoEmpresaValido(Empresa)) return QString();
+  return QString(Letra) + Empresa + NormalizarTexto(Periodo, 2, 4);
+}
+
+TCadenaFiltro FiltroApuntesInventario(const QString& Periodo) {
+  return {Igual(QStringLiteral("EJE"), Periodo), TCondicion("((ASITIP<>4 AND ASITIP<>5) OR ASITIP IS NULL)"_sql),
+          TCondicion(CondicionSinDoble)};
+}
+
+QMap<QString, TSumasSubcuenta> SumasSubcuentasPeriodo(const QString& Periodo) {
+  QMap<QString, TSumasSubcuenta> r;
+  const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("CTA,SER,COD,LIN"), QStringLiteral("CTA,DEB,HAB"), 0,
+                                         FiltroApuntesInventario(Periodo)));
+  if (!c) return r;
+  for (c->First(); !c->Eof(); c->Next()) {
+    const QString cuenta = Texto(c.get(), QStringLiteral("CTA"));
+    if (cuenta.isEmpty()) continue;
+    TSumasSubcuenta& s = r[cuenta];
+    s.Debe = RedondearImporte(s.Debe + Real(c.get(), QStringLiteral("DEB")));
+    s.Haber = RedondearImporte(s.Haber + Real(c.get(), QStringLiteral("HAB")));
+  }
+  return r;
+}
+
+void NormalizarTipoApuntes() {
+  // One statement for every period: the same rows the line-by-line pass
+  // would leave, in one transaction.
+  TransaccionAsiento transaccion(TFicheroTransaccion{7});
+  ModificarRegistrosCondicion(7, QStringLiteral("ASITIP"), QStringLiteral("0"), {EsNulo(QStringLiteral("ASITIP"))});
+  transaccion.Confirmar();
+}
+
+bool GenerarLibroDiario(const TLibroOficial& l, bool& Guardado) {
+  Guardado = false;
+  BorrarAnterior(l);
+  TExcel excel;
+  AbrirMensajeProceso(QStringLiteral("Generando hoja de cálculo con Libro de Diario"), true);
+  auto cerrar = qScopeGuard([] { CerrarMensajeProceso(); });
+  bool cancelado = false;
+  try {
+    TLibroExcel& libro = excel.WorkBooksAdd(xlWBATWorksheet);
+    const QStringList nombres = HojasExcelDiario();
+    QList<THojaExcel> hojas;
+    QList<int> filas;
+    for (int n = 1; n < nombres.size(); ++n) libro.WorkSheetsAdd();
+    for (int n = 1; n <= nombres.size(); ++n) {
+      THojaExcel h = libro.WorkSheets(n);
+      h.setName(nombres[n - 1]);
+      Titulo(h.Range(QStringLiteral("D1")), QStringLiteral("Libro de Diario. Ejercicio ") + l.Periodo);
+      const TRangoExcel cabecera = h.Range(QStringLiteral("A3:J3"));
+      cabecera.Font().setBold(true);
+      cabecera.Font().setColor(kAzul);
+      cabecera.Font().setUnderline(true);
+      const QList<QPair<const char*, double>> anchos = {{"A", 7},  {"B", 10}, {"C", 12}, {"D", 25},
+                                                        {"E", 25}, {"F", 12}, {"G", 12}};
+      for (const auto& [columna, ancho] : anchos) h.Columns(QLatin1String(columna)).setColumnWidth(ancho);
+      h.Columns(QStringLiteral("F")).setHorizontalAlignment(4);
+      h.Columns(QStringLiteral("G")).setHorizontalAlignment(4);
+      const QList<QPair<const char*, const char*>> titulos = {{"A3", "Asiento"},   {"B3", "Fecha"},
+                                                              {"C3", "Subcuenta"}, {"E3", "Concepto"},
+                                                              {"F3", "Debe"},      {"G3", "Haber"}};
+      for (const auto& [celda, texto] : titulos) h.Range(QLatin1String(celda)).setValue(QString::fromUtf8(texto));
+      for (const char* celda : {"A3", "B3", "F3", "G3"}) h.Range(QLatin1String(celda)).setHorizontalAlignment(2);
+      hojas << h;
+      filas << 3;
+    }
+
+    // The subaccount names and the period's lines, each read once.
+    QHash<QString, QString> nombresCuenta;
+    for (const TSubcuenta& s : Subcuentas(l.FicheroSubcuentas)) nombresCuenta.insert(s.Codigo, s.Nombre);
+    QHash<QPair<QString, qlonglong>, QList<TLineaLibro>> lineas;
+    {
+      const TConsultaAbierta c(AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("CTA,DES,DEB,HAB"),
+                                             0, {Igual(QStringLiteral("EJE"), l.Periodo)}));
+      if (c)
+        for (c->First(); !c->Eof(); c->Next())
+          lineas[{Texto(c.get(), QStringLiteral("SER")), Entero(c.get(), QStringLiteral("COD"))}].append(
+              TLineaLibro{Texto(c.get(), QStringLiteral("CTA")), Texto(c.get(), QStringLiteral("DES")),
+                          Real(c.get(), QStringLiteral("DEB")), Real(c.get(), QStringLiteral("HAB"))});
+    }
+    // The entries of the normal set only, whatever the user may see.
+    const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("EJE,ASI,SER,COD"), QStringLiteral("ASI,SER,COD,FEC,ASITIP"),
+                                           0, {Igual(QStringLiteral("EJE"), l.Periodo), TCondicion(CondicionSinDoble)}));
+    if (c)
+      for (c->First(); !c->Eof(); c->Next()) {
+        const int fecha = int(Entero(c.get(), QStringLiteral("FEC")));
+        const qlonglong asiento = Entero(c.get(), QStringLiteral("ASI"));
+        const int k = HojaExcelDiario(int(Entero(c.get(), QStringLiteral("ASITIP"))), fecha);
+        const THojaExcel& h = hojas[k];
+        int& fila = filas[k];
+        ++fila;
+        h.Cells(fila, 1).setValue(asiento);
+        h.Cells(fila, 2).setValue(FechaPuntos(fecha));
+        h.Cells(fila, 1).Font().setBold(true);
+        h.Cells(fila, 2).Font().setBold(true);
+        // A cancel stops the reading; what is written is saved.
+        if (ActualizarMensajeProceso(QStringLiteral("Asiento %1. ").arg(asiento) + FechaATexto(fecha))) {
+          cancelado = true;
+          break;
+        }
+        double debe = 0, haber = 0;
+        for (const TLineaLibro& a : lineas.value({Texto(c.get(), QStringLiteral("SER")),
+                                                   Entero(c.get(), QStringLiteral("COD"))})) {
+          ++fila;
+          h.Cells(fila, 3).setValue(a.Cuenta);
+          h.Cells(fila, 4).setValue(nombresCuenta.value(a.Cuenta));
+          h.Cells(fila, 5).setValue(a.Concepto);
+          if (a.Debe != 0) h.Cells(fila, 6).setValue(a.Debe);
+          if (a.Haber != 0) h.Cells(fila, 7).setValue(a.Haber);
+          debe = RedondearImporte(debe + a.Debe);
+          haber = RedondearImporte(haber + a.Haber);
+        }
+        ++fila;
+        h.Cells(fila, 5).setValue(QString(38, QLatin1Char('-')));
+        h.Cells(fila, 6).setValue(debe);
+        h.Cells(fila, 7).setValue(haber);
+        h.Cells(fila, 6).Font().setBold(true);
+        h.Cells(fila, 7).Font().setBold(true);
+        ++fila;  // a blank row closes the entry
+      }
+  } catch (const ErrorHojaCalc& e) {
+    cerrar.dismiss();
+    CerrarMensajeProceso();
+    excel.Quit();
+    MensajeAviso(e.Mensaje());
+    return cancelado;
+  }
+  cerrar.dismiss();
+  CerrarMensajeProceso();
+  Guardado = Guardar(excel, l);
+  return cancelado;
+}
+
+bool GenerarInventarioCuentasAnuales(const TLibroOficial& l, const std::function<bool(const QString& Texto)>& Progreso) {
+  const auto progreso = [&](const QString& Texto) {
+    return Progreso ? Progreso(Texto) : ActualizarMensajeProceso(Texto);
+  };
+  // The first window serves the normalisation and the first section.
+  AbrirMensajeProceso(QStringLiteral("Generando hoja de cálculo con Inventario y Ctas. Anuales"), true);
+  bool primera = true;
+  auto cerrar = qScopeGuard([&] {
+    if (primera) CerrarMensajeProceso();
+  });
+  NormalizarTipoApuntes();
+  BorrarAnterior(l);
+  TExcel excel;
+  try {
+    TLibroExcel& libro = excel.WorkBooksAdd(xlWBATWorksheet);
+    THojaExcel h = libro.WorkSheets(1);
+    h.setName(QStringLiteral("Inventario"));
+    const QMap<QString, TSumasSubcuenta> sumas = SumasSubcuentasPeriodo(l.Periodo);
+    const QList<TSubcuenta> subcuentas = Subcuentas(l.FicheroSubcuentas);
+    int fila = 0;
+    // A subaccount's row when its sums are not 0; the debit or credit
+    // balance by the sign of their difference.
+    struct TSaldo {
+      double Debe, Haber;
+      QVariant Deudor, Acreedor;
+    };
+    auto saldo = [&](const QString& Codigo, TSaldo& s) {
+      const TSumasSubcuenta x = Codigo.isEmpty() ? TSumasSubcuenta() : sumas.value(Codigo);
+      s = TSaldo{x.Debe, x.Haber, QVariant(), QVariant()};
+      const double d = RedondearImporte(x.Debe - x.Haber);
+      if (d > 0)
+        s.Deudor = d;
+      else if (RedondearImporte(x.Haber - x.Debe) > 0)
+        s.Acreedor = RedondearImporte(x.Haber - x.Debe);
+      return x.Debe != 0 || x.Haber != 0;
+    };
+    auto importe = [&](int Columna, const QVariant& v) {
+      if (v.isValid() && v.toDouble() != 0) h.Cells(fila, Columna).setValue(v.toDouble());
+    };
+    // One section; false when cancelled.
+    auto seccion = [&](const QString& Proceso, const QString& TextoTitulo, const QStringList& Titulos,
+                       const std::function<bool(const TSubcuenta&)>& Entra,
+                       const std::function<void(const TSaldo&)>& Fila) {
+      if (!Proceso.isEmpty()) AbrirMensajeProceso(Proceso, true);
+      auto cerrarSeccion = qScopeGuard([&] {
+        if (!Proceso.isEmpty()) CerrarMensajeProceso();
+      });
+      Titulo(h.Cells(fila, 2), TextoTitulo + l.Periodo);
+      fila += 2;
+      const int columnas[] = {1, 3, 4, 5, 6};
+      for (int i = 0; i < Titulos.size(); ++i) Cabecera(h.Cells(fila, columnas[i]), Titulos[i]);
+      for (const TSubcuenta& s : subcuentas) {
+        if (!Entra(s)) continue;
+        if (progreso(QStringLiteral("Subcuenta ") + s.Codigo + QLatin1Char(' ') + s.Nombre))
+          return false;
+        TSaldo x;
+        if (!saldo(s.Codigo, x)) continue;
+        ++fila;
+        h.Cells(fila, 1).setValue(s.Codigo);
+        h.Cells(fila, 2).setValue(s.Nombre);
+        Fila(x);
+      }
+      return true;
+    };
+    auto resultados = [](const TSubcuenta& s) {
+      return s.Grupo.isValid() && (s.Grupo.toInt() == 6 || s.Grupo.toInt() == 7);
+    };
+    fila += 1;
+    h.Columns(1).setColumnWidth(12);
+    h.Columns(2).setColumnWidth(35);
+    for (int c = 3; c <= 6; ++c) h.Columns(c).setColumnWidth(12);
+    if (!seccion(QString(), QStringLiteral("Balance de Sumas y Saldos. Ejercicio "),
+                 {QStringLiteral("Subcuenta"), QStringLiteral("Debe"), QStringLiteral("Haber"), QStringLiteral("Deudor"),
+                  QStringLiteral("Acreedor")},
+                 [](const TSubcuenta&) { return true; },
+                 [&](const TSaldo& x) {
+                   importe(3, x.Debe);
+                   importe(4, x.Haber);
+                   importe(5, x.Deudor);
+                   importe(6, x.Acreedor);
+                 })) {
+      // A cancel in the first two sections writes no file.
+      excel.Quit();
+      return false;
+    }
+    primera = false;
+    CerrarMensajeProceso();
+    fila += 3;
+    if (!seccion(QStringLiteral("Generando hoja de cálculo con Cuenta de Pérdidas y Ganancias"),
+                 QStringLiteral("Cuenta Pérdidas y Ganancias. Ejercicio "),
+                 {QStringLiteral("Subcuenta"), QStringLiteral("Debe"), QStringLiteral("Haber")}, resultados,
+                 [&](const TSaldo& x) {
+                   importe(3, x.Deudor);
+                   importe(4, x.Acreedor);
+                 })) {
+      excel.Quit();
+      return false;
+    }
+    fila += 3;
+    // A cancel in the last section saves what was written.
+    seccion(QStringLiteral("Generando hoja de cálculo con Balance Inventario"),
+            QStringLiteral("Balance Inventario. Ejercicio "),
+            {QStringLiteral("Subcuenta"), QStringLiteral("Activo"), QStringLiteral("Pasivo")},
+            [&](const TSubcuenta& s) { return !resultados(s); },
+            [&](const TSaldo& x) {
+              importe(3, x.Deudor);
+              importe(4, x.Acreedor);
+            });
+  } catch (const ErrorHojaCalc& e) {
+    cerrar.dismiss();
+    if (primera) CerrarMensajeProceso();
+    excel.Quit();
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+  return Guardar(excel, l);
+}
