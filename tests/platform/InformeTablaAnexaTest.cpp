@@ -43,7 +43,9 @@ TEST(InformeTablaAnexa, CadaGrupoSeguidoDeSuResumenYLaRegla) {
   for (const TTrazo& t : paginas[0].Trazos)
     if (t.Clase == TTrazo::Linea) {
       ++reglas;
-      if (reglas == 2) EXPECT_DOUBLE_EQ(t.Caja.top(), paginas[0].Trazo("r1")->Caja.top());
+      if (reglas == 2) {
+        EXPECT_DOUBLE_EQ(t.Caja.top(), paginas[0].Trazo("r1")->Caja.top());
+      }
     }
   EXPECT_EQ(reglas, 2);
 }
