@@ -76,6 +76,10 @@
 #include "ledger/P137.h"
 #include "ledger/P97.h"
 #include "ledger/P66.h"
+#include "ledger/P132.h"
+#include "ledger/P133.h"
+#include "ledger/P118.h"
+#include "ledger/P119.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -158,4 +162,8 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(137, QStringLiteral("TF137"), &CrearPantalla<TF137>);
   Registro.Registrar(97, QStringLiteral("TF97"), &CrearPantalla<TF97>);
   Registro.Registrar(66, QStringLiteral("TF66"), &CrearPantalla<TF66>);
+  Registro.Registrar(132, QStringLiteral("TF132"), &CrearPantalla<TF132>);
+  Registro.Registrar(133, QStringLiteral("TF133"), &CrearPantalla<TF133>);
+  Registro.Registrar(118, QStringLiteral("TF118"), &CrearPantalla<TF118>);
+  Registro.Registrar(119, QStringLiteral("TF119"), &CrearPantalla<TF119>);
 }

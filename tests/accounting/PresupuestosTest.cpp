@@ -151,7 +151,7 @@ TEST_F(PresupuestosCalculo, CodigoTecleado) {
     int auxiliar;
     const char* codigo;
   } casos[] = {{"430001", 4, "43000001"}, {"4300", 4, "4300"}, {"43001", 0, "43000001"},
-               {"4300", 0, "4300"},       {"430", 4, "430"},   {"57.1", 4, "57000001"}};
+               {"4300", 0, "4300"},       {"430", 4, "430"},   {"57.12", 4, "57000012"}};
   for (const auto& c : casos)
     EXPECT_EQ(CodigoPresupuestoTecleado(c.tecleado, c.auxiliar, 8), QString(c.codigo)) << c.tecleado;
 }
