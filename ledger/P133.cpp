@@ -87,12 +87,12 @@ TF133::TF133(QWidget* Propietario) : TFormulario(Propietario) {
   GrupoDatosInforme = GrupoLedger(Marco, "GrupoDatosInforme", QStringLiteral("Datos del informe"), 6, 10, 686, 177);
   Periodo = CampoPeriodoPresupuesto(this, GrupoDatosInforme, "Periodo", QStringLiteral("Periodo contable"), 8, 20, 120);
   Tipo = OpcionesLedger(this, GrupoDatosInforme, "Tipo", QStringLiteral("Tipo presupuesto"),
-                        {QStringLiteral("Mensual"), QStringLiteral("Anual")}, 400, 20, 110);
+                        {QStringLiteral("Mensual"), QStringLiteral("Anual")}, 410, 20, 110);
   TipoListado = OpcionesLedger(this, GrupoDatosInforme, "TipoListado", QStringLiteral("Tipo listado"),
                                {QStringLiteral("Datos acumulados"), QStringLiteral("Datos mensuales")}, 8, 55, 120);
   Mes = new TEntradaConsulta(this, GrupoDatosInforme,
                              {.Name = QStringLiteral("Mes"),
-                              .Left = 400,
+                              .Left = 410,
                               .Top = 55,
                               .Barra = 1,
                               .FicheroSalida = 901,
@@ -104,7 +104,7 @@ TF133::TF133(QWidget* Propietario) : TFormulario(Propietario) {
                               .Titulo = QStringLiteral("Mes"),
                               .TituloEsp = 110,
                               .WidthEntrada = 40,
-                              .WidthSalida = 100});
+                              .WidthSalida = 80});
   for (TEntradaConsulta** c : {&SubcuentaInicial, &SubcuentaFinal}) {
     const bool inicial = c == &SubcuentaInicial;
     *c = new TEntradaConsulta(this, GrupoDatosInforme,
@@ -124,7 +124,7 @@ TF133::TF133(QWidget* Propietario) : TFormulario(Propietario) {
                                .WidthSalida = 140});
   }
   Calculo = OpcionesLedger(this, GrupoDatosInforme, "Calculo", QStringLiteral("Calculo desviación"),
-                           {QStringLiteral("s/ presupuesto"), QStringLiteral("s/ contabilizado")}, 400, 94, 110);
+                           {QStringLiteral("s/ presupuesto"), QStringLiteral("s/ contabilizado")}, 410, 94, 110);
 
   GrupoConfiguracionInforme =
       GrupoLedger(Marco, "GrupoConfiguracionInforme", QStringLiteral("Configuración del Informe"), 6, 191, 686, 67);
@@ -250,7 +250,7 @@ void TF133::TipoSalidaconCambio() {
   if (mensual) Mes->setValor(12);
   SubcuentaInicial->move(SubcuentaInicial->x(), mensual ? 94 : 55);
   SubcuentaFinal->move(SubcuentaFinal->x(), mensual ? 133 : 94);
-  Calculo->move(400, mensual ? 94 : 55);
+  Calculo->move(410, mensual ? 94 : 55);
   GrupoDatosInforme->resize(GrupoDatosInforme->width(), mensual ? 177 : 139);
   GrupoConfiguracionInforme->move(GrupoConfiguracionInforme->x(), mensual ? 191 : 153);
   PanelAnalitica->move(PanelAnalitica->x(), mensual ? 262 : 222);

@@ -80,6 +80,8 @@
 #include "ledger/P133.h"
 #include "ledger/P118.h"
 #include "ledger/P119.h"
+#include "ledger/P13.h"
+#include "ledger/P43.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -166,4 +168,6 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(133, QStringLiteral("TF133"), &CrearPantalla<TF133>);
   Registro.Registrar(118, QStringLiteral("TF118"), &CrearPantalla<TF118>);
   Registro.Registrar(119, QStringLiteral("TF119"), &CrearPantalla<TF119>);
+  Registro.Registrar(13, QStringLiteral("TF13"), &CrearPantalla<TF13>);
+  Registro.Registrar(43, QStringLiteral("TF43"), &CrearPantalla<TF43>);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The fixture of the budget screens: the tiny ledger on the local engine
-// with the budget file (450), the analytic lines (25, empty) and the analytic groups and subgroups (443,
+// The fixture of the budget and analytic screens: the tiny ledger on the
+// local engine with the budget file (450), the analytic lines (25) and
+// distribution tables (26, 44), all empty, and the analytic groups and subgroups (443,
 // 447: "A01" Taller with subgroups 1 and 2, "A02" Tienda), the company's
 // analytic accounting on or off as the test says, every preview kept; the
 // screen is made and shown by Abrir once the test has set its data.
@@ -24,14 +25,14 @@ class TPresupuestoPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     LeerCatalogoLibroMinimo();
-    for (int f : {25, 443, 447, 450}) tablas_catalogo::ColumnasInstaladas(f);
+    for (int f : {25, 26, 44, 443, 447, 450}) tablas_catalogo::ColumnasInstaladas(f);
     ReiniciarEstadoLibro();
     e = std::make_unique<TEmpresaPantalla>(mbLocal);
     e->App().Moneda = MoEuros;
     e->App().AnchuraPantalla = 1920;
     e->App().AlturaPantalla = 1080;
     CrearLibroMinimo(*e);
-    for (int f : {25, 443, 447, 450})
+    for (int f : {25, 26, 44, 443, 447, 450})
       for (const QString& s :
            SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f), tablas_catalogo::ColumnasInstaladas(f), false))
         e->Conexion()->Ejecutar(s);
