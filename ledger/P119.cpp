@@ -7,6 +7,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/Tablero.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
 #include "ledger/CamposPresupuesto.h"
@@ -20,7 +21,8 @@ TF119::TF119(QWidget* Propietario) : TFormulario(Propietario) {
   setTag(119);
   resize(560, 123);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Ejercicio = CampoPeriodoPresupuesto(this, this, "Ejercicio", QStringLiteral("Periodo contable"), 10, 56, 130);
+  Tablero1 = new TTablero(this, this, {.Name = QStringLiteral("Tablero1"), .Left = 0, .Top = 44, .Width = 560, .Height = 40});
+  Ejercicio = CampoPeriodoPresupuesto(this, Tablero1, "Ejercicio", QStringLiteral("Periodo contable"), 10, 10, 130);
   PanelAnalitica = GrupoLedger(this, "PanelAnalitica",
                                QStringLiteral("Datos analítica (sólo si se desean eliminar determinados datos)"), 6, 90,
                                548, 96);
@@ -41,6 +43,9 @@ TF119::TF119(QWidget* Propietario) : TFormulario(Propietario) {
 
 void TF119::PrimeraVez() {
   PanelAnalitica->setVisible(false);
+  // Without the analytic fields the panel takes the focus, so that the
+  // period can be left.
+  Tablero1->setFocusPolicy(Qt::TabFocus);
   resize(width(), 123);
   Ejercicio->Foco();
 }
@@ -54,6 +59,7 @@ void TF119::EjercicioSalidaconCambio() {
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
+  Tablero1->setFocusPolicy(PanelAnalitica->isVisible() ? Qt::NoFocus : Qt::TabFocus);
   resize(width(), PanelAnalitica->isVisible() ? 229 : 123);
 }
 

@@ -9,6 +9,7 @@
 class QGroupBox;
 class TBarra;
 class TEntradaConsulta;
+class TTablero;
 
 class TF119 : public TFormulario {
   Q_OBJECT
@@ -17,6 +18,7 @@ class TF119 : public TFormulario {
   explicit TF119(QWidget* Propietario = nullptr);
 
   TBarra* Barra1 = nullptr;
+  TTablero* Tablero1 = nullptr;
   TEntradaConsulta* Ejercicio = nullptr;
   QGroupBox* PanelAnalitica = nullptr;
   TEntradaConsulta* Grupo = nullptr;
