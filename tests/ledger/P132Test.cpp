@@ -185,3 +185,15 @@ TEST_F(F132, ElListadoAnaliticoAgrupaPorGrupoYSubgrupo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(F132, SinCodigoNoSeGraba) {
+  Abrir();
+  p->Total->setValor(100.0);
+  EXPECT_FALSE(p->Barra1->Grabacion());
+  EXPECT_TRUE(Mensajes().Textos().contains("Faltan datos para grabar registro|")) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(Lineas().isEmpty());
+}
+
+}  // namespace
