@@ -79,6 +79,12 @@
 #include "ledger/P66.h"
 #include "ledger/P86.h"
 #include "ledger/P87.h"
+#include "ledger/P132.h"
+#include "ledger/P133.h"
+#include "ledger/P118.h"
+#include "ledger/P119.h"
+#include "ledger/P13.h"
+#include "ledger/P43.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -164,4 +170,10 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(86, QStringLiteral("TF86"), &CrearPantalla<TF86>);
   Registro.Registrar(87, QStringLiteral("TF87"), &CrearPantalla<TF87>);
   Registro.Registrar(78, QStringLiteral("TF78"), &CrearPantalla<TF78>);
+  Registro.Registrar(132, QStringLiteral("TF132"), &CrearPantalla<TF132>);
+  Registro.Registrar(133, QStringLiteral("TF133"), &CrearPantalla<TF133>);
+  Registro.Registrar(118, QStringLiteral("TF118"), &CrearPantalla<TF118>);
+  Registro.Registrar(119, QStringLiteral("TF119"), &CrearPantalla<TF119>);
+  Registro.Registrar(13, QStringLiteral("TF13"), &CrearPantalla<TF13>);
+  Registro.Registrar(43, QStringLiteral("TF43"), &CrearPantalla<TF43>);
 }
