@@ -76,6 +76,7 @@
 #include "ledger/P137.h"
 #include "ledger/P97.h"
 #include "ledger/P66.h"
+#include "ledger/P180.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -158,4 +159,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(137, QStringLiteral("TF137"), &CrearPantalla<TF137>);
   Registro.Registrar(97, QStringLiteral("TF97"), &CrearPantalla<TF97>);
   Registro.Registrar(66, QStringLiteral("TF66"), &CrearPantalla<TF66>);
+  Registro.Registrar(180, QStringLiteral("TF180"), &CrearPantalla<TF180>);
 }

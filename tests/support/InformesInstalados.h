@@ -1,0 +1,6 @@
+#pragma once
+// The program's shipped report definitions (install/DUVURO/INFORMES) copied
+// into the report root of the application open in the test, for the
+// routines that lay a shipped report out.
+
+void InstalarInformesPrograma();
