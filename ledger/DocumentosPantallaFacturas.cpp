@@ -38,7 +38,7 @@ QString BaseDatosFacturas() {
 // "_"; empty when a part could lead a name out of its folder.
 QString ClaveNombres(const QString& Periodo, const QString& Serie, int Numero) {
   const QString empresa = BaseDatosFacturas();
-  if (!CodigoEmpresaValido(empresa) || !NombrePlanoDocumento(Periodo) || !NombrePlanoDocumento(Serie) || Numero <= 0)
+  if (!CodigoEmpresaValido(empresa) || !NombrePlanoDocumento(Periodo) || !NombrePlanoDocumento(Serie) || Numero < 0)
     return {};
   return Periodo + QLatin1Char('_') + Serie + QLatin1Char('_') + QString::number(Numero);
 }

@@ -1376,9 +1376,12 @@ void TPantallaFacturas::ActivarPanelDocumento() {
     FicDocumento.FicheroDestino = NombreDocumentoFactura();
     FicDocumento.ExtensionDestino = QStringLiteral(".PDF");
     FicDocumento.CarpetaDestino = periodo + QLatin1Char('\\');
-    FicDocumento.FicDocumentoTemporal = FicDocumento.FicheroDestino + FicDocumento.ExtensionDestino;
-    if (!FicDocumento.FicheroDestino.isEmpty() &&
-        RenombrarTemporalDocumento(dp.FicheroTempDigitalizacion, FicDocumento.FicDocumentoTemporal) &&
+    // Until the key is whole the document keeps the name it was handed
+    // over with; the key's exits name it after the invoice.
+    FicDocumento.FicDocumentoTemporal = FicDocumento.FicheroDestino.isEmpty()
+                                            ? dp.FicheroTempDigitalizacion
+                                            : FicDocumento.FicheroDestino + FicDocumento.ExtensionDestino;
+    if (RenombrarTemporalDocumento(dp.FicheroTempDigitalizacion, FicDocumento.FicDocumentoTemporal) &&
         MostrarDocumentoAdjunto(Visor, BarraVisor, FicDocumento)) {
       FicDocumento.CambiadoGrafico = true;
       FicDocumento.BorradoGrafico = false;

@@ -162,7 +162,7 @@ TEST_F(Digitalizacion, UnaCopiaQueFallaAMitadDejaElOriginal) {
 }
 
 TEST_F(Digitalizacion, LosElegidosSeJuntanEnFtempEnElOrdenDelTablero) {
-  InstalarInformesPrograma();
+  InstalarInformesPrograma(e->Raiz());
   EscribirPdfPrueba(En(QStringLiteral("D00000001.pdf")), 3);
   Imagen(En(QStringLiteral("D00000002.png")), "PNG");
   EscribirPdfPrueba(En(QStringLiteral("D00000003.PDF")), 1);

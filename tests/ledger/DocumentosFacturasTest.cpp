@@ -182,13 +182,12 @@ class DocumentosFacturas : public ::testing::Test {
   QStringList Lista() const {
     QStringList r;
     TClientDataSet* l = p->FicheroDocumentos;
-    for (l->First(); !l->Eof(); l->Next())
-      r << QStringLiteral("%1 %2 %3 %4")
-               .arg(l->FieldByName(QStringLiteral("COD"))->AsInteger())
-               .arg(l->FieldByName(QStringLiteral("NOM"))->AsString().trimmed(),
-                    l->FieldByName(QStringLiteral("NOGRA"))->AsString().trimmed(),
-                    l->FieldByName(QStringLiteral("BOR"))->AsString().trimmed())
-               .trimmed();
+    for (l->First(); !l->Eof(); l->Next()) {
+      QStringList c{QString::number(l->FieldByName(QStringLiteral("COD"))->AsInteger())};
+      for (const char* n : {"NOM", "NOGRA", "BOR"})
+        if (const QString v = l->FieldByName(QLatin1String(n))->AsString().trimmed(); !v.isEmpty()) c << v;
+      r << c.join(QLatin1Char(' '));
+    }
     return r;
   }
   std::string Vistos() const { return Mensajes().Textos().join('\n').toStdString(); }
@@ -416,7 +415,7 @@ QList<int> GrisesPdf(const QString& Ruta) {
 }
 
 TEST_F(DocumentosFacturas, ElEscaneoDeCuatroPaginasLlegaALaPantallaDeRecibidas) {
-  InstalarInformesPrograma();
+  InstalarInformesPrograma(e->Raiz());
   Abrir<TF08H>(QStringLiteral("TR"), 1);
   EstablecerBuscadorPantallas([this](int Numero) -> TFormulario* { return Numero == 8 ? p.get() : nullptr; });
   ParametrosActual().NumeroEscaner = 1;
@@ -458,10 +457,11 @@ TEST_F(DocumentosFacturas, ElEscaneoDeCuatroPaginasLlegaALaPantallaDeRecibidas) 
 }
 
 TEST_F(DocumentosFacturas, UnFalloDelInformeDejaLaVentanaConSusPaginas) {
-  // No report definitions installed: the report cannot be laid out.
+  // The report definitions taken away: the report cannot be laid out.
+  InstalarInformesPrograma(e->Raiz());
   const QString definicion = QDir(RaizInformes()).filePath(QStringLiteral("DUVURO/INFORMES/MODELOS.JSON"));
-  ASSERT_TRUE(definicion.startsWith(QDir::tempPath())) << definicion.toStdString();
-  QFile::remove(definicion);
+  ASSERT_TRUE(definicion.startsWith(e->Raiz())) << definicion.toStdString();
+  ASSERT_TRUE(QFile::remove(definicion));
   ParametrosActual().NumeroEscaner = 1;
   EstablecerEscanerPaginas([](int) {
     TResultadoEscaneo r;
@@ -478,7 +478,7 @@ TEST_F(DocumentosFacturas, UnFalloDelInformeDejaLaVentanaConSusPaginas) {
   EXPECT_EQ(f.FacturaEscaneada.size(), 2);
   EXPECT_FALSE(QFileInfo::exists(Temporal(QStringLiteral("FTEMP2.PDF"))));
   // With the definitions in place the same pages make the PDF.
-  InstalarInformesPrograma();
+  InstalarInformesPrograma(e->Raiz());
   Mensajes().Limpiar();
   f.Barra1Funcion(1);
   EXPECT_EQ(Vistos(), "");
@@ -489,7 +489,7 @@ TEST_F(DocumentosFacturas, UnFalloDelInformeDejaLaVentanaConSusPaginas) {
 // ---- The digitisation board hands a document over ----
 
 TEST_F(DocumentosFacturas, ElTableroEntregaALaPantallaAbiertaYTrasGrabarBorraSoloLoEntregado) {
-  InstalarInformesPrograma();
+  InstalarInformesPrograma(e->Raiz());
   ParametrosActual().RutaImportacionesPendientes = QDir(e->Raiz()).filePath(QStringLiteral("PENDIENTES"));
   const QDir escaneos(CarpetaEscaneosEmpresa());
   ASSERT_TRUE(QDir().mkpath(escaneos.path()));
@@ -509,6 +509,12 @@ TEST_F(DocumentosFacturas, ElTableroEntregaALaPantallaAbiertaYTrasGrabarBorraSol
   EXPECT_EQ(p.get(), recibidas);
   EXPECT_TRUE(p->Barra1->Insertar);
   EXPECT_TRUE(p->VieneDigitalizacion);
+  EXPECT_EQ(p->Visor->Tipo(), TVisorDocumento::Pdf);
+  // The key typed names the document after the invoice.
+  Teclear(p->Serie, QStringLiteral("TR"));
+  Teclear(p->Documento, QStringLiteral("1"));
+  EXPECT_TRUE(p->Barra1->Insertar);
+  EXPECT_EQ(Vistos(), "");
   EXPECT_EQ(Bytes(Temporal(QStringLiteral("EMP1_F2015_TR_1.PDF"))), Bytes(escaneos.filePath(QStringLiteral("D00000001.pdf"))));
   EXPECT_EQ(p->Visor->Tipo(), TVisorDocumento::Pdf);
   // The selection changes on the board before the invoice is saved.

@@ -42,7 +42,7 @@ class Escaneo183 : public Base06Grabacion {
     ASSERT_TRUE(QDir().mkpath(temporales));
     e->App().RutaTemporales = temporales;
     e->App().BDatos = QStringLiteral("EMP1");
-    InstalarInformesPrograma();
+    InstalarInformesPrograma(e->Raiz());
   }
   void TearDown() override {
     EstablecerEscanerPaginas({});

@@ -44,7 +44,7 @@ TEST(ProgramaDigitalizacionTest, UnDocumentoEntregadoALasRecibidasSaleDelTablero
   int antes = -1, despues = -1;
   QStringList avisosEntrega, avisosGrabar, quedan;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    InstalarInformesPrograma();
+    InstalarInformesPrograma(entorno.Raiz.Raiz());
     const QString empresa = ObtenerAplicacion()->BDatos;
     TParametrosActual& par = ParametrosActual();
     par.Digitalizacion = true;
