@@ -15,6 +15,7 @@
 #include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/PasoPantalla.h"
 #include "common/Mensajes.h"
 #include "controls/PantallasAbiertas.h"
 #include "ledger/OpcionesEscaneo.h"
@@ -413,5 +414,11 @@ void TF180::ContabilizarDocumentosSeleccionados(int Funcion) {
     asientos->activateWindow();
     return;
   }
-  if (a) a->EntrarenOpcion(pantalla);
+  // The hand-over fields are set for the opening and cleared after it.
+  if (a) {
+    TPasoPantalla paso;
+    paso.VieneDigitalizacion = true;
+    paso.FicheroTempDigitalizacion = dp.FicheroTempDigitalizacion;
+    a->EntrarenOpcion(pantalla, paso);
+  }
 }

@@ -1,6 +1,6 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine: "Digitalización de Facturas" (screen 180) opened from the
-// ribbon on a scans folder holding two documents; the first handed to the
+// local engine: "Digitalización de Facturas" (screen 180) opened by the main
+// window on a scans folder holding two documents; the first handed to the
 // received-invoice screen (F2), which opens on a new invoice carrying it;
 // the invoice saved there, after which the board has reloaded without the
 // document handed over. A picture of the board is saved (test folder,
@@ -63,6 +63,7 @@ TEST(ProgramaDigitalizacionTest, UnDocumentoEntregadoALasRecibidasSaleDelTablero
     InsertarRegistroConCampos(4, {QStringLiteral("R")}, {"NOM"}, {QStringLiteral("Recibidas")});
     InsertarRegistroConCampos(415, {proveedor}, {"NOM", "TIP"}, {QStringLiteral("PROVEEDOR UNO"), 2});
     InsertarRegistroConCampos(415, {gastos}, {"NOM", "GRU"}, {QStringLiteral("SERVICIOS"), 6});
+    InsertarRegistroConCampos(71, {QStringLiteral("T1")}, {"NOM"}, {QStringLiteral("Tercero uno")});
     CargarCuentasIVA(true);
     if (BuscarCuentaIVA(false, 1, 21.0).isEmpty()) {
       const QString sop = ExpandirCuenta(QStringLiteral("47221"), digitos);
@@ -71,7 +72,9 @@ TEST(ProgramaDigitalizacionTest, UnDocumentoEntregadoALasRecibidasSaleDelTablero
       CargarCuentasIVA(true);
     }
 
-    principal.Cinta()->ClickenOpcion(180);
+    // The company's options were set when it opened, without digitisation,
+    // so the menu left the board out: it is opened as its entry does.
+    principal.CrearFormulario(180, QStringLiteral("Digitalización de Facturas"), 0);
     TF180* tablero = principal.findChild<TF180*>();
     abierta = tablero != nullptr;
     if (!tablero) {
@@ -118,6 +121,7 @@ TEST(ProgramaDigitalizacionTest, UnDocumentoEntregadoALasRecibidasSaleDelTablero
     f->ConceptoDetalle->setText(QStringLiteral("S/Fra. Nº F-9"));
     f->ImporteDetalle->setV(1000.0);
     f->CalcularTotalCuentas();
+    f->Tercero->setText(QStringLiteral("T1"));
     Mensajes().Limpiar();
     f->Fecha->Foco();
     Teclado::Pulsar(Qt::Key_F1);

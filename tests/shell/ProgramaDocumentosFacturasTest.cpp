@@ -61,6 +61,7 @@ TEST(ProgramaDocumentosFacturasTest, UnPdfImportadoSeGuardaConLaFacturaYUnAdjunt
     InsertarRegistroConCampos(4, {QStringLiteral("F")}, {"NOM"}, {QStringLiteral("Facturas")});
     InsertarRegistroConCampos(415, {cliente}, {"NOM", "TIP"}, {QStringLiteral("CLIENTE UNO"), 1});
     InsertarRegistroConCampos(415, {ventas}, {"NOM", "GRU"}, {QStringLiteral("VENTAS"), 7});
+    InsertarRegistroConCampos(71, {QStringLiteral("T1")}, {"NOM"}, {QStringLiteral("Tercero uno")});
     CargarCuentasIVA(true);
     if (BuscarCuentaIVA(true, 1, 21.0).isEmpty()) {
       const QString rep = ExpandirCuenta(QStringLiteral("47721"), digitos);
@@ -102,6 +103,7 @@ TEST(ProgramaDocumentosFacturasTest, UnPdfImportadoSeGuardaConLaFacturaYUnAdjunt
     f->ConceptoDetalle->setText(QStringLiteral("N/Fra. Nº 77"));
     f->ImporteDetalle->setV(1000.0);
     f->CalcularTotalCuentas();
+    f->Tercero->setText(QStringLiteral("T1"));
     // The PDF imported with the viewer bar's function 2.
     f->DialogoImportar = [pdf] { return pdf; };
     f->Barra6Funcion(2);
