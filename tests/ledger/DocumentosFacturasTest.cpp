@@ -294,6 +294,19 @@ TEST_F(DocumentosFacturas, CambiarLaClaveRenombraLaCopiaYLaMismaClaveLaConserva)
   EXPECT_EQ(p->Visor->Tipo(), TVisorDocumento::Ninguno);
 }
 
+// The handed-over file is named "FTEMP.PDF"; one written in another case
+// is found all the same.
+TEST_F(DocumentosFacturas, ElPdfEntregadoSeEncuentraSinMirarMayusculas) {
+  Emitida();
+  EscribirPdfPrueba(Temporal(QStringLiteral("ftemp.pdf")), 1);
+  DatosPrincipal().FicheroTempDigitalizacion = QStringLiteral("FTEMP.PDF");
+  p->CargarImagenEscaneada();
+  EXPECT_EQ(Vistos(), "");
+  EXPECT_TRUE(QFileInfo::exists(Temporal(QStringLiteral("EMP1_F2015_A_12.PDF"))));
+  EXPECT_FALSE(QFileInfo::exists(Temporal(QStringLiteral("ftemp.pdf"))));
+  EXPECT_EQ(p->Visor->Tipo(), TVisorDocumento::Pdf);
+}
+
 // A series that is not a plain name: the invoice counts as having no
 // document, nothing is written or read outside the store.
 TEST_F(DocumentosFacturas, UnaSerieQueNoEsUnNombreSimpleNoDaDocumento) {
