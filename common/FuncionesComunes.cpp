@@ -236,11 +236,6 @@ int CopiarFichero(const QString& Origen, const QString& Nombre, const QString& D
     // A rename that fails is reported as such, at once.
     return 4;
   }
-  QElapsedTimer espera;
-  espera.start();
-  while (!QFileInfo::exists(objetivo) && espera.elapsed() < 30000) {
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
+  // The copy and the rename are synchronous: the target is there now.
   return 0;
 }

@@ -1,5 +1,8 @@
 #include "common/ServiciosEscritorio.h"
 
+#include <QFileInfo>
+#include <QMimeDatabase>
+
 namespace {
 
 class TSinEscritorio final : public TServiciosEscritorio {
@@ -23,4 +26,24 @@ bool AbrirDireccionEscritorio(const QString& Direccion) {
   return ServiciosEscritorio().AbrirDireccion(Direccion);
 }
 
-bool AbrirDocumentoEscritorio(const QString& Ruta) { return ServiciosEscritorio().AbrirDocumento(Ruta); }
+bool EsFicheroEjecutable(const QString& Ruta) {
+  const QFileInfo f(Ruta);
+  if (f.isFile() && f.isExecutable()) return true;
+  if (f.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0) return true;
+  // By its name and by its content: a script keeps its first line whatever
+  // it is called.
+  const QMimeDatabase tipos;
+  for (const QMimeType& t : {tipos.mimeTypeForFile(f, QMimeDatabase::MatchDefault),
+                             tipos.mimeTypeForFile(f, QMimeDatabase::MatchContent)})
+    for (const char* n : {"application/x-executable", "application/x-sharedlib", "application/x-pie-executable",
+                          "application/x-shellscript", "application/x-desktop", "application/x-msdownload",
+                          "application/x-ms-dos-executable", "text/x-python", "text/x-python3",
+                          "application/x-perl", "application/x-ruby"})
+      if (t.inherits(QLatin1String(n))) return true;
+  return false;
+}
+
+bool AbrirDocumentoEscritorio(const QString& Ruta) {
+  if (EsFicheroEjecutable(Ruta)) return false;
+  return ServiciosEscritorio().AbrirDocumento(Ruta);
+}

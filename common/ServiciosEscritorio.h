@@ -21,4 +21,7 @@ void EstablecerServiciosEscritorio(TServiciosEscritorio* Servicio);
 TServiciosEscritorio& ServiciosEscritorio();
 
 bool AbrirDireccionEscritorio(const QString& Direccion);
+// A file that is executable (a program, a script, a desktop entry, or one
+// with an execute bit) is never handed to the desktop: false.
 bool AbrirDocumentoEscritorio(const QString& Ruta);
+bool EsFicheroEjecutable(const QString& Ruta);

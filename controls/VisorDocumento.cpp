@@ -128,6 +128,12 @@ void TVisorDocumento::AplicarZoom() {
   ImagenDocumento->setGeometry(0, 0, medida(AnchoZoom100), medida(AltoZoom100));
 }
 
+void TVisorDocumento::AplicarZoomImagen(int Zoom) {
+  ZoomActual = Zoom;
+  ClickPos = QPoint(0, 0);
+  AplicarZoom();
+}
+
 void TVisorDocumento::Alejar() {
   if (tipo == Pdf) {
     Visor->setZoomMode(QPdfView::ZoomMode::Custom);

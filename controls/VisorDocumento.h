@@ -56,6 +56,8 @@ class TVisorDocumento : public QWidget {
 
   void Alejar();
   void Acercar();
+  // The picture at Zoom percent of its size at 100, back at the top left.
+  void AplicarZoomImagen(int Zoom);
   // A drag of the picture from the last mouse-down point to Punto (both in
   // the picture's coordinates): it moves with the mouse, never beyond its
   // top-left corner, never with its bottom edge above the box's height.

@@ -36,6 +36,17 @@ bool NombrePlanoDocumento(const QString& Nombre) {
          !Nombre.contains(QLatin1Char('/')) && !Nombre.contains(QLatin1Char('\\'));
 }
 
+TPasoFichero PasoCopiarAdjunto(const QString& Origen, const QString& Destino, QString Aviso) {
+  TPasoFichero copia = PasoCopiarFichero(Origen, Destino, std::move(Aviso));
+  copia.Hacer = [Destino, copiar = std::move(copia.Hacer)] {
+    if (!copiar()) return false;
+    const QFileDevice::Permissions ejecucion =
+        QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    return QFile::setPermissions(Destino, QFile::permissions(Destino) & ~ejecucion);
+  };
+  return copia;
+}
+
 QStringList BotonesPanelDocumento(const QString& Nuevo) {
   return BotonesFuncionesLedger({{1, QStringLiteral("Escaner*Escanear")},
                                  {2, QStringLiteral("Abrir*Cargar Fichero")},
@@ -67,10 +78,17 @@ void ActivarVisorDocumento(TVisorDocumento* Visor, TBarra* Barra) {
 bool RenombrarTemporalDocumento(const QString& Actual, const QString& Nuevo) {
   if (!NombrePlanoDocumento(Actual) || !NombrePlanoDocumento(Nuevo)) return false;
   const QDir temporales(TemporalesDocumento());
-  if (!QFileInfo::exists(temporales.filePath(Actual))) return false;
-  if (Actual == Nuevo) return true;
+  QString actual = Actual;
+  if (!QFileInfo::exists(temporales.filePath(actual))) {
+    // A file of the temporary folder is found whatever the case of its name.
+    actual.clear();
+    for (const QString& n : temporales.entryList(QDir::Files, QDir::Name))
+      if (n.compare(Actual, Qt::CaseInsensitive) == 0) actual = n;
+    if (actual.isEmpty()) return false;
+  }
+  if (actual == Nuevo) return true;
   if (QFileInfo::exists(temporales.filePath(Nuevo))) QFile::remove(temporales.filePath(Nuevo));
-  return QFile::rename(temporales.filePath(Actual), temporales.filePath(Nuevo));
+  return QFile::rename(temporales.filePath(actual), temporales.filePath(Nuevo));
 }
 
 namespace {
@@ -560,7 +578,7 @@ void TListaDocumentos::Grabar(int Fichero) {
       const QString sufijo = elegido.suffix();
       const QString guardado =
           prefijo + QString::number(NumeroLista(Lista)) + (sufijo.isEmpty() ? QString() : QLatin1Char('.') + sufijo);
-      TPasoFichero copia = PasoCopiarFichero(elegido.absoluteFilePath(), QDir(carpeta).filePath(guardado),
+      TPasoFichero copia = PasoCopiarAdjunto(elegido.absoluteFilePath(), QDir(carpeta).filePath(guardado),
                                              QStringLiteral("No se ha podido guardar el documento ") + elegido.fileName());
       // A document of the same number stored with another extension goes
       // once the new one is in.

@@ -24,6 +24,7 @@ class TEntrada;
 class TFormulario;
 class TTabla;
 class TVisorDocumento;
+struct TPasoFichero;
 
 // The program's temporary folder.
 QString TemporalesDocumento();
@@ -33,6 +34,9 @@ bool NombrePlanoDocumento(const QString& Nombre);
 // any file of that name; false when either is not a plain name, Actual is
 // missing or the rename fails.
 bool RenombrarTemporalDocumento(const QString& Actual, const QString& Nuevo);
+// A file step copying an attached file into its folder without execute
+// bits (the copy is a document, never a program).
+TPasoFichero PasoCopiarAdjunto(const QString& Origen, const QString& Destino, QString Aviso);
 // The viewer bar's buttons; Nuevo is the hint of function 3.
 QStringList BotonesPanelDocumento(const QString& Nuevo);
 // The open-file dialog's filters: every kind shown, then pictures, PDF,

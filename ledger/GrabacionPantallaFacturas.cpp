@@ -32,6 +32,7 @@
 #include "ledger/DocumentoAdjunto.h"
 #include "ledger/PantallaFacturas.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/win/Rutas.h"
 #include "recordbar/EntradaConsulta.h"
 
 namespace {
@@ -446,15 +447,12 @@ QString TPantallaFacturas::CarpetaAdjuntos() const {
 void TPantallaFacturas::GrabarDocumentosFactura() {
   const int fichero = Barra1->Fichero();
   const TParametrosActual& par = ParametrosActual();
-  TAplicacion* app = ObtenerAplicacion();
-  const QString empresa = app ? app->BDatos : QString();
   const QString periodo = TextoCampo(Ejercicio);
-  const QString clave = periodo + QLatin1Char('_') + TextoCampo(Serie) + QLatin1Char('_') + QString::number(Documento->Ve());
-  // 6.1: the stored scan.
+  // 6.1: the stored scan, under names that stay inside the store.
+  const QString destino = NombreDocumentoFactura();
   if (par.Digitalizacion && (lado.Recibida ? par.RecibidasDig : par.EmitidasDig) && ParametrosGD &&
-      FicDocumento.CambiadoGrafico)
-    GrabarDocumentoAdjunto(fichero, FicDocumento, empresa + QStringLiteral("_F") + clave,
-                           empresa + lado.GestionDocumental + clave, periodo + QLatin1Char('\\'));
+      FicDocumento.CambiadoGrafico && !destino.isEmpty())
+    GrabarDocumentoAdjunto(fichero, FicDocumento, destino, NombreGestionFactura(), periodo + QLatin1Char('\\'));
   // 6.2: opened from digitisation, the screen closes after the save.
   QPointer<TPantallaFacturas> yo(this);
   TrasGrabacionFichero(fichero, {[yo] {
@@ -462,11 +460,13 @@ void TPantallaFacturas::GrabarDocumentosFactura() {
                                    return true;
                                  },
                                  QString()});
-  // 6.3: the attached files: new ones copied in under the invoice's names,
-  // removed ones deleted; only plain names inside the folder are removed.
+  // 6.3: the attached files: new ones copied in under the invoice's names
+  // (without execute bits), removed ones deleted: only plain names of the
+  // folder that carry the invoice's prefix, never a user's own file.
   const QString carpeta = CarpetaAdjuntos();
-  if (!FicheroDocumentos || FicheroDocumentos->IsEmpty() || carpeta.isEmpty()) return;
-  const QDir dir(carpeta);
+  const QString prefijo = PrefijoDocumentosFactura();
+  if (!FicheroDocumentos || FicheroDocumentos->IsEmpty() || carpeta.isEmpty() || prefijo.isEmpty()) return;
+  const QDir dir(RutaPlataforma(carpeta));
   for (FicheroDocumentos->First(); !FicheroDocumentos->Eof(); FicheroDocumentos->Next()) {
     const QString nom = FicheroDocumentos->FieldByName(QStringLiteral("NOM"))->AsString().trimmed();
     const bool nogra = Marcado(FicheroDocumentos->FieldByName(QStringLiteral("NOGRA"))->AsString());
@@ -475,12 +475,12 @@ void TPantallaFacturas::GrabarDocumentosFactura() {
     if (nom.isEmpty()) continue;
     if (nogra && !bor) {
       const QString extension = QFileInfo(nom).suffix();
-      const QString destino = empresa + QLatin1Char('_') + clave + QLatin1Char('_') + QString::number(cod) +
-                              (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
-      if (!EsNombreFicheroPlano(destino)) continue;
-      TrasGrabacionFichero(fichero, PasoCopiarFichero(nom, dir.filePath(destino),
+      const QString guardado =
+          prefijo + QString::number(cod) + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
+      if (!EsNombreFicheroPlano(guardado)) continue;
+      TrasGrabacionFichero(fichero, PasoCopiarAdjunto(nom, dir.filePath(guardado),
                                                       QStringLiteral("Error al guardar el Documento")));
-    } else if (bor && !nogra && EsNombreFicheroPlano(nom)) {
+    } else if (bor && !nogra && EsNombreFicheroPlano(nom) && nom.startsWith(prefijo, Qt::CaseInsensitive)) {
       TrasGrabacionFichero(fichero, PasoBorrarFichero(dir.filePath(nom), QStringLiteral("Error al borrar el Documento")));
     }
   }

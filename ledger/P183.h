@@ -2,12 +2,16 @@
 // The scanning window "Digitalización de Facturas": pages scanned one after
 // another on the workstation's scanner (every sheet of the feeder in one
 // scan, under the progress window, after the options window when the
-// company asks to see the scanner's window) appear as thumbnails, a right
-// click shows one in the image viewer, and
-// "Finalizar" joins them into one PDF, "FTEMP" + Tipo + ".PDF" in the
-// temporary folder, named in the main window's FicheroTempDigitalizacion
-// for the calling screen (Tipo 3 the entry screen, 4 the treasury screen,
-// 5 the company screen). The pages live in memory only.
+// company asks to see the scanner's window) appear as thumbnails, three a
+// row on a board that grows with its rows; a right click shows one in the
+// image viewer, and "Finalizar" writes each page as a JPEG of the scans
+// folder and joins them through the report "GenerarPDF" into one PDF,
+// "FTEMP" + Tipo + ".PDF" in the temporary folder, named in the main
+// window's FicheroTempDigitalizacion. The screen of the kind (1 the issued
+// invoices, 2 the received ones, 3 the entries, 4 the treasury documents,
+// 5 the companies) is then found among the open screens and, when it takes
+// scans itself, loads it (CargarImagenEscaneada); the others load it when
+// the window returns. The pages live in memory only.
 
 #include <QImage>
 #include <QList>
@@ -15,26 +19,47 @@
 #include "controls/Formulario.h"
 #include "platform/scan/Escaneo.h"
 
-class QGridLayout;
+class QLabel;
+class QScrollArea;
 class QToolButton;
+class TClientDataSet;
 
 class TF183 : public TFormulario {
   Q_OBJECT
 
  public:
   explicit TF183(QWidget* Propietario = nullptr);
+  ~TF183() override;
 
   int Tipo = 0;
   QList<QImage> FacturaEscaneada;
+  QList<QLabel*> Miniaturas;
   QToolButton* BotonGrafico1 = nullptr;  // "Finalizar" (F1)
   QToolButton* BotonGrafico2 = nullptr;  // "Escanear" (F2)
+  QScrollArea* Contenedor = nullptr;
+  QWidget* Tablero = nullptr;
+  // The page table of the report: LIN, RUTA.
+  TClientDataSet* FicTemp = nullptr;
+  int Imagenes = 0;
+  int Fila = 1;
+  int Columna = 0;
+  int AltoImg = 375;
+  int AnchoImg = 270;
+  int AltoTablero = 395;
+  int AnchoTablero = 0;
 
   // Function 1 "Finalizar", 2 "Escanear".
   void Barra1Funcion(int Funcion);
-  // The PDF of the pages written; true when it was handed over.
+  // The PDF of the pages written and handed to the screen of the kind;
+  // true when it was.
   bool GenerarDocumento();
   // The page (from 0) in the image viewer, modally.
   void VerPagina(int Indice);
+  // Pixels of a column or row (from 1) of the board.
+  int PosicionColumna(int Columna) const;
+  int PosicionFila(int Fila) const;
+  // The screen number that takes the scans of kind Tipo (0 for none).
+  static int PantallaDeTipo(int Tipo);
   // The options of the scans, as the options window last left them.
   TOpcionesEscaneo Opciones;
 
@@ -43,7 +68,6 @@ class TF183 : public TFormulario {
 
  private:
   void AnadirPagina(const QImage& Pagina);
-  QGridLayout* Tablero = nullptr;
 };
 
 // Installs the window as the scanning window of the screens.

@@ -790,11 +790,12 @@ void TPantallaFacturas::CrearPaginas() {
                            .Field = QStringLiteral("NOM"), .LongitudEdit = 100,
                            .Titulo = QStringLiteral("Nombre del fichero"), .TituloEsp = 110, .EdicionWidth = 400,
                            .Enabled = false});
-  Boton(d, "BotonAsignar", QStringLiteral("Asignar"), QRect(4, 44, 100, 22));
-  Boton(d, "BotonDocumento", QStringLiteral("Ver"), QRect(110, 44, 100, 22));
+  BotonAsignar = Boton(d, "BotonAsignar", QStringLiteral("Asignar"), QRect(4, 44, 100, 22));
+  BotonDocumento = Boton(d, "BotonDocumento", QStringLiteral("Ver"), QRect(110, 44, 100, 22));
   TablaDocumentos = new TTabla(this, d, {.Name = QStringLiteral("TablaDocumentos"), .Top = 70, .Width = 760, .Lineas = 8});
   TablaDocumentos->setColumns({{QStringLiteral("COD"), QStringLiteral("Número"), 60, Qt::AlignRight},
-                               {QStringLiteral("NOM"), QStringLiteral("Nombre del fichero"), 600, Qt::AlignLeft}});
+                               {QStringLiteral("NOM"), QStringLiteral("Nombre del fichero"), 600, Qt::AlignLeft},
+                               {QStringLiteral("BOR"), QStringLiteral("Borrado"), 60, Qt::AlignCenter}});
 
   // The bars of the pages, applied once Barra1 is.
   auto detalle = [this](TBarra* b, const QString& nombre, int fichero, TiposdeBarra tipo, TTabla* grid,
@@ -1014,6 +1015,7 @@ void TPantallaFacturas::FormCreate() {
   Fecha->OnSalidaconCambio = [this](QObject*) { FechaSalidaconCambio(); };
   ConectarManejadores();
   ConectarGrabacion();
+  ConectarDocumentos();
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Action) {
     ConfirmarCierreVentana(Sender, Action);
@@ -1132,6 +1134,7 @@ void TPantallaFacturas::Barra1Cuaderno(int Pagina) {
     CuentaVencimientos->Foco();
   } else if (p == IndicePaginaDocumentos) {
     // The documents list is filled with the invoice documents.
+    CargarDocumentos();
   }
   PintarPestanas();
 }
@@ -1368,15 +1371,16 @@ void TPantallaFacturas::ActivarPanelDocumento() {
     VieneDigitalizacion = true;
     NoInicializarDigitalizacion = true;
     InicializarFicheroGD(FicDocumento);
-    TAplicacion* app = ObtenerAplicacion();
     const QString periodo = Ejercicio->Text().trimmed();
     FicDocumento.RutaGD = par.RutaGestionDocumental;
-    FicDocumento.FicheroDestino = (app ? app->BDatos : QString()) + QStringLiteral("_F") + periodo +
-                                  QLatin1Char('_') + Serie->Text().trimmed() + QLatin1Char('_') +
-                                  QString::number(Documento->Ve());
+    FicDocumento.FicheroDestino = NombreDocumentoFactura();
     FicDocumento.ExtensionDestino = QStringLiteral(".PDF");
     FicDocumento.CarpetaDestino = periodo + QLatin1Char('\\');
-    FicDocumento.FicDocumentoTemporal = FicDocumento.FicheroDestino + FicDocumento.ExtensionDestino;
+    // Until the key is whole the document keeps the name it was handed
+    // over with; the key's exits name it after the invoice.
+    FicDocumento.FicDocumentoTemporal = FicDocumento.FicheroDestino.isEmpty()
+                                            ? dp.FicheroTempDigitalizacion
+                                            : FicDocumento.FicheroDestino + FicDocumento.ExtensionDestino;
     if (RenombrarTemporalDocumento(dp.FicheroTempDigitalizacion, FicDocumento.FicDocumentoTemporal) &&
         MostrarDocumentoAdjunto(Visor, BarraVisor, FicDocumento)) {
       FicDocumento.CambiadoGrafico = true;
@@ -1399,24 +1403,19 @@ void TPantallaFacturas::ActivarPanelDocumento() {
 void TPantallaFacturas::LeerDocumentoFactura() {
   VaciarVisorDocumento(Visor, BarraVisor);
   InicializarFicheroGD(FicDocumento);
-  TAplicacion* app = ObtenerAplicacion();
-  const QString empresa = app ? app->BDatos : QString();
-  const QString periodo = Ejercicio->Text().trimmed();
-  const QString clave = periodo + QLatin1Char('_') + Serie->Text().trimmed() + QLatin1Char('_') +
-                        QString::number(Documento->Ve());
-  FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
-  FicDocumento.FicheroOrigen = empresa + QStringLiteral("_F") + clave;
-  FicDocumento.CarpetaOrigen = periodo + QLatin1Char('\\');
-  FicDocumento.FicheroOrigenGesDoc = empresa + lado.GestionDocumental + clave;
   // Names from the records that are not plain names count as no document.
+  const QString nombre = NombreDocumentoFactura();
+  if (nombre.isEmpty()) return;
+  FicDocumento.RutaGD = ParametrosActual().RutaGestionDocumental;
+  FicDocumento.FicheroOrigen = nombre;
+  FicDocumento.CarpetaOrigen = Ejercicio->Text().trimmed() + QLatin1Char('\\');
+  FicDocumento.FicheroOrigenGesDoc = NombreGestionFactura();
   const int r = LeerFicheroGD(FicDocumento);
   if (r == 0)
     MostrarDocumentoAdjunto(Visor, BarraVisor, FicDocumento);
   else if (r == 2)
     MensajeAviso(QStringLiteral("Error al cargar el documento de la Factura"));
 }
-
-void TPantallaFacturas::RenombrarDocumentoFactura() {}
 
 void TPantallaFacturas::Barra1Nuevo() {
   // 1.

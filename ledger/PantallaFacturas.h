@@ -96,8 +96,9 @@ class TPantallaFacturas : public TFormulario {
   // and, unless SaltarCobros, its collection or payment lines (file 76)
   // rebuilt on the screen.
   void LeerLineasFactura(bool SaltarCobros, const QString& Periodo, const QString& Serie, int Documento);
-  // Stub until the documents are built: the waiting digitised document
-  // renamed to the key on screen.
+  // The working copy renamed after the key on screen (a handed-over or
+  // scanned document following a change of key); nothing when the name
+  // stays the same.
   void RenombrarDocumentoFactura();
   // The stored document of the invoice on screen looked up and shown;
   // "Error al cargar el documento de la Factura" when it cannot be copied.
@@ -108,6 +109,40 @@ class TPantallaFacturas : public TFormulario {
   void ActivarPanelDocumento();
   // Whether page Pagina is offered.
   bool PaginaDisponible(int Pagina) const;
+
+  // ---- The invoice's document and its attached files (DocumentosPantallaFacturas.cpp) ----
+  // Names by the key on screen, empty when the company, period or series
+  // is not a plain name (the document then counts as missing): the stored
+  // document and its working copy (BD_FEJE_SER_COD), the
+  // document-management name and the attached files' prefix
+  // (BD_EJE_SER_COD_).
+  QString NombreDocumentoFactura() const;
+  QString NombreGestionFactura() const;
+  QString PrefijoDocumentosFactura() const;
+  // The working copy shown by its kind, or the viewer emptied; buttons 4,
+  // 6, 7 and 9 enabled only while a document shows.
+  void MostrarDocumento(bool Mostrar);
+  // The picture at Zoom percent of its size at 100.
+  void AplicarZoomImagen(int Zoom);
+  // The PDF the scanning window left in the temporary folder taken as the
+  // invoice's document.
+  Q_INVOKABLE void CargarImagenEscaneada();
+  // The viewer bar: 1 scan, 2 import, 3 remove, 4 print, 6 and 7 zoom, 9
+  // open outside.
+  void Barra6Funcion(int Funcion);
+  void Barra8Funcion(int Funcion) { Barra6Funcion(Funcion); }
+  // The documents page: the attached files of the invoice listed from the
+  // documents folder, "Asignar", "Ver" and "Eliminar documento".
+  void CargarDocumentos();
+  void BotonAsignarClick();
+  void BotonDocumentoClick();
+  void Barra7Funcion(int Funcion);
+  // The open-file dialogs of the import and of "Asignar" (tests script
+  // them); empty when cancelled.
+  std::function<QString()> DialogoImportar;
+  std::function<QString()> DialogoAsignar;
+  QToolButton* BotonAsignar = nullptr;
+  QToolButton* BotonDocumento = nullptr;
 
   // ---- Saving and deleting (GrabacionPantallaFacturas.cpp) ----
   // The checks of a save in their order, the dry run of the posting and
@@ -525,6 +560,7 @@ class TPantallaFacturas : public TFormulario {
 
   void FormCreate();
   void ConectarGrabacion();
+  void ConectarDocumentos();
   void GrabarDocumentosFactura();
   QString CarpetaAdjuntos() const;
   void CrearCabecera();

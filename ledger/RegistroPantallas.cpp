@@ -85,6 +85,7 @@
 #include "ledger/P119.h"
 #include "ledger/P13.h"
 #include "ledger/P43.h"
+#include "ledger/P180.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -176,4 +177,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(119, QStringLiteral("TF119"), &CrearPantalla<TF119>);
   Registro.Registrar(13, QStringLiteral("TF13"), &CrearPantalla<TF13>);
   Registro.Registrar(43, QStringLiteral("TF43"), &CrearPantalla<TF43>);
+  Registro.Registrar(180, QStringLiteral("TF180"), &CrearPantalla<TF180>);
 }

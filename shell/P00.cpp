@@ -32,6 +32,7 @@
 #include "data/Condiciones.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "controls/PantallasAbiertas.h"
 #include "controls/Formulario.h"
 #include "controls/LetraPrograma.h"
 #include "platform/rtl/Reloj.h"
@@ -157,6 +158,8 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
   // The company screen, owned by the main window, for a hosted company
   // still to be created.
   CrearPantallaEmpresa = [this] { CrearFormulario(91, QStringLiteral("Mantenimiento de empresas"), 0); };
+  // Windows that call back a screen find it among the open ones.
+  EstablecerBuscadorPantallas([this](int Numero) { return Pantalla(Numero); });
   DialogoEmpresa = [this] { return PreguntarEmpresa(); };
   DialogoContrasena = [this](const QString& Contrasena, int Tipo) {
     return PreguntarContrasena(Contrasena, Tipo);
@@ -166,6 +169,7 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
 TF00::~TF00() {
   if (Aplicacion1 && Aplicacion1->VentanaPrincipal == this) Aplicacion1->VentanaPrincipal = nullptr;
   if (Aplicacion1) Aplicacion1->Dialogos = nullptr;
+  EstablecerBuscadorPantallas({});
 }
 
 TDatosPrincipal& TF00::Datos() const { return DatosPrincipal(); }

@@ -13,6 +13,7 @@
 #include "ledger/P180B.h"
 #include "ledger/P183.h"
 #include "platform/scan/Escaneo.h"
+#include "support/InformesInstalados.h"
 #include "support/PdfPrueba.h"
 #include "support/widgets/DialogoModal.h"
 
@@ -41,6 +42,7 @@ class Escaneo183 : public Base06Grabacion {
     ASSERT_TRUE(QDir().mkpath(temporales));
     e->App().RutaTemporales = temporales;
     e->App().BDatos = QStringLiteral("EMP1");
+    InstalarInformesPrograma(e->Raiz());
   }
   void TearDown() override {
     EstablecerEscanerPaginas({});

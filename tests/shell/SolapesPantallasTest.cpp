@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +23,7 @@
 #include <QToolBar>
 #include <vector>
 
+#include "accounting/ParametrosEmpresa.h"
 #include "admin/FormularioAcercade.h"
 #include "admin/FormularioContrasena.h"
 #include "admin/FormularioCopias.h"
@@ -220,6 +222,9 @@ TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
     InsertarRegistroConCampos(58, {QStringLiteral("1")}, {"FIC"}, {QStringLiteral("facturas.txt")});
     InsertarRegistroConCampos(20, {QStringLiteral("2008")}, {"NOM", "INI", "FIN", "MON"},
                               {QStringLiteral("Año 2008"), 20080101, 20081231, 2});
+    // The digitisation board, a document store folder.
+    ParametrosActual().RutaGestionDocumental = entorno.Raiz.Ruta(QStringLiteral("GESTION"));
+    QDir().mkpath(ParametrosActual().RutaGestionDocumental);
     QSet<int> numeros;
     for (const TEntradaPantalla& e : entorno.Registro.Entradas()) {
       if (numeros.contains(e.Numero)) continue;
