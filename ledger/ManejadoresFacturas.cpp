@@ -66,6 +66,7 @@ void TPantallaFacturas::ConectarManejadores() {
     CuentaVencimientos->OnAntesdeLeer = [this](QObject* s) { SubcuentasAntesdeLeer(s); };
   ConectarLineas();
   ConectarDistribucion();
+  ConectarCopia();
   for (QToolButton* b : {BotonOtrosDatosNO, BotonOtrosDatosSI})
     connect(b, &QToolButton::clicked, this, [this] { BotonOtrosDatosClick(); });
   Subcuenta->OnSalidaconCambio = [this](QObject* s) { SubcuentaSalidaconCambio(s); };

@@ -463,6 +463,21 @@ class TPantallaFacturas : public TFormulario {
   // Whether the hidden other-data fields hold anything that counts.
   bool HayOtrosDatos() const;
 
+  // ---- Copy of a stored document (CopiaPantallaFacturas.cpp) ----
+  // What the search and copy dialog proposes and returns: the period and
+  // series, the document chosen (0: none) and whether it is a search.
+  QString BuscarEjercicio;
+  QString BuscarSerie;
+  int BuscarDocumento = 0;
+  bool BuscaroCopiar = false;
+  // "Copiar": the dialog, then the copy of the document chosen.
+  void PanelBarraCopiarBotonPulsado();
+  // The document BuscarEjercicio/BuscarSerie/BuscarDocumento of file 6
+  // copied into the new invoice (header, counterpart lines, analytic and
+  // justification lines); false, with the screen unchanged, when it is no
+  // longer stored.
+  bool CopiarDocumentoContable();
+
   // ---- Due dates ----
   void DiasSalidaconCambio();
   void FechaVencimientoSalidaconCambio();
@@ -525,6 +540,7 @@ class TPantallaFacturas : public TFormulario {
 
   void FormCreate();
   void ConectarGrabacion();
+  void ConectarCopia();
   void GrabarDocumentosFactura();
   QString CarpetaAdjuntos() const;
   void CrearCabecera();
