@@ -46,6 +46,8 @@ void TPantallaFacturas::ConectarCopia() {
 }
 
 void TPantallaFacturas::PanelBarraCopiarBotonPulsado() {
+  // A copy fills a new invoice only.
+  if (!Barra1->Insertar) return;
   // 1.
   BuscarEjercicio = Ejercicio->Text().trimmed();
   BuscarSerie = Serie->Text().trimmed();

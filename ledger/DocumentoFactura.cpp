@@ -1,5 +1,7 @@
 #include "ledger/DocumentoFactura.h"
 
+#include <QApplication>
+
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
@@ -17,7 +19,7 @@ TDialogoDocumentoFactura::TDialogoDocumentoFactura(TPantallaFacturas* Factura)
   setModal(true);
   const TAplicacion* app = ObtenerAplicacion();
   const int alto = app && app->Tamano1024 ? 685 : 504;
-  resize(990, alto);
+  resize(1014, alto);
 
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Barra1->hide();
@@ -41,19 +43,19 @@ TDialogoDocumentoFactura::TDialogoDocumentoFactura(TPantallaFacturas* Factura)
                             .Tipo = Entero, .LongitudEdit = 5, .Titulo = QStringLiteral("Docum."),
                             .Visible = false});
   Tabla1 = new TTabla(this, this,
-                      {.Name = QStringLiteral("Tabla1"), .Left = 8, .Top = 64, .Width = 974,
+                      {.Name = QStringLiteral("Tabla1"), .Left = 8, .Top = 64, .Width = 998,
                        .Lineas = alto > 600 ? 24 : 16, .Columnas = QStringLiteral("3,F,6,M1,7,M1,8,M1,10,M1"),
                        .ColumnaOrdenacion = 2});
   Tabla1->setColumns({{QStringLiteral("EJE"), QStringLiteral("Ejercicio"), 70, Qt::AlignLeft},
                       {QStringLiteral("SER"), QStringLiteral("Serie"), 70, Qt::AlignLeft},
-                      {QStringLiteral("COD"), QStringLiteral("Documento"), 70, Qt::AlignRight},
+                      {QStringLiteral("COD"), QStringLiteral("Documento"), 80, Qt::AlignRight},
                       {QStringLiteral("FEC"), QStringLiteral("Fecha"), 75, Qt::AlignLeft},
                       {QStringLiteral("CLIPRO"), QStringLiteral("Subcuenta"), 90, Qt::AlignLeft},
                       {QStringLiteral("DES"), QStringLiteral("Concepto"), 220, Qt::AlignLeft},
                       {QStringLiteral("TOTBAS"), QStringLiteral("Base"), 80, Qt::AlignRight},
                       {QStringLiteral("TOTCUO"), QStringLiteral("Cuota"), 80, Qt::AlignRight},
                       {QStringLiteral("TOTFAC"), QStringLiteral("Total"), 80, Qt::AlignRight},
-                      {QStringLiteral("SUB2"), QStringLiteral("C. Caja"), 42, Qt::AlignLeft},
+                      {QStringLiteral("SUB2"), QStringLiteral("C. Caja"), 56, Qt::AlignLeft},
                       {QStringLiteral("IMPCOB"), recibida ? QStringLiteral("Pagado") : QStringLiteral("Cobrado"), 80,
                        Qt::AlignRight}});
   // No buttons: the bar only reads the document chosen.
@@ -65,6 +67,9 @@ TDialogoDocumentoFactura::TDialogoDocumentoFactura(TPantallaFacturas* Factura)
                    .CampoClaveSegunda = Serie,
                    .CampoClaveTercera = Documento,
                    .Construir = true});
+  // The dialog sets its bar up itself before it shows, with the keys
+  // proposed: showing it must not clear them.
+  Barra1->setNoInicializar(true);
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
   Serie->OnSalidaconCambio = [this](QObject*) { SerieSalidaconCambio(); };
@@ -99,7 +104,11 @@ bool TDialogoDocumentoFactura::Ejecutar() {
   if (!FFactura) return false;
   QPointer<TPantallaFacturas> factura(FFactura);
   FormCreate();
+  QPointer<QWidget> anterior = QApplication::activeWindow();
   exec();
+  // The window under it is active again (the platform may not do it), so
+  // that the focus the copy gives goes to the invoice screen.
+  if (anterior && QApplication::activeWindow() != anterior) QApplication::setActiveWindow(anterior);
   return factura && factura->BuscarDocumento != 0;
 }
 

@@ -404,6 +404,7 @@ class DialogoCopiaFacturas : public CopiaFacturas {
       if (!d) return;
       titulo = d->windowTitle();
       clase = d->metaObject()->className();
+      claves = d->Ejercicio->Text().trimmed() + QLatin1Char('/') + d->Serie->Text().trimmed();
       filas.clear();
       for (int i = 0; d->Tabla1->model() && i < d->Tabla1->model()->rowCount(); ++i)
         filas << d->Tabla1->model()->index(i, 2).data().toString().trimmed();
@@ -421,6 +422,7 @@ class DialogoCopiaFacturas : public CopiaFacturas {
   }
   QString titulo;
   QString clase;
+  QString claves;
   QStringList filas;
   QString serieTrasEjercicio;
 };
@@ -431,6 +433,7 @@ TEST_P(DialogoCopiaFacturas, ListaElPeriodoYLaSerieYCopiaElElegido) {
   static_cast<QToolButton*>(p->PanelBarraCopiar)->click();
   EXPECT_EQ(titulo, QStringLiteral("Copia de un documento contable"));
   EXPECT_EQ(clase, GetParam().recibida ? "TF08B" : "TF07A");
+  EXPECT_EQ(claves, "2024/" + serie);
   // Invoices and the ordinary entry of the series, by number.
   EXPECT_EQ(filas, (QStringList{"3", "4", "5"}));
   EXPECT_EQ(p->BuscarDocumento, 4);
