@@ -67,6 +67,7 @@ void TPantallaFacturas::ConectarManejadores() {
   ConectarLineas();
   ConectarDistribucion();
   ConectarCopia();
+  ConectarSaldo();
   for (QToolButton* b : {BotonOtrosDatosNO, BotonOtrosDatosSI})
     connect(b, &QToolButton::clicked, this, [this] { BotonOtrosDatosClick(); });
   Subcuenta->OnSalidaconCambio = [this](QObject* s) { SubcuentaSalidaconCambio(s); };
@@ -418,6 +419,8 @@ void TPantallaFacturas::SubcuentaSalidaconCambio(QObject* Sender) {
   // 14 and 15.
   DisponerBloqueIVA();
   ConceptosNombre();
+  // 16.
+  if (ParametrosActual().SaldoCuenta != 0) CalcularSaldoFecha();
   // 17.
   CtaActual = codigo;
   NIFActual = ValorTexto(NIF);

@@ -478,6 +478,22 @@ class TPantallaFacturas : public TFormulario {
   // longer stored.
   bool CopiarDocumentoContable();
 
+  // ---- Balance, statement, search and card (SaldoPantallaFacturas.cpp) ----
+  // The balance of the subaccount into Saldo: the period's lines, up to
+  // the entry date when SaldoCuenta is 1, the 'D' lines only for a marked
+  // invoice.
+  void CalcularSaldoFecha();
+  // The statement of the subaccount in the look-up window, over a new
+  // in-memory table that replaces the last one.
+  void BotonExtractoClick();
+  // Screen 152 opened on the subaccount.
+  void PanelBarraClienteBotonPulsado();
+  // The search dialog, then the invoice chosen read.
+  void BotonBusquedaClick();
+  TEntradaConsulta* EntradaConsultaExtracto = nullptr;
+  TClientDataSet* FicheroExtracto = nullptr;
+  int NumFicheroExtracto = 0;
+
   // ---- Due dates ----
   void DiasSalidaconCambio();
   void FechaVencimientoSalidaconCambio();
@@ -541,6 +557,8 @@ class TPantallaFacturas : public TFormulario {
   void FormCreate();
   void ConectarGrabacion();
   void ConectarCopia();
+  void ConectarSaldo();
+  void CerrarExtracto();
   void GrabarDocumentosFactura();
   QString CarpetaAdjuntos() const;
   void CrearCabecera();
