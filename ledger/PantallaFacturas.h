@@ -490,6 +490,8 @@ class TPantallaFacturas : public TFormulario {
   void PanelBarraClienteBotonPulsado();
   // The search dialog, then the invoice chosen read.
   void BotonBusquedaClick();
+  // "Documento": the card of the stored invoice on screen, as a PDF.
+  void PanelBarraDocumentoBotonPulsado();
   TEntradaConsulta* EntradaConsultaExtracto = nullptr;
   TClientDataSet* FicheroExtracto = nullptr;
   int NumFicheroExtracto = 0;

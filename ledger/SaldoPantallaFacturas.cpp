@@ -1,13 +1,14 @@
 // Beside the counterparty of an invoice screen: the balance of its
 // subaccount, its statement in the look-up window, the search of a stored
-// invoice and the card of the customer or supplier. None of them changes
-// the invoice.
+// invoice and the card of the customer or supplier; and the printed card
+// of the stored invoice. None of them changes the invoice.
 
 #include <QPointer>
 #include <QToolButton>
 #include <memory>
 
 #include "accounting/ExtractoSubcuenta.h"
+#include "accounting/FichaFactura.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/PasoPantalla.h"
@@ -34,6 +35,8 @@ void TPantallaFacturas::ConectarSaldo() {
   connect(BotonBusqueda, &QToolButton::clicked, this, [this] { BotonBusquedaClick(); });
   if (auto* b = qobject_cast<QToolButton*>(PanelBarraCliente))
     connect(b, &QToolButton::clicked, this, [this] { PanelBarraClienteBotonPulsado(); });
+  if (auto* b = qobject_cast<QToolButton*>(PanelBarraDocumento))
+    connect(b, &QToolButton::clicked, this, [this] { PanelBarraDocumentoBotonPulsado(); });
 }
 
 void TPantallaFacturas::CalcularSaldoFecha() {
@@ -128,6 +131,14 @@ void TPantallaFacturas::BotonBusquedaClick() {
   Documento->setVe(BuscarDocumento);
   try {
     Barra1->SalidaCampoClave(3, Barra1);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+}
+
+void TPantallaFacturas::PanelBarraDocumentoBotonPulsado() {
+  try {
+    ImprimirFichaFactura(Ejercicio->Text().trimmed(), Serie->Text().trimmed(), static_cast<int>(Documento->Ve()));
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
