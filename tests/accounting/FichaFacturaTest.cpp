@@ -247,4 +247,17 @@ TEST_F(FichaFacturaInstalada, UnaFacturaQueNoEstaNoHaceNada) {
   EXPECT_TRUE(Mensajes().procesos.isEmpty());
 }
 
+// Without the report's definition the driver says so and no PDF is made.
+TEST_F(FichaFacturaInstalada, SinElInformeElAvisoDelControladorYNingunPdf) {
+  const QString definicion = FicheroDefinicionRave(QString(), QStringLiteral("FichaFactura"));
+  ASSERT_TRUE(QFile::exists(definicion)) << definicion.toStdString();
+  ASSERT_TRUE(QFile::remove(definicion));
+  bool visto = false;
+  EstablecerVisorPDF([&visto](const TDatosVisorPDF&) { visto = true; });
+  ImprimirFichaFactura("2024", "A", 7);
+  EXPECT_FALSE(visto);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al cargar la página|"});
+  EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);
+}
+
 }  // namespace
