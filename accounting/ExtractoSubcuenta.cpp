@@ -6,8 +6,6 @@
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
 
-namespace {
-
 TCadenaFiltro FiltroExtracto(const TCondicionesExtracto& c) {
   TCadenaFiltro f{Igual(QStringLiteral("EJE"), c.Ejercicio.trimmed())};
   if (c.HastaFecha != 0) f << MenorIgual(QStringLiteral("FEC"), c.HastaFecha);
@@ -16,6 +14,8 @@ TCadenaFiltro FiltroExtracto(const TCondicionesExtracto& c) {
   if (!c.Doble) f.Anadir(TCadenaFiltro(CondicionSinDoble));
   return f;
 }
+
+namespace {
 
 double Real(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 QString Limpio(const QVariant& v) { return v.toString().trimmed(); }

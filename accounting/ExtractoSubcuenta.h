@@ -25,6 +25,11 @@ struct TCondicionesExtracto {
 TCondicionesExtracto CondicionesExtracto(const QString& Ejercicio, const QString& Subcuenta, int SaldoCuenta,
                                          int Fecha, bool Doble);
 
+class TCadenaFiltro;
+// The conditions on file 7: the period, the date when there is one, the
+// subaccount and, unless Doble, the ordinary lines only.
+TCadenaFiltro FiltroExtracto(const TCondicionesExtracto& Condiciones);
+
 // The balance: debits less credits, rounded after each line.
 double SaldoSubcuenta(const TCondicionesExtracto& Condiciones);
 
