@@ -252,7 +252,7 @@ TEST_F(ExtractoFacturas, SinSubcuentaNoHayExtracto) {
 }
 
 // The application's registry of tables and fields after the first
-// statement stays so after ten more.
+// statement stays so after ten more; freeing the screen releases it.
 TEST_F(ExtractoFacturas, PulsarDiezVecesNoDejaTablasAtras) {
   TAplicacion& a = e->App();
   auto ocupados = [&a] {
@@ -269,6 +269,12 @@ TEST_F(ExtractoFacturas, PulsarDiezVecesNoDejaTablasAtras) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(Filas().size(), 3);
   EXPECT_EQ(ocupados(), tras);
   EXPECT_EQ(a.NumerodeCampos, campos);
+  // The screen freed releases the last statement's table.
+  const int slot = p->NumFicheroExtracto;
+  ASSERT_GT(slot, 0);
+  ASSERT_NE(a.IndiceFic[slot], 0);
+  p.reset();
+  EXPECT_EQ(a.IndiceFic[slot], 0);
 }
 
 // One query reads the lines: 3,000 lines take the statements 3 take.
