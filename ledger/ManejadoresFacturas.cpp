@@ -66,6 +66,8 @@ void TPantallaFacturas::ConectarManejadores() {
     CuentaVencimientos->OnAntesdeLeer = [this](QObject* s) { SubcuentasAntesdeLeer(s); };
   ConectarLineas();
   ConectarDistribucion();
+  ConectarCopia();
+  ConectarSaldo();
   for (QToolButton* b : {BotonOtrosDatosNO, BotonOtrosDatosSI})
     connect(b, &QToolButton::clicked, this, [this] { BotonOtrosDatosClick(); });
   Subcuenta->OnSalidaconCambio = [this](QObject* s) { SubcuentaSalidaconCambio(s); };
@@ -417,6 +419,8 @@ void TPantallaFacturas::SubcuentaSalidaconCambio(QObject* Sender) {
   // 14 and 15.
   DisponerBloqueIVA();
   ConceptosNombre();
+  // 16.
+  if (ParametrosActual().SaldoCuenta != 0) CalcularSaldoFecha();
   // 17.
   CtaActual = codigo;
   NIFActual = ValorTexto(NIF);

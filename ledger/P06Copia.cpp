@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "accounting/CondicionesContables.h"
+#include "accounting/ExtractoSubcuenta.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
@@ -58,7 +59,6 @@ TCadenaFiltro FiltroAsiento(const QString& Ejercicio, const QString& Serie, int 
           Igual(QStringLiteral("COD"), Documento)};
 }
 
-double Real(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 QString TextoLimpio(const QVariant& v) { return v.toString().trimmed(); }
 
 }  // namespace
@@ -160,41 +160,13 @@ void TF06::CerrarExtracto() {
 }
 
 bool TF06::LeerExtracto(TClientDataSet* Tabla) {
-  TCadenaFiltro condiciones{Igual(QStringLiteral("EJE"), Ejercicio->Text().trimmed())};
-  if (ParametrosActual().SaldoCuenta == 1) condiciones << MenorIgual(QStringLiteral("FEC"), Fecha->Vf());
-  condiciones << Igual(QStringLiteral("CTA"), Subcuenta->Text().trimmed());
   // A 'D' entry sees the 'D' lines; an ordinary one leaves them out.
-  if (Doble->Text().trimmed() != QLatin1String("*")) condiciones.Anadir(TCadenaFiltro(CondicionSinDoble));
-  const QList<TFilaDatos> filas =
-      LeerFilasFicheroCampos(7, QStringLiteral("CTA,FEC,SER,COD,LIN"),
-                             QStringLiteral("EJE,SER,COD,FEC,DES,CONTRA,DEB,HAB,ASITIP_6_EJE_SER_COD,"
-                                            "TIPINT_6_EJE_SER_COD"),
-                             0, condiciones);
-  double saldo = 0.0;
-  int n = 0;
-  for (const TFilaDatos& f : filas) {
-    ++n;
-    const int fecha = f.value(QStringLiteral("FEC")).toInt();
-    if (ActualizarMensajeProceso(QString::number(n) + QStringLiteral("  ") + FechaATexto(fecha))) return false;
-    const double debe = Real(f.value(QStringLiteral("DEB")));
-    const double haber = Real(f.value(QStringLiteral("HAB")));
-    saldo = RedondearImporte(RedondearImporte(saldo) + debe - haber);
-    Tabla->Append();
-    Tabla->FieldByName(QStringLiteral("COD"))->setValue(n);
-    Tabla->FieldByName(QStringLiteral("EJE"))->setValue(TextoLimpio(f.value(QStringLiteral("EJE"))));
-    Tabla->FieldByName(QStringLiteral("SER"))->setValue(TextoLimpio(f.value(QStringLiteral("SER"))));
-    Tabla->FieldByName(QStringLiteral("DOC"))->setValue(f.value(QStringLiteral("COD")).toLongLong());
-    Tabla->FieldByName(QStringLiteral("FEC"))->setValue(fecha);
-    Tabla->FieldByName(QStringLiteral("DES"))->setValue(TextoLimpio(f.value(QStringLiteral("DES"))));
-    Tabla->FieldByName(QStringLiteral("CONTRA"))->setValue(TextoLimpio(f.value(QStringLiteral("CONTRA"))));
-    Tabla->FieldByName(QStringLiteral("DEB"))->setValue(debe);
-    Tabla->FieldByName(QStringLiteral("HAB"))->setValue(haber);
-    Tabla->FieldByName(QStringLiteral("SAL"))->setValue(saldo);
-    Tabla->FieldByName(QStringLiteral("ASITIP"))->setValue(f.value(QStringLiteral("ASITIP_6_EJE_SER_COD")).toInt());
-    Tabla->FieldByName(QStringLiteral("TIPINT"))->setValue(f.value(QStringLiteral("TIPINT_6_EJE_SER_COD")).toInt());
-    Tabla->Post();
-  }
-  return true;
+  const TCondicionesExtracto c =
+      CondicionesExtracto(Ejercicio->Text(), Subcuenta->Text(), ParametrosActual().SaldoCuenta, Fecha->Vf(),
+                          Doble->Text().trimmed() == QLatin1String("*"));
+  return LeerExtractoSubcuenta(c, Tabla, [](int n, int Fecha) {
+    return ActualizarMensajeProceso(QString::number(n) + QStringLiteral("  ") + FechaATexto(Fecha));
+  });
 }
 
 void TF06::BotonExtractoClick() {

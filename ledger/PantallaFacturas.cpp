@@ -147,6 +147,7 @@ TPantallaFacturas::TPantallaFacturas(const TLadoFactura& Lado, QWidget* Parent) 
 
 TPantallaFacturas::~TPantallaFacturas() {
   FormDestroy();
+  CerrarExtracto();
   CerrarListasCapitulos();
   TAplicacion* app = ObtenerAplicacion();
   if (app && NumFicheroDocumentos)
@@ -1630,5 +1631,5 @@ void TPantallaFacturas::Barra1Funcion(int Funcion) {
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
-  // 12, the search window, comes with the invoice search.
+  if (Funcion == 12) BotonBusquedaClick();
 }

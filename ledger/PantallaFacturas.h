@@ -498,6 +498,39 @@ class TPantallaFacturas : public TFormulario {
   // Whether the hidden other-data fields hold anything that counts.
   bool HayOtrosDatos() const;
 
+  // ---- Copy of a stored document (CopiaPantallaFacturas.cpp) ----
+  // What the search and copy dialog proposes and returns: the period and
+  // series, the document chosen (0: none) and whether it is a search.
+  QString BuscarEjercicio;
+  QString BuscarSerie;
+  int BuscarDocumento = 0;
+  bool BuscaroCopiar = false;
+  // "Copiar": the dialog, then the copy of the document chosen.
+  void PanelBarraCopiarBotonPulsado();
+  // The document BuscarEjercicio/BuscarSerie/BuscarDocumento of file 6
+  // copied into the new invoice (header, counterpart lines, analytic and
+  // justification lines); false, with the screen unchanged, when it is no
+  // longer stored.
+  bool CopiarDocumentoContable();
+
+  // ---- Balance, statement, search and card (SaldoPantallaFacturas.cpp) ----
+  // The balance of the subaccount into Saldo: the period's lines, up to
+  // the entry date when SaldoCuenta is 1, the 'D' lines only for a marked
+  // invoice.
+  void CalcularSaldoFecha();
+  // The statement of the subaccount in the look-up window, over a new
+  // in-memory table that replaces the last one.
+  void BotonExtractoClick();
+  // Screen 152 opened on the subaccount.
+  void PanelBarraClienteBotonPulsado();
+  // The search dialog, then the invoice chosen read.
+  void BotonBusquedaClick();
+  // "Documento": the card of the stored invoice on screen, as a PDF.
+  void PanelBarraDocumentoBotonPulsado();
+  TEntradaConsulta* EntradaConsultaExtracto = nullptr;
+  TClientDataSet* FicheroExtracto = nullptr;
+  int NumFicheroExtracto = 0;
+
   // ---- Due dates ----
   void DiasSalidaconCambio();
   void FechaVencimientoSalidaconCambio();
@@ -561,6 +594,9 @@ class TPantallaFacturas : public TFormulario {
   void FormCreate();
   void ConectarGrabacion();
   void ConectarDocumentos();
+  void ConectarCopia();
+  void ConectarSaldo();
+  void CerrarExtracto();
   void GrabarDocumentosFactura();
   QString CarpetaAdjuntos() const;
   void CrearCabecera();

@@ -12,7 +12,10 @@
 // closed period.
 
 #include <QGroupBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
 
@@ -29,9 +32,13 @@
 #include "recordbar/Barra.h"
 #include "support/widgets/DialogoModal.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/win/Rutas.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
+#include "support/TrabajoCatalogo.h"
 #include "support/widgets/Teclado.h"
 
 #include <gtest/gtest.h>
@@ -470,5 +477,164 @@ TEST_F(OtrosDatosGrabados, EnUnPeriodoCerradoGrabarDatosSeRechazaYNadaCambia) {
       << Vistos();
   EXPECT_EQ(Columna("PLA340").toInt(), 0);
 }
+
+// "Grabar datos" writes the dialog's columns and nothing else of the row.
+TEST_F(OtrosDatosGrabados, GrabarDatosDejaElRestoDeLaCabeceraComoEstaba) {
+  e->Insertar(6, {{"EJE", "2024"}, {"SER", "A"}, {"COD", 3}, {"FEC", 20240315}, {"ASITIP", 1}, {"SUB2", ""},
+                  {"PLA340", 0}, {"CLIPRO", "430000001"}, {"NOMCLI", "CLIENTE UNO"}, {"FAC", "F-3"},
+                  {"DES", "N/Fra. Nº F-3"}, {"BIVA1", 1000.0}, {"PIVA1", 21.0}, {"CIVA1", 210.0},
+                  {"TOTBAS", 1000.0}, {"TOTCUO", 210.0}, {"TOTFAC", 1210.0}, {"IMPCOB", 100.0}, {"TIPINT", 0},
+                  {"OBS1", "NOTA"}, {"VAC1", 7}});
+  Abrir<TF07H>();
+  p->Documento->setVe(3);
+  p->Barra1->SalidaCampoClave(3, p->Barra1);
+  ASSERT_FALSE(p->Barra1->Insertar);
+  Mensajes().Limpiar();
+  const QVariantMap antes = e->Filas(6, QStringLiteral("EJE")).value(0);
+  AlMostrarseModal([](QWidget* v) {
+    auto* d = dynamic_cast<TDialogoOtrosDatos*>(v);
+    ASSERT_NE(d, nullptr);
+    d->Plazo340->setVe(45);
+    d->Barra1->setHayModificacion(true);
+    d->Barra1Funcion(1);
+  });
+  p->BotonOtrosDatosNO->click();
+  ASSERT_TRUE(Mensajes().mostrados.isEmpty()) << Vistos();
+  const QVariantMap despues = e->Filas(6, QStringLiteral("EJE")).value(0);
+  ASSERT_EQ(despues.keys(), antes.keys());
+  EXPECT_EQ(despues.value("PLA340").toInt(), 45);
+  for (const QString& c : antes.keys()) {
+    if (c == QLatin1String("PLA340")) continue;
+    const QVariant a = antes.value(c), d = despues.value(c);
+    const bool vacio = a.isNull() || a.toString().trimmed().isEmpty() || (a.typeId() != QMetaType::QString && a.toDouble() == 0.0);
+    const bool vacioDespues =
+        d.isNull() || d.toString().trimmed().isEmpty() || (d.typeId() != QMetaType::QString && d.toDouble() == 0.0);
+    // A column the dialog shows may come back as an empty value of its
+    // kind; any other value stays exactly.
+    if (vacio && vacioDespues) continue;
+    EXPECT_EQ(d.toString().trimmed(), a.toString().trimmed()) << c.toStdString();
+  }
+}
+
+// ---- The subprogrammes of the subsidy program ----
+
+// Program 2's database on the local engine with its file 66: the
+// subprogrammes of organisms 3 and 4.
+TEST_F(DistribucionFacturas, ElProgramaLlenaElFichero79ConLosSubprogramasDeSuOrganismoYPrograma) {
+  QTemporaryDir disco;
+  ASSERT_TRUE(disco.isValid());
+  TAplicacion& a = e->App();
+  a.ExisteAplicacion[2] = true;
+  a.BDAPlicacion[2] = QStringLiteral("SUB");
+  a.TipoAplicacion[2] = QStringLiteral("DUVUSU");
+  a.DiscoAplicacion[2] = disco.path();
+  const QString carpeta = RutaPlataforma(a.DiscoAplicacion[2] + a.RutaRaiz + QStringLiteral("\\DUVUSU\\DATOS\\SUB"));
+  ASSERT_TRUE(carpeta.startsWith(disco.path())) << carpeta.toStdString();
+  ASSERT_TRUE(QDir().mkpath(carpeta));
+  TConexionBD* c = ConexionLocal(carpeta, true);
+  c->Ejecutar(SentenciaCrearTabla(mbLocal, QStringLiteral("SUB066"),
+                                  {Definicion("ORG", ftInteger), Definicion("PROG", ftInteger), Definicion("COD", ftInteger),
+                                   Definicion("NOM", ftString, 40)},
+                                  {"ORG", "PROG", "COD"}));
+  for (const QVariantList& f : {QVariantList{3, 5, 2, "SEGUNDO"}, QVariantList{3, 5, 1, "PRIMERO"},
+                                QVariantList{3, 6, 1, "OTRO PROGRAMA"}, QVariantList{4, 5, 3, "OTRO ORGANISMO"},
+                                QVariantList{3, 5, 7, "O'BRIEN; DROP"}})
+    c->Ejecutar(QStringLiteral("INSERT INTO SUB066 (ORG, PROG, COD, NOM) VALUES (?, ?, ?, ?)"), f);
+  // The working file of the look-up, as the program's working database
+  // holds it.
+  const auto trabajo = BaseTrabajoCatalogo(a, {79}, {});
+  auto fichero79 = [] {
+    QStringList r;
+    for (const TFilaDatos& f : LeerFilasFicheroCampos(79, QStringLiteral("COD"), QStringLiteral("COD,NOM"), 0, {}))
+      r << f.value("COD").toString() + QLatin1Char(' ') + f.value("NOM").toString().trimmed();
+    return r;
+  };
+  Abrir<TF07H>();
+  p->Barra1Cuaderno(2);
+  p->Barra2->NuevoDetalle(true);
+  Teclear(p->Organismo, QStringLiteral("3"));
+  Teclear(p->Programa, QStringLiteral("5"));
+  EXPECT_EQ(fichero79(), (QStringList{"1 PRIMERO", "2 SEGUNDO", "7 O'BRIEN; DROP"})) << Vistos();
+  // Another organism clears the programme; programme 5 of organism 0 has
+  // no subprogrammes.
+  Teclear(p->Organismo, QStringLiteral("0"));
+  EXPECT_EQ(p->Programa->Ve(), 0);
+  Teclear(p->Programa, QStringLiteral("5"));
+  EXPECT_TRUE(fichero79().isEmpty());
+  CerrarConexionLocal(carpeta);
+}
+
+// ---- The 340 key of the other data ----
+
+struct CasoClave340 {
+  const char* nombre;
+  bool recibida;
+  QStringList codigos;
+};
+void PrintTo(const CasoClave340& c, std::ostream* os) { *os << c.nombre; }
+
+const CasoClave340 kClaves340[] = {
+    {"Emitida", false, {"1", "2"}},
+    {"Recibida", true, {"1", "24"}},
+};
+
+class Clave340OtrosDatos : public DistribucionFacturas, public ::testing::WithParamInterface<CasoClave340> {};
+
+// Reference table 919: keys of issued invoices are type 44, of received
+// ones type 45; 24 and 21 are not offered on their side.
+TEST_P(Clave340OtrosDatos, LaConsultaListaSuTipoSinLaClaveExcluida) {
+  TAplicacion& a = e->App();
+  a.CerrarFichero(919);
+  a.CrearFichero900 = [&a](int n) {
+    if (n != 919) return;
+    auto* t = new TClientDataSet;
+    t->AddFieldDef(QStringLiteral("TIP"), ftInteger);
+    t->AddFieldDef(QStringLiteral("COD"), ftInteger);
+    t->AddFieldDef(QStringLiteral("NOM"), ftString, 50);
+    t->AddPrimaryIndex(QStringLiteral("TIP;COD"));
+    t->CreateDataSet();
+    for (const QVariantList& f : {QVariantList{43, 1, "OTRA TABLA"}, QVariantList{44, 1, "EMITIDA UNO"},
+                                  QVariantList{44, 2, "EMITIDA DOS"}, QVariantList{44, 24, "EMITIDA EXCLUIDA"},
+                                  QVariantList{45, 1, "RECIBIDA UNO"}, QVariantList{45, 21, "RECIBIDA EXCLUIDA"},
+                                  QVariantList{45, 24, "RECIBIDA VEINTICUATRO"}, QVariantList{46, 3, "OTRA"}}) {
+      t->Insert();
+      for (int i = 0; i < 3; ++i) t->FijarValorCampo(i, f.at(i));
+      t->Post();
+    }
+    a.Fichero900[n] = t;
+  };
+  if (GetParam().recibida)
+    Abrir<TF08H>();
+  else
+    Abrir<TF07H>();
+  QStringList codigos;
+  QString nombre;
+  AlMostrarseModal([&](QWidget* v) {
+    auto* d = dynamic_cast<TDialogoOtrosDatos*>(v);
+    ASSERT_NE(d, nullptr);
+    AlMostrarseModal([&](QWidget* w) {
+      for (QTableView* t : w->findChildren<QTableView*>()) {
+        if (!t->isVisible() || !t->model()) continue;
+        for (int i = 0; i < t->model()->rowCount(); ++i) codigos << t->model()->index(i, 0).data().toString().trimmed();
+      }
+      Teclado::Pulsar(Qt::Key_Escape);
+    });
+    d->Clave340->ClickenBoton();
+    // A key of the side typed shows its name.
+    d->Clave340->setVe(GetParam().recibida ? 24 : 2);
+    d->Clave340->LeerFichero();
+    nombre = d->Clave340->Salida->text().trimmed();
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  p->BotonOtrosDatosNO->click();
+  a.CerrarFichero(919);
+  QStringList numeros;
+  for (const QString& c : codigos) numeros << QString::number(c.toInt());
+  EXPECT_EQ(numeros, GetParam().codigos);
+  EXPECT_EQ(nombre, GetParam().recibida ? QStringLiteral("RECIBIDA VEINTICUATRO") : QStringLiteral("EMITIDA DOS"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lados, Clave340OtrosDatos, ::testing::ValuesIn(kClaves340),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
