@@ -1,6 +1,7 @@
 #include "tax/data/AsientoLiquidacion303.h"
 
 #include <cmath>
+#include <functional>
 
 #include "accounting/Asientos.h"
 #include "accounting/CuentasIVA.h"
@@ -8,6 +9,7 @@
 #include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
+#include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/TransaccionAsiento.h"
@@ -39,11 +41,6 @@ QStringList ClaveCabecera(const TDatosAsiento303& d) {
   return {QString::number(d.Ejercicio), QString::number(d.Periodo), QString::number(d.TipoDeclaracion)};
 }
 
-void GrabarEnlace(const TDatosAsiento303& d, const TEnlace303& e) {
-  TValoresAsiento v;
-  v.Texto("EJECON", e.EjercicioContable).Texto("SER", e.Serie).Entero("DOC", e.Documento);
-  v.Grabar(440, ClaveCabecera(d));
-}
 
 }  // namespace
 
@@ -144,6 +141,14 @@ bool ConstruirAsientoLiquidacion(const QList<TLineaLiquidacion>& Lineas, const T
   // input VAT. Under prorrata calculation kind 2 the invoices booked only
   // the deductible quota, so no prorrata part reached the input accounts.
   const double prorrata = conProrrata && Datos.TipoCalculoProrrata == 2 ? 0.0 : R(Importes.NoDeducido);
+  if (NoCero(Importes.Regularizacion)) {
+    if (p.CuentaProrrata.trimmed().isEmpty()) {
+      Error = QStringLiteral("No asignada cuenta de Prorrata / I.V.A. no deducible en parámetros");
+      return false;
+    }
+    apunte(p.CuentaProrrata.trimmed(), Importes.Regularizacion < 0 ? -Importes.Regularizacion : 0.0,
+           Importes.Regularizacion > 0 ? Importes.Regularizacion : 0.0, QString());
+  }
   for (double importe : {noDeducible, prorrata}) {
     if (!NoCero(importe)) continue;
     if (p.CuentaProrrata.trimmed().isEmpty()) {
@@ -177,20 +182,38 @@ bool ConstruirAsiento303(const QList<TLineaLiquidacion>& Lineas, const TCasillas
   return ConstruirAsientoLiquidacion(Lineas, i, Datos, Asiento, Error);
 }
 
-TEnlace303 ContabilizarLiquidacion303(const TDatosAsiento303& Datos, bool Generar) {
+namespace {
+
+// Where a settlement and its lines are stored.
+struct TFicherosLiquidacion {
+  int Cabecera = 440;
+  int Lineas = 441;
+  TCadenaFiltro FiltroCabecera;
+  TCadenaFiltro FiltroLineas;
+  QString OrdenCabecera;
+  QString OrdenLineas;
+  QStringList Clave;
+  QString Columnas;  // of the header, after the link
+};
+
+// The old entry deleted and the link cleared, the new entry posted and
+// linked; Importes from the stored header row. Inside the caller's guard.
+TEnlace303 Contabilizar(const TDatosAsiento303& Datos, const TFicherosLiquidacion& F, bool Generar, bool ImporteCuotas,
+                        const std::function<TImportesAsiento(const TFilaDatos&)>& Importes) {
   TransaccionAsiento transaccion(true);
   const QList<TFilaDatos> cabecera = LeerFilasFicheroCampos(
-      440, QStringLiteral("ANO,PER,TIPDEC"),
-      QStringLiteral("ANO,PER,TIPDEC,EJECON,SER,DOC,CAS29,CAS31,CAS33,CAS35,CAS37,CAS39,CAS67,RECTOT,IMPING,IMPDEV,"
-                     "IMPCOM"),
-      0, FiltroCabecera(Datos));
+      F.Cabecera, F.OrdenCabecera, QStringLiteral("EJECON,SER,DOC,") + F.Columnas, 0, F.FiltroCabecera);
   if (cabecera.isEmpty())
-    throw ErrorBaseDatos(QStringLiteral("No se ha podido leer el registro del fichero 440"));
+    throw ErrorBaseDatos(QStringLiteral("No se ha podido leer el registro del fichero %1").arg(F.Cabecera));
   const TFilaDatos& c = cabecera.first();
+  auto enlazar = [&](const TEnlace303& e) {
+    TValoresAsiento v;
+    v.Texto("EJECON", e.EjercicioContable).Texto("SER", e.Serie).Entero("DOC", e.Documento);
+    v.Grabar(F.Cabecera, F.Clave);
+  };
 
   // The entry of an earlier save goes, and its link with it; its series
   // and number are kept for the new one.
-  TEnlace303 enlace;
   const QString serieAnterior = Texto(c, "SER");
   const int documentoAnterior = static_cast<int>(Entero(c, "DOC"));
   const QString periodoAnterior = Texto(c, "EJECON");
@@ -198,25 +221,16 @@ TEnlace303 ContabilizarLiquidacion303(const TDatosAsiento303& Datos, bool Genera
   if (teniaAsiento) {
     BorrarAsiento(true, periodoAnterior.isEmpty() ? Datos.EjercicioContable : periodoAnterior, serieAnterior,
                   documentoAnterior, false);
-    GrabarEnlace(Datos, TEnlace303());
+    enlazar(TEnlace303());
   }
   if (!Generar) {
     transaccion.Confirmar();
-    return enlace;
+    return TEnlace303();
   }
 
-  TCasillas303 casillas;
-  for (int n : {29, 31, 33, 35, 37, 39, 67}) casillas.Casilla[n] = Real(c, QStringLiteral("CAS%1").arg(n));
-  casillas.RecibidasTotal = Real(c, "RECTOT");
-  casillas.AIngresar = Real(c, "IMPING");
-  casillas.ADevolver = Real(c, "IMPDEV");
-  casillas.ACompensar = Real(c, "IMPCOM");
   QList<TLineaLiquidacion> lineas;
-  for (const TFilaDatos& f :
-       LeerFilasFicheroCampos(441, QStringLiteral("EJE,PER,TIPDEC,LIN"), QStringLiteral("TIPIVA,TIPFAC,BAS,POR,CUO,PRO"), 0,
-                              TCadenaFiltro{Igual(QStringLiteral("EJE"), Datos.Ejercicio),
-                                            Igual(QStringLiteral("PER"), Datos.Periodo),
-                                            Igual(QStringLiteral("TIPDEC"), Datos.TipoDeclaracion)})) {
+  for (const TFilaDatos& f : LeerFilasFicheroCampos(F.Lineas, F.OrdenLineas,
+                                                    QStringLiteral("TIPIVA,TIPFAC,BAS,POR,CUO,PRO"), 0, F.FiltroLineas)) {
     TLineaLiquidacion l;
     l.TipoIVA = static_cast<int>(Entero(f, "TIPIVA"));
     l.TipoFactura = static_cast<int>(Entero(f, "TIPFAC"));
@@ -228,7 +242,7 @@ TEnlace303 ContabilizarLiquidacion303(const TDatosAsiento303& Datos, bool Genera
   }
   TAsiento303 asiento;
   QString error;
-  if (!ConstruirAsiento303(lineas, casillas, Datos, asiento, error)) throw ErrorRechazo(error, QString());
+  if (!ConstruirAsientoLiquidacion(lineas, Importes(c), Datos, asiento, error)) throw ErrorRechazo(error, QString());
 
   // The header first: its checks (the period closed or the month locked by
   // another workstation, read fresh) refuse before any line is written.
@@ -240,8 +254,9 @@ TEnlace303 ContabilizarLiquidacion303(const TDatosAsiento303& Datos, bool Genera
   m.NumeroPropuesto = teniaAsiento;
   m.Fecha = Datos.FechaFinal;
   m.Concepto = asiento.Concepto;
-  m.Importe = asiento.Importe;
-  m.TipoIntroduccion = 7;
+  m.Importe = ImporteCuotas ? asiento.SumaCuotas : asiento.Importe;
+  if (ImporteCuotas) m.Tipo = 7;
+  else m.TipoIntroduccion = 7;
   if (GrabarAsiento(true, m) != 0) throw ErrorRechazo(m.TextoIncidencias, QString());
   int linea = 0;
   for (const TApunte303& a : asiento.Apuntes) {
@@ -259,8 +274,72 @@ TEnlace303 ContabilizarLiquidacion303(const TDatosAsiento303& Datos, bool Genera
     d.Contra = a.Contra;
     GrabarApunte(true, m, d);
   }
-  enlace = {m.Periodo, m.Serie, m.Documento};
-  GrabarEnlace(Datos, enlace);
+  const TEnlace303 enlace{m.Periodo, m.Serie, m.Documento};
+  enlazar(enlace);
   transaccion.Confirmar();
   return enlace;
+}
+
+}  // namespace
+
+TEnlace303 ContabilizarLiquidacion303(const TDatosAsiento303& Datos, bool Generar) {
+  TFicherosLiquidacion f;
+  f.FiltroCabecera = FiltroCabecera(Datos);
+  f.FiltroLineas = TCadenaFiltro{Igual(QStringLiteral("EJE"), Datos.Ejercicio), Igual(QStringLiteral("PER"), Datos.Periodo),
+                                 Igual(QStringLiteral("TIPDEC"), Datos.TipoDeclaracion)};
+  f.OrdenCabecera = QStringLiteral("ANO,PER,TIPDEC");
+  f.OrdenLineas = QStringLiteral("EJE,PER,TIPDEC,LIN");
+  f.Clave = ClaveCabecera(Datos);
+  f.Columnas = QStringLiteral("CAS29,CAS31,CAS33,CAS35,CAS37,CAS39,CAS67,RECTOT,IMPING,IMPDEV,IMPCOM");
+  return Contabilizar(Datos, f, Generar, false, [](const TFilaDatos& c) {
+    TImportesAsiento i;
+    i.AIngresar = Real(c, "IMPING");
+    i.ADevolver = Real(c, "IMPDEV");
+    i.ACompensar = Real(c, "IMPCOM");
+    i.Compensacion = Real(c, "CAS67");
+    i.NoDeducido = Real(c, "RECTOT");
+    for (int n : {29, 31, 33, 35, 37, 39}) i.NoDeducido = R(i.NoDeducido - Real(c, QStringLiteral("CAS%1").arg(n)));
+    return i;
+  });
+}
+
+double ResultadoAsientoEsperado409(const QList<TLineaLiquidacion>& Lineas, int TipoProrrata, double Casilla41,
+                                   double Casilla36) {
+  return R(ResultadoAsientoEsperado(Lineas, TipoProrrata, Casilla41) - Casilla36);
+}
+
+TEnlace303 ContabilizarLiquidacion409(const TDatosAsiento303& Datos, int PeriodoFichero, bool Generar) {
+  TFicherosLiquidacion f;
+  f.Cabecera = 409;
+  f.Lineas = 408;
+  f.FiltroCabecera = TCadenaFiltro{Igual(QStringLiteral("ANO"), Datos.Ejercicio), Igual(QStringLiteral("PER"), PeriodoFichero)};
+  f.FiltroLineas = TCadenaFiltro{Igual(QStringLiteral("EJE"), Datos.Ejercicio), Igual(QStringLiteral("PER"), PeriodoFichero)};
+  f.OrdenCabecera = QStringLiteral("ANO,PER");
+  f.OrdenLineas = QStringLiteral("EJE,PER,LIN");
+  f.Clave = {QString::number(Datos.Ejercicio), QString::number(PeriodoFichero)};
+  f.Columnas = QStringLiteral("CAS23,CAS25,CAS27,CAS29,CAS31,CAS33,CAS36,CAS41,RECTOT,IMPING,DEV,IMPCOM");
+  return Contabilizar(Datos, f, Generar, true, [](const TFilaDatos& c) {
+    TImportesAsiento i;
+    i.AIngresar = Real(c, "IMPING");
+    i.ADevolver = Real(c, "DEV");
+    i.ACompensar = Real(c, "IMPCOM");
+    i.Compensacion = Real(c, "CAS41");
+    i.Regularizacion = Real(c, "CAS36");
+    i.NoDeducido = Real(c, "RECTOT");
+    for (int n : {23, 25, 27, 29, 31, 33}) i.NoDeducido = R(i.NoDeducido - Real(c, QStringLiteral("CAS%1").arg(n)));
+    return i;
+  });
+}
+
+void BorrarLiquidacion409(int Ejercicio, int PeriodoFichero) {
+  TransaccionAsiento t(TFicheroTransaccion{409});
+  const QList<TFilaDatos> c = LeerFilasFicheroCampos(
+      409, QStringLiteral("ANO,PER"), QStringLiteral("EJECON,SER,DOC"), 0,
+      TCadenaFiltro{Igual(QStringLiteral("ANO"), Ejercicio), Igual(QStringLiteral("PER"), PeriodoFichero)});
+  if (!c.isEmpty() && !Texto(c.first(), "SER").isEmpty() && Entero(c.first(), "DOC") != 0)
+    BorrarAsiento(true, Texto(c.first(), "EJECON"), Texto(c.first(), "SER"), static_cast<int>(Entero(c.first(), "DOC")),
+                  false);
+  BorrarRegistros(408, TCadenaFiltro{Igual(QStringLiteral("EJE"), Ejercicio), Igual(QStringLiteral("PER"), PeriodoFichero)});
+  BorrarRegistros(409, TCadenaFiltro{Igual(QStringLiteral("ANO"), Ejercicio), Igual(QStringLiteral("PER"), PeriodoFichero)});
+  t.Confirmar();
 }

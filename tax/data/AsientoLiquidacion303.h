@@ -61,6 +61,9 @@ struct TImportesAsiento {
   // The input VAT not deducted: the received total less the deductible
   // boxes (left out under prorrata calculation kind 2).
   double NoDeducido = 0;
+  // The regularisation by the final prorrata (box 36 up to 2013): a
+  // negative one debited, a positive one credited to the prorrata account.
+  double Regularizacion = 0;
 };
 
 // The settlement entry of any year: the VAT lines (by the group table,
@@ -94,3 +97,21 @@ struct TEnlace303 {
 // period closed or the month locked meanwhile, a missing subaccount, an
 // unbalanced entry) raises ErrorRechazo; engine errors ErrorBaseDatos.
 TEnlace303 ContabilizarLiquidacion303(const TDatosAsiento303& Datos, bool Generar);
+
+// ---- The settlement up to 2013 (file 409 with its lines in 408) ----
+
+// The result the entry would post: the lines' result (as
+// ResultadoAsientoEsperado) less box 41 and less box 36, the
+// regularisation by the final prorrata that the entry posts.
+double ResultadoAsientoEsperado409(const QList<TLineaLiquidacion>& Lineas, int TipoProrrata, double Casilla41,
+                                   double Casilla36);
+
+// As ContabilizarLiquidacion303 for the settlement of Ejercicio and
+// PeriodoFichero (the period, plus 100 for a complementary return) of
+// file 409: the lines of 408, the compensation of box 41, the input VAT not
+// deducted RECTOT less boxes 23 to 33, box 36 to the prorrata account, and
+// the header's amount the sum of the quotas posted (N) with entry kind 7.
+TEnlace303 ContabilizarLiquidacion409(const TDatosAsiento303& Datos, int PeriodoFichero, bool Generar);
+// Deleting a settlement: its entry, then the header and its lines, in one
+// transaction.
+void BorrarLiquidacion409(int Ejercicio, int PeriodoFichero);
