@@ -9,7 +9,6 @@
 #include "accounting/RegistrosContables.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
-#include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/TransaccionAsiento.h"
@@ -127,6 +126,7 @@ bool ConstruirAsientoLiquidacion(const QList<TLineaLiquidacion>& Lineas, const T
                   : QStringLiteral("No asignada Cuenta Hacienda Pública deudora por I.V.A. en parámetros");
       return false;
     }
+    if (!NoCero(Importes.AIngresar)) Asiento.DebeHacienda = aDebe;
     apunte(hacienda, NoCero(Importes.AIngresar) ? 0.0 : aDebe, NoCero(Importes.AIngresar) ? Importes.AIngresar : 0.0,
            QString());
   }
@@ -254,7 +254,7 @@ TEnlace303 Contabilizar(const TDatosAsiento303& Datos, const TFicherosLiquidacio
   m.NumeroPropuesto = teniaAsiento;
   m.Fecha = Datos.FechaFinal;
   m.Concepto = asiento.Concepto;
-  m.Importe = ImporteCuotas ? asiento.SumaCuotas : asiento.Importe;
+  m.Importe = ImporteCuotas ? R(asiento.SumaCuotas + asiento.DebeHacienda) : asiento.Importe;
   if (ImporteCuotas) m.Tipo = 7;
   else m.TipoIntroduccion = 7;
   if (GrabarAsiento(true, m) != 0) throw ErrorRechazo(m.TextoIncidencias, QString());
@@ -331,7 +331,7 @@ TEnlace303 ContabilizarLiquidacion409(const TDatosAsiento303& Datos, int Periodo
   });
 }
 
-void BorrarLiquidacion409(int Ejercicio, int PeriodoFichero) {
+void BorrarAsientoLiquidacion409(int Ejercicio, int PeriodoFichero) {
   TransaccionAsiento t(TFicheroTransaccion{409});
   const QList<TFilaDatos> c = LeerFilasFicheroCampos(
       409, QStringLiteral("ANO,PER"), QStringLiteral("EJECON,SER,DOC"), 0,
@@ -339,7 +339,5 @@ void BorrarLiquidacion409(int Ejercicio, int PeriodoFichero) {
   if (!c.isEmpty() && !Texto(c.first(), "SER").isEmpty() && Entero(c.first(), "DOC") != 0)
     BorrarAsiento(true, Texto(c.first(), "EJECON"), Texto(c.first(), "SER"), static_cast<int>(Entero(c.first(), "DOC")),
                   false);
-  BorrarRegistros(408, TCadenaFiltro{Igual(QStringLiteral("EJE"), Ejercicio), Igual(QStringLiteral("PER"), PeriodoFichero)});
-  BorrarRegistros(409, TCadenaFiltro{Igual(QStringLiteral("ANO"), Ejercicio), Igual(QStringLiteral("PER"), PeriodoFichero)});
   t.Confirmar();
 }

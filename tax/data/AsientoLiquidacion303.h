@@ -29,6 +29,7 @@ struct TAsiento303 {
   QList<TApunte303> Apuntes;
   double Importe = 0;      // the sum of the debit lines (equal to the credits)
   double SumaCuotas = 0;   // every output, self-charged and input quota posted
+  double DebeHacienda = 0;  // the tax office's debit (to refund or compensate)
 };
 
 // What the entry depends on beyond the lines and the boxes.
@@ -110,8 +111,9 @@ double ResultadoAsientoEsperado409(const QList<TLineaLiquidacion>& Lineas, int T
 // PeriodoFichero (the period, plus 100 for a complementary return) of
 // file 409: the lines of 408, the compensation of box 41, the input VAT not
 // deducted RECTOT less boxes 23 to 33, box 36 to the prorrata account, and
-// the header's amount the sum of the quotas posted (N) with entry kind 7.
+// the header's amount the sum of the quotas posted and of the tax office's
+// debit, with entry kind 7.
 TEnlace303 ContabilizarLiquidacion409(const TDatosAsiento303& Datos, int PeriodoFichero, bool Generar);
-// Deleting a settlement: its entry, then the header and its lines, in one
-// transaction.
-void BorrarLiquidacion409(int Ejercicio, int PeriodoFichero);
+// The entry linked to the stored settlement deleted (inside the delete's
+// transaction, so that the settlement and its entry go together).
+void BorrarAsientoLiquidacion409(int Ejercicio, int PeriodoFichero);

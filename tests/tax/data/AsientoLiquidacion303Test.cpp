@@ -331,3 +331,196 @@ TEST(ConceptoLiquidacion303, TrimestreOMes) {
 }
 
 }  // namespace
+
+// ---- The settlement up to 2013 ----
+
+namespace {
+
+class AsientoLiquidacion409 : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  static constexpr int kFicheros[] = {6, 7, 20, 25, 27, 59, 76, 78, 80, 401, 408, 409};
+
+  void SetUp() override {
+    ParametrosActual().Reiniciar();
+    ReiniciarPeriodos();
+    DatosPrincipal().Reiniciar();
+    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
+    e = std::make_unique<TEmpresaPantalla>(GetParam());
+    e->App().Moneda = MoEuros;
+    for (int f : kFicheros)
+      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
+                                                          tablas_catalogo::ColumnasInstaladas(f), false))
+        e->Conexion()->Ejecutar(s);
+    e->Insertar(20, {{"COD", "2013"}, {"NOM", "2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"CER", ""}, {"MES", ""}});
+    struct {
+      int Tip;
+      double Por;
+      const char *Sop, *Rep;
+    } filas[] = {{3, 21, "472000021", "477000021"}, {3, 10, "472000010", "477000010"},
+                 {3, 4, "472000004", "477000004"},  {5, 5.2, "472100052", "477100052"},
+                 {7, 21, "472200021", "477200021"}, {4, 21, "472400021", "477400021"}};
+    int num = 0;
+    for (const auto& f : filas)
+      e->Insertar(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", f.Tip}, {"POR", f.Por}, {"IVASOP", f.Sop},
+                        {"IVAREP", f.Rep}});
+    CargarCuentasIVA(true);
+    d.Ejercicio = 2013;
+    d.Periodo = 1;
+    d.EjercicioContable = QStringLiteral("2013");
+    d.FechaFinal = 20130331;
+    d.Parametros = {"AUT", "470000000", "475000000", "634000000"};
+  }
+  void TearDown() override {
+    e.reset();
+    VaciarCuentasIVA();
+    ParametrosActual().Reiniciar();
+    ReiniciarPeriodos();
+  }
+  // The settlement of period 1 and its lines; Casillas "n=value" pairs and
+  // the result columns.
+  void Guardar(const QList<TLineaLiquidacion>& Lineas, const QVariantMap& Cabecera) {
+    e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(408));
+    e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(409));
+    QVariantMap m = Cabecera;
+    m.insert("ANO", 2013);
+    m.insert("PER", 1);
+    e->Insertar(409, m);
+    int lin = 0;
+    for (const TLineaLiquidacion& l : Lineas)
+      e->Insertar(408, {{"EJE", 2013}, {"PER", 1}, {"LIN", ++lin}, {"TIPIVA", l.TipoIVA}, {"TIPFAC", l.TipoFactura},
+                        {"POR", l.Porcentaje}, {"BAS", l.Base}, {"CUO", l.Cuota}, {"PRO", l.Prorrata}});
+  }
+  TEnlace303 Contabilizar(bool Generar = true) {
+    TransaccionAsiento t(TFicheroTransaccion{409});
+    const TEnlace303 r = ContabilizarLiquidacion409(d, 1, Generar);
+    t.Confirmar();
+    return r;
+  }
+  QStringList Apuntes() {
+    QStringList r;
+    for (const QVariantMap& f : e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")))
+      r << QStringLiteral("%1|%2|%3|%4")
+               .arg(f.value("CTA").toString().trimmed(), Importe(f.value("DEB")), Importe(f.value("HAB")),
+                    f.value("CONTRA").toString().trimmed());
+    return r;
+  }
+  qint64 Descuadre() {
+    qint64 debe = 0, haber = 0;
+    for (const QVariantMap& f : e->Filas(7, QStringLiteral("EJE,SER,COD,LIN"))) {
+      debe += Centimos(f.value("DEB"));
+      haber += Centimos(f.value("HAB"));
+    }
+    return debe - haber;
+  }
+  QString Cabecera() {
+    const QList<QVariantMap> c = e->Filas(6, QStringLiteral("EJE,SER,COD"));
+    if (c.size() != 1) return QString::number(c.size()) + " cabeceras";
+    return c[0].value("SER").toString().trimmed() + "/" + QString::number(c[0].value("COD").toInt()) + "|" +
+           Importe(c[0].value("DEB")) + "|" + QString::number(c[0].value("FEC").toInt()) + "|" +
+           QString::number(c[0].value("ASITIP").toInt()) + "|" + c[0].value("DES").toString().trimmed();
+  }
+  QString Enlace() {
+    const QList<QVariantMap> c = e->Filas(409, QStringLiteral("ANO,PER"));
+    if (c.isEmpty()) return QStringLiteral("sin liquidación");
+    return c[0].value("EJECON").toString().trimmed() + "|" + c[0].value("SER").toString().trimmed() + "|" +
+           QString::number(c[0].value("DOC").toInt());
+  }
+
+  std::unique_ptr<TEmpresaPantalla> e;
+  TDatosAsiento303 d;
+};
+
+const QList<TLineaLiquidacion> kLineasPrimerTrimestre = {
+    L(1, 1, 21, 10200, 2142), L(1, 1, 10, 1000, 100),      L(1, 1, 4, 500, 20), L(1, 3, 5.2, 200, 10.40),
+    L(2, 1, 21, 4500, 945, 105), L(2, 2, 21, 2000, 420), L(2, 4, 21, 1000, 210)};
+
+TEST_P(AsientoLiquidacion409, ElPrimerTrimestreDe2013) {
+  Guardar(kLineasPrimerTrimestre, {{"CAS23", 945}, {"CAS25", 420}, {"CAS30", 1000}, {"CAS31", 210}, {"CAS41", 150},
+                                   {"CAS48", 757.40}, {"RECTOT", 1575}, {"IMPING", 757.40}});
+  const TEnlace303 r = Contabilizar();
+  EXPECT_EQ(r.Documento, 1);
+  EXPECT_EQ(Apuntes(), QStringList({"477000021|2142.00|0.00|475000000", "477000010|100.00|0.00|475000000",
+                                    "477000004|20.00|0.00|475000000", "477100052|10.40|0.00|475000000",
+                                    "472000021|0.00|1050.00|475000000", "472400021|0.00|420.00|475000000",
+                                    "477200021|210.00|0.00|475000000", "472200021|0.00|210.00|475000000",
+                                    "475000000|0.00|757.40|", "470000000|0.00|150.00|", "634000000|105.00|0.00|"}));
+  EXPECT_EQ(Descuadre(), 0);
+  // The header keeps the sum of the quotas, as this settlement has always
+  // written it.
+  EXPECT_EQ(Cabecera(), "AUT/1|4057.40|20130331|7|Liquidación I.V.A. Trimestre 1");
+  EXPECT_EQ(Enlace(), "2013|AUT|1");
+  // Saved again: one entry, the same number.
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE ") + TEmpresaPantalla::Tabla(409) +
+                          QStringLiteral(" SET EJECON = '2013', SER = 'AUT', DOC = 1"));
+  EXPECT_EQ(Contabilizar().Documento, 1);
+  EXPECT_EQ(Cabecera(), "AUT/1|4057.40|20130331|7|Liquidación I.V.A. Trimestre 1");
+  EXPECT_EQ(Apuntes().size(), 11);
+  // Deleted with the settlement.
+  {
+    TransaccionAsiento t(TFicheroTransaccion{409});
+    BorrarAsientoLiquidacion409(2013, 1);
+    t.Confirmar();
+  }
+  EXPECT_EQ(Cabecera(), "0 cabeceras");
+  EXPECT_TRUE(Apuntes().isEmpty());
+}
+
+struct TCaso409 {
+  const char* Nombre;
+  int TipoProrrata;
+  int Calculo;
+  QList<TLineaLiquidacion> Lineas;
+  QVariantMap Cabecera;
+  QStringList Apuntes;
+  const char* Importe;
+};
+
+TEST_P(AsientoLiquidacion409, LosCasosDelAsiento) {
+  const TCaso409 casos[] = {
+      {"SalidaYEntrada", 0, 0, {L(1, 1, 21, 10000, 2100), L(2, 1, 21, 4000, 840)},
+       {{"CAS23", 840}, {"RECTOT", 840}, {"IMPING", 1260}},
+       {"477000021|2100.00|0.00|475000000", "472000021|0.00|840.00|475000000", "475000000|0.00|1260.00|"},
+       "2940.00"},
+      {"Compensacion300", 0, 0, {L(1, 1, 21, 1000, 210), L(2, 1, 21, 2428.57, 510)},
+       {{"CAS23", 510}, {"RECTOT", 510}, {"IMPCOM", 300}},
+       {"477000021|210.00|0.00|470000000", "472000021|0.00|510.00|470000000", "470000000|300.00|0.00|"}, "1020.00"},
+      {"Intracomunitaria420", 0, 0, {L(2, 4, 21, 2000, 420)}, {{"CAS31", 420}, {"RECTOT", 420}},
+       {"477200021|420.00|0.00|470000000", "472200021|0.00|420.00|470000000"}, "840.00"},
+      // The final prorrata below the initial one: box 36 to the prorrata
+      // account, so that the tax office's line is the form's result.
+      {"RegularizacionProrrataFinal", 1, 1, {L(1, 1, 21, 1000, 210), L(2, 1, 21, 1000, 210, 157.50)},
+       {{"CAS23", 157.50}, {"CAS36", -10.50}, {"RECTOT", 210}, {"IMPING", 63}},
+       {"477000021|210.00|0.00|475000000", "472000021|0.00|210.00|475000000", "475000000|0.00|63.00|",
+        "634000000|10.50|0.00|", "634000000|52.50|0.00|"},
+       "420.00"},
+      // The invoices booked only the deductible part: no line D.
+      {"ProrrataCalculo2", 1, 2, {L(1, 1, 21, 1000, 210), L(2, 1, 21, 1000, 210, 168)},
+       {{"CAS23", 168}, {"RECTOT", 210}, {"IMPING", 42}},
+       {"477000021|210.00|0.00|475000000", "472000021|0.00|168.00|475000000", "475000000|0.00|42.00|"}, "420.00"},
+  };
+  for (const TCaso409& k : casos) {
+    SCOPED_TRACE(k.Nombre);
+    e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(7));
+    e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(6));
+    d.TipoProrrata = k.TipoProrrata;
+    d.TipoCalculoProrrata = k.Calculo;
+    Guardar(k.Lineas, k.Cabecera);
+    Contabilizar();
+    EXPECT_EQ(Apuntes(), k.Apuntes);
+    EXPECT_EQ(Descuadre(), 0);
+    EXPECT_EQ(Cabecera().section('|', 1, 1), k.Importe);
+  }
+}
+
+TEST_P(AsientoLiquidacion409, LaRegularizacionDeLaCasilla36CuentaEnElResultado) {
+  const QList<TLineaLiquidacion> l = {L(1, 1, 21, 1000, 210), L(2, 1, 21, 1000, 210, 157.50)};
+  EXPECT_EQ(Importe(ResultadoAsientoEsperado409(l, 1, 0, -10.50)).toStdString(), "63.00");
+  EXPECT_EQ(Importe(ResultadoAsientoEsperado409(kLineasPrimerTrimestre, 0, 150, 0)).toStdString(), "757.40");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, AsientoLiquidacion409, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(NombreMotorPantalla(i.param));
+                         });
+
+}  // namespace
