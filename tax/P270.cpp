@@ -34,6 +34,9 @@
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/PaginaModelo.h"
+#include "app/PasoPantalla.h"
+#include "tax/data/ArrendadoresLiquidacion303.h"
+#include "tax/data/AsientoLiquidacion303.h"
 #include "tax/data/GrabacionLiquidacion303.h"
 #include "tax/data/PeriodosDeclaracion.h"
 
@@ -357,7 +360,9 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnAntesdeLeer = [this](QObject*, bool& NoLeer) { Barra1AntesdeLeer(NoLeer); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
+  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
+  PanelDiario->OnBotonPulsado = [this](QObject*, int) { PanelDiarioBotonPulsado(); };
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
   Barra1->OnNuevo = [this](QObject*) { PrepararPantalla(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { PrepararPantalla(); };
@@ -624,6 +629,19 @@ void TF270::Barra1DespuesdeLeer() {
       for (int m : {4, 6, 8}) Marca[m]->setValor(QStringLiteral("*"));
       Marca[p.CriterioCaja ? 9 : 10]->setValor(QStringLiteral("*"));
       try {
+        // The last quarter of a company that only lets property.
+        if (!Mensual() && periodo == 4) {
+          TCasillas303 c = LeerCasillas();
+          TActividad303 huecos[6];
+          if (InformacionArrendadores303(ano, c, huecos)) {
+            for (int i = 1; i <= 6; ++i) {
+              Texto[i]->setValor(huecos[i - 1].Texto);
+              Clave[i]->setValor(huecos[i - 1].Clave);
+              Epigrafe[i]->setValor(huecos[i - 1].Epigrafe);
+            }
+            EscribirCasillas(c);
+          }
+        }
         const bool acumulado = periodo > 1 && OrdinariasAnterioresCompletas303(ano, periodo);
         CalcularLiquidacionIVA(acumulado, acumulado);
         if (tipo == 2) {
@@ -659,6 +677,7 @@ void TF270::Barra1DespuesdeLeer() {
 }
 
 void TF270::Barra1AntesdeGrabar(bool& NoGrabar) {
+  AvisoComplementaria = false;
   auto rehusar = [&](const QStringList& m) {
     if (m.isEmpty()) return false;
     MensajeAviso(m.value(0), m.value(1));
@@ -697,7 +716,45 @@ void TF270::Barra1AntesdeGrabar(bool& NoGrabar) {
   TipoTemporal = qMax(1, TipoDeclaracion->Valor().toInt());
 }
 
+// Inside the save's transaction, after the return and its lines: the
+// settlement entry. A refusal (ErrorRechazo) rolls the whole save back and
+// the bar shows why.
+void TF270::Barra1OtrosProcesos() {
+  const int tipo = qMax(1, TipoDeclaracion->Valor().toInt());
+  if (tipo == 2 && GenerarAsiento) {
+    AvisoComplementaria = true;
+    GenerarAsiento = false;
+  }
+  TDatosAsiento303 d;
+  d.Ejercicio = Ejercicio->Valor().toInt();
+  d.Periodo = Periodo->Valor().toInt();
+  d.TipoDeclaracion = tipo;
+  d.Mensual = Mensual();
+  d.EjercicioContable = EjercicioContable->Text().trimmed();
+  d.FechaFinal = FechaFinal;
+  d.TipoProrrata = Prorrata.TipoProrrata;
+  d.TipoCalculoProrrata = Prorrata.TipoCalculoProrrata;
+  const TParametrosActual& p = ParametrosActual();
+  d.Parametros = {Serie303.isEmpty() ? p.SerieAutomatica : Serie303, p.CuentaIVADeudor, p.CuentaIVAAcreedor,
+                  p.CuentaProrrata};
+  ContabilizarLiquidacion303(d, GenerarAsiento);
+  TipoTemporal = tipo;
+}
+
+void TF270::PanelDiarioBotonPulsado() {
+  const QString ejercicio = EjercicioContable->Text().trimmed();
+  const QString serie = Serie->Text().trimmed();
+  const int documento = Documento->Valor().toInt();
+  if (ejercicio.isEmpty() || serie.isEmpty() || documento == 0) return;
+  if (TAplicacion* a = ObtenerAplicacion())
+    a->EntrarenOpcion(6, TPasoPantalla{.EjercicioPaso = ejercicio, .SeriePaso = serie, .NumeroPaso = documento});
+}
+
 void TF270::Barra1DespuesdeGrabar() {
+  if (AvisoComplementaria) {
+    AvisoComplementaria = false;
+    MensajeAviso(QStringLiteral("La declaración complementaria no genera asiento contable"));
+  }
   if (!NoSacarMensaje) MensajeAviso(QStringLiteral("El modelo se ha grabado correctamente"));
   LeerClave(EjercicioTemporal, PeriodoTemporal, TipoTemporal);
 }

@@ -100,6 +100,7 @@ class TF270 : public TFormulario {
   double ImporteProrratas[7] = {0, 0, 0, 0, 0, 0, 0};
   TResultado303 UltimoCalculo;  // the rate lists of the last calculation
   bool HayCriterioCaja = false;
+  bool AvisoComplementaria = false;  // told once the save has committed
   TClientDataSet* FicheroBancos = nullptr;
   int NumFicheroBancos = 0;
 
@@ -126,7 +127,9 @@ class TF270 : public TFormulario {
   void Barra1AntesdeLeer(bool& NoLeer);
   void Barra1DespuesdeLeer();
   void Barra1AntesdeGrabar(bool& NoGrabar);
+  void Barra1OtrosProcesos();
   void Barra1DespuesdeGrabar();
+  void PanelDiarioBotonPulsado();
   void Barra1AntesdeBorrar(bool& NoBorrar);
   void Barra1Funcion(int Funcion);
 

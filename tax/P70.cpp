@@ -30,6 +30,8 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
+#include "tax/data/AsientoLiquidacion303.h"
+#include "tax/data/GrabacionLiquidacion303.h"
 
 namespace {
 
@@ -289,6 +291,10 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnAntesdeLeer = [this](QObject*, bool& NoLeer) { Barra1AntesdeLeer(NoLeer); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra1->OnNuevo = [this](QObject*) { Barra1Nuevo(); };
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
+  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
+  Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
+  Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1Nuevo(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1Nuevo(); };
   Barra2->OnDespuesdeBorrar = [this](QObject*) { TraspasarLineasACasillas(); };
@@ -453,6 +459,97 @@ void TF70::Barra1DespuesdeLeer() {
   const bool complementaria = TipoAnterior == 2;
   EtiComplementaria->setText(complementaria ? QStringLiteral("X") : QString());
   Justificante->setVisible(complementaria);
+}
+
+// ---- Saving and deleting: the settlement entry ----
+
+QList<TLineaLiquidacion> TF70::LineasDeBarra() const {
+  QList<TLineaLiquidacion> lineas;
+  TClientDataSet* d = Barra1->FicheroDetalle(1);
+  if (!d) return lineas;
+  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+  for (d->First(); !d->Eof(); d->Next()) {
+    TLineaLiquidacion l;
+    l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
+    l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
+    l.Porcentaje = real("POR");
+    l.Base = real("BAS");
+    l.Cuota = real("CUO");
+    l.Prorrata = real("PRO");
+    lineas << l;
+  }
+  return lineas;
+}
+
+// The checks of a save, in their order; the closed period and the locked
+// month read fresh from file 20.
+void TF70::Barra1AntesdeGrabar(bool& NoGrabar) {
+  auto rehusar = [&](const QStringList& m) {
+    if (m.isEmpty()) return false;
+    MensajeAviso(m.value(0), m.value(1));
+    NoGrabar = true;
+    return true;
+  };
+  try {
+    const int fechaFinal = FechaFinal->Valor().toInt();
+    if (rehusar(ComprobarBloqueos303(EjercicioContable->Text(), fechaFinal))) return;
+    const TParametrosActual& p = ParametrosActual();
+    Serie303 = p.SerieAutomatica.trimmed();
+    const TParametrosAsiento303 parametros{p.SerieAutomatica, p.CuentaIVADeudor, p.CuentaIVAAcreedor, p.CuentaProrrata};
+    const TCasillasLiquidacion c = LeerCasillas();
+    if (rehusar(ComprobarParametros303(parametros, c.Casilla[48]))) return;
+    const double esperado =
+        ResultadoAsientoEsperado409(LineasDeBarra(), Prorrata.TipoProrrata, c.Casilla[41], c.Casilla[36]);
+    TCasillas303 resultado;
+    resultado.AIngresar = c.ImporteIngresar;
+    resultado.ADevolver = c.ADevolver;
+    resultado.ACompensar = c.ACompensar;
+    GenerarAsiento = true;
+    if (!AsientoCoincide(esperado, resultado) &&
+        !Confirmar(QStringLiteral("El asiento contable no coincide con la liquidación"),
+                   QStringLiteral("Indique <SI> si quiere generarlo"), false))
+      GenerarAsiento = false;
+    double prorrata = 0;
+    for (const QList<TFilaTipoRecibido>* filas : {&ProrrataIVA, &ProrrataRecargo})
+      for (int i = 0; i < filas->size() && i < 3; ++i) prorrata = RedondearImporte(prorrata + filas->at(i).Prorrata);
+    if (rehusar(ComprobarCuentaProrrata303(parametros, prorrata))) return;
+  } catch (const ErrorPrograma& e) {
+    rehusar({e.Mensaje()});
+  }
+}
+
+// Inside the save's transaction, after the settlement and its lines: the
+// entry. A refusal (ErrorRechazo) rolls the whole save back and the bar
+// shows why.
+void TF70::Barra1OtrosProcesos() {
+  TDatosAsiento303 d;
+  d.Ejercicio = Ejercicio->Valor().toInt();
+  d.Periodo = Periodo->Valor().toInt();
+  d.Mensual = Mensual();
+  d.EjercicioContable = EjercicioContable->Text().trimmed();
+  d.FechaFinal = FechaFinal->Valor().toInt();
+  d.TipoProrrata = Prorrata.TipoProrrata;
+  d.TipoCalculoProrrata = Prorrata.TipoCalculoProrrata;
+  const TParametrosActual& p = ParametrosActual();
+  d.Parametros = {Serie303.isEmpty() ? p.SerieAutomatica : Serie303, p.CuentaIVADeudor, p.CuentaIVAAcreedor,
+                  p.CuentaProrrata};
+  ContabilizarLiquidacion409(d, PeriodoFichero->Valor().toInt(), GenerarAsiento);
+}
+
+void TF70::Barra1AntesdeBorrar(bool& NoBorrar) {
+  try {
+    const QStringList m = ComprobarBloqueos303(EjercicioContable->Text(), FechaFinal->Valor().toInt());
+    if (m.isEmpty()) return;
+    MensajeAviso(m.value(0), m.value(1));
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+  NoBorrar = true;
+}
+
+// Inside the delete's transaction: the entry goes with the settlement.
+void TF70::Barra1AntesdeEliminar() {
+  BorrarAsientoLiquidacion409(Ejercicio->Valor().toInt(), PeriodoFichero->Valor().toInt());
 }
 
 void TF70::LimpiarCaptions() {

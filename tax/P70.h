@@ -83,6 +83,8 @@ class TF70 : public TFormulario {
   double ImporteProrratas[7] = {0, 0, 0, 0, 0, 0, 0};
   QList<TFilaTipoRecibido> ProrrataIVA;
   QList<TFilaTipoRecibido> ProrrataRecargo;
+  bool GenerarAsiento = false;
+  QString Serie303;
   bool ProcesoListado = false;
   bool ProcesoInternet = false;
   int EjercicioTemporal = 0;
@@ -104,6 +106,12 @@ class TF70 : public TFormulario {
   void Barra1AntesdeLeer(bool& NoLeer);
   void Barra1DespuesdeLeer();
   void Barra1Nuevo();
+  void Barra1AntesdeGrabar(bool& NoGrabar);
+  void Barra1OtrosProcesos();
+  void Barra1AntesdeBorrar(bool& NoBorrar);
+  void Barra1AntesdeEliminar();
+  // The lines held by the line bar.
+  QList<TLineaLiquidacion> LineasDeBarra() const;
   void FechaEmisionSalidaconCambio();
   void FormaPagoSalidaconCambio();
   void NRCSalidaconCambio();

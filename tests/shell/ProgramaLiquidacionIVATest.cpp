@@ -2,21 +2,26 @@
 // worked first quarter of 2013 written into the demonstration company, the
 // menu entry "Liquidación de I.V.A." opens screen 70, period 1 is read and
 // calculated, the boxes hold the worked settlement, the settlement is
-// saved with its lines, and both pages are saved as pictures under
-// capturas/ of the working folder.
+// saved with its lines and its entry, the entry is opened on screen 6, and
+// the pages are saved as pictures under capturas/ of the working folder.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <tuple>
 #include <QTabWidget>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/PasoPantalla.h"
+#include "data/BorrarRegistros.h"
 #include "controls/Entrada.h"
 #include "data/AccesoRegistros.h"
 #include "data/InsertarRegistros.h"
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "ledger/P06.h"
 #include "shell/P00.h"
 #include "shell/RibbonVZK.h"
 #include "support/MensajesGuionados.h"
@@ -58,12 +63,14 @@ void Asiento(const char* Serie, int Cod, int Fecha, int Asitip, int Tipfac, cons
 }
 
 TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
-  for (int f : {6, 20, 408, 409}) tablas_catalogo::ColumnasInstaladas(f);
+  for (int f : {4, 6, 7, 20, 401, 408, 409}) tablas_catalogo::ColumnasInstaladas(f);
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
   bool abierta = false, grabada = false, encontrada = false;
   QStringList casillas, mensajes;
   int lineas = 0, lineasGrabadas = -1;
   double grabado48 = 0;
+  QString enlace, cabecera, asiento6;
+  QStringList apuntes;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Insertar(20, {{"COD", "2013"}, {"NOM", "Año 2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"MON", 2}});
     Asiento("E", 1, 20130110, 1, 1, {{10000, 21, 2100}});
@@ -81,6 +88,18 @@ TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
     p.ModelosMensuales = p.DevolucionMensual = p.EsSociedad = false;
     p.ModalidadPagoAEAT = 1;
     DatosPrincipal().AnoVersion2 = DatosPrincipal().AnoVersion3 = 2013;
+    // The settlement entry's series, accounts and VAT subaccounts.
+    p.SerieAutomatica = QStringLiteral("AUT");
+    p.CuentaIVAAcreedor = QStringLiteral("475000000");
+    p.CuentaIVADeudor = QStringLiteral("470000000");
+    p.CuentaProrrata = QStringLiteral("634000000");
+    Insertar(4, {{"COD", "AUT"}, {"NOM", "Asientos automáticos"}});
+    BorrarRegistros(401, TCadenaFiltro());
+    int num = 0;
+    for (const auto& [tip, por, sop, rep] : std::initializer_list<std::tuple<int, double, const char*, const char*>>{
+             {3, 21, "472000021", "477000021"}, {3, 10, "472000010", "477000010"}, {3, 4, "472000004", "477000004"},
+             {5, 5.2, "472100052", "477100052"}, {7, 21, "472200021", "477200021"}, {4, 21, "472400021", "477400021"}})
+      Insertar(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", tip}, {"POR", por}, {"IVASOP", sop}, {"IVAREP", rep}});
 
     // Screen 70's button of the ribbon (screen 270 shares its caption).
     TRibbonVZK* cinta = principal.Cinta();
@@ -110,6 +129,32 @@ TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
       const TConsultaAbierta l(AbrirConsulta(408, QStringLiteral("EJE,PER,LIN"), QStringLiteral("EJE,PER,LIN"), 0,
                                              TCadenaFiltro{Igual(QStringLiteral("EJE"), 2013)}));
       if (l) lineasGrabadas = l->RecordCount();
+      const TConsultaAbierta v(AbrirConsulta(409, QStringLiteral("ANO,PER"), QStringLiteral("EJECON,SER,DOC"), 0,
+                                             TCadenaFiltro{Igual(QStringLiteral("ANO"), 2013)}));
+      if (v && !v->Eof())
+        enlace = v->FieldByName("EJECON")->AsString().trimmed() + "/" + v->FieldByName("SER")->AsString().trimmed() +
+                 "/" + QString::number(v->FieldByName("DOC")->AsInteger());
+      const TConsultaAbierta a(AbrirConsulta(6, QStringLiteral("EJE,SER,COD"), QStringLiteral("FEC,DEB,DES"), 0,
+                                             TCadenaFiltro{Igual(QStringLiteral("SER"), QStringLiteral("AUT"))}));
+      if (a && a->RecordCount() == 1)
+        cabecera = QString::number(a->FieldByName("FEC")->AsInteger()) + " " +
+                   QString::number(a->FieldByName("DEB")->AsFloat(), 'f', 2) + " " +
+                   a->FieldByName("DES")->AsString().trimmed();
+      const TConsultaAbierta d(AbrirConsulta(7, QStringLiteral("EJE,SER,COD,LIN"), QStringLiteral("CTA,DEB,HAB"), 0,
+                                             TCadenaFiltro{Igual(QStringLiteral("SER"), QStringLiteral("AUT"))}));
+      if (d)
+        for (d->First(); !d->Eof(); d->Next())
+          apuntes << d->FieldByName("CTA")->AsString().trimmed() + " " +
+                         QString::number(d->FieldByName("DEB")->AsFloat() - d->FieldByName("HAB")->AsFloat(), 'f', 2);
+      // The entry opened on the journal-entry screen.
+      if (TAplicacion* app = ObtenerAplicacion())
+        app->EntrarenOpcion(6, TPasoPantalla{.EjercicioPaso = QStringLiteral("2013"), .SeriePaso = QStringLiteral("AUT"),
+                                             .NumeroPaso = 1});
+      if (auto* p6 = qobject_cast<TF06*>(principal.Pantalla(6))) {
+        asiento6 = p6->Ejercicio->Valor().toString().trimmed() + "/" + p6->Serie->Valor().toString().trimmed() + "/" +
+                   QString::number(p6->Documento->Valor().toInt());
+        principal.grab().save(QStringLiteral("capturas/LiquidacionIVA_Asiento.png"));
+      }
     }
     mensajes = Mensajes().Textos();
     principal.close();
@@ -126,6 +171,15 @@ TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
   EXPECT_TRUE(grabada) << mensajes.join('\n').toStdString();
   EXPECT_DOUBLE_EQ(grabado48, 757.40);
   EXPECT_EQ(lineasGrabadas, 7);
+  // Its entry: eleven lines, debits and credits 2,587.40 each, the header
+  // the sum of the quotas.
+  EXPECT_EQ(enlace, "2013/AUT/1");
+  EXPECT_EQ(cabecera, "20130331 4057.40 Liquidación I.V.A. Trimestre 1");
+  EXPECT_EQ(apuntes, QStringList({"477000021 2142.00", "477000010 100.00", "477000004 20.00", "477100052 10.40",
+                                  "472000021 -1050.00", "472400021 -420.00", "477200021 210.00", "472200021 -210.00",
+                                  "475000000 -757.40", "470000000 -150.00", "634000000 105.00"}))
+      << mensajes.join('\n').toStdString();
+  EXPECT_EQ(asiento6, "2013/AUT/1") << mensajes.join('\n').toStdString();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kFicheros[] = {6, 20, 76, 409, 440, 441, 451};
+constexpr int kFicheros[] = {6, 7, 20, 25, 27, 59, 76, 78, 80, 401, 409, 440, 441, 451};
 
 void Reiniciar() {
   ParametrosActual().Reiniciar();
@@ -75,6 +75,35 @@ class F270Liquidacion : public ::testing::Test {
     TEmpresaActual& d = DatosEmpresaActual();
     d.IBANHacienda = QStringLiteral("ES9121000418450200051332");
     d.ModalidadPagoAEAT = 1;
+    // The VAT subaccounts the settlement entry posts to.
+    struct {
+      int Tip;
+      double Por;
+      const char *Sop, *Rep;
+    } filas[] = {{3, 21, "47200021", "47700021"}, {3, 10, "47200010", "47700010"}, {3, 4, "47200004", "47700004"},
+                 {5, 5.2, "47200052", "47700052"}, {7, 0, "47200700", "47700700"}, {13, 0, "47201300", "47701300"},
+                 {4, 0, "47200400", "47700400"},  {11, 0, "47201100", "47701100"}};
+    int num = 0;
+    for (const auto& x : filas)
+      e->Insertar(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", x.Tip}, {"POR", x.Por}, {"IVASOP", x.Sop},
+                        {"IVAREP", x.Rep}});
+  }
+  // The link of the return stored for the kind, "EJECON|SER|DOC", and the
+  // headers of the automatic series in file 6.
+  QString Enlace(int Tipo = 1) {
+    for (const QVariantMap& c : e->Filas(440, QStringLiteral("ANO,PER,TIPDEC")))
+      if (c.value("TIPDEC").toInt() == Tipo)
+        return c.value("EJECON").toString().trimmed() + "|" + c.value("SER").toString().trimmed() + "|" +
+               QString::number(c.value("DOC").toInt());
+    return QStringLiteral("sin modelo");
+  }
+  QStringList Cabeceras() {
+    QStringList r;
+    for (const QVariantMap& c : e->Filas(6, QStringLiteral("EJE,SER,COD")))
+      if (c.value("SER").toString().trimmed() == QLatin1String("AUT"))
+        r << c.value("EJE").toString().trimmed() + "|" + c.value("SER").toString().trimmed() + "|" +
+               QString::number(c.value("COD").toInt()) + "|" + QString::number(c.value("DEB").toDouble(), 'f', 2);
+    return r;
   }
   void TearDown() override {
     f.reset();
@@ -352,6 +381,89 @@ TEST_F(F270Liquidacion, ElAsientoQueNoCoincidePreguntaYNoSeGenera) {
   EXPECT_EQ(Mensajes().Textos().value(0),
             "El asiento contable no coincide con la liquidación|Indique <SI> si quiere generarlo");
   EXPECT_FALSE(f->GenerarAsiento);
+}
+
+TEST_F(F270Liquidacion, GrabarPoneElAsientoYLaSegundaGrabacionLoConserva) {
+  Trimestre();
+  Abrir(true);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"El modelo se ha grabado correctamente|"}));
+  EXPECT_EQ(Enlace(), "2015|AUT|1");
+  EXPECT_EQ(Cabeceras(), QStringList({"2015|AUT|1|945.00"}));
+  EXPECT_EQ(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).size(), 12);
+  // Re-read with its entry: the journal panel shows, the fields hold the link.
+  EXPECT_TRUE(f->PanelDiario->isVisibleTo(f.get()));
+  EXPECT_EQ(f->Documento->Valor().toInt(), 1);
+  EXPECT_EQ(f->Serie->Text().trimmed(), "AUT");
+
+  // Saved again: still AUT/1, one entry, the same twelve lines.
+  Mensajes().Limpiar();
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Enlace(), "2015|AUT|1");
+  EXPECT_EQ(Cabeceras(), QStringList({"2015|AUT|1|945.00"}));
+  EXPECT_EQ(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).size(), 12);
+
+  // A "no" to the entry that does not agree: the return keeps no entry.
+  f->Casilla[68]->setValor(50.0);
+  f->CalculoModelo();
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Mensajes().Textos().value(0),
+            "El asiento contable no coincide con la liquidación|Indique <SI> si quiere generarlo");
+  EXPECT_EQ(Enlace(), "||0");
+  EXPECT_TRUE(Cabeceras().isEmpty());
+  EXPECT_TRUE(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).isEmpty());
+  EXPECT_FALSE(f->PanelDiario->isVisibleTo(f.get()));
+}
+
+TEST_F(F270Liquidacion, ElMesBloqueadoEntreLaComprobacionYLaGrabacionNoDejaNada) {
+  Trimestre();
+  Abrir(true);
+  // Another workstation locks June once the checks have passed.
+  const auto antes = f->Barra1->OnAntesdeGrabar;
+  f->Barra1->OnAntesdeGrabar = [&](QObject* s, bool& NoGrabar) {
+    antes(s, NoGrabar);
+    e->OtroPuesto(20, QStringLiteral("UPDATE %1 SET MES = '     *' WHERE COD = '2015'"));
+  };
+  Mensajes().Limpiar();
+  EXPECT_FALSE(f->Barra1->Grabacion());
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"El periodo contable o el mes está cerrado|"}));
+  EXPECT_TRUE(e->Filas(440, QStringLiteral("ANO,PER,TIPDEC")).isEmpty());
+  EXPECT_TRUE(e->Filas(441, QStringLiteral("EJE,PER,TIPDEC,LIN")).isEmpty());
+  EXPECT_TRUE(Cabeceras().isEmpty());
+  EXPECT_TRUE(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).isEmpty());
+}
+
+TEST_F(F270Liquidacion, LaComplementariaNoGeneraAsiento) {
+  Trimestre();
+  Abrir(true);
+  ASSERT_TRUE(f->Barra1->Grabacion());
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  f->TipoDeclaracion->setValor(2);
+  f->TipoDeclaracionSalidaconCambio();
+  f->Barra1->SalidaCampoClave(3, f->TipoDeclaracion);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"La declaración complementaria no genera asiento contable|",
+                                              "El modelo se ha grabado correctamente|"}));
+  EXPECT_EQ(Enlace(2), "2015||0");
+  EXPECT_EQ(Cabeceras(), QStringList({"2015|AUT|1|945.00"}));  // the ordinary return's
+}
+
+TEST_F(F270Liquidacion, SinSubcuentaDeIVANoSeGrabaNada) {
+  Trimestre();
+  e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(401) +
+                          QStringLiteral(" WHERE TIP = 13"));
+  Abrir(true);
+  Mensajes().Limpiar();
+  EXPECT_FALSE(f->Barra1->Grabacion());
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList({"No existe subcuenta de I.V.A. repercutido para la línea de tipo de factura 9 al 21,00 %|"}));
+  EXPECT_TRUE(e->Filas(440, QStringLiteral("ANO,PER,TIPDEC")).isEmpty());
+  EXPECT_TRUE(Cabeceras().isEmpty());
 }
 
 TEST_F(F270Liquidacion, SinEjercicioContableQueIncluyaElPeriodoNoSeLee) {

@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QLabel>
 #include <QToolButton>
 #include <memory>
 
+#include "accounting/CuentasIVA.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
@@ -33,7 +36,7 @@
 
 namespace {
 
-constexpr int kFicheros[] = {6, 20, 29, 408, 409};
+constexpr int kFicheros[] = {6, 7, 20, 25, 27, 29, 59, 76, 78, 80, 401, 408, 409};
 
 void Reiniciar() {
   ParametrosActual().Reiniciar();
@@ -66,6 +69,49 @@ class F70Liquidacion : public ::testing::Test {
     p.AnoDefecto = 2013;
     p.ModalidadPagoAEAT = 2;
     DatosPrincipal().AnoVersion2 = DatosPrincipal().AnoVersion3 = 2013;
+    // The settlement entry's series, accounts and VAT subaccounts.
+    p.SerieAutomatica = QStringLiteral("AUT");
+    p.CuentaIVAAcreedor = QStringLiteral("475000000");
+    p.CuentaIVADeudor = QStringLiteral("470000000");
+    p.CuentaProrrata = QStringLiteral("634000000");
+    struct {
+      int Tip;
+      double Por;
+      const char *Sop, *Rep;
+    } filas[] = {{3, 21, "472000021", "477000021"}, {3, 10, "472000010", "477000010"},
+                 {3, 4, "472000004", "477000004"},  {5, 5.2, "472100052", "477100052"},
+                 {7, 21, "472200021", "477200021"}, {4, 21, "472400021", "477400021"},
+                 {1, 0, "472000000", "477000000"}};
+    int num = 0;
+    for (const auto& x : filas)
+      e->Insertar(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", x.Tip}, {"POR", x.Por}, {"IVASOP", x.Sop},
+                        {"IVAREP", x.Rep}});
+  }
+  // "EJECON|SER|DOC" of the settlement of the stored period, and the
+  // headers of the automatic series "SER/COD|DEB".
+  QString Enlace(int PeriodoFichero) {
+    for (const QVariantMap& c : e->Filas(409, QStringLiteral("ANO,PER")))
+      if (c.value("PER").toInt() == PeriodoFichero)
+        return c.value("EJECON").toString().trimmed() + "|" + c.value("SER").toString().trimmed() + "|" +
+               QString::number(c.value("DOC").toInt());
+    return QStringLiteral("sin liquidación");
+  }
+  QStringList Asientos() {
+    QStringList r;
+    for (const QVariantMap& c : e->Filas(6, QStringLiteral("EJE,SER,COD")))
+      if (c.value("SER").toString().trimmed() == QLatin1String("AUT"))
+        r << "AUT/" + QString::number(c.value("COD").toInt()) + "|" + QString::number(c.value("DEB").toDouble(), 'f', 2);
+    return r;
+  }
+  // The first quarter with a received invoice half deductible and box 41
+  // from the last settlement of 2012.
+  void Trimestre() {
+    Factura("E", 1, 20130110, 1, 1, 10000, 21, 2100);
+    Factura("E", 2, 20130115, 1, 1, 1000, 10, 100);
+    Factura("E", 3, 20130120, 1, 2, 3000, 0, 0);
+    Factura("R", 1, 20130205, 2, 1, 4000, 21, 840);
+    Factura("R", 2, 20130220, 2, 1, 1000, 21, 210, 50);
+    e->Insertar(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 150.0}});
   }
   void TearDown() override {
     f.reset();
@@ -198,6 +244,121 @@ TEST_F(F70Liquidacion, ElTrimestreResueltoSeCalculaAlAbrirYSeGraba) {
   EXPECT_DOUBLE_EQ(cabeceras[1].value("CAS48").toDouble(), 1115.0);
   EXPECT_DOUBLE_EQ(cabeceras[1].value("IMPING").toDouble(), 1115.0);
   EXPECT_EQ(e->Filas(408, QStringLiteral("EJE,PER,LIN")).size(), 3);
+}
+
+TEST_F(F70Liquidacion, LaGrabacionContabilizaConservaElNumeroYElBorradoSeLlevaElAsiento) {
+  Trimestre();
+  Abrir();
+  LeerPeriodo(1);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Enlace(1), "2013|AUT|1");
+  // 2,100 + 100 + 945 (the quotas).
+  EXPECT_EQ(Asientos(), QStringList({"AUT/1|3145.00"}));
+  QStringList lineas;
+  for (const QVariantMap& l : e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")))
+    lineas << l.value("CTA").toString().trimmed() + " " +
+                  QString::number(l.value("DEB").toDouble() - l.value("HAB").toDouble(), 'f', 2);
+  EXPECT_EQ(lineas, QStringList({"477000021 2100.00", "477000010 100.00", "472000021 -1050.00", "475000000 -1105.00",
+                                 "470000000 -150.00", "634000000 105.00"}));
+
+  // Saved again after reading it back: the same series and number.
+  LeerPeriodo(1);
+  EXPECT_EQ(f->Serie->Text().trimmed(), "AUT");
+  Mensajes().Limpiar();
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Enlace(1), "2013|AUT|1");
+  EXPECT_EQ(Asientos(), QStringList({"AUT/1|3145.00"}));
+  EXPECT_EQ(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).size(), 6);
+
+  // Deleted: the settlement and its entry go together.
+  LeerPeriodo(1);
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  ASSERT_TRUE(f->Barra1->BorradoMaestro(true)) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Enlace(1), "sin liquidación");
+  EXPECT_TRUE(Asientos().isEmpty());
+  EXPECT_TRUE(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).isEmpty());
+}
+
+TEST_F(F70Liquidacion, UnPeriodoCerradoNoDejaGrabarNiBorrar) {
+  Trimestre();
+  Abrir();
+  LeerPeriodo(1);
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  LeerPeriodo(1);
+  e->OtroPuesto(20, QStringLiteral("UPDATE %1 SET CER = '*' WHERE COD = '2013'"));
+  const QStringList cerrado = {"El periodo contable está cerrado|No es posible realizar ninguna modificación"};
+  Mensajes().Limpiar();
+  EXPECT_FALSE(f->Barra1->Grabacion());
+  EXPECT_EQ(Mensajes().Textos(), cerrado);
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  EXPECT_FALSE(f->Barra1->BorradoMaestro(true));
+  EXPECT_TRUE(Mensajes().Textos().contains(cerrado.first())) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Enlace(1), "2013|AUT|1");
+  EXPECT_EQ(Asientos(), QStringList({"AUT/1|3145.00"}));
+}
+
+// Each save check refuses with its message and writes nothing.
+struct TCasoCheck70 {
+  const char* Nombre;
+  std::function<void(TEmpresaPantalla&)> Preparar;
+  const char* Mensaje;
+};
+
+class F70Comprobaciones : public F70Liquidacion, public ::testing::WithParamInterface<TCasoCheck70> {};
+
+TEST_P(F70Comprobaciones, RehusaLaGrabacion) {
+  Trimestre();
+  Abrir();
+  LeerPeriodo(1);
+  GetParam().Preparar(*e);
+  Mensajes().Limpiar();
+  EXPECT_FALSE(f->Barra1->Grabacion());
+  EXPECT_EQ(Mensajes().Textos(), QStringList({QString::fromUtf8(GetParam().Mensaje)}));
+  EXPECT_EQ(Enlace(1), "sin liquidación");
+  EXPECT_TRUE(Asientos().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, F70Comprobaciones,
+    ::testing::Values(
+        TCasoCheck70{"MesBloqueado",
+                     [](TEmpresaPantalla& e) {
+                       e.OtroPuesto(20, QStringLiteral("UPDATE %1 SET MES = '  *' WHERE COD = '2013'"));
+                     },
+                     "La modificación de datos del mes de Marzo está bloqueada|"},
+        TCasoCheck70{"SinSerie", [](TEmpresaPantalla&) { ParametrosActual().SerieAutomatica.clear(); },
+                     "No asignada serie para procesos automáticos en parámetros|"},
+        TCasoCheck70{"SinAcreedora", [](TEmpresaPantalla&) { ParametrosActual().CuentaIVAAcreedor.clear(); },
+                     "No asignada Cuenta Hacienda Pública acreedora por I.V.A. en parámetros|"},
+        TCasoCheck70{"SinCuentaProrrata", [](TEmpresaPantalla&) { ParametrosActual().CuentaProrrata.clear(); },
+                     "No asignada cuenta de Prorrata / I.V.A. no deducible en parámetros|"},
+        // No VAT subaccount for the lines: the posting refuses inside the
+        // transaction and the settlement is not written either.
+        TCasoCheck70{"SinSubcuentaDeIVA",
+                     [](TEmpresaPantalla& e) {
+                       e.Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(401));
+                       CargarCuentasIVA(true);
+                     },
+                     "No existe subcuenta de I.V.A. repercutido para la línea de tipo de factura 1 al 21,00 %|"}),
+    [](const ::testing::TestParamInfo<TCasoCheck70>& i) { return std::string(i.param.Nombre); });
+
+TEST_F(F70Liquidacion, ElAsientoQueNoCoincidePreguntaYSeGrabaSinAsiento) {
+  Trimestre();
+  Abrir();
+  LeerPeriodo(1);
+  f->Casilla[34]->setValor(50.0);  // box 35 typed: the form's result moves, the lines' does not
+  f->CalculoModelo();
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Mensajes().Textos().value(0),
+            "El asiento contable no coincide con la liquidación|Indique <SI> si quiere generarlo");
+  EXPECT_EQ(Enlace(1), "2013||0");
+  EXPECT_TRUE(Asientos().isEmpty());
 }
 
 TEST_F(F70Liquidacion, SinCalculoQuedaVaciaConLaFormaDePagoDeLaEmpresa) {
