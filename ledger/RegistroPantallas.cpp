@@ -32,6 +32,7 @@
 #include "ledger/P33.h"
 #include "ledger/P42.h"
 #include "ledger/P44.h"
+#include "ledger/P47.h"
 #include "ledger/P57.h"
 #include "ledger/P60.h"
 #include "ledger/P59.h"
@@ -88,6 +89,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);
   Registro.Registrar(42, QStringLiteral("TF42"), &CrearPantalla<TF42>);
   Registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TF44>);
+  Registro.Registrar(47, QStringLiteral("TF47"), &CrearPantalla<TF47>);
   Registro.Registrar(57, QStringLiteral("TF57"), &CrearPantalla<TF57>);
   Registro.Registrar(60, QStringLiteral("TF60"), &CrearPantalla<TF60>);
   Registro.Registrar(59, QStringLiteral("TF59"), &CrearPantalla<TF59>);
