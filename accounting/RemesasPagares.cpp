@@ -34,7 +34,9 @@ TCadenaFiltro FiltroRemesa(const QString& Ejercicio, qint64 Numero) {
   return TCadenaFiltro{Igual(QStringLiteral("EJE"), Ejercicio.trimmed()), Igual(QStringLiteral("NUM"), Numero)};
 }
 
-TPagoRemesa PagoDeFila(const TFilaDatos& f) {
+}  // namespace
+
+TPagoRemesa PagoDeFila(const QVariantMap& f) {
   TPagoRemesa p;
   p.Ejercicio = TextoFila(f, QStringLiteral("EJE"));
   p.Numero = EnteroFila(f, QStringLiteral("NUM"));
@@ -58,6 +60,8 @@ TPagoRemesa PagoDeFila(const TFilaDatos& f) {
   p.Control = static_cast<int>(EnteroFila(f, QStringLiteral("CTRL")));
   return p;
 }
+
+namespace {
 
 // The last row of file 64 in NUMOFI order under the conditions; false when
 // none.

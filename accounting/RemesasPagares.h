@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <array>
 #include <functional>
 
@@ -108,6 +109,9 @@ bool ExisteDocumentoContable(const QString& Ejercicio, const QString& Serie, qin
 // one must equal it. False (the payment's values taken a moment before
 // stay) when one differs.
 bool AplicarVencimientoPago(TPagoRemesa& Pago, const TVencimientoRemesa& Vencimiento, bool Comparar);
+
+// A payment from a row of file 64 (column names in upper case).
+TPagoRemesa PagoDeFila(const QVariantMap& Fila);
 
 // The saved remittance and its payments in PAG order.
 bool LeerRemesaPagares(const QString& Ejercicio, qint64 Numero, TRemesaPagares& Remesa);

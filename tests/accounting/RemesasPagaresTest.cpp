@@ -7,6 +7,8 @@
 #include "ContabilizacionPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RemesasPagares.h"
+#include "accounting/ResumenPagares.h"
+#include "data/Consultas.h"
 #include "support/EmpresaPequena.h"
 #include "support/ImprimirQt.h"
 
@@ -320,5 +322,109 @@ INSTANTIATE_TEST_SUITE_P(Motores, RemesasPagares, ::testing::Values(mbLocal, mbF
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 INSTANTIATE_TEST_SUITE_P(Motores, ContabilizacionRemesaPagares, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
+
+}  // namespace
+
+namespace {
+
+TEST(ResumenPagares, NumerosDeRemesaYDeLinea) {
+  EXPECT_EQ(RemesaResumen(QStringLiteral("2014"), 3), QStringLiteral("2014.00003"));
+  // The ungrouped detailed line of the second due date of payment 4.
+  EXPECT_EQ(ComponerNumeroLinea(RemesaResumen(QStringLiteral("2014"), 3), 4, 2), QStringLiteral("2014.00003.4.2"));
+  const struct {
+    int desde, hasta, emision;
+    bool incluida;
+  } casos[] = {{0, 0, 20240315, true},        {20240301, 0, 20240315, true},        {20240316, 0, 20240315, false},
+               {0, 20240314, 20240315, false}, {20240315, 20240315, 20240315, true}};
+  for (const auto& c : casos) {
+    TSeleccionResumenPagares s;
+    s.EmisionInicial = c.desde;
+    s.EmisionFinal = c.hasta;
+    EXPECT_EQ(EmisionIncluida(c.emision, s), c.incluida) << c.desde << "-" << c.hasta;
+  }
+}
+
+class ResumenPagaresMotores : public RemesasPagares {
+ protected:
+  void SetUp() override {
+    RemesasPagares::SetUp();
+    if (HasFatalFailure()) return;
+    Fila(27, {{"EJE", "2024"}, {"SER", "A"}, {"DOC", 10}, {"NUM", 1}, {"FEC", 20240201}, {"FAC", "F-10"}});
+    Fila(27, {{"EJE", "2024"}, {"SER", "22222"}, {"DOC", 11}, {"NUM", 2}, {"FEC", 20240202}, {"FAC", "F-11"}});
+    Remesa(3, 20240315);
+    Pago(3, 4, {{"DOC1", 10}, {"VEN1", 1}, {"FEC1", 20240331}, {"IMP1", 5.0}, {"DOC2", 11}, {"VEN2", 2},
+                {"FEC2", 20240401}, {"IMP2", 6.0}, {"NC2", "*"}, {"FEC3", 20240402}, {"IMP3", 7.0}, {"FEC4", 20240403}},
+         18.0);
+    Remesa(4, 20240410);
+    Pago(4, 1, {{"DOC1", 10}, {"VEN1", 1}, {"FEC1", 20240430}, {"IMP1", 9.0}}, 9.0);
+  }
+  QStringList Detalle(const TSeleccionResumenPagares& s) {
+    QStringList r;
+    for (const TDetallePagare& d : DetalleVencimientosPagares(s))
+      r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+               .arg(d.Linea)
+               .arg(ComponerNumeroLinea(d.Remesa, d.Pago, d.NumeroVencimiento), d.Documento, d.Factura)
+               .arg(d.FechaFactura)
+               .arg(d.Vencimiento)
+               .arg(Centimos(d.Importe))
+               .arg(d.Emision);
+    return r;
+  }
+};
+
+TEST_P(ResumenPagaresMotores, UnRegistroPorVencimientoConImporte) {
+  EXPECT_EQ(Detalle({}), (QStringList{"1|2024.00003.4.1|A.10|F-10|20240201|20240331|500|20240315",
+                                      "2|2024.00003.4.2|Nc.11|F-11|20240202|20240401|600|20240315",
+                                      "3|2024.00003.4.3|||0|20240402|700|20240315",
+                                      "4|2024.00004.1.1|A.10|F-10|20240201|20240430|900|20240410"}));
+}
+
+TEST_P(ResumenPagaresMotores, LaEmisionLaSerieYLosDocumentosDejanFuera) {
+  TSeleccionResumenPagares emision;
+  emision.EmisionInicial = 20240401;
+  EXPECT_EQ(Detalle(emision), QStringList{"1|2024.00004.1.1|A.10|F-10|20240201|20240430|900|20240410"});
+  // A first document given leaves the manual row out.
+  TSeleccionResumenPagares documentos;
+  documentos.DocumentoInicial = 11;
+  EXPECT_EQ(Detalle(documentos), QStringList{"1|2024.00003.4.2|Nc.11|F-11|20240202|20240401|600|20240315"});
+  TSeleccionResumenPagares serie;
+  serie.Serie = QStringLiteral("B");
+  EXPECT_TRUE(Detalle(serie).isEmpty());
+  TSeleccionResumenPagares pago;
+  pago.PagoFinal = 20240331;
+  pago.Proveedor = QStringLiteral("40000123");
+  EXPECT_EQ(Detalle(pago).size(), 3);
+  pago.Proveedor = QStringLiteral("40000001");
+  EXPECT_TRUE(Detalle(pago).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ResumenPagaresMotores, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
+
+}  // namespace
+
+namespace {
+
+// The summary's selection of payments on SQL Server: every outside value
+// bound, a supplier code that tries to end the statement included.
+TEST(SentenciasResumenPagares, LaSeleccionEnSqlServer) {
+  TSeleccionResumenPagares s;
+  s.Proveedor = QStringLiteral("4'; DROP TABLE EMP1064--");
+  s.Banco = QStringLiteral("57200001");
+  s.PagoInicial = 20240101;
+  s.PagoFinal = 20241231;
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = "EMP1064";
+  p.Campos = "EJE,NUM,PAG,TOT";
+  p.Orden = "EJE,NUM,PAG";
+  p.Filtro = FiltroPagosResumen(s);
+  const TSentenciaConsulta c = ConstruirConsulta(p);
+  QStringList v;
+  for (const QVariant& x : c.Valores) v << x.toString();
+  EXPECT_EQ(c.SQL.toStdString(),
+            "SELECT EJE,NUM,PAG,TOT FROM EMP1064\nWHERE PRO=? AND BAN=? AND FEC>=? AND FEC<=?\nORDER BY EJE,NUM,PAG");
+  EXPECT_EQ(v.join('|'), "4'; DROP TABLE EMP1064--|57200001|20240101|20241231");
+}
 
 }  // namespace
