@@ -1,5 +1,6 @@
 #include "ledger/P47.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -452,8 +453,11 @@ void TF47::SalidaDocumentos(int n) {
 }
 
 void TF47::ExitDocumentos(int n) {
-  // A manual row: a date and an amount without a document.
-  if (Documentos[static_cast<size_t>(n - 1)]->Ve() == 0) Fechas[static_cast<size_t>(n - 1)]->Foco();
+  // A manual row: a date and an amount without a document, so the row's
+  // due-date number is skipped when the user goes on to it; a click
+  // elsewhere keeps its place.
+  const size_t i = static_cast<size_t>(n - 1);
+  if (Documentos[i]->Ve() == 0 && Vencimientos[i]->Contiene(QApplication::focusWidget())) Fechas[i]->Foco();
 }
 
 void TF47::SalidaVencimientos(int n) {

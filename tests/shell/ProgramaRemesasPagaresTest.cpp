@@ -199,6 +199,82 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
   EXPECT_TRUE(impreso.contains(QStringLiteral("Suministros Ñandú, S.A."))) << impreso.join('\n').toStdString();
 }
 
+// The rows of one payment: a due date of another supplier is refused and
+// its row cleared from the due-date number on; a document without entry
+// and a missing due-date number clear the row; a due date before the
+// issue date and one already remitted are asked about; a due date without
+// entry is found under its own series.
+TEST_P(ProgramaRemesasPagaresTest, LasFilasDeUnPagoYSusPreguntas) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+  bool abierta = false;
+  QStringList textos;
+  QString fila2, fila3, fila4, texto, proveedor;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    const auto vencimiento = [](const char* ser, int doc, const QString& pro, int ven, double imp,
+                                const QString& ejerem = QString(), int codrem = 0) {
+      const QString d = QString::number(doc);
+      InsertarRegistroConCampos(6, {QStringLiteral("2024"), QString::fromLatin1(ser), d}, {"FEC"}, {20240301});
+      InsertarRegistroConCampos(27, {QStringLiteral("2024"), QString::fromLatin1(ser), d, QStringLiteral("1")},
+                                {"TIP", "CLIPRO", "COBPAG", "VEN", "IMP", "FEC", "EJEREM", "CODREM"},
+                                {2, pro, Cuenta("5721"), ven, imp, 20240301, ejerem, codrem});
+    };
+    vencimiento("A", 17, Cuenta("4002"), 20240331, 70.0);
+    vencimiento("A", 18, Cuenta("4001"), 20240301, 80.0);
+    vencimiento("A", 19, Cuenta("4001"), 20240331, 90.0, QStringLiteral("2024"), 3);
+    vencimiento("22222", 7, Cuenta("4001"), 20240331, 7.5);
+    principal.Cinta()->ClickenOpcion(47);
+    auto* f = qobject_cast<TF47*>(principal.Pantalla(47));
+    abierta = f != nullptr;
+    if (!f) {
+      principal.close();
+      return;
+    }
+    Escribir(f->Ejercicio, QStringLiteral("2024"));
+    Escribir(f->Numero, QStringLiteral("5"));
+    Escribir(f->Serie, QStringLiteral("A"));
+    Escribir(f->Emision, QStringLiteral("15/03/2024"));
+    Mensajes().Limpiar();
+    Escribir(f->Documentos[0], QStringLiteral("15"));
+    Escribir(f->Documentos[1], QStringLiteral("17"));
+    Escribir(f->Documentos[1], QStringLiteral("99"));
+    fila2 = QStringLiteral("%1|%2").arg(f->Documentos[1]->Ve()).arg(f->Vencimientos[1]->Ve());
+    Mensajes().Responder(true);
+    Escribir(f->Documentos[2], QStringLiteral("18"));
+    fila3 = QStringLiteral("%1|%2|%3").arg(f->Vencimientos[2]->Ve()).arg(f->Fechas[2]->Vf()).arg(f->Importes[2]->V());
+    // By its document a remitted due date is left for its number to be typed.
+    Escribir(f->Documentos[3], QStringLiteral("19"));
+    Mensajes().Responder(false);
+    Escribir(f->Vencimientos[3], QStringLiteral("1"));
+    Escribir(f->Vencimientos[3], QStringLiteral("2"));
+    fila4 = QStringLiteral("%1|%2").arg(f->Vencimientos[3]->Ve()).arg(f->Fechas[3]->Vf());
+    f->Ncs[4]->setText(QStringLiteral("*"));
+    Escribir(f->Documentos[4], QStringLiteral("7"));
+    textos = Mensajes().Textos();
+    texto = f->Texto->Text().trimmed() + '|' + QString::number(f->Total->V());
+    proveedor = f->Proveedor->Text().trimmed();
+    f->Barra1->setHayModificacion(false);
+    f->close();
+    QCoreApplication::processEvents();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta);
+  EXPECT_EQ(textos,
+            (QStringList{QStringLiteral("Los datos del vencimiento no coinciden con los de vencimientos anteriores|"),
+                         QStringLiteral("Documento contable no codificado|"),
+                         QStringLiteral("La fecha de vencimiento es menor que la fecha de emisión del pagaré|Confirme si "
+                                        "desea incluir el vencimiento en esta remesa"),
+                         QStringLiteral("El vencimiento está remesado en la remesa nº 2024.3|Confirme si desea volver a "
+                                        "incluir el vencimiento en esta remesa"),
+                         QStringLiteral("Vencimiento inexistente|")}));
+  EXPECT_EQ(fila2, QStringLiteral("0|0"));
+  EXPECT_EQ(fila3, QStringLiteral("1|20240301|80"));
+  EXPECT_EQ(fila4, QStringLiteral("0|0"));
+  EXPECT_EQ(texto, QStringLiteral("15/18/19/N.c.7|187.5"));
+  EXPECT_EQ(proveedor, Cuenta("4001"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaRemesasPagaresTest, ::testing::Values(mbLocal), NombreMotor);
 
 }  // namespace
