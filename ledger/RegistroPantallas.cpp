@@ -55,6 +55,7 @@
 #include "ledger/P20.h"
 #include "ledger/P21.h"
 #include "ledger/P112.h"
+#include "ledger/P114.h"
 #include "ledger/P22.h"
 #include "ledger/P50.h"
 #include "ledger/P68.h"
@@ -132,6 +133,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(193, QStringLiteral("TF193"), &CrearPantalla<TF193>);
   Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);
   Registro.Registrar(112, QStringLiteral("TF112"), &CrearPantalla<TF112>);
+  Registro.Registrar(114, QStringLiteral("TF114"), &CrearPantalla<TF114>);
   Registro.Registrar(107, QStringLiteral("TF107"), &CrearPantalla<TF107>);
   Registro.Registrar(50, QStringLiteral("TF50"), &CrearPantalla<TF50>);
   Registro.Registrar(185, QStringLiteral("TF185"), &CrearPantalla<TF185>);

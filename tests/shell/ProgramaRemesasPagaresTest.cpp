@@ -4,10 +4,12 @@
 // first save, saves the remittance with its due dates marked, posts it
 // with F9 (one entry per payment, the effects subaccount created) and
 // prints it with F5, naming the bank and the supplier from the period's
-// subaccount file.
+// subaccount file; "Resumenes de Pagares" (screen 114) then lists its due
+// dates and leaves out a remittance issued before the range given.
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/ModificarRegistros.h"
+#include "ledger/P114.h"
 #include "ledger/P47.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/report/MotorBandas.h"
@@ -103,6 +106,15 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
   QStringList antesDeGrabar, tras, impreso;
   QString primerPago, textoPago, marcas15, marcas16, pagos, asientos, efectos;
   int paginas = 0, trasGrabar = -1;
+  bool abierta114 = false, pdf114 = false;
+  QString visibles;
+  QList<QStringList> vistas;
+  EstablecerPreviewListado([&](const TDatosReport& d) {
+    QStringList t;
+    for (const TPaginaBandas& p : d.Paginas) t << p.Textos();
+    if (vistas.isEmpty()) pdf114 = EscribirPdfListado(d.Paginas, Artefacto(QStringLiteral("Resumen114.pdf")));
+    vistas << t;
+  });
   QString contabilizado;
   bool pdf = false;
   EstablecerImpresoraListado([&](const TDatosReport& d, const QString&) {
@@ -171,10 +183,45 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
     f->Barra1->setHayModificacion(false);
     f->close();
     QCoreApplication::processEvents();
+
+    // The summaries of screen 114: the due dates, ungrouped, on the screen
+    // (kept as a PDF); then the payments of the remittances issued from
+    // April, none.
+    principal.Cinta()->ClickenOpcion(114);
+    auto* r = qobject_cast<TF114*>(principal.Pantalla(114));
+    abierta114 = r != nullptr;
+    if (r) {
+      r->Tipo->setValor(2);
+      r->TipoSalidaconCambio();
+      r->Agrupacion->setValor(4);
+      visibles = QStringLiteral("%1|%2").arg(r->GrupoVencimientos->isVisible()).arg(r->Orden->isVisible());
+      Capturar(r, QStringLiteral("Pantalla114.png"));
+      r->Barra1Funcion(1);
+      r->Tipo->setValor(1);
+      r->TipoSalidaconCambio();
+      r->Agrupacion->setValor(1);
+      r->Barra1Funcion(1);
+      r->FechaEmisionInicial->setVf(20240401);
+      r->Barra1Funcion(1);
+      r->close();
+      QCoreApplication::processEvents();
+    }
     principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EstablecerImpresoraListado({});
+  EstablecerPreviewListado({});
+  ASSERT_TRUE(abierta114);
+  EXPECT_EQ(visibles, QStringLiteral("1|0"));
+  ASSERT_EQ(vistas.size(), 3);
+  EXPECT_TRUE(vistas[0].contains(QStringLiteral("2024.00003.1.1"))) << vistas[0].join('\n').toStdString();
+  EXPECT_TRUE(vistas[0].contains(QStringLiteral("2024.00003.2.1"))) << vistas[0].join('\n').toStdString();
+  EXPECT_TRUE(vistas[0].contains(QStringLiteral("A.16"))) << vistas[0].join('\n').toStdString();
+  EXPECT_TRUE(vistas[1].contains(QStringLiteral("Suministros Ñandú, S.A."))) << vistas[1].join('\n').toStdString();
+  EXPECT_TRUE(vistas[1].contains(QStringLiteral("Banco de pagos"))) << vistas[1].join('\n').toStdString();
+  // A remittance issued before the range prints no line.
+  EXPECT_FALSE(vistas[2].contains(QStringLiteral("Suministros Ñandú, S.A."))) << vistas[2].join('\n').toStdString();
+  EXPECT_TRUE(pdf114);
   ASSERT_TRUE(abierta);
   EXPECT_EQ(primerPago, QStringLiteral("1|%1|%2|1|1").arg(Cuenta("4001"), Cuenta("5721")));
   EXPECT_EQ(textoPago, QStringLiteral("15"));
