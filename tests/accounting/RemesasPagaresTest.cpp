@@ -7,6 +7,7 @@
 #include "ContabilizacionPrueba.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RemesasPagares.h"
+#include "accounting/DocumentosRemesa.h"
 #include "accounting/ResumenPagares.h"
 #include "data/Consultas.h"
 #include "support/EmpresaPequena.h"
@@ -426,5 +427,92 @@ TEST(SentenciasResumenPagares, LaSeleccionEnSqlServer) {
             "SELECT EJE,NUM,PAG,TOT FROM EMP1064\nWHERE PRO=? AND BAN=? AND FEC>=? AND FEC<=?\nORDER BY EJE,NUM,PAG");
   EXPECT_EQ(v.join('|'), "4'; DROP TABLE EMP1064--|57200001|20240101|20241231");
 }
+
+}  // namespace
+
+namespace {
+
+TValoresPagare ValoresDeEjemplo() {
+  TValoresPagare v;
+  v.Total = 1234.56;
+  v.Importe = QStringLiteral("1.234,56");
+  v.Proveedor.Encontrada = true;
+  v.Proveedor.Nombre = QStringLiteral("Suministros Ñandú, S.A.");
+  v.PoblacionEmpresa = QStringLiteral("Madrid");
+  v.FechaPago = 20240331;
+  v.Emision = 20240305;
+  v.EmisionLetra = QStringLiteral("5 de Marzo de 2024");
+  return v;
+}
+
+TEST(DocumentosRemesa, ImporteEnLetraYPoblaciones) {
+  const TValoresPagare v = ValoresDeEjemplo();
+  EXPECT_EQ(v.Letras(), (QStringList{"MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA", "Y SEIS EUROS"}));
+  EXPECT_EQ(v.Letras(false), (QStringList{"MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA", "Y SEIS"}));
+  EXPECT_EQ(v.Letras(true, QStringLiteral("//"), QStringLiteral("//")),
+            (QStringList{"//MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA", "Y SEIS EUROS//"}));
+  TCuentaDocumento c;
+  c.Encontrada = true;
+  c.Poblacion = QStringLiteral("Barcelona");
+  c.Postal = 8001;
+  EXPECT_EQ(PoblacionPagare(c), QStringLiteral("08001 Barcelona"));
+  c.Postal = 0;
+  EXPECT_EQ(PoblacionPagare(c), QStringLiteral("Barcelona"));
+}
+
+TEST(DocumentosRemesa, ModelosDeTextoColumnaAColumna) {
+  const TValoresPagare v = ValoresDeEjemplo();
+  const QStringList m3 = LineasPagareTexto(3, v);
+  ASSERT_EQ(m3.size(), 18);
+  EXPECT_EQ(m3[3], QStringLiteral("      31   Marzo      2024                  #1.234,56#"));
+  EXPECT_EQ(m3[5], QStringLiteral("   SUMINISTROS ÑANDÚ, S.A."));
+  EXPECT_EQ(m3[6].mid(10), QStringLiteral("MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA"));
+  EXPECT_EQ(m3[7], QStringLiteral("   Y SEIS EUROS"));
+  EXPECT_EQ(m3[8].mid(18, 11), QStringLiteral("Madrid, a 5"));
+  EXPECT_EQ(m3[8].mid(39, 5), QStringLiteral("Marzo"));
+  EXPECT_EQ(m3[8].mid(60), QStringLiteral("2024"));
+  for (int n : {0, 1, 2, 4, 9, 17}) EXPECT_TRUE(m3[n].isEmpty()) << n;
+  const QStringList m4 = LineasPagareTexto(4, v);
+  EXPECT_EQ(m4[4].mid(27, 2), QStringLiteral("24"));
+  EXPECT_EQ(m4[9].mid(58), QStringLiteral("24"));
+  // Model 5 writes the words without the currency.
+  const QStringList m5 = LineasPagareTexto(5, v);
+  EXPECT_EQ(m5[3].mid(46), QStringLiteral("#1.234,56#"));
+  EXPECT_EQ(m5[7], QStringLiteral("   Y SEIS"));
+  const QStringList m6 = LineasPagareTexto(6, v);
+  EXPECT_EQ(m6[2], QStringLiteral("            31/03/2024                      #1.234,56#"));
+  EXPECT_EQ(m6[8], QStringLiteral("                  , a 5 de Marzo de 2024"));
+  EXPECT_TRUE(LineasPagareTexto(2, v).isEmpty());
+  EXPECT_TRUE(LineasPagareTexto(7, v).isEmpty());
+}
+
+class DocumentosRemesaMotores : public RemesasPagares {};
+
+TEST_P(DocumentosRemesaMotores, ValoresDelPagoYVencimientosListados) {
+  Vencimiento("A", 120, 1, 20240331, 50.0);
+  Vencimiento("22222", 7, 1, 20240331, 10.0);
+  Vencimiento("A", 7, 1, 20240331, 10.0);
+  Remesa(3, 20240305);
+  Pago(3, 12, {{"DOC1", 120}, {"VEN1", 1}, {"FEC1", 20240331}, {"IMP1", 50.0}, {"DOC2", 7}, {"VEN2", 1},
+               {"FEC2", 20240331}, {"IMP2", 10.0}, {"NC2", "*"}, {"FEC3", 20240331}, {"IMP3", 4.0}},
+       1234.56);
+  const TRemesaPagares r = Leida(3);
+  const QList<TPagoRemesa> pagos = LeerPagosRemesa(QStringLiteral("2024"), 3);
+  ASSERT_EQ(pagos.size(), 1);
+  ParametrosActual().Poblacion = QStringLiteral("Madrid");
+  const TValoresPagare v = ValoresPagare(r, pagos[0], 415);
+  EXPECT_EQ(v.NumeroDocumento, QStringLiteral("2024.3.12"));
+  EXPECT_EQ(v.EmisionLetra, QStringLiteral("5 de Marzo de 2024"));
+  EXPECT_EQ(v.Importe, QStringLiteral("1.234,56"));
+  EXPECT_EQ(v.Proveedor.Nombre, QStringLiteral("Suministros Ñandú, S.A."));
+  EXPECT_EQ(PoblacionPagare(v.Proveedor), QStringLiteral("08001 Barcelona"));
+  EXPECT_EQ(v.Banco.Nombre, QStringLiteral("Banco cuenta corriente"));
+  EXPECT_EQ(v.PoblacionEmpresa, QStringLiteral("Madrid"));
+  MarcarPagoListado(r, pagos[0]);
+  EXPECT_EQ(Texto(27, "SER,DOC,LIS", "SER,DOC"), (QStringList{"22222|7|*", "A|7|", "A|120|*"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, DocumentosRemesaMotores, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
 
 }  // namespace
