@@ -3,6 +3,8 @@
 #include "accounting/Asientos.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Vencimientos.h"
+#include "app/ImpresionTexto.h"
+#include "common/Errores.h"
 #include "common/FuncionesComunes.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
@@ -119,4 +121,43 @@ void MarcarPagoListado(const TRemesaPagares& Remesa, const TPagoRemesa& Pago) {
     v.Grabar(FicheroVencimientos, {Remesa.EjercicioFacturas(), SerieFila(Remesa.Serie, f), QString::number(f.Documento),
                                    QString::number(f.Vencimiento)});
   }
+}
+
+const char* const kModeloPagareNoDisponible = "Opción no disponible";
+
+int EmitirPagosRemesa(const TRemesaPagares& Remesa, int Pago, int Modelo, int FicheroSubcuentas, int Impresora,
+                      QStringList& Errores, const std::function<void(const QString&)>& Progreso) {
+  int marcados = 0;
+  const bool pendiente = Modelo >= 2 && Modelo <= 9 && !ModeloTextoPagare(Modelo);
+  for (const TPagoRemesa& p : LeerPagosRemesa(Remesa.Ejercicio, Remesa.Numero)) {
+    if (Pago != 0 && p.Pago != Pago) continue;
+    if (Progreso) Progreso(QStringLiteral("Pago Nº ") + QString::number(p.Pago));
+    if (pendiente) {
+      Errores << QString::fromUtf8(kModeloPagareNoDisponible) + QStringLiteral(": ") + QString::number(Modelo);
+      continue;
+    }
+    if (ModeloTextoPagare(Modelo)) {
+      const QStringList lineas = LineasPagareTexto(Modelo, ValoresPagare(Remesa, p, FicheroSubcuentas));
+      QString error;
+      bool impreso = false;
+      try {
+        AbrirImpresionTexto();
+        for (const QString& l : lineas) {
+          PonerTextoImpresion(0, l);
+          EscribirLineaImpresion();
+        }
+        impreso = EnviarImpresionTextoComprobado(Impresora, error);
+      } catch (const ErrorPrograma& e) {
+        error = e.Mensaje();
+      }
+      // A document that did not print leaves its due dates as they were.
+      if (!impreso) {
+        Errores << QStringLiteral("Pago Nº ") + QString::number(p.Pago) + QStringLiteral(": ") + error;
+        continue;
+      }
+    }
+    MarcarPagoListado(Remesa, p);
+    ++marcados;
+  }
+  return marcados;
 }

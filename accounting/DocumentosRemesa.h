@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "accounting/DocumentosPago.h"
 #include "accounting/RemesasPagares.h"
@@ -48,3 +49,17 @@ QStringList LineasPagareTexto(int Modelo, const TValoresPagare& Valores);
 // looked up under the remittance's series (or that of due dates without
 // entry), in its invoices' exercise.
 void MarcarPagoListado(const TRemesaPagares& Remesa, const TPagoRemesa& Pago);
+
+// The text of the models the program does not draw yet (the page forms of
+// models 2 and 7 and the report definitions of models 8 and 9).
+extern const char* const kModeloPagareNoDisponible;
+
+// The documents of the payments (all of the remittance, or the one of
+// Pago when it is not 0) in PAG order under model Modelo: a text model is
+// printed on the text printer Impresora and its due dates marked as listed
+// once printed; a model outside 2 to 9 prints nothing and marks them all
+// the same; a model not drawn yet prints and marks nothing. Errores gets
+// one line per document not produced. Progreso hears "Pago Nº " and the
+// payment. The number of payments marked.
+int EmitirPagosRemesa(const TRemesaPagares& Remesa, int Pago, int Modelo, int FicheroSubcuentas, int Impresora,
+                      QStringList& Errores, const std::function<void(const QString&)>& Progreso = {});

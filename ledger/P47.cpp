@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "accounting/DocumentosRemesa.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/PlanCuentas.h"
@@ -32,13 +33,16 @@
 
 namespace {
 
-// Save 1, delete 2, new 3; the listing 5 and the posting 9.
+// Save 1, delete 2, new 3; the listing 5, the documents 6 and 7 and the
+// posting 9.
 QStringList BotonesCabecera() {
   return BotonesFuncionesLedger(
       {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
       {QStringLiteral("Diskette*Grabar Remesa de pagos"), QStringLiteral("Borrado*Borrar Remesa de pagos"),
        QStringLiteral("Nuevo*Nueva Remesa de pagos"), QString(), QStringLiteral("Pantalla*Informe de la remesa"),
-       QString(), QString(), QString(), QStringLiteral("Proceso*Contabilización remesa")});
+       QStringLiteral("Listado*Listado de pagarés o recibos de la remesa"),
+       QStringLiteral("Documento*Emisión de pagaré o recibo seleccionado"), QString(),
+       QStringLiteral("Proceso*Contabilización remesa")});
 }
 
 template <typename F>
@@ -510,7 +514,7 @@ int TF47::SiguienteDigitoControl(qint64 Numero) {
 void TF47::Barra1OtrosProcesos() { MarcarVencimientosRemesa(RemesaPantalla()); }
 
 void TF47::Barra1Funcion(int Funcion) {
-  if (Funcion != 5 && Funcion != 9) return;
+  if (Funcion != 5 && Funcion != 6 && Funcion != 7 && Funcion != 9) return;
   const TRemesaPagares r = RemesaPantalla();
   TRemesaPagares guardada;
   // A remittance never saved has no header in file 63 yet.
@@ -519,6 +523,8 @@ void TF47::Barra1Funcion(int Funcion) {
     return;
   }
   if (Funcion == 5) Protegido([this] { ListarRemesa(); });
+  if (Funcion == 6) Protegido([this] { EmitirDocumentosRemesa(); });
+  if (Funcion == 7) Protegido([this] { EmitirDocumentoPago(); });
   if (Funcion == 9) Protegido([this] { ContabilizarRemesa(); });
 }
 
@@ -568,4 +574,33 @@ void TF47::ContabilizarRemesa() {
   if (!yo) return;
   // The remittance read again shows each payment's series and document.
   Barra1->SalidaCampoClave(2, Barra1);
+}
+
+void TF47::EmitirDocumentos(int NumeroPago) {
+  int modelo = 0;
+  for (const TFilaDatos& f : LeerFilasFichero(12, QString(), 0, TCadenaFiltro{Igual(QStringLiteral("COD"), 1)}))
+    modelo = f.value(QStringLiteral("MODPAG")).toInt();
+  const TAplicacion* a = ObtenerAplicacion();
+  QStringList errores;
+  {
+    const TVentanaProceso ventana(NumeroPago == 0 ? QStringLiteral("Listando documentos de pago")
+                                                  : QStringLiteral("Listando documento de pago"),
+                                  false);
+    EmitirPagosRemesa(RemesaPantalla(), NumeroPago, modelo, FicheroSubcuentas, a ? a->IMatricialIndice : -1,
+                      errores, [](const QString& t) { ActualizarMensajeProceso(t); });
+  }
+  if (!errores.isEmpty())
+    MensajeAviso(errores.first(), errores.size() > 1 ? errores.mid(1).join(QLatin1Char('\n')) : QString());
+}
+
+void TF47::EmitirDocumentosRemesa() { EmitirDocumentos(0); }
+
+void TF47::EmitirDocumentoPago() {
+  if (Pago->Ve() == 0) {
+    QPointer<TF47> yo(this);
+    MensajeAviso(QStringLiteral("Se debe de seleccionar un Nº de Pago"));
+    if (yo) Pago->Foco();
+    return;
+  }
+  EmitirDocumentos(Pago->Ve());
 }

@@ -4,8 +4,8 @@
 // settling up to ten payment due dates of one supplier, bank and date,
 // entered by document and due-date number in the rows 1 to 10. The save
 // marks the due dates as remitted in the bar's one transaction; function 5
-// prints the remittance, 9 posts one entry per payment
-// (accounting/RemesasPagares.h).
+// prints the remittance, 6 and 7 the payments' documents, 9 posts one
+// entry per payment (accounting/RemesasPagares.h, DocumentosRemesa.h).
 
 #include <QString>
 #include <array>
@@ -78,6 +78,9 @@ class TF47 : public TFormulario {
   void Barra1OtrosProcesos();
   void ListarRemesa();
   void ContabilizarRemesa();
+  // Functions 6 and 7: the documents of every payment, or of the one shown.
+  void EmitirDocumentosRemesa();
+  void EmitirDocumentoPago();
 
   // The payment and the remittance as the screen holds them.
   TPagoRemesa PagoPantalla() const;
@@ -97,5 +100,6 @@ class TF47 : public TFormulario {
   // document (steps of the document's change) or by its number.
   void ComprobarVencimiento(int n, bool PorDocumento);
   void NumerarDocumento();
+  void EmitirDocumentos(int NumeroPago);
   void GuardarLinea();
 };

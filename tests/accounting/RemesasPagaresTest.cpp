@@ -10,7 +10,11 @@
 #include "accounting/DocumentosRemesa.h"
 #include "accounting/ResumenPagares.h"
 #include "data/Consultas.h"
+#include "platform/win/Rutas.h"
+#include "support/EjecutorGuionado.h"
 #include "support/EmpresaPequena.h"
+#include "support/RaizTemporal.h"
+#include "support/VentanaGuionada.h"
 #include "support/ImprimirQt.h"
 
 namespace {
@@ -486,20 +490,36 @@ TEST(DocumentosRemesa, ModelosDeTextoColumnaAColumna) {
   EXPECT_TRUE(LineasPagareTexto(7, v).isEmpty());
 }
 
-class DocumentosRemesaMotores : public RemesasPagares {};
+class DocumentosRemesaMotores : public RemesasPagares {
+ protected:
+  void SetUp() override {
+    RemesasPagares::SetUp();
+    if (HasFatalFailure()) return;
+    DividirRaiz(raiz.Raiz(), a->DiscoLocal, a->RutaRaiz);
+    a->DiscoPrograma = a->DiscoLocal;
+    a->RutaTemporalesC = raiz.Ruta("TEMP") + "/";
+    raiz.CopiarInstalacion();
+    sistema.impresoras = {QStringLiteral("Grafica"), QStringLiteral("Matricial")};
+    a->InformacionSistema = &sistema;
+    a->IMatricialIndice = 1;
+    ParametrosActual().Poblacion = QStringLiteral("Madrid");
+    Vencimiento("A", 120, 1, 20240331, 50.0);
+    Vencimiento("22222", 7, 1, 20240331, 10.0);
+    Vencimiento("A", 7, 1, 20240331, 10.0);
+    Remesa(3, 20240305);
+    Pago(3, 12, {{"DOC1", 120}, {"VEN1", 1}, {"FEC1", 20240331}, {"IMP1", 50.0}, {"DOC2", 7}, {"VEN2", 1},
+                 {"FEC2", 20240331}, {"IMP2", 10.0}, {"NC2", "*"}, {"FEC3", 20240331}, {"IMP3", 4.0}},
+         1234.56);
+  }
+  QStringList Listados() { return Texto(27, "SER,DOC,LIS", "SER,DOC"); }
+  TRaizTemporal raiz;
+  TSistemaGuionado sistema;
+};
 
 TEST_P(DocumentosRemesaMotores, ValoresDelPagoYVencimientosListados) {
-  Vencimiento("A", 120, 1, 20240331, 50.0);
-  Vencimiento("22222", 7, 1, 20240331, 10.0);
-  Vencimiento("A", 7, 1, 20240331, 10.0);
-  Remesa(3, 20240305);
-  Pago(3, 12, {{"DOC1", 120}, {"VEN1", 1}, {"FEC1", 20240331}, {"IMP1", 50.0}, {"DOC2", 7}, {"VEN2", 1},
-               {"FEC2", 20240331}, {"IMP2", 10.0}, {"NC2", "*"}, {"FEC3", 20240331}, {"IMP3", 4.0}},
-       1234.56);
   const TRemesaPagares r = Leida(3);
   const QList<TPagoRemesa> pagos = LeerPagosRemesa(QStringLiteral("2024"), 3);
   ASSERT_EQ(pagos.size(), 1);
-  ParametrosActual().Poblacion = QStringLiteral("Madrid");
   const TValoresPagare v = ValoresPagare(r, pagos[0], 415);
   EXPECT_EQ(v.NumeroDocumento, QStringLiteral("2024.3.12"));
   EXPECT_EQ(v.EmisionLetra, QStringLiteral("5 de Marzo de 2024"));
@@ -509,7 +529,56 @@ TEST_P(DocumentosRemesaMotores, ValoresDelPagoYVencimientosListados) {
   EXPECT_EQ(v.Banco.Nombre, QStringLiteral("Banco cuenta corriente"));
   EXPECT_EQ(v.PoblacionEmpresa, QStringLiteral("Madrid"));
   MarcarPagoListado(r, pagos[0]);
-  EXPECT_EQ(Texto(27, "SER,DOC,LIS", "SER,DOC"), (QStringList{"22222|7|*", "A|7|", "A|120|*"}));
+  EXPECT_EQ(Listados(), (QStringList{"22222|7|*", "A|7|", "A|120|*"}));
+}
+
+// A text model goes raw to the text printer, and its due dates are marked
+// once printed; a refused print leaves them; a model outside 2 to 9 marks
+// without printing; a model not drawn yet says so and marks nothing.
+TEST_P(DocumentosRemesaMotores, LaEmisionImprimeYMarcaSoloLoImpreso) {
+  const TRemesaPagares r = Leida(3);
+  const QStringList sinMarcas{"22222|7|", "A|7|", "A|120|"};
+  const QStringList marcadas{"22222|7|*", "A|7|", "A|120|*"};
+  {
+    TEjecutorGuionado ejecutor;
+    ejecutor.codigo = 1;
+    QStringList errores;
+    EXPECT_EQ(EmitirPagosRemesa(r, 0, 3, 415, 1, errores), 0);
+    EXPECT_EQ(errores, QStringList{"Pago Nº 12: No se ha podido imprimir en la impresora Matricial"});
+    EXPECT_EQ(Listados(), sinMarcas);
+  }
+  {
+    TEjecutorGuionado ejecutor;
+    QStringList errores;
+    EXPECT_EQ(EmitirPagosRemesa(r, 0, 8, 415, 1, errores), 0);
+    EXPECT_EQ(errores, QStringList{"Opción no disponible: 8"});
+    EXPECT_TRUE(ejecutor.llamadas.isEmpty());
+    EXPECT_EQ(Listados(), sinMarcas);
+  }
+  {
+    TEjecutorGuionado ejecutor;
+    QStringList errores, progreso;
+    EXPECT_EQ(EmitirPagosRemesa(r, 12, 3, 415, 1, errores, [&](const QString& t) { progreso << t; }), 1);
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+    EXPECT_EQ(progreso, QStringList{"Pago Nº 12"});
+    ASSERT_EQ(ejecutor.llamadas.size(), 1);
+    EXPECT_TRUE(ejecutor.llamadas[0].BytesUltimo.contains("#1.234,56#"));
+    EXPECT_TRUE(ejecutor.llamadas[0].BytesUltimo.contains("MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA"));
+    EXPECT_EQ(Listados(), marcadas);
+  }
+  bd->Conexion()->Ejecutar(QStringLiteral("UPDATE \"%1\" SET LIS=''").arg(Tabla(27)));
+  {
+    TEjecutorGuionado ejecutor;
+    QStringList errores;
+    EXPECT_EQ(EmitirPagosRemesa(r, 0, 1, 415, 1, errores), 1);
+    EXPECT_TRUE(ejecutor.llamadas.isEmpty());
+    EXPECT_EQ(Listados(), marcadas);
+  }
+  // A payment number not in the remittance prints and marks nothing.
+  bd->Conexion()->Ejecutar(QStringLiteral("UPDATE \"%1\" SET LIS=''").arg(Tabla(27)));
+  QStringList errores;
+  EXPECT_EQ(EmitirPagosRemesa(r, 5, 1, 415, 1, errores), 0);
+  EXPECT_EQ(Listados(), sinMarcas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DocumentosRemesaMotores, ::testing::Values(mbLocal, mbFirebird),

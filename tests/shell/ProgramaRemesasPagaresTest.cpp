@@ -50,7 +50,8 @@ QString Cuenta(const char* s) { return ExpandirCuenta(QString::fromLatin1(s), Pa
 // paying bank, the supplier, and entries A/15 and A/16 with their pending
 // payments of 100,00 on 31/03/2024 and 200,00 on the same date.
 void Preparar() {
-  ModificarRegistro(12, QStringLiteral("1"), QStringLiteral("SEREFE,EFEPAG"), QStringLiteral("AUT\u00ff401"));
+  ModificarRegistro(12, QStringLiteral("1"), QStringLiteral("SEREFE,EFEPAG,MODPAG"),
+                    QStringLiteral("AUT\u00ff401\u00ff1"));
   if (!LocalizarRegistro(4, QStringLiteral("AUT")))
     InsertarRegistroConCampos(4, {QStringLiteral("AUT")}, {"NOM"}, {QStringLiteral("Automática")});
   if (!LocalizarRegistro(4, QStringLiteral("A")))
@@ -116,6 +117,7 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
     vistas << t;
   });
   QString contabilizado;
+  QStringList listados;
   bool pdf = false;
   EstablecerImpresoraListado([&](const TDatosReport& d, const QString&) {
     paginas = static_cast<int>(d.Paginas.size());
@@ -179,7 +181,12 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
     if (LocalizarRegistro(415, Cuenta("4001").replace(0, 3, QStringLiteral("401"))))
       efectos = ColumnaPrograma(415, "NOM") + '|' + ColumnaPrograma(415, "NIF");
     Tecla(f, Qt::Key_F5);
+    // Model 1 prints nothing; the due dates are marked as listed all the same.
+    Tecla(f, Qt::Key_F6);
     tras = Mensajes().Textos();
+    for (int doc : {15, 16})
+      if (LocalizarRegistro4Claves(27, QStringLiteral("2024"), QStringLiteral("A"), doc, 1))
+        listados << ColumnaPrograma(27, "LIS");
     f->Barra1->setHayModificacion(false);
     f->close();
     QCoreApplication::processEvents();
@@ -237,6 +244,7 @@ TEST_P(ProgramaRemesasPagaresTest, LaRemesaSeCreaGrabaContabilizaEImprimeDesdeEl
   EXPECT_EQ(contabilizado, QStringLiteral("AUT|2"));
   EXPECT_EQ(efectos, QStringLiteral("Suministros Ñandú, S.A.|A11111119"));
   EXPECT_TRUE(tras.isEmpty()) << tras.join('\n').toStdString();
+  EXPECT_EQ(listados, (QStringList{"*", "*"}));
   EXPECT_EQ(paginas, 1);
   EXPECT_TRUE(pdf);
   EXPECT_TRUE(impreso.contains(QStringLiteral("Remesa de pagos 2024. 3"))) << impreso.join('\n').toStdString();
