@@ -46,7 +46,7 @@ class TF47 : public TFormulario {
   TEntrada* NumeroControl = nullptr;
   TEntrada* SerieContabilizar = nullptr;
   TEntrada* Entrada1 = nullptr;
-  // Rows 1 to 10 at index 0 to 9; each control's Tag is its row.
+  // Rows 1 to 10 at index 0 to 9; each row's handlers are given its number.
   std::array<TEntrada*, FilasPago> Documentos{};
   std::array<TEntrada*, FilasPago> Vencimientos{};
   std::array<TEntrada*, FilasPago> Fechas{};
@@ -64,7 +64,7 @@ class TF47 : public TFormulario {
   void EjercicioVencimientoSalidaconCambio();
   void ProveedorAntesdeLeer();
   void BancoAntesdeLeer();
-  // The row handlers: n is the control's Tag (1 to 10).
+  // The row handlers: n is the row (1 to 10) of the control left.
   void SalidaDocumentos(int n);
   void ExitDocumentos(int n);
   void SalidaVencimientos(int n);
