@@ -46,6 +46,17 @@ bool ComprobarBorradoAsientos(const TPeticionBorrado& p, QString& Error1, QStrin
   return true;
 }
 
+TCadenaFiltro FiltroBorradoAsientos(const TPeticionBorrado& p) {
+  TCadenaFiltro filtro;
+  filtro << Igual(kEJE, p.Periodo.trimmed());
+  if (!p.Serie.trimmed().isEmpty()) filtro << Igual(kSER, p.Serie.trimmed());
+  if (p.Doble == 2) filtro << TCondicion(CondicionSinDoble);
+  if (p.Doble == 3) filtro << Igual(QStringLiteral("DOB"), QStringLiteral("*"));
+  const QString rango = p.PorDocumento ? kCOD : kFEC;
+  filtro << MayorIgual(rango, p.Inicial) << MenorIgual(rango, p.Final);
+  return filtro;
+}
+
 TResultadoBorrado BorrarAsientos(const TPeticionBorrado& p, const std::function<bool(const QString&)>& Progreso) {
   TResultadoBorrado r;
   if (!ComprobarBorradoAsientos(p, r.Error1, r.Error2)) return r;
@@ -54,13 +65,7 @@ TResultadoBorrado BorrarAsientos(const TPeticionBorrado& p, const std::function<
   LeerPeriodo(periodo, cerrado, meses);
   const QString bloqueo = meses.left(12).leftJustified(12, QLatin1Char(' '));
 
-  TCadenaFiltro filtro;
-  filtro << Igual(kEJE, periodo);
-  if (!p.Serie.trimmed().isEmpty()) filtro << Igual(kSER, p.Serie.trimmed());
-  if (p.Doble == 2) filtro << TCondicion(CondicionSinDoble);
-  if (p.Doble == 3) filtro << Igual(QStringLiteral("DOB"), QStringLiteral("*"));
-  const QString rango = p.PorDocumento ? kCOD : kFEC;
-  filtro << MayorIgual(rango, p.Inicial) << MenorIgual(rango, p.Final);
+  const TCadenaFiltro filtro = FiltroBorradoAsientos(p);
 
   // The entries are read once, then each deleted on its own.
   const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("EJE,SER,COD"), QStringLiteral("EJE,SER,COD,FEC"), 0, filtro));

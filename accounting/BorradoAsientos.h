@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "data/Condiciones.h"
+
 extern const char* const kFaltanDatosBorrado;
 extern const char* const kPeriodoCerradoBorrado1;
 extern const char* const kPeriodoCerradoBorrado2;
@@ -37,6 +39,9 @@ struct TResultadoBorrado {
 // (read fresh). True when the run may start; else the message's lines.
 bool ComprobarBorradoAsientos(const TPeticionBorrado& Peticion, QString& Error1, QString& Error2);
 
+// The entries' headers (file 6) of the request: period, series, kind of
+// document and range, every value bound.
+TCadenaFiltro FiltroBorradoAsientos(const TPeticionBorrado& Peticion);
 // Deletes the entries; Progreso hears "Documento: " with the series and
 // number of each and returns true to cancel (the entry shown is kept). The
 // month locks are read from the period when the run starts. An entry dated

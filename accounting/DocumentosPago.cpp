@@ -48,8 +48,10 @@ void ReglaSeries(TCadenaFiltro& f, int TipoVencimientos, const QString& Serie) {
   }
 }
 
+}  // namespace
+
 // A subaccount of a file of the current company; empty when not found.
-TCuentaDocumento LeerCuenta(int Fichero, const QString& Codigo) {
+TCuentaDocumento LeerCuentaDocumento(int Fichero, const QString& Codigo) {
   TCuentaDocumento c;
   c.Codigo = Codigo.trimmed();
   if (c.Codigo.isEmpty()) return c;
@@ -72,6 +74,8 @@ TCuentaDocumento LeerCuenta(int Fichero, const QString& Codigo) {
   c.CCC = TextoFila(f, "CCC");
   return c;
 }
+
+namespace {
 
 struct TCabeceraLeida {
   bool Encontrada = false;
@@ -389,8 +393,9 @@ TValoresDocumento ValoresDocumento(const TVencimientoDocumento& v, const TPlanDo
                       QString::number(v.Numero);
   d.ImporteTexto = ImporteATexto(true, v.Importe);
   d.FicheroSubcuentas = FicheroSubcuentasDocumento(c.Fecha, v.Fecha, d.Agrupacion, Plan.VarianteAgrupacion);
-  d.Parte = LeerCuenta(d.FicheroSubcuentas, CuentaDe(Plan.Parte, d.Agrupacion, c.Cuenta, v.Cuenta));
-  d.Banco = LeerCuenta(d.FicheroSubcuentas, CuentaDe(Plan.Banco, d.Agrupacion, c.CuentaVencimiento, v.CobroPago));
+  d.Parte = LeerCuentaDocumento(d.FicheroSubcuentas, CuentaDe(Plan.Parte, d.Agrupacion, c.Cuenta, v.Cuenta));
+  d.Banco =
+      LeerCuentaDocumento(d.FicheroSubcuentas, CuentaDe(Plan.Banco, d.Agrupacion, c.CuentaVencimiento, v.CobroPago));
   const TParametrosActual& p = ParametrosActual();
   d.Empresa = p.Nombre;
   d.DireccionEmpresa = p.Direccion;

@@ -123,6 +123,10 @@ struct TCuentaDocumento {
   QString IBAN() const;           // CCC as IBAN in groups of four; empty without CCC
 };
 
+// A subaccount of file Fichero of the current company; not Encontrada
+// (its Codigo kept) when the file does not hold it.
+TCuentaDocumento LeerCuentaDocumento(int Fichero, const QString& Codigo);
+
 // A member invoice of a grouping document.
 struct TFacturaMiembro {
   QString Factura;       // FAC of its entry header

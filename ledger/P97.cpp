@@ -47,6 +47,7 @@ void TF97::NuevoSalidaconCambio() {
   if (nuevo == 0) return;
   const QString error = ComprobarDigitosNuevos(nuevo, Actual->Ve());
   if (error.isEmpty()) return;
+  nuevoRechazado = true;
   QPointer<TF97> yo(this);
   MensajeAviso(error);
   if (!yo) return;
@@ -54,8 +55,29 @@ void TF97::NuevoSalidaconCambio() {
   Nuevo->Foco();
 }
 
+bool TF97::TerminarNuevo() {
+  if (!Nuevo->Dentro()) return true;
+  nuevoRechazado = false;
+  QPointer<TF97> yo(this);
+  Nuevo->DoExit();
+  if (!yo) return false;
+  Nuevo->DoEnter();
+  return !nuevoRechazado;
+}
+
+bool TF97::focusNextPrevChild(bool Adelante) {
+  if (Nuevo->Dentro() && Nuevo->isEnabled()) {
+    TerminarNuevo();
+    return true;
+  }
+  return TFormulario::focusNextPrevChild(Adelante);
+}
+
 void TF97::Barra1Funcion(int Funcion) {
   if (Funcion != 1) return;
+  // What is being typed counts, checked as on leaving the field.
+  QPointer<TF97> yo(this);
+  if (!TerminarNuevo() || !yo) return;
   const int nuevo = Nuevo->Ve();
   if (nuevo == 0) {
     MensajeAviso(QString::fromUtf8(kSinDigitosNuevos));

@@ -24,4 +24,13 @@ class TF97 : public TFormulario {
 
  protected:
   void PrimeraVez() override;
+  // Nuevo is the only control of the screen that takes the focus, so Tab
+  // and Enter find nowhere to move: its exit runs in place instead.
+  bool focusNextPrevChild(bool Adelante) override;
+
+ private:
+  // While the focus is in Nuevo: runs its exit (the check of the typed
+  // number) and enters it again. False when the number was refused.
+  bool TerminarNuevo();
+  bool nuevoRechazado = false;
 };

@@ -32,6 +32,7 @@
 #include "ledger/P33.h"
 #include "ledger/P42.h"
 #include "ledger/P44.h"
+#include "ledger/P47.h"
 #include "ledger/P57.h"
 #include "ledger/P60.h"
 #include "ledger/P59.h"
@@ -54,6 +55,7 @@
 #include "ledger/P20.h"
 #include "ledger/P21.h"
 #include "ledger/P112.h"
+#include "ledger/P114.h"
 #include "ledger/P22.h"
 #include "ledger/P50.h"
 #include "ledger/P68.h"
@@ -98,6 +100,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(17, QStringLiteral("TF17"), &CrearPantalla<TF17>);
   Registro.Registrar(42, QStringLiteral("TF42"), &CrearPantalla<TF42>);
   Registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TF44>);
+  Registro.Registrar(47, QStringLiteral("TF47"), &CrearPantalla<TF47>);
   Registro.Registrar(57, QStringLiteral("TF57"), &CrearPantalla<TF57>);
   Registro.Registrar(60, QStringLiteral("TF60"), &CrearPantalla<TF60>);
   Registro.Registrar(59, QStringLiteral("TF59"), &CrearPantalla<TF59>);
@@ -140,6 +143,7 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(193, QStringLiteral("TF193"), &CrearPantalla<TF193>);
   Registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TF21>);
   Registro.Registrar(112, QStringLiteral("TF112"), &CrearPantalla<TF112>);
+  Registro.Registrar(114, QStringLiteral("TF114"), &CrearPantalla<TF114>);
   Registro.Registrar(107, QStringLiteral("TF107"), &CrearPantalla<TF107>);
   Registro.Registrar(50, QStringLiteral("TF50"), &CrearPantalla<TF50>);
   Registro.Registrar(185, QStringLiteral("TF185"), &CrearPantalla<TF185>);

@@ -6,6 +6,7 @@
 
 #include "ContabilizacionPrueba.h"
 #include "accounting/BorradoAsientos.h"
+#include "data/Consultas.h"
 
 namespace {
 
@@ -163,5 +164,39 @@ INSTANTIATE_TEST_SUITE_P(Motores, BorradoAsientos, ::testing::Values(mbLocal, mb
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");
                          });
+
+// The selection of the entries to delete on SQL Server: the normal
+// documents of a series by document number, every outside value bound.
+TEST(SentenciasBorradoAsientos, LaSeleccionEnSqlServer) {
+  TPeticionBorrado b;
+  b.Periodo = QStringLiteral("2024");
+  b.Serie = QStringLiteral("A'; DELETE FROM EMP1006--");
+  b.Doble = 2;
+  b.PorDocumento = true;
+  b.Inicial = 10;
+  b.Final = 20;
+  TPeticionConsulta p;
+  p.Forma = fcSQL;
+  p.Tabla = "EMP1006";
+  p.Campos = "EJE,SER,COD,FEC";
+  p.Orden = "EJE,SER,COD";
+  p.Filtro = FiltroBorradoAsientos(b);
+  const TSentenciaConsulta c = ConstruirConsulta(p);
+  QStringList v;
+  for (const QVariant& x : c.Valores) v << x.toString();
+  EXPECT_EQ(c.SQL.toStdString(),
+            "SELECT EJE,SER,COD,FEC FROM EMP1006\nWHERE EJE=? AND SER=? AND (DOB='' OR DOB=' ' OR DOB IS NULL) AND "
+            "COD>=? AND COD<=?\nORDER BY EJE,SER,COD");
+  EXPECT_EQ(v.join('|'), "2024|A'; DELETE FROM EMP1006--|10|20");
+  b.Doble = 3;
+  b.PorDocumento = false;
+  b.Serie.clear();
+  b.Inicial = 20240101;
+  b.Final = 20240131;
+  p.Filtro = FiltroBorradoAsientos(b);
+  const TSentenciaConsulta d = ConstruirConsulta(p);
+  EXPECT_EQ(d.SQL.toStdString(),
+            "SELECT EJE,SER,COD,FEC FROM EMP1006\nWHERE EJE=? AND DOB=? AND FEC>=? AND FEC<=?\nORDER BY EJE,SER,COD");
+}
 
 }  // namespace
