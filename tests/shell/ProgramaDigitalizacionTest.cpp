@@ -1,6 +1,6 @@
 // The whole program, offscreen, with the demonstration company open on the
-// local engine: "Digitalización de Facturas" (screen 180) opened by the main
-// window on a scans folder holding two documents; the first handed to the
+// local engine: "Digitalización de Facturas" (screen 180) opened from the
+// menu on a scans folder holding two documents; the first handed to the
 // received-invoice screen (F2), which opens on a new invoice carrying it;
 // the invoice saved there, after which the board has reloaded without the
 // document handed over. A picture of the board is saved (test folder,
@@ -73,9 +73,14 @@ TEST(ProgramaDigitalizacionTest, UnDocumentoEntregadoALasRecibidasSaleDelTablero
     }
 
     // The company's options were set when it opened, without digitisation,
-    // so the menu left the board out: it is opened as its entry does.
-    principal.CrearFormulario(180, QStringLiteral("Digitalización de Facturas"), 0);
-    TF180* tablero = principal.findChild<TF180*>();
+    // so the menu left the board out: with digitisation on, the menu is
+    // built again and the board opened from its entry.
+    TAplicacion& a = *principal.Aplicacion1;
+    a.ConstruirMenuAcceso(a.OtroMenu, QString());
+    principal.DesactivarOpciones();
+    principal.PintarMenu();
+    TF180* tablero = nullptr;
+    if (ElegirMenu(principal, QString::fromUtf8("Digitalización de Facturas"))) tablero = principal.findChild<TF180*>();
     abierta = tablero != nullptr;
     if (!tablero) {
       principal.close();
