@@ -72,6 +72,12 @@ void VolumenesArrendador303(const QList<TFacturaVolumen303>& Facturas, TCasillas
   CalculoActividades(Casillas);
 }
 
+TCadenaFiltro FiltroVolumenesArrendador303(int Ejercicio) {
+  return TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), Ejercicio * 10000 + 101),
+                       MenorIgual(QStringLiteral("FEC"), Ejercicio * 10000 + 1231), TCondicion(CondicionSinDoble),
+                       Igual(QStringLiteral("ASITIP"), 1)};
+}
+
 QString NombreEpigrafe918(int Tipo, const QString& Epigrafe) {
   if (!LocalizarRegistro2Claves(918, Tipo, Epigrafe)) return QString();
   return LeerTextoCampo(918, "NOM").trimmed();
@@ -89,9 +95,7 @@ bool InformacionArrendadores303(int Ejercicio, TCasillas303& Casillas, TActivida
   QList<TFacturaVolumen303> facturas;
   for (const TFilaDatos& f : LeerFilasFicheroCampos(
            6, QStringLiteral("EJE,SER,COD"), QStringLiteral("EJE,SER,COD,TIPFAC,TOTBAS,SUB2"), 0,
-           TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), Ejercicio * 10000 + 101),
-                         MenorIgual(QStringLiteral("FEC"), Ejercicio * 10000 + 1231), TCondicion(CondicionSinDoble),
-                         Igual(QStringLiteral("ASITIP"), 1)}))
+           FiltroVolumenesArrendador303(Ejercicio)))
     facturas << TFacturaVolumen303{static_cast<int>(Entero(f, "TIPFAC")), Real(f, "TOTBAS"),
                                    Valor(f, "SUB2").toString().trimmed() == QLatin1String("*")};
   for (int i = 0; i < 6; ++i) Huecos[i] = huecos[i];

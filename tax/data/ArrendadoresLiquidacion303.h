@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+#include "data/Condiciones.h"
 #include "tax/data/LiquidacionIVA303.h"
 
 // One activity of file 49.
@@ -42,6 +43,9 @@ struct TFacturaVolumen303 {
 // Boxes 80, 81, 82, 84 and 87 from the invoices (83, 85 and 86 are not
 // touched), then box 88.
 void VolumenesArrendador303(const QList<TFacturaVolumen303>& Facturas, TCasillas303& Casillas);
+
+// The issued invoices of the year, the second books left out (values bound).
+TCadenaFiltro FiltroVolumenesArrendador303(int Ejercicio);
 
 // The whole step from the company's files: the activities of file 49 in
 // COD order, the names (system table 918 unless Nombre is given) and the

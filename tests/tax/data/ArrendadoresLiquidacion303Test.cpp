@@ -11,6 +11,7 @@
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "data/Consultas.h"
 #include "data/Tablas.h"
 #include "support/EmpresaPantalla.h"
 #include "support/TablasCatalogo.h"
@@ -76,6 +77,20 @@ TEST(VolumenesArrendador, LasFacturasDelAnoEnSusCasillas) {
   EXPECT_DOUBLE_EQ(c.Casilla[84], 200);
   EXPECT_DOUBLE_EQ(c.Casilla[87], 500);
   EXPECT_DOUBLE_EQ(c.Casilla[88], 1910);
+}
+
+TEST(Arrendadores303SQLServer, LaConsultaDelAnoLigaSusValores) {
+  TPeticionConsulta q;
+  q.Forma = fcSQL;
+  q.Tabla = QStringLiteral("EMP1006");
+  q.Orden = QStringLiteral("EJE,SER,COD");
+  q.Campos = QStringLiteral("EJE,SER,COD,TIPFAC,TOTBAS,SUB2");
+  q.Filtro = FiltroVolumenesArrendador303(2015);
+  q.ClavesFichero = [](int) { return QStringList(); };
+  const TSentenciaConsulta s = ConstruirConsulta(q);
+  EXPECT_FALSE(s.SQL.contains(QStringLiteral("2015"))) << s.SQL.toStdString();
+  EXPECT_TRUE(s.SQL.contains(QStringLiteral("DOB IS NULL"))) << s.SQL.toStdString();
+  EXPECT_EQ(s.Valores, QVariantList({20150101, 20151231, 1})) << s.SQL.toStdString();
 }
 
 class Arrendadores303Motores : public ::testing::TestWithParam<TMotorBD> {

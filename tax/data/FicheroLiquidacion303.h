@@ -1,0 +1,51 @@
+#pragma once
+// The records of the Modelo 303 file and of its payment-code request for a
+// saved settlement up to 2013 (file 409), filled from what the settlement
+// screen holds: the company's data, the boxes, the payment mode and the
+// reference code typed.
+
+#include <QString>
+
+#include "tax/data/CalculoLiquidacionIVA.h"
+#include "tax/data/ModeloNRC.h"
+#include "tax/data/Modelo303.h"
+
+struct TDatosFichero303 {
+  bool Internet = false;  // button 6 (else the paper pre-filing of button 5)
+  QString Carpeta;        // RutaFicherosAEAT
+  QString Empresa;        // the company code
+  bool DevMensual = false;
+  int Ejercicio = 0;
+  int Periodo = 0;  // the period typed, not the stored one
+  bool Mensual = false;
+  QString CIF;
+  QString NombreEmpresa;
+  int TipoEmpresa = 0;
+  QString Poblacion;
+  QString Cuenta;  // the company's account, IBAN or 20 digits
+  TCasillasLiquidacion Casillas;
+  int FechaEmision = 0;
+  bool Complementaria = false;
+  QString Justificante;
+  int ModoPago = 1;  // MODPAG: 1 cash, 2 debit to the account, 3 direct debit
+  bool HojaAdicional = false;
+  QString Letras;        // LetrasEtiqueta
+  int Administracion = 0;  // CodigoAdministracion
+  QString NRC;
+};
+
+// The name split for a natural person (TipoEmpresa 4): the surnames before
+// the first comma, the name after it (its leading blank kept). A name
+// without a comma goes whole into RazonSocial, which the agency needs
+// filled; any other company files its whole name there.
+void NombreModelo303(const QString& Nombre, int TipoEmpresa, QString& RazonSocial, QString& NombrePila);
+
+// "<code>_<period>_<year>.303" and "NRC303_<code>_<period>_<year>.TXT".
+QString NombreFichero303(const QString& Empresa, int Periodo, int Ejercicio);
+QString NombreFicheroNRC303(const QString& Empresa, int Periodo, int Ejercicio);
+
+RegistroModelo303 RellenarModelo303(const TDatosFichero303& Datos);
+// A payment code is requested for a debit to the account with a code typed
+// and an amount to pay.
+bool PideNRC303(const TDatosFichero303& Datos);
+RegistroModeloNRC RellenarModeloNRC303(const TDatosFichero303& Datos);
