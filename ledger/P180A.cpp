@@ -12,15 +12,14 @@
 #include <cmath>
 
 #include "app/Aplicacion.h"
+#include "ledger/BarraZoomVisor.h"
 #include "recordbar/ManejadoresPantalla.h"
+
+using namespace barra_zoom;
 
 namespace {
 
-constexpr int kInicioBarra = 40;  // the track runs from 40 to 160
-constexpr int kFinBarra = 160;
 constexpr int kZoomMaximo = 300;
-const char* const kCuadroSuelto = "background: white; border: 1px solid grey;";
-const char* const kCuadroArrastrado = "background: #A6CAF0; border: 1px solid grey;";
 
 int Arriba(double x) { return int(std::ceil(x - 1e-9)); }
 
@@ -63,41 +62,13 @@ TF180A::TF180A(QWidget* Propietario) : TFormulario(Propietario) {
   Visor->setContextMenuPolicy(Qt::NoContextMenu);
   columna->addWidget(Visor, 1);
 
-  auto* panel1 = new QWidget(this);
-  panel1->setObjectName(QStringLiteral("Panel1"));
-  panel1->setFixedHeight(36);
-  auto* fila = new QHBoxLayout(panel1);
-  fila->setContentsMargins(0, 2, 0, 2);
-  auto* panelZoom = new QWidget(panel1);
-  panelZoom->setObjectName(QStringLiteral("PanelZoom"));
-  panelZoom->setFixedSize(260, 32);
-  BotonmenosZoom = new QToolButton(panelZoom);
-  BotonmenosZoom->setObjectName(QStringLiteral("BotonmenosZoom"));
-  BotonmenosZoom->setText(QStringLiteral("-"));
-  BotonmenosZoom->setAutoRaise(true);
-  BotonmenosZoom->setGeometry(0, 0, 31, 31);
-  BarraZoom = new QFrame(panelZoom);
-  BarraZoom->setObjectName(QStringLiteral("BarraZoom"));
-  BarraZoom->setFrameShape(QFrame::Panel);
-  BarraZoom->setFrameShadow(QFrame::Sunken);
-  BarraZoom->setGeometry(kInicioBarra - 5, 14, 130, 4);
-  CuadroZoom = new QFrame(panelZoom);
-  CuadroZoom->setObjectName(QStringLiteral("CuadroZoom"));
-  CuadroZoom->setStyleSheet(QLatin1String(kCuadroSuelto));
-  CuadroZoom->setGeometry(100, 6, 10, 20);
-  CuadroZoom->installEventFilter(this);
-  BotonmasZoom = new QToolButton(panelZoom);
-  BotonmasZoom->setObjectName(QStringLiteral("BotonmasZoom"));
-  BotonmasZoom->setText(QStringLiteral("+"));
-  BotonmasZoom->setAutoRaise(true);
-  BotonmasZoom->setGeometry(kFinBarra + 20, 0, 31, 31);
-  EtiPorcentaje = new QLabel(panelZoom);
-  EtiPorcentaje->setObjectName(QStringLiteral("EtiPorcentaje"));
-  EtiPorcentaje->setGeometry(kFinBarra + 55, 6, 50, 19);
-  fila->addStretch(1);
-  fila->addWidget(panelZoom);
-  fila->addStretch(1);
-  columna->addWidget(panel1);
+  const TBarraZoomVisor zoom = CrearBarraZoomVisor(this, this, 100);
+  BotonmenosZoom = zoom.Menos;
+  BarraZoom = zoom.Barra;
+  CuadroZoom = zoom.Cuadro;
+  BotonmasZoom = zoom.Mas;
+  EtiPorcentaje = zoom.Porcentaje;
+  columna->addWidget(zoom.Panel);
   connect(BotonmasZoom, &QToolButton::clicked, this, [this] { BotonmasZoomClick(); });
   connect(BotonmenosZoom, &QToolButton::clicked, this, [this] { BotonmenosZoomClick(); });
   Loaded();

@@ -12,15 +12,14 @@
 #include <cmath>
 
 #include "app/Aplicacion.h"
+#include "ledger/BarraZoomVisor.h"
 #include "controls/VisorDocumento.h"
 #include "recordbar/ManejadoresPantalla.h"
 
+using namespace barra_zoom;
+
 namespace {
 
-constexpr int kInicioBarra = 40;  // the track runs from 40 to 160
-constexpr int kFinBarra = 160;
-const char* const kCuadroSuelto = "background: white; border: 1px solid grey;";
-const char* const kCuadroArrastrado = "background: #A6CAF0; border: 1px solid grey;";
 
 int Arriba(double x) { return int(std::ceil(x)); }
 
@@ -66,42 +65,14 @@ TF180B::TF180B(QWidget* Propietario) : TFormulario(Propietario) {
   Contenedor->setWidget(Image1);
   columna->addWidget(Contenedor, 1);
 
-  auto* panel1 = new QWidget(this);
-  panel1->setObjectName(QStringLiteral("Panel1"));
-  panel1->setFixedHeight(36);
-  auto* fila = new QHBoxLayout(panel1);
-  fila->setContentsMargins(0, 2, 0, 2);
-  auto* panelZoom = new QWidget(panel1);
-  panelZoom->setObjectName(QStringLiteral("PanelZoom"));
-  panelZoom->setFixedSize(260, 32);
-  BotonmenosZoom = new QToolButton(panelZoom);
-  BotonmenosZoom->setObjectName(QStringLiteral("BotonmenosZoom"));
-  BotonmenosZoom->setText(QStringLiteral("-"));
-  BotonmenosZoom->setAutoRaise(true);
-  BotonmenosZoom->setGeometry(0, 0, 31, 31);
-  BarraZoom = new QFrame(panelZoom);
-  BarraZoom->setObjectName(QStringLiteral("BarraZoom"));
-  BarraZoom->setFrameShape(QFrame::Panel);
-  BarraZoom->setFrameShadow(QFrame::Sunken);
-  BarraZoom->setGeometry(kInicioBarra - 5, 14, 130, 4);
-  CuadroZoom = new QFrame(panelZoom);
-  CuadroZoom->setObjectName(QStringLiteral("CuadroZoom"));
-  CuadroZoom->setStyleSheet(QLatin1String(kCuadroSuelto));
   // The box starts at half the track's width, rounded up, plus 40.
-  CuadroZoom->setGeometry((130 + 1) / 2 + kInicioBarra, 6, 10, 20);
-  CuadroZoom->installEventFilter(this);
-  BotonmasZoom = new QToolButton(panelZoom);
-  BotonmasZoom->setObjectName(QStringLiteral("BotonmasZoom"));
-  BotonmasZoom->setText(QStringLiteral("+"));
-  BotonmasZoom->setAutoRaise(true);
-  BotonmasZoom->setGeometry(kFinBarra + 20, 0, 31, 31);
-  EtiPorcentaje = new QLabel(panelZoom);
-  EtiPorcentaje->setObjectName(QStringLiteral("EtiPorcentaje"));
-  EtiPorcentaje->setGeometry(kFinBarra + 55, 6, 50, 19);
-  fila->addStretch(1);
-  fila->addWidget(panelZoom);
-  fila->addStretch(1);
-  columna->addWidget(panel1);
+  const TBarraZoomVisor zoom = CrearBarraZoomVisor(this, this, (130 + 1) / 2 + kInicioBarra);
+  BotonmenosZoom = zoom.Menos;
+  BarraZoom = zoom.Barra;
+  CuadroZoom = zoom.Cuadro;
+  BotonmasZoom = zoom.Mas;
+  EtiPorcentaje = zoom.Porcentaje;
+  columna->addWidget(zoom.Panel);
   connect(BotonmasZoom, &QToolButton::clicked, this, [this] { BotonmasZoomClick(); });
   connect(BotonmenosZoom, &QToolButton::clicked, this, [this] { BotonmenosZoomClick(); });
 
