@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -46,6 +47,17 @@ struct TLineaMiembro {
   // (the lettered sub-lines).
   bool Negrita = false;
   bool Sangria = false;
+  // The block of the member's laid-out blocks that holds the line (members
+  // with Bloques only).
+  int Bloque = 0;
+};
+
+// A block of lines on a tab of its own layout: the tab (index into
+// Pestanas), its group's object name and its column within the tab.
+struct TBloqueMiembro {
+  int Pestana = 0;
+  QString Nombre;
+  int Columna = 0;
 };
 
 // A total: its line and the lines it sums, in the order applied.
@@ -109,6 +121,27 @@ struct TMiembroEstado {
   // After a save that wrote or a delete, on a screen no return opened: the
   // warning that the exercise's corporate-tax return is saved.
   bool AvisoImpuestoGrabado = false;
+  // The caption of the period look-up (empty: "Ejercicio").
+  QString TituloPeriodo;
+  // Whether a corporate-tax return may open the screen and is reloaded
+  // after a save or a delete.
+  bool EnlaceImpuesto = true;
+  // Whether a save writes only after a change; without it every save
+  // writes the whole document.
+  bool MarcaCambio = true;
+  // Whether a computed closed exercise offers the previous document's
+  // notes.
+  bool NotasAnterior = true;
+  // Function 4, the screen preview, with the balance check before it.
+  bool VistaPrevia = false;
+  // The text of function 6 (empty: "Generación de Fichero PDF").
+  QString TextoPdf;
+  // The edit length of the note fields.
+  int LongitudNota = 11;
+  // A layout of its own: the tabs (caption and object name) and the
+  // blocks of lines on them; empty for the two-tab layout of the frame.
+  QList<QPair<QString, QString>> Pestanas;
+  QList<TBloqueMiembro> Bloques;
 };
 
 // The mode without ledger of a screen, by its member's set.

@@ -20,6 +20,8 @@
 #include "platform/report/MaquetaInforme.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
+#include "statements/data/BalanceAbreviado.h"
+#include "statements/data/BalanceNormal.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/data/PerdidasGananciasPyme.h"
 #include "support/AplicacionPrueba.h"
@@ -48,7 +50,7 @@ class FormularioCuentas : public ::testing::TestWithParam<CasoFormulario> {
   TInformeDefinido* Informe() {
     const TMiembroEstado& m = GetParam().Miembro();
     proyecto = LeerDefinicionInforme(FicheroDefinicionRave(m.Descarga, m.Informe));
-    return proyecto ? proyecto->Informe(m.Informe) : nullptr;
+    return proyecto ? proyecto->Informe(m.Informe, m.Fondo) : nullptr;
   }
   TRaizTemporal raiz;
   std::unique_ptr<TAplicacion> a;
@@ -103,7 +105,9 @@ TEST_P(FormularioCuentas, LaDescargaLaHallaInstalada) {
 
 INSTANTIATE_TEST_SUITE_P(Cuentas2010, FormularioCuentas,
                          ::testing::Values(CasoFormulario{"BalancePyme", &MiembroBalancePyme},
-                                           CasoFormulario{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme}),
+                                           CasoFormulario{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme},
+                                           CasoFormulario{"BalanceAbreviado", &MiembroBalanceAbreviado},
+                                           CasoFormulario{"BalanceNormal", &MiembroBalanceNormal}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
 
 }  // namespace
