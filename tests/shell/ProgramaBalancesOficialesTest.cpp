@@ -14,6 +14,7 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
+#include "app/VentanaPrincipal.h"
 #include "app/VisorPDF.h"
 #include "controls/Entrada.h"
 #include "data/BorrarRegistros.h"
@@ -39,14 +40,21 @@ void Capturar(QWidget* w, const QString& nombre) {
   w->grab().save(QDir(carpeta).filePath(nombre));
 }
 
-bool EnCinta(TF00& principal, int Numero) {
+// Clicks the ribbon's entry; false with what the ribbon shows in Error
+// when the entry is missing or disabled.
+bool EnCinta(TF00& principal, int Numero, QString& Error) {
   for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
     for (const TGrupoRibbon& g : t.Grupos)
       for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero && !b.Desabilitado) {
+        if (b.Numero == Numero) {
+          if (b.Desabilitado) {
+            Error = QStringLiteral("Entrada %1 deshabilitada: %2").arg(Numero).arg(b.Sugerencia);
+            return false;
+          }
           principal.Cinta()->ClickenOpcion(Numero);
           return true;
         }
+  Error = QStringLiteral("Entrada %1 ausente de la cinta").arg(Numero);
   return false;
 }
 
@@ -61,12 +69,15 @@ struct TResultado {
   QStringList Grabacion, Impresion;
   int Filas = 0;
   QList<TDatosVisorPDF> Visor;
+  QList<int> Paginas;
   QStringList Textos;
 };
 
 // Opens screen Pantalla from the ribbon over the worked example, reads its
 // boxes, saves (F1), then runs each function key of Teclas for printing.
-TResultado Ejecutar(int Pantalla, int Documento, const QList<Qt::Key>& Teclas) {
+// The ribbon offers the statements of the company's books format only
+// (FormatoLibros 1 the normal ones, 2 the abbreviated).
+TResultado Ejecutar(int Pantalla, int Documento, int FormatoLibros, const QList<Qt::Key>& Teclas) {
   TEntornoPrograma entorno(mbLocal, 1920, 1080);
   TResultado r;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
@@ -76,16 +87,34 @@ TResultado Ejecutar(int Pantalla, int Documento, const QList<Qt::Key>& Teclas) {
                               {QStringLiteral("Ejercicio 2015"), 20150101, 20151231, 2});
     InsertarRegistroConCampos(4, {QStringLiteral("ZZ")}, {"NOM"}, {QStringLiteral("Cierre")});
     AsientosEjemploEstados(QStringLiteral("EJ15"));
-    if (!GenerarCierreEjemploEstados(QStringLiteral("EJ15"), r.Error)) return;
+    if (!GenerarCierreEjemploEstados(QStringLiteral("EJ15"), r.Error)) {
+      principal.close();
+      return;
+    }
     BorrarRegistros(9, TCadenaFiltro{Igual(QStringLiteral("TIP"), 16) || Igual(QStringLiteral("TIP"), 17)});
     for (const TDefinicionEjemplo& d : DefinicionesBalancesEjemploEstados())
       InsertarRegistroConCampos(9, {QString::number(d.Tipo), QString::number(d.Numero)}, {"CTAS"},
                                 {QString::fromLatin1(d.Cuentas)});
     ParametrosActual().PeriodoDefecto = QStringLiteral("EJ15");
+    if (ParametrosActual().FormatoLibros != FormatoLibros) {
+      // As the company's parameters screen does after a change of format.
+      ParametrosActual().FormatoLibros = FormatoLibros;
+      TAplicacion* a = ObtenerAplicacion();
+      a->NumeroNudos = 0;
+      a->ConstruirMenuAcceso(QString(), QString());
+      a->ConstruirMenuUtilidades();
+      principal.ListasRibbon().NumOpcEliminadas = 0;
+      principal.DesactivarOpciones();
+    }
     Mensajes().Limpiar();
-    if (!EnCinta(principal, Pantalla)) return;
-    auto* f = qobject_cast<TFEstadoDocumento*>(principal.Pantalla(Pantalla));
-    if (!f) return;
+    auto* f = EnCinta(principal, Pantalla, r.Error)
+                  ? qobject_cast<TFEstadoDocumento*>(principal.Pantalla(Pantalla))
+                  : nullptr;
+    if (!f) {
+      if (r.Error.isEmpty()) r.Error = QStringLiteral("Pantalla no abierta: ") + Mensajes().Textos().join('\n');
+      principal.close();
+      return;
+    }
     r.Abierta = true;
     r.Titulo = f->windowTitle();
     QCoreApplication::processEvents();
@@ -109,6 +138,7 @@ TResultado Ejecutar(int Pantalla, int Documento, const QList<Qt::Key>& Teclas) {
     ObtenerAplicacion()->PDFReader = false;
     EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
       r.Visor << d;
+      r.Paginas << PaginasPdf(d.FicheroPDF);
       r.Textos << (HayPdfATexto() ? TextoPdf(d.FicheroPDF) : QString());
     });
     for (Qt::Key k : Teclas) {
@@ -133,7 +163,7 @@ void ComprobarCasillas(const TResultado& r, const QMap<QString, qint64>& Esperad
 }
 
 TEST(ProgramaBalancesOficialesTest, AbreviadoDesdeLaCinta) {
-  const TResultado r = Ejecutar(105, 7, {Qt::Key_F6});
+  const TResultado r = Ejecutar(105, 7, 2, {Qt::Key_F6});
   ASSERT_TRUE(r.Error.isEmpty()) << r.Error.toStdString();
   ASSERT_TRUE(r.Abierta) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(r.Titulo, QStringLiteral("Balance de situación oficial abreviado"));
@@ -146,14 +176,14 @@ TEST(ProgramaBalancesOficialesTest, AbreviadoDesdeLaCinta) {
   EXPECT_EQ(r.Filas, 15);
   EXPECT_EQ(r.Impresion, QStringList());
   ASSERT_EQ(r.Visor.size(), 1);
-  EXPECT_EQ(PaginasPdf(r.Visor.first().FicheroPDF), 3);
+  EXPECT_EQ(r.Paginas, QList<int>{3});
   if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   EXPECT_TRUE(r.Textos.first().contains(QStringLiteral("3.049,80"))) << r.Textos.first().toStdString();
   EXPECT_TRUE(r.Textos.first().contains(QStringLiteral("BALANCE DE SITUACIÓN ABREVIADO")));
 }
 
 TEST(ProgramaBalancesOficialesTest, NormalDesdeLaCinta) {
-  const TResultado r = Ejecutar(100, 8, {Qt::Key_F4, Qt::Key_F6});
+  const TResultado r = Ejecutar(100, 8, 1, {Qt::Key_F4, Qt::Key_F6});
   ASSERT_TRUE(r.Error.isEmpty()) << r.Error.toStdString();
   ASSERT_TRUE(r.Abierta) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(r.Titulo, QStringLiteral("Balance de situación oficial Normal"));
@@ -169,7 +199,7 @@ TEST(ProgramaBalancesOficialesTest, NormalDesdeLaCinta) {
   ASSERT_EQ(r.Visor.size(), 2);
   EXPECT_EQ(r.Visor.at(0).TipoPreview, 1);
   EXPECT_EQ(r.Visor.at(1).TipoPreview, 3);
-  for (const TDatosVisorPDF& d : r.Visor) EXPECT_EQ(PaginasPdf(d.FicheroPDF), 5);
+  EXPECT_EQ(r.Paginas, (QList<int>{5, 5}));
   if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   EXPECT_TRUE(r.Textos.at(1).contains(QStringLiteral("3.549,85"))) << r.Textos.at(1).toStdString();
   EXPECT_TRUE(r.Textos.at(1).contains(QStringLiteral("BALANCE DE SITUACIÓN NORMAL")));
