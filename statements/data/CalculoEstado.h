@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "data/Condiciones.h"
@@ -93,6 +94,14 @@ struct TMiembroEstado {
   // The check covers the accounts below group 6 (balance sheets) or from
   // group 6 to group 7 (profit and loss, whose sums read that range only).
   bool ComprobacionBalance = true;
+  // The balance sheets of the 1990 chart check every account outside
+  // groups 6 and 7 (groups 8 and 9 included) instead.
+  bool ComprobacionFueraDeResultados = false;
+  // The second line of the unassigned-account message (empty: none).
+  QString AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón F9");
+  // With Lados, the definition lines read: NUM of sides 1 to Lados, line
+  // 1 to 99 (others ignored by the check and the sums); 0 reads them all.
+  int Lados = 0;
   TAperturaEstado Apertura2008 = TAperturaEstado::AsientoApertura;
   // The statement shows every line on one panel (no notebook).
   bool PaginaUnica = false;
@@ -200,10 +209,14 @@ class TRedondeoEstado {
  public:
   TRedondeoEstado();
   explicit TRedondeoEstado(bool Pesetas) : pesetas_(Pesetas) {}
+  // Plain rounding to Decimales, whatever the currency (the previous
+  // year in another currency).
+  static TRedondeoEstado ADecimales(int Decimales);
   double operator()(double Importe) const;
 
  private:
   bool pesetas_ = false;
+  int decimales_ = -1;
 };
 
 // Debit minus credit of every account, normalised to DigitosPlan, rounded
@@ -216,6 +229,20 @@ QMap<QString, double> SaldosPorCuenta(const QList<TApunteEstado>& Apuntes, int D
 // items, a "*" item only when above 0. Lines with no item are 0.
 QMap<int, double> ImportesDefinicion(const TDefinicionLibro& Definicion, const QMap<QString, double>& Saldos,
                                      TSignoEstado Signo, const TRedondeoEstado& Redondeo);
+// The same with each item's balance summed by Suma and then turned by
+// Conversion (another currency) before its "*" test; the line adds them
+// with Redondeo.
+QMap<int, double> ImportesDefinicion(const TDefinicionLibro& Definicion, const QMap<QString, double>& Saldos,
+                                     TSignoEstado Signo, const TRedondeoEstado& Suma,
+                                     const std::function<double(double)>& Conversion,
+                                     const TRedondeoEstado& Redondeo);
+
+// The currency codes of two periods (1 pesetas, 2 euros, 0 not set)
+// compared as numbers: an item balance of the previous period converted
+// into the current one's at 166.386 pesetas a euro, to cents into euros
+// (current code 2) and to units into pesetas otherwise; equal codes leave
+// it.
+double ConvertirMonedaAnterior(double Importe, int MonedaActual, int MonedaAnterior);
 // The first account (normalised, in account order) that no non-empty item
 // covers; empty when every one is covered.
 QString CuentaNoAsignada(const TDefinicionLibro& Definicion, const QStringList& Cuentas, int DigitosPlan);
@@ -257,6 +284,12 @@ class TCalculoEstado {
   // given; a company that cannot be attached leaves every sum 0.
   QMap<int, double> SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
                                         const QString& BDAnterior);
+  // The same for a previous period whose currency code may differ from
+  // the current one's: with different codes each addition is rounded to 2
+  // decimals and every item balance converted (ConvertirMonedaAnterior)
+  // before the lines add them.
+  QMap<int, double> SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
+                                        const QString& BDAnterior, int MonedaActual, int MonedaAnterior);
   // The opening entry of the first day (the previous column of 2008).
   QMap<int, double> SumarSaldosApertura(const TSeleccionEstado& Seleccion);
   // The previous column of 2008 on the profit and loss account: the
@@ -270,6 +303,8 @@ class TCalculoEstado {
 
  private:
   QMap<int, double> Sumar(int Fichero, const TCadenaFiltro& Condicion, int DigitosPlan);
+  QMap<int, double> SumarConvertido(int Fichero, const TCadenaFiltro& Condicion, int DigitosPlan, int MonedaActual,
+                                    int MonedaAnterior);
   const TMiembroEstado& miembro_;
   TDefinicionLibro definicion_;
   TRedondeoEstado redondeo_;

@@ -82,12 +82,11 @@ TEST_F(BalanceNormal, LeerDocumentoVaciaLosCamposAntes) {
   EXPECT_EQ(C(p->Importe("CA29AC")), 1250);
   EXPECT_EQ(C(p->Importe("CA01AC")), 0);
   EXPECT_EQ(C(p->Importe("CA03AC")), 0);
-  EXPECT_EQ(C(p->Importe("CA74AC")), 0);
-  EXPECT_TRUE(p->Campo("CA03NO")->Text().isEmpty());
-  // The saved totals are shown as stored, not recomputed.
   EXPECT_EQ(C(p->Importe("CA39AC")), 0);
+  EXPECT_TRUE(p->Campo("CA03NO")->Text().isEmpty());
+  // The totals show what is stored (nothing), not a sum over CA29.
+  EXPECT_EQ(C(p->Importe("CA74AC")), 0);
   p->Barra1Funcion(1);
-  Mensajes().Responder(true);
   const QStringList filas = Filas410(8);
   EXPECT_EQ(filas.size(), 414);
   EXPECT_TRUE(filas.contains("1=0"));

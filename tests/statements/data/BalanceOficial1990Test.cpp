@@ -1,0 +1,146 @@
+// The official balance sheet of the 1990 chart on the statement engine,
+// on the local engine and Firebird: the "*" judged on an item's total, the
+// closing entry counted by the check and left out of the sums, the check
+// over every account outside groups 6 and 7 with its one-line message,
+// definition lines beyond the four sides or on line 0 ignored, and the
+// previous year in another currency converted item by item.
+
+#include <gtest/gtest.h>
+
+#include "EstadosPrueba.h"
+#include "statements/data/BalanceOficial1990.h"
+
+namespace {
+
+using namespace estados_prueba;
+
+qint64 C(double v) { return std::llround(v * 100); }
+
+struct CasoMoneda {
+  const char* Nombre;
+  double Importe;
+  int Actual;
+  int Anterior;
+  double Esperado;
+};
+void PrintTo(const CasoMoneda& c, std::ostream* o) { *o << c.Nombre; }
+
+class MonedaAnterior1990 : public ::testing::TestWithParam<CasoMoneda> {};
+
+TEST_P(MonedaAnterior1990, SeConvierteCuandoLosCodigosDifieren) {
+  const CasoMoneda& c = GetParam();
+  EXPECT_EQ(C(ConvertirMonedaAnterior(c.Importe, c.Actual, c.Anterior)), C(c.Esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MonedaAnterior1990,
+    ::testing::Values(CasoMoneda{"PesetasAEuros", 166386, 2, 1, 1000.00},
+                      CasoMoneda{"PesetasAEurosAlCentimo", 1000, 2, 1, 6.01},
+                      CasoMoneda{"EurosAPesetas", 1000.00, 1, 2, 166386},
+                      CasoMoneda{"EurosAPesetasALaUnidad", 0.01, 1, 2, 2},
+                      // 0 (not set) and 2 are different codes.
+                      CasoMoneda{"SinCodigoAEuros", 166386, 2, 0, 1000.00},
+                      CasoMoneda{"MismoCodigo", 1234.56, 2, 2, 1234.56},
+                      CasoMoneda{"NegativoAEuros", -166386, 2, 1, -1000.00}),
+    [](const auto& i) { return std::string(i.param.Nombre); });
+
+class Balance1990 : public Estados {
+ protected:
+  void Definir(std::initializer_list<std::pair<int, const char*>> Lineas) {
+    for (const auto& [num, ctas] : Lineas) Fila(9, {{"TIP", 2}, {"NUM", num}, {"CTAS", ctas}, {"CONTRA", ""}});
+  }
+  static TSeleccionEstado Seleccion(int Inicial = 20030101, int Final = 20031231) {
+    TSeleccionEstado s;
+    s.Periodo = QStringLiteral("2003");
+    s.FechaInicial = Inicial;
+    s.FechaFinal = Final;
+    s.DigitosPlan = 7;
+    return s;
+  }
+};
+
+// "*430" takes the item's total: 1,000.00 debit and 1,100.00 credit give
+// a credit balance, 0 on the asset side and 100.00 on the liability side.
+TEST_P(Balance1990, ElAsteriscoMiraElTotalDelElemento) {
+  Asiento("2003", "A", 1, 20030310, {{"4300001", 1000, 0}, {"7000000", 0, 1000}});
+  Asiento("2003", "A", 2, 20030410, {{"5700000", 1100, 0}, {"4300002", 0, 1100}});
+  Definir({{9, "*430"}, {109, "*430"}, {225, "57"}});
+  TCalculoEstado calculo(MiembroBalanceOficial1990());
+  calculo.LeerDefinicionLibro();
+  EXPECT_TRUE(calculo.ComprobarCuentasAsignadas(Seleccion()));
+  const QMap<int, double> i = calculo.SumarSaldosActual(Seleccion());
+  EXPECT_EQ(C(i.value(9)), 0);
+  EXPECT_EQ(C(i.value(109)), 10000);
+  EXPECT_EQ(C(i.value(225)), 110000);
+}
+
+// A closing entry counts for the check (its account must be assigned) but
+// not for the sums; groups 6 and 7 pass the check unseen and are summed
+// where an item takes them; groups 8 and 9 are checked.
+TEST_P(Balance1990, ComprobacionFueraDeLosGrupos6Y7) {
+  Asiento("2003", "A", 1, 20030310, {{"6000000", 50, 0}, {"4000000", 0, 50}});
+  Asiento("2003", "A", 2, 20031231, {{"4000000", 50, 0}, {"5500000", 0, 50}}, "", 5);
+  Definir({{321, "400"}, {222, "6"}});
+  TCalculoEstado calculo(MiembroBalanceOficial1990());
+  calculo.LeerDefinicionLibro();
+  EXPECT_FALSE(calculo.ComprobarCuentasAsignadas(Seleccion()));
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"La cuenta 5500000 no está asignada a ningún apartado del Libro Oficial|"});
+  Mensajes().Limpiar();
+  Definir({{330, "55"}});
+  calculo.LeerDefinicionLibro();
+  EXPECT_TRUE(calculo.ComprobarCuentasAsignadas(Seleccion()));
+  const QMap<int, double> i = calculo.SumarSaldosActual(Seleccion());
+  EXPECT_EQ(C(i.value(321)), 5000);
+  EXPECT_EQ(C(i.value(330)), 0);
+  // Side 3 is an asset side: the expense's debit counts as it stands.
+  EXPECT_EQ(C(i.value(222)), 5000);
+  Asiento("2003", "A", 3, 20030601, {{"8000000", 10, 0}, {"4000000", 0, 10}});
+  EXPECT_FALSE(calculo.ComprobarCuentasAsignadas(Seleccion()));
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"La cuenta 8000000 no está asignada a ningún apartado del Libro Oficial|"});
+}
+
+// Definition rows beyond the four sides or on a line 0 cover nothing and
+// sum nothing; an empty item is skipped by the check.
+TEST_P(Balance1990, LineasFueraDeLosLadosNoCuentan) {
+  Asiento("2003", "A", 1, 20030310, {{"4300000", 10, 0}, {"1000000", 0, 10}});
+  Definir({{101, "100"}, {401, "430"}, {200, "430"}, {0, "430"}, {209, ",431"}});
+  TCalculoEstado calculo(MiembroBalanceOficial1990());
+  calculo.LeerDefinicionLibro();
+  EXPECT_FALSE(calculo.Definicion().Lineas().contains(401));
+  EXPECT_FALSE(calculo.Definicion().Lineas().contains(200));
+  EXPECT_FALSE(calculo.ComprobarCuentasAsignadas(Seleccion()));
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"La cuenta 4300000 no está asignada a ningún apartado del Libro Oficial|"});
+  // The empty item still sums every account on its line.
+  const QMap<int, double> i = calculo.SumarSaldosActual(Seleccion());
+  EXPECT_EQ(C(i.value(209)), 0);
+  EXPECT_EQ(C(i.value(101)), 1000);
+}
+
+// The previous year in pesetas beside a current year in euros: each item
+// balance converted at 166.386 before its "*" test and the line's sum.
+TEST_P(Balance1990, AnteriorEnPesetasSeConvierteAEuros) {
+  Asiento("2002", "A", 1, 20020310, {{"4300001", 166386, 0}, {"7000000", 0, 166386}});
+  Asiento("2002", "A", 2, 20020701, {{"4300001", 1000, 0}, {"7000000", 0, 1000}});
+  Asiento("2002", "A", 3, 20020310, {{"5720000", 0, 16638.6}, {"1000000", 16638.6, 0}});
+  Definir({{9, "430"}, {225, "*572"}, {326, "*572"}, {101, "100"}});
+  TCalculoEstado calculo(MiembroBalanceOficial1990());
+  calculo.LeerDefinicionLibro();
+  TSeleccionEstado anterior = Seleccion(20020101, 20020630);
+  anterior.Periodo = QStringLiteral("2002");
+  const QMap<int, double> i = calculo.SumarSaldosAnterior(*a, anterior, QString(), 2, 1);
+  // Only the range to the same day and month: the July entry is left out.
+  EXPECT_EQ(C(i.value(9)), 100000);
+  EXPECT_EQ(C(i.value(225)), 0);
+  EXPECT_EQ(C(i.value(326)), 10000);
+  EXPECT_EQ(C(i.value(101)), -10000);
+  // The same currency: the balances as they stand.
+  const QMap<int, double> j = calculo.SumarSaldosAnterior(*a, anterior, QString(), 1, 1);
+  EXPECT_EQ(C(j.value(9)), 16638600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Balance1990, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);
+
+}  // namespace
