@@ -44,6 +44,50 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMoneda{"NegativoAEuros", -166386, 2, 1, -1000.00}),
     [](const auto& i) { return std::string(i.param.Nombre); });
 
+struct CasoEtiqueta {
+  int Numero;
+  const char* Etiqueta;
+  int Pagina;
+};
+void PrintTo(const CasoEtiqueta& c, std::ostream* o) { *o << c.Numero; }
+
+class Etiquetas1990 : public ::testing::TestWithParam<CasoEtiqueta> {};
+
+TEST_P(Etiquetas1990, LineaYSuEtiqueta) {
+  EXPECT_EQ(EtiquetaLinea1990(GetParam().Numero), QString::fromLatin1(GetParam().Etiqueta));
+  EXPECT_EQ(PaginaLinea1990(GetParam().Numero), GetParam().Pagina);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formularios, Etiquetas1990,
+    ::testing::Values(CasoEtiqueta{1, "CampoDebeA", 1}, CasoEtiqueta{2, "CampoDebeB1", 1},
+                      CasoEtiqueta{3, "Campo1", 1}, CasoEtiqueta{27, "Campo25", 1},
+                      CasoEtiqueta{28, "CampoDebeB5", 1}, CasoEtiqueta{29, "CampoDebeB6", 1},
+                      CasoEtiqueta{30, "CampoDebeC", 1}, CasoEtiqueta{31, "", 0}, CasoEtiqueta{99, "", 0},
+                      CasoEtiqueta{101, "CampoHaberA1", 1}, CasoEtiqueta{103, "CampoHaberA3", 1},
+                      CasoEtiqueta{104, "Campo101", 1}, CasoEtiqueta{111, "Campo108", 1},
+                      CasoEtiqueta{112, "CampoHaberA6", 1}, CasoEtiqueta{114, "CampoHaberA8", 1},
+                      CasoEtiqueta{115, "Campo109", 1}, CasoEtiqueta{127, "Campo121", 1},
+                      CasoEtiqueta{128, "", 0}, CasoEtiqueta{201, "CampoDebeD1", 2},
+                      CasoEtiqueta{202, "Campo201", 2}, CasoEtiqueta{223, "Campo222", 2},
+                      CasoEtiqueta{224, "CampoDebeD5", 2}, CasoEtiqueta{226, "CampoDebeD7", 2},
+                      CasoEtiqueta{227, "", 0}, CasoEtiqueta{301, "Campo301", 2}, CasoEtiqueta{309, "Campo309", 2},
+                      CasoEtiqueta{310, "CampoHaberD6", 2}, CasoEtiqueta{311, "Campo310", 2},
+                      CasoEtiqueta{327, "Campo326", 2}, CasoEtiqueta{328, "CampoHaberE6", 2},
+                      CasoEtiqueta{329, "CampoHaberE7", 2}, CasoEtiqueta{330, "CampoHaberF", 2},
+                      CasoEtiqueta{331, "", 0}, CasoEtiqueta{0, "", 0}),
+    [](const auto& i) { return "NUM" + std::to_string(i.param.Numero); });
+
+// The totals add the printed lines of sides 1 and 3 and of 2 and 4, and
+// are not compared with each other.
+TEST(Totales1990, LadosUnoYTresFrenteADosYCuatro) {
+  const TTotalesBalance1990 t = TotalesBalance1990(
+      {{9, 500.05}, {225, 3049.80}, {101, 3000.00}, {112, 339.52}, {321, 210.33}, {40, 999.0}, {330, 0.01}},
+      TRedondeoEstado(false));
+  EXPECT_EQ(C(t.Debe), 354985);
+  EXPECT_EQ(C(t.Haber), 354986);
+}
+
 class Balance1990 : public Estados {
  protected:
   void Definir(std::initializer_list<std::pair<int, const char*>> Lineas) {
