@@ -185,6 +185,35 @@ TEST_P(Balance1990, AnteriorEnPesetasSeConvierteAEuros) {
   EXPECT_EQ(C(j.value(9)), 16638600);
 }
 
+// One query for the check and one per column, whatever the number of
+// lines and of journal lines.
+TEST_P(Balance1990, UnaConsultaPorColumna) {
+  Asiento("2003", "A", 1, 20030310, {{"4300001", 10, 0}, {"5700000", 0, 10}});
+  Asiento("2002", "A", 1, 20020310, {{"4300001", 10, 0}, {"5700000", 0, 10}});
+  Definir({{9, "430"}, {225, "*57"}, {326, "*57"}});
+  TCalculoEstado calculo(MiembroBalanceOficial1990());
+  TSeleccionEstado anterior = Seleccion(20020101, 20021231);
+  anterior.Periodo = QStringLiteral("2002");
+  const auto sentencias = [&] {
+    calculo.LeerDefinicionLibro();
+    const int antes = ConexionPrograma()->SentenciasEjecutadas;
+    EXPECT_TRUE(calculo.ComprobarCuentasAsignadas(Seleccion()));
+    calculo.SumarSaldosActual(Seleccion());
+    calculo.SumarSaldosAnterior(*a, anterior, QString(), 2, 1);
+    return ConexionPrograma()->SentenciasEjecutadas - antes;
+  };
+  // The first run also reads the files' layout once.
+  sentencias();
+  const int pocas = sentencias();
+  EXPECT_EQ(pocas, 3);
+  for (int n = 10; n < 99; ++n) Definir({{n, "1"}, {100 + n, "2"}});
+  for (int i = 2; i < 100; ++i)
+    Asiento("2003", "A", i, 20030401, {{QStringLiteral("430%1").arg(i, 4, 10, QLatin1Char('0')).toLatin1().constData(), 1, 0},
+                                        {"5700000", 0, 1}});
+  EXPECT_EQ(sentencias(), pocas);
+  EXPECT_EQ(C(calculo.SumarSaldosActual(Seleccion()).value(9)), 1000 + 9800);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Balance1990, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);
 
 }  // namespace
