@@ -1,5 +1,10 @@
 #include "statements/data/BalanceOficial1990.h"
 
+#include <cmath>
+
+#include "common/FuncionesFechas.h"
+#include "data/Importes.h"
+
 namespace {
 
 TMiembroEstado Construir() {
@@ -63,4 +68,40 @@ TTotalesBalance1990 TotalesBalance1990(const QMap<int, double>& Importes, const 
     total = Redondeo(total + it.value());
   }
   return t;
+}
+
+QMap<QString, QString> TextosPagina1990(int Pagina, const TCabeceraBalance1990& c, const QMap<int, double>& Actual,
+                                        const QMap<int, double>& Anterior, const TRedondeoEstado& Redondeo) {
+  QMap<QString, QString> r;
+  auto importe = [&r](const QString& Etiqueta, double v) {
+    if (std::llround(v * 100) != 0) r.insert(Etiqueta, ImporteATexto(true, v));
+  };
+  r.insert(QStringLiteral("Titulo"), QStringLiteral("Balance al ") + FechaATexto(c.FechaFinal) +
+                                         QStringLiteral(" (Página %1)").arg(Pagina));
+  r.insert(QStringLiteral("Fecha"), c.FechaListado == 0 ? QString() : FechaATexto(c.FechaListado));
+  r.insert(QStringLiteral("NombreEmpresa"), c.Empresa);
+  r.insert(QStringLiteral("CIFEmpresa"), c.Cif);
+  for (const char* l : {"CampoEjercicioDebeActual", "CampoEjercicioHaberActual"})
+    r.insert(QString::fromLatin1(l), QString::number(c.AnoActual));
+  if (c.ConAnterior)
+    for (const char* l : {"CampoEjercicioDebeAnterior", "CampoEjercicioHaberAnterior"})
+      r.insert(QString::fromLatin1(l), QString::number(c.AnoAnterior));
+  QList<int> lineas = Actual.keys();
+  for (int n : Anterior.keys())
+    if (!lineas.contains(n)) lineas << n;
+  std::sort(lineas.begin(), lineas.end());
+  for (int n : lineas) {
+    if (PaginaLinea1990(n) != Pagina) continue;
+    const QString base = EtiquetaLinea1990(n);
+    importe(base + QStringLiteral("Actual"), Actual.value(n));
+    importe(base + QStringLiteral("Anterior"), Anterior.value(n));
+  }
+  if (Pagina == 2) {
+    const TTotalesBalance1990 a = TotalesBalance1990(Actual, Redondeo), p = TotalesBalance1990(Anterior, Redondeo);
+    importe(QStringLiteral("CampoDebeActual"), a.Debe);
+    importe(QStringLiteral("CampoDebeAnterior"), p.Debe);
+    importe(QStringLiteral("CampoHaberActual"), a.Haber);
+    importe(QStringLiteral("CampoHaberAnterior"), p.Haber);
+  }
+  return r;
 }

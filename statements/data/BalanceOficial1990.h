@@ -30,3 +30,25 @@ struct TTotalesBalance1990 {
   double Haber = 0;
 };
 TTotalesBalance1990 TotalesBalance1990(const QMap<int, double>& Importes, const TRedondeoEstado& Redondeo);
+
+// What the two page forms print besides the amounts.
+struct TCabeceraBalance1990 {
+  int FechaFinal = 0;
+  // 0 prints no date.
+  int FechaListado = 0;
+  int AnoActual = 0;
+  int AnoAnterior = 0;
+  // A previous period is named (its year heads the second columns).
+  bool ConAnterior = false;
+  QString Empresa;
+  QString Cif;
+};
+// The texts of page 1 or 2 by label: the title "Balance al " + date +
+// " (Página n)", the listing date, company and tax id, the year heads, the
+// Actual and Anterior labels of the page's mapped lines that are not 0
+// (thousands separators) and, on page 2, the four totals that are not 0
+// ("CampoDebeActual", "CampoDebeAnterior", "CampoHaberActual",
+// "CampoHaberAnterior"). Every other "Campo" label stays empty.
+QMap<QString, QString> TextosPagina1990(int Pagina, const TCabeceraBalance1990& Cabecera,
+                                        const QMap<int, double>& Actual, const QMap<int, double>& Anterior,
+                                        const TRedondeoEstado& Redondeo);

@@ -88,6 +88,47 @@ TEST(Totales1990, LadosUnoYTresFrenteADosYCuatro) {
   EXPECT_EQ(C(t.Haber), 354986);
 }
 
+// The worked example's balance on the two pages: the lines of each page
+// in the Spanish form, zeros blank, the totals on page 2 only.
+TEST(Textos1990, ElEjemploEnSusDosPaginas) {
+  TAplicacion a;
+  a.Moneda = MoEuros;
+  const QMap<int, double> actual = {{209, 500.05}, {225, 3049.80}, {101, 3000.00}, {112, 339.52},
+                                    {321, 210.33}, {3, 0.0}, {40, 77.0}};
+  TCabeceraBalance1990 c;
+  c.FechaFinal = 20071231;
+  c.FechaListado = 20080115;
+  c.AnoActual = 2007;
+  c.Empresa = QStringLiteral("Muñoz & Hijos, S.L.");
+  c.Cif = QStringLiteral("B12345674");
+  const QMap<QString, QString> p1 = TextosPagina1990(1, c, actual, {{101, 2500.0}}, TRedondeoEstado(false));
+  EXPECT_EQ(p1.value("Titulo"), QStringLiteral("Balance al 31/12/2007 (Página 1)"));
+  EXPECT_EQ(p1.value("Fecha"), "15/01/2008");
+  EXPECT_EQ(p1.value("CampoHaberA1Actual"), "3.000,00");
+  EXPECT_EQ(p1.value("CampoHaberA1Anterior"), "2.500,00");
+  EXPECT_EQ(p1.value("CampoHaberA6Actual"), "339,52");
+  EXPECT_EQ(p1.value("CampoEjercicioDebeActual"), "2007");
+  EXPECT_FALSE(p1.contains("CampoEjercicioDebeAnterior"));
+  EXPECT_FALSE(p1.contains("Campo1Actual"));
+  EXPECT_FALSE(p1.contains("Campo208Actual"));
+  EXPECT_FALSE(p1.contains("CampoDebeActual"));
+  const QMap<QString, QString> p2 = TextosPagina1990(2, c, actual, {}, TRedondeoEstado(false));
+  EXPECT_EQ(p2.value("Titulo"), QStringLiteral("Balance al 31/12/2007 (Página 2)"));
+  EXPECT_EQ(p2.value("Campo208Actual"), "500,05");
+  EXPECT_EQ(p2.value("CampoDebeD6Actual"), "3.049,80");
+  EXPECT_EQ(p2.value("Campo320Actual"), "210,33");
+  EXPECT_EQ(p2.value("CampoDebeActual"), "3.549,85");
+  EXPECT_EQ(p2.value("CampoHaberActual"), "3.549,85");
+  EXPECT_FALSE(p2.contains("CampoDebeAnterior"));
+  EXPECT_FALSE(p2.contains("CampoHaberA1Actual"));
+  c.FechaListado = 0;
+  c.ConAnterior = true;
+  c.AnoAnterior = 2006;
+  const QMap<QString, QString> p3 = TextosPagina1990(2, c, actual, {}, TRedondeoEstado(false));
+  EXPECT_EQ(p3.value("Fecha"), "");
+  EXPECT_EQ(p3.value("CampoEjercicioHaberAnterior"), "2006");
+}
+
 class Balance1990 : public Estados {
  protected:
   void Definir(std::initializer_list<std::pair<int, const char*>> Lineas) {
