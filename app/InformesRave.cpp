@@ -18,6 +18,8 @@ struct TEstadoRave {
   QString Fichero;   // definition of the current project
   QString Informe;   // current report
   QString Pagina;    // current page
+  QString Familia;   // page-picture family of the next selection
+  TInformeDefinido* Seleccionado = nullptr;  // the selected report
   TOpcionesImpresion Impresion;
 };
 
@@ -29,9 +31,13 @@ TEstadoRave& Estado() {
 TInformeDefinido* InformeActual(const QString& Nombre = QString()) {
   TEstadoRave& e = Estado();
   if (!e.Proyecto) return nullptr;
+  // The selected report answers to its name, so that a project with one
+  // report of a name per family prints the one selected.
+  if (e.Seleccionado && (Nombre.isEmpty() || e.Seleccionado->Nombre.compare(Nombre, Qt::CaseInsensitive) == 0))
+    return e.Seleccionado;
   if (!Nombre.isEmpty())
-    if (TInformeDefinido* i = e.Proyecto->Informe(Nombre)) return i;
-  return e.Proyecto->Informe(e.Informe);
+    if (TInformeDefinido* i = e.Proyecto->Informe(Nombre, e.Familia)) return i;
+  return e.Proyecto->Informe(e.Informe, e.Familia);
 }
 
 TPaginaInforme* PaginaActual() {
@@ -46,6 +52,7 @@ TElementoInforme* Elemento(const QString& Nombre, TTipoElemento Tipo) {
 
 void CerrarProyecto() {
   TEstadoRave& e = Estado();
+  e.Seleccionado = nullptr;
   e.Proyecto.reset();
   e.Fichero.clear();
   e.Informe.clear();
@@ -89,7 +96,12 @@ QString DefinicionPrograma(const QString& Base) {
 
 TProyectoInforme* ProyectoRaveActual() { return Estado().Proyecto.get(); }
 
-void ReiniciarInformesRave() { CerrarProyecto(); }
+void ReiniciarInformesRave() {
+  CerrarProyecto();
+  Estado().Familia.clear();
+}
+
+void ElegirFamiliaFondoRave(const QString& Familia) { Estado().Familia = Familia; }
 
 QString FicheroDefinicionRave(const QString& Selector, const QString& Informe) {
   QString relativa;
@@ -148,12 +160,13 @@ void SeleccionarInformeRave(const QString& Especificacion, const QString& Pagina
     if (a) e.Impresion.Impresora = a->IGrafica;
   }
   const QString pagina = Pagina.isEmpty() ? QStringLiteral("Pagina1") : Pagina;
-  TInformeDefinido* i = e.Proyecto ? e.Proyecto->Informe(informe) : nullptr;
+  TInformeDefinido* i = e.Proyecto ? e.Proyecto->Informe(informe, e.Familia) : nullptr;
   if (!i || !i->Pagina(pagina)) {
     MensajeAviso(QStringLiteral("Error al cargar la página"));
     return;
   }
   e.Informe = i->Nombre;
+  e.Seleccionado = i;
   e.Pagina = i->Pagina(pagina)->Nombre;
 }
 

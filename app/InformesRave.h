@@ -15,6 +15,10 @@ class TProyectoInforme;
 // meaningful for operations 14 and 15: true when the e-mail was not sent.
 bool ProcesarInformeRave(int Operacion, const QString& Nombre, const QString& Valor, int Marca = 0);
 
+// The page-picture family whose report the next selections take when the
+// project holds several reports of one name (a screen names its family
+// before it selects; none named, the first report of the name).
+void ElegirFamiliaFondoRave(const QString& Familia);
 void SeleccionarInformeRave(const QString& Especificacion, const QString& Pagina);
 void PonerEtiquetaRave(const QString& Nombre, const QString& Texto);
 void PonerMemoRave(const QString& Nombre, const QString& Texto);

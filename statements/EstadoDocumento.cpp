@@ -32,12 +32,14 @@ const QString kMarca = QStringLiteral("*");
 
 bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == kMarca; }
 
-QStringList Botones() {
+QStringList Botones(const TMiembroEstado& Miembro) {
   QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
   while (l.size() < 20) l.append(QString());
   l << QStringLiteral("BAR15*Grabar Documento") << QStringLiteral("BAR2*Borrar Documento") << QStringLiteral("*")
-    << QStringLiteral("*") << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR29*Envío por Correo Electrónico")
+    << (Miembro.VistaPrevia ? QStringLiteral("BAR5*Listado por Pantalla") : QStringLiteral("*"))
+    << QStringLiteral("BAR4*Listado por Impresora")
+    << QStringLiteral("BAR6*") + (Miembro.TextoPdf.isEmpty() ? QStringLiteral("Generación de Fichero PDF") : Miembro.TextoPdf)
+    << QStringLiteral("BAR29*Envío por Correo Electrónico")
     << QStringLiteral("*") << QStringLiteral("BAR40*Acceso a Configuración de Libros");
   while (l.size() < 36) l.append(QStringLiteral("*"));
   return l;
@@ -94,7 +96,9 @@ TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Pro
                                  {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
                                   .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
                                   .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = QStringLiteral("COD,NOM"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
+                                  .Mayusculas = true, .LongitudEdit = 5,
+                                  .Titulo = Miembro.TituloPeriodo.isEmpty() ? QStringLiteral("Ejercicio")
+                                                                            : Miembro.TituloPeriodo,
                                   .TituloEsp = 100});
   FechaFinal = new TEntrada(this, this,
                             {.Name = QStringLiteral("FechaFinal"), .Left = 8, .Top = 70, .Barra = 1, .Tipo = Fecha,
@@ -129,10 +133,13 @@ TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Pro
     Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
     Cuaderno->setTabPosition(QTabWidget::East);
     Cuaderno->setGeometry(4, 100, width() - 8, height() - 104);
-    CrearLineas();
+    if (Miembro.Pestanas.isEmpty())
+      CrearLineas();
+    else
+      CrearLineasBloques();
   }
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Periodo, .Construir = true});
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(Miembro), .CampoFoco = Periodo, .Construir = true});
   Periodo->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { CargarPeriodo(); };
@@ -152,7 +159,7 @@ TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Pro
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Accion) {
     ConfirmarCierreVentana(Sender, Accion);
-    if (Accion == caFree) {
+    if (Accion == caFree && miembro_.EnlaceImpuesto) {
       AnoSOCPaso = 0;
       DatosPrincipal().AnoSOCPaso = 0;
     }
@@ -211,10 +218,12 @@ void TFEstadoDocumento::CrearLineas() {
       }
     }
     const int y = 36 + fila * kAltoFila;
+    const int sangria = l.Sangria ? 24 : 0;
     auto* ac = new TEntrada(this, padre,
-                            {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = x, .Top = y, .Tipo = TEntradaTipo::Importe,
-                             .LongitudEdit = 12, .Titulo = l.Titulo, .TituloEsp = kEspacioTitulo,
-                             .EdicionWidth = kAnchoImporte, .Enabled = !l.Total, .Visible = !l.Oculta});
+                            {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = x + sangria, .Top = y,
+                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = l.Titulo,
+                             .TituloEsp = kEspacioTitulo - sangria, .EdicionWidth = kAnchoImporte,
+                             .EtiquetaNegrita = l.Negrita, .Enabled = !l.Total, .Visible = !l.Oculta});
     auto* an = new TEntrada(this, padre,
                             {.Name = QString(l.Nombre + QStringLiteral("AN")), .Left = x + kEspacioTitulo + kAnchoImporte + 22,
                              .Top = y, .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = QString(), .TituloEsp = 0,
@@ -228,7 +237,8 @@ void TFEstadoDocumento::CrearLineas() {
     if (l.Oculta) continue;
     auto* no = new TEntrada(this, padre,
                             {.Name = QString(l.Nombre + QStringLiteral("NO")),
-                             .Left = x + kEspacioTitulo + 2 * kAnchoImporte + 44, .Top = y, .LongitudEdit = 11,
+                             .Left = x + kEspacioTitulo + 2 * kAnchoImporte + 44, .Top = y,
+                             .LongitudEdit = miembro_.LongitudNota,
                              .Titulo = QString(), .TituloEsp = 0, .EdicionWidth = 60});
     campos_.insert(no->objectName(), no);
     notas_ << no;
@@ -289,6 +299,74 @@ void TFEstadoDocumento::CrearLineasUnaPagina() {
   }
 }
 
+void TFEstadoDocumento::CrearLineasBloques() {
+  QList<QWidget*> paginas;
+  for (const QPair<QString, QString>& t : miembro_.Pestanas) {
+    auto* w = new QWidget();
+    w->setObjectName(t.second);
+    Cuaderno->addTab(w, t.first);
+    paginas << w;
+  }
+  QList<int> filas(miembro_.Bloques.size(), 0);
+  for (const TLineaMiembro& l : miembro_.Lineas)
+    if (l.Bloque >= 0 && l.Bloque < filas.size()) ++filas[l.Bloque];
+  const int maximo = filas.isEmpty() ? 0 : *std::max_element(filas.cbegin(), filas.cend());
+  const int alto = 36 + maximo * kAltoFila + 10;
+  // The window grows to the tallest block.
+  resize(width(), std::max(height(), 104 + alto + 40));
+  Cuaderno->setGeometry(4, 100, width() - 8, height() - 104);
+  QList<QGroupBox*> grupos;
+  for (int b = 0; b < miembro_.Bloques.size(); ++b) {
+    const TBloqueMiembro& d = miembro_.Bloques.at(b);
+    auto* g = new QGroupBox(paginas.value(d.Pestana, paginas.value(0)));
+    g->setObjectName(d.Nombre);
+    g->setGeometry(4 + d.Columna * (kAnchoBloque + 6), 4, kAnchoBloque, alto);
+    auto* a = new QLabel(g);
+    a->setObjectName(QStringLiteral("AnoActual%1").arg(b + 1));
+    a->setGeometry(8 + kEspacioTitulo, 16, kAnchoImporte, 16);
+    a->setAlignment(Qt::AlignRight);
+    auto* n = new QLabel(g);
+    n->setObjectName(QStringLiteral("AnoAnterior%1").arg(b + 1));
+    n->setGeometry(8 + kEspacioTitulo + kAnchoImporte + 22, 16, kAnchoImporte, 16);
+    n->setAlignment(Qt::AlignRight);
+    EtiquetasActual << a;
+    EtiquetasAnterior << n;
+    auto* notas = new QLabel(QStringLiteral("Notas"), g);
+    notas->setObjectName(QStringLiteral("Notas%1").arg(b + 1));
+    notas->setGeometry(8 + kEspacioTitulo + 2 * kAnchoImporte + 44, 16, 60, 16);
+    grupos << g;
+  }
+  std::fill(filas.begin(), filas.end(), 0);
+  for (const TLineaMiembro& l : miembro_.Lineas) {
+    QGroupBox* padre = grupos.value(l.Bloque, grupos.value(0));
+    const int y = 36 + filas[std::clamp<int>(l.Bloque, 0, filas.size() - 1)]++ * kAltoFila;
+    const int sangria = l.Sangria ? 24 : 0;
+    auto* ac = new TEntrada(this, padre,
+                            {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = 8 + sangria, .Top = y,
+                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = l.Titulo,
+                             .TituloEsp = kEspacioTitulo - sangria, .EdicionWidth = kAnchoImporte,
+                             .EtiquetaNegrita = l.Negrita, .Enabled = !l.Total, .Visible = !l.Oculta});
+    auto* an = new TEntrada(this, padre,
+                            {.Name = QString(l.Nombre + QStringLiteral("AN")),
+                             .Left = 8 + kEspacioTitulo + kAnchoImporte + 22, .Top = y,
+                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = QString(), .TituloEsp = 0,
+                             .EdicionWidth = kAnchoImporte, .Enabled = !l.Total, .Visible = !l.Oculta});
+    for (TEntrada* c : std::initializer_list<TEntrada*>{ac, an}) {
+      c->Moneda = MEEuros;
+      c->OnSalidaconCambio = [this](QObject*) { CalcularTotales(); };
+      campos_.insert(c->objectName(), c);
+      importes_ << c;
+    }
+    auto* no = new TEntrada(this, padre,
+                            {.Name = QString(l.Nombre + QStringLiteral("NO")),
+                             .Left = 8 + kEspacioTitulo + 2 * kAnchoImporte + 44, .Top = y,
+                             .LongitudEdit = miembro_.LongitudNota, .Titulo = QString(), .TituloEsp = 0,
+                             .EdicionWidth = 60});
+    campos_.insert(no->objectName(), no);
+    notas_ << no;
+  }
+}
+
 TEntrada* TFEstadoDocumento::Campo(const QString& Nombre) const { return campos_.value(Nombre); }
 
 double TFEstadoDocumento::Importe(const QString& Nombre) const {
@@ -328,8 +406,10 @@ void TFEstadoDocumento::PrimeraVez() {
                                                       Fechalistado, Doble})
       w->setVisible(false);
   }
-  AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
-  AnoSOCActual = DatosPrincipal().AnoSOCActual;
+  if (miembro_.EnlaceImpuesto) {
+    AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
+    AnoSOCActual = DatosPrincipal().AnoSOCActual;
+  }
   if (AnoSOCPaso == 0) {
     Periodo->setValor(p.PeriodoDefecto);
     if (!p.PeriodoDefecto.isEmpty()) CargarPeriodo();
@@ -343,7 +423,7 @@ void TFEstadoDocumento::Activar() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
   // A return that opened the screen hands its year and period over; they
   // stay until a save, a delete or the close.
-  if (DatosPrincipal().AnoSOCPaso != 0) {
+  if (miembro_.EnlaceImpuesto && DatosPrincipal().AnoSOCPaso != 0) {
     AnoSOCPaso = DatosPrincipal().AnoSOCPaso;
     AnoSOCActual = DatosPrincipal().AnoSOCActual;
   }
@@ -510,7 +590,7 @@ void TFEstadoDocumento::CalcularDesdeContabilidad() {
         TAplicacion* a = ObtenerAplicacion();
         if (a) anterior = calculo.SumarSaldosAnterior(*a, sa, BDAnterior);
       }
-      if (EjercicioCerrado) TraspasarNotasAnterior();
+      if (EjercicioCerrado && miembro_.NotasAnterior) TraspasarNotasAnterior();
     }
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
@@ -585,7 +665,8 @@ void TFEstadoDocumento::Barra1Funcion(int Funcion) {
   switch (Funcion) {
     case 1:
       if (vacio || !ComprobarBalance()) return;
-      if (ModificadaAnterior && !GrabarDocumento()) return;
+      // Without a change flag every save writes the whole document.
+      if ((ModificadaAnterior || !miembro_.MarcaCambio) && !GrabarDocumento()) return;
       if (AnoSOCPaso == 0) MensajeAviso(QStringLiteral("El documento ha quedado grabado"));
       Barra1->ActivarIcono(2);
       Barra1->SacarGraficoIcono(2, QStringLiteral("Borrado"));
@@ -608,6 +689,9 @@ void TFEstadoDocumento::Barra1Funcion(int Funcion) {
       Periodo->Foco();
       ActualizarImpuestoBorrado();
       return;
+    case 4:
+      if (!miembro_.VistaPrevia) return;
+      [[fallthrough]];
     case 5:
     case 6:
     case 7:
@@ -645,6 +729,8 @@ void TFEstadoDocumento::ListarModelo() {
   const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
   {
     TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
+    // A project may hold one report of a name per page-picture family.
+    ElegirFamiliaFondoRave(miembro_.Fondo);
     ProcesarInformeRave(0, informe, QString());
     for (int pagina = 1; pagina <= miembro_.Paginas; ++pagina) {
       ProcesarInformeRave(0, informe, QStringLiteral("Pagina%1").arg(pagina));

@@ -93,6 +93,8 @@ class TFEstadoDocumento : public TFormulario {
   // tabs (assets, equity and liabilities), or one panel.
   void CrearLineas();
   void CrearLineasUnaPagina();
+  // The member's own tabs and blocks, each block one column of lines.
+  void CrearLineasBloques();
 
  private:
   void Activar();

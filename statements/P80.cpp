@@ -8,10 +8,15 @@
 #include "statements/P80A.h"
 #include "statements/data/BalancePyme.h"
 
-TF80::TF80(QWidget* Propietario) : TFEstadoDocumento(MiembroBalancePyme(), Propietario) {
+TF80::TF80(QWidget* Propietario) : TF80(MiembroBalancePyme(), DesglosesBalancePyme(), Propietario) {
   setWindowTitle(QStringLiteral("Balance de situación oficial PYME"));
+  Loaded();
+}
+
+TF80::TF80(const TMiembroEstado& Miembro, const QList<TDesgloseMiembro>& Desgloses, QWidget* Propietario)
+    : TFEstadoDocumento(Miembro, Propietario), desgloses_(Desgloses) {
   for (int columna = 0; columna < 2; ++columna)
-    for (const TDesgloseMiembro& d : DesglosesBalancePyme()) {
+    for (const TDesgloseMiembro& d : desgloses_) {
       TEntrada* linea = Campo(d.Linea + (columna == 0 ? QStringLiteral("AC") : QStringLiteral("AN")));
       auto* b = new TBotonGrafico(linea->parentWidget(), this);
       b->setObjectName(QStringLiteral("Boton%1").arg(d.Tag + 5 * columna));
@@ -22,7 +27,6 @@ TF80::TF80(QWidget* Propietario) : TFEstadoDocumento(MiembroBalancePyme(), Propi
       connect(b, &QToolButton::clicked, this, [this, b] { Boton1Click(b); });
       Botones << b;
     }
-  Loaded();
 }
 
 void TF80::Boton1Click(QObject* Sender) {
@@ -32,7 +36,7 @@ void TF80::Boton1Click(QObject* Sender) {
   const QString columna = tag > 10 ? QStringLiteral("AN") : QStringLiteral("AC");
   const int indice = tag > 10 ? tag - 10 : tag;
   const TDesgloseMiembro* d = nullptr;
-  for (const TDesgloseMiembro& x : DesglosesBalancePyme())
+  for (const TDesgloseMiembro& x : desgloses_)
     if (x.Tag == indice) d = &x;
   if (!d) return;
   TF80A dialogo(this);

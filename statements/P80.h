@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "statements/EstadoDocumento.h"
+#include "statements/data/BalancePyme.h"
 
 class TBotonGrafico;
 
@@ -19,4 +20,11 @@ class TF80 : public TFEstadoDocumento {
   // Boton10 by the previous year's (tags 11 to 15).
   QList<TBotonGrafico*> Botones;
   void Boton1Click(QObject* Sender);
+
+ protected:
+  // A balance sheet of another format with the same breakdown buttons.
+  TF80(const TMiembroEstado& Miembro, const QList<TDesgloseMiembro>& Desgloses, QWidget* Propietario);
+
+ private:
+  const QList<TDesgloseMiembro>& desgloses_;
 };

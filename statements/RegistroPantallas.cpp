@@ -3,6 +3,8 @@
 #include "controls/RegistroPantallas.h"
 #include "statements/BorradorEstado.h"
 #include "statements/DefinicionEstado1990.h"
+#include "statements/P100.h"
+#include "statements/P105.h"
 #include "statements/P67.h"
 #include "statements/P80.h"
 
@@ -16,4 +18,6 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(72, QStringLiteral("TF72"), &CrearPantalla<TF72>);
   Registro.Registrar(73, QStringLiteral("TF73"), &CrearPantalla<TF73>);
   Registro.Registrar(80, QStringLiteral("TF80"), &CrearPantalla<TF80>);
+  Registro.Registrar(100, QStringLiteral("TF100"), &CrearPantalla<TF100>);
+  Registro.Registrar(105, QStringLiteral("TF105"), &CrearPantalla<TF105>);
 }

@@ -13,6 +13,14 @@ TElementoInforme* TPaginaInforme::Elemento(const QString& n, TTipoElemento Tipo)
   return nullptr;
 }
 
+TInformeDefinido* TProyectoInforme::Informe(const QString& n, const QString& Familia) {
+  if (!Familia.isEmpty())
+    for (TInformeDefinido& i : Informes)
+      if (i.Nombre.compare(n, Qt::CaseInsensitive) == 0 && i.Familia.compare(Familia, Qt::CaseInsensitive) == 0)
+        return &i;
+  return Informe(n);
+}
+
 namespace {
 
 bool EsContenedor(TTipoElemento t) {
@@ -146,6 +154,7 @@ std::unique_ptr<TProyectoInforme> LeerDefinicionInforme(const QString& Fichero, 
     const QJsonObject oi = vi.toObject();
     TInformeDefinido informe;
     informe.Nombre = oi.value("nombre").toString();
+    informe.Familia = oi.value("familia").toString();
     for (const QJsonValue& vp : oi.value("paginas").toArray()) {
       const QJsonObject op = vp.toObject();
       TPaginaInforme pagina;

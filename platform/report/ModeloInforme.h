@@ -78,6 +78,9 @@ struct TPaginaInforme {
 
 struct TInformeDefinido {
   QString Nombre;
+  // The page-picture family the report is drawn for (empty: any); one
+  // project may hold a report of the same name per family.
+  QString Familia;
   QList<TPaginaInforme> Paginas;
   // The pages a run produces, in order (all of them by default).
   QStringList Orden;
@@ -92,6 +95,9 @@ struct TProyectoInforme {
   QList<TInformeDefinido> Informes;
 
   TInformeDefinido* Informe(const QString& Nombre);
+  // The report of that name drawn for the family; else the first of that
+  // name.
+  TInformeDefinido* Informe(const QString& Nombre, const QString& Familia);
 };
 
 // Reads a definition file; empty (with the reason in Error) when it cannot

@@ -57,7 +57,10 @@ int FechaFinalAnterior(const TPeriodosLeidos& Anterior, int FechaFinal, bool Com
 
 TCadenaFiltro CondicionComprobacionEstado(const TMiembroEstado& Miembro, const TSeleccionEstado& s) {
   TCadenaFiltro f;
-  if (Miembro.ComprobacionBalance)
+  if (Miembro.ComprobacionFueraDeResultados)
+    f << (Menor(QStringLiteral("CTA"), QStringLiteral("600") + Ceros(s.DigitosPlan - 3)) ||
+          MayorIgual(QStringLiteral("CTA"), QStringLiteral("800") + Ceros(s.DigitosPlan - 3)));
+  else if (Miembro.ComprobacionBalance)
     f << Menor(QStringLiteral("CTA"), QStringLiteral("600") + Ceros(s.DigitosPlan - 3));
   else
     RangoPerdidasGanancias(f, s.DigitosPlan);
@@ -138,12 +141,25 @@ QList<TApunteEstado> LeerAperturaPerdidas(int Fichero, const TCadenaFiltro& Cond
   return r;
 }
 
+TRedondeoEstado TRedondeoEstado::ADecimales(int Decimales) {
+  TRedondeoEstado r(false);
+  r.decimales_ = Decimales;
+  return r;
+}
+
+double ConvertirMonedaAnterior(double Importe, int MonedaActual, int MonedaAnterior) {
+  if (MonedaActual == MonedaAnterior) return Importe;
+  constexpr double kPesetasEuro = 166.386;
+  return MonedaActual == 2 ? Redondear(2, Importe / kPesetasEuro) : Redondear(0, Importe * kPesetasEuro);
+}
+
 TRedondeoEstado::TRedondeoEstado() {
   const TAplicacion* a = ObtenerAplicacion();
   pesetas_ = a && a->Moneda == MoPesetas;
 }
 
 double TRedondeoEstado::operator()(double Importe) const {
+  if (decimales_ >= 0) return Redondear(decimales_, Importe);
   // As RedondearImporte does, with the currency of the run.
   return pesetas_ ? RedondearDecimal(0, Importe, "5") : RedondearDecimal(2, Importe, "4999");
 }
@@ -161,6 +177,13 @@ QMap<QString, double> SaldosPorCuenta(const QList<TApunteEstado>& Apuntes, int D
 
 QMap<int, double> ImportesDefinicion(const TDefinicionLibro& Definicion, const QMap<QString, double>& Saldos,
                                      TSignoEstado Signo, const TRedondeoEstado& Redondeo) {
+  return ImportesDefinicion(Definicion, Saldos, Signo, Redondeo, {}, Redondeo);
+}
+
+QMap<int, double> ImportesDefinicion(const TDefinicionLibro& Definicion, const QMap<QString, double>& Saldos,
+                                     TSignoEstado Signo, const TRedondeoEstado& Suma,
+                                     const std::function<double(double)>& Conversion,
+                                     const TRedondeoEstado& Redondeo) {
   QMap<int, double> r;
   const QMap<int, QList<TElementoLista>>& lineas = Definicion.Lineas();
   for (auto l = lineas.cbegin(); l != lineas.cend(); ++l) {
@@ -174,7 +197,8 @@ QMap<int, double> ImportesDefinicion(const TDefinicionLibro& Definicion, const Q
       double suma = 0;
       // The accounts come in order: the ones an item begins are a run.
       for (auto s = Saldos.lowerBound(e.Cuentas); s != Saldos.cend() && s.key().startsWith(e.Cuentas); ++s)
-        suma = Redondeo(suma + signo * s.value());
+        suma = Suma(suma + signo * s.value());
+      if (Conversion) suma = Conversion(suma);
       if (e.Saldo && !(suma > 0)) continue;
       linea = Redondeo(linea + suma);
     }
@@ -221,7 +245,19 @@ TCalculoEstado::TCalculoEstado(const TMiembroEstado& Miembro) : miembro_(Miembro
 
 void TCalculoEstado::LeerDefinicionLibro(bool SinContabilidad) {
   definicion_ = TDefinicionLibro();
-  if (!SinContabilidad) definicion_ = TDefinicionLibro::Leer(miembro_.Tipo);
+  if (SinContabilidad) return;
+  if (miembro_.Lados <= 0) {
+    definicion_ = TDefinicionLibro::Leer(miembro_.Tipo);
+    return;
+  }
+  // Only the lines of the member's sides: a NUM beyond them or a line 0
+  // counts for nothing.
+  QList<TFilaDefinicion> filas;
+  for (const TFilaDefinicion& f : LeerTipoLibro(miembro_.Tipo)) {
+    const TLadoLineaLibro l = LadoLineaLibro(f.Numero);
+    if (f.Numero > 0 && l.Lado >= 1 && l.Lado <= miembro_.Lados && l.Linea >= 1 && l.Linea <= 99) filas << f;
+  }
+  definicion_ = TDefinicionLibro(filas, MarcasFamilia(FamiliaLibro(miembro_.Tipo)));
 }
 
 bool TCalculoEstado::ComprobarCuentasAsignadas(const TSeleccionEstado& Seleccion) {
@@ -231,7 +267,7 @@ bool TCalculoEstado::ComprobarCuentasAsignadas(const TSeleccionEstado& Seleccion
   if (cuenta.isEmpty()) return true;
   MensajeAviso(QStringLiteral("La cuenta ") + cuenta +
                    QStringLiteral(" no está asignada a ningún apartado del Libro Oficial"),
-               QStringLiteral("Puede configurar la cuenta en el botón F9"));
+               miembro_.AyudaCuentaNoAsignada);
   return false;
 }
 
@@ -254,6 +290,26 @@ QMap<int, double> TCalculoEstado::SumarSaldosAnterior(TAplicacion& Aplicacion, c
   TEmpresaAdjunta adjunta(Aplicacion, BDAnterior, {7});
   if (!adjunta.Abierta()) return {};
   return Sumar(adjunta.Fichero(7), condicion, Anterior.DigitosPlan);
+}
+
+QMap<int, double> TCalculoEstado::SumarConvertido(int Fichero, const TCadenaFiltro& Condicion, int DigitosPlan,
+                                                  int MonedaActual, int MonedaAnterior) {
+  if (MonedaActual == MonedaAnterior) return Sumar(Fichero, Condicion, DigitosPlan);
+  const TRedondeoEstado dos = TRedondeoEstado::ADecimales(2);
+  return ImportesDefinicion(definicion_, SaldosPorCuenta(LeerApuntesEstado(Fichero, Condicion), DigitosPlan, dos),
+                            miembro_.Signo, dos,
+                            [=](double v) { return ConvertirMonedaAnterior(v, MonedaActual, MonedaAnterior); },
+                            redondeo_);
+}
+
+QMap<int, double> TCalculoEstado::SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
+                                                      const QString& BDAnterior, int MonedaActual,
+                                                      int MonedaAnterior) {
+  const TCadenaFiltro condicion = CondicionSumasEstado(miembro_, Anterior);
+  if (BDAnterior.isEmpty()) return SumarConvertido(7, condicion, Anterior.DigitosPlan, MonedaActual, MonedaAnterior);
+  TEmpresaAdjunta adjunta(Aplicacion, BDAnterior, {7});
+  if (!adjunta.Abierta()) return {};
+  return SumarConvertido(adjunta.Fichero(7), condicion, Anterior.DigitosPlan, MonedaActual, MonedaAnterior);
 }
 
 QMap<int, double> TCalculoEstado::SumarSaldosApertura(const TSeleccionEstado& Seleccion) {

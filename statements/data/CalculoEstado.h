@@ -11,8 +11,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "data/Condiciones.h"
@@ -46,6 +48,17 @@ struct TLineaMiembro {
   // (the lettered sub-lines).
   bool Negrita = false;
   bool Sangria = false;
+  // The block of the member's laid-out blocks that holds the line (members
+  // with Bloques only).
+  int Bloque = 0;
+};
+
+// A block of lines on a tab of its own layout: the tab (index into
+// Pestanas), its group's object name and its column within the tab.
+struct TBloqueMiembro {
+  int Pestana = 0;
+  QString Nombre;
+  int Columna = 0;
 };
 
 // A total: its line and the lines it sums, in the order applied.
@@ -81,6 +94,14 @@ struct TMiembroEstado {
   // The check covers the accounts below group 6 (balance sheets) or from
   // group 6 to group 7 (profit and loss, whose sums read that range only).
   bool ComprobacionBalance = true;
+  // The balance sheets of the 1990 chart check every account outside
+  // groups 6 and 7 (groups 8 and 9 included) instead.
+  bool ComprobacionFueraDeResultados = false;
+  // The second line of the unassigned-account message (empty: none).
+  QString AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón F9");
+  // With Lados, the definition lines read: NUM of sides 1 to Lados, line
+  // 1 to 99 (others ignored by the check and the sums); 0 reads them all.
+  int Lados = 0;
   TAperturaEstado Apertura2008 = TAperturaEstado::AsientoApertura;
   // The statement shows every line on one panel (no notebook).
   bool PaginaUnica = false;
@@ -109,6 +130,27 @@ struct TMiembroEstado {
   // After a save that wrote or a delete, on a screen no return opened: the
   // warning that the exercise's corporate-tax return is saved.
   bool AvisoImpuestoGrabado = false;
+  // The caption of the period look-up (empty: "Ejercicio").
+  QString TituloPeriodo;
+  // Whether a corporate-tax return may open the screen and is reloaded
+  // after a save or a delete.
+  bool EnlaceImpuesto = true;
+  // Whether a save writes only after a change; without it every save
+  // writes the whole document.
+  bool MarcaCambio = true;
+  // Whether a computed closed exercise offers the previous document's
+  // notes.
+  bool NotasAnterior = true;
+  // Function 4, the screen preview, with the balance check before it.
+  bool VistaPrevia = false;
+  // The text of function 6 (empty: "Generación de Fichero PDF").
+  QString TextoPdf;
+  // The edit length of the note fields.
+  int LongitudNota = 11;
+  // A layout of its own: the tabs (caption and object name) and the
+  // blocks of lines on them; empty for the two-tab layout of the frame.
+  QList<QPair<QString, QString>> Pestanas;
+  QList<TBloqueMiembro> Bloques;
 };
 
 // The mode without ledger of a screen, by its member's set.
@@ -167,10 +209,14 @@ class TRedondeoEstado {
  public:
   TRedondeoEstado();
   explicit TRedondeoEstado(bool Pesetas) : pesetas_(Pesetas) {}
+  // Plain rounding to Decimales, whatever the currency (the previous
+  // year in another currency).
+  static TRedondeoEstado ADecimales(int Decimales);
   double operator()(double Importe) const;
 
  private:
   bool pesetas_ = false;
+  int decimales_ = -1;
 };
 
 // Debit minus credit of every account, normalised to DigitosPlan, rounded
@@ -183,6 +229,20 @@ QMap<QString, double> SaldosPorCuenta(const QList<TApunteEstado>& Apuntes, int D
 // items, a "*" item only when above 0. Lines with no item are 0.
 QMap<int, double> ImportesDefinicion(const TDefinicionLibro& Definicion, const QMap<QString, double>& Saldos,
                                      TSignoEstado Signo, const TRedondeoEstado& Redondeo);
+// The same with each item's balance summed by Suma and then turned by
+// Conversion (another currency) before its "*" test; the line adds them
+// with Redondeo.
+QMap<int, double> ImportesDefinicion(const TDefinicionLibro& Definicion, const QMap<QString, double>& Saldos,
+                                     TSignoEstado Signo, const TRedondeoEstado& Suma,
+                                     const std::function<double(double)>& Conversion,
+                                     const TRedondeoEstado& Redondeo);
+
+// The currency codes of two periods (1 pesetas, 2 euros, 0 not set)
+// compared as numbers: an item balance of the previous period converted
+// into the current one's at 166.386 pesetas a euro, to cents into euros
+// (current code 2) and to units into pesetas otherwise; equal codes leave
+// it.
+double ConvertirMonedaAnterior(double Importe, int MonedaActual, int MonedaAnterior);
 // The first account (normalised, in account order) that no non-empty item
 // covers; empty when every one is covered.
 QString CuentaNoAsignada(const TDefinicionLibro& Definicion, const QStringList& Cuentas, int DigitosPlan);
@@ -224,6 +284,12 @@ class TCalculoEstado {
   // given; a company that cannot be attached leaves every sum 0.
   QMap<int, double> SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
                                         const QString& BDAnterior);
+  // The same for a previous period whose currency code may differ from
+  // the current one's: with different codes each addition is rounded to 2
+  // decimals and every item balance converted (ConvertirMonedaAnterior)
+  // before the lines add them.
+  QMap<int, double> SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
+                                        const QString& BDAnterior, int MonedaActual, int MonedaAnterior);
   // The opening entry of the first day (the previous column of 2008).
   QMap<int, double> SumarSaldosApertura(const TSeleccionEstado& Seleccion);
   // The previous column of 2008 on the profit and loss account: the
@@ -237,6 +303,8 @@ class TCalculoEstado {
 
  private:
   QMap<int, double> Sumar(int Fichero, const TCadenaFiltro& Condicion, int DigitosPlan);
+  QMap<int, double> SumarConvertido(int Fichero, const TCadenaFiltro& Condicion, int DigitosPlan, int MonedaActual,
+                                    int MonedaAnterior);
   const TMiembroEstado& miembro_;
   TDefinicionLibro definicion_;
   TRedondeoEstado redondeo_;

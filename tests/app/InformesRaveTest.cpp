@@ -157,6 +157,32 @@ TEST_F(Rave, SeleccionesQueNoCarganLaPagina) {
   }
 }
 
+// Two reports of one name, each drawn for its page-picture family: the
+// family a screen names picks its own, for the page items and the output;
+// an unknown or no family takes the first.
+TEST_F(Rave, LaFamiliaDelFondoEligeElInforme) {
+  Escribir("ZIDUDU/CUENTAS/2010/NORMAL/CUENTAS2010NORMAL.JSON", R"({"informes": [
+ {"nombre": "Balance", "familia": "BalanceNormal", "paginas": [{"nombre": "Pagina1", "elementos": [
+  {"nombre": "EtiCA01AC", "tipo": "texto", "x": 10, "y": 10, "ancho": 40, "alto": 6}]}]},
+ {"nombre": "Balance", "familia": "IBALANCE_NORMAL", "paginas": [{"nombre": "Pagina1", "elementos": [
+  {"nombre": "EtiCA29AC", "tipo": "texto", "x": 10, "y": 10, "ancho": 40, "alto": 6}]},
+  {"nombre": "Pagina2", "elementos": []}]}]})");
+  for (const auto& [familia, item, paginas] :
+       {std::tuple{"IBALANCE_NORMAL", "EtiCA29AC", 2}, {"BalanceNormal", "EtiCA01AC", 1}, {"ibalance_normal", "EtiCA29AC", 2},
+        {"Otra", "EtiCA01AC", 1}, {"", "EtiCA01AC", 1}}) {
+    Mensajes().Limpiar();
+    ElegirFamiliaFondoRave(QString::fromLatin1(familia));
+    ProcesarInformeRave(0, "CUENTAS2010NORMAL,Balance", "");
+    ProcesarInformeRave(1, QString::fromLatin1(item), "1,00");
+    EXPECT_EQ(Mensajes().Textos(), QStringList()) << familia;
+    visor.clear();
+    ProcesarInformeRave(4, "Balance", "");
+    ASSERT_EQ(visor.size(), 1) << familia;
+    EXPECT_EQ(PaginasPdf(visor[0].FicheroPDF), paginas) << familia;
+  }
+  ElegirFamiliaFondoRave(QString());
+}
+
 TEST(RaveRutas, ReglasDeCarpetaYNombre) {
   TRaizTemporal raiz;
   auto a = AplicacionDuvuroEnRaiz(raiz);

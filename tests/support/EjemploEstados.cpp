@@ -16,6 +16,12 @@ QList<TDefinicionEjemplo> DefinicionesEjemploEstados() {
           {13, 4, "60,61"}, {13, 6, "64"}};
 }
 
+QList<TDefinicionEjemplo> DefinicionesBalancesEjemploEstados() {
+  return {{16, 12, "430"}, {16, 18, "*572"}, {16, 129, "*572"}, {16, 104, "100"}, {16, 111, "129,6,7"},
+          {16, 134, "400"}, {17, 39, "430"}, {17, 60, "*572"}, {17, 143, "*572"}, {17, 104, "100"},
+          {17, 115, "129,6,7"}, {17, 149, "400"}};
+}
+
 void AsientosEjemploEstados(const QString& Periodo) {
   const struct {
     int Fecha;

@@ -30,6 +30,11 @@ struct TLineaEjemplo {
 QVariantMap PeriodoEjemploEstados(const QString& Periodo);
 // The definitions of kinds 13 and 14.
 QList<TDefinicionEjemplo> DefinicionesEjemploEstados();
+// The definitions of kinds 16 (abbreviated balance sheet) and 17 (normal
+// balance sheet) with the example's accounts on their lines: 430 on trade
+// debtors, "*572" on cash and on a bank-debt line, 100 on subscribed
+// capital, "129,6,7" on the result of the year, 400 on suppliers.
+QList<TDefinicionEjemplo> DefinicionesBalancesEjemploEstados();
 // Posts the six entries through the entry object, series "A"; the first is
 // the opening entry (ASITIP 3).
 void AsientosEjemploEstados(const QString& Periodo);

@@ -20,6 +20,9 @@
 #include "platform/report/MaquetaInforme.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
+#include "statements/data/BalanceAbreviado.h"
+#include "statements/data/BalanceNormal.h"
+#include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/data/PerdidasGananciasPyme.h"
 #include "support/AplicacionPrueba.h"
@@ -48,7 +51,7 @@ class FormularioCuentas : public ::testing::TestWithParam<CasoFormulario> {
   TInformeDefinido* Informe() {
     const TMiembroEstado& m = GetParam().Miembro();
     proyecto = LeerDefinicionInforme(FicheroDefinicionRave(m.Descarga, m.Informe));
-    return proyecto ? proyecto->Informe(m.Informe) : nullptr;
+    return proyecto ? proyecto->Informe(m.Informe, m.Fondo) : nullptr;
   }
   TRaizTemporal raiz;
   std::unique_ptr<TAplicacion> a;
@@ -103,7 +106,56 @@ TEST_P(FormularioCuentas, LaDescargaLaHallaInstalada) {
 
 INSTANTIATE_TEST_SUITE_P(Cuentas2010, FormularioCuentas,
                          ::testing::Values(CasoFormulario{"BalancePyme", &MiembroBalancePyme},
-                                           CasoFormulario{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme}),
+                                           CasoFormulario{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme},
+                                           CasoFormulario{"BalanceAbreviado", &MiembroBalanceAbreviado},
+                                           CasoFormulario{"BalanceNormal", &MiembroBalanceNormal}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
+
+// The two page forms of the 1990-chart balance sheet: every amount label of
+// the line mapping on the page that prints its line (and on no other), the
+// heading items on both pages, the totals on page 2, and a PNG per page.
+TEST(FormularioBalance1990, EtiquetasDeLasDosPaginasYSuDibujo) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  std::unique_ptr<TProyectoInforme> proyecto =
+      LeerDefinicionInforme(raiz.Ruta(QStringLiteral("DUVURO/INFORMES/BALANCE1990.JSON")));
+  ASSERT_NE(proyecto, nullptr);
+  TInformeDefinido* informe = proyecto->Informe(QStringLiteral("Balance"));
+  ASSERT_NE(informe, nullptr);
+  ASSERT_EQ(informe->Paginas.size(), 2);
+  int mapeadas = 0;
+  for (int n = 1; n <= 400; ++n) {
+    const QString base = EtiquetaLinea1990(n);
+    if (base.isEmpty()) continue;
+    ++mapeadas;
+    for (int pagina = 1; pagina <= 2; ++pagina)
+      for (const char* c : {"Actual", "Anterior"}) {
+        const TElementoInforme* e = informe->Pagina(QStringLiteral("Pagina%1").arg(pagina))
+                                        ->Elemento(base + QLatin1String(c), TTipoElemento::Texto);
+        if (pagina == PaginaLinea1990(n))
+          EXPECT_NE(e, nullptr) << n << " " << base.toStdString() << c;
+        else
+          EXPECT_EQ(e, nullptr) << n << " " << base.toStdString() << c;
+      }
+  }
+  EXPECT_EQ(mapeadas, 30 + 27 + 26 + 30);
+  for (int pagina = 1; pagina <= 2; ++pagina) {
+    TPaginaInforme* p = informe->Pagina(QStringLiteral("Pagina%1").arg(pagina));
+    for (const char* e : {"Titulo", "Fecha", "NombreEmpresa", "CIFEmpresa", "CampoEjercicioDebeActual",
+                          "CampoEjercicioDebeAnterior", "CampoEjercicioHaberActual", "CampoEjercicioHaberAnterior"})
+      EXPECT_NE(p->Elemento(QString::fromLatin1(e), TTipoElemento::Texto), nullptr) << pagina << " " << e;
+    for (const char* e : {"CampoDebeActual", "CampoDebeAnterior", "CampoHaberActual", "CampoHaberAnterior"})
+      EXPECT_EQ(p->Elemento(QString::fromLatin1(e), TTipoElemento::Texto) != nullptr, pagina == 2) << e;
+  }
+  const QList<TPaginaMaquetada> paginas = MaquetarInforme(*informe);
+  ASSERT_EQ(paginas.size(), 2);
+  const QString carpeta = QDir::current().absoluteFilePath(QStringLiteral("artefactos/cuentas"));
+  QDir().mkpath(carpeta);
+  for (int i = 0; i < paginas.size(); ++i) {
+    const QImage imagen = ImagenPaginaInforme(paginas.at(i), 100);
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_TRUE(imagen.save(QStringLiteral("%1/Balance1990_%2.png").arg(carpeta).arg(i + 1)));
+  }
+}
 
 }  // namespace
