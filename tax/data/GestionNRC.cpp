@@ -122,8 +122,20 @@ QList<TLineaSolicitudNRC> LeerDeclaracionesNRC(TAplicacion& Aplicacion, int Ano,
   return lineas;
 }
 
+namespace {
+
+// The lines in the order of company code and partner, as the file takes them.
+QList<TLineaSolicitudNRC> OrdenEmpresaSocio(QList<TLineaSolicitudNRC> Lineas) {
+  std::stable_sort(Lineas.begin(), Lineas.end(), [](const TLineaSolicitudNRC& x, const TLineaSolicitudNRC& y) {
+    return x.Empresa != y.Empresa ? x.Empresa < y.Empresa : x.Socio < y.Socio;
+  });
+  return Lineas;
+}
+
+}  // namespace
+
 QStringList ComprobarCodigosAdministracion(const QList<TLineaSolicitudNRC>& Lineas) {
-  for (const TLineaSolicitudNRC& l : Lineas) {
+  for (const TLineaSolicitudNRC& l : OrdenEmpresaSocio(Lineas)) {
     if (l.CodigoAdministracion != 0) continue;
     QString quien = l.Empresa;
     if (l.Socio != 0) quien += QStringLiteral(". ") + QString::number(l.Socio);
@@ -156,12 +168,8 @@ QString GenerarFicheroSolicitudNRC(const TDatosSolicitudNRC& Datos, const QList<
   m.NombreFichero = NombreFicheroSolicitudNRC(Datos.Modelo, Datos.Banco);
   AbrirFicheroNRC(m);
   if (m.Fichero.Fallido()) throw ErrorFichero(QStringLiteral("Se ha producido un error en el acceso a la ruta"));
-  QList<TLineaSolicitudNRC> orden = Lineas;
-  std::stable_sort(orden.begin(), orden.end(), [](const TLineaSolicitudNRC& x, const TLineaSolicitudNRC& y) {
-    return x.Empresa != y.Empresa ? x.Empresa < y.Empresa : x.Socio < y.Socio;
-  });
   int n = 0;
-  for (const TLineaSolicitudNRC& l : orden) {
+  for (const TLineaSolicitudNRC& l : OrdenEmpresaSocio(Lineas)) {
     RegistroDetalleNRC d;
     InicializarDetalleNRC(d);
     d.Orden = ++n;

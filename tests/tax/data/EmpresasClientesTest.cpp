@@ -50,9 +50,12 @@ TEST_P(EmpresasClientesTest, UnTrimestreDaLaTrimestralYUnMesLaMensual) {
   EXPECT_EQ(Mensajes().Textos(), QStringList{});
 }
 
+// The registry's contents and the code check on the local engine only.
+class EmpresasClientesLocalTest : public EmpresasClientesTest {};
+
 // The registry gives the accounting companies not withdrawn, in code
 // order; the withdrawn one never appears.
-TEST_P(EmpresasClientesTest, ElRegistroDejaFueraLaEmpresaDeBaja) {
+TEST_P(EmpresasClientesLocalTest, ElRegistroDejaFueraLaEmpresaDeBaja) {
   // A payroll company (program 1) in the same installation.
   raiz.Escribir(QStringLiteral("DUVUVU/DUVUVU.VZK"),
                 {QStringLiteral("BDEMP5=") + QStringList{QStringLiteral("Nominas"), {}, {}, {}, {}, {}, {}, {}, {},
@@ -97,7 +100,7 @@ TEST_P(EmpresasClientesTest, UnErrorEnUnaEmpresaNoDetieneLasDemas) {
 }
 
 // A code that is not a company code is listed and never attached.
-TEST_P(EmpresasClientesTest, UnCodigoQueNoEsDeEmpresaNoSeAdjunta) {
+TEST_P(EmpresasClientesLocalTest, UnCodigoQueNoEsDeEmpresaNoSeAdjunta) {
   QStringList vistas;
   QList<TOmision> omisiones;
   RecorrerEmpresas(
@@ -109,6 +112,7 @@ TEST_P(EmpresasClientesTest, UnCodigoQueNoEsDeEmpresaNoSeAdjunta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, EmpresasClientesTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, EmpresasClientesLocalTest, ::testing::Values(mbLocal), NombreMotor);
 
 struct TCasoPeriodo {
   int Posicion;

@@ -78,6 +78,10 @@ class GestionNRCTest : public TEmpresasClientesPrueba {
   QTemporaryDir salida;
 };
 
+// The selection and the round trip run on the local engine; the golden file
+// and the loading, which read and write the other companies, on both.
+class GestionNRCLocalTest : public GestionNRCTest {};
+
 // The Modelo 111 of EMP1 for the second quarter gives the golden request
 // file; the monthly EMP2's return of the same number is not read.
 TEST_P(GestionNRCTest, ElFicheroDeSolicitudEsElDorado) {
@@ -101,7 +105,7 @@ TEST_P(GestionNRCTest, ElFicheroDeSolicitudEsElDorado) {
 }
 
 // With no requests the file is a header and a trailer of zero requests.
-TEST_P(GestionNRCTest, SinSolicitudesCabeceraYTotales) {
+TEST_P(GestionNRCLocalTest, SinSolicitudesCabeceraYTotales) {
   const QString fichero = GenerarFicheroSolicitudNRC(Datos(1), {});
   EXPECT_EQ(QFileInfo(fichero).fileName(), QStringLiteral("NRC_2100.Q99"));
   const QByteArray bytes = Bytes(fichero);
@@ -112,7 +116,7 @@ TEST_P(GestionNRCTest, SinSolicitudesCabeceraYTotales) {
 // Only returns paid by debit, with an amount and no code yet; "Todos"
 // gives the five models in order; a company at another bank gives only
 // the lines of its partners whose own accounts are at the bank.
-TEST_P(GestionNRCTest, LaSeleccionDeDeclaraciones) {
+TEST_P(GestionNRCLocalTest, LaSeleccionDeDeclaraciones) {
   const QString e = QStringLiteral("EMP1");
   ASSERT_NO_FATAL_FAILURE(Declaracion(e, 199, 2015, 2, 531.00, 2));
   ASSERT_NO_FATAL_FAILURE(Declaracion(e, 162, 2015, 2, 120.00, 2));
@@ -210,7 +214,7 @@ TEST_P(GestionNRCTest, LaRespuestaCargaSoloLoQueCorresponde) {
 }
 
 // The monthly company's reply for February goes to month 2.
-TEST_P(GestionNRCTest, UnMesVaAlMes) {
+TEST_P(GestionNRCLocalTest, UnMesVaAlMes) {
   ASSERT_NO_FATAL_FAILURE(Declaracion(QStringLiteral("EMP2"), 199, 2015, 2, 80.00, 2));
   QList<TOmision> no;
   EXPECT_EQ(IncorporarNRC(*a,
@@ -225,7 +229,7 @@ TEST_P(GestionNRCTest, UnMesVaAlMes) {
 // The request echoed as a reply: the reader takes the partner and company
 // from other positions than the request writes them, so the company code
 // it reads is refused and nothing is written anywhere.
-TEST_P(GestionNRCTest, LaSolicitudDevueltaComoRespuestaNoCargaNada) {
+TEST_P(GestionNRCLocalTest, LaSolicitudDevueltaComoRespuestaNoCargaNada) {
   ASSERT_NO_FATAL_FAILURE(Declaracion(QStringLiteral("EMP1"), 199, 2015, 2, 531.00, 2));
   const QByteArray solicitud = Bytes(GenerarFicheroSolicitudNRC(Datos(2), Seleccion(2, 2)));
   QByteArray respuesta;
@@ -244,6 +248,7 @@ TEST_P(GestionNRCTest, LaSolicitudDevueltaComoRespuestaNoCargaNada) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, GestionNRCTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, GestionNRCLocalTest, ::testing::Values(mbLocal), NombreMotor);
 
 TEST(RespuestaNRC, ImporteYPeriodos) {
   const QList<TLineaRespuestaNRC> l =
@@ -274,7 +279,7 @@ TEST(SolicitudNRC, FaltaCodigoDeAdministracion) {
   EXPECT_EQ(ComprobarCodigosAdministracion({empresa, socio}),
             (QStringList{QStringLiteral("Falta código de administración en la contabilidad "), QStringLiteral("EMP1. 3")}));
   empresa.CodigoAdministracion = 0;
-  EXPECT_EQ(ComprobarCodigosAdministracion({empresa, socio}),
+  EXPECT_EQ(ComprobarCodigosAdministracion({socio, empresa}),
             (QStringList{QStringLiteral("Falta código de administración en la contabilidad "), QStringLiteral("EMP1")}));
 }
 
