@@ -1,6 +1,8 @@
 #include "tax/data/GestionNRC.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "accounting/Asientos.h"
@@ -10,6 +12,7 @@
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
 #include "common/NormalizacionCampos.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -134,6 +137,12 @@ QList<TLineaSolicitudNRC> OrdenEmpresaSocio(QList<TLineaSolicitudNRC> Lineas) {
 
 }  // namespace
 
+bool ComprobarDatosLecturaNRC(int Ano, int Periodo, int Banco, int Modelo) {
+  if (Ano != 0 && Banco != 0 && !ModelosSeleccion(Modelo).isEmpty() && PeriodoSelector(Periodo).Valido) return true;
+  MensajeAviso(QStringLiteral("Faltan datos para leer declaraciones"));
+  return false;
+}
+
 QStringList ComprobarCodigosAdministracion(const QList<TLineaSolicitudNRC>& Lineas) {
   for (const TLineaSolicitudNRC& l : OrdenEmpresaSocio(Lineas)) {
     if (l.CodigoAdministracion != 0) continue;
@@ -154,6 +163,14 @@ QString NombreFicheroSolicitudNRC(int Modelo, int Banco) {
   const QString prefijo = Modelo == 1 || modelos.isEmpty() ? QStringLiteral("NRC_")
                                                            : QString::number(modelos.first()) + QLatin1Char('_');
   return prefijo + QString::number(Banco) + QStringLiteral(".Q99");
+}
+
+bool ComprobarDatosSolicitudNRC(const TDatosSolicitudNRC& Datos) {
+  if (Datos.Ano != 0 && PeriodoSelector(Datos.Periodo).Valido && Datos.Banco != 0 &&
+      !ModelosSeleccion(Datos.Modelo).isEmpty() && Datos.FechaCargo != 0 && !Datos.NIFPresentador.trimmed().isEmpty())
+    return true;
+  MensajeAviso(QStringLiteral("Faltan datos para generar fichero"));
+  return false;
 }
 
 QString GenerarFicheroSolicitudNRC(const TDatosSolicitudNRC& Datos, const QList<TLineaSolicitudNRC>& Lineas) {
@@ -212,6 +229,20 @@ QList<TLineaRespuestaNRC> LeerRespuestaNRC(const QByteArray& Contenido) {
     l.append(r);
   }
   return l;
+}
+
+bool LeerFicheroRespuestaNRC(const QString& Nombre, QList<TLineaRespuestaNRC>& Lineas) {
+  if (Nombre.trimmed().isEmpty()) {
+    MensajeAviso(QStringLiteral("Faltan datos para leer fichero de respuesta N.R.C."));
+    return false;
+  }
+  QFile f(Nombre);
+  if (!QFileInfo(Nombre).isFile() || !f.open(QIODevice::ReadOnly)) {
+    MensajeAviso(QStringLiteral("No se encuentra el fichero indicado"));
+    return false;
+  }
+  Lineas = LeerRespuestaNRC(f.readAll());
+  return true;
 }
 
 int PeriodoRespuestaNRC(const QString& Periodo) {

@@ -40,6 +40,11 @@ QList<int> ModelosSeleccion(int Modelo);
 QList<TLineaSolicitudNRC> LeerDeclaracionesNRC(TAplicacion& Aplicacion, int Ano, int Periodo, int Banco, int Modelo,
                                                QList<TOmision>& Omisiones);
 
+// The selection is complete: year, bank and model set and a period other
+// than the separator. Otherwise "Faltan datos para leer declaraciones" is
+// shown and the result is false.
+bool ComprobarDatosLecturaNRC(int Ano, int Periodo, int Banco, int Modelo);
+
 // Empty when every line has its tax-office code; otherwise the two lines
 // of the message for the first one that lacks it: "Falta código de
 // administración en la contabilidad " and the company ("EMP1. 3" for a
@@ -62,6 +67,10 @@ struct TDatosSolicitudNRC {
   QString NIFPresentador;
   QString Ruta;  // the agency folder, with or without its last separator
 };
+// The generation's fields are all there (and the period is not the
+// separator); otherwise "Faltan datos para generar fichero" is shown and
+// the result is false.
+bool ComprobarDatosSolicitudNRC(const TDatosSolicitudNRC& Datos);
 // Writes the request file of the lines through the batch writers and
 // returns its full name. A value that does not fit its field, or a write
 // failure, throws ErrorFichero and writes nothing.
@@ -83,6 +92,11 @@ struct TLineaRespuestaNRC {
 };
 // The "05" lines of a reply (CR LF or LF), ISO-8859-1.
 QList<TLineaRespuestaNRC> LeerRespuestaNRC(const QByteArray& Contenido);
+// Reads the reply file named Nombre, taken as typed (its case kept). An
+// empty name shows "Faltan datos para leer fichero de respuesta N.R.C.", a
+// file that is not there "No se encuentra el fichero indicado"; both give
+// false and leave Lineas alone.
+bool LeerFicheroRespuestaNRC(const QString& Nombre, QList<TLineaRespuestaNRC>& Lineas);
 // The period number of a reply period: "2T" 2, "02" 2.
 int PeriodoRespuestaNRC(const QString& Periodo);
 

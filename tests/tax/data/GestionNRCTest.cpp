@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "EmpresasClientesPrueba.h"
 #include "platform/rtl/Reloj.h"
@@ -260,6 +261,63 @@ TEST(RespuestaNRC, ImporteYPeriodos) {
   EXPECT_EQ(l[1].Error, QStringLiteral("0"));
   for (const auto& [texto, n] : {std::pair{"1T", 1}, {"4T", 4}, {"01", 1}, {"12", 12}, {"  ", 0}})
     EXPECT_EQ(PeriodoRespuestaNRC(QString::fromLatin1(texto)), n) << texto;
+}
+
+// The reply file is found by its name as typed: on this platform a name
+// upper-cased would not be found.
+TEST(RespuestaNRC, ElFicheroSeLeePorSuNombreTalCual) {
+  Mensajes().Limpiar();
+  QTemporaryDir carpeta;
+  const QString nombre = QDir(carpeta.path()).filePath(QStringLiteral("respuesta_nrc.txt"));
+  QFile f(nombre);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("02\r\n" + LineaRespuesta("111", "2T", "B12345674", "00", "EMP1", "000000053100", "N", "00000") + "\r\n08\r\n");
+  f.close();
+  QList<TLineaRespuestaNRC> lineas;
+  EXPECT_TRUE(LeerFicheroRespuestaNRC(nombre, lineas));
+  EXPECT_EQ(lineas.size(), 1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{});
+  struct TCaso {
+    QString Nombre;
+    const char* Mensaje;
+  };
+  for (const TCaso& c : {TCaso{nombre.toUpper(), "No se encuentra el fichero indicado"},
+                         TCaso{carpeta.path(), "No se encuentra el fichero indicado"},
+                         TCaso{QString(), "Faltan datos para leer fichero de respuesta N.R.C."}}) {
+    Mensajes().Limpiar();
+    EXPECT_FALSE(LeerFicheroRespuestaNRC(c.Nombre, lineas));
+    EXPECT_EQ(lineas.size(), 1);
+    EXPECT_EQ(Mensajes().Textos().join(QLatin1Char('#')).toStdString(), std::string(c.Mensaje) + "|");
+  }
+}
+
+TEST(SolicitudNRC, FaltanDatos) {
+  Mensajes().Limpiar();
+  EXPECT_TRUE(ComprobarDatosLecturaNRC(2015, 2, 2100, 1));
+  EXPECT_TRUE(ComprobarDatosLecturaNRC(2015, 17, 2100, 6));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{});
+  for (const auto& [ano, periodo, banco, modelo] :
+       {std::tuple{0, 2, 2100, 1}, {2015, 5, 2100, 1}, {2015, 0, 2100, 1}, {2015, 2, 0, 1}, {2015, 2, 2100, 0}}) {
+    Mensajes().Limpiar();
+    EXPECT_FALSE(ComprobarDatosLecturaNRC(ano, periodo, banco, modelo));
+    EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Faltan datos para leer declaraciones|")});
+  }
+  TDatosSolicitudNRC d{2015, 2, 2100, 2, 20150720, QStringLiteral("B12345674"), QStringLiteral("/tmp")};
+  Mensajes().Limpiar();
+  EXPECT_TRUE(ComprobarDatosSolicitudNRC(d));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{});
+  for (int i = 0; i < 6; ++i) {
+    TDatosSolicitudNRC falta = d;
+    if (i == 0) falta.Ano = 0;
+    if (i == 1) falta.Periodo = 5;
+    if (i == 2) falta.Banco = 0;
+    if (i == 3) falta.Modelo = 0;
+    if (i == 4) falta.FechaCargo = 0;
+    if (i == 5) falta.NIFPresentador = QStringLiteral("  ");
+    Mensajes().Limpiar();
+    EXPECT_FALSE(ComprobarDatosSolicitudNRC(falta)) << i;
+    EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Faltan datos para generar fichero|")}) << i;
+  }
 }
 
 TEST(SolicitudNRC, NombreFicheroYNombreDeLaSolicitud) {
