@@ -163,8 +163,8 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
                          .Titulo = Titulo, .TituloEsp = 50, .EdicionWidth = 90, .NoGrabar = true,
                          .Enabled = false});
   };
-  FechaInicial = consulta(QStringLiteral("FechaInicial"), 440, 40, QStringLiteral("Desde"));
-  FechaFinal = consulta(QStringLiteral("FechaFinal"), 600, 40, QStringLiteral("Hasta"));
+  FechaInicial = consulta(QStringLiteral("FechaInicial"), 488, 40, QStringLiteral("Desde"));
+  FechaFinal = consulta(QStringLiteral("FechaFinal"), 630, 40, QStringLiteral("Hasta"));
   auto oculto = [this](const QString& Nombre, const QString& Columna, TEntradaTipo Clase, int Longitud) {
     return new TEntrada(this, this,
                         {.Name = Nombre, .Left = 700, .Top = 8, .Barra = 1, .Field = Columna, .Tipo = Clase,
