@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <memory>
 
@@ -168,6 +169,24 @@ TEST_F(Autoliquidaciones, El130DelSocioSeCalculaYSeGraba) {
   f->grab().save(QStringLiteral("%1/F145.png").arg(QString::fromLocal8Bit(qgetenv("DUVURO_CAPTURAS").isEmpty()
                                                                                 ? QByteArray("/tmp")
                                                                                 : qgetenv("DUVURO_CAPTURAS"))));
+}
+
+TEST_F(Autoliquidaciones, SinLaDefinicionDelImpresoAvisaUnaVezYSigueUtilizable) {
+  ASSERT_TRUE(QFile::remove(raiz.Ruta(QStringLiteral("ZIDUDU/MODELOS/MODELO130/MODELO130.JSON"))));
+  Linea(1, 1, 20150210, "70000000", 0, 1000);
+  f = std::make_unique<TF145>();
+  ASSERT_TRUE(MostrarActiva(f.get()));
+  EXPECT_EQ(Mostrados(), "Faltan ficheros auxiliares para acceder al modelo|Debe estar conectado a Internet para descargarlos");
+  EXPECT_TRUE(f->NoGraficos);
+  EXPECT_FALSE(f->Imagen->Cargada());
+  EXPECT_TRUE(f->isVisible());
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  Clave(2015, 1);
+  EXPECT_EQ(Mostrados(), "El modelo 130 no está calculado|¿Desea realizar el cálculo?");
+  EXPECT_EQ(Importe(1), "1000.00");
+  EXPECT_TRUE(f->Barra1->Grabacion()) << Mostrados().toStdString();
+  EXPECT_EQ(e->Filas(198, QStringLiteral("ANO")).size(), 1);
 }
 
 struct TCasoPeriodo {
