@@ -1,15 +1,21 @@
 #include "tax/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "tax/P145.h"
+#include "tax/P148.h"
 #include "tax/P184.h"
 #include "tax/P270.h"
 #include "tax/P46.h"
 #include "tax/P70.h"
+#include "tax/P75.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasTax(TRegistroPantallas& Registro) {
   Registro.Registrar(46, QStringLiteral("TF46"), &CrearPantalla<TF46>);
   Registro.Registrar(70, QStringLiteral("TF70"), &CrearPantalla<TF70>);
+  Registro.Registrar(75, QStringLiteral("TF75"), &CrearPantalla<TF75>);
+  Registro.Registrar(145, QStringLiteral("TF145"), &CrearPantalla<TF145>);
+  Registro.Registrar(148, QStringLiteral("TF148"), &CrearPantalla<TF148>);
   Registro.Registrar(184, QStringLiteral("TF184"), &CrearPantalla<TF184>);
   Registro.Registrar(270, QStringLiteral("TF270"), &CrearPantalla<TF270>);
 }

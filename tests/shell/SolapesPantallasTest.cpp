@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
@@ -52,6 +53,8 @@
 #include "listings/FormularioQuery.h"
 #include "recordbar/FormularioCartas.h"
 #include "recordbar/FormularioConsulta.h"
+#include "app/Aplicacion.h"
+#include "shell/CrearFormulario.h"
 #include "shell/FormularioFavoritos.h"
 #include "shell/FormularioIconos.h"
 #include "shell/FormularioParametros.h"
@@ -230,6 +233,11 @@ TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
       if (numeros.contains(e.Numero)) continue;
       numeros.insert(e.Numero);
       actual = e.Numero;
+      // A screen of an earlier program version is walked at a version that
+      // opens it.
+      int& version = principal.Aplicacion1->VersionPrograma;
+      const QScopedValueRollback<int> anterior(version,
+                                               ClaseDePantalla(e.Numero, version) == e.Clase ? version : 15200);
       principal.CrearFormulario(e.Numero, QStringLiteral("Pantalla %1").arg(e.Numero), 0);
       QCoreApplication::processEvents();
       QPointer<TFormulario> f = principal.Pantalla(e.Numero);

@@ -1,0 +1,3 @@
+#include "tax/P145.h"
+
+TF145::TF145(QWidget* Propietario) : TFAutoliquidacion(130, Propietario) { setObjectName(QStringLiteral("F145")); }
