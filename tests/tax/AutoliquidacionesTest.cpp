@@ -300,8 +300,9 @@ TEST_F(Autoliquidaciones, LosBloqueosSegunElModelo) {
     Mensajes().Limpiar();
     const bool grabado = f->Barra1->Grabacion();
     EXPECT_EQ(grabado, modelo != 111) << Mostrados().toStdString();
-    if (modelo == 111)
+    if (modelo == 111) {
       EXPECT_EQ(Mostrados(), "El periodo contable está cerrado|No es posible realizar ninguna modificación");
+    }
     if (!grabado) continue;
     Mensajes().Limpiar();
     Clave(2015, 2);  // the stored return read again
@@ -310,9 +311,10 @@ TEST_F(Autoliquidaciones, LosBloqueosSegunElModelo) {
     f->Barra1->BorradoMaestro(false);
     const bool borrado = e->Filas(modelo == 123 ? 406 : 198, QStringLiteral("ANO")).isEmpty();
     EXPECT_EQ(borrado, modelo == 130) << Mostrados().toStdString();
-    if (modelo == 123)
+    if (modelo == 123) {
       EXPECT_TRUE(Mostrados().contains("El periodo contable está cerrado|No es posible realizar ninguna modificación"))
           << Mostrados().toStdString();
+    }
   }
 }
 
