@@ -261,7 +261,7 @@ TEST_P(Vivienda130, LaDeduccionPorViviendaHabitual) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, Vivienda130,
     ::testing::Values(
-        // The Part's own edge case: box 16 first 1,000.00, then the annual limit.
+        // Box 16 first 1,000.00, then held to the annual limit.
         TCasoVivienda{"LimiteAnualConLaTresACero", 2015, true, 0, 50000, 0, 500, "160.14"},
         // The annual limit also holds with box 03 above 0.
         TCasoVivienda{"LimiteAnualConLaTresPositiva", 2015, true, 40000, 0, 0, 500, "160.14"},
