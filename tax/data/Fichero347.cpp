@@ -1,11 +1,25 @@
 #include "tax/data/Fichero347.h"
 
 #include <QVariant>
+#include <memory>
+
+#include <QDir>
+#include <QFileInfo>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/VentanaProceso.h"
+#include "app/Aplicacion.h"
+#include "app/DireccionesAEAT.h"
+#include "app/DocumentosWord.h"
 #include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
+#include "common/ServiciosEscritorio.h"
 #include "data/Condiciones.h"
+#include "platform/win/Rutas.h"
+#include "tax/data/ErroresGeneracion.h"
+#include "tax/data/ModuloAgencia.h"
 #include "tax/data/Modelo347.h"
+#include "tax/data/RutaFicherosAgencia.h"
 
 namespace {
 
@@ -117,4 +131,75 @@ void GenerarFichero347(RegistroMaestro347& m, const TPeticionFichero347& p) {
     GenerarModelo347_2002(m);
   else
     GenerarModelo347(m);
+}
+
+namespace {
+
+// The error list of the writer: from 2012 the key, tax id and name beside
+// each text.
+bool ListarErrores347(TInforme& Listado, const RegistroMaestro347& m) {
+  if (m.Ejercicio < 2012) {
+    QStringList errores;
+    for (int i = 1; i <= m.NumeroErrores; ++i) errores << m.Errores[i];
+    return ListarErroresGeneracion(Listado, QStringLiteral("347"), errores);
+  }
+  QList<QVariantList> filas;
+  for (int i = 1; i <= m.NumeroErrores; ++i)
+    filas << QVariantList{i, m.ClaveErrores[i].left(2), m.NIFErrores[i].left(14), m.NombreErrores[i].left(40),
+                          m.Errores[i].left(200)};
+  return ListarErroresGeneracion(
+      Listado, QStringLiteral("347"), QStringLiteral("I_LIN*,S2_CLA,S14_NIF,S40_NOM,S200_TEX"),
+      {QStringLiteral("{1}1{4}LIN{5}Línea{7}1{9}2"), QStringLiteral("{1}1{4}CLA{5}Clave{7}5{9}1"),
+       QStringLiteral("{1}1{4}NIF{5}N.I.F.{7}12{9}1"), QStringLiteral("{1}1{4}NOM{5}Nombre{7}30{9}1"),
+       QStringLiteral("{1}1{4}TEX{5}Error{7}60{9}1")},
+      filas);
+}
+
+}  // namespace
+
+bool EntregarFichero347(const TPeticionFichero347& p, TInforme& Listado) {
+  const int ano = p.Ejercicio;
+  if ((p.Salida == 3 || ano >= 2012) && !ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea modificarla")))
+    return false;
+  RegistroMaestro347 m;
+  PrepararMaestro347(m, p, ParametrosActual());
+  {
+    TAplicacion* a = ObtenerAplicacion();
+    const bool conLote = a && !LoteGenerador(QStringLiteral("347"), ano).isEmpty();
+    std::unique_ptr<TVentanaProceso> proceso;
+    if (conLote || ano >= 2012)
+      proceso = std::make_unique<TVentanaProceso>(QStringLiteral("Generando modelo 347"), false);
+    GenerarFichero347(m, p);
+  }
+  if (!m.Listado) {
+    // A design that reported nothing asks nothing.
+    if (m.NumeroErrores > 0 || m.NumeroRechazos > 0) {
+      ListarErrores347(Listado, m);
+      if (!ConfirmarFicheroConErrores()) return false;
+    }
+  }
+  const QString fichero = QDir(RutaPlataforma(m.RutaFichero)).filePath(m.NombreFichero);
+  if (p.Salida == 3) {
+    if (Confirmar(QStringLiteral("Ficheros generados: ") + m.RutaFichero + m.NombreFichero,
+                  QStringLiteral("¿ Desea acceder a la página Web de la Agencia Tributaria ?"), true))
+      AbrirDireccionEscritorio(ObtenerUrlAEAT(ano, 347, fichero, false));
+    return true;
+  }
+  if (ano >= 2012) {
+    MensajeAviso(QStringLiteral("Se va a acceder a la página Web de la Agencia Tributaria para generar"),
+                 QStringLiteral("la predeclaración para su presentación en papel"));
+    AbrirDireccionEscritorio(ObtenerUrlAEAT(ano, 347, fichero, true));
+    return true;
+  }
+  const QString impreso = FicheroTrabajo(QStringLiteral("P0.PDF"));
+  if (impreso.isEmpty() || !QFileInfo::exists(impreso)) {
+    MensajeAviso(QStringLiteral("No se ha instalado el sistema JAVA de gestión del modelo 347"),
+                 QStringLiteral("Consulta con su proveedor"));
+    return true;
+  }
+  if (p.Salida == 2)
+    AbrirDocumentoEscritorio(impreso);
+  else
+    ImprimirPDFDocumento(impreso);
+  return true;
 }

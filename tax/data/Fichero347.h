@@ -32,3 +32,15 @@ void PrepararMaestro347(RegistroMaestro347& Maestro, const TPeticionFichero347& 
 // tell the outcome. Engine errors as ErrorBaseDatos, file errors as
 // ErrorFichero.
 void GenerarFichero347(RegistroMaestro347& Maestro, const TPeticionFichero347& Peticion);
+
+class TInforme;
+
+// The filing of a declaration just saved, for outputs 1 to 3: the agency
+// folder checked (output 3, and every output from 2012), the progress
+// window while the generator works, the writer run, its errors listed
+// through Listado on request (Informe3's five columns from 2012, the text
+// alone before) with the question whether to go on, and the delivery: the
+// agency's web page for the file, the paper pre-declaration page from
+// 2012, or before 2012 the generator's printed form opened or printed.
+// False when it stopped before the delivery.
+bool EntregarFichero347(const TPeticionFichero347& Peticion, TInforme& Listado);

@@ -8,13 +8,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "data/Tablas.h"
+#include "listings/data/Informe.h"
 #include "support/EmpresaPantalla.h"
+#include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoLocalPrueba.h"
@@ -150,6 +153,56 @@ TEST_P(Fichero347Motores, ElFicheroDe2013LlevaLasLineasGrabadasEnSuOrden) {
   EXPECT_EQ(registros[2].mid(17, 9), "B22222222");
   EXPECT_EQ(registros[3].mid(17, 9), "C33333333");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(registros[i].size(), 501) << i;  // 500 and the CR
+}
+
+// After the save: the folder, the file, the message naming it and the
+// agency's page for it.
+TEST_P(Fichero347Motores, LaSalidaAgenciaDe2013NombraElFicheroYAbreLaPagina) {
+  Declarado(1, 2, "B", "B22222222", "SEGUNDO CLIENTE", 4000);
+  Escritorio().Limpiar();
+  ParametrosActual() = Parametros(agencia.path() + QLatin1Char('/'));
+  TInforme listado;
+  Mensajes().Responder(true);
+  EXPECT_TRUE(EntregarFichero347(TPeticionFichero347{2013, 1, 20140120, QString(), 3, QStringLiteral("EMP1")},
+                                 listado));
+  const QString ruta = agencia.path() + QStringLiteral("/347_2013_EMP1.347");
+  EXPECT_TRUE(QFileInfo::exists(ruta));
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList({QStringLiteral("Ficheros generados: ") + ruta +
+                         QStringLiteral("|¿ Desea acceder a la página Web de la Agencia Tributaria ?")}));
+  EXPECT_EQ(Escritorio().direcciones.size(), 1);
+  ParametrosActual().Reiniciar();
+}
+
+TEST_P(Fichero347Motores, SinCarpetaDeLaAgenciaNadaSeEscribe) {
+  Declarado(1, 2, "B", "B22222222", "SEGUNDO CLIENTE", 4000);
+  ParametrosActual() = Parametros(QString());
+  TInforme listado;
+  Mensajes().Responder(false);
+  EXPECT_FALSE(EntregarFichero347(TPeticionFichero347{2013, 1, 20140120, QString(), 3, QStringLiteral("EMP1")},
+                                  listado));
+  EXPECT_EQ(Mensajes().Textos(), QStringList({QStringLiteral(
+                                     "Debe configurar la ruta en donde se grabará el fichero|Confirme si desea indicarla")}));
+  EXPECT_TRUE(QDir(agencia.path()).isEmpty());
+  ParametrosActual().Reiniciar();
+}
+
+// Before 2012 the printed form is the generator's: with none installed the
+// user is told so after the errors.
+TEST_P(Fichero347Motores, SinGeneradorElImpresoDe2010LoDice) {
+  Declarado(1, 2, "B", "B22222222", "SEGUNDO CLIENTE", 4000);
+  ParametrosActual() = Parametros(agencia.path() + QLatin1Char('/'));
+  TInforme listado;
+  Mensajes().Responder(false);  // no list
+  Mensajes().Responder(true);   // go on all the same
+  EXPECT_TRUE(EntregarFichero347(TPeticionFichero347{2010, 1, 20110120, QString(), 2, QStringLiteral("EMP1")},
+                                 listado));
+  const QStringList t = Mensajes().Textos();
+  ASSERT_EQ(t.size(), 3);
+  EXPECT_EQ(t[0], "Se han detectado errores en la generación del fichero|Confirme si desea visualizar una relación de los mismos");
+  EXPECT_EQ(t[1], "Confirme si desea generar el fichero a pesar de los errores|");
+  EXPECT_EQ(t[2], "No se ha instalado el sistema JAVA de gestión del modelo 347|Consulta con su proveedor");
+  ParametrosActual().Reiniciar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Fichero347Motores, ::testing::Values(mbLocal, mbFirebird),
