@@ -4,11 +4,13 @@
 #include "tax/P184.h"
 #include "tax/P270.h"
 #include "tax/P46.h"
+#include "tax/P52.h"
 #include "tax/P70.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasTax(TRegistroPantallas& Registro) {
   Registro.Registrar(46, QStringLiteral("TF46"), &CrearPantalla<TF46>);
+  Registro.Registrar(52, QStringLiteral("TF52"), &CrearPantalla<TF52>);
   Registro.Registrar(70, QStringLiteral("TF70"), &CrearPantalla<TF70>);
   Registro.Registrar(184, QStringLiteral("TF184"), &CrearPantalla<TF184>);
   Registro.Registrar(270, QStringLiteral("TF270"), &CrearPantalla<TF270>);
