@@ -20,6 +20,7 @@
 #include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/data/CalculoModelo347.h"
 #include "tax/data/Fichero347.h"
@@ -60,6 +61,36 @@ const QString kColumnasDeclarados = QStringLiteral(
 
 double Real(const TEntrada* e) { return e->Valor().toDouble(); }
 
+// The place of a line bar on its page: upright at the left of the grid.
+constexpr int kAnchoBarra = 39;
+constexpr int kAltoGrid = 206;
+QWidget* SitioBarra(QWidget* Pagina) {
+  auto* sitio = new QWidget(Pagina);
+  sitio->setGeometry(4, 30, kAnchoBarra, kAltoGrid);
+  return sitio;
+}
+
+// A look-up of a detail line: a list of a two-key table (919, 920) by its
+// code when Lista is not 0, otherwise a table keyed by Clave.
+TEntradaConsulta* Consulta(TFormulario* f, QWidget* Pagina, int Barra, const char* Nombre, const char* Campo,
+                           int Left, int Top, int Fichero, int Lista, const char* Clave, const QString& Columnas,
+                           TEntradaConsultaTipo Tipo, int Longitud, const char* Titulo, int TituloEsp, int Entrada,
+                           int Salida, bool Ultimo = false) {
+  PropiedadesEntradaConsulta p{.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = Barra,
+                               .Field = QLatin1String(Campo), .TipodeBarra = Detalle, .UltimoDetalle = Ultimo,
+                               .FicheroSalida = Fichero, .CampoEntrada1 = QLatin1String(Clave),
+                               .CampoSalida1 = QStringLiteral("NOM"), .CamposGrid = Columnas, .Tipo = Tipo,
+                               .Ceros = Tipo == ecEntero && Longitud == 5, .Mayusculas = Tipo == ecTexto,
+                               .LongitudEdit = Longitud, .Titulo = QString::fromUtf8(Titulo), .TituloEsp = TituloEsp,
+                               .WidthEntrada = Entrada, .WidthSalida = Salida};
+  if (Lista != 0) {
+    p.CampoEntrada1 = QStringLiteral("TIP");
+    p.CampoEntrada2 = QStringLiteral("COD");
+    p.EntradaSegundaValor = QString::number(Lista);
+  }
+  return new TEntradaConsulta(f, Pagina, p);
+}
+
 }  // namespace
 
 TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
@@ -81,8 +112,8 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
   Cuaderno->addTab(inmuebles, QStringLiteral("Inmuebles"));
   // The detail bars first, so that the keys the last bar of a window gets
   // reach the declaration's bar.
-  Barra2 = new TBarra(this, declarados, {.Name = QStringLiteral("Barra2")});
-  Barra3 = new TBarra(this, inmuebles, {.Name = QStringLiteral("Barra3")});
+  Barra2 = new TBarra(this, SitioBarra(declarados), {.Name = QStringLiteral("Barra2")});
+  Barra3 = new TBarra(this, SitioBarra(inmuebles), {.Name = QStringLiteral("Barra3")});
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
   Ejercicio = new TEntrada(this, this,
@@ -108,11 +139,12 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
 
   // "Declarados".
   Tabla1 = new TTabla(this, declarados,
-                      {.Name = QStringLiteral("Tabla1"), .Left = 4, .Top = 30, .Width = kAncho - 24, .Lineas = 10});
+                      {.Name = QStringLiteral("Tabla1"), .Left = 8 + kAnchoBarra, .Top = 30,
+                       .Width = kAncho - 28 - kAnchoBarra, .Lineas = 10});
   Tabla1->setColumns({{QStringLiteral("LIN"), QStringLiteral("Línea"), 50, Qt::AlignRight},
                       {QStringLiteral("TIP"), QStringLiteral("Clave"), 45, Qt::AlignLeft},
                       {QStringLiteral("NIF"), QStringLiteral("N.I.F."), 90, Qt::AlignLeft},
-                      {QStringLiteral("NOM"), QStringLiteral("Nombre"), 200, Qt::AlignLeft},
+                      {QStringLiteral("NOM"), QStringLiteral("Nombre"), 160, Qt::AlignLeft},
                       {QStringLiteral("PRO"), QStringLiteral("Provincia"), 65, Qt::AlignRight},
                       {QStringLiteral("PAINUE"), QStringLiteral("País"), 40, Qt::AlignLeft},
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 95, Qt::AlignRight},
@@ -149,19 +181,16 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
                            {.Name = QStringLiteral("NIFRepresentante"), .Left = 540, .Top = f1,
                             .Field = QStringLiteral("NIFREP"), .LongitudEdit = 9, .Mayusculas = true,
                             .Titulo = QStringLiteral("N.I.F. Repr."), .TituloEsp = 85, .EdicionWidth = 90});
-  CampoProvincia = campo(declarados, 2,
-                         {.Name = QStringLiteral("CampoProvincia"), .Left = 4, .Top = f2,
-                          .Field = QStringLiteral("PRO"), .Tipo = Entero, .LongitudEdit = 2,
-                          .Titulo = QStringLiteral("Provincia"), .TituloEsp = 65, .EdicionWidth = 35});
-  CampoPais = campo(declarados, 2,
-                    {.Name = QStringLiteral("CampoPais"), .Left = 120, .Top = f2, .Field = QStringLiteral("PAINUE"),
-                     .LongitudEdit = 2, .Mayusculas = true, .Titulo = QStringLiteral("País"), .TituloEsp = 35,
-                     .EdicionWidth = 35});
+  CampoProvincia = Consulta(this, declarados, 2, "CampoProvincia", "PRO", 4, f2, 919, 1, "",
+                            QStringLiteral("COD(40/Código),NOM(300/Provincia)"), ecEntero, 2, "Provincia", 65, 35,
+                            130);
+  CampoPais = Consulta(this, declarados, 2, "CampoPais", "PAINUE", 270, f2, 912, 0, "PAIFIS",
+                       QStringLiteral("PAIFIS(40/País),NOM(300/Nombre)"), ecTexto, 2, "País", 35, 35, 130);
   Seguro = campo(declarados, 2,
-                 {.Name = QStringLiteral("Seguro"), .Left = 210, .Top = f2, .TipoEntrada = TeCheck,
+                 {.Name = QStringLiteral("Seguro"), .Left = 510, .Top = f2, .TipoEntrada = TeCheck,
                   .Field = QStringLiteral("SEG"), .Titulo = QStringLiteral("Seguro"), .TituloEsp = 55});
   Local = campo(declarados, 2,
-                {.Name = QStringLiteral("Local"), .Left = 300, .Top = f2, .TipoEntrada = TeCheck,
+                {.Name = QStringLiteral("Local"), .Left = 600, .Top = f2, .TipoEntrada = TeCheck,
                  .Field = QStringLiteral("LOC"), .Titulo = QStringLiteral("Local"), .TituloEsp = 45});
   auto importe = [&](const QString& Nombre, const QString& Columna, int Left, int Top, const QString& Titulo,
                      int Esp, bool Ultimo = false) {
@@ -189,10 +218,11 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
 
   // "Inmuebles".
   Tabla2 = new TTabla(this, inmuebles,
-                      {.Name = QStringLiteral("Tabla2"), .Left = 4, .Top = 30, .Width = kAncho - 24, .Lineas = 10});
+                      {.Name = QStringLiteral("Tabla2"), .Left = 8 + kAnchoBarra, .Top = 30,
+                       .Width = kAncho - 28 - kAnchoBarra, .Lineas = 10});
   Tabla2->setColumns({{QStringLiteral("NIF"), QStringLiteral("N.I.F."), 100, Qt::AlignLeft},
                       {QStringLiteral("NIFREP"), QStringLiteral("Representante"), 100, Qt::AlignLeft},
-                      {QStringLiteral("NOM"), QStringLiteral("Nombre"), 270, Qt::AlignLeft},
+                      {QStringLiteral("NOM"), QStringLiteral("Nombre"), 230, Qt::AlignLeft},
                       {QStringLiteral("IMP"), QStringLiteral("Importe"), 110, Qt::AlignRight},
                       {QStringLiteral("REFCAT"), QStringLiteral("Referencia catastral"), 180, Qt::AlignLeft}});
   AnoInmueble = oculto(inmuebles, 3, "AnoInmueble", "ANO");
@@ -225,8 +255,9 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
                  QStringLiteral("Inmueble en las situaciones anteriores pero sin referencia catastral"),
                  QStringLiteral("Inmueble situado en el extranjero")}});
   Catastral = texto("Catastral", "REFCAT", 4, i3, QStringLiteral("Referencia catastral"), 130, 25, 200);
-  TipodeVia = texto("TipodeVia", "TIPVIA", 350, i3, QStringLiteral("Tipo de vía"), 75, 5, 50);
-  Domicilio = texto("Domicilio", "DIRVIA", 490, i3, QStringLiteral("Domicilio"), 65, 40, 230);
+  TipodeVia = Consulta(this, inmuebles, 3, "TipodeVia", "TIPVIA", 350, i3, 920, 2, "",
+                       QStringLiteral("COD(60/Código),NOM(300/Tipo de vía)"), ecTexto, 5, "Tipo de vía", 75, 50, 1);
+  Domicilio = texto("Domicilio", "DIRVIA", 505, i3, QStringLiteral("Domicilio"), 65, 40, 215);
   NumeroVia = texto("NumeroVia", "NUMVIA", 4, i4, QStringLiteral("Nº"), 25, 4, 45);
   Escalera = texto("Escalera", "ESCVIA", 90, i4, QStringLiteral("Esc."), 35, 3, 40);
   Piso = texto("Piso", "PISVIA", 180, i4, QStringLiteral("Piso"), 35, 3, 40);
@@ -235,20 +266,15 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
   Portal = texto("Portal", "PORTAL", 465, i4, QStringLiteral("Portal"), 45, 3, 40);
   Complemento = texto("Complemento", "COMPLE", 4, i5, QStringLiteral("Complemento a la dirección"), 175, 40, 280);
   Postal = campo(inmuebles, 3,
-                 {.Name = QStringLiteral("Postal"), .Left = 480, .Top = i5, .Ceros = true,
+                 {.Name = QStringLiteral("Postal"), .Left = 470, .Top = i5, .Ceros = true,
                   .Field = QStringLiteral("POS"), .Tipo = Entero, .LongitudEdit = 5,
                   .Titulo = QStringLiteral("C. postal"), .TituloEsp = 65, .EdicionWidth = 60});
-  Provincia = campo(inmuebles, 3,
-                    {.Name = QStringLiteral("Provincia"), .Left = 620, .Top = i5, .Field = QStringLiteral("PRO"),
-                     .Tipo = Entero, .LongitudEdit = 2, .Titulo = QStringLiteral("Provincia"), .TituloEsp = 65,
-                     .EdicionWidth = 40});
+  Provincia = Consulta(this, inmuebles, 3, "Provincia", "PRO", 605, i5, 919, 1, "",
+                       QStringLiteral("COD(40/Código),NOM(300/Provincia)"), ecEntero, 2, "Provincia", 65, 35, 55);
   Poblacion = texto("Poblacion", "POB", 4, i6, QStringLiteral("Población"), 70, 30, 230);
-  Municipio = texto("Municipio", "MUNI", 320, i6, QStringLiteral("Municipio"), 70, 30, 230);
-  CodMunicipio = campo(inmuebles, 3,
-                       {.Name = QStringLiteral("CodMunicipio"), .Left = 630, .Top = i6, .Ceros = true,
-                        .Field = QStringLiteral("CODMUN"), .Tipo = Entero, .LongitudEdit = 5,
-                        .Titulo = QStringLiteral("Cód."), .TituloEsp = 35, .EdicionWidth = 60,
-                        .UltimoDetalle = true});
+  Municipio = texto("Municipio", "MUNI", 315, i6, QStringLiteral("Municipio"), 70, 30, 200);
+  CodMunicipio = Consulta(this, inmuebles, 3, "CodMunicipio", "CODMUN", 595, i6, 911, 0, "COD",
+                          QStringLiteral("COD(60/Código),NOM(300/Municipio)"), ecEntero, 5, "Cód.", 35, 60, 1, true);
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
                    .Fichero = 425,
@@ -453,8 +479,8 @@ void TF52::Barra1Funcion(int Funcion) {
     int& q;
     ~Fin() { q = 0; }
   } fin{QueGenerar};
-  // The file is written from the declaration as committed.
-  if (!Barra1->Grabacion()) return;
+  // The declaration's key and data as saved: the bar may start a new
+  // record once it has written them.
   TPeticionFichero347 p;
   p.Ejercicio = ano;
   p.TipoDeclaracion = TipoDeclaracion->Valor().toInt();
@@ -462,6 +488,8 @@ void TF52::Barra1Funcion(int Funcion) {
   p.Anterior = DeclaracionAnterior->Text().trimmed();
   p.Salida = QueGenerar;
   if (TAplicacion* a = ObtenerAplicacion()) p.Empresa = a->BDatos;
+  // The file is written from the declaration as committed.
+  if (!Barra1->Grabacion()) return;
   try {
     EntregarFichero347(p, *Informe3);
   } catch (const ErrorPrograma& e) {
@@ -531,4 +559,6 @@ void TF52::PostalSalidaconCambio() {
   const int pp = QStringLiteral("%1").arg(postal, 5, 10, QLatin1Char('0')).left(2).toInt();
   MunicipioDesde = pp * 1000;
   MunicipioHasta = pp * 1000 + 999;
+  CodMunicipio->SQLGrid = TCadenaFiltro{MayorIgual(QStringLiteral("COD"), MunicipioDesde),
+                                        MenorIgual(QStringLiteral("COD"), MunicipioHasta)};
 }

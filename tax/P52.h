@@ -12,6 +12,7 @@
 class QTabWidget;
 class TBarra;
 class TEntrada;
+class TEntradaConsulta;
 class TInforme;
 class TTabla;
 struct TLineaDeclarado347;
@@ -43,8 +44,8 @@ class TF52 : public TFormulario {
   TEntrada* NIFRepresentante = nullptr;
   TEntrada* Seguro = nullptr;
   TEntrada* Local = nullptr;
-  TEntrada* CampoProvincia = nullptr;
-  TEntrada* CampoPais = nullptr;
+  TEntradaConsulta* CampoProvincia = nullptr;
+  TEntradaConsulta* CampoPais = nullptr;
   TEntrada* Importe = nullptr;
   TEntrada* Importe1 = nullptr;
   TEntrada* Importe2 = nullptr;
@@ -69,7 +70,7 @@ class TF52 : public TFormulario {
   TEntrada* ImporteInmueble = nullptr;
   TEntrada* Situacion = nullptr;
   TEntrada* Catastral = nullptr;
-  TEntrada* TipodeVia = nullptr;
+  TEntradaConsulta* TipodeVia = nullptr;
   TEntrada* Domicilio = nullptr;
   TEntrada* NumeroVia = nullptr;
   TEntrada* Escalera = nullptr;
@@ -80,8 +81,8 @@ class TF52 : public TFormulario {
   TEntrada* Complemento = nullptr;
   TEntrada* Poblacion = nullptr;
   TEntrada* Municipio = nullptr;
-  TEntrada* CodMunicipio = nullptr;
-  TEntrada* Provincia = nullptr;
+  TEntradaConsulta* CodMunicipio = nullptr;
+  TEntradaConsulta* Provincia = nullptr;
   TEntrada* Postal = nullptr;
 
   // 0 nothing, 1 printed form, 2 PDF, 3 agency file: set while buttons 5

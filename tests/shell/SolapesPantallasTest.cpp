@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Aplicacion.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -225,7 +227,13 @@ TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
       if (numeros.contains(e.Numero)) continue;
       numeros.insert(e.Numero);
       actual = e.Numero;
+      // The screens of the releases before 15.2 open under such a version.
+      TAplicacion* app = ObtenerAplicacion();
+      const int version = app->VersionPrograma;
+      if (e.Clase == QLatin1String("TF52") || e.Clase == QLatin1String("TF75") || e.Clase == QLatin1String("TF148"))
+        app->VersionPrograma = 15100;
       principal.CrearFormulario(e.Numero, QStringLiteral("Pantalla %1").arg(e.Numero), 0);
+      app->VersionPrograma = version;
       QCoreApplication::processEvents();
       QPointer<TFormulario> f = principal.Pantalla(e.Numero);
       if (!f) {

@@ -19,6 +19,7 @@
 #include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
 #include "support/AplicacionPrueba.h"
 #include "support/EmpresaPantalla.h"
 #include "support/EscritorioGuionado.h"
@@ -220,6 +221,8 @@ TEST_F(F52Modelo347, ElBoton7GrabaDesdeLaLinea2YEscribeElFichero) {
   EXPECT_EQ(lineas[1].value("LIN").toInt(), 3);
   const QString fichero = QDir(agencia.path()).filePath(QStringLiteral("347_2013_%1.347").arg(e->App().BDatos));
   EXPECT_TRUE(QFileInfo::exists(fichero)) << Mensajes().Textos().join('\n').toStdString();
+  // The declarant and its two parties.
+  EXPECT_EQ(QFileInfo(fichero).size(), 3 * 502);
   ASSERT_FALSE(Mensajes().Textos().isEmpty());
   EXPECT_TRUE(Mensajes().Textos().last().startsWith("Ficheros generados: ")) << Mensajes().Textos().last().toStdString();
   EXPECT_TRUE(Escritorio().direcciones.isEmpty());
