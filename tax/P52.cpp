@@ -40,11 +40,12 @@ QStringList Botones(const QStringList& Claves, const QStringList& Iconos) {
 }
 
 QStringList BotonesF52() {
-  return Botones({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+  return Botones({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("9*"), QStringLiteral("3*")},
                  {QStringLiteral("Diskette*Grabar modelo 347"), QStringLiteral("Borrado*Borrar modelo 347"),
                   QStringLiteral("Nuevo*Nuevo modelo 347"), QString(), QStringLiteral("Listado*Listado por impresora"),
                   QStringLiteral("BAR4*Generación de fichero PDF"),
-                  QStringLiteral("Aeat*Generación de fichero para envío a la AEAT")});
+                  QStringLiteral("Aeat*Generación de fichero para envío a la AEAT"), QString(),
+                  QStringLiteral("BAR43*Listado Borrador")});
 }
 
 QStringList BotonesLineas(bool Anterior) {
@@ -98,6 +99,23 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
   setWindowTitle(QStringLiteral("Modelo 347"));
   setTag(52);
   resize(kAncho, kAlto);
+  Informe1 = new TInforme(this);
+  Informe1->setObjectName(QStringLiteral("Informe1"));
+  Informe1->Fichero = 426;
+  Informe1->Horizontal = true;
+  Informe1->Cabecera = {
+      QStringLiteral("{1}1{4}LIN{5}Línea{7}1{9}2"),          QStringLiteral("{1}1{4}TIP{5}Clave{7}45{9}1"),
+      QStringLiteral("{1}1{4}NIF{5}N.I.F.{7}85{9}1"),        QStringLiteral("{1}1{4}NOM{5}Nombre{7}170{9}1"),
+      QStringLiteral("{1}1{4}PRO{5}Provincia{7}400{9}2"),    QStringLiteral("{1}1{4}PAINUE{5}País{7}455{9}1"),
+      QStringLiteral("{1}1{4}IMP1{5}1T{7}490{9}14"),         QStringLiteral("{1}1{4}IMP2{5}2T{7}570{9}14"),
+      QStringLiteral("{1}1{4}IMP3{5}3T{7}650{9}14"),         QStringLiteral("{1}1{4}IMP4{5}4T{7}730{9}14"),
+      QStringLiteral("{1}1{4}IMP{5}Total{7}810{9}14{25}*"),
+      QStringLiteral("{1}1{4}IMPMET{5}     En metálico{7}895{9}14{25}*"),
+      QStringLiteral("{1}1{4}SUJ1{5}1T{7}985{9}14"),         QStringLiteral("{1}1{4}SUJ2{5}2T{7}1060{9}14"),
+      QStringLiteral("{1}1{4}SUJ3{5}3T{7}1135{9}14"),        QStringLiteral("{1}1{4}SUJ4{5}4T{7}1210{9}14"),
+      QStringLiteral("{1}1{4}SUJIVA{5}Total{7}1285{9}14{25}*"), QStringLiteral("{1}1{4}SEG{5}Seguro{7}1370{9}1"),
+      QStringLiteral("{1}1{4}LOC{5}Local{7}1420{9}1")};
+  Informe1->Titulo = QStringLiteral("Datos 347");
   Informe3 = new TInforme(this);
   Informe3->setObjectName(QStringLiteral("Informe3"));
 
@@ -466,7 +484,33 @@ void TF52::Barra1AntesdeGrabar() {
   CargarDeclarados(l);
 }
 
+void TF52::ListarDeclarados(int Salida) {
+  const int ano = Ejercicio->Valor().toInt();
+  const int tipo = TipoDeclaracion->Valor().toInt();
+  if (ano == 0 || tipo == 0) return;
+  if (!Barra1->Grabacion()) return;
+  Informe1->Inicializar();
+  Informe1->DobleCabecera = true;
+  Informe1->TextoDobleCabecera =
+      QString(170, QLatin1Char(' ')) +
+      QStringLiteral("---------------------------- Importe de las Operaciones ----------------------------") +
+      QString(32, QLatin1Char(' ')) +
+      QStringLiteral("----------------- Transmisiones de Inmuebles sujetas a I.V.A. -------------------");
+  Informe1->Titulo = QStringLiteral("Datos Modelo 347. Ejercicio ") + QString::number(ano);
+  if (Salida == 24) Informe1->EMail = ParametrosActual().EMail;
+  Informe1->Filtrado = TCadenaFiltro{Igual(QStringLiteral("ANO"), ano), Igual(QStringLiteral("TIPDEC"), tipo)};
+  try {
+    Informe1->Listar(Salida, QStringLiteral("ANO,TIPDEC,TIP,NIF"));
+  } catch (const std::exception& e) {
+    MensajeAviso(QString::fromLocal8Bit(e.what()));
+  }
+}
+
 void TF52::Barra1Funcion(int Funcion) {
+  if (Funcion >= 21 && Funcion <= 26) {
+    ListarDeclarados(Funcion);
+    return;
+  }
   if (Funcion < 5 || Funcion > 7) return;
   const int ano = Ejercicio->Valor().toInt();
   if (ano == 0 || TipoDeclaracion->Valor().toInt() == 0 || Fecha->Valor().toInt() == 0) return;

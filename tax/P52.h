@@ -106,6 +106,9 @@ class TF52 : public TFormulario {
   void EjercicioMetalicoSalidaconCambio();
   void PostalSalidaconCambio();
   void CalcularModelo347();
+  // The listing of the party lines ("Datos 347") to the bar's output
+  // Salida (21 to 25); the declaration is saved first.
+  void ListarDeclarados(int Salida);
   // The property lines of the previous year appended without their amounts.
   void InmueblesEjercicioAnterior();
 
@@ -113,9 +116,10 @@ class TF52 : public TFormulario {
   QList<TLineaDeclarado347> LineasDeclarados() const;
   void CargarDeclarados(const QList<TLineaDeclarado347>& Lineas);
 
+  // The listings: the party lines and the writer's errors.
+  TInforme* Informe1 = nullptr;
+  TInforme* Informe3 = nullptr;
+
  protected:
   void PrimeraVez() override;
-
- private:
-  TInforme* Informe3 = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
+#include "listings/data/Informe.h"
 #include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -226,6 +227,21 @@ TEST_F(F52Modelo347, ElBoton7GrabaDesdeLaLinea2YEscribeElFichero) {
   ASSERT_FALSE(Mensajes().Textos().isEmpty());
   EXPECT_TRUE(Mensajes().Textos().last().startsWith("Ficheros generados: ")) << Mensajes().Textos().last().toStdString();
   EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+}
+
+// The listing of the party lines, saved first and filtered to the
+// declaration, written as a PDF.
+TEST_F(F52Modelo347, ElListadoDeDatosGrabaYSaleEnPDF) {
+  Abrir();
+  Leer(2013, 1);
+  f->Fecha->setValor(20140120);
+  const QString pdf = QDir(agencia.path()).filePath(QStringLiteral("datos347.pdf"));
+  f->Informe1->RutaPDF = pdf;
+  f->Barra1Funcion(26);
+  EXPECT_EQ(e->Filas(426, QStringLiteral("ANO,TIPDEC,LIN")).size(), 2);
+  EXPECT_EQ(f->Informe1->Titulo, "Datos Modelo 347. Ejercicio 2013");
+  EXPECT_TRUE(f->Informe1->DobleCabecera);
+  EXPECT_TRUE(QFileInfo::exists(pdf)) << Mensajes().Textos().join('\n').toStdString();
 }
 
 TEST_F(F52Modelo347, UnEjercicioFueraDeLosDisenosNoSeEmite) {
