@@ -507,7 +507,7 @@ void TF52::ListarDeclarados(int Salida) {
 }
 
 void TF52::Barra1Funcion(int Funcion) {
-  if (Funcion >= 21 && Funcion <= 26) {
+  if (Funcion >= 21 && Funcion <= 25) {
     ListarDeclarados(Funcion);
     return;
   }

@@ -49,7 +49,7 @@ const QString kCampos = QStringLiteral(
     "NO347_415_CLIPRO,GEN_415_CLIPRO,NIF_415_CLIPRO,NOM_415_CLIPRO,POS_415_CLIPRO,TIP_415_CLIPRO,PAI_415_CLIPRO,"
     "CLIPRO,CIFCLI,NOMCLI,TOTFAC,CUORET,ASITIP,ENMET,TRAINM,TIPFAC,TIPRET,IMP,SUB,FEC");
 
-TCadenaFiltro Filtro347(int Ejercicio) {
+TCadenaFiltro Filtro347Anual(int Ejercicio) {
   const QString fec = QStringLiteral("FEC"), asitip = QStringLiteral("ASITIP"), tipret = QStringLiteral("TIPRET"),
                 tipfac = QStringLiteral("TIPFAC");
   return TCadenaFiltro{
@@ -110,6 +110,9 @@ void RehacerTrabajo(int Ejercicio, int TipoDeclaracion, const QList<TLineaDeclar
 }
 
 }  // namespace
+
+QString CamposModelo347() { return kCampos; }
+TCadenaFiltro FiltroModelo347(int Ejercicio) { return Filtro347Anual(Ejercicio); }
 
 int Trimestre347(int Ejercicio, int Fecha) {
   const int base = Ejercicio * 10000;
@@ -241,7 +244,7 @@ TResultadoCalculo347 CalcularModelo347(int Ejercicio, int TipoDeclaracion) {
 
   QList<TCabecera347> cabeceras;
   {
-    TConsultaAbierta q(AbrirConsulta(kAsientos, QStringLiteral("EJE,FEC,SER,COD"), kCampos, 0, Filtro347(Ejercicio)));
+    TConsultaAbierta q(AbrirConsulta(kAsientos, QStringLiteral("EJE,FEC,SER,COD"), kCampos, 0, Filtro347Anual(Ejercicio)));
     if (q)
       for (q->First(); !q->Eof(); q->Next()) {
         const TCabecera347 c = LeerCabecera(q.get());

@@ -78,6 +78,12 @@ void OrdenarDeclarados(QList<TLineaDeclarado347>& Lineas, bool TrasCalculo, int 
 // ordered without the cash rule.
 void CompactarDeclarados(QList<TLineaDeclarado347>& Lineas, int Ejercicio);
 
+class TCadenaFiltro;
+// The query of the calculation on file 6: its columns (the subaccount's
+// joined to CLIPRO) and its six conditions for the fiscal year.
+QString CamposModelo347();
+TCadenaFiltro FiltroModelo347(int Ejercicio);
+
 struct TResultadoCalculo347 {
   QList<TLineaDeclarado347> Lineas;
   bool Cancelado = false;

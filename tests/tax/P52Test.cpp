@@ -237,7 +237,7 @@ TEST_F(F52Modelo347, ElListadoDeDatosGrabaYSaleEnPDF) {
   f->Fecha->setValor(20140120);
   const QString pdf = QDir(agencia.path()).filePath(QStringLiteral("datos347.pdf"));
   f->Informe1->RutaPDF = pdf;
-  f->Barra1Funcion(26);
+  f->ListarDeclarados(26);
   EXPECT_EQ(e->Filas(426, QStringLiteral("ANO,TIPDEC,LIN")).size(), 2);
   EXPECT_EQ(f->Informe1->Titulo, "Datos Modelo 347. Ejercicio 2013");
   EXPECT_TRUE(f->Informe1->DobleCabecera);

@@ -11,6 +11,7 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
+#include "data/Consultas.h"
 #include "data/Tablas.h"
 #include "data/TransaccionAsiento.h"
 #include "support/EmpresaPantalla.h"
@@ -181,6 +182,24 @@ TEST(Modelo347Orden, PorClaveYNIFDesdeLaLinea2ConLaReglaDelMetalico) {
                                     "3|A|Z9||0||8000.00|0.00/0.00/0.00/0.00|0.00|6000.00|2014|",
                                     "4|B|B1||0||9000.00|0.00/0.00/0.00/0.00|0.00|6000.01|2013|",
                                     "5|B|B2||0||7000.00|0.00/0.00/0.00/0.00|0.00|7000.00|2013|"}));
+}
+
+// The SQL Server path: the statement of the calculation with the
+// subaccount joined, the year's dates and every code bound.
+TEST(Modelo347SQLServer, LaConsultaLigaFechasYCodigos) {
+  TPeticionConsulta q;
+  q.Forma = fcSQL;
+  q.Tabla = QStringLiteral("EMP1006");
+  q.Orden = QStringLiteral("EJE,FEC,SER,COD");
+  q.Campos = CamposModelo347();
+  q.Filtro = FiltroModelo347(2013);
+  q.ClavesFichero = [](int f) { return f == 415 ? QStringList{QStringLiteral("COD")} : QStringList(); };
+  const TSentenciaConsulta s = ConstruirConsulta(q);
+  EXPECT_TRUE(s.SQL.contains(QStringLiteral("EMP1415"))) << s.SQL.toStdString();
+  EXPECT_TRUE(s.SQL.contains(QStringLiteral("LEFT JOIN"))) << s.SQL.toStdString();
+  EXPECT_TRUE(s.SQL.contains(QStringLiteral("ORDER BY")));
+  EXPECT_FALSE(s.SQL.contains(QStringLiteral("2013"))) << s.SQL.toStdString();
+  EXPECT_EQ(s.Valores, QVariantList({20130101, 20131231, 1, 2, 10, 0, 2, 3, 2, 3, 7}));
 }
 
 class Modelo347Motores : public ::testing::TestWithParam<TMotorBD> {
