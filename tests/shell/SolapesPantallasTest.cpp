@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Aplicacion.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -236,8 +238,13 @@ TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
       // A screen of an earlier program version is walked at a version that
       // opens it.
       int& version = principal.Aplicacion1->VersionPrograma;
-      const QScopedValueRollback<int> anterior(version,
-                                               ClaseDePantalla(e.Numero, version) == e.Clase ? version : 15200);
+      int abre = version;
+      for (int v : {version, 15200, 15100})
+        if (ClaseDePantalla(e.Numero, v) == e.Clase) {
+          abre = v;
+          break;
+        }
+      const QScopedValueRollback<int> anterior(version, abre);
       principal.CrearFormulario(e.Numero, QStringLiteral("Pantalla %1").arg(e.Numero), 0);
       QCoreApplication::processEvents();
       QPointer<TFormulario> f = principal.Pantalla(e.Numero);

@@ -20,6 +20,8 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/TrabajoLocalPrueba.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "tax/data/Fichero347.h"
 #include "tax/data/Modelo347.h"
 
 namespace {
@@ -632,6 +634,26 @@ TEST_F(Modelo347_2002, UnaEmpresaParaInternetSeValidaConVI347) {
   EXPECT_FALSE(m.Listado);
   // The collection stays on disk in these designs.
   EXPECT_TRUE(QFileInfo::exists(Local(QStringLiteral("MOD347.TXT"))));
+}
+
+// The agency output of these designs, prepared from the parameters as a
+// save hands it over, writes the file the delivery message names into the
+// agency folder (it would otherwise take the print path and write none).
+TEST_F(Modelo347_2002, LaSalidaAgenciaPreparadaDejaElFicheroEnLaCarpetaDeLaAgencia) {
+  const QString programas = InstalarProgramas(2004);
+  TParametrosActual par;
+  par.CIF = QStringLiteral("B12345674");
+  par.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
+  par.RutaFicherosAEAT = salida.path();
+  RegistroMaestro347 m;
+  PrepararMaestro347(m, TPeticionFichero347{2004, 1, 20050120, QString(), 3, QStringLiteral("EMP1")}, par);
+  Empresa(m, par.CIF, 1);
+  const QString nombrado = QDir(m.RutaFichero).filePath(m.NombreFichero);
+  EXPECT_EQ(QFileInfo(nombrado).fileName(), "347_2004_EMP1.347");
+  const QByteArray bytes = leer(nombrado);
+  ASSERT_EQ(bytes.size(), 2 * 252);
+  EXPECT_EQ(bytes.mid(57, 1), QByteArray("T"));
+  EXPECT_FALSE(QFileInfo::exists(programas + QStringLiteral("/IMPRIMIR/ARGS.TXT")));
 }
 
 TEST_F(Modelo347_2002, ImpresoCon347PDF) {

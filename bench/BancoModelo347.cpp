@@ -1,0 +1,93 @@
+// The Modelo 347 benchmark: a working year of invoices (12,000 by default)
+// over 2,000 third parties in 2013, some on generic subaccounts with the
+// party typed on the invoice and some collected in cash, calculated beside
+// the floor of one SQL pass over the same file-6 rows joined to their
+// subaccounts, in the same order. Prints the time, the floor and the
+// ratio. It measures; it judges nothing.
+//
+//   banco_modelo_347 [local|firebird] [invoices]
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "ArnesBanco.h"
+#include "app/Aplicacion.h"
+#include "common/Errores.h"
+#include "data/Tablas.h"
+#include "data/TransaccionAsiento.h"
+#include "platform/db/ConexionBD.h"
+#include "support/TablasCatalogo.h"
+#include "tax/data/CalculoModelo347.h"
+
+namespace {
+
+constexpr int kFicheros[] = {6, 415};
+constexpr int kTerceros = 2000;
+
+QString Cuenta(int n) { return QStringLiteral("%1%2").arg(n % 2 ? "430" : "400").arg(n, 5, 10, QLatin1Char('0')); }
+
+void CrearAno(TEmpresaPantalla& e, int Facturas) {
+  TransaccionAsiento t(TFicheroTransaccion{6});
+  for (int n = 1; n <= kTerceros; ++n)
+    e.Insertar(415, {{"COD", Cuenta(n)}, {"NOM", QStringLiteral("TERCERO %1").arg(n)},
+                     {"NIF", n % 50 == 0 ? QString() : QStringLiteral("B%1").arg(n, 8, 10, QLatin1Char('0'))},
+                     {"TIP", n % 2 ? 1 : 2}, {"POS", 28001 + n % 50}, {"PAI", "ES"},
+                     {"GEN", n % 50 == 0 ? "*" : ""}, {"NO347", ""}});
+  for (int n = 1; n <= Facturas; ++n) {
+    const int tercero = 1 + n % kTerceros;
+    QVariantMap m{{"EJE", "2013"}, {"SER", tercero % 2 ? "E" : "R"}, {"COD", n}, {"ASI", n},
+                  {"FEC", 20130000 + (1 + n % 12) * 100 + 1 + n % 28}, {"ASITIP", tercero % 2 ? 1 : 2},
+                  {"CLIPRO", Cuenta(tercero)}, {"TOTFAC", 500.0 + n % 1000}, {"DOB", ""}, {"NO347", ""},
+                  {"ENMET", n % 9 == 0 ? "*" : ""}};
+    if (tercero % 50 == 0) {
+      m.insert("CIFCLI", QStringLiteral("X%1").arg(n % 300, 7, 10, QLatin1Char('0')));
+      m.insert("NOMCLI", QStringLiteral("CLIENTE VARIOS %1").arg(n % 300));
+    }
+    e.Insertar(6, m);
+  }
+  t.Confirmar();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrepararPlataformaBanco();
+  QGuiApplication app(argc, argv);
+  try {
+    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+    const int facturas = argc > 2 ? argumentos.Bloques : 12000;
+    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
+    TEmpresaPantalla e(argumentos.MotorBD());
+    e.App().Moneda = MoEuros;
+    for (int f : kFicheros)
+      for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f),
+                                                          tablas_catalogo::ColumnasInstaladas(f), false))
+        e.Conexion()->Ejecutar(s);
+    const auto trabajo = BaseTrabajoBanco(e, {435});
+    CrearAno(e, facturas);
+    std::printf("%d facturas de 2013, %d terceros\n", facturas, kTerceros);
+
+    const QString asientos = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
+    const QString subcuentas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
+    QElapsedTimer t;
+    t.restart();
+    const TResultadoCalculo347 r = CalcularModelo347(2013, 1);
+    const double tiempo = Segundos(t);
+    int filas = 0;
+    const double suelo = Suelo(
+        e,
+        QStringLiteral("SELECT S.NO347, S.GEN, S.NIF, S.NOM, S.POS, S.TIP, S.PAI, A.CLIPRO, A.CIFCLI, A.NOMCLI, "
+                       "A.TOTFAC, A.CUORET, A.ASITIP, A.ENMET, A.TRAINM, A.TIPFAC, A.TIPRET, A.IMP, A.SUB, A.FEC "
+                       "FROM %1 A LEFT JOIN %2 S ON S.COD = A.CLIPRO WHERE A.FEC >= 20130101 AND A.FEC <= 20131231 "
+                       "AND (A.ASITIP = 1 OR A.ASITIP = 2 OR A.ASITIP = 10) AND (A.DOB = '' OR A.DOB = ' ' OR "
+                       "A.DOB IS NULL) AND (A.NO347 = '' OR A.NO347 IS NULL) ORDER BY A.EJE, A.FEC, A.SER, A.COD")
+            .arg(asientos, subcuentas),
+        filas);
+    LineaBanco("Cálculo del modelo 347", tiempo, suelo, filas, QStringLiteral("%1 declarados").arg(r.Lineas.size()));
+  } catch (const ErrorPrograma& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
+    return 1;
+  }
+  return 0;
+}
