@@ -1,6 +1,7 @@
 // The consolidation of a group's companies into the open company, on the
-// local engine and Firebird: EMP1, EMP2 and EMP3 are the group, EMP0 the
-// open company that receives them.
+// local engine and Firebird: EMP1, EMP2 and the installation's DEMO are
+// the group, in that order, and EMP0 is the open company that receives
+// them.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QStringList kGrupo{"EMP1", "EMP2", "EMP3"};
+const QStringList kGrupo{"EMP1", "EMP2", "DEMO"};
 
 class ConsolidacionTest : public ::testing::TestWithParam<TMotorBD>, public TAplicacionInstalada {
  protected:
@@ -33,7 +34,7 @@ class ConsolidacionTest : public ::testing::TestWithParam<TMotorBD>, public TApl
       raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
     }
     ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
-    for (const QString& c : kGrupo) ASSERT_NO_FATAL_FAILURE(Crear(c));
+    for (const QString& c : {"EMP1", "EMP2"}) ASSERT_NO_FATAL_FAILURE(Crear(c));
     ASSERT_NO_FATAL_FAILURE(Crear(QStringLiteral("EMP0")));
     for (const QString& c : kGrupo + QStringList{"EMP0"})
       EnEmpresa(c, [](int b) {
@@ -140,9 +141,9 @@ class ConsolidacionTest : public ::testing::TestWithParam<TMotorBD>, public TApl
     Plan("EMP2", 411, {"4 ACREEDORES DOS", "7 VENTAS"});
     Plan("EMP2", 415, {"4300000001 OTRO NOMBRE", "4300000002 CLIENTE DOS", "6000000009 SIN USO"});
     Asiento("EMP2", "2015", "A", 1, {"4300000001/20", "4300000002/-20"});
-    Plan("EMP3", 415, {"7000000003 VENTAS TRES", "5700000001 CAJA TRES"});
-    Asiento("EMP3", "2014", "A", 4, {"7000000003/5"});
-    Asiento("EMP3", "2015", "A", 15, {"5700000001/30", "7000000003/-30"});
+    Plan("DEMO", 415, {"7000000003 VENTAS TRES", "5700000001 CAJA TRES"});
+    Asiento("DEMO", "2014", "A", 4, {"7000000003/5"});
+    Asiento("DEMO", "2015", "A", 15, {"5700000001/30", "7000000003/-30"});
     Plan("EMP0", 415, {"9999999999 PROPIA"});
     Plan("EMP0", 4, {"Z PROPIA"});
     Asiento("EMP0", "2014", "A", 7, {"9999999999/1"});
@@ -164,7 +165,7 @@ TEST_P(ConsolidacionTest, TresEmpresasEnElPeriodoDesde2008) {
   EXPECT_EQ(Registros(411), (QStringList{"4 ACREEDORES UNO", "7 VENTAS"}));
   EXPECT_EQ(Registros(4), (QStringList{"A SERIE UNO", "B SERIE B"}));
   EXPECT_EQ(Asientos(), (QStringList{"2014/A/7 EMP0", "2015/A/1000001 EMP1", "2015/A/2000001 EMP2",
-                                     "2015/A/3000015 EMP3", "2014/A/7/1 9999999999 100",
+                                     "2015/A/3000015 DEMO", "2014/A/7/1 9999999999 100",
                                      "2015/A/1000001/1 4300000001 1000", "2015/A/1000001/2 5700000001 -1000",
                                      "2015/A/2000001/1 4300000001 2000", "2015/A/2000001/2 4300000002 -2000",
                                      "2015/A/3000015/1 5700000001 3000", "2015/A/3000015/2 7000000003 -3000"}));
@@ -176,7 +177,7 @@ TEST_P(ConsolidacionTest, TresEmpresasEnElPeriodoDesde2008) {
   EXPECT_EQ(Mensajes().procesos[0].texto, "Consolidando Contabilidades");
   EXPECT_TRUE(Mensajes().procesos[0].botonCancelar);
   EXPECT_EQ(Mensajes().procesos[0].actualizaciones.value(0), "Inicializando Base de datos");
-  EXPECT_TRUE(Mensajes().procesos[0].actualizaciones.contains("Creando datos. Asientos EMP3"));
+  EXPECT_TRUE(Mensajes().procesos[0].actualizaciones.contains("Creando datos. Asientos DEMO"));
   EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);
 }
 
@@ -264,13 +265,13 @@ TEST_P(ConsolidacionTest, LaListaSeGuardaEnParametrosYSeLeeConLosNombres) {
     return r;
   };
   const QStringList antes = parametros();
-  GrabarBasesConsolidar({{2, "EMP3", ""}, {1, "EMP1", ""}, {3, "XYZ", ""}});
+  GrabarBasesConsolidar({{2, "EMP2", ""}, {1, "EMP1", ""}, {3, "XYZ", ""}});
   QList<TBaseConsolidar> l = LeerBasesConsolidar();
   ASSERT_EQ(l.size(), 3);
   EXPECT_EQ(l[0].Codigo, 1);
   EXPECT_EQ(l[0].BDat, "EMP1");
   EXPECT_EQ(l[0].Nombre, "EMPRESA EMP1");
-  EXPECT_EQ(l[1].BDat, "EMP3");
+  EXPECT_EQ(l[1].BDat, "EMP2");
   EXPECT_EQ(l[2].Codigo, 3);
   EXPECT_EQ(l[2].Nombre, "");
   GrabarBasesConsolidar({{1, "EMP2", ""}});
