@@ -80,8 +80,8 @@ TF56::TF56(QWidget* Propietario) : TFormulario(Propietario) {
                    .CampoClavePrimera = Codigo,
                    .CampoFoco = BD,
                    .Construir = true});
-  LeerBasesConsolidar();
   Barra1->AsignarTemporalaBarra(FicheroTabla, NumFicheroTabla);
+  LeerBasesConsolidar();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) {
     GrabarBasesConsolidar();
@@ -139,6 +139,7 @@ void TF56::LeerBasesConsolidar() {
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
+  Barra1->Inicializar(false, false);
 }
 
 void TF56::GrabarBasesConsolidar() {
