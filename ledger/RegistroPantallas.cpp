@@ -88,6 +88,7 @@
 #include "ledger/P13.h"
 #include "ledger/P43.h"
 #include "ledger/P180.h"
+#include "ledger/P56.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
@@ -182,4 +183,5 @@ void RegistrarPantallasLedger(TRegistroPantallas& Registro) {
   Registro.Registrar(13, QStringLiteral("TF13"), &CrearPantalla<TF13>);
   Registro.Registrar(43, QStringLiteral("TF43"), &CrearPantalla<TF43>);
   Registro.Registrar(180, QStringLiteral("TF180"), &CrearPantalla<TF180>);
+  Registro.Registrar(56, QStringLiteral("TF56"), &CrearPantalla<TF56>);
 }
