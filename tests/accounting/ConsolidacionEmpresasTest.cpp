@@ -34,7 +34,7 @@ class ConsolidacionTest : public ::testing::TestWithParam<TMotorBD>, public TApl
       raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
     }
     ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
-    for (const QString& c : {"EMP1", "EMP2"}) ASSERT_NO_FATAL_FAILURE(Crear(c));
+    for (const char* c : {"EMP1", "EMP2"}) ASSERT_NO_FATAL_FAILURE(Crear(QString::fromLatin1(c)));
     ASSERT_NO_FATAL_FAILURE(Crear(QStringLiteral("EMP0")));
     for (const QString& c : kGrupo + QStringList{"EMP0"})
       EnEmpresa(c, [](int b) {
