@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QToolButton>
 #include <memory>
@@ -493,6 +495,76 @@ TEST_F(F70Liquidacion, LosBotonesDeFicheroComprobanElEjercicioDeLaVersion) {
   f->FormaPago->setValor(3);
   f->Barra1Funcion(5);
   EXPECT_EQ(Mensajes().Textos(), QStringList({"El documento en papel no permite domiciliación|"}));
+}
+
+// Button 6 writes the agency file of the stored settlement and its
+// payment-code file once the save has committed: box 48 and the amount to
+// pay of the first quarter (2,200 - 945 - 150) at their positions.
+TEST_F(F70Liquidacion, ElBoton6GrabaYEscribeElFicheroYElDelNRC) {
+  Trimestre();
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("ES9121000418450200051332");
+  p.RutaFicherosAEAT = raiz.Ruta("AEAT");
+  ASSERT_TRUE(QDir().mkpath(p.RutaFicherosAEAT));
+  Abrir();
+  LeerPeriodo(1);
+  f->NRC->setText(QStringLiteral("1234567890ABCDEF123456"));
+  Mensajes().Limpiar();
+  f->Barra1Funcion(6);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Enlace(1), "2013|AUT|1");
+  const QString codigo = e->App().BDatos;
+  QFile fichero(QDir(p.RutaFicherosAEAT).filePath(codigo + "_1_2013.303"));
+  ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << QDir(p.RutaFicherosAEAT).entryList(QDir::Files).join(" ").toStdString();
+  const QByteArray b = fichero.readAll();
+  ASSERT_EQ(b.size(), 1353);
+  EXPECT_EQ(b.left(11), "<T30301> IB");
+  EXPECT_EQ(b.mid(65, 6), "20131T");
+  EXPECT_EQ(b.mid(786, 17), "00000000000110500");
+  EXPECT_EQ(b.mid(858, 18), "200000000000110500");
+  EXPECT_EQ(b.mid(876, 20), "21000418450200051332");
+  EXPECT_EQ(b.right(11), "</T30301>\r\n");
+  QFile nrc(QDir(p.RutaFicherosAEAT).filePath("NRC303_" + codigo + "_1_2013.TXT"));
+  ASSERT_TRUE(nrc.open(QIODevice::ReadOnly));
+  const QByteArray n = nrc.readAll();
+  EXPECT_EQ(n.size(), 142);
+  EXPECT_TRUE(n.contains("1234567890ABCDEF123456"));
+}
+
+// Without the agency folder the user is asked; a no writes nothing but the
+// settlement stays saved with its entry.
+TEST_F(F70Liquidacion, SinCarpetaNoHayFicheroPeroLaLiquidacionQuedaGrabada) {
+  Trimestre();
+  ParametrosActual().RutaFicherosAEAT.clear();
+  Abrir();
+  LeerPeriodo(1);
+  f->NRC->setText(QStringLiteral("1234567890ABCDEF123456"));
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  f->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList({"Debe configurar la ruta en donde se grabará el fichero|Confirme si desea indicarla"}));
+  EXPECT_EQ(Enlace(1), "2013|AUT|1");
+  EXPECT_EQ(Asientos().size(), 1);
+  EXPECT_TRUE(QDir(raiz.Ruta("")).entryList({"*.303", "*.TXT"}, QDir::Files).isEmpty());
+}
+
+// A refused save writes no agency file.
+TEST_F(F70Liquidacion, UnaGrabacionRehusadaNoEscribeFichero) {
+  Trimestre();
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("ES9121000418450200051332");
+  p.RutaFicherosAEAT = raiz.Ruta("AEAT");
+  ASSERT_TRUE(QDir().mkpath(p.RutaFicherosAEAT));
+  p.SerieAutomatica.clear();
+  Abrir();
+  LeerPeriodo(1);
+  f->NRC->setText(QStringLiteral("1234567890ABCDEF123456"));
+  Mensajes().Limpiar();
+  f->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"No asignada serie para procesos automáticos en parámetros|"}));
+  EXPECT_EQ(Enlace(1), "sin liquidación");
+  EXPECT_TRUE(QDir(p.RutaFicherosAEAT).entryList(QDir::Files).isEmpty());
 }
 
 struct TCasoAsunto {
