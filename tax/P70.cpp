@@ -1,6 +1,8 @@
 #include "tax/P70.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QUrl>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -12,6 +14,7 @@
 #include "app/AlturaVentanas.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DireccionesAEAT.h"
 #include "app/Descargas.h"
 #include "app/PasoPantalla.h"
 #include "app/SalidasInformes.h"
@@ -19,6 +22,7 @@
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
+#include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/Importes.h"
@@ -704,7 +708,17 @@ bool TF70::GenerarFichero303() {
   Fichero303.reset();
   if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea indicarla"))) return false;
   d.Carpeta = RutaPlataforma(ParametrosActual().RutaFicherosAEAT.trimmed());
-  return ::GenerarFichero303(*Informe1, d);
+  if (!::GenerarFichero303(*Informe1, d)) return false;
+  if (!d.Internet) {
+    // The paper pre-filing goes on at the agency's page with the file.
+    const QString ruta = QDir(d.Carpeta).filePath(NombreFichero303(d.Empresa, d.Periodo, d.Ejercicio));
+    const QString url = ObtenerUrlAEAT(d.Ejercicio, 303, QDir::toNativeSeparators(ruta), false);
+    if (url.isEmpty() || QUrl(url).scheme() != QLatin1String("https"))
+      MensajeAviso(QStringLiteral("Opción no disponible"));
+    else
+      AbrirDireccionEscritorio(url);
+  }
+  return true;
 }
 
 void TF70::LineaSalidaconCambio(bool RecalcularCuota) {

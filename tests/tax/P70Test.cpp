@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <QLabel>
 #include <QToolButton>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "recordbar/Barra.h"
 #include "support/AplicacionPrueba.h"
 #include "support/EmpresaPantalla.h"
+#include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/TablasCatalogo.h"
@@ -566,6 +568,39 @@ TEST_F(F70Liquidacion, UnaGrabacionRehusadaNoEscribeFichero) {
   EXPECT_EQ(Enlace(1), "sin liquidación");
   EXPECT_TRUE(QDir(p.RutaFicherosAEAT).entryList(QDir::Files).isEmpty());
 }
+
+// Button 5 writes the file and goes on at the agency's page with it; an
+// empty host setting means the page is not available, the file stays.
+class F70PaginaAgencia : public F70Liquidacion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(F70PaginaAgencia, ElBoton5AbreLaPaginaConElFichero) {
+  const bool conHost = GetParam();
+  raiz.Escribir("SERVICIOS.VZK", {conHost ? "AEATSERVICIOS=https://servicios.prueba/" : "AEATSERVICIOS="});
+  Trimestre();
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("ES9121000418450200051332");
+  p.RutaFicherosAEAT = raiz.Ruta("AEAT 1&2");
+  ASSERT_TRUE(QDir().mkpath(p.RutaFicherosAEAT));
+  Escritorio().Limpiar();
+  Abrir();
+  LeerPeriodo(1);
+  Mensajes().Limpiar();
+  f->Barra1Funcion(5);
+  const QString ruta = QDir(p.RutaFicherosAEAT).filePath(e->App().BDatos + "_1_2013.303");
+  EXPECT_TRUE(QFile::exists(ruta));
+  if (conHost) {
+    EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+    EXPECT_EQ(Escritorio().direcciones,
+              QStringList{"https://servicios.prueba/es13/h/ie13030a.html?fic=" +
+                          QString::fromLatin1(QUrl::toPercentEncoding(QDir::toNativeSeparators(ruta)))});
+  } else {
+    EXPECT_EQ(Mensajes().Textos(), QStringList{"Opción no disponible|"});
+    EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  }
+  EXPECT_TRUE(QDir(p.RutaFicherosAEAT).entryList({"NRC*"}, QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, F70PaginaAgencia, ::testing::Bool());
 
 struct TCasoAsunto {
   int Periodo;
