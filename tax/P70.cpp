@@ -1,6 +1,8 @@
 #include "tax/P70.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QUrl>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -12,6 +14,7 @@
 #include "app/AlturaVentanas.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DireccionesAEAT.h"
 #include "app/Descargas.h"
 #include "app/PasoPantalla.h"
 #include "app/SalidasInformes.h"
@@ -19,6 +22,7 @@
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
+#include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/Importes.h"
@@ -30,7 +34,10 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
+#include "listings/data/Informe.h"
 #include "tax/data/AsientoLiquidacion303.h"
+#include "tax/data/FicheroLiquidacion303.h"
+#include "tax/data/RutaFicherosAgencia.h"
 #include "tax/data/GrabacionLiquidacion303.h"
 
 namespace {
@@ -129,6 +136,11 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
                                     .Field = QStringLiteral("EJECON"), .LongitudEdit = 5,
                                     .Titulo = QStringLiteral("Periodo"), .TituloEsp = 60, .EdicionWidth = 60,
                                     .Enabled = false});
+  Informe1 = new TInforme(this);
+  Informe1->setObjectName(QStringLiteral("Informe1"));
+  Informe1->Nombre = QStringLiteral("Errores70");
+  Informe1->Aplicacion = ObtenerAplicacion();
+
   BotonGrafico1 = new QToolButton(this);
   BotonGrafico1->setObjectName(QStringLiteral("BotonGrafico1"));
   BotonGrafico1->setText(QStringLiteral("?"));
@@ -534,6 +546,9 @@ void TF70::Barra1OtrosProcesos() {
   d.Parametros = {Serie303.isEmpty() ? p.SerieAutomatica : Serie303, p.CuentaIVADeudor, p.CuentaIVAAcreedor,
                   p.CuentaProrrata};
   ContabilizarLiquidacion409(d, PeriodoFichero->Valor().toInt(), GenerarAsiento);
+  // What the agency file needs is taken as it is stored; the file itself
+  // is written once the save has committed.
+  if (ProcesoListado || ProcesoInternet) Fichero303 = DatosFichero303();
 }
 
 void TF70::Barra1AntesdeBorrar(bool& NoBorrar) {
@@ -633,14 +648,17 @@ void TF70::Barra1Funcion(int Funcion) {
     }
     if (!datos) return;
     ProcesoListado = true;
-    Barra1->Grabacion();
+    Fichero303.reset();
+    // The file is written only once the save has committed.
+    if (Barra1->Grabacion()) GenerarFichero303();
     ProcesoListado = ProcesoInternet = false;
   } else if (Funcion == 6) {
     if (!datos) return;
     if (FormaPago->Valor().toInt() == 2 && NRC->Text().trimmed().isEmpty())
       MensajeAviso(QStringLiteral("Recuerde que necesita un código N.R.C. para realizar el envío del fichero"));
     ProcesoInternet = true;
-    Barra1->Grabacion();
+    Fichero303.reset();
+    if (Barra1->Grabacion()) GenerarFichero303();
     ProcesoListado = ProcesoInternet = false;
   } else if (Funcion == 7) {
     if (!datos) return;
@@ -657,6 +675,50 @@ void TF70::Barra1Funcion(int Funcion) {
     Asunto = d.Asunto;
     Mensaje = d.Mensaje;
   }
+}
+
+TDatosFichero303 TF70::DatosFichero303() const {
+  const TParametrosActual& p = ParametrosActual();
+  TDatosFichero303 d;
+  d.Internet = ProcesoInternet;
+  if (TAplicacion* a = ObtenerAplicacion()) d.Empresa = a->BDatos;
+  d.DevMensual = DevMensual;
+  d.Ejercicio = Ejercicio->Valor().toInt();
+  d.Periodo = Periodo->Valor().toInt();
+  d.Mensual = Mensual();
+  d.CIF = p.CIF;
+  d.NombreEmpresa = p.Nombre;
+  d.TipoEmpresa = p.TipoEmpresa;
+  d.Poblacion = p.Poblacion;
+  d.Cuenta = p.CCC;
+  d.Casillas = LeerCasillas();
+  d.FechaEmision = FechaEmision->Valor().toInt();
+  d.Complementaria = Tipo->Valor().toInt() == 2;
+  d.Justificante = Justificante->Text().trimmed();
+  d.ModoPago = FormaPago->Valor().toInt();
+  d.Letras = p.LetrasEtiqueta;
+  d.Administracion = p.CodigoAdministracion;
+  d.NRC = NRC->Text();
+  return d;
+}
+
+bool TF70::GenerarFichero303() {
+  if (!Fichero303) return false;
+  TDatosFichero303 d = *Fichero303;
+  Fichero303.reset();
+  if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea indicarla"))) return false;
+  d.Carpeta = RutaPlataforma(ParametrosActual().RutaFicherosAEAT.trimmed());
+  if (!::GenerarFichero303(*Informe1, d)) return false;
+  if (!d.Internet) {
+    // The paper pre-filing goes on at the agency's page with the file.
+    const QString ruta = QDir(d.Carpeta).filePath(NombreFichero303(d.Empresa, d.Periodo, d.Ejercicio));
+    const QString url = ObtenerUrlAEAT(d.Ejercicio, 303, QDir::toNativeSeparators(ruta), false);
+    if (url.isEmpty() || QUrl(url).scheme() != QLatin1String("https"))
+      MensajeAviso(QStringLiteral("Opción no disponible"));
+    else
+      AbrirDireccionEscritorio(url);
+  }
+  return true;
 }
 
 void TF70::LineaSalidaconCambio(bool RecalcularCuota) {

@@ -7,9 +7,11 @@
 // from 2014 are handed to screen 270.
 
 #include <QList>
+#include <optional>
 
 #include "controls/Formulario.h"
 #include "tax/data/CalculoLiquidacionIVA.h"
+#include "tax/data/FicheroLiquidacion303.h"
 
 class QLabel;
 class QScrollArea;
@@ -17,6 +19,7 @@ class QTabWidget;
 class QToolButton;
 class TBarra;
 class TEntrada;
+class TInforme;
 class TPaginaModelo;
 class TTabla;
 
@@ -52,6 +55,7 @@ class TF70 : public TFormulario {
   TEntrada* SinActividad = nullptr;
   QList<TEntrada*> CasillaProrratas;  // 4, 7, 8, 10, 16, 18, 21
   TEntrada* RecibidasTotal = nullptr;
+  TInforme* Informe1 = nullptr;  // the list of a generation's errors
   QLabel* Nif = nullptr;
   QLabel* Nombre = nullptr;
   QLabel* EtiEjercicio = nullptr;
@@ -118,6 +122,12 @@ class TF70 : public TFormulario {
   void ACompensarSalidaconCambio();
   void BotonGrafico1Click();
   void Barra1Funcion(int Funcion);
+  // Buttons 5 and 6 after the save: the folder checked, then the agency
+  // file of the stored settlement (and its payment-code file).
+  bool GenerarFichero303();
+  // The settlement as the save stored it, for the file after the commit.
+  std::optional<TDatosFichero303> Fichero303;
+  TDatosFichero303 DatosFichero303() const;
   void LineaSalidaconCambio(bool RecalcularCuota);
 
   bool Mensual() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/CodigosIdentificacion.h"
+#include "tax/data/ErroresGeneracion.h"
 
 void NombreModelo303(const QString& Nombre, int TipoEmpresa, QString& RazonSocial, QString& NombrePila) {
   RazonSocial = Nombre;
@@ -69,4 +70,17 @@ RegistroModeloNRC RellenarModeloNRC303(const TDatosFichero303& d) {
   r.Fecha = d.FechaEmision;
   r.NRC = d.NRC.trimmed();
   return r;
+}
+
+bool GenerarFichero303(TInforme& Listado, const TDatosFichero303& Datos) {
+  const RegistroModelo303 registro = RellenarModelo303(Datos);
+  if (!GrabarFicheroModeloConErrores(Listado, QStringLiteral("303"), ConstruirModelo303(registro), Datos.Carpeta,
+                                     registro.NombreFichero))
+    return false;
+  if (Datos.Internet && PideNRC303(Datos)) {
+    RegistroModeloNRC nrc = RellenarModeloNRC303(Datos);
+    nrc.TipodeProceso = tpInternet;
+    GenerarLineaNRC(nrc);
+  }
+  return true;
 }

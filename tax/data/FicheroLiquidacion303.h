@@ -10,6 +10,8 @@
 #include "tax/data/ModeloNRC.h"
 #include "tax/data/Modelo303.h"
 
+class TInforme;
+
 struct TDatosFichero303 {
   bool Internet = false;  // button 6 (else the paper pre-filing of button 5)
   QString Carpeta;        // RutaFicherosAEAT
@@ -49,3 +51,11 @@ RegistroModelo303 RellenarModelo303(const TDatosFichero303& Datos);
 // and an amount to pay.
 bool PideNRC303(const TDatosFichero303& Datos);
 RegistroModeloNRC RellenarModeloNRC303(const TDatosFichero303& Datos);
+
+// Writes the agency file of a saved settlement and, for a debit to the
+// account filed by internet with a code typed, its payment-code file, both
+// in Datos.Carpeta. With errors the list is offered through Listado and the
+// user asked whether to write the file all the same; a no, or a value the
+// record cannot hold, leaves no agency file and writes no payment-code
+// file. True when the agency file was written.
+bool GenerarFichero303(TInforme& Listado, const TDatosFichero303& Datos);

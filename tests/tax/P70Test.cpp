@@ -11,6 +11,9 @@
 
 #include <functional>
 
+#include <QDir>
+#include <QFile>
+#include <QUrl>
 #include <QLabel>
 #include <QToolButton>
 #include <memory>
@@ -26,6 +29,7 @@
 #include "recordbar/Barra.h"
 #include "support/AplicacionPrueba.h"
 #include "support/EmpresaPantalla.h"
+#include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/TablasCatalogo.h"
@@ -494,6 +498,109 @@ TEST_F(F70Liquidacion, LosBotonesDeFicheroComprobanElEjercicioDeLaVersion) {
   f->Barra1Funcion(5);
   EXPECT_EQ(Mensajes().Textos(), QStringList({"El documento en papel no permite domiciliación|"}));
 }
+
+// Button 6 writes the agency file of the stored settlement and its
+// payment-code file once the save has committed: box 48 and the amount to
+// pay of the first quarter (2,200 - 945 - 150) at their positions.
+TEST_F(F70Liquidacion, ElBoton6GrabaYEscribeElFicheroYElDelNRC) {
+  Trimestre();
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("ES9121000418450200051332");
+  p.RutaFicherosAEAT = raiz.Ruta("AEAT");
+  ASSERT_TRUE(QDir().mkpath(p.RutaFicherosAEAT));
+  Abrir();
+  LeerPeriodo(1);
+  f->NRC->setText(QStringLiteral("1234567890ABCDEF123456"));
+  Mensajes().Limpiar();
+  f->Barra1Funcion(6);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(Enlace(1), "2013|AUT|1");
+  const QString codigo = e->App().BDatos;
+  QFile fichero(QDir(p.RutaFicherosAEAT).filePath(codigo + "_1_2013.303"));
+  ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << QDir(p.RutaFicherosAEAT).entryList(QDir::Files).join(" ").toStdString();
+  const QByteArray b = fichero.readAll();
+  ASSERT_EQ(b.size(), 1353);
+  EXPECT_EQ(b.left(11), "<T30301> IB");
+  EXPECT_EQ(b.mid(65, 6), "20131T");
+  EXPECT_EQ(b.mid(786, 17), "00000000000110500");
+  EXPECT_EQ(b.mid(858, 18), "200000000000110500");
+  EXPECT_EQ(b.mid(876, 20), "21000418450200051332");
+  EXPECT_EQ(b.right(11), "</T30301>\r\n");
+  QFile nrc(QDir(p.RutaFicherosAEAT).filePath("NRC303_" + codigo + "_1_2013.TXT"));
+  ASSERT_TRUE(nrc.open(QIODevice::ReadOnly));
+  const QByteArray n = nrc.readAll();
+  EXPECT_EQ(n.size(), 142);
+  EXPECT_TRUE(n.contains("1234567890ABCDEF123456"));
+}
+
+// Without the agency folder the user is asked; a no writes nothing but the
+// settlement stays saved with its entry.
+TEST_F(F70Liquidacion, SinCarpetaNoHayFicheroPeroLaLiquidacionQuedaGrabada) {
+  Trimestre();
+  ParametrosActual().RutaFicherosAEAT.clear();
+  Abrir();
+  LeerPeriodo(1);
+  f->NRC->setText(QStringLiteral("1234567890ABCDEF123456"));
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  f->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList({"Debe configurar la ruta en donde se grabará el fichero|Confirme si desea indicarla"}));
+  EXPECT_EQ(Enlace(1), "2013|AUT|1");
+  EXPECT_EQ(Asientos().size(), 1);
+  EXPECT_TRUE(QDir(raiz.Ruta("")).entryList({"*.303", "*.TXT"}, QDir::Files).isEmpty());
+}
+
+// A refused save writes no agency file.
+TEST_F(F70Liquidacion, UnaGrabacionRehusadaNoEscribeFichero) {
+  Trimestre();
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("ES9121000418450200051332");
+  p.RutaFicherosAEAT = raiz.Ruta("AEAT");
+  ASSERT_TRUE(QDir().mkpath(p.RutaFicherosAEAT));
+  p.SerieAutomatica.clear();
+  Abrir();
+  LeerPeriodo(1);
+  f->NRC->setText(QStringLiteral("1234567890ABCDEF123456"));
+  Mensajes().Limpiar();
+  f->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"No asignada serie para procesos automáticos en parámetros|"}));
+  EXPECT_EQ(Enlace(1), "sin liquidación");
+  EXPECT_TRUE(QDir(p.RutaFicherosAEAT).entryList(QDir::Files).isEmpty());
+}
+
+// Button 5 writes the file and goes on at the agency's page with it; an
+// empty host setting means the page is not available, the file stays.
+class F70PaginaAgencia : public F70Liquidacion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(F70PaginaAgencia, ElBoton5AbreLaPaginaConElFichero) {
+  const bool conHost = GetParam();
+  raiz.Escribir("SERVICIOS.VZK", {conHost ? "AEATSERVICIOS=https://servicios.prueba/" : "AEATSERVICIOS="});
+  Trimestre();
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("ES9121000418450200051332");
+  p.RutaFicherosAEAT = raiz.Ruta("AEAT 1&2");
+  ASSERT_TRUE(QDir().mkpath(p.RutaFicherosAEAT));
+  Escritorio().Limpiar();
+  Abrir();
+  LeerPeriodo(1);
+  Mensajes().Limpiar();
+  f->Barra1Funcion(5);
+  const QString ruta = QDir(p.RutaFicherosAEAT).filePath(e->App().BDatos + "_1_2013.303");
+  EXPECT_TRUE(QFile::exists(ruta));
+  if (conHost) {
+    EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+    EXPECT_EQ(Escritorio().direcciones,
+              QStringList{"https://servicios.prueba/es13/h/ie13030a.html?fic=" +
+                          QString::fromLatin1(QUrl::toPercentEncoding(QDir::toNativeSeparators(ruta)))});
+  } else {
+    EXPECT_EQ(Mensajes().Textos(), QStringList{"Opción no disponible|"});
+    EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  }
+  EXPECT_TRUE(QDir(p.RutaFicherosAEAT).entryList({"NRC*"}, QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, F70PaginaAgencia, ::testing::Bool());
 
 struct TCasoAsunto {
   int Periodo;

@@ -6,7 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/CodigosPagina.h"
+#include "listings/data/Informe.h"
+#include "support/FicheroDorado.h"
+#include "support/MensajesGuionados.h"
 #include "tax/data/FicheroLiquidacion303.h"
+#include "tax/data/ModeloNRC.h"
 
 namespace {
 
@@ -115,6 +124,112 @@ TEST(RellenarModeloNRC303, SoloAdeudoConCodigoEImporte) {
   TDatosFichero303 aDevolver = Segundo2013();
   aDevolver.Casillas.ImporteIngresar = 0;
   EXPECT_FALSE(PideNRC303(aDevolver));
+}
+
+}  // namespace
+
+namespace {
+
+// The first quarter of 2013 of the worked example, paid by debit to the
+// account with its payment code.
+TDatosFichero303 Primero2013(const QString& Carpeta) {
+  TDatosFichero303 d;
+  d.Internet = true;
+  d.Carpeta = Carpeta;
+  d.Empresa = QStringLiteral("EMP1");
+  d.Ejercicio = 2013;
+  d.Periodo = 1;
+  d.CIF = QStringLiteral("B12345674");
+  d.NombreEmpresa = QStringLiteral("EMPRESA EJEMPLO, S.L.");
+  d.TipoEmpresa = 1;
+  d.Poblacion = QStringLiteral("BURGOS");
+  d.Cuenta = QStringLiteral("ES9121000418450200051332");
+  const std::pair<int, double> casillas[] = {
+      {1, 10200}, {2, 21},   {3, 2142}, {4, 1000},   {5, 10},    {6, 100},   {7, 500},  {8, 4},
+      {9, 20},    {10, 200}, {11, 5.2}, {12, 10.40}, {19, 1000}, {20, 210},  {21, 2482.40},
+      {22, 4500}, {23, 945}, {24, 2000}, {25, 420},  {30, 1000}, {31, 210},  {37, 1575},
+      {38, 907.40}, {39, 100}, {40, 907.40}, {41, 150}, {42, 3000}, {43, 1500}, {46, 757.40}, {48, 757.40}};
+  for (const auto& [n, v] : casillas) d.Casillas.Casilla[n] = v;
+  d.Casillas.ImporteIngresar = 757.40;
+  d.FechaEmision = 20130420;
+  d.ModoPago = 2;
+  d.Letras = QStringLiteral("EMPR");
+  d.Administracion = 9600;
+  d.NRC = QStringLiteral("1234567890ABCDEF123456");
+  return d;
+}
+
+QByteArray Leer(const QString& Ruta) {
+  QFile f(Ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class GenerarFichero303Test : public ::testing::Test {
+ protected:
+  void SetUp() override { Mensajes().Limpiar(); }
+  QString Ruta(const char* Nombre) const { return carpeta.filePath(QString::fromLatin1(Nombre)); }
+  QTemporaryDir carpeta;
+  TInforme listado;
+};
+
+TEST_F(GenerarFichero303Test, ElFicheroYElDelNRCSonLosRegistrosDorados) {
+  EXPECT_TRUE(GenerarFichero303(listado, Primero2013(carpeta.path())));
+  EXPECT_EQ(DiferenciaConDorado(Leer(Ruta("EMP1_1_2013.303")), LeerDorado(QStringLiteral("303-2013.rec")) + "\r\n",
+                                {{&Diseno303_2013()}}),
+            QString());
+  EXPECT_EQ(DiferenciaConDorado(Leer(Ruta("NRC303_EMP1_1_2013.TXT")),
+                                LeerDorado(QStringLiteral("NRC-linea.rec")) + "\r\n", {{&DisenoNRC()}}),
+            QString());
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+// The payment-code file goes only with the internet filing of a debit to
+// the account with a code typed; the agency file is written either way.
+struct TCasoNRC {
+  const char* Caso;
+  bool Internet;
+  int ModoPago;
+  const char* NRC;
+};
+
+class FicheroNRC303Test : public GenerarFichero303Test, public ::testing::WithParamInterface<TCasoNRC> {};
+
+TEST_P(FicheroNRC303Test, SinFicheroDelNRC) {
+  TDatosFichero303 d = Primero2013(carpeta.path());
+  d.Internet = GetParam().Internet;
+  d.ModoPago = GetParam().ModoPago;
+  d.NRC = QString::fromLatin1(GetParam().NRC);
+  EXPECT_TRUE(GenerarFichero303(listado, d));
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"EMP1_1_2013.303"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, FicheroNRC303Test,
+                         ::testing::Values(TCasoNRC{"PrefilingEnPapel", false, 2, "1234567890ABCDEF123456"},
+                                           TCasoNRC{"SinCodigoTecleado", true, 2, "  "},
+                                           TCasoNRC{"EnEfectivo", true, 1, "1234567890ABCDEF123456"}),
+                         [](const ::testing::TestParamInfo<TCasoNRC>& i) { return std::string(i.param.Caso); });
+
+// Without the company's account the record has an error: a no to writing
+// it all the same leaves the folder empty, a yes writes both files.
+TEST_F(GenerarFichero303Test, ConErroresUnNoNoDejaNingunFichero) {
+  TDatosFichero303 d = Primero2013(carpeta.path());
+  d.Cuenta.clear();
+  Mensajes().Responder(false);  // no list
+  Mensajes().Responder(false);  // not despite the errors
+  EXPECT_FALSE(GenerarFichero303(listado, d));
+  EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(Mensajes().Textos().contains(
+      QStringLiteral("Confirme si desea generar el fichero a pesar de los errores|")));
+}
+
+TEST_F(GenerarFichero303Test, ConErroresUnSiEscribeAmbos) {
+  TDatosFichero303 d = Primero2013(carpeta.path());
+  d.Cuenta.clear();
+  Mensajes().Responder(false);
+  Mensajes().Responder(true);
+  EXPECT_TRUE(GenerarFichero303(listado, d));
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({"EMP1_1_2013.303", "NRC303_EMP1_1_2013.TXT"}));
 }
 
 }  // namespace
