@@ -20,6 +20,7 @@
 #include "controls/Entrada.h"
 #include "data/Tablas.h"
 #include "listings/PanelBarra.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -35,6 +36,7 @@
 #include "support/TrabajoCatalogo.h"
 #include "tax/P270.h"
 #include "tax/PaginaModelo.h"
+#include "tax/data/SalidaBorradores.h"
 
 namespace {
 
@@ -696,4 +698,76 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoPanel{"PapelDomiciliado", true, 2015, 3, "El documento en papel no permite domiciliación"}),
     [](const ::testing::TestParamInfo<TCasoPanel>& i) { return std::string(i.param.Nombre); });
 
+
+// Option 1 of the listings panel saves first and then prints the stored
+// return: a value typed after the last save is on the draft.
+TEST_F(F270Salida, ElBorradorImprimeLoQueLaGrabacionGuardo) {
+  QList<TOperacionBorrador> operaciones;
+  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
+  Trimestre();
+  Abrir(true);
+  ASSERT_TRUE(f->Barra1->Grabacion());
+  f->Casilla[59]->setValor(2100.0);
+  f->Barra1->setHayModificacion(true);
+  Mensajes().Limpiar();
+  f->PanelBarra1BotonPulsado(21);
+  EstablecerObservadorBorradores({});
+  EXPECT_DOUBLE_EQ(Cabecera().value("CAS59").toDouble(), 2100.0);
+  auto escrito = [&](const QString& Item) {
+    QString t = QStringLiteral("<ninguno>");
+    for (const TOperacionBorrador& o : operaciones)
+      if (o.Operacion == 1 && o.Nombre == Item) t = o.Valor;
+    return t;
+  };
+  EXPECT_EQ(escrito(QStringLiteral("EtiCasilla59")), QStringLiteral("2.100,00"));
+  EXPECT_EQ(escrito(QStringLiteral("EtiCasilla71")), QStringLiteral("-262,40"));
+  EXPECT_EQ(escrito(QStringLiteral("EtiNif")), QStringLiteral("B12345674"));
+  EXPECT_EQ(f->Formato, 3);
+  // No message of the save: the draft is the answer.
+  EXPECT_FALSE(Mensajes().Textos().contains(QStringLiteral("El modelo se ha grabado correctamente|")));
+}
+
+TEST_F(F270Salida, SinClaveElPanelDeListadosRehusa) {
+  Abrir();
+  f->Periodo->setValor(0);
+  bool noSeguir = false;
+  Mensajes().Limpiar();
+  f->PanelBarra1Chequear(noSeguir);
+  EXPECT_TRUE(noSeguir);
+  EXPECT_EQ(Mensajes().Textos(), QStringList({QStringLiteral("Faltan datos para generar listado|")}));
+}
+
+TEST_F(F270Salida, ElResumenListaLasDeclaracionesDelEjercicio) {
+  ParametrosActual().EMail = QStringLiteral("emp1@example.invalid");
+  DatosEmpresaActual().EMail.clear();
+  e->Insertar(440, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 2}, {"IMPING", 50.25}, {"FECFIC", 20150716}});
+  e->Insertar(440, {{"ANO", 2015}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 100.10}, {"FECLIS", 20150420}});
+  e->Insertar(440, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 1}, {"IMPING", 0}});
+  QList<TDatosReport> previews;
+  EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
+  Mensajes().Responder(false);
+  Abrir();
+  f->Ejercicio->setValor(2015);
+  f->PanelBarra1BotonPulsado(23);
+  EstablecerPreviewListado({});
+  ASSERT_EQ(previews.size(), 1);
+  const TDatosReport& d = previews.first();
+  EXPECT_EQ(d.Titulo, QStringLiteral("Resumen declaraciones modelo 303 ejercicio 2015"));
+  EXPECT_EQ(d.Indice, QStringLiteral("TIPDEC,LIN"));
+  EXPECT_EQ(d.Mail, QStringLiteral("emp1@example.invalid"));
+  EXPECT_EQ(d.Asunto, QStringLiteral("Modelo 303 ejercicio 2015"));
+  ASSERT_FALSE(d.Paginas.isEmpty());
+  const QString texto = d.Paginas.first().Textos().join(QLatin1Char('|'));
+  const qsizetype primero = texto.indexOf(QStringLiteral("Primer trimestre"));
+  const qsizetype segundo = texto.indexOf(QStringLiteral("Segundo trimestre"));
+  const qsizetype complementaria = texto.indexOf(QStringLiteral("Complementaria"));
+  EXPECT_GE(primero, 0) << texto.toStdString();
+  EXPECT_GT(segundo, primero);
+  EXPECT_GT(complementaria, segundo);
+  // The kind heads its group once; its rows follow in their running order.
+  EXPECT_EQ(texto.count(QStringLiteral("Ordinaria")), 1) << texto.toStdString();
+  EXPECT_EQ(texto.count(QStringLiteral("Segundo trimestre")), 2) << texto.toStdString();
+  EXPECT_LT(texto.indexOf(QStringLiteral("Ordinaria")), primero);
+  EXPECT_GT(texto.indexOf(QStringLiteral("16/07/2015")), complementaria);
+}
 }  // namespace
