@@ -585,7 +585,7 @@ TEST_F(F270Salida, ConCargoEnCuentaYNRCVaTambienElFicheroNRC) {
   Mensajes().Responder(false);  // not to the agency's page
   f->PanelFicheroBotonPulsado();
   const QString nrc = Carpeta() + QStringLiteral("NRC303_EMP1_2_2015.TXT");
-  EXPECT_EQ(DiferenciaConDorado(Leer(nrc), LeerDorado(QStringLiteral("NRC303-2015-2T-EMP1.txt"))), QString());
+  EXPECT_EQ(DiferenciaConDorado(Leer(nrc), LeerDorado(QStringLiteral("NRC303-2015-2T-EMP1.rec"))), QString());
   EXPECT_TRUE(Mensajes().Textos().contains(QStringLiteral("Ficheros generados: ") + Fichero() +
                                            QStringLiteral(" y NRC303_EMP1_2_2015.TXT|¿ Desea acceder a la página "
                                                           "Web de la Agencia Tributaria ?")))

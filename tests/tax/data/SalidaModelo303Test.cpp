@@ -197,7 +197,7 @@ TEST(SalidaModelo303, LaLineaNRCEsLaDorada) {
   const QString linea = ConstruirLineaNRC(r, rechazos);
   EXPECT_TRUE(rechazos.isEmpty()) << rechazos.join('\n').toStdString();
   EXPECT_EQ(DiferenciaConDorado(CodificarTexto(linea, TCodigoPagina::Iso88591) + "\r\n",
-                                LeerDorado(QStringLiteral("NRC303-2015-2T-EMP1.txt")), {{&DisenoNRC()}}),
+                                LeerDorado(QStringLiteral("NRC303-2015-2T-EMP1.rec")), {{&DisenoNRC()}}),
             QString());
 }
 
