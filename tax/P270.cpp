@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "accounting/Asientos.h"
 #include "accounting/CuentasIVA.h"
@@ -13,12 +14,15 @@
 #include "accounting/Periodos.h"
 #include "app/AlturaVentanas.h"
 #include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
 #include "app/Descargas.h"
+#include "app/DireccionesAEAT.h"
 #include "app/SalidasInformes.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
+#include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "data/Consultas.h"
@@ -26,6 +30,7 @@
 #include "data/Referencias.h"
 #include "data/TablasMemoria.h"
 #include "listings/PanelBarra.h"
+#include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/rtl/Reloj.h"
@@ -37,8 +42,10 @@
 #include "app/PasoPantalla.h"
 #include "tax/data/ArrendadoresLiquidacion303.h"
 #include "tax/data/AsientoLiquidacion303.h"
+#include "tax/data/ErroresGeneracion.h"
 #include "tax/data/GrabacionLiquidacion303.h"
 #include "tax/data/PeriodosDeclaracion.h"
+#include "tax/data/RutaFicherosAgencia.h"
 
 namespace {
 
@@ -363,6 +370,23 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
   PanelDiario->OnBotonPulsado = [this](QObject*, int) { PanelDiarioBotonPulsado(); };
+  PanelModelo->OnChequear = [this](QObject*, bool& NoSeguir) { PanelModeloChequear(NoSeguir); };
+  PanelModelo->OnBotonPulsado = [this](QObject*, int) { PanelModeloBotonPulsado(); };
+  PanelFichero->OnChequear = [this](QObject*, bool& NoSeguir) { PanelFicheroChequear(NoSeguir); };
+  PanelFichero->OnBotonPulsado = [this](QObject*, int) { PanelFicheroBotonPulsado(); };
+  PanelBarra1->OnChequear = [this](QObject*, bool& NoSeguir) { PanelBarra1Chequear(NoSeguir); };
+  PanelBarra1->OnBotonPulsado = [this](QObject*, int Funcion) { PanelBarra1BotonPulsado(Funcion); };
+  Informe1 = new TInforme(this);
+  Informe1->setObjectName(QStringLiteral("Informe1"));
+  Informe1->Nombre = QStringLiteral("Errores");
+  Informe3 = new TInforme(this);
+  Informe3->setObjectName(QStringLiteral("Informe3"));
+  Informe3->Nombre = QStringLiteral("Declaraciones");
+  Informe3->Titulo = QStringLiteral("Declaraciones");
+  Informe3->TipoLetra = QStringLiteral("Arial");
+  Informe3->TamanoLetra = 8;
+  Informe3->NoLineasTotal = true;
+  Informe3->Cabecera = CabeceraResumen303();
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
   Barra1->OnNuevo = [this](QObject*) { PrepararPantalla(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { PrepararPantalla(); };
@@ -714,6 +738,7 @@ void TF270::Barra1AntesdeGrabar(bool& NoGrabar) {
   EjercicioTemporal = Ejercicio->Valor().toInt();
   PeriodoTemporal = Periodo->Valor().toInt();
   TipoTemporal = qMax(1, TipoDeclaracion->Valor().toInt());
+  CambiosGrabados = Barra1->HayModificacion();
 }
 
 // Inside the save's transaction, after the return and its lines: the
@@ -739,6 +764,7 @@ void TF270::Barra1OtrosProcesos() {
                   p.CuentaProrrata};
   ContabilizarLiquidacion303(d, GenerarAsiento);
   TipoTemporal = tipo;
+  DatosGrabados = DatosFichero();
 }
 
 void TF270::PanelDiarioBotonPulsado() {
@@ -756,7 +782,187 @@ void TF270::Barra1DespuesdeGrabar() {
     MensajeAviso(QStringLiteral("La declaración complementaria no genera asiento contable"));
   }
   if (!NoSacarMensaje) MensajeAviso(QStringLiteral("El modelo se ha grabado correctamente"));
+  // Committed: the outputs run now, from the return as stored, and the day
+  // of the panel's output goes in by its own update once they have ended.
+  const TDatosFichero303 d = DatosGrabados;
+  if (ProcesoListado || ProcesoInternet) {
+    const TSalida303 salida = ProcesoListado ? sdListado : sdFichero;
+    bool hecho = false;
+    try {
+      hecho = GenerarFichero303(d);
+    } catch (const std::exception& e) {
+      CerrarMensajeProceso();
+      MensajeAviso(MensajeExcepcion(e));
+    }
+    AnotarSalida303(d.Ejercicio, d.Periodo, d.TipoDeclaracion, salida, hecho ? FechaHoy() : 0);
+  } else if (CambiosGrabados) {
+    BorrarSalidas303(d.Ejercicio, d.Periodo, d.TipoDeclaracion);
+  }
+  CambiosGrabados = false;
   LeerClave(EjercicioTemporal, PeriodoTemporal, TipoTemporal);
+}
+
+TDatosFichero303 TF270::DatosFichero() const {
+  const TParametrosActual& p = ParametrosActual();
+  TDatosFichero303 d;
+  d.Carpeta = p.RutaFicherosAEAT.trimmed();
+  if (TAplicacion* a = ObtenerAplicacion()) d.Empresa = a->BDatos;
+  d.Ejercicio = Ejercicio->Valor().toInt();
+  d.Periodo = Periodo->Valor().toInt();
+  d.TipoDeclaracion = qMax(1, TipoDeclaracion->Valor().toInt());
+  d.Mensual = Mensual();
+  d.FormaPago = FormaPago->Valor().toInt();
+  d.Casillas = LeerCasillas();
+  for (int i = 1; i <= 17; ++i) d.Marcas[i] = Marca[i]->Valor().toString() == QLatin1String("*");
+  d.FechaConcurso = FechaConcurso->Valor().toInt();
+  for (int i = 1; i <= 6; ++i) {
+    d.Claves[i] = Clave[i]->Text().trimmed();
+    d.Epigrafes[i] = Epigrafe[i]->Text().trimmed();
+  }
+  d.Justificante = Justificante->Text().trimmed();
+  d.NRC = NRC->Text().trimmed();
+  d.FechaEmision = FechaEmision->Valor().toInt();
+  d.CIF = p.CIF;
+  d.NombreEmpresa = p.Nombre;
+  d.TipoEmpresa = p.TipoEmpresa;
+  d.CCC = p.CCC;
+  d.LetrasEtiqueta = p.LetrasEtiqueta;
+  d.CodigoAdministracion = p.CodigoAdministracion;
+  return d;
+}
+
+namespace {
+
+// The last year the release generates the models of a filer for.
+int UltimoEjercicioModelos(bool Mensual) {
+  const TDatosPrincipal& d = DatosPrincipal();
+  return Mensual ? d.AnoVersion2 : d.AnoVersion3;
+}
+
+}  // namespace
+
+void TF270::PanelModeloChequear(bool& NoSeguir) {
+  if (Ejercicio->Valor().toInt() > UltimoEjercicioModelos(Mensual())) {
+    MensajeAviso(QStringLiteral("El programa no permite generar modelos de ese ejercicio"));
+    NoSeguir = true;
+  } else if (Ejercicio->Valor().toInt() == 0 || Periodo->Valor().toInt() == 0 ||
+             TipoDeclaracion->Valor().toInt() == 0) {
+    MensajeAviso(QStringLiteral("Faltan datos para generar modelo"));
+    NoSeguir = true;
+  } else if (FormaPago->Valor().toInt() == 3) {
+    MensajeAviso(QStringLiteral("El documento en papel no permite domiciliación"));
+    NoSeguir = true;
+  }
+}
+
+void TF270::PanelFicheroChequear(bool& NoSeguir) {
+  if (Ejercicio->Valor().toInt() > UltimoEjercicioModelos(Mensual())) {
+    MensajeAviso(QStringLiteral("El programa no permite generar modelos de ese ejercicio"));
+    NoSeguir = true;
+  } else if (Ejercicio->Valor().toInt() == 0 || Periodo->Valor().toInt() == 0 ||
+             TipoDeclaracion->Valor().toInt() == 0) {
+    MensajeAviso(QStringLiteral("Faltan datos para generar fichero"));
+    NoSeguir = true;
+  }
+}
+
+void TF270::PanelModeloBotonPulsado() {
+  const QScopedValueRollback<bool> listado(ProcesoListado, true);
+  const QScopedValueRollback<bool> internet(ProcesoInternet, false);
+  Barra1->Grabacion();
+}
+
+void TF270::PanelFicheroBotonPulsado() {
+  if (FormaPago->Valor().toInt() == 2 && NRC->Text().trimmed().isEmpty())
+    MensajeAviso(QStringLiteral("Recuerde que necesita un código N.R.C. para realizar el envío del fichero"));
+  const QScopedValueRollback<bool> internet(ProcesoInternet, true);
+  const QScopedValueRollback<bool> listado(ProcesoListado, false);
+  Barra1->Grabacion();
+}
+
+void TF270::PanelBarra1Chequear(bool& NoSeguir) {
+  if (Ejercicio->Valor().toInt() == 0 || Periodo->Valor().toInt() == 0 || TipoDeclaracion->Valor().toInt() == 0) {
+    MensajeAviso(QStringLiteral("Faltan datos para generar listado"));
+    NoSeguir = true;
+  }
+}
+
+void TF270::PanelBarra1BotonPulsado(int Funcion) { Barra1Funcion(Funcion == 21 ? 7 : Funcion); }
+
+bool TF270::GenerarFichero303(const TDatosFichero303& Datos) {
+  const bool papel = ProcesoListado;
+  if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea modificarla"))) return false;
+  TDatosFichero303 d = Datos;
+  d.Carpeta = ParametrosActual().RutaFicherosAEAT.trimmed();
+  AbrirMensajeProceso(QStringLiteral("Generando modelo 303"), false);
+  const RegistroModelo303_2014 r = RegistroFichero303(d);
+  const TFicheroModelo f = ConstruirModelo303_2014(r, IdentificacionPrograma());
+  CerrarMensajeProceso();
+  const bool sinErrores = f.Errores.isEmpty() && f.Rechazos.isEmpty();
+  if (papel) {
+    // The paper pre-declaration never goes on with errors.
+    if (!sinErrores) {
+      QStringList textos = f.Errores;
+      for (const QString& t : f.Rechazos)
+        if (!textos.contains(t)) textos << t;
+      ListarErroresGeneracion(*Informe1, QStringLiteral("303"), textos);
+      return false;
+    }
+    if (!EscribirFicheroModelo(f, r.RutaInternet, r.NombreFichero)) return false;
+  } else if (!GrabarFicheroModeloConErrores(*Informe1, QStringLiteral("303"), f, r.RutaInternet, r.NombreFichero)) {
+    return false;
+  }
+  QString nrc;
+  if (LlevaFicheroNRC303(d)) {
+    RegistroModeloNRC n = RegistroNRC303(d);
+    GenerarLineaNRC(n);
+    if (!n.LineaModelo.isEmpty()) nrc = n.NombreFichero;
+  }
+  bool abrir = true;
+  if (papel)
+    MensajeAviso(QStringLiteral("Se va a acceder a la página Web de la Agencia Tributaria para generar"),
+                 QStringLiteral("la predeclaración para su presentación en papel"));
+  else
+    abrir = Confirmar(QStringLiteral("Ficheros generados: ") + r.RutaInternet + r.NombreFichero +
+                          (nrc.isEmpty() ? QString() : QStringLiteral(" y ") + nrc),
+                      QStringLiteral("¿ Desea acceder a la página Web de la Agencia Tributaria ?"), true);
+  if (abrir) {
+    // The address's template decides whether it carries the path, which
+    // goes percent-encoded; only a secure address is opened, and through
+    // the desktop, never a shell.
+    const QString direccion = ObtenerUrlAEAT(d.Ejercicio, 30314, r.RutaInternet + r.NombreFichero, papel);
+    if (direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) AbrirDireccionEscritorio(direccion);
+  }
+  return sinErrores;
+}
+
+void TF270::LeerModelo303() {
+  const TParametrosActual& p = ParametrosActual();
+  RegistroBorrador303_2014 r;
+  if (!LeerBorrador303(EjercicioTemporal, PeriodoTemporal, TipoTemporal, Mensual(), p.CIF, p.Nombre, p.CCC, r))
+    return;
+  ImprimirBorrador303_2014(r);
+}
+
+void TF270::ListarResumen303() {
+  const int ano = Ejercicio->Valor().toInt();
+  std::unique_ptr<TClientDataSet> tabla(
+      CrearTablaMemoria(QStringLiteral("Listado1_303"), QString::fromLatin1(kDefinicionResumen303)));
+  tabla->CreateDataSet();
+  for (const TFilaResumen303& f : FilasResumen303(ano, Mensual())) {
+    tabla->Insert();
+    const QVariantList valores{f.Linea, f.TipoDeclaracion, f.Periodo, f.NombreTipo,
+                               f.AIngresar, f.FechaListado, f.FechaFichero};
+    for (int c = 0; c < valores.size(); ++c) tabla->FijarValorCampo(c, valores.at(c));
+    tabla->Post();
+  }
+  Informe3->Inicializar();
+  Informe3->FicheroDataSet = tabla.get();
+  Informe3->Titulo = TituloResumen303(ano);
+  Informe3->EMail = Mail;
+  Informe3->Asunto = Asunto;
+  Informe3->Listar(10, QStringLiteral("TIPDEC,LIN"));
+  Informe3->FicheroDataSet = nullptr;
 }
 
 void TF270::Barra1AntesdeBorrar(bool& NoBorrar) {
@@ -824,10 +1030,15 @@ void TF270::Barra1Funcion(int Funcion) {
     PeriodoTemporal = periodo;
     TipoTemporal = tipo;
     const QScopedValueRollback<bool> guarda(NoSacarMensaje, true);
-    if (Barra1->Grabacion()) Formato = 3;
+    if (!Barra1->Grabacion()) return;
+    Formato = 3;
+    LeerModelo303();
   } else if (Funcion == 23) {
-    Mail = DatosEmpresaActual().EMail;
+    // The company's address of the parameters: the company record's own
+    // one is not loaded.
+    Mail = ParametrosActual().EMail;
     Asunto = QStringLiteral("Modelo 303 ejercicio ") + QString::number(ano);
+    ListarResumen303();
   }
 }
 

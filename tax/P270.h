@@ -11,6 +11,7 @@
 
 #include "controls/Formulario.h"
 #include "tax/data/LiquidacionIVA303.h"
+#include "tax/data/SalidaModelo303.h"
 
 class QLabel;
 class QScrollArea;
@@ -19,6 +20,7 @@ class TBarra;
 class TClientDataSet;
 class TEntrada;
 class TEntradaConsulta;
+class TInforme;
 class TPaginaModelo;
 class TPanelBarra;
 class TTabla;
@@ -72,6 +74,8 @@ class TF270 : public TFormulario {
   TPanelBarra* PanelBarra1 = nullptr;
   TPanelBarra* PanelDiario = nullptr;
   TTabla* Tabla1 = nullptr;
+  TInforme* Informe1 = nullptr;  // the writer's errors
+  TInforme* Informe3 = nullptr;  // the year's returns
   TEntrada* EjercicioDetalle = nullptr;
   TEntrada* PeriodoDetalle = nullptr;
   TEntrada* TipoDetalle = nullptr;
@@ -101,6 +105,10 @@ class TF270 : public TFormulario {
   TResultado303 UltimoCalculo;  // the rate lists of the last calculation
   bool HayCriterioCaja = false;
   bool AvisoComplementaria = false;  // told once the save has committed
+  // Taken inside the save, used once it has committed: the return as
+  // stored and whether it had changes.
+  TDatosFichero303 DatosGrabados;
+  bool CambiosGrabados = false;
   TClientDataSet* FicheroBancos = nullptr;
   int NumFicheroBancos = 0;
 
@@ -132,6 +140,26 @@ class TF270 : public TFormulario {
   void PanelDiarioBotonPulsado();
   void Barra1AntesdeBorrar(bool& NoBorrar);
   void Barra1Funcion(int Funcion);
+
+  // The "Impresión" (paper) and "Fichero" panels: refused before any save
+  // for a year the release cannot generate or a missing key; the paper
+  // one also for direct debit. Their saves produce the output afterwards.
+  void PanelModeloChequear(bool& NoSeguir);
+  void PanelFicheroChequear(bool& NoSeguir);
+  void PanelModeloBotonPulsado();
+  void PanelFicheroBotonPulsado();
+  // The "Listados" panel: option 1 the draft, option 3 the summary.
+  void PanelBarra1Chequear(bool& NoSeguir);
+  void PanelBarra1BotonPulsado(int Funcion);
+  // The agency file of the saved return (Datos as stored), the
+  // payment-code file and the agency's page. True when the record passed
+  // the writer's checks.
+  bool GenerarFichero303(const TDatosFichero303& Datos);
+  // The draft of the stored return of the key, printed.
+  void LeerModelo303();
+  void ListarResumen303();
+  // The return on screen as the output takes it.
+  TDatosFichero303 DatosFichero() const;
 
   // The lines held by the line bar.
   QList<TLineaLiquidacion> LineasDeBarra() const;

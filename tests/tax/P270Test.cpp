@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <memory>
 
@@ -18,12 +20,15 @@
 #include "controls/Entrada.h"
 #include "data/Tablas.h"
 #include "listings/PanelBarra.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "support/AplicacionPrueba.h"
 #include "support/EmpresaPantalla.h"
+#include "support/EscritorioGuionado.h"
+#include "support/FicheroDorado.h"
 #include "support/Entorno.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -31,6 +36,7 @@
 #include "support/TrabajoCatalogo.h"
 #include "tax/P270.h"
 #include "tax/PaginaModelo.h"
+#include "tax/data/SalidaBorradores.h"
 
 namespace {
 
@@ -492,4 +498,276 @@ TEST_F(F270Liquidacion, SinLaDefinicionDelModeloAvisaYSigueUtilizable) {
   EXPECT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
 }
 
+
+// ---- The outputs of a saved return: the agency file, the payment-code
+// file, the agency's page and the days stamped in the return ----
+
+class F270Salida : public F270Liquidacion {
+ protected:
+  void SetUp() override {
+    F270Liquidacion::SetUp();
+    ASSERT_TRUE(carpeta.isValid());
+    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),
+                  {QStringLiteral("AEATSEDE=https://sede.ejemplo.test"), QStringLiteral("NIFDESARROLLADOR=B87654321")});
+    e->App().Aplicacion = QStringLiteral("DUVURO");
+    e->App().VersionPrograma = 15300;
+    DatosPrincipal().AnoVersion2 = DatosPrincipal().AnoVersion3 = 2015;
+    TParametrosActual& p = ParametrosActual();
+    p.RutaFicherosAEAT = Carpeta();
+    p.TipoEmpresa = 1;
+    p.LetrasEtiqueta = QStringLiteral("MUNO");
+    p.CodigoAdministracion = 28600;
+    Escritorio().Limpiar();
+  }
+  QString Carpeta() const { return carpeta.path() + QLatin1Char('/'); }
+  QString Fichero() const { return Carpeta() + QStringLiteral("EMP1_303_2015_2T.303"); }
+  QVariantMap Cabecera(int Tipo = 1) {
+    for (const QVariantMap& c : e->Filas(440, QStringLiteral("ANO,PER,TIPDEC")))
+      if (c.value("TIPDEC").toInt() == Tipo) return c;
+    return {};
+  }
+  static QByteArray Leer(const QString& Ruta) {
+    QFile f(Ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir carpeta;
+};
+
+TEST_F(F270Salida, ElPanelFicheroGrabaElDoradoYAbreLaSede) {
+  Trimestre();
+  Abrir(true);
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);  // to the agency's page
+  f->PanelFichero->ClickenPanel();
+  EXPECT_EQ(DiferenciaConDorado(Leer(Fichero()), LeerDorado(QStringLiteral("303-2015-2T-EMP1.fichero"))), QString());
+  EXPECT_TRUE(Mensajes().Textos().contains(QStringLiteral("Ficheros generados: ") + Fichero() +
+                                           QStringLiteral("|¿ Desea acceder a la página Web de la Agencia Tributaria ?")))
+      << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Escritorio().direcciones,
+            QStringList({QStringLiteral("https://sede.ejemplo.test/AEAT.sede/tramitacion/G414.shtml")}));
+  EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("NRC303_EMP1_2_2015.TXT")));
+  EXPECT_EQ(Cabecera().value("FECFIC").toInt(), 20150715);
+  EXPECT_EQ(Cabecera().value("FECLIS").toInt(), 0);
+  EXPECT_FALSE(f->ProcesoInternet);
+
+  // The paper output stamps its own day and keeps the file's.
+  Mensajes().Limpiar();
+  f->PanelModeloBotonPulsado();
+  EXPECT_TRUE(Mensajes().Textos().contains(
+      QStringLiteral("Se va a acceder a la página Web de la Agencia Tributaria para generar|"
+                     "la predeclaración para su presentación en papel")));
+  EXPECT_EQ(Escritorio().direcciones.size(), 2);
+  EXPECT_EQ(Cabecera().value("FECLIS").toInt(), 20150715);
+  EXPECT_EQ(Cabecera().value("FECFIC").toInt(), 20150715);
+  EXPECT_FALSE(f->ProcesoListado);
+
+  // A later change saved clears both days.
+  f->FechaEmision->setValor(20150716);
+  f->Barra1->setHayModificacion(true);
+  Mensajes().Limpiar();
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Cabecera().value("FECLIS").toInt(), 0);
+  EXPECT_EQ(Cabecera().value("FECFIC").toInt(), 0);
+  EXPECT_EQ(Escritorio().direcciones.size(), 2);
+}
+
+TEST_F(F270Salida, ConCargoEnCuentaYNRCVaTambienElFicheroNRC) {
+  // Without the received invoice FR/4 the quarter leaves 157.60 to pay.
+  Trimestre();
+  e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(6) +
+                          QStringLiteral(" WHERE SER = 'FR' AND COD = 4"));
+  Abrir(true);
+  ASSERT_EQ(Importe(71), "157.60");
+  f->FormaPago->setValor(2);
+  f->FormaPagoSalidaconCambio();
+  f->NRC->setText(QStringLiteral("A1B2C3D4E5F6G7H8I9J0K1"));
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);  // not to the agency's page
+  f->PanelFicheroBotonPulsado();
+  const QString nrc = Carpeta() + QStringLiteral("NRC303_EMP1_2_2015.TXT");
+  EXPECT_EQ(DiferenciaConDorado(Leer(nrc), LeerDorado(QStringLiteral("NRC303-2015-2T-EMP1.rec"))), QString());
+  EXPECT_TRUE(Mensajes().Textos().contains(QStringLiteral("Ficheros generados: ") + Fichero() +
+                                           QStringLiteral(" y NRC303_EMP1_2_2015.TXT|¿ Desea acceder a la página "
+                                                          "Web de la Agencia Tributaria ?")))
+      << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+}
+
+// The refund asked in the second quarter is an error of the writer: a no
+// to keep the file leaves none and no day; a yes writes it, but the day
+// stays 0 because the return did not pass the checks.
+class F270DevolucionFueraDePlazo : public F270Salida, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(F270DevolucionFueraDePlazo, ElFicheroSoloSiSeConfirma) {
+  const bool conservar = GetParam();
+  Trimestre();
+  Abrir(true);
+  f->ACompensar->setValor(0.0);
+  f->ACompensarSalidaconCambio();
+  ASSERT_EQ(f->ADevolver->Valor().toDouble(), 262.40);
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);      // no list
+  Mensajes().Responder(conservar);  // keep the file?
+  Mensajes().Responder(false);      // not to the agency's page
+  f->PanelFicheroBotonPulsado();
+  EXPECT_TRUE(Mensajes().Textos().contains(QStringLiteral(
+      "Se han detectado errores en la generación del fichero|Confirme si desea visualizar una relación de los mismos")))
+      << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(Mensajes().Textos().contains(QStringLiteral("Confirme si desea generar el fichero a pesar de los errores|")));
+  EXPECT_EQ(QFile::exists(Fichero()), conservar);
+  if (conservar) {
+    EXPECT_EQ(Leer(Fichero()).mid(328 + 8, 1), QByteArray("D"));
+  }
+  EXPECT_EQ(QDir(Carpeta()).entryList(QDir::Files).size(), conservar ? 1 : 0);
+  ASSERT_FALSE(Cabecera().isEmpty());  // the save stands
+  EXPECT_EQ(Cabecera().value("FECFIC").toInt(), 0);
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuesta, F270DevolucionFueraDePlazo, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return i.param ? std::string("Conserva") : std::string("NoConserva");
+                         });
+
+TEST_F(F270Salida, ElPapelConErroresNoAbreLaPagina) {
+  Trimestre();
+  Abrir(true);
+  f->ACompensar->setValor(0.0);
+  f->ACompensarSalidaconCambio();
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);  // no list
+  f->PanelModeloBotonPulsado();
+  EXPECT_FALSE(QFile::exists(Fichero()));
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  EXPECT_EQ(Cabecera().value("FECLIS").toInt(), 0);
+}
+
+TEST_F(F270Salida, SinCarpetaSePideYLaGrabacionQueda) {
+  QList<int> abiertas;
+  e->App().EntrarenPrincipal = true;
+  e->App().ConstruirMenuAcceso(QString(), QString());
+  e->App().OnCrear = [&](int Formulario, const QString&, int) { abiertas << Formulario; };
+  ParametrosActual().RutaFicherosAEAT.clear();
+  Trimestre();
+  Abrir(true);
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);  // to set the folder
+  f->PanelFicheroBotonPulsado();
+  EXPECT_TRUE(Mensajes().Textos().contains(
+      QStringLiteral("Debe configurar la ruta en donde se grabará el fichero|Confirme si desea indicarla")))
+      << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(abiertas, QList<int>({184}));
+  EXPECT_EQ(ParametrosActual().PasoParametros, 8);
+  EXPECT_TRUE(QDir(Carpeta()).entryList(QDir::Files).isEmpty());
+  ASSERT_FALSE(Cabecera().isEmpty());
+  EXPECT_EQ(Cabecera().value("FECFIC").toInt(), 0);
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+}
+
+struct TCasoPanel {
+  const char* Nombre;
+  bool Papel;
+  int Ejercicio;
+  int FormaPago;
+  const char* Mensaje;
+};
+
+class F270PanelRehusa : public F270Salida, public ::testing::WithParamInterface<TCasoPanel> {};
+
+// Refused before anything is saved.
+TEST_P(F270PanelRehusa, NadaSeGraba) {
+  const TCasoPanel& k = GetParam();
+  Trimestre();
+  Abrir(true);
+  f->FormaPago->setValor(k.FormaPago);
+  f->Ejercicio->setValor(k.Ejercicio);
+  Mensajes().Limpiar();
+  (k.Papel ? f->PanelModelo : f->PanelFichero)->ClickenPanel();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({QString::fromUtf8(k.Mensaje) + QLatin1Char('|')}));
+  EXPECT_TRUE(e->Filas(440, QStringLiteral("ANO,PER,TIPDEC")).isEmpty());
+  EXPECT_TRUE(QDir(Carpeta()).entryList(QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, F270PanelRehusa,
+    ::testing::Values(
+        TCasoPanel{"Fichero2016", false, 2016, 1, "El programa no permite generar modelos de ese ejercicio"},
+        TCasoPanel{"Papel2016", true, 2016, 1, "El programa no permite generar modelos de ese ejercicio"},
+        TCasoPanel{"FicheroSinAno", false, 0, 1, "Faltan datos para generar fichero"},
+        TCasoPanel{"PapelSinAno", true, 0, 1, "Faltan datos para generar modelo"},
+        TCasoPanel{"PapelDomiciliado", true, 2015, 3, "El documento en papel no permite domiciliación"}),
+    [](const ::testing::TestParamInfo<TCasoPanel>& i) { return std::string(i.param.Nombre); });
+
+
+// Option 1 of the listings panel saves first and then prints the stored
+// return: a value typed after the last save is on the draft.
+TEST_F(F270Salida, ElBorradorImprimeLoQueLaGrabacionGuardo) {
+  QList<TOperacionBorrador> operaciones;
+  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
+  Trimestre();
+  Abrir(true);
+  ASSERT_TRUE(f->Barra1->Grabacion());
+  f->Casilla[59]->setValor(2100.0);
+  f->Barra1->setHayModificacion(true);
+  Mensajes().Limpiar();
+  f->PanelBarra1BotonPulsado(21);
+  EstablecerObservadorBorradores({});
+  EXPECT_DOUBLE_EQ(Cabecera().value("CAS59").toDouble(), 2100.0);
+  auto escrito = [&](const QString& Item) {
+    QString t = QStringLiteral("<ninguno>");
+    for (const TOperacionBorrador& o : operaciones)
+      if (o.Operacion == 1 && o.Nombre == Item) t = o.Valor;
+    return t;
+  };
+  EXPECT_EQ(escrito(QStringLiteral("EtiCasilla59")), QStringLiteral("2.100,00"));
+  EXPECT_EQ(escrito(QStringLiteral("EtiCasilla71")), QStringLiteral("-262,40"));
+  EXPECT_EQ(escrito(QStringLiteral("EtiNif")), QStringLiteral("B12345674"));
+  EXPECT_EQ(f->Formato, 3);
+  // No message of the save: the draft is the answer.
+  EXPECT_FALSE(Mensajes().Textos().contains(QStringLiteral("El modelo se ha grabado correctamente|")));
+}
+
+TEST_F(F270Salida, SinClaveElPanelDeListadosRehusa) {
+  Abrir();
+  f->Periodo->setValor(0);
+  bool noSeguir = false;
+  Mensajes().Limpiar();
+  f->PanelBarra1Chequear(noSeguir);
+  EXPECT_TRUE(noSeguir);
+  EXPECT_EQ(Mensajes().Textos(), QStringList({QStringLiteral("Faltan datos para generar listado|")}));
+}
+
+TEST_F(F270Salida, ElResumenListaLasDeclaracionesDelEjercicio) {
+  ParametrosActual().EMail = QStringLiteral("emp1@example.invalid");
+  DatosEmpresaActual().EMail.clear();
+  e->Insertar(440, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 2}, {"IMPING", 50.25}, {"FECFIC", 20150716}});
+  e->Insertar(440, {{"ANO", 2015}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 100.10}, {"FECLIS", 20150420}});
+  e->Insertar(440, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 1}, {"IMPING", 0}});
+  QList<TDatosReport> previews;
+  EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
+  Mensajes().Responder(false);
+  Abrir();
+  f->Ejercicio->setValor(2015);
+  f->PanelBarra1BotonPulsado(23);
+  EstablecerPreviewListado({});
+  ASSERT_EQ(previews.size(), 1);
+  const TDatosReport& d = previews.first();
+  EXPECT_EQ(d.Titulo, QStringLiteral("Resumen declaraciones modelo 303 ejercicio 2015"));
+  EXPECT_EQ(d.Indice, QStringLiteral("TIPDEC,LIN"));
+  EXPECT_EQ(d.Mail, QStringLiteral("emp1@example.invalid"));
+  EXPECT_EQ(d.Asunto, QStringLiteral("Modelo 303 ejercicio 2015"));
+  ASSERT_FALSE(d.Paginas.isEmpty());
+  const QString texto = d.Paginas.first().Textos().join(QLatin1Char('|'));
+  const qsizetype primero = texto.indexOf(QStringLiteral("Primer trimestre"));
+  const qsizetype segundo = texto.indexOf(QStringLiteral("Segundo trimestre"));
+  const qsizetype complementaria = texto.indexOf(QStringLiteral("Complementaria"));
+  EXPECT_GE(primero, 0) << texto.toStdString();
+  EXPECT_GT(segundo, primero);
+  EXPECT_GT(complementaria, segundo);
+  // The kind heads its group once; its rows follow in their running order.
+  EXPECT_EQ(texto.count(QStringLiteral("Ordinaria")), 1) << texto.toStdString();
+  EXPECT_EQ(texto.count(QStringLiteral("Segundo trimestre")), 2) << texto.toStdString();
+  EXPECT_LT(texto.indexOf(QStringLiteral("Ordinaria")), primero);
+  EXPECT_GT(texto.indexOf(QStringLiteral("16/07/2015")), complementaria);
+}
 }  // namespace
