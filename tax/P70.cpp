@@ -677,9 +677,9 @@ void TF70::Barra1Funcion(int Funcion) {
   }
 }
 
-TDatosFichero303 TF70::DatosFichero303() const {
+TDatosFicheroLiquidacion303 TF70::DatosFichero303() const {
   const TParametrosActual& p = ParametrosActual();
-  TDatosFichero303 d;
+  TDatosFicheroLiquidacion303 d;
   d.Internet = ProcesoInternet;
   if (TAplicacion* a = ObtenerAplicacion()) d.Empresa = a->BDatos;
   d.DevMensual = DevMensual;
@@ -704,7 +704,7 @@ TDatosFichero303 TF70::DatosFichero303() const {
 
 bool TF70::GenerarFichero303() {
   if (!Fichero303) return false;
-  TDatosFichero303 d = *Fichero303;
+  TDatosFicheroLiquidacion303 d = *Fichero303;
   Fichero303.reset();
   if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea indicarla"))) return false;
   d.Carpeta = RutaPlataforma(ParametrosActual().RutaFicherosAEAT.trimmed());

@@ -126,8 +126,8 @@ class TF70 : public TFormulario {
   // file of the stored settlement (and its payment-code file).
   bool GenerarFichero303();
   // The settlement as the save stored it, for the file after the commit.
-  std::optional<TDatosFichero303> Fichero303;
-  TDatosFichero303 DatosFichero303() const;
+  std::optional<TDatosFicheroLiquidacion303> Fichero303;
+  TDatosFicheroLiquidacion303 DatosFichero303() const;
   void LineaSalidaconCambio(bool RecalcularCuota);
 
   bool Mensual() const;

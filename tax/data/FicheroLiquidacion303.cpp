@@ -23,7 +23,7 @@ QString NombreFicheroNRC303(const QString& Empresa, int Periodo, int Ejercicio) 
   return QStringLiteral("NRC303_%1_%2_%3.TXT").arg(Empresa).arg(Periodo).arg(Ejercicio);
 }
 
-RegistroModelo303 RellenarModelo303(const TDatosFichero303& d) {
+RegistroModelo303 RellenarModelo303(const TDatosFicheroLiquidacion303& d) {
   RegistroModelo303 r;
   InicializarModelo303(r);
   r.TipodeProceso = d.Internet ? tpInternet : tpListado;
@@ -50,11 +50,11 @@ RegistroModelo303 RellenarModelo303(const TDatosFichero303& d) {
   return r;
 }
 
-bool PideNRC303(const TDatosFichero303& d) {
+bool PideNRC303(const TDatosFicheroLiquidacion303& d) {
   return d.ModoPago == 2 && !d.NRC.trimmed().isEmpty() && std::llround(d.Casillas.ImporteIngresar * 100.0) > 0;
 }
 
-RegistroModeloNRC RellenarModeloNRC303(const TDatosFichero303& d) {
+RegistroModeloNRC RellenarModeloNRC303(const TDatosFicheroLiquidacion303& d) {
   RegistroModeloNRC r;
   InicializarModeloNRC(r);
   r.RutaFichero = d.Carpeta;
@@ -72,7 +72,7 @@ RegistroModeloNRC RellenarModeloNRC303(const TDatosFichero303& d) {
   return r;
 }
 
-bool GenerarFichero303(TInforme& Listado, const TDatosFichero303& Datos) {
+bool GenerarFichero303(TInforme& Listado, const TDatosFicheroLiquidacion303& Datos) {
   const RegistroModelo303 registro = RellenarModelo303(Datos);
   if (!GrabarFicheroModeloConErrores(Listado, QStringLiteral("303"), ConstruirModelo303(registro), Datos.Carpeta,
                                      registro.NombreFichero))

@@ -12,7 +12,7 @@
 
 class TInforme;
 
-struct TDatosFichero303 {
+struct TDatosFicheroLiquidacion303 {
   bool Internet = false;  // button 6 (else the paper pre-filing of button 5)
   QString Carpeta;        // RutaFicherosAEAT
   QString Empresa;        // the company code
@@ -46,11 +46,11 @@ void NombreModelo303(const QString& Nombre, int TipoEmpresa, QString& RazonSocia
 QString NombreFichero303(const QString& Empresa, int Periodo, int Ejercicio);
 QString NombreFicheroNRC303(const QString& Empresa, int Periodo, int Ejercicio);
 
-RegistroModelo303 RellenarModelo303(const TDatosFichero303& Datos);
+RegistroModelo303 RellenarModelo303(const TDatosFicheroLiquidacion303& Datos);
 // A payment code is requested for a debit to the account with a code typed
 // and an amount to pay.
-bool PideNRC303(const TDatosFichero303& Datos);
-RegistroModeloNRC RellenarModeloNRC303(const TDatosFichero303& Datos);
+bool PideNRC303(const TDatosFicheroLiquidacion303& Datos);
+RegistroModeloNRC RellenarModeloNRC303(const TDatosFicheroLiquidacion303& Datos);
 
 // Writes the agency file of a saved settlement and, for a debit to the
 // account filed by internet with a code typed, its payment-code file, both
@@ -58,4 +58,4 @@ RegistroModeloNRC RellenarModeloNRC303(const TDatosFichero303& Datos);
 // user asked whether to write the file all the same; a no, or a value the
 // record cannot hold, leaves no agency file and writes no payment-code
 // file. True when the agency file was written.
-bool GenerarFichero303(TInforme& Listado, const TDatosFichero303& Datos);
+bool GenerarFichero303(TInforme& Listado, const TDatosFicheroLiquidacion303& Datos);

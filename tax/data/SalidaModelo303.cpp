@@ -27,11 +27,6 @@ QString NombreFichero303(const QString& Empresa, bool Complementaria, int Ejerci
          QStringLiteral(".303");
 }
 
-QString NombreFicheroNRC303(const QString& Empresa, int Periodo, int Ejercicio) {
-  return QStringLiteral("NRC303_") + Empresa + QStringLiteral("_") + QString::number(Periodo) + QStringLiteral("_") +
-         QString::number(Ejercicio) + QStringLiteral(".TXT");
-}
-
 void PartesNombre303(int TipoEmpresa, const QString& NombreEmpresa, QString& RazonSocial, QString& Nombre) {
   const int coma = NombreEmpresa.indexOf(QLatin1Char(','));
   if (TipoEmpresa == 4 && coma >= 0) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "tax/data/FicheroLiquidacion303.h"
 #include "tax/data/FuncionModelos.h"
 #include "tax/data/LiquidacionIVA303.h"
 #include "tax/data/Modelo303.h"
@@ -16,8 +17,7 @@
 // "EMP1_303_2015_2T.303"; "EMP1_C303_2015_03.303" for a complementary
 // return of March of a monthly filer.
 QString NombreFichero303(const QString& Empresa, bool Complementaria, int Ejercicio, int Periodo, bool Mensual);
-// "NRC303_EMP1_2_2015.TXT": the period as a plain number.
-QString NombreFicheroNRC303(const QString& Empresa, int Periodo, int Ejercicio);
+// The payment-code file is named as up to 2013 (NombreFicheroNRC303).
 
 // The return as the screen holds it, with the company's data it needs.
 struct TDatosFichero303 {

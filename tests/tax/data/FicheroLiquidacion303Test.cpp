@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoNombre{"Sociedad", "Muñoz & Hijos, S.L.", 1, "Muñoz & Hijos, S.L.", ""}),
     [](const ::testing::TestParamInfo<TCasoNombre>& i) { return std::string(i.param.Caso); });
 
-TDatosFichero303 Segundo2013() {
-  TDatosFichero303 d;
+TDatosFicheroLiquidacion303 Segundo2013() {
+  TDatosFicheroLiquidacion303 d;
   d.Internet = true;
   d.Carpeta = QStringLiteral("/tmp/aeat/");
   d.Empresa = QStringLiteral("EMP1");
@@ -85,7 +85,7 @@ TEST(RellenarModelo303, ElRegistroDelSegundoTrimestre) {
 }
 
 TEST(RellenarModelo303, LaComplementariaLlevaElPeriodoTecleadoYElJustificante) {
-  TDatosFichero303 d = Segundo2013();
+  TDatosFicheroLiquidacion303 d = Segundo2013();
   d.Complementaria = true;
   d.Justificante = QStringLiteral("3030000012345");
   d.Internet = false;
@@ -99,7 +99,7 @@ TEST(RellenarModelo303, LaComplementariaLlevaElPeriodoTecleadoYElJustificante) {
 }
 
 TEST(RellenarModeloNRC303, SoloAdeudoConCodigoEImporte) {
-  TDatosFichero303 d = Segundo2013();
+  TDatosFicheroLiquidacion303 d = Segundo2013();
   EXPECT_TRUE(PideNRC303(d));
   const RegistroModeloNRC r = RellenarModeloNRC303(d);
   EXPECT_EQ(r.NombreFichero, "NRC303_EMP1_2_2013.TXT");
@@ -115,13 +115,13 @@ TEST(RellenarModeloNRC303, SoloAdeudoConCodigoEImporte) {
   EXPECT_EQ(RellenarModeloNRC303(d).TipodePeriodo, tpMensual);
   EXPECT_EQ(RellenarModeloNRC303(d).NombreFichero, "NRC303_EMP1_10_2013.TXT");
 
-  TDatosFichero303 sinCodigo = Segundo2013();
+  TDatosFicheroLiquidacion303 sinCodigo = Segundo2013();
   sinCodigo.NRC.clear();
   EXPECT_FALSE(PideNRC303(sinCodigo));
-  TDatosFichero303 efectivo = Segundo2013();
+  TDatosFicheroLiquidacion303 efectivo = Segundo2013();
   efectivo.ModoPago = 1;
   EXPECT_FALSE(PideNRC303(efectivo));
-  TDatosFichero303 aDevolver = Segundo2013();
+  TDatosFicheroLiquidacion303 aDevolver = Segundo2013();
   aDevolver.Casillas.ImporteIngresar = 0;
   EXPECT_FALSE(PideNRC303(aDevolver));
 }
@@ -132,8 +132,8 @@ namespace {
 
 // The first quarter of 2013 of the worked example, paid by debit to the
 // account with its payment code.
-TDatosFichero303 Primero2013(const QString& Carpeta) {
-  TDatosFichero303 d;
+TDatosFicheroLiquidacion303 Primero2013(const QString& Carpeta) {
+  TDatosFicheroLiquidacion303 d;
   d.Internet = true;
   d.Carpeta = Carpeta;
   d.Empresa = QStringLiteral("EMP1");
@@ -195,7 +195,7 @@ struct TCasoNRC {
 class FicheroNRC303Test : public GenerarFichero303Test, public ::testing::WithParamInterface<TCasoNRC> {};
 
 TEST_P(FicheroNRC303Test, SinFicheroDelNRC) {
-  TDatosFichero303 d = Primero2013(carpeta.path());
+  TDatosFicheroLiquidacion303 d = Primero2013(carpeta.path());
   d.Internet = GetParam().Internet;
   d.ModoPago = GetParam().ModoPago;
   d.NRC = QString::fromLatin1(GetParam().NRC);
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, FicheroNRC303Test,
 // Without the company's account the record has an error: a no to writing
 // it all the same leaves the folder empty, a yes writes both files.
 TEST_F(GenerarFichero303Test, ConErroresUnNoNoDejaNingunFichero) {
-  TDatosFichero303 d = Primero2013(carpeta.path());
+  TDatosFicheroLiquidacion303 d = Primero2013(carpeta.path());
   d.Cuenta.clear();
   Mensajes().Responder(false);  // no list
   Mensajes().Responder(false);  // not despite the errors
@@ -223,7 +223,7 @@ TEST_F(GenerarFichero303Test, ConErroresUnNoNoDejaNingunFichero) {
 }
 
 TEST_F(GenerarFichero303Test, ConErroresUnSiEscribeAmbos) {
-  TDatosFichero303 d = Primero2013(carpeta.path());
+  TDatosFicheroLiquidacion303 d = Primero2013(carpeta.path());
   d.Cuenta.clear();
   Mensajes().Responder(false);
   Mensajes().Responder(true);
