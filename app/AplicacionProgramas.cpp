@@ -103,7 +103,6 @@ bool BuscarEn(TAplicacion& a, int TipoBDApli, const QString& NombreAplicacion, c
       const QString fichero = BD.isEmpty() ? base : base + QStringLiteral("\\DATOS\\") + BD + QStringLiteral(".GDB");
       if (!QFileInfo::exists(RutaPlataforma(fichero))) continue;
       if (!BD.isEmpty()) {
-        // Replaced, not freed: files already open on the old one keep it.
         // In hosted mode the server and its folder come from the installation.
         QString servidor = a.ServidorClientServer, carpetaServidor = a.CarpetaInterbase;
         if (a.VersionRemota) {
@@ -111,9 +110,8 @@ bool BuscarEn(TAplicacion& a, int TipoBDApli, const QString& NombreAplicacion, c
           LeerConfiguracion(a.DiscoPrograma, a.RutaRaiz, QStringLiteral("INSTALL"), carpetaServidor,
                             QStringLiteral("CARPETASERVIDOR"));
         }
-        auto* bd = new TIBDatabase(&a);
-        bd->setDatabaseName(
-            a.NombreBaseDatosIB(a.TipoServidor, servidor, carpetaServidor, disco, a.RutaRaiz, C, BD));
+        const QString nombre =
+            a.NombreBaseDatosIB(a.TipoServidor, servidor, carpetaServidor, disco, a.RutaRaiz, C, BD);
         // The administrator account is the installation's, also when no
         // company has been opened yet (the login locates the common base).
         QString usuario, clave;
@@ -121,16 +119,27 @@ bool BuscarEn(TAplicacion& a, int TipoBDApli, const QString& NombreAplicacion, c
         LeerConfiguracion(a.DiscoPrograma, a.RutaRaiz, QStringLiteral("INSTALL"), clave, QStringLiteral("PASSWORDADMINIB"));
         a.UsuarioAdministradorIB = usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario;
         a.PasswordAdministradorIB = clave;
-        bd->setUsuario(a.UsuarioAdministradorIB);
-        bd->setClave(a.PasswordAdministradorIB);
-        auto* tr = new TIBTransaction(&a);
-        tr->DefaultDatabase = bd;
-        a.BasedeDatosIBExt[p] = bd;
-        a.TransaccionExt[p] = tr;
-        try {
-          bd->Open();
-        } catch (const EDatabaseError& e) {
-          throw ErrorBaseDatos(e.Mensaje);
+        // The same database found again keeps its connection (made again
+        // when it was closed): a new one at every look-up would leave the
+        // old attachment open for as long as the program runs.
+        TIBDatabase* bd = a.BasedeDatosIBExt[p];
+        if (!bd || bd->DatabaseName() != nombre) {
+          // Another database: files already open on the old one keep it.
+          bd = new TIBDatabase(&a);
+          bd->setDatabaseName(nombre);
+          auto* tr = new TIBTransaction(&a);
+          tr->DefaultDatabase = bd;
+          a.BasedeDatosIBExt[p] = bd;
+          a.TransaccionExt[p] = tr;
+        }
+        if (!bd->Connected()) {
+          bd->setUsuario(a.UsuarioAdministradorIB);
+          bd->setClave(a.PasswordAdministradorIB);
+          try {
+            bd->Open();
+          } catch (const EDatabaseError& e) {
+            throw ErrorBaseDatos(e.Mensaje);
+          }
         }
       }
     } else if (EsMotorBD(TipoBDApli, mbSQLServer)) {

@@ -129,6 +129,35 @@ TEST_F(Programas, FirebirdConectaLaBaseDelPrograma) {
   EXPECT_EQ(a->FicherosIB[slot]->FieldByName("COD")->AsInteger(), 41);
 }
 
+// Looking up the same company again, as every opening and the company
+// screens do, keeps one attachment to its database: a closed one is made
+// again, an open one goes on, and none is left behind.
+TEST_F(Programas, FirebirdLaMismaBaseBuscadaOtraVezNoDejaConexionesAbiertas) {
+  PrepararFirebirdPruebas();
+  a->TipoBD = 12;
+  Carpeta("DUVURO/DATOS");
+  CrearBaseDatosFirebird(Ruta("DUVURO/DATOS/EMP2.GDB"));
+  const auto conexiones = [this] {
+    TIBDatabase mirar;
+    mirar.setDatabaseName(Ruta("DUVURO/DATOS/EMP2.GDB"));
+    mirar.Open();
+    return mirar.Ejecutar("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
+                          "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
+        .Filas.value(0)
+        .value(0)
+        .toInt();
+  };
+  for (int vuelta = 0; vuelta < 5; ++vuelta) {
+    ASSERT_TRUE(a->BuscarAplicacion("DUVURO", disco.path(), "EMP2")) << vuelta;
+    EXPECT_TRUE(a->BasedeDatosIBExt[8]->Connected());
+    EXPECT_EQ(a->TransaccionExt[8]->DefaultDatabase, a->BasedeDatosIBExt[8]);
+    EXPECT_EQ(conexiones(), 1) << vuelta;
+    if (vuelta % 2 == 1) a->BasedeDatosIBExt[8]->Close();
+  }
+  a->BasedeDatosIBExt[8]->Close();
+  EXPECT_EQ(conexiones(), 0);
+}
+
 TEST_F(Programas, FirebirdConLaCuentaDeAdministradorDeLaInstalacion) {
   // Located before any company is opened, as the login does.
   PrepararFirebirdPruebas();

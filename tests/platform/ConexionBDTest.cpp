@@ -164,6 +164,34 @@ TEST(Firebird, ErrorDelMotorAlCrearEnCarpetaQueNoExiste) {
   EXPECT_THROW(CrearBaseDatosFirebird(dir.path() + "/no/existe/X.GDB"), EDatabaseError);
 }
 
+// Many company databases made, used and closed in one process: each
+// connection gives back what it took from the engine, so that the next
+// creation and attachment still work.
+TEST(Firebird, MuchasBasesCreadasYCerradasEnUnProceso) {
+  PrepararFirebirdPruebas();
+  QTemporaryDir dir;
+  for (int vuelta = 0; vuelta < 6; ++vuelta) {
+    for (int n = 0; n < 5; ++n) {
+      const QString fichero = dir.path() + QStringLiteral("/E%1_%2.GDB").arg(vuelta).arg(n);
+      ASSERT_NO_THROW(CrearBaseDatosFirebird(fichero)) << vuelta << " " << n;
+      TIBDatabase bd;
+      bd.setDatabaseName(fichero);
+      ASSERT_NO_THROW(bd.Open()) << vuelta << " " << n;
+      bd.Ejecutar("CREATE TABLE EMP1002 (CTA BIGINT NOT NULL PRIMARY KEY, NOM VARCHAR(10))");
+      bd.FijarTransaccion(true);
+      bd.Ejecutar("INSERT INTO EMP1002 VALUES (?, ?)", {1.0, QString("A")});
+      EXPECT_EQ(Uno(&bd, "SELECT COUNT(*) FROM EMP1002").toInt(), 1);
+      bd.FijarTransaccion(false);
+      EXPECT_EQ(bd.Definiciones("EMP1002").size(), 2);
+      EXPECT_EQ(bd.ClavePrimaria("EMP1002"), QStringList{"CTA"});
+      // One attachment only: the creation's own is gone.
+      EXPECT_EQ(Uno(&bd, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0").toInt(), 1);
+      bd.Close();
+      EXPECT_FALSE(bd.Connected());
+    }
+  }
+}
+
 TEST(Motores, LosMismosDatosEnLosDosMotores) {
   TBaseDatosPrueba local(mbLocal), firebird(mbFirebird);
   const QList<TFieldDef> campos = {Definicion("CTA", ftInteger), Definicion("NOM", ftString, 30),
