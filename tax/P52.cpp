@@ -23,6 +23,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/data/CalculoModelo347.h"
+#include "tax/data/CartasModelo347.h"
 #include "tax/data/Fichero347.h"
 
 namespace {
@@ -45,7 +46,7 @@ QStringList BotonesF52() {
                   QStringLiteral("Nuevo*Nuevo modelo 347"), QString(), QStringLiteral("Listado*Listado por impresora"),
                   QStringLiteral("BAR4*Generación de fichero PDF"),
                   QStringLiteral("Aeat*Generación de fichero para envío a la AEAT"), QString(),
-                  QStringLiteral("BAR43*Listado Borrador")});
+                  QStringLiteral("BAR43*Listado Borrador"), QStringLiteral("BAR41*Emisión de cartas del modelo 347")});
 }
 
 QStringList BotonesLineas(bool Anterior) {
@@ -511,6 +512,10 @@ void TF52::Barra1Funcion(int Funcion) {
     ListarDeclarados(Funcion);
     return;
   }
+  if (Funcion == 10) {
+    EmitirCartas347();
+    return;
+  }
   if (Funcion < 5 || Funcion > 7) return;
   const int ano = Ejercicio->Valor().toInt();
   if (ano == 0 || TipoDeclaracion->Valor().toInt() == 0 || Fecha->Valor().toInt() == 0) return;
@@ -536,6 +541,30 @@ void TF52::Barra1Funcion(int Funcion) {
   if (!Barra1->Grabacion()) return;
   try {
     EntregarFichero347(p, *Informe3);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+}
+
+void TF52::EmitirCartas347() {
+  if (Barra1->Insertar) {
+    MensajeAviso(QStringLiteral("El modelo 347 debe estar previamente grabado"));
+    return;
+  }
+  int linea = 0;
+  if (Nombre->Text().trimmed().isEmpty()) {
+    if (!Confirmar(QStringLiteral("Confirme que desea imprimir todas las cartas del modelo 347 indicado"), QString(),
+                   false))
+      return;
+  } else {
+    if (!Confirmar(QStringLiteral("Confirme que desea generar sólo la carta del Cliente o Proveedor seleccionado"),
+                   QString(), false))
+      return;
+    linea = LineaDeclarado->Valor().toInt();
+    if (linea == 0) return;
+  }
+  try {
+    ::EmitirCartas347(Ejercicio->Valor().toInt(), TipoDeclaracion->Valor().toInt(), linea);
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

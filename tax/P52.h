@@ -5,7 +5,7 @@
 // (file 427). A declaration not yet saved is offered to be calculated from
 // the invoice register; the lines are reordered before every save; buttons
 // 5 to 7 save and then produce the printed form, its PDF or the agency's
-// file.
+// file; button 10 prints the letters to the declared parties.
 
 #include "controls/Formulario.h"
 
@@ -109,6 +109,9 @@ class TF52 : public TFormulario {
   // The listing of the party lines ("Datos 347") to the bar's output
   // Salida (21 to 25); the declaration is saved first.
   void ListarDeclarados(int Salida);
+  // Button 10: the letters to the parties of the saved declaration, all of
+  // them or the selected line's.
+  void EmitirCartas347();
   // The property lines of the previous year appended without their amounts.
   void InmueblesEjercicioAnterior();
 

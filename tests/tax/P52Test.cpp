@@ -254,4 +254,13 @@ TEST_F(F52Modelo347, UnEjercicioFueraDeLosDisenosNoSeEmite) {
   EXPECT_TRUE(e->Filas(425, QStringLiteral("ANO,TIPDEC")).isEmpty());
 }
 
+// Letters need the declaration saved first.
+TEST_F(F52Modelo347, LasCartasPidenLaDeclaracionGrabada) {
+  Abrir();
+  Leer(2013, 1, false);
+  Mensajes().Limpiar();
+  f->Barra1Funcion(10);
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"El modelo 347 debe estar previamente grabado|"}));
+}
+
 }  // namespace
