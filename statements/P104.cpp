@@ -128,7 +128,6 @@ TF104::TF104(QWidget* Propietario) : TFormulario(Propietario) {
   Contenedor->setObjectName(QStringLiteral("Contenedor"));
   Contenedor->setGeometry(0, arriba, width(), height() - arriba);
   Contenedor->setWidgetResizable(false);
-  Contenedor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Contenedor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Contenedor->viewport()->installEventFilter(this);
   CuadernoPrincipal = new QTabWidget;
@@ -322,6 +321,12 @@ void TF104::ElegirPestanas() {
                                                 : familia && qstrcmp(f.Pagina, familia) == 0);
   }
   if (familia) CuadernoPrincipal->setCurrentWidget(Pagina(QString::fromLatin1(familia)));
+}
+
+void TF104::resizeEvent(QResizeEvent* Evento) {
+  TFormulario::resizeEvent(Evento);
+  // The scroll box fills the window below the bar.
+  if (Contenedor) Contenedor->setGeometry(0, Contenedor->y(), width(), height() - Contenedor->y());
 }
 
 void TF104::ArribaDelTodo() { Contenedor->verticalScrollBar()->setValue(0); }

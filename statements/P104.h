@@ -75,6 +75,7 @@ class TF104 : public TFormulario {
  protected:
   void PrimeraVez() override;
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+  void resizeEvent(QResizeEvent* Evento) override;
 
  private:
   QTabWidget* Cuaderno(const char* Nombre) const;

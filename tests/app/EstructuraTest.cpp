@@ -1042,7 +1042,7 @@ TEST_F(Estructura, FirebirdAmpliaLasCuentasDeLasDefiniciones) {
       instalada.Leer("DUVURO/CONFIG/DUVURO_C.VZK").filter(QRegularExpression(QStringLiteral("^9\u00FF")));
   ASSERT_EQ(campos9.size(), 4);
   Preparar(mbFirebird);
-  bd->CrearTabla("EMP1009", {Definicion("TIP", ftLargeint), Definicion("NUM", ftLargeint),
+  bd->CrearTabla("EMP1009", {Definicion("TIP", ftInteger), Definicion("NUM", ftInteger),
                              Definicion("CTAS", ftString, 250), Definicion("CONTRA", ftString, 12)},
                  {"TIP", "NUM"});
   const QString lista = QString(250, '4');
