@@ -1031,3 +1031,31 @@ INSTANTIATE_TEST_SUITE_P(Motores, EstructuraFacturas, ::testing::Values(mbLocal,
                          });
 
 }  // namespace
+
+// The account lists of file 9 take the 255 characters of the annex fields
+// of the definition screen: a company made with 250 is widened by the
+// structure check from the shipped catalogue, its lists kept.
+TEST_F(Estructura, FirebirdAmpliaLasCuentasDeLasDefiniciones) {
+  TRaizTemporal instalada;
+  instalada.CopiarInstalacion();
+  const QStringList campos9 =
+      instalada.Leer("DUVURO/CONFIG/DUVURO_C.VZK").filter(QRegularExpression(QStringLiteral("^9\u00FF")));
+  ASSERT_EQ(campos9.size(), 4);
+  Preparar(mbFirebird);
+  bd->CrearTabla("EMP1009", {Definicion("TIP", ftInteger), Definicion("NUM", ftInteger),
+                             Definicion("CTAS", ftString, 250), Definicion("CONTRA", ftString, 12)},
+                 {"TIP", "NUM"});
+  const QString lista = QString(250, '4');
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1009 VALUES (60, 101, ?, '')", {lista});
+  Catalogo({Fichero(9)}, campos9);
+  a->ChequearEstructura = true;
+  a->ChequearEstructuraFicheros();
+  const QList<TFieldDef> defs = bd->Conexion()->Definiciones("EMP1009");
+  ASSERT_EQ(Nombres(defs), QStringList({"TIP", "NUM", "CTAS", "CONTRA"}));
+  EXPECT_GE(defs.at(2).Size, 255);
+  bd->Conexion()->Ejecutar("INSERT INTO EMP1009 VALUES (60, 102, ?, '')", {QString(255, '5')});
+  const TResultadoSQL r = bd->Conexion()->Ejecutar("SELECT CTAS FROM EMP1009 ORDER BY NUM");
+  ASSERT_EQ(r.Filas.size(), 2);
+  EXPECT_EQ(r.Filas[0][0].toString(), lista);
+  EXPECT_EQ(r.Filas[1][0].toString(), QString(255, '5'));
+}

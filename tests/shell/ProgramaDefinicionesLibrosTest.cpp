@@ -1,0 +1,195 @@
+// The whole program, offscreen, on the demonstration company (local
+// engine): screen 104 "Definición de libros oficiales" opened from the
+// ribbon, two lines typed on "Pymes / Balance", saved with F1, found again
+// after reopening, the tab's defaults restored with F5 and the screen saved
+// as a picture; and opened from function 9 of screen 80 with only its
+// statement's tab, the hand-over cleared afterwards, screen 80 computing
+// with the changed lines when its period is chosen again.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "controls/Entrada.h"
+#include "data/BorrarRegistros.h"
+#include "data/Condiciones.h"
+#include "data/InsertarRegistros.h"
+#include "recordbar/EntradaConsulta.h"
+#include "shell/P00.h"
+#include "shell/RibbonVZK.h"
+#include "statements/P104.h"
+#include "statements/P80.h"
+#include "statements/data/DefinicionesLibro.h"
+#include "support/EjemploEstados.h"
+#include "support/MensajesGuionados.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+void Capturar(QWidget* w, const QString& nombre) {
+  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+  QDir().mkpath(carpeta);
+  w->grab().save(QDir(carpeta).filePath(nombre));
+}
+
+bool EnCinta(TF00& principal, int Numero) {
+  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
+    for (const TGrupoRibbon& g : t.Grupos)
+      for (const TBotonRibbon& b : g.Botones)
+        if (b.Numero == Numero && !b.Desabilitado) {
+          principal.Cinta()->ClickenOpcion(Numero);
+          return true;
+        }
+  return false;
+}
+
+qint64 C(double v) { return std::llround(v * 100); }
+
+// The family and statement tabs shown.
+QStringList Mostradas(const TF104& f) {
+  QStringList r;
+  for (int i = 0; i < f.CuadernoPrincipal->count(); ++i)
+    if (f.CuadernoPrincipal->isTabVisible(i)) r << f.CuadernoPrincipal->widget(i)->objectName();
+  for (QTabWidget* c : f.Cuadernos)
+    for (int i = 0; i < c->count(); ++i)
+      if (c->isTabVisible(i)) r << c->widget(i)->objectName();
+  r.sort();
+  return r;
+}
+
+TEST(ProgramaDefinicionesLibrosTest, DosLineasGrabadasYLosDefectos) {
+  TEntornoPrograma entorno(mbLocal, 1920, 1080);
+  QString titulo, linea2, linea3, defecto2, defecto3;
+  QStringList mensajes, filas, esperadosDefecto, vistosDefecto;
+  int tipo = 0;
+  bool abierta = false, reabierta = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    ParametrosActual().FormatoLibros = 1;
+    BorrarRegistros(9, TCadenaFiltro{Igual(QStringLiteral("TIP"), 14)});
+    Mensajes().Limpiar();
+    if (!EnCinta(principal, 104)) return;
+    auto* f = qobject_cast<TF104*>(principal.Pantalla(104));
+    if (!f) return;
+    abierta = true;
+    titulo = f->windowTitle();
+    QCoreApplication::processEvents();
+    tipo = f->TipoEnVista();
+    f->Campo(QStringLiteral("Cuentas2"))->Foco();
+    Teclado::Teclear(QStringLiteral("20,-280"));
+    Teclado::Pulsar(Qt::Key_Tab);
+    Teclado::Teclear(QStringLiteral("21"));
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    mensajes = Mensajes().Textos();
+    for (const TFilaDefinicion& d : LeerTipoLibro(14)) filas << QStringLiteral("%1=%2").arg(d.Numero).arg(d.Cuentas);
+    f->Close();
+    QCoreApplication::processEvents();
+    if (!EnCinta(principal, 104)) return;
+    auto* g = qobject_cast<TF104*>(principal.Pantalla(104));
+    if (!g || g == f) return;
+    reabierta = true;
+    QCoreApplication::processEvents();
+    linea2 = g->Campo(QStringLiteral("Cuentas2"))->Text();
+    linea3 = g->Campo(QStringLiteral("Cuentas3"))->Text();
+    // The tab's defaults, as the installation's table holds them.
+    g->Campo(QStringLiteral("Cuentas2"))->Foco();
+    Teclado::Pulsar(Qt::Key_F5);
+    QCoreApplication::processEvents();
+    for (const TFilaDefinicion& d : LeerDefectosLibro(1014))
+      esperadosDefecto << QStringLiteral("%1=%2").arg(d.Numero).arg(d.Cuentas);
+    for (int n : {2, 3, 4, 5, 6, 7, 9, 11, 17, 30, 104, 111, 140})
+      if (!g->Campo(14, n)->Text().isEmpty())
+        vistosDefecto << QStringLiteral("%1=%2").arg(n).arg(g->Campo(14, n)->Text());
+    defecto2 = g->Campo(QStringLiteral("Cuentas2"))->Text();
+    defecto3 = g->Campo(QStringLiteral("Cuentas3"))->Text();
+    Capturar(g, QStringLiteral("Pantalla104.png"));
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(titulo, QStringLiteral("Definición de libros oficiales"));
+  EXPECT_EQ(tipo, 14);
+  EXPECT_EQ(mensajes, QStringList());
+  EXPECT_EQ(filas, (QStringList{"2=20,-280", "3=21"}));
+  ASSERT_TRUE(reabierta);
+  EXPECT_EQ(linea2, QStringLiteral("20,-280"));
+  EXPECT_EQ(linea3, QStringLiteral("21"));
+  // Function 5 leaves the tab as table 907 gives it, the typed lines gone
+  // unless a default holds them.
+  for (const QString& v : vistosDefecto) EXPECT_TRUE(esperadosDefecto.contains(v)) << v.toStdString();
+  EXPECT_NE(defecto2 + defecto3, QStringLiteral("20,-28021"));
+}
+
+TEST(ProgramaDefinicionesLibrosTest, DesdeLaFuncionNueveDelBalancePyme) {
+  TEntornoPrograma entorno(mbLocal, 1920, 1080);
+  QString error;
+  QStringList mostradas;
+  int pasoDespues = -1;
+  qint64 antes16 = -1, antes17 = -1, despues16 = -1, despues17 = -1, total = -1;
+  bool abierta = false, definicion = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    ParametrosActual().DigitosPlan = 8;
+    ParametrosActual().SerieAutomatica = QStringLiteral("ZZ");
+    InsertarRegistroConCampos(20, {QStringLiteral("EJ15")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Ejercicio 2015"), 20150101, 20151231, 2});
+    InsertarRegistroConCampos(4, {QStringLiteral("ZZ")}, {"NOM"}, {QStringLiteral("Cierre")});
+    AsientosEjemploEstados(QStringLiteral("EJ15"));
+    if (!GenerarCierreEjemploEstados(QStringLiteral("EJ15"), error)) return;
+    BorrarRegistros(9, TCadenaFiltro{Igual(QStringLiteral("TIP"), 14)});
+    for (const TDefinicionEjemplo& d : DefinicionesEjemploEstados())
+      if (d.Tipo == 14)
+        InsertarRegistroConCampos(9, {QString::number(d.Tipo), QString::number(d.Numero)}, {"CTAS"},
+                                  {QString::fromLatin1(d.Cuentas)});
+    ParametrosActual().PeriodoDefecto = QStringLiteral("EJ15");
+    Mensajes().Limpiar();
+    if (!EnCinta(principal, 80)) return;
+    auto* f = qobject_cast<TF80*>(principal.Pantalla(80));
+    if (!f) return;
+    abierta = true;
+    QCoreApplication::processEvents();
+    antes16 = C(f->Importe(QStringLiteral("CA16AC")));
+    antes17 = C(f->Importe(QStringLiteral("CA17AC")));
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F9);
+    QCoreApplication::processEvents();
+    pasoDespues = DatosPrincipal().NumeroPaso;
+    auto* d = qobject_cast<TF104*>(principal.Pantalla(104));
+    if (!d) return;
+    definicion = true;
+    mostradas = Mostradas(*d);
+    // The cash moves from line 17 to line 16.
+    d->Campo(QStringLiteral("Cuentas17"))->setText(QString());
+    d->Campo(QStringLiteral("Cuentas16"))->Foco();
+    Teclado::Teclear(QStringLiteral("*572"));
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    d->Close();
+    QCoreApplication::processEvents();
+    f->Periodo->setValor(QStringLiteral("EJ15"));
+    f->CargarPeriodo();
+    QCoreApplication::processEvents();
+    despues16 = C(f->Importe(QStringLiteral("CA16AC")));
+    despues17 = C(f->Importe(QStringLiteral("CA17AC")));
+    total = C(f->Importe(QStringLiteral("CA18AC")));
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  ASSERT_TRUE(definicion) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(mostradas, (QStringList{"PaginaBalancePymes", "PaginaPyme"}));
+  EXPECT_EQ(pasoDespues, 0);
+  EXPECT_EQ(antes16, 0);
+  EXPECT_EQ(antes17, 304980);
+  EXPECT_EQ(despues16, 304980);
+  EXPECT_EQ(despues17, 0);
+  EXPECT_EQ(total, 354985);
+}
+
+}  // namespace
