@@ -22,17 +22,17 @@ struct RegistroMaestro340 {
   QString NombreEntidad;
   QString TelefonoContacto;
   QString NombreContacto;
+  QString Representante;  // not written
   bool Complementaria = false;
   bool Sustitutiva = false;
   QString DecAnterior;
   QString Codigo303;
   // Kept by GrabarDetalle340: lines written and their sums (rounded).
-  int NumeroRegistros = 0;
-  double TotalBase = 0.0;
-  double TotalCuota = 0.0;
-  double TotalFactura = 0.0;
-  // The outcome.
-  bool Listado = false;
+  int TotalRegistros = 0;
+  double TotalBases = 0.0;
+  double TotalCuotas = 0.0;
+  double TotalFacturas = 0.0;
+  // The outcome: the writer's errors (an input/output failure).
   int NumeroErrores = 0;
   QStringList Errores;
 };

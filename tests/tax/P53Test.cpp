@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -20,8 +21,10 @@
 #include "data/Tablas.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "support/AplicacionPrueba.h"
+#include "support/CommitQueFalla.h"
 #include "support/EmpresaPantalla.h"
 #include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
@@ -154,7 +157,7 @@ TEST_F(F53Modelo340, UnMesSinGrabarSeCalculaEnLosLibros) {
 
 TEST_F(F53Modelo340, DiciembreMuestraLosBienesDeInversion) {
   Abrir();
-  EXPECT_EQ(f->Ano->Valor().toInt(), 2015);
+  EXPECT_EQ(f->Ano->Valor().toInt(), FechaHoy() / 10000);
   EXPECT_EQ(f->TipoDeclaracion->Valor().toInt(), 1);
   EXPECT_FALSE(f->Cuaderno->isTabVisible(3));
   Leer(2014, 1, 12);
@@ -317,21 +320,21 @@ TEST_F(F53Modelo340, SinEscritorLoDice) {
   EXPECT_EQ(Mensajes().Textos(), QStringList({"No existe el módulo necesario para generar el modelo 340|"}));
 }
 
-// A save that fails (a line without its mandatory tax id) writes no file
-// and prints no draft.
+// A save that the engine refuses at its commit writes no file and prints
+// no draft.
 TEST_F(F53Modelo340, UnaGrabacionFallidaNoProduceSalidas) {
   TEscritorFalso escritor;
   InstalarEscritorModelo340(&escritor);
-  e->Insertar(6, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 3}, {"ASI", 3}, {"FEC", 20140411}, {"FECFAC", 20140411},
-                  {"ASITIP", 1}, {"TIPFAC", 2}, {"CLIPRO", "43999999"}, {"FAC", "F-003"}, {"BIVA1", 10.0},
-                  {"PIVA1", 21.0}, {"CIVA1", 2.1}, {"DOB", ""}});
   Abrir();
   Leer(2014, 1, 4);
-  ASSERT_EQ(Libro(1).size(), 2);
+  ASSERT_EQ(Libro(1).size(), 1);
   const QString pdf = agencia.filePath(QStringLiteral("borrador.pdf"));
   f->Informe1->RutaPDF = pdf;
-  f->Barra1Funcion(7);
-  f->Barra1Funcion(23);
+  {
+    TCommitQueFalla falla(e->Conexion(), TEmpresaPantalla::Tabla(421));
+    f->Barra1Funcion(7);
+    f->Barra1Funcion(23);
+  }
   EXPECT_EQ(escritor.generados, 0);
   EXPECT_FALSE(QFileInfo::exists(pdf));
   EXPECT_TRUE(e->Filas(421, QStringLiteral("ANO,TIPDEC,PER,NUM")).isEmpty());

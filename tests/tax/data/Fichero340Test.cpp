@@ -34,7 +34,7 @@ class TEscritorFalso final : public TEscritorModelo340 {
   }
   void InicializarDetalle340(RegistroDetalle340& d) override { d = RegistroDetalle340(); }
   void GrabarDetalle340(RegistroMaestro340& m, const RegistroDetalle340& d) override {
-    ++m.NumeroRegistros;
+    ++m.TotalRegistros;
     detalles << d;
   }
   bool GenerarModelo340(RegistroMaestro340& m) override {
@@ -206,7 +206,7 @@ TEST_P(Fichero340Motores, LosCuatroLibrosGrabadosEnSuOrden) {
     d << QStringLiteral("%1/%2/%3/%4").arg(x.TipodeRegistro340).arg(x.NumeroOrden).arg(x.NIFDeclarado,
                                                                                        x.NIFDeclaradoExtran);
   EXPECT_EQ(d, QStringList({"0/1/B26636894/", "0/2//FR1", "2/1//FR2", "3/1/A11111119/"}));
-  EXPECT_EQ(escritor.maestro.NumeroRegistros, 4);
+  EXPECT_EQ(escritor.maestro.TotalRegistros, 4);
   EXPECT_TRUE(escritor.maestro.Complementaria);
   EXPECT_EQ(escritor.maestro.DecAnterior, "3402014040001");
   EXPECT_EQ(escritor.maestro.Codigo303, "COD303");
