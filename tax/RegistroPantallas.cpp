@@ -7,6 +7,7 @@
 #include "tax/P270.h"
 #include "tax/P46.h"
 #include "tax/P52.h"
+#include "tax/P53.h"
 #include "tax/P70.h"
 #include "tax/P75.h"
 
@@ -14,6 +15,7 @@
 void RegistrarPantallasTax(TRegistroPantallas& Registro) {
   Registro.Registrar(46, QStringLiteral("TF46"), &CrearPantalla<TF46>);
   Registro.Registrar(52, QStringLiteral("TF52"), &CrearPantalla<TF52>);
+  Registro.Registrar(53, QStringLiteral("TF53"), &CrearPantalla<TF53>);
   Registro.Registrar(70, QStringLiteral("TF70"), &CrearPantalla<TF70>);
   Registro.Registrar(75, QStringLiteral("TF75"), &CrearPantalla<TF75>);
   Registro.Registrar(145, QStringLiteral("TF145"), &CrearPantalla<TF145>);

@@ -1,0 +1,141 @@
+// The whole program, offscreen, on the demonstration company (local
+// engine): screen 53 "Modelo 340" opened from the menu, April 2014
+// calculated from its invoice entries into the issued book, saved, handed
+// to the agency file's writer, the draft printed to PDF, and the screen
+// saved as a picture.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/VisorPDF.h"
+#include "controls/Entrada.h"
+#include "data/BorrarRegistros.h"
+#include "data/InsertarRegistros.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/rtl/Reloj.h"
+#include "recordbar/Barra.h"
+#include "shell/P00.h"
+#include "shell/RibbonVZK.h"
+#include "support/Entorno.h"
+#include "support/EscritorioGuionado.h"
+#include "support/MensajesGuionados.h"
+#include "support/programa/EntornoPrograma.h"
+#include "tax/P53.h"
+#include "tax/data/Modelo340.h"
+
+namespace {
+
+void Capturar(QWidget* w, const QString& nombre) {
+  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+  QDir().mkpath(carpeta);
+  w->grab().save(QDir(carpeta).filePath(nombre));
+}
+
+// The ribbon's button when it is there, else the menu's option.
+void AbrirOpcion(TF00& principal, int Numero) {
+  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
+    for (const TGrupoRibbon& g : t.Grupos)
+      for (const TBotonRibbon& b : g.Botones)
+        if (b.Numero == Numero && !b.Desabilitado) {
+          principal.Cinta()->ClickenOpcion(Numero);
+          return;
+        }
+  ObtenerAplicacion()->EntrarenOpcion(Numero);
+}
+
+// Keeps the records it is handed.
+class TEscritorRecogido final : public TEscritorModelo340 {
+ public:
+  void InicializarMaestro340(RegistroMaestro340& m) override { m = RegistroMaestro340(); }
+  bool AbrirFichero340(RegistroMaestro340&) override { return true; }
+  void InicializarDetalle340(RegistroDetalle340& d) override { d = RegistroDetalle340(); }
+  void GrabarDetalle340(RegistroMaestro340&, const RegistroDetalle340& d) override { detalles << d; }
+  bool GenerarModelo340(RegistroMaestro340& m) override {
+    maestro = m;
+    return true;
+  }
+  QList<RegistroDetalle340> detalles;
+  RegistroMaestro340 maestro;
+};
+
+TEST(ProgramaModelo340Test, AbrilDesdeElMenuHastaElBorrador) {
+  FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  TEntornoPrograma entorno(mbLocal, 1920, 1080);
+  Escritorio().Limpiar();
+  TEscritorRecogido escritor;
+  InstalarEscritorModelo340(&escritor);
+  bool abierta = false;
+  QString pdf, empresa;
+  QStringList mensajes, emitidas;
+  int grabadas = 0;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    TAplicacion* a = ObtenerAplicacion();
+    empresa = a->BDatos;
+    DatosPrincipal().AnoVersion2 = DatosPrincipal().AnoVersion3 = 2015;
+    TParametrosActual& p = ParametrosActual();
+    p.CIF = QStringLiteral("B12345674");
+    p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
+    p.Telefono = QStringLiteral("915551234");
+    p.PersonaContacto = QStringLiteral("Ana Pérez");
+    p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+    BorrarRegistros(6);
+    InsertarRegistroConCampos(415, {QStringLiteral("43000001")}, {"NOM", "NIF", "TIPIDE", "POS", "TIP"},
+                              {QStringLiteral("Cliente Uno, S.A."), QStringLiteral("B26636894"), 1, 28001, 1});
+    InsertarRegistroConCampos(6, {QStringLiteral("2014"), QStringLiteral("FE"), QStringLiteral("1")},
+                              {"ASI", "FEC", "FECFAC", "ASITIP", "DOB", "TIPFAC", "CLIPRO", "FAC", "BIVA1", "PIVA1",
+                               "CIVA1", "TOTFAC"},
+                              {1, 20140410, 20140410, 1, QString(), 1, QStringLiteral("43000001"),
+                               QStringLiteral("F-001"), 1000, 21, 210, 1210});
+    AbrirOpcion(principal, 53);
+    QCoreApplication::processEvents();
+    auto* f = qobject_cast<TF53*>(principal.Pantalla(53));
+    if (!f) return;
+    abierta = true;
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);  // calculate the month
+    f->Ano->setValor(2014);
+    f->Periodo->setValor(4);
+    f->Barra1->SalidaCampoClave(3, f->Periodo);
+    if (TClientDataSet* d = f->Barra1->FicheroDetalle(1))
+      for (d->First(); !d->Eof(); d->Next())
+        emitidas << d->FieldByName(QStringLiteral("NIF"))->AsString().trimmed() + QLatin1Char('|') +
+                        d->FieldByName(QStringLiteral("NUMFAC"))->AsString().trimmed();
+    Mensajes().Responder(false);  // not to the agency's page
+    f->Barra1Funcion(7);
+    grabadas = static_cast<int>(LeerFilasFichero(421, QString(), 0).size());
+    a->PDFReader = false;
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
+    f->Barra1Funcion(23);
+    EstablecerVisorPDF({});
+    QCoreApplication::processEvents();
+    Capturar(f, QStringLiteral("Pantalla53.png"));
+    mensajes = Mensajes().Textos();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  InstalarEscritorModelo340(nullptr);
+  FijarReloj(MomentoPrueba());
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(emitidas, QStringList({QStringLiteral("B26636894|F-001")}));
+  EXPECT_EQ(grabadas, 1);
+  ASSERT_EQ(escritor.detalles.size(), 1);
+  EXPECT_EQ(escritor.detalles[0].NIFDeclarado, QStringLiteral("B26636894"));
+  EXPECT_EQ(escritor.detalles[0].FechaOperacion, 20140410);
+  EXPECT_EQ(escritor.detalles[0].TotalFactura, 1210.0);
+  EXPECT_EQ(escritor.maestro.NombreFichero, QStringLiteral("340_2014_04_") + empresa + QStringLiteral(".340"));
+  EXPECT_EQ(escritor.maestro.NIFEntidad, QStringLiteral("B12345674"));
+  EXPECT_TRUE(mensajes.contains(QStringLiteral("El modelo 340 del periodo no está grabado|¿Desea realizar el cálculo?")))
+      << mensajes.join('\n').toStdString();
+  EXPECT_FALSE(pdf.isEmpty()) << mensajes.join('\n').toStdString();
+  EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+}  // namespace
