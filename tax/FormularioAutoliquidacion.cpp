@@ -11,18 +11,27 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/Descargas.h"
+#include "app/DireccionesAEAT.h"
+#include "app/PasoPantalla.h"
 #include "app/SalidasInformes.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "data/Importes.h"
+#include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
+#include "tax/data/AsientoPago111.h"
+#include "tax/data/ErroresGeneracion.h"
+#include "tax/data/ModuloAgencia.h"
+#include "tax/data/RutaFicherosAgencia.h"
 #include "tax/data/GrabacionLiquidacion303.h"
 #include "tax/data/PeriodosDeclaracion.h"
 #include "tax/data/Retenciones111y123.h"
@@ -245,7 +254,9 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
   if (d.BloqueoGrabar) Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
   if (d.BloqueoBorrar) Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
   Barra1->OnNuevo = [this](QObject*) { PrepararPantalla(); };
-  Barra1->OnDespuesdeGrabar = [this](QObject*) { PrepararPantalla(); };
+  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
+  Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
+  if (d.GrupoAsiento) Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { PrepararPantalla(); };
   Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
@@ -260,6 +271,10 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
     for (int c = 1; c <= 30; ++c)
       if (Casilla[c] && Casilla[c]->isEnabled()) Casilla[c]->OnSalidaconCambio = [this](QObject*) { CalculoTotal(); };
   }
+
+  Informe1 = new TInforme(this);
+  Informe1->setObjectName(QStringLiteral("Informe1"));
+  Informe1->Nombre = QStringLiteral("Errores");
 
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
@@ -591,7 +606,256 @@ bool TFAutoliquidacion::ComprobarBloqueos() {
 }
 
 void TFAutoliquidacion::Barra1AntesdeGrabar(bool& NoGrabar) {
-  if (!ComprobarBloqueos()) NoGrabar = true;
+  if (!ComprobarBloqueos()) {
+    NoGrabar = true;
+    return;
+  }
+  if (!Diferencias.GrupoAsiento) return;
+  const TParametrosActual& p = ParametrosActual();
+  Serie110 = p.SerieAutomatica.trimmed();
+  CuentaDebe = p.CuentaRetenProfesionalesRec.trimmed();
+  CuentaHaber = p.CuentaPago111.trimmed();
+  const QStringList m = ComprobarParametrosPago111({Serie110, CuentaDebe, CuentaHaber});
+  if (m.isEmpty()) return;
+  MensajeAviso(m.value(0), m.value(1));
+  NoGrabar = true;
+}
+
+// Inside the delete's transaction: the payment entry goes with the return.
+void TFAutoliquidacion::Barra1AntesdeEliminar() {
+  BorrarAsientoPago111(Ejercicio->Valor().toInt(), Periodo->Valor().toInt(), qMax(1, Tipo->Valor().toInt()),
+                       EjercicioContable ? EjercicioContable->Valor().toString() : EjeCon);
+}
+
+// Inside the save's transaction, after the return is written: the key of
+// the return whose outputs follow the commit, and the payment entry of the
+// Modelo 111. A refusal of the posting (ErrorRechazo) rolls the whole save
+// back and the bar shows why.
+void TFAutoliquidacion::Barra1OtrosProcesos() {
+  EjercicioTemporal = Ejercicio->Valor().toInt();
+  PeriodoTemporal = Periodo->Valor().toInt();
+  TipoTemporal = qMax(1, Tipo->Valor().toInt());
+  SocioTemporal = Socio ? Socio->Valor().toInt() : 0;
+  if (!Diferencias.GrupoAsiento) return;
+  TDatosPago111 d;
+  d.Ejercicio = EjercicioTemporal;
+  d.Periodo = PeriodoTemporal;
+  d.TipoDeclaracion = TipoTemporal;
+  d.Mensual = Mensual();
+  d.EjercicioContable = EjercicioContable ? EjercicioContable->Valor().toString().trimmed() : EjeCon;
+  d.Parametros = {Serie110, CuentaDebe, CuentaHaber};
+  const TEnlacePago111 enlace = ContabilizarPago111(d);
+  if (!enlace.Serie.isEmpty()) {
+    Serie->setValor(enlace.Serie);
+    Documento->setValor(enlace.Documento);
+  }
+}
+
+// Committed: the outputs run now, from the return as stored, and the day
+// of the output goes in once the writer has succeeded.
+void TFAutoliquidacion::Barra1DespuesdeGrabar() {
+  if (ProcesoListado || ProcesoInternet) {
+    const bool internet = ProcesoInternet;
+    bool hecho = false;
+    try {
+      hecho = Diferencias.Modelo == 111   ? GenerarFichero111()
+              : Diferencias.Modelo == 123 ? GenerarFichero123()
+                                          : GenerarFichero130();
+    } catch (const std::exception& e) {
+      CerrarMensajeProceso();
+      MensajeAviso(MensajeExcepcion(e));
+    }
+    if (hecho) {
+      // The date of issue of the stored return; today when it has none.
+      TFilaDatos f;
+      int fecha = 0;
+      if (LeerDeclaracionRetenciones(ClaveTemporal(), f))
+        fecha = f.value(Diferencias.Modelo == 130 ? QStringLiteral("FEC") : QStringLiteral("FECEMI")).toInt();
+      AnotarSalidaRetenciones(ClaveTemporal(), internet, fecha > 0 ? fecha : FechaHoy());
+    }
+  }
+  PrepararPantalla();
+}
+
+TClaveRetenciones TFAutoliquidacion::ClaveTemporal() const {
+  return TClaveRetenciones{Diferencias.Modelo, EjercicioTemporal, PeriodoTemporal, TipoTemporal, SocioTemporal};
+}
+
+bool TFAutoliquidacion::GenerarFichero111() { return GenerarFicheroRetenciones(); }
+bool TFAutoliquidacion::GenerarFichero123() { return GenerarFicheroRetenciones(); }
+bool TFAutoliquidacion::GenerarFichero130() { return GenerarFicheroRetenciones(); }
+
+bool TFAutoliquidacion::GenerarFicheroRetenciones() {
+  const int modelo = Diferencias.Modelo;
+  const QString textoModelo = QString::number(modelo);
+  const TClaveRetenciones k = ClaveTemporal();
+  const bool internet = ProcesoInternet;
+  // The paper form through the agency's pre-declaration page: the 111
+  // from 2013, and the 123 from 2015, whose writer makes only the agency
+  // file; the other paper forms go through the agency's printing module.
+  const bool paginaPapel = !internet && ((modelo == 111 && k.Ejercicio >= 2013) || (modelo == 123 && k.Ejercicio >= 2015));
+  const bool conFichero = internet || paginaPapel;
+  if (conFichero && !ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea modificarla"))) return false;
+  const TParametrosActual& p = ParametrosActual();
+  TDatosSalidaRetenciones d;
+  d.Clave = k;
+  d.Mensual = modelo != 130 && Mensual();
+  d.Internet = internet;
+  d.ConFichero = paginaPapel;
+  d.Carpeta = p.RutaFicherosAEAT.trimmed();
+  if (TAplicacion* a = ObtenerAplicacion()) d.Empresa = a->BDatos;
+  if (!LeerDeclaracionRetenciones(k, d.Declaracion)) return false;
+  if (modelo == 130) LeerSocioRetenciones(k.Socio, d.Socio);
+
+  AbrirMensajeProceso(QStringLiteral("Generando modelo ") + textoModelo, false);
+  RegistroModelo110 r111;
+  RegistroModelo123 r123;
+  RegistroModelo130 r130;
+  QString carpeta, nombre, letras, nif;
+  if (modelo == 111) {
+    r111 = RegistroFichero111(d, p);
+    carpeta = r111.RutaInternet, nombre = r111.NombreFichero, letras = r111.Letras, nif = r111.NIF;
+  } else if (modelo == 123) {
+    r123 = RegistroFichero123(d, p, DatosEmpresaActual());
+    carpeta = r123.RutaInternet, nombre = r123.NombreFichero, letras = r123.Letras, nif = r123.NIF;
+  } else {
+    r130 = RegistroFichero130(d, p);
+    carpeta = r130.RutaInternet, nombre = r130.NombreFichero, letras = r130.Letras, nif = r130.NIF;
+  }
+  CerrarMensajeProceso();
+
+  if (!conFichero) {
+    // The printing module makes the form; with no module configured its
+    // writer records why, and the list shows it.
+    QStringList errores;
+    bool listado = false;
+    auto recoger = [&errores](int n, const TErroresModelo& e) {
+      for (int i = 1; i <= n && i <= 100; ++i) errores << e[i];
+    };
+    if (modelo == 111) {
+      GenerarModelo110(r111);
+      recoger(r111.NumeroErrores, r111.Errores);
+      listado = r111.Listado;
+    } else if (modelo == 123) {
+      GenerarModelo123(r123);
+      recoger(r123.NumeroErrores, r123.Errores);
+      listado = r123.Listado;
+    } else {
+      GenerarModelo130(r130);
+      recoger(r130.NumeroErrores, r130.Errores);
+      listado = r130.Listado;
+    }
+    if (!listado) {
+      ListarErroresGeneracion(*Informe1, textoModelo, errores);
+      return false;
+    }
+    if (modelo != 111 && k.Ejercicio >= 2013) AbrirDocumentoEscritorio(FicheroTrabajo(QStringLiteral("A.PDF")));
+    return true;
+  }
+
+  // The agency file is built whole, then written only as the user says.
+  const TFicheroModelo f = modelo == 111   ? ConstruirModelo110(r111)
+                           : modelo == 130 ? ConstruirModelo130(r130)
+                           : k.Ejercicio >= 2015 ? ConstruirModelo123_2015(r123, IdentificacionPrograma())
+                                                 : ConstruirModelo123(r123);
+  const bool sinErrores = f.Errores.isEmpty() && f.Rechazos.isEmpty();
+  if (paginaPapel) {
+    // The paper pre-declaration never goes on with errors.
+    if (!sinErrores) {
+      QStringList textos = f.Errores;
+      for (const QString& t : f.Rechazos)
+        if (!textos.contains(t)) textos << t;
+      ListarErroresGeneracion(*Informe1, textoModelo, textos);
+      return false;
+    }
+    if (!EscribirFicheroModelo(f, carpeta, nombre)) return false;
+  } else if (!GrabarFicheroModeloConErrores(*Informe1, textoModelo, f, carpeta, nombre)) {
+    return false;
+  }
+  QString extra;
+  if (LlevaLineaNRCRetenciones(d)) {
+    RegistroModeloNRC n = RegistroNRCRetenciones(d, p, nif, letras);
+    GenerarLineaNRC(n);
+    if (!n.LineaModelo.isEmpty()) extra = QStringLiteral(" y ") + n.NombreFichero;
+  }
+  bool abrir = true;
+  if (paginaPapel)
+    MensajeAviso(QStringLiteral("Se va a acceder a la página Web de la Agencia Tributaria para generar"),
+                 QStringLiteral("la predeclaración para su presentación en papel"));
+  else
+    abrir = Confirmar(QStringLiteral("Ficheros generados: ") + carpeta + nombre + extra,
+                      QStringLiteral("¿ Desea acceder a la página Web de la Agencia Tributaria ?"), true);
+  if (abrir) {
+    // Only a secure address is opened, through the desktop, never a shell.
+    const QString direccion = ObtenerUrlAEAT(k.Ejercicio, modelo, carpeta + nombre, paginaPapel);
+    if (direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) AbrirDireccionEscritorio(direccion);
+  }
+  return sinErrores;
+}
+
+void TFAutoliquidacion::ImprimirModelo111() {
+  RegistroBorrador111 r;
+  if (!LeerBorrador111(ClaveTemporal(), Mensual(), ParametrosActual(), r)) return;
+  r.ModoImpresion = ModoImpresionElegido(Formato, r.ModoImpresion);
+  r.Copias = 1;
+  r.eMail = Mail;
+  r.Asunto = Asunto;
+  r.Mensaje = Mensaje;
+  ImprimirBorrador111(r);
+}
+
+void TFAutoliquidacion::ImprimirModelo123() {
+  RegistroBorrador123 r;
+  if (!LeerBorrador123(ClaveTemporal(), Mensual(), ParametrosActual(), r)) return;
+  r.ModoImpresion = miPDF;
+  ImprimirBorrador123(r);
+}
+
+void TFAutoliquidacion::ImprimirModelo130() {
+  RegistroBorrador130 r;
+  if (!LeerBorrador130(ClaveTemporal(), r)) return;
+  r.ModoImpresion = ModoImpresionElegido(Formato, r.ModoImpresion);
+  r.Copias = 1;
+  r.eMail = Mail;
+  r.Asunto = Asunto;
+  r.Mensaje = Mensaje;
+  ImprimirBorrador130(r);
+}
+
+// Button 7 once the save has succeeded: the output dialog (the 123 always
+// to PDF), then the draft of the stored return; a cancelled dialog prints
+// nothing.
+void TFAutoliquidacion::ImprimirBorrador() {
+  if (Diferencias.BorradorConDialogo) {
+    TFormularioDocumentos d;
+    d.NoCopias = true;
+    d.Mail = ParametrosActual().EMail;
+    d.Asunto = AsuntoBorradorRetenciones(Diferencias.Modelo, PeriodoTemporal, EjercicioTemporal,
+                                         Diferencias.Modelo != 130 && Mensual());
+    if (!d.Execute()) return;
+    Formato = d.TipoSalida;
+    Mail = d.Mail;
+    Asunto = d.Asunto;
+    Mensaje = d.Mensaje;
+  } else {
+    Formato = 3;
+  }
+  try {
+    if (Diferencias.Modelo == 111) ImprimirModelo111();
+    else if (Diferencias.Modelo == 123) ImprimirModelo123();
+    else ImprimirModelo130();
+  } catch (const std::exception& e) {
+    MensajeAviso(MensajeExcepcion(e));
+  }
+}
+
+void TFAutoliquidacion::BotonGrafico1Click() {
+  const QString ejercicio = EjercicioContable ? EjercicioContable->Valor().toString().trimmed() : QString();
+  const QString serie = Serie ? Serie->Valor().toString().trimmed() : QString();
+  const int documento = Documento ? Documento->Valor().toInt() : 0;
+  if (ejercicio.isEmpty() || serie.isEmpty() || documento == 0) return;
+  if (TAplicacion* a = ObtenerAplicacion())
+    a->EntrarenOpcion(6, TPasoPantalla{.EjercicioPaso = ejercicio, .SeriePaso = serie, .NumeroPaso = documento});
 }
 
 void TFAutoliquidacion::Barra1AntesdeBorrar(bool& NoBorrar) {
@@ -620,5 +884,9 @@ void TFAutoliquidacion::Barra1Funcion(int Funcion) {
   // The flags hold for this save only, also when it fails.
   const QScopedValueRollback<bool> listado(ProcesoListado, Funcion == 5);
   const QScopedValueRollback<bool> internet(ProcesoInternet, Funcion == 6);
-  Barra1->Grabacion();
+  EjercicioTemporal = ano;
+  PeriodoTemporal = Periodo->Valor().toInt();
+  TipoTemporal = qMax(1, Tipo->Valor().toInt());
+  SocioTemporal = Socio ? Socio->Valor().toInt() : 0;
+  if (Barra1->Grabacion() && Funcion == 7) ImprimirBorrador();
 }

@@ -12,12 +12,14 @@
 
 #include "controls/Formulario.h"
 #include "tax/data/PagoFraccionado130.h"
+#include "tax/data/SalidaRetenciones.h"
 
 class QLabel;
 class QScrollArea;
 class TBarra;
 class TEntrada;
 class TEntradaConsulta;
+class TInforme;
 class TPaginaModelo;
 
 // How a screen takes its periods.
@@ -83,6 +85,7 @@ class TFAutoliquidacion : public TFormulario {
   QLabel* LabelIngreso = nullptr;
   QLabel* EtiComplementaria = nullptr;
   QLabel* LabelNegativa = nullptr;
+  TInforme* Informe1 = nullptr;  // the list of a generation's errors
 
   // Screen state.
   bool NoGraficos = false;
@@ -92,6 +95,13 @@ class TFAutoliquidacion : public TFormulario {
   QString EjeCon;
   QString NumeroCCC;           // the partner's account (130)
   TSocio130 Ajustes;           // the partner's settings (130)
+  // The posting parameters of the payment entry (111), read before each save.
+  QString Serie110, CuentaDebe, CuentaHaber;
+  // The key of the return just saved, whose outputs are produced.
+  int EjercicioTemporal = 0, PeriodoTemporal = 0, TipoTemporal = 1, SocioTemporal = 0;
+  // The draft's output choice.
+  int Formato = 0;
+  QString Mail, Asunto, Mensaje;
 
   bool Mensual() const;
   int UltimoPeriodo() const;
@@ -109,6 +119,21 @@ class TFAutoliquidacion : public TFormulario {
   void Barra1AntesdeGrabar(bool& NoGrabar);
   void Barra1AntesdeBorrar(bool& NoBorrar);
   void Barra1Funcion(int Funcion);
+  void Barra1OtrosProcesos();
+  void Barra1DespuesdeGrabar();
+  void Barra1AntesdeEliminar();
+  void BotonGrafico1Click();
+
+  // After the save's commit, from the stored return of the kept key: the
+  // paper form (ProcesoListado) or the filing file (ProcesoInternet).
+  // True when the writer succeeded.
+  bool GenerarFichero111();
+  bool GenerarFichero123();
+  bool GenerarFichero130();
+  // The drafts of the stored return of the kept key.
+  void ImprimirModelo111();
+  void ImprimirModelo123();
+  void ImprimirModelo130();
   void PrepararPantalla();
 
   // The calculation of a new return and the totals.
@@ -131,4 +156,7 @@ class TFAutoliquidacion : public TFormulario {
   void Resultado();
   void ReglasBoton5();
   bool ComprobarBloqueos();
+  TClaveRetenciones ClaveTemporal() const;
+  bool GenerarFicheroRetenciones();
+  void ImprimirBorrador();
 };

@@ -32,11 +32,18 @@
 #include "tax/P145.h"
 #include "tax/P148.h"
 #include "tax/P75.h"
+#include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
+#include "tax/data/SalidaBorradores.h"
+#include "support/EscritorioGuionado.h"
+#include "support/widgets/DialogoModal.h"
+#include <QTemporaryDir>
+#include <QGroupBox>
+#include <QToolButton>
 
 namespace {
 
-constexpr int kFicheros[] = {4, 6, 7, 20, 33, 49, 198, 199, 406, 451};
+constexpr int kFicheros[] = {4, 6, 7, 20, 25, 27, 33, 49, 59, 76, 78, 80, 198, 199, 406, 451};
 
 void Reiniciar() {
   ParametrosActual().Reiniciar();
@@ -388,6 +395,281 @@ TEST_F(Autoliquidaciones, El75GuardaElDeclaranteMensualDeSuPrimeraActivacion) {
   EXPECT_TRUE(f->Mensual());
   ParametrosActual().ModelosMensuales = false;
   EXPECT_FALSE(f->Mensual());
+}
+
+// ---- The outputs of a saved return and the Modelo 111 payment entry ----
+
+class AutoliquidacionSalida : public Autoliquidaciones {
+ protected:
+  void SetUp() override {
+    Autoliquidaciones::SetUp();
+    ASSERT_TRUE(carpeta.isValid());
+    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"), {QStringLiteral("AEATSEDE=https://sede.ejemplo.test"),
+                                                    QStringLiteral("AEATSERVICIOS=https://www.ejemplo.test"),
+                                                    QStringLiteral("NIFDESARROLLADOR=B87654321")});
+    e->App().Aplicacion = QStringLiteral("DUVURO");
+    e->App().VersionPrograma = 15300;
+    TParametrosActual& p = ParametrosActual();
+    p.RutaFicherosAEAT = Carpeta();
+    p.ApellidoFisicas = p.Nombre;
+    p.NombreFisicas = QStringLiteral(".");
+    p.LetrasEtiqueta = QStringLiteral("MUNO");
+    p.CodigoAdministracion = 28600;
+    p.Poblacion = QStringLiteral("Madrid");
+    p.SerieAutomatica = QStringLiteral("AUT");
+    p.CuentaRetenProfesionalesRec = QStringLiteral("47510000");
+    p.CuentaPago111 = QStringLiteral("57200001");
+    p.EMail = QStringLiteral("emp1@example.invalid");
+    DatosEmpresaActual().ApellidosFisicas = p.Nombre;
+    e->Insertar(20, {{"COD", "2012"}, {"NOM", "2012"}, {"INI", 20120101}, {"FIN", 20121231}, {"MON", 2}});
+    e->Insertar(20, {{"COD", "2013"}, {"NOM", "2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"MON", 2}});
+    // AUT/57 is the last entry of 2015.
+    e->Insertar(6, {{"EJE", "2015"}, {"SER", "AUT"}, {"COD", 57}, {"FEC", 20150105}});
+    Escritorio().Limpiar();
+  }
+  QString Carpeta() const { return carpeta.path() + QLatin1Char('/'); }
+  QVariantMap Guardado(int Fichero) { return e->Filas(Fichero, QStringLiteral("ANO,PER,TIPDEC")).value(0); }
+  static QByteArray Leer(const QString& Ruta) {
+    QFile f(Ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QStringList Asiento(int Documento) {
+    QStringList r;
+    for (const QVariantMap& l : e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")))
+      if (l.value("COD").toInt() == Documento)
+        r << QStringLiteral("%1|%2|%3|%4|%5")
+                 .arg(l.value("FEC").toInt())
+                 .arg(l.value("CTA").toString().trimmed(), QString::number(l.value("DEB").toDouble(), 'f', 2),
+                      QString::number(l.value("HAB").toDouble(), 'f', 2), l.value("CONTRA").toString().trimmed());
+    return r;
+  }
+  // The entries of series AUT (file 6 holds the invoices too).
+  int EntradasAUT() {
+    int n = 0;
+    for (const QVariantMap& c : e->Filas(6, QStringLiteral("EJE,SER,COD")))
+      if (c.value("SER").toString().trimmed() == QLatin1String("AUT")) ++n;
+    return n;
+  }
+  QTemporaryDir carpeta;
+};
+
+TEST_F(AutoliquidacionSalida, El111PresentadoConSuNRCYSuAsientoDePago) {
+  FacturasTrimestre();
+  Abrir<TF148>();
+  Mensajes().Responder(true);
+  Clave(2015, 2);
+  ASSERT_EQ(Importe(30), "531.00");
+  f->FormaPago->setValor(2);
+  f->NRC->setText(QStringLiteral("A1B2C3D4E5F6G7H8I9J0K1"));
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);  // to the agency's page
+  f->Barra1Funcion(6);
+  const QString fichero = Carpeta() + QStringLiteral("EMP1_2_2015.111");
+  const QByteArray bytes = Leer(fichero);
+  ASSERT_EQ(bytes.size(), 1202) << Mostrados().toStdString();
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
+  EXPECT_TRUE(bytes.contains("0000000300000000000380000" "00000000000053100"));
+  EXPECT_TRUE(Leer(Carpeta() + QStringLiteral("NRC111_EMP1_2_2015.TXT")).startsWith("111152TEIB12345674MUNO28600"));
+  EXPECT_TRUE(Mensajes().Textos().contains(QStringLiteral("Ficheros generados: ") + fichero +
+                                           QStringLiteral(" y NRC111_EMP1_2_2015.TXT|¿ Desea acceder a la página Web "
+                                                          "de la Agencia Tributaria ?")))
+      << Mostrados().toStdString();
+  ASSERT_EQ(Escritorio().direcciones.size(), 1);
+  EXPECT_TRUE(Escritorio().direcciones[0].startsWith("https://www.ejemplo.test/")) << Escritorio().direcciones[0].toStdString();
+  QVariantMap r = Guardado(199);
+  EXPECT_EQ(r.value("FECFIC").toInt(), 20150715);
+  EXPECT_EQ(r.value("FECLIS").toInt(), 0);
+  EXPECT_EQ(r.value("SER").toString().trimmed(), "AUT");
+  EXPECT_EQ(r.value("DOC").toInt(), 58);
+  const QStringList asiento{"20150630|47510000|531.00|0.00|57200001", "20150630|57200001|0.00|531.00|47510000"};
+  EXPECT_EQ(Asiento(58), asiento);
+
+  // Read and saved again: the same entry under the same number.
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  Clave(2015, 2);
+  ASSERT_FALSE(f->Barra1->Insertar);
+  EXPECT_EQ(f->Documento->Valor().toInt(), 58);
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mostrados().toStdString();
+  EXPECT_EQ(Asiento(58), asiento);
+  EXPECT_EQ(EntradasAUT(), 2);
+  EXPECT_EQ(Escritorio().direcciones.size(), 1);  // a plain save outputs nothing
+
+  // The delete takes the entry with the return.
+  Mensajes().Limpiar();
+  Clave(2015, 2);
+  f->Barra1->BorradoMaestro(false);
+  EXPECT_TRUE(e->Filas(199, QStringLiteral("ANO")).isEmpty()) << Mostrados().toStdString();
+  EXPECT_TRUE(Asiento(58).isEmpty());
+  EXPECT_EQ(EntradasAUT(), 1);
+}
+
+TEST_F(AutoliquidacionSalida, SinCuentaDePagoNoHayAsientoYSinSubcuentaSeRehusa) {
+  FacturasTrimestre();
+  ParametrosActual().CuentaPago111.clear();
+  Abrir<TF148>();
+  Mensajes().Responder(true);
+  Clave(2015, 2);
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mostrados().toStdString();
+  EXPECT_TRUE(Guardado(199).value("SER").toString().trimmed().isEmpty());
+  EXPECT_EQ(Guardado(199).value("DOC").toInt(), 0);
+  EXPECT_EQ(e->Filas(7, QStringLiteral("EJE")).size(), 0);
+
+  // With the payment account set but no withholdings' subaccount.
+  e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(199));
+  ParametrosActual().CuentaPago111 = QStringLiteral("57200001");
+  ParametrosActual().CuentaRetenProfesionalesRec.clear();
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  Clave(2015, 2);
+  Mensajes().Limpiar();
+  EXPECT_FALSE(f->Barra1->Grabacion());
+  EXPECT_EQ(Mostrados(), "No está asignada la subcuenta de retenciones de profesionales en parámetros|");
+  EXPECT_TRUE(e->Filas(199, QStringLiteral("ANO")).isEmpty());
+  EXPECT_EQ(EntradasAUT(), 1);
+}
+
+TEST_F(AutoliquidacionSalida, UnRechazoDelAsientoDeshaceLaGrabacionYDicePorQue) {
+  FacturasTrimestre();
+  Abrir<TF148>();
+  Mensajes().Responder(true);
+  Clave(2015, 2);
+  // Another workstation takes series AUT off: the entry has no series.
+  ParametrosActual().SerieAutomatica = QStringLiteral("AUT");
+  f->Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { f->Serie110.clear(); f->CuentaDebe = "47510000"; f->CuentaHaber = "57200001"; };
+  Mensajes().Limpiar();
+  EXPECT_FALSE(f->Barra1->Grabacion());
+  EXPECT_FALSE(Mostrados().isEmpty());
+  EXPECT_TRUE(e->Filas(199, QStringLiteral("ANO")).isEmpty());
+  EXPECT_EQ(EntradasAUT(), 1);
+}
+
+TEST_F(AutoliquidacionSalida, ErrorDelFicheroRespondidoNoDosVeces) {
+  FacturasTrimestre();
+  ParametrosActual().CCC.clear();  // a charge to an account that is not there
+  Abrir<TF148>();
+  Mensajes().Responder(true);
+  Clave(2015, 2);
+  f->FormaPago->setValor(2);
+  f->NRC->setText(QStringLiteral("A1B2C3D4E5F6G7H8I9J0K1"));
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);  // no list
+  Mensajes().Responder(false);  // no file
+  f->Barra1Funcion(6);
+  EXPECT_EQ(Mostrados(), "Se han detectado errores en la generación del fichero|Confirme si desea visualizar una "
+                         "relación de los mismos#Confirme si desea generar el fichero a pesar de los errores|");
+  EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("EMP1_2_2015.111")));
+  EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("NRC111_EMP1_2_2015.TXT")));
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  EXPECT_EQ(Guardado(199).value("FECFIC").toInt(), 0);
+  EXPECT_EQ(Guardado(199).value("DOC").toInt(), 58);  // the return and its entry stay saved
+}
+
+TEST_F(AutoliquidacionSalida, ElImpresoDel111Antes2013YDesde2013) {
+  ParametrosActual().CuentaPago111.clear();
+  ParametrosActual().RutaFicherosAEAT.clear();
+  Abrir<TF148>();
+  // 2012: no folder; the printing module, not configured here, says why.
+  Mensajes().Responder(false);
+  Clave(2012, 2);
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);  // no list
+  f->Barra1Funcion(5);
+  EXPECT_EQ(Mostrados(), "Se han detectado errores en la generación del fichero|Confirme si desea visualizar una "
+                         "relación de los mismos");
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  EXPECT_EQ(Guardado(199).value("FECLIS").toInt(), 0);
+
+  // 2013: the folder is asked for first.
+  e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(199));
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  Clave(2013, 2);
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  f->Barra1Funcion(5);
+  EXPECT_EQ(Mostrados(), "Debe configurar la ruta en donde se grabará el fichero|Confirme si desea indicarla");
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  // With the folder: the file, the announcement and the pre-declaration page.
+  ParametrosActual().RutaFicherosAEAT = Carpeta();
+  Mensajes().Limpiar();
+  Clave(2013, 2);
+  f->Barra1Funcion(5);
+  EXPECT_TRUE(QFile::exists(Carpeta() + QStringLiteral("EMP1_2_2013.111"))) << Mostrados().toStdString();
+  EXPECT_TRUE(Mensajes().Textos().contains(QStringLiteral("Se va a acceder a la página Web de la Agencia Tributaria "
+                                                          "para generar|la predeclaración para su presentación en papel")));
+  ASSERT_EQ(Escritorio().direcciones.size(), 1);
+  EXPECT_TRUE(Escritorio().direcciones[0].contains("URL=BOR")) << Escritorio().direcciones[0].toStdString();
+  EXPECT_EQ(Guardado(199).value("FECLIS").toInt(), 20150715);
+  EXPECT_EQ(Guardado(199).value("FECFIC").toInt(), 0);
+}
+
+// The paper form of the 123 from 2015 writes the agency file into the
+// folder and opens the pre-declaration page, as the 111's does, rather
+// than writing to no folder and opening a PDF nobody made.
+TEST_F(AutoliquidacionSalida, ElImpresoDel123De2015VaPorLaPaginaDePredeclaracion) {
+  FacturasTrimestre();
+  Abrir<TF75>();
+  Mensajes().Responder(true);
+  Clave(2015, 2);
+  ASSERT_EQ(Importe(6), "195.00");
+  Mensajes().Limpiar();
+  f->Barra1Funcion(5);
+  const QByteArray bytes = Leer(Carpeta() + QStringLiteral("EMP1_2_2015.123"));
+  EXPECT_TRUE(bytes.startsWith("<T1230")) << Mostrados().toStdString();
+  EXPECT_TRUE(Mensajes().Textos().contains(QStringLiteral("Se va a acceder a la página Web de la Agencia Tributaria "
+                                                          "para generar|la predeclaración para su presentación en papel")));
+  EXPECT_EQ(Escritorio().direcciones.size(), 1);
+  EXPECT_TRUE(Escritorio().documentos.isEmpty());
+  EXPECT_EQ(Guardado(406).value("FECLIS").toInt(), 20150715);
+}
+
+TEST_F(AutoliquidacionSalida, El130DelSocioPresentadoYSuBorradorEnPDF) {
+  Linea(1, 1, 20150210, "70000000", 0, 1000);
+  Linea(1, 2, 20150210, "60000000", 900, 0);
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE ") + TEmpresaPantalla::Tabla(33) +
+                          QStringLiteral(" SET LET = 'PERE', POB = 'Madrid' WHERE NUM = 1"));
+  Abrir<TF145>();
+  Mensajes().Responder(true);
+  Clave(2015, 1);
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);  // not to the agency's page
+  f->Barra1Funcion(6);
+  const QByteArray bytes = Leer(Carpeta() + QStringLiteral("EMP11_1_2015.130"));
+  ASSERT_EQ(bytes.size(), 880) << Mostrados().toStdString();
+  EXPECT_TRUE(bytes.startsWith("13001 I2860025296158EPEREPEREZ GARCIA")) << bytes.left(60).toStdString();
+  EXPECT_EQ(bytes.mid(55, 5), "MARIA");
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  EXPECT_EQ(e->Filas(198, QStringLiteral("ANO")).value(0).value("FECFIC").toInt(), 20150715);
+
+  // The draft: a cancelled dialog prints nothing; PDF prints the stored return.
+  QList<TOperacionBorrador> operaciones;
+  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
+  QString asunto;
+  Clave(2015, 1);
+  AlMostrarseModal([&](QWidget* w) {
+    auto* v = qobject_cast<TVentanaDocumentos*>(w);
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->GrupoCopias->isVisible());
+    w->close();
+  });
+  f->Barra1Funcion(7);
+  EXPECT_TRUE(operaciones.isEmpty());
+  EXPECT_EQ(e->Filas(198, QStringLiteral("ANO")).size(), 1);
+  Clave(2015, 1);
+  AlMostrarseModal([&](QWidget* w) {
+    auto* v = qobject_cast<TVentanaDocumentos*>(w);
+    ASSERT_NE(v, nullptr);
+    v->ImagenPDF->click();
+  });
+  f->Barra1Funcion(7);
+  EstablecerObservadorBorradores({});
+  EXPECT_EQ(f->Formato, 3);
+  EXPECT_EQ(f->Asunto, "Modelo 130. Primer trimestre 2015");
+  EXPECT_EQ(f->Mail, "emp1@example.invalid");
+  bool pdf = false;
+  for (const TOperacionBorrador& o : operaciones) pdf = pdf || o.Operacion == 4;
+  EXPECT_TRUE(pdf);
 }
 
 }  // namespace
