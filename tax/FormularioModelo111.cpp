@@ -67,7 +67,8 @@ void TFModelo111::CalcularTotal() {
   TArreglo<double, 1, 30> c;
   for (int n = 1; n <= 30; ++n) c[n] = Casilla[n]->Valor().toDouble();
   double ingreso = 0;
-  CalcularTotal111(c, ingreso);
+  const TAplicacion* a = ObtenerAplicacion();
+  CalcularTotal111(c, ingreso, a ? a->Moneda : MoEuros);
   Casilla[28]->setValor(c[28]);
   Casilla[30]->setValor(c[30]);
   CasillaI->setValor(ingreso);

@@ -5,7 +5,6 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/FuncionesNumeros.h"
-#include "data/Importes.h"
 #include "data/Condiciones.h"
 #include "tax/data/DeclaracionRetenciones.h"
 
@@ -29,11 +28,15 @@ TiposdeIngreso Ingreso(int FormaPago) {
 
 }  // namespace
 
-bool CalcularTotal111(TArreglo<double, 1, 30>& Casilla, double& CasillaI) {
+bool CalcularTotal111(TArreglo<double, 1, 30>& Casilla, double& CasillaI, TMoneda Moneda) {
+  auto R = [Moneda](double x) {
+    const double r = Moneda == MoPesetas ? RedondearDecimal(0, x, "5") : RedondearDecimal(2, x, "4999");
+    return r == 0.0 ? 0.0 : r;
+  };
   double total = 0;
-  for (int g = 1; g <= 9; ++g) total = RedondearImporte(total + Casilla[CasillaRetenciones111(g)]);
+  for (int g = 1; g <= 9; ++g) total = R(total + Casilla[CasillaRetenciones111(g)]);
   Casilla[28] = total;
-  double resultado = RedondearImporte(Casilla[28] - Casilla[29]);
+  double resultado = R(Casilla[28] - Casilla[29]);
   if (resultado < 0) resultado = 0;
   Casilla[30] = resultado;
   CasillaI = resultado;

@@ -30,8 +30,9 @@ struct TDeclaracion111 {
 };
 
 // Box 28 the rounded sum of the withheld boxes, box 30 box 28 less box 29
-// (never below 0), CasillaI box 30. True when there is nothing to pay.
-bool CalcularTotal111(TArreglo<double, 1, 30>& Casilla, double& CasillaI);
+// (never below 0), CasillaI box 30, rounded in Moneda. True when there is
+// nothing to pay.
+bool CalcularTotal111(TArreglo<double, 1, 30>& Casilla, double& CasillaI, TMoneda Moneda);
 
 // The stored return of the key; false when there is none.
 bool LeerDeclaracion111(int Ejercicio, int Periodo, int TipoDeclaracion, TDeclaracion111& Declaracion);
