@@ -1,6 +1,7 @@
 #include "tax/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "tax/FormularioModelo111.h"
 #include "tax/P145.h"
 #include "tax/P148.h"
 #include "tax/P184.h"
@@ -20,6 +21,7 @@ void RegistrarPantallasTax(TRegistroPantallas& Registro) {
   Registro.Registrar(75, QStringLiteral("TF75"), &CrearPantalla<TF75>);
   Registro.Registrar(145, QStringLiteral("TF145"), &CrearPantalla<TF145>);
   Registro.Registrar(148, QStringLiteral("TF148"), &CrearPantalla<TF148>);
+  Registro.Registrar(148, QStringLiteral("TFModelo111"), &CrearPantalla<TFModelo111>);
   Registro.Registrar(184, QStringLiteral("TF184"), &CrearPantalla<TF184>);
   Registro.Registrar(270, QStringLiteral("TF270"), &CrearPantalla<TF270>);
 }

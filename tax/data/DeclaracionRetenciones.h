@@ -1,0 +1,118 @@
+#pragma once
+// What the withholding-return screens (Modelos 111, 115 and 123) do without
+// a window: the data each model's screen differs by, the company parameters
+// they read, the checks of a save and a delete read fresh from the periods
+// (file 20) and the subaccount locks (file 451), the payment entry posted
+// inside the save's transaction and deleted inside the delete's, the
+// recalculation's deletion in one transaction, the stamps of the outputs,
+// and the names and texts of the agency file, the payment-code file, the
+// draft's subject and its document-management copy.
+
+#include <QString>
+#include <QStringList>
+
+#include "common/TiposBasicos.h"
+
+// What a withholding screen has of its own.
+struct TDiferenciasRetenciones {
+  int Modelo = 0;            // 111, 115, 123
+  int Fichero = 0;           // 199, 162, 406
+  int Pantalla = 0;          // 148, 116, 75
+  QString Carpeta;           // form page folder under ZIDUDU/MODELOS
+  QString CodigoDescarga;    // "111", "115_2", "123_3"
+  QString Imagen;            // the page picture the folder holds
+  int CasillaADeducir = 0;   // the box enabled for a complementary return
+  int CasillaResultado = 0;  // the result box
+  bool Contabiliza = false;  // posts the payment entry
+  int TipoAsiento = 0;       // its entry kind
+  bool ComprobarGrabar = false;
+  bool BloqueosCuentas = false;  // the subaccount locks on a delete
+  QString CodigoGesDoc;      // "401", "400"
+  QString SinCuentaRetenciones;  // the save's message for a missing subaccount
+};
+const TDiferenciasRetenciones& DiferenciasRetenciones(int Modelo);
+
+// The parameters of file 12 a withholding screen reads once per window:
+// the automatic series, the withholding subaccount debited and the
+// payment subaccount credited (111: record 1 SERAUT, RETREC and record 14
+// SOPIV2; 115: record 1 SERAUT, RALREC, RES115; 123 none).
+struct TParametrosRetenciones {
+  QString SerieAutomatica;
+  QString CuentaReten;
+  QString CuentaPago;
+};
+TParametrosRetenciones LeerParametrosRetenciones(int Modelo);
+
+// The checks of a save, in order, read fresh: the accounting period of the
+// period's last day (found into EjeContable), closed, month locked, the
+// payment and withholding subaccounts locked up to that day or later, a
+// missing series, a missing withholding subaccount. No check without a
+// payment subaccount. Empty when the save may go on; else the message's
+// one or two lines.
+QStringList ComprobarGrabacionRetenciones(int Modelo, const TParametrosRetenciones& Parametros, int FechaFinal,
+                                          QString& EjeContable);
+// The checks of deleting or recalculating a return whose entry lies in
+// EjercicioContable: closed, month locked and, unless the model has none,
+// the subaccount locks.
+QStringList ComprobarBorradoRetenciones(int Modelo, const TParametrosRetenciones& Parametros,
+                                        const QString& EjercicioContable, int FechaFinal);
+
+// The last day of the period (yyyymmdd): the month's last day, or 0331,
+// 0630, 0930, 1231 for quarters 1 to 4; 0 for any other period.
+int FinPeriodoRetenciones(int Ejercicio, int Periodo, bool Mensual);
+
+// "Modelo 111 Trimestre 2", "Modelo 115 Mes 11".
+QString ConceptoPagoRetenciones(int Modelo, int Periodo, bool Mensual);
+
+// The payment entry of the stored return of the key, posted inside the
+// save's transaction (the caller's guard on the return's file): the entry
+// the stored link names (EJECON, SER, DOC) is deleted first; the new one
+// keeps its number only when the series and the accounting period are the
+// same, else it takes the next free one; dated the period's last day,
+// debit the withholding subaccount, credit the payment subaccount, each
+// the other's counterpart, for IMPING; the link is stored in the return.
+// A refusal of the posting routines raises ErrorRechazo, so the save rolls
+// back the return and the entry together.
+struct TEnlaceRetenciones {
+  QString EjercicioContable;
+  QString Serie;
+  int Documento = 0;
+};
+struct TPagoRetenciones {
+  int Modelo = 0;
+  int Ejercicio = 0, Periodo = 0, TipoDeclaracion = 1;
+  bool Mensual = false;
+  QString EjeContable;
+  TParametrosRetenciones Parametros;
+};
+TEnlaceRetenciones ContabilizarPagoRetenciones(const TPagoRetenciones& Pago);
+
+// The entry a link names deleted (inside the caller's transaction).
+void BorrarPagoRetenciones(const TEnlaceRetenciones& Enlace);
+
+// The entry the stored return of the key links, deleted (inside the
+// delete's transaction, so that the return and its entry go together).
+void BorrarPagoDeclaracionRetenciones(int Modelo, int Ejercicio, int Periodo, int TipoDeclaracion);
+
+// The recalculation's deletion: the stored return of the key and the entry
+// it links, in one transaction.
+void BorrarDeclaracionRetenciones(int Modelo, int Ejercicio, int Periodo, int TipoDeclaracion);
+
+// Outputs' days of the stored return: FECFIC after an agency file
+// (its own update, once the save has committed), or both cleared by a
+// changed return.
+void AnotarFicheroRetenciones(int Modelo, int Ejercicio, int Periodo, int TipoDeclaracion, int Fecha);
+void BorrarSalidasRetenciones(int Modelo, int Ejercicio, int Periodo, int TipoDeclaracion);
+
+// "EMP1_C111_2015_2T.111", "EMP1_111_2015_11.111".
+QString NombreFicheroRetenciones(const QString& BDatos, int Modelo, int TipoDeclaracion, int Ejercicio, int Periodo,
+                                 bool Mensual);
+// "1_2_2015_111.TXT": the company field (1), not the database code.
+QString NombreFicheroNRCRetenciones(int Modelo, int Ejercicio, int Periodo);
+// The payment-code line goes with payment form 2, an N.R.C. and something
+// to pay.
+bool LlevaLineaNRCRetenciones(int FormaPago, const QString& NRC, double Importe);
+// "Modelo 111. Segundo trimestre. Ejercicio 2015 (Complementaria)".
+QString AsuntoBorradorRetenciones(int Modelo, int Periodo, bool Mensual, int Ejercicio, int TipoDeclaracion);
+// "EMP1_CON_401_MODELO111_2015_2_2".
+QString NombreGesDocRetenciones(const QString& BDatos, int Modelo, int Ejercicio, int Periodo, int TipoDeclaracion);

@@ -1,0 +1,150 @@
+// The whole program, offscreen, on the local engine: on 15 July 2015, with
+// program version 15300, the menu entry of screen 148 opens the Modelo 111
+// on the withholding-return frame, proposes 2015 "2T", the calculation of
+// the quarter's received invoices is accepted and saved with its payment
+// entry, the "Fichero" panel writes the agency file of the demonstration company DEMO into its's
+// folder, and the page is saved as a picture under capturas/ of the
+// working folder.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "controls/Entrada.h"
+#include "data/Consultas.h"
+#include "data/InsertarRegistros.h"
+#include "data/ModificarRegistros.h"
+#include "listings/PanelBarra.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/rtl/Reloj.h"
+#include "recordbar/Barra.h"
+#include "shell/P00.h"
+#include "shell/RibbonVZK.h"
+#include "support/Entorno.h"
+#include "support/MensajesGuionados.h"
+#include "support/TablasCatalogo.h"
+#include "support/programa/EntornoPrograma.h"
+#include "tax/FormularioModelo111.h"
+
+namespace {
+
+void Insertar(int Fichero, const QVariantMap& Fila) {
+  QStringList clave, campos;
+  QVariantList valores;
+  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
+    if (!Fila.contains(c.Campo)) continue;
+    if (c.Clave) {
+      clave << Fila.value(c.Campo).toString();
+    } else {
+      campos << c.Campo;
+      valores << Fila.value(c.Campo);
+    }
+  }
+  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
+}
+
+// A parameter record written whether or not the company has it.
+void Parametro(int Cod, const QString& Campos, const QString& Valores) {
+  if (!ModificarRegistro(12, QString::number(Cod), Campos, Valores)) {
+    QVariantMap fila{{"COD", Cod}};
+    const QStringList c = Campos.split(QLatin1Char(','));
+    const QStringList v = Valores.split(QChar(0xFF));
+    for (int i = 0; i < c.size(); ++i) fila.insert(c[i], v.value(i));
+    Insertar(12, fila);
+  }
+}
+
+struct TRelojFijo {
+  TRelojFijo() { FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0))); }
+  ~TRelojFijo() { FijarReloj(MomentoPrueba()); }
+};
+
+TEST(ProgramaModelo111, SeAbreDesdeElMenuCalculaGrabaContabilizaYGeneraElFichero) {
+  for (int f : {6, 7, 12, 20, 199, 451}) tablas_catalogo::ColumnasInstaladas(f);
+  const TRelojFijo reloj;
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  bool abierta = false, grabada = false;
+  QString propuesto, casillas, declaracion, asiento;
+  QStringList mensajes, ficheros;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    principal.Aplicacion1->VersionPrograma = 15300;
+    Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+    Parametro(1, QStringLiteral("SERAUT,RETREC"), QStringLiteral("AUT") + QChar(0xFF) + QStringLiteral("4730000"));
+    Parametro(14, QStringLiteral("SOPIV2"), QStringLiteral("4750000"));
+    const struct {
+      int Cod, Fecha, Asitip, Tipret;
+      const char *Nif, *Dob;
+      double Base, Cuota;
+    } facturas[] = {{1, 20150401, 2, 1, "A", "", 1000, 150},     {2, 20150630, 2, 5, "A", "", 200.10, 30.02},
+                    {3, 20150515, 2, 4, "", " ", 50, 7.50},      {4, 20150520, 2, 2, "C", "", 600, 114},
+                    {5, 20150521, 2, 1, "D", "X", 90, 9},        {6, 20150522, 1, 1, "E", "", 80, 8},
+                    {7, 20150701, 2, 1, "F", "", 70, 7}};
+    for (const auto& k : facturas)
+      Insertar(6, {{"EJE", "2015"}, {"SER", k.Asitip == 1 ? "FE" : "FR"}, {"COD", k.Cod}, {"ASI", k.Cod},
+                   {"FEC", k.Fecha}, {"DES", "Factura"}, {"ASITIP", k.Asitip}, {"DOB", k.Dob}, {"TIPRET", k.Tipret},
+                   {"BASRET", k.Base}, {"CUORET", k.Cuota}, {"CIFCLI", k.Nif}});
+    TParametrosActual& p = ParametrosActual();
+    p.ModelosMensuales = false;
+    p.ModalidadPagoAEAT = 1;
+    p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+
+    Mensajes().Responder(true);  // calculate
+    principal.Cinta()->ClickenOpcion(148);
+    auto* f = qobject_cast<TFModelo111*>(principal.Pantalla(148));
+    abierta = f != nullptr;
+    if (f) {
+      f->AnoVersionTrimestral = qMax(f->AnoVersionTrimestral, 2015);
+      propuesto = QStringLiteral("%1 %2").arg(f->Ejercicio->Valor().toInt()).arg(f->EtiPeriodo->text());
+      casillas = QStringLiteral("7=%1 8=%2 9=%3 30=%4")
+                     .arg(f->Casilla[7]->Valor().toInt())
+                     .arg(f->Casilla[8]->Valor().toDouble(), 0, 'f', 2)
+                     .arg(f->Casilla[9]->Valor().toDouble(), 0, 'f', 2)
+                     .arg(f->Casilla[30]->Valor().toDouble(), 0, 'f', 2);
+      QDir().mkpath(QStringLiteral("capturas"));
+      principal.grab().save(QStringLiteral("capturas/Modelo111.png"));
+      grabada = f->Barra1->Grabacion();
+      const TConsultaAbierta d(AbrirConsulta(199, QStringLiteral("ANO,PER,TIPDEC"),
+                                             QStringLiteral("ANO,PER,TIPDEC,IMPING,SER,DOC"), 0,
+                                             TCadenaFiltro{Igual(QStringLiteral("ANO"), 2015)}));
+      if (d && d->RecordCount() == 1) {
+        d->First();
+        declaracion = QStringLiteral("%1 %2 %3/%4")
+                          .arg(d->FieldByName(QStringLiteral("PER"))->AsInteger())
+                          .arg(d->FieldByName(QStringLiteral("IMPING"))->AsFloat(), 0, 'f', 2)
+                          .arg(d->FieldByName(QStringLiteral("SER"))->AsString().trimmed())
+                          .arg(d->FieldByName(QStringLiteral("DOC"))->AsInteger());
+      }
+      const TConsultaAbierta a(AbrirConsulta(6, QStringLiteral("EJE,SER,COD"), QStringLiteral("EJE,SER,COD,FEC,DES"), 0,
+                                             TCadenaFiltro{Igual(QStringLiteral("SER"), QStringLiteral("AUT"))}));
+      if (a && a->RecordCount() == 1) {
+        a->First();
+        asiento = QStringLiteral("%1 %2").arg(a->FieldByName(QStringLiteral("FEC"))->AsInteger())
+                      .arg(a->FieldByName(QStringLiteral("DES"))->AsString().trimmed());
+      }
+      Mensajes().Responder(false);  // not to the agency's page
+      f->PanelFichero->ClickenPanel();
+      ficheros = QDir(carpeta.path()).entryList(QDir::Files);
+      principal.grab().save(QStringLiteral("capturas/Modelo111_Grabado.png"));
+    }
+    mensajes = Mensajes().Textos();
+    principal.close();
+  };
+
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(propuesto, "2015 2T");
+  EXPECT_EQ(casillas, "7=2 8=1250.10 9=187.52 30=187.52") << mensajes.join('\n').toStdString();
+  EXPECT_TRUE(grabada) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(declaracion, "2 187.52 AUT/1") << mensajes.join('\n').toStdString();
+  EXPECT_EQ(asiento, "20150630 Modelo 111 Trimestre 2");
+  EXPECT_EQ(ficheros, QStringList({"DEMO_111_2015_2T.111"})) << mensajes.join('\n').toStdString();
+}
+
+}  // namespace
