@@ -16,6 +16,7 @@
 #include "app/VisorPDF.h"
 #include "controls/Entrada.h"
 #include "data/BorrarRegistros.h"
+#include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
@@ -110,7 +111,7 @@ TEST(ProgramaModelo340Test, AbrilDesdeElMenuHastaElBorrador) {
                         d->FieldByName(QStringLiteral("NUMFAC"))->AsString().trimmed();
     Mensajes().Responder(false);  // not to the agency's page
     f->Barra1Funcion(7);
-    grabadas = static_cast<int>(LeerFilasFichero(421, QString(), 0).size());
+    grabadas = static_cast<int>(LeerFilasFichero(421, QString(), 0, TCadenaFiltro()).size());
     a->PDFReader = false;
     EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
     f->Barra1Funcion(23);
