@@ -332,14 +332,14 @@ struct TCasoNombre {
   const char* Fichero;
 };
 
-class NombresRetenciones : public ::testing::TestWithParam<TCasoNombre> {};
+class NombresDeclaracionRetenciones : public ::testing::TestWithParam<TCasoNombre> {};
 
-TEST_P(NombresRetenciones, ElFicheroDeLaAgencia) {
+TEST_P(NombresDeclaracionRetenciones, ElFicheroDeLaAgencia) {
   const TCasoNombre& c = GetParam();
   EXPECT_EQ(NombreFicheroRetenciones("EMP1", c.Modelo, c.Tipo, c.Ano, c.Periodo, c.Mensual), c.Fichero);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, NombresRetenciones,
+INSTANTIATE_TEST_SUITE_P(Casos, NombresDeclaracionRetenciones,
                          ::testing::Values(TCasoNombre{"ComplementariaSegundoTrimestre", 111, 2, 2015, 2, false,
                                                        "EMP1_C111_2015_2T.111"},
                                            TCasoNombre{"MensualNoviembre", 111, 1, 2015, 11, true,
