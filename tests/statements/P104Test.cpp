@@ -26,10 +26,12 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/P104.h"
 #include "statements/P104A.h"
+#include "support/AplicacionPrueba.h"
 #include "support/EmpresaPantalla.h"
 #include "support/EmpresaPrueba.h"
 #include "support/EscrituraRechazada.h"
 #include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
 #include "support/TablasCatalogo.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
@@ -48,6 +50,8 @@ class Definiciones104 : public ::testing::Test {
     tablas_catalogo::ColumnasInstaladas(9);
     Reiniciar();
     e = std::make_unique<TEmpresaPantalla>(mbLocal);
+    // The installation's settings (INSTALL.VZK) in a root of the test's own.
+    SituarEnRaiz(e->App(), raiz);
     e->App().AnchuraPantalla = 1920;
     e->App().AlturaPantalla = 1080;
     for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(9),
@@ -102,6 +106,7 @@ class Definiciones104 : public ::testing::Test {
   void Poner(const char* Campo, const char* Texto) {
     p->Campo(QString::fromLatin1(Campo))->setText(QString::fromUtf8(Texto));
   }
+  TRaizTemporal raiz;
   std::unique_ptr<TEmpresaPantalla> e;
   std::unique_ptr<TF104> p;
   QList<QVariantList> filas907;
