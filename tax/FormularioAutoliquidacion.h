@@ -5,8 +5,10 @@
 // page, the period and accounting-period checks before a read, the
 // calculation offered for a new return, the totals kept while the boxes
 // are typed, the period and month locks read fresh, and the output
-// buttons, which save the return under their process flags. What differs
-// between the three screens is the data of TDiferenciasAutoliquidacion.
+// buttons, which save the return under their process flags and then, from
+// the stored return, write the agency file or the paper form or print the
+// draft; the Modelo 111 also posts its payment entry inside the save. What
+// differs between the three screens is the data of TDiferenciasAutoliquidacion.
 
 #include <QString>
 
