@@ -21,6 +21,8 @@
 #include "support/EmpresaPantalla.h"
 #include "support/TablasCatalogo.h"
 #include "tax/data/Declaracion111.h"
+#include "tax/data/Declaracion115.h"
+#include "tax/data/ModelosAgencia.h"
 #include "tax/data/DeclaracionRetenciones.h"
 
 namespace {
@@ -402,6 +404,98 @@ TEST(TotalesModelo111, LasRetencionesSumanRedondeadas) {
   c[29] = 0;
   CalcularTotal111(c, ingreso, MoEuros);
   EXPECT_EQ(Importe(c[28]), "0.03");
+}
+
+}  // namespace
+
+// ---- Modelo 115 ----
+
+namespace {
+
+struct TCasoTotal115 {
+  const char* Nombre;
+  double Retenciones, ADeducir;
+  const char* Resultado;
+  bool Negativa;
+};
+
+class Totales115 : public ::testing::TestWithParam<TCasoTotal115> {};
+
+TEST_P(Totales115, ElResultadoEsLaRetencionMenosLoDeducido) {
+  const TCasoTotal115& k = GetParam();
+  TArreglo<double, 1, 5> c;
+  c[2] = 9999.0;  // the base does not count
+  c[3] = k.Retenciones;
+  c[4] = k.ADeducir;
+  double ingreso = -1;
+  EXPECT_EQ(CalcularTotal115(c, ingreso, MoEuros), k.Negativa);
+  EXPECT_EQ(Importe(c[5]), k.Resultado);
+  EXPECT_EQ(Importe(ingreso), k.Resultado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Totales115,
+                         ::testing::Values(TCasoTotal115{"Complementaria", 450.00, 300.00, "150.00", false},
+                                           TCasoTotal115{"DeduceMasDeLoRetenido", 250.00, 300.00, "0.00", true},
+                                           TCasoTotal115{"Ordinaria", 114.00, 0.00, "114.00", false},
+                                           TCasoTotal115{"CienContraCientoCincuenta", 100.00, 150.00, "0.00", true}),
+                         [](const ::testing::TestParamInfo<TCasoTotal115>& i) { return std::string(i.param.Nombre); });
+
+TDeclaracion115 Declaracion115(int Ano) {
+  TDeclaracion115 d;
+  d.Ejercicio = Ano;
+  d.Periodo = 4;
+  d.TipoDeclaracion = 2;
+  d.FormaPago = 2;
+  d.IBAN = QStringLiteral("ES9121000418450200051332");
+  d.Casilla[1] = 1;
+  d.Casilla[2] = 600;
+  d.Casilla[3] = 114;
+  d.Casilla[4] = 14;
+  d.Casilla[5] = 100;
+  d.CasillaI = 100;
+  d.Justificante = QStringLiteral("1151234567890");
+  d.FechaEmision = 20160115;
+  return d;
+}
+
+TEST(Fichero115, ElEjercicioEligeElDisenoYLosDatosDeLaEmpresa) {
+  TEmpresaActual empresa;
+  empresa.NIF = QStringLiteral("B12345674");
+  empresa.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
+  empresa.ApellidosFisicas = QStringLiteral("GARCIA LOPEZ");
+  empresa.NombreFisicas = QStringLiteral("ANA");
+  empresa.NombreVia = QStringLiteral("MAYOR");
+  empresa.AdminHacienda = 28600;
+  const RegistroModelo115 nuevo = RegistroFichero115(Declaracion115(2015), false, "EMP1", "/tmp", empresa, false);
+  EXPECT_EQ(nuevo.NombreFichero, "EMP1_C115_2015_4T.115");
+  EXPECT_EQ(nuevo.RazonSocial, "EMPRESA DE PRUEBA SL");
+  EXPECT_TRUE(nuevo.Domicilio.isEmpty());
+  EXPECT_EQ(nuevo.Perceptores, 1);
+  EXPECT_EQ(Importe(nuevo.Retencion), "114.00");
+  EXPECT_EQ(Importe(nuevo.ADeducir), "14.00");
+  EXPECT_EQ(Importe(nuevo.AIngresar), "100.00");
+  EXPECT_EQ(nuevo.TipodeIngreso, tiCuenta);
+  EXPECT_EQ(nuevo.IBAN, "ES9121000418450200051332");
+  EXPECT_TRUE(nuevo.Complementaria);
+  const RegistroModelo115 viejo = RegistroFichero115(Declaracion115(2014), false, "EMP1", "/tmp", empresa, false);
+  EXPECT_EQ(viejo.RazonSocial, "GARCIA LOPEZ");
+  EXPECT_EQ(viejo.Nombre, "ANA");
+  EXPECT_EQ(viejo.Domicilio, "MAYOR");
+  EXPECT_EQ(viejo.Administracion, 28600);
+  // 2014 the older design, 2015 the newer one.
+  EXPECT_EQ(ConstruirFichero115(viejo).Lineas, ConstruirModelo115(viejo).Lineas);
+  EXPECT_EQ(ConstruirFichero115(nuevo).Lineas, ConstruirModelo115_2015(nuevo, IdentificacionPrograma()).Lineas);
+  EXPECT_NE(ConstruirFichero115(nuevo).Lineas, ConstruirModelo115(nuevo).Lineas);
+  const RegistroModeloNRC n = RegistroNRC115(Declaracion115(2015), false, "/tmp", empresa);
+  EXPECT_EQ(n.NombreFichero, "1_4_2015_115.TXT");
+  EXPECT_EQ(n.Modelo, 115);
+  const RegistroBorrador115 b = RegistroBorrador115De(Declaracion115(2015), false, empresa, "2100.0418.45.0200051332");
+  EXPECT_EQ(b.Justificante, "1151234567890");
+  EXPECT_EQ(Importe(b.Retenciones), "114.00");
+  EXPECT_EQ(b.CodAdmin, 28600);
+  TDeclaracion115 ordinaria = Declaracion115(2015);
+  ordinaria.TipoDeclaracion = 1;
+  EXPECT_TRUE(RegistroBorrador115De(ordinaria, false, empresa, QString()).Justificante.isEmpty());
 }
 
 }  // namespace
