@@ -21,7 +21,9 @@
 #include "support/EmpresaPantalla.h"
 #include "support/TablasCatalogo.h"
 #include "tax/data/Declaracion111.h"
+#include "tax/data/CalculodeModelos.h"
 #include "tax/data/Declaracion115.h"
+#include "tax/data/Declaracion123.h"
 #include "tax/data/ModelosAgencia.h"
 #include "tax/data/DeclaracionRetenciones.h"
 
@@ -31,7 +33,7 @@ QString Importe(const QVariant& v) { return QString::number(v.toDouble(), 'f', 2
 
 class DeclaracionRetenciones : public ::testing::TestWithParam<TMotorBD> {
  protected:
-  static constexpr int kFicheros[] = {6, 7, 12, 20, 25, 27, 59, 76, 78, 80, 199, 451};
+  static constexpr int kFicheros[] = {6, 7, 12, 20, 25, 27, 59, 76, 78, 80, 162, 199, 406, 451};
 
   void SetUp() override {
     ParametrosActual().Reiniciar();
@@ -275,6 +277,39 @@ TEST_P(ComprobacionesRetenciones, ElBorradoDel123NoMiraSubcuentas) {
             QStringList{"La modificación de datos del mes de Junio está bloqueada"});
 }
 
+TEST_P(DeclaracionRetenciones, El123CuentaLasRetencionesDeCapitalYDeduceLaOrdinaria) {
+  auto retencion = [&](int Cod, int Tipret, const char* Cif, double Base, double Cuota) {
+    e->Insertar(6, {{"EJE", "2015"}, {"SER", "FR"}, {"COD", Cod}, {"ASI", Cod}, {"FEC", 20150401 + Cod}, {"ASITIP", 2},
+                    {"DOB", ""}, {"TIPRET", Tipret}, {"CIFCLI", Cif}, {"BASRET", Base}, {"CUORET", Cuota}});
+  };
+  retencion(1, 6, "A", 2000, 400);
+  retencion(2, 6, "B", 2000, 400);
+  retencion(3, 6, "C", 1000, 200);
+  retencion(4, 2, "D", 900, 171);  // rents: not counted
+  const Resultado_Modelo123 o = CalcularModelo123(2015, 2, 1, false);
+  EXPECT_EQ(o.Casilla[1], 3);
+  EXPECT_EQ(Importe(o.Casilla[2]), "5000.00");
+  EXPECT_EQ(Importe(o.Casilla[3]), "1000.00");
+  EXPECT_EQ(Importe(o.Casilla[7]), "0.00");
+  TArreglo<double, 1, 8> c = o.Casilla;
+  double ingreso = 0;
+  CalcularTotal123(c, ingreso, MoEuros);
+  EXPECT_EQ(Importe(c[6]), "1000.00");
+  EXPECT_EQ(Importe(c[8]), "1000.00");
+  // The ordinary return saved, new withholdings bring box 3 to 1200.00.
+  e->Insertar(406, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 1}, {"MODPAG", 1}, {"CAS8", 1000.0}, {"IMPING", 1000.0}});
+  retencion(5, 6, "E", 1000, 200);
+  const Resultado_Modelo123 k = CalcularModelo123(2015, 2, 2, false);
+  EXPECT_EQ(Importe(k.Casilla[3]), "1200.00");
+  EXPECT_EQ(Importe(k.Casilla[7]), "1000.00");
+  c = k.Casilla;
+  CalcularTotal123(c, ingreso, MoEuros);
+  EXPECT_EQ(Importe(c[8]), "200.00");
+  TDeclaracion123 d;
+  ASSERT_TRUE(LeerDeclaracion123(2015, 2, 1, d));
+  EXPECT_EQ(Importe(d.Casilla[8]), "1000.00");
+}
+
 TEST_P(DeclaracionRetenciones, LaDeclaracionGuardadaLlenaElFichero) {
   e->Insertar(199, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 2}, {"MODPAG", 2}, {"IBAN", "ES9121000418450200051332"},
                     {"CAS7", 2}, {"CAS8", 1250.10}, {"CAS9", 187.52}, {"CAS28", 187.52}, {"CAS29", 100},
@@ -496,6 +531,55 @@ TEST(Fichero115, ElEjercicioEligeElDisenoYLosDatosDeLaEmpresa) {
   TDeclaracion115 ordinaria = Declaracion115(2015);
   ordinaria.TipoDeclaracion = 1;
   EXPECT_TRUE(RegistroBorrador115De(ordinaria, false, empresa, QString()).Justificante.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TotalesModelo123, LaRegularizacionSumaYLosIngresosNo) {
+  TArreglo<double, 1, 8> c;
+  c[3] = 1000.00;
+  c[4] = 70.00;  // earlier income: no total
+  c[5] = 50.00;
+  double ingreso = 0;
+  EXPECT_FALSE(CalcularTotal123(c, ingreso, MoEuros));
+  EXPECT_EQ(Importe(c[6]), "1050.00");
+  EXPECT_EQ(Importe(c[8]), "1050.00");
+  c[7] = 2000.00;
+  EXPECT_TRUE(CalcularTotal123(c, ingreso, MoEuros));
+  EXPECT_EQ(Importe(c[8]), "0.00");
+  EXPECT_EQ(Importe(ingreso), "0.00");
+}
+
+TEST(Fichero123, Desde2015ElNombreVaPorApellidosYNombre) {
+  TEmpresaActual empresa;
+  empresa.NIF = QStringLiteral("12345678Z");
+  empresa.Nombre = QStringLiteral("ANA GARCIA LOPEZ");
+  empresa.ApellidosFisicas = QStringLiteral("GARCIA LOPEZ");
+  empresa.NombreFisicas = QStringLiteral("ANA");
+  empresa.NombreVia = QStringLiteral("MAYOR");
+  TDeclaracion123 d;
+  d.Ejercicio = 2015;
+  d.Periodo = 11;
+  d.Casilla[3] = 1000;
+  d.Casilla[6] = 1000;
+  d.Casilla[8] = 1000;
+  const RegistroModelo123 nuevo = RegistroFichero123(d, true, "EMP1", "/tmp", empresa, false);
+  EXPECT_EQ(nuevo.NombreFichero, "EMP1_123_2015_11.123");
+  EXPECT_EQ(nuevo.RazonSocial, "GARCIA LOPEZ");
+  EXPECT_EQ(nuevo.Nombre, "ANA");
+  EXPECT_TRUE(nuevo.Domicilio.isEmpty());
+  EXPECT_EQ(Importe(nuevo.Suma), "1000.00");
+  EXPECT_EQ(ConstruirFichero123(nuevo).Lineas, ConstruirModelo123_2015(nuevo, IdentificacionPrograma()).Lineas);
+  d.Ejercicio = 2014;
+  const RegistroModelo123 viejo = RegistroFichero123(d, true, "EMP1", "/tmp", empresa, false);
+  EXPECT_EQ(viejo.Domicilio, "MAYOR");
+  EXPECT_EQ(ConstruirFichero123(viejo).Lineas, ConstruirModelo123(viejo).Lineas);
+  const RegistroBorrador123 b = RegistroBorrador123De(d, true, empresa, QString());
+  EXPECT_TRUE(b.NuevaVersion);
+  EXPECT_EQ(b.Nombre, "ANA GARCIA LOPEZ");
+  EXPECT_EQ(Importe(b.TotalRetenciones), "1000.00");
 }
 
 }  // namespace
