@@ -146,7 +146,7 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
     const QString fichero = BuscarSinMayusculas(
         RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/") + Diferencias.Carpeta + QLatin1Char('/') +
                             Diferencias.Carpeta + QStringLiteral(".JSON"));
-    Pagina->Cargar(fichero, QStringLiteral("Modelo110"), QStringLiteral("Pagina1"));
+    Pagina->Cargar(fichero, Diferencias.Informe, QStringLiteral("Pagina1"));
   }
   Nif = RotuloPagina(QStringLiteral("Nif"), QStringLiteral("EtiNif"));
   Nombre = RotuloPagina(QStringLiteral("Nombre"), QStringLiteral("EtiNombre"));
@@ -416,6 +416,7 @@ void TFRetenciones::Barra1DespuesdeLeer() {
   if (FechaEmision->Valor().toInt() == 0) FechaEmision->setValor(FechaHoy());
   Nif->setText(DatosEmpresaActual().NIF);
   Nombre->setText(DatosEmpresaActual().Nombre);
+  RotulosEmpresa();
   FormaPagoSalidaconCambio();
   MarcaNegativa();
   const int periodo = Periodo->Valor().toInt();

@@ -119,6 +119,8 @@ class TFRetenciones : public TFormulario, public TPantallaConAnos {
 
  protected:
   void PrimeraVez() override;
+  // The company's labels of the page beyond its tax id and name.
+  virtual void RotulosEmpresa() {}
   // The field on the page's item of that name (hidden when the page has
   // none).
   TEntrada* CampoPagina(const QString& Nombre, const QString& Columna, const QString& Elemento, int Clase);

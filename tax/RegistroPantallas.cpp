@@ -2,6 +2,8 @@
 
 #include "controls/RegistroPantallas.h"
 #include "tax/FormularioModelo111.h"
+#include "tax/FormularioModelo115.h"
+#include "tax/FormularioModelo123.h"
 #include "tax/P145.h"
 #include "tax/P148.h"
 #include "tax/P184.h"
@@ -19,6 +21,8 @@ void RegistrarPantallasTax(TRegistroPantallas& Registro) {
   Registro.Registrar(53, QStringLiteral("TF53"), &CrearPantalla<TF53>);
   Registro.Registrar(70, QStringLiteral("TF70"), &CrearPantalla<TF70>);
   Registro.Registrar(75, QStringLiteral("TF75"), &CrearPantalla<TF75>);
+  Registro.Registrar(75, QStringLiteral("TFModelo123"), &CrearPantalla<TFModelo123>);
+  Registro.Registrar(116, QStringLiteral("TFModelo115"), &CrearPantalla<TFModelo115>);
   Registro.Registrar(145, QStringLiteral("TF145"), &CrearPantalla<TF145>);
   Registro.Registrar(148, QStringLiteral("TF148"), &CrearPantalla<TF148>);
   Registro.Registrar(148, QStringLiteral("TFModelo111"), &CrearPantalla<TFModelo111>);

@@ -85,6 +85,22 @@ TCadenaFiltro FiltroModelo111(const TRangoModelo& r) {
                        TCondicion(CondicionSinDoble)};
 }
 
+TCadenaFiltro FiltroModelo123(const TRangoModelo& r) {
+  return TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), r.Desde), MenorIgual(QStringLiteral("FEC"), r.Hasta),
+                       TCondicion("ASITIP=2"_sql), TCondicion("TIPRET=6"_sql), TCondicion(CondicionSinDoble)};
+}
+
+Resultado_Modelo123 CalcularModelo123(int Ejercicio, int Periodo, int TipoDeclaracion, bool Mensual) {
+  const TRedondeo R;
+  Resultado_Modelo123 r;
+  const TSumas s = Sumar(FiltroModelo123(RangoCalculodeModelos(Ejercicio, Periodo, Mensual)), R);
+  r.Casilla[1] = s.Perceptores;
+  r.Casilla[2] = s.Base;
+  r.Casilla[3] = s.Retenciones;
+  if (TipoDeclaracion == 2) r.Casilla[7] = ResultadoOrdinaria(406, QStringLiteral("CAS8"), Ejercicio, Periodo);
+  return r;
+}
+
 Resultado_Modelo115 CalcularModelo115(int Ejercicio, int Periodo, int TipoDeclaracion, bool Mensual) {
   const TRedondeo R;
   Resultado_Modelo115 r;

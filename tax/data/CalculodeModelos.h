@@ -14,6 +14,12 @@ struct Resultado_Modelo115 {
   double CIngreso = 0;
 };
 
+// Boxes 1 (recipients), 2 (base), 3 (withheld) and 7 (deducted) of the
+// Modelo 123; the others are the screen's.
+struct Resultado_Modelo123 {
+  TArreglo<double, 1, 8> Casilla{};
+};
+
 struct Resultado_Modelo111 {
   TArreglo<double, 1, 30> Casilla{};
   int FormaPago = 0;  // left 0 by the calculation
@@ -31,8 +37,13 @@ TRangoModelo RangoCalculodeModelos(int Ejercicio, int Periodo, bool Mensual);
 // the official books, withholding kind 2 (Modelo 115) or 1, 4 and 5 (111).
 TCadenaFiltro FiltroModelo115(const TRangoModelo& Rango);
 TCadenaFiltro FiltroModelo111(const TRangoModelo& Rango);
+// Capital-income withholdings: kind 6.
+TCadenaFiltro FiltroModelo123(const TRangoModelo& Rango);
 
 // TipoDeclaracion 2 is complementary; any other value ordinary. Engine
 // errors reach the caller as ErrorBaseDatos.
 Resultado_Modelo115 CalcularModelo115(int Ejercicio, int Periodo, int TipoDeclaracion, bool Mensual);
+// The Modelo 115's steps with kind 6, the deduction of a complementary
+// return from the ordinary one's CAS8 in file 406.
+Resultado_Modelo123 CalcularModelo123(int Ejercicio, int Periodo, int TipoDeclaracion, bool Mensual);
 Resultado_Modelo111 CalcularModelo111(int Ejercicio, int Periodo, int TipoDeclaracion, bool Mensual);

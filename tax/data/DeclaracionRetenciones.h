@@ -21,6 +21,7 @@ struct TDiferenciasRetenciones {
   QString Carpeta;           // form page folder under ZIDUDU/MODELOS
   QString CodigoDescarga;    // "111", "115_2", "123_3"
   QString Imagen;            // the page picture the folder holds
+  QString Informe;           // the report of the folder's definition
   int CasillaADeducir = 0;   // the box enabled for a complementary return
   int CasillaResultado = 0;  // the result box
   bool Contabiliza = false;  // posts the payment entry

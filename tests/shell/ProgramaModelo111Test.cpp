@@ -30,6 +30,8 @@
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
 #include "tax/FormularioModelo111.h"
+#include "tax/FormularioModelo115.h"
+#include "tax/FormularioModelo123.h"
 
 namespace {
 
@@ -145,6 +147,64 @@ TEST(ProgramaModelo111, SeAbreDesdeElMenuCalculaGrabaContabilizaYGeneraElFichero
   EXPECT_EQ(declaracion, "2 187.52 AUT/1") << mensajes.join('\n').toStdString();
   EXPECT_EQ(asiento, "20150630 Modelo 111 Trimestre 2");
   EXPECT_EQ(ficheros, QStringList({"DEMO_111_2015_2T.111"})) << mensajes.join('\n').toStdString();
+}
+
+// The rents' and capital-income returns from their menu entries: each
+// calculated and saved for 2015 "2T", its page saved as a picture.
+TEST(ProgramaModelo111, Los115Y123SeAbrenDesdeElMenuCalculanYGraban) {
+  for (int f : {6, 7, 12, 20, 162, 406, 451}) tablas_catalogo::ColumnasInstaladas(f);
+  const TRelojFijo reloj;
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString modelo115, modelo123;
+  QStringList mensajes;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    principal.Aplicacion1->VersionPrograma = 15300;
+    Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+    Parametro(1, QStringLiteral("SERAUT,RALREC,RES115"),
+              QStringLiteral("AUT") + QChar(0xFF) + QStringLiteral("4751000") + QChar(0xFF) + QStringLiteral("4751500"));
+    const struct {
+      int Cod, Tipret;
+      const char* Nif;
+      double Base, Cuota;
+    } facturas[] = {{1, 2, "C", 600, 114}, {2, 6, "A", 2000, 400}, {3, 6, "B", 3000, 600}};
+    for (const auto& k : facturas)
+      Insertar(6, {{"EJE", "2015"}, {"SER", "FR"}, {"COD", k.Cod}, {"ASI", k.Cod}, {"FEC", 20150410 + k.Cod},
+                   {"DES", "Factura"}, {"ASITIP", 2}, {"DOB", ""}, {"TIPRET", k.Tipret}, {"BASRET", k.Base},
+                   {"CUORET", k.Cuota}, {"CIFCLI", k.Nif}});
+    ParametrosActual().ModelosMensuales = false;
+    ParametrosActual().ModalidadPagoAEAT = 1;
+    QDir().mkpath(QStringLiteral("capturas"));
+    Mensajes().Responder(true);
+    principal.Cinta()->ClickenOpcion(116);
+    if (auto* f = qobject_cast<TFModelo115*>(principal.Pantalla(116))) {
+      const bool grabada = f->Barra1->Grabacion();
+      modelo115 = QStringLiteral("%1 1=%2 3=%3 5=%4 %5")
+                      .arg(f->EtiPeriodo->text())
+                      .arg(f->Casilla[1]->Valor().toInt())
+                      .arg(f->Casilla[3]->Valor().toDouble(), 0, 'f', 2)
+                      .arg(f->Casilla[5]->Valor().toDouble(), 0, 'f', 2)
+                      .arg(grabada ? QStringLiteral("grabado") : QStringLiteral("no"));
+      principal.grab().save(QStringLiteral("capturas/Modelo115.png"));
+      f->close();
+    }
+    Mensajes().Responder(true);
+    principal.Cinta()->ClickenOpcion(75);
+    if (auto* f = qobject_cast<TFModelo123*>(principal.Pantalla(75))) {
+      const bool grabada = f->Barra1->Grabacion();
+      modelo123 = QStringLiteral("%1 1=%2 3=%3 8=%4 %5")
+                      .arg(f->EtiPeriodo->text())
+                      .arg(f->Casilla[1]->Valor().toInt())
+                      .arg(f->Casilla[3]->Valor().toDouble(), 0, 'f', 2)
+                      .arg(f->Casilla[8]->Valor().toDouble(), 0, 'f', 2)
+                      .arg(grabada ? QStringLiteral("grabado") : QStringLiteral("no"));
+      principal.grab().save(QStringLiteral("capturas/Modelo123.png"));
+    }
+    mensajes = Mensajes().Textos();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(modelo115, "2T 1=1 3=114.00 5=114.00 grabado") << mensajes.join('\n').toStdString();
+  EXPECT_EQ(modelo123, "2T 1=2 3=1000.00 8=1000.00 grabado") << mensajes.join('\n').toStdString();
 }
 
 }  // namespace

@@ -21,6 +21,10 @@
 #include "support/EmpresaPantalla.h"
 #include "support/TablasCatalogo.h"
 #include "tax/data/Declaracion111.h"
+#include "tax/data/CalculodeModelos.h"
+#include "tax/data/Declaracion115.h"
+#include "tax/data/Declaracion123.h"
+#include "tax/data/ModelosAgencia.h"
 #include "tax/data/DeclaracionRetenciones.h"
 
 namespace {
@@ -29,7 +33,7 @@ QString Importe(const QVariant& v) { return QString::number(v.toDouble(), 'f', 2
 
 class DeclaracionRetenciones : public ::testing::TestWithParam<TMotorBD> {
  protected:
-  static constexpr int kFicheros[] = {6, 7, 12, 20, 25, 27, 59, 76, 78, 80, 199, 451};
+  static constexpr int kFicheros[] = {6, 7, 12, 20, 25, 27, 59, 76, 78, 80, 162, 199, 406, 451};
 
   void SetUp() override {
     ParametrosActual().Reiniciar();
@@ -273,6 +277,39 @@ TEST_P(ComprobacionesRetenciones, ElBorradoDel123NoMiraSubcuentas) {
             QStringList{"La modificación de datos del mes de Junio está bloqueada"});
 }
 
+TEST_P(DeclaracionRetenciones, El123CuentaLasRetencionesDeCapitalYDeduceLaOrdinaria) {
+  auto retencion = [&](int Cod, int Tipret, const char* Cif, double Base, double Cuota) {
+    e->Insertar(6, {{"EJE", "2015"}, {"SER", "FR"}, {"COD", Cod}, {"ASI", Cod}, {"FEC", 20150401 + Cod}, {"ASITIP", 2},
+                    {"DOB", ""}, {"TIPRET", Tipret}, {"CIFCLI", Cif}, {"BASRET", Base}, {"CUORET", Cuota}});
+  };
+  retencion(1, 6, "A", 2000, 400);
+  retencion(2, 6, "B", 2000, 400);
+  retencion(3, 6, "C", 1000, 200);
+  retencion(4, 2, "D", 900, 171);  // rents: not counted
+  const Resultado_Modelo123 o = CalcularModelo123(2015, 2, 1, false);
+  EXPECT_EQ(o.Casilla[1], 3);
+  EXPECT_EQ(Importe(o.Casilla[2]), "5000.00");
+  EXPECT_EQ(Importe(o.Casilla[3]), "1000.00");
+  EXPECT_EQ(Importe(o.Casilla[7]), "0.00");
+  TArreglo<double, 1, 8> c = o.Casilla;
+  double ingreso = 0;
+  CalcularTotal123(c, ingreso, MoEuros);
+  EXPECT_EQ(Importe(c[6]), "1000.00");
+  EXPECT_EQ(Importe(c[8]), "1000.00");
+  // The ordinary return saved, new withholdings bring box 3 to 1200.00.
+  e->Insertar(406, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 1}, {"MODPAG", 1}, {"CAS8", 1000.0}, {"IMPING", 1000.0}});
+  retencion(5, 6, "E", 1000, 200);
+  const Resultado_Modelo123 k = CalcularModelo123(2015, 2, 2, false);
+  EXPECT_EQ(Importe(k.Casilla[3]), "1200.00");
+  EXPECT_EQ(Importe(k.Casilla[7]), "1000.00");
+  c = k.Casilla;
+  CalcularTotal123(c, ingreso, MoEuros);
+  EXPECT_EQ(Importe(c[8]), "200.00");
+  TDeclaracion123 d;
+  ASSERT_TRUE(LeerDeclaracion123(2015, 2, 1, d));
+  EXPECT_EQ(Importe(d.Casilla[8]), "1000.00");
+}
+
 TEST_P(DeclaracionRetenciones, LaDeclaracionGuardadaLlenaElFichero) {
   e->Insertar(199, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 2}, {"MODPAG", 2}, {"IBAN", "ES9121000418450200051332"},
                     {"CAS7", 2}, {"CAS8", 1250.10}, {"CAS9", 187.52}, {"CAS28", 187.52}, {"CAS29", 100},
@@ -402,6 +439,147 @@ TEST(TotalesModelo111, LasRetencionesSumanRedondeadas) {
   c[29] = 0;
   CalcularTotal111(c, ingreso, MoEuros);
   EXPECT_EQ(Importe(c[28]), "0.03");
+}
+
+}  // namespace
+
+// ---- Modelo 115 ----
+
+namespace {
+
+struct TCasoTotal115 {
+  const char* Nombre;
+  double Retenciones, ADeducir;
+  const char* Resultado;
+  bool Negativa;
+};
+
+class Totales115 : public ::testing::TestWithParam<TCasoTotal115> {};
+
+TEST_P(Totales115, ElResultadoEsLaRetencionMenosLoDeducido) {
+  const TCasoTotal115& k = GetParam();
+  TArreglo<double, 1, 5> c;
+  c[2] = 9999.0;  // the base does not count
+  c[3] = k.Retenciones;
+  c[4] = k.ADeducir;
+  double ingreso = -1;
+  EXPECT_EQ(CalcularTotal115(c, ingreso, MoEuros), k.Negativa);
+  EXPECT_EQ(Importe(c[5]), k.Resultado);
+  EXPECT_EQ(Importe(ingreso), k.Resultado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Totales115,
+                         ::testing::Values(TCasoTotal115{"Complementaria", 450.00, 300.00, "150.00", false},
+                                           TCasoTotal115{"DeduceMasDeLoRetenido", 250.00, 300.00, "0.00", true},
+                                           TCasoTotal115{"Ordinaria", 114.00, 0.00, "114.00", false},
+                                           TCasoTotal115{"CienContraCientoCincuenta", 100.00, 150.00, "0.00", true}),
+                         [](const ::testing::TestParamInfo<TCasoTotal115>& i) { return std::string(i.param.Nombre); });
+
+TDeclaracion115 Declaracion115(int Ano) {
+  TDeclaracion115 d;
+  d.Ejercicio = Ano;
+  d.Periodo = 4;
+  d.TipoDeclaracion = 2;
+  d.FormaPago = 2;
+  d.IBAN = QStringLiteral("ES9121000418450200051332");
+  d.Casilla[1] = 1;
+  d.Casilla[2] = 600;
+  d.Casilla[3] = 114;
+  d.Casilla[4] = 14;
+  d.Casilla[5] = 100;
+  d.CasillaI = 100;
+  d.Justificante = QStringLiteral("1151234567890");
+  d.FechaEmision = 20160115;
+  return d;
+}
+
+TEST(Fichero115, ElEjercicioEligeElDisenoYLosDatosDeLaEmpresa) {
+  TEmpresaActual empresa;
+  empresa.NIF = QStringLiteral("B12345674");
+  empresa.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
+  empresa.ApellidosFisicas = QStringLiteral("GARCIA LOPEZ");
+  empresa.NombreFisicas = QStringLiteral("ANA");
+  empresa.NombreVia = QStringLiteral("MAYOR");
+  empresa.AdminHacienda = 28600;
+  const RegistroModelo115 nuevo = RegistroFichero115(Declaracion115(2015), false, "EMP1", "/tmp", empresa, false);
+  EXPECT_EQ(nuevo.NombreFichero, "EMP1_C115_2015_4T.115");
+  EXPECT_EQ(nuevo.RazonSocial, "EMPRESA DE PRUEBA SL");
+  EXPECT_TRUE(nuevo.Domicilio.isEmpty());
+  EXPECT_EQ(nuevo.Perceptores, 1);
+  EXPECT_EQ(Importe(nuevo.Retencion), "114.00");
+  EXPECT_EQ(Importe(nuevo.ADeducir), "14.00");
+  EXPECT_EQ(Importe(nuevo.AIngresar), "100.00");
+  EXPECT_EQ(nuevo.TipodeIngreso, tiCuenta);
+  EXPECT_EQ(nuevo.IBAN, "ES9121000418450200051332");
+  EXPECT_TRUE(nuevo.Complementaria);
+  const RegistroModelo115 viejo = RegistroFichero115(Declaracion115(2014), false, "EMP1", "/tmp", empresa, false);
+  EXPECT_EQ(viejo.RazonSocial, "GARCIA LOPEZ");
+  EXPECT_EQ(viejo.Nombre, "ANA");
+  EXPECT_EQ(viejo.Domicilio, "MAYOR");
+  EXPECT_EQ(viejo.Administracion, 28600);
+  // 2014 the older design, 2015 the newer one.
+  EXPECT_EQ(ConstruirFichero115(viejo).Lineas, ConstruirModelo115(viejo).Lineas);
+  EXPECT_EQ(ConstruirFichero115(nuevo).Lineas, ConstruirModelo115_2015(nuevo, IdentificacionPrograma()).Lineas);
+  EXPECT_NE(ConstruirFichero115(nuevo).Lineas, ConstruirModelo115(nuevo).Lineas);
+  const RegistroModeloNRC n = RegistroNRC115(Declaracion115(2015), false, "/tmp", empresa);
+  EXPECT_EQ(n.NombreFichero, "1_4_2015_115.TXT");
+  EXPECT_EQ(n.Modelo, 115);
+  const RegistroBorrador115 b = RegistroBorrador115De(Declaracion115(2015), false, empresa, "2100.0418.45.0200051332");
+  EXPECT_EQ(b.Justificante, "1151234567890");
+  EXPECT_EQ(Importe(b.Retenciones), "114.00");
+  EXPECT_EQ(b.CodAdmin, 28600);
+  TDeclaracion115 ordinaria = Declaracion115(2015);
+  ordinaria.TipoDeclaracion = 1;
+  EXPECT_TRUE(RegistroBorrador115De(ordinaria, false, empresa, QString()).Justificante.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TotalesModelo123, LaRegularizacionSumaYLosIngresosNo) {
+  TArreglo<double, 1, 8> c;
+  c[3] = 1000.00;
+  c[4] = 70.00;  // earlier income: no total
+  c[5] = 50.00;
+  double ingreso = 0;
+  EXPECT_FALSE(CalcularTotal123(c, ingreso, MoEuros));
+  EXPECT_EQ(Importe(c[6]), "1050.00");
+  EXPECT_EQ(Importe(c[8]), "1050.00");
+  c[7] = 2000.00;
+  EXPECT_TRUE(CalcularTotal123(c, ingreso, MoEuros));
+  EXPECT_EQ(Importe(c[8]), "0.00");
+  EXPECT_EQ(Importe(ingreso), "0.00");
+}
+
+TEST(Fichero123, Desde2015ElNombreVaPorApellidosYNombre) {
+  TEmpresaActual empresa;
+  empresa.NIF = QStringLiteral("12345678Z");
+  empresa.Nombre = QStringLiteral("ANA GARCIA LOPEZ");
+  empresa.ApellidosFisicas = QStringLiteral("GARCIA LOPEZ");
+  empresa.NombreFisicas = QStringLiteral("ANA");
+  empresa.NombreVia = QStringLiteral("MAYOR");
+  TDeclaracion123 d;
+  d.Ejercicio = 2015;
+  d.Periodo = 11;
+  d.Casilla[3] = 1000;
+  d.Casilla[6] = 1000;
+  d.Casilla[8] = 1000;
+  const RegistroModelo123 nuevo = RegistroFichero123(d, true, "EMP1", "/tmp", empresa, false);
+  EXPECT_EQ(nuevo.NombreFichero, "EMP1_123_2015_11.123");
+  EXPECT_EQ(nuevo.RazonSocial, "GARCIA LOPEZ");
+  EXPECT_EQ(nuevo.Nombre, "ANA");
+  EXPECT_TRUE(nuevo.Domicilio.isEmpty());
+  EXPECT_EQ(Importe(nuevo.Suma), "1000.00");
+  EXPECT_EQ(ConstruirFichero123(nuevo).Lineas, ConstruirModelo123_2015(nuevo, IdentificacionPrograma()).Lineas);
+  d.Ejercicio = 2014;
+  const RegistroModelo123 viejo = RegistroFichero123(d, true, "EMP1", "/tmp", empresa, false);
+  EXPECT_EQ(viejo.Domicilio, "MAYOR");
+  EXPECT_EQ(ConstruirFichero123(viejo).Lineas, ConstruirModelo123(viejo).Lineas);
+  const RegistroBorrador123 b = RegistroBorrador123De(d, true, empresa, QString());
+  EXPECT_TRUE(b.NuevaVersion);
+  EXPECT_EQ(b.Nombre, "ANA GARCIA LOPEZ");
+  EXPECT_EQ(Importe(b.TotalRetenciones), "1000.00");
 }
 
 }  // namespace
