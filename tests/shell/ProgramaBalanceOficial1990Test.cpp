@@ -6,6 +6,7 @@
 // template run on a .docx with marks split across runs; the screen and the
 // two previews saved as pictures.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -118,6 +119,8 @@ TEST(ProgramaBalanceOficial1990Test, ElEjemploDesdeLaCinta) {
     }
     // Function 2: the two pages, printed through the test's printer into
     // one PDF.
+    // The previews closed, the main window is the active one again.
+    QApplication::setActiveWindow(&principal);
     f->Periodo->Foco();
     Teclado::Pulsar(Qt::Key_F2);
     QCoreApplication::processEvents();
@@ -137,6 +140,7 @@ TEST(ProgramaBalanceOficial1990Test, ElEjemploDesdeLaCinta) {
     f->Fichero->setValor(QStringLiteral("BALANCE"));
     QCoreApplication::processEvents();
     Capturar(f, QStringLiteral("Pantalla38Personalizado.png"));
+    QApplication::setActiveWindow(&principal);
     f->Periodo->Foco();
     Teclado::Pulsar(Qt::Key_F1);
     QCoreApplication::processEvents();
