@@ -12,6 +12,7 @@
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
+#include "statements/data/CalculoEstado.h"
 
 namespace {
 
@@ -28,19 +29,55 @@ TDefinicionPlantilla DefinicionPlantilla(const QList<TFilaPlantilla>& Filas, boo
   TDefinicionPlantilla d;
   QList<TFilaDefinicion> filas;
   int lineas[3] = {0, 0, 0};
-  for (const TFilaPlantilla& f : Filas) {
-    if (f.Lado != 1 && f.Lado != 2) continue;
-    if (lineas[f.Lado] >= LineasLadoPlantilla) continue;
+  auto linea = [&](const TFilaPlantilla& f) {
+    if ((f.Lado != 1 && f.Lado != 2) || lineas[f.Lado] >= LineasLadoPlantilla) return 0;
     const int numero = (f.Lado - 1) * 100 + ++lineas[f.Lado];
     d.Etiquetas.insert(numero, f.Etiqueta.left(LongitudEtiquetaPlantilla));
-    if (Formulas && f.Cuentas.startsWith(QLatin1Char('('))) {
-      d.Formulas.append({numero, f.Cuentas});
-      continue;
-    }
-    filas << TFilaDefinicion{numero, f.Cuentas, QString()};
-  }
+    return numero;
+  };
+  auto formula = [Formulas](const TFilaPlantilla& f) { return Formulas && f.Cuentas.startsWith(QLatin1Char('(')); };
+  for (const TFilaPlantilla& f : Filas)
+    if (!formula(f))
+      if (const int numero = linea(f)) filas << TFilaDefinicion{numero, f.Cuentas, QString()};
+  for (const TFilaPlantilla& f : Filas)
+    if (formula(f))
+      if (const int numero = linea(f)) d.Formulas.append({numero, f.Cuentas});
   d.Definicion = TDefinicionLibro(filas, MarcasFamilia(TFamiliaLibro::Plan1990));
   return d;
+}
+
+void CalcularFormulasPlantilla(const TDefinicionPlantilla& Definicion, bool ExisteAnterior,
+                               const TRedondeoEstado& Redondeo, QMap<int, double>& Actual,
+                               QMap<int, double>& Anterior) {
+  for (const auto& [numero, formula] : Definicion.Formulas) {
+    QString texto = formula.mid(1);
+    const bool recorte = texto.endsWith(QLatin1String(">0"));
+    texto.chop(recorte ? 3 : 1);
+    QList<QPair<QString, int>> terminos;
+    int signo = 1;
+    for (;;) {
+      qsizetype corte = texto.indexOf(QLatin1Char('+'));
+      if (corte < 0) corte = texto.indexOf(QLatin1Char('-'));
+      if (corte < 0) break;
+      terminos.append({texto.left(corte), signo});
+      signo = texto.at(corte) == QLatin1Char('+') ? 1 : -1;
+      texto = texto.mid(corte + 1);
+    }
+    terminos.append({texto, signo});
+    double actual = 0, anterior = 0;
+    for (const auto& [termino, s] : terminos)
+      for (int lado = 1; lado <= 2; ++lado)
+        for (auto it = Definicion.Etiquetas.cbegin(); it != Definicion.Etiquetas.cend(); ++it) {
+          if (LadoLineaLibro(it.key()).Lado != lado || it.value() != termino) continue;
+          actual = Redondeo(actual + s * Actual.value(it.key()));
+          if (ExisteAnterior) anterior = Redondeo(anterior + s * Anterior.value(it.key()));
+          break;
+        }
+    if (recorte && actual < 0) actual = 0;
+    if (recorte && anterior < 0) anterior = 0;
+    Actual.insert(numero, actual);
+    if (ExisteAnterior) Anterior.insert(numero, anterior);
+  }
 }
 
 QList<TFilaPlantilla> LeerFilasPlantilla(const QString& Codigo) {

@@ -13,6 +13,8 @@
 
 #include "statements/data/DefinicionesLibro.h"
 
+class TRedondeoEstado;
+
 // The longest mark a template line keeps.
 constexpr int LongitudEtiquetaPlantilla = 6;
 // The lines a side of a template holds: NUM (side - 1) x 100 + line.
@@ -40,12 +42,24 @@ struct TFilaPlantilla {
 // 1 or 2 and the rows beyond LineasLadoPlantilla of a side are left out;
 // the mark is cut to its first 6 characters. With Formulas, a row whose
 // text begins with "(" is kept as a formula line instead of an account
-// list.
+// list, numbered after every account line of its side.
 TDefinicionPlantilla DefinicionPlantilla(const QList<TFilaPlantilla>& Filas, bool Formulas = false);
 // The rows of file 74 whose FIC is Codigo (a bound value), ordered
 // "FIC,ETI". Engine errors reach the caller.
 QList<TFilaPlantilla> LeerFilasPlantilla(const QString& Codigo);
 TDefinicionPlantilla LeerDefinicionPlantilla(const QString& Codigo, bool Formulas = false);
+
+// The formula lines after the sums, in the order read: the "(" and the
+// closing ")" (or ")>0", which clips a negative amount to 0) dropped, the
+// terms split at the first "+" while there is one, else at the first "-",
+// each term added or subtracted as the operator before it says (the first
+// added); a term adds the amount of the first line of each side whose
+// mark is the term exactly (blanks included), rounded after each addition;
+// the previous column only with ExisteAnterior. A term that names no
+// line adds nothing; a line none of whose terms names one stays 0.
+void CalcularFormulasPlantilla(const TDefinicionPlantilla& Definicion, bool ExisteAnterior,
+                               const TRedondeoEstado& Redondeo, QMap<int, double>& Actual,
+                               QMap<int, double>& Anterior);
 
 // The template file of the code below the installation root: Codigo +
 // ".DOC" in DUVURO/PLANTI, found without regard to case, else the same

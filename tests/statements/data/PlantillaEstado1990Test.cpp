@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include "app/Aplicacion.h"
+#include "statements/data/CalculoEstado.h"
 #include "statements/data/PlantillaEstado1990.h"
 #include "support/RaizTemporal.h"
 #include "EstadosPrueba.h"
@@ -64,6 +65,59 @@ TEST(DefinicionPlantilla, FormulasSoloCuandoSePiden) {
   EXPECT_TRUE(con.Definicion.Elementos(102).isEmpty());
   EXPECT_EQ(con.Etiquetas.value(102), "RES");
   EXPECT_EQ(Prefijos(DefinicionPlantilla(filas), 102), QStringList{"(ING-GAS)>0"});
+  // Formula rows take their lines after every account row of their side.
+  const TDefinicionPlantilla orden =
+      DefinicionPlantilla({{"A", 2, "(B)"}, {"B", 2, "7"}, {"C", 1, "(B)"}, {"D", 2, "70"}}, true);
+  EXPECT_EQ(orden.Etiquetas, (QMap<int, QString>{{1, "C"}, {101, "B"}, {102, "D"}, {103, "A"}}));
+  EXPECT_EQ(orden.Formulas, (QList<QPair<int, QString>>{{103, "(B)"}, {1, "(B)"}}));
+}
+
+// The formula rows after the sums: ING (Haber) and GAS (Debe) with the
+// formula rows on the Haber side, each case its amounts and its results.
+struct TCasoFormula {
+  const char* Nombre;
+  const char* Formula;
+  double Ingresos;
+  double Gastos;
+  qint64 Resultado;  // cents
+};
+
+class Formulas : public ::testing::TestWithParam<TCasoFormula> {};
+
+TEST_P(Formulas, ResultadoDeLaFila) {
+  const TCasoFormula& c = GetParam();
+  const TDefinicionPlantilla d = DefinicionPlantilla(
+      {{"GAS", 1, "6"}, {"ING", 2, "7"}, {"OTRO", 1, "5"}, {"RES", 2, QString::fromLatin1(c.Formula)}}, true);
+  QMap<int, double> actual = {{1, c.Gastos}, {2, 10.0}, {101, c.Ingresos}}, anterior;
+  CalcularFormulasPlantilla(d, false, TRedondeoEstado(false), actual, anterior);
+  EXPECT_EQ(std::llround(actual.value(102) * 100), c.Resultado);
+  EXPECT_TRUE(anterior.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Formulas,
+    ::testing::Values(TCasoFormula{"RecortadoNegativo", "(ING-GAS)>0", 1000, 1200, 0},
+                      TCasoFormula{"RecortadoPositivo", "(ING-GAS)>0", 1000, 800, 20000},
+                      TCasoFormula{"SinRecorte", "(ING-GAS)", 1000, 1200, -20000},
+                      TCasoFormula{"SumasAntesQueRestas", "(ING+OTRO-GAS)", 1000, 300, 71000},
+                      TCasoFormula{"BlancoTrasElMas", "(ING+ OTRO)", 1000, 300, 100000},
+                      TCasoFormula{"MayusculasExactas", "(ing+OTRO)", 1000, 300, 1000},
+                      TCasoFormula{"RestaAntesDeSuma", "(ING-GAS+OTRO)", 1000, 300, 1000},
+                      TCasoFormula{"NingunNombre", "(NADA)", 1000, 300, 0}),
+    [](const auto& i) { return std::string(i.param.Nombre); });
+
+// A mark on both sides counts twice; a formula row uses the rows before it,
+// and the previous column only when there is a previous year.
+TEST(FormulasPlantilla, AmbosLadosYFilasAnteriores) {
+  const TDefinicionPlantilla d =
+      DefinicionPlantilla({{"X", 1, "6"}, {"X", 2, "7"}, {"R1", 2, "(X)"}, {"R2", 1, "(R1+X)>0"}}, true);
+  QMap<int, double> actual = {{1, 5.0}, {101, 7.0}}, anterior = {{1, -50.0}, {101, 10.0}};
+  CalcularFormulasPlantilla(d, true, TRedondeoEstado(false), actual, anterior);
+  EXPECT_EQ(std::llround(actual.value(102) * 100), 1200);
+  EXPECT_EQ(std::llround(actual.value(2) * 100), 2400);
+  EXPECT_EQ(std::llround(anterior.value(102) * 100), -4000);
+  // R1 -40 and X -50 and 10: clipped to 0.
+  EXPECT_EQ(std::llround(anterior.value(2) * 100), 0);
 }
 
 TEST(MarcasPlantilla, EmpresaFechasYLineas) {
