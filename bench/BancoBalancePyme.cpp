@@ -9,7 +9,9 @@
 // groups 6 and 7, both columns without the profit-and-loss entries), beside
 // its own pass per column; then the official balance sheet of the 1990
 // chart as screen 38 computes it (the check outside groups 6 and 7, both
-// columns, the texts of its two page forms), beside one pass per column.
+// columns, the texts of its two page forms) and its profit and loss account
+// as screen 37 does (the check of groups 6 and 7, both columns, the form's
+// results), each beside one pass per column.
 // Prints the times, the floors and the ratios. It measures; it judges
 // nothing.
 //
@@ -27,6 +29,7 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/data/PerdidasGananciasOficial1990.h"
 #include "statements/data/CalculoEstado.h"
 #include "statements/data/PerdidasGananciasPyme.h"
 #include "support/EmpresaPrueba.h"
@@ -148,6 +151,36 @@ int main(int argc, char** argv) {
                QStringLiteral("total activo %1%2")
                    .arg(pagina2.value(QStringLiteral("CampoDebeActual")))
                    .arg(noAsignada1990.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignada1990));
+
+    // Kind 1 of the 1990 chart over groups 6 and 7.
+    const QList<std::pair<int, const char*>> pyg1990 = {
+        {2, "600,601,602,606,608,609,61"}, {4, "62"}, {5, "640,641"}, {6, "642,643,649"}, {7, "68"}, {11, "65,69"},
+        {17, "66"}, {24, "67"}, {101, "700,701,702,703,704,705,706,708,709"}, {106, "75"}, {117, "76"}, {123, "77"},
+        {104, "71,73,74,78,79,63"}};
+    for (const auto& [num, ctas] : pyg1990)
+      e.Insertar(9, {{"TIP", 1}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    t.restart();
+    const TMiembroEstado& mpyg = MiembroPerdidasGananciasOficial1990();
+    TCalculoEstado calculoPyG1990(mpyg);
+    calculoPyG1990.LeerDefinicionLibro();
+    const QString noAsignadaPyG1990 = CuentaNoAsignada(
+        calculoPyG1990.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(mpyg, s)), digitos);
+    const QMap<int, double> actualPyG1990 = calculoPyG1990.SumarSaldosActual(s);
+    const QMap<int, double> anteriorPyG1990 =
+        calculoPyG1990.SumarSaldosAnterior(*ObtenerAplicacion(), s, QString(), 2, 2);
+    TCabeceraPyG1990 cabeceraPyG;
+    cabeceraPyG.FechaFinal = periodo.FechaFinal;
+    cabeceraPyG.Periodo = QStringLiteral("2015");
+    const QMap<QString, QString> textosPyG1990 =
+        TextosPyG1990(cabeceraPyG, actualPyG1990, anteriorPyG1990, calculoPyG1990.Redondeo());
+    const double tiempoPyG1990 = Segundos(t);
+    int filasP1 = 0, filasP2 = 0;
+    const double sueloPyG1990 = Suelo(e, sqlPyG, filasP1) + Suelo(e, sqlPyG, filasP2);
+    LineaBanco("Pérdidas y Ganancias Oficial 1990 (dos columnas)", tiempoPyG1990, sueloPyG1990, filasP1 + filasP2,
+               QStringLiteral("resultado %1%2")
+                   .arg(textosPyG1990.value(QStringLiteral("CampoVIDebeActual"),
+                                            QStringLiteral("-") + textosPyG1990.value(QStringLiteral("CampoVIHaberActual"))))
+                   .arg(noAsignadaPyG1990.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaPyG1990));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

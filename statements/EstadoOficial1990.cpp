@@ -72,6 +72,13 @@ class TSesionPlantilla {
   bool Conservar = false;
 };
 
+// The previous year's company could not be attached: its column is left
+// at 0, and the user is told before the output.
+void AvisarAnteriorNoAdjuntado(const QString& BDAnterior) {
+  MensajeAviso(QStringLiteral("No se ha podido leer la contabilidad ") + BDAnterior,
+               QStringLiteral("Los importes del ejercicio anterior quedan a cero"));
+}
+
 }  // namespace
 
 TFEstadoOficial1990::TFEstadoOficial1990(const TTextosOficial1990& Textos, const TMiembroEstado& Miembro,
@@ -233,6 +240,7 @@ void TFEstadoOficial1990::EjecutarNormal(int Funcion) {
       if (TAplicacion* a = ObtenerAplicacion())
         Anterior = calculo.SumarSaldosAnterior(*a, SeleccionAnterior(), BDAnterior, MonedaActual, MonedaAnterior);
   }
+  if (calculo.AnteriorNoAdjuntado()) AvisarAnteriorNoAdjuntado(BDAnterior);
   ListarModelo(Funcion);
 }
 
@@ -288,6 +296,7 @@ void TFEstadoOficial1990::EjecutarPlantilla(int Funcion) {
   Anterior.clear();
   if (ExisteAnterior)
     Anterior = calculo.SumarSaldosAnterior(*a, SeleccionAnterior(), BDAnterior, MonedaActual, MonedaAnterior);
+  if (calculo.AnteriorNoAdjuntado()) AvisarAnteriorNoAdjuntado(BDAnterior);
   if (textos_.Formulas) CalcularFormulasPlantilla(definicion, ExisteAnterior, calculo.Redondeo(), Actual, Anterior);
 
   ActualizarMensajeProceso(QStringLiteral("Sustituyendo etiquetas"));

@@ -210,6 +210,23 @@ TEST_F(Pantalla38, ParadaEnLaComprobacionDejaElPeriodoElegido) {
   EXPECT_TRUE(trabajos.isEmpty());
 }
 
+// The previous year kept in another company that cannot be attached: the
+// run says so and goes on with the previous column at 0.
+TEST_F(Pantalla38, AnteriorEnOtraContabilidadQueNoSeAdjunta) {
+  Anterior();
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"EMP1020\" SET BDANT='NOHAY' WHERE COD='2015'"));
+  InicializarPeriodosLeidos();
+  Abrir();
+  Elegir("2015");
+  p->Barra1Funcion(2);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("No se ha podido leer la contabilidad NOHAY|"
+                                                            "Los importes del ejercicio anterior quedan a cero")});
+  EXPECT_TRUE(p->Anterior.isEmpty());
+  EXPECT_EQ(C(p->Actual.value(209)), 50005);
+  ASSERT_EQ(trabajos.size(), 2);
+  EXPECT_EQ(PeriodoActual().Codigo, "2015");
+}
+
 TEST_F(Pantalla38, TipoSinElegirNoHaceNada) {
   Abrir();
   Elegir("2015");

@@ -216,6 +216,31 @@ TEST_P(PyG1990, MarcasYElementoVacio) {
             QStringList{"La cuenta 6500000 no está asignada a ningún apartado del Libro Oficial|"});
 }
 
+// One query for the check and one per column, whatever the number of
+// lines and of journal lines.
+TEST_P(PyG1990, UnaConsultaPorColumna) {
+  Asiento("2003", "A", 1, 20030310, {{"6000000", 10, 0}, {"5700000", 0, 10}});
+  Definir({{2, "600"}});
+  TCalculoEstado calculo(MiembroPerdidasGananciasOficial1990());
+  const auto sentencias = [&] {
+    calculo.LeerDefinicionLibro();
+    const int antes = ConexionPrograma()->SentenciasEjecutadas;
+    EXPECT_TRUE(calculo.ComprobarCuentasAsignadas(Seleccion()));
+    calculo.SumarSaldosActual(Seleccion());
+    calculo.SumarSaldosAnterior(*a, Seleccion(), QString(), 2, 1);
+    return ConexionPrograma()->SentenciasEjecutadas - antes;
+  };
+  sentencias();
+  const int pocas = sentencias();
+  EXPECT_EQ(pocas, 3);
+  for (int n = 10; n < 99; ++n) Definir({{n, "61"}, {100 + n, "7"}});
+  for (int i = 2; i < 100; ++i)
+    Asiento("2003", "A", i, 20030401,
+            {{QStringLiteral("600%1").arg(i, 4, 10, QLatin1Char('0')).toLatin1().constData(), 1, 0}, {"5700000", 0, 1}});
+  EXPECT_EQ(sentencias(), pocas);
+  EXPECT_EQ(C(calculo.SumarSaldosActual(Seleccion()).value(2)), 1000 + 9800);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, PyG1990, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);
 
 }  // namespace
