@@ -193,9 +193,11 @@ TSeleccionEstado TFEstadoOficial1990::SeleccionAnterior() const {
 void TFEstadoOficial1990::Barra1Funcion(int Funcion) {
   if (Funcion != 1 && Funcion != 2) return;
   ExisteAnterior = false;
-  EjercicioAnterior.clear();
   BDAnterior.clear();
-  AnoAnterior = MonedaAnterior = FechaInicialAnterior = FechaFinalAnterior = 0;
+  if (!textos_.ConservarAnterior) {
+    EjercicioAnterior.clear();
+    AnoAnterior = MonedaAnterior = FechaInicialAnterior = FechaFinalAnterior = 0;
+  }
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
   const TPeriodosLeidos periodo = PeriodoActual();
@@ -205,6 +207,7 @@ void TFEstadoOficial1990::Barra1Funcion(int Funcion) {
   if (!periodo.PeriodoAnterior.isEmpty()) {
     ExisteAnterior = true;
     EjercicioAnterior = periodo.PeriodoAnterior;
+    FechaInicialAnterior = FechaFinalAnterior = 0;
     // The previous period is read for its dates only: the chosen one is
     // current again on leaving, whatever follows.
     TGuardaPeriodo guarda(codigo);

@@ -39,6 +39,10 @@ struct TTextosOficial1990 {
   QString PlantillaNoEncontrada;
   // The template's formula rows are computed after the sums.
   bool Formulas = false;
+  // A run keeps the previous period's code, year and currency of the last
+  // run that read one (the profit and loss account heads its previous
+  // columns with them); otherwise every run starts them empty.
+  bool ConservarAnterior = false;
 };
 
 class TFEstadoOficial1990 : public TFormulario {

@@ -26,6 +26,7 @@ TTextosOficial1990 Textos() {
   t.TextoAsignando = QStringLiteral("Asignando cuentas de Pérdidas y Ganancias");
   t.PlantillaNoEncontrada = QStringLiteral("de la cuenta de Pérdidas y Ganancias");
   t.Formulas = true;
+  t.ConservarAnterior = true;
   return t;
 }
 

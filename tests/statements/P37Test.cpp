@@ -127,6 +127,28 @@ TEST_F(Pantalla37, ParadaEnLaComprobacionDejaElPeriodoElegido) {
   EXPECT_TRUE(p->Previsualizaciones.isEmpty());
 }
 
+// A run whose period names no previous exercise keeps the last one read
+// at the head of the previous columns, with the amounts empty.
+TEST_F(Pantalla37, CabeceraDelUltimoAnterior) {
+  e->Insertar(20, {{"COD", "2014"}, {"NOM", "Ejercicio 2014"}, {"INI", 20140101}, {"FIN", 20141231},
+                   {"CER", ""}, {"MES", ""}, {"MON", 2}});
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"EMP1020\" SET ANT='2014' WHERE COD='2015'"));
+  InicializarPeriodosLeidos();
+  p->Barra1Funcion(1);
+  EXPECT_EQ(Etiquetas().value("CampoEjercicioHaberAnterior"), "2014");
+  EXPECT_EQ(p->AnoAnterior, 2014);
+  for (const QPointer<TVentanaPreview>& v : p->Previsualizaciones) delete v.data();
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"EMP1020\" SET ANT='' WHERE COD='2015'"));
+  InicializarPeriodosLeidos();
+  p->Barra1Funcion(1);
+  EXPECT_FALSE(p->ExisteAnterior);
+  const QMap<QString, QString> t = Etiquetas();
+  EXPECT_EQ(t.value("CampoEjercicioDebeAnterior"), "2014");
+  EXPECT_EQ(t.value("Campo2Actual"), "1.210,33");
+  EXPECT_FALSE(t.contains("Campo2Anterior"));
+  EXPECT_FALSE(t.contains("CampoAAnterior"));
+}
+
 // The template: an account row on each side, a formula row clipped at 0,
 // the company marks; without a previous year the "_A" marks are empty.
 TEST_F(Pantalla37, PlantillaConFormula) {
