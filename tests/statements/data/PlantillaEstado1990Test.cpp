@@ -221,6 +221,9 @@ TEST(NombreCopiaPlantilla, UnicoYConSuExtension) {
 class FilasPlantilla : public Estados {
  protected:
   void SetUp() override {
+    // The catalogue is read (with an application of its own) before the
+    // test's application is made.
+    tablas_catalogo::ColumnasInstaladas(74);
     Estados::SetUp();
     tablas_catalogo::CrearTablas(*bd, QStringLiteral("EMP1"), {74});
   }
