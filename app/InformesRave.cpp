@@ -109,6 +109,8 @@ QString FicheroDefinicionRave(const QString& Selector, const QString& Informe) {
   if (Selector.isEmpty()) relativa = DefinicionPrograma(QStringLiteral("MODELOS"));
   else if (s == QLatin1String("DUVURO2")) relativa = DefinicionPrograma(QStringLiteral("MODELOS2"));
   else if (s == QLatin1String("ZIDUDU")) relativa = DefinicionPrograma(QStringLiteral("MODELOSPDF"));
+  else if (s == QLatin1String("BALANCE1990")) relativa = DefinicionPrograma(QStringLiteral("BALANCE1990"));
+  else if (s == QLatin1String("PYG1990")) relativa = DefinicionPrograma(QStringLiteral("PYG1990"));
   else if (!NombreSimpleInforme(Selector)) return QString();
   else if (s.startsWith(QLatin1String("MODELO")))
     relativa = QStringLiteral("ZIDUDU/MODELOS/%1/%1.JSON").arg(Selector);
@@ -138,6 +140,7 @@ void SeleccionarInformeRave(const QString& Especificacion, const QString& Pagina
   static const QStringList sinProyecto = {"DEVADA", "DUVURO", "DUVUVU", "VZKREC", "VZKRHF",
                                           "VZKRHV", "VZKRHG", "VZKRHC"};
   const bool conocido = selector.isEmpty() || s == QLatin1String("DUVURO2") || s == QLatin1String("ZIDUDU") ||
+                        s == QLatin1String("BALANCE1990") || s == QLatin1String("PYG1990") ||
                         s.startsWith(QLatin1String("MODELO")) || s.startsWith(QLatin1String("ANEXOS")) ||
                         s.startsWith(QLatin1String("CUENTAS")) || s.startsWith(QLatin1String("SOCIEDADES"));
   if (sinProyecto.contains(s) || s.startsWith(QLatin1String("AYUDA"))) {

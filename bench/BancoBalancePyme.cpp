@@ -7,8 +7,13 @@
 // file-7 rows in the same order for each column; then the PYME profit and
 // loss account of the same period as screen 67 computes it (the check of
 // groups 6 and 7, both columns without the profit-and-loss entries), beside
-// its own pass per column. Prints the times, the floors and the ratios. It
-// measures; it judges nothing.
+// its own pass per column; then the official balance sheet of the 1990
+// chart as screen 38 computes it (the check outside groups 6 and 7, both
+// columns, the texts of its two page forms) and its profit and loss account
+// as screen 37 does (the check of groups 6 and 7, both columns, the form's
+// results), each beside one pass per column.
+// Prints the times, the floors and the ratios. It measures; it judges
+// nothing.
 //
 //   banco_balance_pyme [local|firebird] [blocks of 100 lines]
 
@@ -22,7 +27,9 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "platform/db/ConexionBD.h"
+#include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/data/PerdidasGananciasOficial1990.h"
 #include "statements/data/CalculoEstado.h"
 #include "statements/data/PerdidasGananciasPyme.h"
 #include "support/EmpresaPrueba.h"
@@ -115,6 +122,65 @@ int main(int argc, char** argv) {
                QStringLiteral("resultado %1%2")
                    .arg(importesPyG.value(QStringLiteral("C21AC")), 0, 'f', 2)
                    .arg(noAsignadaPyG.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaPyG));
+
+    // Kind 2 of the 1990 chart over every account outside groups 6 and 7.
+    const QList<std::pair<int, const char*>> oficial = {
+        {2, "20"}, {3, "21,-281"}, {16, "22,23"}, {18, "-282"}, {19, "24,25,26"}, {209, "43,-490"},
+        {214, "44,46,47"}, {220, "53,54"}, {225, "*57"}, {101, "10"}, {108, "11"}, {112, "12,6,7"},
+        {115, "13,14,15,16,17,18"}, {321, "40"}, {325, "41,47,48,49,52,55,56,58"}, {330, "*57,8,9"}};
+    for (const auto& [num, ctas] : oficial)
+      e.Insertar(9, {{"TIP", 2}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    t.restart();
+    const TMiembroEstado& m1990 = MiembroBalanceOficial1990();
+    TCalculoEstado calculo1990(m1990);
+    calculo1990.LeerDefinicionLibro();
+    const QString noAsignada1990 = CuentaNoAsignada(
+        calculo1990.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(m1990, s)), digitos);
+    const QMap<int, double> actual1990 = calculo1990.SumarSaldosActual(s);
+    const QMap<int, double> anterior1990 = calculo1990.SumarSaldosAnterior(*ObtenerAplicacion(), s, QString(), 2, 2);
+    TCabeceraBalance1990 cabecera;
+    cabecera.FechaFinal = periodo.FechaFinal;
+    cabecera.AnoActual = periodo.AnoFinal;
+    const QMap<QString, QString> pagina2 =
+        TextosPagina1990(2, cabecera, actual1990, anterior1990, calculo1990.Redondeo());
+    TextosPagina1990(1, cabecera, actual1990, anterior1990, calculo1990.Redondeo());
+    const double tiempo1990 = Segundos(t);
+    int filas1990 = 0, filas19902 = 0;
+    const double suelo1990 = Suelo(e, sql, filas1990) + Suelo(e, sql, filas19902);
+    LineaBanco("Balance de Situación Oficial 1990 (dos columnas)", tiempo1990, suelo1990, filas1990 + filas19902,
+               QStringLiteral("total activo %1%2")
+                   .arg(pagina2.value(QStringLiteral("CampoDebeActual")))
+                   .arg(noAsignada1990.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignada1990));
+
+    // Kind 1 of the 1990 chart over groups 6 and 7.
+    const QList<std::pair<int, const char*>> pyg1990 = {
+        {2, "600,601,602,606,608,609,61"}, {4, "62"}, {5, "640,641"}, {6, "642,643,649"}, {7, "68"}, {11, "65,69"},
+        {17, "66"}, {24, "67"}, {101, "700,701,702,703,704,705,706,708,709"}, {106, "75"}, {117, "76"}, {123, "77"},
+        {104, "71,73,74,78,79,63"}};
+    for (const auto& [num, ctas] : pyg1990)
+      e.Insertar(9, {{"TIP", 1}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    t.restart();
+    const TMiembroEstado& mpyg = MiembroPerdidasGananciasOficial1990();
+    TCalculoEstado calculoPyG1990(mpyg);
+    calculoPyG1990.LeerDefinicionLibro();
+    const QString noAsignadaPyG1990 = CuentaNoAsignada(
+        calculoPyG1990.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(mpyg, s)), digitos);
+    const QMap<int, double> actualPyG1990 = calculoPyG1990.SumarSaldosActual(s);
+    const QMap<int, double> anteriorPyG1990 =
+        calculoPyG1990.SumarSaldosAnterior(*ObtenerAplicacion(), s, QString(), 2, 2);
+    TCabeceraPyG1990 cabeceraPyG;
+    cabeceraPyG.FechaFinal = periodo.FechaFinal;
+    cabeceraPyG.Periodo = QStringLiteral("2015");
+    const QMap<QString, QString> textosPyG1990 =
+        TextosPyG1990(cabeceraPyG, actualPyG1990, anteriorPyG1990, calculoPyG1990.Redondeo());
+    const double tiempoPyG1990 = Segundos(t);
+    int filasP1 = 0, filasP2 = 0;
+    const double sueloPyG1990 = Suelo(e, sqlPyG, filasP1) + Suelo(e, sqlPyG, filasP2);
+    LineaBanco("Pérdidas y Ganancias Oficial 1990 (dos columnas)", tiempoPyG1990, sueloPyG1990, filasP1 + filasP2,
+               QStringLiteral("resultado %1%2")
+                   .arg(textosPyG1990.value(QStringLiteral("CampoVIDebeActual"),
+                                            QStringLiteral("-") + textosPyG1990.value(QStringLiteral("CampoVIHaberActual"))))
+                   .arg(noAsignadaPyG1990.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaPyG1990));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

@@ -6,6 +6,8 @@
 #include "statements/P100.h"
 #include "statements/P104.h"
 #include "statements/P105.h"
+#include "statements/P37.h"
+#include "statements/P38.h"
 #include "statements/P67.h"
 #include "statements/P80.h"
 
@@ -13,6 +15,8 @@
 void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(26, QStringLiteral("TF26"), &CrearPantalla<TF26>);
   Registro.Registrar(32, QStringLiteral("TF32"), &CrearPantalla<TF32>);
+  Registro.Registrar(37, QStringLiteral("TF37"), &CrearPantalla<TF37>);
+  Registro.Registrar(38, QStringLiteral("TF38"), &CrearPantalla<TF38>);
   Registro.Registrar(61, QStringLiteral("TF61"), &CrearPantalla<TF61>);
   Registro.Registrar(62, QStringLiteral("TF62"), &CrearPantalla<TF62>);
   Registro.Registrar(67, QStringLiteral("TF67"), &CrearPantalla<TF67>);

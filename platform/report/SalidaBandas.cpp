@@ -71,3 +71,61 @@ bool EscribirPdfBandas(const QList<TPaginaBandas>& Paginas, const QString& Fiche
 }
 
 QImage ImagenPaginaBandas(const TPaginaBandas& Pagina, int Ppp) { return ImagenPaginaInforme(Maquetada(Pagina), Ppp); }
+
+QList<TPaginaBandas> PaginasBandasDeMaquetadas(const QList<TPaginaMaquetada>& Paginas) {
+  auto unidades = [](const QRectF& r) {
+    return QRectF(r.x() * kUnidadesMilimetro, r.y() * kUnidadesMilimetro, r.width() * kUnidadesMilimetro,
+                  r.height() * kUnidadesMilimetro);
+  };
+  QList<TPaginaBandas> r;
+  for (const TPaginaMaquetada& m : Paginas) {
+    TPaginaBandas p;
+    p.Numero = static_cast<int>(r.size()) + 1;
+    p.Ancho = m.Ancho * kUnidadesMilimetro;
+    p.Alto = m.Alto * kUnidadesMilimetro;
+    if (!m.Fondo.isNull()) {
+      TMarcaPagina f;
+      f.Clase = TMarcaPagina::Imagen;
+      f.Caja = QRectF(0, 0, p.Ancho, p.Alto);
+      f.Figura = m.Fondo;
+      p.Marcas << f;
+    }
+    for (const TTrazo& t : m.Trazos) {
+      TMarcaPagina marca;
+      marca.Nombre = t.Nombre;
+      marca.Caja = unidades(t.Caja);
+      switch (t.Clase) {
+        case TTrazo::Texto:
+          marca.Clase = TMarcaPagina::Texto;
+          marca.Cadena = t.Cadena;
+          marca.Fuente = t.Fuente;
+          marca.Puntos = t.Puntos;
+          marca.Negrita = t.Negrita;
+          marca.Cursiva = t.Cursiva;
+          marca.Alineacion = (t.Alineacion & Qt::AlignRight)     ? TAlineacionCelda::Derecha
+                             : (t.Alineacion & Qt::AlignHCenter) ? TAlineacionCelda::Centro
+                                                                 : TAlineacionCelda::Izquierda;
+          marca.Ajustar = t.Ajustar;
+          marca.Color = t.Color;
+          break;
+        case TTrazo::Linea:
+          marca.Clase = TMarcaPagina::Linea;
+          marca.Grosor = t.Grosor;
+          marca.Color = t.Color;
+          break;
+        case TTrazo::Rectangulo:
+          marca.Clase = TMarcaPagina::Rectangulo;
+          marca.Grosor = t.Grosor;
+          marca.Relleno = t.Relleno;
+          break;
+        case TTrazo::Imagen:
+          marca.Clase = TMarcaPagina::Imagen;
+          marca.Figura = t.Figura;
+          break;
+      }
+      p.Marcas << marca;
+    }
+    r << p;
+  }
+  return r;
+}

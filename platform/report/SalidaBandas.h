@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QString>
 
+#include "platform/report/MaquetaInforme.h"
 #include "platform/report/MotorBandas.h"
 
 void DibujarPaginaBandas(QPainter& Pintor, const TPaginaBandas& Pagina);
@@ -17,3 +18,8 @@ bool DibujarPaginasBandas(QPagedPaintDevice& Dispositivo, const QList<TPaginaBan
 // False when the file cannot be written (nothing is left in its place).
 bool EscribirPdfBandas(const QList<TPaginaBandas>& Paginas, const QString& Fichero);
 QImage ImagenPaginaBandas(const TPaginaBandas& Pagina, int Ppp = 100);
+
+// Pages laid out from a report definition as pages of the banded reports,
+// so that the preview windows show them (numbered from 1, the page picture
+// first as a picture over the whole page).
+QList<TPaginaBandas> PaginasBandasDeMaquetadas(const QList<TPaginaMaquetada>& Paginas);

@@ -282,12 +282,14 @@ QMap<int, double> TCalculoEstado::SumarSaldosActual(const TSeleccionEstado& Sele
 
 QMap<int, double> TCalculoEstado::SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
                                                       const QString& BDAnterior) {
+  anteriorNoAdjuntado_ = false;
   const TCadenaFiltro condicion = CondicionSumasEstado(miembro_, Anterior);
   if (BDAnterior.isEmpty()) return Sumar(7, condicion, Anterior.DigitosPlan);
   // The previous period lives in another company's database: reached only
   // through the scoped helper, which checks the code; not attached, the
   // column stays 0.
   TEmpresaAdjunta adjunta(Aplicacion, BDAnterior, {7});
+  anteriorNoAdjuntado_ = !adjunta.Abierta();
   if (!adjunta.Abierta()) return {};
   return Sumar(adjunta.Fichero(7), condicion, Anterior.DigitosPlan);
 }
@@ -305,9 +307,11 @@ QMap<int, double> TCalculoEstado::SumarConvertido(int Fichero, const TCadenaFilt
 QMap<int, double> TCalculoEstado::SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
                                                       const QString& BDAnterior, int MonedaActual,
                                                       int MonedaAnterior) {
+  anteriorNoAdjuntado_ = false;
   const TCadenaFiltro condicion = CondicionSumasEstado(miembro_, Anterior);
   if (BDAnterior.isEmpty()) return SumarConvertido(7, condicion, Anterior.DigitosPlan, MonedaActual, MonedaAnterior);
   TEmpresaAdjunta adjunta(Aplicacion, BDAnterior, {7});
+  anteriorNoAdjuntado_ = !adjunta.Abierta();
   if (!adjunta.Abierta()) return {};
   return SumarConvertido(adjunta.Fichero(7), condicion, Anterior.DigitosPlan, MonedaActual, MonedaAnterior);
 }

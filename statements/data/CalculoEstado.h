@@ -290,6 +290,9 @@ class TCalculoEstado {
   // before the lines add them.
   QMap<int, double> SumarSaldosAnterior(TAplicacion& Aplicacion, const TSeleccionEstado& Anterior,
                                         const QString& BDAnterior, int MonedaActual, int MonedaAnterior);
+  // Whether the last previous-year sums found the previous company's
+  // database not attached (every sum 0).
+  bool AnteriorNoAdjuntado() const { return anteriorNoAdjuntado_; }
   // The opening entry of the first day (the previous column of 2008).
   QMap<int, double> SumarSaldosApertura(const TSeleccionEstado& Seleccion);
   // The previous column of 2008 on the profit and loss account: the
@@ -308,4 +311,5 @@ class TCalculoEstado {
   const TMiembroEstado& miembro_;
   TDefinicionLibro definicion_;
   TRedondeoEstado redondeo_;
+  bool anteriorNoAdjuntado_ = false;
 };
