@@ -121,8 +121,11 @@ TEST(ProgramaDefinicionesLibrosTest, DosLineasGrabadasYLosDefectos) {
   EXPECT_EQ(linea3, QStringLiteral("21"));
   // Function 5 leaves the tab as table 907 gives it, the typed lines gone
   // unless a default holds them.
+  ASSERT_FALSE(esperadosDefecto.isEmpty());
   for (const QString& v : vistosDefecto) EXPECT_TRUE(esperadosDefecto.contains(v)) << v.toStdString();
-  EXPECT_NE(defecto2 + defecto3, QStringLiteral("20,-28021"));
+  EXPECT_TRUE(vistosDefecto.contains(QStringLiteral("111=129,6,7"))) << vistosDefecto.join(' ').toStdString();
+  EXPECT_EQ(defecto2, QStringLiteral("20,280,290"));
+  EXPECT_EQ(defecto3, QStringLiteral("21,23,281,291"));
 }
 
 TEST(ProgramaDefinicionesLibrosTest, DesdeLaFuncionNueveDelBalancePyme) {
