@@ -13,6 +13,7 @@
 
 #include "accounting/TiposLibroOficial.h"
 #include "statements/data/BalanceAbreviado.h"
+#include "statements/data/BalanceNormal.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/data/CatalogoDefiniciones.h"
 #include "statements/data/ComprobacionDefiniciones.h"
@@ -126,7 +127,7 @@ TEST_P(FilasDefecto, LineasDelCatalogoSinRepetirNiVacias) {
 
 INSTANTIATE_TEST_SUITE_P(Defectos, FilasDefecto,
                          ::testing::Values(CasoDefectos{13, 30}, CasoDefectos{14, 40}, CasoDefectos{15, 30},
-                                           CasoDefectos{16, 40}),
+                                           CasoDefectos{16, 40}, CasoDefectos{17, 40}, CasoDefectos{18, 60}),
                          [](const auto& i) { return "Tipo" + std::to_string(i.param.tipo); });
 
 struct CasoCobertura {
@@ -159,17 +160,19 @@ INSTANTIATE_TEST_SUITE_P(Defectos, CoberturaDefecto,
                          ::testing::Values(CasoCobertura{14, true, "12345", false},
                                            CasoCobertura{16, false, "12345", false},
                                            CasoCobertura{13, true, "67", true},
-                                           CasoCobertura{15, false, "67", true}),
+                                           CasoCobertura{15, false, "67", true},
+                                           CasoCobertura{17, false, "12345", false},
+                                           CasoCobertura{18, false, "67", true}),
                          [](const auto& i) { return "Tipo" + std::to_string(i.param.tipo); });
 
 TEST(Defectos, LasComprobacionesNoDicenNada) {
-  for (int tipo : {14, 16})
+  for (int tipo : {14, 16, 17})
     for (const TAvisoDefinicion& a : ComprobarBalanceLibro(tipo, Leer().Filas.value(TipoDefectoLibro(tipo)), 8))
       ADD_FAILURE() << tipo << " " << a.Linea1.toStdString();
 }
 
 TEST(Defectos, ResultadoDelEjercicioConLosGrupos6Y7) {
-  for (const auto& [tipo, numero] : {std::pair{14, 111}, {16, 111}}) {
+  for (const auto& [tipo, numero] : {std::pair{14, 111}, {16, 111}, {17, 115}}) {
     QString lista;
     for (const TFilaDefinicion& f : Leer().Filas.value(TipoDefectoLibro(tipo)))
       if (f.Numero == numero) lista = f.Cuentas;
@@ -177,16 +180,49 @@ TEST(Defectos, ResultadoDelEjercicioConLosGrupos6Y7) {
   }
 }
 
+struct CasoMiembro {
+  const char* nombre;
+  const TMiembroEstado& (*miembro)();
+  bool pyme;
+  const char* grupos;
+};
+
+class LineasDelMiembro : public ::testing::TestWithParam<CasoMiembro> {};
+
+// A default account written on a line the statement screen does not read
+// would pass the check and vanish from the statement: every account of
+// the chart lies on a line the screen transfers.
+TEST_P(LineasDelMiembro, CadaCuentaEnUnaLineaQueLaPantallaLee) {
+  const TMiembroEstado& m = GetParam().miembro();
+  QSet<int> leidas;
+  for (const TLineaMiembro& l : m.Lineas)
+    if (l.Definicion > 0) leidas.insert(l.Definicion);
+  for (const QString& c : Hojas(GetParam().pyme, QString::fromLatin1(GetParam().grupos))) {
+    bool leida = false;
+    for (const QString& x : Coincidencias(m.Tipo, c)) leida = leida || leidas.contains(x.section(':', 0, 0).toInt());
+    EXPECT_TRUE(leida) << m.Tipo << " " << c.toStdString() << " " << Coincidencias(m.Tipo, c).join(' ').toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defectos, LineasDelMiembro,
+    ::testing::Values(CasoMiembro{"BalancePyme", &MiembroBalancePyme, true, "12345"},
+                      CasoMiembro{"BalanceAbreviado", &MiembroBalanceAbreviado, false, "12345"},
+                      CasoMiembro{"BalanceNormal", &MiembroBalanceNormal, false, "12345"},
+                      CasoMiembro{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme, true, "67"}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
 // ---- The worked example with the shipped defaults ----
 
 class EjemploDefectos : public EjemploEstadosBD {
  protected:
-  // The example's ledger with kinds 13, 14 and 16 as table 907 gives them.
+  // The example's ledger with kinds 13, 14, 16 and 17 as table 907 gives
+  // them.
   void PrepararDefectos() {
     Preparar();
     filas907 = Leer().Tabla907;
     Sql(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(9)));
-    for (int tipo : {13, 14, 16})
+    for (int tipo : {13, 14, 16, 17})
       for (const TFilaDefinicion& f : LeerDefectosLibro(TipoDefectoLibro(tipo)))
         Fila(9, {{"TIP", tipo}, {"NUM", f.Numero}, {"CTAS", f.Cuentas}, {"CONTRA", ""}});
   }
@@ -216,6 +252,10 @@ TEST_P(EjemploDefectos, BalancesYResultadoAlCentimo) {
   const QMap<QString, double> abreviado = Calcular(MiembroBalanceAbreviado());
   EXPECT_EQ(Centimos(abreviado.value("CA19AC")), 354985);
   EXPECT_EQ(Centimos(abreviado.value("CP37AC")), 354985);
+  const QMap<QString, double> normal = Calcular(MiembroBalanceNormal());
+  EXPECT_EQ(Centimos(normal.value("CA74AC")), 354985);
+  EXPECT_EQ(Centimos(normal.value("CP64AC")), 354985);
+  EXPECT_EQ(Centimos(normal.value("CA60AC")), 304980);
   const QMap<QString, double> perdidas = Calcular(MiembroPerdidasGananciasPyme());
   EXPECT_EQ(Centimos(perdidas.value("C21AC")), 33952);
   EXPECT_EQ(Centimos(perdidas.value("C01AC")), 200010);
