@@ -111,8 +111,11 @@ TEST_P(FilasDefecto, LineasDelCatalogoSinRepetirNiVacias) {
     EXPECT_LE(items.size(), GetParam().capacidad) << tipo << "/" << f.Numero;
     for (const TElementoLista& e : items) {
       EXPECT_FALSE(e.Cuentas.isEmpty()) << tipo << "/" << f.Numero;
-      // Parentheses of the models are no "-": the side already subtracts.
-      EXPECT_FALSE(e.Negativo) << tipo << "/" << f.Numero << " " << e.Cuentas.toStdString();
+      // Parentheses of the models are no "-" on the balance sheets and the
+      // profit and loss: the side already subtracts.
+      if (FamiliaLibro(tipo) == TFamiliaLibro::Balance || FamiliaLibro(tipo) == TFamiliaLibro::PerdidasGanancias) {
+        EXPECT_FALSE(e.Negativo) << tipo << "/" << f.Numero << " " << e.Cuentas.toStdString();
+      }
       EXPECT_FALSE(e.Cuentas.contains(QLatin1Char(' '))) << tipo << "/" << f.Numero;
     }
   }
@@ -127,7 +130,10 @@ TEST_P(FilasDefecto, LineasDelCatalogoSinRepetirNiVacias) {
 
 INSTANTIATE_TEST_SUITE_P(Defectos, FilasDefecto,
                          ::testing::Values(CasoDefectos{13, 30}, CasoDefectos{14, 40}, CasoDefectos{15, 30},
-                                           CasoDefectos{16, 40}, CasoDefectos{17, 40}, CasoDefectos{18, 60}),
+                                           CasoDefectos{16, 40}, CasoDefectos{17, 40}, CasoDefectos{18, 60},
+                                           CasoDefectos{19, 30}, CasoDefectos{20, 30}, CasoDefectos{21, 30},
+                                           CasoDefectos{22, 30}, CasoDefectos{23, 30}, CasoDefectos{50, 30},
+                                           CasoDefectos{26, 30}, CasoDefectos{33, 30}),
                          [](const auto& i) { return "Tipo" + std::to_string(i.param.tipo); });
 
 struct CasoCobertura {
@@ -143,7 +149,7 @@ class CoberturaDefecto : public ::testing::TestWithParam<CasoCobertura> {};
 
 TEST_P(CoberturaDefecto, CadaCuentaDelPlanEnSuEstado) {
   const QStringList hojas = Hojas(GetParam().pyme, QString::fromLatin1(GetParam().grupos));
-  ASSERT_GT(hojas.size(), 100);
+  ASSERT_GT(hojas.size(), 40);
   for (const QString& c : hojas) {
     const QStringList m = Coincidencias(GetParam().tipo, c);
     EXPECT_FALSE(m.isEmpty()) << GetParam().tipo << " " << c.toStdString();
@@ -162,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Defectos, CoberturaDefecto,
                                            CasoCobertura{13, true, "67", true},
                                            CasoCobertura{15, false, "67", true},
                                            CasoCobertura{17, false, "12345", false},
-                                           CasoCobertura{18, false, "67", true}),
+                                           CasoCobertura{18, false, "67", true},
+                                           CasoCobertura{19, false, "89", true},
+                                           CasoCobertura{21, false, "89", true}),
                          [](const auto& i) { return "Tipo" + std::to_string(i.param.tipo); });
 
 TEST(Defectos, LasComprobacionesNoDicenNada) {
@@ -211,6 +219,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMiembro{"BalanceNormal", &MiembroBalanceNormal, false, "12345"},
                       CasoMiembro{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme, true, "67"}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+// The income and expense statements sum debit minus credit: every group-8
+// item carries "-" and group 9 is reversed by its leading "9" alone (a
+// "-" in front would reverse it twice); line A is the closing entry's 129.
+TEST(Defectos, SignosDeLosIngresosYGastos) {
+  for (int tipo : {1019, 1021, 1053, 1060}) {
+    bool lineaA = false;
+    const int a = tipo < 1050 ? 59100 : 1;
+    for (const TFilaDefinicion& f : Leer().Filas.value(tipo)) {
+      if (f.Numero == a) lineaA = f.Cuentas == QLatin1String("129");
+      for (const QString& item : f.Cuentas.split(QLatin1Char(','))) {
+        EXPECT_FALSE(item.startsWith(QLatin1Char('8'))) << tipo << "/" << f.Numero << " " << item.toStdString();
+        EXPECT_FALSE(item.startsWith(QLatin1String("-9"))) << tipo << "/" << f.Numero << " " << item.toStdString();
+      }
+    }
+    EXPECT_TRUE(lineaA) << tipo;
+  }
+}
 
 // ---- The worked example with the shipped defaults ----
 
