@@ -26,10 +26,12 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/P104.h"
 #include "statements/P104A.h"
+#include "support/AplicacionPrueba.h"
 #include "support/EmpresaPantalla.h"
 #include "support/EmpresaPrueba.h"
 #include "support/EscrituraRechazada.h"
 #include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
 #include "support/TablasCatalogo.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
@@ -50,6 +52,10 @@ class Definiciones104 : public ::testing::Test {
     e = std::make_unique<TEmpresaPantalla>(mbLocal);
     e->App().AnchuraPantalla = 1920;
     e->App().AlturaPantalla = 1080;
+    // The installation's settings (the annex keys) under a root of the
+    // test's own.
+    raiz = std::make_unique<TRaizTemporal>();
+    SituarEnRaiz(e->App(), *raiz);
     for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(9),
                                                         tablas_catalogo::ColumnasInstaladas(9), false))
       e->Conexion()->Ejecutar(s);
@@ -66,6 +72,7 @@ class Definiciones104 : public ::testing::Test {
   void TearDown() override {
     p.reset();
     e.reset();
+    raiz.reset();
     Reiniciar();
   }
   void Abrir(int Paso = 0) {
@@ -104,6 +111,7 @@ class Definiciones104 : public ::testing::Test {
   }
   std::unique_ptr<TEmpresaPantalla> e;
   std::unique_ptr<TF104> p;
+  std::unique_ptr<TRaizTemporal> raiz;
   QList<QVariantList> filas907;
 };
 
