@@ -22,6 +22,7 @@
 #include "shell/P00.h"
 #include "shell/RibbonVZK.h"
 #include "statements/P104.h"
+#include "statements/P67.h"
 #include "statements/P80.h"
 #include "statements/data/DefinicionesLibro.h"
 #include "support/EjemploEstados.h"
@@ -121,8 +122,11 @@ TEST(ProgramaDefinicionesLibrosTest, DosLineasGrabadasYLosDefectos) {
   EXPECT_EQ(linea3, QStringLiteral("21"));
   // Function 5 leaves the tab as table 907 gives it, the typed lines gone
   // unless a default holds them.
+  ASSERT_FALSE(esperadosDefecto.isEmpty());
   for (const QString& v : vistosDefecto) EXPECT_TRUE(esperadosDefecto.contains(v)) << v.toStdString();
-  EXPECT_NE(defecto2 + defecto3, QStringLiteral("20,-28021"));
+  EXPECT_TRUE(vistosDefecto.contains(QStringLiteral("111=129,6,7"))) << vistosDefecto.join(' ').toStdString();
+  EXPECT_EQ(defecto2, QStringLiteral("20,280,290"));
+  EXPECT_EQ(defecto3, QStringLiteral("21,23,281,291"));
 }
 
 TEST(ProgramaDefinicionesLibrosTest, DesdeLaFuncionNueveDelBalancePyme) {
@@ -190,6 +194,65 @@ TEST(ProgramaDefinicionesLibrosTest, DesdeLaFuncionNueveDelBalancePyme) {
   EXPECT_EQ(despues16, 304980);
   EXPECT_EQ(despues17, 0);
   EXPECT_EQ(total, 354985);
+}
+
+// The shipped defaults restored on screen 104 for the PYME balance sheet
+// and profit and loss and saved, then the worked example computed by
+// screens 80 and 67 with them.
+TEST(ProgramaDefinicionesLibrosTest, ElEjemploConLosDefectosInstalados) {
+  TEntornoPrograma entorno(mbLocal, 1920, 1080);
+  QString error;
+  QMap<QString, qint64> balance, perdidas;
+  QStringList mensajes;
+  bool abiertas = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    ParametrosActual().DigitosPlan = 8;
+    ParametrosActual().FormatoLibros = 1;
+    ParametrosActual().SerieAutomatica = QStringLiteral("ZZ");
+    InsertarRegistroConCampos(20, {QStringLiteral("EJ15")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Ejercicio 2015"), 20150101, 20151231, 2});
+    InsertarRegistroConCampos(4, {QStringLiteral("ZZ")}, {"NOM"}, {QStringLiteral("Cierre")});
+    AsientosEjemploEstados(QStringLiteral("EJ15"));
+    if (!GenerarCierreEjemploEstados(QStringLiteral("EJ15"), error)) return;
+    ParametrosActual().PeriodoDefecto = QStringLiteral("EJ15");
+    Mensajes().Limpiar();
+    if (!EnCinta(principal, 104)) return;
+    auto* d = qobject_cast<TF104*>(principal.Pantalla(104));
+    if (!d) return;
+    QCoreApplication::processEvents();
+    d->Campo(QStringLiteral("Cuentas2"))->Foco();
+    Teclado::Pulsar(Qt::Key_F5);
+    d->Cuadernos.value(QStringLiteral("CuadernoPymes"))->setCurrentWidget(d->Pagina(QStringLiteral("PaginaPyGPymes")));
+    d->Campo(QStringLiteral("PyGPyme1"))->Foco();
+    Teclado::Pulsar(Qt::Key_F5);
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    mensajes = Mensajes().Textos();
+    d->Close();
+    QCoreApplication::processEvents();
+    if (!EnCinta(principal, 80)) return;
+    auto* f = qobject_cast<TF80*>(principal.Pantalla(80));
+    if (!EnCinta(principal, 67)) return;
+    auto* g = qobject_cast<TF67*>(principal.Pantalla(67));
+    if (!f || !g) return;
+    abiertas = true;
+    QCoreApplication::processEvents();
+    for (const char* c : {"CA11AC", "CA17AC", "CA18AC", "CP04AC", "CP11AC", "CP31AC", "CP34AC"})
+      balance.insert(QString::fromLatin1(c), C(f->Importe(QString::fromLatin1(c))));
+    for (const char* c : {"C01AC", "C04AC", "C06AC", "C21AC"})
+      perdidas.insert(QString::fromLatin1(c), C(g->Importe(QString::fromLatin1(c))));
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_TRUE(abiertas) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(mensajes, QStringList());
+  EXPECT_EQ(balance, (QMap<QString, qint64>{{"CA11AC", 50005}, {"CA17AC", 304980}, {"CA18AC", 354985},
+                                            {"CP04AC", 300000}, {"CP11AC", 33952}, {"CP31AC", 21033},
+                                            {"CP34AC", 354985}}));
+  EXPECT_EQ(perdidas, (QMap<QString, qint64>{{"C01AC", 200010}, {"C04AC", -121033}, {"C06AC", -45025},
+                                             {"C21AC", 33952}}));
 }
 
 }  // namespace

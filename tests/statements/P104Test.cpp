@@ -54,6 +54,10 @@ class Definiciones104 : public ::testing::Test {
     SituarEnRaiz(e->App(), raiz);
     e->App().AnchuraPantalla = 1920;
     e->App().AlturaPantalla = 1080;
+    // The installation's settings (the annex keys) under a root of the
+    // test's own.
+    raiz = std::make_unique<TRaizTemporal>();
+    SituarEnRaiz(e->App(), *raiz);
     for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(9),
                                                         tablas_catalogo::ColumnasInstaladas(9), false))
       e->Conexion()->Ejecutar(s);
@@ -70,6 +74,7 @@ class Definiciones104 : public ::testing::Test {
   void TearDown() override {
     p.reset();
     e.reset();
+    raiz.reset();
     Reiniciar();
   }
   void Abrir(int Paso = 0) {
@@ -109,6 +114,7 @@ class Definiciones104 : public ::testing::Test {
   TRaizTemporal raiz;
   std::unique_ptr<TEmpresaPantalla> e;
   std::unique_ptr<TF104> p;
+  std::unique_ptr<TRaizTemporal> raiz;
   QList<QVariantList> filas907;
 };
 

@@ -1,0 +1,293 @@
+// The shipped default definitions of the 2007-chart statements (system
+// table 907 in CONN002.TXT): each kind's rows against the line catalogue,
+// the lists within the definition screen's typing limit and their readers'
+// capacity, every account of the shipped 2007 chart taken by its
+// statements (each profit-and-loss account exactly once), the balance-sheet
+// checks silent on them, and the worked example computed with them on the
+// local engine and Firebird.
+
+#include "EstadosPrueba.h"
+
+#include <QFile>
+#include <QSet>
+
+#include "accounting/TiposLibroOficial.h"
+#include "statements/data/BalanceAbreviado.h"
+#include "statements/data/BalanceNormal.h"
+#include "statements/data/BalancePyme.h"
+#include "statements/data/CatalogoDefiniciones.h"
+#include "statements/data/ComprobacionDefiniciones.h"
+#include "statements/data/DefinicionesLibro.h"
+#include "statements/data/ListaCuentas.h"
+#include "statements/data/PerdidasGananciasPyme.h"
+#include "support/RaizTemporal.h"
+
+namespace {
+
+using namespace estados_prueba;
+
+struct TCuentaPlan {
+  QString Codigo;
+  bool General = false;
+  bool Pyme = false;
+};
+
+struct TDefectosLibros {
+  QList<TCuentaPlan> Plan;                   // TIP 13, 2007 chart
+  QMap<int, QList<TFilaDefinicion>> Filas;  // TIP 1013 to 1061, in file order
+  QList<QVariantList> Tabla907;
+};
+
+const TDefectosLibros& Leer() {
+  static const TDefectosLibros r = [] {
+    TDefectosLibros d;
+    TRaizTemporal raiz;
+    raiz.CopiarInstalacion();
+    QFile f(raiz.Ruta(QStringLiteral("VZKUTIL/FICHEROS/CONN002.TXT")));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    for (QString l : QString::fromUtf8(f.readAll()).split('\n')) {
+      if (l.endsWith('\r')) l.chop(1);
+      if (l.trimmed().isEmpty() || l.startsWith('#')) continue;
+      const QStringList e = l.split(QChar(0x00FF));
+      const int tip = e.value(0).toInt();
+      if (tip == 13) d.Plan << TCuentaPlan{e.value(1), e.value(3) == "*", e.value(4) == "*"};
+      if (tip >= 1013 && tip <= 1061) {
+        EXPECT_EQ(e.size(), 11) << l.toStdString();
+        d.Filas[tip] << TFilaDefinicion{e.value(1).toInt(), e.value(3), {}};
+        d.Tabla907 << QVariantList{tip, e.value(1).toInt(), e.value(2), e.value(3)};
+      }
+    }
+    return d;
+  }();
+  return r;
+}
+
+// The chart's accounts of the groups given that no other account of the
+// plan refines (the ones a subaccount hangs from), as eight-digit
+// subaccounts.
+QStringList Hojas(bool Pyme, const QString& Grupos) {
+  QStringList codigos;
+  for (const TCuentaPlan& c : Leer().Plan)
+    if ((Pyme ? c.Pyme : c.General) && Grupos.contains(c.Codigo.left(1))) codigos << c.Codigo;
+  QStringList r;
+  for (const QString& c : codigos) {
+    bool refinada = false;
+    for (const QString& o : codigos) refinada = refinada || (o != c && o.startsWith(c));
+    if (!refinada) r << c.leftJustified(8, QLatin1Char('0'));
+  }
+  return r;
+}
+
+// The items of a kind's defaults that an account matches, as "NUM:item".
+QStringList Coincidencias(int Tipo, const QString& Cuenta) {
+  QStringList r;
+  for (const TFilaDefinicion& f : Leer().Filas.value(TipoDefectoLibro(Tipo)))
+    for (const TElementoLista& e : ListaCuentas(f.Cuentas, MarcasFamilia(FamiliaLibro(Tipo))))
+      if (!e.Cuentas.isEmpty() && CoincideCuenta(Cuenta, e.Cuentas))
+        r << QStringLiteral("%1:%2%3").arg(f.Numero).arg(e.Saldo ? QStringLiteral("*") : QString(), e.Cuentas);
+  return r;
+}
+
+struct CasoDefectos {
+  int tipo;
+  // The smallest item capacity of the kind's readers.
+  int capacidad;
+};
+
+class FilasDefecto : public ::testing::TestWithParam<CasoDefectos> {};
+
+TEST_P(FilasDefecto, LineasDelCatalogoSinRepetirNiVacias) {
+  const int tipo = GetParam().tipo;
+  const QList<TFilaDefinicion>& filas = Leer().Filas.value(TipoDefectoLibro(tipo));
+  ASSERT_FALSE(filas.isEmpty()) << tipo;
+  QSet<int> vistos;
+  for (const TFilaDefinicion& f : filas) {
+    EXPECT_TRUE(LineaCatalogo(tipo, f.Numero)) << tipo << "/" << f.Numero;
+    EXPECT_FALSE(vistos.contains(f.Numero)) << tipo << "/" << f.Numero << " twice";
+    vistos.insert(f.Numero);
+    EXPECT_FALSE(f.Cuentas.trimmed().isEmpty()) << tipo << "/" << f.Numero;
+    EXPECT_LE(f.Cuentas.size(), 150) << tipo << "/" << f.Numero;
+    const QList<TElementoLista> items = ListaCuentas(f.Cuentas, MarcasFamilia(FamiliaLibro(tipo)));
+    EXPECT_LE(items.size(), GetParam().capacidad) << tipo << "/" << f.Numero;
+    for (const TElementoLista& e : items) {
+      EXPECT_FALSE(e.Cuentas.isEmpty()) << tipo << "/" << f.Numero;
+      // Parentheses of the models are no "-" on the balance sheets and the
+      // profit and loss: the side already subtracts.
+      if (FamiliaLibro(tipo) == TFamiliaLibro::Balance || FamiliaLibro(tipo) == TFamiliaLibro::PerdidasGanancias) {
+        EXPECT_FALSE(e.Negativo) << tipo << "/" << f.Numero << " " << e.Cuentas.toStdString();
+      }
+      EXPECT_FALSE(e.Cuentas.contains(QLatin1Char(' '))) << tipo << "/" << f.Numero;
+    }
+  }
+  // The profit-and-loss kinds' readers of the detailed listings read
+  // lines 1 to 40 only.
+  if (tipo == 13 || tipo == 15) {
+    for (const TFilaDefinicion& f : filas) {
+      EXPECT_LE(f.Numero, 40) << tipo << "/" << f.Numero;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Defectos, FilasDefecto,
+                         ::testing::Values(CasoDefectos{13, 30}, CasoDefectos{14, 40}, CasoDefectos{15, 30},
+                                           CasoDefectos{16, 40}, CasoDefectos{17, 40}, CasoDefectos{18, 60},
+                                           CasoDefectos{19, 30}, CasoDefectos{20, 30}, CasoDefectos{21, 30},
+                                           CasoDefectos{22, 30}, CasoDefectos{23, 30}, CasoDefectos{50, 30},
+                                           CasoDefectos{26, 30}, CasoDefectos{33, 30}),
+                         [](const auto& i) { return "Tipo" + std::to_string(i.param.tipo); });
+
+struct CasoCobertura {
+  int tipo;
+  bool pyme;
+  const char* grupos;
+  // Each account taken by one item only (the profit and loss); on the
+  // balance sheets a "*" item on each side is the one double allowed.
+  bool unico;
+};
+
+class CoberturaDefecto : public ::testing::TestWithParam<CasoCobertura> {};
+
+TEST_P(CoberturaDefecto, CadaCuentaDelPlanEnSuEstado) {
+  const QStringList hojas = Hojas(GetParam().pyme, QString::fromLatin1(GetParam().grupos));
+  ASSERT_GT(hojas.size(), 40);
+  for (const QString& c : hojas) {
+    const QStringList m = Coincidencias(GetParam().tipo, c);
+    EXPECT_FALSE(m.isEmpty()) << GetParam().tipo << " " << c.toStdString();
+    if (GetParam().unico) {
+      EXPECT_LE(m.size(), 1) << GetParam().tipo << " " << c.toStdString() << " " << m.join(' ').toStdString();
+    } else {
+      EXPECT_LE(m.filter(QRegularExpression(QStringLiteral(":[^*]"))).size(), 1)
+          << GetParam().tipo << " " << c.toStdString() << " " << m.join(' ').toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Defectos, CoberturaDefecto,
+                         ::testing::Values(CasoCobertura{14, true, "12345", false},
+                                           CasoCobertura{16, false, "12345", false},
+                                           CasoCobertura{13, true, "67", true},
+                                           CasoCobertura{15, false, "67", true},
+                                           CasoCobertura{17, false, "12345", false},
+                                           CasoCobertura{18, false, "67", true},
+                                           CasoCobertura{19, false, "89", true},
+                                           CasoCobertura{21, false, "89", true}),
+                         [](const auto& i) { return "Tipo" + std::to_string(i.param.tipo); });
+
+TEST(Defectos, LasComprobacionesNoDicenNada) {
+  for (int tipo : {14, 16, 17})
+    for (const TAvisoDefinicion& a : ComprobarBalanceLibro(tipo, Leer().Filas.value(TipoDefectoLibro(tipo)), 8))
+      ADD_FAILURE() << tipo << " " << a.Linea1.toStdString();
+}
+
+TEST(Defectos, ResultadoDelEjercicioConLosGrupos6Y7) {
+  for (const auto& [tipo, numero] : {std::pair{14, 111}, {16, 111}, {17, 115}}) {
+    QString lista;
+    for (const TFilaDefinicion& f : Leer().Filas.value(TipoDefectoLibro(tipo)))
+      if (f.Numero == numero) lista = f.Cuentas;
+    EXPECT_EQ(lista, QStringLiteral("129,6,7")) << tipo;
+  }
+}
+
+struct CasoMiembro {
+  const char* nombre;
+  const TMiembroEstado& (*miembro)();
+  bool pyme;
+  const char* grupos;
+};
+
+class LineasDelMiembro : public ::testing::TestWithParam<CasoMiembro> {};
+
+// A default account written on a line the statement screen does not read
+// would pass the check and vanish from the statement: every account of
+// the chart lies on a line the screen transfers.
+TEST_P(LineasDelMiembro, CadaCuentaEnUnaLineaQueLaPantallaLee) {
+  const TMiembroEstado& m = GetParam().miembro();
+  QSet<int> leidas;
+  for (const TLineaMiembro& l : m.Lineas)
+    if (l.Definicion > 0) leidas.insert(l.Definicion);
+  for (const QString& c : Hojas(GetParam().pyme, QString::fromLatin1(GetParam().grupos))) {
+    bool leida = false;
+    for (const QString& x : Coincidencias(m.Tipo, c)) leida = leida || leidas.contains(x.section(':', 0, 0).toInt());
+    EXPECT_TRUE(leida) << m.Tipo << " " << c.toStdString() << " " << Coincidencias(m.Tipo, c).join(' ').toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defectos, LineasDelMiembro,
+    ::testing::Values(CasoMiembro{"BalancePyme", &MiembroBalancePyme, true, "12345"},
+                      CasoMiembro{"BalanceAbreviado", &MiembroBalanceAbreviado, false, "12345"},
+                      CasoMiembro{"BalanceNormal", &MiembroBalanceNormal, false, "12345"},
+                      CasoMiembro{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme, true, "67"}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// The income and expense statements sum debit minus credit: every group-8
+// item carries "-" and group 9 is reversed by its leading "9" alone (a
+// "-" in front would reverse it twice); line A is the closing entry's 129.
+TEST(Defectos, SignosDeLosIngresosYGastos) {
+  for (int tipo : {1019, 1021, 1053, 1060}) {
+    bool lineaA = false;
+    const int a = tipo < 1050 ? 59100 : 1;
+    for (const TFilaDefinicion& f : Leer().Filas.value(tipo)) {
+      if (f.Numero == a) lineaA = f.Cuentas == QLatin1String("129");
+      for (const QString& item : f.Cuentas.split(QLatin1Char(','))) {
+        EXPECT_FALSE(item.startsWith(QLatin1Char('8'))) << tipo << "/" << f.Numero << " " << item.toStdString();
+        EXPECT_FALSE(item.startsWith(QLatin1String("-9"))) << tipo << "/" << f.Numero << " " << item.toStdString();
+      }
+    }
+    EXPECT_TRUE(lineaA) << tipo;
+  }
+}
+
+// ---- The worked example with the shipped defaults ----
+
+class EjemploDefectos : public EjemploEstadosBD {
+ protected:
+  // The example's ledger with kinds 13, 14, 16 and 17 as table 907 gives
+  // them.
+  void PrepararDefectos() {
+    Preparar();
+    filas907 = Leer().Tabla907;
+    Sql(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(9)));
+    for (int tipo : {13, 14, 16, 17})
+      for (const TFilaDefinicion& f : LeerDefectosLibro(TipoDefectoLibro(tipo)))
+        Fila(9, {{"TIP", tipo}, {"NUM", f.Numero}, {"CTAS", f.Cuentas}, {"CONTRA", ""}});
+  }
+  QMap<QString, double> Calcular(const TMiembroEstado& m) {
+    TCalculoEstado calculo(m);
+    calculo.LeerDefinicionLibro();
+    EXPECT_TRUE(calculo.ComprobarCuentasAsignadas(Seleccion())) << Mensajes().Textos().join('\n').toStdString();
+    QMap<QString, double> i;
+    for (const TLineaMiembro& l : m.Lineas)
+      for (const char* c : {"AC", "AN"}) i.insert(l.Nombre + QLatin1String(c), 0.0);
+    TraspasarImportes(m, calculo.SumarSaldosActual(Seleccion()), {}, true, i);
+    AplicarTotales(m, i, calculo.Redondeo());
+    return i;
+  }
+};
+
+qint64 Centimos(double v) { return std::llround(v * 100); }
+
+TEST_P(EjemploDefectos, BalancesYResultadoAlCentimo) {
+  PrepararDefectos();
+  ASSERT_EQ(LeerTipoLibro(14).size(), Leer().Filas.value(1014).size());
+  const QMap<QString, double> pyme = Calcular(MiembroBalancePyme());
+  EXPECT_EQ(Centimos(pyme.value("CA18AC")), 354985);
+  EXPECT_EQ(Centimos(pyme.value("CP34AC")), 354985);
+  EXPECT_EQ(Centimos(pyme.value("CA17AC")), 304980);
+  EXPECT_EQ(Centimos(pyme.value("CP11AC")), 33952);
+  const QMap<QString, double> abreviado = Calcular(MiembroBalanceAbreviado());
+  EXPECT_EQ(Centimos(abreviado.value("CA19AC")), 354985);
+  EXPECT_EQ(Centimos(abreviado.value("CP37AC")), 354985);
+  const QMap<QString, double> normal = Calcular(MiembroBalanceNormal());
+  EXPECT_EQ(Centimos(normal.value("CA74AC")), 354985);
+  EXPECT_EQ(Centimos(normal.value("CP64AC")), 354985);
+  EXPECT_EQ(Centimos(normal.value("CA60AC")), 304980);
+  const QMap<QString, double> perdidas = Calcular(MiembroPerdidasGananciasPyme());
+  EXPECT_EQ(Centimos(perdidas.value("C21AC")), 33952);
+  EXPECT_EQ(Centimos(perdidas.value("C01AC")), 200010);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, EjemploDefectos, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);
+
+}  // namespace
