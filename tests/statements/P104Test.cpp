@@ -50,8 +50,6 @@ class Definiciones104 : public ::testing::Test {
     tablas_catalogo::ColumnasInstaladas(9);
     Reiniciar();
     e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    // The installation's settings (INSTALL.VZK) in a root of the test's own.
-    SituarEnRaiz(e->App(), raiz);
     e->App().AnchuraPantalla = 1920;
     e->App().AlturaPantalla = 1080;
     // The installation's settings (the annex keys) under a root of the
@@ -111,7 +109,6 @@ class Definiciones104 : public ::testing::Test {
   void Poner(const char* Campo, const char* Texto) {
     p->Campo(QString::fromLatin1(Campo))->setText(QString::fromUtf8(Texto));
   }
-  TRaizTemporal raiz;
   std::unique_ptr<TEmpresaPantalla> e;
   std::unique_ptr<TF104> p;
   std::unique_ptr<TRaizTemporal> raiz;
