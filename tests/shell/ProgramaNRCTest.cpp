@@ -55,7 +55,7 @@ TEST(ProgramaNRC, SolicitudYRespuestaDesdeElMenu) {
   FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
   QTemporaryDir carpeta;
   ASSERT_TRUE(carpeta.isValid());
-  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  TEntornoPrograma entorno(mbLocal);
   bool abierta88 = false, abierta150 = false;
   QByteArray solicitud;
   QStringList mensajes88, mensajes150;
@@ -105,7 +105,8 @@ TEST(ProgramaNRC, SolicitudYRespuestaDesdeElMenu) {
       if (auto* f = qobject_cast<TF150*>(principal.Pantalla(150))) {
         abierta150 = true;
         QCoreApplication::processEvents();
-        Escribir(f->NombreFichero, nombre);
+        f->NombreFichero->setValor(nombre);
+        f->Barra1Funcion(11);
         lineas150 = f->Tabla1->model()->rowCount();
         Mensajes().Limpiar();
         Mensajes().Responder(true);
