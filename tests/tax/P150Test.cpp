@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
@@ -122,6 +123,24 @@ TEST_P(F150Respuesta, LeeLasLineas05PorSuNombreTalCual) {
   Mensajes().Limpiar();
   Leer(QString());
   EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Faltan datos para leer fichero de respuesta N.R.C.|")});
+  EXPECT_EQ(f->LineasTabla().size(), 3);
+}
+
+// Leaving the name typed in reads the file (a name of the working folder,
+// its case kept).
+TEST_P(F150Respuesta, SalirDelNombreTecleadoLeeElFichero) {
+  const QString antes = QDir::currentPath();
+  ASSERT_TRUE(QFile::copy(nombre, QDir(carpeta.path()).filePath(QStringLiteral("Respuesta.txt"))));
+  ASSERT_TRUE(QDir::setCurrent(carpeta.path()));
+  ASSERT_NO_FATAL_FAILURE(Abrir());
+  f->NombreFichero->Foco();
+  Teclado::Teclear(QStringLiteral("Respuesta.txt"));
+  // Leaving for the grid, as a click on it does.
+  f->Tabla1->setFocus();
+  QCoreApplication::processEvents();
+  QDir::setCurrent(antes);
+  EXPECT_EQ(f->NombreFichero->Valor().toString(), QStringLiteral("Respuesta.txt"))
+      << Mensajes().Textos().join('|').toStdString();
   EXPECT_EQ(f->LineasTabla().size(), 3);
 }
 

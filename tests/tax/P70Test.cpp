@@ -574,10 +574,18 @@ TEST_F(F70Liquidacion, ElBoton7GrabaYSacaElBorradorDondeSeElige) {
   EXPECT_EQ(escrito("EtiCCC"), QStringLiteral("2100.0418.45.0200051332"));
   EXPECT_EQ(visor.size(), 1);
 
+  // The stored settlement read again; its output window closed.
+  f->Periodo->setValor(1);
+  f->PeriodoSalidaconCambio();
   operaciones.clear();
   visor.clear();
-  AlMostrarseModal([](QWidget*) { Teclado::Pulsar(Qt::Key_Escape); });
+  bool mostrada = false;
+  AlMostrarseModal([&mostrada](QWidget* w) {
+    mostrada = qobject_cast<TVentanaDocumentos*>(w) != nullptr;
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
   f->Barra1Funcion(7);
+  EXPECT_TRUE(mostrada) << Mensajes().Textos().join('|').toStdString();
   EXPECT_TRUE(operaciones.isEmpty());
   EXPECT_TRUE(visor.isEmpty());
   EstablecerObservadorBorradores({});
