@@ -674,7 +674,32 @@ void TF70::Barra1Funcion(int Funcion) {
     Mail = d.Mail;
     Asunto = d.Asunto;
     Mensaje = d.Mensaje;
+    PrepararBorrador303();
   }
+}
+
+bool TF70::PrepararBorrador303() {
+  const TParametrosActual& p = ParametrosActual();
+  TDatosBorrador303 d;
+  d.CIF = p.CIF;
+  d.NombreEmpresa = p.Nombre;
+  d.Poblacion = p.Poblacion;
+  d.Cuenta = p.CCC;
+  d.Mensual = Mensual();
+  d.RegDevolucion = EtiSi->text() == QLatin1String("X");
+  d.TipoSalida = Formato;
+  d.Mail = Mail;
+  d.Asunto = Asunto;
+  d.Mensaje = Mensaje;
+  RegistroBorrador303 r;
+  try {
+    if (!RellenarBorrador303(EjercicioTemporal, PeriodoTemporal, d, r)) return false;
+    ImprimirBorrador303(r);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+  return true;
 }
 
 TDatosFicheroLiquidacion303 TF70::DatosFichero303() const {

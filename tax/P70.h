@@ -128,6 +128,11 @@ class TF70 : public TFormulario {
   // The settlement as the save stored it, for the file after the commit.
   std::optional<TDatosFicheroLiquidacion303> Fichero303;
   TDatosFicheroLiquidacion303 DatosFichero303() const;
+  // Button 7 after the save and the output-mode dialog: the draft of the
+  // stored settlement of (EjercicioTemporal, PeriodoTemporal) in the
+  // output chosen (Formato, Mail, Asunto, Mensaje). False when the
+  // settlement is not there.
+  bool PrepararBorrador303();
   void LineaSalidaconCambio(bool RecalcularCuota);
 
   bool Mensual() const;

@@ -5,6 +5,7 @@
 #include "tax/FormularioModelo115.h"
 #include "tax/FormularioModelo123.h"
 #include "tax/P145.h"
+#include "tax/P150.h"
 #include "tax/P148.h"
 #include "tax/P184.h"
 #include "tax/P270.h"
@@ -13,6 +14,7 @@
 #include "tax/P53.h"
 #include "tax/P70.h"
 #include "tax/P75.h"
+#include "tax/P88.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasTax(TRegistroPantallas& Registro) {
@@ -22,10 +24,12 @@ void RegistrarPantallasTax(TRegistroPantallas& Registro) {
   Registro.Registrar(70, QStringLiteral("TF70"), &CrearPantalla<TF70>);
   Registro.Registrar(75, QStringLiteral("TF75"), &CrearPantalla<TF75>);
   Registro.Registrar(75, QStringLiteral("TFModelo123"), &CrearPantalla<TFModelo123>);
+  Registro.Registrar(88, QStringLiteral("TF88"), &CrearPantalla<TF88>);
   Registro.Registrar(116, QStringLiteral("TFModelo115"), &CrearPantalla<TFModelo115>);
   Registro.Registrar(145, QStringLiteral("TF145"), &CrearPantalla<TF145>);
   Registro.Registrar(148, QStringLiteral("TF148"), &CrearPantalla<TF148>);
   Registro.Registrar(148, QStringLiteral("TFModelo111"), &CrearPantalla<TFModelo111>);
+  Registro.Registrar(150, QStringLiteral("TF150"), &CrearPantalla<TF150>);
   Registro.Registrar(184, QStringLiteral("TF184"), &CrearPantalla<TF184>);
   Registro.Registrar(270, QStringLiteral("TF270"), &CrearPantalla<TF270>);
 }

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "common/CodigosIdentificacion.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "tax/data/ModosImpresion.h"
 #include "tax/data/ErroresGeneracion.h"
 
 void NombreModelo303(const QString& Nombre, int TipoEmpresa, QString& RazonSocial, QString& NombrePila) {
@@ -81,6 +84,53 @@ bool GenerarFichero303(TInforme& Listado, const TDatosFicheroLiquidacion303& Dat
     RegistroModeloNRC nrc = RellenarModeloNRC303(Datos);
     nrc.TipodeProceso = tpInternet;
     GenerarLineaNRC(nrc);
+  }
+  return true;
+}
+
+bool RellenarBorrador303(int Ejercicio, int Periodo, const TDatosBorrador303& Datos, RegistroBorrador303& r) {
+  constexpr int kLiquidaciones = 409;
+  if (!LocalizarRegistro2Claves(kLiquidaciones, Ejercicio, Periodo)) return false;
+  const auto valor = [](const QString& Columna) {
+    QVariant v;
+    LeerCampo(kLiquidaciones, Columna, v);
+    return v;
+  };
+  const auto importe = [&](const char* Columna) { return valor(QLatin1String(Columna)).toDouble(); };
+  const auto texto = [&](const char* Columna) { return valor(QLatin1String(Columna)).toString().trimmed(); };
+  InicializarBorrador303(r);
+  r.Ano = valor(QStringLiteral("ANO")).toInt();
+  r.Periodo = valor(QStringLiteral("PER")).toInt();
+  r.Fecha = valor(QStringLiteral("FECEMI")).toInt();
+  r.NIF = Datos.CIF;
+  r.Nombre = Datos.NombreEmpresa;
+  r.Poblacion = Datos.Poblacion;
+  for (int n = 1; n <= 48; ++n) r.Casillas[n] = valor(QStringLiteral("CAS") + QString::number(n)).toDouble();
+  r.ACompensar = importe("IMPCOM");
+  const QString cuenta = IBANaCCC(Datos.Cuenta, true);
+  // Amounts are compared as whole cents.
+  if (std::llround(importe("IMPING") * 100) != 0) {
+    r.AIngresar = importe("IMPING");
+    if (valor(QStringLiteral("MODPAG")).toInt() > 1) {
+      r.AdeudoenCuenta = true;
+      r.CCC = cuenta;
+    }
+  }
+  if (std::llround(importe("DEV") * 100) != 0) {
+    r.ADevolver = importe("DEV");
+    r.CCCDevolver = cuenta;
+  }
+  r.SinActividad = texto("SINACT") == QLatin1String("*");
+  r.RegDevolucion = Datos.RegDevolucion;
+  r.Complementaria = valor(QStringLiteral("TIPDEC")).toInt() == 2;
+  r.Justificante = r.Complementaria ? texto("JUS") : QString();
+  r.Mensual = Datos.Mensual;
+  r.ModoImpresion = ModoImpresionElegido(Datos.TipoSalida, r.ModoImpresion);
+  if (r.ModoImpresion == miImpresora) r.Copias = 1;
+  if (r.ModoImpresion == miMail) {
+    r.eMail = Datos.Mail;
+    r.Asunto = Datos.Asunto;
+    r.Mensaje = Datos.Mensaje;
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "tax/data/CalculoLiquidacionIVA.h"
+#include "tax/data/FuncionModelos.h"
 #include "tax/data/ModeloNRC.h"
 #include "tax/data/Modelo303.h"
 
@@ -59,3 +60,20 @@ RegistroModeloNRC RellenarModeloNRC303(const TDatosFicheroLiquidacion303& Datos)
 // record cannot hold, leaves no agency file and writes no payment-code
 // file. True when the agency file was written.
 bool GenerarFichero303(TInforme& Listado, const TDatosFicheroLiquidacion303& Datos);
+
+// What the draft of a saved settlement takes from the company and the
+// screen besides the stored return: the output the output-mode dialog
+// gave (1 screen, 2 printer, 3 PDF, 4 e-mail) with its mail fields.
+struct TDatosBorrador303 {
+  QString CIF;
+  QString NombreEmpresa;
+  QString Poblacion;
+  QString Cuenta;  // the company's account, IBAN or 20 digits
+  bool Mensual = false;
+  bool RegDevolucion = false;  // the monthly refund scheme's mark
+  int TipoSalida = 0;
+  QString Mail, Asunto, Mensaje;
+};
+// The draft's record of the settlement saved in file 409 under (Ejercicio,
+// Periodo); false, and the record untouched, when there is none.
+bool RellenarBorrador303(int Ejercicio, int Periodo, const TDatosBorrador303& Datos, RegistroBorrador303& Registro);

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The reply's error codes in system table 907.
+constexpr int kTipoErroresNRC = 3000;
+
 // Where each model is stored, its payment-mode column and whether its key
 // carries the declaration type (the VAT file up to 2013 has only year and
 // period).
@@ -83,7 +86,8 @@ QList<int> ModelosSeleccion(int Modelo) {
 }
 
 QList<TLineaSolicitudNRC> LeerDeclaracionesNRC(TAplicacion& Aplicacion, int Ano, int Periodo, int Banco, int Modelo,
-                                               QList<TOmision>& Omisiones) {
+                                               QList<TOmision>& Omisiones,
+                                               const std::function<void(const TEmpresaRegistro&)>& Progreso) {
   QList<TLineaSolicitudNRC> lineas;
   const TPeriodoSelector periodo = PeriodoSelector(Periodo);
   const QList<int> modelos = ModelosSeleccion(Modelo);
@@ -116,7 +120,7 @@ QList<TLineaSolicitudNRC> LeerDeclaracionesNRC(TAplicacion& Aplicacion, int Ano,
     }
     lineas += suyas;
   };
-  RecorrerEmpresas(Aplicacion, {12}, proceso, Omisiones);
+  RecorrerEmpresas(Aplicacion, {12}, proceso, Omisiones, Progreso);
   std::stable_sort(lineas.begin(), lineas.end(), [](const TLineaSolicitudNRC& x, const TLineaSolicitudNRC& y) {
     if (x.Empresa != y.Empresa) return x.Empresa < y.Empresa;
     if (x.Socio != y.Socio) return x.Socio < y.Socio;
@@ -250,6 +254,11 @@ int PeriodoRespuestaNRC(const QString& Periodo) {
   return static_cast<int>(TextoAEntero(Periodo.left(2)));
 }
 
+QString DescripcionErrorNRC(int Codigo) {
+  if (Codigo == 0 || !LocalizarRegistro2Claves(907, kTipoErroresNRC, Codigo)) return QString();
+  return LeerTextoCampo(907, "NOM").trimmed();
+}
+
 int IncorporarNRC(TAplicacion& Aplicacion, const QList<TLineaRespuestaNRC>& Lineas, QList<TOmision>& NoCargadas) {
   int cargados = 0;
   for (const TLineaRespuestaNRC& l : Lineas) {
@@ -259,7 +268,9 @@ int IncorporarNRC(TAplicacion& Aplicacion, const QList<TLineaRespuestaNRC>& Line
     const auto omitir = [&](const QString& Motivo) { NoCargadas.append({empresa, quien + Motivo}); };
     const QString nrc = l.NRC.trimmed();
     if (l.Error != QLatin1String("0")) {
-      omitir(QStringLiteral("código de error ") + l.Error);
+      const QString descripcion = DescripcionErrorNRC(static_cast<int>(TextoAEntero(l.Error)));
+      omitir(QStringLiteral("código de error ") + l.Error +
+             (descripcion.isEmpty() ? QString() : QStringLiteral(" (") + descripcion + QLatin1Char(')')));
       continue;
     }
     if (nrc.isEmpty()) {

@@ -36,9 +36,11 @@ QList<int> ModelosSeleccion(int Modelo);
 // of every filing company at bank Banco: declarations of type 1 paid by
 // debit (payment mode 2), with an amount to pay and no code. Lines in the
 // order of company, partner and model. Companies that cannot be read go
-// into Omisiones.
+// into Omisiones. Progreso, when given, is called with each company
+// before it is attached.
 QList<TLineaSolicitudNRC> LeerDeclaracionesNRC(TAplicacion& Aplicacion, int Ano, int Periodo, int Banco, int Modelo,
-                                               QList<TOmision>& Omisiones);
+                                               QList<TOmision>& Omisiones,
+                                               const std::function<void(const TEmpresaRegistro&)>& Progreso = {});
 
 // The selection is complete: year, bank and model set and a period other
 // than the separator. Otherwise "Faltan datos para leer declaraciones" is
@@ -100,11 +102,16 @@ bool LeerFicheroRespuestaNRC(const QString& Nombre, QList<TLineaRespuestaNRC>& L
 // The period number of a reply period: "2T" 2, "02" 2.
 int PeriodoRespuestaNRC(const QString& Periodo);
 
+// The description of a reply error code: table 907, type 3000; empty
+// when the table does not hold the code.
+QString DescripcionErrorNRC(int Codigo);
+
 // Writes each line's code into its return: the company attached through
 // TEmpresaAdjunta, the return there (type 1), and the reply's tax id the
 // company's CIFEMP (the partner's NIF for a 130 of a partner). A line with
-// an error code or without a code, or that does not match, is not loaded
-// and goes into NoCargadas with its reason. Returns the codes written.
+// an error code (listed with its description when table 907 has it) or
+// without a code, or that does not match, is not loaded and goes into
+// NoCargadas with its reason. Returns the codes written.
 int IncorporarNRC(TAplicacion& Aplicacion, const QList<TLineaRespuestaNRC>& Lineas, QList<TOmision>& NoCargadas);
 // "N.R.C. incorporados: " and the count.
 QString TextoNRCIncorporados(int Cuantos);

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <tuple>
 #include <QTabWidget>
 
@@ -27,6 +30,12 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "app/VisorPDF.h"
+#include "platform/rtl/Reloj.h"
+#include "support/Entorno.h"
+#include "support/FicheroDorado.h"
+#include "support/widgets/DialogoModal.h"
+#include "tax/FormularioDocumentos.h"
 #include "tax/P70.h"
 
 namespace {
@@ -180,6 +189,98 @@ TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
                                   "475000000 -757.40", "470000000 -150.00", "634000000 105.00"}))
       << mensajes.join('\n').toStdString();
   EXPECT_EQ(asiento6, "2013/AUT/1") << mensajes.join('\n').toStdString();
+}
+
+// The same quarter filed from the screen opened on the menu: button 6
+// saves and writes the agency file, equal to the first quarter's golden
+// record; button 7 prints the draft of the stored settlement as a PDF.
+TEST(ProgramaLiquidacionIVA, DesdeElMenuPresentaElFicheroYSacaElBorrador) {
+  for (int f : {4, 6, 7, 20, 401, 408, 409}) tablas_catalogo::ColumnasInstaladas(f);
+  FijarReloj(QDateTime(QDate(2013, 4, 20), QTime(10, 0)));
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  bool abierta = false;
+  QString nombre;
+  QByteArray fichero;
+  QStringList mensajes;
+  QList<TDatosVisorPDF> visor;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Insertar(20, {{"COD", "2013"}, {"NOM", "Año 2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"MON", 2}});
+    Asiento("E", 1, 20130110, 1, 1, {{10000, 21, 2100}});
+    Asiento("E", 2, 20130115, 1, 1, {{1000, 10, 100}, {500, 4, 20}});
+    Asiento("E", 3, 20130120, 1, 1, {{200, 21, 42}}, {200, 5.2, 10.40});
+    Asiento("E", 4, 20130125, 1, 2, {{3000, 0, 0}});
+    Asiento("E", 5, 20130130, 1, 3, {{1500, 0, 0}});
+    Asiento("R", 1, 20130205, 2, 1, {{4000, 21, 840}});
+    Asiento("R", 2, 20130210, 2, 4, {{2000, 21, 420}});
+    Asiento("R", 3, 20130215, 2, 2, {{1000, 21, 210}});
+    Asiento("R", 4, 20130220, 2, 1, {{1000, 21, 210}}, {0, 0, 0}, 50);
+    Insertar(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 150.0}});
+    TParametrosActual& p = ParametrosActual();
+    p.AnoDefecto = 2013;
+    p.ModelosMensuales = p.DevolucionMensual = p.EsSociedad = false;
+    p.ModalidadPagoAEAT = 1;
+    p.CIF = QStringLiteral("B12345674");
+    p.Nombre = QStringLiteral("EMPRESA EJEMPLO, S.L.");
+    p.TipoEmpresa = 1;
+    p.Poblacion = QStringLiteral("BURGOS");
+    p.CCC = QStringLiteral("21000418450200051332");
+    p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+    DatosPrincipal().AnoVersion2 = DatosPrincipal().AnoVersion3 = 2013;
+    p.SerieAutomatica = QStringLiteral("AUT");
+    p.CuentaIVAAcreedor = QStringLiteral("475000000");
+    p.CuentaIVADeudor = QStringLiteral("470000000");
+    p.CuentaProrrata = QStringLiteral("634000000");
+    Insertar(4, {{"COD", "AUT"}, {"NOM", "Asientos automáticos"}});
+    BorrarRegistros(401, TCadenaFiltro());
+    int num = 0;
+    for (const auto& [tip, por, sop, rep] : std::initializer_list<std::tuple<int, double, const char*, const char*>>{
+             {3, 21, "472000021", "477000021"}, {3, 10, "472000010", "477000010"}, {3, 4, "472000004", "477000004"},
+             {5, 5.2, "472100052", "477100052"}, {7, 21, "472200021", "477200021"}, {4, 21, "472400021", "477400021"}})
+      Insertar(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", tip}, {"POR", por}, {"IVASOP", sop}, {"IVAREP", rep}});
+    TAplicacion* a = ObtenerAplicacion();
+    a->PDFReader = false;
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });
+    principal.Cinta()->ClickenOpcion(70);
+    auto* f = qobject_cast<TF70*>(principal.Pantalla(70));
+    abierta = f != nullptr;
+    if (f) {
+      Mensajes().Responder(true);
+      f->Periodo->setValor(1);
+      f->PeriodoSalidaconCambio();
+      f->FechaEmision->setValor(20130420);
+      f->FechaEmisionSalidaconCambio();
+      f->FormaPago->setValor(2);
+      f->FormaPagoSalidaconCambio();
+      // The file's closing question: no agency page.
+      Mensajes().Responder(false);
+      f->Barra1Funcion(6);
+      nombre = a->BDatos + QStringLiteral("_1_2013.303");
+      QFile leido(carpeta.filePath(nombre));
+      if (leido.open(QIODevice::ReadOnly)) fichero = leido.readAll();
+      // The stored settlement read again, then its draft.
+      f->Periodo->setValor(1);
+      f->PeriodoSalidaconCambio();
+      AlMostrarseModal([](QWidget* w) {
+        if (auto* v = qobject_cast<TVentanaDocumentos*>(w)) v->ImagenPDF->click();
+      });
+      f->Barra1Funcion(7);
+      QDir().mkpath(QStringLiteral("capturas"));
+      principal.grab().save(QStringLiteral("capturas/LiquidacionIVA_Fichero.png"));
+    }
+    mensajes = Mensajes().Textos();
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EstablecerVisorPDF({});
+  FijarReloj(MomentoPrueba());
+  ASSERT_TRUE(abierta) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(DiferenciaConDorado(fichero, LeerDorado(QStringLiteral("303-2013.rec")) + "\r\n"), QString())
+      << mensajes.join('\n').toStdString();
+  ASSERT_EQ(visor.size(), 1) << mensajes.join('\n').toStdString();
+  EXPECT_TRUE(visor[0].FicheroPDF.endsWith(QStringLiteral(".PDF"), Qt::CaseInsensitive)) << visor[0].FicheroPDF.toStdString();
 }
 
 }  // namespace

@@ -35,7 +35,11 @@
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoCatalogo.h"
 #include "support/widgets/Teclado.h"
+#include "app/VisorPDF.h"
+#include "support/widgets/DialogoModal.h"
+#include "tax/FormularioDocumentos.h"
 #include "tax/P70.h"
+#include "tax/data/SalidaBorradores.h"
 #include "tax/PaginaModelo.h"
 
 namespace {
@@ -531,6 +535,61 @@ TEST_F(F70Liquidacion, ElBoton6GrabaYEscribeElFicheroYElDelNRC) {
   const QByteArray n = nrc.readAll();
   EXPECT_EQ(n.size(), 142);
   EXPECT_TRUE(n.contains("1234567890ABCDEF123456"));
+}
+
+// Button 7 saves, asks the output and prints the draft of the stored
+// settlement there: the amount to pay (2,200 - 945 - 150) and the
+// account of the debit written on the form, as a PDF shown in the viewer.
+// Closing the output window prints nothing, the settlement saved all the
+// same.
+TEST_F(F70Liquidacion, ElBoton7GrabaYSacaElBorradorDondeSeElige) {
+  Trimestre();
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("ES9121000418450200051332");
+  e->App().PDFReader = false;
+  e->App().DiscoLocal = e->App().DiscoPrograma;
+  e->App().RutaTemporalesC = raiz.Ruta("TEMP") + "/";
+  QList<TOperacionBorrador> operaciones;
+  QList<TDatosVisorPDF> visor;
+  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
+  EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });
+  Abrir();
+  LeerPeriodo(1);
+  f->FormaPago->setValor(2);
+  f->FormaPagoSalidaconCambio();
+  Mensajes().Limpiar();
+  AlMostrarseModal([](QWidget* w) {
+    if (auto* v = qobject_cast<TVentanaDocumentos*>(w)) v->ImagenPDF->click();
+  });
+  f->Barra1Funcion(7);
+  const auto escrito = [&](const char* Item) {
+    QString t = QStringLiteral("<ninguno>");
+    for (const TOperacionBorrador& o : operaciones)
+      if (o.Operacion == 1 && o.Nombre == QLatin1String(Item)) t = o.Valor;
+    return t;
+  };
+  EXPECT_EQ(Enlace(1), "2013|AUT|1");
+  EXPECT_EQ(f->Formato, 3);
+  EXPECT_EQ(escrito("EtiAIngresar"), QStringLiteral("1.105,00")) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(escrito("EtiCCC"), QStringLiteral("2100.0418.45.0200051332"));
+  EXPECT_EQ(visor.size(), 1);
+
+  // The stored settlement read again; its output window closed.
+  f->Periodo->setValor(1);
+  f->PeriodoSalidaconCambio();
+  operaciones.clear();
+  visor.clear();
+  bool mostrada = false;
+  AlMostrarseModal([&mostrada](QWidget* w) {
+    mostrada = qobject_cast<TVentanaDocumentos*>(w) != nullptr;
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  f->Barra1Funcion(7);
+  EXPECT_TRUE(mostrada) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_TRUE(operaciones.isEmpty());
+  EXPECT_TRUE(visor.isEmpty());
+  EstablecerObservadorBorradores({});
+  EstablecerVisorPDF({});
 }
 
 // Without the agency folder the user is asked; a no writes nothing but the

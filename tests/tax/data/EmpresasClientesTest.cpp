@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "EmpresasClientesPrueba.h"
+#include "support/EmpresasClientesPrueba.h"
 #include "accounting/EmpresaAdjunta.h"
 #include "common/Errores.h"
 #include "data/Condiciones.h"
@@ -111,8 +111,8 @@ TEST_P(EmpresasClientesLocalTest, UnCodigoQueNoEsDeEmpresaNoSeAdjunta) {
                                                      QStringLiteral("Código de empresa no válido: ../X")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, EmpresasClientesTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
-INSTANTIATE_TEST_SUITE_P(Motores, EmpresasClientesLocalTest, ::testing::Values(mbLocal), NombreMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, EmpresasClientesTest, ::testing::Values(mbLocal, mbFirebird), NombreMotorClientes);
+INSTANTIATE_TEST_SUITE_P(Motores, EmpresasClientesLocalTest, ::testing::Values(mbLocal), NombreMotorClientes);
 
 struct TCasoPeriodo {
   int Posicion;

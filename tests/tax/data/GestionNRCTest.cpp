@@ -11,8 +11,9 @@
 #include <QTemporaryDir>
 #include <tuple>
 
-#include "EmpresasClientesPrueba.h"
+#include "support/EmpresasClientesPrueba.h"
 #include "platform/rtl/Reloj.h"
+#include "support/EmpresaPrueba.h"
 #include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
 #include "support/TrabajoLocalPrueba.h"
@@ -248,8 +249,36 @@ TEST_P(GestionNRCLocalTest, LaSolicitudDevueltaComoRespuestaNoCargaNada) {
             QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, GestionNRCTest, ::testing::Values(mbLocal, mbFirebird), NombreMotor);
-INSTANTIATE_TEST_SUITE_P(Motores, GestionNRCLocalTest, ::testing::Values(mbLocal), NombreMotor);
+// An error line is listed with the description its code has in table
+// 907 (type 3000); a code the table does not hold is listed bare.
+TEST_P(GestionNRCLocalTest, ElErrorSeListaConSuDescripcion) {
+  namespace ep = empresa_prueba;
+  a->CerrarFichero(907);
+  a->CrearFichero900 = [this](int n) {
+    if (n != 907) {
+      a->Fichero900[n] = a->ConstruirFichero900(n);
+      return;
+    }
+    a->Fichero900[n] = ep::TablaSistema({ep::Entero("TIP"), ep::Entero("COD"), ep::Texto("NOM", 60)},
+                                        QStringLiteral("TIP;COD"),
+                                        {{3000, 21, "Cuenta inexistente"}, {1, 21, "Otra tabla"}});
+  };
+  QList<TOmision> no;
+  EXPECT_EQ(IncorporarNRC(*a,
+                          LeerRespuestaNRC(LineaRespuesta("111", "2T", "B12345674", "00", "EMP1", "000000053100", "",
+                                                          "00021") +
+                                           "\n" +
+                                           LineaRespuesta("111", "2T", "B12345674", "00", "EMP1", "000000053100", "",
+                                                          "00022")),
+                          no),
+            0);
+  EXPECT_EQ(TextosOmisiones(no), (QStringList{QStringLiteral("Línea 1. EMP1. Modelo 111: código de error 21 (Cuenta inexistente)"),
+                                              QStringLiteral("Línea 2. EMP1. Modelo 111: código de error 22")}));
+  EXPECT_EQ(DescripcionErrorNRC(0), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, GestionNRCTest, ::testing::Values(mbLocal, mbFirebird), NombreMotorClientes);
+INSTANTIATE_TEST_SUITE_P(Motores, GestionNRCLocalTest, ::testing::Values(mbLocal), NombreMotorClientes);
 
 TEST(RespuestaNRC, ImporteYPeriodos) {
   const QList<TLineaRespuestaNRC> l =

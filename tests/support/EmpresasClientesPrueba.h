@@ -32,4 +32,11 @@ class TEmpresasClientesPrueba : public ::testing::TestWithParam<TMotorBD>, publi
   QList<int> AbiertosRango() const;
 };
 
-std::string NombreMotor(const ::testing::TestParamInfo<TMotorBD>& i);
+// The companies of the fixture, made in the installation that Aplicacion
+// has open, with their parameter records.
+void CrearEmpresasClientes(TAplicacion& Aplicacion);
+// Writes the record with the key into file n of company Codigo.
+void GrabarEmpresaCliente(TAplicacion& Aplicacion, const QString& Codigo, int n, const QStringList& Clave,
+                          const QVariantMap& Valores);
+
+std::string NombreMotorClientes(const ::testing::TestParamInfo<TMotorBD>& i);

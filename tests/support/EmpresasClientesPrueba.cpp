@@ -1,4 +1,4 @@
-#include "EmpresasClientesPrueba.h"
+#include "support/EmpresasClientesPrueba.h"
 
 #include "accounting/Asientos.h"
 #include "accounting/BasesDatosEmpresa.h"
@@ -23,7 +23,7 @@ void Crear(TAplicacion& a, const QString& Codigo, const QString& Nombre, const Q
 
 }  // namespace
 
-std::string NombreMotor(const ::testing::TestParamInfo<TMotorBD>& i) {
+std::string NombreMotorClientes(const ::testing::TestParamInfo<TMotorBD>& i) {
   return i.param == mbLocal ? "Local" : "Firebird";
 }
 
@@ -34,17 +34,24 @@ void TEmpresasClientesPrueba::SetUp() {
     raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
   }
   ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
-  ASSERT_NO_FATAL_FAILURE(Crear(*a, QStringLiteral("EMP1"), QStringLiteral("MUÑOZ & HIJOS, S.L.")));
-  ASSERT_NO_FATAL_FAILURE(Crear(*a, QStringLiteral("EMP2"), QStringLiteral("SEGUNDA MENSUAL, S.A.")));
-  ASSERT_NO_FATAL_FAILURE(Crear(*a, QStringLiteral("EMP3"), QStringLiteral("TERCERA PAPEL, S.L.")));
-  ASSERT_NO_FATAL_FAILURE(Crear(*a, QStringLiteral("EMP4"), QStringLiteral("CUARTA DE BAJA, S.L."), QStringLiteral("*")));
+  ASSERT_NO_FATAL_FAILURE(CrearEmpresasClientes(*a));
+}
+
+void CrearEmpresasClientes(TAplicacion& a) {
+  ASSERT_NO_FATAL_FAILURE(Crear(a, QStringLiteral("EMP1"), QStringLiteral("MUÑOZ & HIJOS, S.L.")));
+  ASSERT_NO_FATAL_FAILURE(Crear(a, QStringLiteral("EMP2"), QStringLiteral("SEGUNDA MENSUAL, S.A.")));
+  ASSERT_NO_FATAL_FAILURE(Crear(a, QStringLiteral("EMP3"), QStringLiteral("TERCERA PAPEL, S.L.")));
+  ASSERT_NO_FATAL_FAILURE(Crear(a, QStringLiteral("EMP4"), QStringLiteral("CUARTA DE BAJA, S.L."), QStringLiteral("*")));
   // Registered, never made: its database is not there.
   TDatosRegistroEmpresa sin;
   sin.Codigo = QStringLiteral("EMP1B");
   sin.Nombre = QStringLiteral("SIN BASE DE DATOS");
   GrabarRegistroEmpresa(sin);
-  for (int f : AbiertosRango()) a->CerrarFichero(f);
-  a->ExisteAplicacion[8] = false;
+  QList<int> abiertos;
+  for (int i = 1; i <= a.TablaFic && i <= a.IndiceFic.Ultimo(); ++i)
+    if (a.IndiceFic[i] > 8000 && a.IndiceFic[i] < 9000) abiertos << a.IndiceFic[i];
+  for (int f : abiertos) a.CerrarFichero(f);
+  a.ExisteAplicacion[8] = false;
 
   const QString ccc = QStringLiteral("21000418450200051332");
   struct TDatos {
@@ -56,26 +63,32 @@ void TEmpresasClientesPrueba::SetUp() {
   for (const TDatos& d : {TDatos{"EMP1", "B12345674", false, 2}, TDatos{"EMP2", "J99216582", true, 2},
                           TDatos{"EMP3", "B26636894", false, 1}, TDatos{"EMP4", "A11111119", false, 2}}) {
     const QString c = QString::fromLatin1(d.Codigo);
-    ASSERT_NO_FATAL_FAILURE(Grabar(c, 12, {QStringLiteral("1")},
-                                   {{QStringLiteral("CIFEMP"), QString::fromLatin1(d.Cif)},
-                                    {QStringLiteral("CCC"), ccc},
-                                    {QStringLiteral("CODADM"), 28600},
-                                    {QStringLiteral("MODMEN"), d.Mensual ? QStringLiteral("*") : QString()}}));
-    ASSERT_NO_FATAL_FAILURE(Grabar(c, 12, {QStringLiteral("15")}, {{QStringLiteral("ENT"), d.Ent}}));
-    ASSERT_NO_FATAL_FAILURE(Grabar(c, 12, {QStringLiteral("30")}, {{QStringLiteral("SOPIV1"), QStringLiteral("MUNO")}}));
+    ASSERT_NO_FATAL_FAILURE(GrabarEmpresaCliente(a, c, 12, {QStringLiteral("1")},
+                                                 {{QStringLiteral("CIFEMP"), QString::fromLatin1(d.Cif)},
+                                                  {QStringLiteral("CCC"), ccc},
+                                                  {QStringLiteral("CODADM"), 28600},
+                                                  {QStringLiteral("MODMEN"), d.Mensual ? QStringLiteral("*") : QString()}}));
+    ASSERT_NO_FATAL_FAILURE(GrabarEmpresaCliente(a, c, 12, {QStringLiteral("15")}, {{QStringLiteral("ENT"), d.Ent}}));
+    ASSERT_NO_FATAL_FAILURE(
+        GrabarEmpresaCliente(a, c, 12, {QStringLiteral("30")}, {{QStringLiteral("SOPIV1"), QStringLiteral("MUNO")}}));
   }
   Mensajes().Limpiar();
+}
+
+void GrabarEmpresaCliente(TAplicacion& a, const QString& Codigo, int n, const QStringList& Clave,
+                          const QVariantMap& Valores) {
+  TEmpresaAdjunta otra(a, Codigo, {n});
+  ASSERT_TRUE(otra.Abierta()) << Codigo.toStdString() << " " << n;
+  TValoresAsiento v;
+  for (auto i = Valores.begin(); i != Valores.end(); ++i) v.Valor(i.key(), i.value());
+  v.GrabarConClave(otra.Fichero(n), Clave);
 }
 
 void TEmpresasClientesPrueba::TearDown() { CerrarAplicacion(); }
 
 void TEmpresasClientesPrueba::Grabar(const QString& Codigo, int n, const QStringList& Clave,
                                      const QVariantMap& Valores) {
-  TEmpresaAdjunta otra(*a, Codigo, {n});
-  ASSERT_TRUE(otra.Abierta()) << Codigo.toStdString() << " " << n;
-  TValoresAsiento v;
-  for (auto i = Valores.begin(); i != Valores.end(); ++i) v.Valor(i.key(), i.value());
-  v.GrabarConClave(otra.Fichero(n), Clave);
+  ASSERT_NO_FATAL_FAILURE(GrabarEmpresaCliente(*a, Codigo, n, Clave, Valores));
 }
 
 QString TEmpresasClientesPrueba::Leer(const QString& Codigo, int n, const QStringList& Clave,
