@@ -587,18 +587,13 @@ void TF53::ListarBorrador340(int Tipo) {
 }
 
 void TF53::GenerarFichero340() {
-  TEscritorModelo340* escritor = EscritorModelo340();
-  if (!escritor) {
-    MensajeAviso(QStringLiteral("No existe el módulo necesario para generar el modelo 340"));
-    return;
-  }
   TPeticionFichero340 p;
   p.Ano = AnoAuxiliar;
   p.TipoDeclaracion = TipoAuxiliar;
   p.Periodo = PeriodoAuxiliar;
   if (TAplicacion* a = ObtenerAplicacion()) p.Empresa = a->BDatos;
   try {
-    ::GenerarFichero340(p, *escritor);
+    ::GenerarFichero340(p, EscritorModelo340());
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

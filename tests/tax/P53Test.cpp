@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -312,12 +313,33 @@ TEST_F(F53Modelo340, UnEjercicioPosteriorNoGeneraNiGraba) {
   EXPECT_TRUE(e->Filas(420, QStringLiteral("ANO,TIPDEC,PER")).isEmpty());
 }
 
-TEST_F(F53Modelo340, SinEscritorLoDice) {
+// The program's own writer: April's return as the agency's file, the
+// declarant's record and the issued line of FE/1.
+TEST_F(F53Modelo340, ElFicheroDeAbrilConElEscritorDelPrograma) {
   Abrir();
   Leer(2014, 1, 4);
+  f->Codigo303->setValor(QStringLiteral("ABCDEFGHIJ123456"));
   Mensajes().Limpiar();
+  Mensajes().Responder(false);
   f->Barra1Funcion(7);
-  EXPECT_EQ(Mensajes().Textos(), QStringList({"No existe el módulo necesario para generar el modelo 340|"}));
+  const QString nombre = "340_2014_04_" + e->App().BDatos + ".340";
+  QFile fichero(agencia.filePath(nombre));
+  ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << Mensajes().Textos().join('\n').toStdString();
+  const QByteArray b = fichero.readAll();
+  ASSERT_EQ(b.size(), 2 * 502);
+  EXPECT_EQ(b.mid(107, 13), QByteArray("3402014040001"));
+  EXPECT_EQ(b.mid(135, 11), QByteArray("04000000001"));
+  EXPECT_EQ(b.mid(399, 16), QByteArray("ABCDEFGHIJ123456"));
+  const QByteArray linea = QByteArray("23402014B12345674B26636894") + QByteArray(9, ' ') +
+                           QByteArray("CLIENTE UNO, S.A.") + QByteArray(23, ' ') + "ES1" + QByteArray(20, ' ') +
+                           "E 201404102014041002100 0000000100000 0000000021000 0000000121000 0000000000000" +
+                           "F-001" + QByteArray(35, ' ') + "000000000000000001" + "0000000101" +
+                           QByteArray(120, ' ') + "00000 00000000000000" + QByteArray(25, ' ') +
+                           "0000000000000000000000000000000000" + "000000000000000000000 " + QByteArray(34, ' ') +
+                           "\r\n";
+  EXPECT_EQ(b.mid(502).toStdString(), linea.toStdString());
+  EXPECT_EQ(Mensajes().Textos().last(), "Fichero generado: " + agencia.path() + "/" + nombre +
+                                            "|¿ Desea acceder a la página Web de la Agencia Tributaria ?");
 }
 
 // A save that the engine refuses at its commit writes no file and prints
