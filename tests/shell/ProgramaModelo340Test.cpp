@@ -15,6 +15,8 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/VisorPDF.h"
+#include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "controls/Entrada.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
@@ -60,6 +62,7 @@ TEST(ProgramaModelo340Test, AbrilDesdeElMenuHastaElBorrador) {
   QString pdf, empresa;
   QStringList mensajes, emitidas;
   QByteArray fichero;
+  QList<TDatosReport> previews;
   int grabadas = 0;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     TAplicacion* a = ObtenerAplicacion();
@@ -93,17 +96,28 @@ TEST(ProgramaModelo340Test, AbrilDesdeElMenuHastaElBorrador) {
       for (d->First(); !d->Eof(); d->Next())
         emitidas << d->FieldByName(QStringLiteral("NIF"))->AsString().trimmed() + QLatin1Char('|') +
                         d->FieldByName(QStringLiteral("NUMFAC"))->AsString().trimmed();
+    QCoreApplication::processEvents();
+    Capturar(f, QStringLiteral("Pantalla53.png"));
     Mensajes().Responder(false);  // not to the agency's page
     f->Barra1Funcion(7);
     grabadas = static_cast<int>(LeerFilasFichero(421, QString(), 0, TCadenaFiltro()).size());
     QFile leido(QDir(carpeta.path()).filePath(QStringLiteral("340_2014_04_") + empresa + QStringLiteral(".340")));
     if (leido.open(QIODevice::ReadOnly)) fichero = leido.readAll();
+    // Function 23 on this release previews the PDF; the draft is then
+    // written to a PDF file as well.
     a->PDFReader = false;
-    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
+    // The save leaves the bar on a new record: the saved return is read
+    // again, with no calculation offered.
+    f->Ano->setValor(2014);
+    f->TipoDeclaracion->setValor(1);
+    f->Periodo->setValor(4);
+    f->Barra1->SalidaCampoClave(3, f->Periodo);
+    EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
     f->Barra1Funcion(23);
-    EstablecerVisorPDF({});
-    QCoreApplication::processEvents();
-    Capturar(f, QStringLiteral("Pantalla53.png"));
+    EstablecerPreviewListado({});
+    pdf = QDir(carpeta.path()).filePath(QStringLiteral("Borrador340.pdf"));
+    f->Informe1->RutaPDF = pdf;
+    f->ListarBorrador340(26);
     mensajes = Mensajes().Textos();
     principal.close();
   };
@@ -126,8 +140,14 @@ TEST(ProgramaModelo340Test, AbrilDesdeElMenuHastaElBorrador) {
   EXPECT_EQ(fichero.mid(502).toStdString(), dorado.toStdString());
   EXPECT_TRUE(mensajes.contains(QStringLiteral("El modelo 340 del periodo no está grabado|¿Desea realizar el cálculo?")))
       << mensajes.join('\n').toStdString();
-  EXPECT_FALSE(pdf.isEmpty()) << mensajes.join('\n').toStdString();
-  EXPECT_TRUE(QFileInfo::exists(pdf));
+  ASSERT_EQ(previews.size(), 1) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(previews.first().Titulo, QStringLiteral("Borrador modelo 340. Abril 2014"));
+  ASSERT_FALSE(previews.first().Paginas.isEmpty());
+  const QString texto = previews.first().Paginas.first().Textos().join(QLatin1Char('|'));
+  EXPECT_TRUE(texto.contains(QStringLiteral("FACTURAS EXPEDIDAS"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("Totales Facturas expedidas"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("B26636894"))) << texto.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(pdf)) << mensajes.join('\n').toStdString();
 }
 
 }  // namespace
