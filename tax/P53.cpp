@@ -1,5 +1,7 @@
 #include "tax/P53.h"
 
+#include "tax/P53A.h"
+
 #include <QDate>
 #include <QLabel>
 #include <QTabWidget>
@@ -539,10 +541,12 @@ void TF53::Barra1Funcion(int Funcion) {
       Periodo->setFocus();
       return;
     }
-    if (AbrirImportacion)
+    if (AbrirImportacion) {
       AbrirImportacion(this);
-    else
-      MensajeAviso(QStringLiteral("Opción no disponible"));
+      return;
+    }
+    TF53A importacion(this, this);
+    importacion.exec();
     return;
   }
   if (Funcion == 7 || (Funcion >= 21 && Funcion <= 25)) {

@@ -21,6 +21,7 @@
 #include "controls/Entrada.h"
 #include "data/Tablas.h"
 #include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -34,6 +35,7 @@
 #include "support/TrabajoLocalPrueba.h"
 #include "support/widgets/Teclado.h"
 #include "tax/P53.h"
+#include "tax/P53A.h"
 #include "tax/data/Modelo340.h"
 
 namespace {
@@ -262,8 +264,7 @@ TEST_F(F53Modelo340, LaImportacionPideAnoTipoYPeriodo) {
   };
   const Caso casos[] = {{0, 1, 4, "Debe indicar el año|", &TF53::Ano},
                         {2014, 0, 4, "Debe indicar el tipo de declaración|", &TF53::TipoDeclaracion},
-                        {2014, 1, 0, "Debe indicar el periodo|", &TF53::Periodo},
-                        {2014, 1, 4, "Opción no disponible|", nullptr}};
+                        {2014, 1, 0, "Debe indicar el periodo|", &TF53::Periodo}};
   for (const Caso& c : casos) {
     f->Ano->setValor(c.Ano);
     f->TipoDeclaracion->setValor(c.Tipo);
@@ -271,11 +272,12 @@ TEST_F(F53Modelo340, LaImportacionPideAnoTipoYPeriodo) {
     Mensajes().Limpiar();
     f->Barra1Funcion(5);
     EXPECT_EQ(Mensajes().Textos(), QStringList({QString::fromUtf8(c.Texto)}));
-    if (c.Campo) EXPECT_TRUE((f.get()->*c.Campo)->hasFocus() || (f.get()->*c.Campo)->isAncestorOf(QApplication::focusWidget()))
-        << c.Texto;
+    TEntrada* campo = f.get()->*c.Campo;
+    EXPECT_TRUE(campo->hasFocus() || campo->isAncestorOf(QApplication::focusWidget())) << c.Texto;
   }
   TF53* abierta = nullptr;
   TF53::AbrirImportacion = [&abierta](TF53* p) { abierta = p; };
+  f->Periodo->setValor(4);
   f->Barra1Funcion(5);
   TF53::AbrirImportacion = nullptr;
   EXPECT_EQ(abierta, f.get());
@@ -374,6 +376,96 @@ TEST_F(F53Modelo340, ElBorradorSaleEnPDFDeLoGrabado) {
   f->ListarBorrador340(26);
   EXPECT_EQ(f->Informe1->Titulo, "Borrador modelo 340. Abril 2014");
   EXPECT_TRUE(QFileInfo::exists(pdf)) << Mensajes().Textos().join('\n').toStdString();
+}
+
+// ---- The import window ----
+
+TEST_F(F53Modelo340, LaVentanaDeImportacionPideSusDatosEnOrden) {
+  Abrir();
+  Leer(2014, 1, 3, false);
+  TF53A d(f.get());
+  EXPECT_EQ(d.windowTitle(), "Importación Modelo 340");
+  EXPECT_EQ(d.TipoDato->Items().size(), 3);
+  const QString fichero = agencia.filePath(QStringLiteral("libro.xlsx"));
+  QFile x(fichero);
+  ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+  x.write("no es un libro");
+  x.close();
+  struct Paso {
+    std::function<void()> Poner;
+    const char* Texto;
+  };
+  const Paso pasos[] = {
+      {[] {}, "Debe indicar el tipo de fichero a importar|"},
+      {[&] { d.TipoImportacion->setValor(1); }, "Debe indicar el fichero a importar|"},
+      {[&] { d.NombreFIchero->setValor(agencia.filePath(QStringLiteral("no.xlsx"))); }, "No existe el fichero indicado|"},
+      {[&] { d.NombreFIchero->setValor(fichero); }, "Debe indicar el tipo de datos a importar|"},
+      {[&] { d.TipoDato->setValor(1); }, "Debe indicar la hoja excel a importar|"},
+      {[&] { d.HojaImportar->setValor(1); }, "Debe indicar 1ª línea de datos a importar|"},
+      {[&] { d.Lineadatos1->setValor(2); }, "Debe indicar la última límea de datos a importar|"}};
+  for (const Paso& p : pasos) {
+    p.Poner();
+    Mensajes().Limpiar();
+    d.Barra1Funcion(1);
+    EXPECT_EQ(Mensajes().Textos(), QStringList({QString::fromUtf8(p.Texto)}));
+  }
+  // A workbook that cannot be read says so and keeps the sheets.
+  Mensajes().Limpiar();
+  d.NombreFIcheroSalidaconCambio();
+  ASSERT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_TRUE(Mensajes().Textos().first().startsWith("No se ha podido abrir el fichero excel indicado|"));
+  d.NombreFIchero->setValor(agencia.filePath(QStringLiteral("no.xlsx")));
+  Mensajes().Limpiar();
+  d.NombreFIcheroSalidaconCambio();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"el fichero indicado no existe|"}));
+  EXPECT_EQ(d.NombreFIchero->Valor().toString(), "");
+  d.TipoImportacion->setValor(0);
+  Mensajes().Limpiar();
+  d.BotonFicherosClick();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Debe indicar primero el tipo de importación|"}));
+}
+
+TEST_F(F53Modelo340, LosBienesDeInversionSoloEnDiciembre) {
+  Abrir();
+  Leer(2014, 1, 12, false);
+  TF53A d(f.get());
+  EXPECT_EQ(d.TipoDato->Items(), QStringList({"Facturas Expedidas", "Facturas Recibidas",
+                                              "Operaciones intracomunitarias", "Bienes de inversión"}));
+}
+
+// A text file into the received book: the rejected line listed as an
+// incident, the others numbered 1 and 2, and the book's grid refreshed.
+TEST_F(F53Modelo340, UnFicheroDeTextoLlenaLasRecibidas) {
+  Abrir();
+  Leer(2014, 1, 3, false);
+  const QString ruta = agencia.filePath(QStringLiteral("recibidas.txt"));
+  QFile t(ruta);
+  ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+  t.write("2;A11111119;SUMINISTROS;ES;1;R-1;20140305;20140305;1;100;21;21;121;;;;\r\n"
+          "2;A11111119;SUMINISTROS;ES;1;R-2;20140401;20140401;1;100;21;21;121;;;;\r\n"
+          "2;A11111119;SUMINISTROS;ES;1;R-3;20140306;20140306;24;50;21;10,5;60,5;;;;\r\n");
+  t.close();
+  TF53A d(f.get());
+  d.TipoImportacion->setValor(2);
+  d.TipoImportacionChange();
+  EXPECT_EQ(d.Filtro, "Ficheros texto|*.TXT;*.CSV");
+  d.DialogoFichero = [&ruta](const QString&) { return ruta; };
+  d.BotonFicherosClick();
+  EXPECT_EQ(d.NombreFIchero->Valor().toString(), ruta);
+  d.TipoDato->setValor(2);
+  QList<TDatosReport> listados;
+  EstablecerPreviewListado([&](const TDatosReport& r) { listados << r; });
+  Mensajes().Limpiar();
+  d.Barra1Funcion(1);
+  EstablecerPreviewListado({});
+  EXPECT_EQ(Libro(2), QStringList({"1|A11111119|R-1|121.00", "2|A11111119|R-3|60.50"}));
+  EXPECT_EQ(f->Tabla2->model()->rowCount(), 2);
+  ASSERT_EQ(listados.size(), 1);
+  const QString texto = listados.first().Paginas.first().Textos().join(QLatin1Char('|'));
+  EXPECT_TRUE(texto.contains(QStringLiteral("movimiento fuera del periodo"))) << texto.toStdString();
+  ASSERT_FALSE(Mensajes().procesos.isEmpty());
+  EXPECT_EQ(Mensajes().procesos.first().texto, "Importando Modelo 340");
+  EXPECT_TRUE(Mensajes().procesos.first().botonCancelar);
 }
 
 }  // namespace
