@@ -36,6 +36,7 @@
 #include "support/widgets/Teclado.h"
 #include "tax/P53.h"
 #include "tax/P53A.h"
+#include "platform/xlsx/HojaCalc.h"
 #include "tax/data/Modelo340.h"
 
 namespace {
@@ -466,6 +467,65 @@ TEST_F(F53Modelo340, UnFicheroDeTextoLlenaLasRecibidas) {
   ASSERT_FALSE(Mensajes().procesos.isEmpty());
   EXPECT_EQ(Mensajes().procesos.first().texto, "Importando Modelo 340");
   EXPECT_TRUE(Mensajes().procesos.first().botonCancelar);
+}
+
+// A workbook's sheets in the list, a second workbook's replacing them, and
+// rows 2 to 4 of the second sheet into the issued book around a rejected
+// row.
+TEST_F(F53Modelo340, UnLibroExcelLlenaLasExpedidas) {
+  Abrir();
+  Leer(2014, 1, 3, false);
+  const QString libro = agencia.filePath(QStringLiteral("expedidas.xlsx"));
+  const QString otro = agencia.filePath(QStringLiteral("otro.xlsx"));
+  {
+    THojaCalc h(thcExcel, false);
+    h.setActiveSheetName(QStringLiteral("Resumen"));
+    h.ActivateSheetByIndex(2);
+    h.setActiveSheetName(QStringLiteral("Expedidas"));
+    const char* filas[3][13] = {
+        {"1", "B26636894", "Cliente Uno, S.A.", "ES", "1", "F-001", "20140310", "20140310", "1", "1000", "21", "210", "1210"},
+        {"2", "B26636894", "Cliente Uno, S.A.", "ES", "1", "F-002", "20140311", "20140311", "1", "10", "21", "2,1", "12,1"},
+        {"1", "B26636894", "Cliente Uno, S.A.", "ES", "1", "F-003", "20140312", "20140312", "1", "300", "21", "63", "393,6"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 13; ++c) {
+        // Digits make a number cell; "2,1" stays a text cell.
+        h.SetCellText(r + 2, c + 1, QString::fromUtf8(filas[r][c]));
+      }
+    h.SetCellText(4, 17, QStringLiteral("5.2"));
+    h.SetCellText(4, 18, QStringLiteral("15.6"));
+    ASSERT_TRUE(h.SaveDocAs(libro));
+    THojaCalc o(thcExcel, false);
+    o.setActiveSheetName(QStringLiteral("Otra"));
+    ASSERT_TRUE(o.SaveDocAs(otro));
+  }
+  TF53A d(f.get());
+  d.TipoImportacion->setValor(1);
+  d.TipoImportacionChange();
+  d.DialogoFichero = [&libro](const QString&) { return libro; };
+  d.BotonFicherosClick();
+  EXPECT_EQ(d.HojaImportar->Items(), QStringList({"Resumen", "Expedidas"}));
+  d.DialogoFichero = [&otro](const QString&) { return otro; };
+  d.BotonFicherosClick();
+  EXPECT_EQ(d.HojaImportar->Items(), QStringList({"Otra"}));
+  d.DialogoFichero = [&libro](const QString&) { return libro; };
+  d.BotonFicherosClick();
+  d.HojaImportar->setValor(2);
+  d.TipoDato->setValor(1);
+  d.Lineadatos1->setValor(2);
+  d.UltimaLinea->setValor(4);
+  QList<TDatosReport> listados;
+  EstablecerPreviewListado([&](const TDatosReport& r) { listados << r; });
+  d.Barra1Funcion(1);
+  EstablecerPreviewListado({});
+  ASSERT_EQ(listados.size(), 1);
+  const std::string incidencias = listados.first().Paginas.first().Textos().join(QLatin1Char(10)).toStdString();
+  EXPECT_EQ(Libro(1).join(QLatin1Char(10)).toStdString(), "1|B26636894|F-001|1210.00\n2|B26636894|F-003|393.60")
+      << incidencias;
+  TClientDataSet* b = f->Barra1->FicheroDetalle(1);
+  b->Last();
+  EXPECT_EQ(b->FieldByName("RECEQU")->AsString().trimmed(), "*");
+  EXPECT_EQ(f->Tabla1->model()->rowCount(), 2);
+  EXPECT_NE(incidencias.find("tipo de registro incorrecto"), std::string::npos) << incidencias;
 }
 
 }  // namespace
