@@ -40,7 +40,7 @@ void CrearAno(TEmpresaPantalla& e, int Facturas) {
     const int fecha = 20140000 + mes * 100 + 1 + n % 28;
     const bool caja = n % 6 == 0;
     QVariantMap m{{"EJE", "2014"}, {"SER", "A"}, {"COD", n}, {"ASI", n}, {"FEC", fecha}, {"FECFAC", fecha},
-                  {"ASITIP", tercero % 2 ? 1 : 2}, {"TIPFAC", 1}, {"CLIPRO", Cuenta(tercero)},
+                  {"ASITIP", (n / 12) % 2 ? 1 : 2}, {"TIPFAC", 1}, {"CLIPRO", Cuenta(tercero)},
                   {"FAC", QStringLiteral("F-%1").arg(n)}, {"BIVA1", 100.0 + n % 900}, {"PIVA1", 21.0},
                   {"CIVA1", (100.0 + n % 900) * 0.21}, {"BIVA2", n % 4 == 0 ? 50.0 : 0.0}, {"PIVA2", 10.0},
                   {"CIVA2", n % 4 == 0 ? 5.0 : 0.0}, {"DOB", ""}, {"CLAVE", 1}, {"SUB2", caja ? "*" : ""},

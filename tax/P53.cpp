@@ -1,5 +1,7 @@
 #include "tax/P53.h"
 
+#include "tax/P53A.h"
+
 #include <QDate>
 #include <QLabel>
 #include <QTabWidget>
@@ -31,7 +33,7 @@ std::function<void(TF53*)> TF53::AbrirImportacion;
 namespace {
 
 constexpr int kAncho = 800;
-constexpr int kAlto = 600;
+constexpr int kAlto = 620;
 constexpr int kPaginaBienes = 3;
 constexpr int kAnchoBarra = 39;
 constexpr int kAltoGrid = 206;
@@ -93,7 +95,7 @@ TEntradaConsulta* Consulta(TFormulario* f, QWidget* Pagina, int Barra, const cha
                                                         : QStringLiteral("PAIFIS(40/País),NOM(300/Nombre)"),
                                .Tipo = Lista != 0 ? ecEntero : ecTexto, .Ceros = Lista != 0,
                                .Mayusculas = Lista == 0, .LongitudEdit = 2, .Titulo = QString::fromUtf8(Titulo),
-                               .TituloEsp = TituloEsp, .WidthEntrada = 35, .WidthSalida = 170};
+                               .TituloEsp = TituloEsp, .WidthEntrada = 35, .WidthSalida = 140};
   if (Lista != 0) {
     p.CampoEntrada1 = QStringLiteral("TIP");
     p.CampoEntrada2 = QStringLiteral("COD");
@@ -129,7 +131,7 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   Cuaderno = new QTabWidget(this);
   Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
   Cuaderno->tabBar()->hide();
-  Cuaderno->setGeometry(4, 96, kAncho - 8, kAlto - 130);
+  Cuaderno->setGeometry(4, 96, kAncho - 8, kAlto - 128);
   auto pagina = [](const char* Nombre) {
     auto* p = new QWidget;
     p->setObjectName(QLatin1String(Nombre));
@@ -199,7 +201,7 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   };
   auto numero = [&](QWidget* Pagina, int Barra, const char* Nombre) {
     return campo(Pagina, Barra,
-                 {.Name = QLatin1String(Nombre), .Left = 4, .Top = 216, .Field = QStringLiteral("NUM"),
+                 {.Name = QLatin1String(Nombre), .Left = 4, .Top = 212, .Field = QStringLiteral("NUM"),
                   .Tipo = Entero, .LongitudEdit = 5, .Titulo = QStringLiteral("Número"), .TituloEsp = 55,
                   .EdicionWidth = 50, .Enabled = false});
   };
@@ -240,7 +242,8 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   };
   const QStringList medios{QStringLiteral("C. Cuenta bancaria"), QStringLiteral("T. Cheque"),
                            QStringLiteral("O. Otros medios")};
-  constexpr int f1 = 244, f2 = 270, f3 = 296, f4 = 322, f5 = 348, f6 = 374, f7 = 400, f8 = 426;
+  constexpr int f1 = 238, f2 = 262, f3 = 286, f4 = 310, f5 = 334, f6 = 358, f7 = 382, f8 = 406, f9 = 430,
+                f10 = 454;
 
   // ---- Issued invoices ----
   Tabla1 = Grid(this, PaginaEmitidas, "Tabla1");
@@ -281,12 +284,12 @@ TF53::TF53(QWidget* Propietario) : TFormulario(Propietario) {
   Catastral = texto(pe, 2, "Catastral", "REFCAT", 4, f8, QStringLiteral("Ref. catastral"), 90, 25, 200);
   EjercicioMetalico = entero(pe, 2, "EjercicioMetalico", "ANOMET", 310, f8, QStringLiteral("Ejercicio"), 60, 4);
   ImporteMetalico = importe(pe, 2, "ImporteMetalico", "IMPMET", 440, f8, QStringLiteral("Cantidades en metálico"), 140);
-  Medio = opciones(pe, 2, "Medio", "MODCAJ", 4, f8 + 26, QStringLiteral("Medio de cobro"), 100, 150, medios);
-  Descripcion = texto(pe, 2, "Descripcion", "NOMCAJ", 270, f8 + 26,
+  Medio = opciones(pe, 2, "Medio", "MODCAJ", 4, f9, QStringLiteral("Medio de cobro"), 100, 150, medios);
+  Descripcion = texto(pe, 2, "Descripcion", "NOMCAJ", 270, f9,
                       QStringLiteral("Descripción (Cuenta bancaria/Número cheque)"), 270, 34, 210, false);
-  FechaPago = fecha(pe, 2, "FechaPago", "FECCAJ", 4, f8 + 52, QStringLiteral("Fecha de cobro"), 100, false);
-  ImportePago = importe(pe, 2, "ImportePago", "IMPCAJ", 210, f8 + 52, QStringLiteral("Importe cobrado"), 105);
-  SujetoIVA = importe(pe, 2, "SujetoIVA", "SUJIVA", 430, f8 + 52, QStringLiteral("Transmisión inmuebles"), 140);
+  FechaPago = fecha(pe, 2, "FechaPago", "FECCAJ", 4, f10, QStringLiteral("Fecha de cobro"), 100, false);
+  ImportePago = importe(pe, 2, "ImportePago", "IMPCAJ", 210, f10, QStringLiteral("Importe cobrado"), 105);
+  SujetoIVA = importe(pe, 2, "SujetoIVA", "SUJIVA", 430, f10, QStringLiteral("Transmisión inmuebles"), 140);
   SujetoIVA->setUltimoDetalle(true);
 
   // ---- Received invoices ----
@@ -538,10 +541,12 @@ void TF53::Barra1Funcion(int Funcion) {
       Periodo->setFocus();
       return;
     }
-    if (AbrirImportacion)
+    if (AbrirImportacion) {
       AbrirImportacion(this);
-    else
-      MensajeAviso(QStringLiteral("Opción no disponible"));
+      return;
+    }
+    TF53A importacion(this, this);
+    importacion.exec();
     return;
   }
   if (Funcion == 7 || (Funcion >= 21 && Funcion <= 25)) {
@@ -587,18 +592,13 @@ void TF53::ListarBorrador340(int Tipo) {
 }
 
 void TF53::GenerarFichero340() {
-  TEscritorModelo340* escritor = EscritorModelo340();
-  if (!escritor) {
-    MensajeAviso(QStringLiteral("No existe el módulo necesario para generar el modelo 340"));
-    return;
-  }
   TPeticionFichero340 p;
   p.Ano = AnoAuxiliar;
   p.TipoDeclaracion = TipoAuxiliar;
   p.Periodo = PeriodoAuxiliar;
   if (TAplicacion* a = ObtenerAplicacion()) p.Empresa = a->BDatos;
   try {
-    ::GenerarFichero340(p, *escritor);
+    ::GenerarFichero340(p, EscritorModelo340());
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

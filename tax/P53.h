@@ -163,8 +163,8 @@ class TF53 : public TFormulario {
   int TipoAuxiliar = 0;
   int PeriodoAuxiliar = 0;
 
-  // The import window of function 5 (owned by this screen, shown
-  // modally); none while that window is not part of the program.
+  // How function 5 shows the import window: empty, the window owned by
+  // this screen shown modally; a test sets its own.
   static std::function<void(TF53*)> AbrirImportacion;
 
   void Barra1DespuesdeLeer();

@@ -10,6 +10,7 @@
 #include "tax/data/Modelo180.h"
 #include "tax/data/Modelo190.h"
 #include "tax/data/Modelo193.h"
+#include "tax/data/Modelo340.h"
 #include "tax/data/Modelo347.h"
 #include "tax/data/ModeloNRC.h"
 #include "tax/data/SolicitudesNRC.h"
@@ -33,6 +34,7 @@ std::vector<const TDiseno*> DisenosRegistrados() {
   for (const TDiseno* d : Disenos190()) disenos.push_back(d);
   for (const TDiseno* d : Disenos180()) disenos.push_back(d);
   for (const TDiseno* d : Disenos193()) disenos.push_back(d);
+  for (const TDiseno* d : Disenos340()) disenos.push_back(d);
   for (const TDiseno* d : {&DisenoCabeceraNRC(), &DisenoSolicitudNRC(), &DisenoTotalesNRC()}) disenos.push_back(d);
   return disenos;
 }

@@ -4,12 +4,17 @@
 // the book named by TipodeRegistro340), and the five operations of the
 // writer, called in this order: InicializarMaestro340; AbrirFichero340;
 // per line InicializarDetalle340 and GrabarDetalle340; GenerarModelo340.
-// The writer that lays the records out is installed once at start-up
-// (InstalarEscritorModelo340); until one is, the screens say the file
-// cannot be generated.
+// The program's own writer lays the records out in the agency's design
+// (500 characters a record, CR LF after each); a test may install another
+// behind the same interface.
 
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "tax/data/DeclaracionesInformativas.h"
+
+struct TDiseno;
 
 enum TiposdeRegistro340 { t3Emitidas, t3Recibidas, t3Intra, t3Bienes };
 
@@ -32,7 +37,10 @@ struct RegistroMaestro340 {
   double TotalBases = 0.0;
   double TotalCuotas = 0.0;
   double TotalFacturas = 0.0;
-  // The outcome: the writer's errors (an input/output failure).
+  // The local collection file of the type-2 records.
+  TFicheroColeccion Fichero;
+  // The outcome: the writer's errors (a value that does not fit its field,
+  // an input/output failure), at most kErroresModelo340.
   int NumeroErrores = 0;
   QStringList Errores;
 };
@@ -95,7 +103,31 @@ class TEscritorModelo340 {
   virtual bool GenerarModelo340(RegistroMaestro340& Maestro) = 0;
 };
 
-// The installed writer, or none. The program installs it at start-up; a
-// test may install its own and must remove it (nullptr) when done.
-TEscritorModelo340* EscritorModelo340();
+// The program's writer: the collection file "MOD340.TXT" in the work
+// folder, each line built by its book's design, and the final file of the
+// type-1 record and the lines. A value that does not fit its field is an
+// error naming the field and the record, and then no file is written.
+class TEscritorAgencia340 final : public TEscritorModelo340 {
+ public:
+  void InicializarMaestro340(RegistroMaestro340& Maestro) override;
+  bool AbrirFichero340(RegistroMaestro340& Maestro) override;
+  void InicializarDetalle340(RegistroDetalle340& Detalle) override;
+  void GrabarDetalle340(RegistroMaestro340& Maestro, const RegistroDetalle340& Detalle) override;
+  bool GenerarModelo340(RegistroMaestro340& Maestro) override;
+};
+
+// The writer in use: the one a test installed, else the program's.
+TEscritorModelo340& EscritorModelo340();
+// Installs Escritor in place of the program's writer (nullptr restores it).
 void InstalarEscritorModelo340(TEscritorModelo340* Escritor);
+
+// The records as lines (Rechazos gets a text per value that does not fit).
+QString LineaDetalle340(const RegistroMaestro340& Maestro, const RegistroDetalle340& Detalle, QStringList& Rechazos);
+QString LineaDeclarante340(const RegistroMaestro340& Maestro, QStringList& Rechazos);
+// The character the agency's design gives to the cash-basis medium (0 to 3).
+QString MedioCriterioCaja340(int Medio);
+
+// The designs: the book's detail for the fiscal year, and the declarant's.
+const TDiseno& Diseno340Detalle(TiposdeRegistro340 Libro, int Ejercicio);
+const TDiseno& Diseno340Declarante();
+std::vector<const TDiseno*> Disenos340();

@@ -1,11 +1,12 @@
 // The whole program, offscreen, on the demonstration company (local
 // engine): screen 53 "Modelo 340" opened from the menu, April 2014
-// calculated from its invoice entries into the issued book, saved, handed
-// to the agency file's writer, the draft printed to PDF, and the screen
-// saved as a picture.
+// calculated from its invoice entries into the issued book, saved and
+// written as the agency's file (its issued record against the golden
+// record), the draft printed to PDF, and the screen saved as a picture.
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/VisorPDF.h"
+#include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "controls/Entrada.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
@@ -28,7 +31,6 @@
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
 #include "tax/P53.h"
-#include "tax/data/Modelo340.h"
 
 namespace {
 
@@ -50,32 +52,17 @@ void AbrirOpcion(TF00& principal, int Numero) {
   ObtenerAplicacion()->EntrarenOpcion(Numero);
 }
 
-// Keeps the records it is handed.
-class TEscritorRecogido final : public TEscritorModelo340 {
- public:
-  void InicializarMaestro340(RegistroMaestro340& m) override { m = RegistroMaestro340(); }
-  bool AbrirFichero340(RegistroMaestro340&) override { return true; }
-  void InicializarDetalle340(RegistroDetalle340& d) override { d = RegistroDetalle340(); }
-  void GrabarDetalle340(RegistroMaestro340&, const RegistroDetalle340& d) override { detalles << d; }
-  bool GenerarModelo340(RegistroMaestro340& m) override {
-    maestro = m;
-    return true;
-  }
-  QList<RegistroDetalle340> detalles;
-  RegistroMaestro340 maestro;
-};
-
 TEST(ProgramaModelo340Test, AbrilDesdeElMenuHastaElBorrador) {
   FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
   QTemporaryDir carpeta;
   ASSERT_TRUE(carpeta.isValid());
   TEntornoPrograma entorno(mbLocal, 1920, 1080);
   Escritorio().Limpiar();
-  TEscritorRecogido escritor;
-  InstalarEscritorModelo340(&escritor);
   bool abierta = false;
   QString pdf, empresa;
   QStringList mensajes, emitidas;
+  QByteArray fichero;
+  QList<TDatosReport> previews;
   int grabadas = 0;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     TAplicacion* a = ObtenerAplicacion();
@@ -109,34 +96,58 @@ TEST(ProgramaModelo340Test, AbrilDesdeElMenuHastaElBorrador) {
       for (d->First(); !d->Eof(); d->Next())
         emitidas << d->FieldByName(QStringLiteral("NIF"))->AsString().trimmed() + QLatin1Char('|') +
                         d->FieldByName(QStringLiteral("NUMFAC"))->AsString().trimmed();
+    QCoreApplication::processEvents();
+    Capturar(f, QStringLiteral("Pantalla53.png"));
     Mensajes().Responder(false);  // not to the agency's page
     f->Barra1Funcion(7);
     grabadas = static_cast<int>(LeerFilasFichero(421, QString(), 0, TCadenaFiltro()).size());
+    QFile leido(QDir(carpeta.path()).filePath(QStringLiteral("340_2014_04_") + empresa + QStringLiteral(".340")));
+    if (leido.open(QIODevice::ReadOnly)) fichero = leido.readAll();
+    // Function 23 on this release previews the PDF; the draft is then
+    // written to a PDF file as well.
     a->PDFReader = false;
-    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
+    // The save leaves the bar on a new record: the saved return is read
+    // again, with no calculation offered.
+    f->Ano->setValor(2014);
+    f->TipoDeclaracion->setValor(1);
+    f->Periodo->setValor(4);
+    f->Barra1->SalidaCampoClave(3, f->Periodo);
+    EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
     f->Barra1Funcion(23);
-    EstablecerVisorPDF({});
-    QCoreApplication::processEvents();
-    Capturar(f, QStringLiteral("Pantalla53.png"));
+    EstablecerPreviewListado({});
+    pdf = QDir(carpeta.path()).filePath(QStringLiteral("Borrador340.pdf"));
+    f->Informe1->RutaPDF = pdf;
+    f->ListarBorrador340(26);
     mensajes = Mensajes().Textos();
     principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
-  InstalarEscritorModelo340(nullptr);
   FijarReloj(MomentoPrueba());
   ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(emitidas, QStringList({QStringLiteral("B26636894|F-001")}));
   EXPECT_EQ(grabadas, 1);
-  ASSERT_EQ(escritor.detalles.size(), 1);
-  EXPECT_EQ(escritor.detalles[0].NIFDeclarado, QStringLiteral("B26636894"));
-  EXPECT_EQ(escritor.detalles[0].FechaOperacion, 20140410);
-  EXPECT_EQ(escritor.detalles[0].TotalFactura, 1210.0);
-  EXPECT_EQ(escritor.maestro.NombreFichero, QStringLiteral("340_2014_04_") + empresa + QStringLiteral(".340"));
-  EXPECT_EQ(escritor.maestro.NIFEntidad, QStringLiteral("B12345674"));
+  ASSERT_EQ(fichero.size(), 2 * 502) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(fichero.mid(0, 17), QByteArray("13402014B12345674"));
+  EXPECT_EQ(fichero.mid(107, 13), QByteArray("3402014040001"));
+  EXPECT_EQ(fichero.mid(135, 11), QByteArray("04000000001"));
+  const QByteArray dorado = QByteArray("23402014B12345674B26636894") + QByteArray(9, ' ') +
+                            QByteArray("CLIENTE UNO, S.A.") + QByteArray(23, ' ') + "ES1" + QByteArray(20, ' ') +
+                            "E 201404102014041002100 0000000100000 0000000021000 0000000121000 0000000000000" +
+                            "F-001" + QByteArray(35, ' ') + "000000000000000001" + "0000000101" +
+                            QByteArray(120, ' ') + "00000 00000000000000" + QByteArray(25, ' ') +
+                            "0000000000000000000000000000000000" + "000000000000000000000 " + QByteArray(34, ' ') +
+                            "\r\n";
+  EXPECT_EQ(fichero.mid(502).toStdString(), dorado.toStdString());
   EXPECT_TRUE(mensajes.contains(QStringLiteral("El modelo 340 del periodo no está grabado|¿Desea realizar el cálculo?")))
       << mensajes.join('\n').toStdString();
-  EXPECT_FALSE(pdf.isEmpty()) << mensajes.join('\n').toStdString();
-  EXPECT_TRUE(QFileInfo::exists(pdf));
+  ASSERT_EQ(previews.size(), 1) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(previews.first().Titulo, QStringLiteral("Borrador modelo 340. Abril 2014"));
+  ASSERT_FALSE(previews.first().Paginas.isEmpty());
+  const QString texto = previews.first().Paginas.first().Textos().join(QLatin1Char('|'));
+  EXPECT_TRUE(texto.contains(QStringLiteral("FACTURAS EXPEDIDAS"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("Totales Facturas expedidas"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("B26636894"))) << texto.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(pdf)) << mensajes.join('\n').toStdString();
 }
 
 }  // namespace

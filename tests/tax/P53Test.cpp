@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "controls/Entrada.h"
 #include "data/Tablas.h"
 #include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -33,6 +35,8 @@
 #include "support/TrabajoLocalPrueba.h"
 #include "support/widgets/Teclado.h"
 #include "tax/P53.h"
+#include "tax/P53A.h"
+#include "platform/xlsx/HojaCalc.h"
 #include "tax/data/Modelo340.h"
 
 namespace {
@@ -261,8 +265,7 @@ TEST_F(F53Modelo340, LaImportacionPideAnoTipoYPeriodo) {
   };
   const Caso casos[] = {{0, 1, 4, "Debe indicar el año|", &TF53::Ano},
                         {2014, 0, 4, "Debe indicar el tipo de declaración|", &TF53::TipoDeclaracion},
-                        {2014, 1, 0, "Debe indicar el periodo|", &TF53::Periodo},
-                        {2014, 1, 4, "Opción no disponible|", nullptr}};
+                        {2014, 1, 0, "Debe indicar el periodo|", &TF53::Periodo}};
   for (const Caso& c : casos) {
     f->Ano->setValor(c.Ano);
     f->TipoDeclaracion->setValor(c.Tipo);
@@ -270,11 +273,12 @@ TEST_F(F53Modelo340, LaImportacionPideAnoTipoYPeriodo) {
     Mensajes().Limpiar();
     f->Barra1Funcion(5);
     EXPECT_EQ(Mensajes().Textos(), QStringList({QString::fromUtf8(c.Texto)}));
-    if (c.Campo) EXPECT_TRUE((f.get()->*c.Campo)->hasFocus() || (f.get()->*c.Campo)->isAncestorOf(QApplication::focusWidget()))
-        << c.Texto;
+    TEntrada* campo = f.get()->*c.Campo;
+    EXPECT_TRUE(campo->hasFocus() || campo->isAncestorOf(QApplication::focusWidget())) << c.Texto;
   }
   TF53* abierta = nullptr;
   TF53::AbrirImportacion = [&abierta](TF53* p) { abierta = p; };
+  f->Periodo->setValor(4);
   f->Barra1Funcion(5);
   TF53::AbrirImportacion = nullptr;
   EXPECT_EQ(abierta, f.get());
@@ -312,12 +316,33 @@ TEST_F(F53Modelo340, UnEjercicioPosteriorNoGeneraNiGraba) {
   EXPECT_TRUE(e->Filas(420, QStringLiteral("ANO,TIPDEC,PER")).isEmpty());
 }
 
-TEST_F(F53Modelo340, SinEscritorLoDice) {
+// The program's own writer: April's return as the agency's file, the
+// declarant's record and the issued line of FE/1.
+TEST_F(F53Modelo340, ElFicheroDeAbrilConElEscritorDelPrograma) {
   Abrir();
   Leer(2014, 1, 4);
+  f->Codigo303->setValor(QStringLiteral("ABCDEFGHIJ123456"));
   Mensajes().Limpiar();
+  Mensajes().Responder(false);
   f->Barra1Funcion(7);
-  EXPECT_EQ(Mensajes().Textos(), QStringList({"No existe el módulo necesario para generar el modelo 340|"}));
+  const QString nombre = "340_2014_04_" + e->App().BDatos + ".340";
+  QFile fichero(agencia.filePath(nombre));
+  ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << Mensajes().Textos().join('\n').toStdString();
+  const QByteArray b = fichero.readAll();
+  ASSERT_EQ(b.size(), 2 * 502);
+  EXPECT_EQ(b.mid(107, 13), QByteArray("3402014040001"));
+  EXPECT_EQ(b.mid(135, 11), QByteArray("04000000001"));
+  EXPECT_EQ(b.mid(399, 16), QByteArray("ABCDEFGHIJ123456"));
+  const QByteArray linea = QByteArray("23402014B12345674B26636894") + QByteArray(9, ' ') +
+                           QByteArray("CLIENTE UNO, S.A.") + QByteArray(23, ' ') + "ES1" + QByteArray(20, ' ') +
+                           "E 201404102014041002100 0000000100000 0000000021000 0000000121000 0000000000000" +
+                           "F-001" + QByteArray(35, ' ') + "000000000000000001" + "0000000101" +
+                           QByteArray(120, ' ') + "00000 00000000000000" + QByteArray(25, ' ') +
+                           "0000000000000000000000000000000000" + "000000000000000000000 " + QByteArray(34, ' ') +
+                           "\r\n";
+  EXPECT_EQ(b.mid(502).toStdString(), linea.toStdString());
+  EXPECT_EQ(Mensajes().Textos().last(), "Fichero generado: " + agencia.path() + "/" + nombre +
+                                            "|¿ Desea acceder a la página Web de la Agencia Tributaria ?");
 }
 
 // A save that the engine refuses at its commit writes no file and prints
@@ -352,6 +377,155 @@ TEST_F(F53Modelo340, ElBorradorSaleEnPDFDeLoGrabado) {
   f->ListarBorrador340(26);
   EXPECT_EQ(f->Informe1->Titulo, "Borrador modelo 340. Abril 2014");
   EXPECT_TRUE(QFileInfo::exists(pdf)) << Mensajes().Textos().join('\n').toStdString();
+}
+
+// ---- The import window ----
+
+TEST_F(F53Modelo340, LaVentanaDeImportacionPideSusDatosEnOrden) {
+  Abrir();
+  Leer(2014, 1, 3, false);
+  TF53A d(f.get());
+  EXPECT_EQ(d.windowTitle(), "Importación Modelo 340");
+  EXPECT_EQ(d.TipoDato->Items().size(), 3);
+  const QString fichero = agencia.filePath(QStringLiteral("libro.xlsx"));
+  QFile x(fichero);
+  ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+  x.write("no es un libro");
+  x.close();
+  struct Paso {
+    std::function<void()> Poner;
+    const char* Texto;
+  };
+  const Paso pasos[] = {
+      {[] {}, "Debe indicar el tipo de fichero a importar|"},
+      {[&] { d.TipoImportacion->setValor(1); }, "Debe indicar el fichero a importar|"},
+      {[&] { d.NombreFIchero->setValor(agencia.filePath(QStringLiteral("no.xlsx"))); }, "No existe el fichero indicado|"},
+      {[&] { d.NombreFIchero->setValor(fichero); }, "Debe indicar el tipo de datos a importar|"},
+      {[&] { d.TipoDato->setValor(1); }, "Debe indicar la hoja excel a importar|"},
+      {[&] { d.HojaImportar->setValor(1); }, "Debe indicar 1ª línea de datos a importar|"},
+      {[&] { d.Lineadatos1->setValor(2); }, "Debe indicar la última límea de datos a importar|"}};
+  for (const Paso& p : pasos) {
+    p.Poner();
+    Mensajes().Limpiar();
+    d.Barra1Funcion(1);
+    EXPECT_EQ(Mensajes().Textos(), QStringList({QString::fromUtf8(p.Texto)}));
+  }
+  // A workbook that cannot be read says so and keeps the sheets.
+  Mensajes().Limpiar();
+  d.NombreFIcheroSalidaconCambio();
+  ASSERT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_TRUE(Mensajes().Textos().first().startsWith("No se ha podido abrir el fichero excel indicado|"));
+  d.NombreFIchero->setValor(agencia.filePath(QStringLiteral("no.xlsx")));
+  Mensajes().Limpiar();
+  d.NombreFIcheroSalidaconCambio();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"el fichero indicado no existe|"}));
+  EXPECT_EQ(d.NombreFIchero->Valor().toString(), "");
+  d.TipoImportacion->setValor(0);
+  Mensajes().Limpiar();
+  d.BotonFicherosClick();
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"Debe indicar primero el tipo de importación|"}));
+}
+
+TEST_F(F53Modelo340, LosBienesDeInversionSoloEnDiciembre) {
+  Abrir();
+  Leer(2014, 1, 12, false);
+  TF53A d(f.get());
+  EXPECT_EQ(d.TipoDato->Items(), QStringList({"Facturas Expedidas", "Facturas Recibidas",
+                                              "Operaciones intracomunitarias", "Bienes de inversión"}));
+}
+
+// A text file into the received book: the rejected line listed as an
+// incident, the others numbered 1 and 2, and the book's grid refreshed.
+TEST_F(F53Modelo340, UnFicheroDeTextoLlenaLasRecibidas) {
+  Abrir();
+  Leer(2014, 1, 3, false);
+  const QString ruta = agencia.filePath(QStringLiteral("recibidas.txt"));
+  QFile t(ruta);
+  ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+  t.write("2;A11111119;SUMINISTROS;ES;1;R-1;20140305;20140305;1;100;21;21;121;;;;\r\n"
+          "2;A11111119;SUMINISTROS;ES;1;R-2;20140401;20140401;1;100;21;21;121;;;;\r\n"
+          "2;A11111119;SUMINISTROS;ES;1;R-3;20140306;20140306;24;50;21;10,5;60,5;;;;\r\n");
+  t.close();
+  TF53A d(f.get());
+  d.TipoImportacion->setValor(2);
+  d.TipoImportacionChange();
+  EXPECT_EQ(d.Filtro, "Ficheros texto|*.TXT;*.CSV");
+  d.DialogoFichero = [&ruta](const QString&) { return ruta; };
+  d.BotonFicherosClick();
+  EXPECT_EQ(d.NombreFIchero->Valor().toString(), ruta);
+  d.TipoDato->setValor(2);
+  QList<TDatosReport> listados;
+  EstablecerPreviewListado([&](const TDatosReport& r) { listados << r; });
+  Mensajes().Limpiar();
+  d.Barra1Funcion(1);
+  EstablecerPreviewListado({});
+  EXPECT_EQ(Libro(2), QStringList({"1|A11111119|R-1|121.00", "2|A11111119|R-3|60.50"}));
+  EXPECT_EQ(f->Tabla2->model()->rowCount(), 2);
+  ASSERT_EQ(listados.size(), 1);
+  const QString texto = listados.first().Paginas.first().Textos().join(QLatin1Char('|'));
+  EXPECT_TRUE(texto.contains(QStringLiteral("movimiento fuera del periodo"))) << texto.toStdString();
+  ASSERT_FALSE(Mensajes().procesos.isEmpty());
+  EXPECT_EQ(Mensajes().procesos.first().texto, "Importando Modelo 340");
+  EXPECT_TRUE(Mensajes().procesos.first().botonCancelar);
+}
+
+// A workbook's sheets in the list, a second workbook's replacing them, and
+// rows 2 to 4 of the second sheet into the issued book around a rejected
+// row.
+TEST_F(F53Modelo340, UnLibroExcelLlenaLasExpedidas) {
+  Abrir();
+  Leer(2014, 1, 3, false);
+  const QString libro = agencia.filePath(QStringLiteral("expedidas.xlsx"));
+  const QString otro = agencia.filePath(QStringLiteral("otro.xlsx"));
+  {
+    THojaCalc h(thcExcel, false);
+    h.setActiveSheetName(QStringLiteral("Resumen"));
+    h.ActivateSheetByIndex(2);
+    h.setActiveSheetName(QStringLiteral("Expedidas"));
+    const char* filas[3][13] = {
+        {"1", "B26636894", "Cliente Uno, S.A.", "ES", "1", "F-001", "20140310", "20140310", "1", "1000", "21", "210", "1210"},
+        {"2", "B26636894", "Cliente Uno, S.A.", "ES", "1", "F-002", "20140311", "20140311", "1", "10", "21", "2,1", "12,1"},
+        {"1", "B26636894", "Cliente Uno, S.A.", "ES", "1", "F-003", "20140312", "20140312", "1", "300", "21", "63", "393,6"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 13; ++c) {
+        // Digits make a number cell; "2,1" stays a text cell.
+        h.SetCellText(r + 2, c + 1, QString::fromUtf8(filas[r][c]));
+      }
+    h.SetCellText(4, 17, QStringLiteral("5.2"));
+    h.SetCellText(4, 18, QStringLiteral("15.6"));
+    ASSERT_TRUE(h.SaveDocAs(libro));
+    THojaCalc o(thcExcel, false);
+    o.setActiveSheetName(QStringLiteral("Otra"));
+    ASSERT_TRUE(o.SaveDocAs(otro));
+  }
+  TF53A d(f.get());
+  d.TipoImportacion->setValor(1);
+  d.TipoImportacionChange();
+  d.DialogoFichero = [&libro](const QString&) { return libro; };
+  d.BotonFicherosClick();
+  EXPECT_EQ(d.HojaImportar->Items(), QStringList({"Resumen", "Expedidas"}));
+  d.DialogoFichero = [&otro](const QString&) { return otro; };
+  d.BotonFicherosClick();
+  EXPECT_EQ(d.HojaImportar->Items(), QStringList({"Otra"}));
+  d.DialogoFichero = [&libro](const QString&) { return libro; };
+  d.BotonFicherosClick();
+  d.HojaImportar->setValor(2);
+  d.TipoDato->setValor(1);
+  d.Lineadatos1->setValor(2);
+  d.UltimaLinea->setValor(4);
+  QList<TDatosReport> listados;
+  EstablecerPreviewListado([&](const TDatosReport& r) { listados << r; });
+  d.Barra1Funcion(1);
+  EstablecerPreviewListado({});
+  ASSERT_EQ(listados.size(), 1);
+  const std::string incidencias = listados.first().Paginas.first().Textos().join(QLatin1Char(10)).toStdString();
+  EXPECT_EQ(Libro(1).join(QLatin1Char(10)).toStdString(), "1|B26636894|F-001|1210.00\n2|B26636894|F-003|393.60")
+      << incidencias;
+  TClientDataSet* b = f->Barra1->FicheroDetalle(1);
+  b->Last();
+  EXPECT_EQ(b->FieldByName("RECEQU")->AsString().trimmed(), "*");
+  EXPECT_EQ(f->Tabla1->model()->rowCount(), 2);
+  EXPECT_NE(incidencias.find("tipo de registro incorrecto"), std::string::npos) << incidencias;
 }
 
 }  // namespace
