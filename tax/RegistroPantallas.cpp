@@ -1,6 +1,7 @@
 #include "tax/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "tax/FormularioModelo347.h"
 #include "tax/P145.h"
 #include "tax/P148.h"
 #include "tax/P184.h"
@@ -14,6 +15,7 @@
 void RegistrarPantallasTax(TRegistroPantallas& Registro) {
   Registro.Registrar(46, QStringLiteral("TF46"), &CrearPantalla<TF46>);
   Registro.Registrar(52, QStringLiteral("TF52"), &CrearPantalla<TF52>);
+  Registro.Registrar(52, QStringLiteral("TFModelo347"), &CrearPantalla<TFModelo347>);
   Registro.Registrar(70, QStringLiteral("TF70"), &CrearPantalla<TF70>);
   Registro.Registrar(75, QStringLiteral("TF75"), &CrearPantalla<TF75>);
   Registro.Registrar(145, QStringLiteral("TF145"), &CrearPantalla<TF145>);
