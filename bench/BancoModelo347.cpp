@@ -1,9 +1,11 @@
 // The Modelo 347 benchmark: a working year of invoices (12,000 by default)
 // over 2,000 third parties in 2013, some on generic subaccounts with the
-// party typed on the invoice and some collected in cash, calculated beside
-// the floor of one SQL pass over the same file-6 rows joined to their
-// subaccounts, in the same order. Prints the time, the floor and the
-// ratio. It measures; it judges nothing.
+// party typed on the invoice, some collected in cash and some under the
+// cash criterion with their payments, calculated by the older screen's
+// rules and by those from 15.2, each beside the floor of one SQL pass over
+// the same file-6 rows joined to their subaccounts, in the same order.
+// Prints the time, the floor and the ratio. It measures; it judges
+// nothing.
 //
 //   banco_modelo_347 [local|firebird] [invoices]
 
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int kFicheros[] = {6, 415};
+constexpr int kFicheros[] = {6, 415, 76};
 constexpr int kTerceros = 2000;
 
 QString Cuenta(int n) { return QStringLiteral("%1%2").arg(n % 2 ? "430" : "400").arg(n, 5, 10, QLatin1Char('0')); }
@@ -39,12 +41,17 @@ void CrearAno(TEmpresaPantalla& e, int Facturas) {
     QVariantMap m{{"EJE", "2013"}, {"SER", tercero % 2 ? "E" : "R"}, {"COD", n}, {"ASI", n},
                   {"FEC", 20130000 + (1 + n % 12) * 100 + 1 + n % 28}, {"ASITIP", tercero % 2 ? 1 : 2},
                   {"CLIPRO", Cuenta(tercero)}, {"TOTFAC", 500.0 + n % 1000}, {"DOB", ""}, {"NO347", ""},
-                  {"ENMET", n % 9 == 0 ? "*" : ""}};
+                  {"ENMET", n % 9 == 0 ? "*" : ""}, {"SUB2", n % 11 == 0 ? "*" : ""}};
     if (tercero % 50 == 0) {
       m.insert("CIFCLI", QStringLiteral("X%1").arg(n % 300, 7, 10, QLatin1Char('0')));
       m.insert("NOMCLI", QStringLiteral("CLIENTE VARIOS %1").arg(n % 300));
     }
     e.Insertar(6, m);
+    // A cash-criterion invoice is paid in two halves, the second in 2014.
+    if (n % 11 == 0)
+      for (int lin = 1; lin <= 2; ++lin)
+        e.Insertar(76, {{"EJE", "2013"}, {"SER", tercero % 2 ? "E" : "R"}, {"DOC", n}, {"LIN", lin},
+                        {"FECPAG", lin == 1 ? 20131115 : 20140115}, {"IMPPAG", (500.0 + n % 1000) / 2}});
   }
   t.Confirmar();
 }
@@ -85,6 +92,23 @@ int main(int argc, char** argv) {
             .arg(asientos, subcuentas),
         filas);
     LineaBanco("Cálculo del modelo 347", tiempo, suelo, filas, QStringLiteral("%1 declarados").arg(r.Lineas.size()));
+
+    t.restart();
+    const TResultadoCalculo347 actual = CalcularModelo347(2013, 1, false);
+    const double tiempoActual = Segundos(t);
+    int filasActual = 0;
+    const double sueloActual = Suelo(
+        e,
+        QStringLiteral("SELECT S.TIPIDE, S.NO347, S.GEN, S.NIF, S.NOM, S.POS, S.TIP, S.PAI, A.CLIPRO, A.CIFCLI, "
+                       "A.NOMCLI, A.TOTFAC, A.CUORET, A.ASITIP, A.ENMET, A.TRAINM, A.TIPFAC, A.TIPRET, A.IMP, A.SUB, "
+                       "A.SUB2, A.FEC, A.EJE, A.SER, A.COD FROM %1 A LEFT JOIN %2 S ON S.COD = A.CLIPRO WHERE "
+                       "A.FEC >= 20130101 AND A.FEC <= 20131231 AND (A.ASITIP = 1 OR A.ASITIP = 2 OR A.ASITIP = 10) "
+                       "AND (A.DOB = '' OR A.DOB = ' ' OR A.DOB IS NULL) AND (A.NO347 = '' OR A.NO347 IS NULL) "
+                       "ORDER BY A.EJE, A.FEC, A.SER, A.COD")
+            .arg(asientos, subcuentas),
+        filasActual);
+    LineaBanco("Cálculo del modelo 347 desde 15.2", tiempoActual, sueloActual, filasActual,
+               QStringLiteral("%1 declarados").arg(actual.Lineas.size()));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

@@ -59,7 +59,7 @@ QStringList BotonesLineas(bool Anterior) {
 
 const QString kColumnasDeclarados = QStringLiteral(
     "ANO,TIPDEC,LIN,TIP,NOM,NIF,NIFREP,PRO,PAINUE,IMP,IMP1,IMP2,IMP3,IMP4,SUJIVA,SUJ1,SUJ2,SUJ3,SUJ4,IMPMET,ANOMET,"
-    "SEG,LOC");
+    "SEG,LOC,NIFINT,IMPCAJ,IVACAJ,SUJPAS,REGADU");
 
 double Real(const TEntrada* e) { return e->Valor().toDouble(); }
 
@@ -333,8 +333,8 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
 
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { Barra1AntesdeGrabar(); };
-  Barra2->OnDespuesdeLeer = [this](QObject*) { CampoProvinciaSalidaconCambio(); };
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
+  Barra2->OnDespuesdeLeer = [this](QObject*) { Barra2DespuesdeLeer(); };
   Barra3->OnFuncion = [this](QObject*, int Funcion) { Barra3Funcion(Funcion); };
   Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
   TipoDeclaracion->OnSalidaconCambio = [this](QObject*) { TipoDeclaracionSalidaconCambio(); };
@@ -445,6 +445,11 @@ QList<TLineaDeclarado347> TF52::LineasDeclarados() const {
     l.AnoMetalico = entero("ANOMET");
     l.Seguro = texto("SEG") == QStringLiteral("*");
     l.Local = texto("LOC") == QStringLiteral("*");
+    l.NIFIntracomunitario = texto("NIFINT");
+    l.ImporteCaja = real("IMPCAJ");
+    l.IVACaja = texto("IVACAJ") == QStringLiteral("*");
+    l.SujetoPasivo = texto("SUJPAS") == QStringLiteral("*");
+    l.RegimenAduanero = texto("REGADU") == QStringLiteral("*");
     r << l;
   }
   return r;
@@ -463,7 +468,9 @@ void TF52::CargarDeclarados(const QList<TLineaDeclarado347>& Lineas) {
                                 l.NIF,        l.NIFRepresentante, l.Provincia, l.Pais,   l.Importe,
                                 l.Trimestre[0], l.Trimestre[1], l.Trimestre[2], l.Trimestre[3], l.Sujetas,
                                 l.SujetasTrimestre[0], l.SujetasTrimestre[1], l.SujetasTrimestre[2],
-                                l.SujetasTrimestre[3], l.Metalico, l.AnoMetalico, marca(l.Seguro), marca(l.Local)};
+                                l.SujetasTrimestre[3], l.Metalico, l.AnoMetalico, marca(l.Seguro), marca(l.Local),
+                                l.NIFIntracomunitario, l.ImporteCaja, marca(l.IVACaja), marca(l.SujetoPasivo),
+                                marca(l.RegimenAduanero)};
   Barra1->AnadirLineasDetalle(1, filas);
 }
 
@@ -478,7 +485,7 @@ void TF52::CalcularModelo347() {
   Fecha->setValor(FechaHoy());
 }
 
-void TF52::Barra1AntesdeGrabar() {
+void TF52::Barra1AntesdeGrabar(bool&) {
   TVentanaProceso proceso(QStringLiteral("Ordenando registros por N.I.F."), false);
   QList<TLineaDeclarado347> l = LineasDeclarados();
   CompactarDeclarados(l, Ejercicio->Valor().toInt());
@@ -518,7 +525,8 @@ void TF52::Barra1Funcion(int Funcion) {
   }
   if (Funcion < 5 || Funcion > 7) return;
   const int ano = Ejercicio->Valor().toInt();
-  if (ano == 0 || TipoDeclaracion->Valor().toInt() == 0 || Fecha->Valor().toInt() == 0) return;
+  if (ano == 0 || TipoDeclaracion->Valor().toInt() == 0) return;
+  if (!FechaEnGrabacion && Fecha->Valor().toInt() == 0) return;
   if (ano < 2003 || ano > DatosPrincipal().AnoVersion2) {
     MensajeAviso(QStringLiteral("El programa no permite emitir el modelo 347 del ejercicio indicado"));
     return;
@@ -598,6 +606,8 @@ void TF52::InmueblesEjercicioAnterior() {
   if (!filas.Filas.isEmpty()) Barra1->AnadirLineasDetalle(2, filas);
   Barra3->NuevoDetalle(true);
 }
+
+void TF52::Barra2DespuesdeLeer() { CampoProvinciaSalidaconCambio(); }
 
 void TF52::CampoProvinciaSalidaconCambio() {
   const int pro = CampoProvincia->Valor().toInt();

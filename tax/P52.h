@@ -93,19 +93,24 @@ class TF52 : public TFormulario {
   int MunicipioDesde = 0;
   int MunicipioHasta = 0;
 
-  void EjercicioSalidaconCambio();
-  void HabilitarTrimestres();
+  // The screen of the later releases (TFModelo347) shares this one and
+  // replaces the handlers whose rules differ.
+  virtual void EjercicioSalidaconCambio();
+  virtual void HabilitarTrimestres();
   void TipoDeclaracionSalidaconCambio();
-  void Barra1DespuesdeLeer();
-  void Barra1AntesdeGrabar();
+  virtual void Barra1DespuesdeLeer();
+  // NoGrabar refuses the save.
+  virtual void Barra1AntesdeGrabar(bool& NoGrabar);
   void Barra1Funcion(int Funcion);
   void Barra3Funcion(int Funcion);
-  void CampoProvinciaSalidaconCambio();
+  // After a party line is read.
+  virtual void Barra2DespuesdeLeer();
+  virtual void CampoProvinciaSalidaconCambio();
   void ImportesSalidaconCambio();
   void SujetasSalidaconCambio();
   void EjercicioMetalicoSalidaconCambio();
   void PostalSalidaconCambio();
-  void CalcularModelo347();
+  virtual void CalcularModelo347();
   // The listing of the party lines ("Datos 347") to the bar's output
   // Salida (21 to 25); the declaration is saved first.
   void ListarDeclarados(int Salida);
@@ -125,4 +130,7 @@ class TF52 : public TFormulario {
 
  protected:
   void PrimeraVez() override;
+  // When set, an output started without emission date goes on to the save,
+  // which refuses it; otherwise the output does nothing.
+  bool FechaEnGrabacion = false;
 };

@@ -4,9 +4,10 @@
 #include "tax/FormularioModelo111.h"
 #include "tax/FormularioModelo115.h"
 #include "tax/FormularioModelo123.h"
+#include "tax/FormularioModelo347.h"
 #include "tax/P145.h"
-#include "tax/P150.h"
 #include "tax/P148.h"
+#include "tax/P150.h"
 #include "tax/P184.h"
 #include "tax/P270.h"
 #include "tax/P46.h"
@@ -20,6 +21,7 @@
 void RegistrarPantallasTax(TRegistroPantallas& Registro) {
   Registro.Registrar(46, QStringLiteral("TF46"), &CrearPantalla<TF46>);
   Registro.Registrar(52, QStringLiteral("TF52"), &CrearPantalla<TF52>);
+  Registro.Registrar(52, QStringLiteral("TFModelo347"), &CrearPantalla<TFModelo347>);
   Registro.Registrar(53, QStringLiteral("TF53"), &CrearPantalla<TF53>);
   Registro.Registrar(70, QStringLiteral("TF70"), &CrearPantalla<TF70>);
   Registro.Registrar(75, QStringLiteral("TF75"), &CrearPantalla<TF75>);

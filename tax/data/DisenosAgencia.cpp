@@ -12,6 +12,7 @@
 #include "tax/data/Modelo193.h"
 #include "tax/data/Modelo340.h"
 #include "tax/data/Modelo347.h"
+#include "tax/data/Modelo349.h"
 #include "tax/data/ModeloNRC.h"
 #include "tax/data/SolicitudesNRC.h"
 
@@ -21,6 +22,7 @@ std::vector<const TDiseno*> DisenosRegistrados() {
           &Diseno303Pagina02_2015(), &Diseno303Pagina03_2014(), &Diseno303Pagina03_2015(),
           &Diseno303Cierre(),        &DisenoNRC()};
   for (const TDiseno* d : Disenos347()) disenos.push_back(d);
+  for (const TDiseno* d : Disenos349()) disenos.push_back(d);
   for (const TDiseno* d : {&Diseno110_2006(), &Diseno110_2007(), &Diseno111_2010(), &Diseno111_2011()})
     disenos.push_back(d);
   for (const TDiseno* d : {&Diseno115(), &Diseno115Cabecera2015(), &Diseno115Pagina01_2015(), &Diseno115Cierre2015(),

@@ -1,0 +1,65 @@
+#pragma once
+// Screen 52 of the releases from 15.2, "Modelo 347": the annual return of
+// operations with third parties on the same files as the older screen
+// (header 425, parties 426, premises 427), which it shares. Keyed by year
+// and kind alone (the company field is hidden and holds 1); it opens on
+// the previous year's ordinary return, read at once; a new return is
+// offered to be calculated from the ledger with the cash-criterion,
+// reverse-charge and foreign-id rules; every save stamps its date and
+// orders the parties by key and tax id from line 1; the quarters hide for
+// the years before 2011, a community of owners and the cash-criterion
+// lines; the notebook's pages are chosen on a strip of tab images.
+
+#include <QList>
+
+#include "controls/RegistroPantallas.h"
+#include "tax/P52.h"
+
+class QLabel;
+
+class TFModelo347 : public TF52, public TPantallaConAnos {
+  Q_OBJECT
+
+ public:
+  explicit TFModelo347(QWidget* Propietario = nullptr);
+  ~TFModelo347() override;
+
+  // Always 1: the return belongs to the company whose database holds it.
+  TEntrada* Empresa = nullptr;
+  TEntrada* Grabado = nullptr;  // GRA347, the date of the last save
+  TEntrada* NIFIntracomunitario = nullptr;
+  TEntrada* ImporteCaja = nullptr;
+  TEntrada* IVACaja = nullptr;
+  TEntrada* SujetoPasivo = nullptr;
+  TEntrada* RegimenAduanero = nullptr;
+  QList<QLabel*> PestanasON;
+  QList<QLabel*> PestanasOFF;
+
+  const int NumeroModelo = 347;
+
+  // Hides the quarterly fields of both amount rows, or shows them.
+  void MostrarTrimestres(bool Ocultar);
+  void ActualizarPestanas();
+  void ClickenPestana(int Pagina);
+  void IVACajaChange();
+  void Barra2Nuevo();
+
+  void EjercicioSalidaconCambio() override;
+  void HabilitarTrimestres() override;
+  void Barra1DespuesdeLeer() override;
+  void Barra1AntesdeGrabar(bool& NoGrabar) override;
+  void Barra2DespuesdeLeer() override;
+  void CampoProvinciaSalidaconCambio() override;
+  void CalcularModelo347() override;
+
+  // A community of owners (company type 8) declares no quarters.
+  static bool ComPropietarios();
+
+ protected:
+  void PrimeraVez() override;
+
+ private:
+  // The quarters hide for the years before 2011 and a community of owners;
+  // ConCaja adds the line's cash-criterion mark.
+  bool TrimestresOcultos(bool ConCaja) const;
+};
