@@ -38,23 +38,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : t.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero && !b.Desabilitado) {
-          principal.Cinta()->ClickenOpcion(Numero);
-          return true;
-        }
-  return false;
-}
-
 TEST(ProgramaBalanceOficial1990Test, ElEjemploDesdeLaCinta) {
   TEntornoPrograma entorno(mbLocal, 1920, 1080);
   const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
@@ -100,7 +83,7 @@ TEST(ProgramaBalanceOficial1990Test, ElEjemploDesdeLaCinta) {
     f->Periodo->setValor(QStringLiteral("2007"));
     f->PeriodoSalidaconCambio();
     QCoreApplication::processEvents();
-    Capturar(f, QStringLiteral("Pantalla38.png"));
+    CapturarArtefacto(f, QStringLiteral("Pantalla38.png"));
 
     // Function 1 by its key: each page in its own preview window.
     f->Periodo->Foco();
@@ -114,7 +97,7 @@ TEST(ProgramaBalanceOficial1990Test, ElEjemploDesdeLaCinta) {
         for (const TMarcaPagina& m : p.Marcas)
           if (m.Clase == TMarcaPagina::Texto && m.Nombre.startsWith(QLatin1String("Campo")) && !m.Cadena.isEmpty())
             etiquetas.insert(m.Nombre, m.Cadena);
-      Capturar(v, QStringLiteral("Balance1990Pagina%1.png").arg(i + 1));
+      CapturarArtefacto(v, QStringLiteral("Balance1990Pagina%1.png").arg(i + 1));
       v->close();
     }
     // Function 2: the two pages, printed through the test's printer into
@@ -139,7 +122,7 @@ TEST(ProgramaBalanceOficial1990Test, ElEjemploDesdeLaCinta) {
     f->TipoSalidaconCambio();
     f->Fichero->setValor(QStringLiteral("BALANCE"));
     QCoreApplication::processEvents();
-    Capturar(f, QStringLiteral("Pantalla38Personalizado.png"));
+    CapturarArtefacto(f, QStringLiteral("Pantalla38Personalizado.png"));
     QApplication::setActiveWindow(&principal);
     f->Periodo->Foco();
     Teclado::Pulsar(Qt::Key_F1);

@@ -30,23 +30,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : t.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero && !b.Desabilitado) {
-          principal.Cinta()->ClickenOpcion(Numero);
-          return true;
-        }
-  return false;
-}
-
 qint64 C(double v) { return std::llround(v * 100); }
 
 TEST(ProgramaBalancePymeTest, ElEjemploDesdeLaCinta) {
@@ -82,7 +65,7 @@ TEST(ProgramaBalancePymeTest, ElEjemploDesdeLaCinta) {
     QCoreApplication::processEvents();
     for (const char* c : {"CA08AC", "CA11AC", "CA17AC", "CA18AC", "CP01AC", "CP04AC", "CP11AC", "CP31AC", "CP34AC"})
       casillas.insert(QString::fromLatin1(c), C(f->Importe(QString::fromLatin1(c))));
-    Capturar(f, QStringLiteral("Pantalla80.png"));
+    CapturarArtefacto(f, QStringLiteral("Pantalla80.png"));
     f->Periodo->Foco();
     Teclado::Pulsar(Qt::Key_F1);
     QCoreApplication::processEvents();

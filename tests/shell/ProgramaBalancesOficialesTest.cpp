@@ -34,12 +34,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 // Clicks the ribbon's entry; false with what the ribbon shows in Error
 // when the entry is missing or disabled.
 bool EnCinta(TF00& principal, int Numero, QString& Error) {
@@ -126,7 +120,7 @@ TResultado Ejecutar(int Pantalla, int Documento, int FormatoLibros, const QList<
     for (int t = 0; f->Cuaderno && t < f->Cuaderno->count(); ++t) {
       f->Cuaderno->setCurrentIndex(t);
       QCoreApplication::processEvents();
-      Capturar(f, QStringLiteral("Pantalla%1_%2.png").arg(Pantalla).arg(t + 1));
+      CapturarArtefacto(f, QStringLiteral("Pantalla%1_%2.png").arg(Pantalla).arg(t + 1));
     }
     f->Cuaderno->setCurrentIndex(0);
     f->Periodo->Foco();

@@ -39,20 +39,6 @@ QString Columna(int Fichero, const char* c) {
   return v.toString().trimmed();
 }
 
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : p.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero) return !b.Desabilitado;
-  return false;
-}
-
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 // The year of the test on the open company: periods EJ24 and EJ25, the
 // subaccounts, three entries and the stock values, the automatic series.
 void Preparar() {
@@ -102,7 +88,7 @@ TEST_P(ProgramaCierreEjercicioTest, ElAnoSeCierraDesdeLaCinta) {
 
     // Stock: the proposal accepted, F1 posts it; the screen stays open.
     for (int n : {77, 29, 28, 27})
-      if (EnCinta(principal, n)) enCinta << QString::number(n);
+      if (HabilitadaEnCinta(principal, n)) enCinta << QString::number(n);
     principal.Cinta()->ClickenOpcion(77);
     if (auto* f = qobject_cast<TF77*>(principal.Pantalla(77))) {
       abiertas << QStringLiteral("77");
@@ -111,7 +97,7 @@ TEST_P(ProgramaCierreEjercicioTest, ElAnoSeCierraDesdeLaCinta) {
       Teclado::Teclear(QStringLiteral("EJ24"));
       Teclado::Salir();
       lineas77 = f->FicheroTemporal->RecordCount();
-      Capturar(f, QStringLiteral("Pantalla77.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla77.png"));
       f->Periodo->Foco();
       Teclado::Pulsar(Qt::Key_F1);
       QCoreApplication::processEvents();
@@ -131,7 +117,7 @@ TEST_P(ProgramaCierreEjercicioTest, ElAnoSeCierraDesdeLaCinta) {
       Teclado::Teclear(QStringLiteral("EJ24"));
       Teclado::Salir();
       lineas29 = f->FicheroTemporal->RecordCount();
-      Capturar(f, QStringLiteral("Pantalla29.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla29.png"));
       Mensajes().Responder(true);  // go on with the closing
       Mensajes().Responder(true);  // calculate it
       f->Periodo->Foco();
@@ -147,7 +133,7 @@ TEST_P(ProgramaCierreEjercicioTest, ElAnoSeCierraDesdeLaCinta) {
       descuadre28 = QString::number(f->TotalDebe->Valor().toDouble(), 'f', 2) + '/' +
                     QString::number(f->TotalHaber->Valor().toDouble(), 'f', 2) + '/' +
                     QString::number(f->Descuadre->Valor().toDouble(), 'f', 2);
-      Capturar(f, QStringLiteral("Pantalla28.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla28.png"));
       f->Periodo->Foco();
       Teclado::Pulsar(Qt::Key_F1);
       QCoreApplication::processEvents();
@@ -167,7 +153,7 @@ TEST_P(ProgramaCierreEjercicioTest, ElAnoSeCierraDesdeLaCinta) {
       Teclado::Teclear(QStringLiteral("EJ25"));
       Teclado::Salir();
       lineas27 = f->FicheroTemporal->RecordCount();
-      Capturar(f, QStringLiteral("Pantalla27.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla27.png"));
       f->Periodo->Foco();
       Teclado::Pulsar(Qt::Key_F1);
       QCoreApplication::processEvents();

@@ -30,12 +30,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 template <class TCampo>
 void Escribir(TCampo* Campo, const QString& Texto) {
   Campo->Foco();
@@ -100,7 +94,7 @@ TEST(ProgramaConsolidacion, AbreDesdeElMenuConSuListaYPideConfirmacion) {
         Escribir(f->Periodo, QStringLiteral("2024"));
         periodo = f->EjercicioAnterior;
         ano = f->AnoEjercicio;
-        Capturar(f, QStringLiteral("Pantalla56.png"));
+        CapturarArtefacto(f, QStringLiteral("Pantalla56.png"));
         antes = Codigos(415, "COD,NOM");
         Mensajes().Limpiar();
         Mensajes().Responder(false);

@@ -32,23 +32,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : t.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero && !b.Desabilitado) {
-          principal.Cinta()->ClickenOpcion(Numero);
-          return true;
-        }
-  return false;
-}
-
 qint64 C(double v) { return std::llround(v * 100); }
 
 // The family and statement tabs shown.
@@ -108,7 +91,7 @@ TEST(ProgramaDefinicionesLibrosTest, DosLineasGrabadasYLosDefectos) {
         vistosDefecto << QStringLiteral("%1=%2").arg(n).arg(g->Campo(14, n)->Text());
     defecto2 = g->Campo(QStringLiteral("Cuentas2"))->Text();
     defecto3 = g->Campo(QStringLiteral("Cuentas3"))->Text();
-    Capturar(g, QStringLiteral("Pantalla104.png"));
+    CapturarArtefacto(g, QStringLiteral("Pantalla104.png"));
     principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);

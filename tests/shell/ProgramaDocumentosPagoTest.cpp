@@ -33,19 +33,6 @@
 namespace {
 
 // The ribbon's button of a screen, enabled.
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : p.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero) return !b.Desabilitado;
-  return false;
-}
-
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
 
 QString Cuenta(const char* s) { return ExpandirCuenta(QString::fromLatin1(s), ParametrosActual().DigitosPlan); }
 
@@ -96,7 +83,7 @@ TEST(ProgramaDocumentosPago, ElPagareDelModelo3SeImprimeDesdeElMenuYSeMarca) {
       f->close();
       QCoreApplication::processEvents();
     }
-    activa = EnCinta(principal, 60);
+    activa = HabilitadaEnCinta(principal, 60);
     principal.Cinta()->ClickenOpcion(60);
     QPointer<TF60> f = qobject_cast<TF60*>(principal.Pantalla(60));
     abierta = f != nullptr;
@@ -106,7 +93,7 @@ TEST(ProgramaDocumentosPago, ElPagareDelModelo3SeImprimeDesdeElMenuYSeMarca) {
       f->FechaInicial->setValor(20240301);
       f->FechaFinal->setValor(20240331);
       f->FechaEmision->setValor(20140305);
-      Capturar(&principal, QStringLiteral("Pantalla60.png"));
+      CapturarArtefacto(&principal, QStringLiteral("Pantalla60.png"));
       Mensajes().Limpiar();
       f->Barra1Funcion(1);
       avisos = Mensajes().Textos();

@@ -35,24 +35,8 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 // Chooses the ribbon's entry of the screen when it is there and enabled;
 // whether it was.
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : t.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero && !b.Desabilitado) {
-          principal.Cinta()->ClickenOpcion(Numero);
-          return true;
-        }
-  return false;
-}
 
 TBarra* Barra(TFormulario* f) { return f ? f->findChild<TBarra*>(QStringLiteral("Barra1")) : nullptr; }
 
@@ -90,7 +74,7 @@ TEST(ProgramaEstados1990Test, LasSeisPantallasDesdeElMenu) {
         titulos << principal.Pantalla(p.numero)->windowTitle();
         esperados << QString::fromUtf8(p.menu);
         QCoreApplication::processEvents();
-        Capturar(principal.Pantalla(p.numero), QStringLiteral("Pantalla%1.png").arg(p.numero));
+        CapturarArtefacto(principal.Pantalla(p.numero), QStringLiteral("Pantalla%1.png").arg(p.numero));
       }
 
     // Screen 26: an overlap typed and saved gives its message; then the
@@ -117,7 +101,7 @@ TEST(ProgramaEstados1990Test, LasSeisPantallasDesdeElMenu) {
       Barra(f)->Icono(5)->click();
       segundaPagina = f->Paginas.size() == 2 && !f->Paginas[0]->isVisible() && f->Paginas[1]->isVisible();
       QCoreApplication::processEvents();
-      Capturar(f, QStringLiteral("Pantalla32Pagina2.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla32Pagina2.png"));
       Barra(f)->Icono(4)->click();
     }
 

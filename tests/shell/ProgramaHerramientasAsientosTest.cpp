@@ -39,12 +39,6 @@ void Teclear(TCampo* Campo, const QString& Texto) {
   Teclado::Salir();
 }
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 TEST_P(ProgramaHerramientasAsientosTest, BorradoDeAsientosDesdeElMenu) {
   TEntornoPrograma entorno(GetParam());
   bool abierta = false;
@@ -75,7 +69,7 @@ TEST_P(ProgramaHerramientasAsientosTest, BorradoDeAsientosDesdeElMenu) {
       vacioTrasCambio = f->Inicial->Text();
       Teclear(f->Inicial, QStringLiteral("10"));
       Teclear(f->Final, QStringLiteral("20"));
-      Capturar(f, QStringLiteral("Pantalla66.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla66.png"));
       Mensajes().Limpiar();
       Mensajes().Responder(true);
       f->Serie->Foco();
@@ -127,7 +121,7 @@ TEST_P(ProgramaHerramientasAsientosTest, CambioDeDigitosDesdeElMenu) {
       trasRechazo = f->Nuevo->Ve();
       Teclear(f->Nuevo, QStringLiteral("10"));
       tecleado = f->Nuevo->Ve();
-      Capturar(f, QStringLiteral("Pantalla97.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla97.png"));
       Mensajes().Limpiar();
       Mensajes().Responder(true);
       Mensajes().Responder(true);

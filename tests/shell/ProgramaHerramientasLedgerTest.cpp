@@ -43,12 +43,6 @@ namespace {
 
 const QChar Y(0x00FF);
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 template <class TCampo>
 void Escribir(TCampo* Campo, const QString& Texto) {
   Campo->Foco();
@@ -82,7 +76,7 @@ TEST(ProgramaHerramientasLedger, CambioDeCuentasDesdeElMenu) {
         Escribir(f->Actual, QStringLiteral("4301"));
         Escribir(f->Nueva, QStringLiteral("4302"));
         actual = f->Actual->Valor().toString();
-        Capturar(f, QStringLiteral("Pantalla54.png"));
+        CapturarArtefacto(f, QStringLiteral("Pantalla54.png"));
         Teclado::Pulsar(Qt::Key_F1);
         if (LocalizarRegistro4Claves(7, QStringLiteral("2024"), QStringLiteral("A"), 1, 1)) linea = Texto(7, "CTA");
         if (LocalizarRegistro3Claves(6, QStringLiteral("2024"), QStringLiteral("A"), 1)) cliente = Texto(6, "NOMCLI");
@@ -113,7 +107,7 @@ TEST(ProgramaHerramientasLedger, TercerosDesdeElMenuConSuAltura) {
         Escribir(f->Codigo, QStringLiteral("ter01"));
         Escribir(f->Nombre, QStringLiteral("Tercero Uno"));
         Escribir(f->Postal, QStringLiteral("8001"));
-        Capturar(f, grande ? QStringLiteral("Pantalla41_1024.png") : QStringLiteral("Pantalla41.png"));
+        CapturarArtefacto(f, grande ? QStringLiteral("Pantalla41_1024.png") : QStringLiteral("Pantalla41.png"));
         f->Codigo->Foco();
         Teclado::Pulsar(Qt::Key_F1);
         if (LocalizarRegistro(71, QStringLiteral("TER01")))
@@ -164,7 +158,7 @@ TEST(ProgramaHerramientasLedger, TraspasoEntreContabilidadesDesdeElMenu) {
         Escribir(f->Periodo, QStringLiteral("2024"));
         inicial = f->FechaInicial->Valor().toInt();
         final_ = f->FechaFinal->Valor().toInt();
-        Capturar(f, QStringLiteral("Pantalla99.png"));
+        CapturarArtefacto(f, QStringLiteral("Pantalla99.png"));
         Teclado::Pulsar(Qt::Key_F1);
         if (LocalizarRegistro3Claves(6, QStringLiteral("2024"), QStringLiteral("B"), 7)) descripcion = Texto(6, "DES");
         if (LocalizarRegistro4Claves(7, QStringLiteral("2024"), QStringLiteral("B"), 7, 1)) {
@@ -252,7 +246,7 @@ TEST(ProgramaHerramientasLedger, ParametrosEnlaceNominasDesdeElMenu) {
         seguridad = f->CuentaSSocialHaber->Valor().toString();
         Escribir(f->Empresa[0], QStringLiteral("3"));
         Escribir(f->Empresa[6], QStringLiteral("4"));
-        Capturar(f, QStringLiteral("Pantalla65.png"));
+        CapturarArtefacto(f, QStringLiteral("Pantalla65.png"));
         Teclado::Pulsar(Qt::Key_F1);
         serie = ParametrosActual().SerieNomina;
         if (LocalizarRegistro(12, 2)) registro2 = Texto(12, "EMP1") + "," + Texto(12, "EMP2");

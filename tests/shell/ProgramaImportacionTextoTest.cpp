@@ -60,12 +60,6 @@ QString LineaAsiento(const char* Asiento, const char* Fecha, const char* Prefijo
   return l + QStringLiteral("\r\n");
 }
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 TEST_P(ProgramaImportacionTextoTest, LeeLosFicherosYGrabaLoMarcado) {
   TEntornoPrograma entorno(GetParam());
   QTemporaryDir carpeta;
@@ -114,7 +108,7 @@ TEST_P(ProgramaImportacionTextoTest, LeeLosFicherosYGrabaLoMarcado) {
       leidos = f->Asientos.size();
       marcada = f->Subcuentas.size() == 1 && f->Subcuentas[0].Seleccionado;
       nombre = f->Subcuentas.value(0).Nombre;
-      Capturar(f, QStringLiteral("Pantalla137.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla137.png"));
       Mensajes().Limpiar();
       Teclado::Pulsar(Qt::Key_F1);
       sinSerie = Mensajes().Textos() == QStringList{QStringLiteral("Se debe de especificar la serie del traspaso|")};

@@ -44,12 +44,6 @@ void Escribir(QWidget* Campo, const QString& Texto) {
   Teclado::Salir();
 }
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 TEST(ProgramaInmovilizadoTest, LaFichaSeTecleaYSeGrabaDesdeLaCinta) {
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
   bool abierta = false, grabada = false, prevision2023 = false, prevision2033 = false;
@@ -77,13 +71,13 @@ TEST(ProgramaInmovilizadoTest, LaFichaSeTecleaYSeGrabaDesdeLaCinta) {
       Escribir(f->AmortizacionAcumulada->Edicion, QStringLiteral("2813"));
       Mensajes().Responder(true);
       Escribir(f->Porcentaje->Edicion, QStringLiteral("10"));
-      Capturar(f, QStringLiteral("Pantalla95.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla95.png"));
       f->Nombre->Foco();
       Teclado::Pulsar(Qt::Key_F1);
       QCoreApplication::processEvents();
       textos = Mensajes().Textos().join('\n');
       f->Barra1Cuaderno(2);
-      Capturar(f, QStringLiteral("Pantalla95Detalle.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla95Detalle.png"));
       grabada = LocalizarRegistro(55, 1);
       if (grabada) {
         nombre = Columna(55, "NOM").toString().trimmed();
@@ -173,7 +167,7 @@ TEST(ProgramaInmovilizadoTest, LaFichaSeAmortizaEn2023YSeListaEnPDF) {
       f->Periodo->Foco();
       Teclado::Teclear(QStringLiteral("2023"));
       Teclado::Salir();
-      Capturar(f, QStringLiteral("Pantalla14.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla14.png"));
       Mensajes().Limpiar();
       f->Barra1Funcion(5);
       QCoreApplication::processEvents();
@@ -207,7 +201,7 @@ TEST(ProgramaInmovilizadoTest, LaFichaSeAmortizaEn2023YSeListaEnPDF) {
       f->Periodo->Foco();
       Teclado::Teclear(QStringLiteral("2023"));
       Teclado::Salir();
-      Capturar(f, QStringLiteral("Pantalla111.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla111.png"));
       // The PDF output opens the program's PDF preview: its pages are kept
       // as the listing's PDF among the artefacts.
       const QString pdf = QDir::current().filePath(QStringLiteral("artefactos/Listado111.pdf"));

@@ -31,12 +31,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 // The ribbon's button when it is there, else the menu's option.
 void AbrirOpcion(TF00& principal, int Numero) {
   for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
@@ -144,7 +138,7 @@ TEST(ProgramaModelo303Test, ElTrimestreDesdeElMenuHastaElFichero) {
     f->PanelBarra1BotonPulsado(23);
     EstablecerPreviewListado({});
     QCoreApplication::processEvents();
-    Capturar(f, QStringLiteral("Pantalla270.png"));
+    CapturarArtefacto(f, QStringLiteral("Pantalla270.png"));
     mensajes = Mensajes().Textos();
     ParametrosActual().SerieAutomatica.clear();
     principal.close();

@@ -34,12 +34,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 // The ribbon's button when it is there, else the menu's option.
 void AbrirOpcion(TF00& principal, int Numero) {
   for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
@@ -97,7 +91,7 @@ TEST(ProgramaModelo340Test, AbrilDesdeElMenuHastaElBorrador) {
         emitidas << d->FieldByName(QStringLiteral("NIF"))->AsString().trimmed() + QLatin1Char('|') +
                         d->FieldByName(QStringLiteral("NUMFAC"))->AsString().trimmed();
     QCoreApplication::processEvents();
-    Capturar(f, QStringLiteral("Pantalla53.png"));
+    CapturarArtefacto(f, QStringLiteral("Pantalla53.png"));
     Mensajes().Responder(false);  // not to the agency's page
     f->Barra1Funcion(7);
     grabadas = static_cast<int>(LeerFilasFichero(421, QString(), 0, TCadenaFiltro()).size());

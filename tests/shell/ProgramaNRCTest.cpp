@@ -33,12 +33,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 template <class TCampo>
 void Escribir(TCampo* Campo, const QString& Texto) {
   Campo->Foco();
@@ -83,7 +77,7 @@ TEST(ProgramaNRC, SolicitudYRespuestaDesdeElMenu) {
         f->Barra1Funcion(1);
         mensajes88 = Mensajes().Textos();
         solicitud = Bytes(carpeta.filePath(QStringLiteral("111_2100.Q99")));
-        Capturar(f, QStringLiteral("Pantalla88.png"));
+        CapturarArtefacto(f, QStringLiteral("Pantalla88.png"));
         f->close();
       }
     // The bank echoes the request with its code at 141-162 and no error;
@@ -112,7 +106,7 @@ TEST(ProgramaNRC, SolicitudYRespuestaDesdeElMenu) {
         Mensajes().Responder(true);
         f->Barra1Funcion(1);
         mensajes150 = Mensajes().Textos();
-        Capturar(f, QStringLiteral("Pantalla150.png"));
+        CapturarArtefacto(f, QStringLiteral("Pantalla150.png"));
         f->close();
       }
     nrc.clear();

@@ -38,23 +38,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : t.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero && !b.Desabilitado) {
-          principal.Cinta()->ClickenOpcion(Numero);
-          return true;
-        }
-  return false;
-}
-
 TEST(ProgramaPerdidasOficial1990Test, ElEjemploDesdeLaCinta) {
   TEntornoPrograma entorno(mbLocal, 1920, 1080);
   const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
@@ -100,7 +83,7 @@ TEST(ProgramaPerdidasOficial1990Test, ElEjemploDesdeLaCinta) {
     f->Periodo->setValor(QStringLiteral("2007"));
     f->PeriodoSalidaconCambio();
     QCoreApplication::processEvents();
-    Capturar(f, QStringLiteral("Pantalla37.png"));
+    CapturarArtefacto(f, QStringLiteral("Pantalla37.png"));
 
     f->Periodo->Foco();
     Teclado::Pulsar(Qt::Key_F1);
@@ -112,7 +95,7 @@ TEST(ProgramaPerdidasOficial1990Test, ElEjemploDesdeLaCinta) {
         for (const TMarcaPagina& m : p.Marcas)
           if (m.Clase == TMarcaPagina::Texto && m.Nombre.startsWith(QLatin1String("Campo")) && !m.Cadena.isEmpty())
             etiquetas.insert(m.Nombre, m.Cadena);
-      Capturar(v, QStringLiteral("PyG1990Pagina1.png"));
+      CapturarArtefacto(v, QStringLiteral("PyG1990Pagina1.png"));
       v->close();
     }
     // The previews closed, the main window is the active one again.

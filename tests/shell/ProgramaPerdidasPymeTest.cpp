@@ -33,23 +33,6 @@
 
 namespace {
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : t.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero && !b.Desabilitado) {
-          principal.Cinta()->ClickenOpcion(Numero);
-          return true;
-        }
-  return false;
-}
-
 qint64 C(double v) { return std::llround(v * 100); }
 
 TEST(ProgramaPerdidasPymeTest, ElEjemploDesdeLaCinta) {
@@ -96,7 +79,7 @@ TEST(ProgramaPerdidasPymeTest, ElEjemploDesdeLaCinta) {
     });
     f->Boton1Click(f->Botones.at(0));
     for (const char* c : {"C58AC", "C05AC", "C12AC", "C21AC"}) desglose.insert(c, C(f->Importe(c)));
-    Capturar(f, QStringLiteral("Pantalla67.png"));
+    CapturarArtefacto(f, QStringLiteral("Pantalla67.png"));
     // The screen active again after the dialog, for the function keys.
     MostrarActiva(f->window());
     f->Periodo->Foco();

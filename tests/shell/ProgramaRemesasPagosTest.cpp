@@ -41,20 +41,6 @@
 
 namespace {
 
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : p.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero) return !b.Desabilitado;
-  return false;
-}
-
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 QString Cuenta(const char* s) { return ExpandirCuenta(QString::fromLatin1(s), ParametrosActual().DigitosPlan); }
 
 // On the company's open period 2024: the automatic series, the payment bank, the supplier
@@ -136,11 +122,11 @@ TEST_P(ProgramaRemesasPagosTest, LaRemesaSeGrabaContabilizaYEscribeSuFicheroDesd
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
     for (int n : {185, 146})
-      if (EnCinta(principal, n)) enCinta << QString::number(n);
+      if (HabilitadaEnCinta(principal, n)) enCinta << QString::number(n);
     principal.Cinta()->ClickenOpcion(185);
     if (auto* f = qobject_cast<TF185*>(principal.Pantalla(185))) {
       Escribir(f->RutaPagos, carpeta.path());
-      Capturar(f, QStringLiteral("Pantalla185.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla185.png"));
       f->Barra1->setHayModificacion(true);
       grabada185 = f->Barra1->Grabacion();
       ruta = ParametrosActual().RutaRemesasPagos;
@@ -155,7 +141,7 @@ TEST_P(ProgramaRemesasPagosTest, LaRemesaSeGrabaContabilizaYEscribeSuFicheroDesd
       Tecla(f, Qt::Key_F5);
       lineas = f->TotalRecibos->Ve();
       total = f->Total->Valor().toDouble();
-      Capturar(f, QStringLiteral("Pantalla146.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla146.png"));
       Mensajes().Limpiar();
       Tecla(f, Qt::Key_F8);
       avisos = Mensajes().Textos();

@@ -29,20 +29,6 @@ namespace {
 
 const QChar Y(0x00FF);
 
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : p.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero) return !b.Desabilitado;
-  return false;
-}
-
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 QList<TFieldDef> Campos(const QStringList& Enteros, const QStringList& Textos, const QStringList& Reales = {}) {
   QList<TFieldDef> c;
   for (const QString& n : Enteros) c << Definicion(n, ftInteger);
@@ -113,7 +99,7 @@ TEST(ProgramaTraspasoRetencionesTest, MarzoDe2015PasaANominasDesdeLaCinta) {
       InsertarRegistroConCampos(6, {QStringLiteral("2015"), QStringLiteral("RC"), QString::number(f.cod)},
                                 {"FEC", "ASITIP", "TIPRET", "CLIPRO", "BASRET", "PORRET", "CUORET"},
                                 {f.fec, 2, 1, cuenta, f.base, 15.0, f.cuota});
-    enCinta = EnCinta(principal, 64);
+    enCinta = HabilitadaEnCinta(principal, 64);
     principal.Cinta()->ClickenOpcion(64);
     QCoreApplication::processEvents();
     if (auto* f = qobject_cast<TF64*>(principal.Pantalla(64))) {
@@ -128,7 +114,7 @@ TEST(ProgramaTraspasoRetencionesTest, MarzoDe2015PasaANominasDesdeLaCinta) {
       Teclado::Salir();
       inicial = f->FechaInicial->Valor().toString();
       final_ = f->FechaFinal->Valor().toString();
-      Capturar(f, QStringLiteral("Pantalla64.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla64.png"));
       f->FechaInicial->Foco();
       Teclado::Pulsar(Qt::Key_F1);
       QCoreApplication::processEvents();

@@ -41,12 +41,6 @@ void Escribir(QWidget* Campo, const QString& Texto) {
   Teclado::Salir();
 }
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
 // The entry of screen Numero chosen from the ribbon, when it is enabled.
 bool Abrir(TF00& principal, int Numero) {
   for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
@@ -85,7 +79,7 @@ TEST(ProgramaVencimientosTest, LosCuatroSeAbrenSeGrabaYSeListaEnPdf) {
 
     abiertas[2] = Abrir(principal, 48);
     if (QWidget* w = principal.Pantalla(48)) {
-      Capturar(w, QStringLiteral("Pantalla48.png"));
+      CapturarArtefacto(w, QStringLiteral("Pantalla48.png"));
       w->close();
       QCoreApplication::processEvents();
     }
@@ -97,7 +91,7 @@ TEST(ProgramaVencimientosTest, LosCuatroSeAbrenSeGrabaYSeListaEnPdf) {
       Escribir(f->CobroPago, banco);
       Escribir(f->ClienteProveedor, prov);
       for (const char* d : {"30", "60", "90"}) Escribir(f->Dias, QString::fromLatin1(d));
-      Capturar(f, QStringLiteral("Pantalla49.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla49.png"));
       Mensajes().Limpiar();
       f->Fecha->Foco();
       Teclado::Pulsar(Qt::Key_F1);
@@ -117,7 +111,7 @@ TEST(ProgramaVencimientosTest, LosCuatroSeAbrenSeGrabaYSeListaEnPdf) {
     }
     abiertas[1] = Abrir(principal, 40);
     if (QWidget* w = principal.Pantalla(40)) {
-      Capturar(w, QStringLiteral("Pantalla40.png"));
+      CapturarArtefacto(w, QStringLiteral("Pantalla40.png"));
       w->close();
       QCoreApplication::processEvents();
     }
@@ -126,7 +120,7 @@ TEST(ProgramaVencimientosTest, LosCuatroSeAbrenSeGrabaYSeListaEnPdf) {
       Escribir(f->FecIniVencimiento, QStringLiteral("01/01/2024"));
       Escribir(f->FecFinVencimiento, QStringLiteral("31/12/2024"));
       Escribir(f->ClienteProveedor, prov);
-      Capturar(f, QStringLiteral("Pantalla39.png"));
+      CapturarArtefacto(f, QStringLiteral("Pantalla39.png"));
       // A PDF reader is set up: the listing writes its PDF file.
       if (TAplicacion* a = ObtenerAplicacion()) a->PDFReader = true;
       pdf = FicheroPdfListado(f->Informe1->Titulo, EsVersion2015());

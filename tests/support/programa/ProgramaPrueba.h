@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWidget>
 
 #include "app/DatosPrincipal.h"
 #include "data/LeerCampos.h"
 #include "shell/DialogosPrincipal.h"
+#include "shell/ModeloRibbon.h"
 #include "shell/P00.h"
 #include "shell/Programa.h"
+#include "shell/RibbonVZK.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/RaizTemporal.h"
 #include "support/VentanaGuionada.h"
@@ -82,4 +85,33 @@ inline QAction* AccionMenu(TF00& Principal, const QString& Texto) {
     if (m->menu())
       if (QAction* a = AccionSubmenu(m->menu(), Texto)) return a;
   return nullptr;
+}
+
+// A picture of a window under the run's "artefactos" folder.
+inline void CapturarArtefacto(QWidget* w, const QString& nombre) {
+  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+  QDir().mkpath(carpeta);
+  w->grab().save(QDir(carpeta).filePath(nombre));
+}
+
+// Whether the ribbon holds entry Numero enabled.
+inline bool HabilitadaEnCinta(TF00& principal, int Numero) {
+  for (const TPestanaRibbon& p : principal.Cinta()->Modelo.Pestanas)
+    for (const TGrupoRibbon& g : p.Grupos)
+      for (const TBotonRibbon& b : g.Botones)
+        if (b.Numero == Numero) return !b.Desabilitado;
+  return false;
+}
+
+// Presses ribbon entry Numero as the user does; false when it is absent or
+// disabled.
+inline bool EnCinta(TF00& principal, int Numero) {
+  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
+    for (const TGrupoRibbon& g : t.Grupos)
+      for (const TBotonRibbon& b : g.Botones)
+        if (b.Numero == Numero && !b.Desabilitado) {
+          principal.Cinta()->ClickenOpcion(Numero);
+          return true;
+        }
+  return false;
 }
