@@ -68,6 +68,8 @@ class TFRetenciones : public TFormulario, public TPantallaConAnos {
   TPanelBarra* PanelBarra1 = nullptr;   // "Listados"
   TPanelBarra* PanelDiario = nullptr;   // "Diario"
   TInforme* Informe1 = nullptr;         // the writer's errors
+  TInforme* Informe2 = nullptr;         // the summary of the year's returns
+  TInforme* Informe3 = nullptr;         // the check listing of the period
 
   // Screen state.
   TClientDataSet* FicheroBancos = nullptr;
@@ -110,6 +112,10 @@ class TFRetenciones : public TFormulario, public TPantallaConAnos {
   void InicializarPantalla();
   void CargarBancos();
   void LeerParametrosModelo();
+  // Functions 22 and 23 of the "Listados" panel: the period's withholding
+  // entries and the year's saved returns, listed without saving first.
+  void ListadoComprobacion();
+  void ResumenDeclaraciones();
 
   // What each model does of its own.
   virtual void CalcularTotal() = 0;
