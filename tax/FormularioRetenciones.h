@@ -7,7 +7,8 @@
 // period, the checks of a save and a delete read fresh, the payment entry
 // posted inside the save and deleted inside the delete, and the outputs
 // (agency file, payment-code line, agency page, draft) once the save has
-// committed. What a model has of its own (its boxes, totals, calculation
+// committed; the check listing of the period and the summary of the year's
+// returns from the "Listados" panel. What a model has of its own (its boxes, totals, calculation
 // and outputs) is in the screen that derives from it.
 
 #include <QString>
