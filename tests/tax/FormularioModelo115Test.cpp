@@ -224,6 +224,21 @@ TEST_F(FModelo115, ElListadoDeComprobacionMuestraLasRetencionesDelTrimestre) {
   EXPECT_TRUE(Declaracion().isEmpty());
 }
 
+// A quarter without rents' withholdings still lists, titled for it.
+TEST_F(FModelo115, SinRetencionesElListadoSaleVacioConSuTitulo) {
+  Retencion("FR", 1, 20150410, 2, 1, "A", 1000, 150);
+  Abrir();
+  QList<TDatosReport> previews;
+  EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
+  f->PanelBarra1BotonPulsado(22);
+  EstablecerPreviewListado({});
+  ASSERT_EQ(previews.size(), 1) << Textos().toStdString();
+  EXPECT_EQ(previews[0].Titulo, QStringLiteral("Listado de comprobación modelo 115 segundo trimestre 2015"));
+  QString texto;
+  for (const TPaginaBandas& p : previews[0].Paginas) texto += p.Textos().join(QLatin1Char('|'));
+  EXPECT_LT(texto.indexOf(QStringLiteral("2015.FR.1")), 0) << texto.toStdString();
+}
+
 TEST_F(FModelo115, ElResumenPoneLasComplementariasTrasLasOrdinarias) {
   e->Insertar(162, {{"ANO", 2015}, {"PER", 4}, {"TIPDEC", 1}, {"CAS1", 2}, {"CAS3", 152}, {"IMPING", 152}});
   e->Insertar(162, {{"ANO", 2015}, {"PER", 1}, {"TIPDEC", 2}, {"CAS1", 1}, {"CAS3", 19}, {"IMPING", 9.5}});
