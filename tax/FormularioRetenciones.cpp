@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/AlturaVentanas.h"
@@ -27,6 +28,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/PaginaModelo.h"
+#include "tax/data/ListadosRetenciones.h"
 #include "tax/data/PeriodosDeclaracion.h"
 
 namespace {
@@ -56,6 +58,11 @@ bool Mostrar(const QStringList& m) {
   if (m.isEmpty()) return false;
   MensajeAviso(m.value(0), m.value(1));
   return true;
+}
+
+QString CodigoEmpresaAplicacion() {
+  const TAplicacion* a = ObtenerAplicacion();
+  return a ? a->BDatos : QString();
 }
 
 }  // namespace
@@ -121,10 +128,6 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
   PanelBarra1->ActualizarOpcionConfigurable(1, 0, QStringLiteral("Borrador del modelo"));
   PanelBarra1->ActualizarOpcionConfigurable(2, 0, QStringLiteral("Listado de comprobación"));
   PanelBarra1->ActualizarOpcionConfigurable(3, 0, QStringLiteral("Resumen de declaraciones"));
-  // The two listings come with their own screens' work; until then only
-  // the draft is offered.
-  PanelBarra1->OcultarOpcionConfigurable(2);
-  PanelBarra1->OcultarOpcionConfigurable(3);
   PanelBarra1->setGeometry(614, 122, 100, 40);
   PanelDiario = Panel(this, QStringLiteral("PanelDiario"), QStringLiteral("Diario"), 716);
   PanelDiario->setGeometry(716, 122, 60, 40);
@@ -175,6 +178,22 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
   Informe1 = new TInforme(this);
   Informe1->setObjectName(QStringLiteral("Informe1"));
   Informe1->Nombre = QStringLiteral("Errores05");
+  Informe2 = new TInforme(this);
+  Informe2->setObjectName(QStringLiteral("Informe2"));
+  Informe2->Nombre = QStringLiteral("Declaraciones");
+  Informe2->Titulo = QStringLiteral("Declaraciones");
+  Informe2->TipoLetra = QStringLiteral("Arial");
+  Informe2->TamanoLetra = 8;
+  Informe2->NoLineasTotal = true;
+  Informe2->Cabecera = CabeceraResumenRetenciones(NumeroModelo);
+  Informe3 = new TInforme(this);
+  Informe3->setObjectName(QStringLiteral("Informe3"));
+  Informe3->Nombre = QStringLiteral("Comprobacion");
+  Informe3->Titulo = QStringLiteral("Listado de comprobación");
+  Informe3->TipoLetra = QStringLiteral("Arial");
+  Informe3->TamanoLetra = 7;
+  Informe3->NoLineasTotal = true;
+  Informe3->Cabecera = CabeceraComprobacionRetenciones();
 }
 
 void TFRetenciones::Terminar() {
@@ -576,6 +595,10 @@ void TFRetenciones::Barra1Funcion(int Funcion) {
     PeriodoTemporal = periodo;
     TipoDecTemporal = tipo;
     EmitirBorrador();
+  } else if (Funcion == 22) {
+    ListadoComprobacion();
+  } else if (Funcion == 23) {
+    ResumenDeclaraciones();
   } else if (Funcion == 9) {
     if (FormaPago->Valor().toInt() == 2 && NRC->Text().trimmed().isEmpty())
       MensajeAviso(QStringLiteral("Recuerde que necesita un código N.R.C. para realizar el envío del fichero"));
@@ -607,6 +630,48 @@ void TFRetenciones::PanelBarra1Chequear(bool& NoSeguir) {
 }
 
 void TFRetenciones::PanelBarra1BotonPulsado(int Funcion) { Barra1Funcion(Funcion == 21 ? 7 : Funcion); }
+
+void TFRetenciones::ListadoComprobacion() {
+  const int ano = Ejercicio->Valor().toInt();
+  const int periodo = Periodo->Valor().toInt();
+  CargarEmpresaActual();
+  QList<TFilaComprobacionRetenciones> filas;
+  AbrirMensajeProceso(QStringLiteral("Generando listado de comprobación"), false);
+  try {
+    filas = FilasComprobacionRetenciones(NumeroModelo, ano, periodo, Mensual());
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+    return;
+  }
+  CerrarMensajeProceso();
+  const std::unique_ptr<TClientDataSet> tabla(
+      TablaComprobacionRetenciones(NumeroModelo, filas, CodigoEmpresaAplicacion(), DatosEmpresaActual().Nombre));
+  Informe3->Inicializar();
+  Informe3->FicheroDataSet = tabla.get();
+  Informe3->Titulo = TituloComprobacionRetenciones(NumeroModelo, ano, periodo, Mensual());
+  Informe3->Listar(10, QStringLiteral("EMP,LIN"));
+  Informe3->FicheroDataSet = nullptr;
+}
+
+void TFRetenciones::ResumenDeclaraciones() {
+  const int ano = Ejercicio->Valor().toInt();
+  CargarEmpresaActual();
+  QList<TFilaResumenRetenciones> filas;
+  try {
+    filas = FilasResumenRetenciones(NumeroModelo, ano, Mensual());
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+    return;
+  }
+  const std::unique_ptr<TClientDataSet> tabla(
+      TablaResumenRetenciones(NumeroModelo, filas, CodigoEmpresaAplicacion(), DatosEmpresaActual().Nombre));
+  Informe2->Inicializar();
+  Informe2->FicheroDataSet = tabla.get();
+  Informe2->Titulo = TituloResumenRetenciones(NumeroModelo, ano);
+  Informe2->Listar(10, QStringLiteral("EMP,TIPDEC,LIN"));
+  Informe2->FicheroDataSet = nullptr;
+}
 
 void TFRetenciones::PanelDiarioBotonPulsado() {
   const QString ejercicio = EjercicioContable->Text().trimmed();

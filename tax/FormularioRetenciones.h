@@ -7,7 +7,8 @@
 // period, the checks of a save and a delete read fresh, the payment entry
 // posted inside the save and deleted inside the delete, and the outputs
 // (agency file, payment-code line, agency page, draft) once the save has
-// committed. What a model has of its own (its boxes, totals, calculation
+// committed; the check listing of the period and the summary of the year's
+// returns from the "Listados" panel. What a model has of its own (its boxes, totals, calculation
 // and outputs) is in the screen that derives from it.
 
 #include <QString>
@@ -68,6 +69,8 @@ class TFRetenciones : public TFormulario, public TPantallaConAnos {
   TPanelBarra* PanelBarra1 = nullptr;   // "Listados"
   TPanelBarra* PanelDiario = nullptr;   // "Diario"
   TInforme* Informe1 = nullptr;         // the writer's errors
+  TInforme* Informe2 = nullptr;         // the summary of the year's returns
+  TInforme* Informe3 = nullptr;         // the check listing of the period
 
   // Screen state.
   TClientDataSet* FicheroBancos = nullptr;
@@ -110,6 +113,10 @@ class TFRetenciones : public TFormulario, public TPantallaConAnos {
   void InicializarPantalla();
   void CargarBancos();
   void LeerParametrosModelo();
+  // Functions 22 and 23 of the "Listados" panel: the period's withholding
+  // entries and the year's saved returns, listed without saving first.
+  void ListadoComprobacion();
+  void ResumenDeclaraciones();
 
   // What each model does of its own.
   virtual void CalcularTotal() = 0;

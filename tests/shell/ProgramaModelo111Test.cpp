@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -19,7 +20,9 @@
 #include "data/Consultas.h"
 #include "data/InsertarRegistros.h"
 #include "data/ModificarRegistros.h"
+#include "listings/BarraConfigurable.h"
 #include "listings/PanelBarra.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -58,6 +61,16 @@ void Parametro(int Cod, const QString& Campos, const QString& Valores) {
     const QStringList v = Valores.split(QChar(0xFF));
     for (int i = 0; i < c.size(); ++i) fila.insert(c[i], v.value(i));
     Insertar(12, fila);
+  }
+}
+
+// The "Listados" panel opened and one of its rows clicked, as the user
+// does.
+void ElegirListado(TPanelBarra* Panel, int Opcion) {
+  Panel->ClickenPanel();
+  if (TAplicacion* a = ObtenerAplicacion(); a && a->BarraConfigurable) {
+    a->BarraConfigurable->OpcionActiva = Opcion;
+    Panel->ClickenOpcionBarra();
   }
 }
 
@@ -150,13 +163,31 @@ TEST(ProgramaModelo111, SeAbreDesdeElMenuCalculaGrabaContabilizaYGeneraElFichero
 }
 
 // The rents' and capital-income returns from their menu entries: each
-// calculated and saved for 2015 "2T", its page saved as a picture.
+// calculated and saved for 2015 "2T", its page saved as a picture, and its
+// check listing and summary listed from the "Listados" panel and written
+// as PDF files.
 TEST(ProgramaModelo111, Los115Y123SeAbrenDesdeElMenuCalculanYGraban) {
   for (int f : {6, 7, 12, 20, 162, 406, 451}) tablas_catalogo::ColumnasInstaladas(f);
   const TRelojFijo reloj;
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
   QString modelo115, modelo123;
   QStringList mensajes;
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  // Each listing's title, its lines' documents or periods, and its PDF.
+  QStringList listados, pdfs;
+  EstablecerPreviewListado([&](const TDatosReport& d) {
+    QString texto;
+    for (const TPaginaBandas& p : d.Paginas) texto += p.Textos().join(QLatin1Char('|'));
+    QStringList marcas;
+    for (const char* m : {"2015.FR.1", "2015.FR.2", "2015.FR.3", "Segundo trimestre", "Ordinaria"})
+      if (texto.contains(QString::fromLatin1(m))) marcas << QString::fromLatin1(m);
+    listados << d.Titulo + QStringLiteral(": ") + marcas.join(QLatin1Char(','));
+    const QString pdf = carpeta.filePath(QStringLiteral("Listado%1.pdf").arg(listados.size()));
+    QFile f(pdf);
+    if (EscribirPdfListado(d.Paginas, pdf) && f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-")
+      pdfs << QFileInfo(pdf).fileName();
+  });
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     principal.Aplicacion1->VersionPrograma = 15300;
     Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
@@ -185,6 +216,8 @@ TEST(ProgramaModelo111, Los115Y123SeAbrenDesdeElMenuCalculanYGraban) {
                       .arg(f->Casilla[5]->Valor().toDouble(), 0, 'f', 2)
                       .arg(grabada ? QStringLiteral("grabado") : QStringLiteral("no"));
       principal.grab().save(QStringLiteral("capturas/Modelo115.png"));
+      ElegirListado(f->PanelBarra1, 2);
+      ElegirListado(f->PanelBarra1, 3);
       f->close();
     }
     Mensajes().Responder(true);
@@ -198,6 +231,8 @@ TEST(ProgramaModelo111, Los115Y123SeAbrenDesdeElMenuCalculanYGraban) {
                       .arg(f->Casilla[8]->Valor().toDouble(), 0, 'f', 2)
                       .arg(grabada ? QStringLiteral("grabado") : QStringLiteral("no"));
       principal.grab().save(QStringLiteral("capturas/Modelo123.png"));
+      ElegirListado(f->PanelBarra1, 2);
+      ElegirListado(f->PanelBarra1, 3);
     }
     mensajes = Mensajes().Textos();
     principal.close();
@@ -205,6 +240,13 @@ TEST(ProgramaModelo111, Los115Y123SeAbrenDesdeElMenuCalculanYGraban) {
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_EQ(modelo115, "2T 1=1 3=114.00 5=114.00 grabado") << mensajes.join('\n').toStdString();
   EXPECT_EQ(modelo123, "2T 1=2 3=1000.00 8=1000.00 grabado") << mensajes.join('\n').toStdString();
+  EstablecerPreviewListado({});
+  EXPECT_EQ(listados, QStringList({"Listado de comprobación modelo 115 segundo trimestre 2015: 2015.FR.1",
+                                   "Resumen declaraciones modelo 115 ejercicio 2015: Segundo trimestre,Ordinaria",
+                                   "Listado de comprobación modelo 123 segundo trimestre 2015: 2015.FR.2,2015.FR.3",
+                                   "Resumen declaraciones modelo 123 ejercicio 2015: Segundo trimestre,Ordinaria"}))
+      << mensajes.join('\n').toStdString();
+  EXPECT_EQ(pdfs, QStringList({"Listado1.pdf", "Listado2.pdf", "Listado3.pdf", "Listado4.pdf"}));
 }
 
 }  // namespace

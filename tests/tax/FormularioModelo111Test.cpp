@@ -24,6 +24,7 @@
 #include "controls/Entrada.h"
 #include "data/Tablas.h"
 #include "listings/PanelBarra.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -426,6 +427,37 @@ TEST_F(FModelo111, SinLaPaginaDelModeloAvisaUnaVezYSigueUtilizable) {
   EXPECT_FALSE(f->Pagina->Cargada());
   EXPECT_EQ(Importe(9), "187.52");
   EXPECT_TRUE(f->Barra1->Grabacion()) << Textos().toStdString();
+}
+
+// Functions 22 and 23: the quarter's entries of kinds 1, 4 and 5, and the
+// year's returns with the result box and the amount to pay.
+TEST_F(FModelo111, LosListadosDelPanelListanElTrimestreYElEjercicio) {
+  Trimestre();
+  e->Insertar(199, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 1}, {"CAS7", 2}, {"CAS8", 1250.10}, {"CAS9", 187.52},
+                    {"CAS28", 187.52}, {"IMPING", 187.52}});
+  e->Insertar(199, {{"ANO", 2015}, {"PER", 2}, {"TIPDEC", 2}, {"CAS7", 1}, {"CAS8", 100}, {"CAS9", 15},
+                    {"CAS28", 15}, {"IMPING", 15}});
+  Abrir();
+  QList<TDatosReport> previews;
+  EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
+  f->PanelBarra1BotonPulsado(22);
+  f->PanelBarra1BotonPulsado(23);
+  EstablecerPreviewListado({});
+  ASSERT_EQ(previews.size(), 2) << Textos().toStdString();
+  EXPECT_EQ(previews[0].Titulo, QStringLiteral("Listado de comprobación modelo 111 segundo trimestre 2015"));
+  ASSERT_FALSE(previews[0].Paginas.isEmpty());
+  const QString comprobacion = previews[0].Paginas.first().Textos().join(QLatin1Char('|'));
+  for (const char* dentro : {"2015.FR.1", "2015.FR.2", "2015.FR.3"})
+    EXPECT_GE(comprobacion.indexOf(QString::fromLatin1(dentro)), 0) << dentro << comprobacion.toStdString();
+  for (const char* fuera : {"2015.FR.4", "2015.FR.5", "2015.FE.6", "2015.FR.7"})
+    EXPECT_LT(comprobacion.indexOf(QString::fromLatin1(fuera)), 0) << fuera;
+  EXPECT_EQ(previews[1].Titulo, QStringLiteral("Resumen declaraciones modelo 111 ejercicio 2015"));
+  EXPECT_EQ(previews[1].Indice, QStringLiteral("EMP,TIPDEC,LIN"));
+  ASSERT_FALSE(previews[1].Paginas.isEmpty());
+  const QString resumen = previews[1].Paginas.first().Textos().join(QLatin1Char('|'));
+  EXPECT_GE(resumen.indexOf(QStringLiteral("A ingresar")), 0) << resumen.toStdString();
+  EXPECT_EQ(resumen.count(QStringLiteral("Segundo trimestre")), 2) << resumen.toStdString();
+  EXPECT_GT(resumen.indexOf(QStringLiteral("Complementaria")), resumen.indexOf(QStringLiteral("Ordinaria")));
 }
 
 // ---- The outputs of a saved return ----

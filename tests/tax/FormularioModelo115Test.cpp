@@ -22,6 +22,7 @@
 #include "controls/Entrada.h"
 #include "data/Tablas.h"
 #include "listings/PanelBarra.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -196,6 +197,67 @@ TEST_F(FModelo115, LaComplementariaDeduceLaCasilla5DeLaOrdinaria) {
   f->Casilla[3]->setValor(250.0);
   f->CalcularTotal();
   EXPECT_EQ(Importe(5), "0.00");
+}
+
+// The "Listados" panel offers both listings; each goes to the report run
+// with its title, order and rows, without saving the return first.
+TEST_F(FModelo115, ElListadoDeComprobacionMuestraLasRetencionesDelTrimestre) {
+  Trimestre();
+  Retencion("FR", 8, 20150630, 2, 2, "G", 300, 57);
+  Abrir();
+  EXPECT_TRUE(f->PanelBarra1->OpcionesConfigurables[2].Visible);
+  EXPECT_TRUE(f->PanelBarra1->OpcionesConfigurables[3].Visible);
+  QList<TDatosReport> previews;
+  EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
+  f->PanelBarra1BotonPulsado(22);
+  EstablecerPreviewListado({});
+  ASSERT_EQ(previews.size(), 1) << Textos().toStdString();
+  const TDatosReport& d = previews.first();
+  EXPECT_EQ(d.Titulo, QStringLiteral("Listado de comprobación modelo 115 segundo trimestre 2015"));
+  EXPECT_EQ(d.Indice, QStringLiteral("EMP,LIN"));
+  ASSERT_FALSE(d.Paginas.isEmpty());
+  const QString texto = d.Paginas.first().Textos().join(QLatin1Char('|'));
+  EXPECT_GE(texto.indexOf(QStringLiteral("2015.FR.4")), 0) << texto.toStdString();
+  EXPECT_GT(texto.indexOf(QStringLiteral("2015.FR.8")), texto.indexOf(QStringLiteral("2015.FR.4")));
+  for (const char* fuera : {"2015.FR.1", "2015.FR.2", "2015.FE.6", "2015.FR.7"})
+    EXPECT_LT(texto.indexOf(QString::fromLatin1(fuera)), 0) << fuera;
+  EXPECT_TRUE(Declaracion().isEmpty());
+}
+
+// A quarter without rents' withholdings still lists, titled for it.
+TEST_F(FModelo115, SinRetencionesElListadoSaleVacioConSuTitulo) {
+  Retencion("FR", 1, 20150410, 2, 1, "A", 1000, 150);
+  Abrir();
+  QList<TDatosReport> previews;
+  EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
+  f->PanelBarra1BotonPulsado(22);
+  EstablecerPreviewListado({});
+  ASSERT_EQ(previews.size(), 1) << Textos().toStdString();
+  EXPECT_EQ(previews[0].Titulo, QStringLiteral("Listado de comprobación modelo 115 segundo trimestre 2015"));
+  QString texto;
+  for (const TPaginaBandas& p : previews[0].Paginas) texto += p.Textos().join(QLatin1Char('|'));
+  EXPECT_LT(texto.indexOf(QStringLiteral("2015.FR.1")), 0) << texto.toStdString();
+}
+
+TEST_F(FModelo115, ElResumenPoneLasComplementariasTrasLasOrdinarias) {
+  e->Insertar(162, {{"ANO", 2015}, {"PER", 4}, {"TIPDEC", 1}, {"CAS1", 2}, {"CAS3", 152}, {"IMPING", 152}});
+  e->Insertar(162, {{"ANO", 2015}, {"PER", 1}, {"TIPDEC", 2}, {"CAS1", 1}, {"CAS3", 19}, {"IMPING", 9.5}});
+  Abrir();
+  QList<TDatosReport> previews;
+  EstablecerPreviewListado([&](const TDatosReport& d) { previews << d; });
+  f->PanelBarra1BotonPulsado(23);
+  EstablecerPreviewListado({});
+  ASSERT_EQ(previews.size(), 1) << Textos().toStdString();
+  const TDatosReport& d = previews.first();
+  EXPECT_EQ(d.Titulo, QStringLiteral("Resumen declaraciones modelo 115 ejercicio 2015"));
+  EXPECT_EQ(d.Indice, QStringLiteral("EMP,TIPDEC,LIN"));
+  ASSERT_FALSE(d.Paginas.isEmpty());
+  const QString texto = d.Paginas.first().Textos().join(QLatin1Char('|'));
+  const qsizetype cuarto = texto.indexOf(QStringLiteral("Cuarto trimestre"));
+  const qsizetype primero = texto.indexOf(QStringLiteral("Primer trimestre"));
+  EXPECT_GE(cuarto, 0) << texto.toStdString();
+  EXPECT_GT(primero, cuarto) << texto.toStdString();
+  EXPECT_GT(texto.indexOf(QStringLiteral("Complementaria")), texto.indexOf(QStringLiteral("Ordinaria")));
 }
 
 class FModelo115Salida : public FModelo115 {
