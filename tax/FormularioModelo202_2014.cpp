@@ -388,14 +388,23 @@ void TFModelo202_2014::Barra1OtrosProcesos() {
 
 void TFModelo202_2014::Barra1DespuesdeGrabar() {
   LimpiarEtiquetas202();
-  if (!ProcesoInternet) return;
-  // Committed: a failed file leaves the saved declaration as it is.
-  try {
-    GenerarFichero202();
-  } catch (const std::exception& x) {
-    CerrarMensajeProceso();
-    MensajeAviso(MensajeExcepcion(x));
+  if (ProcesoInternet) {
+    // Committed: a failed file leaves the saved declaration as it is.
+    try {
+      GenerarFichero202();
+    } catch (const std::exception& x) {
+      CerrarMensajeProceso();
+      MensajeAviso(MensajeExcepcion(x));
+    }
   }
+  // The saved declaration back on the screen, so that the draft and the
+  // file can follow without typing the key again.
+  Ejercicio->setValor(EjercicioTemporal);
+  Periodo->setValor(PeriodoTemporal);
+  TipoDeclaracion->setValor(TipoDecTemporal);
+  TipoDeclaracionSalidaconCambio();
+  LimpiarEtiquetas202();
+  Barra1->SalidaCampoClave(3, TipoDeclaracion);
 }
 
 bool TFModelo202_2014::GenerarFichero202() {
