@@ -4,6 +4,7 @@
 #include "tax/FormularioModelo111.h"
 #include "tax/FormularioModelo115.h"
 #include "tax/FormularioModelo123.h"
+#include "tax/FormularioModelo202_2014.h"
 #include "tax/FormularioModelo347.h"
 #include "tax/P145.h"
 #include "tax/P148.h"
@@ -32,6 +33,7 @@ void RegistrarPantallasTax(TRegistroPantallas& Registro) {
   Registro.Registrar(148, QStringLiteral("TF148"), &CrearPantalla<TF148>);
   Registro.Registrar(148, QStringLiteral("TFModelo111"), &CrearPantalla<TFModelo111>);
   Registro.Registrar(150, QStringLiteral("TF150"), &CrearPantalla<TF150>);
+  Registro.Registrar(155, QStringLiteral("TFModelo202_2014"), &CrearPantalla<TFModelo202_2014>);
   Registro.Registrar(184, QStringLiteral("TF184"), &CrearPantalla<TF184>);
   Registro.Registrar(270, QStringLiteral("TF270"), &CrearPantalla<TF270>);
 }
