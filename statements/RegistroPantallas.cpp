@@ -7,6 +7,7 @@
 #include "statements/P102.h"
 #include "statements/P104.h"
 #include "statements/P105.h"
+#include "statements/P108.h"
 #include "statements/P37.h"
 #include "statements/P38.h"
 #include "statements/P67.h"
@@ -28,4 +29,5 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(102, QStringLiteral("TF102"), &CrearPantalla<TF102>);
   Registro.Registrar(104, QStringLiteral("TF104"), &CrearPantalla<TF104>);
   Registro.Registrar(105, QStringLiteral("TF105"), &CrearPantalla<TF105>);
+  Registro.Registrar(108, QStringLiteral("TF108"), &CrearPantalla<TF108>);
 }
