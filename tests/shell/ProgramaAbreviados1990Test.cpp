@@ -1,9 +1,9 @@
 // The whole program, offscreen, on the demonstration company (local
 // engine): the worked example posted and closed in period "2007", the
-// abridged 1990-chart profit-and-loss lines of its accounts, screen 102
-// "Pérdidas y ganancias" opened from the ribbon; its boxes computed at the
-// first activation, the report written as a PDF to the viewer (function
-// 3), the screen saved as a picture.
+// abridged 1990-chart lines of its accounts, screens 102 "Pérdidas y
+// ganancias" and 108 "Balance de Situación" opened from the ribbon; their
+// boxes computed at the first activation, each report written as a PDF to
+// the viewer (function 3), each screen saved as a picture.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,6 +21,7 @@
 #include "shell/P00.h"
 #include "shell/RibbonVZK.h"
 #include "statements/P102.h"
+#include "statements/P108.h"
 #include "support/EjemploEstados.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
@@ -108,6 +109,45 @@ TEST(ProgramaAbreviados1990Test, PerdidasYGananciasDesdeLaCinta) {
   EXPECT_EQ(cajas.value("CampoIDebeActual"), 33952);
   EXPECT_EQ(cajas.value("CampoVIDebeActual"), 33952);
   EXPECT_EQ(cajas.value("CampoVIHaberActual"), 0);
+  EXPECT_EQ(mensajes, QStringList());
+  ASSERT_EQ(visor.size(), 1);
+  EXPECT_EQ(paginasPdf, 1);
+}
+
+TEST(ProgramaAbreviados1990Test, BalanceDesdeLaCinta) {
+  TEntornoPrograma entorno(mbLocal, 1920, 1080);
+  QList<TDatosVisorPDF> visor;
+  EstablecerVisorPDF([&visor](const TDatosVisorPDF& d) { visor << d; });
+  const auto quitar = qScopeGuard([] { EstablecerVisorPDF({}); });
+  QString error, titulo;
+  bool abierta = false;
+  QMap<QString, qint64> cajas;
+  QStringList mensajes;
+  int paginasPdf = 0;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    if (!PrepararEjemplo(error)) return;
+    if (!EnCinta(principal, 108)) return;
+    auto* f = qobject_cast<TF108*>(principal.Pantalla(108));
+    if (!f) return;
+    abierta = true;
+    titulo = f->windowTitle();
+    QCoreApplication::processEvents();
+    for (const char* c : {"CampoDebeD3Actual", "CampoDebeD5Actual", "CampoTotalActivoActual", "CampoTotalPasivoActual"})
+      cajas.insert(QString::fromLatin1(c), C(f->Importe(QString::fromLatin1(c))));
+    Capturar(f, QStringLiteral("Pantalla108.png"));
+    f->Barra1Funcion(3);
+    if (!visor.isEmpty()) paginasPdf = PaginasPdf(visor.first().FicheroPDF);
+    mensajes = Mensajes().Textos();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(titulo, QStringLiteral("Balance de Situación"));
+  EXPECT_EQ(cajas.value("CampoDebeD3Actual"), 50005);
+  EXPECT_EQ(cajas.value("CampoDebeD5Actual"), 304980);
+  EXPECT_EQ(cajas.value("CampoTotalActivoActual"), 354985);
+  EXPECT_EQ(cajas.value("CampoTotalPasivoActual"), 354985);
   EXPECT_EQ(mensajes, QStringList());
   ASSERT_EQ(visor.size(), 1);
   EXPECT_EQ(paginasPdf, 1);
