@@ -101,6 +101,22 @@ TEST_F(Pantalla108, AccionesParaReducirYLaPregunta) {
   EXPECT_FALSE(texto.contains(QStringLiteral("12,34")));
 }
 
+// The check refusing an account of group 5 leaves every box at 0 and the
+// chosen period current.
+TEST_F(Pantalla108, CuentaSinAsignarDejaCeros) {
+  ConAnterior();
+  Abrir();
+  ASSERT_EQ(Caja("CampoTotalActivoActual"), 354985);
+  e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"EMP1009\" WHERE TIP=4 AND NUM=12"));
+  p->PeriodoSalidaconCambio();
+  ASSERT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_TRUE(Mensajes().Textos().first().startsWith(QStringLiteral("La cuenta 57")));
+  for (const char* c : {"CampoDebeD3Actual", "CampoDebeD5Actual", "CampoTotalActivoActual", "CampoHaberA6Actual",
+                        "CampoTotalPasivoActual"})
+    EXPECT_EQ(Caja(c), 0) << c;
+  EXPECT_EQ(PeriodoActual().Codigo, "2015");
+}
+
 // Assets 1,000.00 against liabilities 999.99 in the previous column: the
 // previous-year question, "No" printing nothing.
 TEST_F(Pantalla108, PreguntaDelEjercicioAnterior) {

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include "EstadosPrueba.h"
+#include "data/Consultas.h"
 #include "platform/report/MaquetaInforme.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
@@ -98,6 +99,38 @@ TEST(InformeBalanceAbreviado, CadaEtiquetaYSuDibujo) {
   const QImage imagen = ImagenPaginaInforme(paginas.first(), 100);
   ASSERT_FALSE(imagen.isNull());
   EXPECT_TRUE(imagen.save(carpeta + QStringLiteral("/BalanceAbreviado.png")));
+}
+
+// The SQL Server path: the exercise of the current column is a bound
+// value like the dates, never SQL text; the previous column (no exercise)
+// has no EJE condition at all.
+TEST(BalanceAbreviadoSQLServer, EjercicioLigado) {
+  TSeleccionEstado s;
+  s.FechaInicial = 20150101;
+  s.FechaFinal = 20151231;
+  s.DigitosPlan = 8;
+  s.Ejercicio = QStringLiteral("2015'--");
+  auto sentencia = [](const QString& Campos, int Opciones, const TCadenaFiltro& Filtro) {
+    TPeticionConsulta q;
+    q.Forma = fcSQL;
+    q.Tabla = QStringLiteral("EMP1007");
+    q.Orden = QStringLiteral("CTA");
+    q.Campos = Campos;
+    q.Opciones = Opciones;
+    q.Filtro = Filtro;
+    return ConstruirConsulta(q);
+  };
+  const TMiembroEstado& m = MiembroBalanceAbreviado1990();
+  const TSentenciaConsulta k = sentencia("CTA", 2, CondicionComprobacionEstado(m, s));
+  EXPECT_TRUE(k.SQL.contains("EJE")) << k.SQL.toStdString();
+  EXPECT_FALSE(k.SQL.contains("2015")) << k.SQL.toStdString();
+  EXPECT_EQ(k.Valores, (QVariantList{"60000000", "80000000", "2015'--", 20150101, 20151231})) << k.SQL.toStdString();
+  const TSentenciaConsulta v = sentencia("CTA,DEB,HAB", 0, CondicionSumasEstado(m, s));
+  EXPECT_EQ(v.Valores, (QVariantList{"2015'--", 20150101, 20151231, 5})) << v.SQL.toStdString();
+  s.Ejercicio.clear();
+  const TSentenciaConsulta a = sentencia("CTA,DEB,HAB", 0, CondicionSumasEstado(m, s));
+  EXPECT_FALSE(a.SQL.contains("EJE")) << a.SQL.toStdString();
+  EXPECT_EQ(a.Valores, (QVariantList{20150101, 20151231, 5})) << a.SQL.toStdString();
 }
 
 class BalanceAbreviado1990 : public Estados {
