@@ -4,8 +4,10 @@
 #include "statements/BorradorEstado.h"
 #include "statements/DefinicionEstado1990.h"
 #include "statements/P100.h"
+#include "statements/P102.h"
 #include "statements/P104.h"
 #include "statements/P105.h"
+#include "statements/P108.h"
 #include "statements/P37.h"
 #include "statements/P38.h"
 #include "statements/P67.h"
@@ -24,6 +26,8 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(73, QStringLiteral("TF73"), &CrearPantalla<TF73>);
   Registro.Registrar(80, QStringLiteral("TF80"), &CrearPantalla<TF80>);
   Registro.Registrar(100, QStringLiteral("TF100"), &CrearPantalla<TF100>);
+  Registro.Registrar(102, QStringLiteral("TF102"), &CrearPantalla<TF102>);
   Registro.Registrar(104, QStringLiteral("TF104"), &CrearPantalla<TF104>);
   Registro.Registrar(105, QStringLiteral("TF105"), &CrearPantalla<TF105>);
+  Registro.Registrar(108, QStringLiteral("TF108"), &CrearPantalla<TF108>);
 }

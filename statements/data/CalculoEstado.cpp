@@ -20,6 +20,11 @@ void Series(TCadenaFiltro& f, int Actividad) {
   if (const std::optional<TCondicion> s = CondicionSerieActividad(QString(), Actividad)) f << *s;
 }
 
+// The lines of one exercise only, when one is named.
+void Ejercicio(TCadenaFiltro& f, const QString& Codigo) {
+  if (!Codigo.isEmpty()) f << Igual(QStringLiteral("EJE"), Codigo);
+}
+
 void Doble(TCadenaFiltro& f, int Doble) {
   if (const std::optional<TCondicion> d = CondicionDobleEstado(Doble)) f << *d;
 }
@@ -64,6 +69,7 @@ TCadenaFiltro CondicionComprobacionEstado(const TMiembroEstado& Miembro, const T
     f << Menor(QStringLiteral("CTA"), QStringLiteral("600") + Ceros(s.DigitosPlan - 3));
   else
     RangoPerdidasGanancias(f, s.DigitosPlan);
+  Ejercicio(f, s.Ejercicio);
   f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
   Doble(f, s.Doble);
   Series(f, s.Actividad);
@@ -73,6 +79,7 @@ TCadenaFiltro CondicionComprobacionEstado(const TMiembroEstado& Miembro, const T
 TCadenaFiltro CondicionSumasEstado(const TMiembroEstado& Miembro, const TSeleccionEstado& s) {
   TCadenaFiltro f;
   if (!Miembro.ComprobacionBalance) RangoPerdidasGanancias(f, s.DigitosPlan);
+  Ejercicio(f, s.Ejercicio);
   f << MayorIgual(QStringLiteral("FEC"), s.FechaInicial) << MenorIgual(QStringLiteral("FEC"), s.FechaFinal);
   Doble(f, s.Doble);
   f << (Distinto(QStringLiteral("ASITIP"), Miembro.TipoAsientoExcluido) || EsNulo(QStringLiteral("ASITIP")));
@@ -255,7 +262,7 @@ void TCalculoEstado::LeerDefinicionLibro(bool SinContabilidad) {
   QList<TFilaDefinicion> filas;
   for (const TFilaDefinicion& f : LeerTipoLibro(miembro_.Tipo)) {
     const TLadoLineaLibro l = LadoLineaLibro(f.Numero);
-    if (f.Numero > 0 && l.Lado >= 1 && l.Lado <= miembro_.Lados && l.Linea >= 1 && l.Linea <= 99) filas << f;
+    if (f.Numero > 0 && l.Lado >= 1 && l.Lado <= miembro_.Lados && l.Linea >= 1 && l.Linea <= miembro_.LineasLado) filas << f;
   }
   definicion_ = TDefinicionLibro(filas, MarcasFamilia(FamiliaLibro(miembro_.Tipo)));
 }

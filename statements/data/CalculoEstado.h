@@ -100,8 +100,10 @@ struct TMiembroEstado {
   // The second line of the unassigned-account message (empty: none).
   QString AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón F9");
   // With Lados, the definition lines read: NUM of sides 1 to Lados, line
-  // 1 to 99 (others ignored by the check and the sums); 0 reads them all.
+  // 1 to LineasLado (others ignored by the check and the sums); 0 reads
+  // them all.
   int Lados = 0;
+  int LineasLado = 99;
   TAperturaEstado Apertura2008 = TAperturaEstado::AsientoApertura;
   // The statement shows every line on one panel (no notebook).
   bool PaginaUnica = false;
@@ -169,6 +171,9 @@ struct TSeleccionEstado {
   // 0 every series; another the series of that activity (none: nothing).
   int Actividad = 0;
   int DigitosPlan = 8;
+  // When given, the check and the sums read only the journal lines of
+  // that exercise (EJE).
+  QString Ejercicio;
 };
 
 // The previous year's last day: the previous period's AnoFinal x 10000
