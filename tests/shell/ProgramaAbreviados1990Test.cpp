@@ -31,23 +31,6 @@ namespace {
 
 qint64 C(double v) { return std::llround(v * 100); }
 
-void Capturar(QWidget* w, const QString& nombre) {
-  const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
-  QDir().mkpath(carpeta);
-  w->grab().save(QDir(carpeta).filePath(nombre));
-}
-
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : t.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero && !b.Desabilitado) {
-          principal.Cinta()->ClickenOpcion(Numero);
-          return true;
-        }
-  return false;
-}
-
 // The worked example of 2007 with the definitions of kinds 3 and 4 the
 // abridged statements read.
 bool PrepararEjemplo(QString& Error) {
@@ -92,7 +75,7 @@ TEST(ProgramaAbreviados1990Test, PerdidasYGananciasDesdeLaCinta) {
     for (const char* c : {"Campo1Actual", "Campo2Actual", "Campo101Actual", "CampoA2Actual", "CampoIDebeActual",
                           "CampoVIDebeActual", "CampoVIHaberActual"})
       cajas.insert(QString::fromLatin1(c), C(f->Importe(QString::fromLatin1(c))));
-    Capturar(f, QStringLiteral("Pantalla102.png"));
+    CapturarArtefacto(f, QStringLiteral("Pantalla102.png"));
     f->Barra1Funcion(3);
     if (!visor.isEmpty()) paginasPdf = PaginasPdf(visor.first().FicheroPDF);
     mensajes = Mensajes().Textos();
@@ -134,7 +117,7 @@ TEST(ProgramaAbreviados1990Test, BalanceDesdeLaCinta) {
     QCoreApplication::processEvents();
     for (const char* c : {"CampoDebeD3Actual", "CampoDebeD5Actual", "CampoTotalActivoActual", "CampoTotalPasivoActual"})
       cajas.insert(QString::fromLatin1(c), C(f->Importe(QString::fromLatin1(c))));
-    Capturar(f, QStringLiteral("Pantalla108.png"));
+    CapturarArtefacto(f, QStringLiteral("Pantalla108.png"));
     f->Barra1Funcion(3);
     if (!visor.isEmpty()) paginasPdf = PaginasPdf(visor.first().FicheroPDF);
     mensajes = Mensajes().Textos();
