@@ -34,20 +34,10 @@ qint64 C(double v) { return std::llround(v * 100); }
 // The worked example of 2007 with the definitions of kinds 3 and 4 the
 // abridged statements read.
 bool PrepararEjemplo(QString& Error) {
-  ParametrosActual().DigitosPlan = 8;
-  ParametrosActual().SerieAutomatica = QStringLiteral("ZZ");
-  InsertarRegistroConCampos(20, {QStringLiteral("2007")}, {"NOM", "INI", "FIN", "MON"},
-                            {QStringLiteral("Ejercicio 2007"), 20150101, 20151231, 2});
-  InsertarRegistroConCampos(4, {QStringLiteral("ZZ")}, {"NOM"}, {QStringLiteral("Cierre")});
-  AsientosEjemploEstados(QStringLiteral("2007"));
-  if (!GenerarCierreEjemploEstados(QStringLiteral("2007"), Error)) return false;
-  for (int tipo : {3, 4}) BorrarRegistros(9, TCadenaFiltro{Igual(QStringLiteral("TIP"), tipo)});
-  for (const auto& [tipo, num, ctas] : std::initializer_list<std::tuple<int, int, const char*>>{
-           {3, 1, "60"}, {3, 2, "640"}, {3, 101, "70"}, {4, 10, "43"}, {4, 12, "*57"}, {4, 101, "100"},
-           {4, 106, "129,6,7"}, {4, 111, "40"}})
-    InsertarRegistroConCampos(9, {QString::number(tipo), QString::number(num)}, {"CTAS"},
-                              {QString::fromLatin1(ctas)});
-  ParametrosActual().PeriodoDefecto = QStringLiteral("2007");
+  if (!PrepararEjemplo1990({{3, 1, "60"}, {3, 2, "640"}, {3, 101, "70"}, {4, 10, "43"}, {4, 12, "*57"}, {4, 101, "100"},
+                           {4, 106, "129,6,7"}, {4, 111, "40"}},
+                          Error))
+    return false;
   ParametrosActual().InicioDefecto = 20150101;
   ParametrosActual().FinalDefecto = 20151231;
   Mensajes().Limpiar();

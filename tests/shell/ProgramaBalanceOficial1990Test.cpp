@@ -60,19 +60,9 @@ TEST(ProgramaBalanceOficial1990Test, ElEjemploDesdeLaCinta) {
   QStringList ventanas, mensajes, documentos;
   int paginasPdf = 0;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    ParametrosActual().DigitosPlan = 8;
-    ParametrosActual().SerieAutomatica = QStringLiteral("ZZ");
-    InsertarRegistroConCampos(20, {QStringLiteral("2007")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Ejercicio 2007"), 20150101, 20151231, 2});
-    InsertarRegistroConCampos(4, {QStringLiteral("ZZ")}, {"NOM"}, {QStringLiteral("Cierre")});
-    AsientosEjemploEstados(QStringLiteral("2007"));
-    if (!GenerarCierreEjemploEstados(QStringLiteral("2007"), error)) return;
-    BorrarRegistros(9, TCadenaFiltro{Igual(QStringLiteral("TIP"), 2)});
-    for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
-             {209, "430"}, {225, "*57"}, {101, "100"}, {112, "129,6,7"}, {321, "400"}})
-      InsertarRegistroConCampos(9, {QStringLiteral("2"), QString::number(num)}, {"CTAS"},
-                                {QString::fromLatin1(ctas)});
-    ParametrosActual().PeriodoDefecto = QStringLiteral("2007");
+    if (!PrepararEjemplo1990({{2, 209, "430"}, {2, 225, "*57"}, {2, 101, "100"}, {2, 112, "129,6,7"}, {2, 321, "400"}},
+                             error))
+      return;
     ParametrosActual().LibrosOficiales = 2;
     Mensajes().Limpiar();
     if (!EnCinta(principal, 38)) return;

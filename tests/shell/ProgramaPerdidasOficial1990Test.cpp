@@ -60,19 +60,7 @@ TEST(ProgramaPerdidasOficial1990Test, ElEjemploDesdeLaCinta) {
   QStringList ventanas, mensajes, documentos;
   int paginasPdf = 0;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    ParametrosActual().DigitosPlan = 8;
-    ParametrosActual().SerieAutomatica = QStringLiteral("ZZ");
-    InsertarRegistroConCampos(20, {QStringLiteral("2007")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Ejercicio 2007"), 20150101, 20151231, 2});
-    InsertarRegistroConCampos(4, {QStringLiteral("ZZ")}, {"NOM"}, {QStringLiteral("Cierre")});
-    AsientosEjemploEstados(QStringLiteral("2007"));
-    if (!GenerarCierreEjemploEstados(QStringLiteral("2007"), error)) return;
-    BorrarRegistros(9, TCadenaFiltro{Igual(QStringLiteral("TIP"), 1)});
-    for (const auto& [num, ctas] :
-         std::initializer_list<std::pair<int, const char*>>{{2, "600"}, {5, "640"}, {101, "700"}})
-      InsertarRegistroConCampos(9, {QStringLiteral("1"), QString::number(num)}, {"CTAS"},
-                                {QString::fromLatin1(ctas)});
-    ParametrosActual().PeriodoDefecto = QStringLiteral("2007");
+    if (!PrepararEjemplo1990({{1, 2, "600"}, {1, 5, "640"}, {1, 101, "700"}}, error)) return;
     ParametrosActual().LibrosOficiales = 2;
     Mensajes().Limpiar();
     if (!EnCinta(principal, 37)) return;

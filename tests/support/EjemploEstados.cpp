@@ -4,6 +4,9 @@
 #include "accounting/CierreEjercicio.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
+#include "data/BorrarRegistros.h"
+#include "data/Condiciones.h"
+#include "data/InsertarRegistros.h"
 
 QVariantMap PeriodoEjemploEstados(const QString& Periodo) {
   return {{"COD", Periodo}, {"NOM", QStringLiteral("Ejercicio 2015")}, {"INI", 20150101}, {"FIN", 20151231},
@@ -89,5 +92,24 @@ bool GenerarCierreEjemploEstados(const QString& Periodo, QString& Error) {
     if (!GenerarAsientoCierre(d, asiento, serie, documento, Error)) return false;
   }
   InicializarPeriodosLeidos();
+  return true;
+}
+
+bool PrepararEjemplo1990(const QList<TDefinicionEjemplo>& Definiciones, QString& Error) {
+  ParametrosActual().DigitosPlan = 8;
+  ParametrosActual().SerieAutomatica = QStringLiteral("ZZ");
+  InsertarRegistroConCampos(20, {QStringLiteral("2007")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Ejercicio 2007"), 20150101, 20151231, 2});
+  InsertarRegistroConCampos(4, {QStringLiteral("ZZ")}, {"NOM"}, {QStringLiteral("Cierre")});
+  AsientosEjemploEstados(QStringLiteral("2007"));
+  if (!GenerarCierreEjemploEstados(QStringLiteral("2007"), Error)) return false;
+  QList<int> tipos;
+  for (const TDefinicionEjemplo& d : Definiciones)
+    if (!tipos.contains(d.Tipo)) tipos << d.Tipo;
+  for (int tipo : tipos) BorrarRegistros(9, TCadenaFiltro{Igual(QStringLiteral("TIP"), tipo)});
+  for (const TDefinicionEjemplo& d : Definiciones)
+    InsertarRegistroConCampos(9, {QString::number(d.Tipo), QString::number(d.Numero)}, {"CTAS"},
+                              {QString::fromLatin1(d.Cuentas)});
+  ParametrosActual().PeriodoDefecto = QStringLiteral("2007");
   return true;
 }
