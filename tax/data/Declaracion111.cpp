@@ -109,21 +109,8 @@ RegistroModelo110 RegistroFichero111(const TDeclaracion111& D, bool Mensual, con
 
 RegistroModeloNRC RegistroNRC111(const TDeclaracion111& D, bool Mensual, const QString& Carpeta,
                                  const TEmpresaActual& Empresa) {
-  RegistroModeloNRC n;
-  InicializarModeloNRC(n);
-  n.RutaFichero = Carpeta;
-  n.NombreFichero = NombreFicheroNRCRetenciones(111, D.Ejercicio, D.Periodo);
-  n.Modelo = 111;
-  n.Ejercicio = D.Ejercicio;
-  n.Periodo = D.Periodo;
-  n.TipodePeriodo = Mensual ? tpMensual : tpTrimestral;
-  n.NIF = Empresa.NIF;
-  n.Letras = Empresa.LetrasFiscales;
-  n.Administracion = Empresa.AdminHacienda;
-  n.Importe = D.CasillaI;
-  n.Fecha = D.FechaEmision;
-  n.NRC = D.NRC;
-  return n;
+  return RegistroNRCRetenciones(111, D.Ejercicio, D.Periodo, Mensual, Carpeta, Empresa, D.CasillaI, D.FechaEmision,
+                                D.NRC);
 }
 
 RegistroBorrador111 RegistroBorrador111De(const TDeclaracion111& D, bool Mensual, const TEmpresaActual& Empresa,

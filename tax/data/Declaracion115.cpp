@@ -114,21 +114,8 @@ TFicheroModelo ConstruirFichero115(const RegistroModelo115& Registro) {
 
 RegistroModeloNRC RegistroNRC115(const TDeclaracion115& D, bool Mensual, const QString& Carpeta,
                                  const TEmpresaActual& Empresa) {
-  RegistroModeloNRC n;
-  InicializarModeloNRC(n);
-  n.RutaFichero = Carpeta;
-  n.NombreFichero = NombreFicheroNRCRetenciones(115, D.Ejercicio, D.Periodo);
-  n.Modelo = 115;
-  n.Ejercicio = D.Ejercicio;
-  n.Periodo = D.Periodo;
-  n.TipodePeriodo = Mensual ? tpMensual : tpTrimestral;
-  n.NIF = Empresa.NIF;
-  n.Letras = Empresa.LetrasFiscales;
-  n.Administracion = Empresa.AdminHacienda;
-  n.Importe = D.CasillaI;
-  n.Fecha = D.FechaEmision;
-  n.NRC = D.NRC;
-  return n;
+  return RegistroNRCRetenciones(115, D.Ejercicio, D.Periodo, Mensual, Carpeta, Empresa, D.CasillaI, D.FechaEmision,
+                                D.NRC);
 }
 
 RegistroBorrador115 RegistroBorrador115De(const TDeclaracion115& D, bool Mensual, const TEmpresaActual& Empresa,

@@ -119,21 +119,8 @@ TFicheroModelo ConstruirFichero123(const RegistroModelo123& Registro) {
 
 RegistroModeloNRC RegistroNRC123(const TDeclaracion123& D, bool Mensual, const QString& Carpeta,
                                  const TEmpresaActual& Empresa) {
-  RegistroModeloNRC n;
-  InicializarModeloNRC(n);
-  n.RutaFichero = Carpeta;
-  n.NombreFichero = NombreFicheroNRCRetenciones(123, D.Ejercicio, D.Periodo);
-  n.Modelo = 123;
-  n.Ejercicio = D.Ejercicio;
-  n.Periodo = D.Periodo;
-  n.TipodePeriodo = Mensual ? tpMensual : tpTrimestral;
-  n.NIF = Empresa.NIF;
-  n.Letras = Empresa.LetrasFiscales;
-  n.Administracion = Empresa.AdminHacienda;
-  n.Importe = D.CasillaI;
-  n.Fecha = D.FechaEmision;
-  n.NRC = D.NRC;
-  return n;
+  return RegistroNRCRetenciones(123, D.Ejercicio, D.Periodo, Mensual, Carpeta, Empresa, D.CasillaI, D.FechaEmision,
+                                D.NRC);
 }
 
 RegistroBorrador123 RegistroBorrador123De(const TDeclaracion123& D, bool Mensual, const TEmpresaActual& Empresa,

@@ -269,6 +269,26 @@ QString NombreFicheroNRCRetenciones(int Modelo, int Ejercicio, int Periodo) {
   return QStringLiteral("1_%1_%2_%3.TXT").arg(Periodo).arg(Ejercicio).arg(Modelo);
 }
 
+RegistroModeloNRC RegistroNRCRetenciones(int Modelo, int Ejercicio, int Periodo, bool Mensual, const QString& Carpeta,
+                                         const TEmpresaActual& Empresa, double Importe, int Fecha,
+                                         const QString& NRC) {
+  RegistroModeloNRC n;
+  InicializarModeloNRC(n);
+  n.RutaFichero = Carpeta;
+  n.NombreFichero = NombreFicheroNRCRetenciones(Modelo, Ejercicio, Periodo);
+  n.Modelo = Modelo;
+  n.Ejercicio = Ejercicio;
+  n.Periodo = Periodo;
+  n.TipodePeriodo = Mensual ? tpMensual : tpTrimestral;
+  n.NIF = Empresa.NIF;
+  n.Letras = Empresa.LetrasFiscales;
+  n.Administracion = Empresa.AdminHacienda;
+  n.Importe = Importe;
+  n.Fecha = Fecha;
+  n.NRC = NRC;
+  return n;
+}
+
 bool LlevaLineaNRCRetenciones(int FormaPago, const QString& NRC, double Importe) {
   return FormaPago == 2 && !NRC.trimmed().isEmpty() && std::llround(Importe * 100.0) > 0;
 }

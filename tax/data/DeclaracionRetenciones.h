@@ -12,6 +12,9 @@
 #include <QStringList>
 
 #include "common/TiposBasicos.h"
+#include "tax/data/ModeloNRC.h"
+
+struct TEmpresaActual;
 
 // What a withholding screen has of its own.
 struct TDiferenciasRetenciones {
@@ -110,6 +113,11 @@ QString NombreFicheroRetenciones(const QString& BDatos, int Modelo, int TipoDecl
                                  bool Mensual);
 // "1_2_2015_111.TXT": the company field (1), not the database code.
 QString NombreFicheroNRCRetenciones(int Modelo, int Ejercicio, int Periodo);
+// The payment-code record of a return of Modelo: its period and amount, the
+// company's tax identity and the agency folder it is written to.
+RegistroModeloNRC RegistroNRCRetenciones(int Modelo, int Ejercicio, int Periodo, bool Mensual, const QString& Carpeta,
+                                         const TEmpresaActual& Empresa, double Importe, int Fecha,
+                                         const QString& NRC);
 // The payment-code line goes with payment form 2, an N.R.C. and something
 // to pay.
 bool LlevaLineaNRCRetenciones(int FormaPago, const QString& NRC, double Importe);
