@@ -73,29 +73,11 @@ RegistroModelo115 RegistroFichero115(const TDeclaracion115& D, bool Mensual, con
   if (D.Ejercicio >= 2015) {
     r.RazonSocial = Empresa.Nombre;
   } else {
-    r.Letras = Empresa.LetrasFiscales;
-    r.Administracion = Empresa.AdminHacienda;
     r.RazonSocial = Empresa.ApellidosFisicas;
     r.Nombre = Empresa.NombreFisicas;
-    r.TipoVia = Empresa.TipoVia;
-    r.Domicilio = Empresa.NombreVia;
-    r.Numero = Empresa.NumeroVia;
-    r.Escalera = Empresa.EscaleraVia;
-    r.Piso = Empresa.PisoVia;
-    r.Puerta = Empresa.PuertaVia;
-    r.CodigoPostal = Empresa.CodigoPostal;
-    r.Poblacion = Empresa.Poblacion;
-    r.Provincia = Empresa.Provincia;
-    r.Telefono.clear();
-    r.PersonaContacto = Empresa.NombreRepresentante;
-    r.TelefonoContacto = Empresa.Telefono;
-    r.FechaEmision = D.FechaEmision;
-    r.HojaAdicional = HojaAdicional;
+    RellenarDomicilioRetenciones(r, Empresa, D.FechaEmision, HojaAdicional);
   }
-  if (!D.IBAN.trimmed().isEmpty()) {
-    r.CCC = IBANaCCC(D.IBAN.trimmed(), false);
-    r.IBAN = CCCaIBAN(D.IBAN.trimmed(), false);
-  }
+  RellenarCuentaRetenciones(r, D.IBAN);
   r.Perceptores = static_cast<int>(std::llround(D.Casilla[1]));
   r.Base = D.Casilla[2];
   r.Retencion = D.Casilla[3];

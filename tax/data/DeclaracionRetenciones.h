@@ -11,10 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "accounting/ParametrosEmpresa.h"
+#include "common/CodigosIdentificacion.h"
 #include "common/TiposBasicos.h"
 #include "tax/data/ModeloNRC.h"
-
-struct TEmpresaActual;
 
 // What a withholding screen has of its own.
 struct TDiferenciasRetenciones {
@@ -125,3 +125,33 @@ bool LlevaLineaNRCRetenciones(int FormaPago, const QString& NRC, double Importe)
 QString AsuntoBorradorRetenciones(int Modelo, int Periodo, bool Mensual, int Ejercicio, int TipoDeclaracion);
 // "EMP1_CON_401_MODELO111_2015_2_2".
 QString NombreGesDocRetenciones(const QString& BDatos, int Modelo, int Ejercicio, int Periodo, int TipoDeclaracion);
+
+// The older designs' declarant block (up to 2014): tax office, address,
+// contact and the day of issue, the same fields in every model's record.
+template <class TRegistro>
+void RellenarDomicilioRetenciones(TRegistro& r, const TEmpresaActual& Empresa, int FechaEmision, bool HojaAdicional) {
+  r.Letras = Empresa.LetrasFiscales;
+  r.Administracion = Empresa.AdminHacienda;
+  r.TipoVia = Empresa.TipoVia;
+  r.Domicilio = Empresa.NombreVia;
+  r.Numero = Empresa.NumeroVia;
+  r.Escalera = Empresa.EscaleraVia;
+  r.Piso = Empresa.PisoVia;
+  r.Puerta = Empresa.PuertaVia;
+  r.CodigoPostal = Empresa.CodigoPostal;
+  r.Poblacion = Empresa.Poblacion;
+  r.Provincia = Empresa.Provincia;
+  r.Telefono.clear();
+  r.PersonaContacto = Empresa.NombreRepresentante;
+  r.TelefonoContacto = Empresa.Telefono;
+  r.FechaEmision = FechaEmision;
+  r.HojaAdicional = HojaAdicional;
+}
+
+// The account to charge, from the stored IBAN, as the record's CCC and IBAN.
+template <class TRegistro>
+void RellenarCuentaRetenciones(TRegistro& r, const QString& IBAN) {
+  if (IBAN.trimmed().isEmpty()) return;
+  r.CCC = IBANaCCC(IBAN.trimmed(), false);
+  r.IBAN = CCCaIBAN(IBAN.trimmed(), false);
+}
