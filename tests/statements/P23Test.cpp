@@ -266,6 +266,61 @@ TEST_F(PerdidasAbreviado, SoloActualLosBotonesAnterioresAbren) {
   EXPECT_EQ(C(p->Importe("C17AC")), 0);
 }
 
+// A ledger calculation refills the definition lines, hidden 30 to 58
+// included, and leaves the dialog's subtotals 59 to 65 as they were.
+TEST_F(PerdidasAbreviado, LosSubtotalesSeQuedanEnUnCalculo) {
+  Abrir();
+  p->setImporte("C30AC", 12);
+  p->setImporte("C59AC", 5);
+  p->setImporte("C65AN", 6);
+  p->Campo("C01NO")->setText(QStringLiteral("N1"));
+  p->Recalcular(true);
+  EXPECT_EQ(C(p->Importe("C30AC")), 0);
+  EXPECT_EQ(C(p->Importe("C59AC")), 500);
+  EXPECT_EQ(C(p->Importe("C65AN")), 600);
+  EXPECT_EQ(C(p->Importe("C21AC")), 33952);
+  // A period load empties the notes before it computes.
+  p->CargarPeriodo();
+  EXPECT_TRUE(p->Campo("C01NO")->Text().isEmpty());
+}
+
+// Typed mode (program "VEROVA"): no definition is read and nothing is
+// summed; the previous year is last year's document 6, its current-year
+// rows only, and the document can be saved.
+TEST_F(PerdidasAbreviado, SinContabilidadElAnteriorDelDocumento) {
+  e->Insertar(20, {{"COD", "2016"}, {"NOM", "Ejercicio 2016"}, {"INI", 20160101}, {"FIN", 20161231}, {"CER", ""},
+                   {"MES", ""}, {"MON", 2}, {"ANT", "2015"}});
+  e->Insertar(410, {{"EJE", "2015"}, {"DOC", 6}, {"CAS", 1}, {"IMP", 100.0}});
+  e->Insertar(410, {{"EJE", "2015"}, {"DOC", 6}, {"CAS", 59}, {"IMP", 5.0}});
+  e->Insertar(410, {{"EJE", "2015"}, {"DOC", 6}, {"CAS", 1004}, {"IMP", -7.0}});
+  e->Insertar(410, {{"EJE", "2015"}, {"DOC", 6}, {"CAS", 2001}, {"TEX", "N9"}});
+  ParametrosActual().PeriodoDefecto = QStringLiteral("2016");
+  InicializarPeriodosLeidos();
+  e->App().Aplicacion = QStringLiteral("VEROVA");
+  Mensajes().Responder(false);
+  Abrir();
+  // The previous document's notes are offered; declined here.
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Existen notas de memoria en el ejercicio anterior|"
+                                             "Confirme si desea traspasarlas a este ejercicio"});
+  EXPECT_TRUE(p->Campo("C01NO")->Text().isEmpty());
+  Mensajes().Limpiar();
+  EXPECT_TRUE(p->SinContabilidad());
+  EXPECT_TRUE(p->EjercicioCerrado);
+  for (const auto& [campo, centimos] : {std::pair{"C01AN", 10000}, {"C59AN", 500}, {"C04AN", 0}, {"C21AN", 10000},
+                                        {"C01AC", 0}, {"C21AC", 0}})
+    EXPECT_EQ(C(p->Importe(QString::fromLatin1(campo))), centimos) << campo;
+  p->setImporte("C01AC", 40);
+  p->CalcularTotales();
+  p->Barra1Funcion(1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{kGrabado});
+  QStringList filas2016;
+  for (const QVariantList& f :
+       e->Conexion()->Ejecutar(QStringLiteral("SELECT CAS,IMP FROM \"EMP1410\" WHERE EJE='2016' ORDER BY CAS")).Filas)
+    filas2016 << QStringLiteral("%1=%2").arg(f[0].toInt()).arg(C(f[1].toDouble()));
+  EXPECT_EQ(filas2016, (QStringList{"1=4000", "12=4000", "19=4000", "21=4000", "1001=10000", "1012=10000",
+                                    "1019=10000", "1021=10000", "1059=500"}));
+}
+
 class RecargaFalsa : public IRecargaImpuestoSociedades {
  public:
   void LeerImpuesto(bool Recalcular) override { llamadas << Recalcular; }
