@@ -7,7 +7,9 @@
 // file-7 rows in the same order for each column; then the PYME profit and
 // loss account of the same period as screen 67 computes it (the check of
 // groups 6 and 7, both columns without the profit-and-loss entries), beside
-// its own pass per column; then the official balance sheet of the 1990
+// its own pass per column; then the abbreviated profit and loss account as
+// screen 23 computes it (the same lines as kind 15, both columns), beside
+// the same passes; then the official balance sheet of the 1990
 // chart as screen 38 computes it (the check outside groups 6 and 7, both
 // columns, the texts of its two page forms) and its profit and loss account
 // as screen 37 does (the check of groups 6 and 7, both columns, the form's
@@ -29,6 +31,7 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/data/PerdidasGananciasAbreviado.h"
 #include "statements/data/PerdidasGananciasOficial1990.h"
 #include "statements/data/CalculoEstado.h"
 #include "statements/data/PerdidasGananciasPyme.h"
@@ -57,7 +60,8 @@ int main(int argc, char** argv) {
         {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
         {8, "68"}, {13, "76"}, {14, "66"}, {20, "63"}, {22, "67,77,69,79,65,72,73,74,78"}};
     for (const auto& [num, ctas] : perdidas)
-      e.Insertar(9, {{"TIP", 13}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+      for (int tip : {13, 15})
+        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
     if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
     const TPeriodosLeidos periodo = PeriodoActual();
     const int digitos = ParametrosActual().DigitosPlan;
@@ -122,6 +126,24 @@ int main(int argc, char** argv) {
                QStringLiteral("resultado %1%2")
                    .arg(importesPyG.value(QStringLiteral("C21AC")), 0, 'f', 2)
                    .arg(noAsignadaPyG.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaPyG));
+
+    t.restart();
+    const TMiembroEstado& abr = MiembroPerdidasGananciasAbreviado();
+    TCalculoEstado calculoAbr(abr);
+    calculoAbr.LeerDefinicionLibro();
+    const QString noAsignadaAbr =
+        CuentaNoAsignada(calculoAbr.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(abr, s)), digitos);
+    QMap<QString, double> importesAbr;
+    TraspasarImportes(abr, calculoAbr.SumarSaldosActual(s),
+                      calculoAbr.SumarSaldosAnterior(*ObtenerAplicacion(), s, QString()), true, importesAbr);
+    AplicarTotales(abr, importesAbr, calculoAbr.Redondeo());
+    const double tiempoAbr = Segundos(t);
+    int filasAbr = 0, filasAbr2 = 0;
+    const double sueloAbr = Suelo(e, sqlPyG, filasAbr) + Suelo(e, sqlPyG, filasAbr2);
+    LineaBanco("Pérdidas y Ganancias abreviado (dos columnas)", tiempoAbr, sueloAbr, filasAbr + filasAbr2,
+               QStringLiteral("resultado %1%2")
+                   .arg(importesAbr.value(QStringLiteral("C21AC")), 0, 'f', 2)
+                   .arg(noAsignadaAbr.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaAbr));
 
     // Kind 2 of the 1990 chart over every account outside groups 6 and 7.
     const QList<std::pair<int, const char*>> oficial = {

@@ -250,7 +250,11 @@ void TFEstadoDocumento::CrearLineasUnaPagina() {
   // hidden breakdown boxes stand beside the first line.
   auto* tablero = new QWidget(this);
   tablero->setObjectName(QStringLiteral("Tablero2"));
-  const int alto = 36 + 28 * kAltoFila + 10;
+  // As tall as the member's visible lines.
+  int visibles = 0;
+  for (const TLineaMiembro& l : miembro_.Lineas)
+    if (!l.Oculta) ++visibles;
+  const int alto = 36 + visibles * kAltoFila + 10;
   tablero->setGeometry(4, 100, kAnchoBloque + 60, alto + 8);
   resize(width(), std::max(height(), tablero->geometry().bottom() + 12));
   auto* grupo = new QGroupBox(tablero);

@@ -8,6 +8,7 @@
 #include "statements/P104.h"
 #include "statements/P105.h"
 #include "statements/P108.h"
+#include "statements/P23.h"
 #include "statements/P37.h"
 #include "statements/P38.h"
 #include "statements/P67.h"
@@ -15,6 +16,7 @@
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
+  Registro.Registrar(23, QStringLiteral("TF23"), &CrearPantalla<TF23>);
   Registro.Registrar(26, QStringLiteral("TF26"), &CrearPantalla<TF26>);
   Registro.Registrar(32, QStringLiteral("TF32"), &CrearPantalla<TF32>);
   Registro.Registrar(37, QStringLiteral("TF37"), &CrearPantalla<TF37>);

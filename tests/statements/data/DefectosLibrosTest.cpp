@@ -19,6 +19,7 @@
 #include "statements/data/ComprobacionDefiniciones.h"
 #include "statements/data/DefinicionesLibro.h"
 #include "statements/data/ListaCuentas.h"
+#include "statements/data/PerdidasGananciasAbreviado.h"
 #include "statements/data/PerdidasGananciasPyme.h"
 #include "support/RaizTemporal.h"
 
@@ -217,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoMiembro{"BalancePyme", &MiembroBalancePyme, true, "12345"},
                       CasoMiembro{"BalanceAbreviado", &MiembroBalanceAbreviado, false, "12345"},
                       CasoMiembro{"BalanceNormal", &MiembroBalanceNormal, false, "12345"},
-                      CasoMiembro{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme, true, "67"}),
+                      CasoMiembro{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme, true, "67"},
+                      CasoMiembro{"PerdidasGananciasAbreviado", &MiembroPerdidasGananciasAbreviado, false, "67"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // The income and expense statements sum debit minus credit: every group-8
@@ -242,13 +244,13 @@ TEST(Defectos, SignosDeLosIngresosYGastos) {
 
 class EjemploDefectos : public EjemploEstadosBD {
  protected:
-  // The example's ledger with kinds 13, 14, 16 and 17 as table 907 gives
+  // The example's ledger with kinds 13 to 17 as table 907 gives
   // them.
   void PrepararDefectos() {
     Preparar();
     filas907 = Leer().Tabla907;
     Sql(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(9)));
-    for (int tipo : {13, 14, 16, 17})
+    for (int tipo : {13, 14, 15, 16, 17})
       for (const TFilaDefinicion& f : LeerDefectosLibro(TipoDefectoLibro(tipo)))
         Fila(9, {{"TIP", tipo}, {"NUM", f.Numero}, {"CTAS", f.Cuentas}, {"CONTRA", ""}});
   }
@@ -285,6 +287,11 @@ TEST_P(EjemploDefectos, BalancesYResultadoAlCentimo) {
   const QMap<QString, double> perdidas = Calcular(MiembroPerdidasGananciasPyme());
   EXPECT_EQ(Centimos(perdidas.value("C21AC")), 33952);
   EXPECT_EQ(Centimos(perdidas.value("C01AC")), 200010);
+  // The abbreviated result equals the abbreviated balance sheet's.
+  const QMap<QString, double> perdidasAbreviado = Calcular(MiembroPerdidasGananciasAbreviado());
+  EXPECT_EQ(Centimos(perdidasAbreviado.value("C21AC")), 33952);
+  EXPECT_EQ(Centimos(perdidasAbreviado.value("C01AC")), 200010);
+  EXPECT_EQ(Centimos(perdidasAbreviado.value("C21AC")), Centimos(abreviado.value("CP11AC")));
   EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
 }
 

@@ -24,6 +24,7 @@
 #include "statements/data/BalanceNormal.h"
 #include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/data/PerdidasGananciasAbreviado.h"
 #include "statements/data/PerdidasGananciasPyme.h"
 #include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
@@ -108,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Cuentas2010, FormularioCuentas,
                          ::testing::Values(CasoFormulario{"BalancePyme", &MiembroBalancePyme},
                                            CasoFormulario{"PerdidasGananciasPyme", &MiembroPerdidasGananciasPyme},
                                            CasoFormulario{"BalanceAbreviado", &MiembroBalanceAbreviado},
+                                           CasoFormulario{"PerdidasGananciasAbreviado",
+                                                          &MiembroPerdidasGananciasAbreviado},
                                            CasoFormulario{"BalanceNormal", &MiembroBalanceNormal}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
 
