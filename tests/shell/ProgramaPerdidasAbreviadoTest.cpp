@@ -32,17 +32,6 @@
 
 namespace {
 
-bool EnCinta(TF00& principal, int Numero) {
-  for (const TPestanaRibbon& t : principal.Cinta()->Modelo.Pestanas)
-    for (const TGrupoRibbon& g : t.Grupos)
-      for (const TBotonRibbon& b : g.Botones)
-        if (b.Numero == Numero && !b.Desabilitado) {
-          principal.Cinta()->ClickenOpcion(Numero);
-          return true;
-        }
-  return false;
-}
-
 QString Artefacto(const QString& nombre) {
   const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
   QDir().mkpath(carpeta);
@@ -72,10 +61,19 @@ TEST(ProgramaPerdidasAbreviadoTest, ElEjemploDesdeLaCinta) {
       InsertarRegistroConCampos(9, {QStringLiteral("15"), QString::number(num)}, {"CTAS"}, {QString::fromLatin1(ctas)});
     ParametrosActual().PeriodoDefecto = QStringLiteral("EJ15");
     Mensajes().Limpiar();
-    // The ribbon shows the abbreviated group only to a company keeping
-    // that books format; the demonstration company keeps the PYME one, so
-    // the screen is created as its menu entry creates it.
-    if (!EnCinta(principal, 23)) principal.CrearFormulario(23, QStringLiteral("Pérdidas y ganancias oficial abreviado"), 0);
+    // The ribbon shows the abbreviated group only to a company keeping that
+    // books format: switched as the company's parameters screen does.
+    ParametrosActual().FormatoLibros = 2;
+    TAplicacion* a = ObtenerAplicacion();
+    a->NumeroNudos = 0;
+    a->ConstruirMenuAcceso(QString(), QString());
+    a->ConstruirMenuUtilidades();
+    principal.ListasRibbon().NumOpcEliminadas = 0;
+    principal.DesactivarOpciones();
+    if (!EnCinta(principal, 23)) {
+      motivo = QStringLiteral("entry 23 not on the ribbon");
+      return;
+    }
     auto* f = qobject_cast<TF23*>(principal.Pantalla(23));
     if (!f) {
       motivo = QStringLiteral("screen 23 not open");
