@@ -47,8 +47,8 @@ class TFormularioEmpresasClientes : public TFormulario {
   explicit TFormularioEmpresasClientes(QWidget* Propietario);
 
   // Builds the frame once the screen's selection fields exist: the bars,
-  // the grid at Top with its columns, the work table (name and field
-  // specification) and the hidden key fields (up to three, bound to
+  // the grid at Top with its columns, the work table (its name and field
+  // list) and the hidden key fields (up to three, bound to
   // Barra1, in the table's key order), focus on Foco after a row click.
   void ConstruirMarco(const QStringList& BotonesBarra1, int Top, int Ancho, int Lineas,
                       const QList<TColumna>& Columnas, const QString& NombreTabla, const QString& Definicion,
