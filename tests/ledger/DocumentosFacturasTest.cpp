@@ -35,6 +35,7 @@
 #include "ledger/P183.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/scan/Escaneo.h"
+#include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
 #include "support/EmpresaPantalla.h"
 #include "support/EscritorioGuionado.h"
@@ -100,6 +101,9 @@ class DocumentosFacturas : public ::testing::Test {
     origen = raiz.filePath(QStringLiteral("ORIGEN"));
     for (const QString& c : {temporales, gestion, adjuntos, origen}) ASSERT_TRUE(QDir().mkpath(c));
     e->App().RutaTemporales = temporales;
+    // The program's own folders (the document-management marks) under the
+    // test's root.
+    DividirRaiz(e->Raiz(), e->App().DiscoPrograma, e->App().RutaRaiz);
     TParametrosActual& par = ParametrosActual();
     par.Digitalizacion = true;
     par.EmitidasDig = true;

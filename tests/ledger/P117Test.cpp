@@ -461,6 +461,9 @@ TEST_P(P117Test, TheLinesOwnChecksAndDefaults) {
 // before the save, the picture is stored in its place; deleting the
 // treasury document deletes it.
 TEST_P(P117Test, TheAttachedDocumentIsStoredReplacedAndDeletedWithTheTreasuryDocument) {
+  // The program's own folders (the document-management marks) under the
+  // test's root.
+  DividirRaiz(e->Raiz(), e->App().DiscoPrograma, e->App().RutaRaiz);
   const QString gestion = e->Raiz() + QStringLiteral("/GESTION");
   const QString temporales = e->Raiz() + QStringLiteral("/TEMPORALES");
   ASSERT_TRUE(QDir().mkpath(gestion));
@@ -515,6 +518,9 @@ TEST_P(P117Test, TheAttachedDocumentIsStoredReplacedAndDeletedWithTheTreasuryDoc
 }
 
 TEST_P(P117Test, AStoredDocumentThatCannotBeCopiedIsTold) {
+  // The program's own folders (the document-management marks) under the
+  // test's root.
+  DividirRaiz(e->Raiz(), e->App().DiscoPrograma, e->App().RutaRaiz);
   const QString gestion = e->Raiz() + QStringLiteral("/GESTION");
   ASSERT_TRUE(QDir().mkpath(gestion + QStringLiteral("/2015")));
   e->App().BDatos = QStringLiteral("EMP1");
