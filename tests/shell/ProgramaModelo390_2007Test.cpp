@@ -57,7 +57,7 @@ void Factura2007(int Asitip, int Cod, int Tipfac, double B, double P, double Q, 
                    {"CREC1", Crec}});
 }
 
-TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeElMenuHastaElFicheroDeLaAgencia) {
+TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia) {
   for (int f : {6, 20, 29, 33, 49, 81}) tablas_catalogo::ColumnasInstaladas(f);
   FijarReloj(QDateTime(QDate(2008, 2, 10), QTime(10, 0)));
   QTemporaryDir carpeta;
@@ -121,6 +121,7 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeElMenuHastaElFicheroDeLaAgencia) 
                                                        0, 'f', 2);
       casillas << f->Campo(QStringLiteral("Texto64"))->Valor().toString()
                << QString::number(f->Campo(QStringLiteral("Numero47"))->Valor().toDouble(), 'f', 2);
+      f->Barra1Funcion(34);  // the accrued boxes' page
       CapturarArtefacto(f, QStringLiteral("Modelo390_2007.png"));
       Mensajes().Responder(false);  // not to the agency's page
       f->Barra1Funcion(7);
