@@ -9,7 +9,10 @@
 // floor's and the ratio. The 2014 return follows over as many invoices of
 // 2014, 2,000 of them on the cash basis with their collections and payments
 // in file 76, and its four settlements, beside one pass over the same file-6
-// and file-76 rows. It measures; it judges nothing.
+// and file-76 rows. Last, the return of the accounting periods up to 2008
+// over as many entries of the period 2007 (rates 16, 7 and 4) and its four
+// quarterly settlements of file 29, read by the period's code, beside one
+// pass over the period's file-6 rows. It measures; it judges nothing.
 //
 //   banco_modelo_390 [local|firebird] [invoices]
 
@@ -18,6 +21,7 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/Importes.h"
@@ -25,6 +29,7 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
+#include "tax/data/CalculoModelo390_2008.h"
 #include "tax/data/CalculoModelo390_2009.h"
 #include "tax/data/CalculoModelo390_2010.h"
 #include "tax/data/CalculoModelo390_2012.h"
@@ -32,11 +37,13 @@
 
 namespace {
 
-constexpr int kFicheros[] = {6, 20, 76, 409, 440};
+constexpr int kFicheros[] = {6, 20, 29, 76, 409, 440};
 const double kTipos[] = {18, 8, 4, 16};
+// The rates of the periods up to 2008.
+const double kTipos2007[] = {16, 7, 4, 16};
 const double kRecargos[] = {4, 1, 0.5, 1.75};
 
-void CrearFacturas(TEmpresaPantalla& e, int Facturas, int Ano) {
+void CrearFacturas(TEmpresaPantalla& e, int Facturas, int Ano, const double (&Tipos)[4] = kTipos) {
   TransaccionAsiento t(TFicheroTransaccion{6});
   for (int n = 1; n <= Facturas; ++n) {
     const bool emitida = n % 2 == 1;
@@ -49,8 +56,8 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas, int Ano) {
       const QString k = QString::number(i + 1);
       const double base = 100.0 + (n % 97) + i;
       m.insert("BIVA" + k, base);
-      m.insert("PIVA" + k, kTipos[i]);
-      m.insert("CIVA" + k, RedondearImporte(base * kTipos[i] / 100.0));
+      m.insert("PIVA" + k, Tipos[i]);
+      m.insert("CIVA" + k, RedondearImporte(base * Tipos[i] / 100.0));
       if (emitida && n % 5 == 0) {
         m.insert("BREC" + k, base);
         m.insert("PREC" + k, kRecargos[i]);
@@ -194,6 +201,33 @@ int main(int argc, char** argv) {
               filas76);
     LineaBanco("Modelo 390 de 2014", tiempo14, suelo6 + suelo76, filas6 + filas76,
                QStringLiteral("casilla 108 %1").arg(QString::number(c14[108], 'f', 2)));
+
+    // The accounting period 2007: the calculation of the periods up to 2008
+    // over its entries and settlements, read by the period's code.
+    e.Insertar(20, {{"COD", "2007"}, {"NOM", "2007"}, {"INI", 20070101}, {"FIN", 20071231}, {"PROFIN", 80}});
+    CrearFacturas(e, facturas, 2007, kTipos2007);
+    for (int per = 1; per <= 4; ++per)
+      e.Insertar(29, {{"EJE", "2007"}, {"PER", per}, {"IMPING", 100.0 * per}, {"COM", per == 1 ? 5.0 : 0.0},
+                      {"IMPCOM", 0.0}, {"CASPRO", per == 4 ? 7.0 : 0.0}});
+    std::printf("%d facturas del periodo 2007\n", facturas);
+    t.restart();
+    TDatosCalculo390 d08;
+    d08.Ano = 2007;
+    d08.PorcentajeProrrata = LeerPeriodo(QStringLiteral("2007")) ? PeriodoActual().ProrrataFinal : 0.0;
+    d08.Moneda = MoEuros;
+    TCasillas390 c08;
+    CalcularModelo390_2008(d08, LeerFuentesModelo390_2008(QStringLiteral("2007")), c08);
+    const double tiempo08 = Segundos(t);
+    int filas08 = 0;
+    const double suelo08 =
+        Suelo(e,
+              QStringLiteral("SELECT %1 FROM %2 WHERE EJE = '2007' AND "
+                             "(DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP = 1 OR ASITIP = 2) "
+                             "ORDER BY EJE, FEC, SER, COD")
+                  .arg(columnas, tabla),
+              filas08);
+    LineaBanco("Modelo 390 del periodo 2007", tiempo08, suelo08, filas08,
+               QStringLiteral("casilla 108 %1").arg(QString::number(c08[108], 'f', 2)));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

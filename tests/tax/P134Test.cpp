@@ -4,7 +4,8 @@
 // the period's currency in the totals, the calculation from the period's
 // invoices and settlements, the cells saved with the period's date and
 // deleted with the period kept, a code naming no period refused, outputs
-// only from 2004 to 2008 and the agency's file of the 2006-2007 design.
+// only from 2004 to 2008 and the agency's file of the 2006-2007 design; and
+// on each engine the period read that the routing and the refusal rest on.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,9 @@
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "common/FuncionesFechas.h"
 #include "controls/Entrada.h"
+#include "platform/db/ConexionBD.h"
 #include "data/Tablas.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -162,6 +165,67 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDestino134{2007, "2007", 134, 0}, CasoDestino134{2003, "2003", 134, 0},
                       CasoDestino134{2008, "0", 134, 0}, CasoDestino134{2008, "-2014", 134, 0}),
     [](const ::testing::TestParamInfo<CasoDestino134>& i) { return std::to_string(i.index); });
+
+// What the screen asks of the engine when a period code is typed or saved:
+// the period read from file 20 gives the start year and the currency that
+// route the code, and a code that names no period reads nothing, so the
+// save is refused and no period row is made. On each engine.
+class P134PeriodosMotores : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override {
+    Reiniciar();
+    tablas_catalogo::ColumnasInstaladas(20);
+    e = std::make_unique<TEmpresaPantalla>(GetParam());
+    for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(20),
+                                                        tablas_catalogo::ColumnasInstaladas(20), false))
+      e->Conexion()->Ejecutar(s);
+  }
+  void TearDown() override {
+    e.reset();
+    Reiniciar();
+  }
+  std::unique_ptr<TEmpresaPantalla> e;
+};
+
+TEST_P(P134PeriodosMotores, ElPeriodoLeidoEligeLaPantallaYUnCodigoSinPeriodoNoLeeNada) {
+  struct TCaso {
+    const char* Codigo;
+    int Inicio;
+    int Moneda;
+    int Pantalla;
+    int Ano;  // handed over; 0 when the code stays on screen 134
+  };
+  const TCaso casos[] = {{"2007", 20070101, 2, 134, 0},   {"2003", 20030101, 2, 134, 0},
+                         {"2001", 20010101, 1, 134, 0},   {"2009", 20090101, 2, 135, 2009},
+                         {"E10", 20100101, 2, 136, 2010}, {"2012", 20120101, 2, 138, 2012},
+                         {"E12", 20120101, 2, 134, 0},    {"2015", 20150101, 2, 140, 2015}};
+  for (const TCaso& c : casos)
+    e->Insertar(20, {{"COD", c.Codigo}, {"NOM", QStringLiteral("Periodo ") + QLatin1String(c.Codigo)},
+                     {"INI", c.Inicio}, {"FIN", c.Inicio + 1130}, {"MON", c.Moneda}, {"PROFIN", 75.5},
+                     {"TIPPRO", 2}, {"FEC390", 0}});
+  for (const TCaso& c : casos) {
+    ASSERT_TRUE(LeerPeriodo(QLatin1String(c.Codigo))) << c.Codigo;
+    const TPeriodosLeidos& p = PeriodoActual();
+    EXPECT_EQ(p.Codigo.trimmed(), QLatin1String(c.Codigo));
+    EXPECT_EQ(p.FechaInicial, c.Inicio) << c.Codigo;
+    EXPECT_EQ(MonedaDePeriodo(p.Moneda), c.Moneda == 1 ? MoPesetas : MoEuros) << c.Codigo;
+    EXPECT_EQ(p.ProrrataFinal, 75.5) << c.Codigo;
+    EXPECT_EQ(p.TipoProrrata, 2) << c.Codigo;
+    const TDestinoPeriodo390 d = PantallaPeriodo390(DescomponerFecha(p.FechaInicial).Ano, QLatin1String(c.Codigo));
+    EXPECT_EQ(d.Pantalla, c.Pantalla) << c.Codigo;
+    EXPECT_EQ(d.Ano, c.Ano) << c.Codigo;
+  }
+  // Neither an unknown code nor one that only begins like a period's names
+  // one; the current period stays the one read last.
+  for (const char* codigo : {"1999", "200", "20071"}) EXPECT_FALSE(LeerPeriodo(QLatin1String(codigo))) << codigo;
+  EXPECT_EQ(PeriodoActual().Codigo.trimmed(), "2015");
+  EXPECT_EQ(e->Filas(20, QStringLiteral("COD")).size(), static_cast<qsizetype>(std::size(casos)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, P134PeriodosMotores, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(NombreMotorPantalla(i.param));
+                         });
 
 struct CasoRuta134 {
   int Codigo;

@@ -14,6 +14,8 @@
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/Tablas.h"
+#include "data/TransaccionAsiento.h"
+#include "platform/db/ConexionBD.h"
 #include "support/EmpresaPantalla.h"
 #include "support/TablasCatalogo.h"
 
@@ -302,6 +304,36 @@ TEST_P(CalculoModelo390_2008Motores, LasFuentesSonLasDelPeriodo) {
   EXPECT_EQ(Importe(c[522]), "150.00");
   EXPECT_EQ(Importe(c[95]), "140.00");
   EXPECT_EQ(Importe(c[85]), "20.00");
+}
+
+// One read of each source whatever the period holds: the issued and the
+// received entries and the settlements are walked in C++, never one
+// statement per invoice or per quarter.
+TEST_P(CalculoModelo390_2008Motores, LasSentenciasNoCrecenConLasFacturasNiLasLiquidaciones) {
+  e->Insertar(29, {{"EJE", "2007"}, {"PER", 4}, {"IMPING", 10.0}, {"CASPRO", 1.0}});
+  auto anadir = [this](int Desde, int Hasta) {
+    TransaccionAsiento t(TFicheroTransaccion{6});
+    for (int n = Desde; n <= Hasta; ++n)
+      Asiento("2007", n % 2 ? 1 : 2, n, Factura(n % 3 ? 1 : 2, {{100, 16, 16}, {50, 7, 3.5}}, {}, n % 5 == 0));
+    t.Confirmar();
+  };
+  auto sentencias = [this] {
+    const int antes = e->Conexion()->SentenciasEjecutadas;
+    TCasillas390 c;
+    CalcularModelo390_2008(Datos2008(80), LeerFuentesModelo390_2008(QStringLiteral("2007")), c);
+    return e->Conexion()->SentenciasEjecutadas - antes;
+  };
+  anadir(1, 20);
+  sentencias();
+  const int con20 = sentencias();
+  EXPECT_GT(con20, 0);
+  anadir(21, GetParam() == mbLocal ? 1000 : 200);
+  for (int per = 1; per <= 3; ++per) e->Insertar(29, {{"EJE", "2007"}, {"PER", per}, {"IMPING", 10.0 * per}});
+  EXPECT_EQ(sentencias(), con20);
+  // The second count walked every entry and the four quarters.
+  const TFuentesModelo390_2008 f = LeerFuentesModelo390_2008(QStringLiteral("2007"));
+  EXPECT_EQ(f.Emitidas.size() + f.Recibidas.size(), GetParam() == mbLocal ? 1000 : 200);
+  EXPECT_EQ(f.Liquidaciones.size(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoModelo390_2008Motores, ::testing::Values(mbLocal, mbFirebird),
