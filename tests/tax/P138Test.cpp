@@ -477,6 +477,23 @@ TEST_F(F138Fichero, SinCarpetaNingunaSalidaEscribeYLaDeclaracionQuedaGrabada) {
   }
 }
 
+// Only 2012 and 2013 are written in this design: a year of another
+// design that reached the output (2011 shares files 180/181) is refused
+// after its save, with no file.
+TEST_F(F138Fichero, OtroAnoNoSeEscribeEnElDisenoDe2012) {
+  Preparado();
+  for (int ano : {2011, 2014}) {
+    Mensajes().Limpiar();
+    f->AnoGrabado = ano;
+    f->ProcesoInternet = true;
+    f->Barra1DespuesdeGrabar();
+    f->ProcesoInternet = false;
+    EXPECT_EQ(Mensajes().Textos(), QStringList{"El programa no permite generar modelos 390 de ese ejercicio|"}) << ano;
+  }
+  EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+}
+
 // Function 8 saves and drafts the stored cells on the 2012 form with the
 // output chosen: values typed after the last save (a surcharge box and a
 // mark of the 2012 form) are on the draft, the return's date in the legal
