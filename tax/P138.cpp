@@ -4,6 +4,7 @@
 #include "tax/data/Borrador390.h"
 #include "tax/data/CalculoModelo390_2012.h"
 #include "tax/data/ModelosPDF_XML.h"
+#include "tax/data/SalidaModelo390_2012.h"
 #include "tax/data/TotalesModelo390_2012.h"
 
 namespace {
@@ -73,14 +74,14 @@ const TDisenoPantalla390& DisenoPantalla138() {
       .PDFSoloPersonas = true,
       .TechoVersion = true,
       .AnoPropuesto = &AnoAnterior,
-      // The agency's file of 2012 and 2013 is not produced from this frame
-      // yet: its outputs are refused rather than written in another design.
-      .AnoSalida = -1,
+      // The agency's file in the 2012 design, of the years it serves.
+      .AnoSalida = 2013,
       .CalcularTotales = &CalcularTotales390_2012,
       .CalcularModelo = static_cast<void (*)(const TDatosCalculo390&, TCasillas390&)>(&CalcularModelo390_2012),
       .InicializarRegistro = &InicializarModelo390,
       .GenerarXML = &GenerarXML390_2012,
       .ImprimirBorrador = &ImprimirBorrador390_2012,
+      .GenerarFichero = &GenerarFicheroXML390_2012,
       .ClaveActividad = &ClaveActividad390_2012,
       .RotulosFijos = {{QStringLiteral("Acreedores1"),
                         QStringLiteral("Se ha declarado concurso de acreedores a partir del 31/10/2012")},
@@ -89,6 +90,7 @@ const TDisenoPantalla390& DisenoPantalla138() {
                                        "declaraciones concursales")}},
       .AnoOcultos = 2013,
       .Ocultos = {QStringLiteral("Acreedores1"), QStringLiteral("Texto34")},
+      .AnoSalidaDesde = 2012,
   };
   return d;
 }

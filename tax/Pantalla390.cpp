@@ -24,6 +24,7 @@
 #include "controls/Entrada.h"
 #include "data/Condiciones.h"
 #include "data/ModificarRegistros.h"
+#include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
@@ -37,6 +38,7 @@
 #include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/RutaFicherosAgencia.h"
 #include "tax/data/SalidaModelo390.h"
+#include "tax/data/SalidaModelo390_2014.h"
 
 namespace {
 
@@ -239,6 +241,12 @@ TPantalla390::TPantalla390(const TDisenoPantalla390& Diseno, QWidget* Propietari
                    .NoBorrarMaestro = Diseno.PorPeriodo,
                    .Construir = true});
   Barra1->NoExcel = Diseno.NoExcel;
+  if (Diseno.GenerarFichero) {
+    Informe1 = new TInforme(this);
+    Informe1->setObjectName(QStringLiteral("Informe1"));
+    Informe1->Nombre = QStringLiteral("Informe de errores");
+    Informe1->Aplicacion = ObtenerAplicacion();
+  }
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
@@ -424,6 +432,10 @@ void TPantalla390::Barra1DespuesdeGrabar() {
                          : Diseno.AnoSalida != 0 && AnoGrabado != Diseno.AnoSalida;
   if (fuera) {
     MensajeAviso(QStringLiteral("El programa no permite generar modelos 390 de ese ejercicio"));
+    return;
+  }
+  if (Diseno.GenerarFichero) {
+    GenerarFicheroXML();
     return;
   }
   EmitirModelo390();
@@ -672,12 +684,30 @@ void TPantalla390::EmitirModelo390() {
     AbrirDocumentoEscritorio(r.FicheroPdf);
 }
 
+bool TPantalla390::GenerarFicheroXML() {
+  // The file of what was just saved: the year, its date and its cells.
+  TDatosSalida390 d;
+  d.Internet = ProcesoInternet;
+  d.Ano = AnoGrabado;
+  d.FechaEmision = FechaGrabada;
+  d.Celdas = CeldasGrabadas;
+  try {
+    return Diseno.GenerarFichero(*Informe1, d);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+}
+
 void TPantalla390::EmitirBorrador390() {
   const TParametrosActual& p = ParametrosActual();
   RegistroBorrador390 r;
   InicializarBorrador390(r);
   r.Ano = AnoTemporal;
   r.Fecha = FechaTemporal;
+  // The 2012 form dates the return in the legal person's block or in the
+  // natural person's, as the screen shows it; the other forms read Fecha.
+  (Sociedad() ? r.FechaJuridica : r.FechaFisicas) = FechaTemporal;
   r.NIF = p.CIF;
   r.Telefono = p.Telefono;
   r.Poblacion = p.Poblacion;

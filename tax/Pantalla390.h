@@ -1,6 +1,6 @@
 #pragma once
-// The frame shared by the yearly Modelo 390 screens kept by year (2009,
-// 2010 and 2011): a header per year in file 180 and every value of the
+// The frame shared by the yearly Modelo 390 screens kept by year (2009 to
+// 2013): a header per year in file 180 and every value of the
 // return as a typed cell in file 181, pages laid over our drawing of the
 // form, the totals following every change, a year without a stored return
 // offered to be calculated from the invoices and the settlements, other
@@ -23,8 +23,10 @@ class QScrollArea;
 class QWidget;
 class TBarra;
 class TEntrada;
+class TInforme;
 class TPaginaModelo;
 struct RegistroModelo390;
+struct TDatosSalida390;
 struct RegistroBorrador390;
 
 // A page of a screen: its number on the form, its cell fields and the
@@ -60,13 +62,18 @@ struct TDisenoPantalla390 {
   bool TechoVersion = false;  // years above AnoVersion1 refused
   // The year proposed when none is handed over.
   int (*AnoPropuesto)() = nullptr;
-  // Outputs only for this year (0: any year the screen shows).
+  // Outputs only for this year, or for the years from AnoSalidaDesde to
+  // this one when that is set (0: any year the screen shows).
   int AnoSalida = 0;
   void (*CalcularTotales)(TCasillas390& Casillas, TMoneda Moneda) = nullptr;
   void (*CalcularModelo)(const TDatosCalculo390& Datos, TCasillas390& Casillas) = nullptr;
   void (*InicializarRegistro)(RegistroModelo390& Registro) = nullptr;
   void (*GenerarXML)(RegistroModelo390& Registro) = nullptr;
   void (*ImprimirBorrador)(RegistroBorrador390 Registro) = nullptr;
+  // The program's own writer of the agency's file, with its checks and the
+  // agency's page (none: the generator's record through GenerarXML).
+  // Function 6 asks for the pre-declaration, function 7 for the filing.
+  bool (*GenerarFichero)(TInforme& Listado, const TDatosSalida390& Datos) = nullptr;
   // The key of an activity line from its kind, its heading and the key of
   // the line before (none: kind 1 "1", 2 and 3 "2", 4 "4").
   QString (*ClaveActividad)(int Tipo, const QString& Epigrafe, const QString& Anterior) = nullptr;
@@ -108,6 +115,8 @@ class TPantalla390 : public TFormulario {
   TEntrada* Ano = nullptr;
   TEntrada* CampoFecha390 = nullptr;
   QLabel* FechaLarga = nullptr;
+  // The list of the checks before the agency's file (GenerarFichero only).
+  TInforme* Informe1 = nullptr;
   QScrollArea* Desplazamiento = nullptr;
   // The page panels by page number (none for the pages the form lacks).
   TPaginaModelo* Tablero[9] = {};
@@ -155,6 +164,7 @@ class TPantalla390 : public TFormulario {
   void CalcularModelo390();
   void RellenarProrrata();
   void EmitirModelo390();
+  bool GenerarFicheroXML();
   void EmitirBorrador390();
   void MostrarPagina(int Numero);
 

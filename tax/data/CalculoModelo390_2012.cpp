@@ -210,16 +210,18 @@ void CalcularModelo390_2012(const TDatosCalculo390_2012& Datos, const TFuentesMo
   CalcularTotales390_2012(c, Datos.Moneda);
 }
 
+QString ColumnasLiquidaciones390_2012() {
+  return QStringLiteral("ANO,PER,IMPING,DEV,IMPCOM,CAS41,CAS36,PRO4,PRO7,PRO8,PRO10,PRO16,PRO18,PRO21");
+}
+
 TFuentesModelo390_2012 LeerFuentesModelo390_2012(int Ano) {
   TFuentesModelo390_2012 f;
   if (Ano <= 0) return f;
   f.Emitidas = LeerFacturas390_2014(Ano, 1);
   f.Recibidas = LeerFacturas390_2014(Ano, 2);
   static const char* const kProrratas[7] = {"PRO4", "PRO7", "PRO8", "PRO10", "PRO16", "PRO18", "PRO21"};
-  const TConsultaAbierta c(AbrirConsulta(
-      409, QStringLiteral("ANO,PER"),
-      QStringLiteral("ANO,PER,IMPING,DEV,IMPCOM,CAS41,CAS36,PRO4,PRO7,PRO8,PRO10,PRO16,PRO18,PRO21"), 0,
-      FiltroLiquidaciones390(Ano)));
+  const TConsultaAbierta c(
+      AbrirConsulta(409, QStringLiteral("ANO,PER"), ColumnasLiquidaciones390_2012(), 0, FiltroLiquidaciones390(Ano)));
   if (!c) return f;
   for (c->First(); !c->Eof(); c->Next()) {
     TDataSet* d = c.get();

@@ -54,6 +54,11 @@ void CalcularModelo390_2012(const TDatosCalculo390_2012& Datos, const TFuentesMo
 // one query each, and the year's settlements in one more. Engine errors
 // reach the caller; a year of 0 or below reads nothing.
 TFuentesModelo390_2012 LeerFuentesModelo390_2012(int Ano);
+
+// The columns of the settlements' read of file 409, by year and period
+// (FiltroLiquidaciones390): payments, refunds, the amount carried over,
+// boxes 41 and 36 and the pro-rata amounts per rate.
+QString ColumnasLiquidaciones390_2012();
 // Both, from the data the yearly screens pass: read, then calculate.
 void CalcularModelo390_2012(const TDatosCalculo390& Datos, TCasillas390& Casillas);
 

@@ -34,15 +34,6 @@ QString ConSeparador(QString Carpeta) {
   return Carpeta;
 }
 
-// The progress window closed however the step ends.
-class TVentanaProceso390 {
- public:
-  explicit TVentanaProceso390(const QString& Texto) { AbrirMensajeProceso(Texto, false); }
-  ~TVentanaProceso390() { CerrarMensajeProceso(); }
-  TVentanaProceso390(const TVentanaProceso390&) = delete;
-  TVentanaProceso390& operator=(const TVentanaProceso390&) = delete;
-};
-
 bool EsDireccionWeb(const QString& Direccion) {
   return Direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
@@ -175,13 +166,21 @@ bool GenerarFicheroXML390_2014(TInforme& Listado, const TDatosSalida390& d) {
     else
       RellenarModelo390_2014(r, d, p, LeerRepresentantes390(), bdatos);
   }
+  return EscribirFicheroXML390(Listado, r, d.Internet, &GenerarXML390_2014);
+}
+
+TVentanaProceso390::TVentanaProceso390(const QString& Texto) { AbrirMensajeProceso(Texto, false); }
+TVentanaProceso390::~TVentanaProceso390() { CerrarMensajeProceso(); }
+
+bool EscribirFicheroXML390(TInforme& Listado, RegistroModelo390& r, bool Internet,
+                           void (*Escribir)(RegistroModelo390& Registro)) {
   if (ComprobarErrores390_2014(Listado, r)) return false;
-  GenerarXML390_2014(r);
+  Escribir(r);
   // The agency's page only for a file that exists: a failed write has
   // already said why.
   if (!r.Listado) return false;
   const QString fichero = r.RutaFichero + r.NombreFichero;
-  if (d.Internet) {
+  if (Internet) {
     if (Confirmar(QStringLiteral("Ficheros generados: ") + fichero,
                   QStringLiteral("¿ Desea acceder a la página Web de la Agencia Tributaria ?"), true)) {
       const QString direccion = ObtenerUrlAEAT(r.Ejercicio, 390, fichero, false);

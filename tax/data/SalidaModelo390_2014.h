@@ -79,6 +79,22 @@ inline constexpr const char* kDefinicionErrores138 = "I_LIN*,I_PAG,S200_TEX";
 // the question whether to write the file all the same. True to stop.
 bool ComprobarErrores390_2014(TInforme& Listado, const RegistroModelo390& Registro);
 
+// The progress window of a step, closed however the step ends.
+class TVentanaProceso390 {
+ public:
+  explicit TVentanaProceso390(const QString& Texto);
+  ~TVentanaProceso390();
+  TVentanaProceso390(const TVentanaProceso390&) = delete;
+  TVentanaProceso390& operator=(const TVentanaProceso390&) = delete;
+};
+
+// The file of a filled record in the year's design: the checks with their
+// list, the writer (Escribir), and the agency's filing page (Internet,
+// when the user wants it) or its pre-declaration printing page, opened
+// only once the file has been written. True when the file was written.
+bool EscribirFicheroXML390(TInforme& Listado, RegistroModelo390& Registro, bool Internet,
+                           void (*Escribir)(RegistroModelo390& Registro));
+
 // The whole output of the file: the folder check ("Fichero" only), the
 // record, the checks, the writer, and the agency's page, opened only once
 // the file has been written. True when the file was written.

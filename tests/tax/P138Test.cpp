@@ -4,17 +4,22 @@
 // seven pages, the insolvency mark hidden in 2013, worked example C
 // calculated with the pro-rata row, the activity keys, a declined
 // calculation that leaves the date to be typed, the legal person's PDF
-// button and the page keys. The engine side of the calculation is tested
-// on both engines beside it.
+// button and the page keys; the agency's file of what was saved with its
+// checks and the agency's page opened only after a written file, and the
+// draft of the stored cells. The engine side of the calculation and of the
+// file is tested on both engines beside it.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -23,6 +28,9 @@
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
 #include "data/Tablas.h"
+#include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "support/AplicacionPrueba.h"
@@ -30,6 +38,7 @@
 #include "support/EmpresaPantalla.h"
 #include "support/EscritorioGuionado.h"
 #include "support/Entorno.h"
+#include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/TablasCatalogo.h"
@@ -294,23 +303,6 @@ TEST_F(F138Modelo390, LaPersonaJuridicaNoHacePDFPeroSiImprimeElFicheroYElBorrado
   EXPECT_TRUE(C("Texto25")->isVisibleTo(f.get()));
 }
 
-// Until the agency's file of 2012 and 2013 is written from this screen,
-// functions 6 and 7 keep the return saved and refuse the output.
-TEST_F(F138Modelo390, ElFicheroDeLaAgenciaSeRehusaConLaDeclaracionGrabada) {
-  for (int funcion : {6, 7}) {
-    Abrir(2012, false);
-    f->CampoFecha390->setValor(20130305);
-    C("Importe95")->setValor(10);
-    Mensajes().Limpiar();
-    f->Barra1Funcion(funcion);
-    EXPECT_EQ(Mensajes().Textos(), QStringList{"El programa no permite generar modelos 390 de ese ejercicio|"})
-        << funcion;
-    EXPECT_EQ(e->Filas(180, QStringLiteral("ANO")).size(), 1) << funcion;
-    EXPECT_EQ(Celdas(2012), QStringList{"(2012,2,95)"}) << funcion;
-    f.reset();
-  }
-}
-
 TEST_F(F138Modelo390, LasTeclasDePaginaRecorrenLasSietePaginasSinDarLaVuelta) {
   Abrir(2012);
   for (int pagina : {2, 3, 4, 6, 7, 8}) {
@@ -326,6 +318,221 @@ TEST_F(F138Modelo390, LasTeclasDePaginaRecorrenLasSietePaginasSinDarLaVuelta) {
   }
   f->Barra1Funcion(10);
   EXPECT_EQ(f->Pagina, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The agency's file of the return just saved, on the company's folder:
+// worked example C with its main activity and its payments, so that the
+// checks find nothing unless a case takes one of them away.
+class F138Fichero : public F138Modelo390 {
+ protected:
+  void SetUp() override {
+    F138Modelo390::SetUp();
+    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"), {QStringLiteral("AEAT390=https://p390.prueba"),
+                                                    QStringLiteral("AEATSERVICIOS=https://servicios.prueba")});
+    ParametrosActual().EsSociedad = true;
+    ParametrosActual().TipoEmpresa = 1;
+    ParametrosActual().RutaFicherosAEAT = carpeta.path();
+    Escritorio().Limpiar();
+    EstablecerPreviewListado([this](const TDatosReport& d) {
+      ASSERT_TRUE(d.InformeVZK);
+      titulos << d.InformeVZK->Titulo;
+      TClientDataSet* datos = d.InformeVZK->FicheroDataSet;
+      ASSERT_NE(datos, nullptr);
+      for (datos->First(); !datos->Eof(); datos->Next()) {
+        QStringList columnas;
+        for (int c = 0; c < datos->Fields().size(); ++c) columnas << datos->ValorCampo(c).toString();
+        errores << columnas.join('|');
+      }
+    });
+  }
+  void TearDown() override {
+    EstablecerPreviewListado({});
+    F138Modelo390::TearDown();
+  }
+  // Example C calculated on 10 March 2013, its main activity typed and
+  // box 95 paid as box 86 asks.
+  void Preparado() {
+    if (!ejemplo) EjemploC();
+    ejemplo = true;
+    Abrir(2012, true);
+    C("Texto4")->setValor(QStringLiteral("Comercio al por menor"));
+    C("Texto10")->setValor(QStringLiteral("1"));
+    C("Texto16")->setValor(QStringLiteral("651.1"));
+    C("Importe95")->setValor(178.5);
+    Mensajes().Limpiar();
+    Escritorio().Limpiar();
+  }
+  QString Fichero() const { return carpeta.path() + QStringLiteral("/390__2012_EMP1.XML"); }
+  static QString Direccion(const char* Host, const char* Servicio, const QString& Fichero) {
+    return QString::fromLatin1(Host) +
+           QStringLiteral("/es13/h/servurlp.html?WEB=INTERNET&PRG=390&EJE=2012&VER=1.00&URL=") +
+           QString::fromLatin1(Servicio) + QStringLiteral("&IDI=E&EXT=?FIC=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(Fichero));
+  }
+  QByteArray Escrito() const {
+    QFile x(Fichero());
+    return x.open(QIODevice::ReadOnly) ? x.readAll() : QByteArray();
+  }
+  QTemporaryDir carpeta;
+  QStringList titulos, errores;
+  bool ejemplo = false;
+};
+
+// Function 7 saves the return and then writes its file in the 2012 design,
+// named with two underscores; the filing page opens only on a yes.
+TEST_F(F138Fichero, LaPresentacionEscribeElDoradoYAbreLaPaginaSoloSiSeQuiere) {
+  for (bool web : {false, true}) {
+    Preparado();
+    Mensajes().Responder(web);
+    f->Barra1Funcion(7);
+    EXPECT_EQ(DiferenciaConDorado(Escrito(), LeerDorado(QStringLiteral("390-2012-pantalla.xml"))), QString());
+    EXPECT_EQ(Mensajes().Textos(),
+              QStringList{QStringLiteral("Ficheros generados: ") + Fichero() +
+                          QStringLiteral("|¿ Desea acceder a la página Web de la Agencia Tributaria ?")});
+    EXPECT_EQ(Escritorio().direcciones,
+              web ? QStringList{Direccion("https://p390.prueba", "PIR", Fichero())} : QStringList());
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"390__2012_EMP1.XML"});
+    EXPECT_EQ(e->Filas(180, QStringLiteral("ANO")).value(0).value("FECEMI").toInt(), 20130310);
+    f.reset();
+    e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(180));
+  }
+}
+
+// Function 6 writes the same file and goes to the pre-declaration page.
+TEST_F(F138Fichero, LaPredeclaracionEscribeElFicheroYVaALaPaginaDeImpresion) {
+  Preparado();
+  f->Barra1Funcion(6);
+  EXPECT_EQ(DiferenciaConDorado(Escrito(), LeerDorado(QStringLiteral("390-2012-pantalla.xml"))), QString());
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"Se va a acceder a la página Web de la Agencia Tributaria|para generar la predeclaración"});
+  EXPECT_EQ(Escritorio().direcciones, QStringList{Direccion("https://servicios.prueba", "IMP", Fichero())});
+}
+
+// The three checks listed in "Errores138" with their pages; a no to the
+// file leaves the folder empty and the page closed, and the return saved.
+TEST_F(F138Fichero, LosErroresSeListanYSinQuererElFicheroNoHayFicheroNiPagina) {
+  Preparado();
+  C("Texto4")->setValor(QString());
+  C("Texto10")->setValor(QStringLiteral("7"));
+  C("Importe95")->setValor(178.49);
+  Mensajes().Responder(true);   // see the list
+  Mensajes().Responder(false);  // not in spite of the errors
+  f->Barra1Funcion(7);
+  EXPECT_EQ(titulos, QStringList{"Errores producidos en el Modelo 390"});
+  EXPECT_EQ(errores, (QStringList{"1|1|Actividad principal obligatoria",
+                                  "2|1|La clave de la Actividad principal debe estar comprendida entre 1 y 6",
+                                  "3|6|La casilla 86 debe ser igual a [95 - 96 - 524 - 97 - 98]"}));
+  EXPECT_EQ(Mensajes().Textos(),
+            (QStringList{"Se han detectado errores en la generación del fichero|Confirme si desea visualizar una "
+                         "relación de los mismos",
+                         "Confirme si desea generar el fichero a pesar de los errores|"}));
+  EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+  EXPECT_TRUE(Celdas(2012).contains("(2012,2,95)"));
+}
+
+// A file that cannot be written opens no agency page: the writer has said
+// why, and the page would offer a file that is not there.
+TEST_F(F138Fichero, UnFicheroQueNoSePuedeEscribirNoAbreLaPagina) {
+  ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("390__2012_EMP1.XML")));
+  for (int funcion : {6, 7}) {
+    Preparado();
+    f->Barra1Funcion(funcion);
+    EXPECT_EQ(Mensajes().Textos(), QStringList{"Se ha producido un error en la creación del fichero XML|Revise la "
+                                               "ruta de creación del fichero"})
+        << funcion;
+    EXPECT_TRUE(Escritorio().direcciones.isEmpty()) << funcion;
+    EXPECT_TRUE(QFileInfo(Fichero()).isDir()) << funcion;
+    EXPECT_EQ(e->Filas(180, QStringLiteral("ANO")).size(), 1) << funcion;
+    f.reset();
+    e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(180));
+  }
+}
+
+// Both outputs need the folder: unset, or set to one that does not exist;
+// the return stays saved and nothing is written.
+TEST_F(F138Fichero, SinCarpetaNingunaSalidaEscribeYLaDeclaracionQuedaGrabada) {
+  struct {
+    int funcion;
+    QString ruta;
+    const char* pregunta;
+  } casos[] = {{6, QString(), "Debe configurar la ruta en donde se grabará el fichero|Confirme si desea indicarla"},
+               {7, carpeta.path() + "/NOEXISTE", "La ruta para grabar el fichero no existe|Confirme si desea modificarla"},
+               {6, carpeta.path() + "/NOEXISTE", "La ruta para grabar el fichero no existe|Confirme si desea modificarla"}};
+  for (const auto& c : casos) {
+    Preparado();
+    ParametrosActual().RutaFicherosAEAT = c.ruta;
+    Mensajes().Responder(false);
+    f->Barra1Funcion(c.funcion);
+    EXPECT_EQ(Mensajes().Textos(), QStringList{QString::fromUtf8(c.pregunta)}) << c.funcion;
+    EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+    EXPECT_TRUE(Celdas(2012).contains("(2012,2,86)")) << c.funcion;
+    f.reset();
+    e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(180));
+  }
+}
+
+// Only 2012 and 2013 are written in this design: a year of another
+// design that reached the output (2011 shares files 180/181) is refused
+// after its save, with no file.
+TEST_F(F138Fichero, OtroAnoNoSeEscribeEnElDisenoDe2012) {
+  Preparado();
+  for (int ano : {2011, 2014}) {
+    Mensajes().Limpiar();
+    f->AnoGrabado = ano;
+    f->ProcesoInternet = true;
+    f->Barra1DespuesdeGrabar();
+    f->ProcesoInternet = false;
+    EXPECT_EQ(Mensajes().Textos(), QStringList{"El programa no permite generar modelos 390 de ese ejercicio|"}) << ano;
+  }
+  EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+}
+
+// Function 8 saves and drafts the stored cells on the 2012 form with the
+// output chosen: values typed after the last save (a surcharge box and a
+// mark of the 2012 form) are on the draft, the return's date in the legal
+// person's block.
+TEST_F(F138Fichero, ElBorradorSaleDeLasCeldasGrabadasEnElFormularioDe2012) {
+  ParametrosActual().EMail = QStringLiteral("emp1@example.invalid");
+  Preparado();
+  ASSERT_TRUE(f->Barra1->Grabacion());
+  f->Ano->setValor(2012);
+  f->Barra1->SalidaCampoClave(1, f.get());
+  C("Importe599")->setValor(75.25);
+  C("Texto82")->setValor(QStringLiteral("*"));
+  f->Barra1->setHayModificacion(true);
+  QList<TOperacionBorrador> operaciones;
+  QString asunto;
+  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
+  AlMostrarseModal([&](QWidget* w) {
+    auto* v = qobject_cast<TVentanaDocumentos*>(w);
+    if (!v) return;
+    asunto = v->Asunto->Text();
+    v->ImagenPDF->click();
+  });
+  f->Barra1Funcion(8);
+  EstablecerObservadorBorradores({});
+  EXPECT_EQ(asunto, QStringLiteral("Modelo 390. Ejercicio 2012"));
+  auto escrito = [&](const QString& Item) {
+    QString t = QStringLiteral("<ninguno>");
+    for (const TOperacionBorrador& o : operaciones)
+      if (o.Operacion == 1 && o.Nombre == Item) t = o.Valor;
+    return t;
+  };
+  EXPECT_EQ(escrito(QStringLiteral("EtiImporte599")), QStringLiteral("75,25"));
+  EXPECT_EQ(escrito(QStringLiteral("EtiImporte530")), QStringLiteral("180,00"));
+  EXPECT_EQ(escrito(QStringLiteral("EtiImporte606")), QStringLiteral("10,50"));
+  EXPECT_EQ(escrito(QStringLiteral("EtiTexto82")), QStringLiteral("X"));
+  EXPECT_EQ(escrito(QStringLiteral("EtiEjercicio")), QStringLiteral("2012"));
+  EXPECT_EQ(escrito(QStringLiteral("EtiFechaJuridica")), QStringLiteral("10 de Marzo de 2013"));
+  EXPECT_TRUE(Celdas(2012).contains("(2012,2,599)"));
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
 }
 
 }  // namespace
