@@ -15,6 +15,8 @@
 #include "common/TiposBasicos.h"
 #include "data/Condiciones.h"
 
+class TDataSet;
+
 // One line of a settlement (file 408).
 struct TLineaLiquidacion {
   int TipoIVA = 0;      // TIPIVA: 1 output VAT, 2 input VAT
@@ -144,6 +146,30 @@ double ProrrataCuotaLiquidacion(const TProrrataLiquidacion& p, bool ConProrrata,
 // The row of a table of lines with that side, kind and rate, opened when
 // there is none (rows in order of first appearance).
 TLineaLiquidacion& LineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje);
+// The amounts added to that row, each sum rounded to the amount.
+void SumarLineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje, double Base,
+                       double Cuota, double Prorrata);
+// The period's lines: the table less the earlier periods' lines of the same
+// side, kind and rate, keeping those left with a base or a quota, the output
+// side first and each side in the table's order.
+QList<TLineaLiquidacion> LineasNetasLiquidacion(QList<TLineaLiquidacion> Tabla,
+                                                const QList<TLineaLiquidacion>& Anteriores);
+// The invoice entry of a query row of file 6: date, kinds, deductible share
+// and the four VAT and surcharge slots (PROIVA is the caller's to read). A
+// column the query does not hold reads as 0.
+void LeerImportesFacturaLiquidacion(TDataSet* Fila, TFacturaLiquidacion& Factura);
+// The number of different periods (column PER) among a query's rows.
+int PeriodosDistintosLiquidacion(TDataSet* Consulta);
+// The slot of ImporteProrratas of a rate: 21 and any other rate go to the last.
+int IndiceProrrataLiquidacion(double Porcentaje);
+
+// The readers of a column of a query row that both settlements use: empty
+// or 0 when the query does not hold the column.
+namespace campos_liquidacion {
+QString Texto(TDataSet* Fila, const QString& Columna);
+int Entero(TDataSet* Fila, const QString& Columna);
+double Real(TDataSet* Fila, const QString& Columna);
+}  // namespace campos_liquidacion
 // A rate row of the form: lines of one rate summed, then rows merged by
 // their rate group (GrupoTipoRepercutido, GrupoTipoRecargo); a merged row
 // shows the effective rate, 0 when its base is 0. The lists grow: the
