@@ -222,19 +222,12 @@ void GenerarModelo180(RegistroMaestro180& Maestro) {
     errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
     return;
   }
-  const QString local = CarpetaLocalInformativa(Maestro.Internet);
-  if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
   const QString portada = QDir(local).filePath(QStringLiteral("CAR180.TXT"));
   QStringList rechazos;
-  if (!Maestro.Internet) {
-    const QString linea = LineaPortada180(Maestro, rechazos);
-    try {
-      GrabarFicheroInformativa(local, QStringLiteral("CAR180.TXT"), {linea});
-    } catch (const ErrorFichero&) {
-      MensajeAviso(QStringLiteral("Se ha producido un error en el acceso al soporte"));
-      return;
-    }
-  }
+  if (!Maestro.Internet &&
+      !GrabarPortadaInformativa(local, QStringLiteral("CAR180.TXT"), LineaPortada180(Maestro, rechazos)))
+    return;
   const QString tipo1 = LineaDeclarante180(Maestro, rechazos);
   for (const QString& r : rechazos) {
     anadirError(Maestro, r);
@@ -243,21 +236,11 @@ void GenerarModelo180(RegistroMaestro180& Maestro) {
   const bool alFicheroFinal = Maestro.Internet || ano > 2011;
   const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
   const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M180.TXT");
-  const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
-  Maestro.Fichero.Borrar();
-  // A value that does not fit its field would give records of the wrong
-  // length: the file is not written, the refusals are in the list.
-  if (Maestro.NumeroRechazos > 0) return;
-  GrabarFicheroInformativa(carpeta, nombre, lineas);
+  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
   const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
 
   if (conGenerador) {
-    TEntregaGenerador entrega;
-    entrega.Modelo = QStringLiteral("180");
-    entrega.AnoCarpeta = ano;
-    entrega.Fichero = definitivo;
-    entrega.Internet = Maestro.Internet;
-    entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
+    TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("180"), ano, definitivo, Maestro.Internet, local);
     entrega.FicheroPdf = QDir(local).filePath(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
     entrega.HojaAdicional = Maestro.HojaAdicional;
     entrega.Portada = portada;

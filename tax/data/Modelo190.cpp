@@ -369,19 +369,11 @@ void GenerarModelo190(RegistroMaestro190& Maestro) {
     errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
     return;
   }
-  const QString local = CarpetaLocalInformativa(Maestro.Internet);
-  if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
   const QString portada = QDir(local).filePath(QStringLiteral("C.TXT"));
   QStringList rechazos;
-  if (!Maestro.Internet) {
-    const QString linea = LineaPortada190(Maestro, rechazos);
-    try {
-      GrabarFicheroInformativa(local, QStringLiteral("C.TXT"), {linea});
-    } catch (const ErrorFichero&) {
-      MensajeAviso(QStringLiteral("Se ha producido un error en el acceso al soporte"));
-      return;
-    }
-  }
+  if (!Maestro.Internet && !GrabarPortadaInformativa(local, QStringLiteral("C.TXT"), LineaPortada190(Maestro, rechazos)))
+    return;
   const QString tipo1 = LineaDeclarante190(Maestro, rechazos);
   for (const QString& r : rechazos) {
     anadirError(Maestro, r);
@@ -391,23 +383,13 @@ void GenerarModelo190(RegistroMaestro190& Maestro) {
   const bool alFicheroFinal = Maestro.Internet || !conGenerador;
   const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
   const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M190.TXT");
-  const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
-  Maestro.Fichero.Borrar();
-  // A value that does not fit its field would give records of the wrong
-  // length: the file is not written, the refusals are in the list.
-  if (Maestro.NumeroRechazos > 0) return;
-  GrabarFicheroInformativa(carpeta, nombre, lineas);
+  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
   if (!conGenerador) {
     Maestro.Listado = true;
     return;
   }
   const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
-  TEntregaGenerador entrega;
-  entrega.Modelo = QStringLiteral("190");
-  entrega.AnoCarpeta = ano;
-  entrega.Fichero = definitivo;
-  entrega.Internet = Maestro.Internet;
-  entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
+  TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("190"), ano, definitivo, Maestro.Internet, local);
   entrega.FicheroPdf = QDir(local).filePath(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
   entrega.HojaAdicional = Maestro.HojaAdicional;
   entrega.Portada = portada;

@@ -163,25 +163,17 @@ void GenerarModelo193(RegistroMaestro193& Maestro) {
     anadirError(Maestro, r);
     ++Maestro.NumeroRechazos;
   }
-  const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
-  Maestro.Fichero.Borrar();
-  // A value that does not fit its field would give records of the wrong
-  // length: the file is not written, the refusals are in the list.
-  if (Maestro.NumeroRechazos > 0) return;
-  GrabarFicheroInformativa(Maestro.RutaFichero, Maestro.NombreFichero, lineas);
+  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, Maestro.RutaFichero,
+                              Maestro.NombreFichero))
+    return;
   if (!conGenerador) {
     Maestro.Listado = true;
     return;
   }
-  const QString local = CarpetaLocalInformativa(true);
-  if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
-  TEntregaGenerador entrega;
-  entrega.Modelo = QStringLiteral("193");
-  entrega.AnoCarpeta = ano;
-  entrega.Fichero = QDir(RutaPlataforma(Maestro.RutaFichero)).filePath(Maestro.NombreFichero);
-  entrega.Internet = true;
-  entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
-  const TResultadoModulo r = EntregarAlGenerador(entrega);
+  const QString local = CarpetaLocalGeneracion(true);
+  const TResultadoModulo r = EntregarAlGenerador(
+      EntregaInformativa(QStringLiteral("193"), ano,
+                         QDir(RutaPlataforma(Maestro.RutaFichero)).filePath(Maestro.NombreFichero), true, local));
   for (const QString& e : r.Errores) anadirError(Maestro, e);
   for (const QString& l : r.LineasErrores) {
     if (Maestro.NumeroErrores >= kErroresModelo193) break;

@@ -21,8 +21,6 @@ using RD = RegistroDetalle347;
 
 using TParte = TParteInformativa<RM, RD>;
 
-const QString kSoporte = QStringLiteral("Se ha producido un error en el acceso al soporte");
-
 template <typename F>
 TLectorCampo deParte(F f) {
   return LeerDe<TParte>(f);
@@ -475,39 +473,22 @@ void GenerarModelo347(RegistroMaestro347& Maestro) {
     errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
     return;
   }
-  const QString local = CarpetaLocalInformativa(Maestro.Internet);
-  if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
   const QString portada = QDir(local).filePath(QStringLiteral("CAR347.TXT"));
   QStringList rechazos;
-  if (!Maestro.Internet) {
-    const QString linea = LineaPortada347(Maestro, rechazos);
-    try {
-      GrabarFicheroInformativa(local, QStringLiteral("CAR347.TXT"), {linea});
-    } catch (const ErrorFichero&) {
-      MensajeAviso(kSoporte);
-      return;
-    }
-  }
+  if (!Maestro.Internet &&
+      !GrabarPortadaInformativa(local, QStringLiteral("CAR347.TXT"), LineaPortada347(Maestro, rechazos)))
+    return;
   const QString tipo1 = LineaDeclarante347(Maestro, false, rechazos);
   rechazar(Maestro, rechazos);
   const bool alFicheroFinal = Maestro.Internet || ano > 2011;
   const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
   const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M347.TXT");
-  const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
-  Maestro.Fichero.Borrar();
-  // A value that does not fit its field would give records of the wrong
-  // length: the file is not written, the refusals are in the list.
-  if (Maestro.NumeroRechazos > 0) return;
-  GrabarFicheroInformativa(carpeta, nombre, lineas);
+  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
   const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
 
   if (conGenerador) {
-    TEntregaGenerador entrega;
-    entrega.Modelo = QStringLiteral("347");
-    entrega.AnoCarpeta = ano;
-    entrega.Fichero = definitivo;
-    entrega.Internet = Maestro.Internet;
-    entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
+    TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("347"), ano, definitivo, Maestro.Internet, local);
     entrega.FicheroPdf = FicheroTrabajo(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
     entrega.HojaAdicional = Maestro.HojaAdicional;
     entrega.Portada = portada;

@@ -289,15 +289,9 @@ void GenerarModelo349(RegistroMaestro349& Maestro) {
   const QString definitivo = QDir(RutaPlataforma(Maestro.RutaFichero)).filePath(Maestro.NombreFichero);
 
   if (ano < 2013) {
-    const QString local = CarpetaLocalInformativa(true);
-    if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
-    TEntregaGenerador entrega;
-    entrega.Modelo = QStringLiteral("349");
-    entrega.AnoCarpeta = AnoGenerador349(ano);
-    entrega.Fichero = definitivo;
-    entrega.Internet = true;
-    entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
-    const TResultadoModulo r = EntregarAlGenerador(entrega);
+    const QString local = CarpetaLocalGeneracion(true);
+    const TResultadoModulo r =
+        EntregarAlGenerador(EntregaInformativa(QStringLiteral("349"), AnoGenerador349(ano), definitivo, true, local));
     for (const QString& e : r.Errores) anadirError(Maestro, e);
     for (const QString& l : r.LineasErrores) anadirError(Maestro, l);
     Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
