@@ -92,15 +92,6 @@ QList<TCajaModelo> CajasModelo(int Modelo) {
   }
   return r;
 }
-
-QLabel* Rotulo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
-  auto* l = new QLabel(Padre);
-  l->setObjectName(Nombre);
-  l->setGeometry(Caja.isEmpty() ? QRect(0, 0, 1, 1) : Caja);
-  if (Caja.isEmpty()) l->hide();
-  return l;
-}
-
 }  // namespace
 
 const TDiferenciasAutoliquidacion& DiferenciasAutoliquidacion(int Modelo) {
@@ -226,15 +217,15 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
   Justificante = campo(QStringLiteral("Justificante"), QStringLiteral("JUS"), QStringLiteral("EtiJustificante"),
                        TEntradaTipo::Texto);
   Justificante->setLongitudEdit(13);
-  Nif = Rotulo(Imagen, QStringLiteral("Nif"), Imagen->Caja(QStringLiteral("EtiNif")));
-  Nombre = Rotulo(Imagen, QStringLiteral("Nombre"), Imagen->Caja(QStringLiteral("EtiNombre")));
-  EtiEjercicio = Rotulo(Imagen, QStringLiteral("EtiEjercicio"), Imagen->Caja(QStringLiteral("EtiEjercicio")));
-  EtiPeriodo = Rotulo(Imagen, QStringLiteral("EtiPeriodo"), Imagen->Caja(QStringLiteral("EtiPeriodo")));
-  CCC = Rotulo(Imagen, QStringLiteral("CCC"), Imagen->Caja(QStringLiteral("EtiCCC")));
+  Nif = RotuloModelo(Imagen, QStringLiteral("Nif"), Imagen->Caja(QStringLiteral("EtiNif")));
+  Nombre = RotuloModelo(Imagen, QStringLiteral("Nombre"), Imagen->Caja(QStringLiteral("EtiNombre")));
+  EtiEjercicio = RotuloModelo(Imagen, QStringLiteral("EtiEjercicio"), Imagen->Caja(QStringLiteral("EtiEjercicio")));
+  EtiPeriodo = RotuloModelo(Imagen, QStringLiteral("EtiPeriodo"), Imagen->Caja(QStringLiteral("EtiPeriodo")));
+  CCC = RotuloModelo(Imagen, QStringLiteral("CCC"), Imagen->Caja(QStringLiteral("EtiCCC")));
   EtiComplementaria =
-      Rotulo(Imagen, QStringLiteral("EtiComplementaria"), Imagen->Caja(QStringLiteral("EtiComplementaria")));
-  LabelNegativa = Rotulo(Imagen, QStringLiteral("LabelNegativa"), Imagen->Caja(QStringLiteral("EtiNegativa")));
-  LabelIngreso = Rotulo(Imagen, QStringLiteral("LabelIngreso"),
+      RotuloModelo(Imagen, QStringLiteral("EtiComplementaria"), Imagen->Caja(QStringLiteral("EtiComplementaria")));
+  LabelNegativa = RotuloModelo(Imagen, QStringLiteral("LabelNegativa"), Imagen->Caja(QStringLiteral("EtiNegativa")));
+  LabelIngreso = RotuloModelo(Imagen, QStringLiteral("LabelIngreso"),
                         Imagen->Caja(d.Modelo == 111 ? QStringLiteral("EtiTotalLiquidacion3")
                                                      : QStringLiteral("EtiAIngresar")));
 

@@ -87,12 +87,7 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
   PanelModelo = PanelSalidaModelo(this, QStringLiteral("PanelModelo"), QStringLiteral("Impresión"), 410);
   PanelModelo->hide();
   PanelFichero = PanelSalidaModelo(this, QStringLiteral("PanelFichero"), QStringLiteral("Fichero"), 512);
-  PanelBarra1 = PanelSalidaModelo(this, QStringLiteral("PanelBarra1"), QStringLiteral("Listados"), 614);
-  PanelBarra1->setTipoBarra(tbConfigurable);
-  PanelBarra1->ActualizarOpcionConfigurable(1, 0, QStringLiteral("Borrador del modelo"));
-  PanelBarra1->ActualizarOpcionConfigurable(2, 0, QStringLiteral("Listado de comprobación"));
-  PanelBarra1->ActualizarOpcionConfigurable(3, 0, QStringLiteral("Resumen de declaraciones"));
-  PanelBarra1->setGeometry(614, 122, 100, 40);
+  PanelBarra1 = PanelListadosModelo(this);
   PanelDiario = PanelSalidaModelo(this, QStringLiteral("PanelDiario"), QStringLiteral("Diario"), 716);
   PanelDiario->setGeometry(716, 122, 60, 40);
   PanelDiario->hide();

@@ -69,15 +69,6 @@ QStringList BotonesLineas() {
 
 double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }
 bool NoCero(double x) { return qRound64(x * 100) != 0; }
-
-QLabel* Rotulo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
-  auto* l = new QLabel(Padre);
-  l->setObjectName(Nombre);
-  l->setGeometry(Caja.isEmpty() ? QRect(0, 0, 1, 1) : Caja);
-  if (Caja.isEmpty()) l->hide();
-  return l;
-}
-
 }  // namespace
 
 TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
@@ -110,13 +101,8 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
 
   PanelModelo = PanelSalidaModelo(this, QStringLiteral("PanelModelo"), QStringLiteral("Impresión"), 410);
   PanelFichero = PanelSalidaModelo(this, QStringLiteral("PanelFichero"), QStringLiteral("Fichero"), 512);
-  PanelBarra1 = PanelSalidaModelo(this, QStringLiteral("PanelBarra1"), QStringLiteral("Listados"), 614);
-  PanelBarra1->setTipoBarra(tbConfigurable);
-  PanelBarra1->ActualizarOpcionConfigurable(1, 0, QStringLiteral("Borrador del modelo"));
-  PanelBarra1->ActualizarOpcionConfigurable(2, 0, QStringLiteral("Listado de comprobación"));
-  PanelBarra1->ActualizarOpcionConfigurable(3, 0, QStringLiteral("Resumen de declaraciones"));
+  PanelBarra1 = PanelListadosModelo(this);
   PanelBarra1->OcultarOpcionConfigurable(2);
-  PanelBarra1->setGeometry(614, 122, 100, 40);
   PanelDiario = PanelSalidaModelo(this, QStringLiteral("PanelDiario"), QStringLiteral("Diario"), 716);
   PanelDiario->hide();
 
@@ -212,14 +198,14 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
                         QStringLiteral("EtiEpigrafe%1").arg(i), TEntradaTipo::Texto);
     Epigrafe[i]->setLongitudEdit(5);
   }
-  Nif = Rotulo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
-  Nombre = Rotulo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
-  EtiEjercicio = Rotulo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
-  EtiPeriodo = Rotulo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
-  CCC = Rotulo(Pagina3, QStringLiteral("CCC"), Pagina3->Caja(QStringLiteral("EtiIBANAIngresar")));
-  CCC2 = Rotulo(Pagina3, QStringLiteral("CCC2"), Pagina3->Caja(QStringLiteral("EtiIBANADevolver")));
+  Nif = RotuloModelo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
+  Nombre = RotuloModelo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
+  EtiEjercicio = RotuloModelo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
+  EtiPeriodo = RotuloModelo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
+  CCC = RotuloModelo(Pagina3, QStringLiteral("CCC"), Pagina3->Caja(QStringLiteral("EtiIBANAIngresar")));
+  CCC2 = RotuloModelo(Pagina3, QStringLiteral("CCC2"), Pagina3->Caja(QStringLiteral("EtiIBANADevolver")));
   EtiComplementaria =
-      Rotulo(Pagina3, QStringLiteral("EtiComplementaria"), Pagina3->Caja(QStringLiteral("EtiComplementaria")));
+      RotuloModelo(Pagina3, QStringLiteral("EtiComplementaria"), Pagina3->Caja(QStringLiteral("EtiComplementaria")));
 
   // "Liquidación": the lines, the regularisation and the received total.
   auto* desplazamientoLineas = new QScrollArea(liquidacion);
@@ -536,12 +522,7 @@ void TF270::Barra1AntesdeLeer(bool& NoLeer) {
     Periodo->Foco();
     return;
   }
-  const TPeriodosLeidos& p = PeriodoActual();
-  Prorrata.ProrrataInicial = p.Prorrata;
-  Prorrata.ProrrataFinal = p.ProrrataFinal;
-  Prorrata.TipoProrrata = p.TipoProrrata;
-  Prorrata.TipoCalculoProrrata = p.TipoCalculoProrrata;
-  Prorrata.PorcentajeProrrata = periodo == UltimoPeriodo() ? p.ProrrataFinal : p.Prorrata;
+  Prorrata = ProrrataLiquidacionDelPeriodo(PeriodoActual(), periodo == UltimoPeriodo());
   const bool conProrrata = Prorrata.TipoProrrata != 0;
   ProrrataSoportado->setTitulo(conProrrata ? QStringLiteral("       Prorrata") : QStringLiteral("    No deducible"));
   QList<TColumna> columnas = Tabla1->Columns();
@@ -1005,23 +986,7 @@ void TF270::EscribirCasillas(const TCasillas303& c) {
   CCC2->setText(NoCero(c.ADevolver) ? cuenta : QString());
 }
 
-QList<TLineaLiquidacion> TF270::LineasDeBarra() const {
-  QList<TLineaLiquidacion> lineas;
-  TClientDataSet* d = Barra1->FicheroDetalle(1);
-  if (!d) return lineas;
-  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
-  for (d->First(); !d->Eof(); d->Next()) {
-    TLineaLiquidacion l;
-    l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
-    l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
-    l.Porcentaje = real("POR");
-    l.Base = real("BAS");
-    l.Cuota = real("CUO");
-    l.Prorrata = real("PRO");
-    lineas << l;
-  }
-  return lineas;
-}
+QList<TLineaLiquidacion> TF270::LineasDeBarra() const { return LineasLiquidacionDe(Barra1->FicheroDetalle(1)); }
 
 void TF270::CalcularLiquidacionIVA(bool Acumulado, bool AcumuladoLineas) {
   TPeticion303 q;

@@ -67,15 +67,6 @@ QStringList BotonesLineas() {
 }
 
 double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }
-
-QLabel* Rotulo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
-  auto* l = new QLabel(Padre);
-  l->setObjectName(Nombre);
-  l->setGeometry(Caja.isEmpty() ? QRect(0, 0, 1, 1) : Caja);
-  if (Caja.isEmpty()) l->hide();
-  return l;
-}
-
 }  // namespace
 
 TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
@@ -199,17 +190,17 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
                                  .Titulo = QString(), .TituloEsp = 0});
     SinActividad->setToolTip(QStringLiteral("Sin Actividad"));
   }
-  Nif = Rotulo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
-  Nombre = Rotulo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
-  EtiEjercicio = Rotulo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
-  EtiPeriodo = Rotulo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
-  FechaPie = Rotulo(Pagina, QStringLiteral("FechaPie"), Pagina->Caja(QStringLiteral("EtiLugarFecha")));
-  CCC = Rotulo(Pagina, QStringLiteral("CCC"), Pagina->Caja(QStringLiteral("EtiCCC")));
-  CCC2 = Rotulo(Pagina, QStringLiteral("CCC2"), Pagina->Caja(QStringLiteral("EtiCCCDevolver")));
-  EtiSi = Rotulo(Pagina, QStringLiteral("EtiSi"), Pagina->Caja(QStringLiteral("EtiSi")));
-  EtiNo = Rotulo(Pagina, QStringLiteral("EtiNo"), Pagina->Caja(QStringLiteral("EtiNo")));
+  Nif = RotuloModelo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
+  Nombre = RotuloModelo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
+  EtiEjercicio = RotuloModelo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
+  EtiPeriodo = RotuloModelo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
+  FechaPie = RotuloModelo(Pagina, QStringLiteral("FechaPie"), Pagina->Caja(QStringLiteral("EtiLugarFecha")));
+  CCC = RotuloModelo(Pagina, QStringLiteral("CCC"), Pagina->Caja(QStringLiteral("EtiCCC")));
+  CCC2 = RotuloModelo(Pagina, QStringLiteral("CCC2"), Pagina->Caja(QStringLiteral("EtiCCCDevolver")));
+  EtiSi = RotuloModelo(Pagina, QStringLiteral("EtiSi"), Pagina->Caja(QStringLiteral("EtiSi")));
+  EtiNo = RotuloModelo(Pagina, QStringLiteral("EtiNo"), Pagina->Caja(QStringLiteral("EtiNo")));
   EtiComplementaria =
-      Rotulo(Pagina, QStringLiteral("EtiComplementaria"), Pagina->Caja(QStringLiteral("EtiComplementaria")));
+      RotuloModelo(Pagina, QStringLiteral("EtiComplementaria"), Pagina->Caja(QStringLiteral("EtiComplementaria")));
 
   // "Liquidación": the lines, the regularisation and the received total,
   // scrolled on a short screen.
@@ -428,12 +419,7 @@ void TF70::Barra1AntesdeLeer(bool& NoLeer) {
     Periodo->Foco();
     return;
   }
-  const TPeriodosLeidos& p = PeriodoActual();
-  Prorrata.ProrrataInicial = p.Prorrata;
-  Prorrata.ProrrataFinal = p.ProrrataFinal;
-  Prorrata.TipoProrrata = p.TipoProrrata;
-  Prorrata.TipoCalculoProrrata = p.TipoCalculoProrrata;
-  Prorrata.PorcentajeProrrata = periodo == (Mensual() ? 12 : 4) ? p.ProrrataFinal : p.Prorrata;
+  Prorrata = ProrrataLiquidacionDelPeriodo(PeriodoActual(), periodo == (Mensual() ? 12 : 4));
   const QString titulo = Prorrata.TipoProrrata != 0 ? QStringLiteral("Prorrata") : QStringLiteral("No deducible");
   ProrrataSoportado->setTitulo(titulo);
   QList<TColumna> columnas = Tabla1->Columns();
@@ -475,23 +461,7 @@ void TF70::Barra1DespuesdeLeer() {
 
 // ---- Saving and deleting: the settlement entry ----
 
-QList<TLineaLiquidacion> TF70::LineasDeBarra() const {
-  QList<TLineaLiquidacion> lineas;
-  TClientDataSet* d = Barra1->FicheroDetalle(1);
-  if (!d) return lineas;
-  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
-  for (d->First(); !d->Eof(); d->Next()) {
-    TLineaLiquidacion l;
-    l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
-    l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
-    l.Porcentaje = real("POR");
-    l.Base = real("BAS");
-    l.Cuota = real("CUO");
-    l.Prorrata = real("PRO");
-    lineas << l;
-  }
-  return lineas;
-}
+QList<TLineaLiquidacion> TF70::LineasDeBarra() const { return LineasLiquidacionDe(Barra1->FicheroDetalle(1)); }
 
 // The checks of a save, in their order; the closed period and the locked
 // month read fresh from file 20.

@@ -1,5 +1,6 @@
 #include "tax/PaginaModelo.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <memory>
 
@@ -48,4 +49,12 @@ void TPaginaModelo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
   if (!fondo.isNull()) p.drawImage(0, 0, fondo);
+}
+
+QLabel* RotuloModelo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
+  auto* l = new QLabel(Padre);
+  l->setObjectName(Nombre);
+  l->setGeometry(Caja.isEmpty() ? QRect(0, 0, 1, 1) : Caja);
+  if (Caja.isEmpty()) l->hide();
+  return l;
 }

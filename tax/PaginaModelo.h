@@ -35,3 +35,9 @@ class TPaginaModelo : public QWidget {
   QImage fondo;
   QHash<QString, QRect> cajas;
 };
+
+class QLabel;
+
+// A label named Nombre, child of Padre, placed in the box of one of the
+// page's items; hidden, one pixel in size, when the page holds no such box.
+QLabel* RotuloModelo(QWidget* Padre, const QString& Nombre, const QRect& Caja);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accounting/CondicionesContables.h"
+#include "accounting/Periodos.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "data/Consultas.h"
@@ -103,6 +104,33 @@ void LeerImportesFacturaLiquidacion(TDataSet* d, TFacturaLiquidacion& f) {
     f.PorcentajeRecargo[i] = Real(d, QStringLiteral("PREC") + n);
     f.CuotaRecargo[i] = Real(d, QStringLiteral("CREC") + n);
   }
+}
+
+QList<TLineaLiquidacion> LineasLiquidacionDe(TDataSet* d) {
+  QList<TLineaLiquidacion> lineas;
+  if (!d) return lineas;
+  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+  for (d->First(); !d->Eof(); d->Next()) {
+    TLineaLiquidacion l;
+    l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
+    l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
+    l.Porcentaje = real("POR");
+    l.Base = real("BAS");
+    l.Cuota = real("CUO");
+    l.Prorrata = real("PRO");
+    lineas << l;
+  }
+  return lineas;
+}
+
+TProrrataLiquidacion ProrrataLiquidacionDelPeriodo(const TPeriodosLeidos& p, bool UltimoPeriodo) {
+  TProrrataLiquidacion r;
+  r.ProrrataInicial = p.Prorrata;
+  r.ProrrataFinal = p.ProrrataFinal;
+  r.TipoProrrata = p.TipoProrrata;
+  r.TipoCalculoProrrata = p.TipoCalculoProrrata;
+  r.PorcentajeProrrata = UltimoPeriodo ? p.ProrrataFinal : p.Prorrata;
+  return r;
 }
 
 int PeriodosDistintosLiquidacion(TDataSet* c) {

@@ -16,6 +16,7 @@
 #include "data/Condiciones.h"
 
 class TDataSet;
+struct TPeriodosLeidos;
 
 // One line of a settlement (file 408).
 struct TLineaLiquidacion {
@@ -160,6 +161,12 @@ QList<TLineaLiquidacion> LineasNetasLiquidacion(QList<TLineaLiquidacion> Tabla,
 void LeerImportesFacturaLiquidacion(TDataSet* Fila, TFacturaLiquidacion& Factura);
 // The number of different periods (column PER) among a query's rows.
 int PeriodosDistintosLiquidacion(TDataSet* Consulta);
+// The lines of a settlement's dataset of lines (TIPIVA, TIPFAC, POR, BAS,
+// CUO, PRO) in its order; none without a dataset.
+QList<TLineaLiquidacion> LineasLiquidacionDe(TDataSet* Lineas);
+// The prorrata settings of the accounting period read: the final
+// percentage in the last period of the year, else the initial one.
+TProrrataLiquidacion ProrrataLiquidacionDelPeriodo(const TPeriodosLeidos& Periodo, bool UltimoPeriodo);
 // The slot of ImporteProrratas of a rate: 21 and any other rate go to the last.
 int IndiceProrrataLiquidacion(double Porcentaje);
 
