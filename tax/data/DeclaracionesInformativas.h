@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "common/FuncionesNumeros.h"
 #include "tax/data/ModuloAgencia.h"
 
 class QFile;
@@ -110,3 +111,23 @@ TEntregaGenerador EntregaInformativa(const QString& Modelo, int AnoCarpeta, cons
 // Runs the generator's configured command in its folder with "/E:", "/V:S"
 // or "/P:", "/C:S" and "/A:" as the run needs, waiting for FLAG.TXT to go.
 TResultadoModulo EntregarAlGenerador(const TEntregaGenerador& Entrega);
+
+// The declarant of a family's master record M from the company's
+// parameters P: NIF, name, tax administration, address (the province taken
+// from the postcode), the contact person as signer and as contact, and the
+// telephone.
+template <typename M, typename P>
+void DeclaranteDeParametros(M& m, const P& par) {
+  m.NIFRetenedor = par.CIF;
+  m.Nombre = par.Nombre;
+  m.Administracion = par.CodigoAdministracion;
+  m.SiglaDireccion = par.TipodeVia;
+  m.Direccion = par.Domicilio;
+  m.NumeroDireccion = static_cast<int>(TextoAEntero(par.NumeroVia));
+  m.Poblacion = par.Poblacion;
+  m.Provincia = QStringLiteral("%1").arg(par.CodigoPostal, 5, 10, QLatin1Char('0')).left(2).toInt();
+  m.CodigoPostal = par.CodigoPostal;
+  m.NombreFirmante = par.PersonaContacto;
+  m.TelefonoContacto = par.Telefono;
+  m.NombreContacto = par.PersonaContacto;
+}
