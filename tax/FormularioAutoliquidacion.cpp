@@ -189,15 +189,8 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
   Imagen = new TPaginaModelo;
   Imagen->setObjectName(QStringLiteral("Imagen"));
   Contenedor->setWidget(Imagen);
-  NoGraficos = !ComprobarDescarga(d.CodigoDescarga);
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    const QString fichero = BuscarSinMayusculas(
-        RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/%1/%1.JSON").arg(d.Carpeta));
-    Imagen->Cargar(fichero, d.Informe, QStringLiteral("Pagina1"));
-  }
+  NoGraficos = !ComprobarDescargaModelo(d.CodigoDescarga);
+  if (!NoGraficos) Imagen->Cargar(DefinicionModelo(d.Carpeta), d.Informe, QStringLiteral("Pagina1"));
   auto campo = [this](const QString& Nombre, const QString& Columna, const QString& Elemento, TEntradaTipo Clase) {
     const QRect c = Imagen->Caja(Elemento);
     auto* e = new TEntrada(this, Imagen,

@@ -5,7 +5,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -122,25 +121,14 @@ TFModelo202_2014::TFModelo202_2014(QWidget* Propietario) : TFormulario(Propietar
   Desplazamiento = new QScrollArea(this);
   Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
   Desplazamiento->setGeometry(4, 100, kAncho - 8, qMax(180, height() - 104));
-  auto* hojas = new QWidget;
-  hojas->setObjectName(QStringLiteral("Hojas"));
-  auto* capas = new QVBoxLayout(hojas);
-  capas->setContentsMargins(0, 0, 0, 0);
-  capas->setSpacing(8);
   Pagina = new TPaginaModelo;
   Pagina->setObjectName(QStringLiteral("Pagina1"));
   Pagina2 = new TPaginaModelo;
   Pagina2->setObjectName(QStringLiteral("Pagina2"));
-  capas->addWidget(Pagina);
-  capas->addWidget(Pagina2);
-  Desplazamiento->setWidget(hojas);
-  NoGraficos = !ComprobarDescarga(QStringLiteral("202_14"));
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    const QString fichero =
-        BuscarSinMayusculas(RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/MODELO202_14/MODELO202_14.JSON"));
+  ApilarPaginasModelo(Desplazamiento, {Pagina, Pagina2});
+  NoGraficos = !ComprobarDescargaModelo(QStringLiteral("202_14"));
+  if (!NoGraficos) {
+    const QString fichero = DefinicionModelo(QStringLiteral("MODELO202_14"));
     Pagina->Cargar(fichero, QStringLiteral("Modelo202_14"), QStringLiteral("Pagina1"));
     Pagina2->Cargar(fichero, QStringLiteral("Modelo202_14"), QStringLiteral("Pagina2"));
   }

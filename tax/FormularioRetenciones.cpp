@@ -100,16 +100,8 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
   Pagina = new TPaginaModelo;
   Pagina->setObjectName(QStringLiteral("Pagina1"));
   Desplazamiento->setWidget(Pagina);
-  NoGraficos = !ComprobarDescarga(Diferencias.CodigoDescarga);
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    const QString fichero = BuscarSinMayusculas(
-        RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/") + Diferencias.Carpeta + QLatin1Char('/') +
-                            Diferencias.Carpeta + QStringLiteral(".JSON"));
-    Pagina->Cargar(fichero, Diferencias.Informe, QStringLiteral("Pagina1"));
-  }
+  NoGraficos = !ComprobarDescargaModelo(Diferencias.CodigoDescarga);
+  if (!NoGraficos) Pagina->Cargar(DefinicionModelo(Diferencias.Carpeta), Diferencias.Informe, QStringLiteral("Pagina1"));
   Nif = RotuloPagina(QStringLiteral("Nif"), QStringLiteral("EtiNif"));
   Nombre = RotuloPagina(QStringLiteral("Nombre"), QStringLiteral("EtiNombre"));
   CCC = RotuloPagina(QStringLiteral("CCC"), QStringLiteral("EtiCCC"));

@@ -5,7 +5,6 @@
 #include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "accounting/Asientos.h"
@@ -120,27 +119,16 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   Desplazamiento = new QScrollArea(modelo);
   Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
   Desplazamiento->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
-  auto* hojas = new QWidget;
-  hojas->setObjectName(QStringLiteral("Hojas"));
-  auto* capas = new QVBoxLayout(hojas);
-  capas->setContentsMargins(0, 0, 0, 0);
-  capas->setSpacing(8);
   Pagina = new TPaginaModelo;
   Pagina->setObjectName(QStringLiteral("Pagina1"));
   Pagina3 = new TPaginaModelo;
   Pagina3->setObjectName(QStringLiteral("Pagina3"));
-  capas->addWidget(Pagina);
-  capas->addWidget(Pagina3);
-  Desplazamiento->setWidget(hojas);
+  ApilarPaginasModelo(Desplazamiento, {Pagina, Pagina3});
   // Our own drawing of the form; without it the screen stays usable over
   // blank pages.
-  NoGraficos = !ComprobarDescarga(QStringLiteral("303_15"));
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    const QString fichero =
-        BuscarSinMayusculas(RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/MODELO303_15/MODELO303_15.JSON"));
+  NoGraficos = !ComprobarDescargaModelo(QStringLiteral("303_15"));
+  if (!NoGraficos) {
+    const QString fichero = DefinicionModelo(QStringLiteral("MODELO303_15"));
     Pagina->Cargar(fichero, QStringLiteral("Modelo303_14"), QStringLiteral("Pagina1"));
     Pagina3->Cargar(fichero, QStringLiteral("Modelo303_14"), QStringLiteral("Pagina3"));
   }

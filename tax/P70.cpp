@@ -155,14 +155,9 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   Pagina = new TPaginaModelo;
   Desplazamiento->setWidget(Pagina);
   // The resources of the form; without them the screen closes on opening.
-  NoGraficos = !ComprobarDescarga(QStringLiteral("303"));
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    Pagina->Cargar(BuscarSinMayusculas(RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/MODELO303/MODELO303.JSON")),
-                   QStringLiteral("Modelo303"), QStringLiteral("Pagina1"));
-  }
+  NoGraficos = !ComprobarDescargaModelo(QStringLiteral("303"));
+  if (!NoGraficos)
+    Pagina->Cargar(DefinicionModelo(QStringLiteral("MODELO303")), QStringLiteral("Modelo303"), QStringLiteral("Pagina1"));
   auto campo = [this](const QString& Nombre, const QString& Columna, const QString& Elemento, TEntradaTipo Clase) {
     const QRect caja = Pagina->Caja(Elemento);
     auto* e = new TEntrada(this, Pagina,
