@@ -429,6 +429,27 @@ QList<TFilaModelo> FusionarFilasModelo(const QList<TFilaModelo>& Huecos, int (*G
   return filas;
 }
 
+bool FilasFormularioLiquidacion(const QList<TFilaModelo>& Repercutido, const QList<TFilaModelo>& Recargo,
+                                QList<TFilaModelo>& Filas, QList<TFilaModelo>& FilasRecargo, QString& Error) {
+  Filas = FusionarFilasModelo(Repercutido, &GrupoTipoRepercutido);
+  FilasRecargo = FusionarFilasModelo(Recargo, &GrupoTipoRecargo);
+  if (Filas.size() > 3 || FilasRecargo.size() > 3) {
+    Error = MensajeFilasModelo(Filas.size() <= 3);
+    return false;
+  }
+  Error.clear();
+  return true;
+}
+
+double TraspasarProrratas(const double (&Importes)[7], double (&Prorratas)[7]) {
+  double total = 0;
+  for (int i = 0; i < 7; ++i) {
+    Prorratas[i] = Importes[i];
+    total += Importes[i];
+  }
+  return total;
+}
+
 bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoProrrata,
                               const double (&ImporteProrratas)[7], const TContextoResultado& Contexto,
                               TCasillasLiquidacion& Casillas, QString& Error) {
@@ -465,13 +486,8 @@ bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoPr
       default: break;
     }
   }
-  const QList<TFilaModelo> filas = FusionarFilasModelo(repercutido, &GrupoTipoRepercutido);
-  const QList<TFilaModelo> filasRecargo = FusionarFilasModelo(recargo, &GrupoTipoRecargo);
-  if (filas.size() > 3 || filasRecargo.size() > 3) {
-    Error = MensajeFilasModelo(filas.size() <= 3);
-    return false;
-  }
-  Error.clear();
+  QList<TFilaModelo> filas, filasRecargo;
+  if (!FilasFormularioLiquidacion(repercutido, recargo, filas, filasRecargo, Error)) return false;
   for (int c = 1; c <= 18; ++c) Casillas.Casilla[c] = 0;
   for (int n = 0; n < filas.size(); ++n) {
     Casillas.Casilla[3 * n + 1] = filas[n].Base;
@@ -486,12 +502,7 @@ bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoPr
   for (int c = 19; c <= 34; ++c)
     if (c != 21) Casillas.Casilla[c] = s[c];
   Casillas.RecibidasTotal = recibidas;
-  double total = 0;
-  for (int i = 0; i < 7; ++i) {
-    Casillas.Prorratas[i] = ImporteProrratas[i];
-    total += ImporteProrratas[i];
-  }
-  Casillas.Casilla[36] = R(total);
+  Casillas.Casilla[36] = R(TraspasarProrratas(ImporteProrratas, Casillas.Prorratas));
   CalculoModelo(Casillas, Contexto);
   return true;
 }

@@ -191,6 +191,14 @@ QList<TFilaModelo> FusionarFilasModelo(const QList<TFilaModelo>& Filas, int (*Gr
 // The message of a period whose rates do not fit the form's three output
 // or three surcharge rows.
 QString MensajeFilasModelo(bool Recargo);
+// The output and surcharge rows of the form: Repercutido and Recargo
+// merged by their rate groups. False, with Error set to MensajeFilasModelo,
+// when either needs more than the form's three rows; else Error is cleared.
+bool FilasFormularioLiquidacion(const QList<TFilaModelo>& Repercutido, const QList<TFilaModelo>& Recargo,
+                                QList<TFilaModelo>& Filas, QList<TFilaModelo>& FilasRecargo, QString& Error);
+// The regularisation amounts copied to the form's seven PRO fields; their
+// sum, not rounded.
+double TraspasarProrratas(const double (&Importes)[7], double (&Prorratas)[7]);
 
 // Boxes 1 to 34, 36, RECTOT and the seven PRO columns from the lines, then
 // CalculoModelo. False, with the boxes left as they were and Error set,

@@ -430,13 +430,8 @@ bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoPr
       default: break;
     }
   }
-  const QList<TFilaModelo> filas = FusionarFilasModelo(repercutido, &GrupoTipoRepercutido);
-  const QList<TFilaModelo> filasRecargo = FusionarFilasModelo(recargo, &GrupoTipoRecargo);
-  if (filas.size() > 3 || filasRecargo.size() > 3) {
-    Error = MensajeFilasModelo(filas.size() <= 3);
-    return false;
-  }
-  Error.clear();
+  QList<TFilaModelo> filas, filasRecargo;
+  if (!FilasFormularioLiquidacion(repercutido, recargo, filas, filasRecargo, Error)) return false;
   auto& k = Casillas.Casilla;
   for (int c = 1; c <= 9; ++c) k[c] = 0;
   for (int c = 16; c <= 24; ++c) k[c] = 0;
@@ -453,12 +448,7 @@ bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoPr
   for (int c : {10, 11, 12, 13, 14, 15, 25, 26}) k[c] = s[c];
   for (int c = 28; c <= 42; ++c) k[c] = s[c];
   Casillas.RecibidasTotal = recibidas;
-  double total = 0;
-  for (int i = 0; i < 7; ++i) {
-    Casillas.Prorratas[i] = ImporteProrratas[i];
-    total += ImporteProrratas[i];
-  }
-  k[44] = R(total);
+  k[44] = R(TraspasarProrratas(ImporteProrratas, Casillas.Prorratas));
   CalculoModelo(Casillas, Contexto);
   return true;
 }
