@@ -28,6 +28,7 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/AsientoPago111.h"
 #include "tax/data/ErroresGeneracion.h"
 #include "tax/data/ModuloAgencia.h"
@@ -46,16 +47,13 @@ constexpr TTextoSQL kSociosModelo130 = "COD=1 AND SOCIO='*'"_sql;
 qint64 Centimos(double x) { return std::llround(x * 100.0); }
 
 QStringList BotonesAutoliquidacion(int Modelo) {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar modelo") << QStringLiteral("Borrado*Borrar modelo")
-    << QStringLiteral("Nuevo*Nuevo modelo") << QString()
-    << (Modelo == 111 ? QStringLiteral("Impresora*Imprimir modelo desde la página AEAT")
-                      : QStringLiteral("Impresora*Generación de Fichero PDF"))
-    << QStringLiteral("Fichero*Generar fichero presentación telemática")
-    << QStringLiteral("Borrador*Borrador del documento");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                       {QStringLiteral("Diskette*Grabar modelo"), QStringLiteral("Borrado*Borrar modelo"),
+                        QStringLiteral("Nuevo*Nuevo modelo"), QString(),
+                        Modelo == 111 ? QStringLiteral("Impresora*Imprimir modelo desde la página AEAT")
+                                      : QStringLiteral("Impresora*Generación de Fichero PDF"),
+                        QStringLiteral("Fichero*Generar fichero presentación telemática"),
+                        QStringLiteral("Borrador*Borrador del documento")});
 }
 
 // The form item each box sits on, and the column it is stored in (empty:

@@ -25,6 +25,7 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/CalculoModelo202.h"
 #include "tax/data/DatosModelo202.h"
 #include "tax/data/ErroresGeneracion.h"
@@ -47,14 +48,11 @@ bool Calculada(int n) {
 }
 
 QStringList Botones202() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Modelo") << QStringLiteral("Borrado*Borrar Modelo")
-    << QStringLiteral("Nuevo*Inicializar Datos") << QString() << QString()
-    << QStringLiteral("Fichero*Generar fichero presentanción telemática")
-    << QStringLiteral("Borrador*Borrador del Documento");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                       {QStringLiteral("Diskette*Grabar Modelo"), QStringLiteral("Borrado*Borrar Modelo"),
+                        QStringLiteral("Nuevo*Inicializar Datos"), QString(), QString(),
+                        QStringLiteral("Fichero*Generar fichero presentanción telemática"),
+                        QStringLiteral("Borrador*Borrador del Documento")});
 }
 
 QLabel* Rotulo(TPaginaModelo* Hoja, const QString& Nombre, const QString& Elemento) {

@@ -35,6 +35,7 @@
 #include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
 #include "listings/data/Informe.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/AsientoLiquidacion303.h"
 #include "tax/data/FicheroLiquidacion303.h"
 #include "tax/data/RutaFicherosAgencia.h"
@@ -46,24 +47,18 @@ constexpr int kAncho = 821;
 const int kPorcentajes[] = {2, 5, 8, 11, 14, 17, 39};
 
 QStringList BotonesF70() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar datos de la liquidación") << QStringLiteral("Borrado*Borrar liquidación")
-    << QStringLiteral("Nuevo*Inicializar campos") << QString()
-    << QStringLiteral("Aeat*Imprimir modelo desde la página AEAT")
-    << QStringLiteral("Proceso*Generar fichero presentanción telemática")
-    << QStringLiteral("Documento*Borrador del documento");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                       {QStringLiteral("Diskette*Grabar datos de la liquidación"),
+                        QStringLiteral("Borrado*Borrar liquidación"), QStringLiteral("Nuevo*Inicializar campos"),
+                        QString(), QStringLiteral("Aeat*Imprimir modelo desde la página AEAT"),
+                        QStringLiteral("Proceso*Generar fichero presentanción telemática"),
+                        QStringLiteral("Documento*Borrador del documento")});
 }
 
 QStringList BotonesLineas() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
-                QStringLiteral("2*Inicializar línea")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Borrado*Borrar línea") << QStringLiteral("Nuevo*Inicializar línea");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
+                        QStringLiteral("2*Inicializar línea")},
+                       {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Inicializar línea")});
 }
 
 double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }

@@ -28,6 +28,14 @@ QStringList BotonesLineasModelo() {
                        {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Nueva línea")});
 }
 
+QStringList BotonesListadosModelo() {
+  return BotonesModelo({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
+                        QStringLiteral("BAR6*Generación de Fichero PDF"),
+                        QStringLiteral("BAR17*Generación de Fichero Excel"),
+                        QStringLiteral("BAR29*Envío por Correo Electrónico")});
+}
+
 QStringList BotonesResumenModelo(int Modelo) {
   const QString modelo = QStringLiteral("Modelo ") + QString::number(Modelo);
   return BotonesModelo({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("9*"), QStringLiteral("3*")},

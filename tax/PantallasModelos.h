@@ -33,6 +33,10 @@ QStringList BotonesResumenModelo(int Modelo);
 // previous and next period.
 QStringList BotonesPeriodoModelo();
 
+// The bar of a listing screen of the returns: the listing on screen, to
+// the printer, as PDF, as Excel and by mail, functions 1 to 5.
+QStringList BotonesListadosModelo();
+
 // An option panel of its bar type at (Left, 64), as wide as its caption
 // and icon.
 TPanelBarra* PanelOpcionesModelo(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Icono,
