@@ -117,10 +117,7 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
   resize(kAncho, AlturaVentana(15, false));
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
-  Ejercicio = new TEntrada(this, this,
-                           {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
-                            .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
-                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 70, .EdicionWidth = 50});
+  Ejercicio = CampoEjercicioModelo(this);
   Periodo = new TEntrada(this, this,
                          {.Name = QStringLiteral("Periodo"), .Left = 150, .Top = 40, .Barra = 1,
                           .Field = QStringLiteral("PER"), .Tipo = Entero, .LongitudEdit = 2, .Obligatorio = true,

@@ -78,10 +78,7 @@ TFModelo202_2014::TFModelo202_2014(QWidget* Propietario) : TFormulario(Propietar
   setWindowTitle(QStringLiteral("Modelo 202"));
   resize(kAncho, AlturaVentana(15, false));
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Ejercicio = new TEntrada(this, this,
-                           {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
-                            .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
-                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 70, .EdicionWidth = 50});
+  Ejercicio = CampoEjercicioModelo(this);
   // The declarations belong to the open company: its field stays hidden
   // and out of the bar.
   Empresa = new TEntrada(this, this,

@@ -789,20 +789,7 @@ void TF70::CalcularLiquidacionIVA(bool ConCabeceras, bool ConLineas) {
 }
 
 void TF70::TraspasarLineasACasillas() {
-  QList<TLineaLiquidacion> lineas;
-  if (TClientDataSet* d = Barra1->FicheroDetalle(1)) {
-    auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
-    for (d->First(); !d->Eof(); d->Next()) {
-      TLineaLiquidacion l;
-      l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
-      l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
-      l.Porcentaje = real("POR");
-      l.Base = real("BAS");
-      l.Cuota = real("CUO");
-      l.Prorrata = real("PRO");
-      lineas << l;
-    }
-  }
+  const QList<TLineaLiquidacion> lineas = LineasDeBarra();
   TCasillasLiquidacion c = LeerCasillas();
   QString error;
   if (!::TraspasarLineasACasillas(lineas, Prorrata.TipoProrrata, ImporteProrratas, Contexto(), c, error)) {
