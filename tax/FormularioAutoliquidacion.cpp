@@ -28,6 +28,7 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/AsientoPago111.h"
 #include "tax/data/ErroresGeneracion.h"
 #include "tax/data/ModuloAgencia.h"
@@ -46,16 +47,13 @@ constexpr TTextoSQL kSociosModelo130 = "COD=1 AND SOCIO='*'"_sql;
 qint64 Centimos(double x) { return std::llround(x * 100.0); }
 
 QStringList BotonesAutoliquidacion(int Modelo) {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar modelo") << QStringLiteral("Borrado*Borrar modelo")
-    << QStringLiteral("Nuevo*Nuevo modelo") << QString()
-    << (Modelo == 111 ? QStringLiteral("Impresora*Imprimir modelo desde la página AEAT")
-                      : QStringLiteral("Impresora*Generación de Fichero PDF"))
-    << QStringLiteral("Fichero*Generar fichero presentación telemática")
-    << QStringLiteral("Borrador*Borrador del documento");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                       {QStringLiteral("Diskette*Grabar modelo"), QStringLiteral("Borrado*Borrar modelo"),
+                        QStringLiteral("Nuevo*Nuevo modelo"), QString(),
+                        Modelo == 111 ? QStringLiteral("Impresora*Imprimir modelo desde la página AEAT")
+                                      : QStringLiteral("Impresora*Generación de Fichero PDF"),
+                        QStringLiteral("Fichero*Generar fichero presentación telemática"),
+                        QStringLiteral("Borrador*Borrador del documento")});
 }
 
 // The form item each box sits on, and the column it is stored in (empty:
@@ -92,15 +90,6 @@ QList<TCajaModelo> CajasModelo(int Modelo) {
   }
   return r;
 }
-
-QLabel* Rotulo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
-  auto* l = new QLabel(Padre);
-  l->setObjectName(Nombre);
-  l->setGeometry(Caja.isEmpty() ? QRect(0, 0, 1, 1) : Caja);
-  if (Caja.isEmpty()) l->hide();
-  return l;
-}
-
 }  // namespace
 
 const TDiferenciasAutoliquidacion& DiferenciasAutoliquidacion(int Modelo) {
@@ -128,10 +117,7 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
   resize(kAncho, AlturaVentana(15, false));
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
-  Ejercicio = new TEntrada(this, this,
-                           {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
-                            .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
-                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 70, .EdicionWidth = 50});
+  Ejercicio = CampoEjercicioModelo(this);
   Periodo = new TEntrada(this, this,
                          {.Name = QStringLiteral("Periodo"), .Left = 150, .Top = 40, .Barra = 1,
                           .Field = QStringLiteral("PER"), .Tipo = Entero, .LongitudEdit = 2, .Obligatorio = true,
@@ -198,15 +184,8 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
   Imagen = new TPaginaModelo;
   Imagen->setObjectName(QStringLiteral("Imagen"));
   Contenedor->setWidget(Imagen);
-  NoGraficos = !ComprobarDescarga(d.CodigoDescarga);
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    const QString fichero = BuscarSinMayusculas(
-        RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/%1/%1.JSON").arg(d.Carpeta));
-    Imagen->Cargar(fichero, d.Informe, QStringLiteral("Pagina1"));
-  }
+  NoGraficos = !ComprobarDescargaModelo(d.CodigoDescarga);
+  if (!NoGraficos) Imagen->Cargar(DefinicionModelo(d.Carpeta), d.Informe, QStringLiteral("Pagina1"));
   auto campo = [this](const QString& Nombre, const QString& Columna, const QString& Elemento, TEntradaTipo Clase) {
     const QRect c = Imagen->Caja(Elemento);
     auto* e = new TEntrada(this, Imagen,
@@ -226,15 +205,15 @@ TFAutoliquidacion::TFAutoliquidacion(int Modelo, QWidget* Propietario)
   Justificante = campo(QStringLiteral("Justificante"), QStringLiteral("JUS"), QStringLiteral("EtiJustificante"),
                        TEntradaTipo::Texto);
   Justificante->setLongitudEdit(13);
-  Nif = Rotulo(Imagen, QStringLiteral("Nif"), Imagen->Caja(QStringLiteral("EtiNif")));
-  Nombre = Rotulo(Imagen, QStringLiteral("Nombre"), Imagen->Caja(QStringLiteral("EtiNombre")));
-  EtiEjercicio = Rotulo(Imagen, QStringLiteral("EtiEjercicio"), Imagen->Caja(QStringLiteral("EtiEjercicio")));
-  EtiPeriodo = Rotulo(Imagen, QStringLiteral("EtiPeriodo"), Imagen->Caja(QStringLiteral("EtiPeriodo")));
-  CCC = Rotulo(Imagen, QStringLiteral("CCC"), Imagen->Caja(QStringLiteral("EtiCCC")));
+  Nif = RotuloModelo(Imagen, QStringLiteral("Nif"), Imagen->Caja(QStringLiteral("EtiNif")));
+  Nombre = RotuloModelo(Imagen, QStringLiteral("Nombre"), Imagen->Caja(QStringLiteral("EtiNombre")));
+  EtiEjercicio = RotuloModelo(Imagen, QStringLiteral("EtiEjercicio"), Imagen->Caja(QStringLiteral("EtiEjercicio")));
+  EtiPeriodo = RotuloModelo(Imagen, QStringLiteral("EtiPeriodo"), Imagen->Caja(QStringLiteral("EtiPeriodo")));
+  CCC = RotuloModelo(Imagen, QStringLiteral("CCC"), Imagen->Caja(QStringLiteral("EtiCCC")));
   EtiComplementaria =
-      Rotulo(Imagen, QStringLiteral("EtiComplementaria"), Imagen->Caja(QStringLiteral("EtiComplementaria")));
-  LabelNegativa = Rotulo(Imagen, QStringLiteral("LabelNegativa"), Imagen->Caja(QStringLiteral("EtiNegativa")));
-  LabelIngreso = Rotulo(Imagen, QStringLiteral("LabelIngreso"),
+      RotuloModelo(Imagen, QStringLiteral("EtiComplementaria"), Imagen->Caja(QStringLiteral("EtiComplementaria")));
+  LabelNegativa = RotuloModelo(Imagen, QStringLiteral("LabelNegativa"), Imagen->Caja(QStringLiteral("EtiNegativa")));
+  LabelIngreso = RotuloModelo(Imagen, QStringLiteral("LabelIngreso"),
                         Imagen->Caja(d.Modelo == 111 ? QStringLiteral("EtiTotalLiquidacion3")
                                                      : QStringLiteral("EtiAIngresar")));
 

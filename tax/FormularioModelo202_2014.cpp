@@ -5,7 +5,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -26,6 +25,7 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/CalculoModelo202.h"
 #include "tax/data/DatosModelo202.h"
 #include "tax/data/ErroresGeneracion.h"
@@ -48,14 +48,11 @@ bool Calculada(int n) {
 }
 
 QStringList Botones202() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Modelo") << QStringLiteral("Borrado*Borrar Modelo")
-    << QStringLiteral("Nuevo*Inicializar Datos") << QString() << QString()
-    << QStringLiteral("Fichero*Generar fichero presentanción telemática")
-    << QStringLiteral("Borrador*Borrador del Documento");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                       {QStringLiteral("Diskette*Grabar Modelo"), QStringLiteral("Borrado*Borrar Modelo"),
+                        QStringLiteral("Nuevo*Inicializar Datos"), QString(), QString(),
+                        QStringLiteral("Fichero*Generar fichero presentanción telemática"),
+                        QStringLiteral("Borrador*Borrador del Documento")});
 }
 
 QLabel* Rotulo(TPaginaModelo* Hoja, const QString& Nombre, const QString& Elemento) {
@@ -81,10 +78,7 @@ TFModelo202_2014::TFModelo202_2014(QWidget* Propietario) : TFormulario(Propietar
   setWindowTitle(QStringLiteral("Modelo 202"));
   resize(kAncho, AlturaVentana(15, false));
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Ejercicio = new TEntrada(this, this,
-                           {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
-                            .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
-                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 70, .EdicionWidth = 50});
+  Ejercicio = CampoEjercicioModelo(this);
   // The declarations belong to the open company: its field stays hidden
   // and out of the bar.
   Empresa = new TEntrada(this, this,
@@ -122,25 +116,14 @@ TFModelo202_2014::TFModelo202_2014(QWidget* Propietario) : TFormulario(Propietar
   Desplazamiento = new QScrollArea(this);
   Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
   Desplazamiento->setGeometry(4, 100, kAncho - 8, qMax(180, height() - 104));
-  auto* hojas = new QWidget;
-  hojas->setObjectName(QStringLiteral("Hojas"));
-  auto* capas = new QVBoxLayout(hojas);
-  capas->setContentsMargins(0, 0, 0, 0);
-  capas->setSpacing(8);
   Pagina = new TPaginaModelo;
   Pagina->setObjectName(QStringLiteral("Pagina1"));
   Pagina2 = new TPaginaModelo;
   Pagina2->setObjectName(QStringLiteral("Pagina2"));
-  capas->addWidget(Pagina);
-  capas->addWidget(Pagina2);
-  Desplazamiento->setWidget(hojas);
-  NoGraficos = !ComprobarDescarga(QStringLiteral("202_14"));
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    const QString fichero =
-        BuscarSinMayusculas(RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/MODELO202_14/MODELO202_14.JSON"));
+  ApilarPaginasModelo(Desplazamiento, {Pagina, Pagina2});
+  NoGraficos = !ComprobarDescargaModelo(QStringLiteral("202_14"));
+  if (!NoGraficos) {
+    const QString fichero = DefinicionModelo(QStringLiteral("MODELO202_14"));
     Pagina->Cargar(fichero, QStringLiteral("Modelo202_14"), QStringLiteral("Pagina1"));
     Pagina2->Cargar(fichero, QStringLiteral("Modelo202_14"), QStringLiteral("Pagina2"));
   }

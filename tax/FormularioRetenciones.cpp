@@ -87,12 +87,7 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
   PanelModelo = PanelSalidaModelo(this, QStringLiteral("PanelModelo"), QStringLiteral("Impresión"), 410);
   PanelModelo->hide();
   PanelFichero = PanelSalidaModelo(this, QStringLiteral("PanelFichero"), QStringLiteral("Fichero"), 512);
-  PanelBarra1 = PanelSalidaModelo(this, QStringLiteral("PanelBarra1"), QStringLiteral("Listados"), 614);
-  PanelBarra1->setTipoBarra(tbConfigurable);
-  PanelBarra1->ActualizarOpcionConfigurable(1, 0, QStringLiteral("Borrador del modelo"));
-  PanelBarra1->ActualizarOpcionConfigurable(2, 0, QStringLiteral("Listado de comprobación"));
-  PanelBarra1->ActualizarOpcionConfigurable(3, 0, QStringLiteral("Resumen de declaraciones"));
-  PanelBarra1->setGeometry(614, 122, 100, 40);
+  PanelBarra1 = PanelListadosModelo(this);
   PanelDiario = PanelSalidaModelo(this, QStringLiteral("PanelDiario"), QStringLiteral("Diario"), 716);
   PanelDiario->setGeometry(716, 122, 60, 40);
   PanelDiario->hide();
@@ -105,16 +100,8 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
   Pagina = new TPaginaModelo;
   Pagina->setObjectName(QStringLiteral("Pagina1"));
   Desplazamiento->setWidget(Pagina);
-  NoGraficos = !ComprobarDescarga(Diferencias.CodigoDescarga);
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    const QString fichero = BuscarSinMayusculas(
-        RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/") + Diferencias.Carpeta + QLatin1Char('/') +
-                            Diferencias.Carpeta + QStringLiteral(".JSON"));
-    Pagina->Cargar(fichero, Diferencias.Informe, QStringLiteral("Pagina1"));
-  }
+  NoGraficos = !ComprobarDescargaModelo(Diferencias.CodigoDescarga);
+  if (!NoGraficos) Pagina->Cargar(DefinicionModelo(Diferencias.Carpeta), Diferencias.Informe, QStringLiteral("Pagina1"));
   Nif = RotuloPagina(QStringLiteral("Nif"), QStringLiteral("EtiNif"));
   Nombre = RotuloPagina(QStringLiteral("Nombre"), QStringLiteral("EtiNombre"));
   CCC = RotuloPagina(QStringLiteral("CCC"), QStringLiteral("EtiCCC"));

@@ -14,19 +14,10 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/FacturasRetencion.h"
 
 namespace {
-
-QStringList Botones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR5*Listado por Pantalla") << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR17*Generación de Fichero Excel")
-    << QStringLiteral("BAR29*Envío por Correo Electrónico");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
 
 TEntrada* Opciones(TFormulario* f, const char* Nombre, const QString& Titulo, const QStringList& Items, int Top) {
   return new TEntrada(f, f,
@@ -77,7 +68,7 @@ TF147::TF147(QWidget* Propietario) : TFormulario(Propietario) {
                        {.Name = QStringLiteral("Fecha"), .Left = 8, .Top = 184, .Barra = 1, .Tipo = ::Fecha,
                         .Titulo = QStringLiteral("Fecha listado"), .TituloEsp = 120});
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Ejercicio,
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesListadosModelo(), .CampoFoco = Ejercicio,
                    .Construir = true});
   Ejercicio->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

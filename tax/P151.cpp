@@ -10,20 +10,10 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/RutaFicherosAgencia.h"
 
 namespace {
-
-const QStringList kPeriodos{
-    QStringLiteral("1T - Primer trimestre"), QStringLiteral("2T - Segundo trimestre"),
-    QStringLiteral("3T - Tercer trimestre"),  QStringLiteral("4T - Cuarto trimestre"),
-    QStringLiteral("-----------"),           QStringLiteral("01 - Enero"),
-    QStringLiteral("02 - Febrero"),          QStringLiteral("03 - Marzo"),
-    QStringLiteral("04 - Abril"),            QStringLiteral("05 - Mayo"),
-    QStringLiteral("06 - Junio"),            QStringLiteral("07 - Julio"),
-    QStringLiteral("08 - Agosto"),           QStringLiteral("09 - Septiembre"),
-    QStringLiteral("10 - Octubre"),          QStringLiteral("11 - Noviembre"),
-    QStringLiteral("12 - Diciembre")};
 
 const QStringList kModelos{QStringLiteral("Modelo 111"), QStringLiteral("Modelo 115"), QStringLiteral("Modelo 123"),
                            QStringLiteral("Modelo 130"), QStringLiteral("Modelo 303")};
@@ -51,7 +41,7 @@ TF151::TF151(QWidget* Propietario) : TFormularioEmpresasClientes(Propietario) {
   Periodo = new TEntrada(this, this,
                          {.Name = QStringLiteral("Periodo"), .Left = 10, .Top = 78, .TipoEntrada = TeOpciones,
                           .Tipo = Entero, .Titulo = QStringLiteral("Periodo"), .TituloEsp = 130, .ComboWidth = 200,
-                          .Items = kPeriodos, .NoGrabar = true});
+                          .Items = OpcionesPeriodoLote(), .NoGrabar = true});
   Modelo = new TEntrada(this, this,
                         {.Name = QStringLiteral("Modelo"), .Left = 10, .Top = 106, .TipoEntrada = TeOpciones,
                          .Tipo = Entero, .Titulo = QStringLiteral("Modelo"), .TituloEsp = 130, .ComboWidth = 200,

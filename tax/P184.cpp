@@ -16,21 +16,14 @@
 #include "recordbar/Barra.h"
 #include "recordbar/FormularioCartas.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/ParametrosLiquidaciones.h"
 
 namespace {
 
-QStringList Lineas36(const QStringList& Numeros, const QStringList& Descritos) {
-  QStringList l = Numeros;
-  while (l.size() < 20) l.append(QString());
-  l.append(Descritos);
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 // The bar's only button saves.
 QStringList BotonesGrabar() {
-  return Lineas36({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+  return BotonesModelo({QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
                   {QStringLiteral("Diskette*Grabar registro")});
 }
 

@@ -5,7 +5,6 @@
 #include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "accounting/Asientos.h"
@@ -69,15 +68,6 @@ QStringList BotonesLineas() {
 
 double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }
 bool NoCero(double x) { return qRound64(x * 100) != 0; }
-
-QLabel* Rotulo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
-  auto* l = new QLabel(Padre);
-  l->setObjectName(Nombre);
-  l->setGeometry(Caja.isEmpty() ? QRect(0, 0, 1, 1) : Caja);
-  if (Caja.isEmpty()) l->hide();
-  return l;
-}
-
 }  // namespace
 
 TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
@@ -110,13 +100,8 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
 
   PanelModelo = PanelSalidaModelo(this, QStringLiteral("PanelModelo"), QStringLiteral("Impresión"), 410);
   PanelFichero = PanelSalidaModelo(this, QStringLiteral("PanelFichero"), QStringLiteral("Fichero"), 512);
-  PanelBarra1 = PanelSalidaModelo(this, QStringLiteral("PanelBarra1"), QStringLiteral("Listados"), 614);
-  PanelBarra1->setTipoBarra(tbConfigurable);
-  PanelBarra1->ActualizarOpcionConfigurable(1, 0, QStringLiteral("Borrador del modelo"));
-  PanelBarra1->ActualizarOpcionConfigurable(2, 0, QStringLiteral("Listado de comprobación"));
-  PanelBarra1->ActualizarOpcionConfigurable(3, 0, QStringLiteral("Resumen de declaraciones"));
+  PanelBarra1 = PanelListadosModelo(this);
   PanelBarra1->OcultarOpcionConfigurable(2);
-  PanelBarra1->setGeometry(614, 122, 100, 40);
   PanelDiario = PanelSalidaModelo(this, QStringLiteral("PanelDiario"), QStringLiteral("Diario"), 716);
   PanelDiario->hide();
 
@@ -134,27 +119,16 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   Desplazamiento = new QScrollArea(modelo);
   Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
   Desplazamiento->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
-  auto* hojas = new QWidget;
-  hojas->setObjectName(QStringLiteral("Hojas"));
-  auto* capas = new QVBoxLayout(hojas);
-  capas->setContentsMargins(0, 0, 0, 0);
-  capas->setSpacing(8);
   Pagina = new TPaginaModelo;
   Pagina->setObjectName(QStringLiteral("Pagina1"));
   Pagina3 = new TPaginaModelo;
   Pagina3->setObjectName(QStringLiteral("Pagina3"));
-  capas->addWidget(Pagina);
-  capas->addWidget(Pagina3);
-  Desplazamiento->setWidget(hojas);
+  ApilarPaginasModelo(Desplazamiento, {Pagina, Pagina3});
   // Our own drawing of the form; without it the screen stays usable over
   // blank pages.
-  NoGraficos = !ComprobarDescarga(QStringLiteral("303_15"));
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    const QString fichero =
-        BuscarSinMayusculas(RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/MODELO303_15/MODELO303_15.JSON"));
+  NoGraficos = !ComprobarDescargaModelo(QStringLiteral("303_15"));
+  if (!NoGraficos) {
+    const QString fichero = DefinicionModelo(QStringLiteral("MODELO303_15"));
     Pagina->Cargar(fichero, QStringLiteral("Modelo303_14"), QStringLiteral("Pagina1"));
     Pagina3->Cargar(fichero, QStringLiteral("Modelo303_14"), QStringLiteral("Pagina3"));
   }
@@ -212,14 +186,14 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
                         QStringLiteral("EtiEpigrafe%1").arg(i), TEntradaTipo::Texto);
     Epigrafe[i]->setLongitudEdit(5);
   }
-  Nif = Rotulo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
-  Nombre = Rotulo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
-  EtiEjercicio = Rotulo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
-  EtiPeriodo = Rotulo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
-  CCC = Rotulo(Pagina3, QStringLiteral("CCC"), Pagina3->Caja(QStringLiteral("EtiIBANAIngresar")));
-  CCC2 = Rotulo(Pagina3, QStringLiteral("CCC2"), Pagina3->Caja(QStringLiteral("EtiIBANADevolver")));
+  Nif = RotuloModelo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
+  Nombre = RotuloModelo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
+  EtiEjercicio = RotuloModelo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
+  EtiPeriodo = RotuloModelo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
+  CCC = RotuloModelo(Pagina3, QStringLiteral("CCC"), Pagina3->Caja(QStringLiteral("EtiIBANAIngresar")));
+  CCC2 = RotuloModelo(Pagina3, QStringLiteral("CCC2"), Pagina3->Caja(QStringLiteral("EtiIBANADevolver")));
   EtiComplementaria =
-      Rotulo(Pagina3, QStringLiteral("EtiComplementaria"), Pagina3->Caja(QStringLiteral("EtiComplementaria")));
+      RotuloModelo(Pagina3, QStringLiteral("EtiComplementaria"), Pagina3->Caja(QStringLiteral("EtiComplementaria")));
 
   // "Liquidación": the lines, the regularisation and the received total.
   auto* desplazamientoLineas = new QScrollArea(liquidacion);
@@ -536,12 +510,7 @@ void TF270::Barra1AntesdeLeer(bool& NoLeer) {
     Periodo->Foco();
     return;
   }
-  const TPeriodosLeidos& p = PeriodoActual();
-  Prorrata.ProrrataInicial = p.Prorrata;
-  Prorrata.ProrrataFinal = p.ProrrataFinal;
-  Prorrata.TipoProrrata = p.TipoProrrata;
-  Prorrata.TipoCalculoProrrata = p.TipoCalculoProrrata;
-  Prorrata.PorcentajeProrrata = periodo == UltimoPeriodo() ? p.ProrrataFinal : p.Prorrata;
+  Prorrata = ProrrataLiquidacionDelPeriodo(PeriodoActual(), periodo == UltimoPeriodo());
   const bool conProrrata = Prorrata.TipoProrrata != 0;
   ProrrataSoportado->setTitulo(conProrrata ? QStringLiteral("       Prorrata") : QStringLiteral("    No deducible"));
   QList<TColumna> columnas = Tabla1->Columns();
@@ -1005,23 +974,7 @@ void TF270::EscribirCasillas(const TCasillas303& c) {
   CCC2->setText(NoCero(c.ADevolver) ? cuenta : QString());
 }
 
-QList<TLineaLiquidacion> TF270::LineasDeBarra() const {
-  QList<TLineaLiquidacion> lineas;
-  TClientDataSet* d = Barra1->FicheroDetalle(1);
-  if (!d) return lineas;
-  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
-  for (d->First(); !d->Eof(); d->Next()) {
-    TLineaLiquidacion l;
-    l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
-    l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
-    l.Porcentaje = real("POR");
-    l.Base = real("BAS");
-    l.Cuota = real("CUO");
-    l.Prorrata = real("PRO");
-    lineas << l;
-  }
-  return lineas;
-}
+QList<TLineaLiquidacion> TF270::LineasDeBarra() const { return LineasLiquidacionDe(Barra1->FicheroDetalle(1)); }
 
 void TF270::CalcularLiquidacionIVA(bool Acumulado, bool AcumuladoLineas) {
   TPeticion303 q;

@@ -17,16 +17,14 @@
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "tax/PantallasModelos.h"
 
 namespace {
 
 // Function 1 saves, 2 deletes: the screen runs both on the bar it means.
 QStringList BotonesTipos() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar registro") << QStringLiteral("Borrado*Borrar registro");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                       {QStringLiteral("Diskette*Grabar registro"), QStringLiteral("Borrado*Borrar registro")});
 }
 
 qint64 ClaveFila(int Tipo, int Codigo) { return static_cast<qint64>(Tipo) * 100000 + Codigo; }

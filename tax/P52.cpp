@@ -130,10 +130,7 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
   Barra3 = new TBarra(this, SitioBarra(inmuebles), {.Name = QStringLiteral("Barra3")});
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
 
-  Ejercicio = new TEntrada(this, this,
-                           {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
-                            .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
-                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 70, .EdicionWidth = 50});
+  Ejercicio = CampoEjercicioModelo(this);
   TipoDeclaracion = new TEntrada(
       this, this,
       {.Name = QStringLiteral("TipoDeclaracion"), .Left = 150, .Top = 40, .Barra = 1, .TipoEntrada = TeOpciones,

@@ -19,6 +19,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/P53.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/Importacion340.h"
 
 namespace {
@@ -30,11 +31,8 @@ const QString kFiltroExcel = QStringLiteral("Ficheros Excel|*.XLS;*.XLSX");
 const QString kFiltroTexto = QStringLiteral("Ficheros texto|*.TXT;*.CSV");
 
 QStringList BotonesF53A() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR1*Realizar importación Modelo 340");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                       {QStringLiteral("BAR1*Realizar importación Modelo 340")});
 }
 
 // "Ficheros Excel|*.XLS;*.XLSX" as the platform chooser's filter.

@@ -35,6 +35,7 @@
 #include "tax/FormularioDocumentos.h"
 #include "tax/PaginaModelo.h"
 #include "listings/data/Informe.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/AsientoLiquidacion303.h"
 #include "tax/data/FicheroLiquidacion303.h"
 #include "tax/data/RutaFicherosAgencia.h"
@@ -46,36 +47,21 @@ constexpr int kAncho = 821;
 const int kPorcentajes[] = {2, 5, 8, 11, 14, 17, 39};
 
 QStringList BotonesF70() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar datos de la liquidación") << QStringLiteral("Borrado*Borrar liquidación")
-    << QStringLiteral("Nuevo*Inicializar campos") << QString()
-    << QStringLiteral("Aeat*Imprimir modelo desde la página AEAT")
-    << QStringLiteral("Proceso*Generar fichero presentanción telemática")
-    << QStringLiteral("Documento*Borrador del documento");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                       {QStringLiteral("Diskette*Grabar datos de la liquidación"),
+                        QStringLiteral("Borrado*Borrar liquidación"), QStringLiteral("Nuevo*Inicializar campos"),
+                        QString(), QStringLiteral("Aeat*Imprimir modelo desde la página AEAT"),
+                        QStringLiteral("Proceso*Generar fichero presentanción telemática"),
+                        QStringLiteral("Documento*Borrador del documento")});
 }
 
 QStringList BotonesLineas() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
-                QStringLiteral("2*Inicializar línea")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Borrado*Borrar línea") << QStringLiteral("Nuevo*Inicializar línea");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
+                        QStringLiteral("2*Inicializar línea")},
+                       {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Inicializar línea")});
 }
 
 double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }
-
-QLabel* Rotulo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
-  auto* l = new QLabel(Padre);
-  l->setObjectName(Nombre);
-  l->setGeometry(Caja.isEmpty() ? QRect(0, 0, 1, 1) : Caja);
-  if (Caja.isEmpty()) l->hide();
-  return l;
-}
-
 }  // namespace
 
 TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
@@ -164,14 +150,9 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   Pagina = new TPaginaModelo;
   Desplazamiento->setWidget(Pagina);
   // The resources of the form; without them the screen closes on opening.
-  NoGraficos = !ComprobarDescarga(QStringLiteral("303"));
-  if (NoGraficos) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-  } else {
-    Pagina->Cargar(BuscarSinMayusculas(RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/MODELO303/MODELO303.JSON")),
-                   QStringLiteral("Modelo303"), QStringLiteral("Pagina1"));
-  }
+  NoGraficos = !ComprobarDescargaModelo(QStringLiteral("303"));
+  if (!NoGraficos)
+    Pagina->Cargar(DefinicionModelo(QStringLiteral("MODELO303")), QStringLiteral("Modelo303"), QStringLiteral("Pagina1"));
   auto campo = [this](const QString& Nombre, const QString& Columna, const QString& Elemento, TEntradaTipo Clase) {
     const QRect caja = Pagina->Caja(Elemento);
     auto* e = new TEntrada(this, Pagina,
@@ -199,17 +180,17 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
                                  .Titulo = QString(), .TituloEsp = 0});
     SinActividad->setToolTip(QStringLiteral("Sin Actividad"));
   }
-  Nif = Rotulo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
-  Nombre = Rotulo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
-  EtiEjercicio = Rotulo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
-  EtiPeriodo = Rotulo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
-  FechaPie = Rotulo(Pagina, QStringLiteral("FechaPie"), Pagina->Caja(QStringLiteral("EtiLugarFecha")));
-  CCC = Rotulo(Pagina, QStringLiteral("CCC"), Pagina->Caja(QStringLiteral("EtiCCC")));
-  CCC2 = Rotulo(Pagina, QStringLiteral("CCC2"), Pagina->Caja(QStringLiteral("EtiCCCDevolver")));
-  EtiSi = Rotulo(Pagina, QStringLiteral("EtiSi"), Pagina->Caja(QStringLiteral("EtiSi")));
-  EtiNo = Rotulo(Pagina, QStringLiteral("EtiNo"), Pagina->Caja(QStringLiteral("EtiNo")));
+  Nif = RotuloModelo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
+  Nombre = RotuloModelo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
+  EtiEjercicio = RotuloModelo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
+  EtiPeriodo = RotuloModelo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
+  FechaPie = RotuloModelo(Pagina, QStringLiteral("FechaPie"), Pagina->Caja(QStringLiteral("EtiLugarFecha")));
+  CCC = RotuloModelo(Pagina, QStringLiteral("CCC"), Pagina->Caja(QStringLiteral("EtiCCC")));
+  CCC2 = RotuloModelo(Pagina, QStringLiteral("CCC2"), Pagina->Caja(QStringLiteral("EtiCCCDevolver")));
+  EtiSi = RotuloModelo(Pagina, QStringLiteral("EtiSi"), Pagina->Caja(QStringLiteral("EtiSi")));
+  EtiNo = RotuloModelo(Pagina, QStringLiteral("EtiNo"), Pagina->Caja(QStringLiteral("EtiNo")));
   EtiComplementaria =
-      Rotulo(Pagina, QStringLiteral("EtiComplementaria"), Pagina->Caja(QStringLiteral("EtiComplementaria")));
+      RotuloModelo(Pagina, QStringLiteral("EtiComplementaria"), Pagina->Caja(QStringLiteral("EtiComplementaria")));
 
   // "Liquidación": the lines, the regularisation and the received total,
   // scrolled on a short screen.
@@ -428,12 +409,7 @@ void TF70::Barra1AntesdeLeer(bool& NoLeer) {
     Periodo->Foco();
     return;
   }
-  const TPeriodosLeidos& p = PeriodoActual();
-  Prorrata.ProrrataInicial = p.Prorrata;
-  Prorrata.ProrrataFinal = p.ProrrataFinal;
-  Prorrata.TipoProrrata = p.TipoProrrata;
-  Prorrata.TipoCalculoProrrata = p.TipoCalculoProrrata;
-  Prorrata.PorcentajeProrrata = periodo == (Mensual() ? 12 : 4) ? p.ProrrataFinal : p.Prorrata;
+  Prorrata = ProrrataLiquidacionDelPeriodo(PeriodoActual(), periodo == (Mensual() ? 12 : 4));
   const QString titulo = Prorrata.TipoProrrata != 0 ? QStringLiteral("Prorrata") : QStringLiteral("No deducible");
   ProrrataSoportado->setTitulo(titulo);
   QList<TColumna> columnas = Tabla1->Columns();
@@ -475,23 +451,7 @@ void TF70::Barra1DespuesdeLeer() {
 
 // ---- Saving and deleting: the settlement entry ----
 
-QList<TLineaLiquidacion> TF70::LineasDeBarra() const {
-  QList<TLineaLiquidacion> lineas;
-  TClientDataSet* d = Barra1->FicheroDetalle(1);
-  if (!d) return lineas;
-  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
-  for (d->First(); !d->Eof(); d->Next()) {
-    TLineaLiquidacion l;
-    l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
-    l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
-    l.Porcentaje = real("POR");
-    l.Base = real("BAS");
-    l.Cuota = real("CUO");
-    l.Prorrata = real("PRO");
-    lineas << l;
-  }
-  return lineas;
-}
+QList<TLineaLiquidacion> TF70::LineasDeBarra() const { return LineasLiquidacionDe(Barra1->FicheroDetalle(1)); }
 
 // The checks of a save, in their order; the closed period and the locked
 // month read fresh from file 20.
@@ -829,20 +789,7 @@ void TF70::CalcularLiquidacionIVA(bool ConCabeceras, bool ConLineas) {
 }
 
 void TF70::TraspasarLineasACasillas() {
-  QList<TLineaLiquidacion> lineas;
-  if (TClientDataSet* d = Barra1->FicheroDetalle(1)) {
-    auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
-    for (d->First(); !d->Eof(); d->Next()) {
-      TLineaLiquidacion l;
-      l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
-      l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
-      l.Porcentaje = real("POR");
-      l.Base = real("BAS");
-      l.Cuota = real("CUO");
-      l.Prorrata = real("PRO");
-      lineas << l;
-    }
-  }
+  const QList<TLineaLiquidacion> lineas = LineasDeBarra();
   TCasillasLiquidacion c = LeerCasillas();
   QString error;
   if (!::TraspasarLineasACasillas(lineas, Prorrata.TipoProrrata, ImporteProrratas, Contexto(), c, error)) {

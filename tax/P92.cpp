@@ -16,21 +16,12 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "tax/PantallasModelos.h"
 #include "tax/data/FacturasRetencion.h"
 
 namespace {
 
 constexpr int kRetenciones = 70;
-
-QStringList Botones() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR5*Listado por Pantalla") << QStringLiteral("BAR4*Listado por Impresora")
-    << QStringLiteral("BAR6*Generación de Fichero PDF") << QStringLiteral("BAR17*Generación de Fichero Excel")
-    << QStringLiteral("BAR29*Envío por Correo Electrónico");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
 
 TEntrada* Opciones(TFormulario* f, const char* Nombre, const QString& Titulo, const QStringList& Items, int Left,
                    int Top) {
@@ -92,7 +83,7 @@ TF92::TF92(QWidget* Propietario) : TFormulario(Propietario) {
   Doble = Opciones(this, "Doble", QStringLiteral(" "),
                    {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")}, 370, 184);
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(), .CampoFoco = Ejercicio,
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesListadosModelo(), .CampoFoco = Ejercicio,
                    .Construir = true});
   for (TEntradaConsulta* c : {Ejercicio, SeleccionSubcuenta}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

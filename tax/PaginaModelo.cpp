@@ -1,11 +1,18 @@
 #include "tax/PaginaModelo.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <memory>
 
+#include "app/Descargas.h"
+#include "app/SalidasInformes.h"
+#include "common/Mensajes.h"
 #include "platform/report/MaquetaInforme.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
+#include "platform/win/Rutas.h"
 
 namespace {
 
@@ -48,4 +55,34 @@ void TPaginaModelo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
   if (!fondo.isNull()) p.drawImage(0, 0, fondo);
+}
+
+QLabel* RotuloModelo(QWidget* Padre, const QString& Nombre, const QRect& Caja) {
+  auto* l = new QLabel(Padre);
+  l->setObjectName(Nombre);
+  l->setGeometry(Caja.isEmpty() ? QRect(0, 0, 1, 1) : Caja);
+  if (Caja.isEmpty()) l->hide();
+  return l;
+}
+
+bool ComprobarDescargaModelo(const QString& Descarga) {
+  if (ComprobarDescarga(Descarga)) return true;
+  MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
+               QStringLiteral("Debe estar conectado a Internet para descargarlos"));
+  return false;
+}
+
+QString DefinicionModelo(const QString& Carpeta) {
+  return BuscarSinMayusculas(RaizInformes(), QStringLiteral("ZIDUDU/MODELOS/") + Carpeta + QLatin1Char('/') + Carpeta +
+                                                 QStringLiteral(".JSON"));
+}
+
+void ApilarPaginasModelo(QScrollArea* Desplazamiento, std::initializer_list<TPaginaModelo*> Paginas) {
+  auto* hojas = new QWidget;
+  hojas->setObjectName(QStringLiteral("Hojas"));
+  auto* capas = new QVBoxLayout(hojas);
+  capas->setContentsMargins(0, 0, 0, 0);
+  capas->setSpacing(8);
+  for (TPaginaModelo* p : Paginas) capas->addWidget(p);
+  Desplazamiento->setWidget(hojas);
 }

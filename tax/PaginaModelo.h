@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 class TPaginaModelo : public QWidget {
   Q_OBJECT
@@ -35,3 +36,21 @@ class TPaginaModelo : public QWidget {
   QImage fondo;
   QHash<QString, QRect> cajas;
 };
+
+class QLabel;
+class QScrollArea;
+
+// A label named Nombre, child of Padre, placed in the box of one of the
+// page's items; hidden, one pixel in size, when the page holds no such box.
+QLabel* RotuloModelo(QWidget* Padre, const QString& Nombre, const QRect& Caja);
+
+// Whether the download of a form's resources (Descarga, "303") is there;
+// when it is not, says "Faltan ficheros auxiliares para acceder al modelo"
+// and the screen goes on over blank pages.
+bool ComprobarDescargaModelo(const QString& Descarga);
+// The definition file of a form, ZIDUDU/MODELOS/<Carpeta>/<Carpeta>.JSON
+// below the reports' root, found whatever its case.
+QString DefinicionModelo(const QString& Carpeta);
+// The pages of a form one under the other, 8 pixels apart, in a widget
+// "Hojas" that Desplazamiento scrolls.
+void ApilarPaginasModelo(QScrollArea* Desplazamiento, std::initializer_list<TPaginaModelo*> Paginas);

@@ -28,6 +28,14 @@ QStringList BotonesLineasModelo() {
                        {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Nueva línea")});
 }
 
+QStringList BotonesListadosModelo() {
+  return BotonesModelo({QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                       {QStringLiteral("BAR5*Listado por Pantalla"), QStringLiteral("BAR4*Listado por Impresora"),
+                        QStringLiteral("BAR6*Generación de Fichero PDF"),
+                        QStringLiteral("BAR17*Generación de Fichero Excel"),
+                        QStringLiteral("BAR29*Envío por Correo Electrónico")});
+}
+
 QStringList BotonesResumenModelo(int Modelo) {
   const QString modelo = QStringLiteral("Modelo ") + QString::number(Modelo);
   return BotonesModelo({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("9*"), QStringLiteral("3*")},
@@ -94,6 +102,17 @@ TPanelBarra* PanelSalidaModelo(QWidget* Padre, const QString& Nombre, const QStr
   p->setObjectName(Nombre);
   p->setTitulo(Titulo);
   p->setGeometry(Left, 122, 100, 40);
+  return p;
+}
+
+TPanelBarra* PanelListadosModelo(QWidget* Padre) {
+  TPanelBarra* p = PanelSalidaModelo(Padre, QStringLiteral("PanelBarra1"), QStringLiteral("Listados"), 614);
+  p->setTipoBarra(tbConfigurable);
+  p->ActualizarOpcionConfigurable(1, 0, QStringLiteral("Borrador del modelo"));
+  p->ActualizarOpcionConfigurable(2, 0, QStringLiteral("Listado de comprobación"));
+  p->ActualizarOpcionConfigurable(3, 0, QStringLiteral("Resumen de declaraciones"));
+  // The configurable kind resizes the panel to its title: back to its place.
+  p->setGeometry(614, 122, 100, 40);
   return p;
 }
 
@@ -169,6 +188,18 @@ QStringList OpcionesPeriodoModelo(bool Mensual) {
     for (int q = 1; q <= 4; ++q) periodos << QStringLiteral("%1T - Trimestre %1").arg(q);
   }
   return periodos;
+}
+
+QStringList OpcionesPeriodoLote() {
+  return {QStringLiteral("1T - Primer trimestre"), QStringLiteral("2T - Segundo trimestre"),
+          QStringLiteral("3T - Tercer trimestre"),  QStringLiteral("4T - Cuarto trimestre"),
+          QStringLiteral("-----------"),           QStringLiteral("01 - Enero"),
+          QStringLiteral("02 - Febrero"),          QStringLiteral("03 - Marzo"),
+          QStringLiteral("04 - Abril"),            QStringLiteral("05 - Mayo"),
+          QStringLiteral("06 - Junio"),            QStringLiteral("07 - Julio"),
+          QStringLiteral("08 - Agosto"),           QStringLiteral("09 - Septiembre"),
+          QStringLiteral("10 - Octubre"),          QStringLiteral("11 - Noviembre"),
+          QStringLiteral("12 - Diciembre")};
 }
 
 TEntrada* CampoPeriodoModelo(TFormulario* Pantalla) {

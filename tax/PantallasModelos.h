@@ -33,6 +33,10 @@ QStringList BotonesResumenModelo(int Modelo);
 // previous and next period.
 QStringList BotonesPeriodoModelo();
 
+// The bar of a listing screen of the returns: the listing on screen, to
+// the printer, as PDF, as Excel and by mail, functions 1 to 5.
+QStringList BotonesListadosModelo();
+
 // An option panel of its bar type at (Left, 64), as wide as its caption
 // and icon.
 TPanelBarra* PanelOpcionesModelo(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Icono,
@@ -54,6 +58,10 @@ bool ComprobarCertificadosModelo(bool FaltaClave, bool Insertar);
 
 // An output panel of a periodic return at (Left, 122), 100 by 40.
 TPanelBarra* PanelSalidaModelo(QWidget* Padre, const QString& Nombre, const QString& Titulo, int Left);
+// The listings panel of a periodic return ("PanelBarra1", "Listados", at
+// 614): its options are the draft of the form, the checking listing and
+// the summary of returns.
+TPanelBarra* PanelListadosModelo(QWidget* Padre);
 
 // The fiscal year of the return's key (ANO), first on the screen.
 TEntrada* CampoEjercicioModelo(TFormulario* Pantalla);
@@ -88,6 +96,9 @@ void ComprobarAnoDevengo(TEntrada* AnoDevengo, int Ejercicio);
 // The period options of a monthly ("01 - Enero") or quarterly ("1T -
 // Trimestre 1") declarant.
 QStringList OpcionesPeriodoModelo(bool Mensual);
+// The period options of the screens that gather the returns of several
+// companies: the four quarters, a separator line, the twelve months.
+QStringList OpcionesPeriodoLote();
 
 // The key and payment fields of a periodic return: the period (PER,
 // its options set by the screen), the declaration type (TIPDEC, ordinary

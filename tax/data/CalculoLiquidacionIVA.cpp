@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accounting/CondicionesContables.h"
+#include "accounting/Periodos.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "data/Consultas.h"
@@ -18,25 +19,9 @@ double R(double x) { return RedondearImporte(x); }
 qint64 Centimos(double x) { return std::llround(x * 100.0); }
 bool EsCero(double x) { return Centimos(x) == 0; }
 
-QString Texto(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsString() : QString();
-}
-int Entero(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? static_cast<int>(f->AsInteger()) : 0;
-}
-double Real(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
-
-// The slot of ImporteProrratas of a rate: 21 and any other rate go to the last.
-int IndiceProrrata(double Porcentaje) {
-  for (int i = 0; i < 6; ++i)
-    if (Porcentaje == kTiposProrratas[i]) return i;
-  return 6;
-}
+using campos_liquidacion::Entero;
+using campos_liquidacion::Real;
+using campos_liquidacion::Texto;
 
 TFilaTipoRecibido& FilaTipo(QList<TFilaTipoRecibido>& Tabla, double Porcentaje) {
   for (TFilaTipoRecibido& f : Tabla)
@@ -51,6 +36,25 @@ void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
 
 }  // namespace
 
+QString campos_liquidacion::Texto(TDataSet* c, const QString& Columna) {
+  TField* f = c->FindField(Columna);
+  return f ? f->AsString() : QString();
+}
+int campos_liquidacion::Entero(TDataSet* c, const QString& Columna) {
+  TField* f = c->FindField(Columna);
+  return f ? static_cast<int>(f->AsInteger()) : 0;
+}
+double campos_liquidacion::Real(TDataSet* c, const QString& Columna) {
+  TField* f = c->FindField(Columna);
+  return f ? f->AsFloat() : 0.0;
+}
+
+int IndiceProrrataLiquidacion(double Porcentaje) {
+  for (int i = 0; i < 6; ++i)
+    if (Porcentaje == kTiposProrratas[i]) return i;
+  return 6;
+}
+
 TLineaLiquidacion& LineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje) {
   for (TLineaLiquidacion& l : Tabla)
     if (l.TipoIVA == Lado && l.TipoFactura == Clase && l.Porcentaje == Porcentaje) return l;
@@ -60,6 +64,82 @@ TLineaLiquidacion& LineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int C
   l.Porcentaje = Porcentaje;
   Tabla.append(l);
   return Tabla.last();
+}
+
+void SumarLineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje, double Base,
+                       double Cuota, double Prorrata) {
+  TLineaLiquidacion& l = LineaDeTabla(Tabla, Lado, Clase, Porcentaje);
+  Sumar(l.Base, Base);
+  Sumar(l.Cuota, Cuota);
+  Sumar(l.Prorrata, Prorrata);
+}
+
+QList<TLineaLiquidacion> LineasNetasLiquidacion(QList<TLineaLiquidacion> Tabla,
+                                                const QList<TLineaLiquidacion>& Anteriores) {
+  for (TLineaLiquidacion& l : Tabla)
+    for (const TLineaLiquidacion& a : Anteriores)
+      if (a.TipoIVA == l.TipoIVA && a.TipoFactura == l.TipoFactura && a.Porcentaje == l.Porcentaje) {
+        l.Base = R(l.Base - a.Base);
+        l.Cuota = R(l.Cuota - a.Cuota);
+        l.Prorrata = R(l.Prorrata - a.Prorrata);
+      }
+  QList<TLineaLiquidacion> r;
+  for (int lado : {1, 2})
+    for (const TLineaLiquidacion& l : Tabla)
+      if (l.TipoIVA == lado && (!EsCero(l.Base) || !EsCero(l.Cuota))) r << l;
+  return r;
+}
+
+void LeerImportesFacturaLiquidacion(TDataSet* d, TFacturaLiquidacion& f) {
+  f.Fecha = Entero(d, QStringLiteral("FEC"));
+  f.TipoAsiento = Entero(d, QStringLiteral("ASITIP"));
+  f.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));
+  f.Deducible = Real(d, QStringLiteral("IMP2"));
+  for (int i = 0; i < 4; ++i) {
+    const QString n = QString::number(i + 1);
+    f.BaseIVA[i] = Real(d, QStringLiteral("BIVA") + n);
+    f.PorcentajeIVA[i] = Real(d, QStringLiteral("PIVA") + n);
+    f.CuotaIVA[i] = Real(d, QStringLiteral("CIVA") + n);
+    f.BaseRecargo[i] = Real(d, QStringLiteral("BREC") + n);
+    f.PorcentajeRecargo[i] = Real(d, QStringLiteral("PREC") + n);
+    f.CuotaRecargo[i] = Real(d, QStringLiteral("CREC") + n);
+  }
+}
+
+QList<TLineaLiquidacion> LineasLiquidacionDe(TDataSet* d) {
+  QList<TLineaLiquidacion> lineas;
+  if (!d) return lineas;
+  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+  for (d->First(); !d->Eof(); d->Next()) {
+    TLineaLiquidacion l;
+    l.TipoIVA = static_cast<int>(d->FieldByName(QStringLiteral("TIPIVA"))->AsInteger());
+    l.TipoFactura = static_cast<int>(d->FieldByName(QStringLiteral("TIPFAC"))->AsInteger());
+    l.Porcentaje = real("POR");
+    l.Base = real("BAS");
+    l.Cuota = real("CUO");
+    l.Prorrata = real("PRO");
+    lineas << l;
+  }
+  return lineas;
+}
+
+TProrrataLiquidacion ProrrataLiquidacionDelPeriodo(const TPeriodosLeidos& p, bool UltimoPeriodo) {
+  TProrrataLiquidacion r;
+  r.ProrrataInicial = p.Prorrata;
+  r.ProrrataFinal = p.ProrrataFinal;
+  r.TipoProrrata = p.TipoProrrata;
+  r.TipoCalculoProrrata = p.TipoCalculoProrrata;
+  r.PorcentajeProrrata = UltimoPeriodo ? p.ProrrataFinal : p.Prorrata;
+  return r;
+}
+
+int PeriodosDistintosLiquidacion(TDataSet* c) {
+  QList<int> vistos;
+  for (c->First(); !c->Eof(); c->Next()) {
+    const int per = Entero(c, QStringLiteral("PER"));
+    if (!vistos.contains(per)) vistos << per;
+  }
+  return vistos.size();
 }
 
 // The prorrata amount of a quota (VAT and surcharge lines alike).
@@ -106,7 +186,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
       }
       if (f.ConProrrata && ultimoPeriodo && f.Fecha <= limiteRegularizacion) {
         const double g = R((p.ProrrataFinal - p.ProrrataInicial) * cuota / 100.0);
-        Sumar(r.ImporteProrratas[IndiceProrrata(porcentaje)], g);
+        Sumar(r.ImporteProrratas[IndiceProrrataLiquidacion(porcentaje)], g);
       }
       int clase = 0;
       switch (tipo) {
@@ -145,12 +225,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
         default: break;
       }
       if (fueraDelPeriodo) clase = 0;
-      if (clase != 0) {
-        TLineaLiquidacion& l = LineaDeTabla(tabla, lado, clase, porcentaje);
-        Sumar(l.Base, base);
-        Sumar(l.Cuota, cuota);
-        Sumar(l.Prorrata, pro);
-      }
+      if (clase != 0) SumarLineaDeTabla(tabla, lado, clase, porcentaje, base, cuota, pro);
     }
 
     if (tipo == 1 || tipo == 4 || tipo == 5) {
@@ -166,10 +241,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
           Sumar(t.Prorrata, pro);
         }
         if (fueraDelPeriodo) continue;
-        TLineaLiquidacion& l = LineaDeTabla(tabla, lado, 3, porcentaje);
-        Sumar(l.Base, base);
-        Sumar(l.Cuota, cuota);
-        Sumar(l.Prorrata, pro);
+        SumarLineaDeTabla(tabla, lado, 3, porcentaje, base, cuota, pro);
       }
     }
   }
@@ -180,17 +252,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
   r.Casilla42 = R(total42 - Anteriores.Casilla42);
   r.Casilla43 = R(total43 - Anteriores.Casilla43);
   r.Casilla44 = R(total44 - Anteriores.Casilla44);
-  for (TLineaLiquidacion& l : tabla)
-    for (const TLineaLiquidacion& a : Anteriores.Lineas)
-      if (a.TipoIVA == l.TipoIVA && a.TipoFactura == l.TipoFactura && a.Porcentaje == l.Porcentaje) {
-        l.Base = R(l.Base - a.Base);
-        l.Cuota = R(l.Cuota - a.Cuota);
-        l.Prorrata = R(l.Prorrata - a.Prorrata);
-      }
-
-  for (int lado : {1, 2})
-    for (const TLineaLiquidacion& l : tabla)
-      if (l.TipoIVA == lado && (!EsCero(l.Base) || !EsCero(l.Cuota))) r.Lineas << l;
+  r.Lineas = LineasNetasLiquidacion(std::move(tabla), Anteriores.Lineas);
   return r;
 }
 
@@ -203,12 +265,7 @@ bool CabecerasAnterioresCompletas(int Ejercicio, int Periodo) {
                                                        MayorIgual(QStringLiteral("PER"), 1),
                                                        MenorIgual(QStringLiteral("PER"), Periodo - 1)}));
   if (!c) return false;
-  QList<int> vistos;
-  for (c->First(); !c->Eof(); c->Next()) {
-    const int per = Entero(c.get(), QStringLiteral("PER"));
-    if (!vistos.contains(per)) vistos << per;
-  }
-  return vistos.size() == Periodo - 1;
+  return PeriodosDistintosLiquidacion(c.get()) == Periodo - 1;
 }
 
 QString ColumnasFacturasLiquidacion() {
@@ -272,20 +329,8 @@ QList<TFacturaLiquidacion> LeerFacturas(const TPeticionLiquidacionIVA& q) {
   for (c->First(); !c->Eof(); c->Next()) {
     TDataSet* d = c.get();
     TFacturaLiquidacion f;
-    f.Fecha = Entero(d, QStringLiteral("FEC"));
-    f.TipoAsiento = Entero(d, QStringLiteral("ASITIP"));
-    f.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));
-    f.Deducible = Real(d, QStringLiteral("IMP2"));
+    LeerImportesFacturaLiquidacion(d, f);
     f.ConProrrata = Texto(d, QStringLiteral("PROIVA")) == QLatin1String("*");
-    for (int i = 0; i < 4; ++i) {
-      const QString n = QString::number(i + 1);
-      f.BaseIVA[i] = Real(d, QStringLiteral("BIVA") + n);
-      f.PorcentajeIVA[i] = Real(d, QStringLiteral("PIVA") + n);
-      f.CuotaIVA[i] = Real(d, QStringLiteral("CIVA") + n);
-      f.BaseRecargo[i] = Real(d, QStringLiteral("BREC") + n);
-      f.PorcentajeRecargo[i] = Real(d, QStringLiteral("PREC") + n);
-      f.CuotaRecargo[i] = Real(d, QStringLiteral("CREC") + n);
-    }
     r << f;
   }
   return r;
@@ -384,6 +429,27 @@ QList<TFilaModelo> FusionarFilasModelo(const QList<TFilaModelo>& Huecos, int (*G
   return filas;
 }
 
+bool FilasFormularioLiquidacion(const QList<TFilaModelo>& Repercutido, const QList<TFilaModelo>& Recargo,
+                                QList<TFilaModelo>& Filas, QList<TFilaModelo>& FilasRecargo, QString& Error) {
+  Filas = FusionarFilasModelo(Repercutido, &GrupoTipoRepercutido);
+  FilasRecargo = FusionarFilasModelo(Recargo, &GrupoTipoRecargo);
+  if (Filas.size() > 3 || FilasRecargo.size() > 3) {
+    Error = MensajeFilasModelo(Filas.size() <= 3);
+    return false;
+  }
+  Error.clear();
+  return true;
+}
+
+double TraspasarProrratas(const double (&Importes)[7], double (&Prorratas)[7]) {
+  double total = 0;
+  for (int i = 0; i < 7; ++i) {
+    Prorratas[i] = Importes[i];
+    total += Importes[i];
+  }
+  return total;
+}
+
 bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoProrrata,
                               const double (&ImporteProrratas)[7], const TContextoResultado& Contexto,
                               TCasillasLiquidacion& Casillas, QString& Error) {
@@ -420,13 +486,8 @@ bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoPr
       default: break;
     }
   }
-  const QList<TFilaModelo> filas = FusionarFilasModelo(repercutido, &GrupoTipoRepercutido);
-  const QList<TFilaModelo> filasRecargo = FusionarFilasModelo(recargo, &GrupoTipoRecargo);
-  if (filas.size() > 3 || filasRecargo.size() > 3) {
-    Error = MensajeFilasModelo(filas.size() <= 3);
-    return false;
-  }
-  Error.clear();
+  QList<TFilaModelo> filas, filasRecargo;
+  if (!FilasFormularioLiquidacion(repercutido, recargo, filas, filasRecargo, Error)) return false;
   for (int c = 1; c <= 18; ++c) Casillas.Casilla[c] = 0;
   for (int n = 0; n < filas.size(); ++n) {
     Casillas.Casilla[3 * n + 1] = filas[n].Base;
@@ -441,12 +502,7 @@ bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoPr
   for (int c = 19; c <= 34; ++c)
     if (c != 21) Casillas.Casilla[c] = s[c];
   Casillas.RecibidasTotal = recibidas;
-  double total = 0;
-  for (int i = 0; i < 7; ++i) {
-    Casillas.Prorratas[i] = ImporteProrratas[i];
-    total += ImporteProrratas[i];
-  }
-  Casillas.Casilla[36] = R(total);
+  Casillas.Casilla[36] = R(TraspasarProrratas(ImporteProrratas, Casillas.Prorratas));
   CalculoModelo(Casillas, Contexto);
   return true;
 }

@@ -15,6 +15,9 @@
 #include "common/TiposBasicos.h"
 #include "data/Condiciones.h"
 
+class TDataSet;
+struct TPeriodosLeidos;
+
 // One line of a settlement (file 408).
 struct TLineaLiquidacion {
   int TipoIVA = 0;      // TIPIVA: 1 output VAT, 2 input VAT
@@ -144,6 +147,36 @@ double ProrrataCuotaLiquidacion(const TProrrataLiquidacion& p, bool ConProrrata,
 // The row of a table of lines with that side, kind and rate, opened when
 // there is none (rows in order of first appearance).
 TLineaLiquidacion& LineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje);
+// The amounts added to that row, each sum rounded to the amount.
+void SumarLineaDeTabla(QList<TLineaLiquidacion>& Tabla, int Lado, int Clase, double Porcentaje, double Base,
+                       double Cuota, double Prorrata);
+// The period's lines: the table less the earlier periods' lines of the same
+// side, kind and rate, keeping those left with a base or a quota, the output
+// side first and each side in the table's order.
+QList<TLineaLiquidacion> LineasNetasLiquidacion(QList<TLineaLiquidacion> Tabla,
+                                                const QList<TLineaLiquidacion>& Anteriores);
+// The invoice entry of a query row of file 6: date, kinds, deductible share
+// and the four VAT and surcharge slots (PROIVA is the caller's to read). A
+// column the query does not hold reads as 0.
+void LeerImportesFacturaLiquidacion(TDataSet* Fila, TFacturaLiquidacion& Factura);
+// The number of different periods (column PER) among a query's rows.
+int PeriodosDistintosLiquidacion(TDataSet* Consulta);
+// The lines of a settlement's dataset of lines (TIPIVA, TIPFAC, POR, BAS,
+// CUO, PRO) in its order; none without a dataset.
+QList<TLineaLiquidacion> LineasLiquidacionDe(TDataSet* Lineas);
+// The prorrata settings of the accounting period read: the final
+// percentage in the last period of the year, else the initial one.
+TProrrataLiquidacion ProrrataLiquidacionDelPeriodo(const TPeriodosLeidos& Periodo, bool UltimoPeriodo);
+// The slot of ImporteProrratas of a rate: 21 and any other rate go to the last.
+int IndiceProrrataLiquidacion(double Porcentaje);
+
+// The readers of a column of a query row that both settlements use: empty
+// or 0 when the query does not hold the column.
+namespace campos_liquidacion {
+QString Texto(TDataSet* Fila, const QString& Columna);
+int Entero(TDataSet* Fila, const QString& Columna);
+double Real(TDataSet* Fila, const QString& Columna);
+}  // namespace campos_liquidacion
 // A rate row of the form: lines of one rate summed, then rows merged by
 // their rate group (GrupoTipoRepercutido, GrupoTipoRecargo); a merged row
 // shows the effective rate, 0 when its base is 0. The lists grow: the
@@ -158,6 +191,14 @@ QList<TFilaModelo> FusionarFilasModelo(const QList<TFilaModelo>& Filas, int (*Gr
 // The message of a period whose rates do not fit the form's three output
 // or three surcharge rows.
 QString MensajeFilasModelo(bool Recargo);
+// The output and surcharge rows of the form: Repercutido and Recargo
+// merged by their rate groups. False, with Error set to MensajeFilasModelo,
+// when either needs more than the form's three rows; else Error is cleared.
+bool FilasFormularioLiquidacion(const QList<TFilaModelo>& Repercutido, const QList<TFilaModelo>& Recargo,
+                                QList<TFilaModelo>& Filas, QList<TFilaModelo>& FilasRecargo, QString& Error);
+// The regularisation amounts copied to the form's seven PRO fields; their
+// sum, not rounded.
+double TraspasarProrratas(const double (&Importes)[7], double (&Prorratas)[7]);
 
 // Boxes 1 to 34, 36, RECTOT and the seven PRO columns from the lines, then
 // CalculoModelo. False, with the boxes left as they were and Error set,

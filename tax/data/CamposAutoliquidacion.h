@@ -5,6 +5,7 @@
 // returns the position after them.
 
 #include <QString>
+#include <QStringList>
 
 #include "common/DisenoRegistro.h"
 #include "tax/data/ModelosAgencia.h"
@@ -18,6 +19,15 @@ inline int Anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
 }
 
 inline bool PagoPorCuenta(TiposdeIngreso tipo) { return tipo == tiCuenta || tipo == tiDomiciliacion; }
+
+// The notice of a payment from the company's bank (an account or a direct
+// debit) with an amount to pay and the bank data Cuenta empty; Nombre names
+// them in the notice ("C.C.C.", "IBAN").
+inline void ComprobarCuenta(TiposdeIngreso tipo, double aIngresar, const QString& cuenta, const char* nombre,
+                            QStringList& errores) {
+  if (PagoPorCuenta(tipo) && !ImporteNulo(aIngresar) && cuenta.trimmed().isEmpty())
+    errores.append(QStringLiteral("No se han indicado los datos bancarios de la empresa (%1)").arg(QLatin1String(nombre)));
+}
 
 // "U" for a direct debit, "I" for the other forms, when there is something
 // to pay; Nada otherwise.

@@ -110,6 +110,42 @@ QString CarpetaLocalInformativa(bool Internet) {
   return CrearCarpeta(gorv) ? gorv : QString();
 }
 
+QString CarpetaLocalGeneracion(bool Internet) {
+  const QString local = CarpetaLocalInformativa(Internet);
+  if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  return local;
+}
+
+bool GrabarPortadaInformativa(const QString& Carpeta, const QString& Nombre, const QString& Linea) {
+  try {
+    GrabarFicheroInformativa(Carpeta, Nombre, {Linea});
+  } catch (const ErrorFichero&) {
+    MensajeAviso(QStringLiteral("Se ha producido un error en el acceso al soporte"));
+    return false;
+  }
+  return true;
+}
+
+bool GrabarFinalInformativa(TFicheroColeccion& Fichero, const QString& Tipo1, int NumeroRechazos,
+                            const QString& Carpeta, const QString& Nombre) {
+  const QStringList lineas = QStringList{Tipo1} + Fichero.Lineas();
+  Fichero.Borrar();
+  if (NumeroRechazos > 0) return false;
+  GrabarFicheroInformativa(Carpeta, Nombre, lineas);
+  return true;
+}
+
+TEntregaGenerador EntregaInformativa(const QString& Modelo, int AnoCarpeta, const QString& Fichero, bool Internet,
+                                     const QString& Local) {
+  TEntregaGenerador e;
+  e.Modelo = Modelo;
+  e.AnoCarpeta = AnoCarpeta;
+  e.Fichero = Fichero;
+  e.Internet = Internet;
+  e.FicheroErrores = QDir(Local).filePath(QStringLiteral("E"));
+  return e;
+}
+
 TResultadoModulo EntregarAlGenerador(const TEntregaGenerador& Entrega) {
   TEjecucionModulo e;
   e.Modulo = TModuloAgencia::Generador;

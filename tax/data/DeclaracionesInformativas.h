@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "common/FuncionesNumeros.h"
 #include "tax/data/ModuloAgencia.h"
 
 class QFile;
@@ -75,6 +76,21 @@ void GrabarFicheroInformativa(const QString& Carpeta, const QString& Nombre, con
 // GORVANTI (the program's folder "GORV" beside it is then made as well).
 // Empty when the work folder cannot be had.
 QString CarpetaLocalInformativa(bool Internet);
+// The same folder for a generating operation, which cannot go on without
+// it: throws ErrorFichero "No se puede crear la carpeta de trabajo local".
+QString CarpetaLocalGeneracion(bool Internet);
+
+// Writes the cover's line as the file Nombre of the local folder. False,
+// after "Se ha producido un error en el acceso al soporte", when it cannot.
+bool GrabarPortadaInformativa(const QString& Carpeta, const QString& Nombre, const QString& Linea);
+
+// The final file of a family: the type-1 record, then the collected lines;
+// the collection file is removed. A value that did not fit its field
+// (NumeroRechazos above 0) would give records of the wrong length: then
+// nothing is written and the answer is false, the refusals being in the
+// family's error list.
+bool GrabarFinalInformativa(TFicheroColeccion& Fichero, const QString& Tipo1, int NumeroRechazos,
+                            const QString& Carpeta, const QString& Nombre);
 
 // The hand over to the generator of a model and year, once the final
 // file is written.
@@ -88,6 +104,30 @@ struct TEntregaGenerador {
   bool HojaAdicional = false;
   QString Portada;          // the local cover file (print runs)
 };
+// The hand over of the final file Fichero of a model, its error file "E"
+// in the local folder Local; a print run adds its form, cover and sheet.
+TEntregaGenerador EntregaInformativa(const QString& Modelo, int AnoCarpeta, const QString& Fichero, bool Internet,
+                                     const QString& Local);
 // Runs the generator's configured command in its folder with "/E:", "/V:S"
 // or "/P:", "/C:S" and "/A:" as the run needs, waiting for FLAG.TXT to go.
 TResultadoModulo EntregarAlGenerador(const TEntregaGenerador& Entrega);
+
+// The declarant of a family's master record M from the company's
+// parameters P: NIF, name, tax administration, address (the province taken
+// from the postcode), the contact person as signer and as contact, and the
+// telephone.
+template <typename M, typename P>
+void DeclaranteDeParametros(M& m, const P& par) {
+  m.NIFRetenedor = par.CIF;
+  m.Nombre = par.Nombre;
+  m.Administracion = par.CodigoAdministracion;
+  m.SiglaDireccion = par.TipodeVia;
+  m.Direccion = par.Domicilio;
+  m.NumeroDireccion = static_cast<int>(TextoAEntero(par.NumeroVia));
+  m.Poblacion = par.Poblacion;
+  m.Provincia = QStringLiteral("%1").arg(par.CodigoPostal, 5, 10, QLatin1Char('0')).left(2).toInt();
+  m.CodigoPostal = par.CodigoPostal;
+  m.NombreFirmante = par.PersonaContacto;
+  m.TelefonoContacto = par.Telefono;
+  m.NombreContacto = par.PersonaContacto;
+}

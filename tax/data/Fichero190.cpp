@@ -157,19 +157,8 @@ void PrepararMaestro190(RegistroMaestro190& m, const TPeticionFichero190& p, con
     m.NombreFichero = NombreFichero190(p.Ejercicio, p.Empresa);
   }
   m.Ejercicio = p.Ejercicio;
-  m.NIFRetenedor = par.CIF;
-  m.Nombre = par.Nombre;
-  m.Administracion = par.CodigoAdministracion;
-  m.SiglaDireccion = par.TipodeVia;
-  m.Direccion = par.Domicilio;
-  m.NumeroDireccion = static_cast<int>(TextoAEntero(par.NumeroVia));
-  m.Poblacion = par.Poblacion;
-  m.Provincia = QStringLiteral("%1").arg(par.CodigoPostal, 5, 10, QLatin1Char('0')).left(2).toInt();
-  m.CodigoPostal = par.CodigoPostal;
+  DeclaranteDeParametros(m, par);
   m.FechaEmision = p.Fecha;
-  m.NombreFirmante = par.PersonaContacto;
-  m.TelefonoContacto = par.Telefono;
-  m.NombreContacto = par.PersonaContacto;
   m.Complementaria = p.TipoDeclaracion == 2;
   m.Sustitutiva = p.TipoDeclaracion == 3;
   if (m.Complementaria || m.Sustitutiva) m.Anterior = p.Anterior;

@@ -58,20 +58,9 @@ void PrepararMaestro347(RegistroMaestro347& m, const TPeticionFichero347& p, con
     m.RutaInternet = par.RutaFicherosAEAT;
   }
   m.Ejercicio = p.Ejercicio;
-  m.NIFRetenedor = par.CIF;
-  m.Nombre = par.Nombre;
-  m.Administracion = par.CodigoAdministracion;
-  m.SiglaDireccion = par.TipodeVia;
-  m.Direccion = par.Domicilio;
-  m.NumeroDireccion = static_cast<int>(TextoAEntero(par.NumeroVia));
-  m.Poblacion = par.Poblacion;
-  m.Provincia = QStringLiteral("%1").arg(par.CodigoPostal, 5, 10, QLatin1Char('0')).left(2).toInt();
-  m.CodigoPostal = par.CodigoPostal;
+  DeclaranteDeParametros(m, par);
   m.FechaEmision = p.Fecha;
-  m.NombreFirmante = par.PersonaContacto;
   m.CargoFirmante.clear();
-  m.TelefonoContacto = par.Telefono;
-  m.NombreContacto = par.PersonaContacto;
   m.Complementaria = p.TipoDeclaracion == 2;
   m.Sustitutiva = p.TipoDeclaracion == 3;
   // Only a complementary or substitute return names the one it follows.

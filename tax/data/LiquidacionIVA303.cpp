@@ -18,25 +18,9 @@ void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
 qint64 Centimos(double x) { return std::llround(x * 100.0); }
 bool EsCero(double x) { return Centimos(x) == 0; }
 
-QString Texto(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsString() : QString();
-}
-int Entero(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? static_cast<int>(f->AsInteger()) : 0;
-}
-double Real(TDataSet* c, const QString& Columna) {
-  TField* f = c->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
-
-// The slot of ImporteProrratas of a rate: 21 and any other rate go to the last.
-int IndiceProrrata(double Porcentaje) {
-  for (int i = 0; i < 6; ++i)
-    if (Porcentaje == kTiposProrratas[i]) return i;
-  return 6;
-}
+using campos_liquidacion::Entero;
+using campos_liquidacion::Real;
+using campos_liquidacion::Texto;
 
 int IndiceInformativa(int Casilla) {
   for (int i = 0; i < 7; ++i)
@@ -142,7 +126,7 @@ TResultado303 CalcularLineas303(const TPeticion303& q, const QList<TFactura303>&
       }
       if (f.ConProrrata && ultimoPeriodo && f.Fecha <= limiteRegularizacion) {
         const double g = R(R(cuota * p.ProrrataFinal / 100.0) - R(cuota * p.ProrrataInicial / 100.0));
-        Sumar(r.ImporteProrratas[IndiceProrrata(porcentaje)], g);
+        Sumar(r.ImporteProrratas[IndiceProrrataLiquidacion(porcentaje)], g);
       }
       QList<TTipoLiquidacion303>& tipos = r.TiposIVA[lado - 1];
       const bool conCuota = !EsCero(cuota);
@@ -191,12 +175,7 @@ TResultado303 CalcularLineas303(const TPeticion303& q, const QList<TFactura303>&
         }
       }
       if (sinClase) clase = 0;
-      if (clase != 0) {
-        TLineaLiquidacion& l = LineaDeTabla(tabla, lado, clase, porcentaje);
-        Sumar(l.Base, base);
-        Sumar(l.Cuota, cuota);
-        Sumar(l.Prorrata, pro);
-      }
+      if (clase != 0) SumarLineaDeTabla(tabla, lado, clase, porcentaje, base, cuota, pro);
     }
 
     if (tipo != 1 && tipo != 4 && tipo != 5 && tipo != 9) continue;
@@ -212,10 +191,7 @@ TResultado303 CalcularLineas303(const TPeticion303& q, const QList<TFactura303>&
         clase = 3;
       }
       if (sinClase) continue;
-      TLineaLiquidacion& l = LineaDeTabla(tabla, lado, clase, porcentaje);
-      Sumar(l.Base, base);
-      Sumar(l.Cuota, cuota);
-      Sumar(l.Prorrata, pro);
+      SumarLineaDeTabla(tabla, lado, clase, porcentaje, base, cuota, pro);
     }
   }
 
@@ -225,16 +201,7 @@ TResultado303 CalcularLineas303(const TPeticion303& q, const QList<TFactura303>&
     for (QList<TTipoLiquidacion303>* t : {&r.TiposIVA[lado], &r.TiposRecargo[lado]})
       t->removeIf([](const TTipoLiquidacion303& x) { return EsCero(x.Base) && EsCero(x.Cuota); });
   for (int i = 0; i < 7; ++i) r.Casillas[i] = R(r.Casillas[i] - Anteriores.Casillas[i]);
-  for (TLineaLiquidacion& l : tabla)
-    for (const TLineaLiquidacion& a : Anteriores.Lineas)
-      if (a.TipoIVA == l.TipoIVA && a.TipoFactura == l.TipoFactura && a.Porcentaje == l.Porcentaje) {
-        l.Base = R(l.Base - a.Base);
-        l.Cuota = R(l.Cuota - a.Cuota);
-        l.Prorrata = R(l.Prorrata - a.Prorrata);
-      }
-  for (int lado : {1, 2})
-    for (const TLineaLiquidacion& l : tabla)
-      if (l.TipoIVA == lado && (!EsCero(l.Base) || !EsCero(l.Cuota))) r.Lineas << l;
+  r.Lineas = LineasNetasLiquidacion(std::move(tabla), Anteriores.Lineas);
   return r;
 }
 
@@ -269,12 +236,7 @@ bool OrdinariasAnterioresCompletas303(int Ejercicio, int Periodo) {
                                                        MayorIgual(QStringLiteral("PER"), 1),
                                                        MenorIgual(QStringLiteral("PER"), Periodo - 1)}));
   if (!c) return false;
-  QList<int> vistos;
-  for (c->First(); !c->Eof(); c->Next()) {
-    const int per = Entero(c.get(), QStringLiteral("PER"));
-    if (!vistos.contains(per)) vistos << per;
-  }
-  return vistos.size() == Periodo - 1;
+  return PeriodosDistintosLiquidacion(c.get()) == Periodo - 1;
 }
 
 namespace {
@@ -356,20 +318,8 @@ TFactura303 LeerFactura(TDataSet* d) {
   x.Serie = Texto(d, QStringLiteral("SER"));
   x.Codigo = Entero(d, QStringLiteral("COD"));
   TFacturaLiquidacion& f = x.Datos;
-  f.Fecha = Entero(d, QStringLiteral("FEC"));
-  f.TipoAsiento = Entero(d, QStringLiteral("ASITIP"));
-  f.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));
-  f.Deducible = Real(d, QStringLiteral("IMP2"));
+  LeerImportesFacturaLiquidacion(d, f);
   f.ConProrrata = Texto(d, QStringLiteral("PROIVA")).trimmed() == QLatin1String("*");
-  for (int i = 0; i < 4; ++i) {
-    const QString n = QString::number(i + 1);
-    f.BaseIVA[i] = Real(d, QStringLiteral("BIVA") + n);
-    f.PorcentajeIVA[i] = Real(d, QStringLiteral("PIVA") + n);
-    f.CuotaIVA[i] = Real(d, QStringLiteral("CIVA") + n);
-    f.BaseRecargo[i] = Real(d, QStringLiteral("BREC") + n);
-    f.PorcentajeRecargo[i] = Real(d, QStringLiteral("PREC") + n);
-    f.CuotaRecargo[i] = Real(d, QStringLiteral("CREC") + n);
-  }
   x.CriterioCaja = Texto(d, QStringLiteral("SUB2")).trimmed() == QLatin1String("*");
   x.TotalBase = Real(d, QStringLiteral("TOTBAS"));
   x.TotalCuota = Real(d, QStringLiteral("TOTCUO"));
@@ -480,13 +430,8 @@ bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoPr
       default: break;
     }
   }
-  const QList<TFilaModelo> filas = FusionarFilasModelo(repercutido, &GrupoTipoRepercutido);
-  const QList<TFilaModelo> filasRecargo = FusionarFilasModelo(recargo, &GrupoTipoRecargo);
-  if (filas.size() > 3 || filasRecargo.size() > 3) {
-    Error = MensajeFilasModelo(filas.size() <= 3);
-    return false;
-  }
-  Error.clear();
+  QList<TFilaModelo> filas, filasRecargo;
+  if (!FilasFormularioLiquidacion(repercutido, recargo, filas, filasRecargo, Error)) return false;
   auto& k = Casillas.Casilla;
   for (int c = 1; c <= 9; ++c) k[c] = 0;
   for (int c = 16; c <= 24; ++c) k[c] = 0;
@@ -503,12 +448,7 @@ bool TraspasarLineasACasillas(const QList<TLineaLiquidacion>& Lineas, int TipoPr
   for (int c : {10, 11, 12, 13, 14, 15, 25, 26}) k[c] = s[c];
   for (int c = 28; c <= 42; ++c) k[c] = s[c];
   Casillas.RecibidasTotal = recibidas;
-  double total = 0;
-  for (int i = 0; i < 7; ++i) {
-    Casillas.Prorratas[i] = ImporteProrratas[i];
-    total += ImporteProrratas[i];
-  }
-  k[44] = R(total);
+  k[44] = R(TraspasarProrratas(ImporteProrratas, Casillas.Prorratas));
   CalculoModelo(Casillas, Contexto);
   return true;
 }

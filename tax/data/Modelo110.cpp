@@ -1,6 +1,7 @@
 #include "tax/data/Modelo110.h"
 
 #include "common/DisenoRegistro.h"
+#include "tax/data/CamposAutoliquidacion.h"
 #include "tax/data/ModuloAgencia.h"
 #include "tax/data/SalidaAutoliquidacion.h"
 
@@ -13,7 +14,7 @@ TLectorCampo lee(F f) {
   return LeerDe<R>(f);
 }
 
-bool pagoPorCuenta(TiposdeIngreso tipo) { return tipo == tiCuenta || tipo == tiDomiciliacion; }
+using campos_autoliquidacion::PagoPorCuenta;
 
 // The declaration type: nil, paid by direct debit ("U", where the design
 // knows it) or otherwise ("I"), blank with nothing to pay.
@@ -92,7 +93,7 @@ TDiseno disenoPagina(bool desde2011) {
   p = anadirGrupos(c, p, 9, desde2011 ? 8 : 6, 15);
   p = anadirTotales(c, p, 15, false);
   p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, lee([](const R& r) {
-                             return cuentaSi(r, !ImporteNulo(r.AIngresar) && pagoPorCuenta(r.TipodeIngreso));
+                             return cuentaSi(r, !ImporteNulo(r.AIngresar) && PagoPorCuenta(r.TipodeIngreso));
                            })));
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
                            lee([](const R& r) { return r.Complementaria ? QStringLiteral("1") : QStringLiteral("0"); })));
@@ -139,7 +140,7 @@ TDiseno diseno2007() {
   p = anadirTotales(c, p, 11, true);
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), lee([](const R& r) {
                              const bool efectivo = r.AIngresar > 0 && !ImporteNulo(r.AIngresar) &&
-                                                   !pagoPorCuenta(r.TipodeIngreso);
+                                                   !PagoPorCuenta(r.TipodeIngreso);
                              return efectivo ? QStringLiteral("X") : QStringLiteral(" ");
                            })));
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"), lee([](const R& r) {
@@ -149,7 +150,7 @@ TDiseno diseno2007() {
                              return QStringLiteral(" ");
                            })));
   p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, lee([](const R& r) {
-                             return cuentaSi(r, !ImporteNulo(r.AIngresar) && pagoPorCuenta(r.TipodeIngreso));
+                             return cuentaSi(r, !ImporteNulo(r.AIngresar) && PagoPorCuenta(r.TipodeIngreso));
                            })));
   p = AnadirCampo(c, CampoTexto(p, 16, QStringLiteral("declaración complementada"), 7,
                            lee([](const R& r) { return justificanteDe(r, false); })));
@@ -248,9 +249,8 @@ TFicheroModelo ConstruirModelo110(const RegistroModelo110& Registro) {
   TFicheroModelo fichero;
   fichero.Lineas.append(
       ConstruirLinea(DisenoModelo110(Registro.Ejercicio, Registro.TipodePeriodo), Registro, fichero.Rechazos));
-  if (pagoPorCuenta(Registro.TipodeIngreso) && !ImporteNulo(Registro.AIngresar) && Registro.CCC.trimmed().isEmpty()) {
-    fichero.Errores.append(QStringLiteral("No se han indicado los datos bancarios de la empresa (C.C.C.)"));
-  }
+  campos_autoliquidacion::ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.CCC, "C.C.C.",
+                                          fichero.Errores);
   for (int g = 1; g <= 9; ++g) {
     if (Registro.Percepciones[g] < 0 && !ImporteNulo(Registro.Percepciones[g])) {
       fichero.Errores.append(QStringLiteral("El modelo no puede contener importes negativos"));

@@ -105,9 +105,7 @@ void InicializarModelo115(RegistroModelo115& Registro) { Registro = RegistroMode
 TFicheroModelo ConstruirModelo115(const RegistroModelo115& Registro) {
   TFicheroModelo fichero;
   fichero.Lineas.append(ConstruirLinea(Diseno115(), Registro, fichero.Rechazos));
-  if (PagoPorCuenta(Registro.TipodeIngreso) && !ImporteNulo(Registro.AIngresar) && Registro.CCC.trimmed().isEmpty()) {
-    fichero.Errores.append(QStringLiteral("No se han indicado los datos bancarios de la empresa (C.C.C.)"));
-  }
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.CCC, "C.C.C.", fichero.Errores);
   return fichero;
 }
 
@@ -118,38 +116,12 @@ TFicheroModelo ConstruirModelo115_2015(const RegistroModelo115& Registro, const 
                         ConstruirLinea(Diseno115Pagina01_2015(), Registro, fichero.Rechazos) +
                         ConstruirLinea(Diseno115Cierre2015(), s, fichero.Rechazos));
   fichero.SinSaltoFinal = true;
-  if (PagoPorCuenta(Registro.TipodeIngreso) && !ImporteNulo(Registro.AIngresar) && Registro.IBAN.trimmed().isEmpty()) {
-    fichero.Errores.append(QStringLiteral("No se han indicado los datos bancarios de la empresa (IBAN)"));
-  }
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.IBAN, "IBAN", fichero.Errores);
   return fichero;
 }
 
-void GenerarModelo115(RegistroModelo115& Registro) {
-  Registro.LineaModelo.clear();
-  TSalidaAutoliquidacion salida;
-  salida.TipodeProceso = Registro.TipodeProceso;
-  salida.PorModuloImpresion = true;
-  salida.Modelo = QStringLiteral("115");
-  salida.Ejercicio = Registro.Ejercicio;
-  salida.AnoCarpeta = AnoCarpetaModulo(115, Registro.Ejercicio, Registro.Periodo);
-  salida.HojaAdicional = Registro.HojaAdicional;
-  salida.RutaInternet = Registro.RutaInternet;
-  salida.NombreFichero = Registro.NombreFichero;
-  const TFicheroModelo fichero = ConstruirModelo115(Registro);
-  if (EnviarAutoliquidacion(salida, fichero, {Registro.NumeroErrores, Registro.Errores, Registro.Listado})) {
-    Registro.LineaModelo = fichero.Lineas.value(0);
-  }
-}
+void GenerarModelo115(RegistroModelo115& Registro) { GenerarAutoliquidacionModulo(Registro, 115, &ConstruirModelo115); }
 
 void GenerarModelo115_2015(RegistroModelo115& Registro) {
-  Registro.LineaModelo.clear();
-  TSalidaAutoliquidacion salida;
-  salida.TipodeProceso = Registro.TipodeProceso;
-  salida.SiempreFichero = true;
-  salida.Modelo = QStringLiteral("115");
-  salida.Ejercicio = Registro.Ejercicio;
-  salida.RutaInternet = Registro.RutaInternet;
-  salida.NombreFichero = Registro.NombreFichero;
-  EnviarAutoliquidacion(salida, ConstruirModelo115_2015(Registro, IdentificacionPrograma()),
-                        {Registro.NumeroErrores, Registro.Errores, Registro.Listado});
+  GenerarAutoliquidacion2015(Registro, 115, &ConstruirModelo115_2015);
 }

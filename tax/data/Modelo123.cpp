@@ -148,9 +148,7 @@ const TDiseno& DisenoModelo123(int Ejercicio) { return Ejercicio <= 2007 ? Disen
 TFicheroModelo ConstruirModelo123(const RegistroModelo123& Registro) {
   TFicheroModelo fichero;
   fichero.Lineas.append(ConstruirLinea(DisenoModelo123(Registro.Ejercicio), Registro, fichero.Rechazos));
-  if (PagoPorCuenta(Registro.TipodeIngreso) && !ImporteNulo(Registro.AIngresar) && Registro.CCC.trimmed().isEmpty()) {
-    fichero.Errores.append(QStringLiteral("No se han indicado los datos bancarios de la empresa (C.C.C.)"));
-  }
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.CCC, "C.C.C.", fichero.Errores);
   return fichero;
 }
 
@@ -160,38 +158,12 @@ TFicheroModelo ConstruirModelo123_2015(const RegistroModelo123& Registro, const 
   fichero.Lineas.append(ConstruirLinea(Diseno123Cabecera2015(), s, fichero.Rechazos) +
                         ConstruirLinea(Diseno123Pagina01_2015(), Registro, fichero.Rechazos) +
                         ConstruirLinea(Diseno123Cierre2015(), s, fichero.Rechazos));
-  if (PagoPorCuenta(Registro.TipodeIngreso) && !ImporteNulo(Registro.AIngresar) && Registro.IBAN.trimmed().isEmpty()) {
-    fichero.Errores.append(QStringLiteral("No se han indicado los datos bancarios de la empresa (IBAN)"));
-  }
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.IBAN, "IBAN", fichero.Errores);
   return fichero;
 }
 
-void GenerarModelo123(RegistroModelo123& Registro) {
-  Registro.LineaModelo.clear();
-  TSalidaAutoliquidacion salida;
-  salida.TipodeProceso = Registro.TipodeProceso;
-  salida.PorModuloImpresion = true;
-  salida.Modelo = QStringLiteral("123");
-  salida.Ejercicio = Registro.Ejercicio;
-  salida.AnoCarpeta = AnoCarpetaModulo(123, Registro.Ejercicio, Registro.Periodo);
-  salida.HojaAdicional = Registro.HojaAdicional;
-  salida.RutaInternet = Registro.RutaInternet;
-  salida.NombreFichero = Registro.NombreFichero;
-  const TFicheroModelo fichero = ConstruirModelo123(Registro);
-  if (EnviarAutoliquidacion(salida, fichero, {Registro.NumeroErrores, Registro.Errores, Registro.Listado})) {
-    Registro.LineaModelo = fichero.Lineas.value(0);
-  }
-}
+void GenerarModelo123(RegistroModelo123& Registro) { GenerarAutoliquidacionModulo(Registro, 123, &ConstruirModelo123); }
 
 void GenerarModelo123_2015(RegistroModelo123& Registro) {
-  Registro.LineaModelo.clear();
-  TSalidaAutoliquidacion salida;
-  salida.TipodeProceso = Registro.TipodeProceso;
-  salida.SiempreFichero = true;
-  salida.Modelo = QStringLiteral("123");
-  salida.Ejercicio = Registro.Ejercicio;
-  salida.RutaInternet = Registro.RutaInternet;
-  salida.NombreFichero = Registro.NombreFichero;
-  EnviarAutoliquidacion(salida, ConstruirModelo123_2015(Registro, IdentificacionPrograma()),
-                        {Registro.NumeroErrores, Registro.Errores, Registro.Listado});
+  GenerarAutoliquidacion2015(Registro, 123, &ConstruirModelo123_2015);
 }

@@ -202,25 +202,8 @@ TFicheroModelo ConstruirModelo130(const RegistroModelo130& Registro) {
   TFicheroModelo fichero;
   fichero.Lineas.append(
       ConstruirLinea(DisenoModelo130(Registro.Ejercicio, Registro.Periodo), Registro, fichero.Rechazos));
-  if (PagoPorCuenta(Registro.TipodeIngreso) && !ImporteNulo(Registro.AIngresar) && Registro.CCC.trimmed().isEmpty()) {
-    fichero.Errores.append(QStringLiteral("No se han indicado los datos bancarios de la empresa (C.C.C.)"));
-  }
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.CCC, "C.C.C.", fichero.Errores);
   return fichero;
 }
 
-void GenerarModelo130(RegistroModelo130& Registro) {
-  Registro.LineaModelo.clear();
-  TSalidaAutoliquidacion salida;
-  salida.TipodeProceso = Registro.TipodeProceso;
-  salida.PorModuloImpresion = true;
-  salida.Modelo = QStringLiteral("130");
-  salida.Ejercicio = Registro.Ejercicio;
-  salida.AnoCarpeta = AnoCarpetaModulo(130, Registro.Ejercicio, Registro.Periodo);
-  salida.HojaAdicional = Registro.HojaAdicional;
-  salida.RutaInternet = Registro.RutaInternet;
-  salida.NombreFichero = Registro.NombreFichero;
-  const TFicheroModelo fichero = ConstruirModelo130(Registro);
-  if (EnviarAutoliquidacion(salida, fichero, {Registro.NumeroErrores, Registro.Errores, Registro.Listado})) {
-    Registro.LineaModelo = fichero.Lineas.value(0);
-  }
-}
+void GenerarModelo130(RegistroModelo130& Registro) { GenerarAutoliquidacionModulo(Registro, 130, &ConstruirModelo130); }

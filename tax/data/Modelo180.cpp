@@ -9,6 +9,7 @@
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "platform/win/Rutas.h"
+#include "tax/data/CamposInformativa.h"
 #include "tax/data/RetencionArrendamientos.h"
 
 namespace {
@@ -16,10 +17,7 @@ namespace {
 using RM = RegistroMaestro180;
 using RD = RegistroDetalle180;
 
-struct TParte {
-  const RM& m;
-  const RD& d;
-};
+using TParte = TParteInformativa<RM, RD>;
 
 template <typename F>
 TLectorCampo deParte(F f) {
@@ -39,14 +37,7 @@ TDiseno disenoDetalle(bool Desde2014) {
   d.Nombre = QStringLiteral("de perceptor del modelo 180");
   d.Longitud = Desde2014 ? 500 : 250;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("2")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
-                           deParte([](const TParte& r) { return r.m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del perceptor"), 2, textoParte(&RD::NIFPerceptor)));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2, textoParte(&RD::NIFRepresentante)));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del perceptor"), 6, textoParte(&RD::Nombre)));
+  int p = CabeceraPerceptorInformativa<RM, RD>(c, "180", "declarante", "perceptor");
   p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("en especie"),
                            deParte([](const TParte& r) { return QString::fromLatin1(r.d.EnEspecie ? "2" : "1"); })));
@@ -100,20 +91,13 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"),
                            deMaestro([](const RM& m) { return QString::fromLatin1(m.Internet ? "T" : "P"); })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
-                           deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
-                           deMaestro([](const RM& m) { return m.NombreContacto; })));
+  p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(Version == TDeclarante::De2014 ? "1800000000000" : "1670000000000")));
   if (Version == TDeclarante::Hasta2005) {
     p = AnadirCampo(c, CampoBlancos(p, 2));
     p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
   } else {
-    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
-                             deMaestro([](const RM& m) { return QString::fromLatin1(m.Complementaria ? "C" : " "); })));
-    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
-                             deMaestro([](const RM& m) { return QString::fromLatin1(m.Sustitutiva ? "S" : " "); })));
-    p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3, deMaestro([](const RM& m) { return m.Anterior; })));
+    p = CamposDeclaracionAnteriorInformativa<RM>(c, p, &RM::Anterior);
   }
   p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de perceptores"),
                             deMaestro([](const RM& m) { return m.TotalPerceptores; })));
@@ -134,20 +118,9 @@ TDiseno disenoPortada() {
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("delegación"),
-                            deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).left(2).toInt(); })));
-  p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("administración"),
-                            deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).right(3).toInt(); })));
-  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("sigla de la vía"), 6, deMaestro([](const RM& m) { return m.SiglaDireccion; })));
-  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección"), 6, deMaestro([](const RM& m) { return m.Direccion; })));
-  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), deMaestro([](const RM& m) { return m.NumeroDireccion; })));
-  p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población"), 6, deMaestro([](const RM& m) { return m.Poblacion; })));
-  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deMaestro([](const RM& m) { return m.Provincia; })));
-  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), deMaestro([](const RM& m) { return m.CodigoPostal; })));
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
-  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("firmante"), 6, deMaestro([](const RM& m) { return m.NombreFirmante; })));
-  p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6, deMaestro([](const RM& m) { return m.CargoFirmante; })));
-  AnadirCampo(c, CampoBlancos(p, 20));
+  p = CamposAdministracionPortada<RM>(c, p);
+  p = CamposDomicilioPortada<RM>(c, p);
+  CamposFirmaPortada<RM>(c, p);
   return d;
 }
 
@@ -249,19 +222,12 @@ void GenerarModelo180(RegistroMaestro180& Maestro) {
     errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
     return;
   }
-  const QString local = CarpetaLocalInformativa(Maestro.Internet);
-  if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
   const QString portada = QDir(local).filePath(QStringLiteral("CAR180.TXT"));
   QStringList rechazos;
-  if (!Maestro.Internet) {
-    const QString linea = LineaPortada180(Maestro, rechazos);
-    try {
-      GrabarFicheroInformativa(local, QStringLiteral("CAR180.TXT"), {linea});
-    } catch (const ErrorFichero&) {
-      MensajeAviso(QStringLiteral("Se ha producido un error en el acceso al soporte"));
-      return;
-    }
-  }
+  if (!Maestro.Internet &&
+      !GrabarPortadaInformativa(local, QStringLiteral("CAR180.TXT"), LineaPortada180(Maestro, rechazos)))
+    return;
   const QString tipo1 = LineaDeclarante180(Maestro, rechazos);
   for (const QString& r : rechazos) {
     anadirError(Maestro, r);
@@ -270,21 +236,11 @@ void GenerarModelo180(RegistroMaestro180& Maestro) {
   const bool alFicheroFinal = Maestro.Internet || ano > 2011;
   const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
   const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M180.TXT");
-  const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
-  Maestro.Fichero.Borrar();
-  // A value that does not fit its field would give records of the wrong
-  // length: the file is not written, the refusals are in the list.
-  if (Maestro.NumeroRechazos > 0) return;
-  GrabarFicheroInformativa(carpeta, nombre, lineas);
+  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
   const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
 
   if (conGenerador) {
-    TEntregaGenerador entrega;
-    entrega.Modelo = QStringLiteral("180");
-    entrega.AnoCarpeta = ano;
-    entrega.Fichero = definitivo;
-    entrega.Internet = Maestro.Internet;
-    entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
+    TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("180"), ano, definitivo, Maestro.Internet, local);
     entrega.FicheroPdf = QDir(local).filePath(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
     entrega.HojaAdicional = Maestro.HojaAdicional;
     entrega.Portada = portada;

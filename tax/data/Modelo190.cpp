@@ -11,16 +11,14 @@
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "platform/win/Rutas.h"
+#include "tax/data/CamposInformativa.h"
 
 namespace {
 
 using RM = RegistroMaestro190;
 using RD = RegistroDetalle190;
 
-struct TParte {
-  const RM& m;
-  const RD& d;
-};
+using TParte = TParteInformativa<RM, RD>;
 
 template <typename F>
 TLectorCampo deParte(F f) {
@@ -50,17 +48,7 @@ int importe(std::vector<TCampoDiseno>& c, int p, const char* nombre, double RD::
 
 // Positions 1 to 152, the same in every design.
 int cabeceraPerceptor(std::vector<TCampoDiseno>& c) {
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("2")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("190")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2,
-                           deParte([](const TParte& r) { return r.m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del perceptor"), 2,
-                           deParte([](const TParte& r) { return r.d.NIFPerceptor; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
-                           deParte([](const TParte& r) { return r.d.NIFRepresentante; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del perceptor"), 6,
-                           deParte([](const TParte& r) { return r.d.Nombre; })));
+  int p = CabeceraPerceptorInformativa<RM, RD>(c, "190", "retenedor", "perceptor");
   p = entero(c, p, 2, "provincia", &RD::Provincia);
   p = AnadirCampo(c, CampoTexto(p, 1, QStringLiteral("clave"), 6, deParte([](const TParte& r) { return r.d.Clave; })));
   p = entero(c, p, 2, "subclave", &RD::Subclave);
@@ -187,31 +175,24 @@ TDiseno declarante(TDiseno190Declarante Version) {
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([impreso](const RM& m) {
                              return QString::fromLatin1(m.Internet ? "T" : impreso);
                            })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
-                           deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
-                           deMaestro([](const RM& m) { return m.NombreContacto; })));
+  p = CamposContactoInformativa<RM>(c, p);
   const bool hasta2006 = Version == V::De2002 || Version == V::De2003 || Version == V::De2006;
   p = AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(hasta2006 ? "1700000000000" : "1900000000000")));
-  if (Version == V::De2002 || Version == V::De2003)
+  if (Version == V::De2002) {
     p = AnadirCampo(c, CampoBlancos(p, 1));
-  else
-    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
-                             deMaestro([](const RM& m) { return QString::fromLatin1(m.Complementaria ? "C" : " "); })));
-  if (Version == V::De2002)
     p = AnadirCampo(c, CampoBlancos(p, 1));
-  else
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
+  } else if (Version == V::De2003) {
+    p = AnadirCampo(c, CampoBlancos(p, 1));
     p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
                              deMaestro([](const RM& m) { return QString::fromLatin1(m.Sustitutiva ? "S" : " "); })));
-  if (Version == V::De2002)
-    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
-  else if (Version == V::De2003)
     // Copied as given, held to the field's width.
     p = AnadirCampo(c, CampoMarca(p, 13, QStringLiteral("declaración anterior"), deMaestro([](const RM& m) {
                                return m.Anterior.leftJustified(13, QLatin1Char(' '), true);
                              })));
-  else
-    p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3, deMaestro([](const RM& m) { return m.Anterior; })));
+  } else {
+    p = CamposDeclaracionAnteriorInformativa<RM>(c, p, &RM::Anterior);
+  }
   p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de perceptores"),
                             deMaestro([](const RM& m) { return m.TotalPerceptores; })));
   p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("total de percepciones"),
@@ -232,21 +213,10 @@ TDiseno portada(bool Desde2007) {
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
   if (!Desde2007) {
-    p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("delegación"),
-                              deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).left(2).toInt(); })));
-    p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("administración"),
-                              deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).right(3).toInt(); })));
-    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("sigla de la vía"), 6, deMaestro([](const RM& m) { return m.SiglaDireccion; })));
-    p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección"), 6, deMaestro([](const RM& m) { return m.Direccion; })));
-    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), deMaestro([](const RM& m) { return m.NumeroDireccion; })));
-    p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población"), 6, deMaestro([](const RM& m) { return m.Poblacion; })));
-    p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deMaestro([](const RM& m) { return m.Provincia; })));
-    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), deMaestro([](const RM& m) { return m.CodigoPostal; })));
+    p = CamposAdministracionPortada<RM>(c, p);
+    p = CamposDomicilioPortada<RM>(c, p);
   }
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
-  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("firmante"), 6, deMaestro([](const RM& m) { return m.NombreFirmante; })));
-  p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6, deMaestro([](const RM& m) { return m.CargoFirmante; })));
-  AnadirCampo(c, CampoBlancos(p, 20));
+  CamposFirmaPortada<RM>(c, p);
   return d;
 }
 
@@ -399,19 +369,11 @@ void GenerarModelo190(RegistroMaestro190& Maestro) {
     errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
     return;
   }
-  const QString local = CarpetaLocalInformativa(Maestro.Internet);
-  if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
   const QString portada = QDir(local).filePath(QStringLiteral("C.TXT"));
   QStringList rechazos;
-  if (!Maestro.Internet) {
-    const QString linea = LineaPortada190(Maestro, rechazos);
-    try {
-      GrabarFicheroInformativa(local, QStringLiteral("C.TXT"), {linea});
-    } catch (const ErrorFichero&) {
-      MensajeAviso(QStringLiteral("Se ha producido un error en el acceso al soporte"));
-      return;
-    }
-  }
+  if (!Maestro.Internet && !GrabarPortadaInformativa(local, QStringLiteral("C.TXT"), LineaPortada190(Maestro, rechazos)))
+    return;
   const QString tipo1 = LineaDeclarante190(Maestro, rechazos);
   for (const QString& r : rechazos) {
     anadirError(Maestro, r);
@@ -421,23 +383,13 @@ void GenerarModelo190(RegistroMaestro190& Maestro) {
   const bool alFicheroFinal = Maestro.Internet || !conGenerador;
   const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
   const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M190.TXT");
-  const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
-  Maestro.Fichero.Borrar();
-  // A value that does not fit its field would give records of the wrong
-  // length: the file is not written, the refusals are in the list.
-  if (Maestro.NumeroRechazos > 0) return;
-  GrabarFicheroInformativa(carpeta, nombre, lineas);
+  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
   if (!conGenerador) {
     Maestro.Listado = true;
     return;
   }
   const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
-  TEntregaGenerador entrega;
-  entrega.Modelo = QStringLiteral("190");
-  entrega.AnoCarpeta = ano;
-  entrega.Fichero = definitivo;
-  entrega.Internet = Maestro.Internet;
-  entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
+  TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("190"), ano, definitivo, Maestro.Internet, local);
   entrega.FicheroPdf = QDir(local).filePath(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
   entrega.HojaAdicional = Maestro.HojaAdicional;
   entrega.Portada = portada;

@@ -7,16 +7,14 @@
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
 #include "platform/win/Rutas.h"
+#include "tax/data/CamposInformativa.h"
 
 namespace {
 
 using RM = RegistroMaestro193;
 using RD = RegistroDetalle193;
 
-struct TParte {
-  const RM& m;
-  const RD& d;
-};
+using TParte = TParteInformativa<RM, RD>;
 
 template <typename F>
 TLectorCampo deParte(F f) {
@@ -32,17 +30,7 @@ TDiseno disenoDetalle(bool Desde2011) {
   d.Nombre = QStringLiteral("de perceptor del modelo 193");
   d.Longitud = Desde2011 ? 500 : 250;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("2")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("193")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
-                           deParte([](const TParte& r) { return r.m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del perceptor"), 2,
-                           deParte([](const TParte& r) { return r.d.NIFPerceptor; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
-                           deParte([](const TParte& r) { return r.d.NIFRepresentante; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del perceptor"), 6,
-                           deParte([](const TParte& r) { return r.d.Nombre; })));
+  int p = CabeceraPerceptorInformativa<RM, RD>(c, "193", "declarante", "perceptor");
   p = AnadirCampo(c, CampoBlancos(p, 1));
   p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0")));
@@ -82,10 +70,7 @@ TDiseno disenoDeclarante(bool Desde2011) {
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
   p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
-                           deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
-                           deMaestro([](const RM& m) { return m.NombreContacto; })));
+  p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("1930000000000")));
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
                            deMaestro([](const RM& m) { return QString::fromLatin1(m.Complementaria ? "C" : " "); })));
@@ -178,25 +163,17 @@ void GenerarModelo193(RegistroMaestro193& Maestro) {
     anadirError(Maestro, r);
     ++Maestro.NumeroRechazos;
   }
-  const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
-  Maestro.Fichero.Borrar();
-  // A value that does not fit its field would give records of the wrong
-  // length: the file is not written, the refusals are in the list.
-  if (Maestro.NumeroRechazos > 0) return;
-  GrabarFicheroInformativa(Maestro.RutaFichero, Maestro.NombreFichero, lineas);
+  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, Maestro.RutaFichero,
+                              Maestro.NombreFichero))
+    return;
   if (!conGenerador) {
     Maestro.Listado = true;
     return;
   }
-  const QString local = CarpetaLocalInformativa(true);
-  if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
-  TEntregaGenerador entrega;
-  entrega.Modelo = QStringLiteral("193");
-  entrega.AnoCarpeta = ano;
-  entrega.Fichero = QDir(RutaPlataforma(Maestro.RutaFichero)).filePath(Maestro.NombreFichero);
-  entrega.Internet = true;
-  entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
-  const TResultadoModulo r = EntregarAlGenerador(entrega);
+  const QString local = CarpetaLocalGeneracion(true);
+  const TResultadoModulo r = EntregarAlGenerador(
+      EntregaInformativa(QStringLiteral("193"), ano,
+                         QDir(RutaPlataforma(Maestro.RutaFichero)).filePath(Maestro.NombreFichero), true, local));
   for (const QString& e : r.Errores) anadirError(Maestro, e);
   for (const QString& l : r.LineasErrores) {
     if (Maestro.NumeroErrores >= kErroresModelo193) break;

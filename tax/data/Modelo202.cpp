@@ -284,9 +284,7 @@ TFicheroModelo ConstruirModelo202(const RegistroModelo202& Registro) {
   TFicheroModelo fichero;
   for (const TDiseno* d : DisenosModelo202(Registro.Ejercicio, Registro.Periodo))
     fichero.Lineas.append(ConstruirLinea(*d, Registro, fichero.Rechazos));
-  if (PagoPorCuenta(Registro.TipodeIngreso) && !ImporteNulo(Registro.AIngresar) && Registro.CCC.trimmed().isEmpty()) {
-    fichero.Errores.append(QStringLiteral("No se han indicado los datos bancarios de la empresa (C.C.C.)"));
-  }
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.CCC, "C.C.C.", fichero.Errores);
   return fichero;
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/DisenoRegistro.h"
+#include "tax/data/CamposAutoliquidacion.h"
 #include "common/FicheroAgencia.h"
 #include "common/FuncionesNumeros.h"
 
@@ -57,7 +58,7 @@ QString formaPago(TiposdeIngreso tipo, double aIngresar) {
   return QStringLiteral("0");
 }
 
-bool pagoPorCuenta(TiposdeIngreso tipo) { return tipo == tiCuenta || tipo == tiDomiciliacion; }
+using campos_autoliquidacion::PagoPorCuenta;
 
 TDiseno diseno2013() {
   TDiseno d;
@@ -94,7 +95,7 @@ TDiseno diseno2013() {
   p = AnadirCampo(c, CampoImporte(p, 15, 2, QStringLiteral("a ingresar"),
                              LeerDe<R13>([](const R13& r) { return r.AIngresar; })));
   p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R13>([](const R13& r) {
-                             const bool cuenta = !ImporteNulo(r.AIngresar) && pagoPorCuenta(r.TipodeIngreso);
+                             const bool cuenta = !ImporteNulo(r.AIngresar) && PagoPorCuenta(r.TipodeIngreso);
                              return cuenta ? TValorCampo(r.CCC) : TValorCampo::Blancos();
                            })));
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
@@ -314,7 +315,7 @@ TDiseno disenoCierre() {
 
 void comprobarPagoYDevolucion(TiposdeIngreso tipo, double aIngresar, bool cuentaVacia, const QString& cuenta,
                               TiposdePeriodo tipoPeriodo, int periodo, double aDevolver, QStringList& errores) {
-  if (pagoPorCuenta(tipo) && !ImporteNulo(aIngresar) && cuentaVacia) {
+  if (PagoPorCuenta(tipo) && !ImporteNulo(aIngresar) && cuentaVacia) {
     errores.append(QStringLiteral("No se han indicado los datos bancarios de la empresa (%1)").arg(cuenta));
   }
   if (tipoPeriodo == tpTrimestral && periodo >= 1 && periodo <= 3 && !ImporteNulo(aDevolver)) {

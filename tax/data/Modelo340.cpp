@@ -1,6 +1,7 @@
 #include "tax/data/Modelo340.h"
 
 #include "common/DisenoRegistro.h"
+#include "tax/data/CamposInformativa.h"
 #include "tax/data/CalculoModelo340.h"
 
 namespace {
@@ -10,10 +11,7 @@ TEscritorModelo340* instalado = nullptr;
 using RM = RegistroMaestro340;
 using RD = RegistroDetalle340;
 
-struct TParte {
-  const RM& m;
-  const RD& d;
-};
+using TParte = TParteInformativa<RM, RD>;
 
 template <typename F>
 TLectorCampo deParte(F f) {
@@ -203,24 +201,14 @@ TDiseno DisenoDeclarante() {
   p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6,
                                 deMaestro([](const RM& m) { return m.NombreEntidad; })));
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
-                                deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
-                                deMaestro([](const RM& m) { return m.NombreContacto; })));
+  p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("340")));
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("periodo"), deMaestro([](const RM& m) { return m.Periodo; })));
   p = AnadirCampo(c, CampoMarca(p, 4, QStringLiteral("número de la declaración"), deMaestro([](const RM& m) {
                     return m.Complementaria || m.Sustitutiva ? QStringLiteral("0002") : QStringLiteral("0001");
                   })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"), deMaestro([](const RM& m) {
-                    return m.Complementaria ? QStringLiteral("C") : QStringLiteral(" ");
-                  })));
-  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"), deMaestro([](const RM& m) {
-                    return m.Sustitutiva ? QStringLiteral("S") : QStringLiteral(" ");
-                  })));
-  p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3,
-                                deMaestro([](const RM& m) { return m.DecAnterior; })));
+  p = CamposDeclaracionAnteriorInformativa<RM>(c, p, &RM::DecAnterior);
   p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("periodo"), deMaestro([](const RM& m) { return m.Periodo; })));
   p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número total de registros"),
                                  deMaestro([](const RM& m) { return m.TotalRegistros; })));

@@ -12,19 +12,14 @@
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "platform/win/Rutas.h"
+#include "tax/data/CamposInformativa.h"
 
 namespace {
 
 using RM = RegistroMaestro347;
 using RD = RegistroDetalle347;
 
-// A type-2 record reads the detail and, for its head, the master.
-struct TParte {
-  const RM& m;
-  const RD& d;
-};
-
-const QString kSoporte = QStringLiteral("Se ha producido un error en el acceso al soporte");
+using TParte = TParteInformativa<RM, RD>;
 
 template <typename F>
 TLectorCampo deParte(F f) {
@@ -39,17 +34,7 @@ QString marca(bool b) { return b ? QStringLiteral("X") : QStringLiteral(" "); }
 
 // Positions 1 to 76, the same in every type-2 design.
 int cabeceraTipo2(std::vector<TCampoDiseno>& c, const char* letra) {
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("2")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deParte([](const TParte& r) { return r.m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
-                           deParte([](const TParte& r) { return r.m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarado"), 2,
-                           deParte([](const TParte& r) { return r.d.NIFPerceptor; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
-                           deParte([](const TParte& r) { return r.d.NIFRepresentante; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarado"), 6,
-                           deParte([](const TParte& r) { return r.d.Nombre; })));
+  const int p = CabeceraPerceptorInformativa<RM, RD>(c, "347", "declarante", "declarado");
   return AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(letra)));
 }
 
@@ -207,22 +192,14 @@ TDiseno disenoDeclarante(TDeclarante Version) {
                              })));
   else
     p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
-                           deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
-                           deMaestro([](const RM& m) { return m.NombreContacto; })));
+  p = CamposContactoInformativa<RM>(c, p);
   if (antiguo) {
     p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("3480000000000")));
     p = AnadirCampo(c, CampoBlancos(p, 2));
     p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
   } else {
     p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("3470000000000")));
-    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"),
-                             deMaestro([](const RM& m) { return QString::fromLatin1(m.Complementaria ? "C" : " "); })));
-    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"),
-                             deMaestro([](const RM& m) { return QString::fromLatin1(m.Sustitutiva ? "S" : " "); })));
-    p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3,
-                             deMaestro([](const RM& m) { return m.Anterior; })));
+    p = CamposDeclaracionAnteriorInformativa<RM>(c, p, &RM::Anterior);
   }
   p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de declarados"),
                             deMaestro([](const RM& m) { return m.TotalPersonas; })));
@@ -242,7 +219,8 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   return d;
 }
 
-// Tax administration code: its two delegation digits and its three.
+// The head of a cover record: its type, the model, the fiscal year and the
+// NIF of the declarant or of the presenter.
 int cabeceraPortada(std::vector<TCampoDiseno>& c, const char* tipo, bool presentador) {
   int p = AnadirCampo(c, CampoLiteral(1, QString::fromLatin1(tipo)));
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
@@ -254,13 +232,6 @@ int cabeceraPortada(std::vector<TCampoDiseno>& c, const char* tipo, bool present
                               deMaestro([](const RM& m) { return m.NIFRetenedor; })));
 }
 
-int administracion(std::vector<TCampoDiseno>& c, int p) {
-  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("delegación"),
-                            deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).left(2).toInt(); })));
-  return AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("administración"),
-                               deMaestro([](const RM& m) { return EnteroATexto(m.Administracion, 5).right(3).toInt(); })));
-}
-
 TDiseno disenoPortada(bool Desde2008) {
   TDiseno d;
   d.Nombre = QStringLiteral("de portada del modelo 347");
@@ -268,18 +239,10 @@ TDiseno disenoPortada(bool Desde2008) {
   auto& c = d.Campos;
   int p = cabeceraPortada(c, "1", false);
   if (!Desde2008) {
-    p = administracion(c, p);
-    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("sigla de la vía"), 6, deMaestro([](const RM& m) { return m.SiglaDireccion; })));
-    p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección"), 6, deMaestro([](const RM& m) { return m.Direccion; })));
-    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), deMaestro([](const RM& m) { return m.NumeroDireccion; })));
-    p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población"), 6, deMaestro([](const RM& m) { return m.Poblacion; })));
-    p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deMaestro([](const RM& m) { return m.Provincia; })));
-    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), deMaestro([](const RM& m) { return m.CodigoPostal; })));
+    p = CamposAdministracionPortada<RM>(c, p);
+    p = CamposDomicilioPortada<RM>(c, p);
   }
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
-  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("firmante"), 6, deMaestro([](const RM& m) { return m.NombreFirmante; })));
-  p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("cargo del firmante"), 6, deMaestro([](const RM& m) { return m.CargoFirmante; })));
-  AnadirCampo(c, CampoBlancos(p, 20));
+  CamposFirmaPortada<RM>(c, p);
   return d;
 }
 
@@ -289,7 +252,7 @@ TDiseno disenoPortadaPresentador() {
   d.Longitud = 151;
   auto& c = d.Campos;
   int p = cabeceraPortada(c, "0", true);
-  p = administracion(c, p);
+  p = CamposAdministracionPortada<RM>(c, p);
   p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));
   p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección del presentador"), 6,
                            deMaestro([](const RM& m) { return m.DireccionPresentador; })));
@@ -510,39 +473,22 @@ void GenerarModelo347(RegistroMaestro347& Maestro) {
     errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
     return;
   }
-  const QString local = CarpetaLocalInformativa(Maestro.Internet);
-  if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
   const QString portada = QDir(local).filePath(QStringLiteral("CAR347.TXT"));
   QStringList rechazos;
-  if (!Maestro.Internet) {
-    const QString linea = LineaPortada347(Maestro, rechazos);
-    try {
-      GrabarFicheroInformativa(local, QStringLiteral("CAR347.TXT"), {linea});
-    } catch (const ErrorFichero&) {
-      MensajeAviso(kSoporte);
-      return;
-    }
-  }
+  if (!Maestro.Internet &&
+      !GrabarPortadaInformativa(local, QStringLiteral("CAR347.TXT"), LineaPortada347(Maestro, rechazos)))
+    return;
   const QString tipo1 = LineaDeclarante347(Maestro, false, rechazos);
   rechazar(Maestro, rechazos);
   const bool alFicheroFinal = Maestro.Internet || ano > 2011;
   const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
   const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M347.TXT");
-  const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
-  Maestro.Fichero.Borrar();
-  // A value that does not fit its field would give records of the wrong
-  // length: the file is not written, the refusals are in the list.
-  if (Maestro.NumeroRechazos > 0) return;
-  GrabarFicheroInformativa(carpeta, nombre, lineas);
+  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
   const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
 
   if (conGenerador) {
-    TEntregaGenerador entrega;
-    entrega.Modelo = QStringLiteral("347");
-    entrega.AnoCarpeta = ano;
-    entrega.Fichero = definitivo;
-    entrega.Internet = Maestro.Internet;
-    entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
+    TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("347"), ano, definitivo, Maestro.Internet, local);
     entrega.FicheroPdf = FicheroTrabajo(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
     entrega.HojaAdicional = Maestro.HojaAdicional;
     entrega.Portada = portada;

@@ -6,6 +6,7 @@
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
 #include "platform/win/Rutas.h"
+#include "tax/data/CamposInformativa.h"
 #include "tax/data/ModuloAgencia.h"
 
 namespace {
@@ -13,11 +14,7 @@ namespace {
 using RM = RegistroMaestro349;
 using RD = RegistroDetalle349;
 
-// A type-2 record reads the detail and, for its head, the master.
-struct TParte {
-  const RM& m;
-  const RD& d;
-};
+using TParte = TParteInformativa<RM, RD>;
 
 template <typename F>
 TLectorCampo deParte(F f) {
@@ -93,20 +90,10 @@ TDiseno disenoDeclarante(bool Desde2010) {
   p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6,
                                 deMaestro([](const RM& m) { return m.Nombre; })));
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
-                                deMaestro([](const RM& m) { return m.TelefonoContacto; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("persona de contacto"), 6,
-                                deMaestro([](const RM& m) { return m.NombreContacto; })));
+  p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, Desde2010 ? QStringLiteral("3490000000000") : QStringLiteral("3430000000000")));
   if (Desde2010) {
-    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("complementaria"), deMaestro([](const RM& m) {
-                                    return m.Complementaria ? QStringLiteral("C") : QStringLiteral(" ");
-                                  })));
-    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("sustitutiva"), deMaestro([](const RM& m) {
-                                    return m.Sustitutiva ? QStringLiteral("S") : QStringLiteral(" ");
-                                  })));
-    p = AnadirCampo(c, CampoTexto(p, 13, QStringLiteral("declaración anterior"), 3,
-                                  deMaestro([](const RM& m) { return m.Anterior; })));
+    p = CamposDeclaracionAnteriorInformativa<RM>(c, p, &RM::Anterior);
   } else {
     p = AnadirCampo(c, CampoBlancos(p, 2));
     p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
@@ -302,15 +289,9 @@ void GenerarModelo349(RegistroMaestro349& Maestro) {
   const QString definitivo = QDir(RutaPlataforma(Maestro.RutaFichero)).filePath(Maestro.NombreFichero);
 
   if (ano < 2013) {
-    const QString local = CarpetaLocalInformativa(true);
-    if (local.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
-    TEntregaGenerador entrega;
-    entrega.Modelo = QStringLiteral("349");
-    entrega.AnoCarpeta = AnoGenerador349(ano);
-    entrega.Fichero = definitivo;
-    entrega.Internet = true;
-    entrega.FicheroErrores = QDir(local).filePath(QStringLiteral("E"));
-    const TResultadoModulo r = EntregarAlGenerador(entrega);
+    const QString local = CarpetaLocalGeneracion(true);
+    const TResultadoModulo r =
+        EntregarAlGenerador(EntregaInformativa(QStringLiteral("349"), AnoGenerador349(ano), definitivo, true, local));
     for (const QString& e : r.Errores) anadirError(Maestro, e);
     for (const QString& l : r.LineasErrores) anadirError(Maestro, l);
     Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "tax/data/ModelosAgencia.h"
+#include "tax/data/ModuloAgencia.h"
 
 struct TDiseno;
 
@@ -56,3 +57,42 @@ struct TResultadoAutoliquidacion {
 // had to be). Listado is true only when nothing was recorded.
 bool EnviarAutoliquidacion(const TSalidaAutoliquidacion& Salida, const TFicheroModelo& Fichero,
                            TResultadoAutoliquidacion Resultado);
+
+// The output up to 2014 of a self-assessment record R of Modelo, built by
+// Construir: the listing kind through the printing module of the model's
+// folder year, otherwise the agency file; LineaModelo holds the line when
+// it stands and is empty otherwise.
+template <typename R>
+void GenerarAutoliquidacionModulo(R& Registro, int Modelo, TFicheroModelo (*Construir)(const R&)) {
+  Registro.LineaModelo.clear();
+  TSalidaAutoliquidacion salida;
+  salida.TipodeProceso = Registro.TipodeProceso;
+  salida.PorModuloImpresion = true;
+  salida.Modelo = QString::number(Modelo);
+  salida.Ejercicio = Registro.Ejercicio;
+  salida.AnoCarpeta = AnoCarpetaModulo(Modelo, Registro.Ejercicio, Registro.Periodo);
+  salida.HojaAdicional = Registro.HojaAdicional;
+  salida.RutaInternet = Registro.RutaInternet;
+  salida.NombreFichero = Registro.NombreFichero;
+  const TFicheroModelo fichero = Construir(Registro);
+  if (EnviarAutoliquidacion(salida, fichero, {Registro.NumeroErrores, Registro.Errores, Registro.Listado}))
+    Registro.LineaModelo = fichero.Lineas.value(0);
+}
+
+// The output from 2015 of such a record: always the agency file
+// RutaInternet / NombreFichero, whatever TipodeProceso says, with the
+// program's identification; LineaModelo stays empty.
+template <typename R>
+void GenerarAutoliquidacion2015(R& Registro, int Modelo,
+                                TFicheroModelo (*Construir)(const R&, const TIdentificacionPrograma&)) {
+  Registro.LineaModelo.clear();
+  TSalidaAutoliquidacion salida;
+  salida.TipodeProceso = Registro.TipodeProceso;
+  salida.SiempreFichero = true;
+  salida.Modelo = QString::number(Modelo);
+  salida.Ejercicio = Registro.Ejercicio;
+  salida.RutaInternet = Registro.RutaInternet;
+  salida.NombreFichero = Registro.NombreFichero;
+  EnviarAutoliquidacion(salida, Construir(Registro, IdentificacionPrograma()),
+                        {Registro.NumeroErrores, Registro.Errores, Registro.Listado});
+}
