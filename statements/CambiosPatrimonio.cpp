@@ -392,23 +392,12 @@ void TFCambiosPatrimonio::ListarModelo() {
 
 void TFCambiosPatrimonio::ActualizarImpuestoGrabado() {
   if (!miembro_.EnlaceImpuesto || AnoSOCPaso == 0) return;
-  if (ModificadaAnterior)
-    if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
-      r->LeerImpuesto(true);
-      r->setModeloModificado(true);
-    }
-  AnoSOCPaso = 0;
-  DatosPrincipal().AnoSOCPaso = 0;
+  DevolverImpuesto(AnoSOCPaso, ModificadaAnterior);
   Close();
 }
 
 void TFCambiosPatrimonio::ActualizarImpuestoBorrado() {
   if (!miembro_.EnlaceImpuesto || AnoSOCPaso == 0) return;
-  if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
-    r->LeerImpuesto(true);
-    r->setModeloModificado(true);
-  }
-  AnoSOCPaso = 0;
-  DatosPrincipal().AnoSOCPaso = 0;
+  DevolverImpuesto(AnoSOCPaso, true);
   Close();
 }
