@@ -26,6 +26,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/ImpresionEstado.h"
 #include "statements/data/RecargaImpuesto.h"
 
 namespace {
@@ -680,19 +681,13 @@ void TFEstadoDocumento::Barra1Funcion(int Funcion) {
 }
 
 void TFEstadoDocumento::ListarModelo() {
-  if (!ComprobarDescarga(miembro_.Descarga)) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para listar el modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-    return;
-  }
-  const TParametrosActual& p = ParametrosActual();
+  if (!ComprobarPaqueteEstado(miembro_.Descarga)) return;
   QMap<QString, QString> notas;
   for (const TEntrada* c : notas_) notas.insert(c->objectName(), c->Text());
   const QMap<QString, double> importes = Importes();
   const QString informe = miembro_.Descarga + QStringLiteral(",") + miembro_.Informe;
   const TAplicacion* a = ObtenerAplicacion();
   const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + miembro_.CarpetaImpresion : miembro_.CarpetaImpresion;
-  const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
   {
     TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
     // A project may hold one report of a name per page-picture family.
@@ -707,9 +702,7 @@ void TFEstadoDocumento::ListarModelo() {
       ProcesarInformeRave(7, QStringLiteral("EtiAno1"), QString::number(AnoActual));
       if (!Marcado(SoloActual) && ExisteAnterior)
         ProcesarInformeRave(7, QStringLiteral("EtiAno2"), QString::number(AnoAnterior));
-      ProcesarInformeRave(1, QStringLiteral("EtiNif"), p.CIF);
-      ProcesarInformeRave(1, QStringLiteral("EtiNombre1"), nombre.value(0));
-      ProcesarInformeRave(1, QStringLiteral("EtiNombre2"), nombre.value(1));
+      EmpresaPaginaEstado();
       if (miembro_.EtiquetasPorElementos) {
         // The page's own text items: "Eti" + a field of this screen.
         TProyectoInforme* proyecto = ProyectoRaveActual();
@@ -745,22 +738,12 @@ void TFEstadoDocumento::ListarModelo() {
       for (auto it = textos.cbegin(); it != textos.cend(); ++it) ProcesarInformeRave(1, it.key(), it.value());
     }
   }
-  switch (Formato) {
-    case 2: ProcesarInformeRave(3, miembro_.Informe, QString()); break;
-    case 3: ProcesarInformeRave(4, miembro_.Informe, QString()); break;
-    case 4: {
-      TDatosCorreoInforme d;
-      d.Informe = miembro_.Informe;
-      d.Documento = miembro_.NombrePdf + QString::number(AnoActual);
-      d.Asunto = miembro_.AsuntoCorreo + Periodo->Valor().toString().trimmed();
-      d.Direccion = p.EMail;
-      d.Dialogo = true;
-      EnviarInformeRaveCorreo(d);
-      break;
-    }
-    case 1: ProcesarInformeRave(5, miembro_.Informe, QString()); break;
-    default: break;
-  }
+  // 1 the preview; the others as every printed statement.
+  if (Formato == 1)
+    ProcesarInformeRave(5, miembro_.Informe, QString());
+  else
+    SalidaInformeEstado(Formato, miembro_.Informe, miembro_.NombrePdf + QString::number(AnoActual),
+                        miembro_.AsuntoCorreo + Periodo->Valor().toString().trimmed());
 }
 
 void TFEstadoDocumento::AvisarImpuestoGrabado() {
