@@ -167,13 +167,7 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   Fechafinal->OnSalidaconCambio = [this](QObject*) { PonerTituloListado(); };
   TipoFacturas->OnSalidaconCambio = [this](QObject*) { CambiarTipoFacturas(); };
   Ordenacion->OnSalidaconCambio = [this](QObject*) { AjustarOrdenacion(); };
-  Serie->OnSalidaconCambio = [this](QObject*) {
-    const QString serie = Serie->Valor().toString().trimmed();
-    if (serie.isEmpty() || !LocalizarRegistro(4, serie)) return;
-    QVariant v;
-    LeerCampo(4, QStringLiteral("ACT"), v);
-    Actividad->setValor(v.toInt());
-  };
+  Serie->OnSalidaconCambio = [this](QObject*) { ActividadDeSerieLibro(Serie, Actividad); };
   Actividad->OnSalidaconCambio = [this](QObject*) {
     if (Actividad->Valor().toInt() != 0) Serie->setValor(QString());
   };

@@ -117,13 +117,7 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
   for (TEntradaConsulta* c : {Periodo, Serie, Actividad}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { CambioEjercicio(); };
-  Serie->OnSalidaconCambio = [this](QObject*) {
-    const QString serie = Serie->Valor().toString().trimmed();
-    if (serie.isEmpty() || !LocalizarRegistro(4, serie)) return;
-    QVariant v;
-    LeerCampo(4, QStringLiteral("ACT"), v);
-    Actividad->setValor(v.toInt());
-  };
+  Serie->OnSalidaconCambio = [this](QObject*) { ActividadDeSerieLibro(Serie, Actividad); };
   Actividad->OnSalidaconCambio = [this](QObject*) {
     if (Actividad->Valor().toInt() != 0) Serie->setValor(QString());
   };
