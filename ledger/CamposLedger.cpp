@@ -114,6 +114,12 @@ TEntrada* CampoSeleccionLedger(TFormulario* Pantalla, const char* Nombre, const 
                        .Titulo = QString::fromUtf8(Titulo), .TituloEsp = 90, .EdicionWidth = 90});
 }
 
+TEntrada* OcultoLineasLedger(TFormulario* Pantalla, const char* Nombre, const char* Campo, TEntradaTipo Tipo) {
+  return new TEntrada(Pantalla, Pantalla,
+                      {.Name = QString::fromLatin1(Nombre), .Barra = 2, .TipodeBarra = Detalle,
+                       .Field = QString::fromLatin1(Campo), .Tipo = Tipo, .Visible = false});
+}
+
 void AvisoResolucion1024() {
   if (TAplicacion* a = ObtenerAplicacion(); a && !a->Tamano1024)
     MensajeAviso(QStringLiteral("Para trabajar correctamente en esta pantalla es necesaria una"),

@@ -56,6 +56,8 @@ TEntradaConsulta* CampoProveedorLedger(TFormulario* Pantalla, int Left, int Top)
 // An unbound selection field of nine characters (a number or a date).
 TEntrada* CampoSeleccionLedger(TFormulario* Pantalla, const char* Nombre, const char* Titulo, int Left, int Top,
                                TEntradaTipo Tipo);
+// A hidden field of the lines' bar (bar 2, detail) on column Campo.
+TEntrada* OcultoLineasLedger(TFormulario* Pantalla, const char* Nombre, const char* Campo, TEntradaTipo Tipo);
 // The selection screens' pieces: a check box of bar 1 (marked "*") at
 // Left, Top in Padre, its caption TituloEsp wide; an option list of bar 1
 // holding the chosen item's number; a titled group of fields; whether a

@@ -8,6 +8,8 @@
 #include "app/PasoPantalla.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -84,4 +86,12 @@ void MonedaPeriodoLibro(const QString& Periodo) {
   const QString codigo = Periodo.trimmed();
   if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = PeriodoActual().Moneda == 1 ? MoPesetas : MoEuros;
+}
+
+void ActividadDeSerieLibro(const TEntradaConsulta* Serie, TEntradaConsulta* Actividad) {
+  const QString serie = Serie->Valor().toString().trimmed();
+  if (serie.isEmpty() || !LocalizarRegistro(4, serie)) return;
+  QVariant v;
+  LeerCampo(4, QStringLiteral("ACT"), v);
+  Actividad->setValor(v.toInt());
 }

@@ -56,3 +56,7 @@ int AbrirAsientoAccesible(const QString& Valor, TClientDataSet* Fichero, TPasoFa
 // works in its currency (pesetas for a period kept in pesetas, euros
 // otherwise); an empty or unknown period changes nothing.
 void MonedaPeriodoLibro(const QString& Periodo);
+
+// A known series typed in a book's selection puts its activity (file 4,
+// column ACT) in Actividad; an empty or unknown one changes nothing.
+void ActividadDeSerieLibro(const TEntradaConsulta* Serie, TEntradaConsulta* Actividad);

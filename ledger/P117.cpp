@@ -26,6 +26,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -122,15 +123,10 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
   auto* sitioBarra2 = new QWidget(this);
   sitioBarra2->setGeometry(0, 132, 900, 39);
   Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
-  auto oculto = [this](const char* nombre, const char* campo, TEntradaTipo tipo) {
-    return new TEntrada(this, this,
-                        {.Name = QString::fromLatin1(nombre), .Barra = 2, .TipodeBarra = Detalle,
-                         .Field = QString::fromLatin1(campo), .Tipo = tipo, .Visible = false});
-  };
-  EjercicioDetalle = oculto("EjercicioDetalle", "EJE", Texto);
-  NumeroDetalle = oculto("NumeroDetalle", "COD", Entero);
-  Linea = oculto("Linea", "LIN", Entero);
-  SerieDetalle = oculto("SerieDetalle", "SER", Texto);
+  EjercicioDetalle = OcultoLineasLedger(this, "EjercicioDetalle", "EJE", Texto);
+  NumeroDetalle = OcultoLineasLedger(this, "NumeroDetalle", "COD", Entero);
+  Linea = OcultoLineasLedger(this, "Linea", "LIN", Entero);
+  SerieDetalle = OcultoLineasLedger(this, "SerieDetalle", "SER", Texto);
   Documento = new TEntrada(this, this,
                            {.Name = QStringLiteral("Documento"), .Left = 8, .Top = 176, .Barra = 2,
                             .TipodeBarra = Detalle, .Field = QStringLiteral("DOC"), .Tipo = Entero,

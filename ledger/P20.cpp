@@ -265,12 +265,7 @@ void TF20::CambiarPeriodoDiario() {
 void TF20::PeriodoSalidaconCambio() { CambiarPeriodoDiario(); }
 
 void TF20::SerieSalidaconCambio() {
-  const QString serie = Serie->Valor().toString().trimmed();
-  if (!serie.isEmpty() && LocalizarRegistro(4, serie)) {
-    QVariant v;
-    LeerCampo(4, QStringLiteral("ACT"), v);
-    Actividad->setValor(v.toInt());
-  }
+  ActividadDeSerieLibro(Serie, Actividad);
   AsignarTituloDiario();
 }
 

@@ -355,12 +355,7 @@ void TF21::FechafinalSalidaconCambio() {
 }
 
 void TF21::SerieSalidaconCambio() {
-  const QString serie = Serie->Valor().toString().trimmed();
-  if (!serie.isEmpty() && LocalizarRegistro(4, serie)) {
-    QVariant v;
-    LeerCampo(4, QStringLiteral("ACT"), v);
-    Actividad->setValor(v.toInt());
-  }
+  ActividadDeSerieLibro(Serie, Actividad);
 }
 
 void TF21::ActividadSalidaconCambio() {

@@ -19,6 +19,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "ledger/LibroCriterioCajaPantalla.h"
 #include "ledger/LibrosLedger.h"
 #include "listings/data/Informe.h"
@@ -72,10 +73,7 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   resize(780, 414);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   auto grupo = [this](const char* Nombre, const QString& Titulo, int Top, int Alto) {
-    auto* g = new QGroupBox(Titulo, this);
-    g->setObjectName(QLatin1String(Nombre));
-    g->setGeometry(4, Top, 772, Alto);
-    return g;
+    return GrupoLedger(this, Nombre, Titulo, 4, Top, 772, Alto);
   };
   PanelDatos = grupo("PanelDatos", QStringLiteral("Datos del Informe"), 40, 96);
   Periodo = new TEntradaConsulta(this, PanelDatos,
@@ -169,13 +167,7 @@ TF22::TF22(QWidget* Propietario) : TFormulario(Propietario) {
   Fechafinal->OnSalidaconCambio = [this](QObject*) { PonerTituloListado(); };
   TipoFacturas->OnSalidaconCambio = [this](QObject*) { CambiarTipoFacturas(); };
   Ordenacion->OnSalidaconCambio = [this](QObject*) { AjustarOrdenacion(); };
-  Serie->OnSalidaconCambio = [this](QObject*) {
-    const QString serie = Serie->Valor().toString().trimmed();
-    if (serie.isEmpty() || !LocalizarRegistro(4, serie)) return;
-    QVariant v;
-    LeerCampo(4, QStringLiteral("ACT"), v);
-    Actividad->setValor(v.toInt());
-  };
+  Serie->OnSalidaconCambio = [this](QObject*) { ActividadDeSerieLibro(Serie, Actividad); };
   Actividad->OnSalidaconCambio = [this](QObject*) {
     if (Actividad->Valor().toInt() != 0) Serie->setValor(QString());
   };

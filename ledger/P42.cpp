@@ -21,6 +21,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -97,15 +98,10 @@ TF42::TF42(QWidget* Propietario) : TFormulario(Propietario) {
   auto* sitioBarra2 = new QWidget(this);
   sitioBarra2->setGeometry(8, 262, 39, 134);
   Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
-  auto oculto = [this](const char* nombre, const char* campo, TEntradaTipo tipo) {
-    return new TEntrada(this, this,
-                        {.Name = QString::fromLatin1(nombre), .Barra = 2, .TipodeBarra = Detalle,
-                         .Field = QString::fromLatin1(campo), .Tipo = tipo, .Visible = false});
-  };
-  EjercicioDetalle = oculto("EjercicioDetalle", "EJE", Texto);
-  SubcuentaDetalle = oculto("SubcuentaDetalle", "CTA", Texto);
-  ExtractoDetalle = oculto("ExtractoDetalle", "COD", Entero);
-  Linea = oculto("Linea", "LIN", Entero);
+  EjercicioDetalle = OcultoLineasLedger(this, "EjercicioDetalle", "EJE", Texto);
+  SubcuentaDetalle = OcultoLineasLedger(this, "SubcuentaDetalle", "CTA", Texto);
+  ExtractoDetalle = OcultoLineasLedger(this, "ExtractoDetalle", "COD", Entero);
+  Linea = OcultoLineasLedger(this, "Linea", "LIN", Entero);
   Fecha = new TEntrada(this, this,
                        {.Name = QStringLiteral("Fecha"), .Left = 8, .Top = 150, .Barra = 2, .TipodeBarra = Detalle,
                         .Field = QStringLiteral("FEC"), .Tipo = ::Fecha, .Obligatorio = true,

@@ -19,6 +19,7 @@
 #include "controls/Entrada.h"
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -127,15 +128,10 @@ void TF48::Construir() {
   auto* sitioBarra2 = new QWidget(this);
   sitioBarra2->setGeometry(0, 234, 640, 39);
   Barra2 = new TBarra(this, sitioBarra2, {.Name = QStringLiteral("Barra2")});
-  auto oculto = [this](const char* nombre, const char* campo, TEntradaTipo tipo) {
-    return new TEntrada(this, this,
-                        {.Name = QString::fromLatin1(nombre), .Barra = 2, .TipodeBarra = Detalle,
-                         .Field = QString::fromLatin1(campo), .Tipo = tipo, .Visible = false});
-  };
-  EjercicioDetalle = oculto("EjercicioDetalle", "EJE", Texto);
-  SerieDetalle = oculto("SerieDetalle", "SER", Texto);
-  DocumentoDetalle = oculto("DocumentoDetalle", "DOC", Entero);
-  Numero = oculto("Numero", "NUM", Entero);
+  EjercicioDetalle = OcultoLineasLedger(this, "EjercicioDetalle", "EJE", Texto);
+  SerieDetalle = OcultoLineasLedger(this, "SerieDetalle", "SER", Texto);
+  DocumentoDetalle = OcultoLineasLedger(this, "DocumentoDetalle", "DOC", Entero);
+  Numero = OcultoLineasLedger(this, "Numero", "NUM", Entero);
   Dias = new TEntrada(this, this,
                       {.Name = QStringLiteral("Dias"), .Left = 8, .Top = 278, .Barra = 2, .TipodeBarra = Detalle,
                        .Field = QStringLiteral("DIAPLA"), .Tipo = Entero, .LongitudEdit = 3,

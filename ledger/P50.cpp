@@ -12,6 +12,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "ledger/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
@@ -66,10 +67,7 @@ TF50::TF50(QWidget* Propietario) : TFormulario(Propietario) {
   resize(560, 280);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   auto grupo = [this](const char* Nombre, const QString& Titulo, int Top, int Alto) {
-    auto* g = new QGroupBox(Titulo, this);
-    g->setObjectName(QLatin1String(Nombre));
-    g->setGeometry(4, Top, 552, Alto);
-    return g;
+    return GrupoLedger(this, Nombre, Titulo, 4, Top, 552, Alto);
   };
   GrupoDatos = grupo("GrupoDatos", QStringLiteral("Datos del Informe"), 40, 152);
   Periodo = new TEntradaConsulta(this, GrupoDatos,

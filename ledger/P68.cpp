@@ -15,6 +15,7 @@
 #include "controls/Entrada.h"
 #include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "ledger/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
@@ -36,10 +37,7 @@ TF68::TF68(QWidget* Propietario) : TFormulario(Propietario) {
   resize(640, 372);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   auto grupo = [this](const char* Nombre, const QString& Titulo, int Top, int Alto) {
-    auto* g = new QGroupBox(Titulo, this);
-    g->setObjectName(QLatin1String(Nombre));
-    g->setGeometry(4, Top, 632, Alto);
-    return g;
+    return GrupoLedger(this, Nombre, Titulo, 4, Top, 632, Alto);
   };
   GrupoDatos = grupo("GrupoDatos", QStringLiteral("Datos del Informe"), 40, 98);
   Ejercicio = new TEntradaConsulta(this, GrupoDatos,

@@ -17,6 +17,7 @@
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/CamposPunteo.h"
 #include "ledger/PantallasPlan.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -29,12 +30,6 @@ QStringList BotonesF71() {
   return BotonesFuncionesLedger({{5, QStringLiteral("Asiento*Acceso al asiento")},
                                  {7, QStringLiteral("Anterior*Subcuenta anterior")},
                                  {8, QStringLiteral("Siguiente*Subcuenta siguiente")}});
-}
-
-TEntrada* Oculto(TFormulario* f, const char* Nombre, const char* Campo, TEntradaTipo Tipo) {
-  return new TEntrada(f, f,
-                      {.Name = QString::fromLatin1(Nombre), .Barra = 1, .Field = QString::fromLatin1(Campo),
-                       .Tipo = Tipo, .LongitudEdit = 12, .Visible = false});
 }
 
 TEntrada* Suma(TFormulario* f, const char* Nombre, const char* Titulo) {
@@ -53,30 +48,14 @@ TF71::TF71(QWidget* Propietario) : TFormulario(Propietario) {
   raiz->setContentsMargins(2, 2, 2, 2);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   raiz->addWidget(Barra1);
-  Ejercicio = new TEntrada(this, this,
-                           {.Name = QStringLiteral("Ejercicio"), .LongitudEdit = 5, .Mayusculas = true,
-                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 110});
+  Ejercicio = EjercicioPunteo(this);
   Visualizar = new TEntrada(this, this,
                             {.Name = QStringLiteral("Visualizar"), .TipoEntrada = TeOpciones, .Tipo = Entero,
                              .Titulo = QStringLiteral("Visualizar"), .TituloEsp = 110,
                              .Items = {QStringLiteral("Movimientos no punteados"),
                                        QStringLiteral("Movimientos punteados"),
                                        QStringLiteral("Todos los movimientos")}});
-  Subcuenta = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Subcuenta"),
-                                    .Barra = 1,
-                                    .NoGrabar = true,
-                                    .FicheroSalida = 5,
-                                    .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(100/Subcuenta),NOM(300/Descripción)"),
-                                    .MensajeError = QStringLiteral("Subcuenta"),
-                                    .CampoSubcuenta = true,
-                                    .Caracteres = QStringLiteral("0123456789"),
-                                    .LongitudEdit = 12,
-                                    .Titulo = QStringLiteral("Subcuenta Inicial"),
-                                    .TituloEsp = 110,
-                                    .WidthEntrada = 100});
+  Subcuenta = SubcuentaPunteo(this);
   auto* cabecera = new QGridLayout;
   cabecera->addWidget(Ejercicio, 0, 0);
   cabecera->addWidget(Visualizar, 0, 1);
@@ -97,14 +76,14 @@ TF71::TF71(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("PUN"), QStringLiteral("Punteado"), 60, Qt::AlignCenter}});
   raiz->addWidget(Tabla1, 1);
 
-  Linea = Oculto(this, "Linea", "LIN", Entero);
-  Punteo = Oculto(this, "Punteo", "PUN", Texto);
-  Serie = Oculto(this, "Serie", "SER", Texto);
-  Documento = Oculto(this, "Documento", "DOC", Entero);
-  LineaDetalle = Oculto(this, "LineaDetalle", "LINDET", Entero);
-  TipoEntrada = Oculto(this, "TipoEntrada", "TIPENT", Entero);
-  TipoAsiento = Oculto(this, "TipoAsiento", "TIPASI", Entero);
-  EjercicioLinea = Oculto(this, "EjercicioLinea", "EJE", Texto);
+  Linea = OcultoPunteo(this, "Linea", "LIN", Entero);
+  Punteo = OcultoPunteo(this, "Punteo", "PUN", Texto);
+  Serie = OcultoPunteo(this, "Serie", "SER", Texto);
+  Documento = OcultoPunteo(this, "Documento", "DOC", Entero);
+  LineaDetalle = OcultoPunteo(this, "LineaDetalle", "LINDET", Entero);
+  TipoEntrada = OcultoPunteo(this, "TipoEntrada", "TIPENT", Entero);
+  TipoAsiento = OcultoPunteo(this, "TipoAsiento", "TIPASI", Entero);
+  EjercicioLinea = OcultoPunteo(this, "EjercicioLinea", "EJE", Texto);
 
   SumaDebe = Suma(this, "SumaDebe", "Suma debe");
   SumaHaber = Suma(this, "SumaHaber", "Suma haber");
@@ -130,11 +109,6 @@ TF71::TF71(QWidget* Propietario) : TFormulario(Propietario) {
   Ejercicio->OnExit = [this](QObject*) {
     ComprobarPeriodo();
     Recargar();
-  };
-  Subcuenta->OnAntesdeLeer = [this](QObject*) {
-    const QString t = Subcuenta->Text().trimmed();
-    const int digitos = ParametrosActual().DigitosPlan;
-    if (!t.isEmpty() && digitos > 0 && t.size() != digitos) Subcuenta->setText(ExpandirCuenta(t, digitos));
   };
   Subcuenta->OnExit = [this](QObject*) { SubcuentaAuxiliar = Subcuenta->Text().trimmed(); };
   Subcuenta->OnSalidaconCambio = [this](QObject*) {
@@ -177,19 +151,9 @@ void TF71::PrimeraVez() {
 }
 
 void TF71::ComprobarPeriodo() {
-  const QString codigo = Ejercicio->Text().trimmed();
-  if (codigo.isEmpty()) return;
-  if (!LeerPeriodo(codigo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return;
-  }
+  if (!LeerEjercicioPunteo(Ejercicio)) return;
   FijarMoneda();
-  FicheroSubcuentas = FicheroSubcuentasPeriodo(PeriodoActual().AnoInicial);
-  IniciodelPeriodo = PeriodoActual().FechaInicial;
-  FinaldelPeriodo = PeriodoActual().FechaFinal;
-  Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
+  AplicarEjercicioPunteo(Barra1, FicheroSubcuentas, IniciodelPeriodo, FinaldelPeriodo);
 }
 
 void TF71::Recargar() {

@@ -17,6 +17,7 @@
 #include "controls/Tabla.h"
 #include "ledger/BotonesLedger.h"
 #include "ledger/CamposLedger.h"
+#include "ledger/CamposPunteo.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -32,12 +33,6 @@ QStringList BotonesF81() {
                                  {8, QStringLiteral("Siguiente*Subcuenta siguiente")},
                                  {10, QStringLiteral("Desmarcar*Despuntear todos los movimientos de la pantalla")},
                                  {12, QStringLiteral("Marcar*Puntear todos los movimientos de la pantalla")}});
-}
-
-TEntrada* Oculto(TFormulario* f, const char* Nombre, const char* Campo, TEntradaTipo Tipo) {
-  return new TEntrada(f, f,
-                      {.Name = QString::fromLatin1(Nombre), .Barra = 1, .Field = QString::fromLatin1(Campo),
-                       .Tipo = Tipo, .LongitudEdit = 12, .Visible = false});
 }
 
 TEntrada* Saldo(TFormulario* f, const char* Nombre, const char* Titulo) {
@@ -56,29 +51,13 @@ TF81::TF81(QWidget* Propietario) : TFormulario(Propietario) {
   raiz->setContentsMargins(2, 2, 2, 2);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   raiz->addWidget(Barra1);
-  Ejercicio = new TEntrada(this, this,
-                           {.Name = QStringLiteral("Ejercicio"), .LongitudEdit = 5, .Mayusculas = true,
-                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 110});
+  Ejercicio = EjercicioPunteo(this);
   Visualizar = new TEntrada(this, this,
                             {.Name = QStringLiteral("Visualizar"), .TipoEntrada = TeOpciones, .Tipo = Entero,
                              .Titulo = QStringLiteral("Visualizar"), .TituloEsp = 110,
                              .Items = {QStringLiteral("No punteados"), QStringLiteral("Punteados"),
                                        QStringLiteral("Todos")}});
-  Subcuenta = new TEntradaConsulta(this, this,
-                                   {.Name = QStringLiteral("Subcuenta"),
-                                    .Barra = 1,
-                                    .NoGrabar = true,
-                                    .FicheroSalida = 5,
-                                    .CampoEntrada1 = QStringLiteral("COD"),
-                                    .CampoSalida1 = QStringLiteral("NOM"),
-                                    .CamposGrid = QStringLiteral("COD(100/Subcuenta),NOM(300/Descripción)"),
-                                    .MensajeError = QStringLiteral("Subcuenta"),
-                                    .CampoSubcuenta = true,
-                                    .Caracteres = QStringLiteral("0123456789"),
-                                    .LongitudEdit = 12,
-                                    .Titulo = QStringLiteral("Subcuenta Inicial"),
-                                    .TituloEsp = 110,
-                                    .WidthEntrada = 100});
+  Subcuenta = SubcuentaPunteo(this);
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Tipo = Fecha,
                                .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 110});
@@ -108,14 +87,14 @@ TF81::TF81(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("PUN"), QStringLiteral("P"), 20, Qt::AlignLeft}});
   raiz->addWidget(Tabla1, 1);
 
-  Linea = Oculto(this, "Linea", "LIN", Entero);
-  Punteo = Oculto(this, "Punteo", "PUN", Texto);
-  Serie = Oculto(this, "Serie", "SER", Texto);
-  Documento = Oculto(this, "Documento", "DOC", Entero);
-  LineaDetalle = Oculto(this, "LineaDetalle", "LINDET", Entero);
-  TipoEntrada = Oculto(this, "TipoEntrada", "TIPENT", Entero);
-  TipoAsiento = Oculto(this, "TipoAsiento", "TIPASI", Entero);
-  FechaAsiento = Oculto(this, "FechaAsiento", "FEC", Fecha);
+  Linea = OcultoPunteo(this, "Linea", "LIN", Entero);
+  Punteo = OcultoPunteo(this, "Punteo", "PUN", Texto);
+  Serie = OcultoPunteo(this, "Serie", "SER", Texto);
+  Documento = OcultoPunteo(this, "Documento", "DOC", Entero);
+  LineaDetalle = OcultoPunteo(this, "LineaDetalle", "LINDET", Entero);
+  TipoEntrada = OcultoPunteo(this, "TipoEntrada", "TIPENT", Entero);
+  TipoAsiento = OcultoPunteo(this, "TipoAsiento", "TIPASI", Entero);
+  FechaAsiento = OcultoPunteo(this, "FechaAsiento", "FEC", Fecha);
 
   SaldoTotal = Saldo(this, "SaldoTotal", "   Saldo total");
   SaldoPunteados0 = Saldo(this, "SaldoPunteados0", "Saldo punteados *");
@@ -145,11 +124,6 @@ TF81::TF81(QWidget* Propietario) : TFormulario(Propietario) {
   Ejercicio->OnExit = [this](QObject*) {
     CargarEjercicio();
     Recargar();
-  };
-  Subcuenta->OnAntesdeLeer = [this](QObject*) {
-    const QString t = Subcuenta->Text().trimmed();
-    const int digitos = ParametrosActual().DigitosPlan;
-    if (!t.isEmpty() && digitos > 0 && t.size() != digitos) Subcuenta->setText(ExpandirCuenta(t, digitos));
   };
   Subcuenta->OnExit = [this](QObject*) { SubcuentaAuxiliar = Subcuenta->Text().trimmed(); };
   Subcuenta->OnSalidaconCambio = [this](QObject*) {
@@ -194,19 +168,9 @@ void TF81::PrimeraVez() {
 }
 
 void TF81::CargarEjercicio() {
-  const QString codigo = Ejercicio->Text().trimmed();
-  if (codigo.isEmpty()) return;
-  if (!LeerPeriodo(codigo)) {
-    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
-    Ejercicio->setText(QString());
-    Ejercicio->Foco();
-    return;
-  }
+  if (!LeerEjercicioPunteo(Ejercicio)) return;
   FijarMoneda();
-  FicheroSubcuentas = FicheroSubcuentasPeriodo(PeriodoActual().AnoInicial);
-  IniciodelPeriodo = PeriodoActual().FechaInicial;
-  FinaldelPeriodo = PeriodoActual().FechaFinal;
-  Barra1->CambiarCamposSubcuenta(FicheroSubcuentas);
+  AplicarEjercicioPunteo(Barra1, FicheroSubcuentas, IniciodelPeriodo, FinaldelPeriodo);
 }
 
 void TF81::Recargar() {

@@ -17,6 +17,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "ledger/LibrosLedger.h"
 #include "listings/data/Informe.h"
 #include "platform/rtl/Reloj.h"
@@ -46,10 +47,7 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
   resize(560, 360);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   auto grupo = [this](const char* Nombre, const QString& Titulo, int Top, int Alto) {
-    auto* g = new QGroupBox(Titulo, this);
-    g->setObjectName(QLatin1String(Nombre));
-    g->setGeometry(4, Top, 552, Alto);
-    return g;
+    return GrupoLedger(this, Nombre, Titulo, 4, Top, 552, Alto);
   };
   QGroupBox* datos = grupo("GrupoDatos", QStringLiteral("Datos del Informe"), 40, 96);
   Periodo = new TEntradaConsulta(this, datos,
@@ -119,13 +117,7 @@ TF90::TF90(QWidget* Propietario) : TFormulario(Propietario) {
   for (TEntradaConsulta* c : {Periodo, Serie, Actividad}) c->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { CambioEjercicio(); };
-  Serie->OnSalidaconCambio = [this](QObject*) {
-    const QString serie = Serie->Valor().toString().trimmed();
-    if (serie.isEmpty() || !LocalizarRegistro(4, serie)) return;
-    QVariant v;
-    LeerCampo(4, QStringLiteral("ACT"), v);
-    Actividad->setValor(v.toInt());
-  };
+  Serie->OnSalidaconCambio = [this](QObject*) { ActividadDeSerieLibro(Serie, Actividad); };
   Actividad->OnSalidaconCambio = [this](QObject*) {
     if (Actividad->Valor().toInt() != 0) Serie->setValor(QString());
   };

@@ -23,6 +23,7 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "listings/PanelBarra.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -47,10 +48,7 @@ QStringList BotonesFicha() {
 
 QGroupBox* Grupo(QWidget* Padre, const char* Nombre, const QString& Titulo, int Left, int Top, int Ancho,
                  int Filas) {
-  auto* g = new QGroupBox(Titulo, Padre);
-  g->setObjectName(QString::fromLatin1(Nombre));
-  g->setGeometry(Left, Top, Ancho, 22 + Filas * kAlto + 4);
-  return g;
+  return GrupoLedger(Padre, Nombre, Titulo, Left, Top, Ancho, 22 + Filas * kAlto + 4);
 }
 
 int Fila(int i) { return 20 + i * kAlto; }

@@ -23,6 +23,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -48,10 +49,7 @@ QStringList BotonesAnticipo() {
 }
 
 QGroupBox* Grupo(QWidget* Padre, const char* Nombre, const QString& Titulo, const QRect& Sitio) {
-  auto* g = new QGroupBox(Titulo, Padre);
-  g->setObjectName(QString::fromLatin1(Nombre));
-  g->setGeometry(Sitio);
-  return g;
+  return GrupoLedger(Padre, Nombre, Titulo, Sitio.x(), Sitio.y(), Sitio.width(), Sitio.height());
 }
 
 }  // namespace

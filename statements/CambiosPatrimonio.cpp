@@ -24,6 +24,7 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "statements/data/CambiosPatrimonio.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
+#include "statements/ImpresionEstado.h"
 #include "statements/data/RecargaImpuesto.h"
 
 namespace {
@@ -347,16 +348,10 @@ void TFCambiosPatrimonio::Barra1Funcion(int Funcion) {
 }
 
 void TFCambiosPatrimonio::ListarModelo() {
-  if (!ComprobarDescarga(miembro_.Descarga)) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para listar el modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-    return;
-  }
-  const TParametrosActual& p = ParametrosActual();
+  if (!ComprobarPaqueteEstado(miembro_.Descarga)) return;
   const QString informe = miembro_.Descarga + QStringLiteral(",") + miembro_.Informe;
   const TAplicacion* a = ObtenerAplicacion();
   const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + miembro_.Carpeta : miembro_.Carpeta;
-  const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
   const QMap<int, double> rejilla = Rejilla();
   {
     const TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
@@ -366,49 +361,23 @@ void TFCambiosPatrimonio::ListarModelo() {
       ProcesarInformeRave(0, informe, QStringLiteral("Pagina%1").arg(pagina));
       ProcesarInformeRave(2, QStringLiteral("Fondo"), carpeta + miembro_.Fondo + QString::number(pagina) + QStringLiteral(".JPG"));
       ProcesarInformeRave(7, QStringLiteral("Eti"), QString());
-      ProcesarInformeRave(1, QStringLiteral("EtiNif"), p.CIF);
-      ProcesarInformeRave(1, QStringLiteral("EtiNombre1"), nombre.value(0));
-      ProcesarInformeRave(1, QStringLiteral("EtiNombre2"), nombre.value(1));
+      EmpresaPaginaEstado();
       const QMap<QString, QString> textos = TextosPaginaPatrimonio(miembro_, pagina, rejilla, AnoEjercicio);
       for (auto it = textos.cbegin(); it != textos.cend(); ++it) ProcesarInformeRave(1, it.key(), it.value());
     }
   }
-  switch (Formato) {
-    case 2: ProcesarInformeRave(3, miembro_.Informe, QString()); break;
-    case 3: ProcesarInformeRave(4, miembro_.Informe, QString()); break;
-    case 4: {
-      TDatosCorreoInforme d;
-      d.Informe = miembro_.Informe;
-      d.Documento = miembro_.NombrePdf + QString::number(AnoEjercicio);
-      d.Asunto = miembro_.AsuntoCorreo + Periodo->Valor().toString().trimmed();
-      d.Direccion = p.EMail;
-      d.Dialogo = true;
-      EnviarInformeRaveCorreo(d);
-      break;
-    }
-    default: break;
-  }
+  SalidaInformeEstado(Formato, miembro_.Informe, miembro_.NombrePdf + QString::number(AnoEjercicio),
+                      miembro_.AsuntoCorreo + Periodo->Valor().toString().trimmed());
 }
 
 void TFCambiosPatrimonio::ActualizarImpuestoGrabado() {
   if (!miembro_.EnlaceImpuesto || AnoSOCPaso == 0) return;
-  if (ModificadaAnterior)
-    if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
-      r->LeerImpuesto(true);
-      r->setModeloModificado(true);
-    }
-  AnoSOCPaso = 0;
-  DatosPrincipal().AnoSOCPaso = 0;
+  DevolverImpuesto(AnoSOCPaso, ModificadaAnterior);
   Close();
 }
 
 void TFCambiosPatrimonio::ActualizarImpuestoBorrado() {
   if (!miembro_.EnlaceImpuesto || AnoSOCPaso == 0) return;
-  if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
-    r->LeerImpuesto(true);
-    r->setModeloModificado(true);
-  }
-  AnoSOCPaso = 0;
-  DatosPrincipal().AnoSOCPaso = 0;
+  DevolverImpuesto(AnoSOCPaso, true);
   Close();
 }

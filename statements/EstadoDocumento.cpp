@@ -26,6 +26,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/ImpresionEstado.h"
 #include "statements/data/RecargaImpuesto.h"
 
 namespace {
@@ -192,24 +193,9 @@ void TFEstadoDocumento::CrearLineas() {
   auto* grupoPasivo = new QGroupBox(QStringLiteral("Pasivo "), pasivo);
   grupoPasivo->setObjectName(QStringLiteral("GrupoPasivo"));
   grupoPasivo->setGeometry(4, 4, 2 * kAnchoBloque + 10, 570);
-  auto cabecera = [this](QWidget* Padre, int Indice, int x) {
-    auto* a = new QLabel(Padre);
-    a->setObjectName(QStringLiteral("AnoActual%1").arg(Indice));
-    a->setGeometry(x + kEspacioTitulo, 16, kAnchoImporte, 16);
-    a->setAlignment(Qt::AlignRight);
-    auto* n = new QLabel(Padre);
-    n->setObjectName(QStringLiteral("AnoAnterior%1").arg(Indice));
-    n->setGeometry(x + kEspacioTitulo + kAnchoImporte + 22, 16, kAnchoImporte, 16);
-    n->setAlignment(Qt::AlignRight);
-    EtiquetasActual << a;
-    EtiquetasAnterior << n;
-    auto* notas = new QLabel(QStringLiteral("Notas"), Padre);
-    notas->setObjectName(QStringLiteral("Notas%1").arg(Indice));
-    notas->setGeometry(x + kEspacioTitulo + 2 * kAnchoImporte + 44, 16, 60, 16);
-  };
-  cabecera(grupoActivo, 1, 8);
-  cabecera(grupoPasivo, 2, 8);
-  cabecera(grupoPasivo, 3, 8 + kAnchoBloque);
+  CrearCabeceraGrupo(grupoActivo, 1, 8);
+  CrearCabeceraGrupo(grupoPasivo, 2, 8);
+  CrearCabeceraGrupo(grupoPasivo, 3, 8 + kAnchoBloque);
   int filaActivo = 0, filaPasivo = 0;
   for (const TLineaMiembro& l : miembro_.Lineas) {
     const bool esActivo = l.Nombre.startsWith(QLatin1String("CA"));
@@ -226,31 +212,7 @@ void TFEstadoDocumento::CrearLineas() {
         fila -= 21;
       }
     }
-    const int y = 36 + fila * kAltoFila;
-    const int sangria = l.Sangria ? 24 : 0;
-    auto* ac = new TEntrada(this, padre,
-                            {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = x + sangria, .Top = y,
-                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = l.Titulo,
-                             .TituloEsp = kEspacioTitulo - sangria, .EdicionWidth = kAnchoImporte,
-                             .EtiquetaNegrita = l.Negrita, .Enabled = !l.Total, .Visible = !l.Oculta});
-    auto* an = new TEntrada(this, padre,
-                            {.Name = QString(l.Nombre + QStringLiteral("AN")), .Left = x + kEspacioTitulo + kAnchoImporte + 22,
-                             .Top = y, .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = QString(), .TituloEsp = 0,
-                             .EdicionWidth = kAnchoImporte, .Enabled = !l.Total, .Visible = !l.Oculta});
-    for (TEntrada* c : std::initializer_list<TEntrada*>{ac, an}) {
-      c->Moneda = MEEuros;
-      c->OnSalidaconCambio = [this](QObject*) { CalcularTotales(); };
-      campos_.insert(c->objectName(), c);
-      importes_ << c;
-    }
-    if (l.Oculta) continue;
-    auto* no = new TEntrada(this, padre,
-                            {.Name = QString(l.Nombre + QStringLiteral("NO")),
-                             .Left = x + kEspacioTitulo + 2 * kAnchoImporte + 44, .Top = y,
-                             .LongitudEdit = miembro_.LongitudNota,
-                             .Titulo = QString(), .TituloEsp = 0, .EdicionWidth = 60});
-    campos_.insert(no->objectName(), no);
-    notas_ << no;
+    CrearCamposLinea(l, padre, x, 36 + fila * kAltoFila, !l.Oculta, miembro_.LongitudNota);
   }
 }
 
@@ -269,46 +231,11 @@ void TFEstadoDocumento::CrearLineasUnaPagina() {
   auto* grupo = new QGroupBox(tablero);
   grupo->setObjectName(QStringLiteral("Grupo"));
   grupo->setGeometry(4, 4, kAnchoBloque + 50, alto);
-  auto* a = new QLabel(grupo);
-  a->setObjectName(QStringLiteral("AnoActual1"));
-  a->setGeometry(8 + kEspacioTitulo, 16, kAnchoImporte, 16);
-  a->setAlignment(Qt::AlignRight);
-  auto* n = new QLabel(grupo);
-  n->setObjectName(QStringLiteral("AnoAnterior1"));
-  n->setGeometry(8 + kEspacioTitulo + kAnchoImporte + 22, 16, kAnchoImporte, 16);
-  n->setAlignment(Qt::AlignRight);
-  EtiquetasActual << a;
-  EtiquetasAnterior << n;
-  auto* notas = new QLabel(QStringLiteral("Notas"), grupo);
-  notas->setObjectName(QStringLiteral("Notas1"));
-  notas->setGeometry(8 + kEspacioTitulo + 2 * kAnchoImporte + 44, 16, 60, 16);
+  CrearCabeceraGrupo(grupo, 1, 8);
   int fila = 0;
   for (const TLineaMiembro& l : miembro_.Lineas) {
-    const int y = 36 + (l.Oculta ? 0 : fila++) * kAltoFila;
-    const int sangria = l.Sangria ? 24 : 0;
-    auto* ac = new TEntrada(this, grupo,
-                            {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = 8 + sangria, .Top = y,
-                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = l.Titulo,
-                             .TituloEsp = kEspacioTitulo - sangria, .EdicionWidth = kAnchoImporte,
-                             .EtiquetaNegrita = l.Negrita, .Enabled = !l.Total, .Visible = !l.Oculta});
-    auto* an = new TEntrada(this, grupo,
-                            {.Name = QString(l.Nombre + QStringLiteral("AN")),
-                             .Left = 8 + kEspacioTitulo + kAnchoImporte + 22, .Top = y,
-                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = QString(), .TituloEsp = 0,
-                             .EdicionWidth = kAnchoImporte, .Enabled = !l.Total, .Visible = !l.Oculta});
-    for (TEntrada* c : std::initializer_list<TEntrada*>{ac, an}) {
-      c->Moneda = MEEuros;
-      c->OnSalidaconCambio = [this](QObject*) { CalcularTotales(); };
-      campos_.insert(c->objectName(), c);
-      importes_ << c;
-    }
-    if (l.Oculta) continue;
-    auto* no = new TEntrada(this, grupo,
-                            {.Name = QString(l.Nombre + QStringLiteral("NO")),
-                             .Left = 8 + kEspacioTitulo + 2 * kAnchoImporte + 44, .Top = y, .LongitudEdit = 11,
-                             .Titulo = QString(), .TituloEsp = 0, .EdicionWidth = 60});
-    campos_.insert(no->objectName(), no);
-    notas_ << no;
+    // The notes field here takes 11 characters whatever the member says.
+    CrearCamposLinea(l, grupo, 8, 36 + (l.Oculta ? 0 : fila++) * kAltoFila, !l.Oculta, 11);
   }
 }
 
@@ -334,50 +261,60 @@ void TFEstadoDocumento::CrearLineasBloques() {
     auto* g = new QGroupBox(paginas.value(d.Pestana, paginas.value(0)));
     g->setObjectName(d.Nombre);
     g->setGeometry(4 + d.Columna * (kAnchoBloque + 6), 4, kAnchoBloque, alto);
-    auto* a = new QLabel(g);
-    a->setObjectName(QStringLiteral("AnoActual%1").arg(b + 1));
-    a->setGeometry(8 + kEspacioTitulo, 16, kAnchoImporte, 16);
-    a->setAlignment(Qt::AlignRight);
-    auto* n = new QLabel(g);
-    n->setObjectName(QStringLiteral("AnoAnterior%1").arg(b + 1));
-    n->setGeometry(8 + kEspacioTitulo + kAnchoImporte + 22, 16, kAnchoImporte, 16);
-    n->setAlignment(Qt::AlignRight);
-    EtiquetasActual << a;
-    EtiquetasAnterior << n;
-    auto* notas = new QLabel(QStringLiteral("Notas"), g);
-    notas->setObjectName(QStringLiteral("Notas%1").arg(b + 1));
-    notas->setGeometry(8 + kEspacioTitulo + 2 * kAnchoImporte + 44, 16, 60, 16);
+    CrearCabeceraGrupo(g, b + 1, 8);
     grupos << g;
   }
   std::fill(filas.begin(), filas.end(), 0);
   for (const TLineaMiembro& l : miembro_.Lineas) {
     QGroupBox* padre = grupos.value(l.Bloque, grupos.value(0));
-    const int y = 36 + filas[std::clamp<int>(l.Bloque, 0, filas.size() - 1)]++ * kAltoFila;
-    const int sangria = l.Sangria ? 24 : 0;
-    auto* ac = new TEntrada(this, padre,
-                            {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = 8 + sangria, .Top = y,
-                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = l.Titulo,
-                             .TituloEsp = kEspacioTitulo - sangria, .EdicionWidth = kAnchoImporte,
-                             .EtiquetaNegrita = l.Negrita, .Enabled = !l.Total, .Visible = !l.Oculta});
-    auto* an = new TEntrada(this, padre,
-                            {.Name = QString(l.Nombre + QStringLiteral("AN")),
-                             .Left = 8 + kEspacioTitulo + kAnchoImporte + 22, .Top = y,
-                             .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = QString(), .TituloEsp = 0,
-                             .EdicionWidth = kAnchoImporte, .Enabled = !l.Total, .Visible = !l.Oculta});
-    for (TEntrada* c : std::initializer_list<TEntrada*>{ac, an}) {
-      c->Moneda = MEEuros;
-      c->OnSalidaconCambio = [this](QObject*) { CalcularTotales(); };
-      campos_.insert(c->objectName(), c);
-      importes_ << c;
-    }
-    auto* no = new TEntrada(this, padre,
-                            {.Name = QString(l.Nombre + QStringLiteral("NO")),
-                             .Left = 8 + kEspacioTitulo + 2 * kAnchoImporte + 44, .Top = y,
-                             .LongitudEdit = miembro_.LongitudNota, .Titulo = QString(), .TituloEsp = 0,
-                             .EdicionWidth = 60});
-    campos_.insert(no->objectName(), no);
-    notas_ << no;
+    // Every line of a block has its notes field.
+    CrearCamposLinea(l, padre, 8, 36 + filas[std::clamp<int>(l.Bloque, 0, filas.size() - 1)]++ * kAltoFila, true,
+                     miembro_.LongitudNota);
   }
+}
+
+void TFEstadoDocumento::CrearCabeceraGrupo(QWidget* Padre, int Indice, int x) {
+  auto* a = new QLabel(Padre);
+  a->setObjectName(QStringLiteral("AnoActual%1").arg(Indice));
+  a->setGeometry(x + kEspacioTitulo, 16, kAnchoImporte, 16);
+  a->setAlignment(Qt::AlignRight);
+  auto* n = new QLabel(Padre);
+  n->setObjectName(QStringLiteral("AnoAnterior%1").arg(Indice));
+  n->setGeometry(x + kEspacioTitulo + kAnchoImporte + 22, 16, kAnchoImporte, 16);
+  n->setAlignment(Qt::AlignRight);
+  EtiquetasActual << a;
+  EtiquetasAnterior << n;
+  auto* notas = new QLabel(QStringLiteral("Notas"), Padre);
+  notas->setObjectName(QStringLiteral("Notas%1").arg(Indice));
+  notas->setGeometry(x + kEspacioTitulo + 2 * kAnchoImporte + 44, 16, 60, 16);
+}
+
+void TFEstadoDocumento::CrearCamposLinea(const TLineaMiembro& l, QWidget* Padre, int x, int y, bool Nota,
+                                         int LongitudNota) {
+  const int sangria = l.Sangria ? 24 : 0;
+  auto* ac = new TEntrada(this, Padre,
+                          {.Name = QString(l.Nombre + QStringLiteral("AC")), .Left = x + sangria, .Top = y,
+                           .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = l.Titulo,
+                           .TituloEsp = kEspacioTitulo - sangria, .EdicionWidth = kAnchoImporte,
+                           .EtiquetaNegrita = l.Negrita, .Enabled = !l.Total, .Visible = !l.Oculta});
+  auto* an = new TEntrada(this, Padre,
+                          {.Name = QString(l.Nombre + QStringLiteral("AN")),
+                           .Left = x + kEspacioTitulo + kAnchoImporte + 22, .Top = y,
+                           .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12, .Titulo = QString(), .TituloEsp = 0,
+                           .EdicionWidth = kAnchoImporte, .Enabled = !l.Total, .Visible = !l.Oculta});
+  for (TEntrada* c : std::initializer_list<TEntrada*>{ac, an}) {
+    c->Moneda = MEEuros;
+    c->OnSalidaconCambio = [this](QObject*) { CalcularTotales(); };
+    campos_.insert(c->objectName(), c);
+    importes_ << c;
+  }
+  if (!Nota) return;
+  auto* no = new TEntrada(this, Padre,
+                          {.Name = QString(l.Nombre + QStringLiteral("NO")),
+                           .Left = x + kEspacioTitulo + 2 * kAnchoImporte + 44, .Top = y,
+                           .LongitudEdit = LongitudNota, .Titulo = QString(), .TituloEsp = 0, .EdicionWidth = 60});
+  campos_.insert(no->objectName(), no);
+  notas_ << no;
 }
 
 void TFEstadoDocumento::RegistrarCampo(TEntrada* c) {
@@ -744,19 +681,13 @@ void TFEstadoDocumento::Barra1Funcion(int Funcion) {
 }
 
 void TFEstadoDocumento::ListarModelo() {
-  if (!ComprobarDescarga(miembro_.Descarga)) {
-    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para listar el modelo"),
-                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
-    return;
-  }
-  const TParametrosActual& p = ParametrosActual();
+  if (!ComprobarPaqueteEstado(miembro_.Descarga)) return;
   QMap<QString, QString> notas;
   for (const TEntrada* c : notas_) notas.insert(c->objectName(), c->Text());
   const QMap<QString, double> importes = Importes();
   const QString informe = miembro_.Descarga + QStringLiteral(",") + miembro_.Informe;
   const TAplicacion* a = ObtenerAplicacion();
   const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + miembro_.CarpetaImpresion : miembro_.CarpetaImpresion;
-  const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
   {
     TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
     // A project may hold one report of a name per page-picture family.
@@ -771,9 +702,7 @@ void TFEstadoDocumento::ListarModelo() {
       ProcesarInformeRave(7, QStringLiteral("EtiAno1"), QString::number(AnoActual));
       if (!Marcado(SoloActual) && ExisteAnterior)
         ProcesarInformeRave(7, QStringLiteral("EtiAno2"), QString::number(AnoAnterior));
-      ProcesarInformeRave(1, QStringLiteral("EtiNif"), p.CIF);
-      ProcesarInformeRave(1, QStringLiteral("EtiNombre1"), nombre.value(0));
-      ProcesarInformeRave(1, QStringLiteral("EtiNombre2"), nombre.value(1));
+      EmpresaPaginaEstado();
       if (miembro_.EtiquetasPorElementos) {
         // The page's own text items: "Eti" + a field of this screen.
         TProyectoInforme* proyecto = ProyectoRaveActual();
@@ -809,22 +738,12 @@ void TFEstadoDocumento::ListarModelo() {
       for (auto it = textos.cbegin(); it != textos.cend(); ++it) ProcesarInformeRave(1, it.key(), it.value());
     }
   }
-  switch (Formato) {
-    case 2: ProcesarInformeRave(3, miembro_.Informe, QString()); break;
-    case 3: ProcesarInformeRave(4, miembro_.Informe, QString()); break;
-    case 4: {
-      TDatosCorreoInforme d;
-      d.Informe = miembro_.Informe;
-      d.Documento = miembro_.NombrePdf + QString::number(AnoActual);
-      d.Asunto = miembro_.AsuntoCorreo + Periodo->Valor().toString().trimmed();
-      d.Direccion = p.EMail;
-      d.Dialogo = true;
-      EnviarInformeRaveCorreo(d);
-      break;
-    }
-    case 1: ProcesarInformeRave(5, miembro_.Informe, QString()); break;
-    default: break;
-  }
+  // 1 the preview; the others as every printed statement.
+  if (Formato == 1)
+    ProcesarInformeRave(5, miembro_.Informe, QString());
+  else
+    SalidaInformeEstado(Formato, miembro_.Informe, miembro_.NombrePdf + QString::number(AnoActual),
+                        miembro_.AsuntoCorreo + Periodo->Valor().toString().trimmed());
 }
 
 void TFEstadoDocumento::AvisarImpuestoGrabado() {
@@ -839,13 +758,7 @@ void TFEstadoDocumento::ActualizarImpuestoGrabado() {
     if (ModificadaAnterior) AvisarImpuestoGrabado();
     return;
   }
-  if (ModificadaAnterior)
-    if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
-      r->LeerImpuesto(true);
-      r->setModeloModificado(true);
-    }
-  AnoSOCPaso = 0;
-  DatosPrincipal().AnoSOCPaso = 0;
+  DevolverImpuesto(AnoSOCPaso, ModificadaAnterior);
   Close();
 }
 
@@ -854,11 +767,6 @@ void TFEstadoDocumento::ActualizarImpuestoBorrado() {
     AvisarImpuestoGrabado();
     return;
   }
-  if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
-    r->LeerImpuesto(true);
-    r->setModeloModificado(true);
-  }
-  AnoSOCPaso = 0;
-  DatosPrincipal().AnoSOCPaso = 0;
+  DevolverImpuesto(AnoSOCPaso, true);
   Close();
 }

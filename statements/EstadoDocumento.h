@@ -103,6 +103,13 @@ class TFEstadoDocumento : public TFormulario {
   void CrearLineasUnaPagina();
   // The member's own tabs and blocks, each block one column of lines.
   void CrearLineasBloques();
+  // A group's headings at x: the two years over the amounts (AnoActual
+  // and AnoAnterior Indice) and "Notas" (Notas Indice).
+  void CrearCabeceraGrupo(QWidget* Padre, int Indice, int x);
+  // A line's boxes at x, y: the current and previous amounts (AC, AN),
+  // which recompute the totals on leaving them, and with Nota its notes
+  // field (NO) of LongitudNota characters.
+  void CrearCamposLinea(const TLineaMiembro& Linea, QWidget* Padre, int x, int y, bool Nota, int LongitudNota);
   // A field laid out by the member screen itself (the page-image screens):
   // an amount recomputes the totals on leaving it.
   void RegistrarCampo(TEntrada* Campo);

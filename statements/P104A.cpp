@@ -1,11 +1,9 @@
 #include "statements/P104A.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 
 #include "controls/Entrada.h"
-#include "controls/Teclas.h"
 #include "recordbar/ManejadoresPantalla.h"
 
 namespace {
@@ -15,10 +13,9 @@ constexpr int kCampo = 270;
 constexpr int kSangria = 25;
 }  // namespace
 
-TF104A::TF104A(QWidget* Duena) : TFormulario(Duena) {
+TF104A::TF104A(QWidget* Duena) : TDialogoDesglose(Duena) {
   setObjectName(QStringLiteral("F104A"));
   setWindowTitle(QStringLiteral("Desglose de cuentas"));
-  setModal(true);
   Panel = new QGroupBox(this);
   Panel->setObjectName(QStringLiteral("Panel"));
   Panel->setGeometry(8, 8, kAncho - 16, 10 * 25 + 23);
@@ -33,13 +30,6 @@ TF104A::TF104A(QWidget* Duena) : TFormulario(Duena) {
                                      .Top = arriba, .LongitudEdit = 150, .Titulo = QString(), .TituloEsp = 0,
                                      .EdicionWidth = kCampo});
   }
-  setKeyPreview(true);
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      Close();
-    }
-  };
   OnShow = MostrarVentana;
   Loaded();
 }
@@ -86,18 +76,4 @@ void TF104A::Ejecutar() {
       break;
     }
   exec();
-}
-
-bool TF104A::event(QEvent* Evento) {
-  if (Evento->type() == QEvent::WindowDeactivate && isVisible() && !cerrando_) Close();
-  return TFormulario::event(Evento);
-}
-
-void TF104A::done(int Resultado) {
-  if (!cerrando_) {
-    cerrando_ = true;
-    // The line being typed is committed before the screen copies it.
-    SelectNext();
-  }
-  TFormulario::done(Resultado);
 }

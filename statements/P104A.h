@@ -8,13 +8,13 @@
 
 #include <array>
 
-#include "controls/Formulario.h"
+#include "statements/DialogoDesglose.h"
 
 class QGroupBox;
 class QLabel;
 class TEntrada;
 
-class TF104A : public TFormulario {
+class TF104A : public TDialogoDesglose {
   Q_OBJECT
 
  public:
@@ -35,13 +35,8 @@ class TF104A : public TFormulario {
   QGroupBox* Panel = nullptr;
   int NumeroCasillas = 10;
 
- protected:
-  bool event(QEvent* Evento) override;
-  void done(int Resultado) override;
-
  private:
   std::array<TEntrada*, 10> casillas_{};
   std::array<QLabel*, 10> titulos_{};
   std::array<bool, 10> cabeceras_{};
-  bool cerrando_ = false;
 };

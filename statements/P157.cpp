@@ -351,23 +351,12 @@ void TF157::ListarModelo() {
 
 void TF157::ActualizarImpuestoGrabado() {
   if (AnoSOCPaso == 0) return;
-  if (ModificadaAnterior)
-    if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
-      r->LeerImpuesto(true);
-      r->setModeloModificado(true);
-    }
-  AnoSOCPaso = 0;
-  DatosPrincipal().AnoSOCPaso = 0;
+  DevolverImpuesto(AnoSOCPaso, ModificadaAnterior);
   Close();
 }
 
 void TF157::ActualizarImpuestoBorrado() {
   if (AnoSOCPaso == 0) return;
-  if (IRecargaImpuestoSociedades* r = RecargaImpuesto(AnoSOCPaso)) {
-    r->LeerImpuesto(true);
-    r->setModeloModificado(true);
-  }
-  AnoSOCPaso = 0;
-  DatosPrincipal().AnoSOCPaso = 0;
+  DevolverImpuesto(AnoSOCPaso, true);
   Close();
 }

@@ -1,17 +1,14 @@
 #include "statements/P67A.h"
 
-#include <QEvent>
 #include <QGroupBox>
 
 #include "controls/Entrada.h"
-#include "controls/Teclas.h"
 #include "data/Importes.h"
 #include "recordbar/ManejadoresPantalla.h"
 
-TF67A::TF67A(QWidget* Duena) : TFormulario(Duena) {
+TF67A::TF67A(QWidget* Duena) : TDialogoDesglose(Duena) {
   setObjectName(QStringLiteral("F67A"));
   setWindowTitle(QStringLiteral("Desglose de importes. Modelo 200"));
-  setModal(true);
   Panel = new QGroupBox(this);
   Panel->setObjectName(QStringLiteral("Panel"));
   Panel->setGeometry(8, 8, 356, 273);
@@ -31,13 +28,6 @@ TF67A::TF67A(QWidget* Duena) : TFormulario(Duena) {
     };
     casillas_[k - 1] = c;
   }
-  setKeyPreview(true);
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      Close();
-    }
-  };
   OnShow = MostrarVentana;
   Loaded();
 }
@@ -72,17 +62,4 @@ void TF67A::Totalizar() {
       suma = RedondearImporte(suma + Casilla(j)->Valor().toDouble());
     Casilla(i)->setValor(suma);
   }
-}
-
-bool TF67A::event(QEvent* Evento) {
-  if (Evento->type() == QEvent::WindowDeactivate && isVisible() && !cerrando_) Close();
-  return TFormulario::event(Evento);
-}
-
-void TF67A::done(int Resultado) {
-  if (!cerrando_) {
-    cerrando_ = true;
-    SelectNext();
-  }
-  TFormulario::done(Resultado);
 }

@@ -7,12 +7,12 @@
 
 #include <array>
 
-#include "controls/Formulario.h"
+#include "statements/DialogoDesglose.h"
 
 class QGroupBox;
 class TEntrada;
 
-class TF67A : public TFormulario {
+class TF67A : public TDialogoDesglose {
   Q_OBJECT
 
  public:
@@ -33,11 +33,6 @@ class TF67A : public TFormulario {
   std::array<bool, 11> NoSumar{};
   bool HayCambio = false;
 
- protected:
-  bool event(QEvent* Evento) override;
-  void done(int Resultado) override;
-
  private:
   std::array<TEntrada*, 10> casillas_{};
-  bool cerrando_ = false;
 };

@@ -1,16 +1,13 @@
 #include "statements/P80A.h"
 
-#include <QEvent>
 #include <QGroupBox>
 
 #include "controls/Entrada.h"
-#include "controls/Teclas.h"
 #include "recordbar/ManejadoresPantalla.h"
 
-TF80A::TF80A(QWidget* Duena) : TFormulario(Duena) {
+TF80A::TF80A(QWidget* Duena) : TDialogoDesglose(Duena) {
   setObjectName(QStringLiteral("F80A"));
   setWindowTitle(QStringLiteral("Desglose de importes. Modelo 200"));
-  setModal(true);
   setFixedSize(378, 95);
   Panel = new QGroupBox(this);
   Panel->setObjectName(QStringLiteral("Panel"));
@@ -29,13 +26,6 @@ TF80A::TF80A(QWidget* Duena) : TFormulario(Duena) {
   };
   Casilla1 = casilla("Casilla1", 20);
   Casilla2 = casilla("Casilla2", 45);
-  setKeyPreview(true);
-  OnKeyDown = [this](QObject*, quint16& Tecla, TShiftState) {
-    if (Tecla == VK::Escape) {
-      Tecla = 0;
-      Close();
-    }
-  };
   OnShow = MostrarVentana;
   Loaded();
 }
@@ -45,18 +35,4 @@ void TF80A::Ejecutar() {
   cerrando_ = false;
   Casilla1->Foco();
   exec();
-}
-
-bool TF80A::event(QEvent* Evento) {
-  if (Evento->type() == QEvent::WindowDeactivate && isVisible() && !cerrando_) Close();
-  return TFormulario::event(Evento);
-}
-
-void TF80A::done(int Resultado) {
-  if (!cerrando_) {
-    cerrando_ = true;
-    // A box still being edited leaves first and marks its change.
-    SelectNext();
-  }
-  TFormulario::done(Resultado);
 }

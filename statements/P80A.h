@@ -6,12 +6,12 @@
 // so that a box being edited takes its amount). HayCambio tells the caller
 // whether a box was changed.
 
-#include "controls/Formulario.h"
+#include "statements/DialogoDesglose.h"
 
 class QGroupBox;
 class TEntrada;
 
-class TF80A : public TFormulario {
+class TF80A : public TDialogoDesglose {
   Q_OBJECT
 
  public:
@@ -24,11 +24,4 @@ class TF80A : public TFormulario {
   TEntrada* Casilla1 = nullptr;
   TEntrada* Casilla2 = nullptr;
   bool HayCambio = false;
-
- protected:
-  bool event(QEvent* Evento) override;
-  void done(int Resultado) override;
-
- private:
-  bool cerrando_ = false;
 };

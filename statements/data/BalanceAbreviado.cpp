@@ -18,12 +18,6 @@ TLineaMiembro T(const char* Nombre, const char* Titulo, int Pagina, bool Negrita
   return l;
 }
 
-QStringList L(std::initializer_list<const char*> n) {
-  QStringList r;
-  for (const char* c : n) r << QString::fromLatin1(c);
-  return r;
-}
-
 TMiembroEstado Construir() {
   TMiembroEstado m;
   m.Pantalla = 105;
@@ -115,19 +109,19 @@ TMiembroEstado Construir() {
       T("CP37", "TOTAL PATRIM. NETO Y PASIVO", 3),
   };
   m.Totales = {
-      {QStringLiteral("CA11"), L({"CA12", "CA13", "CA14"})},
-      {QStringLiteral("CA08"), L({"CA09", "CA10", "CA11", "CA15", "CA16", "CA17", "CA18"})},
-      {QStringLiteral("CA01"), L({"CA02", "CA03", "CA04", "CA05", "CA06", "CA07", "CA20"})},
-      {QStringLiteral("CA19"), L({"CA01", "CA08"})},
-      {QStringLiteral("CP03"), L({"CP04", "CP05"})},
-      {QStringLiteral("CP02"), L({"CP03", "CP06", "CP07", "CP08", "CP09", "CP10", "CP11", "CP12", "CP13"})},
-      {QStringLiteral("CP01"), L({"CP02", "CP14", "CP15"})},
-      {QStringLiteral("CP18"), L({"CP19", "CP20", "CP21"})},
-      {QStringLiteral("CP16"), L({"CP17", "CP18", "CP22", "CP23", "CP24", "CP38", "CP39"})},
-      {QStringLiteral("CP28"), L({"CP29", "CP30", "CP31"})},
-      {QStringLiteral("CP33"), L({"CP34", "CP35"})},
-      {QStringLiteral("CP25"), L({"CP26", "CP27", "CP28", "CP32", "CP33", "CP36", "CP42"})},
-      {QStringLiteral("CP37"), L({"CP01", "CP16", "CP25"})},
+      {QStringLiteral("CA11"), NombresLineas({"CA12", "CA13", "CA14"})},
+      {QStringLiteral("CA08"), NombresLineas({"CA09", "CA10", "CA11", "CA15", "CA16", "CA17", "CA18"})},
+      {QStringLiteral("CA01"), NombresLineas({"CA02", "CA03", "CA04", "CA05", "CA06", "CA07", "CA20"})},
+      {QStringLiteral("CA19"), NombresLineas({"CA01", "CA08"})},
+      {QStringLiteral("CP03"), NombresLineas({"CP04", "CP05"})},
+      {QStringLiteral("CP02"), NombresLineas({"CP03", "CP06", "CP07", "CP08", "CP09", "CP10", "CP11", "CP12", "CP13"})},
+      {QStringLiteral("CP01"), NombresLineas({"CP02", "CP14", "CP15"})},
+      {QStringLiteral("CP18"), NombresLineas({"CP19", "CP20", "CP21"})},
+      {QStringLiteral("CP16"), NombresLineas({"CP17", "CP18", "CP22", "CP23", "CP24", "CP38", "CP39"})},
+      {QStringLiteral("CP28"), NombresLineas({"CP29", "CP30", "CP31"})},
+      {QStringLiteral("CP33"), NombresLineas({"CP34", "CP35"})},
+      {QStringLiteral("CP25"), NombresLineas({"CP26", "CP27", "CP28", "CP32", "CP33", "CP36", "CP42"})},
+      {QStringLiteral("CP37"), NombresLineas({"CP01", "CP16", "CP25"})},
   };
   m.TotalActivo = QStringLiteral("CA19");
   m.TotalPasivo = QStringLiteral("CP37");

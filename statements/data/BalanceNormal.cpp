@@ -20,12 +20,6 @@ struct TFila {
   int Bloque;
 };
 
-QStringList L(std::initializer_list<const char*> n) {
-  QStringList r;
-  for (const char* c : n) r << QString::fromLatin1(c);
-  return r;
-}
-
 // The lines in the screen's component order.
 const TFila kFilas[] = {
     // Tab "Activo (1)", left block.
@@ -200,32 +194,32 @@ TMiembroEstado Construir() {
     m.Lineas << l;
   }
   m.Totales = {
-      {QStringLiteral("CA02"), L({"CA03", "CA04", "CA05", "CA06", "CA07", "CA08", "CA62"})},
-      {QStringLiteral("CA09"), L({"CA10", "CA11", "CA12"})},
-      {QStringLiteral("CA13"), L({"CA14", "CA15"})},
-      {QStringLiteral("CA16"), L({"CA17", "CA18", "CA19", "CA20", "CA21", "CA63"})},
-      {QStringLiteral("CA22"), L({"CA23", "CA24", "CA25", "CA26", "CA27", "CA64"})},
-      {QStringLiteral("CA31"), L({"CA32", "CA33", "CA34", "CA35", "CA36", "CA37"})},
-      {QStringLiteral("CA38"), L({"CA39", "CA40", "CA41", "CA42", "CA43", "CA44", "CA45"})},
-      {QStringLiteral("CA46"), L({"CA47", "CA48", "CA49", "CA50", "CA51", "CA72"})},
-      {QStringLiteral("CA52"), L({"CA53", "CA54", "CA55", "CA56", "CA57", "CA73"})},
-      {QStringLiteral("CA59"), L({"CA60", "CA61"})},
-      {QStringLiteral("CA01"), L({"CA02", "CA09", "CA13", "CA16", "CA22", "CA28", "CA65"})},
-      {QStringLiteral("CA29"), L({"CA30", "CA31", "CA38", "CA46", "CA52", "CA58", "CA59"})},
-      {QStringLiteral("CA74"), L({"CA01", "CA29"})},
-      {QStringLiteral("CP03"), L({"CP04", "CP05"})},
-      {QStringLiteral("CP07"), L({"CP08", "CP09"})},
-      {QStringLiteral("CP11"), L({"CP12", "CP13"})},
-      {QStringLiteral("CP24"), L({"CP25", "CP26", "CP27", "CP28"})},
-      {QStringLiteral("CP29"), L({"CP30", "CP31", "CP32", "CP33", "CP34"})},
-      {QStringLiteral("CP41"), L({"CP42", "CP43", "CP44", "CP45", "CP46"})},
-      {QStringLiteral("CP48"), L({"CP49", "CP50", "CP51", "CP52", "CP53", "CP54", "CP55"})},
-      {QStringLiteral("CP02"), L({"CP03", "CP06", "CP07", "CP10", "CP11", "CP14", "CP15", "CP16", "CP17"})},
-      {QStringLiteral("CP18"), L({"CP19", "CP20", "CP57", "CP58", "CP21"})},
-      {QStringLiteral("CP01"), L({"CP02", "CP18", "CP22"})},
-      {QStringLiteral("CP23"), L({"CP24", "CP29", "CP35", "CP36", "CP37", "CP59", "CP60"})},
-      {QStringLiteral("CP38"), L({"CP39", "CP40", "CP41", "CP47", "CP48", "CP56", "CP63"})},
-      {QStringLiteral("CP64"), L({"CP01", "CP23", "CP38"})},
+      {QStringLiteral("CA02"), NombresLineas({"CA03", "CA04", "CA05", "CA06", "CA07", "CA08", "CA62"})},
+      {QStringLiteral("CA09"), NombresLineas({"CA10", "CA11", "CA12"})},
+      {QStringLiteral("CA13"), NombresLineas({"CA14", "CA15"})},
+      {QStringLiteral("CA16"), NombresLineas({"CA17", "CA18", "CA19", "CA20", "CA21", "CA63"})},
+      {QStringLiteral("CA22"), NombresLineas({"CA23", "CA24", "CA25", "CA26", "CA27", "CA64"})},
+      {QStringLiteral("CA31"), NombresLineas({"CA32", "CA33", "CA34", "CA35", "CA36", "CA37"})},
+      {QStringLiteral("CA38"), NombresLineas({"CA39", "CA40", "CA41", "CA42", "CA43", "CA44", "CA45"})},
+      {QStringLiteral("CA46"), NombresLineas({"CA47", "CA48", "CA49", "CA50", "CA51", "CA72"})},
+      {QStringLiteral("CA52"), NombresLineas({"CA53", "CA54", "CA55", "CA56", "CA57", "CA73"})},
+      {QStringLiteral("CA59"), NombresLineas({"CA60", "CA61"})},
+      {QStringLiteral("CA01"), NombresLineas({"CA02", "CA09", "CA13", "CA16", "CA22", "CA28", "CA65"})},
+      {QStringLiteral("CA29"), NombresLineas({"CA30", "CA31", "CA38", "CA46", "CA52", "CA58", "CA59"})},
+      {QStringLiteral("CA74"), NombresLineas({"CA01", "CA29"})},
+      {QStringLiteral("CP03"), NombresLineas({"CP04", "CP05"})},
+      {QStringLiteral("CP07"), NombresLineas({"CP08", "CP09"})},
+      {QStringLiteral("CP11"), NombresLineas({"CP12", "CP13"})},
+      {QStringLiteral("CP24"), NombresLineas({"CP25", "CP26", "CP27", "CP28"})},
+      {QStringLiteral("CP29"), NombresLineas({"CP30", "CP31", "CP32", "CP33", "CP34"})},
+      {QStringLiteral("CP41"), NombresLineas({"CP42", "CP43", "CP44", "CP45", "CP46"})},
+      {QStringLiteral("CP48"), NombresLineas({"CP49", "CP50", "CP51", "CP52", "CP53", "CP54", "CP55"})},
+      {QStringLiteral("CP02"), NombresLineas({"CP03", "CP06", "CP07", "CP10", "CP11", "CP14", "CP15", "CP16", "CP17"})},
+      {QStringLiteral("CP18"), NombresLineas({"CP19", "CP20", "CP57", "CP58", "CP21"})},
+      {QStringLiteral("CP01"), NombresLineas({"CP02", "CP18", "CP22"})},
+      {QStringLiteral("CP23"), NombresLineas({"CP24", "CP29", "CP35", "CP36", "CP37", "CP59", "CP60"})},
+      {QStringLiteral("CP38"), NombresLineas({"CP39", "CP40", "CP41", "CP47", "CP48", "CP56", "CP63"})},
+      {QStringLiteral("CP64"), NombresLineas({"CP01", "CP23", "CP38"})},
   };
   m.TotalActivo = QStringLiteral("CA74");
   m.TotalPasivo = QStringLiteral("CP64");

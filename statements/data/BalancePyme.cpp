@@ -100,25 +100,20 @@ TMiembroEstado Construir() {
       D("CP40", "  VI. Deuda con caract. especiales c.p.", 140, 3),
       T("CP34", "TOTAL PATRIM. NETO Y PASIVO", 3),
   };
-  auto L = [](std::initializer_list<const char*> n) {
-    QStringList r;
-    for (const char* c : n) r << QString::fromLatin1(c);
-    return r;
-  };
   m.Totales = {
-      {QStringLiteral("CA10"), L({"CA11", "CA12", "CA13"})},
-      {QStringLiteral("CA08"), L({"CA09", "CA10", "CA14", "CA15", "CA16", "CA17"})},
-      {QStringLiteral("CA01"), L({"CA02", "CA03", "CA04", "CA05", "CA06", "CA07", "CA19"})},
-      {QStringLiteral("CA18"), L({"CA01", "CA08"})},
-      {QStringLiteral("CP03"), L({"CP04", "CP05"})},
-      {QStringLiteral("CP02"), L({"CP03", "CP06", "CP07", "CP08", "CP09", "CP10", "CP11", "CP12"})},
-      {QStringLiteral("CP01"), L({"CP02", "CP13", "CP35"})},
-      {QStringLiteral("CP16"), L({"CP17", "CP18", "CP19"})},
-      {QStringLiteral("CP14"), L({"CP15", "CP16", "CP20", "CP21", "CP22", "CP36", "CP37"})},
-      {QStringLiteral("CP25"), L({"CP26", "CP27", "CP28"})},
-      {QStringLiteral("CP30"), L({"CP31", "CP32"})},
-      {QStringLiteral("CP23"), L({"CP24", "CP25", "CP29", "CP30", "CP33", "CP40"})},
-      {QStringLiteral("CP34"), L({"CP01", "CP14", "CP23"})},
+      {QStringLiteral("CA10"), NombresLineas({"CA11", "CA12", "CA13"})},
+      {QStringLiteral("CA08"), NombresLineas({"CA09", "CA10", "CA14", "CA15", "CA16", "CA17"})},
+      {QStringLiteral("CA01"), NombresLineas({"CA02", "CA03", "CA04", "CA05", "CA06", "CA07", "CA19"})},
+      {QStringLiteral("CA18"), NombresLineas({"CA01", "CA08"})},
+      {QStringLiteral("CP03"), NombresLineas({"CP04", "CP05"})},
+      {QStringLiteral("CP02"), NombresLineas({"CP03", "CP06", "CP07", "CP08", "CP09", "CP10", "CP11", "CP12"})},
+      {QStringLiteral("CP01"), NombresLineas({"CP02", "CP13", "CP35"})},
+      {QStringLiteral("CP16"), NombresLineas({"CP17", "CP18", "CP19"})},
+      {QStringLiteral("CP14"), NombresLineas({"CP15", "CP16", "CP20", "CP21", "CP22", "CP36", "CP37"})},
+      {QStringLiteral("CP25"), NombresLineas({"CP26", "CP27", "CP28"})},
+      {QStringLiteral("CP30"), NombresLineas({"CP31", "CP32"})},
+      {QStringLiteral("CP23"), NombresLineas({"CP24", "CP25", "CP29", "CP30", "CP33", "CP40"})},
+      {QStringLiteral("CP34"), NombresLineas({"CP01", "CP14", "CP23"})},
   };
   m.TotalActivo = QStringLiteral("CA18");
   m.TotalPasivo = QStringLiteral("CP34");

@@ -40,6 +40,12 @@ void RangoPerdidasGanancias(TCadenaFiltro& f, int DigitosPlan) {
 
 }  // namespace
 
+QStringList NombresLineas(std::initializer_list<const char*> Nombres) {
+  QStringList r;
+  for (const char* n : Nombres) r << QString::fromLatin1(n);
+  return r;
+}
+
 bool ModoSinContabilidad(const TMiembroEstado& Miembro, const QString& Aplicacion, int TipoInstalacion) {
   switch (Miembro.SinContabilidad) {
     case TSinContabilidad::Nunca: return false;

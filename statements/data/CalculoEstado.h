@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "data/Condiciones.h"
@@ -66,6 +67,9 @@ struct TTotalMiembro {
   QString Nombre;
   QStringList Componentes;
 };
+
+// Line names written in the member tables (CA01, C12) as a list.
+QStringList NombresLineas(std::initializer_list<const char*> Nombres);
 
 // The mode without ledger of each screen: never; the program "VEROVA" or
 // any installation kind other than 0; "VEROVA" or installation kind 1 or 3.

@@ -1,6 +1,7 @@
 #include "statements/data/CambiosPatrimonio.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "accounting/CondicionesContables.h"
 #include "accounting/EmpresaAdjunta.h"
@@ -35,6 +36,17 @@ TFilaPatrimonio Fila613() { return Fila(613, "II. Ajustes por errores N-1", fals
 TFilaPatrimonio FilaD() { return Fila(614, "D) SALDO AJUSTADO INICIO N", false, true, "D) SALDO AJUSTADO INICIO ", 0); }
 TFilaPatrimonio FilaE() { return Fila(625, "E) SALDO FINAL EJERCICIO N", true, true, "E) SALDO FINAL EJERCICIO ", 0); }
 
+// The rows of the three exercises: A) to B), the movements of N-1 (rows
+// from 500), C) to D), the same movements of N (rows from 600), E). With
+// SaldosCalculados the rows B), C) and D) are calculated.
+QList<TFilaPatrimonio> FilasEjercicios(const std::function<QList<TFilaPatrimonio>(int)>& Movimientos,
+                                       bool SaldosCalculados) {
+  TFilaPatrimonio b = FilaB(), c = FilaC(), d = FilaD();
+  b.Calculada = c.Calculada = d.Calculada = SaldosCalculados;
+  return QList<TFilaPatrimonio>{FilaA(), Fila512(), Fila513(), b} + Movimientos(500) +
+         QList<TFilaPatrimonio>{c, Fila612(), Fila613(), d} + Movimientos(600) + QList<TFilaPatrimonio>{FilaE()};
+}
+
 QList<int> Columnas(bool ConDiez) {
   QList<int> l;
   for (int c = 1; c <= 13; ++c)
@@ -54,31 +66,18 @@ TMiembroPatrimonio ConstruirAbreviado() {
                    Txt("Otras aport. socios"),    Txt("Resultado ejercicio"),   Txt("Dividendo a cuenta"),
                    Txt("Otros inst. patrimonio"), Txt("Ajustes camb. valor"),   Txt("Subvencion recibidas"),
                    Txt("TOTAL")};
-  m.Filas = {FilaA(),
-             Fila512(),
-             Fila513(),
-             FilaB(),
-             Fila(515, "I. Ingresos y gastos reconocidos"),
-             Fila(516, "II. Operaciones con socios", true),
-             Fila(517, "1. Aumentos de capital"),
-             Fila(518, "2. (-) Reducciones de capital"),
-             Fila(526, "3. Otras operaciones con socios"),
-             Fila(524, "III. Otras variaciones patrimonio", true),
-             Fila(531, "1. Movimiento Reserva Revalorización"),
-             Fila(532, "2. Otras variaciones"),
-             FilaC(),
-             Fila612(),
-             Fila613(),
-             FilaD(),
-             Fila(615, "I. Ingresos y gastos reconocidos"),
-             Fila(616, "II. Operaciones con socios", true),
-             Fila(617, "1. Aumentos de capital"),
-             Fila(618, "2. (-) Reducciones de capital"),
-             Fila(626, "3. Otras operaciones con socios"),
-             Fila(624, "III. Otras variaciones patrimonio", true),
-             Fila(631, "1. Movimiento Reserva Revalorización"),
-             Fila(632, "2. Otras variaciones"),
-             FilaE()};
+  m.Filas = FilasEjercicios(
+      [](int Base) {
+        return QList<TFilaPatrimonio>{Fila(Base + 15, "I. Ingresos y gastos reconocidos"),
+                                      Fila(Base + 16, "II. Operaciones con socios", true),
+                                      Fila(Base + 17, "1. Aumentos de capital"),
+                                      Fila(Base + 18, "2. (-) Reducciones de capital"),
+                                      Fila(Base + 26, "3. Otras operaciones con socios"),
+                                      Fila(Base + 24, "III. Otras variaciones patrimonio", true),
+                                      Fila(Base + 31, "1. Movimiento Reserva Revalorización"),
+                                      Fila(Base + 32, "2. Otras variaciones")};
+      },
+      false);
   m.ResultadoAnterior = 515;
   m.ResultadoActual = 615;
   m.SubtotalesAnterior = {{516, {517, 518, 526}}, {524, {531, 532}}};
@@ -107,37 +106,21 @@ TMiembroPatrimonio ConstruirPyme() {
   m.Encabezados = {Txt("Capital esc."),  Txt("Capital (n.e)"),       Txt("Pr. emisión"),         Txt("Reservas"),
                    Txt("(Acciones)"),    Txt("Result. anter."),      Txt("Otras aport. socios"), Txt("Resultado ejercicio"),
                    Txt("(Dividendo)"),   Txt("Ajustes p.n."),        Txt("Subvención"),          Txt("TOTAL")};
-  m.Filas = {FilaA(),
-             Fila512(),
-             Fila513(),
-             FilaB(),
-             Fila(528, "I. Resultado de la cuenta de p. y g."),
-             Fila(530, "II. Ingresos y gastos reconocidos", true),
-             Fila(527, "1. Ingresos fiscales a distribuir"),
-             Fila(529, "2. Otros ingresos y gastos reconocidos"),
-             Fila(516, "III. Operaciones con socios ", true),
-             Fila(517, "1. Aumentos de capital"),
-             Fila(518, "2. (-) Reducciones de capital"),
-             Fila(526, "3. Otras operaciones con socios"),
-             Fila(524, "IV. Otras variaciones patrimonio", true),
-             Fila(531, "1. Movimiento Reserva Revalorización"),
-             Fila(532, "2. Otras variaciones"),
-             FilaC(),
-             Fila612(),
-             Fila613(),
-             FilaD(),
-             Fila(628, "I. Resultado de la cuenta de p. y g."),
-             Fila(630, "II. Ingresos y gastos reconocidos", true),
-             Fila(627, "1. Ingresos fiscales a distribuir"),
-             Fila(629, "2. Otros ingresos y gastos reconocidos"),
-             Fila(616, "III. Operaciones con socios ", true),
-             Fila(617, "1. Aumentos de capital"),
-             Fila(618, "2. (-) Reducciones de capital"),
-             Fila(626, "3. Otras operaciones con socios"),
-             Fila(624, "IV. Otras variaciones patrimonio", true),
-             Fila(631, "1. Movimiento Reserva Revalorización"),
-             Fila(632, "2. Otras variaciones"),
-             FilaE()};
+  m.Filas = FilasEjercicios(
+      [](int Base) {
+        return QList<TFilaPatrimonio>{Fila(Base + 28, "I. Resultado de la cuenta de p. y g."),
+                                      Fila(Base + 30, "II. Ingresos y gastos reconocidos", true),
+                                      Fila(Base + 27, "1. Ingresos fiscales a distribuir"),
+                                      Fila(Base + 29, "2. Otros ingresos y gastos reconocidos"),
+                                      Fila(Base + 16, "III. Operaciones con socios ", true),
+                                      Fila(Base + 17, "1. Aumentos de capital"),
+                                      Fila(Base + 18, "2. (-) Reducciones de capital"),
+                                      Fila(Base + 26, "3. Otras operaciones con socios"),
+                                      Fila(Base + 24, "IV. Otras variaciones patrimonio", true),
+                                      Fila(Base + 31, "1. Movimiento Reserva Revalorización"),
+                                      Fila(Base + 32, "2. Otras variaciones")};
+      },
+      false);
   m.ResultadoAnterior = 528;
   m.ResultadoActual = 628;
   m.SubtotalesAnterior = {{530, {527, 529}}, {516, {517, 518, 526}}, {524, {531, 532}}};
@@ -185,10 +168,7 @@ TMiembroPatrimonio ConstruirNormal() {
       << Fila(Base + 32, "         2. Otras variaciones");
     return l;
   };
-  TFilaPatrimonio b = FilaB(), c = FilaC(), d = FilaD();
-  b.Calculada = c.Calculada = d.Calculada = true;
-  m.Filas = QList<TFilaPatrimonio>{FilaA(), Fila512(), Fila513(), b} + bloque(500) +
-            QList<TFilaPatrimonio>{c, Fila612(), Fila613(), d} + bloque(600) + QList<TFilaPatrimonio>{FilaE()};
+  m.Filas = FilasEjercicios(bloque, true);
   m.ResultadoAnterior = 515;
   m.ResultadoActual = 615;
   m.SubtotalesAnterior = {{516, {517, 518, 519, 520, 521, 522, 523}}, {524, {531, 532}}};

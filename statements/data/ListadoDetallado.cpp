@@ -754,6 +754,19 @@ QMap<QString, QString> TLectorListado::LeerNombres(const TSlotListado& Slot, int
 
 // ---- A whole run ----
 
+namespace {
+
+// The names of the accounts (or chart levels) the detail of a run shows.
+QMap<QString, QString> NombresDetalle(TLectorListado& Lector, const TSlotListado& Slot, int Nivel,
+                                      const QMap<int, QList<TClaveListado>>& Detalle) {
+  QStringList claves;
+  for (const QList<TClaveListado>& l : Detalle)
+    for (const TClaveListado& k : l) claves << k.Clave;
+  return Lector.LeerNombres(Slot, Nivel, claves);
+}
+
+}  // namespace
+
 QList<TFilaAnualListado> CalcularListadoAnual(TLectorListado& Lector, const TMiembroListado& Miembro,
                                               const TDefinicionListado& Definicion, const TSlotListado& Slot,
                                               const TSeleccionListado& s, const TRedondeoEstado& R,
@@ -775,10 +788,7 @@ QList<TFilaAnualListado> CalcularListadoAnual(TLectorListado& Lector, const TMie
     Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Detalle, analitica),
                            QStringLiteral("CTA"), s, movimientos);
     detalle = DetallarCuentasListado(Definicion, lineas, movimientos, s, R);
-    QStringList claves;
-    for (const QList<TClaveListado>& l : detalle)
-      for (const TClaveListado& k : l) claves << k.Clave;
-    nombres = Lector.LeerNombres(Slot, s.Nivel, claves);
+    nombres = NombresDetalle(Lector, Slot, s.Nivel, detalle);
   }
   if (Importes) *Importes = importes;
   return ConstruirListadoAnual(Miembro, importes, detalle, s.SinImportes, s.Nivel,
@@ -805,10 +815,7 @@ QList<TFilaDobleListado> CalcularListadoAnualDoble(TLectorListado& Lector, const
     Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Detalle, analitica),
                            QStringLiteral("CTA"), s, movimientos);
     detalle = DetallarCuentasListadoDoble(Definicion, lineas, movimientos, s, R);
-    QStringList claves;
-    for (const QList<TClaveListado>& l : detalle)
-      for (const TClaveListado& k : l) claves << k.Clave;
-    nombres = Lector.LeerNombres(Slot, s.Nivel, claves);
+    nombres = NombresDetalle(Lector, Slot, s.Nivel, detalle);
   }
   if (Importes) *Importes = importes;
   return ConstruirListadoAnualDoble(Miembro, importes, detalle, s.SinImportes, s.Nivel,

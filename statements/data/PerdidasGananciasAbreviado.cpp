@@ -108,19 +108,14 @@ TMiembroEstado Construir() {
   // lines, the subtotals 59 to 65 only through the dialog or a document.
   for (int n = 30; n <= 65; ++n)
     m.Lineas << TLineaMiembro{Caja(n), QString::fromUtf8(kCasillas[n - 30]), n <= 58 ? n : 0, false, true, 0};
-  auto L = [](std::initializer_list<const char*> n) {
-    QStringList r;
-    for (const char* c : n) r << QString::fromLatin1(c);
-    return r;
-  };
   m.Totales = {
-      {QStringLiteral("C25"), L({"C24", "C13"})},
-      {QStringLiteral("C29"), L({"C26", "C27", "C28"})},
+      {QStringLiteral("C25"), NombresLineas({"C24", "C13"})},
+      {QStringLiteral("C29"), NombresLineas({"C26", "C27", "C28"})},
       {QStringLiteral("C12"),
-       L({"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10", "C11", "C23", "C22"})},
-      {QStringLiteral("C18"), L({"C25", "C14", "C15", "C16", "C17", "C29"})},
-      {QStringLiteral("C19"), L({"C12", "C18"})},
-      {QStringLiteral("C21"), L({"C19", "C20"})},
+       NombresLineas({"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10", "C11", "C23", "C22"})},
+      {QStringLiteral("C18"), NombresLineas({"C25", "C14", "C15", "C16", "C17", "C29"})},
+      {QStringLiteral("C19"), NombresLineas({"C12", "C18"})},
+      {QStringLiteral("C21"), NombresLineas({"C19", "C20"})},
   };
   m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2010\\Abreviado\\");
   m.Descarga = QStringLiteral("CUENTAS2010ABREVIADO");

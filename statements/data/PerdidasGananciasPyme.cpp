@@ -108,18 +108,14 @@ TMiembroEstado Construir() {
     TLineaMiembro l{Caja(n), QString::fromUtf8(kCasillas[n - 30]), n <= 57 ? n : 0, false, true, 0};
     m.Lineas << l;
   }
-  auto L = [](std::initializer_list<const char*> n) {
-    QStringList r;
-    for (const char* c : n) r << QString::fromLatin1(c);
-    return r;
-  };
   m.Totales = {
-      {QStringLiteral("C24"), L({"C23", "C13"})},
-      {QStringLiteral("C28"), L({"C27", "C25", "C26"})},
-      {QStringLiteral("C12"), L({"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10", "C11", "C22"})},
-      {QStringLiteral("C18"), L({"C24", "C14", "C15", "C16", "C17", "C28"})},
-      {QStringLiteral("C19"), L({"C12", "C18"})},
-      {QStringLiteral("C21"), L({"C19", "C20"})},
+      {QStringLiteral("C24"), NombresLineas({"C23", "C13"})},
+      {QStringLiteral("C28"), NombresLineas({"C27", "C25", "C26"})},
+      {QStringLiteral("C12"),
+       NombresLineas({"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10", "C11", "C22"})},
+      {QStringLiteral("C18"), NombresLineas({"C24", "C14", "C15", "C16", "C17", "C28"})},
+      {QStringLiteral("C19"), NombresLineas({"C12", "C18"})},
+      {QStringLiteral("C21"), NombresLineas({"C19", "C20"})},
   };
   m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2010\\Pyme\\");
   m.Descarga = QStringLiteral("CUENTAS2010PYME");
@@ -135,8 +131,9 @@ TMiembroEstado Construir() {
   return m;
 }
 
-TCasillaDesglose B(int n, const char* Titulo, bool Total = false, bool NoSumar = false) {
-  return {Caja(n), QString::fromUtf8(Titulo), Total, NoSumar};
+// A breakdown dialog's box with its caption.
+TCasillaDesglose B(int n, bool Total = false, bool NoSumar = false) {
+  return {Caja(n), QString::fromUtf8(kCasillas[n - 30]), Total, NoSumar};
 }
 
 }  // namespace
@@ -149,29 +146,15 @@ const TMiembroEstado& MiembroPerdidasGananciasPyme() {
 const QList<TDesglosePerdidas>& DesglosesPerdidasGananciasPyme() {
   static const QList<TDesglosePerdidas> d = {
       {1, QStringLiteral("C05"), QStringLiteral("Otros ingresos de explotación"),
-       {B(58, "Ingresos accesorios y otros de gestión corriente", true), B(30, "    Ingresos por arrendamientos"),
-        B(31, "    Resto"), B(32, "Subvenciones de explotación incorporadas", false, true)}},
-      {2, QStringLiteral("C06"), QStringLiteral("Gastos de personal"),
-       {B(33, "Sueldos, salarios y asimilados"), B(34, "Indemnizaciones"),
-        B(35, "Seguridad social a cargo de la empresa "), B(36, "Retribuciones a largo plazo mediante aportación"),
-        B(37, "Retribuciones mediante instrumentos patrimonio"), B(38, "Otros gastos sociales")}},
+       {B(58, true), B(30), B(31), B(32, false, true)}},
+      {2, QStringLiteral("C06"), QStringLiteral("Gastos de personal"), {B(33), B(34), B(35), B(36), B(37), B(38)}},
       {3, QStringLiteral("C11"), QStringLiteral("Deterioro y resultado por enajenación del inmovilizado"),
-       {B(59, "Deterioro y pérdidas", true), B(39, "    Deterioros"), B(40, "    Reversión de deterioros"),
-        B(60, "Resultados por enajenaciones y otras", true), B(41, "    Beneficios"), B(42, "    Pérdidas")}},
+       {B(59, true), B(39), B(40), B(60, true), B(41), B(42)}},
       {4, QStringLiteral("C13"), QStringLiteral("Otros ingresos financieros"),
-       {B(61, "De participaciones en instrumentos de patrimonio", true),
-        B(43, "    En empresas del grupo y asociadas"), B(44, "    En terceros"),
-        B(62, "De valores negociables y otros", true), B(45, "    De empresas del grupo y asociadas"),
-        B(46, "    De terceros")}},
-      {5, QStringLiteral("C14"), QStringLiteral("Gastos financieros"),
-       {B(47, "Por deudas con empresas del grupo y asociadas"), B(48, "Por deudas con terceros"),
-        B(49, "Por actualización de provisiones")}},
+       {B(61, true), B(43), B(44), B(62, true), B(45), B(46)}},
+      {5, QStringLiteral("C14"), QStringLiteral("Gastos financieros"), {B(47), B(48), B(49)}},
       {6, QStringLiteral("C17"), QStringLiteral("Deterioros"),
-       {B(63, "Deterioros y pérdidas", true), B(50, "    Deterioros empresas del grupo a largo plazo"),
-        B(51, "    Deterioros otras empresas"), B(52, "    Reversión de deterioros emp. grupo largo plazo"),
-        B(53, "    Reversión de deterioros otras empresas"), B(64, "Resultados por enajenaciones y otras", true),
-        B(54, "    Beneficios empresas del grupo a largo plazo"), B(55, "    Beneficios otras empresas"),
-        B(56, "    Pérdidas empresas del grupo largo plazo"), B(57, "    Pérdidas otras empresas")}},
+       {B(63, true), B(50), B(51), B(52), B(53), B(64, true), B(54), B(55), B(56), B(57)}},
   };
   return d;
 }

@@ -2,6 +2,8 @@
 
 #include <QMap>
 
+#include "app/DatosPrincipal.h"
+
 namespace {
 QMap<int, IRecargaImpuestoSociedades*>& Registro() {
   static QMap<int, IRecargaImpuestoSociedades*> r;
@@ -17,3 +19,13 @@ void RegistrarRecargaImpuesto(int Ano, IRecargaImpuestoSociedades* Recarga) {
 }
 
 IRecargaImpuestoSociedades* RecargaImpuesto(int Ano) { return Registro().value(Ano, nullptr); }
+
+void DevolverImpuesto(int& Ano, bool Recargar) {
+  if (Recargar)
+    if (IRecargaImpuestoSociedades* r = RecargaImpuesto(Ano)) {
+      r->LeerImpuesto(true);
+      r->setModeloModificado(true);
+    }
+  Ano = 0;
+  DatosPrincipal().AnoSOCPaso = 0;
+}

@@ -17,3 +17,9 @@ class IRecargaImpuestoSociedades {
 // the object; a return screen removes itself (nullptr) when it closes.
 void RegistrarRecargaImpuesto(int Ano, IRecargaImpuestoSociedades* Recarga);
 IRecargaImpuestoSociedades* RecargaImpuesto(int Ano);
+
+// A statement of the return of year Ano saved or deleted on the screen the
+// return opened: with Recargar, that return (when registered) reads its
+// model again and counts as changed; then the hand-over ends, Ano and the
+// program's hand-over year set to 0.
+void DevolverImpuesto(int& Ano, bool Recargar);
