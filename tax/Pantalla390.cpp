@@ -347,18 +347,22 @@ void TPantalla390::LeerPeriodo390() {
       CeldasACampos390(this, LeerCeldas390(Almacen(), {codigo}));
       return;
     }
-    if (!Confirmar(QStringLiteral("El modelo 390 no está calculado"), QStringLiteral("¿Desea realizar el cálculo?"),
-                   true))
-      return;
-    LeerDatosEmpresa();
-    CalcularModelo390();
-    if (PorcentajeProrrata != 0) RellenarProrrata();
-    CampoFecha390->setValor(FechaHoy());
-    CampoFecha390SalidaconCambio();
-    CampoFecha390->Foco();
+    ProponerCalculo();
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
+}
+
+void TPantalla390::ProponerCalculo() {
+  if (!Confirmar(QStringLiteral("El modelo 390 no está calculado"), QStringLiteral("¿Desea realizar el cálculo?"),
+                 true))
+    return;
+  LeerDatosEmpresa();
+  CalcularModelo390();
+  if (PorcentajeProrrata != 0) RellenarProrrata();
+  CampoFecha390->setValor(FechaHoy());
+  CampoFecha390SalidaconCambio();
+  CampoFecha390->Foco();
 }
 
 void TPantalla390::Barra1AntesdeGrabar(bool& NoGrabar) {
@@ -395,15 +399,7 @@ void TPantalla390::Barra1DespuesdeLeer() {
       CeldasACampos390(this, LeerCeldas390(AlmacenCeldas390_2009(), {ano}));
       return;
     }
-    if (!Confirmar(QStringLiteral("El modelo 390 no está calculado"), QStringLiteral("¿Desea realizar el cálculo?"),
-                   true))
-      return;
-    LeerDatosEmpresa();
-    CalcularModelo390();
-    if (PorcentajeProrrata != 0) RellenarProrrata();
-    CampoFecha390->setValor(FechaHoy());
-    CampoFecha390SalidaconCambio();
-    CampoFecha390->Foco();
+    ProponerCalculo();
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

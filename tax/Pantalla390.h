@@ -174,6 +174,8 @@ class TPantalla390 : public TFormulario {
  private:
   void Pasar(int Pantalla, int Ejercicio);
   void LeerPeriodo390();
+  // A return not calculated yet: on confirmation, calculated and dated today.
+  void ProponerCalculo();
   bool Sociedad() const;
   TAlmacenCeldas390 Almacen() const;
   void Rotulos();

@@ -7,32 +7,17 @@
 #include "data/Consultas.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "tax/data/CasillasModelo390_2014.h"
+#include "tax/data/ComunCalculo390.h"
 #include "tax/data/SalidaModelo390.h"
 
 namespace {
 
-struct TRedondeo {
-  TMoneda Moneda;
-  double operator()(double x) const { return RedondearCasilla390(x, Moneda); }
-};
-
+using calculo390::Acumular;
+using calculo390::Entero;
+using calculo390::Real;
+using calculo390::TRedondeo;
+using TRanuras = calculo390::TRanuras<7>;
 using namespace casillas390_2014;
-
-struct TRanuras {
-  double Base[7] = {};
-  double Cuota[7] = {};
-  void Sumar(const TRedondeo& R, int i, double B, double Q) {
-    Base[i] = R(Base[i] + B);
-    Cuota[i] = R(Cuota[i] + Q);
-  }
-};
-void Escribir(TCasillas390& c, const TRedondeo& R, const TRanuras& s, const TGrupo& Grupo) {
-  for (int i = 0; i < 7; ++i) c[Grupo[i][0]] = c[Grupo[i][1]] = 0;
-  for (int i = 0; i < 7; ++i) {
-    c[Grupo[i][0]] = R(c[Grupo[i][0]] + s.Base[i]);
-    c[Grupo[i][1]] = R(c[Grupo[i][1]] + s.Cuota[i]);
-  }
-}
 
 // The blocks of the four module rows: first units number, first amount
 // box, supported-quota box, corrector-index number, minimum-percentage
@@ -50,18 +35,8 @@ double Proporcion(const TFacturaEstimacion390& f) {
   return f.Total == 0 ? 0.0 : Redondear(4, f.Cobrado / f.Total);
 }
 
-double Real(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
-int Entero(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? static_cast<int>(f->AsInteger()) : 0;
-}
-QString Texto(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? f->AsString().trimmed() : QString();
-}
+// Texts are read trimmed.
+QString Texto(TDataSet* d, const QString& Columna) { return calculo390::Texto(d, Columna).trimmed(); }
 
 QString ClaveCobro(int Tipo, int Empresa, int Actividad, int Numero) {
   return QStringLiteral("%1/%2/%3/%4").arg(Tipo).arg(Empresa).arg(Actividad).arg(Numero);
@@ -424,15 +399,15 @@ void CalculoEstimacion390(const TDatosEstimacion390& Datos, const TFuentesEstima
   c[653] = c[654] = cajaEmitidasBase;
   c[655] = cajaEmitidasCuota;
   interiores.Cuota[6] = R(interiores.Cuota[6] - R(casilla44));
-  Escribir(c, R, interiores, kInteriores);
-  Escribir(c, R, bienesInversion, kInversion);
-  Escribir(c, R, importaciones, kImportaciones);
-  Escribir(c, R, importacionesInversion, kImportacionesInversion);
-  Escribir(c, R, intraBienes, kIntraBienes);
-  Escribir(c, R, intraInversion, kIntraInversion);
-  Escribir(c, R, intraServicios, kIntraServicios);
-  Escribir(c, R, bienesDevengo, kBienesDevengo);
-  Escribir(c, R, serviciosDevengo, kServiciosDevengo);
+  Acumular(c, R, interiores, kInteriores);
+  Acumular(c, R, bienesInversion, kInversion);
+  Acumular(c, R, importaciones, kImportaciones);
+  Acumular(c, R, importacionesInversion, kImportacionesInversion);
+  Acumular(c, R, intraBienes, kIntraBienes);
+  Acumular(c, R, intraInversion, kIntraInversion);
+  Acumular(c, R, intraServicios, kIntraServicios);
+  Acumular(c, R, bienesDevengo, kBienesDevengo);
+  Acumular(c, R, serviciosDevengo, kServiciosDevengo);
   c[27] = inversionBase;
   c[28] = inversionCuota;
   c[60] = compensacionBase;

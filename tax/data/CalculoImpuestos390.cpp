@@ -5,6 +5,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "data/Consultas.h"
 #include "platform/db/ConjuntoDatos.h"
+#include "tax/data/ComunCalculo390.h"
 #include "tax/data/TotalesModelo390_2014.h"
 
 namespace {
@@ -25,14 +26,8 @@ constexpr TSuma kSumas[] = {{14, 29}, {15, 30}, {25, 43}, {26, 44}, {38, 25},  {
                             {30, 613}, {31, 614}, {32, 621}, {33, 622}, {34, 625}, {35, 626}, {36, 629}, {37, 630},
                             {38, 633}, {39, 634}, {40, 639}, {41, 62},  {42, 61},  {43, 63},  {59, 103}};
 
-double Real(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
-int Entero(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? static_cast<int>(f->AsInteger()) : 0;
-}
+using calculo390::Entero;
+using calculo390::Real;
 
 bool Sustituida(const QList<TDeclaracionIVA390>& Declaraciones, int Periodo) {
   for (const TDeclaracionIVA390& d : Declaraciones)

@@ -1,47 +1,12 @@
 #include "tax/data/CalculoModelo390_2008.h"
 
-#include <initializer_list>
-
 #include "accounting/CondicionesContables.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "platform/db/ConjuntoDatos.h"
+#include "tax/data/ComunCalculo390.h"
 
-namespace {
-
-double Suma(const TCasillas390& c, std::initializer_list<int> Casillas) {
-  double s = 0;
-  for (int n : Casillas) s += c[n];
-  return s;
-}
-
-// The rates of these years and their slot: 4, 7, 16.
-constexpr double kTipos[3] = {4, 7, 16};
-int Ranura(double Porcentaje) {
-  for (int i = 0; i < 3; ++i)
-    if (Porcentaje == kTipos[i]) return i;
-  return -1;
-}
-constexpr double kRecargos[4] = {0.5, 1, 4, 1.75};
-int RanuraRecargo(double Porcentaje) {
-  for (int i = 0; i < 4; ++i)
-    if (Porcentaje == kRecargos[i]) return i;
-  return -1;
-}
-
-struct TRanuras {
-  TMoneda Moneda;
-  double Base[3] = {0, 0, 0};
-  double Cuota[3] = {0, 0, 0};
-  void Sumar(int i, double B, double Q) {
-    Base[i] = RedondearCasilla390(Base[i] + B, Moneda);
-    Cuota[i] = RedondearCasilla390(Cuota[i] + Q, Moneda);
-  }
-  double Bases() const { return RedondearCasilla390(Base[0] + Base[1] + Base[2], Moneda); }
-  double Cuotas() const { return RedondearCasilla390(Cuota[0] + Cuota[1] + Cuota[2], Moneda); }
-};
-
-}  // namespace
+using namespace calculo390;
 
 void CalcularTotales390_2008(TCasillas390& c, TMoneda Moneda) {
   auto R = [Moneda](double x) { return RedondearCasilla390(x, Moneda); };
@@ -62,39 +27,15 @@ void CalcularTotales390_2008(TCasillas390& c, TMoneda Moneda) {
 
 void CalcularModelo390_2008(const TDatosCalculo390& Datos, const TFuentesModelo390_2008& Fuentes, TCasillas390& c) {
   const TMoneda M = Datos.Moneda;
-  auto R = [M](double x) { return RedondearCasilla390(x, M); };
+  const TRedondeo R{M};
   auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
 
   // Step 1: issued invoices; a line counts only with a base.
-  TRanuras ordinario{M};
-  double recargoBase[4] = {0, 0, 0, 0}, recargoCuota[4] = {0, 0, 0, 0};
-  double entregasIntra = 0, exportaciones = 0, exentas = 0, inversion = 0;
-  for (const TFactura390& f : Fuentes.Emitidas) {
-    for (const TLineaIVA390& l : f.Lineas) {
-      if (l.Base == 0) continue;
-      const double B = l.Base, P = l.Porcentaje, SQ = l.CuotaRecargo;
-      const double SB = l.BaseRecargo != 0 ? l.BaseRecargo : (SQ != 0 ? l.Base : 0.0);
-      const double SP = SB != 0 ? l.PorcentajeRecargo : 0.0;
-      const int k = f.TipoFactura;
-      if (k == 0 || k == 1 || k == 4 || k == 5) {
-        if (P == 0)
-          sumar(exentas, B);
-        else if (const int i = Ranura(P); i >= 0)
-          ordinario.Sumar(i, B, l.Cuota);
-        if (k == 4 && P != 0) sumar(inversion, B);
-      }
-      if (k == 2 || k == 7) sumar(entregasIntra, B);
-      if (k == 3) sumar(exportaciones, B);
-      if (const int j = RanuraRecargo(SP); j >= 0) {
-        sumar(recargoBase[j], SB);
-        sumar(recargoCuota[j], SQ);
-      }
-    }
-  }
+  const TEmitidasHasta2009 emitidas = SumarEmitidasHasta2009(Fuentes.Emitidas, M);
 
   // Step 2: received invoices. The deductible quota follows the pro-rata;
   // the accrued one (27/28, 21 to 26) is the invoice's own.
-  TRanuras interiores{M}, bienesInversion{M}, importaciones{M}, intraDevengo{M}, intraDeducible{M};
+  TRanuras<3> interiores, bienesInversion, importaciones, intraDevengo, intraDeducible;
   double devengoBase = 0, devengoCuota = 0, exentasIntra = 0;
   for (const TFactura390& f : Fuentes.Recibidas) {
     for (const TLineaIVA390& l : f.Lineas) {
@@ -103,19 +44,19 @@ void CalcularModelo390_2008(const TDatosCalculo390& Datos, const TFuentesModelo3
       const double Q = f.ConProrrata ? R(l.Cuota * Datos.PorcentajeProrrata / 100.0) : l.Cuota;
       const double QD = kDevengoCuotaIntegra390 ? l.Cuota : Q;
       const int k = f.TipoFactura;
-      const int i = Ranura(l.Porcentaje);
+      const int i = Ranura(kTiposHasta2009, l.Porcentaje);
       if (k == 0 || k == 1 || k == 5 || k == 6 || k == 7) {
-        if (i >= 0) interiores.Sumar(i, B, Q);
+        if (i >= 0) interiores.Sumar(R, i, B, Q);
       } else if (k == 4) {
-        if (i >= 0) bienesInversion.Sumar(i, B, Q);
+        if (i >= 0) bienesInversion.Sumar(R, i, B, Q);
       } else if (k == 3) {
-        if (i >= 0) importaciones.Sumar(i, B, Q);
+        if (i >= 0) importaciones.Sumar(R, i, B, Q);
       } else if (k == 2) {
         if (l.Porcentaje == 0)
           sumar(exentasIntra, B);
         else if (i >= 0) {
-          intraDevengo.Sumar(i, B, QD);
-          intraDeducible.Sumar(i, B, Q);
+          intraDevengo.Sumar(R, i, B, QD);
+          intraDeducible.Sumar(R, i, B, Q);
         }
       }
       if (k == 6 || k == 7) {
@@ -140,33 +81,33 @@ void CalcularModelo390_2008(const TDatosCalculo390& Datos, const TFuentesModelo3
   // Step 4: the boxes. The intra-community acquisitions are accrued in
   // full (21 to 26) and deducted as the pro-rata allows (56, 57).
   for (int i = 0; i < 3; ++i) {
-    c[1 + 2 * i] = ordinario.Base[i];
-    c[2 + 2 * i] = ordinario.Cuota[i];
+    c[1 + 2 * i] = emitidas.Ordinario.Base[i];
+    c[2 + 2 * i] = emitidas.Ordinario.Cuota[i];
     c[21 + 2 * i] = intraDevengo.Base[i];
     c[22 + 2 * i] = intraDevengo.Cuota[i];
   }
   c[27] = devengoBase;
   c[28] = devengoCuota;
   for (int j = 0; j < 4; ++j) {
-    c[35 + 2 * j] = recargoBase[j];
-    c[36 + 2 * j] = recargoCuota[j];
+    c[35 + 2 * j] = emitidas.Recargo.Base[j];
+    c[36 + 2 * j] = emitidas.Recargo.Cuota[j];
   }
-  c[48] = interiores.Bases();
-  c[49] = R(interiores.Cuotas() - regularizacion);
-  c[50] = bienesInversion.Bases();
-  c[51] = bienesInversion.Cuotas();
-  c[52] = importaciones.Bases();
-  c[53] = importaciones.Cuotas();
-  c[56] = intraDeducible.Bases();
-  c[57] = intraDeducible.Cuotas();
+  c[48] = interiores.Bases(R);
+  c[49] = R(interiores.Cuotas(R) - regularizacion);
+  c[50] = bienesInversion.Bases(R);
+  c[51] = bienesInversion.Cuotas(R);
+  c[52] = importaciones.Bases(R);
+  c[53] = importaciones.Cuotas(R);
+  c[56] = intraDeducible.Bases(R);
+  c[57] = intraDeducible.Cuotas(R);
   c[85] = anterior;
   c[95] = ingresos;
   c[97] = compensarUltimo;
   c[98] = devolverUltimo;
-  c[103] = entregasIntra;
-  c[104] = exportaciones;
-  c[105] = exentas;
-  c[107] = inversion;
+  c[103] = emitidas.EntregasIntra;
+  c[104] = emitidas.Exportaciones;
+  c[105] = emitidas.Exentas;
+  c[107] = emitidas.Inversion;
   c[109] = exentasIntra;
   c[522] = regularizacion;
   CalcularTotales390_2008(c, M);

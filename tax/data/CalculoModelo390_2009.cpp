@@ -1,32 +1,14 @@
 #include "tax/data/CalculoModelo390_2009.h"
 
-#include <initializer_list>
-
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "platform/db/ConjuntoDatos.h"
+#include "tax/data/ComunCalculo390.h"
+
+using namespace calculo390;
 
 namespace {
 
-double Suma(const TCasillas390& c, std::initializer_list<int> Casillas) {
-  double s = 0;
-  for (int n : Casillas) s += c[n];
-  return s;
-}
-
-// The rates of 2009 and their slot: 4, 7, 16.
-constexpr double kTipos[3] = {4, 7, 16};
-int Ranura(double Porcentaje) {
-  for (int i = 0; i < 3; ++i)
-    if (Porcentaje == kTipos[i]) return i;
-  return -1;
-}
-constexpr double kRecargos[4] = {0.5, 1, 4, 1.75};
-int RanuraRecargo(double Porcentaje) {
-  for (int i = 0; i < 4; ++i)
-    if (Porcentaje == kRecargos[i]) return i;
-  return -1;
-}
 // The slot of each 2009 rate among the settlements' pro-rata amounts.
 constexpr int kProrrataDeRanura[3] = {0, 1, 3};
 
@@ -40,27 +22,6 @@ constexpr TGrupo kIntraBienes = {{214, 215}, {216, 217}, {218, 219}};
 constexpr TGrupo kIntraInversion = {{220, 221}, {222, 223}, {224, 225}};
 constexpr TGrupo kIntraDevengo = {{21, 22}, {23, 24}, {25, 26}};
 constexpr int kRecargoCasillas[4][2] = {{35, 36}, {37, 38}, {39, 40}, {41, 42}};
-
-struct TRanuras {
-  TMoneda Moneda;
-  double Base[3] = {0, 0, 0};
-  double Cuota[3] = {0, 0, 0};
-  void Sumar(int i, double B, double Q) {
-    Base[i] = RedondearCasilla390(Base[i] + B, Moneda);
-    Cuota[i] = RedondearCasilla390(Cuota[i] + Q, Moneda);
-  }
-  void Escribir(TCasillas390& c, const TGrupo& Grupo) const {
-    for (int i = 0; i < 3; ++i) {
-      c[Grupo[i][0]] = Base[i];
-      c[Grupo[i][1]] = Cuota[i];
-    }
-  }
-};
-
-double Real(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
 
 }  // namespace
 
@@ -99,40 +60,16 @@ void CalcularTotales390_2009(TCasillas390& c, TMoneda Moneda) {
 
 void CalcularModelo390_2009(const TDatosCalculo390& Datos, const TFuentesModelo390& Fuentes, TCasillas390& c) {
   const TMoneda M = Datos.Moneda;
-  auto R = [M](double x) { return RedondearCasilla390(x, M); };
+  const TRedondeo R{M};
   auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
 
   // Pass 1: issued invoices; a line counts only with a base.
-  TRanuras ordinario{M};
-  double recargoBase[4] = {0, 0, 0, 0}, recargoCuota[4] = {0, 0, 0, 0};
-  double entregasIntra = 0, exportaciones = 0, exentas = 0, inversion = 0;
-  for (const TFactura390& f : Fuentes.Emitidas) {
-    for (const TLineaIVA390& l : f.Lineas) {
-      if (l.Base == 0) continue;
-      const double B = l.Base, P = l.Porcentaje, SQ = l.CuotaRecargo;
-      const double SB = l.BaseRecargo != 0 ? l.BaseRecargo : (SQ != 0 ? l.Base : 0.0);
-      const double SP = SB != 0 ? l.PorcentajeRecargo : 0.0;
-      const int k = f.TipoFactura;
-      if (k == 0 || k == 1 || k == 4 || k == 5) {
-        if (P == 0)
-          sumar(exentas, B);
-        else if (const int i = Ranura(P); i >= 0)
-          ordinario.Sumar(i, B, l.Cuota);
-        if (k == 4 && P != 0) sumar(inversion, B);
-      }
-      if (k == 2 || k == 7) sumar(entregasIntra, B);
-      if (k == 3) sumar(exportaciones, B);
-      if (const int j = RanuraRecargo(SP); j >= 0) {
-        sumar(recargoBase[j], SB);
-        sumar(recargoCuota[j], SQ);
-      }
-    }
-  }
+  const TEmitidasHasta2009 emitidas = SumarEmitidasHasta2009(Fuentes.Emitidas, M);
 
   // Pass 2: received invoices. The deductible quota follows the pro-rata;
   // the accrued one (27/28, 21 to 26) is the invoice's own.
-  TRanuras interiores{M}, bienesInversion{M}, importaciones{M}, importacionesInversion{M};
-  TRanuras intraBienes{M}, intraInversion{M}, intraDevengo{M};
+  TRanuras<3> interiores, bienesInversion, importaciones, importacionesInversion;
+  TRanuras<3> intraBienes, intraInversion, intraDevengo;
   double devengoBase = 0, devengoCuota = 0, exentasIntra = 0, exentasIntraInversion = 0;
   for (const TFactura390& f : Fuentes.Recibidas) {
     for (const TLineaIVA390& l : f.Lineas) {
@@ -141,22 +78,22 @@ void CalcularModelo390_2009(const TDatosCalculo390& Datos, const TFuentesModelo3
       const double Q = f.ConProrrata ? R(l.Cuota * Datos.PorcentajeProrrata / 100.0) : l.Cuota;
       const double QD = kDevengoCuotaIntegra390 ? l.Cuota : Q;
       const int k = f.TipoFactura;
-      const int i = Ranura(l.Porcentaje);
+      const int i = Ranura(kTiposHasta2009, l.Porcentaje);
       const bool cero = l.Porcentaje == 0;
       if (k == 0 || k == 1 || k == 5 || k == 6 || k == 7) {
-        if (i >= 0) interiores.Sumar(i, B, Q);
+        if (i >= 0) interiores.Sumar(R, i, B, Q);
       } else if (k == 4) {
-        if (i >= 0) bienesInversion.Sumar(i, B, Q);
+        if (i >= 0) bienesInversion.Sumar(R, i, B, Q);
       } else if (k == 3) {
-        if (i >= 0) importaciones.Sumar(i, B, Q);
+        if (i >= 0) importaciones.Sumar(R, i, B, Q);
       } else if (k == 9) {
-        if (i >= 0) importacionesInversion.Sumar(i, B, Q);
+        if (i >= 0) importacionesInversion.Sumar(R, i, B, Q);
       } else if (k == 2 || k == 8) {
         if (cero) {
           sumar(k == 2 ? exentasIntra : exentasIntraInversion, B);
         } else if (i >= 0) {
-          (k == 2 ? intraBienes : intraInversion).Sumar(i, B, Q);
-          intraDevengo.Sumar(i, B, QD);
+          (k == 2 ? intraBienes : intraInversion).Sumar(R, i, B, Q);
+          intraDevengo.Sumar(R, i, B, QD);
         }
       }
       if (k == 6 || k == 7) {
@@ -167,54 +104,38 @@ void CalcularModelo390_2009(const TDatosCalculo390& Datos, const TFuentesModelo3
   }
 
   // Pass 3: the settlements of the year.
-  const int ultimo = Datos.ModelosMensuales ? 12 : 4;
-  double ingresos = 0, compensacion = 0, devoluciones = 0, anterior = 0, compensarUltimo = 0, devolverUltimo = 0;
-  double regularizacion = 0;
-  double prorratas[5] = {0, 0, 0, 0, 0};
-  for (const TLiquidacion390& q : Fuentes.Liquidaciones) {
-    sumar(ingresos, q.Ingreso);
-    sumar(compensacion, q.Casilla34);
-    if (Datos.DevolucionMensual) sumar(devoluciones, q.Devolucion);
-    if (q.Periodo == 1 && q.Casilla41 != 0) anterior = q.Casilla41;
-    if (q.Periodo != ultimo) continue;
-    if (!Datos.DevolucionMensual) {
-      if (q.Devolucion != 0) devolverUltimo = q.Devolucion;
-      if (q.Compensar != 0) compensarUltimo = q.Compensar;
-    }
-    regularizacion = q.Casilla36;
-    for (int i = 0; i < 5; ++i) prorratas[i] = q.Prorratas[i];
-  }
+  const TLiquidacionesAno q = SumarLiquidaciones(Datos, Fuentes.Liquidaciones);
 
   // The detail boxes.
-  ordinario.Escribir(c, kEmitidas);
-  intraDevengo.Escribir(c, kIntraDevengo);
+  Escribir(c, emitidas.Ordinario, kEmitidas);
+  Escribir(c, intraDevengo, kIntraDevengo);
   c[27] = devengoBase;
   c[28] = devengoCuota;
   for (int j = 0; j < 4; ++j) {
-    c[kRecargoCasillas[j][0]] = recargoBase[j];
-    c[kRecargoCasillas[j][1]] = recargoCuota[j];
+    c[kRecargoCasillas[j][0]] = emitidas.Recargo.Base[j];
+    c[kRecargoCasillas[j][1]] = emitidas.Recargo.Cuota[j];
   }
   for (int i = 0; i < 3; ++i) {
     c[kInteriores[i][0]] = interiores.Base[i];
-    c[kInteriores[i][1]] = R(interiores.Cuota[i] - prorratas[kProrrataDeRanura[i]]);
+    c[kInteriores[i][1]] = R(interiores.Cuota[i] - q.Prorratas[kProrrataDeRanura[i]]);
   }
-  bienesInversion.Escribir(c, kInversion);
-  importaciones.Escribir(c, kImportaciones);
-  importacionesInversion.Escribir(c, kImportacionesInversion);
-  intraBienes.Escribir(c, kIntraBienes);
-  intraInversion.Escribir(c, kIntraInversion);
-  c[61] = compensacion;
-  c[85] = anterior;
-  c[95] = ingresos;
-  c[96] = devoluciones;
-  c[97] = compensarUltimo;
-  c[98] = devolverUltimo;
-  c[103] = entregasIntra;
-  c[104] = exportaciones;
-  c[105] = exentas;
-  c[107] = inversion;
+  Escribir(c, bienesInversion, kInversion);
+  Escribir(c, importaciones, kImportaciones);
+  Escribir(c, importacionesInversion, kImportacionesInversion);
+  Escribir(c, intraBienes, kIntraBienes);
+  Escribir(c, intraInversion, kIntraInversion);
+  c[61] = q.Compensacion;
+  c[85] = q.Anterior;
+  c[95] = q.Ingresos;
+  c[96] = q.Devoluciones;
+  c[97] = q.CompensarUltimo;
+  c[98] = q.DevolverUltimo;
+  c[103] = emitidas.EntregasIntra;
+  c[104] = emitidas.Exportaciones;
+  c[105] = emitidas.Exentas;
+  c[107] = emitidas.Inversion;
   c[109] = R(exentasIntra + exentasIntraInversion);
-  c[522] = regularizacion;
+  c[522] = q.Regularizacion;
   CalcularTotales390_2009(c, M);
 }
 

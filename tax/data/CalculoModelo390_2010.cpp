@@ -1,40 +1,18 @@
 #include "tax/data/CalculoModelo390_2010.h"
 
-#include <initializer_list>
-
 #include "accounting/CondicionesContables.h"
 #include "common/FuncionesNumeros.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "platform/db/ConjuntoDatos.h"
+#include "tax/data/ComunCalculo390.h"
+
+using namespace calculo390;
 
 namespace {
 
-// Rounding in the currency read at the start of a run.
-struct TRedondeo {
-  TMoneda Moneda;
-  double operator()(double x) const { return RedondearCasilla390(x, Moneda); }
-};
-
-double Suma(const TCasillas390& c, std::initializer_list<int> Casillas) {
-  double s = 0;
-  for (int n : Casillas) s += c[n];
-  return s;
-}
-
 // The recognised rates and their slot: 4, 7, 8, 16, 18.
 constexpr double kTipos[5] = {4, 7, 8, 16, 18};
-int Ranura(double Porcentaje) {
-  for (int i = 0; i < 5; ++i)
-    if (Porcentaje == kTipos[i]) return i;
-  return -1;
-}
-constexpr double kRecargos[4] = {0.5, 1, 4, 1.75};
-int RanuraRecargo(double Porcentaje) {
-  for (int i = 0; i < 4; ++i)
-    if (Porcentaje == kRecargos[i]) return i;
-  return -1;
-}
 
 // Base and quota boxes of each rate slot, in the order of the form.
 using TGrupo = int[5][2];
@@ -49,33 +27,6 @@ constexpr TGrupo kIntraServicios = {{587, 588}, {589, 590}, {591, 592}, {593, 59
 constexpr TGrupo kServiciosDevengo = {{545, 546}, {547, 548}, {549, 550}, {551, 552}, {553, 554}};
 constexpr TGrupo kBienesDevengo = {{21, 22}, {23, 24}, {541, 542}, {25, 26}, {543, 544}};
 constexpr int kRecargoCasillas[4][2] = {{35, 36}, {37, 38}, {39, 40}, {41, 42}};
-
-// Accumulators per rate slot, each addition rounded.
-struct TRanuras {
-  double Base[5] = {0, 0, 0, 0, 0};
-  double Cuota[5] = {0, 0, 0, 0, 0};
-  void Sumar(const TRedondeo& R, int i, double B, double Q) {
-    Base[i] = R(Base[i] + B);
-    Cuota[i] = R(Cuota[i] + Q);
-  }
-  void Escribir(TCasillas390& c, const TGrupo& Grupo) const {
-    for (int i = 0; i < 5; ++i) {
-      c[Grupo[i][0]] = Base[i];
-      c[Grupo[i][1]] = Cuota[i];
-    }
-  }
-};
-
-double NoNegativo(double x) { return x < 0 ? 0.0 : x; }
-
-double Real(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
-int Entero(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? static_cast<int>(f->AsInteger()) : 0;
-}
 
 }  // namespace
 
@@ -168,7 +119,7 @@ void CalcularModelo390_2010(const TDatosCalculo390& Datos, const TFuentesModelo3
   auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
 
   // Pass 1: issued invoices.
-  TRanuras ordinario;
+  TRanuras<5> ordinario;
   double recargoBase[4] = {0, 0, 0, 0}, recargoCuota[4] = {0, 0, 0, 0};
   double entregasIntra = 0, exportaciones = 0, exentas = 0, inversion = 0;
   for (const TFactura390& f : Fuentes.Emitidas) {
@@ -181,14 +132,14 @@ void CalcularModelo390_2010(const TDatosCalculo390& Datos, const TFuentesModelo3
       if (k == 0 || k == 1 || k == 4 || k == 5) {
         if (P == 0) {
           sumar(exentas, B);
-        } else if (const int i = Ranura(P); i >= 0) {
+        } else if (const int i = Ranura(kTipos, P); i >= 0) {
           ordinario.Sumar(R, i, B, Q);
         }
         if (k == 4 && P != 0) sumar(inversion, B);
       }
       if (k == 2 || k == 7) sumar(entregasIntra, B);
       if (k == 3) sumar(exportaciones, B);
-      if (const int j = RanuraRecargo(SP); j >= 0) {
+      if (const int j = Ranura(kRecargosHasta2011, SP); j >= 0) {
         sumar(recargoBase[j], SB);
         sumar(recargoCuota[j], SQ);
       }
@@ -197,8 +148,8 @@ void CalcularModelo390_2010(const TDatosCalculo390& Datos, const TFuentesModelo3
 
   // Pass 2: received invoices. The deductible quota follows the pro-rata;
   // the accrued one is the invoice's own.
-  TRanuras interiores, bienesInversion, importaciones, importacionesInversion, intraBienes, intraInversion;
-  TRanuras intraServicios, serviciosDevengo, bienesDevengo;
+  TRanuras<5> interiores, bienesInversion, importaciones, importacionesInversion, intraBienes, intraInversion;
+  TRanuras<5> intraServicios, serviciosDevengo, bienesDevengo;
   double inversionSujetoBase = 0, inversionSujetoCuota = 0, compensacionBase = 0, compensacionCuota = 0;
   double exentasInteriores = 0, exentasIntra = 0, exentasImportaciones = 0;
   for (const TFactura390& f : Fuentes.Recibidas) {
@@ -208,7 +159,7 @@ void CalcularModelo390_2010(const TDatosCalculo390& Datos, const TFuentesModelo3
       const double Q = f.ConProrrata ? R(l.Cuota * Datos.PorcentajeProrrata / 100.0) : l.Cuota;
       const double QD = kDevengoCuotaIntegra390 ? l.Cuota : Q;
       const int k = f.TipoFactura;
-      const int i = Ranura(P);
+      const int i = Ranura(kTipos, P);
       if (k == 0 || k == 1 || k == 5 || k == 6) {
         if (P == 0 && k != 6)
           sumar(exentasInteriores, B);
@@ -261,26 +212,12 @@ void CalcularModelo390_2010(const TDatosCalculo390& Datos, const TFuentesModelo3
   }
 
   // Pass 3: the settlements of the year.
-  const int ultimo = Datos.ModelosMensuales ? 12 : 4;
-  double ingresos = 0, devoluciones = 0, anterior = 0, compensarUltimo = 0, devolverUltimo = 0, regularizacion = 0;
-  double prorratas[5] = {0, 0, 0, 0, 0};
-  for (const TLiquidacion390& q : Fuentes.Liquidaciones) {
-    sumar(ingresos, q.Ingreso);
-    if (Datos.DevolucionMensual) sumar(devoluciones, q.Devolucion);
-    if (q.Periodo == 1 && q.Casilla41 != 0) anterior = q.Casilla41;
-    if (q.Periodo != ultimo) continue;
-    if (!Datos.DevolucionMensual) {
-      if (q.Devolucion != 0) devolverUltimo = q.Devolucion;
-      if (q.Compensar != 0) compensarUltimo = q.Compensar;
-    }
-    regularizacion = q.Casilla36;
-    for (int i = 0; i < 5; ++i) prorratas[i] = q.Prorratas[i];
-  }
+  const TLiquidacionesAno q = SumarLiquidaciones(Datos, Fuentes.Liquidaciones);
 
   // The detail boxes.
-  ordinario.Escribir(c, kEmitidas);
-  bienesDevengo.Escribir(c, kBienesDevengo);
-  serviciosDevengo.Escribir(c, kServiciosDevengo);
+  Escribir(c, ordinario, kEmitidas);
+  Escribir(c, bienesDevengo, kBienesDevengo);
+  Escribir(c, serviciosDevengo, kServiciosDevengo);
   c[27] = inversionSujetoBase;
   c[28] = inversionSujetoCuota;
   for (int j = 0; j < 4; ++j) {
@@ -289,21 +226,21 @@ void CalcularModelo390_2010(const TDatosCalculo390& Datos, const TFuentesModelo3
   }
   for (int i = 0; i < 5; ++i) {
     c[kInteriores[i][0]] = interiores.Base[i];
-    c[kInteriores[i][1]] = R(interiores.Cuota[i] - prorratas[i]);
+    c[kInteriores[i][1]] = R(interiores.Cuota[i] - q.Prorratas[i]);
   }
-  bienesInversion.Escribir(c, kInversion);
-  importaciones.Escribir(c, kImportaciones);
-  importacionesInversion.Escribir(c, kImportacionesInversion);
-  intraBienes.Escribir(c, kIntraBienes);
-  intraInversion.Escribir(c, kIntraInversion);
-  intraServicios.Escribir(c, kIntraServicios);
+  Escribir(c, bienesInversion, kInversion);
+  Escribir(c, importaciones, kImportaciones);
+  Escribir(c, importacionesInversion, kImportacionesInversion);
+  Escribir(c, intraBienes, kIntraBienes);
+  Escribir(c, intraInversion, kIntraInversion);
+  Escribir(c, intraServicios, kIntraServicios);
   c[60] = compensacionBase;
   c[61] = compensacionCuota;
-  c[85] = anterior;
-  c[95] = ingresos;
-  c[96] = devoluciones;
-  c[97] = compensarUltimo;
-  c[98] = devolverUltimo;
+  c[85] = q.Anterior;
+  c[95] = q.Ingresos;
+  c[96] = q.Devoluciones;
+  c[97] = q.CompensarUltimo;
+  c[98] = q.DevolverUltimo;
   c[103] = NoNegativo(entregasIntra);
   c[104] = NoNegativo(exportaciones);
   c[105] = exentas;
@@ -311,7 +248,7 @@ void CalcularModelo390_2010(const TDatosCalculo390& Datos, const TFuentesModelo3
   c[230] = NoNegativo(R(exentasInteriores));
   c[109] = NoNegativo(R(exentasIntra));
   c[231] = NoNegativo(R(exentasImportaciones));
-  c[522] = regularizacion;
+  c[522] = q.Regularizacion;
   CalcularTotales390_2010(c, Datos.Moneda);
 }
 

@@ -3,14 +3,12 @@
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "platform/db/ConjuntoDatos.h"
+#include "tax/data/ComunCalculo390.h"
 #include "tax/data/TotalesModelo390_2012.h"
 
-namespace {
+using namespace calculo390;
 
-struct TRedondeo {
-  TMoneda Moneda;
-  double operator()(double x) const { return RedondearCasilla390(x, Moneda); }
-};
+namespace {
 
 // Issued rates and their boxes (base, quota).
 constexpr double kEmitidos[5] = {4, 8, 10, 18, 21};
@@ -38,38 +36,6 @@ constexpr TGrupo kIntraServicios = {{587, 588}, {589, 590}, {591, 592}, {635, 63
 // Accrued boxes by received rate; 0 where the rate accrues nothing (7, 16).
 constexpr TGrupo kBienesDevengo = {{21, 22}, {0, 0}, {541, 542}, {23, 24}, {0, 0}, {543, 544}, {25, 26}};
 constexpr TGrupo kServiciosDevengo = {{545, 546}, {0, 0}, {549, 550}, {547, 548}, {0, 0}, {553, 554}, {551, 552}};
-
-template <int N>
-int Ranura(const double (&Tipos)[N], double Porcentaje) {
-  for (int i = 0; i < N; ++i)
-    if (Porcentaje == Tipos[i]) return i;
-  return -1;
-}
-
-template <int N>
-struct TRanuras {
-  double Base[N] = {};
-  double Cuota[N] = {};
-  void Sumar(const TRedondeo& R, int i, double B, double Q) {
-    Base[i] = R(Base[i] + B);
-    Cuota[i] = R(Cuota[i] + Q);
-  }
-};
-
-void Escribir(TCasillas390& c, const TRanuras<7>& s, const TGrupo& Grupo) {
-  for (int i = 0; i < 7; ++i) {
-    if (Grupo[i][0] == 0) continue;
-    c[Grupo[i][0]] = s.Base[i];
-    c[Grupo[i][1]] = s.Cuota[i];
-  }
-}
-
-double NoNegativo(double x) { return x < 0 ? 0.0 : x; }
-
-double Real(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
 
 }  // namespace
 

@@ -9,18 +9,12 @@
 #include "data/Consultas.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "tax/data/CasillasModelo390_2014.h"
+#include "tax/data/ComunCalculo390.h"
 #include "tax/data/TotalesModelo390_2014.h"
 
 namespace {
 
-// Rounding in the currency read at the start of a run.
-struct TRedondeo {
-  TMoneda Moneda;
-  double operator()(double x) const {
-    return Moneda == MoPesetas ? RedondearDecimal(0, x, "5") : RedondearDecimal(2, x, "4999");
-  }
-};
-
+using namespace calculo390;
 using namespace casillas390_2014;
 
 int RanuraRecargo(const TRedondeo& R, double Porcentaje) {
@@ -28,27 +22,6 @@ int RanuraRecargo(const TRedondeo& R, double Porcentaje) {
     if (R(Porcentaje - kRecargos[i]) == 0) return i;
   return -1;
 }
-
-template <int N>
-struct TRanuras {
-  double Base[N] = {};
-  double Cuota[N] = {};
-  void Sumar(const TRedondeo& R, int i, double B, double Q) {
-    Base[i] = R(Base[i] + B);
-    Cuota[i] = R(Cuota[i] + Q);
-  }
-};
-
-// Boxes shared by several rates add their slots once more, rounded.
-void Escribir(TCasillas390& c, const TRedondeo& R, const TRanuras<7>& s, const TGrupo& Grupo) {
-  for (int i = 0; i < 7; ++i) c[Grupo[i][0]] = c[Grupo[i][1]] = 0;
-  for (int i = 0; i < 7; ++i) {
-    c[Grupo[i][0]] = R(c[Grupo[i][0]] + s.Base[i]);
-    c[Grupo[i][1]] = R(c[Grupo[i][1]] + s.Cuota[i]);
-  }
-}
-
-double NoNegativo(double x) { return x < 0 ? 0.0 : x; }
 
 bool UnTipo(const TFactura390_2014& f, int n) {
   return n == 0 && f.Lineas[1].Base == 0 && f.Lineas[2].Base == 0 && f.Lineas[3].Base == 0;
@@ -58,19 +31,6 @@ bool UnTipo(const TFactura390_2014& f, int n) {
 // ratio rounded to 4 decimals; none when the invoice has no total.
 double Proporcion(const TFactura390_2014& f) {
   return f.TotalFactura == 0 ? 0.0 : Redondear(4, f.Cobrado / f.TotalFactura);
-}
-
-double Real(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? f->AsFloat() : 0.0;
-}
-int Entero(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? static_cast<int>(f->AsInteger()) : 0;
-}
-QString Texto(TDataSet* d, const QString& Columna) {
-  TField* f = d->FindField(Columna);
-  return f ? f->AsString() : QString();
 }
 
 QString Clave76(const QString& Eje, const QString& Ser, int Doc) {
@@ -335,14 +295,14 @@ void CalcularModelo390_2014(const TDatosCalculo390_2014& Datos, const TFuentesMo
     c[kInteriores[i][0]] = interiores.Base[i];
     c[kInteriores[i][1]] = R(interiores.Cuota[i] - prorratas[i]);
   }
-  Escribir(c, R, bienesInversion, kInversion);
-  Escribir(c, R, importaciones, kImportaciones);
-  Escribir(c, R, importacionesInversion, kImportacionesInversion);
-  Escribir(c, R, intraBienes, kIntraBienes);
-  Escribir(c, R, intraInversion, kIntraInversion);
-  Escribir(c, R, intraServicios, kIntraServicios);
-  Escribir(c, R, bienesDevengo, kBienesDevengo);
-  Escribir(c, R, serviciosDevengo, kServiciosDevengo);
+  Acumular(c, R, bienesInversion, kInversion);
+  Acumular(c, R, importaciones, kImportaciones);
+  Acumular(c, R, importacionesInversion, kImportacionesInversion);
+  Acumular(c, R, intraBienes, kIntraBienes);
+  Acumular(c, R, intraInversion, kIntraInversion);
+  Acumular(c, R, intraServicios, kIntraServicios);
+  Acumular(c, R, bienesDevengo, kBienesDevengo);
+  Acumular(c, R, serviciosDevengo, kServiciosDevengo);
   c[27] = sujetoBase;
   c[28] = sujetoCuota;
   c[60] = compensacionBase;

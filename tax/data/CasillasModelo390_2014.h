@@ -3,18 +3,16 @@
 // The rates and box tables of the Modelo 390 from 2014 that the accounting
 // calculation and the estimation program's calculation both fill.
 
+#include "tax/data/ComunCalculo390.h"
+
 namespace casillas390_2014 {
 
 // Issued rates 4, 10, 21; received rates 4, 7, 8, 10, 16, 18, 21; all
 // compared exactly.
 inline constexpr double kEmitidos[3] = {4, 10, 21};
 inline constexpr double kRecibidos[7] = {4, 7, 8, 10, 16, 18, 21};
-template <int N>
-int Ranura(const double (&Tipos)[N], double Porcentaje) {
-  for (int i = 0; i < N; ++i)
-    if (Porcentaje == Tipos[i]) return i;
-  return -1;
-}
+// Their slots.
+using calculo390::Ranura;
 // Surcharge rates 0.5, 1.4, 5.2 and 1.75, matched by rounding the difference.
 inline constexpr double kRecargos[4] = {0.5, 1.4, 5.2, 1.75};
 inline constexpr int kRecargoCasillas[4][2] = {{35, 36}, {599, 600}, {601, 602}, {41, 42}};

@@ -785,76 +785,54 @@ std::vector<TNodo390> cuerpo2012() {
           grupoDeducible("IVADeducibleGrupo3", 34, 642)};
 }
 
-}  // namespace
+std::vector<TNodo390> cuerpo2005() { return cuerpo2005(false); }
+std::vector<TNodo390> cuerpo2004() { return cuerpo2005(true); }
 
-const std::vector<TNodo390>& Cuerpo390_2012() {
-  static const std::vector<TNodo390> cuerpo = cuerpo2012();
+// A year's body, built once on its first use.
+template <std::vector<TNodo390> (*Construir)()>
+const std::vector<TNodo390>& Unico() {
+  static const std::vector<TNodo390> cuerpo = Construir();
   return cuerpo;
 }
 
+}  // namespace
+
+const std::vector<TNodo390>& Cuerpo390_2012() { return Unico<cuerpo2012>(); }
 void EscribirCuerpo390_2012(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
   EscribirNodos390(Escritor, Registro, Cuerpo390_2012());
 }
 
-const std::vector<TNodo390>& Cuerpo390_2014() {
-  static const std::vector<TNodo390> cuerpo = cuerpo2014();
-  return cuerpo;
-}
-
+const std::vector<TNodo390>& Cuerpo390_2014() { return Unico<cuerpo2014>(); }
 void EscribirCuerpo390_2014(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
   EscribirNodos390(Escritor, Registro, Cuerpo390_2014());
 }
 
-const std::vector<TNodo390>& Cuerpo390_2010() {
-  static const std::vector<TNodo390> cuerpo = cuerpo2010();
-  return cuerpo;
-}
-
+const std::vector<TNodo390>& Cuerpo390_2010() { return Unico<cuerpo2010>(); }
 void EscribirCuerpo390_2010(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
   EscribirNodos390(Escritor, Registro, Cuerpo390_2010());
 }
 
-const std::vector<TNodo390>& Cuerpo390_2009() {
-  static const std::vector<TNodo390> cuerpo = cuerpo2009();
-  return cuerpo;
-}
-
+const std::vector<TNodo390>& Cuerpo390_2009() { return Unico<cuerpo2009>(); }
 void EscribirCuerpo390_2009(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
   EscribirNodos390(Escritor, Registro, Cuerpo390_2009());
 }
 
-const std::vector<TNodo390>& Cuerpo390_2008() {
-  static const std::vector<TNodo390> cuerpo = cuerpo2008();
-  return cuerpo;
-}
-
+const std::vector<TNodo390>& Cuerpo390_2008() { return Unico<cuerpo2008>(); }
 void EscribirCuerpo390_2008(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
   EscribirNodos390(Escritor, Registro, Cuerpo390_2008());
 }
 
-const std::vector<TNodo390>& Cuerpo390_2006() {
-  static const std::vector<TNodo390> cuerpo = cuerpo2006();
-  return cuerpo;
-}
-
+const std::vector<TNodo390>& Cuerpo390_2006() { return Unico<cuerpo2006>(); }
 void EscribirCuerpo390_2006(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
   EscribirNodos390(Escritor, Registro, Cuerpo390_2006());
 }
 
-const std::vector<TNodo390>& Cuerpo390_2005() {
-  static const std::vector<TNodo390> cuerpo = cuerpo2005(false);
-  return cuerpo;
-}
-
+const std::vector<TNodo390>& Cuerpo390_2005() { return Unico<cuerpo2005>(); }
 void EscribirCuerpo390_2005(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
   EscribirNodos390(Escritor, Registro, Cuerpo390_2005());
 }
 
-const std::vector<TNodo390>& Cuerpo390_2004() {
-  static const std::vector<TNodo390> cuerpo = cuerpo2005(true);
-  return cuerpo;
-}
-
+const std::vector<TNodo390>& Cuerpo390_2004() { return Unico<cuerpo2004>(); }
 void EscribirCuerpo390_2004(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
   EscribirNodos390(Escritor, Registro, Cuerpo390_2004());
 }

@@ -39,6 +39,33 @@ QList<TRepresentante390> LeerRepresentantes390() {
   return r;
 }
 
+void RepresentanteModelo390(RegistroModelo390& r, const TRepresentante390& x) {
+  r.NIFRep = x.NIF;
+  r.NombreRep = x.Nombre;
+  r.TipoViaRep = x.TipoVia;
+  r.DireccionRep = x.Direccion;
+  r.NumeroRep = x.Numero;
+  r.EscaleraRep = x.Escalera;
+  r.PisoRep = x.Piso;
+  r.PuertaRep = x.Puerta;
+  r.CodigoPostalRep = x.CodigoPostal;
+  r.PoblacionRep = x.Poblacion;
+}
+
+void RepresentanteBorrador390(RegistroBorrador390& r, const TRepresentante390& x) {
+  r.NIFFisicas = x.NIF;
+  r.NombreFisicas = x.Nombre;
+  r.TipoViaFisicas = x.TipoVia;
+  r.DireccionFisicas = x.Direccion;
+  r.NumeroFisicas = x.Numero;
+  r.EscaleraFisicas = x.Escalera;
+  r.PisoFisicas = x.Piso;
+  r.PuertaFisicas = x.Puerta;
+  r.PoblacionFisicas = x.Poblacion;
+  r.ProvinciaFisicas = x.Provincia;
+  r.PostalFisicas = CincoCifras(x.CodigoPostal);
+}
+
 void DeclaranteModelo390(RegistroModelo390& r, const TParametrosActual& p, const QList<TRepresentante390>& Rep,
                          bool ConTipo7) {
   using ModelosPDF_XML::TiposdeEmpresa;
@@ -65,17 +92,7 @@ void DeclaranteModelo390(RegistroModelo390& r, const TParametrosActual& p, const
   const bool comunidad = p.TipoEmpresa == 5 || p.TipoEmpresa == 8 || (ConTipo7 && p.TipoEmpresa == 7);
   if (comunidad) r.TipodeEmpresa = TiposdeEmpresa::tpComunidad;
   if (comunidad && !Rep.isEmpty()) {
-    const TRepresentante390& x = Rep.first();
-    r.NIFRep = x.NIF;
-    r.NombreRep = x.Nombre;
-    r.TipoViaRep = x.TipoVia;
-    r.DireccionRep = x.Direccion;
-    r.NumeroRep = x.Numero;
-    r.EscaleraRep = x.Escalera;
-    r.PisoRep = x.Piso;
-    r.PuertaRep = x.Puerta;
-    r.CodigoPostalRep = x.CodigoPostal;
-    r.PoblacionRep = x.Poblacion;
+    RepresentanteModelo390(r, Rep.first());
     return;
   }
   r.NIFRep = p.CIF;
@@ -93,18 +110,7 @@ void DeclaranteModelo390(RegistroModelo390& r, const TParametrosActual& p, const
 void PersonaFisicaBorrador390(RegistroBorrador390& r, const TParametrosActual& p, const QList<TRepresentante390>& Rep) {
   r.TelefonoFisicas = p.Telefono;
   if (!Rep.isEmpty()) {
-    const TRepresentante390& x = Rep.first();
-    r.NIFFisicas = x.NIF;
-    r.NombreFisicas = x.Nombre;
-    r.TipoViaFisicas = x.TipoVia;
-    r.DireccionFisicas = x.Direccion;
-    r.NumeroFisicas = x.Numero;
-    r.EscaleraFisicas = x.Escalera;
-    r.PisoFisicas = x.Piso;
-    r.PuertaFisicas = x.Puerta;
-    r.PoblacionFisicas = x.Poblacion;
-    r.ProvinciaFisicas = x.Provincia;
-    r.PostalFisicas = CincoCifras(x.CodigoPostal);
+    RepresentanteBorrador390(r, Rep.first());
     return;
   }
   r.NIFFisicas = p.CIF;

@@ -30,6 +30,13 @@ QList<TRepresentante390> LeerRepresentantes390();
 void DeclaranteModelo390(RegistroModelo390& Registro, const TParametrosActual& Parametros,
                          const QList<TRepresentante390>& Representantes, bool ConTipo7 = false);
 
+// The representative's tax id, name and address into the record's
+// representative fields.
+void RepresentanteModelo390(RegistroModelo390& Registro, const TRepresentante390& Representante);
+// The representative's tax id, name and address into the draft's
+// natural-person block, the postcode as five digits.
+void RepresentanteBorrador390(RegistroBorrador390& Registro, const TRepresentante390& Representante);
+
 // The natural-person block of the draft: from the representative, else the
 // company's own data; the postcode always as five digits.
 void PersonaFisicaBorrador390(RegistroBorrador390& Registro, const TParametrosActual& Parametros,

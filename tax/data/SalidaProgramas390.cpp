@@ -89,19 +89,7 @@ void DeclaranteProgramas390(RegistroModelo390& r, const QString& Programa, const
   DomicilioRepresentante(r, e);
   if (t == 2 || t == 4 || t == 5) {
     r.TipodeEmpresa = TiposdeEmpresa::tpComunidad;
-    if (!Rep.isEmpty()) {
-      const TRepresentante390& x = Rep.first();
-      r.NIFRep = x.NIF;
-      r.NombreRep = x.Nombre;
-      r.TipoViaRep = x.TipoVia;
-      r.DireccionRep = x.Direccion;
-      r.NumeroRep = x.Numero;
-      r.EscaleraRep = x.Escalera;
-      r.PisoRep = x.Piso;
-      r.PuertaRep = x.Puerta;
-      r.CodigoPostalRep = x.CodigoPostal;
-      r.PoblacionRep = x.Poblacion;
-    }
+    if (!Rep.isEmpty()) RepresentanteModelo390(r, Rep.first());
     return;
   }
   r.TipodeEmpresa = TiposdeEmpresa::tpFisica;
@@ -135,17 +123,5 @@ void BorradorProgramas390(RegistroBorrador390& r, const QString& Programa, const
     }
     return;
   }
-  if (Rep.isEmpty()) return;
-  const TRepresentante390& x = Rep.first();
-  r.NIFFisicas = x.NIF;
-  r.NombreFisicas = x.Nombre;
-  r.TipoViaFisicas = x.TipoVia;
-  r.DireccionFisicas = x.Direccion;
-  r.NumeroFisicas = x.Numero;
-  r.EscaleraFisicas = x.Escalera;
-  r.PisoFisicas = x.Piso;
-  r.PuertaFisicas = x.Puerta;
-  r.PoblacionFisicas = x.Poblacion;
-  r.ProvinciaFisicas = x.Provincia;
-  r.PostalFisicas = CincoCifras(x.CodigoPostal);
+  if (!Rep.isEmpty()) RepresentanteBorrador390(r, Rep.first());
 }

@@ -40,79 +40,18 @@
 #include "tax/CamposModelo390.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/P135.h"
+#include "tax/PantallaModelo390Prueba.h"
 #include "tax/PaginaModelo.h"
 #include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/SalidaBorradores.h"
 
 namespace {
 
-constexpr int kFicheros[] = {6, 20, 33, 49, 180, 181, 409};
+using modelo390_prueba::Rango;
 
-void Reiniciar() {
-  ParametrosActual().Reiniciar();
-  DatosEmpresaActual().Reiniciar();
-  ReiniciarPeriodos();
-  DatosPrincipal().Reiniciar();
-  Mensajes().Limpiar();
-}
-
-QStringList Rango(const char* Prefijo, int Desde, int Hasta) {
-  QStringList l;
-  for (int n = Desde; n <= Hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
-  return l;
-}
-
-class F135Modelo390 : public ::testing::Test {
+class F135Modelo390 : public modelo390_prueba::FPantalla390<TF135> {
  protected:
-  void SetUp() override {
-    Reiniciar();
-    FijarReloj(QDateTime(QDate(2010, 3, 10), QTime(10, 0)));
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    raiz.CopiarInstalacion();
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    SituarEnRaiz(e->App(), raiz);
-    e->App().Moneda = MoPesetas;
-    e->App().BDatos = QStringLiteral("EMP1");
-    e->App().AnchuraPantalla = 1920;
-    e->App().AlturaPantalla = 1080;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
-    trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
-    TParametrosActual& p = ParametrosActual();
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
-    p.Telefono = QStringLiteral("915550000");
-    p.Poblacion = QStringLiteral("Madrid");
-    p.NombreActividad = QStringLiteral("COMERCIO AL POR MENOR");
-    p.CNAEActividad = QStringLiteral("4711");
-  }
-  void TearDown() override {
-    f.reset();
-    trabajo.reset();
-    e.reset();
-    FijarReloj(MomentoPrueba());
-    Reiniciar();
-  }
-  // Opens the screen on Ano (handed over; 0 for none), answering the
-  // calculation.
-  void Abrir(int Ano, bool Calcular = false) {
-    DatosPrincipal().Modelo390Paso = Ano;
-    Mensajes().Responder(Calcular);
-    f = std::make_unique<TF135>();
-    ASSERT_TRUE(MostrarActiva(f.get()));
-  }
-  bool AbrirYPasar(int Ano) {
-    DatosPrincipal().Modelo390Paso = Ano;
-    auto* w = new TF135();
-    QPointer<TF135> vivo(w);
-    w->show();
-    QCoreApplication::processEvents();
-    const bool cerrada = vivo.isNull() || !vivo->isVisible();
-    delete vivo.data();
-    return cerrada;
-  }
+  F135Modelo390() : FPantalla390(QDate(2010, 3, 10)) {}
   // Ready to save 2009 typed by hand.
   void Tecleado() {
     Abrir(2009, false);
@@ -126,19 +65,6 @@ class F135Modelo390 : public ::testing::Test {
     raiz.Escribir(QStringLiteral("ZIDUDU/3902009/3902009.BAT"), {QStringLiteral("rem")});
     raiz.Escribir(QStringLiteral("ZIDUDU/3902009/FALSO.TXT"), Control);
   }
-  TEntrada* C(const QString& Nombre) { return f->Campo(Nombre); }
-  QString Imp(const QString& Nombre) { return QString::number(C(Nombre)->Valor().toDouble(), 'f', 2); }
-  QStringList Celdas(int Ano) {
-    QStringList r;
-    for (const QVariantMap& c : e->Filas(181, QStringLiteral("ANO,TIP,NUM")))
-      if (c.value("ANO").toInt() == Ano)
-        r << QStringLiteral("(%1,%2,%3)").arg(c.value("ANO").toInt()).arg(c.value("TIP").toInt()).arg(c.value("NUM").toInt());
-    return r;
-  }
-  TRaizTemporal raiz;
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
-  std::unique_ptr<TF135> f;
 };
 
 struct CasoRuta135 {

@@ -39,84 +39,19 @@
 #include "tax/CamposModelo390.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/P136.h"
+#include "tax/PantallaModelo390Prueba.h"
 #include "tax/PaginaModelo.h"
 #include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/SalidaBorradores.h"
 
 namespace {
 
-constexpr int kFicheros[] = {6, 20, 33, 49, 180, 181, 409};
-
-void Reiniciar() {
-  ParametrosActual().Reiniciar();
-  DatosEmpresaActual().Reiniciar();
-  ReiniciarPeriodos();
-  DatosPrincipal().Reiniciar();
-  Mensajes().Limpiar();
-}
-
-class F136Modelo390 : public ::testing::Test {
+class F136Modelo390 : public modelo390_prueba::FPantalla390<TF136> {
  protected:
+  F136Modelo390() : FPantalla390(QDate(2011, 3, 10)) {}
   void SetUp() override {
-    Reiniciar();
-    FijarReloj(QDateTime(QDate(2011, 3, 10), QTime(10, 0)));
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    raiz.CopiarInstalacion();
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    SituarEnRaiz(e->App(), raiz);
-    e->App().Moneda = MoPesetas;
-    e->App().BDatos = QStringLiteral("EMP1");
-    e->App().AnchuraPantalla = 1920;
-    e->App().AlturaPantalla = 1080;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
-    trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
+    FPantalla390::SetUp();
     DatosPrincipal().AnoVersion1 = 2011;
-    TParametrosActual& p = ParametrosActual();
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
-    p.Telefono = QStringLiteral("915550000");
-    p.Poblacion = QStringLiteral("Madrid");
-    p.NombreActividad = QStringLiteral("COMERCIO AL POR MENOR");
-    p.CNAEActividad = QStringLiteral("4711");
-  }
-  void TearDown() override {
-    f.reset();
-    trabajo.reset();
-    e.reset();
-    FijarReloj(MomentoPrueba());
-    Reiniciar();
-  }
-  // Opens the screen on Ano (handed over), answering the calculation.
-  void Abrir(int Ano, bool Calcular = false) {
-    DatosPrincipal().Modelo390Paso = Ano;
-    Mensajes().Responder(Calcular);
-    f = std::make_unique<TF136>();
-    ASSERT_TRUE(MostrarActiva(f.get()));
-  }
-  // Opens the screen on a year another screen serves: it hands the year
-  // over and closes itself (freed on closing); true when it is gone or
-  // hidden.
-  bool AbrirYPasar(int Ano) {
-    DatosPrincipal().Modelo390Paso = Ano;
-    auto* w = new TF136();
-    QPointer<TF136> vivo(w);
-    w->show();
-    QCoreApplication::processEvents();
-    const bool cerrada = vivo.isNull() || !vivo->isVisible();
-    delete vivo.data();
-    return cerrada;
-  }
-  TEntrada* C(const QString& Nombre) { return f->Campo(Nombre); }
-  QString Imp(const char* Nombre) { return QString::number(C(QLatin1String(Nombre))->Valor().toDouble(), 'f', 2); }
-  QStringList Celdas(int Ano) {
-    QStringList r;
-    for (const QVariantMap& c : e->Filas(181, QStringLiteral("ANO,TIP,NUM")))
-      if (c.value("ANO").toInt() == Ano)
-        r << QStringLiteral("(%1,%2,%3)").arg(c.value("ANO").toInt()).arg(c.value("TIP").toInt()).arg(c.value("NUM").toInt());
-    return r;
   }
   void EjemploA() {
     auto asiento = [this](int Asitip, int Cod, int Tipfac, double B, double P, double Q, double Brec = 0,
@@ -143,10 +78,6 @@ class F136Modelo390 : public ::testing::Test {
     e->Insertar(20, {{"COD", "2010B"}, {"NOM", "B"}, {"INI", 20100701}, {"FIN", 20101231}, {"PRO", 70},
                      {"PROFIN", 80}, {"TIPPRO", 1}});
   }
-  TRaizTemporal raiz;
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
-  std::unique_ptr<TF136> f;
 };
 
 struct CasoRuta {

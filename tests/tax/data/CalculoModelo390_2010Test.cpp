@@ -17,33 +17,12 @@
 #include "platform/db/ConexionBD.h"
 #include "support/EmpresaPantalla.h"
 #include "support/TablasCatalogo.h"
+#include "PruebaCalculo390.h"
 #include "tax/data/CalculoModelo390_2010.h"
 
 namespace {
 
-QString Importe(double x) { return QString::number(x, 'f', 2); }
-
-TFactura390 Factura(int Tipo, std::initializer_list<std::array<double, 3>> Iva,
-                    std::initializer_list<std::array<double, 3>> Recargo = {}, bool Prorrata = false) {
-  TFactura390 f;
-  f.TipoFactura = Tipo;
-  f.ConProrrata = Prorrata;
-  int i = 0;
-  for (const auto& l : Iva) {
-    f.Lineas[i].Base = l[0];
-    f.Lineas[i].Porcentaje = l[1];
-    f.Lineas[i].Cuota = l[2];
-    ++i;
-  }
-  i = 0;
-  for (const auto& l : Recargo) {
-    f.Lineas[i].BaseRecargo = l[0];
-    f.Lineas[i].PorcentajeRecargo = l[1];
-    f.Lineas[i].CuotaRecargo = l[2];
-    ++i;
-  }
-  return f;
-}
+using namespace calculo390_prueba;
 
 TLiquidacion390 Liquidacion(int Per, double Ingreso, double Dev = 0, double Compensar = 0, double Cas41 = 0,
                             double Cas36 = 0, double Pro18 = 0) {
@@ -195,32 +174,14 @@ class CalculoModelo390_2010Motores : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
     ParametrosActual().Reiniciar();
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    e = std::make_unique<TEmpresaPantalla>(GetParam());
-    e->App().Moneda = MoEuros;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
+    e = EmpresaConFicheros390(GetParam(), kFicheros);
   }
   void TearDown() override {
     e.reset();
     ParametrosActual().Reiniciar();
   }
   void Asiento(int Asitip, int Cod, int Fecha, const TFactura390& f, const char* Doble = "") {
-    QVariantMap m{{"EJE", "2010"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                  {"FEC", Fecha},  {"ASITIP", Asitip},                {"DOB", Doble}, {"TIPFAC", f.TipoFactura},
-                  {"PROIVA", f.ConProrrata ? "*" : ""}};
-    for (int i = 0; i < 4; ++i) {
-      const QString n = QString::number(i + 1);
-      m.insert("BIVA" + n, f.Lineas[i].Base);
-      m.insert("PIVA" + n, f.Lineas[i].Porcentaje);
-      m.insert("CIVA" + n, f.Lineas[i].Cuota);
-      m.insert("BREC" + n, f.Lineas[i].BaseRecargo);
-      m.insert("PREC" + n, f.Lineas[i].PorcentajeRecargo);
-      m.insert("CREC" + n, f.Lineas[i].CuotaRecargo);
-    }
-    e->Insertar(6, m);
+    e->Insertar(6, FilaFactura390(QStringLiteral("2010"), Asitip, Cod, Fecha, f, Doble));
   }
   void Liquidar(const TLiquidacion390& q) {
     e->Insertar(409, {{"ANO", 2010}, {"PER", q.Periodo}, {"TIPDEC", 1}, {"IMPING", q.Ingreso}, {"DEV", q.Devolucion},

@@ -17,11 +17,13 @@
 #include "platform/db/ConexionBD.h"
 #include "support/EmpresaPantalla.h"
 #include "support/TablasCatalogo.h"
+#include "PruebaCalculo390.h"
 #include "tax/data/CalculoModelo390_2014.h"
 
 namespace {
 
-QString Importe(double x) { return QString::number(x, 'f', 2); }
+using calculo390_prueba::EmpresaConFicheros390;
+using calculo390_prueba::Importe;
 
 struct TLinea {
   double Base, Porcentaje, Cuota;
@@ -254,13 +256,7 @@ class CalculoModelo390_2014Motores : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
     ParametrosActual().Reiniciar();
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    e = std::make_unique<TEmpresaPantalla>(GetParam());
-    e->App().Moneda = MoEuros;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
+    e = EmpresaConFicheros390(GetParam(), kFicheros);
   }
   void TearDown() override {
     e.reset();

@@ -16,6 +16,7 @@
 #include "platform/db/ConexionBD.h"
 #include "support/EmpresaPantalla.h"
 #include "support/TablasCatalogo.h"
+#include "PruebaCalculo390.h"
 #include "tax/data/Borrador390.h"
 #include "tax/data/CeldasModelo390.h"
 #include "tax/data/ModelosPDF_XML.h"
@@ -60,13 +61,7 @@ class CeldasModelo390Motores : public ::testing::TestWithParam<TMotorBD> {
  protected:
   void SetUp() override {
     ParametrosActual().Reiniciar();
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    e = std::make_unique<TEmpresaPantalla>(GetParam());
-    e->App().Moneda = MoEuros;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
+    e = calculo390_prueba::EmpresaConFicheros390(GetParam(), kFicheros);
   }
   void TearDown() override {
     e.reset();

@@ -20,18 +20,13 @@
 #include "support/RaizTemporal.h"
 #include "support/ValidacionXML.h"
 #include "Modelo390Comun.h"
+#include "PruebaDiseno390.h"
 #include "tax/data/DisenoXML390.h"
 #include "tax/data/ModelosPDF_XML.h"
 
 namespace {
 
-struct TValor2008 {
-  int ref;  // box, or kN390 + n, or kT390 + n
-  double importe;
-  const char* texto;
-};
-
-RegistroModelo390 Registro2008(const std::vector<TValor2008>& Valores, int Ejercicio = 2008) {
+RegistroModelo390 Registro2008(const std::vector<TValor390>& Valores, int Ejercicio = 2008) {
   RegistroModelo390 r;
   if (Ejercicio <= 2004)
     InicializarModelo390_2004(r);
@@ -49,39 +44,22 @@ RegistroModelo390 Registro2008(const std::vector<TValor2008>& Valores, int Ejerc
   r.Telefono = QStringLiteral("915551234");
   r.Poblacion = QStringLiteral("Madrid");
   r.FechaEmision = 20090129;
-  for (const TValor2008& v : Valores) {
-    if (v.ref > kT390)
-      r.setTextos(v.ref - kT390, QString::fromUtf8(v.texto));
-    else if (v.ref > kN390)
-      r.setNumeros(v.ref - kN390, v.importe);
-    else
-      r.setImportes(v.ref, v.importe);
-  }
+  PonerValores390(r, Valores);
   return r;
 }
 
 constexpr int N(int n) { return kN390 + n; }
 constexpr int T(int n) { return kT390 + n; }
 
-class Diseno390_2008 : public testing::Test {
- protected:
-  void SetUp() override {
-    Mensajes().Limpiar();
-    aplicacion = AplicacionDuvuroEnRaiz(raiz);
-    aplicacion->Moneda = MoEuros;
-  }
-  void TearDown() override { RestablecerFormatoRegional(); }
-  TRaizTemporal raiz;
-  std::unique_ptr<TAplicacion> aplicacion;
-};
+class Diseno390_2008 : public FDiseno390 {};
 
 // Every group of the designs once: the exporters' register, the group of
 // entities, each rate, the intra-group operations, three deduction groups,
 // the simplified regime, the shares, the settlements with the refunds of the
 // exporters' register, the volume, the specific operations and all nine
 // pro-rata lines with every box the designs read them from.
-const std::vector<TValor2008>& Completo() {
-  static const std::vector<TValor2008> v{
+const std::vector<TValor390>& Completo() {
+  static const std::vector<TValor390> v{
       {T(1), 0, "*"},     {T(85), 0, "*"},   {T(86), 0, "*"},    {T(88), 0, "0007"}, {T(89), 0, "*"},
       {T(82), 0, "*"},    {T(84), 0, "A28000000"},
       {1, 100, ""},       {2, 4, ""},        {3, 200, ""},       {4, 14, ""},       {5, 1000, ""},
@@ -122,12 +100,7 @@ class Dorado390Hasta2008 : public Diseno390_2008, public testing::WithParamInter
 TEST_P(Dorado390Hasta2008, UnRegistroConCadaGrupoEsElDoradoByteAByte) {
   const RegistroModelo390 r = Registro2008(Completo(), GetParam().Ejercicio);
   const QByteArray bytes = Documento390(r, *GetParam().Diseno);
-  const QString dorado = QLatin1String(GetParam().Fichero);
-  const QByteArray esperado = LeerDorado(dorado);
-  ASSERT_FALSE(esperado.isEmpty()) << dorado.toStdString();
-  EXPECT_EQ(DiferenciaConDorado(bytes, esperado), QString());
-  const TResultadoValidacion v = ComprobarXMLBienFormado(CarpetaDorados() + QLatin1Char('/') + dorado);
-  EXPECT_EQ(v.Codigo, 0) << v.PrimerError.toStdString();
+  CompararConDorado(bytes, QLatin1String(GetParam().Fichero));
 }
 
 INSTANTIATE_TEST_SUITE_P(Disenos, Dorado390Hasta2008,
@@ -150,7 +123,7 @@ TEST_F(Diseno390_2008, El2006YEl2007SoloDifierenEnElAno) {
 // lines of the document that must and must not appear, in order.
 struct TCaso390_2008 {
   const char* nombre;
-  std::vector<TValor2008> valores;
+  std::vector<TValor390> valores;
   std::vector<const char*> seguidas;  // consecutive lines
   std::vector<const char*> ausentes;
 };
@@ -260,7 +233,7 @@ struct TCasoAntiguo390 {
   const char* nombre;
   int ejercicio;
   const TDiseno390* diseno;
-  std::vector<TValor2008> valores;
+  std::vector<TValor390> valores;
   std::vector<const char*> seguidas;
   std::vector<const char*> ausentes;
 };
@@ -282,7 +255,7 @@ TEST_P(Documento390Antiguo, EscribeLoQueSusCondicionesPiden) {
   for (const char* l : c.ausentes) EXPECT_FALSE(lineas.contains(QString::fromUtf8(l))) << l;
 }
 
-const std::vector<TValor2008> kModulos1y3{{T(73), 0, "652.1 A"}, {N(6), 2, ""}, {N(8), 1, ""}, {535, 30, ""},
+const std::vector<TValor390> kModulos1y3{{T(73), 0, "652.1 A"}, {N(6), 2, ""}, {N(8), 1, ""}, {535, 30, ""},
                                           {74, 1, ""}};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,37 +16,19 @@
 #include "support/RaizTemporal.h"
 #include "support/ValidacionXML.h"
 #include "Modelo390Comun.h"
+#include "PruebaDiseno390.h"
 #include "tax/data/DisenoXML390.h"
 #include "tax/data/ModelosPDF_XML.h"
 
 namespace {
 
-class Diseno390 : public testing::Test {
+class Diseno390 : public FDiseno390 {
  protected:
-  void SetUp() override {
-    Mensajes().Limpiar();
-    aplicacion = AplicacionDuvuroEnRaiz(raiz);
-    aplicacion->Moneda = MoEuros;
-  }
-  void TearDown() override { RestablecerFormatoRegional(); }
-  // The golden document and a check that xmllint reads it.
+  // No published schema of the design is at hand; once one is kept beside
+  // the checkout, the golden documents are validated against it.
   void CompararConDorado(const QByteArray& Bytes, const QString& Dorado) {
-    const QByteArray esperado = LeerDorado(Dorado);
-    ASSERT_FALSE(esperado.isEmpty()) << Dorado.toStdString();
-    EXPECT_EQ(DiferenciaConDorado(Bytes, esperado), QString());
-    const QString fichero = CarpetaDorados() + QLatin1Char('/') + Dorado;
-    const TResultadoValidacion v = ComprobarXMLBienFormado(fichero);
-    EXPECT_EQ(v.Codigo, 0) << v.PrimerError.toStdString();
-    // No published schema of the design is at hand; once one is kept
-    // beside the checkout, the golden documents are validated against it.
-    const QString esquema = RutaEsquema(QStringLiteral("aeat/390/AEATIVA2010.xsd"));
-    if (QFileInfo(esquema).isFile()) {
-      const TResultadoValidacion e = ValidarXML(fichero, esquema);
-      EXPECT_EQ(e.Codigo, 0) << e.PrimerError.toStdString();
-    }
+    FDiseno390::CompararConDorado(Bytes, Dorado, QStringLiteral("aeat/390/AEATIVA2010.xsd"));
   }
-  TRaizTemporal raiz;
-  std::unique_ptr<TAplicacion> aplicacion;
 };
 
 TEST_F(Diseno390, ElEjemploAEsElDoradoByteAByte) {
@@ -79,15 +61,9 @@ TEST_F(Diseno390, LosImportesLlevanPuntoConCualquierSeparadorDelPrograma) {
 
 // A case of the body: the boxes, numbers and texts set on an empty record
 // of a company, and the lines the body writes after FechaDecla.
-struct TValor {
-  int ref;  // box, or kN390 + n, or kT390 + n
-  double importe;
-  const char* texto;
-};
-
 struct TCasoCuerpo {
   const char* nombre;
-  std::vector<TValor> valores;
+  std::vector<TValor390> valores;
   std::vector<const char*> lineas;
 };
 
@@ -99,14 +75,7 @@ TEST_P(Cuerpo390, ElCuerpoEscribeSoloLoQueSusCondicionesPiden) {
   InicializarModelo390(r);
   r.Ejercicio = 2010;
   r.TipodeEmpresa = ModelosPDF_XML::TiposdeEmpresa::tpJuridica;
-  for (const TValor& v : c.valores) {
-    if (v.ref > kT390)
-      r.setTextos(v.ref - kT390, QString::fromUtf8(v.texto));
-    else if (v.ref > kN390)
-      r.setNumeros(v.ref - kN390, v.importe);
-    else
-      r.setImportes(v.ref, v.importe);
-  }
+  PonerValores390(r, c.valores);
   QStringList lineas = Lineas390(Documento390(r, kDiseno390_2010));
   const qsizetype fin = lineas.indexOf(QStringLiteral("</FechaDecla>"));
   ASSERT_GE(fin, 0);

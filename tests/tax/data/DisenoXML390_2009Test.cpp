@@ -15,18 +15,13 @@
 #include "support/RaizTemporal.h"
 #include "support/ValidacionXML.h"
 #include "Modelo390Comun.h"
+#include "PruebaDiseno390.h"
 #include "tax/data/DisenoXML390.h"
 #include "tax/data/ModelosPDF_XML.h"
 
 namespace {
 
-struct TValor2009 {
-  int ref;  // box, or kN390 + n, or kT390 + n
-  double importe;
-  const char* texto;
-};
-
-RegistroModelo390 Registro2009(const std::vector<TValor2009>& Valores) {
+RegistroModelo390 Registro2009(const std::vector<TValor390>& Valores) {
   RegistroModelo390 r;
   InicializarModelo390_2009(r);
   r.Ejercicio = 2009;
@@ -36,31 +31,14 @@ RegistroModelo390 Registro2009(const std::vector<TValor2009>& Valores) {
   r.Telefono = QStringLiteral("915551234");
   r.Poblacion = QStringLiteral("Madrid");
   r.FechaEmision = 20100129;
-  for (const TValor2009& v : Valores) {
-    if (v.ref > kT390)
-      r.setTextos(v.ref - kT390, QString::fromUtf8(v.texto));
-    else if (v.ref > kN390)
-      r.setNumeros(v.ref - kN390, v.importe);
-    else
-      r.setImportes(v.ref, v.importe);
-  }
+  PonerValores390(r, Valores);
   return r;
 }
 
 constexpr int N(int n) { return kN390 + n; }
 constexpr int T(int n) { return kT390 + n; }
 
-class Diseno390_2009 : public testing::Test {
- protected:
-  void SetUp() override {
-    Mensajes().Limpiar();
-    aplicacion = AplicacionDuvuroEnRaiz(raiz);
-    aplicacion->Moneda = MoEuros;
-  }
-  void TearDown() override { RestablecerFormatoRegional(); }
-  TRaizTemporal raiz;
-  std::unique_ptr<TAplicacion> aplicacion;
-};
+class Diseno390_2009 : public FDiseno390 {};
 
 // Every group of the 2009 design once: the group of entities, the monthly
 // refund register, each rate, a deduction group, the simplified regime
@@ -92,27 +70,16 @@ TEST_F(Diseno390_2009, UnRegistroConCadaGrupoEsElDoradoByteAByte) {
       {608, 60, ""},      {T(50), 0, "Quinta"}, {609, 70, ""},   {T(68), 0, "E"},   {N(51), 25, ""},
   });
   const QByteArray bytes = Documento390(r, kDiseno390_2009);
-  const QString dorado = QStringLiteral("390-2009-completo.xml");
-  const QByteArray esperado = LeerDorado(dorado);
-  ASSERT_FALSE(esperado.isEmpty()) << dorado.toStdString();
-  EXPECT_EQ(DiferenciaConDorado(bytes, esperado), QString());
-  const QString fichero = CarpetaDorados() + QLatin1Char('/') + dorado;
-  const TResultadoValidacion v = ComprobarXMLBienFormado(fichero);
-  EXPECT_EQ(v.Codigo, 0) << v.PrimerError.toStdString();
   // No published schema of the design is at hand; once one is kept beside
   // the checkout, the golden document is validated against it.
-  const QString esquema = RutaEsquema(QStringLiteral("aeat/390/AEATIVA2009.xsd"));
-  if (QFileInfo(esquema).isFile()) {
-    const TResultadoValidacion e = ValidarXML(fichero, esquema);
-    EXPECT_EQ(e.Codigo, 0) << e.PrimerError.toStdString();
-  }
+  CompararConDorado(bytes, QStringLiteral("390-2009-completo.xml"), QStringLiteral("aeat/390/AEATIVA2009.xsd"));
 }
 
 // A case: the values set on an empty 2009 record of a company, and the
 // lines of the document that must and must not appear, in order.
 struct TCaso390_2009 {
   const char* nombre;
-  std::vector<TValor2009> valores;
+  std::vector<TValor390> valores;
   std::vector<const char*> seguidas;  // consecutive lines
   std::vector<const char*> ausentes;
 };

@@ -16,6 +16,7 @@
 #include "support/RaizTemporal.h"
 #include "support/ValidacionXML.h"
 #include "Modelo390Comun.h"
+#include "PruebaDiseno390.h"
 #include "tax/data/ModelosPDF_XML.h"
 
 namespace {
@@ -52,21 +53,8 @@ RegistroModelo390 EjemploC(int Ano) {
   return r;
 }
 
-class Diseno390_2012 : public testing::Test {
+class Diseno390_2012 : public FDiseno390 {
  protected:
-  void SetUp() override {
-    Mensajes().Limpiar();
-    aplicacion = AplicacionDuvuroEnRaiz(raiz);
-    aplicacion->Moneda = MoEuros;
-  }
-  void TearDown() override { RestablecerFormatoRegional(); }
-  void CompararConDorado(const QByteArray& Bytes, const QString& Dorado) {
-    const QByteArray esperado = LeerDorado(Dorado);
-    ASSERT_FALSE(esperado.isEmpty()) << Dorado.toStdString();
-    EXPECT_EQ(DiferenciaConDorado(Bytes, esperado), QString());
-    const TResultadoValidacion v = ComprobarXMLBienFormado(CarpetaDorados() + QLatin1Char('/') + Dorado);
-    EXPECT_EQ(v.Codigo, 0) << v.PrimerError.toStdString();
-  }
   // The lines between the opening and the closing tag of a block.
   static QStringList Bloque(const RegistroModelo390& r, const QString& Nombre) {
     const QStringList l = Lineas390(Documento390(r, kDiseno390_2012));
@@ -75,8 +63,6 @@ class Diseno390_2012 : public testing::Test {
     if (desde < 0 || hasta < desde) return {QStringLiteral("sin ") + Nombre};
     return l.mid(desde + 1, hasta - desde - 1);
   }
-  TRaizTemporal raiz;
-  std::unique_ptr<TAplicacion> aplicacion;
 };
 
 TEST_F(Diseno390_2012, ElEjemploCDe2012EsElDorado) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tax/data/DisenoXML390.h"
 #include "tax/data/FuncionesXML.h"
 
 RegistroModelo390 RegistroPersonaFisica390() {
@@ -59,6 +60,17 @@ RegistroModelo390 RegistroEjemploA390() {
   r.setTextos(64, QStringLiteral("G"));
   r.setNumeros(47, 80);
   return r;
+}
+
+void PonerValores390(RegistroModelo390& r, const std::vector<TValor390>& Valores) {
+  for (const TValor390& v : Valores) {
+    if (v.ref > kT390)
+      r.setTextos(v.ref - kT390, QString::fromUtf8(v.texto));
+    else if (v.ref > kN390)
+      r.setNumeros(v.ref - kN390, v.importe);
+    else
+      r.setImportes(v.ref, v.importe);
+  }
 }
 
 QByteArray Documento390(const RegistroModelo390& Registro, const TDiseno390& Diseno) {

@@ -1,0 +1,135 @@
+#pragma once
+// The fixture of the tests of the Modelo 390 screens kept in the return
+// cells of files 180 and 181 (the 2009, 2010-2011 and 2012-2013 forms), on
+// the local engine: the company's files the screens read, in pesetas, with
+// the company's identity and activity and the clock on the day given; the
+// screen opened on a year handed over, or on a year another screen serves;
+// its fields and the stored cells read back.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+#include <iterator>
+#include <memory>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "controls/Entrada.h"
+#include "data/Tablas.h"
+#include "platform/rtl/Reloj.h"
+#include "support/AplicacionPrueba.h"
+#include "support/EmpresaPantalla.h"
+#include "support/Entorno.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/TablasCatalogo.h"
+#include "support/TrabajoCatalogo.h"
+#include "support/widgets/Teclado.h"
+
+namespace modelo390_prueba {
+
+inline constexpr int kFicheros[] = {6, 20, 33, 49, 180, 181, 409};
+
+inline void Reiniciar() {
+  ParametrosActual().Reiniciar();
+  DatosEmpresaActual().Reiniciar();
+  ReiniciarPeriodos();
+  DatosPrincipal().Reiniciar();
+  Mensajes().Limpiar();
+}
+
+// The names Prefijo + Desde .. Prefijo + Hasta.
+inline QStringList Rango(const char* Prefijo, int Desde, int Hasta) {
+  QStringList l;
+  for (int n = Desde; n <= Hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
+  return l;
+}
+
+template <class TPantalla>
+class FPantalla390 : public ::testing::Test {
+ protected:
+  // Hoy: the day of the test's clock (at 10:00).
+  explicit FPantalla390(QDate Hoy) : hoy_(Hoy) {}
+
+  void SetUp() override {
+    Reiniciar();
+    FijarReloj(QDateTime(hoy_, QTime(10, 0)));
+    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
+    raiz.CopiarInstalacion();
+    e = std::make_unique<TEmpresaPantalla>(mbLocal);
+    SituarEnRaiz(e->App(), raiz);
+    e->App().Moneda = MoPesetas;
+    e->App().BDatos = QStringLiteral("EMP1");
+    e->App().AnchuraPantalla = 1920;
+    e->App().AlturaPantalla = 1080;
+    for (int f : kFicheros)
+      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
+                                                          tablas_catalogo::ColumnasInstaladas(f), false))
+        e->Conexion()->Ejecutar(s);
+    trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
+    TParametrosActual& p = ParametrosActual();
+    p.CIF = QStringLiteral("B12345674");
+    p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
+    p.Telefono = QStringLiteral("915550000");
+    p.Poblacion = QStringLiteral("Madrid");
+    p.NombreActividad = QStringLiteral("COMERCIO AL POR MENOR");
+    p.CNAEActividad = QStringLiteral("4711");
+  }
+  void TearDown() override {
+    f.reset();
+    trabajo.reset();
+    e.reset();
+    FijarReloj(MomentoPrueba());
+    Reiniciar();
+  }
+  // Opens the screen on Ano (handed over; 0 for none), answering the
+  // calculation.
+  void Abrir(int Ano, bool Calcular = false) {
+    DatosPrincipal().Modelo390Paso = Ano;
+    Mensajes().Responder(Calcular);
+    f = std::make_unique<TPantalla>();
+    ASSERT_TRUE(MostrarActiva(f.get()));
+  }
+  // Opens the screen on a year another screen serves: it hands the year
+  // over and closes itself (freed on closing); true when it is gone or
+  // hidden.
+  bool AbrirYPasar(int Ano) {
+    DatosPrincipal().Modelo390Paso = Ano;
+    auto* w = new TPantalla();
+    QPointer<TPantalla> vivo(w);
+    w->show();
+    QCoreApplication::processEvents();
+    const bool cerrada = vivo.isNull() || !vivo->isVisible();
+    delete vivo.data();
+    return cerrada;
+  }
+  TEntrada* C(const QString& Nombre) { return f->Campo(Nombre); }
+  // A field's amount with two decimals.
+  QString Imp(const QString& Nombre) { return QString::number(C(Nombre)->Valor().toDouble(), 'f', 2); }
+  // The stored cells of a year, as (ANO,TIP,NUM).
+  QStringList Celdas(int Ano) {
+    QStringList r;
+    for (const QVariantMap& c : e->Filas(181, QStringLiteral("ANO,TIP,NUM")))
+      if (c.value("ANO").toInt() == Ano)
+        r << QStringLiteral("(%1,%2,%3)").arg(c.value("ANO").toInt()).arg(c.value("TIP").toInt()).arg(c.value("NUM").toInt());
+    return r;
+  }
+
+  TRaizTemporal raiz;
+  std::unique_ptr<TEmpresaPantalla> e;
+  std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
+  std::unique_ptr<TPantalla> f;
+
+ private:
+  QDate hoy_;
+};
+
+}  // namespace modelo390_prueba
