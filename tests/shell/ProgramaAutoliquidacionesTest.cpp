@@ -33,26 +33,12 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/P145.h"
 #include "tax/P148.h"
 #include "tax/P75.h"
 
 namespace {
-
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
 
 struct TRelojFijo {
   TRelojFijo() { FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0))); }
@@ -60,7 +46,7 @@ struct TRelojFijo {
 };
 
 void Preparar() {
-  Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+  InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
   TParametrosActual& p = ParametrosActual();
   p.ModelosMensuales = p.DevolucionMensual = false;
   p.EsSociedad = true;
@@ -94,12 +80,12 @@ TEST(ProgramaAutoliquidaciones, El130DelSocioSeAbreDesdeElMenuCalculaYGraba) {
   QStringList mensajes;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
-    Insertar(33, {{"COD", 1}, {"NUM", 1}, {"NOMCOM", "Pérez García, María"}, {"NIF", "25296158E"}, {"LET", "PERE"},
-                  {"SOCIO", "*"}, {"SOCPOR", 100}, {"DIVPAG", "52600001"}});
-    Insertar(7, {{"EJE", "2015"}, {"SER", "ZZ"}, {"COD", 1}, {"LIN", 1}, {"FEC", 20150210}, {"CTA", "70000000"},
-                 {"DEB", 0}, {"HAB", 1000}, {"DOB", ""}});
-    Insertar(7, {{"EJE", "2015"}, {"SER", "ZZ"}, {"COD", 1}, {"LIN", 2}, {"FEC", 20150210}, {"CTA", "60000000"},
-                 {"DEB", 900}, {"HAB", 0}, {"DOB", ""}});
+    InsertarEnPrograma(33, {{"COD", 1}, {"NUM", 1}, {"NOMCOM", "Pérez García, María"}, {"NIF", "25296158E"},
+                            {"LET", "PERE"}, {"SOCIO", "*"}, {"SOCPOR", 100}, {"DIVPAG", "52600001"}});
+    InsertarEnPrograma(7, {{"EJE", "2015"}, {"SER", "ZZ"}, {"COD", 1}, {"LIN", 1}, {"FEC", 20150210},
+                           {"CTA", "70000000"}, {"DEB", 0}, {"HAB", 1000}, {"DOB", ""}});
+    InsertarEnPrograma(7, {{"EJE", "2015"}, {"SER", "ZZ"}, {"COD", 1}, {"LIN", 2}, {"FEC", 20150210},
+                           {"CTA", "60000000"}, {"DEB", 900}, {"HAB", 0}, {"DOB", ""}});
     principal.Cinta()->ClickenOpcion(145);
     auto* f = qobject_cast<TF145*>(principal.Pantalla(145));
     abierta = f != nullptr;
@@ -149,9 +135,9 @@ TEST(ProgramaAutoliquidaciones, ConLaVersion15200El111YEl123SonLasPantallasAntig
                     {12, 20150602, "25296158E", 1, 500, 75},   {13, 20150615, "X1111111G", 4, 300, 6},
                     {14, 20150620, "11111111H", 2, 800, 156},  {15, 20150625, "B26636894", 6, 1000, 195}};
     for (const auto& k : facturas)
-      Insertar(6, {{"EJE", "2015"}, {"SER", "FR"}, {"COD", k.Cod}, {"ASI", k.Cod}, {"FEC", k.Fecha}, {"DES", "Factura"},
-                   {"ASITIP", 2}, {"DOB", ""}, {"TIPRET", k.Tipret}, {"BASRET", k.Base}, {"CUORET", k.Cuota},
-                   {"CIFCLI", k.Nif}});
+      InsertarEnPrograma(6, {{"EJE", "2015"}, {"SER", "FR"}, {"COD", k.Cod}, {"ASI", k.Cod}, {"FEC", k.Fecha},
+                             {"DES", "Factura"}, {"ASITIP", 2}, {"DOB", ""}, {"TIPRET", k.Tipret},
+                             {"BASRET", k.Base}, {"CUORET", k.Cuota}, {"CIFCLI", k.Nif}});
     QDir().mkpath(QStringLiteral("capturas"));
     principal.Cinta()->ClickenOpcion(148);
     if (auto* f = qobject_cast<TF148*>(principal.Pantalla(148))) {
@@ -201,12 +187,13 @@ TEST(ProgramaAutoliquidaciones, El130DelSocioSePresentaYSuBorradorVaAPDF) {
     ParametrosActual().RutaFicherosAEAT = agencia.path() + QLatin1Char('/');
     ParametrosActual().CodigoAdministracion = 28600;
     Escritorio().Limpiar();
-    Insertar(33, {{"COD", 1}, {"NUM", 1}, {"NOMCOM", "Pérez García, María"}, {"NIF", "25296158E"}, {"LET", "PERE"},
-                  {"SOCIO", "*"}, {"SOCPOR", 100}, {"DIVPAG", "52600001"}, {"POB", "Madrid"}});
-    Insertar(7, {{"EJE", "2015"}, {"SER", "ZZ"}, {"COD", 1}, {"LIN", 1}, {"FEC", 20150210}, {"CTA", "70000000"},
-                 {"DEB", 0}, {"HAB", 1000}, {"DOB", ""}});
-    Insertar(7, {{"EJE", "2015"}, {"SER", "ZZ"}, {"COD", 1}, {"LIN", 2}, {"FEC", 20150210}, {"CTA", "60000000"},
-                 {"DEB", 900}, {"HAB", 0}, {"DOB", ""}});
+    InsertarEnPrograma(33, {{"COD", 1}, {"NUM", 1}, {"NOMCOM", "Pérez García, María"}, {"NIF", "25296158E"},
+                            {"LET", "PERE"}, {"SOCIO", "*"}, {"SOCPOR", 100}, {"DIVPAG", "52600001"},
+                            {"POB", "Madrid"}});
+    InsertarEnPrograma(7, {{"EJE", "2015"}, {"SER", "ZZ"}, {"COD", 1}, {"LIN", 1}, {"FEC", 20150210},
+                           {"CTA", "70000000"}, {"DEB", 0}, {"HAB", 1000}, {"DOB", ""}});
+    InsertarEnPrograma(7, {{"EJE", "2015"}, {"SER", "ZZ"}, {"COD", 1}, {"LIN", 2}, {"FEC", 20150210},
+                           {"CTA", "60000000"}, {"DEB", 900}, {"HAB", 0}, {"DOB", ""}});
     principal.Cinta()->ClickenOpcion(145);
     auto* f = qobject_cast<TF145*>(principal.Pantalla(145));
     if (f) {
@@ -255,7 +242,7 @@ TEST(ProgramaAutoliquidaciones, ConLaVersion15200El111De2014ContabilizaElPagoYPr
   QStringList mensajes;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     Preparar();
-    Insertar(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
+    InsertarEnPrograma(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
     principal.Aplicacion1->VersionPrograma = 15200;
     DatosPrincipal().AnoVersion2 = DatosPrincipal().AnoVersion3 = 2014;
     TParametrosActual& p = ParametrosActual();
@@ -267,7 +254,7 @@ TEST(ProgramaAutoliquidaciones, ConLaVersion15200El111De2014ContabilizaElPagoYPr
     p.CuentaRetenProfesionalesRec = QStringLiteral("47510000");
     p.CuentaPago111 = QStringLiteral("57200001");
     Escritorio().Limpiar();
-    Insertar(6, {{"EJE", "2014"}, {"SER", "AUT"}, {"COD", 57}, {"FEC", 20140105}, {"DES", "Anterior"}});
+    InsertarEnPrograma(6, {{"EJE", "2014"}, {"SER", "AUT"}, {"COD", 57}, {"FEC", 20140105}, {"DES", "Anterior"}});
     const struct {
       int Cod, Fecha;
       const char* Nif;
@@ -275,9 +262,9 @@ TEST(ProgramaAutoliquidaciones, ConLaVersion15200El111De2014ContabilizaElPagoYPr
     } facturas[] = {{10, 20140410, "25296158E", 1000, 150}, {11, 20140512, "74003828V", 2000, 300},
                     {12, 20140602, "25296158E", 500, 75}};
     for (const auto& k : facturas)
-      Insertar(6, {{"EJE", "2014"}, {"SER", "FR"}, {"COD", k.Cod}, {"ASI", k.Cod}, {"FEC", k.Fecha}, {"DES", "Factura"},
-                   {"ASITIP", 2}, {"DOB", ""}, {"TIPRET", 1}, {"BASRET", k.Base}, {"CUORET", k.Cuota},
-                   {"CIFCLI", k.Nif}});
+      InsertarEnPrograma(6, {{"EJE", "2014"}, {"SER", "FR"}, {"COD", k.Cod}, {"ASI", k.Cod}, {"FEC", k.Fecha},
+                             {"DES", "Factura"}, {"ASITIP", 2}, {"DOB", ""}, {"TIPRET", 1}, {"BASRET", k.Base},
+                             {"CUORET", k.Cuota}, {"CIFCLI", k.Nif}});
     principal.Cinta()->ClickenOpcion(148);
     if (auto* f = qobject_cast<TF148*>(principal.Pantalla(148))) {
       Mensajes().Responder(true);

@@ -25,28 +25,14 @@
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoLocalPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/P52.h"
 
 namespace {
 
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
-
 void Declarado(int Lin, const char* Tip, const char* Nif, const char* Nom, double Imp) {
-  Insertar(426, {{"ANO", 2013}, {"TIPDEC", 1}, {"LIN", Lin}, {"TIP", Tip}, {"NIF", Nif}, {"NOM", Nom},
-                 {"IMP", Imp}, {"IMP1", Imp}, {"IMP2", 0.0}, {"IMP3", 0.0}, {"IMP4", 0.0}});
+  InsertarEnPrograma(426, {{"ANO", 2013}, {"TIPDEC", 1}, {"LIN", Lin}, {"TIP", Tip}, {"NIF", Nif}, {"NOM", Nom},
+                           {"IMP", Imp}, {"IMP1", Imp}, {"IMP2", 0.0}, {"IMP3", 0.0}, {"IMP4", 0.0}});
 }
 
 TEST(ProgramaCartas347, ElBoton10ImprimeLasCartasDeLaDeclaracionGrabada) {
@@ -66,11 +52,11 @@ TEST(ProgramaCartas347, ElBoton10ImprimeLasCartasDeLaDeclaracionGrabada) {
       return true;
     });
     EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });
-    Insertar(415, {{"COD", "43099991"}, {"NOM", "CLIENTE DEL 347"}, {"NIF", "B11111111"}, {"TIP", 1},
-                   {"DIR", "Calle Mayor, 1"}, {"POS", 8001}, {"POB", "SEVILLA"}, {"PRO", "Sevilla"}});
-    Insertar(415, {{"COD", "40099991"}, {"NOM", "PROVEEDOR DEL 347"}, {"NIF", "A22222222"}, {"TIP", 2},
-                   {"DIR", "Avda. Sur, 3"}, {"POS", 9001}, {"POB", "BURGOS"}, {"PRO", "Burgos"}});
-    Insertar(425, {{"ANO", 2013}, {"TIPDEC", 1}, {"FECEMI", 20140120}});
+    InsertarEnPrograma(415, {{"COD", "43099991"}, {"NOM", "CLIENTE DEL 347"}, {"NIF", "B11111111"}, {"TIP", 1},
+                             {"DIR", "Calle Mayor, 1"}, {"POS", 8001}, {"POB", "SEVILLA"}, {"PRO", "Sevilla"}});
+    InsertarEnPrograma(415, {{"COD", "40099991"}, {"NOM", "PROVEEDOR DEL 347"}, {"NIF", "A22222222"}, {"TIP", 2},
+                             {"DIR", "Avda. Sur, 3"}, {"POS", 9001}, {"POB", "BURGOS"}, {"PRO", "Burgos"}});
+    InsertarEnPrograma(425, {{"ANO", 2013}, {"TIPDEC", 1}, {"FECEMI", 20140120}});
     Declarado(2, "A", "A22222222", "PROVEEDOR DEL 347", 8000);
     Declarado(3, "B", "B11111111", "CLIENTE DEL 347", 3500);
     TParametrosActual& p = ParametrosActual();

@@ -25,31 +25,17 @@
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoLocalPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/FormularioModelo347.h"
 
 namespace {
-
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
 
 void Factura(int Cod, int Fecha, int Asitip, const char* Cuenta, double Total, QVariantMap Mas = {}) {
   QVariantMap m{{"EJE", "2014"}, {"SER", "M347"}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha}, {"DES", "Factura"},
                 {"ASITIP", Asitip}, {"DOB", " "}, {"CLIPRO", Cuenta}, {"TOTFAC", Total}, {"NO347", ""},
                 {"TIPFAC", 1}, {"TIPRET", 0}};
   for (auto i = Mas.cbegin(); i != Mas.cend(); ++i) m.insert(i.key(), i.value());
-  Insertar(6, m);
+  InsertarEnPrograma(6, m);
 }
 
 // "LIN|NIF|IMP" of the saved party lines of 2014.
@@ -78,15 +64,15 @@ TEST(ProgramaFormularioModelo347, SeAbreDesdeElMenuCalculaGrabaYCopiaLosInmueble
   int relineas = 0;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
-    Insertar(415, {{"COD", "43099991"}, {"NOM", "CLIENTE DEL 347"}, {"NIF", "B26636894"}, {"TIP", 1},
-                   {"POS", 28001}, {"PAI", "ES"}});
-    Insertar(415, {{"COD", "40099991"}, {"NOM", "PROVEEDOR DEL 347"}, {"NIF", "A11111119"}, {"TIP", 2},
-                   {"POS", 8001}, {"PAI", "ES"}});
+    InsertarEnPrograma(415, {{"COD", "43099991"}, {"NOM", "CLIENTE DEL 347"}, {"NIF", "B26636894"}, {"TIP", 1},
+                             {"POS", 28001}, {"PAI", "ES"}});
+    InsertarEnPrograma(415, {{"COD", "40099991"}, {"NOM", "PROVEEDOR DEL 347"}, {"NIF", "A11111119"}, {"TIP", 2},
+                             {"POS", 8001}, {"PAI", "ES"}});
     Factura(1, 20140310, 1, "43099991", 2000);
     Factura(2, 20141001, 1, "43099991", 1500);
     Factura(3, 20140505, 2, "40099991", 8000, {{"TIPFAC", 6}});
-    Insertar(427, {{"ANO", 2013}, {"TIPDEC", 1}, {"LIN", 1}, {"NOM", "INQUILINO"}, {"NIF", "C33333333"},
-                   {"IMP", 12000.0}, {"SIT", 1}, {"REFCAT", "1234567AB1234C0001XY"}, {"POS", 28001}});
+    InsertarEnPrograma(427, {{"ANO", 2013}, {"TIPDEC", 1}, {"LIN", 1}, {"NOM", "INQUILINO"}, {"NIF", "C33333333"},
+                             {"IMP", 12000.0}, {"SIT", 1}, {"REFCAT", "1234567AB1234C0001XY"}, {"POS", 28001}});
     TParametrosActual& p = ParametrosActual();
     p.CIF = QStringLiteral("B12345674");
     p.EsSociedad = true;

@@ -30,30 +30,17 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/P270.h"
 
 namespace {
 
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
-
 void Asiento(const char* Serie, int Cod, int Fecha, int Asitip, int Tipfac, double Base, double Por, double Cuo,
              const std::array<double, 3>& Recargo = {0, 0, 0}) {
-  Insertar(6, {{"EJE", "2015"}, {"SER", Serie}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha}, {"DES", "Factura"},
-               {"ASITIP", Asitip}, {"DOB", ""}, {"TIPFAC", Tipfac}, {"IMP2", 0}, {"BIVA1", Base}, {"PIVA1", Por},
-               {"CIVA1", Cuo}, {"BREC1", Recargo[0]}, {"PREC1", Recargo[1]}, {"CREC1", Recargo[2]}});
+  InsertarEnPrograma(6, {{"EJE", "2015"}, {"SER", Serie}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha},
+                         {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", ""}, {"TIPFAC", Tipfac}, {"IMP2", 0},
+                         {"BIVA1", Base}, {"PIVA1", Por}, {"CIVA1", Cuo}, {"BREC1", Recargo[0]},
+                         {"PREC1", Recargo[1]}, {"CREC1", Recargo[2]}});
 }
 
 // The company's VAT subaccounts replaced by the ones the entry posts to.
@@ -68,7 +55,8 @@ void CuentasIVA() {
                {4, 0, "47200400", "47700400"},  {11, 0, "47201100", "47701100"}};
   int num = 0;
   for (const auto& x : filas)
-    Insertar(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", x.Tip}, {"POR", x.Por}, {"IVASOP", x.Sop}, {"IVAREP", x.Rep}});
+    InsertarEnPrograma(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", x.Tip}, {"POR", x.Por}, {"IVASOP", x.Sop},
+                             {"IVAREP", x.Rep}});
 }
 
 struct TRelojFijo {
@@ -85,7 +73,7 @@ TEST(ProgramaLiquidacion303, SeAbreDesdeElMenuCalculaGrabaYRecorre) {
   QStringList mensajes;
   int lineas = 0, lineasGrabadas = -1;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+    InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
     Asiento("FE", 1, 20150410, 1, 1, 1000, 21, 210);
     Asiento("FE", 2, 20150420, 1, 1, 500, 10, 50);
     Asiento("FE", 7, 20150421, 1, 1, 200, 4, 8);
@@ -157,7 +145,7 @@ TEST(ProgramaLiquidacion303, LaGrabacionContabilizaYElDiarioAbreElAsiento) {
   QString enlace, cabecera, asiento6, pasoTras;
   QStringList apuntes, mensajes;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+    InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
     Asiento("FE", 1, 20150410, 1, 1, 1000, 21, 210);
     Asiento("FE", 2, 20150420, 1, 1, 500, 10, 50);
     Asiento("FE", 7, 20150421, 1, 1, 200, 4, 8);
@@ -168,7 +156,7 @@ TEST(ProgramaLiquidacion303, LaGrabacionContabilizaYElDiarioAbreElAsiento) {
     Asiento("FR", 4, 20150620, 2, 4, 2000, 21, 420);
     Asiento("FR", 5, 20150625, 2, 3, 500, 21, 105);
     CuentasIVA();
-    Insertar(4, {{"COD", "AUT"}, {"NOM", "Asientos automáticos"}});
+    InsertarEnPrograma(4, {{"COD", "AUT"}, {"NOM", "Asientos automáticos"}});
     TParametrosActual& p = ParametrosActual();
     p.ModelosMensuales = p.DevolucionMensual = false;
     p.EsSociedad = true;

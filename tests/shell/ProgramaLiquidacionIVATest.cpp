@@ -30,6 +30,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "app/VisorPDF.h"
 #include "platform/rtl/Reloj.h"
 #include "support/Entorno.h"
@@ -39,21 +40,6 @@
 #include "tax/P70.h"
 
 namespace {
-
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
 
 void Asiento(const char* Serie, int Cod, int Fecha, int Asitip, int Tipfac, const QList<std::array<double, 3>>& Iva,
              const std::array<double, 3>& Recargo = {0, 0, 0}, double Imp2 = 0) {
@@ -68,7 +54,7 @@ void Asiento(const char* Serie, int Cod, int Fecha, int Asitip, int Tipfac, cons
   m.insert("BREC1", Recargo[0]);
   m.insert("PREC1", Recargo[1]);
   m.insert("CREC1", Recargo[2]);
-  Insertar(6, m);
+  InsertarEnPrograma(6, m);
 }
 
 TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
@@ -81,7 +67,7 @@ TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
   QString enlace, cabecera, asiento6;
   QStringList apuntes;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar(20, {{"COD", "2013"}, {"NOM", "Año 2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"MON", 2}});
+    InsertarEnPrograma(20, {{"COD", "2013"}, {"NOM", "Año 2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"MON", 2}});
     Asiento("E", 1, 20130110, 1, 1, {{10000, 21, 2100}});
     Asiento("E", 2, 20130115, 1, 1, {{1000, 10, 100}, {500, 4, 20}});
     Asiento("E", 3, 20130120, 1, 1, {{200, 21, 42}}, {200, 5.2, 10.40});
@@ -91,7 +77,7 @@ TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
     Asiento("R", 2, 20130210, 2, 4, {{2000, 21, 420}});
     Asiento("R", 3, 20130215, 2, 2, {{1000, 21, 210}});
     Asiento("R", 4, 20130220, 2, 1, {{1000, 21, 210}}, {0, 0, 0}, 50);
-    Insertar(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 150.0}});
+    InsertarEnPrograma(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 150.0}});
     TParametrosActual& p = ParametrosActual();
     p.AnoDefecto = 2013;
     p.ModelosMensuales = p.DevolucionMensual = p.EsSociedad = false;
@@ -102,13 +88,14 @@ TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
     p.CuentaIVAAcreedor = QStringLiteral("475000000");
     p.CuentaIVADeudor = QStringLiteral("470000000");
     p.CuentaProrrata = QStringLiteral("634000000");
-    Insertar(4, {{"COD", "AUT"}, {"NOM", "Asientos automáticos"}});
+    InsertarEnPrograma(4, {{"COD", "AUT"}, {"NOM", "Asientos automáticos"}});
     BorrarRegistros(401, TCadenaFiltro());
     int num = 0;
     for (const auto& [tip, por, sop, rep] : std::initializer_list<std::tuple<int, double, const char*, const char*>>{
              {3, 21, "472000021", "477000021"}, {3, 10, "472000010", "477000010"}, {3, 4, "472000004", "477000004"},
              {5, 5.2, "472100052", "477100052"}, {7, 21, "472200021", "477200021"}, {4, 21, "472400021", "477400021"}})
-      Insertar(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", tip}, {"POR", por}, {"IVASOP", sop}, {"IVAREP", rep}});
+      InsertarEnPrograma(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", tip}, {"POR", por}, {"IVASOP", sop},
+                               {"IVAREP", rep}});
 
     // Screen 70's button of the ribbon (screen 270 shares its caption).
     TRibbonVZK* cinta = principal.Cinta();
@@ -206,7 +193,7 @@ TEST(ProgramaLiquidacionIVA, DesdeElMenuPresentaElFicheroYSacaElBorrador) {
   QStringList mensajes;
   QList<TDatosVisorPDF> visor;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar(20, {{"COD", "2013"}, {"NOM", "Año 2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"MON", 2}});
+    InsertarEnPrograma(20, {{"COD", "2013"}, {"NOM", "Año 2013"}, {"INI", 20130101}, {"FIN", 20131231}, {"MON", 2}});
     Asiento("E", 1, 20130110, 1, 1, {{10000, 21, 2100}});
     Asiento("E", 2, 20130115, 1, 1, {{1000, 10, 100}, {500, 4, 20}});
     Asiento("E", 3, 20130120, 1, 1, {{200, 21, 42}}, {200, 5.2, 10.40});
@@ -216,7 +203,7 @@ TEST(ProgramaLiquidacionIVA, DesdeElMenuPresentaElFicheroYSacaElBorrador) {
     Asiento("R", 2, 20130210, 2, 4, {{2000, 21, 420}});
     Asiento("R", 3, 20130215, 2, 2, {{1000, 21, 210}});
     Asiento("R", 4, 20130220, 2, 1, {{1000, 21, 210}}, {0, 0, 0}, 50);
-    Insertar(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 150.0}});
+    InsertarEnPrograma(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 150.0}});
     TParametrosActual& p = ParametrosActual();
     p.AnoDefecto = 2013;
     p.ModelosMensuales = p.DevolucionMensual = p.EsSociedad = false;
@@ -232,13 +219,14 @@ TEST(ProgramaLiquidacionIVA, DesdeElMenuPresentaElFicheroYSacaElBorrador) {
     p.CuentaIVAAcreedor = QStringLiteral("475000000");
     p.CuentaIVADeudor = QStringLiteral("470000000");
     p.CuentaProrrata = QStringLiteral("634000000");
-    Insertar(4, {{"COD", "AUT"}, {"NOM", "Asientos automáticos"}});
+    InsertarEnPrograma(4, {{"COD", "AUT"}, {"NOM", "Asientos automáticos"}});
     BorrarRegistros(401, TCadenaFiltro());
     int num = 0;
     for (const auto& [tip, por, sop, rep] : std::initializer_list<std::tuple<int, double, const char*, const char*>>{
              {3, 21, "472000021", "477000021"}, {3, 10, "472000010", "477000010"}, {3, 4, "472000004", "477000004"},
              {5, 5.2, "472100052", "477100052"}, {7, 21, "472200021", "477200021"}, {4, 21, "472400021", "477400021"}})
-      Insertar(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", tip}, {"POR", por}, {"IVASOP", sop}, {"IVAREP", rep}});
+      InsertarEnPrograma(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", tip}, {"POR", por}, {"IVASOP", sop},
+                               {"IVAREP", rep}});
     TAplicacion* a = ObtenerAplicacion();
     a->PDFReader = false;
     EstablecerVisorPDF([&](const TDatosVisorPDF& d) { visor << d; });

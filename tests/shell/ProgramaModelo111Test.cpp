@@ -32,26 +32,12 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/FormularioModelo111.h"
 #include "tax/FormularioModelo115.h"
 #include "tax/FormularioModelo123.h"
 
 namespace {
-
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
 
 // A parameter record written whether or not the company has it.
 void Parametro(int Cod, const QString& Campos, const QString& Valores) {
@@ -60,7 +46,7 @@ void Parametro(int Cod, const QString& Campos, const QString& Valores) {
     const QStringList c = Campos.split(QLatin1Char(','));
     const QStringList v = Valores.split(QChar(0xFF));
     for (int i = 0; i < c.size(); ++i) fila.insert(c[i], v.value(i));
-    Insertar(12, fila);
+    InsertarEnPrograma(12, fila);
   }
 }
 
@@ -90,7 +76,7 @@ TEST(ProgramaModelo111, SeAbreDesdeElMenuCalculaGrabaContabilizaYGeneraElFichero
   QStringList mensajes, ficheros;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     principal.Aplicacion1->VersionPrograma = 15300;
-    Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+    InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
     Parametro(1, QStringLiteral("SERAUT,RETREC"), QStringLiteral("AUT") + QChar(0xFF) + QStringLiteral("4730000"));
     Parametro(14, QStringLiteral("SOPIV2"), QStringLiteral("4750000"));
     const struct {
@@ -102,9 +88,9 @@ TEST(ProgramaModelo111, SeAbreDesdeElMenuCalculaGrabaContabilizaYGeneraElFichero
                     {5, 20150521, 2, 1, "D", "X", 90, 9},        {6, 20150522, 1, 1, "E", "", 80, 8},
                     {7, 20150701, 2, 1, "F", "", 70, 7}};
     for (const auto& k : facturas)
-      Insertar(6, {{"EJE", "2015"}, {"SER", k.Asitip == 1 ? "FE" : "FR"}, {"COD", k.Cod}, {"ASI", k.Cod},
-                   {"FEC", k.Fecha}, {"DES", "Factura"}, {"ASITIP", k.Asitip}, {"DOB", k.Dob}, {"TIPRET", k.Tipret},
-                   {"BASRET", k.Base}, {"CUORET", k.Cuota}, {"CIFCLI", k.Nif}});
+      InsertarEnPrograma(6, {{"EJE", "2015"}, {"SER", k.Asitip == 1 ? "FE" : "FR"}, {"COD", k.Cod}, {"ASI", k.Cod},
+                             {"FEC", k.Fecha}, {"DES", "Factura"}, {"ASITIP", k.Asitip}, {"DOB", k.Dob},
+                             {"TIPRET", k.Tipret}, {"BASRET", k.Base}, {"CUORET", k.Cuota}, {"CIFCLI", k.Nif}});
     TParametrosActual& p = ParametrosActual();
     p.ModelosMensuales = false;
     p.ModalidadPagoAEAT = 1;
@@ -190,7 +176,7 @@ TEST(ProgramaModelo111, Los115Y123SeAbrenDesdeElMenuCalculanYGraban) {
   });
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     principal.Aplicacion1->VersionPrograma = 15300;
-    Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+    InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
     Parametro(1, QStringLiteral("SERAUT,RALREC,RES115"),
               QStringLiteral("AUT") + QChar(0xFF) + QStringLiteral("4751000") + QChar(0xFF) + QStringLiteral("4751500"));
     const struct {
@@ -199,9 +185,9 @@ TEST(ProgramaModelo111, Los115Y123SeAbrenDesdeElMenuCalculanYGraban) {
       double Base, Cuota;
     } facturas[] = {{1, 2, "C", 600, 114}, {2, 6, "A", 2000, 400}, {3, 6, "B", 3000, 600}};
     for (const auto& k : facturas)
-      Insertar(6, {{"EJE", "2015"}, {"SER", "FR"}, {"COD", k.Cod}, {"ASI", k.Cod}, {"FEC", 20150410 + k.Cod},
-                   {"DES", "Factura"}, {"ASITIP", 2}, {"DOB", ""}, {"TIPRET", k.Tipret}, {"BASRET", k.Base},
-                   {"CUORET", k.Cuota}, {"CIFCLI", k.Nif}});
+      InsertarEnPrograma(6, {{"EJE", "2015"}, {"SER", "FR"}, {"COD", k.Cod}, {"ASI", k.Cod},
+                             {"FEC", 20150410 + k.Cod}, {"DES", "Factura"}, {"ASITIP", 2}, {"DOB", ""},
+                             {"TIPRET", k.Tipret}, {"BASRET", k.Base}, {"CUORET", k.Cuota}, {"CIFCLI", k.Nif}});
     ParametrosActual().ModelosMensuales = false;
     ParametrosActual().ModalidadPagoAEAT = 1;
     QDir().mkpath(QStringLiteral("capturas"));

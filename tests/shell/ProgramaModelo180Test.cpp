@@ -24,26 +24,12 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "tax/FormularioModelo180.h"
 #include "tax/data/SalidaBorradores.h"
 
 namespace {
-
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
 
 struct TRelojFijo {
   TRelojFijo() { FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0))); }
@@ -67,14 +53,14 @@ TEST(ProgramaModelo180, SeAbreDesdeElMenuCalculaEscribeElFicheroYLosCertificados
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     principal.Aplicacion1->VersionPrograma = 15300;
     empresa = principal.Aplicacion1->BDatos;
-    Insertar(415, {{"COD", "40018001"}, {"NOM", "Alquileres Sol, S.L."}, {"NIF", "J99216582"}, {"TIP", 2},
-                   {"POS", 28001}, {"PAI", "ES"}, {"SIT", 1}, {"REFCAT", "9872023VH5797S0001WX"}, {"TIPVIA", "CL"},
-                   {"DIRVIA", "SOL"}, {"NUMVIA", "3"}, {"POSINM", 28013}, {"CODMUN", 28079}, {"POBINM", "MADRID"},
-                   {"MUNI", "MADRID"}, {"PROINM", 28}});
+    InsertarEnPrograma(415, {{"COD", "40018001"}, {"NOM", "Alquileres Sol, S.L."}, {"NIF", "J99216582"}, {"TIP", 2},
+                             {"POS", 28001}, {"PAI", "ES"}, {"SIT", 1}, {"REFCAT", "9872023VH5797S0001WX"},
+                             {"TIPVIA", "CL"}, {"DIRVIA", "SOL"}, {"NUMVIA", "3"}, {"POSINM", 28013},
+                             {"CODMUN", 28079}, {"POBINM", "MADRID"}, {"MUNI", "MADRID"}, {"PROINM", 28}});
     for (int m = 1; m <= 12; ++m)
-      Insertar(6, {{"EJE", "2014"}, {"SER", "R180"}, {"COD", m}, {"ASI", m}, {"FEC", 20140001 + m * 100},
-                   {"DES", "Alquiler"}, {"ASITIP", 2}, {"DOB", ""}, {"CLIPRO", "40018001"}, {"TIPRET", 2},
-                   {"BASRET", 800.0}, {"PORRET", 21.0}, {"CUORET", 168.0}, {"NOMCLI", "ALQUILERES SOL SL"}});
+      InsertarEnPrograma(6, {{"EJE", "2014"}, {"SER", "R180"}, {"COD", m}, {"ASI", m}, {"FEC", 20140001 + m * 100},
+                             {"DES", "Alquiler"}, {"ASITIP", 2}, {"DOB", ""}, {"CLIPRO", "40018001"}, {"TIPRET", 2},
+                             {"BASRET", 800.0}, {"PORRET", 21.0}, {"CUORET", 168.0}, {"NOMCLI", "ALQUILERES SOL SL"}});
     TParametrosActual& par = ParametrosActual();
     par.CIF = QStringLiteral("B12345674");
     par.PersonaContacto = QStringLiteral("Ana Pérez");

@@ -27,25 +27,11 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "tax/P263.h"
 
 namespace {
-
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
 
 struct TRelojFijo {
   TRelojFijo() { FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0))); }
@@ -76,12 +62,12 @@ TEST(ProgramaModelo190, SeAbreDesdeElMenuCalculaEscribeElFicheroYUnCertificado) 
                        {"40019003", "X1111111G", "SUMINISTROS NANDU SA", 8001, 0, 4, 300, 6}};
     int cod = 0;
     for (const auto& p : proveedores) {
-      Insertar(415, {{"COD", p.Cuenta}, {"NOM", p.Nombre}, {"NIF", p.Nif}, {"TIP", 2}, {"POS", p.Postal},
-                     {"SUBCLA", p.Subclave}, {"PAI", "ES"}});
+      InsertarEnPrograma(415, {{"COD", p.Cuenta}, {"NOM", p.Nombre}, {"NIF", p.Nif}, {"TIP", 2}, {"POS", p.Postal},
+                               {"SUBCLA", p.Subclave}, {"PAI", "ES"}});
       ++cod;
-      Insertar(6, {{"EJE", "2014"}, {"SER", "R190"}, {"COD", cod}, {"ASI", cod}, {"FEC", 20140300 + cod * 10},
-                   {"DES", "Factura"}, {"ASITIP", 2}, {"DOB", ""}, {"CLIPRO", p.Cuenta}, {"TIPRET", p.Tipret},
-                   {"BASRET", p.Base}, {"CUORET", p.Cuota}});
+      InsertarEnPrograma(6, {{"EJE", "2014"}, {"SER", "R190"}, {"COD", cod}, {"ASI", cod},
+                             {"FEC", 20140300 + cod * 10}, {"DES", "Factura"}, {"ASITIP", 2}, {"DOB", ""},
+                             {"CLIPRO", p.Cuenta}, {"TIPRET", p.Tipret}, {"BASRET", p.Base}, {"CUORET", p.Cuota}});
     }
     TParametrosActual& par = ParametrosActual();
     par.CIF = QStringLiteral("B12345674");

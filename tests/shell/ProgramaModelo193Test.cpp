@@ -32,25 +32,11 @@
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoLocalPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "tax/P125.h"
 
 namespace {
-
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
 
 // The perceptor record of the invoice's line: the design from 2011, 500
 // characters.
@@ -76,18 +62,20 @@ TEST(ProgramaModelo193, SeAbreDesdeLaCintaCalculaEscribeElFicheroYUneLosCertific
   QStringList calculadas, mensajes, documentos;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
-    Insertar(415, {{"COD", "40000123"}, {"NOM", "SUMINISTROS NANDU SA"}, {"NIF", "A11111119"}, {"TIP", 2},
-                   {"POS", 8001}});
-    Insertar(6, {{"EJE", "2014"}, {"SER", "FR"}, {"COD", 15}, {"ASI", 15}, {"FEC", 20141110}, {"DES", "Factura"},
-                 {"ASITIP", 2}, {"TIPRET", 6}, {"CLIPRO", "40000123"}, {"CIFCLI", "A11111119"},
-                 {"NOMCLI", "SUMINISTROS NANDU SA"}, {"BASRET", 1000.0}, {"PORRET", 21.0}, {"CUORET", 210.0},
-                 {"DOB", " "}});
-    Insertar(33, {{"COD", 1}, {"NUM", 1}, {"NOMCOM", "PEREZ GARCIA MARIA"}, {"NIF", "25296158E"}, {"LET", "PERE"},
-                  {"SOCIO", "*"}, {"SOCPOR", 100.0}, {"DIVPAG", "52600001"}, {"POS", 28013}});
-    Insertar(7, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 1}, {"LIN", 1}, {"FEC", 20140630}, {"CTA", "52600001"},
-                 {"DEB", 1000.0}, {"HAB", 0.0}, {"ASITIP", 1}, {"DOB", " "}});
-    Insertar(7, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 1}, {"LIN", 2}, {"FEC", 20140630}, {"CTA", "47590000"},
-                 {"CONTRA", "52600001"}, {"DEB", 0.0}, {"HAB", 210.0}, {"ASITIP", 1}, {"DOB", " "}});
+    InsertarEnPrograma(415, {{"COD", "40000123"}, {"NOM", "SUMINISTROS NANDU SA"}, {"NIF", "A11111119"}, {"TIP", 2},
+                             {"POS", 8001}});
+    InsertarEnPrograma(6, {{"EJE", "2014"}, {"SER", "FR"}, {"COD", 15}, {"ASI", 15}, {"FEC", 20141110},
+                           {"DES", "Factura"}, {"ASITIP", 2}, {"TIPRET", 6}, {"CLIPRO", "40000123"},
+                           {"CIFCLI", "A11111119"}, {"NOMCLI", "SUMINISTROS NANDU SA"}, {"BASRET", 1000.0},
+                           {"PORRET", 21.0}, {"CUORET", 210.0}, {"DOB", " "}});
+    InsertarEnPrograma(33, {{"COD", 1}, {"NUM", 1}, {"NOMCOM", "PEREZ GARCIA MARIA"}, {"NIF", "25296158E"},
+                            {"LET", "PERE"}, {"SOCIO", "*"}, {"SOCPOR", 100.0}, {"DIVPAG", "52600001"},
+                            {"POS", 28013}});
+    InsertarEnPrograma(7, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 1}, {"LIN", 1}, {"FEC", 20140630},
+                           {"CTA", "52600001"}, {"DEB", 1000.0}, {"HAB", 0.0}, {"ASITIP", 1}, {"DOB", " "}});
+    InsertarEnPrograma(7, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 1}, {"LIN", 2}, {"FEC", 20140630},
+                           {"CTA", "47590000"}, {"CONTRA", "52600001"}, {"DEB", 0.0}, {"HAB", 210.0}, {"ASITIP", 1},
+                           {"DOB", " "}});
     TParametrosActual& p = ParametrosActual();
     p.CIF = QStringLiteral("B12345674");
     p.Nombre = QStringLiteral("MUNOZ E HIJOS SL");

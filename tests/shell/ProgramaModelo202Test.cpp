@@ -27,27 +27,13 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "support/widgets/DialogoModal.h"
 #include "tax/FormularioDocumentos.h"
 #include "tax/FormularioModelo202_2014.h"
 #include "tax/data/SalidaModelo202.h"
 
 namespace {
-
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
 
 struct TRelojFijo {
   TRelojFijo() { FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0))); }
@@ -67,10 +53,10 @@ TEST(ProgramaModelo202, SeAbreDesdeElMenuPreparaGrabaGeneraElFicheroEImprimeElBo
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     principal.Aplicacion1->VersionPrograma = 15300;
     principal.Aplicacion1->PDFReader = false;
-    Insertar(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
-    Insertar(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
-    Insertar(140, {{"ANO", "2014"}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
-    Insertar(140, {{"ANO", "2013"}, {"NOMCAS", "C0599"}, {"TEX", "99.999,00"}});
+    InsertarEnPrograma(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
+    InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
+    InsertarEnPrograma(140, {{"ANO", "2014"}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
+    InsertarEnPrograma(140, {{"ANO", "2013"}, {"NOMCAS", "C0599"}, {"TEX", "99.999,00"}});
     TParametrosActual& p = ParametrosActual();
     p.CIF = QStringLiteral("B12345674");
     p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");

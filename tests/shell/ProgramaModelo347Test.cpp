@@ -29,28 +29,15 @@
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoLocalPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/P52.h"
 
 namespace {
 
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
-
 void Factura(int Cod, int Fecha, int Asitip, const char* Cuenta, double Total) {
-  Insertar(6, {{"EJE", "2013"}, {"SER", "M347"}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha}, {"DES", "Factura"},
-               {"ASITIP", Asitip}, {"DOB", " "}, {"CLIPRO", Cuenta}, {"TOTFAC", Total}, {"NO347", ""}});
+  InsertarEnPrograma(6, {{"EJE", "2013"}, {"SER", "M347"}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha},
+                         {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "}, {"CLIPRO", Cuenta}, {"TOTFAC", Total},
+                         {"NO347", ""}});
 }
 
 TEST(ProgramaModelo347, SeAbreDesdeElMenuCalculaGrabaYEscribeElFichero) {
@@ -64,10 +51,10 @@ TEST(ProgramaModelo347, SeAbreDesdeElMenuCalculaGrabaYEscribeElFichero) {
   QString clase;
   QStringList lineas, grabadas, mensajes;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar(415, {{"COD", "43099991"}, {"NOM", "CLIENTE DEL 347"}, {"NIF", "B11111111"}, {"TIP", 1},
-                   {"POS", 28001}, {"PAI", "ES"}});
-    Insertar(415, {{"COD", "40099991"}, {"NOM", "PROVEEDOR DEL 347"}, {"NIF", "A22222222"}, {"TIP", 2},
-                   {"POS", 9001}, {"PAI", "ES"}});
+    InsertarEnPrograma(415, {{"COD", "43099991"}, {"NOM", "CLIENTE DEL 347"}, {"NIF", "B11111111"}, {"TIP", 1},
+                             {"POS", 28001}, {"PAI", "ES"}});
+    InsertarEnPrograma(415, {{"COD", "40099991"}, {"NOM", "PROVEEDOR DEL 347"}, {"NIF", "A22222222"}, {"TIP", 2},
+                             {"POS", 9001}, {"PAI", "ES"}});
     Factura(1, 20130310, 1, "43099991", 2000);
     Factura(2, 20131001, 1, "43099991", 1500);
     Factura(3, 20130505, 2, "40099991", 8000);

@@ -29,29 +29,16 @@
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoLocalPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "tax/P144.h"
 
 namespace {
 
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
-
 void Factura(int Cod, int Fecha, int Asitip, int Tipfac, const char* Cuenta, double Base) {
-  Insertar(6, {{"EJE", "2015"}, {"SER", "M349"}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha}, {"DES", "Factura"},
-               {"ASITIP", Asitip}, {"DOB", " "}, {"CLIPRO", Cuenta}, {"TOTBAS", Base}, {"TIPFAC", Tipfac}});
+  InsertarEnPrograma(6, {{"EJE", "2015"}, {"SER", "M349"}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha},
+                         {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "}, {"CLIPRO", Cuenta}, {"TOTBAS", Base},
+                         {"TIPFAC", Tipfac}});
 }
 
 // "LIN|CODPAS|NIF|BASIMP|CLA" of the saved lines of the second quarter.
@@ -83,10 +70,10 @@ TEST(ProgramaModelo349, SeAbreDesdeLaCintaCalculaUnTrimestreGrabaYEscribeElFiche
   QStringList calculadas, grabadas, mensajes;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     FijarReloj(QDateTime(QDate(2015, 7, 15), QTime(10, 0)));
-    Insertar(415, {{"COD", "43000005"}, {"NOM", "CLIENT FRANCE"}, {"NIF", "FR12345678901"}, {"TIP", 1},
-                   {"TIPIDE", 2}, {"PAI", "FR"}});
-    Insertar(415, {{"COD", "40000015"}, {"NOM", "LIEFERANT GMBH"}, {"NIF", "DE123456789"}, {"TIP", 2},
-                   {"PAI", "DE"}});
+    InsertarEnPrograma(415, {{"COD", "43000005"}, {"NOM", "CLIENT FRANCE"}, {"NIF", "FR12345678901"}, {"TIP", 1},
+                             {"TIPIDE", 2}, {"PAI", "FR"}});
+    InsertarEnPrograma(415, {{"COD", "40000015"}, {"NOM", "LIEFERANT GMBH"}, {"NIF", "DE123456789"}, {"TIP", 2},
+                             {"PAI", "DE"}});
     Factura(1, 20150410, 1, 2, "43000005", 1000);
     Factura(2, 20150611, 1, 2, "43000005", 234.56);
     Factura(3, 20150515, 2, 8, "40000015", 800);

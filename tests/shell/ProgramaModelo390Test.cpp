@@ -35,32 +35,19 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/FormularioModelo390.h"
 #include "tax/P136.h"
 #include "tax/data/SalidaBorradores.h"
 
 namespace {
 
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
-
 void Factura(int Asitip, int Cod, int Tipfac, double B, double P, double Q, double Brec = 0, double Prec = 0,
              double Crec = 0, const char* Pro = "") {
-  Insertar(6, {{"EJE", "2010"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod}, {"FEC", 20100301 + Cod},
-               {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "}, {"TIPFAC", Tipfac}, {"PROIVA", Pro},
-               {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}, {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}});
+  InsertarEnPrograma(6, {{"EJE", "2010"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
+                         {"FEC", 20100301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "},
+                         {"TIPFAC", Tipfac}, {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q},
+                         {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}});
 }
 
 struct TRelojFijo {
@@ -82,8 +69,8 @@ TEST(ProgramaModelo390, ElEjemploADe2010DesdeLaCintaHastaElFicheroDeLaAgencia) {
   int ano = 0;
   QStringList casillas, mensajes, ficheros, celdas;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar(20, {{"COD", "2010"}, {"NOM", "Año 2010"}, {"INI", 20100101}, {"FIN", 20101231}, {"MON", 2},
-                  {"PRO", 80}, {"PROFIN", 80}, {"TIPPRO", 1}});
+    InsertarEnPrograma(20, {{"COD", "2010"}, {"NOM", "Año 2010"}, {"INI", 20100101}, {"FIN", 20101231}, {"MON", 2},
+                            {"PRO", 80}, {"PROFIN", 80}, {"TIPPRO", 1}});
     Factura(1, 1, 1, 1000, 18, 180);
     Factura(1, 2, 1, 200, 8, 16, 0, 1, 2);
     Factura(1, 3, 2, 500, 0, 0);
@@ -92,9 +79,10 @@ TEST(ProgramaModelo390, ElEjemploADe2010DesdeLaCintaHastaElFicheroDeLaAgencia) {
     Factura(2, 6, 1, 400, 18, 72);
     Factura(2, 7, 6, 1000, 18, 180, 0, 0, 0, "*");
     Factura(2, 8, 2, 250, 18, 45);
-    Insertar(409, {{"ANO", 2010}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 100.0}, {"CAS41", 50.0}});
-    Insertar(409, {{"ANO", 2010}, {"PER", 2}, {"TIPDEC", 1}, {"IMPING", 200.0}});
-    Insertar(409, {{"ANO", 2010}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 30.0}, {"CAS36", 10.0}, {"PRO18", 12.0}});
+    InsertarEnPrograma(409, {{"ANO", 2010}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 100.0}, {"CAS41", 50.0}});
+    InsertarEnPrograma(409, {{"ANO", 2010}, {"PER", 2}, {"TIPDEC", 1}, {"IMPING", 200.0}});
+    InsertarEnPrograma(409, {{"ANO", 2010}, {"PER", 4}, {"TIPDEC", 1}, {"IMPCOM", 30.0}, {"CAS36", 10.0},
+                             {"PRO18", 12.0}});
     TParametrosActual& p = ParametrosActual();
     p.ModelosMensuales = p.DevolucionMensual = false;
     p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
@@ -220,10 +208,11 @@ namespace {
 
 void Factura2014(int Asitip, int Cod, int Tipfac, double B, double P, double Q, double Brec = 0, double Prec = 0,
                  double Crec = 0, const char* Caja = "") {
-  Insertar(6, {{"EJE", "2014"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-               {"FEC", 20140301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "}, {"TIPFAC", Tipfac},
-               {"SUB2", Caja}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}, {"BREC1", Brec}, {"PREC1", Prec},
-               {"CREC1", Crec}, {"TOTBAS", B}, {"TOTCUO", Q + Crec}, {"TOTFAC", B + Q + Crec}});
+  InsertarEnPrograma(6, {{"EJE", "2014"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
+                         {"FEC", 20140301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "},
+                         {"TIPFAC", Tipfac}, {"SUB2", Caja}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q},
+                         {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}, {"TOTBAS", B}, {"TOTCUO", Q + Crec},
+                         {"TOTFAC", B + Q + Crec}});
 }
 
 }  // namespace
@@ -240,16 +229,18 @@ TEST(ProgramaModelo390, ElEjemploBDe2014CalculadoDesdeLaCinta) {
   int ano = 0, celdas = -1;
   QStringList casillas, mensajes;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
+    InsertarEnPrograma(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
     Factura2014(1, 1, 1, 1000, 21, 210);
     Factura2014(1, 2, 1, 1000, 21, 210, 0, 0, 0, "*");
     Factura2014(1, 3, 1, 100, 21, 21, 100, 5.2, 5.2);
     Factura2014(2, 4, 1, 500, 21, 105);
     Factura2014(2, 5, 6, 200, 21, 42);
-    Insertar(76, {{"EJE", "2014"}, {"SER", "E"}, {"DOC", 2}, {"LIN", 1}, {"FECPAG", 20140610}, {"IMPPAG", 605.0}});
-    Insertar(76, {{"EJE", "2014"}, {"SER", "E"}, {"DOC", 2}, {"LIN", 2}, {"FECPAG", 20150110}, {"IMPPAG", 605.0}});
-    Insertar(440, {{"ANO", 2014}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 50.0}, {"CAS67", 20.0}});
-    Insertar(440, {{"ANO", 2014}, {"PER", 4}, {"TIPDEC", 1}, {"IMPING", 80.0}});
+    InsertarEnPrograma(76, {{"EJE", "2014"}, {"SER", "E"}, {"DOC", 2}, {"LIN", 1}, {"FECPAG", 20140610},
+                            {"IMPPAG", 605.0}});
+    InsertarEnPrograma(76, {{"EJE", "2014"}, {"SER", "E"}, {"DOC", 2}, {"LIN", 2}, {"FECPAG", 20150110},
+                            {"IMPPAG", 605.0}});
+    InsertarEnPrograma(440, {{"ANO", 2014}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 50.0}, {"CAS67", 20.0}});
+    InsertarEnPrograma(440, {{"ANO", 2014}, {"PER", 4}, {"TIPDEC", 1}, {"IMPING", 80.0}});
     TParametrosActual& p = ParametrosActual();
     p.ModelosMensuales = p.DevolucionMensual = false;
     DatosPrincipal().AnoVersion1 = 2015;
@@ -301,16 +292,17 @@ TEST(ProgramaModelo390, ElEjemploBDe2014AlFicheroDeLaAgenciaYAlBorrador) {
   QByteArray fichero;
   QStringList mensajes, ficheros;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
-    Insertar(49, {{"COD", 1}, {"NOM", "Comercio al por menor"}, {"TIP", 1}, {"EPI", "651.1"}});
+    InsertarEnPrograma(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
+    InsertarEnPrograma(49, {{"COD", 1}, {"NOM", "Comercio al por menor"}, {"TIP", 1}, {"EPI", "651.1"}});
     Factura2014(1, 1, 1, 1000, 21, 210);
     Factura2014(1, 2, 1, 1000, 21, 210, 0, 0, 0, "*");
     Factura2014(1, 3, 1, 100, 21, 21, 100, 5.2, 5.2);
     Factura2014(2, 4, 1, 500, 21, 105);
     Factura2014(2, 5, 6, 200, 21, 42);
-    Insertar(76, {{"EJE", "2014"}, {"SER", "E"}, {"DOC", 2}, {"LIN", 1}, {"FECPAG", 20140610}, {"IMPPAG", 605.0}});
-    Insertar(440, {{"ANO", 2014}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 50.0}, {"CAS67", 20.0}});
-    Insertar(440, {{"ANO", 2014}, {"PER", 4}, {"TIPDEC", 1}, {"IMPING", 80.0}});
+    InsertarEnPrograma(76, {{"EJE", "2014"}, {"SER", "E"}, {"DOC", 2}, {"LIN", 1}, {"FECPAG", 20140610},
+                            {"IMPPAG", 605.0}});
+    InsertarEnPrograma(440, {{"ANO", 2014}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 50.0}, {"CAS67", 20.0}});
+    InsertarEnPrograma(440, {{"ANO", 2014}, {"PER", 4}, {"TIPDEC", 1}, {"IMPING", 80.0}});
     TParametrosActual& p = ParametrosActual();
     p.ModelosMensuales = p.DevolucionMensual = false;
     p.CIF = QStringLiteral("B12345674");

@@ -30,31 +30,17 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/P134.h"
 
 namespace {
 
-void Insertar2007(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
-
 void Factura2007(int Asitip, int Cod, int Tipfac, double B, double P, double Q, const char* Pro = "",
                  double Brec = 0, double Prec = 0, double Crec = 0) {
-  Insertar2007(6, {{"EJE", "2007"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                   {"FEC", 20070301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "}, {"TIPFAC", Tipfac},
-                   {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}, {"BREC1", Brec}, {"PREC1", Prec},
-                   {"CREC1", Crec}});
+  InsertarEnPrograma(6, {{"EJE", "2007"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
+                         {"FEC", 20070301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "},
+                         {"TIPFAC", Tipfac}, {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q},
+                         {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}});
 }
 
 TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia) {
@@ -74,16 +60,16 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia)
   QList<int> fechas390;
   QByteArray documento;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar2007(20, {{"COD", "2007"}, {"NOM", "Año 2007"}, {"INI", 20070101}, {"FIN", 20071231}, {"MON", 2},
-                      {"PRO", 80}, {"PROFIN", 80}, {"TIPPRO", 1}, {"FEC390", 0}});
-    Insertar2007(49, {{"COD", 1}, {"NOM", "Comercio al por menor"}, {"TIP", 1}, {"EPI", "6521"}});
+    InsertarEnPrograma(20, {{"COD", "2007"}, {"NOM", "Año 2007"}, {"INI", 20070101}, {"FIN", 20071231}, {"MON", 2},
+                            {"PRO", 80}, {"PROFIN", 80}, {"TIPPRO", 1}, {"FEC390", 0}});
+    InsertarEnPrograma(49, {{"COD", 1}, {"NOM", "Comercio al por menor"}, {"TIP", 1}, {"EPI", "6521"}});
     Factura2007(1, 1, 1, 1000, 16, 160);
     Factura2007(1, 2, 1, 200, 7, 14, "", 200, 1, 2);
     Factura2007(1, 3, 2, 500, 0, 0);
     Factura2007(2, 4, 1, 400, 16, 64, "*");
     Factura2007(2, 5, 2, 300, 16, 48);
-    Insertar2007(29, {{"EJE", "2007"}, {"PER", 1}, {"IMPING", 100.0}, {"COM", 20.0}});
-    Insertar2007(29, {{"EJE", "2007"}, {"PER", 4}, {"IMPING", 50.0}, {"CASPRO", 10.0}});
+    InsertarEnPrograma(29, {{"EJE", "2007"}, {"PER", 1}, {"IMPING", 100.0}, {"COM", 20.0}});
+    InsertarEnPrograma(29, {{"EJE", "2007"}, {"PER", 4}, {"IMPING", 50.0}, {"CASPRO", 10.0}});
     TParametrosActual& p = ParametrosActual();
     p.ModelosMensuales = p.DevolucionMensual = false;
     p.CIF = QStringLiteral("B12345674");

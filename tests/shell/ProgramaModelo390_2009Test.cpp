@@ -26,29 +26,15 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/P135.h"
 
 namespace {
 
-void Insertar2009(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
-
 void Factura2009(int Asitip, int Cod, int Tipfac, double B, double P, double Q, const char* Pro = "") {
-  Insertar2009(6, {{"EJE", "2009"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                   {"FEC", 20090301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "}, {"TIPFAC", Tipfac},
-                   {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}});
+  InsertarEnPrograma(6, {{"EJE", "2009"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
+                         {"FEC", 20090301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "},
+                         {"TIPFAC", Tipfac}, {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}});
 }
 
 TEST(ProgramaModelo390_2009, LasFacturasDe2009DesdeLaCintaHastaElFicheroDeLaAgencia) {
@@ -66,14 +52,14 @@ TEST(ProgramaModelo390_2009, LasFacturasDe2009DesdeLaCintaHastaElFicheroDeLaAgen
   QStringList casillas, mensajes, ficheros, celdas;
   QString documento;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar2009(20, {{"COD", "2009"}, {"NOM", "Año 2009"}, {"INI", 20090101}, {"FIN", 20091231}, {"MON", 2},
-                      {"PRO", 80}, {"PROFIN", 80}, {"TIPPRO", 1}});
+    InsertarEnPrograma(20, {{"COD", "2009"}, {"NOM", "Año 2009"}, {"INI", 20090101}, {"FIN", 20091231}, {"MON", 2},
+                            {"PRO", 80}, {"PROFIN", 80}, {"TIPPRO", 1}});
     Factura2009(1, 1, 1, 1000, 16, 160);
     Factura2009(1, 2, 1, 100, 7, 7);
     Factura2009(2, 3, 7, 1000, 16, 160, "*");
     Factura2009(2, 4, 2, 200, 7, 14);
-    Insertar2009(409, {{"ANO", 2009}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 100.0}, {"CAS41", 20.0}});
-    Insertar2009(409, {{"ANO", 2009}, {"PER", 4}, {"TIPDEC", 1}, {"IMPING", 50.0}, {"IMPCOM", 5.0}});
+    InsertarEnPrograma(409, {{"ANO", 2009}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 100.0}, {"CAS41", 20.0}});
+    InsertarEnPrograma(409, {{"ANO", 2009}, {"PER", 4}, {"TIPDEC", 1}, {"IMPING", 50.0}, {"IMPCOM", 5.0}});
     TParametrosActual& p = ParametrosActual();
     p.ModelosMensuales = p.DevolucionMensual = false;
     p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');

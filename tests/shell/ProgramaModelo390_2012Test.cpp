@@ -29,31 +29,17 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/P138.h"
 
 namespace {
 
-void Insertar2012(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
-
 void Factura2012(int Asitip, int Cod, int Tipfac, double B, double P, double Q, double Brec = 0, double Prec = 0,
                  double Crec = 0, const char* Pro = "") {
-  Insertar2012(6, {{"EJE", "2012"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                   {"FEC", 20120301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "}, {"TIPFAC", Tipfac},
-                   {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}, {"BREC1", Brec}, {"PREC1", Prec},
-                   {"CREC1", Crec}});
+  InsertarEnPrograma(6, {{"EJE", "2012"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
+                         {"FEC", 20120301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "},
+                         {"TIPFAC", Tipfac}, {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q},
+                         {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}});
 }
 
 TEST(ProgramaModelo390_2012, ElEjemploCDesdeLaCintaHastaElFicheroDeLaAgencia) {
@@ -69,14 +55,14 @@ TEST(ProgramaModelo390_2012, ElEjemploCDesdeLaCintaHastaElFicheroDeLaAgencia) {
   QStringList casillas, mensajes, ficheros, celdas;
   QByteArray documento;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    Insertar2012(20, {{"COD", "2012"}, {"NOM", "Año 2012"}, {"INI", 20120101}, {"FIN", 20121231}, {"MON", 2},
-                      {"PRO", 40}, {"PROFIN", 50}, {"TIPPRO", 2}});
+    InsertarEnPrograma(20, {{"COD", "2012"}, {"NOM", "Año 2012"}, {"INI", 20120101}, {"FIN", 20121231}, {"MON", 2},
+                            {"PRO", 40}, {"PROFIN", 50}, {"TIPPRO", 2}});
     Factura2012(1, 1, 1, 1000, 18, 180);
     Factura2012(1, 2, 1, 100, 8, 8, 100, 1, 1);
     Factura2012(2, 3, 2, 200, 21, 42);
     Factura2012(2, 4, 1, 100, 21, 21, 0, 0, 0, "*");
-    Insertar2012(409, {{"ANO", 2012}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 100.0}});
-    Insertar2012(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPING", 78.5}});
+    InsertarEnPrograma(409, {{"ANO", 2012}, {"PER", 1}, {"TIPDEC", 1}, {"IMPING", 100.0}});
+    InsertarEnPrograma(409, {{"ANO", 2012}, {"PER", 4}, {"TIPDEC", 1}, {"IMPING", 78.5}});
     TParametrosActual& p = ParametrosActual();
     p.ModelosMensuales = p.DevolucionMensual = false;
     p.EsSociedad = true;

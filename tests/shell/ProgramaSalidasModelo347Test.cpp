@@ -33,28 +33,14 @@
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoLocalPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/FilasPrograma.h"
 #include "tax/FormularioModelo347.h"
 
 namespace {
 
-void Insertar(int Fichero, const QVariantMap& Fila) {
-  QStringList clave, campos;
-  QVariantList valores;
-  for (const TColumnaCatalogo& c : tablas_catalogo::ColumnasInstaladas(Fichero)) {
-    if (!Fila.contains(c.Campo)) continue;
-    if (c.Clave) {
-      clave << Fila.value(c.Campo).toString();
-    } else {
-      campos << c.Campo;
-      valores << Fila.value(c.Campo);
-    }
-  }
-  EXPECT_TRUE(InsertarRegistroConCampos(Fichero, clave, campos, valores)) << "fichero " << Fichero;
-}
-
 void Subcuenta(const char* Cod, const char* Nif, const char* Nom, int Tip, int Pos, const char* Pob = "") {
-  Insertar(415, {{"COD", Cod}, {"NIF", Nif}, {"NOM", QString::fromUtf8(Nom)}, {"TIP", Tip}, {"POS", Pos},
-                 {"POB", Pob}, {"PAI", "ES"}, {"NO347", ""}, {"TIPIDE", 1}});
+  InsertarEnPrograma(415, {{"COD", Cod}, {"NIF", Nif}, {"NOM", QString::fromUtf8(Nom)}, {"TIP", Tip}, {"POS", Pos},
+                           {"POB", Pob}, {"PAI", "ES"}, {"NO347", ""}, {"TIPIDE", 1}});
 }
 
 void Factura(int Cod, int Fec, int Asitip, const char* Clipro, double Total, QVariantMap Mas = {}) {
@@ -62,7 +48,7 @@ void Factura(int Cod, int Fec, int Asitip, const char* Clipro, double Total, QVa
                 {"FEC", Fec}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"CLIPRO", Clipro}, {"TOTFAC", Total},
                 {"TIPFAC", 1}, {"TIPRET", 0}, {"DOB", ""}, {"NO347", ""}};
   for (auto i = Mas.cbegin(); i != Mas.cend(); ++i) m.insert(i.key(), i.value());
-  Insertar(6, m);
+  InsertarEnPrograma(6, m);
 }
 
 TEST(ProgramaSalidasModelo347, FicheroBorradorYCartaDesdeLaPantallaDelMenu) {
