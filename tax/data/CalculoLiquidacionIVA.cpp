@@ -20,17 +20,9 @@ qint64 Centimos(double x) { return std::llround(x * 100.0); }
 bool EsCero(double x) { return Centimos(x) == 0; }
 
 using campos_liquidacion::Entero;
+using campos_liquidacion::FilaDePorcentaje;
 using campos_liquidacion::Real;
 using campos_liquidacion::Texto;
-
-TFilaTipoRecibido& FilaTipo(QList<TFilaTipoRecibido>& Tabla, double Porcentaje) {
-  for (TFilaTipoRecibido& f : Tabla)
-    if (f.Porcentaje == Porcentaje) return f;
-  TFilaTipoRecibido f;
-  f.Porcentaje = Porcentaje;
-  Tabla.append(f);
-  return Tabla.last();
-}
 
 void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
 
@@ -196,7 +188,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
           if (!EsCero(cuota)) {
             clase = tipo == 4 ? 2 : 1;
             if (recibida && tipo != 4) {
-              TFilaTipoRecibido& t = FilaTipo(r.FilasIVA, porcentaje);
+              TFilaTipoRecibido& t = FilaDePorcentaje(r.FilasIVA, porcentaje);
               Sumar(t.Cuota, cuota);
               Sumar(t.Prorrata, pro);
             }
@@ -216,7 +208,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
             Sumar(total44, base);
           } else if (!EsCero(cuota)) {
             clase = tipo == 6 ? 9 : 6;
-            Sumar(FilaTipo(r.FilasIVA, porcentaje).Cuota, cuota);
+            Sumar(FilaDePorcentaje(r.FilasIVA, porcentaje).Cuota, cuota);
           }
           break;
         case 8: if (recibida) clase = 5; break;
@@ -236,7 +228,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
         double cuota = f.CuotaRecargo[j];
         const double pro = ProrrataCuotaLiquidacion(p, f.ConProrrata, cuota);
         if (recibida) {
-          TFilaTipoRecibido& t = FilaTipo(r.FilasRecargo, porcentaje);
+          TFilaTipoRecibido& t = FilaDePorcentaje(r.FilasRecargo, porcentaje);
           Sumar(t.Cuota, cuota);
           Sumar(t.Prorrata, pro);
         }
