@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accounting/CondicionesContables.h"
+#include "accounting/LibrosIVA.h"
 #include "accounting/Periodos.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
@@ -87,15 +88,7 @@ void LeerImportesFacturaLiquidacion(TDataSet* d, TFacturaLiquidacion& f) {
   f.TipoAsiento = Entero(d, QStringLiteral("ASITIP"));
   f.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));
   f.Deducible = Real(d, QStringLiteral("IMP2"));
-  for (int i = 0; i < 4; ++i) {
-    const QString n = QString::number(i + 1);
-    f.BaseIVA[i] = Real(d, QStringLiteral("BIVA") + n);
-    f.PorcentajeIVA[i] = Real(d, QStringLiteral("PIVA") + n);
-    f.CuotaIVA[i] = Real(d, QStringLiteral("CIVA") + n);
-    f.BaseRecargo[i] = Real(d, QStringLiteral("BREC") + n);
-    f.PorcentajeRecargo[i] = Real(d, QStringLiteral("PREC") + n);
-    f.CuotaRecargo[i] = Real(d, QStringLiteral("CREC") + n);
-  }
+  LeerCasillasIVA(d, f.BaseIVA, f.PorcentajeIVA, f.CuotaIVA, f.BaseRecargo, f.PorcentajeRecargo, f.CuotaRecargo);
 }
 
 QList<TLineaLiquidacion> LineasLiquidacionDe(TDataSet* d) {
