@@ -418,6 +418,19 @@ int RenumerarRecibidas(int FechaInicial, int FechaFinal, const std::function<boo
   return Renumerar(Igual(QStringLiteral("ASITIP"), 2), QStringLiteral("ORDREC"), FechaInicial, FechaFinal, Progreso);
 }
 
+void LeerCasillasIVA(TDataSet* Fila, double (&Base)[4], double (&PorcentajeIVA)[4], double (&CuotaIVA)[4],
+                     double (&BaseRecargo)[4], double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    const QString n = QString::number(i + 1);
+    Base[i] = Real(Fila, QStringLiteral("BIVA") + n);
+    PorcentajeIVA[i] = Real(Fila, QStringLiteral("PIVA") + n);
+    CuotaIVA[i] = Real(Fila, QStringLiteral("CIVA") + n);
+    BaseRecargo[i] = Real(Fila, QStringLiteral("BREC") + n);
+    PorcentajeRecargo[i] = Real(Fila, QStringLiteral("PREC") + n);
+    CuotaRecargo[i] = Real(Fila, QStringLiteral("CREC") + n);
+  }
+}
+
 QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Ordenacion, int TipoFacturas) {
   QList<TFacturaLibroIVA> r;
   const TConsultaAbierta c(
@@ -437,15 +450,7 @@ QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Or
     x.Nombre = Texto(d, QStringLiteral("NOMCLI"));
     x.CIF = Texto(d, QStringLiteral("CIFCLI"));
     x.Factura = Texto(d, QStringLiteral("FAC"));
-    for (int i = 0; i < 4; ++i) {
-      const QString n = QString::number(i + 1);
-      x.Base[i] = Real(d, QStringLiteral("BIVA") + n);
-      x.PorcentajeIVA[i] = Real(d, QStringLiteral("PIVA") + n);
-      x.CuotaIVA[i] = Real(d, QStringLiteral("CIVA") + n);
-      x.BaseRecargo[i] = Real(d, QStringLiteral("BREC") + n);
-      x.PorcentajeRecargo[i] = Real(d, QStringLiteral("PREC") + n);
-      x.CuotaRecargo[i] = Real(d, QStringLiteral("CREC") + n);
-    }
+    LeerCasillasIVA(d, x.Base, x.PorcentajeIVA, x.CuotaIVA, x.BaseRecargo, x.PorcentajeRecargo, x.CuotaRecargo);
     x.CuotaRetencion = Real(d, QStringLiteral("CUORET"));
     x.TotalFactura = Real(d, QStringLiteral("TOTFAC"));
     x.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));

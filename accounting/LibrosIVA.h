@@ -15,6 +15,7 @@
 #include "data/Condiciones.h"
 
 class TAplicacion;
+class TDataSet;
 
 // What the VAT book selects: TipoFacturas 1 issued, 2 received; Ordenacion
 // 1 date, 2 series-document, 3 invoice number, 4 register number, 5 real
@@ -98,6 +99,11 @@ struct TFacturaLibroIVA {
 // The invoices of the filter in the order of Ordenacion, in one query.
 // Engine errors reach the caller.
 QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Ordenacion, int TipoFacturas);
+// The four VAT slots of an invoice row of file 6 (BIVA1 to CREC4): base,
+// rate and quota of the VAT and of the equivalence surcharge; a column the
+// row lacks reads 0.
+void LeerCasillasIVA(TDataSet* Fila, double (&Base)[4], double (&PorcentajeIVA)[4], double (&CuotaIVA)[4],
+                     double (&BaseRecargo)[4], double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]);
 
 // The choices of the fill.
 struct TOpcionesLibroIVA {

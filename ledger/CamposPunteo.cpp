@@ -3,9 +3,12 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/PlanCuentas.h"
+#include "accounting/Punteo.h"
 #include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "controls/Tabla.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 
@@ -43,6 +46,28 @@ TEntrada* OcultoPunteo(TFormulario* Pantalla, const char* Nombre, const char* Ca
   return new TEntrada(Pantalla, Pantalla,
                       {.Name = QString::fromLatin1(Nombre), .Barra = 1, .Field = QString::fromLatin1(Campo),
                        .Tipo = Tipo, .LongitudEdit = 12, .Visible = false});
+}
+
+TClientDataSet* BarraPunteo(TBarra* Barra, const QStringList& Botones, TTabla* Tabla, TEntrada* Linea,
+                            TEntrada* Visualizar, int& NumFicheroTemporal) {
+  TClientDataSet* fichero = CrearTablaPunteo();
+  if (TAplicacion* a = ObtenerAplicacion()) Barra->setAplicacion(a);
+  Barra->Aplicar({.Name = QStringLiteral("Barra1"),
+                  .Botones = Botones,
+                  .Grid = Tabla,
+                  .CampoClavePrimera = Linea,
+                  .CampoFoco = Visualizar,
+                  .Construir = true});
+  Barra->AsignarTemporalaBarra(fichero, NumFicheroTemporal);
+  return fichero;
+}
+
+void RefrescarPunteo(TBarra* Barra, TTabla* Tabla) {
+  Barra->ActualizarGrid();
+  Tabla->Refrescar();
+  // The grid lays itself out again.
+  Tabla->resize(Tabla->width(), Tabla->height() + 1);
+  Tabla->resize(Tabla->width(), Tabla->height() - 1);
 }
 
 bool LeerEjercicioPunteo(TEntrada* Ejercicio) {

@@ -2,14 +2,19 @@
 // What the two manual ticking screens share: the period field, the
 // subaccount look-up on the chart's subaccounts (a code typed short is
 // expanded to the chart's digits before it is read), the hidden fields of
-// the grid's columns, and the reading of the period typed.
+// the grid's columns, the working table with its bar, the grid's refresh,
+// and the reading of the period typed.
 
 #include "controls/ConversionesEntrada.h"
 
+#include <QStringList>
+
 class TBarra;
+class TClientDataSet;
 class TEntrada;
 class TEntradaConsulta;
 class TFormulario;
+class TTabla;
 
 // The period code field (Ejercicio), five characters in upper case.
 TEntrada* EjercicioPunteo(TFormulario* Pantalla);
@@ -18,6 +23,25 @@ TEntrada* EjercicioPunteo(TFormulario* Pantalla);
 TEntradaConsulta* SubcuentaPunteo(TFormulario* Pantalla);
 // A hidden field of bar 1 on the working table's column Campo.
 TEntrada* OcultoPunteo(TFormulario* Pantalla, const char* Nombre, const char* Campo, TEntradaTipo Tipo);
+// The hidden fields a row is read by on both screens: its line (the key),
+// mark, series, document, detail line, origin and kind of entry.
+template <typename TPantalla>
+void OcultosPunteo(TPantalla* Pantalla) {
+  Pantalla->Linea = OcultoPunteo(Pantalla, "Linea", "LIN", Entero);
+  Pantalla->Punteo = OcultoPunteo(Pantalla, "Punteo", "PUN", Texto);
+  Pantalla->Serie = OcultoPunteo(Pantalla, "Serie", "SER", Texto);
+  Pantalla->Documento = OcultoPunteo(Pantalla, "Documento", "DOC", Entero);
+  Pantalla->LineaDetalle = OcultoPunteo(Pantalla, "LineaDetalle", "LINDET", Entero);
+  Pantalla->TipoEntrada = OcultoPunteo(Pantalla, "TipoEntrada", "TIPENT", Entero);
+  Pantalla->TipoAsiento = OcultoPunteo(Pantalla, "TipoAsiento", "TIPASI", Entero);
+}
+// The screen's working table of lines (accounting/Punteo.h), with bar 1
+// built on it over the grid Tabla: the line Linea is the key, Visualizar
+// takes the focus. Returns the table; NumFicheroTemporal is its number.
+TClientDataSet* BarraPunteo(TBarra* Barra, const QStringList& Botones, TTabla* Tabla, TEntrada* Linea,
+                            TEntrada* Visualizar, int& NumFicheroTemporal);
+// The grid shown again from the working table, laid out anew.
+void RefrescarPunteo(TBarra* Barra, TTabla* Tabla);
 // Reads the period typed in Ejercicio: an unknown one says "Periodo
 // contable inexistente" and leaves the field empty with the focus. False
 // for an empty or unknown code.

@@ -76,13 +76,7 @@ TF71::TF71(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("PUN"), QStringLiteral("Punteado"), 60, Qt::AlignCenter}});
   raiz->addWidget(Tabla1, 1);
 
-  Linea = OcultoPunteo(this, "Linea", "LIN", Entero);
-  Punteo = OcultoPunteo(this, "Punteo", "PUN", Texto);
-  Serie = OcultoPunteo(this, "Serie", "SER", Texto);
-  Documento = OcultoPunteo(this, "Documento", "DOC", Entero);
-  LineaDetalle = OcultoPunteo(this, "LineaDetalle", "LINDET", Entero);
-  TipoEntrada = OcultoPunteo(this, "TipoEntrada", "TIPENT", Entero);
-  TipoAsiento = OcultoPunteo(this, "TipoAsiento", "TIPASI", Entero);
+  OcultosPunteo(this);
   EjercicioLinea = OcultoPunteo(this, "EjercicioLinea", "EJE", Texto);
 
   SumaDebe = Suma(this, "SumaDebe", "Suma debe");
@@ -94,15 +88,7 @@ TF71::TF71(QWidget* Propietario) : TFormulario(Propietario) {
   sumas->addWidget(SumaSaldo);
   raiz->addLayout(sumas);
 
-  FicheroTemporal = CrearTablaPunteo();
-  if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesF71(),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Linea,
-                   .CampoFoco = Visualizar,
-                   .Construir = true});
-  Barra1->AsignarTemporalaBarra(FicheroTemporal, NumFicheroTemporal);
+  FicheroTemporal = BarraPunteo(Barra1, BotonesF71(), Tabla1, Linea, Visualizar, NumFicheroTemporal);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Subcuenta->setText(SubcuentaAuxiliar); };
@@ -165,11 +151,7 @@ void TF71::Recargar() {
 }
 
 void TF71::Refrescar() {
-  Barra1->ActualizarGrid();
-  Tabla1->Refrescar();
-  // The grid lays itself out again.
-  Tabla1->resize(Tabla1->width(), Tabla1->height() + 1);
-  Tabla1->resize(Tabla1->width(), Tabla1->height() - 1);
+  RefrescarPunteo(Barra1, Tabla1);
 }
 
 void TF71::CargarApuntes() {

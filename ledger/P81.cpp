@@ -87,13 +87,7 @@ TF81::TF81(QWidget* Propietario) : TFormulario(Propietario) {
                       {QStringLiteral("PUN"), QStringLiteral("P"), 20, Qt::AlignLeft}});
   raiz->addWidget(Tabla1, 1);
 
-  Linea = OcultoPunteo(this, "Linea", "LIN", Entero);
-  Punteo = OcultoPunteo(this, "Punteo", "PUN", Texto);
-  Serie = OcultoPunteo(this, "Serie", "SER", Texto);
-  Documento = OcultoPunteo(this, "Documento", "DOC", Entero);
-  LineaDetalle = OcultoPunteo(this, "LineaDetalle", "LINDET", Entero);
-  TipoEntrada = OcultoPunteo(this, "TipoEntrada", "TIPENT", Entero);
-  TipoAsiento = OcultoPunteo(this, "TipoAsiento", "TIPASI", Entero);
+  OcultosPunteo(this);
   FechaAsiento = OcultoPunteo(this, "FechaAsiento", "FEC", Fecha);
 
   SaldoTotal = Saldo(this, "SaldoTotal", "   Saldo total");
@@ -109,15 +103,7 @@ TF81::TF81(QWidget* Propietario) : TFormulario(Propietario) {
   saldos->addWidget(SaldoPunteados2, 1, 2);
   raiz->addLayout(saldos);
 
-  FicheroTemporal = CrearTablaPunteo();
-  if (TAplicacion* a = ObtenerAplicacion()) Barra1->setAplicacion(a);
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = BotonesF81(),
-                   .Grid = Tabla1,
-                   .CampoClavePrimera = Linea,
-                   .CampoFoco = Visualizar,
-                   .Construir = true});
-  Barra1->AsignarTemporalaBarra(FicheroTemporal, NumFicheroTemporal);
+  FicheroTemporal = BarraPunteo(Barra1, BotonesF81(), Tabla1, Linea, Visualizar, NumFicheroTemporal);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Barra1->OnDespuesdeGrabar = [this](QObject*) { Subcuenta->setText(SubcuentaAuxiliar); };
@@ -198,11 +184,7 @@ TPeticionPunteo PeticionDe(const TF81& f) {
 }  // namespace
 
 void TF81::Refrescar() {
-  Barra1->ActualizarGrid();
-  Tabla1->Refrescar();
-  // The grid lays itself out again.
-  Tabla1->resize(Tabla1->width(), Tabla1->height() + 1);
-  Tabla1->resize(Tabla1->width(), Tabla1->height() - 1);
+  RefrescarPunteo(Barra1, Tabla1);
 }
 
 void TF81::CargarMovimientos() {

@@ -47,6 +47,18 @@ QList<TFilaPatrimonio> FilasEjercicios(const std::function<QList<TFilaPatrimonio
          QList<TFilaPatrimonio>{c, Fila612(), Fila613(), d} + Movimientos(600) + QList<TFilaPatrimonio>{FilaE()};
 }
 
+// The rows of the operations with partners under their heading (Base +
+// 16), then the heading Variaciones (Base + 24) of the other changes with
+// its rows, as the short and the small companies' formats give them.
+QList<TFilaPatrimonio> FilasSociosyVariaciones(int Base, const char* Variaciones) {
+  return {Fila(Base + 17, "1. Aumentos de capital"),
+          Fila(Base + 18, "2. (-) Reducciones de capital"),
+          Fila(Base + 26, "3. Otras operaciones con socios"),
+          Fila(Base + 24, Variaciones, true),
+          Fila(Base + 31, "1. Movimiento Reserva Revalorización"),
+          Fila(Base + 32, "2. Otras variaciones")};
+}
+
 QList<int> Columnas(bool ConDiez) {
   QList<int> l;
   for (int c = 1; c <= 13; ++c)
@@ -69,13 +81,8 @@ TMiembroPatrimonio ConstruirAbreviado() {
   m.Filas = FilasEjercicios(
       [](int Base) {
         return QList<TFilaPatrimonio>{Fila(Base + 15, "I. Ingresos y gastos reconocidos"),
-                                      Fila(Base + 16, "II. Operaciones con socios", true),
-                                      Fila(Base + 17, "1. Aumentos de capital"),
-                                      Fila(Base + 18, "2. (-) Reducciones de capital"),
-                                      Fila(Base + 26, "3. Otras operaciones con socios"),
-                                      Fila(Base + 24, "III. Otras variaciones patrimonio", true),
-                                      Fila(Base + 31, "1. Movimiento Reserva Revalorización"),
-                                      Fila(Base + 32, "2. Otras variaciones")};
+                                      Fila(Base + 16, "II. Operaciones con socios", true)} +
+               FilasSociosyVariaciones(Base, "III. Otras variaciones patrimonio");
       },
       false);
   m.ResultadoAnterior = 515;
@@ -112,13 +119,8 @@ TMiembroPatrimonio ConstruirPyme() {
                                       Fila(Base + 30, "II. Ingresos y gastos reconocidos", true),
                                       Fila(Base + 27, "1. Ingresos fiscales a distribuir"),
                                       Fila(Base + 29, "2. Otros ingresos y gastos reconocidos"),
-                                      Fila(Base + 16, "III. Operaciones con socios ", true),
-                                      Fila(Base + 17, "1. Aumentos de capital"),
-                                      Fila(Base + 18, "2. (-) Reducciones de capital"),
-                                      Fila(Base + 26, "3. Otras operaciones con socios"),
-                                      Fila(Base + 24, "IV. Otras variaciones patrimonio", true),
-                                      Fila(Base + 31, "1. Movimiento Reserva Revalorización"),
-                                      Fila(Base + 32, "2. Otras variaciones")};
+                                      Fila(Base + 16, "III. Operaciones con socios ", true)} +
+               FilasSociosyVariaciones(Base, "IV. Otras variaciones patrimonio");
       },
       false);
   m.ResultadoAnterior = 528;

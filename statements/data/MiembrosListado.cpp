@@ -19,6 +19,21 @@ class TLineasMiembro {
     m_.Impresas.append({n, QString::fromUtf8(t), true, Antes, QString::fromUtf8(Comparativo)});
     return *this;
   }
+  // The lines 1 to 11 of the operating result, the same in both small
+  // companies' formats.
+  TLineasMiembro& ExplotacionPyme() {
+    return Cuentas(1, "1. Importe neto de la cifra de negocios")
+        .Cuentas(2, "2. Variación de existencias")
+        .Cuentas(3, "3. Trabajos realizados por la empresa para su activo")
+        .Cuentas(4, "4. Aprovisionamientos")
+        .Cuentas(5, "5. Otros ingresos de explotación")
+        .Cuentas(6, "6. Gastos de personal")
+        .Cuentas(7, "7. Otros gastos de explotación")
+        .Cuentas(8, "8. Amortización del inmovilizado")
+        .Cuentas(9, "9. Imputación de subvenciones de inmovilizado no financiero y otras")
+        .Cuentas(10, "10. Excesos de provisiones")
+        .Cuentas(11, "11. Deterioro y resultado por enajenaciones del inmovilizado");
+  }
 
  private:
   TMiembroListado& m_;
@@ -43,17 +58,7 @@ TMiembroListado CrearPyme() {
   m.NombreFicTemporalCtas = QStringLiteral("FicTemporalCta_83");
   m.NombreFicInforme = QStringLiteral("FicInformeComparativo_83");
   TLineasMiembro(m)
-      .Cuentas(1, "1. Importe neto de la cifra de negocios")
-      .Cuentas(2, "2. Variación de existencias")
-      .Cuentas(3, "3. Trabajos realizados por la empresa para su activo")
-      .Cuentas(4, "4. Aprovisionamientos")
-      .Cuentas(5, "5. Otros ingresos de explotación")
-      .Cuentas(6, "6. Gastos de personal")
-      .Cuentas(7, "7. Otros gastos de explotación")
-      .Cuentas(8, "8. Amortización del inmovilizado")
-      .Cuentas(9, "9. Imputación de subvenciones de inmovilizado no financiero y otras")
-      .Cuentas(10, "10. Excesos de provisiones")
-      .Cuentas(11, "11. Deterioro y resultado por enajenaciones del inmovilizado")
+      .ExplotacionPyme()
       .Cuentas(22, "12. Otros resultados")
       .Total(12, "A) RESULTADO DE EXPLOTACION", kBlanco)
       .Total(24, "13. Ingresos financieros")
@@ -101,17 +106,7 @@ TMiembroListado CrearPyme2008() {
   m.NombreFicTemporalCtas = QStringLiteral("FicTemporalCta_45");
   m.NombreFicInforme = QStringLiteral("FicInformeComparativo_45");
   TLineasMiembro(m)
-      .Cuentas(1, "1. Importe neto de la cifra de negocios")
-      .Cuentas(2, "2. Variación de existencias")
-      .Cuentas(3, "3. Trabajos realizados por la empresa para su activo")
-      .Cuentas(4, "4. Aprovisionamientos")
-      .Cuentas(5, "5. Otros ingresos de explotación")
-      .Cuentas(6, "6. Gastos de personal")
-      .Cuentas(7, "7. Otros gastos de explotación")
-      .Cuentas(8, "8. Amortización del inmovilizado")
-      .Cuentas(9, "9. Imputación de subvenciones de inmovilizado no financiero y otras")
-      .Cuentas(10, "10. Excesos de provisiones")
-      .Cuentas(11, "11. Deterioro y resultado por enajenaciones del inmovilizado")
+      .ExplotacionPyme()
       .Cuentas(23, "12. Diferencia negativa de combinaciones de negocio")
       .Cuentas(22, "13. Otros resultados")
       .Total(12, "A) RESULTADO DE EXPLOTACION", kBlanco)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accounting/CondicionesContables.h"
+#include "accounting/LibrosIVA.h"
 #include "accounting/Periodos.h"
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
@@ -20,17 +21,9 @@ qint64 Centimos(double x) { return std::llround(x * 100.0); }
 bool EsCero(double x) { return Centimos(x) == 0; }
 
 using campos_liquidacion::Entero;
+using campos_liquidacion::FilaDePorcentaje;
 using campos_liquidacion::Real;
 using campos_liquidacion::Texto;
-
-TFilaTipoRecibido& FilaTipo(QList<TFilaTipoRecibido>& Tabla, double Porcentaje) {
-  for (TFilaTipoRecibido& f : Tabla)
-    if (f.Porcentaje == Porcentaje) return f;
-  TFilaTipoRecibido f;
-  f.Porcentaje = Porcentaje;
-  Tabla.append(f);
-  return Tabla.last();
-}
 
 void Sumar(double& Suma, double Valor) { Suma = R(Suma + Valor); }
 
@@ -95,15 +88,7 @@ void LeerImportesFacturaLiquidacion(TDataSet* d, TFacturaLiquidacion& f) {
   f.TipoAsiento = Entero(d, QStringLiteral("ASITIP"));
   f.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));
   f.Deducible = Real(d, QStringLiteral("IMP2"));
-  for (int i = 0; i < 4; ++i) {
-    const QString n = QString::number(i + 1);
-    f.BaseIVA[i] = Real(d, QStringLiteral("BIVA") + n);
-    f.PorcentajeIVA[i] = Real(d, QStringLiteral("PIVA") + n);
-    f.CuotaIVA[i] = Real(d, QStringLiteral("CIVA") + n);
-    f.BaseRecargo[i] = Real(d, QStringLiteral("BREC") + n);
-    f.PorcentajeRecargo[i] = Real(d, QStringLiteral("PREC") + n);
-    f.CuotaRecargo[i] = Real(d, QStringLiteral("CREC") + n);
-  }
+  LeerCasillasIVA(d, f.BaseIVA, f.PorcentajeIVA, f.CuotaIVA, f.BaseRecargo, f.PorcentajeRecargo, f.CuotaRecargo);
 }
 
 QList<TLineaLiquidacion> LineasLiquidacionDe(TDataSet* d) {
@@ -196,7 +181,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
           if (!EsCero(cuota)) {
             clase = tipo == 4 ? 2 : 1;
             if (recibida && tipo != 4) {
-              TFilaTipoRecibido& t = FilaTipo(r.FilasIVA, porcentaje);
+              TFilaTipoRecibido& t = FilaDePorcentaje(r.FilasIVA, porcentaje);
               Sumar(t.Cuota, cuota);
               Sumar(t.Prorrata, pro);
             }
@@ -216,7 +201,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
             Sumar(total44, base);
           } else if (!EsCero(cuota)) {
             clase = tipo == 6 ? 9 : 6;
-            Sumar(FilaTipo(r.FilasIVA, porcentaje).Cuota, cuota);
+            Sumar(FilaDePorcentaje(r.FilasIVA, porcentaje).Cuota, cuota);
           }
           break;
         case 8: if (recibida) clase = 5; break;
@@ -236,7 +221,7 @@ TResultadoLiquidacionIVA CalcularLineasLiquidacion(const TPeticionLiquidacionIVA
         double cuota = f.CuotaRecargo[j];
         const double pro = ProrrataCuotaLiquidacion(p, f.ConProrrata, cuota);
         if (recibida) {
-          TFilaTipoRecibido& t = FilaTipo(r.FilasRecargo, porcentaje);
+          TFilaTipoRecibido& t = FilaDePorcentaje(r.FilasRecargo, porcentaje);
           Sumar(t.Cuota, cuota);
           Sumar(t.Prorrata, pro);
         }

@@ -176,6 +176,16 @@ namespace campos_liquidacion {
 QString Texto(TDataSet* Fila, const QString& Columna);
 int Entero(TDataSet* Fila, const QString& Columna);
 double Real(TDataSet* Fila, const QString& Columna);
+// The row of Tabla of that rate, appended empty when there is none.
+template <typename TFila>
+TFila& FilaDePorcentaje(QList<TFila>& Tabla, double Porcentaje) {
+  for (TFila& f : Tabla)
+    if (f.Porcentaje == Porcentaje) return f;
+  TFila f;
+  f.Porcentaje = Porcentaje;
+  Tabla.append(f);
+  return Tabla.last();
+}
 }  // namespace campos_liquidacion
 // A rate row of the form: lines of one rate summed, then rows merged by
 // their rate group (GrupoTipoRepercutido, GrupoTipoRecargo); a merged row

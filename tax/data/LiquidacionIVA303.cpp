@@ -19,6 +19,7 @@ qint64 Centimos(double x) { return std::llround(x * 100.0); }
 bool EsCero(double x) { return Centimos(x) == 0; }
 
 using campos_liquidacion::Entero;
+using campos_liquidacion::FilaDePorcentaje;
 using campos_liquidacion::Real;
 using campos_liquidacion::Texto;
 
@@ -28,17 +29,8 @@ int IndiceInformativa(int Casilla) {
   return -1;
 }
 
-TTipoLiquidacion303& Tipo(QList<TTipoLiquidacion303>& Tabla, double Porcentaje) {
-  for (TTipoLiquidacion303& t : Tabla)
-    if (t.Porcentaje == Porcentaje) return t;
-  TTipoLiquidacion303 t;
-  t.Porcentaje = Porcentaje;
-  Tabla.append(t);
-  return Tabla.last();
-}
-
 void SumarTipo(QList<TTipoLiquidacion303>& Tabla, double Porcentaje, double Base, double Cuota, double Prorrata) {
-  TTipoLiquidacion303& t = Tipo(Tabla, Porcentaje);
+  TTipoLiquidacion303& t = FilaDePorcentaje(Tabla, Porcentaje);
   Sumar(t.Base, Base);
   Sumar(t.Cuota, Cuota);
   Sumar(t.Prorrata, Prorrata);
