@@ -91,9 +91,7 @@ TEST(ProgramaModelo390, ElEjemploADe2010DesdeLaCintaHastaElFicheroDeLaAgencia) {
       ano = f->Ano->Valor().toInt();
       casillas = ImportesPantalla390(*f, {28, 34, 47, 65, 86, 99, 108, 116, 558});
       CapturarArtefacto(&principal, QStringLiteral("Modelo390_2010.png"));
-      Mensajes().Responder(false);  // not to the agency's page
-      f->Barra1Funcion(7);
-      ficheros = QDir(carpeta.path()).entryList(QDir::Files);
+      GrabarFichero390(*f, carpeta, QStringLiteral("390_DEMO.XML"), ficheros);
       celdas = ImporteCelda390(181, QStringLiteral("ANO"), 2010, 86);
     }
     mensajes = Mensajes().Textos();

@@ -99,11 +99,7 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia)
                << QString::number(f->Campo(QStringLiteral("Numero47"))->Valor().toDouble(), 'f', 2);
       f->Barra1Funcion(34);  // the accrued boxes' page
       CapturarArtefacto(f, QStringLiteral("Modelo390_2007.png"));
-      Mensajes().Responder(false);  // not to the agency's page
-      f->Barra1Funcion(7);
-      ficheros = QDir(carpeta.path()).entryList(QDir::Files);
-      QFile x(carpeta.filePath(QStringLiteral("390_DEMO.XML")));
-      if (x.open(QIODevice::ReadOnly)) documento = x.readAll();
+      documento = GrabarFichero390(*f, carpeta, QStringLiteral("390_DEMO.XML"), ficheros);
       celdas = ImporteCelda390(81, QStringLiteral("EJE"), QStringLiteral("2007"), 86);
       const TConsultaAbierta q(AbrirConsulta(20, QStringLiteral("COD"), QStringLiteral("COD,FEC390"), 0,
                                              TCadenaFiltro{Igual(QStringLiteral("COD"), QStringLiteral("2007"))}));

@@ -70,11 +70,7 @@ TEST(ProgramaModelo390_2009, LasFacturasDe2009DesdeLaCintaHastaElFicheroDeLaAgen
       casillas =
           ImportesPantalla390(*f, {3, 5, 27, 28, 23, 24, 194, 195, 216, 217, 34, 47, 64, 65, 86, 95, 97, 99, 108});
       CapturarArtefacto(f, QStringLiteral("Modelo390_2009.png"));
-      Mensajes().Responder(false);  // not to the agency's page
-      f->Barra1Funcion(7);
-      ficheros = QDir(carpeta.path()).entryList(QDir::Files);
-      QFile x(carpeta.filePath(QStringLiteral("390_DEMO.XML")));
-      if (x.open(QIODevice::ReadOnly)) documento = QString::fromUtf8(x.readAll());
+      documento = QString::fromUtf8(GrabarFichero390(*f, carpeta, QStringLiteral("390_DEMO.XML"), ficheros));
       celdas = ImporteCelda390(181, QStringLiteral("ANO"), 2009, 86);
     }
     mensajes = Mensajes().Textos();

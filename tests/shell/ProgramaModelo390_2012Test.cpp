@@ -86,11 +86,7 @@ TEST(ProgramaModelo390_2012, ElEjemploCDesdeLaCintaHastaElFicheroDeLaAgencia) {
       f->Campo(QStringLiteral("Texto10"))->setValor(QStringLiteral("1"));
       f->Campo(QStringLiteral("Texto16"))->setValor(QStringLiteral("651.1"));
       CapturarArtefacto(f, QStringLiteral("Modelo390_2012.png"));
-      Mensajes().Responder(false);  // not to the agency's page
-      f->Barra1Funcion(7);
-      ficheros = QDir(carpeta.path()).entryList(QDir::Files);
-      QFile x(carpeta.filePath(QStringLiteral("390__2012_DEMO.XML")));
-      if (x.open(QIODevice::ReadOnly)) documento = x.readAll();
+      documento = GrabarFichero390(*f, carpeta, QStringLiteral("390__2012_DEMO.XML"), ficheros);
       celdas = ImporteCelda390(181, QStringLiteral("ANO"), 2012, 86);
     }
     mensajes = Mensajes().Textos();

@@ -2,9 +2,13 @@
 // What the whole-program tests of the Modelo 390 years share: the stand-in
 // generator of a year's agency file, the row of file 6 of an invoice entry,
 // the year's screen opened from the ribbon entry of the Modelo 390 (screen
-// 140), its amount boxes as text, a saved cell of the return read back and
-// the text of the last message's first part.
+// 140), its amount boxes as text, the return saved with its agency file, a
+// saved cell of the return read back and the text of the last message's
+// first part.
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -75,6 +79,18 @@ QStringList ImportesPantalla390(const TPantalla& f, std::initializer_list<int> C
   for (int c : Casillas)
     r << QStringLiteral("%1=%2").arg(c).arg(f.Campo(QStringLiteral("Importe%1").arg(c))->Valor().toDouble(), 0, 'f', 2);
   return r;
+}
+
+// Function 7 of the screen (save, and write the agency's file into
+// Carpeta), the agency's page declined: the files then in the folder, and
+// the bytes of the one named Nombre (none when it cannot be read).
+template <class TPantalla>
+QByteArray GrabarFichero390(TPantalla& f, const QTemporaryDir& Carpeta, const QString& Nombre, QStringList& Ficheros) {
+  Mensajes().Responder(false);  // not to the agency's page
+  f.Barra1Funcion(7);
+  Ficheros = QDir(Carpeta.path()).entryList(QDir::Files);
+  QFile x(Carpeta.filePath(Nombre));
+  return x.open(QIODevice::ReadOnly) ? x.readAll() : QByteArray();
 }
 
 // The amount of saved cell (Ano, 2, Num) of the return's file Fichero, its
