@@ -36,6 +36,7 @@
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
+#include "support/programa/Modelo390Programa.h"
 #include "tax/FormularioModelo390.h"
 #include "tax/P136.h"
 #include "tax/data/SalidaBorradores.h"
@@ -44,10 +45,7 @@ namespace {
 
 void Factura(int Asitip, int Cod, int Tipfac, double B, double P, double Q, double Brec = 0, double Prec = 0,
              double Crec = 0, const char* Pro = "") {
-  InsertarEnPrograma(6, {{"EJE", "2010"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                         {"FEC", 20100301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "},
-                         {"TIPFAC", Tipfac}, {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q},
-                         {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}});
+  InsertarEnPrograma(6, FacturaPrograma390("2010", Asitip, Cod, Tipfac, B, P, Q, Pro, Brec, Prec, Crec));
 }
 
 struct TRelojFijo {
@@ -61,10 +59,7 @@ TEST(ProgramaModelo390, ElEjemploADe2010DesdeLaCintaHastaElFicheroDeLaAgencia) {
   QTemporaryDir carpeta;
   ASSERT_TRUE(carpeta.isValid());
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
-  entorno.Raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),
-                        {QStringLiteral("GENERADORAEAT=") + QStringLiteral(GENERADOR_FALSO)});
-  entorno.Raiz.Escribir(QStringLiteral("ZIDUDU/3902010/3902010.BAT"), {QStringLiteral("rem")});
-  entorno.Raiz.Escribir(QStringLiteral("ZIDUDU/3902010/FALSO.TXT"), {});
+  GeneradorFalso390(entorno.Raiz, 2010);
   bool habilitada = false, abierta = false;
   int ano = 0;
   QStringList casillas, mensajes, ficheros, celdas;
@@ -90,25 +85,14 @@ TEST(ProgramaModelo390, ElEjemploADe2010DesdeLaCintaHastaElFicheroDeLaAgencia) {
 
     // Screen 136 is not on the ribbon: the Modelo 390 entry (screen 140)
     // hands the year over to it.
-    habilitada = HabilitadaEnCinta(principal, 140) && !HabilitadaEnCinta(principal, 136);
-    Mensajes().Responder(true);  // calculate
-    EnCinta(principal, 140);
-    auto* f = qobject_cast<TF136*>(principal.Pantalla(136));
+    auto* f = AbrirDesdeCinta390<TF136>(principal, 136, habilitada);
     abierta = f != nullptr;
     if (f) {
       ano = f->Ano->Valor().toInt();
-      for (int c : {28, 34, 47, 65, 86, 99, 108, 116, 558})
-        casillas << QStringLiteral("%1=%2").arg(c).arg(f->Campo(QStringLiteral("Importe%1").arg(c))->Valor().toDouble(),
-                                                       0, 'f', 2);
+      casillas = ImportesPantalla390(*f, {28, 34, 47, 65, 86, 99, 108, 116, 558});
       CapturarArtefacto(&principal, QStringLiteral("Modelo390_2010.png"));
-      Mensajes().Responder(false);  // not to the agency's page
-      f->Barra1Funcion(7);
-      ficheros = QDir(carpeta.path()).entryList(QDir::Files);
-      const TConsultaAbierta c(AbrirConsulta(181, QStringLiteral("ANO,TIP,NUM"), QStringLiteral("ANO,TIP,NUM,IMP"), 0,
-                                             TCadenaFiltro{Igual(QStringLiteral("ANO"), 2010),
-                                                           Igual(QStringLiteral("TIP"), 2),
-                                                           Igual(QStringLiteral("NUM"), 86)}));
-      if (c && !c->Eof()) celdas << QString::number(c->FieldByName(QStringLiteral("IMP"))->AsFloat(), 'f', 2);
+      GrabarFichero390(*f, carpeta, QStringLiteral("390_DEMO.XML"), ficheros);
+      celdas = ImporteCelda390(181, QStringLiteral("ANO"), 2010, 86);
     }
     mensajes = Mensajes().Textos();
     principal.close();
@@ -123,8 +107,7 @@ TEST(ProgramaModelo390, ElEjemploADe2010DesdeLaCintaHastaElFicheroDeLaAgencia) {
       << mensajes.join('\n').toStdString();
   EXPECT_EQ(celdas, QStringList{"132.00"});
   EXPECT_EQ(ficheros, QStringList{"390_DEMO.XML"}) << mensajes.join('\n').toStdString();
-  EXPECT_EQ(mensajes.value(mensajes.size() - 1).section('|', 0, 0),
-            QStringLiteral("Ficheros generados: ") + carpeta.path() + QStringLiteral("/390_DEMO.XML"))
+  EXPECT_EQ(UltimoMensaje390(mensajes), FicheroGenerado390(carpeta, QStringLiteral("390_DEMO.XML")))
       << mensajes.join('\n').toStdString();
 }
 
@@ -175,9 +158,7 @@ TEST(ProgramaModelo390, Un2014TecleadoSeGrabaSeVuelveALeerYSeBorra) {
     reabierta = g != nullptr;
     if (g) {
       leidas << g->Campo(QStringLiteral("Texto4"))->Valor().toString();
-      for (int n : {1, 2, 33, 34, 65, 95})
-        leidas << QStringLiteral("%1=%2").arg(n).arg(g->Campo(QStringLiteral("Importe%1").arg(n))->Valor().toDouble(), 0,
-                                                     'f', 2);
+      leidas << ImportesPantalla390(*g, {1, 2, 33, 34, 65, 95});
       borrada = g->Barra1->BorradoMaestro(false);
       celdasBorrado = contar();
     }
@@ -250,10 +231,8 @@ TEST(ProgramaModelo390, ElEjemploBDe2014CalculadoDesdeLaCinta) {
     abierta = f != nullptr;
     if (f) {
       ano = f->Ejercicio->Valor().toInt();
-      for (int c : {5, 6, 601, 602, 647, 648, 653, 654, 655, 605, 606, 27, 28, 95, 85, 33, 34, 47, 64, 65, 84, 86, 99,
-                    108})
-        casillas << QStringLiteral("%1=%2").arg(c).arg(f->Campo(QStringLiteral("Importe%1").arg(c))->Valor().toDouble(),
-                                                       0, 'f', 2);
+      casillas = ImportesPantalla390(*f, {5, 6, 601, 602, 647, 648, 653, 654, 655, 605, 606, 27, 28, 95, 85, 33, 34, 47,
+                                          64, 65, 84, 86, 99, 108});
       CapturarArtefacto(&principal, QStringLiteral("Modelo390_2014_calculado.png"));
       f->Barra1->setHayModificacion(true);
       f->Barra1->Grabacion();

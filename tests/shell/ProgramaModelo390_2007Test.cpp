@@ -31,16 +31,14 @@
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
+#include "support/programa/Modelo390Programa.h"
 #include "tax/P134.h"
 
 namespace {
 
 void Factura2007(int Asitip, int Cod, int Tipfac, double B, double P, double Q, const char* Pro = "",
                  double Brec = 0, double Prec = 0, double Crec = 0) {
-  InsertarEnPrograma(6, {{"EJE", "2007"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                         {"FEC", 20070301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "},
-                         {"TIPFAC", Tipfac}, {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q},
-                         {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}});
+  InsertarEnPrograma(6, FacturaPrograma390("2007", Asitip, Cod, Tipfac, B, P, Q, Pro, Brec, Prec, Crec));
 }
 
 TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia) {
@@ -49,10 +47,7 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia)
   QTemporaryDir carpeta;
   ASSERT_TRUE(carpeta.isValid());
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
-  entorno.Raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),
-                        {QStringLiteral("GENERADORAEAT=") + QStringLiteral(GENERADOR_FALSO)});
-  entorno.Raiz.Escribir(QStringLiteral("ZIDUDU/3902007/3902007.BAT"), {QStringLiteral("rem")});
-  entorno.Raiz.Escribir(QStringLiteral("ZIDUDU/3902007/FALSO.TXT"), {});
+  GeneradorFalso390(entorno.Raiz, 2007);
   bool habilitada = false, abierta = false;
   QString periodo;
   int fecha = 0;
@@ -93,32 +88,19 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia)
     // Screen 134 is hidden from the menus: the Modelo 390 entry (screen
     // 140) proposes the year before today's, 2007, and hands it over, and
     // screen 134 reads it as the period's code.
-    habilitada = HabilitadaEnCinta(principal, 140) && !HabilitadaEnCinta(principal, 134);
-    Mensajes().Responder(true);  // calculate
-    EnCinta(principal, 140);
-    auto* f = qobject_cast<TF134*>(principal.Pantalla(134));
+    auto* f = AbrirDesdeCinta390<TF134>(principal, 134, habilitada);
     abierta = f != nullptr;
     if (f) {
       periodo = f->Ano->Valor().toString().trimmed();
       fecha = f->CampoFecha390->Valor().toInt();
-      for (int c : {3, 4, 5, 6, 25, 26, 37, 38, 48, 49, 56, 57, 522, 33, 34, 47, 64, 65, 85, 86, 95, 99, 103, 108,
-                    115, 116})
-        casillas << QStringLiteral("%1=%2").arg(c).arg(f->Campo(QStringLiteral("Importe%1").arg(c))->Valor().toDouble(),
-                                                       0, 'f', 2);
+      casillas = ImportesPantalla390(*f, {3, 4, 5, 6, 25, 26, 37, 38, 48, 49, 56, 57, 522, 33, 34, 47, 64, 65, 85, 86,
+                                          95, 99, 103, 108, 115, 116});
       casillas << f->Campo(QStringLiteral("Texto64"))->Valor().toString()
                << QString::number(f->Campo(QStringLiteral("Numero47"))->Valor().toDouble(), 'f', 2);
       f->Barra1Funcion(34);  // the accrued boxes' page
       CapturarArtefacto(f, QStringLiteral("Modelo390_2007.png"));
-      Mensajes().Responder(false);  // not to the agency's page
-      f->Barra1Funcion(7);
-      ficheros = QDir(carpeta.path()).entryList(QDir::Files);
-      QFile x(carpeta.filePath(QStringLiteral("390_DEMO.XML")));
-      if (x.open(QIODevice::ReadOnly)) documento = x.readAll();
-      const TConsultaAbierta c(AbrirConsulta(81, QStringLiteral("EJE,TIP,NUM"), QStringLiteral("EJE,TIP,NUM,IMP"), 0,
-                                             TCadenaFiltro{Igual(QStringLiteral("EJE"), QStringLiteral("2007")),
-                                                           Igual(QStringLiteral("TIP"), 2),
-                                                           Igual(QStringLiteral("NUM"), 86)}));
-      if (c && !c->Eof()) celdas << QString::number(c->FieldByName(QStringLiteral("IMP"))->AsFloat(), 'f', 2);
+      documento = GrabarFichero390(*f, carpeta, QStringLiteral("390_DEMO.XML"), ficheros);
+      celdas = ImporteCelda390(81, QStringLiteral("EJE"), QStringLiteral("2007"), 86);
       const TConsultaAbierta q(AbrirConsulta(20, QStringLiteral("COD"), QStringLiteral("COD,FEC390"), 0,
                                              TCadenaFiltro{Igual(QStringLiteral("COD"), QStringLiteral("2007"))}));
       if (q && !q->Eof()) fechas390 << static_cast<int>(q->FieldByName(QStringLiteral("FEC390"))->AsInteger());
@@ -145,8 +127,7 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia)
   EXPECT_EQ(ficheros, QStringList{"390_DEMO.XML"}) << mensajes.join('\n').toStdString();
   EXPECT_EQ(DiferenciaConDorado(documento, LeerDorado(QStringLiteral("390-2007-programa.xml"))), QString())
       << documento.toStdString();
-  EXPECT_EQ(mensajes.value(mensajes.size() - 1).section('|', 0, 0),
-            QStringLiteral("Ficheros generados: ") + carpeta.path() + QStringLiteral("/390_DEMO.XML"))
+  EXPECT_EQ(UltimoMensaje390(mensajes), FicheroGenerado390(carpeta, QStringLiteral("390_DEMO.XML")))
       << mensajes.join('\n').toStdString();
 }
 

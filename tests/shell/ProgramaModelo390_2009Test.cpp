@@ -27,14 +27,13 @@
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
+#include "support/programa/Modelo390Programa.h"
 #include "tax/P135.h"
 
 namespace {
 
 void Factura2009(int Asitip, int Cod, int Tipfac, double B, double P, double Q, const char* Pro = "") {
-  InsertarEnPrograma(6, {{"EJE", "2009"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                         {"FEC", 20090301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "},
-                         {"TIPFAC", Tipfac}, {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}});
+  InsertarEnPrograma(6, FacturaPrograma390("2009", Asitip, Cod, Tipfac, B, P, Q, Pro));
 }
 
 TEST(ProgramaModelo390_2009, LasFacturasDe2009DesdeLaCintaHastaElFicheroDeLaAgencia) {
@@ -43,10 +42,7 @@ TEST(ProgramaModelo390_2009, LasFacturasDe2009DesdeLaCintaHastaElFicheroDeLaAgen
   QTemporaryDir carpeta;
   ASSERT_TRUE(carpeta.isValid());
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
-  entorno.Raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),
-                        {QStringLiteral("GENERADORAEAT=") + QStringLiteral(GENERADOR_FALSO)});
-  entorno.Raiz.Escribir(QStringLiteral("ZIDUDU/3902009/3902009.BAT"), {QStringLiteral("rem")});
-  entorno.Raiz.Escribir(QStringLiteral("ZIDUDU/3902009/FALSO.TXT"), {});
+  GeneradorFalso390(entorno.Raiz, 2009);
   bool habilitada = false, abierta = false;
   int ano = 0;
   QStringList casillas, mensajes, ficheros, celdas;
@@ -67,27 +63,15 @@ TEST(ProgramaModelo390_2009, LasFacturasDe2009DesdeLaCintaHastaElFicheroDeLaAgen
 
     // Screen 135 is not on the ribbon by itself: the Modelo 390 entry
     // (screen 140) proposes the year before today's and hands it over.
-    habilitada = HabilitadaEnCinta(principal, 140) && !HabilitadaEnCinta(principal, 135);
-    Mensajes().Responder(true);  // calculate
-    EnCinta(principal, 140);
-    auto* f = qobject_cast<TF135*>(principal.Pantalla(135));
+    auto* f = AbrirDesdeCinta390<TF135>(principal, 135, habilitada);
     abierta = f != nullptr;
     if (f) {
       ano = f->Ano->Valor().toInt();
-      for (int c : {3, 5, 27, 28, 23, 24, 194, 195, 216, 217, 34, 47, 64, 65, 86, 95, 97, 99, 108})
-        casillas << QStringLiteral("%1=%2").arg(c).arg(f->Campo(QStringLiteral("Importe%1").arg(c))->Valor().toDouble(),
-                                                       0, 'f', 2);
+      casillas =
+          ImportesPantalla390(*f, {3, 5, 27, 28, 23, 24, 194, 195, 216, 217, 34, 47, 64, 65, 86, 95, 97, 99, 108});
       CapturarArtefacto(f, QStringLiteral("Modelo390_2009.png"));
-      Mensajes().Responder(false);  // not to the agency's page
-      f->Barra1Funcion(7);
-      ficheros = QDir(carpeta.path()).entryList(QDir::Files);
-      QFile x(carpeta.filePath(QStringLiteral("390_DEMO.XML")));
-      if (x.open(QIODevice::ReadOnly)) documento = QString::fromUtf8(x.readAll());
-      const TConsultaAbierta c(AbrirConsulta(181, QStringLiteral("ANO,TIP,NUM"), QStringLiteral("ANO,TIP,NUM,IMP"), 0,
-                                             TCadenaFiltro{Igual(QStringLiteral("ANO"), 2009),
-                                                           Igual(QStringLiteral("TIP"), 2),
-                                                           Igual(QStringLiteral("NUM"), 86)}));
-      if (c && !c->Eof()) celdas << QString::number(c->FieldByName(QStringLiteral("IMP"))->AsFloat(), 'f', 2);
+      documento = QString::fromUtf8(GrabarFichero390(*f, carpeta, QStringLiteral("390_DEMO.XML"), ficheros));
+      celdas = ImporteCelda390(181, QStringLiteral("ANO"), 2009, 86);
     }
     mensajes = Mensajes().Textos();
     principal.close();
@@ -107,8 +91,7 @@ TEST(ProgramaModelo390_2009, LasFacturasDe2009DesdeLaCintaHastaElFicheroDeLaAgen
   EXPECT_EQ(ficheros, QStringList{"390_DEMO.XML"}) << mensajes.join('\n').toStdString();
   EXPECT_TRUE(documento.contains(QStringLiteral("<AEATIVA2009>"))) << documento.left(400).toStdString();
   EXPECT_TRUE(documento.contains(QStringLiteral("<Tipo16>"))) << documento.toStdString();
-  EXPECT_EQ(mensajes.value(mensajes.size() - 1).section('|', 0, 0),
-            QStringLiteral("Ficheros generados: ") + carpeta.path() + QStringLiteral("/390_DEMO.XML"))
+  EXPECT_EQ(UltimoMensaje390(mensajes), FicheroGenerado390(carpeta, QStringLiteral("390_DEMO.XML")))
       << mensajes.join('\n').toStdString();
 }
 

@@ -30,16 +30,14 @@
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
+#include "support/programa/Modelo390Programa.h"
 #include "tax/P138.h"
 
 namespace {
 
 void Factura2012(int Asitip, int Cod, int Tipfac, double B, double P, double Q, double Brec = 0, double Prec = 0,
                  double Crec = 0, const char* Pro = "") {
-  InsertarEnPrograma(6, {{"EJE", "2012"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                         {"FEC", 20120301 + Cod}, {"DES", "Factura"}, {"ASITIP", Asitip}, {"DOB", " "},
-                         {"TIPFAC", Tipfac}, {"PROIVA", Pro}, {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q},
-                         {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}});
+  InsertarEnPrograma(6, FacturaPrograma390("2012", Asitip, Cod, Tipfac, B, P, Q, Pro, Brec, Prec, Crec));
 }
 
 TEST(ProgramaModelo390_2012, ElEjemploCDesdeLaCintaHastaElFicheroDeLaAgencia) {
@@ -78,31 +76,18 @@ TEST(ProgramaModelo390_2012, ElEjemploCDesdeLaCintaHastaElFicheroDeLaAgencia) {
 
     // The start-up hides screen 138's own entry: the Modelo 390 entry
     // (screen 140) proposes the year before today's and hands it over.
-    habilitada = HabilitadaEnCinta(principal, 140) && !HabilitadaEnCinta(principal, 138);
-    Mensajes().Responder(true);  // calculate
-    EnCinta(principal, 140);
-    auto* f = qobject_cast<TF138*>(principal.Pantalla(138));
+    auto* f = AbrirDesdeCinta390<TF138>(principal, 138, habilitada);
     abierta = f != nullptr;
     if (f) {
       ano = f->Ano->Valor().toInt();
-      for (int c : {33, 34, 47, 48, 49, 56, 57, 64, 65, 84, 86, 95, 102, 99, 108})
-        casillas << QStringLiteral("%1=%2").arg(c).arg(f->Campo(QStringLiteral("Importe%1").arg(c))->Valor().toDouble(),
-                                                       0, 'f', 2);
+      casillas = ImportesPantalla390(*f, {33, 34, 47, 48, 49, 56, 57, 64, 65, 84, 86, 95, 102, 99, 108});
       // The main activity, as the user types it on page 1.
       f->Campo(QStringLiteral("Texto4"))->setValor(QStringLiteral("Comercio al por menor"));
       f->Campo(QStringLiteral("Texto10"))->setValor(QStringLiteral("1"));
       f->Campo(QStringLiteral("Texto16"))->setValor(QStringLiteral("651.1"));
       CapturarArtefacto(f, QStringLiteral("Modelo390_2012.png"));
-      Mensajes().Responder(false);  // not to the agency's page
-      f->Barra1Funcion(7);
-      ficheros = QDir(carpeta.path()).entryList(QDir::Files);
-      QFile x(carpeta.filePath(QStringLiteral("390__2012_DEMO.XML")));
-      if (x.open(QIODevice::ReadOnly)) documento = x.readAll();
-      const TConsultaAbierta c(AbrirConsulta(181, QStringLiteral("ANO,TIP,NUM"), QStringLiteral("ANO,TIP,NUM,IMP"), 0,
-                                             TCadenaFiltro{Igual(QStringLiteral("ANO"), 2012),
-                                                           Igual(QStringLiteral("TIP"), 2),
-                                                           Igual(QStringLiteral("NUM"), 86)}));
-      if (c && !c->Eof()) celdas << QString::number(c->FieldByName(QStringLiteral("IMP"))->AsFloat(), 'f', 2);
+      documento = GrabarFichero390(*f, carpeta, QStringLiteral("390__2012_DEMO.XML"), ficheros);
+      celdas = ImporteCelda390(181, QStringLiteral("ANO"), 2012, 86);
     }
     mensajes = Mensajes().Textos();
     principal.close();

@@ -24,6 +24,7 @@
 #include "support/TrabajoCatalogo.h"
 #include "tax/CalculosModelo390.h"
 #include "tax/FormularioModelo390.h"
+#include "tax/PantallaModelo390Prueba.h"
 
 namespace {
 
@@ -44,55 +45,18 @@ INSTANTIATE_TEST_SUITE_P(Casos, CalculosModelo390Clave,
                                            CasoClave{3, "013", "2"}, CasoClave{4, "911", "4"},
                                            CasoClave{5, "659", ""}, CasoClave{1, "86", "1"}));
 
-constexpr int kFicheros[] = {6, 12, 20, 33, 49, 76, 440, 481, 482};
-
-void Reiniciar() {
-  ParametrosActual().Reiniciar();
-  DatosEmpresaActual().Reiniciar();
-  ReiniciarPeriodos();
-  DatosPrincipal().Reiniciar();
-  Mensajes().Limpiar();
-}
-
-class CalculosModelo390Pantalla : public ::testing::Test {
+class CalculosModelo390Pantalla : public modelo390_prueba::FPantallaModelo390<TFModelo390> {
  protected:
+  CalculosModelo390Pantalla() : FPantallaModelo390(QDate(2015, 2, 10), {6, 12, 20, 33, 49, 76, 440, 481, 482}) {}
+  void PrepararAplicacion(TAplicacion& App) override { App.Aplicacion = QStringLiteral("DUVURO"); }
   void SetUp() override {
-    Reiniciar();
-    FijarReloj(QDateTime(QDate(2015, 2, 10), QTime(10, 0)));
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    raiz.CopiarInstalacion();
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    SituarEnRaiz(e->App(), raiz);
-    e->App().Aplicacion = QStringLiteral("DUVURO");
-    e->App().AnchuraPantalla = 1920;
-    e->App().AlturaPantalla = 1080;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
-    trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
+    FPantallaModelo390::SetUp();
     DatosPrincipal().AnoVersion1 = 2015;
   }
-  void TearDown() override {
-    f.reset();
-    trabajo.reset();
-    e.reset();
-    FijarReloj(MomentoPrueba());
-    Reiniciar();
-  }
   // The screen opened on a year with the calculation accepted.
-  void Calcular(int Ano) {
-    DatosPrincipal().Modelo390Paso = Ano;
-    Mensajes().Responder(true);
-    f = std::make_unique<TFModelo390>();
-    ASSERT_TRUE(MostrarActiva(f.get()));
-  }
+  void Calcular(int Ano) { Abrir(Ano, true); }
   QString T(int n) { return f->Campo(QStringLiteral("Texto%1").arg(n))->Valor().toString(); }
   double I(int n) { return f->Campo(QStringLiteral("Importe%1").arg(n))->Valor().toDouble(); }
-  TRaizTemporal raiz;
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
-  std::unique_ptr<TFModelo390> f;
 };
 
 TEST_F(CalculosModelo390Pantalla, LaProrrataYSuTipoDelPeriodoQueTieneElTreintaYUnoDeDiciembre) {

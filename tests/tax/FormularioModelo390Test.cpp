@@ -39,47 +39,22 @@
 #include "tax/CamposModelo390.h"
 #include "tax/FormularioModelo390.h"
 #include "tax/PaginaModelo.h"
+#include "tax/PantallaModelo390Prueba.h"
 #include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/SalidaBorradores.h"
 
 namespace {
 
-constexpr int kFicheros[] = {12, 20, 33, 49, 481, 482};
-
-void Reiniciar() {
-  ParametrosActual().Reiniciar();
-  DatosEmpresaActual().Reiniciar();
-  ReiniciarPeriodos();
-  DatosPrincipal().Reiniciar();
-  Mensajes().Limpiar();
-}
-
-class FormularioModelo390Pantalla : public ::testing::Test {
+class FormularioModelo390Pantalla : public modelo390_prueba::FPantallaModelo390<TFModelo390> {
  protected:
+  FormularioModelo390Pantalla() : FPantallaModelo390(QDate(2015, 2, 10), {12, 20, 33, 49, 481, 482}) {}
+  void PrepararAplicacion(TAplicacion& App) override { App.Aplicacion = QStringLiteral("DUVURO"); }
   void SetUp() override {
-    Reiniciar();
-    FijarReloj(QDateTime(QDate(2015, 2, 10), QTime(10, 0)));
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    raiz.CopiarInstalacion();
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    SituarEnRaiz(e->App(), raiz);
-    e->App().Aplicacion = QStringLiteral("DUVURO");
-    e->App().AnchuraPantalla = 1920;
-    e->App().AlturaPantalla = 1080;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
-    trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
+    FPantallaModelo390::SetUp();
     DatosPrincipal().AnoVersion1 = 2015;
   }
-  void TearDown() override {
-    f.reset();
-    trabajo.reset();
-    e.reset();
-    FijarReloj(MomentoPrueba());
-    Reiniciar();
-  }
+  // Opens the screen on Ano, answering the calculation, with the steps of
+  // page 1 and of the accounts' calculation noted.
   void Abrir(int Ano, bool Calcular = false) {
     DatosPrincipal().Modelo390Paso = Ano;
     Mensajes().Responder(Calcular);
@@ -112,20 +87,6 @@ class FormularioModelo390Pantalla : public ::testing::Test {
     return QStringLiteral("sin cabecera");
   }
   TEntrada* C(const char* Nombre) { return f->Campo(QLatin1String(Nombre)); }
-  bool AbrirYPasar(int Ano) {
-    DatosPrincipal().Modelo390Paso = Ano;
-    auto* w = new TFModelo390();
-    QPointer<TFModelo390> vivo(w);
-    w->show();
-    QCoreApplication::processEvents();
-    const bool cerrada = vivo.isNull() || !vivo->isVisible();
-    delete vivo.data();
-    return cerrada;
-  }
-  TRaizTemporal raiz;
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
-  std::unique_ptr<TFModelo390> f;
   QStringList pasos;
 };
 

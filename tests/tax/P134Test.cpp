@@ -39,79 +39,26 @@
 #include "tax/CamposModelo390.h"
 #include "tax/P134.h"
 #include "tax/PaginaModelo.h"
+#include "tax/PantallaModelo390Prueba.h"
 #include "tax/data/ModelosPDF_XML.h"
 
 namespace {
 
-constexpr int kFicheros[] = {6, 20, 29, 33, 49, 81};
+using modelo390_prueba::Rango;
+using modelo390_prueba::Reiniciar;
 
-void Reiniciar() {
-  ParametrosActual().Reiniciar();
-  DatosEmpresaActual().Reiniciar();
-  ReiniciarPeriodos();
-  DatosPrincipal().Reiniciar();
-  Mensajes().Limpiar();
-}
-
-QStringList Rango(const char* Prefijo, int Desde, int Hasta) {
-  QStringList l;
-  for (int n = Desde; n <= Hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
-  return l;
-}
-
-class F134Modelo390 : public ::testing::Test {
+class F134Modelo390 : public modelo390_prueba::FPantallaModelo390<TF134> {
  protected:
+  F134Modelo390() : FPantallaModelo390(QDate(2008, 2, 10), {6, 20, 29, 33, 49, 81}) {}
+  void PrepararAplicacion(TAplicacion& App) override { App.BDatos = QStringLiteral("EMP1"); }
   void SetUp() override {
-    Reiniciar();
-    FijarReloj(QDateTime(QDate(2008, 2, 10), QTime(10, 0)));
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    raiz.CopiarInstalacion();
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    SituarEnRaiz(e->App(), raiz);
-    e->App().BDatos = QStringLiteral("EMP1");
-    e->App().AnchuraPantalla = 1920;
-    e->App().AlturaPantalla = 1080;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
-    trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
-    TParametrosActual& p = ParametrosActual();
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
-    p.Telefono = QStringLiteral("915550000");
-    p.Poblacion = QStringLiteral("Madrid");
-    p.RegimenFiscal = 1;
-    p.NombreActividad = QStringLiteral("COMERCIO AL POR MENOR");
-    p.CNAEActividad = QStringLiteral("4711");
-  }
-  void TearDown() override {
-    f.reset();
-    trabajo.reset();
-    e.reset();
-    FijarReloj(MomentoPrueba());
-    Reiniciar();
+    FPantallaModelo390::SetUp();
+    modelo390_prueba::Identidad390();
+    ParametrosActual().RegimenFiscal = 1;
   }
   void Periodo(const QString& Codigo, int Inicio, int Moneda = 2, double ProrrataFinal = 0, int Tipo = 0) {
     e->Insertar(20, {{"COD", Codigo}, {"NOM", "Periodo " + Codigo}, {"INI", Inicio}, {"FIN", Inicio + 1130},
                      {"MON", Moneda}, {"PROFIN", ProrrataFinal}, {"TIPPRO", Tipo}, {"FEC390", 0}});
-  }
-  // Opens the screen on the period handed over, answering the calculation.
-  void Abrir(int Codigo, bool Calcular = false) {
-    DatosPrincipal().Modelo390Paso = Codigo;
-    Mensajes().Responder(Calcular);
-    f = std::make_unique<TF134>();
-    ASSERT_TRUE(MostrarActiva(f.get()));
-  }
-  bool AbrirYPasar(int Codigo) {
-    DatosPrincipal().Modelo390Paso = Codigo;
-    auto* w = new TF134();
-    QPointer<TF134> vivo(w);
-    w->show();
-    QCoreApplication::processEvents();
-    const bool cerrada = vivo.isNull() || !vivo->isVisible();
-    delete vivo.data();
-    return cerrada;
   }
   void Capturar(QList<int>& Abiertas, QList<int>& Pasos) {
     e->App().Aplicacion = QStringLiteral("DUVURO");
@@ -122,8 +69,6 @@ class F134Modelo390 : public ::testing::Test {
       Pasos << DatosPrincipal().Modelo390Paso;
     };
   }
-  TEntrada* C(const QString& Nombre) { return f->Campo(Nombre); }
-  QString Imp(const QString& Nombre) { return QString::number(C(Nombre)->Valor().toDouble(), 'f', 2); }
   QStringList Celdas(const QString& Periodo) {
     QStringList r;
     for (const QVariantMap& c : e->Filas(81, QStringLiteral("EJE,TIP,NUM")))
@@ -136,10 +81,6 @@ class F134Modelo390 : public ::testing::Test {
     for (const QVariantMap& c : e->Filas(20, QStringLiteral("COD"))) r << c.value("FEC390").toInt();
     return r;
   }
-  TRaizTemporal raiz;
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<registros_prueba::TTemporalesPrueba> trabajo;
-  std::unique_ptr<TF134> f;
 };
 
 struct CasoDestino134 {

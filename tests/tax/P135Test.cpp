@@ -325,23 +325,13 @@ TEST_F(F135Modelo390, ElFicheroDeLaAgenciaTieneElDisenoDe2009) {
 }
 
 TEST_F(F135Modelo390, ElBorradorEsElDe2009) {
-  QList<TOperacionBorrador> operaciones;
-  QString asunto;
   Tecleado();
-  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
-  AlMostrarseModal([&](QWidget* w) {
-    auto* v = qobject_cast<TVentanaDocumentos*>(w);
-    if (!v) return;
-    asunto = v->Asunto->Text();
-    v->ImagenPDF->click();
-  });
-  f->Barra1Funcion(8);
-  EstablecerObservadorBorradores({});
-  EXPECT_EQ(asunto, QStringLiteral("Modelo 390. Ejercicio 2009"));
-  ASSERT_FALSE(operaciones.isEmpty());
-  EXPECT_EQ(operaciones.first().Nombre, QStringLiteral("MODELO390_9,Modelo390"));
+  const TBorrador390 b = BorradorPDF();
+  EXPECT_EQ(b.Asunto, QStringLiteral("Modelo 390. Ejercicio 2009"));
+  ASSERT_FALSE(b.Operaciones.isEmpty());
+  EXPECT_EQ(b.Operaciones.first().Nombre, QStringLiteral("MODELO390_9,Modelo390"));
   bool importe = false;
-  for (const TOperacionBorrador& o : operaciones)
+  for (const TOperacionBorrador& o : b.Operaciones)
     importe = importe || (o.Operacion == 1 && o.Nombre == QStringLiteral("EtiImporte1") && o.Valor == "10,00");
   EXPECT_TRUE(importe);
   EXPECT_EQ(Celdas(2009), QStringList{"(2009,2,1)"});

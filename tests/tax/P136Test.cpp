@@ -407,8 +407,6 @@ namespace {
 // integer cell is not.
 TEST_F(F136Modelo390, ElBorradorSaleDeLasCeldasGrabadas) {
   ParametrosActual().EMail = QStringLiteral("emp1@example.invalid");
-  QList<TOperacionBorrador> operaciones;
-  QString asunto, correo;
   Abrir(2010, false);
   f->CampoFecha390->setValor(20110310);
   C("Importe1")->setValor(100.50);
@@ -418,28 +416,13 @@ TEST_F(F136Modelo390, ElBorradorSaleDeLasCeldasGrabadas) {
   C("Importe1")->setValor(250.75);
   C("Texto4")->setValor(QStringLiteral("COMERCIO"));
   f->Barra1->setHayModificacion(true);
-  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
-  AlMostrarseModal([&](QWidget* w) {
-    auto* v = qobject_cast<TVentanaDocumentos*>(w);
-    if (!v) return;
-    asunto = v->Asunto->Text();
-    correo = v->Mail->Text();
-    v->ImagenPDF->click();
-  });
-  f->Barra1Funcion(8);
-  EstablecerObservadorBorradores({});
-  EXPECT_EQ(asunto, QStringLiteral("Modelo 390. Ejercicio 2010"));
-  EXPECT_EQ(correo, QStringLiteral("emp1@example.invalid"));
+  const TBorrador390 b = BorradorPDF();
+  EXPECT_EQ(b.Asunto, QStringLiteral("Modelo 390. Ejercicio 2010"));
+  EXPECT_EQ(b.Correo, QStringLiteral("emp1@example.invalid"));
   EXPECT_EQ(f->Formato, 3);
-  auto escrito = [&](const QString& Item) {
-    QString t = QStringLiteral("<ninguno>");
-    for (const TOperacionBorrador& o : operaciones)
-      if (o.Operacion == 1 && o.Nombre == Item) t = o.Valor;
-    return t;
-  };
-  EXPECT_EQ(escrito(QStringLiteral("EtiImporte1")), QStringLiteral("250,75"));
-  EXPECT_EQ(escrito(QStringLiteral("EtiTexto4")), QStringLiteral("COMERCIO"));
-  EXPECT_EQ(escrito(QStringLiteral("EtiNIF1")), QStringLiteral("B12345674"));
+  EXPECT_EQ(b.Escrito(QStringLiteral("EtiImporte1")), QStringLiteral("250,75"));
+  EXPECT_EQ(b.Escrito(QStringLiteral("EtiTexto4")), QStringLiteral("COMERCIO"));
+  EXPECT_EQ(b.Escrito(QStringLiteral("EtiNIF1")), QStringLiteral("B12345674"));
   EXPECT_EQ(Celdas(2010), (QStringList{"(2010,1,4)", "(2010,2,1)"}));
 }
 

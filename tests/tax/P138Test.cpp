@@ -438,30 +438,14 @@ TEST_F(F138Fichero, ElBorradorSaleDeLasCeldasGrabadasEnElFormularioDe2012) {
   C("Importe599")->setValor(75.25);
   C("Texto82")->setValor(QStringLiteral("*"));
   f->Barra1->setHayModificacion(true);
-  QList<TOperacionBorrador> operaciones;
-  QString asunto;
-  EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { operaciones << o; });
-  AlMostrarseModal([&](QWidget* w) {
-    auto* v = qobject_cast<TVentanaDocumentos*>(w);
-    if (!v) return;
-    asunto = v->Asunto->Text();
-    v->ImagenPDF->click();
-  });
-  f->Barra1Funcion(8);
-  EstablecerObservadorBorradores({});
-  EXPECT_EQ(asunto, QStringLiteral("Modelo 390. Ejercicio 2012"));
-  auto escrito = [&](const QString& Item) {
-    QString t = QStringLiteral("<ninguno>");
-    for (const TOperacionBorrador& o : operaciones)
-      if (o.Operacion == 1 && o.Nombre == Item) t = o.Valor;
-    return t;
-  };
-  EXPECT_EQ(escrito(QStringLiteral("EtiImporte599")), QStringLiteral("75,25"));
-  EXPECT_EQ(escrito(QStringLiteral("EtiImporte530")), QStringLiteral("180,00"));
-  EXPECT_EQ(escrito(QStringLiteral("EtiImporte606")), QStringLiteral("10,50"));
-  EXPECT_EQ(escrito(QStringLiteral("EtiTexto82")), QStringLiteral("X"));
-  EXPECT_EQ(escrito(QStringLiteral("EtiEjercicio")), QStringLiteral("2012"));
-  EXPECT_EQ(escrito(QStringLiteral("EtiFechaJuridica")), QStringLiteral("10 de Marzo de 2013"));
+  const TBorrador390 b = BorradorPDF();
+  EXPECT_EQ(b.Asunto, QStringLiteral("Modelo 390. Ejercicio 2012"));
+  EXPECT_EQ(b.Escrito(QStringLiteral("EtiImporte599")), QStringLiteral("75,25"));
+  EXPECT_EQ(b.Escrito(QStringLiteral("EtiImporte530")), QStringLiteral("180,00"));
+  EXPECT_EQ(b.Escrito(QStringLiteral("EtiImporte606")), QStringLiteral("10,50"));
+  EXPECT_EQ(b.Escrito(QStringLiteral("EtiTexto82")), QStringLiteral("X"));
+  EXPECT_EQ(b.Escrito(QStringLiteral("EtiEjercicio")), QStringLiteral("2012"));
+  EXPECT_EQ(b.Escrito(QStringLiteral("EtiFechaJuridica")), QStringLiteral("10 de Marzo de 2013"));
   EXPECT_TRUE(Celdas(2012).contains("(2012,2,599)"));
   EXPECT_TRUE(Escritorio().direcciones.isEmpty());
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The fixture of the tests of the Modelo 390 screens kept in the return
-// cells of files 180 and 181 (the 2009, 2010-2011 and 2012-2013 forms), on
-// the local engine: the company's files the screens read, in pesetas, with
-// the company's identity and activity and the clock on the day given; the
-// screen opened on a year handed over, or on a year another screen serves;
-// its fields and the stored cells read back.
+// The fixture of the tests of the Modelo 390 screens, on the local engine:
+// the company's files a screen reads, the clock on the day given, the
+// screen opened on a year handed over, or on a year another screen serves,
+// and its fields read; and for the screens kept in the return cells of
+// files 180 and 181 (the 2009, 2010-2011 and 2012-2013 forms) those files
+// in pesetas, with the company's identity and activity, the stored cells
+// read back and function 8's draft printed as a PDF.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <QVariantMap>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -32,7 +34,10 @@
 #include "support/RaizTemporal.h"
 #include "support/TablasCatalogo.h"
 #include "support/TrabajoCatalogo.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
+#include "tax/FormularioDocumentos.h"
+#include "tax/data/SalidaBorradores.h"
 
 namespace modelo390_prueba {
 
@@ -53,35 +58,45 @@ inline QStringList Rango(const char* Prefijo, int Desde, int Hasta) {
   return l;
 }
 
+// The company's identity and activity the screens print and file.
+inline void Identidad390() {
+  TParametrosActual& p = ParametrosActual();
+  p.CIF = QStringLiteral("B12345674");
+  p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
+  p.Telefono = QStringLiteral("915550000");
+  p.Poblacion = QStringLiteral("Madrid");
+  p.NombreActividad = QStringLiteral("COMERCIO AL POR MENOR");
+  p.CNAEActividad = QStringLiteral("4711");
+}
+
+// The fixture of any Modelo 390 screen: the company on the local engine
+// with the tables of the files its screen reads, the clock on the day
+// given, and the screen opened on a year handed over.
 template <class TPantalla>
-class FPantalla390 : public ::testing::Test {
+class FPantallaModelo390 : public ::testing::Test {
  protected:
-  // Hoy: the day of the test's clock (at 10:00).
-  explicit FPantalla390(QDate Hoy) : hoy_(Hoy) {}
+  // Hoy: the day of the test's clock (at 10:00); Ficheros: the company's
+  // files made.
+  FPantallaModelo390(QDate Hoy, QList<int> Ficheros) : hoy_(Hoy), ficheros_(std::move(Ficheros)) {}
+
+  // What the company's program settles before its files are made.
+  virtual void PrepararAplicacion(TAplicacion&) {}
 
   void SetUp() override {
     Reiniciar();
     FijarReloj(QDateTime(hoy_, QTime(10, 0)));
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
+    for (int f : ficheros_) tablas_catalogo::ColumnasInstaladas(f);
     raiz.CopiarInstalacion();
     e = std::make_unique<TEmpresaPantalla>(mbLocal);
     SituarEnRaiz(e->App(), raiz);
-    e->App().Moneda = MoPesetas;
-    e->App().BDatos = QStringLiteral("EMP1");
+    PrepararAplicacion(e->App());
     e->App().AnchuraPantalla = 1920;
     e->App().AlturaPantalla = 1080;
-    for (int f : kFicheros)
+    for (int f : ficheros_)
       for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
                                                           tablas_catalogo::ColumnasInstaladas(f), false))
         e->Conexion()->Ejecutar(s);
-    trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
-    TParametrosActual& p = ParametrosActual();
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
-    p.Telefono = QStringLiteral("915550000");
-    p.Poblacion = QStringLiteral("Madrid");
-    p.NombreActividad = QStringLiteral("COMERCIO AL POR MENOR");
-    p.CNAEActividad = QStringLiteral("4711");
+    trabajo = BaseTrabajoCatalogo(e->App(), {}, ficheros_);
   }
   void TearDown() override {
     f.reset();
@@ -114,14 +129,6 @@ class FPantalla390 : public ::testing::Test {
   TEntrada* C(const QString& Nombre) { return f->Campo(Nombre); }
   // A field's amount with two decimals.
   QString Imp(const QString& Nombre) { return QString::number(C(Nombre)->Valor().toDouble(), 'f', 2); }
-  // The stored cells of a year, as (ANO,TIP,NUM).
-  QStringList Celdas(int Ano) {
-    QStringList r;
-    for (const QVariantMap& c : e->Filas(181, QStringLiteral("ANO,TIP,NUM")))
-      if (c.value("ANO").toInt() == Ano)
-        r << QStringLiteral("(%1,%2,%3)").arg(c.value("ANO").toInt()).arg(c.value("TIP").toInt()).arg(c.value("NUM").toInt());
-    return r;
-  }
 
   TRaizTemporal raiz;
   std::unique_ptr<TEmpresaPantalla> e;
@@ -130,6 +137,59 @@ class FPantalla390 : public ::testing::Test {
 
  private:
   QDate hoy_;
+  QList<int> ficheros_;
+};
+
+// The screens kept in the cells of files 180 and 181, in pesetas, with the
+// company's identity.
+template <class TPantalla>
+class FPantalla390 : public FPantallaModelo390<TPantalla> {
+ protected:
+  explicit FPantalla390(QDate Hoy)
+      : FPantallaModelo390<TPantalla>(Hoy, QList<int>(std::begin(kFicheros), std::end(kFicheros))) {}
+
+  void PrepararAplicacion(TAplicacion& App) override {
+    App.Moneda = MoPesetas;
+    App.BDatos = QStringLiteral("EMP1");
+  }
+  void SetUp() override {
+    FPantallaModelo390<TPantalla>::SetUp();
+    Identidad390();
+  }
+  // Function 8's draft printed as a PDF from the documents window.
+  struct TBorrador390 {
+    QList<TOperacionBorrador> Operaciones;  // the requests to the driver
+    QString Asunto, Correo;                  // the window's subject and address
+    // The value last written into item Item; "<ninguno>" when none was.
+    QString Escrito(const QString& Item) const {
+      QString t = QStringLiteral("<ninguno>");
+      for (const TOperacionBorrador& o : Operaciones)
+        if (o.Operacion == 1 && o.Nombre == Item) t = o.Valor;
+      return t;
+    }
+  };
+  TBorrador390 BorradorPDF() {
+    TBorrador390 b;
+    EstablecerObservadorBorradores([&](const TOperacionBorrador& o) { b.Operaciones << o; });
+    AlMostrarseModal([&](QWidget* w) {
+      auto* v = qobject_cast<TVentanaDocumentos*>(w);
+      if (!v) return;
+      b.Asunto = v->Asunto->Text();
+      b.Correo = v->Mail->Text();
+      v->ImagenPDF->click();
+    });
+    this->f->Barra1Funcion(8);
+    EstablecerObservadorBorradores({});
+    return b;
+  }
+  // The stored cells of a year, as (ANO,TIP,NUM).
+  QStringList Celdas(int Ano) {
+    QStringList r;
+    for (const QVariantMap& c : this->e->Filas(181, QStringLiteral("ANO,TIP,NUM")))
+      if (c.value("ANO").toInt() == Ano)
+        r << QStringLiteral("(%1,%2,%3)").arg(c.value("ANO").toInt()).arg(c.value("TIP").toInt()).arg(c.value("NUM").toInt());
+    return r;
+  }
 };
 
 }  // namespace modelo390_prueba

@@ -21,6 +21,7 @@
 namespace {
 
 using calculo390_prueba::EmpresaConFicheros390;
+using calculo390_prueba::FilaFactura390;
 using calculo390_prueba::Importe;
 
 struct TLinea {
@@ -222,25 +223,8 @@ class CalculoModelo390_2012Motores : public ::testing::TestWithParam<TMotorBD> {
     ParametrosActual().Reiniciar();
   }
   void Asiento(int Asitip, int Cod, int Fecha, const TFactura390_2014& f, const char* Doble = "") {
-    QVariantMap m{{"EJE", "2012"},
-                  {"SER", Asitip == 1 ? "E" : "R"},
-                  {"COD", Cod},
-                  {"ASI", Cod},
-                  {"FEC", Fecha},
-                  {"ASITIP", Asitip},
-                  {"DOB", Doble},
-                  {"TIPFAC", f.TipoFactura},
-                  {"PROIVA", f.ConProrrata ? "*" : ""},
-                  {"IMP2", f.Deduccion}};
-    for (int i = 0; i < 4; ++i) {
-      const QString n = QString::number(i + 1);
-      m.insert("BIVA" + n, f.Lineas[i].Base);
-      m.insert("PIVA" + n, f.Lineas[i].Porcentaje);
-      m.insert("CIVA" + n, f.Lineas[i].Cuota);
-      m.insert("BREC" + n, f.Lineas[i].BaseRecargo);
-      m.insert("PREC" + n, f.Lineas[i].PorcentajeRecargo);
-      m.insert("CREC" + n, f.Lineas[i].CuotaRecargo);
-    }
+    QVariantMap m = FilaFactura390(QStringLiteral("2012"), Asitip, Cod, Fecha, f, Doble);
+    m.insert("IMP2", f.Deduccion);
     e->Insertar(6, m);
   }
   static constexpr int kFicheros[] = {6, 409};

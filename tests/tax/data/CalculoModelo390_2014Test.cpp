@@ -23,6 +23,7 @@
 namespace {
 
 using calculo390_prueba::EmpresaConFicheros390;
+using calculo390_prueba::FilaFactura390;
 using calculo390_prueba::Importe;
 
 struct TLinea {
@@ -264,29 +265,12 @@ class CalculoModelo390_2014Motores : public ::testing::TestWithParam<TMotorBD> {
   }
   void Asiento(int Asitip, int Cod, int Fecha, const TFactura390_2014& f, const char* Doble = "",
                const char* Eje = "2014") {
-    QVariantMap m{{"EJE", Eje},
-                  {"SER", Asitip == 1 ? "E" : "R"},
-                  {"COD", Cod},
-                  {"ASI", Cod},
-                  {"FEC", Fecha},
-                  {"ASITIP", Asitip},
-                  {"DOB", Doble},
-                  {"TIPFAC", f.TipoFactura},
-                  {"PROIVA", f.ConProrrata ? "*" : ""},
-                  {"IMP2", f.Deduccion},
-                  {"SUB2", f.CriterioCaja ? "*" : ""},
-                  {"TOTBAS", f.TotalBase},
-                  {"TOTCUO", f.TotalCuota},
-                  {"TOTFAC", f.TotalFactura}};
-    for (int i = 0; i < 4; ++i) {
-      const QString n = QString::number(i + 1);
-      m.insert("BIVA" + n, f.Lineas[i].Base);
-      m.insert("PIVA" + n, f.Lineas[i].Porcentaje);
-      m.insert("CIVA" + n, f.Lineas[i].Cuota);
-      m.insert("BREC" + n, f.Lineas[i].BaseRecargo);
-      m.insert("PREC" + n, f.Lineas[i].PorcentajeRecargo);
-      m.insert("CREC" + n, f.Lineas[i].CuotaRecargo);
-    }
+    QVariantMap m = FilaFactura390(QString::fromUtf8(Eje), Asitip, Cod, Fecha, f, Doble);
+    m.insert("IMP2", f.Deduccion);
+    m.insert("SUB2", f.CriterioCaja ? "*" : "");
+    m.insert("TOTBAS", f.TotalBase);
+    m.insert("TOTCUO", f.TotalCuota);
+    m.insert("TOTFAC", f.TotalFactura);
     e->Insertar(6, m);
   }
   void Cobro(const char* Eje, const char* Ser, int Doc, int Lin, int Fecha, double Importe) {

@@ -63,9 +63,9 @@ std::unique_ptr<TEmpresaPantalla> EmpresaConFicheros390(TMotorBD Motor, const in
 // The row of file 6 of an invoice entry: period code Eje, kind of entry
 // Asitip (1 issued, series "E"; 2 received, series "R"), code and entry
 // Cod, date Fecha, the DOB mark and the invoice's kind, pro-rata mark and
-// four VAT and surcharge lines.
-inline QVariantMap FilaFactura390(const QString& Eje, int Asitip, int Cod, int Fecha, const TFactura390& f,
-                                  const char* Doble) {
+// four VAT and surcharge lines (of the forms up to 2011 or of later ones).
+template <class TFactura>
+QVariantMap FilaFactura390(const QString& Eje, int Asitip, int Cod, int Fecha, const TFactura& f, const char* Doble) {
   QVariantMap m{{"EJE", Eje},      {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod},   {"ASI", Cod},
                 {"FEC", Fecha},    {"ASITIP", Asitip},                {"DOB", Doble}, {"TIPFAC", f.TipoFactura},
                 {"PROIVA", f.ConProrrata ? "*" : ""}};

@@ -31,6 +31,7 @@
 #include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/SalidaModelo390.h"
 #include "tax/data/SalidaModelo390_2012.h"
+#include "PruebaSalida390.h"
 
 namespace {
 
@@ -91,39 +92,11 @@ TCeldas390 CeldasEjemploC() {
   return c;
 }
 
-class SalidaModelo390_2012Motores : public testing::TestWithParam<TMotorBD> {
+class SalidaModelo390_2012Motores : public salida390_prueba::FSalida390 {
  protected:
-  void SetUp() override {
-    ParametrosActual().Reiniciar();
-    Mensajes().Limpiar();
-    Escritorio().Limpiar();
-    FijarReloj(QDateTime(QDate(2013, 2, 10), QTime(10, 0)));
-    tablas_catalogo::ColumnasInstaladas(33);
-    e = std::make_unique<TEmpresaPantalla>(GetParam());
-    SituarEnRaiz(e->App(), raiz);
-    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"), {QStringLiteral("AEAT390=https://p390.prueba"),
-                                                    QStringLiteral("AEATSERVICIOS=https://servicios.prueba")});
-    e->App().Moneda = MoEuros;
-    e->App().BDatos = QStringLiteral("EMP1");
-    for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(33),
-                                                        tablas_catalogo::ColumnasInstaladas(33), false))
-      e->Conexion()->Ejecutar(s);
-    TParametrosActual& p = ParametrosActual();
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("Comercial Gamma SL");
-    p.EsSociedad = true;
-    p.TipoEmpresa = 1;
-    p.Poblacion = QStringLiteral("Alcalá de Henares");
-    p.Telefono = QStringLiteral("915551234");
-    p.RutaFicherosAEAT = carpeta.path();
-    informe = std::make_unique<TInforme>();
-  }
-  void TearDown() override {
-    informe.reset();
-    e.reset();
-    FijarReloj(MomentoPrueba());
-    ParametrosActual().Reiniciar();
-  }
+  SalidaModelo390_2012Motores()
+      : FSalida390(QDate(2013, 2, 10), {33}, QStringLiteral("Comercial Gamma SL"),
+                   QStringLiteral("Alcalá de Henares")) {}
   static TDatosSalida390 Datos(bool Internet) {
     TDatosSalida390 d;
     d.Internet = Internet;
@@ -133,10 +106,6 @@ class SalidaModelo390_2012Motores : public testing::TestWithParam<TMotorBD> {
     return d;
   }
   QString Fichero() const { return carpeta.path() + QStringLiteral("/390__2012_EMP1.XML"); }
-  QTemporaryDir carpeta;
-  TRaizTemporal raiz;
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<TInforme> informe;
 };
 
 // Example C has no payments, so box 86 fails its check: written all the

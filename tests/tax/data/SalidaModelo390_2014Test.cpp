@@ -32,6 +32,7 @@
 #include "tax/data/SalidaBorradores.h"
 #include "tax/data/SalidaModelo390.h"
 #include "tax/data/SalidaModelo390_2014.h"
+#include "PruebaSalida390.h"
 
 namespace {
 
@@ -192,41 +193,10 @@ TCeldas390 CeldasEjemploB() {
   return c;
 }
 
-class SalidaModelo390_2014Motores : public testing::TestWithParam<TMotorBD> {
+class SalidaModelo390_2014Motores : public salida390_prueba::FSalida390 {
  protected:
-  void SetUp() override {
-    ParametrosActual().Reiniciar();
-    DatosEmpresaActual().Reiniciar();
-    Mensajes().Limpiar();
-    Escritorio().Limpiar();
-    FijarReloj(QDateTime(QDate(2015, 2, 10), QTime(10, 0)));
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    e = std::make_unique<TEmpresaPantalla>(GetParam());
-    SituarEnRaiz(e->App(), raiz);
-    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),
-                  {QStringLiteral("AEAT390=https://p390.prueba"), QStringLiteral("AEATSERVICIOS=https://servicios.prueba")});
-    e->App().Moneda = MoEuros;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
-    TParametrosActual& p = ParametrosActual();
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("Comercial Beta SL");
-    p.EsSociedad = true;
-    p.TipoEmpresa = 1;
-    p.Poblacion = QStringLiteral("Madrid");
-    p.Telefono = QStringLiteral("915551234");
-    p.RutaFicherosAEAT = carpeta.path();
-    informe = std::make_unique<TInforme>();
-  }
-  void TearDown() override {
-    informe.reset();
-    e.reset();
-    FijarReloj(MomentoPrueba());
-    ParametrosActual().Reiniciar();
-    DatosEmpresaActual().Reiniciar();
-  }
+  SalidaModelo390_2014Motores()
+      : FSalida390(QDate(2015, 2, 10), {33, 481, 482}, QStringLiteral("Comercial Beta SL"), QStringLiteral("Madrid")) {}
   TDatosSalida390 Datos(bool Internet) {
     TDatosSalida390 d;
     d.Internet = Internet;
@@ -249,11 +219,6 @@ class SalidaModelo390_2014Motores : public testing::TestWithParam<TMotorBD> {
            QString::fromLatin1(QUrl::toPercentEncoding(Fichero));
   }
   QString Fichero() const { return carpeta.path() + QStringLiteral("/390_2014_EMP1.XML"); }
-  static constexpr int kFicheros[] = {33, 481, 482};
-  QTemporaryDir carpeta;
-  TRaizTemporal raiz;
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<TInforme> informe;
 };
 
 TEST_P(SalidaModelo390_2014Motores, ConErroresYSinQuererlosNoHayFicheroNiPagina) {
