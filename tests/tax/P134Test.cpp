@@ -60,15 +60,6 @@ class F134Modelo390 : public modelo390_prueba::FPantallaModelo390<TF134> {
     e->Insertar(20, {{"COD", Codigo}, {"NOM", "Periodo " + Codigo}, {"INI", Inicio}, {"FIN", Inicio + 1130},
                      {"MON", Moneda}, {"PROFIN", ProrrataFinal}, {"TIPPRO", Tipo}, {"FEC390", 0}});
   }
-  void Capturar(QList<int>& Abiertas, QList<int>& Pasos) {
-    e->App().Aplicacion = QStringLiteral("DUVURO");
-    e->App().EntrarenPrincipal = true;
-    e->App().ConstruirMenuAcceso(QString(), QString());
-    e->App().OnCrear = [&Abiertas, &Pasos](int Formulario, const QString&, int) {
-      Abiertas << Formulario;
-      Pasos << DatosPrincipal().Modelo390Paso;
-    };
-  }
   QStringList Celdas(const QString& Periodo) {
     QStringList r;
     for (const QVariantMap& c : e->Filas(81, QStringLiteral("EJE,TIP,NUM")))
@@ -176,12 +167,7 @@ class F134Rutas : public F134Modelo390, public ::testing::WithParamInterface<Cas
 
 TEST_P(F134Rutas, ElPeriodoDeOtraPantallaPasaASuPantallaYCierra) {
   Periodo(QString::number(GetParam().Codigo), GetParam().Codigo * 10000 + 101);
-  QList<int> abiertas, pasos;
-  Capturar(abiertas, pasos);
-  EXPECT_TRUE(AbrirYPasar(GetParam().Codigo));
-  EXPECT_EQ(abiertas, QList<int>{GetParam().Pantalla});
-  EXPECT_EQ(pasos, QList<int>{GetParam().Codigo});
-  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  ComprobarPaso(GetParam().Codigo, GetParam().Pantalla);
 }
 
 INSTANTIATE_TEST_SUITE_P(Periodos, F134Rutas,

@@ -47,6 +47,7 @@
 
 namespace {
 
+using modelo390_prueba::CasoRuta390;
 using modelo390_prueba::Rango;
 
 class F135Modelo390 : public modelo390_prueba::FPantalla390<TF135> {
@@ -67,31 +68,17 @@ class F135Modelo390 : public modelo390_prueba::FPantalla390<TF135> {
   }
 };
 
-struct CasoRuta135 {
-  int Ano;
-  int Pantalla;
-};
-class F135Rutas : public F135Modelo390, public ::testing::WithParamInterface<CasoRuta135> {};
+class F135Rutas : public F135Modelo390, public ::testing::WithParamInterface<CasoRuta390> {};
 
 TEST_P(F135Rutas, ElAnoDeOtraPantallaPasaASuPantallaYCierra) {
-  QList<int> abiertas, pasos;
-  e->App().Aplicacion = QStringLiteral("DUVURO");
-  e->App().EntrarenPrincipal = true;
-  e->App().ConstruirMenuAcceso(QString(), QString());
-  e->App().OnCrear = [&](int Formulario, const QString&, int) {
-    abiertas << Formulario;
-    pasos << DatosPrincipal().Modelo390Paso;
-  };
-  EXPECT_TRUE(AbrirYPasar(GetParam().Ano));
-  EXPECT_EQ(abiertas, QList<int>{GetParam().Pantalla});
-  EXPECT_EQ(pasos, QList<int>{GetParam().Ano});
-  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  ComprobarPaso(GetParam().Ano, GetParam().Pantalla);
 }
 
 INSTANTIATE_TEST_SUITE_P(Anos, F135Rutas,
-                         ::testing::Values(CasoRuta135{2010, 136}, CasoRuta135{2011, 136}, CasoRuta135{2008, 134},
-                                           CasoRuta135{1999, 134}, CasoRuta135{2013, 138}, CasoRuta135{2015, 140}),
-                         [](const ::testing::TestParamInfo<CasoRuta135>& i) { return std::to_string(i.param.Ano); });
+                         ::testing::Values(CasoRuta390{2010, 136}, CasoRuta390{2011, 136}, CasoRuta390{2008, 134},
+                                           CasoRuta390{1999, 134}, CasoRuta390{2013, 138},
+                                           CasoRuta390{2015, 140}),
+                         [](const ::testing::TestParamInfo<CasoRuta390>& i) { return std::to_string(i.param.Ano); });
 
 TEST_F(F135Modelo390, SinAnoPasadoPropone2009SinTechoDeVersion) {
   // Whatever today's year and the program's version, 2009 is proposed.

@@ -46,6 +46,8 @@
 
 namespace {
 
+using modelo390_prueba::CasoRuta390;
+
 class F136Modelo390 : public modelo390_prueba::FPantalla390<TF136> {
  protected:
   F136Modelo390() : FPantalla390(QDate(2011, 3, 10)) {}
@@ -80,33 +82,17 @@ class F136Modelo390 : public modelo390_prueba::FPantalla390<TF136> {
   }
 };
 
-struct CasoRuta {
-  int Ano;
-  int Pantalla;
-};
-class F136Rutas : public F136Modelo390, public ::testing::WithParamInterface<CasoRuta> {};
+class F136Rutas : public F136Modelo390, public ::testing::WithParamInterface<CasoRuta390> {};
 
 TEST_P(F136Rutas, ElAnoDeOtraPantallaPasaASuPantallaYCierra) {
-  QList<int> abiertas;
-  QList<int> pasos;
-  e->App().Aplicacion = QStringLiteral("DUVURO");
-  e->App().EntrarenPrincipal = true;
-  e->App().ConstruirMenuAcceso(QString(), QString());
-  e->App().OnCrear = [&](int Formulario, const QString&, int) {
-    abiertas << Formulario;
-    pasos << DatosPrincipal().Modelo390Paso;
-  };
-  EXPECT_TRUE(AbrirYPasar(GetParam().Ano));
-  EXPECT_EQ(abiertas, QList<int>{GetParam().Pantalla});
-  EXPECT_EQ(pasos, QList<int>{GetParam().Ano});
-  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  ComprobarPaso(GetParam().Ano, GetParam().Pantalla);
 }
 
 INSTANTIATE_TEST_SUITE_P(Anos, F136Rutas,
-                         ::testing::Values(CasoRuta{2009, 135}, CasoRuta{2008, 134}, CasoRuta{2003, 134},
-                                           CasoRuta{2012, 138}, CasoRuta{2013, 138}, CasoRuta{2014, 140},
-                                           CasoRuta{2030, 140}),
-                         [](const ::testing::TestParamInfo<CasoRuta>& i) { return std::to_string(i.param.Ano); });
+                         ::testing::Values(CasoRuta390{2009, 135}, CasoRuta390{2008, 134}, CasoRuta390{2003, 134},
+                                           CasoRuta390{2012, 138}, CasoRuta390{2013, 138}, CasoRuta390{2014, 140},
+                                           CasoRuta390{2030, 140}),
+                         [](const ::testing::TestParamInfo<CasoRuta390>& i) { return std::to_string(i.param.Ano); });
 
 TEST_F(F136Modelo390, SinAnoPasadoProponeElAnteriorYEn2015VaALa140) {
   QList<int> abiertas;

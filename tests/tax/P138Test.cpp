@@ -55,6 +55,8 @@
 
 namespace {
 
+using modelo390_prueba::CasoRuta390;
+
 class F138Modelo390 : public modelo390_prueba::FPantalla390<TF138> {
  protected:
   F138Modelo390() : FPantalla390(QDate(2013, 3, 10)) {}
@@ -82,35 +84,20 @@ class F138Modelo390 : public modelo390_prueba::FPantalla390<TF138> {
   }
 };
 
-struct CasoRuta {
-  int Ano;
-  int Pantalla;
-};
-class F138Rutas : public F138Modelo390, public ::testing::WithParamInterface<CasoRuta> {};
+class F138Rutas : public F138Modelo390, public ::testing::WithParamInterface<CasoRuta390> {};
 
 TEST_P(F138Rutas, ElAnoDeOtraPantallaPasaASuPantallaYCierra) {
-  QList<int> abiertas;
-  QList<int> pasos;
-  e->App().Aplicacion = QStringLiteral("DUVURO");
-  e->App().EntrarenPrincipal = true;
-  e->App().ConstruirMenuAcceso(QString(), QString());
-  e->App().OnCrear = [&](int Formulario, const QString&, int) {
-    abiertas << Formulario;
-    pasos << DatosPrincipal().Modelo390Paso;
-  };
-  EXPECT_TRUE(AbrirYPasar(GetParam().Ano));
-  EXPECT_EQ(abiertas, QList<int>{GetParam().Pantalla});
-  EXPECT_EQ(pasos, QList<int>{GetParam().Ano});
-  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  ComprobarPaso(GetParam().Ano, GetParam().Pantalla);
 }
 
 // 2010 and 2011 go to screen 136: both keep their cells in files 180/181,
 // and a return of 2010 saved here would lose on a save there the boxes of
 // 10 and 21 % that screen 136 has no fields for.
 INSTANTIATE_TEST_SUITE_P(Anos, F138Rutas,
-                         ::testing::Values(CasoRuta{2009, 135}, CasoRuta{2008, 134}, CasoRuta{2010, 136},
-                                           CasoRuta{2011, 136}, CasoRuta{2014, 140}, CasoRuta{2030, 140}),
-                         [](const ::testing::TestParamInfo<CasoRuta>& i) { return std::to_string(i.param.Ano); });
+                         ::testing::Values(CasoRuta390{2009, 135}, CasoRuta390{2008, 134}, CasoRuta390{2010, 136},
+                                           CasoRuta390{2011, 136}, CasoRuta390{2014, 140},
+                                           CasoRuta390{2030, 140}),
+                         [](const ::testing::TestParamInfo<CasoRuta390>& i) { return std::to_string(i.param.Ano); });
 
 TEST_F(F138Modelo390, UnAnoPorEncimaDeLaVersionSeRechazaYSeVacia) {
   DatosPrincipal().AnoVersion1 = 2012;

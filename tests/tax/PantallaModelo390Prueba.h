@@ -126,6 +126,27 @@ class FPantallaModelo390 : public ::testing::Test {
     delete vivo.data();
     return cerrada;
   }
+  // The program's menu built, and each screen it creates noted with the
+  // year handed to it.
+  void Capturar(QList<int>& Abiertas, QList<int>& Pasos) {
+    e->App().Aplicacion = QStringLiteral("DUVURO");
+    e->App().EntrarenPrincipal = true;
+    e->App().ConstruirMenuAcceso(QString(), QString());
+    e->App().OnCrear = [&Abiertas, &Pasos](int Formulario, const QString&, int) {
+      Abiertas << Formulario;
+      Pasos << DatosPrincipal().Modelo390Paso;
+    };
+  }
+  // Ano handed to this screen goes on to screen Pantalla alone, handed the
+  // same year, without a message, and this screen closes.
+  void ComprobarPaso(int Ano, int Pantalla) {
+    QList<int> abiertas, pasos;
+    Capturar(abiertas, pasos);
+    EXPECT_TRUE(AbrirYPasar(Ano));
+    EXPECT_EQ(abiertas, QList<int>{Pantalla});
+    EXPECT_EQ(pasos, QList<int>{Ano});
+    EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  }
   TEntrada* C(const QString& Nombre) { return f->Campo(Nombre); }
   // A field's amount with two decimals.
   QString Imp(const QString& Nombre) { return QString::number(C(Nombre)->Valor().toDouble(), 'f', 2); }
@@ -138,6 +159,12 @@ class FPantallaModelo390 : public ::testing::Test {
  private:
   QDate hoy_;
   QList<int> ficheros_;
+};
+
+// A year handed to a screen and the screen that serves it.
+struct CasoRuta390 {
+  int Ano;
+  int Pantalla;
 };
 
 // The screens kept in the cells of files 180 and 181, in pesetas, with the

@@ -275,20 +275,14 @@ TEST_P(CalculoModelo390_2008Motores, LasSentenciasNoCrecenConLasFacturasNiLasLiq
     for (int n = Desde; n <= Hasta; ++n)
       Asiento("2007", n % 2 ? 1 : 2, n, Factura(n % 3 ? 1 : 2, {{100, 16, 16}, {50, 7, 3.5}}, {}, n % 5 == 0));
     t.Confirmar();
+    // With the later invoices come the first three quarters' settlements.
+    if (Desde > 1)
+      for (int per = 1; per <= 3; ++per) e->Insertar(29, {{"EJE", "2007"}, {"PER", per}, {"IMPING", 10.0 * per}});
   };
-  auto sentencias = [this] {
-    const int antes = e->Conexion()->SentenciasEjecutadas;
+  SentenciasFijas390(*e, 20, GetParam() == mbLocal ? 1000 : 200, anadir, [this] {
     TCasillas390 c;
     CalcularModelo390_2008(Datos2008(80), LeerFuentesModelo390_2008(QStringLiteral("2007")), c);
-    return e->Conexion()->SentenciasEjecutadas - antes;
-  };
-  anadir(1, 20);
-  sentencias();
-  const int con20 = sentencias();
-  EXPECT_GT(con20, 0);
-  anadir(21, GetParam() == mbLocal ? 1000 : 200);
-  for (int per = 1; per <= 3; ++per) e->Insertar(29, {{"EJE", "2007"}, {"PER", per}, {"IMPING", 10.0 * per}});
-  EXPECT_EQ(sentencias(), con20);
+  });
   // The second count walked every entry and the four quarters.
   const TFuentesModelo390_2008 f = LeerFuentesModelo390_2008(QStringLiteral("2007"));
   EXPECT_EQ(f.Emitidas.size() + f.Recibidas.size(), GetParam() == mbLocal ? 1000 : 200);

@@ -303,17 +303,10 @@ TEST_P(CalculoModelo390_2009Motores, LasSentenciasNoCrecenConLasFacturas) {
       Asiento(n % 2 ? 1 : 2, n, 20090101 + (n % 12) * 100 + n % 28, Factura(1, {{100, 16, 16}, {50, 7, 3.5}}));
     t.Confirmar();
   };
-  auto sentencias = [this] {
-    const int antes = e->Conexion()->SentenciasEjecutadas;
+  SentenciasFijas390(*e, 20, GetParam() == mbLocal ? 2000 : 200, anadir, [this] {
     TCasillas390 c;
     CalcularModelo390_2009(Datos2009(), c);
-    return e->Conexion()->SentenciasEjecutadas - antes;
-  };
-  anadir(1, 20);
-  sentencias();
-  const int con20 = sentencias();
-  anadir(21, GetParam() == mbLocal ? 2000 : 200);
-  EXPECT_EQ(sentencias(), con20);
+  });
 }
 
 // The SQL Server path: the statements of the three reads of 2009, the

@@ -239,17 +239,10 @@ TEST_P(CalculoModelo390_2010Motores, LasSentenciasNoCrecenConLasFacturas) {
       Asiento(n % 2 ? 1 : 2, n, 20100101 + (n % 12) * 100 + n % 28, Factura(1, {{100, 18, 18}, {50, 8, 4}}));
     t.Confirmar();
   };
-  auto sentencias = [this] {
-    const int antes = e->Conexion()->SentenciasEjecutadas;
+  SentenciasFijas390(*e, 20, GetParam() == mbLocal ? 2000 : 200, anadir, [this] {
     TCasillas390 c;
     CalcularModelo390_2010(DatosA(), c);
-    return e->Conexion()->SentenciasEjecutadas - antes;
-  };
-  anadir(1, 20);
-  sentencias();
-  const int con20 = sentencias();
-  anadir(21, GetParam() == mbLocal ? 2000 : 200);
-  EXPECT_EQ(sentencias(), con20);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoModelo390_2010Motores, ::testing::Values(mbLocal, mbFirebird),

@@ -23,6 +23,7 @@ namespace {
 using calculo390_prueba::EmpresaConFicheros390;
 using calculo390_prueba::FilaFactura390;
 using calculo390_prueba::Importe;
+using calculo390_prueba::SentenciasFijas390;
 
 struct TLinea {
   double Base, Porcentaje, Cuota;
@@ -272,17 +273,10 @@ TEST_P(CalculoModelo390_2012Motores, LasSentenciasNoCrecenConLasFacturas) {
       Asiento(n % 2 ? 1 : 2, n, 20120101 + (n % 12) * 100 + n % 28, Factura(1, {{100, 18, 18}, {50, 8, 4}}));
     t.Confirmar();
   };
-  auto sentencias = [this] {
-    const int antes = e->Conexion()->SentenciasEjecutadas;
+  SentenciasFijas390(*e, 20, GetParam() == mbLocal ? 1000 : 200, anadir, [this] {
     TCasillas390 c;
     CalcularModelo390_2012(Datos(), LeerFuentesModelo390_2012(2012), c);
-    return e->Conexion()->SentenciasEjecutadas - antes;
-  };
-  anadir(1, 20);
-  sentencias();
-  const int con20 = sentencias();
-  anadir(21, GetParam() == mbLocal ? 1000 : 200);
-  EXPECT_EQ(sentencias(), con20);
+  });
 }
 
 // The SQL Server path: the settlements' read of file 409 and the two

@@ -25,6 +25,7 @@ namespace {
 using calculo390_prueba::EmpresaConFicheros390;
 using calculo390_prueba::FilaFactura390;
 using calculo390_prueba::Importe;
+using calculo390_prueba::SentenciasFijas390;
 
 struct TLinea {
   double Base, Porcentaje, Cuota;
@@ -336,17 +337,10 @@ TEST_P(CalculoModelo390_2014Motores, LasSentenciasNoCrecenConLasFacturas) {
     }
     t.Confirmar();
   };
-  auto sentencias = [this] {
-    const int antes = e->Conexion()->SentenciasEjecutadas;
+  SentenciasFijas390(*e, 20, GetParam() == mbLocal ? 2000 : 200, anadir, [this] {
     TCasillas390 c;
     CalcularModelo390_2014(DatosB(), LeerFuentesModelo390_2014(2014), c);
-    return e->Conexion()->SentenciasEjecutadas - antes;
-  };
-  anadir(1, 20);
-  sentencias();
-  const int con20 = sentencias();
-  anadir(21, GetParam() == mbLocal ? 2000 : 200);
-  EXPECT_EQ(sentencias(), con20);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoModelo390_2014Motores, ::testing::Values(mbLocal, mbFirebird),

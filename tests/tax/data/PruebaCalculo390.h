@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QVariantMap>
 
@@ -79,6 +81,25 @@ QVariantMap FilaFactura390(const QString& Eje, int Asitip, int Cod, int Fecha, c
     m.insert("CREC" + n, f.Lineas[i].CuotaRecargo);
   }
   return m;
+}
+
+// The statements Calcular runs on the company's connection do not grow
+// with the invoices Anadir(Desde, Hasta) writes: counted over the first
+// Primeras, after one run that fills the caches, and again once the rest
+// up to Hasta are written.
+template <class TAnadir, class TCalcular>
+void SentenciasFijas390(TEmpresaPantalla& e, int Primeras, int Hasta, TAnadir Anadir, TCalcular Calcular) {
+  auto sentencias = [&] {
+    const int antes = e.Conexion()->SentenciasEjecutadas;
+    Calcular();
+    return e.Conexion()->SentenciasEjecutadas - antes;
+  };
+  Anadir(1, Primeras);
+  sentencias();
+  const int primeras = sentencias();
+  EXPECT_GT(primeras, 0);
+  Anadir(Primeras + 1, Hasta);
+  EXPECT_EQ(sentencias(), primeras);
 }
 
 }  // namespace calculo390_prueba
