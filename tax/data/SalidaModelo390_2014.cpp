@@ -207,19 +207,7 @@ void ImprimirBorradorGuardado390_2014(int Fichero, int Ano, int TipoDeclaracion)
   const TParametrosActual& p = ParametrosActual();
   RegistroBorrador390 r;
   InicializarBorrador390(r);
-  const QList<TFilaDatos> cabecera =
-      LeerFilasFicheroCampos(Fichero, QStringLiteral("ANO,TIPDEC"), QStringLiteral("ANO,TIPDEC,FECEMI,DECANT"), 0,
-                             TCadenaFiltro{Igual(QStringLiteral("ANO"), Ano),
-                                           Igual(QStringLiteral("TIPDEC"), TipoDeclaracion)});
-  if (!cabecera.isEmpty()) {
-    const TFilaDatos& c = cabecera.first();
-    if (TipoDeclaracion == 2) {
-      r.Sustitutiva = true;
-      r.Anterior = c.value(QStringLiteral("DECANT")).toString().trimmed();
-    }
-    r.Fecha = c.value(QStringLiteral("FECEMI")).toInt();
-  }
-  r.Ano = Ano;
+  CabeceraBorrador390(r, Fichero, Ano, TipoDeclaracion, 0);
   r.NIF = p.CIF;
   r.Nombre = p.Nombre;
   r.Poblacion = p.Poblacion;

@@ -256,9 +256,7 @@ TEST_F(F134Modelo390, ElCalculoLeeLasFacturasYLiquidacionesDelPeriodo) {
   Periodo("2006", 20060101);
   auto asiento = [this](const char* Eje, int Asitip, int Cod, int Tipfac, double B, double P, double Q,
                         const char* Pro = "", const char* Dob = "") {
-    e->Insertar(6, {{"EJE", Eje}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                    {"FEC", 20070301 + Cod}, {"ASITIP", Asitip}, {"DOB", Dob}, {"TIPFAC", Tipfac}, {"PROIVA", Pro},
-                    {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}});
+    Factura390(Eje, Asitip, Cod, 20070301 + Cod, Tipfac, B, P, Q, 0, 0, 0, Pro, Dob);
   };
   asiento("2007", 1, 1, 1, 1000, 16, 160);
   asiento("2007", 2, 2, 1, 500, 16, 80, "*");

@@ -226,9 +226,7 @@ TEST_F(F135Modelo390, LaSociedadTambienImprimeYHacePDF) {
 
 TEST_F(F135Modelo390, ElCalculoDeLasFacturasDe2009ConLaProrrata) {
   auto asiento = [this](int Asitip, int Cod, int Tipfac, double B, double P, double Q, const char* Pro = "") {
-    e->Insertar(6, {{"EJE", "2009"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                    {"FEC", 20090301 + Cod}, {"ASITIP", Asitip}, {"DOB", ""}, {"TIPFAC", Tipfac}, {"PROIVA", Pro},
-                    {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}});
+    Factura390("2009", Asitip, Cod, 20090301 + Cod, Tipfac, B, P, Q, 0, 0, 0, Pro);
   };
   asiento(1, 1, 1, 1000, 16, 160);
   asiento(2, 2, 7, 1000, 16, 160, "*");

@@ -58,9 +58,7 @@ class F136Modelo390 : public modelo390_prueba::FPantalla390<TF136> {
   void EjemploA() {
     auto asiento = [this](int Asitip, int Cod, int Tipfac, double B, double P, double Q, double Brec = 0,
                           double Prec = 0, double Crec = 0, const char* Pro = "") {
-      e->Insertar(6, {{"EJE", "2010"}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod},
-                      {"FEC", 20100301 + Cod}, {"ASITIP", Asitip}, {"DOB", ""}, {"TIPFAC", Tipfac}, {"PROIVA", Pro},
-                      {"BIVA1", B}, {"PIVA1", P}, {"CIVA1", Q}, {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}});
+      Factura390("2010", Asitip, Cod, 20100301 + Cod, Tipfac, B, P, Q, Brec, Prec, Crec, Pro);
     };
     asiento(1, 1, 1, 1000, 18, 180);
     asiento(1, 2, 1, 200, 8, 16, 0, 1, 2);

@@ -147,6 +147,16 @@ class FPantallaModelo390 : public ::testing::Test {
     EXPECT_EQ(pasos, QList<int>{Ano});
     EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
   }
+  // An invoice entry of file 6 on period Eje: kind of entry Asitip (1
+  // issued, series "E"; 2 received, series "R"), code and entry Cod, date
+  // Fecha, invoice kind Tipfac, its first VAT line and surcharge, the
+  // pro-rata mark Pro and the DOB mark Dob.
+  void Factura390(const QString& Eje, int Asitip, int Cod, int Fecha, int Tipfac, double B, double P, double Q,
+                  double Brec = 0, double Prec = 0, double Crec = 0, const char* Pro = "", const char* Dob = "") {
+    e->Insertar(6, {{"EJE", Eje}, {"SER", Asitip == 1 ? "E" : "R"}, {"COD", Cod}, {"ASI", Cod}, {"FEC", Fecha},
+                    {"ASITIP", Asitip}, {"DOB", Dob}, {"TIPFAC", Tipfac}, {"PROIVA", Pro}, {"BIVA1", B},
+                    {"PIVA1", P}, {"CIVA1", Q}, {"BREC1", Brec}, {"PREC1", Prec}, {"CREC1", Crec}});
+  }
   TEntrada* C(const QString& Nombre) { return f->Campo(Nombre); }
   // A field's amount with two decimals.
   QString Imp(const QString& Nombre) { return QString::number(C(Nombre)->Valor().toDouble(), 'f', 2); }

@@ -18,6 +18,7 @@
 #include "support/EmpresaPantalla.h"
 #include "support/RaizTemporal.h"
 #include "support/TablasPrograma.h"
+#include "PruebaCalculo390.h"
 #include "tax/data/CalculoEstimacion390.h"
 #include "tax/data/CeldasModelo390.h"
 #include "tax/data/SalidaModelo390.h"
@@ -467,27 +468,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TCasoExencionEst>& i) { return std::string(i.param.Nombre); });
 
 TEST(CalculoEstimacion390SQLServer, LasLecturasLiganSusValores) {
-  struct TLectura {
-    const char* Tabla;
-    TCadenaFiltro Filtro;
-    QVariantList Valores;
-  };
-  const TLectura lecturas[] = {{"EMP1009", FiltroAnoEmpresas390(2015, 7, 9), {2015, 7, 9}},
-                               {"EMP1040", FiltroCobrosEstimacion390(2015, 7, 0), {2015, 7, 20150101, 20151231}},
-                               {"EMP1002", FiltroActividadesEstimacion390(7, 9), {7, 9}},
-                               {"T99917", FiltroVersionesModulos390(2012), {2012, 2001}}};
-  for (const TLectura& l : lecturas) {
-    TPeticionConsulta q;
-    q.Forma = fcSQL;
-    q.Tabla = QLatin1String(l.Tabla);
-    q.Orden = QStringLiteral("EMP");
-    q.Campos = QStringLiteral("EMP");
-    q.Filtro = l.Filtro;
-    const TSentenciaConsulta s = ConstruirConsulta(q);
-    EXPECT_TRUE(s.SQL.contains(QStringLiteral("ORDER BY"))) << s.SQL.toStdString();
-    EXPECT_FALSE(s.SQL.contains(QStringLiteral("2015"))) << s.SQL.toStdString();
-    EXPECT_EQ(s.Valores, l.Valores) << s.SQL.toStdString();
-  }
+  const QString emp = QStringLiteral("EMP");
+  calculo390_prueba::ComprobarLecturasSQL390(
+      {{"EMP1009", "EMP", emp, FiltroAnoEmpresas390(2015, 7, 9), {2015, 7, 9}},
+       {"EMP1040", "EMP", emp, FiltroCobrosEstimacion390(2015, 7, 0), {2015, 7, 20150101, 20151231}},
+       {"EMP1002", "EMP", emp, FiltroActividadesEstimacion390(7, 9), {7, 9}},
+       {"T99917", "EMP", emp, FiltroVersionesModulos390(2012), {2012, 2001}}},
+      QStringLiteral("2015"));
 }
 
 class CalculoEstimacion390Motores : public ::testing::TestWithParam<TMotorBD> {

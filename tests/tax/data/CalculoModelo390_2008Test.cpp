@@ -298,24 +298,11 @@ INSTANTIATE_TEST_SUITE_P(Motores, CalculoModelo390_2008Motores, ::testing::Value
 // written into the statement.
 TEST(CalculoModelo390_2008SQLServer, LasLecturasLiganElPeriodo) {
   const QString periodo = QStringLiteral("X'1");
-  struct TLectura {
-    const char* Tabla;
-    TCadenaFiltro Filtro;
-    QVariantList Valores;
-  };
-  const TLectura lecturas[] = {{"EMP1006", FiltroFacturas390_2008(periodo, 1), {periodo, 1}},
-                               {"EMP1006", FiltroFacturas390_2008(periodo, 2), {periodo, 2}}};
-  for (const TLectura& l : lecturas) {
-    TPeticionConsulta q;
-    q.Forma = fcSQL;
-    q.Tabla = QLatin1String(l.Tabla);
-    q.Orden = QStringLiteral("EJE,FEC,SER,COD");
-    q.Campos = QStringLiteral("EJE,BIVA1");
-    q.Filtro = l.Filtro;
-    const TSentenciaConsulta s = ConstruirConsulta(q);
-    EXPECT_FALSE(s.SQL.contains(periodo)) << s.SQL.toStdString();
-    EXPECT_EQ(s.Valores, l.Valores) << s.SQL.toStdString();
-  }
+  const QString campos = QStringLiteral("EJE,BIVA1");
+  ComprobarLecturasSQL390(
+      {{"EMP1006", "EJE,FEC,SER,COD", campos, FiltroFacturas390_2008(periodo, 1), {periodo, 1}},
+       {"EMP1006", "EJE,FEC,SER,COD", campos, FiltroFacturas390_2008(periodo, 2), {periodo, 2}}},
+      periodo);
 }
 
 }  // namespace

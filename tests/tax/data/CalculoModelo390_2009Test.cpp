@@ -312,29 +312,12 @@ TEST_P(CalculoModelo390_2009Motores, LasSentenciasNoCrecenConLasFacturas) {
 // The SQL Server path: the statements of the three reads of 2009, the
 // year, the dates and the kind of entry bound, never written into the text.
 TEST(CalculoModelo390_2009SQLServer, LasLecturasLiganSusValores) {
-  struct TLectura {
-    const char* Tabla;
-    const char* Orden;
-    TCadenaFiltro Filtro;
-    QVariantList Valores;
-  };
-  const TLectura lecturas[] = {
-      {"EMP1006", "EJE,FEC,SER,COD", FiltroFacturas390(2009, 1), {20090101, 20091231, 1}},
-      {"EMP1006", "EJE,FEC,SER,COD", FiltroFacturas390(2009, 2), {20090101, 20091231, 2}},
-      {"EMP1409", "ANO,PER", FiltroLiquidaciones390(2009), {2009}}};
-  for (const TLectura& l : lecturas) {
-    TPeticionConsulta q;
-    q.Forma = fcSQL;
-    q.Tabla = QLatin1String(l.Tabla);
-    q.Orden = QLatin1String(l.Orden);
-    q.Campos = QStringLiteral("ANO,PER,IMPING,CAS34,PRO16");
-    q.Filtro = l.Filtro;
-    const TSentenciaConsulta s = ConstruirConsulta(q);
-    EXPECT_TRUE(s.SQL.contains(QLatin1String(l.Tabla))) << s.SQL.toStdString();
-    EXPECT_TRUE(s.SQL.contains(QStringLiteral("ORDER BY"))) << s.SQL.toStdString();
-    EXPECT_FALSE(s.SQL.contains(QStringLiteral("2009"))) << s.SQL.toStdString();
-    EXPECT_EQ(s.Valores, l.Valores) << s.SQL.toStdString();
-  }
+  const QString campos = QStringLiteral("ANO,PER,IMPING,CAS34,PRO16");
+  ComprobarLecturasSQL390(
+      {{"EMP1006", "EJE,FEC,SER,COD", campos, FiltroFacturas390(2009, 1), {20090101, 20091231, 1}},
+       {"EMP1006", "EJE,FEC,SER,COD", campos, FiltroFacturas390(2009, 2), {20090101, 20091231, 2}},
+       {"EMP1409", "ANO,PER", campos, FiltroLiquidaciones390(2009), {2009}}},
+      QStringLiteral("2009"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoModelo390_2009Motores, ::testing::Values(mbLocal, mbFirebird),

@@ -23,6 +23,7 @@ namespace {
 using calculo390_prueba::EmpresaConFicheros390;
 using calculo390_prueba::FilaFactura390;
 using calculo390_prueba::Importe;
+using calculo390_prueba::ComprobarLecturasSQL390;
 using calculo390_prueba::SentenciasFijas390;
 
 struct TLinea {
@@ -282,30 +283,12 @@ TEST_P(CalculoModelo390_2012Motores, LasSentenciasNoCrecenConLasFacturas) {
 // The SQL Server path: the settlements' read of file 409 and the two
 // invoice reads of 2012, every value bound and none written into the text.
 TEST(CalculoModelo390_2012SQLServer, LasLecturasLiganSusValores) {
-  struct TLectura {
-    const char* Tabla;
-    const char* Orden;
-    QString Campos;
-    TCadenaFiltro Filtro;
-    QVariantList Valores;
-  };
-  const TLectura lecturas[] = {
-      {"EMP1409", "ANO,PER", ColumnasLiquidaciones390_2012(), FiltroLiquidaciones390(2012), {2012}},
-      {"EMP1006", "EJE,FEC,SER,COD", QStringLiteral("EJE"), FiltroFacturas390_2014(2012, 1), {20120101, 20121231, 1}},
-      {"EMP1006", "EJE,FEC,SER,COD", QStringLiteral("EJE"), FiltroFacturas390_2014(2012, 2), {20120101, 20121231, 2}}};
-  for (const TLectura& l : lecturas) {
-    TPeticionConsulta q;
-    q.Forma = fcSQL;
-    q.Tabla = QLatin1String(l.Tabla);
-    q.Orden = QLatin1String(l.Orden);
-    q.Campos = l.Campos;
-    q.Filtro = l.Filtro;
-    const TSentenciaConsulta s = ConstruirConsulta(q);
-    EXPECT_TRUE(s.SQL.contains(QLatin1String(l.Tabla))) << s.SQL.toStdString();
-    EXPECT_TRUE(s.SQL.contains(QStringLiteral("ORDER BY"))) << s.SQL.toStdString();
-    EXPECT_FALSE(s.SQL.contains(QStringLiteral("2012"))) << s.SQL.toStdString();
-    EXPECT_EQ(s.Valores, l.Valores) << s.SQL.toStdString();
-  }
+  const QString eje = QStringLiteral("EJE");
+  ComprobarLecturasSQL390(
+      {{"EMP1409", "ANO,PER", ColumnasLiquidaciones390_2012(), FiltroLiquidaciones390(2012), {2012}},
+       {"EMP1006", "EJE,FEC,SER,COD", eje, FiltroFacturas390_2014(2012, 1), {20120101, 20121231, 1}},
+       {"EMP1006", "EJE,FEC,SER,COD", eje, FiltroFacturas390_2014(2012, 2), {20120101, 20121231, 2}}},
+      QStringLiteral("2012"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoModelo390_2012Motores, ::testing::Values(mbLocal, mbFirebird),

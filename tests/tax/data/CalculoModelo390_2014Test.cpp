@@ -25,6 +25,7 @@ namespace {
 using calculo390_prueba::EmpresaConFicheros390;
 using calculo390_prueba::FilaFactura390;
 using calculo390_prueba::Importe;
+using calculo390_prueba::ComprobarLecturasSQL390;
 using calculo390_prueba::SentenciasFijas390;
 
 struct TLinea {
@@ -228,30 +229,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The SQL Server path: the statements of the four reads, every value bound.
 TEST(CalculoModelo390_2014SQLServer, LasLecturasLiganSusValores) {
-  struct TLectura {
-    const char* Tabla;
-    const char* Orden;
-    TCadenaFiltro Filtro;
-    QVariantList Valores;
-  };
-  const TLectura lecturas[] = {
-      {"EMP1006", "EJE,FEC,SER,COD", FiltroFacturas390_2014(2014, 1), {20140101, 20141231, 1}},
-      {"EMP1006", "EJE,FEC,SER,COD", FiltroFacturas390_2014(2014, 2), {20140101, 20141231, 2}},
-      {"EMP1076", "EJE,SER,DOC,LIN", FiltroCobros390_2014(2014), {20140101, 20141231}},
-      {"EMP1440", "ANO,PER,TIPDEC", FiltroLiquidaciones390_2014(2014), {2014, 1}}};
-  for (const TLectura& l : lecturas) {
-    TPeticionConsulta q;
-    q.Forma = fcSQL;
-    q.Tabla = QLatin1String(l.Tabla);
-    q.Orden = QLatin1String(l.Orden);
-    q.Campos = QStringLiteral("EJE");
-    q.Filtro = l.Filtro;
-    const TSentenciaConsulta s = ConstruirConsulta(q);
-    EXPECT_TRUE(s.SQL.contains(QLatin1String(l.Tabla))) << s.SQL.toStdString();
-    EXPECT_TRUE(s.SQL.contains(QStringLiteral("ORDER BY"))) << s.SQL.toStdString();
-    EXPECT_FALSE(s.SQL.contains(QStringLiteral("2014"))) << s.SQL.toStdString();
-    EXPECT_EQ(s.Valores, l.Valores) << s.SQL.toStdString();
-  }
+  const QString eje = QStringLiteral("EJE");
+  ComprobarLecturasSQL390(
+      {{"EMP1006", "EJE,FEC,SER,COD", eje, FiltroFacturas390_2014(2014, 1), {20140101, 20141231, 1}},
+       {"EMP1006", "EJE,FEC,SER,COD", eje, FiltroFacturas390_2014(2014, 2), {20140101, 20141231, 2}},
+       {"EMP1076", "EJE,SER,DOC,LIN", eje, FiltroCobros390_2014(2014), {20140101, 20141231}},
+       {"EMP1440", "ANO,PER,TIPDEC", eje, FiltroLiquidaciones390_2014(2014), {2014, 1}}},
+      QStringLiteral("2014"));
 }
 
 class CalculoModelo390_2014Motores : public ::testing::TestWithParam<TMotorBD> {

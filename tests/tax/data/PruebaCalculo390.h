@@ -15,6 +15,7 @@
 #include <QVariantMap>
 
 #include "app/Aplicacion.h"
+#include "data/Consultas.h"
 #include "data/Tablas.h"
 #include "platform/db/ConexionBD.h"
 #include "support/EmpresaPantalla.h"
@@ -100,6 +101,34 @@ void SentenciasFijas390(TEmpresaPantalla& e, int Primeras, int Hasta, TAnadir An
   EXPECT_GT(primeras, 0);
   Anadir(Primeras + 1, Hasta);
   EXPECT_EQ(sentencias(), primeras);
+}
+
+// A read on the SQL Server path: its table, order and columns, its filter
+// and the values the statement must bind.
+struct TLecturaSQL390 {
+  const char* Tabla;
+  const char* Orden;
+  QString Campos;
+  TCadenaFiltro Filtro;
+  QVariantList Valores;
+};
+
+// Each read's SQL Server statement names its table and orders its rows,
+// binds exactly its values and writes none of Ausente into its text.
+inline void ComprobarLecturasSQL390(std::initializer_list<TLecturaSQL390> Lecturas, const QString& Ausente) {
+  for (const TLecturaSQL390& l : Lecturas) {
+    TPeticionConsulta q;
+    q.Forma = fcSQL;
+    q.Tabla = QLatin1String(l.Tabla);
+    q.Orden = QLatin1String(l.Orden);
+    q.Campos = l.Campos;
+    q.Filtro = l.Filtro;
+    const TSentenciaConsulta s = ConstruirConsulta(q);
+    EXPECT_TRUE(s.SQL.contains(QLatin1String(l.Tabla))) << s.SQL.toStdString();
+    EXPECT_TRUE(s.SQL.contains(QStringLiteral("ORDER BY"))) << s.SQL.toStdString();
+    EXPECT_FALSE(s.SQL.contains(Ausente)) << s.SQL.toStdString();
+    EXPECT_EQ(s.Valores, l.Valores) << s.SQL.toStdString();
+  }
 }
 
 }  // namespace calculo390_prueba
