@@ -4,6 +4,7 @@
 
 #include "common/FicheroAgencia.h"
 #include "common/Mensajes.h"
+#include "common/NormalizacionCampos.h"
 #include "corptax/data/DisenosModelo200.h"
 
 namespace {
@@ -113,6 +114,12 @@ bool generarFichero(const TFicheroModelo& f, const QString& carpeta, const QStri
   return EscribirFicheroAgencia(carpeta, nombre, f.Lineas, TCodigoPagina::Iso88591, false);
 }
 
+// The first 8 characters of the tax id as text 2/9 (trailing blanks kept)
+// and the year's ending.
+QString nombrePorNIF(const RegistroModelo200& r, const QString& final) {
+  return NormalizarTexto(r.NIF, 2, 9).left(8) + final;
+}
+
 }  // namespace
 
 TLimitesModelo200 LimitesModelo200(int Ano) {
@@ -159,6 +166,58 @@ void InicializarModelo200_2013(RegistroModelo200_2013& Registro) {
   const TLimitesModelo200 l = LimitesModelo200(2013);
   Registro.ImportesPagina18bis.Dimensionar(l.Pagina18bis);
   Registro.MarcasPagina18bis.Dimensionar(l.MarcasPagina18bis);
+}
+
+TFicheroModelo ConstruirFicheroModelo200_2009(const RegistroModelo200_2009& Registro,
+                                              const TIdentificacionPrograma& Programa) {
+  return construirFichero(Registro, 2009, Programa);
+}
+
+TFicheroModelo ConstruirFicheroModelo200_2010(const RegistroModelo200_2010& Registro,
+                                              const TIdentificacionPrograma& Programa) {
+  return construirFichero(Registro, 2010, Programa);
+}
+
+TFicheroModelo ConstruirFicheroModelo200_2011(const RegistroModelo200_2011& Registro,
+                                              const TIdentificacionPrograma& Programa) {
+  return construirFichero(Registro, 2011, Programa);
+}
+
+TFicheroModelo ConstruirFicheroModelo200_2012(const RegistroModelo200_2012& Registro,
+                                              const TIdentificacionPrograma& Programa) {
+  return construirFichero(Registro, 2012, Programa);
+}
+
+QString NombreFicheroModelo200_2009(const RegistroModelo200_2009& Registro) {
+  return nombrePorNIF(Registro, QStringLiteral(".200"));
+}
+
+QString NombreFicheroModelo200_2010(const RegistroModelo200_2010& Registro) {
+  return nombrePorNIF(Registro, QStringLiteral(".200"));
+}
+
+QString NombreFicheroModelo200_2011(const RegistroModelo200_2011& Registro) {
+  return nombrePorNIF(Registro, QStringLiteral("_2011.200"));
+}
+
+bool GenerarFicheroModelo200_2009(const RegistroModelo200_2009& Registro, QStringList* Errores) {
+  return generarFichero(ConstruirFicheroModelo200_2009(Registro, IdentificacionPrograma()), Registro.RutaInternet,
+                        NombreFicheroModelo200_2009(Registro), Errores);
+}
+
+bool GenerarFicheroModelo200_2010(const RegistroModelo200_2010& Registro, QStringList* Errores) {
+  return generarFichero(ConstruirFicheroModelo200_2010(Registro, IdentificacionPrograma()), Registro.RutaInternet,
+                        NombreFicheroModelo200_2010(Registro), Errores);
+}
+
+bool GenerarFicheroModelo200_2011(const RegistroModelo200_2011& Registro, QStringList* Errores) {
+  return generarFichero(ConstruirFicheroModelo200_2011(Registro, IdentificacionPrograma()), Registro.RutaInternet,
+                        NombreFicheroModelo200_2011(Registro), Errores);
+}
+
+bool GenerarFicheroModelo200_2012(const RegistroModelo200_2012& Registro, QStringList* Errores) {
+  return generarFichero(ConstruirFicheroModelo200_2012(Registro, IdentificacionPrograma()), Registro.RutaInternet,
+                        Registro.NombreFichero, Errores);
 }
 
 TFicheroModelo ConstruirFicheroModelo200_2013(const RegistroModelo200_2013& Registro,

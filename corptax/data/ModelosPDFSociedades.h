@@ -198,17 +198,36 @@ void InicializarModelo200_2011(RegistroModelo200_2011& Registro);
 void InicializarModelo200_2012(RegistroModelo200_2012& Registro);
 void InicializarModelo200_2013(RegistroModelo200_2013& Registro);
 
-// The lines of the year's ".200" file (opening line, one line per page
+// The lines of each year's ".200" file (opening line, one line per page
 // copy, closing line). A value that does not fit its field adds a refusal
 // naming the field and the page, and the file must not be written; a
 // missing developer's tax id leaves nine blanks and adds an error.
+TFicheroModelo ConstruirFicheroModelo200_2009(const RegistroModelo200_2009& Registro,
+                                              const TIdentificacionPrograma& Programa);
+TFicheroModelo ConstruirFicheroModelo200_2010(const RegistroModelo200_2010& Registro,
+                                              const TIdentificacionPrograma& Programa);
+TFicheroModelo ConstruirFicheroModelo200_2011(const RegistroModelo200_2011& Registro,
+                                              const TIdentificacionPrograma& Programa);
+TFicheroModelo ConstruirFicheroModelo200_2012(const RegistroModelo200_2012& Registro,
+                                              const TIdentificacionPrograma& Programa);
 TFicheroModelo ConstruirFicheroModelo200_2013(const RegistroModelo200_2013& Registro,
                                               const TIdentificacionPrograma& Programa);
 
-// Writes the year's file as NombreFichero (a plain name) in RutaInternet, in
+// The name of the year's file: in 2009 and 2010 the first 8 characters of
+// the tax id (kind 2, 9 places) and ".200"; in 2011 the same 8 and
+// "_2011.200"; from 2012 NombreFichero.
+QString NombreFicheroModelo200_2009(const RegistroModelo200_2009& Registro);
+QString NombreFicheroModelo200_2010(const RegistroModelo200_2010& Registro);
+QString NombreFicheroModelo200_2011(const RegistroModelo200_2011& Registro);
+
+// Writes the year's file under its name (a plain name) in RutaInternet, in
 // ISO-8859-1 with CR LF after every line, with the developer's tax id of
 // the installation's settings. True when the file was written. Refusals
 // are shown and write nothing; a folder or name that cannot be written
 // shows "Se ha producido un error en el acceso a la ruta". Errores, when
 // given, receives the builder's errors.
+bool GenerarFicheroModelo200_2009(const RegistroModelo200_2009& Registro, QStringList* Errores = nullptr);
+bool GenerarFicheroModelo200_2010(const RegistroModelo200_2010& Registro, QStringList* Errores = nullptr);
+bool GenerarFicheroModelo200_2011(const RegistroModelo200_2011& Registro, QStringList* Errores = nullptr);
+bool GenerarFicheroModelo200_2012(const RegistroModelo200_2012& Registro, QStringList* Errores = nullptr);
 bool GenerarFicheroModelo200_2013(const RegistroModelo200_2013& Registro, QStringList* Errores = nullptr);

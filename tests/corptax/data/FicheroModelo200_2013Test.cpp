@@ -14,6 +14,7 @@
 #include "corptax/data/DisenosModelo200.h"
 #include "corptax/data/ModelosPDFSociedades.h"
 #include "support/FicheroQueFalla.h"
+#include "support/ImprimirQt.h"
 #include "support/MensajesGuionados.h"
 
 namespace {
