@@ -66,6 +66,14 @@ struct TReglasAno200 {
   bool PaginaPrecalculo = false;
   // The page-18bis amount adds box C0258 to the net amount (C0249 - C0252).
   bool Salida18bisConC0258 = true;
+  // Mark C0063 gives the rate 15 ("15/20").
+  bool TipoC0063 = true;
+  // The rates whose full tax takes the reduced bracket up to LimiteTipo.
+  QList<int> TiposEscala = {15, 20, 25};
+  // T14_6 holds the double-taxation bonuses and deductions apart and T14_1
+  // adds C0567 to it; otherwise T14_1 is one sum with C0567 and T14_6 is
+  // not written.
+  bool T14_6Separado = true;
 };
 
 class TDiseno200 {
