@@ -50,8 +50,19 @@ TEST(ProgramaDatosCierreTest, EjemploDe2014DesdeLaCinta) {
   TResultadoSQL registro;
   QList<TFilaDocumento> documento;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    // The program ends whatever the run reached.
+    struct TCerrar {
+      TF00& p;
+      ~TCerrar() { p.close(); }
+    } cerrar{principal};
     TAplicacion& a = *ObtenerAplicacion();
     TParametrosActual& p = ParametrosActual();
+    // The company keeps the deposit of accounts: its tab is on the ribbon.
+    ParametrosActual().Deposito = true;
+    a.NumeroNudos = 0;
+    a.ConstruirMenuAcceso(a.OtroMenu, QString());
+    a.ConstruirMenuUtilidades();
+    principal.DesactivarOpciones();
     p.DigitosPlan = 8;
     p.SerieAutomatica = QStringLiteral("ZZ");
     p.PeriodoAnterior.clear();
@@ -101,11 +112,10 @@ TEST(ProgramaDatosCierreTest, EjemploDe2014DesdeLaCinta) {
                        "FROM \"DEMO414\" WHERE EJE = '2014'"));
     documento = TDocumentoCuentasAnuales::Leer(QStringLiteral("2014"), 27);
     p.SerieAutomatica.clear();
-    principal.close();
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString() << error.toStdString();
   EXPECT_EQ(preguntas, QStringList{QStringLiteral("Confirme si desea calcular los datos de cierre")});
   EXPECT_EQ(importes.value("SIT1"), 33952);
   EXPECT_EQ(importes.value("SIT2"), 0);
