@@ -120,6 +120,10 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   d.Paginas << QStringLiteral("Ing./Dev.");
   d.Reglas.PaginaPrecalculo = Ejercicio == 2013;
   d.Reglas.Salida18bisConC0258 = Ejercicio != 2012;
+  d.Reglas.TipoC0063 = Ejercicio >= 2013;
+  if (Ejercicio <= 2012) d.Reglas.TiposEscala = {20, 25};
+  d.Reglas.T14_6Separado = Ejercicio >= 2013;
+  d.Reglas.FirmanteAnual = Ejercicio >= 2013;
   return d;
 }
 

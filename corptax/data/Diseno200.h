@@ -66,6 +66,23 @@ struct TReglasAno200 {
   bool PaginaPrecalculo = false;
   // The page-18bis amount adds box C0258 to the net amount (C0249 - C0252).
   bool Salida18bisConC0258 = true;
+  // Mark C0063 gives the rate 15 ("15/20").
+  bool TipoC0063 = true;
+  // The rates whose full tax takes the reduced bracket up to LimiteTipo.
+  QList<int> TiposEscala = {15, 20, 25};
+  // T14_6 holds the double-taxation bonuses and deductions apart and T14_1
+  // adds C0567 to it; otherwise T14_1 is one sum with C0567 and T14_6 is
+  // not written.
+  bool T14_6Separado = true;
+  // Identification: the characteristics' positions (1 to UltimaMarca, but
+  // the ones left out); the kind of period counted by days (365 or more
+  // "2") rather than by the bounds alone; the signatory of the annual data
+  // (file 456) when its record exists; the complementary return's mark.
+  int UltimaMarca = 64;
+  QList<int> MarcasOmitidas = {27, 36, 40, 41, 42, 50, 51, 52, 53, 54, 55, 57, 58, 59, 61};
+  bool TipoPeriodoPorDias = true;
+  bool FirmanteAnual = true;
+  QString MarcaComplementaria = QStringLiteral("C0176");
 };
 
 class TDiseno200 {

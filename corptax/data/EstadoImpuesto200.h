@@ -17,8 +17,10 @@ struct TEstadoImpuesto200 {
   // The file of the stored return: 140 ordinary, 150 complementary, 160
   // pre-calculation.
   int FicheroSoc = 140;
-  // The file holding the previous period's return: 150, 140 or 0.
+  // The file holding the previous period's return: 150, 140 or 0, and
+  // that period's code.
   int FicheroSocA = 0;
+  QString PeriodoAnterior;
   bool Cooperativa = false;  // company type 3
   bool UTE = false;          // company type 6, joint venture
   bool ModeloModificado = false;

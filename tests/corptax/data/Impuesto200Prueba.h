@@ -1,12 +1,11 @@
 #pragma once
 // What the corporate-tax engine tests share: the shipped 2013 design read
-// once from the installation files, and the cents of an amount.
+// once from the source tree's installation files, and the cents of an amount.
 
 #include <QString>
 #include <cmath>
 
 #include "corptax/data/Diseno200.h"
-#include "support/RaizTemporal.h"
 
 namespace impuesto200_prueba {
 
@@ -15,10 +14,9 @@ inline const TDiseno200& DisenoInstalado(int Ejercicio) {
   static QHash<int, TDiseno200> disenos;
   if (!disenos.contains(Ejercicio)) {
     TDiseno200 d = DisenoSinCasillas200(Ejercicio);
-    TRaizTemporal raiz;
-    raiz.CopiarInstalacion();
     QString error;
-    if (!CargarCatalogo200(raiz.Ruta(RutaCatalogo200(Ejercicio)), d, error)) qFatal("%s", qPrintable(error));
+    const QString fichero = QStringLiteral(DUVURO_FUENTES "/install/") + RutaCatalogo200(Ejercicio);
+    if (!CargarCatalogo200(fichero, d, error)) qFatal("%s", qPrintable(error));
     disenos.insert(Ejercicio, d);
   }
   return disenos[Ejercicio];
