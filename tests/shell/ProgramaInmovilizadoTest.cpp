@@ -18,10 +18,10 @@
 #include "data/LocalizarCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/InsertarRegistros.h"
-#include "ledger/P111.h"
+#include "ledger/assets/P111.h"
 #include "listings/data/SalidasListado.h"
-#include "ledger/P14.h"
-#include "ledger/P95.h"
+#include "ledger/assets/P14.h"
+#include "ledger/assets/P95.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
 #include "shell/RibbonVZK.h"
@@ -103,7 +103,8 @@ TEST(ProgramaInmovilizadoTest, LaFichaSeTecleaYSeGrabaDesdeLaCinta) {
   EXPECT_EQ(dotacion, esperada);
   EXPECT_EQ(fecha, 20230701);
   EXPECT_EQ(precio, 100000);
-  EXPECT_EQ(valorContable, 100000);
+  // Price less the residual value typed (100.00): what is left to depreciate.
+  EXPECT_EQ(valorContable, 90000);
   EXPECT_TRUE(prevision2023);
   EXPECT_EQ(importe2023, 4537);
   EXPECT_TRUE(prevision2033);
