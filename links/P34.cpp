@@ -13,7 +13,7 @@
 #include "controls/Entrada.h"
 #include "data/TablasMemoria.h"
 #include "ledger/BotonesLedger.h"
-#include "ledger/CamposOrigen.h"
+#include "ledger/closing/CamposOrigen.h"
 #include "listings/data/Informe.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
