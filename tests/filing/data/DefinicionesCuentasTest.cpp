@@ -101,11 +101,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Lineas("CP", 25, 37) + Lineas("CP", 40, 42)}}),
     [](const auto& i) { return std::string(i.param.Selector); });
 
+// The books' statements of the normal format: the balance sheet of the
+// IBALANCE_NORMAL pictures on five pages, profit and loss on two, the cash
+// flow on three, the equity statements.
+TEST(DefinicionesCuentas, EstadosNormales2013DeLosLibros) {
+  const TInstalacion i;
+  const auto proyecto = i.Proyecto(QStringLiteral("CUENTAS2013NORMAL"));
+  ASSERT_TRUE(proyecto);
+  const struct {
+    const char* Informe;
+    const char* Familia;
+    int Paginas;
+    const char* Elemento;
+  } casos[] = {{"Balance", "IBALANCE_NORMAL", 5, "EtiCA01AC"}, {"PyG", "", 2, "EtiC01AC"},
+               {"Efectivo", "", 3, "Fondo"}, {"PatNet01", "", 1, "Fondo"}, {"PatNet02", "", 6, "Fondo"}};
+  for (const auto& c : casos) {
+    TInformeDefinido* r = proyecto->Informe(QLatin1String(c.Informe), QLatin1String(c.Familia));
+    ASSERT_TRUE(r) << c.Informe;
+    if (*c.Familia) EXPECT_EQ(r->Familia, QLatin1String(c.Familia));
+    EXPECT_EQ(r->Paginas.size(), c.Paginas) << c.Informe;
+    EXPECT_TRUE(Nombres(r->Paginas[0]).contains(QLatin1String(c.Elemento))) << c.Informe;
+  }
+}
+
 // Every page of every shipped project names each item once.
 TEST(DefinicionesCuentas, NombresUnicosEnCadaPagina) {
   const TInstalacion i;
   for (const char* s : {"CUENTAS2010PYME", "CUENTAS2010ABREVIADO", "CUENTAS2010NORMAL", "CUENTAS2013PYME",
-                        "CUENTAS2013ABREVIADO", ""}) {
+                        "CUENTAS2013ABREVIADO", "CUENTAS2013NORMAL", ""}) {
     const auto proyecto = i.Proyecto(QString::fromLatin1(s));
     ASSERT_TRUE(proyecto) << s;
     for (const TInformeDefinido& r : proyecto->Informes)
