@@ -124,6 +124,39 @@ TEST(DefinicionesCuentas, EstadosNormales2013DeLosLibros) {
   }
 }
 
+// The presentation request and the identification sheet of each 2010 and
+// 2013 project hold every item their page steps fill; the micro-company
+// mark on the SME sheet, the euros mark on the abridged one.
+TEST(DefinicionesCuentas, SolicitudYPortada) {
+  const TInstalacion i;
+  const QStringList solicitud = {
+      "Fondo", "EtiRegistro", "EtiEmpresa", "EtiNIF", "EtiTomo", "EtiFolio", "EtiHoja", "EtiEjercicio",
+      "EtiFechaCierre", "EtiBalancePyme", "EtiPyGPyme", "EtiMemoriaPyme", "EtiPatrimonioPyme", "EtiBalanceAbreviado",
+      "EtiPyGAbreviado", "EtiMemoriaAbreviado", "EtiPatrimonioAbreviado", "EtiHojaIdentificativa",
+      "EtiMedioambiental", "EtiAutocartera", "EtiCertificacion", "EtiNombre", "EtiDNI", "EtiDomicilio",
+      "EtiPostal", "EtiCiudad", "EtiProvincia", "EtiTelefono", "EtiFax", "EtiCorreoElectronico"};
+  QStringList portada = {"Fondo", "EtiPagina", "EtiSL", "EtiSA", "EtiOtras", "EtiNIF", "EtiNombre", "EtiDireccion",
+                         "EtiPoblacion", "EtiProvincia", "EtiTelefono", "EtiPostal", "EtiActividad", "EtiCNAE",
+                         "EtiAno1", "EtiAno2", "EtiAno3", "EtiAnoAnt1", "EtiAnoAnt2", "EtiAnoAnt3", "EtiFijoEje",
+                         "EtiNoFijoEje", "EtiCausa1", "EtiCausa2", "EtiPaginas", "EtiFijoEjeAnt",
+                         "EtiNoFijoEjeAnt", "EtiMail", "EtiDis", "EtiHFijo", "EtiHNoFijo", "EtiMFijo", "EtiMNoFijo",
+                         "EtiDisAnt", "EtiHFijoAnt", "EtiHNoFijoAnt", "EtiMFijoAnt", "EtiMNoFijoAnt"};
+  for (const char* f : {"EtiAnoIni", "EtiMesIni", "EtiDiaIni", "EtiAnoFin", "EtiMesFin", "EtiDiaFin"})
+    portada << QLatin1String(f) << QLatin1String(f) + QStringLiteral("1");
+  for (const auto& [selector, marca] : {std::pair{"CUENTAS2010PYME", "EtiMicro"}, {"CUENTAS2013PYME", "EtiMicro"},
+                                        {"CUENTAS2010ABREVIADO", "EtiEuros"}, {"CUENTAS2013ABREVIADO", "EtiEuros"}}) {
+    const auto proyecto = i.Proyecto(QString::fromLatin1(selector));
+    ASSERT_TRUE(proyecto) << selector;
+    for (const auto& [informe, elementos] :
+         {std::pair{"Solicitud", solicitud}, std::pair{"Portada", portada + QStringList{QLatin1String(marca)}}}) {
+      TInformeDefinido* r = proyecto->Informe(QLatin1String(informe));
+      ASSERT_TRUE(r) << selector << " " << informe;
+      const QStringList nombres = Nombres(r->Paginas.value(0));
+      for (const QString& e : elementos) EXPECT_TRUE(nombres.contains(e)) << selector << " " << informe << " " << e.toStdString();
+    }
+  }
+}
+
 // Every page of every shipped project names each item once.
 TEST(DefinicionesCuentas, NombresUnicosEnCadaPagina) {
   const TInstalacion i;
@@ -184,6 +217,8 @@ TEST(DefinicionesCuentas, BalancePyme2013SinFondo) {
   ASSERT_TRUE(proyecto);
   const QList<TPaginaMaquetada> p = MaquetarInforme(*proyecto->Informe(QStringLiteral("Balance")));
   ASSERT_EQ(p.size(), 3);
+  const QImage portada =
+      ImagenPaginaInforme(MaquetarInforme(*proyecto->Informe(QStringLiteral("Portada"))).first(), 100);
   const QImage imagen = ImagenPaginaInforme(p[0], 100);
   int oscuros = 0;
   for (int y = 0; y < imagen.height(); y += 2)
@@ -193,6 +228,7 @@ TEST(DefinicionesCuentas, BalancePyme2013SinFondo) {
   const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
   QDir().mkpath(carpeta);
   EXPECT_TRUE(imagen.save(QDir(carpeta).filePath(QStringLiteral("BalancePyme2013.png"))));
+  EXPECT_TRUE(portada.save(QDir(carpeta).filePath(QStringLiteral("PortadaPyme2013.png"))));
 }
 
 }  // namespace
