@@ -113,19 +113,19 @@ TFDeclaracion200::TFDeclaracion200(QWidget* Propietario, int Ejercicio, const QS
   for (const QString& p : casillas->Diseno().Paginas) items << p;
   NumeroPagina = new TEntrada(this, Panel1,
                               {.Name = QStringLiteral("NumeroPagina"), .Left = 8, .Top = 6, .TipoEntrada = TeOpciones,
-                               .Tipo = Entero, .Titulo = QStringLiteral("Página"), .TituloEsp = 50, .ComboWidth = 120,
+                               .Tipo = Entero, .Titulo = QStringLiteral("Página"), .TituloEsp = 50, .ComboWidth = 110,
                                .Items = items});
   Complementaria = new TEntrada(this, Panel1,
-                                {.Name = QStringLiteral("Complementaria"), .Left = 190, .Top = 6,
+                                {.Name = QStringLiteral("Complementaria"), .Left = 176, .Top = 6,
                                  .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral("Tipo declaración"),
-                                 .TituloEsp = 110, .ComboWidth = 130,
+                                 .TituloEsp = 105, .ComboWidth = 120,
                                  .Items = {QStringLiteral("Ordinaria"), QStringLiteral("Complementaria")}});
   Periodo = new TEntradaConsulta(this, Panel1,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 446, .Top = 6, .FicheroSalida = 20,
+                                 {.Name = QStringLiteral("Periodo"), .Left = 410, .Top = 6, .FicheroSalida = 20,
                                   .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
                                   .CamposGrid = QStringLiteral("COD,NOM"), .Tipo = ecTexto, .Mayusculas = true,
-                                  .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo contable"), .TituloEsp = 110,
-                                  .WidthSalida = 150});
+                                  .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo contable"), .TituloEsp = 105,
+                                  .WidthSalida = 110});
   Informe2 = new TInforme(this);
   Informe2->setObjectName(QStringLiteral("Informe2"));
   Informe2->Nombre = QStringLiteral("Errores producidos en el Modelo 201");
