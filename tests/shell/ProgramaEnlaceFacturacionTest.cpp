@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -49,6 +51,35 @@ void RehacerMenus(TF00& Principal) {
   Principal.DesactivarOpciones();
 }
 
+// Opens screen Numero from its menu entry (the menu bar, else the ribbon)
+// as the user does; false when it is absent or disabled.
+QAction* EntradaDeLaPantalla(const QList<QAction*>& Acciones, int Numero) {
+  for (QAction* a : Acciones) {
+    if (a->menu()) {
+      if (QAction* h = EntradaDeLaPantalla(a->menu()->actions(), Numero)) return h;
+    } else if (a->data().toInt() == Numero) {
+      return a;
+    }
+  }
+  return nullptr;
+}
+bool AbrirDesdeMenu(TF00& Principal, int Numero) {
+  QAction* entrada = EntradaDeLaPantalla(Principal.menuBar()->actions(), Numero);
+  if (entrada && entrada->isEnabled()) {
+    entrada->trigger();
+    return true;
+  }
+  return EnCinta(Principal, Numero);
+}
+
+// The users service's answer: the one hosted database "DB".
+void UnaBaseAlojada(TServidorSOAPPrueba& Servidor) {
+  Servidor.ResponderResultado("CodigoBasesdeDatos", kServicio, kAcceso,
+                              "<a:Codigos xmlns:b=\"urn:prueba:arrays\"><b:string>DB</b:string></a:Codigos>"
+                              "<a:Nombres xmlns:b=\"urn:prueba:arrays\"><b:string>Facturas</b:string></a:Nombres>"
+                              "<a:NumeroBD>1</a:NumeroBD>");
+}
+
 // Every text of the change log's rows, when the common database has one.
 QString TextoHistorico(TRaizTemporal& Raiz) {
   const QString carpeta = Raiz.Ruta(QStringLiteral("VZKVZK/DATOS/VZK"));
@@ -69,14 +100,12 @@ TEST(ProgramaEnlaceFacturacionTest, ElParametroGrabaUnEnlaceAlojadoConSuClavePro
   entorno.Raiz.Escribir("SERVICIOS.VZK",
                         {"URLSERVICIOUSUARIOS=" + servidor.Direccion(), "NSSERVICIOUSUARIOS=" + kServicio,
                          "NSDATOSACCESO=" + kAcceso, "NSARRAYS=urn:prueba:arrays", "TIEMPOESPERARED=1"});
-  servidor.ResponderResultado("CodigoBasesdeDatos", kServicio, kAcceso,
-                              "<a:Codigos xmlns:b=\"urn:prueba:arrays\"><b:string>DB</b:string></a:Codigos>"
-                              "<a:Nombres xmlns:b=\"urn:prueba:arrays\"><b:string>Facturas</b:string></a:Nombres>"
-                              "<a:NumeroBD>1</a:NumeroBD>");
   bool abierta = false, dialogo = false;
   QString bdCloud, crudo;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    abierta = ElegirMenu(principal, QStringLiteral("Parámetros"));
+    // Queued once the program is up: its start asks the same service.
+    UnaBaseAlojada(servidor);
+    abierta = AbrirDesdeMenu(principal, 55);
     if (auto* f = qobject_cast<TF55*>(principal.Pantalla(55))) {
       f->EnlaceFacturacion->setValor(QStringLiteral("*"));
       f->AjustarOpciones();
@@ -123,14 +152,11 @@ TEST(ProgramaEnlaceFacturacionTest, ElEnlaceGrabadoEstaEnLosParametrosAlMomento)
   entorno.Raiz.Escribir("SERVICIOS.VZK",
                         {"URLSERVICIOUSUARIOS=" + servidor.Direccion(), "NSSERVICIOUSUARIOS=" + kServicio,
                          "NSDATOSACCESO=" + kAcceso, "NSARRAYS=urn:prueba:arrays", "TIEMPOESPERARED=1"});
-  servidor.ResponderResultado("CodigoBasesdeDatos", kServicio, kAcceso,
-                              "<a:Codigos xmlns:b=\"urn:prueba:arrays\"><b:string>DB</b:string></a:Codigos>"
-                              "<a:Nombres xmlns:b=\"urn:prueba:arrays\"><b:string>Facturas</b:string></a:Nombres>"
-                              "<a:NumeroBD>1</a:NumeroBD>");
   QString bd;
   int tipo = 0;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    if (ElegirMenu(principal, QStringLiteral("Parámetros")))
+    UnaBaseAlojada(servidor);
+    if (AbrirDesdeMenu(principal, 55))
       if (auto* f = qobject_cast<TF55*>(principal.Pantalla(55))) {
         AlMostrarseModal([&](QWidget* v) {
           auto* d = qobject_cast<TF55Facturacion*>(v);
@@ -172,7 +198,7 @@ TEST(ProgramaEnlaceFacturacionTest, LaPantalla189GrabaLaSerieDeRemesas) {
     InsertarRegistroConCampos(4, {QStringLiteral("RM")}, {"NOM"}, {QStringLiteral("Remesas")});
     LeerParametrosEmpresa();
     RehacerMenus(principal);
-    abierta = ElegirMenu(principal, QStringLiteral("Parámetros Enlace con Facturación"));
+    abierta = AbrirDesdeMenu(principal, 189);
     QCoreApplication::processEvents();
     if (auto* f = qobject_cast<TF189*>(principal.Pantalla(189))) {
       bd = f->LabelBD->text();
@@ -230,7 +256,7 @@ TEST_P(ProgramaEnlaceFacturacionSinEnlace, ElEnlaceQueNoSeLocalizaCierraLaPantal
     GrabarRegistroParametros(20, {QStringLiteral("REPIV1")}, {QStringLiteral("*")});
     LeerParametrosEmpresa();
     RehacerMenus(principal);
-    ElegirMenu(principal, QStringLiteral("Parámetros Enlace con Facturación"));
+    AbrirDesdeMenu(principal, 189);
     QPointer<TF189> f = qobject_cast<TF189*>(principal.Pantalla(189));
     if (f) {
       creada = true;
