@@ -153,8 +153,16 @@ double CalcularAmortizacion(const TFichaAmortizacion& Ficha, const TTramoAmortiz
       break;
   }
   if (C > Ficha.Restante) C = Ficha.Restante;
+  // Never beyond the base: the residual value is not depreciated, whatever
+  // RES holds.
+  const double pendiente = PendienteAmortizar(Ficha.Precio, Ficha.ValorSuelo, Ficha.ValorResidual, Ficha.Acumulada);
+  if (C > pendiente) C = pendiente;
   // A card already depreciated beyond its value is not credited back.
   return C > 0.0 ? RedondearImporte(C) : 0.0;
+}
+
+double PendienteAmortizar(double Precio, double ValorSuelo, double ValorResidual, double Acumulada) {
+  return RedondearImporte(Precio - ValorSuelo - ValorResidual - Acumulada);
 }
 
 double ValorContableFicha(double Precio, double ValorSuelo, double Acumulada) {

@@ -64,9 +64,12 @@ double FactorProrrata(const TFichaAmortizacion& Ficha, const TTramoAmortizacion&
 // whole base in the purchase year (rate 100) and is over after it.
 double TasaProgresion(double Porcentaje, int Anos, int k);
 // The charge of the card for the span, to the cent, capped at the stored
-// RES; never below 0. Method 4, and a card without data, give 0.
+// RES and at what is left to depreciate; never below 0. Method 4, and a card without data, give 0.
 double CalcularAmortizacion(const TFichaAmortizacion& Ficha, const TTramoAmortizacion& Tramo);
 
+// What is left to depreciate: PRE - VALSUE - VALRES - AMOACU, to the cent;
+// the run writes it in RES and never charges beyond it.
+double PendienteAmortizar(double Precio, double ValorSuelo, double ValorResidual, double Acumulada);
 // The card screen's rules. "Valor contable" as the card screen shows and
 // saves it in RES: RedondearImporte(PRE - VALSUE - AMOACU), without the
 // residual value (the run writes RES with it; the charge is capped at
