@@ -13,6 +13,17 @@ QVariant LeerCampoAnexo200(int Fichero, const QString& Periodo, const QString& C
   return c->FieldByName(Campo)->Value();
 }
 
+bool LeerRegistroAnexo200(int Fichero, const QString& Periodo, const QStringList& Campos, QVariantMap& Valores) {
+  Valores.clear();
+  const TConsultaAbierta c(AbrirConsulta(Fichero, QStringLiteral("EJE"), Campos.join(QLatin1Char(',')), 0,
+                                         TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo)}));
+  if (!c) return false;
+  c->First();
+  if (c->Eof()) return false;
+  for (const QString& k : Campos) Valores.insert(k, c->FieldByName(k)->Value());
+  return true;
+}
+
 bool ExisteAnexo200(int Fichero, const QString& Periodo) {
   return LeerCampoAnexo200(Fichero, Periodo, QStringLiteral("EJE")).isValid();
 }

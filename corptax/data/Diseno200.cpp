@@ -123,6 +123,7 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   d.Reglas.TipoC0063 = Ejercicio >= 2013;
   if (Ejercicio <= 2012) d.Reglas.TiposEscala = {20, 25};
   d.Reglas.T14_6Separado = Ejercicio >= 2013;
+  d.Reglas.FirmanteAnual = Ejercicio >= 2013;
   return d;
 }
 

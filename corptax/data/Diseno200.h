@@ -74,6 +74,15 @@ struct TReglasAno200 {
   // adds C0567 to it; otherwise T14_1 is one sum with C0567 and T14_6 is
   // not written.
   bool T14_6Separado = true;
+  // Identification: the characteristics' positions (1 to UltimaMarca, but
+  // the ones left out); the kind of period counted by days (365 or more
+  // "2") rather than by the bounds alone; the signatory of the annual data
+  // (file 456) when its record exists; the complementary return's mark.
+  int UltimaMarca = 64;
+  QList<int> MarcasOmitidas = {27, 36, 40, 41, 42, 50, 51, 52, 53, 54, 55, 57, 58, 59, 61};
+  bool TipoPeriodoPorDias = true;
+  bool FirmanteAnual = true;
+  QString MarcaComplementaria = QStringLiteral("C0176");
 };
 
 class TDiseno200 {
