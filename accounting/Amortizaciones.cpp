@@ -155,18 +155,14 @@ double CalcularAmortizacion(const TFichaAmortizacion& Ficha, const TTramoAmortiz
   if (C > Ficha.Restante) C = Ficha.Restante;
   // Never beyond the base: the residual value is not depreciated, whatever
   // RES holds.
-  const double pendiente = PendienteAmortizar(Ficha.Precio, Ficha.ValorSuelo, Ficha.ValorResidual, Ficha.Acumulada);
+  const double pendiente = ValorContableFicha(Ficha.Precio, Ficha.ValorResidual, Ficha.ValorSuelo, Ficha.Acumulada);
   if (C > pendiente) C = pendiente;
   // A card already depreciated beyond its value is not credited back.
   return C > 0.0 ? RedondearImporte(C) : 0.0;
 }
 
-double PendienteAmortizar(double Precio, double ValorSuelo, double ValorResidual, double Acumulada) {
-  return RedondearImporte(Precio - ValorSuelo - ValorResidual - Acumulada);
-}
-
-double ValorContableFicha(double Precio, double ValorSuelo, double Acumulada) {
-  return RedondearImporte(Precio - ValorSuelo - Acumulada);
+double ValorContableFicha(double Precio, double ValorResidual, double ValorSuelo, double Acumulada) {
+  return RedondearImporte(Precio - ValorResidual - ValorSuelo - Acumulada);
 }
 
 bool FaltanDatosAmortizacion(int Metodo, int Periodicidad, double Porcentaje) {
