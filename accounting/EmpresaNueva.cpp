@@ -65,9 +65,8 @@ void AplicarParametro(int Fichero, const TLinea& l, int Digitos) {
   const QString clave = l.Entero(1);
   switch (TextoAEntero(clave)) {
     case 1:
-      Grabar(Fichero, clave, QStringLiteral("SERAUT,PERGAN,IVAACR,IVADEU,RETEMI,RETREC,RALEMI,RALREC"),
-             {l.Texto(2), l.Cuenta(3, Digitos), l.Cuenta(4, Digitos), l.Cuenta(5, Digitos), l.Cuenta(6, Digitos),
-              l.Cuenta(7, Digitos), l.Cuenta(8, Digitos), l.Cuenta(9, Digitos)});
+      Grabar(Fichero, clave, QStringLiteral("SERAUT,PERGAN,IVAACR,IVADEU"),
+             {l.Texto(2), l.Cuenta(3, Digitos), l.Cuenta(4, Digitos), l.Cuenta(5, Digitos)});
       break;
     case 2: Grabar(Fichero, clave, QStringLiteral("ENT"), {l.Entero(2)}); break;
     case 15:

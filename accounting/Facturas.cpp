@@ -14,7 +14,6 @@
 #include "data/Condiciones.h"
 #include "data/Importes.h"
 #include "data/LocalizarRegistros.h"
-#include "data/ModificarRegistros.h"
 #include "data/TransaccionAsiento.h"
 #include "accounting/Asiento.h"
 
@@ -325,34 +324,6 @@ class TLineasFactura {
   QList<TLineaAsiento>& lineas;
 };
 
-// The VAT, surcharge and withholding subaccounts the entry posts to and the
-// chart does not hold are created, named after their account, so that no
-// posted line is left without its subaccount.
-void CrearCuentasImpuestos(bool Actual, const RegistroFactura& F, const TPreparacion& p) {
-  const bool planNuevo = DescomponerFecha(F.Fecha).Ano >= 2008;
-  const int subcuentas = (planNuevo ? 415 : 5) + p.d;
-  const int cuentas = (planNuevo ? 413 : 3) + p.d;
-  QStringList codigos;
-  for (int i = 1; i <= 4; ++i) {
-    if (F.CuotaIVA[i] != 0.0) codigos << p.CuentaIVA[i] << p.CuentaAutorrepercutida[i];
-    if (F.CuotaRecargo[i] != 0.0) codigos << p.CuentaRecargo[i];
-  }
-  if (F.TipoRetencion != trNinguna) codigos << p.CuentaRetencion;
-  for (const QString& codigo : std::as_const(codigos)) {
-    if (codigo.trimmed().size() < 4 || LocalizarRegistro(subcuentas, codigo)) continue;
-    RegistroCuenta c;
-    InicializarRegistroCuenta(c);
-    c.NCuenta = codigo;
-    c.NoRegrabar = true;
-    GrabarSubcuenta(Actual, planNuevo, c);
-    if (!LocalizarRegistro(subcuentas, codigo))
-      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(subcuentas));
-    const QString nombre = TextoDe(PrimeraFila(cuentas, Igual(QStringLiteral("COD"), codigo.left(3).toInt())), "NOM");
-    if (!nombre.isEmpty() && !ModificarRegistro(subcuentas, codigo, QStringLiteral("NOM"), nombre))
-      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(subcuentas));
-  }
-}
-
 void GrabarDetalles(bool Actual, const RegistroFactura& F, const TPreparacion& p, const TAsiento& Asiento) {
   const QStringList entrada = {F.Periodo, F.Serie, QString::number(F.Documento)};
   const auto clave = [&](int i) { return entrada + QStringList{QString::number(i)}; };
@@ -530,7 +501,6 @@ int ContabilizarFactura(bool Actual, RegistroFactura& F) {
     }
     for (const TLineaAsiento& l : std::as_const(asiento.Lineas)) asiento.GrabarLinea(l);
     if (!F.VienedeFacturas) GrabarDetalles(Actual, F, p, asiento);
-    if (!F.NoCrearCuenta) CrearCuentasImpuestos(Actual, F, p);
   }
   transaccion.Confirmar();
   return 0;

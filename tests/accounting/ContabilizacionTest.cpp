@@ -288,10 +288,8 @@ TEST_P(Contabilizacion, FacturaRecibidaInterior) {
   EXPECT_EQ(v[0][3].toInt(), 20150409);
   EXPECT_EQ(Centimos(v[0][4]), 18150);
   EXPECT_EQ(v[0][5].toString().trimmed(), "F-77-Suministros SL");
-  // The supplier's subaccount, and the VAT subaccount the chart lacked.
   const QList<QVariantList> s = Filas(415, "COD,TIP,GRU,SUB,CTA,NIF,NOM", "COD");
-  ASSERT_EQ(s.size(), 2);
-  EXPECT_EQ(s[1][0].toString().trimmed(), "472000021");
+  ASSERT_EQ(s.size(), 1);
   EXPECT_EQ(s[0][0].toString().trimmed(), "400000001");
   EXPECT_EQ(s[0][1].toInt(), 2);
   EXPECT_EQ(s[0][2].toInt(), 4);
@@ -632,14 +630,7 @@ TEST_P(Contabilizacion, SubcuentaEnElPlanDeSuFecha) {
   f = FacturaRecibida();
   f.Fecha = 20080101;
   ASSERT_EQ(ContabilizarFactura(true, f), 0);
-  // The supplier's and the VAT subaccount, each in the chart of its date.
-  const auto codigos = [this](int fichero) {
-    QStringList r;
-    for (const QVariantList& fila : Filas(fichero, "COD", "COD")) r << fila.value(0).toString().trimmed();
-    return r;
-  };
-  EXPECT_EQ(codigos(415), (QStringList{"400000001", "472000021"}));
-  EXPECT_EQ(codigos(5), (QStringList{"400000001", "472000021"}));
+  EXPECT_EQ(Cuenta(415), 1);
   // The invoice's counterparty data overwrite the stored ones.
   f = FacturaRecibida();
   f.Fecha = 20080102;

@@ -10,10 +10,7 @@
 
 #include "support/EmpresaPrueba.h"
 #include "support/TablasCatalogo.h"
-#include "accounting/CuentasIVA.h"
 #include "accounting/EmpresaNueva.h"
-#include "accounting/Facturas.h"
-#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "platform/db/ConexionBD.h"
@@ -21,7 +18,6 @@
 #include "platform/rtl/Reloj.h"
 #include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
-#include "support/FacturasPrueba.h"
 #include "support/RaizTemporal.h"
 
 namespace {
@@ -29,8 +25,7 @@ namespace {
 using namespace empresa_prueba;
 
 // File 6 too: the ledger's transaction is held on the connection of the entries.
-// The posting files too, for the invoices posted on a new company.
-const QList<int> kFicheros = {1, 2, 3, 4, 5, 6, 7, 9, 12, 19, 20, 25, 27, 59, 67, 76, 78, 80, 94, 401, 411, 412, 413, 415, 428, 449, 451};
+const QList<int> kFicheros = {4, 6, 9, 12, 19, 20, 67, 401, 411, 412, 413, 415, 428, 449};
 
 // Lists compared as one text, so that a failure shows them readably.
 #define EXPECT_LISTA(a, b) EXPECT_EQ(QStringList(a).join(" ; ").toStdString(), QStringList(b).join(" ; ").toStdString())
@@ -330,75 +325,6 @@ TEST_P(EmpresaNueva, NombresDeLosPlanesDeEntidadesYCooperativas) {
     EXPECT_LISTA(Leer(412, "COD,NOM"), c.subgrupos);
     EXPECT_LISTA(Leer(413, "COD,NOM", "COD"), c.cuentas);
   }
-}
-
-// A new company with either plan posts its invoices at every shipped VAT
-// rate, with surcharge and with a professional's withholding, to
-// subaccounts its chart holds, each with its name, and the journal balances.
-TEST_P(EmpresaNueva, LasFacturasContabilizanEnSubcuentasConNombre) {
-  for (int plan : {1, 2}) {
-    SCOPED_TRACE(plan);
-    for (int f : {6, 7, 27, 411, 412, 413, 415}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM %1").arg(Tabla(f)));
-    InicializarDatosEmpresa(true, false, 9, 0);
-    CrearPlanContable(plan, 9, 0, true);
-    CargarCuentasIVA(true);
-    const QList<QVariantList> retenciones = Donde(12, "RETEMI,RETREC", "COD=1");
-    ASSERT_EQ(retenciones.size(), 1);
-    ParametrosConActual().Reiniciar();
-    ParametrosConActual().CuentaRetenProfesionalesEmi = retenciones[0][0].toString().trimmed();
-    ParametrosConActual().CuentaRetenProfesionalesRec = retenciones[0][1].toString().trimmed();
-    EXPECT_EQ(ParametrosConActual().CuentaRetenProfesionalesRec, QStringLiteral("475000001"));
-
-    int numero = 0;
-    const auto factura = [&](TiposdeFacturas tipo, double iva, double recargo, TiposdeRetencion retencion) {
-      const bool emitida = tipo == tfEmitida;
-      RegistroFactura f = NuevaFactura(tipo, gfInterior, emitida ? QStringLiteral("TE") : QStringLiteral("TR"),
-                                       20250315, QStringLiteral("F-%1").arg(++numero),
-                                       emitida ? QStringLiteral("430000001") : QStringLiteral("410000001"),
-                                       emitida ? QStringLiteral("Cliente") : QStringLiteral("Asesores SL"));
-      f.SubcuentaGI[1] = emitida ? QStringLiteral("700000000") : QStringLiteral("623000000");
-      f.ImporteGI[1] = 1000;
-      f.BaseIVA[1] = 1000;
-      f.PorcentajeIVA[1] = iva;
-      f.CuotaIVA[1] = iva * 10;
-      f.Total = 1000 + iva * 10;
-      if (recargo != 0) {
-        f.BaseRecargo[1] = 1000;
-        f.PorcentajeRecargo[1] = recargo;
-        f.CuotaRecargo[1] = recargo * 10;
-        f.Total += recargo * 10;
-      }
-      if (retencion != trNinguna) {
-        f.TipoRetencion = retencion;
-        f.BaseRetencion = 1000;
-        f.PorcentajeRetencion = 15;
-        f.CuotaRetencion = 150;
-        f.Total -= 150;
-      }
-      ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
-    };
-    for (const TiposdeFacturas tipo : {tfEmitida, tfRecibida})
-      for (const auto& [iva, recargo] : {std::pair{21.0, 0.0}, std::pair{10.0, 0.0}, std::pair{4.0, 0.0},
-                                         std::pair{21.0, 5.2}, std::pair{10.0, 1.4}, std::pair{4.0, 0.5}})
-        factura(tipo, iva, recargo, trNinguna);
-    factura(tfEmitida, 21, 0, trProfesionales);
-    factura(tfRecibida, 21, 0, trProfesionales);
-
-    EXPECT_LISTA(Textos(Donde(7, "DISTINCT CTA",
-                              QStringLiteral("CTA NOT IN (SELECT COD FROM %1 WHERE NOM<>'') ORDER BY CTA").arg(Tabla(415)))),
-                 QStringList{});
-    EXPECT_LISTA(Textos(Donde(415, "COD,NOM", "COD IN ('472000021', '477000010', '475000001', '473000000') ORDER BY COD")),
-                 (QStringList{"472000021|Hacienda Pública, IVA soportado", "473000000|Hacienda Pública, retenciones y pagos a cuenta",
-                              "475000001|Hacienda Pública, acreedora por conceptos fiscales",
-                              "477000010|Hacienda Pública, IVA repercutido"}));
-    // The professional's received invoice, line by line.
-    EXPECT_LISTA(Textos(Donde(7, "CTA,DEB,HAB", QStringLiteral("SER='TR' AND COD=(SELECT MAX(COD) FROM %1 WHERE SER='TR') ORDER BY LIN").arg(Tabla(7)))),
-                 (QStringList{"623000000|1000|0", "472000021|210|0", "475000001|0|150", "410000001|0|1060"}));
-    const QList<QVariantList> sumas = Filas(7, "SUM(DEB), SUM(HAB)");
-    EXPECT_EQ(std::llround(sumas.value(0).value(0).toDouble() * 100), std::llround(sumas.value(0).value(1).toDouble() * 100));
-  }
-  ParametrosConActual().Reiniciar();
-  VaciarCuentasIVA();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, EmpresaNueva, ::testing::Values(mbLocal, mbFirebird),
