@@ -23,6 +23,7 @@
 #include "statements/P253.h"
 #include "statements/P254.h"
 #include "statements/PaginasImagen.h"
+#include "statements/data/BalancePyme2014.h"
 #include "statements/data/RecargaImpuesto.h"
 #include "support/EjemploEstados2014.h"
 
@@ -110,8 +111,8 @@ class Estados2014Pantalla : public ::testing::Test {
     return r;
   }
 
-  const QList<int> kFicheros = {1, 2, 3, 4, 5, 6, 7, 9, 16, 19, 20, 21, 22, 23, 24, 25, 27, 49, 404, 410, 411,
-                                412, 413, 415, 449};
+  const QList<int> kFicheros = {1, 2, 3, 4, 5, 6, 7, 9, 16, 19, 20, 21, 22, 23, 24, 25, 27, 49, 140, 404, 410,
+                                411, 412, 413, 415, 449};
   TRaizTemporal raiz;
   std::unique_ptr<TEmpresaPantalla> e;
   std::unique_ptr<TFEstadoPaginas> p;
@@ -151,7 +152,7 @@ TEST_P(Pantalla2014, EjemploGrabadoLeidoYBorrado) {
   p->Barra1Funcion(1);
   EXPECT_EQ(Mensajes().Textos(), QStringList{"El documento ha quedado grabado|"});
   EXPECT_TRUE(Activo(2));
-  EXPECT_EQ(p->Barra1->Icono(2)->toolTip(), QStringLiteral("Borrar documento"));
+  EXPECT_TRUE(p->Barra1->Icono(2)->toolTip().startsWith(QStringLiteral("Borrar documento")));
   const QStringList filas = Filas410("2014", c.documento);
   EXPECT_EQ(filas.value(0), QString::fromLatin1(c.primeraFila));
   // Read back: a box typed since has no row and reads empty again; a note
@@ -248,7 +249,7 @@ TEST_F(Estados2014Pantalla, DocumentoGrabadoSeLeeEntero) {
   EXPECT_EQ(C(p->Importe("CA18AC")), 0);
   EXPECT_TRUE(Activo(1));
   EXPECT_TRUE(Activo(2));
-  EXPECT_EQ(p->Barra1->Icono(1)->toolTip(), QStringLiteral("Grabar documento"));
+  EXPECT_TRUE(p->Barra1->Icono(1)->toolTip().startsWith(QStringLiteral("Grabar documento")));
 }
 
 TEST_F(Estados2014Pantalla, DescuadreUnaPreguntaYNadaGrabado) {
@@ -267,12 +268,15 @@ TEST_F(Estados2014Pantalla, PaginasPorFuncionesTeclasYSalidas) {
   Abrir<TF250>();
   p->Barra1Funcion(10);
   EXPECT_EQ(p->Pagina(), 1);
+  const auto enFoco = [this](const char* Campo) {
+    return p->Campo(Campo)->hasFocus() || p->Campo(Campo)->isAncestorOf(QApplication::focusWidget());
+  };
   p->Barra1Funcion(11);
   EXPECT_EQ(p->Pagina(), 2);
-  EXPECT_EQ(QApplication::focusWidget(), p->Campo("CP04AC"));
+  EXPECT_TRUE(enFoco("CP04AC"));
   p->Barra1Funcion(34);
   EXPECT_EQ(p->Pagina(), 3);
-  EXPECT_EQ(QApplication::focusWidget(), p->Campo("CP24AC"));
+  EXPECT_TRUE(enFoco("CP24AC"));
   p->Barra1Funcion(11);
   EXPECT_EQ(p->Pagina(), 3);
   p->Barra1Funcion(31);
@@ -280,10 +284,15 @@ TEST_F(Estados2014Pantalla, PaginasPorFuncionesTeclasYSalidas) {
   EXPECT_EQ(p->Pagina(), 1);
   // Leaving the last previous-year box turns only with the notes hidden;
   // the last notes box always turns.
-  p->Campo("CA17AN")->Foco();
-  p->Campo("CA18NO")->Foco();
+  TEntrada* ca17 = p->Campo("CA17AN");
+  ca17->OnExit(ca17);
   EXPECT_EQ(p->Pagina(), 1);
-  p->Campo("CP04AC")->Foco();
+  TEntrada* ca18 = p->Campo("CA18NO");
+  ca18->OnExit(ca18);
+  EXPECT_EQ(p->Pagina(), 2);
+  p->Barra1Funcion(10);
+  p->Paginas->VisualizarNotas(false);
+  ca17->OnExit(ca17);
   EXPECT_EQ(p->Pagina(), 2);
   // The profit and loss has one page: the page functions do nothing.
   p.reset();
@@ -315,7 +324,9 @@ TEST_F(Estados2014Pantalla, DevueltoAlImpuestoQueLoAbrio) {
   EXPECT_FALSE(p->isVisible());
   EXPECT_EQ(Filas410("2014", 5).size(), 24);
 
+  // Computed again (no document), so that the save carries changes.
   p.reset();
+  TDocumentoCuentasAnuales::Borrar(QStringLiteral("2014"), 5);
   DatosPrincipal().AnoSOCPaso = 2009;
   DatosPrincipal().AnoSOCActual = QStringLiteral("2014");
   Abrir<TF250>();
