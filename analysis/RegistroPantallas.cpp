@@ -1,8 +1,9 @@
 #include "analysis/RegistroPantallas.h"
 
+#include "analysis/P200.h"
 #include "controls/RegistroPantallas.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasAnalysis(TRegistroPantallas& Registro) {
-  (void)Registro;
+  Registro.Registrar(200, QStringLiteral("TF200"), &CrearPantalla<TF200>);
 }

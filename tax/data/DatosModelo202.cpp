@@ -8,7 +8,7 @@
 bool LeerBaseModelo202(int Ejercicio, int Periodo, double& Base) {
   const QList<TFilaDatos> filas =
       LeerFilasFichero(140, QStringLiteral("ANO,NOMCAS"), 0,
-                       TCadenaFiltro{Igual(QStringLiteral("ANO"), EjercicioBaseModelo202(Ejercicio, Periodo)),
+                       TCadenaFiltro{Igual(QStringLiteral("ANO"), QString::number(EjercicioBaseModelo202(Ejercicio, Periodo))),
                                      Igual(QStringLiteral("NOMCAS"), QStringLiteral("C0599"))});
   if (filas.isEmpty()) return false;
   Base = TextoAImporte(filas.first().value(QStringLiteral("TEX")).toString().trimmed());

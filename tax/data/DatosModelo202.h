@@ -5,7 +5,8 @@
 // (file 20) that holds the instalment's day.
 
 // Box C0599 of year Ejercicio - 2 for period 1, Ejercicio - 1 for periods
-// 2 and 3, its text read as an amount; false (Base untouched) when the
+// 2 and 3 (the period code of file 140 being the year's digits), its
+// text read as an amount; false (Base untouched) when the
 // row is missing.
 bool LeerBaseModelo202(int Ejercicio, int Periodo, double& Base);
 

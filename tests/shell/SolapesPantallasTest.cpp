@@ -90,6 +90,7 @@ const std::vector<TSolapeDeliberado> kSolapesDeliberados = {
     {"TVentanaEmpresa", "Pestana0ON", "Pestana1OFF", "the tabs' pictures are placed when the tabs are laid out"},
     {"TVentanaEmpresa", "Pestana0OFF", "Pestana1ON", "the tabs' pictures are placed when the tabs are laid out"},
     {"TVentanaEmpresa", "Pestana0OFF", "Pestana1OFF", "the tabs' pictures are placed when the tabs are laid out"},
+    {"TF200", "GrupoPresentacion", "Cuaderno", "the presentation panel covers the pages until a period is analysed"},
 };
 
 bool Deliberado(const QString& Ventana, const QString& Uno, const QString& Otro) {

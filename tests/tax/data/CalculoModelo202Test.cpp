@@ -221,9 +221,9 @@ class Modelo202Motor : public ::testing::TestWithParam<TMotorBD> {
 };
 
 TEST_P(Modelo202Motor, LaBaseDelUltimoImpuestoYElInicioDelPeriodo) {
-  e->Insertar(140, {{"ANO", 2014}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
-  e->Insertar(140, {{"ANO", 2013}, {"NOMCAS", "C0599"}, {"TEX", "8.500,50"}});
-  e->Insertar(140, {{"ANO", 2014}, {"NOMCAS", "C0600"}, {"TEX", "99,00"}});
+  e->Insertar(140, {{"ANO", "2014"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
+  e->Insertar(140, {{"ANO", "2013"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "8.500,50"}});
+  e->Insertar(140, {{"ANO", "2014"}, {"DAT", 2}, {"NOMCAS", "C0600"}, {"TEX", "99,00"}});
   double base = -1;
   ASSERT_TRUE(LeerBaseModelo202(2015, 2, base));
   EXPECT_EQ(Cts(base), 1200000);

@@ -1,0 +1,99 @@
+// The accounting analysis benchmark: the working year (100,000 entry lines
+// by default) made on a fresh company, then the statement-line figures of
+// period "2015" computed as screen 200 computes them (the checks of the
+// balance sheet and of groups 6 and 7, then each statement summed in one
+// query ordered by account and matched against the definition items), the
+// masses, ratios and returns made from them, beside the floor of one SQL
+// pass per statement reading the same file-7 rows in the same order.
+// Prints the times, the floors and the ratios. It measures; it judges
+// nothing.
+//
+//   banco_analisis_contable [local|firebird] [blocks of 100 lines]
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "ArnesBanco.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "analysis/data/CifrasAnalisis.h"
+#include "analysis/data/MasasAnalisis.h"
+#include "common/Errores.h"
+#include "platform/db/ConexionBD.h"
+#include "support/EmpresaPrueba.h"
+
+int main(int argc, char** argv) {
+  PrepararPlataformaBanco();
+  QGuiApplication app(argc, argv);
+  try {
+    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+    TEmpresaPantalla e(argumentos.MotorBD());
+    CrearAnoBanco(e, argumentos);
+    e.CrearFichero(9,
+                   {empresa_prueba::Entero("TIP"), empresa_prueba::Entero("NUM"), empresa_prueba::Texto("CTAS", 250),
+                    empresa_prueba::Texto("CONTRA", 12)},
+                   {QStringLiteral("TIP"), QStringLiteral("NUM")});
+    // Kind 14 over every group of the balance sheet, results through 129.
+    const QList<std::pair<int, const char*>> balance = {
+        {2, "20,-280"}, {3, "21,-281"}, {5, "24"},  {6, "25,26"}, {9, "3"},      {11, "43,-490"},
+        {13, "44,46,47"}, {15, "53,54"}, {17, "*57"}, {104, "10"}, {107, "11"}, {111, "12,6,7"},
+        {117, "17"},  {124, "52,58"},  {126, "*57"}, {131, "40"}, {132, "41,47,48,49,55,56"}};
+    for (const auto& [num, ctas] : balance)
+      e.Insertar(9, {{"TIP", 14}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    // Kind 13 over groups 6 and 7.
+    const QList<std::pair<int, const char*>> perdidas = {
+        {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
+        {8, "68"}, {13, "76"}, {14, "66"}, {20, "63"}, {22, "67,77,69,79,65,72,73,74,78"}};
+    for (const auto& [num, ctas] : perdidas)
+      e.Insertar(9, {{"TIP", 13}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
+    const TPeriodosLeidos periodo = PeriodoActual();
+    const int digitos = ParametrosActual().DigitosPlan;
+
+    QElapsedTimer t;
+    t.restart();
+    TCifrasAnalisis cifras;
+    cifras.AsignarCuentasBalance();
+    cifras.AsignarCuentasPyG();
+    const QList<TPeriodoAnalisis> periodos = PeriodosAnalisis(QStringLiteral("2015"));
+    // The working year's accounts are not all defined: a check that fails
+    // leaves its statement out, so both sums are measured on their own too.
+    const QList<TCifrasPeriodo> c = cifras.CalcularDatosContables(periodos, digitos);
+    TCifrasPeriodo uno;
+    uno.Balance = cifras.CalcularBalance(periodos.value(0), digitos);
+    uno.Perdidas = cifras.CalcularPyG(periodos.value(0), digitos);
+    const TMasasAnalisis masas = CalcularMasas(uno);
+    const QList<TRatioAnalisis> ratios = AnalizarRatios(masas, CalcularMasasEjercicio(uno));
+    const double tiempo = Segundos(t);
+
+    const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
+    const QString ceros(digitos - 3, QLatin1Char('0')), nueves(digitos - 3, QLatin1Char('9'));
+    const QString sqlBalance = QStringLiteral(
+                                   "SELECT CTA, DEB, HAB FROM %1 WHERE FEC >= %2 AND FEC <= %3 AND (DOB = '' OR DOB = "
+                                   "' ' OR DOB IS NULL) AND (ASITIP <> 5 OR ASITIP IS NULL) ORDER BY CTA")
+                                   .arg(tabla)
+                                   .arg(periodo.FechaInicial)
+                                   .arg(periodo.FechaFinal);
+    const QString sqlPyG = QStringLiteral(
+                               "SELECT CTA, DEB, HAB FROM %1 WHERE CTA >= '600%4' AND CTA <= '799%5' AND FEC >= %2 "
+                               "AND FEC <= %3 AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) AND (ASITIP <> 4 OR "
+                               "ASITIP IS NULL) ORDER BY CTA")
+                               .arg(tabla)
+                               .arg(periodo.FechaInicial)
+                               .arg(periodo.FechaFinal)
+                               .arg(ceros, nueves);
+    int filas = 0, filasPyG = 0;
+    const double suelo = Suelo(e, sqlBalance, filas) + Suelo(e, sqlPyG, filasPyG);
+    LineaBanco("Análisis contable (balance y pérdidas y ganancias)", tiempo, suelo, filas + filasPyG,
+               QStringLiteral("%1 periodos, activo %2, liquidez %3, comprobación %4")
+                   .arg(periodos.size())
+                   .arg(masas.ActivoTotal, 0, 'f', 2)
+                   .arg(ratios.value(0).Valor, 0, 'f', 2)
+                   .arg(c.value(0).Balance.isEmpty() ? QStringLiteral("no superada") : QStringLiteral("superada")));
+  } catch (const ErrorPrograma& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
+    return 1;
+  }
+  return 0;
+}

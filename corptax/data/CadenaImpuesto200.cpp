@@ -1,0 +1,636 @@
+#include "corptax/data/CadenaImpuesto200.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "common/CodigosIdentificacion.h"
+#include "corptax/data/AnexosImpuesto200.h"
+#include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/EstadoImpuesto200.h"
+#include "corptax/data/PasosImpuesto200.h"
+#include "data/Consultas.h"
+#include "data/Importes.h"
+
+namespace {
+
+double R(double x) { return RedondearImporte(x); }
+QString N(const char* Nombre) { return QString::fromLatin1(Nombre); }
+
+struct TFilaTabla {
+  const char* Inicio;
+  const char* Aplicado;
+  const char* Final;  // null: none
+};
+
+// Page 15, negative bases: 17 rows.
+const TFilaTabla kBasesNegativas[] = {
+    {"C0640", "C0641", "C0548"}, {"C0643", "C0644", "C0645"}, {"C0646", "C0647", "C0648"},
+    {"C0649", "C0650", "C0651"}, {"C0652", "C0653", "C0654"}, {"C0655", "C0656", "C0657"},
+    {"C0658", "C0659", "C0660"}, {"C0661", "C0662", "C0663"}, {"C0664", "C0665", "C0666"},
+    {"C0667", "C0668", "C0669"}, {"C0743", "C0747", "C0748"}, {"C0275", "C0276", "C0277"},
+    {"C0608", "C0609", "C0610"}, {"C0704", "C0705", "C0706"}, {"C1113", "C1114", "C1115"},
+    {"C0725", "C0726", "C0727"}, {"C0534", "C0535", "C0536"}};
+
+// Page 20, cooperatives' negative tax amounts: 16 rows, row 1 with no
+// pending at the end.
+const TFilaTabla kCuotasNegativas[] = {
+    {"C0673", "C0674", nullptr}, {"C0676", "C0677", "C0678"}, {"C0679", "C0680", "C0681"},
+    {"C0682", "C0683", "C0684"}, {"C0685", "C0686", "C0687"}, {"C0688", "C0689", "C0690"},
+    {"C0691", "C0692", "C0693"}, {"C0623", "C0624", "C0672"}, {"C0279", "C0280", "C0281"},
+    {"C0587", "C0515", "C0900"}, {"C1125", "C1126", "C1127"}, {"C1117", "C1118", "C1119"},
+    {"C1772", "C1773", "C1777"}, {"C0907", "C0908", "C0909"}, {"C0910", "C0911", "C0912"},
+    {"C0935", "C0936", "C0937"}};
+
+struct TPar {
+  const char* Anterior;
+  const char* Este;
+};
+
+const TPar kTraspasoBases[] = {{"C0548", "C0640"}, {"C0645", "C0643"}, {"C0648", "C0646"}, {"C0651", "C0649"},
+                               {"C0654", "C0652"}, {"C0657", "C0655"}, {"C0660", "C0658"}, {"C0663", "C0661"},
+                               {"C0666", "C0664"}, {"C0669", "C0667"}, {"C0748", "C0743"}, {"C0277", "C0275"},
+                               {"C0610", "C0608"}, {"C0706", "C0704"}, {"C1115", "C1113"}, {"C0727", "C0725"}};
+// The rows move up by one year.
+const TPar kTraspasoCuotas[] = {{"C0678", "C0673"}, {"C0681", "C0676"}, {"C0684", "C0679"}, {"C0687", "C0682"},
+                                {"C0690", "C0685"}, {"C0693", "C0688"}, {"C0672", "C0691"}, {"C0281", "C0623"},
+                                {"C0900", "C0279"}, {"C1127", "C0587"}, {"C1119", "C1125"}, {"C1777", "C1117"},
+                                {"C0909", "C1772"}, {"C0912", "C0907"}, {"C0937", "C0910"}};
+const TPar kTraspasoInterna[] = {{"C0848", "C0101"}, {"C0284", "C0104"}, {"C0707", "C0106"},
+                                 {"C0300", "C0108"}, {"C1427", "C0110"}, {"C0716", "C0112"}};
+const TPar kTraspasoInternacional[] = {{"C0639", "C0151"}, {"C0197", "C0153"}, {"C0287", "C0154"},
+                                       {"C0827", "C0155"}, {"C1403", "C0156"}, {"C1430", "C0157"},
+                                       {"C0719", "C0158"}, {"C0724", "C0159"}, {"C0742", "C0720"}};
+const TPar kTraspaso42LIS[] = {{"C0837", "C0835"}, {"C0840", "C0838"}, {"C0934", "C0932"}, {"C0299", "C0297"},
+                               {"C0092", "C0090"}, {"C1628", "C1626"}, {"C1136", "C1134"}, {"C1139", "C1137"},
+                               {"C1342", "C1340"}, {"C0140", "C0138"}, {"C0143", "C0141"}};
+
+bool Precalculo(const TContextoImpuesto200& c) { return c.Estado.Pagina == 0; }
+
+double Anterior(const TContextoImpuesto200& c, const char* Nombre, bool* Existe = nullptr) {
+  return ImporteCasillaGrabada200(c.Estado.FicheroSocA, c.Estado.PeriodoAnterior, N(Nombre), Existe);
+}
+
+// The copy rule: an amount other than 0 of the previous box, unrounded.
+template <size_t n>
+void Copiar(TContextoImpuesto200& c, const TPar (&Pares)[n]) {
+  for (const TPar& p : Pares) {
+    const double v = Anterior(c, p.Anterior);
+    if (v != 0) c.Casillas.PonerImporte(N(p.Este), v);
+  }
+}
+
+template <void (*F)(TContextoImpuesto200&)>
+TFuncionPaso200 Paso() {
+  return [](TContextoImpuesto200& c, int) { F(c); };
+}
+
+const QList<TDefinicionPaso200>& Pasos() {
+  static const QList<TDefinicionPaso200> p{
+      {"CalcularResultadoContable", Paso<CalcularResultadoContable>()},
+      {"CalcularBaseAntesCompensacion", Paso<CalcularBaseAntesCompensacion>()},
+      {"TraspasarBasesNegativas", Paso<TraspasarBasesNegativas>(), true},
+      {"CompensarBasesNegativas", [](TContextoImpuesto200& c, int f) { CompensarBasesNegativas(c, f); }},
+      {"CalcularBaseImponible", [](TContextoImpuesto200& c, int) { CalcularBaseImponible(c.Casillas, c.Estado); }},
+      {"CalcularTipoGravamen", Paso<CalcularTipoGravamen>()},
+      {"CalcularCuotaIntegraPrevia", Paso<CalcularCuotaIntegraPrevia>()},
+      {"TraspasarCuotasNegativas", Paso<TraspasarCuotasNegativas>(), true},
+      {"CompensarCuotasNegativas", Paso<CompensarCuotasNegativas>()},
+      {"CalcularCuotaIntegra", Paso<CalcularCuotaIntegra>()},
+      {"TraspasarDobleImposicion",
+       [](TContextoImpuesto200& c, int) {
+         TraspasarDobleImposicionInterna(c);
+         TraspasarDobleImposicionInternacional(c);
+       },
+       true},
+      {"CalcularDobleImposicionInterna", {}},
+      {"CalcularDobleImposicionInternaAnexo", {}},
+      {"CalcularDobleImposicionInternacional", {}},
+      {"CalcularDobleImposicionInternacionalAnexo", {}},
+      {"CalcularDeduccionesAnexo", {}},
+      {"CalcularCasilla0582", Paso<CalcularCasilla0582>()},
+      {"TraspasarDeduccion42LIS", Paso<TraspasarDeduccion42LIS>(), true},
+      {"CalcularDeduccion42LIS", {}},
+      {"TraspasarPendientesPagina17", {}, true},
+      {"CalcularDeduccionesPagina17", {}},
+      {"CalcularDeduccionesIDI", {}},
+      {"TraspasarPendientesPagina18", {}, true},
+      {"CalcularDonativosPagina18", {}},
+      {"TraspasarPendientesPagina18bis", {}, true},
+      {"CalcularCasilla0592", Paso<CalcularCasilla0592>()},
+      {"CalcularCasilla0599", Paso<CalcularCasilla0599>()},
+      {"CalcularCasilla0611", Paso<CalcularCasilla0611>()},
+      {"CalcularResultadoLiquidacion", Paso<CalcularResultadoLiquidacion>()}};
+  return p;
+}
+
+// A row of steps: a list of numbers, "a-b" for a run.
+QList<TPasoEntrada200> Serie(std::initializer_list<int> Numeros, bool CooperativaEn7y9 = false) {
+  QList<TPasoEntrada200> r;
+  for (int n : Numeros) r << TPasoEntrada200{n, CooperativaEn7y9 && (n == 7 || n == 9)};
+  return r;
+}
+
+// The tails shared by many rows.
+const std::initializer_list<int> kDesde19 = {19, 21, 22, 24, 26, 27, 28, 29};
+
+QList<int> Unir(std::initializer_list<int> a, std::initializer_list<int> b) {
+  QList<int> r(a);
+  for (int n : b) r << n;
+  return r;
+}
+
+QList<TPasoEntrada200> SerieLista(const QList<int>& Numeros, bool CooperativaEn7y9 = false) {
+  QList<TPasoEntrada200> r;
+  for (int n : Numeros) r << TPasoEntrada200{n, CooperativaEn7y9 && (n == 7 || n == 9)};
+  return r;
+}
+
+QString Iban(const QString& Ccc) { return Ccc.trimmed().isEmpty() ? QString() : CCCaIBAN(Ccc.trimmed(), true); }
+
+// The joint venture's members' shares (file 33, SOCUTE "*").
+double SumaSociosUTE() {
+  double s = 0;
+  const TConsultaAbierta c(AbrirConsulta(33, QStringLiteral("NUM"), QStringLiteral("SOCPOR"), 0,
+                                         TCadenaFiltro{Igual(QStringLiteral("SOCUTE"), QStringLiteral("*"))}));
+  if (!c) return s;
+  for (c->First(); !c->Eof(); c->Next()) s += c->FieldByName(QStringLiteral("SOCPOR"))->AsFloat();
+  return s;
+}
+
+}  // namespace
+
+const TDefinicionPaso200& Paso200(int Numero) { return Pasos()[std::clamp(Numero, 1, int(psUltimoPaso200)) - 1]; }
+
+void EjecutarPaso200(TContextoImpuesto200& c, int Numero, int Fila) {
+  if (Numero < 1 || Numero > psUltimoPaso200) return;
+  const TDefinicionPaso200& p = Paso200(Numero);
+  if (p.Funcion) p.Funcion(c, Fila);
+}
+
+const QList<TEntradaCadena200>& EntradasCadena200() {
+  static const QList<TEntradaCadena200> e = [] {
+    QList<TEntradaCadena200> l;
+    const QList<int> pre = {10, 13, 15, 16, 17, 19, 21, 22, 24, 26, 27, 28, 29};
+    auto precalculo = [&](const char* m, QList<int> antes) {
+      l << TEntradaCadena200{N(m), SerieLista(antes + pre, true), 0, false, false};
+    };
+    precalculo("P0335SalidaconCambio", {2, 4, 5, 6, 7, 9});
+    precalculo("P1417SalidaconCambio", {2, 4, 5, 6, 7, 9});
+    precalculo("P0547SalidaconCambio", {5, 6, 7, 9});
+    precalculo("P0553SalidaconCambio", {6, 7, 9});
+    precalculo("P0561SalidaconCambio", {});
+    const auto fin = [&](const char* m, std::initializer_list<int> pasos) {
+      l << TEntradaCadena200{N(m), Serie(pasos), 0, false, false};
+    };
+    fin("P0567SalidaconCambio", kDesde19);
+    fin("P0583SalidaconCambio", kDesde19);
+    fin("P0585SalidaconCambio", {21, 22, 24, 26, 27, 28, 29});
+    fin("P0588SalidaconCambio", {22, 24, 26, 27, 28, 29});
+    fin("P0565SalidaconCambio", {26, 27, 28, 29});
+    fin("T14_5SalidaconCambio", {28, 29});
+    fin("P0601SalidaconCambio", {28, 29});
+    fin("P0615SalidaconCambio", {29});
+    const QList<int> doble = Unir({12, 13, 14, 15, 16, 17}, kDesde19);
+    const auto pagina = [&](const char* m, const QList<int>& pasos, int tabla = 0, bool aplicado = false) {
+      l << TEntradaCadena200{N(m), SerieLista(pasos), tabla, aplicado, true};
+    };
+    pagina("C0619SalidaconCambio", {29});
+    pagina("SalidaBasesNegativas", Unir({4, 5, 6, 7, 10}, {12, 13, 14, 15, 16, 17, 19, 21, 22, 24, 26, 27, 28, 29}), 4);
+    pagina("SalidaAplicadoBasesNegativas", Unir({4, 5, 6, 7, 10}, {12, 13, 14, 15, 16, 17, 19, 21, 22, 24, 26, 27, 28, 29}),
+           4, true);
+    pagina("C0559SalidaconCambio", Unir({6, 7, 10}, {12, 13, 14, 15, 16, 17, 19, 21, 22, 24, 26, 27, 28, 29}));
+    pagina("SalidaCooperativas", Unir({9, 10}, {12, 13, 14, 15, 16, 17, 19, 21, 22, 24, 26, 27, 28, 29}));
+    pagina("SalidaDobleImposicionInterna", doble);
+    pagina("Salida14_1", doble);
+    pagina("SalidaDobleImposicionInternacional", Unir({14, 15, 16, 17}, kDesde19));
+    pagina("Salida14_2", QList<int>(kDesde19));
+    pagina("Salida42LIS", QList<int>(kDesde19), 19);
+    pagina("SalidaAplicado42LIS", QList<int>(kDesde19), 19, true);
+    pagina("SalidaDeduccionActividades", {21, 22, 24, 26, 27, 28, 29});
+    pagina("SalidaDeduccionesIDI", {22, 24, 26, 27, 28, 29}, 22);
+    pagina("SalidaAplicadoIDI", {22, 24, 26, 27, 28, 29}, 22, true);
+    pagina("SalidaDeduccionesDonativos", {24, 26, 27, 28, 29}, 24);
+    pagina("SalidaAplicadoDonativos", {24, 26, 27, 28, 29}, 24, true);
+    return l;
+  }();
+  return e;
+}
+
+const TEntradaCadena200* EntradaCadena200(const QString& Manejador) {
+  for (const TEntradaCadena200& e : EntradasCadena200())
+    if (e.Manejador == Manejador) return &e;
+  return nullptr;
+}
+
+bool EjecutarEntrada200(TContextoImpuesto200& c, const QString& Manejador, int Tag) {
+  const TEntradaCadena200* e = EntradaCadena200(Manejador);
+  if (!e) return false;
+  for (const TPasoEntrada200& p : e->Pasos) {
+    if (p.SoloCooperativa && !c.Estado.Cooperativa) continue;
+    const int fila = p.Numero == e->PasoTabla ? Tag + (e->Aplicado ? 1 : 0) : 1;
+    EjecutarPaso200(c, p.Numero, fila);
+  }
+  if (e->PaginaDeclaracion) c.Estado.ModeloModificado = true;
+  return true;
+}
+
+void CalcularCadenaCompleta200(TContextoImpuesto200& c, bool Directo, const TRellenosCadena200& Rellenos) {
+  const bool traspasos = !Directo && c.Estado.FicheroSocA != 0;
+  auto traspaso = [&](int n) {
+    if (traspasos) EjecutarPaso200(c, n);
+  };
+  if (Rellenos.Estados) Rellenos.Estados(c);
+  EjecutarPaso200(c, psResultadoContable);
+  if (Rellenos.Ajustes) Rellenos.Ajustes(c);
+  EjecutarPaso200(c, psBaseAntesCompensacion);
+  const bool saltarBases =
+      c.Estado.UTE && c.Casillas.Marcada(QStringLiteral("C0013")) && std::llround(SumaSociosUTE() * 1e6) == 100000000;
+  if (!saltarBases) {
+    if (!c.Estado.Cooperativa) traspaso(psTraspasarBasesNegativas);
+    EjecutarPaso200(c, psCompensarBasesNegativas, 1);
+  }
+  EjecutarPaso200(c, psBaseImponible);
+  if (Rellenos.Cooperativas) Rellenos.Cooperativas(c);
+  EjecutarPaso200(c, psTipoGravamen);
+  if (c.Estado.Cooperativa) {
+    EjecutarPaso200(c, psCuotaIntegraPrevia);
+    traspaso(psTraspasarCuotasNegativas);
+    EjecutarPaso200(c, psCompensarCuotasNegativas);
+  }
+  EjecutarPaso200(c, psCuotaIntegra);
+  if (!Precalculo(c)) traspaso(psTraspasarDobleImposicion);
+  for (int n = psDobleImposicionInterna; n <= psCasilla0582; ++n) EjecutarPaso200(c, n);
+  traspaso(psTraspasarDeduccion42LIS);
+  EjecutarPaso200(c, psDeduccion42LIS, 1);
+  for (int n = psTraspasarPendientesPagina17; n <= psTraspasarPendientesPagina18bis; ++n) {
+    if (Paso200(n).Traspaso)
+      traspaso(n);
+    else
+      EjecutarPaso200(c, n, 1);
+  }
+  for (int n = psCasilla0592; n <= psCasilla0611; ++n) EjecutarPaso200(c, n);
+  if (c.Estado.Complementaria == 2) AjustarComplementaria200(c);
+  EjecutarPaso200(c, psResultadoLiquidacion);
+}
+
+// ---- Steps 1 to 10 ----
+
+void CalcularResultadoContable(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  const double resultado = k.Importe(N("B0333"));
+  const double impuesto = k.Importe(N("B0326"));
+  k.PonerImporte(N("B0335"), resultado);
+  k.PonerImporte(N("P0335"), resultado);
+  if (c.Estado.UTE) k.PonerTexto(N("C1368"), k.Texto(N("B0335")));
+  if (impuesto >= 0) {
+    k.PonerImporte(N("B1302"), impuesto);
+    k.PonerImporte(N("P1302"), impuesto);
+  } else {
+    k.PonerImporte(N("B1301"), R(-impuesto));
+    k.PonerImporte(N("P1301"), R(-impuesto));
+  }
+  const double antes = R(resultado - impuesto);
+  k.PonerImporte(N("B0501"), antes);
+  k.PonerImporte(N("P0501"), antes);
+}
+
+void CalcularBaseAntesCompensacion(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  const double base = R(k.Importe(N("B0501")) + k.Importe(N("T1417")) - k.Importe(N("T1418")));
+  k.PonerImporte(N("B0550"), base);
+  k.PonerImporte(N("P0550"), base);
+}
+
+void CompensarBasesNegativas(TContextoImpuesto200& c, int Fila) {
+  TCasillasImpuesto& k = c.Casillas;
+  const double base = k.Importe(N("B0550"));
+  double limite = 0;
+  if (base >= 0) {
+    limite = base;
+    const QVariant banda = LeerCampoAnexo200(456, c.Estado.Periodo, QStringLiteral("VOLOPE"));
+    if (banda.isValid()) {
+      if (banda.toInt() == 3) limite = R(base * 50 / 100);
+      if (banda.toInt() == 4) limite = R(base * 25 / 100);
+    }
+  }
+  const int filas = static_cast<int>(std::size(kBasesNegativas));
+  for (int f = 1; f < std::min(Fila, filas + 1); ++f) limite = R(limite - k.Importe(N(kBasesNegativas[f - 1].Aplicado)));
+  for (int f = std::max(Fila, 1); f <= filas; ++f) {
+    const TFilaTabla& t = kBasesNegativas[f - 1];
+    const double a = k.Importe(N(t.Inicio));
+    if (a > limite) {
+      k.PonerImporte(N(t.Aplicado), limite);
+      limite = 0;
+    } else {
+      k.PonerImporte(N(t.Aplicado), a);
+      limite -= a;
+    }
+  }
+  double inicio = 0, aplicado = 0, final = 0;
+  for (const TFilaTabla& t : kBasesNegativas) {
+    const double i = k.Importe(N(t.Inicio)), a = k.Importe(N(t.Aplicado));
+    const double p = R(i - a);
+    k.PonerImporte(N(t.Final), p);
+    inicio = R(inicio + i);
+    aplicado = R(aplicado + a);
+    final = R(final + p);
+  }
+  k.PonerImporte(N("C0670"), inicio);
+  k.PonerImporte(N("C1630"), aplicado);
+  k.PonerImporte(N("C0671"), final);
+  k.PonerImporte(N("B0547"), aplicado);
+  k.PonerImporte(N("P0547"), aplicado);
+}
+
+void CalcularTipoGravamen(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  auto m = [&k](const char* n) { return k.Marcada(N(n)); };
+  int tipo = 30;
+  QString texto = QStringLiteral("30");
+  if (m("C0001")) {
+    tipo = 10, texto = QStringLiteral("10");
+  } else if (m("C0002") || m("C0005")) {
+    tipo = 25, texto = QStringLiteral("25");
+  } else if (m("C0003") || m("C0004")) {
+    tipo = 1, texto = QStringLiteral("1");
+  } else if (m("C0034")) {
+    tipo = 35, texto = QStringLiteral("35");
+  } else if (m("C0017") || m("C0018")) {
+    tipo = 20, texto = QStringLiteral("20");
+  } else if (m("C0048")) {
+    tipo = 0, texto = QStringLiteral("0");
+  } else if (k.Diseno().Reglas.TipoC0063 && m("C0063")) {
+    tipo = 15, texto = QStringLiteral("15/20");
+  } else if (m("C0056")) {
+    tipo = 20, texto = QStringLiteral("20/25");
+  } else if (m("C0006")) {
+    tipo = 25, texto = QStringLiteral("25/30");
+  }
+  if (c.Estado.UTE && k.Importe(N("B0556")) == 0) tipo = 0;
+  k.PonerImporte(N("B0558"), tipo, false);
+  k.PonerTexto(N("T0558"), texto);
+  k.PonerImporte(N("P0558"), tipo);
+}
+
+void CalcularCuotaIntegraPrevia(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  const double tipo = k.Importe(N("B0558"));
+  const double coop = k.Importe(N("B0553")), extra = k.Importe(N("B0554"));
+  const double limite = c.Estado.LimiteTipo;
+  double cuota;
+  if (!k.Marcada(N("C0019"))) {
+    cuota = R(tipo * coop / 100 + extra * 30 / 100);
+  } else {
+    const double s = R(coop + extra);
+    if (s < limite)
+      cuota = R(tipo * s / 100);
+    else if (!k.Texto(N("C0006")).isEmpty() || !k.Texto(N("C0056")).isEmpty())
+      cuota = R((tipo + 5) * (s - limite) / 100 + tipo * limite / 100);
+    else
+      cuota = R(tipo * s / 100);
+  }
+  k.PonerImporte(N("B0560"), cuota);
+  k.PonerImporte(N("P0560"), cuota);
+}
+
+void CompensarCuotasNegativas(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  double q = std::max(k.Importe(N("B0560")), 0.0);
+  for (const TFilaTabla& t : kCuotasNegativas) {
+    const double a = k.Importe(N(t.Inicio));
+    if (a > q) {
+      k.PonerImporte(N(t.Aplicado), q);
+      q = 0;
+    } else {
+      k.PonerImporte(N(t.Aplicado), a);
+      q -= a;
+    }
+  }
+  double inicio = 0, aplicado = 0, final = 0;
+  for (const TFilaTabla& t : kCuotasNegativas) {
+    const double i = k.Importe(N(t.Inicio)), a = k.Importe(N(t.Aplicado));
+    inicio = R(inicio + i);
+    aplicado = R(aplicado + a);
+    if (!t.Final) continue;
+    const double p = R(i - a);
+    k.PonerImporte(N(t.Final), p);
+    final = R(final + p);
+  }
+  k.PonerImporte(N("C0694"), inicio);
+  k.PonerImporte(N("C1371"), aplicado);
+  k.PonerImporte(N("C0695"), final);
+  k.PonerImporte(N("B0561"), aplicado);
+  k.PonerImporte(N("P0561"), aplicado);
+}
+
+void CalcularCuotaIntegra(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  const double tipo = k.Importe(N("B0558"));
+  const double base = k.Importe(N("B0552"));
+  const double limite = c.Estado.LimiteTipo;
+  double cuota;
+  if (c.Estado.Cooperativa)
+    cuota = std::max(R(k.Importe(N("B0560")) - k.Importe(N("B0561"))), 0.0);
+  else if (c.Estado.UTE)
+    cuota = R(tipo * k.Importe(N("B0556")) / 100);
+  else if (base <= 0)
+    cuota = 0;
+  else if (tipo != std::round(tipo) || !k.Diseno().Reglas.TiposEscala.contains(static_cast<int>(std::lround(tipo))))
+    cuota = R(base * tipo / 100);
+  else if (R(base - limite) < 0)
+    cuota = R(base * tipo / 100);
+  else
+    cuota = R(tipo * limite / 100 + (tipo + 5) * (base - limite) / 100);
+  k.PonerImporte(N("B0562"), cuota);
+  k.PonerTexto(N("C1362"), k.Texto(N("B0562")));
+  k.PonerImporte(N("P0562"), cuota);
+}
+
+// ---- Page 14 and the result ----
+
+void CalcularCasilla0582(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  double s = 0;
+  for (const char* n : {"C0568", "C0563", "C0566", "C0576", "C0569", "C0570", "C0571", "C0572", "C0573", "C0575",
+                        "C0577", "C0581"})
+    s += k.Importe(N(n));
+  double t;
+  if (k.Diseno().Reglas.T14_6Separado) {
+    s = R(s);
+    k.PonerImporte(N("T14_6"), s);
+    t = R(k.Importe(N("C0567")) + s);
+  } else {
+    t = R(s + k.Importe(N("C0567")));
+  }
+  k.PonerImporte(N("T14_1"), t);
+  const double ajustada = std::max(R(k.Importe(N("B0562")) - t), 0.0);
+  k.PonerImporte(N("C0582"), ajustada);
+  k.PonerImporte(N("P0582"), ajustada);
+}
+
+void CalcularCasilla0592(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  double s = 0;
+  for (const char* n : {"C0583", "C0585", "C0584", "C0588", "C1082", "C0565", "C0590", "C0399"}) s += k.Importe(N(n));
+  s = R(s);
+  k.PonerImporte(N("T14_2"), s);
+  const double liquida = std::max(R(k.Importe(N("C0582")) - s), 0.0);
+  k.PonerImporte(N("C0592"), liquida);
+  k.PonerImporte(N("P0592"), liquida);
+}
+
+void CalcularCasilla0599(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  double s = 0;
+  for (const char* n : {"C0595", "C0596", "C0597", "C0408", "C0150"}) s += k.Importe(N(n));
+  const double cuota = R(k.Importe(N("C0592")) - s);
+  k.PonerImporte(N("C0599"), cuota);
+  k.PonerImporte(N("P0599"), cuota);
+  k.PonerImporte(N("T14_5"), R(s));
+}
+
+void CalcularCasilla0611(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  const double s = R(k.Importe(N("C0601")) + k.Importe(N("C0603")) + k.Importe(N("C0605")));
+  k.PonerImporte(N("T14_3"), s);
+  const double diferencial = R(k.Importe(N("C0599")) - s);
+  k.PonerImporte(N("C0611"), diferencial);
+  k.PonerImporte(N("P0611"), diferencial);
+}
+
+void CalcularResultadoLiquidacion(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  const double s = R(k.Importe(N("C0615")) + k.Importe(N("C0617")));
+  k.PonerImporte(N("T14_4"), s);
+  const double v = R(k.Importe(N("C0611")) + s + k.Importe(N("C0619")));
+  k.PonerImporte(N("C0621"), v);
+  k.PonerImporte(N("P0621"), v);
+  k.PonerTexto(N("C1363"), k.Texto(N("C0621")));
+  for (const char* n : {"C1345", "C1351", "C1353", "Banco1", "Banco2"}) k.PonerTexto(N(n), QString());
+  for (const char* n : {"C1346", "C1347", "C1349", "C1350", "C1360"}) k.Marcar(N(n), false);
+  const TParametrosActual& p = ParametrosActual();
+  if (v < 0) {
+    k.PonerImporte(N("C1345"), R(-v));
+    k.Marcar(N("C1347"), true);
+    k.PonerTexto(N("Banco1"), Iban(p.CCC));
+  } else if (v > 0) {
+    k.PonerImporte(N("C1351"), v);
+    const bool cuenta = !p.CCC.trimmed().isEmpty();
+    const char* marca = nullptr;
+    bool banco = false;
+    switch (p.ModalidadPagoAEAT) {
+      case 0: marca = cuenta ? "C1360" : "C1349", banco = cuenta; break;
+      case 1: marca = "C1349"; break;
+      case 2: marca = "C1350", banco = true; break;
+      case 3: marca = "C1360", banco = true; break;
+      default: break;
+    }
+    if (marca) k.Marcar(N(marca), true);
+    if (banco) k.PonerTexto(N("Banco2"), Iban(p.CCC));
+  }
+  const bool importe = k.Importe(N("C1351")) != 0 || k.Importe(N("C1345")) != 0;
+  k.PonerTexto(N("C1353"), importe ? QStringLiteral(" ") : QStringLiteral("X"));
+}
+
+// ---- Carry-forwards ----
+
+void TraspasarBasesNegativas(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  const double base = Anterior(c, "B0552");
+  if (Precalculo(c)) {
+    const double n = base < 0 ? R(-base) : 0.0;
+    k.PonerImporte(N("C0725"), R(n + Anterior(c, "C0671")));
+    return;
+  }
+  Copiar(c, kTraspasoBases);
+  if (base < 0) k.PonerImporte(N("C0725"), R(-base));
+}
+
+void TraspasarCuotasNegativas(TContextoImpuesto200& c) {
+  TCasillasImpuesto& k = c.Casillas;
+  const double cuota = Anterior(c, "B0560");
+  if (Precalculo(c)) {
+    const double n = cuota < 0 ? R(-cuota) : 0.0;
+    k.PonerImporte(N("C0935"), R(n + Anterior(c, "C0695")));
+    return;
+  }
+  Copiar(c, kTraspasoCuotas);
+  if (cuota < 0) k.PonerImporte(N("C0910"), R(k.Importe(N("C0910")) - cuota));
+}
+
+void TraspasarDobleImposicionInterna(TContextoImpuesto200& c) {
+  if (Precalculo(c)) return;
+  Copiar(c, kTraspasoInterna);
+  const double v = Anterior(c, "C0133");
+  if (v > 0) c.Casillas.PonerImporte(N("C0114"), v);
+}
+
+void TraspasarDobleImposicionInternacional(TContextoImpuesto200& c) {
+  if (Precalculo(c)) return;
+  Copiar(c, kTraspasoInternacional);
+  const double v = Anterior(c, "C0174");
+  if (v > 0) c.Casillas.PonerImporte(N("C0739"), v);
+}
+
+void TraspasarDeduccion42LIS(TContextoImpuesto200& c) {
+  if (Precalculo(c)) {
+    c.Casillas.PonerImporte(N("C0141"), R(Anterior(c, "C0843")));
+    return;
+  }
+  Copiar(c, kTraspaso42LIS);
+}
+
+void AjustarComplementaria200(TContextoImpuesto200& c) {
+  bool existe = false;
+  const double ordinaria = ImporteCasillaGrabada200(140, c.Estado.Periodo, N("C0621"), &existe);
+  if (existe) c.Casillas.PonerImporte(N("C0619"), R(-ordinaria));
+}
+
+// ---- Small handlers ----
+
+void ComplementariaSalidaconCambio(TContextoImpuesto200& c) {
+  if (c.Estado.Complementaria == 2) {
+    c.Estado.FicheroSoc = 150;
+  } else {
+    c.Estado.Complementaria = 1;
+    c.Estado.FicheroSoc = 140;
+  }
+  if (c.LeerImpuesto) c.LeerImpuesto(false);
+  c.Estado.ModeloModificado = false;
+}
+
+void C0559SalidaconCambio(TContextoImpuesto200& c) { EjecutarEntrada200(c, QStringLiteral("C0559SalidaconCambio")); }
+
+void C0619SalidaconCambio(TContextoImpuesto200& c) { EjecutarEntrada200(c, QStringLiteral("C0619SalidaconCambio")); }
+
+void SalidaPagina18(TContextoImpuesto200& c, int Tag) {
+  TCasillasImpuesto& k = c.Casillas;
+  if (Tag == 1)
+    k.PonerImporte(N("C0919"), R(k.Importe(N("C0918")) * 0.8));
+  else
+    k.PonerImporte(N("C0976"), R(k.Importe(N("C0589")) * 0.8));
+  k.PonerImporte(N("C0517"), R(k.Importe(N("C0918")) + k.Importe(N("C0589"))));
+  EjecutarEntrada200(c, QStringLiteral("SalidaDeduccionesIDI"), Tag);
+}
+
+void CambioMarcaIngreso200(TContextoImpuesto200& c, const QString& Casilla) {
+  TCasillasImpuesto& k = c.Casillas;
+  if (!k.Marcada(Casilla)) return;
+  const QString iban = Iban(ParametrosActual().CCC);
+  if (Casilla == QLatin1String("C1346")) {
+    k.Marcar(N("C1347"), false);
+    k.PonerTexto(N("Banco1"), QString());
+  } else if (Casilla == QLatin1String("C1347")) {
+    k.Marcar(N("C1346"), false);
+    if (k.Importe(N("C1345")) > 0) k.PonerTexto(N("Banco1"), iban);
+  } else if (Casilla == QLatin1String("C1349")) {
+    k.Marcar(N("C1350"), false);
+    k.Marcar(N("C1360"), false);
+    k.PonerTexto(N("Banco2"), QString());
+  } else if (Casilla == QLatin1String("C1350") || Casilla == QLatin1String("C1360")) {
+    k.Marcar(N("C1349"), false);
+    k.Marcar(N(Casilla == QLatin1String("C1350") ? "C1360" : "C1350"), false);
+    if (k.Importe(N("C1351")) > 0) k.PonerTexto(N("Banco2"), iban);
+  }
+}

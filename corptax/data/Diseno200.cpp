@@ -1,0 +1,151 @@
+#include "corptax/data/Diseno200.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <memory>
+
+#include "app/SalidasInformes.h"
+#include "platform/win/Rutas.h"
+
+namespace {
+
+const QMap<QString, TClaseCasilla200>& Clases() {
+  static const QMap<QString, TClaseCasilla200> m = {{QStringLiteral("Entrada"), TClaseCasilla200::Entrada},
+                                                    {QStringLiteral("Etiqueta"), TClaseCasilla200::Etiqueta},
+                                                    {QStringLiteral("Marca"), TClaseCasilla200::Marca},
+                                                    {QStringLiteral("Opciones"), TClaseCasilla200::Opciones}};
+  return m;
+}
+
+const QMap<QString, TTipoEntrada200>& Tipos() {
+  static const QMap<QString, TTipoEntrada200> m = {
+      {QStringLiteral("Texto"), TTipoEntrada200::Texto},         {QStringLiteral("Entero"), TTipoEntrada200::Entero},
+      {QStringLiteral("Numero"), TTipoEntrada200::Numero},       {QStringLiteral("Contrasena"), TTipoEntrada200::Contrasena},
+      {QStringLiteral("Fecha"), TTipoEntrada200::Fecha},         {QStringLiteral("Hora"), TTipoEntrada200::Hora},
+      {QStringLiteral("AnoMes"), TTipoEntrada200::AnoMes},       {QStringLiteral("MesDia"), TTipoEntrada200::MesDia},
+      {QStringLiteral("EnteroLargo"), TTipoEntrada200::EnteroLargo}, {QStringLiteral("Importe"), TTipoEntrada200::Importe},
+      {QStringLiteral("NumeroCorto"), TTipoEntrada200::NumeroCorto}, {QStringLiteral("NIF"), TTipoEntrada200::NIF},
+      {QStringLiteral("Cientifico"), TTipoEntrada200::Cientifico}};
+  return m;
+}
+
+QString Fila(int n, const QString& Nombre) {
+  return QStringLiteral("fila %1%2").arg(n).arg(Nombre.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(Nombre));
+}
+
+}  // namespace
+
+const TDefinicionCasilla200* TDiseno200::Casilla(const QString& Nombre) const {
+  const int i = indice.value(Nombre, -1);
+  return i < 0 ? nullptr : &Casillas[i];
+}
+
+void TDiseno200::Indexar() {
+  indice.clear();
+  for (int i = 0; i < Casillas.size(); ++i) indice.insert(Casillas[i].Nombre, i);
+}
+
+bool CargarCatalogo200(const QString& Fichero, TDiseno200& Diseno, QString& Error) {
+  Error.clear();
+  QFile f(Fichero);
+  if (!f.open(QIODevice::ReadOnly)) {
+    Error = QStringLiteral("No se puede leer el catálogo de casillas %1").arg(Fichero);
+    return false;
+  }
+  QJsonParseError e;
+  const QJsonDocument d = QJsonDocument::fromJson(f.readAll(), &e);
+  if (!d.isObject()) {
+    Error = QStringLiteral("El catálogo de casillas %1 no es válido: %2").arg(Fichero, e.errorString());
+    return false;
+  }
+  const QJsonObject raiz = d.object();
+  QList<TDefinicionCasilla200> casillas;
+  QHash<QString, int> vistos;
+  const QJsonArray filas = raiz.value(QStringLiteral("Casillas")).toArray();
+  for (int i = 0; i < filas.size(); ++i) {
+    const QJsonObject o = filas[i].toObject();
+    TDefinicionCasilla200 c;
+    c.Nombre = o.value(QStringLiteral("Nombre")).toString();
+    if (c.Nombre.isEmpty()) {
+      Error = QStringLiteral("Casilla sin nombre en la %1 del catálogo").arg(Fila(i + 1, {}));
+      return false;
+    }
+    if (vistos.contains(c.Nombre)) {
+      Error = QStringLiteral("Casilla repetida en la %1 del catálogo").arg(Fila(i + 1, c.Nombre));
+      return false;
+    }
+    const QString clase = o.value(QStringLiteral("Clase")).toString();
+    if (!Clases().contains(clase)) {
+      Error = QStringLiteral("Clase de casilla desconocida \"%1\" en la %2 del catálogo").arg(clase, Fila(i + 1, c.Nombre));
+      return false;
+    }
+    c.Clase = Clases().value(clase);
+    const QString tipo = o.value(QStringLiteral("Tipo")).toString(QStringLiteral("Texto"));
+    if (!Tipos().contains(tipo)) {
+      Error = QStringLiteral("Tipo de casilla desconocido \"%1\" en la %2 del catálogo").arg(tipo, Fila(i + 1, c.Nombre));
+      return false;
+    }
+    c.Tipo = c.Clase == TClaseCasilla200::Marca ? TTipoEntrada200::Texto : Tipos().value(tipo);
+    if (c.Clase == TClaseCasilla200::Opciones) c.Tipo = TTipoEntrada200::Entero;
+    c.Pagina = o.value(QStringLiteral("Pagina")).toInt();
+    c.Tag = o.value(QStringLiteral("Tag")).toInt();
+    c.Manejador = o.value(QStringLiteral("Manejador")).toString();
+    c.TextoFijo = o.value(QStringLiteral("Texto")).toString();
+    c.Longitud = o.value(QStringLiteral("Longitud")).toInt();
+    const QJsonArray r = o.value(QStringLiteral("Rectangulo")).toArray();
+    if (r.size() == 4) c.Rectangulo = QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt());
+    vistos.insert(c.Nombre, i);
+    casillas << c;
+  }
+  Diseno.Fuentes = raiz.value(QStringLiteral("SOURCES")).toString();
+  Diseno.Casillas = casillas;
+  Diseno.Indexar();
+  return true;
+}
+
+QString RutaCatalogo200(int Ejercicio) {
+  return QStringLiteral("ZIDUDU/SOCIEDADES/SOC%1/CASILLAS%1.JSON").arg(Ejercicio);
+}
+
+TDiseno200 DisenoSinCasillas200(int Ejercicio) {
+  TDiseno200 d;
+  d.Ejercicio = Ejercicio;
+  for (int n = 1; n <= 18; ++n) d.Paginas << QStringLiteral("Página %1").arg(n);
+  // 2011 and before have no page 18bis.
+  if (Ejercicio >= 2012) d.Paginas << QStringLiteral("Página 18bis");
+  for (int n = 19; n <= 22; ++n) d.Paginas << QStringLiteral("Página %1").arg(n);
+  d.Paginas << QStringLiteral("Ing./Dev.");
+  d.Reglas.PaginaPrecalculo = Ejercicio == 2013;
+  d.Reglas.Salida18bisConC0258 = Ejercicio != 2012;
+  d.Reglas.TipoC0063 = Ejercicio >= 2013;
+  if (Ejercicio <= 2012) d.Reglas.TiposEscala = {20, 25};
+  d.Reglas.T14_6Separado = Ejercicio >= 2013;
+  d.Reglas.FirmanteAnual = Ejercicio >= 2013;
+  return d;
+}
+
+namespace {
+QHash<int, std::shared_ptr<TDiseno200>>& Cargados() {
+  static QHash<int, std::shared_ptr<TDiseno200>> m;
+  return m;
+}
+}  // namespace
+
+const TDiseno200* Diseno200(int Ejercicio, QString& Error) {
+  Error.clear();
+  if (auto d = Cargados().value(Ejercicio)) return d.get();
+  if (Ejercicio < 2009 || Ejercicio > 2013) {
+    Error = QStringLiteral("No existe el diseño de la declaración del ejercicio %1").arg(Ejercicio);
+    return nullptr;
+  }
+  const QString fichero = BuscarSinMayusculas(RaizInformes(), RutaCatalogo200(Ejercicio));
+  auto d = std::make_shared<TDiseno200>(DisenoSinCasillas200(Ejercicio));
+  if (!CargarCatalogo200(fichero.isEmpty() ? RutaCatalogo200(Ejercicio) : fichero, *d, Error)) return nullptr;
+  Cargados().insert(Ejercicio, d);
+  return d.get();
+}
+
+void OlvidarDisenos200() { Cargados().clear(); }

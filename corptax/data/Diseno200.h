@@ -1,0 +1,123 @@
+#pragma once
+// The design of one year's corporate-tax return (Modelo 200): its box
+// catalogue, shipped as data in the year's folder below the installation
+// root (ZIDUDU/SOCIEDADES/SOC<year>/CASILLAS<year>.JSON), its page scheme
+// and the few named switches where a year's formula differs. One constant
+// object per year, loaded once; every step of the return engine reads its
+// year's variant from here, never from a copy of the step.
+//
+// Catalogue file: a JSON object with "SOURCES", "Ejercicio" and
+// "Casillas", an array of rows in the screen's creation order, each with
+// "Nombre", "Clase" ("Entrada", "Etiqueta", "Marca" or "Opciones"),
+// "Pagina" (panel number, 0 the pre-calculation page), and optionally
+// "Tipo" (the entry kind, by the names of TTipoEntrada200), "Tag",
+// "Manejador" (the exit handler's name), "Texto" (a fixed caption),
+// "Longitud" (characters of a text entry) and "Rectangulo" ([x, y, w, h]
+// on the page).
+
+#include <QHash>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// What a box is on the screen: an entry field with its kind, a label, a
+// check box (an entry of the text kind holding "*" or "") or an options
+// field (the number of the item chosen).
+enum class TClaseCasilla200 { Entrada, Etiqueta, Marca, Opciones };
+
+// The entry kinds, one to one and in the order of the entry control's
+// kinds (TEntradaTipo), which the screens map by value.
+enum class TTipoEntrada200 {
+  Texto,
+  Entero,
+  Numero,
+  Contrasena,
+  Fecha,
+  Hora,
+  AnoMes,
+  MesDia,
+  EnteroLargo,
+  Importe,
+  NumeroCorto,
+  NIF,
+  Cientifico
+};
+
+// The tag of the labels filled from the company's data on every read and
+// never stored.
+constexpr int TagNoGrabada200 = 999;
+
+struct TDefinicionCasilla200 {
+  QString Nombre;
+  TClaseCasilla200 Clase = TClaseCasilla200::Etiqueta;
+  TTipoEntrada200 Tipo = TTipoEntrada200::Texto;  // entries; a check box is Texto
+  int Pagina = 0;
+  int Tag = 0;
+  QString Manejador;
+  QString TextoFijo;  // the caption a label keeps when the boxes are cleared
+  int Longitud = 0;   // text entries
+  QRect Rectangulo;   // null when the catalogue gives none
+};
+
+// The switches of a year where one step's formula differs.
+struct TReglasAno200 {
+  // The pre-calculation page (panel 0, file 160) exists.
+  bool PaginaPrecalculo = false;
+  // The page-18bis amount adds box C0258 to the net amount (C0249 - C0252).
+  bool Salida18bisConC0258 = true;
+  // Mark C0063 gives the rate 15 ("15/20").
+  bool TipoC0063 = true;
+  // The rates whose full tax takes the reduced bracket up to LimiteTipo.
+  QList<int> TiposEscala = {15, 20, 25};
+  // T14_6 holds the double-taxation bonuses and deductions apart and T14_1
+  // adds C0567 to it; otherwise T14_1 is one sum with C0567 and T14_6 is
+  // not written.
+  bool T14_6Separado = true;
+  // Identification: the characteristics' positions (1 to UltimaMarca, but
+  // the ones left out); the kind of period counted by days (365 or more
+  // "2") rather than by the bounds alone; the signatory of the annual data
+  // (file 456) when its record exists; the complementary return's mark.
+  int UltimaMarca = 64;
+  QList<int> MarcasOmitidas = {27, 36, 40, 41, 42, 50, 51, 52, 53, 54, 55, 57, 58, 59, 61};
+  bool TipoPeriodoPorDias = true;
+  bool FirmanteAnual = true;
+  QString MarcaComplementaria = QStringLiteral("C0176");
+};
+
+class TDiseno200 {
+ public:
+  int Ejercicio = 0;
+  QString Fuentes;  // the catalogue's SOURCES line
+  TReglasAno200 Reglas;
+  // Captions of the page selector, item n for panel n (from 1).
+  QStringList Paginas;
+  QList<TDefinicionCasilla200> Casillas;
+
+  // The box of that name, or null.
+  const TDefinicionCasilla200* Casilla(const QString& Nombre) const;
+  int Indice(const QString& Nombre) const { return indice.value(Nombre, -1); }
+  // Rebuilds the index by name after Casillas changed.
+  void Indexar();
+
+ private:
+  QHash<QString, int> indice;
+};
+
+// Reads a catalogue file into Diseno (its boxes and SOURCES line). False
+// with a message naming the row for an unreadable file, a duplicate name,
+// an unknown class or kind, or a row without a name.
+bool CargarCatalogo200(const QString& Fichero, TDiseno200& Diseno, QString& Error);
+
+// The catalogue's path relative to the installation root.
+QString RutaCatalogo200(int Ejercicio);
+
+// The page scheme and switches of a year (2009 to 2013), with no boxes.
+TDiseno200 DisenoSinCasillas200(int Ejercicio);
+
+// The design of a year, loaded once from the installation root of the
+// application open (found whatever the case of its names); null, with
+// Error, when the year has no design or its catalogue cannot be read.
+const TDiseno200* Diseno200(int Ejercicio, QString& Error);
+// Forgets the designs loaded (tests, a change of installation root).
+void OlvidarDisenos200();

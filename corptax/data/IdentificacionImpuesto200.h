@@ -1,0 +1,19 @@
+#pragma once
+// The identification of a corporate-tax return, filled from the company's
+// current data on every read or calculation (never from the stored boxes):
+// the page headings, page 1 (period and its kind, characteristics,
+// accounts format, staff, signatory, representatives, place and date of
+// signature), page 2 (administrators, participations, partners), the annex
+// tables of pages 18 to 20 and the heading of the income or refund page.
+// It sets the state's ExisteCierre, TipodePlan, FechaInicial and
+// LimiteTipo for the steps that follow. A box is written only when there is
+// a value for it; a missing record or column reads as 0 or empty. Every
+// query value is bound.
+
+struct TContextoImpuesto200;
+
+void LeerDatosIdentificacion(TContextoImpuesto200& Contexto);
+
+// Its parts, in the order it runs them.
+void LeerAdministradoresSociosParticipaciones200(TContextoImpuesto200& Contexto);
+void LeerTablasAnexos200(TContextoImpuesto200& Contexto);
