@@ -51,7 +51,17 @@ TFEstadoPaginas::TFEstadoPaginas(const TMiembroEstado& Miembro, const TDisposici
   EtiquetasActual = Paginas->AnoActual;
   EtiquetasAnterior = Paginas->AnoAnterior;
   EtiquetasNotas = Paginas->EtiquetasNotas;
-  if (Disposicion.AnchoVentana > 0) resize(Disposicion.AnchoVentana, height());
+  if (Disposicion.AnchoVentana > 0) {
+    // A window of its own width: the options in three rows within it, the
+    // pages below them.
+    resize(Disposicion.AnchoVentana, height());
+    SoloActual->move(540, 44);
+    Fechalistado->move(270, 70);
+    AnteriorCompleto->move(540, 70);
+    Actividad->move(8, 96);
+    Doble->move(540, 96);
+    Paginas->Contenedor->setGeometry(4, 124, std::min(Disposicion.Ancho + 24, width() - 8), height() - 128);
+  }
   // The hidden breakdown boxes: amounts that recompute the totals, on no
   // page and outside the column operations.
   auto* ocultas = new QWidget(this);

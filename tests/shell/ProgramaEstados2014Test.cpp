@@ -34,6 +34,7 @@ struct CasoPrograma {
   // The books format whose ribbon group holds the entry (3 PYME, 2
   // abbreviated).
   int formato;
+  // The window's title: its menu entry's.
   const char* titulo;
   int documento;
   int paginas;
@@ -122,23 +123,23 @@ TEST_P(ProgramaEstados2014, DesdeLaCintaGrabadoLeidoYBorrado) {
 INSTANTIATE_TEST_SUITE_P(
     Cuentas2014, ProgramaEstados2014,
     ::testing::Values(
-        CasoPrograma{250, 3, "Balance de situación oficial PYME", 5, 3,
+        CasoPrograma{250, 3, "Balance de Situación PYME 2014", 5, 3,
                      {{"CA17AC", 251000}, {"CA18AC", 251000}, {"CP34AC", 251000}, {"CA17AN", 130000}},
                      {"1=0", "8=251000", "17=251000", "18=251000", "1008=130000", "1017=130000", "1018=130000",
                       "3001=180000", "3002=180000", "3003=100000", "3004=100000", "3007=30000", "3011=50000",
                       "3023=71000", "3030=71000", "3031=60500", "3032=10500", "3034=251000", "4001=130000",
                       "4002=130000", "4003=100000", "4004=100000", "4011=30000", "4034=130000"}},
-        CasoPrograma{251, 3, "Pérdidas y ganancias oficial PYME", 4, 1,
+        CasoPrograma{251, 3, "Pérdidas y Ganancias PYME 2014", 4, 1,
                      {{"C01AC", 100000}, {"C04AC", -50000}, {"C21AC", 50000}, {"C01AN", 30000}},
                      {"1=100000", "4=-50000", "12=50000", "19=50000", "21=50000", "1001=30000", "1012=30000",
                       "1019=30000", "1021=30000"}},
-        CasoPrograma{253, 2, "Balance de situación oficial abreviado", 7, 3,
+        CasoPrograma{253, 2, "Balance de Situación Abreviado 2014", 7, 3,
                      {{"CA18AC", 251000}, {"CA19AC", 251000}, {"CP37AC", 251000}, {"CP35AC", 10500}},
                      {"1=0", "8=251000", "18=251000", "19=251000", "1008=130000", "1018=130000", "1019=130000",
                       "3001=180000", "3002=180000", "3003=100000", "3004=100000", "3007=30000", "3011=50000",
                       "3025=71000", "3033=71000", "3034=60500", "3035=10500", "3037=251000", "4001=130000",
                       "4002=130000", "4003=100000", "4004=100000", "4011=30000", "4037=130000"}},
-        CasoPrograma{254, 2, "Pérdidas y ganancias oficial abreviado", 6, 1,
+        CasoPrograma{254, 2, "Pérdidas y Ganancias Abreviado 2014", 6, 1,
                      {{"C01AC", 100000}, {"C12AC", 50000}, {"C21AC", 50000}, {"C21AN", 30000}},
                      {"1=100000", "4=-50000", "12=50000", "19=50000", "21=50000", "1001=30000", "1012=30000",
                       "1019=30000", "1021=30000"}}),
