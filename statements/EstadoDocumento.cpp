@@ -703,7 +703,12 @@ void TFEstadoDocumento::ListarModelo() {
             ProcesarInformeRave(1, n, ImporteATexto(true, importes.value(campo)));
           }
         }
-        if (pagina == 1 && miembro_.EtiquetaEuros) ProcesarInformeRave(1, QStringLiteral("EtiEuros"), QStringLiteral("X"));
+        // The 2014 packs cross the euros box of every page that has one,
+        // silently where none is.
+        if (miembro_.EtiquetaEuros && miembro_.FlujoDocumento)
+          ProcesarInformeRave(16, QStringLiteral("EtiEuros"), QStringLiteral("X"));
+        else if (pagina == 1 && miembro_.EtiquetaEuros)
+          ProcesarInformeRave(1, QStringLiteral("EtiEuros"), QStringLiteral("X"));
         continue;
       }
       if (miembro_.EtiquetasTolerantes) {

@@ -61,6 +61,8 @@ TMiembroEstado MiembroEstado2014(const TMiembroEstado& Base, const QList<TFila20
   m.Lados = 0;
   m.PrefijoAno = QStringLiteral("Ejercicio ");
   m.FlujoDocumento = true;
+  // Printing fills the text items each page of the pack's report holds.
+  m.EtiquetasPorElementos = true;
   m.VaciarAlBorrar = true;
   m.SoloAnosImpuesto = true;
   return m;
