@@ -5,11 +5,20 @@
 // against side, saved, deleted and handed back to the corporate-tax return
 // that opened it; definitions on function 13 with page code 4.
 
+#include <QList>
+
 #include "statements/EstadoPaginas.h"
+
+class TBotonGrafico;
 
 class TF253 : public TFEstadoPaginas {
   Q_OBJECT
 
  public:
   explicit TF253(QWidget* Propietario = nullptr);
+
+  // The Modelo 200 breakdown buttons: Boton1 to Boton5 by the current-year amounts (tags 1 to 5), Boton6 to
+  // Boton10 by the previous year's (tags 11 to 15).
+  QList<TBotonGrafico*> Botones;
+  void Boton1Click(QObject* Sender);
 };

@@ -9,6 +9,7 @@
 // engines in tests/statements/data.
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
@@ -22,8 +23,16 @@
 #include "statements/P251.h"
 #include "statements/P253.h"
 #include "statements/P254.h"
+#include "controls/BotonGrafico.h"
+#include "statements/P67A.h"
+#include "statements/P80A.h"
 #include "statements/PaginasImagen.h"
+#include "support/widgets/DialogoModal.h"
+#include "app/InformesRave.h"
+#include "app/VisorPDF.h"
+#include "platform/report/ModeloInforme.h"
 #include "statements/data/BalancePyme2014.h"
+#include "support/PdfPrueba.h"
 #include "statements/data/RecargaImpuesto.h"
 #include "support/EjemploEstados2014.h"
 
@@ -369,4 +378,154 @@ TEST_F(Estados2014Pantalla, SinContabilidadDesdeLosDocumentos) {
   EXPECT_EQ(C(p->Importe("CA18AN")), 130000);
 }
 
+// ---- Printing over the official pages ----
+
+class Estados2014Impreso : public Estados2014Pantalla {
+ protected:
+  void SetUp() override {
+    Estados2014Pantalla::SetUp();
+    EstablecerVisorPDF([this](const TDatosVisorPDF& d) { visor << d; });
+  }
+  void TearDown() override {
+    EstablecerVisorPDF({});
+    ReiniciarInformesRave();
+    Estados2014Pantalla::TearDown();
+  }
+  static QString EnPagina(const char* Informe, int Pagina, const char* Item) {
+    TProyectoInforme* pr = ProyectoRaveActual();
+    TInformeDefinido* i = pr ? pr->Informe(QString::fromLatin1(Informe)) : nullptr;
+    TPaginaInforme* pg = i ? i->Pagina(QStringLiteral("Pagina%1").arg(Pagina)) : nullptr;
+    TElementoInforme* t = pg ? pg->Elemento(QString::fromLatin1(Item), TTipoElemento::Texto) : nullptr;
+    return t ? t->Texto : QStringLiteral("<ninguno>");
+  }
+  QList<TDatosVisorPDF> visor;
+};
+
+// Every item the screen fills is on its page: the amounts in the Spanish
+// form, zeros blank, the notes as typed, the euros box crossed on the
+// balance sheet, the years and the company; nothing is stored.
+TEST_F(Estados2014Impreso, ElEjemploLlenaSusPaginas) {
+  ParametrosActual().Nombre = QStringLiteral("COOPERATIVA AGRICOLA SAN ISIDRO DE LA VEGA");
+  Abrir<TF250>();
+  p->Campo("CA17NO")->setText(QStringLiteral("N4"));
+  p->setImporte("CA16AN", -1234.5);
+  p->Formato = 0;
+  p->ListarModelo();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  for (const auto& [pagina, item, texto] :
+       {std::tuple{1, "EtiCA17AC", "2.510,00"}, {1, "EtiCA18AC", "2.510,00"}, {1, "EtiCA11AC", ""},
+        {1, "EtiCA17AN", "1.300,00"}, {1, "EtiCA16AN", "-1.234,50"}, {1, "EtiCA17NO", "N4"},
+        {1, "EtiEuros", "X"}, {1, "EtiAno1", "2014"}, {1, "EtiAno2", "2013"}, {1, "EtiNif", "B12345674"},
+        {1, "EtiNombre1", "COOPERATIVA AGRICOLA SAN"}, {1, "EtiNombre2", "ISIDRO DE LA VEGA"},
+        {2, "EtiCP11AC", "500,00"}, {2, "EtiCP01AC", "1.800,00"}, {3, "EtiCP31AC", "605,00"},
+        {3, "EtiCP34AC", "2.510,00"}, {3, "EtiAno2", "2013"}})
+    EXPECT_EQ(EnPagina("Balance", pagina, item), QString::fromUtf8(texto)) << pagina << " " << item;
+  EXPECT_TRUE(Filas410("2014", 5).isEmpty());
+  // "Sólo ejercicio actual": no previous year's heading, while the
+  // previous-year boxes print what they show.
+  ReiniciarInformesRave();
+  p->SoloActual->setText(QStringLiteral("*"));
+  QApplication::processEvents();
+  p->setImporte("CA17AN", 5);
+  p->ListarModelo();
+  EXPECT_EQ(EnPagina("Balance", 1, "EtiAno2"), QString());
+  EXPECT_EQ(EnPagina("Balance", 1, "EtiCA17AN"), QStringLiteral("5,00"));
+}
+
+// Function 6: the pages to a PDF shown in the viewer, its text holding
+// the amounts.
+TEST_F(Estados2014Impreso, FuncionSeisDaElPdf) {
+  Abrir<TF251>();
+  p->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_EQ(visor.size(), 1);
+  const QString pdf = visor.first().FicheroPDF;
+  EXPECT_EQ(PaginasPdf(pdf), 1);
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString texto = TextoPdf(pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("1.000,00"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("-500,00"))) << texto.toStdString();
+}
+
+// The pack's report gone: the notice and nothing else.
+TEST_F(Estados2014Impreso, SinElPaqueteAvisaYNoImprime) {
+  Abrir<TF253>();
+  ASSERT_TRUE(QFile::remove(raiz.Ruta(QStringLiteral("ZIDUDU/CUENTAS/2014/ABREVIADO/CUENTAS2014ABREVIADO.JSON"))));
+  Mensajes().Limpiar();
+  p->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Faltan ficheros auxiliares para listar el modelo|Debe estar "
+                                             "conectado a Internet para descargarlos"});
+  EXPECT_TRUE(visor.isEmpty());
+}
+
+// ---- The Modelo 200 breakdowns ----
+
+// The profit and loss: the other operating income split into its parts,
+// the subtotal written back, the line the sum of the details and every
+// result after it; the abbreviated member keeps that subtotal in C59.
+TEST_F(Estados2014Pantalla, DesglosePerdidasEscribeSusPartesYLosTotales) {
+  for (const bool abreviado : {false, true}) {
+    TFEstadoPaginas* f = abreviado ? static_cast<TFEstadoPaginas*>(Abrir<TF254>()) : Abrir<TF251>();
+    QList<TBotonGrafico*> botones = abreviado ? static_cast<TF254*>(f)->Botones : static_cast<TF251*>(f)->Botones;
+    ASSERT_EQ(botones.size(), 12);
+    EXPECT_EQ(botones.at(6)->Tag(), 11);
+    EXPECT_EQ(botones.at(0)->objectName(), QStringLiteral("Boton1"));
+    AlMostrarseModal([](QWidget* v) {
+      auto* d = qobject_cast<TF67A*>(v);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->Panel->title(), QStringLiteral("Otros ingresos de explotación"));
+      for (const auto& [k, texto] : {std::pair{2, "200"}, {3, "50"}, {4, "1000"}}) {
+        d->Casilla(k)->Foco();
+        Teclado::Teclear(QString::fromLatin1(texto));
+      }
+      Teclado::Pulsar(Qt::Key_Escape);
+    });
+    if (abreviado)
+      static_cast<TF254*>(f)->Boton1Click(botones.at(0));
+    else
+      static_cast<TF251*>(f)->Boton1Click(botones.at(0));
+    EXPECT_EQ(C(f->Importe(abreviado ? "C59AC" : "C58AC")), 25000) << abreviado;
+    EXPECT_EQ(C(f->Importe("C05AC")), 125000) << abreviado;
+    EXPECT_EQ(C(f->Importe("C12AC")), 50000 + 125000) << abreviado;
+    EXPECT_EQ(C(f->Importe("C21AC")), 50000 + 125000) << abreviado;
+    EXPECT_EQ(C(f->Importe("C05AN")), 0) << abreviado;
+    // Stored with the statement, read back into the hidden boxes.
+    Mensajes().Limpiar();
+    f->Barra1Funcion(1);
+    EXPECT_TRUE(Filas410("2014", f->Documento).contains(QStringLiteral("30=20000")));
+    f->setImporte("C30AC", 0);
+    f->CargarPeriodo();
+    EXPECT_EQ(C(f->Importe("C30AC")), 20000);
+  }
+}
+
+// The balance sheet: the previous-year button writes only the previous
+// year's parts and line; a dialog closed untouched changes nothing.
+TEST_F(Estados2014Pantalla, DesgloseBalanceSoloSuColumna) {
+  TF250* f = Abrir<TF250>();
+  ASSERT_EQ(f->Botones.size(), 10);
+  AlMostrarseModal([](QWidget* v) {
+    auto* d = qobject_cast<TF80A*>(v);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Panel->title(), QStringLiteral("Inmovilizado intangible"));
+    d->Casilla1->Foco();
+    Teclado::Teclear(QStringLiteral("300"));
+    d->Casilla2->Foco();
+    Teclado::Teclear(QStringLiteral("200"));
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  f->Boton1Click(f->Botones.at(5));
+  EXPECT_EQ(C(f->Importe("CA30AN")), 30000);
+  EXPECT_EQ(C(f->Importe("CA31AN")), 20000);
+  EXPECT_EQ(C(f->Importe("CA02AN")), 50000);
+  EXPECT_EQ(C(f->Importe("CA18AN")), 130000 + 50000);
+  EXPECT_EQ(C(f->Importe("CA02AC")), 0);
+  EXPECT_EQ(C(f->Importe("CA30AC")), 0);
+  f->setImporte("CA02AC", 7);
+  AlMostrarseModal([](QWidget*) { Teclado::Pulsar(Qt::Key_Escape); });
+  f->Boton1Click(f->Botones.at(0));
+  EXPECT_EQ(C(f->Importe("CA02AC")), 700);
+}
+
 }  // namespace
+
