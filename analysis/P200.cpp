@@ -5,13 +5,26 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
+#include "analysis/P200A.h"
+#include "analysis/data/InformeAnalisis.h"
 #include "app/Aplicacion.h"
+#include "app/InformesRave.h"
+#include "common/FuncionesFechas.h"
+#include "data/Importes.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "platform/charts/Grafica.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -188,6 +201,7 @@ TF200::TF200(QWidget* Propietario) : TFormulario(Propietario) {
     nombre->setFont(negrita);
     nombre->setCursor(Qt::PointingHandCursor);
     nombre->setProperty("Tag", kNombresRatios[n - 1].Tag);
+    nombre->installEventFilter(this);
     NombresRatios << nombre;
     TXTRatio << Etiqueta(TableroFinanciero, (n == 9 ? QStringLiteral("TxtRatio") : QStringLiteral("TXTRatio")) + sufijo,
                          QString(), 24, top + 18, 0, 18);
@@ -256,6 +270,124 @@ void TF200::PeriodoSalidaconCambio() { CalcularAnalisis(); }
 
 void TF200::Barra1Funcion(int Funcion) {
   if (Funcion < 1 || Funcion > 3 || Periodo->Valor().toString().trimmed().isEmpty()) return;
+  ImprimirAnalisis(Funcion);
+}
+
+bool TF200::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Evento->type() == QEvent::MouseButtonRelease && NombresRatios.contains(qobject_cast<QLabel*>(Objeto))) {
+    CargarAyuda(Objeto);
+    return true;
+  }
+  return TFormulario::eventFilter(Objeto, Evento);
+}
+
+void TF200::CargarAyuda(QObject* Sender) {
+  // One help window at a time.
+  static QPointer<TF200A> ventana;
+  if (ventana || !Sender) return;
+  // A window of its own: its keys (Escape) are not the screen's.
+  TF200A ayuda(nullptr);
+  ventana = &ayuda;
+  ayuda.Cargar(AyudaRatio(Sender->property("Tag").toInt()));
+  ayuda.Ejecutar();
+}
+
+bool TF200::LlenarInformeAnalisis() {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return false;
+  const TGrafica* graficas[9] = {GraficaActivo,         GraficaPasivo, GraficaExistencias,
+                                 GraficaInmovilizado,   GraficaTesoreria, GraficaPatrimonioNeto,
+                                 GraficaDeudas,         GraficaRentabilidadEconomica, GraficaRentabilidadFinanciera};
+  QStringList ficheros;
+  for (int n = 1; n <= 9; ++n) {
+    const QString f = FicheroGraficaAnalisis(a->RutaTemporales, a->BDatos, n);
+    QFile::remove(f);
+    QDir().mkpath(QFileInfo(f).absolutePath());
+    GuardarGraficaPNG(graficas[n - 1]->Descripcion(), 2 * graficas[n - 1]->width(), 2 * graficas[n - 1]->height(), f);
+    ficheros << f;
+  }
+  const QString periodo = Periodo->Valor().toString().trimmed();
+  const auto texto = [](const QString& Nombre, const QString& Texto) { ProcesarInformeRave(1, Nombre, Texto); };
+  const auto pagina = [&](int n) {
+    ProcesarInformeRave(0, kInformeAnalisis, QStringLiteral("Pagina%1").arg(n));
+    if (n > 1) ProcesarInformeRave(7, QStringLiteral("Eti"), QString());
+    for (int g = 1; g <= 9; ++g)
+      if (PaginaGraficaAnalisis(g) == n) ProcesarInformeRave(2, QStringLiteral("Grafica%1").arg(g), ficheros[g - 1]);
+  };
+  // The cover.
+  ProcesarInformeRave(0, kInformeAnalisis, QStringLiteral("Pagina1"));
+  if (!ProyectoRaveActual()) return false;
+  ProcesarInformeRave(7, QStringLiteral("EtiNombreEmpresa"), a->Empresa);
+  ProcesarInformeRave(7, QStringLiteral("EtiEjercicio"), periodo);
+  ProcesarInformeRave(7, QStringLiteral("EtiFecha"), FechaEnLetra(FechaHoy()));
+  const QString logo = QDir(RutaPlataforma(a->RutaDatos)).filePath(a->BDatos + QStringLiteral("_L.JPG"));
+  // No logo: the item is left without a picture, with no message.
+  ProcesarInformeRave(2, QStringLiteral("LOGO"), QFileInfo::exists(logo) ? logo : QString());
+  // The balance.
+  pagina(4);
+  const TMasasAnalisis m = Masas.value(0);
+  const auto importe = [](double v) { return ImporteATexto(true, v); };
+  texto(QStringLiteral("EtiImporteANC"), importe(m.ActivoNoCorriente));
+  texto(QStringLiteral("EtiImporteAC"), importe(m.ActivoCorriente));
+  texto(QStringLiteral("EtiImportePN"), importe(m.PatrimonioNeto));
+  texto(QStringLiteral("EtiImportePNC"), importe(MasasEjercicio.PasivoNoCorrienteEjercicio));
+  texto(QStringLiteral("EtiImportePC"), importe(MasasEjercicio.PasivoCorrienteEjercicio));
+  texto(QStringLiteral("EtiDatosEjercicio"), QStringLiteral("Importes Ejercicio ") + periodo);
+  texto(QStringLiteral("EtiFMDatos"), TXTRatio[8]->text() + QLatin1Char(' ') + TxtRatioCantidad[8]->text());
+  ProcesarInformeRave(11, QStringLiteral("MemoFMExplicacion"), TXTResultadoRatio[8]->text());
+  // The balance picture: the Part's column of 2 units on ours.
+  const TCuadroInforme q = CuadroInforme(Cuadro);
+  const double escala = AltoColumnaInformeAnalisis / 2.0;
+  const double arriba = ArribaElementoRave(QStringLiteral("GraficoActivoNoCorriente"));
+  const double arribaPN = ArribaElementoRave(QStringLiteral("GraficoPatrimonioNeto"));
+  ColocarElementoRave(QStringLiteral("GraficoActivoNoCorriente"), arriba, q.AltoActivoNoCorriente * escala);
+  ColocarElementoRave(QStringLiteral("GraficoActivoCorriente"), arriba + q.ArribaActivoCorriente * escala,
+                      q.AltoActivoCorriente * escala);
+  ColocarElementoRave(QStringLiteral("GraficoPatrimonioNeto"), arribaPN, q.AltoPatrimonioNeto * escala);
+  ColocarElementoRave(QStringLiteral("GraficoPasivoNoCorriente"), arribaPN + q.ArribaPasivoNoCorriente * escala,
+                      q.AltoPasivoNoCorriente * escala);
+  ColocarElementoRave(QStringLiteral("GraficoPasivoCorriente"), arribaPN + q.ArribaPasivoCorriente * escala,
+                      q.AltoPasivoCorriente * escala);
+  if (q.MargenVisible)
+    ColocarElementoRave(QStringLiteral("CuadroMargendeManiobra"), arriba + q.ArribaActivoCorriente * escala,
+                        q.Margen * escala);
+  else
+    OcultarElementoRave(QStringLiteral("CuadroMargendeManiobra"));
+  // The evolution charts.
+  pagina(5);
+  pagina(6);
+  // The ratios: the formula and value in the text, the verdict in the memo
+  // in the verdict's colour.
+  for (int n = 1; n <= 8; ++n) {
+    if (n == 1 || n == 5) pagina(n == 1 ? 7 : 8);
+    texto(TextoRatioInforme(n), TXTRatio[n - 1]->text() + QLatin1Char(' ') + TxtRatioCantidad[n - 1]->text());
+    ProcesarInformeRave(11, MemoRatioInforme(n), TXTResultadoRatio[n - 1]->text());
+    ColorTextoRave(MemoRatioInforme(n), Ratios.value(n - 1).Rojo ? 255u : 0u);
+  }
+  // The returns.
+  pagina(9);
+  texto(QStringLiteral("EtiImporteRE"), EtiimporteRE->text() + QLatin1Char(' ') + EtiRE->text());
+  ProcesarInformeRave(11, QStringLiteral("MemoRE"), EtiAnalisisRE->text());
+  texto(QStringLiteral("EtiImporteRF"), EtiImporteRF->text() + QLatin1Char(' ') + EtiRF->text());
+  ProcesarInformeRave(11, QStringLiteral("MemoRF"), EtiAnalisisRF->text());
+  return true;
+}
+
+void TF200::ImprimirAnalisis(int Funcion) {
+  if (!LlenarInformeAnalisis()) return;
+  const QString paginas = PaginasInformeAnalisis();
+  if (Funcion == 1) ProcesarInformeRave(3, kInformeAnalisis, paginas);
+  if (Funcion == 2) ProcesarInformeRave(4, kInformeAnalisis, paginas);
+  if (Funcion == 3) {
+    TDatosCorreoInforme d;
+    d.Informe = kInformeAnalisis;
+    d.Paginas = paginas;
+    d.Documento = QStringLiteral("AnalisisContable");
+    d.Asunto = QStringLiteral("Análisis Contable ") + Periodo->Valor().toString().trimmed();
+    d.Direccion = ParametrosActual().EMail;
+    d.Dialogo = true;
+    EnviarInformeRaveCorreo(d);
+  }
 }
 
 void TF200::Progreso(const QString& Texto) {

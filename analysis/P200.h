@@ -95,6 +95,13 @@ class TF200 : public TFormulario {
 
   void PeriodoSalidaconCambio();
   void Barra1Funcion(int Funcion);
+  // The click on a ratio's name: the help of its Tag.
+  void CargarAyuda(QObject* Sender);
+  // The report's pages filled from the screen (the chart pictures written
+  // first); false when the report cannot be opened.
+  bool LlenarInformeAnalisis();
+  // 1 the preview, 2 the PDF in the viewer, 3 by e-mail.
+  void ImprimirAnalisis(int Funcion);
   void InicializarAnalisis();
   void CalcularAnalisis();
   void CalcularMasas();
@@ -107,6 +114,7 @@ class TF200 : public TFormulario {
 
  protected:
   void PrimeraVez() override;
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
  private:
   void Progreso(const QString& Texto);

@@ -7,6 +7,7 @@
 #include "app/Aplicacion.h"
 #include "app/FuncionesPDF.h"
 #include "common/Mensajes.h"
+#include "platform/report/InformeBandas.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
 #include "platform/win/Rutas.h"
@@ -206,6 +207,45 @@ void CargarGraficoRave(const QString& Nombre, const QString& Fichero, bool Error
   TElementoInforme* e = Elemento(Nombre, jpeg ? TTipoElemento::ImagenJPEG : TTipoElemento::ImagenBMP);
   if (e) CargarImagenElemento(*e, Fichero);
   else if (Errores) MensajeAviso(QStringLiteral("Error al cargar el gráfico '") + Nombre + QLatin1Char('\''), Fichero);
+}
+
+namespace {
+
+TElementoInforme* ElementoCualquiera(const QString& Nombre) {
+  TPaginaInforme* p = PaginaActual();
+  if (!p) return nullptr;
+  for (TElementoInforme& e : p->Elementos)
+    if (e.Nombre.compare(Nombre, Qt::CaseInsensitive) == 0) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ColocarElementoRave(const QString& Nombre, double Arriba, double Alto) {
+  TElementoInforme* e = ElementoCualquiera(Nombre);
+  if (!e) return false;
+  e->Arriba = Arriba;
+  e->Alto = Alto;
+  return true;
+}
+
+bool OcultarElementoRave(const QString& Nombre) {
+  TElementoInforme* e = ElementoCualquiera(Nombre);
+  if (!e) return false;
+  e->Visible = false;
+  return true;
+}
+
+bool ColorTextoRave(const QString& Nombre, quint32 Color) {
+  TElementoInforme* e = ElementoCualquiera(Nombre);
+  if (!e) return false;
+  e->Color = ColorDeEntero(Color);
+  return true;
+}
+
+double ArribaElementoRave(const QString& Nombre) {
+  const TElementoInforme* e = ElementoCualquiera(Nombre);
+  return e ? e->Arriba : 0.0;
 }
 
 void EjecutarInformeRave(const QString& Informe) {

@@ -24,6 +24,14 @@ void PonerEtiquetaRave(const QString& Nombre, const QString& Texto);
 void PonerMemoRave(const QString& Nombre, const QString& Texto);
 void MostrarGraficoRave(const QString& Nombre, bool Visible, bool Errores);
 void CargarGraficoRave(const QString& Nombre, const QString& Fichero, bool Errores);
+// An item of the current page, of any kind, placed at run time: its top
+// and height (mm), hidden, or the colour of its text (the system's colour
+// integer). False, nothing changed, when the page has no item of the name.
+bool ColocarElementoRave(const QString& Nombre, double Arriba, double Alto);
+bool OcultarElementoRave(const QString& Nombre);
+bool ColorTextoRave(const QString& Nombre, quint32 Color);
+// The top (mm) of an item of the current page; 0 when there is none.
+double ArribaElementoRave(const QString& Nombre);
 // Prints the report on the printer of the current settings and closes the
 // project.
 void EjecutarInformeRave(const QString& Informe);

@@ -2,7 +2,9 @@
 // engine): the captions, verdicts and colours of the nine ratios, the
 // balance picture, the returns and the evolution charts over the earlier
 // periods; a current liability of 0, a total asset of 0, an unassigned
-// account and a period before 2008. The figures' engine is tested on both
+// account and a period before 2008; the help of a ratio's name, and the
+// printed analysis: its pages' items, the balance picture, the verdicts'
+// colours, the logo, the PDF and the e-mail. The figures' engine is tested on both
 // engines in tests/analysis/data.
 
 #include <gtest/gtest.h>
@@ -12,9 +14,23 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "analysis/P200.h"
+#include "analysis/P200A.h"
+#include "analysis/data/InformeAnalisis.h"
+#include "app/EnvioCorreo.h"
+#include "app/InformesRave.h"
+#include "app/VisorPDF.h"
+#include "platform/report/MaquetaInforme.h"
+#include "platform/report/ModeloInforme.h"
+#include "platform/report/RenderizadorInforme.h"
+#include "support/InformesInstalados.h"
+#include "support/widgets/DialogoModal.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
@@ -212,6 +228,182 @@ TEST_F(AnalisisContable, PeriodoAnteriorA2008) {
   EXPECT_EQ(p->Periodo->Valor().toString(), QString());
   EXPECT_TRUE(p->GrupoPresentacion->isVisible());
   EXPECT_TRUE(p->TXTRatio[8]->text().isEmpty());
+}
+
+// The name "TESORERIA" (help Tag 3) opens its help; Escape closes it.
+TEST_F(AnalisisContable, AyudaDelRatio) {
+  Abrir();
+  EXPECT_EQ(p->NombresRatios[1]->text(), QStringLiteral("TESORERIA"));
+  QString titulo, formula, analisis;
+  QSize tamano;
+  bool cerrada = false;
+  AlMostrarseModal([&](QWidget* w) {
+    auto* v = qobject_cast<TF200A*>(w);
+    if (!v) return;
+    titulo = v->LabelTitulo->text();
+    formula = v->LabelFormula->text();
+    analisis = v->LabelAnalisis->text();
+    tamano = v->size();
+    QTest::keyClick(v, Qt::Key_Escape);
+    cerrada = !v->isVisible();
+  });
+  QTest::mouseClick(p->NombresRatios[1], Qt::LeftButton);
+  EXPECT_EQ(titulo, QStringLiteral("TESORERIA (TEST ÁCIDO)"));
+  EXPECT_EQ(formula, QStringLiteral("T. = [ACTIVO CORRIENTE – EXISTENCIAS] / PASIVO CORRIENTE"));
+  EXPECT_EQ(analisis.split('\n').size(), 3);
+  EXPECT_TRUE(analisis.startsWith(QStringLiteral("• Si el resultado es igual a 1, la empresa cumple")));
+  EXPECT_EQ(tamano, QSize(615, 338));
+  EXPECT_TRUE(cerrada);
+  // Escape closed the help alone.
+  QApplication::processEvents();
+  EXPECT_TRUE(p->isVisible());
+  // The working capital's name is help 1.
+  EXPECT_EQ(AyudaRatio(p->NombresRatios[8]->property("Tag").toInt()).Titulo, QStringLiteral("FONDO DE MANIOBRA"));
+  EXPECT_TRUE(AyudaRatio(10).Titulo.isEmpty());
+}
+
+class InformeAnalisisContable : public AnalisisContable {
+ protected:
+  void SetUp() override {
+    AnalisisContable::SetUp();
+    e->App().RutaTemporales = e->Raiz() + QStringLiteral("/TEMP");
+    e->App().RutaDatos = e->Raiz() + QStringLiteral("/DATOS");
+    e->App().Empresa = QStringLiteral("Muñoz & Hijos, S.L.");
+    InstalarInformesPrograma(e->Raiz());
+    ReiniciarInformesRave();
+  }
+  void TearDown() override {
+    ReiniciarInformesRave();
+    EstablecerVisorPDF({});
+    EstablecerDialogoCorreo({});
+    AnalisisContable::TearDown();
+  }
+  TElementoInforme* Elemento(int Pagina, const char* Nombre) {
+    TProyectoInforme* pr = ProyectoRaveActual();
+    TInformeDefinido* i = pr ? pr->Informe(QStringLiteral("AnalisisContable")) : nullptr;
+    TPaginaInforme* pg = i ? i->Pagina(QStringLiteral("Pagina%1").arg(Pagina)) : nullptr;
+    if (!pg) return nullptr;
+    for (TElementoInforme& x : pg->Elementos)
+      if (x.Nombre == QLatin1String(Nombre)) return &x;
+    return nullptr;
+  }
+  QString Texto(int Pagina, const char* Nombre) {
+    const TElementoInforme* x = Elemento(Pagina, Nombre);
+    return x ? x->Texto : QStringLiteral("(no está)");
+  }
+};
+
+TEST_F(InformeAnalisisContable, PaginasDelEjemplo) {
+  Abrir();
+  Elegir("EJ15");
+  ASSERT_TRUE(p->LlenarInformeAnalisis());
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Texto(1, "EtiNombreEmpresa"), QStringLiteral("Muñoz & Hijos, S.L."));
+  EXPECT_EQ(Texto(1, "EtiEjercicio"), QStringLiteral("EJ15"));
+  EXPECT_FALSE(Texto(1, "EtiFecha").isEmpty());
+  // No logo file: no picture, no message.
+  ASSERT_NE(Elemento(1, "LOGO"), nullptr);
+  EXPECT_TRUE(Elemento(1, "LOGO")->Imagen.isNull());
+  for (const auto& [pagina, nombre] : {std::pair{4, "Grafica1"}, {4, "Grafica2"}, {5, "Grafica3"}, {5, "Grafica4"},
+                                       {5, "Grafica5"}, {6, "Grafica6"}, {6, "Grafica7"}, {9, "Grafica8"},
+                                       {9, "Grafica9"}}) {
+    ASSERT_NE(Elemento(pagina, nombre), nullptr) << nombre;
+    EXPECT_FALSE(Elemento(pagina, nombre)->Imagen.isNull()) << nombre;
+  }
+  EXPECT_TRUE(QFileInfo::exists(e->Raiz() + QStringLiteral("/TEMP/EMP1_G9.png")));
+  EXPECT_EQ(Texto(4, "EtiImporteANC"), QStringLiteral("250.000,00"));
+  EXPECT_EQ(Texto(4, "EtiImportePC"), QStringLiteral("100.000,00"));
+  EXPECT_EQ(Texto(4, "EtiDatosEjercicio"), QStringLiteral("Importes Ejercicio EJ15"));
+  EXPECT_EQ(Texto(4, "EtiFMDatos"), QStringLiteral("150.000,00 - 100.000,00 =  50.000,00"));
+  EXPECT_EQ(Texto(7, "EtiImporteLG"), QStringLiteral("150.000,00 / 100.000,00 =  1,50"));
+  EXPECT_EQ(Texto(7, "MemoLG"),
+            QStringLiteral("La liquidez es suficiente para atender el pago de las deudas que venzan a corto plazo."));
+  EXPECT_EQ(Texto(8, "EtiImporteAUT"), QStringLiteral("180.000,00 / 400.000,00 =  0,45"));
+  EXPECT_EQ(Texto(9, "EtiImporteRF"), QStringLiteral("(22.500,00 / 180.000,00)  x 100 =  12,50 %"));
+  EXPECT_EQ(Texto(9, "MemoRE"), p->EtiAnalisisRE->text());
+  // Ratio 5 prints red, ratio 1 in the window-text colour.
+  EXPECT_EQ(Elemento(8, "MemoRET")->Color, QColor(255, 0, 0));
+  EXPECT_EQ(Elemento(7, "MemoLG")->Color, QColor(0, 0, 0));
+  // The balance picture: 1.24, 0.76, 0.90, 0.60, 0.50 and 0.26 units of a
+  // column of 2.
+  const double u = AltoColumnaInformeAnalisis / 2;
+  const TElementoInforme* anc = Elemento(4, "GraficoActivoNoCorriente");
+  const TElementoInforme* ac = Elemento(4, "GraficoActivoCorriente");
+  const TElementoInforme* pn = Elemento(4, "GraficoPatrimonioNeto");
+  const TElementoInforme* pc = Elemento(4, "GraficoPasivoCorriente");
+  const TElementoInforme* cuadro = Elemento(4, "CuadroMargendeManiobra");
+  ASSERT_TRUE(anc && ac && pn && pc && cuadro);
+  const auto mm = [](double v) { return std::llround(v * 100); };
+  EXPECT_EQ(mm(anc->Alto), mm(1.24 * u));
+  EXPECT_EQ(mm(ac->Arriba), mm(anc->Arriba + 1.24 * u));
+  EXPECT_EQ(mm(ac->Alto), mm(0.76 * u));
+  EXPECT_EQ(mm(pn->Alto), mm(0.90 * u));
+  EXPECT_EQ(mm(pc->Arriba), mm(pn->Arriba + 1.50 * u));
+  EXPECT_EQ(mm(pc->Alto), mm(0.50 * u));
+  EXPECT_TRUE(cuadro->Visible);
+  EXPECT_EQ(mm(cuadro->Arriba), mm(ac->Arriba));
+  EXPECT_EQ(mm(cuadro->Alto), mm(0.26 * u));
+  // The filled pages, to look at.
+  const QList<TPaginaMaquetada> paginas =
+      MaquetarInforme(*ProyectoRaveActual()->Informe(QStringLiteral("AnalisisContable")));
+  const QString carpeta = QDir::current().absoluteFilePath(QStringLiteral("artefactos/analisis"));
+  QDir().mkpath(carpeta);
+  for (int i = 0; i < paginas.size(); ++i)
+    ImagenPaginaInforme(paginas.at(i), 80)
+        .save(QDir(carpeta).filePath(QStringLiteral("AnalisisContableEjemplo_Pagina%1.png").arg(i + 1)));
+}
+
+// The logo of the company prints when its file is there.
+TEST_F(InformeAnalisisContable, ConLogo) {
+  QDir().mkpath(e->Raiz() + QStringLiteral("/DATOS"));
+  QImage logo(40, 20, QImage::Format_RGB32);
+  logo.fill(Qt::blue);
+  ASSERT_TRUE(logo.save(e->Raiz() + QStringLiteral("/DATOS/EMP1_L.JPG"), "JPG"));
+  Abrir();
+  Elegir("EJ15");
+  ASSERT_TRUE(p->LlenarInformeAnalisis());
+  ASSERT_NE(Elemento(1, "LOGO"), nullptr);
+  EXPECT_FALSE(Elemento(1, "LOGO")->Imagen.isNull());
+}
+
+// Right after a period whose balance sheet failed its check: zero amounts
+// and empty ratio captions.
+TEST_F(InformeAnalisisContable, TrasUnaComprobacionFallida) {
+  EscribirAsientoAnalisis(QStringLiteral("EJ15"), 21, 20151130, {{"59000000", 10, 0}, {"57200000", 0, 10}});
+  Abrir();
+  Elegir("EJ15");
+  Mensajes().Limpiar();
+  ASSERT_TRUE(p->LlenarInformeAnalisis());
+  EXPECT_EQ(Texto(4, "EtiImporteANC"), QStringLiteral("0,00"));
+  EXPECT_EQ(Texto(7, "EtiImporteLG"), QStringLiteral(" "));
+  EXPECT_EQ(Texto(7, "MemoLG"), QString());
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+}
+
+// Function 2 shows the PDF; function 3 runs the mail dialog with the
+// subject and the company's address; with no period nothing happens.
+TEST_F(InformeAnalisisContable, PdfYCorreo) {
+  ParametrosActual().EMail = QStringLiteral("empresa@example.com");
+  QString pdf;
+  EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
+  QList<TDatosDialogoCorreo> correos;
+  EstablecerDialogoCorreo([&](TDatosDialogoCorreo& d) {
+    correos << d;
+    return false;
+  });
+  Abrir();
+  p->Barra1Funcion(2);
+  EXPECT_TRUE(pdf.isEmpty());
+  EXPECT_EQ(ProyectoRaveActual(), nullptr);
+  Elegir("EJ15");
+  p->Barra1Funcion(2);
+  EXPECT_FALSE(pdf.isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+  p->Barra1Funcion(3);
+  ASSERT_EQ(correos.size(), 1);
+  EXPECT_EQ(correos[0].Asunto, QStringLiteral("Análisis Contable EJ15"));
+  EXPECT_EQ(correos[0].Destinatarios, QStringLiteral("empresa@example.com"));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // its own, screen 200 "Análisis contable" opened from the ribbon, the
 // period typed, the masses, ratios, verdicts, colours, balance picture and
 // returns checked, a picture of each page kept; a period of 2007 refused.
+// Then a ratio's help from its name, the analysis to PDF (read back with
+// pdftotext) and by e-mail through the scripted mail dialog.
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -13,13 +15,21 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "analysis/P200.h"
 #include "app/Aplicacion.h"
+#include "analysis/P200A.h"
+#include "app/EnvioCorreo.h"
+#include "app/VisorPDF.h"
 #include "platform/charts/Grafica.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
 #include "support/EjemploAnalisis.h"
+#include "support/InformesInstalados.h"
+#include "support/PdfPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -127,6 +137,76 @@ TEST(ProgramaAnalisisContableTest, ElEjemploDesdeLaCinta) {
   EXPECT_EQ(l.MensajesRechazo,
             QStringList{"No se puede realizar el Análisis Contable de Ejercicios anteriores a 2008|"});
   EXPECT_EQ(l.PeriodoRechazado, QString());
+}
+
+TEST(ProgramaAnalisisContableTest, AyudaPdfYCorreo) {
+  TEntornoPrograma entorno(mbLocal, 1920, 1080);
+  bool abierta = false;
+  QString ayuda, pdf, textoPdf, empresa, asunto;
+  bool viva = false;
+  QStringList mensajes;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InstalarInformesPrograma(entorno.Raiz.Raiz());
+    ParametrosActual().DigitosPlan = 8;
+    EscribirDefinicionesAnalisis();
+    EscribirPeriodoAnalisis(QStringLiteral("EJ15"), 20150101, 20151231);
+    AsientosEjemploAnalisis(QStringLiteral("EJ15"), 20150101);
+    Mensajes().Limpiar();
+    if (!EnCinta(principal, 200)) return;
+    auto* f = qobject_cast<TF200*>(principal.Pantalla(200));
+    if (!f) return;
+    abierta = true;
+    empresa = ObtenerAplicacion()->Empresa;
+    f->Periodo->Foco();
+    Teclado::Teclear(QStringLiteral("EJ15"));
+    Teclado::Salir();
+    QCoreApplication::processEvents();
+    // F2: the PDF, read while the file is there.
+    ObtenerAplicacion()->PDFReader = false;
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F2);
+    QCoreApplication::processEvents();
+    EstablecerVisorPDF({});
+    if (!pdf.isEmpty() && HayPdfATexto()) textoPdf = TextoPdf(pdf);
+    // F3: the mail dialog, cancelled.
+    EstablecerDialogoCorreo([&](TDatosDialogoCorreo& d) {
+      asunto = d.Asunto;
+      return false;
+    });
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F3);
+    QCoreApplication::processEvents();
+    EstablecerDialogoCorreo({});
+    // The help of "LIQUIDEZ GENERAL", closed with Escape.
+    AlMostrarseModal([&](QWidget* w) {
+      if (auto* v = qobject_cast<TF200A*>(w)) {
+        ayuda = v->LabelTitulo->text();
+        QTest::keyClick(v, Qt::Key_Escape);
+      }
+    });
+    QPointer<TF200> pantalla = f;
+    QTest::mouseClick(f->NombresRatios[0], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    // Escape closed the help, not the screen.
+    viva = !pantalla.isNull();
+    mensajes = Mensajes().Textos();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(ayuda, QStringLiteral("LIQUIDEZ GENERAL"));
+  ASSERT_TRUE(viva) << "the screen closed with the help";
+  EXPECT_EQ(asunto, QStringLiteral("Análisis Contable EJ15"));
+  EXPECT_EQ(mensajes, QStringList());
+  ASSERT_FALSE(pdf.isEmpty());
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString plano = textoPdf.simplified();
+  EXPECT_TRUE(plano.contains(empresa.simplified())) << empresa.toStdString();
+  EXPECT_TRUE(plano.contains(QStringLiteral("1,50"))) << plano.toStdString();
+  EXPECT_TRUE(plano.contains(
+      QStringLiteral("La liquidez es suficiente para atender el pago de las deudas que venzan a corto plazo.")))
+      << plano.toStdString();
 }
 
 }  // namespace
