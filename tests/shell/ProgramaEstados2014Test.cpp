@@ -3,14 +3,18 @@
 // definitions of kinds 13 to 16, each of screens 250, 251, 253 and 254
 // opened from its ribbon entry (the 2015 program, the books format of
 // its group), its boxes checked to the cent, its
-// document saved by F1 and read row by row, read back on a new load and
-// deleted by F2; a picture of each page kept under artefactos.
+// document saved by F1 and read row by row, read back on a new load,
+// printed to PDF by F6 (read back with pdftotext) and deleted by F2; a
+// picture of each page and the PDF kept under artefactos.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
+#include "app/VisorPDF.h"
 #include "controls/Entrada.h"
 #include "data/InsertarRegistros.h"
 #include "recordbar/EntradaConsulta.h"
@@ -21,6 +25,7 @@
 #include "statements/data/DocumentoCuentasAnuales.h"
 #include "support/EjemploEstados2014.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
@@ -40,6 +45,8 @@ struct CasoPrograma {
   int paginas;
   std::vector<std::pair<const char*, qint64>> casillas;
   QStringList filas;
+  // A figure the PDF of function 6 holds.
+  const char* enPdf;
 };
 
 class ProgramaEstados2014 : public ::testing::TestWithParam<CasoPrograma> {};
@@ -49,7 +56,8 @@ TEST_P(ProgramaEstados2014, DesdeLaCintaGrabadoLeidoYBorrado) {
   TEntornoPrograma entorno(mbLocal, 1920, 1080);
   QString error, titulo, motivo;
   QMap<QString, qint64> casillas, releidas;
-  QStringList grabado, borrado;
+  QStringList grabado, borrado, impreso;
+  QString pdf, textoPdf;
   QList<TFilaDocumento> documento, tras;
   bool abierta = false;
   const auto recorrido = [&](TF00& principal) {
@@ -91,6 +99,21 @@ TEST_P(ProgramaEstados2014, DesdeLaCintaGrabadoLeidoYBorrado) {
     f->CargarPeriodo();
     for (const auto& [campo, centimos] : c.casillas)
       releidas.insert(QString::fromLatin1(campo), C(f->Importe(QString::fromLatin1(campo))));
+    // Function 6: the pages to a PDF in the viewer, kept as an artefact.
+    Mensajes().Limpiar();
+    ObtenerAplicacion()->PDFReader = false;
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F6);
+    QCoreApplication::processEvents();
+    EstablecerVisorPDF({});
+    impreso = Mensajes().Textos();
+    if (!pdf.isEmpty()) {
+      const QString copia = QDir::current().filePath(QStringLiteral("artefactos/Pantalla%1.pdf").arg(c.pantalla));
+      QFile::remove(copia);
+      QFile::copy(pdf, copia);
+      if (HayPdfATexto()) textoPdf = TextoPdf(pdf);
+    }
     Mensajes().Limpiar();
     Mensajes().Responder(true);
     f->Periodo->Foco();
@@ -118,6 +141,10 @@ TEST_P(ProgramaEstados2014, DesdeLaCintaGrabadoLeidoYBorrado) {
   EXPECT_EQ(filas, c.filas);
   EXPECT_EQ(borrado, (QStringList{"Confirme que desea borrar el documento|", "El documento ha quedado borrado|"}));
   EXPECT_TRUE(tras.isEmpty());
+  EXPECT_EQ(impreso, QStringList());
+  ASSERT_FALSE(pdf.isEmpty());
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EXPECT_TRUE(textoPdf.contains(QString::fromUtf8(c.enPdf))) << textoPdf.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,21 +155,25 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1=0", "8=251000", "17=251000", "18=251000", "1008=130000", "1017=130000", "1018=130000",
                       "3001=180000", "3002=180000", "3003=100000", "3004=100000", "3007=30000", "3011=50000",
                       "3023=71000", "3030=71000", "3031=60500", "3032=10500", "3034=251000", "4001=130000",
-                      "4002=130000", "4003=100000", "4004=100000", "4011=30000", "4034=130000"}},
+                      "4002=130000", "4003=100000", "4004=100000", "4011=30000", "4034=130000"},
+                     "2.510,00"},
         CasoPrograma{251, 3, "Pérdidas y Ganancias PYME 2014", 4, 1,
                      {{"C01AC", 100000}, {"C04AC", -50000}, {"C21AC", 50000}, {"C01AN", 30000}},
                      {"1=100000", "4=-50000", "12=50000", "19=50000", "21=50000", "1001=30000", "1012=30000",
-                      "1019=30000", "1021=30000"}},
+                      "1019=30000", "1021=30000"},
+                     "1.000,00"},
         CasoPrograma{253, 2, "Balance de Situación Abreviado 2014", 7, 3,
                      {{"CA18AC", 251000}, {"CA19AC", 251000}, {"CP37AC", 251000}, {"CP35AC", 10500}},
                      {"1=0", "8=251000", "18=251000", "19=251000", "1008=130000", "1018=130000", "1019=130000",
                       "3001=180000", "3002=180000", "3003=100000", "3004=100000", "3007=30000", "3011=50000",
                       "3025=71000", "3033=71000", "3034=60500", "3035=10500", "3037=251000", "4001=130000",
-                      "4002=130000", "4003=100000", "4004=100000", "4011=30000", "4037=130000"}},
+                      "4002=130000", "4003=100000", "4004=100000", "4011=30000", "4037=130000"},
+                     "1.800,00"},
         CasoPrograma{254, 2, "Pérdidas y Ganancias Abreviado 2014", 6, 1,
                      {{"C01AC", 100000}, {"C12AC", 50000}, {"C21AC", 50000}, {"C21AN", 30000}},
                      {"1=100000", "4=-50000", "12=50000", "19=50000", "21=50000", "1001=30000", "1012=30000",
-                      "1019=30000", "1021=30000"}}),
+                      "1019=30000", "1021=30000"},
+                     "-500,00"}),
     [](const auto& i) { return "TF" + std::to_string(i.param.pantalla); });
 
 }  // namespace
