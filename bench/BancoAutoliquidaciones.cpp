@@ -20,8 +20,8 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
-#include "tax/data/PagoFraccionado130.h"
-#include "tax/data/Retenciones111y123.h"
+#include "tax/data/withholding/PagoFraccionado130.h"
+#include "tax/data/withholding/Retenciones111y123.h"
 
 namespace {
 

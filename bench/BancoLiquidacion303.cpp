@@ -29,7 +29,7 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
-#include "tax/data/LiquidacionIVA303.h"
+#include "tax/data/vat/LiquidacionIVA303.h"
 #include "tax/data/PeriodosDeclaracion.h"
 
 namespace {

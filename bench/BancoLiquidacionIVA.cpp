@@ -20,7 +20,7 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
-#include "tax/data/CalculoLiquidacionIVA.h"
+#include "tax/data/vat/CalculoLiquidacionIVA.h"
 
 namespace {
 

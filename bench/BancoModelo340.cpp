@@ -19,7 +19,7 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
-#include "tax/data/CalculoModelo340.h"
+#include "tax/data/vat/CalculoModelo340.h"
 
 namespace {
 

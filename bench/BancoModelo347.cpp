@@ -20,7 +20,7 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
-#include "tax/data/CalculoModelo347.h"
+#include "tax/data/informative/CalculoModelo347.h"
 
 namespace {
 

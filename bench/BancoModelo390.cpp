@@ -29,11 +29,11 @@
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
-#include "tax/data/CalculoModelo390_2008.h"
-#include "tax/data/CalculoModelo390_2009.h"
-#include "tax/data/CalculoModelo390_2010.h"
-#include "tax/data/CalculoModelo390_2012.h"
-#include "tax/data/CalculoModelo390_2014.h"
+#include "tax/data/vat/CalculoModelo390_2008.h"
+#include "tax/data/vat/CalculoModelo390_2009.h"
+#include "tax/data/vat/CalculoModelo390_2010.h"
+#include "tax/data/vat/CalculoModelo390_2012.h"
+#include "tax/data/vat/CalculoModelo390_2014.h"
 
 namespace {
 

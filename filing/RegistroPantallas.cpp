@@ -1,8 +1,9 @@
 #include "filing/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "filing/P35.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasFiling(TRegistroPantallas& Registro) {
-  (void)Registro;
+  Registro.Registrar(35, QStringLiteral("TF35"), &CrearPantalla<TF35>);
 }

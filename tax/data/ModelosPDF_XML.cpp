@@ -12,7 +12,7 @@
 #include "data/Importes.h"
 #include "platform/rtl/FormatoRegional.h"
 #include "platform/win/Rutas.h"
-#include "tax/data/DisenoXML390.h"
+#include "tax/data/vat/DisenoXML390.h"
 #include "tax/data/FuncionesXML.h"
 #include "tax/data/ModuloAgencia.h"
 

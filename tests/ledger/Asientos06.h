@@ -18,7 +18,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "data/Tablas.h"
-#include "ledger/P06.h"
+#include "ledger/entries/P06.h"
 #include "platform/db/ClientDataSet.h"
 #include "support/EmpresaPantalla.h"
 #include "support/MensajesGuionados.h"

@@ -17,7 +17,7 @@
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "controls/Entrada.h"
-#include "ledger/PantallaAnticipos.h"
+#include "ledger/invoices/PantallaAnticipos.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"

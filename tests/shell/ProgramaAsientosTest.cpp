@@ -22,7 +22,7 @@
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/P06.h"
+#include "ledger/entries/P06.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "shell/P00.h"

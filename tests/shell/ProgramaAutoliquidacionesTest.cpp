@@ -34,9 +34,9 @@
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
-#include "tax/P145.h"
-#include "tax/P148.h"
-#include "tax/P75.h"
+#include "tax/withholding/P145.h"
+#include "tax/withholding/P148.h"
+#include "tax/withholding/P75.h"
 
 namespace {
 

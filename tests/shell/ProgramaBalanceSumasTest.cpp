@@ -11,7 +11,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "controls/Entrada.h"
 #include "data/InsertarRegistros.h"
-#include "ledger/P107.h"
+#include "ledger/books/P107.h"
 #include "listings/data/SalidasListado.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"

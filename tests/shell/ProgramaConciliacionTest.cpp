@@ -14,7 +14,7 @@
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/P76.h"
+#include "ledger/entries/P76.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"

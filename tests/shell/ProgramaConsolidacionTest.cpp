@@ -18,7 +18,7 @@
 #include "data/LocalizarRegistros.h"
 #include "data/Tablas.h"
 #include "accounting/ConsolidacionEmpresas.h"
-#include "ledger/P56.h"
+#include "ledger/closing/P56.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/EntradaConsulta.h"

@@ -22,7 +22,7 @@
 #include "support/Entorno.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
-#include "tax/P147.h"
+#include "tax/batch/P147.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "app/Aplicacion.h"
 #include "controls/VisorDocumento.h"
 #include "data/InsertarRegistros.h"
-#include "ledger/P07H.h"
+#include "ledger/invoices/P07H.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"

@@ -17,7 +17,7 @@
 #include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
-#include "ledger/P07H.h"
+#include "ledger/invoices/P07H.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"

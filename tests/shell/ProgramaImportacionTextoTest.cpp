@@ -17,7 +17,7 @@
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/P137.h"
+#include "ledger/closing/P137.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"

@@ -13,7 +13,7 @@
 #include "app/InformesFastReport.h"
 #include "app/VisorPDF.h"
 #include "data/InsertarRegistros.h"
-#include "ledger/P22.h"
+#include "ledger/books/P22.h"
 #include "platform/xlsx/LectorXlsx.h"
 #include "shell/P00.h"
 #include "shell/RibbonVZK.h"

@@ -12,7 +12,7 @@
 #include "accounting/LibrosOficiales.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
-#include "ledger/P78.h"
+#include "ledger/books/P78.h"
 #include "platform/xlsx/LectorXlsx.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"

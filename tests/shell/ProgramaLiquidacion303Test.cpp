@@ -22,7 +22,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
-#include "ledger/P06.h"
+#include "ledger/entries/P06.h"
 #include "listings/PanelBarra.h"
 #include "shell/P00.h"
 #include "shell/RibbonVZK.h"
@@ -31,7 +31,7 @@
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
-#include "tax/P270.h"
+#include "tax/vat/P270.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
-#include "ledger/P06.h"
+#include "ledger/entries/P06.h"
 #include "shell/P00.h"
 #include "shell/RibbonVZK.h"
 #include "support/MensajesGuionados.h"
@@ -37,7 +37,7 @@
 #include "support/FicheroDorado.h"
 #include "support/widgets/DialogoModal.h"
 #include "tax/FormularioDocumentos.h"
-#include "tax/P70.h"
+#include "tax/vat/P70.h"
 
 namespace {
 

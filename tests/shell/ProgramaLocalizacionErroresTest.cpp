@@ -12,7 +12,7 @@
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
 #include "data/InsertarRegistros.h"
-#include "ledger/P25.h"
+#include "ledger/entries/P25.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"

@@ -21,7 +21,7 @@
 #include "support/Entorno.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
-#include "tax/P151.h"
+#include "tax/batch/P151.h"
 
 namespace {
 

@@ -33,9 +33,9 @@
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
-#include "tax/FormularioModelo111.h"
-#include "tax/FormularioModelo115.h"
-#include "tax/FormularioModelo123.h"
+#include "tax/withholding/FormularioModelo111.h"
+#include "tax/withholding/FormularioModelo115.h"
+#include "tax/withholding/FormularioModelo123.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
-#include "tax/FormularioModelo180.h"
+#include "tax/withholding/FormularioModelo180.h"
 #include "tax/data/SalidaBorradores.h"
 
 namespace {

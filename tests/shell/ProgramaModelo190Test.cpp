@@ -29,7 +29,7 @@
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
-#include "tax/P263.h"
+#include "tax/withholding/P263.h"
 
 namespace {
 

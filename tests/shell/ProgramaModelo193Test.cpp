@@ -34,7 +34,7 @@
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
-#include "tax/P125.h"
+#include "tax/withholding/P125.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "support/programa/FilasPrograma.h"
 #include "support/widgets/DialogoModal.h"
 #include "tax/FormularioDocumentos.h"
-#include "tax/FormularioModelo202_2014.h"
-#include "tax/data/SalidaModelo202.h"
+#include "tax/corporate/FormularioModelo202_2014.h"
+#include "tax/data/corporate/SalidaModelo202.h"
 
 namespace {
 

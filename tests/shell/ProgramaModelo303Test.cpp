@@ -27,7 +27,7 @@
 #include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
-#include "tax/P270.h"
+#include "tax/vat/P270.h"
 
 namespace {
 

@@ -39,8 +39,8 @@
 #include "support/LibroMinimo.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
-#include "tax/P53.h"
-#include "tax/P53A.h"
+#include "tax/vat/P53.h"
+#include "tax/vat/P53A.h"
 
 namespace {
 

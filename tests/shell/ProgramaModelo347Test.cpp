@@ -30,7 +30,7 @@
 #include "support/TrabajoLocalPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
-#include "tax/P52.h"
+#include "tax/informative/P52.h"
 
 namespace {
 

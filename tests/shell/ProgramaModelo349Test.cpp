@@ -31,7 +31,7 @@
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
-#include "tax/P144.h"
+#include "tax/informative/P144.h"
 
 namespace {
 

@@ -37,8 +37,8 @@
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
 #include "support/programa/Modelo390Programa.h"
-#include "tax/FormularioModelo390.h"
-#include "tax/P136.h"
+#include "tax/vat/FormularioModelo390.h"
+#include "tax/vat/P136.h"
 #include "tax/data/SalidaBorradores.h"
 
 namespace {

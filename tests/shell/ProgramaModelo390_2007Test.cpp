@@ -32,7 +32,7 @@
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
 #include "support/programa/Modelo390Programa.h"
-#include "tax/P134.h"
+#include "tax/vat/P134.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
 #include "support/programa/Modelo390Programa.h"
-#include "tax/P135.h"
+#include "tax/vat/P135.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
 #include "support/programa/Modelo390Programa.h"
-#include "tax/P138.h"
+#include "tax/vat/P138.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
-#include "tax/P150.h"
-#include "tax/P88.h"
+#include "tax/batch/P150.h"
+#include "tax/batch/P88.h"
 
 namespace {
 

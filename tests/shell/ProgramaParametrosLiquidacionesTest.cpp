@@ -22,8 +22,8 @@
 #include "support/Entorno.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
-#include "tax/P184.h"
-#include "tax/P46.h"
+#include "tax/vat/P184.h"
+#include "tax/vat/P46.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/DatosPrincipal.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/P16.h"
+#include "ledger/chart/P16.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"
 #include "shell/Programa.h"

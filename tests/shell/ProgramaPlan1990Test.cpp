@@ -13,7 +13,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "controls/Entrada.h"
-#include "ledger/P01.h"
+#include "ledger/chart/P01.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "shell/P00.h"

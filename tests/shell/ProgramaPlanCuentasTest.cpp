@@ -17,7 +17,7 @@
 #include "app/DatosPrincipal.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/P152.h"
+#include "ledger/chart/P152.h"
 #include "platform/db/ConexionBD.h"
 #include "shell/P00.h"
 #include "shell/Pantallas.h"

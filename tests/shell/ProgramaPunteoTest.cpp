@@ -18,7 +18,7 @@
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/P81.h"
+#include "ledger/entries/P81.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/Barra.h"

@@ -12,7 +12,7 @@
 #include <QFile>
 
 #include "app/Aplicacion.h"
-#include "ledger/P193.h"
+#include "ledger/invoices/P193.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ClientDataSet.h"

@@ -12,7 +12,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "controls/Entrada.h"
-#include "ledger/P30.h"
+#include "ledger/entries/P30.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"

@@ -22,7 +22,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
 #include "support/programa/EntornoPrograma.h"
-#include "tax/P92.h"
+#include "tax/withholding/P92.h"
 
 namespace {
 

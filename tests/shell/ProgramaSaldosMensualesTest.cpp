@@ -11,7 +11,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "controls/Entrada.h"
 #include "data/InsertarRegistros.h"
-#include "ledger/P50.h"
+#include "ledger/books/P50.h"
 #include "listings/data/SalidasListado.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"

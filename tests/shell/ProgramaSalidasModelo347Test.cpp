@@ -34,7 +34,7 @@
 #include "support/TrabajoLocalPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/FilasPrograma.h"
-#include "tax/FormularioModelo347.h"
+#include "tax/informative/FormularioModelo347.h"
 
 namespace {
 

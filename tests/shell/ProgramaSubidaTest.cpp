@@ -11,7 +11,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
-#include "ledger/P69.h"
+#include "ledger/entries/P69.h"
 #include "platform/db/ConexionBD.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/DialogosPrincipal.h"

@@ -15,7 +15,7 @@
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/P117.h"
+#include "ledger/entries/P117.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"

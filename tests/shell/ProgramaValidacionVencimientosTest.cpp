@@ -21,7 +21,7 @@
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
-#include "ledger/P85.h"
+#include "ledger/banking/P85.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"

@@ -8,8 +8,9 @@
 #include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
 
-QVariantMap PeriodoEjemploEstados(const QString& Periodo) {
-  return {{"COD", Periodo}, {"NOM", QStringLiteral("Ejercicio 2015")}, {"INI", 20150101}, {"FIN", 20151231},
+QVariantMap PeriodoEjemploEstados(const QString& Periodo, int Ano) {
+  return {{"COD", Periodo}, {"NOM", QStringLiteral("Ejercicio %1").arg(Ano)}, {"INI", Ano * 10000 + 101},
+          {"FIN", Ano * 10000 + 1231},
           {"CER", ""},      {"MES", ""},                                {"MON", 2}};
 }
 
@@ -25,17 +26,18 @@ QList<TDefinicionEjemplo> DefinicionesBalancesEjemploEstados() {
           {17, 115, "129,6,7"}, {17, 149, "400"}};
 }
 
-void AsientosEjemploEstados(const QString& Periodo) {
+void AsientosEjemploEstados(const QString& Periodo, int Ano) {
   const struct {
     int Fecha;
     int Tipo;
     const char* Debe;
     const char* Haber;
     double Importe;
-  } asientos[] = {{20150101, 3, "57200000", "10000000", 3000.00}, {20150310, 0, "60000000", "40000000", 1210.33},
-                  {20150420, 0, "43000000", "70000000", 2000.10}, {20150505, 0, "57200000", "43000000", 1500.05},
-                  {20150610, 0, "40000000", "57200000", 1000.00}, {20150630, 0, "64000000", "57200000", 450.25}};
-  for (const auto& e : asientos) {
+  } asientos[] = {{101, 3, "57200000", "10000000", 3000.00}, {310, 0, "60000000", "40000000", 1210.33},
+                  {420, 0, "43000000", "70000000", 2000.10}, {505, 0, "57200000", "43000000", 1500.05},
+                  {610, 0, "40000000", "57200000", 1000.00}, {630, 0, "64000000", "57200000", 450.25}};
+  for (auto e : asientos) {
+    e.Fecha += Ano * 10000;
     TAsiento a(true);
     a.Cabecera.Periodo = Periodo;
     a.Cabecera.Serie = QStringLiteral("A");

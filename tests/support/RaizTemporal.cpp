@@ -83,3 +83,5 @@ void TRaizTemporal::CopiarInstalacion() const {
     QFile::copy(fichero, destino);
   }
 }
+
+QString CarpetaFuentes() { return Fuentes(); }

@@ -44,3 +44,6 @@ class TRaizTemporal {
   bool habiaRaiz = false;
   bool habiaPuesto = false;
 };
+
+// The source tree, where the shipped files and the scripts are read from.
+QString CarpetaFuentes();

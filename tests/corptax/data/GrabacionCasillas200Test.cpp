@@ -20,7 +20,7 @@
 #include "support/EscrituraRechazada.h"
 #include "support/MensajesGuionados.h"
 #include "support/TablasCatalogo.h"
-#include "tax/data/DatosModelo202.h"
+#include "tax/data/corporate/DatosModelo202.h"
 
 namespace {
 

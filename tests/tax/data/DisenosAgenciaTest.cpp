@@ -11,7 +11,7 @@
 #include "common/DisenoRegistro.h"
 #include "support/FicheroDorado.h"
 #include "tax/data/DisenosAgencia.h"
-#include "tax/data/Modelo303.h"
+#include "tax/data/vat/Modelo303.h"
 #include "tax/data/ModelosAgencia.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "tax/data/DisenoXML390.h"
+#include "tax/data/vat/DisenoXML390.h"
 #include "tax/data/FuncionesXML.h"
 
 RegistroModelo390 RegistroPersonaFisica390() {

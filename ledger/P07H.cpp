@@ -1,3 +1,0 @@
-#include "ledger/P07H.h"
-
-TF07H::TF07H(QWidget* Parent) : TPantallaFacturas(LadoFacturasEmitidas(), Parent) {}

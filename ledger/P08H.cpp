@@ -1,3 +1,0 @@
-#include "ledger/P08H.h"
-
-TF08H::TF08H(QWidget* Parent) : TPantallaFacturas(LadoFacturasRecibidas(), Parent) {}

@@ -1,3 +1,0 @@
-#include "ledger/P86.h"
-
-TF86::TF86(QWidget* Parent) : TPantallaAnticipos(LadoAnticiposEmitidos(), Parent) {}

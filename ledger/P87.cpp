@@ -1,3 +1,0 @@
-#include "ledger/P87.h"
-
-TF87::TF87(QWidget* Parent) : TPantallaAnticipos(LadoAnticiposRecibidos(), Parent) {}

@@ -1,0 +1,428 @@
+#include "ledger/closing/PantallaCierre.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "accounting/PlanCuentas.h"
+#include "accounting/RegistrosContables.h"
+#include "app/Aplicacion.h"
+#include "app/PasoPantalla.h"
+#include "common/Errores.h"
+#include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "controls/Tabla.h"
+#include "data/Condiciones.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "data/TablasMemoria.h"
+#include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
+#include "platform/db/ClientDataSet.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "recordbar/ManejadoresPantalla.h"
+
+namespace {
+
+const QChar kY(0x00FF);
+
+QString TextoDe(const char* t) { return QString::fromUtf8(t); }
+
+TEntrada* CampoImporte(TFormulario* f, const char* Nombre, int Barra, const char* Campo, const QString& Titulo,
+                       int Left, int Top, bool Activo) {
+  return new TEntrada(f, f,
+                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = Top, .Barra = Barra,
+                       .Field = QString::fromLatin1(Campo), .Tipo = Importe, .LongitudEdit = 15, .Titulo = Titulo,
+                       .TituloEsp = 80, .EdicionWidth = 110, .NoGrabar = !Activo, .Enabled = Activo});
+}
+
+TEntrada* CampoSerie(TFormulario* f, const char* Nombre, const char* Campo, int Left, bool Visible) {
+  return new TEntrada(f, f,
+                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = 118, .Barra = 1,
+                       .Field = QString::fromLatin1(Campo), .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
+                       .TituloEsp = 60, .EdicionWidth = 60, .Enabled = false, .Visible = Visible});
+}
+
+TEntrada* CampoDocumento(TFormulario* f, const char* Nombre, const char* Campo, int Left, bool Visible) {
+  return new TEntrada(f, f,
+                      {.Name = QString::fromLatin1(Nombre), .Left = Left, .Top = 118, .Barra = 1,
+                       .Field = QString::fromLatin1(Campo), .Tipo = Entero, .LongitudEdit = 9,
+                       .Titulo = QStringLiteral("Documento"), .TituloEsp = 80, .EdicionWidth = 80,
+                       .Enabled = false, .Visible = Visible});
+}
+
+}  // namespace
+
+TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
+    : TFormulario(Propietario), Descriptor(DescriptorCierre(Tipo)) {
+  const bool existencias = Tipo == TAsientoFinal::Existencias;
+  setObjectName(QStringLiteral("F%1").arg(Descriptor.Pantalla));
+  setWindowTitle(TextoDe(Descriptor.Titulo));
+  resize(700, 600);
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  Periodo = new TEntradaConsulta(this, this,
+                                 {.Name = QStringLiteral("Periodo"),
+                                  .Left = 10,
+                                  .Top = 90,
+                                  .Barra = 1,
+                                  .Field = QStringLiteral("COD"),
+                                  .FicheroSalida = 20,
+                                  .CampoEntrada1 = QStringLiteral("COD"),
+                                  .CampoSalida1 = QStringLiteral("NOM"),
+                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
+                                  .Mayusculas = true,
+                                  .LongitudEdit = 5,
+                                  .Titulo = QStringLiteral("Periodo contable"),
+                                  .TituloEsp = 100});
+  Serie = CampoSerie(this, "Serie", Descriptor.SerieNormal, 10, true);
+  Documento = CampoDocumento(this, "Documento", Descriptor.DocumentoNormal, 150, true);
+  if (!existencias) {
+    SerieB = CampoSerie(this, "SerieB", Descriptor.SerieDoble, 10, false);
+    DocumentoB = CampoDocumento(this, "DocumentoB", Descriptor.DocumentoDoble, 150, false);
+    Doble = OpcionesLedger(this, this, "Doble", QStringLiteral("Tipo Contabilidad"),
+                           {QStringLiteral("Normal"), QStringLiteral("Contabilidad \"D\"")}, 400, 118, 110);
+  }
+  BotonAsiento = new QPushButton(QStringLiteral("?"), this);
+  BotonAsiento->setObjectName(QStringLiteral("BotonAsiento"));
+  BotonAsiento->setGeometry(350, 118, 24, 22);
+  BotonAsiento->hide();
+  Barra2 = new TBarra(this, this, {.Name = QStringLiteral("Barra2")});
+  Linea = new TEntrada(this, this,
+                       {.Name = QStringLiteral("Linea"), .Barra = 2, .Field = QStringLiteral("LIN"), .Tipo = Entero,
+                        .Visible = false});
+  Nombre = new TEntrada(this, this,
+                        {.Name = QStringLiteral("Nombre"), .Barra = 2, .Field = QStringLiteral("NOMCTA"),
+                         .LongitudEdit = 60, .Visible = false});
+  Subcuenta = new TEntradaConsulta(
+      this, this,
+      {.Name = QStringLiteral("Subcuenta"),
+       .Left = 10,
+       .Top = 160,
+       .Barra = 2,
+       .Field = QStringLiteral("CTA"),
+       .Obligatorio = true,
+       .FicheroSalida = 5,
+       .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("NOM"),
+       .CamposGrid = QStringLiteral("COD(92),NOM"),
+       .SQLGrid = Tipo == TAsientoFinal::Apertura
+                      ? TCadenaFiltro("(GRU<>6 AND GRU<>7 AND GRU<>8 AND GRU<>9) AND (NOACT<>'*' OR NOACT IS NULL)"_sql)
+                  : existencias ? TCadenaFiltro("(NOACT<>'*' OR NOACT IS NULL)"_sql)
+                                : TCadenaFiltro(),
+       .Caracteres = QStringLiteral("0123456789"),
+       .LongitudEdit = 12,
+       .Titulo = QStringLiteral("Subcuenta"),
+       .TituloEsp = 100});
+  CampoDebe = CampoImporte(this, existencias ? "SaldoInicial" : "CampoDebe", 2, "SALDEU",
+                           existencias ? QStringLiteral("Saldo Inicial") : QStringLiteral("Debe"), 10, 188, true);
+  CampoHaber = CampoImporte(this, existencias ? "SaldoFinal" : "CampoHaber", 2, "SALACR",
+                            existencias ? QStringLiteral("Saldo Final") : QStringLiteral("Haber"), 250, 188, true);
+  Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 220, .Width = 670, .Lineas = 12});
+  Tabla1->setColumns({{QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
+                      {QStringLiteral("NOMCTA"), QString(), 300, Qt::AlignLeft},
+                      {QStringLiteral("SALDEU"), existencias ? QStringLiteral("Saldo inicial") : QStringLiteral("Debe"),
+                       110, Qt::AlignRight},
+                      {QStringLiteral("SALACR"), existencias ? QStringLiteral("Saldo final") : QStringLiteral("Haber"),
+                       110, Qt::AlignRight}});
+  auto* totales = new QLabel(QStringLiteral("_______________ TOTALES _______________"), this);
+  totales->setObjectName(QStringLiteral("EtiquetaTotales"));
+  totales->setGeometry(10, 516, 400, 18);
+  TotalDebe = CampoImporte(this, "TotalDebe", 1, "", QStringLiteral("Debe"), 10, 540, false);
+  TotalHaber = CampoImporte(this, "TotalHaber", 1, "", QStringLiteral("Haber"), 230, 540, false);
+  Descuadre = CampoImporte(this, "Descuadre", 1, "", QStringLiteral("DESCUADRE"), 450, 540, false);
+  if (existencias) {
+    totales->hide();
+    TotalDebe->hide();
+    TotalHaber->hide();
+    Descuadre->hide();
+  }
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Fichero = 20,
+                   .Botones = BotonesFuncionesLedger(
+                       {QStringLiteral("1*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")},
+                       {QStringLiteral("Diskette*") + TextoDe(Descriptor.BotonGrabar),
+                        QStringLiteral("Borrado*") + TextoDe(Descriptor.BotonBorrar)}),
+                   .CampoClavePrimera = Periodo,
+                   .CampoFoco = Subcuenta,
+                   .Construir = true});
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
+  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
+  Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1DespuesdeGrabar(); };
+  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
+  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
+  if (Doble) Doble->OnSalidaconCambio = [this](QObject*) { DobleSalidaconCambio(); };
+  Subcuenta->OnAntesdeLeer = [this](QObject*) {
+    const QString texto = Subcuenta->Text().trimmed();
+    if (texto.isEmpty()) return;
+    try {
+      Subcuenta->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
+    } catch (const ErrorConversion&) {
+    }
+  };
+  Subcuenta->OnSalidaconCambio = [this](QObject*) {
+    const QString codigo = Subcuenta->Valor().toString().trimmed();
+    if (codigo.isEmpty() || !LocalizarRegistro(FicheroSubcuentas, codigo)) return;
+    QVariant v;
+    LeerCampo(FicheroSubcuentas, QStringLiteral("NOM"), v);
+    Nombre->setText(v.toString().trimmed());
+  };
+  CampoDebe->OnSalidaconCambio = [this](QObject*) { GrabarLinea(); };
+  CampoHaber->OnExit = [this](QObject*) { GrabarLinea(); };
+  QObject::connect(BotonAsiento, &QPushButton::clicked, this, [this] { BotonAsientoClick(); });
+  OnShow = MostrarVentana;
+  CierreConTemporalLedger(this, FicheroTemporal, NumeroTemporal);
+  FicheroTemporal = CrearTablaMemoria(QStringLiteral("Temporal%1").arg(Descriptor.Pantalla),
+                                      QStringLiteral("I_LIN*,S12_CTA,S60_NOMCTA,R_SALDEU,R_SALACR"));
+  if (TAplicacion* a = ObtenerAplicacion()) Barra2->setAplicacion(a);
+  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
+                   .Botones = BotonesProcesoLedger({QStringLiteral("Borrado*Borrar Subcuenta")}),
+                   .Grid = Tabla1,
+                   .CampoClavePrimera = Linea,
+                   .CampoFoco = Subcuenta,
+                   .Ultimo = true,
+                   .Construir = true});
+  Barra2->AsignarTemporalaBarra(FicheroTemporal, NumeroTemporal);
+  Barra2->OnFuncion = [this](QObject*, int) {
+    if (Barra2->Insertar) return;
+    Barra2->BorradoMaestro(false);
+    ActualizarTotales();
+  };
+  Loaded();
+}
+
+TPantallaCierre::~TPantallaCierre() { Cerrar(); }
+
+void TPantallaCierre::Cerrar() { CerrarTemporalLedger(FicheroTemporal, NumeroTemporal); }
+
+void TPantallaCierre::showEvent(QShowEvent* Evento) {
+  FormActivate();
+  TFormulario::showEvent(Evento);
+}
+
+void TPantallaCierre::FormActivate() {
+  // Amounts round in the chosen period's currency whatever screen was
+  // active before.
+  const QString codigo = CodigoPeriodo();
+  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
+}
+
+void TPantallaCierre::PrimeraVez() {
+  if (Doble) {
+    Doble->setValor(1);
+    Doble->setVisible(ParametrosActual().AccesoaB);
+  }
+  Periodo->Foco();
+}
+
+bool TPantallaCierre::LibroDoble() const { return Doble && Doble->Valor().toInt() == 2; }
+
+QString TPantallaCierre::CodigoPeriodo() const { return Periodo->Valor().toString().trimmed(); }
+
+TDatosCierre TPantallaCierre::DatosCierre() const {
+  TDatosCierre d;
+  d.Tipo = Descriptor.Tipo;
+  d.Periodo = CodigoPeriodo();
+  d.Doble = LibroDoble();
+  d.SerieAutomatica = ParametrosActual().SerieAutomatica;
+  if (Descriptor.Tipo == TAsientoFinal::Existencias) {
+    d.GenericaGasto = ParametroCierre("EXINEG");
+    d.GenericaIngreso = ParametroCierre("EXIPOS");
+  }
+  return d;
+}
+
+void TPantallaCierre::VaciarLineas() {
+  if (FicheroTemporal) FicheroTemporal->EmptyDataSet();
+  Barra2->Inicializar(false, false);
+}
+
+TAsientoCierre TPantallaCierre::Lineas() const {
+  TAsientoCierre r;
+  if (!FicheroTemporal) return r;
+  for (FicheroTemporal->First(); !FicheroTemporal->Eof(); FicheroTemporal->Next())
+    r.Lineas << TLineaCierre{FicheroTemporal->FieldByName(QStringLiteral("CTA"))->AsString().trimmed(),
+                             FicheroTemporal->FieldByName(QStringLiteral("NOMCTA"))->AsString().trimmed(),
+                             FicheroTemporal->FieldByName(QStringLiteral("SALDEU"))->AsFloat(),
+                             FicheroTemporal->FieldByName(QStringLiteral("SALACR"))->AsFloat()};
+  std::stable_sort(r.Lineas.begin(), r.Lineas.end(),
+                   [](const TLineaCierre& a, const TLineaCierre& b) { return a.Cuenta < b.Cuenta; });
+  r.Totalizar();
+  return r;
+}
+
+void TPantallaCierre::ActualizarTotales() {
+  const TAsientoCierre r = Lineas();
+  TotalDebe->setValor(r.TotalDebe);
+  TotalHaber->setValor(r.TotalHaber);
+  Descuadre->setValor(r.Descuadre());
+}
+
+void TPantallaCierre::MostrarAsiento(const TAsientoCierre& Asiento) {
+  FicheroTemporal->EmptyDataSet();
+  int n = 0;
+  for (const TLineaCierre& l : Asiento.Lineas)
+    InsertarRegistroConsulta(FicheroTemporal, QString::number(++n) + kY + l.Cuenta + kY + l.Nombre + kY +
+                                                  FormatearNumero(99, QString(), false, 0, l.Debe) + kY +
+                                                  FormatearNumero(99, QString(), false, 0, l.Haber));
+  ActualizarTotales();
+}
+
+void TPantallaCierre::PeriodoSalidaconCambio() {
+  const QString codigo = CodigoPeriodo();
+  if (codigo.isEmpty()) return;
+  if (!LeerPeriodoActualizado(codigo)) {
+    MensajeAviso(QStringLiteral("Periodo contable inexistente"));
+    if (Descriptor.Tipo == TAsientoFinal::Existencias)
+      Periodo->setText(QString());
+    else
+      Barra1->Inicializar(false, false);
+    Periodo->Foco();
+    return;
+  }
+  const TPeriodosLeidos p = PeriodoActual();
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(p.Moneda);
+  FechaInicial = p.FechaInicial;
+  FechaFinal = p.FechaFinal;
+  FicheroSubcuentas = FicheroSubcuentasPeriodo(p.AnoInicial);
+  Subcuenta->FicheroSalida = FicheroSubcuentas;
+  VaciarLineas();
+  QString serie;
+  int documento = 0;
+  SerieDocumentoCierre(DatosCierre(), serie, documento);
+  try {
+    if (documento != 0) {
+      LeerAsiento();
+      BotonAsiento->setVisible(!LibroDoble());
+    } else {
+      BotonAsiento->hide();
+      if (Confirmar(TextoDe(Descriptor.NoCalculado), QStringLiteral("¿Desea realizar el cálculo?"), true))
+        CalcularAsiento();
+    }
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+  Barra2->Inicializar(false, false);
+}
+
+void TPantallaCierre::LeerAsiento() {
+  if (!LeerPeriodo(CodigoPeriodo())) return;
+  MostrarAsiento(LeerAsientoCierre(Descriptor.Tipo, PeriodoActual(), LibroDoble()));
+}
+
+void TPantallaCierre::DobleSalidaconCambio() {
+  const bool d = LibroDoble();
+  Serie->setVisible(!d);
+  Documento->setVisible(!d);
+  SerieB->setVisible(d);
+  DocumentoB->setVisible(d);
+  VaciarLineas();
+  Barra1->Inicializar(false, false);
+}
+
+void TPantallaCierre::GrabarLinea() {
+  if (Subcuenta->Valor().toString().trimmed().isEmpty()) return;
+  Barra2->Grabacion();
+  ActualizarTotales();
+}
+
+void TPantallaCierre::Barra1AntesdeGrabar(bool& NoGrabar) {
+  if (ProcesoBorrado) return;
+  QString m1, m2;
+  switch (ComprobarAsientoCierre(DatosCierre(), Lineas(), m1, m2)) {
+    case ccCorrecto:
+      return;
+    case ccRechazado:
+      MensajeAviso(m1, m2);
+      NoGrabar = true;
+      return;
+    case ccDescuadrado:
+      if (!Confirmar(m1, m2, false)) NoGrabar = true;
+      return;
+  }
+}
+
+void TPantallaCierre::Barra1OtrosProcesos() {
+  const TDatosCierre d = DatosCierre();
+  QString serie = (LibroDoble() ? SerieB : Serie)->Text().trimmed();
+  int documento = (LibroDoble() ? DocumentoB : Documento)->Valor().toInt();
+  QString error;
+  Grabado = false;
+  Borrado = ProcesoBorrado;
+  const bool hecho = ProcesoBorrado ? BorrarAsientoCierre(d, serie, documento, error)
+                                    : GenerarAsientoCierre(d, Lineas(), serie, documento, error);
+  // A refusal rolls the period record's save back with it.
+  if (!hecho) throw ErrorBaseDatos(error);
+  PeriodoGrabado = d.Periodo;
+  DobleGrabado = d.Doble;
+  SerieGenerada = serie;
+  DocumentoGenerado = documento;
+  Grabado = true;
+}
+
+void TPantallaCierre::Barra1DespuesdeGrabar() {
+  VaciarLineas();
+  if (!Grabado) return;
+  Grabado = false;
+  if (Descriptor.Tipo == TAsientoFinal::Existencias) {
+    // The stock screen stays open, showing what it stored.
+    if (!Borrado && !PeriodoGrabado.isEmpty() && LeerPeriodo(PeriodoGrabado)) {
+      MostrarAsiento(LeerAsientoCierre(Descriptor.Tipo, PeriodoActual(), false));
+      BotonAsiento->show();
+    }
+    return;
+  }
+  if (Borrado) {
+    MensajeAviso(TextoDe(Descriptor.Borrado));
+  } else {
+    MensajeAviso(TextoDe(Descriptor.Generado),
+                 QStringLiteral("Serie: ") + SerieGenerada + QStringLiteral(". Documento: ") +
+                     QString::number(DocumentoGenerado));
+    TrasGenerar();
+  }
+  close();
+}
+
+void TPantallaCierre::TrasGenerar() {}
+
+void TPantallaCierre::Barra1Funcion(int Funcion) {
+  if (Funcion != 2) return;
+  const bool existencias = Descriptor.Tipo == TAsientoFinal::Existencias;
+  if (CodigoPeriodo().isEmpty()) {
+    MensajeAviso(existencias ? QStringLiteral("Debe indicar el periodo contable")
+                             : QStringLiteral("Debe indicar el periodo contable correspondiente"));
+    return;
+  }
+  if ((LibroDoble() ? SerieB : Serie)->Text().trimmed().isEmpty()) {
+    MensajeAviso(TextoDe(Descriptor.NoGenerado));
+    return;
+  }
+  if (QString m1, m2; !PeriodoModificableCierre(DatosCierre(), m1, m2)) {
+    MensajeAviso(m1, m2);
+    return;
+  }
+  if (!Confirmar(TextoDe(Descriptor.PreguntaBorrar), QString(), false)) return;
+  VaciarLineas();
+  ProcesoBorrado = true;
+  Barra1->Grabacion();
+  ProcesoBorrado = false;
+  BotonAsiento->hide();
+}
+
+void TPantallaCierre::BotonAsientoClick() {
+  const QString periodo = CodigoPeriodo();
+  const QString serie = Serie->Text().trimmed();
+  const int numero = Documento->Valor().toInt();
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a || periodo.isEmpty() || serie.isEmpty() || numero == 0) return;
+  TPasoPantalla paso;
+  paso.EjercicioPaso = periodo;
+  paso.SeriePaso = serie;
+  paso.NumeroPaso = numero;
+  a->EntrarenOpcion(6, paso);
+}

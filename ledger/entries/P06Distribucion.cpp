@@ -1,0 +1,248 @@
+// Screen 6, the distribution pages of an entry: what the analytic page
+// proposes from the entry's expense and income lines, and the totals each
+// page keeps of its rows as they are added, changed and deleted. Everything
+// here changes only the values on screen; the record bar writes the rows
+// when the entry is saved.
+
+#include <QPointer>
+
+#include "accounting/ComprobacionesAsiento.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "app/DatosPrincipal.h"
+#include "common/Mensajes.h"
+#include "data/Importes.h"
+#include "app/Aplicacion.h"
+#include "data/Condiciones.h"
+#include "data/InsertarRegistros.h"
+#include "data/LocalizarRegistros.h"
+#include "ledger/entries/P06.h"
+#include "platform/db/ClientDataSet.h"
+
+// ---- Wiring ----
+
+void TF06::ConectarDistribucion() {
+  GrupoAnalitica->OnSalidaconCambio = [this](QObject*) { ProponerAnalitica(); };
+  TablaAnalitica->OnSalidaconCambio = [this](QObject*) { TablaAnaliticaSalidaconCambio(); };
+  SubcuentaAnalitica->OnSalidaconCambio = [this](QObject*) { SubcuentaAnaliticaSalidaconCambio(); };
+  // A changed amount is in the row by now: the total follows it.
+  for (TEntrada* e : {DebeAnalitica, HaberAnalitica})
+    e->OnSalidaconCambio = [this](QObject*) { ActualizarTotalAnalitica(); };
+  // A row is added when the bar starts the next one, and deleted.
+  auto analitica = [this](QObject*) {
+    if (ParametrosActual().Analitica) ActualizarTotalAnalitica();
+  };
+  Barra3->OnNuevo = analitica;
+  Barra3->OnBorrar = analitica;
+  auto obras = [this](QObject*) { ActualizarTotalObras(); };
+  Barra4->OnNuevo = obras;
+  Barra4->OnBorrar = obras;
+  auto justificacion = [this](QObject*) { ActualizarTotalJustificacion(); };
+  Barra5->OnNuevo = justificacion;
+  Barra5->OnBorrar = justificacion;
+  if (!DatosPrincipal().EnlaceBrenqa) {
+    Sociedad->OnSalidaconCambio = [this](QObject*) { ProponerObras(); };
+    TablaObras->OnSalidaconCambio = [this](QObject*) { ProponerObras(); };
+    Capitulo->OnSalidaconCambio = [this](QObject*) { CapituloSalidaconCambio(); };
+    Subcapitulo->OnSalidaconCambio = [this](QObject*) { SubcapituloSalidaconCambio(); };
+    Capitulo->OnPulsaBoton = [this](QObject*) { CargarCapitulos(); };
+    Subcapitulo->OnPulsaBoton = [this](QObject*) { CargarSubcapitulos(); };
+  }
+  Organismo->OnSalidaconCambio = [this](QObject*) { OrganismoSalidaconCambio(); };
+  Programa->OnSalidaconCambio = [this](QObject*) { ProgramaSalidaconCambio(); };
+  Subprograma->OnSalidaconCambio = [this](QObject*) { SubprogramaSalidaconCambio(); };
+  SubcuentaJustificacion->OnSalidaconCambio = [this](QObject*) { SubcuentaJustificacionSalidaconCambio(); };
+  // The subprogrammes of the row read, and its subprogramme's name.
+  Barra5->OnDespuesdeLeer = [this](QObject*) {
+    CargarSubprogramas();
+    Subprograma->LeerFichero();
+  };
+}
+
+// ---- The analytic page ----
+
+void TF06::ProponerAnalitica() {
+  TApunteComprobado linea;
+  QString concepto;
+  if (BuscarApunteDistribuible(QString(), linea, concepto) == 1) {
+    SubcuentaAnalitica->setText(linea.Subcuenta);
+    SubcuentaAnalitica->LeerFichero();
+    ConceptoAnalitica->setText(concepto);
+    // What the rows already distribute is taken off: TotalAnalitica is
+    // debits minus credits, so it lowers a debit and raises a credit.
+    if (linea.Debe != 0.0) DebeAnalitica->setV(RedondearImporte(linea.Debe - TotalAnalitica->V()));
+    if (linea.Haber != 0.0) HaberAnalitica->setV(RedondearImporte(linea.Haber + TotalAnalitica->V()));
+  }
+  ActualizarTotalAnalitica();
+}
+
+void TF06::TablaAnaliticaSalidaconCambio() {
+  if (TablaAnalitica->Text().trimmed().isEmpty()) return;
+  if (!GrupoAnalitica->Text().trimmed().isEmpty() || SubgrupoAnalitica->Ve() != 0) {
+    QPointer<TF06> yo(this);
+    MensajeAviso(QStringLiteral("No se puede indicar una Tabla de Reparto"));
+    if (!yo) return;
+    TablaAnalitica->setText(QString());
+    TablaAnalitica->Foco();
+    return;
+  }
+  ProponerAnalitica();
+}
+
+void TF06::SubcuentaAnaliticaSalidaconCambio() {
+  TApunteComprobado linea;
+  QString concepto;
+  if (BuscarApunteDistribuible(SubcuentaAnalitica->Text(), linea, concepto) == 1) {
+    ConceptoAnalitica->setText(concepto);
+    if (linea.Debe != 0.0) DebeAnalitica->setV(RedondearImporte(linea.Debe));
+    if (linea.Haber != 0.0) HaberAnalitica->setV(RedondearImporte(linea.Haber));
+  }
+  ActualizarTotalAnalitica();
+}
+
+// ---- The works page ----
+
+namespace {
+// The amount a line leaves to distribute: its expense (debit less credit)
+// for a subaccount of group 6, its income (credit less debit) otherwise.
+double ImporteLinea(const TApunteComprobado& Linea) {
+  return Linea.Subcuenta.startsWith(QLatin1Char('6')) ? Linea.Debe - Linea.Haber : Linea.Haber - Linea.Debe;
+}
+}  // namespace
+
+void TF06::ProponerObras() {
+  TApunteComprobado linea;
+  QString concepto;
+  if (BuscarApunteDistribuible(QString(), linea, concepto) == 1) {
+    ConceptoObras->setText(concepto);
+    ImporteObras->setV(RedondearImporte(ImporteLinea(linea) - TotalObras->V()));
+  }
+  ActualizarTotalObras();
+}
+
+void TF06::CargarCapitulos() {
+  if (!CapitulosdeObra) return;
+  FicheroCapitulos->EmptyDataSet();
+  const TCadenaFiltro filtro{Igual(QStringLiteral("SOC"), Sociedad->Text().trimmed()),
+                             Igual(QStringLiteral("OBR"), Obra->Ve())};
+  for (const TFilaDatos& f : LeerFilasFicheroCampos(23031, QStringLiteral("CAP"), QStringLiteral("CAP,NOM"), 0, filtro)) {
+    FicheroCapitulos->Append();
+    FicheroCapitulos->FieldByName(QStringLiteral("COD"))->setValue(f.value(QStringLiteral("CAP")).toInt());
+    FicheroCapitulos->FieldByName(QStringLiteral("NOM"))->setValue(f.value(QStringLiteral("NOM")).toString().trimmed());
+    FicheroCapitulos->Post();
+  }
+}
+
+void TF06::CargarSubcapitulos() {
+  if (!CapitulosdeObra) return;
+  FicheroSubCapitulos->EmptyDataSet();
+  const TCadenaFiltro filtro{Igual(QStringLiteral("SOC"), Sociedad->Text().trimmed()),
+                             Igual(QStringLiteral("OBR"), Obra->Ve()), Igual(QStringLiteral("CAP"), Capitulo->Ve())};
+  for (const TFilaDatos& f :
+       LeerFilasFicheroCampos(23032, QStringLiteral("CAP,SUB"), QStringLiteral("SUB,NOM"), 0, filtro)) {
+    FicheroSubCapitulos->Append();
+    FicheroSubCapitulos->FieldByName(QStringLiteral("COD"))->setValue(f.value(QStringLiteral("SUB")).toInt());
+    FicheroSubCapitulos->FieldByName(QStringLiteral("NOM"))->setValue(f.value(QStringLiteral("NOM")).toString().trimmed());
+    FicheroSubCapitulos->Post();
+  }
+}
+
+namespace {
+// A chapter or subchapter not defined: refused when chapters are general,
+// asked about when the work lacks it; false when the field was emptied.
+bool ComprobarCapitulo(TEntradaConsulta* Campo, bool PorObra, bool Existe, bool EnLaObra, const QString& Mensaje,
+                       const QString& MensajeObra) {
+  if (!PorObra) {
+    if (Existe) return true;
+    MensajeAviso(Mensaje);
+  } else {
+    if (EnLaObra) return true;
+    if (Confirmar(MensajeObra, QStringLiteral("¿ Desea Continuar ?"), false)) return true;
+  }
+  Campo->setVe(0);
+  Campo->Foco();
+  return false;
+}
+}  // namespace
+
+void TF06::CapituloSalidaconCambio() {
+  const qint64 capitulo = Capitulo->Ve();
+  if (capitulo == 0) return;
+  const bool existe = !CapitulosdeObra && LocalizarRegistro(23038, QString::number(capitulo));
+  const bool enLaObra =
+      CapitulosdeObra && !LeerFilasFicheroCampos(23031, QStringLiteral("CAP"), QStringLiteral("CAP"), 0,
+                                                 {Igual(QStringLiteral("SOC"), Sociedad->Text().trimmed()),
+                                                  Igual(QStringLiteral("OBR"), Obra->Ve()),
+                                                  Igual(QStringLiteral("CAP"), capitulo)})
+                              .isEmpty();
+  ComprobarCapitulo(Capitulo, CapitulosdeObra, existe, enLaObra, QStringLiteral("El capitulo indicado no existe"),
+                    QStringLiteral("El capitulo indicado no existe definido en la obra"));
+}
+
+void TF06::SubcapituloSalidaconCambio() {
+  const qint64 subcapitulo = Subcapitulo->Ve();
+  if (subcapitulo == 0) return;
+  const bool existe = !CapitulosdeObra && !LeerFilasFicheroCampos(23039, QStringLiteral("CAP,COD"), QStringLiteral("COD"), 0,
+                                                                  {Igual(QStringLiteral("CAP"), Capitulo->Ve()),
+                                                                   Igual(QStringLiteral("COD"), subcapitulo)})
+                                                 .isEmpty();
+  const bool enLaObra =
+      CapitulosdeObra && !LeerFilasFicheroCampos(23032, QStringLiteral("CAP,SUB"), QStringLiteral("SUB"), 0,
+                                                 {Igual(QStringLiteral("SOC"), Sociedad->Text().trimmed()),
+                                                  Igual(QStringLiteral("OBR"), Obra->Ve()),
+                                                  Igual(QStringLiteral("CAP"), Capitulo->Ve()),
+                                                  Igual(QStringLiteral("SUB"), subcapitulo)})
+                              .isEmpty();
+  ComprobarCapitulo(Subcapitulo, CapitulosdeObra, existe, enLaObra,
+                    QStringLiteral("El subcapitulo indicado no existe"),
+                    QStringLiteral("El subcapitulo indicado no existe definido en la obra"));
+}
+
+// ---- The justification page ----
+
+void TF06::OrganismoSalidaconCambio() {
+  Programa->setVe(0);
+  Subprograma->setVe(0);
+}
+
+void TF06::ProgramaSalidaconCambio() {
+  Subprograma->setVe(0);
+  CargarSubprogramas();
+}
+
+void TF06::CargarSubprogramas() {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  a->InicializarFicheroTemporal(79);
+  const qint64 organismo = Organismo->Ve();
+  const qint64 programa = Programa->Ve();
+  if (organismo == 0 || programa == 0) return;
+  for (const TFilaDatos& f : LeerFilasFicheroCampos(2066, QStringLiteral("ORG,PROG,COD"), QStringLiteral("COD,NOM"), 0,
+                                                    {Igual(QStringLiteral("ORG"), organismo),
+                                                     Igual(QStringLiteral("PROG"), programa)}))
+    InsertarRegistroSqlIte(79, QString::number(f.value(QStringLiteral("COD")).toLongLong()) + QChar(0xFF) +
+                                   f.value(QStringLiteral("NOM")).toString().trimmed().remove(QChar(0xFF)));
+  Subprograma->RefrescarFicherosTemporales();
+}
+
+void TF06::SubprogramaSalidaconCambio() {
+  TApunteComprobado linea;
+  QString concepto;
+  if (BuscarApunteDistribuible(QString(), linea, concepto) == 1) {
+    SubcuentaJustificacion->setText(linea.Subcuenta);
+    SubcuentaJustificacion->LeerFichero();
+    ConceptoJustificacion->setText(concepto);
+    ImporteJustificacion->setV(RedondearImporte(ImporteLinea(linea) - TotalJustificacion->V()));
+  }
+  ActualizarTotalJustificacion();
+  Estado->setVe(1);
+}
+
+void TF06::SubcuentaJustificacionSalidaconCambio() {
+  TApunteComprobado linea;
+  QString concepto;
+  if (BuscarApunteDistribuible(SubcuentaJustificacion->Text(), linea, concepto) == 1) {
+    ConceptoJustificacion->setText(concepto);
+    ImporteJustificacion->setV(RedondearImporte(ImporteLinea(linea)));
+  }
+  ActualizarTotalJustificacion();
+}

@@ -1,0 +1,3 @@
+#include "ledger/invoices/P86.h"
+
+TF86::TF86(QWidget* Parent) : TPantallaAnticipos(LadoAnticiposEmitidos(), Parent) {}

@@ -1,0 +1,145 @@
+// Beside the counterparty of an invoice screen: the balance of its
+// subaccount, its statement in the look-up window, the search of a stored
+// invoice and the card of the customer or supplier; and the printed card
+// of the stored invoice. None of them changes the invoice.
+
+#include <QPointer>
+#include <QToolButton>
+#include <memory>
+
+#include "accounting/ExtractoSubcuenta.h"
+#include "accounting/FichaFactura.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/PasoPantalla.h"
+#include "common/Errores.h"
+#include "common/FuncionesFechas.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "data/TablasMemoria.h"
+#include "ledger/invoices/DocumentoFactura.h"
+#include "ledger/invoices/PantallaFacturas.h"
+#include "platform/db/ClientDataSet.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+
+void TPantallaFacturas::ConectarSaldo() {
+  EntradaConsultaExtracto = new TEntradaConsulta(
+      this, PanelCabecera,
+      {.Name = QStringLiteral("EntradaConsultaExtracto"), .CampoEntrada1 = QStringLiteral("COD"),
+       .CampoSalida1 = QStringLiteral("DES"),
+       .CamposGrid = QStringLiteral("FEC(75/Fecha),SER(50/Serie),DOC(60/Docum.),DES(250/Concepto),"
+                                    "CONTRA(70/Contrap.),DEB(80/Debe),HAB(80/Haber),SAL(80/Saldo)"),
+       .Columnas = QStringLiteral("0,F,5,M1,6,M1,7,M1"), .NoInicializar = true, .Visible = false});
+  connect(BotonExtracto, &QToolButton::clicked, this, [this] { BotonExtractoClick(); });
+  connect(BotonBusqueda, &QToolButton::clicked, this, [this] { BotonBusquedaClick(); });
+  if (auto* b = qobject_cast<QToolButton*>(PanelBarraCliente))
+    connect(b, &QToolButton::clicked, this, [this] { PanelBarraClienteBotonPulsado(); });
+  if (auto* b = qobject_cast<QToolButton*>(PanelBarraDocumento))
+    connect(b, &QToolButton::clicked, this, [this] { PanelBarraDocumentoBotonPulsado(); });
+}
+
+void TPantallaFacturas::CalcularSaldoFecha() {
+  const TCondicionesExtracto c =
+      CondicionesExtracto(Ejercicio->Text(), Subcuenta->Text(), ParametrosActual().SaldoCuenta, Fecha->Vf(),
+                          Doble->Text().trimmed() == QLatin1String("*"));
+  Saldo->setV(SaldoSubcuenta(c));
+}
+
+void TPantallaFacturas::CerrarExtracto() {
+  if (!DataSetAbierto) return;
+  DataSetAbierto = false;
+  // The look-up window kept from the last statement reads the table being
+  // freed: the next statement builds a new one.
+  if (EntradaConsultaExtracto) {
+    EntradaConsultaExtracto->FicheroDataSet = nullptr;
+    EntradaConsultaExtracto->PrimeraPasada = false;
+  }
+  if (TAplicacion* a = ObtenerAplicacion())
+    a->CerrarFicheroClientDataSet(FicheroExtracto, NumFicheroExtracto);
+  else
+    delete FicheroExtracto;
+  FicheroExtracto = nullptr;
+  NumFicheroExtracto = 0;
+}
+
+void TPantallaFacturas::BotonExtractoClick() {
+  // 1 and 2.
+  if (Subcuenta->Text().trimmed().isEmpty()) return;
+  CerrarExtracto();
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  // 3.
+  std::unique_ptr<TClientDataSet> tabla(CrearTablaMemoria(
+      lado.Recibida ? QStringLiteral("ExtractoRecibidas") : QStringLiteral("ExtractoEmitidas"),
+      QString::fromLatin1(kCamposExtracto)));
+  tabla->CreateDataSet();
+  int slot = 0;
+  if (a->AbrirFicheroClientDataSet(tabla.get(), slot)) return;
+  FicheroExtracto = tabla.release();
+  NumFicheroExtracto = slot;
+  DataSetAbierto = true;
+  EntradaConsultaExtracto->FicheroDataSet = FicheroExtracto;
+  EntradaConsultaExtracto->FicheroSalida = slot;
+  EntradaConsultaExtracto->RefrescarFicherosTemporales();
+  // 4 to 6: a cancel keeps the rows read.
+  QPointer<TPantallaFacturas> yo(this);
+  AbrirMensajeProceso(QStringLiteral("Leyendo movimientos de la subcuenta"), true);
+  try {
+    const TCondicionesExtracto c =
+        CondicionesExtracto(Ejercicio->Text(), Subcuenta->Text(), ParametrosActual().SaldoCuenta, Fecha->Vf(),
+                            Doble->Text().trimmed() == QLatin1String("*"));
+    LeerExtractoSubcuenta(c, FicheroExtracto, [](int n, int Fecha) {
+      return ActualizarMensajeProceso(QString::number(n) + QStringLiteral("  ") + FechaATexto(Fecha));
+    });
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+    return;
+  }
+  // 7.
+  CerrarMensajeProceso();
+  if (!yo || !FicheroExtracto) return;
+  FicheroExtracto->First();
+  EntradaConsultaExtracto->ClickenBoton();
+}
+
+void TPantallaFacturas::PanelBarraClienteBotonPulsado() {
+  const QString cuenta = Subcuenta->Text().trimmed();
+  if (cuenta.isEmpty()) return;
+  if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(152, TPasoPantalla{.SubcuentaPaso = cuenta});
+}
+
+void TPantallaFacturas::BotonBusquedaClick() {
+  BuscarEjercicio = Ejercicio->Text().trimmed();
+  BuscarSerie = Serie->Text().trimmed();
+  BuscarDocumento = 0;
+  BuscaroCopiar = true;
+  QPointer<TPantallaFacturas> yo(this);
+  bool elegido = false;
+  {
+    std::unique_ptr<TDialogoDocumentoFactura> d;
+    if (lado.Recibida)
+      d = std::make_unique<TF08B>(this);
+    else
+      d = std::make_unique<TF07A>(this);
+    elegido = d->Ejecutar();
+  }
+  if (!yo || !elegido) return;
+  Ejercicio->setText(BuscarEjercicio);
+  Serie->setText(BuscarSerie);
+  Documento->setVe(BuscarDocumento);
+  try {
+    Barra1->SalidaCampoClave(3, Barra1);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+}
+
+void TPantallaFacturas::PanelBarraDocumentoBotonPulsado() {
+  try {
+    ImprimirFichaFactura(Ejercicio->Text().trimmed(), Serie->Text().trimmed(), static_cast<int>(Documento->Ve()));
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+}

@@ -1,3 +1,0 @@
-#include "tax/P145.h"
-
-TF145::TF145(QWidget* Propietario) : TFAutoliquidacion(130, Propietario) { setObjectName(QStringLiteral("F145")); }

@@ -1,3 +1,0 @@
-#include "tax/P148.h"
-
-TF148::TF148(QWidget* Propietario) : TFAutoliquidacion(111, Propietario) { setObjectName(QStringLiteral("F148")); }

@@ -1,0 +1,233 @@
+#include "tax/data/informative/Fichero347.h"
+
+#include <QVariant>
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/VentanaProceso.h"
+#include "app/Aplicacion.h"
+#include "app/DireccionesAEAT.h"
+#include "app/DocumentosWord.h"
+#include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
+#include "common/ServiciosEscritorio.h"
+#include "data/Condiciones.h"
+#include "data/ModificarRegistros.h"
+#include "platform/win/Rutas.h"
+#include "tax/data/ErroresGeneracion.h"
+#include "tax/data/ModuloAgencia.h"
+#include "tax/data/informative/Modelo347.h"
+#include "tax/data/RutaFicherosAgencia.h"
+
+namespace {
+
+constexpr int kDeclarados = 426;
+constexpr int kInmuebles = 427;
+
+QString TextoFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toString().trimmed(); }
+int EnteroFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toInt(); }
+double RealFila(const TFilaDatos& f, const char* c) { return f.value(QString::fromLatin1(c)).toDouble(); }
+bool MarcaFila(const TFilaDatos& f, const char* c) { return TextoFila(f, c) == QStringLiteral("*"); }
+
+TCadenaFiltro Filtro(const TPeticionFichero347& p) {
+  return TCadenaFiltro{Igual(QStringLiteral("ANO"), p.Ejercicio), Igual(QStringLiteral("TIPDEC"), p.TipoDeclaracion)};
+}
+
+}  // namespace
+
+QString NombreFichero347(int Ejercicio, const QString& Empresa) {
+  return QStringLiteral("347_") + QString::number(Ejercicio) + QLatin1Char('_') + Empresa + QStringLiteral(".347");
+}
+
+void PrepararMaestro347(RegistroMaestro347& m, const TPeticionFichero347& p, const TParametrosActual& par) {
+  InicializarMaestro347(m);
+  const bool agencia = p.Salida == 3;
+  const bool conCarpeta = agencia || p.Ejercicio >= 2012;
+  m.Internet = agencia;
+  if (conCarpeta) {
+    m.RutaFichero = par.RutaFicherosAEAT;
+    m.NombreFichero = NombreFichero347(p.Ejercicio, p.Empresa);
+  }
+  // The designs before 2006 choose their path by TipodeProceso alone.
+  if (p.Ejercicio < 2006 && agencia) {
+    m.TipodeProceso = tpInternet;
+    m.RutaInternet = par.RutaFicherosAEAT;
+  }
+  m.Ejercicio = p.Ejercicio;
+  DeclaranteDeParametros(m, par);
+  m.FechaEmision = p.Fecha;
+  m.CargoFirmante.clear();
+  m.Complementaria = p.TipoDeclaracion == 2;
+  m.Sustitutiva = p.TipoDeclaracion == 3;
+  // Only a complementary or substitute return names the one it follows.
+  m.Anterior = m.Complementaria || m.Sustitutiva ? p.Anterior : QString();
+  m.HojaAdicional = par.HojaAdicionalAEAT;
+  m.ComPropietarios = p.ComPropietarios;
+  if (par.TiempoEsperaAEAT != 0) m.TiempoEspera = par.TiempoEsperaAEAT;
+}
+
+void GenerarFichero347(RegistroMaestro347& m, const TPeticionFichero347& p) {
+  AbrirFichero347(m);
+  for (const TFilaDatos& f : LeerFilasFichero(kDeclarados, QStringLiteral("ANO,TIPDEC,LIN"), 0, Filtro(p))) {
+    RegistroDetalle347 d;
+    InicializarDetalle347(d);
+    d.TipoInmueble = false;
+    d.NIFPerceptor = TextoFila(f, "NIF");
+    d.NIFRepresentante = TextoFila(f, "NIFREP");
+    d.Nombre = TextoFila(f, "NOM");
+    d.Provincia = EnteroFila(f, "PRO");
+    d.Clave = TextoFila(f, "TIP");
+    d.Importe = RealFila(f, "IMP");
+    d.Pais = TextoFila(f, "PAINUE");
+    d.Metalico = RealFila(f, "IMPMET");
+    d.AnoMetalico = EnteroFila(f, "ANOMET");
+    d.SujetasIVA = RealFila(f, "SUJIVA");
+    for (int q = 1; q <= 4; ++q) {
+      d.ImporteTrimestre[q] = f.value(QStringLiteral("IMP%1").arg(q)).toDouble();
+      d.SujetasTrimestre[q] = f.value(QStringLiteral("SUJ%1").arg(q)).toDouble();
+    }
+    d.Seguro = MarcaFila(f, "SEG");
+    d.Local = MarcaFila(f, "LOC");
+    d.NIFIntra = TextoFila(f, "NIFINT");
+    d.ImporteCaja = RealFila(f, "IMPCAJ");
+    d.CriterioCaja = MarcaFila(f, "IVACAJ");
+    d.SujetoPasivo = MarcaFila(f, "SUJPAS");
+    d.Aduanero = MarcaFila(f, "REGADU");
+    GrabarDetalle347(m, d);
+  }
+  for (const TFilaDatos& f : LeerFilasFichero(kInmuebles, QStringLiteral("ANO,TIPDEC,LIN"), 0, Filtro(p))) {
+    RegistroDetalle347 d;
+    InicializarDetalle347(d);
+    d.TipoInmueble = true;
+    d.NIFPerceptor = TextoFila(f, "NIF");
+    d.NIFRepresentante = TextoFila(f, "NIFREP");
+    d.Nombre = TextoFila(f, "NOM");
+    d.Provincia = EnteroFila(f, "PRO");
+    d.Importe = RealFila(f, "IMP");
+    d.Situacion = EnteroFila(f, "SIT");
+    d.Catastral = TextoFila(f, "REFCAT");
+    d.Bloque = TextoFila(f, "BLO");
+    d.Portal = TextoFila(f, "PORTAL");
+    d.Complemento = TextoFila(f, "COMPLE");
+    d.Poblacion = TextoFila(f, "POB");
+    d.Municipio = TextoFila(f, "MUNI");
+    d.CodMunicipio = EnteroFila(f, "CODMUN");
+    d.Postal = EnteroFila(f, "POS");
+    d.TipoVia = TextoFila(f, "TIPVIA");
+    d.Domicilio = TextoFila(f, "DIRVIA");
+    d.Numero = TextoFila(f, "NUMVIA");
+    d.Escalera = TextoFila(f, "ESCVIA");
+    d.Piso = TextoFila(f, "PISVIA");
+    d.Puerta = TextoFila(f, "PUEVIA");
+    GrabarDetalle347(m, d);
+  }
+  if (p.Ejercicio < 2006)
+    GenerarModelo347_2002(m);
+  else
+    GenerarModelo347(m);
+}
+
+namespace {
+
+// The error list of the writer: from 2012 the tax id and name beside each
+// text (the older screen adds the key).
+bool ListarErrores347(TInforme& Listado, const RegistroMaestro347& m, bool SinClave) {
+  if (m.Ejercicio < 2012) {
+    QStringList errores;
+    for (int i = 1; i <= m.NumeroErrores; ++i) errores << m.Errores[i];
+    return ListarErroresGeneracion(Listado, QStringLiteral("347"), errores);
+  }
+  QList<QVariantList> filas;
+  if (SinClave) {
+    for (int i = 1; i <= m.NumeroErrores; ++i)
+      filas << QVariantList{i, m.NIFErrores[i].left(14), m.NombreErrores[i].left(40), m.Errores[i].left(200)};
+    return ListarErroresGeneracion(
+        Listado, QStringLiteral("347"), QStringLiteral("I_LIN*,S14_NIF,S40_NOM,S200_TEX"),
+        {QStringLiteral("{1}1{4}NIF{5}N.I.F.{7}1{9}1"), QStringLiteral("{1}1{4}NOM{5}Nombre{7}12{9}1"),
+         QStringLiteral("{1}1{4}TEX{5}Error{7}45{9}1")},
+        filas, QStringLiteral("Informe de errores"));
+  }
+  for (int i = 1; i <= m.NumeroErrores; ++i)
+    filas << QVariantList{i, m.ClaveErrores[i].left(2), m.NIFErrores[i].left(14), m.NombreErrores[i].left(40),
+                          m.Errores[i].left(200)};
+  return ListarErroresGeneracion(
+      Listado, QStringLiteral("347"), QStringLiteral("I_LIN*,S2_CLA,S14_NIF,S40_NOM,S200_TEX"),
+      {QStringLiteral("{1}1{4}LIN{5}Línea{7}1{9}2"), QStringLiteral("{1}1{4}CLA{5}Clave{7}5{9}1"),
+       QStringLiteral("{1}1{4}NIF{5}N.I.F.{7}12{9}1"), QStringLiteral("{1}1{4}NOM{5}Nombre{7}30{9}1"),
+       QStringLiteral("{1}1{4}TEX{5}Error{7}60{9}1")},
+      filas);
+}
+
+}  // namespace
+
+bool EntregarFichero347(const TPeticionFichero347& p, TInforme& Listado, bool* Hecho) {
+  if (Hecho) *Hecho = false;
+  const int ano = p.Ejercicio;
+  if ((p.Salida == 3 || ano >= 2012) && !ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea modificarla")))
+    return false;
+  RegistroMaestro347 m;
+  PrepararMaestro347(m, p, ParametrosActual());
+  {
+    TAplicacion* a = ObtenerAplicacion();
+    const bool conLote = a && !LoteGenerador(QStringLiteral("347"), ano).isEmpty();
+    std::unique_ptr<TVentanaProceso> proceso;
+    if (conLote || ano >= 2012)
+      proceso = std::make_unique<TVentanaProceso>(QStringLiteral("Generando modelo 347"), false);
+    GenerarFichero347(m, p);
+  }
+  const QString fichero =
+      m.RutaFichero.isEmpty() ? QString() : QDir(RutaPlataforma(m.RutaFichero)).filePath(m.NombreFichero);
+  // The file the writer left, when the user does not want it after its
+  // errors: none remains, not even an earlier one of the same name.
+  auto descartar = [&fichero] {
+    if (!fichero.isEmpty() && QFileInfo::exists(fichero)) QFile::remove(fichero);
+  };
+  if (!m.Listado) {
+    // A design that reported nothing asks nothing.
+    if (m.NumeroErrores > 0 || m.NumeroRechazos > 0) {
+      ListarErrores347(Listado, m, p.ErroresSinClave);
+      // A value a record could not hold leaves no file to keep.
+      if (m.NumeroRechazos > 0 || !ConfirmarFicheroConErrores()) {
+        descartar();
+        return false;
+      }
+    }
+  }
+  if (p.Salida == 3) {
+    if (Hecho) *Hecho = !fichero.isEmpty() && QFileInfo::exists(fichero);
+    if (Confirmar(QStringLiteral("Ficheros generados: ") + m.RutaFichero + m.NombreFichero,
+                  QStringLiteral("¿ Desea acceder a la página Web de la Agencia Tributaria ?"), true))
+      AbrirDireccionEscritorio(ObtenerUrlAEAT(ano, 347, fichero, false));
+    return true;
+  }
+  if (ano >= 2012) {
+    if (Hecho) *Hecho = true;
+    MensajeAviso(QStringLiteral("Se va a acceder a la página Web de la Agencia Tributaria para generar"),
+                 QStringLiteral("la predeclaración para su presentación en papel"));
+    AbrirDireccionEscritorio(ObtenerUrlAEAT(ano, 347, fichero, true));
+    return true;
+  }
+  const QString impreso = FicheroTrabajo(QStringLiteral("P0.PDF"));
+  if (impreso.isEmpty() || !QFileInfo::exists(impreso)) {
+    MensajeAviso(QStringLiteral("No se ha instalado el sistema JAVA de gestión del modelo 347"),
+                 QStringLiteral("Consulta con su proveedor"));
+    return true;
+  }
+  if (Hecho) *Hecho = true;
+  if (p.Salida == 2)
+    AbrirDocumentoEscritorio(impreso);
+  else
+    ImprimirPDFDocumento(impreso);
+  return true;
+}
+
+void AnotarSalida347(int Ejercicio, int TipoDeclaracion, int Salida, int Fecha) {
+  ModificarRegistrosCondicion(425, Salida == 3 ? QStringLiteral("FECFIC") : QStringLiteral("FECLIS"),
+                              QString::number(Fecha),
+                              TCadenaFiltro{Igual(QStringLiteral("ANO"), Ejercicio),
+                                            Igual(QStringLiteral("TIPDEC"), TipoDeclaracion)});
+}

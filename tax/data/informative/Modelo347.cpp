@@ -1,0 +1,617 @@
+#include "tax/data/informative/Modelo347.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/ValoresConfigurados.h"
+#include "app/Aplicacion.h"
+#include "common/DisenoRegistro.h"
+#include "common/Errores.h"
+#include "common/FicheroAgencia.h"
+#include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
+#include "platform/win/Rutas.h"
+#include "tax/data/CamposInformativa.h"
+
+namespace {
+
+using RM = RegistroMaestro347;
+using RD = RegistroDetalle347;
+
+using TParte = TParteInformativa<RM, RD>;
+
+template <typename F>
+TLectorCampo deParte(F f) {
+  return LeerDe<TParte>(f);
+}
+template <typename F>
+TLectorCampo deMaestro(F f) {
+  return LeerDe<RM>(f);
+}
+
+QString marca(bool b) { return b ? QStringLiteral("X") : QStringLiteral(" "); }
+
+// Positions 1 to 76, the same in every type-2 design.
+int cabeceraTipo2(std::vector<TCampoDiseno>& c, const char* letra) {
+  const int p = CabeceraPerceptorInformativa<RM, RD>(c, "347", "declarante", "declarado");
+  return AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(letra)));
+}
+
+TLectorCampo importeParte(double RD::*Campo) {
+  return deParte([Campo](const TParte& r) { return r.d.*Campo; });
+}
+
+enum class TDetalle { De2002, De2004, De2008, De2010, De2011, De2014 };
+
+TDiseno disenoDetalle(TDetalle Version) {
+  TDiseno d;
+  d.Nombre = QStringLiteral("de declarado del modelo 347");
+  const bool antiguo = Version == TDetalle::De2002 || Version == TDetalle::De2004;
+  d.Longitud = antiguo ? 250 : 500;
+  auto& c = d.Campos;
+  int p = cabeceraTipo2(c, "D");
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
+  if (Version == TDetalle::De2002) {
+    p = AnadirCampo(c, CampoEntero(p, 3, QStringLiteral("país"),
+                              deParte([](const TParte& r) { return TextoAEntero(r.d.Pais); })));
+  } else if (Version == TDetalle::De2004) {
+    p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("país"), 0, deParte([](const TParte& r) { return r.d.Pais; })));
+  } else if (Version == TDetalle::De2011 || Version == TDetalle::De2014) {
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("país"), 0, deParte([](const TParte& r) {
+                               return r.d.Provincia == 99 ? TValorCampo(r.d.Pais) : TValorCampo::Blancos();
+                             })));
+    p = AnadirCampo(c, CampoBlancos(p, 1));
+  } else {
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("país"), 0, deParte([](const TParte& r) { return r.d.Pais; })));
+    p = AnadirCampo(c, CampoBlancos(p, 1));
+  }
+  p = AnadirCampo(c, CampoTexto(p, 1, QStringLiteral("clave"), 6, deParte([](const TParte& r) { return r.d.Clave; })));
+  const bool nuevo = Version == TDetalle::De2011 || Version == TDetalle::De2014;
+  if (nuevo)
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe"), importeParte(&RD::Importe)));
+  else
+    p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe"), importeParte(&RD::Importe)));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("seguro"), deParte([](const TParte& r) { return marca(r.d.Seguro); })));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("arrendamiento de local"),
+                           deParte([](const TParte& r) { return marca(r.d.Local); })));
+  if (antiguo) {
+    AnadirCampo(c, CampoBlancos(p, 250 - p + 1));
+    return d;
+  }
+  p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("metálico"), importeParte(&RD::Metalico)));
+  if (nuevo)
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("transmisiones sujetas a IVA"),
+                                    importeParte(&RD::SujetasIVA)));
+  else
+    p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("transmisiones sujetas a IVA"),
+                                    importeParte(&RD::SujetasIVA)));
+  if (Version == TDetalle::De2008) {
+    AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
+    return d;
+  }
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio del metálico"),
+                            deParte([](const TParte& r) { return r.d.AnoMetalico; })));
+  if (Version == TDetalle::De2010) {
+    AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
+    return d;
+  }
+  for (int t = 1; t <= 4; ++t) {
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe del trimestre %1").arg(t),
+                                    deParte([t](const TParte& r) { return r.d.ImporteTrimestre[t]; })));
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("transmisiones del trimestre %1").arg(t),
+                                    deParte([t](const TParte& r) { return r.d.SujetasTrimestre[t]; })));
+  }
+  if (Version == TDetalle::De2011) {
+    AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
+    return d;
+  }
+  p = AnadirCampo(c, CampoTexto(p, 17, QStringLiteral("NIF intracomunitario"), 2,
+                           deParte([](const TParte& r) { return r.d.NIFIntra; })));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("criterio de caja"),
+                           deParte([](const TParte& r) { return marca(r.d.CriterioCaja); })));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("inversión del sujeto pasivo"),
+                           deParte([](const TParte& r) { return marca(r.d.SujetoPasivo); })));
+  p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("depósito aduanero"),
+                           deParte([](const TParte& r) { return marca(r.d.Aduanero); })));
+  p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe de criterio de caja"),
+                                  importeParte(&RD::ImporteCaja)));
+  AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
+  return d;
+}
+
+TLectorCampo textoParte(QString RD::*Campo) {
+  return deParte([Campo](const TParte& r) { return r.d.*Campo; });
+}
+
+TDiseno disenoInmueble(bool Desde2008) {
+  TDiseno d;
+  d.Nombre = QStringLiteral("de inmueble del modelo 347");
+  d.Longitud = Desde2008 ? 500 : 250;
+  auto& c = d.Campos;
+  int p = cabeceraTipo2(c, "I");
+  p = AnadirCampo(c, CampoBlancos(p, 23));
+  p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe"), importeParte(&RD::Importe)));
+  auto numero = deParte([](const TParte& r) { return TextoAEntero(r.d.Numero); });
+  if (!Desde2008) {
+    p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("referencia catastral"), 7, textoParte(&RD::Catastral)));
+    p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
+    p = AnadirCampo(c, CampoTexto(p, 24, QStringLiteral("población"), 6, textoParte(&RD::Poblacion)));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 6, textoParte(&RD::TipoVia)));
+    p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("domicilio"), 7, textoParte(&RD::Domicilio)));
+    p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), numero));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("escalera"), 7, textoParte(&RD::Escalera)));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("piso"), 7, textoParte(&RD::Piso)));
+    p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("puerta"), 7, textoParte(&RD::Puerta)));
+    AnadirCampo(c, CampoBlancos(p, 250 - p + 1));
+    return d;
+  }
+  p = AnadirCampo(c, CampoEntero(p, 1, QStringLiteral("situación"), deParte([](const TParte& r) { return r.d.Situacion; })));
+  p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("referencia catastral"), 7, textoParte(&RD::Catastral)));
+  p = AnadirCampo(c, CampoTexto(p, 5, QStringLiteral("tipo de vía"), 6, textoParte(&RD::TipoVia)));
+  p = AnadirCampo(c, CampoTexto(p, 50, QStringLiteral("domicilio"), 7, textoParte(&RD::Domicilio)));
+  p = AnadirCampo(c, CampoBlancos(p, 3));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número"), numero));
+  p = AnadirCampo(c, CampoBlancos(p, 3));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("bloque"), 7, textoParte(&RD::Bloque)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("portal"), 7, textoParte(&RD::Portal)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("escalera"), 7, textoParte(&RD::Escalera)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("piso"), 7, textoParte(&RD::Piso)));
+  p = AnadirCampo(c, CampoTexto(p, 3, QStringLiteral("puerta"), 7, textoParte(&RD::Puerta)));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("complemento"), 7, textoParte(&RD::Complemento)));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("población"), 6, textoParte(&RD::Poblacion)));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("municipio"), 6, textoParte(&RD::Municipio)));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código de municipio"),
+                            deParte([](const TParte& r) { return r.d.CodMunicipio; })));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia"), deParte([](const TParte& r) { return r.d.Provincia; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal"), deParte([](const TParte& r) { return r.d.Postal; })));
+  AnadirCampo(c, CampoBlancos(p, 500 - p + 1));
+  return d;
+}
+
+enum class TDeclarante { De2002, De2006, De2008, De2011, De2014 };
+
+TDiseno disenoDeclarante(TDeclarante Version) {
+  TDiseno d;
+  d.Nombre = QStringLiteral("de declarante del modelo 347");
+  const bool antiguo = Version == TDeclarante::De2002 || Version == TDeclarante::De2006;
+  d.Longitud = antiguo ? 250 : 500;
+  auto& c = d.Campos;
+  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
+  if (Version == TDeclarante::De2002)
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([](const RM& m) {
+                               return QString::fromLatin1(m.TipodeProceso == tpInternet ? "T" : "P");
+                             })));
+  else if (Version == TDeclarante::De2006)
+    p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([](const RM& m) {
+                               return QString::fromLatin1(m.Internet ? "T" : "P");
+                             })));
+  else
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
+  p = CamposContactoInformativa<RM>(c, p);
+  if (antiguo) {
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("3480000000000")));
+    p = AnadirCampo(c, CampoBlancos(p, 2));
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("0000000000000")));
+  } else {
+    p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("3470000000000")));
+    p = CamposDeclaracionAnteriorInformativa<RM>(c, p, &RM::Anterior);
+  }
+  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de declarados"),
+                            deMaestro([](const RM& m) { return m.TotalPersonas; })));
+  auto operaciones = deMaestro([](const RM& m) { return m.TotalOperaciones; });
+  if (Version == TDeclarante::De2011 || Version == TDeclarante::De2014)
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe de las operaciones"), operaciones));
+  else
+    p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe de las operaciones"), operaciones));
+  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de inmuebles"),
+                            deMaestro([](const RM& m) { return m.TotalInmuebles; })));
+  auto arrenda = deMaestro([](const RM& m) { return m.TotalArrenda; });
+  if (Version == TDeclarante::De2014)
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe de los arrendamientos"), arrenda));
+  else
+    p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe de los arrendamientos"), arrenda));
+  AnadirCampo(c, CampoBlancos(p, d.Longitud - p + 1));
+  return d;
+}
+
+// The head of a cover record: its type, the model, the fiscal year and the
+// NIF of the declarant or of the presenter.
+int cabeceraPortada(std::vector<TCampoDiseno>& c, const char* tipo, bool presentador) {
+  int p = AnadirCampo(c, CampoLiteral(1, QString::fromLatin1(tipo)));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
+  if (presentador)
+    return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del presentador"), 2,
+                                deMaestro([](const RM& m) { return m.NIFPresentador; })));
+  return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
+                              deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+}
+
+TDiseno disenoPortada(bool Desde2008) {
+  TDiseno d;
+  d.Nombre = QStringLiteral("de portada del modelo 347");
+  d.Longitud = Desde2008 ? 100 : 151;
+  auto& c = d.Campos;
+  int p = cabeceraPortada(c, "1", false);
+  if (!Desde2008) {
+    p = CamposAdministracionPortada<RM>(c, p);
+    p = CamposDomicilioPortada<RM>(c, p);
+  }
+  CamposFirmaPortada<RM>(c, p);
+  return d;
+}
+
+TDiseno disenoPortadaPresentador() {
+  TDiseno d;
+  d.Nombre = QStringLiteral("de portada del presentador del modelo 347");
+  d.Longitud = 151;
+  auto& c = d.Campos;
+  int p = cabeceraPortada(c, "0", true);
+  p = CamposAdministracionPortada<RM>(c, p);
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección del presentador"), 6,
+                           deMaestro([](const RM& m) { return m.DireccionPresentador; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número del presentador"), deMaestro([](const RM& m) { return m.NumeroPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población del presentador"), 6,
+                           deMaestro([](const RM& m) { return m.PoblacionPresentador; })));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia del presentador"),
+                            deMaestro([](const RM& m) { return m.ProvinciaPresentador; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal del presentador"),
+                            deMaestro([](const RM& m) { return m.PostalPresentador; })));
+  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("fecha de emisión"), deMaestro([](const RM& m) { return m.FechaEmision; })));
+  p = AnadirCampo(c, CampoTexto(p, 30, QStringLiteral("contacto del presentador"), 6,
+                           deMaestro([](const RM& m) { return m.ContactoPresentador; })));
+  AnadirCampo(c, CampoBlancos(p, 45));
+  return d;
+}
+
+TDiseno disenoPresentador() {
+  TDiseno d;
+  d.Nombre = QStringLiteral("de presentador del modelo 347");
+  d.Longitud = 250;
+  auto& c = d.Campos;
+  int p = cabeceraPortada(c, "0", true);
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del presentador"), 6,
+                           deMaestro([](const RM& m) { return m.NombrePresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección del presentador"), 6,
+                           deMaestro([](const RM& m) { return m.DireccionPresentador; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número del presentador"), deMaestro([](const RM& m) { return m.NumeroPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("escalera del presentador"), 7,
+                           deMaestro([](const RM& m) { return m.EscaleraPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("piso del presentador"), 7, deMaestro([](const RM& m) { return m.PisoPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("puerta del presentador"), 7,
+                           deMaestro([](const RM& m) { return m.PuertaPresentador; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("código postal del presentador"),
+                            deMaestro([](const RM& m) { return m.PostalPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 12, QStringLiteral("población del presentador"), 6,
+                           deMaestro([](const RM& m) { return m.PoblacionPresentador; })));
+  p = AnadirCampo(c, CampoEntero(p, 2, QStringLiteral("provincia del presentador"),
+                            deMaestro([](const RM& m) { return m.ProvinciaPresentador; })));
+  p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("número de declarantes"), deMaestro([](const RM& m) { return m.TotalRetenedores; })));
+  p = AnadirCampo(c, CampoEntero(p, 9, QStringLiteral("número de declarados"), deMaestro([](const RM& m) { return m.FinalPersonas; })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("D")));
+  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("teléfono del presentador"), 3,
+                           deMaestro([](const RM& m) { return m.TelefonoPresentador; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("contacto del presentador"), 6,
+                           deMaestro([](const RM& m) { return m.ContactoPresentador; })));
+  AnadirCampo(c, CampoBlancos(p, 77));
+  return d;
+}
+
+// The error, with the party it belongs to in the parallel arrays.
+void anadirError(RM& m, const QString& texto, const QString& nif = QString(), const QString& nombre = QString(),
+                 const QString& clave = QString()) {
+  const int i = PosicionErrorInformativa(m.NumeroErrores, kErroresModelo347);
+  m.Errores[i] = texto;
+  m.NIFErrores[i] = nif;
+  m.NombreErrores[i] = nombre;
+  m.ClaveErrores[i] = clave;
+}
+
+// The error list holding exactly one entry.
+void errorUnico(RM& m, const QString& texto) {
+  m.NumeroErrores = 0;
+  m.Errores.Limpiar();
+  m.NIFErrores.Limpiar();
+  m.NombreErrores.Limpiar();
+  m.ClaveErrores.Limpiar();
+  anadirError(m, texto);
+}
+
+void rechazar(RM& m, const QStringList& rechazos, const QString& nif = QString(), const QString& nombre = QString(),
+              const QString& clave = QString()) {
+  for (const QString& r : rechazos) {
+    anadirError(m, r, nif, nombre, clave);
+    ++m.NumeroRechazos;
+  }
+}
+
+void comprobarDetalle(RM& m, const RD& d) {
+  auto error = [&](const char* texto) { anadirError(m, QString::fromUtf8(texto), d.NIFPerceptor, d.Nombre, d.Clave); };
+  if (d.NIFPerceptor.isEmpty() && d.NIFRepresentante.isEmpty() && (d.Pais.isEmpty() || d.Pais == QLatin1String("ES")))
+    error("N.I.F. del perceptor obligatorio");
+  if (d.TipoInmueble) {
+    if ((d.Situacion == 1 || d.Situacion == 2) && d.Catastral.isEmpty()) error("Referencia catastral obligatoria");
+    return;
+  }
+  if (d.Provincia == 0) error("Código de Provincia obligatorio");
+  if (d.Provincia == 99 && d.Pais.isEmpty()) error("País obligatorio con provincia 99");
+  const bool desglose = !d.CriterioCaja && !m.ComPropietarios;
+  auto sinTrimestres = [](const TArreglo<double, 1, 4>& t) {
+    for (int i = 1; i <= 4; ++i)
+      if (!ImporteNulo(t[i])) return false;
+    return true;
+  };
+  if (desglose && !ImporteNulo(d.Importe) && sinTrimestres(d.ImporteTrimestre))
+    error("Desglose trimestral del importe de las operaciones obligatorio");
+  if (desglose && !ImporteNulo(d.SujetasIVA) && sinTrimestres(d.SujetasTrimestre))
+    error("Desglose trimestral de las transmisiones de inmuebles obligatorio");
+}
+
+}  // namespace
+
+const TDiseno& Diseno347Detalle(int Ejercicio) {
+  static const TDiseno d2002 = disenoDetalle(TDetalle::De2002);
+  static const TDiseno d2004 = disenoDetalle(TDetalle::De2004);
+  static const TDiseno d2008 = disenoDetalle(TDetalle::De2008);
+  static const TDiseno d2010 = disenoDetalle(TDetalle::De2010);
+  static const TDiseno d2011 = disenoDetalle(TDetalle::De2011);
+  static const TDiseno d2014 = disenoDetalle(TDetalle::De2014);
+  if (Ejercicio >= 2014) return d2014;
+  if (Ejercicio >= 2011) return d2011;
+  if (Ejercicio >= 2010) return d2010;
+  if (Ejercicio >= 2008) return d2008;
+  if (Ejercicio >= 2004) return d2004;
+  return d2002;
+}
+
+const TDiseno& Diseno347Inmueble(int Ejercicio) {
+  static const TDiseno antes = disenoInmueble(false);
+  static const TDiseno desde2008 = disenoInmueble(true);
+  return Ejercicio >= 2008 ? desde2008 : antes;
+}
+
+const TDiseno& Diseno347Declarante(int Ejercicio, bool De2002) {
+  static const TDiseno d2002 = disenoDeclarante(TDeclarante::De2002);
+  static const TDiseno d2006 = disenoDeclarante(TDeclarante::De2006);
+  static const TDiseno d2008 = disenoDeclarante(TDeclarante::De2008);
+  static const TDiseno d2011 = disenoDeclarante(TDeclarante::De2011);
+  static const TDiseno d2014 = disenoDeclarante(TDeclarante::De2014);
+  if (Ejercicio >= 2014) return d2014;
+  if (Ejercicio >= 2011) return d2011;
+  if (Ejercicio >= 2008) return d2008;
+  return De2002 ? d2002 : d2006;
+}
+
+const TDiseno& Diseno347Portada(int Ejercicio) {
+  static const TDiseno antes = disenoPortada(false);
+  static const TDiseno desde2008 = disenoPortada(true);
+  return Ejercicio >= 2008 ? desde2008 : antes;
+}
+
+const TDiseno& Diseno347PortadaPresentador() {
+  static const TDiseno d = disenoPortadaPresentador();
+  return d;
+}
+
+const TDiseno& Diseno347Presentador() {
+  static const TDiseno d = disenoPresentador();
+  return d;
+}
+
+std::vector<const TDiseno*> Disenos347() {
+  return {&Diseno347Detalle(2002),    &Diseno347Detalle(2004),     &Diseno347Detalle(2008),
+          &Diseno347Detalle(2010),    &Diseno347Detalle(2011),     &Diseno347Detalle(2014),
+          &Diseno347Inmueble(2007),   &Diseno347Inmueble(2008),    &Diseno347Declarante(2005, true),
+          &Diseno347Declarante(2006), &Diseno347Declarante(2008),  &Diseno347Declarante(2011),
+          &Diseno347Declarante(2014), &Diseno347Portada(2007),     &Diseno347Portada(2008),
+          &Diseno347PortadaPresentador(), &Diseno347Presentador()};
+}
+
+QString LineaDetalle347(const RegistroMaestro347& Maestro, const RegistroDetalle347& Detalle, QStringList& Rechazos) {
+  const TParte parte{Maestro, Detalle};
+  const TDiseno& diseno = Detalle.TipoInmueble ? Diseno347Inmueble(Maestro.Ejercicio) : Diseno347Detalle(Maestro.Ejercicio);
+  return ConstruirLinea(diseno, parte, Rechazos);
+}
+
+QString LineaDeclarante347(const RegistroMaestro347& Maestro, bool De2002, QStringList& Rechazos) {
+  return ConstruirLinea(Diseno347Declarante(Maestro.Ejercicio, De2002), Maestro, Rechazos);
+}
+
+QString LineaPortada347(const RegistroMaestro347& Maestro, QStringList& Rechazos) {
+  return ConstruirLinea(Diseno347Portada(Maestro.Ejercicio), Maestro, Rechazos);
+}
+
+QString LineaPortadaPresentador347(const RegistroMaestro347& Maestro, QStringList& Rechazos) {
+  return ConstruirLinea(Diseno347PortadaPresentador(), Maestro, Rechazos);
+}
+
+QString LineaPresentador347(const RegistroMaestro347& Maestro, QStringList& Rechazos) {
+  return ConstruirLinea(Diseno347Presentador(), Maestro, Rechazos);
+}
+
+void InicializarMaestro347(RegistroMaestro347& Maestro) {
+  Maestro.Fichero.Cerrar();
+  Maestro = RegistroMaestro347{};
+  Maestro.TiempoEspera = 10;
+}
+
+void AbrirFichero347(RegistroMaestro347& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD347.TXT")); }
+
+void InicializarDetalle347(RegistroDetalle347& Detalle) { Detalle = RegistroDetalle347{}; }
+
+void GrabarDetalle347(RegistroMaestro347& Maestro, const RegistroDetalle347& Detalle) {
+  if (Maestro.Fichero.Fallido()) return;
+  QStringList rechazos;
+  Maestro.Fichero.Anadir(LineaDetalle347(Maestro, Detalle, rechazos));
+  rechazar(Maestro, rechazos, Detalle.NIFPerceptor, Detalle.Nombre, Detalle.Clave);
+  // The agency's amounts are euros: the sums keep their cents whatever the
+  // currency of the company open.
+  if (Detalle.TipoInmueble) {
+    ++Maestro.TotalInmuebles;
+    Maestro.TotalArrenda = SumarCentimos(Maestro.TotalArrenda, Detalle.Importe);
+  } else {
+    ++Maestro.TotalPersonas;
+    Maestro.TotalOperaciones = SumarCentimos(Maestro.TotalOperaciones, Detalle.Importe);
+  }
+  if (Maestro.Ejercicio >= 2012) comprobarDetalle(Maestro, Detalle);
+}
+
+void GenerarModelo347(RegistroMaestro347& Maestro) {
+  if (Maestro.Fichero.Fallido()) return;
+  Maestro.Listado = false;
+  const int ano = Maestro.Ejercicio;
+  const bool conGenerador = ano < 2012;
+  Maestro.Fichero.Cerrar();
+  if (conGenerador && LoteGenerador(QStringLiteral("347"), ano).isEmpty()) {
+    errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
+    return;
+  }
+  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
+  const QString portada = QDir(local).filePath(QStringLiteral("CAR347.TXT"));
+  QStringList rechazos;
+  if (!Maestro.Internet &&
+      !GrabarPortadaInformativa(local, QStringLiteral("CAR347.TXT"), LineaPortada347(Maestro, rechazos)))
+    return;
+  const QString tipo1 = LineaDeclarante347(Maestro, false, rechazos);
+  rechazar(Maestro, rechazos);
+  const bool alFicheroFinal = Maestro.Internet || ano > 2011;
+  const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
+  const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M347.TXT");
+  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
+  const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
+
+  if (conGenerador) {
+    TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("347"), ano, definitivo, Maestro.Internet, local);
+    entrega.FicheroPdf = FicheroTrabajo(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
+    entrega.HojaAdicional = Maestro.HojaAdicional;
+    entrega.Portada = portada;
+    const TResultadoModulo r = EntregarAlGenerador(entrega);
+    for (const QString& e : r.Errores) anadirError(Maestro, e);
+    for (const QString& l : r.LineasErrores) anadirError(Maestro, l);
+    // The generator refused the file it validated or printed.
+    if (r.HayFicheroErrores) QFile::remove(definitivo);
+    Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
+    return;
+  }
+  if (Maestro.TelefonoContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Teléfono de contacto sin contenido"));
+  if (Maestro.NombreContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Persona de contacto sin contenido"));
+  Maestro.Listado = Maestro.NumeroErrores == 0;
+}
+
+void GenerarModelo347_2002(RegistroMaestro347& Maestro) {
+  if (Maestro.Fichero.Fallido()) return;
+  const int ano = Maestro.Ejercicio;
+  if (ano < 2002 || ano > 2005) {
+    errorUnico(Maestro, QStringLiteral("El programa no está actualizado para emitir el modelo de ese ejercicio"));
+    Maestro.Fichero.Cerrar();
+    return;
+  }
+  const bool listado = Maestro.TipodeProceso == tpListado;
+  const bool internet = Maestro.TipodeProceso == tpInternet;
+  const QString generador = CarpetaGenerador(QStringLiteral("347"), ano);
+  const QString programas =
+      generador.isEmpty() ? QString()
+                          : BuscarSinMayusculas(generador, listado ? QStringLiteral("IMPRIMIR") : QStringLiteral("VALIDAR"));
+  // Nothing of the agency's is fetched: without the programs' folder the
+  // model cannot be made.
+  if (!QFileInfo(programas).isDir()) {
+    errorUnico(Maestro, QStringLiteral(
+                            "No se ha generado el modelo por no existir ficheros auxiliares de generación del modelo 347"));
+    Maestro.Fichero.Cerrar();
+    return;
+  }
+  const QString trabajo = CarpetaTrabajoLocal();
+  if (trabajo.isEmpty()) throw ErrorFichero(QStringLiteral("No se puede crear la carpeta de trabajo local"));
+  const QString errores = QDir(trabajo).filePath(QStringLiteral("ERRORES.TXT"));
+  const QString m347 = QDir(trabajo).filePath(QStringLiteral("M347.TXT"));
+  // The diskette drive of these designs is a folder the installation names.
+  QString carpetaPortada = trabajo;
+  if (Maestro.TipodeProceso == tpDiskette) {
+    TAplicacion* aplicacion = ObtenerAplicacion();
+    carpetaPortada = aplicacion ? LeerValorConfigurado(aplicacion->DiscoPrograma, aplicacion->RutaRaiz,
+                                                       QStringLiteral("DISQUETEAEAT")).trimmed()
+                                : QString();
+    if (carpetaPortada.isEmpty() || !QFileInfo(RutaPlataforma(carpetaPortada)).isDir()) {
+      errorUnico(Maestro, QStringLiteral("La unidad de disquete no está disponible"));
+      Maestro.Fichero.Cerrar();
+      return;
+    }
+  }
+  auto leerErrores = [&](const TResultadoModulo& r) {
+    for (const QString& e : r.Errores) anadirError(Maestro, e);
+    for (const QString& l : r.LineasErrores) {
+      const int i = PosicionErrorLimitada(Maestro.NumeroErrores, 50);
+      if (i == 0) break;
+      Maestro.Errores[i] = l;
+    }
+  };
+  auto ejecutar = [&](const char* programa, const QStringList& argumentos, bool bandera) {
+    TEjecucionModulo e;
+    e.Modulo = TModuloAgencia::Generador;
+    e.Modelo = QStringLiteral("347");
+    e.AnoCarpeta = ano;
+    e.Carpeta = programas;
+    e.Programa = QString::fromLatin1(programa);
+    e.Argumentos = argumentos;
+    e.FicheroErrores = errores;
+    e.EsperarBandera = bandera;
+    leerErrores(EjecutarModuloAgencia(e));
+  };
+
+  if (!Maestro.UltimaEmpresa) {
+    Maestro.Fichero.Cerrar();
+    QStringList rechazos;
+    if (!internet) {
+      // A collective file's first company starts the cover with the
+      // presenter's; every company adds its own after it.
+      if (Maestro.Colectivo && !Maestro.PrimeraPasada) {
+        GrabarFicheroInformativa(carpetaPortada, QStringLiteral("CAR347.TXT"),
+                                 {LineaPortadaPresentador347(Maestro, rechazos)});
+      }
+      GrabarFicheroInformativa(carpetaPortada, QStringLiteral("CAR347.TXT"), {LineaPortada347(Maestro, rechazos)},
+                               Maestro.Colectivo);
+    }
+    const QString tipo1 = LineaDeclarante347(Maestro, true, rechazos);
+    rechazar(Maestro, rechazos);
+    if (Maestro.NumeroRechazos > 0) return;
+    const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
+    if (internet && !Maestro.Colectivo)
+      GrabarFicheroInformativa(Maestro.RutaInternet, Maestro.NombreFichero, lineas, Maestro.PrimeraPasada);
+    else
+      GrabarFicheroInformativa(trabajo, QStringLiteral("M347.TXT"), lineas, Maestro.PrimeraPasada);
+  }
+  if (listado) {
+    QStringList argumentos{QStringLiteral("/E:") + m347, QStringLiteral("/R:") + errores,
+                           QStringLiteral("/A:") + QDir(trabajo).filePath(QStringLiteral("CAR347.TXT"))};
+    if (Maestro.HojaAdicional) argumentos << QStringLiteral("/C:S");
+    ejecutar("347PDF", argumentos, true);
+    return;
+  }
+  if (!internet) return;
+  const QString definitivo = QDir(RutaPlataforma(Maestro.RutaInternet)).filePath(Maestro.NombreFichero);
+  if (Maestro.Colectivo) {
+    if (!Maestro.UltimaEmpresa) return;
+    QStringList rechazos;
+    const QString presentador = LineaPresentador347(Maestro, rechazos);
+    rechazar(Maestro, rechazos);
+    if (Maestro.NumeroRechazos > 0) return;
+    QFile m(m347);
+    QStringList empresas;
+    if (m.open(QIODevice::ReadOnly)) {
+      empresas = DecodificarTexto(m.readAll(), TCodigoPagina::Iso88591).split(QStringLiteral("\r\n"));
+      if (!empresas.isEmpty() && empresas.last().isEmpty()) empresas.removeLast();
+    } else {
+      throw ErrorFichero(QStringLiteral("No se puede leer el fichero ") + m347);
+    }
+    GrabarFicheroInformativa(Maestro.RutaInternet, Maestro.NombreFichero, QStringList{presentador} + empresas);
+    return;
+  }
+  ejecutar("VI347", {QStringLiteral("/E:") + definitivo, QStringLiteral("/R:") + errores}, false);
+}

@@ -1,0 +1,145 @@
+#include "tax/data/vat/CalculoModelo390_2008.h"
+
+#include "accounting/CondicionesContables.h"
+#include "data/Condiciones.h"
+#include "data/Consultas.h"
+#include "platform/db/ConjuntoDatos.h"
+#include "tax/data/vat/ComunCalculo390.h"
+
+using namespace calculo390;
+
+void CalcularTotales390_2008(TCasillas390& c, TMoneda Moneda) {
+  auto R = [Moneda](double x) { return RedondearCasilla390(x, Moneda); };
+  c[33] = R(Suma(c, {1, 3, 5, 500, 502, 504, 7, 9, 11, 13, 21, 23, 25, 27, 29, 31}));
+  c[34] = R(Suma(c, {2, 4, 6, 501, 503, 505, 8, 10, 12, 14, 22, 24, 26, 28, 30, 32}));
+  c[47] = R(Suma(c, {34, 36, 38, 40, 42, 44, 46}));
+  c[64] = R(Suma(c, {49, 513, 51, 521, 53, 55, 57, 59, 61, 62, 63, 522}));
+  c[65] = R(c[47] - c[64]);
+  c[84] = c[65];
+  c[86] = R(c[84] - c[85]);
+  c[605] = c.Numeros[1] != 0 ? c[84] : 0.0;
+  c[92] = R(c[605] * c.Numeros[1] / 100.0);
+  c[94] = R(c[92] - c[93]);
+  c[102] = R(Suma(c, {35, 37, 39, 41}));
+  c[99] = R(Suma(c, {1, 3, 5}) - c[102]);
+  c[108] = R(Suma(c, {99, 100, 101, 102, 103, 104, 105, 110, 112}) - c[106] - c[107]);
+}
+
+void CalcularModelo390_2008(const TDatosCalculo390& Datos, const TFuentesModelo390_2008& Fuentes, TCasillas390& c) {
+  const TMoneda M = Datos.Moneda;
+  const TRedondeo R{M};
+  auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
+
+  // Step 1: issued invoices; a line counts only with a base.
+  const TEmitidasHasta2009 emitidas = SumarEmitidasHasta2009(Fuentes.Emitidas, M);
+
+  // Step 2: received invoices. The deductible quota follows the pro-rata;
+  // the accrued one (27/28, 21 to 26) is the invoice's own.
+  TRanuras<3> interiores, bienesInversion, importaciones, intraDevengo, intraDeducible;
+  double devengoBase = 0, devengoCuota = 0, exentasIntra = 0;
+  for (const TFactura390& f : Fuentes.Recibidas) {
+    for (const TLineaIVA390& l : f.Lineas) {
+      if (l.Base == 0) continue;
+      const double B = l.Base;
+      const double Q = f.ConProrrata ? R(l.Cuota * Datos.PorcentajeProrrata / 100.0) : l.Cuota;
+      const double QD = kDevengoCuotaIntegra390 ? l.Cuota : Q;
+      const int k = f.TipoFactura;
+      const int i = Ranura(kTiposHasta2009, l.Porcentaje);
+      if (k == 0 || k == 1 || k == 5 || k == 6 || k == 7) {
+        if (i >= 0) interiores.Sumar(R, i, B, Q);
+      } else if (k == 4) {
+        if (i >= 0) bienesInversion.Sumar(R, i, B, Q);
+      } else if (k == 3) {
+        if (i >= 0) importaciones.Sumar(R, i, B, Q);
+      } else if (k == 2) {
+        if (l.Porcentaje == 0)
+          sumar(exentasIntra, B);
+        else if (i >= 0) {
+          intraDevengo.Sumar(R, i, B, QD);
+          intraDeducible.Sumar(R, i, B, Q);
+        }
+      }
+      if (k == 6 || k == 7) {
+        sumar(devengoBase, B);
+        sumar(devengoCuota, QD);
+      }
+    }
+  }
+
+  // Step 3: the period's settlements; the fourth quarter gives the last
+  // period's boxes, a later record over an earlier one.
+  double ingresos = 0, anterior = 0, compensarUltimo = 0, devolverUltimo = 0, regularizacion = 0;
+  for (const TLiquidacion390_2008& q : Fuentes.Liquidaciones) {
+    sumar(ingresos, q.Ingreso);
+    if (q.Periodo == 1 && q.Compensacion != 0) anterior = q.Compensacion;
+    if (q.Periodo != 4) continue;
+    if (q.Devolucion != 0) devolverUltimo = q.Devolucion;
+    if (q.Compensar != 0) compensarUltimo = q.Compensar;
+    regularizacion = q.Regularizacion;
+  }
+
+  // Step 4: the boxes. The intra-community acquisitions are accrued in
+  // full (21 to 26) and deducted as the pro-rata allows (56, 57).
+  for (int i = 0; i < 3; ++i) {
+    c[1 + 2 * i] = emitidas.Ordinario.Base[i];
+    c[2 + 2 * i] = emitidas.Ordinario.Cuota[i];
+    c[21 + 2 * i] = intraDevengo.Base[i];
+    c[22 + 2 * i] = intraDevengo.Cuota[i];
+  }
+  c[27] = devengoBase;
+  c[28] = devengoCuota;
+  for (int j = 0; j < 4; ++j) {
+    c[35 + 2 * j] = emitidas.Recargo.Base[j];
+    c[36 + 2 * j] = emitidas.Recargo.Cuota[j];
+  }
+  c[48] = interiores.Bases(R);
+  c[49] = R(interiores.Cuotas(R) - regularizacion);
+  c[50] = bienesInversion.Bases(R);
+  c[51] = bienesInversion.Cuotas(R);
+  c[52] = importaciones.Bases(R);
+  c[53] = importaciones.Cuotas(R);
+  c[56] = intraDeducible.Bases(R);
+  c[57] = intraDeducible.Cuotas(R);
+  c[85] = anterior;
+  c[95] = ingresos;
+  c[97] = compensarUltimo;
+  c[98] = devolverUltimo;
+  c[103] = emitidas.EntregasIntra;
+  c[104] = emitidas.Exportaciones;
+  c[105] = emitidas.Exentas;
+  c[107] = emitidas.Inversion;
+  c[109] = exentasIntra;
+  c[522] = regularizacion;
+  CalcularTotales390_2008(c, M);
+}
+
+TCadenaFiltro FiltroFacturas390_2008(const QString& Periodo, int TipoAsiento) {
+  return TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo), Igual(QStringLiteral("ASITIP"), TipoAsiento),
+                       TCondicion(CondicionSinDoble)};
+}
+
+TFuentesModelo390_2008 LeerFuentesModelo390_2008(const QString& Periodo) {
+  TFuentesModelo390_2008 f;
+  f.Emitidas = LeerFacturas390(FiltroFacturas390_2008(Periodo, 1));
+  f.Recibidas = LeerFacturas390(FiltroFacturas390_2008(Periodo, 2));
+  const TConsultaAbierta c(AbrirConsulta(29, QStringLiteral("EJE,PER"),
+                                         QStringLiteral("EJE,PER,IMPING,DEV,IMPCOM,COM,CASPRO"), 0,
+                                         TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo)}));
+  if (!c) return f;
+  auto real = [&c](const char* Columna) {
+    TField* x = c->FindField(QLatin1String(Columna));
+    return x ? x->AsFloat() : 0.0;
+  };
+  for (c->First(); !c->Eof(); c->Next()) {
+    TLiquidacion390_2008 q;
+    TField* per = c->FindField(QStringLiteral("PER"));
+    q.Periodo = per ? static_cast<int>(per->AsInteger()) : 0;
+    q.Ingreso = real("IMPING");
+    q.Devolucion = real("DEV");
+    q.Compensar = real("IMPCOM");
+    q.Compensacion = real("COM");
+    q.Regularizacion = real("CASPRO");
+    f.Liquidaciones << q;
+  }
+  return f;
+}

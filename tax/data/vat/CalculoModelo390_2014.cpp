@@ -1,0 +1,374 @@
+#include "tax/data/vat/CalculoModelo390_2014.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include "accounting/CondicionesContables.h"
+#include "common/FuncionesNumeros.h"
+#include "data/Condiciones.h"
+#include "data/Consultas.h"
+#include "platform/db/ConjuntoDatos.h"
+#include "tax/data/vat/CasillasModelo390_2014.h"
+#include "tax/data/vat/ComunCalculo390.h"
+#include "tax/data/vat/TotalesModelo390_2014.h"
+
+namespace {
+
+using namespace calculo390;
+using namespace casillas390_2014;
+
+int RanuraRecargo(const TRedondeo& R, double Porcentaje) {
+  for (int i = 0; i < 4; ++i)
+    if (R(Porcentaje - kRecargos[i]) == 0) return i;
+  return -1;
+}
+
+bool UnTipo(const TFactura390_2014& f, int n) {
+  return n == 0 && f.Lineas[1].Base == 0 && f.Lineas[2].Base == 0 && f.Lineas[3].Base == 0;
+}
+
+// The share of a cash-basis invoice collected or paid in the year, as a
+// ratio rounded to 4 decimals; none when the invoice has no total.
+double Proporcion(const TFactura390_2014& f) {
+  return f.TotalFactura == 0 ? 0.0 : Redondear(4, f.Cobrado / f.TotalFactura);
+}
+
+QString Clave76(const QString& Eje, const QString& Ser, int Doc) {
+  return Eje.trimmed() + QChar(0x00FF) + Ser.trimmed() + QChar(0x00FF) + QString::number(Doc);
+}
+
+QList<TFactura390_2014> LeerFacturas(int Ano, int TipoAsiento, const QHash<QString, double>& Cobros) {
+  QList<TFactura390_2014> r;
+  const TConsultaAbierta c(AbrirConsulta(
+      6, QStringLiteral("EJE,FEC,SER,COD"),
+      QStringLiteral("EJE,FEC,SER,COD,TIPFAC,PROIVA,IMP2,SUB2,TOTBAS,TOTCUO,TOTFAC,BIVA1,BIVA2,BIVA3,BIVA4,"
+                     "PIVA1,PIVA2,PIVA3,PIVA4,CIVA1,CIVA2,CIVA3,CIVA4,BREC1,BREC2,BREC3,BREC4,PREC1,PREC2,PREC3,"
+                     "PREC4,CREC1,CREC2,CREC3,CREC4"),
+      0, FiltroFacturas390_2014(Ano, TipoAsiento)));
+  if (!c) return r;
+  for (c->First(); !c->Eof(); c->Next()) {
+    TDataSet* d = c.get();
+    TFactura390_2014 f;
+    f.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));
+    if (TipoAsiento == 2) {
+      f.ConProrrata = Texto(d, QStringLiteral("PROIVA")) == QLatin1String("*");
+      f.Deduccion = Real(d, QStringLiteral("IMP2"));
+    }
+    f.CriterioCaja = Texto(d, QStringLiteral("SUB2")) == QLatin1String("*");
+    f.TotalBase = Real(d, QStringLiteral("TOTBAS"));
+    f.TotalCuota = Real(d, QStringLiteral("TOTCUO"));
+    f.TotalFactura = Real(d, QStringLiteral("TOTFAC"));
+    if (f.CriterioCaja)
+      f.Cobrado = Cobros.value(
+          Clave76(Texto(d, QStringLiteral("EJE")), Texto(d, QStringLiteral("SER")), Entero(d, QStringLiteral("COD"))));
+    for (int i = 0; i < 4; ++i) {
+      const QString n = QString::number(i + 1);
+      TLineaIVA390& l = f.Lineas[i];
+      l.Base = Real(d, QStringLiteral("BIVA") + n);
+      l.Porcentaje = Real(d, QStringLiteral("PIVA") + n);
+      l.Cuota = Real(d, QStringLiteral("CIVA") + n);
+      if (TipoAsiento == 1) {
+        l.BaseRecargo = Real(d, QStringLiteral("BREC") + n);
+        l.PorcentajeRecargo = Real(d, QStringLiteral("PREC") + n);
+        l.CuotaRecargo = Real(d, QStringLiteral("CREC") + n);
+      }
+    }
+    r << f;
+  }
+  return r;
+}
+
+// Every collection and payment dated in the year, summed per invoice.
+QHash<QString, double> LeerCobros(int Ano, TMoneda Moneda) {
+  const TRedondeo R{Moneda};
+  QHash<QString, double> r;
+  const TConsultaAbierta c(AbrirConsulta(76, QStringLiteral("EJE,SER,DOC,LIN"),
+                                         QStringLiteral("EJE,SER,DOC,LIN,FECPAG,IMPPAG"), 0,
+                                         FiltroCobros390_2014(Ano)));
+  if (!c) return r;
+  for (c->First(); !c->Eof(); c->Next()) {
+    TDataSet* d = c.get();
+    double& s = r[Clave76(Texto(d, QStringLiteral("EJE")), Texto(d, QStringLiteral("SER")),
+                          Entero(d, QStringLiteral("DOC")))];
+    s = R(s + Real(d, QStringLiteral("IMPPAG")));
+  }
+  return r;
+}
+
+}  // namespace
+
+TCadenaFiltro FiltroFacturas390_2014(int Ano, int TipoAsiento) {
+  return TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), Ano * 10000 + 101),
+                       MenorIgual(QStringLiteral("FEC"), Ano * 10000 + 1231),
+                       Igual(QStringLiteral("ASITIP"), TipoAsiento), TCondicion(CondicionSinDoble)};
+}
+TCadenaFiltro FiltroCobros390_2014(int Ano) {
+  return TCadenaFiltro{MayorIgual(QStringLiteral("FECPAG"), Ano * 10000 + 101),
+                       MenorIgual(QStringLiteral("FECPAG"), Ano * 10000 + 1231)};
+}
+TCadenaFiltro FiltroLiquidaciones390_2014(int Ano) {
+  return TCadenaFiltro{Igual(QStringLiteral("ANO"), Ano), Igual(QStringLiteral("TIPDEC"), 1)};
+}
+
+void CalcularModelo390_2014(const TDatosCalculo390_2014& Datos, const TFuentesModelo390_2014& Fuentes,
+                            TCasillas390& c) {
+  const TRedondeo R{Datos.Moneda};
+  auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
+
+  // Pass 1: issued invoices.
+  TRanuras<3> devengado, caja;
+  double recargoBase[4] = {0, 0, 0, 0}, recargoCuota[4] = {0, 0, 0, 0};
+  double exentas = 0, inversion = 0, entregasIntra = 0, exportaciones = 0, sujetoPasivo = 0;
+  double tipo9[4] = {0, 0, 0, 0};
+  double cajaBase = 0, cajaCuota = 0;
+  for (const TFactura390_2014& f : Fuentes.Emitidas) {
+    if (f.CriterioCaja) {
+      sumar(cajaBase, f.TotalBase);
+      sumar(cajaCuota, f.TotalCuota);
+    }
+    for (int n = 0; n < 4; ++n) {
+      const TLineaIVA390& l = f.Lineas[n];
+      double CB = 0, CQ = 0;
+      if (f.CriterioCaja && f.TotalFactura != 0) {
+        if (f.Cobrado == f.TotalFactura) {
+          CB = l.Base;
+          CQ = l.Cuota;
+        } else if (const double p = Proporcion(f); UnTipo(f, n)) {
+          CB = R(l.Base * p);
+          CQ = R(f.Cobrado - CB);
+        } else {
+          CB = R(l.Base * p);
+          CQ = R(l.Cuota * p);
+        }
+      }
+      if (l.Base == 0 && l.Cuota == 0) continue;
+      const double P = l.Porcentaje;
+      const double B = f.CriterioCaja ? 0.0 : l.Base;
+      const double Q = f.CriterioCaja ? 0.0 : l.Cuota;
+      const double SQ = f.CriterioCaja ? 0.0 : l.CuotaRecargo;
+      const double SB = SQ == 0 ? 0.0 : (l.BaseRecargo != 0 ? l.BaseRecargo : l.Base);
+      const double SP = SB != 0 ? l.PorcentajeRecargo : 0.0;
+      const int k = f.TipoFactura;
+      if (k == 0 || k == 1 || k == 4 || k == 5) {
+        if (P == 0) {
+          sumar(exentas, B);
+        } else if (const int i = Ranura(kEmitidos, P); i >= 0) {
+          devengado.Sumar(R, i, B, Q);
+          caja.Sumar(R, i, CB, CQ);
+        }
+        if (k == 4 && P != 0) sumar(inversion, B);
+      }
+      if (k == 9) {
+        sumar(tipo9[0], B);
+        sumar(tipo9[1], Q);
+        sumar(tipo9[2], SB);
+        sumar(tipo9[3], SQ);
+      }
+      if (k == 2) sumar(entregasIntra, B);
+      if (k == 3) sumar(exportaciones, B);
+      if (k == 6 || k == 7) sumar(sujetoPasivo, B);
+      if (const int j = RanuraRecargo(R, SP); j >= 0) {
+        sumar(recargoBase[j], SB);
+        sumar(recargoCuota[j], SQ);
+      }
+    }
+  }
+
+  // Pass 2: received invoices. The deductible quota follows the pro-rata
+  // or the invoice's own percentage; the accrued one is the invoice's own.
+  TRanuras<7> interiores, bienesInversion, importaciones, importacionesInversion, intraBienes, intraInversion;
+  TRanuras<7> intraServicios, bienesDevengo, serviciosDevengo;
+  double sujetoBase = 0, sujetoCuota = 0, compensacionBase = 0, compensacionCuota = 0;
+  double rectificacionBase = 0, rectificacionCuota = 0;
+  double exentasInteriores = 0, exentasIntra = 0, exentasImportaciones = 0;
+  double cajaRecibidasBase = 0, cajaRecibidasCuota = 0;
+  for (const TFactura390_2014& f : Fuentes.Recibidas) {
+    if (f.CriterioCaja) {
+      sumar(cajaRecibidasBase, f.TotalBase);
+      sumar(cajaRecibidasCuota, f.TotalCuota);
+    }
+    for (int n = 0; n < 4; ++n) {
+      const TLineaIVA390& l = f.Lineas[n];
+      if (l.Base == 0 && l.Cuota == 0) continue;
+      const double P = l.Porcentaje;
+      double B = l.Base;
+      double Q = f.ConProrrata        ? R(l.Cuota * Datos.ProrrataFinal / 100.0)
+                 : f.Deduccion != 0 ? R(l.Cuota * f.Deduccion / 100.0)
+                                    : l.Cuota;
+      double QD = kDevengoCuotaIntegra390 ? l.Cuota : Q;
+      if (f.CriterioCaja && f.Cobrado != f.TotalFactura) {
+        if (f.TotalFactura == 0) {
+          B = Q = QD = 0;
+        } else {
+          const double p = Proporcion(f);
+          B = R(B * p);
+          if (UnTipo(f, n)) {
+            Q = QD = R(f.Cobrado - B);
+          } else {
+            Q = R(Q * p);
+            QD = R(QD * p);
+          }
+        }
+      }
+      const int k = f.TipoFactura;
+      const int i = Ranura(kRecibidos, P);
+      auto porTipo = [&](TRanuras<7>& Ranuras, double& Exentas) {
+        if (P == 0)
+          sumar(Exentas, B);
+        else if (i >= 0)
+          Ranuras.Sumar(R, i, B, Q);
+      };
+      if (k == 0 || k == 1 || k == 5 || k == 6) {
+        if (P == 0 && k != 6)
+          sumar(exentasInteriores, B);
+        else if (i >= 0)
+          interiores.Sumar(R, i, B, Q);
+      }
+      if (k == 7) {
+        porTipo(intraServicios, exentasIntra);
+        if (P != 0 && i >= 0) serviciosDevengo.Sumar(R, i, B, QD);
+      }
+      if (k == 6) {
+        sumar(sujetoBase, B);
+        sumar(sujetoCuota, QD);
+      }
+      if (k == 12) {
+        sumar(rectificacionBase, B);
+        sumar(rectificacionCuota, Q);
+      }
+      if (k == 11) {
+        sumar(compensacionBase, B);
+        sumar(compensacionCuota, Q);
+      }
+      if (k == 4) porTipo(bienesInversion, exentasInteriores);
+      if (k == 3) porTipo(importaciones, exentasImportaciones);
+      if (k == 9) porTipo(importacionesInversion, exentasImportaciones);
+      if (k == 2 || k == 8) {
+        porTipo(k == 2 ? intraBienes : intraInversion, exentasIntra);
+        if (P != 0 && i >= 0) bienesDevengo.Sumar(R, i, B, QD);
+      }
+    }
+  }
+
+  // Pass 3: the settlements of the year; the last period's values are taken
+  // from the record of that period (a later one replaces them).
+  const int ultimo = Datos.DeclaracionMensual ? 12 : 4;
+  double ingresos = 0, devoluciones = 0, anterior = 0, compensarUltimo = 0, devolverUltimo = 0, casilla44 = 0;
+  double prorratas[7] = {0, 0, 0, 0, 0, 0, 0};
+  for (const TLiquidacion390_2014& q : Fuentes.Liquidaciones) {
+    sumar(ingresos, q.Ingreso);
+    if (Datos.DevolucionMensual) sumar(devoluciones, q.Devolucion);
+    if (q.Periodo == 1 && q.Casilla67 != 0) anterior = q.Casilla67;
+    if (q.Periodo != ultimo) continue;
+    if (!Datos.DevolucionMensual) {
+      if (q.Devolucion != 0) devolverUltimo = q.Devolucion;
+      if (q.Compensar != 0) compensarUltimo = q.Compensar;
+    }
+    casilla44 = q.Casilla44;
+    for (int j = 0; j < 7; ++j) prorratas[j] = q.Prorratas[j];
+  }
+
+  // The detail boxes, zeros included.
+  for (int i = 0; i < 3; ++i) {
+    c[kEmitidasCasillas[i][0]] = devengado.Base[i];
+    c[kEmitidasCasillas[i][1]] = devengado.Cuota[i];
+    c[kCajaCasillas[i][0]] = caja.Base[i];
+    c[kCajaCasillas[i][1]] = caja.Cuota[i];
+  }
+  for (int j = 0; j < 4; ++j) {
+    c[kRecargoCasillas[j][0]] = recargoBase[j];
+    c[kRecargoCasillas[j][1]] = recargoCuota[j];
+  }
+  c[105] = exentas;
+  c[107] = inversion;
+  c[29] = tipo9[0];
+  c[30] = tipo9[1];
+  c[43] = tipo9[2];
+  c[44] = tipo9[3];
+  c[103] = NoNegativo(entregasIntra);
+  c[104] = NoNegativo(exportaciones);
+  c[110] = sujetoPasivo;
+  c[653] = c[654] = cajaBase;
+  c[655] = cajaCuota;
+
+  for (int i = 0; i < 7; ++i) {
+    c[kInteriores[i][0]] = interiores.Base[i];
+    c[kInteriores[i][1]] = R(interiores.Cuota[i] - prorratas[i]);
+  }
+  Acumular(c, R, bienesInversion, kInversion);
+  Acumular(c, R, importaciones, kImportaciones);
+  Acumular(c, R, importacionesInversion, kImportacionesInversion);
+  Acumular(c, R, intraBienes, kIntraBienes);
+  Acumular(c, R, intraInversion, kIntraInversion);
+  Acumular(c, R, intraServicios, kIntraServicios);
+  Acumular(c, R, bienesDevengo, kBienesDevengo);
+  Acumular(c, R, serviciosDevengo, kServiciosDevengo);
+  c[27] = sujetoBase;
+  c[28] = sujetoCuota;
+  c[60] = compensacionBase;
+  c[61] = compensacionCuota;
+  c[639] = rectificacionBase;
+  c[62] = rectificacionCuota;
+  c[230] = NoNegativo(exentasInteriores);
+  c[109] = NoNegativo(exentasIntra);
+  c[231] = NoNegativo(exentasImportaciones);
+  c[656] = cajaRecibidasBase;
+  c[657] = cajaRecibidasCuota;
+
+  c[95] = ingresos;
+  c[96] = devoluciones;
+  c[97] = compensarUltimo;
+  c[98] = devolverUltimo;
+  c[85] = anterior;
+  c[522] = casilla44;
+  CalcularTotales390_2014(c, Datos.Moneda);
+}
+
+TFuentesModelo390_2014 LeerFuentesModelo390_2014(int Ano) {
+  TFuentesModelo390_2014 f;
+  if (Ano <= 0) return f;
+  const QHash<QString, double> cobros = LeerCobros(Ano, MoEuros);
+  f.Emitidas = LeerFacturas(Ano, 1, cobros);
+  f.Recibidas = LeerFacturas(Ano, 2, cobros);
+  static const char* const kProrratas[7] = {"PRO4", "PRO7", "PRO8", "PRO10", "PRO16", "PRO18", "PRO21"};
+  const TConsultaAbierta c(AbrirConsulta(
+      440, QStringLiteral("ANO,PER,TIPDEC"),
+      QStringLiteral("ANO,PER,TIPDEC,IMPING,IMPDEV,IMPCOM,CAS67,CAS44,PRO4,PRO7,PRO8,PRO10,PRO16,PRO18,PRO21"), 0,
+      FiltroLiquidaciones390_2014(Ano)));
+  if (!c) return f;
+  for (c->First(); !c->Eof(); c->Next()) {
+    TDataSet* d = c.get();
+    TLiquidacion390_2014 q;
+    q.Periodo = Entero(d, QStringLiteral("PER"));
+    q.Ingreso = Real(d, QStringLiteral("IMPING"));
+    q.Devolucion = Real(d, QStringLiteral("IMPDEV"));
+    q.Compensar = Real(d, QStringLiteral("IMPCOM"));
+    q.Casilla67 = Real(d, QStringLiteral("CAS67"));
+    q.Casilla44 = Real(d, QStringLiteral("CAS44"));
+    for (int j = 0; j < 7; ++j) q.Prorratas[j] = Real(d, QLatin1String(kProrratas[j]));
+    f.Liquidaciones << q;
+  }
+  return f;
+}
+
+QList<TFactura390_2014> LeerFacturas390_2014(int Ano, int TipoAsiento) {
+  if (Ano <= 0) return {};
+  return LeerFacturas(Ano, TipoAsiento, {});
+}
+
+bool HayRecibidaCriterioCaja390(const TFuentesModelo390_2014& Fuentes) {
+  for (const TFactura390_2014& f : Fuentes.Recibidas)
+    if (f.CriterioCaja) return true;
+  return false;
+}
+
+bool HayRecibidasCriterioCaja390(int Ano) {
+  if (Ano <= 0) return false;
+  TCadenaFiltro filtro = FiltroFacturas390_2014(Ano, 2);
+  filtro << Igual(QStringLiteral("SUB2"), QStringLiteral("*"));
+  const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("EJE,FEC,SER,COD"), QStringLiteral("EJE,FEC,SER,COD"), 0,
+                                         filtro));
+  if (!c) return false;
+  c->First();
+  return !c->Eof();
+}

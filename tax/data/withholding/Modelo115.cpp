@@ -1,0 +1,127 @@
+#include "tax/data/withholding/Modelo115.h"
+
+#include "common/DisenoRegistro.h"
+#include "tax/data/CamposAutoliquidacion.h"
+#include "tax/data/ModuloAgencia.h"
+#include "tax/data/SalidaAutoliquidacion.h"
+
+using namespace campos_autoliquidacion;
+
+namespace {
+
+using R = RegistroModelo115;
+
+TDiseno disenoFijo() {
+  TDiseno d;
+  d.Nombre = QStringLiteral("Modelo 115");
+  d.Longitud = 751;
+  d.Etiquetas = {{1, QStringLiteral("115")}, {4, QStringLiteral("01")}};
+  auto& c = d.Campos;
+  int p = Anadir(c, CampoLiteral(1, QStringLiteral("115")));
+  p = Anadir(c, CampoLiteral(p, QStringLiteral("01")));
+  p = Anadir(c, CampoBlancos(p, 1));
+  // The declaration type is written from 2007.
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([](const R& r) {
+                             return r.Ejercicio >= 2007 ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")
+                                                        : QStringLiteral(" ");
+                           })));
+  p = Identificacion<R>(c, p, true);
+  p = Via<R>(c, p);
+  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono"), 3, LeerDe<R>([](const R& r) { return r.Telefono; })));
+  p = Poblacion<R>(c, p);
+  p = EjercicioYPeriodo<R>(c, p);
+  p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
+  p = Importe<R>(c, p, 11, "base", &R::Base);
+  p = Importe<R>(c, p, 11, "retención", &R::Retencion);
+  p = Importe<R>(c, p, 11, "a deducir", &R::ADeducir);
+  p = Importe<R>(c, p, 11, "a ingresar", &R::AIngresar);
+  p = Anadir(c, CampoBlancos(p, 16));
+  p = Anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 7, LeerDe<R>([](const R& r) {
+                             return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
+                           })));
+  p = Contacto<R>(c, p);
+  p = Anadir(c, CampoBlancos(p, 350));
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), LeerDe<R>([](const R& r) {
+                             const bool efectivo = !ImporteNulo(r.AIngresar) && !PagoPorCuenta(r.TipodeIngreso);
+                             return efectivo ? QStringLiteral("X") : QStringLiteral(" ");
+                           })));
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"),
+                           LeerDe<R>([](const R& r) { return MarcaCuenta(r.TipodeIngreso, r.AIngresar, true); })));
+  p = Importe<R>(c, p, 11, "importe del ingreso", &R::AIngresar);
+  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([](const R& r) {
+                             const bool cuenta = MarcaCuenta(r.TipodeIngreso, r.AIngresar, true) != QStringLiteral(" ");
+                             return cuenta ? TValorCampo(r.CCC) : TValorCampo::Blancos();
+                           })));
+  FechaFirma<R>(c, p);
+  return d;
+}
+
+TDiseno disenoPagina2015() {
+  TDiseno d;
+  d.Nombre = QStringLiteral("Modelo 115 página 01");
+  d.Longitud = 500;
+  d.Etiquetas = {{1, QStringLiteral("<T11501000>")}, {489, QStringLiteral("</T11501000>")}};
+  auto& c = d.Campos;
+  int p = InicioPagina2015<R>(c, QStringLiteral("115"));
+  p = Anadir(c, CampoBlancos(p, 20));
+  p = EjercicioYPeriodo<R>(c, p);
+  p = Perceptores2015<R>(c, p);
+  p = Importe<R>(c, p, 15, "base", &R::Base);
+  p = Importe<R>(c, p, 15, "retención", &R::Retencion);
+  p = Importe<R>(c, p, 15, "a deducir", &R::ADeducir);
+  p = Importe<R>(c, p, 15, "a ingresar", &R::AIngresar);
+  p = ComplementariaEIban2015<R>(c, p);
+  p = Anadir(c, CampoBlancos(p, 236));
+  p = Anadir(c, CampoBlancos(p, 13));
+  Anadir(c, CampoLiteral(p, QStringLiteral("</T11501000>")));
+  return d;
+}
+
+TSobreAutoliquidacion sobre(const R& r, const TIdentificacionPrograma& programa) {
+  return {r.Ejercicio, r.TipodePeriodo, r.Periodo, programa};
+}
+
+}  // namespace
+
+const TDiseno& Diseno115() {
+  static const TDiseno d = disenoFijo();
+  return d;
+}
+const TDiseno& Diseno115Cabecera2015() {
+  static const TDiseno d = DisenoCabeceraSobre(QStringLiteral("115"));
+  return d;
+}
+const TDiseno& Diseno115Pagina01_2015() {
+  static const TDiseno d = disenoPagina2015();
+  return d;
+}
+const TDiseno& Diseno115Cierre2015() {
+  static const TDiseno d = DisenoCierreSobre(QStringLiteral("115"));
+  return d;
+}
+
+void InicializarModelo115(RegistroModelo115& Registro) { Registro = RegistroModelo115{}; }
+
+TFicheroModelo ConstruirModelo115(const RegistroModelo115& Registro) {
+  TFicheroModelo fichero;
+  fichero.Lineas.append(ConstruirLinea(Diseno115(), Registro, fichero.Rechazos));
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.CCC, "C.C.C.", fichero.Errores);
+  return fichero;
+}
+
+TFicheroModelo ConstruirModelo115_2015(const RegistroModelo115& Registro, const TIdentificacionPrograma& Programa) {
+  TFicheroModelo fichero;
+  const TSobreAutoliquidacion s = sobre(Registro, Programa);
+  fichero.Lineas.append(ConstruirLinea(Diseno115Cabecera2015(), s, fichero.Rechazos) +
+                        ConstruirLinea(Diseno115Pagina01_2015(), Registro, fichero.Rechazos) +
+                        ConstruirLinea(Diseno115Cierre2015(), s, fichero.Rechazos));
+  fichero.SinSaltoFinal = true;
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.IBAN, "IBAN", fichero.Errores);
+  return fichero;
+}
+
+void GenerarModelo115(RegistroModelo115& Registro) { GenerarAutoliquidacionModulo(Registro, 115, &ConstruirModelo115); }
+
+void GenerarModelo115_2015(RegistroModelo115& Registro) {
+  GenerarAutoliquidacion2015(Registro, 115, &ConstruirModelo115_2015);
+}

@@ -1,0 +1,169 @@
+#include "tax/data/withholding/Modelo123.h"
+
+#include "common/DisenoRegistro.h"
+#include "tax/data/CamposAutoliquidacion.h"
+#include "tax/data/ModuloAgencia.h"
+#include "tax/data/SalidaAutoliquidacion.h"
+
+using namespace campos_autoliquidacion;
+
+namespace {
+
+using R = RegistroModelo123;
+
+TValorCampo cuentaSi(const R& r, bool condicion) { return condicion ? TValorCampo(r.CCC) : TValorCampo::Blancos(); }
+
+// Up to 2007: the address, and the payment marks at the end.
+TDiseno diseno2007() {
+  TDiseno d;
+  d.Nombre = QStringLiteral("Modelo 123 hasta 2007");
+  d.Longitud = 735;
+  d.Etiquetas = {{1, QStringLiteral("123")}, {4, QStringLiteral("01")}};
+  auto& c = d.Campos;
+  int p = Anadir(c, CampoLiteral(1, QStringLiteral("123")));
+  p = Anadir(c, CampoLiteral(p, QStringLiteral("01")));
+  p = Anadir(c, CampoBlancos(p, 1));
+  // The declaration type is written in 2007 only.
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([](const R& r) {
+                             return r.Ejercicio == 2007 ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")
+                                                        : QStringLiteral(" ");
+                           })));
+  p = Identificacion<R>(c, p, true);
+  p = Via<R>(c, p);
+  // Kind 7: the telephone keeps its letters and dashes in this design.
+  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono"), 7, LeerDe<R>([](const R& r) { return r.Telefono; })));
+  p = Poblacion<R>(c, p);
+  p = EjercicioYPeriodo<R>(c, p);
+  p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
+  p = Importe<R>(c, p, 11, "base", &R::Base);
+  p = Importe<R>(c, p, 11, "retención", &R::Retencion);
+  p = Importe<R>(c, p, 11, "ingresos", &R::Ingresos);
+  p = Importe<R>(c, p, 11, "regularización", &R::Regularizacion);
+  p = Importe<R>(c, p, 11, "a ingresar", &R::AIngresar);
+  p = Contacto<R>(c, p);
+  p = Anadir(c, CampoBlancos(p, 350));
+  p = FechaFirma<R>(c, p);
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), LeerDe<R>([](const R& r) {
+                             const bool efectivo = !ImporteNulo(r.AIngresar) && r.TipodeIngreso != tiCuenta;
+                             return efectivo ? QStringLiteral("X") : QStringLiteral(" ");
+                           })));
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"),
+                           LeerDe<R>([](const R& r) { return MarcaCuenta(r.TipodeIngreso, r.AIngresar, false); })));
+  p = Importe<R>(c, p, 11, "importe del ingreso", &R::AIngresar);
+  Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([](const R& r) {
+                         return cuentaSi(r, !ImporteNulo(r.AIngresar) && r.TipodeIngreso == tiCuenta);
+                       })));
+  return d;
+}
+
+// 2008 to 2014.
+TDiseno diseno2008() {
+  TDiseno d;
+  d.Nombre = QStringLiteral("Modelo 123");
+  d.Longitud = 727;
+  d.Etiquetas = {{1, QStringLiteral("123")}, {4, QStringLiteral("01")}};
+  auto& c = d.Campos;
+  int p = Anadir(c, CampoLiteral(1, QStringLiteral("123")));
+  p = Anadir(c, CampoLiteral(p, QStringLiteral("01")));
+  p = Anadir(c, CampoBlancos(p, 1));
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
+                           LeerDe<R>([](const R& r) { return TipoIngreso(r.TipodeIngreso, r.AIngresar, "N"); })));
+  p = Identificacion<R>(c, p, true);
+  p = EjercicioYPeriodo<R>(c, p);
+  p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
+  p = Importe<R>(c, p, 11, "base", &R::Base);
+  p = Importe<R>(c, p, 11, "retención", &R::Retencion);
+  p = Importe<R>(c, p, 11, "ingresos", &R::Ingresos);
+  p = Importe<R>(c, p, 11, "regularización", &R::Regularizacion);
+  p = Importe<R>(c, p, 11, "suma", &R::Suma);
+  p = Importe<R>(c, p, 11, "a deducir", &R::ADeducir);
+  p = Importe<R>(c, p, 11, "a ingresar", &R::AIngresar);
+  p = Importe<R>(c, p, 11, "importe del ingreso", &R::AIngresar);
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("forma de pago"),
+                           LeerDe<R>([](const R& r) { return FormaPago(r.TipodeIngreso, r.AIngresar); })));
+  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([](const R& r) {
+                             return cuentaSi(r, !ImporteNulo(r.AIngresar) && PagoPorCuenta(r.TipodeIngreso));
+                           })));
+  p = Anadir(c, CampoBlancos(p, 16));
+  p = Anadir(c, CampoBlancos(p, 13));
+  p = Contacto<R>(c, p);
+  p = Anadir(c, CampoBlancos(p, 350));
+  p = Anadir(c, CampoTexto(p, 16, QStringLiteral("localidad de la firma"), 6,
+                           LeerDe<R>([](const R& r) { return r.Poblacion; })));
+  FechaFirma<R>(c, p);
+  return d;
+}
+
+TDiseno disenoPagina2015() {
+  TDiseno d;
+  d.Nombre = QStringLiteral("Modelo 123 página 01");
+  d.Longitud = 500;
+  d.Etiquetas = {{1, QStringLiteral("<T12301000>")}, {489, QStringLiteral("</T12301000>")}};
+  auto& c = d.Campos;
+  int p = InicioPagina2015<R>(c, QStringLiteral("123"));
+  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("nombre"), 7, LeerDe<R>([](const R& r) { return r.Nombre; })));
+  p = EjercicioYPeriodo<R>(c, p);
+  p = Perceptores2015<R>(c, p);
+  p = Importe<R>(c, p, 15, "base", &R::Base);
+  p = Importe<R>(c, p, 15, "retención", &R::Retencion);
+  p = Importe<R>(c, p, 15, "ingresos", &R::Ingresos);
+  p = Importe<R>(c, p, 15, "regularización", &R::Regularizacion);
+  p = Importe<R>(c, p, 15, "suma", &R::Suma);
+  p = Importe<R>(c, p, 15, "a deducir", &R::ADeducir);
+  p = Importe<R>(c, p, 15, "a ingresar", &R::AIngresar);
+  p = ComplementariaEIban2015<R>(c, p);
+  p = Anadir(c, CampoBlancos(p, 185));
+  p = Anadir(c, CampoBlancos(p, 13));
+  Anadir(c, CampoLiteral(p, QStringLiteral("</T12301000>")));
+  return d;
+}
+
+}  // namespace
+
+const TDiseno& Diseno123_2007() {
+  static const TDiseno d = diseno2007();
+  return d;
+}
+const TDiseno& Diseno123_2008() {
+  static const TDiseno d = diseno2008();
+  return d;
+}
+const TDiseno& Diseno123Cabecera2015() {
+  static const TDiseno d = DisenoCabeceraSobre(QStringLiteral("123"));
+  return d;
+}
+const TDiseno& Diseno123Pagina01_2015() {
+  static const TDiseno d = disenoPagina2015();
+  return d;
+}
+const TDiseno& Diseno123Cierre2015() {
+  static const TDiseno d = DisenoCierreSobre(QStringLiteral("123"));
+  return d;
+}
+
+void InicializarModelo123(RegistroModelo123& Registro) { Registro = RegistroModelo123{}; }
+
+const TDiseno& DisenoModelo123(int Ejercicio) { return Ejercicio <= 2007 ? Diseno123_2007() : Diseno123_2008(); }
+
+TFicheroModelo ConstruirModelo123(const RegistroModelo123& Registro) {
+  TFicheroModelo fichero;
+  fichero.Lineas.append(ConstruirLinea(DisenoModelo123(Registro.Ejercicio), Registro, fichero.Rechazos));
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.CCC, "C.C.C.", fichero.Errores);
+  return fichero;
+}
+
+TFicheroModelo ConstruirModelo123_2015(const RegistroModelo123& Registro, const TIdentificacionPrograma& Programa) {
+  TFicheroModelo fichero;
+  const TSobreAutoliquidacion s{Registro.Ejercicio, Registro.TipodePeriodo, Registro.Periodo, Programa};
+  fichero.Lineas.append(ConstruirLinea(Diseno123Cabecera2015(), s, fichero.Rechazos) +
+                        ConstruirLinea(Diseno123Pagina01_2015(), Registro, fichero.Rechazos) +
+                        ConstruirLinea(Diseno123Cierre2015(), s, fichero.Rechazos));
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.IBAN, "IBAN", fichero.Errores);
+  return fichero;
+}
+
+void GenerarModelo123(RegistroModelo123& Registro) { GenerarAutoliquidacionModulo(Registro, 123, &ConstruirModelo123); }
+
+void GenerarModelo123_2015(RegistroModelo123& Registro) {
+  GenerarAutoliquidacion2015(Registro, 123, &ConstruirModelo123_2015);
+}

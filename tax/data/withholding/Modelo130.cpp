@@ -1,0 +1,209 @@
+#include "tax/data/withholding/Modelo130.h"
+
+#include "common/DisenoRegistro.h"
+#include "tax/data/CamposAutoliquidacion.h"
+#include "tax/data/ModuloAgencia.h"
+#include "tax/data/SalidaAutoliquidacion.h"
+
+using namespace campos_autoliquidacion;
+
+namespace {
+
+using R = RegistroModelo130;
+
+// The amounts of the instalment computation, in their order in a design.
+using TListaImportes = std::vector<std::pair<const char*, double R::*>>;
+
+int importes(std::vector<TCampoDiseno>& c, int p, const TListaImportes& lista) {
+  for (const auto& [nombre, miembro] : lista) p = Importe<R>(c, p, 11, nombre, miembro);
+  return p;
+}
+
+const TListaImportes kCalculo = {
+    {"ingresos", &R::Ingresos},
+    {"gastos", &R::Gastos},
+    {"rendimiento", &R::Rendimiento},
+    {"20 por 100", &R::Veintepor100},
+    {"suma de pagos", &R::SumaPagos},
+    {"retenciones", &R::Retenciones},
+    {"fraccionado", &R::Fraccionado},
+    {"ingresos agrarios", &R::IngresosAgr},
+    {"2 por 100 agrario", &R::Dospor100Agr},
+    {"retenciones agrarias", &R::RetencionesAgr},
+    {"fraccionado agrario", &R::FraccionadoAgr},
+    {"total fraccionado", &R::TotalFraccion}};
+
+int cabecera(std::vector<TCampoDiseno>& c, QString (*tipo)(const R&)) {
+  int p = Anadir(c, CampoLiteral(1, QStringLiteral("130")));
+  p = Anadir(c, CampoLiteral(p, QStringLiteral("01")));
+  p = Anadir(c, CampoBlancos(p, 1));
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>(tipo)));
+  p = Anadir(c, CampoEntero(p, 5, QStringLiteral("administración"), LeerDe<R>([](const R& r) { return r.Administracion; })));
+  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R>([](const R& r) { return r.NIF; })));
+  p = Anadir(c, CampoTexto(p, 4, QStringLiteral("letras"), 2, LeerDe<R>([](const R& r) { return r.Letras; })));
+  p = Anadir(c, CampoTexto(p, 30, QStringLiteral("apellidos o razón social"), 1,
+                           LeerDe<R>([](const R& r) { return r.RazonSocial; })));
+  return Anadir(c, CampoTexto(p, 15, QStringLiteral("nombre"), 1, LeerDe<R>([](const R& r) { return r.Nombre; })));
+}
+
+int ejercicioYTrimestre(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<R>([](const R& r) { return r.Ejercicio; })));
+  return Anadir(c, CampoMarca(p, 2, QStringLiteral("periodo"),
+                              LeerDe<R>([](const R& r) { return TextoPeriodo(tpTrimestral, r.Periodo); })));
+}
+
+int formaPagoYCuenta(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("forma de pago"),
+                           LeerDe<R>([](const R& r) { return FormaPago(r.TipodeIngreso, r.AIngresar); })));
+  return Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([](const R& r) {
+                                const bool cuenta = !ImporteNulo(r.AIngresar) && PagoPorCuenta(r.TipodeIngreso);
+                                return cuenta ? TValorCampo(r.CCC) : TValorCampo::Blancos();
+                              })));
+}
+
+int justificante(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoBlancos(p, 16));
+  return Anadir(c, CampoTexto(p, 13, QStringLiteral("declaración complementada"), 3, LeerDe<R>([](const R& r) {
+                                return r.Complementaria ? TValorCampo(r.Justificante) : TValorCampo::Blancos();
+                              })));
+}
+
+int contactoYFirma(std::vector<TCampoDiseno>& c, int p) {
+  p = Anadir(c, CampoTexto(p, 100, QStringLiteral("persona de contacto"), 1,
+                           LeerDe<R>([](const R& r) { return r.PersonaContacto; })));
+  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono de contacto"), 3,
+                           LeerDe<R>([](const R& r) { return r.TelefonoContacto; })));
+  p = Anadir(c, CampoBlancos(p, 350));
+  p = Anadir(c, CampoTexto(p, 16, QStringLiteral("localidad de la firma"), 0,
+                           LeerDe<R>([](const R& r) { return r.Localidad; })));
+  return FechaFirma<R>(c, p);
+}
+
+QString tipoDesde2007(const R& r) {
+  if (r.Negativa) return QStringLiteral("N");
+  return TipoIngreso(r.TipodeIngreso, r.AIngresar, " ");
+}
+
+QString tipoDesde2008(const R& r) {
+  if (r.Negativa) return QStringLiteral("N");
+  if (r.MarcaDeducir) return QStringLiteral("B");
+  return TipoIngreso(r.TipodeIngreso, r.AIngresar, " ");
+}
+
+// From 2009, and without the housing deduction for the second to fourth
+// quarters of 2008.
+TDiseno diseno2009(bool conVivienda) {
+  TDiseno d;
+  d.Nombre = conVivienda ? QStringLiteral("Modelo 130") : QStringLiteral("Modelo 130 de 2008");
+  d.Longitud = conVivienda ? 878 : 865;
+  d.Etiquetas = {{1, QStringLiteral("130")}, {4, QStringLiteral("01")}};
+  auto& c = d.Campos;
+  int p = cabecera(c, &tipoDesde2008);
+  p = ejercicioYTrimestre(c, p);
+  p = importes(c, p, kCalculo);
+  p = importes(c, p, {{"deducción 400", &R::Deduccion400}, {"diferencia", &R::Diferencia1},
+                      {"resultados negativos", &R::Negativos}});
+  if (conVivienda) p = importes(c, p, {{"vivienda", &R::Vivienda}});
+  p = importes(c, p, {{"diferencia final", &R::Diferencia2}, {"a deducir", &R::ADeducir},
+                      {"resultado", &R::Resultado}, {"a ingresar", &R::AIngresar}});
+  p = formaPagoYCuenta(c, p);
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("marca de deducir"), LeerDe<R>([](const R& r) {
+                             return r.MarcaDeducir ? QStringLiteral("X") : QStringLiteral(" ");
+                           })));
+  p = justificante(c, p);
+  contactoYFirma(c, p);
+  return d;
+}
+
+TDiseno diseno2007() {
+  TDiseno d;
+  d.Nombre = QStringLiteral("Modelo 130 de 2007");
+  d.Longitud = 812;
+  d.Etiquetas = {{1, QStringLiteral("130")}, {4, QStringLiteral("01")}};
+  auto& c = d.Campos;
+  int p = cabecera(c, &tipoDesde2007);
+  p = ejercicioYTrimestre(c, p);
+  p = importes(c, p, kCalculo);
+  p = importes(c, p, {{"a deducir", &R::ADeducir}, {"a ingresar", &R::AIngresar},
+                      {"importe del ingreso", &R::AIngresar}});
+  p = formaPagoYCuenta(c, p);
+  p = justificante(c, p);
+  contactoYFirma(c, p);
+  return d;
+}
+
+TDiseno diseno2006() {
+  TDiseno d;
+  d.Nombre = QStringLiteral("Modelo 130 hasta 2006");
+  d.Longitud = 891;
+  d.Etiquetas = {{1, QStringLiteral("130")}, {4, QStringLiteral("01")}};
+  auto& c = d.Campos;
+  int p = cabecera(c, [](const R& r) {
+    return r.Negativa || ImporteNulo(r.AIngresar) ? QStringLiteral("N") : QStringLiteral(" ");
+  });
+  p = Anadir(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 1, LeerDe<R>([](const R& r) { return r.TipoVia; })));
+  p = Anadir(c, CampoTexto(p, 17, QStringLiteral("domicilio"), 1, LeerDe<R>([](const R& r) { return r.Domicilio; })));
+  p = Anadir(c, CampoTexto(p, 4, QStringLiteral("número"), 1, LeerDe<R>([](const R& r) { return r.Numero; })));
+  p = Anadir(c, CampoTexto(p, 2, QStringLiteral("escalera"), 1, LeerDe<R>([](const R& r) { return r.Escalera; })));
+  p = Anadir(c, CampoTexto(p, 2, QStringLiteral("piso"), 1, LeerDe<R>([](const R& r) { return r.Piso; })));
+  p = Anadir(c, CampoTexto(p, 2, QStringLiteral("puerta"), 1, LeerDe<R>([](const R& r) { return r.Puerta; })));
+  p = Anadir(c, CampoEntero(p, 5, QStringLiteral("código postal"), LeerDe<R>([](const R& r) { return r.CodigoPostal; })));
+  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("población"), 0, LeerDe<R>([](const R& r) { return r.Poblacion; })));
+  p = Anadir(c, CampoTexto(p, 15, QStringLiteral("provincia"), 0, LeerDe<R>([](const R& r) { return r.Provincia; })));
+  p = Anadir(c, CampoTexto(p, 9, QStringLiteral("teléfono"), 3, LeerDe<R>([](const R& r) { return r.Telefono; })));
+  p = ejercicioYTrimestre(c, p);
+  p = importes(c, p, kCalculo);
+  p = importes(c, p, {{"a deducir", &R::ADeducir}, {"a ingresar", &R::AIngresar},
+                      {"importe del ingreso", &R::AIngresar}});
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso en efectivo"), LeerDe<R>([](const R& r) {
+                             const bool efectivo = !ImporteNulo(r.AIngresar) && r.TipodeIngreso != tiCuenta;
+                             return efectivo ? QStringLiteral("X") : QStringLiteral(" ");
+                           })));
+  p = Anadir(c, CampoMarca(p, 1, QStringLiteral("ingreso por cuenta"),
+                           LeerDe<R>([](const R& r) { return MarcaCuenta(r.TipodeIngreso, r.AIngresar, false); })));
+  p = Anadir(c, CampoTexto(p, 20, QStringLiteral("cuenta del ingreso"), 3, LeerDe<R>([](const R& r) {
+                             const bool cuenta = !ImporteNulo(r.AIngresar) && r.TipodeIngreso == tiCuenta;
+                             return cuenta ? TValorCampo(r.CCC) : TValorCampo::Blancos();
+                           })));
+  p = justificante(c, p);
+  contactoYFirma(c, p);
+  return d;
+}
+
+}  // namespace
+
+const TDiseno& Diseno130_2006() {
+  static const TDiseno d = diseno2006();
+  return d;
+}
+const TDiseno& Diseno130_2007() {
+  static const TDiseno d = diseno2007();
+  return d;
+}
+const TDiseno& Diseno130_2008() {
+  static const TDiseno d = diseno2009(false);
+  return d;
+}
+const TDiseno& Diseno130_2009() {
+  static const TDiseno d = diseno2009(true);
+  return d;
+}
+
+void InicializarModelo130(RegistroModelo130& Registro) { Registro = RegistroModelo130{}; }
+
+const TDiseno& DisenoModelo130(int Ejercicio, int Periodo) {
+  if (Ejercicio <= 2006) return Diseno130_2006();
+  if (Ejercicio == 2007 || (Ejercicio == 2008 && Periodo <= 1)) return Diseno130_2007();
+  if (Ejercicio == 2008) return Diseno130_2008();
+  return Diseno130_2009();
+}
+
+TFicheroModelo ConstruirModelo130(const RegistroModelo130& Registro) {
+  TFicheroModelo fichero;
+  fichero.Lineas.append(
+      ConstruirLinea(DisenoModelo130(Registro.Ejercicio, Registro.Periodo), Registro, fichero.Rechazos));
+  ComprobarCuenta(Registro.TipodeIngreso, Registro.AIngresar, Registro.CCC, "C.C.C.", fichero.Errores);
+  return fichero;
+}
+
+void GenerarModelo130(RegistroModelo130& Registro) { GenerarAutoliquidacionModulo(Registro, 130, &ConstruirModelo130); }

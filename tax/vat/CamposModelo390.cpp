@@ -1,0 +1,83 @@
+#include "tax/vat/CamposModelo390.h"
+
+#include <QHash>
+#include <QObject>
+
+#include "controls/Entrada.h"
+
+namespace {
+
+struct TCampo {
+  TEntrada* Entrada;
+  TClaveCelda390 Clave;
+};
+
+QList<TCampo> Campos(const QObject* Formulario) {
+  QList<TCampo> r;
+  if (!Formulario) return r;
+  for (TEntrada* e : Formulario->findChildren<TEntrada*>()) {
+    TClaveCelda390 k;
+    if (ClaveCampo390(e->objectName(), k)) r << TCampo{e, k};
+  }
+  return r;
+}
+
+QVariant ValorCampo(const TCampo& c) {
+  const QVariant v = c.Entrada->Valor();
+  switch (c.Clave.Tipo) {
+    case tcTexto390: return v.toString();
+    case tcImporte390:
+    case tcNumero390: return v.toDouble();
+    default: return v.toLongLong();
+  }
+}
+
+}  // namespace
+
+QList<TEntrada*> CamposModelo390(const QObject* Formulario) {
+  QList<TEntrada*> r;
+  for (const TCampo& c : Campos(Formulario)) r << c.Entrada;
+  return r;
+}
+
+TCeldas390 CeldasDeCampos390(const QObject* Formulario) {
+  TCeldas390 r;
+  for (const TCampo& c : Campos(Formulario)) r << TCelda390{c.Clave.Tipo, c.Clave.Numero, ValorCampo(c)};
+  return r;
+}
+
+void CeldasACampos390(QObject* Formulario, const TCeldas390& Celdas) {
+  QHash<QString, TEntrada*> porNombre;
+  for (const TCampo& c : Campos(Formulario)) porNombre.insert(c.Entrada->objectName(), c.Entrada);
+  for (const TCelda390& c : Celdas)
+    if (TEntrada* e = porNombre.value(NombreCampo390(c.Tipo, c.Numero))) e->setValor(c.Valor);
+}
+
+void LimpiarCampos390(QObject* Formulario) {
+  for (const TCampo& c : Campos(Formulario))
+    c.Entrada->setValor(c.Clave.Tipo == tcTexto390 ? QVariant(QString()) : QVariant(0));
+}
+
+TCasillas390 CasillasDeCampos390(const QObject* Formulario) {
+  TCasillas390 k;
+  for (const TCampo& c : Campos(Formulario)) {
+    const int n = c.Clave.Numero;
+    if (c.Clave.Tipo == tcImporte390 && n <= 1000) k.Importes[n] = c.Entrada->Valor().toDouble();
+    if (c.Clave.Tipo == tcNumero390 && n <= 60) k.Numeros[n] = c.Entrada->Valor().toDouble();
+    if (c.Clave.Tipo == tcTexto390 && n <= 100) k.Textos[n] = c.Entrada->Valor().toString();
+  }
+  return k;
+}
+
+void CasillasACampos390(QObject* Formulario, const TCasillas390& k) {
+  for (const TCampo& c : Campos(Formulario)) {
+    const int n = c.Clave.Numero;
+    // Only a changed value is written: an unchanged field keeps its text.
+    if (c.Clave.Tipo == tcImporte390 && n <= 1000 && c.Entrada->Valor().toDouble() != k.Importes[n])
+      c.Entrada->setValor(k.Importes[n]);
+    if (c.Clave.Tipo == tcNumero390 && n <= 60 && c.Entrada->Valor().toDouble() != k.Numeros[n])
+      c.Entrada->setValor(k.Numeros[n]);
+    if (c.Clave.Tipo == tcTexto390 && n <= 100 && c.Entrada->Valor().toString() != k.Textos[n])
+      c.Entrada->setValor(k.Textos[n]);
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The fields of a Modelo 390 screen walked by name: every entry field the
+// naming rule of the typed cells names (Texto, Fecha, Importe, Entero,
+// Numero and the number), moved to and from the cells and the box map.
+
+#include <QList>
+
+#include "tax/data/vat/CalculoModelo390_2010.h"
+#include "tax/data/vat/CeldasModelo390.h"
+
+class QObject;
+class TEntrada;
+
+// The screen's cell fields in creation order.
+QList<TEntrada*> CamposModelo390(const QObject* Formulario);
+// One cell per field, zeros and empty texts included.
+TCeldas390 CeldasDeCampos390(const QObject* Formulario);
+// Each cell into the field of its name; a cell without a field is skipped.
+void CeldasACampos390(QObject* Formulario, const TCeldas390& Celdas);
+// Every cell field to empty or 0.
+void LimpiarCampos390(QObject* Formulario);
+// The amount, number and text fields as a box map, and back (only the
+// boxes that have a field).
+TCasillas390 CasillasDeCampos390(const QObject* Formulario);
+void CasillasACampos390(QObject* Formulario, const TCasillas390& Casillas);

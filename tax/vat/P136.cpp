@@ -1,0 +1,82 @@
+#include "tax/vat/P136.h"
+
+#include "platform/rtl/Reloj.h"
+#include "tax/data/vat/Borrador390.h"
+#include "tax/data/vat/CalculoModelo390_2010.h"
+#include "tax/data/ModelosPDF_XML.h"
+
+namespace {
+
+QStringList Serie(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos) {
+  QStringList l;
+  for (const auto& [desde, hasta] : Rangos)
+    for (int n = desde; n <= hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
+  return l;
+}
+
+QStringList Botones136() {
+  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("Diskette*Grabar Modelo") << QStringLiteral("Borrado*Borrar Modelo")
+    << QStringLiteral("Nuevo*Nuevo Modelo") << QString() << QStringLiteral("Impresora*Imprimir modelo")
+    << QStringLiteral("PDF*Generar modelo en formato PDF") << QStringLiteral("Fichero*Generar fichero envío AEAT")
+    << QStringLiteral("Borrador*Borrador del Modelo") << QString() << QStringLiteral("Anterior*Página anterior")
+    << QStringLiteral("Siguiente*Página siguiente");
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
+// The year before today's.
+int AnoAnterior() { return FechaHoy() / 10000 - 1; }
+
+}  // namespace
+
+const QList<TPagina136>& Paginas136() {
+  static const QList<TPagina136> p{
+      {1, Serie("Texto", {{1, 33}, {82, 90}}) + Serie("Fecha", {{1, 3}}), QStringLiteral("Texto4")},
+      {2, Serie("Importe", {{1, 14}, {21, 47}, {500, 505}, {527, 554}}), QStringLiteral("Importe1")},
+      {3, Serie("Importe", {{48, 55}, {190, 213}, {506, 521}, {555, 578}}), QStringLiteral("Importe190")},
+      {4, Serie("Importe", {{56, 65}, {214, 225}, {522, 522}, {579, 598}}), QStringLiteral("Importe214")},
+      {6,
+       Serie("Importe", {{84, 86}, {92, 108}, {110, 110}, {112, 112}, {227, 228}, {524, 524}, {605, 605}}) +
+           Serie("Numero", {{1, 5}}),
+       QStringLiteral("Importe85")},
+      {7,
+       Serie("Texto", {{46, 50}, {55, 59}, {64, 68}}) +
+           Serie("Importe", {{109, 109}, {111, 111}, {113, 113}, {115, 116}, {230, 232}, {523, 523}, {906, 909},
+                             {927, 929}, {934, 934}}) +
+           Serie("Numero", {{47, 51}}),
+       QStringLiteral("Importe230")},
+      {8, Serie("Importe", {{139, 189}}), QStringLiteral("Importe139")},
+  };
+  return p;
+}
+
+const TDisenoPantalla390& DisenoPantalla136() {
+  static const TDisenoPantalla390 d{
+      .Pantalla = 136,
+      .Nombre = QStringLiteral("F136"),
+      .Titulo = QStringLiteral("Modelo 390 (Ejercicios 2010 y 2011)"),
+      .Descarga = QStringLiteral("390_10"),
+      .Definicion = QStringLiteral("ZIDUDU/MODELOS/MODELO390_10/MODELO390_10.JSON"),
+      .Paginas = Paginas136(),
+      .SinTotales = {64, 65, 115, 116, 906, 907, 908, 909, 927, 928, 929, 934},
+      .Totales = {33, 34, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 64, 65, 84, 86, 94,
+                  108, 155, 172, 189, 512, 513, 520, 521, 597, 598, 605},
+      .NumerosCalculados = {},
+      .Botones = Botones136(),
+      .NoExcel = true,
+      .SalidasSoloPersonas = true,
+      .TechoVersion = true,
+      .AnoPropuesto = &AnoAnterior,
+      .AnoSalida = 0,
+      .CalcularTotales = &CalcularTotales390_2010,
+      .CalcularModelo = static_cast<void (*)(const TDatosCalculo390&, TCasillas390&)>(&CalcularModelo390_2010),
+      .InicializarRegistro = &InicializarModelo390,
+      .GenerarXML = &GenerarXML390_2010,
+      .ImprimirBorrador = &ImprimirBorrador390_2010,
+  };
+  return d;
+}
+
+TF136::TF136(QWidget* Propietario) : TPantalla390(DisenoPantalla136(), Propietario) {}

@@ -1,0 +1,98 @@
+#include "tax/vat/P138.h"
+
+#include "platform/rtl/Reloj.h"
+#include "tax/data/vat/Borrador390.h"
+#include "tax/data/vat/CalculoModelo390_2012.h"
+#include "tax/data/ModelosPDF_XML.h"
+#include "tax/data/vat/SalidaModelo390_2012.h"
+#include "tax/data/vat/TotalesModelo390_2012.h"
+
+namespace {
+
+QStringList Serie(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos) {
+  QStringList l;
+  for (const auto& [desde, hasta] : Rangos)
+    for (int n = desde; n <= hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
+  return l;
+}
+
+QStringList Botones138() {
+  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("Diskette*Grabar Modelo") << QStringLiteral("Borrado*Borrar Modelo")
+    << QStringLiteral("Nuevo*Nuevo Modelo") << QString() << QString()
+    << QStringLiteral("PDF*Generación de fichero PDF")
+    << QStringLiteral("Fichero*Generación de fichero para envío a la AEAT")
+    << QStringLiteral("Borrador*Generación de borrador de la declaración") << QString()
+    << QStringLiteral("Anterior*Página anterior") << QStringLiteral("Siguiente*Página siguiente");
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
+int AnoAnterior() { return FechaHoy() / 10000 - 1; }
+
+}  // namespace
+
+const QList<TPagina138>& Paginas138() {
+  static const QList<TPagina138> p{
+      {1, Serie("Texto", {{1, 35}, {82, 90}}) + Serie("Fecha", {{1, 3}}), QStringLiteral("Texto4")},
+      {2, Serie("Importe", {{1, 14}, {21, 47}, {500, 505}, {527, 554}, {599, 602}}), QStringLiteral("Importe1")},
+      {3, Serie("Importe", {{48, 53}, {190, 207}, {506, 521}, {555, 574}, {603, 622}}),
+       QStringLiteral("Importe190")},
+      {4, Serie("Importe", {{54, 65}, {208, 225}, {522, 522}, {575, 598}, {623, 639}}),
+       QStringLiteral("Importe214")},
+      {6,
+       Serie("Importe", {{84, 86}, {92, 108}, {110, 110}, {112, 112}, {227, 228}, {524, 524}, {999, 999}}) +
+           Serie("Numero", {{1, 5}}),
+       QStringLiteral("Importe85")},
+      {7,
+       Serie("Texto", {{46, 50}, {55, 59}, {64, 68}}) +
+           Serie("Importe", {{109, 109}, {111, 111}, {113, 113}, {115, 116}, {230, 232}, {523, 523}, {906, 909},
+                             {927, 929}, {934, 934}}) +
+           Serie("Numero", {{47, 51}}),
+       QStringLiteral("Importe230")},
+      {8, Serie("Importe", {{139, 189}, {640, 642}}), QStringLiteral("Importe139")},
+  };
+  return p;
+}
+
+const TDisenoPantalla390& DisenoPantalla138() {
+  static const TDisenoPantalla390 d{
+      .Pantalla = 138,
+      .Nombre = QStringLiteral("F138"),
+      .Titulo = QStringLiteral("Modelo 390"),
+      .Descarga = QStringLiteral("390_12"),
+      .Definicion = QStringLiteral("ZIDUDU/MODELOS/MODELO390_12/MODELO390_12.JSON"),
+      .Paginas = Paginas138(),
+      .SinTotales = {},
+      .Totales = {33, 34, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 64, 65, 84, 86, 94,
+                  108, 155, 172, 189, 512, 513, 520, 521, 597, 598, 999},
+      .NumerosCalculados = {},
+      .Botones = Botones138(),
+      .NoExcel = true,
+      .SalidasSoloPersonas = false,
+      .PDFSoloPersonas = true,
+      .TechoVersion = true,
+      .AnoPropuesto = &AnoAnterior,
+      // The agency's file in the 2012 design, of the years it serves.
+      .AnoSalida = 2013,
+      .CalcularTotales = &CalcularTotales390_2012,
+      .CalcularModelo = static_cast<void (*)(const TDatosCalculo390&, TCasillas390&)>(&CalcularModelo390_2012),
+      .InicializarRegistro = &InicializarModelo390,
+      .GenerarXML = &GenerarXML390_2012,
+      .ImprimirBorrador = &ImprimirBorrador390_2012,
+      .GenerarFichero = &GenerarFicheroXML390_2012,
+      .ClaveActividad = &ClaveActividad390_2012,
+      .RotulosFijos = {{QStringLiteral("Acreedores1"),
+                        QStringLiteral("Se ha declarado concurso de acreedores a partir del 31/10/2012")},
+                       {QStringLiteral("Acreedores2"),
+                        QStringLiteral("Las autoliquidaciones del último periodo del ejercicio correspon- den a "
+                                       "declaraciones concursales")}},
+      .AnoOcultos = 2013,
+      .Ocultos = {QStringLiteral("Acreedores1"), QStringLiteral("Texto34")},
+      .AnoSalidaDesde = 2012,
+  };
+  return d;
+}
+
+TF138::TF138(QWidget* Propietario) : TPantalla390(DisenoPantalla138(), Propietario) {}

@@ -1,0 +1,824 @@
+#include "tax/vat/P70.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QUrl>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "accounting/CuentasIVA.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/AlturaVentanas.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/DireccionesAEAT.h"
+#include "app/Descargas.h"
+#include "app/PasoPantalla.h"
+#include "app/SalidasInformes.h"
+#include "common/CodigosIdentificacion.h"
+#include "common/Errores.h"
+#include "common/FuncionesFechas.h"
+#include "common/Mensajes.h"
+#include "common/ServiciosEscritorio.h"
+#include "controls/Entrada.h"
+#include "controls/Tabla.h"
+#include "data/Importes.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/win/Rutas.h"
+#include "recordbar/Barra.h"
+#include "recordbar/ManejadoresPantalla.h"
+#include "tax/FormularioDocumentos.h"
+#include "tax/PaginaModelo.h"
+#include "listings/data/Informe.h"
+#include "tax/PantallasModelos.h"
+#include "tax/data/vat/AsientoLiquidacion303.h"
+#include "tax/data/vat/FicheroLiquidacion303.h"
+#include "tax/data/RutaFicherosAgencia.h"
+#include "tax/data/vat/GrabacionLiquidacion303.h"
+
+namespace {
+
+constexpr int kAncho = 821;
+const int kPorcentajes[] = {2, 5, 8, 11, 14, 17, 39};
+
+QStringList BotonesF70() {
+  return BotonesModelo({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+                       {QStringLiteral("Diskette*Grabar datos de la liquidación"),
+                        QStringLiteral("Borrado*Borrar liquidación"), QStringLiteral("Nuevo*Inicializar campos"),
+                        QString(), QStringLiteral("Aeat*Imprimir modelo desde la página AEAT"),
+                        QStringLiteral("Proceso*Generar fichero presentanción telemática"),
+                        QStringLiteral("Documento*Borrador del documento")});
+}
+
+QStringList BotonesLineas() {
+  return BotonesModelo({QStringLiteral("0*"), QStringLiteral("1*Borrar línea"), QStringLiteral("0*"),
+                        QStringLiteral("2*Inicializar línea")},
+                       {QStringLiteral("Borrado*Borrar línea"), QStringLiteral("Nuevo*Inicializar línea")});
+}
+
+double ValorDe(const TEntrada* e) { return e ? e->Valor().toDouble() : 0.0; }
+}  // namespace
+
+TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
+  setObjectName(QStringLiteral("F70"));
+  setWindowTitle(QStringLiteral("Liquidación de I.V.A."));
+  resize(kAncho, AlturaVentana(15, false));
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+
+  Ejercicio = new TEntrada(this, this,
+                           {.Name = QStringLiteral("Ejercicio"), .Left = 8, .Top = 40, .Barra = 1,
+                            .Field = QStringLiteral("ANO"), .Tipo = Entero, .LongitudEdit = 4, .Obligatorio = true,
+                            .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 90, .EdicionWidth = 50});
+  Periodo = new TEntrada(this, this,
+                         {.Name = QStringLiteral("Periodo"), .Left = 200, .Top = 40, .Tipo = Entero,
+                          .LongitudEdit = 2, .Obligatorio = true, .Titulo = QStringLiteral("Periodo"),
+                          .TituloEsp = 70, .EdicionWidth = 30, .NoGrabar = true});
+  PeriodoFichero = new TEntrada(this, this,
+                                {.Name = QStringLiteral("PeriodoFichero"), .Left = 330, .Top = 40, .Barra = 1,
+                                 .Field = QStringLiteral("PER"), .Tipo = Entero, .LongitudEdit = 3,
+                                 .Obligatorio = true, .Titulo = QStringLiteral("Periodo"), .Visible = false});
+  Tipo = new TEntrada(this, this,
+                      {.Name = QStringLiteral("Tipo"), .Left = 330, .Top = 40, .Barra = 1,
+                       .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPDEC"), .Tipo = Entero,
+                       .Obligatorio = true, .Titulo = QStringLiteral("Tipo declaración"), .TituloEsp = 120,
+                       .ComboWidth = 150, .Items = {QStringLiteral("Ordinaria"), QStringLiteral("Complementaria")}});
+  FechaInicial = new TEntrada(this, this,
+                              {.Name = QStringLiteral("FechaInicial"), .Left = 8, .Top = 68, .Tipo = Fecha,
+                               .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 90, .EdicionWidth = 90,
+                               .NoGrabar = true, .Enabled = false});
+  FechaFinal = new TEntrada(this, this,
+                            {.Name = QStringLiteral("FechaFinal"), .Left = 220, .Top = 68, .Tipo = Fecha,
+                             .Titulo = QStringLiteral("Fecha final"), .TituloEsp = 80, .EdicionWidth = 90,
+                             .NoGrabar = true, .Enabled = false});
+  FechaEmision = new TEntrada(this, this,
+                              {.Name = QStringLiteral("FechaEmision"), .Left = 420, .Top = 68, .Barra = 1,
+                               .Field = QStringLiteral("FECEMI"), .Tipo = Fecha,
+                               .Titulo = QStringLiteral("Fecha Emisión"), .TituloEsp = 100, .EdicionWidth = 90});
+  FormaPago = new TEntrada(this, this,
+                           {.Name = QStringLiteral("FormaPago"), .Left = 8, .Top = 96, .Barra = 1,
+                            .TipoEntrada = TeOpciones, .Field = QStringLiteral("MODPAG"), .Tipo = Entero,
+                            .Obligatorio = true, .TabladeOpciones = 10, .Titulo = QStringLiteral("Modalidad de pago"),
+                            .TituloEsp = 130, .ComboWidth = 170});
+  NRC = new TEntrada(this, this,
+                     {.Name = QStringLiteral("NRC"), .Left = 420, .Top = 96, .Barra = 1, .Field = QStringLiteral("NRC"),
+                      .LongitudEdit = 22, .Mayusculas = true, .Titulo = QStringLiteral("N.R.C."), .TituloEsp = 60,
+                      .EdicionWidth = 200});
+  Serie = new TEntrada(this, this,
+                       {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 124, .Barra = 1, .Field = QStringLiteral("SER"),
+                        .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"), .TituloEsp = 50, .EdicionWidth = 60,
+                        .Enabled = false});
+  Documento = new TEntrada(this, this,
+                           {.Name = QStringLiteral("Documento"), .Left = 140, .Top = 124, .Barra = 1,
+                            .Field = QStringLiteral("DOC"), .Tipo = Entero, .LongitudEdit = 5,
+                            .Titulo = QStringLiteral("Documento"), .TituloEsp = 80, .EdicionWidth = 70,
+                            .Enabled = false});
+  EjercicioContable = new TEntrada(this, this,
+                                   {.Name = QStringLiteral("EjercicioContable"), .Left = 310, .Top = 124, .Barra = 1,
+                                    .Field = QStringLiteral("EJECON"), .LongitudEdit = 5,
+                                    .Titulo = QStringLiteral("Periodo"), .TituloEsp = 60, .EdicionWidth = 60,
+                                    .Enabled = false});
+  Informe1 = new TInforme(this);
+  Informe1->setObjectName(QStringLiteral("Informe1"));
+  Informe1->Nombre = QStringLiteral("Errores70");
+  Informe1->Aplicacion = ObtenerAplicacion();
+
+  BotonGrafico1 = new QToolButton(this);
+  BotonGrafico1->setObjectName(QStringLiteral("BotonGrafico1"));
+  BotonGrafico1->setText(QStringLiteral("?"));
+  BotonGrafico1->setToolTip(QStringLiteral("Contabilización"));
+  BotonGrafico1->setGeometry(445, 124, 24, 22);
+
+  Cuaderno = new QTabWidget(this);
+  Cuaderno->setObjectName(QStringLiteral("Cuaderno"));
+  Cuaderno->setGeometry(4, 152, kAncho - 8, height() - 156);
+  auto* modelo = new QWidget;
+  modelo->setObjectName(QStringLiteral("PaginaModelo1"));
+  auto* liquidacion = new QWidget;
+  liquidacion->setObjectName(QStringLiteral("PaginaLiquidacion"));
+  Cuaderno->addTab(modelo, QStringLiteral("Modelo"));
+  Cuaderno->addTab(liquidacion, QStringLiteral("Liquidación"));
+
+  // "Modelo": the boxes over the form's page.
+  Desplazamiento = new QScrollArea(modelo);
+  Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
+  Desplazamiento->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
+  Pagina = new TPaginaModelo;
+  Desplazamiento->setWidget(Pagina);
+  // The resources of the form; without them the screen closes on opening.
+  NoGraficos = !ComprobarDescargaModelo(QStringLiteral("303"));
+  if (!NoGraficos)
+    Pagina->Cargar(DefinicionModelo(QStringLiteral("MODELO303")), QStringLiteral("Modelo303"), QStringLiteral("Pagina1"));
+  auto campo = [this](const QString& Nombre, const QString& Columna, const QString& Elemento, TEntradaTipo Clase) {
+    const QRect caja = Pagina->Caja(Elemento);
+    auto* e = new TEntrada(this, Pagina,
+                           {.Name = Nombre, .Left = caja.left(), .Top = caja.top(), .Barra = 1, .Field = Columna,
+                            .Tipo = Clase, .Titulo = QString(), .TituloEsp = 0,
+                            .EdicionWidth = qMax(caja.width(), 40)});
+    if (caja.isEmpty()) e->setVisible(false);
+    return e;
+  };
+  for (int i = 1; i <= 48; ++i) {
+    const bool porcentaje = std::find(std::begin(kPorcentajes), std::end(kPorcentajes), i) != std::end(kPorcentajes);
+    Casilla << campo(QStringLiteral("Casilla%1").arg(i), QStringLiteral("CAS%1").arg(i),
+                     QStringLiteral("EtiCasilla%1").arg(i), porcentaje ? TEntradaTipo::Numero : TEntradaTipo::Importe);
+  }
+  ACompensar = campo(QStringLiteral("ACompensar"), QStringLiteral("IMPCOM"), QStringLiteral("EtiACompensar"), Importe);
+  CasillaI = campo(QStringLiteral("CasillaI"), QStringLiteral("IMPING"), QStringLiteral("EtiAIngresar"), Importe);
+  ADevolver = campo(QStringLiteral("ADevolver"), QStringLiteral("DEV"), QStringLiteral("EtiADevolver"), Importe);
+  Justificante = campo(QStringLiteral("Justificante"), QStringLiteral("JUS"), QStringLiteral("EtiJustificante"), Texto);
+  Justificante->setLongitudEdit(13);
+  {
+    const QRect caja = Pagina->Caja(QStringLiteral("EtiSinActividad"));
+    SinActividad = new TEntrada(this, Pagina,
+                                {.Name = QStringLiteral("SinActividad"), .Left = caja.left(), .Top = caja.top(),
+                                 .Barra = 1, .TipoEntrada = TeCheck, .Field = QStringLiteral("SINACT"),
+                                 .Titulo = QString(), .TituloEsp = 0});
+    SinActividad->setToolTip(QStringLiteral("Sin Actividad"));
+  }
+  Nif = RotuloModelo(Pagina, QStringLiteral("Nif"), Pagina->Caja(QStringLiteral("EtiNif")));
+  Nombre = RotuloModelo(Pagina, QStringLiteral("Nombre"), Pagina->Caja(QStringLiteral("EtiNombre")));
+  EtiEjercicio = RotuloModelo(Pagina, QStringLiteral("EtiEjercicio"), Pagina->Caja(QStringLiteral("EtiEjercicio")));
+  EtiPeriodo = RotuloModelo(Pagina, QStringLiteral("EtiPeriodo"), Pagina->Caja(QStringLiteral("EtiPeriodo")));
+  FechaPie = RotuloModelo(Pagina, QStringLiteral("FechaPie"), Pagina->Caja(QStringLiteral("EtiLugarFecha")));
+  CCC = RotuloModelo(Pagina, QStringLiteral("CCC"), Pagina->Caja(QStringLiteral("EtiCCC")));
+  CCC2 = RotuloModelo(Pagina, QStringLiteral("CCC2"), Pagina->Caja(QStringLiteral("EtiCCCDevolver")));
+  EtiSi = RotuloModelo(Pagina, QStringLiteral("EtiSi"), Pagina->Caja(QStringLiteral("EtiSi")));
+  EtiNo = RotuloModelo(Pagina, QStringLiteral("EtiNo"), Pagina->Caja(QStringLiteral("EtiNo")));
+  EtiComplementaria =
+      RotuloModelo(Pagina, QStringLiteral("EtiComplementaria"), Pagina->Caja(QStringLiteral("EtiComplementaria")));
+
+  // "Liquidación": the lines, the regularisation and the received total,
+  // scrolled on a short screen.
+  auto* desplazamientoLineas = new QScrollArea(liquidacion);
+  desplazamientoLineas->setObjectName(QStringLiteral("DesplazamientoLineas"));
+  desplazamientoLineas->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
+  liquidacion = new QWidget;
+  liquidacion->setObjectName(QStringLiteral("Lineas"));
+  liquidacion->setFixedSize(790, 440);
+  desplazamientoLineas->setWidget(liquidacion);
+  Barra2 = new TBarra(this, liquidacion, {.Name = QStringLiteral("Barra2")});
+  Tabla1 = new TTabla(this, liquidacion,
+                      {.Name = QStringLiteral("Tabla1"), .Left = 4, .Top = 30, .Width = 780, .Lineas = 8});
+  Tabla1->setColumns({{QStringLiteral("TIPIVA"), QStringLiteral("Tipo de I.V.A."), 120, Qt::AlignLeft},
+                      {QStringLiteral("TIPFAC"), QStringLiteral("Tipo de factura"), 240, Qt::AlignLeft},
+                      {QStringLiteral("POR"), QStringLiteral("%"), 60, Qt::AlignRight},
+                      {QStringLiteral("BAS"), QStringLiteral("Base imponible"), 110, Qt::AlignRight},
+                      {QStringLiteral("CUO"), QStringLiteral("Cuota"), 100, Qt::AlignRight},
+                      {QStringLiteral("PRO"), QStringLiteral("No deducible"), 100, Qt::AlignRight}});
+  auto detalle = [&](const QString& Nombre, const QString& Columna, int Top, TEntradaTipo Clase, bool Visible) {
+    return new TEntrada(this, liquidacion,
+                        {.Name = Nombre, .Left = 4, .Top = Top, .Barra = 2, .TipodeBarra = Detalle, .Field = Columna,
+                         .Tipo = Clase, .LongitudEdit = 4, .Titulo = Columna, .TituloEsp = 120, .EdicionWidth = 50,
+                         .Enabled = Visible, .Visible = Visible});
+  };
+  EjercicioDetalle = detalle(QStringLiteral("EjercicioDetalle"), QStringLiteral("EJE"), 240, Entero, false);
+  PeriodoDetalle = detalle(QStringLiteral("PeriodoDetalle"), QStringLiteral("PER"), 240, Entero, false);
+  LineaDetalle = detalle(QStringLiteral("LineaDetalle"), QStringLiteral("LIN"), 240, Entero, false);
+  TipoIVA = new TEntrada(this, liquidacion,
+                         {.Name = QStringLiteral("TipoIVA"), .Left = 4, .Top = 240, .Barra = 2,
+                          .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPIVA"),
+                          .Tipo = Entero, .Obligatorio = true, .TabladeOpciones = 21,
+                          .Titulo = QStringLiteral("Tipo de I.V.A."), .TituloEsp = 120, .ComboWidth = 170});
+  TipoFactura = new TEntrada(this, liquidacion,
+                             {.Name = QStringLiteral("TipoFactura"), .Left = 4, .Top = 268, .Barra = 2,
+                              .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPFAC"),
+                              .Tipo = Entero, .TabladeOpciones = 47, .Titulo = QStringLiteral("Tipo de factura"),
+                              .TituloEsp = 120, .ComboWidth = 260});
+  BaseRepercutido = new TEntrada(this, liquidacion,
+                                 {.Name = QStringLiteral("BaseRepercutido"), .Left = 4, .Top = 296, .Barra = 2,
+                                  .TipodeBarra = Detalle, .Field = QStringLiteral("BAS"), .Tipo = Importe,
+                                  .Titulo = QStringLiteral("Base imponible"), .TituloEsp = 120});
+  PorcentajeRepercutido = new TEntrada(this, liquidacion,
+                                       {.Name = QStringLiteral("PorcentajeRepercutido"), .Left = 4, .Top = 324,
+                                        .Barra = 2, .TipodeBarra = Detalle, .Field = QStringLiteral("POR"),
+                                        .Tipo = TEntradaTipo::Numero, .Titulo = QStringLiteral("%"), .TituloEsp = 120,
+                                        .EdicionWidth = 70});
+  CuotaRepercutido = new TEntrada(this, liquidacion,
+                                  {.Name = QStringLiteral("CuotaRepercutido"), .Left = 4, .Top = 352, .Barra = 2,
+                                   .TipodeBarra = Detalle, .Field = QStringLiteral("CUO"), .Tipo = Importe,
+                                   .Titulo = QStringLiteral("Cuota"), .TituloEsp = 120});
+  ProrrataSoportado = new TEntrada(this, liquidacion,
+                                   {.Name = QStringLiteral("ProrrataSoportado"), .Left = 4, .Top = 380, .Barra = 2,
+                                    .TipodeBarra = Detalle, .Field = QStringLiteral("PRO"), .Tipo = Importe,
+                                    .Titulo = QStringLiteral("No deducible"), .TituloEsp = 120,
+                                    .UltimoDetalle = true});
+  for (int i = 0; i < 7; ++i)
+    CasillaProrratas << new TEntrada(this, liquidacion,
+                                     {.Name = QStringLiteral("CasillaProrratas%1").arg(kTiposProrratas[i]),
+                                      .Left = 420, .Top = 240 + 24 * i, .Barra = 1,
+                                      .Field = QStringLiteral("PRO%1").arg(kTiposProrratas[i]), .Tipo = Importe,
+                                      .Titulo = QStringLiteral("Prorrata %1 %").arg(kTiposProrratas[i]),
+                                      .TituloEsp = 120});
+  RecibidasTotal = new TEntrada(this, liquidacion,
+                                {.Name = QStringLiteral("RecibidasTotal"), .Left = 420, .Top = 240 + 24 * 7,
+                                 .Barra = 1, .Field = QStringLiteral("RECTOT"), .Tipo = Importe,
+                                 .Titulo = QStringLiteral("Total soportado"), .TituloEsp = 120});
+
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Fichero = 409,
+                   .Botones = BotonesF70(),
+                   .BarraRelacionada1 = Barra2,
+                   .CampoClavePrimera = Ejercicio,
+                   .CampoClaveSegunda = PeriodoFichero,
+                   .CampoFoco = FechaEmision,
+                   .Construir = true});
+  Barra2->Aplicar({.Name = QStringLiteral("Barra2"),
+                   .Fichero = 408,
+                   .Botones = BotonesLineas(),
+                   .TipoBarra = Detalle1,
+                   .BarraRelacionada1 = Barra1,
+                   .Grid = Tabla1,
+                   .CampoClavePrimera = EjercicioDetalle,
+                   .CampoClaveSegunda = PeriodoDetalle,
+                   .CampoClaveTercera = LineaDetalle,
+                   .CampoFoco = TipoIVA,
+                   .Ultimo = true,
+                   .Construir = true});
+
+  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
+  Barra1->OnAntesdeLeer = [this](QObject*, bool& NoLeer) { Barra1AntesdeLeer(NoLeer); };
+  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
+  Barra1->OnNuevo = [this](QObject*) { Barra1Nuevo(); };
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
+  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
+  Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
+  Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
+  Barra1->OnDespuesdeGrabar = [this](QObject*) { Barra1Nuevo(); };
+  Barra1->OnDespuesdeBorrar = [this](QObject*) { Barra1Nuevo(); };
+  Barra2->OnDespuesdeBorrar = [this](QObject*) { TraspasarLineasACasillas(); };
+  Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
+  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
+  Tipo->OnSalidaconCambio = [this](QObject*) { TipoSalidaconCambio(); };
+  FechaEmision->OnSalidaconCambio = [this](QObject*) { FechaEmisionSalidaconCambio(); };
+  FormaPago->OnSalidaconCambio = [this](QObject*) { FormaPagoSalidaconCambio(); };
+  NRC->OnSalidaconCambio = [this](QObject*) { NRCSalidaconCambio(); };
+  ACompensar->OnSalidaconCambio = [this](QObject*) { ACompensarSalidaconCambio(); };
+  QObject::connect(BotonGrafico1, &QToolButton::clicked, this, [this] { BotonGrafico1Click(); });
+  for (int c : {3, 6, 9, 12, 15, 18, 20, 23, 25, 27, 29, 31, 33, 34, 35, 38, 39, 40, 47})
+    Casilla[c - 1]->OnSalidaconCambio = [this](QObject*) { CalculoModelo(); };
+  RecibidasTotal->OnSalidaconCambio = [this](QObject*) { CalculoModelo(); };
+  Casilla[40]->OnSalidaconCambio = [this](QObject*) { Casilla41SalidaconCambio(); };
+  for (TEntrada* p : CasillaProrratas) p->OnSalidaconCambio = [this](QObject*) { Casilla41SalidaconCambio(); };
+  Casilla[35]->OnSalidaconCambio = [this](QObject*) { Casilla36SalidaconCambio(); };
+  for (int fila = 1; fila <= 6; ++fila)
+    for (int c : {3 * fila - 2, 3 * fila - 1}) Casilla[c - 1]->OnSalidaconCambio = [this, fila](QObject*) { SalidaFila(fila); };
+  BaseRepercutido->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(true); };
+  PorcentajeRepercutido->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(true); };
+  for (TEntrada* e : {CuotaRepercutido, TipoIVA, TipoFactura, ProrrataSoportado})
+    e->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(false); };
+
+  OnShow = MostrarVentana;
+  OnClose = ConfirmarCierreVentana;
+  Loaded();
+  Desplazamiento->verticalScrollBar()->setValue(0);
+}
+
+bool TF70::Mensual() const { return ParametrosActual().ModelosMensuales || DevMensual; }
+
+void TF70::PrimeraVez() {
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
+  if (NoGraficos) {
+    close();
+    return;
+  }
+  TParametrosActual& p = ParametrosActual();
+  for (QLabel* l : {EtiEjercicio, EtiPeriodo, EtiComplementaria, EtiSi, EtiNo, CCC, CCC2}) l->clear();
+  Nif->setText(p.CIF);
+  Nombre->setText(p.Nombre);
+  FechaPie->setText(p.Poblacion);
+  Justificante->setVisible(false);
+  DevMensual = p.DevolucionMensual;
+  (DevMensual ? EtiSi : EtiNo)->setText(QStringLiteral("X"));
+  int ano = p.AnoDefecto;
+  if (p.AnoPaso303 != 0) {
+    ano = p.AnoPaso303;
+    p.AnoPaso303 = 0;
+  }
+  Ejercicio->setValor(ano);
+  EtiEjercicio->setText(QString::number(ano));
+  ActivarBoton5();
+  try {
+    CargarCuentasIVA(true);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+  Cuaderno->setCurrentIndex(0);
+  Periodo->Foco();
+}
+
+void TF70::ActivarBoton5() {
+  const bool si = ImpresionAgenciaPermitida(ParametrosActual().EsSociedad, ParametrosActual().ModelosMensuales,
+                                            Ejercicio->Valor().toInt());
+  si ? Barra1->ActivarIcono(5) : Barra1->DesactivarIcono(5);
+}
+
+void TF70::EjercicioSalidaconCambio() {
+  const int ano = Ejercicio->Valor().toInt();
+  if (ano < 2014) {
+    EtiEjercicio->setText(ano ? QString::number(ano) : QString());
+    ActivarBoton5();
+    return;
+  }
+  ParametrosActual().AnoPaso303 = ano;
+  if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(270);
+  close();
+}
+
+void TF70::PeriodoSalidaconCambio() {
+  TipoAnterior = 1;
+  PeriodoAnterior = Periodo->Valor().toInt();
+  PeriodoFichero->setValor(PeriodoAnterior);
+  Barra1->SalidaCampoClave(2, PeriodoFichero);
+}
+
+void TF70::TipoSalidaconCambio() {
+  TipoAnterior = qMax(1, Tipo->Valor().toInt());
+  PeriodoAnterior = Periodo->Valor().toInt();
+  PeriodoFichero->setValor(PeriodoAnterior + (TipoAnterior == 2 ? 100 : 0));
+  Barra1->SalidaCampoClave(2, PeriodoFichero);
+}
+
+void TF70::Barra1AntesdeLeer(bool& NoLeer) {
+  const int ano = Ejercicio->Valor().toInt();
+  const int periodo = Periodo->Valor().toInt();
+  auto rehusar = [&](const QString& Texto) {
+    MensajeAviso(Texto);
+    NoLeer = true;
+    Ejercicio->Foco();
+    Periodo->Foco();
+  };
+  if (!PeriodoLiquidacionValido(periodo, Mensual())) {
+    rehusar(QStringLiteral("Periodo incorrecto"));
+    return;
+  }
+  const int dia = UltimoDiaPeriodoLiquidacion(ano, periodo, Mensual());
+  try {
+    EjeCon = EjercicioContableDelDia(dia);
+  } catch (const ErrorPrograma& e) {
+    rehusar(e.Mensaje());
+    return;
+  }
+  if (EjeCon.isEmpty() || !LeerPeriodo(EjeCon)) {
+    MensajeAviso(QStringLiteral("No se ha creado ningún ejercicio contable en donde esté incluido el periodo"));
+    NoLeer = true;
+    Periodo->Foco();
+    return;
+  }
+  Prorrata = ProrrataLiquidacionDelPeriodo(PeriodoActual(), periodo == (Mensual() ? 12 : 4));
+  const QString titulo = Prorrata.TipoProrrata != 0 ? QStringLiteral("Prorrata") : QStringLiteral("No deducible");
+  ProrrataSoportado->setTitulo(titulo);
+  QList<TColumna> columnas = Tabla1->Columns();
+  if (columnas.size() == 6) {
+    columnas[5].Titulo = titulo;
+    Tabla1->setColumns(columnas);
+  }
+}
+
+void TF70::Barra1DespuesdeLeer() {
+  const int ano = Ejercicio->Valor().toInt();
+  Periodo->setValor(PeriodoAnterior);
+  Tipo->setValor(TipoAnterior);
+  FechaInicial->setValor(PrimerDiaPeriodoLiquidacion(ano, PeriodoAnterior, Mensual()));
+  FechaFinal->setValor(UltimoDiaPeriodoLiquidacion(ano, PeriodoAnterior, Mensual()));
+  EtiPeriodo->setText(Mensual() ? QStringLiteral("%1").arg(PeriodoAnterior, 2, 10, QLatin1Char('0'))
+                                : QStringLiteral("%1T").arg(PeriodoAnterior));
+  if (EjercicioContable->Text().trimmed().isEmpty()) EjercicioContable->setValor(EjeCon);
+  if (Barra1->Insertar) {
+    if (Confirmar(QStringLiteral("El modelo del periodo indicado no está calculado"),
+                  QStringLiteral("¿Desea realizar el cálculo?"), true)) {
+      bool acumulado = false;
+      try {
+        acumulado = CabecerasAnterioresCompletas(ano, PeriodoAnterior);
+        CalcularLiquidacionIVA(acumulado, acumulado);
+      } catch (const ErrorPrograma& e) {
+        MensajeAviso(e.Mensaje());
+      }
+      FechaEmision->setValor(FechaHoy());
+    }
+    FormaPago->setValor(ParametrosActual().ModalidadPagoAEAT);
+  }
+  CaptionsPago();
+  FechaPie->setText(FechaEnLetra(FechaEmision->Valor().toInt()));
+  const bool complementaria = TipoAnterior == 2;
+  EtiComplementaria->setText(complementaria ? QStringLiteral("X") : QString());
+  Justificante->setVisible(complementaria);
+}
+
+// ---- Saving and deleting: the settlement entry ----
+
+QList<TLineaLiquidacion> TF70::LineasDeBarra() const { return LineasLiquidacionDe(Barra1->FicheroDetalle(1)); }
+
+// The checks of a save, in their order; the closed period and the locked
+// month read fresh from file 20.
+void TF70::Barra1AntesdeGrabar(bool& NoGrabar) {
+  auto rehusar = [&](const QStringList& m) {
+    if (m.isEmpty()) return false;
+    MensajeAviso(m.value(0), m.value(1));
+    NoGrabar = true;
+    return true;
+  };
+  try {
+    const int fechaFinal = FechaFinal->Valor().toInt();
+    if (rehusar(ComprobarBloqueos303(EjercicioContable->Text(), fechaFinal))) return;
+    const TParametrosActual& p = ParametrosActual();
+    Serie303 = p.SerieAutomatica.trimmed();
+    const TParametrosAsiento303 parametros{p.SerieAutomatica, p.CuentaIVADeudor, p.CuentaIVAAcreedor, p.CuentaProrrata};
+    const TCasillasLiquidacion c = LeerCasillas();
+    if (rehusar(ComprobarParametros303(parametros, c.Casilla[48]))) return;
+    const double esperado =
+        ResultadoAsientoEsperado409(LineasDeBarra(), Prorrata.TipoProrrata, c.Casilla[41], c.Casilla[36]);
+    TCasillas303 resultado;
+    resultado.AIngresar = c.ImporteIngresar;
+    resultado.ADevolver = c.ADevolver;
+    resultado.ACompensar = c.ACompensar;
+    GenerarAsiento = true;
+    if (!AsientoCoincide(esperado, resultado) &&
+        !Confirmar(QStringLiteral("El asiento contable no coincide con la liquidación"),
+                   QStringLiteral("Indique <SI> si quiere generarlo"), false))
+      GenerarAsiento = false;
+    double prorrata = 0;
+    for (const QList<TFilaTipoRecibido>* filas : {&ProrrataIVA, &ProrrataRecargo})
+      for (int i = 0; i < filas->size() && i < 3; ++i) prorrata = RedondearImporte(prorrata + filas->at(i).Prorrata);
+    if (rehusar(ComprobarCuentaProrrata303(parametros, prorrata))) return;
+  } catch (const ErrorPrograma& e) {
+    rehusar({e.Mensaje()});
+  }
+}
+
+// Inside the save's transaction, after the settlement and its lines: the
+// entry. A refusal (ErrorRechazo) rolls the whole save back and the bar
+// shows why.
+void TF70::Barra1OtrosProcesos() {
+  TDatosAsiento303 d;
+  d.Ejercicio = Ejercicio->Valor().toInt();
+  d.Periodo = Periodo->Valor().toInt();
+  d.Mensual = Mensual();
+  d.EjercicioContable = EjercicioContable->Text().trimmed();
+  d.FechaFinal = FechaFinal->Valor().toInt();
+  d.TipoProrrata = Prorrata.TipoProrrata;
+  d.TipoCalculoProrrata = Prorrata.TipoCalculoProrrata;
+  const TParametrosActual& p = ParametrosActual();
+  d.Parametros = {Serie303.isEmpty() ? p.SerieAutomatica : Serie303, p.CuentaIVADeudor, p.CuentaIVAAcreedor,
+                  p.CuentaProrrata};
+  ContabilizarLiquidacion409(d, PeriodoFichero->Valor().toInt(), GenerarAsiento);
+  // What the agency file needs is taken as it is stored; the file itself
+  // is written once the save has committed.
+  if (ProcesoListado || ProcesoInternet) Fichero303 = DatosFichero303();
+}
+
+void TF70::Barra1AntesdeBorrar(bool& NoBorrar) {
+  try {
+    const QStringList m = ComprobarBloqueos303(EjercicioContable->Text(), FechaFinal->Valor().toInt());
+    if (m.isEmpty()) return;
+    MensajeAviso(m.value(0), m.value(1));
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+  }
+  NoBorrar = true;
+}
+
+// Inside the delete's transaction: the entry goes with the settlement.
+void TF70::Barra1AntesdeEliminar() {
+  BorrarAsientoLiquidacion409(Ejercicio->Valor().toInt(), PeriodoFichero->Valor().toInt());
+}
+
+void TF70::LimpiarCaptions() {
+  EtiPeriodo->clear();
+  FechaPie->clear();
+  EtiComplementaria->clear();
+  Justificante->setVisible(false);
+}
+
+void TF70::Barra1Nuevo() {
+  LimpiarCaptions();
+  Desplazamiento->verticalScrollBar()->setValue(0);
+  Periodo->Foco();
+}
+
+void TF70::FechaEmisionSalidaconCambio() { FechaPie->setText(FechaEnLetra(FechaEmision->Valor().toInt())); }
+
+void TF70::CaptionsPago() {
+  const int forma = FormaPago->Valor().toInt();
+  const QString cuenta = IBANaCCC(ParametrosActual().CCC, true);
+  CCC->clear();
+  CCC2->clear();
+  if (forma != 2 && forma != 3) return;
+  if (qRound64(ValorDe(CasillaI) * 100) != 0) CCC->setText(cuenta);
+  else if (qRound64(ValorDe(ADevolver) * 100) != 0) CCC2->setText(cuenta);
+}
+
+void TF70::FormaPagoSalidaconCambio() { CaptionsPago(); }
+
+void TF70::NRCSalidaconCambio() {
+  const int forma = FormaPago->Valor().toInt();
+  if (NRC->Text().trimmed().isEmpty() || (forma != 1 && forma != 3)) return;
+  MensajeAviso(QStringLiteral("Sólo es necesario el código N.R.C. para envíos de fichero con"),
+               QStringLiteral("modalidad de pago 'Adeudo en cuenta'"));
+  NRC->setText(QString());
+}
+
+void TF70::ACompensarSalidaconCambio() {
+  const double c48 = ValorDe(Casilla[47]);
+  if (qRound64(c48 * 100) >= 0) {
+    ACompensar->setValor(0.0);
+    return;
+  }
+  if (qRound64(ValorDe(ACompensar) * 100) > 0) {
+    ADevolver->setValor(0.0);
+    CCC2->clear();
+  } else {
+    ACompensar->setValor(0.0);
+    ADevolver->setValor(RedondearImporte(-c48));
+    CCC2->setText(IBANaCCC(ParametrosActual().CCC, true));
+  }
+}
+
+void TF70::BotonGrafico1Click() {
+  const QString periodo = EjercicioContable->Text().trimmed();
+  const QString serie = Serie->Text().trimmed();
+  const int numero = Documento->Valor().toInt();
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a || periodo.isEmpty() || serie.isEmpty() || numero == 0) return;
+  TPasoPantalla paso;
+  paso.EjercicioPaso = periodo;
+  paso.SeriePaso = serie;
+  paso.NumeroPaso = numero;
+  a->EntrarenOpcion(6, paso);
+}
+
+void TF70::Barra1Funcion(int Funcion) {
+  const int ano = Ejercicio->Valor().toInt();
+  const bool datos = ano != 0 && Periodo->Valor().toInt() != 0;
+  if (Funcion == 5 || Funcion == 6) {
+    const TDatosPrincipal& d = DatosPrincipal();
+    if (ano > (Mensual() ? d.AnoVersion2 : d.AnoVersion3)) {
+      MensajeAviso(QStringLiteral("El programa no permite generar modelos de ese ejercicio"));
+      return;
+    }
+  }
+  if (Funcion == 5) {
+    if (FormaPago->Valor().toInt() == 3) {
+      MensajeAviso(QStringLiteral("El documento en papel no permite domiciliación"));
+      return;
+    }
+    if (!datos) return;
+    ProcesoListado = true;
+    Fichero303.reset();
+    // The file is written only once the save has committed.
+    if (Barra1->Grabacion()) GenerarFichero303();
+    ProcesoListado = ProcesoInternet = false;
+  } else if (Funcion == 6) {
+    if (!datos) return;
+    if (FormaPago->Valor().toInt() == 2 && NRC->Text().trimmed().isEmpty())
+      MensajeAviso(QStringLiteral("Recuerde que necesita un código N.R.C. para realizar el envío del fichero"));
+    ProcesoInternet = true;
+    Fichero303.reset();
+    if (Barra1->Grabacion()) GenerarFichero303();
+    ProcesoListado = ProcesoInternet = false;
+  } else if (Funcion == 7) {
+    if (!datos) return;
+    ProcesoListado = ProcesoInternet = false;
+    EjercicioTemporal = ano;
+    PeriodoTemporal = PeriodoFichero->Valor().toInt();
+    if (!Barra1->Grabacion()) return;
+    TFormularioDocumentos d;
+    d.Mail = ParametrosActual().EMail;
+    d.Asunto = AsuntoBorrador303(PeriodoTemporal, Mensual(), EjercicioTemporal);
+    if (!d.Execute()) return;
+    Formato = d.TipoSalida;
+    Mail = d.Mail;
+    Asunto = d.Asunto;
+    Mensaje = d.Mensaje;
+    PrepararBorrador303();
+  }
+}
+
+bool TF70::PrepararBorrador303() {
+  const TParametrosActual& p = ParametrosActual();
+  TDatosBorrador303 d;
+  d.CIF = p.CIF;
+  d.NombreEmpresa = p.Nombre;
+  d.Poblacion = p.Poblacion;
+  d.Cuenta = p.CCC;
+  d.Mensual = Mensual();
+  d.RegDevolucion = EtiSi->text() == QLatin1String("X");
+  d.TipoSalida = Formato;
+  d.Mail = Mail;
+  d.Asunto = Asunto;
+  d.Mensaje = Mensaje;
+  RegistroBorrador303 r;
+  try {
+    if (!RellenarBorrador303(EjercicioTemporal, PeriodoTemporal, d, r)) return false;
+    ImprimirBorrador303(r);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+  return true;
+}
+
+TDatosFicheroLiquidacion303 TF70::DatosFichero303() const {
+  const TParametrosActual& p = ParametrosActual();
+  TDatosFicheroLiquidacion303 d;
+  d.Internet = ProcesoInternet;
+  if (TAplicacion* a = ObtenerAplicacion()) d.Empresa = a->BDatos;
+  d.DevMensual = DevMensual;
+  d.Ejercicio = Ejercicio->Valor().toInt();
+  d.Periodo = Periodo->Valor().toInt();
+  d.Mensual = Mensual();
+  d.CIF = p.CIF;
+  d.NombreEmpresa = p.Nombre;
+  d.TipoEmpresa = p.TipoEmpresa;
+  d.Poblacion = p.Poblacion;
+  d.Cuenta = p.CCC;
+  d.Casillas = LeerCasillas();
+  d.FechaEmision = FechaEmision->Valor().toInt();
+  d.Complementaria = Tipo->Valor().toInt() == 2;
+  d.Justificante = Justificante->Text().trimmed();
+  d.ModoPago = FormaPago->Valor().toInt();
+  d.Letras = p.LetrasEtiqueta;
+  d.Administracion = p.CodigoAdministracion;
+  d.NRC = NRC->Text();
+  return d;
+}
+
+bool TF70::GenerarFichero303() {
+  if (!Fichero303) return false;
+  TDatosFicheroLiquidacion303 d = *Fichero303;
+  Fichero303.reset();
+  if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea indicarla"))) return false;
+  d.Carpeta = RutaPlataforma(ParametrosActual().RutaFicherosAEAT.trimmed());
+  if (!::GenerarFichero303(*Informe1, d)) return false;
+  if (!d.Internet) {
+    // The paper pre-filing goes on at the agency's page with the file.
+    const QString ruta = QDir(d.Carpeta).filePath(NombreFichero303(d.Empresa, d.Periodo, d.Ejercicio));
+    const QString url = ObtenerUrlAEAT(d.Ejercicio, 303, QDir::toNativeSeparators(ruta), false);
+    if (url.isEmpty() || QUrl(url).scheme() != QLatin1String("https"))
+      MensajeAviso(QStringLiteral("Opción no disponible"));
+    else
+      AbrirDireccionEscritorio(url);
+  }
+  return true;
+}
+
+void TF70::LineaSalidaconCambio(bool RecalcularCuota) {
+  if (RecalcularCuota)
+    CuotaRepercutido->setValor(RedondearImporte(ValorDe(BaseRepercutido) * ValorDe(PorcentajeRepercutido) / 100.0));
+  TraspasarLineasACasillas();
+}
+
+// ---- The calculation and the boxes ----
+
+TContextoResultado TF70::Contexto() const {
+  return {Periodo->Valor().toInt(), ParametrosActual().ModelosMensuales, DevMensual};
+}
+
+TCasillasLiquidacion TF70::LeerCasillas() const {
+  TCasillasLiquidacion c;
+  for (int i = 1; i <= 48; ++i) c.Casilla[i] = ValorDe(Casilla[i - 1]);
+  for (int i = 0; i < 7; ++i) c.Prorratas[i] = ValorDe(CasillaProrratas[i]);
+  c.RecibidasTotal = ValorDe(RecibidasTotal);
+  c.ImporteIngresar = ValorDe(CasillaI);
+  c.ACompensar = ValorDe(ACompensar);
+  c.ADevolver = ValorDe(ADevolver);
+  c.SinActividad = SinActividad->Valor().toString() == QLatin1String("*");
+  return c;
+}
+
+void TF70::EscribirCasillas(const TCasillasLiquidacion& c) {
+  for (int i = 1; i <= 48; ++i) Casilla[i - 1]->setValor(c.Casilla[i]);
+  for (int i = 0; i < 7; ++i) CasillaProrratas[i]->setValor(c.Prorratas[i]);
+  RecibidasTotal->setValor(c.RecibidasTotal);
+  CasillaI->setValor(c.ImporteIngresar);
+  ACompensar->setValor(c.ACompensar);
+  ADevolver->setValor(c.ADevolver);
+  SinActividad->setValor(c.SinActividad ? QStringLiteral("*") : QString());
+  CaptionsPago();
+  // The account shows beside the amount to pay or to return, whatever the
+  // payment form, as the result sets it.
+  const QString cuenta = IBANaCCC(ParametrosActual().CCC, true);
+  if (qRound64(c.ImporteIngresar * 100) != 0) CCC->setText(cuenta);
+  if (qRound64(c.ADevolver * 100) != 0) CCC2->setText(cuenta);
+}
+
+void TF70::CalcularLiquidacionIVA(bool ConCabeceras, bool ConLineas) {
+  TPeticionLiquidacionIVA q;
+  q.Ejercicio = Ejercicio->Valor().toInt();
+  q.Periodo = Periodo->Valor().toInt();
+  q.FechaInicial = PrimerDiaPeriodoLiquidacion(q.Ejercicio, q.Periodo, Mensual());
+  q.FechaFinal = UltimoDiaPeriodoLiquidacion(q.Ejercicio, q.Periodo, Mensual());
+  q.EjercicioContable = EjeCon;
+  q.ModelosMensuales = ParametrosActual().ModelosMensuales;
+  q.DevolucionMensual = DevMensual;
+  q.Prorrata = Prorrata;
+  q.ConCabeceras = ConCabeceras;
+  q.ConLineas = ConLineas;
+  AbrirMensajeProceso(QStringLiteral("Calculando Liquidación de I.V.A."), false);
+  TResultadoLiquidacionIVA r;
+  try {
+    r = ::CalcularLiquidacionIVA(q);
+  } catch (...) {
+    CerrarMensajeProceso();
+    throw;
+  }
+  std::copy(std::begin(r.ImporteProrratas), std::end(r.ImporteProrratas), std::begin(ImporteProrratas));
+  ProrrataIVA = r.FilasIVA;
+  ProrrataRecargo = r.FilasRecargo;
+  TResultadoSQL filas;
+  filas.Columnas = {QStringLiteral("EJE"), QStringLiteral("PER"), QStringLiteral("LIN"), QStringLiteral("TIPIVA"),
+                    QStringLiteral("TIPFAC"), QStringLiteral("POR"), QStringLiteral("BAS"), QStringLiteral("CUO"),
+                    QStringLiteral("PRO")};
+  const int per = PeriodoFichero->Valor().toInt();
+  int lin = 0;
+  for (const TLineaLiquidacion& l : r.Lineas)
+    filas.Filas << QVariantList{q.Ejercicio, per, ++lin, l.TipoIVA, l.TipoFactura, l.Porcentaje, l.Base, l.Cuota,
+                                l.Prorrata};
+  if (!filas.Filas.isEmpty()) Barra1->AnadirLineasDetalle(1, filas);
+  Barra2->NuevoDetalle(false);
+  CerrarMensajeProceso();
+  Casilla[40]->setValor(r.Casilla41);
+  Casilla[41]->setValor(r.Casilla42);
+  Casilla[42]->setValor(r.Casilla43);
+  Casilla[43]->setValor(r.Casilla44);
+  TraspasarLineasACasillas();
+}
+
+void TF70::TraspasarLineasACasillas() {
+  const QList<TLineaLiquidacion> lineas = LineasDeBarra();
+  TCasillasLiquidacion c = LeerCasillas();
+  QString error;
+  if (!::TraspasarLineasACasillas(lineas, Prorrata.TipoProrrata, ImporteProrratas, Contexto(), c, error)) {
+    MensajeAviso(error);
+    return;
+  }
+  EscribirCasillas(c);
+}
+
+void TF70::CalculoModelo() {
+  TCasillasLiquidacion c = LeerCasillas();
+  ::CalculoModelo(c, Contexto());
+  EscribirCasillas(c);
+}
+
+void TF70::Casilla41SalidaconCambio() {
+  TCasillasLiquidacion c = LeerCasillas();
+  ::Casilla41SalidaconCambio(c, Contexto());
+  EscribirCasillas(c);
+}
+
+void TF70::Casilla36SalidaconCambio() {
+  TCasillasLiquidacion c = LeerCasillas();
+  ::Casilla36SalidaconCambio(c, Contexto());
+  EscribirCasillas(c);
+}
+
+void TF70::SalidaFila(int Fila) {
+  TCasillasLiquidacion c = LeerCasillas();
+  SalidaFilaCasillas(c, Fila, Contexto());
+  EscribirCasillas(c);
+}

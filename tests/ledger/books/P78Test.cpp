@@ -1,0 +1,124 @@
+// Screen 78 on the tiny ledger: its defaults, both books written into the
+// books folder of the parameters or the program's "LIBROS" folder, the
+// message and nothing read or written without a folder, and nothing
+// generated with only the boxes that select no book.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "controls/Entrada.h"
+#include "ledger/books/P78.h"
+#include "recordbar/EntradaConsulta.h"
+#include "support/AplicacionPrueba.h"
+#include "support/ImprimirQt.h"
+#include "support/LibroMinimo.h"
+#include "support/MensajesGuionados.h"
+#include "support/widgets/DialogoModal.h"
+
+namespace {
+
+class F78LibrosOficiales : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.isValid() && programa.isValid());
+    LeerCatalogoLibroMinimo();
+    ParametrosActual().Reiniciar();
+    ReiniciarPeriodos();
+    DatosPrincipal().Reiniciar();
+    Mensajes().Limpiar();
+    e = std::make_unique<TEmpresaPantalla>(mbLocal);
+    e->App().Moneda = MoPesetas;
+    e->App().AnchuraPantalla = 1920;
+    e->App().AlturaPantalla = 1080;
+    e->App().DiscoPrograma = programa.path();
+    CrearLibroMinimo(*e);
+    e->Insertar(7, {{"EJE", "2014"}, {"SER", "A"}, {"COD", 1}, {"LIN", 1}, {"ASI", 1}, {"FEC", 20140101},
+                    {"CTA", "57000001"}, {"DES", "Anterior"}, {"DEB", 5.0}, {"HAB", 0.0}, {"DOB", ""},
+                    {"ASITIP", QVariant()}});
+    p = std::make_unique<TF78>();
+    ASSERT_TRUE(MostrarActiva(p.get()));
+  }
+  void TearDown() override {
+    p.reset();
+    e.reset();
+    ParametrosActual().Reiniciar();
+    ReiniciarPeriodos();
+  }
+  QStringList Ficheros(const QString& Carpeta) { return QDir(Carpeta).entryList(QDir::Files, QDir::Name); }
+  bool TipoNulo2014() {
+    for (const QVariantMap& f : e->Filas(7, QStringLiteral("LIN")))
+      if (f.value("EJE").toString().trimmed() == "2014") return f.value("ASITIP").isNull();
+    return false;
+  }
+  QTemporaryDir carpeta, programa;
+  std::unique_ptr<TEmpresaPantalla> e;
+  std::unique_ptr<TF78> p;
+};
+
+TEST_F(F78LibrosOficiales, LosDefectos) {
+  EXPECT_EQ(p->windowTitle(), "Generación de Libros Electrónicos Oficiales");
+  EXPECT_EQ(p->Periodo->Valor().toString().trimmed(), "2015");
+  for (TEntrada* c : {p->Diario, p->BalanceSumasySaldos, p->BalanceSituacion, p->PerdidasyGanancias})
+    EXPECT_EQ(c->Text().trimmed(), "*") << c->objectName().toStdString();
+  EXPECT_EQ(p->FicheroSubcuentas, 415);
+  // The currency is euros on every activation.
+  EXPECT_EQ(e->App().Moneda, MoEuros);
+}
+
+TEST_F(F78LibrosOficiales, LosDosLibrosEnLaCarpetaDeLosParametros) {
+  ParametrosActual().RutaLibrosOficiales = carpeta.path();
+  p->Barra1Funcion(1);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(Ficheros(carpeta.path()), QStringList({"DEMP12015.xlsx", "IEMP12015.xlsx"}));
+  EXPECT_FALSE(TipoNulo2014());
+  // Another function does nothing.
+  QFile::remove(carpeta.filePath("DEMP12015.xlsx"));
+  p->Barra1Funcion(2);
+  EXPECT_EQ(Ficheros(carpeta.path()), QStringList({"IEMP12015.xlsx"}));
+}
+
+TEST_F(F78LibrosOficiales, SinParametroLaCarpetaLibrosDelPrograma) {
+  ASSERT_TRUE(QDir(programa.path()).mkdir("LIBROS"));
+  p->Barra1Funcion(1);
+  EXPECT_EQ(Ficheros(programa.filePath("LIBROS")), QStringList({"DEMP12015.xlsx", "IEMP12015.xlsx"}));
+}
+
+TEST_F(F78LibrosOficiales, SinCarpetaElAvisoYNadaSeToca) {
+  p->Barra1Funcion(1);
+  EXPECT_EQ(Mensajes().Textos(), QStringList({"No se ha indicado correctamente la carpeta para generar los "
+                                              "ficheros|Debe introducirse en el apartado de parámetros de la "
+                                              "aplicación"}));
+  EXPECT_TRUE(Mensajes().procesos.isEmpty());
+  EXPECT_TRUE(TipoNulo2014());
+  EXPECT_TRUE(Ficheros(programa.path()).isEmpty());
+}
+
+TEST_F(F78LibrosOficiales, SoloBalanceDeSituacionNoGeneraNada) {
+  ParametrosActual().RutaLibrosOficiales = carpeta.path();
+  for (TEntrada* c : {p->Diario, p->BalanceSumasySaldos, p->PerdidasyGanancias}) c->setText(QString());
+  p->Barra1Funcion(1);
+  EXPECT_TRUE(Ficheros(carpeta.path()).isEmpty());
+  EXPECT_TRUE(TipoNulo2014());
+  // The inventory alone.
+  p->BalanceSumasySaldos->setText(QStringLiteral("*"));
+  p->Barra1Funcion(1);
+  EXPECT_EQ(Ficheros(carpeta.path()), QStringList({"IEMP12015.xlsx"}));
+}
+
+TEST_F(F78LibrosOficiales, UnCancelEnElDiarioNoHaceElInventario) {
+  ParametrosActual().RutaLibrosOficiales = carpeta.path();
+  Mensajes().PulsarCancelarEn(1);
+  p->Barra1Funcion(1);
+  EXPECT_EQ(Ficheros(carpeta.path()), QStringList({"DEMP12015.xlsx"}));
+  EXPECT_TRUE(TipoNulo2014());
+}
+
+}  // namespace

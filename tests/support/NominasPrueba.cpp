@@ -1,0 +1,75 @@
+#include "support/NominasPrueba.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include "platform/db/Firebird.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/RaizTemporal.h"
+
+namespace {
+
+QList<TFieldDef> Campos(const QStringList& Enteros, const QStringList& Textos, const QStringList& Reales = {}) {
+  QList<TFieldDef> c;
+  for (const QString& n : Enteros) c << Definicion(n, ftInteger);
+  for (const QString& n : Textos) c << Definicion(n, ftString, 10);
+  for (const QString& n : Reales) c << Definicion(n, ftFloat);
+  return c;
+}
+
+}  // namespace
+
+TNominasPrueba::TNominasPrueba(const TRaizTemporal& Raiz, TMotorBD Motor, const QString& BD) : bd(BD) {
+  const QChar y(0x00FF);
+  Raiz.Escribir(QStringLiteral("DUVUVU/DUVUVU.VZK"),
+                {QStringLiteral("BD") + BD + QLatin1Char('=') +
+                 QStringList{QStringLiteral("Nominas"), QString(), QString(), QString(), QString(), QString(),
+                             QString(), QStringLiteral("2"), QString(), QString(), QString(), QString()}
+                     .join(y)});
+  if (Motor == mbFirebird) {
+    QDir().mkpath(Raiz.Ruta(QStringLiteral("DUVUVU/DATOS")));
+    const QString fichero = Raiz.Ruta(QStringLiteral("DUVUVU/DATOS/") + BD + QStringLiteral(".GDB"));
+    CrearBaseFirebirdPrueba(fichero);
+    ib = std::make_unique<TIBDatabase>();
+    ib->setDatabaseName(fichero);
+    ib->Open();
+    conexion = ib.get();
+  } else {
+    const QString carpeta = Raiz.Ruta(QStringLiteral("DUVUVU/DATOS/") + BD);
+    QDir().mkpath(carpeta);
+    conexion = ConexionLocal(carpeta, true);
+  }
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(8), Campos({"COD"}, {"NOM", "SEG"}), {"COD"}));
+  conexion->Ejecutar(
+      SentenciaCrearTabla(Motor, Tabla(13), Campos({"EMP", "COD", "TIPMIN", "SEX"}, {"NOM", "AUT"}), {"EMP", "COD"}));
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(25), Campos({"EMP", "COD", "NUM", "ALT", "FIN", "CON"}, {},
+                                                                  {QStringLiteral("PORTIE")}),
+                                         {"EMP", "COD", "NUM"}));
+}
+
+TNominasPrueba::~TNominasPrueba() {
+  if (ib) ib->Close();
+}
+
+QString TNominasPrueba::Tabla(int Fichero) const {
+  return bd + QStringLiteral("%1").arg(Fichero, 3, 10, QLatin1Char('0'));
+}
+
+void TNominasPrueba::TipoContrato(int Codigo, const QString& Seguridad) {
+  conexion->Ejecutar(QStringLiteral("INSERT INTO %1 (COD, NOM, SEG) VALUES (?, 'TIPO', ?)").arg(Tabla(8)),
+                     {Codigo, Seguridad});
+}
+
+void TNominasPrueba::Empleado(int Empresa, int Codigo, int Minusvalia, int Sexo, const QString& Autonomo) {
+  conexion->Ejecutar(
+      QStringLiteral("INSERT INTO %1 (EMP, COD, TIPMIN, SEX, NOM, AUT) VALUES (?, ?, ?, ?, 'EMPLEADO', ?)")
+          .arg(Tabla(13)),
+      {Empresa, Codigo, Minusvalia, Sexo, Autonomo});
+}
+
+void TNominasPrueba::Contrato(int Empresa, int Codigo, int Numero, int Alta, int Fin, int Tipo, double Peso) {
+  conexion->Ejecutar(
+      QStringLiteral("INSERT INTO %1 (EMP, COD, NUM, ALT, FIN, CON, PORTIE) VALUES (?, ?, ?, ?, ?, ?, ?)")
+          .arg(Tabla(25)),
+      {Empresa, Codigo, Numero, Alta, Fin, Tipo, Peso});
+}

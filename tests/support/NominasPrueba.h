@@ -1,0 +1,37 @@
+#pragma once
+// A small payroll database beside a test installation, for the links and
+// the closing data: the payroll program's registry line of database BD
+// (default "NOM1") and its tables BD + the file number in three digits on
+// the test's engine (a folder of the local engine, or a Firebird file
+// under DUVUVU/DATOS): file 8 the contract types (COD, SEG), file 13 the
+// employees (EMP, COD, TIPMIN disability degree, SEX, AUT), file 25 the
+// contracts (EMP, COD, NUM, ALT, FIN, CON, PORTIE). Rows are added with
+// the small writers below.
+
+#include <QString>
+#include <memory>
+
+#include "platform/db/ConexionBD.h"
+
+class TIBDatabase;
+class TRaizTemporal;
+
+class TNominasPrueba {
+ public:
+  TNominasPrueba(const TRaizTemporal& Raiz, TMotorBD Motor, const QString& BD = QStringLiteral("NOM1"));
+  ~TNominasPrueba();
+  TNominasPrueba(const TNominasPrueba&) = delete;
+  TNominasPrueba& operator=(const TNominasPrueba&) = delete;
+
+  TConexionBD* Conexion() const { return conexion; }
+  QString Tabla(int Fichero) const;
+  // A contract type; an empty Seguridad leaves SEG empty.
+  void TipoContrato(int Codigo, const QString& Seguridad);
+  void Empleado(int Empresa, int Codigo, int Minusvalia, int Sexo, const QString& Autonomo = QString());
+  void Contrato(int Empresa, int Codigo, int Numero, int Alta, int Fin, int Tipo, double Peso);
+
+ private:
+  QString bd;
+  std::unique_ptr<TIBDatabase> ib;
+  TConexionBD* conexion = nullptr;
+};

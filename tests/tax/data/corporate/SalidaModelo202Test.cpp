@@ -1,0 +1,128 @@
+// What the Modelo 202 screen makes of a saved declaration: the agency
+// file's record filled from the stored row (pages 01 and 02 of the worked
+// second period of 2015 at their positions, the boxes in the writer's
+// order, the amount to pay and the rate's text), and, on both engines, the
+// day of the last save and the draft read back from the stored row.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "data/Tablas.h"
+#include "support/EmpresaPantalla.h"
+#include "support/TablasCatalogo.h"
+#include "tax/data/corporate/SalidaModelo202.h"
+
+namespace {
+
+TEmpresaActual Empresa() {
+  TEmpresaActual e;
+  e.NIF = QStringLiteral("B12345674");
+  e.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
+  e.IBANHacienda = QStringLiteral("21000418450200051332");
+  e.CNAE93Actividad = QStringLiteral("4711");
+  e.Telefono = QStringLiteral("915551234");
+  return e;
+}
+
+// The second period of 2015 from box C0599 of 2014 at 12,000.00.
+TFilaDatos Segundo2015() {
+  return {{"ANO", 2015},  {"PER", 2},        {"TIPDEC", 1},    {"FECEMI", 20151015}, {"MODPAG", 1},
+          {"FECINI", 20150101}, {"DATAD5", 5}, {"CAS1", 12000.0}, {"CAS3", 2160.0},   {"IMP", 2160.0},
+          {"CAS36", 36.0}, {"CAS40", 40.0}, {"CAS42", 42.0}, {"CAS13", 13.0}, {"CAS17", 25.0}, {"CAS29", 100.0}};
+}
+
+TEST(SalidaModelo202, ElFicheroDelSegundoPeriodoDe2015) {
+  const RegistroModelo202 r =
+      RegistroFichero202(Segundo2015(), Empresa(), TParametrosActual(), QStringLiteral("/tmp/aeat/"), QStringLiteral("EMP1"));
+  EXPECT_EQ(r.NombreFichero, "EMP1_202_2015_2P.202");
+  EXPECT_EQ(r.TipoGravamen, "30");
+  EXPECT_EQ(r.TipodeIngreso, tiCuenta);
+  EXPECT_DOUBLE_EQ(r.AIngresar, 2160.0);
+  EXPECT_DOUBLE_EQ(r.Casillas[10], 13.0);  // element 10 is box 13
+  EXPECT_DOUBLE_EQ(r.Casillas[27], 36.0);
+  EXPECT_DOUBLE_EQ(r.Casillas[31], 40.0);
+  EXPECT_DOUBLE_EQ(r.Casillas[32], 42.0);
+  EXPECT_DOUBLE_EQ(r.Porcentajes[1], 25.0);
+  EXPECT_DOUBLE_EQ(r.Porcentajes[4], 100.0);
+  const TFicheroModelo f = ConstruirModelo202(r);
+  ASSERT_TRUE(f.Rechazos.isEmpty()) << f.Rechazos.join('\n').toStdString();
+  ASSERT_EQ(f.Lineas.size(), 2);
+  const QString p1 = f.Lineas[0];
+  EXPECT_EQ(p1.left(73).toStdString(),
+            (QStringLiteral("<T20201> IB12345674") + QStringLiteral("MUÑOZ & HIJOS, S.L.").leftJustified(40) +
+             QStringLiteral("20152P01012015"))
+                .toStdString());
+  EXPECT_EQ(p1.mid(88, 17), "00000000001200000");
+  EXPECT_EQ(p1.mid(122, 17), "00000000000216000");
+  const QString p2 = f.Lineas[1];
+  EXPECT_EQ(p2.size(), 700);
+  EXPECT_EQ(p2.mid(48, 34), QStringLiteral("ES9121000418450200051332").leftJustified(34));
+
+  // Rate code 12 and a complementary declaration; box 34 wins over box 3.
+  TFilaDatos c = Segundo2015();
+  c.insert(QStringLiteral("TIPDEC"), 2);
+  c.insert(QStringLiteral("DATAD5"), 12);
+  c.insert(QStringLiteral("CAS34"), 500.0);
+  c.insert(QStringLiteral("MODPAG"), 2);
+  const RegistroModelo202 k = RegistroFichero202(c, Empresa(), TParametrosActual(), QString(), QStringLiteral("EMP1"));
+  EXPECT_EQ(k.NombreFichero, "EMP1_C202_2015_2P.202");
+  EXPECT_EQ(k.TipoGravamen, "00");
+  EXPECT_DOUBLE_EQ(k.AIngresar, 500.0);
+  EXPECT_EQ(k.TipodeIngreso, tiDomiciliacion);
+  EXPECT_EQ(AsuntoBorrador202(2, 2015, false), "Modelo 202 2/P. Ejercicio 2015");
+  EXPECT_EQ(AsuntoBorrador202(2, 2015, true), "Modelo 202 2/P. Ejercicio 2015 (Complementaria)");
+}
+
+class SalidaModelo202Motor : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  void SetUp() override {
+    ParametrosActual().Reiniciar();
+    ReiniciarPeriodos();
+    tablas_catalogo::ColumnasInstaladas(431);
+    e = std::make_unique<TEmpresaPantalla>(GetParam());
+    e->App().Moneda = MoEuros;
+    for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(431),
+                                                        tablas_catalogo::ColumnasInstaladas(431), false))
+      e->Conexion()->Ejecutar(s);
+  }
+  void TearDown() override {
+    e.reset();
+    ParametrosActual().Reiniciar();
+  }
+  std::unique_ptr<TEmpresaPantalla> e;
+};
+
+TEST_P(SalidaModelo202Motor, ElDiaDeGrabacionYElBorradorDeLoGrabado) {
+  TFilaDatos f = Segundo2015();
+  f.insert(QStringLiteral("DATAD5"), 12);
+  f.insert(QStringLiteral("DATAD7"), QStringLiteral("*"));
+  f.insert(QStringLiteral("NRC"), QStringLiteral("A1B2C3D4E5F6G7H8I9J0K1"));
+  e->Insertar(431, f);
+  AnotarGrabacion202(2015, 2, 1, 20150715);
+  EXPECT_EQ(e->Filas(431, QStringLiteral("ANO")).value(0).value("FECGRA").toInt(), 20150715);
+  RegistroBorrador202 b;
+  ASSERT_TRUE(LeerBorrador202(2015, 2, 1, Empresa(), b));
+  EXPECT_EQ(b.Gravamen, "0");
+  EXPECT_EQ(b.FechaInicio, 20150101);
+  EXPECT_DOUBLE_EQ(b.Casillas[1], 12000.0);
+  EXPECT_DOUBLE_EQ(b.Casillas[3], 2160.0);
+  EXPECT_DOUBLE_EQ(b.AIngresar, 2160.0);
+  EXPECT_TRUE(b.AdeudoenCuenta);
+  EXPECT_EQ(b.NRC, "A1B2C3D4E5F6G7H8I9J0K1");
+  EXPECT_EQ(b.CCC, "ES91 2100 0418 4502 0005 1332");
+  EXPECT_EQ(b.Marcas[6], "*");  // DATAD7
+  EXPECT_TRUE(b.Marcas[5].isEmpty());
+  EXPECT_FALSE(b.Complementaria);
+  EXPECT_FALSE(LeerBorrador202(2015, 3, 1, Empresa(), b));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, SalidaModelo202Motor, ::testing::Values(mbLocal, mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>& i) {
+                           return std::string(NombreMotorPantalla(i.param));
+                         });
+
+}  // namespace
