@@ -157,8 +157,8 @@ double CalcularAmortizacion(const TFichaAmortizacion& Ficha, const TTramoAmortiz
   return C > 0.0 ? RedondearImporte(C) : 0.0;
 }
 
-double ValorContableFicha(double Precio, double ValorSuelo, double Acumulada) {
-  return RedondearImporte(Precio - ValorSuelo - Acumulada);
+double ValorContableFicha(double Precio, double ValorResidual, double ValorSuelo, double Acumulada) {
+  return RedondearImporte(Precio - ValorResidual - ValorSuelo - Acumulada);
 }
 
 bool FaltanDatosAmortizacion(int Metodo, int Periodicidad, double Porcentaje) {

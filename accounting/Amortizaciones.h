@@ -67,11 +67,11 @@ double TasaProgresion(double Porcentaje, int Anos, int k);
 // RES; never below 0. Method 4, and a card without data, give 0.
 double CalcularAmortizacion(const TFichaAmortizacion& Ficha, const TTramoAmortizacion& Tramo);
 
-// The card screen's rules. "Valor contable" as the card screen shows and
-// saves it in RES: RedondearImporte(PRE - VALSUE - AMOACU), without the
-// residual value (the run writes RES with it; the charge is capped at
-// whichever was stored last).
-double ValorContableFicha(double Precio, double ValorSuelo, double Acumulada);
+// "Valor contable", the RES of a card: RedondearImporte(PRE - VALRES -
+// VALSUE - AMOACU), what is left to depreciate. The card screen and the run
+// both write it with this one routine, so the cap of the next charge is the
+// same whichever saved the card last.
+double ValorContableFicha(double Precio, double ValorResidual, double ValorSuelo, double Acumulada);
 // The card lacks what its depreciation needs (no method, no periodicity,
 // or no percentage on a method other than 3): the screen asks before it
 // saves.

@@ -132,7 +132,7 @@ void ContabilizarFicha(const TLineaAmortizacion& l, const TFichaAmortizacion& f,
   const double acumulada = AcumuladaFicha(l.Codigo);
   TValoresAsiento()
       .Importe("AMOACU", acumulada)
-      .Importe("RES", RedondearImporte(f.Precio - f.ValorResidual - f.ValorSuelo - acumulada))
+      .Importe("RES", ValorContableFicha(f.Precio, f.ValorResidual, f.ValorSuelo, acumulada))
       .Grabar(55, {QString::number(l.Codigo)});
 }
 

@@ -611,7 +611,8 @@ void TF95::PorcentajeSalidaconCambio() {
 }
 
 void TF95::PrecioCompraSalidaconCambio() {
-  ValorContable->setValor(ValorContableFicha(PrecioCompra->Valor().toDouble(), ValorSuelo->Valor().toDouble(),
+  ValorContable->setValor(ValorContableFicha(PrecioCompra->Valor().toDouble(), ValorResidual->Valor().toDouble(),
+                                             ValorSuelo->Valor().toDouble(),
                                              AmortizacionContable->Valor().toDouble()));
 }
 

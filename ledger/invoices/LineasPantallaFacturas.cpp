@@ -725,7 +725,9 @@ void TPantallaFacturas::RellenarPagoDirecto() {
   SeriePago->setText(SerieCaja);
   int documento = 0;
   try {
-    documento = SiguienteDocumentoPago(ValorTexto(PeriodoPago), ValorTexto(SeriePago));
+    // Past the invoice's own key: the cash series may be the invoice's.
+    documento = ::ProponerDocumentoPago(ValorTexto(PeriodoPago), ValorTexto(SeriePago),
+                                        {ValorTexto(Ejercicio), ValorTexto(Serie), Documento->Ve()}, {});
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }

@@ -1583,6 +1583,8 @@ void TPantallaFacturas::Barra1DespuesdeLeer() {
       for (TEntrada* b : BaseRecargo)
         if (b->V() != 0.0) RecargoEquivalencia = true;
       TieneOtrosDatos = HayOtrosDatos();
+      // The counterparty's balance, as when it is typed.
+      if (par.SaldoCuenta != 0) CalcularSaldoFecha();
       PanelBarraCliente->show();
       if (panel) LeerDocumentoFactura();
     }

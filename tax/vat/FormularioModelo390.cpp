@@ -383,7 +383,9 @@ void TFModelo390::Barra1DespuesdeLeer() {
     // The other programs load the chosen company's record themselves.
     if (ProgramaContable()) CargarEmpresaActual();
     if (CalcularIdentificacion) CalcularIdentificacion(*this);
-    PanelModelo->setVisible(!ParametrosActual().EsSociedad);
+    // The printed form is for a natural person: the company the return is
+    // of (the open one, loaded above, or the one chosen in the program).
+    PanelModelo->setVisible(!DatosEmpresaActual().EsSociedad);
     if (!Barra1->Insertar) {
       CeldasACampos390(this, LeerCeldas390(Almacen(), ClaveCeldas(qMax(1, TipoDeclaracion->Valor().toInt()),
                                                                   CodigoEmpresa())));

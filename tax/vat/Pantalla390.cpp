@@ -640,7 +640,9 @@ void TPantalla390::EmitirModelo390() {
   if (p.TiempoEsperaAEAT != 0) r.TiempoEspera = p.TiempoEsperaAEAT;
   r.RutaFichero = p.RutaFicherosAEAT;
   const TAplicacion* a = ObtenerAplicacion();
-  r.NombreFichero = QStringLiteral("390_") + (a ? a->BDatos : QString());
+  // The year in the name: another year's return written to the same
+  // folder keeps its own file.
+  r.NombreFichero = QStringLiteral("390_") + QString::number(AnoGrabado) + QLatin1Char('_') + (a ? a->BDatos : QString());
   r.HojaAdicional = p.HojaAdicionalAEAT;
   r.FechaEmision = FechaGrabada;
   r.ControlErrores = true;

@@ -192,11 +192,13 @@ TEST_F(CalculoAmortizacion, FactorDiasEnServicio) {
   EXPECT_EQ(FactorProrrata(Furgoneta(), Anual(2025)), 1.0);
 }
 
-// The card screen's value leaves the residual value out; the run's RES
-// (accounting/AsientosAmortizacion.h) takes it off too.
+// What is left to depreciate: price less residual value, land value and
+// what was charged (the card screen and the run write it alike).
 TEST_F(CalculoAmortizacion, ValorContableDeLaFicha) {
-  EXPECT_EQ(Centimos(ValorContableFicha(1000.0, 200.0, 50.41)), 74959);
-  EXPECT_EQ(Centimos(ValorContableFicha(1000.0, 0.0, 0.0)), 100000);
+  EXPECT_EQ(Centimos(ValorContableFicha(1000.0, 0.0, 200.0, 50.41)), 74959);
+  EXPECT_EQ(Centimos(ValorContableFicha(1000.0, 0.0, 0.0, 0.0)), 100000);
+  EXPECT_EQ(Centimos(ValorContableFicha(1000.0, 100.0, 200.0, 50.41)), 64959);
+  EXPECT_EQ(Centimos(ValorContableFicha(12000.0, 2000.0, 0.0, 504.10)), 949590);
 }
 
 TEST_F(CalculoAmortizacion, DatosQueLaFichaNecesita) {

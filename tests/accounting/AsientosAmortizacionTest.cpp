@@ -83,6 +83,20 @@ TEST_P(AsientosAmortizacion, BorrarDevuelveElImporteALaFicha) {
   EXPECT_TRUE(BorrarAsientosAmortizacion(CalcularElementosAmortizacion(t), t, 20231231).Procesadas.isEmpty());
 }
 
+// A card with a residual value bought mid-year: the run charges the base
+// without it and leaves on the card the RES the card screen computes.
+TEST_P(AsientosAmortizacion, ConValorResidualLaFichaYElCalculoCoinciden) {
+  Ficha(1, "Furgoneta");
+  Cambiar(1, QStringLiteral("PRE=?, VALRES=?, RES=?"),
+          {12000.0, 2000.0, ValorContableFicha(12000.0, 2000.0, 0.0, 0.0)});
+  const TTramoAmortizacion t = Anual(2023);
+  const QList<TLineaAmortizacion> lista = CalcularElementosAmortizacion(t);
+  EXPECT_EQ(Texto(lista), QStringList{"1 Furgoneta 50410  0"});
+  ASSERT_TRUE(GenerarAsientosAmortizacion(lista, t, 20231231, "AUT").Correcto());
+  EXPECT_EQ(Totales(1), (QPair<qint64, qint64>{50410, 949590}));
+  EXPECT_EQ(Totales(1).second, Centimos(ValorContableFicha(12000.0, 2000.0, 0.0, 504.10)));
+}
+
 // A quarterly run: the span's key carries the quarter, the line its number.
 TEST_P(AsientosAmortizacion, TrimestralSegundoTrimestre) {
   Ficha(1, "Furgoneta", 2);

@@ -103,7 +103,8 @@ TEST(ProgramaInmovilizadoTest, LaFichaSeTecleaYSeGrabaDesdeLaCinta) {
   EXPECT_EQ(dotacion, esperada);
   EXPECT_EQ(fecha, 20230701);
   EXPECT_EQ(precio, 100000);
-  EXPECT_EQ(valorContable, 100000);
+  // Price less the residual value typed (100.00): what is left to depreciate.
+  EXPECT_EQ(valorContable, 90000);
   EXPECT_TRUE(prevision2023);
   EXPECT_EQ(importe2023, 4537);
   EXPECT_TRUE(prevision2033);

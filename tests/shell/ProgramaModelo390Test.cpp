@@ -91,7 +91,7 @@ TEST(ProgramaModelo390, ElEjemploADe2010DesdeLaCintaHastaElFicheroDeLaAgencia) {
       ano = f->Ano->Valor().toInt();
       casillas = ImportesPantalla390(*f, {28, 34, 47, 65, 86, 99, 108, 116, 558});
       CapturarArtefacto(&principal, QStringLiteral("Modelo390_2010.png"));
-      GrabarFichero390(*f, carpeta, QStringLiteral("390_DEMO.XML"), ficheros);
+      GrabarFichero390(*f, carpeta, QStringLiteral("390_2010_DEMO.XML"), ficheros);
       celdas = ImporteCelda390(181, QStringLiteral("ANO"), 2010, 86);
     }
     mensajes = Mensajes().Textos();
@@ -106,8 +106,8 @@ TEST(ProgramaModelo390, ElEjemploADe2010DesdeLaCintaHastaElFicheroDeLaAgencia) {
                                 "558=204.00")
       << mensajes.join('\n').toStdString();
   EXPECT_EQ(celdas, QStringList{"132.00"});
-  EXPECT_EQ(ficheros, QStringList{"390_DEMO.XML"}) << mensajes.join('\n').toStdString();
-  EXPECT_EQ(UltimoMensaje390(mensajes), FicheroGenerado390(carpeta, QStringLiteral("390_DEMO.XML")))
+  EXPECT_EQ(ficheros, QStringList{"390_2010_DEMO.XML"}) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(UltimoMensaje390(mensajes), FicheroGenerado390(carpeta, QStringLiteral("390_2010_DEMO.XML")))
       << mensajes.join('\n').toStdString();
 }
 

@@ -99,7 +99,7 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia)
                << QString::number(f->Campo(QStringLiteral("Numero47"))->Valor().toDouble(), 'f', 2);
       f->Barra1Funcion(34);  // the accrued boxes' page
       CapturarArtefacto(f, QStringLiteral("Modelo390_2007.png"));
-      documento = GrabarFichero390(*f, carpeta, QStringLiteral("390_DEMO.XML"), ficheros);
+      documento = GrabarFichero390(*f, carpeta, QStringLiteral("390_2007_DEMO.XML"), ficheros);
       celdas = ImporteCelda390(81, QStringLiteral("EJE"), QStringLiteral("2007"), 86);
       const TConsultaAbierta q(AbrirConsulta(20, QStringLiteral("COD"), QStringLiteral("COD,FEC390"), 0,
                                              TCadenaFiltro{Igual(QStringLiteral("COD"), QStringLiteral("2007"))}));
@@ -124,10 +124,10 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia)
       << mensajes.join('\n').toStdString();
   EXPECT_EQ(celdas, QStringList{"104.80"});
   EXPECT_EQ(fechas390, QList<int>{20080210});
-  EXPECT_EQ(ficheros, QStringList{"390_DEMO.XML"}) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(ficheros, QStringList{"390_2007_DEMO.XML"}) << mensajes.join('\n').toStdString();
   EXPECT_EQ(DiferenciaConDorado(documento, LeerDorado(QStringLiteral("390-2007-programa.xml"))), QString())
       << documento.toStdString();
-  EXPECT_EQ(UltimoMensaje390(mensajes), FicheroGenerado390(carpeta, QStringLiteral("390_DEMO.XML")))
+  EXPECT_EQ(UltimoMensaje390(mensajes), FicheroGenerado390(carpeta, QStringLiteral("390_2007_DEMO.XML")))
       << mensajes.join('\n').toStdString();
 }
 

@@ -70,7 +70,7 @@ TEST(ProgramaModelo390_2009, LasFacturasDe2009DesdeLaCintaHastaElFicheroDeLaAgen
       casillas =
           ImportesPantalla390(*f, {3, 5, 27, 28, 23, 24, 194, 195, 216, 217, 34, 47, 64, 65, 86, 95, 97, 99, 108});
       CapturarArtefacto(f, QStringLiteral("Modelo390_2009.png"));
-      documento = QString::fromUtf8(GrabarFichero390(*f, carpeta, QStringLiteral("390_DEMO.XML"), ficheros));
+      documento = QString::fromUtf8(GrabarFichero390(*f, carpeta, QStringLiteral("390_2009_DEMO.XML"), ficheros));
       celdas = ImporteCelda390(181, QStringLiteral("ANO"), 2009, 86);
     }
     mensajes = Mensajes().Textos();
@@ -88,10 +88,10 @@ TEST(ProgramaModelo390_2009, LasFacturasDe2009DesdeLaCintaHastaElFicheroDeLaAgen
             "217=14.00 34=341.00 47=341.00 64=142.00 65=199.00 86=179.00 95=150.00 97=5.00 99=1100.00 108=1100.00")
       << mensajes.join('\n').toStdString();
   EXPECT_EQ(celdas, QStringList{"179.00"});
-  EXPECT_EQ(ficheros, QStringList{"390_DEMO.XML"}) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(ficheros, QStringList{"390_2009_DEMO.XML"}) << mensajes.join('\n').toStdString();
   EXPECT_TRUE(documento.contains(QStringLiteral("<AEATIVA2009>"))) << documento.left(400).toStdString();
   EXPECT_TRUE(documento.contains(QStringLiteral("<Tipo16>"))) << documento.toStdString();
-  EXPECT_EQ(UltimoMensaje390(mensajes), FicheroGenerado390(carpeta, QStringLiteral("390_DEMO.XML")))
+  EXPECT_EQ(UltimoMensaje390(mensajes), FicheroGenerado390(carpeta, QStringLiteral("390_2009_DEMO.XML")))
       << mensajes.join('\n').toStdString();
 }
 

@@ -80,15 +80,14 @@ TEST(ProgramaNRC, SolicitudYRespuestaDesdeElMenu) {
         CapturarArtefacto(f, QStringLiteral("Pantalla88.png"));
         f->close();
       }
-    // The bank echoes the request with its code at 141-162 and no error;
-    // the partner and company are where the reply reader takes them.
+    // The bank echoes the request with its code at 141-162 and no error.
     QByteArray respuesta;
     for (const QByteArray& l : solicitud.split('\n')) {
       if (!l.startsWith("05")) {
         respuesta += l + '\n';
         continue;
       }
-      QByteArray r = l.left(57) + "   00" + QByteArray("EMP1").leftJustified(6, ' ') + l.mid(68, 51);
+      QByteArray r = l.left(119);
       respuesta += r.leftJustified(140, ' ') + "1111111111AAAAAAAAAA22" + "00000" + "\r\n";
     }
     const QString nombre = carpeta.filePath(QStringLiteral("Respuesta.txt"));

@@ -228,6 +228,9 @@ TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
     InsertarRegistroConCampos(58, {QStringLiteral("1")}, {"FIC"}, {QStringLiteral("facturas.txt")});
     InsertarRegistroConCampos(20, {QStringLiteral("2008")}, {"NOM", "INI", "FIN", "MON"},
                               {QStringLiteral("Año 2008"), 20080101, 20081231, 2});
+    // The 2013 corporate-tax return, a period of 2013.
+    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2});
     // The digitisation board, a document store folder.
     ParametrosActual().RutaGestionDocumental = entorno.Raiz.Ruta(QStringLiteral("GESTION"));
     QDir().mkpath(ParametrosActual().RutaGestionDocumental);

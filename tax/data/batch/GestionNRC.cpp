@@ -225,8 +225,10 @@ QList<TLineaRespuestaNRC> LeerRespuestaNRC(const QByteArray& Contenido) {
     r.Periodo = trozo(15, 2);
     r.NIF = trozo(19, 9);
     r.Nombre = trozo(28, 30);
-    r.Socio = static_cast<int>(TextoAEntero(trozo(61, 2)));
-    r.Empresa = trozo(63, 6);
+    // The partner and the company where the request writes them: the last
+    // eight places of its 38-character name field (28-65).
+    r.Socio = static_cast<int>(TextoAEntero(trozo(58, 2)));
+    r.Empresa = trozo(60, 6);
     r.Importe = RedondearImporte(TextoAReal(trozo(75, 12)) / 100.0);
     r.NRC = trozo(141, 22);
     r.Error = QString::number(TextoAEntero(trozo(163, 5)));

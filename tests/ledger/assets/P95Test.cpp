@@ -140,7 +140,7 @@ TEST_F(F95, UnaFichaTecleadaSeGrabaConSusLineasYSuValorContable) {
   EXPECT_EQ(Centimos(cargos[0]["IMP"]), 4041);
 }
 
-TEST_F(F95, BorrarLaUltimaLineaDejaLaAmortizacionACeroYElResidualNoCuenta) {
+TEST_F(F95, BorrarLaUltimaLineaDejaLaAmortizacionACeroYElResidualSeDescuenta) {
   Ficha(1, "Furgoneta", 3, 1000.0, 200.0);
   e->Insertar(56, {{"COD", 1}, {"CLA", "2015"}, {"PER", "2015"}, {"MES", 0}, {"IMP", 50.41}});
   e->Insertar(57, {{"COD", 1}, {"EJE", 2015}, {"IMP", 0.0}, {"AMOFIS", 30.0}});
@@ -158,7 +158,29 @@ TEST_F(F95, BorrarLaUltimaLineaDejaLaAmortizacionACeroYElResidualNoCuenta) {
 
   p->Barra1Cuaderno(1);
   Escribir(p->ValorResidual->Edicion, QStringLiteral("100,00"));
-  EXPECT_EQ(Centimos(p->ValorContable->Valor()), 80000);
+  EXPECT_EQ(Centimos(p->ValorContable->Valor()), 70000);
+}
+
+// A card as the depreciation run left it (12,000.00 with a residual value
+// of 2,000.00, bought 1 July, 504.10 charged): the screen shows and saves
+// the run's value.
+TEST_F(F95, LaFichaGuardaElValorContableQueDejaElCalculo) {
+  e->Insertar(55, {{"COD", 1}, {"NOM", "Furgoneta"}, {"TIPACT", 3}, {"FECCOM", 20150701}, {"PRE", 12000.0},
+                   {"VALRES", 2000.0}, {"VALSUE", 0.0}, {"TIPAMO", 1}, {"PORAMO", 10.0}, {"PERAMO", 3}, {"ANO", 0},
+                   {"CUEAM2", "28130000"}, {"CUEDO2", "68130000"}, {"AMOACU", 504.10}, {"RES", 9495.90}});
+  e->Insertar(56, {{"COD", 1}, {"CLA", "2015"}, {"PER", "2015"}, {"MES", 0}, {"IMP", 504.10}});
+  Abrir();
+  Escribir(p->Codigo->Edicion, QStringLiteral("1"));
+  EXPECT_EQ(Centimos(p->ValorContable->Valor()), 949590);
+  p->Barra1Cuaderno(1);
+  Escribir(p->PrecioCompra->Edicion, QStringLiteral("12000,00"));
+  EXPECT_EQ(Centimos(p->ValorContable->Valor()), 949590);
+  Mensajes().Limpiar();
+  Teclado::Pulsar(Qt::Key_F1);
+  const QList<QVariantMap> fichas = e->Filas(55, "COD");
+  ASSERT_EQ(fichas.size(), 1);
+  EXPECT_EQ(Centimos(fichas[0]["AMOACU"]), 50410);
+  EXPECT_EQ(Centimos(fichas[0]["RES"]), 949590);
 }
 
 struct CasoFaltan {

@@ -640,6 +640,21 @@ TEST_F(LineasFacturas, CobroAutomaticoSoloEnUnaFacturaNueva) {
   EXPECT_EQ(p->TableroPagos->height(), 63);
 }
 
+// The automatic collection in the invoice's own series: its number is the
+// next one after the invoice, never the invoice's.
+TEST_F(LineasFacturas, CobroAutomaticoEnLaSerieDeLaFacturaNoTomaSuNumero) {
+  for (int cod = 1; cod <= 6; ++cod)
+    e->Insertar(6, {{"EJE", "2024"}, {"SER", "A"}, {"COD", cod}, {"FEC", 20240301}, {"ASITIP", 0}});
+  Abrir(7);
+  p->SerieCaja = QStringLiteral("A");
+  p->SubPagoDirecto = QStringLiteral("572000001");
+  Bases(1000.0, 0.0, 1210.0);
+  p->PagoDirecto = true;
+  p->RellenarPagoDirecto();
+  EXPECT_EQ(p->SeriePago->Text().trimmed(), QStringLiteral("A"));
+  EXPECT_EQ(p->DocumentoPago->Ve(), 8);
+}
+
 TEST_F(LineasFacturas, OtrosDatosDelCobroConLaCuentaBancaria) {
   Abrir();
   p->Barra1->setHayModificacion(false);

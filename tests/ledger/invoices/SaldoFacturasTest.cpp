@@ -178,7 +178,37 @@ TEST_P(SaldoFacturas, AlAplicarElClienteSuSaldoSigueLaFechaYLaMarca) {
   EXPECT_EQ(C(p->Saldo->V()), C(c.saldo));
 }
 
+// A stored invoice of 31/03 to the customer, read back: its balance shows
+// as when the customer is typed (the invoice itself unmarked).
+class SaldoFacturaLeida : public SaldoFacturas {};
+
+const CasoSaldo kSaldosLeidos[] = {
+    {"HastaLaFechaLocal", mbLocal, 1, false, 60.0},
+    {"TodoElPeriodoLocal", mbLocal, 2, false, 70.0},
+    {"SinSaldoLocal", mbLocal, 0, false, -1.0},
+    {"HastaLaFechaFirebird", mbFirebird, 1, false, 60.0},
+};
+
+TEST_P(SaldoFacturaLeida, UnaFacturaGrabadaLeidaMuestraElSaldoDeSuCliente) {
+  const CasoSaldo& c = GetParam();
+  ParametrosActual().SaldoCuenta = c.saldoCuenta;
+  e->Insertar(6, {{"EJE", "2024"}, {"SER", "A"}, {"COD", 30}, {"FEC", 20240331}, {"FECFAC", 20240331},
+                  {"ASITIP", 1}, {"TIPINT", 1}, {"CLIPRO", "430000001"}, {"FAC", "30"}, {"VAC1", 30},
+                  {"DES", "FACTURA"}});
+  p = std::make_unique<TF07H>();
+  ASSERT_TRUE(MostrarActiva(p.get()));
+  Teclear(p->Ejercicio, QStringLiteral("2024"));
+  Teclear(p->Serie, QStringLiteral("A"));
+  p->Saldo->setV(-1.0);
+  Teclear(p->Documento, QStringLiteral("30"));
+  ASSERT_FALSE(p->Barra1->Insertar) << Vistos();
+  EXPECT_EQ(p->Subcuenta->Text().trimmed(), QStringLiteral("430000001"));
+  EXPECT_EQ(C(p->Saldo->V()), C(c.saldo));
+}
+
 INSTANTIATE_TEST_SUITE_P(Casos, SaldoFacturas, ::testing::ValuesIn(kSaldos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, SaldoFacturaLeida, ::testing::ValuesIn(kSaldosLeidos),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // ---- The statement ----

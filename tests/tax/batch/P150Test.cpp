@@ -30,15 +30,16 @@
 namespace {
 
 // A reply line by the reader's positions: 8-10 model, 11-14 year, 15-16
-// period, 19-27 tax id, 28-57 name, 61-62 partner, 63-68 company, 75-86
-// amount in cents, 141-162 the code, 163-167 the error.
+// period, 19-27 tax id, 28-57 name, 58-59 partner, 60-65 company (where the
+// request writes them), 75-86 amount in cents, 141-162 the code, 163-167
+// the error.
 QByteArray LineaRespuesta(const char* Modelo, const char* Periodo, const char* NIF, const char* Empresa,
                           const char* Importe, const char* NRC, const char* Error) {
   QByteArray l = "05" + QByteArray("00001") + Modelo + "2015" + Periodo + "EI" + NIF;
   l += QByteArray("NOMBRE DE LA EMPRESA").leftJustified(30, ' ');
-  l += "   00";
+  l += "00";
   l += QByteArray(Empresa).leftJustified(6, ' ');
-  l += QByteArray(6, ' ');
+  l += QByteArray(9, ' ');
   l += Importe;
   l += QByteArray(54, ' ');
   l += QByteArray(NRC).leftJustified(22, ' ');

@@ -179,6 +179,23 @@ TEST_F(FormularioModelo390Impuestos, LaFilaDelProgramaYLaEmpresaComoTerceraClave
   EXPECT_EQ(Mensajes().Textos(), QStringList{"El programa no permite emitir el modelo 390 del ejercicio indicado|"});
 }
 
+// The printed-form panel follows the company chosen on the screen, not the
+// one open in the program.
+struct CasoPanelModelo {
+  bool abiertaSociedad, elegidaSociedad;
+};
+class FormularioModelo390ImpuestosPanel : public FormularioModelo390Impuestos,
+                                          public ::testing::WithParamInterface<CasoPanelModelo> {};
+TEST_P(FormularioModelo390ImpuestosPanel, ElPanelDeImpresionSigueALaEmpresaElegida) {
+  ParametrosActual().EsSociedad = GetParam().abiertaSociedad;
+  DatosEmpresaActual().EsSociedad = GetParam().elegidaSociedad;
+  Abrir(7);
+  Leer(7);
+  EXPECT_EQ(f->PanelModelo->isVisibleTo(f.get()), !GetParam().elegidaSociedad);
+}
+INSTANTIATE_TEST_SUITE_P(Empresas, FormularioModelo390ImpuestosPanel,
+                         ::testing::Values(CasoPanelModelo{true, false}, CasoPanelModelo{false, true}));
+
 TEST_F(FormularioModelo390Impuestos, ConEmpresaESTElCampoEmpresaQuedaInactivo) {
   e->App().EmpresaEST = 7;
   Abrir(7);

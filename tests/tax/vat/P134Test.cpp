@@ -347,7 +347,7 @@ TEST_F(F134Modelo390, ElFicheroDeLaAgenciaDe2007TieneElDisenoDe2006y2007) {
   Mensajes().Limpiar();
   Mensajes().Responder(false);  // not to the agency's page
   f->Barra1Funcion(7);
-  QFile x(carpeta.filePath(QStringLiteral("390_EMP1.XML")));
+  QFile x(carpeta.filePath(QStringLiteral("390_2007_EMP1.XML")));
   ASSERT_TRUE(x.open(QIODevice::ReadOnly)) << Mensajes().Textos().join('\n').toStdString();
   const QString t = QString::fromUtf8(x.readAll());
   EXPECT_TRUE(t.contains(QStringLiteral("<AEATIVA2007>"))) << t.left(300).toStdString();

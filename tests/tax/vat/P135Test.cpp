@@ -300,7 +300,7 @@ TEST_F(F135Modelo390, ElFicheroDeLaAgenciaTieneElDisenoDe2009) {
   C("Importe534")->setValor(75);
   Mensajes().Responder(false);  // not to the agency's page
   f->Barra1Funcion(7);
-  QFile x(carpeta.filePath(QStringLiteral("390_EMP1.XML")));
+  QFile x(carpeta.filePath(QStringLiteral("390_2009_EMP1.XML")));
   ASSERT_TRUE(x.open(QIODevice::ReadOnly)) << Mensajes().Textos().join('\n').toStdString();
   const QString t = QString::fromUtf8(x.readAll());
   EXPECT_TRUE(t.contains(QStringLiteral("<AEATIVA2009>"))) << t.left(300).toStdString();

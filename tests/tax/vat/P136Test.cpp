@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -352,6 +354,40 @@ class F136Generador : public F136Modelo390 {
     Mensajes().Limpiar();
   }
 };
+
+// The agency's files of 2010 and then 2011 written to one folder: two files,
+// each named with its year, the first left as it was written.
+TEST_F(F136Generador, LosFicherosDeDosAnosEnUnaCarpetaNoSePisan) {
+  Generador({});
+  raiz.Escribir(QStringLiteral("ZIDUDU/3902011/3902011.BAT"), {QStringLiteral("rem")});
+  raiz.Escribir(QStringLiteral("ZIDUDU/3902011/FALSO.TXT"), {});
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  ParametrosActual().RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+  QByteArray primero;
+  QStringList vistos;
+  for (const int ano : {2010, 2011}) {
+    Abrir(ano, false);
+    f->CampoFecha390->setValor(20110310);
+    C("Importe1")->setValor(ano == 2010 ? 10 : 20);
+    Mensajes().Limpiar();
+    Mensajes().Responder(false);  // not to the agency's page
+    f->Barra1Funcion(7);
+    vistos << Mensajes().Textos();
+    if (ano == 2010) {
+      QFile x(carpeta.filePath(QStringLiteral("390_2010_EMP1.XML")));
+      ASSERT_TRUE(x.open(QIODevice::ReadOnly)) << Mensajes().Textos().join('\n').toStdString();
+      primero = x.readAll();
+    }
+    f.reset();
+  }
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files),
+            (QStringList{QStringLiteral("390_2010_EMP1.XML"), QStringLiteral("390_2011_EMP1.XML")}))
+      << vistos.join('\n').toStdString();
+  QFile x(carpeta.filePath(QStringLiteral("390_2010_EMP1.XML")));
+  ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+  EXPECT_EQ(x.readAll(), primero);
+}
 
 TEST_F(F136Generador, ElPDFDelGeneradorSeAbreEnElEscritorio) {
   Generador({QStringLiteral("PDF=1"), QStringLiteral("EXTENSIONPDF=.PDF")});

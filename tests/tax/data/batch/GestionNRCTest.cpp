@@ -27,16 +27,16 @@ QByteArray Bytes(const QString& Ruta) {
 }
 
 // A reply line by the reader's positions: 8-10 model, 11-14 year, 15-16
-// period, 19-27 tax id, 28-57 name, 61-62 partner, 63-68 company, 75-86
-// amount in cents, 141-162 the code, 163-167 the error.
+// period, 19-27 tax id, 28-57 name, 58-59 partner, 60-65 company (where the
+// request writes them), 75-86 amount in cents, 141-162 the code, 163-167
+// the error.
 QByteArray LineaRespuesta(const char* Modelo, const char* Periodo, const char* NIF, const char* Socio,
                           const char* Empresa, const char* Importe, const char* NRC, const char* Error) {
   QByteArray l = "05" + QByteArray("00001") + Modelo + "2015" + Periodo + "EI" + NIF;
   l += QByteArray("NOMBRE DE LA EMPRESA").leftJustified(30, ' ');
-  l += "   ";
   l += Socio;
   l += QByteArray(Empresa).leftJustified(6, ' ');
-  l += QByteArray(6, ' ');
+  l += QByteArray(9, ' ');
   l += Importe;
   l += QByteArray(54, ' ');
   l += QByteArray(NRC).leftJustified(22, ' ');
@@ -228,12 +228,14 @@ TEST_P(GestionNRCLocalTest, UnMesVaAlMes) {
             QStringLiteral("2222222222BBBBBBBBBB33"));
 }
 
-// The request echoed as a reply: the reader takes the partner and company
-// from other positions than the request writes them, so the company code
-// it reads is refused and nothing is written anywhere.
-TEST_P(GestionNRCLocalTest, LaSolicitudDevueltaComoRespuestaNoCargaNada) {
+// The request file handed back as its reply, with a code and no error on
+// each line: the reader finds every field the request wrote, and the code
+// goes into the company's stored declaration.
+TEST_P(GestionNRCLocalTest, LaSolicitudDevueltaComoRespuestaCargaSuNRC) {
   ASSERT_NO_FATAL_FAILURE(Declaracion(QStringLiteral("EMP1"), 199, 2015, 2, 531.00, 2));
-  const QByteArray solicitud = Bytes(GenerarFicheroSolicitudNRC(Datos(2), Seleccion(2, 2)));
+  const QList<TLineaSolicitudNRC> seleccion = Seleccion(2, 2);
+  ASSERT_EQ(seleccion.size(), 1);
+  const QByteArray solicitud = Bytes(GenerarFicheroSolicitudNRC(Datos(2), seleccion));
   QByteArray respuesta;
   for (const QByteArray& l : solicitud.split('\n')) {
     if (!l.startsWith("05")) continue;
@@ -241,12 +243,18 @@ TEST_P(GestionNRCLocalTest, LaSolicitudDevueltaComoRespuestaNoCargaNada) {
   }
   const QList<TLineaRespuestaNRC> lineas = LeerRespuestaNRC(respuesta);
   ASSERT_EQ(lineas.size(), 1);
-  EXPECT_EQ(lineas[0].Empresa, QStringLiteral("1  MUN"));
+  const TLineaSolicitudNRC& s = seleccion[0];
+  EXPECT_EQ(lineas[0].Empresa.trimmed(), s.Empresa.trimmed());
+  EXPECT_EQ(lineas[0].Socio, s.Socio);
+  EXPECT_EQ(lineas[0].NIF.trimmed(), s.NIF.trimmed());
+  EXPECT_EQ(lineas[0].Modelo, QString::number(s.Modelo));
+  EXPECT_EQ(lineas[0].Ejercicio, 2015);
+  EXPECT_EQ(qRound64(lineas[0].Importe * 100), qRound64(s.Importe * 100));
   QList<TOmision> no;
-  EXPECT_EQ(IncorporarNRC(*a, lineas, no), 0);
-  EXPECT_EQ(TextosOmisiones(no), QStringList{QStringLiteral("Línea 1. 1  MUN. Modelo 111: código de empresa no válido")});
+  EXPECT_EQ(IncorporarNRC(*a, lineas, no), 1);
+  EXPECT_TRUE(no.isEmpty()) << TextosOmisiones(no).join('\n').toStdString();
   EXPECT_EQ(Leer(QStringLiteral("EMP1"), 199, {QStringLiteral("2015"), QStringLiteral("2"), QStringLiteral("1")}, QStringLiteral("NRC")),
-            QString());
+            QStringLiteral("1111111111AAAAAAAAAA22"));
 }
 
 // An error line is listed with the description its code has in table

@@ -1,0 +1,503 @@
+#include "corptax/Declaracion200.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/AlturaVentanas.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/Descargas.h"
+#include "app/PasoPantalla.h"
+#include "app/SalidasInformes.h"
+#include "common/CodigosIdentificacion.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "corptax/data/GrabacionCasillas200.h"
+#include "corptax/data/IdentificacionImpuesto200.h"
+#include "corptax/data/PasosImpuesto200.h"
+#include "data/Consultas.h"
+#include "listings/data/Informe.h"
+#include "platform/win/Rutas.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "recordbar/ManejadoresPantalla.h"
+
+namespace {
+
+constexpr int kAnchoPagina = 761;
+constexpr int kAltoPagina = 1065;
+constexpr int kArribaPaginas = 76;
+// The grid of a page without its drawing: three columns of a box's name
+// and the box, rows of 22 pixels under the page's title and buttons.
+constexpr int kColumnas = 3;
+constexpr int kAnchoColumna = 250;
+constexpr int kAnchoRotulo = 110;
+constexpr int kAnchoCaja = 128;
+constexpr int kAltoFila = 22;
+constexpr int kArribaRejilla = 60;
+
+QStringList BotonesDeclaracion() {
+  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("Diskette*Grabar impuesto") << QStringLiteral("Borrado*Borrar impuesto") << QStringLiteral("*")
+    << QStringLiteral("*") << QStringLiteral("BAR21*Generar fichero para presentación telemática")
+    << QStringLiteral("BAR6*Emitir borrador del impuesto") << QStringLiteral("Documento*Emitir resumen del impuesto")
+    << QStringLiteral("Anterior*Página anterior") << QStringLiteral("Siguiente*Página siguiente");
+  while (l.size() < 36) l.append(QStringLiteral("*"));
+  return l;
+}
+
+// The page buttons: name, panel, option, and the option of the abridged
+// accounts format where it differs.
+struct TBotonPagina {
+  const char* Nombre;
+  int Panel;
+  int Opcion;
+  int OpcionAbreviado;
+};
+const TBotonPagina kBotones[] = {
+    {"Boton1_0", 1, 91, 0},     {"Boton1_1", 1, 139, 0},    {"Boton1_2", 1, 91, 0},    {"Boton2_1", 2, 91, 0},
+    {"Boton2_2", 2, 91, 0},     {"Boton2_3", 2, 91, 0},     {"BotonBalance", 3, 80, 105}, {"BotonPyG", 7, 67, 23},
+    {"BotonIyG", 9, 157, 0},    {"BotonCP", 10, 156, 158},  {"Boton12", 12, 239, 0},   {"Boton595", 14, 269, 0},
+    {"Boton602", 14, 269, 0},   {"Boton616", 14, 269, 0},   {"Boton577", 14, 242, 0},  {"Boton122", 15, 233, 0},
+    {"Boton166", 15, 233, 0},   {"BotonFicha", 17, 213, 0}, {"Boton18_1", 18, 139, 0}, {"Boton18_3", 18, 139, 0},
+    {"Boton18_2", 18, 229, 0},  {"Boton19_1", 20, 209, 0},  {"Boton19_2", 20, 91, 0},  {"Boton987", 20, 237, 0},
+    {"Boton988", 20, 238, 0},   {"Boton20_1", 21, 247, 0},  {"Boton20_2", 21, 139, 0}, {"Boton22_1", 23, 91, 0},
+    {"Boton22_4", 23, 91, 0},   {"Boton22_2", 23, 236, 0},  {"Boton22_3", 23, 139, 0}};
+
+// The first entry a page move focuses, by panel.
+QString FocoPagina(int Panel) {
+  switch (Panel) {
+    case 14: return QStringLiteral("C0567");
+    case 15: return QStringLiteral("C0640");
+    case 16: return QStringLiteral("C0835");
+    case 17: return QStringLiteral("C0842");
+    case 22: return QStringLiteral("C1378");
+    default: return QString();
+  }
+}
+
+}  // namespace
+
+TFDeclaracion200::TFDeclaracion200(QWidget* Propietario, int Ejercicio, const QString& Titulo)
+    : TFormulario(Propietario) {
+  setObjectName(QStringLiteral("FDeclaracion200"));
+  setWindowTitle(Titulo);
+  estado.Ejercicio = Ejercicio;
+  QString error;
+  const TDiseno200* diseno = Diseno200(Ejercicio, error);
+  static const TDiseno200 vacio = DisenoSinCasillas200(Ejercicio);
+  casillas = std::make_unique<TCasillasImpuesto>(diseno ? *diseno : vacio);
+  contexto = std::make_unique<TContextoImpuesto200>(TContextoImpuesto200{*casillas, estado, {}});
+  contexto->LeerImpuesto = [this](bool Directo) { LeerImpuesto(Directo); };
+  paginas = static_cast<int>(casillas->Diseno().Paginas.size());
+  resize(781, AlturaVentana(15, false));
+
+  Tablero1 = new QWidget(this);
+  Tablero1->setObjectName(QStringLiteral("Tablero1"));
+  Tablero1->setGeometry(0, 0, 781, kArribaPaginas);
+  Panel2 = new QWidget(Tablero1);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setGeometry(0, 0, 781, 40);
+  Panel1 = new QWidget(Tablero1);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(0, 40, 781, 36);
+  Barra1 = new TBarra(this, Panel2, {.Name = QStringLiteral("Barra1")});
+  QStringList items;
+  for (const QString& p : casillas->Diseno().Paginas) items << p;
+  NumeroPagina = new TEntrada(this, Panel1,
+                              {.Name = QStringLiteral("NumeroPagina"), .Left = 8, .Top = 6, .TipoEntrada = TeOpciones,
+                               .Tipo = Entero, .Titulo = QStringLiteral("Página"), .TituloEsp = 50, .ComboWidth = 110,
+                               .Items = items});
+  Complementaria = new TEntrada(this, Panel1,
+                                {.Name = QStringLiteral("Complementaria"), .Left = 176, .Top = 6,
+                                 .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral("Tipo declaración"),
+                                 .TituloEsp = 105, .ComboWidth = 120,
+                                 .Items = {QStringLiteral("Ordinaria"), QStringLiteral("Complementaria")}});
+  Periodo = new TEntradaConsulta(this, Panel1,
+                                 {.Name = QStringLiteral("Periodo"), .Left = 410, .Top = 6, .FicheroSalida = 20,
+                                  .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+                                  .CamposGrid = QStringLiteral("COD,NOM"), .Tipo = ecTexto, .Mayusculas = true,
+                                  .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo contable"), .TituloEsp = 105,
+                                  .WidthSalida = 110});
+  Informe2 = new TInforme(this);
+  Informe2->setObjectName(QStringLiteral("Informe2"));
+  Informe2->Nombre = QStringLiteral("Errores producidos en el Modelo 201");
+
+  Contenedor = new QScrollArea(this);
+  Contenedor->setObjectName(QStringLiteral("Contenedor"));
+  Contenedor->setGeometry(0, kArribaPaginas, 781, height() - kArribaPaginas);
+  auto* hojas = new QWidget;
+  hojas->setObjectName(QStringLiteral("Hojas"));
+  // The page images, below the installation root; the download says
+  // whether they are there.
+  NoGraficos = !ComprobarDescarga(QStringLiteral("SOC%1").arg(Ejercicio));
+  if (NoGraficos)
+    MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para acceder al modelo"),
+                 QStringLiteral("Debe estar conectado a Internet para descargarlos"));
+  for (int n = 0; n <= paginas; ++n) {
+    auto* t = new QWidget(hojas);
+    t->setObjectName(QStringLiteral("TableroPagina%1").arg(n));
+    t->setGeometry(0, 0, kAnchoPagina, kAltoPagina);
+    t->hide();
+    TableroPagina << t;
+    QLabel* imagen = nullptr;
+    if (n > 0) {
+      imagen = new QLabel(t);
+      imagen->setObjectName(QStringLiteral("Imagen%1").arg(n));
+      imagen->setGeometry(0, 0, kAnchoPagina, kAltoPagina);
+      const QString fichero = BuscarSinMayusculas(
+          RaizInformes(), QStringLiteral("ZIDUDU/SOCIEDADES/SOC%1/P200_%2.JPG").arg(Ejercicio).arg(n));
+      QPixmap dibujo;
+      if (!fichero.isEmpty() && dibujo.load(fichero)) imagen->setPixmap(dibujo);
+      imagen->setVisible(!dibujo.isNull());
+    }
+    Imagen << imagen;
+    auto* titulo = new QLabel(n == 0 ? QStringLiteral("Precálculo") : casillas->Diseno().Paginas.value(n - 1), t);
+    titulo->setObjectName(QStringLiteral("TituloPagina%1").arg(n));
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    titulo->setGeometry(8, 6, 300, 20);
+  }
+  Contenedor->setWidget(hojas);
+  hojas->resize(kAnchoPagina, kAltoPagina);
+  CrearCasillas();
+
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Fichero = 1, .Botones = BotonesDeclaracion(), .Construir = true});
+  for (int b : {2, 5, 6, 7}) Barra1->DesactivarIcono(b);
+  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
+  NumeroPagina->OnSalidaconCambio = [this](QObject*) { NumeroPaginaSalidaconCambio(); };
+  Complementaria->OnSalidaconCambio = [this](QObject*) { ComplementariaCambio(); };
+  Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
+  casillas->AlCambiar = [this](int i) { CasillaCambiada(i); };
+
+  OnShow = MostrarVentana;
+  OnClose = [this](QObject* Sender, TCloseAction& Accion) {
+    Barra1->setHayModificacion(false);
+    ConfirmarCierreVentana(Sender, Accion);
+    if (Accion == caFree && estado.ModeloModificado &&
+        !Confirmar(QStringLiteral("Se han producido cambios en el impuesto que no han sido grabados"),
+                   QStringLiteral("Confirme que desea cerrar la ventana"), false))
+      Accion = caNone;
+  };
+  Loaded();
+}
+
+TFDeclaracion200::~TFDeclaracion200() { casillas->AlCambiar = nullptr; }
+
+void TFDeclaracion200::CrearCasillas() {
+  QList<int> libres(paginas + 1, 0);
+  // The page buttons, in a row under the title.
+  QList<int> botones(paginas + 1, 0);
+  for (const TBotonPagina& b : kBotones) {
+    if (b.Panel > paginas) continue;
+    auto* boton = new QToolButton(TableroPagina[b.Panel]);
+    boton->setObjectName(QString::fromLatin1(b.Nombre));
+    boton->setText(QStringLiteral("?"));
+    boton->setToolTip(QString::fromLatin1(b.Nombre));
+    boton->setGeometry(8 + botones[b.Panel]++ * 30, 30, 26, 24);
+    const int opcion = b.Opcion, abreviado = b.OpcionAbreviado;
+    connect(boton, &QToolButton::clicked, this,
+            [this, opcion, abreviado] { AbrirOpcion(abreviado && estado.TipodePlan == 2 ? abreviado : opcion); });
+  }
+  for (int i = 0; i < casillas->Cantidad(); ++i) {
+    const TDefinicionCasilla200& d = casillas->Definicion(i);
+    const int panel = std::clamp(d.Pagina, 0, paginas);
+    QWidget* pagina = TableroPagina[panel];
+    QRect r = d.Rectangulo;
+    if (r.isNull()) {
+      const int n = libres[panel]++;
+      const int x = 8 + (n % kColumnas) * kAnchoColumna, y = kArribaRejilla + (n / kColumnas) * kAltoFila;
+      auto* rotulo = new QLabel(d.Nombre, pagina);
+      rotulo->setObjectName(QStringLiteral("Rotulo") + d.Nombre);
+      rotulo->setGeometry(x, y + 2, kAnchoRotulo, kAltoFila - 4);
+      r = QRect(x + kAnchoRotulo + 4, y, kAnchoCaja, kAltoFila - 2);
+      if (y + kAltoFila + 8 > pagina->height()) pagina->resize(kAnchoPagina, y + kAltoFila + 8);
+    }
+    QWidget* w = nullptr;
+    if (d.Clase == TClaseCasilla200::Etiqueta) {
+      auto* l = new QLabel(pagina);
+      QFont f = l->font();
+      f.setBold(true);
+      f.setPointSize(8);
+      l->setFont(f);
+      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      l->setText(casillas->ValorEn(i).toString());
+      w = l;
+    } else {
+      PropiedadesEntrada p{.Name = d.Nombre, .Left = r.left(), .Top = r.top(), .Titulo = QString(), .TituloEsp = 0,
+                           .EdicionWidth = r.width()};
+      if (d.Clase == TClaseCasilla200::Marca) {
+        p.TipoEntrada = TeCheck;
+      } else {
+        p.Tipo = static_cast<TEntradaTipo>(static_cast<int>(d.Tipo));
+        p.LongitudEdit = d.Longitud > 0 ? d.Longitud : (d.Tipo == TTipoEntrada200::Importe ? 15 : 12);
+      }
+      auto* e = new TEntrada(this, pagina, p);
+      e->OnSalidaconCambio = [this, i](QObject*) { SalidaCasilla(i); };
+      if (d.Clase == TClaseCasilla200::Marca) e->OnChange = [this, i](QObject*) { SalidaCasilla(i); };
+      w = e;
+    }
+    w->setObjectName(d.Nombre);
+    if (d.Clase == TClaseCasilla200::Etiqueta) w->setGeometry(r);
+    cajas << w;
+  }
+}
+
+QWidget* TFDeclaracion200::Casilla(const QString& Nombre) const {
+  const int i = casillas->Diseno().Indice(Nombre);
+  return i < 0 || i >= cajas.size() ? nullptr : cajas[i];
+}
+
+void TFDeclaracion200::CasillaCambiada(int i) {
+  if (mirando || i >= cajas.size()) return;
+  if (auto* l = qobject_cast<QLabel*>(cajas[i])) {
+    l->setText(casillas->ValorEn(i).toString());
+  } else if (auto* e = qobject_cast<TEntrada*>(cajas[i])) {
+    const QVariant v = casillas->ValorEn(i);
+    e->setValor(v.typeId() == QMetaType::Double && v.toDouble() == 0 ? QVariant() : v);
+  }
+}
+
+void TFDeclaracion200::SalidaCasilla(int i) {
+  auto* e = qobject_cast<TEntrada*>(cajas.value(i));
+  if (!e) return;
+  {
+    mirando = true;
+    casillas->PonerValorEn(i, e->Valor());
+    mirando = false;
+  }
+  const TDefinicionCasilla200& d = casillas->Definicion(i);
+  const QString& m = d.Manejador;
+  if (m == QLatin1String("Salida18bis")) {
+    CalcularImporte43(*casillas, estado);
+  } else if (m == QLatin1String("Salida18bis_4")) {
+    Salida18bis_4(*casillas, estado);
+  } else if (m == QLatin1String("SalidaPagina18")) {
+    SalidaPagina18(*contexto, d.Tag);
+  } else if (m.endsWith(QLatin1String("Change"))) {
+    CambioMarcaIngreso200(*contexto, d.Nombre);
+  } else if (!m.isEmpty()) {
+    EjecutarEntrada200(*contexto, m, d.Tag);
+  }
+  // A typed box is a change to keep, whatever its handler does; the bar
+  // keeps no record of its own, so the return's flag alone asks on closing.
+  if (d.Pagina != 0) estado.ModeloModificado = true;
+  Barra1->setHayModificacion(false);
+}
+
+void TFDeclaracion200::PrimeraVez() {
+  if (NoGraficos) {
+    Cerrar();
+    return;
+  }
+  NumeroPagina->setValor(1);
+  estado.Pagina = 1;
+  MostrarPagina(1);
+  LimpiarCasillas(false);
+  QString primero;
+  {
+    const TConsultaAbierta c(AbrirConsulta(20, QStringLiteral("COD"), QStringLiteral("COD,INI"), 0));
+    for (c ? c->First() : void(); c && !c->Eof(); c->Next())
+      if (c->FieldByName(QStringLiteral("INI"))->AsInteger() / 10000 == estado.Ejercicio) {
+        primero = c->FieldByName(QStringLiteral("COD"))->AsString().trimmed();
+        break;
+      }
+  }
+  if (primero.isEmpty()) {
+    MensajeAviso(QStringLiteral("No existe ningún periodo contable correspondiente al ejercicio %1").arg(estado.Ejercicio),
+                 QString());
+    Cerrar();
+    return;
+  }
+  Periodo->setValor(primero);
+  PeriodoSalidaconCambio();
+}
+
+void TFDeclaracion200::Cerrar() { QTimer::singleShot(0, this, [this] { close(); }); }
+
+void TFDeclaracion200::PeriodoSalidaconCambio() {
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  if (!LeerPeriodo(codigo)) return;
+  if (PeriodoActual().AnoInicial != estado.Ejercicio) {
+    MensajeAviso(QStringLiteral("El periodo no corresponde al ejercicio %1").arg(estado.Ejercicio), QString());
+    Periodo->setValor(QVariant());
+    Periodo->Foco();
+    return;
+  }
+  estado.Periodo = codigo;
+  if (estado.Pagina != 0) {
+    estado.FicheroSoc = 150;
+    if (ExistenCasillasGrabadas(150, codigo)) {
+      estado.Complementaria = 2;
+    } else {
+      estado.Complementaria = 1;
+      estado.FicheroSoc = 140;
+    }
+    Complementaria->setValor(estado.Complementaria);
+  } else {
+    estado.FicheroSoc = 160;
+  }
+  LeerImpuesto(false);
+  estado.ModeloModificado = false;
+  Contenedor->verticalScrollBar()->setValue(0);
+}
+
+void TFDeclaracion200::ComplementariaCambio() {
+  estado.Complementaria = Complementaria->Valor().toInt();
+  ComplementariaSalidaconCambio(*contexto);
+  Complementaria->setValor(estado.Complementaria);
+}
+
+void TFDeclaracion200::NumeroPaginaSalidaconCambio() { MostrarPagina(NumeroPagina->Valor().toInt()); }
+
+void TFDeclaracion200::LeerImpuesto(bool Directo) {
+  const TParametrosActual& p = ParametrosActual();
+  estado.Cooperativa = p.TipoEmpresa == 3;
+  estado.UTE = p.TipoEmpresa == 6;
+  if (QWidget* c1020 = Casilla(QStringLiteral("C1020"))) c1020->setVisible(estado.Complementaria == 2);
+  LimpiarCasillas(Directo);
+  estado.PeriodoAnterior = PeriodoActual().PeriodoAnterior;
+  if (!Directo && ExistenCasillasGrabadas(estado.FicheroSoc, estado.Periodo)) {
+    AbrirMensajeProceso(QStringLiteral("Leyendo datos del impuesto de sociedades"), false);
+    Barra1->ActivarIcono(2);
+    LeerCasillas(*casillas, estado.FicheroSoc, estado.Periodo);
+    LeerDatosIdentificacion(*contexto);
+    const double resultado = casillas->Importe(QStringLiteral("C0621"));
+    const QString iban = p.CCC.trimmed().isEmpty() ? QString() : CCCaIBAN(p.CCC.trimmed(), true);
+    if (resultado < 0) casillas->PonerTexto(QStringLiteral("Banco1"), iban);
+    if (resultado > 0) casillas->PonerTexto(QStringLiteral("Banco2"), iban);
+    CerrarMensajeProceso();
+  } else {
+    if (!Directo && !Confirmar(QStringLiteral("El impuesto de sociedades del ejercicio no está grabado"),
+                               QStringLiteral("Confirme que desea calcularlo"), true)) {
+      Periodo->setValor(QVariant());
+      Periodo->Foco();
+      return;
+    }
+    AbrirMensajeProceso(QStringLiteral("Calculando impuesto de sociedades"), false);
+    Barra1->DesactivarIcono(2);
+    estado.FicheroSocA = BuscarImpuestoAnterior(estado.PeriodoAnterior);
+    LeerDatosIdentificacion(*contexto);
+    CalcularCadenaCompleta200(*contexto, Directo);
+    CerrarMensajeProceso();
+  }
+  if (!Directo && estado.Pagina != 0) MostrarPagina(1);
+}
+
+void TFDeclaracion200::MostrarPagina(int Pagina) {
+  if (Pagina < 0 || Pagina > paginas) return;
+  estado.Pagina = Pagina;
+  for (int n = 0; n < TableroPagina.size(); ++n) TableroPagina[n]->setVisible(n == Pagina);
+  if (QWidget* hojas = Contenedor->widget()) hojas->resize(kAnchoPagina, TableroPagina[Pagina]->height());
+  Contenedor->verticalScrollBar()->setValue(0);
+  if (Pagina > 0) NumeroPagina->setValor(Pagina);
+  if (Pagina == 1) Periodo->Foco();
+}
+
+void TFDeclaracion200::LimpiarCasillas(bool SoloEtiquetas) { casillas->Limpiar(SoloEtiquetas); }
+
+void TFDeclaracion200::MoverPagina(int Funcion) {
+  int pagina = estado.Pagina;
+  if (pagina == 0) return;
+  const bool pyme = estado.TipodePlan < 2;
+  switch (Funcion) {
+    case 8:
+    case 31:
+      if (pagina <= 1) return;
+      --pagina;
+      if (pagina == 9 && pyme) pagina = 8;
+      break;
+    case 9:
+    case 34:
+      if (pagina >= paginas) return;
+      ++pagina;
+      if (pagina == 9 && pyme) pagina = 10;
+      break;
+    case 33: pagina = 1; break;
+    case 35: pagina = paginas; break;
+    default: return;
+  }
+  estado.Pagina = pagina;
+  NumeroPagina->setValor(pagina);
+  for (int n = 0; n < TableroPagina.size(); ++n) TableroPagina[n]->setVisible(n == pagina);
+  if (QWidget* hojas = Contenedor->widget()) hojas->resize(kAnchoPagina, TableroPagina[pagina]->height());
+  if (Funcion == 35) return;
+  if (pagina == 1) {
+    Periodo->Foco();
+  } else if (Funcion != 33) {
+    if (auto* e = qobject_cast<TEntrada*>(Casilla(FocoPagina(pagina)))) e->Foco();
+  }
+}
+
+void TFDeclaracion200::Barra1Funcion(int Funcion) {
+  const bool precalculo = estado.Pagina == 0;
+  switch (Funcion) {
+    case 1: {
+      AbrirMensajeProceso(precalculo ? QStringLiteral("Grabando datos de precálculo")
+                                     : QStringLiteral("Grabando impuesto de sociedades del ejercicio"),
+                          false);
+      QString error;
+      const bool ok = GrabarCasillas(*casillas, estado.FicheroSoc, estado.Periodo, error);
+      CerrarMensajeProceso();
+      if (!ok) {
+        MensajeAviso(error, QString());
+        return;
+      }
+      Barra1->ActivarIcono(2);
+      estado.ModeloModificado = false;
+      break;
+    }
+    case 2: {
+      if (!Confirmar(precalculo ? QStringLiteral("¿Está seguro que desea borrar los datos de precálculo grabados?")
+                                : QStringLiteral("¿Está seguro que desea borrar el Impuesto de Sociedades del ejercicio?"),
+                     QString(), false))
+        return;
+      AbrirMensajeProceso(precalculo ? QStringLiteral("Borrando datos de precálculo")
+                                     : QStringLiteral("Borrando impuesto de sociedades del ejercicio"),
+                          false);
+      QString error;
+      const bool ok = BorrarCasillas(estado.FicheroSoc, estado.Periodo, error);
+      if (ok) {
+        Periodo->setValor(QVariant());
+        Complementaria->setValor(QVariant());
+        LimpiarCasillas(false);
+        if (!precalculo) MostrarPagina(1);
+      }
+      CerrarMensajeProceso();
+      if (!ok) {
+        MensajeAviso(error, QString());
+        return;
+      }
+      Barra1->DesactivarIcono(2);
+      estado.ModeloModificado = false;
+      Periodo->Foco();
+      break;
+    }
+    case 8:
+    case 31:
+    case 9:
+    case 34:
+    case 33:
+    case 35: MoverPagina(Funcion); break;
+    case 27: close(); break;
+    default: break;
+  }
+}
+
+void TFDeclaracion200::AbrirOpcion(int Opcion) {
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return;
+  DatosPrincipal().AnoSOCActual = Periodo->Valor().toString().trimmed();
+  TPasoPantalla paso;
+  paso.AnoSOCPaso = estado.Ejercicio;
+  DatosPrincipal().AnoSOCPaso = estado.Ejercicio;
+  a->EntrarenOpcion(Opcion, paso);
+}

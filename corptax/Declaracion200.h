@@ -1,0 +1,80 @@
+#pragma once
+// The frame of the corporate-tax return screens: the record bar and the
+// selectors on top, one panel per page of the year's design with a widget
+// per box of its catalogue (entries as small edit fields or check boxes,
+// labels in bold), mirroring the engine's box store both ways: a typed
+// entry writes the store and runs its handler on the engine; what the
+// steps write shows at once. The year's screen (TF289 for 2013) gives its
+// caption, year and design. Without the pages' drawing the boxes stand in
+// a grid in catalogue order, each after its name.
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "controls/Formulario.h"
+#include "corptax/data/CadenaImpuesto200.h"
+#include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/EstadoImpuesto200.h"
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class TBarra;
+class TEntrada;
+class TEntradaConsulta;
+class TInforme;
+
+class TFDeclaracion200 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  TFDeclaracion200(QWidget* Propietario, int Ejercicio, const QString& Titulo);
+  ~TFDeclaracion200() override;
+
+  QWidget* Tablero1 = nullptr;
+  QWidget* Panel1 = nullptr;
+  QWidget* Panel2 = nullptr;
+  TBarra* Barra1 = nullptr;
+  TEntrada* NumeroPagina = nullptr;
+  TEntrada* Complementaria = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TInforme* Informe2 = nullptr;
+  QScrollArea* Contenedor = nullptr;
+  QList<QWidget*> TableroPagina;  // by page number, 0 to the last
+  QList<QLabel*> Imagen;          // by page number; 0 has none
+
+  TCasillasImpuesto& Casillas() { return *casillas; }
+  TEstadoImpuesto200& Estado() { return estado; }
+  TContextoImpuesto200& Contexto() { return *contexto; }
+  // The widget of a box (a TEntrada or a QLabel); null for no such box.
+  QWidget* Casilla(const QString& Nombre) const;
+  bool NoGraficos = false;
+
+  void PeriodoSalidaconCambio();
+  void NumeroPaginaSalidaconCambio();
+  void ComplementariaCambio();
+  void LeerImpuesto(bool Directo);
+  void MostrarPagina(int Pagina);
+  void LimpiarCasillas(bool SoloEtiquetas);
+  void Barra1Funcion(int Funcion);
+  // A page button: the year and period handed to the screen of option
+  // Opcion, which opens if the user's menu holds it.
+  void AbrirOpcion(int Opcion);
+
+ protected:
+  void PrimeraVez() override;
+
+ private:
+  void CrearCasillas();
+  void CasillaCambiada(int Indice);
+  void SalidaCasilla(int Indice);
+  void MoverPagina(int Funcion);
+  void Cerrar();
+  std::unique_ptr<TCasillasImpuesto> casillas;
+  TEstadoImpuesto200 estado;
+  std::unique_ptr<TContextoImpuesto200> contexto;
+  QList<QWidget*> cajas;  // by catalogue index
+  int paginas = 24;
+  bool mirando = false;  // the store is being written from a widget
+};
