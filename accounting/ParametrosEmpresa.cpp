@@ -305,7 +305,8 @@ void CompletarGrupo1(TParametrosActual& p, const TFilaDatos& f) {
     if (!parte->isEmpty()) direccion += *parte + QLatin1Char(' ');
   p.Direccion = direccion;
   const QString uniges = Texto(f, "UNIGES");
-  if (!uniges.isEmpty()) p.DiscoVZKREC = uniges + QLatin1Char(':');
+  // A drive letter gets its colon; a folder is used as it is.
+  if (!uniges.isEmpty()) p.DiscoVZKREC = Unidad(uniges);
   AplicarEmpresas(p, f, 1);
 }
 

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
+#include "accounting/DialogoEnlaceParametros.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/ParametrosProtegidos.h"
 #include "accounting/RegistrosContables.h"
@@ -905,6 +906,32 @@ void TF55::BotonPortalWebClick() {
   f->Execute();
 }
 
-void TF55::BotonNominasClick() { MensajeAviso(QStringLiteral("El enlace con Nóminas no está disponible")); }
+bool TF55::DialogoEnlace(const QString& Programa, TEntrada* Tipo, TEntrada* Unidad, TEntrada* BD, TEntrada* Usuario,
+                         TEntrada* Password, TEntrada* Enlace) {
+  const TDialogoEnlaceParametros& dialogo = DialogoEnlaceParametros();
+  if (!dialogo) return false;
+  TValoresEnlace v{Tipo->Valor().toInt(),        Unidad->Valor().toString(),   BD->Valor().toString(),
+                   Usuario->Valor().toString(), Password->Valor().toString(), Enlace->Valor().toString()};
+  const bool antes = Barra1->HayModificacion();
+  const bool cambiado = dialogo(this, Programa, v);
+  Tipo->setValor(v.Tipo);
+  Unidad->setValor(v.Unidad);
+  BD->setValor(v.BD);
+  Usuario->setValor(v.Usuario);
+  Password->setValor(v.Password);
+  // The copy is the dialog's, not a change of this screen's own.
+  Barra1->setHayModificacion(antes || cambiado);
+  return true;
+}
 
-void TF55::BotonFacturacionClick() { MensajeAviso(QStringLiteral("El enlace con Facturación no está disponible")); }
+void TF55::BotonNominasClick() {
+  if (!DialogoEnlace(QStringLiteral("DUVUVU"), TipoBDNOM, UnidadNOM, BDNOM, UsuarioNomCloud, PasswordNomCloud,
+                     EnlaceNominas))
+    MensajeAviso(QStringLiteral("El enlace con Nóminas no está disponible"));
+}
+
+void TF55::BotonFacturacionClick() {
+  if (!DialogoEnlace(QStringLiteral("VZKREC"), TipoBDREC, UnidadREC, BDREC, UsuarioRECCloud, PasswordRECCloud,
+                     EnlaceFacturacion))
+    MensajeAviso(QStringLiteral("El enlace con Facturación no está disponible"));
+}

@@ -206,5 +206,9 @@ class TF55 : public TFormulario {
   // The company code of the other program's settings file when it lists
   // exactly one "BD" line; empty otherwise.
   QString BaseDatosUnica(const QString& Programa, const QString& Unidad) const;
+  // The link dialog of the program over its six carriers; false when no
+  // dialog is installed.
+  bool DialogoEnlace(const QString& Programa, TEntrada* Tipo, TEntrada* Unidad, TEntrada* BD, TEntrada* Usuario,
+                     TEntrada* Password, TEntrada* Enlace);
   bool Leyendo() const;
 };

@@ -314,8 +314,9 @@ bool TF200::LlenarInformeAnalisis() {
     for (int g = 1; g <= 9; ++g)
       if (PaginaGraficaAnalisis(g) == n) ProcesarInformeRave(2, QStringLiteral("Grafica%1").arg(g), ficheros[g - 1]);
   };
-  // The cover.
-  ProcesarInformeRave(0, kInformeAnalisis, QStringLiteral("Pagina1"));
+  // The cover; without a page the report is read afresh, so nothing of an
+  // earlier print stays.
+  ProcesarInformeRave(0, kInformeAnalisis, QString());
   if (!ProyectoRaveActual()) return false;
   ProcesarInformeRave(7, QStringLiteral("EtiNombreEmpresa"), a->Empresa);
   ProcesarInformeRave(7, QStringLiteral("EtiEjercicio"), periodo);

@@ -1,9 +1,34 @@
 #include "links/RegistroPantallas.h"
 
+#include <QWidget>
+
+#include "accounting/DialogoEnlaceParametros.h"
 #include "controls/RegistroPantallas.h"
+#include "links/P189.h"
+#include "links/P55Facturacion.h"
+#include "links/P55Nominas.h"
 #include "links/P64.h"
+
+namespace {
+
+// The payroll and invoicing link dialogs of the parameters screen.
+bool DialogoEnlace(QObject* Propietario, const QString& Programa, TValoresEnlace& Valores) {
+  auto* padre = qobject_cast<QWidget*>(Propietario);
+  TDialogoEnlace* d = Programa == QLatin1String("DUVUVU") ? static_cast<TDialogoEnlace*>(new TF55Nominas(padre))
+                                                          : new TF55Facturacion(padre);
+  bool marcar = false;
+  d->Valores = Valores;
+  d->Devolucion = &Valores;
+  d->MarcarParametros = &marcar;
+  d->Execute();
+  return marcar;
+}
+
+}  // namespace
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLinks(TRegistroPantallas& Registro) {
   Registro.Registrar(64, QStringLiteral("TF64"), &CrearPantalla<TF64>);
+  Registro.Registrar(189, QStringLiteral("TF189"), &CrearPantalla<TF189>);
+  RegistrarDialogoEnlaceParametros(&DialogoEnlace);
 }

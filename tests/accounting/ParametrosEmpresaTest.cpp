@@ -259,9 +259,15 @@ TEST_F(LecturaParametrosTest, UnidadesYBasesDeDatosEnlazadas) {
   EXPECT_EQ(p.TipoBdSOC, 12);
 
   IniciarParametrosActual();
-  // Group 1 always appends the colon; group 15 only to a single letter.
+  // Both groups append the colon to a single letter only: a folder is
+  // another installation's base folder, used as it is.
   AplicarFilasParametros({Grupo(1, {{"UNIGES", "D:"}}), Grupo(15, {{"UNIGES", "E:"}, {"CODADM", 0}})});
-  EXPECT_EQ(ParametrosActual().DiscoVZKREC, QStringLiteral("D::"));
+  EXPECT_EQ(ParametrosActual().DiscoVZKREC, QStringLiteral("D:"));
+  IniciarParametrosActual();
+  AplicarFilasParametros({Grupo(1, {{"UNIGES", "/srv/otra"}})});
+  EXPECT_EQ(ParametrosActual().DiscoVZKREC, QStringLiteral("/srv/otra"));
+  IniciarParametrosActual();
+  AplicarFilasParametros({Grupo(1, {{"UNIGES", "D:"}}), Grupo(15, {{"UNIGES", "E:"}, {"CODADM", 0}})});
   EXPECT_EQ(ParametrosActual().DiscoDUVUVU, QStringLiteral("E:"));
   EXPECT_EQ(ParametrosActual().DiscoDEVADA, QStringLiteral("/datos"));
   EXPECT_EQ(ParametrosActual().TipoBdSOC, 11);

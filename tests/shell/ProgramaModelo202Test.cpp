@@ -55,8 +55,8 @@ TEST(ProgramaModelo202, SeAbreDesdeElMenuPreparaGrabaGeneraElFicheroEImprimeElBo
     principal.Aplicacion1->PDFReader = false;
     InsertarEnPrograma(20, {{"COD", "2014"}, {"NOM", "Año 2014"}, {"INI", 20140101}, {"FIN", 20141231}, {"MON", 2}});
     InsertarEnPrograma(20, {{"COD", "2015"}, {"NOM", "Año 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
-    InsertarEnPrograma(140, {{"ANO", "2014"}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
-    InsertarEnPrograma(140, {{"ANO", "2013"}, {"NOMCAS", "C0599"}, {"TEX", "99.999,00"}});
+    InsertarEnPrograma(140, {{"ANO", "2014"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
+    InsertarEnPrograma(140, {{"ANO", "2013"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "99.999,00"}});
     TParametrosActual& p = ParametrosActual();
     p.CIF = QStringLiteral("B12345674");
     p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");

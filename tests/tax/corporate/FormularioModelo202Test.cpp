@@ -61,7 +61,7 @@ class FModelo202 : public ::testing::Test {
         e->Conexion()->Ejecutar(s);
     trabajo = BaseTrabajoCatalogo(e->App(), {}, QList<int>(std::begin(kFicheros), std::end(kFicheros)));
     e->Insertar(20, {{"COD", "2015"}, {"NOM", "2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"MON", 2}});
-    e->Insertar(140, {{"ANO", "2014"}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
+    e->Insertar(140, {{"ANO", "2014"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "12.000,00"}});
     TParametrosActual& p = ParametrosActual();
     p.CIF = QStringLiteral("B12345674");
     p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
@@ -180,7 +180,7 @@ TEST_F(FModelo202, ElPrimerPeriodoLeeDosAnosAtrasYSinFilaNoCambiaLaBase) {
   EXPECT_TRUE(f->Barra1->Insertar);
   EXPECT_EQ(Caja(1), "0.00");
   EXPECT_EQ(Caja(3), "0.00");
-  e->Insertar(140, {{"ANO", "2013"}, {"NOMCAS", "C0599"}, {"TEX", "1.000,50"}});
+  e->Insertar(140, {{"ANO", "2013"}, {"DAT", 1}, {"NOMCAS", "C0599"}, {"TEX", "1.000,50"}});
   Clave(2015, 3, 1);
   EXPECT_EQ(Caja(1), "12000.00");
   Clave(2015, 1, 1);
