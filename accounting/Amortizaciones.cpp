@@ -153,6 +153,10 @@ double CalcularAmortizacion(const TFichaAmortizacion& Ficha, const TTramoAmortiz
       break;
   }
   if (C > Ficha.Restante) C = Ficha.Restante;
+  // Never beyond the base: the residual value is not depreciated, whatever
+  // RES holds.
+  const double pendiente = ValorContableFicha(Ficha.Precio, Ficha.ValorResidual, Ficha.ValorSuelo, Ficha.Acumulada);
+  if (C > pendiente) C = pendiente;
   // A card already depreciated beyond its value is not credited back.
   return C > 0.0 ? RedondearImporte(C) : 0.0;
 }

@@ -64,7 +64,7 @@ double FactorProrrata(const TFichaAmortizacion& Ficha, const TTramoAmortizacion&
 // whole base in the purchase year (rate 100) and is over after it.
 double TasaProgresion(double Porcentaje, int Anos, int k);
 // The charge of the card for the span, to the cent, capped at the stored
-// RES; never below 0. Method 4, and a card without data, give 0.
+// RES and at what is left to depreciate; never below 0. Method 4, and a card without data, give 0.
 double CalcularAmortizacion(const TFichaAmortizacion& Ficha, const TTramoAmortizacion& Tramo);
 
 // "Valor contable", the RES of a card: RedondearImporte(PRE - VALRES -

@@ -135,6 +135,24 @@ double ParteCobroPago(double ImportePago, double TotalFactura, double Base, doub
   return std::isfinite(r) ? r : 0.0;
 }
 
+TParteCobro PartesCobroPago(double Cobrado, double Total, double Base, double Cuota, double CuotaRecargo) {
+  TParteCobro r;
+  if (Total == 0) return r;
+  const double f = Cobrado / Total;
+  if (!std::isfinite(f)) return r;
+  r.Parte = RedondearImporte((Base + Cuota + CuotaRecargo) * f);
+  r.Base = RedondearImporte(Base * f);
+  if (CuotaRecargo != 0) {
+    r.Cuota = RedondearImporte(Cuota * f);
+    r.Recargo = RedondearImporte(r.Parte - r.Base - r.Cuota);
+  } else if (Cuota != 0) {
+    r.Cuota = RedondearImporte(r.Parte - r.Base);
+  } else {
+    r.Base = r.Parte;
+  }
+  return r;
+}
+
 TLibroCriterioCaja::TLibroCriterioCaja(const TOpcionesCriterioCaja& Opciones, const QStringList& MediosPago)
     : opciones(Opciones), medios(MediosPago) {}
 
@@ -180,10 +198,11 @@ void TLibroCriterioCaja::GenerarLineasCriterioCaja(const QList<TDocumentoCriteri
       l.Deducible = d.Deducible;
       double parte = 0;
       if (cobro) {
-        parte = ParteCobroPago(d.ImportePago, d.TotalFactura, d.Base[i], d.PorcentajeIVA[i], d.PorcentajeRecargo[i]);
-        l.CuotaIVA = RedondearImporte(parte / (l.PorcentajeIVA / 100.0 + 1) * l.PorcentajeIVA / 100.0);
-        l.CuotaRecargo = RedondearImporte(parte / (l.PorcentajeRecargo / 100.0 + 1) * l.PorcentajeRecargo / 100.0);
-        l.Base = RedondearImporte(parte - l.CuotaIVA - l.CuotaRecargo);
+        const TParteCobro c = PartesCobroPago(d.ImportePago, d.TotalFactura, d.Base[i], d.CuotaIVA[i], d.CuotaRecargo[i]);
+        parte = c.Parte;
+        l.Base = c.Base;
+        l.CuotaIVA = c.Cuota;
+        l.CuotaRecargo = c.Recargo;
       }
       if (!opciones.SoloResumen) {
         QVariantList f(kColumnasLinea);

@@ -74,6 +74,17 @@ QString TituloClaseCriterioCaja(int Clase, int TipoFacturas);
 double ParteCobroPago(double ImportePago, double TotalFactura, double Base, double PorcentajeIVA,
                       double PorcentajeRecargo);
 
+// The collected (or paid) share of one VAT line of an invoice: base, quota
+// and surcharge each × Cobrado ÷ Total, Total being what the counterpart
+// owes (the invoice total, the withholding already taken off); Parte is
+// the line's share of the collection and the last part that is not 0 takes
+// the rounding, so that the three add up to it. All 0 when Total is 0. The
+// cash-criterion book, the VAT settlement and the annual summary share it.
+struct TParteCobro {
+  double Base = 0, Cuota = 0, Recargo = 0, Parte = 0;
+};
+TParteCobro PartesCobroPago(double Cobrado, double Total, double Base, double Cuota, double CuotaRecargo);
+
 // One VAT line added to a summary.
 struct TLineaCriterioCaja {
   double Base = 0, PorcentajeIVA = 0, CuotaIVA = 0, BaseRecargo = 0, PorcentajeRecargo = 0, CuotaRecargo = 0;

@@ -17,7 +17,10 @@
 // chart as screen 38 computes it (the check outside groups 6 and 7, both
 // columns, the texts of its two page forms) and its profit and loss account
 // as screen 37 does (the check of groups 6 and 7, both columns, the form's
-// results), each beside one pass per column.
+// results), each beside one pass per column; and the PYME balance sheet and
+// profit and loss of the 2014 forms as screens 250 and 251 compute them
+// (the check, both columns, the exercise's own lines), beside the same
+// passes.
 // Prints the times, the floors and the ratios. It measures; it judges
 // nothing.
 //
@@ -35,6 +38,8 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/data/BalancePyme2014.h"
+#include "statements/data/PerdidasGananciasPyme2014.h"
 #include "statements/data/BalanceSituacionNormal.h"
 #include "statements/data/PerdidasGananciasAbreviado.h"
 #include "statements/data/PerdidasGananciasNormal.h"
@@ -132,6 +137,31 @@ int main(int argc, char** argv) {
                QStringLiteral("resultado %1%2")
                    .arg(importesPyG.value(QStringLiteral("C21AC")), 0, 'f', 2)
                    .arg(noAsignadaPyG.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaPyG));
+
+    // The 2014 editions: the same kinds, the exercise's own lines.
+    for (const TMiembroEstado* m : {&MiembroBalancePyme2014(), &MiembroPerdidasGananciasPyme2014()}) {
+      TSeleccionEstado s14 = s;
+      s14.Ejercicio = s.Periodo;
+      t.restart();
+      TCalculoEstado calculo14(*m);
+      calculo14.LeerDefinicionLibro();
+      const QString sinAsignar =
+          CuentaNoAsignada(calculo14.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(*m, s14)), digitos);
+      QMap<QString, double> importes14;
+      TraspasarImportes(*m, calculo14.SumarSaldosActual(s14),
+                        calculo14.SumarSaldosAnterior(*ObtenerAplicacion(), s14, QString()), true, importes14);
+      AplicarTotales(*m, importes14, calculo14.Redondeo());
+      const double tiempo14 = Segundos(t);
+      const bool balance = m->Familia == TFamiliaCasillas::Balance;
+      int f1 = 0, f2 = 0;
+      const double suelo14 = Suelo(e, balance ? sql : sqlPyG, f1) + Suelo(e, balance ? sql : sqlPyG, f2);
+      LineaBanco(balance ? "Balance de Situación PYME 2014 (dos columnas)" : "Pérdidas y Ganancias PYME 2014 (dos columnas)",
+                 tiempo14, suelo14, f1 + f2,
+                 QStringLiteral("%1 %2%3")
+                     .arg(balance ? QStringLiteral("total activo") : QStringLiteral("resultado"))
+                     .arg(importes14.value(balance ? QStringLiteral("CA18AC") : QStringLiteral("C21AC")), 0, 'f', 2)
+                     .arg(sinAsignar.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + sinAsignar));
+    }
 
     t.restart();
     const TMiembroEstado& abr = MiembroPerdidasGananciasAbreviado();

@@ -516,56 +516,35 @@ void TFEstadoDocumento::Recalcular(bool SoloDefiniciones, const QString& TextoPr
 bool TFEstadoDocumento::Calculado() const { return !SinContabilidad() || miembro_.SoloOcultaOpciones; }
 
 void TFEstadoDocumento::CalcularDesdeContabilidad() {
-  const bool sin = !Calculado();
   // A refused check then leaves every box empty.
   if (miembro_.LimpiarAlCalcular) Limpiar();
-  TCalculoEstado calculo(miembro_);
-  QMap<int, double> actual, anterior;
+  TEjercicioEstado e;
+  e.Actual = Seleccion();
+  e.ExisteAnterior = ExisteAnterior;
+  e.EjercicioAnterior = EjercicioAnterior;
+  e.FechaInicialAnterior = FechaInicialAnterior;
+  e.FechaFinalAnterior = FechaFinalAnterior;
+  e.AnoActual = AnoActual;
+  e.BDAnterior = BDAnterior;
+  e.SinContabilidad = !Calculado();
+  e.EjercicioCerrado = EjercicioCerrado;
+  TResultadoEstado r;
   try {
-    calculo.LeerDefinicionLibro(sin);
-    const TSeleccionEstado s = Seleccion();
-    if (!sin) {
-      if (!calculo.ComprobarCuentasAsignadas(s)) return;
-      actual = calculo.SumarSaldosActual(s);
-    }
-    if (ExisteAnterior) {
-      if (sin) {
-        const QMap<QString, double> an = ImportesDocumentoAnterior(
-            miembro_.Familia, TDocumentoCuentasAnuales::Leer(EjercicioAnterior, Documento, miembro_.Familia));
-        for (TEntrada* c : importes_)
-          if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
-      } else if (AnoActual == 2008) {
-        if (miembro_.Apertura2008 == TAperturaEstado::PerdidasGananciasAnterior) {
-          // The previous exercise's profit-and-loss entry, read with this
-          // period current.
-          TAplicacion* a = ObtenerAplicacion();
-          if (a) anterior = calculo.SumarSaldosAperturaPerdidas(*a, EjercicioAnterior, s.Doble, s.DigitosPlan, BDAnterior);
-        } else {
-          anterior = calculo.SumarSaldosApertura(s);
-        }
-        // The opening of 2008 is the whole previous year: ticked with no
-        // second computation.
-        TGuardaBandera g(NoPasar, true);
-        MarcarSinEvento(AnteriorCompleto, true);
-      } else {
-        TSeleccionEstado sa = s;
-        sa.Periodo = EjercicioAnterior;
-        sa.FechaInicial = FechaInicialAnterior;
-        sa.FechaFinal = FechaFinalAnterior;
-        if (miembro_.CondicionEjercicio) sa.Ejercicio = EjercicioAnterior;
-        TAplicacion* a = ObtenerAplicacion();
-        if (a) anterior = calculo.SumarSaldosAnterior(*a, sa, BDAnterior);
-      }
-      if (EjercicioCerrado && miembro_.NotasAnterior) TraspasarNotasAnterior();
-    }
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
+    r = ::CalcularDesdeContabilidad(miembro_, e);
+  } catch (const ErrorPrograma& x) {
+    MensajeAviso(x.Mensaje());
     return;
   }
-  const bool ambas = !ExisteAnterior || !sin;
-  QMap<QString, double> i;
-  TraspasarImportes(miembro_, actual, anterior, ambas, i);
-  for (auto it = i.cbegin(); it != i.cend(); ++it) setImporte(it.key(), it.value());
+  if (!r.Calculado) return;
+  if (r.AnteriorCompleto) {
+    // The opening of 2008 is the whole previous year: ticked with no
+    // second computation.
+    TGuardaBandera g(NoPasar, true);
+    MarcarSinEvento(AnteriorCompleto, true);
+  }
+  for (const TCampoDocumento& n : r.Notas)
+    if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
+  for (auto it = r.Importes.cbegin(); it != r.Importes.cend(); ++it) setImporte(it.key(), it.value());
   CalcularTotales();
 }
 
@@ -650,9 +629,11 @@ void TFEstadoDocumento::Barra1Funcion(int Funcion) {
         MensajeAviso(e.Mensaje());
         return;
       }
+      if (miembro_.VaciarAlBorrar) Limpiar();
       if (AnoSOCPaso == 0) MensajeAviso(QStringLiteral("El documento ha quedado borrado"));
       Barra1->DesactivarIcono(2);
       Barra1->CambiarTextoFuncion(2, QString());
+      if (miembro_.VaciarAlBorrar) Periodo->setValor(QString());
       Periodo->Foco();
       ActualizarImpuestoBorrado();
       return;
@@ -722,7 +703,12 @@ void TFEstadoDocumento::ListarModelo() {
             ProcesarInformeRave(1, n, ImporteATexto(true, importes.value(campo)));
           }
         }
-        if (pagina == 1 && miembro_.EtiquetaEuros) ProcesarInformeRave(1, QStringLiteral("EtiEuros"), QStringLiteral("X"));
+        // The 2014 packs cross the euros box of every page that has one,
+        // silently where none is.
+        if (miembro_.EtiquetaEuros && miembro_.FlujoDocumento)
+          ProcesarInformeRave(16, QStringLiteral("EtiEuros"), QStringLiteral("X"));
+        else if (pagina == 1 && miembro_.EtiquetaEuros)
+          ProcesarInformeRave(1, QStringLiteral("EtiEuros"), QStringLiteral("X"));
         continue;
       }
       if (miembro_.EtiquetasTolerantes) {
@@ -758,6 +744,9 @@ void TFEstadoDocumento::ActualizarImpuestoGrabado() {
     if (ModificadaAnterior) AvisarImpuestoGrabado();
     return;
   }
+  // A return of another year keeps the screen and its year after a save
+  // with changes.
+  if (miembro_.SoloAnosImpuesto && ModificadaAnterior && (AnoSOCPaso < 2010 || AnoSOCPaso > 2013)) return;
   DevolverImpuesto(AnoSOCPaso, ModificadaAnterior);
   Close();
 }

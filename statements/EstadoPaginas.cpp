@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -50,25 +51,57 @@ TFEstadoPaginas::TFEstadoPaginas(const TMiembroEstado& Miembro, const TDisposici
   EtiquetasActual = Paginas->AnoActual;
   EtiquetasAnterior = Paginas->AnoAnterior;
   EtiquetasNotas = Paginas->EtiquetasNotas;
-  Paginas->CargarImagenes(Miembro.Descarga, QStringLiteral("ZIDUDU/CUENTAS/2010/NORMAL/"));
+  if (Disposicion.AnchoVentana > 0) {
+    // A window of its own width: the options in three rows within it, the
+    // pages below them.
+    resize(Disposicion.AnchoVentana, height());
+    SoloActual->move(540, 44);
+    Fechalistado->move(270, 70);
+    AnteriorCompleto->move(540, 70);
+    Actividad->move(8, 96);
+    Doble->move(540, 96);
+    Paginas->Contenedor->setGeometry(4, 124, std::min(Disposicion.Ancho + 24, width() - 8), height() - 128);
+  }
+  // The hidden breakdown boxes: amounts that recompute the totals, on no
+  // page and outside the column operations.
+  auto* ocultas = new QWidget(this);
+  ocultas->setObjectName(QStringLiteral("CasillasOcultas"));
+  ocultas->setVisible(false);
+  for (const TLineaMiembro& l : Miembro.Lineas) {
+    if (!l.Oculta) continue;
+    for (const char* c : {"AC", "AN"}) {
+      auto* e = new TEntrada(this, ocultas,
+                             {.Name = l.Nombre + QLatin1String(c), .Barra = 1, .Tipo = TEntradaTipo::Importe,
+                              .LongitudEdit = 12, .Titulo = QString(), .TituloEsp = 0, .Visible = false});
+      e->Moneda = MEEuros;
+      RegistrarCampo(e);
+    }
+  }
+  // The on-screen pages lie in the pack's print folder.
+  QString carpeta = Miembro.CarpetaImpresion;
+  carpeta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  while (carpeta.startsWith(QLatin1Char('/'))) carpeta.remove(0, 1);
+  Paginas->CargarImagenes(Miembro.Descarga, carpeta);
   NoGraficos = Paginas->NoGraficos;
   SoloActual->OnChange = [this](QObject*) {
     AnteriorCompleto->setVisible(!Marcado(SoloActual));
     AnteriorCompletoChange();
   };
   AnteriorCompleto->OnChange = [this](QObject*) { AnteriorCompletoChange(); };
-  Actividad->OnSalidaconCambio = [this](QObject*) {
-    // Only the definitions again and the sums, with no new dates.
-    CalcularDesdeContabilidad();
-  };
+  if (!Miembro.FlujoDocumento)
+    Actividad->OnSalidaconCambio = [this](QObject*) {
+      // Only the definitions again and the sums, with no new dates.
+      CalcularDesdeContabilidad();
+    };
 }
 
 int TFEstadoPaginas::Pagina() const { return Paginas->Pagina; }
 
 void TFEstadoPaginas::PrimeraVez() {
   TFEstadoDocumento::PrimeraVez();
-  // The mode without ledger hides the options but not the D-mark choice.
-  Doble->setVisible(ParametrosActual().AccesoaB);
+  // The mode without ledger hides the options but, on the normal
+  // statements, not the D-mark choice.
+  if (!(Miembro().FlujoDocumento && SinContabilidad())) Doble->setVisible(ParametrosActual().AccesoaB);
   // The options re-laid around the fields shown: the period's description
   // takes the room a hidden field leaves, and the fields after it on its
   // row move by as much (never out of the window).
@@ -122,6 +155,15 @@ void TFEstadoPaginas::AnteriorCompletoChange() {
 
 void TFEstadoPaginas::Barra1Funcion(int Funcion) {
   if (Paginas->Funcion(Funcion)) return;
+  if (Miembro().FlujoDocumento && Funcion != 13) {
+    TFEstadoDocumento::Barra1Funcion(Funcion == 9 ? 0 : Funcion);
+    // Page 1 at its top after a save or a delete.
+    if ((Funcion == 1 || Funcion == 2) && Paginas && Paginas->Contenedor) {
+      Paginas->MostrarPagina(1, QString());
+      Paginas->Contenedor->verticalScrollBar()->setValue(0);
+    }
+    return;
+  }
   const bool vacio = Periodo->Valor().toString().trimmed().isEmpty();
   switch (Funcion) {
     case 1:

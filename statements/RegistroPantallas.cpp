@@ -22,6 +22,10 @@
 #include "statements/P191.h"
 #include "statements/P192.h"
 #include "statements/P23.h"
+#include "statements/P250.h"
+#include "statements/P251.h"
+#include "statements/P253.h"
+#include "statements/P254.h"
 #include "statements/P37.h"
 #include "statements/P38.h"
 #include "statements/P45.h"
@@ -64,4 +68,8 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(179, QStringLiteral("TF179"), &CrearPantalla<TF179>);
   Registro.Registrar(191, QStringLiteral("TF191"), &CrearPantalla<TF191>);
   Registro.Registrar(192, QStringLiteral("TF192"), &CrearPantalla<TF192>);
+  Registro.Registrar(250, QStringLiteral("TF250"), &CrearPantalla<TF250>);
+  Registro.Registrar(251, QStringLiteral("TF251"), &CrearPantalla<TF251>);
+  Registro.Registrar(253, QStringLiteral("TF253"), &CrearPantalla<TF253>);
+  Registro.Registrar(254, QStringLiteral("TF254"), &CrearPantalla<TF254>);
 }

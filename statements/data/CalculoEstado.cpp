@@ -261,7 +261,7 @@ TCalculoEstado::TCalculoEstado(const TMiembroEstado& Miembro) : miembro_(Miembro
 void TCalculoEstado::LeerDefinicionLibro(bool SinContabilidad) {
   definicion_ = TDefinicionLibro();
   if (SinContabilidad) return;
-  if (miembro_.Lados <= 0) {
+  if (miembro_.Lados <= 0 && !miembro_.SoloLineasPropias) {
     definicion_ = TDefinicionLibro::Leer(miembro_.Tipo);
     return;
   }
@@ -270,15 +270,19 @@ void TCalculoEstado::LeerDefinicionLibro(bool SinContabilidad) {
   QList<TFilaDefinicion> filas;
   for (const TFilaDefinicion& f : LeerTipoLibro(miembro_.Tipo)) {
     const TLadoLineaLibro l = LadoLineaLibro(f.Numero);
-    if (f.Numero > 0 && l.Lado >= 1 && l.Lado <= miembro_.Lados && l.Linea >= 1 && l.Linea <= miembro_.LineasLado) filas << f;
+    if (miembro_.Lados <= 0 ||
+        (f.Numero > 0 && l.Lado >= 1 && l.Lado <= miembro_.Lados && l.Linea >= 1 && l.Linea <= miembro_.LineasLado))
+      filas << f;
   }
   if (miembro_.SoloLineasPropias) {
     QSet<int> propias;
     for (const TLineaMiembro& l : miembro_.Lineas)
       if (l.Definicion > 0) propias.insert(l.Definicion);
     QList<TFilaDefinicion> leidas;
+    // Sides 3 and 4 (NUM 201 to 400, line 100 of a side included) stay
+    // whole where the member keeps them.
     for (const TFilaDefinicion& f : filas)
-      if (propias.contains(f.Numero)) leidas << f;
+      if (propias.contains(f.Numero) || (miembro_.LadosOcultos && f.Numero > 200 && f.Numero <= 400)) leidas << f;
     filas = leidas;
   }
   definicion_ = TDefinicionLibro(filas, MarcasFamilia(FamiliaLibro(miembro_.Tipo)));
@@ -357,3 +361,51 @@ QMap<int, double> TCalculoEstado::SumarSaldosAperturaPerdidas(TAplicacion& Aplic
   if (!adjunta.Abierta()) return {};
   return sumar(adjunta.Fichero(23));
 }
+
+TResultadoEstado CalcularDesdeContabilidad(const TMiembroEstado& Miembro, const TEjercicioEstado& e) {
+  TResultadoEstado r;
+  const bool sin = e.SinContabilidad;
+  TCalculoEstado calculo(Miembro);
+  calculo.LeerDefinicionLibro(sin);
+  const TSeleccionEstado& s = e.Actual;
+  QMap<int, double> actual, anterior;
+  if (!sin) {
+    if (!calculo.ComprobarCuentasAsignadas(s)) return r;
+    actual = calculo.SumarSaldosActual(s);
+  }
+  TAplicacion* a = ObtenerAplicacion();
+  if (e.ExisteAnterior) {
+    if (sin) {
+      const QMap<QString, double> an = ImportesDocumentoAnterior(
+          Miembro.Familia, TDocumentoCuentasAnuales::Leer(e.EjercicioAnterior, Miembro.Documento, Miembro.Familia));
+      for (const TLineaMiembro& l : Miembro.Lineas) {
+        const QString campo = l.Nombre + QStringLiteral("AN");
+        r.Importes.insert(campo, an.value(campo));
+      }
+    } else if (e.AnoActual == 2008) {
+      if (Miembro.Apertura2008 == TAperturaEstado::PerdidasGananciasAnterior) {
+        // The previous exercise's profit-and-loss entry, read with this
+        // period current.
+        if (a) anterior = calculo.SumarSaldosAperturaPerdidas(*a, e.EjercicioAnterior, s.Doble, s.DigitosPlan, e.BDAnterior);
+      } else {
+        anterior = calculo.SumarSaldosApertura(s);
+      }
+      r.AnteriorCompleto = true;
+    } else {
+      TSeleccionEstado sa = s;
+      sa.Periodo = e.EjercicioAnterior;
+      sa.FechaInicial = e.FechaInicialAnterior;
+      sa.FechaFinal = e.FechaFinalAnterior;
+      if (Miembro.CondicionEjercicio) sa.Ejercicio = e.EjercicioAnterior;
+      if (a) anterior = calculo.SumarSaldosAnterior(*a, sa, e.BDAnterior);
+    }
+    if (e.EjercicioCerrado && Miembro.NotasAnterior)
+      r.Notas = ::TraspasarNotasAnterior(
+          Miembro.Familia, TDocumentoCuentasAnuales::Leer(e.EjercicioAnterior, Miembro.Documento, Miembro.Familia));
+  }
+  // Without ledger the previous boxes already hold the stored figures.
+  TraspasarImportes(Miembro, actual, anterior, !e.ExisteAnterior || !sin, r.Importes);
+  r.Calculado = true;
+  return r;
+}
+

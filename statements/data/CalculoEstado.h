@@ -183,6 +183,9 @@ struct TMiembroEstado {
   // account written on another line (a total, a line the screen lacks)
   // is reported by the check instead of passing it and vanishing.
   bool SoloLineasPropias = false;
+  // With SoloLineasPropias, the lines of sides 3 and 4 of a balance sheet
+  // are kept too: read, checked and summed though no box shows them.
+  bool LadosOcultos = false;
   // The second line of the save's progress window for each of its passes
   // (empty: none).
   QStringList TextosPasadas;
@@ -192,6 +195,16 @@ struct TMiembroEstado {
   QString ConfirmacionBorrado = QStringLiteral("Confirme que desea borrar el documento");
   // Function 1 stores any exercise: a period load never touches its button.
   bool GrabarSiempre = false;
+  // On the page-image frame: the save, delete and output flow of the
+  // document frame (the notices after a save or a delete, the return
+  // callbacks, outputs that store nothing), and the mode without ledger
+  // hiding the D-mark choice with the other options.
+  bool FlujoDocumento = false;
+  // A delete empties every box and the period.
+  bool VaciarAlBorrar = false;
+  // Only the returns of 2010 to 2013 take the statement back: opened by
+  // another year, a save with changes keeps the screen open and the year.
+  bool SoloAnosImpuesto = false;
 };
 
 // The mode without ledger of a screen, by its member's set.
@@ -357,3 +370,44 @@ class TCalculoEstado {
   TRedondeoEstado redondeo_;
   bool anteriorNoAdjuntado_ = false;
 };
+
+// What a statement screen holds for one calculation: the current column's
+// selection, the previous exercise taking part (its code, dates and the
+// database that keeps it), the current year, the mode without ledger and
+// whether the exercise counts as closed.
+struct TEjercicioEstado {
+  TSeleccionEstado Actual;
+  bool ExisteAnterior = false;
+  QString EjercicioAnterior;
+  int FechaInicialAnterior = 0;
+  int FechaFinalAnterior = 0;
+  int AnoActual = 0;
+  QString BDAnterior;
+  bool SinContabilidad = false;
+  bool EjercicioCerrado = false;
+};
+
+// What the calculation gives the boxes.
+struct TResultadoEstado {
+  // False when the check refused an account: no box is written.
+  bool Calculado = false;
+  // The boxes written, by field name (CA17AC): the definition lines' AC
+  // and, with the previous column summed, AN boxes; in the mode without
+  // ledger every line's AN box from the previous exercise's document.
+  QMap<QString, double> Importes;
+  // The year 2008 took its previous column from the opening: the screen
+  // ticks "Ejercicio anterior completo" without a second calculation.
+  bool AnteriorCompleto = false;
+  // The notes carried over from the previous exercise's document (a
+  // closed exercise with a previous one), after its one question.
+  QList<TCampoDocumento> Notas;
+};
+
+// The whole calculation of a screen: the definition (none without
+// ledger), the check, the current column, the previous one (from the
+// previous exercise's journal, its opening of 2008, or its document
+// without ledger), the notes of a closed exercise, then the transfer.
+// The totals are the screen's (AplicarTotales). Engine errors reach the
+// caller; the check's notice is shown here.
+TResultadoEstado CalcularDesdeContabilidad(const TMiembroEstado& Miembro, const TEjercicioEstado& Ejercicio);
+

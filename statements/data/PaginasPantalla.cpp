@@ -3,8 +3,9 @@
 #include <cmath>
 
 QRect RectanguloCasilla(const TDisposicionPaginas& d, const TFilaPantalla& Fila, const QString& Columna) {
-  if (Columna == QLatin1String("AC")) return QRect(d.XActual, Fila.Arriba, d.AnchoImporte, d.AltoCasilla);
-  if (Columna == QLatin1String("AN")) return QRect(d.XAnterior, Fila.Arriba, d.AnchoImporte, d.AltoCasilla);
+  const int ancho = Fila.AnchoImporte > 0 ? Fila.AnchoImporte : d.AnchoImporte;
+  if (Columna == QLatin1String("AC")) return QRect(d.XActual, Fila.Arriba, ancho, d.AltoCasilla);
+  if (Columna == QLatin1String("AN")) return QRect(d.XAnterior, Fila.Arriba, ancho, d.AltoCasilla);
   return QRect(d.XNotas, Fila.Arriba, d.AnchoNota, d.AltoCasilla);
 }
 

@@ -20,6 +20,8 @@
 struct TFilaPantalla {
   QString Linea;
   int Arriba = 0;
+  // The width of its amount boxes (0: the layout's).
+  int AnchoImporte = 0;
 };
 
 struct TPaginaPantalla {
@@ -45,7 +47,9 @@ struct TSalidaPagina {
 struct TDisposicionPaginas {
   // The window's height kind (AlturaVentana).
   int TipoAltura = 0;
+  // The page panels' width, and the window's (0: the frame's own).
   int Ancho = 752;
+  int AnchoVentana = 0;
   int XActual = 425;
   int XAnterior = 547;
   int XNotas = 668;

@@ -129,6 +129,7 @@ void CalculoContabilidad390(TFModelo390& f) {
   TDatosCalculo390_2014 d;
   d.Ano = f.Ejercicio->Valor().toInt();
   d.ProrrataFinal = f.ProrrataFinal;
+  d.TipoCalculoProrrata = LeerCalculoProrrata390(d.Ano);
   d.DevolucionMensual = p.DevolucionMensual;
   d.DeclaracionMensual = p.ModelosMensuales;  // the one monthly-returns flag
   d.Moneda = MoEuros;

@@ -155,6 +155,25 @@ INSTANTIATE_TEST_SUITE_P(
                   Anual(2024), 0},
         CasoCargo{"TopeEnElValorRestante", Con(Furgoneta(), [](auto& f) { f.Restante = 30.0; }), Anual(2024), 3000},
         CasoCargo{"ValorRestanteCero", Con(Furgoneta(), [](auto& f) { f.Restante = 0.0; }), Anual(2024), 0},
+        // RES as the card left it with the residual value in it: the
+        // residual value is never charged.
+        CasoCargo{"AmortizadaYVendidaNoCargaElResidual", Con(Furgoneta(),
+                                                             [](auto& f) {
+                                                               f.FechaCompra = 20150101;
+                                                               f.FechaBaja = 20240630;
+                                                               f.ValorResidual = 100.0;
+                                                               f.Acumulada = 900.0;
+                                                               f.Restante = 100.0;
+                                                             }),
+                  Anual(2024), 0},
+        CasoCargo{"ElUltimoCargoLlegaAlResidual", Con(Furgoneta(),
+                                                      [](auto& f) {
+                                                        f.FechaCompra = 20150101;
+                                                        f.ValorResidual = 100.0;
+                                                        f.Acumulada = 850.0;
+                                                        f.Restante = 150.0;
+                                                      }),
+                  Anual(2024), 5000},
         CasoCargo{"MetodoCeroComoFijo", Con(Furgoneta(), [](auto& f) { f.Metodo = 0; }), Anual(2023), 5041}),
     [](const auto& i) { return std::string(i.param.nombre); });
 

@@ -4,6 +4,7 @@
 // refused instead of written.
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -209,6 +210,63 @@ TEST(FormatosSEPA, FechasHorasImportesEIdentificaciones) {
   EXPECT_EQ(CodigoTransferencia(TTransferencia::TtPension), QStringLiteral("PENS"));
   EXPECT_EQ(CodigoTransferencia(TTransferencia::TtNomina), QStringLiteral("SALA"));
 }
+
+// Amounts that are not exact in binary are written rounded to the cent,
+// never cut, in each transfer and in the totals of both files.
+struct CasoImportesSEPA {
+  const char* Nombre;
+  QList<double> Importes;
+  QStringList Plano;  // the 11 digits of each record 03
+  const char* TotalPlano;  // the 17 digits of records 04 and 99
+  QStringList XML;  // each InstdAmt
+  const char* CtrlSum;
+};
+
+class ImportesSEPA : public ::testing::TestWithParam<CasoImportesSEPA> {};
+
+TEST_P(ImportesSEPA, AlCentimoEnCadaTransferenciaYEnLosTotales) {
+  const CasoImportesSEPA& c = GetParam();
+  RNorma34SEPA base = OrdenTrabajada();
+  RNorma34SEPA o = base;
+  o.Beneficiarios.clear();
+  for (double importe : c.Importes) {
+    RBeneficiariosNorma34SEPA b = base.Beneficiarios.front();
+    b.Importe = importe;
+    AnadirBeneficiarioSEPA(o, b);
+  }
+  RNorma34SEPA plana = o;
+  QByteArray bytes;
+  ASSERT_TRUE(ConstruirFicheroNorma34SEPA(plana, bytes)) << plana.Errores.join(QLatin1Char('\n')).toStdString();
+  const QList<QByteArray> r = Registros(bytes);
+  ASSERT_EQ(r.size(), 4 + c.Importes.size());
+  for (int i = 0; i < c.Importes.size(); ++i)
+    EXPECT_EQ(r[2 + i].mid(83, 11).toStdString(), c.Plano.at(i).toStdString()) << i;
+  EXPECT_EQ(r[r.size() - 2].mid(5, 17).toStdString(), c.TotalPlano);
+  EXPECT_EQ(r.last().mid(5, 17).toStdString(), c.TotalPlano);
+
+  RNorma34SEPA xml = o;
+  ASSERT_TRUE(ConstruirXMLTransferenciasSEPA(xml, bytes));
+  const QString texto = QString::fromUtf8(bytes);
+  QStringList importes;
+  const QRegularExpression instd(QStringLiteral("<InstdAmt Ccy=\"EUR\">([^<]*)</InstdAmt>"));
+  for (auto m = instd.globalMatch(texto); m.hasNext();) importes << m.next().captured(1);
+  EXPECT_EQ(importes, c.XML);
+  EXPECT_EQ(texto.count(QStringLiteral("<CtrlSum>%1</CtrlSum>").arg(QString::fromUtf8(c.CtrlSum))), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Importes, ImportesSEPA,
+    ::testing::Values(
+        CasoImportesSEPA{"VeintinueveCentimos", {0.29}, {"00000000029"}, "00000000000000029", {"0.29"}, "0.29"},
+        CasoImportesSEPA{"UnoQuince", {1.15}, {"00000000115"}, "00000000000000115", {"1.15"}, "1.15"},
+        CasoImportesSEPA{"DosMilDiez", {2000.10}, {"00000200010"}, "00000000000200010", {"2000.10"}, "2000.10"},
+        CasoImportesSEPA{"LaSumaDeTres",
+                         {0.29, 1.15, 2000.10},
+                         {"00000000029", "00000000115", "00000200010"},
+                         "00000000000200154",
+                         {"0.29", "1.15", "2000.10"},
+                         "2001.54"}),
+    [](const auto& i) { return std::string(i.param.Nombre); });
 
 TEST(XMLSEPA, LaOrdenTrabajadaEsSuFicheroDorado) {
   RNorma34SEPA o = OrdenTrabajada();

@@ -142,6 +142,60 @@ TEST_F(LibroCriterioCaja, UnTotalDeFacturaCeroDaParteCero) {
   EXPECT_TRUE(libro.Resumenes.isEmpty());
 }
 
+// A collection or payment split over base, quota and surcharge in the
+// invoice's own proportions of what the counterpart owes (the withholding
+// taken off), in the issued and the received book alike.
+struct TCasoParteCobro {
+  const char* nombre;
+  int tipoFacturas;
+  double recargo, cuotaRecargo, retencion, total, cobrado;
+  const char *base, *cuota, *cuotaRecargoTexto, *parte;
+};
+
+class ParteCobroCriterioCaja : public LibroCriterioCaja, public ::testing::WithParamInterface<TCasoParteCobro> {};
+
+TEST_P(ParteCobroCriterioCaja, CadaParteEnSuProporcion) {
+  const TCasoParteCobro& c = GetParam();
+  TOpcionesCriterioCaja o;
+  o.TipoFacturas = c.tipoFacturas;
+  TLibroCriterioCaja libro(o, kMedios);
+  TDocumentoCriterioCaja f = Factura(2, 20150215, 1000, 21, 210, c.total, "*");
+  f.PorcentajeRecargo[0] = c.recargo;
+  f.CuotaRecargo[0] = c.cuotaRecargo;
+  f.CuotaRetencion = c.retencion;
+  libro.GenerarLineasCriterioCaja({Pago(f, 7, 20150301, c.cobrado)}, {});
+  ASSERT_FALSE(libro.Lineas.isEmpty());
+  const QVariantList p = libro.Lineas.first();
+  EXPECT_EQ(p.at(T(8)).toString(), c.base);
+  EXPECT_EQ(p.at(T(10)).toString(), c.cuota);
+  EXPECT_EQ(p.at(T(13)).toString(), c.cuotaRecargoTexto);
+  EXPECT_EQ(p.at(T(15)).toString(), c.parte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ParteCobroCriterioCaja,
+    ::testing::Values(
+        TCasoParteCobro{"RecargoEnteroEmitidas", 1, 5.2, 52, 0, 1262, 1262, "1.000,00", "210,00", "52,00", "1.262,00"},
+        TCasoParteCobro{"RecargoEnteroRecibidas", 2, 5.2, 52, 0, 1262, 1262, "1.000,00", "210,00", "52,00", "1.262,00"},
+        TCasoParteCobro{"RecargoMitadEmitidas", 1, 5.2, 52, 0, 1262, 631, "500,00", "105,00", "26,00", "631,00"},
+        TCasoParteCobro{"RecargoMitadRecibidas", 2, 5.2, 52, 0, 1262, 631, "500,00", "105,00", "26,00", "631,00"},
+        TCasoParteCobro{"RetencionMitadEmitidas", 1, 0, 0, 150, 1060, 530, "500,00", "105,00", "", "605,00"},
+        TCasoParteCobro{"RetencionEnteraRecibidas", 2, 0, 0, 150, 1060, 1060, "1.000,00", "210,00", "", "1.210,00"},
+        // A third: the quota takes the rounding of the base.
+        TCasoParteCobro{"UnTercioEmitidas", 1, 0, 0, 0, 1210, 403.33, "333,33", "70,00", "", "403,33"}),
+    [](const ::testing::TestParamInfo<TCasoParteCobro>& i) { return std::string(i.param.nombre); });
+
+TEST_F(LibroCriterioCaja, LasPartesSumanLaParteDelCobro) {
+  const TParteCobro r = PartesCobroPago(100, 1262, 1000, 210, 52);
+  EXPECT_DOUBLE_EQ(r.Parte, 100);
+  EXPECT_DOUBLE_EQ(r.Base, 79.24);
+  EXPECT_DOUBLE_EQ(r.Cuota, 16.64);
+  EXPECT_DOUBLE_EQ(r.Recargo, 4.12);
+  const TParteCobro cero = PartesCobroPago(100, 0, 1000, 210, 52);
+  EXPECT_EQ(cero.Parte, 0.0);
+  EXPECT_EQ(cero.Base, 0.0);
+}
+
 TEST_F(LibroCriterioCaja, LaFacturaYSusLineas) {
   TOpcionesCriterioCaja o;
   TLibroCriterioCaja libro(o);

@@ -156,6 +156,32 @@ TEST_F(LibroIVAClasico, LosTrimestresGuardanLosHuecosYSusImportes) {
   EXPECT_EQ(r.last(), "-|-|-|-|-|-|-|Totales|350.00|-|68.00|100.00|-|5.20|423.20");
 }
 
+// The first and the last day of every quarter land in that quarter's
+// totals, and in no other.
+struct CasoTrimestre {
+  int Fecha;
+  int Trimestre;
+};
+
+class TrimestresLibroIVA : public LibroIVAClasico, public ::testing::WithParamInterface<CasoTrimestre> {};
+
+TEST_P(TrimestresLibroIVA, LaFacturaEnLosTotalesDeSuTrimestre) {
+  TOpcionesLibroIVA o;
+  o.TotalesPorTrimestre = true;
+  const QStringList r = Filas(Procesar({Factura("A", 2, GetParam().Fecha, 1, 100, 21, 21, 121)}, o));
+  QStringList totales;
+  for (const QString& fila : r)
+    if (fila.contains(QStringLiteral("º Trimestre|"))) totales << fila.section('|', 7, 8);
+  EXPECT_EQ(totales, QStringList{QStringLiteral("Totales %1º Trimestre|100.00").arg(GetParam().Trimestre)});
+}
+
+INSTANTIATE_TEST_SUITE_P(PrimeroYUltimoDia, TrimestresLibroIVA,
+                         ::testing::Values(CasoTrimestre{20150101, 1}, CasoTrimestre{20150331, 1},
+                                           CasoTrimestre{20150401, 2}, CasoTrimestre{20150630, 2},
+                                           CasoTrimestre{20150701, 3}, CasoTrimestre{20150930, 3},
+                                           CasoTrimestre{20151001, 4}, CasoTrimestre{20151231, 4}),
+                         [](const auto& i) { return std::to_string(i.param.Fecha); });
+
 TEST_F(LibroIVAClasico, SoloResumenYNoResumen) {
   TOpcionesLibroIVA solo;
   solo.SoloResumen = true;

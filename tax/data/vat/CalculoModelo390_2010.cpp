@@ -297,6 +297,17 @@ TProrrata390 LeerProrrata390(int Ano) {
   return p;
 }
 
+int LeerCalculoProrrata390(int Ano) {
+  if (Ano <= 0) return 0;
+  const int dia = Ano * 10000 + 1231;
+  const TConsultaAbierta c(AbrirConsulta(20, QStringLiteral("INI,COD"), QStringLiteral("COD,INI,FIN,CALPRO"), 0,
+                                         TCadenaFiltro{MenorIgual(QStringLiteral("INI"), dia),
+                                                       MayorIgual(QStringLiteral("FIN"), dia)}));
+  if (!c) return 0;
+  c->First();
+  return c->Eof() ? 0 : Entero(c.get(), QStringLiteral("CALPRO"));
+}
+
 void RellenarProrrata390_2010(TCasillas390& c, const TProrrata390& Prorrata, const QString& NombreActividad,
                               const QString& CNAEActividad, TMoneda Moneda) {
   if (Prorrata.Final == 0) return;

@@ -106,6 +106,9 @@ struct TProrrata390 {
   bool Encontrada = false;
 };
 TProrrata390 LeerProrrata390(int Ano);
+// The pro-rata calculation kind (CALPRO) of the same period: 2 when the
+// invoices' quotas are stored already reduced; 0 when there is none.
+int LeerCalculoProrrata390(int Ano);
 
 // The pro-rata row after a calculation (only with a final pro-rata): the
 // activity's name and CNAE (its first three characters), 115 the total

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "accounting/CondicionesContables.h"
+#include "accounting/LibroCriterioCaja.h"
 #include "common/FuncionesNumeros.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
@@ -21,16 +22,6 @@ int RanuraRecargo(const TRedondeo& R, double Porcentaje) {
   for (int i = 0; i < 4; ++i)
     if (R(Porcentaje - kRecargos[i]) == 0) return i;
   return -1;
-}
-
-bool UnTipo(const TFactura390_2014& f, int n) {
-  return n == 0 && f.Lineas[1].Base == 0 && f.Lineas[2].Base == 0 && f.Lineas[3].Base == 0;
-}
-
-// The share of a cash-basis invoice collected or paid in the year, as a
-// ratio rounded to 4 decimals; none when the invoice has no total.
-double Proporcion(const TFactura390_2014& f) {
-  return f.TotalFactura == 0 ? 0.0 : Redondear(4, f.Cobrado / f.TotalFactura);
 }
 
 QString Clave76(const QString& Eje, const QString& Ser, int Doc) {
@@ -133,12 +124,10 @@ void CalcularModelo390_2014(const TDatosCalculo390_2014& Datos, const TFuentesMo
         if (f.Cobrado == f.TotalFactura) {
           CB = l.Base;
           CQ = l.Cuota;
-        } else if (const double p = Proporcion(f); UnTipo(f, n)) {
-          CB = R(l.Base * p);
-          CQ = R(f.Cobrado - CB);
         } else {
-          CB = R(l.Base * p);
-          CQ = R(l.Cuota * p);
+          const TParteCobro c = PartesCobroPago(f.Cobrado, f.TotalFactura, l.Base, l.Cuota, l.CuotaRecargo);
+          CB = c.Base;
+          CQ = c.Cuota;
         }
       }
       if (l.Base == 0 && l.Cuota == 0) continue;
@@ -192,7 +181,10 @@ void CalcularModelo390_2014(const TDatosCalculo390_2014& Datos, const TFuentesMo
       if (l.Base == 0 && l.Cuota == 0) continue;
       const double P = l.Porcentaje;
       double B = l.Base;
-      double Q = f.ConProrrata        ? R(l.Cuota * Datos.ProrrataFinal / 100.0)
+      // A quota stored already reduced by the pro-rata is reduced once.
+      const bool reducida = f.ConProrrata && Datos.TipoCalculoProrrata == 2;
+      double Q = reducida             ? l.Cuota
+                 : f.ConProrrata      ? R(l.Cuota * Datos.ProrrataFinal / 100.0)
                  : f.Deduccion != 0 ? R(l.Cuota * f.Deduccion / 100.0)
                                     : l.Cuota;
       double QD = kDevengoCuotaIntegra390 ? l.Cuota : Q;
@@ -200,14 +192,13 @@ void CalcularModelo390_2014(const TDatosCalculo390_2014& Datos, const TFuentesMo
         if (f.TotalFactura == 0) {
           B = Q = QD = 0;
         } else {
-          const double p = Proporcion(f);
-          B = R(B * p);
-          if (UnTipo(f, n)) {
-            Q = QD = R(f.Cobrado - B);
-          } else {
-            Q = R(Q * p);
-            QD = R(QD * p);
-          }
+          // Each part in its share of what is owed; a quota deducted in
+          // part takes the same share of the paid quota.
+          const TParteCobro c = PartesCobroPago(f.Cobrado, f.TotalFactura, l.Base, l.Cuota, l.CuotaRecargo);
+          const auto parte = [&](double q) { return l.Cuota == 0 ? 0.0 : R(c.Cuota * q / l.Cuota); };
+          B = c.Base;
+          Q = parte(Q);
+          QD = parte(QD);
         }
       }
       const int k = f.TipoFactura;

@@ -35,6 +35,9 @@ struct TLiquidacion390_2014 {
 struct TDatosCalculo390_2014 {
   int Ano = 0;
   double ProrrataFinal = 0;
+  // CALPRO of the pro-rata: 2 when the invoices' quotas are stored already
+  // reduced by the pro-rata, so that they are not reduced again.
+  int TipoCalculoProrrata = 0;
   bool DevolucionMensual = false;
   bool DeclaracionMensual = false;
   TMoneda Moneda = MoEuros;

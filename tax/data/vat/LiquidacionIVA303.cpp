@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "accounting/CondicionesContables.h"
+#include "accounting/LibroCriterioCaja.h"
 #include "common/FuncionesNumeros.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -91,16 +92,21 @@ TResultado303 CalcularLineas303(const TPeticion303& q, const QList<TFactura303>&
       }
     }
     const bool entera = !caja || Centimos(x.Pagado) == Centimos(x.TotalFactura);
-    const double parte = x.TotalFactura == 0 ? 0 : Redondear(4, x.Pagado / x.TotalFactura);
-    const bool unaLinea = f.BaseIVA[1] == 0 && f.BaseIVA[2] == 0 && f.BaseIVA[3] == 0;
+    // What was collected or paid accrues slot by slot: base, quota and
+    // surcharge each in its share of what is owed (withholding off).
+    TParteCobro partes[4];
+    if (!entera)
+      for (int i = 0; i < 4; ++i)
+        partes[i] = PartesCobroPago(x.Pagado, x.TotalFactura, f.BaseIVA[i], f.CuotaIVA[i], f.CuotaRecargo[i]);
+    const double parte = x.TotalFactura == 0 ? 0 : x.Pagado / x.TotalFactura;
 
     for (int i = 0; i < 4; ++i) {
       const double porcentaje = f.PorcentajeIVA[i];
       double base = f.BaseIVA[i];
       double cuota = f.CuotaIVA[i];
       if (!entera) {
-        base = R(f.BaseIVA[i] * parte);
-        cuota = i == 0 && unaLinea ? R(x.Pagado - base) : R(f.CuotaIVA[i] * parte);
+        base = partes[i].Base;
+        cuota = partes[i].Cuota;
       }
       if (EsCero(base) && EsCero(cuota)) continue;
       double pro = 0;
@@ -174,7 +180,7 @@ TResultado303 CalcularLineas303(const TPeticion303& q, const QList<TFactura303>&
     for (int j = 0; j < 4; ++j) {
       const double porcentaje = f.PorcentajeRecargo[j];
       const double base = entera ? f.BaseRecargo[j] : R(f.BaseRecargo[j] * parte);
-      double cuota = entera ? f.CuotaRecargo[j] : R(f.CuotaRecargo[j] * parte);
+      double cuota = entera ? f.CuotaRecargo[j] : partes[j].Recargo;
       if (EsCero(cuota)) continue;
       const double pro = recibida ? ProrrataCuotaLiquidacion(p, f.ConProrrata, cuota) : 0;
       int clase = 12;

@@ -232,7 +232,10 @@ TCasillas130 PagoFraccionado130(int Ejercicio, int Periodo, const QList<TLinea13
 TCadenaFiltro FiltroLineas130(int Ejercicio, int Periodo) {
   return TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), Ejercicio * 10000 + 101),
                        MenorIgual(QStringLiteral("FEC"), UltimoDiaPeriodoDeclaracion(Ejercicio, Periodo, false)),
-                       TCondicion(CondicionSinDoble)};
+                       TCondicion(CondicionSinDoble),
+                       // The year's income and expenses, without the
+                       // regularisation and closing entries.
+                       TCondicion("(ASITIP IS NULL OR (ASITIP<>4 AND ASITIP<>5))"_sql)};
 }
 
 QList<TLinea130> LeerLineas130(int Ejercicio, int Periodo) {

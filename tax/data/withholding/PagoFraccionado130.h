@@ -117,7 +117,8 @@ TCasillas130 PagoFraccionado130(int Ejercicio, int Periodo, const QList<TLinea13
                                 const TAnteriores130& Anteriores, const TParametros130& Parametros);
 
 // The filter of the journal lines: 1 January to the quarter's end, the
-// official books, any entry kind.
+// official books, every entry kind but the regularisation (4) and the
+// closing (5); a line without a kind is taken.
 TCadenaFiltro FiltroLineas130(int Ejercicio, int Periodo);
 // The lines with their series' activity joined (one query), and the
 // activities' kinds (one query of file 49).

@@ -21,14 +21,18 @@
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
 #include "statements/data/BalanceAbreviado.h"
+#include "statements/data/BalanceAbreviado2014.h"
 #include "statements/data/BalanceNormal.h"
 #include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/data/BalancePyme2014.h"
 #include "statements/data/BalanceSituacionNormal.h"
 #include "statements/data/FlujosEfectivoNormal.h"
 #include "statements/data/PerdidasGananciasAbreviado.h"
+#include "statements/data/PerdidasGananciasAbreviado2014.h"
 #include "statements/data/PerdidasGananciasNormal.h"
 #include "statements/data/PerdidasGananciasPyme.h"
+#include "statements/data/PerdidasGananciasPyme2014.h"
 #include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -118,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(Cuentas2010, FormularioCuentas,
                                            CasoFormulario{"PerdidasGananciasNormal", &MiembroPerdidasGananciasNormal},
                                            CasoFormulario{"FlujosEfectivoNormal", &MiembroFlujosEfectivoNormal},
                                            CasoFormulario{"BalanceSituacionNormal", &MiembroBalanceSituacionNormal}),
+                         [](const auto& i) { return std::string(i.param.Nombre); });
+
+INSTANTIATE_TEST_SUITE_P(Cuentas2014, FormularioCuentas,
+                         ::testing::Values(CasoFormulario{"BalancePyme2014", &MiembroBalancePyme2014},
+                                           CasoFormulario{"PerdidasGananciasPyme2014", &MiembroPerdidasGananciasPyme2014},
+                                           CasoFormulario{"BalanceAbreviado2014", &MiembroBalanceAbreviado2014},
+                                           CasoFormulario{"PerdidasGananciasAbreviado2014",
+                                                          &MiembroPerdidasGananciasAbreviado2014}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
 
 // The two page forms of the 1990-chart balance sheet: every amount label of

@@ -16,11 +16,15 @@
 #include "platform/report/MaquetaInforme.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
+#include "statements/data/BalanceAbreviado2014.h"
+#include "statements/data/BalancePyme2014.h"
 #include "statements/data/BalanceSituacionNormal.h"
 #include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/FlujosEfectivoNormal.h"
 #include "statements/data/PaginasPantalla.h"
+#include "statements/data/PerdidasGananciasAbreviado2014.h"
 #include "statements/data/PerdidasGananciasNormal.h"
+#include "statements/data/PerdidasGananciasPyme2014.h"
 #include "support/RaizTemporal.h"
 
 namespace {
@@ -31,6 +35,8 @@ struct CasoPaginas {
   const char* Nombre;
   const TDisposicionPaginas& (*Disposicion)();
   const TMiembroEstado& (*Miembro)();
+  // The folder of the on-screen pages below the root.
+  const char* Carpeta = "ZIDUDU/CUENTAS/2010/Normal/";
 };
 
 void PrintTo(const CasoPaginas& c, std::ostream* o) { *o << c.Nombre; }
@@ -39,8 +45,7 @@ class PaginasPantalla : public ::testing::TestWithParam<CasoPaginas> {
  protected:
   void SetUp() override { raiz.CopiarInstalacion(); }
   std::unique_ptr<TProyectoInforme> Definicion(const QString& Imagen) {
-    return LeerDefinicionInforme(raiz.Ruta(QStringLiteral("ZIDUDU/CUENTAS/2010/Normal/") + Imagen +
-                                           QStringLiteral(".JSON")));
+    return LeerDefinicionInforme(raiz.Ruta(QString::fromLatin1(GetParam().Carpeta) + Imagen + QStringLiteral(".JSON")));
   }
   TRaizTemporal raiz;
 };
@@ -56,7 +61,9 @@ TEST_P(PaginasPantalla, CadaLineaEnUnaFilaDeSuPagina) {
   QStringList filas, lineas;
   for (int p : orden)
     for (const TFilaPantalla& f : d.Paginas.at(p - 1).Filas) filas << f.Linea;
-  for (const TLineaMiembro& l : m.Lineas) lineas << l.Nombre;
+  // The hidden breakdown boxes are on no page.
+  for (const TLineaMiembro& l : m.Lineas)
+    if (!l.Oculta) lineas << l.Nombre;
   EXPECT_EQ(filas, lineas);
   for (int p = 1; p <= d.Paginas.size(); ++p) EXPECT_EQ(PaginaDeCasilla(d, d.Paginas.at(p - 1).Foco), p);
   for (const TSalidaPagina& s : d.Salidas) {
@@ -120,6 +127,18 @@ INSTANTIATE_TEST_SUITE_P(Normal2010, PaginasPantalla,
                                            CasoPaginas{"IngresosGastosNormal", &DisposicionIngresosGastosNormal,
                                                        &MiembroEstadoIngresosGastosNormal}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuentas2014, PaginasPantalla,
+    ::testing::Values(CasoPaginas{"BalancePyme2014", &DisposicionBalancePyme2014, &MiembroBalancePyme2014,
+                                  "ZIDUDU/CUENTAS/2014/PYME/"},
+                      CasoPaginas{"PerdidasGananciasPyme2014", &DisposicionPerdidasGananciasPyme2014,
+                                  &MiembroPerdidasGananciasPyme2014, "ZIDUDU/CUENTAS/2014/PYME/"},
+                      CasoPaginas{"BalanceAbreviado2014", &DisposicionBalanceAbreviado2014,
+                                  &MiembroBalanceAbreviado2014, "ZIDUDU/CUENTAS/2014/ABREVIADO/"},
+                      CasoPaginas{"PerdidasGananciasAbreviado2014", &DisposicionPerdidasGananciasAbreviado2014,
+                                  &MiembroPerdidasGananciasAbreviado2014, "ZIDUDU/CUENTAS/2014/ABREVIADO/"}),
+    [](const auto& i) { return std::string(i.param.Nombre); });
 
 // ---- The cash-flow statement's member ----
 

@@ -286,6 +286,39 @@ TEST_F(LiquidacionIVA, LaRegularizacionPorLaProrrataFinalLlegaALaCasilla36) {
   EXPECT_EQ(Importe(c.ADevolver), "147.00");
 }
 
+// The final pro-rata regularises in the year's last period: the fourth
+// quarter of a quarterly filer and December of a monthly one, no other.
+struct TCasoUltimoPeriodo {
+  const char* Nombre;
+  int Periodo;
+  bool Mensual;
+  const char* Regularizacion;  // the seven ImporteProrratas
+};
+
+class UltimoPeriodoLiquidacion : public LiquidacionIVA, public ::testing::WithParamInterface<TCasoUltimoPeriodo> {};
+
+TEST_P(UltimoPeriodoLiquidacion, SoloElUltimoPeriodoRegulariza) {
+  const TCasoUltimoPeriodo& k = GetParam();
+  TPeticionLiquidacionIVA p = Peticion(k.Periodo);
+  p.ModelosMensuales = k.Mensual;
+  p.FechaInicial = PrimerDiaPeriodoLiquidacion(2013, k.Periodo, k.Mensual);
+  p.FechaFinal = UltimoDiaPeriodoLiquidacion(2013, k.Periodo, k.Mensual);
+  p.Prorrata = Prorrata(80, 75, 1, 75);
+  const TResultadoLiquidacionIVA r =
+      CalcularLineasLiquidacion(p, {Factura(2, 1, 20130930, {{1000, 10, 100}}, {}, 0, true)}, {});
+  QStringList g;
+  for (double x : r.ImporteProrratas) g << Importe(x);
+  EXPECT_EQ(g.join(' ').toStdString(), k.Regularizacion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periodos, UltimoPeriodoLiquidacion,
+    ::testing::Values(TCasoUltimoPeriodo{"CuartoTrimestre", 4, false, "0.00 0.00 0.00 -5.00 0.00 0.00 0.00"},
+                      TCasoUltimoPeriodo{"DiciembreMensual", 12, true, "0.00 0.00 0.00 -5.00 0.00 0.00 0.00"},
+                      TCasoUltimoPeriodo{"NoviembreMensual", 11, true, "0.00 0.00 0.00 0.00 0.00 0.00 0.00"},
+                      TCasoUltimoPeriodo{"TercerTrimestre", 3, false, "0.00 0.00 0.00 0.00 0.00 0.00 0.00"}),
+    [](const ::testing::TestParamInfo<TCasoUltimoPeriodo>& i) { return std::string(i.param.Nombre); });
+
 // ---- Boxes from lines ----
 
 TCasillasLiquidacion Traspasar(const QList<TLineaLiquidacion>& l, const TContextoResultado& x = {1},

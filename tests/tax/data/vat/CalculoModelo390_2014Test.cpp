@@ -112,8 +112,16 @@ struct TCaso {
   double ProrrataFinal = 0;
   bool Mensual = false;
   bool DevolucionMensual = false;
+  int Calculo = 0;  // CALPRO of the pro-rata
 };
 void PrintTo(const TCaso& c, std::ostream* os) { *os << c.Nombre; }
+
+// A cash-basis invoice with a withholding: what the counterpart owes is the
+// total less the withholding.
+TFactura390_2014 ConRetencion(TFactura390_2014 f, double Retencion) {
+  f.TotalFactura -= Retencion;
+  return f;
+}
 
 TLiquidacion390_2014 Ultima(int Per, double Dev, double Compensar, double Cas44, double Pro21) {
   TLiquidacion390_2014 q;
@@ -133,6 +141,7 @@ TEST_P(CalculoModelo390_2014Casos, LasCasillasDelCaso) {
   d.ProrrataFinal = k.ProrrataFinal;
   d.DeclaracionMensual = k.Mensual;
   d.DevolucionMensual = k.DevolucionMensual;
+  d.TipoCalculoProrrata = k.Calculo;
   TCasillas390 c;
   CalcularModelo390_2014(d, {k.Emitidas, k.Recibidas, k.Liquidaciones}, c);
   Comprobar(c, k.Casillas);
@@ -187,6 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
               {{647, "500.00"}, {648, "105.00"}, {645, "50.00"}, {646, "5.00"}, {653, "1100.00"}, {655, "220.00"}}},
         TCaso{"CajaRecibidaPagadaEnParte", {}, {Caja(Factura(1, {{1000, 21, 210}}), 605)}, {},
               {{605, "500.00"}, {606, "105.00"}, {656, "1000.00"}, {657, "210.00"}}},
+        TCaso{"CajaConRetencionCobradaEnParte", {Caja(ConRetencion(Factura(1, {{1000, 21, 210}}), 150), 530)}, {}, {},
+              {{647, "500.00"}, {648, "105.00"}}},
+        TCaso{"CajaConRecargoCobradaEnParte", {Caja(Factura(1, {{1000, 21, 210, 1000, 5.2, 52}}), 631)}, {}, {},
+              {{647, "500.00"}, {648, "105.00"}}},
+        TCaso{"CajaRecibidaConRetencionPagadaEnParte", {}, {Caja(ConRetencion(Factura(1, {{1000, 21, 210}}), 150), 530)},
+              {}, {{605, "500.00"}, {606, "105.00"}}},
+        // The pro-rata applied once: a quota stored whole (CALPRO 1) is
+        // reduced, one stored already reduced (CALPRO 2) is not.
+        TCaso{"ProrrataCalculo1SobreLaCuotaEntera", {}, {Prorrata(Factura(1, {{100, 21, 21}}), true)}, {},
+              {{605, "100.00"}, {606, "8.40"}}, 40, false, false, 1},
+        TCaso{"ProrrataCalculo2YaReducida", {}, {Prorrata(Factura(1, {{100, 21, 8.4}}), true)}, {},
+              {{605, "100.00"}, {606, "8.40"}}, 40, false, false, 2},
         TCaso{"ExportacionesNegativasDejanCero", {Factura(3, {{100, 0, 0}}), Factura(3, {{-150, 0, 0}})}, {}, {},
               {{104, "0.00"}}},
         TCaso{"EntregasIntraYExentasEInversion",

@@ -404,8 +404,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCasoLinea{"CajaPagadaEnParte", Caja(Factura(2, 1, 20150410, {{1000, 21, 210}}), 605), {}, 2,
                    {"2|1|21.00|500.00|105.00|0.00"}, kSinRegularizar},
+        // 1,000.00 of 1,210.00: 1,000 / 1.21 = 826.446 of base, the exact share
+        // rounded once (a proportion cut to four decimals gave 826.40).
         TCasoLinea{"CajaPagadaSinIVA", Caja(Factura(2, 1, 20150410, {{1000, 21, 210}}), 1000), {}, 2,
-                   {"2|1|21.00|826.40|173.60|0.00"}, kSinRegularizar},
+                   {"2|1|21.00|826.45|173.55|0.00"}, kSinRegularizar},
         TCasoLinea{"CajaPagadaEntera", Caja(Factura(2, 1, 20150410, {{1000, 21, 210}}), 1210), {}, 2,
                    {"2|1|21.00|1000.00|210.00|0.00"}, kSinRegularizar},
         TCasoLinea{"CajaDosTiposPagadaMitad",
@@ -460,6 +462,37 @@ TEST_F(Liquidacion303, LasCasillasDeCajaTomanLaFacturaEnteraDelPeriodo) {
   EXPECT_EQ(Importe(r.Casilla(63)), "42.00");
   EXPECT_TRUE(r.HayCriterioCaja);
 }
+
+// A cash-basis invoice partly collected accrues its base, quota and
+// surcharge each in its share of what the customer owes: a withholding or a
+// surcharge never lands in the VAT quota.
+struct TCasoCobroParcial {
+  const char* Nombre;
+  double Recargo, Retencion, Cobrado;
+  const char* Casillas;  // boxes 1, 3, 16 and 18
+};
+
+class CobroParcial303 : public Liquidacion303, public ::testing::WithParamInterface<TCasoCobroParcial> {};
+
+TEST_P(CobroParcial303, CadaParteEnSuProporcion) {
+  const TCasoCobroParcial& k = GetParam();
+  QList<TSlot> recargo;
+  if (k.Recargo != 0) recargo << TSlot{1000, 5.2, k.Recargo};
+  TFactura303 x = Caja(Factura(1, 1, 20150410, {{1000, 21, 210}}, recargo), k.Cobrado);
+  x.TotalFactura -= k.Retencion;
+  const TCasillas303 c = Traspasar(CalcularLineas303(Peticion(2015, 2), {x}, {}).Lineas, {2});
+  QStringList casillas;
+  for (int n : {1, 3, 16, 18}) casillas << Importe(c.Casilla[n]);
+  EXPECT_EQ(casillas.join(' ').toStdString(), k.Casillas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CobroParcial303,
+    ::testing::Values(TCasoCobroParcial{"RecargoEntero", 52, 0, 1262, "1000.00 210.00 1000.00 52.00"},
+                      TCasoCobroParcial{"RecargoMitad", 52, 0, 631, "500.00 105.00 500.00 26.00"},
+                      TCasoCobroParcial{"RetencionMitad", 0, 150, 530, "500.00 105.00 0.00 0.00"},
+                      TCasoCobroParcial{"RetencionEntera", 0, 150, 1060, "1000.00 210.00 0.00 0.00"}),
+    [](const ::testing::TestParamInfo<TCasoCobroParcial>& i) { return std::string(i.param.Nombre); });
 
 TEST_F(Liquidacion303, LaMitadDeducibleDejaSuProrrataEnLaListaDeTipos) {
   const TResultado303 r = CalcularLineas303(Peticion(2015, 2), {Factura(2, 1, 20150410, {{1000, 21, 210}}, {}, 50)}, {});

@@ -483,6 +483,28 @@ TEST(TotalesModelo111, LasRetencionesSumanRedondeadas) {
   EXPECT_EQ(Importe(c[28]), "0.03");
 }
 
+// Every one of the nine groups counts, the last one too: each group's
+// withheld box keeps its amount and box 28 is their sum.
+TEST(TotalesModelo111, LasNueveRetencionesSumanEnLaVeintiocho) {
+  TArreglo<double, 1, 30> c;
+  double suma = 0;
+  for (int g = 1; g <= 9; ++g) {
+    c[CasillaPerceptores111(g)] = g;
+    c[CasillaPercepciones111(g)] = 1000.0 * g;
+    c[CasillaRetenciones111(g)] = 10.0 * (1 << (g - 1));  // 10, 20, 40 ... 2,560
+    suma += c[CasillaRetenciones111(g)];
+  }
+  c[29] = 5.00;
+  double ingreso = -1;
+  EXPECT_FALSE(CalcularTotal111(c, ingreso, MoEuros));
+  for (int g = 1; g <= 9; ++g)
+    EXPECT_EQ(Importe(c[CasillaRetenciones111(g)]), Importe(10.0 * (1 << (g - 1)))) << g;
+  EXPECT_EQ(Importe(suma), "5110.00");
+  EXPECT_EQ(Importe(c[28]), "5110.00");
+  EXPECT_EQ(Importe(c[30]), "5105.00");
+  EXPECT_EQ(Importe(ingreso), "5105.00");
+}
+
 }  // namespace
 
 // ---- Modelo 115 ----

@@ -424,6 +424,30 @@ TEST_P(PagoFraccionado130Motores, ElSegundoTrimestreDelSocioDesdeLosFicheros) {
   EXPECT_EQ(Casillas(CalcularPagoFraccionado130(2015, 2, 9, TParametros130{"47300000", 0})), "");
 }
 
+// The fourth quarter takes the year's income and expenses, not the
+// regularisation of groups 6 and 7 nor the closing posted on 31 December.
+TEST_P(PagoFraccionado130Motores, ElCuartoTrimestreSinRegularizacionNiCierre) {
+  Linea("A", 1, 1, 20150310, "70000000", 0, 2500);
+  Linea("A", 2, 1, 20151110, "60000000", 1000, 0);
+  const auto asiento = [this](int Cod, int Lin, int Tipo, const char* Cta, double Debe, double Haber) {
+    e->Insertar(7, {{"EJE", "2015"}, {"SER", "A"}, {"COD", Cod}, {"LIN", Lin}, {"FEC", 20151231}, {"CTA", Cta},
+                    {"DEB", Debe}, {"HAB", Haber}, {"DOB", QString()}, {"ASITIP", Tipo}});
+  };
+  asiento(3, 1, 4, "70000000", 2500, 0);
+  asiento(3, 2, 4, "60000000", 0, 1000);
+  asiento(3, 3, 4, "12900000", 0, 1500);
+  asiento(4, 1, 5, "12900000", 1500, 0);
+  asiento(4, 2, 5, "57200000", 0, 1500);
+  // An ordinary entry of the same day still counts.
+  asiento(5, 1, 1, "70000000", 0, 0.01);
+  const TCasillas130 c = CalcularPagoFraccionado130(2015, 4, 1, TParametros130{"47300000", 0});
+  // 20 % of 1,500.01 is 300.00 (box 7); the partner's housing deduction
+  // (box 16) leaves 270.00 to pay.
+  EXPECT_EQ(Casillas(c).toStdString(),
+            "1=2500.01 2=1000.00 3=1500.01 4=300.00 7=300.00 12=300.00 14=300.00 16=30.00 17=270.00 19=270.00");
+  EXPECT_EQ(Importe(c.Ingreso), "270.00");
+}
+
 TEST_P(PagoFraccionado130Motores, LasSentenciasNoCrecenConLasLineas) {
   int cod = 0;
   auto anadir = [&](int Cuantas) {
