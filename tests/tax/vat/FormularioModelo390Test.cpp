@@ -352,11 +352,16 @@ TEST_F(FormularioModelo390Salidas, LosErroresRechazadosGrabanLaDeclaracionPeroSe
 }
 
 TEST_F(FormularioModelo390Salidas, LaImpresionSoloParaQuienNoEsSociedadYSellaFECLIS) {
+  // The screen loads the return's company from the parameters, whose kind
+  // of company decides.
+  const int tipo = ParametrosActual().TipoEmpresa;
   ParametrosActual().EsSociedad = true;
+  ParametrosActual().TipoEmpresa = 1;
   Abrir(2014, false);
   EXPECT_FALSE(f->PanelModelo->isVisibleTo(f.get()));
   f.reset();
   ParametrosActual().EsSociedad = false;
+  ParametrosActual().TipoEmpresa = tipo;
   Teclear();
   EXPECT_TRUE(f->PanelModelo->isVisibleTo(f.get()));
   f->PanelModelo->ClickenPanel();
