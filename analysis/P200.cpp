@@ -336,7 +336,7 @@ bool TF200::LlenarInformeAnalisis() {
   texto(QStringLiteral("EtiDatosEjercicio"), QStringLiteral("Importes Ejercicio ") + periodo);
   texto(QStringLiteral("EtiFMDatos"), TXTRatio[8]->text() + QLatin1Char(' ') + TxtRatioCantidad[8]->text());
   ProcesarInformeRave(11, QStringLiteral("MemoFMExplicacion"), TXTResultadoRatio[8]->text());
-  // The balance picture: the Part's column of 2 units on ours.
+  // The balance picture: a column 2 units high on screen, scaled to the report's column.
   const TCuadroInforme q = CuadroInforme(Cuadro);
   const double escala = AltoColumnaInformeAnalisis / 2.0;
   const double arriba = ArribaElementoRave(QStringLiteral("GraficoActivoNoCorriente"));

@@ -67,5 +67,5 @@ struct TPaginas2014 {
   QList<QPair<QString, QString>> Salidas;
 };
 // The layout of a 2014 member's pages from its rows: 750 pixels a page,
-// the boxes at the Part's columns, 19 pixels high, notes 79 wide.
+// the boxes at the form's columns, 19 pixels high, notes 79 wide.
 TDisposicionPaginas DisposicionEstado2014(const QList<TFila2014>& Filas, const TPaginas2014& Paginas);

@@ -68,7 +68,7 @@ TEST_P(CatalogoAno, NombraSusFuentesYSuAno) {
   EXPECT_GT(D().Casillas.size(), 1400);
 }
 
-// The entry kinds the Parts fix for every year: the typed percentages of
+// The entry kinds every year's form fixes: the typed percentages of
 // page 15 are short numbers, the texts of pages 1 and 21, their two dates,
 // the special holdings percentage and the five payment check boxes.
 TEST_P(CatalogoAno, LasEntradasQueNoSonImportesTienenSuClase) {
@@ -234,7 +234,7 @@ TEST(CatalogosModelo200, LasEntradasDeCadaAnoFrenteA2010) {
   }
 }
 
-// Boxes one year has and another has not, as the Parts name them.
+// Boxes one year's form has and another's has not.
 struct TCasoPresencia {
   int ano;
   const char* casillas;
