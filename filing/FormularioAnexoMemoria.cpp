@@ -101,6 +101,14 @@ QWidget* TFormularioAnexoMemoria::AnadirPagina(const QString& Pestana, const QSt
   return p;
 }
 
+QWidget* TFormularioAnexoMemoria::PanelUnico() {
+  Cuaderno->hide();
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("Panel"));
+  panel->setGeometry(Cuaderno->geometry());
+  return panel;
+}
+
 QLabel* TFormularioAnexoMemoria::Rotulo(QWidget* Padre, const QString& Texto, int x, int y, int Ancho, bool Negrita) {
   auto* l = new QLabel(Texto, Padre);
   if (Negrita) {
@@ -195,7 +203,7 @@ void TFormularioAnexoMemoria::PeriodoSalidaconCambio() {
   AnoEjercicio = periodo.AnoInicial;
   PeriodoAnt = periodo.PeriodoAnterior.trimmed();
   BDAnterior = periodo.BDAnterior.trimmed();
-  PeriodoAbierto();
+  if (!PeriodoAbierto()) return;
   if (TDocumentoAnexo::Existe(codigo, Documento)) {
     LimpiarCasillas();
     LeerDocumento();

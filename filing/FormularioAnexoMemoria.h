@@ -114,8 +114,8 @@ class TFormularioAnexoMemoria : public TFormulario {
   // Members that compute a new document.
   virtual void CalcularDocumento() {}
   // Run once the period is current and its year known, before its
-  // document is read.
-  virtual void PeriodoAbierto() {}
+  // document is read; false stops the opening there.
+  virtual bool PeriodoAbierto() { return true; }
   // The rows a save writes (every box, in component order); a member with
   // its own rule replaces it.
   virtual QList<QPair<int, double>> CasillasGrabar() const;
@@ -129,6 +129,8 @@ class TFormularioAnexoMemoria : public TFormulario {
   // Builders for the member's pages. A tab page of Cuaderno with its
   // heading (object name "Pagina" + its number unless one is given).
   QWidget* AnadirPagina(const QString& Pestana, const QString& Encabezado, const QString& Nombre = QString());
+  // The one panel of a screen without pages, in the place of Cuaderno.
+  QWidget* PanelUnico();
   // A caption at x, y: its own width, or Ancho with word wrap.
   QLabel* Rotulo(QWidget* Padre, const QString& Texto, int x, int y, int Ancho = 0, bool Negrita = false);
   // An amount box at x, y; a total is disabled (only the handlers set it).

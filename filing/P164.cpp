@@ -118,7 +118,7 @@ TF164::TF164(QWidget* Propietario) : TFormularioAnexoMemoria(Descripcion164(), P
   Loaded();
 }
 
-void TF164::PeriodoAbierto() {
+bool TF164::PeriodoAbierto() {
   const TPeriodosLeidos& p = PeriodoActual();
   InicioPeriodo = p.FechaInicial;
   FinalPeriodo = p.FechaFinal;
@@ -128,6 +128,7 @@ void TF164::PeriodoAbierto() {
   for (int c : kColumnas)
     for (int r : {15, 16})
       if (TEntrada* e = Casilla(c + r)) e->setVisible(actualizacion);
+  return true;
 }
 
 void TF164::CalculosPagina1_1() {

@@ -22,7 +22,7 @@ class TF164 : public TFormularioAnexoMemoria {
   void CalculosPagina1_2();
   void CalculosPagina1_3();
   void CalculosPagina2();
-  void PeriodoAbierto() override;
+  bool PeriodoAbierto() override;
   void CalcularDocumento() override;
 
   // The captions of rows 15 and 16 (shown from 2013).

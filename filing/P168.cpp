@@ -38,10 +38,7 @@ const char* const kCategorias[8] = {"Altos directivos",
 
 TF168::TF168(QWidget* Propietario) : TFormularioAnexoMemoria(Descripcion168(), Propietario) {
   // One panel in the place of the pages.
-  Cuaderno->hide();
-  Panel = new QWidget(this);
-  Panel->setObjectName(QStringLiteral("Panel"));
-  Panel->setGeometry(Cuaderno->geometry());
+  Panel = PanelUnico();
   Rotulo(Panel, QStringLiteral("NUMERO MEDIO DE PERSONAS EMPLEADAS EN EL CURSO DEL EJERCICIO POR CATEGORIAS"), 8, 6, 0,
          true);
   QLabel prueba(Panel);

@@ -24,6 +24,11 @@
 #include "filing/P164.h"
 #include "filing/P165.h"
 #include "filing/P168.h"
+#include "filing/P169.h"
+#include "filing/P173.h"
+#include "filing/P176.h"
+#include "filing/P177.h"
+#include "filing/data/DatosCierre.h"
 #include "filing/data/AnexoMemoria.h"
 #include "recordbar/EntradaConsulta.h"
 #include "support/AplicacionInstalada.h"
@@ -252,6 +257,110 @@ TEST_F(AnexosTest, OtraInformacionSoloTecleada) {
   const QMap<int, double> d = TDocumentoAnexo::Leer(QStringLiteral("E13"), 23);
   EXPECT_EQ(d.size(), 8);
   EXPECT_EQ(C(d.value(708)), 650);
+}
+
+// ---- Application of the result ----
+
+TEST_F(AnexosTest, AplicacionDelResultadoDelDiarioYDelCierre) {
+  Linea(90, 1, "12900000", 200.00, 1000.00, 4);
+  Linea(90, 2, "12900001", 0, 7.00, 4);
+  Linea(91, 1, "12900000", 0, 50.00, 0);
+  TValoresAsiento()
+      .Texto("DOB", QStringLiteral("D"))
+      .Entero("FEC", 20131231)
+      .Texto("CTA", QStringLiteral("12900000"))
+      .Importe("HAB", 70.00)
+      .Entero("ASITIP", 4)
+      .GrabarConClave(7, {QStringLiteral("E13"), QStringLiteral("A"), QStringLiteral("92"), QStringLiteral("1")});
+  TValoresAsiento()
+      .Importe("APL1", 80.70)
+      .Importe("APL2", 10.00)
+      .Importe("APL4", 717.00)
+      .Importe("APL8", 999.00)
+      .GrabarConClave(414, {QStringLiteral("E13")});
+  auto* f = Abrir<TF176>();
+  ElegirPeriodo(QStringLiteral("E13"));
+  EXPECT_EQ(I(91000), 80700);
+  EXPECT_EQ(I(91004), 80700);
+  EXPECT_EQ(I(91005), 8070);
+  EXPECT_EQ(I(91006), 1000);
+  EXPECT_EQ(I(91012), 99900);
+  // The SME format hides the goodwill reserve, which still counts.
+  EXPECT_TRUE(f->Casilla(91006)->isHidden());
+  Escribir(91007, QStringLiteral("0"));
+  Escribir(91009, QStringLiteral("1"));
+  EXPECT_EQ(I(91012), 8070 + 1000 + 71700 + 100);
+  // The deposit program leaves the result at 0 and still copies the
+  // application.
+  a->Aplicacion = QStringLiteral("VEROVA");
+  ElegirPeriodo(QStringLiteral("E12"));
+  ElegirPeriodo(QStringLiteral("E13"));
+  EXPECT_EQ(I(91000), 0);
+  EXPECT_EQ(I(91005), 8070);
+  a->Aplicacion = QStringLiteral("DUVURO");
+  // A document the closing data wrote counts as stored.
+  GrabarAplicacionResultado(QStringLiteral("E13"), {1, 2, 3, 4, 5, 6, 7, 28}, false);
+  ElegirPeriodo(QStringLiteral("E12"));
+  ElegirPeriodo(QStringLiteral("E13"));
+  EXPECT_EQ(I(91000), 0);
+  EXPECT_EQ(I(91012), 2800);
+}
+
+// ---- Deferral of payments ----
+
+TEST_F(AnexosTest, AplazamientosPorcentajesYAnoAnteriorA2010) {
+  Periodo("E09", 20090101, 20091231);
+  auto* f = Abrir<TF177>();
+  ElegirPeriodo(QStringLiteral("E13"));
+  Escribir(94700, QStringLiteral("600"));
+  Escribir(94701, QStringLiteral("400"));
+  EXPECT_EQ(I(94702), 100000);
+  EXPECT_EQ(I(94800), 6000);
+  EXPECT_EQ(I(94801), 4000);
+  EXPECT_EQ(I(94802), 10000);
+  Escribir(94700, QStringLiteral("1"));
+  Escribir(94701, QStringLiteral("2"));
+  EXPECT_EQ(I(94800), 3333);
+  EXPECT_EQ(I(94801), 6667);
+  Escribir(94700, QStringLiteral("0"));
+  Escribir(94701, QStringLiteral("0"));
+  EXPECT_EQ(I(94800), 0);
+  EXPECT_EQ(I(94801), 10000);
+  EXPECT_EQ(I(94802), 10000);
+  Escribir(94704, QStringLiteral("5"));
+  Mensajes().Limpiar();
+  ElegirPeriodo(QStringLiteral("E09"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral(
+                                     "El Anexo 15 de la Memoria sólo está disponible|a partir del ejercicio 2010")});
+  EXPECT_TRUE(f->Periodo->Valor().toString().isEmpty());
+  EXPECT_EQ(I(94704), 500);
+  EXPECT_EQ(I(94802), 10000);
+}
+
+// ---- Environment and emission rights ----
+
+TEST_F(AnexosTest, MedioAmbienteYDerechosDeEmision) {
+  Abrir<TF169>();
+  ElegirPeriodo(QStringLiteral("E13"));
+  Escribir(510, QStringLiteral("100"));
+  Escribir(511, QStringLiteral("20"));
+  Escribir(512, QStringLiteral("30"));
+  EXPECT_EQ(I(509), 9000);
+  EXPECT_EQ(I(513), 9000);
+  Escribir(506, QStringLiteral("1000"));
+  Escribir(507, QStringLiteral("200"));
+  Escribir(508, QStringLiteral("50"));
+  EXPECT_EQ(I(513), 124000);
+  EXPECT_EQ(I(509), 9000);
+  Abrir<TF173>();
+  ElegirPeriodo(QStringLiteral("E13"));
+  for (const auto& [n, v] : {std::pair{600, "10"}, {601, "5"}, {602, "3"}, {604, "4"}, {605, "2"}, {606, "1"},
+                             {610, "1"}, {611, "2"}, {612, "3"}, {613, "9"}})
+    Escribir(n, QString::fromLatin1(v));
+  EXPECT_EQ(I(603), 1200);
+  EXPECT_EQ(I(607), 500);
+  EXPECT_EQ(I(608), 600);
+  EXPECT_EQ(p->Casillas().size(), 14);
 }
 
 }  // namespace

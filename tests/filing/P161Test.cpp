@@ -27,6 +27,10 @@
 #include "filing/P164.h"
 #include "filing/P165.h"
 #include "filing/P168.h"
+#include "filing/P169.h"
+#include "filing/P173.h"
+#include "filing/P176.h"
+#include "filing/P177.h"
 #include "filing/data/AnexoMemoria.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/report/ModeloInforme.h"
@@ -294,6 +298,10 @@ const QList<TMiembroAnexo>& Miembros() {
       {"TF164", [] { return new TF164(); }, [](int) { return true; }},
       {"TF165", [] { return new TF165(); }, [](int) { return true; }},
       {"TF168", [] { return new TF168(); }, [](int) { return true; }},
+      {"TF169", [] { return new TF169(); }, [](int) { return true; }},
+      {"TF173", [] { return new TF173(); }, [](int) { return false; }},
+      {"TF176", [] { return new TF176(); }, [](int) { return true; }},
+      {"TF177", [] { return new TF177(); }, [](int) { return true; }},
   };
   return m;
 }

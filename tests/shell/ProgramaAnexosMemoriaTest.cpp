@@ -2,11 +2,12 @@
 // engine): the statements' worked example posted and closed in 2014, and
 // each notes annex that proposes its figures (financial liabilities from a
 // kind-70 line of "400", the income and expenses from kind-50 lines of
-// "600" and "70", the fixed assets from a one-asset register) opened from
-// the ribbon, the period typed, its boxes checked to the cent, saved with
-// F1 (the rows read back), opened again and generated with F3 over its
-// shipped pages into the PDF the scripted viewer receives, read with
-// pdftotext; each screen kept as a picture.
+// "600" and "70", the fixed assets from a one-asset register, the
+// application of the result from the regularisation and the closing data)
+// opened from the ribbon, the period typed, its boxes checked to the cent,
+// saved with F1 (the rows read back), opened again and generated with F3
+// over its shipped pages into the PDF the scripted viewer receives, read
+// with pdftotext; each screen kept as a picture.
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -154,7 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
                          .Importe("IMP", 100.00)
                          .GrabarConClave(56, {QStringLiteral("1"), QStringLiteral("A")});
                    },
-                   {{522, 100000}, {524, 100000}, {521, 0}, {527, 10000}, {529, 10000}}, "INMO", "1.000,00"}),
+                   {{522, 100000}, {524, 100000}, {521, 0}, {527, 10000}, {529, 10000}}, "INMO", "1.000,00"},
+        // The closing data of the period with no document 27: the result
+        // from the regularisation, the application from the record.
+        TCasoAnexo{"AplicacionDeResultados", 176, 27, 13,
+                   [] {
+                     TValoresAsiento()
+                         .Entero("FORCUE", 1)
+                         .Importe("APL1", 33.95)
+                         .Importe("APL4", 305.57)
+                         .Importe("APL8", 339.52)
+                         .GrabarConClave(414, {QStringLiteral("2014")});
+                     BorrarRegistros(410, TCadenaFiltro{Igual(QStringLiteral("EJE"), QStringLiteral("2014")),
+                                                        Igual(QStringLiteral("DOC"), 27)});
+                   },
+                   {{91000, 33952}, {91004, 33952}, {91005, 3395}, {91008, 30557}, {91012, 33952}}, "APLI",
+                   "339,52"}),
     [](const auto& i) { return std::string(i.param.Nombre); });
 
 }  // namespace
