@@ -38,6 +38,7 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/data/BalanceNormalCooperativa.h"
 #include "statements/data/BalancePyme2014.h"
 #include "statements/data/PerdidasGananciasPyme2014.h"
 #include "statements/data/BalanceSituacionNormal.h"
@@ -231,6 +232,29 @@ int main(int argc, char** argv) {
                QStringLiteral("total activo %1%2")
                    .arg(importesSit.value(QStringLiteral("CA74AC")), 0, 'f', 2)
                    .arg(noAsignadaSit.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaSit));
+
+    // Kind 31, the normal balance sheet of cooperatives (screen 271), on the
+    // same lines of the journal.
+    for (const auto& [num, ctas] : situacion)
+      e.Insertar(9, {{"TIP", 31}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    t.restart();
+    const TMiembroEstado& coo = MiembroBalanceNormalCooperativa();
+    TCalculoEstado calculoCoo(coo);
+    calculoCoo.LeerDefinicionLibro();
+    const QString noAsignadaCoo =
+        CuentaNoAsignada(calculoCoo.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(coo, sn)), digitos);
+    QMap<QString, double> importesCoo;
+    TraspasarImportes(coo, calculoCoo.SumarSaldosActual(sn),
+                      calculoCoo.SumarSaldosAnterior(*ObtenerAplicacion(), sn, QString()), true, importesCoo);
+    AplicarTotales(coo, importesCoo, calculoCoo.Redondeo());
+    const double tiempoCoo = Segundos(t);
+    int filasCoo = 0, filasCoo2 = 0;
+    const double sueloCoo = Suelo(e, sql, filasCoo) + Suelo(e, sql, filasCoo2);
+    LineaBanco("Balance de Situación Normal de cooperativas (dos lados, dos columnas)", tiempoCoo, sueloCoo,
+               filasCoo + filasCoo2,
+               QStringLiteral("total activo %1%2")
+                   .arg(importesCoo.value(QStringLiteral("CA71AC")), 0, 'f', 2)
+                   .arg(noAsignadaCoo.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaCoo));
 
     // Kind 2 of the 1990 chart over every account outside groups 6 and 7.
     const QList<std::pair<int, const char*>> oficial = {

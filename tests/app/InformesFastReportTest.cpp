@@ -170,7 +170,7 @@ TEST_F(Plantilla, UnaPaginaDeEseNombreNoSeCreaDosVeces) {
 // REPORTS folder with and without the "_" after the program code.
 struct CasoPlantilla {
   const char* Fichero;  // written below the root; "" none
-  const char* Nombre;   // given to operation 27; "@" the file's own path
+  const char* Nombre;   // given to operation 27; "@" the file's own path, "@fr3" that path ending in ".fr3"
   bool Copiada;
 };
 
@@ -180,7 +180,8 @@ TEST_P(PlantillaFichero, BuscaLaPlantilla) {
   const CasoPlantilla c = GetParam();
   if (*c.Fichero) Escribir(c.Fichero, kAnexo);
   ProcesarInformeFastReport(0, "", "");
-  const QString nombre = QString(c.Nombre) == "@" ? raiz.Ruta(c.Fichero) : QString(c.Nombre);
+  QString nombre = QString(c.Nombre).startsWith('@') ? raiz.Ruta(c.Fichero) : QString(c.Nombre);
+  if (QString(c.Nombre) == "@fr3") nombre = nombre.left(nombre.lastIndexOf('.')) + ".fr3";
   EXPECT_EQ(ProcesarInformeFastReport(27, "Hoja", nombre), c.Copiada);
   if (c.Copiada) {
     EXPECT_EQ(Paginas(), QStringList{"Pagina1"});
@@ -199,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoPlantilla{"OTRA/ANEXO.JSON", "@", true},
                       CasoPlantilla{"DUVURO/REPORTS/DUVURO_ANEXO.JSON", "ANEXO", true},
                       CasoPlantilla{"DUVURO/REPORTS/DUVUROANEXO.JSON", "Anexo", true},
+                      CasoPlantilla{"OTRA/ANEXO.json", "@fr3", true},
+                      CasoPlantilla{"OTRA/ANEXO.TXT", "@fr3", false},
                       CasoPlantilla{"", "ANEXO", false},
                       CasoPlantilla{"DUVURO/REPORTS/DUVURO_ANEXO.JSON", "../REPORTS/DUVURO_ANEXO", false}));
 
