@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
+#include "filing/data/InstanciaXBRL.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
 
@@ -438,7 +439,7 @@ bool EmitirCuentasAnuales(TEmisionCuentas& E, const std::function<void()>& Pedir
       ~TCierre() { CerrarMensajeProceso(); }
     } cierre;
     VaciarRutaCuentas(E);
-    if (!E.Papel()) parar = Deposito().Generar ? Deposito().Generar(E) : false;
+    if (!E.Papel()) parar = Deposito().Generar ? Deposito().Generar(E) : GenerarDepositoXBRL(E);
     E.TotalPaginas = ContarPaginasCuentas(E);
     E.NumeroPagina = 0;
     E.ErrorPDF = 0;

@@ -8,6 +8,7 @@
 // deposit package).
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -58,6 +59,9 @@ struct TEmisionCuentas {
   // Files of RutaPDF that could not be deleted when the issue started:
   // never joined.
   QStringList NoBorrados;
+  // The notes registered by the statement facts of the deposit: code and
+  // text, for the footnotes and the questionnaire.
+  QList<QPair<QString, QString>> Notas;
 
   bool Pyme() const { return Formato == 1; }
   bool Papel() const { return FormatoPapel == 1; }
@@ -161,8 +165,8 @@ QString FicheroParteCuentas(const TEmisionCuentas& E, const QString& Fichero);
 
 // The deposit files of a digital or telematic issue (written before the
 // pages; true stops the issue) and the deposit package (packed after the
-// joining; true when the zip file was written). Until installed, the
-// deposit files stop nothing and no package is written.
+// joining; true when the zip file was written). By default the program's
+// own writers; an empty function puts them back.
 void EstablecerDepositoCuentas(TPasoCuentas Generar, TPasoCuentas Comprimir);
 // The zip file of the deposit: RutaLibros, BDatos + "_" + Periodo + ".zip".
 QString FicheroZipCuentas(const TEmisionCuentas& E);
