@@ -124,6 +124,7 @@ bool CargarCatalogo200(const QString& Fichero, TDiseno200& Diseno, QString& Erro
   Diseno.Fuentes = raiz.value(QStringLiteral("SOURCES")).toString();
   Diseno.Casillas = casillas;
   Diseno.Botones = botones;
+  Diseno.BotonesEnCatalogo = raiz.contains(QStringLiteral("Botones"));
   Diseno.Indexar();
   return true;
 }
@@ -148,6 +149,8 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   if (Ejercicio <= 2012) d.Reglas.TiposEscala = {20, 25};
   d.Reglas.T14_6Separado = Ejercicio >= 2013;
   d.Reglas.FirmanteAnual = Ejercicio >= 2013;
+  d.Reglas.CierraSinPeriodo = Ejercicio >= 2013;
+  d.Reglas.SaltoPagina9 = Ejercicio == 2009 ? 0 : Ejercicio == 2010 ? 1 : 2;
   return d;
 }
 

@@ -97,6 +97,12 @@ struct TReglasAno200 {
   bool TipoPeriodoPorDias = true;
   bool FirmanteAnual = true;
   QString MarcaComplementaria = QStringLiteral("C0176");
+  // The screen: with no accounting period begun in the year the window
+  // closes with a message (otherwise it stays open on the empty period);
+  // the page moves skip page 9 for TipodePlan 1 (SaltoPagina9 1), for any
+  // format but the abridged one (2) or never (0).
+  bool CierraSinPeriodo = true;
+  int SaltoPagina9 = 2;
 };
 
 class TDiseno200 {
@@ -108,6 +114,7 @@ class TDiseno200 {
   QStringList Paginas;
   QList<TDefinicionCasilla200> Casillas;
   QList<TBotonPagina200> Botones;  // in the catalogue's order
+  bool BotonesEnCatalogo = false;  // the catalogue lists the page buttons
 
   // The box of that name, or null.
   const TDefinicionCasilla200* Casilla(const QString& Nombre) const;
