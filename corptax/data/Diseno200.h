@@ -103,6 +103,21 @@ struct TReglasAno200 {
   // format but the abridged one (2) or never (0).
   bool CierraSinPeriodo = true;
   int SaltoPagina9 = 2;
+  // Identification: the amount of base taxed at the reduced rate in a
+  // whole year (prorated by days otherwise); whether it writes every page
+  // heading (otherwise those of pages 2, 19 and 20 only, the calculation
+  // writing the rest), the page-18 annex tables (result and its
+  // application, corrections summary, references) and the tax office of
+  // page 1.
+  double LimiteReducido = 300000.0;
+  bool CabecerasEnIdentificacion = true;
+  bool Pagina18EnIdentificacion = true;
+  bool OficinaPagina1 = false;
+  // The joint venture: its deduction lines in ascending base (otherwise in
+  // line order), and the partners' share and the withholding in C0060 and
+  // C0062 (otherwise B0060 and B0062).
+  bool UTEPorBase = false;
+  bool UTEEnC0060 = false;
 };
 
 class TDiseno200 {

@@ -24,6 +24,7 @@
 #include "platform/db/ConexionBD.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "statements/data/RecargaImpuesto.h"
 #include "support/AplicacionInstalada.h"
 #include "support/EscrituraRechazada.h"
 #include "support/MensajesGuionados.h"
@@ -193,8 +194,10 @@ TEST_F(F299Test, UnaCasillaTecleadaSeGrabaYSeCierraSinPreguntar) {
   Teclado::Pulsar(Qt::Key_F1);
   EXPECT_FALSE(p->Estado().ModeloModificado);
   EXPECT_TRUE(p->Barra1->Icono(2)->isEnabled());
-  EXPECT_EQ(Filas(140, QStringLiteral("A10")),
-            (QStringList{"1/C0567=1.250,00", "2/C0634=300,00", "3/EtiDomiciliacion=Domiciliación"}));
+  const QStringList filas = Filas(140, QStringLiteral("A10"));
+  ASSERT_GE(filas.size(), 3);
+  EXPECT_EQ(filas.mid(0, 2), (QStringList{"1/C0567=1.250,00", "2/C0634=300,00"}));
+  EXPECT_EQ(filas.filter(QStringLiteral("/EtiDomiciliacion=Domiciliación")).size(), 1);
   QPointer<TF299> f = p.release();
   EXPECT_TRUE(f->close());
   QApplication::processEvents();
@@ -268,6 +271,29 @@ TEST_F(F299Test, LosBotonesDePaginaDel2010) {
   }
   for (const char* n : {"Boton1_0", "Boton1_1", "Boton18_1", "Boton18_2"})
     EXPECT_EQ(p->findChild<QToolButton*>(QString::fromLatin1(n)), nullptr) << n;
+}
+
+// While open the screen is the return of 2010 that a statement saved from
+// its page buttons reads again: recalculated in place and marked changed;
+// once closed nothing is registered.
+TEST_F(F299Test, UnEstadoGrabadoRecalculaLaDeclaracionAbierta) {
+  Periodo("A10", 20100101, 20101231);
+  Fila(140, QStringLiteral("A10"), 1, "C0567", QStringLiteral("50,00"));
+  Fila(140, QStringLiteral("A10"), 2, "B0550", QStringLiteral("9,00"));
+  Abrir();
+  ASSERT_EQ(RecargaImpuesto(2010), static_cast<IRecargaImpuestoSociedades*>(p.get()));
+  p->MostrarPagina(14);
+  int ano = 2010;
+  DevolverImpuesto(ano, true);
+  EXPECT_EQ(ano, 0);
+  EXPECT_TRUE(p->Estado().ModeloModificado);
+  EXPECT_EQ(p->Estado().Pagina, 14);
+  EXPECT_EQ(Entrada("C0567")->Valor().toDouble(), 50.0);  // typed entries kept
+  EXPECT_EQ(Etiqueta("B0550"), QStringLiteral("0,00"));    // recalculated from no statements
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  p->Estado().ModeloModificado = false;
+  p.reset();
+  EXPECT_EQ(RecargaImpuesto(2010), nullptr);
 }
 
 }  // namespace

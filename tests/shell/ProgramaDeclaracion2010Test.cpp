@@ -2,7 +2,7 @@
 // local engine and the corporate tax in use: the menu's option 299
 // ("Visualización de la declaración 2010") opens screen 299 on the first
 // period begun in 2010 showing its complementary return; a box typed on
-// page 21 is saved with F1 into file 150 row by row, the window closes
+// page 21 is saved with F1 into file 150, entries before labels, the window closes
 // without a question, and F2 on the reopened screen deletes the
 // complementary return and leaves the ordinary one.
 
@@ -109,11 +109,73 @@ TEST(ProgramaDeclaracion2010Test, SeAbreDesdeElMenuEnLaComplementariaGrabaYBorra
   EXPECT_EQ(periodo, QStringLiteral("A10"));
   EXPECT_EQ(tipo, 2);
   EXPECT_EQ(c0567.toDouble(), 75.0);
-  EXPECT_EQ(grabadas, (QStringList{"1/C0567=75,00", "2/C0634=300,00", "3/EtiDomiciliacion=Domiciliación"}));
+  // The entries first, then the labels (the identification's among them).
+  EXPECT_EQ(grabadas.mid(0, 2), (QStringList{"1/C0567=75,00", "2/C0634=300,00"}));
+  EXPECT_EQ(grabadas.filter(QStringLiteral("/EtiDomiciliacion=Domiciliación")).size(), 1);
   EXPECT_EQ(preguntasAlCerrar, 0);
   EXPECT_TRUE(reabierta);
   EXPECT_TRUE(complementariaBorrada.isEmpty());
   EXPECT_EQ(ordinaria, QStringList{"1/C0567=50,00"});
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// A period with no stored return: the question answered yes calculates it
+// from the saved profit and loss document and the annexes; F1 stores it
+// and the reopened screen shows it as stored, without asking.
+TEST(ProgramaDeclaracion2010Test, CalculaDesdeLosEstadosYLosAnexosYLoReabreGrabado) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList calculadas, reabiertas, preguntas;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("20")}, {"IMP"}, {-60000.0});
+    InsertarRegistroConCampos(143, {QStringLiteral("E10")}, {"AUM1"}, {10000.0});
+    InsertarRegistroConCampos(169, {QStringLiteral("E10")}, {"RET", "PAG1"}, {1500.0, 5000.0});
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().TipoPlan = 1;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    auto casillas = [](TF299* p) {
+      QStringList r;
+      for (const char* n : {"B0333", "B1301", "B0501", "B1303", "T1417", "B0550", "B0552", "C0595", "C0601", "C1003"})
+        r << QString::fromLatin1(n) + '=' + qobject_cast<QLabel*>(p->Casilla(QString::fromLatin1(n)))->text();
+      return r;
+    };
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> p = Declaracion()) {
+      preguntas = Mensajes().Textos();
+      calculadas = casillas(p);
+      Teclado::Pulsar(Qt::Key_F1);
+      grabada = ExistenCasillasGrabadas(140, QStringLiteral("E10"));
+      p->close();
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Mensajes().Limpiar();
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> q = Declaracion()) {
+      reabiertas = casillas(q);
+      preguntas << Mensajes().Textos();
+      q->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(preguntas,
+            QStringList{"El impuesto de sociedades del ejercicio no está grabado|Confirme que desea calcularlo"});
+  const QStringList esperadas = {"B0333=200.000,00", "B1301=60.000,00", "B0501=260.000,00", "B1303=10.000,00",
+                                 "T1417=10.000,00",  "B0550=270.000,00", "B0552=270.000,00", "C0595=1.500,00",
+                                 "C0601=5.000,00",   "C1003=1"};
+  EXPECT_EQ(calculadas, esperadas);
+  EXPECT_TRUE(grabada);
+  EXPECT_EQ(reabiertas, esperadas);
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }
