@@ -85,7 +85,9 @@ TEST_P(Deducciones, Pagina17LasFilasGeneradasYElLimiteQueSeAcaba) {
 // The limit takes page 16's applied total C0585 twice when the cap, which
 // already deducts it, is the smaller bound: cap 10,000 - 8,000 - 1,500 =
 // 500, less 1,500 again, gives 0 (the other form would give 500).
-TEST_P(Deducciones, LimiteRestaDosVecesLaPagina16) {
+class DeduccionesPagina17 : public Deducciones {};
+
+TEST_P(DeduccionesPagina17, LimiteRestaDosVecesLaPagina16) {
   Poner({{"C0582", 10000}, {"C0583", 8000}, {"C0585", 1500}, {"C0842", 300}});
   CalcularDeduccionesPagina17(*c);
   Esperar({{"C0844", ""}, {"C0845", "300,00"}, {"C1358", "0,00"}, {"C0588", "0,00"}, {"C0832", "300,00"}});
@@ -144,6 +146,8 @@ TEST_P(Deducciones, SinNingunaCasillaAnteriorLaFila16EsCero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Deducciones, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
+INSTANTIATE_TEST_SUITE_P(Motores, DeduccionesPagina17, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
 
 TEST(DeduccionesTablas, CadaCasillaEstaEnElFormulario) {
