@@ -473,7 +473,12 @@ bool ProcesarInformeFastReport(int Operacion, const QString& Nombre, const QStri
       break;
     case 1:
     case 11:
-      PonerEtiquetaFastReport(Prefijado(Nombre), Valor);
+      // A copied page's item carries the page's prefix; the message names
+      // the item as the screen asked for it.
+      if (TElementoInforme* m = Buscar(Prefijado(Nombre), EsMemo))
+        m->Texto = Valor;
+      else
+        MensajeAviso(QStringLiteral("Error en la etiqueta '") + Nombre + QLatin1Char('\''));
       break;
     case 16:
     case 21:

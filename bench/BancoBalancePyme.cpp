@@ -39,6 +39,7 @@
 #include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/data/BalanceNormalCooperativa.h"
+#include "statements/data/PerdidasGananciasNormalCooperativa.h"
 #include "statements/data/BalancePyme2014.h"
 #include "statements/data/PerdidasGananciasPyme2014.h"
 #include "statements/data/BalanceSituacionNormal.h"
@@ -207,6 +208,29 @@ int main(int argc, char** argv) {
                QStringLiteral("resultado %1%2")
                    .arg(importesNor.value(QStringLiteral("C58AC")), 0, 'f', 2)
                    .arg(noAsignadaNor.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaNor));
+
+    // Kind 32, the normal profit and loss of cooperatives (screen 272), on
+    // the same lines.
+    for (const auto& [num, ctas] : normal)
+      e.Insertar(9, {{"TIP", 32}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    t.restart();
+    const TMiembroEstado& pcoo = MiembroPerdidasGananciasNormalCooperativa();
+    TCalculoEstado calculoPcoo(pcoo);
+    calculoPcoo.LeerDefinicionLibro();
+    const QString noAsignadaPcoo =
+        CuentaNoAsignada(calculoPcoo.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(pcoo, sn)), digitos);
+    QMap<QString, double> importesPcoo;
+    TraspasarImportes(pcoo, calculoPcoo.SumarSaldosActual(sn),
+                      calculoPcoo.SumarSaldosAnterior(*ObtenerAplicacion(), sn, QString()), true, importesPcoo);
+    AplicarTotales(pcoo, importesPcoo, calculoPcoo.Redondeo());
+    const double tiempoPcoo = Segundos(t);
+    int filasPcoo = 0, filasPcoo2 = 0;
+    const double sueloPcoo = Suelo(e, sqlPyG, filasPcoo) + Suelo(e, sqlPyG, filasPcoo2);
+    LineaBanco("Pérdidas y Ganancias normal de cooperativas (dos columnas)", tiempoPcoo, sueloPcoo,
+               filasPcoo + filasPcoo2,
+               QStringLiteral("resultado %1%2")
+                   .arg(importesPcoo.value(QStringLiteral("C61AC")), 0, 'f', 2)
+                   .arg(noAsignadaPcoo.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaPcoo));
 
     // Kind 17, the normal balance sheet of screen 149, over both sides.
     const QList<std::pair<int, const char*>> situacion = {

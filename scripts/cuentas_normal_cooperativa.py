@@ -98,6 +98,76 @@ PASIVO = [
     (77, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)", True),
 ]
 
+# The profit and loss account's 61 lines, in the published order.
+PERDIDAS = [
+    (1, "1. Importe neto de la cifra de negocios"), (2, "  a) Ventas"), (3, "  b) Prestaciones de servicios"),
+    (4, "2. Variación de existencias de productos terminados y en curso de fabricación"),
+    (5, "3. Trabajos realizados por la cooperativa con su estructura interna"), (6, "4. Aprovisionamientos"),
+    (7, "  a) Consumo de mercaderías"), (8, "  b) Consumo de materias primas y otras materias consumibles"),
+    (9, "  c) Consumos de existencias de socios"), (10, "  d) Trabajos realizados por otras empresas"),
+    (11, "  e) Deterioro de mercaderías, materias primas y otros aprovisionamientos"),
+    (12, "5. Otros ingresos de explotación"), (13, "  a) Ingresos accesorios y otros de gestión corriente"),
+    (14, "  b) Subvenciones de explotación incorporadas al resultado del ejercicio"),
+    (15, "  c) Ingresos por operaciones con socios"), (16, "6. Gastos de personal"),
+    (17, "  a) Sueldos, salarios y asimilados"), (18, "  b) Servicios de trabajo de socios"),
+    (19, "  c) Cargas sociales"), (20, "  d) Provisiones"), (21, "7. Otros gastos de explotación"),
+    (22, "  a) Servicios exteriores"), (23, "  b) Tributos"),
+    (24, "  c) Pérdidas, deterioro y variación de provisiones por operaciones comerciales"),
+    (25, "  d) Otros gastos de gestión corriente"), (26, "8. Amortización del inmovilizado"),
+    (27, "9. Imputación de subvenciones de inmovilizado no financiero y otras"), (28, "10. Excesos de provisiones"),
+    (29, "11. Deterioro y resultado por enajenaciones del inmovilizado"), (30, "  a) Deterioros y pérdidas"),
+    (31, "  b) Resultados por enajenaciones y otras"), (32, "12. Fondo de Educación, Formación y Promoción"),
+    (33, "  a) Dotación"), (34, "  b) Subvenciones, donaciones y ayudas y sanciones"),
+    (35, "A.1 RESULTADO DE EXPLOTACIÓN"), (36, "13. Ingresos financieros"),
+    (37, "  a) De participantes en instrumentos de patrimonio"), (38, "    a 1) En empresas del grupo y asociadas"),
+    (39, "    a 2) En terceros"), (40, "  b) De valores negociables y otros instrumentos financieros"),
+    (41, "    b 1) De empresas del grupo y asociadas"), (42, "    b 2) De terceros"), (43, "    b 3) De Socios"),
+    (44, "14. Gastos financieros"), (45, "  a) Por deudas con empresas del grupo y asociadas"),
+    (46, "  b) Por deudas con terceros"), (47, "  c) Por actualización de provisiones"),
+    (48, "  d) Intereses y retorno de aportaciones al capital social y otros fondos"),
+    (49, "15. Variación de valor razonable en instrumentos financieros"), (50, "  a) Cartera de negociación y otros"),
+    (51, "  b) Imputación al resultado del ejercicio por activos financieros disponibles para la venta"),
+    (52, "16. Diferencias de cambio"), (53, "17. Deterioro y resultado por enajenaciones de instrumentos financieros"),
+    (54, "  a) Deterioros y pérdidas"), (55, "  b) Resultados por enajenaciones y otras"),
+    (56, "A.2) RESULTADO FINANCIERO"), (57, "A.3) RESULTADO ANTES DE IMPUESTOS"),
+    (58, "18. Impuestos sobre beneficios"), (59, "A.4) RESULTADO DEL EJERCICIO PROCEDENTE DE OPERACIONES CONTINUADAS"),
+    (60, "19. Resultado del ejercicio procedente de operaciones interrumpidas neto de impuestos"),
+    (61, "A.5) RESULTADO DEL EJERCICIO"),
+]
+
+
+def nivel_perdidas(texto):
+    """The results 0 (bold), the numbered lines 1, the lettered 2, the
+    numbered sub-lines 3."""
+    if texto.startswith("A."):
+        return 0
+    if texto.startswith("    "):
+        return 3
+    if texto.startswith("  "):
+        return 2
+    return 1
+
+
+def filas_perdidas(desde, hasta, encabezados=False):
+    r = []
+    for n, t in PERDIDAS:
+        if not desde <= n <= hasta:
+            continue
+        if encabezados and n == 1:
+            r.append((None, "A) OPERACIONES CONTINUADAS", "", 0, True))
+        if encabezados and n == 60:
+            r.append((None, "B) OPERACIONES INTERRUMPIDAS", "", 0, True))
+        r.append(("C%02d" % n, t.strip(), "", nivel_perdidas(t), nivel_perdidas(t) == 0))
+    return r
+
+
+PANTALLAS_PERDIDAS = [
+    (filas_perdidas(1, 35), 960, "CUENTA DE PÉRDIDAS Y GANANCIAS NORMAL COOPERATIVAS"),
+    (filas_perdidas(36, 61), 760, "CUENTA DE PÉRDIDAS Y GANANCIAS NORMAL COOPERATIVAS"),
+]
+
+IMPRESAS_PERDIDAS = [("PC1", filas_perdidas(1, 35, True)), ("PC2", filas_perdidas(36, 61, True))]
+
 FUENTE = ("CUENTAS2015NORMALCOO: pages and templates drawn by this program (scripts/definiciones-cuentas and "
           "scripts/cuentas_normal_cooperativa.py) after the published normal models of the annual accounts of "
           "cooperatives (Orden EHA/3360/2010, normas sobre los aspectos contables de las sociedades "
@@ -187,6 +257,18 @@ def plantilla_balance(base):
     return ("BALANCE_NORMAL", paginas)
 
 
+def plantilla_perdidas(base):
+    paginas = []
+    for n, (codigo, lineas) in enumerate(IMPRESAS_PERDIDAS, 1):
+        p = base.Pagina("Pagina%d" % n)
+        base.cabecera(p, "CUENTA DE PÉRDIDAS Y GANANCIAS NORMAL COOPERATIVAS", codigo)
+        base.tabla(p, "(DEBE) / HABER", lineas, ("(1)", "(2)"), base.alto_filas(p, len(lineas)))
+        base.notas(p, False, 1)
+        sufijar(p, n, False)
+        paginas.append(p)
+    return ("PYG_NORMAL", paginas)
+
+
 def escribir_pantalla(ruta, nombre, pagina):
     fichero = os.path.join(ruta, nombre + ".JSON")
     p = pagina.json()
@@ -212,10 +294,11 @@ def generar(base):
     ruta = os.path.join(base.CUENTAS, "2015", "NORMALCOOPERATIVA")
     os.makedirs(ruta, exist_ok=True)
     ficheros = []
-    for nombre, pagina in pantallas(base, "PBALANCE_NORMAL", PANTALLAS_BALANCE, 424, 546, 667, 120):
+    for nombre, pagina in (pantallas(base, "PBALANCE_NORMAL", PANTALLAS_BALANCE, 424, 546, 667, 120) +
+                           pantallas(base, "PPYG_NORMAL", PANTALLAS_PERDIDAS, 424, 546, 667, 120, 55, 240)):
         escribir_pantalla(ruta, nombre, pagina)
         ficheros.append(nombre)
-    for informe in (plantilla_balance(base),):
+    for informe in (plantilla_balance(base), plantilla_perdidas(base)):
         escribir_plantilla(base, ruta, informe)
         ficheros.append(informe[0])
     with open(os.path.join(ruta, "SOURCES"), "w", encoding="utf-8") as f:

@@ -78,8 +78,11 @@ void TFEstadoCooperativa::Barra1Funcion(int Funcion) {
         return;
       }
       MostrarBorrarDocumento(Barra1, false);
+      if (AvisoAntesDeVaciar && !AbiertoDesdeImpuesto())
+        MensajeAviso(QStringLiteral("El documento ha quedado borrado"));
       LimpiarImportes();
-      if (!AbiertoDesdeImpuesto()) MensajeAviso(QStringLiteral("El documento ha quedado borrado"));
+      if (!AvisoAntesDeVaciar && !AbiertoDesdeImpuesto())
+        MensajeAviso(QStringLiteral("El documento ha quedado borrado"));
       Periodo->setValor(QString());
       Periodo->Foco();
       primeraPagina();

@@ -46,6 +46,8 @@ class TFEstadoCooperativa : public TFEstadoPaginas {
   void Barra1Funcion(int Funcion) override;
   void ListarModelo() override;
   const TImpresionPlantilla& Impresion() const { return impresion_; }
+  // A delete's notice comes before the boxes are emptied.
+  bool AvisoAntesDeVaciar = false;
 
  protected:
   void PrimeraVez() override;

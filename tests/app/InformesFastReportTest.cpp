@@ -141,6 +141,18 @@ TEST_F(Plantilla, LaCopiaTomaLasPropiedadesDeLaPagina) {
   EXPECT_EQ(Elemento("P2_Resumen1")->Etiqueta, "Pie");
 }
 
+// On a copied page operation 1 fills the copy's item; one the page lacks
+// is said by the name the screen gave, without the copy's prefix.
+TEST_F(Plantilla, EtiquetaQueFaltaEnUnaCopiaSeDiceSinPrefijo) {
+  ProcesarInformeFastReport(0, "", "Hoja2");
+  ASSERT_TRUE(ProcesarInformeFastReport(27, "Hoja2", ""));
+  ProcesarInformeFastReport(0, "", "Pagina3");
+  ProcesarInformeFastReport(1, "Eti9", "lleno");
+  EXPECT_EQ(Texto("P3_Eti9"), "lleno");
+  ProcesarInformeFastReport(1, "EtiNada", "x");
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error en la etiqueta 'EtiNada'|"});
+}
+
 TEST_F(Plantilla, CopiaDeUnaPaginaQueNoEstaEnLaLista) {
   // Hoja2 is in the report, but not in use yet.
   EXPECT_FALSE(ProcesarInformeFastReport(27, "Hoja2", ""));

@@ -4,7 +4,9 @@
 // documents they store; the previous column of 2008 from the opening.
 
 #include "EstadosPrueba.h"
+#include "platform/db/TransaccionBD.h"
 #include "statements/data/BalanceNormalCooperativa.h"
+#include "statements/data/PerdidasGananciasNormalCooperativa.h"
 #include "support/EjemploCooperativaNormal.h"
 #include "support/EjemploEstados2014.h"
 
@@ -117,6 +119,99 @@ TEST_P(EjemploCooperativa, LineasDeTotalYFueraDelFormulario) {
   EXPECT_EQ(Mensajes().Textos(),
             QStringList{"La cuenta 57200000 no está asignada a ningún apartado del Libro Oficial|"
                         "Puede configurar la cuenta en el botón de configuración"});
+}
+
+TEST_P(EjemploCooperativa, PerdidasNormalAlCentimoYSus14Filas) {
+  Preparar();
+  const TMiembroEstado& m = MiembroPerdidasGananciasNormalCooperativa();
+  const QMap<QString, double> i = Calcular(m, Ejercicio());
+  for (const auto& [campo, centimos] :
+       {std::pair{"C02AC", 100000}, {"C01AC", 100000}, {"C07AC", -50000}, {"C06AC", -50000}, {"C35AC", 50000},
+        {"C57AC", 50000}, {"C59AC", 50000}, {"C61AC", 50000}, {"C02AN", 30000}, {"C01AN", 30000}, {"C35AN", 30000},
+        {"C61AN", 30000}, {"C07AN", 0}})
+    EXPECT_EQ(C(i.value(QString::fromLatin1(campo))), centimos) << campo;
+  QStringList documento = {"2=100000",    "1=100000",    "7=-50000",    "6=-50000",   "35=50000",
+                           "57=50000",    "59=50000",    "61=50000",    "1002=30000", "1001=30000",
+                           "1035=30000",  "1057=30000",  "1059=30000",  "1061=30000"};
+  documento.sort();
+  EXPECT_EQ(Filas(m, i), documento);
+  // All zero: the one row of C02AC.
+  EXPECT_EQ(Filas(m, {}), QStringList{"2=0"});
+}
+
+// The item signs: "-62" turns a debit of 100 into +100; "60" and "600" on
+// one line count 60000000 twice; groups 1 to 5, 8 and 9 are neither
+// checked nor summed.
+TEST_P(EjemploCooperativa, PerdidasNormalSignosYGrupos) {
+  Preparar();
+  Asiento("2014", "A", 90, 20140701, {{"62000000", 100, 0}, {"57200000", 0, 100}});
+  Asiento("2014", "A", 91, 20140702, {{"80000000", 7, 0}, {"57200000", 0, 7}});
+  EscribirDefinicionesEjemplo({{32, 2, "700"}, {32, 7, "60,600"}, {32, 22, "-62"}});
+  const QMap<QString, double> i = Calcular(MiembroPerdidasGananciasNormalCooperativa(), Ejercicio());
+  EXPECT_EQ(C(i.value("C22AC")), 10000);
+  EXPECT_EQ(C(i.value("C07AC")), -100000);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  // A group-6 account no item covers stops the calculation.
+  EscribirDefinicionesEjemplo({{32, 2, "700"}, {32, 7, "600"}});
+  EXPECT_FALSE(CalcularDesdeContabilidad(MiembroPerdidasGananciasNormalCooperativa(), Ejercicio()).Calculado);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"La cuenta 62000000 no está asignada a ningún apartado del Libro Oficial|"
+                        "Puede configurar la cuenta en el botón de configuración"});
+}
+
+// 2008: the previous column from the previous exercise's regularisation
+// balances of file 23 (the example's own closing of 2013 wrote 300 on
+// 70000000), each under the account file 404 assigns (two old accounts to
+// one new add up), both ledgers with "Normal + D"; a previous
+// database that cannot be attached leaves it 0, still taken as whole.
+TEST_P(EjemploCooperativa, PerdidasNormalDe2008DesdeLaRegularizacion) {
+  Preparar();
+  Fila(23, {{"TIP", "0"}, {"PER", "2013"}, {"CTA", "70100000"}, {"SALDEU", 200.0}, {"SALACR", 0.0}});
+  Fila(23, {{"TIP", "1"}, {"PER", "2013"}, {"CTA", "70200000"}, {"SALDEU", 50.0}, {"SALACR", 0.0}});
+  Fila(23, {{"TIP", "0"}, {"PER", "2013"}, {"CTA", "60050000"}, {"SALDEU", 0.0}, {"SALACR", 40.0}});
+  Fila(404, {{"SUBCTA", "70100000"}, {"ASIG", "70000000"}});
+  Fila(404, {{"SUBCTA", "70200000"}, {"ASIG", "70000000"}});
+  TEjercicioEstado e = Ejercicio();
+  e.AnoActual = 2008;
+  e.Actual.Doble = 2;
+  bool completo = false;
+  QMap<QString, double> i = Calcular(MiembroPerdidasGananciasNormalCooperativa(), e, &completo);
+  EXPECT_TRUE(completo);
+  EXPECT_EQ(C(i.value("C02AN")), 55000);
+  EXPECT_EQ(C(i.value("C07AN")), -4000);
+  EXPECT_EQ(C(i.value("C61AN")), 51000);
+  e.Actual.Doble = 1;
+  i = Calcular(MiembroPerdidasGananciasNormalCooperativa(), e);
+  EXPECT_EQ(C(i.value("C02AN")), 50000);
+  e.BDAnterior = QStringLiteral("NOEXIS");
+  i = Calcular(MiembroPerdidasGananciasNormalCooperativa(), e, &completo);
+  EXPECT_TRUE(completo);
+  EXPECT_EQ(C(i.value("C02AN")), 0);
+  EXPECT_EQ(C(i.value("C02AC")), 100000);
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+// The same statements on 20 journal lines and on 2,000 more.
+TEST_P(EjemploCooperativa, PerdidasNormalSentenciasNoCrecen) {
+  Preparar();
+  const TMiembroEstado& m = MiembroPerdidasGananciasNormalCooperativa();
+  const auto sentencias = [&] {
+    const int antes = ConexionPrograma()->SentenciasEjecutadas;
+    EXPECT_TRUE(CalcularDesdeContabilidad(m, Ejercicio()).Calculado);
+    return ConexionPrograma()->SentenciasEjecutadas - antes;
+  };
+  sentencias();
+  const int pocas = sentencias();
+  TTransaccionBD t(bd->Conexion());
+  for (int n = 0; n < 1000; ++n) {
+    Insertar(7, {"EJE", "SER", "COD", "LIN", "FEC", "CTA", "DEB", "HAB", "DOB", "ASITIP"},
+             {"2014", "Z", n, 1, 20140801, QStringLiteral("700%1").arg(n % 50, 5, 10, QLatin1Char('0')), 0.0, 1.0, "", 0});
+    Insertar(7, {"EJE", "SER", "COD", "LIN", "FEC", "CTA", "DEB", "HAB", "DOB", "ASITIP"},
+             {"2014", "Z", n, 2, 20140801, "57200000", 1.0, 0.0, "", 0});
+  }
+  ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
+  EXPECT_EQ(sentencias(), pocas);
+  EXPECT_EQ(C(Calcular(m, Ejercicio()).value("C02AC")), 200000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, EjemploCooperativa, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);

@@ -23,6 +23,7 @@
 #include "platform/report/RenderizadorInforme.h"
 #include "statements/data/BalanceNormalCooperativa.h"
 #include "statements/data/PaginasPantalla.h"
+#include "statements/data/PerdidasGananciasNormalCooperativa.h"
 #include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
@@ -149,8 +150,33 @@ TEST_P(PaqueteCooperativa, LaDescargaLaHallaInstalada) {
 INSTANTIATE_TEST_SUITE_P(NormalCooperativa, PaqueteCooperativa,
                          ::testing::Values(CasoPaquete{"BalanceNormalCooperativa", &MiembroBalanceNormalCooperativa,
                                                        &DisposicionBalanceNormalCooperativa,
-                                                       &PaginaImpresaBalanceNormalCooperativa, 6, 1, 6}),
+                                                       &PaginaImpresaBalanceNormalCooperativa, 6, 1, 6},
+                                           CasoPaquete{"PerdidasGananciasNormalCooperativa",
+                                                       &MiembroPerdidasGananciasNormalCooperativa,
+                                                       &DisposicionPerdidasGananciasNormalCooperativa,
+                                                       &PaginaImpresaPerdidasGananciasNormalCooperativa, 2, 0, 5}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
+
+// The profit and loss: the 61 lines in the form's order but line 2 first,
+// the 18 totals in the table's order.
+TEST(PerdidasGananciasNormalCooperativa, LineasYTotalesDeLaTabla) {
+  const TMiembroEstado& m = MiembroPerdidasGananciasNormalCooperativa();
+  ASSERT_EQ(m.Lineas.size(), 61);
+  EXPECT_EQ(m.Lineas.at(0).Nombre, QStringLiteral("C02"));
+  EXPECT_EQ(m.Lineas.at(1).Nombre, QStringLiteral("C01"));
+  QStringList totales, detalle;
+  for (const TLineaMiembro& l : m.Lineas) {
+    (l.Total ? totales : detalle) << l.Nombre;
+    EXPECT_EQ(l.Definicion, l.Nombre.mid(1).toInt());
+  }
+  EXPECT_EQ(detalle.size(), 43);
+  QStringList orden;
+  for (const TTotalMiembro& t : m.Totales) orden << t.Nombre;
+  EXPECT_EQ(orden.join(','), QStringLiteral("C01,C06,C12,C16,C21,C29,C32,C35,C37,C40,C36,C44,C49,C53,C56,C57,C59,C61"));
+  EXPECT_EQ(m.Totales.at(7).Componentes.join(','), QStringLiteral("C01,C04,C05,C06,C12,C16,C21,C26,C27,C28,C29,C32"));
+  EXPECT_EQ(QString::fromUtf8(LineasPerdidasGananciasNormalCooperativa().at(34).Texto),
+            QStringLiteral("A.1 RESULTADO DE EXPLOTACIÓN"));
+}
 
 // The member's lines are the table's, its totals the table's formulas in
 // their order, the first stored box CA32AC, and every line reads its own
