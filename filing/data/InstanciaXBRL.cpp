@@ -15,6 +15,7 @@
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "filing/data/EmisionCuentas.h"
+#include "filing/data/ImportesXBRL.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
 
@@ -499,6 +500,7 @@ bool GenerarDepositoXBRL(TEmisionCuentas& E) {
   d.Cierre = LeerCierreXBRL(E.Periodo);
   d.CierreAnterior = LeerCierreXBRL(E.PeriodoAnterior);
   if (Importes()) Importes()(E, mapa, d.Hechos, d.Notas);
+  else EscribirImportesXBRL(E, mapa, d.Hechos, d.Notas);
   E.Notas.clear();
   for (const TNotaXBRL& n : d.Notas) E.Notas.append({n.Codigo, n.Texto});
   const QString fichero = QDir(E.RutaPDF).filePath(QStringLiteral("DEPOSITO.xbrl"));

@@ -99,8 +99,9 @@ std::optional<TCierreXBRL> LeerCierreXBRL(const QString& Periodo);
 // fetched when missing; empty when it cannot be had.
 QString MapaElementosXBRL();
 
-// The statement facts and their notes of an issue, from the element map
-// (installed by the facts' reader; none until then).
+// The statement facts and their notes of an issue, from the element map:
+// by default the program's own (EscribirImportesXBRL); tests may put
+// another in its place, an empty function puts it back.
 using TImportesXBRL = std::function<void(const TEmisionCuentas& E, const QString& Mapa, QList<THechoXBRL>& Hechos,
                                          QList<TNotaXBRL>& Notas)>;
 void EstablecerImportesXBRL(TImportesXBRL Importes);
