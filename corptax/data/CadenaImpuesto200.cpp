@@ -7,6 +7,7 @@
 #include "common/CodigosIdentificacion.h"
 #include "corptax/data/AnexosImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/PasosImpuesto200.h"
 #include "data/Consultas.h"
@@ -103,11 +104,11 @@ const QList<TDefinicionPaso200>& Pasos() {
          TraspasarDobleImposicionInternacional(c);
        },
        true},
-      {"CalcularDobleImposicionInterna", {}},
-      {"CalcularDobleImposicionInternaAnexo", {}},
-      {"CalcularDobleImposicionInternacional", {}},
-      {"CalcularDobleImposicionInternacionalAnexo", {}},
-      {"CalcularDeduccionesAnexo", {}},
+      {"CalcularDobleImposicionInterna", Paso<CalcularDobleImposicionInterna>()},
+      {"CalcularDobleImposicionInternaAnexo", Paso<CalcularDobleImposicionInternaAnexo>()},
+      {"CalcularDobleImposicionInternacional", Paso<CalcularDobleImposicionInternacional>()},
+      {"CalcularDobleImposicionInternacionalAnexo", Paso<CalcularDobleImposicionInternacionalAnexo>()},
+      {"CalcularDeduccionesAnexo", Paso<CalcularDeduccionesAnexo>()},
       {"CalcularCasilla0582", Paso<CalcularCasilla0582>()},
       {"TraspasarDeduccion42LIS", Paso<TraspasarDeduccion42LIS>(), true},
       {"CalcularDeduccion42LIS", {}},

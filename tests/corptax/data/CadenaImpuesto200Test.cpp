@@ -287,10 +287,10 @@ class CadenaMotor : public ::testing::TestWithParam<TMotorBD> {
   void SetUp() override {
     ParametrosActual().Reiniciar();
     D();
-    for (int f : {33, 140, 150, 456}) tablas_catalogo::ColumnasInstaladas(f);
+    for (int f : {33, 124, 131, 140, 150, 166, 456}) tablas_catalogo::ColumnasInstaladas(f);
     m = std::make_unique<TEmpresaPantalla>(GetParam());
     m->App().Moneda = MoEuros;
-    for (int f : {33, 140, 150, 456})
+    for (int f : {33, 124, 131, 140, 150, 166, 456})
       for (const QString& s : SentenciasCrearTablaFichero(m->Motor(), TEmpresaPantalla::Tabla(f),
                                                           tablas_catalogo::ColumnasInstaladas(f), false))
         m->Conexion()->Ejecutar(s);
