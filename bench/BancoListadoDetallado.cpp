@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         {3, "70,-708,-709"}, {5, "71"},  {8, "60,61"}, {13, "75"}, {16, "64"}, {20, "62,63"},
         {24, "68"},          {34, "76"}, {41, "66"},   {52, "63"}, {30, "67,77,69,79,65,72,73,74,78"}};
     for (const auto& [num, ctas] : normal)
-      e.Insertar(9, {{"TIP", 18}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+      for (int tip : {18, 32})
+        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
     // Kind 17 over groups 1 to 5, both sides.
     const QList<std::pair<int, const char*>> balance = {
         {11, "21"}, {10, "22"}, {39, "43"}, {41, "44,46"}, {60, "*57"}, {104, "10"},
@@ -83,7 +84,9 @@ int main(int argc, char** argv) {
     };
     for (const TCaso& c : {TCaso{"Pérdidas y Ganancias detallado PYME", MiembroListadoPyme()},
                            TCaso{"Pérdidas y Ganancias Normal detallado", MiembroListadoNormal()},
-                           TCaso{"Pérdidas y Ganancias pymes 2008 detallado", MiembroListadoPyme2008()}}) {
+                           TCaso{"Pérdidas y Ganancias pymes 2008 detallado", MiembroListadoPyme2008()},
+                           TCaso{"Pérdidas y Ganancias Normal de cooperativas detallado",
+                                 MiembroListadoPerdidasNormalCooperativa()}}) {
       const TMiembroListado& m = c.miembro;
       QElapsedTimer t;
       t.restart();

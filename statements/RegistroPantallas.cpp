@@ -29,6 +29,7 @@
 #include "statements/P271.h"
 #include "statements/P272.h"
 #include "statements/P276.h"
+#include "statements/P277.h"
 #include "statements/P37.h"
 #include "statements/P38.h"
 #include "statements/P45.h"
@@ -78,4 +79,5 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
   Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
   Registro.Registrar(276, QStringLiteral("TF276"), &CrearPantalla<TF276>);
+  Registro.Registrar(277, QStringLiteral("TF277"), &CrearPantalla<TF277>);
 }

@@ -9,3 +9,6 @@
 // Screen 276, "Balance de situación normal (Formato Oficial Detallado)
 // [COOPERATIVA]": statement kind 31, two sides (71 and 77 printed lines).
 const TMiembroListado& MiembroListadoBalanceNormalCooperativa();
+// Screen 277, "Pérdidas y Ganancias Normal (Formato oficial detallado)":
+// statement kind 32, one part of 61 printed lines.
+const TMiembroListado& MiembroListadoPerdidasNormalCooperativa();

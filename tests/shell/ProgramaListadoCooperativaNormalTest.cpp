@@ -125,4 +125,69 @@ TEST(ProgramaListadoCooperativaNormal, AnualYComparativoDesdeLaCinta) {
   EXPECT_TRUE(comparativo.first().contains(QStringLiteral("1.300,00"))) << comparativo.first().toStdString();
 }
 
+// Screen 277, the detailed-format profit and loss: "Sin Detallar" with the
+// lines of no amount left out, to a PDF.
+TEST(ProgramaListadoCooperativaNormal, PerdidasDesdeLaCinta) {
+  TEntornoPrograma entorno(mbLocal, 1920, 1080);
+  QString error, titulo, textoPdf, motivo;
+  QStringList filas, mensajes;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    const struct Cierre {
+      TF00& p;
+      ~Cierre() { p.close(); }
+    } cierre{principal};
+    ParametrosActual().DigitosPlan = 8;
+    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
+    if (!PrepararEjemplo2014(*ObtenerAplicacion(), error)) return;
+    EscribirDefinicionesEjemplo(DefinicionesCooperativaNormal());
+    ParametrosActual().PeriodoDefecto = QStringLiteral("2014");
+    ParametrosActual().InicioDefecto = 20140101;
+    ParametrosActual().FinalDefecto = 20141231;
+    Mensajes().Limpiar();
+    ObtenerAplicacion()->VersionPrograma = 15000;
+    CambiarFormatoLibros(principal, 6);
+    if (!EnCinta(principal, 277)) {
+      motivo = QStringLiteral("entry not on the ribbon");
+      return;
+    }
+    auto* f = qobject_cast<TFListadoDetallado*>(principal.Pantalla(277));
+    if (!f) {
+      motivo = QStringLiteral("screen not open");
+      return;
+    }
+    titulo = f->windowTitle();
+    QCoreApplication::processEvents();
+    f->Nivel->setValor(1);
+    f->SinImportes->setText(QString());
+    CapturarArtefacto(f, QStringLiteral("Pantalla277.png"));
+    ObtenerAplicacion()->PDFReader = true;
+    Escritorio().Limpiar();
+    if (QToolButton* b = f->Barra1->Icono(3)) b->click();
+    QCoreApplication::processEvents();
+    TClientDataSet* t = f->FicTemporal;
+    for (t->First(); !t->Eof(); t->Next())
+      filas << t->FieldByName(QStringLiteral("TEX1"))->AsString().trimmed() + QLatin1Char('=') +
+                   QString::number(C(t->FieldByName(QStringLiteral("IMP1"))->AsFloat()));
+    const QString pdf = Escritorio().documentos.value(0);
+    if (!pdf.isEmpty()) {
+      const QString copia = QDir::current().filePath(QStringLiteral("artefactos/Listado277.pdf"));
+      QDir().mkpath(QFileInfo(copia).path());
+      QFile::remove(copia);
+      QFile::copy(pdf, copia);
+      if (HayPdfATexto()) textoPdf = TextoPdf(pdf);
+    }
+    mensajes = Mensajes().Textos();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_FALSE(titulo.isEmpty()) << motivo.toStdString();
+  EXPECT_EQ(titulo, QStringLiteral("Pérdidas y Ganancias Normal (Formato oficial detallado)"));
+  EXPECT_EQ(filas.size(), 19) << filas.join('\n').toStdString();
+  EXPECT_TRUE(filas.contains(QStringLiteral("a) Ventas=100000"))) << filas.join('\n').toStdString();
+  EXPECT_TRUE(filas.contains(QStringLiteral("A.5) RESULTADO DEL EJERCICIO=50000")));
+  EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join('\n').toStdString();
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EXPECT_TRUE(textoPdf.contains(QStringLiteral("1.000,00"))) << textoPdf.toStdString();
+}
+
 }  // namespace

@@ -170,6 +170,87 @@ TEST_P(ListadoCooperativaBD, ComprobacionYLineasNoListadas) {
   EXPECT_TRUE(MensajeCuentaNoAsignada(otro.CuentaError, "2014").startsWith("La cuenta 40000001 "));
 }
 
+// ---- The profit and loss listing (screen 277) ----
+
+const TMiembroListado& P() { return MiembroListadoPerdidasNormalCooperativa(); }
+
+TEST(ListadoCooperativaNormal, PerdidasLineasDeLaTabla) {
+  const TMiembroListado& m = P();
+  EXPECT_EQ(m.Pantalla, 277);
+  EXPECT_EQ(m.Tipo, 32);
+  EXPECT_EQ(m.Paso, 23);
+  EXPECT_EQ(m.Lineas, 100);
+  ASSERT_EQ(m.Impresas.size(), 61);
+  EXPECT_EQ(m.Impresas.first().Antes, (QStringList{"A) OPERACIONES CONTINUADAS", ""}));
+  EXPECT_EQ(m.Impresas.at(59).Antes, (QStringList{"", "B) OPERACIONES INTERRUMPIDAS"}));
+  for (int n : {35, 56, 61}) EXPECT_EQ(m.Impresas.at(n - 1).Antes, QStringList{QString()}) << n;
+  EXPECT_EQ(m.Totales.size(), 18);
+  EXPECT_EQ(m.Totales.at(7).Numero, 35);
+  EXPECT_TRUE(m.SinUltimaFilaAnual);
+  EXPECT_EQ(TituloListadoDetallado(m, 1, "2014"), "Pérdidas y Ganancias Normal. Ejercicio 2014");
+  EXPECT_EQ(TituloListadoDetallado(m, 2, "2014"), "Pérdidas y Ganancias Normal. Comparativo anual");
+  EXPECT_EQ(m.NombreFicTemporal, "FicListado_277");
+}
+
+TEST_P(ListadoCooperativaBD, PerdidasSinDetallarYPorCuenta) {
+  Preparar();
+  TLectorListado lector(*a, R);
+  TSlotListado slot = Slots().first();
+  const TDefinicionListado d = TLectorListado::LeerDefinicion(P());
+  EXPECT_TRUE(lector.ComprobarCuentasAsignadas(P(), d, slot, Anual(1)));
+  QStringList filas;
+  for (const TFilaAnualListado& f : CalcularListadoAnual(lector, P(), d, slot, Anual(1), R))
+    filas << f.Texto + '=' + QString::number(C(f.Importe));
+  EXPECT_EQ(filas, (QStringList{"A) OPERACIONES CONTINUADAS=0",
+                                "=0",
+                                "1. Importe neto de la cifra de negocios=100000",
+                                "=0",
+                                "  a) Ventas=100000",
+                                "=0",
+                                "4. Aprovisionamientos=-50000",
+                                "=0",
+                                "  a) Consumo de mercaderías=-50000",
+                                "=0",
+                                "=0",
+                                "A.1 RESULTADO DE EXPLOTACIÓN=50000",
+                                "=0",
+                                "A.3) RESULTADO ANTES DE IMPUESTOS=50000",
+                                "=0",
+                                "A.4) RESULTADO DEL EJERCICIO PROCEDENTE DE OPERACIONES CONTINUADAS=50000",
+                                "=0",
+                                "=0",
+                                "A.5) RESULTADO DEL EJERCICIO=50000"}));
+  // At "Cuenta" the accounts under their lines, five blanks before.
+  filas.clear();
+  for (const TFilaAnualListado& f : CalcularListadoAnual(lector, P(), d, slot, Anual(4), R))
+    filas << f.Texto + '=' + QString::number(C(f.Importe));
+  const int ventas = filas.indexOf("  a) Ventas=100000");
+  ASSERT_GE(ventas, 0);
+  EXPECT_TRUE(filas.at(ventas + 1).startsWith("     700 ")) << filas.at(ventas + 1).toStdString();
+  EXPECT_TRUE(filas.at(ventas + 1).endsWith("=100000"));
+}
+
+// "-7" turns group 7's credits negative; accounts only on line 35 give
+// way to its formula; an account of group 8 on no line passes the check,
+// one of group 6 fails it.
+TEST_P(ListadoCooperativaBD, PerdidasSignosTotalesYComprobacion) {
+  Preparar({{32, 2, "-7"}, {32, 7, "600"}, {32, 35, "62"}});
+  Asiento("2014", "A", 90, 20140701, {{"62000000", 100, 0}, {"80000000", 7, 0}, {"57200000", 0, 107}});
+  TLectorListado lector(*a, R);
+  TSlotListado slot = Slots().first();
+  const TDefinicionListado d = TLectorListado::LeerDefinicion(P());
+  EXPECT_TRUE(lector.ComprobarCuentasAsignadas(P(), d, slot, Anual(1)));
+  QMap<QString, qint64> importes;
+  for (const TFilaAnualListado& f : CalcularListadoAnual(lector, P(), d, slot, Anual(1), R))
+    if (!f.Texto.isEmpty()) importes.insert(f.Texto, C(f.Importe));
+  EXPECT_EQ(importes.value("  a) Ventas"), -100000);
+  EXPECT_EQ(importes.value("A.1 RESULTADO DE EXPLOTACIÓN"), -150000);
+  EscribirDefinicionesEjemplo({{32, 2, "700"}, {32, 7, "600"}});
+  TSlotListado otro = Slots().first();
+  EXPECT_FALSE(lector.ComprobarCuentasAsignadas(P(), TLectorListado::LeerDefinicion(P()), otro, Anual(1)));
+  EXPECT_EQ(otro.CuentaError, QStringLiteral("62000000"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ListadoCooperativaBD, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);
 
 }  // namespace
