@@ -8,6 +8,7 @@
 #include "links/P24.h"
 #include "links/P188.h"
 #include "links/P189.h"
+#include "links/P190.h"
 #include "links/P34.h"
 #include "links/P55Facturacion.h"
 #include "links/P55Nominas.h"
@@ -38,5 +39,6 @@ void RegistrarPantallasLinks(TRegistroPantallas& Registro) {
   Registro.Registrar(187, QStringLiteral("TF187"), &CrearPantalla<TF187>);
   Registro.Registrar(188, QStringLiteral("TF188"), &CrearPantalla<TF188>);
   Registro.Registrar(189, QStringLiteral("TF189"), &CrearPantalla<TF189>);
+  Registro.Registrar(190, QStringLiteral("TF190"), &CrearPantalla<TF190>);
   RegistrarDialogoEnlaceParametros(&DialogoEnlace);
 }

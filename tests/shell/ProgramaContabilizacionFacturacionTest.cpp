@@ -4,7 +4,9 @@
 // refuses the remittances while no remittance series is set, and F1 posts
 // the pending invoices and remittances: the ledger's entries to the cent
 // and the marks written back into the invoicing database row by row; a
-// document refused is listed at the end.
+// document refused is listed at the end. "Borrado enlace con facturación"
+// (screen 190) lists the posted invoices, one is unticked and the links of
+// the others cleared; screen 24 then posts those again as new entries.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,10 @@
 #include "controls/Entrada.h"
 #include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
+#include "links/P190.h"
 #include "links/P24.h"
+#include "platform/db/ClientDataSet.h"
+#include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
 #include "support/FacturacionPrueba.h"
@@ -178,6 +183,146 @@ TEST(ProgramaContabilizacionFacturacion, PostsInvoicesAndRemittancesFromTheMenu)
   EXPECT_TRUE(avisos.first().startsWith(
       QStringLiteral("No se han podido contabilizar los siguientes documentos|Factura A.1: ")))
       << avisos.first().toStdString();
+}
+
+// The invoicing link switched on in the company's parameters and the
+// menus built again.
+void Enlazar(TF00& Principal, const QString& BD) {
+  GrabarRegistroParametros(1, {QStringLiteral("BDGES")}, {BD});
+  GrabarRegistroParametros(14, {QStringLiteral("TIPIVA")}, {QString::number(ObtenerAplicacion()->TipoBD)});
+  GrabarRegistroParametros(20, {QStringLiteral("REPIV1")}, {QStringLiteral("*")});
+  GrabarRegistroParametros(31, {QStringLiteral("SOPIV2")}, {QStringLiteral("R")});
+  InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2024"), 20240101, 20241231, 2});
+  LeerParametrosEmpresa();
+  TAplicacion& a = *ObtenerAplicacion();
+  a.NumeroNudos = 0;
+  a.ConstruirMenuAcceso(QString(), QString());
+  a.ConstruirMenuUtilidades();
+  Principal.DesactivarOpciones();
+}
+
+// Screen 24 opened from the menu, F1 pressed and the screen closed.
+bool Contabilizar(TF00& Principal) {
+  if (!AbrirDesdeMenu(Principal, 24)) return false;
+  QCoreApplication::processEvents();
+  auto* f = qobject_cast<TF24*>(Principal.Pantalla(24));
+  if (!f) return false;
+  f->Facturas->Foco();
+  Teclado::Pulsar(Qt::Key_F1);
+  f->close();
+  // Freed now, as the event loop frees it, so that the menu opens a new
+  // screen the next time.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return true;
+}
+
+QString Marca(TClientDataSet* Lista, int Lin) {
+  for (Lista->First(); !Lista->Eof(); Lista->Next())
+    if (Lista->FieldByName(QStringLiteral("LIN"))->AsInteger() == Lin)
+      return Lista->FieldByName(QStringLiteral("INCLU"))->AsString().trimmed();
+  return QStringLiteral("?");
+}
+
+TEST(ProgramaContabilizacionFacturacion, ClearsTheLinksOfTheTickedInvoices) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  TFacturacionPrueba fac(entorno.Raiz, mbLocal);
+  fac.SerieFacturas(QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("700"));
+  fac.Cliente(12, QStringLiteral("CLIENTE DOCE SL"));
+  for (int n = 1; n <= 3; ++n) fac.Factura(2024, "A", n, 12, 20240310 + n, 100 * n, 21, 21 * n);
+  bool abierta = false, tipoConservado = false, segunda = false;
+  QStringList avisosSegunda;
+  int filas = -1, filasTrasNo = -1, filasTras = -1;
+  QString marcas, marcaDosVeces, columna, invertidas;
+  QStringList avisos;
+  QList<int> antes, despues;
+  const auto documentos = [&] {
+    QList<int> r;
+    for (int n = 1; n <= 3; ++n)
+      r << fac.Valor(5012, QStringLiteral("CONDOC"), QStringLiteral("COD = ?"), {n}).toInt();
+    return r;
+  };
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Enlazar(principal, fac.BD());
+    fac.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET CTA = ?").arg(fac.Tabla(5014)),
+                             {ExpandirCuenta(QStringLiteral("700"), ParametrosActual().DigitosPlan)});
+    Contabilizar(principal);
+    antes = documentos();
+    abierta = AbrirDesdeMenu(principal, 190);
+    QCoreApplication::processEvents();
+    if (auto* f = qobject_cast<TF190*>(principal.Pantalla(190))) {
+      f->Ano->Foco();
+      Teclado::Teclear(QStringLiteral("2024"));
+      Teclado::Salir();
+      Teclado::Pulsar(Qt::Key_F5);
+      filas = f->FicBarra->RecordCount();
+      for (int lin = 1; lin <= 3; ++lin) marcas += Marca(f->FicBarra, lin);
+      columna = f->Tabla1->Columna(2).Titulo;
+      // A pick of row 2 (the bar reads it) unticks it; twice leaves it as
+      // it was; once more unticks it.
+      const auto clic = [f](int lin) {
+        f->Linea->setValor(lin);
+        f->Barra1->SalidaCampoClave(1, f->Barra1);
+        f->Ano->Foco();
+      };
+      clic(2);
+      clic(2);
+      marcaDosVeces = Marca(f->FicBarra, 2);
+      clic(2);
+      // F6 inverts every tick, twice.
+      Teclado::Pulsar(Qt::Key_F6);
+      for (int lin = 1; lin <= 3; ++lin) invertidas += Marca(f->FicBarra, lin) + QLatin1Char('|');
+      Teclado::Pulsar(Qt::Key_F6);
+      // Another document type with the list loaded, answered no: list and
+      // type kept.
+      Mensajes().Limpiar();
+      Mensajes().Responder(false);
+      f->TipoDocumento->setValor(2);
+      f->TipoDocumentoSalidaconCambio();
+      tipoConservado = f->TipoDocumento->Ve() == 1;
+      filasTrasNo = f->FicBarra->RecordCount();
+      CapturarArtefacto(f, QStringLiteral("Pantalla190.png"));
+      Mensajes().Limpiar();
+      Mensajes().Responder(true);
+      f->Ano->Foco();
+      Teclado::Pulsar(Qt::Key_F1);
+      avisos = Mensajes().Textos();
+      filasTras = f->FicBarra->RecordCount();
+      Mensajes().Limpiar();
+      f->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Mensajes().Limpiar();
+    segunda = Contabilizar(principal);
+    avisosSegunda = Mensajes().Textos();
+    despues = documentos();
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('|').toStdString();
+  ASSERT_EQ(antes.size(), 3);
+  for (int d : antes) EXPECT_GT(d, 0);
+  EXPECT_EQ(filas, 3);
+  EXPECT_EQ(marcas, "***");
+  EXPECT_EQ(columna, QStringLiteral("Nº Factura"));
+  EXPECT_EQ(marcaDosVeces, "*");
+  EXPECT_EQ(invertidas, "|*||");
+  EXPECT_TRUE(tipoConservado);
+  EXPECT_EQ(filasTrasNo, 3);
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("Confirma BORRAR EL ENLACE CON CONTABILIDAD| de las Facturas Emitidas de "
+                                               "Facturación")});
+  EXPECT_EQ(filasTras, 0);
+  EXPECT_TRUE(segunda);
+  EXPECT_TRUE(avisosSegunda.isEmpty()) << avisosSegunda.join('|').toStdString();
+  // The unticked invoice keeps its entry; the others are posted again as
+  // new entries.
+  ASSERT_EQ(despues.size(), 3);
+  EXPECT_EQ(despues[1], antes[1]);
+  for (int i : {0, 2}) {
+    EXPECT_GT(despues[i], antes[2]) << i;
+  }
+  EXPECT_NE(despues[0], despues[2]);
 }
 
 }  // namespace
