@@ -24,18 +24,6 @@ void Llamar(const F& f, A&&... a) {
   if (f) f(std::forward<A>(a)...);
 }
 
-// The company's bank account in groups of four, beside the payment or the
-// refund by the sign of the result.
-void BancosResultado(TCasillasImpuesto& k) {
-  const QString ccc = ParametrosActual().CCC.trimmed();
-  const QString iban = ccc.isEmpty() ? QString() : CCCaIBAN(ccc, true);
-  k.PonerTexto(N("Banco1"), QString());
-  k.PonerTexto(N("Banco2"), QString());
-  const double resultado = k.Importe(N("C0621"));
-  if (resultado < 0) k.PonerTexto(N("Banco1"), iban);
-  if (resultado > 0) k.PonerTexto(N("Banco2"), iban);
-}
-
 // The result from the ledger on the pre-calculation page.
 void ResultadoContabilidad(TContextoImpuesto200& c) {
   TEstadoImpuesto200& e = c.Estado;
@@ -57,6 +45,16 @@ void ResultadoContabilidad(TContextoImpuesto200& c) {
 
 }  // namespace
 
+void MostrarBancosResultado200(TCasillasImpuesto& k) {
+  const QString ccc = ParametrosActual().CCC.trimmed();
+  const QString iban = ccc.isEmpty() ? QString() : CCCaIBAN(ccc, true);
+  k.PonerTexto(N("Banco1"), QString());
+  k.PonerTexto(N("Banco2"), QString());
+  const double resultado = k.Importe(N("C0621"));
+  if (resultado < 0) k.PonerTexto(N("Banco1"), iban);
+  if (resultado > 0) k.PonerTexto(N("Banco2"), iban);
+}
+
 void LeerEstadosImpuesto200(TContextoImpuesto200& c) {
   LeerDocumentosCuentas200(c);
   if (c.Estado.Pagina == 0 && !c.Estado.HayDocumentoPyG && c.Casillas.Diseno().Reglas.PaginaPrecalculo)
@@ -64,35 +62,7 @@ void LeerEstadosImpuesto200(TContextoImpuesto200& c) {
   LeerDocumentosPatrimonio200(c);
 }
 
-void LeerImpuesto200(TContextoImpuesto200& c, bool Directo, const TPantallaLectura200& Pantalla) {
-  TEstadoImpuesto200& e = c.Estado;
-  TCasillasImpuesto& k = c.Casillas;
-  const TParametrosActual& p = ParametrosActual();
-  e.Cooperativa = p.TipoEmpresa == 3;
-  e.UTE = p.TipoEmpresa == 6;
-  Llamar(Pantalla.MostrarC1020, e.Complementaria != 1);
-  k.Limpiar(Directo);
-  e.PeriodoAnterior = PeriodoActual().PeriodoAnterior;
-  if (!Directo && ExistenCasillasGrabadas(e.FicheroSoc, e.Periodo)) {
-    AbrirMensajeProceso(QStringLiteral("Leyendo datos del impuesto de sociedades"), false);
-    Llamar(Pantalla.BotonBorrar, true);
-    LeerCasillas(k, e.FicheroSoc, e.Periodo);
-    LeerDatosIdentificacion(c);
-    BancosResultado(k);
-    CerrarMensajeProceso();
-    if (e.Pagina != 0) Llamar(Pantalla.MostrarPagina, 1);
-    return;
-  }
-  if (!Directo && !Confirmar(QStringLiteral("El impuesto de sociedades del ejercicio no está grabado"),
-                             QStringLiteral("Confirme que desea calcularlo"), true)) {
-    Llamar(Pantalla.VaciarPeriodo);
-    if (e.Pagina != 0) Llamar(Pantalla.MostrarPagina, 1);
-    return;
-  }
-  AbrirMensajeProceso(QStringLiteral("Calculando impuesto de sociedades"), false);
-  Llamar(Pantalla.BotonBorrar, false);
-  LeerDatosIdentificacion(c);
-  e.FicheroSocA = BuscarImpuestoAnterior(e.PeriodoAnterior);
+void CalcularImpuesto200(TContextoImpuesto200& c, bool Directo) {
   TRellenosCadena200 r;
   r.Estados = LeerEstadosImpuesto200;
   r.Ajustes = [](TContextoImpuesto200& x) {
@@ -112,6 +82,50 @@ void LeerImpuesto200(TContextoImpuesto200& c, bool Directo, const TPantallaLectu
     LeerDatosUTE200(x);
   };
   CalcularCadenaCompleta200(c, Directo, r);
+}
+
+void LeerImpuesto200(TContextoImpuesto200& c, bool Directo, const TPantallaLectura200& Pantalla) {
+  TEstadoImpuesto200& e = c.Estado;
+  TCasillasImpuesto& k = c.Casillas;
+  const TParametrosActual& p = ParametrosActual();
+  e.Cooperativa = p.TipoEmpresa == 3;
+  e.UTE = p.TipoEmpresa == 6;
+  Llamar(Pantalla.MostrarC1020, e.Complementaria != 1);
+  k.Limpiar(Directo);
+  e.PeriodoAnterior = PeriodoActual().PeriodoAnterior;
+  if (!Directo && ExistenCasillasGrabadas(e.FicheroSoc, e.Periodo)) {
+    AbrirMensajeProceso(QStringLiteral("Leyendo datos del impuesto de sociedades"), false);
+    Llamar(Pantalla.BotonBorrar, true);
+    LeerCasillas(k, e.FicheroSoc, e.Periodo);
+    if (Pantalla.Identificar)
+      Pantalla.Identificar();
+    else
+      LeerDatosIdentificacion(c);
+    if (Pantalla.CompletarLectura)
+      Pantalla.CompletarLectura();
+    else
+      MostrarBancosResultado200(k);
+    CerrarMensajeProceso();
+    if (e.Pagina != 0) Llamar(Pantalla.MostrarPagina, 1);
+    return;
+  }
+  if (!Directo && !Confirmar(QStringLiteral("El impuesto de sociedades del ejercicio no está grabado"),
+                             QStringLiteral("Confirme que desea calcularlo"), true)) {
+    Llamar(Pantalla.VaciarPeriodo);
+    if (e.Pagina != 0) Llamar(Pantalla.MostrarPagina, 1);
+    return;
+  }
+  AbrirMensajeProceso(QStringLiteral("Calculando impuesto de sociedades"), false);
+  Llamar(Pantalla.BotonBorrar, false);
+  if (Pantalla.Identificar)
+    Pantalla.Identificar();
+  else
+    LeerDatosIdentificacion(c);
+  e.FicheroSocA = BuscarImpuestoAnterior(e.PeriodoAnterior);
+  if (Pantalla.Calcular)
+    Pantalla.Calcular(Directo);
+  else
+    CalcularImpuesto200(c, Directo);
   CerrarMensajeProceso();
   if (!Directo) {
     Llamar(Pantalla.FocoPeriodo);

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class TCasillasImpuesto;
 struct TContextoImpuesto200;
 
 struct TPantallaLectura200 {
@@ -25,9 +26,24 @@ struct TPantallaLectura200 {
   // The focus on the period.
   std::function<void()> FocoPeriodo;
   std::function<void(int Pagina)> MostrarPagina;
+  // The year's parts, when it has its own: the identification pages (on
+  // both paths; LeerDatosIdentificacion otherwise), what a stored return
+  // adds once read (MostrarBancosResultado200 otherwise) and the
+  // calculation of a return (CalcularImpuesto200 otherwise).
+  std::function<void()> Identificar;
+  std::function<void()> CompletarLectura;
+  std::function<void(bool Directo)> Calcular;
 };
 
 void LeerImpuesto200(TContextoImpuesto200& Contexto, bool Directo, const TPantallaLectura200& Pantalla = {});
+
+// The calculation itself, after the identification and the file of the
+// previous return: the statements, the annexes and the whole chain with its
+// carry-forwards (none when Directo).
+void CalcularImpuesto200(TContextoImpuesto200& Contexto, bool Directo);
+// The company's bank account in groups of four in Banco1 (a refund, C0621
+// below 0) or Banco2 (a payment); neither for 0.
+void MostrarBancosResultado200(TCasillasImpuesto& Casillas);
 
 // The statement figures of a calculation (before the result): the balance
 // sheet and profit and loss documents; on the pre-calculation page without
