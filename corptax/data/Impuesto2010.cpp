@@ -9,6 +9,7 @@
 #include "corptax/data/CasillasCuentas200.h"
 #include "corptax/data/CasillasImpuesto.h"
 #include "corptax/data/DatosAnexos200.h"
+#include "corptax/data/Deducciones2010.h"
 #include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/PasosImpuesto200.h"
@@ -68,11 +69,11 @@ QList<TPasoLectura200> Pasos2010() {
       {"CalcularDobleImposicionCooperativas", CalcularDeduccionesAnexo},
       {"CalcularCuotaLiquida", CalcularCasilla0582},
       {"LeerDeduccion42LISPendiente", {}, true},
-      {"CalcularDeduccion42LIS", {}},
+      {"CalcularDeduccion42LIS", CalcularDeduccion42LIS2010},
       {"LeerDeduccionesActividadesPendientes", {}, true},
-      {"CalcularDeduccionesActividades", {}},
-      {"LeerDonativosPendientes", {}, true},
-      {"CalcularDeduccionesDonativos", {}},
+      {"CalcularDeduccionesActividades", CalcularDeduccionesActividades2010},
+      {"LeerDonativosPendientes", LeerDonativosPendientes2010, true},
+      {"CalcularDeduccionesDonativos", CalcularDeduccionesDonativos2010},
       {"CalcularCuotaLiquidaPositiva", CalcularCasilla0592},
       {"CalcularCuotaEjercicio", CalcularCasilla0599},
       {"CalcularCuotaDiferencial", CalcularCasilla0611},
@@ -92,9 +93,9 @@ QList<TManejador2010> Manejadores2010() {
       {"CalcularDobleImposicionInternacionalAnexo", CalcularDobleImposicionInternacionalAnexo},
       {"CalcularDobleImposicionCooperativas", CalcularDeduccionesAnexo}};
   QList<TPasoLectura200> cola = {{"CalcularCuotaLiquida", CalcularCasilla0582},
-                                 {"CalcularDeduccion42LIS", {}},
-                                 {"CalcularDeduccionesActividades", {}},
-                                 {"CalcularDeduccionesDonativos", {}},
+                                 {"CalcularDeduccion42LIS", CalcularDeduccion42LIS2010},
+                                 {"CalcularDeduccionesActividades", CalcularDeduccionesActividades2010},
+                                 {"CalcularDeduccionesDonativos", CalcularDeduccionesDonativos2010},
                                  {"CalcularCuotaLiquidaPositiva", CalcularCasilla0592},
                                  {"CalcularCuotaEjercicio", CalcularCasilla0599},
                                  {"CalcularCuotaDiferencial", CalcularCasilla0611},

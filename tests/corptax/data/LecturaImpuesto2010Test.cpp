@@ -16,6 +16,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "corptax/data/CasillasCuentas200.h"
 #include "corptax/data/DatosAnexos200.h"
+#include "corptax/data/Deducciones2010.h"
 #include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/Impuesto2010.h"
@@ -30,7 +31,7 @@ using namespace impuesto200_prueba;
 
 class Lectura2010 : public TEmpresaImpuesto200 {
  protected:
-  Lectura2010() : TEmpresaImpuesto200({33, 120, 124, 127, 128, 130, 131, 136, 138, 140, 143, 149, 169, 188, 410, 456}) {}
+  Lectura2010() : TEmpresaImpuesto200({33, 120, 124, 127, 128, 130, 131, 136, 138, 140, 143, 149, 166, 169, 188, 410, 456}) {}
   void SetUp() override {
     TEmpresaImpuesto200::SetUp();
     m->App().CrearFichero900 = [this](int n) {
@@ -312,6 +313,67 @@ TEST_P(Lectura2010, LosManejadoresDeLasCasillas) {
       EXPECT_TRUE(manejadores.contains(d.Manejador)) << d.Manejador.toStdString();
     }
   }
+}
+
+// Pages 16 and 17 on the worked figures: the reinvestment within the
+// quota, the activities generated in the year within 35 per cent (the
+// limits of file 166 below a tenth of the quota) and then 50 per cent, the
+// donations within what is left.
+TEST_P(Lectura2010, LasDeduccionesDeLasPaginas16Y17) {
+  m->Insertar(166, {{"EJE", "2010"}, {"LIM1", 3000.0}, {"LIM2", 2000.0}, {"DED1", 20000.0}, {"DED13", 999.0}});
+  k->PonerImporte(QStringLiteral("C0582"), 50989.88);
+  k->PonerValor(QStringLiteral("C0835"), 5000.0);
+  k->PonerValor(QStringLiteral("C0929"), 2000.0);
+  CalcularDeduccion42LIS2010(*c);
+  CalcularDeduccionesActividades2010(*c);
+  CalcularDeduccionesDonativos2010(*c);
+  EXPECT_EQ(T("C0836"), "5.000,00");
+  EXPECT_EQ(T("C0837"), "0,00");
+  EXPECT_EQ(T("C0585"), "5.000,00");
+  EXPECT_EQ(T("C0792"), "20.000,00");
+  EXPECT_EQ(T("C0793"), "17.846,46");
+  EXPECT_EQ(T("C0794"), "2.153,54");
+  EXPECT_EQ(T("C0844"), "");
+  EXPECT_EQ(T("C0588"), "17.846,46");
+  EXPECT_EQ(T("C0831"), "20.000,00");
+  EXPECT_EQ(T("C0832"), "2.153,54");
+  EXPECT_EQ(T("C0930"), "2.000,00");
+  EXPECT_EQ(T("C0931"), "0,00");
+  EXPECT_EQ(T("C0943"), "0,00");
+  EXPECT_EQ(T("C0565"), "2.000,00");
+  k->PonerImporte(QStringLiteral("C0582"), 49989.88);
+  CalcularDeduccion42LIS2010(*c);
+  CalcularDeduccionesActividades2010(*c);
+  EXPECT_EQ(T("C0793"), "20.000,00");
+  EXPECT_EQ(T("C0794"), "");
+  EXPECT_EQ(T("C0588"), "20.000,00");
+}
+
+// The special row never takes more than 35 per cent of the quota and
+// what it takes leaves less for rows 28 to 46.
+TEST_P(Lectura2010, LaFilaEspecialDeActividades) {
+  m->Insertar(166, {{"EJE", "2010"}, {"LIM1", 1000.0}, {"DED14", 4000.0}, {"DED15", 2000.0}});
+  k->PonerImporte(QStringLiteral("C0582"), 10000);
+  CalcularDeduccionesActividades2010(*c);
+  EXPECT_EQ(T("C0994"), "3.500,00");
+  EXPECT_EQ(T("C0995"), "500,00");
+  EXPECT_EQ(T("C0178"), "1.500,00");
+  EXPECT_EQ(T("C0179"), "500,00");
+  EXPECT_EQ(T("C0588"), "5.000,00");
+}
+
+// The donations pending in the previous return open rows 1 to 8; row 9 is
+// never carried; a box not stored leaves its opening.
+TEST_P(Lectura2010, LosDonativosPendientesDelAnterior) {
+  m->Insertar(140, {{"ANO", "2009"}, {"DAT", 1}, {"NOMCAS", "C0931"}, {"TEX", "2.000,00"}});
+  m->Insertar(140, {{"ANO", "2009"}, {"DAT", 2}, {"NOMCAS", "C0992"}, {"TEX", "9,00"}});
+  e.FicheroSocA = 140;
+  e.PeriodoAnterior = QStringLiteral("2009");
+  k->PonerValor(QStringLiteral("C0942"), 7.0);
+  LeerDonativosPendientes2010(*c);
+  EXPECT_EQ(k->Valor(QStringLiteral("C0929")).toDouble(), 2000.0);
+  EXPECT_EQ(k->Valor(QStringLiteral("C0942")).toDouble(), 7.0);
+  EXPECT_EQ(k->Valor(QStringLiteral("C0990")).toDouble(), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Lectura2010, ::testing::Values(mbLocal, mbFirebird),
