@@ -19,6 +19,6 @@ void TF299::CompletarLectura() { PonerBancosLeidos2010(Contexto()); }
 
 void TF299::CalcularDeclaracion(bool Directo) { EjecutarPasosLectura200(Contexto(), PasosLectura2010(), Directo); }
 
-// The 2010 box rules come with their steps; until then a typed box only
-// marks the return changed.
-void TF299::EjecutarManejador(const TDefinicionCasilla200&) {}
+void TF299::EjecutarManejador(const TDefinicionCasilla200& Casilla) {
+  if (!Casilla.Manejador.isEmpty()) EjecutarEntrada2010(Contexto(), Casilla.Manejador);
+}

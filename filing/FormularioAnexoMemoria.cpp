@@ -246,6 +246,8 @@ QList<QPair<int, double>> TFormularioAnexoMemoria::CasillasGrabar() const {
   return r;
 }
 
+QList<TPaginaAnexo> TFormularioAnexoMemoria::PaginasImprimir(bool) const { return descripcion_.Paginas; }
+
 bool TFormularioAnexoMemoria::GrabarDocumento() {
   QString error;
   bool ok = false;
@@ -338,7 +340,7 @@ void TFormularioAnexoMemoria::ImprimirDocumento() {
   {
     TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
     ProcesarInformeRave(0, informe, QString());
-    for (const TPaginaAnexo& pagina : descripcion_.Paginas) {
+    for (const TPaginaAnexo& pagina : PaginasImprimir(anterior)) {
       // The page's picture carries the page's number.
       const QString numero = pagina.Pagina.mid(6);
       paginas << pagina.Pagina;

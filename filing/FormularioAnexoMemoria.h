@@ -119,6 +119,9 @@ class TFormularioAnexoMemoria : public TFormulario {
   // The rows a save writes (every box, in component order); a member with
   // its own rule replaces it.
   virtual QList<QPair<int, double>> CasillasGrabar() const;
+  // The pages printed, with or without the previous year (the
+  // description's pages unless a member says otherwise).
+  virtual QList<TPaginaAnexo> PaginasImprimir(bool Anterior) const;
 
   const TDescripcionAnexo& Descripcion() const { return descripcion_; }
 

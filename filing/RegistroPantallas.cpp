@@ -6,6 +6,7 @@
 #include "filing/P162.h"
 #include "filing/P164.h"
 #include "filing/P165.h"
+#include "filing/P167.h"
 #include "filing/P168.h"
 #include "filing/P169.h"
 #include "filing/P173.h"
@@ -21,6 +22,7 @@ void RegistrarPantallasFiling(TRegistroPantallas& Registro) {
   Registro.Registrar(162, QStringLiteral("TF162"), &CrearPantalla<TF162>);
   Registro.Registrar(164, QStringLiteral("TF164"), &CrearPantalla<TF164>);
   Registro.Registrar(165, QStringLiteral("TF165"), &CrearPantalla<TF165>);
+  Registro.Registrar(167, QStringLiteral("TF167"), &CrearPantalla<TF167>);
   Registro.Registrar(168, QStringLiteral("TF168"), &CrearPantalla<TF168>);
   Registro.Registrar(169, QStringLiteral("TF169"), &CrearPantalla<TF169>);
   Registro.Registrar(173, QStringLiteral("TF173"), &CrearPantalla<TF173>);

@@ -164,6 +164,9 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
     d.Reglas.MarcasOmitidas = {27, 36, 40, 41, 42, 50, 51, 52, 53, 54, 55};
     d.Reglas.TipoPeriodoPorDias = false;
     d.Reglas.MarcaComplementaria = QStringLiteral("C0076");
+    d.Reglas.CooperativaC0019Marcada = true;
+    d.Reglas.BasesNegativas16 = true;
+    d.Reglas.BancoComoCCC = true;
   }
   return d;
 }

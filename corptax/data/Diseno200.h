@@ -118,6 +118,15 @@ struct TReglasAno200 {
   // C0062 (otherwise B0060 and B0062).
   bool UTEPorBase = false;
   bool UTEEnC0060 = false;
+  // The settlement: the cooperatives' quota takes its single formula when
+  // C0019 is marked (otherwise when it is not); the negative bases are the
+  // 16 rows of the years up to 2011 (row 1 with no pending box) applied up
+  // to the whole base, or the later table limited by the volume of
+  // operations; the accounts of the payment page are shown as a formatted
+  // CCC (otherwise as an IBAN in groups).
+  bool CooperativaC0019Marcada = false;
+  bool BasesNegativas16 = false;
+  bool BancoComoCCC = false;
 };
 
 class TDiseno200 {

@@ -28,6 +28,13 @@ TPasoLectura200 Con(const char* Nombre, std::initializer_list<int> Paginas,
           false};
 }
 
+// A step that runs for a cooperative only.
+std::function<void(TContextoImpuesto200&)> SoloCooperativa(void (*Paso)(TContextoImpuesto200&)) {
+  return [Paso](TContextoImpuesto200& c) {
+    if (c.Estado.Cooperativa) Paso(c);
+  };
+}
+
 QList<TPasoLectura200> Pasos2010() {
   return {
       Con("Cabeceras", {3, 4, 5, 6, 7, 8, 9, 10, 11}),
@@ -39,34 +46,72 @@ QList<TPasoLectura200> Pasos2010() {
       Con("LeerDatosLiquidacion", {14}, LeerDatosLiquidacion2010),
       Con("CabeceraPagina15", {15}),
       {"LeerBasesNegativasPendientes", {}, true},
-      {"CalcularBasesNegativas", {}},
+      {"CalcularBasesNegativas", [](TContextoImpuesto200& c) { CompensarBasesNegativas(c, 1); }},
       {"CalcularCasilla552", [](TContextoImpuesto200& c) { CalcularBaseImponible(c.Casillas, c.Estado); }},
       Con("LeerDistribucionResultado", {16, 17, 18}, LeerDistribucionResultado2010),
       Con("LeerDatosCooperativa", {20}, LeerDatosCooperativa200),
       Con("CabecerasFinales", {21, 23, 24, 22}),
       {"LeerDatosUTE", LeerDatosUTE200},
       // The box rules of pages 14 to 17, in their order.
-      {"CalcularTipoGravamen", {}},
-      {"CalcularCuotaCooperativa", {}},
+      {"CalcularTipoGravamen", CalcularTipoGravamen},
+      {"CalcularCuotaCooperativa", SoloCooperativa(CalcularCuotaIntegraPrevia)},
       {"LeerCuotasNegativasPendientes", {}, true},
-      {"CalcularCuotasNegativas", {}},
-      {"CalcularCuotaIntegra", {}},
+      {"CalcularCuotasNegativas", SoloCooperativa(CompensarCuotasNegativas)},
+      {"CalcularCuotaIntegra", CalcularCuotaIntegra},
       {"LeerDobleImposicionInternaPendiente", {}, true},
       {"LeerDobleImposicionInternacionalPendiente", {}, true},
       {"CalcularDobleImposicion", {}},
-      {"CalcularCuotaLiquida", {}},
+      {"CalcularCuotaLiquida", CalcularCasilla0582},
       {"LeerDeduccion42LISPendiente", {}, true},
       {"CalcularDeduccion42LIS", {}},
       {"LeerDeduccionesActividadesPendientes", {}, true},
       {"CalcularDeduccionesActividades", {}},
       {"LeerDonativosPendientes", {}, true},
       {"CalcularDeduccionesDonativos", {}},
-      {"CalcularCuotasPagina14", {}},
+      {"CalcularCuotaLiquidaPositiva", CalcularCasilla0592},
+      {"CalcularCuotaEjercicio", CalcularCasilla0599},
+      {"CalcularCuotaDiferencial", CalcularCasilla0611},
       {"AjustarComplementaria",
        [](TContextoImpuesto200& c) {
          if (c.Estado.Complementaria == 2) AjustarComplementaria200(c);
        }},
-      {"CalcularResultadoDeclaracion", {}}};
+      {"CalcularResultadoDeclaracion", CalcularResultadoLiquidacion}};
+}
+
+// The exit handlers of the typed boxes and the steps each runs, in order.
+QList<TManejador2010> Manejadores2010() {
+  const TPasoLectura200 dobleImposicion[] = {{"CalcularDobleImposicion", {}}};
+  QList<TPasoLectura200> cola = {{"CalcularCuotaLiquida", CalcularCasilla0582},
+                                 {"CalcularDeduccion42LIS", {}},
+                                 {"CalcularDeduccionesActividades", {}},
+                                 {"CalcularDeduccionesDonativos", {}},
+                                 {"CalcularCuotaLiquidaPositiva", CalcularCasilla0592},
+                                 {"CalcularCuotaEjercicio", CalcularCasilla0599},
+                                 {"CalcularCuotaDiferencial", CalcularCasilla0611},
+                                 {"CalcularResultadoDeclaracion", CalcularResultadoLiquidacion}};
+  const QList<TPasoLectura200> grupo(std::begin(dobleImposicion), std::end(dobleImposicion));
+  const QList<TPasoLectura200> sinCuotaLiquida = cola.mid(1);
+  const QList<TPasoLectura200> desdeActividades = cola.mid(2);
+  const QList<TPasoLectura200> desdeDonativos = cola.mid(3);
+  const QList<TPasoLectura200> cuota = {{"CalcularTipoGravamen", CalcularTipoGravamen},
+                                        {"CalcularCuotaCooperativa", CalcularCuotaIntegraPrevia},
+                                        {"CalcularCuotaIntegra", CalcularCuotaIntegra}};
+  const TPasoLectura200 bases{"CalcularBasesNegativas", [](TContextoImpuesto200& c) { CompensarBasesNegativas(c, 1); }};
+  const TPasoLectura200 base552{"CalcularCasilla552",
+                                [](TContextoImpuesto200& c) { CalcularBaseImponible(c.Casillas, c.Estado); }};
+  const TPasoLectura200 cuotas{"CalcularCuotasNegativas", CompensarCuotasNegativas};
+  const TPasoLectura200 integra{"CalcularCuotaIntegra", CalcularCuotaIntegra};
+  return {{"SalidaBasesNegativas", QList<TPasoLectura200>{bases, base552} + cuota + grupo + cola},
+          {"C0559SalidaconCambio", cuota + grupo + cola},
+          {"SalidaCooperativas", QList<TPasoLectura200>{cuotas, integra} + grupo + cola},
+          {"SalidaDobleImposicionInterna", grupo + cola},
+          {"Salida14_1", grupo + cola},
+          {"SalidaDobleImposicionInternacional", grupo + cola},
+          {"Salida14_2", sinCuotaLiquida},
+          {"Salida42LIS", sinCuotaLiquida},
+          {"SalidaDeduccionActividades", desdeActividades},
+          {"SalidaDeduccionesDonativos", desdeDonativos},
+          {"C0619SalidaconCambio", cola.mid(7)}};
 }
 
 }  // namespace
@@ -74,6 +119,21 @@ QList<TPasoLectura200> Pasos2010() {
 const QList<TPasoLectura200>& PasosLectura2010() {
   static const QList<TPasoLectura200> pasos = Pasos2010();
   return pasos;
+}
+
+const QList<TManejador2010>& ManejadoresEntrada2010() {
+  static const QList<TManejador2010> m = Manejadores2010();
+  return m;
+}
+
+bool EjecutarEntrada2010(TContextoImpuesto200& c, const QString& Manejador) {
+  for (const TManejador2010& m : ManejadoresEntrada2010()) {
+    if (Manejador != QLatin1String(m.Nombre)) continue;
+    EjecutarPasosLectura200(c, m.Pasos, true);
+    c.Estado.ModeloModificado = true;
+    return true;
+  }
+  return false;
 }
 
 void EjecutarPasosLectura200(TContextoImpuesto200& c, const QList<TPasoLectura200>& Pasos, bool Directo) {

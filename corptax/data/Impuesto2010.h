@@ -10,6 +10,7 @@
 // design.
 
 #include <QList>
+#include <QString>
 #include <functional>
 
 struct TContextoImpuesto200;
@@ -29,6 +30,15 @@ struct TPasoLectura200 {
 // bases, taxable base, page 18, cooperatives, joint venture, the box
 // rules, the complementary return's C0619 and the result of the return.
 const QList<TPasoLectura200>& PasosLectura2010();
+// An exit handler of the 2010 boxes and its steps, in order.
+struct TManejador2010 {
+  const char* Nombre;
+  QList<TPasoLectura200> Pasos;
+};
+const QList<TManejador2010>& ManejadoresEntrada2010();
+// Runs the handler's steps and marks the return changed; false for a name
+// the table does not hold.
+bool EjecutarEntrada2010(TContextoImpuesto200& Contexto, const QString& Manejador);
 // Runs a step list with its conditions.
 void EjecutarPasosLectura200(TContextoImpuesto200& Contexto, const QList<TPasoLectura200>& Pasos, bool Directo);
 

@@ -23,6 +23,7 @@
 #include "filing/P162.h"
 #include "filing/P164.h"
 #include "filing/P165.h"
+#include "filing/P167.h"
 #include "filing/P168.h"
 #include "filing/P169.h"
 #include "filing/P173.h"
@@ -361,6 +362,80 @@ TEST_F(AnexosTest, MedioAmbienteYDerechosDeEmision) {
   EXPECT_EQ(I(607), 500);
   EXPECT_EQ(I(608), 600);
   EXPECT_EQ(p->Casillas().size(), 14);
+}
+
+// ---- Related-party transactions ----
+
+TEST_F(AnexosTest, PartesVinculadasTotalesFormatoYGrabacion) {
+  auto* f = Abrir<TF167>();
+  ElegirPeriodo(QStringLiteral("E13"));
+  EXPECT_EQ(p->Casillas().size(), 147 + 98 + 105 + 24);
+  // Saved at all zeros: the one row of Cas101.
+  f->Periodo->Foco();
+  Teclado::Pulsar(Qt::Key_F1);
+  QApplication::processEvents();
+  EXPECT_EQ(TDocumentoAnexo::Leer(QStringLiteral("E13"), 22).keys(), QList<int>{101});
+  ElegirPeriodo(QStringLiteral("E13"));
+  // The joint ventures' column (base 160) alone.
+  Escribir(164, QStringLiteral("10"));
+  Escribir(165, QStringLiteral("20"));
+  Escribir(166, QStringLiteral("30"));
+  EXPECT_EQ(I(163), 6000);
+  EXPECT_EQ(I(133), 0);
+  EXPECT_EQ(I(193), 0);
+  Escribir(132, QStringLiteral("1,5"));
+  EXPECT_EQ(I(131), 150);
+  // Tab 2: row 6 gives row 5, then row 4; row 13 only row 4.
+  Escribir(406, QStringLiteral("7"));
+  EXPECT_EQ(I(405), 700);
+  EXPECT_EQ(I(404), 700);
+  Escribir(413, QStringLiteral("3"));
+  EXPECT_EQ(I(405), 700);
+  EXPECT_EQ(I(404), 1000);
+  // Tab 3: row 27 gives row 26, then row 21.
+  Escribir(457, QStringLiteral("4"));
+  EXPECT_EQ(I(456), 400);
+  EXPECT_EQ(I(451), 400);
+  EXPECT_EQ(I(445), 0);
+  Escribir(925, QStringLiteral("2"));
+  EXPECT_EQ(I(924), 200);
+  // The SME format: row 8 of tab 2 hidden and still counted; the captions
+  // renumbered, the same after switching twice.
+  EXPECT_TRUE(f->Casilla(408)->isHidden());
+  EXPECT_TRUE(f->Casilla(921)->isHidden());
+  EXPECT_EQ(f->Rotulos.value(410)->text(), QStringLiteral("b) Accionistas por desembolsos exigidos"));
+  EXPECT_EQ(f->Rotulos.value(924)->text(), QStringLiteral("2. Primas de seguro de vida pagadas"));
+  f->TipoCuentas = 2;
+  f->OrganizarFormato();
+  EXPECT_FALSE(f->Casilla(408)->isHidden());
+  Escribir(408, QStringLiteral("5"));
+  EXPECT_EQ(I(405), 1200);
+  EXPECT_EQ(I(404), 1500);
+  f->TipoCuentas = 1;
+  f->OrganizarFormato();
+  f->TipoCuentas = 2;
+  f->OrganizarFormato();
+  EXPECT_EQ(f->Rotulos.value(410)->text(), QStringLiteral("c) Accionistas por desembolsos exigidos"));
+  EXPECT_EQ(f->Rotulos.value(411)->text(), QStringLiteral("d) Otros deudores"));
+  EXPECT_EQ(f->Rotulos.value(929)->text(), QStringLiteral("6. Anticipos y créditos concedidos"));
+  // The pages: 1, 3 and 5 without the previous year.
+  QStringList paginas;
+  for (const TPaginaAnexo& pg : f->PaginasImprimir(false)) paginas << pg.Pagina;
+  EXPECT_EQ(paginas, (QStringList{"Pagina1", "Pagina3", "Pagina5"}));
+  EXPECT_EQ(f->PaginasImprimir(true).size(), 5);
+}
+
+// Three non-zero boxes other than Cas101 write four rows.
+TEST_F(AnexosTest, PartesVinculadasSoloLasCasillasNoNulas) {
+  auto* f = Abrir<TF167>();
+  ElegirPeriodo(QStringLiteral("E13"));
+  Escribir(114, QStringLiteral("1"));
+  Escribir(920, QStringLiteral("2"));
+  Escribir(927, QStringLiteral("3"));
+  const QList<QPair<int, double>> filas = f->CasillasGrabar();
+  QList<int> cajas;
+  for (const auto& c : filas) cajas << c.first;
+  EXPECT_EQ(cajas, (QList<int>{101, 114, 920, 927}));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "filing/P162.h"
 #include "filing/P164.h"
 #include "filing/P165.h"
+#include "filing/P167.h"
 #include "filing/P168.h"
 #include "filing/P169.h"
 #include "filing/P173.h"
@@ -297,6 +298,7 @@ const QList<TMiembroAnexo>& Miembros() {
       {"TF162", [] { return new TF162(); }, [](int c) { return c < 300; }},
       {"TF164", [] { return new TF164(); }, [](int) { return true; }},
       {"TF165", [] { return new TF165(); }, [](int) { return true; }},
+      {"TF167", [] { return new TF167(); }, [](int) { return true; }},
       {"TF168", [] { return new TF168(); }, [](int) { return true; }},
       {"TF169", [] { return new TF169(); }, [](int) { return true; }},
       {"TF173", [] { return new TF173(); }, [](int) { return false; }},

@@ -20,6 +20,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/VisorPDF.h"
+#include "controls/Entrada.h"
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
@@ -172,5 +173,76 @@ INSTANTIATE_TEST_SUITE_P(
                    {{91000, 33952}, {91004, 33952}, {91005, 3395}, {91008, 30557}, {91012, 33952}}, "APLI",
                    "339,52"}),
     [](const auto& i) { return std::string(i.param.Nombre); });
+
+// The typed annexes: related parties and supplier payments opened from the
+// ribbon, a few boxes typed, saved with F1 and read back.
+TEST(ProgramaAnexosTecleadosTest, PartesVinculadasYAplazamientos) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  bool abiertas = false;
+  QMap<int, double> vinculadas, aplazamientos;
+  QStringList mensajes;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    struct TCerrar {
+      TF00& p;
+      ~TCerrar() { p.close(); }
+    } cerrar{principal};
+    TAplicacion& a = *ObtenerAplicacion();
+    ParametrosActual().Deposito = true;
+    ParametrosActual().PeriodoAnterior.clear();
+    a.NumeroNudos = 0;
+    a.ConstruirMenuAcceso(a.OtroMenu, QString());
+    a.ConstruirMenuUtilidades();
+    principal.DesactivarOpciones();
+    InsertarRegistroConCampos(20, {QStringLiteral("2014")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Ejercicio 2014"), 20140101, 20141231, 2});
+    const auto teclear = [](TFormularioAnexoMemoria* f, int Casilla, const char* Texto) {
+      TEntrada* c = f->Casilla(Casilla);
+      if (f->Cuaderno->isVisible()) f->Cuaderno->setCurrentWidget(c->parentWidget());
+      c->Edicion->setFocus();
+      Teclado::Teclear(QString::fromLatin1(Texto));
+      Teclado::Salir();
+    };
+    const auto abrir = [&](int Pantalla) -> TFormularioAnexoMemoria* {
+      if (!EnCinta(principal, Pantalla)) return nullptr;
+      auto* f = qobject_cast<TFormularioAnexoMemoria*>(principal.Pantalla(Pantalla));
+      if (!f) return nullptr;
+      QCoreApplication::processEvents();
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("2014"));
+      Teclado::Salir();
+      return f;
+    };
+    TFormularioAnexoMemoria* f = abrir(167);
+    if (!f) return;
+    teclear(f, 164, "10");
+    teclear(f, 165, "20");
+    teclear(f, 166, "30");
+    CapturarArtefacto(f, QStringLiteral("Pantalla167.png"));
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    vinculadas = TDocumentoAnexo::Leer(QStringLiteral("2014"), 22);
+    TFormularioAnexoMemoria* g = abrir(177);
+    if (!g) return;
+    abiertas = true;
+    teclear(g, 94700, "600");
+    teclear(g, 94701, "400");
+    CapturarArtefacto(g, QStringLiteral("Pantalla177.png"));
+    g->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    aplazamientos = TDocumentoAnexo::Leer(QStringLiteral("2014"), 26);
+    mensajes = Mensajes().Textos();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abiertas) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(vinculadas.keys(), (QList<int>{101, 163, 164, 165, 166}));
+  EXPECT_EQ(C(vinculadas.value(163)), 6000);
+  EXPECT_EQ(aplazamientos.size(), 7);
+  EXPECT_EQ(C(aplazamientos.value(94702)), 100000);
+  EXPECT_EQ(C(aplazamientos.value(94800)), 6000);
+  EXPECT_EQ(C(aplazamientos.value(94801)), 4000);
+}
 
 }  // namespace

@@ -180,4 +180,74 @@ TEST(ProgramaDeclaracion2010Test, CalculaDesdeLosEstadosYLosAnexosYLoReabreGraba
   DatosPrincipal().Reiniciar();
 }
 
+// The worked company with characteristic 6 (rate 25) and its account:
+// the calculated quota, then the openings of page 15 typed one after the
+// other recompute the base, the quota, page 14 and the payment page; saved
+// and reopened unchanged.
+TEST(ProgramaDeclaracion2010Test, LasBasesNegativasTecleadasRecalculanLaLiquidacion) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList pasos, reabierta;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("20")}, {"IMP"}, {-60000.0});
+    InsertarRegistroConCampos(143, {QStringLiteral("E10")}, {"AUM1"}, {10000.0});
+    InsertarRegistroConCampos(169, {QStringLiteral("E10")}, {"RET", "PAG1", "PAG2", "PAG3"}, {1500.0, 5000.0, 5000.0, 5000.0});
+    TParametrosActual& p = ParametrosActual();
+    p.Sociedades = true;
+    p.TipoPlan = 1;
+    p.CaracteristicasSociedades = QStringLiteral("     *");
+    p.CCC = QStringLiteral("21000418450200051332");
+    p.ModalidadPagoAEAT = 0;
+    CambiarFormatoLibros(principal, p.FormatoLibros);
+    auto casillas = [](TF299* f) {
+      QStringList r;
+      for (const char* n : {"B0547", "B0552", "B0562", "C0621", "Banco2"})
+        r << QString::fromLatin1(n) + '=' + qobject_cast<QLabel*>(f->Casilla(QString::fromLatin1(n)))->text();
+      r << QStringLiteral("C1360=") + qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("C1360")))->Valor().toString();
+      return r.join(' ');
+    };
+    auto teclear = [](TF299* f, const char* caja, const char* texto) {
+      f->MostrarPagina(15);
+      qobject_cast<TEntrada*>(f->Casilla(QString::fromLatin1(caja)))->Foco();
+      Teclado::Teclear(QString::fromLatin1(texto));
+      Teclado::Salir();
+    };
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> f = Declaracion()) {
+      pasos << casillas(f);
+      teclear(f, "C0640", "50000");
+      pasos << casillas(f);
+      teclear(f, "C0643", "30000");
+      pasos << casillas(f);
+      Teclado::Pulsar(Qt::Key_F1);
+      f->close();
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> g = Declaracion()) {
+      reabierta << casillas(g);
+      g->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_EQ(pasos.size(), 3) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(pasos[0], QStringLiteral("B0547=0,00 B0552=270.000,00 B0562=74.989,88 C0621=58.489,88 "
+                                     "Banco2=2100.0418.45.0200051332 C1360=*"));
+  EXPECT_EQ(pasos[1], QStringLiteral("B0547=50.000,00 B0552=220.000,00 B0562=59.989,88 C0621=43.489,88 "
+                                     "Banco2=2100.0418.45.0200051332 C1360=*"));
+  EXPECT_EQ(pasos[2], QStringLiteral("B0547=80.000,00 B0552=190.000,00 B0562=50.989,88 C0621=34.489,88 "
+                                     "Banco2=2100.0418.45.0200051332 C1360=*"));
+  EXPECT_EQ(reabierta, QStringList{pasos[2]});
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
 }  // namespace
