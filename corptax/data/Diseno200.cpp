@@ -157,6 +157,7 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   d.Reglas.OficinaPagina1 = Ejercicio <= 2011;
   d.Reglas.UTEPorBase = Ejercicio <= 2010 || Ejercicio == 2012;
   d.Reglas.UTEEnC0060 = Ejercicio <= 2011;
+  d.Reglas.DobleImposicionAnexoConCuota = Ejercicio <= 2010;
   if (Ejercicio <= 2011) {
     // Characteristics 1 to 56, the period's kind from its bounds alone and
     // the complementary mark of page 1.

@@ -127,6 +127,10 @@ struct TReglasAno200 {
   bool CooperativaC0019Marcada = false;
   bool BasesNegativas16 = false;
   bool BancoComoCCC = false;
+  // The annex amounts of double taxation (file 131) are generated only
+  // when the base and the gross tax are above 0 (otherwise at the rate's
+  // fraction, B0558 / 100).
+  bool DobleImposicionAnexoConCuota = false;
 };
 
 class TDiseno200 {

@@ -9,6 +9,8 @@
 #include "corptax/data/CasillasCuentas200.h"
 #include "corptax/data/CasillasImpuesto.h"
 #include "corptax/data/DatosAnexos200.h"
+#include "corptax/data/Deducciones2010.h"
+#include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/PasosImpuesto200.h"
 
@@ -60,14 +62,18 @@ QList<TPasoLectura200> Pasos2010() {
       {"CalcularCuotaIntegra", CalcularCuotaIntegra},
       {"LeerDobleImposicionInternaPendiente", {}, true},
       {"LeerDobleImposicionInternacionalPendiente", {}, true},
-      {"CalcularDobleImposicion", {}},
+      {"CalcularDobleImposicionInterna", CalcularDobleImposicionInterna},
+      {"CalcularDobleImposicionInternaAnexo", CalcularDobleImposicionInternaAnexo},
+      {"CalcularDobleImposicionInternacional", CalcularDobleImposicionInternacional},
+      {"CalcularDobleImposicionInternacionalAnexo", CalcularDobleImposicionInternacionalAnexo},
+      {"CalcularDobleImposicionCooperativas", CalcularDeduccionesAnexo},
       {"CalcularCuotaLiquida", CalcularCasilla0582},
       {"LeerDeduccion42LISPendiente", {}, true},
-      {"CalcularDeduccion42LIS", {}},
+      {"CalcularDeduccion42LIS", CalcularDeduccion42LIS2010},
       {"LeerDeduccionesActividadesPendientes", {}, true},
-      {"CalcularDeduccionesActividades", {}},
-      {"LeerDonativosPendientes", {}, true},
-      {"CalcularDeduccionesDonativos", {}},
+      {"CalcularDeduccionesActividades", CalcularDeduccionesActividades2010},
+      {"LeerDonativosPendientes", LeerDonativosPendientes2010, true},
+      {"CalcularDeduccionesDonativos", CalcularDeduccionesDonativos2010},
       {"CalcularCuotaLiquidaPositiva", CalcularCasilla0592},
       {"CalcularCuotaEjercicio", CalcularCasilla0599},
       {"CalcularCuotaDiferencial", CalcularCasilla0611},
@@ -80,11 +86,16 @@ QList<TPasoLectura200> Pasos2010() {
 
 // The exit handlers of the typed boxes and the steps each runs, in order.
 QList<TManejador2010> Manejadores2010() {
-  const TPasoLectura200 dobleImposicion[] = {{"CalcularDobleImposicion", {}}};
+  const TPasoLectura200 dobleImposicion[] = {
+      {"CalcularDobleImposicionInterna", CalcularDobleImposicionInterna},
+      {"CalcularDobleImposicionInternaAnexo", CalcularDobleImposicionInternaAnexo},
+      {"CalcularDobleImposicionInternacional", CalcularDobleImposicionInternacional},
+      {"CalcularDobleImposicionInternacionalAnexo", CalcularDobleImposicionInternacionalAnexo},
+      {"CalcularDobleImposicionCooperativas", CalcularDeduccionesAnexo}};
   QList<TPasoLectura200> cola = {{"CalcularCuotaLiquida", CalcularCasilla0582},
-                                 {"CalcularDeduccion42LIS", {}},
-                                 {"CalcularDeduccionesActividades", {}},
-                                 {"CalcularDeduccionesDonativos", {}},
+                                 {"CalcularDeduccion42LIS", CalcularDeduccion42LIS2010},
+                                 {"CalcularDeduccionesActividades", CalcularDeduccionesActividades2010},
+                                 {"CalcularDeduccionesDonativos", CalcularDeduccionesDonativos2010},
                                  {"CalcularCuotaLiquidaPositiva", CalcularCasilla0592},
                                  {"CalcularCuotaEjercicio", CalcularCasilla0599},
                                  {"CalcularCuotaDiferencial", CalcularCasilla0611},
@@ -106,7 +117,7 @@ QList<TManejador2010> Manejadores2010() {
           {"SalidaCooperativas", QList<TPasoLectura200>{cuotas, integra} + grupo + cola},
           {"SalidaDobleImposicionInterna", grupo + cola},
           {"Salida14_1", grupo + cola},
-          {"SalidaDobleImposicionInternacional", grupo + cola},
+          {"SalidaDobleImposicionInternacional", grupo.mid(2) + cola},
           {"Salida14_2", sinCuotaLiquida},
           {"Salida42LIS", sinCuotaLiquida},
           {"SalidaDeduccionActividades", desdeActividades},

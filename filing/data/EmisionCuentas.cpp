@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
+#include "filing/data/CuestionarioDeposito.h"
 #include "filing/data/InstanciaXBRL.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
@@ -398,7 +399,7 @@ bool UnirPDFCuentas(TEmisionCuentas& E) {
     MostrarVisorPDF(v);
     return true;
   }
-  return Deposito().Comprimir ? Deposito().Comprimir(E) : false;
+  return Deposito().Comprimir ? Deposito().Comprimir(E) : ComprimirDeposito(E);
 }
 
 bool EmitirCuentasAnuales(TEmisionCuentas& E, const std::function<void()>& PedirDatosDeposito) {

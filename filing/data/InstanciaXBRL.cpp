@@ -14,6 +14,7 @@
 #include "common/NormalizacionCampos.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
+#include "filing/data/CuestionarioDeposito.h"
 #include "filing/data/EmisionCuentas.h"
 #include "filing/data/ImportesXBRL.h"
 #include "platform/db/ClientDataSet.h"
@@ -508,6 +509,5 @@ bool GenerarDepositoXBRL(TEmisionCuentas& E) {
     MensajeAviso(kErrorFichero);
     return true;
   }
-  if (Cuestionario()) return Cuestionario()(E, d.Notas);
-  return false;
+  return Cuestionario() ? Cuestionario()(E, d.Notas) : GenerarCuestionarioDeposito(E, d.Notas);
 }

@@ -105,8 +105,9 @@ QString MapaElementosXBRL();
 using TImportesXBRL = std::function<void(const TEmisionCuentas& E, const QString& Mapa, QList<THechoXBRL>& Hechos,
                                          QList<TNotaXBRL>& Notas)>;
 void EstablecerImportesXBRL(TImportesXBRL Importes);
-// The questionnaire DEPOSITO.xml, written after the instance (installed
-// by the questionnaire's writer). True when it could not be written.
+// The questionnaire DEPOSITO.xml, written after the instance: by default
+// GenerarCuestionarioDeposito; an empty function puts it back. True when
+// it could not be written.
 using TCuestionarioDeposito = std::function<bool(TEmisionCuentas& E, const QList<TNotaXBRL>& Notas)>;
 void EstablecerCuestionarioDeposito(TCuestionarioDeposito Cuestionario);
 

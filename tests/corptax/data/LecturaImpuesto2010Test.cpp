@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "corptax/data/CasillasCuentas200.h"
 #include "corptax/data/DatosAnexos200.h"
+#include "corptax/data/Deducciones2010.h"
+#include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/Impuesto2010.h"
 #include "EmpresaImpuesto200Prueba.h"
@@ -28,7 +31,7 @@ using namespace impuesto200_prueba;
 
 class Lectura2010 : public TEmpresaImpuesto200 {
  protected:
-  Lectura2010() : TEmpresaImpuesto200({33, 120, 127, 128, 130, 136, 138, 140, 143, 149, 169, 188, 410, 456}) {}
+  Lectura2010() : TEmpresaImpuesto200({33, 120, 124, 127, 128, 130, 131, 136, 138, 140, 143, 149, 166, 169, 188, 410, 456}) {}
   void SetUp() override {
     TEmpresaImpuesto200::SetUp();
     m->App().CrearFichero900 = [this](int n) {
@@ -259,6 +262,118 @@ TEST_P(Lectura2010, LaLecturaGuardadaConservaLaPagina18YPoneElBanco) {
   EXPECT_EQ(T("C1650"), "5,00");
   EXPECT_EQ(T("Banco1"), "2100.0418.45.0200051332");
   EXPECT_EQ(T("Banco2"), "");
+}
+
+// The annex of double taxation at the period's rate: kind 1 half the
+// base, kind 4 the smaller of the tax paid and the tax on its base; the
+// cooperatives' deduction up to the tax left.
+TEST_P(Lectura2010, ElAnexoDeDobleImposicion) {
+  m->Insertar(131, {{"EJE", "2010"}, {"COD", 1}, {"TIP", 1}, {"IMPBAS", 1000.0}});
+  m->Insertar(131, {{"EJE", "2010"}, {"COD", 2}, {"TIP", 4}, {"IMPUES", 50.0}, {"BASINT", 400.0}});
+  m->Insertar(131, {{"EJE", "2009"}, {"COD", 1}, {"TIP", 2}, {"IMPBAS", 9000.0}});
+  m->Insertar(124, {{"EJE", "2010"}, {"COD", 1}, {"DED", 20000.0}});
+  k->PonerImporte(QStringLiteral("B0552"), 10000);
+  k->PonerImporte(QStringLiteral("B0562"), 3000);
+  CalcularDobleImposicionInternaAnexo(*c);
+  CalcularDobleImposicionInternacionalAnexo(*c);
+  CalcularDeduccionesAnexo(*c);
+  EXPECT_EQ(T("C0119"), "150,00");
+  EXPECT_EQ(T("C0123"), "0,00");
+  EXPECT_EQ(T("C0571"), "150,00");
+  EXPECT_EQ(T("C0103"), "30,00");
+  EXPECT_EQ(T("C0163"), "50,00");
+  EXPECT_EQ(T("C0573"), "50,00");
+  EXPECT_EQ(T("C0577"), "2.800,00");
+}
+
+// Leaving an opening of page 15 compensates, rebuilds the base, the rate
+// and the quota and runs page 14 to the result; leaving C0619 only the
+// result. Each marks the return changed.
+TEST_P(Lectura2010, LosManejadoresDeLasCasillas) {
+  e.LimiteTipo = 120202.41;
+  k->Marcar(QStringLiteral("C0006"), true);
+  k->PonerImporte(QStringLiteral("B0550"), 270000);
+  k->PonerValor(QStringLiteral("C0640"), 50000.0);
+  ASSERT_TRUE(EjecutarEntrada2010(*c, QStringLiteral("SalidaBasesNegativas")));
+  EXPECT_TRUE(e.ModeloModificado);
+  EXPECT_EQ(T("B0547"), "50.000,00");
+  EXPECT_EQ(T("B0552"), "220.000,00");
+  EXPECT_EQ(T("B0562"), "59.989,88");
+  EXPECT_EQ(T("C0621"), "59.989,88");
+  k->PonerValor(QStringLiteral("C0619"), -989.88);
+  k->PonerImporte(QStringLiteral("B0562"), 1);  // not read again by C0619's handler
+  ASSERT_TRUE(EjecutarEntrada2010(*c, QStringLiteral("C0619SalidaconCambio")));
+  EXPECT_EQ(T("C0621"), "59.000,00");
+  EXPECT_FALSE(EjecutarEntrada2010(*c, QStringLiteral("SalidaDesconocida")));
+  // Every handler the 2010 catalogue names is in the table.
+  QSet<QString> manejadores;
+  for (const TManejador2010& m : ManejadoresEntrada2010()) manejadores.insert(QString::fromLatin1(m.Nombre));
+  for (const TDefinicionCasilla200& d : DisenoInstalado(2010).Casillas) {
+    if (!d.Manejador.isEmpty()) {
+      EXPECT_TRUE(manejadores.contains(d.Manejador)) << d.Manejador.toStdString();
+    }
+  }
+}
+
+// Pages 16 and 17 on the worked figures: the reinvestment within the
+// quota, the activities generated in the year within 35 per cent (the
+// limits of file 166 below a tenth of the quota) and then 50 per cent, the
+// donations within what is left.
+TEST_P(Lectura2010, LasDeduccionesDeLasPaginas16Y17) {
+  m->Insertar(166, {{"EJE", "2010"}, {"LIM1", 3000.0}, {"LIM2", 2000.0}, {"DED1", 20000.0}, {"DED13", 999.0}});
+  k->PonerImporte(QStringLiteral("C0582"), 50989.88);
+  k->PonerValor(QStringLiteral("C0835"), 5000.0);
+  k->PonerValor(QStringLiteral("C0929"), 2000.0);
+  CalcularDeduccion42LIS2010(*c);
+  CalcularDeduccionesActividades2010(*c);
+  CalcularDeduccionesDonativos2010(*c);
+  EXPECT_EQ(T("C0836"), "5.000,00");
+  EXPECT_EQ(T("C0837"), "0,00");
+  EXPECT_EQ(T("C0585"), "5.000,00");
+  EXPECT_EQ(T("C0792"), "20.000,00");
+  EXPECT_EQ(T("C0793"), "17.846,46");
+  EXPECT_EQ(T("C0794"), "2.153,54");
+  EXPECT_EQ(T("C0844"), "");
+  EXPECT_EQ(T("C0588"), "17.846,46");
+  EXPECT_EQ(T("C0831"), "20.000,00");
+  EXPECT_EQ(T("C0832"), "2.153,54");
+  EXPECT_EQ(T("C0930"), "2.000,00");
+  EXPECT_EQ(T("C0931"), "0,00");
+  EXPECT_EQ(T("C0943"), "0,00");
+  EXPECT_EQ(T("C0565"), "2.000,00");
+  k->PonerImporte(QStringLiteral("C0582"), 49989.88);
+  CalcularDeduccion42LIS2010(*c);
+  CalcularDeduccionesActividades2010(*c);
+  EXPECT_EQ(T("C0793"), "20.000,00");
+  EXPECT_EQ(T("C0794"), "");
+  EXPECT_EQ(T("C0588"), "20.000,00");
+}
+
+// The special row never takes more than 35 per cent of the quota and
+// what it takes leaves less for rows 28 to 46.
+TEST_P(Lectura2010, LaFilaEspecialDeActividades) {
+  m->Insertar(166, {{"EJE", "2010"}, {"LIM1", 1000.0}, {"DED14", 4000.0}, {"DED15", 2000.0}});
+  k->PonerImporte(QStringLiteral("C0582"), 10000);
+  CalcularDeduccionesActividades2010(*c);
+  EXPECT_EQ(T("C0994"), "3.500,00");
+  EXPECT_EQ(T("C0995"), "500,00");
+  EXPECT_EQ(T("C0178"), "1.500,00");
+  EXPECT_EQ(T("C0179"), "500,00");
+  EXPECT_EQ(T("C0588"), "5.000,00");
+}
+
+// The donations pending in the previous return open rows 1 to 8; row 9 is
+// never carried; a box not stored leaves its opening.
+TEST_P(Lectura2010, LosDonativosPendientesDelAnterior) {
+  m->Insertar(140, {{"ANO", "2009"}, {"DAT", 1}, {"NOMCAS", "C0931"}, {"TEX", "2.000,00"}});
+  m->Insertar(140, {{"ANO", "2009"}, {"DAT", 2}, {"NOMCAS", "C0992"}, {"TEX", "9,00"}});
+  e.FicheroSocA = 140;
+  e.PeriodoAnterior = QStringLiteral("2009");
+  k->PonerValor(QStringLiteral("C0942"), 7.0);
+  LeerDonativosPendientes2010(*c);
+  EXPECT_EQ(k->Valor(QStringLiteral("C0929")).toDouble(), 2000.0);
+  EXPECT_EQ(k->Valor(QStringLiteral("C0942")).toDouble(), 7.0);
+  EXPECT_EQ(k->Valor(QStringLiteral("C0990")).toDouble(), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Lectura2010, ::testing::Values(mbLocal, mbFirebird),

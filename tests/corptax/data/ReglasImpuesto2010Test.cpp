@@ -2,17 +2,17 @@
 // the full quota with the reduced band up to the 2010 limit, the 16 rows
 // of negative bases (row 1 without a pending box), the cooperative quota
 // by C0019, the page 14 chain with its zero floors, the payment page with
-// the account as a formatted CCC, and the exit handlers' lists.
+// the account as a formatted CCC, the double-taxation tables.
 
 #include <gtest/gtest.h>
 
-#include <QSet>
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "corptax/data/CadenaImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/Impuesto2010.h"
 #include "Impuesto200Prueba.h"
@@ -165,33 +165,43 @@ TEST_F(Reglas2010, LaPagina14YLaPaginaDeIngreso) {
   EXPECT_EQ(T("C1353"), "X");
 }
 
-// Leaving an opening of page 15 compensates, rebuilds the base, the rate
-// and the quota and runs page 14 to the result; leaving C0619 only the
-// result. Each marks the return changed.
-TEST_F(Reglas2010, LosManejadoresDeLasCasillas) {
-  e.LimiteTipo = 120202.41;
-  k.Marcar(QStringLiteral("C0006"), true);
-  P("B0550", 270000);
-  k.PonerValor(QStringLiteral("C0640"), 50000.0);
-  ASSERT_TRUE(EjecutarEntrada2010(c, QStringLiteral("SalidaBasesNegativas")));
-  EXPECT_TRUE(e.ModeloModificado);
-  EXPECT_EQ(T("B0547"), "50.000,00");
-  EXPECT_EQ(T("B0552"), "220.000,00");
-  EXPECT_EQ(T("B0562"), "59.989,88");
-  EXPECT_EQ(T("C0621"), "59.989,88");
-  k.PonerValor(QStringLiteral("C0619"), -989.88);
-  P("B0562", 1);  // not read again by C0619's handler
-  ASSERT_TRUE(EjecutarEntrada2010(c, QStringLiteral("C0619SalidaconCambio")));
-  EXPECT_EQ(T("C0621"), "59.000,00");
-  EXPECT_FALSE(EjecutarEntrada2010(c, QStringLiteral("SalidaDesconocida")));
-  // Every handler the 2010 catalogue names is in the table.
-  QSet<QString> manejadores;
-  for (const TManejador2010& m : ManejadoresEntrada2010()) manejadores.insert(QString::fromLatin1(m.Nombre));
-  for (const TDefinicionCasilla200& d : DisenoInstalado(2010).Casillas) {
-    if (!d.Manejador.isEmpty()) {
-      EXPECT_TRUE(manejadores.contains(d.Manejador)) << d.Manejador.toStdString();
-    }
-  }
+// The typed internal table: the rate of the period and the deduction that
+// divides by the percentage of origin (kept as the rule is written: 600 on
+// a tax of 300); a percentage of 0 takes the base; against a limit of 0
+// nothing is applied and each pending box keeps its deduction, row 1 with
+// no pending box.
+TEST_F(Reglas2010, DobleImposicion2010PorcentajeDivide) {
+  P("B0552", 1000);
+  P("B0562", 300);
+  k.PonerValor(QStringLiteral("C0101"), 1000.0);
+  k.PonerValor(QStringLiteral("C0102"), 50.0);
+  k.PonerValor(QStringLiteral("C0104"), 200.0);
+  CalcularDobleImposicionInterna(c);
+  EXPECT_EQ(T("C0103"), "30,00");
+  EXPECT_EQ(T("C0696"), "600,00");
+  EXPECT_EQ(T("C0846"), "200,00");
+  EXPECT_EQ(T("C0697"), "300,00");
+  EXPECT_EQ(T("C0847"), "");
+  EXPECT_EQ(T("C0848"), "200,00");
+  EXPECT_EQ(T("C0570"), "300,00");
+  EXPECT_EQ(T("C0118"), "200,00");
+  k.PonerValor(QStringLiteral("C0567"), 400.0);
+  CalcularDobleImposicionInterna(c);
+  EXPECT_EQ(T("C0697"), "");
+  EXPECT_EQ(T("C0848"), "200,00");
+  EXPECT_EQ(T("C0570"), "0,00");
+}
+
+// Without a base or a gross tax above 0 the 2010 annex amounts are not
+// generated: their rows keep their text, their totals show 0.
+TEST_F(Reglas2010, SinCuotaElAnexoNoGenera) {
+  P("C0120", 55);
+  P("B0552", 0);
+  CalcularDobleImposicionInternaAnexo(c);
+  CalcularDobleImposicionInternacionalAnexo(c);
+  EXPECT_EQ(T("C0120"), "55,00");
+  for (const char* n : {"C0131", "C0132", "C1571", "C0571", "C0133", "C0171", "C0172", "C1573", "C0573", "C0174"})
+    EXPECT_EQ(T(n), "0,00") << n;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
 #include "statements/data/BalanceNormalCooperativa.h"
+#include "statements/data/FlujosEfectivoCooperativa.h"
 #include "statements/data/PaginasPantalla.h"
 #include "statements/data/PerdidasGananciasNormalCooperativa.h"
 #include "support/AplicacionPrueba.h"
@@ -154,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(NormalCooperativa, PaqueteCooperativa,
                                            CasoPaquete{"PerdidasGananciasNormalCooperativa",
                                                        &MiembroPerdidasGananciasNormalCooperativa,
                                                        &DisposicionPerdidasGananciasNormalCooperativa,
-                                                       &PaginaImpresaPerdidasGananciasNormalCooperativa, 2, 0, 5}),
+                                                       &PaginaImpresaPerdidasGananciasNormalCooperativa, 2, 0, 5},
+                                           CasoPaquete{"FlujosEfectivoCooperativa", &MiembroFlujosEfectivoCooperativa,
+                                                       &DisposicionFlujosEfectivoCooperativa,
+                                                       &PaginaFlujosEfectivoCooperativa, 3, 0, 5}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
 
 // The profit and loss: the 61 lines in the form's order but line 2 first,
