@@ -249,6 +249,61 @@ PANTALLAS_EFECTIVO = [
 IMPRESAS_EFECTIVO = [("FC1", filas_efectivo(1, 28, True)), ("FC2", filas_efectivo(29, 45, True)),
                      ("FC3", filas_efectivo(46, 68, True))]
 
+# The total statement of changes in equity: its 27 rows (with the year
+# each caption names, as an EtiAno item) and 12 columns.
+PATRIMONIO_FILAS = [
+    (1, "A) SALDO FINAL EJERCICIO", "EtiAno1"), (2, "I. Ajustes por cambios de criterio", "EtiAno2"),
+    (3, "II. Ajustes por errores", "EtiAno3"), (4, "B) SALDO AJUSTADO, INICIO DEL EJERCICIO", "EtiAno4"),
+    (5, "I. Total ingresos y gastos reconocidos", None), (6, "II. Operaciones con socios", None),
+    (7, "1. Aumentos de capital", None), (8, "2. (-) Reducciones de capital", None),
+    (9, "3. Conversión de pasivos financieros en patrimonio neto", None),
+    (10, "4. (-) Distribución de retornos y remuneraciones discrecionales", None),
+    (11, "5. Incremento de patrimonio neto por combinación de negocios", None),
+    (12, "6. Otras operaciones con socios", None), (13, "III. Otras variaciones del patrimonio neto", None),
+    (14, "C) SALDO, FINAL DEL EJERCICIO", "EtiAno5"), (15, "I. Ajustes por cambios de criterio", "EtiAno6"),
+    (16, "II. Ajustes por errores", "EtiAno7"), (17, "D) SALDO AJUSTADO, INICIO DEL EJERCICIO", "EtiAno8"),
+    (18, "I. Total ingresos y gastos reconocidos", None), (19, "II. Operaciones con socios", None),
+    (20, "1. Aumentos de capital", None), (21, "2. (-) Reducciones de capital", None),
+    (22, "3. Conversión de pasivos financieros en patrimonio neto", None),
+    (23, "4. (-) Distribución de retornos y remuneraciones discrecionales", None),
+    (24, "5. Incremento de patrimonio neto por combinación de negocios", None),
+    (25, "6. Otras operaciones con socios", None), (26, "III. Otras variaciones del patrimonio neto", None),
+    (27, "E) SALDO, FINAL DEL EJERCICIO", "EtiAno9"),
+]
+
+PATRIMONIO_COLUMNAS = ["Capital suscrito", "(Capital no exigido)", "Reservas", "Resultados de ejercicios anteriores",
+                       "Otras aportaciones de socios", "Resultado del ejercicio",
+                       "(Retorno cooperativo y remuneración a cuenta)", "Fondos capitalizados",
+                       "Otros instrumentos de patrimonio", "Ajustes por cambios de valor",
+                       "Subvenciones, donaciones y legados", "TOTAL"]
+
+
+def plantilla_patrimonio(base):
+    p = base.Pagina("Pagina1")
+    base.cabecera(p, "ESTADO TOTAL DE CAMBIOS EN EL PATRIMONIO NETO NORMAL COOPERATIVAS", "PNC")
+    x0, ancho_rotulo, ancho = base.MARGEN, 46.0, 12.0
+    alto_cabeza = 16
+    p.rect(x0, p.y, ancho_rotulo + 12 * ancho, alto_cabeza, 1, "#d9d9d9")
+    for c, texto in enumerate(PATRIMONIO_COLUMNAS):
+        x = x0 + ancho_rotulo + c * ancho
+        p.rect(x, p.y, ancho, alto_cabeza)
+        p.rotulo(x + 0.3, p.y + 0.5, ancho - 0.6, alto_cabeza - 1, texto, 4.5, True, "centro")
+    p.y += alto_cabeza
+    alto = 6.4
+    for fila, texto, ano in PATRIMONIO_FILAS:
+        negrita = texto[1] == ")"
+        p.rect(x0, p.y, ancho_rotulo, alto)
+        p.rotulo(x0 + (1 if negrita else 3), p.y + 0.8, ancho_rotulo - (10 if ano else 4), alto - 1, texto, 4.5, negrita)
+        if ano:
+            p.texto(ano, x0 + ancho_rotulo - 9, p.y, 8.5, alto, "derecha", 5, negrita)
+        for c in range(1, 13):
+            x = x0 + ancho_rotulo + (c - 1) * ancho
+            p.rect(x, p.y, ancho, alto)
+            p.texto("EtiCas%02d%02d" % (fila, c), x + 0.3, p.y, ancho - 0.6, alto, "derecha", 4.5, negrita)
+        p.y += alto
+    return ("ECPN_B_NORMAL", [p])
+
+
 FUENTE = ("CUENTAS2015NORMALCOO: pages and templates drawn by this program (scripts/definiciones-cuentas and "
           "scripts/cuentas_normal_cooperativa.py) after the published normal models of the annual accounts of "
           "cooperatives (Orden EHA/3360/2010, normas sobre los aspectos contables de las sociedades "
@@ -392,7 +447,8 @@ def generar(base):
                            pantallas(base, "PEFECTIVO_NORMAL", PANTALLAS_EFECTIVO, 424, 546, 667, 120, 55, 240)):
         escribir_pantalla(ruta, nombre, pagina)
         ficheros.append(nombre)
-    for informe in (plantilla_balance(base), plantilla_perdidas(base), plantilla_efectivo(base)):
+    for informe in (plantilla_balance(base), plantilla_perdidas(base), plantilla_efectivo(base),
+                    plantilla_patrimonio(base)):
         escribir_plantilla(base, ruta, informe)
         ficheros.append(informe[0])
     with open(os.path.join(ruta, "SOURCES"), "w", encoding="utf-8") as f:

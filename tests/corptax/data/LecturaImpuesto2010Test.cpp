@@ -11,12 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "corptax/data/CasillasCuentas200.h"
 #include "corptax/data/DatosAnexos200.h"
 #include "corptax/data/Deducciones2010.h"
+#include "corptax/data/Traspasos2010.h"
 #include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/Impuesto2010.h"
@@ -374,6 +377,43 @@ TEST_P(Lectura2010, LosDonativosPendientesDelAnterior) {
   EXPECT_EQ(k->Valor(QStringLiteral("C0929")).toDouble(), 2000.0);
   EXPECT_EQ(k->Valor(QStringLiteral("C0942")).toDouble(), 7.0);
   EXPECT_EQ(k->Valor(QStringLiteral("C0990")).toDouble(), 0.0);
+}
+
+// A calculation opens its tables with what the 2009 return left pending,
+// under the names of the 2009 form; not with Directo or without that
+// return.
+TEST_P(Lectura2010, ElCalculoAbreLasTablasConElAnterior) {
+  int dat = 0;
+  for (const auto& [nombre, texto] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"C0645", "50.000,00"}, {"C0648", "30.000,00"}, {"C0837", "5.000,00"}, {"C0931", "2.000,00"},
+           {"B0552", "-1.000,00"}, {"C0713", "40,00"}, {"C0174", "15,00"}, {"C0845", "0,00"}, {"C0794", "3,00"},
+           {"C0851", "4,00"}, {"C0133", "-9,00"}})
+    m->Insertar(140, {{"ANO", "2009"}, {"DAT", ++dat}, {"NOMCAS", nombre}, {"TEX", texto}});
+  Linea(4, 21, 200000);
+  e.PeriodoAnterior = QStringLiteral("2009");
+  for (bool directo : {true, false}) {
+    e.FicheroSocA = 140;
+    k->Limpiar(false);
+    k->PonerValor(QStringLiteral("C0842"), 11.0);
+    k->PonerValor(QStringLiteral("C0114"), 12.0);
+    LeerDatosIdentificacion(*c);
+    EjecutarPasosLectura200(*c, PasosLectura2010(), directo);
+    const double c0640 = k->Importe(QStringLiteral("C0640"));
+    EXPECT_EQ(c0640, directo ? 0 : 50000) << directo;
+    if (directo) continue;
+    EXPECT_EQ(T("C0641"), "50.000,00");
+    EXPECT_EQ(k->Importe(QStringLiteral("C0643")), 30000);
+    EXPECT_EQ(k->Importe(QStringLiteral("C1113")), 1000);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0725")), 0);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0835")), 5000);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0929")), 2000);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0151")), 40);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0739")), 15);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0114")), 12);  // a negative C0133 is not carried
+    EXPECT_EQ(k->Importe(QStringLiteral("C0842")), 0);   // a stored 0 is carried by the activities
+    EXPECT_EQ(T("C0945"), "7,00");
+    EXPECT_EQ(T("B0547"), "81.000,00");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Lectura2010, ::testing::Values(mbLocal, mbFirebird),
