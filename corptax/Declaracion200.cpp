@@ -21,6 +21,7 @@
 #include "corptax/data/GrabacionCasillas200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/LecturaImpuesto200.h"
+#include "corptax/data/ManejadoresImpuesto200.h"
 #include "corptax/data/PasosImpuesto200.h"
 #include "data/Consultas.h"
 #include "listings/data/Informe.h"
@@ -284,20 +285,7 @@ void TFDeclaracion200::SalidaCasilla(int i) {
 }
 
 void TFDeclaracion200::EjecutarManejador(const TDefinicionCasilla200& d) {
-  const QString& m = d.Manejador;
-  if (m == QLatin1String("Salida18bis")) {
-    CalcularImporte43(*casillas, estado);
-  } else if (m == QLatin1String("Salida18bis_4")) {
-    Salida18bis_4(*casillas, estado);
-  } else if (m == QLatin1String("Calculo43")) {
-    Calculo43(*casillas, estado);
-  } else if (m == QLatin1String("SalidaPagina18")) {
-    SalidaPagina18(*contexto, d.Tag);
-  } else if (m.endsWith(QLatin1String("Change"))) {
-    CambioMarcaIngreso200(*contexto, d.Nombre);
-  } else if (!m.isEmpty()) {
-    EjecutarEntrada200(*contexto, m, d.Tag);
-  }
+  if (!d.Manejador.isEmpty()) EjecutarManejador200(*contexto, d);
 }
 
 void TFDeclaracion200::PrimeraVez() {
