@@ -56,6 +56,12 @@ class TLinea {
     return t;
   }
   QString Cuenta(int k, int Digitos) const { return ExpandirCuenta(Texto(k), Digitos); }
+  // A subaccount written from its first digits: zeros complete it on the
+  // right ("4751" is 475100000 with 9 digits).
+  QString Subcuenta(int k, int Digitos) const {
+    const QString t = Texto(k).trimmed();
+    return t.isEmpty() || t.size() >= Digitos ? t : t + QString(Digitos - t.size(), QLatin1Char('0'));
+  }
 
  private:
   QStringList partes;
@@ -65,8 +71,11 @@ void AplicarParametro(int Fichero, const TLinea& l, int Digitos) {
   const QString clave = l.Entero(1);
   switch (TextoAEntero(clave)) {
     case 1:
-      Grabar(Fichero, clave, QStringLiteral("SERAUT,PERGAN,IVAACR,IVADEU"),
-             {l.Texto(2), l.Cuenta(3, Digitos), l.Cuenta(4, Digitos), l.Cuenta(5, Digitos)});
+      // The automatic series, the profit and loss, VAT and withholding
+      // subaccounts (professionals' and rents', issued and received).
+      Grabar(Fichero, clave, QStringLiteral("SERAUT,PERGAN,IVAACR,IVADEU,RETEMI,RETREC,RALEMI,RALREC"),
+             {l.Texto(2), l.Cuenta(3, Digitos), l.Cuenta(4, Digitos), l.Cuenta(5, Digitos), l.Subcuenta(6, Digitos),
+              l.Subcuenta(7, Digitos), l.Subcuenta(8, Digitos), l.Subcuenta(9, Digitos)});
       break;
     case 2: Grabar(Fichero, clave, QStringLiteral("ENT"), {l.Entero(2)}); break;
     case 15:

@@ -13,6 +13,7 @@
 #include "data/BorrarRegistros.h"
 #include "data/Condiciones.h"
 #include "data/Importes.h"
+#include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "data/TransaccionAsiento.h"
 #include "accounting/Asiento.h"
@@ -415,6 +416,52 @@ void GrabarDetalles(bool Actual, const RegistroFactura& F, const TPreparacion& p
   }
 }
 
+// The official name of a three-digit account: the chart's own row when it
+// holds one, else the official plans' row at that level.
+QString NombreCuentaOficial(int FicheroCuenta, int Nivel, int Cuenta) {
+  QVariant nombre;
+  if (LocalizarRegistro(FicheroCuenta, Cuenta)) {
+    LeerCampo(FicheroCuenta, QStringLiteral("NOM"), nombre);
+    if (!nombre.toString().trimmed().isEmpty()) return nombre.toString().trimmed();
+  }
+  if (!LocalizarRegistro2Claves(907, Nivel, Cuenta)) return QString();
+  LeerCampo(907, QStringLiteral("NOM"), nombre);
+  return nombre.toString().trimmed();
+}
+
+// The VAT, surcharge and withholding subaccounts the entry posts to,
+// created when missing in the chart in force at the invoice's date and
+// named after their account. An invoice told not to touch the chart creates
+// none; a subaccount the engine refused fails the whole invoice.
+void CrearCuentasImpuestos(bool Actual, const RegistroFactura& F, const TPreparacion& p) {
+  if (F.NoCrearCuenta) return;
+  QStringList cuentas;
+  for (int i = 1; i <= 4; ++i) {
+    if (F.CuotaIVA[i] != 0.0) {
+      cuentas << p.CuentaIVA[i];
+      if (EsGrupoAutorrepercutido(F.Grupo)) cuentas << p.CuentaAutorrepercutida[i];
+    }
+    if (F.CuotaRecargo[i] != 0.0) cuentas << p.CuentaRecargo[i];
+  }
+  if (F.TipoRetencion != trNinguna && F.CuotaRetencion != 0.0) cuentas << p.CuentaRetencion;
+  const bool planNuevo = DescomponerFecha(F.Fecha).Ano >= 2008;
+  const int ficheroSubcuenta = (planNuevo ? 415 : 5) + p.d;
+  const int ficheroCuenta = (planNuevo ? 413 : 3) + p.d;
+  const int nivelCuenta = planNuevo ? 13 : 3;
+  cuentas.removeDuplicates();
+  for (const QString& codigo : std::as_const(cuentas)) {
+    if (codigo.trimmed().isEmpty() || LocalizarRegistro(ficheroSubcuenta, codigo)) continue;
+    RegistroCuenta c;
+    InicializarRegistroCuenta(c);
+    c.NCuenta = codigo;
+    c.Nombre = NombreCuentaOficial(ficheroCuenta, nivelCuenta, static_cast<int>(TextoAEntero(codigo.left(3))));
+    c.NoRegrabar = true;
+    GrabarSubcuenta(Actual, planNuevo, c);
+    if (!LocalizarRegistro(ficheroSubcuenta, codigo))
+      throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(ficheroSubcuenta));
+  }
+}
+
 bool HayImportesIVA(const RegistroFactura& F) {
   for (int i = 1; i <= 4; ++i)
     if (F.CuotaIVA[i] != 0.0 || F.CuotaRecargo[i] != 0.0) return true;
@@ -501,6 +548,7 @@ int ContabilizarFactura(bool Actual, RegistroFactura& F) {
     }
     for (const TLineaAsiento& l : std::as_const(asiento.Lineas)) asiento.GrabarLinea(l);
     if (!F.VienedeFacturas) GrabarDetalles(Actual, F, p, asiento);
+    CrearCuentasImpuestos(Actual, F, p);
   }
   transaccion.Confirmar();
   return 0;

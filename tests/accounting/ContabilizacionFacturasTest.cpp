@@ -265,6 +265,54 @@ TEST_P(ContabilizacionFacturas, SubcuentaDeRetencionPorTipo) {
   ComprobarCuadre();
 }
 
+// The VAT, surcharge and withholding subaccounts an invoice posts to are
+// created in the chart of its date when missing, named after their
+// account; one the chart holds keeps its name, and an invoice told not to
+// touch the chart creates none.
+TEST_P(ContabilizacionFacturas, CreaLasSubcuentasDeImpuestosQueFaltan) {
+  for (const bool noCrear : {false, true}) {
+    SCOPED_TRACE(noCrear);
+    for (int f : {6, 7, 411, 412, 413, 415}) bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\"").arg(Tabla(f)));
+    Insertar(413, {"COD", "NOM"}, {472, "Hacienda Pública, IVA soportado"});
+    Insertar(413, {"COD", "NOM"}, {475, "Hacienda Pública, acreedora por conceptos fiscales"});
+    Insertar(415, {"COD", "GRU", "SUB", "CTA", "NOM"}, {"472000010", 4, 47, 472, "IVA soportado al 10 %"});
+    RegistroFactura f = NuevaFactura(tfRecibida, gfInterior, QStringLiteral("TR"), 20150420, QStringLiteral("R-1"),
+                                     QStringLiteral("410000007"), QStringLiteral("Asesores SL"));
+    f.NoCrearCuenta = noCrear;
+    f.SubcuentaGI[1] = QStringLiteral("623000000");
+    f.ImporteGI[1] = 1100;
+    f.BaseIVA[1] = 1000;
+    f.PorcentajeIVA[1] = 21;
+    f.CuotaIVA[1] = 210;
+    f.BaseIVA[2] = 100;
+    f.PorcentajeIVA[2] = 10;
+    f.CuotaIVA[2] = 10;
+    f.BaseRecargo[1] = 1000;
+    f.PorcentajeRecargo[1] = 5.2;
+    f.CuotaRecargo[1] = 52;
+    f.TipoRetencion = trProfesionales;
+    f.BaseRetencion = 1000;
+    f.PorcentajeRetencion = 15;
+    f.CuotaRetencion = 150;
+    f.Total = 1222;
+    ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
+    ComprobarCuadre();
+    QStringList cuentas;
+    for (const QVariantList& r : Filas(415, "COD,NOM", "COD")) cuentas << r[0].toString().trimmed() + " " + r[1].toString().trimmed();
+    if (noCrear) {
+      EXPECT_EQ(cuentas, QStringList{"472000010 IVA soportado al 10 %"});
+      continue;
+    }
+    EXPECT_EQ(cuentas, (QStringList{"410000007 Asesores SL", "472000010 IVA soportado al 10 %",
+                                    "472000021 Hacienda Pública, IVA soportado",
+                                    "472500052 Hacienda Pública, IVA soportado",
+                                    "475100000 Hacienda Pública, acreedora por conceptos fiscales"}));
+    EXPECT_EQ(Fila(415, "GRU,SUB,CTA", "COD='475100000'"), (QStringList{"GRU=4", "SUB=47", "CTA=475"}));
+    EXPECT_EQ(Fila(412, "COD", "COD=47"), QStringList{"COD=47"});
+    EXPECT_EQ(Cuenta(5), 0);
+  }
+}
+
 // An advance invoice: the VAT lines take the first slot's description and
 // subaccount, also the self-assessed one.
 TEST_P(ContabilizacionFacturas, AnticipoIntracomunitario) {

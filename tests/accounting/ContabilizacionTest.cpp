@@ -288,8 +288,10 @@ TEST_P(Contabilizacion, FacturaRecibidaInterior) {
   EXPECT_EQ(v[0][3].toInt(), 20150409);
   EXPECT_EQ(Centimos(v[0][4]), 18150);
   EXPECT_EQ(v[0][5].toString().trimmed(), "F-77-Suministros SL");
+  // The supplier, and the VAT subaccount the entry posts to.
   const QList<QVariantList> s = Filas(415, "COD,TIP,GRU,SUB,CTA,NIF,NOM", "COD");
-  ASSERT_EQ(s.size(), 1);
+  ASSERT_EQ(s.size(), 2);
+  EXPECT_EQ(s[1][0].toString().trimmed(), "472000021");
   EXPECT_EQ(s[0][0].toString().trimmed(), "400000001");
   EXPECT_EQ(s[0][1].toInt(), 2);
   EXPECT_EQ(s[0][2].toInt(), 4);
@@ -630,7 +632,9 @@ TEST_P(Contabilizacion, SubcuentaEnElPlanDeSuFecha) {
   f = FacturaRecibida();
   f.Fecha = 20080101;
   ASSERT_EQ(ContabilizarFactura(true, f), 0);
-  EXPECT_EQ(Cuenta(415), 1);
+  // The supplier and the VAT subaccount, each in the chart of the date.
+  EXPECT_EQ(Filas(5, "COD", "COD").value(1).value(0).toString().trimmed(), "472000021");
+  EXPECT_EQ(Cuenta(415), 2);
   // The invoice's counterparty data overwrite the stored ones.
   f = FacturaRecibida();
   f.Fecha = 20080102;

@@ -87,8 +87,8 @@ TEST_P(EmpresaNueva, ValoresInicialesInstalados) {
   InicializarDatosEmpresa(true, false, 9, 0);
   EXPECT_LISTA(Leer(4, "COD,NOM"), QStringList{"A|Asientos generales"});
   EXPECT_LISTA(Leer(12, "COD", "COD"), (QStringList{"1", "2", "15", "16", "21", "30"}));
-  EXPECT_LISTA(Textos(Donde(12, "SERAUT,PERGAN,IVAACR,IVADEU", "COD=1")),
-            QStringList{"A|129000000|475000000|470000000"});
+  EXPECT_LISTA(Textos(Donde(12, "SERAUT,PERGAN,IVAACR,IVADEU,RETEMI,RETREC,RALEMI,RALREC", "COD=1")),
+            QStringList{"A|129000000|475000000|470000000|473000000|475100000|473000000|475100000"});
   EXPECT_EQ(Cuenta(19), 10);
   EXPECT_LISTA(Textos(Donde(19, "NOM", "COD='1'")), QStringList{"Nuestra factura"});
   EXPECT_LISTA(Leer(67, "COD,SER,NOM,TIP,DEF,IVA,SERDIR,CONCP,CONGI,CLA303,CONPAG", "SER"),

@@ -406,8 +406,9 @@ TEST_F(TiposEmpresaNueva, Retenciones) {
 TEST_F(TiposEmpresaNueva, RegistrosDeLosDemasTipos) {
   for (int tipo : {4, 12, 19, 67, 401}) EXPECT_FALSE(lineas.value(tipo).isEmpty()) << tipo;
   // Parameter row 1: automatic series, profit and loss, VAT payable and
-  // refundable accounts, abbreviated.
-  EXPECT_EQ(lineas.value(12).first(), "12,1,A,129,4750,4700");
+  // refundable accounts, the withholding accounts of professionals and of
+  // rents (issued 473, received 4751), abbreviated.
+  EXPECT_EQ(lineas.value(12).first(), "12,1,A,129,4750,4700,4730,4751,4730,4751");
   // The automatic series and the invoice series' entry series exist.
   EXPECT_TRUE(lineas.value(4).contains("4,A,Asientos generales"));
   // Every VAT subaccount line names an input account of 472 or an output

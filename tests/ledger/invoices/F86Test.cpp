@@ -77,6 +77,8 @@ class Anticipos : public ::testing::Test {
     e->Insertar(415, {{"COD", "430000002"}, {"NOM", "Cliente con recargo"}, {"TIP", 1}, {"REC", "*"}});
     e->Insertar(415, {{"COD", "400000001"}, {"NOM", "Proveedor uno"}, {"TIP", 2}});
     e->Insertar(415, {{"COD", "572000001"}, {"NOM", "Banco"}, {"TIP", 4}});
+    // The chart holds the VAT subaccounts the entries post to.
+    for (const char* c : {"472000021", "477000021", "472700021", "477700021"}) e->Insertar(415, {{"COD", c}, {"NOM", c}});
     e->Insertar(401, {{"COD", 1}, {"NUM", 1}, {"TIP", 3}, {"POR", 21.0}, {"IVASOP", "472000021"},
                       {"IVAREP", "477000021"}});
     e->Insertar(401, {{"COD", 1}, {"NUM", 2}, {"TIP", 7}, {"POR", 21.0}, {"IVASOP", "472700021"},

@@ -657,6 +657,8 @@ TEST_F(GrabacionFacturas, ElPunteoDelCobroSoloSeDeshaceTrasTeclear) {
 TEST_F(GrabacionFacturas, ElRechazoDelAsientoDeCobroDeshaceLaGrabacion) {
   e->Insertar(20, {{"COD", "2016"}, {"NOM", "Año 2016"}, {"INI", 20160101}, {"FIN", 20161231}, {"MON", 2}});
   e->Insertar(401, {{"COD", 1}, {"NUM", 4}, {"TIP", 3}, {"POR", 18.0}, {"IVASOP", "472000018"}, {"IVAREP", "477000018"}});
+  // The chart holds the VAT subaccount the entry posts to.
+  e->Insertar(415, {{"COD", "477000018"}, {"NOM", "IVA repercutido al 18 %"}});
   Emitida();
   Importes(1000.0, 18.0, 180.0, 1180.0);
   // An 18 % rate after September 2012: the question the other workstation
