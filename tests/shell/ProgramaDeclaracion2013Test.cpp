@@ -5,7 +5,8 @@
 // without a question, opens again showing it, and F2 deletes the period's
 // return. A small company's return, not stored yet, is calculated in full
 // from the menu, saved, read back as stored, and recalculated when screen
-// 80, opened from its balance button, saves a change.
+// 80, opened from its balance button, saves a change. The page selector's
+// last item opens the pre-calculation page, stored in its own file.
 
 #include <QApplication>
 #include <QLabel>
