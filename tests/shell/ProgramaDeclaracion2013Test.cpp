@@ -129,7 +129,9 @@ int FilasGrabadas() {
 // and balance sheet documents, the corrections, the annexes and the stored
 // 2012 return whose pending amounts carry into it. From the menu it is
 // calculated after the question, to the cent; saved; opened again as
-// stored; its balance button opens screen 80, whose saved change
+// stored; a bonus typed on page 14 and an applied negative base above
+// its limit on page 15 recompute it before the save; its balance button
+// opens screen 80, whose saved change
 // recalculates the return, which then asks before closing.
 TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance) {
   TEntornoPrograma entorno(mbLocal);
@@ -138,7 +140,9 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
   QStringList preguntas, preguntasReabrir, preguntasCerrar;
   bool marca1360 = false, balanceAbierto = false;
   int filas = 0, filasEsperadas = -1;
-  QString reabiertaC0621, b0135Antes, b0135Despues;
+  QString reabiertaC0621, b0135Antes, b0135Despues, grabadoC0644;
+  QMap<QString, QString> tecleada;
+  QStringList avisoLimite;
   bool modificada = false;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
@@ -175,8 +179,23 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
     for (const char* n : {"C0582", "C0585", "C0588", "C0565", "C0592", "C0599", "C0611", "C0621"})
       calculada.insert(QString::fromLatin1(n), Etiqueta(f, n));
     marca1360 = f->Casillas().Marcada(QStringLiteral("C1360"));
+    // A bonus typed on page 14 recomputes the deductions and the result.
+    f->MostrarPagina(14);
+    qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("C0567")))->Foco();
+    Teclado::Teclear(QStringLiteral("1250"));
+    Teclado::Salir();
+    for (const char* n : {"C0582", "C0585", "C0592", "C0621"})
+      tecleada.insert(QString::fromLatin1(n), Etiqueta(f, n));
+    // Row 2's applied negative base above the limit: corrected, once.
+    f->MostrarPagina(15);
+    Mensajes().Limpiar();
+    qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("C0644")))->Foco();
+    Teclado::Teclear(QStringLiteral("50000"));
+    Teclado::Salir();
+    avisoLimite = Mensajes().Textos();
     f->Periodo->Foco();
     Teclado::Pulsar(Qt::Key_F1);
+    LeerCasillaGrabada(140, QStringLiteral("2013"), QStringLiteral("C0644"), grabadoC0644);
     filas = FilasGrabadas();
     filasEsperadas = static_cast<int>(FilasCasillas200(f->Casillas()).size());
     f->close();
@@ -232,10 +251,15 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
       {"C0592", "62.687,50"}, {"C0599", "61.187,50"}, {"C0611", "31.187,50"}, {"C0621", "31.187,50"}};
   for (const auto& [n, t] : esperado) EXPECT_EQ(calculada.value(QString::fromLatin1(n)), QString::fromUtf8(t)) << n;
   EXPECT_TRUE(marca1360);
+  const std::pair<const char*, const char*> conBonificacion[] = {
+      {"C0582", "85.000,00"}, {"C0585", "21.250,00"}, {"C0592", "61.750,00"}, {"C0621", "30.250,00"}};
+  for (const auto& [n, t] : conBonificacion) EXPECT_EQ(tecleada.value(QString::fromLatin1(n)), QString::fromUtf8(t)) << n;
+  EXPECT_EQ(avisoLimite, QStringList{"No se puede aplicar un importe superior al límite|"});
+  EXPECT_EQ(grabadoC0644, QStringLiteral("12.500,00"));
   EXPECT_GT(filas, 0);
   EXPECT_EQ(filas, filasEsperadas);
   EXPECT_TRUE(preguntasReabrir.isEmpty()) << preguntasReabrir.join('\n').toStdString();
-  EXPECT_EQ(reabiertaC0621, QStringLiteral("31.187,50"));
+  EXPECT_EQ(reabiertaC0621, QStringLiteral("30.250,00"));
   EXPECT_EQ(b0135Antes, QStringLiteral("4.321,00"));
   EXPECT_TRUE(balanceAbierto);
   EXPECT_EQ(b0135Despues, QStringLiteral("5.000,00"));
