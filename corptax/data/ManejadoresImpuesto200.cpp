@@ -175,5 +175,8 @@ bool EjecutarManejador200(TContextoImpuesto200& c, const TDefinicionCasilla200& 
   const TEntradaCadena200* entrada = EntradaCadena200(m);
   if (!entrada) return false;
   if (entrada->Aplicado) ComprobarAplicado200(c, m, d.Tag);
-  return EjecutarEntrada200(c, m, d.Tag);
+  EjecutarEntrada200(c, m, d.Tag);
+  // The pre-calculation page's figures are a change to keep too.
+  e.ModeloModificado = true;
+  return true;
 }
