@@ -1,0 +1,31 @@
+#pragma once
+// The .200 file of the 2013 return: its name and the parts of the record
+// filled from the return's boxes and the company's parameters. Nothing
+// here recomputes a box: it copies what the store shows.
+
+#include <QString>
+
+struct RegistroModelo200_2013;
+struct TEstadoImpuesto200;
+struct TParametrosActual;
+class TCasillasImpuesto;
+
+// The file's name: the company code, "_", "C" for a complementary return,
+// "200_", the period code and ".200" (EMP01_200_2013.200). False, and no
+// name, when the company code is not a plain name or the period code is
+// not made of letters and digits only, so that the file always stays
+// inside the chosen folder.
+bool NombreFicheroImpuesto2013(const QString& BDatos, const TEstadoImpuesto200& Estado, QString& Nombre);
+
+// The page-1 part of the record: the folder, the period and its kind, the
+// company's identity, the 64 marks (those the file carries as "0" forced),
+// the balance and profit and loss kinds, the staff, the signatory, the
+// non-resident date, the three representatives of the parameters (copied
+// even when empty) and, only with mark C0176, the complementary flag and
+// its receipt number.
+void RellenarIdentificacion2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                                const TParametrosActual& Parametros, RegistroModelo200_2013& Registro);
+
+// The page-2 sheets the file needs: six persons (administrators or
+// partners, the longer list) and four participations a sheet; at least one.
+int NumeroPaginas2Impuesto200(int Personas, int Participaciones);
