@@ -29,3 +29,27 @@ void RellenarIdentificacion2013(const TCasillasImpuesto& Casillas, const TEstado
 // The page-2 sheets the file needs: six persons (administrators or
 // partners, the longer list) and four participations a sheet; at least one.
 int NumeroPaginas2Impuesto200(int Personas, int Participaciones);
+
+// The box-only parts of pages 19 to 22: the permanent establishments count
+// and the amounts of page 19, the amounts of page 20 and of its yearly
+// table, page 21 with its presence flag, and the joint venture's share and
+// the amounts of page 22. The lists of those pages come from the annex
+// files.
+void RellenarCasillasPaginas19a22_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);
+
+// The page-22 sheets: 25 joint-venture members and four rows of each
+// deduction table a sheet, each rounded up; 0 when both lists are empty.
+// Sets NumeroPaginas22, and HayPagina22 when there are sheets or any of the
+// page's amounts is not 0.
+void CerrarPagina22_2013(int Miembros, int Deducciones, RegistroModelo200_2013& Registro);
+
+// A joint-venture member's share of the amount of C1369, rounded to the
+// currency.
+double BaseMiembroUTE2013(const TCasillasImpuesto& Casillas, double Porcentaje);
+
+// The closing page: its five amounts, the refund letter ("R", "D" over
+// it, or a blank), the payment letter ("H", "I", "U" or a blank), the
+// "1"/"0" of C1353, and the company's account as an ungrouped IBAN for the
+// refund and the payment when the page shows a bank for them.
+void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActual& Parametros,
+                        RegistroModelo200_2013& Registro);

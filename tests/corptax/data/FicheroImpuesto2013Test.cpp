@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <memory>
+
 #include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
 #include "corptax/data/CasillasImpuesto.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2013.h"
@@ -15,6 +19,12 @@
 namespace {
 
 using namespace impuesto200_prueba;
+
+// The open program, in euros, for the amounts' cents.
+struct TEnEuros {
+  TEnEuros() : a(std::make_unique<TAplicacion>()) { a->Moneda = MoEuros; }
+  std::unique_ptr<TAplicacion> a;
+};
 
 struct TCasoNombre {
   const char* BDatos;
@@ -61,6 +71,7 @@ class Identificacion2013 : public ::testing::Test {
     c.PonerTexto(QStringLiteral("C1003"), QStringLiteral("2"));
   }
   void Rellenar() { RellenarIdentificacion2013(c, e, p, r); }
+  TEnEuros euros;
   TCasillasImpuesto c;
   TEstadoImpuesto200 e;
   TParametrosActual p;
@@ -186,5 +197,155 @@ INSTANTIATE_TEST_SUITE_P(Casos, Paginas2,
                          ::testing::Values(TCasoHojas{0, 0, 1}, TCasoHojas{6, 4, 1}, TCasoHojas{7, 0, 2},
                                            TCasoHojas{0, 5, 2}, TCasoHojas{60, 0, 10}, TCasoHojas{2, 9, 3},
                                            TCasoHojas{13, 8, 3}));
+
+// Every box the amounts of pages 19 to 22 and of the closing page read
+// exists in the 2013 catalogue: with each box showing its own amount, no
+// position reads 0 and no two positions read the same box.
+TEST(Casillas2013, CadaPosicionLeeUnaCasillaDelCatalogo) {
+  TCasillasImpuesto c(DisenoInstalado(2013));
+  for (int i = 0; i < c.Cantidad(); ++i) c.PonerImporte(c.Definicion(i).Nombre, i + 1, false);
+  RegistroModelo200_2013 r;
+  InicializarModelo200_2013(r);
+  RellenarCasillasPaginas19a22_2013(c, r);
+  RellenarCierre2013(c, TParametrosActual{}, r);
+  const std::pair<const char*, const TSerie200<double>*> series[] = {
+      {"ImportesPagina19", &r.ImportesPagina19}, {"ImportesPagina20", &r.ImportesPagina20},
+      {"ImportesAnoPagina20", &r.ImportesAnoPagina20}, {"ImportesPagina21", &r.ImportesPagina21},
+      {"ImportesPagina22", &r.ImportesPagina22}, {"ImportesPaginaDID", &r.ImportesPaginaDID}};
+  QSet<qint64> vistos;
+  for (const auto& [nombre, serie] : series) {
+    ASSERT_GT(serie->Ultimo(), 0) << nombre;
+    for (int i = 1; i <= serie->Ultimo(); ++i) {
+      const qint64 v = Cts((*serie)[i]);
+      EXPECT_NE(v, 0) << nombre << "[" << i << "]";
+      EXPECT_FALSE(vistos.contains(v)) << nombre << "[" << i << "]";
+      vistos.insert(v);
+    }
+  }
+}
+
+class Paginas19a22_2013 : public ::testing::Test {
+ protected:
+  Paginas19a22_2013() : c(DisenoInstalado(2013)) { InicializarModelo200_2013(r); }
+  TEnEuros euros;
+  TCasillasImpuesto c;
+  RegistroModelo200_2013 r;
+};
+
+TEST_F(Paginas19a22_2013, PosicionesDeLasPaginas19y20) {
+  c.PonerTexto(QStringLiteral("C1400"), QStringLiteral("3"));
+  c.PonerTexto(QStringLiteral("C0989"), QStringLiteral("9,89"));
+  c.PonerTexto(QStringLiteral("C1334"), QStringLiteral("13,34"));
+  c.PonerTexto(QStringLiteral("C1322"), QStringLiteral("13,22"));
+  c.PonerTexto(QStringLiteral("C1375"), QStringLiteral("13,75"));
+  c.PonerValor(QStringLiteral("C0673"), 6.73);
+  c.PonerTexto(QStringLiteral("C0695"), QStringLiteral("-6,95"));
+  RellenarCasillasPaginas19a22_2013(c, r);
+  EXPECT_EQ(r.EstableciPagina19, 3);
+  EXPECT_EQ(Cts(r.ImportesPagina19[3]), 989);
+  EXPECT_EQ(Cts(r.ImportesPagina20[7]), 1334);
+  EXPECT_EQ(Cts(r.ImportesPagina20[9]), 1322);
+  EXPECT_EQ(Cts(r.ImportesPagina20[22]), 1375);
+  EXPECT_EQ(Cts(r.ImportesAnoPagina20[1]), 673);
+  EXPECT_EQ(Cts(r.ImportesAnoPagina20[50]), -695);
+}
+
+TEST_F(Paginas19a22_2013, Pagina21PorSusNIFOImportes) {
+  RellenarCasillasPaginas19a22_2013(c, r);
+  EXPECT_FALSE(r.HayPagina21);
+  c.PonerTexto(QStringLiteral("C1378"), QStringLiteral("B"));
+  c.PonerValor(QStringLiteral("C1383"), 20130301);
+  c.PonerTexto(QStringLiteral("C1380"), QStringLiteral("FUSION"));
+  RellenarCasillasPaginas19a22_2013(c, r);
+  EXPECT_FALSE(r.HayPagina21);  // a kind, a date and a text alone
+  EXPECT_EQ(r.TipoPagina21, QStringLiteral("B"));
+  EXPECT_EQ(r.FechaPagina21, 20130301);
+  EXPECT_EQ(r.TextoPagina21[1], QStringLiteral("FUSION"));
+  c.PonerTexto(QStringLiteral("C1381"), QStringLiteral("B87654321"));
+  RellenarCasillasPaginas19a22_2013(c, r);
+  EXPECT_TRUE(r.HayPagina21);
+  EXPECT_EQ(r.NIFPagina21[2], QStringLiteral("B87654321"));
+  c.PonerTexto(QStringLiteral("C1381"), QString());
+  c.PonerValor(QStringLiteral("C1636"), -1.0);
+  RellenarCasillasPaginas19a22_2013(c, r);
+  EXPECT_TRUE(r.HayPagina21);
+}
+
+struct TCasoPagina22 {
+  int Miembros, Deducciones;
+  const char* C1368;
+  int Hojas;
+  bool Hay;
+};
+
+class Pagina22_2013 : public ::testing::TestWithParam<TCasoPagina22> {};
+
+TEST_P(Pagina22_2013, HojasYPresencia) {
+  const TCasoPagina22& k = GetParam();
+  TCasillasImpuesto c(DisenoInstalado(2013));
+  RegistroModelo200_2013 r;
+  InicializarModelo200_2013(r);
+  c.PonerTexto(QStringLiteral("C1368"), QString::fromLatin1(k.C1368));
+  RellenarCasillasPaginas19a22_2013(c, r);
+  CerrarPagina22_2013(k.Miembros, k.Deducciones, r);
+  EXPECT_EQ(r.NumeroPaginas22, k.Hojas);
+  EXPECT_EQ(r.HayPagina22, k.Hay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Pagina22_2013,
+                         ::testing::Values(TCasoPagina22{0, 0, "", 0, false}, TCasoPagina22{0, 0, "1,00", 0, true},
+                                           TCasoPagina22{25, 0, "", 1, true}, TCasoPagina22{26, 0, "", 2, true},
+                                           TCasoPagina22{50, 0, "", 2, true}, TCasoPagina22{51, 0, "", 3, true},
+                                           TCasoPagina22{0, 5, "", 2, true}, TCasoPagina22{1, 9, "", 3, true}));
+
+TEST_F(Paginas19a22_2013, BaseDelMiembroRedondeada) {
+  c.PonerTexto(QStringLiteral("C1369"), QStringLiteral("1.000,00"));
+  EXPECT_EQ(Cts(BaseMiembroUTE2013(c, 33.333)), 33333);
+  c.PonerTexto(QStringLiteral("B0060"), QStringLiteral("40,00"));
+  RellenarCasillasPaginas19a22_2013(c, r);
+  EXPECT_EQ(Cts(r.PorcTransparente), 4000);
+  EXPECT_EQ(Cts(r.ImportesPagina22[2]), 100000);
+}
+
+struct TCasoCierre {
+  const char* Marcas;  // the ticked boxes among C1346, C1347, C1349, C1350, C1360
+  const char* C1353;
+  const char* Letras;
+};
+
+class Cierre2013 : public ::testing::TestWithParam<TCasoCierre> {};
+
+TEST_P(Cierre2013, Letras) {
+  const TCasoCierre& k = GetParam();
+  TCasillasImpuesto c(DisenoInstalado(2013));
+  RegistroModelo200_2013 r;
+  InicializarModelo200_2013(r);
+  for (const QString& m : QString::fromLatin1(k.Marcas).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    c.Marcar(m, true);
+  c.PonerTexto(QStringLiteral("C1353"), QString::fromLatin1(k.C1353));
+  RellenarCierre2013(c, TParametrosActual{}, r);
+  EXPECT_EQ(r.LetrasPaginaDID[1] + r.LetrasPaginaDID[2] + r.LetrasPaginaDID[3], QString::fromLatin1(k.Letras))
+      << k.Marcas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Cierre2013,
+                         ::testing::Values(TCasoCierre{"", "", "  0"}, TCasoCierre{"C1346 C1347", "X", "D 1"},
+                                           TCasoCierre{"C1346", "", "R 0"}, TCasoCierre{"C1350 C1360", "", " I0"},
+                                           TCasoCierre{"C1349 C1350", "", " H0"}, TCasoCierre{"C1360", "", " U0"}));
+
+TEST(CuentasCierre2013, SoloLaQueLaPaginaMuestra) {
+  TEnEuros euros;
+  TCasillasImpuesto c(DisenoInstalado(2013));
+  TParametrosActual p;
+  p.CCC = QStringLiteral("20770024003102575766");
+  RegistroModelo200_2013 r;
+  InicializarModelo200_2013(r);
+  c.PonerTexto(QStringLiteral("Banco2"), QStringLiteral("ES76 2077 0024 0031 0257 5766"));
+  c.PonerTexto(QStringLiteral("C1361"), QStringLiteral("12,34"));
+  RellenarCierre2013(c, p, r);
+  EXPECT_EQ(r.BancoDevolucion, QString());
+  EXPECT_EQ(r.BancoIngreso, QStringLiteral("ES7620770024003102575766"));
+  EXPECT_EQ(Cts(r.ImportesPaginaDID[1]), 1234);
+}
 
 }  // namespace
