@@ -166,3 +166,59 @@ void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActu
   Registro.LetrasPaginaDID[3] =
       Casillas.Texto(QStringLiteral("C1353")) == QStringLiteral("X") ? QStringLiteral("1") : QStringLiteral("0");
 }
+
+const std::vector<TTablaPosiciones2013>& TablasPaginas12a14_2013() {
+  static const std::vector<TTablaPosiciones2013> tablas = {
+      {"ImportesPagina12",
+       {"B0335", "B1301-B1302", "B0501", "B1303-B1304", "B1504-B1505", "B1305-B1308", "B1514", "B1509", "B1516",
+        "B1551", "B1309-B1339", "B1341-B1342", "B1508", "B1510-B1513", "B1343", "B1184", "B1345-B1350", "B1352",
+        "B1354-B1360", "B1225-B1226", "B1415-B1416", "B1361-B1365", "B1367", "B1369-B1370", "B1256", "B1278",
+        "B1372-B1384"}},
+      {"ImportesPagina13",
+       {"B1385-B1390", "B1250-B1251", "B1391-B1392", "B1396-B1398", "B1400", "B1403-B1406", "B1409-B1412",
+        "B1518-B1519", "B1340", "B1351", "B1368", "B1371", "B1413-B1414", "T1417-T1418", "B0578-B0579", "B0550",
+        "B0547", "B0552-B0556", "C0559v", "0", "0", "B0560-B0562"}},
+      {"ImportesPagina14",
+       {"C0567v", "C0568v", "C0563v", "C0566v", "C0576v", "C0569v", "C0570-C0573", "C0575", "C0577", "C0581v",
+        "C0582", "C0583v", "C0585", "C0584", "C0588", "C1082", "C0565", "C0590", "C0399v", "C0592", "C0595-C0597",
+        "C0408", "C0150", "C0599-C0606", "C0611-C0612", "C0615-C0616", "0", "0", "C0617-C0618", "C0619v",
+        "C0620-C0622"}},
+  };
+  return tablas;
+}
+
+QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* Entrada) {
+  QStringList casillas;
+  if (Entrada) Entrada->clear();
+  auto poner = [&](const QString& c, bool e) {
+    casillas << c;
+    if (Entrada) *Entrada << e;
+  };
+  for (const QString& el : Tabla.Elementos) {
+    if (el == QStringLiteral("0")) {
+      poner(QString(), false);
+    } else if (el.contains(QLatin1Char('-'))) {
+      const QString letra = el.left(1);
+      const int desde = el.mid(1, 4).toInt(), hasta = el.mid(7, 4).toInt();
+      for (int n = desde; n <= hasta; ++n) poner(letra + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')), false);
+    } else if (el.endsWith(QLatin1Char('v'))) {
+      poner(el.chopped(1), true);
+    } else {
+      poner(el, false);
+    }
+  }
+  return casillas;
+}
+
+void RellenarPaginas12a14_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro) {
+  TSerie200<double>* series[] = {&Registro.ImportesPagina12, &Registro.ImportesPagina13,
+                                 &Registro.ImportesPagina14};
+  const auto& tablas = TablasPaginas12a14_2013();
+  for (std::size_t t = 0; t < tablas.size(); ++t) {
+    const QStringList casillas = CasillasTabla2013(tablas[t]);
+    TSerie200<double>& serie = *series[t];
+    for (int i = 1; i <= serie.Ultimo() && i <= casillas.size(); ++i)
+      serie[i] = casillas[i - 1].isEmpty() ? 0.0 : Casillas.Importe(casillas[i - 1]);
+  }
+  Registro.TipoGravamen = Casillas.Importe(QStringLiteral("B0558"));
+}

@@ -3,7 +3,10 @@
 // filled from the return's boxes and the company's parameters. Nothing
 // here recomputes a box: it copies what the store shows.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 struct RegistroModelo200_2013;
 struct TEstadoImpuesto200;
@@ -53,3 +56,21 @@ double BaseMiembroUTE2013(const TCasillasImpuesto& Casillas, double Porcentaje);
 // refund and the payment when the page shows a bank for them.
 void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActual& Parametros,
                         RegistroModelo200_2013& Registro);
+
+// A position table of the record: its items in position order, each a box
+// ("B0335", a label), an entry read through its value ("C0567v"), a run
+// of labels ("B1301-B1302") or "0" for a position written as 0.
+struct TTablaPosiciones2013 {
+  const char* Serie;
+  QStringList Elementos;
+};
+
+// The position tables of pages 12, 13 and 14.
+const std::vector<TTablaPosiciones2013>& TablasPaginas12a14_2013();
+
+// The boxes of a table in position order; empty for a 0 position. Entrada
+// tells, for each, whether the table reads an entry's value.
+QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* Entrada = nullptr);
+
+// Pages 12 to 14 and the tax rate (B0558), copied from the boxes.
+void RellenarPaginas12a14_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);

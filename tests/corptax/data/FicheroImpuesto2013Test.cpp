@@ -348,4 +348,53 @@ TEST(CuentasCierre2013, SoloLaQueLaPaginaMuestra) {
   EXPECT_EQ(Cts(r.ImportesPaginaDID[1]), 1234);
 }
 
+// Each table fills its page exactly, and every box it names exists in the
+// catalogue with the kind it reads: a label, or an entry for "(v)".
+TEST(Tablas12a14_2013, CadaCasillaExisteConSuClase) {
+  const TLimitesModelo200 l = LimitesModelo200(2013);
+  const int tamanos[] = {l.Pagina12, l.Pagina13, l.Pagina14};
+  const auto& tablas = TablasPaginas12a14_2013();
+  ASSERT_EQ(tablas.size(), 3u);
+  for (std::size_t t = 0; t < tablas.size(); ++t) {
+    QList<bool> entrada;
+    const QStringList casillas = CasillasTabla2013(tablas[t], &entrada);
+    EXPECT_EQ(casillas.size(), tamanos[t]) << tablas[t].Serie;
+    for (int i = 0; i < casillas.size(); ++i) {
+      if (casillas[i].isEmpty()) continue;
+      const TDefinicionCasilla200* d = DisenoInstalado(2013).Casilla(casillas[i]);
+      ASSERT_NE(d, nullptr) << tablas[t].Serie << " " << casillas[i].toStdString();
+      EXPECT_EQ(d->Clase == TClaseCasilla200::Entrada, entrada[i]) << casillas[i].toStdString();
+    }
+  }
+}
+
+TEST_F(Paginas19a22_2013, Paginas12a14PorPosicion) {
+  c.PonerTexto(QStringLiteral("B1339"), QStringLiteral("13,39"));
+  c.PonerTexto(QStringLiteral("B1341"), QStringLiteral("13,41"));
+  c.PonerTexto(QStringLiteral("B1340"), QStringLiteral("13,40"));
+  c.PonerTexto(QStringLiteral("B1384"), QStringLiteral("13,84"));
+  c.PonerValor(QStringLiteral("C0559"), 5.59);
+  c.PonerTexto(QStringLiteral("B0562"), QStringLiteral("5,62"));
+  c.PonerTexto(QStringLiteral("B0558"), QStringLiteral("25,00"));
+  c.PonerValor(QStringLiteral("C0567"), 5.67);
+  c.PonerTexto(QStringLiteral("C0616"), QStringLiteral("6,16"));
+  c.PonerTexto(QStringLiteral("C0617"), QStringLiteral("6,17"));
+  c.PonerTexto(QStringLiteral("C0622"), QStringLiteral("6,22"));
+  for (int i = 1; i <= r.ImportesPagina14.Ultimo(); ++i) r.ImportesPagina14[i] = 99;
+  RellenarPaginas12a14_2013(c, r);
+  EXPECT_EQ(Cts(r.ImportesPagina12[47]), 1339);
+  EXPECT_EQ(Cts(r.ImportesPagina12[48]), 1341);
+  EXPECT_EQ(Cts(r.ImportesPagina12[97]), 1384);
+  EXPECT_EQ(Cts(r.ImportesPagina13[25]), 1340);
+  EXPECT_EQ(Cts(r.ImportesPagina13[42]), 559);
+  EXPECT_EQ(Cts(r.ImportesPagina13[47]), 562);
+  EXPECT_EQ(Cts(r.TipoGravamen), 2500);
+  EXPECT_EQ(Cts(r.ImportesPagina14[1]), 567);
+  EXPECT_EQ(Cts(r.ImportesPagina14[40]), 616);
+  EXPECT_EQ(Cts(r.ImportesPagina14[41]), 0);
+  EXPECT_EQ(Cts(r.ImportesPagina14[42]), 0);
+  EXPECT_EQ(Cts(r.ImportesPagina14[43]), 617);
+  EXPECT_EQ(Cts(r.ImportesPagina14[48]), 622);
+}
+
 }  // namespace
