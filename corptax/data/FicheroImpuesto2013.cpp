@@ -167,18 +167,53 @@ void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActu
       Casillas.Texto(QStringLiteral("C1353")) == QStringLiteral("X") ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-const std::vector<TTablaPosiciones2013>& TablasPaginas12a14_2013() {
+namespace {
+
+// Page 10: 21 groups of seven labels, each the seven after a base.
+QStringList GruposPagina10() {
+  QStringList grupos;
+  for (int g = 1; g <= 21; ++g) {
+    const int b = g <= 18 ? 2379 + 14 * (g - 1) : g == 19 ? 2714 : g == 20 ? 2728 : 2631;
+    grupos << QStringLiteral("B%1-B%2").arg(b + 1).arg(b + 7);
+  }
+  return grupos;
+}
+
+}  // namespace
+
+const std::vector<TTablaPosiciones2013>& TablasPosiciones2013() {
+  using R = RegistroModelo200;
   static const std::vector<TTablaPosiciones2013> tablas = {
+      {"ImportesPagina3", &R::ImportesPagina3, {"B0101-B0108", "0", "0", "B0109-B0148"}},
+      {"ImportesPagina4", &R::ImportesPagina4, {"B0149-B0180"}},
+      {"ImportesPagina5", &R::ImportesPagina5, {"B0185-B0193", "0", "B0194-B0227"}},
+      {"ImportesPagina6", &R::ImportesPagina6, {"B0228-B0230", "0", "0", "B0231-B0252"}},
+      {"ImportesPagina7",
+       &R::ImportesPagina7,
+       {"B0255-B0257", "0", "0", "0", "0", "B0258-B0271", "B0273-B0283", "0", "B0284-B0293", "0", "B0294-B0296"}},
+      {"ImportesPagina8", &R::ImportesPagina8, {"B0297-B0323", "B0329-B0332", "B0324-B0328", "B0333"}},
+      {"ImportesPagina9", &R::ImportesPagina9, {"B0334", "B0336-B0355"}},
+      {"ImportesPagina10", &R::ImportesPagina10, GruposPagina10()},
+      {"ImportesPagina11",
+       &R::ImportesPagina11,
+       {"B2387-B2393", "B2401-B2407", "B2415-B2421", "B2429-B2435", "B2443-B2446", "B2448-B2449",
+        "B2457-B2458", "B2461-B2463", "B2471-B2472", "B2475-B2477", "B2485-B2486", "B2489-B2491", "B2499",
+        "B2502-B2505", "B2513-B2519", "B2527-B2533", "B2541-B2547", "B2555-B2558", "B2560-B2561",
+        "B2569-B2572", "B2574-B2575", "B2583-B2586", "B2588-B2589", "B2597-B2600", "B2602-B2603",
+        "B2611-B2617", "B2625-B2631", "B2722-B2728", "B2736-B2742", "B2639-B2645"}},
       {"ImportesPagina12",
+       &R::ImportesPagina12,
        {"B0335", "B1301-B1302", "B0501", "B1303-B1304", "B1504-B1505", "B1305-B1308", "B1514", "B1509", "B1516",
         "B1551", "B1309-B1339", "B1341-B1342", "B1508", "B1510-B1513", "B1343", "B1184", "B1345-B1350", "B1352",
         "B1354-B1360", "B1225-B1226", "B1415-B1416", "B1361-B1365", "B1367", "B1369-B1370", "B1256", "B1278",
         "B1372-B1384"}},
       {"ImportesPagina13",
+       &R::ImportesPagina13,
        {"B1385-B1390", "B1250-B1251", "B1391-B1392", "B1396-B1398", "B1400", "B1403-B1406", "B1409-B1412",
         "B1518-B1519", "B1340", "B1351", "B1368", "B1371", "B1413-B1414", "T1417-T1418", "B0578-B0579", "B0550",
         "B0547", "B0552-B0556", "C0559v", "0", "0", "B0560-B0562"}},
       {"ImportesPagina14",
+       &R::ImportesPagina14,
        {"C0567v", "C0568v", "C0563v", "C0566v", "C0576v", "C0569v", "C0570-C0573", "C0575", "C0577", "C0581v",
         "C0582", "C0583v", "C0585", "C0584", "C0588", "C1082", "C0565", "C0590", "C0399v", "C0592", "C0595-C0597",
         "C0408", "C0150", "C0599-C0606", "C0611-C0612", "C0615-C0616", "0", "0", "C0617-C0618", "C0619v",
@@ -210,13 +245,10 @@ QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* En
   return casillas;
 }
 
-void RellenarPaginas12a14_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro) {
-  TSerie200<double>* series[] = {&Registro.ImportesPagina12, &Registro.ImportesPagina13,
-                                 &Registro.ImportesPagina14};
-  const auto& tablas = TablasPaginas12a14_2013();
-  for (std::size_t t = 0; t < tablas.size(); ++t) {
-    const QStringList casillas = CasillasTabla2013(tablas[t]);
-    TSerie200<double>& serie = *series[t];
+void RellenarPaginas3a14_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro) {
+  for (const TTablaPosiciones2013& tabla : TablasPosiciones2013()) {
+    const QStringList casillas = CasillasTabla2013(tabla);
+    TSerie200<double>& serie = Registro.*tabla.Importes;
     for (int i = 1; i <= serie.Ultimo() && i <= casillas.size(); ++i)
       serie[i] = casillas[i - 1].isEmpty() ? 0.0 : Casillas.Importe(casillas[i - 1]);
   }

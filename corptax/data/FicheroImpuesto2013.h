@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <vector>
 
-struct RegistroModelo200_2013;
+#include "corptax/data/ModelosPDFSociedades.h"
+
 struct TEstadoImpuesto200;
 struct TParametrosActual;
 class TCasillasImpuesto;
@@ -62,15 +63,17 @@ void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActu
 // of labels ("B1301-B1302") or "0" for a position written as 0.
 struct TTablaPosiciones2013 {
   const char* Serie;
+  TSerie200<double> RegistroModelo200::*Importes;
   QStringList Elementos;
 };
 
-// The position tables of pages 12, 13 and 14.
-const std::vector<TTablaPosiciones2013>& TablasPaginas12a14_2013();
+// The position tables of pages 3 to 14: the statements (3 to 11), the
+// corrections and the base (12, 13) and the tax (14).
+const std::vector<TTablaPosiciones2013>& TablasPosiciones2013();
 
 // The boxes of a table in position order; empty for a 0 position. Entrada
 // tells, for each, whether the table reads an entry's value.
 QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* Entrada = nullptr);
 
-// Pages 12 to 14 and the tax rate (B0558), copied from the boxes.
-void RellenarPaginas12a14_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);
+// Pages 3 to 14 and the tax rate (B0558), copied from the boxes.
+void RellenarPaginas3a14_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);

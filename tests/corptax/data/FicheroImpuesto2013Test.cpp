@@ -350,22 +350,49 @@ TEST(CuentasCierre2013, SoloLaQueLaPaginaMuestra) {
 
 // Each table fills its page exactly, and every box it names exists in the
 // catalogue with the kind it reads: a label, or an entry for "(v)".
-TEST(Tablas12a14_2013, CadaCasillaExisteConSuClase) {
-  const TLimitesModelo200 l = LimitesModelo200(2013);
-  const int tamanos[] = {l.Pagina12, l.Pagina13, l.Pagina14};
-  const auto& tablas = TablasPaginas12a14_2013();
-  ASSERT_EQ(tablas.size(), 3u);
+TEST(Tablas3a14_2013, CadaCasillaExisteConSuClase) {
+  RegistroModelo200_2013 r;
+  InicializarModelo200_2013(r);
+  const auto& tablas = TablasPosiciones2013();
+  ASSERT_EQ(tablas.size(), 12u);
+  QSet<QString> vistas;
   for (std::size_t t = 0; t < tablas.size(); ++t) {
     QList<bool> entrada;
     const QStringList casillas = CasillasTabla2013(tablas[t], &entrada);
-    EXPECT_EQ(casillas.size(), tamanos[t]) << tablas[t].Serie;
+    EXPECT_EQ(casillas.size(), (r.*tablas[t].Importes).Ultimo()) << tablas[t].Serie;
     for (int i = 0; i < casillas.size(); ++i) {
       if (casillas[i].isEmpty()) continue;
       const TDefinicionCasilla200* d = DisenoInstalado(2013).Casilla(casillas[i]);
       ASSERT_NE(d, nullptr) << tablas[t].Serie << " " << casillas[i].toStdString();
       EXPECT_EQ(d->Clase == TClaseCasilla200::Entrada, entrada[i]) << casillas[i].toStdString();
+      EXPECT_FALSE(vistas.contains(casillas[i])) << casillas[i].toStdString();
+      vistas.insert(casillas[i]);
     }
   }
+}
+
+TEST_F(Paginas19a22_2013, Paginas3a11PorPosicion) {
+  const std::pair<const char*, const char*> cajas[] = {{"B0101", "1,01"}, {"B0109", "1,09"}, {"B0227", "-2,27"},
+                                                       {"B0272", "2,72"}, {"B0273", "2,73"}, {"B0296", "2,96"},
+                                                       {"B0329", "3,29"}, {"B2624", "26,24"}, {"B2715", "27,15"},
+                                                       {"B2735", "27,35"}, {"B2632", "26,32"}, {"B2638", "26,38"},
+                                                       {"B2645", "26,45"}};
+  for (const auto& [n, v] : cajas) c.PonerTexto(QString::fromLatin1(n), QString::fromLatin1(v));
+  RellenarPaginas3a14_2013(c, r);
+  EXPECT_EQ(Cts(r.ImportesPagina3[1]), 101);
+  EXPECT_EQ(Cts(r.ImportesPagina3[9]), 0);
+  EXPECT_EQ(Cts(r.ImportesPagina3[11]), 109);
+  EXPECT_EQ(Cts(r.ImportesPagina5[44]), -227);
+  EXPECT_EQ(Cts(r.ImportesPagina7[22]), 273);  // B0272 is not copied
+  EXPECT_EQ(Cts(r.ImportesPagina7[21] + r.ImportesPagina7[33]), 0);
+  EXPECT_EQ(Cts(r.ImportesPagina7[47]), 296);
+  EXPECT_EQ(Cts(r.ImportesPagina8[28]), 329);
+  EXPECT_EQ(Cts(r.ImportesPagina10[126]), 2624);
+  EXPECT_EQ(Cts(r.ImportesPagina10[127]), 2715);
+  EXPECT_EQ(Cts(r.ImportesPagina10[140]), 2735);
+  EXPECT_EQ(Cts(r.ImportesPagina10[141]), 2632);
+  EXPECT_EQ(Cts(r.ImportesPagina10[147]), 2638);
+  EXPECT_EQ(Cts(r.ImportesPagina11[134]), 2645);
 }
 
 TEST_F(Paginas19a22_2013, Paginas12a14PorPosicion) {
@@ -381,7 +408,7 @@ TEST_F(Paginas19a22_2013, Paginas12a14PorPosicion) {
   c.PonerTexto(QStringLiteral("C0617"), QStringLiteral("6,17"));
   c.PonerTexto(QStringLiteral("C0622"), QStringLiteral("6,22"));
   for (int i = 1; i <= r.ImportesPagina14.Ultimo(); ++i) r.ImportesPagina14[i] = 99;
-  RellenarPaginas12a14_2013(c, r);
+  RellenarPaginas3a14_2013(c, r);
   EXPECT_EQ(Cts(r.ImportesPagina12[47]), 1339);
   EXPECT_EQ(Cts(r.ImportesPagina12[48]), 1341);
   EXPECT_EQ(Cts(r.ImportesPagina12[97]), 1384);
