@@ -182,7 +182,7 @@ QStringList GruposPagina10() {
 }  // namespace
 
 const std::vector<TTablaPosiciones2013>& TablasPosiciones2013() {
-  using R = RegistroModelo200;
+  using R = RegistroModelo200_2013;
   static const std::vector<TTablaPosiciones2013> tablas = {
       {"ImportesPagina3", &R::ImportesPagina3, {"B0101-B0108", "0", "0", "B0109-B0148"}},
       {"ImportesPagina4", &R::ImportesPagina4, {"B0149-B0180"}},
@@ -218,6 +218,55 @@ const std::vector<TTablaPosiciones2013>& TablasPosiciones2013() {
         "C0582", "C0583v", "C0585", "C0584", "C0588", "C1082", "C0565", "C0590", "C0399v", "C0592", "C0595-C0597",
         "C0408", "C0150", "C0599-C0606", "C0611-C0612", "C0615-C0616", "0", "0", "C0617-C0618", "C0619v",
         "C0620-C0622"}},
+      {"ImportesPagina15",
+       &R::ImportesPagina15,
+       {"C0640v", "C0641v", "C0548", "C0643v", "C0644v", "C0645", "C0646v", "C0647v", "C0648", "C0649v",
+        "C0650v", "C0651", "C0652v", "C0653v", "C0654", "C0655v", "C0656v", "C0657", "C0658v", "C0659v",
+        "C0660", "C0661v", "C0662v", "C0663", "C0664v", "C0665v", "C0666", "C0667v", "C0668v", "C0669",
+        "C0743v", "C0747v", "C0748", "C0275v", "C0276v", "C0277", "C0608v", "C0609v", "C0610", "C0704v",
+        "C0705v", "C0706", "C1113v", "C1114v", "C1115", "C0725v", "C0726v", "C0727", "C0534v", "C0535v",
+        "C0536", "C0670", "C1630", "C0671", "C0101v", "C0696", "C0697", "C0104v", "C0846-C0848", "C0106v",
+        "C0282-C0284", "C0108v", "C0702", "C0703", "C0707", "C0110v", "C0071", "C0187", "C0300", "C0112v",
+        "C1425-C1427", "C0114v", "C0714-C0716", "C0735v", "C0736-C0738", "C0116", "C0117", "C1372",
+        "C0118-C0132", "C1571", "C0133", "C0151v", "C0711", "C0712", "C0153v", "C0637-C0639", "C0154v",
+        "C0849", "C0894", "C0197", "C0155v", "C0285-C0287", "C0156v", "C0825-C0827", "C0157v", "C1401-C1403",
+        "C0158v", "C1428-C1430", "C0159v", "C0717-C0719", "C0720v", "C0722-C0724", "C0739v", "C0740-C0742",
+        "C0134v", "C0135-C0137", "C0160", "C0161", "C1572", "C0162-C0172", "C1573", "C0174"}},
+      {"PorcentajesPagina15",
+       &R::PorcentajesPagina15,
+       {"C0102v", "C0105v", "C0107v", "C0109v", "C0111v", "C0113v", "C0115v", "C0920v", "C0103", "C0152v",
+        "C0728-C0734v", "C0721v", "C0921v", "C0926v", "C1103"}},
+      {"ImportesPagina16",
+       &R::ImportesPagina16,
+       {"C0835v", "C0836v", "C0837", "C0838v", "C0839v", "C0840", "C0932v", "C0933v", "C0934", "C0297v",
+        "C0298v", "C0299", "C0090v", "C0091v", "C0092", "C1626v", "C1627v", "C1628", "C1134v", "C1135v",
+        "C1136", "C1137v", "C1138v", "C1139", "C1340v", "C1341v", "C1342", "C0138v", "C0139v", "C0140",
+        "C0141v", "C0142v", "C0143", "C0188v", "C0189v", "C0190", "C0841", "C1399", "C0843"}},
+      {"ImportesPagina17",
+       &R::ImportesPagina17,
+       {"C0842v", "C0844", "C0845", "C0768v", "C0769", "C0770", "C0774v", "C0775", "C0776", "C0780v", "C0781",
+        "C0782", "C0786v", "C0787", "C0788", "C0766v", "C0767", "C0833", "C0198v", "C0896", "C0897", "C0288v",
+        "C0289", "C0290", "C0466v", "C0467", "C0468", "C0061v", "C0498", "C0586", "C0472v", "C0473", "C0478",
+        "C0180v", "C0181", "C0182", "C0531v", "C0532", "C0533", "C0945v", "C0946", "C0947", "C0960v", "C0961",
+        "C0962", "C0183v", "C0185", "C0186", "C0792-C0800", "C0096", "C0698", "C0713", "C0549", "C0888-C0889",
+        "C0807-C0812", "C0816-C0821", "C0963-C0965", "C0931", "C0502", "C0751", "C0966-C0968", "C0972",
+        "C0973", "C0975", "C0540-C0545", "C0901-C0903", "C1063-C1065", "C0067-C0070", "C0072-C0073",
+        "C0075-C0080", "C0085-C0087", "C0093", "C0057-C0058", "C0207-C0218", "C0222-C0224", "C0240-C0248",
+        "C0204-C0206", "C0219-C0221", "C0228-C0239", "C0828-C0830", "C0634-C0636", "C0831", "C1358", "C0832"}},
+      {"ImportesPagina18",
+       &R::ImportesPagina18,
+       {"C0918v", "C0919v", "C0574v", "C0580", "C0589v", "C0976v", "C0977v", "C0978", "C0517", "C1181-C1183",
+        "C0929v", "C0930v", "C0942v", "C0943v", "C0944", "C0294v", "C0295v", "C0296", "C0066v", "C0074v",
+        "C0084", "C1631v", "C1632v", "C1633", "C1158v", "C1159v", "C1160", "C0201v", "C0202v", "C0203",
+        "C0904v", "C0905v", "C0906", "C0990v", "C0991v", "C0992", "C0997v", "C0998v", "C0999", "C0993v",
+        "C0994v", "C0995", "C0598", "C1370", "C0895", "C0974v", "C1650-C1656", "C1658-C1660", "C1662",
+        "C1664-C1666", "C1501-C1554"}},
+      {"ImportesPagina18bis",
+       &R::ImportesPagina18bis,
+       {"C0175v", "C1176v", "C0177v", "C0178v", "C0179v", "C1043v", "C1049v", "C0249v", "C0252-C0255v",
+        "C0258-C0260v", "C0969v", "C0970v", "C0971", "C0261v", "C0262v", "C0263", "C0264v", "C0265v",
+        "C0266-C0269", "C0503v", "C0522v", "C0523", "C0270v", "C0271v", "C0272", "C0273v", "C0274v",
+        "C0537-C0539", "C0546", "C0173v", "C0227v", "C0291v", "C0344", "C0393v"}},
   };
   return tablas;
 }
@@ -235,7 +284,9 @@ QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* En
     } else if (el.contains(QLatin1Char('-'))) {
       const QString letra = el.left(1);
       const int desde = el.mid(1, 4).toInt(), hasta = el.mid(7, 4).toInt();
-      for (int n = desde; n <= hasta; ++n) poner(letra + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')), false);
+      const bool entradas = el.endsWith(QLatin1Char('v'));
+      for (int n = desde; n <= hasta; ++n)
+        poner(letra + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')), entradas);
     } else if (el.endsWith(QLatin1Char('v'))) {
       poner(el.chopped(1), true);
     } else {
@@ -245,7 +296,17 @@ QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* En
   return casillas;
 }
 
-void RellenarPaginas3a14_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro) {
+namespace {
+
+bool AlgunoNoCero(const TSerie200<double>& Serie) {
+  for (int i = 1; i <= Serie.Ultimo(); ++i)
+    if (Serie[i] != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro) {
   for (const TTablaPosiciones2013& tabla : TablasPosiciones2013()) {
     const QStringList casillas = CasillasTabla2013(tabla);
     TSerie200<double>& serie = Registro.*tabla.Importes;
@@ -253,4 +314,17 @@ void RellenarPaginas3a14_2013(const TCasillasImpuesto& Casillas, RegistroModelo2
       serie[i] = casillas[i - 1].isEmpty() ? 0.0 : Casillas.Importe(casillas[i - 1]);
   }
   Registro.TipoGravamen = Casillas.Importe(QStringLiteral("B0558"));
+  // The optional pages go into the file when one of their amounts is not
+  // 0; the percentages of page 15 do not count, page 18's texts do.
+  Registro.HayPagina15 = AlgunoNoCero(Registro.ImportesPagina15);
+  Registro.HayPagina16 = AlgunoNoCero(Registro.ImportesPagina16);
+  Registro.HayPagina17 = AlgunoNoCero(Registro.ImportesPagina17);
+  Registro.Texto18_1 = Casillas.Texto(QStringLiteral("C1601"));
+  Registro.Texto18_2 = Casillas.Texto(QStringLiteral("C1602"));
+  Registro.HayPagina18 =
+      AlgunoNoCero(Registro.ImportesPagina18) || !Registro.Texto18_1.isEmpty() || !Registro.Texto18_2.isEmpty();
+  const char* marcas[] = {"C0394", "C0395", "C0396"};
+  for (int i = 1; i <= 3 && i <= Registro.MarcasPagina18bis.Ultimo(); ++i)
+    Registro.MarcasPagina18bis[i] =
+        Casillas.Marcada(QString::fromLatin1(marcas[i - 1])) ? QStringLiteral("1") : QStringLiteral("0");
 }

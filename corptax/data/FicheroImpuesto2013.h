@@ -63,17 +63,20 @@ void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActu
 // of labels ("B1301-B1302") or "0" for a position written as 0.
 struct TTablaPosiciones2013 {
   const char* Serie;
-  TSerie200<double> RegistroModelo200::*Importes;
+  TSerie200<double> RegistroModelo200_2013::*Importes;
   QStringList Elementos;
 };
 
-// The position tables of pages 3 to 14: the statements (3 to 11), the
-// corrections and the base (12, 13) and the tax (14).
+// The position tables of pages 3 to 18bis: the statements (3 to 11), the
+// corrections and the base (12, 13), the tax (14), and the detail pages
+// (15 with its percentages, 16, 17, 18 and 18bis).
 const std::vector<TTablaPosiciones2013>& TablasPosiciones2013();
 
 // The boxes of a table in position order; empty for a 0 position. Entrada
 // tells, for each, whether the table reads an entry's value.
 QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* Entrada = nullptr);
 
-// Pages 3 to 14 and the tax rate (B0558), copied from the boxes.
-void RellenarPaginas3a14_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);
+// Pages 3 to 18bis and the tax rate (B0558), copied from the boxes; the
+// flags of pages 15 to 18 (an amount not 0, or for page 18 one of its two
+// texts), page 18's texts and the three marks of page 18bis.
+void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);

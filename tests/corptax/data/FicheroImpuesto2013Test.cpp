@@ -350,11 +350,11 @@ TEST(CuentasCierre2013, SoloLaQueLaPaginaMuestra) {
 
 // Each table fills its page exactly, and every box it names exists in the
 // catalogue with the kind it reads: a label, or an entry for "(v)".
-TEST(Tablas3a14_2013, CadaCasillaExisteConSuClase) {
+TEST(Tablas3a18bis_2013, CadaCasillaExisteConSuClase) {
   RegistroModelo200_2013 r;
   InicializarModelo200_2013(r);
   const auto& tablas = TablasPosiciones2013();
-  ASSERT_EQ(tablas.size(), 12u);
+  ASSERT_EQ(tablas.size(), 18u);
   QSet<QString> vistas;
   for (std::size_t t = 0; t < tablas.size(); ++t) {
     QList<bool> entrada;
@@ -378,7 +378,7 @@ TEST_F(Paginas19a22_2013, Paginas3a11PorPosicion) {
                                                        {"B2735", "27,35"}, {"B2632", "26,32"}, {"B2638", "26,38"},
                                                        {"B2645", "26,45"}};
   for (const auto& [n, v] : cajas) c.PonerTexto(QString::fromLatin1(n), QString::fromLatin1(v));
-  RellenarPaginas3a14_2013(c, r);
+  RellenarPaginas3a18bis_2013(c, r);
   EXPECT_EQ(Cts(r.ImportesPagina3[1]), 101);
   EXPECT_EQ(Cts(r.ImportesPagina3[9]), 0);
   EXPECT_EQ(Cts(r.ImportesPagina3[11]), 109);
@@ -408,7 +408,7 @@ TEST_F(Paginas19a22_2013, Paginas12a14PorPosicion) {
   c.PonerTexto(QStringLiteral("C0617"), QStringLiteral("6,17"));
   c.PonerTexto(QStringLiteral("C0622"), QStringLiteral("6,22"));
   for (int i = 1; i <= r.ImportesPagina14.Ultimo(); ++i) r.ImportesPagina14[i] = 99;
-  RellenarPaginas3a14_2013(c, r);
+  RellenarPaginas3a18bis_2013(c, r);
   EXPECT_EQ(Cts(r.ImportesPagina12[47]), 1339);
   EXPECT_EQ(Cts(r.ImportesPagina12[48]), 1341);
   EXPECT_EQ(Cts(r.ImportesPagina12[97]), 1384);
@@ -422,6 +422,40 @@ TEST_F(Paginas19a22_2013, Paginas12a14PorPosicion) {
   EXPECT_EQ(Cts(r.ImportesPagina14[42]), 0);
   EXPECT_EQ(Cts(r.ImportesPagina14[43]), 617);
   EXPECT_EQ(Cts(r.ImportesPagina14[48]), 622);
+}
+
+TEST_F(Paginas19a22_2013, PaginasOpcionalesPorSusImportes) {
+  RellenarPaginas3a18bis_2013(c, r);
+  EXPECT_FALSE(r.HayPagina15 || r.HayPagina16 || r.HayPagina17 || r.HayPagina18);
+  EXPECT_EQ(r.MarcasPagina18bis[1] + r.MarcasPagina18bis[2] + r.MarcasPagina18bis[3], QStringLiteral("000"));
+
+  c.PonerValor(QStringLiteral("C0102"), 25.0);  // percentages alone
+  c.PonerTexto(QStringLiteral("C1103"), QStringLiteral("10,00"));
+  c.PonerTexto(QStringLiteral("C1601"), QStringLiteral("Referencia"));
+  c.PonerTexto(QStringLiteral("C1399"), QStringLiteral("-0,01"));
+  c.Marcar(QStringLiteral("C0395"), true);
+  RellenarPaginas3a18bis_2013(c, r);
+  EXPECT_FALSE(r.HayPagina15);
+  EXPECT_EQ(Cts(r.PorcentajesPagina15[1]), 2500);
+  EXPECT_EQ(Cts(r.PorcentajesPagina15[21]), 1000);
+  EXPECT_TRUE(r.HayPagina16);
+  EXPECT_EQ(Cts(r.ImportesPagina16[38]), -1);
+  EXPECT_FALSE(r.HayPagina17);
+  EXPECT_TRUE(r.HayPagina18);
+  EXPECT_EQ(r.Texto18_1, QStringLiteral("Referencia"));
+  EXPECT_EQ(r.MarcasPagina18bis[1] + r.MarcasPagina18bis[2] + r.MarcasPagina18bis[3], QStringLiteral("010"));
+
+  c.PonerTexto(QStringLiteral("C0174"), QStringLiteral("1,74"));
+  c.PonerTexto(QStringLiteral("C0832"), QStringLiteral("8,32"));
+  c.PonerTexto(QStringLiteral("C1554"), QStringLiteral("15,54"));
+  c.PonerValor(QStringLiteral("C0393"), 3.93);
+  RellenarPaginas3a18bis_2013(c, r);
+  EXPECT_TRUE(r.HayPagina15);
+  EXPECT_EQ(Cts(r.ImportesPagina15[164]), 174);
+  EXPECT_TRUE(r.HayPagina17);
+  EXPECT_EQ(Cts(r.ImportesPagina17[168]), 832);
+  EXPECT_EQ(Cts(r.ImportesPagina18[116]), 1554);
+  EXPECT_EQ(Cts(r.ImportesPagina18bis[44]), 393);
 }
 
 }  // namespace
