@@ -15,6 +15,7 @@
 #include "corptax/data/ModelosPDFSociedades.h"
 
 class TCasillasImpuesto;
+struct TEstadoImpuesto200;
 
 // What the record takes from the company and the screen besides the boxes.
 struct TEmpresaFichero2010 {
@@ -67,3 +68,12 @@ QString RechazoFilas2010(const QString& Lista, int Filas);
 // first 8 characters of the tax id (upper-case letters and digits, blank
 // filled to 9) and ".200".
 QString FicheroGenerado2010(const RegistroModelo200_2010& Registro);
+
+// The tables of pages 2, 19, 20 and 22 read from the company's files (the
+// administrators in office on 25 July of the next year, the holdings and
+// partners at the year's end, the period's annex lines, the joint
+// venture's partners with their share of C1369), their sheet counts, and
+// HayPagina22 again with them. A list longer than the file's rows adds its
+// refusal to Rechazos and stores its first 60.
+void LeerTablasFichero2010(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                           RegistroModelo200_2010& Registro, QStringList& Rechazos);

@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2010.h"
+#include "data/Tablas.h"
 #include "Impuesto200Prueba.h"
+#include "support/EmpresaPantalla.h"
+#include "support/TablasCatalogo.h"
 
 namespace {
 
@@ -202,5 +210,130 @@ TEST(FicheroImpuesto2010, MasDeSesentaFilasRechaza) {
   EXPECT_TRUE(m.contains(QStringLiteral("administradores")));
   EXPECT_TRUE(m.contains(QStringLiteral("60")));
 }
+
+// The tables read from the company's files, on each engine.
+class Tablas2010 : public ::testing::TestWithParam<TMotorBD> {
+ protected:
+  static constexpr int kFicheros[] = {33, 120, 127, 128, 130, 136, 138, 188};
+  void SetUp() override {
+    ParametrosActual().Reiniciar();
+    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
+    m = std::make_unique<TEmpresaPantalla>(GetParam());
+    m->App().Moneda = MoEuros;
+    for (int f : kFicheros)
+      for (const QString& s : SentenciasCrearTablaFichero(m->Motor(), TEmpresaPantalla::Tabla(f),
+                                                          tablas_catalogo::ColumnasInstaladas(f), false))
+        m->Conexion()->Ejecutar(s);
+    k = std::make_unique<TCasillasImpuesto>(DisenoInstalado(2010));
+    e.Ejercicio = 2010;
+    e.Periodo = QStringLiteral("2010");
+    InicializarModelo200_2010(r);
+  }
+  void TearDown() override {
+    k.reset();
+    m.reset();
+    ParametrosActual().Reiniciar();
+  }
+  void Leer() {
+    rechazos.clear();
+    LeerTablasFichero2010(*k, e, r, rechazos);
+  }
+  int num = 0;
+  void Persona(QVariantMap fila) {
+    fila.insert(QStringLiteral("COD"), 1);
+    fila.insert(QStringLiteral("NUM"), ++num);
+    m->Insertar(33, fila);
+  }
+  std::unique_ptr<TEmpresaPantalla> m;
+  std::unique_ptr<TCasillasImpuesto> k;
+  TEstadoImpuesto200 e;
+  RegistroModelo200_2010 r;
+  QStringList rechazos;
+};
+
+TEST_P(Tablas2010, AdministradoresSociosYParticipes) {
+  // In office on 25 July 2011: appointed before, not ceased or ceased after.
+  Persona({{"NIF", "11111111H"}, {"ADM", "*"}, {"ADMPOD", 20100101}, {"ADMCES", 0}, {"NOMCOM", "UNO"}, {"PERJUR", "*"}});
+  Persona({{"NIF", "22222222J"}, {"ADM", "*"}, {"ADMPOD", 20110725}, {"ADMCES", 20110725}, {"NOMCOM", "DOS"}});
+  Persona({{"NIF", "33333333P"}, {"ADM", "*"}, {"ADMPOD", 20100101}, {"ADMCES", 20110724}});  // ceased before
+  Persona({{"NIF", "44444444A"}, {"ADM", "*"}, {"ADMPOD", 20110726}});                          // appointed after
+  // Partners at 31 December 2010.
+  Persona({{"NIF", "55555555K"}, {"SOCIO", "*"}, {"SOCADQ", 20100301}, {"SOCVEN", 0}, {"SOCPOR", 70.0}, {"SOCNOM", 7000.0}});
+  Persona({{"NIF", "66666666Q"}, {"SOCIO", "*"}, {"SOCADQ", 20110101}, {"SOCPOR", 30.0}});  // acquired later
+  Persona({{"NIF", "77777777B"}, {"SOCIO", "*"}, {"SOCVEN", 20101230}, {"SOCPOR", 30.0}});  // sold before
+  // The joint venture's partners share C1369.
+  k->PonerTexto(QStringLiteral("C1369"), QStringLiteral("1.000,01"));
+  Persona({{"NIF", "88888888Y"}, {"SOCUTE", "*"}, {"SOCPOR", 33.33}, {"AGRUTE", "*"}, {"REPMEN", "*"}});
+  Leer();
+  EXPECT_TRUE(rechazos.isEmpty());
+  EXPECT_EQ(r.Tabla1NIF[1], QStringLiteral("11111111H"));
+  EXPECT_EQ(r.Tabla1FJ[1], QStringLiteral("J"));
+  EXPECT_EQ(r.Tabla1NIF[2], QStringLiteral("22222222J"));
+  EXPECT_EQ(r.Tabla1FJ[2], QStringLiteral("F"));
+  EXPECT_TRUE(r.Tabla1NIF[3].isEmpty());
+  EXPECT_TRUE(r.Tabla1Domicilio[1].isEmpty());  // C0021 not shown
+  EXPECT_EQ(r.Tabla3NIF[1], QStringLiteral("55555555K"));
+  EXPECT_EQ(r.Tabla3Porcentaje[1], 70);
+  EXPECT_EQ(r.Tabla3Nominal[1], 7000);
+  EXPECT_TRUE(r.Tabla3NIF[2].isEmpty());
+  EXPECT_EQ(r.NumeroPaginas2, 1);
+  EXPECT_EQ(r.Tabla22_3NIF[1], QStringLiteral("88888888Y"));
+  EXPECT_EQ(Cts(r.Tabla22_3Base[1]), 33330);
+  EXPECT_EQ(r.Tabla22_3RX[1] + r.Tabla22_3Repres[1] + r.Tabla22_3FJ[1], QStringLiteral("XXF"));
+  EXPECT_EQ(r.NumeroPaginas22, 1);
+  EXPECT_TRUE(r.HayPagina22);
+  EXPECT_EQ(r.NumeroPaginas19, 1);
+  EXPECT_EQ(r.NumeroPaginas20, 1);
+}
+
+TEST_P(Tablas2010, SieteAdministradoresYTresSociosDanDosHojas) {
+  for (int i = 0; i < 7; ++i) Persona({{"NIF", QStringLiteral("A%1").arg(i)}, {"ADM", "*"}, {"ADMPOD", 20100101}});
+  for (int i = 0; i < 3; ++i) Persona({{"NIF", QStringLiteral("S%1").arg(i)}, {"SOCIO", "*"}});
+  Leer();
+  EXPECT_EQ(r.NumeroPaginas2, 2);
+  EXPECT_EQ(r.Tabla1NIF[7], QStringLiteral("A6"));
+  EXPECT_EQ(r.Tabla3NIF[3], QStringLiteral("S2"));
+}
+
+// Sixty rows fit; a 61st refuses the file, naming the list.
+TEST_P(Tablas2010, MasDeSesentaFilasRechaza) {
+  for (int i = 0; i < 60; ++i) Persona({{"NIF", QStringLiteral("A%1").arg(i)}, {"ADM", "*"}, {"ADMPOD", 20100101}});
+  Leer();
+  EXPECT_TRUE(rechazos.isEmpty());
+  EXPECT_EQ(r.NumeroPaginas2, 10);
+  Persona({{"NIF", "A60"}, {"ADM", "*"}, {"ADMPOD", 20100101}});
+  InicializarModelo200_2010(r);
+  Leer();
+  ASSERT_EQ(rechazos.size(), 1);
+  EXPECT_TRUE(rechazos[0].contains(QStringLiteral("administradores")));
+  EXPECT_EQ(r.Tabla1NIF[60], QStringLiteral("A59"));
+  EXPECT_EQ(r.NumeroPaginas2, 10);
+}
+
+TEST_P(Tablas2010, AnexosDelPeriodo) {
+  m->Insertar(188, {{"EJE", "2010"}, {"LIN", 1}, {"NIF", "B1"}, {"FIS", "*"}, {"TIPVIN", 12},
+                    {"INGPAG", 2}, {"METVAL", 5}, {"TIPOPE", 3}, {"IMP", 150.5}});
+  m->Insertar(188, {{"EJE", "2009"}, {"LIN", 1}, {"NIF", "B9"}});
+  m->Insertar(136, {{"LIN", 1}, {"TIP", 2}, {"ENT", "FILIAL"}});
+  m->Insertar(136, {{"LIN", 2}, {"TIP", 4}});
+  for (int i = 1; i <= 5; ++i)
+    m->Insertar(120, {{"COD", i}, {"EJE", "2010"}, {"TIPDEC", 1}, {"BAS", 10.0 * i}, {"POR", 50.0}});
+  Leer();
+  EXPECT_TRUE(rechazos.isEmpty());
+  EXPECT_EQ(r.Tabla4NIF[1], QStringLiteral("B1"));
+  EXPECT_EQ(r.Tabla4FJ[1] + r.Tabla4Vinculacion[1] + r.Tabla4IP[1] + r.Tabla4Metodo[1], QStringLiteral("FlP2B"));
+  EXPECT_EQ(r.Tabla4Operacion[1], 3);
+  EXPECT_TRUE(r.Tabla4NIF[2].isEmpty());
+  EXPECT_EQ(r.Tabla6Tipo[1] + r.Tabla6Tipo[2], QStringLiteral("B "));
+  EXPECT_EQ(r.Tabla22_1Base[5], 50);
+  EXPECT_EQ(r.NumeroPaginas22, 2);
+  EXPECT_EQ(r.NumeroPaginas19, 1);
+  m->Insertar(127, {{"EJE", "2010"}, {"COD", 1}, {"NIF", "B00000001"}});
+  Leer();
+  EXPECT_EQ(r.NIFPagina19_1[1], QStringLiteral("B00000001"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Tablas2010, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
 
 }  // namespace
