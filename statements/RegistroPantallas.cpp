@@ -28,6 +28,8 @@
 #include "statements/P254.h"
 #include "statements/P271.h"
 #include "statements/P272.h"
+#include "statements/P274.h"
+#include "statements/P275.h"
 #include "statements/P276.h"
 #include "statements/P277.h"
 #include "statements/P37.h"
@@ -78,6 +80,8 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(254, QStringLiteral("TF254"), &CrearPantalla<TF254>);
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
   Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
+  Registro.Registrar(274, QStringLiteral("TF274"), &CrearPantalla<TF274>);
+  Registro.Registrar(275, QStringLiteral("TF275"), &CrearPantalla<TF275>);
   Registro.Registrar(276, QStringLiteral("TF276"), &CrearPantalla<TF276>);
   Registro.Registrar(277, QStringLiteral("TF277"), &CrearPantalla<TF277>);
 }
