@@ -30,6 +30,10 @@
 #include "support/widgets/DialogoModal.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
+#include "app/EnvioCorreo.h"
+#include "app/SalidasInformes.h"
+#include <QDir>
+#include <QImage>
 #include "platform/report/ModeloInforme.h"
 #include "statements/data/BalancePyme2014.h"
 #include "support/PdfPrueba.h"
@@ -458,6 +462,141 @@ TEST_F(Estados2014Impreso, SinElPaqueteAvisaYNoImprime) {
   EXPECT_TRUE(visor.isEmpty());
 }
 
+// A definition of the pack without "EtiNif" and "EtiEuros": the missing
+// tax number said once per page, the euros box passed over silently, and
+// the pages still printed.
+TEST_F(Estados2014Impreso, SinEtiquetaNifAvisaPorPaginaYSigue) {
+  const QString ruta = raiz.Ruta(QStringLiteral("ZIDUDU/CUENTAS/2014/PYME/CUENTAS2014PYME.JSON"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QStringList lineas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  f.close();
+  const qsizetype antes = lineas.size();
+  lineas.removeIf([](const QString& l) {
+    return l.contains(QLatin1String("\"nombre\":\"EtiNif\"")) || l.contains(QLatin1String("\"nombre\":\"EtiEuros\""));
+  });
+  ASSERT_LT(lineas.size(), antes);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(lineas.join(QLatin1Char('\n')).toUtf8());
+  f.close();
+  Abrir<TF250>();
+  Mensajes().Limpiar();
+  p->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList(3, QStringLiteral("Error en la etiqueta 'EtiNif'|")));
+  ASSERT_EQ(visor.size(), 1);
+  EXPECT_EQ(PaginasPdf(visor.first().FicheroPDF), 3);
+}
+
+// Three runs in a row on three exercises: nothing of one shows in the
+// next; the previous year's heading only where a previous exercise takes
+// part (2013 has none).
+TEST_F(Estados2014Impreso, CadaEjercicioEmpiezaDePaginaVacia) {
+  Abrir<TF250>();
+  p->Formato = 0;
+  const auto listar = [this](const char* Periodo) {
+    p->Periodo->setValor(QString::fromLatin1(Periodo));
+    p->CargarPeriodo();
+    p->ListarModelo();
+  };
+  struct Caso {
+    const char* periodo;
+    const char* ano1;
+    const char* ano2;
+    const char* ca17ac;
+    const char* ca17an;
+  };
+  for (const Caso& c : {Caso{"2014", "2014", "2013", "2.510,00", "1.300,00"}, Caso{"2015", "2015", "2014", "", "2.510,00"},
+                        Caso{"2013", "2013", "", "1.300,00", ""}}) {
+    listar(c.periodo);
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+      EXPECT_EQ(EnPagina("Balance", pagina, "EtiAno1"), QString::fromLatin1(c.ano1)) << c.periodo;
+      EXPECT_EQ(EnPagina("Balance", pagina, "EtiAno2"), QString::fromLatin1(c.ano2)) << c.periodo;
+    }
+    EXPECT_EQ(EnPagina("Balance", 1, "EtiCA17AC"), QString::fromLatin1(c.ca17ac)) << c.periodo;
+    EXPECT_EQ(EnPagina("Balance", 1, "EtiCA17AN"), QString::fromLatin1(c.ca17an)) << c.periodo;
+    EXPECT_EQ(EnPagina("Balance", 3, "EtiCP31AC"), QString::fromLatin1(c.periodo == std::string("2014") ? "605,00" : ""))
+        << c.periodo;
+  }
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+// A page picture beside the definition (its name in another case) lies
+// under its page; a page without one keeps its background collapsed, with
+// no notice.
+TEST_F(Estados2014Impreso, FondoDeLaPaginaSiLoHay) {
+  QImage imagen(20, 28, QImage::Format_RGB32);
+  imagen.fill(Qt::white);
+  ASSERT_TRUE(imagen.save(raiz.Ruta(QStringLiteral("ZIDUDU/CUENTAS/2014/PYME/BALANCEPYME1.JPG")), "JPG"));
+  Abrir<TF250>();
+  p->Formato = 0;
+  p->ListarModelo();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  TInformeDefinido* i = ProyectoRaveActual()->Informe(QStringLiteral("Balance"));
+  ASSERT_NE(i, nullptr);
+  const TElementoInforme* uno = i->Pagina(QStringLiteral("Pagina1"))->Elemento(QStringLiteral("Fondo"), TTipoElemento::ImagenJPEG);
+  const TElementoInforme* dos = i->Pagina(QStringLiteral("Pagina2"))->Elemento(QStringLiteral("Fondo"), TTipoElemento::ImagenJPEG);
+  ASSERT_NE(uno, nullptr);
+  ASSERT_NE(dos, nullptr);
+  EXPECT_FALSE(uno->Imagen.isNull());
+  EXPECT_GT(uno->Ancho, 0);
+  EXPECT_TRUE(dos->Imagen.isNull());
+  EXPECT_EQ(dos->Ancho, 0);
+}
+
+// Function 7: the mail dialog proposes the company's address, the
+// subject of the member's second title and the exercise; cancelled, no
+// PDF is made and nothing is sent.
+TEST_F(Estados2014Impreso, CorreoPropuestoYCancelado) {
+  ParametrosActual().EMail = QStringLiteral("empresa@example.com");
+  QList<TDatosDialogoCorreo> dialogos;
+  EstablecerDialogoCorreo([&dialogos](TDatosDialogoCorreo& d) {
+    dialogos << d;
+    return false;
+  });
+  struct Caso {
+    std::function<TFEstadoPaginas*(Estados2014Impreso&)> abrir;
+    const char* asunto;
+    const char* adjunto;
+  };
+  const QList<Caso> casos = {
+      {[](Estados2014Impreso& t) -> TFEstadoPaginas* { return t.Abrir<TF250>(); },
+       "Balance de Situación de Pymes. Periodo Contable 2014", "Balance de Situación de Pymes 2014.PDF"},
+      {[](Estados2014Impreso& t) -> TFEstadoPaginas* { return t.Abrir<TF251>(); },
+       "Cuenta de Pérdidas y Ganancias de Pymes. Periodo Contable 2014",
+       "Cuenta de Pérdidas y Ganancias de Pymes 2014.PDF"},
+      {[](Estados2014Impreso& t) -> TFEstadoPaginas* { return t.Abrir<TF253>(); },
+       "Balance de Situación Abreviado. Periodo Contable 2014", "Balance de Situación Abreviado 2014.PDF"},
+      {[](Estados2014Impreso& t) -> TFEstadoPaginas* { return t.Abrir<TF254>(); },
+       "Cuenta de Pérdidas y Ganancias Abreviada. Periodo Contable 2014",
+       "Cuenta de Pérdidas y Ganancias de Abreviada 2014.PDF"}};
+  for (const Caso& c : casos) {
+    dialogos.clear();
+    TFEstadoPaginas* f = c.abrir(*this);
+    Mensajes().Limpiar();
+    f->Barra1Funcion(7);
+    EXPECT_EQ(Mensajes().Textos(), QStringList()) << c.asunto;
+    ASSERT_EQ(dialogos.size(), 1) << c.asunto;
+    EXPECT_EQ(dialogos.first().Destinatarios, QStringLiteral("empresa@example.com"));
+    EXPECT_EQ(dialogos.first().Asunto, QString::fromUtf8(c.asunto));
+    EXPECT_TRUE(dialogos.first().Cuerpo.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(CarpetaTemporalPrograma()).filePath(QString::fromUtf8(c.adjunto)))) << c.adjunto;
+    EXPECT_TRUE(visor.isEmpty());
+  }
+  EstablecerDialogoCorreo({});
+}
+
+// Function 6 while the first PDF name is taken: the next name is written
+// and shown.
+TEST_F(Estados2014Impreso, PdfOcupadoOtroNombre) {
+  ASSERT_TRUE(QDir().mkpath(raiz.Ruta(QStringLiteral("TEMP/TPDF.PDF"))));
+  Abrir<TF254>();
+  p->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_EQ(visor.size(), 1);
+  EXPECT_EQ(visor.first().FicheroPDF, raiz.Ruta(QStringLiteral("TEMP/TPDFA.PDF")));
+  EXPECT_EQ(PaginasPdf(visor.first().FicheroPDF), 1);
+}
+
 // ---- The Modelo 200 breakdowns ----
 
 // The profit and loss: the other operating income split into its parts,
@@ -527,5 +666,53 @@ TEST_F(Estados2014Pantalla, DesgloseBalanceSoloSuColumna) {
   EXPECT_EQ(C(f->Importe("CA02AC")), 700);
 }
 
-}  // namespace
+// The staff costs of the abbreviated account with its seventh part, the
+// PYME one with six; parts all 0 leave the line 0 whatever it held; a
+// previous-year part of the PYME account stored as its own row.
+TEST_F(Estados2014Pantalla, DesgloseGastosPersonalYPartesACero) {
+  TF254* a = Abrir<TF254>();
+  int visibles = 0;
+  AlMostrarseModal([&visibles](QWidget* v) {
+    auto* d = qobject_cast<TF67A*>(v);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Panel->title(), QStringLiteral("Gastos de personal"));
+    for (int k = 1; k <= 10; ++k) visibles += d->Casilla(k)->isVisibleTo(d) ? 1 : 0;
+    for (const auto& [k, texto] : {std::pair{1, "-1000"}, {3, "-300"}, {7, "-50"}}) {
+      d->Casilla(k)->Foco();
+      Teclado::Teclear(QString::fromLatin1(texto));
+    }
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  a->Boton1Click(a->Botones.at(1));
+  EXPECT_EQ(visibles, 7);
+  EXPECT_EQ(C(a->Importe("C58AC")), -5000);
+  EXPECT_EQ(C(a->Importe("C06AC")), -135000);
+  EXPECT_EQ(C(a->Importe("C12AC")), 50000 - 135000);
 
+  TF251* f = Abrir<TF251>();
+  visibles = 0;
+  AlMostrarseModal([&visibles](QWidget* v) {
+    auto* d = qobject_cast<TF67A*>(v);
+    ASSERT_NE(d, nullptr);
+    for (int k = 1; k <= 10; ++k) visibles += d->Casilla(k)->isVisibleTo(d) ? 1 : 0;
+    d->Casilla(1)->Foco();
+    Teclado::Teclear(QStringLiteral("0"));
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  f->setImporte("C33AC", 10);
+  f->setImporte("C06AC", -999);
+  f->Boton1Click(f->Botones.at(1));
+  EXPECT_EQ(visibles, 6);
+  EXPECT_EQ(C(f->Importe("C33AC")), 0);
+  EXPECT_EQ(C(f->Importe("C06AC")), 0);
+  EXPECT_EQ(C(f->Importe("C12AC")), 50000);
+  f->setImporte("C64AN", 3);
+  Mensajes().Limpiar();
+  f->Barra1Funcion(1);
+  EXPECT_TRUE(Filas410("2014", 4).contains(QStringLiteral("1064=300")));
+  f->setImporte("C64AN", 0);
+  f->CargarPeriodo();
+  EXPECT_EQ(C(f->Importe("C64AN")), 300);
+}
+
+}  // namespace
