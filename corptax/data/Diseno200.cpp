@@ -100,8 +100,30 @@ bool CargarCatalogo200(const QString& Fichero, TDiseno200& Diseno, QString& Erro
     vistos.insert(c.Nombre, i);
     casillas << c;
   }
+  QList<TBotonPagina200> botones;
+  const QJsonArray filasBotones = raiz.value(QStringLiteral("Botones")).toArray();
+  for (int i = 0; i < filasBotones.size(); ++i) {
+    const QJsonObject o = filasBotones[i].toObject();
+    TBotonPagina200 b;
+    b.Nombre = o.value(QStringLiteral("Nombre")).toString();
+    b.Pagina = o.value(QStringLiteral("Pagina")).toInt();
+    b.Manejador = o.value(QStringLiteral("Manejador")).toString();
+    b.Opcion = o.value(QStringLiteral("Opcion")).toInt();
+    b.OpcionAbreviado = o.value(QStringLiteral("OpcionAbreviado")).toInt();
+    if (b.Nombre.isEmpty() || b.Opcion <= 0) {
+      Error = QStringLiteral("Botón sin nombre u opción en la %1 de los botones del catálogo").arg(Fila(i + 1, b.Nombre));
+      return false;
+    }
+    if (vistos.contains(b.Nombre)) {
+      Error = QStringLiteral("Botón repetido en la %1 de los botones del catálogo").arg(Fila(i + 1, b.Nombre));
+      return false;
+    }
+    vistos.insert(b.Nombre, -1);
+    botones << b;
+  }
   Diseno.Fuentes = raiz.value(QStringLiteral("SOURCES")).toString();
   Diseno.Casillas = casillas;
+  Diseno.Botones = botones;
   Diseno.Indexar();
   return true;
 }
@@ -114,9 +136,11 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   TDiseno200 d;
   d.Ejercicio = Ejercicio;
   for (int n = 1; n <= 18; ++n) d.Paginas << QStringLiteral("Página %1").arg(n);
-  // 2011 and before have no page 18bis.
+  // 2011 and before have no page 18bis; the forms of 2009 and 2010 run to
+  // page 24.
   if (Ejercicio >= 2012) d.Paginas << QStringLiteral("Página 18bis");
-  for (int n = 19; n <= 22; ++n) d.Paginas << QStringLiteral("Página %1").arg(n);
+  const int ultima = Ejercicio <= 2010 ? 24 : 22;
+  for (int n = 19; n <= ultima; ++n) d.Paginas << QStringLiteral("Página %1").arg(n);
   d.Paginas << QStringLiteral("Ing./Dev.");
   d.Reglas.PaginaPrecalculo = Ejercicio == 2013;
   d.Reglas.Salida18bisConC0258 = Ejercicio != 2012;

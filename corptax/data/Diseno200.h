@@ -13,7 +13,10 @@
 // "Tipo" (the entry kind, by the names of TTipoEntrada200), "Tag",
 // "Manejador" (the exit handler's name), "Texto" (a fixed caption),
 // "Longitud" (characters of a text entry) and "Rectangulo" ([x, y, w, h]
-// on the page).
+// on the page). An optional "Botones" array holds the page buttons that
+// open an annex or statement screen: "Nombre", "Pagina", "Manejador" (the
+// click handler's name), "Opcion" (the menu option opened) and, where the
+// abridged accounts open another screen, "OpcionAbreviado".
 
 #include <QHash>
 #include <QList>
@@ -60,6 +63,17 @@ struct TDefinicionCasilla200 {
   QRect Rectangulo;   // null when the catalogue gives none
 };
 
+// A page button: it opens the screen of Opcion, or of OpcionAbreviado
+// when the accounts are in the abridged format and the button names one.
+struct TBotonPagina200 {
+  QString Nombre;
+  int Pagina = 0;
+  QString Manejador;
+  int Opcion = 0;
+  int OpcionAbreviado = 0;
+  int OpcionDe(int TipodePlan) const { return TipodePlan == 2 && OpcionAbreviado != 0 ? OpcionAbreviado : Opcion; }
+};
+
 // The switches of a year where one step's formula differs.
 struct TReglasAno200 {
   // The pre-calculation page (panel 0, file 160) exists.
@@ -93,6 +107,7 @@ class TDiseno200 {
   // Captions of the page selector, item n for panel n (from 1).
   QStringList Paginas;
   QList<TDefinicionCasilla200> Casillas;
+  QList<TBotonPagina200> Botones;  // in the catalogue's order
 
   // The box of that name, or null.
   const TDefinicionCasilla200* Casilla(const QString& Nombre) const;

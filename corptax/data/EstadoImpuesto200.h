@@ -31,4 +31,14 @@ struct TEstadoImpuesto200 {
   double LimiteTipo = 0;
   // The 30 per cent amount of page 18bis.
   double Importe43 = 0;
+  // The five profit and loss lines kept for page 18bis (lines 12, 8, 9,
+  // 11 and 42 of the saved document), and whether the period has a saved
+  // profit and loss document at all.
+  double Importe175 = 0, Importe176 = 0, Importe177 = 0, Importe178 = 0, Importe179 = 0;
+  bool HayDocumentoPyG = false;
+  // The accounting result and the tax on profit read from the ledger, and
+  // the reader's error text (empty when it read them).
+  double ResultadoCon = 0;
+  double ImpSociedades = 0;
+  QString HayErrorConta;
 };

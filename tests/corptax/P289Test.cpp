@@ -193,7 +193,10 @@ TEST_F(F289Test, SinPeriodoDe2013SeCierra) {
   Sql(QStringLiteral("DELETE FROM \"DEMO020\" WHERE INI >= 20130101 AND INI <= 20131231"));
   InicializarPeriodosLeidos();
   QPointer<TF289> f = new TF289;
-  MostrarActiva(f);
+  // The screen closes itself once shown: no wait for it to become active,
+  // which would read a window already freed.
+  f->show();
+  f->activateWindow();
   QApplication::processEvents();
   QApplication::processEvents();
   EXPECT_EQ(Mensajes().Textos(), QStringList{"No existe ningún periodo contable correspondiente al ejercicio 2013|"});

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <memory>
@@ -164,7 +165,12 @@ TEST_P(CatalogoAno, LasCasillasQueNuncaSeGrabanLlevanEl999) {
     if (m != 27 && D().Casilla(QStringLiteral("C%1").arg(m, 4, 10, QLatin1Char('0'))))
       nunca << QStringLiteral("C%1").arg(m, 4, 10, QLatin1Char('0'));
   }
-  if (ano == 2011) nunca << Casillas("C1501..C1507");
+  // 2011 fills the page headings of pages 2, 19 and 20, the corrections
+  // summary, the references and the result's distribution of page 18 on
+  // every read.
+  if (ano == 2011)
+    nunca << Casillas("C1501..C1554, C1601, C1602, C1650..C1656, C1659, C1660, C1664..C1666, NIF2, NIF19, NIF20")
+          << QStringLiteral("Nombre2") << QStringLiteral("Nombre19") << QStringLiteral("Nombre20");
   nunca << QStringLiteral("NIF_A_6") << QStringLiteral("Importe13_B1_4") << QStringLiteral("Participacion_B2_6")
         << QStringLiteral("Pais_C1_1") << QStringLiteral("Metodo_19_6") << QStringLiteral("NombrePoder3");
   for (const QString& n : nunca) {
@@ -175,13 +181,15 @@ TEST_P(CatalogoAno, LasCasillasQueNuncaSeGrabanLlevanEl999) {
   // C0027 is written by a rule from 2010 on, so it is stored then.
   ASSERT_NE(D().Casilla(QStringLiteral("C0027")), nullptr);
   EXPECT_EQ(D().Casilla(QStringLiteral("C0027"))->Tag == TagNoGrabada200, ano == 2009);
-  for (const char* n : {"NIF2", "Nombre18", "NIFA", "NombreA", "Delegacion2", "AdmCod2", "Administracion2", "NAE",
+  for (const char* n : {"Nombre18", "NIFA", "NombreA", "Delegacion2", "AdmCod2", "Administracion2", "NAE",
                         "Banco1", "Banco2", "Desde", "Hasta", "EtiEjercicio", "EtiEjercicio2", "EtiDomiciliacion",
                         "C1399", "SumaParticipaciones"}) {
     const TDefinicionCasilla200* c = D().Casilla(QString::fromLatin1(n));
     ASSERT_NE(c, nullptr) << ano << " " << n;
     EXPECT_NE(c->Tag, TagNoGrabada200) << ano << " " << n;
   }
+  EXPECT_EQ(D().Casilla(QStringLiteral("NIF2"))->Tag == TagNoGrabada200, ano == 2011);
+  EXPECT_EQ(D().Casilla(QStringLiteral("C1650"))->Tag == TagNoGrabada200, ano == 2011);
   EXPECT_EQ(D().Casilla(QStringLiteral("EtiDomiciliacion"))->TextoFijo, QStringLiteral("Domiciliación"));
 }
 
@@ -202,8 +210,9 @@ TEST_P(CatalogoAno, CadaPaginaTieneLasCasillasDelRegistroDelAno) {
                                          {7, l.Pagina7},   {8, l.Pagina8},   {9, l.Pagina9},   {10, l.Pagina10},
                                          {11, l.Pagina11}, {12, l.Pagina12}, {16, l.Pagina16}, {17, l.Pagina17},
                                          {15, l.Pagina15 + l.Porcentajes15},
-                                         // 2011: C1501 to C1507 are never stored; C1601, C1602 are the texts.
-                                         {18, l.Pagina18 + (ano == 2011 ? 2 - 7 : 0)},
+                                         // 2011: C1501 to C1554 and twelve of the 2010 boxes come from
+                                         // the annexes on every read and are never stored.
+                                         {18, l.Pagina18 - (ano == 2011 ? 54 + 12 : 0)},
                                          {20, l.Pagina20 + l.AnoPagina20}};
   for (const auto& [pagina, esperadas] : paginas) EXPECT_EQ(casillas.value(pagina), esperadas) << ano << " " << pagina;
 }
@@ -265,6 +274,155 @@ TEST(CatalogosModelo200, LaListaDeDescargasLosEncuentraInstalados) {
   std::unique_ptr<TAplicacion> a = AplicacionDuvuroEnRaiz(raiz);
   for (const char* codigo : {"SOC2009", "SOC2010", "SOC2011"}) EXPECT_TRUE(ComprobarDescarga(codigo)) << codigo;
   EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+// The entries of each year's form by kind, and the labels 2011 never
+// stores (the 2011 identification rebuilds more of them than 2010's).
+struct TCasoCuentas {
+  int ano;
+  int importes, cortos, textos, marcas, fechas, numeros;
+  int nuncaGrabadas;  // -1: not checked
+};
+
+class CuentasCatalogo : public ::testing::TestWithParam<TCasoCuentas> {};
+
+TEST_P(CuentasCatalogo, LasEntradasPorClaseYLasEtiquetasNoGrabadas) {
+  const TCasoCuentas& caso = GetParam();
+  const TDiseno200& d = DisenoInstalado(caso.ano);
+  QMap<QString, int> cuenta;
+  int etiquetas999 = 0;
+  for (const TDefinicionCasilla200& c : d.Casillas) {
+    if (c.Clase == M) ++cuenta[QStringLiteral("marca")];
+    else if (c.Clase == E && c.Tipo == TTipoEntrada200::Importe) ++cuenta[QStringLiteral("importe")];
+    else if (c.Clase == E && c.Tipo == TTipoEntrada200::NumeroCorto) ++cuenta[QStringLiteral("corto")];
+    else if (c.Clase == E && c.Tipo == TTipoEntrada200::Texto) ++cuenta[QStringLiteral("texto")];
+    else if (c.Clase == E && c.Tipo == TTipoEntrada200::Fecha) ++cuenta[QStringLiteral("fecha")];
+    else if (c.Clase == E && c.Tipo == TTipoEntrada200::Numero) ++cuenta[QStringLiteral("numero")];
+    else if (c.Clase == E) ++cuenta[QStringLiteral("otra")];
+    if (c.Tag == TagNoGrabada200) {
+      EXPECT_EQ(c.Clase, L) << c.Nombre.toStdString();
+      ++etiquetas999;
+    }
+  }
+  EXPECT_EQ(cuenta.value(QStringLiteral("importe")), caso.importes);
+  EXPECT_EQ(cuenta.value(QStringLiteral("corto")), caso.cortos);
+  EXPECT_EQ(cuenta.value(QStringLiteral("texto")), caso.textos);
+  EXPECT_EQ(cuenta.value(QStringLiteral("marca")), caso.marcas);
+  EXPECT_EQ(cuenta.value(QStringLiteral("fecha")), caso.fechas);
+  EXPECT_EQ(cuenta.value(QStringLiteral("numero")), caso.numeros);
+  EXPECT_EQ(cuenta.value(QStringLiteral("otra")), 0);
+  if (caso.nuncaGrabadas >= 0) {
+    EXPECT_EQ(etiquetas999, caso.nuncaGrabadas);
+  }
+  // The amounts of pages 17 and 21 that no rule writes are typed.
+  for (const char* n : {"C0974", "C0634", "C0635", "C0636"}) {
+    ASSERT_NE(d.Casilla(QString::fromLatin1(n)), nullptr) << n;
+    EXPECT_EQ(d.Casilla(QString::fromLatin1(n))->Clase, E) << n;
+    EXPECT_EQ(d.Casilla(QString::fromLatin1(n))->Tipo, TTipoEntrada200::Importe) << n;
+  }
+  // The identification labels with plain names are on the form.
+  for (const QString& n : Casillas("Label1..Label11, Label22, Label24, Label78")) {
+    ASSERT_NE(d.Casilla(n), nullptr) << n.toStdString();
+    EXPECT_EQ(d.Casilla(n)->Clase, L) << n.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Anos, CuentasCatalogo,
+                         ::testing::Values(TCasoCuentas{2009, 94, 18, 6, 5, 2, 1, -1},
+                                           TCasoCuentas{2010, 99, 19, 6, 5, 2, 1, -1},
+                                           TCasoCuentas{2011, 118, 19, 6, 5, 2, 1, 431}),
+                         [](const ::testing::TestParamInfo<TCasoCuentas>& i) { return std::to_string(i.param.ano); });
+
+// The page panels of each year: 2009 and 2010 run to page 24 and the
+// payment page (25 panels), 2011 to page 22 (23 panels); no year before
+// 2012 has page 18bis; every box stands on a panel of its year.
+TEST_P(CatalogoAno, LosPanelesDelAno) {
+  const int ano = GetParam();
+  const QStringList& p = D().Paginas;
+  ASSERT_EQ(p.size(), ano == 2011 ? 23 : 25);
+  EXPECT_EQ(p.first(), QStringLiteral("Página 1"));
+  EXPECT_EQ(p.at(p.size() - 2), ano == 2011 ? QStringLiteral("Página 22") : QStringLiteral("Página 24"));
+  EXPECT_EQ(p.last(), QStringLiteral("Ing./Dev."));
+  EXPECT_FALSE(p.contains(QStringLiteral("Página 18bis")));
+  for (const TDefinicionCasilla200& c : D().Casillas) {
+    EXPECT_GE(c.Pagina, 1) << c.Nombre.toStdString();
+    EXPECT_LE(c.Pagina, p.size()) << c.Nombre.toStdString();
+  }
+  EXPECT_EQ(D().Casilla(QStringLiteral("EtiDomiciliacion"))->Pagina, p.size());
+}
+
+// The page buttons and the screens they open; 2009 has none.
+TEST_P(CatalogoAno, LosBotonesDePaginaAbrenSuOpcion) {
+  const int ano = GetParam();
+  if (ano == 2009) {
+    EXPECT_TRUE(D().Botones.isEmpty());
+    return;
+  }
+  QMap<QString, const TBotonPagina200*> botones;
+  for (const TBotonPagina200& b : D().Botones) {
+    botones.insert(b.Nombre, &b);
+    EXPECT_EQ(D().Casilla(b.Nombre), nullptr) << b.Nombre.toStdString();
+    EXPECT_FALSE(b.Manejador.isEmpty()) << b.Nombre.toStdString();
+  }
+  struct TEsperado {
+    const char* nombre;
+    int pagina, pyme, abreviado;
+    const char* manejador;
+  };
+  const TEsperado esperados[] = {
+      {"Boton2_3", 2, 91, 91, "Boton2_3Click"},          {"BotonBalance", 3, 80, 105, "BotonBalanceClick"},
+      {"BotonPyG", 7, 67, 23, "BotonPyGClick"},          {"BotonIyG", 9, 157, 157, "BotonIyGClick"},
+      {"BotonCP", 10, 156, 158, "BotonCPClick"},         {"Boton12", 12, 239, 239, "Boton12Click"},
+      {"Boton577", 14, 242, 242, "Boton577Click"},       {"Boton616", 14, 269, 269, "BotonDatosLiquidacion"},
+      {"Boton166", 15, 233, 233, "BotonPagina15Click"},  {"BotonFicha", 17, 213, 213, "BotonFichaClick"},
+      {"Boton19_2", 19, 130, 130, "Boton19_2Click"},     {"Boton988", 19, 238, 238, "Boton988Click"},
+      {"Boton987", 19, 237, 237, "Boton987Click"},       {"Boton20_1", 20, 247, 247, "Boton20_1Click"},
+      {"Boton22_4", 22, 91, 91, "Boton22_1Click"},       {"Boton22_2", 22, 236, 236, "Boton22_2Click"}};
+  for (const TEsperado& e : esperados) {
+    const TBotonPagina200* b = botones.value(QString::fromLatin1(e.nombre));
+    ASSERT_NE(b, nullptr) << ano << " " << e.nombre;
+    EXPECT_EQ(b->Pagina, e.pagina) << e.nombre;
+    EXPECT_EQ(b->OpcionDe(1), e.pyme) << e.nombre;
+    EXPECT_EQ(b->OpcionDe(2), e.abreviado) << e.nombre;
+    EXPECT_EQ(b->Manejador, QString::fromLatin1(e.manejador)) << e.nombre;
+  }
+  if (ano == 2010) {
+    EXPECT_EQ(D().Botones.size(), 26);
+    ASSERT_NE(botones.value(QStringLiteral("Boton18")), nullptr);
+    EXPECT_EQ(botones.value(QStringLiteral("Boton18"))->Opcion, 139);
+    for (const char* n : {"Boton1_1", "Boton1_2", "Boton18_1", "Boton18_2", "Boton18_3"})
+      EXPECT_FALSE(botones.contains(QString::fromLatin1(n))) << n;
+  } else {
+    EXPECT_EQ(D().Botones.size(), 30);
+    EXPECT_FALSE(botones.contains(QStringLiteral("Boton18")));
+    for (const char* n : {"Boton1_1", "Boton1_2"}) EXPECT_EQ(botones.value(QString::fromLatin1(n))->Opcion, 91) << n;
+    EXPECT_EQ(botones.value(QStringLiteral("Boton18_3"))->Manejador, QStringLiteral("Boton18_1Click"));
+    EXPECT_EQ(botones.value(QStringLiteral("Boton18_2"))->Opcion, 229);
+  }
+}
+
+// A button without an option, or named as a box, makes the catalogue
+// unreadable with the row named.
+TEST(CatalogosModelo200, UnBotonMalDefinidoSeRechaza) {
+  TRaizTemporal raiz;
+  const QString fichero = raiz.Raiz() + QStringLiteral("/CASILLAS.JSON");
+  const std::pair<const char*, const char*> casos[] = {
+      {R"({"Casillas": [{"Nombre": "C0001", "Clase": "Etiqueta", "Pagina": 1}],
+           "Botones": [{"Nombre": "Boton12", "Pagina": 12, "Manejador": "Boton12Click"}]})",
+       "Botón sin nombre u opción en la fila 1 (Boton12) de los botones del catálogo"},
+      {R"({"Casillas": [{"Nombre": "C0001", "Clase": "Etiqueta", "Pagina": 1}],
+           "Botones": [{"Nombre": "C0001", "Pagina": 1, "Opcion": 91}]})",
+       "Botón repetido en la fila 1 (C0001) de los botones del catálogo"}};
+  for (const auto& [texto, mensaje] : casos) {
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto);
+    f.close();
+    TDiseno200 d = DisenoSinCasillas200(2010);
+    QString error;
+    EXPECT_FALSE(CargarCatalogo200(fichero, d, error));
+    EXPECT_EQ(error, QString::fromUtf8(mensaje));
+  }
 }
 
 }  // namespace
