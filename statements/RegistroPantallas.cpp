@@ -26,6 +26,7 @@
 #include "statements/P251.h"
 #include "statements/P253.h"
 #include "statements/P254.h"
+#include "statements/P255.h"
 #include "statements/P37.h"
 #include "statements/P38.h"
 #include "statements/P45.h"
@@ -72,4 +73,5 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(251, QStringLiteral("TF251"), &CrearPantalla<TF251>);
   Registro.Registrar(253, QStringLiteral("TF253"), &CrearPantalla<TF253>);
   Registro.Registrar(254, QStringLiteral("TF254"), &CrearPantalla<TF254>);
+  Registro.Registrar(255, QStringLiteral("TF255"), &CrearPantalla<TF255>);
 }
