@@ -25,6 +25,28 @@ function(duvuro_nivel carpeta nivel_var capa_var)
   message(FATAL_ERROR "La carpeta ${carpeta} no tiene nivel en DUVURO_NIVELES")
 endfunction()
 
+# One precompiled header per kind of target (the libraries with and without
+# widgets, the tests of each layer), built once in a small target of its own
+# and reused by every target of that kind: a build directory holds four of
+# them instead of one per target (each is over a hundred megabytes and takes a
+# while to compile). The header's own target links only what every target of
+# its kind links, since the compiler refuses a header built with a macro the
+# target that uses it does not define.
+function(duvuro_cabecera_precompilada objetivo variante enlaces_base)
+  set(pch_objetivo "pch_${variante}")
+  if(NOT TARGET ${pch_objetivo})
+    set(vacio "${PROJECT_BINARY_DIR}/${pch_objetivo}.cpp")
+    if(NOT EXISTS "${vacio}")
+      file(WRITE "${vacio}" "// Only the precompiled header is built here.\n")
+    endif()
+    add_library(${pch_objetivo} STATIC "${vacio}")
+    target_include_directories(${pch_objetivo} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
+    target_link_libraries(${pch_objetivo} PRIVATE ${enlaces_base})
+    target_precompile_headers(${pch_objetivo} PRIVATE ${ARGN})
+  endif()
+  target_precompile_headers(${objetivo} REUSE_FROM ${pch_objetivo})
+endfunction()
+
 function(duvuro_biblioteca nombre)
   cmake_parse_arguments(B "" "" "CARPETAS;EXCLUIR;ENLACES" ${ARGN})
   set(fuentes "")
@@ -90,10 +112,14 @@ function(duvuro_biblioteca nombre)
   target_link_libraries(${nombre} PUBLIC ${B_ENLACES})
   set(pch <QString> <QStringList> <QVariant> <QList> <QHash> <QMap>
           <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <memory> <functional>)
+  set(variante "base")
+  set(enlaces_pch Qt6::Core)
   if(Qt6::Widgets IN_LIST B_ENLACES)
     list(APPEND pch <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton>)
+    set(variante "widgets")
+    set(enlaces_pch Qt6::Widgets)
   endif()
-  target_precompile_headers(${nombre} PRIVATE ${pch})
+  duvuro_cabecera_precompilada(${nombre} "bibliotecas_${variante}" "${enlaces_pch}" ${pch})
   set_property(GLOBAL APPEND PROPERTY DUVURO_BIBLIOTECAS ${nombre})
   get_property(todas GLOBAL PROPERTY DUVURO_BIBLIOTECAS)
   set(DUVURO_BIBLIOTECAS_PROGRAMA ${todas} PARENT_SCOPE)
@@ -145,8 +171,8 @@ function(duvuro_pruebas carpeta)
   add_executable(${ejecutable} ${fuentes})
   target_link_libraries(${ejecutable} PRIVATE ${soporte} ${enlaces}
                         GTest::gtest Qt6::Test)
-  target_precompile_headers(${ejecutable} PRIVATE <gtest/gtest.h> <QString>
-                            <QVariant> <QList> <QDir> <QFile> ${cabeceras_soporte})
+  duvuro_cabecera_precompilada(${ejecutable} "pruebas_capa${capa}" "${soporte};GTest::gtest;Qt6::Test" <gtest/gtest.h> <QString>
+                               <QVariant> <QList> <QDir> <QFile> ${cabeceras_soporte})
   gtest_discover_tests(${ejecutable}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -280,6 +280,8 @@ void TFDeclaracion200::SalidaCasilla(int i) {
     CalcularImporte43(*casillas, estado);
   } else if (m == QLatin1String("Salida18bis_4")) {
     Salida18bis_4(*casillas, estado);
+  } else if (m == QLatin1String("Calculo43")) {
+    Calculo43(*casillas, estado);
   } else if (m == QLatin1String("SalidaPagina18")) {
     SalidaPagina18(*contexto, d.Tag);
   } else if (m.endsWith(QLatin1String("Change"))) {

@@ -7,6 +7,8 @@
 #include "common/CodigosIdentificacion.h"
 #include "corptax/data/AnexosImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/DeduccionesImpuesto200.h"
+#include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/PasosImpuesto200.h"
 #include "data/Consultas.h"
@@ -103,19 +105,19 @@ const QList<TDefinicionPaso200>& Pasos() {
          TraspasarDobleImposicionInternacional(c);
        },
        true},
-      {"CalcularDobleImposicionInterna", {}},
-      {"CalcularDobleImposicionInternaAnexo", {}},
-      {"CalcularDobleImposicionInternacional", {}},
-      {"CalcularDobleImposicionInternacionalAnexo", {}},
-      {"CalcularDeduccionesAnexo", {}},
+      {"CalcularDobleImposicionInterna", Paso<CalcularDobleImposicionInterna>()},
+      {"CalcularDobleImposicionInternaAnexo", Paso<CalcularDobleImposicionInternaAnexo>()},
+      {"CalcularDobleImposicionInternacional", Paso<CalcularDobleImposicionInternacional>()},
+      {"CalcularDobleImposicionInternacionalAnexo", Paso<CalcularDobleImposicionInternacionalAnexo>()},
+      {"CalcularDeduccionesAnexo", Paso<CalcularDeduccionesAnexo>()},
       {"CalcularCasilla0582", Paso<CalcularCasilla0582>()},
       {"TraspasarDeduccion42LIS", Paso<TraspasarDeduccion42LIS>(), true},
-      {"CalcularDeduccion42LIS", {}},
-      {"TraspasarPendientesPagina17", {}, true},
-      {"CalcularDeduccionesPagina17", {}},
-      {"CalcularDeduccionesIDI", {}},
-      {"TraspasarPendientesPagina18", {}, true},
-      {"CalcularDonativosPagina18", {}},
+      {"CalcularDeduccion42LIS", [](TContextoImpuesto200& c, int f) { CalcularDeduccion42LIS(c, f); }},
+      {"TraspasarPendientesPagina17", Paso<TraspasarPendientesPagina17>(), true},
+      {"CalcularDeduccionesPagina17", Paso<CalcularDeduccionesPagina17>()},
+      {"CalcularDeduccionesIDI", [](TContextoImpuesto200& c, int f) { CalcularDeduccionesIDI(c, f); }},
+      {"TraspasarPendientesPagina18", Paso<TraspasarPendientesPagina18>(), true},
+      {"CalcularDonativosPagina18", [](TContextoImpuesto200& c, int f) { CalcularDonativosPagina18(c, f); }},
       {"TraspasarPendientesPagina18bis", {}, true},
       {"CalcularCasilla0592", Paso<CalcularCasilla0592>()},
       {"CalcularCasilla0599", Paso<CalcularCasilla0599>()},

@@ -34,3 +34,9 @@ void Salida18bis_4(TCasillasImpuesto& c, const TEstadoImpuesto200& Estado) {
                  RedondearImporte(Estado.Importe43 - (neto + otro)) > 0 ? Estado.Importe43 : suma);
   c.PonerImporte(QStringLiteral("C0253"), neto);
 }
+
+void Calculo43(TCasillasImpuesto& c, const TEstadoImpuesto200& Estado) {
+  const double suma = c.Importe(QStringLiteral("C0253")) + c.Importe(QStringLiteral("C0258"));
+  c.PonerImporte(QStringLiteral("C1043"),
+                 RedondearImporte(Estado.Importe43 - suma) > 0 ? Estado.Importe43 : RedondearImporte(suma));
+}

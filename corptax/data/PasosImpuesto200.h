@@ -20,3 +20,8 @@ void CalcularImporte43(TCasillasImpuesto& Casillas, TEstadoImpuesto200& Estado);
 // larger of Importe43 and R(A + C0258) (A alone in a year whose switch
 // leaves C0258 out).
 void Salida18bis_4(TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado);
+
+// Page 18bis, the exit of C0253 (also run by the exit of C0258): C1043
+// takes Importe43 while it exceeds R(C0253 + C0258), otherwise that sum.
+// It runs no step of the chain.
+void Calculo43(TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado);

@@ -251,17 +251,6 @@ TEST_F(Cadena, C0619SoloElResultado) {
   EXPECT_FALSE(e.ModeloModificado);
 }
 
-TEST_F(Cadena, SalidaPagina18) {
-  Poner({{"C0918", 1000}, {"C0589", 500}, {"C0976", 9}});
-  SalidaPagina18(c, 1);
-  EXPECT_EQ(T("C0919"), "800,00");
-  EXPECT_EQ(T("C0976"), "9,00");
-  EXPECT_EQ(T("C0517"), "1.500,00");
-  SalidaPagina18(c, 2);
-  EXPECT_EQ(T("C0976"), "400,00");
-  EXPECT_TRUE(e.ModeloModificado);
-}
-
 TEST_F(Cadena, ComplementariaCambiaDeFicheroYLeeOtraVez) {
   QList<bool> lecturas;
   c.LeerImpuesto = [&](bool Directo) {
@@ -287,10 +276,10 @@ class CadenaMotor : public ::testing::TestWithParam<TMotorBD> {
   void SetUp() override {
     ParametrosActual().Reiniciar();
     D();
-    for (int f : {33, 140, 150, 456}) tablas_catalogo::ColumnasInstaladas(f);
+    for (int f : {33, 124, 131, 140, 150, 166, 456}) tablas_catalogo::ColumnasInstaladas(f);
     m = std::make_unique<TEmpresaPantalla>(GetParam());
     m->App().Moneda = MoEuros;
-    for (int f : {33, 140, 150, 456})
+    for (int f : {33, 124, 131, 140, 150, 166, 456})
       for (const QString& s : SentenciasCrearTablaFichero(m->Motor(), TEmpresaPantalla::Tabla(f),
                                                           tablas_catalogo::ColumnasInstaladas(f), false))
         m->Conexion()->Ejecutar(s);
@@ -325,28 +314,45 @@ class CadenaMotor : public ::testing::TestWithParam<TMotorBD> {
 // A 2013 SL, calendar year, reduced size (C0006), turnover band 4, with
 // two negative bases pending, a bonus, withholdings and three instalments;
 // the deduction steps not built yet give nothing.
-TEST_P(CadenaMotor, LaDeclaracionDeEjemplo) {
-  m->Insertar(456, {{"EJE", "2013"}, {"VOLOPE", 4}});
+// The worked return: a 2013 SL of the calendar year at 25 per cent, with
+// negative bases, a bonus, a reinvestment deduction, an activity deduction
+// of file 166 and a donation.
+void EjemploCompleto(TEmpresaPantalla& m, TCasillasImpuesto& k) {
+  m.Insertar(456, {{"EJE", "2013"}, {"VOLOPE", 4}});
+  m.Insertar(166, {{"EJE", "2013"}, {"LIM1", 3000.0}, {"LIM3", 2000.0}, {"DED1", 10000.0}});
   ParametrosActual().CCC = kCCC;
   ParametrosActual().ModalidadPagoAEAT = 0;
-  k->Marcar(QStringLiteral("C0006"), true);
-  Poner({{"B0333", 350000}, {"B0326", -87500}, {"T1417", 12500}, {"C0640", 100000}, {"C0643", 80000},
-         {"C0567", 1250}, {"C0595", 1500}, {"C0601", 10000}, {"C0603", 10000}, {"C0605", 10000}});
+  k.Marcar(QStringLiteral("C0006"), true);
+  for (const auto& [n, v] : std::initializer_list<std::pair<const char*, double>>{
+           {"B0333", 350000}, {"B0326", -87500}, {"T1417", 12500}, {"C0640", 100000}, {"C0643", 80000},
+           {"C0567", 1250}, {"C0595", 1500}, {"C0601", 10000}, {"C0603", 10000}, {"C0605", 10000},
+           {"C0835", 30000}, {"C0929", 2000}})
+    k.PonerImporte(QString::fromLatin1(n), v);
+}
+
+TEST_P(CadenaMotor, LaDeclaracionDeEjemplo) {
+  EjemploCompleto(*m, *k);
   CalcularCadenaCompleta200(*c, false);
   const std::pair<const char*, const char*> esperado[] = {
       {"B0335", "350.000,00"}, {"B1301", "87.500,00"}, {"B0501", "437.500,00"}, {"B0550", "450.000,00"},
       {"C0641", "100.000,00"}, {"C0644", "12.500,00"}, {"C0548", "0,00"},      {"C0645", "67.500,00"},
       {"C0670", "180.000,00"}, {"C1630", "112.500,00"}, {"C0671", "67.500,00"}, {"B0547", "112.500,00"},
       {"B0552", "337.500,00"}, {"C0027", ""},          {"C1361", "337.500,00"}, {"B0558", "25,00"},
-      {"T0558", "25/30"},      {"B0562", "86.250,00"}, {"C1362", "86.250,00"},
-      {"T14_1", "1.250,00"},   {"C0582", "85.000,00"}, {"C0592", "85.000,00"}, {"C0599", "83.500,00"},
-      {"T14_5", "1.500,00"},   {"T14_3", "30.000,00"}, {"C0611", "53.500,00"}, {"C0621", "53.500,00"},
-      {"C1363", "53.500,00"},  {"C1351", "53.500,00"}, {"C1353", " "},          {"B0560", ""}};
+      {"T0558", "25/30"},      {"B0562", "86.250,00"}, {"C1362", "86.250,00"}, {"C0570", "0,00"},
+      {"C0571", "0,00"},       {"C0572", "0,00"},      {"C0573", "0,00"},      {"C0577", "0,00"},
+      {"T14_1", "1.250,00"},   {"C0582", "85.000,00"}, {"C0836", "21.250,00"}, {"C0837", "8.750,00"},
+      {"C0585", "21.250,00"},  {"C0792", "10.000,00"}, {"C0793", ""},          {"C0794", "10.000,00"},
+      {"C0588", "0,00"},       {"C1082", "0,00"},      {"C0930", "2.000,00"},  {"C0565", "2.000,00"},
+      {"T14_2", "23.250,00"},  {"C0592", "61.750,00"}, {"C0599", "60.250,00"}, {"T14_5", "1.500,00"},
+      {"T14_3", "30.000,00"},  {"C0611", "30.250,00"}, {"C0621", "30.250,00"}, {"C1363", "30.250,00"},
+      {"C1351", "30.250,00"},  {"C1353", " "},          {"B0560", ""}};
   for (const auto& [n, t] : esperado) EXPECT_EQ(T(n), t) << n;
   EXPECT_TRUE(k->Marcada(QStringLiteral("C1360")));
   EXPECT_EQ(k->Texto(QStringLiteral("Banco2")), kIBAN);
   EXPECT_EQ(k->Importe(QStringLiteral("T14_6")), 0);
   EXPECT_EQ(Cts(k->Importe(QStringLiteral("P0582"))), 8500000);
+  EXPECT_EQ(Cts(k->Importe(QStringLiteral("P0585"))), 2125000);
+  EXPECT_EQ(Cts(k->Importe(QStringLiteral("P0565"))), 200000);
 
   // The applied amount of row 2 typed as 10,000: rows from 3 on are applied
   // again; the cooperatives' previous full tax runs for any company.
@@ -359,6 +365,30 @@ TEST_P(CadenaMotor, LaDeclaracionDeEjemplo) {
   EXPECT_EQ(T("B0560"), "0,00");
   EXPECT_EQ(T("B0562"), "87.000,00");
   EXPECT_TRUE(e.ModeloModificado);
+}
+
+// Its tail reads the period's annual data (file 456).
+TEST_P(CadenaMotor, SalidaPagina18) {
+  Poner({{"C0918", 1000}, {"C0589", 500}, {"C0976", 9}});
+  SalidaPagina18(*c, 1);
+  EXPECT_EQ(T("C0919"), "800,00");
+  EXPECT_EQ(T("C0976"), "9,00");
+  EXPECT_EQ(T("C0517"), "1.500,00");
+  SalidaPagina18(*c, 2);
+  EXPECT_EQ(T("C0976"), "400,00");
+  EXPECT_TRUE(e.ModeloModificado);
+}
+
+TEST_P(CadenaMotor, OtraBonificacionRecalculaLasDeducciones) {
+  EjemploCompleto(*m, *k);
+  CalcularCadenaCompleta200(*c, false);
+  Poner({{"C0567", 2000}});
+  EXPECT_TRUE(EjecutarEntrada200(*c, QStringLiteral("Salida14_1")));
+  const std::pair<const char*, const char*> esperado[] = {
+      {"C0582", "84.250,00"}, {"C0836", "21.062,50"}, {"C0837", "8.937,50"}, {"C0588", "0,00"},
+      {"C0565", "2.000,00"},  {"C0592", "61.187,50"}, {"C0599", "59.687,50"}, {"C0611", "29.687,50"},
+      {"C0621", "29.687,50"}};
+  for (const auto& [n, t] : esperado) EXPECT_EQ(T(n), t) << n;
 }
 
 TEST_P(CadenaMotor, LasBandasDeVolumenLimitanLaCompensacion) {
