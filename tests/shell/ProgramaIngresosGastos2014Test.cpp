@@ -101,7 +101,7 @@ TEST(ProgramaIngresosGastos2014, DesdeLaCintaGrabadoEImpreso) {
   EXPECT_EQ(grabado, QStringList{"El documento ha quedado grabado|"});
   QStringList filas;
   for (const TFilaDocumento& d : documento) filas << QStringLiteral("%1=%2").arg(d.Casilla).arg(C(d.Importe));
-  EXPECT_EQ(filas, (QStringList{"59100=50000", "50030=40000", "50070=-10000", "59200=30000", "59400=80000",
+  EXPECT_EQ(filas, (QStringList{"50030=40000", "50070=-10000", "59100=50000", "59200=30000", "59400=80000",
                                 "159100=30000", "159400=30000"}));
   EXPECT_EQ(impreso, QStringList());
   ASSERT_FALSE(pdf.isEmpty());
