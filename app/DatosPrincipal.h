@@ -5,9 +5,11 @@
 // the paths of the report projects. The main window exposes it; code that
 // draws no window reaches it through DatosPrincipal().
 
+#include <QPointer>
 #include <QString>
 
 #include "app/Aplicacion.h"
+#include "platform/db/ConjuntoDatos.h"
 
 struct TDatosPrincipal {
   // Legislation changes announced for the newest legislation data.
@@ -61,6 +63,10 @@ struct TDatosPrincipal {
   QString Modelos;
   QString Modelos2;
   QString ModelosPDF;
+  // The report data connection: the dataset whose rows the data bands
+  // "ConexionGenerarPDF" of the next report repeat (a chart screen's print
+  // table, for the length of one print).
+  QPointer<TDataSet> ConexionGenerarPDF;
 
   void Reiniciar() { *this = TDatosPrincipal(); }
 };

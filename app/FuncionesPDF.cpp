@@ -125,3 +125,31 @@ bool UnirFicherosPDF(const QString& Mascara, const QString& Destino) {
   if (mensaje) CerrarMensajeProceso();
   return TerminoBien(codigo) && Producido(destino.absoluteFilePath());
 }
+
+bool UnirListaFicherosPDF(const QStringList& Ficheros, const QString& Destino) {
+  if (Ficheros.isEmpty()) return false;
+  QStringList orden = OrdenQpdf();
+  if (orden.isEmpty()) return false;
+  const QFileInfo destino(Destino);
+  QStringList rutas;
+  // Absolute paths: a name starting with "-" is never read as an option.
+  for (const QString& f : Ficheros) rutas << QFileInfo(f).absoluteFilePath();
+  QString temporal;
+  {
+    QTemporaryFile reserva(destino.absolutePath() + QStringLiteral("/.uniendo_XXXXXX.pdf"));
+    reserva.setAutoRemove(false);
+    if (!reserva.open()) return false;
+    temporal = reserva.fileName();
+  }
+  const QString programa = orden.takeFirst();
+  orden << QStringLiteral("--empty") << QStringLiteral("--pages") << rutas << QStringLiteral("--") << temporal;
+  const int codigo = EjecutarProgramaExterno(programa, orden, kLimiteMs);
+  if (TerminoBien(codigo) && Producido(temporal)) {
+    QFile::remove(destino.absoluteFilePath());
+    if (std::rename(QFile::encodeName(temporal).constData(),
+                    QFile::encodeName(destino.absoluteFilePath()).constData()) == 0)
+      return true;
+  }
+  QFile::remove(temporal);
+  return false;
+}

@@ -6,6 +6,7 @@
 // to it on its standard input, never on its command line.
 
 #include <QString>
+#include <QStringList>
 
 // Lets UnirFicherosPDF show its progress window (true at start); the
 // report drivers clear it around their own calls.
@@ -23,3 +24,8 @@ bool EncriptarPDF(const QString& Fichero, const QString& Clave);
 // Destino itself, into Destino. False when no
 // file matched, the toolkit is not available, or it did not produce Destino.
 bool UnirFicherosPDF(const QString& Mascara, const QString& Destino);
+// Joins Ficheros, in the order given, into Destino (written beside it under
+// a temporary name and renamed once whole), with no progress window of its
+// own. False when the list is empty, the toolkit is not available, or it
+// did not produce Destino.
+bool UnirListaFicherosPDF(const QStringList& Ficheros, const QString& Destino);

@@ -348,6 +348,16 @@ QString FicheroPlantillaFastReport(const QString& Nombre) {
   if (Nombre.isEmpty()) return QString();
   const QString propio = RutaPlataforma(Nombre);
   if (QFileInfo(propio).isFile()) return propio;
+  if (propio.endsWith(QLatin1String(".fr3"), Qt::CaseInsensitive)) {
+    // A form's template is our definition of the same base name beside
+    // it; nothing else of that name is read.
+    const QFileInfo fr3(propio);
+    const QString buscado = fr3.completeBaseName() + QStringLiteral(".JSON");
+    const QDir carpeta = fr3.dir();
+    for (const QString& f : carpeta.entryList(QDir::Files, QDir::Name))
+      if (f.compare(buscado, Qt::CaseInsensitive) == 0) return carpeta.filePath(f);
+    return QString();
+  }
   if (!NombreSimpleInforme(Nombre)) return QString();
   const QString programa = ProgramaInformes();
   for (const QString& separador : {QStringLiteral("_"), QString()}) {
@@ -463,7 +473,12 @@ bool ProcesarInformeFastReport(int Operacion, const QString& Nombre, const QStri
       break;
     case 1:
     case 11:
-      PonerEtiquetaFastReport(Prefijado(Nombre), Valor);
+      // A copied page's item carries the page's prefix; the message names
+      // the item as the screen asked for it.
+      if (TElementoInforme* m = Buscar(Prefijado(Nombre), EsMemo))
+        m->Texto = Valor;
+      else
+        MensajeAviso(QStringLiteral("Error en la etiqueta '") + Nombre + QLatin1Char('\''));
       break;
     case 16:
     case 21:

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
 #include "app/FuncionesPDF.h"
 #include "common/Mensajes.h"
 #include "platform/report/InformeBandas.h"
@@ -67,10 +68,35 @@ void PonerPaginas(TInformeDefinido* Informe, const QString& Lista) {
   if (Informe && !Lista.trimmed().isEmpty()) Informe->PonerPaginas(Lista.split(QLatin1Char(',')));
 }
 
+// The rows of the main window's data connection into the report's bands
+// over it (none when no dataset is set); the dataset is left on its first
+// row.
+void LlenarBandasDatos(TInformeDefinido& Informe) {
+  TDataSet* d = DatosPrincipal().ConexionGenerarPDF.data();
+  for (TPaginaInforme& p : Informe.Paginas)
+    for (TElementoInforme& e : p.Elementos) {
+      if (e.Tipo != TTipoElemento::Banda || e.Datos.compare(QLatin1String("ConexionGenerarPDF"), Qt::CaseInsensitive) != 0)
+        continue;
+      e.Registros.clear();
+      if (!d) continue;
+      for (d->First(); !d->Eof(); d->Next()) {
+        QVariantMap fila;
+        for (TField* f : d->Fields()) fila.insert(f->FieldName().toUpper(), f->AsString());
+        e.Registros << fila;
+      }
+      d->First();
+    }
+}
+
+QList<TPaginaMaquetada> Maquetar(TInformeDefinido& Informe) {
+  LlenarBandasDatos(Informe);
+  return MaquetarInforme(Informe);
+}
+
 // Lays out the report and writes it to Fichero.
 bool GenerarPdf(TInformeDefinido* Informe, const QString& Fichero) {
   if (!Informe) return false;
-  return EscribirPdfInforme(MaquetarInforme(*Informe), Fichero);
+  return EscribirPdfInforme(Maquetar(*Informe), Fichero);
 }
 
 // PDF shown in the viewer (operations 4, 5 and 9).
@@ -251,7 +277,7 @@ double ArribaElementoRave(const QString& Nombre) {
 void EjecutarInformeRave(const QString& Informe) {
   TEstadoRave& e = Estado();
   TInformeDefinido* informe = InformeActual(Informe);
-  if (informe) ImprimirPaginas(MaquetarInforme(*informe), e.Impresion);
+  if (informe) ImprimirPaginas(Maquetar(*informe), e.Impresion);
   CerrarProyecto();
 }
 

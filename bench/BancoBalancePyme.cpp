@@ -38,6 +38,8 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
+#include "statements/data/BalanceNormalCooperativa.h"
+#include "statements/data/PerdidasGananciasNormalCooperativa.h"
 #include "statements/data/BalancePyme2014.h"
 #include "statements/data/PerdidasGananciasPyme2014.h"
 #include "statements/data/BalanceSituacionNormal.h"
@@ -207,6 +209,29 @@ int main(int argc, char** argv) {
                    .arg(importesNor.value(QStringLiteral("C58AC")), 0, 'f', 2)
                    .arg(noAsignadaNor.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaNor));
 
+    // Kind 32, the normal profit and loss of cooperatives (screen 272), on
+    // the same lines.
+    for (const auto& [num, ctas] : normal)
+      e.Insertar(9, {{"TIP", 32}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    t.restart();
+    const TMiembroEstado& pcoo = MiembroPerdidasGananciasNormalCooperativa();
+    TCalculoEstado calculoPcoo(pcoo);
+    calculoPcoo.LeerDefinicionLibro();
+    const QString noAsignadaPcoo =
+        CuentaNoAsignada(calculoPcoo.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(pcoo, sn)), digitos);
+    QMap<QString, double> importesPcoo;
+    TraspasarImportes(pcoo, calculoPcoo.SumarSaldosActual(sn),
+                      calculoPcoo.SumarSaldosAnterior(*ObtenerAplicacion(), sn, QString()), true, importesPcoo);
+    AplicarTotales(pcoo, importesPcoo, calculoPcoo.Redondeo());
+    const double tiempoPcoo = Segundos(t);
+    int filasPcoo = 0, filasPcoo2 = 0;
+    const double sueloPcoo = Suelo(e, sqlPyG, filasPcoo) + Suelo(e, sqlPyG, filasPcoo2);
+    LineaBanco("Pérdidas y Ganancias normal de cooperativas (dos columnas)", tiempoPcoo, sueloPcoo,
+               filasPcoo + filasPcoo2,
+               QStringLiteral("resultado %1%2")
+                   .arg(importesPcoo.value(QStringLiteral("C61AC")), 0, 'f', 2)
+                   .arg(noAsignadaPcoo.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaPcoo));
+
     // Kind 17, the normal balance sheet of screen 149, over both sides.
     const QList<std::pair<int, const char*>> situacion = {
         {10, "21,-281"}, {23, "25,26"}, {32, "30"}, {39, "43,-490"}, {41, "44,46,47"}, {53, "53,54"},
@@ -231,6 +256,29 @@ int main(int argc, char** argv) {
                QStringLiteral("total activo %1%2")
                    .arg(importesSit.value(QStringLiteral("CA74AC")), 0, 'f', 2)
                    .arg(noAsignadaSit.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaSit));
+
+    // Kind 31, the normal balance sheet of cooperatives (screen 271), on the
+    // same lines of the journal.
+    for (const auto& [num, ctas] : situacion)
+      e.Insertar(9, {{"TIP", 31}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    t.restart();
+    const TMiembroEstado& coo = MiembroBalanceNormalCooperativa();
+    TCalculoEstado calculoCoo(coo);
+    calculoCoo.LeerDefinicionLibro();
+    const QString noAsignadaCoo =
+        CuentaNoAsignada(calculoCoo.Definicion(), LeerCuentasEstado(7, CondicionComprobacionEstado(coo, sn)), digitos);
+    QMap<QString, double> importesCoo;
+    TraspasarImportes(coo, calculoCoo.SumarSaldosActual(sn),
+                      calculoCoo.SumarSaldosAnterior(*ObtenerAplicacion(), sn, QString()), true, importesCoo);
+    AplicarTotales(coo, importesCoo, calculoCoo.Redondeo());
+    const double tiempoCoo = Segundos(t);
+    int filasCoo = 0, filasCoo2 = 0;
+    const double sueloCoo = Suelo(e, sql, filasCoo) + Suelo(e, sql, filasCoo2);
+    LineaBanco("Balance de Situación Normal de cooperativas (dos lados, dos columnas)", tiempoCoo, sueloCoo,
+               filasCoo + filasCoo2,
+               QStringLiteral("total activo %1%2")
+                   .arg(importesCoo.value(QStringLiteral("CA71AC")), 0, 'f', 2)
+                   .arg(noAsignadaCoo.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaCoo));
 
     // Kind 2 of the 1990 chart over every account outside groups 6 and 7.
     const QList<std::pair<int, const char*>> oficial = {

@@ -24,6 +24,7 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/data/ListadoDetallado.h"
 #include "statements/data/MiembrosListado.h"
+#include "statements/data/MiembrosListadoCooperativa.h"
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
@@ -48,13 +49,15 @@ int main(int argc, char** argv) {
         {3, "70,-708,-709"}, {5, "71"},  {8, "60,61"}, {13, "75"}, {16, "64"}, {20, "62,63"},
         {24, "68"},          {34, "76"}, {41, "66"},   {52, "63"}, {30, "67,77,69,79,65,72,73,74,78"}};
     for (const auto& [num, ctas] : normal)
-      e.Insertar(9, {{"TIP", 18}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+      for (int tip : {18, 32})
+        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
     // Kind 17 over groups 1 to 5, both sides.
     const QList<std::pair<int, const char*>> balance = {
         {11, "21"}, {10, "22"}, {39, "43"}, {41, "44,46"}, {60, "*57"}, {104, "10"},
         {109, "11"}, {115, "12,6,7"}, {131, "17"}, {143, "*57,52"}, {149, "40"}, {151, "41"}, {154, "47"}};
     for (const auto& [num, ctas] : balance)
-      e.Insertar(9, {{"TIP", 17}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+      for (int tip : {17, 31})
+        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
     if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
     const TPeriodosLeidos periodo = PeriodoActual();
     TSeleccionListado s;
@@ -81,7 +84,9 @@ int main(int argc, char** argv) {
     };
     for (const TCaso& c : {TCaso{"Pérdidas y Ganancias detallado PYME", MiembroListadoPyme()},
                            TCaso{"Pérdidas y Ganancias Normal detallado", MiembroListadoNormal()},
-                           TCaso{"Pérdidas y Ganancias pymes 2008 detallado", MiembroListadoPyme2008()}}) {
+                           TCaso{"Pérdidas y Ganancias pymes 2008 detallado", MiembroListadoPyme2008()},
+                           TCaso{"Pérdidas y Ganancias Normal de cooperativas detallado",
+                                 MiembroListadoPerdidasNormalCooperativa()}}) {
       const TMiembroListado& m = c.miembro;
       QElapsedTimer t;
       t.restart();
@@ -116,8 +121,18 @@ int main(int argc, char** argv) {
       LineaBanco((QString::fromUtf8(c.nombre) + QStringLiteral(" (comparativo anual, 5 ejercicios)")).toUtf8().constData(),
                  tiempoComparativo, sueloComparativo, filas3, QStringLiteral("%1 filas").arg(filasComparativo.size()));
     }
-    {
-      const TMiembroListado& m = MiembroListadoBalanceNormal();
+    // The normal balance sheet and that of cooperatives (kind 31 on the same
+    // lines): the two totals' NUMs of each.
+    struct TCasoBalance {
+      const char* nombre;
+      const TMiembroListado& miembro;
+      int activo, pasivo;
+    };
+    for (const TCasoBalance& b :
+         {TCasoBalance{"Balance de situación normal detallado", MiembroListadoBalanceNormal(), 74, 164},
+          TCasoBalance{"Balance de situación normal de cooperativas detallado",
+                       MiembroListadoBalanceNormalCooperativa(), 71, 177}}) {
+      const TMiembroListado& m = b.miembro;
       const QString fechasBalance = QString(fechas).replace(QStringLiteral("ASITIP <> 4"), QStringLiteral("ASITIP <> 5"));
       QElapsedTimer t;
       t.restart();
@@ -139,11 +154,12 @@ int main(int argc, char** argv) {
           Suelo(e, QStringLiteral("SELECT CTA, FEC, DEB, HAB FROM %1 WHERE EJE = '2015' AND %2 ORDER BY CTA, FEC")
                        .arg(tabla, fechasBalance),
                 filas2);
-      LineaBanco("Balance de situación normal detallado (anual, subcuenta)", tiempo, suelo, filas + filas2,
+      LineaBanco((QString::fromUtf8(b.nombre) + QStringLiteral(" (anual, subcuenta)")).toUtf8().constData(), tiempo,
+                 suelo, filas + filas2,
                  QStringLiteral("%1 filas, activo %2, pasivo %3")
                      .arg(anual.size())
-                     .arg(importes.value(74), 0, 'f', 2)
-                     .arg(importes.value(164), 0, 'f', 2));
+                     .arg(importes.value(b.activo), 0, 'f', 2)
+                     .arg(importes.value(b.pasivo), 0, 'f', 2));
       t.restart();
       const TComparativoListado comparativo = CalcularComparativo(lector, m, definicion, ranuras, s, false, R);
       const QList<TFilaComparativoListado> filasComparativo = ConstruirListadoComparativo(m, comparativo, false);
@@ -153,8 +169,8 @@ int main(int argc, char** argv) {
           Suelo(e, QStringLiteral("SELECT CTA, FEC, DEB, HAB FROM %1 WHERE EJE = '2015' AND %2 ORDER BY CTA, FEC")
                        .arg(tabla, fechasBalance),
                 filas3);
-      LineaBanco("Balance de situación normal detallado (comparativo anual, 5 ejercicios)", tiempoComparativo,
-                 sueloComparativo, filas3, QStringLiteral("%1 filas").arg(filasComparativo.size()));
+      LineaBanco((QString::fromUtf8(b.nombre) + QStringLiteral(" (comparativo anual, 5 ejercicios)")).toUtf8().constData(),
+                 tiempoComparativo, sueloComparativo, filas3, QStringLiteral("%1 filas").arg(filasComparativo.size()));
     }
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));

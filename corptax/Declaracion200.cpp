@@ -53,34 +53,30 @@ QStringList BotonesDeclaracion() {
   return l;
 }
 
-// The page buttons: name, panel, option, and the option of the abridged
-// accounts format where it differs.
-struct TBotonPagina {
-  const char* Nombre;
-  int Panel;
-  int Opcion;
-  int OpcionAbreviado;
-};
-const TBotonPagina kBotones[] = {
-    {"Boton1_0", 1, 91, 0},     {"Boton1_1", 1, 139, 0},    {"Boton1_2", 1, 91, 0},    {"Boton2_1", 2, 91, 0},
-    {"Boton2_2", 2, 91, 0},     {"Boton2_3", 2, 91, 0},     {"BotonBalance", 3, 80, 105}, {"BotonPyG", 7, 67, 23},
-    {"BotonIyG", 9, 157, 0},    {"BotonCP", 10, 156, 158},  {"Boton12", 12, 239, 0},   {"Boton595", 14, 269, 0},
-    {"Boton602", 14, 269, 0},   {"Boton616", 14, 269, 0},   {"Boton577", 14, 242, 0},  {"Boton122", 15, 233, 0},
-    {"Boton166", 15, 233, 0},   {"BotonFicha", 17, 213, 0}, {"Boton18_1", 18, 139, 0}, {"Boton18_3", 18, 139, 0},
-    {"Boton18_2", 18, 229, 0},  {"Boton19_1", 20, 209, 0},  {"Boton19_2", 20, 91, 0},  {"Boton987", 20, 237, 0},
-    {"Boton988", 20, 238, 0},   {"Boton20_1", 21, 247, 0},  {"Boton20_2", 21, 139, 0}, {"Boton22_1", 23, 91, 0},
-    {"Boton22_4", 23, 91, 0},   {"Boton22_2", 23, 236, 0},  {"Boton22_3", 23, 139, 0}};
+// The page buttons of a catalogue that does not list its own: name,
+// panel, option, and the option of the abridged accounts format where it
+// differs.
+const TBotonPagina200 kBotones[] = {
+    {"Boton1_0", 1, {}, 91, 0},     {"Boton1_1", 1, {}, 139, 0},    {"Boton1_2", 1, {}, 91, 0},
+    {"Boton2_1", 2, {}, 91, 0},     {"Boton2_2", 2, {}, 91, 0},     {"Boton2_3", 2, {}, 91, 0},
+    {"BotonBalance", 3, {}, 80, 105}, {"BotonPyG", 7, {}, 67, 23},  {"BotonIyG", 9, {}, 157, 0},
+    {"BotonCP", 10, {}, 156, 158},  {"Boton12", 12, {}, 239, 0},    {"Boton595", 14, {}, 269, 0},
+    {"Boton602", 14, {}, 269, 0},   {"Boton616", 14, {}, 269, 0},   {"Boton577", 14, {}, 242, 0},
+    {"Boton122", 15, {}, 233, 0},   {"Boton166", 15, {}, 233, 0},   {"BotonFicha", 17, {}, 213, 0},
+    {"Boton18_1", 18, {}, 139, 0},  {"Boton18_3", 18, {}, 139, 0},  {"Boton18_2", 18, {}, 229, 0},
+    {"Boton19_1", 20, {}, 209, 0},  {"Boton19_2", 20, {}, 91, 0},   {"Boton987", 20, {}, 237, 0},
+    {"Boton988", 20, {}, 238, 0},   {"Boton20_1", 21, {}, 247, 0},  {"Boton20_2", 21, {}, 139, 0},
+    {"Boton22_1", 23, {}, 91, 0},   {"Boton22_4", 23, {}, 91, 0},   {"Boton22_2", 23, {}, 236, 0},
+    {"Boton22_3", 23, {}, 139, 0}};
 
-// The first entry a page move focuses, by panel.
-QString FocoPagina(int Panel) {
-  switch (Panel) {
-    case 14: return QStringLiteral("C0567");
-    case 15: return QStringLiteral("C0640");
-    case 16: return QStringLiteral("C0835");
-    case 17: return QStringLiteral("C0842");
-    case 22: return QStringLiteral("C1378");
-    default: return QString();
+// The first entry a page move focuses: the box of this list that stands on
+// the panel.
+QString FocoPagina(const TDiseno200& Diseno, int Panel) {
+  for (const char* n : {"C0567", "C0640", "C0835", "C0842", "C1378"}) {
+    const TDefinicionCasilla200* c = Diseno.Casilla(QString::fromLatin1(n));
+    if (c && c->Pagina == Panel) return c->Nombre;
   }
+  return QString();
 }
 
 }  // namespace
@@ -196,16 +192,16 @@ void TFDeclaracion200::CrearCasillas() {
   QList<int> libres(paginas + 1, 0);
   // The page buttons, in a row under the title.
   QList<int> botones(paginas + 1, 0);
-  for (const TBotonPagina& b : kBotones) {
-    if (b.Panel > paginas) continue;
-    auto* boton = new QToolButton(TableroPagina[b.Panel]);
-    boton->setObjectName(QString::fromLatin1(b.Nombre));
+  QList<TBotonPagina200> lista = casillas->Diseno().Botones;
+  if (!casillas->Diseno().BotonesEnCatalogo) lista = QList<TBotonPagina200>(std::begin(kBotones), std::end(kBotones));
+  for (const TBotonPagina200& b : lista) {
+    if (b.Pagina < 1 || b.Pagina > paginas) continue;
+    auto* boton = new QToolButton(TableroPagina[b.Pagina]);
+    boton->setObjectName(b.Nombre);
     boton->setText(QStringLiteral("?"));
-    boton->setToolTip(QString::fromLatin1(b.Nombre));
-    boton->setGeometry(8 + botones[b.Panel]++ * 30, 30, 26, 24);
-    const int opcion = b.Opcion, abreviado = b.OpcionAbreviado;
-    connect(boton, &QToolButton::clicked, this,
-            [this, opcion, abreviado] { AbrirOpcion(abreviado && estado.TipodePlan == 2 ? abreviado : opcion); });
+    boton->setToolTip(b.Nombre);
+    boton->setGeometry(8 + botones[b.Pagina]++ * 30, 30, 26, 24);
+    connect(boton, &QToolButton::clicked, this, [this, b] { AbrirOpcion(b.OpcionDe(estado.TipodePlan)); });
   }
   for (int i = 0; i < casillas->Cantidad(); ++i) {
     const TDefinicionCasilla200& d = casillas->Definicion(i);
@@ -275,6 +271,14 @@ void TFDeclaracion200::SalidaCasilla(int i) {
     mirando = false;
   }
   const TDefinicionCasilla200& d = casillas->Definicion(i);
+  EjecutarManejador(d);
+  // A typed box is a change to keep, whatever its handler does; the bar
+  // keeps no record of its own, so the return's flag alone asks on closing.
+  if (d.Pagina != 0) estado.ModeloModificado = true;
+  Barra1->setHayModificacion(false);
+}
+
+void TFDeclaracion200::EjecutarManejador(const TDefinicionCasilla200& d) {
   const QString& m = d.Manejador;
   if (m == QLatin1String("Salida18bis")) {
     CalcularImporte43(*casillas, estado);
@@ -289,10 +293,6 @@ void TFDeclaracion200::SalidaCasilla(int i) {
   } else if (!m.isEmpty()) {
     EjecutarEntrada200(*contexto, m, d.Tag);
   }
-  // A typed box is a change to keep, whatever its handler does; the bar
-  // keeps no record of its own, so the return's flag alone asks on closing.
-  if (d.Pagina != 0) estado.ModeloModificado = true;
-  Barra1->setHayModificacion(false);
 }
 
 void TFDeclaracion200::PrimeraVez() {
@@ -314,6 +314,10 @@ void TFDeclaracion200::PrimeraVez() {
       }
   }
   if (primero.isEmpty()) {
+    if (!casillas->Diseno().Reglas.CierraSinPeriodo) {
+      Periodo->Foco();
+      return;
+    }
     MensajeAviso(QStringLiteral("No existe ningún periodo contable correspondiente al ejercicio %1").arg(estado.Ejercicio),
                  QString());
     Cerrar();
@@ -371,11 +375,8 @@ void TFDeclaracion200::LeerImpuesto(bool Directo) {
     AbrirMensajeProceso(QStringLiteral("Leyendo datos del impuesto de sociedades"), false);
     Barra1->ActivarIcono(2);
     LeerCasillas(*casillas, estado.FicheroSoc, estado.Periodo);
-    LeerDatosIdentificacion(*contexto);
-    const double resultado = casillas->Importe(QStringLiteral("C0621"));
-    const QString iban = p.CCC.trimmed().isEmpty() ? QString() : CCCaIBAN(p.CCC.trimmed(), true);
-    if (resultado < 0) casillas->PonerTexto(QStringLiteral("Banco1"), iban);
-    if (resultado > 0) casillas->PonerTexto(QStringLiteral("Banco2"), iban);
+    IdentificarDeclaracion();
+    CompletarLectura();
     CerrarMensajeProceso();
   } else {
     if (!Directo && !Confirmar(QStringLiteral("El impuesto de sociedades del ejercicio no está grabado"),
@@ -387,12 +388,24 @@ void TFDeclaracion200::LeerImpuesto(bool Directo) {
     AbrirMensajeProceso(QStringLiteral("Calculando impuesto de sociedades"), false);
     Barra1->DesactivarIcono(2);
     estado.FicheroSocA = BuscarImpuestoAnterior(estado.PeriodoAnterior);
-    LeerDatosIdentificacion(*contexto);
-    CalcularCadenaCompleta200(*contexto, Directo);
+    IdentificarDeclaracion();
+    CalcularDeclaracion(Directo);
     CerrarMensajeProceso();
   }
   if (!Directo && estado.Pagina != 0) MostrarPagina(1);
 }
+
+void TFDeclaracion200::IdentificarDeclaracion() { LeerDatosIdentificacion(*contexto); }
+
+void TFDeclaracion200::CompletarLectura() {
+  const TParametrosActual& p = ParametrosActual();
+  const double resultado = casillas->Importe(QStringLiteral("C0621"));
+  const QString iban = p.CCC.trimmed().isEmpty() ? QString() : CCCaIBAN(p.CCC.trimmed(), true);
+  if (resultado < 0) casillas->PonerTexto(QStringLiteral("Banco1"), iban);
+  if (resultado > 0) casillas->PonerTexto(QStringLiteral("Banco2"), iban);
+}
+
+void TFDeclaracion200::CalcularDeclaracion(bool Directo) { CalcularCadenaCompleta200(*contexto, Directo); }
 
 void TFDeclaracion200::MostrarPagina(int Pagina) {
   if (Pagina < 0 || Pagina > paginas) return;
@@ -409,7 +422,8 @@ void TFDeclaracion200::LimpiarCasillas(bool SoloEtiquetas) { casillas->Limpiar(S
 void TFDeclaracion200::MoverPagina(int Funcion) {
   int pagina = estado.Pagina;
   if (pagina == 0) return;
-  const bool pyme = estado.TipodePlan < 2;
+  const int salto = casillas->Diseno().Reglas.SaltoPagina9;
+  const bool pyme = (salto == 1 && estado.TipodePlan == 1) || (salto == 2 && estado.TipodePlan < 2);
   switch (Funcion) {
     case 8:
     case 31:
@@ -435,7 +449,7 @@ void TFDeclaracion200::MoverPagina(int Funcion) {
   if (pagina == 1) {
     Periodo->Foco();
   } else if (Funcion != 33) {
-    if (auto* e = qobject_cast<TEntrada*>(Casilla(FocoPagina(pagina)))) e->Foco();
+    if (auto* e = qobject_cast<TEntrada*>(Casilla(FocoPagina(casillas->Diseno(), pagina)))) e->Foco();
   }
 }
 

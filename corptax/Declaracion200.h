@@ -64,6 +64,14 @@ class TFDeclaracion200 : public TFormulario {
 
  protected:
   void PrimeraVez() override;
+  // The year's parts of LeerImpuesto: the identification pages (on both
+  // paths), what a stored return adds once read (the bank texts), and the
+  // calculation of a return not stored. The frame's own are the 2013 ones.
+  virtual void IdentificarDeclaracion();
+  virtual void CompletarLectura();
+  virtual void CalcularDeclaracion(bool Directo);
+  // The exit handler a typed box names, run on the engine.
+  virtual void EjecutarManejador(const TDefinicionCasilla200& Casilla);
 
  private:
   void CrearCasillas();

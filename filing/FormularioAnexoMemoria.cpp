@@ -73,7 +73,7 @@ TFormularioAnexoMemoria::TFormularioAnexoMemoria(const TDescripcionAnexo& Descri
   Cuaderno->setGeometry(4, 102, width() - 8, height() - 106);
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Botones = Botones(Descripcion, Descripcion.Pantalla == 168),
+                   .Botones = Botones(Descripcion, Descripcion.TextosMayusculas),
                    .CampoFoco = Periodo,
                    .Construir = true});
   Periodo->RefrescarFicherosTemporales();
@@ -89,15 +89,24 @@ TFormularioAnexoMemoria::TFormularioAnexoMemoria(const TDescripcionAnexo& Descri
 
 TFormularioAnexoMemoria::~TFormularioAnexoMemoria() = default;
 
-QWidget* TFormularioAnexoMemoria::AnadirPagina(const QString& Pestana, const QString& Encabezado) {
+QWidget* TFormularioAnexoMemoria::AnadirPagina(const QString& Pestana, const QString& Encabezado,
+                                               const QString& Nombre) {
   auto* p = new QWidget();
-  p->setObjectName(QStringLiteral("Pagina%1").arg(Cuaderno->count() + 1));
+  p->setObjectName(Nombre.isEmpty() ? QStringLiteral("Pagina%1").arg(Cuaderno->count() + 1) : Nombre);
   Cuaderno->addTab(p, Pestana);
   if (!Encabezado.isEmpty()) {
     QLabel* e = Rotulo(p, Encabezado, 8, 6, 0, true);
     e->setObjectName(p->objectName() + QStringLiteral("Encabezado"));
   }
   return p;
+}
+
+QWidget* TFormularioAnexoMemoria::PanelUnico() {
+  Cuaderno->hide();
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("Panel"));
+  panel->setGeometry(Cuaderno->geometry());
+  return panel;
 }
 
 QLabel* TFormularioAnexoMemoria::Rotulo(QWidget* Padre, const QString& Texto, int x, int y, int Ancho, bool Negrita) {
@@ -118,11 +127,11 @@ QLabel* TFormularioAnexoMemoria::Rotulo(QWidget* Padre, const QString& Texto, in
   return l;
 }
 
-TEntrada* TFormularioAnexoMemoria::NuevaCasilla(QWidget* Padre, int Numero, int x, int y, bool Total) {
+TEntrada* TFormularioAnexoMemoria::NuevaCasilla(QWidget* Padre, int Numero, int x, int y, bool Total, int Ancho) {
   auto* c = new TEntrada(this, Padre,
                          {.Name = NombreCasillaAnexo(Numero, descripcion_.Digitos), .Left = x, .Top = y, .Barra = 1,
                           .Tipo = TEntradaTipo::Importe, .LongitudEdit = 15, .Titulo = QString(), .TituloEsp = 0,
-                          .EdicionWidth = AnchoCasilla - 4, .Enabled = !Total});
+                          .EdicionWidth = Ancho - 4, .Enabled = !Total});
   c->setValor(0.0);
   return c;
 }
@@ -194,6 +203,7 @@ void TFormularioAnexoMemoria::PeriodoSalidaconCambio() {
   AnoEjercicio = periodo.AnoInicial;
   PeriodoAnt = periodo.PeriodoAnterior.trimmed();
   BDAnterior = periodo.BDAnterior.trimmed();
+  if (!PeriodoAbierto()) return;
   if (TDocumentoAnexo::Existe(codigo, Documento)) {
     LimpiarCasillas();
     LeerDocumento();
@@ -235,6 +245,8 @@ QList<QPair<int, double>> TFormularioAnexoMemoria::CasillasGrabar() const {
     r << qMakePair(CasillaAnexo(c->objectName(), descripcion_.Digitos), c->Valor().toDouble());
   return r;
 }
+
+QList<TPaginaAnexo> TFormularioAnexoMemoria::PaginasImprimir(bool) const { return descripcion_.Paginas; }
 
 bool TFormularioAnexoMemoria::GrabarDocumento() {
   QString error;
@@ -328,13 +340,13 @@ void TFormularioAnexoMemoria::ImprimirDocumento() {
   {
     TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
     ProcesarInformeRave(0, informe, QString());
-    int numero = 0;
-    for (const TPaginaAnexo& pagina : descripcion_.Paginas) {
-      ++numero;
+    for (const TPaginaAnexo& pagina : PaginasImprimir(anterior)) {
+      // The page's picture carries the page's number.
+      const QString numero = pagina.Pagina.mid(6);
       paginas << pagina.Pagina;
       ProcesarInformeRave(0, informe, pagina.Pagina);
       ProcesarInformeRave(2, QStringLiteral("Fondo"),
-                          carpeta + descripcion_.Fondo + (descripcion_.FondoPorPagina ? Digitos(numero) : QString()) +
+                          carpeta + descripcion_.Fondo + (descripcion_.FondoPorPagina ? numero : QString()) +
                               QStringLiteral(".JPG"));
       ProcesarInformeRave(7, QStringLiteral("Eti"), QString());
       const auto ano = [this](const QString& Nombre, int Valor) {

@@ -67,6 +67,8 @@ struct TDescripcionAnexo {
   bool AnosConAviso = false;
   // The previous year is never printed.
   bool SinAnterior = false;
+  // The bar's hints "Grabar Documento" and "Borrar Documento".
+  bool TextosMayusculas = false;
 };
 
 class TFormularioAnexoMemoria : public TFormulario {
@@ -111,9 +113,15 @@ class TFormularioAnexoMemoria : public TFormulario {
   virtual void OrganizarFormato() {}
   // Members that compute a new document.
   virtual void CalcularDocumento() {}
+  // Run once the period is current and its year known, before its
+  // document is read; false stops the opening there.
+  virtual bool PeriodoAbierto() { return true; }
   // The rows a save writes (every box, in component order); a member with
   // its own rule replaces it.
   virtual QList<QPair<int, double>> CasillasGrabar() const;
+  // The pages printed, with or without the previous year (the
+  // description's pages unless a member says otherwise).
+  virtual QList<TPaginaAnexo> PaginasImprimir(bool Anterior) const;
 
   const TDescripcionAnexo& Descripcion() const { return descripcion_; }
 
@@ -122,12 +130,14 @@ class TFormularioAnexoMemoria : public TFormulario {
   bool event(QEvent* Evento) override;
 
   // Builders for the member's pages. A tab page of Cuaderno with its
-  // heading.
-  QWidget* AnadirPagina(const QString& Pestana, const QString& Encabezado);
+  // heading (object name "Pagina" + its number unless one is given).
+  QWidget* AnadirPagina(const QString& Pestana, const QString& Encabezado, const QString& Nombre = QString());
+  // The one panel of a screen without pages, in the place of Cuaderno.
+  QWidget* PanelUnico();
   // A caption at x, y: its own width, or Ancho with word wrap.
   QLabel* Rotulo(QWidget* Padre, const QString& Texto, int x, int y, int Ancho = 0, bool Negrita = false);
   // An amount box at x, y; a total is disabled (only the handlers set it).
-  TEntrada* NuevaCasilla(QWidget* Padre, int Numero, int x, int y, bool Total = false);
+  TEntrada* NuevaCasilla(QWidget* Padre, int Numero, int x, int y, bool Total = false, int Ancho = AnchoCasilla);
   // Whether the screen computes from the ledger in the current mode.
   bool ModoContable() const;
   // The width of a box and the height of a row.

@@ -5,8 +5,10 @@
 #include "accounting/DialogoEnlaceParametros.h"
 #include "controls/RegistroPantallas.h"
 #include "links/P187.h"
+#include "links/P24.h"
 #include "links/P188.h"
 #include "links/P189.h"
+#include "links/P190.h"
 #include "links/P34.h"
 #include "links/P55Facturacion.h"
 #include "links/P55Nominas.h"
@@ -31,10 +33,12 @@ bool DialogoEnlace(QObject* Propietario, const QString& Programa, TValoresEnlace
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasLinks(TRegistroPantallas& Registro) {
+  Registro.Registrar(24, QStringLiteral("TF24"), &CrearPantalla<TF24>);
   Registro.Registrar(34, QStringLiteral("TF34"), &CrearPantalla<TF34>);
   Registro.Registrar(64, QStringLiteral("TF64"), &CrearPantalla<TF64>);
   Registro.Registrar(187, QStringLiteral("TF187"), &CrearPantalla<TF187>);
   Registro.Registrar(188, QStringLiteral("TF188"), &CrearPantalla<TF188>);
   Registro.Registrar(189, QStringLiteral("TF189"), &CrearPantalla<TF189>);
+  Registro.Registrar(190, QStringLiteral("TF190"), &CrearPantalla<TF190>);
   RegistrarDialogoEnlaceParametros(&DialogoEnlace);
 }

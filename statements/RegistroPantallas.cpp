@@ -27,6 +27,10 @@
 #include "statements/P253.h"
 #include "statements/P254.h"
 #include "statements/P255.h"
+#include "statements/P271.h"
+#include "statements/P272.h"
+#include "statements/P276.h"
+#include "statements/P277.h"
 #include "statements/P37.h"
 #include "statements/P38.h"
 #include "statements/P45.h"
@@ -74,4 +78,8 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(253, QStringLiteral("TF253"), &CrearPantalla<TF253>);
   Registro.Registrar(254, QStringLiteral("TF254"), &CrearPantalla<TF254>);
   Registro.Registrar(255, QStringLiteral("TF255"), &CrearPantalla<TF255>);
+  Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
+  Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
+  Registro.Registrar(276, QStringLiteral("TF276"), &CrearPantalla<TF276>);
+  Registro.Registrar(277, QStringLiteral("TF277"), &CrearPantalla<TF277>);
 }

@@ -34,6 +34,15 @@ const TFilaTabla kBasesNegativas[] = {
     {"C0608", "C0609", "C0610"}, {"C0704", "C0705", "C0706"}, {"C1113", "C1114", "C1115"},
     {"C0725", "C0726", "C0727"}, {"C0534", "C0535", "C0536"}};
 
+// The 16 rows of the years up to 2011: row 1 with no pending box.
+const TFilaTabla kBasesNegativas16[] = {
+    {"C0640", "C0641", nullptr}, {"C0643", "C0644", "C0645"}, {"C0646", "C0647", "C0648"},
+    {"C0649", "C0650", "C0651"}, {"C0652", "C0653", "C0654"}, {"C0655", "C0656", "C0657"},
+    {"C0658", "C0659", "C0660"}, {"C0661", "C0662", "C0663"}, {"C0664", "C0665", "C0666"},
+    {"C0667", "C0668", "C0669"}, {"C0743", "C0747", "C0748"}, {"C0275", "C0276", "C0277"},
+    {"C0608", "C0609", "C0610"}, {"C0704", "C0705", "C0706"}, {"C1113", "C1114", "C1115"},
+    {"C0725", "C0726", "C0727"}};
+
 // Page 20, cooperatives' negative tax amounts: 16 rows, row 1 with no
 // pending at the end.
 const TFilaTabla kCuotasNegativas[] = {
@@ -149,6 +158,12 @@ QList<TPasoEntrada200> SerieLista(const QList<int>& Numeros, bool CooperativaEn7
 }
 
 QString Iban(const QString& Ccc) { return Ccc.trimmed().isEmpty() ? QString() : CCCaIBAN(Ccc.trimmed(), true); }
+
+// The account of the payment page as the year shows it.
+QString CuentaPago(const TCasillasImpuesto& k, const QString& Ccc) {
+  if (!k.Diseno().Reglas.BancoComoCCC) return Iban(Ccc);
+  return Ccc.trimmed().isEmpty() ? QString() : IBANaCCC(Ccc.trimmed(), true);
+}
 
 // The joint venture's members' shares (file 33, SOCUTE "*").
 double SumaSociosUTE() {
@@ -306,20 +321,23 @@ void CalcularBaseAntesCompensacion(TContextoImpuesto200& c) {
 
 void CompensarBasesNegativas(TContextoImpuesto200& c, int Fila) {
   TCasillasImpuesto& k = c.Casillas;
+  const bool dieciseis = k.Diseno().Reglas.BasesNegativas16;
+  const TFilaTabla* tabla = dieciseis ? kBasesNegativas16 : kBasesNegativas;
+  const int filas = static_cast<int>(dieciseis ? std::size(kBasesNegativas16) : std::size(kBasesNegativas));
   const double base = k.Importe(N("B0550"));
   double limite = 0;
   if (base >= 0) {
     limite = base;
-    const QVariant banda = LeerCampoAnexo200(456, c.Estado.Periodo, QStringLiteral("VOLOPE"));
+    const QVariant banda =
+        dieciseis ? QVariant() : LeerCampoAnexo200(456, c.Estado.Periodo, QStringLiteral("VOLOPE"));
     if (banda.isValid()) {
       if (banda.toInt() == 3) limite = R(base * 50 / 100);
       if (banda.toInt() == 4) limite = R(base * 25 / 100);
     }
   }
-  const int filas = static_cast<int>(std::size(kBasesNegativas));
-  for (int f = 1; f < std::min(Fila, filas + 1); ++f) limite = R(limite - k.Importe(N(kBasesNegativas[f - 1].Aplicado)));
+  for (int f = 1; f < std::min(Fila, filas + 1); ++f) limite = R(limite - k.Importe(N(tabla[f - 1].Aplicado)));
   for (int f = std::max(Fila, 1); f <= filas; ++f) {
-    const TFilaTabla& t = kBasesNegativas[f - 1];
+    const TFilaTabla& t = tabla[f - 1];
     const double a = k.Importe(N(t.Inicio));
     if (a > limite) {
       k.PonerImporte(N(t.Aplicado), limite);
@@ -330,12 +348,14 @@ void CompensarBasesNegativas(TContextoImpuesto200& c, int Fila) {
     }
   }
   double inicio = 0, aplicado = 0, final = 0;
-  for (const TFilaTabla& t : kBasesNegativas) {
+  for (int f = 0; f < filas; ++f) {
+    const TFilaTabla& t = tabla[f];
     const double i = k.Importe(N(t.Inicio)), a = k.Importe(N(t.Aplicado));
-    const double p = R(i - a);
-    k.PonerImporte(N(t.Final), p);
     inicio = R(inicio + i);
     aplicado = R(aplicado + a);
+    if (!t.Final) continue;
+    const double p = R(i - a);
+    k.PonerImporte(N(t.Final), p);
     final = R(final + p);
   }
   k.PonerImporte(N("C0670"), inicio);
@@ -381,7 +401,7 @@ void CalcularCuotaIntegraPrevia(TContextoImpuesto200& c) {
   const double coop = k.Importe(N("B0553")), extra = k.Importe(N("B0554"));
   const double limite = c.Estado.LimiteTipo;
   double cuota;
-  if (!k.Marcada(N("C0019"))) {
+  if (k.Marcada(N("C0019")) == k.Diseno().Reglas.CooperativaC0019Marcada) {
     cuota = R(tipo * coop / 100 + extra * 30 / 100);
   } else {
     const double s = R(coop + extra);
@@ -515,7 +535,7 @@ void CalcularResultadoLiquidacion(TContextoImpuesto200& c) {
   if (v < 0) {
     k.PonerImporte(N("C1345"), R(-v));
     k.Marcar(N("C1347"), true);
-    k.PonerTexto(N("Banco1"), Iban(p.CCC));
+    k.PonerTexto(N("Banco1"), CuentaPago(k, p.CCC));
   } else if (v > 0) {
     k.PonerImporte(N("C1351"), v);
     const bool cuenta = !p.CCC.trimmed().isEmpty();
@@ -529,7 +549,7 @@ void CalcularResultadoLiquidacion(TContextoImpuesto200& c) {
       default: break;
     }
     if (marca) k.Marcar(N(marca), true);
-    if (banco) k.PonerTexto(N("Banco2"), Iban(p.CCC));
+    if (banco) k.PonerTexto(N("Banco2"), CuentaPago(k, p.CCC));
   }
   const bool importe = k.Importe(N("C1351")) != 0 || k.Importe(N("C1345")) != 0;
   k.PonerTexto(N("C1353"), importe ? QStringLiteral(" ") : QStringLiteral("X"));

@@ -150,9 +150,10 @@ bool CargarDocumento(TContextoImpuesto200& c, int Documento, int Tipo) {
 
 }  // namespace
 
-const TTablasCuentas200& InicializarCasillasCuentas(int) {
+const TTablasCuentas200& InicializarCasillasCuentas(int Ejercicio) {
   static const TTablasCuentas200 t2013 = Tablas2013();
-  return t2013;
+  static const TTablasCuentas200 t2010 = TablasCuentas2010();
+  return Ejercicio == 2010 ? t2010 : t2013;
 }
 
 int BuscarCasillaDocumento(const TTablasCuentas200& t, int Tipo, int Modelo, int Linea) {

@@ -26,6 +26,8 @@ struct TTablasCuentas200 {
 // The tables of a year's return (2013, and the years that share its
 // statements).
 const TTablasCuentas200& InicializarCasillasCuentas(int Ejercicio);
+// The tables of the 2010 return.
+TTablasCuentas200 TablasCuentas2010();
 
 // The box of a document line: kind 1 the balance sheet (a line above 3000
 // is a liability, searched without its 3000), 2 profit and loss, 3 income

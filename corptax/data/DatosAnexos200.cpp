@@ -69,9 +69,10 @@ double Total(const QVariantMap& Registro, const char* Prefijo, int Columnas, con
 
 }  // namespace
 
-const TTablaAjustes200& TablaAjustes200(int) {
+const TTablaAjustes200& TablaAjustes200(int Ejercicio) {
   static const TTablaAjustes200 t2013 = Ajustes2013();
-  return t2013;
+  static const TTablaAjustes200 t2010 = Ajustes2010();
+  return Ejercicio == 2010 ? t2010 : t2013;
 }
 
 void LeerAjustesExtracontables200(TContextoImpuesto200& c) {
@@ -83,10 +84,14 @@ void LeerAjustesExtracontables200(TContextoImpuesto200& c) {
   QVariantMap r;
   double aumentos = 0, disminuciones = 0;
   if (LeerRegistroAnexo200(143, c.Estado.Periodo, campos, r)) {
-    for (const TAjusteAnexo200& a : t.Aumentos)
-      k.PonerImporte(N(a.Etiqueta), Importe(r, QStringLiteral("AUM%1").arg(a.Numero)));
-    for (const TAjusteAnexo200& a : t.Disminuciones)
-      k.PonerImporte(N(a.Etiqueta), Importe(r, QStringLiteral("DIS%1").arg(a.Numero)));
+    for (const TAjusteAnexo200& a : t.Aumentos) {
+      const double v = Importe(r, QStringLiteral("AUM%1").arg(a.Numero));
+      if (!t.SoloNoCero || v != 0 || t.SiempreAumentos.contains(a.Numero)) k.PonerImporte(N(a.Etiqueta), v);
+    }
+    for (const TAjusteAnexo200& a : t.Disminuciones) {
+      const double v = Importe(r, QStringLiteral("DIS%1").arg(a.Numero));
+      if (!t.SoloNoCero || v != 0 || t.SiempreDisminuciones.contains(a.Numero)) k.PonerImporte(N(a.Etiqueta), v);
+    }
     aumentos = Total(r, "AUM", t.Columnas, t.FueraAumentos);
     disminuciones = Total(r, "DIS", t.Columnas, t.FueraDisminuciones);
   }
@@ -152,7 +157,8 @@ void LeerDatosUTE200(TContextoImpuesto200& c) {
   // so that the four shown are always the same.
   for (int tipo = 1; tipo <= 2; ++tipo) {
     const TConsultaAbierta q(AbrirConsulta(
-        120, QStringLiteral("EJE,COD"), QStringLiteral("BAS,TIPENT,POR"), 0,
+        120, k.Diseno().Reglas.UTEPorBase ? QStringLiteral("EJE,BAS,COD") : QStringLiteral("EJE,COD"),
+        QStringLiteral("BAS,TIPENT,POR"), 0,
         TCadenaFiltro{Igual(QStringLiteral("EJE"), periodo), Igual(QStringLiteral("TIPDEC"), tipo)}));
     if (!q) continue;
     int i = 0;
@@ -175,7 +181,7 @@ void LeerDatosUTE200(TContextoImpuesto200& c) {
   if (LeerRegistroAnexo200(456, periodo, {N("BASBON"), N("BASDEC"), N("RET"), N("DIV1"), N("DIV2")}, r)) {
     k.PonerImporte(N("C1223"), Importe(r, N("BASBON")));
     k.PonerImporte(N("C1224"), Importe(r, N("BASDEC")));
-    k.PonerImporte(N("B0062"), Importe(r, N("RET")));
+    k.PonerImporte(k.Diseno().Reglas.UTEEnC0060 ? N("C0062") : N("B0062"), Importe(r, N("RET")));
     k.PonerImporte(N("C1225"), Importe(r, N("DIV1")));
     k.PonerImporte(N("C1226"), Importe(r, N("DIV2")));
   }
@@ -205,11 +211,12 @@ void LeerDatosUTE200(TContextoImpuesto200& c) {
         k.PonerImporte(Casilla(p + 7), por, false);
       }
   }
-  k.PonerImporte(N("B0060"), total, false);
+  const QString participacion = k.Diseno().Reglas.UTEEnC0060 ? N("C0060") : N("B0060");
+  k.PonerImporte(participacion, total, false);
   k.PonerTexto(N("C1368"), k.Texto(N("B0335")));
   k.PonerTexto(N("C1369"), k.Texto(N("B0552")));
   const double base = k.Importe(N("B0552"));
-  const double residentes = R(base * k.Importe(N("B0060")) / 100);
+  const double residentes = R(base * k.Importe(participacion) / 100);
   const double resto = R(base - residentes);
   k.PonerImporte(N("B0555"), residentes);
   k.PonerImporte(N("P0555"), residentes);

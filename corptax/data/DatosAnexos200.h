@@ -22,8 +22,13 @@ struct TTablaAjustes200 {
   QList<TAjusteAnexo200> Aumentos, Disminuciones;
   int Columnas = 78;  // AUM1 ... AUMn and DIS1 ... DISn
   QList<int> FueraAumentos, FueraDisminuciones;
+  // A column of 0 leaves its label as it was, but those listed here.
+  bool SoloNoCero = false;
+  QList<int> SiempreAumentos, SiempreDisminuciones;
 };
 const TTablaAjustes200& TablaAjustes200(int Ejercicio);
+// The corrections of the 2010 form.
+TTablaAjustes200 Ajustes2010();
 
 // File 143: each mapped column into its label (0 written as well); the
 // totals of increases and decreases, each addition rounded, into T1417 and

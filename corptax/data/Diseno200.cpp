@@ -124,6 +124,7 @@ bool CargarCatalogo200(const QString& Fichero, TDiseno200& Diseno, QString& Erro
   Diseno.Fuentes = raiz.value(QStringLiteral("SOURCES")).toString();
   Diseno.Casillas = casillas;
   Diseno.Botones = botones;
+  Diseno.BotonesEnCatalogo = raiz.contains(QStringLiteral("Botones"));
   Diseno.Indexar();
   return true;
 }
@@ -148,6 +149,26 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   if (Ejercicio <= 2012) d.Reglas.TiposEscala = {20, 25};
   d.Reglas.T14_6Separado = Ejercicio >= 2013;
   d.Reglas.FirmanteAnual = Ejercicio >= 2013;
+  d.Reglas.CierraSinPeriodo = Ejercicio >= 2013;
+  d.Reglas.SaltoPagina9 = Ejercicio == 2009 ? 0 : Ejercicio == 2010 ? 1 : 2;
+  if (Ejercicio <= 2010) d.Reglas.LimiteReducido = 120202.41;
+  d.Reglas.CabecerasEnIdentificacion = Ejercicio >= 2012;
+  d.Reglas.Pagina18EnIdentificacion = Ejercicio >= 2011;
+  d.Reglas.OficinaPagina1 = Ejercicio <= 2011;
+  d.Reglas.UTEPorBase = Ejercicio <= 2010 || Ejercicio == 2012;
+  d.Reglas.UTEEnC0060 = Ejercicio <= 2011;
+  d.Reglas.DobleImposicionAnexoConCuota = Ejercicio <= 2010;
+  if (Ejercicio <= 2011) {
+    // Characteristics 1 to 56, the period's kind from its bounds alone and
+    // the complementary mark of page 1.
+    d.Reglas.UltimaMarca = 56;
+    d.Reglas.MarcasOmitidas = {27, 36, 40, 41, 42, 50, 51, 52, 53, 54, 55};
+    d.Reglas.TipoPeriodoPorDias = false;
+    d.Reglas.MarcaComplementaria = QStringLiteral("C0076");
+    d.Reglas.CooperativaC0019Marcada = true;
+    d.Reglas.BasesNegativas16 = true;
+    d.Reglas.BancoComoCCC = true;
+  }
   return d;
 }
 

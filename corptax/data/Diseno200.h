@@ -97,6 +97,40 @@ struct TReglasAno200 {
   bool TipoPeriodoPorDias = true;
   bool FirmanteAnual = true;
   QString MarcaComplementaria = QStringLiteral("C0176");
+  // The screen: with no accounting period begun in the year the window
+  // closes with a message (otherwise it stays open on the empty period);
+  // the page moves skip page 9 for TipodePlan 1 (SaltoPagina9 1), for any
+  // format but the abridged one (2) or never (0).
+  bool CierraSinPeriodo = true;
+  int SaltoPagina9 = 2;
+  // Identification: the amount of base taxed at the reduced rate in a
+  // whole year (prorated by days otherwise); whether it writes every page
+  // heading (otherwise those of pages 2, 19 and 20 only, the calculation
+  // writing the rest), the page-18 annex tables (result and its
+  // application, corrections summary, references) and the tax office of
+  // page 1.
+  double LimiteReducido = 300000.0;
+  bool CabecerasEnIdentificacion = true;
+  bool Pagina18EnIdentificacion = true;
+  bool OficinaPagina1 = false;
+  // The joint venture: its deduction lines in ascending base (otherwise in
+  // line order), and the partners' share and the withholding in C0060 and
+  // C0062 (otherwise B0060 and B0062).
+  bool UTEPorBase = false;
+  bool UTEEnC0060 = false;
+  // The settlement: the cooperatives' quota takes its single formula when
+  // C0019 is marked (otherwise when it is not); the negative bases are the
+  // 16 rows of the years up to 2011 (row 1 with no pending box) applied up
+  // to the whole base, or the later table limited by the volume of
+  // operations; the accounts of the payment page are shown as a formatted
+  // CCC (otherwise as an IBAN in groups).
+  bool CooperativaC0019Marcada = false;
+  bool BasesNegativas16 = false;
+  bool BancoComoCCC = false;
+  // The annex amounts of double taxation (file 131) are generated only
+  // when the base and the gross tax are above 0 (otherwise at the rate's
+  // fraction, B0558 / 100).
+  bool DobleImposicionAnexoConCuota = false;
 };
 
 class TDiseno200 {
@@ -108,6 +142,7 @@ class TDiseno200 {
   QStringList Paginas;
   QList<TDefinicionCasilla200> Casillas;
   QList<TBotonPagina200> Botones;  // in the catalogue's order
+  bool BotonesEnCatalogo = false;  // the catalogue lists the page buttons
 
   // The box of that name, or null.
   const TDefinicionCasilla200* Casilla(const QString& Nombre) const;

@@ -1,5 +1,7 @@
 #include "corptax/data/DobleImposicion200.h"
 
+#include <initializer_list>
+
 #include "common/FuncionesNumeros.h"
 #include "corptax/data/CadenaImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
@@ -152,7 +154,20 @@ void CalcularDobleImposicionInternacional(TContextoImpuesto200& c) {
   CalcularTabla(c, FilasDobleImposicionInternacional200(), {"C0160", "C1103", "C0161", "C1572", "C0572", "C0162", 3});
 }
 
+namespace {
+// In the years whose annex amounts need a base and a gross tax above 0:
+// without them the rows keep their text and the totals show 0.
+bool SinCuotaParaAnexo(TContextoImpuesto200& c, std::initializer_list<const char*> Totales, const char* Copia) {
+  if (!c.Casillas.Diseno().Reglas.DobleImposicionAnexoConCuota || (Valor(c, "B0552") > 0 && Valor(c, "B0562") > 0))
+    return false;
+  for (const char* t : Totales) c.Casillas.PonerImporte(N(t), 0);
+  c.Casillas.PonerTexto(N(Copia), c.Casillas.Texto(N(*Totales.begin())));
+  return true;
+}
+}  // namespace
+
 void CalcularDobleImposicionInternaAnexo(TContextoImpuesto200& c) {
+  if (SinCuotaParaAnexo(c, {"C0131", "C1571", "C0571", "C0133"}, "C0132")) return;
   const double r = TipoEfectivoFraccion200(c);
   double suma[3] = {0, 0, 0};
   for (const TRegistro131& g : Registros131(c.Estado.Periodo))
@@ -172,6 +187,7 @@ void CalcularDobleImposicionInternaAnexo(TContextoImpuesto200& c) {
 }
 
 void CalcularDobleImposicionInternacionalAnexo(TContextoImpuesto200& c) {
+  if (SinCuotaParaAnexo(c, {"C0171", "C1573", "C0573", "C0174"}, "C0172")) return;
   const double r = TipoEfectivoFraccion200(c);
   double suma[2] = {0, 0};
   for (const TRegistro131& g : Registros131(c.Estado.Periodo)) {

@@ -64,13 +64,24 @@ void LeerDatosIdentificacion(TContextoImpuesto200& c) {
        QStringLiteral("FECIMP")},
       r);
   auto entero = [&r](const char* n) { return r.value(N(n)).toInt(); };
-  // 2. Headings of pages 2 to 23.
+  // 2. Headings of pages 2 to 23 (the years before 2012: of pages 2, 19
+  // and 20, the calculation writing the others).
   for (int n = 2; n <= 23; ++n) {
+    if (!reglas.CabecerasEnIdentificacion && n != 2 && n != 19 && n != 20) continue;
     k.PonerTexto(Num("NIF", n), p.CIF);
     k.PonerTexto(Num("Nombre", n), p.Nombre);
   }
   // 3. Accounts format.
   e.TipodePlan = e.ExisteCierre ? entero("FORCUE") : p.TipoPlan;
+  // The years up to 2011 name the tax office on page 1 too.
+  if (reglas.OficinaPagina1) {
+    QString oficina;
+    NombreDelegacion(p.CodigoAdministracion, oficina);
+    k.PonerTexto(N("Delegacion"), oficina);
+    NombreAdministracion(p.CodigoAdministracion, oficina);
+    k.PonerTexto(N("Administracion"), oficina);
+    k.PonerTexto(N("AdmCod"), EnteroATexto(p.CodigoAdministracion, 5));
+  }
   // 4. Page 1.
   k.PonerTexto(N("NIF"), p.CIF);
   k.PonerTexto(N("Nombre"), p.Nombre);
@@ -104,10 +115,11 @@ void LeerDatosIdentificacion(TContextoImpuesto200& c) {
     tipo = desde || hasta ? QStringLiteral("3") : QStringLiteral("2");
   k.PonerTexto(N("C1003"), tipo);
   // 8. The reduced-rate limit.
+  const double limite = reglas.LimiteReducido;
   if (tipo == QLatin1String("1"))
-    e.LimiteTipo = 300000.0;
+    e.LimiteTipo = limite;
   else
-    e.LimiteTipo = RedondearImporte(static_cast<double>(DiasEntreFechas(e.FechaInicial, fin, 1)) * 300000 / 365);
+    e.LimiteTipo = RedondearImporte(static_cast<double>(DiasEntreFechas(e.FechaInicial, fin, 1)) * limite / 365);
   // 9. Characteristics.
   const QString marcas = p.CaracteristicasSociedades;
   for (int i = 1; i <= reglas.UltimaMarca; ++i)
@@ -267,7 +279,9 @@ void LeerTablasAnexos200(TContextoImpuesto200& c) {
                                 {"APL5", "C1660"}, {"APL6", "C1664"}, {"APL7", "C1665"}, {"APL8", "C1666"}};
   QStringList columnas{QStringLiteral("REF1"), QStringLiteral("REF2")};
   for (const auto& f : campos456) columnas << N(f[0]);
-  if (LeerRegistroAnexo200(456, periodo, columnas, r)) {
+  // Up to 2010 the calculation fills page 18 and the return stores it.
+  const bool pagina18 = k.Diseno().Reglas.Pagina18EnIdentificacion;
+  if (pagina18 && LeerRegistroAnexo200(456, periodo, columnas, r)) {
     for (const auto& f : campos456)
       if (r.value(N(f[0])).toDouble() != 0) k.PonerImporte(N(f[1]), r.value(N(f[0])).toDouble());
     k.PonerTexto(N("C1601"), r.value(QStringLiteral("REF1")).toString().trimmed());
@@ -276,7 +290,7 @@ void LeerTablasAnexos200(TContextoImpuesto200& c) {
   // 2. Corrections to the accounting result (file 149).
   QStringList cas;
   for (int m = 1; m <= 54; ++m) cas << Num("CAS", m);
-  if (LeerRegistroAnexo200(149, periodo, cas, r))
+  if (pagina18 && LeerRegistroAnexo200(149, periodo, cas, r))
     for (int m = 1; m <= 54; ++m)
       if (r.value(Num("CAS", m)).toDouble() != 0)
         k.PonerImporte(QStringLiteral("C") + EnteroATexto(1500 + m, 4), r.value(Num("CAS", m)).toDouble());

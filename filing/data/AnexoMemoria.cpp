@@ -52,6 +52,19 @@ int FormatoCierreAnexo(const QString& Periodo) {
   return c->Eof() ? 0 : static_cast<int>(c->FieldByName(QStringLiteral("FORCUE"))->AsInteger());
 }
 
+std::optional<std::array<double, 8>> AplicacionCierreAnexo(const QString& Periodo) {
+  const TConsultaAbierta c(AbrirConsulta(414, QStringLiteral("EJE"),
+                                         QStringLiteral("APL1,APL2,APL3,APL4,APL5,APL6,APL7,APL8"), 0,
+                                         TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo)}));
+  if (!c) return std::nullopt;
+  c->First();
+  if (c->Eof()) return std::nullopt;
+  std::array<double, 8> r{};
+  for (int i = 0; i < 8; ++i)
+    r[static_cast<std::size_t>(i)] = c->FieldByName(QStringLiteral("APL%1").arg(i + 1))->AsFloat();
+  return r;
+}
+
 int FormatoAnexo(int FormatoCierre, int FormatoLibros, int TipoPlan) {
   if (FormatoCierre != 0) return FormatoCierre;
   if (FormatoLibros != 0) return FormatoLibros;

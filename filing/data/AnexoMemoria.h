@@ -10,7 +10,9 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "statements/data/DefinicionesLibro.h"
 #include "statements/data/ListaCuentas.h"
@@ -34,6 +36,10 @@ int FormatoCierreAnexo(const QString& Periodo);
 // The format a notes-annex screen takes: the closing data's, else the
 // books' format of the company, else its chart plan, else 0.
 int FormatoAnexo(int FormatoCierre, int FormatoLibros, int TipoPlan);
+
+// APL1 to APL8 of the period's closing data (file 414); none without a
+// record.
+std::optional<std::array<double, 8>> AplicacionCierreAnexo(const QString& Periodo);
 
 // The box number of a field name: the digits after "Cas" (Digitos of
 // them); 0 when they are not a number.

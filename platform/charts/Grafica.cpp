@@ -9,6 +9,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
+#include <QLinearGradient>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QLocale>
@@ -192,6 +193,14 @@ QChart* CrearGrafica(const TDescripcionGrafica& d) {
         }
         conjunto->setColor(ColorDeEntero(s.Color));
         conjunto->setBorderColor(ColorDeEntero(s.Color));
+        if (s.Degradado) {
+          const QColor color = ColorDeEntero(s.Color);
+          QLinearGradient degradado(0, 0, 0, 1);
+          degradado.setCoordinateMode(QGradient::ObjectMode);
+          degradado.setColorAt(0, color.lighter(160));
+          degradado.setColorAt(1, color);
+          conjunto->setBrush(QBrush(degradado));
+        }
         barras->append(conjunto);
         if (!s.Activa) barras->setVisible(false);
         break;

@@ -43,6 +43,8 @@ struct TSerieGrafica {
   bool MarcasPorcentaje = false;
   // A line drawn this many pixels wide (0: the default).
   int Grosor = 0;
+  // Bars filled with a gradient of their colour, lighter at the top.
+  bool Degradado = false;
   QList<TPuntoGrafica> Puntos;
 };
 

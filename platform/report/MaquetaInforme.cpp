@@ -26,6 +26,9 @@ QString TextoCentimos(qint64 Centimos) {
 
 namespace {
 
+// The top and bottom margin (mm) of the pages a data band continues on.
+constexpr double kMargenBanda = 10;
+
 qint64 Centimos(const QVariant& v) { return qRound64(v.toDouble() * 100.0); }
 
 TTrazo TrazoTexto(const TElementoInforme& e, const QRectF& caja, const QString& cadena, Qt::Alignment al) {
@@ -43,10 +46,26 @@ TTrazo TrazoTexto(const TElementoInforme& e, const QRectF& caja, const QString& 
   return t;
 }
 
-// The marks of every item of the page but its tables.
-void TrazosFijos(const TPaginaInforme& p, TPaginaMaquetada& m) {
-  for (const TElementoInforme& e : p.Elementos) {
-    if (!p.Mostrado(e)) continue;
+// The data band an item belongs to (directly or through a section), if
+// any.
+const TElementoInforme* BandaDatos(const TPaginaInforme& p, const TElementoInforme& e) {
+  QString padre = e.Padre;
+  for (int vueltas = 0; !padre.isEmpty() && vueltas < 32; ++vueltas) {
+    const TElementoInforme* c = nullptr;
+    for (const TElementoInforme& x : p.Elementos)
+      if (&x != &e && x.Nombre.compare(padre, Qt::CaseInsensitive) == 0 &&
+          (x.Tipo == TTipoElemento::Banda || x.Tipo == TTipoElemento::Seccion))
+        c = &x;
+    if (!c) return nullptr;
+    if (c->Tipo == TTipoElemento::Banda && !c->Datos.isEmpty()) return c;
+    padre = c->Padre;
+  }
+  return nullptr;
+}
+
+// The marks of one item.
+void TrazarElemento(const TElementoInforme& e, TPaginaMaquetada& m) {
+  {
     const QRectF caja(e.Izquierda, e.Arriba, e.Ancho, e.Alto);
     switch (e.Tipo) {
       case TTipoElemento::Texto:
@@ -113,6 +132,13 @@ void TrazosFijos(const TPaginaInforme& p, TPaginaMaquetada& m) {
         break;
     }
   }
+}
+
+// The marks of every item of the page but its tables and the items of its
+// data bands.
+void TrazosFijos(const TPaginaInforme& p, TPaginaMaquetada& m) {
+  for (const TElementoInforme& e : p.Elementos)
+    if (p.Mostrado(e) && !BandaDatos(p, e)) TrazarElemento(e, m);
 }
 
 TPaginaMaquetada PaginaNueva(const TPaginaInforme& p) {
@@ -223,6 +249,42 @@ void MaquetarTabla(const TPaginaInforme& p, const TElementoInforme& t, QList<TPa
   if (hayTotal) totales(t.TextoTotal, general);
 }
 
+// Repeats the items of data band b once per row, one band's height below
+// the other from the band's top; a row that does not fit above the page's
+// bottom margin goes on a new page that holds only the band's rows, from
+// the top margin down. The first page is already in Salida.
+void MaquetarBandaDatos(const TPaginaInforme& p, const TElementoInforme& b, QList<TPaginaMaquetada>& Salida) {
+  if (b.Alto <= 0) return;
+  QList<const TElementoInforme*> hijos;
+  for (const TElementoInforme& e : p.Elementos)
+    if (&e != &b && p.Mostrado(e) && BandaDatos(p, e) == &b) hijos << &e;
+  double arriba = b.Arriba;
+  for (const QVariantMap& fila : b.Registros) {
+    if (arriba + b.Alto > p.Alto - kMargenBanda && arriba > kMargenBanda) {
+      TPaginaMaquetada m;
+      m.Nombre = p.Nombre;
+      m.Ancho = p.Ancho;
+      m.Alto = p.Alto;
+      m.Bandeja = p.Bandeja;
+      Salida << m;
+      arriba = kMargenBanda;
+    }
+    for (const TElementoInforme* h : hijos) {
+      TElementoInforme e = *h;
+      e.Arriba = h->Arriba - b.Arriba + arriba;
+      if (!h->Campo.isEmpty()) {
+        const QString valor = fila.value(h->Campo).toString();
+        if (e.Tipo == TTipoElemento::ImagenBMP || e.Tipo == TTipoElemento::ImagenJPEG)
+          e.Imagen = valor.isEmpty() ? QImage() : QImage(valor);
+        else
+          e.Texto = valor;
+      }
+      TrazarElemento(e, Salida.last());
+    }
+    arriba += b.Alto;
+  }
+}
+
 // True when another table of the page flows this one's rows.
 bool Anexada(const TPaginaInforme& p, const TElementoInforme& t) {
   for (const TElementoInforme& e : p.Elementos)
@@ -240,9 +302,11 @@ QList<TPaginaMaquetada> MaquetarInforme(const TInformeDefinido& Informe) {
     const TPaginaInforme* p = const_cast<TInformeDefinido&>(Informe).Pagina(nombre);
     if (!p) continue;
     r << PaginaNueva(*p);
-    for (const TElementoInforme& e : p->Elementos)
+    for (const TElementoInforme& e : p->Elementos) {
       if (e.Tipo == TTipoElemento::Tabla && p->Mostrado(e) && !e.Columnas.isEmpty() && !Anexada(*p, e))
         MaquetarTabla(*p, e, r);
+      if (e.Tipo == TTipoElemento::Banda && !e.Datos.isEmpty() && p->Mostrado(e)) MaquetarBandaDatos(*p, e, r);
+    }
   }
   return r;
 }

@@ -113,6 +113,8 @@ bool LeerElemento(const QJsonObject& o, TElementoInforme& e, QString& error) {
   e.Padre = o.value("padre").toString();
   e.Etiqueta = o.value("etiqueta").toString();
   e.Marcado = o.value("marcado").toBool();
+  e.Campo = o.value("campo").toString().toUpper();
+  if (e.Tipo == TTipoElemento::Banda) e.Datos = o.value("datos").toString();
   if (e.Tipo == TTipoElemento::Tabla) {
     for (const QJsonValue& v : o.value("columnas").toArray()) {
       const QJsonObject c = v.toObject();

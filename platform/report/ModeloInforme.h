@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <memory>
 
 enum class TTipoElemento {
@@ -60,6 +61,13 @@ struct TElementoInforme {
   // (matched on the two tables' group columns).
   int ColumnaRegla = -1;
   QString Anexa;
+  // A data band: the data connection whose rows it repeats (empty: an
+  // ordinary band) and those rows, each field by its upper-case name; an
+  // item of a data band shows the row's field Campo (a picture item loads
+  // the file the field names).
+  QString Datos;
+  QList<QVariantMap> Registros;
+  QString Campo;
 };
 
 struct TPaginaInforme {

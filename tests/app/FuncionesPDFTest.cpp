@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 #include "app/Aplicacion.h"
@@ -142,5 +143,25 @@ TEST_P(EncriptarFalla, ElDocumentoQuedaYSePregunta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, EncriptarFalla, ::testing::Bool());
+
+}  // namespace
+
+namespace {
+
+// A list joins in the order given, into its target only once whole; a
+// toolkit that cannot run leaves neither the target nor a temporary file.
+TEST_F(PDF, UnirListaEnElOrdenDadoSinVentana) {
+  EscribirPdfPrueba(Ruta("B.pdf"), 2);
+  EscribirPdfPrueba(Ruta("A.pdf"), 1, QPageLayout::Landscape);
+  EXPECT_TRUE(UnirListaFicherosPDF({Ruta("B.pdf"), Ruta("A.pdf")}, Ruta("UNIDO.PDF")));
+  EXPECT_EQ(PaginasPdf(Ruta("UNIDO.PDF")), 3);
+  EXPECT_TRUE(Mensajes().procesos.isEmpty());
+  EXPECT_FALSE(UnirListaFicherosPDF({}, Ruta("VACIO.PDF")));
+  EXPECT_FALSE(QFileInfo::exists(Ruta("VACIO.PDF")));
+  raiz.Escribir("SERVICIOS.VZK", {"ORDENQPDF=" + raiz.Ruta("no/existe/qpdf")});
+  EXPECT_FALSE(UnirListaFicherosPDF({Ruta("A.pdf")}, Ruta("OTRO.PDF")));
+  EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"A.pdf", "B.pdf", "UNIDO.PDF"}));
+}
 
 }  // namespace

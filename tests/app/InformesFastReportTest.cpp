@@ -141,6 +141,18 @@ TEST_F(Plantilla, LaCopiaTomaLasPropiedadesDeLaPagina) {
   EXPECT_EQ(Elemento("P2_Resumen1")->Etiqueta, "Pie");
 }
 
+// On a copied page operation 1 fills the copy's item; one the page lacks
+// is said by the name the screen gave, without the copy's prefix.
+TEST_F(Plantilla, EtiquetaQueFaltaEnUnaCopiaSeDiceSinPrefijo) {
+  ProcesarInformeFastReport(0, "", "Hoja2");
+  ASSERT_TRUE(ProcesarInformeFastReport(27, "Hoja2", ""));
+  ProcesarInformeFastReport(0, "", "Pagina3");
+  ProcesarInformeFastReport(1, "Eti9", "lleno");
+  EXPECT_EQ(Texto("P3_Eti9"), "lleno");
+  ProcesarInformeFastReport(1, "EtiNada", "x");
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error en la etiqueta 'EtiNada'|"});
+}
+
 TEST_F(Plantilla, CopiaDeUnaPaginaQueNoEstaEnLaLista) {
   // Hoja2 is in the report, but not in use yet.
   EXPECT_FALSE(ProcesarInformeFastReport(27, "Hoja2", ""));
@@ -170,7 +182,7 @@ TEST_F(Plantilla, UnaPaginaDeEseNombreNoSeCreaDosVeces) {
 // REPORTS folder with and without the "_" after the program code.
 struct CasoPlantilla {
   const char* Fichero;  // written below the root; "" none
-  const char* Nombre;   // given to operation 27; "@" the file's own path
+  const char* Nombre;   // given to operation 27; "@" the file's own path, "@fr3" that path ending in ".fr3"
   bool Copiada;
 };
 
@@ -180,7 +192,8 @@ TEST_P(PlantillaFichero, BuscaLaPlantilla) {
   const CasoPlantilla c = GetParam();
   if (*c.Fichero) Escribir(c.Fichero, kAnexo);
   ProcesarInformeFastReport(0, "", "");
-  const QString nombre = QString(c.Nombre) == "@" ? raiz.Ruta(c.Fichero) : QString(c.Nombre);
+  QString nombre = QString(c.Nombre).startsWith('@') ? raiz.Ruta(c.Fichero) : QString(c.Nombre);
+  if (QString(c.Nombre) == "@fr3") nombre = nombre.left(nombre.lastIndexOf('.')) + ".fr3";
   EXPECT_EQ(ProcesarInformeFastReport(27, "Hoja", nombre), c.Copiada);
   if (c.Copiada) {
     EXPECT_EQ(Paginas(), QStringList{"Pagina1"});
@@ -199,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoPlantilla{"OTRA/ANEXO.JSON", "@", true},
                       CasoPlantilla{"DUVURO/REPORTS/DUVURO_ANEXO.JSON", "ANEXO", true},
                       CasoPlantilla{"DUVURO/REPORTS/DUVUROANEXO.JSON", "Anexo", true},
+                      CasoPlantilla{"OTRA/ANEXO.json", "@fr3", true},
+                      CasoPlantilla{"OTRA/ANEXO.TXT", "@fr3", false},
                       CasoPlantilla{"", "ANEXO", false},
                       CasoPlantilla{"DUVURO/REPORTS/DUVURO_ANEXO.JSON", "../REPORTS/DUVURO_ANEXO", false}));
 

@@ -320,6 +320,12 @@ TEST_P(CuentasCatalogo, LasEntradasPorClaseYLasEtiquetasNoGrabadas) {
     EXPECT_EQ(d.Casilla(QString::fromLatin1(n))->Clase, E) << n;
     EXPECT_EQ(d.Casilla(QString::fromLatin1(n))->Tipo, TTipoEntrada200::Importe) << n;
   }
+  // The joint venture's lines and partners of page 22 are labels.
+  for (const QString& n : Casillas("C1203..C1222, C1227..C1314")) {
+    ASSERT_NE(d.Casilla(n), nullptr) << n.toStdString();
+    EXPECT_EQ(d.Casilla(n)->Clase, L) << n.toStdString();
+    EXPECT_EQ(d.Casilla(n)->Pagina, 22) << n.toStdString();
+  }
   // The identification labels with plain names are on the form.
   for (const QString& n : Casillas("Label1..Label11, Label22, Label24, Label78")) {
     ASSERT_NE(d.Casilla(n), nullptr) << n.toStdString();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -237,6 +239,62 @@ TEST_P(GrabacionCasillas, CommitRechazadoDejaLaDeclaracionAnterior) {
   EXPECT_EQ(Filas(140), antes);
 }
 
+// The 2010 return on the same store: 40 boxes give DAT 1 to 40, the
+// entries (in catalogue order) before the labels whatever the order they
+// were filled in; a box emptied and the return saved again renumbers from
+// 1 without a gap; the labels never stored stay out; each kind reads back.
+TEST_P(GrabacionCasillas, La2010NumeraEntradasAntesQueEtiquetas) {
+  const TDiseno200& d2010 = DisenoInstalado(2010);
+  TCasillasImpuesto c(d2010);
+  QStringList etiquetas, entradas;
+  for (const TDefinicionCasilla200& d : d2010.Casillas) {
+    if (d.Clase == TClaseCasilla200::Etiqueta && d.Tag != TagNoGrabada200 && d.Nombre.startsWith(QLatin1Char('B')) &&
+        etiquetas.size() < 20)
+      etiquetas << d.Nombre;
+    if (d.Clase == TClaseCasilla200::Entrada && d.Tipo == TTipoEntrada200::Importe && entradas.size() < 16)
+      entradas << d.Nombre;
+  }
+  for (const QString& n : etiquetas) c.PonerImporte(n, 2);
+  c.PonerImporte(QStringLiteral("NIF_A_1"), 7);  // tagged never stored
+  for (const QString& n : entradas) c.PonerImporte(n, 1);
+  c.PonerValor(QStringLiteral("C0102"), 12.5);
+  c.PonerValor(QStringLiteral("C1383"), qlonglong(20100630));
+  c.PonerValor(QStringLiteral("C1346"), QStringLiteral("*"));
+  ASSERT_TRUE(Grabar(c, 140, QStringLiteral("A10")));
+  QStringList filas = Filas(140);
+  ASSERT_EQ(filas.size(), 40);
+  for (int i = 0; i < filas.size(); ++i) EXPECT_TRUE(filas[i].startsWith(QStringLiteral("A10/%1/").arg(i + 1))) << filas[i].toStdString();
+  for (int i = 0; i < 19; ++i) EXPECT_FALSE(filas[i].contains(QLatin1String("=2,00"))) << filas[i].toStdString();
+  for (int i = 19; i < 39; ++i) EXPECT_TRUE(filas[i].endsWith(QLatin1String("=2,00"))) << filas[i].toStdString();
+  EXPECT_EQ(filas.last(), QStringLiteral("A10/40/EtiDomiciliacion=Domiciliación"));
+  EXPECT_EQ(filas.filter(QRegularExpression(QStringLiteral("^A10/\\d+/C1346=\\*$"))).size(), 1);
+  EXPECT_EQ(filas.filter(QStringLiteral("NIF_A_1")).size(), 0);
+
+  TCasillasImpuesto l(d2010);
+  int antes = e->Conexion()->SentenciasEjecutadas;
+  LeerCasillas(l, 140, QStringLiteral("A10"));
+  const int lectura40 = e->Conexion()->SentenciasEjecutadas - antes;
+  EXPECT_EQ(lectura40, 1);
+  EXPECT_EQ(l.Valor(QStringLiteral("C0102")).toDouble(), 12.5);
+  EXPECT_EQ(l.Valor(QStringLiteral("C1383")).toLongLong(), 20100630);
+  EXPECT_EQ(l.Valor(QStringLiteral("C1346")).toString(), QStringLiteral("*"));
+  EXPECT_EQ(l.Texto(etiquetas.first()), QStringLiteral("2,00"));
+  EXPECT_EQ(Cts(l.Importe(entradas.last())), 100);
+
+  c.PonerImporte(entradas.first(), 0);
+  ASSERT_TRUE(Grabar(c, 140, QStringLiteral("A10")));
+  filas = Filas(140);
+  ASSERT_EQ(filas.size(), 39);
+  for (int i = 0; i < filas.size(); ++i) EXPECT_TRUE(filas[i].startsWith(QStringLiteral("A10/%1/").arg(i + 1))) << filas[i].toStdString();
+  EXPECT_EQ(filas.filter(QStringLiteral("/%1=").arg(entradas.first())).size(), 0);
+  // One query reads a return whatever its number of rows.
+  TCasillasImpuesto una(d2010);
+  e->Insertar(140, {{"ANO", "B10"}, {"DAT", 1}, {"NOMCAS", "C0567"}, {"TEX", "1,00"}});
+  antes = e->Conexion()->SentenciasEjecutadas;
+  LeerCasillas(una, 140, QStringLiteral("B10"));
+  EXPECT_EQ(e->Conexion()->SentenciasEjecutadas - antes, lectura40);
+}
+
 TEST_P(GrabacionCasillas, ElModelo202LeeLaBaseGrabada) {
   TCasillasImpuesto c(D());
   c.PonerImporte(QStringLiteral("C0599"), 8500.5);
@@ -257,11 +315,12 @@ namespace {
 // and the row's number, wide enough for every name and text of the
 // catalogue (the widest amount included).
 TEST(FicherosCasillas, ColumnasParaElCatalogo) {
-  const TDiseno200& d = impuesto200_prueba::DisenoInstalado(2013);
   int nombre = 0, texto = QStringLiteral("-999.999.999.999,99").size();
-  for (const TDefinicionCasilla200& c : d.Casillas) {
-    nombre = std::max(nombre, static_cast<int>(c.Nombre.size()));
-    texto = std::max({texto, static_cast<int>(c.TextoFijo.size()), c.Longitud});
+  for (int ano : {2009, 2010, 2011, 2013}) {
+    for (const TDefinicionCasilla200& c : impuesto200_prueba::DisenoInstalado(ano).Casillas) {
+      nombre = std::max(nombre, static_cast<int>(c.Nombre.size()));
+      texto = std::max({texto, static_cast<int>(c.TextoFijo.size()), c.Longitud});
+    }
   }
   for (int f : {140, 150, 160}) {
     const QList<TColumnaCatalogo> cols = tablas_catalogo::ColumnasInstaladas(f);

@@ -1,0 +1,40 @@
+#pragma once
+// What the comparison chart screens (202, 203, 204) share on screen and on
+// paper: the chart record, its drawing as one bar series (yearly: the
+// periods on an inverted axis "Ejercicios", the chosen one at the right;
+// monthly: the months on an axis "Meses"), the picture files of a print
+// and the range caption of the printed reports.
+
+#include <QString>
+
+#include "platform/charts/Grafica.h"
+
+class TGrafica;
+
+// One chart: Tipo 1 a line (red bars), 2 one of its accounts (the
+// series' colour); Importes and TitEjercicios indexed 1 to 13.
+struct RDatosGrafica {
+  int Tipo = 1;
+  QString Titulo;
+  double Importes[14] = {};
+  QString TitEjercicios[14];
+  QString NomFicGrafico;
+};
+
+// The chart's description: Barras bars from 1, the left axis "Euros", the
+// bottom axis line only when some value is above 0 and none below.
+// Degradado fills the bars with a gradient of the series' colour, RGB (95,
+// 153, 84).
+TDescripcionGrafica DescripcionGraficaComparativa(const RDatosGrafica& Datos, bool Mensual, int Barras,
+                                                  bool Degradado);
+// The chart drawn on Grafica (shown) and written to Datos.NomFicGrafico
+// as a picture (an old file removed first).
+void DibujarGraficaComparativa(TGrafica* Grafica, const RDatosGrafica& Datos, bool Mensual, int Barras,
+                               bool Degradado);
+// The picture file of chart n of a print: the temporary folder, the open
+// company's code, "_GRAF", n and ".png".
+QString FicheroGraficaComparativa(int Contador);
+// "Del 1/7 al 30/6": day and month without leading zeros, no year.
+QString LineaRangoComparativa(int FechaInicial, int FechaFinal);
+// "ENE" … "DIC" for the months 1 to 12, "TOTAL" for 13.
+QString TituloMesComparativa(int Mes);

@@ -1,0 +1,52 @@
+#include "analysis/data/ComparativaEjercicios.h"
+
+#include "accounting/EmpresaAdjunta.h"
+#include "accounting/SaldosMensuales.h"
+#include "analysis/data/CifrasAnalisis.h"
+#include "app/Aplicacion.h"
+#include "data/Consultas.h"
+
+QList<TEjercicioComparado> EjerciciosComparados(const QString& Periodo, int FechaInicial, int FechaFinal) {
+  QList<TEjercicioComparado> r;
+  const QString codigo = Periodo.trimmed();
+  if (codigo.isEmpty()) return r;
+  int fin = 0;
+  {
+    const TConsultaAbierta c(
+        AbrirConsulta(20, QStringLiteral("COD"), QStringLiteral("FIN"), 0, TCadenaFiltro{Igual(QStringLiteral("COD"), codigo)}));
+    if (!c || c->IsEmpty()) return r;
+    fin = static_cast<int>(c->FieldByName(QStringLiteral("FIN"))->AsInteger());
+  }
+  r.append({codigo, FechaInicial, FechaFinal, QString()});
+  const TAplicacion* a = ObtenerAplicacion();
+  const QString abierta = a ? a->BDatos.trimmed() : QString();
+  // Option 1: latest first; the key breaks a tie of FIN.
+  const TConsultaAbierta c(AbrirConsulta(20, QStringLiteral("FIN,COD"), QStringLiteral("INI,COD,BDANT"), 1,
+                                         CondicionPeriodosAnteriores(fin)));
+  if (!c) return r;
+  for (c->First(); !c->Eof() && r.size() < MaximoEjerciciosComparados; c->Next()) {
+    if (c->FieldByName(QStringLiteral("INI"))->AsInteger() < InicioAnalisisContable) continue;
+    TEjercicioComparado e;
+    e.Codigo = c->FieldByName(QStringLiteral("COD"))->AsString().trimmed();
+    const QString bd = c->FieldByName(QStringLiteral("BDANT"))->AsString().trimmed();
+    if (bd.compare(abierta, Qt::CaseInsensitive) != 0) e.BD = bd;
+    e.FechaInicial = FechaAnoAnterior(r.last().FechaInicial);
+    e.FechaFinal = FechaAnoAnterior(r.last().FechaFinal);
+    r.append(e);
+  }
+  return r;
+}
+
+bool LeerEnEjercicio(const TEjercicioComparado& Ejercicio, const QList<int>& Ficheros,
+                     const std::function<void(int Base)>& Trabajo) {
+  if (Ejercicio.BD.isEmpty()) {
+    Trabajo(0);
+    return true;
+  }
+  TAplicacion* a = ObtenerAplicacion();
+  if (!a) return false;
+  TEmpresaAdjunta otra(*a, Ejercicio.BD, Ficheros);
+  if (!otra.Abierta()) return false;
+  Trabajo(otra.Base());
+  return true;
+}

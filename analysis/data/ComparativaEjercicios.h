@@ -1,0 +1,38 @@
+#pragma once
+// What the three comparison charts share (profit and loss, balance sheet,
+// monthly movements): the chain of periods compared and the read of one
+// period's files in its own database.
+//
+// Slot 1 is the chosen period over the screen's dates; then up to four
+// earlier periods of file 20 (FIN before the chosen one's, INI on or after
+// 20080101, newest first), each over the range of the slot before moved
+// back one year (29 February becoming 28), whatever dates the period has.
+// A period whose BDANT names another company is read in that company's
+// database, attached for that read only and released after it, so that
+// each slot reads its own database.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+struct TEjercicioComparado {
+  QString Codigo;
+  int FechaInicial = 0;
+  int FechaFinal = 0;
+  // Empty: the open company's database; otherwise the company that holds
+  // the period.
+  QString BD;
+};
+
+constexpr int MaximoEjerciciosComparados = 5;
+
+// The slots: the chosen period over FechaInicial to FechaFinal, then the
+// earlier ones. Empty when the code names no period of file 20.
+QList<TEjercicioComparado> EjerciciosComparados(const QString& Periodo, int FechaInicial, int FechaFinal);
+
+// Runs Trabajo with the file base of the slot's database: 0 for the open
+// company, the attached company's range (8000) otherwise, with the files
+// Ficheros opened there and closed on return. False, Trabajo not run, when
+// that database cannot be attached.
+bool LeerEnEjercicio(const TEjercicioComparado& Ejercicio, const QList<int>& Ficheros,
+                     const std::function<void(int Base)>& Trabajo);

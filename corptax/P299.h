@@ -1,0 +1,25 @@
+#pragma once
+// Screen 299, "Visualización de la declaración 2010": the corporate-tax
+// return of 2010 on the return frame, with its 25 pages.
+
+#include "corptax/Declaracion200.h"
+#include "statements/data/RecargaImpuesto.h"
+
+// While open it is the return of 2010 that the statement and annex screens
+// opened from its page buttons read again after they save or delete.
+class TF299 : public TFDeclaracion200, public IRecargaImpuestoSociedades {
+  Q_OBJECT
+
+ public:
+  explicit TF299(QWidget* Propietario = nullptr);
+  ~TF299() override;
+
+  void LeerImpuesto(bool Recalcular) override { TFDeclaracion200::LeerImpuesto(Recalcular); }
+  void setModeloModificado(bool Modificado) override { Estado().ModeloModificado = Modificado; }
+
+ protected:
+  void IdentificarDeclaracion() override;
+  void CompletarLectura() override;
+  void CalcularDeclaracion(bool Directo) override;
+  void EjecutarManejador(const TDefinicionCasilla200& Casilla) override;
+};

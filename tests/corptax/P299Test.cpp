@@ -1,0 +1,299 @@
+// Screen 299, the 2010 return, on the demonstration company offscreen and
+// by keyboard: the first period begun in 2010 opens on its complementary
+// return, the type switch reads the ordinary one; a period of another year
+// is refused; the 25 pages and their moves (page 9 skipped only for the
+// SME format) with their focus boxes; a typed box saved with F1, a save the
+// engine refuses leaving the stored return whole; the delete of the
+// complementary return leaving the ordinary one; no period of 2010 leaves
+// the window open; the page buttons of the 2010 form.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "controls/Entrada.h"
+#include "corptax/P299.h"
+#include "corptax/data/Diseno200.h"
+#include "platform/db/ConexionBD.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "statements/data/RecargaImpuesto.h"
+#include "support/AplicacionInstalada.h"
+#include "support/EscrituraRechazada.h"
+#include "support/MensajesGuionados.h"
+#include "support/RaizTemporal.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+class F299Test : public ::testing::Test, public TAplicacionInstalada {
+ protected:
+  void SetUp() override {
+    raiz.CopiarInstalacion();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
+    OlvidarDisenos200();
+    Mensajes().Limpiar();
+    ParametrosActual().TipoPlan = 1;
+    Sql(QStringLiteral("DELETE FROM \"DEMO140\""));
+    Sql(QStringLiteral("DELETE FROM \"DEMO150\""));
+    Sql(QStringLiteral("DELETE FROM \"DEMO020\" WHERE INI >= 20100101 AND INI <= 20101231"));
+    InicializarPeriodosLeidos();
+  }
+  void TearDown() override {
+    if (p) {
+      p->Estado().ModeloModificado = false;
+      p.reset();
+    }
+    OlvidarDisenos200();
+    CerrarAplicacion();
+  }
+  TConexionBD* Demo() { return ConexionLocal(raiz.Ruta(QStringLiteral("DUVURO/DATOS/DEMO"))); }
+  void Sql(const QString& s, const QVariantList& v = {}) { Demo()->Ejecutar(s, v); }
+  void Periodo(const char* cod, int ini, int fin) {
+    Sql(QStringLiteral("DELETE FROM \"DEMO020\" WHERE COD = ?"), {QString::fromLatin1(cod)});
+    Sql(QStringLiteral("INSERT INTO \"DEMO020\" (COD, NOM, INI, FIN) VALUES (?, ?, ?, ?)"),
+        {QString::fromLatin1(cod), QString::fromLatin1(cod), ini, fin});
+    InicializarPeriodosLeidos();
+  }
+  void Fila(int f, const QString& ano, int dat, const char* nombre, const QString& tex) {
+    Sql(QStringLiteral("INSERT INTO \"DEMO%1\" (ANO, DAT, NOMCAS, TEX) VALUES (?, ?, ?, ?)").arg(f),
+        {ano, dat, QString::fromLatin1(nombre), tex});
+  }
+  QStringList Filas(int f, const QString& ano) {
+    QStringList r;
+    for (const QVariantList& v :
+         Demo()->Ejecutar(QStringLiteral("SELECT DAT, NOMCAS, TEX FROM \"DEMO%1\" WHERE ANO = ? ORDER BY DAT").arg(f), {ano}).Filas)
+      r << v[0].toString() + '/' + v[1].toString().trimmed() + '=' + v[2].toString();
+    return r;
+  }
+  void Abrir() {
+    p = std::make_unique<TF299>();
+    ASSERT_TRUE(MostrarActiva(p.get()));
+    QApplication::processEvents();
+  }
+  QString Etiqueta(const char* n) const {
+    auto* l = qobject_cast<QLabel*>(p->Casilla(QString::fromLatin1(n)));
+    return l ? l->text() : QStringLiteral("(no hay)");
+  }
+  TEntrada* Entrada(const char* n) const { return qobject_cast<TEntrada*>(p->Casilla(QString::fromLatin1(n))); }
+  bool Enfocada(const char* n) const {
+    QWidget* w = p->Casilla(QString::fromLatin1(n));
+    QWidget* f = QApplication::focusWidget();
+    return w && f && (w == f || w->isAncestorOf(f));
+  }
+  void Teclear(const char* casilla, const char* texto) {
+    p->MostrarPagina(p->Casillas().Diseno().Casilla(QString::fromLatin1(casilla))->Pagina);
+    Entrada(casilla)->Foco();
+    Teclado::Teclear(QString::fromLatin1(texto));
+    Teclado::Salir();
+  }
+  std::unique_ptr<TF299> p;
+};
+
+TEST_F(F299Test, AbreLaComplementariaDelPrimerPeriodoYElTipoLeeLaOrdinaria) {
+  Periodo("B10", 20100101, 20101231);
+  Periodo("A10", 20100701, 20110630);
+  Fila(140, QStringLiteral("A10"), 1, "C0567", QStringLiteral("50,00"));
+  Fila(150, QStringLiteral("A10"), 1, "C0567", QStringLiteral("75,00"));
+  Fila(150, QStringLiteral("A10"), 2, "B0552", QStringLiteral("-200,00"));
+  Abrir();
+  EXPECT_EQ(p->windowTitle(), QStringLiteral("Visualización de la declaración 2010"));
+  EXPECT_EQ(p->Periodo->Valor().toString().trimmed(), QStringLiteral("A10"));
+  EXPECT_EQ(p->Estado().FicheroSoc, 150);
+  EXPECT_EQ(p->Complementaria->Valor().toInt(), 2);
+  EXPECT_EQ(Entrada("C0567")->Valor().toDouble(), 75.0);
+  EXPECT_EQ(Etiqueta("B0552"), QStringLiteral("-200,00"));
+  EXPECT_EQ(p->TableroPagina.size(), 26);  // panels 1 to 25 besides the unused 0
+  EXPECT_TRUE(p->TableroPagina[1]->isVisible());
+  EXPECT_TRUE(p->Barra1->Icono(2)->isEnabled());
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_FALSE(p->Estado().ModeloModificado);
+
+  p->Complementaria->setValor(1);
+  p->ComplementariaCambio();
+  EXPECT_EQ(p->Estado().FicheroSoc, 140);
+  EXPECT_EQ(Entrada("C0567")->Valor().toDouble(), 50.0);
+  EXPECT_EQ(Etiqueta("B0552"), QString());
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+TEST_F(F299Test, UnPeriodoDeOtroEjercicioSeRechaza) {
+  Periodo("A10", 20100101, 20101231);
+  Periodo("P09", 20090101, 20091231);
+  Fila(140, QStringLiteral("A10"), 1, "C0567", QStringLiteral("50,00"));
+  Abrir();
+  p->Periodo->setValor(QStringLiteral("P09"));
+  p->PeriodoSalidaconCambio();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"El periodo no corresponde al ejercicio 2010|"});
+  EXPECT_TRUE(p->Periodo->Valor().toString().trimmed().isEmpty());
+  EXPECT_TRUE(p->Periodo->isAncestorOf(QApplication::focusWidget()));
+}
+
+// Page moves with the SME format: page 9 is skipped by the bar (not by the
+// selector); the first and last pages stop; End keeps the focus; a move
+// focuses the first box of pages 14, 15, 16, 17 and 21.
+TEST_F(F299Test, MovimientosDeLasVeinticincoPaginas) {
+  Periodo("A10", 20100101, 20101231);
+  Fila(140, QStringLiteral("A10"), 1, "C0567", QStringLiteral("50,00"));
+  Abrir();
+  p->Estado().TipodePlan = 1;
+  struct TMov {
+    int Desde, Funcion, Hasta;
+  };
+  for (const TMov& m : {TMov{8, 9, 10}, TMov{10, 8, 8}, TMov{10, 31, 8}, TMov{8, 34, 10}, TMov{1, 8, 1},
+                        TMov{25, 9, 25}, TMov{24, 9, 25}, TMov{5, 33, 1}, TMov{5, 35, 25}}) {
+    p->MostrarPagina(m.Desde);
+    p->Barra1Funcion(m.Funcion);
+    EXPECT_EQ(p->Estado().Pagina, m.Hasta) << m.Desde << " " << m.Funcion;
+    EXPECT_TRUE(p->TableroPagina[m.Hasta]->isVisible()) << m.Desde << " " << m.Funcion;
+    EXPECT_EQ(p->NumeroPagina->Valor().toInt(), m.Hasta);
+  }
+  p->NumeroPagina->setValor(9);
+  p->NumeroPaginaSalidaconCambio();
+  EXPECT_EQ(p->Estado().Pagina, 9);
+  EXPECT_TRUE(p->TableroPagina[9]->isVisible());
+
+  const std::pair<int, const char*> focos[] = {{13, "C0567"}, {14, "C0640"}, {15, "C0835"}, {16, "C0842"}, {20, "C1378"}};
+  for (const auto& [desde, caja] : focos) {
+    p->MostrarPagina(desde);
+    p->Barra1Funcion(9);
+    EXPECT_TRUE(Enfocada(caja)) << caja;
+  }
+  p->MostrarPagina(1);  // the focus on the period
+  p->Barra1Funcion(35);
+  EXPECT_EQ(p->Estado().Pagina, 25);
+  EXPECT_TRUE(p->Periodo->isAncestorOf(QApplication::focusWidget()));
+
+  // Only the SME format (1) skips page 9 in 2010.
+  for (int plan : {0, 2}) {
+    p->Estado().TipodePlan = plan;
+    p->MostrarPagina(8);
+    p->Barra1Funcion(9);
+    EXPECT_EQ(p->Estado().Pagina, 9) << plan;
+  }
+}
+
+TEST_F(F299Test, UnaCasillaTecleadaSeGrabaYSeCierraSinPreguntar) {
+  Periodo("A10", 20100101, 20101231);
+  Mensajes().Responder(true);  // the return not stored starts blank
+  Abrir();
+  EXPECT_EQ(Mensajes().Textos().value(0),
+            QStringLiteral("El impuesto de sociedades del ejercicio no está grabado|Confirme que desea calcularlo"));
+  EXPECT_FALSE(p->Barra1->Icono(2)->isEnabled());
+  Mensajes().Limpiar();
+  Teclear("C0567", "1250");
+  Teclear("C0634", "300");
+  EXPECT_TRUE(p->Estado().ModeloModificado);
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_FALSE(p->Estado().ModeloModificado);
+  EXPECT_TRUE(p->Barra1->Icono(2)->isEnabled());
+  const QStringList filas = Filas(140, QStringLiteral("A10"));
+  ASSERT_GE(filas.size(), 3);
+  EXPECT_EQ(filas.mid(0, 2), (QStringList{"1/C0567=1.250,00", "2/C0634=300,00"}));
+  EXPECT_EQ(filas.filter(QStringLiteral("/EtiDomiciliacion=Domiciliación")).size(), 1);
+  QPointer<TF299> f = p.release();
+  EXPECT_TRUE(f->close());
+  QApplication::processEvents();
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), 0);
+  delete f.data();
+}
+
+// The engine refuses the fifth row: one message, the stored return as it
+// was, the changes still to be saved.
+TEST_F(F299Test, UnaGrabacionRechazadaDejaLaDeclaracionAnterior) {
+  Periodo("A10", 20100101, 20101231);
+  Fila(140, QStringLiteral("A10"), 1, "C0567", QStringLiteral("50,00"));
+  Abrir();
+  const QStringList antes = Filas(140, QStringLiteral("A10"));
+  for (const char* n : {"C0568", "C0563", "C0566", "C0576", "C0569"}) Teclear(n, "7");
+  bool excepcion = false;
+  RechazarEscrituraTabla(Demo(), QStringLiteral("DEMO140"), QStringLiteral("140"), "INSERT",
+                         QStringLiteral("NEW.DAT = 5"), excepcion);
+  Mensajes().Limpiar();
+  p->Barra1Funcion(1);
+  EXPECT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_EQ(Filas(140, QStringLiteral("A10")), antes);
+  EXPECT_TRUE(p->Estado().ModeloModificado);
+}
+
+TEST_F(F299Test, BorrarLaComplementariaDejaLaOrdinaria) {
+  Periodo("A10", 20100101, 20101231);
+  Fila(140, QStringLiteral("A10"), 1, "C0567", QStringLiteral("50,00"));
+  Fila(150, QStringLiteral("A10"), 1, "C0567", QStringLiteral("75,00"));
+  Abrir();
+  ASSERT_EQ(p->Estado().FicheroSoc, 150);
+  Mensajes().Responder(true);
+  p->Barra1Funcion(2);
+  EXPECT_EQ(Mensajes().Textos().value(0),
+            QStringLiteral("¿Está seguro que desea borrar el Impuesto de Sociedades del ejercicio?|"));
+  EXPECT_FALSE(Mensajes().Confirmaciones().value(0).botonSi);
+  EXPECT_TRUE(Filas(150, QStringLiteral("A10")).isEmpty());
+  EXPECT_EQ(Filas(140, QStringLiteral("A10")), QStringList{"1/C0567=50,00"});
+  EXPECT_TRUE(p->Periodo->Valor().toString().isEmpty());
+  EXPECT_EQ(Entrada("C0567")->Valor().toDouble(), 0.0);
+  EXPECT_FALSE(p->Barra1->Icono(2)->isEnabled());
+  EXPECT_EQ(p->Estado().Pagina, 1);
+}
+
+TEST_F(F299Test, SinPeriodoDe2010QuedaAbiertaEnElPeriodo) {
+  p = std::make_unique<TF299>();
+  ASSERT_TRUE(MostrarActiva(p.get()));
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_TRUE(p->Periodo->Valor().toString().isEmpty());
+  EXPECT_TRUE(p->Periodo->isAncestorOf(QApplication::focusWidget()));
+}
+
+// The 2010 form's page buttons stand on their pages; 2010 has Boton18 and
+// none of the 2011 buttons of pages 1 and 18.
+TEST_F(F299Test, LosBotonesDePaginaDel2010) {
+  Periodo("A10", 20100101, 20101231);
+  Fila(140, QStringLiteral("A10"), 1, "C0567", QStringLiteral("50,00"));
+  Abrir();
+  const std::pair<const char*, int> botones[] = {{"Boton2_1", 2}, {"BotonBalance", 3}, {"BotonPyG", 7},
+                                                 {"BotonIyG", 9}, {"BotonCP", 10},    {"Boton12", 12},
+                                                 {"Boton595", 14}, {"Boton122", 15},  {"BotonFicha", 17},
+                                                 {"Boton18", 18},  {"Boton19_2", 19}, {"Boton20_1", 20},
+                                                 {"Boton22_3", 22}};
+  for (const auto& [nombre, pagina] : botones) {
+    auto* b = p->findChild<QToolButton*>(QString::fromLatin1(nombre));
+    ASSERT_NE(b, nullptr) << nombre;
+    EXPECT_EQ(b->parentWidget(), p->TableroPagina[pagina]) << nombre;
+  }
+  for (const char* n : {"Boton1_0", "Boton1_1", "Boton18_1", "Boton18_2"})
+    EXPECT_EQ(p->findChild<QToolButton*>(QString::fromLatin1(n)), nullptr) << n;
+}
+
+// While open the screen is the return of 2010 that a statement saved from
+// its page buttons reads again: recalculated in place and marked changed;
+// once closed nothing is registered.
+TEST_F(F299Test, UnEstadoGrabadoRecalculaLaDeclaracionAbierta) {
+  Periodo("A10", 20100101, 20101231);
+  Fila(140, QStringLiteral("A10"), 1, "C0567", QStringLiteral("50,00"));
+  Fila(140, QStringLiteral("A10"), 2, "B0550", QStringLiteral("9,00"));
+  Abrir();
+  ASSERT_EQ(RecargaImpuesto(2010), static_cast<IRecargaImpuestoSociedades*>(p.get()));
+  p->MostrarPagina(14);
+  int ano = 2010;
+  DevolverImpuesto(ano, true);
+  EXPECT_EQ(ano, 0);
+  EXPECT_TRUE(p->Estado().ModeloModificado);
+  EXPECT_EQ(p->Estado().Pagina, 14);
+  EXPECT_EQ(Entrada("C0567")->Valor().toDouble(), 50.0);  // typed entries kept
+  EXPECT_EQ(Etiqueta("B0550"), QStringLiteral("0,00"));    // recalculated from no statements
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  p->Estado().ModeloModificado = false;
+  p.reset();
+  EXPECT_EQ(RecargaImpuesto(2010), nullptr);
+}
+
+}  // namespace

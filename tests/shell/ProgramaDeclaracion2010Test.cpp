@@ -1,0 +1,253 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine and the corporate tax in use: the menu's option 299
+// ("Visualización de la declaración 2010") opens screen 299 on the first
+// period begun in 2010 showing its complementary return; a box typed on
+// page 21 is saved with F1 into file 150, entries before labels, the window closes
+// without a question, and F2 on the reopened screen deletes the
+// complementary return and leaves the ordinary one.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/MenuAcceso.h"
+#include "controls/Entrada.h"
+#include "corptax/P299.h"
+#include "corptax/data/Diseno200.h"
+#include "corptax/data/GrabacionCasillas200.h"
+#include "data/Condiciones.h"
+#include "data/Consultas.h"
+#include "data/InsertarRegistros.h"
+#include "recordbar/EntradaConsulta.h"
+#include "shell/P00.h"
+#include "support/MensajesGuionados.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+TF299* Declaracion() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = dynamic_cast<TF299*>(w); f && f->isVisible()) return f;
+  return nullptr;
+}
+
+// The rows of a stored return, "DAT/NOMCAS=TEX" in DAT order.
+QStringList Filas(int Fichero, const QString& Periodo) {
+  QStringList r;
+  const TConsultaAbierta c(AbrirConsulta(Fichero, QStringLiteral("ANO,DAT"), QStringLiteral("DAT,NOMCAS,TEX"), 0,
+                                         TCadenaFiltro{Igual(QStringLiteral("ANO"), Periodo)}));
+  for (c ? c->First() : void(); c && !c->Eof(); c->Next())
+    r << QStringLiteral("%1/%2=%3")
+             .arg(c->FieldByName(QStringLiteral("DAT"))->AsInteger())
+             .arg(c->FieldByName(QStringLiteral("NOMCAS"))->AsString().trimmed(),
+                  c->FieldByName(QStringLiteral("TEX"))->AsString());
+  return r;
+}
+
+TEST(ProgramaDeclaracion2010Test, SeAbreDesdeElMenuEnLaComplementariaGrabaYBorra) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  bool activa = false, abierta = false, reabierta = false;
+  QString periodo, c0567;
+  int tipo = 0, preguntasAlCerrar = -1;
+  QStringList grabadas, ordinaria, complementariaBorrada;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("B10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(20, {QStringLiteral("A10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("2010-2011"), 20100701, 20110630, 2});
+    InsertarRegistroConCampos(140, {QStringLiteral("A10"), QStringLiteral("1")}, {"TEX", "NOMCAS"},
+                              {QStringLiteral("50,00"), QStringLiteral("C0567")});
+    InsertarRegistroConCampos(150, {QStringLiteral("A10"), QStringLiteral("1")}, {"TEX", "NOMCAS"},
+                              {QStringLiteral("75,00"), QStringLiteral("C0567")});
+    ParametrosActual().Sociedades = true;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    TAplicacion* a = ObtenerAplicacion();
+    activa = a->MenuAcceso && a->MenuAcceso->OpcionHabilitada(299);
+    a->EntrarenOpcion(299);
+    QApplication::processEvents();
+    QPointer<TF299> p = Declaracion();
+    abierta = p != nullptr;
+    if (p) {
+      periodo = p->Periodo->Valor().toString().trimmed();
+      tipo = p->Complementaria->Valor().toInt();
+      c0567 = qobject_cast<TEntrada*>(p->Casilla(QStringLiteral("C0567")))->Valor().toString();
+      p->MostrarPagina(21);
+      auto* c0634 = qobject_cast<TEntrada*>(p->Casilla(QStringLiteral("C0634")));
+      c0634->Foco();
+      Teclado::Teclear(QStringLiteral("300"));
+      Teclado::Salir();
+      Teclado::Pulsar(Qt::Key_F1);
+      grabadas = Filas(150, QStringLiteral("A10"));
+      Mensajes().Limpiar();
+      p->close();
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      preguntasAlCerrar = static_cast<int>(Mensajes().Confirmaciones().size());
+    }
+    a->EntrarenOpcion(299);
+    QApplication::processEvents();
+    QPointer<TF299> q = Declaracion();
+    reabierta = q != nullptr;
+    if (q) {
+      Mensajes().Responder(true);
+      Teclado::Pulsar(Qt::Key_F2);
+      complementariaBorrada = Filas(150, QStringLiteral("A10"));
+      ordinaria = Filas(140, QStringLiteral("A10"));
+      q->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(activa);
+  EXPECT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(periodo, QStringLiteral("A10"));
+  EXPECT_EQ(tipo, 2);
+  EXPECT_EQ(c0567.toDouble(), 75.0);
+  // The entries first, then the labels (the identification's among them).
+  EXPECT_EQ(grabadas.mid(0, 2), (QStringList{"1/C0567=75,00", "2/C0634=300,00"}));
+  EXPECT_EQ(grabadas.filter(QStringLiteral("/EtiDomiciliacion=Domiciliación")).size(), 1);
+  EXPECT_EQ(preguntasAlCerrar, 0);
+  EXPECT_TRUE(reabierta);
+  EXPECT_TRUE(complementariaBorrada.isEmpty());
+  EXPECT_EQ(ordinaria, QStringList{"1/C0567=50,00"});
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// A period with no stored return: the question answered yes calculates it
+// from the saved profit and loss document and the annexes; F1 stores it
+// and the reopened screen shows it as stored, without asking.
+TEST(ProgramaDeclaracion2010Test, CalculaDesdeLosEstadosYLosAnexosYLoReabreGrabado) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList calculadas, reabiertas, preguntas;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("20")}, {"IMP"}, {-60000.0});
+    InsertarRegistroConCampos(143, {QStringLiteral("E10")}, {"AUM1"}, {10000.0});
+    InsertarRegistroConCampos(169, {QStringLiteral("E10")}, {"RET", "PAG1"}, {1500.0, 5000.0});
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().TipoPlan = 1;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    auto casillas = [](TF299* p) {
+      QStringList r;
+      for (const char* n : {"B0333", "B1301", "B0501", "B1303", "T1417", "B0550", "B0552", "C0595", "C0601", "C1003"})
+        r << QString::fromLatin1(n) + '=' + qobject_cast<QLabel*>(p->Casilla(QString::fromLatin1(n)))->text();
+      return r;
+    };
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> p = Declaracion()) {
+      preguntas = Mensajes().Textos();
+      calculadas = casillas(p);
+      Teclado::Pulsar(Qt::Key_F1);
+      grabada = ExistenCasillasGrabadas(140, QStringLiteral("E10"));
+      p->close();
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Mensajes().Limpiar();
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> q = Declaracion()) {
+      reabiertas = casillas(q);
+      preguntas << Mensajes().Textos();
+      q->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(preguntas,
+            QStringList{"El impuesto de sociedades del ejercicio no está grabado|Confirme que desea calcularlo"});
+  const QStringList esperadas = {"B0333=200.000,00", "B1301=60.000,00", "B0501=260.000,00", "B1303=10.000,00",
+                                 "T1417=10.000,00",  "B0550=270.000,00", "B0552=270.000,00", "C0595=1.500,00",
+                                 "C0601=5.000,00",   "C1003=1"};
+  EXPECT_EQ(calculadas, esperadas);
+  EXPECT_TRUE(grabada);
+  EXPECT_EQ(reabiertas, esperadas);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The worked company with characteristic 6 (rate 25) and its account:
+// the calculated quota, then the openings of page 15 typed one after the
+// other recompute the base, the quota, page 14 and the payment page; saved
+// and reopened unchanged.
+TEST(ProgramaDeclaracion2010Test, LasBasesNegativasTecleadasRecalculanLaLiquidacion) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList pasos, reabierta;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("20")}, {"IMP"}, {-60000.0});
+    InsertarRegistroConCampos(143, {QStringLiteral("E10")}, {"AUM1"}, {10000.0});
+    InsertarRegistroConCampos(169, {QStringLiteral("E10")}, {"RET", "PAG1", "PAG2", "PAG3"}, {1500.0, 5000.0, 5000.0, 5000.0});
+    TParametrosActual& p = ParametrosActual();
+    p.Sociedades = true;
+    p.TipoPlan = 1;
+    p.CaracteristicasSociedades = QStringLiteral("     *");
+    p.CCC = QStringLiteral("21000418450200051332");
+    p.ModalidadPagoAEAT = 0;
+    CambiarFormatoLibros(principal, p.FormatoLibros);
+    auto casillas = [](TF299* f) {
+      QStringList r;
+      for (const char* n : {"B0547", "B0552", "B0562", "C0621", "Banco2"})
+        r << QString::fromLatin1(n) + '=' + qobject_cast<QLabel*>(f->Casilla(QString::fromLatin1(n)))->text();
+      r << QStringLiteral("C1360=") + qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("C1360")))->Valor().toString();
+      return r.join(' ');
+    };
+    auto teclear = [](TF299* f, const char* caja, const char* texto) {
+      f->MostrarPagina(15);
+      qobject_cast<TEntrada*>(f->Casilla(QString::fromLatin1(caja)))->Foco();
+      Teclado::Teclear(QString::fromLatin1(texto));
+      Teclado::Salir();
+    };
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> f = Declaracion()) {
+      pasos << casillas(f);
+      teclear(f, "C0640", "50000");
+      pasos << casillas(f);
+      teclear(f, "C0643", "30000");
+      pasos << casillas(f);
+      Teclado::Pulsar(Qt::Key_F1);
+      f->close();
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> g = Declaracion()) {
+      reabierta << casillas(g);
+      g->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_EQ(pasos.size(), 3) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(pasos[0], QStringLiteral("B0547=0,00 B0552=270.000,00 B0562=74.989,88 C0621=58.489,88 "
+                                     "Banco2=2100.0418.45.0200051332 C1360=*"));
+  EXPECT_EQ(pasos[1], QStringLiteral("B0547=50.000,00 B0552=220.000,00 B0562=59.989,88 C0621=43.489,88 "
+                                     "Banco2=2100.0418.45.0200051332 C1360=*"));
+  EXPECT_EQ(pasos[2], QStringLiteral("B0547=80.000,00 B0552=190.000,00 B0562=50.989,88 C0621=34.489,88 "
+                                     "Banco2=2100.0418.45.0200051332 C1360=*"));
+  EXPECT_EQ(reabierta, QStringList{pasos[2]});
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+}  // namespace
