@@ -23,8 +23,9 @@ namespace {
 // condition of the walk, in date, series and number order.
 TClientDataSet* CabecerasPeriodo(const TPeticionRenumeracion& p, const TCondicion& Clase) {
   TCadenaFiltro filtro;
-  filtro << Clase << Igual(kEJE, p.Periodo) << MayorIgual(kFEC, p.FechaInicial) << MenorIgual(kFEC, p.FechaFinal)
-         << TCondicion(CondicionSinDoble);
+  filtro << Clase << Igual(kEJE, p.Periodo);
+  if (!p.LibrosOficiales) filtro << MayorIgual(kFEC, p.FechaInicial) << MenorIgual(kFEC, p.FechaFinal);
+  filtro << TCondicion(CondicionSinDoble);
   return AbrirConsulta(6, QStringLiteral("EJE,FEC,SER,COD"), QStringLiteral("EJE,SER,COD,FEC"), 0, filtro);
 }
 
@@ -99,12 +100,23 @@ bool RenumerarMovimientos(const TPeticionRenumeracion& p) {
                       "ASITIP<>10) OR ASITIP IS NULL)"_sql)));
     if (c) {
       for (c->First(); !c->Eof(); c->Next()) {
-        ++N;
+        // The period walk counts the entry before the cancel is read (its
+        // number is then skipped); the official books' walk numbers only
+        // the entries it reaches, so the year-end entries follow without a
+        // gap.
+        if (!p.LibrosOficiales) ++N;
         const int fecha = static_cast<int>(c->FieldByName(kFEC)->AsInteger());
-        if (ActualizarMensajeProceso(QStringLiteral("Asiento %1. Fecha: %2").arg(N).arg(FechaATexto(fecha)))) {
+        const QString linea = p.LibrosOficiales
+                                  ? QStringLiteral("Renumerando asiento %1.%2 (%3)")
+                                        .arg(c->FieldByName(kSER)->AsString())
+                                        .arg(c->FieldByName(kCOD)->AsInteger())
+                                        .arg(FechaATexto(fecha))
+                                  : QStringLiteral("Asiento %1. Fecha: %2").arg(N).arg(FechaATexto(fecha));
+        if (ActualizarMensajeProceso(linea)) {
           cancelado = true;
           break;
         }
+        if (p.LibrosOficiales) ++N;
         NumerarAsiento(c->FieldByName(kEJE)->AsString(), c->FieldByName(kSER)->AsString(),
                        c->FieldByName(kCOD)->AsInteger(), N);
       }

@@ -26,6 +26,10 @@ struct TPeticionRenumeracion {
   int FechaInicial = 0;  // yyyymmdd
   int FechaFinal = 0;    // yyyymmdd
   int PrimerNumero = 1;
+  // The official books' walk: every entry of the period code whatever its
+  // date, each told as "Renumerando asiento " + series "." number + " ("
+  // + date + ")".
+  bool LibrosOficiales = false;
 };
 
 // The progress window's first line while renumbering.

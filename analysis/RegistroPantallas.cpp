@@ -4,6 +4,7 @@
 #include "analysis/P201.h"
 #include "analysis/P202.h"
 #include "analysis/P203.h"
+#include "analysis/P204.h"
 #include "controls/RegistroPantallas.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -12,4 +13,5 @@ void RegistrarPantallasAnalysis(TRegistroPantallas& Registro) {
   Registro.Registrar(201, QStringLiteral("TF201"), &CrearPantalla<TF201>);
   Registro.Registrar(202, QStringLiteral("TF202"), &CrearPantalla<TF202>);
   Registro.Registrar(203, QStringLiteral("TF203"), &CrearPantalla<TF203>);
+  Registro.Registrar(204, QStringLiteral("TF204"), &CrearPantalla<TF204>);
 }

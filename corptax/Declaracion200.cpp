@@ -20,6 +20,8 @@
 #include "controls/Entrada.h"
 #include "corptax/data/GrabacionCasillas200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
+#include "corptax/data/LecturaImpuesto200.h"
+#include "corptax/data/ManejadoresImpuesto200.h"
 #include "corptax/data/PasosImpuesto200.h"
 #include "data/Consultas.h"
 #include "listings/data/Informe.h"
@@ -174,6 +176,7 @@ TFDeclaracion200::TFDeclaracion200(QWidget* Propietario, int Ejercicio, const QS
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   casillas->AlCambiar = [this](int i) { CasillaCambiada(i); };
 
+  RegistrarRecargaImpuesto(Ejercicio, this);
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Accion) {
     Barra1->setHayModificacion(false);
@@ -186,7 +189,10 @@ TFDeclaracion200::TFDeclaracion200(QWidget* Propietario, int Ejercicio, const QS
   Loaded();
 }
 
-TFDeclaracion200::~TFDeclaracion200() { casillas->AlCambiar = nullptr; }
+TFDeclaracion200::~TFDeclaracion200() {
+  casillas->AlCambiar = nullptr;
+  if (RecargaImpuesto(estado.Ejercicio) == this) RegistrarRecargaImpuesto(estado.Ejercicio, nullptr);
+}
 
 void TFDeclaracion200::CrearCasillas() {
   QList<int> libres(paginas + 1, 0);
@@ -279,20 +285,7 @@ void TFDeclaracion200::SalidaCasilla(int i) {
 }
 
 void TFDeclaracion200::EjecutarManejador(const TDefinicionCasilla200& d) {
-  const QString& m = d.Manejador;
-  if (m == QLatin1String("Salida18bis")) {
-    CalcularImporte43(*casillas, estado);
-  } else if (m == QLatin1String("Salida18bis_4")) {
-    Salida18bis_4(*casillas, estado);
-  } else if (m == QLatin1String("Calculo43")) {
-    Calculo43(*casillas, estado);
-  } else if (m == QLatin1String("SalidaPagina18")) {
-    SalidaPagina18(*contexto, d.Tag);
-  } else if (m.endsWith(QLatin1String("Change"))) {
-    CambioMarcaIngreso200(*contexto, d.Nombre);
-  } else if (!m.isEmpty()) {
-    EjecutarEntrada200(*contexto, m, d.Tag);
-  }
+  if (!d.Manejador.isEmpty()) EjecutarManejador200(*contexto, d);
 }
 
 void TFDeclaracion200::PrimeraVez() {
@@ -365,47 +358,33 @@ void TFDeclaracion200::ComplementariaCambio() {
 void TFDeclaracion200::NumeroPaginaSalidaconCambio() { MostrarPagina(NumeroPagina->Valor().toInt()); }
 
 void TFDeclaracion200::LeerImpuesto(bool Directo) {
-  const TParametrosActual& p = ParametrosActual();
-  estado.Cooperativa = p.TipoEmpresa == 3;
-  estado.UTE = p.TipoEmpresa == 6;
-  if (QWidget* c1020 = Casilla(QStringLiteral("C1020"))) c1020->setVisible(estado.Complementaria == 2);
-  LimpiarCasillas(Directo);
-  estado.PeriodoAnterior = PeriodoActual().PeriodoAnterior;
-  if (!Directo && ExistenCasillasGrabadas(estado.FicheroSoc, estado.Periodo)) {
-    AbrirMensajeProceso(QStringLiteral("Leyendo datos del impuesto de sociedades"), false);
-    Barra1->ActivarIcono(2);
-    LeerCasillas(*casillas, estado.FicheroSoc, estado.Periodo);
-    IdentificarDeclaracion();
-    CompletarLectura();
-    CerrarMensajeProceso();
-  } else {
-    if (!Directo && !Confirmar(QStringLiteral("El impuesto de sociedades del ejercicio no está grabado"),
-                               QStringLiteral("Confirme que desea calcularlo"), true)) {
-      Periodo->setValor(QVariant());
-      Periodo->Foco();
-      return;
-    }
-    AbrirMensajeProceso(QStringLiteral("Calculando impuesto de sociedades"), false);
-    Barra1->DesactivarIcono(2);
-    estado.FicheroSocA = BuscarImpuestoAnterior(estado.PeriodoAnterior);
-    IdentificarDeclaracion();
-    CalcularDeclaracion(Directo);
-    CerrarMensajeProceso();
-  }
-  if (!Directo && estado.Pagina != 0) MostrarPagina(1);
+  TPantallaLectura200 pantalla;
+  pantalla.MostrarC1020 = [this](bool Visible) {
+    if (QWidget* c1020 = Casilla(QStringLiteral("C1020"))) c1020->setVisible(Visible);
+  };
+  pantalla.BotonBorrar = [this](bool Activo) {
+    if (Activo)
+      Barra1->ActivarIcono(2);
+    else
+      Barra1->DesactivarIcono(2);
+  };
+  pantalla.VaciarPeriodo = [this] {
+    Periodo->setValor(QVariant());
+    Periodo->Foco();
+  };
+  pantalla.FocoPeriodo = [this] { Periodo->Foco(); };
+  pantalla.MostrarPagina = [this](int Pagina) { MostrarPagina(Pagina); };
+  pantalla.Identificar = [this] { IdentificarDeclaracion(); };
+  pantalla.CompletarLectura = [this] { CompletarLectura(); };
+  pantalla.Calcular = [this](bool Directo) { CalcularDeclaracion(Directo); };
+  LeerImpuesto200(*contexto, Directo, pantalla);
 }
 
 void TFDeclaracion200::IdentificarDeclaracion() { LeerDatosIdentificacion(*contexto); }
 
-void TFDeclaracion200::CompletarLectura() {
-  const TParametrosActual& p = ParametrosActual();
-  const double resultado = casillas->Importe(QStringLiteral("C0621"));
-  const QString iban = p.CCC.trimmed().isEmpty() ? QString() : CCCaIBAN(p.CCC.trimmed(), true);
-  if (resultado < 0) casillas->PonerTexto(QStringLiteral("Banco1"), iban);
-  if (resultado > 0) casillas->PonerTexto(QStringLiteral("Banco2"), iban);
-}
+void TFDeclaracion200::CompletarLectura() { MostrarBancosResultado200(*casillas); }
 
-void TFDeclaracion200::CalcularDeclaracion(bool Directo) { CalcularCadenaCompleta200(*contexto, Directo); }
+void TFDeclaracion200::CalcularDeclaracion(bool Directo) { CalcularImpuesto200(*contexto, Directo); }
 
 void TFDeclaracion200::MostrarPagina(int Pagina) {
   if (Pagina < 0 || Pagina > paginas) return;

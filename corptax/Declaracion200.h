@@ -16,6 +16,7 @@
 #include "corptax/data/CadenaImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
 #include "corptax/data/EstadoImpuesto200.h"
+#include "statements/data/RecargaImpuesto.h"
 
 class QLabel;
 class QScrollArea;
@@ -25,7 +26,9 @@ class TEntrada;
 class TEntradaConsulta;
 class TInforme;
 
-class TFDeclaracion200 : public TFormulario {
+// The screen registers under its year as the return that a statement or
+// annex screen opened from it reloads when it closes after a change.
+class TFDeclaracion200 : public TFormulario, public IRecargaImpuestoSociedades {
   Q_OBJECT
 
  public:
@@ -54,7 +57,8 @@ class TFDeclaracion200 : public TFormulario {
   void PeriodoSalidaconCambio();
   void NumeroPaginaSalidaconCambio();
   void ComplementariaCambio();
-  void LeerImpuesto(bool Directo);
+  void LeerImpuesto(bool Directo) override;
+  void setModeloModificado(bool Modificado) override { estado.ModeloModificado = Modificado; }
   void MostrarPagina(int Pagina);
   void LimpiarCasillas(bool SoloEtiquetas);
   void Barra1Funcion(int Funcion);

@@ -6,11 +6,6 @@
 TF299::TF299(QWidget* Propietario)
     : TFDeclaracion200(Propietario, 2010, QStringLiteral("Visualización de la declaración 2010")) {
   setObjectName(QStringLiteral("F299"));
-  RegistrarRecargaImpuesto(2010, this);
-}
-
-TF299::~TF299() {
-  if (RecargaImpuesto(2010) == this) RegistrarRecargaImpuesto(2010, nullptr);
 }
 
 void TF299::IdentificarDeclaracion() { LeerDatosIdentificacion(Contexto()); }

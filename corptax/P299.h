@@ -3,19 +3,15 @@
 // return of 2010 on the return frame, with its 25 pages.
 
 #include "corptax/Declaracion200.h"
-#include "statements/data/RecargaImpuesto.h"
 
 // While open it is the return of 2010 that the statement and annex screens
-// opened from its page buttons read again after they save or delete.
-class TF299 : public TFDeclaracion200, public IRecargaImpuestoSociedades {
+// opened from its page buttons read again after they save or delete (the
+// frame registers it under its year).
+class TF299 : public TFDeclaracion200 {
   Q_OBJECT
 
  public:
   explicit TF299(QWidget* Propietario = nullptr);
-  ~TF299() override;
-
-  void LeerImpuesto(bool Recalcular) override { TFDeclaracion200::LeerImpuesto(Recalcular); }
-  void setModeloModificado(bool Modificado) override { Estado().ModeloModificado = Modificado; }
 
  protected:
   void IdentificarDeclaracion() override;

@@ -12,6 +12,7 @@
 #include "links/P34.h"
 #include "links/P55Facturacion.h"
 #include "links/P55Nominas.h"
+#include "links/P63.h"
 #include "links/P64.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool DialogoEnlace(QObject* Propietario, const QString& Programa, TValoresEnlace
 void RegistrarPantallasLinks(TRegistroPantallas& Registro) {
   Registro.Registrar(24, QStringLiteral("TF24"), &CrearPantalla<TF24>);
   Registro.Registrar(34, QStringLiteral("TF34"), &CrearPantalla<TF34>);
+  Registro.Registrar(63, QStringLiteral("TF63"), &CrearPantalla<TF63>);
   Registro.Registrar(64, QStringLiteral("TF64"), &CrearPantalla<TF64>);
   Registro.Registrar(187, QStringLiteral("TF187"), &CrearPantalla<TF187>);
   Registro.Registrar(188, QStringLiteral("TF188"), &CrearPantalla<TF188>);

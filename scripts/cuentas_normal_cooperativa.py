@@ -168,6 +168,142 @@ PANTALLAS_PERDIDAS = [
 
 IMPRESAS_PERDIDAS = [("PC1", filas_perdidas(1, 35, True)), ("PC2", filas_perdidas(36, 61, True))]
 
+# The cash-flow statement's 68 lines: the published normal model's lines
+# with the cooperatives' own (the Education Fund, the members' capital and
+# the co-operative returns) in their places; the wording of those is ours.
+EFECTIVO = [
+    (None, "A) FLUJOS DE EFECTIVO DE LAS ACTIVIDADES DE EXPLOTACIÓN"),
+    (1, "1. Resultado del ejercicio antes de impuestos"), (2, "2. Ajustes del resultado"),
+    (3, "a) Amortización del inmovilizado (+)"), (4, "b) Correcciones valorativas por deterioro (+/-)"),
+    (5, "c) Variación de provisiones (+/-)"), (6, "d) Imputación de subvenciones (-)"),
+    (7, "e) Resultados por bajas y enajenaciones del inmovilizado (+/-)"),
+    (8, "f) Resultados por bajas y enajenaciones de instrumentos financieros (+/-)"),
+    (9, "g) Ingresos financieros (-)"), (10, "h) Gastos financieros (+)"), (11, "i) Diferencias de cambio (+/-)"),
+    (12, "j) Variación de valor razonable en instrumentos financieros (+/-)"),
+    (13, "k) Dotación al Fondo de Educación, Formación y Promoción (+)"), (14, "l) Otros ingresos y gastos (-/+)"),
+    (15, "3. Cambios en el capital corriente"), (16, "a) Existencias (+/-)"),
+    (17, "b) Deudores y otras cuentas a cobrar (+/-)"), (18, "c) Otros activos corrientes (+/-)"),
+    (19, "d) Acreedores y otras cuentas a pagar (+/-)"), (20, "e) Otros pasivos corrientes (+/-)"),
+    (21, "f) Otros activos y pasivos no corrientes (+/-)"),
+    (22, "4. Otros flujos de efectivo de las actividades de explotación"), (23, "a) Pagos de intereses (-)"),
+    (24, "b) Cobros de dividendos (+)"), (25, "c) Cobros de intereses (+)"),
+    (26, "d) Cobros (pagos) por impuesto sobre beneficios (+/-)"), (27, "e) Otros pagos (cobros) (-/+)"),
+    (28, "5. Flujos de efectivo de las actividades de explotación (1 + 2 + 3 + 4)"),
+    (None, "B) FLUJOS DE EFECTIVO DE LAS ACTIVIDADES DE INVERSIÓN"),
+    (29, "6. Pagos por inversiones (-)"), (30, "a) Empresas del grupo y asociadas"),
+    (31, "b) Inmovilizado intangible"), (32, "c) Inmovilizado material"), (33, "d) Inversiones inmobiliarias"),
+    (34, "e) Otros activos financieros"), (35, "f) Activos no corrientes mantenidos para venta"),
+    (36, "g) Otros activos"), (37, "7. Cobros por desinversiones (+)"), (38, "a) Empresas del grupo y asociadas"),
+    (39, "b) Inmovilizado intangible"), (40, "c) Inmovilizado material"), (41, "d) Inversiones inmobiliarias"),
+    (42, "e) Otros activos financieros"), (43, "f) Activos no corrientes mantenidos para venta"),
+    (44, "g) Otros activos"), (45, "8. Flujos de efectivo de las actividades de inversión (7 - 6)"),
+    (None, "C) FLUJOS DE EFECTIVO DE LAS ACTIVIDADES DE FINANCIACIÓN"),
+    (46, "9. Cobros y pagos por instrumentos de patrimonio"), (47, "a) Aportaciones de los socios al capital (+)"),
+    (48, "b) Reembolso de aportaciones al capital (-)"), (49, "c) Subvenciones, donaciones y legados recibidos (+)"),
+    (50, "10. Cobros y pagos por instrumentos de pasivo financiero"), (51, "a) Emisión"),
+    (52, "1. Obligaciones y otros valores negociables (+)"), (53, "2. Deudas con entidades de crédito (+)"),
+    (54, "3. Deudas con empresas del grupo y asociadas (+)"), (55, "4. Otras deudas (+)"),
+    (56, "b) Devolución y amortización de"), (57, "1. Obligaciones y otros valores negociables (-)"),
+    (58, "2. Deudas con entidades de crédito (-)"), (59, "3. Deudas con empresas del grupo y asociadas (-)"),
+    (60, "4. Otras deudas (-)"),
+    (61, "11. Pagos por retornos y remuneraciones de otros instrumentos de patrimonio"),
+    (62, "a) Retornos cooperativos (-)"), (63, "b) Remuneración de otros instrumentos de patrimonio (-)"),
+    (64, "12. Flujos de efectivo de las actividades de financiación (9 + 10 + 11)"),
+    (65, "D) Efecto de las variaciones de los tipos de cambio"),
+    (66, "E) AUMENTO/DISMINUCIÓN NETA DEL EFECTIVO O EQUIVALENTES (5 + 8 + 12 + D)"),
+    (67, "Efectivo o equivalentes al comienzo del ejercicio"), (68, "Efectivo o equivalentes al final del ejercicio"),
+]
+
+
+def nivel_efectivo(n, texto):
+    if n is None or texto.startswith(("D)", "E)")):
+        return 0
+    if texto[0].isdigit() and n in (52, 53, 54, 55, 57, 58, 59, 60):
+        return 3
+    if texto[0].isdigit():
+        return 1
+    if texto[1] == ")":
+        return 2
+    return 1
+
+
+def filas_efectivo(desde, hasta, encabezados=False):
+    r = []
+    for i, (n, t) in enumerate(EFECTIVO):
+        siguiente = next((x for x, _ in EFECTIVO[i + 1:] if x is not None), None)
+        if n is None:
+            if encabezados and siguiente is not None and desde <= siguiente <= hasta:
+                r.append((None, t, "", 0, True))
+            continue
+        if desde <= n <= hasta:
+            r.append(("C%02d" % n, t, "", nivel_efectivo(n, t), nivel_efectivo(n, t) == 0))
+    return r
+
+
+PANTALLAS_EFECTIVO = [
+    (filas_efectivo(1, 28), 755, "ESTADO DE FLUJOS DE EFECTIVO NORMAL COOPERATIVAS"),
+    (filas_efectivo(29, 45), 750, "ESTADO DE FLUJOS DE EFECTIVO NORMAL COOPERATIVAS"),
+    (filas_efectivo(46, 68), 750, "ESTADO DE FLUJOS DE EFECTIVO NORMAL COOPERATIVAS"),
+]
+
+IMPRESAS_EFECTIVO = [("FC1", filas_efectivo(1, 28, True)), ("FC2", filas_efectivo(29, 45, True)),
+                     ("FC3", filas_efectivo(46, 68, True))]
+
+# The total statement of changes in equity: its 27 rows (with the year
+# each caption names, as an EtiAno item) and 12 columns.
+PATRIMONIO_FILAS = [
+    (1, "A) SALDO FINAL EJERCICIO", "EtiAno1"), (2, "I. Ajustes por cambios de criterio", "EtiAno2"),
+    (3, "II. Ajustes por errores", "EtiAno3"), (4, "B) SALDO AJUSTADO, INICIO DEL EJERCICIO", "EtiAno4"),
+    (5, "I. Total ingresos y gastos reconocidos", None), (6, "II. Operaciones con socios", None),
+    (7, "1. Aumentos de capital", None), (8, "2. (-) Reducciones de capital", None),
+    (9, "3. Conversión de pasivos financieros en patrimonio neto", None),
+    (10, "4. (-) Distribución de retornos y remuneraciones discrecionales", None),
+    (11, "5. Incremento de patrimonio neto por combinación de negocios", None),
+    (12, "6. Otras operaciones con socios", None), (13, "III. Otras variaciones del patrimonio neto", None),
+    (14, "C) SALDO, FINAL DEL EJERCICIO", "EtiAno5"), (15, "I. Ajustes por cambios de criterio", "EtiAno6"),
+    (16, "II. Ajustes por errores", "EtiAno7"), (17, "D) SALDO AJUSTADO, INICIO DEL EJERCICIO", "EtiAno8"),
+    (18, "I. Total ingresos y gastos reconocidos", None), (19, "II. Operaciones con socios", None),
+    (20, "1. Aumentos de capital", None), (21, "2. (-) Reducciones de capital", None),
+    (22, "3. Conversión de pasivos financieros en patrimonio neto", None),
+    (23, "4. (-) Distribución de retornos y remuneraciones discrecionales", None),
+    (24, "5. Incremento de patrimonio neto por combinación de negocios", None),
+    (25, "6. Otras operaciones con socios", None), (26, "III. Otras variaciones del patrimonio neto", None),
+    (27, "E) SALDO, FINAL DEL EJERCICIO", "EtiAno9"),
+]
+
+PATRIMONIO_COLUMNAS = ["Capital suscrito", "(Capital no exigido)", "Reservas", "Resultados de ejercicios anteriores",
+                       "Otras aportaciones de socios", "Resultado del ejercicio",
+                       "(Retorno cooperativo y remuneración a cuenta)", "Fondos capitalizados",
+                       "Otros instrumentos de patrimonio", "Ajustes por cambios de valor",
+                       "Subvenciones, donaciones y legados", "TOTAL"]
+
+
+def plantilla_patrimonio(base):
+    p = base.Pagina("Pagina1")
+    base.cabecera(p, "ESTADO TOTAL DE CAMBIOS EN EL PATRIMONIO NETO NORMAL COOPERATIVAS", "PNC")
+    x0, ancho_rotulo, ancho = base.MARGEN, 46.0, 12.0
+    alto_cabeza = 16
+    p.rect(x0, p.y, ancho_rotulo + 12 * ancho, alto_cabeza, 1, "#d9d9d9")
+    for c, texto in enumerate(PATRIMONIO_COLUMNAS):
+        x = x0 + ancho_rotulo + c * ancho
+        p.rect(x, p.y, ancho, alto_cabeza)
+        p.rotulo(x + 0.3, p.y + 0.5, ancho - 0.6, alto_cabeza - 1, texto, 4.5, True, "centro")
+    p.y += alto_cabeza
+    alto = 6.4
+    for fila, texto, ano in PATRIMONIO_FILAS:
+        negrita = texto[1] == ")"
+        p.rect(x0, p.y, ancho_rotulo, alto)
+        p.rotulo(x0 + (1 if negrita else 3), p.y + 0.8, ancho_rotulo - (10 if ano else 4), alto - 1, texto, 4.5, negrita)
+        if ano:
+            p.texto(ano, x0 + ancho_rotulo - 9, p.y, 8.5, alto, "derecha", 5, negrita)
+        for c in range(1, 13):
+            x = x0 + ancho_rotulo + (c - 1) * ancho
+            p.rect(x, p.y, ancho, alto)
+            p.texto("EtiCas%02d%02d" % (fila, c), x + 0.3, p.y, ancho - 0.6, alto, "derecha", 4.5, negrita)
+        p.y += alto
+    return ("ECPN_B_NORMAL", [p])
+
+
 FUENTE = ("CUENTAS2015NORMALCOO: pages and templates drawn by this program (scripts/definiciones-cuentas and "
           "scripts/cuentas_normal_cooperativa.py) after the published normal models of the annual accounts of "
           "cooperatives (Orden EHA/3360/2010, normas sobre los aspectos contables de las sociedades "
@@ -269,6 +405,18 @@ def plantilla_perdidas(base):
     return ("PYG_NORMAL", paginas)
 
 
+def plantilla_efectivo(base):
+    paginas = []
+    for n, (codigo, lineas) in enumerate(IMPRESAS_EFECTIVO, 1):
+        p = base.Pagina("Pagina%d" % n)
+        base.cabecera(p, "ESTADO DE FLUJOS DE EFECTIVO NORMAL COOPERATIVAS", codigo)
+        base.tabla(p, "", lineas, ("(1)", "(2)"), base.alto_filas(p, len(lineas)))
+        base.notas(p, False, 1)
+        sufijar(p, n, False)
+        paginas.append(p)
+    return ("EFECTIVO_NORMAL", paginas)
+
+
 def escribir_pantalla(ruta, nombre, pagina):
     fichero = os.path.join(ruta, nombre + ".JSON")
     p = pagina.json()
@@ -295,10 +443,12 @@ def generar(base):
     os.makedirs(ruta, exist_ok=True)
     ficheros = []
     for nombre, pagina in (pantallas(base, "PBALANCE_NORMAL", PANTALLAS_BALANCE, 424, 546, 667, 120) +
-                           pantallas(base, "PPYG_NORMAL", PANTALLAS_PERDIDAS, 424, 546, 667, 120, 55, 240)):
+                           pantallas(base, "PPYG_NORMAL", PANTALLAS_PERDIDAS, 424, 546, 667, 120, 55, 240) +
+                           pantallas(base, "PEFECTIVO_NORMAL", PANTALLAS_EFECTIVO, 424, 546, 667, 120, 55, 240)):
         escribir_pantalla(ruta, nombre, pagina)
         ficheros.append(nombre)
-    for informe in (plantilla_balance(base), plantilla_perdidas(base)):
+    for informe in (plantilla_balance(base), plantilla_perdidas(base), plantilla_efectivo(base),
+                    plantilla_patrimonio(base)):
         escribir_plantilla(base, ruta, informe)
         ficheros.append(informe[0])
     with open(os.path.join(ruta, "SOURCES"), "w", encoding="utf-8") as f:

@@ -185,6 +185,7 @@ TFListadoDetallado::TFListadoDetallado(const TMiembroListado& Miembro, QWidget* 
     return i;
   };
   Informe1 = informe("Informe1", false, 7, DisenoInforme1(Miembro), Miembro.DobleTotal[0]);
+  if (!Miembro.TituloInformeAnual.isEmpty()) Informe1->Titulo = Informe1->Nombre = Miembro.TituloInformeAnual;
   Informe2 = informe("Informe2", false, 7, DisenoInforme2(Miembro.Lados == 2), Miembro.DobleTotal[1]);
   Informe3 = informe("Informe3", true, 6, DisenoInforme3(Miembro.Lados == 2), Miembro.DobleTotal[2]);
 

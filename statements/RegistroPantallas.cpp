@@ -29,6 +29,8 @@
 #include "statements/P255.h"
 #include "statements/P271.h"
 #include "statements/P272.h"
+#include "statements/P274.h"
+#include "statements/P275.h"
 #include "statements/P276.h"
 #include "statements/P277.h"
 #include "statements/P37.h"
@@ -80,6 +82,8 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(255, QStringLiteral("TF255"), &CrearPantalla<TF255>);
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
   Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
+  Registro.Registrar(274, QStringLiteral("TF274"), &CrearPantalla<TF274>);
+  Registro.Registrar(275, QStringLiteral("TF275"), &CrearPantalla<TF275>);
   Registro.Registrar(276, QStringLiteral("TF276"), &CrearPantalla<TF276>);
   Registro.Registrar(277, QStringLiteral("TF277"), &CrearPantalla<TF277>);
 }

@@ -127,7 +127,7 @@ const QList<TDefinicionPaso200>& Pasos() {
       {"CalcularDeduccionesIDI", [](TContextoImpuesto200& c, int f) { CalcularDeduccionesIDI(c, f); }},
       {"TraspasarPendientesPagina18", Paso<TraspasarPendientesPagina18>(), true},
       {"CalcularDonativosPagina18", [](TContextoImpuesto200& c, int f) { CalcularDonativosPagina18(c, f); }},
-      {"TraspasarPendientesPagina18bis", {}, true},
+      {"TraspasarPendientesPagina18bis", Paso<TraspasarPendientesPagina18bis>(), true},
       {"CalcularCasilla0592", Paso<CalcularCasilla0592>()},
       {"CalcularCasilla0599", Paso<CalcularCasilla0599>()},
       {"CalcularCasilla0611", Paso<CalcularCasilla0611>()},

@@ -227,3 +227,11 @@ void TraspasarPendientesPagina18(TContextoImpuesto200& c) {
     if (existe) c.Casillas.PonerImporte(N(filas[k].Disponible), v);
   }
 }
+
+void TraspasarPendientesPagina18bis(TContextoImpuesto200& c) {
+  bool existe = false;
+  for (const auto& [anterior, este] : {std::pair{"C0269", "C0969"}, std::pair{"C0546", "C0503"}}) {
+    const double v = Anterior(c, anterior, existe);
+    if (v != 0) c.Casillas.PonerImporte(N(este), v);
+  }
+}

@@ -71,3 +71,6 @@ void CalcularDonativosPagina18(TContextoImpuesto200& Contexto, int Fila);
 // (the previous C0832) and C0993 (the previous C0895).
 void TraspasarPendientesPagina17(TContextoImpuesto200& Contexto);
 void TraspasarPendientesPagina18(TContextoImpuesto200& Contexto);
+// Page 18bis: the previous return's C0269 and C0546, when not 0, into the
+// entries C0969 and C0503 (in both modes).
+void TraspasarPendientesPagina18bis(TContextoImpuesto200& Contexto);

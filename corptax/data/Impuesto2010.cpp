@@ -9,6 +9,8 @@
 #include "corptax/data/CasillasCuentas200.h"
 #include "corptax/data/CasillasImpuesto.h"
 #include "corptax/data/DatosAnexos200.h"
+#include "corptax/data/Deducciones2010.h"
+#include "corptax/data/Traspasos2010.h"
 #include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/PasosImpuesto200.h"
@@ -46,7 +48,7 @@ QList<TPasoLectura200> Pasos2010() {
       Con("CalcularCasilla550", {13}, CalcularBaseAntesCompensacion),
       Con("LeerDatosLiquidacion", {14}, LeerDatosLiquidacion2010),
       Con("CabeceraPagina15", {15}),
-      {"LeerBasesNegativasPendientes", {}, true},
+      {"LeerBasesNegativasPendientes", LeerBasesNegativasPendientes2010, true},
       {"CalcularBasesNegativas", [](TContextoImpuesto200& c) { CompensarBasesNegativas(c, 1); }},
       {"CalcularCasilla552", [](TContextoImpuesto200& c) { CalcularBaseImponible(c.Casillas, c.Estado); }},
       Con("LeerDistribucionResultado", {16, 17, 18}, LeerDistribucionResultado2010),
@@ -56,23 +58,23 @@ QList<TPasoLectura200> Pasos2010() {
       // The box rules of pages 14 to 17, in their order.
       {"CalcularTipoGravamen", CalcularTipoGravamen},
       {"CalcularCuotaCooperativa", SoloCooperativa(CalcularCuotaIntegraPrevia)},
-      {"LeerCuotasNegativasPendientes", {}, true},
+      {"LeerCuotasNegativasPendientes", LeerCuotasNegativasPendientes2010, true},
       {"CalcularCuotasNegativas", SoloCooperativa(CompensarCuotasNegativas)},
       {"CalcularCuotaIntegra", CalcularCuotaIntegra},
-      {"LeerDobleImposicionInternaPendiente", {}, true},
-      {"LeerDobleImposicionInternacionalPendiente", {}, true},
+      {"LeerDobleImposicionInternaPendiente", LeerDobleImposicionInternaPendiente2010, true},
+      {"LeerDobleImposicionInternacionalPendiente", LeerDobleImposicionInternacionalPendiente2010, true},
       {"CalcularDobleImposicionInterna", CalcularDobleImposicionInterna},
       {"CalcularDobleImposicionInternaAnexo", CalcularDobleImposicionInternaAnexo},
       {"CalcularDobleImposicionInternacional", CalcularDobleImposicionInternacional},
       {"CalcularDobleImposicionInternacionalAnexo", CalcularDobleImposicionInternacionalAnexo},
       {"CalcularDobleImposicionCooperativas", CalcularDeduccionesAnexo},
       {"CalcularCuotaLiquida", CalcularCasilla0582},
-      {"LeerDeduccion42LISPendiente", {}, true},
-      {"CalcularDeduccion42LIS", {}},
-      {"LeerDeduccionesActividadesPendientes", {}, true},
-      {"CalcularDeduccionesActividades", {}},
-      {"LeerDonativosPendientes", {}, true},
-      {"CalcularDeduccionesDonativos", {}},
+      {"LeerDeduccion42LISPendiente", LeerDeduccion42LISPendiente2010, true},
+      {"CalcularDeduccion42LIS", CalcularDeduccion42LIS2010},
+      {"LeerDeduccionesActividadesPendientes", LeerDeduccionesActividadesPendientes2010, true},
+      {"CalcularDeduccionesActividades", CalcularDeduccionesActividades2010},
+      {"LeerDonativosPendientes", LeerDonativosPendientes2010, true},
+      {"CalcularDeduccionesDonativos", CalcularDeduccionesDonativos2010},
       {"CalcularCuotaLiquidaPositiva", CalcularCasilla0592},
       {"CalcularCuotaEjercicio", CalcularCasilla0599},
       {"CalcularCuotaDiferencial", CalcularCasilla0611},
@@ -92,9 +94,9 @@ QList<TManejador2010> Manejadores2010() {
       {"CalcularDobleImposicionInternacionalAnexo", CalcularDobleImposicionInternacionalAnexo},
       {"CalcularDobleImposicionCooperativas", CalcularDeduccionesAnexo}};
   QList<TPasoLectura200> cola = {{"CalcularCuotaLiquida", CalcularCasilla0582},
-                                 {"CalcularDeduccion42LIS", {}},
-                                 {"CalcularDeduccionesActividades", {}},
-                                 {"CalcularDeduccionesDonativos", {}},
+                                 {"CalcularDeduccion42LIS", CalcularDeduccion42LIS2010},
+                                 {"CalcularDeduccionesActividades", CalcularDeduccionesActividades2010},
+                                 {"CalcularDeduccionesDonativos", CalcularDeduccionesDonativos2010},
                                  {"CalcularCuotaLiquidaPositiva", CalcularCasilla0592},
                                  {"CalcularCuotaEjercicio", CalcularCasilla0599},
                                  {"CalcularCuotaDiferencial", CalcularCasilla0611},

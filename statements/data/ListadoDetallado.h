@@ -64,8 +64,10 @@ struct TMiembroListado {
   // the annual listing's title before the period code.
   QString NombreTitulo;
   QString TituloAnual = QStringLiteral(". Ejercicio ");
-  // Titulo and Nombre of the listing components in the form.
+  // Titulo and Nombre of the listing components in the form; the annual
+  // listing's own when given (empty: TituloInforme).
   QString TituloInforme;
+  QString TituloInformeAnual;
   // The account range of the check: these prefixes padded with "0" and
   // with "9" to the chart's digits.
   QString RangoDesde = QStringLiteral("600");

@@ -20,6 +20,7 @@ TMiembroListado CrearBalanceNormalCooperativa() {
   m.NombreTitulo = QStringLiteral("Balance de Situación Normal");
   m.TituloAnual = QStringLiteral(". Periodo Contable ");
   m.TituloInforme = QStringLiteral("Balance de Situación");
+  m.TituloInformeAnual = QStringLiteral("Balance normal Detallado");
   // The check: accounts above "0" and below group 6.
   m.RangoDesde = QStringLiteral("0");
   m.RangoHasta = QStringLiteral("600");

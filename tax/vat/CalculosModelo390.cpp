@@ -99,8 +99,12 @@ void CalculosPagina1_390(TFModelo390& f) {
   MarcarTexto390(f, 83);
   MarcarTexto390(f, 90);
   MarcarTexto390(f, 62);
-  MarcarTexto390(f, p.CriterioCaja ? 63 : 69);
-  MarcarTexto390(f, HayRecibidasCriterioCaja390(f.Ejercicio->Valor().toInt()) ? 70 : 71);
+  // The cash-criterion mark: the company's parameter, or an issued invoice
+  // of the year under the criterion (the file's cash-criterion block would
+  // otherwise stand beside a "no").
+  const int ano = f.Ejercicio->Valor().toInt();
+  MarcarTexto390(f, p.CriterioCaja || HayEmitidasCriterioCaja390(ano) ? 63 : 69);
+  MarcarTexto390(f, HayRecibidasCriterioCaja390(ano) ? 70 : 71);
   if (p.EsSociedad) {
     const QList<TRepresentante390> r = LeerRepresentantes390();
     for (int i = 0; i < 3 && i < r.size(); ++i) {

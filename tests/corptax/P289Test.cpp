@@ -151,6 +151,25 @@ TEST_F(F289Test, CerrarTrasUnCambioPreguntaYNoDejaLaVentana) {
   EXPECT_TRUE(p->isVisible());
 }
 
+// Figures typed only on page 18bis are a change to keep: closing asks.
+class Pagina18bis : public F289Test {};
+
+TEST_F(Pagina18bis, EdicionPreguntaAlCerrar) {
+  Periodo("2013", 20130101, 20131231);
+  Fila(140, QStringLiteral("2013"), 1, "C0567", QStringLiteral("50,00"));
+  Abrir();
+  p->MostrarPagina(19);
+  Entrada("C0261")->Foco();
+  Teclado::Teclear(QStringLiteral("300"));
+  Teclado::Salir();
+  EXPECT_EQ(p->Casillas().Texto(QStringLiteral("C0267")), QStringLiteral("300,00"));
+  EXPECT_TRUE(p->Estado().ModeloModificado);
+  Mensajes().Responder(false);
+  EXPECT_FALSE(p->close());
+  EXPECT_EQ(Mensajes().Textos().last(), QStringLiteral("Se han producido cambios en el impuesto que no han sido "
+                                                       "grabados|Confirme que desea cerrar la ventana"));
+}
+
 TEST_F(F289Test, MovimientosDePagina) {
   Periodo("2013", 20130101, 20131231);
   Fila(140, QStringLiteral("2013"), 1, "C0567", QStringLiteral("50,00"));

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <initializer_list>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -246,6 +248,78 @@ TEST(ProgramaDeclaracion2010Test, LasBasesNegativasTecleadasRecalculanLaLiquidac
   EXPECT_EQ(pasos[2], QStringLiteral("B0547=80.000,00 B0552=190.000,00 B0562=50.989,88 C0621=34.489,88 "
                                      "Banco2=2100.0418.45.0200051332 C1360=*"));
   EXPECT_EQ(reabierta, QStringList{pasos[2]});
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The worked company with the 2009 return stored: the calculation opens
+// its tables from it and applies pages 16 and 17 within their limits;
+// typing C0567 changes the share of page 17 from 35 to 50 per cent; the
+// return is saved with those figures.
+TEST(ProgramaDeclaracion2010Test, ElAnteriorYLasDeduccionesDeLasPaginas16Y17) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QString calculada, tecleada;
+  QStringList grabadas;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("P09")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2009"), 20090101, 20091231, 2});
+    InsertarRegistroConCampos(20, {QStringLiteral("P10")}, {"NOM", "INI", "FIN", "MON", "ANT"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2, QStringLiteral("P09")});
+    InsertarRegistroConCampos(410, {QStringLiteral("P10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    InsertarRegistroConCampos(410, {QStringLiteral("P10"), QStringLiteral("4"), QStringLiteral("20")}, {"IMP"}, {-60000.0});
+    InsertarRegistroConCampos(143, {QStringLiteral("P10")}, {"AUM1"}, {10000.0});
+    InsertarRegistroConCampos(169, {QStringLiteral("P10")}, {"RET", "PAG1", "PAG2", "PAG3"}, {1500.0, 5000.0, 5000.0, 5000.0});
+    InsertarRegistroConCampos(166, {QStringLiteral("P10")}, {"LIM1", "LIM2", "DED1"}, {3000.0, 2000.0, 20000.0});
+    int dat = 0;
+    for (const auto& [nombre, texto] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"C0645", "50.000,00"}, {"C0648", "30.000,00"}, {"C0837", "5.000,00"}, {"C0931", "2.000,00"}})
+      InsertarRegistroConCampos(140, {QStringLiteral("P09"), QString::number(++dat)}, {"TEX", "NOMCAS"},
+                                {QString::fromLatin1(texto), QString::fromLatin1(nombre)});
+    TParametrosActual& p = ParametrosActual();
+    p.Sociedades = true;
+    p.TipoPlan = 1;
+    p.CaracteristicasSociedades = QStringLiteral("     *");
+    p.CCC = QStringLiteral("21000418450200051332");
+    CambiarFormatoLibros(principal, p.FormatoLibros);
+    auto casillas = [](TF299* f) {
+      QStringList r;
+      for (const char* n : {"B0547", "B0552", "B0562", "C0582", "C0836", "C0837", "C0585", "C0793", "C0794", "C0588",
+                            "C0930", "C0565", "T14_2", "C0592", "C0599", "T14_3", "C0611", "C0621", "C1351"})
+        r << QString::fromLatin1(n) + '=' + qobject_cast<QLabel*>(f->Casilla(QString::fromLatin1(n)))->text();
+      return r.join(' ');
+    };
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> f = Declaracion()) {
+      f->Periodo->setValor(QStringLiteral("P10"));
+      f->PeriodoSalidaconCambio();
+      calculada = casillas(f);
+      f->MostrarPagina(14);
+      qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("C0567")))->Foco();
+      Teclado::Teclear(QStringLiteral("1000"));
+      Teclado::Salir();
+      tecleada = casillas(f);
+      Teclado::Pulsar(Qt::Key_F1);
+      grabadas = Filas(140, QStringLiteral("P10"));
+      f->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(calculada,
+            QStringLiteral("B0547=80.000,00 B0552=190.000,00 B0562=50.989,88 C0582=50.989,88 C0836=5.000,00 "
+                           "C0837=0,00 C0585=5.000,00 C0793=17.846,46 C0794=2.153,54 C0588=17.846,46 C0930=2.000,00 "
+                           "C0565=2.000,00 T14_2=24.846,46 C0592=26.143,42 C0599=24.643,42 T14_3=15.000,00 "
+                           "C0611=9.643,42 C0621=9.643,42 C1351=9.643,42"));
+  EXPECT_EQ(tecleada,
+            QStringLiteral("B0547=80.000,00 B0552=190.000,00 B0562=50.989,88 C0582=49.989,88 C0836=5.000,00 "
+                           "C0837=0,00 C0585=5.000,00 C0793=20.000,00 C0794= C0588=20.000,00 C0930=2.000,00 "
+                           "C0565=2.000,00 T14_2=27.000,00 C0592=22.989,88 C0599=21.489,88 T14_3=15.000,00 "
+                           "C0611=6.489,88 C0621=6.489,88 C1351=6.489,88"));
+  EXPECT_TRUE(grabadas.contains(QStringLiteral("1/C0567=1.000,00"))) << grabadas.join(' ').toStdString();
+  EXPECT_EQ(grabadas.filter(QStringLiteral("/C0621=6.489,88")).size(), 1);
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

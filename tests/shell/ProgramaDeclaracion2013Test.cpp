@@ -3,11 +3,14 @@
 // ("Declaración 2013") opens screen 289 on the period of 2013 with its stored return (the result and its bank text); a
 // box typed on page 14 is saved with F1 into file 140, the window closes
 // without a question, opens again showing it, and F2 deletes the period's
-// return.
+// return. A small company's return, not stored yet, is calculated in full
+// from the menu, saved, read back as stored, and recalculated when screen
+// 80, opened from its balance button, saves a change.
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -19,7 +22,11 @@
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/GrabacionCasillas200.h"
 #include "data/InsertarRegistros.h"
+#include "data/Consultas.h"
+#include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
+#include "statements/EstadoDocumento.h"
+#include "statements/data/DocumentoCuentasAnuales.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
@@ -104,6 +111,160 @@ TEST(ProgramaDeclaracion2013Test, SeAbreDesdeElMenuGrabaReabreYBorra) {
   EXPECT_TRUE(reabierta);
   EXPECT_EQ(tecleada.toDouble(), 1250.0);
   EXPECT_TRUE(borrada);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The rows of the period's stored return in file 140.
+int FilasGrabadas() {
+  const TConsultaAbierta c(AbrirConsulta(140, QStringLiteral("ANO,DAT"), QStringLiteral("DAT"), 0,
+                                         TCadenaFiltro{Igual(QStringLiteral("ANO"), QStringLiteral("2013"))}));
+  int n = 0;
+  if (c)
+    for (c->First(); !c->Eof(); c->Next()) ++n;
+  return n;
+}
+
+// A small company's 2013 return, not stored yet: the saved profit and loss
+// and balance sheet documents, the corrections, the annexes and the stored
+// 2012 return whose pending amounts carry into it. From the menu it is
+// calculated after the question, to the cent; saved; opened again as
+// stored; a bonus typed on page 14 and an applied negative base above
+// its limit on page 15 recompute it before the save; its balance button
+// opens screen 80, whose saved change
+// recalculates the return, which then asks before closing.
+TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QMap<QString, QString> calculada;
+  QStringList preguntas, preguntasReabrir, preguntasCerrar;
+  bool marca1360 = false, balanceAbierto = false;
+  int filas = 0, filasEsperadas = -1;
+  QString reabiertaC0621, b0135Antes, b0135Despues, grabadoC0644;
+  QMap<QString, QString> tecleada;
+  QStringList avisoLimite;
+  bool modificada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
+    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON", "ANT"},
+                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2, QStringLiteral("2012")});
+    QString error;
+    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 4,
+                                     {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
+    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 5, {{19, false, 4321, QString()}}, error);
+    InsertarRegistroConCampos(143, {QStringLiteral("2013")}, {"AUM1"}, {12500.0});
+    InsertarRegistroConCampos(166, {QStringLiteral("2013")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
+    InsertarRegistroConCampos(169, {QStringLiteral("2013")}, {"RET", "PAG1", "PAG2", "PAG3"},
+                              {1500.0, 10000.0, 10000.0, 10000.0});
+    InsertarRegistroConCampos(456, {QStringLiteral("2013")}, {"VOLOPE"}, {4});
+    int dat = 0;
+    for (const auto& [n, t] : {std::pair{"C0548", "100.000,00"}, std::pair{"C0645", "80.000,00"},
+                               std::pair{"C0837", "30.000,00"}, std::pair{"C0944", "2.000,00"}})
+      InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
+                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    TParametrosActual& p = ParametrosActual();
+    p.CCC = QStringLiteral("21000418450200051332");
+    p.Sociedades = true;
+    p.TipoEmpresa = 1;
+    p.CaracteristicasSociedades[5] = QLatin1Char('*');
+    CambiarFormatoLibros(principal, p.FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(289);
+    QApplication::processEvents();
+    for (const auto& m : Mensajes().Confirmaciones()) preguntas << m.linea1 + QLatin1Char('|') + m.linea2;
+    QPointer<TF289> f = Declaracion();
+    if (!f) return;
+    for (const char* n : {"C0582", "C0585", "C0588", "C0565", "C0592", "C0599", "C0611", "C0621"})
+      calculada.insert(QString::fromLatin1(n), Etiqueta(f, n));
+    marca1360 = f->Casillas().Marcada(QStringLiteral("C1360"));
+    // A bonus typed on page 14 recomputes the deductions and the result.
+    f->MostrarPagina(14);
+    qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("C0567")))->Foco();
+    Teclado::Teclear(QStringLiteral("1250"));
+    Teclado::Salir();
+    for (const char* n : {"C0582", "C0585", "C0592", "C0621"})
+      tecleada.insert(QString::fromLatin1(n), Etiqueta(f, n));
+    // Row 2's applied negative base above the limit: corrected, once.
+    f->MostrarPagina(15);
+    Mensajes().Limpiar();
+    qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("C0644")))->Foco();
+    Teclado::Teclear(QStringLiteral("50000"));
+    Teclado::Salir();
+    avisoLimite = Mensajes().Textos();
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    LeerCasillaGrabada(140, QStringLiteral("2013"), QStringLiteral("C0644"), grabadoC0644);
+    filas = FilasGrabadas();
+    filasEsperadas = static_cast<int>(FilasCasillas200(f->Casillas()).size());
+    f->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Mensajes().Limpiar();
+    ObtenerAplicacion()->EntrarenOpcion(289);
+    QApplication::processEvents();
+    for (const auto& m : Mensajes().Confirmaciones()) preguntasReabrir << m.linea1;
+    QPointer<TF289> g = Declaracion();
+    if (!g) return;
+    reabiertaC0621 = Etiqueta(g, "C0621");
+    b0135Antes = Etiqueta(g, "B0135");
+    // The balance button: screen 80 on the return's period; a changed line
+    // saved there recalculates the return.
+    if (auto* boton = g->findChild<QToolButton*>(QStringLiteral("BotonBalance"))) boton->click();
+    QApplication::processEvents();
+    auto* balance = dynamic_cast<TFEstadoDocumento*>(principal.Pantalla(80));
+    balanceAbierto = balance != nullptr;
+    if (balance) {
+      if (TEntrada* linea = balance->Campo(QStringLiteral("CA19AC"))) {
+        linea->Foco();
+        Teclado::Teclear(QStringLiteral("5000"));
+        Teclado::Salir();
+      }
+      // The balance no longer squares: the question says so, and the save
+      // goes on.
+      Mensajes().Responder(true);
+      // The bar's save of the screen the button opened (the offscreen main
+      // window leaves the button's screen inactive, so F1 would reach the
+      // return).
+      balance->Barra1Funcion(1);
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (!g) return;
+    b0135Despues = Etiqueta(g, "B0135");
+    modificada = g->Estado().ModeloModificado;
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    g->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& m : Mensajes().Confirmaciones()) preguntasCerrar << m.linea1;
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(preguntas, QStringList{"El impuesto de sociedades del ejercicio no está grabado|Confirme que desea calcularlo"})
+      << Mensajes().Textos().join('\n').toStdString();
+  const std::pair<const char*, const char*> esperado[] = {
+      {"C0582", "86.250,00"}, {"C0585", "21.562,50"}, {"C0588", "0,00"},      {"C0565", "2.000,00"},
+      {"C0592", "62.687,50"}, {"C0599", "61.187,50"}, {"C0611", "31.187,50"}, {"C0621", "31.187,50"}};
+  for (const auto& [n, t] : esperado) EXPECT_EQ(calculada.value(QString::fromLatin1(n)), QString::fromUtf8(t)) << n;
+  EXPECT_TRUE(marca1360);
+  const std::pair<const char*, const char*> conBonificacion[] = {
+      {"C0582", "85.000,00"}, {"C0585", "21.250,00"}, {"C0592", "61.750,00"}, {"C0621", "30.250,00"}};
+  for (const auto& [n, t] : conBonificacion) EXPECT_EQ(tecleada.value(QString::fromLatin1(n)), QString::fromUtf8(t)) << n;
+  EXPECT_EQ(avisoLimite, QStringList{"No se puede aplicar un importe superior al límite|"});
+  EXPECT_EQ(grabadoC0644, QStringLiteral("12.500,00"));
+  EXPECT_GT(filas, 0);
+  EXPECT_EQ(filas, filasEsperadas);
+  EXPECT_TRUE(preguntasReabrir.isEmpty()) << preguntasReabrir.join('\n').toStdString();
+  EXPECT_EQ(reabiertaC0621, QStringLiteral("30.250,00"));
+  EXPECT_EQ(b0135Antes, QStringLiteral("4.321,00"));
+  EXPECT_TRUE(balanceAbierto);
+  EXPECT_EQ(b0135Despues, QStringLiteral("5.000,00"));
+  EXPECT_TRUE(modificada);
+  EXPECT_EQ(preguntasCerrar, QStringList{"Se han producido cambios en el impuesto que no han sido grabados"});
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

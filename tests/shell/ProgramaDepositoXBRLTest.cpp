@@ -4,7 +4,9 @@
 // whose closing data say telematic, a folder typed, the notes and annexes
 // unticked, and F1: DEPOSITO.xbrl is written in the working folder, passes
 // the structural check and equals the golden file byte for byte; nothing
-// is joined or packed and no success message is shown.
+// is joined or packed and no success message is shown. With the notes and
+// a presenter, the zip holds the three deposit files; with the statements'
+// worked example saved from screen 80, the instance holds its facts.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,10 +19,14 @@
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/Ruta.h"
+#include "data/BorrarRegistros.h"
+#include "data/Condiciones.h"
 #include "data/InsertarRegistros.h"
 #include "filing/P160.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
+#include "statements/P80.h"
+#include "support/EjemploEstados.h"
 #include "filing/data/EmisionCuentas.h"
 #include "platform/zip/CrearZip.h"
 #include "support/ComprobacionXBRL.h"
@@ -196,6 +202,100 @@ TEST(ProgramaDepositoXBRLTest, TelematicoConMemoriaEmpaquetado) {
   EXPECT_FALSE(z.Cifrado);
   const QString diferencia = DiferenciaConDorado(cuestionario, LeerDorado(QStringLiteral("DEPOSITO_PYME_2013.xml")));
   EXPECT_TRUE(diferencia.isEmpty()) << diferencia.toStdString();
+}
+
+// The statements' worked example posted and closed in 2014, its SME balance
+// sheet saved from screen 80 opened from the ribbon, then screen 160 in
+// digital form with the fixture map: the instance holds the facts of the
+// map's balance lines to the cent and no previous-year fact.
+TEST(ProgramaDepositoXBRLTest, HechosDelEjemploDesdeLaCinta) {
+  TEntornoPrograma entorno(mbLocal, 1920, 1080);
+  entorno.Raiz.Escribir(QStringLiteral("VZKUTIL/FICHEROS/CONN004.TXT"),
+                        QString::fromUtf8(LeerDorado(QStringLiteral("CONN004_PRUEBA.TXT"))).split('\n'));
+  const QString carpeta = entorno.Raiz.Ruta(QStringLiteral("DEPOSITOS"));
+  QDir().mkpath(carpeta);
+  QString error;
+  bool abierta = false;
+  QByteArray instancia;
+  QStringList guardado, mensajes;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    struct TCerrar {
+      TF00& p;
+      ~TCerrar() {
+        ParametrosActual().SerieAutomatica.clear();
+        p.close();
+      }
+    } cerrar{principal};
+    TAplicacion& a = *ObtenerAplicacion();
+    TParametrosActual& p = ParametrosActual();
+    p.Deposito = true;
+    a.NumeroNudos = 0;
+    a.ConstruirMenuAcceso(a.OtroMenu, QString());
+    a.ConstruirMenuUtilidades();
+    principal.DesactivarOpciones();
+    p.DigitosPlan = 8;
+    p.SerieAutomatica = QStringLiteral("ZZ");
+    p.PeriodoAnterior.clear();
+    p.RegistroMercantil = QStringLiteral("00008");
+    p.CNAEActividad = QStringLiteral("6920");
+    const QVariantMap periodo = PeriodoEjemploEstados(QStringLiteral("2014"), 2014);
+    InsertarRegistroConCampos(20, {QStringLiteral("2014")}, {"NOM", "INI", "FIN", "MON"},
+                              {periodo["NOM"], periodo["INI"], periodo["FIN"], 2});
+    InsertarRegistroConCampos(4, {QStringLiteral("ZZ")}, {"NOM"}, {QStringLiteral("Cierre")});
+    AsientosEjemploEstados(QStringLiteral("2014"), 2014);
+    if (!GenerarCierreEjemploEstados(QStringLiteral("2014"), error)) return;
+    BorrarRegistros(9, TCadenaFiltro{Igual(QStringLiteral("TIP"), 14)});
+    for (const TDefinicionEjemplo& d : DefinicionesEjemploEstados())
+      if (d.Tipo == 14)
+        InsertarRegistroConCampos(9, {QString::number(d.Tipo), QString::number(d.Numero)}, {"CTAS"},
+                                  {QString::fromLatin1(d.Cuentas)});
+    TValoresAsiento().Entero("FORCUE", 1).Entero("TIPPRE", 2).GrabarConClave(414, {QStringLiteral("2014")});
+    p.PeriodoDefecto = QStringLiteral("2014");
+    Mensajes().Limpiar();
+    if (!EnCinta(principal, 80)) return;
+    auto* b = qobject_cast<TF80*>(principal.Pantalla(80));
+    if (!b) return;
+    QCoreApplication::processEvents();
+    b->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    guardado = Mensajes().Textos();
+    Mensajes().Limpiar();
+    if (!EnCinta(principal, 160)) return;
+    auto* f = qobject_cast<TF160*>(principal.Pantalla(160));
+    if (!f) return;
+    abierta = true;
+    QCoreApplication::processEvents();
+    f->Periodo->Foco();
+    Teclado::Teclear(QStringLiteral("2014"));
+    Teclado::Salir();
+    f->RutaLibros->setText(carpeta);
+    for (TEntrada* e : {f->Memoria, f->Anexo3, f->Anexo5, f->Anexo6, f->Anexo7, f->Anexo10, f->Anexo12, f->Anexo13,
+                        f->Anexo14, f->Anexo15})
+      e->setValor(QString());
+    f->FechaEmision->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    QFile x(QDir(f->Emision.RutaPDF).filePath(QStringLiteral("DEPOSITO.xbrl")));
+    if (x.open(QIODevice::ReadOnly)) instancia = x.readAll();
+    mensajes = Mensajes().Textos();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(guardado, QStringList{"El documento ha quedado grabado|"});
+  ASSERT_FALSE(instancia.isEmpty()) << mensajes.join('\n').toStdString();
+  EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(ComprobarInstanciaXBRL(instancia, TEsperadoXBRL{true, false, "2014-01-01", "2014-12-31", "2013-01-01",
+                                                            "2013-12-31"}),
+            QStringList());
+  for (const char* hecho :
+       {"contextRef=\"I.ACTUAL\" unitRef=\"euro\">3549.85</pgc-07-c-bs:ActivoCorrienteExistencias>",
+        "contextRef=\"I.ACTUAL\" unitRef=\"euro\">3049.80</pgc-07-c-bs:ActivoCorrienteEfectivo>",
+        "contextRef=\"I.ACTUAL\" unitRef=\"euro\">3549.85</pgc-07-c-bs:BalanceTotalActivo>",
+        "contextRef=\"I.ACTUAL\" unitRef=\"euro\">3549.85</pgc-07-c-bs:PatrimonioNetoPasivoTotal>"})
+    EXPECT_TRUE(instancia.contains(hecho)) << hecho;
+  EXPECT_FALSE(instancia.contains("contextRef=\"I.ANTERIOR\" unitRef"));
 }
 
 }  // namespace

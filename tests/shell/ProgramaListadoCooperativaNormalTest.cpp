@@ -21,6 +21,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "shell/P00.h"
+#include "listings/data/Informe.h"
 #include "statements/ListadoDetalladoPantalla.h"
 #include "support/EjemploCooperativaNormal.h"
 #include "support/EjemploEstados2014.h"
@@ -36,7 +37,7 @@ qint64 C(double v) { return std::llround(v * 100); }
 
 TEST(ProgramaListadoCooperativaNormal, AnualYComparativoDesdeLaCinta) {
   TEntornoPrograma entorno(mbLocal, 1920, 1080);
-  QString error, titulo, textoPdf, hoja, motivo;
+  QString error, titulo, textoPdf, hoja, motivo, panel;
   QStringList activo, pasivo, mensajes, comparativo;
   int filas = 0;
   bool abierta = false;
@@ -66,6 +67,7 @@ TEST(ProgramaListadoCooperativaNormal, AnualYComparativoDesdeLaCinta) {
     }
     abierta = true;
     titulo = f->windowTitle();
+    panel = f->Informe1->Nombre + QLatin1Char('|') + f->Informe2->Nombre;
     QCoreApplication::processEvents();
     f->Nivel->setValor(1);
     f->SinImportes->setText(QString());
@@ -112,6 +114,7 @@ TEST(ProgramaListadoCooperativaNormal, AnualYComparativoDesdeLaCinta) {
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
   ASSERT_TRUE(abierta) << motivo.toStdString() << " " << Mensajes().Textos().join('\n').toStdString();
   EXPECT_EQ(titulo, QStringLiteral("Balance de situación normal (Formato Oficial Detallado) [COOPERATIVA]"));
+  EXPECT_EQ(panel, QStringLiteral("Balance normal Detallado|Balance de Situación"));
   EXPECT_EQ(filas, 26);
   EXPECT_TRUE(activo.contains(QStringLiteral("1. Tesorería=251000"))) << activo.join('\n').toStdString();
   EXPECT_TRUE(activo.contains(QStringLiteral("TOTAL ACTIVO (A + B)=251000")));

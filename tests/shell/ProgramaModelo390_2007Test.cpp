@@ -93,7 +93,7 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia)
     if (f) {
       periodo = f->Ano->Valor().toString().trimmed();
       fecha = f->CampoFecha390->Valor().toInt();
-      casillas = ImportesPantalla390(*f, {3, 4, 5, 6, 25, 26, 37, 38, 48, 49, 56, 57, 522, 33, 34, 47, 64, 65, 85, 86,
+      casillas = ImportesPantalla390(*f, {3, 4, 5, 6, 25, 26, 37, 38, 48, 49, 56, 57, 33, 34, 47, 64, 65, 85, 86,
                                           95, 99, 103, 108, 115, 116});
       casillas << f->Campo(QStringLiteral("Texto64"))->Valor().toString()
                << QString::number(f->Campo(QStringLiteral("Numero47"))->Valor().toDouble(), 'f', 2);
@@ -115,11 +115,13 @@ TEST(ProgramaModelo390_2007, ElPeriodo2007DesdeLaCintaHastaElFicheroDeLaAgencia)
   ASSERT_TRUE(abierta) << mensajes.join('\n').toStdString();
   EXPECT_EQ(periodo, "2007");
   EXPECT_EQ(fecha, 20080210);
-  // 49 = R(64 × 80 %) − CASPRO 10; 64 = 41.20 + 48 + 522; 99 = 1200 − 102;
+  // 49 = R(64 × 80 %), the regularisation by the final pro-rata (CASPRO 10)
+  // kept in it, since the design of 2007 has no box 522; 64 = 51.20 + 48,
+  // the sum of what the file lists; 99 = 1200 − 102;
   // 108 = 99 + 102 + 103.
   EXPECT_EQ(casillas.join(' '),
-            "3=200.00 4=14.00 5=1000.00 6=160.00 25=300.00 26=48.00 37=200.00 38=2.00 48=400.00 49=41.20 "
-            "56=300.00 57=48.00 522=10.00 33=1500.00 34=222.00 47=224.00 64=99.20 65=124.80 85=20.00 86=104.80 "
+            "3=200.00 4=14.00 5=1000.00 6=160.00 25=300.00 26=48.00 37=200.00 38=2.00 48=400.00 49=51.20 "
+            "56=300.00 57=48.00 33=1500.00 34=222.00 47=224.00 64=99.20 65=124.80 85=20.00 86=104.80 "
             "95=150.00 99=1000.00 103=500.00 108=1700.00 115=1700.00 116=1700.00 G 80.00")
       << mensajes.join('\n').toStdString();
   EXPECT_EQ(celdas, QStringList{"104.80"});

@@ -41,10 +41,36 @@ TNominasPrueba::TNominasPrueba(const TRaizTemporal& Raiz, TMotorBD Motor, const 
   }
   conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(8), Campos({"COD"}, {"NOM", "SEG"}), {"COD"}));
   conexion->Ejecutar(
-      SentenciaCrearTabla(Motor, Tabla(13), Campos({"EMP", "COD", "TIPMIN", "SEX"}, {"NOM", "AUT"}), {"EMP", "COD"}));
+      SentenciaCrearTabla(Motor, Tabla(13), Campos({"EMP", "COD", "TIPMIN", "SEX", "NUMCTA"}, {"NOM", "AUT"}),
+                          {"EMP", "COD"}));
   conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(25), Campos({"EMP", "COD", "NUM", "ALT", "FIN", "CON"}, {},
                                                                   {QStringLiteral("PORTIE")}),
                                          {"EMP", "COD", "NUM"}));
+  // The files of the payroll posting.
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(2), Campos({"COD", "TIPEXE"}, {}), {"COD"}));
+  conexion->Ejecutar(SentenciaCrearTabla(
+      Motor, Tabla(18), Campos({"ANO", "MES", "EMP", "TRA", "CTR"}, {}, {"DEV", "BASIRP", "CUOIRP", "SEGTRA", "SEGEMP", "LIQ", "DED"}),
+      {"ANO", "MES", "EMP", "TRA", "CTR"}));
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(19), Campos({"ANO", "MES", "EMP", "TRA", "CTR", "CONCEP"}, {}, {"TOT"}),
+                                         {"ANO", "MES", "EMP", "TRA", "CTR", "CONCEP"}));
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(40), Campos({"COD", "CONSIN", "CONANT"}, {}), {"COD"}));
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(43), Campos({"EMP", "CEN", "SUB"}, {"GRU", "TAB"}), {"EMP", "CEN"}));
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(100), Campos({"ANO", "COD", "EMP", "FEC"}, {"NOM"}), {"ANO", "COD"}));
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(440), Campos({"EMP", "COD", "CTR", "CEN"}, {}, {"POR"}),
+                                         {"EMP", "COD", "CTR", "CEN"}));
+}
+
+void TNominasPrueba::Fila(int Fichero, const QVariantMap& Valores) {
+  QStringList columnas, marcas;
+  QVariantList valores;
+  for (auto it = Valores.begin(); it != Valores.end(); ++it) {
+    columnas << conexion->CitarIdentificador(it.key());
+    marcas << QStringLiteral("?");
+    valores << it.value();
+  }
+  conexion->Ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(Tabla(Fichero), columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                     valores);
 }
 
 TNominasPrueba::~TNominasPrueba() {

@@ -5,10 +5,18 @@
 // the test's engine (a folder of the local engine, or a Firebird file
 // under DUVUVU/DATOS): file 8 the contract types (COD, SEG), file 13 the
 // employees (EMP, COD, TIPMIN disability degree, SEX, AUT), file 25 the
-// contracts (EMP, COD, NUM, ALT, FIN, CON, PORTIE). Rows are added with
-// the small writers below.
+// contracts (EMP, COD, NUM, ALT, FIN, CON, PORTIE); for the payroll
+// posting file 2 the concepts (COD, TIPEXE), file 18 the payroll results
+// (ANO, MES, EMP, TRA, CTR; DEV, BASIRP, CUOIRP, SEGTRA, SEGEMP, LIQ, DED),
+// file 19 the payroll lines (ANO, MES, EMP, TRA, CTR, CONCEP; TOT), file 40
+// the parameters (COD; CONSIN, CONANT), file 43 the cost centres (EMP, CEN;
+// GRU, SUB, TAB), file 100 the arrears settlements (ANO, COD; EMP, NOM, FEC
+// as mmdd) and file 440 the distributions (EMP, COD, CTR, CEN; POR); the
+// employees also carry NUMCTA. Rows are added with the small writers below
+// or with Fila.
 
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 
 #include "platform/db/ConexionBD.h"
@@ -29,6 +37,8 @@ class TNominasPrueba {
   void TipoContrato(int Codigo, const QString& Seguridad);
   void Empleado(int Empresa, int Codigo, int Minusvalia, int Sexo, const QString& Autonomo = QString());
   void Contrato(int Empresa, int Codigo, int Numero, int Alta, int Fin, int Tipo, double Peso);
+  // One row of file Fichero (the payroll program's number): column → value.
+  void Fila(int Fichero, const QVariantMap& Valores);
 
  private:
   QString bd;

@@ -92,6 +92,11 @@ void CalcularModelo390_2008(const TDatosCalculo390& Datos, const TFuentesModelo3
     c[35 + 2 * j] = emitidas.Recargo.Base[j];
     c[36 + 2 * j] = emitidas.Recargo.Cuota[j];
   }
+  // The final pro-rata's regularisation has a box of its own (522) from the
+  // design of 2008; the designs before it have none, so the deductible
+  // quotas of box 49 keep it and box 64 sums only what the file lists.
+  const bool Casilla522 = Datos.Ano >= 2008;
+  if (!Casilla522) regularizacion = 0;
   c[48] = interiores.Bases(R);
   c[49] = R(interiores.Cuotas(R) - regularizacion);
   c[50] = bienesInversion.Bases(R);

@@ -353,9 +353,11 @@ bool HayRecibidaCriterioCaja390(const TFuentesModelo390_2014& Fuentes) {
   return false;
 }
 
-bool HayRecibidasCriterioCaja390(int Ano) {
+namespace {
+
+bool HayFacturasCriterioCaja390(int Ano, int TipoAsiento) {
   if (Ano <= 0) return false;
-  TCadenaFiltro filtro = FiltroFacturas390_2014(Ano, 2);
+  TCadenaFiltro filtro = FiltroFacturas390_2014(Ano, TipoAsiento);
   filtro << Igual(QStringLiteral("SUB2"), QStringLiteral("*"));
   const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("EJE,FEC,SER,COD"), QStringLiteral("EJE,FEC,SER,COD"), 0,
                                          filtro));
@@ -363,3 +365,9 @@ bool HayRecibidasCriterioCaja390(int Ano) {
   c->First();
   return !c->Eof();
 }
+
+}  // namespace
+
+bool HayRecibidasCriterioCaja390(int Ano) { return HayFacturasCriterioCaja390(Ano, 2); }
+
+bool HayEmitidasCriterioCaja390(int Ano) { return HayFacturasCriterioCaja390(Ano, 1); }

@@ -70,6 +70,9 @@ bool HayRecibidaCriterioCaja390(const TFuentesModelo390_2014& Fuentes);
 // Whether the year holds a received invoice entry under the cash basis
 // (SUB2 "*", no DOB mark): one query that stops at the first row.
 bool HayRecibidasCriterioCaja390(int Ano);
+// Whether an issued invoice of the year is under the cash criterion: the
+// company applied it that year whatever its parameter says today.
+bool HayEmitidasCriterioCaja390(int Ano);
 
 // The conditions of the reads, every value bound: the year's entries of a
 // kind (1 issued, 2 received) without a DOB mark, the year's collections

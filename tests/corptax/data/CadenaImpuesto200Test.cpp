@@ -14,6 +14,8 @@
 #include "corptax/data/CasillasImpuesto.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/GrabacionCasillas200.h"
+#include "corptax/data/ManejadoresImpuesto200.h"
+#include "support/MensajesGuionados.h"
 #include "data/Tablas.h"
 #include "Impuesto200Prueba.h"
 #include "support/EmpresaPantalla.h"
@@ -389,6 +391,23 @@ TEST_P(CadenaMotor, OtraBonificacionRecalculaLasDeducciones) {
       {"C0565", "2.000,00"},  {"C0592", "61.187,50"}, {"C0599", "59.687,50"}, {"C0611", "29.687,50"},
       {"C0621", "29.687,50"}};
   for (const auto& [n, t] : esperado) EXPECT_EQ(T(n), t) << n;
+}
+
+// Row 2's applied negative base typed above what row 1 leaves of the
+// limit: one message, the limit kept, the base tail run.
+TEST_P(CadenaMotor, UnAplicadoSobreElLimiteSeCorrigeUnaVez) {
+  EjemploCompleto(*m, *k);
+  CalcularCadenaCompleta200(*c, false);
+  Mensajes().Limpiar();
+  Poner({{"C0644", 50000}});
+  e.ModeloModificado = false;
+  ASSERT_TRUE(EjecutarManejador200(*c, *D().Casilla(QStringLiteral("C0644"))));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"No se puede aplicar un importe superior al límite|"});
+  EXPECT_EQ(T("C0644"), "12.500,00");
+  EXPECT_EQ(T("B0560"), "0,00");
+  EXPECT_EQ(T("B0552"), "337.500,00");
+  EXPECT_EQ(T("C0621"), "30.250,00");
+  EXPECT_TRUE(e.ModeloModificado);
 }
 
 TEST_P(CadenaMotor, LasBandasDeVolumenLimitanLaCompensacion) {

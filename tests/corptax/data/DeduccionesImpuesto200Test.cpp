@@ -156,7 +156,9 @@ TEST(DeduccionesTablas, CadaCasillaEstaEnElFormulario) {
                                             &FilasDeduccionesIDI200(), &FilasDonativos200()})
     for (const TFilaDeduccion200& f : *t)
       for (const char* n : {f.Disponible, f.Aplicado, f.Pendiente})
-        if (n) EXPECT_TRUE(d.Casilla(QString::fromLatin1(n)) != nullptr) << n;
+        if (n) {
+          EXPECT_TRUE(d.Casilla(QString::fromLatin1(n)) != nullptr) << n;
+        }
   EXPECT_EQ(FilasDeduccionesPagina17_200().size(), 54);
   EXPECT_EQ(CamposDeduccionesPagina17_200().size(), 38);
 }

@@ -11,11 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "corptax/data/CasillasCuentas200.h"
 #include "corptax/data/DatosAnexos200.h"
+#include "corptax/data/Deducciones2010.h"
+#include "corptax/data/Traspasos2010.h"
 #include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/Impuesto2010.h"
@@ -30,7 +34,7 @@ using namespace impuesto200_prueba;
 
 class Lectura2010 : public TEmpresaImpuesto200 {
  protected:
-  Lectura2010() : TEmpresaImpuesto200({33, 120, 124, 127, 128, 130, 131, 136, 138, 140, 143, 149, 169, 188, 410, 456}) {}
+  Lectura2010() : TEmpresaImpuesto200({33, 120, 124, 127, 128, 130, 131, 136, 138, 140, 143, 149, 166, 169, 188, 410, 456}) {}
   void SetUp() override {
     TEmpresaImpuesto200::SetUp();
     m->App().CrearFichero900 = [this](int n) {
@@ -311,6 +315,104 @@ TEST_P(Lectura2010, LosManejadoresDeLasCasillas) {
     if (!d.Manejador.isEmpty()) {
       EXPECT_TRUE(manejadores.contains(d.Manejador)) << d.Manejador.toStdString();
     }
+  }
+}
+
+// Pages 16 and 17 on the worked figures: the reinvestment within the
+// quota, the activities generated in the year within 35 per cent (the
+// limits of file 166 below a tenth of the quota) and then 50 per cent, the
+// donations within what is left.
+TEST_P(Lectura2010, LasDeduccionesDeLasPaginas16Y17) {
+  m->Insertar(166, {{"EJE", "2010"}, {"LIM1", 3000.0}, {"LIM2", 2000.0}, {"DED1", 20000.0}, {"DED13", 999.0}});
+  k->PonerImporte(QStringLiteral("C0582"), 50989.88);
+  k->PonerValor(QStringLiteral("C0835"), 5000.0);
+  k->PonerValor(QStringLiteral("C0929"), 2000.0);
+  CalcularDeduccion42LIS2010(*c);
+  CalcularDeduccionesActividades2010(*c);
+  CalcularDeduccionesDonativos2010(*c);
+  EXPECT_EQ(T("C0836"), "5.000,00");
+  EXPECT_EQ(T("C0837"), "0,00");
+  EXPECT_EQ(T("C0585"), "5.000,00");
+  EXPECT_EQ(T("C0792"), "20.000,00");
+  EXPECT_EQ(T("C0793"), "17.846,46");
+  EXPECT_EQ(T("C0794"), "2.153,54");
+  EXPECT_EQ(T("C0844"), "");
+  EXPECT_EQ(T("C0588"), "17.846,46");
+  EXPECT_EQ(T("C0831"), "20.000,00");
+  EXPECT_EQ(T("C0832"), "2.153,54");
+  EXPECT_EQ(T("C0930"), "2.000,00");
+  EXPECT_EQ(T("C0931"), "0,00");
+  EXPECT_EQ(T("C0943"), "0,00");
+  EXPECT_EQ(T("C0565"), "2.000,00");
+  k->PonerImporte(QStringLiteral("C0582"), 49989.88);
+  CalcularDeduccion42LIS2010(*c);
+  CalcularDeduccionesActividades2010(*c);
+  EXPECT_EQ(T("C0793"), "20.000,00");
+  EXPECT_EQ(T("C0794"), "");
+  EXPECT_EQ(T("C0588"), "20.000,00");
+}
+
+// The special row never takes more than 35 per cent of the quota and
+// what it takes leaves less for rows 28 to 46.
+TEST_P(Lectura2010, LaFilaEspecialDeActividades) {
+  m->Insertar(166, {{"EJE", "2010"}, {"LIM1", 1000.0}, {"DED14", 4000.0}, {"DED15", 2000.0}});
+  k->PonerImporte(QStringLiteral("C0582"), 10000);
+  CalcularDeduccionesActividades2010(*c);
+  EXPECT_EQ(T("C0994"), "3.500,00");
+  EXPECT_EQ(T("C0995"), "500,00");
+  EXPECT_EQ(T("C0178"), "1.500,00");
+  EXPECT_EQ(T("C0179"), "500,00");
+  EXPECT_EQ(T("C0588"), "5.000,00");
+}
+
+// The donations pending in the previous return open rows 1 to 8; row 9 is
+// never carried; a box not stored leaves its opening.
+TEST_P(Lectura2010, LosDonativosPendientesDelAnterior) {
+  m->Insertar(140, {{"ANO", "2009"}, {"DAT", 1}, {"NOMCAS", "C0931"}, {"TEX", "2.000,00"}});
+  m->Insertar(140, {{"ANO", "2009"}, {"DAT", 2}, {"NOMCAS", "C0992"}, {"TEX", "9,00"}});
+  e.FicheroSocA = 140;
+  e.PeriodoAnterior = QStringLiteral("2009");
+  k->PonerValor(QStringLiteral("C0942"), 7.0);
+  LeerDonativosPendientes2010(*c);
+  EXPECT_EQ(k->Valor(QStringLiteral("C0929")).toDouble(), 2000.0);
+  EXPECT_EQ(k->Valor(QStringLiteral("C0942")).toDouble(), 7.0);
+  EXPECT_EQ(k->Valor(QStringLiteral("C0990")).toDouble(), 0.0);
+}
+
+// A calculation opens its tables with what the 2009 return left pending,
+// under the names of the 2009 form; not with Directo or without that
+// return.
+TEST_P(Lectura2010, ElCalculoAbreLasTablasConElAnterior) {
+  int dat = 0;
+  for (const auto& [nombre, texto] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"C0645", "50.000,00"}, {"C0648", "30.000,00"}, {"C0837", "5.000,00"}, {"C0931", "2.000,00"},
+           {"B0552", "-1.000,00"}, {"C0713", "40,00"}, {"C0174", "15,00"}, {"C0845", "0,00"}, {"C0794", "3,00"},
+           {"C0851", "4,00"}, {"C0133", "-9,00"}})
+    m->Insertar(140, {{"ANO", "2009"}, {"DAT", ++dat}, {"NOMCAS", nombre}, {"TEX", texto}});
+  Linea(4, 21, 200000);
+  e.PeriodoAnterior = QStringLiteral("2009");
+  for (bool directo : {true, false}) {
+    e.FicheroSocA = 140;
+    k->Limpiar(false);
+    k->PonerValor(QStringLiteral("C0842"), 11.0);
+    k->PonerValor(QStringLiteral("C0114"), 12.0);
+    LeerDatosIdentificacion(*c);
+    EjecutarPasosLectura200(*c, PasosLectura2010(), directo);
+    const double c0640 = k->Importe(QStringLiteral("C0640"));
+    EXPECT_EQ(c0640, directo ? 0 : 50000) << directo;
+    if (directo) continue;
+    EXPECT_EQ(T("C0641"), "50.000,00");
+    EXPECT_EQ(k->Importe(QStringLiteral("C0643")), 30000);
+    EXPECT_EQ(k->Importe(QStringLiteral("C1113")), 1000);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0725")), 0);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0835")), 5000);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0929")), 2000);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0151")), 40);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0739")), 15);
+    EXPECT_EQ(k->Importe(QStringLiteral("C0114")), 12);  // a negative C0133 is not carried
+    EXPECT_EQ(k->Importe(QStringLiteral("C0842")), 0);   // a stored 0 is carried by the activities
+    EXPECT_EQ(T("C0945"), "7,00");
+    EXPECT_EQ(T("B0547"), "81.000,00");
   }
 }
 

@@ -258,6 +258,7 @@ class DepositoXBRLMotor : public ::testing::TestWithParam<TMotorBD>, public TApl
 };
 
 TEST_P(DepositoXBRLMotor, SinMapaNoSeEscribeNada) {
+  ASSERT_TRUE(QFile::remove(raiz.Ruta(QStringLiteral("VZKUTIL/FICHEROS/CONN004.TXT"))));
   EXPECT_TRUE(GenerarDepositoXBRL(e));
   EXPECT_EQ(Mensajes().Textos(),
             QStringList{"No existe el fichero de definición del para generar las cuentas anuales en formato digital|"});

@@ -3,9 +3,12 @@
 // cooperative kinds' definitions, to the cent, with the rows of the
 // documents they store; the previous column of 2008 from the opening.
 
+#include <cmath>
+
 #include "EstadosPrueba.h"
 #include "platform/db/TransaccionBD.h"
 #include "statements/data/BalanceNormalCooperativa.h"
+#include "statements/data/PatrimonioCooperativaNormal.h"
 #include "statements/data/PerdidasGananciasNormalCooperativa.h"
 #include "support/EjemploCooperativaNormal.h"
 #include "support/EjemploEstados2014.h"
@@ -212,6 +215,59 @@ TEST_P(EjemploCooperativa, PerdidasNormalSentenciasNoCrecen) {
   ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
   EXPECT_EQ(sentencias(), pocas);
   EXPECT_EQ(C(Calcular(m, Ejercicio()).value("C02AC")), 200000);
+}
+
+// The total changes in equity on the example (kind 34: 1 "100", 3 "113",
+// 6 "129"): the balances of 2013 and 2014 into the grid, the movements
+// derived, the totals after the first box, and the 19 rows of document 41.
+TEST_P(EjemploCooperativa, PatrimonioNormalAlCentimoYSus19Filas) {
+  Preparar();
+  const TMiembroPatrimonio& m = MiembroPatrimonioCooperativa();
+  const TRedondeoEstado R(false);
+  const QList<TLineaPatrimonio> lineas = LineasPatrimonio(m, LeerTipoLibro(34));
+  ASSERT_EQ(lineas.size(), 3);
+  TRejillaPatrimonio g;
+  TraspasarImportesCooperativa(lineas, SaldosPatrimonio(*a, lineas, "2014", 8, R), g, R);
+  CalcularTotalesCooperativa(1, 1, g, R);
+  const QMap<int, qint64> esperado = {{401, 100000},  {1401, 100000}, {1701, 100000}, {2701, 100000}, {2703, 30000},
+                                      {2603, 30000},  {1406, 30000},  {1706, 30000},  {506, 30000},   {2706, 50000},
+                                      {1806, 50000},  {2606, -30000}, {1306, 0},      {412, 100000},  {512, 30000},
+                                      {1412, 130000}, {1712, 130000}, {1812, 50000},  {2612, 0},      {2712, 180000}};
+  for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) EXPECT_EQ(C(g.value(it.key())), it.value()) << it.key();
+  EXPECT_FALSE(std::signbit(g.value(1306)));
+  QStringList filas;
+  for (const TFilaDocumento& f : FilasDocumentoCooperativa(g)) filas << QStringLiteral("%1=%2").arg(f.Casilla).arg(C(f.Importe));
+  EXPECT_EQ(filas, (QStringList{"101=0", "401=100000", "412=100000", "506=30000", "512=30000", "1401=100000",
+                                "1406=30000", "1412=130000", "1701=100000", "1706=30000", "1712=130000", "1806=50000",
+                                "1812=50000", "2603=30000", "2606=-30000", "2701=100000", "2703=30000", "2706=50000",
+                                "2712=180000"}));
+}
+
+// The totals' steps: B only for rows 1 to 3 and while A is not 0; D only
+// from rows 1 to 16; the row totals last.
+TEST(PatrimonioCooperativaNormal, PasosDeLosTotales) {
+  const TRedondeoEstado R(false);
+  TRejillaPatrimonio g;
+  g[401] = 7;
+  g[201] = 5;
+  CalcularTotalesCooperativa(2, 1, g, R);
+  EXPECT_EQ(C(g.value(401)), 700);
+  g[101] = 100;
+  CalcularTotalesCooperativa(2, 1, g, R);
+  EXPECT_EQ(C(g.value(401)), 10500);
+  EXPECT_EQ(C(g.value(1401)), 10500);
+  EXPECT_EQ(C(g.value(1701)), 10500);
+  // A box of row 17 or below leaves D as typed.
+  g[1701] = 1;
+  g[2001] = 2;
+  CalcularTotalesCooperativa(20, 1, g, R);
+  EXPECT_EQ(C(g.value(1701)), 100);
+  EXPECT_EQ(C(g.value(1901)), 200);
+  EXPECT_EQ(C(g.value(2701)), 300);
+  EXPECT_EQ(C(g.value(2712)), 300);
+  EXPECT_EQ(TituloFilaCooperativa(FilasPatrimonioCooperativa().at(13), 2014), QStringLiteral("C) SALDO FINAL EJERCICIO 2013"));
+  EXPECT_EQ(TituloFilaCooperativa(FilasPatrimonioCooperativa().at(0), 2014), QStringLiteral("A) SALDO FINAL EJERCICIO 2012"));
+  EXPECT_EQ(FilasDocumentoCooperativa({}).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, EjemploCooperativa, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);

@@ -7,6 +7,8 @@
 // 72 to 99 summed, counted as assigned and never listed.
 
 #include "EstadosPrueba.h"
+#include "platform/db/ConexionBD.h"
+#include "platform/db/TransaccionBD.h"
 #include "statements/data/BalanceNormalCooperativa.h"
 #include "statements/data/ListadoDetallado.h"
 #include "statements/data/MiembrosListadoCooperativa.h"
@@ -50,6 +52,8 @@ TEST(ListadoCooperativaNormal, LineasDeLaTablaDelBalance) {
   EXPECT_EQ(TituloListadoDetallado(m, 2, "2014"), "Balance de Situación Normal. Comparativo anual");
   EXPECT_EQ(TituloListadoDetallado(m, 3, "2014"), "Balance de Situación Normal. Comparativo mensual 2014");
   EXPECT_EQ(m.NombreFicTemporal, "FicListado_276");
+  EXPECT_EQ(m.TituloInformeAnual, "Balance normal Detallado");
+  EXPECT_EQ(m.TituloInforme, "Balance de Situación");
   EXPECT_EQ(m.NombreFicPartidas, "FicPartidas_276");
   EXPECT_EQ(m.NombreFicTemporalCtas, "FicTemporalCta_276");
   EXPECT_EQ(m.NombreFicInforme, "FicInformeComparativo_276");
@@ -249,6 +253,38 @@ TEST_P(ListadoCooperativaBD, PerdidasSignosTotalesYComprobacion) {
   TSlotListado otro = Slots().first();
   EXPECT_FALSE(lector.ComprobarCuentasAsignadas(P(), TLectorListado::LeerDefinicion(P()), otro, Anual(1)));
   EXPECT_EQ(otro.CuentaError, QStringLiteral("62000000"));
+}
+
+// The statements of the annual listing at "Subcuenta" and of both
+// comparisons stay the same with 300 more subaccounts and 2,000 more
+// journal lines.
+TEST_P(ListadoCooperativaBD, SentenciasNoCrecen) {
+  Preparar();
+  const auto corrida = [&] {
+    TLectorListado lector(*a, R);
+    const TDefinicionListado d = TLectorListado::LeerDefinicion(M());
+    QList<TSlotListado> ranuras = Slots();
+    const int antes = ConexionPrograma()->SentenciasEjecutadas;
+    CalcularListadoAnualDoble(lector, M(), d, ranuras.first(), Anual(6), R);
+    CalcularComparativo(lector, M(), d, ranuras, Anual(6), false, R);
+    CalcularComparativo(lector, M(), d, ranuras, Anual(6), true, R);
+    return ConexionPrograma()->SentenciasEjecutadas - antes;
+  };
+  corrida();
+  const int pocas = corrida();
+  {
+    TTransaccionBD t(bd->Conexion());
+    for (int i = 1; i <= 1000; ++i) {
+      const QString cta = QStringLiteral("4309%1").arg(i % 300 + 1, 4, 10, QLatin1Char('0'));
+      Fila(7, {{"EJE", "2014"}, {"SER", "V"}, {"COD", 7000 + i}, {"LIN", 1}, {"FEC", 20140601}, {"CTA", cta},
+               {"DEB", 1.0}, {"HAB", 0.0}, {"DOB", ""}, {"ASITIP", 0}});
+      Fila(7, {{"EJE", "2014"}, {"SER", "V"}, {"COD", 7000 + i}, {"LIN", 2}, {"FEC", 20140601}, {"CTA", "57200000"},
+               {"DEB", 0.0}, {"HAB", 1.0}, {"DOB", ""}, {"ASITIP", 0}});
+      if (i <= 300) Fila(415, {{"COD", cta}, {"NOM", QStringLiteral("Cliente %1").arg(i)}});
+    }
+    ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
+  }
+  EXPECT_EQ(corrida(), pocas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ListadoCooperativaBD, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);

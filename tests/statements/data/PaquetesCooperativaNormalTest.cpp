@@ -22,6 +22,7 @@
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
 #include "statements/data/BalanceNormalCooperativa.h"
+#include "statements/data/FlujosEfectivoCooperativa.h"
 #include "statements/data/PaginasPantalla.h"
 #include "statements/data/PerdidasGananciasNormalCooperativa.h"
 #include "support/AplicacionPrueba.h"
@@ -154,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(NormalCooperativa, PaqueteCooperativa,
                                            CasoPaquete{"PerdidasGananciasNormalCooperativa",
                                                        &MiembroPerdidasGananciasNormalCooperativa,
                                                        &DisposicionPerdidasGananciasNormalCooperativa,
-                                                       &PaginaImpresaPerdidasGananciasNormalCooperativa, 2, 0, 5}),
+                                                       &PaginaImpresaPerdidasGananciasNormalCooperativa, 2, 0, 5},
+                                           CasoPaquete{"FlujosEfectivoCooperativa", &MiembroFlujosEfectivoCooperativa,
+                                                       &DisposicionFlujosEfectivoCooperativa,
+                                                       &PaginaFlujosEfectivoCooperativa, 3, 0, 5}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
 
 // The profit and loss: the 61 lines in the form's order but line 2 first,
@@ -176,6 +180,30 @@ TEST(PerdidasGananciasNormalCooperativa, LineasYTotalesDeLaTabla) {
   EXPECT_EQ(m.Totales.at(7).Componentes.join(','), QStringLiteral("C01,C04,C05,C06,C12,C16,C21,C26,C27,C28,C29,C32"));
   EXPECT_EQ(QString::fromUtf8(LineasPerdidasGananciasNormalCooperativa().at(34).Texto),
             QStringLiteral("A.1 RESULTADO DE EXPLOTACIÓN"));
+}
+
+// The total changes in equity's template: one page with the picture, the
+// nine years, the company and one memo for every box of the grid.
+TEST(PaquetePatrimonioCooperativa, LaPlantillaTieneCadaCasilla) {
+  TRaizTemporal raiz;
+  raiz.CopiarInstalacion();
+  const std::unique_ptr<TProyectoInforme> def =
+      LeerDefinicionInforme(raiz.Ruta(kCarpeta + QStringLiteral("ECPN_B_NORMAL.JSON")));
+  ASSERT_NE(def, nullptr);
+  ASSERT_EQ(def->Informes.first().Paginas.size(), 1);
+  TPaginaInforme& pagina = def->Informes.first().Paginas[0];
+  EXPECT_TRUE(pagina.Elemento(QStringLiteral("Fondo"), TTipoElemento::ImagenJPEG));
+  for (int i = 1; i <= 9; ++i) EXPECT_TRUE(pagina.Elemento(QStringLiteral("EtiAno%1").arg(i), TTipoElemento::Texto)) << i;
+  for (const char* n : {"EtiNif", "EtiNombre1", "EtiNombre2"}) EXPECT_TRUE(pagina.Elemento(n, TTipoElemento::Texto)) << n;
+  int casillas = 0;
+  for (const TElementoInforme& e : pagina.Elementos)
+    if (e.Nombre.startsWith(QLatin1String("EtiCas"))) ++casillas;
+  EXPECT_EQ(casillas, 27 * 12);
+  EXPECT_TRUE(pagina.Elemento(QStringLiteral("EtiCas2712"), TTipoElemento::Texto));
+  const QString artefactos = QDir::current().absoluteFilePath(QStringLiteral("artefactos/cuentas"));
+  QDir().mkpath(artefactos);
+  EXPECT_TRUE(ImagenPaginaInforme(MaquetarInforme(def->Informes.first()).first(), 100)
+                  .save(artefactos + QStringLiteral("/ECPN_B_NORMAL_1.png")));
 }
 
 // The member's lines are the table's, its totals the table's formulas in

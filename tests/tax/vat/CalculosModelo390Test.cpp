@@ -105,4 +105,31 @@ TEST_F(CalculosModelo390Pantalla, SinRecibidasDeCajaYConCriterioDeCaja) {
   EXPECT_EQ(T(70), "");
 }
 
+// The declarant's cash-criterion mark (63 yes, 69 no): the company's
+// parameter, or an issued invoice of the year under the criterion, whose
+// amounts the file then writes in its cash-criterion block. A doubled entry
+// or another year's invoice does not count.
+TEST_F(CalculosModelo390Pantalla, LaMarcaDeCriterioDeCajaSigueAlParametroOALasEmitidasDelAno) {
+  struct TCaso {
+    bool Parametro;
+    const char* Eje;
+    int Fecha;
+    const char* Doble;
+    int Marca;
+  };
+  for (const TCaso& k : {TCaso{false, nullptr, 0, "", 69}, TCaso{true, nullptr, 0, "", 63},
+                         TCaso{false, "2014", 20140505, "", 63}, TCaso{false, "2013", 20130505, "", 69},
+                         TCaso{false, "2014", 20140505, "*", 69}}) {
+    e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(6));
+    if (k.Eje)
+      e->Insertar(6, {{"EJE", k.Eje}, {"SER", "E"}, {"COD", 1}, {"ASI", 1}, {"FEC", k.Fecha}, {"ASITIP", 1},
+                      {"SUB2", "*"}, {"DOB", k.Doble}, {"TIPFAC", 1}, {"BIVA1", 100}, {"PIVA1", 21},
+                      {"CIVA1", 21}});
+    ParametrosActual().CriterioCaja = k.Parametro;
+    Calcular(2014);
+    EXPECT_EQ(T(k.Marca), "*") << k.Eje << " " << k.Parametro << " " << k.Doble;
+    EXPECT_EQ(T(k.Marca == 63 ? 69 : 63), "") << k.Eje << " " << k.Parametro << " " << k.Doble;
+  }
+}
+
 }  // namespace

@@ -267,8 +267,10 @@ TEST_F(F134Modelo390, ElCalculoLeeLasFacturasYLiquidacionesDelPeriodo) {
   e->Insertar(29, {{"EJE", "2006"}, {"PER", 1}, {"IMPING", 999}});
   Abrir(2007, true);
   EXPECT_EQ(f->PorcentajeProrrata, 80);
-  const std::map<int, const char*> esperadas{{5, "1000.00"}, {6, "160.00"}, {48, "500.00"}, {49, "49.00"},
-                                             {522, "15.00"}, {64, "64.00"},  {85, "20.00"},  {95, "140.00"},
+  // The design of 2007 has no box 522: box 49 keeps the final pro-rata's
+  // regularisation (CASPRO 15), R(80 × 80 %) = 64.00.
+  const std::map<int, const char*> esperadas{{5, "1000.00"}, {6, "160.00"}, {48, "500.00"}, {49, "64.00"},
+                                             {522, "0.00"},  {64, "64.00"},  {85, "20.00"},  {95, "140.00"},
                                              {97, "30.00"},  {99, "1000.00"}, {115, "1000.00"}};
   for (const auto& [casilla, valor] : esperadas)
     EXPECT_EQ(Imp(QStringLiteral("Importe%1").arg(casilla)), QLatin1String(valor)) << "casilla " << casilla;

@@ -2,10 +2,12 @@
 // every item exists, the pages printed only with data and the page lists,
 // the formats of the boxes, the copies and the modes.
 
+#include <QRegularExpression>
 #include <functional>
 #include <ostream>
 #include <vector>
 
+#include "platform/report/ModeloInforme.h"
 #include "tax/data/SalidaFormulariosPrueba.h"
 #include "tax/data/vat/Borrador390.h"
 
@@ -94,6 +96,34 @@ TEST_P(DisenoBorrador390, CadaElementoExisteYCadaPaginaSeDibuja) {
   EXPECT_EQ(EnPagina("Modelo390", "Pagina1", "EtiNIFFisicas"), "25296158E");
   EXPECT_EQ(EnPagina("Modelo390", "Pagina1", "EtiFecha1"), "01/01/2014");
   Dibujar("Modelo390", "borradores390", GetParam().Nombre);
+}
+
+// Every box of the screen's pages (the report Pantalla390 of the designs
+// that ship one) is printed by the draft: with every box filled, the
+// draft's item of the same name holds a text.
+TEST_P(DisenoBorrador390, ElBorradorImprimeCadaCasillaDeLasPaginasDeLaPantalla) {
+  RegistroBorrador390 r = Lleno();
+  r.ModoImpresion = miInicializar;
+  GetParam().Imprimir(r);
+  TProyectoInforme* p = ProyectoRaveActual();
+  ASSERT_NE(p, nullptr);
+  TInformeDefinido* pantalla = p->Informe(QStringLiteral("Pantalla390"));
+  TInformeDefinido* borrador = p->Informe(QStringLiteral("Modelo390"));
+  ASSERT_NE(borrador, nullptr);
+  if (!pantalla) GTEST_SKIP() << "this design ships no screen pages";
+  const QRegularExpression casilla(QStringLiteral("^Eti(Texto|Numero|Importe)\\d+$"));
+  QStringList sinImprimir;
+  for (const TPaginaInforme& pagina : pantalla->Paginas)
+    for (const TElementoInforme& e : pagina.Elementos) {
+      if (!casilla.match(e.Nombre).hasMatch()) continue;
+      bool impreso = false;
+      for (TPaginaInforme& b : borrador->Paginas) {
+        const TElementoInforme* x = b.Elemento(e.Nombre, TTipoElemento::Texto);
+        impreso = impreso || (x && !x->Texto.isEmpty());
+      }
+      if (!impreso) sinImprimir << e.Nombre;
+    }
+  EXPECT_EQ(sinImprimir, QStringList());
 }
 
 TEST_P(DisenoBorrador390, SinDatosOpcionalesLasPaginasFijas) {

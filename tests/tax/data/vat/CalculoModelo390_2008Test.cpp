@@ -28,6 +28,7 @@ using namespace calculo390_prueba;
 
 TDatosCalculo390 Datos2008(double Prorrata = 0, TMoneda Moneda = MoEuros) {
   TDatosCalculo390 d;
+  d.Ano = 2008;
   d.PorcentajeProrrata = Prorrata;
   d.Moneda = Moneda;
   return d;

@@ -1,0 +1,88 @@
+#pragma once
+// Screen 204 "Gráfica comparativa de Movimientos mensuales": the movements
+// of a code of a level of the chart (group, subgroup, account, auxiliary
+// account or subaccount) over the chosen period and up to four earlier
+// ones ("Anual") or over the months of the period ("Mensual"); keys 10
+// and 11 move to the previous or next code with movements; printed
+// through the reports "GraficaInformesAnuales" and
+// "GraficaInformesMensuales". The postings are read once per change of
+// period, dates or set of entries (analysis/data/MovimientosAnalisis.h);
+// every code and move is computed from them in memory.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+#include "analysis/data/MovimientosAnalisis.h"
+#include "controls/Formulario.h"
+
+class QLabel;
+class QWidget;
+class TBarra;
+class TEntrada;
+class TEntradaConsulta;
+class TGrafica;
+struct RDatosGrafica;
+
+class TF204 : public TFormulario {
+  Q_OBJECT
+
+ public:
+  explicit TF204(QWidget* Propietario = nullptr);
+
+  TBarra* Barra1 = nullptr;
+  QWidget* Tablero1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* FechaInicial = nullptr;
+  TEntrada* FechaFinal = nullptr;
+  TEntrada* Comparativa = nullptr;
+  TEntrada* Nivel = nullptr;
+  TEntrada* Doble = nullptr;
+  TEntradaConsulta* CodigoGrupo = nullptr;
+  TEntradaConsulta* CodigoSubgrupo = nullptr;
+  TEntradaConsulta* CodigoCuenta = nullptr;
+  TEntradaConsulta* CodigoAuxiliar = nullptr;
+  TEntradaConsulta* CodigoSubcuenta = nullptr;
+  TEntradaConsulta* CodigoSeleccionado = nullptr;
+  QLabel* EtiTitulo = nullptr;
+  TGrafica* Grafica = nullptr;
+  QWidget* TableroTotalesANUAL = nullptr;
+  QWidget* TableroTotalesMENSUAL = nullptr;
+  QList<QLabel*> Ano, Importe, Mes, MesImp;
+
+  QList<TEjercicioComparado> Ejercicios;
+  int NAnos() const { return static_cast<int>(Ejercicios.size()); }
+  QList<TMovimientosEjercicio> Movimientos;
+  QStringList Acreedoras;
+  int FicCuentas = 0;
+  QString CodCuenta, NomCuenta, CtaAnterior;
+  // The level's codes with their names (the navigation list) and the row
+  // it stands on.
+  QList<std::pair<QString, QString>> ConsultaNavegacion;
+  int FilaNavegacion = 0;
+  double ImporteAno[5] = {};
+  double ImporteMES[13] = {};
+  bool HayDatos = false;
+
+  void Barra1Funcion(int Funcion);
+  void PeriodoSalidaconCambio();
+  void FechaSalidaconCambio();
+  void ComparativaSalidaconCambio();
+  void DobleSalidaconCambio();
+  void NivelSalidaconCambio();
+  void CodigoGrupoSalidaconCambio();
+
+  void AbrirMovimientosEjercicios();
+  void ActualizarComparativa(int Movimiento);
+  void CalcularMovimientos(int Movimiento);
+  void SeleccionarNivel();
+  bool MostrarGrafica(int TipoSalida, bool Imprimir);
+
+ protected:
+  void PrimeraVez() override;
+
+ private:
+  bool Mensual() const;
+  void Colocar();
+};

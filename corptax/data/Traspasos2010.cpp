@@ -1,0 +1,90 @@
+#include "corptax/data/Traspasos2010.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "corptax/data/CadenaImpuesto200.h"
+#include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/EstadoImpuesto200.h"
+#include "corptax/data/GrabacionCasillas200.h"
+#include "data/Importes.h"
+
+namespace {
+
+using TPares = std::initializer_list<std::pair<const char*, const char*>>;
+
+QString N(const char* Nombre) { return QString::fromLatin1(Nombre); }
+
+// The previous return's box: whether it was stored, and its amount.
+bool Anterior(const TContextoImpuesto200& c, const char* Nombre, double& Importe) {
+  QString texto;
+  Importe = 0;
+  if (!LeerCasillaGrabada(c.Estado.FicheroSocA, c.Estado.PeriodoAnterior, N(Nombre), texto)) return false;
+  Importe = ImporteDeTexto200(texto);
+  return true;
+}
+
+void Copiar(TContextoImpuesto200& c, TPares Pares) {
+  for (const auto& [destino, origen] : Pares) {
+    double v = 0;
+    if (Anterior(c, origen, v) && v != 0) c.Casillas.PonerValor(N(destino), v);
+  }
+}
+
+// An opening from a positive (Signo 1) or negative (-1) previous box.
+void DesdeSigno(TContextoImpuesto200& c, const char* Destino, const char* Origen, int Signo) {
+  double v = 0;
+  if (Anterior(c, Origen, v) && v * Signo > 0) c.Casillas.PonerValor(N(Destino), RedondearImporte(v * Signo));
+}
+
+}  // namespace
+
+void LeerBasesNegativasPendientes2010(TContextoImpuesto200& c) {
+  Copiar(c, {{"C0640", "C0645"}, {"C0643", "C0648"}, {"C0646", "C0651"}, {"C0649", "C0654"}, {"C0652", "C0657"},
+             {"C0655", "C0660"}, {"C0658", "C0663"}, {"C0661", "C0666"}, {"C0664", "C0669"}, {"C0667", "C0748"},
+             {"C0743", "C0277"}, {"C0275", "C0610"}, {"C0608", "C0706"}, {"C0704", "C1115"}});
+  DesdeSigno(c, "C1113", "B0552", -1);
+}
+
+void LeerDobleImposicionInternaPendiente2010(TContextoImpuesto200& c) {
+  Copiar(c, {{"C0101", "C0848"}, {"C0104", "C0284"}, {"C0106", "C0707"}, {"C0108", "C0300"}, {"C0110", "C1427"},
+             {"C0112", "C0716"}});
+  DesdeSigno(c, "C0114", "C0133", 1);
+}
+
+void LeerDobleImposicionInternacionalPendiente2010(TContextoImpuesto200& c) {
+  Copiar(c, {{"C0151", "C0713"}, {"C0153", "C0639"}, {"C0154", "C0197"}, {"C0155", "C0287"}, {"C0156", "C0827"},
+             {"C0157", "C1403"}, {"C0158", "C1430"}, {"C0159", "C0719"}, {"C0720", "C0724"}});
+  DesdeSigno(c, "C0739", "C0174", 1);
+}
+
+void LeerDeduccion42LISPendiente2010(TContextoImpuesto200& c) {
+  Copiar(c, {{"C0835", "C0837"}, {"C0838", "C0840"}, {"C0932", "C0934"}, {"C0297", "C0299"}, {"C0090", "C0092"},
+             {"C1626", "C1628"}, {"C1134", "C1136"}, {"C1137", "C1139"}, {"C1340", "C1342"}});
+}
+
+void LeerCuotasNegativasPendientes2010(TContextoImpuesto200& c) {
+  if (!c.Estado.Cooperativa) return;
+  Copiar(c, {{"C0673", "C0675"}, {"C0676", "C0678"}, {"C0679", "C0681"}, {"C0682", "C0684"}, {"C0685", "C0687"},
+             {"C0688", "C0690"}, {"C0691", "C0693"}, {"C0623", "C0672"}, {"C0279", "C0281"}, {"C0587", "C0900"},
+             {"C1125", "C1127"}, {"C1117", "C1119"}, {"C1772", "C1777"}, {"C0907", "C0909"}, {"C0910", "C0912"}});
+}
+
+void LeerDeduccionesActividadesPendientes2010(TContextoImpuesto200& c) {
+  const TPares pares = {{"C0842", "C0845"}, {"C0768", "C0770"}, {"C0774", "C0776"}, {"C0780", "C0782"},
+                        {"C0786", "C0788"}, {"C0766", "C0833"}, {"C0198", "C0897"}, {"C0288", "C0290"},
+                        {"C0466", "C0468"}, {"C0061", "C0586"}, {"C0472", "C0478"}, {"C0180", "C0182"},
+                        {"C0531", "C0533"}};
+  for (const auto& [destino, origen] : pares) {
+    double v = 0;
+    if (Anterior(c, origen, v)) c.Casillas.PonerValor(N(destino), v);
+  }
+  double suma = 0;
+  for (const char* n : {"C0794", "C0797", "C0800", "C0803", "C0806", "C0809", "C0812", "C0815", "C0818",
+                        "C0821", "C0893", "C0824", "C0851", "C0995", "C0179", "C0186", "C0190", "C0536",
+                        "C0539", "C0542", "C0545", "C0549", "C0593", "C0903", "C0919", "C0830"}) {
+    double v = 0;
+    if (Anterior(c, n, v)) suma = RedondearImporte(suma + v);
+  }
+  c.Casillas.PonerValor(N("C0945"), suma);
+}

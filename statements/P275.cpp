@@ -1,0 +1,218 @@
+#include "statements/P275.h"
+
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "accounting/Periodos.h"
+#include "accounting/VentanaProceso.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "statements/PaginasImagen.h"
+#include "statements/data/DocumentoCuentasAnuales.h"
+#include "statements/data/FlujosEfectivoCooperativa.h"
+
+namespace {
+
+bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
+
+TImpresionPlantilla ImpresionEfectivo() {
+  TImpresionPlantilla d;
+  d.Plantilla = QStringLiteral("EFECTIVO_NORMAL");
+  d.Paginas = 3;
+  d.OperacionEmpresa = 1;
+  d.PaginaEuros = 0;
+  d.LongitudCasilla = 5;
+  // Every page of the report goes out.
+  d.ListaPaginas = false;
+  return d;
+}
+
+// The period current before a look-up, made current again on leaving.
+class TGuardaPeriodo275 {
+ public:
+  TGuardaPeriodo275() : codigo_(PeriodoActual().Codigo) {}
+  ~TGuardaPeriodo275() {
+    if (!codigo_.isEmpty() && PeriodoActual().Codigo != codigo_) LeerPeriodo(codigo_);
+  }
+  TGuardaPeriodo275(const TGuardaPeriodo275&) = delete;
+  TGuardaPeriodo275& operator=(const TGuardaPeriodo275&) = delete;
+
+ private:
+  QString codigo_;
+};
+
+}  // namespace
+
+TF275::TF275(QWidget* Propietario)
+    : TFEstadoCooperativa(MiembroFlujosEfectivoCooperativa(), DisposicionFlujosEfectivoCooperativa(),
+                          ImpresionEfectivo(), Propietario) {
+  setWindowTitle(QStringLiteral("Estado de flujos de efectivo normal [COOPERATIVA]"));
+  SoloActual->OnChange = [this](QObject*) { SoloActualChange(); };
+  AnteriorCompleto->OnChange = [this](QObject*) { SoloActualChange(); };
+  FechaFinal->OnSalidaconCambio = [this](QObject*) {
+    TVentanaProceso proceso(QStringLiteral("Calculando flujos de ejectivo normal"), false);
+    PonerAnterior();
+    CalcularDesdeContabilidad();
+  };
+  Doble->OnSalidaconCambio = [this](QObject*) {
+    TVentanaProceso proceso(QStringLiteral("Calculando flujos de efectivo normal"), false);
+    CalcularDesdeContabilidad();
+  };
+  Actividad->OnSalidaconCambio = [this](QObject*) { CalcularDesdeContabilidad(); };
+  OcultarOpciones();
+  Loaded();
+}
+
+void TF275::OcultarOpciones() {
+  // Only the period and "Sólo ejercicio actual" are ever shown.
+  for (QWidget* w : std::initializer_list<QWidget*>{FechaFinal, Fechalistado, AnteriorCompleto, Actividad, Doble})
+    w->setVisible(false);
+}
+
+void TF275::PrimeraVez() {
+  TFEstadoCooperativa::PrimeraVez();
+  OcultarOpciones();
+}
+
+void TF275::PonerAnterior() {
+  ExisteAnterior = false;
+  for (QLabel* l : EtiquetasAnterior) l->clear();
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  if (codigo.isEmpty() || !LeerPeriodo(codigo)) return;
+  const TPeriodosLeidos periodo = PeriodoActual();
+  AnoActual = periodo.AnoInicial;
+  if (periodo.PeriodoAnterior.isEmpty() || Marcado(SoloActual)) return;
+  ExisteAnterior = true;
+  EjercicioAnterior = periodo.PeriodoAnterior;
+  FechaInicialAnterior = FechaFinalAnterior = 0;
+  TGuardaPeriodo275 guarda;
+  if (!LeerPeriodo(EjercicioAnterior)) return;
+  const TPeriodosLeidos anterior = PeriodoActual();
+  FechaInicialAnterior = anterior.FechaInicial;
+  AnoAnterior = anterior.AnoInicial;
+  FechaFinalAnterior = ::FechaFinalAnterior(anterior, FechaFinal->Valor().toInt(), Marcado(AnteriorCompleto));
+  for (QLabel* l : EtiquetasAnterior) l->setText(Miembro().PrefijoAno + QString::number(AnoAnterior));
+}
+
+void TF275::CargarPeriodo() {
+  {
+    QScopedValueRollback<bool> g(AnteriorCompleto->NoChequearCambios, true);
+    AnteriorCompleto->setText(QString());
+  }
+  Actividad->setValor(0);
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  if (codigo.isEmpty()) return;
+  TVentanaProceso proceso(Miembro().TextoProgreso, false);
+  if (!LeerPeriodo(codigo)) return;
+  const TPeriodosLeidos periodo = PeriodoActual();
+  FechaInicial = periodo.FechaInicial;
+  FechaFinal->setValor(periodo.FechaFinal);
+  EjercicioCerrado = periodo.DocumentoCierre != 0;
+  AnoActual = periodo.AnoInicial;
+  for (QLabel* l : EtiquetasActual) l->setText(Miembro().PrefijoAno + QString::number(AnoActual));
+  PonerAnterior();
+  const bool existe = ExisteDocumento();
+  DocumentoSinMostrar = false;
+  if (EjercicioCerrado && existe) {
+    LimpiarImportes();
+    LeerDocumento();
+  } else {
+    CalcularDesdeContabilidad();
+    Barra1->DesactivarIcono(2);
+    // Not shown, and not to be stored over by a print.
+    DocumentoSinMostrar = !EjercicioCerrado && existe;
+  }
+  if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
+  Paginas->VisualizarNotas(EjercicioCerrado);
+  for (QLabel* l : EtiquetasNotas) l->setVisible(EjercicioCerrado);
+}
+
+void TF275::CalcularDesdeContabilidad() {
+  LimpiarImportes();
+  if (ExisteAnterior && EjercicioCerrado) LeerDocumentoAnterior();
+  CalcularTotales();
+}
+
+void TF275::LeerDocumentoAnterior() {
+  const QList<TFilaDocumento> filas =
+      TDocumentoCuentasAnuales::Leer(EjercicioAnterior, Documento, TFamiliaCasillas::Linea);
+  // The previous exercise's current amounts, totals included, as stored;
+  // its own previous-year rows reach no box.
+  const QMap<QString, double> an = ImportesDocumentoAnterior(TFamiliaCasillas::Linea, filas);
+  for (TEntrada* c : CamposImporte())
+    if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(an.value(c->objectName()));
+  for (const TCampoDocumento& n : ::TraspasarNotasAnterior(TFamiliaCasillas::Linea, filas))
+    if (TEntrada* c = Campo(n.Nombre)) c->setText(n.Texto);
+}
+
+void TF275::SoloActualChange() {
+  if (NoPasar) return;
+  if (Periodo->Valor().toString().trimmed().isEmpty()) return;
+  TVentanaProceso proceso(Miembro().TextoProgreso, false);
+  PonerAnterior();
+  if (ExisteAnterior) {
+    if (AnoAnterior != 0 && EjercicioCerrado) LeerDocumentoAnterior();
+    VisualizarCasillasAnterior(true);
+  } else {
+    VisualizarCasillasAnterior(false);
+    for (TEntrada* c : CamposImporte())
+      if (c->objectName().endsWith(QLatin1String("AN"))) c->setValor(0.0);
+  }
+  CalcularTotales();
+}
+
+void TF275::Barra1Funcion(int Funcion) {
+  if (Paginas->Funcion(Funcion)) return;
+  const bool vacio = Periodo->Valor().toString().trimmed().isEmpty();
+  auto primeraPagina = [this] {
+    Paginas->MostrarPagina(1, QString());
+    Paginas->Contenedor->verticalScrollBar()->setValue(0);
+  };
+  switch (Funcion) {
+    case 1:
+      if (vacio) return;
+      if (GrabarDocumento()) {
+        DocumentoSinMostrar = false;
+        MostrarBorrarDocumento(Barra1, true);
+      }
+      Periodo->Foco();
+      primeraPagina();
+      return;
+    case 2:
+      if (vacio) return;
+      if (!Confirmar(QStringLiteral("Confirme que desea borrar el documento"), QString(), false)) return;
+      try {
+        TDocumentoCuentasAnuales::Borrar(Periodo->Valor().toString().trimmed(), Documento);
+      } catch (const ErrorPrograma& e) {
+        MensajeAviso(e.Mensaje());
+        return;
+      }
+      MostrarBorrarDocumento(Barra1, false);
+      DocumentoSinMostrar = false;
+      LimpiarImportes();
+      Periodo->setValor(QString());
+      Periodo->Foco();
+      primeraPagina();
+      return;
+    case 5:
+    case 6:
+    case 7:
+      if (vacio) return;
+      // Every print stores the screen first, except over a stored document
+      // the screen did not show (it would be replaced without a question).
+      if (!DocumentoSinMostrar) {
+        if (!GrabarDocumento()) return;
+        MostrarBorrarDocumento(Barra1, true);
+      }
+      Formato = Funcion - 3;
+      ListarModelo();
+      return;
+    default:
+      return;
+  }
+}
