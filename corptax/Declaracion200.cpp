@@ -109,6 +109,8 @@ TFDeclaracion200::TFDeclaracion200(QWidget* Propietario, int Ejercicio, const QS
   Barra1 = new TBarra(this, Panel2, {.Name = QStringLiteral("Barra1")});
   QStringList items;
   for (const QString& p : casillas->Diseno().Paginas) items << p;
+  // The pre-calculation page, in the years that have it, as the last item.
+  if (casillas->Diseno().Reglas.PaginaPrecalculo) items << QStringLiteral("Precálculo");
   NumeroPagina = new TEntrada(this, Panel1,
                               {.Name = QStringLiteral("NumeroPagina"), .Left = 8, .Top = 6, .TipoEntrada = TeOpciones,
                                .Tipo = Entero, .Titulo = QStringLiteral("Página"), .TituloEsp = 50, .ComboWidth = 110,
@@ -278,9 +280,10 @@ void TFDeclaracion200::SalidaCasilla(int i) {
   }
   const TDefinicionCasilla200& d = casillas->Definicion(i);
   EjecutarManejador(d);
-  // A typed box is a change to keep, whatever its handler does; the bar
-  // keeps no record of its own, so the return's flag alone asks on closing.
-  if (d.Pagina != 0) estado.ModeloModificado = true;
+  // A typed box is a change to keep, whatever its handler does, on the
+  // pre-calculation page as well; the bar keeps no record of its own, so
+  // the return's flag alone asks on closing.
+  estado.ModeloModificado = true;
   Barra1->setHayModificacion(false);
 }
 
@@ -355,7 +358,25 @@ void TFDeclaracion200::ComplementariaCambio() {
   Complementaria->setValor(estado.Complementaria);
 }
 
-void TFDeclaracion200::NumeroPaginaSalidaconCambio() { MostrarPagina(NumeroPagina->Valor().toInt()); }
+void TFDeclaracion200::NumeroPaginaSalidaconCambio() {
+  const int elegida = NumeroPagina->Valor().toInt();
+  const bool precalculo = casillas->Diseno().Reglas.PaginaPrecalculo && elegida == paginas + 1;
+  const int destino = precalculo ? 0 : elegida;
+  if ((destino == 0) == (estado.Pagina == 0)) {
+    MostrarPagina(destino);
+    return;
+  }
+  // Between the return and its pre-calculation the boxes are read again
+  // from the other file: unsaved changes are asked about first.
+  if (estado.ModeloModificado &&
+      !Confirmar(QStringLiteral("Se han producido cambios en el impuesto que no han sido grabados"),
+                 QStringLiteral("Confirme que desea continuar"), false)) {
+    NumeroPagina->setValor(estado.Pagina == 0 ? paginas + 1 : estado.Pagina);
+    return;
+  }
+  MostrarPagina(destino);
+  PeriodoSalidaconCambio();
+}
 
 void TFDeclaracion200::LeerImpuesto(bool Directo) {
   TPantallaLectura200 pantalla;
@@ -393,6 +414,7 @@ void TFDeclaracion200::MostrarPagina(int Pagina) {
   if (QWidget* hojas = Contenedor->widget()) hojas->resize(kAnchoPagina, TableroPagina[Pagina]->height());
   Contenedor->verticalScrollBar()->setValue(0);
   if (Pagina > 0) NumeroPagina->setValor(Pagina);
+  if (Pagina == 0 && casillas->Diseno().Reglas.PaginaPrecalculo) NumeroPagina->setValor(paginas + 1);
   if (Pagina == 1) Periodo->Foco();
 }
 

@@ -4,6 +4,8 @@
 
 #include "accounting/DialogoEnlaceParametros.h"
 #include "controls/RegistroPantallas.h"
+#include "links/P181.h"
+#include "links/P186.h"
 #include "links/P187.h"
 #include "links/P24.h"
 #include "links/P188.h"
@@ -14,6 +16,7 @@
 #include "links/P55Nominas.h"
 #include "links/P63.h"
 #include "links/P64.h"
+#include "links/P93.h"
 
 namespace {
 
@@ -38,6 +41,9 @@ void RegistrarPantallasLinks(TRegistroPantallas& Registro) {
   Registro.Registrar(34, QStringLiteral("TF34"), &CrearPantalla<TF34>);
   Registro.Registrar(63, QStringLiteral("TF63"), &CrearPantalla<TF63>);
   Registro.Registrar(64, QStringLiteral("TF64"), &CrearPantalla<TF64>);
+  Registro.Registrar(93, QStringLiteral("TF93"), &CrearPantalla<TF93>);
+  Registro.Registrar(181, QStringLiteral("TF181"), &CrearPantalla<TF181>);
+  Registro.Registrar(186, QStringLiteral("TF186"), &CrearPantalla<TF186>);
   Registro.Registrar(187, QStringLiteral("TF187"), &CrearPantalla<TF187>);
   Registro.Registrar(188, QStringLiteral("TF188"), &CrearPantalla<TF188>);
   Registro.Registrar(189, QStringLiteral("TF189"), &CrearPantalla<TF189>);

@@ -42,7 +42,128 @@ const QList<TFilaDeduccion200>* FilasAplicado(const QString& m) {
 
 bool Es(const QString& m, const char* Nombre) { return m == QLatin1String(Nombre); }
 
+// The steps that follow a new quota rate: the rate, a cooperative's
+// previous quota and its compensation, the full tax, the annex deductions
+// of page 15, C0582 and the deduction tail.
+void ColaDeducciones(TContextoImpuesto200& c, int Desde = psDeduccion42LIS) {
+  for (int n : {int(psDeduccion42LIS), int(psDeduccionesPagina17), int(psDeduccionesIDI), int(psDonativosPagina18),
+                int(psCasilla0592), int(psCasilla0599), int(psCasilla0611), int(psResultadoLiquidacion)})
+    if (n >= Desde) EjecutarPaso200(c, n, 1);
+}
+
+void ColaCuota(TContextoImpuesto200& c) {
+  EjecutarPaso200(c, psTipoGravamen);
+  if (c.Estado.Cooperativa) {
+    EjecutarPaso200(c, psCuotaIntegraPrevia);
+    EjecutarPaso200(c, psCompensarCuotasNegativas);
+  }
+  for (int n : {int(psCuotaIntegra), int(psDobleImposicionInternaAnexo), int(psDobleImposicionInternacionalAnexo),
+                int(psDeduccionesAnexo), int(psCasilla0582)})
+    EjecutarPaso200(c, n);
+  ColaDeducciones(c);
+}
+
+// The joint venture's split of the base between its resident partners and
+// the rest.
+void RepartoUTE(TContextoImpuesto200& c) {
+  if (!c.Estado.UTE) return;
+  TCasillasImpuesto& k = c.Casillas;
+  const double residentes = R(V(k, "B0060") * V(k, "B0552") / 100);
+  k.PonerImporte(N("P0555"), residentes);
+  k.PonerImporte(N("B0555"), residentes);
+  const double resto = R(V(k, "B0552") - residentes);
+  k.PonerImporte(N("P0556"), resto);
+  k.PonerImporte(N("B0556"), resto);
+}
+
+// Shows typed boxes in their mirrors, pair by pair.
+void Mostrar(TCasillasImpuesto& k, std::initializer_list<std::pair<const char*, const char*>> Pares) {
+  for (const auto& [de, en] : Pares) k.PonerImporte(N(en), V(k, de));
+}
+
 }  // namespace
+
+bool EjecutarPrecalculo200(TContextoImpuesto200& c, const QString& m) {
+  TCasillasImpuesto& k = c.Casillas;
+  if (Es(m, "P0335SalidaconCambio")) {
+    Mostrar(k, {{"P0335", "B0335"}, {"P1301", "B1301"}, {"P1302", "B1302"}});
+    if (c.Estado.UTE) k.PonerTexto(N("C1368"), k.Texto(N("B0335")));
+    const double antes = R(V(k, "P0335") + V(k, "P1301") - V(k, "P1302"));
+    k.PonerImporte(N("P0501"), antes);
+    k.PonerImporte(N("B0501"), antes);
+  } else if (Es(m, "P1417SalidaconCambio")) {
+    Mostrar(k, {{"P1417", "T1417"}, {"P1418", "T1418"}});
+  } else if (Es(m, "P0547SalidaconCambio")) {
+    Mostrar(k, {{"P0547", "B0547"}});
+  } else if (Es(m, "P0553SalidaconCambio")) {
+    Mostrar(k, {{"P0553", "B0553"}, {"P0554", "B0554"}, {"P0555", "B0555"}, {"P0556", "B0556"}});
+    ColaCuota(c);
+    return true;
+  } else if (Es(m, "P0561SalidaconCambio")) {
+    Mostrar(k, {{"P0561", "B0561"}});
+    for (int n : {int(psCuotaIntegra), int(psDobleImposicionInternaAnexo), int(psDobleImposicionInternacionalAnexo),
+                  int(psDeduccionesAnexo), int(psCasilla0582)})
+      EjecutarPaso200(c, n);
+    ColaDeducciones(c);
+    return true;
+  } else if (Es(m, "P0567SalidaconCambio")) {
+    k.PonerImporte(N("C0567"), V(k, "P0567"));
+    const double t141 = R(V(k, "C0567") + V(k, "T14_6"));
+    k.PonerImporte(N("T14_1"), t141);
+    const double ajustada = Cero(R(V(k, "B0562") - t141));
+    k.PonerImporte(N("P0582"), ajustada);
+    k.PonerImporte(N("C0582"), ajustada);
+    ColaDeducciones(c);
+    return true;
+  } else if (Es(m, "P0583SalidaconCambio")) {
+    k.PonerImporte(N("C0583"), V(k, "P0583"));
+    ColaDeducciones(c);
+    return true;
+  } else if (Es(m, "P0585SalidaconCambio")) {
+    Mostrar(k, {{"P0585", "C0585"}});
+    ColaDeducciones(c, psDeduccionesPagina17);
+    return true;
+  } else if (Es(m, "P0588SalidaconCambio")) {
+    Mostrar(k, {{"P0588", "C0588"}});
+    ColaDeducciones(c, psDeduccionesIDI);
+    return true;
+  } else if (Es(m, "P0565SalidaconCambio")) {
+    Mostrar(k, {{"P0565", "C0565"}});
+    ColaDeducciones(c, psCasilla0592);
+    k.PonerImporte(N("T14_2"), R(V(k, "C0583") + V(k, "C0588") + V(k, "C0565") + V(k, "C0585")));
+    return true;
+  } else if (Es(m, "T14_5SalidaconCambio")) {
+    Mostrar(k, {{"T14_5", "C0595"}});
+    for (const char* n : {"C0596", "C0597", "C0408", "C0150"}) k.PonerImporte(N(n), 0);
+    const double ejercicio = R(V(k, "C0592") - V(k, "C0595"));
+    k.PonerImporte(N("C0599"), ejercicio);
+    k.PonerImporte(N("P0599"), ejercicio);
+    ColaDeducciones(c, psCasilla0611);
+    return true;
+  } else if (Es(m, "P0601SalidaconCambio")) {
+    Mostrar(k, {{"P0601", "C0601"}, {"P0603", "C0603"}, {"P0605", "C0605"}});
+    k.PonerImporte(N("T14_3"), R(V(k, "P0601") + V(k, "P0603") + V(k, "P0605")));
+    ColaDeducciones(c, psCasilla0611);
+    return true;
+  } else if (Es(m, "P0615SalidaconCambio")) {
+    Mostrar(k, {{"P0615", "C0615"}, {"P0617", "C0617"}});
+    k.PonerImporte(N("T14_4"), R(V(k, "P0615") + V(k, "P0617")));
+    ColaDeducciones(c, psResultadoLiquidacion);
+    return true;
+  } else {
+    return false;
+  }
+  // A new base: the handlers of the result, the corrections and the
+  // compensation.
+  if (!Es(m, "P0547SalidaconCambio")) {
+    EjecutarPaso200(c, psBaseAntesCompensacion);
+    EjecutarPaso200(c, psCompensarBasesNegativas, 1);
+  }
+  EjecutarPaso200(c, psBaseImponible);
+  RepartoUTE(c);
+  ColaCuota(c);
+  return true;
+}
 
 void Salida18bis_1(TCasillasImpuesto& k) {
   k.PonerImporte(N("C0267"), V(k, "C0969") + V(k, "C0261") + V(k, "C0264"));
@@ -172,8 +293,16 @@ bool EjecutarManejador200(TContextoImpuesto200& c, const TDefinicionCasilla200& 
     CambioMarcaIngreso200(c, d.Nombre);
     return true;
   }
+  if (EjecutarPrecalculo200(c, m)) {
+    // Figures typed on the pre-calculation page are a change to keep.
+    e.ModeloModificado = true;
+    return true;
+  }
   const TEntradaCadena200* entrada = EntradaCadena200(m);
   if (!entrada) return false;
   if (entrada->Aplicado) ComprobarAplicado200(c, m, d.Tag);
-  return EjecutarEntrada200(c, m, d.Tag);
+  EjecutarEntrada200(c, m, d.Tag);
+  // The pre-calculation page's figures are a change to keep too.
+  e.ModeloModificado = true;
+  return true;
 }

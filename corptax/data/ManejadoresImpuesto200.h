@@ -19,6 +19,14 @@ struct TDefinicionCasilla200;
 bool EjecutarManejador200(TContextoImpuesto200& Contexto, const TDefinicionCasilla200& Casilla);
 bool ManejadorConocido200(const QString& Manejador);
 
+// The thirteen handlers of the pre-calculation page ("P0335SalidaconCambio"
+// ... "P0615SalidaconCambio"): each shows its typed figures on the official
+// pages, computes its small totals and runs the part of the chain that
+// depends on them (never the typed double-taxation steps; the cooperative
+// steps only for a cooperative), with the joint venture's split of the
+// base after a new base. False for another name.
+bool EjecutarPrecalculo200(TContextoImpuesto200& Contexto, const QString& Manejador);
+
 // Page 18bis: the sums and differences of its boxes (each read back from
 // its label).
 void Salida18bis_1(TCasillasImpuesto& Casillas);

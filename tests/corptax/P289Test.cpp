@@ -170,6 +170,61 @@ TEST_F(Pagina18bis, EdicionPreguntaAlCerrar) {
                                                        "grabados|Confirme que desea cerrar la ventana"));
 }
 
+// The selector's last item shows the pre-calculation page, read from its
+// own file; a figure typed there is a change to keep: leaving for the
+// return asks, and so does closing.
+class Precalculo : public F289Test {};
+
+TEST_F(Precalculo, EdicionPreguntaAlCerrar) {
+  Periodo("2013", 20130101, 20131231);
+  Fila(140, QStringLiteral("2013"), 1, "C0567", QStringLiteral("50,00"));
+  Abrir();
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  p->NumeroPagina->setValor(25);
+  p->NumeroPaginaSalidaconCambio();
+  EXPECT_EQ(p->Estado().Pagina, 0);
+  EXPECT_EQ(p->Estado().FicheroSoc, 160);
+  EXPECT_TRUE(p->TableroPagina[0]->isVisible());
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"El impuesto de sociedades del ejercicio no está grabado|Confirme que desea calcularlo"});
+  EXPECT_FALSE(p->Estado().ModeloModificado);
+  Entrada("P0567")->Foco();
+  Teclado::Teclear(QStringLiteral("1250"));
+  Teclado::Salir();
+  EXPECT_TRUE(p->Estado().ModeloModificado);
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  p->NumeroPagina->setValor(3);
+  p->NumeroPaginaSalidaconCambio();
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Se han producido cambios en el impuesto que no han sido "
+                                             "grabados|Confirme que desea continuar"});
+  EXPECT_EQ(p->Estado().Pagina, 0);
+  EXPECT_EQ(p->NumeroPagina->Valor().toInt(), 25);
+  Mensajes().Responder(false);
+  EXPECT_FALSE(p->close());
+  EXPECT_EQ(Mensajes().Textos().last(), QStringLiteral("Se han producido cambios en el impuesto que no han sido "
+                                                       "grabados|Confirme que desea cerrar la ventana"));
+  // Saved into the pre-calculation file; the return's stays as it was.
+  p->Periodo->Foco();
+  Teclado::Pulsar(Qt::Key_F1);
+  EXPECT_TRUE(Filas(160, QStringLiteral("2013")).contains(QStringLiteral("P0567=1.250,00")));
+  EXPECT_EQ(Filas(140, QStringLiteral("2013")), QStringList{"C0567=50,00"});
+  EXPECT_FALSE(p->Estado().ModeloModificado);
+  // Back to the return: no question, its stored boxes read again.
+  Mensajes().Limpiar();
+  p->NumeroPagina->setValor(14);
+  p->NumeroPaginaSalidaconCambio();
+  EXPECT_TRUE(Mensajes().Confirmaciones().isEmpty());
+  EXPECT_EQ(p->Estado().FicheroSoc, 140);
+  EXPECT_EQ(Entrada("C0567")->Valor().toDouble(), 50.0);
+  p->Estado().ModeloModificado = true;
+  Mensajes().Responder(false);
+  EXPECT_FALSE(p->close());
+  EXPECT_EQ(Mensajes().Textos().last(), QStringLiteral("Se han producido cambios en el impuesto que no han sido "
+                                                       "grabados|Confirme que desea cerrar la ventana"));
+}
+
 TEST_F(F289Test, MovimientosDePagina) {
   Periodo("2013", 20130101, 20131231);
   Fila(140, QStringLiteral("2013"), 1, "C0567", QStringLiteral("50,00"));

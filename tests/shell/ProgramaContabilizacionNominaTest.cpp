@@ -175,4 +175,99 @@ TEST(ProgramaContabilizacionNomina, MarzoDe2015SeCalculaContabilizaYBorra) {
   EXPECT_EQ(registrosTras, 0);
 }
 
+// The run selectors: an extra pay of 12 refused and one of 13 taken with
+// no date; an arrears settlement of an unlinked company refused and one of
+// a linked company dated from its month and day; February 2016 dated the
+// 29th.
+TEST(ProgramaContabilizacionNomina, LosSelectoresDeLaNomina) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  TNominasPrueba nominas(entorno.Raiz, mbLocal);
+  nominas.Fila(100, {{"ANO", 2015}, {"COD", 5}, {"EMP", 1}, {"NOM", "ATRASOS"}, {"FEC", 415}});
+  nominas.Fila(100, {{"ANO", 2015}, {"COD", 6}, {"EMP", 9}, {"NOM", "OTRA"}, {"FEC", 415}});
+  QStringList avisos12, avisosOtra;
+  int mes13 = -1, fecha13 = -1, mes12 = -1, mesAtrasos = -1, fechaAtrasos = -1, mesOtra = -1, fechaFebrero = -1;
+  QString nombre13, nombreAtrasos;
+  bool abierta = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    TAplicacion& a = *ObtenerAplicacion();
+    TParametrosActual& p = ParametrosActual();
+    p.EnlaceNominas = true;
+    a.NumeroNudos = 0;
+    a.ConstruirMenuAcceso(QString(), QString());
+    a.ConstruirMenuUtilidades();
+    principal.DesactivarOpciones();
+    p.BDDUVUVU = QStringLiteral("NOM1");
+    p.DiscoDUVUVU.clear();
+    p.TipoBdNOM = a.TipoBD;
+    for (int i = 1; i <= 15; ++i) p.Empresas[i] = 0;
+    p.Empresas[1] = 1;
+    p.SerieNomina = QStringLiteral("NOM");
+    p.AnoDefecto = 2015;
+    for (const char* c : {"2015", "2016"})
+      InsertarRegistroConCampos(20, {QString::fromLatin1(c)}, {"NOM", "INI", "FIN", "MON"},
+                                {QString::fromLatin1(c), QString::fromLatin1(c).toInt() * 10000 + 101,
+                                 QString::fromLatin1(c).toInt() * 10000 + 1231, 2});
+    abierta = AbrirDesdeMenu(principal, 63);
+    QCoreApplication::processEvents();
+    auto* f = qobject_cast<TF63*>(principal.Pantalla(63));
+    if (!f) return;
+    const auto tipo = [f](int t) {
+      f->TipoPago->setValor(t);
+      f->TipoPagoSalidaconCambio();
+    };
+    tipo(2);
+    Mensajes().Limpiar();
+    f->Paga->Foco();
+    Teclado::Teclear(QStringLiteral("12"));
+    Teclado::Salir();
+    avisos12 = Mensajes().Textos();
+    mes12 = f->Mes->Ve();
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    f->Paga->Foco();
+    Teclado::Teclear(QStringLiteral("13"));
+    Teclado::Salir();
+    mes13 = f->Mes->Ve();
+    nombre13 = f->NombrePaga->Text();
+    fecha13 = f->Fecha->Valor().toInt();
+    tipo(3);
+    Mensajes().Limpiar();
+    f->Atrasos->Foco();
+    Teclado::Teclear(QStringLiteral("6"));
+    Teclado::Salir();
+    avisosOtra = Mensajes().Textos();
+    mesOtra = f->Mes->Ve();
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    f->Atrasos->Foco();
+    Teclado::Teclear(QStringLiteral("5"));
+    Teclado::Salir();
+    mesAtrasos = f->Mes->Ve();
+    nombreAtrasos = f->NombreAtrasos->Text();
+    fechaAtrasos = f->Fecha->Valor().toInt();
+    tipo(1);
+    f->Ano->setValor(2016);
+    Mensajes().Responder(true);
+    f->MesNomina->Foco();
+    Teclado::Teclear(QStringLiteral("2"));
+    Teclado::Salir();
+    fechaFebrero = f->Fecha->Valor().toInt();
+    Mensajes().Responder(true);
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(avisos12, QStringList{QStringLiteral("El número de paga debe de ser mayor de 12|")});
+  EXPECT_EQ(mes12, 0);
+  EXPECT_EQ(mes13, 13);
+  EXPECT_EQ(nombre13, QStringLiteral("Paga Extraordinaria"));
+  EXPECT_EQ(fecha13, 0);
+  EXPECT_EQ(avisosOtra, QStringList{QStringLiteral("La liquidación de atrasos no corresponde a la empresa indicada|")});
+  EXPECT_EQ(mesOtra, 0);
+  EXPECT_EQ(mesAtrasos, 1005);
+  EXPECT_EQ(nombreAtrasos, QStringLiteral("ATRASOS"));
+  EXPECT_EQ(fechaAtrasos, 20150415);
+  EXPECT_EQ(fechaFebrero, 20160229);
+}
+
 }  // namespace

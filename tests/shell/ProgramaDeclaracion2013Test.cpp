@@ -5,7 +5,8 @@
 // without a question, opens again showing it, and F2 deletes the period's
 // return. A small company's return, not stored yet, is calculated in full
 // from the menu, saved, read back as stored, and recalculated when screen
-// 80, opened from its balance button, saves a change.
+// 80, opened from its balance button, saves a change. The page selector's
+// last item opens the pre-calculation page, stored in its own file.
 
 #include <QApplication>
 #include <QLabel>
@@ -264,6 +265,74 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
   EXPECT_TRUE(balanceAbierto);
   EXPECT_EQ(b0135Despues, QStringLiteral("5.000,00"));
   EXPECT_TRUE(modificada);
+  EXPECT_EQ(preguntasCerrar, QStringList{"Se han producido cambios en el impuesto que no han sido grabados"});
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+
+// The pre-calculation page from the page selector: calculated after the
+// question from the saved profit and loss, a bonus typed there recomputes
+// the adjusted tax and the result, F1 stores into file 160 (file 140
+// untouched) and closing after a change asks.
+TEST(ProgramaDeclaracion2013Test, ElPrecalculoDesdeElSelectorGrabaEnSuFichero) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QString p0335, p0582, p0621, grabado;
+  bool en140 = true;
+  QStringList preguntasCerrar;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2});
+    InsertarRegistroConCampos(140, {QStringLiteral("2013"), QStringLiteral("1")}, {"TEX", "NOMCAS"},
+                              {QStringLiteral("-1.234,56"), QStringLiteral("C0621")});
+    QString error;
+    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 4, {{21, false, 100000, QString()}}, error);
+    TParametrosActual& p = ParametrosActual();
+    p.Sociedades = true;
+    p.TipoEmpresa = 1;
+    p.CaracteristicasSociedades[5] = QLatin1Char('*');
+    CambiarFormatoLibros(principal, p.FormatoLibros);
+    ObtenerAplicacion()->EntrarenOpcion(289);
+    QApplication::processEvents();
+    QPointer<TF289> f = Declaracion();
+    if (!f) return;
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    f->NumeroPagina->setValor(f->NumeroPagina->Items().size());
+    f->NumeroPaginaSalidaconCambio();
+    auto texto = [&](const char* n) {
+      return qobject_cast<TEntrada*>(f->Casilla(QString::fromLatin1(n)))->Valor().toString();
+    };
+    p0335 = texto("P0335");
+    qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("P0567")))->Foco();
+    Teclado::Teclear(QStringLiteral("1250"));
+    Teclado::Salir();
+    p0582 = texto("P0582");
+    p0621 = Etiqueta(f, "C0621");
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    LeerCasillaGrabada(160, QStringLiteral("2013"), QStringLiteral("P0567"), grabado);
+    QString c0621;
+    en140 = LeerCasillaGrabada(140, QStringLiteral("2013"), QStringLiteral("C0621"), c0621) &&
+            c0621 == QStringLiteral("-1.234,56") && FilasGrabadas() == 1;
+    qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("P0567")))->Foco();
+    Teclado::Teclear(QStringLiteral("1"));
+    Teclado::Salir();
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    f->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& m : Mensajes().Confirmaciones()) preguntasCerrar << m.linea1;
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(p0335.toDouble(), 100000.0);
+  EXPECT_EQ(p0582.toDouble(), 23750.0);
+  EXPECT_EQ(p0621, QStringLiteral("23.750,00"));
+  EXPECT_EQ(grabado, QStringLiteral("1.250,00"));
+  EXPECT_TRUE(en140);
   EXPECT_EQ(preguntasCerrar, QStringList{"Se han producido cambios en el impuesto que no han sido grabados"});
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();

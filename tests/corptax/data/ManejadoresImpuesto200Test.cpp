@@ -143,3 +143,85 @@ TEST_F(Pagina18bisSumas, SumasYDiferenciasSinNegativos) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pre-calculation page's handlers over the store, with the annex files
+// their tails read.
+class PrecalculoManejadores : public TEmpresaImpuesto200 {
+ protected:
+  PrecalculoManejadores() : TEmpresaImpuesto200({124, 131, 166, 456}) {}
+  void SetUp() override {
+    TEmpresaImpuesto200::SetUp();
+    e.Pagina = 0;
+    e.LimiteTipo = 300000;
+    k->Marcar(QStringLiteral("C0006"), true);
+  }
+  void Poner(std::initializer_list<std::pair<const char*, double>> l) {
+    for (const auto& [n, v] : l) k->PonerImporte(QString::fromLatin1(n), v);
+  }
+  bool Teclear(const char* Casilla) {
+    const TDefinicionCasilla200* d = DisenoInstalado(2013).Casilla(QString::fromLatin1(Casilla));
+    return d && EjecutarManejador200(*c, *d);
+  }
+  double Cts(const char* n) const { return impuesto200_prueba::Cts(k->Importe(QString::fromLatin1(n))); }
+};
+
+TEST_P(PrecalculoManejadores, ElResultadoRecalculaLaBaseYElRepartoDeLaUnion) {
+  e.UTE = true;
+  k->PonerImporte(QStringLiteral("B0060"), 100, false);
+  Poner({{"P0335", 10000}, {"P0555", 7}, {"P0556", 9}});
+  ASSERT_TRUE(Teclear("P0335"));
+  EXPECT_EQ(T("B0335"), "10.000,00");
+  EXPECT_EQ(T("C1368"), "10.000,00");
+  EXPECT_EQ(T("B0552"), "10.000,00");
+  EXPECT_EQ(Cts("P0555"), 1000000);
+  EXPECT_EQ(Cts("P0556"), 0);
+  EXPECT_EQ(T("B0560"), "");  // no cooperative: its previous quota is not computed
+  EXPECT_EQ(T("B0562"), "0,00");  // the venture's tax falls on the non-resident part only
+  EXPECT_TRUE(e.ModeloModificado);
+  // Without the joint venture the typed split stays.
+  e.UTE = false;
+  Poner({{"P0555", 7}, {"P0556", 9}});
+  ASSERT_TRUE(Teclear("P1301"));
+  EXPECT_EQ(Cts("P0555"), 700);
+  EXPECT_EQ(Cts("P0556"), 900);
+}
+
+TEST_P(PrecalculoManejadores, LaCompensacionTecleadaSeQueda) {
+  Poner({{"B0550", 5000}, {"C0640", 1000}, {"P0547", 300}});
+  ASSERT_TRUE(Teclear("P0547"));
+  EXPECT_EQ(T("B0547"), "300,00");
+  EXPECT_EQ(T("C0641"), "");
+  EXPECT_EQ(T("B0552"), "4.700,00");
+}
+
+TEST_P(PrecalculoManejadores, BonificacionesRetencionesYDonaciones) {
+  Poner({{"B0562", 1000}, {"P0567", 1500}});
+  ASSERT_TRUE(Teclear("P0567"));
+  EXPECT_EQ(Cts("P0582"), 0);
+  EXPECT_EQ(T("C0582"), "0,00");
+  EXPECT_EQ(Cts("C0567"), 150000);
+  Poner({{"C0592", 800}, {"C0596", 5}, {"C0408", 6}, {"T14_5", 300}});
+  ASSERT_TRUE(Teclear("T14_5"));
+  EXPECT_EQ(T("C0595"), "300,00");
+  EXPECT_EQ(T("C0596"), "0,00");
+  EXPECT_EQ(T("C0408"), "0,00");
+  EXPECT_EQ(T("C0599"), "500,00");
+  EXPECT_EQ(Cts("P0599"), 50000);
+  Poner({{"C0583", 1}, {"C0588", 2}, {"C0585", 4}, {"P0565", 8}});
+  ASSERT_TRUE(Teclear("P0565"));
+  EXPECT_EQ(T("C0565"), "8,00");
+  EXPECT_EQ(T("T14_2"), "15,00");
+  Poner({{"P0601", 10}, {"P0603", 20}, {"P0605", 30.5}, {"P0615", 1}, {"P0617", 2}});
+  ASSERT_TRUE(Teclear("P0601"));
+  EXPECT_EQ(T("T14_3"), "60,50");
+  ASSERT_TRUE(Teclear("P0615"));
+  EXPECT_EQ(Cts("T14_4"), 300);
+  EXPECT_EQ(T("C0617"), "2,00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, PrecalculoManejadores, ::testing::Values(mbLocal, mbFirebird),
+                         [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
+
+}  // namespace

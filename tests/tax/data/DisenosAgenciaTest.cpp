@@ -53,7 +53,9 @@ TEST(DisenosAgencia, CadaDoradoTieneSuLongitudYSuHuella) {
 // A description left without its golden file means a record went missing.
 TEST(DisenosAgencia, CadaDescripcionTieneSuDorado) {
   const QDir carpeta(CarpetaDorados());
-  const QStringList notas = carpeta.entryList({QStringLiteral("*.txt")}, QDir::Files);
+  // The descriptions are the lower-case ".txt" files; other fixtures of the
+  // folder (an element map "CONN004_PRUEBA.TXT") are not descriptions.
+  const QStringList notas = carpeta.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::CaseSensitive);
   ASSERT_FALSE(notas.isEmpty());
   for (const QString& nota : notas) {
     const QString base = nota.chopped(4);
