@@ -8,6 +8,7 @@
 #include "common/DisenoRegistro.h"
 #include "common/FicheroAgencia.h"
 #include "common/FuncionesComunes.h"
+#include "common/NormalizacionCampos.h"
 
 namespace {
 
@@ -178,6 +179,15 @@ TLectorCampo ajustado(QString TLineaRemesaBanco::*campo, int ancho) {
   };
 }
 
+// Names and addresses in capitals without accents (Ñ and Ç kept), as the
+// other bank files write them.
+TLectorCampo mayusculas(QString TLineaRemesaBanco::*campo, int ancho) {
+  return [campo, ancho](const void* p) {
+    const R& r = *static_cast<const R*>(p);
+    return TValorCampo(Ajuste(NormalizarTexto(r.Linea->*campo, 1, 0), ancho, QLatin1Char(' '), false));
+  };
+}
+
 const TDiseno& norma68_cabecera() {
   static const TDiseno d = [] {
     std::vector<TCampoDiseno> c = inicio68("03");
@@ -208,7 +218,7 @@ const TDiseno& norma68_cabecera() {
 const TDiseno& norma68_010() {
   static const TDiseno d = [] {
     std::vector<TCampoDiseno> c = pago68("010");
-    c.push_back(CampoMarca(32, 40, QStringLiteral("Nombre"), ajustado(&TLineaRemesaBanco::NombreProveedor, 40)));
+    c.push_back(CampoMarca(32, 40, QStringLiteral("Nombre"), mayusculas(&TLineaRemesaBanco::NombreProveedor, 40)));
     c.push_back(CampoBlancos(72, 29));
     return diseno(QStringLiteral("010"), 100, std::move(c));
   }();
@@ -218,7 +228,7 @@ const TDiseno& norma68_010() {
 const TDiseno& norma68_011() {
   static const TDiseno d = [] {
     std::vector<TCampoDiseno> c = pago68("011");
-    c.push_back(CampoMarca(32, 45, QStringLiteral("Dirección"), ajustado(&TLineaRemesaBanco::DireccionProveedor, 45)));
+    c.push_back(CampoMarca(32, 45, QStringLiteral("Dirección"), mayusculas(&TLineaRemesaBanco::DireccionProveedor, 45)));
     c.push_back(CampoBlancos(77, 24));
     return diseno(QStringLiteral("011"), 100, std::move(c));
   }();
@@ -230,7 +240,7 @@ const TDiseno& norma68_012() {
     std::vector<TCampoDiseno> c = pago68("012");
     c.push_back(CampoEntero(32, 5, QStringLiteral("Código postal"),
                             LeerDe<R>([](const R& r) { return r.Linea->PostalProveedor; })));
-    c.push_back(CampoMarca(37, 40, QStringLiteral("Población"), ajustado(&TLineaRemesaBanco::PoblacionProveedor, 40)));
+    c.push_back(CampoMarca(37, 40, QStringLiteral("Población"), mayusculas(&TLineaRemesaBanco::PoblacionProveedor, 40)));
     c.push_back(CampoBlancos(77, 24));
     return diseno(QStringLiteral("012"), 100, std::move(c));
   }();
@@ -241,7 +251,7 @@ const TDiseno& norma68_013() {
   static const TDiseno d = [] {
     std::vector<TCampoDiseno> c = pago68("013");
     c.push_back(CampoBlancos(32, 9));
-    c.push_back(CampoMarca(41, 30, QStringLiteral("Provincia"), ajustado(&TLineaRemesaBanco::ProvinciaProveedor, 30)));
+    c.push_back(CampoMarca(41, 30, QStringLiteral("Provincia"), mayusculas(&TLineaRemesaBanco::ProvinciaProveedor, 30)));
     c.push_back(CampoBlancos(71, 30));
     return diseno(QStringLiteral("013"), 100, std::move(c));
   }();
@@ -336,6 +346,14 @@ bool ConstruirNorma34(const TRemesaBanco& Remesa, int Hoy, QByteArray& Bytes, QS
   for (const TLineaRemesaBanco& l : Remesa.Lineas) {
     if (Redondear(2, l.Total) < 0)
       Errores.append(QStringLiteral("El recibo de %1 tiene un importe negativo").arg(l.Proveedor));
+    // A Norma 34 transfer names a Spanish bank, branch and account: the
+    // bank cannot pay one to a foreign account, which must go as SEPA.
+    if (!l.CCC.trimmed().isEmpty() && cuenta20(l.CCC).isEmpty()) {
+      const QString nombre = l.Nombre.trimmed().isEmpty() ? l.Proveedor : l.Nombre.trimmed();
+      Errores.append(QStringLiteral("La transferencia a %1 va a una cuenta extranjera: debe enviarse como "
+                                    "transferencia SEPA")
+                         .arg(nombre));
+    }
   }
   if (Errores.size() > antes) return false;
   static const TDiseno d002 = dato34("03", "002", false, QStringLiteral("Nombre"),

@@ -47,7 +47,15 @@ char16_t sinAcentoSEPA(char16_t c, bool cedilla) {
     case u'Ú': return u'U';
     case u'Ç': return cedilla ? u'C' : c;
     case u'ç': return cedilla ? u'c' : c;
-    default: return c;
+    case u'Ø': return u'O';
+    case u'ø': return u'o';
+    default: {
+      // Every other accented letter of ISO-8859-1 as its plain letter, as
+      // the Latin character set of the SEPA rules asks ("ü" "u", "ã" "a").
+      if (c < 0xC0 || c > 0xFF) return c;
+      const QString d = QChar(c).decomposition();
+      return d.isEmpty() ? c : d.at(0).unicode();
+    }
   }
 }
 

@@ -70,7 +70,15 @@ void PlegarElemento(TElementoInforme& e) {
 
 void CargarImagenElemento(TElementoInforme& e, const QString& Fichero) {
   QImage imagen;
-  const QString ruta = RutaPlataforma(Fichero);
+  QString ruta = RutaPlataforma(Fichero);
+  // Below the installation root a picture is found whatever the case of
+  // its name.
+  if (!QFileInfo(ruta).isFile()) {
+    const QString raiz = QDir::cleanPath(RaizInformes());
+    if (!raiz.isEmpty() && ruta.startsWith(raiz + QLatin1Char('/')))
+      if (const QString hallado = BuscarSinMayusculas(raiz, ruta.mid(raiz.size() + 1)); !hallado.isEmpty())
+        ruta = hallado;
+  }
   if (QFileInfo(ruta).isFile() && imagen.load(ruta)) e.Imagen = imagen;
   else PlegarElemento(e);
 }

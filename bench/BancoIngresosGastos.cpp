@@ -1,8 +1,10 @@
 // The statements of recognised income and expense benchmark: the working
 // year made on a fresh company, its last entries marked as the closing of
 // the year, then both passes of each member (the abbreviated and normal
-// statements) over the year through their definitions, beside the floor
-// of one SQL pass over the lines of the year. Prints each time, the
+// statements of 2010, and the abbreviated one of 2014 with its options'
+// dates, both columns: the previous one read again over the same year)
+// over the year through their definitions, beside the floor of one SQL
+// pass over the lines of the year. Prints each time, the
 // floor's and the ratio. It measures; it judges nothing.
 //
 //   banco_ingresos_gastos [local|firebird] [blocks]
@@ -19,6 +21,7 @@
 #include "data/Tablas.h"
 #include "platform/db/ConexionBD.h"
 #include "statements/data/CalculoIngresosGastos.h"
+#include "statements/data/IngresosGastosAbreviado2014.h"
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
@@ -65,6 +68,22 @@ int main(int argc, char** argv) {
                               ImportesIngresosGastos(7, *miembro, l, s, ParametrosActual().DigitosPlan, redondeo), g);
       TotalesIngresosGastos(*miembro, g, redondeo);
       LineaBanco(que, Segundos(t), suelo, leidas, QStringLiteral("total %1").arg(g.value(59400), 0, 'f', 2));
+    }
+    {
+      const TMiembroIngresosGastos& m = MiembroIngresosGastosAbreviado2014();
+      QElapsedTimer t;
+      t.restart();
+      const QList<TLineaIngresosGastos> l = LineasIngresosGastos(LeerTipoLibro(m.Tipo));
+      TColumnaIngresosGastos actual, anterior;
+      TraspasarIngresosGastos(m, ImportesIngresosGastos(7, m, l, s, ParametrosActual().DigitosPlan, redondeo), actual);
+      TraspasarIngresosGastos(
+          m, ImportesAnteriorIngresosGastos(*ObtenerAplicacion(), QString(), m, l, s, ParametrosActual().DigitosPlan,
+                                            redondeo),
+          anterior);
+      TotalesIngresosGastos(m, actual, redondeo);
+      TotalesIngresosGastos(m, anterior, redondeo);
+      LineaBanco("Ingresos y gastos abreviado 2014, dos columnas", Segundos(t), suelo, leidas,
+                 QStringLiteral("total %1 / %2").arg(actual.value(59400), 0, 'f', 2).arg(anterior.value(59400), 0, 'f', 2));
     }
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));

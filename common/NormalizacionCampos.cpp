@@ -1,5 +1,6 @@
 #include "common/NormalizacionCampos.h"
 
+#include <QChar>
 #include <cmath>
 
 #include "common/Errores.h"
@@ -28,18 +29,24 @@ bool tipoEnMayusculas(int tipo) {
   }
 }
 
-// a-z, ñ and ç to capitals; accented vowels to the plain capital vowel (the
-// agency's rule: names without accents, never without their vowels).
+// The plain letter of an accented letter of ISO-8859-1 ("ã" "a", "Ô" "O",
+// "ý" "y", "ø" "o"); Ñ, ñ, Ç and ç, and every other character, stay.
+char16_t letraBase(char16_t c) {
+  if (c < 0xC0 || c > 0xFF || c == u'Ñ' || c == u'ñ' || c == u'Ç' || c == u'ç') return c;
+  if (c == u'Ø') return u'O';
+  if (c == u'ø') return u'o';
+  const QString d = QChar(c).decomposition();
+  return d.isEmpty() ? c : d.at(0).unicode();
+}
+
+// a-z, ñ and ç to capitals; accented letters to the plain capital (the
+// agency's rule: names without accents, never without their letters).
 char16_t aMayuscula(char16_t c) {
+  c = letraBase(c);
   if (esMinuscula(c)) return static_cast<char16_t>(c - 32);
   switch (c) {
     case u'ñ': return u'Ñ';
     case u'ç': return u'Ç';
-    case u'á': case u'à': case u'ä': case u'Á': case u'À': case u'Ä': return u'A';
-    case u'é': case u'è': case u'ë': case u'É': case u'È': case u'Ë': return u'E';
-    case u'í': case u'ì': case u'ï': case u'Í': case u'Ì': case u'Ï': return u'I';
-    case u'ó': case u'ò': case u'ö': case u'Ó': case u'Ò': case u'Ö': return u'O';
-    case u'ú': case u'ù': case u'ü': case u'Ú': case u'Ù': case u'Ü': return u'U';
     default: return c;
   }
 }
@@ -50,7 +57,9 @@ bool seConserva(char16_t c, int tipo) {
     case 0:
       return esMayuscula(c) || enLista(c, " ,.:;");
     case 1:
-      return (c >= 32 && c <= 128) || c == 135 || c == 209;
+      // 135 and 209 as the older code page wrote Ç and Ñ, and Ç as every
+      // other agency file writes it.
+      return (c >= 32 && c <= 128) || c == 135 || c == 199 || c == 209;
     case 2:
       return esDigito(c) || esMayuscula(c);
     case 3:
@@ -89,17 +98,9 @@ char16_t sinAcento(char16_t c) {
   switch (c) {
     case u'Ñ': return u'N';
     case u'ñ': return u'n';
-    case u'á': return u'a';
-    case u'é': return u'e';
-    case u'í': return u'i';
-    case u'ó': return u'o';
-    case u'ú': return u'u';
-    case u'Á': return u'A';
-    case u'É': return u'E';
-    case u'Í': return u'I';
-    case u'Ó': return u'O';
-    case u'Ú': return u'U';
-    default: return c;
+    case u'Ç': return u'C';
+    case u'ç': return u'c';
+    default: return letraBase(c);
   }
 }
 
@@ -122,16 +123,18 @@ QString NormalizarTexto(const QString& Texto, int Tipo, int Ancho) {
   QString resultado;
   resultado.reserve(Texto.size());
   const bool mayusculas = tipoEnMayusculas(Tipo);
-  for (QChar qc : Texto) {
+  // ß has no single plain letter: it is written "ss".
+  const QString entrada = Texto.contains(QChar(0xDF)) ? QString(Texto).replace(QChar(0xDF), QStringLiteral("ss")) : Texto;
+  for (QChar qc : entrada) {
     char16_t c = qc.unicode();
     if (mayusculas) c = aMayuscula(c);
+    // Kind 15 writes every letter without its accent, before the set is
+    // applied, so that no accented letter is lost.
+    if (Tipo == 15) c = sinAcento(c);
     if (seConserva(c, Tipo)) resultado.append(QChar(c));
   }
   // (Blanks here are only the ordinary blank: the sets keep no other.)
   if (Tipo == 6 || Tipo == 7) resultado = unirBlancos(resultado);
-  if (Tipo == 15) {
-    for (QChar& c : resultado) c = QChar(sinAcento(c.unicode()));
-  }
   if (Ancho <= 0) return resultado;
   if (resultado.size() > Ancho) return resultado.left(Ancho);
   if (Tipo == 11) return resultado;

@@ -86,6 +86,12 @@ TControlCompuesto::TControlCompuesto(QWidget* Panel) : FPanel(Panel) {
 
 TControlCompuesto::~TControlCompuesto() { TSeguimientoFoco::Instancia().Quitar(this); }
 
+void TControlCompuesto::Abandonar() {
+  if (!FDentro) return;
+  FDentro = false;
+  EjecutarManejador([this] { DoExit(); });
+}
+
 bool TControlCompuesto::Contiene(const QWidget* Widget) const {
   for (const QWidget* w = Widget; w; w = w->parentWidget())
     if (w == FPanel) return true;

@@ -24,6 +24,10 @@ class TControlCompuesto {
   // Whether the widget is the panel or one of its inner widgets (a list's
   // popup counts as inside).
   bool Contiene(const QWidget* Widget) const;
+  // Leaves the control now, as a move of the focus to another control of
+  // its form would (for a window that closes while it is not active, where
+  // the focus cannot move); nothing when it is not entered.
+  void Abandonar();
 
  protected:
   // Syncs the entered state with where the focus is now (after the control

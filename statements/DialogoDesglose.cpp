@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "controls/ControlCompuesto.h"
 #include "controls/Teclas.h"
 
 TDialogoDesglose::TDialogoDesglose(QWidget* Duena) : TFormulario(Duena) {
@@ -25,6 +26,11 @@ void TDialogoDesglose::done(int Resultado) {
     cerrando_ = true;
     // A box still being edited leaves first and marks its change.
     SelectNext();
+    // A dialog no longer active cannot move the focus: the box still
+    // entered leaves here.
+    if (!isActiveWindow())
+      for (QWidget* w : findChildren<QWidget*>())
+        if (auto* c = dynamic_cast<TControlCompuesto*>(w); c && c->Dentro()) c->Abandonar();
   }
   TFormulario::done(Resultado);
 }

@@ -693,14 +693,20 @@ void TFEstadoDocumento::ListarModelo() {
         if (hoja)
           for (const TElementoInforme& e : hoja->Elementos)
             if (e.Tipo == TTipoElemento::Texto && e.Nombre.startsWith(QLatin1String("Eti"))) nombres << e.Nombre;
+        // The box from the name's fourth character (six at most), its
+        // column at characters 5 and 6 of a balance-sheet box, 4 and 5 of
+        // a profit-and-loss one.
+        const int columna = miembro_.Familia == TFamiliaCasillas::Balance ? 4 : 3;
         for (const QString& n : nombres) {
-          const QString campo = n.mid(3);
+          const QString campo = n.mid(3, 6);
+          const QString codigo = campo.mid(columna, 2);
           if (!campos_.contains(campo)) continue;
-          if (campo.endsWith(QLatin1String("NO"))) {
+          if (codigo == QLatin1String("NO")) {
             const QString nota = notas.value(campo);
-            if (!nota.isEmpty()) ProcesarInformeRave(1, n, nota);
-          } else if (std::llround(importes.value(campo) * 100) != 0) {
-            ProcesarInformeRave(1, n, ImporteATexto(true, importes.value(campo)));
+            if (!nota.isEmpty()) ProcesarInformeRave(1, QStringLiteral("Eti") + campo, nota);
+          } else if ((codigo == QLatin1String("AC") || codigo == QLatin1String("AN")) &&
+                     std::llround(importes.value(campo) * 100) != 0) {
+            ProcesarInformeRave(1, QStringLiteral("Eti") + campo, ImporteATexto(true, importes.value(campo)));
           }
         }
         // The 2014 packs cross the euros box of every page that has one,

@@ -26,6 +26,7 @@
 #include "statements/P251.h"
 #include "statements/P253.h"
 #include "statements/P254.h"
+#include "statements/P255.h"
 #include "statements/P271.h"
 #include "statements/P272.h"
 #include "statements/P274.h"
@@ -78,6 +79,7 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(251, QStringLiteral("TF251"), &CrearPantalla<TF251>);
   Registro.Registrar(253, QStringLiteral("TF253"), &CrearPantalla<TF253>);
   Registro.Registrar(254, QStringLiteral("TF254"), &CrearPantalla<TF254>);
+  Registro.Registrar(255, QStringLiteral("TF255"), &CrearPantalla<TF255>);
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
   Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
   Registro.Registrar(274, QStringLiteral("TF274"), &CrearPantalla<TF274>);

@@ -70,28 +70,8 @@ QString Caja(int Casilla) { return QStringLiteral("Cas%1").arg(Casilla, 5, 10, Q
 
 TMiembroEstado ConstruirEstadoNormal() {
   const TMiembroIngresosGastos& n = MiembroIngresosGastosNormal();
-  TMiembroEstado m;
-  m.Pantalla = n.Pantalla;
-  m.Documento = n.Documento;
-  m.Tipo = n.Tipo;
+  TMiembroEstado m = MiembroEstadoIngresosGastos(n);
   m.Paso = 10;
-  m.TextoProgreso = Txt("Calculando cuenta de ingresos y gastos");
-  m.Familia = TFamiliaCasillas::CincoDigitos;
-  m.Regla = TReglaDocumento::NoNulas;
-  for (const TFilaIngresosGastos& f : n.Filas) {
-    TLineaMiembro l;
-    l.Nombre = Caja(f.Casilla);
-    l.Titulo = f.Titulo;
-    l.Definicion = f.Calculada ? 0 : f.Casilla;
-    l.Total = f.Calculada;
-    l.Pagina = 1;
-    m.Lineas << l;
-  }
-  for (const TTotalIngresosGastos& t : n.Totales) {
-    TTotalMiembro total{Caja(t.Casilla), {}};
-    for (int c : t.Componentes) total.Componentes << Caja(c);
-    m.Totales << total;
-  }
   m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2010\\NORMAL\\");
   m.Descarga = QStringLiteral("CUENTAS2010NORMAL");
   m.Informe = QStringLiteral("PatNet01");
@@ -322,6 +302,31 @@ void LeerFilasIngresosGastos(const TMiembroIngresosGastos& m, const QList<TFilaD
       Actual[d.Casilla] = d.Importe;
     }
   }
+}
+
+TMiembroEstado MiembroEstadoIngresosGastos(const TMiembroIngresosGastos& n) {
+  TMiembroEstado m;
+  m.Pantalla = n.Pantalla;
+  m.Documento = n.Documento;
+  m.Tipo = n.Tipo;
+  m.TextoProgreso = QString::fromUtf8("Calculando cuenta de ingresos y gastos");
+  m.Familia = TFamiliaCasillas::CincoDigitos;
+  m.Regla = TReglaDocumento::NoNulas;
+  for (const TFilaIngresosGastos& f : n.Filas) {
+    TLineaMiembro l;
+    l.Nombre = NombreCasillaIngresosGastos(f.Casilla, QString());
+    l.Titulo = f.Titulo;
+    l.Definicion = f.Calculada ? 0 : f.Casilla;
+    l.Total = f.Calculada;
+    l.Pagina = 1;
+    m.Lineas << l;
+  }
+  for (const TTotalIngresosGastos& t : n.Totales) {
+    TTotalMiembro total{NombreCasillaIngresosGastos(t.Casilla, QString()), {}};
+    for (int c : t.Componentes) total.Componentes << NombreCasillaIngresosGastos(c, QString());
+    m.Totales << total;
+  }
+  return m;
 }
 
 const TMiembroEstado& MiembroEstadoIngresosGastosNormal() {

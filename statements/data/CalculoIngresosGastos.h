@@ -150,6 +150,11 @@ void LeerFilasIngresosGastos(const TMiembroIngresosGastos& Miembro, const QList<
                              TColumnaIngresosGastos& Actual, TColumnaIngresosGastos& Anterior,
                              QMap<int, QString>& Notas);
 
+// The frame member of a statement: its screen, document, kind, the
+// five-digit boxes of its lines (totals computed only) and its totals in
+// order; the caller adds the rest.
+TMiembroEstado MiembroEstadoIngresosGastos(const TMiembroIngresosGastos& Miembro);
+
 // The normal model on the page-image statement frame: that frame's member
 // (document 28, kind 19, page code 10, the five-digit boxes of the 21
 // lines with the subtotals and totals disabled and applied in order,

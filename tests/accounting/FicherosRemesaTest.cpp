@@ -94,12 +94,12 @@ TEST(Norma34, LaRemesaTrabajadaDaSusDiezRegistros) {
   EXPECT_EQ(static_cast<unsigned char>(Registros(bytes)[5][41]), 0xD1);
 }
 
-TEST(Norma34, TresTransferenciasSonVeinteRegistrosYUnaCuentaExtranjeraVaEnBlanco) {
+TEST(Norma34, TresTransferenciasSonVeinteRegistros) {
   TRemesaBanco r = Remesa7();
   r.Cif = QStringLiteral("B-12.345.678");
   r.Lineas.push_back(r.Lineas[0]);
   r.Lineas.push_back(r.Lineas[0]);
-  r.Lineas[1].CCC = QStringLiteral("DE89370400440532013000");
+  r.Lineas[1].CCC = QStringLiteral("ES9121000418450200051332");
   r.Lineas[2].Total = 0.44;
   QByteArray bytes;
   QStringList errores;
@@ -108,9 +108,10 @@ TEST(Norma34, TresTransferenciasSonVeinteRegistrosYUnaCuentaExtranjeraVaEnBlanco
   ASSERT_EQ(l.size(), 20);
   EXPECT_EQ(l[0].mid(4, 10), QByteArray(" B12345678"));
   EXPECT_EQ(l.last().mid(29, 30), QByteArray("000000246956000000030000000020"));
-  // The foreign account has no entity, office, number or control digits.
-  EXPECT_EQ(l[9].mid(41, 18), QByteArray(18, ' '));
-  EXPECT_EQ(l[9].mid(63, 2), QByteArray("  "));
+  // The second transfer's account, from its IBAN: entity, office, number
+  // and control digits (a foreign IBAN is refused, see RechazosRemesa).
+  EXPECT_EQ(l[9].mid(41, 18), QByteArray("210004180200051332"));
+  EXPECT_EQ(l[9].mid(63, 2), QByteArray("45"));
   EXPECT_EQ(l[9].mid(31, 10), QByteArray("0000123456"));
 }
 
@@ -157,6 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "El campo Importe total del registro totales no cabe en sus 12 posiciones"},
         CasoRechazo{"Norma34SinRecibos", 2, [](TRemesaBanco& r) { r.Lineas.clear(); },
                     "La remesa Nº 7 no tiene recibos"},
+        // One German IBAN among ten Spanish accounts: the bank could not pay
+        // it, the whole order goes as SEPA.
+        CasoRechazo{"Norma34CuentaExtranjera", 2,
+                    [](TRemesaBanco& r) {
+                      for (int i = 0; i < 9; ++i) r.Lineas.push_back(r.Lineas[0]);
+                      r.Lineas[4].Nombre = QStringLiteral("Müller GmbH");
+                      r.Lineas[4].CCC = QStringLiteral("DE89370400440532013000");
+                    },
+                    "La transferencia a Müller GmbH va a una cuenta extranjera: debe enviarse como transferencia "
+                    "SEPA"},
         CasoRechazo{"Norma68NIFLargo", 1, [](TRemesaBanco& r) { r.Cif = QStringLiteral("ESB-12.345.674"); },
                     "El campo NIF de la empresa del registro cabecera no cabe en sus 9 posiciones"},
         CasoRechazo{"Norma68SufijoLargo", 1, [](TRemesaBanco& r) { r.SufijoCuenta = QStringLiteral("1000"); },
@@ -165,17 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "El campo Importe del registro 015 no cabe en sus 12 posiciones"}),
     [](const auto& i) { return std::string(i.param.Nombre); });
 
-TEST(Norma68, LaRemesaTrabajadaDaSusOchoRegistrosConLosNombresComoEstan) {
+TEST(Norma68, LaRemesaTrabajadaDaSusOchoRegistrosConLosNombresEnMayusculas) {
   QByteArray bytes;
   QStringList errores;
   ASSERT_TRUE(ConstruirNorma68(Remesa7(), 20240315, bytes, errores)) << errores.join('\n').toStdString();
   const QString pago = QStringLiteral("0659B12345674000   A11111119");
   const QStringList esperado{
       A("0359B12345674000   B12345674001150324         ES9121000418450200051332", 100),
-      A("", 0) + pago + QStringLiteral("010") + A("Suministros Ñandú, S.A.", 40) + A("", 29),
-      pago + QStringLiteral("011") + A("Av. Diagonal 100", 45) + A("", 24),
-      pago + QStringLiteral("012") + QStringLiteral("08001") + A("Barcelona", 40) + A("", 24),
-      pago + QStringLiteral("013") + A("", 9) + A("Barcelona", 30) + A("", 30),
+      A("", 0) + pago + QStringLiteral("010") + A("SUMINISTROS ÑANDU, S.A.", 40) + A("", 29),
+      pago + QStringLiteral("011") + A("AV. DIAGONAL 100", 45) + A("", 24),
+      pago + QStringLiteral("012") + QStringLiteral("08001") + A("BARCELONA", 40) + A("", 24),
+      pago + QStringLiteral("013") + A("", 9) + A("BARCELONA", 30) + A("", 30),
       pago + QStringLiteral("014") + A("00001235310320240000001234560", 69),
       pago + QStringLiteral("015") + QStringLiteral("00001235") + A("F-2024/015", 12) +
           QStringLiteral("01032024000000123456H") + A("Pago: 2024.1.15-1", 28),
@@ -184,7 +195,7 @@ TEST(Norma68, LaRemesaTrabajadaDaSusOchoRegistrosConLosNombresComoEstan) {
   EXPECT_EQ(bytes.size(), 816);
   const QByteArray r010 = Registros(bytes)[1];
   EXPECT_EQ(static_cast<unsigned char>(r010[43]), 0xD1);
-  EXPECT_EQ(static_cast<unsigned char>(r010[47]), 0xFA);
+  EXPECT_EQ(r010[47], 'U');
 }
 
 TEST(Norma68, UnAbonoDelMismoPagoBajaSuTotalYLlevaSuSigno) {

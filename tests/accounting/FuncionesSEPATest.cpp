@@ -188,6 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Pago fra. N 15  n                       "},
         CasoTexto{"XMLConAmpersand", 3, "Muñoz & Hijos, S.L.", 70, "Munoz & Hijos, S.L."},
         CasoTexto{"XMLCedilla", 3, "Ça", 0, "Ca"},
+        // Every accented letter is transliterated, none dropped.
+        CasoTexto{"XMLDieresis", 3, "Müller Irmãos Øster", 0, "Muller Irmaos Oster"},
+        CasoTexto{"PlanoDieresis", 2, "Müller Irmãos", 13, "Muller Irmaos"},
         CasoTexto{"XMLCincoCaracteres", 3, "a&b<c>d\"e'f", 0, "a&b<c>d\"e'f"},
         CasoTexto{"XMLLimite", 3, "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJXYZZZ", 70,
                   "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ"}),

@@ -43,7 +43,7 @@ TEST(NormalizacionCampos, TextoPorTipo) {
       {"José", 0, 3, "JOS"},
       {"*p*", 12, 12, "**          "},
       {"s-n p", 12, 0, "- "},
-      {"ñç", 1, 0, "\xD1"},
+      {"ñç", 1, 0, "\xD1\xC7"},
       {"éá", 10, 0, "\xE9"},
       {"abc", 16, 4, "    "},
       {"abc", 16, 0, ""},
@@ -60,7 +60,13 @@ TEST(NormalizacionCampos, TextoPorTipo) {
       {"García Muñoz", 7, 0, "GARCIA MU\xD1OZ"},
       {"Pérez Ibáñez, Ángel", 0, 0, "PEREZ IBAEZ, ANGEL"},  // no Ñ in kind 0
       {"àèìòù äëïöü ÄËÏÖÜ", 2, 0, "AEIOUAEIOUAEIOU"},
-      {"Müller Çelik", 1, 0, "MULLER ELIK"},
+      {"Müller Çelik", 1, 0, "MULLER \xC7""ELIK"},
+      {"Logroño, Çelik", 1, 0, "LOGRO\xD1O, \xC7""ELIK"},
+      // Every accented letter folds, none is dropped.
+      {"Irmãos Conceição", 6, 0, "IRMAOS CONCEI\xC7""AO"},
+      {"âêîôû ãõ åø ý", 7, 0, "AEIOU AO AO Y"},
+      {"Irmãos", 15, 0, "Irmaos"},
+      {"Hauptstraße", 1, 0, "HAUPTSTRASSE"},
       {"Vidal i Barraquer´", 6, 0, "VIDAL I BARRAQUER\xB4"},
       {"Œuvre", 7, 0, "UVRE"},  // beyond 255: never kept
   };
@@ -68,6 +74,32 @@ TEST(NormalizacionCampos, TextoPorTipo) {
     const QString texto = QString::fromUtf8(c.texto);
     EXPECT_EQ(latin1(NormalizarTexto(texto, c.tipo, c.ancho)), c.bytes)
         << "tipo " << c.tipo << " ancho " << c.ancho << ": " << c.texto;
+  }
+}
+
+// Every letter of ISO-8859-1 with an accent comes out as its plain capital
+// in every kind that upper-cases (never dropped), and as its plain letter
+// in kind 15; Ñ and Ç stay where the kind keeps them.
+TEST(NormalizacionCampos, CadaLetraAcentuadaSePliega) {
+  for (char16_t c = 0xC0; c <= 0xFF; ++c) {
+    if (c == 0xD7 || c == 0xF7 || c == 0xC6 || c == 0xE6 || c == 0xD0 || c == 0xF0 || c == 0xDE || c == 0xFE ||
+        c == 0xDF)
+      continue;  // ×, ÷, Æ, Ð, Þ, ß: no plain letter
+    const QString letra(QChar{c});
+    const bool enie = c == 0xD1 || c == 0xF1, cedilla = c == 0xC7 || c == 0xE7;
+    for (int tipo : {0, 1, 2, 4, 5, 6, 7, 14}) {
+      const QString r = NormalizarTexto(letra, tipo, 0);
+      if (enie || cedilla) {
+        const bool guarda = tipo == 1 || tipo == 6 || tipo == 7 || tipo == 14;
+        EXPECT_EQ(r, guarda ? QString(QChar(enie ? 0xD1 : 0xC7)) : QString()) << int(c) << " tipo " << tipo;
+        continue;
+      }
+      ASSERT_EQ(r.size(), 1) << int(c) << " tipo " << tipo;
+      EXPECT_TRUE(r.at(0) >= QLatin1Char('A') && r.at(0) <= QLatin1Char('Z')) << int(c) << " tipo " << tipo;
+    }
+    const QString quince = NormalizarTexto(letra, 15, 0);
+    ASSERT_EQ(quince.size(), 1) << int(c);
+    EXPECT_LT(quince.at(0).unicode(), 128) << int(c);
   }
 }
 

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "EstadoPaginasPrueba.h"
+#include "Estados2014Prueba.h"
 #include "controls/Entrada.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -30,6 +30,10 @@
 #include "support/widgets/DialogoModal.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
+#include "app/EnvioCorreo.h"
+#include "app/SalidasInformes.h"
+#include <QDir>
+#include <QImage>
 #include "platform/report/ModeloInforme.h"
 #include "statements/data/BalancePyme2014.h"
 #include "support/PdfPrueba.h"
@@ -39,93 +43,8 @@
 namespace {
 
 using estado_paginas::C;
-
-// A corporate-tax return that counts what the statement asks of it.
-struct TImpuestoFalso : IRecargaImpuestoSociedades {
-  int Lecturas = 0;
-  bool Recalculo = false;
-  bool Modificado = false;
-  void LeerImpuesto(bool Recalcular) override {
-    ++Lecturas;
-    Recalculo = Recalcular;
-  }
-  void setModeloModificado(bool m) override { Modificado = m; }
-};
-
-class Estados2014Pantalla : public ::testing::Test {
- public:
-  void SetUp() override {
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    Reiniciar();
-    e = std::make_unique<TEmpresaPantalla>(mbLocal);
-    e->App().Moneda = MoEuros;
-    e->App().AnchuraPantalla = 1920;
-    e->App().AlturaPantalla = 1080;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e->Conexion()->Ejecutar(s);
-    TParametrosActual& p = ParametrosActual();
-    p.DigitosPlan = 8;
-    p.DigitosAuxiliar = 4;
-    p.PeriodoDefecto = QStringLiteral("2014");
-    p.Nombre = QStringLiteral("Muñoz & Hijos, S.L.");
-    p.CIF = QStringLiteral("B12345674");
-    e->Insertar(4, {{"COD", "A"}, {"NOM", "Serie A"}});
-    QString error;
-    ASSERT_TRUE(PrepararEjemplo2014(e->App(), error)) << error.toStdString();
-    EscribirDefinicionesEjemplo(DefinicionesEjemplo2014());
-    // An open exercise after it.
-    e->Insertar(20, {{"COD", "2015"}, {"NOM", "Ejercicio 2015"}, {"INI", 20150101}, {"FIN", 20151231}, {"CER", ""},
-                     {"MES", ""}, {"MON", 2}, {"ANT", "2014"}});
-    InicializarPeriodosLeidos();
-    raiz.CopiarInstalacion();
-    SituarEnRaiz(e->App(), raiz);
-    e->App().IPDescargas.clear();
-    e->App().RutaTemporalesC = raiz.Ruta(QStringLiteral("TEMP")) + QStringLiteral("/");
-    e->App().PDFReader = false;
-    Mensajes().Limpiar();
-  }
-  void TearDown() override {
-    RegistrarRecargaImpuesto(2013, nullptr);
-    p.reset();
-    e.reset();
-    Reiniciar();
-  }
-  static void Reiniciar() {
-    ParametrosActual().Reiniciar();
-    ReiniciarPeriodos();
-    DatosPrincipal().Reiniciar();
-    Mensajes().Limpiar();
-  }
-  template <class TPantalla>
-  TPantalla* Abrir() {
-    auto* f = new TPantalla();
-    p.reset(f);
-    EXPECT_TRUE(MostrarActiva(f));
-    return f;
-  }
-  bool Activo(int Funcion) const {
-    const QToolButton* b = p->Barra1->Icono(Funcion);
-    return b && b->isEnabled();
-  }
-  QStringList Filas410(const QString& Periodo, int Documento) {
-    QStringList r;
-    for (const QVariantList& f :
-         e->Conexion()
-             ->Ejecutar(QStringLiteral("SELECT CAS,IMP,TEX FROM \"EMP1410\" WHERE EJE=? AND DOC=? ORDER BY CAS"),
-                        {Periodo, Documento})
-             .Filas)
-      r << QStringLiteral("%1=%2%3").arg(f[0].toInt()).arg(C(f[1].toDouble())).arg(f[2].toString().trimmed());
-    return r;
-  }
-
-  const QList<int> kFicheros = {1, 2, 3, 4, 5, 6, 7, 9, 16, 19, 20, 21, 22, 23, 24, 25, 27, 49, 140, 404, 410,
-                                411, 412, 413, 415, 449};
-  TRaizTemporal raiz;
-  std::unique_ptr<TEmpresaPantalla> e;
-  std::unique_ptr<TFEstadoPaginas> p;
-};
+using estados_2014::Estados2014Pantalla;
+using estados_2014::TImpuestoFalso;
 
 // ---- Each screen on the example ----
 
@@ -458,6 +377,141 @@ TEST_F(Estados2014Impreso, SinElPaqueteAvisaYNoImprime) {
   EXPECT_TRUE(visor.isEmpty());
 }
 
+// A definition of the pack without "EtiNif" and "EtiEuros": the missing
+// tax number said once per page, the euros box passed over silently, and
+// the pages still printed.
+TEST_F(Estados2014Impreso, SinEtiquetaNifAvisaPorPaginaYSigue) {
+  const QString ruta = raiz.Ruta(QStringLiteral("ZIDUDU/CUENTAS/2014/PYME/CUENTAS2014PYME.JSON"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QStringList lineas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  f.close();
+  const qsizetype antes = lineas.size();
+  lineas.removeIf([](const QString& l) {
+    return l.contains(QLatin1String("\"nombre\":\"EtiNif\"")) || l.contains(QLatin1String("\"nombre\":\"EtiEuros\""));
+  });
+  ASSERT_LT(lineas.size(), antes);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(lineas.join(QLatin1Char('\n')).toUtf8());
+  f.close();
+  Abrir<TF250>();
+  Mensajes().Limpiar();
+  p->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList(3, QStringLiteral("Error en la etiqueta 'EtiNif'|")));
+  ASSERT_EQ(visor.size(), 1);
+  EXPECT_EQ(PaginasPdf(visor.first().FicheroPDF), 3);
+}
+
+// Three runs in a row on three exercises: nothing of one shows in the
+// next; the previous year's heading only where a previous exercise takes
+// part (2013 has none).
+TEST_F(Estados2014Impreso, CadaEjercicioEmpiezaDePaginaVacia) {
+  Abrir<TF250>();
+  p->Formato = 0;
+  const auto listar = [this](const char* Periodo) {
+    p->Periodo->setValor(QString::fromLatin1(Periodo));
+    p->CargarPeriodo();
+    p->ListarModelo();
+  };
+  struct Caso {
+    const char* periodo;
+    const char* ano1;
+    const char* ano2;
+    const char* ca17ac;
+    const char* ca17an;
+  };
+  for (const Caso& c : {Caso{"2014", "2014", "2013", "2.510,00", "1.300,00"}, Caso{"2015", "2015", "2014", "", "2.510,00"},
+                        Caso{"2013", "2013", "", "1.300,00", ""}}) {
+    listar(c.periodo);
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+      EXPECT_EQ(EnPagina("Balance", pagina, "EtiAno1"), QString::fromLatin1(c.ano1)) << c.periodo;
+      EXPECT_EQ(EnPagina("Balance", pagina, "EtiAno2"), QString::fromLatin1(c.ano2)) << c.periodo;
+    }
+    EXPECT_EQ(EnPagina("Balance", 1, "EtiCA17AC"), QString::fromLatin1(c.ca17ac)) << c.periodo;
+    EXPECT_EQ(EnPagina("Balance", 1, "EtiCA17AN"), QString::fromLatin1(c.ca17an)) << c.periodo;
+    EXPECT_EQ(EnPagina("Balance", 3, "EtiCP31AC"), QString::fromLatin1(c.periodo == std::string("2014") ? "605,00" : ""))
+        << c.periodo;
+  }
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+// A page picture beside the definition (its name in another case) lies
+// under its page; a page without one keeps its background collapsed, with
+// no notice.
+TEST_F(Estados2014Impreso, FondoDeLaPaginaSiLoHay) {
+  QImage imagen(20, 28, QImage::Format_RGB32);
+  imagen.fill(Qt::white);
+  ASSERT_TRUE(imagen.save(raiz.Ruta(QStringLiteral("ZIDUDU/CUENTAS/2014/PYME/BALANCEPYME1.JPG")), "JPG"));
+  Abrir<TF250>();
+  p->Formato = 0;
+  p->ListarModelo();
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  TInformeDefinido* i = ProyectoRaveActual()->Informe(QStringLiteral("Balance"));
+  ASSERT_NE(i, nullptr);
+  const TElementoInforme* uno = i->Pagina(QStringLiteral("Pagina1"))->Elemento(QStringLiteral("Fondo"), TTipoElemento::ImagenJPEG);
+  const TElementoInforme* dos = i->Pagina(QStringLiteral("Pagina2"))->Elemento(QStringLiteral("Fondo"), TTipoElemento::ImagenJPEG);
+  ASSERT_NE(uno, nullptr);
+  ASSERT_NE(dos, nullptr);
+  EXPECT_FALSE(uno->Imagen.isNull());
+  EXPECT_GT(uno->Ancho, 0);
+  EXPECT_TRUE(dos->Imagen.isNull());
+  EXPECT_EQ(dos->Ancho, 0);
+}
+
+// Function 7: the mail dialog proposes the company's address, the
+// subject of the member's second title and the exercise; cancelled, no
+// PDF is made and nothing is sent.
+TEST_F(Estados2014Impreso, CorreoPropuestoYCancelado) {
+  ParametrosActual().EMail = QStringLiteral("empresa@example.com");
+  QList<TDatosDialogoCorreo> dialogos;
+  EstablecerDialogoCorreo([&dialogos](TDatosDialogoCorreo& d) {
+    dialogos << d;
+    return false;
+  });
+  struct Caso {
+    std::function<TFEstadoPaginas*(Estados2014Impreso&)> abrir;
+    const char* asunto;
+    const char* adjunto;
+  };
+  const QList<Caso> casos = {
+      {[](Estados2014Impreso& t) -> TFEstadoPaginas* { return t.Abrir<TF250>(); },
+       "Balance de Situación de Pymes. Periodo Contable 2014", "Balance de Situación de Pymes 2014.PDF"},
+      {[](Estados2014Impreso& t) -> TFEstadoPaginas* { return t.Abrir<TF251>(); },
+       "Cuenta de Pérdidas y Ganancias de Pymes. Periodo Contable 2014",
+       "Cuenta de Pérdidas y Ganancias de Pymes 2014.PDF"},
+      {[](Estados2014Impreso& t) -> TFEstadoPaginas* { return t.Abrir<TF253>(); },
+       "Balance de Situación Abreviado. Periodo Contable 2014", "Balance de Situación Abreviado 2014.PDF"},
+      {[](Estados2014Impreso& t) -> TFEstadoPaginas* { return t.Abrir<TF254>(); },
+       "Cuenta de Pérdidas y Ganancias Abreviada. Periodo Contable 2014",
+       "Cuenta de Pérdidas y Ganancias de Abreviada 2014.PDF"}};
+  for (const Caso& c : casos) {
+    dialogos.clear();
+    TFEstadoPaginas* f = c.abrir(*this);
+    Mensajes().Limpiar();
+    f->Barra1Funcion(7);
+    EXPECT_EQ(Mensajes().Textos(), QStringList()) << c.asunto;
+    ASSERT_EQ(dialogos.size(), 1) << c.asunto;
+    EXPECT_EQ(dialogos.first().Destinatarios, QStringLiteral("empresa@example.com"));
+    EXPECT_EQ(dialogos.first().Asunto, QString::fromUtf8(c.asunto));
+    EXPECT_TRUE(dialogos.first().Cuerpo.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(CarpetaTemporalPrograma()).filePath(QString::fromUtf8(c.adjunto)))) << c.adjunto;
+    EXPECT_TRUE(visor.isEmpty());
+  }
+  EstablecerDialogoCorreo({});
+}
+
+// Function 6 while the first PDF name is taken: the next name is written
+// and shown.
+TEST_F(Estados2014Impreso, PdfOcupadoOtroNombre) {
+  ASSERT_TRUE(QDir().mkpath(raiz.Ruta(QStringLiteral("TEMP/TPDF.PDF"))));
+  Abrir<TF254>();
+  p->Barra1Funcion(6);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  ASSERT_EQ(visor.size(), 1);
+  EXPECT_EQ(visor.first().FicheroPDF, raiz.Ruta(QStringLiteral("TEMP/TPDFA.PDF")));
+  EXPECT_EQ(PaginasPdf(visor.first().FicheroPDF), 1);
+}
+
 // ---- The Modelo 200 breakdowns ----
 
 // The profit and loss: the other operating income split into its parts,
@@ -527,5 +581,53 @@ TEST_F(Estados2014Pantalla, DesgloseBalanceSoloSuColumna) {
   EXPECT_EQ(C(f->Importe("CA02AC")), 700);
 }
 
-}  // namespace
+// The staff costs of the abbreviated account with its seventh part, the
+// PYME one with six; parts all 0 leave the line 0 whatever it held; a
+// previous-year part of the PYME account stored as its own row.
+TEST_F(Estados2014Pantalla, DesgloseGastosPersonalYPartesACero) {
+  TF254* a = Abrir<TF254>();
+  int visibles = 0;
+  AlMostrarseModal([&visibles](QWidget* v) {
+    auto* d = qobject_cast<TF67A*>(v);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Panel->title(), QStringLiteral("Gastos de personal"));
+    for (int k = 1; k <= 10; ++k) visibles += d->Casilla(k)->isVisibleTo(d) ? 1 : 0;
+    for (const auto& [k, texto] : {std::pair{1, "-1000"}, {3, "-300"}, {7, "-50"}}) {
+      d->Casilla(k)->Foco();
+      Teclado::Teclear(QString::fromLatin1(texto));
+    }
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  a->Boton1Click(a->Botones.at(1));
+  EXPECT_EQ(visibles, 7);
+  EXPECT_EQ(C(a->Importe("C58AC")), -5000);
+  EXPECT_EQ(C(a->Importe("C06AC")), -135000);
+  EXPECT_EQ(C(a->Importe("C12AC")), 50000 - 135000);
 
+  TF251* f = Abrir<TF251>();
+  visibles = 0;
+  AlMostrarseModal([&visibles](QWidget* v) {
+    auto* d = qobject_cast<TF67A*>(v);
+    ASSERT_NE(d, nullptr);
+    for (int k = 1; k <= 10; ++k) visibles += d->Casilla(k)->isVisibleTo(d) ? 1 : 0;
+    d->Casilla(1)->Foco();
+    Teclado::Teclear(QStringLiteral("0"));
+    Teclado::Pulsar(Qt::Key_Escape);
+  });
+  f->setImporte("C33AC", 10);
+  f->setImporte("C06AC", -999);
+  f->Boton1Click(f->Botones.at(1));
+  EXPECT_EQ(visibles, 6);
+  EXPECT_EQ(C(f->Importe("C33AC")), 0);
+  EXPECT_EQ(C(f->Importe("C06AC")), 0);
+  EXPECT_EQ(C(f->Importe("C12AC")), 50000);
+  f->setImporte("C64AN", 3);
+  Mensajes().Limpiar();
+  f->Barra1Funcion(1);
+  EXPECT_TRUE(Filas410("2014", 4).contains(QStringLiteral("1064=300")));
+  f->setImporte("C64AN", 0);
+  f->CargarPeriodo();
+  EXPECT_EQ(C(f->Importe("C64AN")), 300);
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <QDir>
 #include <QImage>
 
@@ -22,6 +24,7 @@
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "statements/data/CalculoIngresosGastos.h"
+#include "statements/data/IngresosGastosAbreviado2014.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
 
 namespace {
@@ -275,6 +278,21 @@ TEST(CalculoIngresosGastosTextos, NotasSiempreImportesNoNulosYAnoAnterior) {
   EXPECT_EQ(TextosIngresosGastos(m, {}, {}, {}, 2009, 2008).value("EtiAno2"), "2008");
 }
 
+// Each box of the 2014 statement has a label of its own: the 51 boxes on
+// 51 labels, "Eti01" + the first four digits of the box + the column.
+TEST(CalculoIngresosGastosTextos, UnaEtiquetaPorCasilla2014) {
+  const TMiembroIngresosGastos& m = MiembroIngresosGastosAbreviado2014();
+  EXPECT_EQ(m.Filas.size(), 17);
+  EXPECT_EQ(EtiquetaIngresosGastos(59300, 3), QStringLiteral("Eti015930003"));
+  EXPECT_EQ(EtiquetaIngresosGastos(59100, 2), QStringLiteral("Eti015910002"));
+  EXPECT_EQ(EtiquetaIngresosGastos(50010, 3), QStringLiteral("Eti015001003"));
+  EXPECT_EQ(EtiquetaIngresosGastos(59400, 1), QStringLiteral("Eti015940001"));
+  QSet<QString> etiquetas;
+  for (const TFilaIngresosGastos& f : m.Filas)
+    for (int c = 1; c <= 3; ++c) etiquetas.insert(EtiquetaIngresosGastos(f.Casilla, c));
+  EXPECT_EQ(etiquetas.size(), 51);
+}
+
 TEST(CalculoIngresosGastosDocumento, FilasYLecturaDeVuelta) {
   const TMiembroIngresosGastos& m = MiembroIngresosGastosAbreviado();
   // An empty exercise stores the single row of line A.
@@ -309,7 +327,8 @@ TEST(CalculoIngresosGastosPagina, EtiquetasEnLaPaginaYDibujo) {
   const std::unique_ptr<TAplicacion> a = AplicacionDuvuroEnRaiz(raiz);
   for (const auto& [descarga, m] : std::initializer_list<std::pair<const char*, const TMiembroIngresosGastos*>>{
            {"CUENTAS2010ABREVIADO", &MiembroIngresosGastosAbreviado()},
-           {"CUENTAS2010NORMAL", &MiembroIngresosGastosNormal()}}) {
+           {"CUENTAS2010NORMAL", &MiembroIngresosGastosNormal()},
+           {"CUENTAS2014ABREVIADO", &MiembroIngresosGastosAbreviado2014()}}) {
     const QString fichero = FicheroDefinicionRave(QString::fromLatin1(descarga), QStringLiteral("PatNet01"));
     const std::unique_ptr<TProyectoInforme> proyecto = LeerDefinicionInforme(fichero);
     ASSERT_NE(proyecto, nullptr) << fichero.toStdString();
@@ -427,9 +446,12 @@ TEST_P(CalculoIngresosGastosBD, AnteriorSinBaseOtraNoSuma) {
 TEST_P(CalculoIngresosGastosBD, SentenciasNoCrecen) {
   Preparar();
   Definir(21, {{50010, "-9"}, {59100, "129"}});
-  const TMiembroIngresosGastos& m = MiembroIngresosGastosAbreviado();
-  const QList<TLineaIngresosGastos> l = LineasIngresosGastos(LeerTipoLibro(m.Tipo));
   int asiento = 100;
+  // The 2010 member over the whole exercise, the 2014 one with the
+  // options' dates, D mark and series.
+  for (const TMiembroIngresosGastos* miembro : {&MiembroIngresosGastosAbreviado(), &MiembroIngresosGastosAbreviado2014()}) {
+  const TMiembroIngresosGastos& m = *miembro;
+  const QList<TLineaIngresosGastos> l = LineasIngresosGastos(LeerTipoLibro(m.Tipo));
   auto contar = [&](int Lineas) {
     QList<TApunte> a2;
     for (int k = 0; k < Lineas / 2; ++k) {
@@ -444,7 +466,8 @@ TEST_P(CalculoIngresosGastosBD, SentenciasNoCrecen) {
   };
   contar(20);
   const int pocas = contar(20);
-  EXPECT_EQ(contar(2000), pocas);
+  EXPECT_EQ(contar(2000), pocas) << m.Pantalla;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoIngresosGastosBD, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);

@@ -21,6 +21,7 @@
 #include "statements/data/BalanceSituacionNormal.h"
 #include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/FlujosEfectivoNormal.h"
+#include "statements/data/IngresosGastosAbreviado2014.h"
 #include "statements/data/PaginasPantalla.h"
 #include "statements/data/PerdidasGananciasAbreviado2014.h"
 #include "statements/data/PerdidasGananciasNormal.h"
@@ -137,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPaginas{"BalanceAbreviado2014", &DisposicionBalanceAbreviado2014,
                                   &MiembroBalanceAbreviado2014, "ZIDUDU/CUENTAS/2014/ABREVIADO/"},
                       CasoPaginas{"PerdidasGananciasAbreviado2014", &DisposicionPerdidasGananciasAbreviado2014,
-                                  &MiembroPerdidasGananciasAbreviado2014, "ZIDUDU/CUENTAS/2014/ABREVIADO/"}),
+                                  &MiembroPerdidasGananciasAbreviado2014, "ZIDUDU/CUENTAS/2014/ABREVIADO/"},
+                      CasoPaginas{"IngresosGastosAbreviado2014", &DisposicionIngresosGastosAbreviado2014,
+                                  &MiembroEstadoIngresosGastosAbreviado2014, "ZIDUDU/CUENTAS/2014/ABREVIADO/"}),
     [](const auto& i) { return std::string(i.param.Nombre); });
 
 // ---- The cash-flow statement's member ----

@@ -1,0 +1,90 @@
+#pragma once
+// The .200 file of the 2013 return: its name and the parts of the record
+// filled from the return's boxes and the company's parameters. Nothing
+// here recomputes a box: it copies what the store shows.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "corptax/data/ModelosPDFSociedades.h"
+
+struct TEstadoImpuesto200;
+struct TParametrosActual;
+class TCasillasImpuesto;
+
+// The file's name: the company code, "_", "C" for a complementary return,
+// "200_", the period code and ".200" (EMP01_200_2013.200). False, and no
+// name, when the company code is not a plain name or the period code is
+// not made of letters and digits only, so that the file always stays
+// inside the chosen folder.
+bool NombreFicheroImpuesto2013(const QString& BDatos, const TEstadoImpuesto200& Estado, QString& Nombre);
+
+// The page-1 part of the record: the folder, the period and its kind, the
+// company's identity, the 64 marks (those the file carries as "0" forced),
+// the balance and profit and loss kinds, the staff, the signatory, the
+// non-resident date, the three representatives of the parameters (copied
+// even when empty) and, only with mark C0176, the complementary flag and
+// its receipt number.
+void RellenarIdentificacion2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                                const TParametrosActual& Parametros, RegistroModelo200_2013& Registro);
+
+// The page-2 sheets the file needs: six persons (administrators or
+// partners, the longer list) and four participations a sheet; at least one.
+int NumeroPaginas2Impuesto200(int Personas, int Participaciones);
+
+// The box-only parts of pages 19 to 22: the permanent establishments count
+// and the amounts of page 19, the amounts of page 20 and of its yearly
+// table, page 21 with its presence flag, and the joint venture's share and
+// the amounts of page 22. The lists of those pages come from the annex
+// files.
+void RellenarCasillasPaginas19a22_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);
+
+// The page-22 sheets: 25 joint-venture members and four rows of each
+// deduction table a sheet, each rounded up; 0 when both lists are empty.
+// Sets NumeroPaginas22, and HayPagina22 when there are sheets or any of the
+// page's amounts is not 0.
+void CerrarPagina22_2013(int Miembros, int Deducciones, RegistroModelo200_2013& Registro);
+
+// A joint-venture member's share of the amount of C1369, rounded to the
+// currency.
+double BaseMiembroUTE2013(const TCasillasImpuesto& Casillas, double Porcentaje);
+
+// The closing page: its five amounts, the refund letter ("R", "D" over
+// it, or a blank), the payment letter ("H", "I", "U" or a blank), the
+// "1"/"0" of C1353, and the company's account as an ungrouped IBAN for the
+// refund and the payment when the page shows a bank for them.
+void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActual& Parametros,
+                        RegistroModelo200_2013& Registro);
+
+// A position table of the record: its items in position order, each a box
+// ("B0335", a label), an entry read through its value ("C0567v"), a run
+// of labels ("B1301-B1302") or "0" for a position written as 0.
+struct TTablaPosiciones2013 {
+  const char* Serie;
+  TSerie200<double> RegistroModelo200_2013::*Importes;
+  QStringList Elementos;
+};
+
+// The position tables of pages 3 to 18bis: the statements (3 to 11), the
+// corrections and the base (12, 13), the tax (14), and the detail pages
+// (15 with its percentages, 16, 17, 18 and 18bis).
+const std::vector<TTablaPosiciones2013>& TablasPosiciones2013();
+
+// The boxes of a table in position order; empty for a 0 position. Entrada
+// tells, for each, whether the table reads an entry's value.
+QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* Entrada = nullptr);
+
+// Pages 3 to 18bis and the tax rate (B0558), copied from the boxes; the
+// flags of pages 15 to 18 (an amount not 0, or for page 18 one of its two
+// texts), page 18's texts and the three marks of page 18bis.
+void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);
+
+// Page 2 from the company's files, with the screen's queries: the
+// administrators, the participations and the partners of the year, the
+// shares shown on the page and the sheet count. The file holds 60 rows of
+// each list: a longer list makes this false, with Mensaje naming the list
+// and the bound, and the file must not be written.
+bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                          RegistroModelo200_2013& Registro, QString& Mensaje);
