@@ -1,6 +1,7 @@
 #include "corptax/data/FicheroImpuesto2013.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "common/CodigosIdentificacion.h"
@@ -8,7 +9,11 @@
 #include "corptax/data/CasillasImpuesto.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/ModelosPDFSociedades.h"
+#include "data/Consultas.h"
 #include "data/Importes.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
+#include "common/FuncionesNumeros.h"
 
 namespace {
 
@@ -327,4 +332,127 @@ void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroMode
   for (int i = 1; i <= 3 && i <= Registro.MarcasPagina18bis.Ultimo(); ++i)
     Registro.MarcasPagina18bis[i] =
         Casillas.Marcada(QString::fromLatin1(marcas[i - 1])) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+namespace {
+
+QString TextoCampo(TDataSet* d, const char* Campo) {
+  return d->FieldByName(QString::fromLatin1(Campo))->AsString().trimmed();
+}
+double RealCampo(TDataSet* d, const char* Campo) { return d->FieldByName(QString::fromLatin1(Campo))->AsFloat(); }
+
+QString FisicaJuridica(TDataSet* d) {
+  return TextoCampo(d, "PERJUR") == QLatin1String("*") ? QStringLiteral("J") : QStringLiteral("F");
+}
+
+QString MensajeDemasiadasFilas(const QString& Lista) {
+  return QStringLiteral("La lista de %1 tiene más de %2 filas y el fichero del impuesto admite %2 como máximo")
+      .arg(Lista)
+      .arg(kFilasModelo200);
+}
+
+// Reads every row of the query; Fila fills row r (from 1). The number of
+// rows, or -1 past the record's bound.
+int LeerFilas(TClientDataSet* Consulta, const std::function<void(TDataSet*, int)>& Fila) {
+  const TConsultaAbierta q(Consulta);
+  int r = 0;
+  for (q ? q->First() : void(); q && !q->Eof(); q->Next()) {
+    if (++r > kFilasModelo200) return -1;
+    Fila(q.get(), r);
+  }
+  return r;
+}
+
+}  // namespace
+
+bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                          RegistroModelo200_2013& Registro, QString& Mensaje) {
+  Mensaje.clear();
+  const int ano = Estado.Ejercicio;
+  const int corte = (ano + 1) * 10000 + 725;
+  const int finAno = ano * 10000 + 1231;
+  const bool domicilio = Casillas.Texto(QStringLiteral("C0021")) == QStringLiteral("X");
+  int personas = 0;
+
+  const int administradores = LeerFilas(
+      AbrirConsulta(33, QStringLiteral("NUM"), QStringLiteral("NIF,PERJUR,ADMNOR,NOMCOM,PROPAI"), 0,
+                    TCadenaFiltro{MenorIgual(QStringLiteral("ADMPOD"), corte),
+                                  Igual(QStringLiteral("ADMCES"), 0) || MayorIgual(QStringLiteral("ADMCES"), corte),
+                                  Igual(QStringLiteral("ADM"), QStringLiteral("*")) && !EsNulo(QStringLiteral("ADM"))}),
+      [&](TDataSet* d, int r) {
+        Registro.Tabla1NIF[r] = TextoCampo(d, "NIF");
+        Registro.Tabla1FJ[r] = FisicaJuridica(d);
+        Registro.Tabla1Repres[r] = TextoCampo(d, "ADMNOR");
+        Registro.Tabla1Nombre[r] = TextoCampo(d, "NOMCOM");
+        const QString codigo = TextoCampo(d, "PROPAI");
+        if (domicilio && !codigo.isEmpty()) {
+          if (LocalizarRegistro2Claves(920, 5, codigo)) {
+            QVariant v;
+            LeerCampo(920, QStringLiteral("NOM"), v);
+            Registro.Tabla1Domicilio[r] = v.toString().trimmed();
+          }
+          Registro.Tabla1Provincia[r] = static_cast<int>(TextoAEntero(codigo));
+        }
+      });
+  if (administradores < 0) {
+    Mensaje = MensajeDemasiadasFilas(QStringLiteral("administradores"));
+    return false;
+  }
+  personas = administradores;
+
+  const int participaciones = LeerFilas(
+      AbrirConsulta(130, QStringLiteral("LIN"),
+                    QStringLiteral("NIF,NOM,PRO,NOMIN,POR,VALLIB,INGDIV,CORA,CORB,CORC,CORD,CAP,RESER,OTR,RESUL"), 0,
+                    TCadenaFiltro{MenorIgual(QStringLiteral("FECADQ"), finAno),
+                                  Igual(QStringLiteral("FECVEN"), 0) || EsNulo(QStringLiteral("FECVEN")) ||
+                                      MayorIgual(QStringLiteral("FECVEN"), finAno)}),
+      [&](TDataSet* d, int r) {
+        Registro.Tabla2NIF[r] = TextoCampo(d, "NIF");
+        Registro.Tabla2Nombre[r] = TextoCampo(d, "NOM");
+        Registro.Tabla2Provincia[r] = TextoCampo(d, "PRO");
+        Registro.Tabla2Nominal[r] = RealCampo(d, "NOMIN");
+        Registro.Tabla2Porcentaje[r] = RealCampo(d, "POR");
+        Registro.Tabla2Libros[r] = RealCampo(d, "VALLIB");
+        Registro.Tabla2Dividendos[r] = RealCampo(d, "INGDIV");
+        Registro.Tabla2Correccion1[r] = RealCampo(d, "CORA");
+        Registro.Tabla2Correccion2[r] = RealCampo(d, "CORB");
+        Registro.Tabla2Correccion3[r] = RealCampo(d, "CORC");
+        Registro.Tabla2Correccion4[r] = RealCampo(d, "CORD");
+        Registro.Tabla2Capital[r] = RealCampo(d, "CAP");
+        Registro.Tabla2Reservas[r] = RealCampo(d, "RESER");
+        Registro.Tabla2Otras[r] = RealCampo(d, "OTR");
+        Registro.Tabla2Resultado[r] = RealCampo(d, "RESUL");
+      });
+  if (participaciones < 0) {
+    Mensaje = MensajeDemasiadasFilas(QStringLiteral("participaciones"));
+    return false;
+  }
+
+  const TCondicion vigente = (Igual(QStringLiteral("SOCVEN"), 0) || EsNulo(QStringLiteral("SOCVEN")) ||
+                              MayorIgual(QStringLiteral("SOCVEN"), finAno)) &&
+                             (Igual(QStringLiteral("SOCADQ"), 0) || EsNulo(QStringLiteral("SOCADQ")) ||
+                              MenorIgual(QStringLiteral("SOCADQ"), finAno));
+  const int socios = LeerFilas(
+      AbrirConsulta(33, QStringLiteral("NUM"), QStringLiteral("NIF,REPMEN,PERJUR,NOMCOM,PROPAI,SOCNOM,SOCPOR"), 0,
+                    TCadenaFiltro{vigente, Igual(QStringLiteral("SOCIO"), QStringLiteral("*")) &&
+                                               !EsNulo(QStringLiteral("SOCIO"))}),
+      [&](TDataSet* d, int r) {
+        Registro.Tabla3NIF[r] = TextoCampo(d, "NIF");
+        Registro.Tabla3Repres[r] = TextoCampo(d, "REPMEN");
+        Registro.Tabla3FJ[r] = FisicaJuridica(d);
+        Registro.Tabla3Nombre[r] = TextoCampo(d, "NOMCOM");
+        Registro.Tabla3Provincia[r] = TextoCampo(d, "PROPAI");
+        Registro.Tabla3Nominal[r] = RealCampo(d, "SOCNOM");
+        Registro.Tabla3Porcentaje[r] = RealCampo(d, "SOCPOR");
+      });
+  if (socios < 0) {
+    Mensaje = MensajeDemasiadasFilas(QStringLiteral("socios"));
+    return false;
+  }
+  personas = std::max(personas, socios);
+
+  Registro.SumaParticipaciones = Casillas.Importe(QStringLiteral("SumaParticipaciones"));
+  Registro.SumaParEspeciales = Casillas.Importe(QStringLiteral("SumaParticipacionesEspeciales"));
+  Registro.NumeroPaginas2 = NumeroPaginas2Impuesto200(personas, participaciones);
+  return true;
 }

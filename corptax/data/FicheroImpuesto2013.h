@@ -80,3 +80,11 @@ QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* En
 // flags of pages 15 to 18 (an amount not 0, or for page 18 one of its two
 // texts), page 18's texts and the three marks of page 18bis.
 void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);
+
+// Page 2 from the company's files, with the screen's queries: the
+// administrators, the participations and the partners of the year, the
+// shares shown on the page and the sheet count. The file holds 60 rows of
+// each list: a longer list makes this false, with Mensaje naming the list
+// and the bound, and the file must not be written.
+bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                          RegistroModelo200_2013& Registro, QString& Mensaje);

@@ -14,7 +14,9 @@
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2013.h"
 #include "corptax/data/ModelosPDFSociedades.h"
+#include "EmpresaImpuesto200Prueba.h"
 #include "Impuesto200Prueba.h"
+#include "support/EmpresaPrueba.h"
 
 namespace {
 
@@ -457,5 +459,89 @@ TEST_F(Paginas19a22_2013, PaginasOpcionalesPorSusImportes) {
   EXPECT_EQ(Cts(r.ImportesPagina18[116]), 1554);
   EXPECT_EQ(Cts(r.ImportesPagina18bis[44]), 393);
 }
+
+class Pagina2_2013 : public TEmpresaImpuesto200 {
+ protected:
+  Pagina2_2013() : TEmpresaImpuesto200({33, 130}) {}
+  void SetUp() override {
+    TEmpresaImpuesto200::SetUp();
+    m->App().CrearFichero900 = [this](int n) {
+      using namespace empresa_prueba;
+      if (n == 920)
+        m->App().Fichero900[n] = TablaSistema({Entero("TIP"), Texto("COD", 5), Texto("NOM", 50)},
+                                              QStringLiteral("TIP;COD"), {{5, "28", "MADRID"}});
+    };
+    InicializarModelo200_2013(r);
+  }
+  void Persona(int Num, QVariantMap f) {
+    f.insert("COD", 1);
+    f.insert("NUM", Num);
+    m->Insertar(33, f);
+  }
+  void Socios(int Desde, int Cuantos) {
+    for (int n = Desde; n < Desde + Cuantos; ++n)
+      Persona(n, {{"NIF", QStringLiteral("S%1").arg(n)}, {"SOCIO", "*"}, {"SOCPOR", 1.0}, {"SOCNOM", 10.0}});
+  }
+  bool Rellenar() { return RellenarPagina2_2013(*k, e, r, mensaje); }
+  RegistroModelo200_2013 r;
+  QString mensaje;
+};
+
+TEST_P(Pagina2_2013, ListasDelAnoYHojas) {
+  ASSERT_TRUE(Rellenar()) << mensaje.toStdString();
+  EXPECT_EQ(r.NumeroPaginas2, 1);
+
+  Persona(1, {{"NIF", "A1"}, {"ADM", "*"}, {"ADMPOD", 20140725}, {"ADMCES", 0}, {"PERJUR", "*"}, {"ADMNOR", "*"},
+              {"PROPAI", "28"}, {"NOMCOM", "PRIMERO"}});
+  Persona(2, {{"NIF", "A2"}, {"ADM", "*"}, {"ADMPOD", 20140726}, {"ADMCES", 0}});  // after the cut
+  Persona(3, {{"NIF", "A3"}, {"ADM", "*"}, {"ADMPOD", 0}, {"ADMCES", 20140725}});
+  for (int n = 4; n <= 8; ++n) Persona(n, {{"NIF", QStringLiteral("A%1").arg(n)}, {"ADM", "*"}, {"ADMPOD", 0}, {"ADMCES", 0}});
+  Persona(20, {{"NIF", "S1"}, {"SOCIO", "*"}, {"SOCPOR", 33.5}, {"SOCNOM", 1500.0}, {"REPMEN", "*"}, {"PROPAI", "08"}});
+  Persona(21, {{"NIF", "S2"}, {"SOCIO", "*"}, {"SOCPOR", 10.0}, {"SOCVEN", 20131230}});  // sold in the year
+  m->Insertar(130, {{"LIN", 1}, {"NIF", "P1"}, {"FECADQ", 20131231}, {"FECVEN", 0}, {"POR", 12.5}, {"NOMIN", 10.0},
+                    {"CORD", -3.0}, {"RESUL", 7.25}});
+  m->Insertar(130, {{"LIN", 2}, {"NIF", "P2"}, {"FECADQ", 20100101}, {"FECVEN", 20131230}});
+  k->PonerTexto(QStringLiteral("SumaParticipaciones"), QStringLiteral("66,50"));
+  ASSERT_TRUE(Rellenar()) << mensaje.toStdString();
+  // Seven administrators and one partner: two sheets.
+  EXPECT_EQ(r.NumeroPaginas2, 2);
+  EXPECT_EQ(r.Tabla1NIF[1], QStringLiteral("A1"));
+  EXPECT_EQ(r.Tabla1FJ[1] + r.Tabla1Repres[1] + r.Tabla1Nombre[1], QStringLiteral("J*PRIMERO"));
+  EXPECT_EQ(r.Tabla1Provincia[1], 0);  // C0021 not marked
+  EXPECT_EQ(r.Tabla1NIF[2], QStringLiteral("A3"));
+  EXPECT_EQ(r.Tabla1NIF[7], QStringLiteral("A8"));
+  EXPECT_EQ(r.Tabla1NIF[8], QString());
+  EXPECT_EQ(r.Tabla3NIF[1] + r.Tabla3Repres[1] + r.Tabla3FJ[1] + r.Tabla3Provincia[1], QStringLiteral("S1*F08"));
+  EXPECT_EQ(Cts(r.Tabla3Porcentaje[1]), 3350);
+  EXPECT_EQ(Cts(r.Tabla3Nominal[1]), 150000);
+  EXPECT_EQ(r.Tabla3NIF[2], QString());
+  EXPECT_EQ(r.Tabla2NIF[1], QStringLiteral("P1"));
+  EXPECT_EQ(Cts(r.Tabla2Correccion4[1]), -300);
+  EXPECT_EQ(Cts(r.Tabla2Resultado[1]), 725);
+  EXPECT_EQ(r.Tabla2NIF[2], QString());
+  EXPECT_EQ(Cts(r.SumaParticipaciones), 6650);
+
+  k->Marcar(QStringLiteral("C0021"), true);
+  InicializarModelo200_2013(r);
+  ASSERT_TRUE(Rellenar());
+  EXPECT_EQ(r.Tabla1Provincia[1], 28);
+  EXPECT_EQ(r.Tabla1Domicilio[1], QStringLiteral("MADRID"));
+}
+
+TEST_P(Pagina2_2013, SesentaSociosDiezHojas) {
+  Socios(1, 60);
+  ASSERT_TRUE(Rellenar()) << mensaje.toStdString();
+  EXPECT_EQ(r.NumeroPaginas2, 10);
+  EXPECT_EQ(r.Tabla3NIF[60], QStringLiteral("S60"));
+}
+
+TEST_P(Pagina2_2013, MasDeSesentaFilasRechaza) {
+  Socios(1, 65);
+  EXPECT_FALSE(Rellenar());
+  EXPECT_TRUE(mensaje.contains(QStringLiteral("socios"))) << mensaje.toStdString();
+  EXPECT_TRUE(mensaje.contains(QStringLiteral("60"))) << mensaje.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Pagina2_2013, ::testing::Values(mbLocal, mbFirebird));
 
 }  // namespace
