@@ -20,6 +20,7 @@
 #include "data/Tablas.h"
 #include "platform/db/ConexionBD.h"
 #include "statements/data/CambiosPatrimonio.h"
+#include "statements/data/CambiosPatrimonio2014.h"
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     for (const auto& [que, miembro] : std::initializer_list<std::pair<const char*, const TMiembroPatrimonio*>>{
              {"Cambios patrimonio abreviado", &MiembroPatrimonioAbreviado()},
              {"Cambios patrimonio pymes", &MiembroPatrimonioPyme()},
-             {"Cambios patrimonio normal", &MiembroPatrimonioNormal()}}) {
+             {"Cambios patrimonio normal", &MiembroPatrimonioNormal()},
+             {"Cambios patrimonio abreviado 2014", &MiembroPatrimonioAbreviado2014()},
+             {"Cambios patrimonio pymes 2014", &MiembroPatrimonioPyme2014()}}) {
       QElapsedTimer t;
       t.restart();
       const QList<TLineaPatrimonio> l = LineasPatrimonio(*miembro, LeerTipoLibro(miembro->Tipo));
