@@ -1,8 +1,8 @@
 // The statements of changes in equity benchmark: the working year made on
 // a fresh company, its first and last entries marked as the opening and
 // the closing of the year, then the three exercises of each member (the
-// abbreviated, SME and normal statements) summed through their
-// definitions and derived into the grid, beside the floor of one SQL pass
+// abbreviated, SME and normal statements, and the cooperatives' normal
+// one) summed through their definitions and derived into the grid, beside the floor of one SQL pass
 // over the opening and closing lines of the year. Prints each time, the
 // floor's and the ratio. It measures; it judges nothing.
 //
@@ -20,6 +20,8 @@
 #include "data/Tablas.h"
 #include "platform/db/ConexionBD.h"
 #include "statements/data/CambiosPatrimonio.h"
+#include "statements/data/CambiosPatrimonio2014.h"
+#include "statements/data/PatrimonioCooperativaNormal.h"
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
     e.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET ASITIP=5 WHERE COD>(SELECT MAX(COD) FROM %1)-%2")
                                .arg(lineas)
                                .arg(tope));
-    for (int tip : {20, 22, 23})
+    for (int tip : {20, 22, 23, 34})
       for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
                {1, "57"}, {4, "43"}, {6, "40"}, {8, "6,-7"}, {12, "-5"}})
         e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", QString()}});
@@ -57,7 +59,9 @@ int main(int argc, char** argv) {
     for (const auto& [que, miembro] : std::initializer_list<std::pair<const char*, const TMiembroPatrimonio*>>{
              {"Cambios patrimonio abreviado", &MiembroPatrimonioAbreviado()},
              {"Cambios patrimonio pymes", &MiembroPatrimonioPyme()},
-             {"Cambios patrimonio normal", &MiembroPatrimonioNormal()}}) {
+             {"Cambios patrimonio normal", &MiembroPatrimonioNormal()},
+             {"Cambios patrimonio abreviado 2014", &MiembroPatrimonioAbreviado2014()},
+             {"Cambios patrimonio pymes 2014", &MiembroPatrimonioPyme2014()}}) {
       QElapsedTimer t;
       t.restart();
       const QList<TLineaPatrimonio> l = LineasPatrimonio(*miembro, LeerTipoLibro(miembro->Tipo));
@@ -69,6 +73,21 @@ int main(int argc, char** argv) {
       CalcularTotalesPatrimonio(*miembro, 511, 1, g, redondeo);
       LineaBanco(que, Segundos(t), suelo, leidas,
                  QStringLiteral("total E) %1").arg(g.value(CasillaPatrimonio(625, 13)), 0, 'f', 2));
+    }
+    {
+      // The cooperatives' grid (screen 274): the same read, its own
+      // transfer and its totals kept column by column as the screen does.
+      const TMiembroPatrimonio& miembro = MiembroPatrimonioCooperativa();
+      QElapsedTimer t;
+      t.restart();
+      const QList<TLineaPatrimonio> l = LineasPatrimonio(miembro, LeerTipoLibro(miembro.Tipo));
+      TRejillaPatrimonio g;
+      TraspasarImportesCooperativa(
+          l, SaldosPatrimonio(e.App(), l, QStringLiteral("2015"), ParametrosActual().DigitosPlan, redondeo), g,
+          redondeo);
+      for (int c = 1; c <= 12; ++c) CalcularTotalesCooperativa(1, c, g, redondeo);
+      LineaBanco("Cambios patrimonio cooperativas normal", Segundos(t), suelo, leidas,
+                 QStringLiteral("total E) %1").arg(g.value(27 * 100 + 12), 0, 'f', 2));
     }
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));

@@ -399,6 +399,12 @@ void TFDeclaracion200::LeerImpuesto(bool Directo) {
   pantalla.CompletarLectura = [this] { CompletarLectura(); };
   pantalla.Calcular = [this](bool Directo) { CalcularDeclaracion(Directo); };
   LeerImpuesto200(*contexto, Directo, pantalla);
+  if (HayFicheroImpuesto()) {
+    if (estado.Periodo.isEmpty())
+      Barra1->DesactivarIcono(5);
+    else
+      Barra1->ActivarIcono(5);
+  }
 }
 
 void TFDeclaracion200::IdentificarDeclaracion() { LeerDatosIdentificacion(*contexto); }
@@ -426,6 +432,22 @@ void TFDeclaracion200::MoverPagina(int Funcion) {
   const int salto = casillas->Diseno().Reglas.SaltoPagina9;
   const bool pyme = (salto == 1 && estado.TipodePlan == 1) || (salto == 2 && estado.TipodePlan < 2);
   switch (Funcion) {
+    case 5: {
+      if (!HayFicheroImpuesto() || estado.Periodo.isEmpty() || estado.Pagina == 0) break;
+      AbrirMensajeProceso(QStringLiteral("Grabando fichero del impuesto de sociedades del ejercicio"), false);
+      QString error;
+      const bool ok = GrabarCasillas(*casillas, estado.FicheroSoc, estado.Periodo, error);
+      CerrarMensajeProceso();
+      if (!ok) {
+        MensajeAviso(error, QString());
+        return;
+      }
+      Barra1->ActivarIcono(2);
+      estado.ModeloModificado = false;
+      // The file is written from what was just saved.
+      GenerarFicheroImpuesto(Funcion);
+      break;
+    }
     case 8:
     case 31:
       if (pagina <= 1) return;
@@ -496,6 +518,22 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
       Barra1->DesactivarIcono(2);
       estado.ModeloModificado = false;
       Periodo->Foco();
+      break;
+    }
+    case 5: {
+      if (!HayFicheroImpuesto() || estado.Periodo.isEmpty() || estado.Pagina == 0) break;
+      AbrirMensajeProceso(QStringLiteral("Grabando fichero del impuesto de sociedades del ejercicio"), false);
+      QString error;
+      const bool ok = GrabarCasillas(*casillas, estado.FicheroSoc, estado.Periodo, error);
+      CerrarMensajeProceso();
+      if (!ok) {
+        MensajeAviso(error, QString());
+        return;
+      }
+      Barra1->ActivarIcono(2);
+      estado.ModeloModificado = false;
+      // The file is written from what was just saved.
+      GenerarFicheroImpuesto(Funcion);
       break;
     }
     case 8:

@@ -76,6 +76,10 @@ class TFDeclaracion200 : public TFormulario, public IRecargaImpuestoSociedades {
   virtual void CalcularDeclaracion(bool Directo);
   // The exit handler a typed box names, run on the engine.
   virtual void EjecutarManejador(const TDefinicionCasilla200& Casilla);
+  // Whether the year writes the agency's file (function 5), and the file
+  // written from the saved boxes: true when it was written.
+  virtual bool HayFicheroImpuesto() const { return false; }
+  virtual bool GenerarFicheroImpuesto(int) { return false; }
 
  private:
   void CrearCasillas();

@@ -18,4 +18,6 @@ class TF299 : public TFDeclaracion200 {
   void CompletarLectura() override;
   void CalcularDeclaracion(bool Directo) override;
   void EjecutarManejador(const TDefinicionCasilla200& Casilla) override;
+  bool HayFicheroImpuesto() const override { return true; }
+  bool GenerarFicheroImpuesto(int Funcion) override;
 };

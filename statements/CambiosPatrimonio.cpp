@@ -47,7 +47,9 @@ QStringList Botones(const TMiembroPatrimonio& m) {
   return l;
 }
 
-int XColumna(int Indice) { return kIzquierda + (Indice == 0 ? 0 : kEspacioTitulo + Indice * (kAnchoImporte + 6)); }
+int XColumna(int Indice, int Ancho = kAnchoImporte) {
+  return kIzquierda + (Indice == 0 ? 0 : kEspacioTitulo + Indice * (Ancho + 6));
+}
 
 }  // namespace
 
@@ -57,7 +59,7 @@ TFCambiosPatrimonio::TFCambiosPatrimonio(const TMiembroPatrimonio& Miembro, QWid
   setWindowTitle(Miembro.Caption);
   setTag(Miembro.Pantalla);
   Documento = Miembro.Documento;
-  resize(XColumna(static_cast<int>(Miembro.Columnas.size()) - 1) + kAnchoImporte + 40, 756);
+  resize(XColumna(static_cast<int>(Miembro.Columnas.size()) - 1, Miembro.AnchoCasilla) + Miembro.AnchoCasilla + 40, 756);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Periodo = new TEntradaConsulta(
       this, this,
@@ -98,15 +100,16 @@ void TFCambiosPatrimonio::CrearRejilla() {
   auto* tablero = new QWidget();
   tablero->setObjectName(QStringLiteral("TableroPagina1"));
   const int columnas = static_cast<int>(miembro_.Columnas.size());
-  tablero->resize(XColumna(columnas - 1) + kAnchoImporte + 20,
+  const int ancho = miembro_.AnchoCasilla;
+  tablero->resize(XColumna(columnas - 1, ancho) + ancho + 20,
                   kArribaRejilla + static_cast<int>(miembro_.Filas.size()) * kAltoFila + 20);
   for (int i = 0; i < columnas; ++i) {
     auto* e = new QLabel(miembro_.Encabezados.value(i), tablero);
     e->setObjectName(QStringLiteral("Columna%1").arg(miembro_.Columnas.at(i), 2, 10, QLatin1Char('0')));
     e->setWordWrap(true);
     e->setAlignment(Qt::AlignCenter);
-    const int x = i == 0 ? kIzquierda + kEspacioTitulo : XColumna(i);
-    e->setGeometry(x, 2, kAnchoImporte + 4, kArribaRejilla - 4);
+    const int x = i == 0 ? kIzquierda + kEspacioTitulo : XColumna(i, ancho);
+    e->setGeometry(x, 2, ancho + 4, kArribaRejilla - 4);
     QFont f = e->font();
     f.setPointSize(std::max(f.pointSize() - 2, 6));
     e->setFont(f);
@@ -116,14 +119,17 @@ void TFCambiosPatrimonio::CrearRejilla() {
     for (int i = 0; i < columnas; ++i) {
       const int c = miembro_.Columnas.at(i);
       const bool primera = i == 0;
+      const bool total = c == 13 && miembro_.TotalesTecleables.contains(f.Fila);
       auto* e = new TEntrada(this, tablero,
-                             {.Name = NombreCasillaPatrimonio(f.Fila, c), .Left = XColumna(i), .Top = y, .Barra = 1,
-                              .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12,
+                             {.Name = NombreCasillaPatrimonio(f.Fila, c), .Left = XColumna(i, ancho), .Top = y,
+                              .Barra = 1, .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12,
                               .Titulo = primera ? f.Titulo : QString(), .TituloEsp = primera ? kEspacioTitulo : 0,
-                              .EdicionWidth = kAnchoImporte, .EtiquetaNegrita = primera && f.Negrita,
-                              .Enabled = !f.Calculada && c != 13});
+                              .EdicionWidth = ancho, .EtiquetaNegrita = primera && f.Negrita,
+                              .Enabled = !f.Calculada && (c != 13 || total)});
       e->Moneda = MEEuros;
-      if (c != 13) {
+      // The column-13 boxes typed in: 0531, 0532, 0631 and 0632 run the
+      // formulas when left changed, the others nothing.
+      if (c != 13 || (total && (f.Fila % 100 == 31 || f.Fila % 100 == 32))) {
         const int fila = f.Fila;
         e->OnSalidaconCambio = [this, fila, c](QObject*) { CalcularTotales(fila, c); };
       }
@@ -193,6 +199,13 @@ void TFCambiosPatrimonio::PrimeraVez() {
     Periodo->setValor(ParametrosActual().PeriodoDefecto);
     if (!ParametrosActual().PeriodoDefecto.trimmed().isEmpty()) PeriodoSalidaconCambio();
   }
+  // The definitions on function 13: not in the mode without ledger, and
+  // with ConfiguracionSoloInstalacionCero not in any installation kind but
+  // 0 either.
+  if (miembro_.FuncionConfiguracion == 13 &&
+      (SinContabilidad() || (miembro_.ConfiguracionSoloInstalacionCero &&
+                             ((a && a->Aplicacion == QLatin1String("VEROVA")) || DatosPrincipal().TipoInstalacion != 0))))
+    Barra1->DesactivarIcono(13);
   PrimerPaso = true;
   NoPasar = false;
   Activar();

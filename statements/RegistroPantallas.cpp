@@ -24,9 +24,11 @@
 #include "statements/P23.h"
 #include "statements/P250.h"
 #include "statements/P251.h"
+#include "statements/P252.h"
 #include "statements/P253.h"
 #include "statements/P254.h"
 #include "statements/P255.h"
+#include "statements/P256.h"
 #include "statements/P271.h"
 #include "statements/P272.h"
 #include "statements/P274.h"
@@ -77,9 +79,11 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(192, QStringLiteral("TF192"), &CrearPantalla<TF192>);
   Registro.Registrar(250, QStringLiteral("TF250"), &CrearPantalla<TF250>);
   Registro.Registrar(251, QStringLiteral("TF251"), &CrearPantalla<TF251>);
+  Registro.Registrar(252, QStringLiteral("TF252"), &CrearPantalla<TF252>);
   Registro.Registrar(253, QStringLiteral("TF253"), &CrearPantalla<TF253>);
   Registro.Registrar(254, QStringLiteral("TF254"), &CrearPantalla<TF254>);
   Registro.Registrar(255, QStringLiteral("TF255"), &CrearPantalla<TF255>);
+  Registro.Registrar(256, QStringLiteral("TF256"), &CrearPantalla<TF256>);
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
   Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
   Registro.Registrar(274, QStringLiteral("TF274"), &CrearPantalla<TF274>);

@@ -6,7 +6,10 @@
 #include "common/FuncionesNumeros.h"
 #include "common/NormalizacionCampos.h"
 #include "common/CodigosIdentificacion.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "corptax/data/AnexosImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "platform/rtl/Reloj.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
@@ -164,6 +167,32 @@ QString nombreProvincia(const QString& Codigo) {
 }
 
 }  // namespace
+
+TEmpresaFichero2010 EmpresaFichero2010(const TEstadoImpuesto200& Estado) {
+  const TParametrosActual& p = ParametrosActual();
+  TEmpresaFichero2010 e;
+  e.RutaFicherosAEAT = p.RutaFicherosAEAT.trimmed();
+  e.CodigoAdministracion = p.CodigoAdministracion;
+  e.CNAE93Actividad = p.CNAE93Actividad;
+  e.CIF = p.CIF;
+  e.Nombre = p.Nombre;
+  e.Telefono = p.Telefono;
+  for (int i = 1; i <= 3; ++i) {
+    e.NombreRepresentante[i - 1] = p.NombreRepresentante[i];
+    e.NIFRepresentante[i - 1] = p.NIFRepresentante[i];
+    e.PoderRepresentante[i - 1] = p.PoderRepresentante[i];
+    e.NotariaRepresentante[i - 1] = p.NotariaRepresentante[i];
+  }
+  e.CCC = p.CCC;
+  e.TipodePlan = Estado.TipodePlan;
+  e.FechaFirma = FechaHoy();
+  QVariantMap r;
+  if (Estado.ExisteCierre && LeerRegistroAnexo200(456, Estado.Periodo, {QStringLiteral("FECIMP")}, r)) {
+    const int impresion = r.value(QStringLiteral("FECIMP")).toInt();
+    if (impresion != 0) e.FechaFirma = impresion;
+  }
+  return e;
+}
 
 QStringList CasillasPagina2010(const QString& Array) {
   if (Array == QStringLiteral("ImportesPagina10")) return pagina10();

@@ -36,6 +36,11 @@ struct TEmpresaFichero2010 {
   int FechaFirma = 0;
 };
 
+// The current company's parameters, the screen's plan and the signature
+// date: today, or the print date (FECIMP) of the period's annual-data
+// record (file 456) when the period has one and it is not 0.
+TEmpresaFichero2010 EmpresaFichero2010(const TEstadoImpuesto200& Estado);
+
 // The boxes of each page array in element order; "0" stands for an
 // element left 0.
 QStringList CasillasPagina2010(const QString& Array);

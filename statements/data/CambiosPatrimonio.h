@@ -84,6 +84,14 @@ struct TMiembroPatrimonio {
   int FuncionConfiguracion = 9;
   // The progress text of a period load (empty: none).
   QString TextoProgreso;
+  // The rows whose column-13 box is typed too (overwritten by the next
+  // recalculation); leaving one changed runs the formulas.
+  QList<int> TotalesTecleables;
+  // The width of the amount boxes.
+  int AnchoCasilla = 60;
+  // The definitions on function 13 only in installation kind 0 (and never
+  // for "VEROVA"); otherwise as the mode without ledger.
+  bool ConfiguracionSoloInstalacionCero = false;
 };
 
 const TMiembroPatrimonio& MiembroPatrimonioAbreviado();

@@ -13,6 +13,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -221,6 +225,62 @@ TEST_F(F299Test, UnaGrabacionRechazadaDejaLaDeclaracionAnterior) {
   EXPECT_EQ(Mensajes().Textos().size(), 1);
   EXPECT_EQ(Filas(140, QStringLiteral("A10")), antes);
   EXPECT_TRUE(p->Estado().ModeloModificado);
+}
+
+// Function 5 saves the boxes, writes the agency's file into the company's
+// folder and offers the agency's page; a no opens nothing.
+class F299Fichero : public F299Test {
+ protected:
+  void Preparar() {
+    Periodo("A10", 20100101, 20101231);
+    Mensajes().Responder(true);  // the return not stored is calculated
+    Abrir();
+    ASSERT_TRUE(dir.isValid());
+    ParametrosActual().RutaFicherosAEAT = dir.path() + QLatin1Char('/');
+    ParametrosActual().CIF = QStringLiteral("B-12345678");
+    Teclear("C0567", "1250");
+    Mensajes().Limpiar();
+  }
+  QString Fichero() const { return dir.path() + QStringLiteral("/B1234567.200"); }
+  QTemporaryDir dir;
+};
+
+TEST_F(F299Fichero, GrabaEscribeElFicheroYPregunta) {
+  ASSERT_NO_FATAL_FAILURE(Preparar());
+  EXPECT_TRUE(p->Barra1->Icono(5)->isEnabled());
+  Mensajes().Responder(false);
+  p->Barra1Funcion(5);
+  EXPECT_EQ(Mensajes().Textos(), (QStringList{QStringLiteral("Se ha generado el fichero ") + Fichero() +
+                                               QStringLiteral("|¿ Desea acceder a la página Web de la Agencia Tributaria ?")}));
+  QFile f(Fichero());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray datos = f.readAll();
+  EXPECT_TRUE(datos.startsWith("<T200020100"));
+  EXPECT_TRUE(datos.endsWith("\r\n"));
+  EXPECT_FALSE(p->Estado().ModeloModificado);
+  EXPECT_TRUE(p->Barra1->Icono(2)->isEnabled());
+  EXPECT_EQ(Filas(140, QStringLiteral("A10")).value(0), QStringLiteral("1/C0567=1.250,00"));
+}
+
+TEST_F(F299Fichero, UnaRutaQueNoExisteNoEscribeNada) {
+  ASSERT_NO_FATAL_FAILURE(Preparar());
+  ParametrosActual().RutaFicherosAEAT = dir.path() + QStringLiteral("/no/existe/");
+  Mensajes().Responder(false);
+  p->Barra1Funcion(5);
+  EXPECT_EQ(Mensajes().Textos(),
+            (QStringList{QStringLiteral("La ruta para grabar el fichero no existe|Confirme si desea modificarla")}));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  EXPECT_EQ(Filas(140, QStringLiteral("A10")).value(0), QStringLiteral("1/C0567=1.250,00"));
+}
+
+// A file that cannot be written shows its message and asks nothing.
+TEST_F(F299Fichero, FalloDelEscritorSinPregunta) {
+  ASSERT_NO_FATAL_FAILURE(Preparar());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("B1234567.200")));
+  p->Barra1Funcion(5);
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), 0);
+  ASSERT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_FALSE(Mensajes().Textos()[0].startsWith(QStringLiteral("Se ha generado")));
 }
 
 TEST_F(F299Test, BorrarLaComplementariaDejaLaOrdinaria) {

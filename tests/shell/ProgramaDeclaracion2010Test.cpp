@@ -7,6 +7,8 @@
 // complementary return and leaves the ordinary one.
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 #include <initializer_list>
@@ -118,6 +120,51 @@ TEST(ProgramaDeclaracion2010Test, SeAbreDesdeElMenuEnLaComplementariaGrabaYBorra
   EXPECT_TRUE(reabierta);
   EXPECT_TRUE(complementariaBorrada.isEmpty());
   EXPECT_EQ(ordinaria, QStringList{"1/C0567=50,00"});
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// F5 saves the return and writes the agency's file into the company's
+// folder; the offer of the agency's page answered no.
+TEST(ProgramaDeclaracion2010Test, F5GrabaYEscribeElFicheroDeLaAgencia) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  bool abierta = false, escrito = false;
+  QStringList preguntas, grabadas;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("B10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(140, {QStringLiteral("B10"), QStringLiteral("1")}, {"TEX", "NOMCAS"},
+                              {QStringLiteral("50,00"), QStringLiteral("C0567")});
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().RutaFicherosAEAT = dir.path() + QLatin1Char('/');
+    ParametrosActual().CIF = QStringLiteral("B12345678");
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    TAplicacion* a = ObtenerAplicacion();
+    a->EntrarenOpcion(299);
+    QApplication::processEvents();
+    QPointer<TF299> p = Declaracion();
+    abierta = p != nullptr;
+    if (p) {
+      Mensajes().Limpiar();
+      Mensajes().Responder(false);
+      Teclado::Pulsar(Qt::Key_F5);
+      preguntas = Mensajes().Textos();
+      grabadas = Filas(140, QStringLiteral("B10"));
+      escrito = QFile::exists(dir.path() + QStringLiteral("/B1234567.200"));
+      p->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(escrito);
+  EXPECT_EQ(preguntas, (QStringList{QStringLiteral("Se ha generado el fichero ") + dir.path() +
+                                    QStringLiteral("/B1234567.200|¿ Desea acceder a la página Web de la Agencia "
+                                                   "Tributaria ?")}));
+  EXPECT_EQ(grabadas.value(0), QStringLiteral("1/C0567=50,00"));
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

@@ -19,6 +19,7 @@
 #include "platform/report/RenderizadorInforme.h"
 #include "support/RaizTemporal.h"
 #include "statements/data/CambiosPatrimonio.h"
+#include "statements/data/CambiosPatrimonio2014.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
 
 namespace {
@@ -249,7 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    "ZIDUDU/CUENTAS/2010/Abreviado/CUENTAS2010ABREVIADO.JSON", 6},
                       TCasoInforme{"Pyme", &MiembroPatrimonioPyme, "ZIDUDU/CUENTAS/2010/Pyme/CUENTAS2010PYME.JSON", 5},
                       TCasoInforme{"Normal", &MiembroPatrimonioNormal,
-                                   "ZIDUDU/CUENTAS/2010/Normal/CUENTAS2010NORMAL.JSON", 6}),
+                                   "ZIDUDU/CUENTAS/2010/Normal/CUENTAS2010NORMAL.JSON", 6},
+                      TCasoInforme{"Abreviado2014", &MiembroPatrimonioAbreviado2014,
+                                   "ZIDUDU/CUENTAS/2014/ABREVIADO/CUENTAS2014ABREVIADO.JSON", 6},
+                      TCasoInforme{"Pyme2014", &MiembroPatrimonioPyme2014,
+                                   "ZIDUDU/CUENTAS/2014/PYME/CUENTAS2014PYME.JSON", 5}),
     [](const auto& i) { return std::string(i.param.Nombre); });
 
 // Page 5 of the abbreviated statement holds the total column only; zero
