@@ -98,7 +98,7 @@ QList<QPair<QString, QString>> TextosInformePagare(int Modelo, const TValoresPag
 
 // Where the page forms and reports of the payments go: a form printed at
 // once, a report shown (the program: the graphic printer, and the PDF
-// viewer that stands in for the report preview). False, with the reason in
+// viewer that serves as the report preview). False, with the reason in
 // Error, when the document was not produced.
 class TSalidaPagares {
  public:

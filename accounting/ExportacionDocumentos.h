@@ -31,7 +31,7 @@ struct TAsientoDocumentos {
   int Numero = 0;
 };
 
-// The conditions given, in the Part's order, values bound.
+// The conditions given, in a fixed order, values bound.
 TCadenaFiltro CondicionesExportacion(const TSeleccionDocumentos& Seleccion);
 // The distinct entries of the lines within the bounds, in EJE, SER, COD
 // order.

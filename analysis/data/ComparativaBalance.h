@@ -1,14 +1,14 @@
 #pragma once
 // The comparative balance sheet of screen 203: the line lists of the
-// PYMES, abridged and normal-model formats (assets part 1, equity and
-// liabilities part 2) with their heading rows and fixed totals, the account
+// PYMES, abridged and normal-model formats (assets side 1, equity and
+// liabilities side 2) with their heading rows and fixed totals, the account
 // prefixes of every line (file 9, kind 14, 16 or 17: NUM = 100 x (part - 1)
 // + line; "-" reverses an account, "*" counts it only when its amount is
 // above 0), the check that every account of groups 1 to 5 with postings is
 // covered, and the gathering of one period slot or of the months of one
 // period, from the postings or their analytic distribution.
 //
-// Part 1 takes debit minus credit, part 2 credit minus debit, "-"
+// Side 1 takes debit minus credit, side 2 credit minus debit, "-"
 // reverses. An account counts in every line whose prefix it matches, twice
 // in one line when it matches two of its prefixes; the "*" rule applies to
 // each column on its own; the fixed totals then overwrite the total lines.

@@ -153,7 +153,7 @@ void CalcularDeduccionesPagina17(TContextoImpuesto200& c) {
   const double tope = R(cuota - V(c, "C0583") - V(c, "C0585") - V(c, "C0584"));
   double limite = R(cuota * porcentaje / 100);
   if (R(limite - tope) >= 0) limite = tope;
-  // The Part's limit: page 16's applied total is taken again here, also
+  // Page 17's limit: page 16's applied total is taken again here, also
   // when the cap, which already deducts it, is the smaller bound.
   limite = R(limite - V(c, "C0585"));
   const TTotalesDeduccion200 t = AplicarDeducciones200(c, filas, limite, 1, {true, true});

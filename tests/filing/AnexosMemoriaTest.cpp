@@ -1,5 +1,5 @@
 // The notes-annex screens 162, 165, 164 and 168 on the demonstration
-// company, offscreen and by keyboard: each one's totals as the Parts' cases
+// company, offscreen and by keyboard: each one's totals as the worked cases
 // give them, its proposal (the liabilities on the credit side, the income
 // and expenses over groups 6 and 7 with line 21's signs, the fixed assets
 // from the register with the chosen period still current), its layout by
