@@ -29,6 +29,10 @@
 #include "statements/P254.h"
 #include "statements/P255.h"
 #include "statements/P256.h"
+#include "statements/P257.h"
+#include "statements/P258.h"
+#include "statements/P264.h"
+#include "statements/P265.h"
 #include "statements/P271.h"
 #include "statements/P272.h"
 #include "statements/P274.h"
@@ -84,6 +88,10 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(254, QStringLiteral("TF254"), &CrearPantalla<TF254>);
   Registro.Registrar(255, QStringLiteral("TF255"), &CrearPantalla<TF255>);
   Registro.Registrar(256, QStringLiteral("TF256"), &CrearPantalla<TF256>);
+  Registro.Registrar(257, QStringLiteral("TF257"), &CrearPantalla<TF257>);
+  Registro.Registrar(258, QStringLiteral("TF258"), &CrearPantalla<TF258>);
+  Registro.Registrar(264, QStringLiteral("TF264"), &CrearPantalla<TF264>);
+  Registro.Registrar(265, QStringLiteral("TF265"), &CrearPantalla<TF265>);
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
   Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
   Registro.Registrar(274, QStringLiteral("TF274"), &CrearPantalla<TF274>);

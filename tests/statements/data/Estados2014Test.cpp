@@ -12,16 +12,19 @@
 #include "statements/data/BalanceAbreviado.h"
 #include "statements/data/BalanceAbreviado1990.h"
 #include "statements/data/BalanceAbreviado2014.h"
+#include "statements/data/BalanceAbreviadoCooperativa.h"
 #include "statements/data/BalanceNormal.h"
 #include "statements/data/BalanceOficial1990.h"
 #include "statements/data/BalancePyme.h"
 #include "statements/data/BalancePyme2014.h"
+#include "statements/data/BalancePymeCooperativa.h"
 #include "statements/data/BalanceSituacionNormal.h"
 #include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/FlujosEfectivoNormal.h"
 #include "statements/data/PerdidasGananciasAbreviada1990.h"
 #include "statements/data/PerdidasGananciasAbreviado.h"
 #include "statements/data/PerdidasGananciasAbreviado2014.h"
+#include "statements/data/PerdidasGananciasCooperativa.h"
 #include "statements/data/PerdidasGananciasNormal.h"
 #include "statements/data/PerdidasGananciasOficial1990.h"
 #include "statements/data/PerdidasGananciasPyme.h"
@@ -375,6 +378,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoInvariante{"BalanceAbreviado2014", MiembroBalanceAbreviado2014, "CA01AC"},
                       CasoInvariante{"PerdidasGananciasPyme2014", MiembroPerdidasGananciasPyme2014, "C01AC"},
                       CasoInvariante{"PerdidasGananciasAbreviado2014", MiembroPerdidasGananciasAbreviado2014, "C01AC"},
+                      CasoInvariante{"BalanceAbreviadoCooperativa", MiembroBalanceAbreviadoCooperativa, "CA01AC"},
+                      CasoInvariante{"BalancePymeCooperativa", MiembroBalancePymeCooperativa, "CA01AC"},
+                      CasoInvariante{"PerdidasGananciasAbreviadoCooperativa", MiembroPerdidasGananciasAbreviadoCooperativa, "C01AC"},
+                      CasoInvariante{"PerdidasGananciasPymeCooperativa", MiembroPerdidasGananciasPymeCooperativa, "C01AC"},
                       CasoInvariante{"BalancePyme", MiembroBalancePyme, "CA01AC"},
                       CasoInvariante{"BalanceAbreviado", MiembroBalanceAbreviado, "CA01AC"},
                       CasoInvariante{"BalanceNormal", MiembroBalanceNormal, ""},

@@ -1,4 +1,5 @@
-// The normal cooperative pack CUENTAS2015NORMALCOO as shipped: each
+// The cooperative packs CUENTAS2015NORMALCOO, CUENTAS2015ABREVIADO and
+// CUENTAS2015PYMECOOP as shipped: each
 // screen's layout against its on-screen page definitions (every line on a
 // row of its page, every box on the rectangle of the item of its name,
 // none overlapping), each template's pages with the items the printing
@@ -21,9 +22,12 @@
 #include "platform/report/MaquetaInforme.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/report/RenderizadorInforme.h"
+#include "statements/data/BalanceAbreviadoCooperativa.h"
 #include "statements/data/BalanceNormalCooperativa.h"
+#include "statements/data/BalancePymeCooperativa.h"
 #include "statements/data/FlujosEfectivoCooperativa.h"
 #include "statements/data/PaginasPantalla.h"
+#include "statements/data/PerdidasGananciasCooperativa.h"
 #include "statements/data/PerdidasGananciasNormalCooperativa.h"
 #include "support/AplicacionPrueba.h"
 #include "support/MensajesGuionados.h"
@@ -44,6 +48,11 @@ struct CasoPaquete {
   int Paginas;
   int PaginaEuros;
   int LongitudCasilla;
+  // The pack's folder; the page items without "_" + page (one-page
+  // statements); the euros box on every page.
+  const char* Carpeta = "NORMALCOOPERATIVA";
+  bool SinSufijo = false;
+  bool EurosCadaPagina = false;
 };
 
 void PrintTo(const CasoPaquete& c, std::ostream* o) { *o << c.Nombre; }
@@ -52,7 +61,8 @@ class PaqueteCooperativa : public ::testing::TestWithParam<CasoPaquete> {
  protected:
   void SetUp() override { raiz.CopiarInstalacion(); }
   std::unique_ptr<TProyectoInforme> Leer(const QString& Nombre) {
-    return LeerDefinicionInforme(raiz.Ruta(kCarpeta + Nombre + QStringLiteral(".JSON")));
+    return LeerDefinicionInforme(raiz.Ruta(QStringLiteral("ZIDUDU/CUENTAS/2015/%1/").arg(QLatin1String(GetParam().Carpeta)) +
+                                           Nombre + QStringLiteral(".JSON")));
   }
   TRaizTemporal raiz;
 };
@@ -116,11 +126,12 @@ TEST_P(PaqueteCooperativa, LaPlantillaTieneLoQueSeImprime) {
   for (int n = 1; n <= c.Paginas; ++n) {
     TPaginaInforme& pagina = informe.Paginas[n - 1];
     EXPECT_EQ(pagina.Nombre, QStringLiteral("Pagina%1").arg(n));
-    const QString s = QStringLiteral("_%1").arg(n);
+    const QString s = c.SinSufijo ? QString() : QStringLiteral("_%1").arg(n);
     EXPECT_TRUE(pagina.Elemento(QStringLiteral("Fondo") + s, TTipoElemento::ImagenJPEG)) << n;
     for (const char* fijo : {"EtiAno1", "EtiAno2", "EtiNif", "EtiNombre1", "EtiNombre2"})
       EXPECT_TRUE(pagina.Elemento(QLatin1String(fijo) + s, TTipoElemento::Texto)) << n << fijo;
-    EXPECT_EQ(pagina.Elemento(QStringLiteral("EtiEuros") + s, TTipoElemento::Texto) != nullptr, n == c.PaginaEuros)
+    EXPECT_EQ(pagina.Elemento(QStringLiteral("EtiEuros") + s, TTipoElemento::Texto) != nullptr,
+              c.EurosCadaPagina || n == c.PaginaEuros)
         << n;
     // Each memo named "Eti" + a box names one of the statement; each box
     // of a line printed here has one.
@@ -159,6 +170,33 @@ INSTANTIATE_TEST_SUITE_P(NormalCooperativa, PaqueteCooperativa,
                                            CasoPaquete{"FlujosEfectivoCooperativa", &MiembroFlujosEfectivoCooperativa,
                                                        &DisposicionFlujosEfectivoCooperativa,
                                                        &PaginaFlujosEfectivoCooperativa, 3, 0, 5}),
+                         [](const auto& i) { return std::string(i.param.Nombre); });
+
+// The page of a line of the abbreviated and PYME cooperative members.
+int PaginaLinea(const TMiembroEstado& m, const QString& Linea) {
+  for (const TLineaMiembro& l : m.Lineas)
+    if (l.Nombre == Linea) return l.Pagina;
+  return 0;
+}
+int PaginaBalanceAbreviado(const QString& l) { return PaginaLinea(MiembroBalanceAbreviadoCooperativa(), l); }
+int PaginaBalancePyme(const QString& l) { return PaginaLinea(MiembroBalancePymeCooperativa(), l); }
+int PaginaPerdidas(const QString&) { return 1; }
+
+INSTANTIATE_TEST_SUITE_P(AbreviadoYPymeCooperativa, PaqueteCooperativa,
+                         ::testing::Values(CasoPaquete{"BalanceAbreviadoCooperativa", &MiembroBalanceAbreviadoCooperativa,
+                                                       &DisposicionBalanceAbreviadoCooperativa, &PaginaBalanceAbreviado,
+                                                       3, 0, 6, "ABREVIADOCOOPERATIVA", false, true},
+                                           CasoPaquete{"PerdidasGananciasAbreviadoCooperativa",
+                                                       &MiembroPerdidasGananciasAbreviadoCooperativa,
+                                                       &DisposicionPerdidasGananciasAbreviadoCooperativa,
+                                                       &PaginaPerdidas, 1, 0, 5, "ABREVIADOCOOPERATIVA", true},
+                                           CasoPaquete{"BalancePymeCooperativa", &MiembroBalancePymeCooperativa,
+                                                       &DisposicionBalancePymeCooperativa, &PaginaBalancePyme, 3, 0,
+                                                       6, "PYMECOOPERATIVA", false, true},
+                                           CasoPaquete{"PerdidasGananciasPymeCooperativa",
+                                                       &MiembroPerdidasGananciasPymeCooperativa,
+                                                       &DisposicionPerdidasGananciasPymeCooperativa, &PaginaPerdidas, 1,
+                                                       0, 5, "PYMECOOPERATIVA", true}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
 
 // The profit and loss: the 61 lines in the form's order but line 2 first,
