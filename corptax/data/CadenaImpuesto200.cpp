@@ -295,11 +295,12 @@ void CalcularCadenaCompleta200(TContextoImpuesto200& c, bool Directo, const TRel
 
 void CalcularResultadoContable(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
-  const double resultado = k.Importe(N("B0333"));
+  const double resultado = k.Importe(CasillaResultadoPyG200(k.Diseno()));
   const double impuesto = k.Importe(N("B0326"));
-  k.PonerImporte(N("B0335"), resultado);
+  const QString trasladado = CasillaResultadoPyG200(k.Diseno(), 2);
+  k.PonerImporte(trasladado, resultado);
   k.PonerImporte(N("P0335"), resultado);
-  if (c.Estado.UTE) k.PonerTexto(N("C1368"), k.Texto(N("B0335")));
+  if (c.Estado.UTE) k.PonerTexto(N("C1368"), k.Texto(trasladado));
   if (impuesto >= 0) {
     k.PonerImporte(N("B1302"), impuesto);
     k.PonerImporte(N("P1302"), impuesto);
