@@ -17,5 +17,5 @@ void TF291::CompletarLectura() { PonerBancosLeidos2010(Contexto()); }
 void TF291::CalcularDeclaracion(bool) { EjecutarPasosLectura200(Contexto(), PasosLectura2009(), false); }
 
 void TF291::EjecutarManejador(const TDefinicionCasilla200& Casilla) {
-  if (!Casilla.Manejador.isEmpty()) EjecutarEntrada2010(Contexto(), Casilla.Manejador);
+  if (!Casilla.Manejador.isEmpty()) EjecutarEntrada2009(Contexto(), Casilla.Manejador);
 }

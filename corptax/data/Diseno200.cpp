@@ -172,6 +172,9 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
     d.Reglas.PrimeraUltimaPagina = false;
     d.Reglas.FocoAlMoverPagina = false;
     d.Reglas.RecargaDesdeAnexos = false;
+    d.Reglas.PagoPorModalidad = false;
+    d.Reglas.PendientePrimeraFila = true;
+    d.Reglas.PorcentajeCeroDeduceImporte = false;
   }
   if (Ejercicio <= 2011) {
     // Characteristics 1 to 56, the period's kind from its bounds alone and

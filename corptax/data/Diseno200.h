@@ -136,6 +136,15 @@ struct TReglasAno200 {
   // after); the accounts marks C0054/C0055 left blank when characteristic
   // 26 applies.
   int CasillaResultadoPyG = 333;
+  // The box rules: a positive result's payment follows the company's
+  // payment mode (otherwise it is a direct debit whenever the company has
+  // an account, C1349 without one); the cooperatives' negative quotas and
+  // the typed international double taxation have a pending box in row 1
+  // too (C0675, C0713); a typed double-taxation row with no percentage
+  // deducts its whole amount (otherwise nothing).
+  bool PagoPorModalidad = true;
+  bool PendientePrimeraFila = false;
+  bool PorcentajeCeroDeduceImporte = true;
   bool Caracteristica26Cuentas = true;
   // The screen: function 7 (the summary), Home and End to the first and
   // last page, the focus on the page's first box after a page move, and
