@@ -137,7 +137,8 @@ TCadenaFiltro CondicionListado(const TMiembroListado& Miembro, const TSeleccionL
   if (comprobacionDoble)
     f << Menor(QStringLiteral("CTA"), Relleno(Miembro.RangoHasta, s.DigitosPlan, QLatin1Char('0')))
       << Mayor(QStringLiteral("CTA"), Miembro.RangoDesde);
-  else if (Lectura == TLecturaListado::Comprobacion)
+  else if (Lectura == TLecturaListado::Comprobacion ||
+           (Lectura == TLecturaListado::Importes && Miembro.RangoEnImportes && !ConAnalitica))
     f << MayorIgual(QStringLiteral("CTA"), Relleno(Miembro.RangoDesde, s.DigitosPlan, QLatin1Char('0')))
       << MenorIgual(QStringLiteral("CTA"), Relleno(Miembro.RangoHasta, s.DigitosPlan, QLatin1Char('9')));
   if (Lectura != TLecturaListado::Importes || Miembro.EjercicioEnImportes)

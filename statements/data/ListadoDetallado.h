@@ -72,6 +72,9 @@ struct TMiembroListado {
   // with "9" to the chart's digits.
   QString RangoDesde = QStringLiteral("600");
   QString RangoHasta = QStringLiteral("799");
+  // The annual amounts read from the journal (not the analytic entries)
+  // take only the accounts of the check's range.
+  bool RangoEnImportes = false;
   // The entry kind left out of every sum.
   int TipoAsientoExcluido = 4;
   // The annual amounts read the period code (EJE) too.
@@ -207,7 +210,8 @@ enum class TLecturaListado { Importes, Detalle, Comparativo, Comprobacion };
 // (file 25, with ConAnalitica): period, dates, Doble, the entry kind left
 // out (also kind 3 in the detail of a listing not starting on the period's
 // first day; none in the check or on analytic lines), the analytic group,
-// and the check's account range. Every value is bound.
+// and the check's account range (also on the annual amounts from the
+// journal with RangoEnImportes). Every value is bound.
 TCadenaFiltro CondicionListado(const TMiembroListado& Miembro, const TSeleccionListado& Seleccion,
                                TLecturaListado Lectura, bool ConAnalitica);
 

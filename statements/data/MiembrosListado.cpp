@@ -459,12 +459,6 @@ TMiembroListado CrearBalanceNormal() {
 
 // A printed line of the PYME and abbreviated balance sheets: its NUM (side
 // 2 as 100 + line), its text and whether an empty row comes before it.
-struct TLineaBalanceDetallado {
-  int Numero;
-  const char* Texto;
-  bool Blanco = false;
-};
-
 const TLineaBalanceDetallado kLineasBalancePyme[] = {
     {1, "A) ACTIVO NO CORRIENTE"},
     {2, "I. Inmovilizado intangible"},
@@ -596,10 +590,50 @@ const TLineaBalanceDetallado kLineasBalanceAbreviado[] = {
     {137, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)", true},
 };
 
-// What the PYME and abbreviated balance sheets in detail share: two sides
-// of LineasLado lines, the check below group 6 without kind 5, the "F9"
-// help line, the titles "Balance de Situación ... . Periodo Contable".
-TMiembroListado CrearBalanceDetallado(int Pantalla, const char* Caption, int Tipo, int LineasLado, int Paso,
+TMiembroListado CrearBalancePyme() {
+  TMiembroListado m = MiembroBalanceDetallado(103, "Balance de situación PYMES (Formato Oficial Detallado)", 14, 40, 1,
+                                            "Balance de Situación PYMES", "Balance PYMES", "Asignando cuentas...");
+  m.Totales = {{10, {11, 12, 13}},
+               {8, {9, 10, 14, 15, 16, 17}},
+               {1, {2, 3, 4, 5, 6, 7, 19}},
+               {18, {1, 8}},
+               {103, {104, 105}},
+               {102, {103, 106, 107, 108, 109, 110, 111, 112}},
+               {101, {102, 113, 135}},
+               {116, {117, 118, 119}},
+               {114, {115, 116, 120, 121, 122, 136, 137}},
+               {125, {126, 127, 128}},
+               {130, {131, 132}},
+               {123, {124, 125, 129, 130, 133, 140}},
+               {134, {101, 114, 123}}};
+  LineasBalanceDetallado(m, kLineasBalancePyme);
+  return m;
+}
+
+TMiembroListado CrearBalanceAbreviado() {
+  TMiembroListado m =
+      MiembroBalanceDetallado(120, "Balance de situación abreviado (Formato Oficial Detallado)", 16, 42, 4,
+                            "Balance de Situación Abreviado", "Balance Abreviado", "Asignando cuentas ...");
+  m.Totales = {{11, {12, 13, 14}},
+               {8, {9, 10, 11, 15, 16, 17, 18}},
+               {1, {2, 3, 4, 5, 6, 7, 20}},
+               {19, {1, 8}},
+               {103, {104, 105}},
+               {102, {103, 106, 107, 108, 109, 110, 111, 112, 113}},
+               {101, {102, 114, 115}},
+               {118, {119, 120, 121}},
+               {116, {117, 118, 122, 123, 124, 138, 139}},
+               {128, {129, 130, 131}},
+               {133, {134, 135}},
+               {125, {126, 127, 128, 132, 133, 136, 142}},
+               {137, {101, 116, 125}}};
+  LineasBalanceDetallado(m, kLineasBalanceAbreviado);
+  return m;
+}
+
+}  // namespace
+
+TMiembroListado MiembroBalanceDetallado(int Pantalla, const char* Caption, int Tipo, int LineasLado, int Paso,
                                       const char* Nombre, const char* Informe, const char* Asignando) {
   TMiembroListado m;
   m.Pantalla = Pantalla;
@@ -629,11 +663,11 @@ TMiembroListado CrearBalanceDetallado(int Pantalla, const char* Caption, int Tip
   return m;
 }
 
-template <std::size_t N>
-void LineasBalanceDetallado(TMiembroListado& m, const TLineaBalanceDetallado (&Lineas)[N]) {
+void LineasBalanceDetallado(TMiembroListado& m, const TLineaBalanceDetallado* Lineas, int N) {
   QSet<int> totales;
   for (const TTotalListado& t : m.Totales) totales << t.Numero;
-  for (const TLineaBalanceDetallado& l : Lineas) {
+  for (int i = 0; i < N; ++i) {
+    const TLineaBalanceDetallado& l = Lineas[i];
     TLineaListado linea;
     linea.Numero = l.Numero;
     linea.Texto = QString::fromUtf8(l.Texto);
@@ -643,48 +677,6 @@ void LineasBalanceDetallado(TMiembroListado& m, const TLineaBalanceDetallado (&L
   }
 }
 
-TMiembroListado CrearBalancePyme() {
-  TMiembroListado m = CrearBalanceDetallado(103, "Balance de situación PYMES (Formato Oficial Detallado)", 14, 40, 1,
-                                            "Balance de Situación PYMES", "Balance PYMES", "Asignando cuentas...");
-  m.Totales = {{10, {11, 12, 13}},
-               {8, {9, 10, 14, 15, 16, 17}},
-               {1, {2, 3, 4, 5, 6, 7, 19}},
-               {18, {1, 8}},
-               {103, {104, 105}},
-               {102, {103, 106, 107, 108, 109, 110, 111, 112}},
-               {101, {102, 113, 135}},
-               {116, {117, 118, 119}},
-               {114, {115, 116, 120, 121, 122, 136, 137}},
-               {125, {126, 127, 128}},
-               {130, {131, 132}},
-               {123, {124, 125, 129, 130, 133, 140}},
-               {134, {101, 114, 123}}};
-  LineasBalanceDetallado(m, kLineasBalancePyme);
-  return m;
-}
-
-TMiembroListado CrearBalanceAbreviado() {
-  TMiembroListado m =
-      CrearBalanceDetallado(120, "Balance de situación abreviado (Formato Oficial Detallado)", 16, 42, 4,
-                            "Balance de Situación Abreviado", "Balance Abreviado", "Asignando cuentas ...");
-  m.Totales = {{11, {12, 13, 14}},
-               {8, {9, 10, 11, 15, 16, 17, 18}},
-               {1, {2, 3, 4, 5, 6, 7, 20}},
-               {19, {1, 8}},
-               {103, {104, 105}},
-               {102, {103, 106, 107, 108, 109, 110, 111, 112, 113}},
-               {101, {102, 114, 115}},
-               {118, {119, 120, 121}},
-               {116, {117, 118, 122, 123, 124, 138, 139}},
-               {128, {129, 130, 131}},
-               {133, {134, 135}},
-               {125, {126, 127, 128, 132, 133, 136, 142}},
-               {137, {101, 116, 125}}};
-  LineasBalanceDetallado(m, kLineasBalanceAbreviado);
-  return m;
-}
-
-}  // namespace
 
 const TMiembroListado& MiembroListadoPyme() {
   static const TMiembroListado m = CrearPyme();

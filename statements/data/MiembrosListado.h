@@ -22,3 +22,25 @@ const TMiembroListado& MiembroListadoBalancePyme();
 // Screen 120, "Balance de situación abreviado (Formato Oficial Detallado)":
 // statement kind 16, two sides of 42 lines (22 and 42 printed lines).
 const TMiembroListado& MiembroListadoBalanceAbreviado();
+
+// A printed line of a balance sheet in detail: its NUM, its text verbatim
+// and whether a blank row goes before it.
+struct TLineaBalanceDetallado {
+  int Numero;
+  const char* Texto;
+  bool Blanco = false;
+};
+// What the balance sheets in detail of the PYME and abbreviated models
+// share: two sides of LineasLado lines, the check below group 6 without
+// kind 5, the "F9" help line, the titles "Balance de Situación ... .
+// Periodo Contable", the datasets "..._" + Pantalla with 70-character
+// texts.
+TMiembroListado MiembroBalanceDetallado(int Pantalla, const char* Caption, int Tipo, int LineasLado, int Paso,
+                                        const char* Nombre, const char* Informe, const char* Asignando);
+// The printed lines Lineas (N of them) appended, each a total when the
+// member's totals name it.
+void LineasBalanceDetallado(TMiembroListado& m, const TLineaBalanceDetallado* Lineas, int N);
+template <std::size_t N>
+void LineasBalanceDetallado(TMiembroListado& m, const TLineaBalanceDetallado (&Lineas)[N]) {
+  LineasBalanceDetallado(m, Lineas, static_cast<int>(N));
+}
