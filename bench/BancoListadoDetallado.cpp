@@ -7,8 +7,10 @@
 // query), beside the floor of one SQL pass per read over the same rows;
 // then the five-slot annual comparison over the same year, beside one pass
 // in account order; the same for the normal balance sheet in its two
-// columns as screen 178 lists it. Prints the times, the floors and the ratios. It
-// measures; it judges nothing.
+// columns as screen 178 lists it. The cooperatives' listings of the same
+// shapes (screens 277, 262, 268, 276, 261 and 267) run beside them, over
+// whatever definitions of their kinds the company holds. Prints the times,
+// the floors and the ratios. It measures; it judges nothing.
 //
 //   banco_listado_detallado [local|firebird] [blocks of 100 lines]
 
@@ -25,6 +27,7 @@
 #include "statements/data/ListadoDetallado.h"
 #include "statements/data/MiembrosListado.h"
 #include "statements/data/MiembrosListadoCooperativa.h"
+#include "statements/data/MiembrosListadoCooperativa2015.h"
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
@@ -86,7 +89,11 @@ int main(int argc, char** argv) {
                            TCaso{"Pérdidas y Ganancias Normal detallado", MiembroListadoNormal()},
                            TCaso{"Pérdidas y Ganancias pymes 2008 detallado", MiembroListadoPyme2008()},
                            TCaso{"Pérdidas y Ganancias Normal de cooperativas detallado",
-                                 MiembroListadoPerdidasNormalCooperativa()}}) {
+                                 MiembroListadoPerdidasNormalCooperativa()},
+                           TCaso{"Pérdidas y Ganancias abreviado de cooperativas detallado",
+                                 MiembroListadoPerdidasAbreviadoCooperativa()},
+                           TCaso{"Pérdidas y Ganancias PYME de cooperativas detallado",
+                                 MiembroListadoPerdidasPymeCooperativa()}}) {
       const TMiembroListado& m = c.miembro;
       QElapsedTimer t;
       t.restart();
@@ -131,7 +138,11 @@ int main(int argc, char** argv) {
     for (const TCasoBalance& b :
          {TCasoBalance{"Balance de situación normal detallado", MiembroListadoBalanceNormal(), 74, 164},
           TCasoBalance{"Balance de situación normal de cooperativas detallado",
-                       MiembroListadoBalanceNormalCooperativa(), 71, 177}}) {
+                       MiembroListadoBalanceNormalCooperativa(), 71, 177},
+          TCasoBalance{"Balance de situación abreviado de cooperativas detallado",
+                       MiembroListadoBalanceAbreviadoCooperativa(), 24, 157},
+          TCasoBalance{"Balance de situación PYME de cooperativas detallado", MiembroListadoBalancePymeCooperativa(),
+                       23, 156}}) {
       const TMiembroListado& m = b.miembro;
       const QString fechasBalance = QString(fechas).replace(QStringLiteral("ASITIP <> 4"), QStringLiteral("ASITIP <> 5"));
       QElapsedTimer t;
