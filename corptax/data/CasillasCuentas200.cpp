@@ -163,6 +163,8 @@ const TTablasCuentas200& InicializarCasillasCuentas(int Ejercicio) {
   static const TTablasCuentas200 t2013 = Tablas2013();
   static const TTablasCuentas200 t2010 = TablasCuentas2010();
   static const TTablasCuentas200 t2012 = Tablas2012();
+  static const TTablasCuentas200 t2009 = TablasCuentas2009();
+  if (Ejercicio == 2009) return t2009;
   return Ejercicio == 2010 ? t2010 : Ejercicio == 2012 ? t2012 : t2013;
 }
 
@@ -216,10 +218,11 @@ void LeerDocumentosCuentas200(TContextoImpuesto200& c) {
 
 void LeerDocumentosPatrimonio200(TContextoImpuesto200& c) {
   const bool abreviado = Modelo(c.Estado) == 2;
-  const QString resultado = c.Casillas.Texto(QStringLiteral("B0333"));
+  const int casilla = c.Casillas.Diseno().Reglas.CasillaResultadoPyG;
+  const QString resultado = c.Casillas.Texto(Etiqueta(casilla));
   c.Casillas.PonerTexto(QStringLiteral("B0327"), resultado);
   if (abreviado) {
-    c.Casillas.PonerTexto(QStringLiteral("B0334"), resultado);
+    c.Casillas.PonerTexto(Etiqueta(casilla + 1), resultado);
     CargarDocumento(c, 3, 3);
   }
   CargarDocumento(c, abreviado ? 1 : 2, 4);
