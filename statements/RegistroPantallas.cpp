@@ -31,6 +31,7 @@
 #include "statements/P256.h"
 #include "statements/P271.h"
 #include "statements/P272.h"
+#include "statements/P273.h"
 #include "statements/P274.h"
 #include "statements/P275.h"
 #include "statements/P276.h"
@@ -86,6 +87,7 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(256, QStringLiteral("TF256"), &CrearPantalla<TF256>);
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
   Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
+  Registro.Registrar(273, QStringLiteral("TF273"), &CrearPantalla<TF273>);
   Registro.Registrar(274, QStringLiteral("TF274"), &CrearPantalla<TF274>);
   Registro.Registrar(275, QStringLiteral("TF275"), &CrearPantalla<TF275>);
   Registro.Registrar(276, QStringLiteral("TF276"), &CrearPantalla<TF276>);
