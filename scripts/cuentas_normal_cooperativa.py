@@ -278,30 +278,39 @@ PATRIMONIO_COLUMNAS = ["Capital suscrito", "(Capital no exigido)", "Reservas", "
                        "Subvenciones, donaciones y legados", "TOTAL"]
 
 
-def plantilla_patrimonio(base):
+def plantilla_rejilla(base, nombre, titulo, codigo, filas, columnas):
+    """A statement of changes in equity on one template page: a column
+    heading row, then each row's caption (with its year item) and one memo
+    "EtiCas" + row + column per box, two digits each."""
     p = base.Pagina("Pagina1")
-    base.cabecera(p, "ESTADO TOTAL DE CAMBIOS EN EL PATRIMONIO NETO NORMAL COOPERATIVAS", "PNC")
-    x0, ancho_rotulo, ancho = base.MARGEN, 46.0, 12.0
+    base.cabecera(p, titulo, codigo)
+    x0, ancho_rotulo = base.MARGEN, 46.0
+    ancho = (base.ANCHO - ancho_rotulo) / len(columnas)
     alto_cabeza = 16
-    p.rect(x0, p.y, ancho_rotulo + 12 * ancho, alto_cabeza, 1, "#d9d9d9")
-    for c, texto in enumerate(PATRIMONIO_COLUMNAS):
+    p.rect(x0, p.y, ancho_rotulo + len(columnas) * ancho, alto_cabeza, 1, "#d9d9d9")
+    for c, texto in enumerate(columnas):
         x = x0 + ancho_rotulo + c * ancho
         p.rect(x, p.y, ancho, alto_cabeza)
         p.rotulo(x + 0.3, p.y + 0.5, ancho - 0.6, alto_cabeza - 1, texto, 4.5, True, "centro")
     p.y += alto_cabeza
-    alto = 6.4
-    for fila, texto, ano in PATRIMONIO_FILAS:
+    alto = min(6.4, (258.0 - p.y) / len(filas))
+    for fila, texto, ano in filas:
         negrita = texto[1] == ")"
         p.rect(x0, p.y, ancho_rotulo, alto)
         p.rotulo(x0 + (1 if negrita else 3), p.y + 0.8, ancho_rotulo - (10 if ano else 4), alto - 1, texto, 4.5, negrita)
         if ano:
             p.texto(ano, x0 + ancho_rotulo - 9, p.y, 8.5, alto, "derecha", 5, negrita)
-        for c in range(1, 13):
+        for c in range(1, len(columnas) + 1):
             x = x0 + ancho_rotulo + (c - 1) * ancho
             p.rect(x, p.y, ancho, alto)
             p.texto("EtiCas%02d%02d" % (fila, c), x + 0.3, p.y, ancho - 0.6, alto, "derecha", 4.5, negrita)
         p.y += alto
-    return ("ECPN_B_NORMAL", [p])
+    return (nombre, [p])
+
+
+def plantilla_patrimonio(base):
+    return plantilla_rejilla(base, "ECPN_B_NORMAL", "ESTADO TOTAL DE CAMBIOS EN EL PATRIMONIO NETO NORMAL COOPERATIVAS",
+                             "PNC", PATRIMONIO_FILAS, PATRIMONIO_COLUMNAS)
 
 
 # The statement of recognised income and expense (the first part of the
@@ -344,7 +353,7 @@ def pantalla_ingresos_gastos(base):
 
 def plantilla_ingresos_gastos(base):
     p = base.Pagina("Pagina1")
-    base.cabecera(p, "ESTADO DE INGRESOS Y GASTOS RECONOCIDOS NORMAL COOPERATIVAS", "PNC1")
+    base.cabecera(p, "ESTADO DE INGRESOS Y GASTOS RECONOCIDOS", "PNC1")
     lineas = [("C%02d" % n if n else None, t, "", nivel, negrita) for n, t, nivel, negrita in INGRESOS_GASTOS]
     base.tabla(p, "", lineas, ("(1)", "(2)"), 7.0)
     base.notas(p, False, 1)
