@@ -2,12 +2,16 @@
 
 #include "controls/RegistroPantallas.h"
 #include "corptax/P130.h"
+#include "corptax/P139.h"
+#include "corptax/P213.h"
 #include "corptax/P289.h"
 #include "corptax/P299.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
   Registro.Registrar(130, QStringLiteral("TF130"), &CrearPantalla<TF130>);
+  Registro.Registrar(139, QStringLiteral("TF139"), &CrearPantalla<TF139>);
+  Registro.Registrar(213, QStringLiteral("TF213"), &CrearPantalla<TF213>);
   Registro.Registrar(289, QStringLiteral("TF289"), &CrearPantalla<TF289>);
   Registro.Registrar(299, QStringLiteral("TF299"), &CrearPantalla<TF299>);
 }
