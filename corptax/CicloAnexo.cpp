@@ -49,8 +49,14 @@ void TCicloAnexo::Activar() {
 }
 
 void TCicloAnexo::AntesdeGrabar() {
+  if (variante_.Lineas) {
+    // Any line saved changed since the screen opened counts, not only the
+    // last one saved.
+    ModificadaAnterior = ModificadaAnterior || barra_->HayModificacion();
+    return;
+  }
   ModificadaAnterior = barra_->HayModificacion();
-  if (!variante_.Lineas) EjercicioAnterior = periodo_->Valor().toString().trimmed();
+  EjercicioAnterior = periodo_->Valor().toString().trimmed();
 }
 
 void TCicloAnexo::AntesdeBorrar() {

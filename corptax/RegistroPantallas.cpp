@@ -4,6 +4,9 @@
 #include "corptax/P130.h"
 #include "corptax/P139.h"
 #include "corptax/P213.h"
+#include "corptax/P229.h"
+#include "corptax/P239.h"
+#include "corptax/P269.h"
 #include "corptax/P289.h"
 #include "corptax/P299.h"
 
@@ -12,6 +15,9 @@ void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
   Registro.Registrar(130, QStringLiteral("TF130"), &CrearPantalla<TF130>);
   Registro.Registrar(139, QStringLiteral("TF139"), &CrearPantalla<TF139>);
   Registro.Registrar(213, QStringLiteral("TF213"), &CrearPantalla<TF213>);
+  Registro.Registrar(229, QStringLiteral("TF229"), &CrearPantalla<TF229>);
+  Registro.Registrar(239, QStringLiteral("TF239"), &CrearPantalla<TF239>);
+  Registro.Registrar(269, QStringLiteral("TF269"), &CrearPantalla<TF269>);
   Registro.Registrar(289, QStringLiteral("TF289"), &CrearPantalla<TF289>);
   Registro.Registrar(299, QStringLiteral("TF299"), &CrearPantalla<TF299>);
 }

@@ -25,6 +25,8 @@
 #include "controls/Entrada.h"
 #include "corptax/P139.h"
 #include "corptax/P213.h"
+#include "corptax/P239.h"
+#include "corptax/P269.h"
 #include "corptax/P299.h"
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/GrabacionCasillas200.h"
@@ -596,6 +598,109 @@ TEST(ProgramaDeclaracion2010Test, LasDeduccionesDesdeElMenuAvisanConLaDeclaracio
   EXPECT_EQ(periodo, QStringLiteral("E10"));
   EXPECT_EQ(importe, 1500.0);
   EXPECT_EQ(ancho2012, 1000);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The worked company's return calculated; page 12's button opens the
+// off-book adjustments on the return's period; the first increase changed
+// to 12.000,00 and saved recalculates the return, marks it changed and
+// closes the annex.
+TEST(ProgramaDeclaracion2010Test, ElBotonDeLaPagina12AbreLosAjustesYRecalcula) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList despues;
+  bool abierto = false, cerrado = false, modificada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("20")}, {"IMP"}, {-60000.0});
+    InsertarRegistroConCampos(143, {QStringLiteral("E10")}, {"AUM1"}, {10000.0});
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().TipoPlan = 1;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    QPointer<TF299> f = Declaracion();
+    if (!f) return;
+    f->MostrarPagina(12);
+    if (auto* boton = f->findChild<QToolButton*>(QStringLiteral("Boton12"))) boton->click();
+    QApplication::processEvents();
+    QPointer<TF239> anexo = dynamic_cast<TF239*>(principal.Pantalla(239));
+    abierto = anexo != nullptr;
+    if (anexo) {
+      anexo->Aumentos[1]->Foco();
+      Teclado::Teclear(QStringLiteral("12000"));
+      Teclado::Salir();
+      anexo->Barra1->Icono(1)->click();
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      cerrado = anexo.isNull() || !anexo->isVisible();
+    }
+    if (!f) return;
+    for (const char* n : {"B1303", "T1417", "B0550"})
+      despues << QString::fromLatin1(n) + '=' + qobject_cast<QLabel*>(f->Casilla(QString::fromLatin1(n)))->text();
+    modificada = f->Estado().ModeloModificado;
+    f->Estado().ModeloModificado = false;
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abierto) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(despues, (QStringList{"B1303=12.000,00", "T1417=12.000,00", "B0550=272.000,00"}));
+  EXPECT_TRUE(modificada);
+  EXPECT_TRUE(cerrado);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The return saved; the settlement data from the menu on the period: a
+// saved change warns that the return is stored and shows the record again.
+TEST(ProgramaDeclaracion2010Test, LaLiquidacionDesdeElMenuAvisaConLaDeclaracionGrabada) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList avisos;
+  QString periodo;
+  double retenciones = -1;
+  bool abierta = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(140, {QStringLiteral("E10"), QStringLiteral("1")}, {"TEX", "NOMCAS"},
+                              {QStringLiteral("50,00"), QStringLiteral("C0567")});
+    ParametrosActual().Sociedades = true;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    ObtenerAplicacion()->EntrarenOpcion(269);
+    QApplication::processEvents();
+    QPointer<TF269> d = dynamic_cast<TF269*>(principal.Pantalla(269));
+    abierta = d != nullptr;
+    if (!d) return;
+    d->Periodo->Foco();
+    Teclado::Teclear(QStringLiteral("E10"));
+    Teclado::Salir();
+    d->Retenciones->Foco();
+    Teclado::Teclear(QStringLiteral("1500"));
+    Teclado::Salir();
+    Mensajes().Limpiar();
+    d->Barra1->Icono(1)->click();
+    QApplication::processEvents();
+    avisos = Mensajes().Textos();
+    if (d) {
+      periodo = d->Periodo->Valor().toString().trimmed();
+      retenciones = d->Retenciones->Valor().toDouble();
+      d->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(avisos, (QStringList{QStringLiteral(
+                        "El Impuesto del ejercicio está grabado|Para aplicar los cambios deberá recalcular el Impuesto")}));
+  EXPECT_EQ(periodo, QStringLiteral("E10"));
+  EXPECT_EQ(retenciones, 1500.0);
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }
