@@ -8,6 +8,7 @@
 #include "corptax/P239.h"
 #include "corptax/P269.h"
 #include "corptax/P289.h"
+#include "corptax/P291.h"
 #include "corptax/P299.h"
 
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
@@ -19,5 +20,6 @@ void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
   Registro.Registrar(239, QStringLiteral("TF239"), &CrearPantalla<TF239>);
   Registro.Registrar(269, QStringLiteral("TF269"), &CrearPantalla<TF269>);
   Registro.Registrar(289, QStringLiteral("TF289"), &CrearPantalla<TF289>);
+  Registro.Registrar(291, QStringLiteral("TF291"), &CrearPantalla<TF291>);
   Registro.Registrar(299, QStringLiteral("TF299"), &CrearPantalla<TF299>);
 }
