@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
+#include "filing/data/AnexosCuentas.h"
 #include "filing/data/CuestionarioDeposito.h"
 #include "filing/data/InstanciaXBRL.h"
 #include "platform/db/ClientDataSet.h"
@@ -45,9 +46,16 @@ QString BuscarEnCarpeta(const QString& Carpeta, const QString& Nombre) {
   return QString();
 }
 
+// The program's own page steps.
+QHash<QString, TPasoCuentas> PasosPrograma() {
+  QHash<QString, TPasoCuentas> r;
+  for (const auto& [nombre, paso] : PasosAnexosCuentas()) r.insert(nombre, paso);
+  return r;
+}
+
 // The steps of the program, registered once on first use.
 QHash<QString, TPasoCuentas>& Pasos() {
-  static QHash<QString, TPasoCuentas> pasos;
+  static QHash<QString, TPasoCuentas> pasos = PasosPrograma();
   return pasos;
 }
 
@@ -273,7 +281,7 @@ void RegistrarPasoCuentas(const QString& Paso, TPasoCuentas Funcion) {
   else Pasos().remove(Paso);
 }
 
-void ReiniciarPasosCuentas() { Pasos().clear(); }
+void ReiniciarPasosCuentas() { Pasos() = PasosPrograma(); }
 
 bool EjecutarPasoCuentas(const QString& Paso, TEmisionCuentas& E) {
   const auto i = Pasos().constFind(Paso);
