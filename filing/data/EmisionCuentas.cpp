@@ -20,6 +20,7 @@
 #include "data/Consultas.h"
 #include "filing/data/AnexosCuentas.h"
 #include "filing/data/CuestionarioDeposito.h"
+#include "filing/data/DocumentosCuentas.h"
 #include "filing/data/InstanciaXBRL.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
@@ -50,6 +51,7 @@ QString BuscarEnCarpeta(const QString& Carpeta, const QString& Nombre) {
 QHash<QString, TPasoCuentas> PasosPrograma() {
   QHash<QString, TPasoCuentas> r;
   for (const auto& [nombre, paso] : PasosAnexosCuentas()) r.insert(nombre, paso);
+  for (const auto& [nombre, paso] : PasosDocumentosCuentas()) r.insert(nombre, paso);
   return r;
 }
 
