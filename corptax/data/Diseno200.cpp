@@ -129,6 +129,10 @@ bool CargarCatalogo200(const QString& Fichero, TDiseno200& Diseno, QString& Erro
   return true;
 }
 
+QString CasillaResultadoPyG200(const TDiseno200& Diseno, int Desplazamiento) {
+  return QStringLiteral("B%1").arg(Diseno.Reglas.CasillaResultadoPyG + Desplazamiento, 4, 10, QLatin1Char('0'));
+}
+
 QString RutaCatalogo200(int Ejercicio) {
   return QStringLiteral("ZIDUDU/SOCIEDADES/SOC%1/CASILLAS%1.JSON").arg(Ejercicio);
 }
@@ -158,6 +162,35 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   d.Reglas.UTEPorBase = Ejercicio <= 2010 || Ejercicio == 2012;
   d.Reglas.UTEEnC0060 = Ejercicio <= 2011;
   d.Reglas.DobleImposicionAnexoConCuota = Ejercicio <= 2010;
+  if (Ejercicio == 2009) {
+    // The 2009 form: the result on box 329, the accounts marks by the
+    // format alone, and a screen that stands alone (no summary, no page
+    // buttons, pages moved one at a time).
+    d.Reglas.CasillaResultadoPyG = 329;
+    d.Reglas.Caracteristica26Cuentas = false;
+    d.Reglas.FuncionResumen = false;
+    d.Reglas.PrimeraUltimaPagina = false;
+    d.Reglas.FocoAlMoverPagina = false;
+    d.Reglas.RecargaDesdeAnexos = false;
+    d.Reglas.PagoPorModalidad = false;
+    d.Reglas.PendientePrimeraFila = true;
+    d.Reglas.PorcentajeCeroDeduceImporte = false;
+  }
+  if (Ejercicio == 2012) {
+    // Characteristics 1 to 62 (59 shown in C0059), the shorter tables of
+    // pages 15 to 17 and page 18bis, no research and innovation table and
+    // the account of the payment page as a CCC.
+    d.Reglas.UltimaMarca = 62;
+    d.Reglas.MarcasOmitidas = {27, 36, 40, 41, 42, 50, 51, 52, 53, 54, 55, 57, 58, 61};
+    d.Reglas.BancoComoCCC = true;
+    d.Reglas.FilasBasesNegativas = 16;
+    d.Reglas.FilasReinversion = 11;
+    d.Reglas.TraspasoSubeFila = true;
+    d.Reglas.PasosOmitidos = {22, 25};
+    d.Reglas.Pagina17de59Filas = true;
+    d.Reglas.Pagina18bisCompleta = false;
+    d.Reglas.MoverFocoAlPeriodo = false;
+  }
   if (Ejercicio <= 2011) {
     // Characteristics 1 to 56, the period's kind from its bounds alone and
     // the complementary mark of page 1.

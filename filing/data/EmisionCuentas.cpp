@@ -22,6 +22,7 @@
 #include "filing/data/CuestionarioDeposito.h"
 #include "filing/data/DocumentosCuentas.h"
 #include "filing/data/InstanciaXBRL.h"
+#include "filing/data/PaginasCuentas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
 
@@ -49,7 +50,7 @@ QString BuscarEnCarpeta(const QString& Carpeta, const QString& Nombre) {
 
 // The program's own page steps.
 QHash<QString, TPasoCuentas> PasosPrograma() {
-  QHash<QString, TPasoCuentas> r;
+  QHash<QString, TPasoCuentas> r = PasosPaginasCuentas();
   for (const auto& [nombre, paso] : PasosAnexosCuentas()) r.insert(nombre, paso);
   for (const auto& [nombre, paso] : PasosDocumentosCuentas()) r.insert(nombre, paso);
   return r;
