@@ -2,6 +2,11 @@
 
 #include "controls/RegistroPantallas.h"
 #include "corptax/P130.h"
+#include "corptax/P139.h"
+#include "corptax/P213.h"
+#include "corptax/P229.h"
+#include "corptax/P239.h"
+#include "corptax/P269.h"
 #include "corptax/P289.h"
 #include "corptax/P291.h"
 #include "corptax/P296.h"
@@ -10,6 +15,11 @@
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
   Registro.Registrar(130, QStringLiteral("TF130"), &CrearPantalla<TF130>);
+  Registro.Registrar(139, QStringLiteral("TF139"), &CrearPantalla<TF139>);
+  Registro.Registrar(213, QStringLiteral("TF213"), &CrearPantalla<TF213>);
+  Registro.Registrar(229, QStringLiteral("TF229"), &CrearPantalla<TF229>);
+  Registro.Registrar(239, QStringLiteral("TF239"), &CrearPantalla<TF239>);
+  Registro.Registrar(269, QStringLiteral("TF269"), &CrearPantalla<TF269>);
   Registro.Registrar(289, QStringLiteral("TF289"), &CrearPantalla<TF289>);
   Registro.Registrar(291, QStringLiteral("TF291"), &CrearPantalla<TF291>);
   Registro.Registrar(296, QStringLiteral("TF296"), &CrearPantalla<TF296>);
