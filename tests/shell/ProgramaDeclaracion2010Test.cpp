@@ -24,6 +24,7 @@
 #include "app/MenuAcceso.h"
 #include "controls/Entrada.h"
 #include "corptax/P139.h"
+#include "corptax/P209.h"
 #include "corptax/P213.h"
 #include "corptax/P239.h"
 #include "corptax/P269.h"
@@ -701,6 +702,70 @@ TEST(ProgramaDeclaracion2010Test, LaLiquidacionDesdeElMenuAvisaConLaDeclaracionG
                         "El Impuesto del ejercicio está grabado|Para aplicar los cambios deberá recalcular el Impuesto")}));
   EXPECT_EQ(periodo, QStringLiteral("E10"));
   EXPECT_EQ(retenciones, 1500.0);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The worked company's return calculated; page 19's button opens the tax
+// havens' operations on the return's period; a line typed and saved, the
+// annex closed: the return is read again and page 19 shows the line. Opened
+// again and closed without a save, the return is left as it is.
+TEST(ProgramaDeclaracion2010Test, ElBotonDeLaPagina19AbreLosParaisosYRecalculaAlCerrar) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QString entidad;
+  bool abierto = false, modificada = false, modificadaSinGrabar = true;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().TipoPlan = 1;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    QPointer<TF299> f = Declaracion();
+    if (!f) return;
+    const auto abrir = [&]() -> QPointer<TF209> {
+      f->MostrarPagina(19);
+      if (auto* boton = f->findChild<QToolButton*>(QStringLiteral("Boton19_1"))) boton->click();
+      QApplication::processEvents();
+      return dynamic_cast<TF209*>(principal.Pantalla(209));
+    };
+    QPointer<TF209> anexo = abrir();
+    abierto = anexo != nullptr;
+    if (!anexo) return;
+    for (const auto& [campo, texto] : std::initializer_list<std::pair<TEntrada*, const char*>>{
+             {anexo->Descripcion, "Compra de servicios"}, {anexo->Entidad, "OFFSHORE LTD"}, {anexo->Importe, "900"}}) {
+      campo->Foco();
+      Teclado::Teclear(QString::fromLatin1(texto));
+      Teclado::Salir();
+    }
+    anexo->Barra1->Icono(1)->click();
+    QApplication::processEvents();
+    anexo->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!f) return;
+    entidad = qobject_cast<QLabel*>(f->Casilla(QStringLiteral("Entidad_C1_1")))->text();
+    modificada = f->Estado().ModeloModificado;
+    f->Estado().ModeloModificado = false;
+    anexo = abrir();
+    if (anexo) anexo->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!f) return;
+    modificadaSinGrabar = f->Estado().ModeloModificado;
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abierto) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(entidad, QStringLiteral("OFFSHORE LTD"));
+  EXPECT_TRUE(modificada);
+  EXPECT_FALSE(modificadaSinGrabar);
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }
