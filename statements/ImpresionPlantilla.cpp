@@ -56,7 +56,8 @@ void ImprimirPlantillaEstado(TFEstadoDocumento& Pantalla, const TImpresionPlanti
       ProcesarInformeFastReport(7, QStringLiteral("Eti"), QString());
       ProcesarInformeFastReport(7, QStringLiteral("EtiAno1") + sufijo, QString::number(Pantalla.AnoActual));
       // The previous year only where a previous exercise takes part.
-      if (!Marcado(Pantalla.SoloActual) && Pantalla.ExisteAnterior)
+      if (!Marcado(Pantalla.SoloActual) && Pantalla.ExisteAnterior &&
+          (!d.AnoAnteriorTras2008 || Pantalla.AnoActual > 2008))
         ProcesarInformeFastReport(7, QStringLiteral("EtiAno2") + sufijo, QString::number(Pantalla.AnoAnterior));
       ProcesarInformeFastReport(d.OperacionEmpresa, QStringLiteral("EtiNif") + sufijo, p.CIF);
       ProcesarInformeFastReport(d.OperacionEmpresa, QStringLiteral("EtiNombre1") + sufijo, nombre.value(0));
@@ -92,15 +93,16 @@ void ImprimirPlantillaEstado(TFEstadoDocumento& Pantalla, const TImpresionPlanti
   const QString paginas = d.ListaPaginas ? lista.join(QLatin1Char(',')) : QString();
   switch (Pantalla.Formato) {
     case 2:
-      ProcesarInformeFastReport(3, QString(), paginas);
+      ProcesarInformeFastReport(3, d.NombreInforme, paginas);
       VaciarInforme();
       break;
     case 3:
-      ProcesarInformeFastReport(4, QString(), paginas);
+      ProcesarInformeFastReport(4, d.NombreInforme, paginas);
       VaciarInforme();
       break;
     case 4: {
       TDatosCorreoInforme c;
+      c.Informe = d.NombreInforme;
       c.Paginas = paginas;
       c.Documento = m.NombrePdf + QString::number(Pantalla.AnoActual);
       c.Asunto = m.AsuntoCorreo + Pantalla.Periodo->Valor().toString().trimmed();

@@ -31,14 +31,18 @@
 #include "statements/P256.h"
 #include "statements/P257.h"
 #include "statements/P258.h"
+#include "statements/P259.h"
+#include "statements/P260.h"
 #include "statements/P261.h"
 #include "statements/P262.h"
 #include "statements/P264.h"
 #include "statements/P265.h"
+#include "statements/P266.h"
 #include "statements/P267.h"
 #include "statements/P268.h"
 #include "statements/P271.h"
 #include "statements/P272.h"
+#include "statements/P273.h"
 #include "statements/P274.h"
 #include "statements/P275.h"
 #include "statements/P276.h"
@@ -94,14 +98,18 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(256, QStringLiteral("TF256"), &CrearPantalla<TF256>);
   Registro.Registrar(257, QStringLiteral("TF257"), &CrearPantalla<TF257>);
   Registro.Registrar(258, QStringLiteral("TF258"), &CrearPantalla<TF258>);
+  Registro.Registrar(259, QStringLiteral("TF259"), &CrearPantalla<TF259>);
+  Registro.Registrar(260, QStringLiteral("TF260"), &CrearPantalla<TF260>);
   Registro.Registrar(261, QStringLiteral("TF261"), &CrearPantalla<TF261>);
   Registro.Registrar(262, QStringLiteral("TF262"), &CrearPantalla<TF262>);
   Registro.Registrar(264, QStringLiteral("TF264"), &CrearPantalla<TF264>);
   Registro.Registrar(265, QStringLiteral("TF265"), &CrearPantalla<TF265>);
+  Registro.Registrar(266, QStringLiteral("TF266"), &CrearPantalla<TF266>);
   Registro.Registrar(267, QStringLiteral("TF267"), &CrearPantalla<TF267>);
   Registro.Registrar(268, QStringLiteral("TF268"), &CrearPantalla<TF268>);
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
   Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
+  Registro.Registrar(273, QStringLiteral("TF273"), &CrearPantalla<TF273>);
   Registro.Registrar(274, QStringLiteral("TF274"), &CrearPantalla<TF274>);
   Registro.Registrar(275, QStringLiteral("TF275"), &CrearPantalla<TF275>);
   Registro.Registrar(276, QStringLiteral("TF276"), &CrearPantalla<TF276>);
