@@ -58,10 +58,15 @@ QStringList RellenarMemoria(const TDatosDocumentoCuentas& D, const QString& Ruta
   const TTextosMemoria t = TextosMemoria(D, Ano, DosPuntos);
   const int ultima = Ano >= 2013 ? 6 : 5;
   const int fondos = Ano >= 2013 ? 5 : 4;
+  // From 2010 the pages are named through the fixed alias of the format,
+  // which keeps the year's project opened first.
+  const QString alias = RutaRave.endsWith(QLatin1String("PYME"), Qt::CaseInsensitive) ? QStringLiteral("CUENTASPYME")
+                                                                                       : QStringLiteral("CUENTASABR");
+  SeleccionarInformeRave(RutaRave + QStringLiteral(",Memoria"), QString());
   QStringList paginas;
   for (int i = 1; i <= ultima; ++i) {
     const QString pagina = QStringLiteral("Pagina") + QString::number(i);
-    SeleccionarInformeRave(RutaRave + QStringLiteral(",Memoria"), pagina);
+    SeleccionarInformeRave((Ano < 2010 ? RutaRave : alias) + QStringLiteral(",Memoria"), pagina);
     ProcesarInformeRave(7, QStringLiteral("Eti"), QString());
     if (i == 1) {
       Memo(QStringLiteral("EtiPresentacion"), t.Presentacion);
