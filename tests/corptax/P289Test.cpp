@@ -6,6 +6,9 @@
 // focus; the delete; no period of 2013.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "common/FicheroAgencia.h"
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "controls/EditVZK.h"
@@ -22,6 +26,7 @@
 #include "platform/db/ConexionBD.h"
 #include "recordbar/EntradaConsulta.h"
 #include "support/AplicacionInstalada.h"
+#include "support/FicheroQueFalla.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
@@ -276,6 +281,122 @@ TEST_F(F289Test, SinPeriodoDe2013SeCierra) {
   EXPECT_EQ(Mensajes().Textos(), QStringList{"No existe ningún periodo contable correspondiente al ejercicio 2013|"});
   EXPECT_TRUE(f.isNull() || !f->isVisible());
   delete f.data();
+}
+
+// Function 5: the return is stored first, then the agency's file goes to
+// the company's folder under the company and period codes.
+class FicheroImpuesto2013 : public F289Test {
+ protected:
+  void SetUp() override {
+    F289Test::SetUp();
+    ASSERT_TRUE(carpeta.isValid());
+    ParametrosActual().RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+    ParametrosActual().CIF = QStringLiteral("B12345678");
+    Sql(QStringLiteral("DELETE FROM \"DEMO033\""));
+  }
+  void TearDown() override {
+    EstablecerFabricaFicheroAgencia({});
+    F289Test::TearDown();
+  }
+  // A period with its stored return, open on the screen; the messages so
+  // far forgotten.
+  void AbrirGrabada(const char* Codigo, int Fichero = 140) {
+    Periodo(Codigo, 20130101, 20131231);
+    Fila(Fichero, QString::fromLatin1(Codigo), 1, "C0567", QStringLiteral("50,00"));
+    Abrir();
+    Mensajes().Limpiar();
+  }
+  QStringList Escritos() const { return QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden); }
+  QTemporaryDir carpeta;
+};
+
+TEST_F(FicheroImpuesto2013, GrabaEscribeYOfreceLaPaginaDeLaAgencia) {
+  AbrirGrabada("2013");
+  p->MostrarPagina(14);
+  Entrada("C0567")->Foco();
+  Teclado::Teclear(QStringLiteral("75"));
+  Teclado::Salir();
+  ASSERT_TRUE(p->Estado().ModeloModificado);
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  Teclado::Pulsar(Qt::Key_F5);
+  EXPECT_EQ(Escritos(), QStringList{QStringLiteral("DEMO_200_2013.200")});
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("Ficheros generados: ") + carpeta.path() +
+                        QStringLiteral("/DEMO_200_2013.200|¿ Desea acceder a la página Web de la Agencia Tributaria ?")});
+  ASSERT_EQ(Mensajes().Confirmaciones().size(), 1);
+  EXPECT_TRUE(Mensajes().Confirmaciones()[0].botonSi);
+  // Stored before it was written, and the progress windows all closed.
+  EXPECT_TRUE(Filas(140, QStringLiteral("2013")).contains(QStringLiteral("C0567=75,00")));
+  EXPECT_FALSE(p->Estado().ModeloModificado);
+  EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);
+  EXPECT_EQ(Mensajes().textosProceso.filter(QStringLiteral("Generando fichero del impuesto")).size(), 1);
+  QFile f(carpeta.filePath(QStringLiteral("DEMO_200_2013.200")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("<T200020130A0000>"));
+  // Page 14 opens with the amount typed, as saved.
+  const qsizetype p14 = bytes.indexOf("<T200140>");
+  ASSERT_GE(p14, 0);
+  EXPECT_EQ(bytes.mid(p14 + 10, 17), QByteArray("00000000000007500"));
+}
+
+TEST_F(FicheroImpuesto2013, LaComplementariaLlevaLaCEnElNombre) {
+  AbrirGrabada("2013", 150);
+  Mensajes().Responder(false);
+  Teclado::Pulsar(Qt::Key_F5);
+  EXPECT_EQ(Escritos(), QStringList{QStringLiteral("DEMO_C200_2013.200")});
+}
+
+TEST_F(FicheroImpuesto2013, PeriodoConBarraNoEscribe) {
+  AbrirGrabada("13/14");
+  Teclado::Pulsar(Qt::Key_F5);
+  EXPECT_TRUE(Escritos().isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Se ha producido un error en el acceso a la ruta|")});
+  EXPECT_EQ(Filas(140, QStringLiteral("13/14")).value(0), QStringLiteral("C0567=50,00"));
+  EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);
+}
+
+TEST_F(FicheroImpuesto2013, MasDeSesentaFilasRechaza) {
+  for (int n = 1; n <= 65; ++n)
+    Sql(QStringLiteral("INSERT INTO \"DEMO033\" (COD, NUM, NIF, SOCIO) VALUES (?, ?, ?, ?)"),
+        {1, n, QStringLiteral("S%1").arg(n), QStringLiteral("*")});
+  AbrirGrabada("2013");
+  Teclado::Pulsar(Qt::Key_F5);
+  EXPECT_TRUE(Escritos().isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("La lista de socios tiene más de 60 filas y el fichero "
+                                                            "del impuesto admite 60 como máximo|")});
+  // The stored return stays as saved.
+  EXPECT_EQ(Filas(140, QStringLiteral("2013")).value(0), QStringLiteral("C0567=50,00"));
+  EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);
+}
+
+TEST_F(FicheroImpuesto2013, FalloDelEscritorSinPregunta) {
+  EstablecerFabricaFicheroAgencia([](const QString& f) { return std::make_unique<TFicheroQueFalla>(f, 100); });
+  AbrirGrabada("2013");
+  Teclado::Pulsar(Qt::Key_F5);
+  EXPECT_TRUE(Escritos().isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Se ha producido un error en el acceso a la ruta|")});
+  EXPECT_TRUE(Mensajes().Confirmaciones().isEmpty());
+  EXPECT_EQ(Filas(140, QStringLiteral("2013")).size() > 0, true);
+}
+
+TEST_F(FicheroImpuesto2013, SinCarpetaPreguntaYNoEscribe) {
+  ParametrosActual().RutaFicherosAEAT.clear();
+  ParametrosActual().PasoParametros = 0;
+  AbrirGrabada("2013");
+  Mensajes().Responder(false);
+  Teclado::Pulsar(Qt::Key_F5);
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Debe configurar la ruta en donde se grabará el "
+                                                            "fichero|Confirme si desea indicarla")});
+  EXPECT_EQ(ParametrosActual().PasoParametros, 0);
+  EXPECT_TRUE(Mensajes().textosProceso.filter(QStringLiteral("Generando fichero del impuesto")).isEmpty());
+  EXPECT_TRUE(Escritos().isEmpty());
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  Teclado::Pulsar(Qt::Key_F5);
+  EXPECT_EQ(ParametrosActual().PasoParametros, 8);
+  EXPECT_TRUE(Escritos().isEmpty());
 }
 
 }  // namespace
