@@ -89,12 +89,9 @@ struct TDatosNomina {
 TDatosNomina LeerDatos(const TPeticionAsientoNomina& p) {
   TDatosNomina d;
   const TCondicion empresas = CondicionEmpresasNomina(p.Empresas);
-  const TCadenaFiltro run{Igual(QStringLiteral("ANO"), p.Ano), Igual(QStringLiteral("MES"), p.Mes), empresas};
+  const TCadenaFiltro run = FiltroEjecucionNomina(p.Ano, p.Mes, p.Empresas);
   for (const TFilaDatos& f :
-       LeerFilasFicheroCampos(1018, QStringLiteral("EMP,TRA,CTR"),
-                              QStringLiteral("ANO,MES,EMP,TRA,CTR,DEV,BASIRP,CUOIRP,SEGTRA,SEGEMP,LIQ,DED,"
-                                             "NOM_1013_EMP_TRA,NUMCTA_1013_EMP_TRA"),
-                              0, run)) {
+       LeerFilasFicheroCampos(1018, QStringLiteral("EMP,TRA,CTR"), CamposResultadosNomina(), 0, run)) {
     TResultado r;
     r.Clave = {Entero(f, "EMP"), Entero(f, "TRA"), Entero(f, "CTR")};
     r.Dev = Real(f, "DEV");
@@ -110,10 +107,7 @@ TDatosNomina LeerDatos(const TPeticionAsientoNomina& p) {
     d.Resultados << r;
   }
   for (const TFilaDatos& f :
-       LeerFilasFicheroCampos(1019, QStringLiteral("EMP,TRA,CTR,CONCEP"),
-                              QStringLiteral("ANO,MES,EMP,TRA,CTR,CONCEP,TOT,TIPEXE_1002_CONCEP,NOM_1013_EMP_TRA,"
-                                             "NUMCTA_1013_EMP_TRA"),
-                              0, run)) {
+       LeerFilasFicheroCampos(1019, QStringLiteral("EMP,TRA,CTR,CONCEP"), CamposLineasNomina(), 0, run)) {
     TLineaNomina l;
     l.Clave = {Entero(f, "EMP"), Entero(f, "TRA"), Entero(f, "CTR")};
     l.Concepto = Entero(f, "CONCEP");
@@ -414,6 +408,20 @@ TCondicion CondicionEmpresasNomina(const QList<int>& Empresas) {
     if (e != 0) partes << Igual(QStringLiteral("EMP"), e);
   if (partes.isEmpty()) return TCondicion("1=0"_sql);
   return partes.size() == 1 ? partes.first() : TCondicion::O(partes);
+}
+
+TCadenaFiltro FiltroEjecucionNomina(int Ano, int Mes, const QList<int>& Empresas) {
+  return TCadenaFiltro{Igual(QStringLiteral("ANO"), Ano), Igual(QStringLiteral("MES"), Mes),
+                       CondicionEmpresasNomina(Empresas)};
+}
+
+QString CamposResultadosNomina() {
+  return QStringLiteral("ANO,MES,EMP,TRA,CTR,DEV,BASIRP,CUOIRP,SEGTRA,SEGEMP,LIQ,DED,NOM_1013_EMP_TRA,"
+                        "NUMCTA_1013_EMP_TRA");
+}
+
+QString CamposLineasNomina() {
+  return QStringLiteral("ANO,MES,EMP,TRA,CTR,CONCEP,TOT,TIPEXE_1002_CONCEP,NOM_1013_EMP_TRA,NUMCTA_1013_EMP_TRA");
 }
 
 TAsientoNominaGenerado GenerarAsientoNomina(const TPeticionAsientoNomina& Peticion) {

@@ -74,6 +74,15 @@ extern const char* const kNominaPeriodoCerrado;
 // OR; none matches when the list has none.
 TCondicion CondicionEmpresasNomina(const QList<int>& Empresas);
 
+// The conditions of one run on the results (1018) and their lines (1019):
+// its year, its month and the payroll companies, every value bound.
+TCadenaFiltro FiltroEjecucionNomina(int Ano, int Mes, const QList<int>& Empresas);
+
+// The columns the generation reads of the results and of their lines, the
+// worker's name and account number joined from file 1013.
+QString CamposResultadosNomina();
+QString CamposLineasNomina();
+
 // Generates the entry of the run under the progress window "Generando
 // asiento de la nómina". Raises ErrorRechazo when the posting is refused
 // (no period for the date, period closed or month locked, the old entry's

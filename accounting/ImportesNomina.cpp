@@ -85,8 +85,7 @@ bool CalcularAsientoNomina(int Ano, int Mes, const QList<int>& Empresas, const T
     Mensaje = QString::fromUtf8(kNominaSinEmpresas);
     return false;
   }
-  const TCadenaFiltro run{Igual(QStringLiteral("ANO"), Ano), Igual(QStringLiteral("MES"), Mes),
-                          CondicionEmpresasNomina(Empresas)};
+  const TCadenaFiltro run = FiltroEjecucionNomina(Ano, Mes, Empresas);
   QList<TResultadoCalculoNomina> resultados;
   QHash<QString, int> indice;
   const auto clave = [](const TFilaDatos& f) {

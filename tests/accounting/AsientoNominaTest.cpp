@@ -16,6 +16,7 @@
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "data/AccesoRegistros.h"
+#include "data/Consultas.h"
 #include "platform/db/ConexionBD.h"
 #include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
@@ -345,3 +346,35 @@ INSTANTIATE_TEST_SUITE_P(Motores, AsientoNominaTest, ::testing::Values(mbLocal, 
                          });
 
 }  // namespace
+
+// ---- The SQL Server path: the run and its companies bound, never written into the text ----
+
+TEST(AsientoNominaSQLServer, LasConsultasLiganEjercicioMesYEmpresas) {
+  struct {
+    const char* Tabla;
+    QString Campos;
+    QList<int> Empresas;
+    QVariantList Valores;
+  } casos[] = {{"EMP1018", CamposResultadosNomina(), {3, 0, 7}, {2015, 4, 3, 7}},
+               {"EMP1019", CamposLineasNomina(), {3, 0, 7}, {2015, 4, 3, 7}},
+               {"EMP1018", CamposResultadosNomina(), {9}, {2015, 4, 9}},
+               {"EMP1019", CamposLineasNomina(), {0}, {2015, 4}}};
+  for (const auto& k : casos) {
+    TPeticionConsulta q;
+    q.Forma = fcSQL;
+    q.Tabla = QString::fromLatin1(k.Tabla);
+    q.Orden = QStringLiteral("EMP,TRA,CTR");
+    q.Campos = k.Campos;
+    q.Filtro = FiltroEjecucionNomina(2015, 4, k.Empresas);
+    q.ClavesFichero = [](int f) {
+      if (f == 1013) return QStringList{QStringLiteral("EMP"), QStringLiteral("COD")};
+      if (f == 1002) return QStringList{QStringLiteral("COD")};
+      return QStringList();
+    };
+    const TSentenciaConsulta s = ConstruirConsulta(q);
+    EXPECT_TRUE(s.SQL.contains(QStringLiteral("LEFT JOIN"))) << s.SQL.toStdString();
+    EXPECT_FALSE(s.SQL.contains(QStringLiteral("2015"))) << s.SQL.toStdString();
+    EXPECT_EQ(s.Valores, k.Valores) << s.SQL.toStdString();
+    EXPECT_EQ(s.SQL.count(QLatin1Char('?')), k.Valores.size()) << s.SQL.toStdString();
+  }
+}

@@ -158,6 +158,48 @@ TEST_P(LibroPersonalizadoLibro, CuentasYApuntesDelRango) {
   EXPECT_EQ(pyg, QStringList{"70000000"});
 }
 
+// Reading the book's lines, checking the accounts and summing the
+// postings costs the same statements however many lines and postings
+// there are: each file is read once.
+TEST_P(LibroPersonalizadoLibro, LasSentenciasNoCrecenConApuntesNiLineas) {
+  TAccesoFichero acceso;
+  ASSERT_TRUE(AccesoFichero(7, acceso));
+  TConexionBD* c = acceso.ConexionSentencias();
+  int linea = 100;
+  const auto lineaLibro = [&](const QString& Etiqueta, const QString& Cuentas) {
+    TValoresAsiento().Entero("DEBHAB", 1).Texto("CTA1", Cuentas).GrabarConClave(
+        74, {QStringLiteral("LIBRO1"), Etiqueta});
+  };
+  const auto apuntes = [&](int Cuantos) {
+    for (int i = 0; i < Cuantos; ++i)
+      TValoresAsiento()
+          .Entero("FEC", 20150115 + i % 10)
+          .Texto("CTA", QStringLiteral("430%1").arg(i, 5, 10, QLatin1Char('0')))
+          .Importe("DEB", 10 + i)
+          .Importe("HAB", 0)
+          .Texto("DOB", QString())
+          .Entero("ASITIP", 0)
+          .GrabarConClave(7, {QStringLiteral("2015"), QStringLiteral("B"), QStringLiteral("1"),
+                              QString::number(++linea)});
+  };
+  const auto sentencias = [&] {
+    const int antes = c->SentenciasEjecutadas;
+    const TLibroPersonalizado libro = AsignarCuentasLibro(1, QStringLiteral("LIBRO1"));
+    QString mensaje;
+    ComprobarCuentasLibro(libro, CuentasConApuntesLibro(1, 20150101, 20150630, 8), 8, mensaje);
+    TLibroPersonalizado sumado = libro;
+    SumarImportesLibro(sumado, ApuntesLibro(7, 1, 20150101, 20150630, 8), 8, false);
+    return c->SentenciasEjecutadas - antes;
+  };
+  lineaLibro(QStringLiteral("A1"), QStringLiteral("43"));
+  sentencias();  // the first reads open the files
+  const int pocas = sentencias();
+  apuntes(40);
+  for (int i = 2; i <= 9; ++i) lineaLibro(QStringLiteral("A%1").arg(i), QStringLiteral("1%1").arg(i));
+  EXPECT_GT(pocas, 0);
+  EXPECT_EQ(sentencias(), pocas);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, LibroPersonalizadoLibro, ::testing::Values(mbLocal, mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>& i) {
                            return std::string(i.param == mbLocal ? "Local" : "Firebird");

@@ -138,6 +138,38 @@ TEST_P(SincronizacionWebTest, SinSubidaSeBorranLasFilasYNoSeAnadeNinguna) {
   EXPECT_EQ(Cola(), (QStringList{"DUVURO EMP2 G 415 4300", "VZKREC " + a->BDatos + " G 1 7"}));
 }
 
+// Each queued entry costs the same statements, whatever the number before
+// it: the master files and the entries are read once, not per row. The
+// outbox starts empty each time, so that the deletion of the rows queued
+// before does not count, and a first refill opens the files.
+TEST_P(SincronizacionWebTest, LasSentenciasCrecenLoMismoPorFila) {
+  TAccesoFichero asientos;
+  ASSERT_TRUE(AccesoFichero(6, asientos));
+  TConexionBD* comun = cola.ConexionSentencias();
+  TConexionBD* empresa = asientos.ConexionSentencias();
+  const auto sentencias = [&] {
+    Vaciar(45034);
+    const int antes = comun->SentenciasEjecutadas + (empresa != comun ? empresa->SentenciasEjecutadas : 0);
+    EXPECT_TRUE(RellenarColaSubidaWeb(Seleccion(), {}));
+    return comun->SentenciasEjecutadas + (empresa != comun ? empresa->SentenciasEjecutadas : 0) - antes;
+  };
+  const auto anadir = [](int Desde, int Cuantos) {
+    for (int i = Desde; i < Desde + Cuantos; ++i)
+      TValoresAsiento().Entero("FEC", 20150401 + i).GrabarConClave(
+          6, {QStringLiteral("2015"), QStringLiteral("C"), QString::number(i)});
+  };
+  sentencias();  // the first refill opens the files
+  const int dos = sentencias();
+  anadir(1, 1);
+  const int tres = sentencias();
+  anadir(2, 4);
+  const int siete = sentencias();
+  const int porFila = tres - dos;
+  EXPECT_GT(porFila, 0);
+  EXPECT_LE(porFila, 4);
+  EXPECT_EQ(siete - tres, 4 * porFila);
+}
+
 TEST(SincronizacionWeb, LaComillaDelPeriodoSeDobla) {
   EXPECT_EQ(CondicionesAsientosWeb({QStringLiteral("A'B"), 20150101, 20151231}),
             (QStringList{"EJE='A''B'", "FEC>=20150101", "FEC<=20151231"}));

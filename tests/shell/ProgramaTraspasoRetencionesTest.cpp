@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -22,6 +23,7 @@
 #include "shell/RibbonVZK.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MensajesGuionados.h"
+#include "support/NominasPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
@@ -29,37 +31,11 @@ namespace {
 
 const QChar Y(0x00FF);
 
-QList<TFieldDef> Campos(const QStringList& Enteros, const QStringList& Textos, const QStringList& Reales = {}) {
-  QList<TFieldDef> c;
-  for (const QString& n : Enteros) c << Definicion(n, ftInteger);
-  for (const QString& n : Textos) c << Definicion(n, ftString, 60);
-  for (const QString& n : Reales) c << Definicion(n, ftFloat);
-  return c;
-}
-
 // The payroll program's registry line and database NOM1 with company 3.
-TConexionBD* CrearNominas(TRaizTemporal& Raiz) {
-  Raiz.Escribir(QStringLiteral("DUVUVU/DUVUVU.VZK"),
-                {QStringLiteral("BDNOM1=") + QStringList{QStringLiteral("Nominas"), QString(), QString(), QString(),
-                                                        QString(), QString(), QString(), QStringLiteral("2"),
-                                                        QString(), QString(), QString(), QString()}
-                                                .join(Y)});
-  const QString carpeta = Raiz.Ruta(QStringLiteral("DUVUVU/DATOS/NOM1"));
-  QDir().mkpath(carpeta);
-  TConexionBD* c = ConexionLocal(carpeta, true);
-  QStringList importes;
-  for (int m = 1; m <= 12; ++m) importes << QStringLiteral("RETR%1").arg(m) << QStringLiteral("RETE%1").arg(m);
-  for (int t = 1; t <= 4; ++t) importes << QStringLiteral("RETRT%1").arg(t) << QStringLiteral("RETET%1").arg(t);
-  importes << QStringLiteral("RETRTO") << QStringLiteral("RETETO");
-  c->Ejecutar(SentenciaCrearTabla(mbLocal, QStringLiteral("NOM1009"), Campos({"EMP"}, {"NOM"}), {"EMP"}));
-  c->Ejecutar(SentenciaCrearTabla(mbLocal, QStringLiteral("NOM1027"),
-                                  Campos({"EMP", "COD", "POS", "SUB"}, {"NOM", "DIR", "POB", "PRO", "TEL", "NIF", "CLA"},
-                                         {QStringLiteral("PORIRP")}),
-                                  {"EMP", "COD"}));
-  c->Ejecutar(SentenciaCrearTabla(mbLocal, QStringLiteral("NOM1028"), Campos({"EMP", "COD", "ANO"}, {"CLA"}, importes),
-                                  {"EMP", "COD", "ANO"}));
-  c->Ejecutar(QStringLiteral("INSERT INTO NOM1009 (EMP, NOM) VALUES (3, 'EMPRESA NOMINAS')"));
-  return c;
+TConexionBD* CrearNominas(TRaizTemporal& Raiz, std::unique_ptr<TNominasPrueba>& Nominas) {
+  Nominas = std::make_unique<TNominasPrueba>(Raiz, mbLocal);
+  Nominas->Fila(9, {{QStringLiteral("EMP"), 3}, {QStringLiteral("NOM"), QStringLiteral("EMPRESA NOMINAS")}});
+  return Nominas->Conexion();
 }
 
 // The link of the open company to a payroll database, company 3, with
@@ -80,7 +56,8 @@ void Enlazar(TF00& Principal, const QString& BD) {
 
 TEST(ProgramaTraspasoRetencionesTest, MarzoDe2015PasaANominasDesdeLaCinta) {
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
-  TConexionBD* nom = CrearNominas(entorno.Raiz);
+  std::unique_ptr<TNominasPrueba> nominas;
+  TConexionBD* nom = CrearNominas(entorno.Raiz, nominas);
 
   bool enCinta = false, abierta = false;
   QString unidad, bd, inicial, final_;
@@ -152,7 +129,8 @@ TEST(ProgramaTraspasoRetencionesTest, MarzoDe2015PasaANominasDesdeLaCinta) {
 // told, and the screen closes.
 TEST(ProgramaTraspasoRetencionesTest, EnlaceAlojadoQueFallaCierraLaPantalla) {
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
-  CrearNominas(entorno.Raiz);
+  std::unique_ptr<TNominasPrueba> nominas;
+  CrearNominas(entorno.Raiz, nominas);
   QStringList avisos;
   QString unidad, bd;
   bool abiertaAntes = false, abiertaTras = true;

@@ -9,10 +9,11 @@
 
 namespace {
 
-QList<TFieldDef> Campos(const QStringList& Enteros, const QStringList& Textos, const QStringList& Reales = {}) {
+QList<TFieldDef> Campos(const QStringList& Enteros, const QStringList& Textos, const QStringList& Reales = {},
+                        int Ancho = 10) {
   QList<TFieldDef> c;
   for (const QString& n : Enteros) c << Definicion(n, ftInteger);
-  for (const QString& n : Textos) c << Definicion(n, ftString, 10);
+  for (const QString& n : Textos) c << Definicion(n, ftString, Ancho);
   for (const QString& n : Reales) c << Definicion(n, ftFloat);
   return c;
 }
@@ -58,6 +59,18 @@ TNominasPrueba::TNominasPrueba(const TRaizTemporal& Raiz, TMotorBD Motor, const 
   conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(100), Campos({"ANO", "COD", "EMP", "FEC"}, {"NOM"}), {"ANO", "COD"}));
   conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(440), Campos({"EMP", "COD", "CTR", "CEN"}, {}, {"POR"}),
                                          {"EMP", "COD", "CTR", "CEN"}));
+  // The files of the withholdings passed to the payroll program.
+  QStringList retenciones;
+  for (int m = 1; m <= 12; ++m) retenciones << QStringLiteral("RETR%1").arg(m) << QStringLiteral("RETE%1").arg(m);
+  for (int t = 1; t <= 4; ++t) retenciones << QStringLiteral("RETRT%1").arg(t) << QStringLiteral("RETET%1").arg(t);
+  retenciones << QStringLiteral("RETRTO") << QStringLiteral("RETETO");
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(9), Campos({"EMP"}, {"NOM"}, {}, 60), {"EMP"}));
+  conexion->Ejecutar(SentenciaCrearTabla(
+      Motor, Tabla(27),
+      Campos({"EMP", "COD", "POS", "SUB"}, {"NOM", "DIR", "POB", "PRO", "TEL", "NIF", "CLA"}, {"PORIRP"}, 60),
+      {"EMP", "COD"}));
+  conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(28), Campos({"EMP", "COD", "ANO"}, {"CLA"}, retenciones, 60),
+                                         {"EMP", "COD", "ANO"}));
 }
 
 void TNominasPrueba::Fila(int Fichero, const QVariantMap& Valores) {

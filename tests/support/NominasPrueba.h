@@ -11,9 +11,13 @@
 // file 19 the payroll lines (ANO, MES, EMP, TRA, CTR, CONCEP; TOT), file 40
 // the parameters (COD; CONSIN, CONANT), file 43 the cost centres (EMP, CEN;
 // GRU, SUB, TAB), file 100 the arrears settlements (ANO, COD; EMP, NOM, FEC
-// as mmdd) and file 440 the distributions (EMP, COD, CTR, CEN; POR); the
-// employees also carry NUMCTA. Rows are added with the small writers below
-// or with Fila.
+// as mmdd) and file 440 the distributions (EMP, COD, CTR, CEN; POR); for
+// the withholdings passed to payroll file 9 the companies (EMP; NOM), file
+// 27 the payees (EMP, COD; POS, SUB, NOM, DIR, POB, PRO, TEL, NIF, CLA,
+// PORIRP) and file 28 their yearly withholdings (EMP, COD, ANO; CLA and
+// the amounts RETRn/RETEn of each month, RETRTn/RETETn of each quarter,
+// RETRTO/RETETO of the year). The employees also carry NUMCTA. Rows are
+// added with the small writers below or with Fila.
 
 #include <QString>
 #include <QVariantMap>
