@@ -405,6 +405,26 @@ void TFDeclaracion200::LeerImpuesto(bool Directo) {
     else
       Barra1->ActivarIcono(5);
   }
+  if (HayListadosImpuesto())
+    for (int b : {6, 7}) {
+      if (estado.Periodo.isEmpty())
+        Barra1->DesactivarIcono(b);
+      else
+        Barra1->ActivarIcono(b);
+    }
+}
+
+bool TFDeclaracion200::GrabarConMensaje(const QString& Texto) {
+  AbrirMensajeProceso(Texto, false);
+  QString error;
+  const bool ok = GrabarCasillas(*casillas, estado.FicheroSoc, estado.Periodo, error);
+  CerrarMensajeProceso();
+  if (!ok) {
+    MensajeAviso(error, QString());
+    return false;
+  }
+  estado.ModeloModificado = false;
+  return true;
 }
 
 void TFDeclaracion200::IdentificarDeclaracion() { LeerDatosIdentificacion(*contexto); }
@@ -536,6 +556,25 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
       GenerarFicheroImpuesto(Funcion);
       break;
     }
+    case 6:
+      // The listings print what was just saved: a failed store prints
+      // nothing.
+      if (!HayListadosImpuesto() || estado.Periodo.isEmpty() || precalculo) break;
+      if (!GrabarConMensaje(QStringLiteral("Grabando impuesto de sociedades del ejercicio"))) return;
+      Barra1->ActivarIcono(2);
+      ListarBorradorImpuesto();
+      break;
+    case 7:
+      if (!HayListadosImpuesto() || estado.Periodo.isEmpty()) break;
+      if (precalculo) {
+        if (!GrabarConMensaje(QStringLiteral("Grabando datos de precálculo"))) return;
+        ListarBorradorPrecalculo();
+      } else {
+        if (!GrabarConMensaje(QStringLiteral("Grabando impuesto de sociedades del ejercicio"))) return;
+        Barra1->ActivarIcono(2);
+        ListarResumenImpuesto();
+      }
+      break;
     case 8:
     case 31:
     case 9:

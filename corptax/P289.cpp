@@ -5,6 +5,7 @@
 #include "app/DireccionesAEAT.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
+#include "corptax/data/BorradorImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2013.h"
 #include "tax/data/RutaFicherosAgencia.h"
 
@@ -39,3 +40,9 @@ bool TF289::GenerarFicheroImpuesto(int Funcion) {
   }
   return true;
 }
+
+void TF289::ListarBorradorImpuesto() { ListarBorradorImpuesto200(Estado(), 24); }
+
+void TF289::ListarResumenImpuesto() { ListarResumenImpuesto200(Estado(), false); }
+
+void TF289::ListarBorradorPrecalculo() { ListarResumenImpuesto200(Estado(), true); }

@@ -16,4 +16,8 @@ class TF289 : public TFDeclaracion200 {
   // the annex files, in the company's folder for the agency's files; with
   // function 5 a written file offers the agency's page.
   bool GenerarFicheroImpuesto(int Funcion) override;
+  bool HayListadosImpuesto() const override { return true; }
+  void ListarBorradorImpuesto() override;
+  void ListarResumenImpuesto() override;
+  void ListarBorradorPrecalculo() override;
 };

@@ -33,7 +33,9 @@
 #include "shell/P00.h"
 #include "statements/EstadoDocumento.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
+#include "app/VisorPDF.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
@@ -269,8 +271,34 @@ int FilasGrabadas() {
 
 // A small company's 2013 return, not stored yet: the saved profit and loss
 // and balance sheet documents, the corrections, the annexes and the stored
-// 2012 return whose pending amounts carry into it. From the menu it is
-// calculated after the question, to the cent; saved; opened again as
+// 2012 return whose pending amounts carry into it.
+void DatosCalculo2013() {
+  InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
+  InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON", "ANT"},
+                            {QStringLiteral("Año 2013"), 20130101, 20131231, 2, QStringLiteral("2012")});
+  QString error;
+  TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 4,
+                                   {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
+  TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 5, {{19, false, 4321, QString()}}, error);
+  InsertarRegistroConCampos(143, {QStringLiteral("2013")}, {"AUM1"}, {12500.0});
+  InsertarRegistroConCampos(166, {QStringLiteral("2013")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
+  InsertarRegistroConCampos(169, {QStringLiteral("2013")}, {"RET", "PAG1", "PAG2", "PAG3"},
+                            {1500.0, 10000.0, 10000.0, 10000.0});
+  InsertarRegistroConCampos(456, {QStringLiteral("2013")}, {"VOLOPE"}, {4});
+  int dat = 0;
+  for (const auto& [n, t] : {std::pair{"C0548", "100.000,00"}, std::pair{"C0645", "80.000,00"},
+                             std::pair{"C0837", "30.000,00"}, std::pair{"C0944", "2.000,00"}})
+    InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
+                              {QString::fromLatin1(t), QString::fromLatin1(n)});
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("21000418450200051332");
+  p.Sociedades = true;
+  p.TipoEmpresa = 1;
+  p.CaracteristicasSociedades[5] = QLatin1Char('*');
+}
+
+// That return from the menu: it is calculated after the question, to the cent; saved; opened again as
 // stored; a bonus typed on page 14 and an applied negative base above
 // its limit on page 15 recompute it before the save; its balance button
 // opens screen 80, whose saved change
@@ -287,29 +315,8 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
   QStringList avisoLimite;
   bool modificada = false;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
-    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON", "ANT"},
-                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2, QStringLiteral("2012")});
-    QString error;
-    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 4,
-                                     {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
-    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 5, {{19, false, 4321, QString()}}, error);
-    InsertarRegistroConCampos(143, {QStringLiteral("2013")}, {"AUM1"}, {12500.0});
-    InsertarRegistroConCampos(166, {QStringLiteral("2013")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
-    InsertarRegistroConCampos(169, {QStringLiteral("2013")}, {"RET", "PAG1", "PAG2", "PAG3"},
-                              {1500.0, 10000.0, 10000.0, 10000.0});
-    InsertarRegistroConCampos(456, {QStringLiteral("2013")}, {"VOLOPE"}, {4});
-    int dat = 0;
-    for (const auto& [n, t] : {std::pair{"C0548", "100.000,00"}, std::pair{"C0645", "80.000,00"},
-                               std::pair{"C0837", "30.000,00"}, std::pair{"C0944", "2.000,00"}})
-      InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
-                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    DatosCalculo2013();
     TParametrosActual& p = ParametrosActual();
-    p.CCC = QStringLiteral("21000418450200051332");
-    p.Sociedades = true;
-    p.TipoEmpresa = 1;
-    p.CaracteristicasSociedades[5] = QLatin1Char('*');
     CambiarFormatoLibros(principal, p.FormatoLibros);
     Mensajes().Limpiar();
     Mensajes().Responder(true);
@@ -411,6 +418,60 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
   DatosPrincipal().Reiniciar();
 }
 
+
+// The same return calculated from the menu and printed: F6 stores it and
+// prints the draft, whose first page carries the company's name and whose
+// page of box 621 its result; F7 prints the summary, the withholdings of
+// T14_5 between parentheses. The first page of each is kept as a picture.
+TEST(ProgramaDeclaracion2013Test, F6ImprimeElBorradorYF7ElResumen) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList borrador, resumen;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    DatosCalculo2013();
+    ParametrosActual().Nombre = QStringLiteral("SOCIEDAD DEL BORRADOR SL");
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(289);
+    QApplication::processEvents();
+    QPointer<TF289> f = Declaracion();
+    if (!f) return;
+    ObtenerAplicacion()->PDFReader = false;
+    const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(artefactos);
+    auto imprimir = [&](Qt::Key Tecla, const QString& Png) {
+      QString pdf;
+      EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
+        pdf = d.FicheroPDF;
+        PaginaPdfAPng(pdf, 1, QDir(artefactos).filePath(Png));
+      });
+      f->Periodo->Foco();
+      Teclado::Pulsar(Tecla);
+      EstablecerVisorPDF({});
+      return pdf.isEmpty() ? QStringList() : TextoPdf(pdf).split(QLatin1Char('\f'));
+    };
+    borrador = imprimir(Qt::Key_F6, QStringLiteral("Borrador2013_Pagina1.png"));
+    grabada = ExistenCasillasGrabadas(140, QStringLiteral("2013"));
+    resumen = imprimir(Qt::Key_F7, QStringLiteral("Resumen2013.png"));
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(grabada);
+  ASSERT_TRUE(HayPdfATexto());
+  ASSERT_GE(borrador.size(), 24) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(borrador[0].contains(QStringLiteral("SOCIEDAD DEL BORRADOR SL")));
+  EXPECT_TRUE(borrador[13].contains(QStringLiteral("31.187,50")));
+  EXPECT_FALSE(borrador[0].contains(QStringLiteral("31.187,50")));
+  ASSERT_FALSE(resumen.isEmpty());
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("IMPUESTO DE SOCIEDADES 2013")));
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("(1.500,00)"))) << resumen[0].toStdString();
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("31.187,50")));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
 
 // The pre-calculation page from the page selector: calculated after the
 // question from the saved profit and loss, a bonus typed there recomputes
