@@ -43,7 +43,11 @@ QList<int> QuitadasFormato2015(int FormatoLibros) {
 TEstadoOpciones CalcularEstadoOpciones(const TCondicionesOpciones& c) {
   TEstadoOpciones e;
   e.Ocultas = {70, 134, 135, 136, 138, 153};
-  e.Quitadas = {42, 58, 71, 407};
+  // The screens of the older designs are reached from the screens of the
+  // current ones (270 routes a year to 70, 140 to 134 to 138, 152 opens
+  // 153). The statement entry (42), the fixed-asset import (58) and the
+  // manual matching (71) have no other way in, so they keep their entries.
+  e.Quitadas = {407};
   if (!c.Digitalizacion) e.Quitadas << 180;
   if (!c.SubiraWeb) e.Quitadas << 570;
   if (!c.Deposito && !c.ProductoDeposito) e.Quitadas << 317;

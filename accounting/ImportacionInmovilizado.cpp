@@ -53,6 +53,16 @@ void CopiarFicha(qlonglong Origen, qlonglong Destino) {
   }
 }
 
+// The open company's side of a transfer taken back after the origin's
+// commit failed: the card copied as Destino with its depreciation records,
+// and the entry posted, in one transaction.
+void DeshacerDestino(const QString& Periodo, const QString& Serie, int Documento, qlonglong Destino) {
+  TransaccionAsiento guarda(true);
+  for (int f : {55, 56, 57, 157}) VaciarFichero(f, TCadenaFiltro{Igual(kCOD, Destino)});
+  BorrarAsiento(true, Periodo, Serie, Documento, false);
+  guarda.Confirmar();
+}
+
 // An entry of two lines on the database of Actual: Lineas gives the first
 // line's number; each line (account, counterpart, debit, credit).
 struct TLineaTraspaso {
@@ -169,10 +179,16 @@ TResultadoTraspasoFicha TraspasarFichaInmovilizado(const TEmpresaOrigen& Origen,
                                       {{p.Amortizacion.trimmed(), p.Inmovilizado.trimmed(), 0.0, amortizada},
                                        {p.SubcuentaOrigen.trimmed(), p.Inmovilizado.trimmed(), 0.0,
                                         RedondearImporte(-amortizada)}});
-    // The open company's side first: should the origin's commit fail, the
-    // card is in both companies rather than in neither.
+    // The open company's side first; should the origin's commit then fail,
+    // what was just committed here is taken back, so that the card stays in
+    // the origin alone, as before.
     destino.Confirmar();
-    origen.Confirmar();
+    try {
+      origen.Confirmar();
+    } catch (...) {
+      DeshacerDestino(ejercicio, p.SerieDestino.trimmed(), r.DocumentoDestino, r.CodigoDestino);
+      throw;
+    }
     r.Hecho = true;
   } catch (const TRechazo& e) {
     r.TextoError = e.Texto;

@@ -8,8 +8,10 @@
 // ("TRASPASO"), and two entries posted under the posting guard, each on
 // its own database: the disposal in the origin, the addition in the open
 // company. The two periods are checked before anything is written, and a
-// posting refused on either side rolls back both sides, so a transfer is
-// done whole or not at all.
+// posting refused on either side rolls back both sides; the open company
+// commits first, and when the origin's commit then fails the open
+// company's card and entry are taken back, so a transfer is done whole or
+// not at all and the card is never in both companies.
 //
 // All the cards: the open company's fixed-asset records replaced by the
 // origin's under the same numbers, nothing posted; the deletion is one

@@ -16,6 +16,7 @@
 #include "app/PasoPantalla.h"
 #include "app/SalidasInformes.h"
 #include "common/CodigosIdentificacion.h"
+#include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "corptax/data/GrabacionCasillas200.h"
@@ -44,12 +45,15 @@ constexpr int kAnchoCaja = 128;
 constexpr int kAltoFila = 22;
 constexpr int kArribaRejilla = 60;
 
-QStringList BotonesDeclaracion() {
+// The bar's buttons; function 7, the summary, only in the years that print
+// one.
+QStringList BotonesDeclaracion(const TReglasAno200& Reglas) {
   QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
   while (l.size() < 20) l.append(QString());
   l << QStringLiteral("Diskette*Grabar impuesto") << QStringLiteral("Borrado*Borrar impuesto") << QStringLiteral("*")
     << QStringLiteral("*") << QStringLiteral("BAR21*Generar fichero para presentación telemática")
-    << QStringLiteral("BAR6*Emitir borrador del impuesto") << QStringLiteral("Documento*Emitir resumen del impuesto")
+    << QStringLiteral("BAR6*Emitir borrador del impuesto")
+    << (Reglas.FuncionResumen ? QStringLiteral("Documento*Emitir resumen del impuesto") : QStringLiteral("*"))
     << QStringLiteral("Anterior*Página anterior") << QStringLiteral("Siguiente*Página siguiente");
   while (l.size() < 36) l.append(QStringLiteral("*"));
   return l;
@@ -170,7 +174,7 @@ TFDeclaracion200::TFDeclaracion200(QWidget* Propietario, int Ejercicio, const QS
   hojas->resize(kAnchoPagina, kAltoPagina);
   CrearCasillas();
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Fichero = 1, .Botones = BotonesDeclaracion(), .Construir = true});
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Fichero = 1, .Botones = BotonesDeclaracion(casillas->Diseno().Reglas), .Construir = true});
   for (int b : {2, 5, 6, 7}) Barra1->DesactivarIcono(b);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   NumeroPagina->OnSalidaconCambio = [this](QObject*) { NumeroPaginaSalidaconCambio(); };
@@ -178,7 +182,9 @@ TFDeclaracion200::TFDeclaracion200(QWidget* Propietario, int Ejercicio, const QS
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   casillas->AlCambiar = [this](int i) { CasillaCambiada(i); };
 
-  RegistrarRecargaImpuesto(Ejercicio, this);
+  // A year whose screen has no page buttons is never read again from
+  // another screen.
+  if (casillas->Diseno().Reglas.RecargaDesdeAnexos) RegistrarRecargaImpuesto(Ejercicio, this);
   OnShow = MostrarVentana;
   OnClose = [this](QObject* Sender, TCloseAction& Accion) {
     Barra1->setHayModificacion(false);
@@ -398,7 +404,13 @@ void TFDeclaracion200::LeerImpuesto(bool Directo) {
   pantalla.Identificar = [this] { IdentificarDeclaracion(); };
   pantalla.CompletarLectura = [this] { CompletarLectura(); };
   pantalla.Calcular = [this](bool Directo) { CalcularDeclaracion(Directo); };
-  LeerImpuesto200(*contexto, Directo, pantalla);
+  try {
+    LeerImpuesto200(*contexto, Directo, pantalla);
+  } catch (const ErrorPrograma& e) {
+    // A record access that failed half way: its message, with the
+    // progress window already closed; the boxes show what was read.
+    MensajeAviso(e.Mensaje(), QString());
+  }
   if (HayFicheroImpuesto()) {
     if (estado.Periodo.isEmpty())
       Barra1->DesactivarIcono(5);
@@ -480,15 +492,19 @@ void TFDeclaracion200::MoverPagina(int Funcion) {
       ++pagina;
       if (pagina == 9 && pyme) pagina = 10;
       break;
-    case 33: pagina = 1; break;
-    case 35: pagina = paginas; break;
+    case 33:
+    case 35:
+      // Home and End move only in the years that have them.
+      if (!casillas->Diseno().Reglas.PrimeraUltimaPagina) return;
+      pagina = Funcion == 33 ? 1 : paginas;
+      break;
     default: return;
   }
   estado.Pagina = pagina;
   NumeroPagina->setValor(pagina);
   for (int n = 0; n < TableroPagina.size(); ++n) TableroPagina[n]->setVisible(n == pagina);
   if (QWidget* hojas = Contenedor->widget()) hojas->resize(kAnchoPagina, TableroPagina[pagina]->height());
-  if (Funcion == 35) return;
+  if (Funcion == 35 || !casillas->Diseno().Reglas.FocoAlMoverPagina) return;
   if (pagina == 1) {
     Periodo->Foco();
   } else if (Funcion != 33) {

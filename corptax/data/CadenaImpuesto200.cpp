@@ -295,11 +295,12 @@ void CalcularCadenaCompleta200(TContextoImpuesto200& c, bool Directo, const TRel
 
 void CalcularResultadoContable(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
-  const double resultado = k.Importe(N("B0333"));
+  const double resultado = k.Importe(CasillaResultadoPyG200(k.Diseno()));
   const double impuesto = k.Importe(N("B0326"));
-  k.PonerImporte(N("B0335"), resultado);
+  const QString trasladado = CasillaResultadoPyG200(k.Diseno(), 2);
+  k.PonerImporte(trasladado, resultado);
   k.PonerImporte(N("P0335"), resultado);
-  if (c.Estado.UTE) k.PonerTexto(N("C1368"), k.Texto(N("B0335")));
+  if (c.Estado.UTE) k.PonerTexto(N("C1368"), k.Texto(trasladado));
   if (impuesto >= 0) {
     k.PonerImporte(N("B1302"), impuesto);
     k.PonerImporte(N("P1302"), impuesto);
@@ -430,13 +431,16 @@ void CompensarCuotasNegativas(TContextoImpuesto200& c) {
     }
   }
   double inicio = 0, aplicado = 0, final = 0;
+  const bool primera = k.Diseno().Reglas.PendientePrimeraFila;
   for (const TFilaTabla& t : kCuotasNegativas) {
     const double i = k.Importe(N(t.Inicio)), a = k.Importe(N(t.Aplicado));
     inicio = R(inicio + i);
     aplicado = R(aplicado + a);
-    if (!t.Final) continue;
+    // Row 1's pending box, in the years whose form has it.
+    const char* pendiente = t.Final ? t.Final : primera ? "C0675" : nullptr;
+    if (!pendiente) continue;
     const double p = R(i - a);
-    k.PonerImporte(N(t.Final), p);
+    k.PonerImporte(N(pendiente), p);
     final = R(final + p);
   }
   k.PonerImporte(N("C0694"), inicio);
@@ -541,7 +545,7 @@ void CalcularResultadoLiquidacion(TContextoImpuesto200& c) {
     const bool cuenta = !p.CCC.trimmed().isEmpty();
     const char* marca = nullptr;
     bool banco = false;
-    switch (p.ModalidadPagoAEAT) {
+    switch (k.Diseno().Reglas.PagoPorModalidad ? p.ModalidadPagoAEAT : 0) {
       case 0: marca = cuenta ? "C1360" : "C1349", banco = cuenta; break;
       case 1: marca = "C1349"; break;
       case 2: marca = "C1350", banco = true; break;

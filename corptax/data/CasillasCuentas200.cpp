@@ -153,6 +153,8 @@ bool CargarDocumento(TContextoImpuesto200& c, int Documento, int Tipo) {
 const TTablasCuentas200& InicializarCasillasCuentas(int Ejercicio) {
   static const TTablasCuentas200 t2013 = Tablas2013();
   static const TTablasCuentas200 t2010 = TablasCuentas2010();
+  static const TTablasCuentas200 t2009 = TablasCuentas2009();
+  if (Ejercicio == 2009) return t2009;
   return Ejercicio == 2010 ? t2010 : t2013;
 }
 
@@ -206,10 +208,11 @@ void LeerDocumentosCuentas200(TContextoImpuesto200& c) {
 
 void LeerDocumentosPatrimonio200(TContextoImpuesto200& c) {
   const bool abreviado = Modelo(c.Estado) == 2;
-  const QString resultado = c.Casillas.Texto(QStringLiteral("B0333"));
+  const int casilla = c.Casillas.Diseno().Reglas.CasillaResultadoPyG;
+  const QString resultado = c.Casillas.Texto(Etiqueta(casilla));
   c.Casillas.PonerTexto(QStringLiteral("B0327"), resultado);
   if (abreviado) {
-    c.Casillas.PonerTexto(QStringLiteral("B0334"), resultado);
+    c.Casillas.PonerTexto(Etiqueta(casilla + 1), resultado);
     CargarDocumento(c, 3, 3);
   }
   CargarDocumento(c, abreviado ? 1 : 2, 4);

@@ -26,8 +26,10 @@ struct TTablasCuentas200 {
 // The tables of a year's return (2013, and the years that share its
 // statements).
 const TTablasCuentas200& InicializarCasillasCuentas(int Ejercicio);
-// The tables of the 2010 return.
+// The tables of the 2010 return, and of 2009 (the 2010 ones with the
+// profit and loss result on box 329).
 TTablasCuentas200 TablasCuentas2010();
+TTablasCuentas200 TablasCuentas2009();
 
 // The box of a document line: kind 1 the balance sheet (a line above 3000
 // is a liability, searched without its 3000), 2 profit and loss, 3 income
@@ -43,7 +45,8 @@ int BuscarCasillaDocumento(const TTablasCuentas200& Tablas, int Tipo, int Modelo
 // subtotal labels B0266 ... B0319 are recomputed from the labels just
 // filled. One query per document, values bound.
 void LeerDocumentosCuentas200(TContextoImpuesto200& Contexto);
-// After the result: B0327 (and B0334 for the abridged model) show the text
-// of B0333; the abridged model's income and expense document; the changes
-// in equity into "B" + (box + 2000).
+// After the result: B0327 (and, for the abridged model, the box after the
+// result) show the text of the year's result box (B0333, B0329 in 2009);
+// the abridged model's income and expense document; the changes in equity
+// into "B" + (box + 2000).
 void LeerDocumentosPatrimonio200(TContextoImpuesto200& Contexto);

@@ -72,6 +72,8 @@ double Total(const QVariantMap& Registro, const char* Prefijo, int Columnas, con
 const TTablaAjustes200& TablaAjustes200(int Ejercicio) {
   static const TTablaAjustes200 t2013 = Ajustes2013();
   static const TTablaAjustes200 t2010 = Ajustes2010();
+  static const TTablaAjustes200 t2009 = Ajustes2009();
+  if (Ejercicio == 2009) return t2009;
   return Ejercicio == 2010 ? t2010 : t2013;
 }
 
@@ -137,11 +139,17 @@ void LeerDatosCooperativa200(TContextoImpuesto200& c) {
         {"RESEXT", "C1324"}, {"AUMCOO", "C1325"}, {"AUMEXT", "C1326"}, {"DISCOO", "C1327"}, {"DISEXT", "C1328"},
         {"DOTCOO", "C1329"}, {"DOTEXT", "C1330"}, {"RESINV", "C1331"}, {"FACCOO", "C1332"}, {"FACEXT", "C1333"},
         {"BICOO", "C1374"},  {"BIEXT", "C1375"}};
-    QStringList campos;
-    for (const auto& p : columnas) campos << N(p.first);
+    // Only the columns whose box the year's form has (2009 has no C1334
+    // and C1335, so GASFO1 and GASFO2 are not read).
+    QStringList campos, etiquetas;
+    for (const auto& [campo, etiqueta] : columnas)
+      if (k.Diseno().Casilla(N(etiqueta))) {
+        campos << N(campo);
+        etiquetas << N(etiqueta);
+      }
     QVariantMap r;
     if (LeerRegistroAnexo200(456, c.Estado.Periodo, campos, r))
-      for (const auto& [campo, etiqueta] : columnas) k.PonerImporte(N(etiqueta), Importe(r, N(campo)));
+      for (int i = 0; i < campos.size(); ++i) k.PonerImporte(etiquetas[i], Importe(r, campos[i]));
   }
   k.PonerTexto(N("B0553"), k.Texto(N("C1374")));
   k.PonerImporte(N("P0553"), k.Importe(N("C1374")));
@@ -213,7 +221,7 @@ void LeerDatosUTE200(TContextoImpuesto200& c) {
   }
   const QString participacion = k.Diseno().Reglas.UTEEnC0060 ? N("C0060") : N("B0060");
   k.PonerImporte(participacion, total, false);
-  k.PonerTexto(N("C1368"), k.Texto(N("B0335")));
+  k.PonerTexto(N("C1368"), k.Texto(CasillaResultadoPyG200(k.Diseno(), 2)));
   k.PonerTexto(N("C1369"), k.Texto(N("B0552")));
   const double base = k.Importe(N("B0552"));
   const double residentes = R(base * k.Importe(participacion) / 100);

@@ -27,8 +27,10 @@ struct TTablaAjustes200 {
   QList<int> SiempreAumentos, SiempreDisminuciones;
 };
 const TTablaAjustes200& TablaAjustes200(int Ejercicio);
-// The corrections of the 2010 form.
+// The corrections of the 2010 form, and of 2009 (the 2010 ones with
+// AUM50 and DIS50 in B1401 and B1402).
 TTablaAjustes200 Ajustes2010();
+TTablaAjustes200 Ajustes2009();
 
 // File 143: each mapped column into its label (0 written as well); the
 // totals of increases and decreases, each addition rounded, into T1417 and

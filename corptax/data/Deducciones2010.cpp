@@ -28,40 +28,76 @@ struct TFilaActividad {
   TFilaDeduccion200 Fila;
   const char* Columna;  // null: typed
 };
-const QList<TFilaActividad> kActividades = {
-    {{"C0842", "C0844", "C0845"}, nullptr}, {{"C0768", "C0769", "C0770"}, nullptr},
-    {{"C0774", "C0775", "C0776"}, nullptr}, {{"C0780", "C0781", "C0782"}, nullptr},
-    {{"C0786", "C0787", "C0788"}, nullptr}, {{"C0766", "C0767", "C0833"}, nullptr},
-    {{"C0198", "C0896", "C0897"}, nullptr}, {{"C0288", "C0289", "C0290"}, nullptr},
-    {{"C0466", "C0467", "C0468"}, nullptr}, {{"C0061", "C0498", "C0586"}, nullptr},
-    {{"C0472", "C0473", "C0478"}, nullptr}, {{"C0180", "C0181", "C0182"}, nullptr},
-    {{"C0531", "C0532", "C0533"}, nullptr}, {{"C0945", "C0946", "C0947"}, nullptr},
-    {{"C0792", "C0793", "C0794"}, "DED1"},  {{"C0795", "C0796", "C0797"}, "DED2"},
-    {{"C0798", "C0799", "C0800"}, "DED3"},  {{"C0801", "C0802", "C0803"}, "DED4"},
-    {{"C0804", "C0805", "C0806"}, "DED5"},  {{"C0807", "C0808", "C0809"}, "DED6"},
-    {{"C0810", "C0811", "C0812"}, "DED7"},  {{"C0813", "C0814", "C0815"}, "DED8"},
-    {{"C0816", "C0817", "C0818"}, "DED9"},  {{"C0819", "C0820", "C0821"}, "DED10"},
-    {{"C0891", "C0892", "C0893"}, "DED11"}, {{"C0822", "C0823", "C0824"}, "DED12"},
-    {{"C0993", "C0994", "C0995"}, "DED14"}, {{"C0177", "C0178", "C0179"}, "DED15"},
-    {{"C0183", "C0185", "C0186"}, "DED16"}, {{"C0188", "C0189", "C0190"}, "DED17"},
-    {{"C0534", "C0535", "C0536"}, "DED18"}, {{"C0537", "C0538", "C0539"}, "DED19"},
-    {{"C0540", "C0541", "C0542"}, "DED20"}, {{"C0543", "C0544", "C0545"}, "DED21"},
-    {{"C0546", "C0548", "C0549"}, "DED22"}, {{"C0551", "C0580", "C0593"}, "DED23"},
-    {{"C0901", "C0902", "C0903"}, "DED24"}, {{"C0917", "C0918", "C0919"}, "DED25"},
-    {{"C0957", "C0958", "C0959"}, "DED27"}, {{"C0960", "C0961", "C0962"}, "DED28"},
-    {{"C0963", "C0964", "C0965"}, "DED29"}, {{"C0966", "C0967", "C0968"}, "DED30"},
-    {{"C0969", "C0970", "C0971"}, "DED31"}, {{"C0972", "C0973", "C0975"}, "DED32"},
-    {{"C0976", "C0977", "C0978"}, "DED33"}, {{"C0828", "C0829", "C0830"}, "DED26"}};
-constexpr int kFilaEspecial = 27;
+// A year's table of the activities: its rows in order of application and
+// its special rows (numbered from 1, consecutive), each within the 35 per
+// cent limit.
+struct TTablaActividades {
+  QList<TFilaActividad> Filas;
+  QList<int> Especiales;
+};
+const TTablaActividades kActividades = {
+    {{{"C0842", "C0844", "C0845"}, nullptr}, {{"C0768", "C0769", "C0770"}, nullptr},
+     {{"C0774", "C0775", "C0776"}, nullptr}, {{"C0780", "C0781", "C0782"}, nullptr},
+     {{"C0786", "C0787", "C0788"}, nullptr}, {{"C0766", "C0767", "C0833"}, nullptr},
+     {{"C0198", "C0896", "C0897"}, nullptr}, {{"C0288", "C0289", "C0290"}, nullptr},
+     {{"C0466", "C0467", "C0468"}, nullptr}, {{"C0061", "C0498", "C0586"}, nullptr},
+     {{"C0472", "C0473", "C0478"}, nullptr}, {{"C0180", "C0181", "C0182"}, nullptr},
+     {{"C0531", "C0532", "C0533"}, nullptr}, {{"C0945", "C0946", "C0947"}, nullptr},
+     {{"C0792", "C0793", "C0794"}, "DED1"},  {{"C0795", "C0796", "C0797"}, "DED2"},
+     {{"C0798", "C0799", "C0800"}, "DED3"},  {{"C0801", "C0802", "C0803"}, "DED4"},
+     {{"C0804", "C0805", "C0806"}, "DED5"},  {{"C0807", "C0808", "C0809"}, "DED6"},
+     {{"C0810", "C0811", "C0812"}, "DED7"},  {{"C0813", "C0814", "C0815"}, "DED8"},
+     {{"C0816", "C0817", "C0818"}, "DED9"},  {{"C0819", "C0820", "C0821"}, "DED10"},
+     {{"C0891", "C0892", "C0893"}, "DED11"}, {{"C0822", "C0823", "C0824"}, "DED12"},
+     {{"C0993", "C0994", "C0995"}, "DED14"}, {{"C0177", "C0178", "C0179"}, "DED15"},
+     {{"C0183", "C0185", "C0186"}, "DED16"}, {{"C0188", "C0189", "C0190"}, "DED17"},
+     {{"C0534", "C0535", "C0536"}, "DED18"}, {{"C0537", "C0538", "C0539"}, "DED19"},
+     {{"C0540", "C0541", "C0542"}, "DED20"}, {{"C0543", "C0544", "C0545"}, "DED21"},
+     {{"C0546", "C0548", "C0549"}, "DED22"}, {{"C0551", "C0580", "C0593"}, "DED23"},
+     {{"C0901", "C0902", "C0903"}, "DED24"}, {{"C0917", "C0918", "C0919"}, "DED25"},
+     {{"C0957", "C0958", "C0959"}, "DED27"}, {{"C0960", "C0961", "C0962"}, "DED28"},
+     {{"C0963", "C0964", "C0965"}, "DED29"}, {{"C0966", "C0967", "C0968"}, "DED30"},
+     {{"C0969", "C0970", "C0971"}, "DED31"}, {{"C0972", "C0973", "C0975"}, "DED32"},
+     {{"C0976", "C0977", "C0978"}, "DED33"}, {{"C0828", "C0829", "C0830"}, "DED26"}},
+    {27}};
+
+// The 2009 form (Orden EHA/1721/2010, page 17): 39 rows, 1 to 13 typed,
+// DEDn into row 13 + n, the two special rows 26 (DED13) and 27 (DED14).
+const TTablaActividades kActividades2009 = {
+    {{{"C0842", "C0844", "C0845"}, nullptr}, {{"C0768", "C0769", "C0770"}, nullptr},
+     {{"C0774", "C0775", "C0776"}, nullptr}, {{"C0780", "C0781", "C0782"}, nullptr},
+     {{"C0786", "C0787", "C0788"}, nullptr}, {{"C0766", "C0767", "C0833"}, nullptr},
+     {{"C0198", "C0896", "C0897"}, nullptr}, {{"C0288", "C0289", "C0290"}, nullptr},
+     {{"C0466", "C0467", "C0468"}, nullptr}, {{"C0061", "C0498", "C0586"}, nullptr},
+     {{"C0472", "C0473", "C0478"}, nullptr}, {{"C0180", "C0181", "C0182"}, nullptr},
+     {{"C0531", "C0532", "C0533"}, nullptr}, {{"C0792", "C0793", "C0794"}, "DED1"},
+     {{"C0795", "C0796", "C0797"}, "DED2"},  {{"C0798", "C0799", "C0800"}, "DED3"},
+     {{"C0801", "C0802", "C0803"}, "DED4"},  {{"C0804", "C0805", "C0806"}, "DED5"},
+     {{"C0807", "C0808", "C0809"}, "DED6"},  {{"C0810", "C0811", "C0812"}, "DED7"},
+     {{"C0813", "C0814", "C0815"}, "DED8"},  {{"C0816", "C0817", "C0818"}, "DED9"},
+     {{"C0819", "C0820", "C0821"}, "DED10"}, {{"C0891", "C0892", "C0893"}, "DED11"},
+     {{"C0822", "C0823", "C0824"}, "DED12"}, {{"C0589", "C0850", "C0851"}, "DED13"},
+     {{"C0993", "C0994", "C0995"}, "DED14"}, {{"C0177", "C0178", "C0179"}, "DED15"},
+     {{"C0183", "C0185", "C0186"}, "DED16"}, {{"C0188", "C0189", "C0190"}, "DED17"},
+     {{"C0534", "C0535", "C0536"}, "DED18"}, {{"C0537", "C0538", "C0539"}, "DED19"},
+     {{"C0540", "C0541", "C0542"}, "DED20"}, {{"C0543", "C0544", "C0545"}, "DED21"},
+     {{"C0546", "C0548", "C0549"}, "DED22"}, {{"C0551", "C0580", "C0593"}, "DED23"},
+     {{"C0901", "C0902", "C0903"}, "DED24"}, {{"C0917", "C0918", "C0919"}, "DED25"},
+     {{"C0828", "C0829", "C0830"}, "DED26"}},
+    {26, 27}};
+
+const TTablaActividades& TablaActividades(const TContextoImpuesto200& c) {
+  return c.Casillas.Diseno().Ejercicio == 2009 ? kActividades2009 : kActividades;
+}
 
 const QList<TFilaDeduccion200> kDonativos = {
     {"C0929", "C0930", "C0931"}, {"C0942", "C0943", "C0944"}, {"C0294", "C0295", "C0296"},
     {"C0066", "C0074", "C0084"}, {"C1631", "C1632", "C1633"}, {"C1158", "C1159", "C1160"},
     {"C0201", "C0202", "C0203"}, {"C0904", "C0905", "C0906"}, {"C0990", "C0991", "C0992"}};
 
-QList<TFilaDeduccion200> Filas(int Desde, int Hasta) {
+QList<TFilaDeduccion200> Filas(const TTablaActividades& t, int Desde, int Hasta) {
   QList<TFilaDeduccion200> f;
-  for (int i = Desde; i <= Hasta; ++i) f << kActividades[i - 1].Fila;
+  for (int i = Desde; i <= Hasta; ++i) f << t.Filas[i - 1].Fila;
   return f;
 }
 
@@ -78,15 +114,16 @@ void CalcularDeduccion42LIS2010(TContextoImpuesto200& c) {
 
 void CalcularDeduccionesActividades2010(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
+  const TTablaActividades& tabla = TablaActividades(c);
   // 1. The amounts generated in the year.
   QStringList campos{N("LIM1"), N("LIM2")};
-  for (const TFilaActividad& f : kActividades)
+  for (const TFilaActividad& f : tabla.Filas)
     if (f.Columna) campos << N(f.Columna);
   QVariantMap r;
   double l = 0;
   if (LeerRegistroAnexo200(166, c.Estado.Periodo, campos, r)) {
     l = R(r.value(N("LIM1")).toDouble() + r.value(N("LIM2")).toDouble());
-    for (const TFilaActividad& f : kActividades)
+    for (const TFilaActividad& f : tabla.Filas)
       if (f.Columna && r.value(N(f.Columna)).toDouble() != 0)
         k.PonerImporte(N(f.Fila.Disponible), r.value(N(f.Columna)).toDouble());
   }
@@ -98,37 +135,47 @@ void CalcularDeduccionesActividades2010(TContextoImpuesto200& c) {
   double general = acotar(R(cuota * parte / 100));
   double especial = acotar(R(cuota * 35 / 100));
   const TReglasDeduccion200 vacio{true, true};
-  // 4. Rows 1 to 26 within the general limit.
-  const TTotalesDeduccion200 primeras = AplicarDeducciones200(c, Filas(1, kFilaEspecial - 1), general, 1, vacio);
+  const int primeraEspecial = tabla.Especiales.first(), ultimaEspecial = tabla.Especiales.last();
+  // 4. The rows before the special ones within the general limit.
+  const TTotalesDeduccion200 primeras = AplicarDeducciones200(c, Filas(tabla, 1, primeraEspecial - 1), general, 1, vacio);
   general = R(general - primeras.Aplicado);
-  // 5 and 6. The special row within 35 per cent and what is left.
+  // 5 and 6. The special rows within 35 per cent (no more than what is left
+  // of the general limit), each taking from both what it applies.
   if (especial > general) especial = general;
-  const TFilaDeduccion200& e = kActividades[kFilaEspecial - 1].Fila;
-  const double v = V(c, e.Disponible);
-  double aplicado;
-  if (v > especial) {
-    aplicado = especial;
-    general = R(general - especial);
-  } else {
-    aplicado = v;
-    general = R(general - v);
+  double disponibleEspecial = 0, aplicadoEspecial = 0, pendienteEspecial = 0;
+  for (int n : tabla.Especiales) {
+    const TFilaDeduccion200& e = tabla.Filas[n - 1].Fila;
+    const double v = V(c, e.Disponible);
+    double aplicado;
+    if (v > especial) {
+      aplicado = especial;
+      general = R(general - especial);
+      especial = 0;
+    } else {
+      aplicado = v;
+      especial = R(especial - v);
+      general = R(general - v);
+    }
+    if (R(aplicado) == 0)
+      k.PonerTexto(N(e.Aplicado), QString());
+    else
+      k.PonerImporte(N(e.Aplicado), aplicado);
+    const double pendiente = R(v - V(c, e.Aplicado));
+    if (pendiente == 0)
+      k.PonerTexto(N(e.Pendiente), QString());
+    else
+      k.PonerImporte(N(e.Pendiente), pendiente);
+    disponibleEspecial = R(disponibleEspecial + v);
+    aplicadoEspecial = R(aplicadoEspecial + V(c, e.Aplicado));
+    pendienteEspecial = R(pendienteEspecial + V(c, e.Pendiente));
   }
-  if (R(aplicado) == 0)
-    k.PonerTexto(N(e.Aplicado), QString());
-  else
-    k.PonerImporte(N(e.Aplicado), aplicado);
-  const double pendienteEspecial = R(v - V(c, e.Aplicado));
-  if (pendienteEspecial == 0)
-    k.PonerTexto(N(e.Pendiente), QString());
-  else
-    k.PonerImporte(N(e.Pendiente), pendienteEspecial);
-  // 7. Rows 28 to 46 within what is left of the general limit.
-  const TTotalesDeduccion200 ultimas =
-      AplicarDeducciones200(c, Filas(kFilaEspecial + 1, static_cast<int>(kActividades.size())), general, 1, vacio);
+  // 7. The rows after them within what is left of the general limit.
+  const TTotalesDeduccion200 ultimas = AplicarDeducciones200(
+      c, Filas(tabla, ultimaEspecial + 1, static_cast<int>(tabla.Filas.size())), general, 1, vacio);
   // 8. The totals over every row, rounded after each addition.
-  const double disponible = R(R(primeras.Disponible + v) + ultimas.Disponible);
-  const double aplicadoTotal = R(R(primeras.Aplicado + V(c, e.Aplicado)) + ultimas.Aplicado);
-  const double pendiente = R(R(primeras.Pendiente + V(c, e.Pendiente)) + ultimas.Pendiente);
+  const double disponible = R(R(primeras.Disponible + disponibleEspecial) + ultimas.Disponible);
+  const double aplicadoTotal = R(R(primeras.Aplicado + aplicadoEspecial) + ultimas.Aplicado);
+  const double pendiente = R(R(primeras.Pendiente + pendienteEspecial) + ultimas.Pendiente);
   k.PonerImporte(N("C0831"), disponible);
   k.PonerImporte(N("C1358"), aplicadoTotal);
   k.PonerImporte(N("C0588"), aplicadoTotal);
@@ -145,7 +192,9 @@ void CalcularDeduccionesDonativos2010(TContextoImpuesto200& c) {
 }
 
 void LeerDonativosPendientes2010(TContextoImpuesto200& c) {
-  for (int i = 0; i < 8; ++i) {
+  // The 2009 form carries rows 1 to 7 only.
+  const int filas = c.Casillas.Diseno().Ejercicio == 2009 ? 7 : 8;
+  for (int i = 0; i < filas; ++i) {
     QString texto;
     if (LeerCasillaGrabada(c.Estado.FicheroSocA, c.Estado.PeriodoAnterior, N(kDonativos[i].Pendiente), texto))
       c.Casillas.PonerValor(N(kDonativos[i].Disponible), ImporteDeTexto200(texto));

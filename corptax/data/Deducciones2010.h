@@ -5,7 +5,11 @@
 // amounts generated in the year from file 166 within 35 or 50 per cent of
 // the quota and the special row within 35 per cent (blank when zero), and
 // the donations within what the other tables left (zero written); and the
-// donations pending in the previous period's stored return.
+// donations pending in the previous period's stored return. The 2009
+// form's rows: its reinvestment and donations tables are the 2010 ones
+// less their last row (boxes its form lacks), its activities table has 39
+// rows with two special rows, 26 and 27, and its donations carry rows 1 to
+// 7 only.
 
 struct TContextoImpuesto200;
 

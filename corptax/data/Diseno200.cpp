@@ -129,6 +129,10 @@ bool CargarCatalogo200(const QString& Fichero, TDiseno200& Diseno, QString& Erro
   return true;
 }
 
+QString CasillaResultadoPyG200(const TDiseno200& Diseno, int Desplazamiento) {
+  return QStringLiteral("B%1").arg(Diseno.Reglas.CasillaResultadoPyG + Desplazamiento, 4, 10, QLatin1Char('0'));
+}
+
 QString RutaCatalogo200(int Ejercicio) {
   return QStringLiteral("ZIDUDU/SOCIEDADES/SOC%1/CASILLAS%1.JSON").arg(Ejercicio);
 }
@@ -158,6 +162,20 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   d.Reglas.UTEPorBase = Ejercicio <= 2010 || Ejercicio == 2012;
   d.Reglas.UTEEnC0060 = Ejercicio <= 2011;
   d.Reglas.DobleImposicionAnexoConCuota = Ejercicio <= 2010;
+  if (Ejercicio == 2009) {
+    // The 2009 form: the result on box 329, the accounts marks by the
+    // format alone, and a screen that stands alone (no summary, no page
+    // buttons, pages moved one at a time).
+    d.Reglas.CasillaResultadoPyG = 329;
+    d.Reglas.Caracteristica26Cuentas = false;
+    d.Reglas.FuncionResumen = false;
+    d.Reglas.PrimeraUltimaPagina = false;
+    d.Reglas.FocoAlMoverPagina = false;
+    d.Reglas.RecargaDesdeAnexos = false;
+    d.Reglas.PagoPorModalidad = false;
+    d.Reglas.PendientePrimeraFila = true;
+    d.Reglas.PorcentajeCeroDeduceImporte = false;
+  }
   if (Ejercicio <= 2011) {
     // Characteristics 1 to 56, the period's kind from its bounds alone and
     // the complementary mark of page 1.

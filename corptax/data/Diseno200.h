@@ -131,6 +131,29 @@ struct TReglasAno200 {
   // when the base and the gross tax are above 0 (otherwise at the rate's
   // fraction, B0558 / 100).
   bool DobleImposicionAnexoConCuota = false;
+  // The statements: the profit and loss result's box (the abridged
+  // model's copy is the next box and the result carried to page 12 the one
+  // after); the accounts marks C0054/C0055 left blank when characteristic
+  // 26 applies.
+  int CasillaResultadoPyG = 333;
+  // The box rules: a positive result's payment follows the company's
+  // payment mode (otherwise it is a direct debit whenever the company has
+  // an account, C1349 without one); the cooperatives' negative quotas and
+  // the typed international double taxation have a pending box in row 1
+  // too (C0675, C0713); a typed double-taxation row with no percentage
+  // deducts its whole amount (otherwise nothing).
+  bool PagoPorModalidad = true;
+  bool PendientePrimeraFila = false;
+  bool PorcentajeCeroDeduceImporte = true;
+  bool Caracteristica26Cuentas = true;
+  // The screen: function 7 (the summary), Home and End to the first and
+  // last page, the focus on the page's first box after a page move, and
+  // the return read again by the statement and annex screens opened from
+  // its page buttons.
+  bool FuncionResumen = true;
+  bool PrimeraUltimaPagina = true;
+  bool FocoAlMoverPagina = true;
+  bool RecargaDesdeAnexos = true;
 };
 
 class TDiseno200 {
@@ -153,6 +176,11 @@ class TDiseno200 {
  private:
   QHash<QString, int> indice;
 };
+
+// The label of the year's profit and loss result (Desplazamiento 0), of
+// its abridged copy (1) and of the result carried to page 12 (2): B0333,
+// B0334 and B0335, or B0329, B0330 and B0331 in 2009.
+QString CasillaResultadoPyG200(const TDiseno200& Diseno, int Desplazamiento = 0);
 
 // Reads a catalogue file into Diseno (its boxes and SOURCES line). False
 // with a message naming the row for an unreadable file, a duplicate name,

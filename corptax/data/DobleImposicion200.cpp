@@ -64,6 +64,7 @@ TTotalesAplicacion Aplicar(TContextoImpuesto200& c, const QList<TAplicacion>& Fi
 struct TTotalesTabla {
   const char *Importes, *Tipo, *Deducciones, *AplicadoPagina, *Aplicado, *Pendientes;
   int Paso;
+  const char* PendientePrimera = nullptr;  // row 1's pending box, where a year's form has one
 };
 
 // A typed table of page 15 (steps 1 and 3).
@@ -77,9 +78,15 @@ void CalcularTabla(TContextoImpuesto200& c, const QList<TFilaDobleImposicion200>
   QList<TAplicacion> aplicar;
   for (const TFilaDobleImposicion200& f : Filas) {
     const double importe = Valor(c, f.Importe), porcentaje = Valor(c, f.Porcentaje);
-    PonerOVacio(c, f.Deduccion, porcentaje == 0 ? importe : R((importe * tipo / 100) / (porcentaje / 100)));
+    const TReglasAno200& reglas = c.Casillas.Diseno().Reglas;
+    const double sinPorcentaje = reglas.PorcentajeCeroDeduceImporte ? importe : 0.0;
+    PonerOVacio(c, f.Deduccion, porcentaje == 0 ? sinPorcentaje : R((importe * tipo / 100) / (porcentaje / 100)));
     deducciones = R(deducciones + Valor(c, f.Deduccion));
-    aplicar << TAplicacion{f.Deduccion, f.Aplicado, f.Pendiente};
+    // Row 1 of the international table has its pending box in the years
+    // whose form shows it.
+    const char* pendiente = f.Pendiente;
+    if (!pendiente && reglas.PendientePrimeraFila && aplicar.isEmpty()) pendiente = t.PendientePrimera;
+    aplicar << TAplicacion{f.Deduccion, f.Aplicado, pendiente};
   }
   c.Casillas.PonerImporte(N(t.Deducciones), deducciones);
   const TTotalesAplicacion a = Aplicar(c, aplicar, CuotaDisponible200(c, t.Paso));
@@ -151,7 +158,7 @@ void CalcularDobleImposicionInterna(TContextoImpuesto200& c) {
 }
 
 void CalcularDobleImposicionInternacional(TContextoImpuesto200& c) {
-  CalcularTabla(c, FilasDobleImposicionInternacional200(), {"C0160", "C1103", "C0161", "C1572", "C0572", "C0162", 3});
+  CalcularTabla(c, FilasDobleImposicionInternacional200(), {"C0160", "C1103", "C0161", "C1572", "C0572", "C0162", 3, "C0713"});
 }
 
 namespace {

@@ -128,7 +128,9 @@ void LeerDatosIdentificacion(TContextoImpuesto200& c) {
   // 10. Complementary return.
   if (e.Complementaria == 2) k.PonerTexto(reglas.MarcaComplementaria, QStringLiteral("X"));
   // 11. Accounts format marks.
-  const bool sin26 = !(marcas.size() >= 26 && marcas.at(25) == QLatin1Char('*'));
+  // Characteristic 26 leaves C0054/C0055 blank, in the years whose form
+  // asks so.
+  const bool sin26 = !reglas.Caracteristica26Cuentas || !(marcas.size() >= 26 && marcas.at(25) == QLatin1Char('*'));
   if (e.TipodePlan != 2) {
     k.PonerTexto(N("C0052"), QStringLiteral("X"));
     if (sin26) k.PonerTexto(N("C0055"), QStringLiteral("X"));

@@ -139,7 +139,11 @@ const QList<TManejador2010>& ManejadoresEntrada2010() {
 }
 
 bool EjecutarEntrada2010(TContextoImpuesto200& c, const QString& Manejador) {
-  for (const TManejador2010& m : ManejadoresEntrada2010()) {
+  return EjecutarManejadorLista200(c, ManejadoresEntrada2010(), Manejador);
+}
+
+bool EjecutarManejadorLista200(TContextoImpuesto200& c, const QList<TManejador2010>& Lista, const QString& Manejador) {
+  for (const TManejador2010& m : Lista) {
     if (Manejador != QLatin1String(m.Nombre)) continue;
     EjecutarPasosLectura200(c, m.Pasos, true);
     c.Estado.ModeloModificado = true;

@@ -39,6 +39,9 @@ const QList<TManejador2010>& ManejadoresEntrada2010();
 // Runs the handler's steps and marks the return changed; false for a name
 // the table does not hold.
 bool EjecutarEntrada2010(TContextoImpuesto200& Contexto, const QString& Manejador);
+// The same over a year's list of handlers.
+bool EjecutarManejadorLista200(TContextoImpuesto200& Contexto, const QList<TManejador2010>& Lista,
+                               const QString& Manejador);
 // Runs a step list with its conditions.
 void EjecutarPasosLectura200(TContextoImpuesto200& Contexto, const QList<TPasoLectura200>& Pasos, bool Directo);
 

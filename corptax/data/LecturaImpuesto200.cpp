@@ -1,6 +1,7 @@
 #include "corptax/data/LecturaImpuesto200.h"
 
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/VentanaProceso.h"
 #include "accounting/Periodos.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Mensajes.h"
@@ -94,18 +95,20 @@ void LeerImpuesto200(TContextoImpuesto200& c, bool Directo, const TPantallaLectu
   k.Limpiar(Directo);
   e.PeriodoAnterior = PeriodoActual().PeriodoAnterior;
   if (!Directo && ExistenCasillasGrabadas(e.FicheroSoc, e.Periodo)) {
-    AbrirMensajeProceso(QStringLiteral("Leyendo datos del impuesto de sociedades"), false);
-    Llamar(Pantalla.BotonBorrar, true);
-    LeerCasillas(k, e.FicheroSoc, e.Periodo);
-    if (Pantalla.Identificar)
-      Pantalla.Identificar();
-    else
-      LeerDatosIdentificacion(c);
-    if (Pantalla.CompletarLectura)
-      Pantalla.CompletarLectura();
-    else
-      MostrarBancosResultado200(k);
-    CerrarMensajeProceso();
+    {
+      // The progress window closes also when a record access fails.
+      const TVentanaProceso proceso(QStringLiteral("Leyendo datos del impuesto de sociedades"), false);
+      Llamar(Pantalla.BotonBorrar, true);
+      LeerCasillas(k, e.FicheroSoc, e.Periodo);
+      if (Pantalla.Identificar)
+        Pantalla.Identificar();
+      else
+        LeerDatosIdentificacion(c);
+      if (Pantalla.CompletarLectura)
+        Pantalla.CompletarLectura();
+      else
+        MostrarBancosResultado200(k);
+    }
     if (e.Pagina != 0) Llamar(Pantalla.MostrarPagina, 1);
     return;
   }
@@ -115,18 +118,19 @@ void LeerImpuesto200(TContextoImpuesto200& c, bool Directo, const TPantallaLectu
     if (e.Pagina != 0) Llamar(Pantalla.MostrarPagina, 1);
     return;
   }
-  AbrirMensajeProceso(QStringLiteral("Calculando impuesto de sociedades"), false);
-  Llamar(Pantalla.BotonBorrar, false);
-  if (Pantalla.Identificar)
-    Pantalla.Identificar();
-  else
-    LeerDatosIdentificacion(c);
-  e.FicheroSocA = BuscarImpuestoAnterior(e.PeriodoAnterior);
-  if (Pantalla.Calcular)
-    Pantalla.Calcular(Directo);
-  else
-    CalcularImpuesto200(c, Directo);
-  CerrarMensajeProceso();
+  {
+    const TVentanaProceso proceso(QStringLiteral("Calculando impuesto de sociedades"), false);
+    Llamar(Pantalla.BotonBorrar, false);
+    if (Pantalla.Identificar)
+      Pantalla.Identificar();
+    else
+      LeerDatosIdentificacion(c);
+    e.FicheroSocA = BuscarImpuestoAnterior(e.PeriodoAnterior);
+    if (Pantalla.Calcular)
+      Pantalla.Calcular(Directo);
+    else
+      CalcularImpuesto200(c, Directo);
+  }
   if (!Directo) {
     Llamar(Pantalla.FocoPeriodo);
     if (e.Pagina != 0) Llamar(Pantalla.MostrarPagina, 1);

@@ -9,7 +9,9 @@
 // carry-forwards. A direct call (a statement or annex screen closing after
 // a change) recalculates at once, keeps what was typed in the entries and
 // copies nothing from the previous return. What it asks of the screen
-// goes through TPantallaLectura200; empty members do nothing.
+// goes through TPantallaLectura200; empty members do nothing. A record
+// access error reaches the caller (ErrorBaseDatos) with the progress
+// window closed.
 
 #include <functional>
 

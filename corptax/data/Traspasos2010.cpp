@@ -71,20 +71,55 @@ void LeerCuotasNegativasPendientes2010(TContextoImpuesto200& c) {
 }
 
 void LeerDeduccionesActividadesPendientes2010(TContextoImpuesto200& c) {
+  // The 2009 form: 12 pairs, and the sum of its generated rows' pending
+  // boxes opens row 13 (C0531); 2010: 13 pairs and the sum into C0945.
+  const bool de2009 = c.Casillas.Diseno().Ejercicio == 2009;
   const TPares pares = {{"C0842", "C0845"}, {"C0768", "C0770"}, {"C0774", "C0776"}, {"C0780", "C0782"},
                         {"C0786", "C0788"}, {"C0766", "C0833"}, {"C0198", "C0897"}, {"C0288", "C0290"},
                         {"C0466", "C0468"}, {"C0061", "C0586"}, {"C0472", "C0478"}, {"C0180", "C0182"},
                         {"C0531", "C0533"}};
+  int n = 0;
   for (const auto& [destino, origen] : pares) {
+    if (de2009 && ++n > 12) break;
     double v = 0;
     if (Anterior(c, origen, v)) c.Casillas.PonerValor(N(destino), v);
   }
+  static const std::initializer_list<const char*> suma2010 = {
+      "C0794", "C0797", "C0800", "C0803", "C0806", "C0809", "C0812", "C0815", "C0818", "C0821", "C0893", "C0824", "C0851",
+      "C0995", "C0179", "C0186", "C0190", "C0536", "C0539", "C0542", "C0545", "C0549", "C0593", "C0903", "C0919", "C0830"};
+  static const std::initializer_list<const char*> suma2009 = {
+      "C0794", "C0797", "C0800", "C0803", "C0806", "C0809", "C0812", "C0815", "C0818", "C0821", "C0893",
+      "C0824", "C0065", "C0093", "C0851", "C0995", "C1142", "C0179", "C0186", "C0190", "C0830"};
   double suma = 0;
-  for (const char* n : {"C0794", "C0797", "C0800", "C0803", "C0806", "C0809", "C0812", "C0815", "C0818",
-                        "C0821", "C0893", "C0824", "C0851", "C0995", "C0179", "C0186", "C0190", "C0536",
-                        "C0539", "C0542", "C0545", "C0549", "C0593", "C0903", "C0919", "C0830"}) {
+  for (const char* n : de2009 ? suma2009 : suma2010) {
     double v = 0;
     if (Anterior(c, n, v)) suma = RedondearImporte(suma + v);
   }
-  c.Casillas.PonerValor(N("C0945"), suma);
+  c.Casillas.PonerValor(de2009 ? N("C0531") : N("C0945"), suma);
+}
+
+void LeerCuotasNegativasPendientes2009(TContextoImpuesto200& c) {
+  if (!c.Estado.Cooperativa) return;
+  // The amount each of 13 rows of the previous return left pending and
+  // the year its quota arose; rows of 1995 to 2007 open row year - 1994.
+  static const std::pair<const char*, const char*> filas[] = {
+      {"C0675", "C0735"}, {"C0678", "C0736"}, {"C0681", "C0737"}, {"C0684", "C0738"}, {"C0687", "C0739"},
+      {"C0690", "C0740"}, {"C0693", "C0741"}, {"C0672", "C0751"}, {"C0281", "C0278"}, {"C0900", "C0184"},
+      {"C1127", "C1124"}, {"C1119", "C1116"}, {"C1777", "C1771"}};
+  static const char* const aperturas[] = {"C0673", "C0676", "C0679", "C0682", "C0685", "C0688", "C0691",
+                                          "C0623", "C0279", "C0587", "C1125", "C1117", "C1772"};
+  for (const auto& [importe, ano] : filas) {
+    double v = 0;
+    Anterior(c, importe, v);
+    QString texto;
+    int y = 0;
+    if (LeerCasillaGrabada(c.Estado.FicheroSocA, c.Estado.PeriodoAnterior, N(ano), texto)) {
+      bool entero = false;
+      y = texto.trimmed().toInt(&entero);
+      if (!entero) y = 0;
+    }
+    if (v != 0 && y >= 1995 && y <= 2007) c.Casillas.PonerValor(N(aperturas[y - 1995]), v);
+  }
+  double cuota = 0;
+  if (Anterior(c, "B0562", cuota) && cuota < 0) c.Casillas.PonerValor(N("C0907"), RedondearImporte(-cuota));
 }

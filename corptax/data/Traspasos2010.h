@@ -14,5 +14,13 @@ void LeerDeduccion42LISPendiente2010(TContextoImpuesto200& Contexto);
 // Cooperatives only.
 void LeerCuotasNegativasPendientes2010(TContextoImpuesto200& Contexto);
 // The activities carry a stored 0 as well, and C0945 always takes the sum
-// of the 26 pending boxes of the generated rows that were stored.
+// of the 26 pending boxes of the generated rows that were stored (the 2009
+// form: 12 pairs, and C0531 the sum of 21 boxes).
 void LeerDeduccionesActividadesPendientes2010(TContextoImpuesto200& Contexto);
+// The 2009 form's negative quotas (cooperatives only): each of 13 amounts
+// the previous return left pending opens the row of the year its quota
+// arose (1995 to 2007 into rows 1 to 13, a later one of the same year
+// replacing an earlier one; other years and a year box not holding a
+// whole number are not carried), and a negative B0562 opens row 14
+// (C0907).
+void LeerCuotasNegativasPendientes2009(TContextoImpuesto200& Contexto);

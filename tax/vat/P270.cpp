@@ -19,6 +19,7 @@
 #include "app/SalidasInformes.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
+#include "data/TransaccionAsiento.h"
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
@@ -50,6 +51,8 @@
 namespace {
 
 constexpr int kAncho = 821;
+// The entry lies in a period or month locked meanwhile.
+const char* const kPeriodoCerrado270 = "El periodo contable o el mes está cerrado";
 const int kPorcentajes[] = {2, 5, 8, 17, 20, 23, 65};
 // Boxes the calculation fills: not typed.
 const int kCalculadas[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
@@ -316,6 +319,7 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   Informe3->NoLineasTotal = true;
   Informe3->Cabecera = CabeceraResumen303();
   Barra1->OnAntesdeBorrar = [this](QObject*, bool& NoBorrar) { Barra1AntesdeBorrar(NoBorrar); };
+  Barra1->OnAntesdeEliminar = [this](QObject*) { Barra1AntesdeEliminar(); };
   Barra1->OnNuevo = [this](QObject*) { PrepararPantalla(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { PrepararPantalla(); };
   Barra2->OnDespuesdeBorrar = [this](QObject*) { TraspasarLineasACasillas(); };
@@ -865,13 +869,19 @@ void TF270::Barra1AntesdeBorrar(bool& NoBorrar) {
       NoBorrar = true;
       return;
     }
-    if (!Serie->Text().trimmed().isEmpty() && Documento->Valor().toInt() != 0)
-      BorrarAsiento(true, EjercicioContable->Text().trimmed(), Serie->Text().trimmed(), Documento->Valor().toInt(),
-                    false);
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
     NoBorrar = true;
   }
+}
+
+// Inside the delete's transaction: the settlement's entry goes with the
+// return, or neither goes.
+void TF270::Barra1AntesdeEliminar() {
+  if (Serie->Text().trimmed().isEmpty() || Documento->Valor().toInt() == 0) return;
+  if (BorrarAsiento(true, EjercicioContable->Text().trimmed(), Serie->Text().trimmed(), Documento->Valor().toInt(),
+                    false))
+    throw ErrorRechazo(QString::fromUtf8(kPeriodoCerrado270), QString());
 }
 
 void TF270::LeerClave(int Ano, int Per, int Tipo) {
@@ -904,9 +914,17 @@ void TF270::Barra1Funcion(int Funcion) {
           MensajeAviso(m.value(0), m.value(1));
           return;
         }
-        BorrarAsiento(true, periodoContable, serie, documento, false);
+      }
+      // The entry and the return in one transaction: a refused commit
+      // leaves both as they were.
+      TransaccionAsiento guarda(TFicheroTransaccion{440});
+      if (!periodoContable.isEmpty() && !serie.isEmpty() && documento != 0 &&
+          BorrarAsiento(true, periodoContable, serie, documento, false)) {
+        MensajeAviso(QString::fromUtf8(kPeriodoCerrado270));
+        return;
       }
       BorrarModelo303(ano, periodo, tipo);
+      guarda.Confirmar();
     } catch (const ErrorPrograma& e) {
       MensajeAviso(e.Mensaje());
       return;

@@ -139,6 +139,7 @@ class TF270 : public TFormulario {
   void Barra1DespuesdeGrabar();
   void PanelDiarioBotonPulsado();
   void Barra1AntesdeBorrar(bool& NoBorrar);
+  void Barra1AntesdeEliminar();
   void Barra1Funcion(int Funcion);
 
   // The "Impresión" (paper) and "Fichero" panels: refused before any save

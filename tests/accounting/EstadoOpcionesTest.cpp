@@ -49,7 +49,7 @@ TEST_P(EstadoOpciones, ListasExactas) {
   GetParam().Cambiar(c);
   const TEstadoOpciones e = CalcularEstadoOpciones(c);
   EXPECT_EQ(e.Ocultas, QList<int>({70, 134, 135, 136, 138, 153}));
-  EXPECT_EQ(Ordenada(e.Quitadas), Ordenada(QList<int>{42, 58, 71, 407} + GetParam().Quitadas));
+  EXPECT_EQ(Ordenada(e.Quitadas), Ordenada(QList<int>{407} + GetParam().Quitadas));
   EXPECT_EQ(e.Desabilitadas, GetParam().Desabilitadas);
 }
 

@@ -18,6 +18,7 @@
 #include "data/AccesoRegistros.h"
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
+#include "support/CommitQueFalla.h"
 #include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/ImprimirQt.h"
@@ -546,6 +547,33 @@ TEST_P(ImportacionInmovilizadoTest, UnaNegativaNoDejaNadaAMedias) {
   Soltar();
   EXPECT_FALSE(r.Hecho);
   EXPECT_EQ(Mensajes().Textos(), QStringList{"La base de datos origen y destino no pueden ser la misma|"});
+}
+
+// A commit refused on either side, in turn: the card stays in exactly one
+// company, the origin, with both companies' records and entries as before.
+TEST_P(ImportacionInmovilizadoTest, UnCommitRechazadoDejaLaFichaEnUnaSolaEmpresa) {
+  Preparar();
+  const QStringList origenAntes = FichasDe("EMP1") + AsientosDe("EMP1");
+  const QStringList destinoAntes = FichasDe("EMP0") + AsientosDe("EMP0");
+  for (const int fichero : {55, 8055}) {
+    SCOPED_TRACE(fichero);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    TEmpresaOrigen& o = Origen(FicherosOrigenTraspasoFicha());
+    TAccesoFichero acceso;
+    ASSERT_TRUE(AccesoFichero(fichero, acceso));
+    ASSERT_TRUE(acceso.Tabla);
+    TResultadoTraspasoFicha r;
+    {
+      TCommitQueFalla falla(acceso.Tabla->Conexion(), acceso.Tabla->TableName());
+      r = TraspasarFichaInmovilizado(o, Peticion());
+    }
+    Soltar();
+    EXPECT_FALSE(r.Hecho);
+    EXPECT_FALSE(r.TextoError.isEmpty());
+    EXPECT_EQ(FichasDe("EMP1") + AsientosDe("EMP1"), origenAntes);
+    EXPECT_EQ(FichasDe("EMP0") + AsientosDe("EMP0"), destinoAntes);
+  }
 }
 
 // All the cards: the open company ends with exactly the origin's records.

@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include "data/InsertarRegistros.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
+#include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
@@ -167,6 +170,105 @@ TEST(ProgramaDeclaracion2010Test, F5GrabaYEscribeElFicheroDeLaAgencia) {
   EXPECT_EQ(grabadas.value(0), QStringLiteral("1/C0567=50,00"));
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
+}
+
+// The worked company (characteristic 6, its account, the statements, the
+// annexes and the payments), calculated on opening and written with F5 into
+// the company's folder.
+struct TEjemploFichero2010 {
+  QByteArray fichero;
+  QStringList textos;
+  bool escrito = false;
+};
+
+TEjemploFichero2010 EscribirEjemplo2010(const QString& Carpeta) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  TEjemploFichero2010 r;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("20")}, {"IMP"}, {-60000.0});
+    InsertarRegistroConCampos(143, {QStringLiteral("E10")}, {"AUM1"}, {10000.0});
+    InsertarRegistroConCampos(169, {QStringLiteral("E10")}, {"RET", "PAG1", "PAG2", "PAG3"}, {1500.0, 5000.0, 5000.0, 5000.0});
+    TParametrosActual& p = ParametrosActual();
+    p.Sociedades = true;
+    p.TipoPlan = 1;
+    p.CaracteristicasSociedades = QStringLiteral("     *");
+    p.CCC = QStringLiteral("21000418450200051332");
+    p.ModalidadPagoAEAT = 0;
+    p.CIF = QStringLiteral("B12345678");
+    p.RutaFicherosAEAT = Carpeta;
+    CambiarFormatoLibros(principal, p.FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    if (QPointer<TF299> f = Declaracion()) {
+      Mensajes().Limpiar();
+      Mensajes().Responder(false);
+      Teclado::Pulsar(Qt::Key_F5);
+      r.textos = Mensajes().Textos();
+      QFile salida(Carpeta + QStringLiteral("B1234567.200"));
+      r.escrito = salida.exists();
+      if (salida.open(QIODevice::ReadOnly)) r.fichero = salida.readAll();
+      f->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+  return r;
+}
+
+// The file of the worked company equals the golden record worked out from
+// the agency's 2010 design, byte for byte (ISO-8859-1, CR LF after every
+// line), and every line has the length the design gives its page.
+TEST(ProgramaDeclaracion2010Test, ElFicheroDelEjemploEsElDorado) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const TEjemploFichero2010 r = EscribirEjemplo2010(dir.path() + QLatin1Char('/'));
+  ASSERT_TRUE(r.escrito) << r.textos.join('\n').toStdString();
+  const QByteArray dorado = LeerDorado(QStringLiteral("200-2010-ejemplo.fichero"));
+  ASSERT_FALSE(dorado.isEmpty());
+  EXPECT_EQ(DiferenciaConDorado(r.fichero, dorado), QString());
+  const std::map<QByteArray, int> longitudes = {
+      {"<T20002010", 945}, {"<T200001", 653}, {"<T200002", 1874}, {"<T200003", 836}, {"<T200004", 564},
+      {"<T200005", 751},   {"<T200006", 445}, {"<T200007", 853},  {"<T200008", 513}, {"<T200009", 377},
+      {"<T200010", 2281},  {"<T200011", 2060}, {"<T200012", 1550}, {"<T200013", 704}, {"<T200014", 785},
+      {"<T200015", 2830},  {"<T200016", 2367}, {"<T200017", 2944}, {"<T200018", 1220}, {"<T200019", 920},
+      {"<T200020", 1730},  {"<T200021", 810},  {"<T200022", 2282}, {"<T200DID", 333}, {"</T20002010", 18}};
+  ASSERT_TRUE(r.fichero.endsWith("\r\n"));
+  const QList<QByteArray> lineas = r.fichero.chopped(1).split('\n');
+  ASSERT_GE(lineas.size(), 3);
+  for (const QByteArray& l : lineas) {
+    ASSERT_TRUE(l.endsWith('\r')) << l.left(12).toStdString();
+    const QByteArray linea = l.chopped(1);
+    const QByteArray etiqueta = linea.startsWith("<T20002010") ? linea.left(10)
+                                : linea.startsWith("</T20002010") ? linea.left(11)
+                                                                  : linea.left(8);
+    const auto e = longitudes.find(etiqueta);
+    ASSERT_NE(e, longitudes.end()) << linea.left(12).toStdString();
+    EXPECT_EQ(linea.size(), e->second) << linea.left(12).toStdString();
+  }
+  EXPECT_TRUE(lineas.first().startsWith("<T20002010"));
+  EXPECT_TRUE(lineas.last().startsWith("</T20002010"));
+}
+
+// A folder that does not exist: the question to change it, answered no,
+// and no file.
+TEST(ProgramaDeclaracion2010Test, UnaCarpetaQueNoExisteNoEscribeNada) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString carpeta = dir.path() + QStringLiteral("/falta/");
+  const TEjemploFichero2010 r = EscribirEjemplo2010(carpeta);
+  EXPECT_FALSE(r.escrito);
+  EXPECT_FALSE(QFileInfo::exists(carpeta));
+  EXPECT_EQ(r.textos.filter(QStringLiteral("Confirme si desea modificarla")),
+            QStringList{QStringLiteral("La ruta para grabar el fichero no existe|Confirme si desea modificarla")});
+  EXPECT_TRUE(r.textos.filter(QStringLiteral("Se ha generado")).isEmpty());
 }
 
 // A period with no stored return: the question answered yes calculates it

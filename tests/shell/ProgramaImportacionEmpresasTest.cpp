@@ -95,7 +95,7 @@ TEST(ProgramaImportacionEmpresas, LasCuatroPantallasTraenLosDatosDeOtraEmpresa) 
   QString subcuentaCompletada, origen101;
   QStringList textosFecha;
   int fecha101 = -1;
-  bool segundaEntrada = true;
+  bool segundaEntrada = false;
   int digitos = 0;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     InsertarRegistroConCampos(20, {QStringLiteral("2024")}, {"NOM", "INI", "FIN"},
@@ -154,11 +154,10 @@ TEST(ProgramaImportacionEmpresas, LasCuatroPantallasTraenLosDatosDeOtraEmpresa) 
         CapturarArtefacto(f, QStringLiteral("Pantalla101.png"));
         f->close();
       }
-    // The menu rules take screen 58's entry out of the menu: only screen
-    // 101 answers to the caption, and 58 opens through the screen factory.
+    // Screens 101 and 58 share the caption: the second entry opens 58.
     segundaEntrada = ElegirMenuEnesimo(principal, fichas, 1);
-    if (TFormulario* creada = principal.Fabrica().CrearFormulario(58, fichas, 0, &principal, 0))
-      if (auto* f = qobject_cast<TF58*>(creada)) {
+    if (segundaEntrada)
+      if (auto* f = qobject_cast<TF58*>(principal.Pantalla(58))) {
         abiertas[3] = true;
         f->Origen->setValor(QStringLiteral("EMP2"));
         CapturarArtefacto(f, QStringLiteral("Pantalla58.png"));
@@ -184,7 +183,7 @@ TEST(ProgramaImportacionEmpresas, LasCuatroPantallasTraenLosDatosDeOtraEmpresa) 
   EXPECT_EQ(origen101, "EMP2");
   EXPECT_EQ(textosFecha, QStringList{"La fecha no está incluida en el ejercicio contable|"});
   EXPECT_EQ(fecha101, 0);
-  EXPECT_FALSE(segundaEntrada);
+  EXPECT_TRUE(segundaEntrada);
   EXPECT_EQ(fichasTraidas, QStringList{"4 FICHA DE EMP2"});
   EXPECT_EQ(amortizacion, QStringList{"4 2024"});
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,6 +38,8 @@
 #include "support/FicheroDorado.h"
 #include "support/widgets/DialogoModal.h"
 #include "tax/FormularioDocumentos.h"
+#include "support/widgets/Teclado.h"
+#include "tax/vat/P270.h"
 #include "tax/vat/P70.h"
 
 namespace {
@@ -97,13 +100,16 @@ TEST(ProgramaLiquidacionIVA, SeAbreDesdeElMenuCalculaElTrimestreYLoGraba) {
       InsertarEnPrograma(401, {{"COD", 1}, {"NUM", ++num}, {"TIP", tip}, {"POR", por}, {"IVASOP", sop},
                                {"IVAREP", rep}});
 
-    // Screen 70's button of the ribbon (screen 270 shares its caption).
-    TRibbonVZK* cinta = principal.Cinta();
-    for (const TPestanaRibbon& pe : cinta->Modelo.Pestanas)
-      for (const TGrupoRibbon& g : pe.Grupos)
-        for (const TBotonRibbon& b : g.Botones)
-          if (b.Numero == 70) encontrada = !b.Desabilitado;
-    cinta->ClickenOpcion(70);
+    // Screen 270's button of the ribbon; a year of the older designs typed
+    // there opens screen 70 in its place.
+    encontrada = HabilitadaEnCinta(principal, 270);
+    principal.Cinta()->ClickenOpcion(270);
+    if (auto* l = qobject_cast<TF270*>(principal.Pantalla(270))) {
+      l->Ejercicio->Foco();
+      Teclado::Teclear(QStringLiteral("2013"));
+      Teclado::Salir();
+      QCoreApplication::processEvents();
+    }
     auto* f = qobject_cast<TF70*>(principal.Pantalla(70));
     abierta = f != nullptr;
     if (f) {

@@ -87,7 +87,10 @@ TEST(ProgramaRibbonTest, LaEmpresaSeAbreConLaCintaDelCatalogo) {
   EXPECT_LT(entradas, 231 + 15);
   for (int n : quitadas) EXPECT_FALSE(vistas.contains(n)) << n;
   // A default company: no scanning, no due dates; the 1990 chart is off.
-  for (int n : {180, 12, 42, 58, 71, 318}) EXPECT_TRUE(quitadas.contains(n)) << n;
+  for (int n : {180, 12, 318}) EXPECT_TRUE(quitadas.contains(n)) << n;
+  // The statement entry, the fixed-asset import and the manual matching
+  // have no other way in: they stay.
+  for (int n : {42, 58, 71}) EXPECT_TRUE(vistas.contains(n)) << n;
   // The screens not built yet say so; the others are enabled.
   EXPECT_EQ(segunPantalla, entradas);
   EXPECT_TRUE(sugerencia6.isEmpty());

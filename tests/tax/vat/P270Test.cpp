@@ -25,6 +25,7 @@
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "support/CommitQueFalla.h"
 #include "support/AplicacionPrueba.h"
 #include "support/EmpresaPantalla.h"
 #include "support/EscritorioGuionado.h"
@@ -440,6 +441,39 @@ TEST_F(F270Liquidacion, ElMesBloqueadoEntreLaComprobacionYLaGrabacionNoDejaNada)
   EXPECT_TRUE(e->Filas(441, QStringLiteral("EJE,PER,TIPDEC,LIN")).isEmpty());
   EXPECT_TRUE(Cabeceras().isEmpty());
   EXPECT_TRUE(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).isEmpty());
+}
+
+// A refused commit of the delete, or of the recalculation's deletion,
+// leaves the return and its entry as they were.
+TEST_F(F270Liquidacion, UnCommitRechazadoAlBorrarORecalcularDejaModeloYAsiento) {
+  Trimestre();
+  Abrir(true);
+  ASSERT_TRUE(f->Barra1->Grabacion()) << Mensajes().Textos().join('|').toStdString();
+  ASSERT_EQ(Cabeceras(), QStringList({"2015|AUT|1|945.00"}));
+  const auto estado = [&] {
+    return QStringList{Enlace(), Cabeceras().join(' '),
+                       QString::number(e->Filas(441, QStringLiteral("EJE,PER,TIPDEC,LIN")).size()),
+                       QString::number(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).size())};
+  };
+  const QStringList antes = estado();
+  {
+    TCommitQueFalla falla(e->Conexion(), TEmpresaPantalla::Tabla(440));
+    Mensajes().Limpiar();
+    EXPECT_FALSE(f->Barra1->BorradoMaestro(false));
+    EXPECT_FALSE(Mensajes().Textos().isEmpty());
+    EXPECT_EQ(estado(), antes);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    f->Barra1Funcion(4);
+    EXPECT_FALSE(Mensajes().Textos().isEmpty());
+    EXPECT_EQ(estado(), antes);
+  }
+  // Without the refusal the delete takes both.
+  Mensajes().Limpiar();
+  EXPECT_TRUE(f->Barra1->BorradoMaestro(false)) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_TRUE(Cabeceras().isEmpty());
+  EXPECT_TRUE(e->Filas(7, QStringLiteral("EJE,SER,COD,LIN")).isEmpty());
+  EXPECT_TRUE(e->Filas(440, QStringLiteral("ANO,PER,TIPDEC")).isEmpty());
 }
 
 TEST_F(F270Liquidacion, LaComplementariaNoGeneraAsiento) {
