@@ -12,6 +12,7 @@
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
 #include "corptax/data/AnexosImpuesto200.h"
+#include "corptax/data/Diseno200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -65,6 +66,13 @@ struct TPeriodoBorrador {
   QString Desde, Hasta, Tipo;
 };
 
+// The year's rules of the identification, which the draft follows too.
+TReglasAno200 Reglas(int Ejercicio) {
+  QString error;
+  const TDiseno200* d = Diseno200(Ejercicio, error);
+  return d ? d->Reglas : TReglasAno200();
+}
+
 TPeriodoBorrador PeriodoBorrador(const TEstadoImpuesto200& Estado, bool Existe, const QVariantMap& r) {
   const QString ano = EnteroATexto(Estado.Ejercicio, 4);
   TPeriodoBorrador p{QStringLiteral("01/01/") + ano, QStringLiteral("31/12/") + ano, QStringLiteral("1")};
@@ -77,16 +85,13 @@ TPeriodoBorrador PeriodoBorrador(const TEstadoImpuesto200& Estado, bool Existe, 
     hasta = r.value(N("FECFIN")).toInt();
     p.Hasta = FechaATexto(hasta);
   }
-  if (p.Desde != QStringLiteral("01/01/") + ano || p.Hasta != QStringLiteral("31/12/") + ano)
+  const bool enero = p.Desde == QStringLiteral("01/01/") + ano, diciembre = p.Hasta == QStringLiteral("31/12/") + ano;
+  if (enero && diciembre) return p;
+  if (Reglas(Estado.Ejercicio).TipoPeriodoPorDias)
     p.Tipo = DiasEntreFechas(desde, hasta, 1) >= 365 ? QStringLiteral("2") : QStringLiteral("3");
+  else
+    p.Tipo = enero || diciembre ? QStringLiteral("3") : QStringLiteral("2");
   return p;
-}
-
-// The characteristics the draft never marks on page 1.
-bool MarcaOmitida(int Ejercicio, int m) {
-  if (m == 27 || m == 36 || (m >= 40 && m <= 42) || (m >= 50 && m <= 55) || m == 57 || m == 58 || m == 61)
-    return true;
-  return m == 59 && Ejercicio >= 2013;
 }
 
 void Pagina1(TEstadoImpuesto200& Estado) {
@@ -106,12 +111,12 @@ void Pagina1(TEstadoImpuesto200& Estado) {
   Poner("C1001", periodo.Desde);
   Poner("C1002", periodo.Hasta);
   Poner("C1003", periodo.Tipo);
+  const TReglasAno200 reglas = Reglas(Estado.Ejercicio);
   const QString& marcas = p.CaracteristicasSociedades;
-  const int ultima = Estado.Ejercicio >= 2013 ? 64 : 62;
-  for (int i = 1; i <= ultima; ++i)
-    if (!MarcaOmitida(Estado.Ejercicio, i) && i <= marcas.size() && marcas.at(i - 1) == QLatin1Char('*'))
+  for (int i = 1; i <= reglas.UltimaMarca; ++i)
+    if (!reglas.MarcasOmitidas.contains(i) && i <= marcas.size() && marcas.at(i - 1) == QLatin1Char('*'))
       Poner(QStringLiteral("C") + EnteroATexto(i, 4), QStringLiteral("X"));
-  if (Estado.Complementaria == 2) Poner("C0176", QStringLiteral("X"));
+  if (Estado.Complementaria == 2) Poner(reglas.MarcaComplementaria, QStringLiteral("X"));
   const bool con26 = marcas.size() >= 26 && marcas.at(25) == QLatin1Char('*');
   if (Estado.TipodePlan == 2) {
     Poner("C0051", QStringLiteral("X"));
@@ -124,7 +129,7 @@ void Pagina1(TEstadoImpuesto200& Estado) {
     Poner("C0041", FormatearNumeroMiles(r.value(N("FIJ")).toDouble()));
     Poner("C0042", FormatearNumeroMiles(r.value(N("NOFIJ")).toDouble()));
   }
-  if (existe && Estado.Ejercicio >= 2013) {
+  if (existe && reglas.FirmanteAnual) {
     Poner("C1006", r.value(N("NOMFIR")).toString().trimmed());
     Poner("C1007", r.value(N("NIFFIR")).toString().trimmed());
   } else {
