@@ -44,6 +44,8 @@ constexpr int kAnchoRotulo = 110;
 constexpr int kAnchoCaja = 128;
 constexpr int kAltoFila = 22;
 constexpr int kArribaRejilla = 60;
+// The caption of a box the catalogue places, before it.
+constexpr int kAnchoTitulo = 230;
 
 // The bar's buttons; function 7, the summary, only in the years that print
 // one.
@@ -257,6 +259,16 @@ void TFDeclaracion200::CrearCasillas() {
     }
     w->setObjectName(d.Nombre);
     if (d.Clase == TClaseCasilla200::Etiqueta) w->setGeometry(r);
+    // A box placed by the catalogue may bring its caption, which stands
+    // before it on the same line.
+    if (!d.Rectangulo.isNull() && !d.Titulo.isEmpty()) {
+      auto* titulo = new QLabel(d.Titulo, pagina);
+      titulo->setObjectName(QStringLiteral("Titulo") + d.Nombre);
+      titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      titulo->setGeometry(std::max(0, r.left() - kAnchoTitulo - 4), r.top(), kAnchoTitulo, r.height());
+      titulo->setBuddy(w);
+    }
+    if (r.bottom() + 8 > pagina->height()) pagina->resize(kAnchoPagina, r.bottom() + 8);
     cajas << w;
   }
 }

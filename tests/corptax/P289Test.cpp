@@ -186,6 +186,48 @@ TEST_F(Pagina18bis, EdicionPreguntaAlCerrar) {
 // return asks, and so does closing.
 class Precalculo : public F289Test {};
 
+// The page's 38 fields in two columns of 19, each after its title, none
+// overlapping another or leaving the page, the column's order that of the
+// settlement.
+TEST_F(Precalculo, DosColumnasConSusTitulos) {
+  Periodo("2013", 20130101, 20131231);
+  Fila(160, QStringLiteral("2013"), 1, "P0567", QStringLiteral("1,00"));
+  Abrir();
+  QList<QWidget*> cajas;
+  for (QWidget* w : p->TableroPagina[0]->findChildren<TEntrada*>()) cajas << w;
+  ASSERT_EQ(cajas.size(), 38);
+  QList<QRect> ocupado;
+  QMap<int, int> porColumna;
+  for (QWidget* w : cajas) {
+    auto* titulo = p->TableroPagina[0]->findChild<QLabel*>(QStringLiteral("Titulo") + w->objectName());
+    ASSERT_NE(titulo, nullptr) << w->objectName().toStdString();
+    EXPECT_FALSE(titulo->text().isEmpty());
+    EXPECT_LT(titulo->geometry().right(), w->geometry().left()) << w->objectName().toStdString();
+    EXPECT_EQ(titulo->geometry().top(), w->geometry().top());
+    for (const QRect& r : {titulo->geometry(), w->geometry()}) {
+      EXPECT_LE(r.right(), 761);
+      for (const QRect& o : ocupado) EXPECT_FALSE(r.intersects(o)) << w->objectName().toStdString();
+      ocupado << r;
+    }
+    ++porColumna[w->geometry().left()];
+  }
+  EXPECT_EQ(porColumna.values(), (QList<int>{19, 19}));
+  auto caja = [&](const char* n) { return p->Casilla(QString::fromLatin1(n))->geometry(); };
+  auto titulo = [&](const char* n) {
+    return p->TableroPagina[0]->findChild<QLabel*>(QStringLiteral("Titulo") + QLatin1String(n))->text();
+  };
+  EXPECT_EQ(titulo("P0335"), QStringLiteral("RESULTADO DE PÉRDIDAS Y GANANCIAS"));
+  EXPECT_EQ(titulo("P0585"), QStringLiteral("Deducción Art. 42 L.I.S., 36 Ley 43/95"));
+  EXPECT_EQ(titulo("P0621"), QStringLiteral("LÍQUIDO A INGRESAR"));
+  // The first column runs from the result to the bonuses, the second from
+  // the double-taxation deductions to the amount to pay.
+  EXPECT_LT(caja("P0335").top(), caja("P0567").top());
+  EXPECT_EQ(caja("T14_6").top(), caja("P0335").top());
+  EXPECT_GT(caja("T14_6").left(), caja("P0567").left());
+  EXPECT_EQ(caja("P0621").top(), caja("P0567").top());
+  EXPECT_EQ(qobject_cast<TEntrada*>(p->Casilla(QStringLiteral("P0558")))->Tipo(), Numero);
+}
+
 TEST_F(Precalculo, EdicionPreguntaAlCerrar) {
   Periodo("2013", 20130101, 20131231);
   Fila(140, QStringLiteral("2013"), 1, "C0567", QStringLiteral("50,00"));

@@ -476,11 +476,11 @@ TEST(ProgramaDeclaracion2013Test, F6ImprimeElBorradorYF7ElResumen) {
 // The pre-calculation page from the page selector: calculated after the
 // question from the saved profit and loss, a bonus typed there recomputes
 // the adjusted tax and the result, F1 stores into file 160 (file 140
-// untouched) and closing after a change asks.
+// untouched), F7 prints its listing and closing after a change asks.
 TEST(ProgramaDeclaracion2013Test, ElPrecalculoDesdeElSelectorGrabaEnSuFichero) {
   TEntornoPrograma entorno(mbLocal);
   OlvidarDisenos200();
-  QString p0335, p0582, p0621, grabado;
+  QString p0335, p0582, p0621, grabado, listado;
   bool en140 = true;
   QStringList preguntasCerrar;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
@@ -518,6 +518,13 @@ TEST(ProgramaDeclaracion2013Test, ElPrecalculoDesdeElSelectorGrabaEnSuFichero) {
     QString c0621;
     en140 = LeerCasillaGrabada(140, QStringLiteral("2013"), QStringLiteral("C0621"), c0621) &&
             c0621 == QStringLiteral("-1.234,56") && FilasGrabadas() == 1;
+    CapturarArtefacto(f, QStringLiteral("Precalculo2013.png"));
+    // F7: the pre-calculation listing, on the summary page of 2012.
+    ObtenerAplicacion()->PDFReader = false;
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { listado = TextoPdf(d.FicheroPDF); });
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F7);
+    EstablecerVisorPDF({});
     qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("P0567")))->Foco();
     Teclado::Teclear(QStringLiteral("1"));
     Teclado::Salir();
@@ -535,6 +542,9 @@ TEST(ProgramaDeclaracion2013Test, ElPrecalculoDesdeElSelectorGrabaEnSuFichero) {
   EXPECT_EQ(p0621, QStringLiteral("23.750,00"));
   EXPECT_EQ(grabado, QStringLiteral("1.250,00"));
   EXPECT_TRUE(en140);
+  ASSERT_TRUE(HayPdfATexto());
+  EXPECT_TRUE(listado.contains(QStringLiteral("PRECÁLCULO IMPUESTO DE SOCIEDADES 2013"))) << listado.toStdString();
+  EXPECT_TRUE(listado.contains(QStringLiteral("23.750,00")));
   EXPECT_EQ(preguntasCerrar, QStringList{"Se han producido cambios en el impuesto que no han sido grabados"});
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
