@@ -394,6 +394,8 @@ class TAplicacion : public QObject {
   // shown: the access log and the web outbox say it once a run.
   QString ErrorFicheroExterno;
   QList<int> FallosComunesAvisados;
+  // The workstation marker that could not be written was told.
+  bool MarcaPuestoAvisada = false;
   void AbrirFicheroTemporal(int NumeroFichero);
   void InicializarFicheroTemporal(int NumeroFichero);
   void CerrarFichero(int NumeroFichero);

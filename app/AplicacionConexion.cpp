@@ -11,6 +11,7 @@
 #include "app/CodigoEmpresa.h"
 #include "app/MarcaPuesto.h"
 #include "common/Errores.h"
+#include "common/Mensajes.h"
 #include "data/Configuracion.h"
 #include "data/Consultas.h"
 #include "platform/db/ConexionBD.h"
@@ -211,8 +212,16 @@ bool TAplicacion::ConectarBaseDatos() {
   Carpeta(RutaTemporalesC);
 
   // The company is in use from this workstation until the object goes.
-  if (!RutaDatos.isEmpty() && (EsMotorBD(TipoBD, mbLocal) || QFileInfo(RutaDatos).isDir()))
-    MarcaPuesto = new TMarcaPuesto(RutaDatos, BD, APP, NumeroUsuario, this);
+  if (!RutaDatos.isEmpty() && (EsMotorBD(TipoBD, mbLocal) || QFileInfo(RutaDatos).isDir())) {
+    auto* marca = new TMarcaPuesto(RutaDatos, BD, APP, NumeroUsuario, this);
+    MarcaPuesto = marca;
+    // Without its marker a restore elsewhere cannot see that the company
+    // is in use: told once a session, as any file that cannot be written.
+    if (marca->Fichero().isEmpty() && !marca->Intentado().isEmpty() && !MarcaPuestoAvisada) {
+      MarcaPuestoAvisada = true;
+      MensajeAviso(QStringLiteral("No se puede grabar el fichero ") + marca->Intentado());
+    }
+  }
 
   // Local session: this program keeps its temporaries per company, so
   // there is no private folder nor lock file to take; it cannot fail.

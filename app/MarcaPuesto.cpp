@@ -89,6 +89,7 @@ TMarcaPuesto::TMarcaPuesto(const QString& Carpeta, const QString& BD, const QStr
                               QStringLiteral("HORA=") + ahora.toString(QStringLiteral("HH:mm"))};
   // A marker that cannot be written leaves Fichero() empty, as the header
   // says.
+  intentado = nombre;
   if (EscribirBytesFichero(nombre, (lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), false))
     fichero = nombre;
 }

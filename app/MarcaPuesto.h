@@ -25,9 +25,13 @@ class TMarcaPuesto : public QObject {
   // Removes the marker.
   ~TMarcaPuesto() override;
   QString Fichero() const { return fichero; }
+  // The marker's file, written or not (empty when nothing was tried: no
+  // company or no folder).
+  QString Intentado() const { return intentado; }
 
  private:
   QString fichero;
+  QString intentado;
 };
 
 // The workstation's name as it appears in marker file names.

@@ -517,8 +517,12 @@ void TFDeclaracion200::MoverPagina(int Funcion) {
   for (int n = 0; n < TableroPagina.size(); ++n) TableroPagina[n]->setVisible(n == pagina);
   if (QWidget* hojas = Contenedor->widget()) hojas->resize(kAnchoPagina, TableroPagina[pagina]->height());
   if (Funcion == 35 || !casillas->Diseno().Reglas.FocoAlMoverPagina) return;
+  // Years whose moves never focus the period: the first page moves no
+  // focus either.
+  const bool alPeriodo = casillas->Diseno().Reglas.MoverFocoAlPeriodo;
+  if (Funcion == 33 && !alPeriodo) return;
   if (pagina == 1) {
-    Periodo->Foco();
+    if (alPeriodo) Periodo->Foco();
   } else if (Funcion != 33) {
     if (auto* e = qobject_cast<TEntrada*>(Casilla(FocoPagina(casillas->Diseno(), pagina)))) e->Foco();
   }

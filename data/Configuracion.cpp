@@ -128,10 +128,17 @@ void Anadir(const QString& Fichero, const QString& Nombre, const QString& Clave,
   RescribirFicheroTexto(Fichero, texto, PuedeTenerContrasena(Nombre));
 }
 
+void PonerClaves(TFicheroTexto& texto, const QStringList& Claves, const QStringList& Valores, bool Anadir);
+
 void GrabarClaves(const QString& Fichero, const QString& Nombre, const QStringList& Claves,
                   const QStringList& Valores, bool Anadir) {
   if (Fichero.isEmpty()) return;
   TFicheroTexto texto = LeerFicheroTexto(Fichero);
+  PonerClaves(texto, Claves, Valores, Anadir);
+  RescribirFicheroTexto(Fichero, texto, PuedeTenerContrasena(Nombre));
+}
+
+void PonerClaves(TFicheroTexto& texto, const QStringList& Claves, const QStringList& Valores, bool Anadir) {
   for (int i = 0; i < Claves.size(); ++i) {
     const QString valor = i < Valores.size() ? Valores[i] : QString();
     bool puesto = false;
@@ -148,7 +155,6 @@ void GrabarClaves(const QString& Fichero, const QString& Nombre, const QStringLi
     }
     if (!puesto) texto.Anadir(Unir({Claves[i], valor}));
   }
-  RescribirFicheroTexto(Fichero, texto, PuedeTenerContrasena(Nombre));
 }
 
 // Exacta deletes the lines whose key equals Clave; otherwise every line
@@ -401,6 +407,22 @@ void BorrarConfiguracionActual(const QString& Nombre, const QString& Clave) {
     Borrar(fichero, Nombre, Clave.mid(1), true);
   else
     Borrar(fichero, Nombre, Clave, false);
+}
+
+void SustituirClavesConfiguracionActual(const QString& Nombre, const QStringList& Quitar, const QStringList& Claves,
+                                        const QStringList& Valores) {
+  const QString fichero = FicheroActual(Nombre, false);
+  if (fichero.isEmpty()) return;
+  TFicheroTexto texto = LeerFicheroTexto(fichero);
+  QList<TLineaFichero> quedan;
+  for (const TLineaFichero& l : std::as_const(texto.lineas))
+    if (!Quitar.contains(ClaveLinea(l.texto))) quedan.append(l);
+  // Nothing to remove and nothing to write: the file is left untouched
+  // (and not created).
+  if (quedan.size() == texto.lineas.size() && Claves.isEmpty()) return;
+  texto.lineas = quedan;
+  PonerClaves(texto, Claves, Valores, false);
+  RescribirFicheroTexto(fichero, texto, PuedeTenerContrasena(Nombre));
 }
 
 void ReemplazarConfiguracionActual(const QString& Nombre, const QString& Clave, const QString& Valor) {

@@ -47,6 +47,13 @@ void BorrarConfiguracionActual(const QString& Nombre, const QString& Clave);
 // never neither.
 void ReemplazarConfiguracionActual(const QString& Nombre, const QString& Clave, const QString& Valor);
 
+// In one atomic rewrite: every line whose key is exactly one of Quitar
+// removed, then Claves=Valores written as GrabarClavesConfiguracionActual
+// writes them. A rewrite that fails leaves every old line, the removed ones
+// included.
+void SustituirClavesConfiguracionActual(const QString& Nombre, const QStringList& Quitar, const QStringList& Claves,
+                                        const QStringList& Valores);
+
 // Explicit disk and root.
 void LeerConfiguracion(const QString& Disco, const QString& Ruta, const QString& Nombre,
                        QString& Valor, const QString& Clave);

@@ -17,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Imagen.h"
+#include "data/TransaccionAsiento.h"
 #include "data/AccesoRegistros.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -493,8 +494,22 @@ void TBarra::GrabarAdjuntosDetalle(int Numero) {
   if (!d || !buffer || !buffer->Active() || !app) return;
   const QList<TImagen*> adjuntos = AdjuntosDeLineas(*d);
   if (adjuntos.isEmpty()) return;
-  for (buffer->First(); !buffer->Eof(); buffer->Next())
-    CopiarAdjuntosLinea(adjuntos, ClaveDeLinea(buffer), app->RutaTemporales, app->RutaImagenes);
+  // Staged with the save: the lines' keys as saved, the copies made once
+  // the record is committed.
+  QList<QVariantList> claves;
+  for (buffer->First(); !buffer->Eof(); buffer->Next()) claves << ClaveDeLinea(buffer);
+  QList<QPointer<TImagen>> vigentes;
+  for (TImagen* i : adjuntos) vigentes << QPointer<TImagen>(i);
+  const QString desde = app->RutaTemporales, hasta = app->RutaImagenes;
+  TrasGrabacionFichero(FicheroDataSet ? 0 : FFichero, {[vigentes, claves, desde, hasta] {
+                                                         QList<TImagen*> lista;
+                                                         for (const QPointer<TImagen>& i : vigentes)
+                                                           if (i) lista << i.data();
+                                                         for (const QVariantList& c : claves)
+                                                           CopiarAdjuntosLinea(lista, c, desde, hasta);
+                                                         return true;
+                                                       },
+                                                       QString()});
 }
 
 // ---- Reading a line into the detail bar ----

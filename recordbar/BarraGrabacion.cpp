@@ -278,23 +278,33 @@ bool TBarra::GrabarEnTransaccion(QVariantList& Claves) {
     if (!yo) return false;
     if (OnGrabar) OnGrabar(this);
     if (!yo) return false;
-    transaccion.Confirmar();
+    // The attachments are file steps of the save: they run once the
+    // outermost transaction has committed, and a save rolled back, here or
+    // by an outer guard, leaves no file.
     GrabarAdjuntos();
     if (EsMaestro())
       for (int n = 1; n <= 6; ++n)
         if (TBarra* d = BarraRelacionada(n); d && !d->NoGrabarDetalle) GrabarAdjuntosDetalle(n);
+    transaccion.Confirmar();
     return true;
   }
 }
 
 void TBarra::GrabarAdjuntos() {
-  // Once the record is committed: a save rolled back leaves no file.
+  // Staged: written once the record is committed.
   if (!Owner()) return;
   QVariantList v;
   for (int k = 1; k <= 6; ++k) v << (CampoClave(k) ? CampoClave(k)->Valor() : QVariant());
   for (TControlDatos* c : ControlesDeDatos(*Owner(), Tag()))
-    if (auto* img = dynamic_cast<TImagen*>(c); img && !img->Field().isEmpty() && img->Modificado)
-      img->GrabarImagen(v[0], v[1], v[2], v[3], v[4], v[5]);
+    if (auto* img = dynamic_cast<TImagen*>(c); img && !img->Field().isEmpty() && img->Modificado) {
+      QPointer<TImagen> imagen(img);
+      TrasGrabacionFichero(FicheroDataSet ? 0 : FFichero, {[imagen, v] {
+                                                             if (imagen) imagen->GrabarImagen(v[0], v[1], v[2], v[3],
+                                                                                              v[4], v[5]);
+                                                             return true;
+                                                           },
+                                                           QString()});
+    }
 }
 
 bool TBarra::EscribirMaestro() {

@@ -166,17 +166,17 @@ void TFormularioFavoritos::FormClose(TVentanaFavoritos& v) {
   if (!v.SehaCambiado) return;
   const QString programa = ProgramaActivo(*aplicacion);
   // Each place's own key only: another setting that begins with the
-  // program code and a digit is kept.
-  for (int i = 1; i <= 20; ++i)
-    BorrarConfiguracionActual(QStringLiteral("CONFIG"), QStringLiteral("@") + programa + QString::number(i));
-  if (!v.Personalizada) return;
+  // program code and a digit is kept. The old places go and the new ones
+  // come in one rewrite, so a failed write keeps the old ones.
+  QStringList quitar;
+  for (int i = 1; i <= 20; ++i) quitar << programa + QString::number(i);
   QStringList claves, valores;
-  for (int i = 1; i <= 15; ++i) {
+  for (int i = 1; v.Personalizada && i <= 15; ++i) {
     if (v.OpcionMenu[i] == 0) continue;
     const TOpcionMenu* o = OpcionPorCodigo(opciones, v.OpcionMenu[i]);
     if (!o) continue;
     claves << programa + QString::number(i);
     valores << QString::number(o->Pro) + QLatin1Char(',') + QString::number(o->Gradef) + QLatin1Char(',') + o->Titfav;
   }
-  if (!claves.isEmpty()) GrabarClavesConfiguracionActual(QStringLiteral("CONFIG"), claves, valores, false);
+  SustituirClavesConfiguracionActual(QStringLiteral("CONFIG"), quitar, claves, valores);
 }

@@ -225,11 +225,12 @@ void TFormularioParametros::FormClose(TVentanaParametros& v) {
                  QStringLiteral("Confirme que desea grabar la nueva configuración"), false))
     return;
   // Each place's own key only: another setting that begins with the
-  // program code and a digit is kept.
-  for (int i = 1; i <= 20; ++i)
-    BorrarConfiguracionActual(QStringLiteral("CONFIG"), QStringLiteral("@") + programa + QString::number(i));
+  // program code and a digit is kept. The old places go and the new ones
+  // come in one rewrite, so a failed write keeps the old ones.
+  QStringList quitar;
+  for (int i = 1; i <= 20; ++i) quitar << programa + QString::number(i);
+  QStringList claves, valores;
   if (v.Personalizada) {
-    QStringList claves, valores;
     for (int i = 1; i <= 20; ++i) {
       const int cod = v.OpcionMenu[i]->Ve();
       if (cod == 0) continue;
@@ -238,7 +239,7 @@ void TFormularioParametros::FormClose(TVentanaParametros& v) {
       claves << programa + QString::number(i);
       valores << QString::number(o->Pro) + QLatin1Char(',') + QString::number(v.Grafico[i]->Ve());
     }
-    if (!claves.isEmpty()) GrabarClavesConfiguracionActual(QStringLiteral("CONFIG"), claves, valores, false);
   }
+  SustituirClavesConfiguracionActual(QStringLiteral("CONFIG"), quitar, claves, valores);
   if (aplicacion->VentanaPrincipal) aplicacion->VentanaPrincipal->AsignarBotones(QString());
 }

@@ -159,11 +159,7 @@ QList<TPasoEntrada200> SerieLista(const QList<int>& Numeros, bool CooperativaEn7
 
 QString Iban(const QString& Ccc) { return Ccc.trimmed().isEmpty() ? QString() : CCCaIBAN(Ccc.trimmed(), true); }
 
-// The account of the payment page as the year shows it.
-QString CuentaPago(const TCasillasImpuesto& k, const QString& Ccc) {
-  if (!k.Diseno().Reglas.BancoComoCCC) return Iban(Ccc);
-  return Ccc.trimmed().isEmpty() ? QString() : IBANaCCC(Ccc.trimmed(), true);
-}
+QString CuentaPago(const TCasillasImpuesto& k, const QString& Ccc) { return CuentaPagoImpuesto200(k, Ccc); }
 
 // The joint venture's members' shares (file 33, SOCUTE "*").
 double SumaSociosUTE() {
@@ -177,10 +173,17 @@ double SumaSociosUTE() {
 
 }  // namespace
 
+QString CuentaPagoImpuesto200(const TCasillasImpuesto& k, const QString& Ccc) {
+  if (!k.Diseno().Reglas.BancoComoCCC) return Iban(Ccc);
+  return Ccc.trimmed().isEmpty() ? QString() : IBANaCCC(Ccc.trimmed(), true);
+}
+
 const TDefinicionPaso200& Paso200(int Numero) { return Pasos()[std::clamp(Numero, 1, int(psUltimoPaso200)) - 1]; }
 
 void EjecutarPaso200(TContextoImpuesto200& c, int Numero, int Fila) {
   if (Numero < 1 || Numero > psUltimoPaso200) return;
+  // A step the year's form has no boxes for is not part of its chain.
+  if (c.Casillas.Diseno().Reglas.PasosOmitidos.contains(Numero)) return;
   const TDefinicionPaso200& p = Paso200(Numero);
   if (p.Funcion) p.Funcion(c, Fila);
 }
@@ -324,7 +327,8 @@ void CompensarBasesNegativas(TContextoImpuesto200& c, int Fila) {
   TCasillasImpuesto& k = c.Casillas;
   const bool dieciseis = k.Diseno().Reglas.BasesNegativas16;
   const TFilaTabla* tabla = dieciseis ? kBasesNegativas16 : kBasesNegativas;
-  const int filas = static_cast<int>(dieciseis ? std::size(kBasesNegativas16) : std::size(kBasesNegativas));
+  const int filas = dieciseis ? static_cast<int>(std::size(kBasesNegativas16))
+                              : std::clamp(k.Diseno().Reglas.FilasBasesNegativas, 1, int(std::size(kBasesNegativas)));
   const double base = k.Importe(N("B0550"));
   double limite = 0;
   if (base >= 0) {
@@ -569,8 +573,20 @@ void TraspasarBasesNegativas(TContextoImpuesto200& c) {
     k.PonerImporte(N("C0725"), R(n + Anterior(c, "C0671")));
     return;
   }
-  Copiar(c, kTraspasoBases);
-  if (base < 0) k.PonerImporte(N("C0725"), R(-base));
+  const TReglasAno200& reglas = k.Diseno().Reglas;
+  if (!reglas.TraspasoSubeFila) {
+    Copiar(c, kTraspasoBases);
+    if (base < 0) k.PonerImporte(N("C0725"), R(-base));
+    return;
+  }
+  // Each row takes what the next row of the previous return left pending;
+  // the previous year's own negative base opens the last row but one.
+  const int filas = std::clamp(reglas.FilasBasesNegativas, 2, int(std::size(kBasesNegativas)));
+  for (int f = 1; f <= filas - 2; ++f) {
+    const double v = Anterior(c, kBasesNegativas[f].Final);
+    if (v != 0) k.PonerImporte(N(kBasesNegativas[f - 1].Inicio), v);
+  }
+  if (base < 0) k.PonerImporte(N(kBasesNegativas[filas - 2].Inicio), R(-base));
 }
 
 void TraspasarCuotasNegativas(TContextoImpuesto200& c) {
@@ -604,7 +620,17 @@ void TraspasarDeduccion42LIS(TContextoImpuesto200& c) {
     c.Casillas.PonerImporte(N("C0141"), R(Anterior(c, "C0843")));
     return;
   }
-  Copiar(c, kTraspaso42LIS);
+  if (!c.Casillas.Diseno().Reglas.TraspasoSubeFila) {
+    Copiar(c, kTraspaso42LIS);
+    return;
+  }
+  // Each row takes what the next row of the previous return left pending;
+  // the last row stays as it is.
+  const QList<TFilaDeduccion200> filas = FilasReinversion200(c.Casillas.Diseno());
+  for (int i = 0; i + 1 < filas.size(); ++i) {
+    const double v = Anterior(c, filas[i + 1].Pendiente);
+    if (v != 0) c.Casillas.PonerImporte(N(filas[i].Disponible), v);
+  }
 }
 
 void AjustarComplementaria200(TContextoImpuesto200& c) {
@@ -643,7 +669,7 @@ void SalidaPagina18(TContextoImpuesto200& c, int Tag) {
 void CambioMarcaIngreso200(TContextoImpuesto200& c, const QString& Casilla) {
   TCasillasImpuesto& k = c.Casillas;
   if (!k.Marcada(Casilla)) return;
-  const QString iban = Iban(ParametrosActual().CCC);
+  const QString iban = CuentaPago(k, ParametrosActual().CCC);
   if (Casilla == QLatin1String("C1346")) {
     k.Marcar(N("C1347"), false);
     k.PonerTexto(N("Banco1"), QString());

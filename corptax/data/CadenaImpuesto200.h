@@ -137,6 +137,11 @@ void TraspasarDeduccion42LIS(TContextoImpuesto200& Contexto);
 // period (file 140), negated and rounded; kept when it is not stored.
 void AjustarComplementaria200(TContextoImpuesto200& Contexto);
 
+// The company's account as the payment page of the year shows it: the
+// IBAN in groups of four, or (BancoComoCCC) the 20-digit account in groups
+// 4, 4, 2 and 10, empty for a foreign IBAN; empty without an account.
+QString CuentaPagoImpuesto200(const TCasillasImpuesto& Casillas, const QString& Ccc);
+
 // The small handlers.
 void ComplementariaSalidaconCambio(TContextoImpuesto200& Contexto);
 void C0559SalidaconCambio(TContextoImpuesto200& Contexto);

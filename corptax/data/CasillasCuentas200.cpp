@@ -103,6 +103,15 @@ TTablasCuentas200 Tablas2013() {
   return t;
 }
 
+// The 2012 return reads the statements as 2013 does, but its changes in
+// equity end at box 645 (no blocks from 715).
+TTablasCuentas200 Tablas2012() {
+  TTablasCuentas200 t = Tablas2013();
+  for (QMap<int, int>& m : t.PatNet2)
+    for (auto i = m.begin(); i != m.end();) i = i.key() > 645 ? m.erase(i) : std::next(i);
+  return t;
+}
+
 int Buscar(const QMap<int, int>& Tabla, int Linea) {
   for (auto i = Tabla.cbegin(); i != Tabla.cend(); ++i)
     if (i.value() != 0 && i.value() == Linea) return i.key();
@@ -153,9 +162,10 @@ bool CargarDocumento(TContextoImpuesto200& c, int Documento, int Tipo) {
 const TTablasCuentas200& InicializarCasillasCuentas(int Ejercicio) {
   static const TTablasCuentas200 t2013 = Tablas2013();
   static const TTablasCuentas200 t2010 = TablasCuentas2010();
+  static const TTablasCuentas200 t2012 = Tablas2012();
   static const TTablasCuentas200 t2009 = TablasCuentas2009();
   if (Ejercicio == 2009) return t2009;
-  return Ejercicio == 2010 ? t2010 : t2013;
+  return Ejercicio == 2010 ? t2010 : Ejercicio == 2012 ? t2012 : t2013;
 }
 
 int BuscarCasillaDocumento(const TTablasCuentas200& t, int Tipo, int Modelo, int Linea) {

@@ -20,7 +20,7 @@ struct TTablasCuentas200 {
   QMap<int, int> BalancePasivo[2];  // boxes 185 to 252, line without its 3000
   QMap<int, int> PyG[2];            // boxes 255 to 333
   QMap<int, int> PatNet1;           // boxes 336 to 355 (abridged model only)
-  QMap<int, int> PatNet2[2];        // boxes 380 to 742, cell 6RRCC
+  QMap<int, int> PatNet2[2];        // boxes 380 to 742 (645 in 2012), cell 6RRCC
 };
 
 // The tables of a year's return (2013, and the years that share its

@@ -1,5 +1,7 @@
 #include "corptax/data/DatosAnexos200.h"
 
+#include <QByteArray>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <QVariantMap>
@@ -55,6 +57,52 @@ TTablaAjustes200 Ajustes2013() {
   return t;
 }
 
+// The corrections of the 2012 form: increase n into B(1301 + 2n) and
+// decrease n into B(1302 + 2n) for the columns of that run, the others into
+// their own boxes, every listed column written whatever its amount; the
+// totals over columns 1 to 71 (increases 50, 53 and 57 and decreases 46, 50
+// and 57 have no box of their own but count).
+TTablaAjustes200 Ajustes2012() {
+  TTablaAjustes200 t;
+  auto aumento = [&t](int n) { t.Aumentos << TAjusteAnexo200{n, nullptr}; };
+  auto disminucion = [&t](int n) { t.Disminuciones << TAjusteAnexo200{n, nullptr}; };
+  // In the order the form is filled.
+  for (int n : {1, 2, 3, 61, 62}) aumento(n);
+  for (int n = 4; n <= 20; ++n) aumento(n);
+  aumento(63);
+  for (int n = 21; n <= 24; ++n) aumento(n);
+  for (int n = 27; n <= 34; ++n) aumento(n);
+  for (int n = 36; n <= 44; ++n) aumento(n);
+  for (int n : {49, 45, 48, 51, 52, 54, 55, 58, 71, 64, 65, 66, 67, 68, 70, 56}) aumento(n);
+  for (int n : {1, 2, 3, 61, 62}) disminucion(n);
+  for (int n = 4; n <= 18; ++n) disminucion(n);
+  disminucion(20);
+  for (int n = 22; n <= 31; ++n) disminucion(n);
+  for (int n = 34; n <= 44; ++n) disminucion(n);
+  for (int n : {49, 45, 47, 48, 60, 51, 52, 54, 55, 59, 58, 64, 65, 66, 69, 56}) disminucion(n);
+  static const QMap<int, const char*> propiosAumentos = {
+      {49, "B1250"}, {58, "B1504"}, {61, "B1514"}, {62, "B1516"}, {63, "B1508"}, {64, "B1510"},
+      {65, "B1512"}, {66, "B1518"}, {67, "B1340"}, {68, "B1351"}, {70, "B1371"}, {71, "B1517"}};
+  static const QMap<int, const char*> propiasDisminuciones = {
+      {49, "B1251"}, {58, "B1505"}, {59, "B1503"}, {60, "B1400"}, {61, "B1509"},
+      {62, "B1551"}, {64, "B1511"}, {65, "B1513"}, {66, "B1519"}, {69, "B1368"}};
+  // The names of the boxes of the run, kept for the life of the table.
+  static QList<QByteArray> nombres;
+  auto nombre = [](int Casilla) {
+    nombres << QStringLiteral("B%1").arg(Casilla, 4, 10, QLatin1Char('0')).toLatin1();
+    return nombres.last().constData();
+  };
+  for (TAjusteAnexo200& a : t.Aumentos)
+    a.Etiqueta = propiosAumentos.contains(a.Numero) ? propiosAumentos.value(a.Numero) : nombre(1301 + 2 * a.Numero);
+  for (TAjusteAnexo200& a : t.Disminuciones)
+    a.Etiqueta =
+        propiasDisminuciones.contains(a.Numero) ? propiasDisminuciones.value(a.Numero) : nombre(1302 + 2 * a.Numero);
+  t.Columnas = 71;
+  t.FueraAumentos = {25, 26, 35, 46, 47, 59, 60, 69};
+  t.FueraDisminuciones = {19, 21, 32, 33, 53, 63, 67, 68, 70, 71};
+  return t;
+}
+
 double Importe(const QVariantMap& Registro, const QString& Campo) { return Registro.value(Campo).toDouble(); }
 
 // The rounded total of PREFIJOn for n from 1 to Columnas but those left
@@ -72,9 +120,10 @@ double Total(const QVariantMap& Registro, const char* Prefijo, int Columnas, con
 const TTablaAjustes200& TablaAjustes200(int Ejercicio) {
   static const TTablaAjustes200 t2013 = Ajustes2013();
   static const TTablaAjustes200 t2010 = Ajustes2010();
+  static const TTablaAjustes200 t2012 = Ajustes2012();
   static const TTablaAjustes200 t2009 = Ajustes2009();
   if (Ejercicio == 2009) return t2009;
-  return Ejercicio == 2010 ? t2010 : t2013;
+  return Ejercicio == 2010 ? t2010 : Ejercicio == 2012 ? t2012 : t2013;
 }
 
 void LeerAjustesExtracontables200(TContextoImpuesto200& c) {
@@ -116,8 +165,14 @@ void LeerDatosLiquidacion200(TContextoImpuesto200& c) {
     k.PonerImporte(N("P0603"), Importe(r, N("PAG2")));
     k.PonerImporte(N("P0605"), Importe(r, N("PAG3")));
   }
-  for (const char* n : {"0601", "0603", "0605"})
-    k.PonerImporte(QStringLiteral("C") + N(n), k.Importe(QStringLiteral("P") + N(n)));
+  if (k.Diseno().Reglas.PaginaPrecalculo) {
+    for (const char* n : {"0601", "0603", "0605"})
+      k.PonerImporte(QStringLiteral("C") + N(n), k.Importe(QStringLiteral("P") + N(n)));
+  } else if (existe) {
+    // A form without the pre-calculation page shows the instalments itself.
+    for (const auto& [campo, etiqueta] : {std::pair{"PAG1", "C0601"}, std::pair{"PAG2", "C0603"}, std::pair{"PAG3", "C0605"}})
+      k.PonerImporte(N(etiqueta), Importe(r, N(campo)));
+  }
   if (existe) {
     const std::pair<const char*, const char*> etiquetas[] = {{"RET", "C0595"},  {"CUO1", "C0596"}, {"CUO2", "C0597"},
                                                              {"IMP1", "C0408"}, {"IMP2", "C0150"}, {"INCPER", "C0615"},

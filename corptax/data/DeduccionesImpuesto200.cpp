@@ -3,6 +3,7 @@
 #include "corptax/data/AnexosImpuesto200.h"
 #include "corptax/data/CadenaImpuesto200.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/Diseno200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "data/Importes.h"
 
@@ -104,6 +105,53 @@ const QList<const char*>& CamposDeduccionesPagina17_200() {
   return f;
 }
 
+const QList<TFilaDeduccion200>& FilasDeduccionesPagina17_2012() {
+  static const QList<TFilaDeduccion200> f = {
+      {"C0842", "C0844", "C0845"}, {"C0768", "C0769", "C0770"}, {"C0774", "C0775", "C0776"},
+      {"C0780", "C0781", "C0782"}, {"C0786", "C0787", "C0788"}, {"C0766", "C0767", "C0833"},
+      {"C0198", "C0896", "C0897"}, {"C0288", "C0289", "C0290"}, {"C0466", "C0467", "C0468"},
+      {"C0061", "C0498", "C0586"}, {"C0472", "C0473", "C0478"}, {"C0180", "C0181", "C0182"},
+      {"C0531", "C0532", "C0533"}, {"C0945", "C0946", "C0947"}, {"C0960", "C0961", "C0962"},
+      // Generated in the period (file 166).
+      {"C0792", "C0793", "C0794"}, {"C0795", "C0796", "C0797"}, {"C0798", "C0799", "C0800"},
+      {"C0096", "C0698", "C0713"}, {"C0807", "C0808", "C0809"}, {"C0810", "C0811", "C0812"},
+      {"C0816", "C0817", "C0818"}, {"C0819", "C0820", "C0821"}, {"C0963", "C0964", "C0965"},
+      {"C0931", "C0502", "C0751"}, {"C0183", "C0185", "C0186"}, {"C0188", "C0189", "C0190"},
+      {"C0534", "C0535", "C0536"}, {"C0966", "C0967", "C0968"}, {"C0969", "C0970", "C0971"},
+      {"C0972", "C0973", "C0975"}, {"C0976", "C0977", "C0978"}, {"C0540", "C0541", "C0542"},
+      {"C0543", "C0544", "C0545"}, {"C0901", "C0902", "C0903"}, {"C0801", "C0918", "C0919"},
+      {"C0063", "C0064", "C0065"}, {"C0067", "C0068", "C0069"}, {"C0070", "C0072", "C0073"},
+      {"C0075", "C0076", "C0077"}, {"C0078", "C0079", "C0080"}, {"C0081", "C0082", "C0083"},
+      {"C0085", "C0086", "C0087"}, {"C0093", "C0057", "C0058"}, {"C0204", "C0205", "C0206"},
+      {"C0207", "C0208", "C0209"}, {"C0210", "C0211", "C0212"}, {"C0213", "C0214", "C0215"},
+      {"C0216", "C0217", "C0218"}, {"C0219", "C0220", "C0221"}, {"C0222", "C0223", "C0224"},
+      {"C0228", "C0229", "C0230"}, {"C0231", "C0232", "C0233"}, {"C0234", "C0235", "C0236"},
+      {"C0237", "C0238", "C0239"}, {"C0240", "C0241", "C0242"}, {"C0243", "C0244", "C0245"},
+      {"C0246", "C0247", "C0248"}, {"C0828", "C0829", "C0830"}};
+  return f;
+}
+
+const QList<const char*>& CamposDeduccionesPagina17_2012() {
+  static const QList<const char*> f = {"DED1",  "DED2",  "DED3",  "DED40", "DED6",  "DED7",  "DED9",  "DED10", "DED41",
+                                       "DED42", "DED16", "DED17", "DED18", "DED30", "DED31", "DED32", "DED33", "DED35",
+                                       "DED36", "DED38", "DED39", "DED43", "DED44", "DED45", "DED46", "DED47", "DED48",
+                                       "DED49", "DED50", "DED51", "DED52", "DED53", "DED54", "DED55", "DED56", "DED57",
+                                       "DED58", "DED59", "DED60", "DED61", "DED62", "DED63", "DED64", "DED26"};
+  return f;
+}
+
+QList<TFilaDeduccion200> FilasReinversion200(const TDiseno200& Diseno) {
+  return FilasDeduccion42LIS200().mid(0, Diseno.Reglas.FilasReinversion);
+}
+
+const QList<TFilaDeduccion200>& FilasPagina17_200(const TDiseno200& Diseno) {
+  return Diseno.Reglas.Pagina17de59Filas ? FilasDeduccionesPagina17_2012() : FilasDeduccionesPagina17_200();
+}
+
+const QList<const char*>& CamposPagina17_200(const TDiseno200& Diseno) {
+  return Diseno.Reglas.Pagina17de59Filas ? CamposDeduccionesPagina17_2012() : CamposDeduccionesPagina17_200();
+}
+
 const QList<TFilaDeduccion200>& FilasDeduccionesIDI200() {
   static const QList<TFilaDeduccion200> f = {{"C0919", "C0574", "C0580"}, {"C0976", "C0977", "C0978"}};
   return f;
@@ -128,13 +176,15 @@ void CalcularDeduccion42LIS(TContextoImpuesto200& c, int Fila) {
     limite = R(cuota * 50 / 100);
   const double tope = R(cuota - V(c, "C0583"));
   if (tope < limite) limite = tope;
-  const TTotalesDeduccion200 t = AplicarDeducciones200(c, FilasDeduccion42LIS200(), limite, Fila, {});
+  const TTotalesDeduccion200 t = AplicarDeducciones200(c, FilasReinversion200(c.Casillas.Diseno()), limite, Fila, {});
   PonerTotales(c, t, "C0841", "C1399", "C0843", "C0585", "P0585");
 }
 
 void CalcularDeduccionesPagina17(TContextoImpuesto200& c) {
-  const QList<TFilaDeduccion200>& filas = FilasDeduccionesPagina17_200();
-  const QList<const char*>& campos = CamposDeduccionesPagina17_200();
+  const QList<TFilaDeduccion200>& filas = FilasPagina17_200(c.Casillas.Diseno());
+  const QList<const char*>& campos = CamposPagina17_200(c.Casillas.Diseno());
+  // The rows generated from file 166 close the table.
+  const int generadas = static_cast<int>(filas.size() - campos.size());
   QStringList leer = {N("LIM1"), N("LIM3")};
   for (const char* f : campos) leer << N(f);
   QVariantMap r;
@@ -144,7 +194,7 @@ void CalcularDeduccionesPagina17(TContextoImpuesto200& c) {
     for (int i = 0; i < campos.size(); ++i) {
       const double d = r.value(N(campos[i])).toDouble();
       const bool escribir = qstrcmp(campos[i], "DED45") == 0 ? d > 0 : d != 0;
-      if (escribir) c.Casillas.PonerImporte(N(filas[16 + i].Disponible), d);
+      if (escribir) c.Casillas.PonerImporte(N(filas[generadas + i].Disponible), d);
     }
   }
   const double cuota = V(c, "C0582");
@@ -158,7 +208,10 @@ void CalcularDeduccionesPagina17(TContextoImpuesto200& c) {
   limite = R(limite - V(c, "C0585"));
   const TTotalesDeduccion200 t = AplicarDeducciones200(c, filas, limite, 1, {true, true});
   TTotalesDeduccion200 s;
-  for (int i = 27; i <= 52; ++i) {
+  // The subtotal of the events of special interest: rows 28 to 53 (26 to
+  // 58 on the 2012 form).
+  const bool de59 = c.Casillas.Diseno().Reglas.Pagina17de59Filas;
+  for (int i = de59 ? 25 : 27; i <= (de59 ? 57 : 52); ++i) {
     s.Disponible = R(s.Disponible + V(c, filas[i].Disponible));
     s.Aplicado = R(s.Aplicado + V(c, filas[i].Aplicado));
     s.Pendiente = R(s.Pendiente + V(c, filas[i].Pendiente));
@@ -195,6 +248,25 @@ void TraspasarPendientesPagina17(TContextoImpuesto200& c) {
     c.Casillas.PonerImporte(N("C0183"), existe ? v : 0.0);
     return;
   }
+  if (c.Casillas.Diseno().Reglas.Pagina17de59Filas) {
+    // Rows 1 to 14 take the previous rows 2 to 15; row 15 the pending
+    // amounts of the previous form's other rows.
+    const QList<TFilaDeduccion200>& filas = FilasDeduccionesPagina17_2012();
+    for (int i = 0; i < 14; ++i) {
+      const double v = Anterior(c, filas[i + 1].Pendiente, existe);
+      if (existe) c.Casillas.PonerImporte(N(filas[i].Disponible), R(v));
+    }
+    static const char* const kOtras[] = {"C0794", "C0797", "C0800", "C0809", "C0812", "C0818", "C0821", "C0995",
+                                         "C0186", "C0190", "C0536", "C0549", "C0965", "C0968", "C0971", "C0975",
+                                         "C0978", "C0539", "C0542", "C0545", "C0593", "C0903", "C0919", "C0830"};
+    double suma = 0;
+    for (const char* n : kOtras) {
+      const double v = Anterior(c, n, existe);
+      if (existe) suma = R(suma + v);
+    }
+    c.Casillas.PonerImporte(N("C0960"), suma);
+    return;
+  }
   const QList<TFilaDeduccion200>& filas = FilasDeduccionesPagina17_200();
   for (int i = 0; i < 15; ++i) {
     const double v = Anterior(c, filas[i].Pendiente, existe);
@@ -218,6 +290,17 @@ void TraspasarPendientesPagina18(TContextoImpuesto200& c) {
   if (c.Estado.Pagina == 0) {
     const double v = R(Anterior(c, "C0895", existe));
     c.Casillas.PonerImporte(N("C0993"), existe ? v : 0.0);
+    return;
+  }
+  if (c.Casillas.Diseno().Reglas.Pagina17de59Filas) {
+    // Each row keeps its own pending amount, written as it was stored.
+    static const std::pair<const char*, const char*> kPares[] = {
+        {"C0931", "C0929"}, {"C0944", "C0942"}, {"C0296", "C0294"}, {"C0084", "C0066"}, {"C1633", "C1631"},
+        {"C1160", "C1158"}, {"C0203", "C0201"}, {"C0906", "C0904"}, {"C0992", "C0990"}, {"C0999", "C0997"}};
+    for (const auto& [anterior, este] : kPares) {
+      const double v = Anterior(c, anterior, existe);
+      if (existe) c.Casillas.PonerImporte(N(este), v);
+    }
     return;
   }
   // The rows move up by one: this row k takes the previous row k + 1.

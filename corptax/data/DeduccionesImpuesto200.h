@@ -48,6 +48,17 @@ const QList<TFilaDeduccion200>& FilasDonativos200();           // page 18, 11 ro
 // The fields of file 166 that fill the available labels of page 17's rows
 // 17 to 54, in row order.
 const QList<const char*>& CamposDeduccionesPagina17_200();
+// The 2012 form's page 17: 59 rows, the 44 from row 16 on generated from
+// the fields of file 166 in row order.
+const QList<TFilaDeduccion200>& FilasDeduccionesPagina17_2012();
+const QList<const char*>& CamposDeduccionesPagina17_2012();
+
+// The tables as a year's form has them: page 16 cut to the year's rows,
+// page 17 of the year's form.
+class TDiseno200;
+QList<TFilaDeduccion200> FilasReinversion200(const TDiseno200& Diseno);
+const QList<TFilaDeduccion200>& FilasPagina17_200(const TDiseno200& Diseno);
+const QList<const char*>& CamposPagina17_200(const TDiseno200& Diseno);
 
 // Page 16, the reinvestment deduction: 25 % of C0582 (50 % when LIM1 +
 // LIM3 of the period's file 166 reach R(10 % of C0582)), at most R(C0582 -
@@ -68,7 +79,10 @@ void CalcularDonativosPagina18(TContextoImpuesto200& Contexto, int Fila);
 // PeriodoAnterior): page 17's rows 1 to 15 from their pending boxes and
 // row 16 (C0183) the sum of the 44 later pending boxes; page 18's
 // donations moved up by one row. On the pre-calculation page only C0183
-// (the previous C0832) and C0993 (the previous C0895).
+// (the previous C0832) and C0993 (the previous C0895). The 2012 form moves
+// page 17's rows up by one instead (rows 1 to 14 from the previous rows 2
+// to 15, row 15, C0960, the sum of 24 pending boxes of the previous form)
+// and keeps each donation on its row.
 void TraspasarPendientesPagina17(TContextoImpuesto200& Contexto);
 void TraspasarPendientesPagina18(TContextoImpuesto200& Contexto);
 // Page 18bis: the previous return's C0269 and C0546, when not 0, into the

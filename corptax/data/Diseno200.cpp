@@ -177,6 +177,21 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
     d.Reglas.PendientePrimeraFila = true;
     d.Reglas.PorcentajeCeroDeduceImporte = false;
   }
+  if (Ejercicio == 2012) {
+    // Characteristics 1 to 62 (59 shown in C0059), the shorter tables of
+    // pages 15 to 17 and page 18bis, no research and innovation table and
+    // the account of the payment page as a CCC.
+    d.Reglas.UltimaMarca = 62;
+    d.Reglas.MarcasOmitidas = {27, 36, 40, 41, 42, 50, 51, 52, 53, 54, 55, 57, 58, 61};
+    d.Reglas.BancoComoCCC = true;
+    d.Reglas.FilasBasesNegativas = 16;
+    d.Reglas.FilasReinversion = 11;
+    d.Reglas.TraspasoSubeFila = true;
+    d.Reglas.PasosOmitidos = {22, 25};
+    d.Reglas.Pagina17de59Filas = true;
+    d.Reglas.Pagina18bisCompleta = false;
+    d.Reglas.MoverFocoAlPeriodo = false;
+  }
   if (Ejercicio <= 2011) {
     // Characteristics 1 to 56, the period's kind from its bounds alone and
     // the complementary mark of page 1.

@@ -133,6 +133,28 @@ struct TReglasAno200 {
   // when the base and the gross tax are above 0 (otherwise at the rate's
   // fraction, B0558 / 100).
   bool DobleImposicionAnexoConCuota = false;
+  // The rows of the negative-base table (of the later kind) and of the
+  // reinvestment table of page 16; the carry-forward of both moving each
+  // pending amount up one row, the oldest year dropping out (otherwise each
+  // row takes its own pending amount).
+  int FilasBasesNegativas = 17;
+  int FilasReinversion = 12;
+  bool TraspasoSubeFila = false;
+  // The steps of the chain the year's form has no boxes for (the research
+  // and innovation table, page 18bis's carry-forward).
+  QList<int> PasosOmitidos;
+  // Page 17 of 59 rows (15 typed, 44 generated from file 166), its
+  // carry-forward moving the rows up one, and the donations carried on
+  // their own row (otherwise the 54 rows of the later form).
+  bool Pagina17de59Filas = false;
+  // Page 18bis: the rows of the amounts carried from the previous return
+  // (C0969, C0970, C0503, C0522), the other corrections (C0173, C0227,
+  // C0291) and the exit of C0253, Calculo43.
+  bool Pagina18bisCompleta = true;
+  // The page moves of the bar: a move onto page 1 and the first page give
+  // the focus to the period (otherwise no move focuses it, and first and
+  // last move no focus at all).
+  bool MoverFocoAlPeriodo = true;
   // The statements: the profit and loss result's box (the abridged
   // model's copy is the next box and the result carried to page 12 the one
   // after); the accounts marks C0054/C0055 left blank when characteristic

@@ -47,8 +47,7 @@ void ResultadoContabilidad(TContextoImpuesto200& c) {
 }  // namespace
 
 void MostrarBancosResultado200(TCasillasImpuesto& k) {
-  const QString ccc = ParametrosActual().CCC.trimmed();
-  const QString iban = ccc.isEmpty() ? QString() : CCCaIBAN(ccc, true);
+  const QString iban = CuentaPagoImpuesto200(k, ParametrosActual().CCC);
   k.PonerTexto(N("Banco1"), QString());
   k.PonerTexto(N("Banco2"), QString());
   const double resultado = k.Importe(N("C0621"));

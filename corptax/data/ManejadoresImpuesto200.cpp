@@ -1,6 +1,7 @@
 #include "corptax/data/ManejadoresImpuesto200.h"
 
 #include <QList>
+#include <algorithm>
 
 #include "common/Mensajes.h"
 #include "corptax/data/AnexosImpuesto200.h"
@@ -166,6 +167,15 @@ bool EjecutarPrecalculo200(TContextoImpuesto200& c, const QString& m) {
 }
 
 void Salida18bis_1(TCasillasImpuesto& k) {
+  if (!k.Diseno().Reglas.Pagina18bisCompleta) {
+    // No row carried from the previous return.
+    k.PonerImporte(N("C0267"), V(k, "C0261") + V(k, "C0264"));
+    k.PonerImporte(N("C0268"), V(k, "C0262") + V(k, "C0265"));
+    k.PonerImporte(N("C0263"), V(k, "C0261") - V(k, "C0262"));
+    k.PonerImporte(N("C0266"), V(k, "C0264") - V(k, "C0265"));
+    k.PonerImporte(N("C0269"), V(k, "C0263") + V(k, "C0266"));
+    return;
+  }
   k.PonerImporte(N("C0267"), V(k, "C0969") + V(k, "C0261") + V(k, "C0264"));
   k.PonerImporte(N("C0268"), V(k, "C0970") + V(k, "C0262") + V(k, "C0265"));
   k.PonerImporte(N("C0971"), V(k, "C0969") - V(k, "C0970"));
@@ -175,6 +185,14 @@ void Salida18bis_1(TCasillasImpuesto& k) {
 }
 
 void Salida18bis_2(TCasillasImpuesto& k) {
+  if (!k.Diseno().Reglas.Pagina18bisCompleta) {
+    k.PonerImporte(N("C0538"), V(k, "C0270") + V(k, "C0273"));
+    k.PonerImporte(N("C0539"), V(k, "C0271") + V(k, "C0274"));
+    k.PonerImporte(N("C0272"), V(k, "C0270") - V(k, "C0271"));
+    k.PonerImporte(N("C0537"), V(k, "C0273") - V(k, "C0274"));
+    k.PonerImporte(N("C0546"), V(k, "C0272") + V(k, "C0537"));
+    return;
+  }
   k.PonerImporte(N("C0538"), V(k, "C0503") + V(k, "C0270") + V(k, "C0273"));
   k.PonerImporte(N("C0539"), V(k, "C0522") + V(k, "C0271") + V(k, "C0274"));
   k.PonerImporte(N("C0523"), V(k, "C0503") - V(k, "C0522"));
@@ -230,7 +248,13 @@ double LimiteAplicado200(const TContextoImpuesto200& c, const QString& m) {
 
 void ComprobarAplicado200(TContextoImpuesto200& c, const QString& m, int Fila) {
   const QList<TFilaDeduccion200>* filas = FilasAplicado(m);
-  if (!filas || Fila < 1 || Fila > filas->size()) return;
+  if (!filas) return;
+  // The year's form may have fewer rows than the table.
+  const TReglasAno200& reglas = c.Casillas.Diseno().Reglas;
+  qsizetype ultima = filas->size();
+  if (Es(m, "SalidaAplicadoBasesNegativas")) ultima = std::min<qsizetype>(ultima, reglas.FilasBasesNegativas);
+  if (Es(m, "SalidaAplicado42LIS")) ultima = std::min<qsizetype>(ultima, reglas.FilasReinversion);
+  if (Fila < 1 || Fila > ultima) return;
   TCasillasImpuesto& k = c.Casillas;
   double limite = LimiteAplicado200(c, m);
   for (int j = 0; j < Fila - 1; ++j) limite = R(limite - V(k, (*filas)[j].Aplicado));
@@ -275,7 +299,7 @@ bool EjecutarManejador200(TContextoImpuesto200& c, const TDefinicionCasilla200& 
   else if (Es(m, "Salida18bis_5"))
     Salida18bis_5(k);
   else if (Es(m, "Salida18bis_7")) {
-    Calculo43(k, e);
+    if (k.Diseno().Reglas.Pagina18bisCompleta) Calculo43(k, e);
     k.PonerImporte(N("C0259"), Cero(R(V(k, "C0254") + V(k, "C0258"))));
   } else if (Es(m, "Calculo43"))
     Calculo43(k, e);

@@ -20,6 +20,7 @@
 #include "data/Consultas.h"
 #include "filing/data/CuestionarioDeposito.h"
 #include "filing/data/InstanciaXBRL.h"
+#include "filing/data/PaginasCuentas.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
 
@@ -45,9 +46,12 @@ QString BuscarEnCarpeta(const QString& Carpeta, const QString& Nombre) {
   return QString();
 }
 
+// The program's own steps.
+QHash<QString, TPasoCuentas> PasosPrograma() { return PasosPaginasCuentas(); }
+
 // The steps of the program, registered once on first use.
 QHash<QString, TPasoCuentas>& Pasos() {
-  static QHash<QString, TPasoCuentas> pasos;
+  static QHash<QString, TPasoCuentas> pasos = PasosPrograma();
   return pasos;
 }
 
@@ -273,7 +277,7 @@ void RegistrarPasoCuentas(const QString& Paso, TPasoCuentas Funcion) {
   else Pasos().remove(Paso);
 }
 
-void ReiniciarPasosCuentas() { Pasos().clear(); }
+void ReiniciarPasosCuentas() { Pasos() = PasosPrograma(); }
 
 bool EjecutarPasoCuentas(const QString& Paso, TEmisionCuentas& E) {
   const auto i = Pasos().constFind(Paso);

@@ -13,6 +13,8 @@
 
 #include "app/Aplicacion.h"
 #include "app/MarcaPuesto.h"
+#include "support/MensajesGuionados.h"
+#include "support/FicheroQueFalla.h"
 #include "common/Errores.h"
 #include "data/Configuracion.h"
 #include "platform/db/ConexionBD.h"
@@ -231,6 +233,9 @@ TEST(PurgaTemporales, QuitaLosFicherosDeLaEmpresa) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
+// The lock marker of the workstation.
+QStringList Marcas(const QString& carpeta) { return QDir(carpeta).entryList({"*.LCK"}, QDir::Files); }
+
 TEST_F(Conexion, LaAperturaPurgaLosTemporalesDeLaEmpresa) {
   a->TipoBD = 11;
   raiz.Escribir("DUVURO/TEMP/EMP1006.DB", {"x"});
@@ -240,8 +245,22 @@ TEST_F(Conexion, LaAperturaPurgaLosTemporalesDeLaEmpresa) {
   EXPECT_TRUE(QFileInfo::exists(raiz.Ruta("DUVURO/TEMP/EMP2006.DB")));
 }
 
-// The lock marker of the workstation.
-QStringList Marcas(const QString& carpeta) { return QDir(carpeta).entryList({"*.LCK"}, QDir::Files); }
+// A marker that cannot be written is told once a session, naming its file.
+TEST_F(Conexion, UnaMarcaQueNoSePuedeGrabarSeDiceUnaVez) {
+  a->TipoBD = 11;
+  EstablecerFabricaFicheroSeguro([](const QString& fichero) -> std::unique_ptr<QSaveFile> {
+    if (fichero.endsWith(QStringLiteral(".LCK"))) return std::make_unique<TFicheroQueFalla>(fichero, 3);
+    return std::make_unique<QSaveFile>(fichero);
+  });
+  Mensajes().Limpiar();
+  a->ConectarBaseDatos();
+  a->ConectarBaseDatos();
+  EstablecerFabricaFicheroSeguro(nullptr);
+  const QString propia = "EMP1_" + NombrePuestoMarca() + "_" + QString::number(QCoreApplication::applicationPid()) + ".LCK";
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"No se puede grabar el fichero " + QDir(a->RutaDatos).filePath(propia) + "|"});
+  EXPECT_EQ(Marcas(a->RutaDatos), QStringList());
+}
 
 TEST_F(Conexion, MarcaDePuestoMientrasLaEmpresaEstaAbierta) {
   a->TipoBD = 11;

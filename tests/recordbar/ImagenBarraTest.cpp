@@ -13,6 +13,8 @@
 #include "controls/FormularioImagen.h"
 #include "controls/Imagen.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "data/TransaccionAsiento.h"
+#include "support/CommitQueFalla.h"
 #include "support/EmpresaPantalla.h"
 #include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
@@ -142,6 +144,25 @@ TEST_P(ImagenBarra, UnBMPElegidoSeGuardaComoJPGYSeLeeConElRegistro) {
   EXPECT_FALSE(QFile::exists(base + ".JPG"));
   Leer(*p, QStringLiteral("1"));
   EXPECT_TRUE(p->Foto->Vacia());
+}
+
+// Saved inside an outer transaction whose commit is refused: neither the
+// record nor the picture's file is left.
+TEST_P(ImagenBarra, BajoUnaTransaccionExteriorRechazadaNoQuedaFichero) {
+  auto p = Abrir();
+  p->Nombre->Foco();
+  Teclado::Teclear(QStringLiteral("ALFA"));
+  p->Foto->DialogoAbrir = [&](TImagen&) { return Dibujo("BMP", QStringLiteral("foto.bmp")); };
+  p->Foto->ElegirArchivo();
+  {
+    TCommitQueFalla falla(e->Conexion(), TEmpresaPantalla::Tabla(403));
+    TransaccionAsiento exterior(TFicheroTransaccion{403});
+    Grabar(*p);
+    EXPECT_FALSE(QFile::exists(base + ".JPG")) << "written before the outer commit";
+    EXPECT_ANY_THROW(exterior.Confirmar());
+  }
+  EXPECT_FALSE(QFile::exists(base + ".JPG"));
+  EXPECT_TRUE(e->Filas(403, QStringLiteral("COD")).isEmpty());
 }
 
 TEST_P(ImagenBarra, AmpliarMuestraLaImagenYEscapeCierra) {

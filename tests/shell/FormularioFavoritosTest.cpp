@@ -13,6 +13,8 @@
 #include "platform/db/ConexionBD.h"
 #include "shell/FormularioFavoritos.h"
 #include "shell/RibbonVZK.h"
+#include "data/Configuracion.h"
+#include "support/FicheroQueFalla.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
@@ -99,6 +101,28 @@ TEST_F(Favoritos, UnaOpcionElegidaConElTecladoSeGrabaAlCerrar) {
     EXPECT_EQ(v.Label_1[1]->text(), "Sumas");
   });
   EXPECT_EQ(LeerConfig(), QStringList({"OTRA=1", "DUVURO1=107,9,Sumas", "DUVURO2=21,11,Extracto"}));
+}
+
+// A disk that fills after the first few bytes: the old places' removal
+// would fit, the new places do not. The save fails whole and says so; no
+// stored place is lost on the way.
+TEST_F(Favoritos, UnDiscoLlenoAMitadNoPierdeLosFavoritosGuardados) {
+  Config({"DUVURO1=21,11,Extracto", "OTRA=1"});
+  const QByteArray antes = raiz.Bytes(QStringLiteral("CONFIG.VZK"));
+  EstablecerFabricaFicheroSeguro([](const QString& fichero) { return std::make_unique<TFicheroQueFalla>(fichero, 10); });
+  Ejecutar([&](TVentanaFavoritos& v) {
+    AlMostrarseModal([](QWidget*) {
+      Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Pulsar(Qt::Key_Down);
+      Teclado::Pulsar(Qt::Key_Return);
+    });
+    Teclado::Pulsar(Qt::Key_Space);
+    EXPECT_NE(v.OpcionMenu[1], 3);
+  });
+  EstablecerFabricaFicheroSeguro(nullptr);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{QStringLiteral("No se puede grabar el fichero ") + raiz.Ruta(QStringLiteral("CONFIG.VZK")) + "|"});
+  EXPECT_EQ(raiz.Bytes(QStringLiteral("CONFIG.VZK")), antes);
 }
 
 TEST_F(Favoritos, RestaurarYCerrarQuitaTodasLasLineasDelPrograma) {

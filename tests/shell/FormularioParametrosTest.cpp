@@ -157,6 +157,24 @@ TEST_F(Parametros, UnaConfiguracionQueNoSePuedeGrabarSeDice) {
   EXPECT_EQ(raiz.Bytes(QStringLiteral("CONFIG.VZK")), antes);
 }
 
+// A disk that fills after the first few bytes: the old layout's lines
+// would fit, the new layout does not. The save fails whole and says so;
+// no stored row is lost on the way.
+TEST_F(Parametros, UnDiscoLlenoAMitadNoPierdeLaDisposicionGuardada) {
+  Config({"DUVURO1=6,25", "OTRA=1"});
+  const QByteArray antes = raiz.Bytes(QStringLiteral("CONFIG.VZK"));
+  Mensajes().Responder(true);
+  EstablecerFabricaFicheroSeguro([](const QString& fichero) { return std::make_unique<TFicheroQueFalla>(fichero, 10); });
+  Ejecutar([&](TVentanaParametros&) {
+    Teclado::Teclear("4");
+    Teclado::Salir();
+  });
+  EstablecerFabricaFicheroSeguro(nullptr);
+  EXPECT_EQ(Mensajes().Textos().value(1),
+            QStringLiteral("No se puede grabar el fichero ") + raiz.Ruta(QStringLiteral("CONFIG.VZK")) + "|");
+  EXPECT_EQ(raiz.Bytes(QStringLiteral("CONFIG.VZK")), antes);
+}
+
 TEST_F(Parametros, ElGraficoSeEligeEnElSelector) {
   Config({"DUVURO1=6,25"});
   Mensajes().Responder(true);

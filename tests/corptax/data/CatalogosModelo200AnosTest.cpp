@@ -160,7 +160,6 @@ TEST_P(CatalogoAno, CadaCasillaDeUnManejadorEsUnaEntradaQueLoLanza) {
 TEST_P(CatalogoAno, LasCasillasQueNuncaSeGrabanLlevanEl999) {
   const int ano = GetParam();
   QStringList nunca = Casillas("C0076, C0987, C0988, C1006, C1007, C1009, C1384..C1398, C1400");
-  nunca.removeAll(QStringLiteral("C1393"));
   for (int m = 1; m <= 56; ++m) {
     if (m != 27 && D().Casilla(QStringLiteral("C%1").arg(m, 4, 10, QLatin1Char('0'))))
       nunca << QStringLiteral("C%1").arg(m, 4, 10, QLatin1Char('0'));
@@ -171,6 +170,10 @@ TEST_P(CatalogoAno, LasCasillasQueNuncaSeGrabanLlevanEl999) {
   if (ano == 2011)
     nunca << Casillas("C1501..C1554, C1601, C1602, C1650..C1656, C1659, C1660, C1664..C1666, NIF2, NIF19, NIF20")
           << QStringLiteral("Nombre2") << QStringLiteral("Nombre19") << QStringLiteral("Nombre20");
+  // The headings of pages 19 and 20, which the identification writes, are
+  // not among the stored names; nor is the partners' remainder.
+  nunca << QStringLiteral("NIF19") << QStringLiteral("Nombre19") << QStringLiteral("NIF20") << QStringLiteral("Nombre20")
+        << QStringLiteral("SumaParticipaciones");
   nunca << QStringLiteral("NIF_A_6") << QStringLiteral("Importe13_B1_4") << QStringLiteral("Participacion_B2_6")
         << QStringLiteral("Pais_C1_1") << QStringLiteral("Metodo_19_6") << QStringLiteral("NombrePoder3");
   for (const QString& n : nunca) {
@@ -183,7 +186,7 @@ TEST_P(CatalogoAno, LasCasillasQueNuncaSeGrabanLlevanEl999) {
   EXPECT_EQ(D().Casilla(QStringLiteral("C0027"))->Tag == TagNoGrabada200, ano == 2009);
   for (const char* n : {"Nombre18", "NIFA", "NombreA", "Delegacion2", "AdmCod2", "Administracion2", "NAE",
                         "Banco1", "Banco2", "Desde", "Hasta", "EtiEjercicio", "EtiEjercicio2", "EtiDomiciliacion",
-                        "C1399", "SumaParticipaciones"}) {
+                        "C1399", "SumaParticipacionesEspeciales", "C0060", "C0062"}) {
     const TDefinicionCasilla200* c = D().Casilla(QString::fromLatin1(n));
     ASSERT_NE(c, nullptr) << ano << " " << n;
     EXPECT_NE(c->Tag, TagNoGrabada200) << ano << " " << n;
@@ -281,7 +284,8 @@ TEST(CatalogosModelo200, LaListaDeDescargasLosEncuentraInstalados) {
 struct TCasoCuentas {
   int ano;
   int importes, cortos, textos, marcas, fechas, numeros;
-  int nuncaGrabadas;  // -1: not checked
+  int nuncaGrabadas;
+  int etiquetas;
 };
 
 class CuentasCatalogo : public ::testing::TestWithParam<TCasoCuentas> {};
@@ -290,8 +294,9 @@ TEST_P(CuentasCatalogo, LasEntradasPorClaseYLasEtiquetasNoGrabadas) {
   const TCasoCuentas& caso = GetParam();
   const TDiseno200& d = DisenoInstalado(caso.ano);
   QMap<QString, int> cuenta;
-  int etiquetas999 = 0;
+  int etiquetas999 = 0, etiquetas = 0;
   for (const TDefinicionCasilla200& c : d.Casillas) {
+    if (c.Clase == L) ++etiquetas;
     if (c.Clase == M) ++cuenta[QStringLiteral("marca")];
     else if (c.Clase == E && c.Tipo == TTipoEntrada200::Importe) ++cuenta[QStringLiteral("importe")];
     else if (c.Clase == E && c.Tipo == TTipoEntrada200::NumeroCorto) ++cuenta[QStringLiteral("corto")];
@@ -311,9 +316,8 @@ TEST_P(CuentasCatalogo, LasEntradasPorClaseYLasEtiquetasNoGrabadas) {
   EXPECT_EQ(cuenta.value(QStringLiteral("fecha")), caso.fechas);
   EXPECT_EQ(cuenta.value(QStringLiteral("numero")), caso.numeros);
   EXPECT_EQ(cuenta.value(QStringLiteral("otra")), 0);
-  if (caso.nuncaGrabadas >= 0) {
-    EXPECT_EQ(etiquetas999, caso.nuncaGrabadas);
-  }
+  EXPECT_EQ(etiquetas999, caso.nuncaGrabadas);
+  EXPECT_EQ(etiquetas, caso.etiquetas);
   // The amounts of pages 17 and 21 that no rule writes are typed.
   for (const char* n : {"C0974", "C0634", "C0635", "C0636"}) {
     ASSERT_NE(d.Casilla(QString::fromLatin1(n)), nullptr) << n;
@@ -334,9 +338,9 @@ TEST_P(CuentasCatalogo, LasEntradasPorClaseYLasEtiquetasNoGrabadas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anos, CuentasCatalogo,
-                         ::testing::Values(TCasoCuentas{2009, 94, 18, 6, 5, 2, 1, -1},
-                                           TCasoCuentas{2010, 99, 19, 6, 5, 2, 1, -1},
-                                           TCasoCuentas{2011, 118, 19, 6, 5, 2, 1, 431}),
+                         ::testing::Values(TCasoCuentas{2009, 94, 18, 6, 5, 2, 1, 362, 1556},
+                                           TCasoCuentas{2010, 99, 19, 6, 5, 2, 1, 361, 1591},
+                                           TCasoCuentas{2011, 118, 19, 6, 5, 2, 1, 431, 1602}),
                          [](const ::testing::TestParamInfo<TCasoCuentas>& i) { return std::to_string(i.param.ano); });
 
 // The page panels of each year: 2009 and 2010 run to page 24 and the

@@ -222,6 +222,16 @@ TEST_P(Lectura2009, LaUnionTemporalTomaElResultadoTrasladado) {
   Calcular();
   EXPECT_EQ(T("B0331"), "750,00");
   EXPECT_EQ(T("C1368"), "750,00");
+  // The partners' share and the withholding the calculation writes are
+  // stored with the return (nothing rebuilds them on reading it back).
+  m->Insertar(33, {{"COD", 1}, {"NUM", 1}, {"NIF", "B11111111"}, {"SOCUTE", "*"}, {"SOCPOR", 60.0}});
+  m->Insertar(456, {{"EJE", "2009"}, {"FORCUE", 1}, {"RET", 45.0}});
+  k->Limpiar(false);
+  Calcular();
+  QStringList guardadas;
+  for (const TFilaCasilla200& f : FilasCasillas200(*k)) guardadas << f.Nombre + '=' + f.Texto;
+  EXPECT_TRUE(guardadas.contains(QStringLiteral("C0060=60,00"))) << guardadas.join(' ').toStdString();
+  EXPECT_TRUE(guardadas.contains(QStringLiteral("C0062=45,00"))) << guardadas.join(' ').toStdString();
 }
 
 // The 2009 list: the 2010 steps less those the 2009 form has no

@@ -160,8 +160,9 @@ TEST(DefinicionesCuentas, SolicitudYPortada) {
 // Every page of every shipped project names each item once.
 TEST(DefinicionesCuentas, NombresUnicosEnCadaPagina) {
   const TInstalacion i;
-  for (const char* s : {"CUENTAS2010PYME", "CUENTAS2010ABREVIADO", "CUENTAS2010NORMAL", "CUENTAS2013PYME",
-                        "CUENTAS2013ABREVIADO", "CUENTAS2013NORMAL", ""}) {
+  for (const char* s : {"CUENTAS2009PYME", "CUENTAS2009ABREVIADO", "CUENTAS2009NORMAL", "CUENTAS2010PYME",
+                        "CUENTAS2010ABREVIADO", "CUENTAS2010NORMAL", "CUENTAS2013PYME", "CUENTAS2013ABREVIADO",
+                        "CUENTAS2013NORMAL", ""}) {
     const auto proyecto = i.Proyecto(QString::fromLatin1(s));
     ASSERT_TRUE(proyecto) << s;
     for (const TInformeDefinido& r : proyecto->Informes)
@@ -211,6 +212,73 @@ TEST(DefinicionesCuentas, PortadasYResumenesDeLosLibros) {
 
 // Page 1 of the 2013 SME balance sheet drawn with no picture beside it:
 // the frames and captions are there; the picture is kept for looking at.
+// The standard notes, the certification and the transition sheet of each
+// band: the pages their steps print and the memos and texts they set, each
+// of the kind it is set as (a memo set as a text would show the label
+// message at the desk). The own funds move to page 5 from 2013; the
+// comparability memo and the transition sheet belong to the 2009 band.
+TEST(DefinicionesCuentas, MemoriaCertificacionYTransicion) {
+  const TInstalacion i;
+  struct TItem {
+    int Pagina;
+    const char* Nombre;
+    TTipoElemento Tipo;
+  };
+  const auto M = TTipoElemento::Memo;
+  const auto T = TTipoElemento::Texto;
+  for (const char* banda : {"2009", "2010", "2013"})
+    for (const char* clase : {"PYME", "ABREVIADO"}) {
+      const QString selector = QStringLiteral("CUENTAS") + QLatin1String(banda) + QLatin1String(clase);
+      const auto proyecto = i.Proyecto(selector);
+      ASSERT_TRUE(proyecto) << selector.toStdString();
+      const bool desde2013 = QLatin1String(banda) == QLatin1String("2013");
+      QList<TItem> memoria{{1, "EtiPresentacion", M}, {1, "EtiIdentificacion", M}, {1, "EtiActividad", M},
+                           {desde2013 ? 5 : 4, "EtiFondosPropios", M}, {5, "EtiPyG", T}, {5, "EtiImpSoc", T},
+                           {5, "EtiAjuste", T}, {5, "EtiCas547", T}, {5, "EtiCas552", T}};
+      if (QLatin1String(banda) == QLatin1String("2009")) memoria << TItem{1, "Punto4", M};
+      QList<TItem> beneficio, perdida;
+      for (const char* m : {"EtiPresentacion", "EtiTexto1", "EtiTexto2", "EtiTexto4", "EtiTexto5", "EtiTexto6"})
+        beneficio << TItem{1, m, M}, perdida << TItem{1, m, M};
+      beneficio << TItem{1, "EtiTexto3", T};
+      perdida << TItem{1, "EtiTexto3", T} << TItem{1, "EtiTexto7", M};
+      for (const char* t : {"EtiAResLeg", "EtiFondoCom", "EtiAResEsp", "EtiAResVol", "EtiADiv", "EtiARem", "EtiACom",
+                            "EtiTotDis"})
+        beneficio << TItem{1, t, T};
+      for (const auto& [informe, paginas, items] :
+           {std::tuple{"Memoria", desde2013 ? 6 : 5, memoria}, std::tuple{"CertificacionB", 1, beneficio},
+            std::tuple{"CertificacionP", 1, perdida}}) {
+        TInformeDefinido* r = proyecto->Informe(QLatin1String(informe));
+        ASSERT_TRUE(r) << selector.toStdString() << " " << informe;
+        ASSERT_EQ(r->Paginas.size(), paginas) << selector.toStdString() << " " << informe;
+        for (const TItem& it : items) {
+          const TElementoInforme* e = r->Paginas[it.Pagina - 1].Elemento(QLatin1String(it.Nombre), it.Tipo);
+          EXPECT_TRUE(e) << selector.toStdString() << " " << informe << " " << it.Pagina << " " << it.Nombre;
+        }
+        // Numbered pages only where the issue numbers them.
+        for (const TPaginaInforme& p : r->Paginas)
+          EXPECT_EQ(Nombres(p).contains(QStringLiteral("EtiPagina")), QLatin1String(informe) == QLatin1String("Memoria"))
+              << selector.toStdString() << " " << informe;
+      }
+      EXPECT_FALSE(proyecto->Informe(QStringLiteral("Memoria"))->Paginas[0].Elemento(QStringLiteral("Punto4"),
+                                                                                    TTipoElemento::Memo) &&
+                   QLatin1String(banda) != QLatin1String("2009"));
+      TInformeDefinido* t = proyecto->Informe(QStringLiteral("Transicion"));
+      EXPECT_EQ(t != nullptr, QLatin1String(banda) == QLatin1String("2009")) << selector.toStdString();
+      if (t) EXPECT_EQ(t->Paginas.size(), 1);
+      // The pages of one band drawn with no picture, kept for a look.
+      if (QLatin1String(banda) == QLatin1String("2009") && QLatin1String(clase) == QLatin1String("PYME")) {
+        const QString carpeta = QDir::current().filePath(QStringLiteral("artefactos"));
+        QDir().mkpath(carpeta);
+        for (const char* informe : {"Memoria", "CertificacionB", "Transicion", "Medioambiental", "Memoria8"}) {
+          const QList<TPaginaMaquetada> m = MaquetarInforme(*proyecto->Informe(QLatin1String(informe)));
+          ASSERT_FALSE(m.isEmpty()) << informe;
+          EXPECT_TRUE(ImagenPaginaInforme(m.first(), 100)
+                          .save(QDir(carpeta).filePath(QLatin1String(informe) + QStringLiteral("2009.png"))));
+        }
+      }
+    }
+}
+
 TEST(DefinicionesCuentas, BalancePyme2013SinFondo) {
   const TInstalacion i;
   const auto proyecto = i.Proyecto(QStringLiteral("CUENTAS2013PYME"));

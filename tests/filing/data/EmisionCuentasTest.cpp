@@ -422,6 +422,7 @@ TEST_F(EmisionCuentasIssue, ComprobacionesPrevias) {
   EXPECT_FALSE(deposito);
   // A form year whose project is not installed.
   Mensajes().Limpiar();
+  ASSERT_TRUE(QDir(raiz.Ruta(QStringLiteral("ZIDUDU/CUENTAS/2009"))).removeRecursively());
   e.Periodo = QStringLiteral("2009");
   e.FormatoPapel = 1;
   e.AnoInicio = 2009;

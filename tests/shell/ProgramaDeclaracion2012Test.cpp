@@ -1,0 +1,228 @@
+// The whole program, offscreen, with the demonstration company open on the
+// local engine and the corporate tax in use: the menu's option 296
+// ("Visualización de la declaración 2012") opens screen 296 on the period
+// of 2012 with its stored return (the result and its account as a CCC); a
+// bonus typed on page 14 recomputes the page, F1 stores the return's rows
+// into file 140, and the balance button opens screen 80 on the return's
+// period, handed over with the year 2012. A small company's return, not
+// stored yet, is calculated in full from the menu after the question, with
+// the pending amounts of its stored 2011 return moved up one row, saved, and
+// read back as stored without the question.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/MenuAcceso.h"
+#include "controls/Entrada.h"
+#include "corptax/P296.h"
+#include "corptax/data/Diseno200.h"
+#include "corptax/data/GrabacionCasillas200.h"
+#include "data/Consultas.h"
+#include "data/InsertarRegistros.h"
+#include "recordbar/EntradaConsulta.h"
+#include "shell/P00.h"
+#include "statements/EstadoDocumento.h"
+#include "statements/data/DocumentoCuentasAnuales.h"
+#include "support/MensajesGuionados.h"
+#include "support/programa/EntornoPrograma.h"
+#include "support/widgets/Teclado.h"
+
+namespace {
+
+TF296* Declaracion() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = dynamic_cast<TF296*>(w); f && f->isVisible()) return f;
+  return nullptr;
+}
+
+QString Etiqueta(TF296* p, const char* n) {
+  auto* l = qobject_cast<QLabel*>(p->Casilla(QString::fromLatin1(n)));
+  return l ? l->text() : QStringLiteral("(no hay)");
+}
+
+// The stored rows of the period, "NOMCAS=TEX" in order.
+QStringList FilasGrabadas() {
+  QStringList r;
+  const TConsultaAbierta c(AbrirConsulta(140, QStringLiteral("ANO,DAT"), QStringLiteral("NOMCAS,TEX"), 0,
+                                         TCadenaFiltro{Igual(QStringLiteral("ANO"), QStringLiteral("2012"))}));
+  if (c)
+    for (c->First(); !c->Eof(); c->Next())
+      r << c->FieldByName(QStringLiteral("NOMCAS"))->AsString().trimmed() + QLatin1Char('=') +
+               c->FieldByName(QStringLiteral("TEX"))->AsString();
+  return r;
+}
+
+TEST(ProgramaDeclaracion2012Test, SeAbreDesdeElMenuRecalculaGrabaYAbreElBalance) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  bool activa = false, abierta = false, balanceAbierto = false;
+  QString titulo, resultado, banco, t141, c0582, c0621, periodoBalance;
+  QStringList filas;
+  int anoBalance = -1;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
+    int dat = 0;
+    for (const auto& [n, t] : {std::pair{"B0562", "10.000,00"}, std::pair{"C0582", "10.000,00"},
+                               std::pair{"C0621", "-1.234,56"}})
+      InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
+                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    ParametrosActual().CCC = QStringLiteral("21000418450200051332");
+    ParametrosActual().Sociedades = true;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    TAplicacion* a = ObtenerAplicacion();
+    activa = a->MenuAcceso && a->MenuAcceso->OpcionHabilitada(296);
+    a->EntrarenOpcion(296);
+    QApplication::processEvents();
+    QPointer<TF296> p = Declaracion();
+    abierta = p != nullptr;
+    if (!p) return;
+    titulo = p->windowTitle();
+    resultado = Etiqueta(p, "C0621");
+    banco = Etiqueta(p, "Banco1");
+    p->MostrarPagina(14);
+    qobject_cast<TEntrada*>(p->Casilla(QStringLiteral("C0567")))->Foco();
+    Teclado::Teclear(QStringLiteral("1250"));
+    Teclado::Salir();
+    t141 = Etiqueta(p, "T14_1");
+    c0582 = Etiqueta(p, "C0582");
+    c0621 = Etiqueta(p, "C0621");
+    p->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    filas = FilasGrabadas();
+    // The balance button: screen 80 on the return's period and year.
+    if (auto* boton = p->findChild<QToolButton*>(QStringLiteral("BotonBalance"))) boton->click();
+    QApplication::processEvents();
+    auto* balance = dynamic_cast<TFEstadoDocumento*>(principal.Pantalla(80));
+    balanceAbierto = balance != nullptr;
+    if (balance) {
+      anoBalance = balance->AnoSOCPaso;
+      periodoBalance = balance->Periodo->Valor().toString().trimmed();
+      balance->close();
+      QApplication::processEvents();
+    }
+    if (p) p->close();
+    QApplication::processEvents();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(activa);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(titulo, QStringLiteral("Visualización de la declaración 2012"));
+  EXPECT_EQ(resultado, QStringLiteral("-1.234,56"));
+  EXPECT_EQ(banco, QStringLiteral("2100.0418.45.0200051332"));
+  EXPECT_EQ(t141, QStringLiteral("1.250,00"));
+  EXPECT_EQ(c0582, QStringLiteral("8.750,00"));
+  EXPECT_EQ(c0621, QStringLiteral("8.750,00"));
+  EXPECT_TRUE(filas.contains(QStringLiteral("C0567=1.250,00"))) << filas.join(' ').toStdString();
+  EXPECT_TRUE(filas.contains(QStringLiteral("C0582=8.750,00")));
+  EXPECT_TRUE(filas.contains(QStringLiteral("T14_1=1.250,00")));
+  EXPECT_TRUE(filas.contains(QStringLiteral("C0621=8.750,00")));
+  EXPECT_TRUE(filas.filter(QStringLiteral("C1006=")).isEmpty());
+  EXPECT_TRUE(balanceAbierto);
+  EXPECT_EQ(anoBalance, 2012);
+  EXPECT_EQ(periodoBalance, QStringLiteral("2012"));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The worked return of a small company in 2012: the saved profit and loss,
+// the corrections, the annexes and the stored 2011 return whose pending
+// negative bases (rows 2 and 3 there), reinvestment (row 2) and donation
+// (row 1) open rows 1, 2, 1 and 1 of 2012.
+TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QMap<QString, QString> calculada, tecleada, reabierta;
+  QStringList preguntas, preguntasReabrir;
+  bool marca1360 = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("2011")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2011"), 20110101, 20111231, 2});
+    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON", "ANT"},
+                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2, QStringLiteral("2011")});
+    QString error;
+    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2012"), 4,
+                                     {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
+    InsertarRegistroConCampos(143, {QStringLiteral("2012")}, {"AUM1"}, {12500.0});
+    InsertarRegistroConCampos(166, {QStringLiteral("2012")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
+    InsertarRegistroConCampos(169, {QStringLiteral("2012")}, {"RET", "PAG1", "PAG2", "PAG3"},
+                              {1500.0, 10000.0, 10000.0, 10000.0});
+    InsertarRegistroConCampos(456, {QStringLiteral("2012")}, {"VOLOPE"}, {4});
+    int dat = 0;
+    for (const auto& [n, t] : {std::pair{"C0548", "5,00"}, std::pair{"C0645", "100.000,00"},
+                               std::pair{"C0648", "80.000,00"}, std::pair{"C0840", "30.000,00"},
+                               std::pair{"C0931", "2.000,00"}})
+      InsertarRegistroConCampos(140, {QStringLiteral("2011"), QString::number(++dat)}, {"TEX", "NOMCAS"},
+                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    TParametrosActual& p = ParametrosActual();
+    p.CCC = QStringLiteral("21000418450200051332");
+    p.Sociedades = true;
+    p.TipoEmpresa = 1;
+    p.CaracteristicasSociedades[5] = QLatin1Char('*');
+    CambiarFormatoLibros(principal, p.FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(296);
+    QApplication::processEvents();
+    for (const auto& m : Mensajes().Confirmaciones()) preguntas << m.linea1 + QLatin1Char('|') + m.linea2;
+    QPointer<TF296> f = Declaracion();
+    if (!f) return;
+    for (const char* n : {"C0640", "C0643", "C0835", "C0929"})
+      calculada.insert(QString::fromLatin1(n), f->Casillas().Texto(QString::fromLatin1(n)));
+    for (const char* n : {"B0552", "B0562", "C0582", "C0585", "C0588", "C0565", "C0592", "C0599", "C0611", "C0621",
+                          "Banco2"})
+      calculada.insert(QString::fromLatin1(n), Etiqueta(f, n));
+    marca1360 = f->Casillas().Marcada(QStringLiteral("C1360"));
+    f->MostrarPagina(14);
+    qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("C0567")))->Foco();
+    Teclado::Teclear(QStringLiteral("1250"));
+    Teclado::Salir();
+    for (const char* n : {"T14_1", "C0582", "C0585", "C0592", "C0621"})
+      tecleada.insert(QString::fromLatin1(n), Etiqueta(f, n));
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    f->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Mensajes().Limpiar();
+    ObtenerAplicacion()->EntrarenOpcion(296);
+    QApplication::processEvents();
+    for (const auto& m : Mensajes().Confirmaciones()) preguntasReabrir << m.linea1;
+    QPointer<TF296> g = Declaracion();
+    if (!g) return;
+    for (const char* n : {"C0582", "C0621", "T14_1"}) reabierta.insert(QString::fromLatin1(n), Etiqueta(g, n));
+    g->close();
+    QApplication::processEvents();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(preguntas, QStringList{"El impuesto de sociedades del ejercicio no está grabado|Confirme que desea calcularlo"})
+      << Mensajes().Textos().join('\n').toStdString();
+  const std::pair<const char*, const char*> esperado[] = {
+      {"C0640", "100.000,00"}, {"C0643", "80.000,00"}, {"C0835", "30.000,00"}, {"C0929", "2.000,00"},
+      {"B0552", "337.500,00"}, {"B0562", "86.250,00"}, {"C0582", "86.250,00"}, {"C0585", "21.562,50"},
+      {"C0588", "0,00"},       {"C0565", "2.000,00"},  {"C0592", "62.687,50"}, {"C0599", "61.187,50"},
+      {"C0611", "31.187,50"},  {"C0621", "31.187,50"}, {"Banco2", "2100.0418.45.0200051332"}};
+  for (const auto& [n, t] : esperado) EXPECT_EQ(calculada.value(QString::fromLatin1(n)), QString::fromUtf8(t)) << n;
+  EXPECT_TRUE(marca1360);
+  const std::pair<const char*, const char*> conBonificacion[] = {
+      {"T14_1", "1.250,00"}, {"C0582", "85.000,00"}, {"C0585", "21.250,00"}, {"C0592", "61.750,00"},
+      {"C0621", "30.250,00"}};
+  for (const auto& [n, t] : conBonificacion) EXPECT_EQ(tecleada.value(QString::fromLatin1(n)), QString::fromUtf8(t)) << n;
+  EXPECT_TRUE(preguntasReabrir.isEmpty()) << preguntasReabrir.join('\n').toStdString();
+  EXPECT_EQ(reabierta.value(QStringLiteral("C0582")), QStringLiteral("85.000,00"));
+  EXPECT_EQ(reabierta.value(QStringLiteral("C0621")), QStringLiteral("30.250,00"));
+  EXPECT_EQ(reabierta.value(QStringLiteral("T14_1")), QStringLiteral("1.250,00"));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+}  // namespace
