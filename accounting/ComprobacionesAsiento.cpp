@@ -176,6 +176,11 @@ void DeshacerPunteo(const QString& Periodo, const QString& Serie, int Documento)
                                           Igual(QStringLiteral("LIN"), Entero(otra, "LIN"))});
       }
     }
+    // The entry's own line is no longer paired either.
+    ModificarRegistrosCondicion(7, QStringLiteral("LINPUN"), QStringLiteral("0"),
+                                TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo), Igual(QStringLiteral("SER"), Serie),
+                                              Igual(QStringLiteral("COD"), Documento),
+                                              Igual(QStringLiteral("LIN"), Entero(linea, "LIN"))});
   }
 }
 

@@ -68,8 +68,8 @@ QString OrigenAsiento(int TipoIntroduccion);
 // bank movements of its group (same period, subaccount and NUMPUN, LIN
 // below 100000) lose their mark and group, the row is deleted, and every
 // other journal row of the group gives its file 7 line LINPUN 0 and is
-// deleted. Engine errors reach the caller; the caller holds the
-// transaction.
+// deleted; the entry's own line gets LINPUN 0 too. Engine errors reach the
+// caller; the caller holds the transaction.
 void DeshacerPunteo(const QString& Periodo, const QString& Serie, int Documento);
 
 // The stored attached documents of an entry: the files of Carpeta whose

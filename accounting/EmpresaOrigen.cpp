@@ -11,7 +11,8 @@
 #include "data/LocalizarRegistros.h"
 
 TCadenaFiltro FiltroEmpresasOrigen(const QString& EmpresaActual) {
-  return TCadenaFiltro{Distinto(QStringLiteral("DAT"), EmpresaActual)};
+  // The registry holds every program's companies: this program's only.
+  return TCadenaFiltro{Igual(QStringLiteral("PRG"), 8), Distinto(QStringLiteral("DAT"), EmpresaActual)};
 }
 
 QString TextoOrigenNoEncontrado(const QString& Codigo) {

@@ -22,7 +22,8 @@ class TCadenaFiltro;
 class TEmpresaAdjunta;
 
 // The origin look-up's grid condition on the company registry (file 921):
-// every company but the open one, the code bound, never written as SQL.
+// every company of this program (PRG 8) but the open one, the values
+// bound, never written as SQL.
 TCadenaFiltro FiltroEmpresasOrigen(const QString& EmpresaActual);
 
 // What the run tells when the origin company's database is not found.

@@ -59,6 +59,9 @@ QString ObtenerUrlAEAT(int Ejercicio, int Modelo, const QString& Fichero, bool B
                QStringLiteral("/AEAT.sede/tramitacion/") + Procedimientos().value(Modelo) + QStringLiteral(".shtml"));
   if (Modelo == 347) return con(v.HostAEATSede, QStringLiteral("/AEAT.sede/procedimientoini/GI27.shtml"));
   const QString consulta = QStringLiteral("?WEB=INTERNET&PRG=") + m + QStringLiteral("&EJE=") + y;
+  if (Modelo == 200 && Ejercicio == 2009)
+    return con(v.HostAEATServicios, QStringLiteral("/es13/h/servurls.html") + consulta +
+                                        QStringLiteral("&URL=VPI&IDI=E&EXT=?fic=") + fic);
   if (Modelo == 200 && Ejercicio == 2010)
     return con(v.HostAEAT2010, QStringLiteral("/es13/h/servurlp.html") + consulta +
                                    QStringLiteral("&URL=VPI&IDI=E&EXT=?fic=") + fic);

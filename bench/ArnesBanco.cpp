@@ -47,14 +47,27 @@ double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
 double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
   QElapsedTimer t;
   t.start();
-  QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
-  q.setForwardOnly(true);
-  if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
-  Filas = 0;
   double suma = 0;
-  while (q.next()) {
-    ++Filas;
-    for (int i = 0; i < q.record().count(); ++i) suma += q.value(i).toString().size();
+  Filas = 0;
+  if (e.Motor() == mbLocal) {
+    // The local engine read straight through its own interface, one
+    // prepared statement, every value taken as stored.
+    const TResultadoSQL r = e.Conexion()->EjecutarLectura(Sql);
+    for (const QVariantList& f : r.Filas) {
+      ++Filas;
+      for (const QVariant& v : f) suma += v.isNull() ? 0 : 1;
+    }
+  } else {
+    QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
+    q.setForwardOnly(true);
+    if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
+    // The row's width read once, each value taken without turning it into
+    // text.
+    const int columnas = q.record().count();
+    while (q.next()) {
+      ++Filas;
+      for (int i = 0; i < columnas; ++i) suma += q.value(i).isNull() ? 0 : 1;
+    }
   }
   // The sum is used so that the reads are not left out.
   return suma >= 0 ? Segundos(t) : 0;

@@ -35,7 +35,9 @@ std::unique_ptr<registros_prueba::TTemporalesPrueba> BaseTrabajoBanco(TEmpresaPa
                                                                       const QList<int>& Trabajo);
 
 double Segundos(const QElapsedTimer& Reloj);
-// One forward pass reading every column of every row of Sql; its time.
+// One forward pass reading every column of every row of Sql, the fastest
+// plain way on the engine (the local engine's own interface; on Firebird a
+// forward-only query), no value turned into text; its time.
 double Suelo(TEmpresaPantalla& Empresa, const QString& Sql, int& Filas);
 // "what  time  floor  ratio  (rows)", with Extra after the rows.
 void LineaBanco(const char* Que, double Programa, double Floor, int Filas, const QString& Extra = QString());

@@ -1,8 +1,9 @@
 // The statements of changes in equity benchmark: the working year made on
 // a fresh company, its first and last entries marked as the opening and
 // the closing of the year, then the three exercises of each member (the
-// abbreviated, SME and normal statements, and the cooperatives' normal
-// one) summed through their definitions and derived into the grid, beside the floor of one SQL pass
+// abbreviated, SME and normal statements, and the cooperatives' normal,
+// abbreviated and PYME ones) summed through their definitions and derived
+// into the grid, beside the floor of one SQL pass
 // over the opening and closing lines of the year. Prints each time, the
 // floor's and the ratio. It measures; it judges nothing.
 //
@@ -21,6 +22,7 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/data/CambiosPatrimonio.h"
 #include "statements/data/CambiosPatrimonio2014.h"
+#include "statements/data/PatrimonioCooperativa.h"
 #include "statements/data/PatrimonioCooperativaNormal.h"
 #include "support/TablasCatalogo.h"
 
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
     e.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET ASITIP=5 WHERE COD>(SELECT MAX(COD) FROM %1)-%2")
                                .arg(lineas)
                                .arg(tope));
-    for (int tip : {20, 22, 23, 34})
+    for (int tip : {20, 22, 23, 27, 30, 34})
       for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
                {1, "57"}, {4, "43"}, {6, "40"}, {8, "6,-7"}, {12, "-5"}})
         e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", QString()}});
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
              {"Cambios patrimonio pymes", &MiembroPatrimonioPyme()},
              {"Cambios patrimonio normal", &MiembroPatrimonioNormal()},
              {"Cambios patrimonio abreviado 2014", &MiembroPatrimonioAbreviado2014()},
-             {"Cambios patrimonio pymes 2014", &MiembroPatrimonioPyme2014()}}) {
+             {"Cambios patrimonio pymes 2014", &MiembroPatrimonioPyme2014()},
+             {"Cambios patrimonio abreviado cooperativas", &MiembroPatrimonioAbreviadoCooperativa()},
+             {"Cambios patrimonio pymes cooperativas", &MiembroPatrimonioPymeCooperativa()}}) {
       QElapsedTimer t;
       t.restart();
       const QList<TLineaPatrimonio> l = LineasPatrimonio(*miembro, LeerTipoLibro(miembro->Tipo));
@@ -70,9 +74,10 @@ int main(int argc, char** argv) {
                                   SaldosPatrimonio(e.App(), l, QStringLiteral("2015"), ParametrosActual().DigitosPlan,
                                                    redondeo),
                                   g, redondeo);
-      CalcularTotalesPatrimonio(*miembro, 511, 1, g, redondeo);
+      CalcularTotalesPatrimonio(*miembro, miembro->Filas.first().Fila, 1, g, redondeo);
       LineaBanco(que, Segundos(t), suelo, leidas,
-                 QStringLiteral("total E) %1").arg(g.value(CasillaPatrimonio(625, 13)), 0, 'f', 2));
+                 QStringLiteral("total E) %1")
+                     .arg(g.value(CasillaPatrimonio(miembro->Saldos.E, miembro->ColumnaTotal)), 0, 'f', 2));
     }
     {
       // The cooperatives' grid (screen 274): the same read, its own

@@ -12,6 +12,9 @@
 #include <cstdio>
 
 #include "ArnesBanco.h"
+#include "support/AnoTrabajo.h"
+#include "support/TablasCatalogo.h"
+#include "data/Tablas.h"
 #include "accounting/CambioDigitos.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
@@ -23,8 +26,17 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   try {
     const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+    // The other files the change rewrites, empty, as a company has them.
+    QList<int> otros;
+    for (int f : {5, 12, 21, 22, 23, 24, 25, 27, 30, 31, 55, 59, 67, 401})
+      if (!FicherosAnoTrabajo().contains(f)) otros << f;
+    for (int f : otros) tablas_catalogo::ColumnasInstaladas(f);
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
+    for (int f : otros)
+      for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f),
+                                                          tablas_catalogo::ColumnasInstaladas(f), false))
+        e.Conexion()->Ejecutar(s);
     const int digitos = ParametrosActual().DigitosPlan;
     const int auxiliar = ParametrosActual().DigitosAuxiliar;
     QElapsedTimer t;

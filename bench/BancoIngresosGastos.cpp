@@ -22,6 +22,7 @@
 #include "platform/db/ConexionBD.h"
 #include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/IngresosGastosAbreviado2014.h"
+#include "statements/data/IngresosGastosCooperativa.h"
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
     for (int tip : {19, 21})
       for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
                {50011, "-7"}, {50020, "6"}, {50070, "-57,43"}, {50130, "40"}, {59100, "57"}})
+        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", QString()}});
+    // The cooperatives' lines: the result first, the tax effect last.
+    for (int tip : {26, 33})
+      for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{
+               {1, "57"}, {3, "-7"}, {5, "6"}, {8, "-57,43"}, {11, "40"}})
         e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", QString()}});
     InicializarPeriodosLeidos();
     const TRedondeoEstado redondeo(false);
@@ -68,6 +74,19 @@ int main(int argc, char** argv) {
                               ImportesIngresosGastos(7, *miembro, l, s, ParametrosActual().DigitosPlan, redondeo), g);
       TotalesIngresosGastos(*miembro, g, redondeo);
       LineaBanco(que, Segundos(t), suelo, leidas, QStringLiteral("total %1").arg(g.value(59400), 0, 'f', 2));
+    }
+    for (const auto& [que, miembro, total] :
+         std::initializer_list<std::tuple<const char*, const TMiembroIngresosGastos*, int>>{
+             {"Ingresos y gastos abreviado cooperativas", &MiembroIngresosGastosAbreviadoCooperativa(), 13},
+             {"Ingresos y gastos normal cooperativas", &MiembroIngresosGastosNormalCooperativa(), 17}}) {
+      QElapsedTimer t;
+      t.restart();
+      const QList<TLineaIngresosGastos> l = LineasIngresosGastos(LeerTipoLibro(miembro->Tipo));
+      TColumnaIngresosGastos g;
+      TraspasarIngresosGastos(*miembro,
+                              ImportesIngresosGastos(7, *miembro, l, s, ParametrosActual().DigitosPlan, redondeo), g);
+      TotalesIngresosGastos(*miembro, g, redondeo);
+      LineaBanco(que, Segundos(t), suelo, leidas, QStringLiteral("total %1").arg(g.value(total), 0, 'f', 2));
     }
     {
       const TMiembroIngresosGastos& m = MiembroIngresosGastosAbreviado2014();

@@ -3,7 +3,7 @@
 // return of 2009 on the return frame, with its 25 pages. It stands alone:
 // no page buttons, so no other screen reads it again; the bar has no
 // summary, Home and End do nothing and a page move keeps the focus and the
-// scroll where they were.
+// scroll where they were. Function 5 writes the agency's file.
 
 #include "corptax/Declaracion200.h"
 
@@ -18,4 +18,8 @@ class TF291 : public TFDeclaracion200 {
   void CompletarLectura() override;
   void CalcularDeclaracion(bool Directo) override;
   void EjecutarManejador(const TDefinicionCasilla200& Casilla) override;
+  bool HayFicheroImpuesto() const override { return true; }
+  // The 2009 ".200" file from the saved boxes; the offer of the agency's
+  // page follows every written file.
+  bool GenerarFicheroImpuesto(int Funcion) override;
 };

@@ -278,30 +278,86 @@ PATRIMONIO_COLUMNAS = ["Capital suscrito", "(Capital no exigido)", "Reservas", "
                        "Subvenciones, donaciones y legados", "TOTAL"]
 
 
-def plantilla_patrimonio(base):
+def plantilla_rejilla(base, nombre, titulo, codigo, filas, columnas):
+    """A statement of changes in equity on one template page: a column
+    heading row, then each row's caption (with its year item) and one memo
+    "EtiCas" + row + column per box, two digits each."""
     p = base.Pagina("Pagina1")
-    base.cabecera(p, "ESTADO TOTAL DE CAMBIOS EN EL PATRIMONIO NETO NORMAL COOPERATIVAS", "PNC")
-    x0, ancho_rotulo, ancho = base.MARGEN, 46.0, 12.0
+    base.cabecera(p, titulo, codigo)
+    x0, ancho_rotulo = base.MARGEN, 46.0
+    ancho = (base.ANCHO - ancho_rotulo) / len(columnas)
     alto_cabeza = 16
-    p.rect(x0, p.y, ancho_rotulo + 12 * ancho, alto_cabeza, 1, "#d9d9d9")
-    for c, texto in enumerate(PATRIMONIO_COLUMNAS):
+    p.rect(x0, p.y, ancho_rotulo + len(columnas) * ancho, alto_cabeza, 1, "#d9d9d9")
+    for c, texto in enumerate(columnas):
         x = x0 + ancho_rotulo + c * ancho
         p.rect(x, p.y, ancho, alto_cabeza)
         p.rotulo(x + 0.3, p.y + 0.5, ancho - 0.6, alto_cabeza - 1, texto, 4.5, True, "centro")
     p.y += alto_cabeza
-    alto = 6.4
-    for fila, texto, ano in PATRIMONIO_FILAS:
+    alto = min(6.4, (258.0 - p.y) / len(filas))
+    for fila, texto, ano in filas:
         negrita = texto[1] == ")"
         p.rect(x0, p.y, ancho_rotulo, alto)
         p.rotulo(x0 + (1 if negrita else 3), p.y + 0.8, ancho_rotulo - (10 if ano else 4), alto - 1, texto, 4.5, negrita)
         if ano:
             p.texto(ano, x0 + ancho_rotulo - 9, p.y, 8.5, alto, "derecha", 5, negrita)
-        for c in range(1, 13):
+        for c in range(1, len(columnas) + 1):
             x = x0 + ancho_rotulo + (c - 1) * ancho
             p.rect(x, p.y, ancho, alto)
             p.texto("EtiCas%02d%02d" % (fila, c), x + 0.3, p.y, ancho - 0.6, alto, "derecha", 4.5, negrita)
         p.y += alto
-    return ("ECPN_B_NORMAL", [p])
+    return (nombre, [p])
+
+
+def plantilla_patrimonio(base):
+    return plantilla_rejilla(base, "ECPN_B_NORMAL", "ESTADO TOTAL DE CAMBIOS EN EL PATRIMONIO NETO NORMAL COOPERATIVAS",
+                             "PNC", PATRIMONIO_FILAS, PATRIMONIO_COLUMNAS)
+
+
+# The statement of recognised income and expense (the first part of the
+# statement of changes in equity), in the published order: line (None for a
+# heading), caption, level and bold; the screen's top of each line's boxes.
+INGRESOS_GASTOS = [
+    (1, "A) Resultado de la cuenta de pérdidas y ganancias", 0, True),
+    (None, "Ingresos y gastos imputados directamente al patrimonio neto", 0, True),
+    (2, "I. Por valoración de instrumentos financieros", 1, False),
+    (3, "1. Activos financieros disponibles para la venta", 2, False),
+    (4, "2. Otros ingresos/gastos", 2, False),
+    (5, "II. Por coberturas de flujos de efectivo", 1, False),
+    (6, "III. Subvenciones, donaciones y legados recibidos", 1, False),
+    (7, "IV. Por ganancias y pérdidas actuariales y otros ajustes", 1, False),
+    (8, "V. Efecto impositivo", 1, False),
+    (9, "B) Total ingresos y gastos imputados directamente en el patrimonio neto (I+II+III+IV+V)", 0, True),
+    (None, "Transferencias a la cuenta de pérdidas y ganancias", 0, True),
+    (10, "VI. Por valoración de instrumentos financieros", 1, False),
+    (11, "1. Activos financieros disponibles para la venta", 2, False),
+    (12, "2. Otros ingresos/gastos", 2, False),
+    (13, "VII. Por coberturas de flujos de efectivo", 1, False),
+    (14, "VIII. Subvenciones, donaciones y legados recibidos", 1, False),
+    (15, "IX. Efecto impositivo", 1, False),
+    (16, "C) Total transferencias a la cuenta de pérdidas y ganancias (VI+VII+VIII+IX)", 0, True),
+    (17, "TOTAL DE INGRESOS Y GASTOS RECONOCIDOS (A+B+C)", 0, True),
+]
+INGRESOS_GASTOS_ARRIBA = {1: 57, 2: 102, 3: 125, 4: 148, 5: 170, 6: 193, 7: 216, 8: 238, 9: 261, 10: 306, 11: 329,
+                          12: 352, 13: 374, 14: 397, 15: 420, 16: 443, 17: 466}
+
+
+def pantalla_ingresos_gastos(base):
+    filas = [("C%02d" % n, t, "", nivel, negrita, INGRESOS_GASTOS_ARRIBA[n])
+             for n, t, nivel, negrita in INGRESOS_GASTOS if n]
+    p = base.pantalla("PECPN_A_NORMAL", 750, "ESTADO DE INGRESOS Y GASTOS RECONOCIDOS", filas, 34,
+                      424, 546, 120, 667)
+    for (_, texto, _, _), arriba in zip([l for l in INGRESOS_GASTOS if l[0] is None], (80, 284)):
+        p.rotulo(base.mm(10), base.mm(arriba + 3), base.mm(400), base.mm(base.ALTO_CASILLA - 4), texto, 6, True)
+    return [("PECPN_A_NORMAL", p)]
+
+
+def plantilla_ingresos_gastos(base):
+    p = base.Pagina("Pagina1")
+    base.cabecera(p, "ESTADO DE INGRESOS Y GASTOS RECONOCIDOS", "PNC1")
+    lineas = [("C%02d" % n if n else None, t, "", nivel, negrita) for n, t, nivel, negrita in INGRESOS_GASTOS]
+    base.tabla(p, "", lineas, ("(1)", "(2)"), 7.0)
+    base.notas(p, False, 1)
+    return ("ECPN_A_NORMAL", [p])
 
 
 FUENTE = ("CUENTAS2015NORMALCOO: pages and templates drawn by this program (scripts/definiciones-cuentas and "
@@ -444,11 +500,12 @@ def generar(base):
     ficheros = []
     for nombre, pagina in (pantallas(base, "PBALANCE_NORMAL", PANTALLAS_BALANCE, 424, 546, 667, 120) +
                            pantallas(base, "PPYG_NORMAL", PANTALLAS_PERDIDAS, 424, 546, 667, 120, 55, 240) +
-                           pantallas(base, "PEFECTIVO_NORMAL", PANTALLAS_EFECTIVO, 424, 546, 667, 120, 55, 240)):
+                           pantallas(base, "PEFECTIVO_NORMAL", PANTALLAS_EFECTIVO, 424, 546, 667, 120, 55, 240) +
+                           pantalla_ingresos_gastos(base)):
         escribir_pantalla(ruta, nombre, pagina)
         ficheros.append(nombre)
     for informe in (plantilla_balance(base), plantilla_perdidas(base), plantilla_efectivo(base),
-                    plantilla_patrimonio(base)):
+                    plantilla_patrimonio(base), plantilla_ingresos_gastos(base)):
         escribir_plantilla(base, ruta, informe)
         ficheros.append(informe[0])
     with open(os.path.join(ruta, "SOURCES"), "w", encoding="utf-8") as f:

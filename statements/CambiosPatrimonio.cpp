@@ -3,8 +3,10 @@
 #include "statements/EstadoDocumento.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <cmath>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
@@ -12,6 +14,7 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/Descargas.h"
+#include "app/InformesFastReport.h"
 #include "app/InformesRave.h"
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
@@ -19,6 +22,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/Importes.h"
+#include "platform/report/ModeloInforme.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -59,7 +63,11 @@ TFCambiosPatrimonio::TFCambiosPatrimonio(const TMiembroPatrimonio& Miembro, QWid
   setWindowTitle(Miembro.Caption);
   setTag(Miembro.Pantalla);
   Documento = Miembro.Documento;
-  resize(XColumna(static_cast<int>(Miembro.Columnas.size()) - 1, Miembro.AnchoCasilla) + Miembro.AnchoCasilla + 40, 756);
+  if (Miembro.AnchoVentana > 0)
+    resize(Miembro.AnchoVentana, Miembro.AltoVentana);
+  else
+    resize(XColumna(static_cast<int>(Miembro.Columnas.size()) - 1, Miembro.AnchoCasilla) + Miembro.AnchoCasilla + 40,
+           756);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Periodo = new TEntradaConsulta(
       this, this,
@@ -94,48 +102,81 @@ TFCambiosPatrimonio::~TFCambiosPatrimonio() {
 }
 
 void TFCambiosPatrimonio::CrearRejilla() {
-  Contenedor = new QScrollArea(this);
-  Contenedor->setObjectName(QStringLiteral("Contenedor"));
-  Contenedor->setGeometry(0, 72, width(), height() - 72);
-  auto* tablero = new QWidget();
-  tablero->setObjectName(QStringLiteral("TableroPagina1"));
   const int columnas = static_cast<int>(miembro_.Columnas.size());
   const int ancho = miembro_.AnchoCasilla;
-  tablero->resize(XColumna(columnas - 1, ancho) + ancho + 20,
-                  kArribaRejilla + static_cast<int>(miembro_.Filas.size()) * kAltoFila + 20);
+  const bool propia = miembro_.XTotal > 0;
+  // The x of the box of the column at Indice: on a layout of its own,
+  // column 01 at its left and the others evenly from column 02 to the
+  // total column.
+  auto x = [&](int Indice) {
+    if (!propia) return XColumna(Indice, ancho);
+    if (Indice == 0) return miembro_.IzquierdaColumna1;
+    const double paso = columnas > 2 ? double(miembro_.XTotal - miembro_.XColumna2) / (columnas - 2) : 0.0;
+    return miembro_.XColumna2 + static_cast<int>(std::lround((Indice - 1) * paso));
+  };
+  const int espacioTitulo = propia ? miembro_.XColumna2 - 1 - ancho - miembro_.IzquierdaColumna1 : kEspacioTitulo;
+  const int arriba = propia ? 40 + miembro_.AltoCabecera : 72;
+  QWidget* padre = this;
+  if (miembro_.RejillaEnGrupo) {
+    auto* grupo = new QGroupBox(this);
+    grupo->setObjectName(QStringLiteral("GroupBox11"));
+    QFont negrita = grupo->font();
+    negrita.setBold(true);
+    grupo->setFont(negrita);
+    grupo->setGeometry(0, arriba, width(), height() - arriba);
+    padre = grupo;
+  }
+  Contenedor = new QScrollArea(padre);
+  Contenedor->setObjectName(QStringLiteral("Contenedor"));
+  if (padre == this) {
+    Contenedor->setGeometry(0, arriba, width(), height() - arriba);
+  } else {
+    Contenedor->setGeometry(1, 1, padre->width() - 2, padre->height() - 2);
+    Contenedor->setFrameShape(QFrame::NoFrame);
+    // The boxes keep the program's font, not the group's bold.
+    Contenedor->setFont(font());
+  }
+  auto* tablero = new QWidget();
+  tablero->setObjectName(propia && !miembro_.RejillaEnGrupo ? QStringLiteral("Tablero2")
+                                                            : QStringLiteral("TableroPagina1"));
+  const int altoFila = propia ? miembro_.AltoFila : kAltoFila;
+  const int arribaRejilla = propia ? miembro_.ArribaRejilla : kArribaRejilla;
+  tablero->resize(x(columnas - 1) + ancho + (propia ? 4 : 20),
+                  arribaRejilla + static_cast<int>(miembro_.Filas.size()) * altoFila + (propia ? 2 : 20));
   for (int i = 0; i < columnas; ++i) {
     auto* e = new QLabel(miembro_.Encabezados.value(i), tablero);
     e->setObjectName(QStringLiteral("Columna%1").arg(miembro_.Columnas.at(i), 2, 10, QLatin1Char('0')));
     e->setWordWrap(true);
     e->setAlignment(Qt::AlignCenter);
-    const int x = i == 0 ? kIzquierda + kEspacioTitulo : XColumna(i, ancho);
-    e->setGeometry(x, 2, ancho + 4, kArribaRejilla - 4);
+    const int xe = i == 0 ? x(0) + espacioTitulo : x(i);
+    e->setGeometry(xe, 2, propia ? ancho : ancho + 4, arribaRejilla - 4);
     QFont f = e->font();
-    f.setPointSize(std::max(f.pointSize() - 2, 6));
+    f.setPointSize(std::max(f.pointSize() - (propia ? 3 : 2), 6));
     e->setFont(f);
   }
-  int y = kArribaRejilla;
+  int y = arribaRejilla;
+  const int total = miembro_.ColumnaTotal;
   for (const TFilaPatrimonio& f : miembro_.Filas) {
     for (int i = 0; i < columnas; ++i) {
       const int c = miembro_.Columnas.at(i);
       const bool primera = i == 0;
-      const bool total = c == 13 && miembro_.TotalesTecleables.contains(f.Fila);
+      const bool tecleable = c == total && miembro_.TotalesTecleables.contains(f.Fila);
       auto* e = new TEntrada(this, tablero,
-                             {.Name = NombreCasillaPatrimonio(f.Fila, c), .Left = XColumna(i, ancho), .Top = y,
+                             {.Name = NombreCasillaPatrimonio(miembro_, f.Fila, c), .Left = x(i), .Top = y,
                               .Barra = 1, .Tipo = TEntradaTipo::Importe, .LongitudEdit = 12,
-                              .Titulo = primera ? f.Titulo : QString(), .TituloEsp = primera ? kEspacioTitulo : 0,
+                              .Titulo = primera ? f.Titulo : QString(), .TituloEsp = primera ? espacioTitulo : 0,
                               .EdicionWidth = ancho, .EtiquetaNegrita = primera && f.Negrita,
-                              .Enabled = !f.Calculada && (c != 13 || total)});
+                              .Enabled = !f.Calculada && (c != total || tecleable)});
       e->Moneda = MEEuros;
-      // The column-13 boxes typed in: 0531, 0532, 0631 and 0632 run the
+      // The total boxes typed in: 0531, 0532, 0631 and 0632 run the
       // formulas when left changed, the others nothing.
-      if (c != 13 || (total && (f.Fila % 100 == 31 || f.Fila % 100 == 32))) {
+      if (c != total || (tecleable && (f.Fila % 100 == 31 || f.Fila % 100 == 32))) {
         const int fila = f.Fila;
         e->OnSalidaconCambio = [this, fila, c](QObject*) { CalcularTotales(fila, c); };
       }
       casillas_.insert(CasillaPatrimonio(f.Fila, c), e);
     }
-    y += kAltoFila;
+    y += altoFila;
   }
   Contenedor->setWidget(tablero);
 }
@@ -260,10 +301,12 @@ void TFCambiosPatrimonio::PeriodoSalidaconCambio() {
     if (existe) {
       // A stored document is shown as stored, totals included.
       PonerRejilla(RejillaDocumentoPatrimonio(
-          miembro_, TDocumentoCuentasAnuales::Leer(codigo, Documento, TFamiliaCasillas::Rejilla6)));
+          miembro_, TDocumentoCuentasAnuales::Leer(codigo, Documento, miembro_.Familia)));
     } else {
       if (!SinContabilidad()) CalcularDesdeContabilidad();
-      CalcularTotales(511, 1);
+      // As if the first box had changed.
+      CalcularTotales(miembro_.Filas.first().Fila, 1);
+      if (TEntrada* e = Casilla(miembro_.Filas.first().Fila, 1)) e->Foco();
     }
     EstadoBorrar(existe);
   } catch (const ErrorPrograma& e) {
@@ -276,7 +319,7 @@ void TFCambiosPatrimonio::ActividadSalidaconCambio() {
   try {
     LimpiarImportes();
     CalcularDesdeContabilidad();
-    for (int c : miembro_.Columnas) CalcularTotales(511, c);
+    for (int c : miembro_.Columnas) CalcularTotales(miembro_.Filas.first().Fila, c);
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
@@ -362,6 +405,10 @@ void TFCambiosPatrimonio::Barra1Funcion(int Funcion) {
 
 void TFCambiosPatrimonio::ListarModelo() {
   if (!ComprobarPaqueteEstado(miembro_.Descarga)) return;
+  if (miembro_.ImpresionPlantilla) {
+    ListarPlantilla();
+    return;
+  }
   const QString informe = miembro_.Descarga + QStringLiteral(",") + miembro_.Informe;
   const TAplicacion* a = ObtenerAplicacion();
   const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + miembro_.Carpeta : miembro_.Carpeta;
@@ -393,4 +440,64 @@ void TFCambiosPatrimonio::ActualizarImpuestoBorrado() {
   if (!miembro_.EnlaceImpuesto || AnoSOCPaso == 0) return;
   DevolverImpuesto(AnoSOCPaso, true);
   Close();
+}
+
+void TFCambiosPatrimonio::ListarPlantilla() {
+  const TAplicacion* a = ObtenerAplicacion();
+  const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + miembro_.Carpeta : miembro_.Carpeta;
+  const TParametrosActual& p = ParametrosActual();
+  const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
+  {
+    const TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
+    ProcesarInformeFastReport(0, QString(), QString());
+    ProcesarInformeFastReport(27, QStringLiteral("Pagina1"), carpeta + miembro_.Informe + QStringLiteral(".fr3"));
+    ProcesarInformeFastReport(0, QString(), QStringLiteral("Pagina1"));
+    ProcesarInformeFastReport(2, QStringLiteral("Fondo"), carpeta + miembro_.Fondo + QStringLiteral(".JPG"));
+    ProcesarInformeFastReport(7, QStringLiteral("Eti"), QString());
+    // EtiAno1 to 3 the year N-2, 4 to 7 N-1, 8 and 9 N.
+    for (int k = 1; k <= 9; ++k)
+      ProcesarInformeFastReport(7, QStringLiteral("EtiAno%1").arg(k),
+                                QString::number(AnoEjercicio + (k <= 3 ? -2 : k <= 7 ? -1 : 0)));
+    // A company item the template lacks is said.
+    ProcesarInformeFastReport(1, QStringLiteral("EtiNif"), p.CIF);
+    ProcesarInformeFastReport(1, QStringLiteral("EtiNombre1"), nombre.value(0));
+    ProcesarInformeFastReport(1, QStringLiteral("EtiNombre2"), nombre.value(1));
+    // Each memo whose last seven characters name a box of the grid that is
+    // not 0 shows it.
+    QStringList casillas;
+    if (const TPaginaInforme* hoja = InformeFastReport().Pagina(PaginaActualFastReport()))
+      for (const TElementoInforme& e : hoja->Elementos)
+        if ((e.Tipo == TTipoElemento::Memo || e.Tipo == TTipoElemento::Texto) && e.Nombre.size() >= 7)
+          casillas << e.Nombre.right(7);
+    QMap<QString, const TEntrada*> porNombre;
+    for (const TEntrada* e : std::as_const(casillas_)) porNombre.insert(e->objectName(), e);
+    for (const QString& c : casillas) {
+      const TEntrada* e = porNombre.value(c);
+      if (!e) continue;
+      const double v = e->Valor().toDouble();
+      if (std::llround(v * 100) != 0) ProcesarInformeFastReport(1, QStringLiteral("Eti") + c, ImporteATexto(true, v));
+    }
+  }
+  switch (Formato) {
+    case 2:
+      ProcesarInformeFastReport(3, QString(), QString());
+      break;
+    case 3:
+      ProcesarInformeFastReport(4, QString(), QString());
+      break;
+    case 4: {
+      TDatosCorreoInforme c;
+      c.Documento = miembro_.NombrePdf + QString::number(AnoEjercicio);
+      c.Asunto = miembro_.AsuntoCorreo + Periodo->Valor().toString().trimmed();
+      c.Direccion = p.EMail;
+      c.Dialogo = true;
+      EnviarInformeFastReportCorreo(c);
+      break;
+    }
+    default:
+      break;
+  }
+  // The copy goes and the report is left empty.
+  LiberarPaginasFastReport();
+  ProcesarInformeFastReport(0, QString(), QString());
 }

@@ -68,6 +68,8 @@ class TFCambiosPatrimonio : public TFormulario {
   void CalcularDesdeContabilidad();
   bool GrabarDocumento();
   void ListarModelo();
+  // The one page of the member's template.
+  void ListarPlantilla();
   void ActualizarImpuestoGrabado();
   void ActualizarImpuestoBorrado();
   void EstadoBorrar(bool Existe);

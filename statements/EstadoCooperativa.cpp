@@ -131,7 +131,7 @@ void TFEstadoCooperativa::ListarModelo() {
       ProcesarInformeFastReport(7, QStringLiteral("Eti"), QString());
       ProcesarInformeFastReport(7, QStringLiteral("EtiAno1") + sufijo, QString::number(AnoActual));
       // The previous year only where a previous exercise takes part.
-      if (!Marcado(SoloActual) && ExisteAnterior)
+      if (!Marcado(SoloActual) && ExisteAnterior && (!d.AnoAnteriorTras2008 || AnoActual > 2008))
         ProcesarInformeFastReport(7, QStringLiteral("EtiAno2") + sufijo, QString::number(AnoAnterior));
       ProcesarInformeFastReport(d.OperacionEmpresa, QStringLiteral("EtiNif") + sufijo, p.CIF);
       ProcesarInformeFastReport(d.OperacionEmpresa, QStringLiteral("EtiNombre1") + sufijo, nombre.value(0));
@@ -160,13 +160,14 @@ void TFEstadoCooperativa::ListarModelo() {
   const QString paginas = d.ListaPaginas ? lista.join(QLatin1Char(',')) : QString();
   switch (Formato) {
     case 2:
-      ProcesarInformeFastReport(3, QString(), paginas);
+      ProcesarInformeFastReport(3, d.NombreInforme, paginas);
       break;
     case 3:
-      ProcesarInformeFastReport(4, QString(), paginas);
+      ProcesarInformeFastReport(4, d.NombreInforme, paginas);
       break;
     case 4: {
       TDatosCorreoInforme c;
+      c.Informe = d.NombreInforme;
       c.Paginas = paginas;
       c.Documento = m.NombrePdf + QString::number(AnoActual);
       c.Asunto = m.AsuntoCorreo + Periodo->Valor().toString().trimmed();

@@ -34,6 +34,10 @@ struct TImpresionPlantilla {
   int LongitudCasilla = 6;
   // The outputs name the pages copied.
   bool ListaPaginas = true;
+  // The report name the outputs are called with (empty: none).
+  QString NombreInforme;
+  // "EtiAno2" only for an exercise after 2008.
+  bool AnoAnteriorTras2008 = false;
 };
 
 class TFEstadoCooperativa : public TFEstadoPaginas {

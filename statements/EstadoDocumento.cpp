@@ -150,7 +150,9 @@ TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Pro
   }
 
   Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = Botones(Miembro), .CampoFoco = Periodo, .Construir = true});
+  // Both look-ups bind their files: an activity chosen is found and kept.
   Periodo->RefrescarFicherosTemporales();
+  Actividad->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { CargarPeriodo(); };
   FechaFinal->OnSalidaconCambio = [this](QObject*) { Recalcular(); };

@@ -20,6 +20,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "statements/PaginasImagen.h"
+#include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/PaginasPantalla.h"
 
 namespace {
@@ -217,4 +218,52 @@ void TFEstadoPaginas::Barra1Funcion(int Funcion) {
     default:
       return;
   }
+}
+
+void TFEstadoPaginas::CalcularIngresosGastos(const TMiembroIngresosGastos& Ingresos, bool Contabilidad) {
+  // Typed amounts and notes give way to the calculation.
+  Limpiar();
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  TAplicacion* a = ObtenerAplicacion();
+  TColumnasIngresosGastos columnas;
+  if (a && !codigo.isEmpty() && Contabilidad) {
+    TSeleccionIngresosGastos s;
+    s.Periodo = codigo;
+    s.FechaInicial = FechaInicial;
+    s.FechaFinal = FechaFinal->Valor().toInt();
+    s.Doble = Doble->Valor().toInt();
+    s.Actividad = Actividad->isHidden() ? 0 : Actividad->Valor().toInt();
+    std::optional<TSeleccionIngresosGastos> anterior;
+    if (ExisteAnterior) {
+      anterior = s;
+      anterior->Periodo = EjercicioAnterior;
+      anterior->FechaInicial = FechaInicialAnterior;
+      anterior->FechaFinal = FechaFinalAnterior;
+    }
+    try {
+      columnas = ::CalcularIngresosGastos(*a, Ingresos, s, anterior, BDAnterior, ParametrosActual().DigitosPlan);
+    } catch (const ErrorPrograma& e) {
+      MensajeAviso(e.Mensaje());
+      return;
+    }
+  }
+  if (ExisteAnterior && EjercicioCerrado) TraspasarNotasAnterior();
+  for (const auto& [columna, c] :
+       {std::pair{QStringLiteral("AC"), columnas.Actual}, {QStringLiteral("AN"), columnas.Anterior}})
+    for (auto it = c.cbegin(); it != c.cend(); ++it)
+      setImporte(NombreCasillaIngresosGastos(Ingresos, it.key(), columna), it.value());
+  CalcularTotales();
+}
+
+void TFEstadoPaginas::FechaFinalIngresosGastos() {
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  if (codigo.isEmpty()) return;
+  const bool chequear = AnteriorCompleto->NoChequearCambios;
+  AnteriorCompleto->NoChequearCambios = true;
+  AnteriorCompleto->setText(QString());
+  AnteriorCompleto->NoChequearCambios = chequear;
+  // The field and the series summed agree.
+  Actividad->setValor(0);
+  if (LeerPeriodo(codigo)) EjercicioCerrado = PeriodoActual().DocumentoCierre != 0;
+  Recalcular();
 }

@@ -12,6 +12,7 @@
 
 class TPaginasImagen;
 struct TDisposicionPaginas;
+struct TMiembroIngresosGastos;
 
 class TFEstadoPaginas : public TFEstadoDocumento {
   Q_OBJECT
@@ -33,4 +34,14 @@ class TFEstadoPaginas : public TFEstadoDocumento {
 
  protected:
   void PrimeraVez() override;
+  // The statements of recognised income and expense: every box emptied,
+  // both columns summed by the statement's own calculation (with the
+  // options' dates, D mark and activity; nothing read with Contabilidad
+  // false, every amount then typed), a closed exercise offered the previous
+  // document's notes, the sums into their boxes, the totals.
+  void CalcularIngresosGastos(const TMiembroIngresosGastos& Ingresos, bool Contabilidad);
+  // A change of "A la fecha" on those statements: "Ejercicio anterior
+  // completo" emptied with no recalculation of its own, every series
+  // (Actividad 0), the closing state read again, then the sums.
+  void FechaFinalIngresosGastos();
 };

@@ -21,14 +21,18 @@ bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLat
 }  // namespace
 
 TF255::TF255(QWidget* Propietario)
-    : TFEstadoPaginas(MiembroEstadoIngresosGastosAbreviado2014(), DisposicionIngresosGastosAbreviado2014(),
-                      Propietario),
-      ingresos_(MiembroIngresosGastosAbreviado2014()) {
-  setWindowTitle(QStringLiteral("Ingresos y Gastos Abreviado"));
+    : TF255(MiembroIngresosGastosAbreviado2014(), MiembroEstadoIngresosGastosAbreviado2014(),
+            DisposicionIngresosGastosAbreviado2014(), Propietario) {
+  Loaded();
+}
+
+TF255::TF255(const TMiembroIngresosGastos& Ingresos, const TMiembroEstado& Miembro,
+             const TDisposicionPaginas& Disposicion, QWidget* Propietario)
+    : TFEstadoPaginas(Miembro, Disposicion, Propietario), ingresos_(Ingresos) {
+  setWindowTitle(Ingresos.Caption);
   FechaFinal->OnSalidaconCambio = [this](QObject*) { FechaFinalCambio(); };
   // Only the sums again, with no progress window and no new dates.
   Actividad->OnSalidaconCambio = [this](QObject*) { CalcularDesdeContabilidad(); };
-  Loaded();
 }
 
 void TF255::PrimeraVez() {
@@ -45,7 +49,7 @@ void TF255::PrimeraVez() {
 }
 
 double TF255::Importe(int Casilla, const QString& Columna) const {
-  return TFEstadoDocumento::Importe(NombreCasillaIngresosGastos(Casilla, Columna));
+  return TFEstadoDocumento::Importe(NombreCasillaIngresosGastos(ingresos_, Casilla, Columna));
 }
 
 QMap<int, double> TF255::ColumnaImportes(const QString& Columna) const {
@@ -57,7 +61,7 @@ QMap<int, double> TF255::ColumnaImportes(const QString& Columna) const {
 QMap<int, QString> TF255::Notas() const {
   QMap<int, QString> r;
   for (const TFilaIngresosGastos& f : ingresos_.Filas)
-    if (const TEntrada* e = Campo(NombreCasillaIngresosGastos(f.Casilla, QStringLiteral("NO"))))
+    if (const TEntrada* e = Campo(NombreCasillaIngresosGastos(ingresos_, f.Casilla, QStringLiteral("NO"))))
       if (!e->Text().isEmpty()) r.insert(f.Casilla, e->Text());
   return r;
 }
@@ -65,64 +69,16 @@ QMap<int, QString> TF255::Notas() const {
 void TF255::CargarPeriodo() {
   TFEstadoPaginas::CargarPeriodo();
   if (Periodo->Valor().toString().trimmed().isEmpty()) return;
-  if (TEntrada* c = Campo(NombreCasillaIngresosGastos(CasillaResultadoIngresosGastos, QStringLiteral("AC"))))
+  // The first line's current-year box.
+  if (TEntrada* c = Campo(NombreCasillaIngresosGastos(ingresos_, ingresos_.Filas.first().Casilla, QStringLiteral("AC"))))
     c->Foco();
 }
 
-void TF255::FechaFinalCambio() {
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  if (codigo.isEmpty()) return;
-  // Emptied without its own recalculation.
-  const bool chequear = AnteriorCompleto->NoChequearCambios;
-  AnteriorCompleto->NoChequearCambios = true;
-  AnteriorCompleto->setText(QString());
-  AnteriorCompleto->NoChequearCambios = chequear;
-  // The field and the series summed agree: every series.
-  Actividad->setValor(0);
-  if (LeerPeriodo(codigo)) EjercicioCerrado = PeriodoActual().DocumentoCierre != 0;
-  Recalcular();
-}
+void TF255::FechaFinalCambio() { FechaFinalIngresosGastos(); }
 
-void TF255::CalcularDesdeContabilidad() {
-  // Typed amounts and notes give way to the calculation.
-  Limpiar();
-  const QString codigo = Periodo->Valor().toString().trimmed();
-  TAplicacion* a = ObtenerAplicacion();
-  QMap<int, double> actual, anterior;
-  // The deposit program and installation kinds 1 and 3 read no definition:
-  // every amount is typed.
-  if (a && !codigo.isEmpty() && !SinContabilidad()) {
-    const TRedondeoEstado redondeo;
-    const int digitos = ParametrosActual().DigitosPlan;
-    try {
-      const QList<TLineaIngresosGastos> lineas = LineasIngresosGastos(LeerTipoLibro(ingresos_.Tipo));
-      TSeleccionIngresosGastos s;
-      s.Periodo = codigo;
-      s.FechaInicial = FechaInicial;
-      s.FechaFinal = FechaFinal->Valor().toInt();
-      s.Doble = Doble->Valor().toInt();
-      s.Actividad = Actividad->isHidden() ? 0 : Actividad->Valor().toInt();
-      actual = ImportesIngresosGastos(7, ingresos_, lineas, s, digitos, redondeo);
-      if (ExisteAnterior) {
-        TSeleccionIngresosGastos sa = s;
-        sa.Periodo = EjercicioAnterior;
-        sa.FechaInicial = FechaInicialAnterior;
-        sa.FechaFinal = FechaFinalAnterior;
-        anterior = ImportesAnteriorIngresosGastos(*a, BDAnterior, ingresos_, lineas, sa, digitos, redondeo);
-      }
-    } catch (const ErrorPrograma& e) {
-      MensajeAviso(e.Mensaje());
-      return;
-    }
-  }
-  if (ExisteAnterior && EjercicioCerrado) TraspasarNotasAnterior();
-  for (const auto& [columna, sumas] : {std::pair{QStringLiteral("AC"), actual}, {QStringLiteral("AN"), anterior}}) {
-    TColumnaIngresosGastos c;
-    TraspasarIngresosGastos(ingresos_, sumas, c);
-    for (auto it = c.cbegin(); it != c.cend(); ++it) setImporte(NombreCasillaIngresosGastos(it.key(), columna), it.value());
-  }
-  CalcularTotales();
-}
+// The deposit program and installation kinds 1 and 3 read no definition:
+// every amount is typed.
+void TF255::CalcularDesdeContabilidad() { CalcularIngresosGastos(ingresos_, !SinContabilidad()); }
 
 void TF255::ListarModelo() {
   TListadoIngresosGastos l;

@@ -32,10 +32,15 @@ class TF255 : public TFEstadoPaginas {
   double Importe(int Casilla, const QString& Columna) const;
 
  protected:
+  // A member of the same screen with its own statement, frame member and
+  // pages.
+  TF255(const TMiembroIngresosGastos& Ingresos, const TMiembroEstado& Miembro, const TDisposicionPaginas& Disposicion,
+        QWidget* Propietario);
   void PrimeraVez() override;
-
- private:
+  const TMiembroIngresosGastos& Ingresos() const { return ingresos_; }
   QMap<int, double> ColumnaImportes(const QString& Columna) const;
   QMap<int, QString> Notas() const;
+
+ private:
   const TMiembroIngresosGastos& ingresos_;
 };

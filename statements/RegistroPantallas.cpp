@@ -29,8 +29,11 @@
 #include "statements/P254.h"
 #include "statements/P255.h"
 #include "statements/P256.h"
+#include "statements/P260.h"
+#include "statements/P266.h"
 #include "statements/P271.h"
 #include "statements/P272.h"
+#include "statements/P273.h"
 #include "statements/P274.h"
 #include "statements/P275.h"
 #include "statements/P276.h"
@@ -84,8 +87,11 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(254, QStringLiteral("TF254"), &CrearPantalla<TF254>);
   Registro.Registrar(255, QStringLiteral("TF255"), &CrearPantalla<TF255>);
   Registro.Registrar(256, QStringLiteral("TF256"), &CrearPantalla<TF256>);
+  Registro.Registrar(260, QStringLiteral("TF260"), &CrearPantalla<TF260>);
+  Registro.Registrar(266, QStringLiteral("TF266"), &CrearPantalla<TF266>);
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);
   Registro.Registrar(272, QStringLiteral("TF272"), &CrearPantalla<TF272>);
+  Registro.Registrar(273, QStringLiteral("TF273"), &CrearPantalla<TF273>);
   Registro.Registrar(274, QStringLiteral("TF274"), &CrearPantalla<TF274>);
   Registro.Registrar(275, QStringLiteral("TF275"), &CrearPantalla<TF275>);
   Registro.Registrar(276, QStringLiteral("TF276"), &CrearPantalla<TF276>);

@@ -84,6 +84,48 @@ const QHash<QString, QString>& tablaPaginas() {
   return t;
 }
 
+// The arrays of the 2009 form where they differ from 2010's (Orden
+// EHA/1721/2010, the 2009 design of the file): page 8 ends at B0329, the
+// abridged result and page 12 start at B0330 and B0331, page 13 holds
+// B1401/B1402, pages 15 to 17 and 20 lack the 2010 rows.
+const QHash<QString, QString>& tablaPaginas2009() {
+  static const QHash<QString, QString> t = [] {
+    QHash<QString, QString> m;
+    m.insert(QStringLiteral("ImportesPagina8"), QStringLiteral("B0305..B0329"));
+    m.insert(QStringLiteral("ImportesPagina9"), QStringLiteral("B0330,B0336..B0355"));
+    QString p12 = tablaPaginas().value(QStringLiteral("ImportesPagina12"));
+    p12.replace(0, 5, QStringLiteral("B0331"));
+    m.insert(QStringLiteral("ImportesPagina12"), p12);
+    m.insert(QStringLiteral("ImportesPagina13"),
+             QStringLiteral("B1396..B1398,B1400..B1407,B1409..B1412,0,B1420,B1417,B1422,B1419,B1413..B1416,"
+                            "T1417,T1418,B0578,B0579,B0550,B0547,B0552..B0556,C0559,0,0,0,0,B0560..B0562"));
+    QString p15 = tablaPaginas().value(QStringLiteral("ImportesPagina15"));
+    p15.replace(QStringLiteral("C0711,C0712,"), QStringLiteral("C0711..C0713,"));
+    p15.replace(QStringLiteral("C0134..C0137,"), QString());
+    m.insert(QStringLiteral("ImportesPagina15"), p15);
+    QString porcentajes = tablaPaginas().value(QStringLiteral("PorcentajesPagina15"));
+    porcentajes.replace(QStringLiteral("C0926,"), QString());
+    m.insert(QStringLiteral("PorcentajesPagina15"), porcentajes);
+    QString p16 = tablaPaginas().value(QStringLiteral("ImportesPagina16"));
+    p16.replace(QStringLiteral("C0138..C0140,"), QString());
+    m.insert(QStringLiteral("ImportesPagina16"), p16);
+    m.insert(QStringLiteral("ImportesPagina17"),
+             QStringLiteral("C0842,C0844,C0845,C0768..C0770,C0774..C0776,C0780..C0782,C0786..C0788,C0766,C0767,"
+                            "C0833,C0198,C0896,C0897,C0288..C0290,C0466..C0468,C0061,C0498,C0586,C0472,C0473,"
+                            "C0478,C0180..C0182,C0531..C0533,C0792..C0821,C0891..C0893,C0822..C0824,C0589,C0850,"
+                            "C0851,C0993..C0995,C0177..C0179,C0183,C0185,C0186,C0188..C0190,C0534..C0546,C0548,"
+                            "C0549,C0551,C0580,C0593,C0901..C0903,C0917..C0919,C0828..C0831,C1358,C0832,"
+                            "C0929..C0931,C0942..C0944,C0294..C0296,C0066,C0074,C0084,C1631..C1633,"
+                            "C1158..C1160,C0201..C0203,C0904..C0906,C0598,C1370,C0895,C0974"));
+    m.insert(QStringLiteral("ImportesAnoPagina20"),
+             QStringLiteral("C0673..C0693,C0623,C0624,C0672,C0279..C0281,C0587,C0515,C0900,C1125..C1127,"
+                            "C1117..C1119,C1772,C1773,C1777,C0907..C0912,C0694,C1371,C0695"));
+    m.insert(QStringLiteral("ImportesPagina20"), QStringLiteral("C1316..C1333,C1374,C1375"));
+    return m;
+  }();
+  return t;
+}
+
 QStringList desplegar(const QString& Lista) {
   QStringList r;
   for (const QString& tramo : Lista.split(QLatin1Char(','))) {
@@ -108,8 +150,12 @@ QStringList pagina10() {
   return r;
 }
 
-void llenar(const TCasillasImpuesto& C, const QString& Array, TSerie200<double>& Serie) {
-  const QStringList casillas = CasillasPagina2010(Array);
+QStringList casillasPagina(int Ano, const QString& Array) {
+  return Ano == 2009 ? CasillasPagina2009(Array) : CasillasPagina2010(Array);
+}
+
+void llenar(const TCasillasImpuesto& C, int Ano, const QString& Array, TSerie200<double>& Serie) {
+  const QStringList casillas = casillasPagina(Ano, Array);
   for (int i = 0; i < casillas.size() && i < Serie.Ultimo(); ++i)
     Serie[i + 1] = casillas[i] == QStringLiteral("0") ? 0.0 : C.Importe(casillas[i]);
 }
@@ -199,6 +245,11 @@ QStringList CasillasPagina2010(const QString& Array) {
   return desplegar(tablaPaginas().value(Array));
 }
 
+QStringList CasillasPagina2009(const QString& Array) {
+  if (tablaPaginas2009().contains(Array)) return desplegar(tablaPaginas2009().value(Array));
+  return CasillasPagina2010(Array);
+}
+
 int FechaCasilla2010(const QString& Texto) {
   const QString t = Texto.trimmed();
   if (t.size() != 10 || t[2] != QLatin1Char('/') || t[5] != QLatin1Char('/')) return 0;
@@ -207,8 +258,18 @@ int FechaCasilla2010(const QString& Texto) {
   return ok ? f : 0;
 }
 
-void RellenarCasillasFichero2010(const TCasillasImpuesto& C, const TEmpresaFichero2010& E,
-                                 RegistroModelo200_2010& R) {
+namespace {
+
+// The province of a joint-venture partner: a number in 2009 (TextoAEntero:
+// another text gives 0), the code as text in 2010.
+void provincia22(RegistroModelo200_2009& R, int i, const QString& Codigo) {
+  R.Tabla22_3Provincia[i] = static_cast<int>(TextoAEntero(Codigo));
+}
+void provincia22(RegistroModelo200_2010& R, int i, const QString& Codigo) { R.Tabla22_3Provincia[i] = Codigo; }
+
+template <typename TRegistro>
+void rellenarCasillas(const TCasillasImpuesto& C, const TEmpresaFichero2010& E, TRegistro& R) {
+  const int ano = R.Ejercicio;
   R.RutaInternet = E.RutaFicherosAEAT;
   R.Administracion = E.CodigoAdministracion;
   R.FechaDesde = FechaCasilla2010(C.Texto(QStringLiteral("C1001")));
@@ -219,7 +280,8 @@ void RellenarCasillasFichero2010(const TCasillasImpuesto& C, const TEmpresaFiche
   R.Nombre = E.Nombre;
   R.Telefono = E.Telefono;
   for (int n = 1; n <= R.Marcas.Ultimo(); ++n) {
-    const bool fija = n == 36 || (n >= 40 && n <= 42) || (n >= 50 && n <= 55);
+    // 2010 forces some marks to "0"; in 2009 each follows its box.
+    const bool fija = ano != 2009 && (n == 36 || (n >= 40 && n <= 42) || (n >= 50 && n <= 55));
     R.Marcas[n] = !fija && muestraX(C, QStringLiteral("C%1").arg(n, 4, 10, QLatin1Char('0'))) ? QStringLiteral("1")
                                                                                             : QStringLiteral("0");
   }
@@ -227,7 +289,10 @@ void RellenarCasillasFichero2010(const TCasillasImpuesto& C, const TEmpresaFiche
     R.TipoBalance = 2;
   else if (muestraX(C, QStringLiteral("C0052")))
     R.TipoBalance = 3;
-  R.TipoPyG = E.TipodePlan == 2 ? 2 : 3;
+  if (ano == 2009)
+    R.TipoPyG = muestraX(C, QStringLiteral("C0054")) ? 2 : muestraX(C, QStringLiteral("C0055")) ? 3 : 0;
+  else
+    R.TipoPyG = E.TipodePlan == 2 ? 2 : 3;
   R.PersonalFijo = C.Importe(QStringLiteral("C0041"));
   R.PersonalNoFijo = C.Importe(QStringLiteral("C0042"));
   R.Secretario = C.Texto(QStringLiteral("C1006"));
@@ -247,33 +312,33 @@ void RellenarCasillasFichero2010(const TCasillasImpuesto& C, const TEmpresaFiche
   R.SumaParticipaciones = C.Importe(QStringLiteral("SumaParticipaciones"));
   R.SumaParEspeciales = C.Importe(QStringLiteral("SumaParticipacionesEspeciales"));
 
-  llenar(C, QStringLiteral("ImportesPagina3"), R.ImportesPagina3);
-  llenar(C, QStringLiteral("ImportesPagina4"), R.ImportesPagina4);
-  llenar(C, QStringLiteral("ImportesPagina5"), R.ImportesPagina5);
-  llenar(C, QStringLiteral("ImportesPagina6"), R.ImportesPagina6);
-  llenar(C, QStringLiteral("ImportesPagina7"), R.ImportesPagina7);
-  llenar(C, QStringLiteral("ImportesPagina8"), R.ImportesPagina8);
-  llenar(C, QStringLiteral("ImportesPagina9"), R.ImportesPagina9);
-  llenar(C, QStringLiteral("ImportesPagina10"), R.ImportesPagina10);
-  llenar(C, QStringLiteral("ImportesPagina11"), R.ImportesPagina11);
-  llenar(C, QStringLiteral("ImportesPagina12"), R.ImportesPagina12);
-  llenar(C, QStringLiteral("ImportesPagina13"), R.ImportesPagina13);
+  llenar(C, ano, QStringLiteral("ImportesPagina3"), R.ImportesPagina3);
+  llenar(C, ano, QStringLiteral("ImportesPagina4"), R.ImportesPagina4);
+  llenar(C, ano, QStringLiteral("ImportesPagina5"), R.ImportesPagina5);
+  llenar(C, ano, QStringLiteral("ImportesPagina6"), R.ImportesPagina6);
+  llenar(C, ano, QStringLiteral("ImportesPagina7"), R.ImportesPagina7);
+  llenar(C, ano, QStringLiteral("ImportesPagina8"), R.ImportesPagina8);
+  llenar(C, ano, QStringLiteral("ImportesPagina9"), R.ImportesPagina9);
+  llenar(C, ano, QStringLiteral("ImportesPagina10"), R.ImportesPagina10);
+  llenar(C, ano, QStringLiteral("ImportesPagina11"), R.ImportesPagina11);
+  llenar(C, ano, QStringLiteral("ImportesPagina12"), R.ImportesPagina12);
+  llenar(C, ano, QStringLiteral("ImportesPagina13"), R.ImportesPagina13);
   R.TipoGravamen = C.Importe(QStringLiteral("B0558"));
-  llenar(C, QStringLiteral("ImportesPagina14"), R.ImportesPagina14);
-  llenar(C, QStringLiteral("ImportesPagina15"), R.ImportesPagina15);
-  llenar(C, QStringLiteral("PorcentajesPagina15"), R.PorcentajesPagina15);
+  llenar(C, ano, QStringLiteral("ImportesPagina14"), R.ImportesPagina14);
+  llenar(C, ano, QStringLiteral("ImportesPagina15"), R.ImportesPagina15);
+  llenar(C, ano, QStringLiteral("PorcentajesPagina15"), R.PorcentajesPagina15);
   R.HayPagina15 = hayImporte(R.ImportesPagina15);
-  llenar(C, QStringLiteral("ImportesPagina16"), R.ImportesPagina16);
+  llenar(C, ano, QStringLiteral("ImportesPagina16"), R.ImportesPagina16);
   R.HayPagina16 = hayImporte(R.ImportesPagina16);
-  llenar(C, QStringLiteral("ImportesPagina17"), R.ImportesPagina17);
+  llenar(C, ano, QStringLiteral("ImportesPagina17"), R.ImportesPagina17);
   R.HayPagina17 = hayImporte(R.ImportesPagina17);
-  llenar(C, QStringLiteral("ImportesPagina18"), R.ImportesPagina18);
+  llenar(C, ano, QStringLiteral("ImportesPagina18"), R.ImportesPagina18);
   R.HayPagina18 = hayImporte(R.ImportesPagina18);
 
   R.EstableciPagina19 = static_cast<int>(C.Importe(QStringLiteral("C1400")));
-  llenar(C, QStringLiteral("ImportesPagina19"), R.ImportesPagina19);
-  llenar(C, QStringLiteral("ImportesPagina20"), R.ImportesPagina20);
-  llenar(C, QStringLiteral("ImportesAnoPagina20"), R.ImportesAnoPagina20);
+  llenar(C, ano, QStringLiteral("ImportesPagina19"), R.ImportesPagina19);
+  llenar(C, ano, QStringLiteral("ImportesPagina20"), R.ImportesPagina20);
+  llenar(C, ano, QStringLiteral("ImportesAnoPagina20"), R.ImportesAnoPagina20);
 
   R.TipoPagina21 = C.Texto(QStringLiteral("C1378"));
   R.FechaPagina21 = entero(C, QStringLiteral("C1383"));
@@ -281,14 +346,14 @@ void RellenarCasillasFichero2010(const TCasillasImpuesto& C, const TEmpresaFiche
   R.NIFPagina21[2] = C.Texto(QStringLiteral("C1381"));
   R.TextoPagina21[1] = C.Texto(QStringLiteral("C1380"));
   R.TextoPagina21[2] = C.Texto(QStringLiteral("C1382"));
-  llenar(C, QStringLiteral("ImportesPagina21"), R.ImportesPagina21);
+  llenar(C, ano, QStringLiteral("ImportesPagina21"), R.ImportesPagina21);
   R.HayPagina21 = hayImporte(R.ImportesPagina21) || !R.NIFPagina21[1].isEmpty() || !R.NIFPagina21[2].isEmpty();
 
   R.PorcTransparente = C.Importe(QStringLiteral("C0060"));
-  llenar(C, QStringLiteral("ImportesPagina22"), R.ImportesPagina22);
+  llenar(C, ano, QStringLiteral("ImportesPagina22"), R.ImportesPagina22);
   R.HayPagina22 = R.NumeroPaginas22 != 0 || hayImporte(R.ImportesPagina22);
 
-  llenar(C, QStringLiteral("ImportesPaginaDID"), R.ImportesPaginaDID);
+  llenar(C, ano, QStringLiteral("ImportesPaginaDID"), R.ImportesPaginaDID);
   // The refund wins over the payment when both are ticked.
   R.LetrasPaginaDID[1] = asterisco(C, QStringLiteral("C1347"))   ? QStringLiteral("D")
                          : asterisco(C, QStringLiteral("C1346")) ? QStringLiteral("R")
@@ -303,6 +368,18 @@ void RellenarCasillasFichero2010(const TCasillasImpuesto& C, const TEmpresaFiche
 
   R.Localidad = C.Texto(QStringLiteral("C1009"));
   R.Fecha = E.FechaFirma;
+}
+
+}  // namespace
+
+void RellenarCasillasFichero2010(const TCasillasImpuesto& C, const TEmpresaFichero2010& E,
+                                 RegistroModelo200_2010& R) {
+  rellenarCasillas(C, E, R);
+}
+
+void RellenarCasillasFichero2009(const TCasillasImpuesto& C, const TEmpresaFichero2010& E,
+                                 RegistroModelo200_2009& R) {
+  rellenarCasillas(C, E, R);
 }
 
 int HojasPagina2_2010(int Administradores, int Socios, int Participaciones) {
@@ -325,14 +402,25 @@ QString RechazoFilas2010(const QString& Lista, int Filas) {
       .arg(kFilasModelo200);
 }
 
+namespace {
+QString enCarpeta(QString Ruta, const QString& Nombre) {
+  if (!Ruta.isEmpty() && !Ruta.endsWith(QLatin1Char('/'))) Ruta += QLatin1Char('/');
+  return Ruta + Nombre;
+}
+}  // namespace
+
 QString FicheroGenerado2010(const RegistroModelo200_2010& Registro) {
-  QString ruta = Registro.RutaInternet;
-  if (!ruta.isEmpty() && !ruta.endsWith(QLatin1Char('/'))) ruta += QLatin1Char('/');
-  return ruta + NombreFicheroModelo200_2010(Registro);
+  return enCarpeta(Registro.RutaInternet, NombreFicheroModelo200_2010(Registro));
 }
 
-void LeerTablasFichero2010(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, RegistroModelo200_2010& R,
-                           QStringList& Rechazos) {
+QString FicheroGenerado2009(const RegistroModelo200_2009& Registro) {
+  return enCarpeta(Registro.RutaInternet, NombreFicheroModelo200_2009(Registro));
+}
+
+namespace {
+
+template <typename TRegistro>
+void leerTablas(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, TRegistro& R, QStringList& Rechazos) {
   const qlonglong enCargo = (E.Ejercicio + 1) * 10000LL + 725;
   const qlonglong cierre = E.Ejercicio * 10000LL + 1231;
   const bool domicilio = muestraX(C, QStringLiteral("C0021"));
@@ -413,10 +501,11 @@ void LeerTablasFichero2010(const TCasillasImpuesto& C, const TEstadoImpuesto200&
                                  R.Tabla6Valor[i] = real(q, "VALOR");
                                  R.Tabla6Porcentaje[i] = real(q, "POR");
                                });
-  const int nifs1 = leerTabla(127, QStringLiteral("COD"), QStringLiteral("NIF"), TCadenaFiltro{periodo},
+  // One period's rows in the order of their key.
+  const int nifs1 = leerTabla(127, QStringLiteral("EJE,COD"), QStringLiteral("NIF"), TCadenaFiltro{periodo},
                               QStringLiteral("NIF de la página 19"), Rechazos,
                               [&](TClientDataSet& q, int i) { R.NIFPagina19_1[i] = texto(q, "NIF"); });
-  const int nifs2 = leerTabla(128, QStringLiteral("COD"), QStringLiteral("NIF"), TCadenaFiltro{periodo},
+  const int nifs2 = leerTabla(128, QStringLiteral("EJE,COD"), QStringLiteral("NIF"), TCadenaFiltro{periodo},
                               QStringLiteral("NIF de la página 19"), Rechazos,
                               [&](TClientDataSet& q, int i) { R.NIFPagina19_2[i] = texto(q, "NIF"); });
   R.NumeroPaginas19 = HojasPagina19_2010(std::max(tabla5, tabla6), nifs1, nifs2);
@@ -464,10 +553,22 @@ void LeerTablasFichero2010(const TCasillasImpuesto& C, const TEstadoImpuesto200&
         R.Tabla22_3FJ[i] = puesta(q, "PERJUR") ? QStringLiteral("J") : QStringLiteral("F");
         R.Tabla22_3RX[i] = puesta(q, "AGRUTE") ? QStringLiteral("X") : QStringLiteral(" ");
         R.Tabla22_3Nombre[i] = texto(q, "NOMCOM");
-        R.Tabla22_3Provincia[i] = texto(q, "PROPAI");
+        provincia22(R, i, texto(q, "PROPAI"));
         R.Tabla22_3Porcentaje[i] = real(q, "SOCPOR");
         R.Tabla22_3Base[i] = RedondearImporte(base * R.Tabla22_3Porcentaje[i] / 100);
       });
   R.NumeroPaginas22 = HojasPagina22_2010(participes, std::max(internas, internacionales));
   R.HayPagina22 = R.NumeroPaginas22 != 0 || hayImporte(R.ImportesPagina22);
+}
+
+}  // namespace
+
+void LeerTablasFichero2010(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, RegistroModelo200_2010& R,
+                           QStringList& Rechazos) {
+  leerTablas(C, E, R, Rechazos);
+}
+
+void LeerTablasFichero2009(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, RegistroModelo200_2009& R,
+                           QStringList& Rechazos) {
+  leerTablas(C, E, R, Rechazos);
 }

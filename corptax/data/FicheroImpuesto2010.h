@@ -1,12 +1,15 @@
 #pragma once
-// The 2010 return's record for the agency's ".200" file, filled from the
+// The 2010 and 2009 returns' records for the agency's ".200" file, filled from the
 // return's boxes and the company's data: the identification of page 1, the
 // marks, every page's amounts in the official page's order, the page
 // flags, page 21, the joint venture's amounts, the payment page's letters
 // and accounts, and the sheet counts of the pages that repeat.
 //
 // A box the lists name that the form does not hold reads as 0 (an amount)
-// or empty (a text), as the box store gives it.
+// or empty (a text), as the box store gives it. The 2009 record is the
+// same fill on its own arrays (CasillasPagina2009), every mark following
+// its box, the profit and loss kind from C0054/C0055 and the joint-venture
+// partners' province as a number.
 
 #include <QList>
 #include <QString>
@@ -44,12 +47,15 @@ TEmpresaFichero2010 EmpresaFichero2010(const TEstadoImpuesto200& Estado);
 // The boxes of each page array in element order; "0" stands for an
 // element left 0.
 QStringList CasillasPagina2010(const QString& Array);
+QStringList CasillasPagina2009(const QString& Array);
 
 // Fills every field the boxes and the company give (all but the tables of
 // pages 2, 19, 20 and 22 and their sheet counts) into a record cleared for
 // 2010.
 void RellenarCasillasFichero2010(const TCasillasImpuesto& Casillas, const TEmpresaFichero2010& Empresa,
                                  RegistroModelo200_2010& Registro);
+void RellenarCasillasFichero2009(const TCasillasImpuesto& Casillas, const TEmpresaFichero2010& Empresa,
+                                 RegistroModelo200_2009& Registro);
 
 // A date shown as dd/mm/yyyy as yyyymmdd; 0 for any other text.
 int FechaCasilla2010(const QString& Texto);
@@ -73,6 +79,7 @@ QString RechazoFilas2010(const QString& Lista, int Filas);
 // first 8 characters of the tax id (upper-case letters and digits, blank
 // filled to 9) and ".200".
 QString FicheroGenerado2010(const RegistroModelo200_2010& Registro);
+QString FicheroGenerado2009(const RegistroModelo200_2009& Registro);
 
 // The tables of pages 2, 19, 20 and 22 read from the company's files (the
 // administrators in office on 25 July of the next year, the holdings and
@@ -82,3 +89,5 @@ QString FicheroGenerado2010(const RegistroModelo200_2010& Registro);
 // refusal to Rechazos and stores its first 60.
 void LeerTablasFichero2010(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
                            RegistroModelo200_2010& Registro, QStringList& Rechazos);
+void LeerTablasFichero2009(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                           RegistroModelo200_2009& Registro, QStringList& Rechazos);

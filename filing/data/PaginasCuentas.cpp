@@ -97,11 +97,20 @@ bool TieneTexto(const TTextosPagina& Textos, const QString& Nombre) {
   return false;
 }
 
+TCadenaFiltro FiltroFilasPagina(const QString& Periodo, int Documento) {
+  return TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo.trimmed()), Igual(QStringLiteral("DOC"), Documento)};
+}
+
+TCadenaFiltro FiltroPersonasCuentas() { return TCadenaFiltro{Igual(QStringLiteral("COD"), 1)}; }
+
+TCadenaFiltro FiltroCierrePaginas(const QString& Periodo) {
+  return TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo.trimmed())};
+}
+
 QList<TFilaPagina> LeerFilasPagina(const QString& Periodo, int Documento) {
   QList<TFilaPagina> r;
-  const TConsultaAbierta c(AbrirConsulta(
-      410, QStringLiteral("EJE,DOC,CAS"), QStringLiteral("CAS,IMP,TEX"), 0,
-      TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo.trimmed()), Igual(QStringLiteral("DOC"), Documento)}));
+  const TConsultaAbierta c(AbrirConsulta(410, QStringLiteral("EJE,DOC,CAS"), QStringLiteral("CAS,IMP,TEX"), 0,
+                                         FiltroFilasPagina(Periodo, Documento)));
   if (!c) return r;
   for (c->First(); !c->Eof(); c->Next())
     r << TFilaPagina{static_cast<int>(c->FieldByName(QStringLiteral("CAS"))->AsInteger()), Real(c.get(), "IMP"),
@@ -184,7 +193,7 @@ QList<TPersonaCuentas> LeerPersonasCuentas() {
   const TConsultaAbierta c(AbrirConsulta(
       33, QStringLiteral("COD,NUM"),
       QStringLiteral("NOMCOM,NIF,TIPVIA,NOMVIA,NUMVIA,ESCVIA,PISVIA,PUEVIA,POS,POB,PRO,TEL,FAX,EMAIL,ADM,PRESEN"), 0,
-      TCadenaFiltro{Igual(QStringLiteral("COD"), 1)}));
+      FiltroPersonasCuentas()));
   if (!c) return r;
   for (c->First(); !c->Eof(); c->Next()) {
     TPersonaCuentas p;
@@ -221,7 +230,7 @@ std::optional<TCierrePaginas> LeerCierrePaginas(const QString& Periodo, int Fich
   if (Periodo.trimmed().isEmpty()) return std::nullopt;
   const TConsultaAbierta c(AbrirConsulta(Fichero, QStringLiteral("EJE"),
                                          QStringLiteral("FIJ,NOFIJ,MEDDIS,FIJH,FIJM,NOFIJH,NOFIJM,PAG,MICRO,OBS"), 0,
-                                         TCadenaFiltro{Igual(QStringLiteral("EJE"), Periodo.trimmed())}));
+                                         FiltroCierrePaginas(Periodo)));
   if (!c || c->IsEmpty() || c->RecordCount() == 0) return std::nullopt;
   c->First();
   TClientDataSet* d = c.get();

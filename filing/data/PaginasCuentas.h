@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "data/Condiciones.h"
 #include "filing/data/EmisionCuentas.h"
 
 struct TParametrosActual;
@@ -44,6 +45,11 @@ struct TFilaPagina {
 // The rows of a document of the period in box order. Engine errors reach
 // the caller.
 QList<TFilaPagina> LeerFilasPagina(const QString& Periodo, int Documento);
+// The conditions of the reads, every value bound: a document's rows, the
+// company's people (COD 1) and a period's closing data.
+TCadenaFiltro FiltroFilasPagina(const QString& Periodo, int Documento);
+TCadenaFiltro FiltroPersonasCuentas();
+TCadenaFiltro FiltroCierrePaginas(const QString& Periodo);
 
 // ---- Statements ----
 

@@ -73,7 +73,7 @@ TF42::TF42(QWidget* Propietario) : TFormulario(Propietario) {
   Subcuenta = new TEntradaConsulta(
       this, this,
       {.Name = QStringLiteral("Subcuenta"), .Left = 8, .Top = 76, .Barra = 1, .Field = QStringLiteral("CTA"),
-       .FicheroSalida = 5, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
+       .Obligatorio = true, .FicheroSalida = 5, .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
        .CamposGrid = QStringLiteral("COD(92),NOM"), .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 4)},
        .CampoSubcuenta = true, .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12,
        .Titulo = QStringLiteral("Subcuenta"), .TituloEsp = 80, .WidthEntrada = 100, .WidthSalida = 250});

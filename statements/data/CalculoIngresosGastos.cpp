@@ -123,14 +123,16 @@ const TFilaIngresosGastos* BuscarFila(const TMiembroIngresosGastos& m, int Casil
   return it == m.Filas.cend() ? nullptr : &*it;
 }
 
-// The sums of one pass into the lines it feeds.
-void SumarPasada(const QList<TLineaIngresosGastos>& Lineas, const QList<TApunteEstado>& Apuntes, bool Cierre,
-                 int DigitosPlan, const TRedondeoEstado& R, QList<QList<double>>& Prefijos) {
+// The sums of one pass into the lines it feeds: with a result line, the
+// closing pass that line only and the ordinary pass every other; without
+// one, every line.
+void SumarPasada(int CasillaCierre, const QList<TLineaIngresosGastos>& Lineas, const QList<TApunteEstado>& Apuntes,
+                 bool Cierre, int DigitosPlan, const TRedondeoEstado& R, QList<QList<double>>& Prefijos) {
   for (const TApunteEstado& a : Apuntes) {
     const QString cuenta = CuentaNormalizada(a.Cuenta, DigitosPlan);
     const double saldo = a.Debe - a.Haber;
     for (qsizetype k = 0; k < Lineas.size(); ++k) {
-      if ((Lineas.at(k).Casilla == CasillaResultadoIngresosGastos) != Cierre) continue;
+      if (CasillaCierre != 0 && (Lineas.at(k).Casilla == CasillaCierre) != Cierre) continue;
       const QList<TElementoLista>& e = Lineas.at(k).Elementos;
       for (qsizetype i = 0; i < e.size(); ++i)
         if (CoincideCuenta(cuenta, e.at(i).Cuentas))
@@ -184,14 +186,14 @@ TCadenaFiltro CondicionIngresosGastos(const TMiembroIngresosGastos& m, const TSe
   return f;
 }
 
-QMap<int, double> SumarIngresosGastos(const QList<TLineaIngresosGastos>& Lineas,
+QMap<int, double> SumarIngresosGastos(const TMiembroIngresosGastos& m, const QList<TLineaIngresosGastos>& Lineas,
                                       const QList<TApunteEstado>& Ordinarios, const QList<TApunteEstado>& Cierre,
                                       int DigitosPlan, const TRedondeoEstado& R) {
   QList<QList<double>> prefijos;
   prefijos.reserve(Lineas.size());
   for (const TLineaIngresosGastos& l : Lineas) prefijos.append(QList<double>(l.Elementos.size(), 0.0));
-  SumarPasada(Lineas, Ordinarios, false, DigitosPlan, R, prefijos);
-  SumarPasada(Lineas, Cierre, true, DigitosPlan, R, prefijos);
+  SumarPasada(m.CasillaCierre, Lineas, Ordinarios, false, DigitosPlan, R, prefijos);
+  SumarPasada(m.CasillaCierre, Lineas, Cierre, true, DigitosPlan, R, prefijos);
   QMap<int, double> r;
   for (qsizetype k = 0; k < Lineas.size(); ++k) {
     double linea = 0;
@@ -210,7 +212,7 @@ QMap<int, double> ImportesIngresosGastos(int Fichero, const TMiembroIngresosGast
   if (Lineas.isEmpty() || s.Periodo.isEmpty()) return {};
   const QList<TApunteEstado> ordinarios = LeerApuntesEstado(Fichero, CondicionIngresosGastos(m, s, false));
   const QList<TApunteEstado> cierre = LeerApuntesEstado(Fichero, CondicionIngresosGastos(m, s, true));
-  return SumarIngresosGastos(Lineas, ordinarios, cierre, DigitosPlan, R);
+  return SumarIngresosGastos(m, Lineas, ordinarios, cierre, DigitosPlan, R);
 }
 
 QMap<int, double> ImportesAnteriorIngresosGastos(TAplicacion& Aplicacion, const QString& BDAnterior,
@@ -223,6 +225,21 @@ QMap<int, double> ImportesAnteriorIngresosGastos(TAplicacion& Aplicacion, const 
   TEmpresaAdjunta adjunta(Aplicacion, BDAnterior.trimmed(), {7});
   if (!adjunta.Abierta()) return {};
   return ImportesIngresosGastos(adjunta.Fichero(7), m, Lineas, s, DigitosPlan, R);
+}
+
+TColumnasIngresosGastos CalcularIngresosGastos(TAplicacion& Aplicacion, const TMiembroIngresosGastos& m,
+                                               const TSeleccionIngresosGastos& Actual,
+                                               const std::optional<TSeleccionIngresosGastos>& Anterior,
+                                               const QString& BDAnterior, int DigitosPlan) {
+  const TRedondeoEstado redondeo;
+  const QList<TLineaIngresosGastos> lineas = LineasIngresosGastos(LeerTipoLibro(m.Tipo));
+  TColumnasIngresosGastos r;
+  TraspasarIngresosGastos(m, ImportesIngresosGastos(7, m, lineas, Actual, DigitosPlan, redondeo), r.Actual);
+  if (Anterior)
+    TraspasarIngresosGastos(
+        m, ImportesAnteriorIngresosGastos(Aplicacion, BDAnterior, m, lineas, *Anterior, DigitosPlan, redondeo),
+        r.Anterior);
+  return r;
 }
 
 void TraspasarIngresosGastos(const TMiembroIngresosGastos& m, const QMap<int, double>& Sumas,
@@ -241,6 +258,11 @@ void TotalesIngresosGastos(const TMiembroIngresosGastos& m, TColumnaIngresosGast
 
 QString NombreCasillaIngresosGastos(int Casilla, const QString& Columna) {
   return QStringLiteral("Cas%1").arg(Casilla, 5, 10, QLatin1Char('0')) + Columna;
+}
+
+QString NombreCasillaIngresosGastos(const TMiembroIngresosGastos& m, int Casilla, const QString& Columna) {
+  if (m.Familia == TFamiliaCasillas::Linea) return QStringLiteral("C%1").arg(Casilla, 2, 10, QLatin1Char('0')) + Columna;
+  return NombreCasillaIngresosGastos(Casilla, Columna);
 }
 
 QString EtiquetaIngresosGastos(int Casilla, int Columna) {
@@ -275,9 +297,9 @@ QList<TCampoDocumento> CamposIngresosGastos(const TMiembroIngresosGastos& m, con
                                             const TColumnaIngresosGastos& Anterior, const QMap<int, QString>& Notas) {
   QList<TCampoDocumento> r;
   for (const TFilaIngresosGastos& f : m.Filas) {
-    r.append({NombreCasillaIngresosGastos(f.Casilla, QStringLiteral("AC")), Actual.value(f.Casilla), QString()});
-    r.append({NombreCasillaIngresosGastos(f.Casilla, QStringLiteral("AN")), Anterior.value(f.Casilla), QString()});
-    r.append({NombreCasillaIngresosGastos(f.Casilla, QStringLiteral("NO")), 0, Notas.value(f.Casilla)});
+    r.append({NombreCasillaIngresosGastos(m, f.Casilla, QStringLiteral("AC")), Actual.value(f.Casilla), QString()});
+    r.append({NombreCasillaIngresosGastos(m, f.Casilla, QStringLiteral("AN")), Anterior.value(f.Casilla), QString()});
+    r.append({NombreCasillaIngresosGastos(m, f.Casilla, QStringLiteral("NO")), 0, Notas.value(f.Casilla)});
   }
   return r;
 }
@@ -286,18 +308,20 @@ QList<TFilaDocumento> FilasDocumentoIngresosGastos(const TMiembroIngresosGastos&
                                                    const TColumnaIngresosGastos& Actual,
                                                    const TColumnaIngresosGastos& Anterior,
                                                    const QMap<int, QString>& Notas) {
-  return FilasDocumento(TFamiliaCasillas::CincoDigitos, TReglaDocumento::NoNulas,
+  return FilasDocumento(m.Familia, TReglaDocumento::NoNulas,
                         CamposIngresosGastos(m, Actual, Anterior, Notas));
 }
 
 void LeerFilasIngresosGastos(const TMiembroIngresosGastos& m, const QList<TFilaDocumento>& Filas,
                              TColumnaIngresosGastos& Actual, TColumnaIngresosGastos& Anterior,
                              QMap<int, QString>& Notas) {
+  // The offsets of the previous year and of the notes.
+  const int paso = m.Familia == TFamiliaCasillas::Linea ? 1000 : 100000;
   for (const TFilaDocumento& d : Filas) {
-    if (d.Casilla > 200000) {
-      if (CasillaIngresosGastos(m, d.Casilla - 200000)) Notas[d.Casilla - 200000] = d.Texto;
-    } else if (d.Casilla > 100000) {
-      if (CasillaIngresosGastos(m, d.Casilla - 100000)) Anterior[d.Casilla - 100000] = d.Importe;
+    if (d.Casilla > 2 * paso) {
+      if (CasillaIngresosGastos(m, d.Casilla - 2 * paso)) Notas[d.Casilla - 2 * paso] = d.Texto;
+    } else if (d.Casilla > paso) {
+      if (CasillaIngresosGastos(m, d.Casilla - paso)) Anterior[d.Casilla - paso] = d.Importe;
     } else if (CasillaIngresosGastos(m, d.Casilla)) {
       Actual[d.Casilla] = d.Importe;
     }
@@ -310,11 +334,11 @@ TMiembroEstado MiembroEstadoIngresosGastos(const TMiembroIngresosGastos& n) {
   m.Documento = n.Documento;
   m.Tipo = n.Tipo;
   m.TextoProgreso = QString::fromUtf8("Calculando cuenta de ingresos y gastos");
-  m.Familia = TFamiliaCasillas::CincoDigitos;
+  m.Familia = n.Familia;
   m.Regla = TReglaDocumento::NoNulas;
   for (const TFilaIngresosGastos& f : n.Filas) {
     TLineaMiembro l;
-    l.Nombre = NombreCasillaIngresosGastos(f.Casilla, QString());
+    l.Nombre = NombreCasillaIngresosGastos(n, f.Casilla, QString());
     l.Titulo = f.Titulo;
     l.Definicion = f.Calculada ? 0 : f.Casilla;
     l.Total = f.Calculada;
@@ -322,8 +346,8 @@ TMiembroEstado MiembroEstadoIngresosGastos(const TMiembroIngresosGastos& n) {
     m.Lineas << l;
   }
   for (const TTotalIngresosGastos& t : n.Totales) {
-    TTotalMiembro total{NombreCasillaIngresosGastos(t.Casilla, QString()), {}};
-    for (int c : t.Componentes) total.Componentes << NombreCasillaIngresosGastos(c, QString());
+    TTotalMiembro total{NombreCasillaIngresosGastos(n, t.Casilla, QString()), {}};
+    for (int c : t.Componentes) total.Componentes << NombreCasillaIngresosGastos(n, c, QString());
     m.Totales << total;
   }
   return m;

@@ -1,13 +1,15 @@
 #pragma once
-// The statements of recognised income and expense (abbreviated and normal
-// models of the 2010 forms) as one calculation: a member says its boxes,
-// definition kind, document and totals; the definition is read in its
-// compact form keeping each row's box number; the journal lines of one
-// exercise are summed in two ordered passes, the ordinary entries (kinds
-// 4, 5 and 10 left out) into every line but line A, the closing entry
-// (kind 5) into line A (box 59100) alone, whatever other rows exist; the
-// non-zero sums go into their boxes and the totals follow, each rounded
-// once. Every value of a condition is bound.
+// The statements of recognised income and expense (the abbreviated and
+// normal models of the 2010 and 2014 forms, the cooperatives' of the 2015
+// forms) as one calculation: a member says its boxes and their family,
+// definition kind, document, totals and the rule of the closing entry; the
+// definition is read in its compact form keeping each row's box number;
+// the journal lines of one exercise are summed in two ordered passes, the
+// ordinary entries (kinds 4, 5 and 10 left out) and the closing entry
+// (kind 5): either the closing entry feeds the result line alone and the
+// ordinary entries every other line, whatever other rows exist, or both
+// feed every line; the non-zero sums go into their boxes and the totals
+// follow, each rounded once. Every value of a condition is bound.
 
 #include <QList>
 #include <QMap>
@@ -23,7 +25,8 @@
 
 class TAplicacion;
 
-// Line A, the result of the profit and loss account.
+// Line A, the result of the profit and loss account, on the five-digit
+// boxes.
 inline constexpr int CasillaResultadoIngresosGastos = 59100;
 
 // A line of the statement: its box, its caption verbatim, whether it is
@@ -51,6 +54,12 @@ struct TMiembroIngresosGastos {
   // Whether the read takes the dates, the D-mark option and the series of
   // an activity (otherwise the whole exercise, unmarked lines only).
   bool Opciones = false;
+  // The boxes: "Cas" + five digits + column (CincoDigitos), or "C" + two
+  // digits + column (Linea), with their document numbering.
+  TFamiliaCasillas Familia = TFamiliaCasillas::CincoDigitos;
+  // The line the closing entry feeds, alone, while the ordinary entries
+  // feed every other line; 0: both passes feed every line.
+  int CasillaCierre = CasillaResultadoIngresosGastos;
 };
 
 const TMiembroIngresosGastos& MiembroIngresosGastosAbreviado();
@@ -84,12 +93,13 @@ struct TSeleccionIngresosGastos {
 TCadenaFiltro CondicionIngresosGastos(const TMiembroIngresosGastos& Miembro, const TSeleccionIngresosGastos& Seleccion,
                                       bool Cierre);
 
-// The sums of every line: the ordinary lines into every line but line A,
-// the closing lines into line A only. Each prefix sums debit minus credit
+// The sums of every line by the member's rule of the closing entry: the
+// ordinary lines into every line but its result line and the closing lines
+// into that line only, or both into every line. Each prefix sums debit minus credit
 // (credit minus debit when reversed) of every account it begins, rounded
 // after each addition; an account adds to every prefix it matches; a
 // line is the rounded sum of its prefixes. Keyed by box.
-QMap<int, double> SumarIngresosGastos(const QList<TLineaIngresosGastos>& Lineas,
+QMap<int, double> SumarIngresosGastos(const TMiembroIngresosGastos& Miembro, const QList<TLineaIngresosGastos>& Lineas,
                                       const QList<TApunteEstado>& Ordinarios, const QList<TApunteEstado>& Cierre,
                                       int DigitosPlan, const TRedondeoEstado& Redondeo);
 
@@ -110,6 +120,19 @@ QMap<int, double> ImportesAnteriorIngresosGastos(TAplicacion& Aplicacion, const 
 
 // One amount column keyed by box.
 using TColumnaIngresosGastos = QMap<int, double>;
+
+// A screen's calculation of both columns: the definition of the member's
+// kind read once, the current exercise on file 7 and, when Anterior is
+// given, the previous one (file 7 or the previous company's database);
+// each column then holds the non-zero sums of the boxes a sum may fill.
+struct TColumnasIngresosGastos {
+  TColumnaIngresosGastos Actual;
+  TColumnaIngresosGastos Anterior;
+};
+TColumnasIngresosGastos CalcularIngresosGastos(TAplicacion& Aplicacion, const TMiembroIngresosGastos& Miembro,
+                                               const TSeleccionIngresosGastos& Actual,
+                                               const std::optional<TSeleccionIngresosGastos>& Anterior,
+                                               const QString& BDAnterior, int DigitosPlan);
 // The non-zero sums into the boxes a sum may fill (a NUM naming no such
 // box ignored); other boxes keep their values.
 void TraspasarIngresosGastos(const TMiembroIngresosGastos& Miembro, const QMap<int, double>& Sumas,
@@ -120,6 +143,9 @@ void TotalesIngresosGastos(const TMiembroIngresosGastos& Miembro, TColumnaIngres
 
 // The box name "Cas" + five-digit box + column ("AC", "AN", "NO").
 QString NombreCasillaIngresosGastos(int Casilla, const QString& Columna);
+// The box name in the member's family: "Cas" + five digits or "C" + two
+// digits, then the column.
+QString NombreCasillaIngresosGastos(const TMiembroIngresosGastos& Miembro, int Casilla, const QString& Columna);
 // The print label "Eti01" + box + "01" (note), "02" (current), "03"
 // (previous).
 QString EtiquetaIngresosGastos(int Casilla, int Columna);
@@ -134,7 +160,7 @@ QMap<QString, QString> TextosIngresosGastos(const TMiembroIngresosGastos& Miembr
                                             std::optional<int> AnoAnterior);
 
 // The fields of a save in screen order (each line's AC, AN and NO); the
-// rule NoNulas of the five-digit family then stores line A's current
+// rule NoNulas of the member's family then stores the first line's current
 // amount always and every other box when not 0 or not empty.
 QList<TCampoDocumento> CamposIngresosGastos(const TMiembroIngresosGastos& Miembro,
                                             const TColumnaIngresosGastos& Actual,
@@ -144,14 +170,14 @@ QList<TFilaDocumento> FilasDocumentoIngresosGastos(const TMiembroIngresosGastos&
                                                    const TColumnaIngresosGastos& Actual,
                                                    const TColumnaIngresosGastos& Anterior,
                                                    const QMap<int, QString>& Notas);
-// A document's rows back into the columns and notes (rows naming no box
-// of the member left out; totals as stored).
+// A document's rows back into the columns and notes by the family's
+// numbering (rows naming no box of the member left out; totals as stored).
 void LeerFilasIngresosGastos(const TMiembroIngresosGastos& Miembro, const QList<TFilaDocumento>& Filas,
                              TColumnaIngresosGastos& Actual, TColumnaIngresosGastos& Anterior,
                              QMap<int, QString>& Notas);
 
-// The frame member of a statement: its screen, document, kind, the
-// five-digit boxes of its lines (totals computed only) and its totals in
+// The frame member of a statement: its screen, document, kind, the boxes
+// of its lines in its family (totals computed only) and its totals in
 // order; the caller adds the rest.
 TMiembroEstado MiembroEstadoIngresosGastos(const TMiembroIngresosGastos& Miembro);
 

@@ -87,11 +87,9 @@ TMiembroPatrimonio ConstruirAbreviado() {
       false);
   m.ResultadoAnterior = 515;
   m.ResultadoActual = 615;
-  m.SubtotalesAnterior = {{516, {517, 518, 526}}, {524, {531, 532}}};
-  m.SubtotalesActual = {{616, {617, 618, 626}}, {624, {631, 632}}};
-  m.ComponentesC = {514, 515, 516, 524};
-  m.ComponentesE = {614, 615, 616, 624};
-  m.DisparanC = {511, 512, 513, 514, 515, 516, 517, 518, 524, 526, 531, 532};
+  m.Pasos = PasosPatrimonio2010({{516, {517, 518, 526}}, {524, {531, 532}}}, {514, 515, 516, 524},
+                                {511, 512, 513, 514, 515, 516, 517, 518, 524, 526, 531, 532},
+                                {{616, {617, 618, 626}}, {624, {631, 632}}}, {614, 615, 616, 624});
   m.NumeroPaso = 7;
   m.Descarga = Txt("CUENTAS2010ABREVIADO");
   m.Informe = Txt("PatNetN02");
@@ -125,11 +123,11 @@ TMiembroPatrimonio ConstruirPyme() {
       false);
   m.ResultadoAnterior = 528;
   m.ResultadoActual = 628;
-  m.SubtotalesAnterior = {{530, {527, 529}}, {516, {517, 518, 526}}, {524, {531, 532}}};
-  m.SubtotalesActual = {{630, {627, 629}}, {616, {617, 618, 626}}, {624, {631, 632}}};
-  m.ComponentesC = {514, 528, 530, 516, 524};
-  m.ComponentesE = {614, 628, 630, 616, 624};
-  m.DisparanC = {511, 512, 513, 514, 517, 518, 524, 526, 527, 528, 529, 531, 532};
+  m.Pasos = PasosPatrimonio2010({{530, {527, 529}}, {516, {517, 518, 526}}, {524, {531, 532}}},
+                                {514, 528, 530, 516, 524},
+                                {511, 512, 513, 514, 517, 518, 524, 526, 527, 528, 529, 531, 532},
+                                {{630, {627, 629}}, {616, {617, 618, 626}}, {624, {631, 632}}},
+                                {614, 628, 630, 616, 624});
   m.NumeroPaso = 3;
   m.Descarga = Txt("CUENTAS2010PYME");
   m.Informe = Txt("PatNetN");
@@ -173,12 +171,13 @@ TMiembroPatrimonio ConstruirNormal() {
   m.Filas = FilasEjercicios(bloque, true);
   m.ResultadoAnterior = 515;
   m.ResultadoActual = 615;
-  m.SubtotalesAnterior = {{516, {517, 518, 519, 520, 521, 522, 523}}, {524, {531, 532}}};
-  m.SubtotalesActual = {{616, {617, 618, 619, 620, 621, 622, 623}}, {624, {631, 632}}};
-  m.ComponentesC = {514, 515, 516, 524};
-  m.ComponentesE = {614, 615, 616, 624};
-  for (int r = 511; r <= 524; ++r) m.DisparanC << r;
-  m.DisparanC << 531 << 532;
+  QList<int> disparanC;
+  for (int r = 511; r <= 524; ++r) disparanC << r;
+  disparanC << 531 << 532;
+  m.Pasos = PasosPatrimonio2010({{516, {517, 518, 519, 520, 521, 522, 523}}, {524, {531, 532}}},
+                                {514, 515, 516, 524}, disparanC,
+                                {{616, {617, 618, 619, 620, 621, 622, 623}}, {624, {631, 632}}},
+                                {614, 615, 616, 624});
   m.NumeroPaso = 11;
   m.Descarga = Txt("CUENTAS2010NORMAL");
   m.Informe = Txt("PatNet02");
@@ -197,11 +196,14 @@ TMiembroPatrimonio ConstruirNormal() {
   return m;
 }
 
+// "+ 0.0" keeps a zero sum from showing or printing as -0.
 double Suma(const TRejillaPatrimonio& g, const QList<int>& Filas, int Columna, const TRedondeoEstado& R) {
   double s = 0;
   for (int f : Filas) s = R(s + g.value(CasillaPatrimonio(f, Columna)));
-  return s;
+  return s + 0.0;
 }
+
+bool Cero(double Importe) { return std::llround(Importe * 100) == 0; }
 
 }  // namespace
 
@@ -222,6 +224,25 @@ const TMiembroPatrimonio& MiembroPatrimonioNormal() {
 
 QString NombreCasillaPatrimonio(int Fila, int Columna) {
   return QStringLiteral("Cas%1%2").arg(Fila, 4, 10, QLatin1Char('0')).arg(Columna, 2, 10, QLatin1Char('0'));
+}
+
+QString NombreCasillaPatrimonio(const TMiembroPatrimonio& m, int Fila, int Columna) {
+  if (m.Familia == TFamiliaCasillas::Rejilla4)
+    return QStringLiteral("Cas%1%2").arg(Fila, 2, 10, QLatin1Char('0')).arg(Columna, 2, 10, QLatin1Char('0'));
+  return NombreCasillaPatrimonio(Fila, Columna);
+}
+
+QList<TPasoPatrimonio> PasosPatrimonio2010(const QList<TPasoPatrimonio>& SubtotalesAnterior,
+                                           const QList<int>& ComponentesC, const QList<int>& DisparanC,
+                                           const QList<TPasoPatrimonio>& SubtotalesActual,
+                                           const QList<int>& ComponentesE) {
+  QList<TPasoPatrimonio> r{{514, {511, 512, 513}, {511, 512, 513}, 511}};
+  r << SubtotalesAnterior;
+  r << TPasoPatrimonio{611, ComponentesC, DisparanC, 0};
+  r << TPasoPatrimonio{614, {611, 612, 613}, DisparanC + QList<int>{611, 612, 613}, 611};
+  r << SubtotalesActual;
+  r << TPasoPatrimonio{625, ComponentesE, {}, 0};
+  return r;
 }
 
 QString TituloFilaPatrimonio(const TFilaPatrimonio& f, int AnoEjercicio) {
@@ -362,48 +383,45 @@ QList<TSaldosPatrimonio> SaldosPatrimonio(TAplicacion& Aplicacion, const QList<T
 void TraspasarImportesPatrimonio(const TMiembroPatrimonio& m, const QList<TLineaPatrimonio>& Lineas,
                                  const QList<TSaldosPatrimonio>& Saldos, TRejillaPatrimonio& g,
                                  const TRedondeoEstado& R) {
+  const TFilasSaldosPatrimonio& f = m.Saldos;
   for (qsizetype i = 0; i < Lineas.size() && i < Saldos.size(); ++i) {
     const int c = Lineas.at(i).Columna;
     const TSaldosPatrimonio& s = Saldos.at(i);
     const std::pair<int, double> balances[] = {
-        {511, s.CierreAno2}, {514, s.AperturaAno1}, {611, s.CierreAno1}, {614, s.AperturaAno}, {625, s.CierreAno}};
+        {f.A, s.CierreAno2}, {f.B, s.AperturaAno1}, {f.C, s.CierreAno1}, {f.D, s.AperturaAno}, {f.E, s.CierreAno}};
     for (const auto& [fila, importe] : balances)
       if (importe != 0.0) g[CasillaPatrimonio(fila, c)] = importe;
   }
   auto v = [&g](int f, int c) { return g.value(CasillaPatrimonio(f, c)); };
+  // "+ 0.0" keeps a zero from showing or printing as -0.
   for (int j : m.Columnas) {
-    if (j == 8) {
-      g[CasillaPatrimonio(532, j)] = R(-v(514, j));
-      g[CasillaPatrimonio(m.ResultadoAnterior, j)] = v(611, j);
-      g[CasillaPatrimonio(632, j)] = R(-v(614, j));
-      g[CasillaPatrimonio(m.ResultadoActual, j)] = v(625, j);
+    if (j == m.ColumnaResultado) {
+      g[CasillaPatrimonio(m.VariacionesAnterior, j)] = R(-v(f.B, j)) + 0.0;
+      g[CasillaPatrimonio(m.ResultadoAnterior, j)] = v(f.C, j);
+      g[CasillaPatrimonio(m.VariacionesActual, j)] = R(-v(f.D, j)) + 0.0;
+      g[CasillaPatrimonio(m.ResultadoActual, j)] = v(f.E, j);
     } else {
-      g[CasillaPatrimonio(532, j)] = R(v(611, j) - v(514, j));
-      g[CasillaPatrimonio(632, j)] = R(v(625, j) - v(614, j));
+      g[CasillaPatrimonio(m.VariacionesAnterior, j)] = R(v(f.C, j) - v(f.B, j)) + 0.0;
+      g[CasillaPatrimonio(m.VariacionesActual, j)] = R(v(f.E, j) - v(f.D, j)) + 0.0;
     }
-    g[CasillaPatrimonio(524, j)] = v(532, j);
-    g[CasillaPatrimonio(624, j)] = v(632, j);
+    for (const auto& [fila, copiada] : m.Copias) g[CasillaPatrimonio(fila, j)] = v(copiada, j);
   }
 }
 
 void CalcularTotalesPatrimonio(const TMiembroPatrimonio& m, int r, int c, TRejillaPatrimonio& g,
                                const TRedondeoEstado& R) {
   auto v = [&g](int f, int col) { return g.value(CasillaPatrimonio(f, col)); };
-  auto poner = [&g](int f, int col, double x) { g[CasillaPatrimonio(f, col)] = x; };
-  if (m.Columnas.contains(c) && c != 13) {
-    if ((r == 511 || r == 512 || r == 513) && v(511, c) != 0.0) poner(514, c, Suma(g, {511, 512, 513}, c, R));
-    for (const TSumaPatrimonio& s : m.SubtotalesAnterior) poner(s.Fila, c, Suma(g, s.Componentes, c, R));
-    const bool c611 = m.DisparanC.contains(r);
-    if (c611) poner(611, c, Suma(g, m.ComponentesC, c, R));
-    if ((c611 || r == 611 || r == 612 || r == 613) && v(611, c) != 0.0) poner(614, c, Suma(g, {611, 612, 613}, c, R));
-    for (const TSumaPatrimonio& s : m.SubtotalesActual) poner(s.Fila, c, Suma(g, s.Componentes, c, R));
-    poner(625, c, Suma(g, m.ComponentesE, c, R));
-  }
+  if (m.Columnas.contains(c) && c != m.ColumnaTotal)
+    for (const TPasoPatrimonio& p : m.Pasos) {
+      if (!p.Disparan.isEmpty() && !p.Disparan.contains(r)) continue;
+      if (p.NoCero != 0 && Cero(v(p.NoCero, c))) continue;
+      g[CasillaPatrimonio(p.Fila, c)] = Suma(g, p.Componentes, c, R);
+    }
   for (const TFilaPatrimonio& f : m.Filas) {
     double total = 0;
     for (int col : m.Columnas)
-      if (col != 13) total = R(total + v(f.Fila, col));
-    poner(f.Fila, 13, total);
+      if (col != m.ColumnaTotal) total = R(total + v(f.Fila, col));
+    g[CasillaPatrimonio(f.Fila, m.ColumnaTotal)] = total + 0.0;
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The statements of changes in equity of the 2010 forms (abbreviated,
-// SME and normal models) as one grid engine: a member says its rows,
-// columns, definition kind, document and formulas; the engine sums the
+// The statements of changes in equity (the abbreviated, SME and normal
+// models of the 2010 and 2014 forms, the cooperatives' abbreviated and
+// PYME grids of the 2015 forms) as one grid engine: a member says its box
+// family, rows, columns, definition kind, document, the rows the ledger's
+// balances go to and the formulas as ordered steps; the engine sums the
 // opening and closing entries of the exercise N, of N-1 and the closing of
 // N-2 through the definition (one ordered query per exercise, every value
 // bound), writes the balances into the grid, derives the movements, keeps
@@ -10,6 +12,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,10 +36,25 @@ struct TFilaPatrimonio {
   bool Negrita = false;
 };
 
-// A sum of rows into a row, within one column.
-struct TSumaPatrimonio {
+// A formula step within the changed box's column: Fila := the sum of
+// Componentes (rounded after each addition), run only when the changed
+// box's row is in Disparan (empty: always) and, with NoCero, only while
+// that row of the column is not 0.
+struct TPasoPatrimonio {
   int Fila = 0;
   QList<int> Componentes;
+  QList<int> Disparan;
+  int NoCero = 0;
+};
+
+// The rows of the balances the ledger gives: A) the closing of N-2, B)
+// the opening of N-1, C) its closing, D) the opening of N, E) its closing.
+struct TFilasSaldosPatrimonio {
+  int A = 511;
+  int B = 514;
+  int C = 611;
+  int D = 614;
+  int E = 625;
 };
 
 struct TMiembroPatrimonio {
@@ -44,20 +62,29 @@ struct TMiembroPatrimonio {
   QString Caption;
   int Documento = 0;
   int Tipo = 0;
-  // The grid columns, column 13 (the total) last.
+  // The boxes: "Cas" + four digits of row + two of column (Rejilla6) or
+  // two and two (Rejilla4); stored as row x 100 + column either way.
+  TFamiliaCasillas Familia = TFamiliaCasillas::Rejilla6;
+  // The grid columns, the total column last.
   QList<int> Columnas;
+  int ColumnaTotal = 13;
   QStringList Encabezados;
   QList<TFilaPatrimonio> Filas;
-  // The rows the result of the year (column 08) goes to: N-1 and N.
+  // The transfer: the balances' rows; the result column, whose first
+  // movement row of each year (Resultado...) takes C) and E) and whose
+  // other variations take -B) and -D); in every other column the other
+  // variations of each year take C) - B) and E) - D); then each copy
+  // (row, row copied), unrounded.
+  TFilasSaldosPatrimonio Saldos;
+  int ColumnaResultado = 8;
   int ResultadoAnterior = 515;
   int ResultadoActual = 615;
-  // The subtotals recomputed in every column change, N-1 block then N.
-  QList<TSumaPatrimonio> SubtotalesAnterior;
-  QList<TSumaPatrimonio> SubtotalesActual;
-  // C) (611) and E) (625) and the rows whose change derives C) again.
-  QList<int> ComponentesC;
-  QList<int> ComponentesE;
-  QList<int> DisparanC;
+  int VariacionesAnterior = 532;
+  int VariacionesActual = 632;
+  QList<QPair<int, int>> Copias = {{524, 532}, {624, 632}};
+  // The formulas of a changed box's column, in order; the row totals
+  // follow.
+  QList<TPasoPatrimonio> Pasos;
   // Function 9's page code.
   int NumeroPaso = 0;
   // Printing: the pack and report, the picture of page p (Fondo + p +
@@ -89,6 +116,24 @@ struct TMiembroPatrimonio {
   QList<int> TotalesTecleables;
   // The width of the amount boxes.
   int AnchoCasilla = 60;
+  // A layout of its own (XTotal 0: the frame's): the window, the header
+  // panel's height, the grid's first row and row spacing, the left of
+  // column 01 (whose box carries the row caption), the x of column 02 and
+  // of the total column (the columns between evenly apart), and the
+  // grid's frame: a bold group box (GroupBox11) or a plain panel.
+  int AnchoVentana = 0;
+  int AltoVentana = 0;
+  int AltoCabecera = 72;
+  int ArribaRejilla = 40;
+  int AltoFila = 22;
+  int IzquierdaColumna1 = 4;
+  int XColumna2 = 0;
+  int XTotal = 0;
+  bool RejillaEnGrupo = false;
+  // Printing on a template page ("Pagina1" of Informe + ".fr3", picture
+  // Fondo + ".JPG"): each memo whose last seven characters name a box of
+  // the grid that is not 0 shows it; otherwise over the report's pages.
+  bool ImpresionPlantilla = false;
   // The definitions on function 13 only in installation kind 0 (and never
   // for "VEROVA"); otherwise as the mode without ledger.
   bool ConfiguracionSoloInstalacionCero = false;
@@ -99,9 +144,20 @@ const TMiembroPatrimonio& MiembroPatrimonioPyme();
 const TMiembroPatrimonio& MiembroPatrimonioNormal();
 
 // The box number of a row and column, and the box name "Cas0" + row +
-// column.
+// column (four digits of row); in a member's family ("Cas" + two and two
+// on Rejilla4).
 inline int CasillaPatrimonio(int Fila, int Columna) { return Fila * 100 + Columna; }
 QString NombreCasillaPatrimonio(int Fila, int Columna);
+QString NombreCasillaPatrimonio(const TMiembroPatrimonio& Miembro, int Fila, int Columna);
+
+// The formula steps of the 2010 and 2014 grids: B) from A) and its
+// adjustments (rows 511 to 513, while A) is not 0), the subtotals of N-1,
+// C) when one of DisparanC changed, D) from C) and its adjustments (while
+// C) is not 0), the subtotals of N, E).
+QList<TPasoPatrimonio> PasosPatrimonio2010(const QList<TPasoPatrimonio>& SubtotalesAnterior,
+                                           const QList<int>& ComponentesC, const QList<int>& DisparanC,
+                                           const QList<TPasoPatrimonio>& SubtotalesActual,
+                                           const QList<int>& ComponentesE);
 
 using TRejillaPatrimonio = QMap<int, double>;
 
@@ -173,8 +229,9 @@ void TraspasarImportesPatrimonio(const TMiembroPatrimonio& Miembro, const QList<
                                  const QList<TSaldosPatrimonio>& Saldos, TRejillaPatrimonio& Rejilla,
                                  const TRedondeoEstado& Redondeo);
 
-// The totals after box (Fila, Columna) changed: the column's rules, then
-// the row totals of every row; each sum rounded after each addition.
+// The totals after box (Fila, Columna) changed: the member's steps in
+// that column (none in the total column), then the row totals of every
+// row over the other columns; each sum rounded after each addition.
 void CalcularTotalesPatrimonio(const TMiembroPatrimonio& Miembro, int Fila, int Columna, TRejillaPatrimonio& Rejilla,
                                const TRedondeoEstado& Redondeo);
 

@@ -6,6 +6,7 @@
 #include "ContabilizacionPrueba.h"
 
 #include "accounting/CobrosFactura.h"
+#include "accounting/ComprobacionesAsiento.h"
 
 namespace {
 
@@ -77,6 +78,22 @@ TEST_P(CobrosFactura, DeshacerPunteoDisuelveElGrupoEntero) {
   EXPECT_EQ(Filas94(), (QStringList{"5 0 ", "6 8 *", "100003 8 "}));
   EXPECT_EQ(Linpun("C", 5, 1), 0);
   EXPECT_EQ(Linpun("B", 9, 2), 0) << "another entry's line in the same group is unmarked too";
+  EXPECT_EQ(Linpun("B", 9, 1), 1) << "a line of another group keeps its match";
+}
+
+// An entry's own matchings undone (the entry screen's re-save or delete):
+// the group is dissolved whole and every line it marked is free again, the
+// entry's own line included.
+TEST_P(CobrosFactura, DeshacerPunteoDelAsientoLiberaTambienSuPropiaLinea) {
+  Grupos();
+  {
+    TransaccionAsiento t(true);
+    DeshacerPunteo(QStringLiteral("2015"), QStringLiteral("C"), 5);
+    t.Confirmar();
+  }
+  EXPECT_EQ(Filas94(), (QStringList{"5 0 ", "6 8 *", "100003 8 "}));
+  EXPECT_EQ(Linpun("C", 5, 1), 0) << "the entry's own line";
+  EXPECT_EQ(Linpun("B", 9, 2), 0);
   EXPECT_EQ(Linpun("B", 9, 1), 1) << "a line of another group keeps its match";
 }
 

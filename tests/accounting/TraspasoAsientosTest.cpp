@@ -197,12 +197,17 @@ TEST(CompletarSubcuenta, AlosDigitosDeLaEmpresaDelCampo) {
   }
 }
 
-TEST(FiltroEmpresasOrigen, NuncaOfreceLaEmpresaAbiertaYLaLigaComoValor) {
+// Only this program's companies (the registry holds the payroll's and the
+// others' too), never the open one, the values bound.
+TEST(FiltroEmpresasOrigen, SoloEmpresasDelProgramaSinLaAbiertaYLigadas) {
   const TCadenaFiltro f = FiltroEmpresasOrigen(QStringLiteral("EMP0'"));
-  ASSERT_EQ(f.Condiciones().size(), 1);
-  EXPECT_EQ(f.Condiciones()[0].Columna(), "DAT");
-  EXPECT_EQ(f.Condiciones()[0].Operador(), opDistinto);
-  EXPECT_EQ(f.Condiciones()[0].Valor().toString(), "EMP0'");
+  ASSERT_EQ(f.Condiciones().size(), 2);
+  EXPECT_EQ(f.Condiciones()[0].Columna(), "PRG");
+  EXPECT_EQ(f.Condiciones()[0].Operador(), opIgual);
+  EXPECT_EQ(f.Condiciones()[0].Valor().toInt(), 8);
+  EXPECT_EQ(f.Condiciones()[1].Columna(), "DAT");
+  EXPECT_EQ(f.Condiciones()[1].Operador(), opDistinto);
+  EXPECT_EQ(f.Condiciones()[1].Valor().toString(), "EMP0'");
 }
 
 TEST(SubcuentaEnDigitos, AlargaAcortaYRehusaLaQueNoCabe) {

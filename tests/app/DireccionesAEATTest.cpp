@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "https://servicios.prueba/es13/h/servurli.html?WEB=INTERNET&PRG=193&EJE=2011&URL=INM&EXT=?FIC=@"},
         TCasoUrl{190, 2010, false,
                  "https://s2010.prueba/es13/h/servurls.html?WEB=INTERNET&PRG=190&EJE=2010&URL=INM&EXT=?FIC=@"},
+        TCasoUrl{200, 2009, false,
+                 "https://servicios.prueba/es13/h/servurls.html?WEB=INTERNET&PRG=200&EJE=2009&URL=VPI&IDI=E&EXT=?fic=@"},
         TCasoUrl{200, 2010, false,
                  "https://s2010.prueba/es13/h/servurlp.html?WEB=INTERNET&PRG=200&EJE=2010&URL=VPI&IDI=E&EXT=?fic=@"},
         TCasoUrl{200, 2011, false, "https://inicio.prueba"},

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -100,13 +102,14 @@ TEST_F(F291Test, AbreElPrimerPeriodoDe2009SinResumenNiRecarga) {
   EXPECT_EQ(p->NumeroPagina->Valor().toInt(), 1);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   // Button 7 has no line: no summary in 2009; 1, 2, 8 and 9 are the 2010
-  // ones; 5 and 6 stay off.
+  // ones; 5 writes the agency's file, 6 stays off until the draft prints.
   const QStringList botones = p->Barra1->Botones();
   EXPECT_EQ(botones.value(26), QStringLiteral("*"));
   EXPECT_EQ(botones.value(20), QStringLiteral("Diskette*Grabar impuesto"));
   EXPECT_EQ(botones.value(28), QStringLiteral("Siguiente*Página siguiente"));
   EXPECT_TRUE(p->Barra1->Icono(2)->isEnabled());
-  for (int b : {5, 6, 7}) EXPECT_FALSE(p->Barra1->Icono(b)->isEnabled()) << b;
+  EXPECT_TRUE(p->Barra1->Icono(5)->isEnabled());
+  for (int b : {6, 7}) EXPECT_FALSE(p->Barra1->Icono(b)->isEnabled()) << b;
   // No other screen reads the 2009 return again.
   EXPECT_EQ(RecargaImpuesto(2009), nullptr);
   EXPECT_EQ(p->findChildren<QToolButton*>(QStringLiteral("BotonBalance")).size(), 0);
@@ -200,6 +203,37 @@ TEST_F(F291Test, UnErrorDelMotorSeMuestraYCierraElProceso) {
   EXPECT_EQ(Mensajes().ProcesosVisibles(), 0);
   EXPECT_FALSE(MensajeProcesoAbierto());
   EXPECT_TRUE(p->isVisible());
+}
+
+// Function 5 saves and writes the 2009 file, then always offers the
+// agency's page; a file that cannot be written shows its message and asks
+// nothing.
+TEST_F(F291Test, LaFuncion5EscribeElFicheroYPreguntaSiempre) {
+  Periodo("A09", 20090101, 20091231);
+  Fila(140, QStringLiteral("A09"), 1, "C0567", QStringLiteral("50,00"));
+  Abrir();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ParametrosActual().RutaFicherosAEAT = dir.path() + QLatin1Char('/');
+  ParametrosActual().CIF = QStringLiteral("B-12345678");
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  p->Barra1Funcion(5);
+  const QString fichero = dir.path() + QStringLiteral("/B1234567.200");
+  EXPECT_EQ(Mensajes().Textos(), (QStringList{QStringLiteral("Se ha generado el fichero ") + fichero +
+                                               QStringLiteral("|¿ Desea acceder a la página Web de la Agencia Tributaria ?")}));
+  QFile f(fichero);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().startsWith("<T200020090"));
+  f.close();
+  EXPECT_FALSE(p->Estado().ModeloModificado);
+  ASSERT_TRUE(QFile::remove(fichero));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("B1234567.200")));
+  Mensajes().Limpiar();
+  p->Barra1Funcion(5);
+  EXPECT_EQ(Mensajes().Confirmaciones().size(), 0);
+  ASSERT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_FALSE(Mensajes().Textos()[0].startsWith(QStringLiteral("Se ha generado")));
 }
 
 }  // namespace

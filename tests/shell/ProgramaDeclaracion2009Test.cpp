@@ -8,6 +8,9 @@
 // and the reopened screen shows the stored return without asking.
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
 #include <QLabel>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
 #include "support/EjemploImpuesto200.h"
+#include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
@@ -125,5 +129,69 @@ INSTANTIATE_TEST_SUITE_P(
                   "C1010C=2011", "C0052=X", "C0055=X", "NIF_A_1=11111111H", "Domicilio_A_1=Madrid",
                   "SumaParticipaciones=25,00"}}),
     [](const auto& i) { return std::to_string(i.param.Ano); });
+
+// F5 on the worked company of 2009: the return saved, the agency's file
+// written into the company's folder equal to the golden record worked out
+// from the 2009 design (ISO-8859-1, CR LF), each line of its page's length,
+// and the offer of the agency's page (answered no) after it.
+TEST(ProgramaDeclaracion2009Test, F5EscribeElFicheroDelEjemplo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString carpeta = dir.path() + QLatin1Char('/');
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList preguntas;
+  QByteArray fichero;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    EscribirEjemploImpuesto200(2009);
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().RutaFicherosAEAT = carpeta;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(291);
+    QApplication::processEvents();
+    if (QPointer<TFDeclaracion200> p = Declaracion(2009)) {
+      Mensajes().Limpiar();
+      Mensajes().Responder(false);
+      Teclado::Pulsar(Qt::Key_F5);
+      preguntas = Mensajes().Textos();
+      grabada = ExistenCasillasGrabadas(140, QStringLiteral("2009"));
+      QFile f(carpeta + QStringLiteral("B1234567.200"));
+      if (f.open(QIODevice::ReadOnly)) fichero = f.readAll();
+      p->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(grabada);
+  EXPECT_EQ(preguntas, (QStringList{QStringLiteral("Se ha generado el fichero ") + carpeta +
+                                    QStringLiteral("B1234567.200|¿ Desea acceder a la página Web de la Agencia "
+                                                   "Tributaria ?")}));
+  ASSERT_FALSE(fichero.isEmpty());
+  const QByteArray dorado = LeerDorado(QStringLiteral("200-2009-ejemplo.fichero"));
+  ASSERT_FALSE(dorado.isEmpty());
+  EXPECT_EQ(DiferenciaConDorado(fichero, dorado), QString());
+  const std::map<QByteArray, int> longitudes = {
+      {"<T20002009", 645}, {"<T200001", 651}, {"<T200002", 1874}, {"<T200003", 836}, {"<T200004", 564},
+      {"<T200005", 751},   {"<T200006", 445}, {"<T200007", 853},  {"<T200008", 445}, {"<T200009", 377},
+      {"<T200010", 2281},  {"<T200011", 2060}, {"<T200012", 1550}, {"<T200013", 755}, {"<T200014", 785},
+      {"<T200015", 2775},  {"<T200016", 2249}, {"<T200017", 2536}, {"<T200018", 1220}, {"<T200019", 920},
+      {"<T200020", 1662},  {"<T200021", 810},  {"<T200022", 2282}, {"<T200DID", 333}, {"</T20002009", 18}};
+  ASSERT_TRUE(fichero.endsWith("\r\n"));
+  for (const QByteArray& l : fichero.chopped(1).split('\n')) {
+    ASSERT_TRUE(l.endsWith('\r')) << l.left(12).toStdString();
+    const QByteArray linea = l.chopped(1);
+    const QByteArray etiqueta = linea.startsWith("<T20002009")    ? linea.left(10)
+                                : linea.startsWith("</T20002009") ? linea.left(11)
+                                                                  : linea.left(8);
+    const auto e = longitudes.find(etiqueta);
+    ASSERT_NE(e, longitudes.end()) << linea.left(12).toStdString();
+    EXPECT_EQ(linea.size(), e->second) << linea.left(12).toStdString();
+  }
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
+#include <QToolButton>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -22,17 +23,24 @@
 #include "app/DatosPrincipal.h"
 #include "app/MenuAcceso.h"
 #include "controls/Entrada.h"
+#include "corptax/P139.h"
+#include "corptax/P209.h"
+#include "corptax/P213.h"
+#include "corptax/P239.h"
+#include "corptax/P269.h"
 #include "corptax/P299.h"
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/GrabacionCasillas200.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
 #include "data/InsertarRegistros.h"
+#include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
 #include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
@@ -469,6 +477,295 @@ TEST(ProgramaDeclaracion2010Test, ElAnteriorYLasDeduccionesDeLasPaginas16Y17) {
                            "C0611=6.489,88 C0621=6.489,88 C1351=6.489,88"));
   EXPECT_TRUE(grabadas.contains(QStringLiteral("1/C0567=1.000,00"))) << grabadas.join(' ').toStdString();
   EXPECT_EQ(grabadas.filter(QStringLiteral("/C0621=6.489,88")).size(), 1);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The worked company's return calculated; page 18's button opens the other
+// annual data on the return's period; a result typed and saved there
+// recalculates the return (page 18 shows it), marks it changed and closes
+// the annex.
+TEST(ProgramaDeclaracion2010Test, ElBotonDeLaPagina18AbreLosDatosAnualesYRecalcula) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QString antes, despues, periodoAnexo;
+  bool abierto = false, cerrado = false, modificada = false;
+  int paso = -1;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().TipoPlan = 1;
+    ParametrosActual().TipoEmpresa = 1;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    QPointer<TF299> f = Declaracion();
+    if (!f) return;
+    f->MostrarPagina(18);
+    antes = qobject_cast<QLabel*>(f->Casilla(QStringLiteral("C1650")))->text();
+    if (auto* boton = f->findChild<QToolButton*>(QStringLiteral("Boton18"))) boton->click();
+    QApplication::processEvents();
+    QPointer<TF139> anexo = dynamic_cast<TF139*>(principal.Pantalla(139));
+    abierto = anexo != nullptr;
+    if (anexo) {
+      periodoAnexo = anexo->Periodo->Valor().toString().trimmed();
+      anexo->Resultado[1]->Foco();
+      Teclado::Teclear(QStringLiteral("4321"));
+      Teclado::Salir();
+      anexo->Barra1->Icono(1)->click();
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      cerrado = anexo.isNull() || !anexo->isVisible();
+    }
+    paso = DatosPrincipal().AnoSOCPaso;
+    if (!f) return;
+    despues = qobject_cast<QLabel*>(f->Casilla(QStringLiteral("C1650")))->text();
+    modificada = f->Estado().ModeloModificado;
+    f->Estado().ModeloModificado = false;
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abierto) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(periodoAnexo, QStringLiteral("E10"));
+  EXPECT_NE(antes, QStringLiteral("4.321,00"));
+  EXPECT_EQ(despues, QStringLiteral("4.321,00"));
+  EXPECT_TRUE(modificada);
+  EXPECT_TRUE(cerrado);
+  EXPECT_EQ(paso, 0);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The return saved; the deductions annex from the menu on the period: a
+// saved change warns that the return is stored and shows the saved record
+// again.
+TEST(ProgramaDeclaracion2010Test, LasDeduccionesDesdeElMenuAvisanConLaDeclaracionGrabada) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList avisos;
+  QString periodo;
+  double importe = -1;
+  int ancho2012 = 0;
+  bool activa = false, abierta = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(20, {QStringLiteral("E12")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
+    InsertarRegistroConCampos(140, {QStringLiteral("E10"), QStringLiteral("1")}, {"TEX", "NOMCAS"},
+                              {QStringLiteral("50,00"), QStringLiteral("C0567")});
+    ParametrosActual().Sociedades = true;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    TAplicacion* a = ObtenerAplicacion();
+    activa = a->MenuAcceso && a->MenuAcceso->OpcionHabilitada(213);
+    a->EntrarenOpcion(213);
+    QApplication::processEvents();
+    QPointer<TF213> d = dynamic_cast<TF213*>(principal.Pantalla(213));
+    abierta = d != nullptr;
+    if (!d) return;
+    d->Periodo->Foco();
+    Teclado::Teclear(QStringLiteral("E10"));
+    Teclado::Salir();
+    d->Deduccion[9]->Foco();
+    Teclado::Teclear(QStringLiteral("1500"));
+    Teclado::Salir();
+    Mensajes().Limpiar();
+    d->Barra1->Icono(1)->click();
+    QApplication::processEvents();
+    avisos = Mensajes().Textos();
+    if (d) {
+      periodo = d->Periodo->Valor().toString().trimmed();
+      importe = d->Deduccion[9]->Valor().toDouble();
+      // A 2012 period: the three columns, for the picture.
+      d->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("E12"));
+      Teclado::Salir();
+      ancho2012 = d->width();
+      CapturarArtefacto(d, QStringLiteral("Pantalla213.png"));
+      d->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(activa);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(avisos, (QStringList{QStringLiteral(
+                        "El Impuesto del ejercicio está grabado|Para aplicar los cambios deberá recalcular el Impuesto")}));
+  EXPECT_EQ(periodo, QStringLiteral("E10"));
+  EXPECT_EQ(importe, 1500.0);
+  EXPECT_EQ(ancho2012, 1000);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The worked company's return calculated; page 12's button opens the
+// off-book adjustments on the return's period; the first increase changed
+// to 12.000,00 and saved recalculates the return, marks it changed and
+// closes the annex.
+TEST(ProgramaDeclaracion2010Test, ElBotonDeLaPagina12AbreLosAjustesYRecalcula) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList despues;
+  bool abierto = false, cerrado = false, modificada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("20")}, {"IMP"}, {-60000.0});
+    InsertarRegistroConCampos(143, {QStringLiteral("E10")}, {"AUM1"}, {10000.0});
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().TipoPlan = 1;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    QPointer<TF299> f = Declaracion();
+    if (!f) return;
+    f->MostrarPagina(12);
+    if (auto* boton = f->findChild<QToolButton*>(QStringLiteral("Boton12"))) boton->click();
+    QApplication::processEvents();
+    QPointer<TF239> anexo = dynamic_cast<TF239*>(principal.Pantalla(239));
+    abierto = anexo != nullptr;
+    if (anexo) {
+      anexo->Aumentos[1]->Foco();
+      Teclado::Teclear(QStringLiteral("12000"));
+      Teclado::Salir();
+      anexo->Barra1->Icono(1)->click();
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      cerrado = anexo.isNull() || !anexo->isVisible();
+    }
+    if (!f) return;
+    for (const char* n : {"B1303", "T1417", "B0550"})
+      despues << QString::fromLatin1(n) + '=' + qobject_cast<QLabel*>(f->Casilla(QString::fromLatin1(n)))->text();
+    modificada = f->Estado().ModeloModificado;
+    f->Estado().ModeloModificado = false;
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abierto) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(despues, (QStringList{"B1303=12.000,00", "T1417=12.000,00", "B0550=272.000,00"}));
+  EXPECT_TRUE(modificada);
+  EXPECT_TRUE(cerrado);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The return saved; the settlement data from the menu on the period: a
+// saved change warns that the return is stored and shows the record again.
+TEST(ProgramaDeclaracion2010Test, LaLiquidacionDesdeElMenuAvisaConLaDeclaracionGrabada) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList avisos;
+  QString periodo;
+  double retenciones = -1;
+  bool abierta = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(140, {QStringLiteral("E10"), QStringLiteral("1")}, {"TEX", "NOMCAS"},
+                              {QStringLiteral("50,00"), QStringLiteral("C0567")});
+    ParametrosActual().Sociedades = true;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    ObtenerAplicacion()->EntrarenOpcion(269);
+    QApplication::processEvents();
+    QPointer<TF269> d = dynamic_cast<TF269*>(principal.Pantalla(269));
+    abierta = d != nullptr;
+    if (!d) return;
+    d->Periodo->Foco();
+    Teclado::Teclear(QStringLiteral("E10"));
+    Teclado::Salir();
+    d->Retenciones->Foco();
+    Teclado::Teclear(QStringLiteral("1500"));
+    Teclado::Salir();
+    Mensajes().Limpiar();
+    d->Barra1->Icono(1)->click();
+    QApplication::processEvents();
+    avisos = Mensajes().Textos();
+    if (d) {
+      periodo = d->Periodo->Valor().toString().trimmed();
+      retenciones = d->Retenciones->Valor().toDouble();
+      d->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(avisos, (QStringList{QStringLiteral(
+                        "El Impuesto del ejercicio está grabado|Para aplicar los cambios deberá recalcular el Impuesto")}));
+  EXPECT_EQ(periodo, QStringLiteral("E10"));
+  EXPECT_EQ(retenciones, 1500.0);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The worked company's return calculated; page 19's button opens the tax
+// havens' operations on the return's period; a line typed and saved, the
+// annex closed: the return is read again and page 19 shows the line. Opened
+// again and closed without a save, the return is left as it is.
+TEST(ProgramaDeclaracion2010Test, ElBotonDeLaPagina19AbreLosParaisosYRecalculaAlCerrar) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QString entidad;
+  bool abierto = false, modificada = false, modificadaSinGrabar = true;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().TipoPlan = 1;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    QPointer<TF299> f = Declaracion();
+    if (!f) return;
+    const auto abrir = [&]() -> QPointer<TF209> {
+      f->MostrarPagina(19);
+      if (auto* boton = f->findChild<QToolButton*>(QStringLiteral("Boton19_1"))) boton->click();
+      QApplication::processEvents();
+      return dynamic_cast<TF209*>(principal.Pantalla(209));
+    };
+    QPointer<TF209> anexo = abrir();
+    abierto = anexo != nullptr;
+    if (!anexo) return;
+    for (const auto& [campo, texto] : std::initializer_list<std::pair<TEntrada*, const char*>>{
+             {anexo->Descripcion, "Compra de servicios"}, {anexo->Entidad, "OFFSHORE LTD"}, {anexo->Importe, "900"}}) {
+      campo->Foco();
+      Teclado::Teclear(QString::fromLatin1(texto));
+      Teclado::Salir();
+    }
+    anexo->Barra1->Icono(1)->click();
+    QApplication::processEvents();
+    anexo->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!f) return;
+    entidad = qobject_cast<QLabel*>(f->Casilla(QStringLiteral("Entidad_C1_1")))->text();
+    modificada = f->Estado().ModeloModificado;
+    f->Estado().ModeloModificado = false;
+    anexo = abrir();
+    if (anexo) anexo->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!f) return;
+    modificadaSinGrabar = f->Estado().ModeloModificado;
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(abierto) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(entidad, QStringLiteral("OFFSHORE LTD"));
+  EXPECT_TRUE(modificada);
+  EXPECT_FALSE(modificadaSinGrabar);
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

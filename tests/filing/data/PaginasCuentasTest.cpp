@@ -21,6 +21,7 @@
 #include "app/DatosPrincipal.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
+#include "data/Consultas.h"
 #include "platform/report/ModeloInforme.h"
 #include "support/AplicacionInstalada.h"
 #include "support/AplicacionPrueba.h"
@@ -485,6 +486,31 @@ TEST_P(PaginasCuentasMotor, DocumentosPersonasYCierre) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, PaginasCuentasMotor, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(i.param == mbLocal ? "Local" : "Firebird"); });
+
+// The SQL Server path: the reads as that engine's statements, every value
+// bound (a period code with a quote never reaches the text).
+TEST(PaginasCuentasSQLServer, SentenciasYValoresLigados) {
+  const auto sentencia = [](const QString& Tabla, const QString& Orden, const QString& Campos,
+                            const TCadenaFiltro& Filtro) {
+    TPeticionConsulta q;
+    q.Forma = fcSQL;
+    q.Tabla = Tabla;
+    q.Orden = Orden;
+    q.Campos = Campos;
+    q.Filtro = Filtro;
+    return ConstruirConsulta(q);
+  };
+  const TSentenciaConsulta f = sentencia(Q("EMP1410"), Q("EJE,DOC,CAS"), Q("CAS,IMP,TEX"),
+                                         FiltroFilasPagina(Q("E14'--"), 5));
+  EXPECT_FALSE(f.SQL.contains(Q("E14"))) << f.SQL.toStdString();
+  EXPECT_TRUE(f.SQL.contains(Q("ORDER BY"))) << f.SQL.toStdString();
+  EXPECT_EQ(f.Valores, (QVariantList{Q("E14'--"), 5}));
+  const TSentenciaConsulta p = sentencia(Q("EMP1033"), Q("COD,NUM"), Q("NOMCOM,ADM,PRESEN"), FiltroPersonasCuentas());
+  EXPECT_EQ(p.Valores, (QVariantList{1}));
+  const TSentenciaConsulta c = sentencia(Q("EMP1414"), Q("EJE"), Q("FIJ,OBS"), FiltroCierrePaginas(Q(" 2014 ")));
+  EXPECT_EQ(c.Valores, (QVariantList{Q("2014")}));
+  EXPECT_EQ(c.SQL.count(QLatin1Char('?')), 1) << c.SQL.toStdString();
+}
 
 // ---- The steps printed, on the local engine ----
 

@@ -205,6 +205,17 @@ TEST_P(P42Test, AFileOfTheBankImportsItsMovementsOfThePeriodPairedAtOnce) {
 // that day; one dated the next day stays unpaired; a journal line paired
 // elsewhere (LINPUN 1) is never taken. A line deleted and the statement
 // saved frees its journal line; the statement deleted frees them all.
+// A statement without its subaccount is not saved: the record bar's
+// required-field message, the focus on the subaccount, nothing written.
+TEST_P(P42Test, AStatementWithoutItsSubaccountIsNotSaved) {
+  Abrir();
+  Teclear(p->Extracto, QStringLiteral("1"));
+  Mensajes().Limpiar();
+  EXPECT_FALSE(p->Barra1->Grabacion());
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Faltan datos para grabar registro|"}) << Vistos();
+  EXPECT_TRUE(e->Filas(93, QStringLiteral("EJE,CTA,COD")).isEmpty());
+}
+
 TEST_P(P42Test, TheMarksFollowTheLinesAsSaved) {
   Apunte(1, 20240315, 0, 50);
   Apunte(2, 20240315, 0, 50, 1);

@@ -25,6 +25,7 @@
 #include "data/Importes.h"
 #include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/IngresosGastosAbreviado2014.h"
+#include "statements/data/IngresosGastosCooperativa.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
 
 namespace {
@@ -52,13 +53,16 @@ struct TCasoSumas {
   QList<TApunteEstado> Ordinarios;
   QList<TApunteEstado> Cierre;
   QStringList Esperado;
+  // The member whose rule of the closing entry applies.
+  const TMiembroIngresosGastos& (*Miembro)() = &MiembroIngresosGastosAbreviado;
 };
 
 class CalculoIngresosGastosSumas : public ::testing::TestWithParam<TCasoSumas> {};
 
 TEST_P(CalculoIngresosGastosSumas, Casillas) {
   const TCasoSumas& c = GetParam();
-  EXPECT_EQ(NoNulas(SumarIngresosGastos(LineasIngresosGastos(c.Definicion), c.Ordinarios, c.Cierre, 8, kEuros)),
+  EXPECT_EQ(NoNulas(SumarIngresosGastos(c.Miembro(), LineasIngresosGastos(c.Definicion), c.Ordinarios, c.Cierre, 8,
+                                        kEuros)),
             c.Esperado);
 }
 
@@ -109,7 +113,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {{50050, "", ""}, {50060, "8", ""}},
                    {{"80000000", 0.004, 0}, {"80000000", 0.004, 0}, {"80000000", 0.004, 0}},
                    {},
-                   {}}),
+                   {}},
+        // The cooperatives' abbreviated form has no result line: both
+        // passes feed every line, the last one included.
+        TCasoSumas{"CooperativaAbreviadaAmbasPasadas",
+                   {{1, "129", ""}, {11, "129", ""}},
+                   kOrdinarios129,
+                   kCierre1000,
+                   {"1=74975", "11=74975"},
+                   &MiembroIngresosGastosAbreviadoCooperativa},
+        // The normal form's result is line 1: the closing entry feeds it
+        // alone, whatever the highest definition line (15 here keeps its
+        // ordinary movements).
+        TCasoSumas{"CooperativaNormalResultadoEnLinea1",
+                   {{1, "129", ""}, {8, "94", ""}, {15, "-836,-837", ""}},
+                   {{"12900000", 0, 250.25}, {"94000000", 0, 400}, {"83600000", 0, 30}, {"83700000", 10, 0}},
+                   {{"12900000", 1000, 0}, {"83600000", 7, 0}},
+                   {"1=100000", "8=40000", "15=2000"},
+                   &MiembroIngresosGastosNormalCooperativa}),
     [](const auto& i) { return std::string(i.param.Nombre); });
 
 // More than 300 rows and more than 30 items are read, never out of range.
@@ -121,7 +142,8 @@ TEST(CalculoIngresosGastosCapacidad, DefinicionLarga) {
   d.append({400, items.join(QLatin1Char(',')), QString()});
   const QList<TLineaIngresosGastos> l = LineasIngresosGastos(d);
   ASSERT_EQ(l.size(), 321);
-  const QMap<int, double> s = SumarIngresosGastos(l, {{"10000000", 1, 0}, {"70000000", 0, 1}}, {}, 8, kEuros);
+  const QMap<int, double> s = SumarIngresosGastos(MiembroIngresosGastosAbreviado(), l,
+                                                  {{"10000000", 1, 0}, {"70000000", 0, 1}}, {}, 8, kEuros);
   EXPECT_EQ(C(s.value(320)), 100);
   EXPECT_EQ(C(s.value(400)), -3400);
 }
@@ -419,6 +441,34 @@ TEST_P(CalculoIngresosGastosBD, TiposDeAsientoDobleYFechas) {
             (QStringList{"50010=10000", "50011=10000", "59200=10000", "59400=10000"}));
 }
 
+// The cooperatives' forms on the line boxes: the abbreviated one sums the
+// closing entry and an ordinary debit of 129 into line 1, the normal one
+// the closing entry alone; both store line + 0 with the first line always.
+TEST_P(CalculoIngresosGastosBD, CooperativasCierreSegunSuLineaDeResultado) {
+  Preparar();
+  Definir(26, {{1, "129"}, {4, "-940"}});
+  Definir(33, {{1, "129"}, {6, "-940"}});
+  Asiento("2015", "A", 90, 20150601, {{"12900000", 50, 0}, {"57200000", 0, 50}});
+  Asiento("2015", "A", 91, 20150602, {{"94000000", 0, 10}, {"57200000", 10, 0}});
+  const TColumnaIngresosGastos a = Calcular(MiembroIngresosGastosAbreviadoCooperativa(), SeleccionIG());
+  EXPECT_EQ(NoNulas(a), (QStringList{"1=38952", "4=1000", "7=1000", "13=39952"}));
+  const TColumnaIngresosGastos n = Calcular(MiembroIngresosGastosNormalCooperativa(), SeleccionIG());
+  EXPECT_EQ(NoNulas(n), (QStringList{"1=33952", "6=1000", "9=1000", "17=34952"}));
+  QString error;
+  ASSERT_TRUE(TDocumentoCuentasAnuales::Grabar(
+      "2015", 40, FilasDocumentoIngresosGastos(MiembroIngresosGastosNormalCooperativa(), {}, n, {{8, "N"}}), error));
+  QStringList filas;
+  for (const TFilaDocumento& f : TDocumentoCuentasAnuales::Leer("2015", 40, TFamiliaCasillas::Linea))
+    filas << QStringLiteral("%1=%2%3").arg(f.Casilla).arg(C(f.Importe)).arg(f.Texto);
+  EXPECT_EQ(filas, (QStringList{"1=0", "1001=33952", "1006=1000", "1009=1000", "1017=34952", "2008=0N"}));
+  TColumnaIngresosGastos ac, an;
+  QMap<int, QString> notas;
+  LeerFilasIngresosGastos(MiembroIngresosGastosNormalCooperativa(),
+                          TDocumentoCuentasAnuales::Leer("2015", 40, TFamiliaCasillas::Linea), ac, an, notas);
+  EXPECT_EQ(NoNulas(an), NoNulas(n));
+  EXPECT_EQ(notas.value(8), QStringLiteral("N"));
+}
+
 // An exercise without its closing entry: line A is 0 and the document is
 // still stored, with line A's row.
 TEST_P(CalculoIngresosGastosBD, EjercicioSinCierre) {
@@ -446,27 +496,33 @@ TEST_P(CalculoIngresosGastosBD, AnteriorSinBaseOtraNoSuma) {
 TEST_P(CalculoIngresosGastosBD, SentenciasNoCrecen) {
   Preparar();
   Definir(21, {{50010, "-9"}, {59100, "129"}});
+  Definir(26, {{1, "129"}, {2, "-9"}});
+  Definir(33, {{1, "129"}, {3, "-9"}});
   int asiento = 100;
   // The 2010 member over the whole exercise, the 2014 one with the
-  // options' dates, D mark and series.
-  for (const TMiembroIngresosGastos* miembro : {&MiembroIngresosGastosAbreviado(), &MiembroIngresosGastosAbreviado2014()}) {
-  const TMiembroIngresosGastos& m = *miembro;
-  const QList<TLineaIngresosGastos> l = LineasIngresosGastos(LeerTipoLibro(m.Tipo));
-  auto contar = [&](int Lineas) {
-    QList<TApunte> a2;
-    for (int k = 0; k < Lineas / 2; ++k) {
-      a2.append({"94000000", 0, 1});
-      a2.append({"57200000", 1, 0});
-    }
-    Sql(QStringLiteral("DELETE FROM \"%1\" WHERE CTA='94000000'").arg(Tabla(7)));
-    Asiento("2015", "A", ++asiento, 20150301, a2);
-    const int antes = ConexionPrograma()->SentenciasEjecutadas;
-    EXPECT_EQ(C(ImportesIngresosGastos(7, m, l, SeleccionIG(), 8, kEuros).value(50010)), Lineas / 2 * 100);
-    return ConexionPrograma()->SentenciasEjecutadas - antes;
-  };
-  contar(20);
-  const int pocas = contar(20);
-  EXPECT_EQ(contar(2000), pocas) << m.Pantalla;
+  // options' dates, D mark and series, the cooperatives' on their lines.
+  for (const auto& [miembro, casilla] : std::initializer_list<std::pair<const TMiembroIngresosGastos*, int>>{
+           {&MiembroIngresosGastosAbreviado(), 50010},
+           {&MiembroIngresosGastosAbreviado2014(), 50010},
+           {&MiembroIngresosGastosAbreviadoCooperativa(), 2},
+           {&MiembroIngresosGastosNormalCooperativa(), 3}}) {
+    const TMiembroIngresosGastos& m = *miembro;
+    const QList<TLineaIngresosGastos> l = LineasIngresosGastos(LeerTipoLibro(m.Tipo));
+    auto contar = [&](int Lineas) {
+      QList<TApunte> a2;
+      for (int k = 0; k < Lineas / 2; ++k) {
+        a2.append({"94000000", 0, 1});
+        a2.append({"57200000", 1, 0});
+      }
+      Sql(QStringLiteral("DELETE FROM \"%1\" WHERE CTA='94000000'").arg(Tabla(7)));
+      Asiento("2015", "A", ++asiento, 20150301, a2);
+      const int antes = ConexionPrograma()->SentenciasEjecutadas;
+      EXPECT_EQ(C(ImportesIngresosGastos(7, m, l, SeleccionIG(), 8, kEuros).value(casilla)), Lineas / 2 * 100);
+      return ConexionPrograma()->SentenciasEjecutadas - antes;
+    };
+    contar(20);
+    const int pocas = contar(20);
+    EXPECT_EQ(contar(2000), pocas) << m.Pantalla;
   }
 }
 

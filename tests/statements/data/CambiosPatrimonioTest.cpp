@@ -21,6 +21,7 @@
 #include "statements/data/CambiosPatrimonio.h"
 #include "statements/data/CambiosPatrimonio2014.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
+#include "statements/data/PatrimonioCooperativa.h"
 
 namespace {
 
@@ -101,7 +102,49 @@ INSTANTIATE_TEST_SUITE_P(
                      {{51405, 1}, {52105, 3}},
                      521,
                      5,
-                     {{51605, 300}, {61105, 400}, {61405, 400}}}),
+                     {{51605, 300}, {61105, 400}, {61405, 400}}},
+        // The cooperatives' abbreviated grid: row 02 of column 03 gives B)
+        // (A) not 0), II, C), D) (C) not 0), II of N and E) in column 03
+        // only (column 05 keeps a B) that its A) would change), then the
+        // totals of every row in column 12.
+        TCasoTotales{"CooperativaAbreviadaFila02",
+                     &MiembroPatrimonioAbreviadoCooperativa,
+                     {{103, 100}, {203, 7}, {303, 1}, {703, 5}, {803, -2}, {1003, 3}, {1203, 1}, {1703, 4},
+                      {2003, 2}, {105, 10}, {405, 50}},
+                     2,
+                     3,
+                     {{403, 10800}, {603, 300}, {1103, 11400}, {1403, 11500}, {1603, 400}, {2103, 12100},
+                      {405, 5000}, {112, 11000}, {412, 15800}, {2112, 12100}}},
+        // A box of row 12 or 13 leaves C) and gives D); with C) at 0 a
+        // typed D) stays.
+        TCasoTotales{"CooperativaAbreviadaDSinC",
+                     &MiembroPatrimonioAbreviadoCooperativa,
+                     {{404, 5}, {1404, 30}, {1204, 1}},
+                     12,
+                     4,
+                     {{1104, 0}, {1404, 3000}, {2104, 3000}, {1412, 3000}}},
+        TCasoTotales{"CooperativaAbreviadaDConC",
+                     &MiembroPatrimonioAbreviadoCooperativa,
+                     {{404, 5}, {1104, 20}, {1304, 1}},
+                     13,
+                     4,
+                     {{1104, 2000}, {1404, 2100}, {2104, 2100}}},
+        // The PYME grid: its C) adds rows 04 to 07 and 11, E) rows 15 to 18
+        // and 22; the total is column 11.
+        TCasoTotales{"CooperativaPymeFila02",
+                     &MiembroPatrimonioPymeCooperativa,
+                     {{103, 100}, {203, 7}, {603, 2}, {803, 5}, {1103, 3}, {1303, 1}, {1703, 6}, {1903, 4},
+                      {2203, 2}},
+                     2,
+                     3,
+                     {{403, 10700}, {703, 500}, {1203, 11700}, {1503, 11800}, {1803, 400}, {2303, 13000},
+                      {2311, 13000}, {1211, 11700}}},
+        TCasoTotales{"CooperativaPymeDSinC",
+                     &MiembroPatrimonioPymeCooperativa,
+                     {{1504, 30}, {1404, 1}},
+                     14,
+                     4,
+                     {{1204, 0}, {1504, 3000}, {2304, 3000}}}),
     [](const auto& i) { return std::string(i.param.Nombre); });
 
 // The SME grid has no column 10: nothing computes or totals it.
@@ -181,6 +224,53 @@ TEST(CambiosPatrimonio, TraspasoALaRejilla) {
   EXPECT_EQ(C(p.value(52808)), 2000);
   EXPECT_EQ(C(p.value(62808)), 3000);
   EXPECT_EQ(p.value(51508), 0.0);
+}
+
+// The cooperatives' grids: the balances on their own rows, column 06 the
+// result (-B and C of N-1, -D and E of N), every other column C - B and
+// E - D on the rows of the other variations; a zero never -0.
+TEST(CambiosPatrimonio, TraspasoCooperativas) {
+  const QList<TLineaPatrimonio> lineas{{1, {}}, {6, {}}};
+  QList<TSaldosPatrimonio> saldos(2);
+  saldos[0] = {90, 100, 120, 120, 150};
+  saldos[1] = {0, 0, 20, 20, 30};
+  TRejillaPatrimonio g;
+  TraspasarImportesPatrimonio(MiembroPatrimonioAbreviadoCooperativa(), lineas, saldos, g, kEuros);
+  EXPECT_EQ(NoNulas(g), (QStringList{"101=9000", "401=10000", "506=2000", "1001=2000", "1101=12000", "1106=2000",
+                                     "1401=12000", "1406=2000", "1506=3000", "2001=3000", "2006=-2000", "2101=15000",
+                                     "2106=3000"}));
+  EXPECT_FALSE(std::signbit(g.value(1006)));
+  TRejillaPatrimonio p;
+  TraspasarImportesPatrimonio(MiembroPatrimonioPymeCooperativa(), lineas, saldos, p, kEuros);
+  EXPECT_EQ(NoNulas(p), (QStringList{"101=9000", "401=10000", "506=2000", "1101=2000", "1201=12000", "1206=2000",
+                                     "1501=12000", "1506=2000", "1606=3000", "2201=3000", "2206=-2000", "2301=15000",
+                                     "2306=3000"}));
+}
+
+// Four-digit boxes stored as row x 100 + column: the all-zero grid is the
+// one box 101; a stored box outside the grid (row 22 of the abbreviated
+// form, column 12 of the PYME one) is skipped; the years in the titles.
+TEST(CambiosPatrimonio, CooperativasCasillasDocumentoYTitulos) {
+  const TMiembroPatrimonio& a = MiembroPatrimonioAbreviadoCooperativa();
+  const TMiembroPatrimonio& p = MiembroPatrimonioPymeCooperativa();
+  EXPECT_EQ(NombreCasillaPatrimonio(a, 1, 1), QStringLiteral("Cas0101"));
+  EXPECT_EQ(NombreCasillaPatrimonio(p, 23, 11), QStringLiteral("Cas2311"));
+  const QList<TFilaDocumento> vacio = FilasDocumentoPatrimonio(a, {});
+  ASSERT_EQ(vacio.size(), 1);
+  EXPECT_EQ(vacio.first().Casilla, 101);
+  const QList<TFilaDocumento> filas{{2112, false, 5, {}}, {2212, false, 6, {}}, {2311, false, 7, {}},
+                                    {2312, false, 8, {}}};
+  EXPECT_EQ(NoNulas(RejillaDocumentoPatrimonio(a, filas)), QStringList{"2112=500"});
+  EXPECT_EQ(NoNulas(RejillaDocumentoPatrimonio(p, filas)), QStringList{"2311=700"});
+  QStringList titulos;
+  for (const TFilaPatrimonio& f : p.Filas)
+    if (!f.TituloAno.isEmpty()) titulos << TituloFilaPatrimonio(f, 2014);
+  EXPECT_EQ(titulos, (QStringList{"A) SALDO FINAL EJERCICIO 2012", "I. Ajustes cambios criterio 2012",
+                                  "II. Ajustes por errores 2012", "B) SALDO AJUSTADO INICIO 2013",
+                                  "C) SALDO FINAL EJERCICIO 2013", "I. Ajustes cambios criterio 2013",
+                                  "II. Ajustes por errores 2013", "D) SALDO AJUSTADO INICIO 2014",
+                                  "E) SALDO FINAL EJERCICIO 2014"}));
+  EXPECT_EQ(p.Filas.at(11).Titulo, QStringLiteral("C) SALDO, FINAL DEL AÑO N-1"));
 }
 
 // An all-zero grid is stored as the single box 51101; a document read
@@ -301,7 +391,7 @@ class CambiosPatrimonioBD : public EjemploEstadosBD {
     const QList<TLineaPatrimonio> l = LineasPatrimonio(m, LeerTipoLibro(m.Tipo));
     TRejillaPatrimonio g;
     TraspasarImportesPatrimonio(m, l, SaldosPatrimonio(*a, l, QStringLiteral("2015"), 8, kEuros, Series), g, kEuros);
-    CalcularTotalesPatrimonio(m, 511, 1, g, kEuros);
+    CalcularTotalesPatrimonio(m, m.Filas.first().Fila, 1, g, kEuros);
     return g;
   }
   QList<int> Guardadas(const TMiembroPatrimonio& m, const TRejillaPatrimonio& g) {
@@ -343,6 +433,27 @@ TEST_P(CambiosPatrimonioBD, PymeYNormalDelEjemplo) {
   // An activity with no series reads no line.
   EXPECT_EQ(NoNulas(Calcular(MiembroPatrimonioNormal(), QStringList{})), QStringList());
   EXPECT_EQ(C(Calcular(MiembroPatrimonioNormal(), QStringList{"A", "AUT"}).value(62513)), 333952);
+}
+
+// The cooperatives' abbreviated grid over the example: the same balances
+// as the 2010 abbreviated grid on its own rows and columns (capital in
+// column 01, the result in column 06), stored as four-digit boxes.
+TEST_P(CambiosPatrimonioBD, CooperativaAbreviadaDelEjemplo) {
+  Preparar();
+  for (const auto& [num, ctas] : std::initializer_list<std::pair<int, const char*>>{{1, "100"}, {6, "129"}})
+    Fila(9, {{"TIP", 27}, {"NUM", num}, {"CTAS", ctas}, {"CONTRA", ""}});
+  const TMiembroPatrimonio& m = MiembroPatrimonioAbreviadoCooperativa();
+  const QList<TLineaPatrimonio> l = LineasPatrimonio(m, LeerTipoLibro(m.Tipo));
+  TRejillaPatrimonio g;
+  TraspasarImportesPatrimonio(m, l, SaldosPatrimonio(*a, l, QStringLiteral("2015"), 8, kEuros), g, kEuros);
+  CalcularTotalesPatrimonio(m, 1, 1, g, kEuros);
+  EXPECT_EQ(NoNulas(g), (QStringList{"1401=300000", "1412=300000", "1506=33952", "1512=33952", "2101=300000",
+                                     "2106=33952", "2112=333952"}));
+  QString error;
+  ASSERT_TRUE(TDocumentoCuentasAnuales::Grabar("2015", 34, FilasDocumentoPatrimonio(m, g), error)) << error.toStdString();
+  QList<int> r;
+  for (const TFilaDocumento& f : TDocumentoCuentasAnuales::Leer("2015", 34, TFamiliaCasillas::Rejilla4)) r << f.Casilla;
+  EXPECT_EQ(r, (QList<int>{101, 1401, 1412, 1506, 1512, 2101, 2106, 2112}));
 }
 
 // Lines of the D set and entries other than the opening and closing never
@@ -394,27 +505,32 @@ TEST_P(CambiosPatrimonioBD, EjercicioSinCierre) {
 }
 
 // One query per exercise and one for the definition: the same count for 20
-// and 2,000 entry lines.
+// and 2,000 entry lines, on the 2010 grid and on the cooperatives'.
 TEST_P(CambiosPatrimonioBD, SentenciasNoCrecen) {
   Preparar();
   Definir(22);
+  Fila(9, {{"TIP", 27}, {"NUM", 1}, {"CTAS", "100"}, {"CONTRA", ""}});
   int asiento = 100;
-  auto contar = [this, &asiento](int Lineas) {
-    Sql(QStringLiteral("DELETE FROM \"%1\" WHERE ASITIP=3").arg(Tabla(7)));
-    QList<TApunte> l;
-    for (int k = 0; k < Lineas / 2; ++k) {
-      l.append({"57200000", 1, 0});
-      l.append({"10000000", 0, 1});
-    }
-    Asiento("2015", "A", ++asiento, 20150101, l, "", 3);
-    const int antes = ConexionPrograma()->SentenciasEjecutadas;
-    const TRejillaPatrimonio g = Calcular(MiembroPatrimonioAbreviado());
-    EXPECT_EQ(C(g.value(61401)), Lineas / 2 * 100);
-    return ConexionPrograma()->SentenciasEjecutadas - antes;
-  };
-  contar(20);
-  const int pocas = contar(20);
-  EXPECT_EQ(contar(2000), pocas);
+  for (const auto& [miembro, casilla] : std::initializer_list<std::pair<const TMiembroPatrimonio*, int>>{
+           {&MiembroPatrimonioAbreviado(), 61401}, {&MiembroPatrimonioAbreviadoCooperativa(), 1401}}) {
+    const TMiembroPatrimonio& m = *miembro;
+    auto contar = [&](int Lineas) {
+      Sql(QStringLiteral("DELETE FROM \"%1\" WHERE ASITIP=3").arg(Tabla(7)));
+      QList<TApunte> l;
+      for (int k = 0; k < Lineas / 2; ++k) {
+        l.append({"57200000", 1, 0});
+        l.append({"10000000", 0, 1});
+      }
+      Asiento("2015", "A", ++asiento, 20150101, l, "", 3);
+      const int antes = ConexionPrograma()->SentenciasEjecutadas;
+      const TRejillaPatrimonio g = Calcular(m);
+      EXPECT_EQ(C(g.value(casilla)), Lineas / 2 * 100);
+      return ConexionPrograma()->SentenciasEjecutadas - antes;
+    };
+    contar(20);
+    const int pocas = contar(20);
+    EXPECT_EQ(contar(2000), pocas) << m.Pantalla;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CambiosPatrimonioBD, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);

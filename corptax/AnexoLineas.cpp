@@ -1,0 +1,90 @@
+#include "corptax/AnexoLineas.h"
+
+#include <QEvent>
+
+#include "app/AlturaVentanas.h"
+#include "controls/Entrada.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+#include "recordbar/ManejadoresPantalla.h"
+
+namespace {
+
+QStringList BotonesLineas() {
+  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QString(), QStringLiteral("3*")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("Diskette*Grabar") << QStringLiteral("Borrado*Borrar") << QStringLiteral("Nuevo*Nueva línea");
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
+}  // namespace
+
+TFAnexoLineas::TFAnexoLineas(QWidget* Propietario, const TDisenoAnexoLineas& Diseno)
+    : TFormulario(Propietario), diseno_(Diseno) {
+  setObjectName(diseno_.Nombre);
+  setWindowTitle(diseno_.Titulo);
+  // FormCreate: the height of the window's layout kind.
+  const int alto = AlturaVentana(diseno_.TipoAltura, false);
+  resize(diseno_.Ancho, alto > 0 ? alto : 460);
+  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
+  Barra1->move(8, 4);
+  Periodo = new TEntradaConsulta(this, this,
+                                 {.Name = QStringLiteral("Periodo"),
+                                  .Left = 8,
+                                  .Top = 48,
+                                  .Barra = 1,
+                                  .Field = QStringLiteral("EJE"),
+                                  .FicheroSalida = 20,
+                                  .CampoEntrada1 = QStringLiteral("COD"),
+                                  .CampoSalida1 = QStringLiteral("NOM"),
+                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
+                                  .Mayusculas = true,
+                                  .LongitudEdit = 5,
+                                  .Titulo = QStringLiteral("Periodo contable"),
+                                  .TituloEsp = 130,
+                                  .WidthEntrada = 60,
+                                  .WidthSalida = 250});
+  Linea = new TEntrada(this, this,
+                       {.Name = QStringLiteral("Linea"), .Barra = 1, .Field = diseno_.ColumnaLinea, .Tipo = Entero,
+                        .LongitudEdit = 4, .Visible = false});
+  Tabla1 = new TTabla(this, this,
+                      {.Name = QStringLiteral("Tabla1"), .Left = 4, .Top = 78, .Width = diseno_.Ancho - 8, .Lineas = 5});
+  Tabla1->setColumns(diseno_.Columnas);
+}
+
+TFAnexoLineas::~TFAnexoLineas() = default;
+
+void TFAnexoLineas::Completar(TControlDatos* CampoFoco, std::function<void()> ManejadorPeriodo) {
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Fichero = diseno_.Fichero,
+                   .Botones = BotonesLineas(),
+                   .Grid = Tabla1,
+                   .CampoClavePrimera = Periodo,
+                   .CampoClaveSegunda = Linea,
+                   .CampoFoco = CampoFoco,
+                   .Ultimo = true,
+                   .Construir = true});
+  ciclo_ = std::make_unique<TCicloAnexo>(
+      this, Barra1, Periodo,
+      TCicloAnexo::TVariante{.Lineas = true, .AvisaDesdeMenu = false, .ReleeDesdeMenu = false,
+                             .AvisaAlCerrar = diseno_.AvisaAlCerrar},
+      std::move(ManejadorPeriodo));
+  Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { ciclo_->AntesdeGrabar(); };
+  Barra1->OnDespuesdeBorrar = [this](QObject*) { ciclo_->DespuesdeBorrar(); };
+  OnShow = MostrarVentana;
+  OnClose = [this](QObject* Sender, TCloseAction& Action) {
+    ConfirmarCierreVentana(Sender, Action);
+    if (Action != caNone) ciclo_->Cerrada();
+  };
+  Loaded();
+}
+
+void TFAnexoLineas::PrimeraVez() {
+  if (ciclo_) ciclo_->Activar();
+}
+
+bool TFAnexoLineas::event(QEvent* Evento) {
+  if (Evento->type() == QEvent::WindowActivate && Activada() && ciclo_) ciclo_->Activar();
+  return TFormulario::event(Evento);
+}

@@ -1,0 +1,226 @@
+#include "statements/data/IngresosGastosCooperativa.h"
+
+#include <utility>
+
+#include "statements/data/IngresosGastosAbreviado2014.h"
+
+namespace {
+
+QString Txt(const char* Texto) { return QString::fromUtf8(Texto); }
+
+TFilaIngresosGastos Fila(int Casilla, const char* Titulo, bool Calculada = false) {
+  return {Casilla, Txt(Titulo), Calculada};
+}
+
+TMiembroIngresosGastos ConstruirAbreviado() {
+  TMiembroIngresosGastos m;
+  m.Pantalla = 259;
+  m.Caption = Txt("Ingresos y Gastos Abreviado");
+  m.Tipo = 26;
+  m.Documento = 33;
+  m.Familia = TFamiliaCasillas::Linea;
+  // No result line: the closing entry counts on every line.
+  m.CasillaCierre = 0;
+  m.Opciones = true;
+  m.Filas = {Fila(1, "A) RESULTADO DE LA CUENTA DE PÉRDIDAS Y GANANCIAS"),
+             Fila(2, "I. Por valoración de instrumentos financieros"),
+             Fila(3, "II. Por coberturas de flujos de efectivo"),
+             Fila(4, "III. Subvenciones, donaciones y legados recibidos"),
+             Fila(5, "IV. Por ganancias y pérdidas actuariales y otros ajustes"),
+             Fila(6, "V. Efecto impositivo"),
+             Fila(7, "B) TOTAL INGRESOS Y GASTOS IMPUTADOS DIRECTAMENTE EN EL PATRIMONIO NETO", true),
+             Fila(8, "VI. Por valoración de instrumentos financieros"),
+             Fila(9, "VII. Por coberturas de flujos de efectivo"),
+             Fila(10, "VIII. Subvenciones, donaciones y legados recibidos"),
+             Fila(11, "IX. Efecto impositivo"),
+             Fila(12, "C) TOTAL TRANSFERENCIAS A LA CUENTA DE PERDIDAS Y GANANCIAS", true),
+             Fila(13, "TOTAL DE INGRESOS Y GASTOS RECONOCIDOS (A+B+C)", true)};
+  m.Totales = {{7, {2, 3, 4, 5, 6}}, {12, {8, 9, 10, 11}}, {13, {1, 7, 12}}};
+  return m;
+}
+
+TMiembroIngresosGastos ConstruirNormal() {
+  TMiembroIngresosGastos m;
+  m.Pantalla = 273;
+  m.Caption = Txt("Ingresos y Gastos Normal");
+  m.Tipo = 33;
+  m.Documento = 40;
+  m.Familia = TFamiliaCasillas::Linea;
+  // Line 1 is the year's result: the closing entry feeds it alone.
+  m.CasillaCierre = 1;
+  m.Opciones = true;
+  m.Filas = {Fila(1, "A) RESULTADO DE LA CUENTA DE PÉRDIDAS Y GANANCIAS"),
+             Fila(2, "I. Por valoración de instrumentos financieros", true),
+             Fila(3, "1. Activos financieros disponibles para la venta"),
+             Fila(4, "2. Otros ingresos/gastos"),
+             Fila(5, "II. Por coberturas de flujos de efectivo"),
+             Fila(6, "III. Subvenciones, donaciones y legados recibidos"),
+             Fila(7, "IV. Por ganancias y pérdidas actuariales y otros ajustes"),
+             Fila(8, "V. Efecto impositivo"),
+             Fila(9, "B) TOTAL INGRESOS Y GASTOS IMPUTADOS DIRECTAMENTE EN EL PATRIMONIO NETO", true),
+             Fila(10, "VI. Por valoración de instrumentos financieros", true),
+             Fila(11, "1. Activos financieros disponibles para la venta"),
+             Fila(12, "2. Otros ingresos/gastos"),
+             Fila(13, "VII. Por coberturas de flujos de efectivo"),
+             Fila(14, "VIII. Subvenciones, donaciones y legados recibidos"),
+             Fila(15, "IX. Efecto impositivo"),
+             Fila(16, "C) TOTAL TRANSFERENCIAS A LA CUENTA DE PERDIDAS Y GANANCIAS", true),
+             Fila(17, "TOTAL DE INGRESOS Y GASTOS RECONOCIDOS (A+B+C)", true)};
+  m.Totales = {{2, {3, 4}}, {9, {2, 5, 6, 7, 8}}, {10, {11, 12}}, {16, {10, 13, 14, 15}}, {17, {1, 9, 16}}};
+  return m;
+}
+
+// The statement's lines, boxes and totals over a frame member's settings.
+void PonerLineas(TMiembroEstado& m, const TMiembroIngresosGastos& Ingresos) {
+  const TMiembroEstado propio = MiembroEstadoIngresosGastos(Ingresos);
+  m.Pantalla = propio.Pantalla;
+  m.Documento = propio.Documento;
+  m.Tipo = propio.Tipo;
+  m.Familia = propio.Familia;
+  m.Regla = propio.Regla;
+  m.TextoProgreso = propio.TextoProgreso;
+  m.Lineas = propio.Lineas;
+  m.Totales = propio.Totales;
+}
+
+// Screen 255's settings with this statement, pack and page code, and no
+// corporate-tax warning after a save or a delete.
+TMiembroEstado ConstruirEstadoAbreviado() {
+  TMiembroEstado m = MiembroEstadoIngresosGastosAbreviado2014();
+  PonerLineas(m, MiembroIngresosGastosAbreviadoCooperativa());
+  m.Paso = 17;
+  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2015\\ABREVIADOCOOPERATIVA\\");
+  m.Descarga = QStringLiteral("CUENTAS2015ABREVIADO");
+  m.Informe = QStringLiteral("ECPN_A_ABREVIADO");
+  m.Fondo = QStringLiteral("iECPN_A_ABREVIADO");
+  m.AvisoImpuestoGrabado = false;
+  return m;
+}
+
+TMiembroEstado ConstruirEstadoNormal() {
+  TMiembroEstado m;
+  PonerLineas(m, MiembroIngresosGastosNormalCooperativa());
+  m.Paso = 24;
+  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2015\\NORMALCOOPERATIVA\\");
+  m.Descarga = QStringLiteral("CUENTAS2015NORMALCOO");
+  m.Informe = QStringLiteral("ECPN_A_NORMAL");
+  m.Fondo = QStringLiteral("IECPN_A_NORMAL");
+  m.FondoPorPagina = false;
+  m.Paginas = 1;
+  m.EtiquetaEuros = false;
+  m.AsuntoCorreo = Txt("Estado cambios en el patrimonio neto normal. Ingresos y gastos. Periodo Contable ");
+  m.NombrePdf = Txt("Estado normal de ingresos y gastos ejercicio ");
+  m.SinContabilidad = TSinContabilidad::VeroVaOUnoTres;
+  m.TituloPeriodo = Txt("Periodo contable");
+  m.EnlaceImpuesto = false;
+  m.AvisoImpuestoGrabado = false;
+  m.MarcaCambio = true;
+  m.NotasAnterior = true;
+  m.PaginasImagen = true;
+  m.CondicionEjercicio = true;
+  m.CerradoSoloConCierre = true;
+  m.SoloOcultaOpciones = true;
+  m.LimpiarAlCalcular = true;
+  m.ActividadCeroAlCargar = true;
+  m.PrefijoAno = Txt("Ejercicio ");
+  m.ConfirmacionBorrado = Txt("Confirme que desea eliminar el documento");
+  m.VaciarAlBorrar = true;
+  return m;
+}
+
+// One page of 750 pixels with each line's boxes at its top.
+TPaginaPantalla Pagina(const TMiembroIngresosGastos& Ingresos, const QString& Imagen,
+                       std::initializer_list<std::pair<int, int>> Filas) {
+  TPaginaPantalla pg;
+  pg.Alto = 750;
+  pg.Imagen = Imagen;
+  pg.Foco = NombreCasillaIngresosGastos(Ingresos, 1, QStringLiteral("AC"));
+  for (const auto& [linea, arriba] : Filas)
+    pg.Filas << TFilaPantalla{NombreCasillaIngresosGastos(Ingresos, linea, QString()), arriba};
+  return pg;
+}
+
+TDisposicionPaginas ConstruirDisposicionAbreviado() {
+  TDisposicionPaginas d = DisposicionIngresosGastosAbreviado2014();
+  d.Paginas = {Pagina(MiembroIngresosGastosAbreviadoCooperativa(), QStringLiteral("PECPN_A_ABREVIADO"),
+                      {{1, 56},
+                       {2, 102},
+                       {3, 124},
+                       {4, 146},
+                       {5, 169},
+                       {6, 191},
+                       {7, 214},
+                       {8, 268},
+                       {9, 291},
+                       {10, 314},
+                       {11, 336},
+                       {12, 371},
+                       {13, 394}})};
+  return d;
+}
+
+TDisposicionPaginas ConstruirDisposicionNormal() {
+  TDisposicionPaginas d;
+  d.TipoAltura = 0;
+  d.AnchoVentana = 777;
+  d.XActual = 424;
+  d.XAnterior = 546;
+  d.XNotas = 667;
+  d.AnchoImporte = 120;
+  d.AnchoNota = 79;
+  d.AltoCasilla = 19;
+  d.ArribaAnos = 34;
+  d.ArribaNotas = 16;
+  d.TituloNotas = QStringLiteral("NOTAS DE LA MEMORIA");
+  d.Paginas = {Pagina(MiembroIngresosGastosNormalCooperativa(), QStringLiteral("PECPN_A_NORMAL"),
+                      {{1, 57},
+                       {2, 102},
+                       {3, 125},
+                       {4, 148},
+                       {5, 170},
+                       {6, 193},
+                       {7, 216},
+                       {8, 238},
+                       {9, 261},
+                       {10, 306},
+                       {11, 329},
+                       {12, 352},
+                       {13, 374},
+                       {14, 397},
+                       {15, 420},
+                       {16, 443},
+                       {17, 466}})};
+  return d;
+}
+
+}  // namespace
+
+const TMiembroIngresosGastos& MiembroIngresosGastosAbreviadoCooperativa() {
+  static const TMiembroIngresosGastos m = ConstruirAbreviado();
+  return m;
+}
+
+const TMiembroEstado& MiembroEstadoIngresosGastosAbreviadoCooperativa() {
+  static const TMiembroEstado m = ConstruirEstadoAbreviado();
+  return m;
+}
+
+const TDisposicionPaginas& DisposicionIngresosGastosAbreviadoCooperativa() {
+  static const TDisposicionPaginas d = ConstruirDisposicionAbreviado();
+  return d;
+}
+
+const TMiembroIngresosGastos& MiembroIngresosGastosNormalCooperativa() {
+  static const TMiembroIngresosGastos m = ConstruirNormal();
+  return m;
+}
+
+const TMiembroEstado& MiembroEstadoIngresosGastosNormalCooperativa() {
+  static const TMiembroEstado m = ConstruirEstadoNormal();
+  return m;
+}
+
+const TDisposicionPaginas& DisposicionIngresosGastosNormalCooperativa() {
+  static const TDisposicionPaginas d = ConstruirDisposicionNormal();
+  return d;
+}

@@ -1,0 +1,179 @@
+// The trial balances of the inventory book as listings: the column design
+// and its tags per level, the sums of a line and of a heading, and on the
+// local engine the listing of the year at the subaccount level and of a
+// quarter at the group level written as the books' parts.
+
+#include "filing/data/ListadoSumasSaldos.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "accounting/Asientos.h"
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "listings/data/DisenoListado.h"
+#include "support/AplicacionInstalada.h"
+#include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+TEST(ListadoSumasSaldos, DisenoDelGrupoYEtiquetas) {
+  EXPECT_EQ(DisenoSumasSaldos(1),
+            (QStringList{"{1}1{4}COD{5}Grupo{7}1{9}2", "{1}1{4}NOM{5}Descripción{7}50{9}1",
+                         "{1}1{4}COD{7}420{8}99{9}14{25}*", "{1}1{4}COD{5}Debe{7}550{8}99{9}14{25}*",
+                         "{1}1{4}COD{5}Haber{7}680{8}99{9}14{25}*", "{1}1{4}COD{5}Saldo deudor{7}810{8}99{9}14{25}*",
+                         "{1}1{4}COD{5}Saldo acreedor{7}940{8}99{9}14{25}*"}));
+  // Each base tag is the first amount column of its heading or of the lines.
+  const struct {
+    int Nivel, Linea;
+    QList<int> Cabeceras;
+  } casos[] = {{1, 3, {}}, {2, 9, {2}}, {3, 15, {2, 8}}, {4, 27, {2, 8, 14}}};
+  for (const auto& c : casos) {
+    const QStringList d = DisenoSumasSaldos(c.Nivel);
+    EXPECT_EQ(EtiquetaLineaSumasSaldos(c.Nivel), c.Linea);
+    ASSERT_GE(d.size(), c.Linea + 4) << c.Nivel;
+    EXPECT_EQ(MarcaEntera(d[c.Linea - 1], 7), 420) << c.Nivel;
+    EXPECT_TRUE(MarcaBooleana(d[c.Linea - 1], 25)) << c.Nivel;
+    EXPECT_EQ(d.size(), c.Linea + 4) << c.Nivel;
+    for (int n = 1; n <= 3; ++n) {
+      const int b = EtiquetaCabeceraSumasSaldos(c.Nivel, n);
+      EXPECT_EQ(b, c.Cabeceras.value(n - 1)) << c.Nivel << " " << n;
+      if (b) EXPECT_EQ(MarcaEntera(d[b - 1], 7), 420) << c.Nivel << " " << n;
+    }
+  }
+  // Level 4 carries the auxiliary account's heading too (never printed).
+  EXPECT_TRUE(DisenoSumasSaldos(4)[18].contains(Q("{4}CTAAUX{5}Cuenta Auxiliar")));
+  EXPECT_TRUE(DisenoSumasSaldos(3)[6].contains(Q("{5}Subgr.")));
+  EXPECT_EQ(FicheroNivelSumasSaldos(4, 2008), 415);
+  EXPECT_EQ(FicheroNivelSumasSaldos(2, 2007), 2);
+}
+
+TEST(ListadoSumasSaldos, SumasDeLineaYDeCabecera) {
+  TAplicacion app;  // sums rounded to the euro's cents
+  app.Moneda = MoEuros;
+  const QList<TApunteSumasSaldos> a{{"4300000", 3, 20140101, 100.0, 0.0},  {"4300001", 0, 20140201, 0.0, 30.0},
+                                    {"4300001", 5, 20141231, 0.0, 70.0},   {"4400000", 4, 20141231, 5.0, 0.0},
+                                    {"4400000", 0, 20140301, 0.0, 0.0},    {"5720000", 0, 20140301, 1.005, 0.0}};
+  // Group 4 with seven digits: 4000000 to 4999999; the closing adds nothing.
+  const TLineaSumasSaldos g = SumasCodigoSumasSaldos(a, Q("4"), 1, 7, false);
+  EXPECT_TRUE(g.Imprimir);
+  EXPECT_DOUBLE_EQ(g.Debe, 100.0);
+  EXPECT_DOUBLE_EQ(g.Haber, 30.0);
+  EXPECT_DOUBLE_EQ(g.Deudor, 70.0);
+  EXPECT_DOUBLE_EQ(g.Acreedor, 0.0);
+  // A subaccount whose only other line is all zeros prints (it has a line)
+  // unless both sums are 0; as a heading that zero line adds nothing.
+  EXPECT_FALSE(SumasCodigoSumasSaldos(a, Q("4400000"), 4, 7, false).Imprimir);
+  EXPECT_FALSE(SumasCodigoSumasSaldos(a, Q("44"), 2, 7, true).Imprimir);
+  EXPECT_TRUE(SumasCodigoSumasSaldos(a, Q("43"), 2, 7, true).Imprimir);
+  const TLineaSumasSaldos c = SumasCodigoSumasSaldos(a, Q("5720000"), 4, 7, false);
+  EXPECT_DOUBLE_EQ(c.Debe, 1.01);
+  EXPECT_FALSE(SumasCodigoSumasSaldos(a, Q("6"), 1, 7, false).Imprimir);
+}
+
+class ListadoSumasSaldosImpreso : public ::testing::Test, public TAplicacionInstalada {
+ protected:
+  void SetUp() override {
+    raiz.CopiarInstalacion();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
+    a->Moneda = MoEuros;
+    ParametrosActual().DigitosPlan = 8;
+    l.Periodo = Q("2014");
+    l.AnoInicio = 2014;
+    l.Papel = false;
+    TEmisionCuentas e;
+    PrepararRutasCuentas(e);
+    l.RutaPDF = e.RutaPDF;
+    QDir(l.RutaPDF).removeRecursively();
+    QDir().mkpath(l.RutaPDF);
+    for (const auto& [f, cod, nom] : {std::tuple{411, "4", "ACREEDORES Y DEUDORES"}, std::tuple{411, "5", "CUENTAS FINANCIERAS"},
+                                      std::tuple{412, "43", "CLIENTES"}, std::tuple{412, "57", "TESORERIA"},
+                                      std::tuple{413, "430", "Clientes"}, std::tuple{413, "572", "Bancos"}}) {
+      TValores v;
+      v.Texto("NOM", Q(nom));
+      if (f >= 412) v.Texto("GRU", Q(cod).left(1));
+      if (f == 413) v.Texto("SUB", Q(cod).left(2));
+      v.GrabarConClave(f, {Q(cod)});
+    }
+    for (const char* s : {"43000001", "43000002", "57200000"})
+      TValores()
+          .Texto("NOM", Q("SUBCUENTA ") + Q(s))
+          .Texto("GRU", Q(s).left(1))
+          .Texto("SUB", Q(s).left(2))
+          .Texto("CTA", Q(s).left(3))
+          .GrabarConClave(415, {Q(s)});
+    Linea(1, "43000001", 20140105, 1200.5, 0, 0);
+    Linea(2, "57200000", 20140105, 0, 1200.5, 0);
+    Linea(3, "43000002", 20140410, 300, 0, 0);
+    Linea(4, "57200000", 20140410, 0, 300, 0);
+    // The closing adds nothing.
+    Linea(5, "43000001", 20141231, 0, 1200.5, 5);
+    Mensajes().Limpiar();
+  }
+  void TearDown() override { CerrarAplicacion(); }
+  using TValores = TValoresAsiento;
+  static void Linea(int Lin, const char* Cuenta, int Fecha, double Debe, double Haber, int Tipo) {
+    TValoresAsiento()
+        .Entero("FEC", Fecha)
+        .Texto("CTA", Q(Cuenta))
+        .Importe("DEB", Debe)
+        .Importe("HAB", Haber)
+        .Entero("ASITIP", Tipo)
+        .GrabarConClave(7, {Q("2014"), Q("A"), Q("1"), QString::number(Lin)});
+  }
+  TPaginasLibros l;
+};
+
+TEST_F(ListadoSumasSaldosImpreso, AnoPorSubcuentaYTrimestrePorGrupo) {
+  EXPECT_FALSE(GenerarBalanceSumasySaldos(l, 0, 4));
+  ASSERT_EQ(l.LDocumentosC.size(), 1);
+  EXPECT_EQ(QFileInfo(l.LDocumentosC[0]).fileName(), Q("LIBROC15.PDF"));
+  EXPECT_EQ(l.PaginasSumasySaldos, 1);
+  const QString ano = TextoPdf(l.LDocumentosC[0]);
+  for (const char* s : {"Balance de sumas y saldos inventario Ejercicio 2014", "43000001", "1.200,50", "43000002",
+                        "300,00", "1.500,50", "CLIENTES", "Saldo deudor"})
+    EXPECT_TRUE(ano.contains(Q(s))) << s << "\n" << ano.toStdString();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+
+  // The first quarter, cumulative from 1 January: the April lines are not in.
+  l.Papel = true;
+  EXPECT_FALSE(GenerarBalanceSumasySaldos(l, 1, 1));
+  ASSERT_EQ(l.LDocumentosB.size(), 1);
+  EXPECT_EQ(QFileInfo(l.LDocumentosB[0]).fileName(), Q("LIBROC160.PDF"));
+  EXPECT_EQ(l.PaginasTrimestrales[0], 1);
+  const QString t = TextoPdf(l.LDocumentosB[0]);
+  EXPECT_TRUE(t.contains(Q("Balance de sumas y saldos trimestre 1 Ejercicio 2014"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(Q("1.200,50")));
+  EXPECT_FALSE(t.contains(Q("300,00")));
+  EXPECT_FALSE(t.contains(Q("1.500,50")));
+}
+
+// The books' steps by name: the four quarters in turn, each cumulative.
+TEST_F(ListadoSumasSaldosImpreso, TrimestresComoPasoDeLosLibros) {
+  l.NivelSumasySaldos = 3;
+  EXPECT_FALSE(PasosPaginasLibros().value(Q("GenerarBalancesTrimestrales"))(l));
+  QStringList ficheros;
+  for (const QString& f : l.LDocumentosC) ficheros << QFileInfo(f).fileName();
+  EXPECT_EQ(ficheros, (QStringList{"LIBROC160.PDF", "LIBROC170.PDF", "LIBROC180.PDF", "LIBROC190.PDF"}));
+  EXPECT_EQ(l.PaginasTrimestrales, (std::array<int, 4>{1, 1, 1, 1}));
+  // Account 430 by the end of June holds both lines, by March only the first.
+  EXPECT_TRUE(TextoPdf(l.LDocumentosC[1]).contains(Q("1.500,50")));
+  EXPECT_FALSE(TextoPdf(l.LDocumentosC[0]).contains(Q("1.500,50")));
+  EXPECT_EQ(l.PaginasSumasySaldos, 0);
+}
+
+TEST_F(ListadoSumasSaldosImpreso, CancelarNoEscribeNada) {
+  Mensajes().CancelarProceso();
+  AbrirMensajeProceso(Q("Generando libros oficiales"), true);
+  EXPECT_TRUE(GenerarBalanceSumasySaldos(l, 0, 1));
+  CerrarMensajeProceso();
+  EXPECT_TRUE(l.LDocumentosC.isEmpty());
+  EXPECT_EQ(l.PaginasSumasySaldos, 0);
+}
+
+}  // namespace
