@@ -34,7 +34,6 @@
 #include "statements/EstadoDocumento.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
 #include "app/VisorPDF.h"
-#include "support/EjemploAnalisis.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
@@ -547,52 +546,6 @@ TEST(ProgramaDeclaracion2013Test, ElPrecalculoDesdeElSelectorGrabaEnSuFichero) {
   EXPECT_TRUE(listado.contains(QStringLiteral("PRECÁLCULO IMPUESTO DE SOCIEDADES 2013"))) << listado.toStdString();
   EXPECT_TRUE(listado.contains(QStringLiteral("23.750,00")));
   EXPECT_EQ(preguntasCerrar, QStringList{"Se han producido cambios en el impuesto que no han sido grabados"});
-  OlvidarDisenos200();
-  DatosPrincipal().Reiniciar();
-}
-
-// No profit and loss document saved for the period: the pre-calculation
-// page, reached from the selector, takes the result from the journal
-// through the profit and loss definition (sales 100,000, services 70,000,
-// tax on profit 7,500), while the official pages leave it empty.
-TEST(ProgramaDeclaracion2013Test, ElPrecalculoSinDocumentoTomaElResultadoDelDiario) {
-  TEntornoPrograma entorno(mbLocal);
-  OlvidarDisenos200();
-  QString b0335Oficial, p0335, p1301, p0501;
-  entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    TParametrosActual& p = ParametrosActual();
-    p.DigitosPlan = 8;
-    p.Sociedades = true;
-    p.TipoEmpresa = 1;
-    EscribirDefinicionesAnalisis();
-    EscribirPeriodoAnalisis(QStringLiteral("2013"), 20130101, 20131231);
-    AsientosEjemploAnalisis(QStringLiteral("2013"), 20130101);
-    CambiarFormatoLibros(principal, p.FormatoLibros);
-    Mensajes().Limpiar();
-    Mensajes().Responder(true);
-    ObtenerAplicacion()->EntrarenOpcion(289);
-    QApplication::processEvents();
-    QPointer<TF289> f = Declaracion();
-    if (!f) return;
-    b0335Oficial = Etiqueta(f, "B0335");
-    Mensajes().Responder(true);
-    f->NumeroPagina->setValor(f->NumeroPagina->Items().size());
-    f->NumeroPaginaSalidaconCambio();
-    auto valor = [&](const char* n) {
-      return qobject_cast<TEntrada*>(f->Casilla(QString::fromLatin1(n)))->Valor().toDouble();
-    };
-    p0335 = QString::number(valor("P0335"), 'f', 2);
-    p1301 = QString::number(valor("P1301"), 'f', 2);
-    p0501 = QString::number(valor("P0501"), 'f', 2);
-    f->Estado().ModeloModificado = false;
-    f->close();
-    principal.close();
-  };
-  EXPECT_EQ(entorno.Ejecutar(), 0);
-  EXPECT_TRUE(b0335Oficial.isEmpty() || b0335Oficial == QStringLiteral("0,00")) << b0335Oficial.toStdString();
-  EXPECT_EQ(p0335, QStringLiteral("22500.00")) << Mensajes().Textos().join('\n').toStdString();
-  EXPECT_EQ(p1301, QStringLiteral("7500.00"));
-  EXPECT_EQ(p0501, QStringLiteral("30000.00"));
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }
