@@ -542,6 +542,13 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
     }
     case 5: {
       if (!HayFicheroImpuesto() || estado.Periodo.isEmpty() || estado.Pagina == 0) break;
+      // A program older than the year's file design stores and writes nothing.
+      const int version = casillas->Diseno().Reglas.VersionFichero;
+      if (version > 0 && (!ObtenerAplicacion() || ObtenerAplicacion()->VersionPrograma < version)) {
+        MensajeAviso(QStringLiteral("El fichero de presentación telemática estará disponible"),
+                     QStringLiteral("en la próxima versión 13.3"));
+        return;
+      }
       AbrirMensajeProceso(QStringLiteral("Grabando fichero del impuesto de sociedades del ejercicio"), false);
       QString error;
       const bool ok = GrabarCasillas(*casillas, estado.FicheroSoc, estado.Periodo, error);

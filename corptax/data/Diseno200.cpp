@@ -162,6 +162,7 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   d.Reglas.UTEPorBase = Ejercicio <= 2010 || Ejercicio == 2012;
   d.Reglas.UTEEnC0060 = Ejercicio <= 2011;
   d.Reglas.DobleImposicionAnexoConCuota = Ejercicio <= 2010;
+  if (Ejercicio == 2011 || Ejercicio == 2012) d.Reglas.VersionFichero = 13300;
   if (Ejercicio == 2009) {
     // The 2009 form: the result on box 329, the accounts marks by the
     // format alone, and a screen that stands alone (no summary, no page

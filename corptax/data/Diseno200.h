@@ -153,6 +153,9 @@ struct TReglasAno200 {
   // the focus to the period (otherwise no move focuses it, and first and
   // last move no focus at all).
   bool MoverFocoAlPeriodo = true;
+  // The program's lowest version that writes the year's agency file
+  // (function 5); 0 for any.
+  int VersionFichero = 0;
   // The statements: the profit and loss result's box (the abridged
   // model's copy is the next box and the result carried to page 12 the one
   // after); the accounts marks C0054/C0055 left blank when characteristic

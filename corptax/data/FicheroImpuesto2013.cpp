@@ -7,6 +7,7 @@
 #include "common/CodigosIdentificacion.h"
 #include "common/FicheroAgencia.h"
 #include "corptax/data/CasillasImpuesto.h"
+#include "corptax/data/Diseno200.h"
 #include "corptax/data/EstadoImpuesto200.h"
 #include "corptax/data/ModelosPDFSociedades.h"
 #include "data/Consultas.h"
@@ -32,11 +33,6 @@ int FechaDeTitulo(const QString& Titulo) {
   return (Titulo.mid(6, 4) + Titulo.mid(3, 2) + Titulo.mid(0, 2)).toInt();
 }
 
-// The marks the 2013 file always carries as "0".
-bool MarcaACero2013(int m) {
-  return m == 36 || (m >= 40 && m <= 42) || (m >= 50 && m <= 55) || m == 57 || m == 58 || m == 59 || m == 61;
-}
-
 QString Casilla(int Numero) { return QStringLiteral("C%1").arg(Numero, 4, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -50,7 +46,7 @@ bool NombreFicheroImpuesto2013(const QString& BDatos, const TEstadoImpuesto200& 
 }
 
 void RellenarIdentificacion2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
-                                const TParametrosActual& Parametros, RegistroModelo200_2013& Registro) {
+                                const TParametrosActual& Parametros, RegistroModelo200& Registro) {
   Registro.RutaInternet = Parametros.RutaFicherosAEAT;
   Registro.FechaDesde = FechaDeTitulo(Casillas.Texto(QStringLiteral("C1001")));
   Registro.FechaHasta = FechaDeTitulo(Casillas.Texto(QStringLiteral("C1002")));
@@ -59,8 +55,12 @@ void RellenarIdentificacion2013(const TCasillasImpuesto& Casillas, const TEstado
   Registro.NIF = Parametros.CIF;
   Registro.Nombre = Parametros.Nombre;
   Registro.Telefono = Parametros.Telefono;
-  for (int m = 1; m <= std::min(64, Registro.Marcas.Ultimo()); ++m) {
-    const bool marcada = !MarcaACero2013(m) && Casillas.Texto(Casilla(m)) == QStringLiteral("X");
+  // The characteristics the year's form leaves out are "0" (27, the mark a
+  // rule writes, is read like the others).
+  const TReglasAno200& reglas = Casillas.Diseno().Reglas;
+  const auto aCero = [&reglas](int m) { return m != 27 && reglas.MarcasOmitidas.contains(m); };
+  for (int m = 1; m <= std::min(reglas.UltimaMarca, Registro.Marcas.Ultimo()); ++m) {
+    const bool marcada = !aCero(m) && Casillas.Texto(Casilla(m)) == QStringLiteral("X");
     Registro.Marcas[m] = marcada ? QStringLiteral("1") : QStringLiteral("0");
   }
   if (Casillas.Texto(QStringLiteral("C0051")) == QStringLiteral("X"))
@@ -112,7 +112,7 @@ int Hojas(int Filas, int PorHoja) { return (Filas + PorHoja - 1) / PorHoja; }
 
 }  // namespace
 
-void RellenarCasillasPaginas19a22_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro) {
+void RellenarCasillasPaginas19a22_2013(const TCasillasImpuesto& Casillas, RegistroModelo200& Registro) {
   Registro.EstableciPagina19 = static_cast<int>(Casillas.Importe(QStringLiteral("C1400")));
   Importes(Casillas, Registro.ImportesPagina19, 1, {"C0987", "C0988", "C0989"});
 
@@ -144,7 +144,7 @@ void RellenarCasillasPaginas19a22_2013(const TCasillasImpuesto& Casillas, Regist
   Importes(Casillas, Registro.ImportesPagina22, 1, {"C1368", "C1369", "C1223", "C1224", "B0062", "C1225", "C1226"});
 }
 
-void CerrarPagina22_2013(int Miembros, int Deducciones, RegistroModelo200_2013& Registro) {
+void CerrarPagina22_2013(int Miembros, int Deducciones, RegistroModelo200& Registro) {
   Registro.NumeroPaginas22 = std::max(Hojas(Miembros, 25), Hojas(Deducciones, 4));
   Registro.HayPagina22 = Registro.NumeroPaginas22 > 0;
   for (int i = 1; i <= Registro.ImportesPagina22.Ultimo(); ++i)
@@ -156,7 +156,7 @@ double BaseMiembroUTE2013(const TCasillasImpuesto& Casillas, double Porcentaje) 
 }
 
 void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActual& Parametros,
-                        RegistroModelo200_2013& Registro) {
+                        RegistroModelo200& Registro) {
   Importes(Casillas, Registro.ImportesPaginaDID, 1, {"C1361", "C1362", "C1363", "C1345", "C1351"});
   auto marcada = [&](const char* n) { return Casillas.Marcada(QString::fromLatin1(n)); };
   Registro.LetrasPaginaDID[1] = marcada("C1347")   ? QStringLiteral("D")
@@ -276,14 +276,14 @@ const std::vector<TTablaPosiciones2013>& TablasPosiciones2013() {
   return tablas;
 }
 
-QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* Entrada) {
+QStringList CasillasElementos200(const QStringList& Elementos, QList<bool>* Entrada) {
   QStringList casillas;
   if (Entrada) Entrada->clear();
   auto poner = [&](const QString& c, bool e) {
     casillas << c;
     if (Entrada) *Entrada << e;
   };
-  for (const QString& el : Tabla.Elementos) {
+  for (const QString& el : Elementos) {
     if (el == QStringLiteral("0")) {
       poner(QString(), false);
     } else if (el.contains(QLatin1Char('-'))) {
@@ -311,23 +311,30 @@ bool AlgunoNoCero(const TSerie200<double>& Serie) {
 
 }  // namespace
 
-void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro) {
-  for (const TTablaPosiciones2013& tabla : TablasPosiciones2013()) {
-    const QStringList casillas = CasillasTabla2013(tabla);
-    TSerie200<double>& serie = Registro.*tabla.Importes;
-    for (int i = 1; i <= serie.Ultimo() && i <= casillas.size(); ++i)
-      serie[i] = casillas[i - 1].isEmpty() ? 0.0 : Casillas.Importe(casillas[i - 1]);
-  }
+void CopiarTablaPosiciones200(const TCasillasImpuesto& Casillas, const QStringList& Elementos,
+                              TSerie200<double>& Serie) {
+  const QStringList casillas = CasillasElementos200(Elementos);
+  for (int i = 1; i <= Serie.Ultimo() && i <= casillas.size(); ++i)
+    Serie[i] = casillas[i - 1].isEmpty() ? 0.0 : Casillas.Importe(casillas[i - 1]);
+}
+
+void BanderasPaginas15a18_200(const TCasillasImpuesto& Casillas, RegistroModelo200& Registro, QString& Texto18_1,
+                              QString& Texto18_2) {
   Registro.TipoGravamen = Casillas.Importe(QStringLiteral("B0558"));
   // The optional pages go into the file when one of their amounts is not
   // 0; the percentages of page 15 do not count, page 18's texts do.
   Registro.HayPagina15 = AlgunoNoCero(Registro.ImportesPagina15);
   Registro.HayPagina16 = AlgunoNoCero(Registro.ImportesPagina16);
   Registro.HayPagina17 = AlgunoNoCero(Registro.ImportesPagina17);
-  Registro.Texto18_1 = Casillas.Texto(QStringLiteral("C1601"));
-  Registro.Texto18_2 = Casillas.Texto(QStringLiteral("C1602"));
-  Registro.HayPagina18 =
-      AlgunoNoCero(Registro.ImportesPagina18) || !Registro.Texto18_1.isEmpty() || !Registro.Texto18_2.isEmpty();
+  Texto18_1 = Casillas.Texto(QStringLiteral("C1601"));
+  Texto18_2 = Casillas.Texto(QStringLiteral("C1602"));
+  Registro.HayPagina18 = AlgunoNoCero(Registro.ImportesPagina18) || !Texto18_1.isEmpty() || !Texto18_2.isEmpty();
+}
+
+void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro) {
+  for (const TTablaPosiciones2013& tabla : TablasPosiciones2013())
+    CopiarTablaPosiciones200(Casillas, tabla.Elementos, Registro.*tabla.Importes);
+  BanderasPaginas15a18_200(Casillas, Registro, Registro.Texto18_1, Registro.Texto18_2);
   const char* marcas[] = {"C0394", "C0395", "C0396"};
   for (int i = 1; i <= 3 && i <= Registro.MarcasPagina18bis.Ultimo(); ++i)
     Registro.MarcasPagina18bis[i] =
@@ -366,7 +373,7 @@ int LeerFilas(TClientDataSet* Consulta, const std::function<void(TDataSet*, int)
 }  // namespace
 
 bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
-                          RegistroModelo200_2013& Registro, QString& Mensaje) {
+                          RegistroModelo200& Registro, QString& Mensaje) {
   Mensaje.clear();
   const int ano = Estado.Ejercicio;
   const int corte = (ano + 1) * 10000 + 725;

@@ -22,13 +22,14 @@ class TCasillasImpuesto;
 bool NombreFicheroImpuesto2013(const QString& BDatos, const TEstadoImpuesto200& Estado, QString& Nombre);
 
 // The page-1 part of the record: the folder, the period and its kind, the
-// company's identity, the 64 marks (those the file carries as "0" forced),
+// company's identity, the marks (those the year's design leaves out of
+// the form, but 27, carried as "0"),
 // the balance and profit and loss kinds, the staff, the signatory, the
 // non-resident date, the three representatives of the parameters (copied
 // even when empty) and, only with mark C0176, the complementary flag and
 // its receipt number.
 void RellenarIdentificacion2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
-                                const TParametrosActual& Parametros, RegistroModelo200_2013& Registro);
+                                const TParametrosActual& Parametros, RegistroModelo200& Registro);
 
 // The page-2 sheets the file needs: six persons (administrators or
 // partners, the longer list) and four participations a sheet; at least one.
@@ -39,13 +40,13 @@ int NumeroPaginas2Impuesto200(int Personas, int Participaciones);
 // table, page 21 with its presence flag, and the joint venture's share and
 // the amounts of page 22. The lists of those pages come from the annex
 // files.
-void RellenarCasillasPaginas19a22_2013(const TCasillasImpuesto& Casillas, RegistroModelo200_2013& Registro);
+void RellenarCasillasPaginas19a22_2013(const TCasillasImpuesto& Casillas, RegistroModelo200& Registro);
 
 // The page-22 sheets: 25 joint-venture members and four rows of each
 // deduction table a sheet, each rounded up; 0 when both lists are empty.
 // Sets NumeroPaginas22, and HayPagina22 when there are sheets or any of the
 // page's amounts is not 0.
-void CerrarPagina22_2013(int Miembros, int Deducciones, RegistroModelo200_2013& Registro);
+void CerrarPagina22_2013(int Miembros, int Deducciones, RegistroModelo200& Registro);
 
 // A joint-venture member's share of the amount of C1369, rounded to the
 // currency.
@@ -56,16 +57,20 @@ double BaseMiembroUTE2013(const TCasillasImpuesto& Casillas, double Porcentaje);
 // "1"/"0" of C1353, and the company's account as an ungrouped IBAN for the
 // refund and the payment when the page shows a bank for them.
 void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActual& Parametros,
-                        RegistroModelo200_2013& Registro);
+                        RegistroModelo200& Registro);
 
 // A position table of the record: its items in position order, each a box
 // ("B0335", a label), an entry read through its value ("C0567v"), a run
-// of labels ("B1301-B1302") or "0" for a position written as 0.
-struct TTablaPosiciones2013 {
+// of labels ("B1301-B1302") or "0" for a position written as 0. One
+// shape for the records of every year.
+template <typename R>
+struct TTablaPosiciones200 {
   const char* Serie;
-  TSerie200<double> RegistroModelo200_2013::*Importes;
+  TSerie200<double> R::*Importes;
   QStringList Elementos;
 };
+using TTablaPosiciones2013 = TTablaPosiciones200<RegistroModelo200_2013>;
+using TTablaPosiciones2012 = TTablaPosiciones200<RegistroModelo200_2012>;
 
 // The position tables of pages 3 to 18bis: the statements (3 to 11), the
 // corrections and the base (12, 13), the tax (14), and the detail pages
@@ -74,7 +79,19 @@ const std::vector<TTablaPosiciones2013>& TablasPosiciones2013();
 
 // The boxes of a table in position order; empty for a 0 position. Entrada
 // tells, for each, whether the table reads an entry's value.
-QStringList CasillasTabla2013(const TTablaPosiciones2013& Tabla, QList<bool>* Entrada = nullptr);
+QStringList CasillasElementos200(const QStringList& Elementos, QList<bool>* Entrada = nullptr);
+template <typename R>
+QStringList CasillasTabla2013(const TTablaPosiciones200<R>& Tabla, QList<bool>* Entrada = nullptr) {
+  return CasillasElementos200(Tabla.Elementos, Entrada);
+}
+// A table's amounts copied from the boxes into its series.
+void CopiarTablaPosiciones200(const TCasillasImpuesto& Casillas, const QStringList& Elementos,
+                              TSerie200<double>& Serie);
+// The tax rate (B0558), the flags of pages 15 to 18 (an amount not 0, or
+// for page 18 one of its two texts) and page 18's texts, once the pages'
+// amounts are in the record.
+void BanderasPaginas15a18_200(const TCasillasImpuesto& Casillas, RegistroModelo200& Registro, QString& Texto18_1,
+                              QString& Texto18_2);
 
 // Pages 3 to 18bis and the tax rate (B0558), copied from the boxes; the
 // flags of pages 15 to 18 (an amount not 0, or for page 18 one of its two
@@ -87,4 +104,4 @@ void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroMode
 // each list: a longer list makes this false, with Mensaje naming the list
 // and the bound, and the file must not be written.
 bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
-                          RegistroModelo200_2013& Registro, QString& Mensaje);
+                          RegistroModelo200& Registro, QString& Mensaje);

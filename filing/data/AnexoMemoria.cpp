@@ -6,6 +6,7 @@
 #include "accounting/CondicionesContables.h"
 #include "accounting/EmpresaAdjunta.h"
 #include "app/Aplicacion.h"
+#include "common/FuncionesNumeros.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "platform/db/ClientDataSet.h"
@@ -86,8 +87,8 @@ QMap<QString, QString> TextosCasillasAnexo(const QMap<int, double>& Importes, in
   QMap<QString, QString> r;
   for (auto it = Importes.cbegin(); it != Importes.cend(); ++it) {
     if (Cero(it.value())) continue;
-    r.insert(QStringLiteral("Eti") + QStringLiteral("%1").arg(it.key(), Digitos, 10, QLatin1Char('0')) +
-                 (Anterior ? QStringLiteral("A") : QString()),
+    // A box longer than the digits keeps its leftmost ones.
+    r.insert(QStringLiteral("Eti") + EnteroATexto(it.key(), Digitos) + (Anterior ? QStringLiteral("A") : QString()),
              ImporteATexto(true, it.value()));
   }
   return r;

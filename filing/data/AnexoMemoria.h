@@ -48,8 +48,10 @@ int CasillaAnexo(const QString& Nombre, int Digitos);
 QString NombreCasillaAnexo(int Casilla, int Digitos);
 
 // The page texts of a document's boxes: for every box whose amount is not
-// 0, "Eti" + the box in Digitos digits (+ "A" for the previous year) takes
-// the amount with thousands separators in the currency's decimals.
+// 0, "Eti" + the box in Digitos digits (zeros in front, a longer number
+// cut to its leftmost digits; + "A" for the previous year) takes the
+// amount with thousands separators in the currency's decimals. The
+// screens and the issue print through it.
 QMap<QString, QString> TextosCasillasAnexo(const QMap<int, double>& Importes, int Digitos, bool Anterior);
 
 // The document operations. EJE is always bound.

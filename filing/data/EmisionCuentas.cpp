@@ -18,7 +18,9 @@
 #include "common/Mensajes.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
+#include "filing/data/AnexosCuentas.h"
 #include "filing/data/CuestionarioDeposito.h"
+#include "filing/data/DocumentosCuentas.h"
 #include "filing/data/InstanciaXBRL.h"
 #include "filing/data/PaginasCuentas.h"
 #include "platform/db/ClientDataSet.h"
@@ -46,8 +48,13 @@ QString BuscarEnCarpeta(const QString& Carpeta, const QString& Nombre) {
   return QString();
 }
 
-// The program's own steps.
-QHash<QString, TPasoCuentas> PasosPrograma() { return PasosPaginasCuentas(); }
+// The program's own page steps.
+QHash<QString, TPasoCuentas> PasosPrograma() {
+  QHash<QString, TPasoCuentas> r = PasosPaginasCuentas();
+  for (const auto& [nombre, paso] : PasosAnexosCuentas()) r.insert(nombre, paso);
+  for (const auto& [nombre, paso] : PasosDocumentosCuentas()) r.insert(nombre, paso);
+  return r;
+}
 
 // The steps of the program, registered once on first use.
 QHash<QString, TPasoCuentas>& Pasos() {

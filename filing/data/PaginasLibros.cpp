@@ -11,6 +11,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/FuncionesNumeros.h"
 #include "data/Importes.h"
+#include "filing/data/ListadoSumasSaldos.h"
 #include "platform/report/ModeloInforme.h"
 
 namespace {
@@ -361,5 +362,12 @@ TInformeLibros InformePasoLibros(const QString& Paso, const TPaginasLibros& L) {
 QHash<QString, TPasoLibros> PasosPaginasLibros() {
   QHash<QString, TPasoLibros> r;
   for (const QString& n : NombresPasosLibros()) r.insert(n, [n](TPaginasLibros& L) { return EjecutarPasoLibros(n, L); });
+  r.insert(QStringLiteral("GenerarBalanceSumasySaldos"),
+           [](TPaginasLibros& L) { return GenerarBalanceSumasySaldos(L, 0, L.NivelSumasySaldos); });
+  r.insert(QStringLiteral("GenerarBalancesTrimestrales"), [](TPaginasLibros& L) {
+    for (int t = 1; t <= 4; ++t)
+      if (GenerarBalanceSumasySaldos(L, t, L.NivelSumasySaldos)) return true;
+    return false;
+  });
   return r;
 }

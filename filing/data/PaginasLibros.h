@@ -35,6 +35,7 @@ struct TPaginasLibros {
   QString RutaPDF, RutaFormato, RutaRave;
   int NumeroDiario = 0, NumeroInventario = 0;
   bool DiarioDetallado = false;
+  int NivelSumasySaldos = 4;  // level of the trial balances, 1 group to 4 subaccount
   QStringList LDocumentosB, LDocumentosC;
   int PaginasDiario = 0, PaginasSumasySaldos = 0, PaginasBalance = 0, PaginasPyG = 0, PaginasPatrimonio = 0,
       PaginasFlujos = 0;
@@ -78,7 +79,10 @@ using TPasoLibros = std::function<bool(TPaginasLibros&)>;
 // "GenerarBalanceNormal", "GenerarPatrimonioAbreviadoA" ...): each shows its
 // line, returns true when cancel was pressed before it started (nothing
 // written), else prints its file into RutaPDF, adds it to the journal's or
-// the inventory's list and sets its page counter.
+// the inventory's list and sets its page counter. Beside them
+// "GenerarBalanceSumasySaldos" (the year's trial balance) and
+// "GenerarBalancesTrimestrales" (quarters 1 to 4 in turn, stopping at a
+// cancel) at NivelSumasySaldos.
 QHash<QString, TPasoLibros> PasosPaginasLibros();
 
 // A step's report, family, pictures, file and page counter.

@@ -13,6 +13,8 @@
 #include "accounting/CalculoBalance.h"
 #include "controls/Formulario.h"
 
+class TClientDataSet;
+
 class QGroupBox;
 class TBarra;
 class TEntrada;
@@ -107,6 +109,10 @@ class TF107 : public TFormulario {
 
   // The selection the fields hold.
   TSeleccionBalance Seleccion() const;
+  // The subaccounts of the range (file FicheroSubcuentas) with those that
+  // have movements and no record added, as a dataset the caller frees;
+  // null when every subaccount with movements has its record.
+  TClientDataSet* SubcuentasConHuerfanas(const TSeleccionBalance& Seleccion, const TCadenaFiltro& Rango) const;
 
  protected:
   void PrimeraVez() override;

@@ -20,6 +20,7 @@
 #include "app/DatosPrincipal.h"
 #include "app/InformesRave.h"
 #include "app/VisorPDF.h"
+#include "common/Mensajes.h"
 #include "platform/report/ModeloInforme.h"
 #include "platform/win/Rutas.h"
 #include "support/AplicacionInstalada.h"
@@ -187,8 +188,14 @@ TEST(ProduccionCuentas, UnPasoQueParaDetieneLosSiguientes) {
   ejecutados.clear();
   EXPECT_TRUE(EjecutarProduccionCuentas(e, true));
   EXPECT_TRUE(ejecutados.isEmpty());
+  // The program's own steps are back and the test's are gone: the first
+  // of them that runs sees the cancel.
   ReiniciarPasosCuentas();
-  EXPECT_FALSE(EjecutarProduccionCuentas(e));
+  Mensajes().CancelarProceso();
+  AbrirMensajeProceso(QStringLiteral("Generando cuentas anuales"), true);
+  EXPECT_TRUE(EjecutarProduccionCuentas(e));
+  CerrarMensajeProceso();
+  EXPECT_TRUE(ejecutados.isEmpty());
 }
 
 // ---- On an installation: saved documents, closing data, personalised

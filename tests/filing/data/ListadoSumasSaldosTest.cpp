@@ -153,6 +153,20 @@ TEST_F(ListadoSumasSaldosImpreso, AnoPorSubcuentaYTrimestrePorGrupo) {
   EXPECT_FALSE(t.contains(Q("1.500,50")));
 }
 
+// The books' steps by name: the four quarters in turn, each cumulative.
+TEST_F(ListadoSumasSaldosImpreso, TrimestresComoPasoDeLosLibros) {
+  l.NivelSumasySaldos = 3;
+  EXPECT_FALSE(PasosPaginasLibros().value(Q("GenerarBalancesTrimestrales"))(l));
+  QStringList ficheros;
+  for (const QString& f : l.LDocumentosC) ficheros << QFileInfo(f).fileName();
+  EXPECT_EQ(ficheros, (QStringList{"LIBROC160.PDF", "LIBROC170.PDF", "LIBROC180.PDF", "LIBROC190.PDF"}));
+  EXPECT_EQ(l.PaginasTrimestrales, (std::array<int, 4>{1, 1, 1, 1}));
+  // Account 430 by the end of June holds both lines, by March only the first.
+  EXPECT_TRUE(TextoPdf(l.LDocumentosC[1]).contains(Q("1.500,50")));
+  EXPECT_FALSE(TextoPdf(l.LDocumentosC[0]).contains(Q("1.500,50")));
+  EXPECT_EQ(l.PaginasSumasySaldos, 0);
+}
+
 TEST_F(ListadoSumasSaldosImpreso, CancelarNoEscribeNada) {
   Mensajes().CancelarProceso();
   AbrirMensajeProceso(Q("Generando libros oficiales"), true);

@@ -108,6 +108,27 @@ TEST_F(F107Balance, ElBalancePorDefectoMuestraCadaSubcuentaYLosTotales) {
   EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
 }
 
+// A subaccount with movements and no record in the chart is listed all the
+// same, with an empty name, and the totals stay those of the journal.
+TEST_F(F107Balance, UnaSubcuentaConMovimientosSinFichaTambienSeLista) {
+  p->Barra1Funcion(1);
+  ASSERT_EQ(previews.size(), 1);
+  const QStringList antes = Textos();
+  e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM \"%1\" WHERE COD = '47700001'").arg(TEmpresaPantalla::Tabla(415)));
+  p->Barra1Funcion(1);
+  ASSERT_EQ(previews.size(), 2);
+  const QStringList t = Textos();
+  EXPECT_TRUE(t.contains(QStringLiteral("47700001"))) << t.join('|').toStdString();
+  // The same cells and totals as with the record, its name aside.
+  QStringList sinNombre = antes;
+  sinNombre.removeAll(QString());
+  QStringList ahora = t;
+  ahora.removeAll(QString());
+  for (const QString& x : sinNombre)
+    if (!ahora.contains(x)) EXPECT_FALSE(x.contains(QLatin1Char(','))) << "figure lost: " << x.toStdString();
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+}
+
 TEST_F(F107Balance, LasBandasDeGrupoYElNivelDeGrupos) {
   p->CampoGrupo->setText(QStringLiteral("*"));
   p->Barra1Funcion(1);

@@ -1,0 +1,157 @@
+// The personalised notes and certification of the issue, on the local
+// engine: each converted by the configured converter (here a small script
+// that writes a fixture PDF where the converter would) into its part
+// file; a converter that cannot run leaves the part out and, once the
+// other parts are joined, the issue tells which document it could not
+// include (the certification's message when both fail); a cancel stops
+// before converting.
+
+#include "filing/data/DocumentosCuentas.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "accounting/ParametrosEmpresa.h"
+#include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
+#include "app/InformesRave.h"
+#include "app/VisorPDF.h"
+#include "common/Mensajes.h"
+#include "support/AplicacionInstalada.h"
+#include "support/DocumentoPrueba.h"
+#include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
+
+namespace {
+
+class DocumentosCuentasTest : public ::testing::Test, public TAplicacionInstalada {
+ protected:
+  void SetUp() override {
+    raiz.CopiarInstalacion();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
+    DatosPrincipal().AnoCuentas = 2014;
+    ParametrosActual().RegistroMercantil = QStringLiteral("00028");
+    EstablecerVisorPDF([this](const TDatosVisorPDF& d) { vistos << QFileInfo(d.FicheroPDF).fileName(); });
+    e.Periodo = QStringLiteral("EJ14");
+    e.Formato = 1;
+    e.AnoInicio = 2014;
+    e.FormatoPapel = 1;
+    PrepararRutasCuentas(e);
+    ASSERT_FALSE(e.RutaPDF.isEmpty());
+    const QString carpeta = CarpetaDocumentosCuentas();
+    QDir().mkpath(carpeta);
+    for (bool memoria : {true, false})
+      ASSERT_TRUE(EscribirFicheroPrueba(QDir(carpeta).filePath(NombreDocumentoPersonalizado(memoria, e.Periodo)),
+                                        DocxPrueba(ParrafoDocx({"Documento de la empresa"}))));
+    Mensajes().Limpiar();
+  }
+  void TearDown() override {
+    ReiniciarPasosCuentas();
+    EstablecerVisorPDF(nullptr);
+    ReiniciarInformesRave();
+    CerrarAplicacion();
+  }
+  // A converter that writes a PDF of Paginas pages where the word
+  // processor writes its output: the folder after --outdir, named after
+  // the document.
+  void Conversor(int Paginas) {
+    const QString pdf = raiz.Ruta(QStringLiteral("FIJO.pdf"));
+    EscribirPdfPrueba(pdf, Paginas);
+    const QString guion = raiz.Ruta(QStringLiteral("conversor.sh"));
+    QFile f(guion);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nfor a in \"$@\"; do antes=\"$ultimo\"; ultimo=\"$a\"; done\n"
+            "nombre=$(basename \"$ultimo\")\ncp \"" +
+            pdf.toUtf8() + "\" \"$antes/${nombre%.*}.pdf\"\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"), {QStringLiteral("ORDENSOFFICE=") + guion});
+  }
+  void SinConversor() {
+    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),
+                  {QStringLiteral("ORDENSOFFICE=") + raiz.Ruta(QStringLiteral("no/existe/soffice"))});
+  }
+  // A step of the issue that writes its part of one page.
+  void Anexo3() {
+    RegistrarPasoCuentas(QStringLiteral("GenerarAnexo3"), [](TEmisionCuentas& E) {
+      EscribirPdfPrueba(FicheroParteCuentas(E, QStringLiteral("LIBROC83")), 1);
+      return false;
+    });
+  }
+  QString Parte(const char* Fichero) const { return FicheroParteCuentas(e, QString::fromLatin1(Fichero)); }
+
+  TEmisionCuentas e;
+  QStringList vistos;
+};
+
+TEST_F(DocumentosCuentasTest, ConvertidosASusPartes) {
+  Conversor(3);
+  AbrirMensajeProceso(QStringLiteral("Generando cuentas anuales"), true);
+  EXPECT_FALSE(ConvertirMemoriaWord(e));
+  EXPECT_FALSE(ConvertirCertificacionWord(e));
+  CerrarMensajeProceso();
+  EXPECT_EQ(e.ErrorPDF, 0);
+  EXPECT_EQ(PaginasPdf(Parte("LIBROC61")), 3);
+  EXPECT_EQ(PaginasPdf(Parte("LIBROC99")), 3);
+  ASSERT_EQ(Mensajes().procesos.size(), 1);
+  EXPECT_EQ(Mensajes().procesos[0].actualizaciones,
+            (QStringList{"Generando documento de memoria", "Generando documento de certificación"}));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+}
+
+// The issue on paper with the personalised notes and certification: both
+// converted, the certification's part last in the joined document.
+TEST_F(DocumentosCuentasTest, EmisionConLosDocumentosPersonalizados) {
+  Conversor(2);
+  Anexo3();
+  e.Memoria = e.Certificacion = e.Anexo3 = true;
+  EXPECT_TRUE(EmitirCuentasAnuales(e, nullptr));
+  EXPECT_EQ(PaginasPdf(QDir(e.RutaPDF).filePath(QStringLiteral("LIBROS.PDF"))), 5);
+  EXPECT_EQ(vistos, QStringList{"LIBROS.PDF"});
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+}
+
+struct TCasoFallo {
+  const char* Nombre;
+  bool Certificacion;
+  const char* Mensaje;
+};
+
+class DocumentosCuentasFallo : public DocumentosCuentasTest, public ::testing::WithParamInterface<TCasoFallo> {};
+
+// A converter that cannot run: the other parts are joined and shown, then
+// the message of the document left out.
+TEST_P(DocumentosCuentasFallo, ParteFueraYMensaje) {
+  SinConversor();
+  Anexo3();
+  e.Memoria = e.Anexo3 = true;
+  e.Certificacion = GetParam().Certificacion;
+  EXPECT_TRUE(EmitirCuentasAnuales(e, nullptr));
+  EXPECT_FALSE(QFileInfo::exists(Parte("LIBROC61")));
+  EXPECT_EQ(PaginasPdf(QDir(e.RutaPDF).filePath(QStringLiteral("LIBROS.PDF"))), 1);
+  EXPECT_EQ(vistos, QStringList{"LIBROS.PDF"});
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QString::fromUtf8(GetParam().Mensaje) +
+                                             QStringLiteral("|El programa Office no permite la generación del fichero")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DocumentosCuentasFallo,
+                         ::testing::Values(TCasoFallo{"SoloMemoria", false,
+                                                      "No se ha podido incluir el documento de Memoria"},
+                                           TCasoFallo{"AmbosFallan", true,
+                                                      "No se ha podido incluir el documento de Certificación"}),
+                         [](const auto& i) { return std::string(i.param.Nombre); });
+
+TEST_F(DocumentosCuentasTest, CancelarAntesDeConvertir) {
+  Conversor(1);
+  AbrirMensajeProceso(QStringLiteral("Generando cuentas anuales"), true);
+  Mensajes().CancelarProceso();
+  EXPECT_TRUE(ConvertirMemoriaWord(e));
+  CerrarMensajeProceso();
+  EXPECT_FALSE(QFileInfo::exists(Parte("LIBROC61")));
+  EXPECT_EQ(e.ErrorPDF, 0);
+}
+
+}  // namespace
