@@ -2,32 +2,17 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStringList>
-#include <cmath>
 
-#include "accounting/ParametrosEmpresa.h"
-#include "accounting/VentanaProceso.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
-#include "app/InformesFastReport.h"
 #include "app/PasoPantalla.h"
 #include "common/Errores.h"
-#include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
-#include "data/Importes.h"
-#include "platform/report/ModeloInforme.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
-#include "statements/ImpresionEstado.h"
 #include "statements/PaginasImagen.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
-
-namespace {
-
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
-
-}  // namespace
 
 TFEstadoCooperativa::TFEstadoCooperativa(const TMiembroEstado& Miembro, const TDisposicionPaginas& Disposicion,
                                          const TImpresionPlantilla& Impresion, QWidget* Propietario)
@@ -108,78 +93,4 @@ void TFEstadoCooperativa::Barra1Funcion(int Funcion) {
   }
 }
 
-void TFEstadoCooperativa::ListarModelo() {
-  const TMiembroEstado& m = Miembro();
-  if (!ComprobarPaqueteEstado(m.Descarga)) return;
-  const TAplicacion* a = ObtenerAplicacion();
-  const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + m.CarpetaImpresion : m.CarpetaImpresion;
-  const TImpresionPlantilla& d = impresion_;
-  const TParametrosActual& p = ParametrosActual();
-  const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
-  QStringList lista;
-  {
-    TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
-    ProcesarInformeFastReport(0, QString(), QString());
-    for (int i = 1; i <= d.Paginas; ++i) {
-      const QString pagina = QStringLiteral("Pagina%1").arg(i);
-      const QString sufijo = d.SufijoPagina ? QStringLiteral("_%1").arg(i) : QString();
-      ProcesarInformeFastReport(27, pagina, carpeta + d.Plantilla + QStringLiteral(".fr3"));
-      ProcesarInformeFastReport(0, QString(), pagina);
-      ProcesarInformeFastReport(
-          2, d.FondoPorPagina ? QStringLiteral("Fondo_%1").arg(i) : QStringLiteral("Fondo"),
-          carpeta + m.Fondo + (d.FondoPorPagina ? QString::number(i) : QString()) + QStringLiteral(".JPG"));
-      ProcesarInformeFastReport(7, QStringLiteral("Eti"), QString());
-      ProcesarInformeFastReport(7, QStringLiteral("EtiAno1") + sufijo, QString::number(AnoActual));
-      // The previous year only where a previous exercise takes part.
-      if (!Marcado(SoloActual) && ExisteAnterior && (!d.AnoAnteriorTras2008 || AnoActual > 2008))
-        ProcesarInformeFastReport(7, QStringLiteral("EtiAno2") + sufijo, QString::number(AnoAnterior));
-      ProcesarInformeFastReport(d.OperacionEmpresa, QStringLiteral("EtiNif") + sufijo, p.CIF);
-      ProcesarInformeFastReport(d.OperacionEmpresa, QStringLiteral("EtiNombre1") + sufijo, nombre.value(0));
-      ProcesarInformeFastReport(d.OperacionEmpresa, QStringLiteral("EtiNombre2") + sufijo, nombre.value(1));
-      if (i == d.PaginaEuros) ProcesarInformeFastReport(16, QStringLiteral("EtiEuros") + sufijo, QStringLiteral("X"));
-      // Each memo of the page whose name ends in a box's name shows that
-      // box: an amount not 0, a note not empty.
-      QStringList casillas;
-      if (const TPaginaInforme* hoja = InformeFastReport().Pagina(PaginaActualFastReport()))
-        for (const TElementoInforme& e : hoja->Elementos)
-          if ((e.Tipo == TTipoElemento::Memo || e.Tipo == TTipoElemento::Texto) &&
-              e.Nombre.size() >= d.LongitudCasilla)
-            casillas << e.Nombre.right(d.LongitudCasilla);
-      for (const QString& casilla : casillas) {
-        const TEntrada* c = Campo(casilla);
-        if (!c) continue;
-        if (casilla.endsWith(QLatin1String("NO"))) {
-          if (!c->Text().isEmpty()) ProcesarInformeFastReport(16, QStringLiteral("Eti") + casilla, c->Text());
-        } else if (std::llround(c->Valor().toDouble() * 100) != 0) {
-          ProcesarInformeFastReport(16, QStringLiteral("Eti") + casilla, ImporteATexto(true, c->Valor().toDouble()));
-        }
-      }
-      lista << pagina;
-    }
-  }
-  const QString paginas = d.ListaPaginas ? lista.join(QLatin1Char(',')) : QString();
-  switch (Formato) {
-    case 2:
-      ProcesarInformeFastReport(3, d.NombreInforme, paginas);
-      break;
-    case 3:
-      ProcesarInformeFastReport(4, d.NombreInforme, paginas);
-      break;
-    case 4: {
-      TDatosCorreoInforme c;
-      c.Informe = d.NombreInforme;
-      c.Paginas = paginas;
-      c.Documento = m.NombrePdf + QString::number(AnoActual);
-      c.Asunto = m.AsuntoCorreo + Periodo->Valor().toString().trimmed();
-      c.Direccion = p.EMail;
-      c.Dialogo = true;
-      EnviarInformeFastReportCorreo(c);
-      break;
-    }
-    default:
-      break;
-  }
-  // The copies go and the report is left empty.
-  LiberarPaginasFastReport();
-  ProcesarInformeFastReport(0, QString(), QString());
-}
+void TFEstadoCooperativa::ListarModelo() { ImprimirPlantillaEstado(*this, impresion_); }

@@ -12,33 +12,7 @@
 #include <QString>
 
 #include "statements/EstadoPaginas.h"
-
-// How a statement prints over the pages of its form template: the
-// template (".fr3", read from our definition of the same base name in the
-// pack folder), its pages "Pagina" + n, the page picture of each, and the
-// naming of the items it fills.
-struct TImpresionPlantilla {
-  QString Plantilla;
-  int Paginas = 1;
-  // The picture item ("Fondo_" + n, or "Fondo" alone) and the picture's
-  // stem (+ n + ".JPG", or + ".JPG" alone).
-  bool FondoPorPagina = true;
-  // The company's and the years' items take "_" + page.
-  bool SufijoPagina = true;
-  // The operation that sets the company's items: 16 quiet, 1 says a
-  // missing item.
-  int OperacionEmpresa = 16;
-  // The page whose "EtiEuros_" + page is crossed (0 none).
-  int PaginaEuros = 0;
-  // A memo belongs to the box named by this many last characters.
-  int LongitudCasilla = 6;
-  // The outputs name the pages copied.
-  bool ListaPaginas = true;
-  // The report name the outputs are called with (empty: none).
-  QString NombreInforme;
-  // "EtiAno2" only for an exercise after 2008.
-  bool AnoAnteriorTras2008 = false;
-};
+#include "statements/ImpresionPlantilla.h"
 
 class TFEstadoCooperativa : public TFEstadoPaginas {
   Q_OBJECT

@@ -29,6 +29,7 @@
 #include "statements/P254.h"
 #include "statements/P255.h"
 #include "statements/P256.h"
+#include "statements/P259.h"
 #include "statements/P260.h"
 #include "statements/P266.h"
 #include "statements/P271.h"
@@ -87,6 +88,7 @@ void RegistrarPantallasStatements(TRegistroPantallas& Registro) {
   Registro.Registrar(254, QStringLiteral("TF254"), &CrearPantalla<TF254>);
   Registro.Registrar(255, QStringLiteral("TF255"), &CrearPantalla<TF255>);
   Registro.Registrar(256, QStringLiteral("TF256"), &CrearPantalla<TF256>);
+  Registro.Registrar(259, QStringLiteral("TF259"), &CrearPantalla<TF259>);
   Registro.Registrar(260, QStringLiteral("TF260"), &CrearPantalla<TF260>);
   Registro.Registrar(266, QStringLiteral("TF266"), &CrearPantalla<TF266>);
   Registro.Registrar(271, QStringLiteral("TF271"), &CrearPantalla<TF271>);

@@ -212,7 +212,9 @@ TEST_F(PatrimonioCooperativa, PlantillaTrasGrabar) {
     EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
   EXPECT_FALSE(textos.contains(QStringLiteral("0,00")));
   EXPECT_EQ(Caja(21, 12), 180000);
-  if (HayPdfATexto()) EXPECT_TRUE(TextoPdf(visor.first().FicheroPDF).contains(QStringLiteral("1.800,00")));
+  if (HayPdfATexto()) {
+    EXPECT_TRUE(TextoPdf(visor.first().FicheroPDF).contains(QStringLiteral("1.800,00")));
+  }
 }
 
 }  // namespace

@@ -150,7 +150,9 @@ TEST_F(IngresosGastosNormalCooperativa, PlantillaDeUnaPagina) {
     EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
   EXPECT_FALSE(textos.contains(QStringLiteral("0,00")));
   EXPECT_TRUE(Filas410("2014", 40).isEmpty());
-  if (HayPdfATexto()) EXPECT_TRUE(TextoPdf(visor.first().FicheroPDF).contains(QStringLiteral("800,00")));
+  if (HayPdfATexto()) {
+    EXPECT_TRUE(TextoPdf(visor.first().FicheroPDF).contains(QStringLiteral("800,00")));
+  }
   e->Insertar(20, {{"COD", "2007"}, {"NOM", "Ejercicio 2007"}, {"INI", 20070101}, {"FIN", 20071231}, {"CER", ""},
                    {"MES", ""}, {"MON", 2}, {"ANT", ""}});
   e->Insertar(20, {{"COD", "2008"}, {"NOM", "Ejercicio 2008"}, {"INI", 20080101}, {"FIN", 20081231}, {"CER", ""},

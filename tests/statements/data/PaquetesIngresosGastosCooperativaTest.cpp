@@ -118,7 +118,10 @@ TEST_P(PaqueteIngresosGastosCooperativa, LaDescargaLaHallaInstalada) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cooperativas2015, PaqueteIngresosGastosCooperativa,
-                         ::testing::Values(CasoPaqueteIG{"Normal", &MiembroIngresosGastosNormalCooperativa,
+                         ::testing::Values(CasoPaqueteIG{"Abreviado", &MiembroIngresosGastosAbreviadoCooperativa,
+                                                         &MiembroEstadoIngresosGastosAbreviadoCooperativa,
+                                                         &DisposicionIngresosGastosAbreviadoCooperativa},
+                                           CasoPaqueteIG{"Normal", &MiembroIngresosGastosNormalCooperativa,
                                                          &MiembroEstadoIngresosGastosNormalCooperativa,
                                                          &DisposicionIngresosGastosNormalCooperativa}),
                          [](const auto& i) { return std::string(i.param.Nombre); });
