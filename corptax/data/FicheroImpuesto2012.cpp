@@ -99,6 +99,7 @@ bool RellenarRegistro2012(const TCasillasImpuesto& Casillas, const TEstadoImpues
   if (!RellenarPagina2_2013(Casillas, Estado, Registro, Mensaje)) return false;
   RellenarPaginas3a18bis_2012(Casillas, Registro);
   RellenarCasillasPaginas19a22_2013(Casillas, Registro);
+  if (!RellenarListasPaginas19a22(Casillas, Estado, Registro, Mensaje)) return false;
   RellenarCierre2013(Casillas, Parametros, Registro);
   return true;
 }

@@ -23,10 +23,9 @@ void RellenarPaginas3a18bis_2012(const TCasillasImpuesto& Casillas, RegistroMode
 
 // The whole 2012 record, cleared first, on the shared parts: the name
 // (the 2013 rule), page 1 with the 2012 marks, page 2, pages 3 to 18bis of
-// 2012, the boxes of pages 19 to 22 and the closing page. False, with
+// 2012, pages 19 to 22 with their lists and the closing page. False, with
 // Mensaje, when the name would leave the folder ("Se ha producido un error
-// en el acceso a la ruta") or a list of page 2 is longer than the file
-// holds.
+// en el acceso a la ruta") or a list is longer than the file holds.
 bool RellenarRegistro2012(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
                           const TParametrosActual& Parametros, const QString& BDatos, RegistroModelo200_2012& Registro,
                           QString& Mensaje);

@@ -330,6 +330,8 @@ TEST(ProgramaDeclaracion2012Test, F5EscribeElFichero2012EnLaCarpetaDeLaEmpresa) 
   r.LetrasPaginaDID[3] = QStringLiteral("1");
   // A refund: the company's 20-digit account for it, not for a payment.
   r.BancoDevolucion = QStringLiteral("21000418450200051332");
+  // One sheet each of pages 2, 19 and 20, with their lists empty.
+  r.NumeroPaginas2 = r.NumeroPaginas19 = r.NumeroPaginas20 = 1;
   const TFicheroModelo esperado = ConstruirFicheroModelo200_2012(r, IdentificacionPrograma());
   ASSERT_TRUE(esperado.Rechazos.isEmpty()) << esperado.Rechazos.join('\n').toStdString();
   for (const char* etiqueta : {"<T200010>", "<T200DID>"}) {
@@ -337,6 +339,7 @@ TEST(ProgramaDeclaracion2012Test, F5EscribeElFichero2012EnLaCarpetaDeLaEmpresa) 
     ASSERT_FALSE(e.isEmpty()) << etiqueta;
     EXPECT_EQ(LineaQueEmpieza(lineas, QString::fromLatin1(etiqueta)).toStdString(), e.toStdString()) << etiqueta;
   }
+  EXPECT_EQ(lineas.value(0).toStdString(), esperado.Lineas.value(0).toStdString());
   EXPECT_EQ(lineas.value(lineas.size() - 1), QStringLiteral("</T200020120A0000>"));
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
