@@ -44,6 +44,8 @@ constexpr int kAnchoRotulo = 110;
 constexpr int kAnchoCaja = 128;
 constexpr int kAltoFila = 22;
 constexpr int kArribaRejilla = 60;
+// The caption of a box the catalogue places, before it.
+constexpr int kAnchoTitulo = 230;
 
 // The bar's buttons; function 7, the summary, only in the years that print
 // one.
@@ -257,6 +259,16 @@ void TFDeclaracion200::CrearCasillas() {
     }
     w->setObjectName(d.Nombre);
     if (d.Clase == TClaseCasilla200::Etiqueta) w->setGeometry(r);
+    // A box placed by the catalogue may bring its caption, which stands
+    // before it on the same line.
+    if (!d.Rectangulo.isNull() && !d.Titulo.isEmpty()) {
+      auto* titulo = new QLabel(d.Titulo, pagina);
+      titulo->setObjectName(QStringLiteral("Titulo") + d.Nombre);
+      titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      titulo->setGeometry(std::max(0, r.left() - kAnchoTitulo - 4), r.top(), kAnchoTitulo, r.height());
+      titulo->setBuddy(w);
+    }
+    if (r.bottom() + 8 > pagina->height()) pagina->resize(kAnchoPagina, r.bottom() + 8);
     cajas << w;
   }
 }
@@ -417,6 +429,26 @@ void TFDeclaracion200::LeerImpuesto(bool Directo) {
     else
       Barra1->ActivarIcono(5);
   }
+  if (HayListadosImpuesto())
+    for (int b : {6, 7}) {
+      if (estado.Periodo.isEmpty())
+        Barra1->DesactivarIcono(b);
+      else
+        Barra1->ActivarIcono(b);
+    }
+}
+
+bool TFDeclaracion200::GrabarConMensaje(const QString& Texto) {
+  AbrirMensajeProceso(Texto, false);
+  QString error;
+  const bool ok = GrabarCasillas(*casillas, estado.FicheroSoc, estado.Periodo, error);
+  CerrarMensajeProceso();
+  if (!ok) {
+    MensajeAviso(error, QString());
+    return false;
+  }
+  estado.ModeloModificado = false;
+  return true;
 }
 
 void TFDeclaracion200::IdentificarDeclaracion() { LeerDatosIdentificacion(*contexto); }
@@ -563,6 +595,25 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
       GenerarFicheroImpuesto(Funcion);
       break;
     }
+    case 6:
+      // The listings print what was just saved: a failed store prints
+      // nothing.
+      if (!HayListadosImpuesto() || estado.Periodo.isEmpty() || precalculo) break;
+      if (!GrabarConMensaje(QStringLiteral("Grabando impuesto de sociedades del ejercicio"))) return;
+      Barra1->ActivarIcono(2);
+      ListarBorradorImpuesto();
+      break;
+    case 7:
+      if (!HayListadosImpuesto() || estado.Periodo.isEmpty()) break;
+      if (precalculo) {
+        if (!GrabarConMensaje(QStringLiteral("Grabando datos de precálculo"))) return;
+        ListarBorradorPrecalculo();
+      } else {
+        if (!GrabarConMensaje(QStringLiteral("Grabando impuesto de sociedades del ejercicio"))) return;
+        Barra1->ActivarIcono(2);
+        ListarResumenImpuesto();
+      }
+      break;
     case 8:
     case 31:
     case 9:

@@ -80,12 +80,22 @@ class TFDeclaracion200 : public TFormulario, public IRecargaImpuestoSociedades {
   // written from the saved boxes: true when it was written.
   virtual bool HayFicheroImpuesto() const { return false; }
   virtual bool GenerarFicheroImpuesto(int) { return false; }
+  // Whether the year prints its draft and summary (functions 6 and 7),
+  // and the listings, from the saved boxes: the draft of the official
+  // pages, the summary, and on the pre-calculation page its listing.
+  virtual bool HayListadosImpuesto() const { return false; }
+  virtual void ListarBorradorImpuesto() {}
+  virtual void ListarResumenImpuesto() {}
+  virtual void ListarBorradorPrecalculo() {}
 
  private:
   void CrearCasillas();
   void CasillaCambiada(int Indice);
   void SalidaCasilla(int Indice);
   void MoverPagina(int Funcion);
+  // Stores the boxes under the progress text: false, after the store's
+  // message, when it failed.
+  bool GrabarConMensaje(const QString& Texto);
   void Cerrar();
   std::unique_ptr<TCasillasImpuesto> casillas;
   TEstadoImpuesto200 estado;

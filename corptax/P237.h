@@ -1,6 +1,7 @@
 #pragma once
-// Screen 237, "Grupo de sociedades. Art. 42 Código de Comercio": the companies of the group (art. 42 of the Código de Comercio) with their amount (file 127).
-// A line annex of the return.
+// Screen 237, "Grupo de sociedades. Art. 42 Código de Comercio": the
+// companies of the group (art. 42 of the Código de Comercio) with their
+// amount (file 127). A line annex of the return.
 
 #include "corptax/AnexoSociedades.h"
 

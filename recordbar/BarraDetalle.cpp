@@ -248,14 +248,13 @@ QString TituloControl(TControlDatos* c) {
   return t.isEmpty() ? c->Field() : t;
 }
 
-// The first key field of the master bar that the user can fill and left
-// empty; null when its key is complete (or the bar has no key fields).
+// The first key field of the master bar left empty, shown or not (a line
+// stored under an empty hidden key would belong to no record); null when
+// its key is complete (or the bar has no key fields).
 TControlDatos* ClaveIncompleta(TBarra& Maestro) {
   for (int k = 1; k <= 6; ++k) {
     TControlDatos* c = Maestro.CampoClave(k);
-    if (!c || !c->Text().trimmed().isEmpty()) continue;
-    const QWidget* w = c->Control();
-    if (w && w->isVisible() && w->isEnabled()) return c;
+    if (c && c->Text().trimmed().isEmpty()) return c;
   }
   return nullptr;
 }
@@ -588,7 +587,9 @@ bool TBarra::LineaSinMaestro() {
   if (!tecleada) return false;
   QPointer<TBarra> yo(this);
   MensajeAviso(QStringLiteral("Indique %1 antes de introducir las líneas").arg(TituloControl(falta)), QString());
-  if (yo) falta->Foco();
+  // The focus goes to the key field when the user can reach it.
+  const QWidget* w = falta->Control();
+  if (yo && w && w->isVisible() && w->isEnabled()) falta->Foco();
   return true;
 }
 

@@ -97,6 +97,7 @@ bool CargarCatalogo200(const QString& Fichero, TDiseno200& Diseno, QString& Erro
     c.Longitud = o.value(QStringLiteral("Longitud")).toInt();
     const QJsonArray r = o.value(QStringLiteral("Rectangulo")).toArray();
     if (r.size() == 4) c.Rectangulo = QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt());
+    c.Titulo = o.value(QStringLiteral("Titulo")).toString();
     vistos.insert(c.Nombre, i);
     casillas << c;
   }

@@ -12,8 +12,9 @@
 // "Pagina" (panel number, 0 the pre-calculation page), and optionally
 // "Tipo" (the entry kind, by the names of TTipoEntrada200), "Tag",
 // "Manejador" (the exit handler's name), "Texto" (a fixed caption),
-// "Longitud" (characters of a text entry) and "Rectangulo" ([x, y, w, h]
-// on the page). An optional "Botones" array holds the page buttons that
+// "Longitud" (characters of a text entry), "Rectangulo" ([x, y, w, h]
+// on the page) and "Titulo" (the caption an entry with a rectangle shows
+// before it). An optional "Botones" array holds the page buttons that
 // open an annex or statement screen: "Nombre", "Pagina", "Manejador" (the
 // click handler's name), "Opcion" (the menu option opened) and, where the
 // abridged accounts open another screen, "OpcionAbreviado".
@@ -61,6 +62,7 @@ struct TDefinicionCasilla200 {
   QString TextoFijo;  // the caption a label keeps when the boxes are cleared
   int Longitud = 0;   // text entries
   QRect Rectangulo;   // null when the catalogue gives none
+  QString Titulo;     // the caption before an entry placed by its rectangle
 };
 
 // A page button: it opens the screen of Opcion, or of OpcionAbreviado

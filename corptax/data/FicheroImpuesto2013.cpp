@@ -463,3 +463,139 @@ bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
   Registro.NumeroPaginas2 = NumeroPaginas2Impuesto200(personas, participaciones);
   return true;
 }
+
+int NumeroPaginas19Impuesto200(int Tablas, int Grupo, int NoResidentes) {
+  auto hojas = [](int n, int k) { return static_cast<int>((n - 1) / static_cast<double>(k)) + 1; };
+  return std::max({hojas(Tablas, 6), hojas(Grupo, 9), hojas(NoResidentes, 5)});
+}
+
+int NumeroPaginas20Impuesto200(int Operaciones) {
+  return static_cast<int>((Operaciones - 1) / 6.0) + 1;
+}
+
+bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                                RegistroModelo200& Registro, QString& Mensaje) {
+  Mensaje.clear();
+  const TCondicion periodo = Igual(QStringLiteral("EJE"), Estado.Periodo);
+  auto fuera = [&](int Filas, const char* Lista) {
+    if (Filas >= 0) return false;
+    Mensaje = MensajeDemasiadasFilas(QString::fromUtf8(Lista));
+    return true;
+  };
+  auto fisica = [](TDataSet* d, const char* Campo) {
+    return TextoCampo(d, Campo) == QLatin1String("*") ? QStringLiteral("F") : QStringLiteral("J");
+  };
+  auto marcada = [](TDataSet* d, const char* Campo) {
+    return TextoCampo(d, Campo) == QLatin1String("*") ? QStringLiteral("X") : QStringLiteral(" ");
+  };
+
+  const int paraisos =
+      LeerFilas(AbrirConsulta(138, QStringLiteral("EJE,LIN"), QStringLiteral("DES,ENT,FIS,PAIS,IMP"), 0,
+                              TCadenaFiltro{periodo}),
+                [&](TDataSet* d, int r) {
+                  Registro.Tabla5Descripcion[r] = TextoCampo(d, "DES");
+                  Registro.Tabla5Nombre[r] = TextoCampo(d, "ENT");
+                  Registro.Tabla5FJ[r] = fisica(d, "FIS");
+                  Registro.Tabla5Pais[r] = TextoCampo(d, "PAIS");
+                  Registro.Tabla5Importe[r] = RealCampo(d, "IMP");
+                });
+  if (fuera(paraisos, "operaciones con paraísos fiscales")) return false;
+  // The securities held are not tied to a period: every row is listed.
+  const int valores = LeerFilas(
+      AbrirConsulta(136, QStringLiteral("LIN"), QStringLiteral("TIP,ENT,PAIS,VALOR,POR"), 0), [&](TDataSet* d, int r) {
+        const int t = static_cast<int>(d->FieldByName(QStringLiteral("TIP"))->AsInteger());
+        Registro.Tabla6Tipo[r] = t == 1   ? QStringLiteral("A")
+                                 : t == 2 ? QStringLiteral("B")
+                                 : t == 3 ? QStringLiteral("C")
+                                          : QStringLiteral(" ");
+        Registro.Tabla6Nombre[r] = TextoCampo(d, "ENT");
+        Registro.Tabla6Pais[r] = TextoCampo(d, "PAIS");
+        Registro.Tabla6Valor[r] = RealCampo(d, "VALOR");
+        Registro.Tabla6Porcentaje[r] = RealCampo(d, "POR");
+      });
+  if (fuera(valores, "valores poseídos")) return false;
+  // Within the period the key keeps the rows in the order the screen lists.
+  const int grupo = LeerFilas(
+      AbrirConsulta(127, QStringLiteral("EJE,COD"), QStringLiteral("NIF"), 0, TCadenaFiltro{periodo}),
+      [&](TDataSet* d, int r) { Registro.NIFPagina19_1[r] = TextoCampo(d, "NIF"); });
+  if (fuera(grupo, "sociedades del grupo")) return false;
+  const int noResidentes = LeerFilas(
+      AbrirConsulta(128, QStringLiteral("EJE,COD"), QStringLiteral("NIF"), 0, TCadenaFiltro{periodo}),
+      [&](TDataSet* d, int r) { Registro.NIFPagina19_2[r] = TextoCampo(d, "NIF"); });
+  if (fuera(noResidentes, "no residentes con más de un establecimiento permanente")) return false;
+  Registro.NumeroPaginas19 = NumeroPaginas19Impuesto200(std::max(paraisos, valores), grupo, noResidentes);
+
+  static const char* const kMetodos[] = {"1A", "1B", "1C", "2A", "2B"};
+  const int vinculadas = LeerFilas(
+      AbrirConsulta(188, QStringLiteral("EJE,LIN"), QStringLiteral("NIF,FIS,NOM,PRO,IMP,TIPVIN,TIPOPE,INGPAG,METVAL"),
+                    0, TCadenaFiltro{periodo}),
+      [&](TDataSet* d, int r) {
+        Registro.Tabla4NIF[r] = TextoCampo(d, "NIF");
+        Registro.Tabla4FJ[r] = fisica(d, "FIS");
+        Registro.Tabla4Nombre[r] = TextoCampo(d, "NOM");
+        Registro.Tabla4Pais[r] = TextoCampo(d, "PRO");
+        const int v = static_cast<int>(d->FieldByName(QStringLiteral("TIPVIN"))->AsInteger());
+        Registro.Tabla4Vinculacion[r] = v >= 1 && v <= 12 ? QString(QChar(u'a' + v - 1)) : QString();
+        Registro.Tabla4Operacion[r] = static_cast<int>(d->FieldByName(QStringLiteral("TIPOPE"))->AsInteger());
+        const int ip = static_cast<int>(d->FieldByName(QStringLiteral("INGPAG"))->AsInteger());
+        Registro.Tabla4IP[r] = ip == 1 ? QStringLiteral("I") : ip == 2 ? QStringLiteral("P") : QString();
+        const int m = static_cast<int>(d->FieldByName(QStringLiteral("METVAL"))->AsInteger());
+        Registro.Tabla4Metodo[r] = m >= 1 && m <= 5 ? QString::fromLatin1(kMetodos[m - 1]) : QString();
+        Registro.Tabla4Importe[r] = RealCampo(d, "IMP");
+      });
+  if (fuera(vinculadas, "operaciones vinculadas")) return false;
+  Registro.NumeroPaginas20 = NumeroPaginas20Impuesto200(vinculadas);
+
+  const int internas = LeerFilas(
+      AbrirConsulta(120, QStringLiteral("COD"), QStringLiteral("BAS,TIPENT,POR"), 0,
+                    TCadenaFiltro{periodo, Igual(QStringLiteral("TIPDEC"), 1)}),
+      [&](TDataSet* d, int r) {
+        Registro.Tabla22_1Base[r] = RealCampo(d, "BAS");
+        Registro.Tabla22_1Nombre[r] = TextoCampo(d, "TIPENT");
+        Registro.Tabla22_1Porcentaje[r] = RealCampo(d, "POR");
+      });
+  if (fuera(internas, "deducciones por doble imposición interna")) return false;
+  const int internacionales = LeerFilas(
+      AbrirConsulta(120, QStringLiteral("COD"), QStringLiteral("BAS,POR"), 0,
+                    TCadenaFiltro{periodo, Igual(QStringLiteral("TIPDEC"), 2)}),
+      [&](TDataSet* d, int r) {
+        Registro.Tabla22_2Base[r] = RealCampo(d, "BAS");
+        Registro.Tabla22_2Porcentaje[r] = RealCampo(d, "POR");
+      });
+  if (fuera(internacionales, "deducciones por doble imposición internacional")) return false;
+  const int miembros = LeerFilas(
+      AbrirConsulta(33, QStringLiteral("NUM"), QStringLiteral("NIF,NOMCOM,PROPAI,SOCPOR,PERJUR,REPMEN,AGRUTE"), 0,
+                    TCadenaFiltro{Igual(QStringLiteral("SOCUTE"), QStringLiteral("*")) &&
+                                  !EsNulo(QStringLiteral("SOCUTE"))}),
+      [&](TDataSet* d, int r) {
+        Registro.Tabla22_3NIF[r] = TextoCampo(d, "NIF");
+        Registro.Tabla22_3Repres[r] = marcada(d, "REPMEN");
+        Registro.Tabla22_3FJ[r] = FisicaJuridica(d);
+        Registro.Tabla22_3RX[r] = marcada(d, "AGRUTE");
+        Registro.Tabla22_3Nombre[r] = TextoCampo(d, "NOMCOM");
+        Registro.Tabla22_3Provincia[r] = TextoCampo(d, "PROPAI");
+        Registro.Tabla22_3Porcentaje[r] = RealCampo(d, "SOCPOR");
+        Registro.Tabla22_3Base[r] = BaseMiembroUTE2013(Casillas, Registro.Tabla22_3Porcentaje[r]);
+      });
+  if (fuera(miembros, "miembros de la unión temporal")) return false;
+  CerrarPagina22_2013(miembros, std::max(internas, internacionales), Registro);
+  return true;
+}
+
+bool RellenarRegistro2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                          const TParametrosActual& Parametros, const QString& BDatos, RegistroModelo200_2013& Registro,
+                          QString& Mensaje) {
+  Mensaje.clear();
+  InicializarModelo200_2013(Registro);
+  if (!NombreFicheroImpuesto2013(BDatos, Estado, Registro.NombreFichero)) {
+    Mensaje = QStringLiteral("Se ha producido un error en el acceso a la ruta");
+    return false;
+  }
+  RellenarIdentificacion2013(Casillas, Estado, Parametros, Registro);
+  if (!RellenarPagina2_2013(Casillas, Estado, Registro, Mensaje)) return false;
+  RellenarPaginas3a18bis_2013(Casillas, Registro);
+  RellenarCasillasPaginas19a22_2013(Casillas, Registro);
+  if (!RellenarListasPaginas19a22(Casillas, Estado, Registro, Mensaje)) return false;
+  RellenarCierre2013(Casillas, Parametros, Registro);
+  return true;
+}

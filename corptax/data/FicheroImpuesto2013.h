@@ -105,3 +105,28 @@ void RellenarPaginas3a18bis_2013(const TCasillasImpuesto& Casillas, RegistroMode
 // and the bound, and the file must not be written.
 bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
                           RegistroModelo200& Registro, QString& Mensaje);
+
+// The sheets of page 19 (six rows of the tax-haven and securities tables,
+// nine group companies, five non-residents a sheet) and of page 20 (six
+// related operations a sheet); at least one each.
+int NumeroPaginas19Impuesto200(int Tablas, int Grupo, int NoResidentes);
+int NumeroPaginas20Impuesto200(int Operaciones);
+
+// The lists of pages 19, 20 and 22 from the annex files of the period
+// (operations with tax havens, the securities of every period, the group
+// companies and the non-residents in their key's order, the related
+// operations, the two deduction tables of the joint venture) and its
+// members with their share of C1369; the sheet counts of the three pages
+// and HayPagina22. The boxes of those pages must be in the record first.
+// False, with Mensaje naming the list, when a list has more rows than the
+// file holds: the file must not be written.
+bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                                RegistroModelo200& Registro, QString& Mensaje);
+
+// The whole record of the 2013 file, cleared first: the name, page 1, the
+// lists of page 2, pages 3 to 18bis, pages 19 to 22 and the closing page.
+// False, with Mensaje, when the name would leave the folder ("Se ha
+// producido un error en el acceso a la ruta") or a list is too long.
+bool RellenarRegistro2013(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                          const TParametrosActual& Parametros, const QString& BDatos, RegistroModelo200_2013& Registro,
+                          QString& Mensaje);

@@ -7,6 +7,7 @@
 // a close without a save does not.
 
 #include <QGroupBox>
+#include <QPushButton>
 
 #include "corptax/P209.h"
 #include "corptax/P233.h"
@@ -82,6 +83,19 @@ TEST_F(F236Test, ElPorcentajeNoPasaDe100YElTipoDeEntidad) {
   p->Tipo1SalidaconCambio();
   EXPECT_TRUE(p->Tipo2->isEnabled());
   EXPECT_TRUE(p->Tipo2->Valor().toString().isEmpty());
+}
+
+TEST_F(F236Test, LaAyudaDelTipoDeEntidad) {
+  Abrir();
+  p->BotonGrafico1->click();
+  ASSERT_EQ(Mensajes().mostrados.size(), 1);
+  const TMensajeMostrado& m = Mensajes().mostrados.first();
+  EXPECT_EQ(m.tipo, TMensajeMostrado::Ayuda);
+  EXPECT_EQ(m.ancho, 500);
+  EXPECT_EQ(m.lineas, 7);
+  EXPECT_TRUE(m.linea1.startsWith(QStringLiteral("Por ejemplo: mutua de seguros generales, ")));
+  EXPECT_TRUE(m.linea1.contains(QStringLiteral("etc.\r\rSólo en el caso de deducciones para evitar la doble "
+                                               "imposicion interna")));
 }
 
 class F242Test : public TAnexoPrueba<TF242> {

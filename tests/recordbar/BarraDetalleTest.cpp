@@ -291,6 +291,31 @@ TEST_P(Lineas, UnaLineaSinClaveDelMaestroSeRechazaNombrandoElCampo) {
   EXPECT_EQ(QApplication::focusWidget(), p->Codigo->Edicion);
 }
 
+// The same with the key field hidden or disabled: the line is refused with
+// the field's message and stays on the screen, never stored under no key.
+TEST_P(Lineas, UnaLineaBajoUnaClaveOcultaVaciaTambienSeRechaza) {
+  for (const bool oculta : {true, false}) {
+    SCOPED_TRACE(oculta ? "oculta" : "desactivada");
+    p->Codigo->Foco();
+    p->Codigo->Edicion->selectAll();
+    Teclado::Pulsar(Qt::Key_Backspace);
+    Teclado::Salir();
+    ASSERT_EQ(p->Codigo->Text(), QString());
+    if (oculta)
+      p->Codigo->Control()->setVisible(false);
+    else
+      p->Codigo->Control()->setEnabled(false);
+    Mensajes().mostrados.clear();
+    const int antes = Buffer()->Active() ? Buffer()->RecordCount() : 0;
+    Teclear(p->Cuenta, QStringLiteral("4300"));
+    EXPECT_EQ(Mensajes().Textos(), QStringList{"Indique Código antes de introducir las líneas|"});
+    EXPECT_EQ(p->Cuenta->Text(), QStringLiteral("4300"));
+    EXPECT_EQ(Buffer()->Active() ? Buffer()->RecordCount() : 0, antes);
+    p->Codigo->Control()->setVisible(true);
+    p->Codigo->Control()->setEnabled(true);
+  }
+}
+
 // With the key in place, the same line is stored as usual and no message
 // shows; an empty line asks nothing.
 TEST_P(Lineas, ConLaClaveDelMaestroLaLineaSeGuardaSinAviso) {

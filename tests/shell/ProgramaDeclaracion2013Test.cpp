@@ -9,6 +9,9 @@
 // last item opens the pre-calculation page, stored in its own file.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -22,13 +25,17 @@
 #include "corptax/P289.h"
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/GrabacionCasillas200.h"
+#include "corptax/data/ModelosPDFSociedades.h"
+#include "tax/data/ModelosAgencia.h"
 #include "data/InsertarRegistros.h"
 #include "data/Consultas.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
 #include "statements/EstadoDocumento.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
+#include "app/VisorPDF.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
@@ -116,6 +123,142 @@ TEST(ProgramaDeclaracion2013Test, SeAbreDesdeElMenuGrabaReabreYBorra) {
   DatosPrincipal().Reiniciar();
 }
 
+// The lines of a written file, without their CR LF.
+QStringList LineasFichero(const QString& Ruta) {
+  QFile f(Ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+  if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+  return l;
+}
+
+QString LineaQueEmpieza(const QStringList& Lineas, const QString& Etiqueta) {
+  for (const QString& l : Lineas)
+    if (l.startsWith(Etiqueta)) return l;
+  return QString();
+}
+
+// The stored 2013 return of a company with its parameters, opened from the
+// menu: F5 saves it and writes the agency's file into the company's folder,
+// named after the company and the period. Page 1 and the closing page are
+// the lines the file's design gives for the record worked out by hand from
+// the company, the period and the stored boxes; reopened on a complementary
+// return, the name carries its "C".
+TEST(ProgramaDeclaracion2013Test, F5EscribeElFicheroDeLaAgenciaEnLaCarpetaDeLaEmpresa) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  bool abierta = false;
+  QString bdatos;
+  QStringList preguntas, escritos, escritosComplementaria, lineas;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2});
+    int dat = 0;
+    for (const auto& [n, t] :
+         {std::pair{"C0621", "-1.234,56"}, std::pair{"C1361", "1.000,00"}, std::pair{"C1362", "200,00"},
+          std::pair{"C1363", "300,00"}, std::pair{"C1345", "400,00"}, std::pair{"C1351", "-1.234,56"},
+          std::pair{"C1346", "*"}, std::pair{"C1347", "*"}, std::pair{"C1350", "*"}, std::pair{"C1353", "X"}})
+      InsertarRegistroConCampos(140, {QStringLiteral("2013"), QString::number(++dat)}, {"TEX", "NOMCAS"},
+                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    TParametrosActual& p = ParametrosActual();
+    p.Sociedades = true;
+    p.TipoPlan = 1;
+    p.CCC = QStringLiteral("21000418450200051332");
+    p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+    p.CIF = QStringLiteral("B12345674");
+    p.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
+    p.Telefono = QStringLiteral("912345678");
+    p.CNAE93Actividad = QStringLiteral("7412");
+    p.NombreSecretario = QStringLiteral("SECRETARIA GARCIA");
+    p.NIFSecretario = QStringLiteral("12345678Z");
+    p.NombreRepresentante[2] = QStringLiteral("REPRESENTANTE DOS");
+    p.NIFRepresentante[2] = QStringLiteral("87654321X");
+    p.PoderRepresentante[2] = 20100315;
+    // Characteristics 1, 54 (never in the file) and 56.
+    p.CaracteristicasSociedades = QString(60, QLatin1Char(' '));
+    for (int m : {1, 54, 56}) p.CaracteristicasSociedades[m - 1] = QLatin1Char('*');
+    CambiarFormatoLibros(principal, p.FormatoLibros);
+    bdatos = ObtenerAplicacion()->BDatos;
+    ObtenerAplicacion()->EntrarenOpcion(289);
+    QApplication::processEvents();
+    QPointer<TF289> f = Declaracion();
+    abierta = f != nullptr;
+    if (!f) return;
+    Mensajes().Limpiar();
+    Mensajes().Responder(false);  // the agency's page
+    Teclado::Pulsar(Qt::Key_F5);
+    preguntas = Mensajes().Textos();
+    escritos = QDir(carpeta.path()).entryList(QDir::Files);
+    if (!escritos.isEmpty()) lineas = LineasFichero(carpeta.filePath(escritos[0]));
+    f->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A complementary return stored for the period: the screen opens on it.
+    InsertarRegistroConCampos(150, {QStringLiteral("2013"), QStringLiteral("1")}, {"TEX", "NOMCAS"},
+                              {QStringLiteral("-1.234,56"), QStringLiteral("C0621")});
+    ObtenerAplicacion()->EntrarenOpcion(289);
+    QApplication::processEvents();
+    if (QPointer<TF289> g = Declaracion()) {
+      Mensajes().Responder(false);
+      Teclado::Pulsar(Qt::Key_F5);
+      escritosComplementaria = QDir(carpeta.path()).entryList(QDir::Files, QDir::Name);
+      g->close();
+    }
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  const QString nombre = bdatos + QStringLiteral("_200_2013.200");
+  EXPECT_EQ(escritos, QStringList{nombre});
+  EXPECT_EQ(preguntas, QStringList{QStringLiteral("Ficheros generados: ") + carpeta.path() + QLatin1Char('/') + nombre +
+                                   QStringLiteral("|¿ Desea acceder a la página Web de la Agencia Tributaria ?")});
+  EXPECT_EQ(escritosComplementaria, (QStringList{nombre, bdatos + QStringLiteral("_C200_2013.200")}));
+
+  // The record as worked out by hand.
+  RegistroModelo200_2013 r;
+  InicializarModelo200_2013(r);
+  r.FechaDesde = 20130101;
+  r.FechaHasta = 20131231;
+  r.TipoEjercicio = 1;
+  r.CNAE = QStringLiteral("7412");
+  r.NIF = QStringLiteral("B12345674");
+  r.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
+  r.Telefono = QStringLiteral("912345678");
+  for (int m = 1; m <= 64; ++m) r.Marcas[m] = m == 1 || m == 52 || m == 56 ? QStringLiteral("1") : QStringLiteral("0");
+  r.TipoBalance = 3;  // the SME balance sheet, C0052
+  r.TipoPyG = 3;
+  r.Secretario = QStringLiteral("SECRETARIA GARCIA");
+  r.NIFSecretario = QStringLiteral("12345678Z");
+  r.NombreRepres[2] = QStringLiteral("REPRESENTANTE DOS");
+  r.NIFRepres[2] = QStringLiteral("87654321X");
+  r.FechaRepres[2] = 20100315;
+  for (int i = 1; i <= 3; ++i) r.MarcasPagina18bis[i] = QStringLiteral("0");
+  const double did[] = {1000, 200, 300, 400, -1234.56};
+  for (int i = 1; i <= 5; ++i) r.ImportesPaginaDID[i] = did[i - 1];
+  // Refund over payment when both are ticked; "I" for C1350; C1353 shown.
+  r.LetrasPaginaDID[1] = QStringLiteral("D");
+  r.LetrasPaginaDID[2] = QStringLiteral("I");
+  r.LetrasPaginaDID[3] = QStringLiteral("1");
+  // A refund: the company's account for it, not for a payment.
+  r.BancoDevolucion = QStringLiteral("ES9121000418450200051332");
+  // One sheet each of pages 2, 19 and 20, with their lists empty.
+  r.NumeroPaginas2 = r.NumeroPaginas19 = r.NumeroPaginas20 = 1;
+  const TFicheroModelo esperado = ConstruirFicheroModelo200_2013(r, IdentificacionPrograma());
+  ASSERT_TRUE(esperado.Rechazos.isEmpty()) << esperado.Rechazos.join('\n').toStdString();
+  for (const char* etiqueta : {"<T200010>", "<T200DID>"}) {
+    const QString e = LineaQueEmpieza(esperado.Lineas, QString::fromLatin1(etiqueta));
+    ASSERT_FALSE(e.isEmpty()) << etiqueta;
+    EXPECT_EQ(LineaQueEmpieza(lineas, QString::fromLatin1(etiqueta)).toStdString(), e.toStdString()) << etiqueta;
+  }
+  EXPECT_EQ(lineas.value(0).toStdString(), esperado.Lineas.value(0).toStdString());
+  EXPECT_EQ(lineas.value(lineas.size() - 1), QStringLiteral("</T200020130A0000>"));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
 // The rows of the period's stored return in file 140.
 int FilasGrabadas() {
   const TConsultaAbierta c(AbrirConsulta(140, QStringLiteral("ANO,DAT"), QStringLiteral("DAT"), 0,
@@ -128,8 +271,34 @@ int FilasGrabadas() {
 
 // A small company's 2013 return, not stored yet: the saved profit and loss
 // and balance sheet documents, the corrections, the annexes and the stored
-// 2012 return whose pending amounts carry into it. From the menu it is
-// calculated after the question, to the cent; saved; opened again as
+// 2012 return whose pending amounts carry into it.
+void DatosCalculo2013() {
+  InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
+  InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON", "ANT"},
+                            {QStringLiteral("Año 2013"), 20130101, 20131231, 2, QStringLiteral("2012")});
+  QString error;
+  TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 4,
+                                   {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
+  TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 5, {{19, false, 4321, QString()}}, error);
+  InsertarRegistroConCampos(143, {QStringLiteral("2013")}, {"AUM1"}, {12500.0});
+  InsertarRegistroConCampos(166, {QStringLiteral("2013")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
+  InsertarRegistroConCampos(169, {QStringLiteral("2013")}, {"RET", "PAG1", "PAG2", "PAG3"},
+                            {1500.0, 10000.0, 10000.0, 10000.0});
+  InsertarRegistroConCampos(456, {QStringLiteral("2013")}, {"VOLOPE"}, {4});
+  int dat = 0;
+  for (const auto& [n, t] : {std::pair{"C0548", "100.000,00"}, std::pair{"C0645", "80.000,00"},
+                             std::pair{"C0837", "30.000,00"}, std::pair{"C0944", "2.000,00"}})
+    InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
+                              {QString::fromLatin1(t), QString::fromLatin1(n)});
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("21000418450200051332");
+  p.Sociedades = true;
+  p.TipoEmpresa = 1;
+  p.CaracteristicasSociedades[5] = QLatin1Char('*');
+}
+
+// That return from the menu: it is calculated after the question, to the cent; saved; opened again as
 // stored; a bonus typed on page 14 and an applied negative base above
 // its limit on page 15 recompute it before the save; its balance button
 // opens screen 80, whose saved change
@@ -146,29 +315,8 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
   QStringList avisoLimite;
   bool modificada = false;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
-    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON", "ANT"},
-                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2, QStringLiteral("2012")});
-    QString error;
-    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 4,
-                                     {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
-    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 5, {{19, false, 4321, QString()}}, error);
-    InsertarRegistroConCampos(143, {QStringLiteral("2013")}, {"AUM1"}, {12500.0});
-    InsertarRegistroConCampos(166, {QStringLiteral("2013")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
-    InsertarRegistroConCampos(169, {QStringLiteral("2013")}, {"RET", "PAG1", "PAG2", "PAG3"},
-                              {1500.0, 10000.0, 10000.0, 10000.0});
-    InsertarRegistroConCampos(456, {QStringLiteral("2013")}, {"VOLOPE"}, {4});
-    int dat = 0;
-    for (const auto& [n, t] : {std::pair{"C0548", "100.000,00"}, std::pair{"C0645", "80.000,00"},
-                               std::pair{"C0837", "30.000,00"}, std::pair{"C0944", "2.000,00"}})
-      InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
-                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    DatosCalculo2013();
     TParametrosActual& p = ParametrosActual();
-    p.CCC = QStringLiteral("21000418450200051332");
-    p.Sociedades = true;
-    p.TipoEmpresa = 1;
-    p.CaracteristicasSociedades[5] = QLatin1Char('*');
     CambiarFormatoLibros(principal, p.FormatoLibros);
     Mensajes().Limpiar();
     Mensajes().Responder(true);
@@ -271,14 +419,68 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
 }
 
 
+// The same return calculated from the menu and printed: F6 stores it and
+// prints the draft, whose first page carries the company's name and whose
+// page of box 621 its result; F7 prints the summary, the withholdings of
+// T14_5 between parentheses. The first page of each is kept as a picture.
+TEST(ProgramaDeclaracion2013Test, F6ImprimeElBorradorYF7ElResumen) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList borrador, resumen;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    DatosCalculo2013();
+    ParametrosActual().Nombre = QStringLiteral("SOCIEDAD DEL BORRADOR SL");
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(289);
+    QApplication::processEvents();
+    QPointer<TF289> f = Declaracion();
+    if (!f) return;
+    ObtenerAplicacion()->PDFReader = false;
+    const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(artefactos);
+    auto imprimir = [&](Qt::Key Tecla, const QString& Png) {
+      QString pdf;
+      EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
+        pdf = d.FicheroPDF;
+        PaginaPdfAPng(pdf, 1, QDir(artefactos).filePath(Png));
+      });
+      f->Periodo->Foco();
+      Teclado::Pulsar(Tecla);
+      EstablecerVisorPDF({});
+      return pdf.isEmpty() ? QStringList() : TextoPdf(pdf).split(QLatin1Char('\f'));
+    };
+    borrador = imprimir(Qt::Key_F6, QStringLiteral("Borrador2013_Pagina1.png"));
+    grabada = ExistenCasillasGrabadas(140, QStringLiteral("2013"));
+    resumen = imprimir(Qt::Key_F7, QStringLiteral("Resumen2013.png"));
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(grabada);
+  ASSERT_TRUE(HayPdfATexto());
+  ASSERT_GE(borrador.size(), 24) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(borrador[0].contains(QStringLiteral("SOCIEDAD DEL BORRADOR SL")));
+  EXPECT_TRUE(borrador[13].contains(QStringLiteral("31.187,50")));
+  EXPECT_FALSE(borrador[0].contains(QStringLiteral("31.187,50")));
+  ASSERT_FALSE(resumen.isEmpty());
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("IMPUESTO DE SOCIEDADES 2013")));
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("(1.500,00)"))) << resumen[0].toStdString();
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("31.187,50")));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
 // The pre-calculation page from the page selector: calculated after the
 // question from the saved profit and loss, a bonus typed there recomputes
 // the adjusted tax and the result, F1 stores into file 160 (file 140
-// untouched) and closing after a change asks.
+// untouched), F7 prints its listing and closing after a change asks.
 TEST(ProgramaDeclaracion2013Test, ElPrecalculoDesdeElSelectorGrabaEnSuFichero) {
   TEntornoPrograma entorno(mbLocal);
   OlvidarDisenos200();
-  QString p0335, p0582, p0621, grabado;
+  QString p0335, p0582, p0621, grabado, listado;
   bool en140 = true;
   QStringList preguntasCerrar;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
@@ -316,6 +518,13 @@ TEST(ProgramaDeclaracion2013Test, ElPrecalculoDesdeElSelectorGrabaEnSuFichero) {
     QString c0621;
     en140 = LeerCasillaGrabada(140, QStringLiteral("2013"), QStringLiteral("C0621"), c0621) &&
             c0621 == QStringLiteral("-1.234,56") && FilasGrabadas() == 1;
+    CapturarArtefacto(f, QStringLiteral("Precalculo2013.png"));
+    // F7: the pre-calculation listing, on the summary page of 2012.
+    ObtenerAplicacion()->PDFReader = false;
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { listado = TextoPdf(d.FicheroPDF); });
+    f->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F7);
+    EstablecerVisorPDF({});
     qobject_cast<TEntrada*>(f->Casilla(QStringLiteral("P0567")))->Foco();
     Teclado::Teclear(QStringLiteral("1"));
     Teclado::Salir();
@@ -333,6 +542,9 @@ TEST(ProgramaDeclaracion2013Test, ElPrecalculoDesdeElSelectorGrabaEnSuFichero) {
   EXPECT_EQ(p0621, QStringLiteral("23.750,00"));
   EXPECT_EQ(grabado, QStringLiteral("1.250,00"));
   EXPECT_TRUE(en140);
+  ASSERT_TRUE(HayPdfATexto());
+  EXPECT_TRUE(listado.contains(QStringLiteral("PRECÁLCULO IMPUESTO DE SOCIEDADES 2013"))) << listado.toStdString();
+  EXPECT_TRUE(listado.contains(QStringLiteral("23.750,00")));
   EXPECT_EQ(preguntasCerrar, QStringList{"Se han producido cambios en el impuesto que no han sido grabados"});
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();

@@ -44,3 +44,14 @@ QString TextoPdf(const QString& Ruta) {
   if (!q.waitForFinished(30000) || q.exitCode() != 0) return QString();
   return QString::fromUtf8(q.readAllStandardOutput());
 }
+
+bool PaginaPdfAPng(const QString& Pdf, int Pagina, const QString& Png) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return false;
+  QString base = Png;
+  if (base.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) base.chop(4);
+  QProcess q;
+  q.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                                       QStringLiteral("80"), QStringLiteral("-f"), QString::number(Pagina),
+                                       QStringLiteral("-l"), QString::number(Pagina), Pdf, base});
+  return q.waitForFinished(30000) && q.exitCode() == 0;
+}

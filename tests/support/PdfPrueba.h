@@ -19,3 +19,6 @@ bool HayPdfATexto();
 // The text pdftotext reads from a PDF in its layout order (empty when it
 // cannot read the file).
 QString TextoPdf(const QString& Ruta);
+// Page Pagina (from 1) of a PDF drawn as the PNG file Png with pdftoppm
+// (Debian poppler-utils), for a person to look at; false when it cannot.
+bool PaginaPdfAPng(const QString& Pdf, int Pagina, const QString& Png);

@@ -544,4 +544,201 @@ TEST_P(Pagina2_2013, MasDeSesentaFilasRechaza) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, Pagina2_2013, ::testing::Values(mbLocal, mbFirebird));
 
+class Listas19a22_2013 : public TEmpresaImpuesto200 {
+ protected:
+  Listas19a22_2013() : TEmpresaImpuesto200({33, 120, 127, 128, 136, 138, 188}) {}
+  void SetUp() override {
+    TEmpresaImpuesto200::SetUp();
+    InicializarModelo200_2013(r);
+  }
+  bool Rellenar() {
+    InicializarModelo200_2013(r);
+    RellenarCasillasPaginas19a22_2013(*k, r);
+    return RellenarListasPaginas19a22(*k, e, r, mensaje);
+  }
+  void Filas(int Fichero, int Desde, int Cuantas, QVariantMap Fila) {
+    for (int n = Desde; n < Desde + Cuantas; ++n) {
+      Fila.insert(Fichero == 33 ? "NUM" : Fichero == 127 || Fichero == 128 || Fichero == 120 ? "COD" : "LIN", n);
+      if (Fichero == 33) Fila.insert("COD", 1);
+      if (Fichero != 120) Fila.insert("NIF", QStringLiteral("N%1").arg(n));
+      m->Insertar(Fichero, Fila);
+    }
+  }
+  RegistroModelo200_2013 r;
+  QString mensaje;
+};
+
+TEST_P(Listas19a22_2013, SinFilasUnaHojaDe19Y20YNingunaDe22) {
+  ASSERT_TRUE(Rellenar()) << mensaje.toStdString();
+  EXPECT_EQ(r.NumeroPaginas19, 1);
+  EXPECT_EQ(r.NumeroPaginas20, 1);
+  EXPECT_EQ(r.NumeroPaginas22, 0);
+  EXPECT_FALSE(r.HayPagina22);
+  // One amount of page 22 brings the page without a sheet of its lists.
+  k->PonerTexto(QStringLiteral("C1368"), QStringLiteral("5,00"));
+  ASSERT_TRUE(Rellenar());
+  EXPECT_TRUE(r.HayPagina22);
+  EXPECT_EQ(r.NumeroPaginas22, 0);
+}
+
+TEST_P(Listas19a22_2013, Pagina19DelPeriodoYEnElOrdenDeLaClave) {
+  m->Insertar(138, {{"EJE", "2013"}, {"LIN", 1}, {"DES", "SERVICIOS"}, {"ENT", "OFFSHORE"}, {"FIS", "*"},
+                    {"PAIS", "KY"}, {"IMP", 1234.5}});
+  m->Insertar(138, {{"EJE", "2012"}, {"LIN", 1}, {"DES", "OTRO PERIODO"}});
+  // The securities of every period are listed.
+  m->Insertar(136, {{"LIN", 1}, {"TIP", 3}, {"ENT", "FONDO"}, {"PAIS", "LU"}, {"VALOR", 10.0}, {"POR", 2.5}});
+  m->Insertar(136, {{"LIN", 2}, {"TIP", 7}, {"ENT", "OTRO"}});
+  // Group companies typed out of their codes' order come back by code.
+  m->Insertar(127, {{"EJE", "2013"}, {"COD", 2}, {"NIF", "B2"}});
+  m->Insertar(127, {{"EJE", "2013"}, {"COD", 1}, {"NIF", "B1"}});
+  m->Insertar(127, {{"EJE", "2012"}, {"COD", 3}, {"NIF", "B9"}});
+  Filas(128, 1, 6, {{"EJE", "2013"}});
+  ASSERT_TRUE(Rellenar()) << mensaje.toStdString();
+  EXPECT_EQ(r.Tabla5Descripcion[1] + '|' + r.Tabla5Nombre[1] + '|' + r.Tabla5FJ[1] + '|' + r.Tabla5Pais[1],
+            QStringLiteral("SERVICIOS|OFFSHORE|F|KY"));
+  EXPECT_EQ(Cts(r.Tabla5Importe[1]), 123450);
+  EXPECT_EQ(r.Tabla5Descripcion[2], QString());
+  EXPECT_EQ(r.Tabla6Tipo[1] + r.Tabla6Tipo[2], QStringLiteral("C "));
+  EXPECT_EQ(r.Tabla6Nombre[1] + r.Tabla6Pais[1], QStringLiteral("FONDOLU"));
+  EXPECT_EQ(Cts(r.Tabla6Porcentaje[1]), 250);
+  EXPECT_EQ(r.NIFPagina19_1[1] + r.NIFPagina19_1[2] + r.NIFPagina19_1[3], QStringLiteral("B1B2"));
+  EXPECT_EQ(r.NIFPagina19_2[6], QStringLiteral("N6"));
+  // Six non-residents need two sheets of five.
+  EXPECT_EQ(r.NumeroPaginas19, 2);
+}
+
+TEST(HojasPaginas19y20, PorLaListaMasLarga) {
+  EXPECT_EQ(NumeroPaginas19Impuesto200(0, 0, 0), 1);
+  EXPECT_EQ(NumeroPaginas19Impuesto200(6, 9, 5), 1);
+  EXPECT_EQ(NumeroPaginas19Impuesto200(7, 0, 0), 2);
+  EXPECT_EQ(NumeroPaginas19Impuesto200(0, 10, 0), 2);
+  EXPECT_EQ(NumeroPaginas19Impuesto200(0, 60, 0), 7);
+  EXPECT_EQ(NumeroPaginas20Impuesto200(0), 1);
+  EXPECT_EQ(NumeroPaginas20Impuesto200(6), 1);
+  EXPECT_EQ(NumeroPaginas20Impuesto200(13), 3);
+}
+
+TEST_P(Listas19a22_2013, OperacionesVinculadasConSusCodigos) {
+  m->Insertar(188, {{"EJE", "2013"}, {"LIN", 1}, {"NIF", "B1"}, {"FIS", "*"}, {"NOM", "VINCULADA"}, {"PRO", "28"},
+                    {"TIPVIN", 12}, {"TIPOPE", 3}, {"INGPAG", 2}, {"METVAL", 5}, {"IMP", 150.5}});
+  m->Insertar(188, {{"EJE", "2013"}, {"LIN", 2}, {"NIF", "B2"}, {"TIPVIN", 13}, {"INGPAG", 3}, {"METVAL", 6}});
+  Filas(188, 3, 5, {{"EJE", "2013"}});
+  m->Insertar(188, {{"EJE", "2012"}, {"LIN", 9}, {"NIF", "B9"}});
+  ASSERT_TRUE(Rellenar()) << mensaje.toStdString();
+  EXPECT_EQ(r.Tabla4NIF[1] + r.Tabla4FJ[1] + r.Tabla4Vinculacion[1] + r.Tabla4IP[1] + r.Tabla4Metodo[1] +
+                r.Tabla4Nombre[1] + r.Tabla4Pais[1],
+            QStringLiteral("B1FlP2BVINCULADA28"));
+  EXPECT_EQ(r.Tabla4Operacion[1], 3);
+  EXPECT_EQ(Cts(r.Tabla4Importe[1]), 15050);
+  // Codes outside the lists leave them empty; a legal person is "J".
+  EXPECT_EQ(r.Tabla4FJ[2] + r.Tabla4Vinculacion[2] + r.Tabla4IP[2] + r.Tabla4Metodo[2], QStringLiteral("J"));
+  EXPECT_EQ(r.Tabla4NIF[7], QStringLiteral("N7"));
+  EXPECT_EQ(r.Tabla4NIF[8], QString());
+  EXPECT_EQ(r.NumeroPaginas20, 2);
+}
+
+TEST_P(Listas19a22_2013, Pagina22MiembrosYDeducciones) {
+  k->PonerTexto(QStringLiteral("C1369"), QStringLiteral("1.000,00"));
+  m->Insertar(33, {{"COD", 1}, {"NUM", 1}, {"NIF", "U1"}, {"SOCUTE", "*"}, {"SOCPOR", 33.333}, {"REPMEN", "*"},
+                   {"AGRUTE", "*"}, {"NOMCOM", "MIEMBRO"}, {"PROPAI", "08"}});
+  m->Insertar(33, {{"COD", 1}, {"NUM", 2}, {"NIF", "U2"}, {"SOCUTE", "*"}, {"SOCPOR", 66.667}, {"PERJUR", "*"}});
+  m->Insertar(33, {{"COD", 1}, {"NUM", 3}, {"NIF", "NOUTE"}, {"SOCIO", "*"}});
+  Filas(120, 1, 5, {{"EJE", "2013"}, {"TIPDEC", 1}, {"BAS", 100.0}, {"TIPENT", "FILIAL"}, {"POR", 50.0}});
+  Filas(120, 6, 2, {{"EJE", "2013"}, {"TIPDEC", 2}, {"BAS", 70.0}, {"POR", 5.0}});
+  Filas(120, 8, 1, {{"EJE", "2012"}, {"TIPDEC", 2}, {"BAS", 99.0}});
+  ASSERT_TRUE(Rellenar()) << mensaje.toStdString();
+  EXPECT_EQ(r.Tabla22_3NIF[1] + r.Tabla22_3Repres[1] + r.Tabla22_3FJ[1] + r.Tabla22_3RX[1] + r.Tabla22_3Nombre[1] +
+                r.Tabla22_3Provincia[1],
+            QStringLiteral("U1XFXMIEMBRO08"));
+  EXPECT_EQ(Cts(r.Tabla22_3Base[1]), 33333);
+  EXPECT_EQ(r.Tabla22_3Repres[2] + r.Tabla22_3FJ[2] + r.Tabla22_3RX[2], QStringLiteral(" J "));
+  EXPECT_EQ(Cts(r.Tabla22_3Base[2]), 66667);
+  EXPECT_EQ(r.Tabla22_3NIF[3], QString());
+  EXPECT_EQ(r.Tabla22_1Nombre[5], QStringLiteral("FILIAL"));
+  EXPECT_EQ(Cts(r.Tabla22_1Porcentaje[5]), 5000);
+  EXPECT_EQ(Cts(r.Tabla22_2Base[2]), 7000);
+  EXPECT_EQ(Cts(r.Tabla22_2Base[3]), 0);
+  // Five deductions of the first kind need two sheets of four.
+  EXPECT_EQ(r.NumeroPaginas22, 2);
+  EXPECT_TRUE(r.HayPagina22);
+}
+
+TEST_P(Listas19a22_2013, VeintiseisMiembrosDosHojasCincuentaYUnoTres) {
+  Filas(33, 1, 26, {{"SOCUTE", "*"}, {"SOCPOR", 1.0}});
+  ASSERT_TRUE(Rellenar());
+  EXPECT_EQ(r.NumeroPaginas22, 2);
+  Filas(33, 27, 25, {{"SOCUTE", "*"}, {"SOCPOR", 1.0}});
+  ASSERT_TRUE(Rellenar());
+  EXPECT_EQ(r.NumeroPaginas22, 3);
+  EXPECT_EQ(r.Tabla22_3NIF[51], QStringLiteral("N51"));
+}
+
+// Sixty rows fit; the next one refuses the file, naming the list.
+TEST_P(Listas19a22_2013, MasDeSesentaFilasRechaza) {
+  Filas(127, 1, 60, {{"EJE", "2013"}});
+  ASSERT_TRUE(Rellenar()) << mensaje.toStdString();
+  EXPECT_EQ(r.NIFPagina19_1[60], QStringLiteral("N60"));
+  EXPECT_EQ(r.NumeroPaginas19, 7);
+  Filas(127, 61, 1, {{"EJE", "2013"}});
+  EXPECT_FALSE(Rellenar());
+  EXPECT_EQ(mensaje, QStringLiteral("La lista de sociedades del grupo tiene más de 60 filas y el fichero del "
+                                    "impuesto admite 60 como máximo"));
+  Filas(188, 1, 61, {{"EJE", "2013"}});
+  m->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + TEmpresaPantalla::Tabla(127));
+  EXPECT_FALSE(Rellenar());
+  EXPECT_TRUE(mensaje.contains(QStringLiteral("operaciones vinculadas"))) << mensaje.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Listas19a22_2013, ::testing::Values(mbLocal, mbFirebird));
+
+class Registro2013 : public TEmpresaImpuesto200 {
+ protected:
+  Registro2013() : TEmpresaImpuesto200({33, 120, 127, 128, 130, 136, 138, 188}) {}
+};
+
+// The whole record in the order of its pages: a refused name fills
+// nothing; otherwise each part lands where its page puts it.
+TEST_P(Registro2013, DeLasCasillasYLosFicherosEnUnPaso) {
+  TParametrosActual p;
+  p.RutaFicherosAEAT = QStringLiteral("/datos/aeat/");
+  p.CIF = QStringLiteral("B12345678");
+  p.CCC = QStringLiteral("21000418450200051332");
+  RegistroModelo200_2013 r;
+  QString mensaje;
+  e.Periodo = QStringLiteral("13/14");
+  EXPECT_FALSE(RellenarRegistro2013(*k, e, p, QStringLiteral("EMP01"), r, mensaje));
+  EXPECT_EQ(mensaje, QStringLiteral("Se ha producido un error en el acceso a la ruta"));
+  EXPECT_EQ(r.NIF, QString());
+
+  e.Periodo = QStringLiteral("2013");
+  e.Complementaria = 2;
+  k->PonerTexto(QStringLiteral("C1001"), QStringLiteral("01/01/2013"));
+  k->PonerTexto(QStringLiteral("B0101"), QStringLiteral("1,01"));
+  k->PonerTexto(QStringLiteral("C0987"), QStringLiteral("9,87"));
+  k->PonerTexto(QStringLiteral("C1361"), QStringLiteral("13,61"));
+  k->PonerTexto(QStringLiteral("Banco2"), QStringLiteral("ES91 2100 0418 4502 0005 1332"));
+  m->Insertar(33, {{"COD", 1}, {"NUM", 1}, {"NIF", "S1"}, {"SOCIO", "*"}});
+  m->Insertar(127, {{"EJE", "2013"}, {"COD", 1}, {"NIF", "B1"}});
+  ASSERT_TRUE(RellenarRegistro2013(*k, e, p, QStringLiteral("EMP01"), r, mensaje)) << mensaje.toStdString();
+  EXPECT_EQ(r.NombreFichero, QStringLiteral("EMP01_C200_2013.200"));
+  EXPECT_EQ(r.RutaInternet, QStringLiteral("/datos/aeat/"));
+  EXPECT_EQ(r.FechaDesde, 20130101);
+  EXPECT_EQ(r.NIF, QStringLiteral("B12345678"));
+  EXPECT_EQ(r.Tabla3NIF[1], QStringLiteral("S1"));
+  EXPECT_EQ(Cts(r.ImportesPagina3[1]), 101);
+  EXPECT_EQ(Cts(r.ImportesPagina19[1]), 987);
+  EXPECT_EQ(r.NIFPagina19_1[1], QStringLiteral("B1"));
+  EXPECT_EQ(Cts(r.ImportesPaginaDID[1]), 1361);
+  EXPECT_EQ(r.BancoIngreso, QStringLiteral("ES9121000418450200051332"));
+  EXPECT_EQ(r.NumeroPaginas2, 1);
+
+  // A list too long stops the record with its message.
+  for (int n = 2; n <= 62; ++n)
+    m->Insertar(33, {{"COD", 1}, {"NUM", n}, {"NIF", QStringLiteral("S%1").arg(n)}, {"SOCIO", "*"}});
+  EXPECT_FALSE(RellenarRegistro2013(*k, e, p, QStringLiteral("EMP01"), r, mensaje));
+  EXPECT_TRUE(mensaje.contains(QStringLiteral("socios"))) << mensaje.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Registro2013, ::testing::Values(mbLocal, mbFirebird));
+
 }  // namespace
