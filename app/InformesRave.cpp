@@ -176,7 +176,12 @@ void SeleccionarInformeRave(const QString& Especificacion, const QString& Pagina
     MensajeAviso(QStringLiteral("Error al cargar la página"));
     return;
   }
-  if (conocido) fichero = FicheroDefinicionRave(selector, informe);
+  // The notes' pages name a fixed alias of the year's project: given a
+  // page, they take it from the report of the project already open.
+  const bool alias = (s == QLatin1String("CUENTASPYME") || s == QLatin1String("CUENTASABR")) && !Pagina.isEmpty() &&
+                     e.Proyecto;
+  if (alias) conFichero = false;
+  else if (conocido) fichero = FicheroDefinicionRave(selector, informe);
   else {
     // Any other selector keeps the current project.
     conFichero = false;

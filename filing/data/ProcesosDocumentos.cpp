@@ -52,6 +52,9 @@ TDatosDocumentoCuentas LeerDatosDocumentoCuentas(const QString& Periodo) {
   d.Tomo = p.Tomo;
   d.Folio = p.Folio;
   d.Hoja = p.Hoja;
+  d.Nombre = p.Nombre;
+  d.Direccion = p.Direccion;
+  d.FormaAdministracionEmpresa = p.FormaAdministracion;
   {
     const TConsultaAbierta c(AbrirConsulta(
         414, QStringLiteral("EJE"),
@@ -217,6 +220,110 @@ int FechaCamposDocumento(const TDatosDocumentoCuentas& D) { return D.FechaEmisio
 void CamposDocumentoCuentas(const TWord& Word, const QString& Periodo, int Ano, int Fecha) {
   for (const auto& [campo, texto] : CamposDocumento(LeerDatosDocumentoCuentas(Periodo), Ano, Fecha))
     ReemplazarCampoWord(Word, campo, texto);
+}
+
+// ---- The standard texts of the certification and the notes ----
+
+bool FaltanFechasCertificacion(const TDatosDocumentoCuentas& D) {
+  return D.FechaJunta == 0 || D.FechaEmision == 0 || D.FechaFormulacion == 0;
+}
+
+QMap<QString, QString> TextosCertificacion(const TDatosDocumentoCuentas& D, int Ano, int Presentacion, int Paginas,
+                                           int FechaFin) {
+  const TFirmantesDocumento f = FirmantesDocumento(D.Socios);
+  QString nombres = f.Nombres;
+  switch (D.FormaAdministracionEmpresa) {
+    case 1: nombres += QStringLiteral(" en su calidad de administrador único"); break;
+    case 2: nombres += QStringLiteral(" en su calidad de administradores solidarios"); break;
+    case 3: nombres += QStringLiteral(" en su calidad de administradores mancomunados"); break;
+    case 4: nombres += QStringLiteral(" en su calidad de miembros del Consejo de Administración"); break;
+    default: break;
+  }
+  QMap<QString, QString> t;
+  t[QStringLiteral("EtiPresentacion")] = nombres + QStringLiteral(" de la sociedad ") + D.Nombre +
+                                         QStringLiteral(", con domicilio en ") + D.Direccion + QStringLiteral(", ") +
+                                         D.Poblacion + QStringLiteral(", ") + D.Provincia + QStringLiteral(" y C.I.F. ") +
+                                         D.CIF;
+  t[QStringLiteral("EtiTexto1")] = QStringLiteral("1º - Que en fecha ") + FechaATexto(D.FechaJunta) +
+                                   QStringLiteral(" y en ") + D.Poblacion +
+                                   QStringLiteral(" se reunió su Junta General con el CARÁCTER DE UNIVERSAL.");
+  t[QStringLiteral("EtiTexto2")] =
+      QStringLiteral("2º - Que en el acta figura el nombre y la firma de los asistentes, quienes al finalizar la "
+                     "reunión aprobaron el acta, la cual fue firmada por el Presidente ") +
+      f.Presidente + QStringLiteral(" y el Secretario de la Junta ") + f.Secretario + QLatin1Char('.');
+  // The period's own last day: a year that does not end in December is
+  // not certified as closed on 31/12.
+  t[QStringLiteral("EtiTexto3")] = QStringLiteral("a) APROBAR LAS CUENTAS ANUALES correspondientes al ejercicio ") +
+                                   Entero(Ano) + QStringLiteral(" cerrado el ") +
+                                   (FechaFin ? FechaATexto(FechaFin) : QStringLiteral("31/12/") + Entero(Ano));
+  QString texto4;
+  if (Presentacion == 1)
+    texto4 = QStringLiteral("1) Que las cuentas anuales aprobadas se acompañan en las hojas anexas a esta certificacion "
+                            "y numeradas de la página 1 hasta la página ") +
+             Entero(Paginas) + QLatin1Char('.');
+  else if (Presentacion == 2)
+    texto4 = QStringLiteral("1) Las Cuentas Anuales aprobadas son las que se adjuntan en soporte digital, que han "
+                            "generado el código alfanumérico que se consigna en el certificado de la huella digital "
+                            "firmado, que como anexo se acompaña al presente, formando parte de él.");
+  else if (Presentacion == 3)
+    texto4 = QStringLiteral("1) Las Cuentas Anuales aprobadas son las que se presentan telemáticamente al Registro, "
+                            "conforme a lo dispuesto en el anexo II.2. de la Orden JUS/206/2009, de 28 de enero, que "
+                            "han generado el código alfanumérico que se consigna en el certificado de la huella "
+                            "digital firmado, que como anexo se acompaña al presente, formando parte de él.");
+  t[QStringLiteral("EtiTexto4")] = texto4;
+  t[QStringLiteral("EtiTexto5")] = QStringLiteral("3) Que las cuentas anuales han sido formuladas el día ") +
+                                   FechaATexto(D.FechaFormulacion) +
+                                   QStringLiteral(", habiendo sido firmadas por todos los miembros del órgano de "
+                                                  "administración vigentes en dicha fecha.");
+  t[QStringLiteral("EtiTexto6")] = QStringLiteral("Y para que así conste, expido la presente certificación en ") +
+                                   D.Poblacion + QStringLiteral(" ,a ") + FechaATexto(D.FechaEmision) +
+                                   QLatin1Char('.');
+  if (D.Situacion[0] < 0)
+    t[QStringLiteral("EtiTexto7")] = QStringLiteral("Debido a las pérdidas obtenidas durante el ejercicio ") +
+                                     Entero(Ano) + QStringLiteral(", con un importe de ") +
+                                     Importe(RedondearImporte(-D.Situacion[0])) +
+                                     QStringLiteral("€ en la cuenta de Pérdidas y Ganancias, se acuerda que el "
+                                                    "resultado negativo se aplicará para compensarse con futuros "
+                                                    "beneficios.");
+  return t;
+}
+
+QString ObjetoSocialMemoria(const QString& Objeto) {
+  QString r;
+  for (const QChar c : Objeto)
+    if (c.unicode() >= 0x20 && c.unicode() != 0x7F) r += c;
+  while (r.endsWith(QLatin1Char(' '))) r.chop(1);
+  return r;
+}
+
+TTextosMemoria TextosMemoria(const TDatosDocumentoCuentas& D, int Ano, bool DosPuntos) {
+  TTextosMemoria t;
+  t.Presentacion = QStringLiteral("MEMORIA ANUAL DE LA SOCIEDAD ") + D.Nombre +
+                   QStringLiteral(", CORRESPONDIENTE AL EJERCICIO ") + Entero(Ano);
+  t.Identificacion = QStringLiteral("La sociedad ") + D.Nombre + QStringLiteral(", con N.I.F. ") + D.CIF +
+                     QStringLiteral(" es una sociedad bajo fórmula juridica de ") +
+                     FormaJuridicaDocumento(D.TipoEmpresa) + QStringLiteral(", que fue constituida el ") +
+                     FechaATexto(D.FechaConstitucion) + QStringLiteral(" y está inscrita en el Registro Mercantil de ") +
+                     D.NombreRegistro + QStringLiteral(" en tomo ") + Entero(D.Tomo) + QStringLiteral(", folio ") +
+                     Entero(D.Folio) + QStringLiteral(" y hoja número ") + D.Hoja +
+                     QStringLiteral(". Tiene su domicilio social y fiscal en ") + D.Direccion +
+                     QStringLiteral(" y desarrolla sus actividades en ") + D.Poblacion + QStringLiteral(", ") +
+                     D.Provincia + QLatin1Char('.');
+  t.Actividad = QStringLiteral("Dicha sociedad tiene como actividad principal ") + D.NombreActividad +
+                (DosPuntos ? QStringLiteral(" y tiene como objeto social: ") : QStringLiteral(" y tiene como objeto social ")) +
+                ObjetoSocialMemoria(D.Objeto) + QLatin1Char('.');
+  t.FondosPropios = QStringLiteral("El capital social de la sociedad está formado por ") + Entero(D.Participaciones) +
+                    QStringLiteral(" acciones todas ordinarias representadas por medio de anotaciones en cuenta con "
+                                   "un valor nominal de ") +
+                    Importe(D.Nominal) +
+                    QStringLiteral(" euros. Todas las acciones emitidas y suscritas están totalmente desembolsadas y "
+                                   "con los mismos derechos políticos y económicos, sin que ninguna presente ni tenga "
+                                   "restricciones.");
+  t.Comparabilidad = QStringLiteral(
+      "Las cuentas correspondientes al presente ejercicio no presentan ningún problema de comparabilidad con las del "
+      "ejercicio anterior. La estructura de las cuentas no ha sufrido ninguna variación de un año a otro y no existe "
+      "ninguna otra causa que impida la comparación de las cuentas anuales del ejercicio con las del precedente.");
+  return t;
 }
 
 // ---- The personalised documents ----

@@ -6,6 +6,7 @@
 // an earlier mark wrote is searched by the later ones).
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <array>
@@ -43,6 +44,10 @@ struct TDatosDocumentoCuentas {
   double Nominal = 0;                  // NOMI
   int Participaciones = 0;             // PAR
   QList<TSocioDocumento> Socios;
+  // What the standard texts take of the company's parameters: its name,
+  // its address line and its form of administration.
+  QString Nombre, Direccion;
+  int FormaAdministracionEmpresa = 0;
 };
 
 TDatosDocumentoCuentas LeerDatosDocumentoCuentas(const QString& Periodo);
@@ -77,6 +82,29 @@ int FechaCamposDocumento(const TDatosDocumentoCuentas& D);
 // Reads the period's data and replaces every mark of the document open in
 // Word. The replacements' results are not looked at: every mark is tried.
 void CamposDocumentoCuentas(const TWord& Word, const QString& Periodo, int Ano, int Fecha);
+
+// ---- The standard texts of the certification and the notes ----
+
+// The certification's texts by item: "EtiPresentacion" (the
+// administrators and the company), "EtiTexto1" to "EtiTexto6" and, for a
+// loss, "EtiTexto7". Presentacion chooses text 4 (1 paper, 2 digital
+// support, 3 telematic) and Paginas ends its paper form; FechaFin
+// (yyyymmdd) is the period's last day that text 3 names.
+QMap<QString, QString> TextosCertificacion(const TDatosDocumentoCuentas& D, int Ano, int Presentacion, int Paginas,
+                                           int FechaFin);
+// The warning of a certification whose meeting, issue or drawing-up date
+// is not stored.
+bool FaltanFechasCertificacion(const TDatosDocumentoCuentas& D);
+
+// The notes' texts; with DosPuntos the corporate purpose follows "objeto
+// social" after a colon (the issue's form).
+struct TTextosMemoria {
+  QString Presentacion, Identificacion, Actividad, FondosPropios, Comparabilidad;
+};
+TTextosMemoria TextosMemoria(const TDatosDocumentoCuentas& D, int Ano, bool DosPuntos);
+// The corporate purpose as the notes print it: control characters and
+// trailing blanks removed.
+QString ObjetoSocialMemoria(const QString& Objeto);
 
 // ---- The personalised documents ----
 

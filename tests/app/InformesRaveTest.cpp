@@ -354,4 +354,26 @@ TEST_F(Rave, InformePorCorreo) {
   EXPECT_EQ(PaginasPdf(pdf), 1);
 }
 
+// "CUENTASPYME" or "CUENTASABR" with a page take the page of the project
+// already open; with none open there is nothing to take it from.
+TEST_F(Rave, AliasDeLaMemoriaSobreElProyectoAbierto) {
+  Escribir("ZIDUDU/CUENTAS/2013/Pyme/CUENTAS2013PYME.JSON",
+           R"({"informes": [{"nombre": "Memoria", "paginas": [
+ {"nombre": "Pagina1", "elementos": [{"nombre": "EtiA", "tipo": "texto", "x": 10, "y": 10, "ancho": 40, "alto": 6}]},
+ {"nombre": "Pagina2", "elementos": [{"nombre": "EtiB", "tipo": "texto", "x": 10, "y": 10, "ancho": 40, "alto": 6}]}]}]})");
+  ReiniciarInformesRave();
+  Mensajes().Limpiar();
+  ProcesarInformeRave(0, "CUENTAS2013PYME,Memoria", "");
+  TProyectoInforme* abierto = ProyectoRaveActual();
+  ASSERT_NE(abierto, nullptr);
+  ProcesarInformeRave(0, "CUENTASPYME,Memoria", "Pagina2");
+  ProcesarInformeRave(1, "EtiB", "dos");
+  EXPECT_EQ(ProyectoRaveActual(), abierto);
+  EXPECT_EQ(abierto->Informe("Memoria")->Pagina("Pagina2")->Elemento("EtiB", TTipoElemento::Texto)->Texto, "dos");
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  ReiniciarInformesRave();
+  ProcesarInformeRave(0, "CUENTASABR,Memoria", "Pagina1");
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Error al cargar la página|"});
+}
+
 }  // namespace

@@ -189,7 +189,8 @@ TEST_F(F160Test, EmisionEnPapelPorF1) {
   Abrir();
   ElegirPeriodo(QStringLiteral("E13"));
   // Only the statement of the test step: the identity pages print their own.
-  for (TEntrada* e : {p->Solicitud, p->Portada, p->Medioambiental, p->Autocartera}) e->setValor(QString());
+  for (TEntrada* e : {p->Solicitud, p->Portada, p->Medioambiental, p->Autocartera, p->Memoria, p->Certificacion})
+    e->setValor(QString());
   Mensajes().Limpiar();
   p->FechaEmision->Foco();
   Teclado::Pulsar(Qt::Key_F1);

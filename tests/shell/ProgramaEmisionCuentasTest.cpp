@@ -78,7 +78,8 @@ TEST(ProgramaEmisionCuentasTest, PapelDesdeLaCinta) {
     Teclado::Teclear(QStringLiteral("E13"));
     Teclado::Salir();
     // Only the statements of the test steps: the identity pages print their own.
-    for (TEntrada* e : {f->Solicitud, f->Portada, f->Medioambiental, f->Autocartera}) e->setValor(QString());
+    for (TEntrada* e : {f->Solicitud, f->Portada, f->Medioambiental, f->Autocartera, f->Memoria, f->Certificacion})
+      e->setValor(QString());
     // A part left by an earlier issue.
     EscribirPdfPrueba(QDir(f->Emision.RutaPDF).filePath(QStringLiteral("LIBROC99.PDF")), 4);
     f->FechaEmision->Foco();

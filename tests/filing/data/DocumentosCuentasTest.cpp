@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "accounting/Asientos.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
@@ -153,5 +154,108 @@ TEST_F(DocumentosCuentasTest, CancelarAntesDeConvertir) {
   EXPECT_FALSE(QFileInfo::exists(Parte("LIBROC61")));
   EXPECT_EQ(e.ErrorPDF, 0);
 }
+
+// ---- The standard notes and certification over the shipped packs ----
+
+class DocumentosEstandar : public ::testing::Test, public TAplicacionInstalada {
+ protected:
+  void SetUp() override {
+    raiz.CopiarInstalacion();
+    ASSERT_NO_FATAL_FAILURE(AbrirAplicacion());
+    a->Moneda = MoEuros;
+    ParametrosActual().Nombre = QStringLiteral("EMPRESA CERO SL");
+    ParametrosActual().Poblacion = QStringLiteral("Soria");
+    e.Periodo = QStringLiteral("2014");
+    e.Formato = 1;
+    e.AnoInicio = 2014;
+    e.AnoFin = 2014;
+    e.MesFin = 12;
+    e.DiaFin = 31;
+    e.FormatoPapel = 1;
+    e.NumerarPaginas = true;
+    PrepararRutasCuentas(e);
+    VaciarRutaCuentas(e);
+    Mensajes().Limpiar();
+    AbrirMensajeProceso(QStringLiteral("Generando cuentas anuales"), true);
+  }
+  void TearDown() override {
+    CerrarMensajeProceso();
+    ReiniciarInformesRave();
+    CerrarAplicacion();
+  }
+  void Anos(int Ano) {
+    e.AnoInicio = e.AnoFin = Ano;
+    PonerFormatoCuentas(e);
+  }
+  QString Parte(const char* Fichero) const { return FicheroParteCuentas(e, QString::fromLatin1(Fichero)); }
+  TEmisionCuentas e;
+};
+
+// A result of 0 without dates: the warning, the profit page with the
+// total 0,00; a loss: the loss page with its amount; neither numbered.
+TEST_F(DocumentosEstandar, CertificacionConBeneficioYConPerdida) {
+  Anos(2014);
+  e.TotalPaginas = 23;
+  e.NumeroPagina = 22;
+  EXPECT_FALSE(GenerarCertificacion(e));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"Alguna de la fechas de la certificación no ha sido grabada|en el "
+                                             "apartado de configuración de datos anuales"});
+  EXPECT_EQ(e.NumeroPagina, 22);
+  EXPECT_EQ(PaginasPdf(Parte("LIBROC99")), 1);
+  const bool texto = HayPdfATexto();
+  QString beneficio = texto ? TextoPdf(Parte("LIBROC99")) : QString();
+  TValoresAsiento()
+      .Importe("SIT1", -1250.5)
+      .Entero("FECJUN", 20150625)
+      .Entero("FECEMI", 20150626)
+      .Entero("FECFOR", 20150320)
+      .GrabarConClave(414, {QStringLiteral("2014")});
+  Mensajes().Limpiar();
+  EXPECT_FALSE(GenerarCertificacion(e));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  if (!texto) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EXPECT_TRUE(beneficio.contains(QStringLiteral("0,00"))) << beneficio.toStdString();
+  EXPECT_TRUE(beneficio.contains(QStringLiteral("hasta la página 23.")));
+  const QString perdida = TextoPdf(Parte("LIBROC99")).simplified();
+  EXPECT_TRUE(perdida.contains(QStringLiteral("1.250,50€"))) << perdida.toStdString();
+  EXPECT_TRUE(perdida.contains(QStringLiteral("1º - Que en fecha 25/06/2015")));
+}
+
+struct TCasoMemoria {
+  const char* Nombre;
+  int Ano;
+  int Paginas;
+  bool Numeradas;
+  bool Comparabilidad;
+};
+
+class MemoriaEstandar : public DocumentosEstandar, public ::testing::WithParamInterface<TCasoMemoria> {};
+
+TEST_P(MemoriaEstandar, PaginasDeLaBanda) {
+  const TCasoMemoria& c = GetParam();
+  Anos(c.Ano);
+  TValoresAsiento().Importe("SIT1", 321.5).Importe("NOMI", 6.01).Entero("PAR", 500).GrabarConClave(
+      414, {QStringLiteral("2014")});
+  e.Periodo = QStringLiteral("2014");
+  e.TotalPaginas = 20;
+  e.NumeroPagina = 3;
+  EXPECT_FALSE(GenerarMemoria(e));
+  EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
+  EXPECT_EQ(e.NumeroPagina, c.Numeradas ? 3 + c.Paginas : 3);
+  EXPECT_EQ(PaginasPdf(Parte("LIBROC61")), c.Paginas);
+  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString t = TextoPdf(Parte("LIBROC61"));
+  EXPECT_EQ(t.contains(QStringLiteral("4/20")), c.Numeradas);
+  EXPECT_EQ(t.contains(QStringLiteral("comparabilidad")), c.Comparabilidad);
+  EXPECT_TRUE(t.contains(QStringLiteral("321,50")));
+  EXPECT_TRUE(t.simplified().contains(QStringLiteral("formado por 500 acciones")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bandas, MemoriaEstandar,
+                         ::testing::Values(TCasoMemoria{"Antes2009", 2008, 5, false, false},
+                                           TCasoMemoria{"De2009", 2009, 5, false, true},
+                                           TCasoMemoria{"De2012", 2012, 5, true, false},
+                                           TCasoMemoria{"De2013", 2013, 6, true, false}),
+                         [](const auto& i) { return std::string(i.param.Nombre); });
 
 }  // namespace

@@ -164,6 +164,60 @@ TEST(CamposDocumento, ParrafosYTextosDeCodigos) {
   EXPECT_EQ(DireccionDocumento(d), QStringLiteral("CL Mayor 5 2 "));
 }
 
+// ---- The standard texts ----
+
+TEST(TextosCertificacion, PerdidaPaginasYCierreDelPeriodo) {
+  const TEnEuros euros;
+  TDatosDocumentoCuentas d = Datos();
+  d.Nombre = QStringLiteral("EMPRESA CERO SL");
+  d.Poblacion = QStringLiteral("Soria");
+  d.FormaAdministracionEmpresa = 1;
+  d.Socios = {Socio("ANA", "1A", true, true), Socio("EVA", "3C", false, false, true)};
+  d.Situacion[0] = -1250.5;
+  d.FechaJunta = 20150625;
+  QMap<QString, QString> t = TextosCertificacion(d, 2014, 1, 23, 20150630);
+  EXPECT_TRUE(t.value("EtiPresentacion").startsWith(QStringLiteral("ANA en su calidad de administrador único de la "
+                                                                   "sociedad EMPRESA CERO SL, con domicilio en ")));
+  EXPECT_EQ(t.value("EtiTexto1"), QStringLiteral("1º - Que en fecha 25/06/2015 y en Soria se reunió su Junta General "
+                                                 "con el CARÁCTER DE UNIVERSAL."));
+  EXPECT_TRUE(t.value("EtiTexto2").endsWith(QStringLiteral("Presidente ANA y el Secretario de la Junta EVA.")));
+  // A year from July to June is certified as closed on its own last day.
+  EXPECT_EQ(t.value("EtiTexto3"),
+            QStringLiteral("a) APROBAR LAS CUENTAS ANUALES correspondientes al ejercicio 2014 cerrado el 30/06/2015"));
+  EXPECT_TRUE(t.value("EtiTexto4").endsWith(QStringLiteral("hasta la página 23.")));
+  EXPECT_TRUE(t.value("EtiTexto6").endsWith(QStringLiteral("en Soria ,a .")));
+  EXPECT_TRUE(t.value("EtiTexto7").contains(
+      QStringLiteral("con un importe de 1.250,50€ en la cuenta de Pérdidas y Ganancias, se acuerda que el ")));
+  EXPECT_TRUE(FaltanFechasCertificacion(d));
+  d.Situacion[0] = 0;
+  d.FormaAdministracionEmpresa = 5;
+  t = TextosCertificacion(d, 2014, 4, 23, 0);
+  EXPECT_FALSE(t.contains("EtiTexto7"));
+  EXPECT_TRUE(t.value("EtiTexto4").isEmpty());
+  EXPECT_TRUE(t.value("EtiPresentacion").startsWith(QStringLiteral("ANA de la sociedad")));
+  EXPECT_TRUE(t.value("EtiTexto3").endsWith(QStringLiteral("cerrado el 31/12/2014")));
+}
+
+TEST(TextosMemoria, IdentificacionActividadYFondos) {
+  const TEnEuros euros;
+  TDatosDocumentoCuentas d = Datos();
+  d.Nombre = QStringLiteral("EMPRESA CERO SL");
+  d.TipoEmpresa = 4;
+  d.NombreActividad = QStringLiteral("el comercio");
+  d.Objeto = QStringLiteral("la venta\r\nde bienes   ");
+  d.Participaciones = 500;
+  d.Nominal = 6.01;
+  const TTextosMemoria t = TextosMemoria(d, 2013, true);
+  EXPECT_EQ(t.Presentacion, QStringLiteral("MEMORIA ANUAL DE LA SOCIEDAD EMPRESA CERO SL, CORRESPONDIENTE AL EJERCICIO 2013"));
+  EXPECT_TRUE(t.Identificacion.contains(QStringLiteral(" es una sociedad bajo fórmula juridica de , que fue constituida "
+                                                       "el 01/03/2005")));
+  EXPECT_EQ(t.Actividad, QStringLiteral("Dicha sociedad tiene como actividad principal el comercio y tiene como objeto "
+                                        "social: la ventade bienes."));
+  EXPECT_TRUE(TextosMemoria(d, 2013, false).Actividad.contains(QStringLiteral("objeto social la venta")));
+  EXPECT_TRUE(t.FondosPropios.contains(QStringLiteral("formado por 500 acciones")));
+  EXPECT_TRUE(t.FondosPropios.contains(QStringLiteral("valor nominal de 6,01 euros.")));
+}
+
 // ---- What the merge reads, on both engines, and a template merged ----
 
 class ProcesosDocumentosMotor : public ::testing::TestWithParam<TMotorBD>, public TAplicacionInstalada {
