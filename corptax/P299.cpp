@@ -3,6 +3,7 @@
 #include "app/DireccionesAEAT.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
+#include "corptax/data/BorradorImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2010.h"
 #include "corptax/data/Impuesto2010.h"
 #include "tax/data/RutaFicherosAgencia.h"
@@ -51,3 +52,7 @@ bool TF299::GenerarFicheroImpuesto(int Funcion) {
   }
   return true;
 }
+
+void TF299::ListarBorradorImpuesto() { ListarBorradorImpuesto200(Estado(), 25); }
+
+void TF299::ListarResumenImpuesto() { ListarResumenImpuesto200(Estado(), false); }

@@ -212,7 +212,26 @@ void TFCambiosPatrimonio::PonerRejilla(const QMap<int, double>& g) {
   for (auto it = casillas_.cbegin(); it != casillas_.cend(); ++it) it.value()->setValor(g.value(it.key()));
 }
 
-void TFCambiosPatrimonio::LimpiarImportes() { PonerRejilla({}); }
+void TFCambiosPatrimonio::LimpiarImportes() {
+  PonerRejilla({});
+  RecordarRejilla();
+}
+
+void TFCambiosPatrimonio::RecordarRejilla() { recordada_ = Rejilla(); }
+
+bool TFCambiosPatrimonio::SinGrabar() const {
+  for (auto it = casillas_.cbegin(); it != casillas_.cend(); ++it)
+    if (std::llround(it.value()->Valor().toDouble() * 100) != std::llround(recordada_.value(it.key()) * 100))
+      return true;
+  return false;
+}
+
+// A grid typed and not stored is cleared only on the user's word.
+bool TFCambiosPatrimonio::ConfirmarSinGrabar() const {
+  return !SinGrabar() ||
+         Confirmar(QStringLiteral("Se han realizado modificaciones en el documento que no han sido grabadas"),
+                   QStringLiteral("Confirme que desea continuar sin grabar"), false);
+}
 
 bool TFCambiosPatrimonio::event(QEvent* Evento) {
   const bool activada = Activada();
@@ -305,9 +324,10 @@ void TFCambiosPatrimonio::PeriodoSalidaconCambio() {
     } else {
       if (!SinContabilidad()) CalcularDesdeContabilidad();
       // As if the first box had changed.
-      CalcularTotales(miembro_.Filas.first().Fila, 1);
+      TotalesCalculados({1});
       if (TEntrada* e = Casilla(miembro_.Filas.first().Fila, 1)) e->Foco();
     }
+    RecordarRejilla();
     EstadoBorrar(existe);
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
@@ -319,7 +339,8 @@ void TFCambiosPatrimonio::ActividadSalidaconCambio() {
   try {
     LimpiarImportes();
     CalcularDesdeContabilidad();
-    for (int c : miembro_.Columnas) CalcularTotales(miembro_.Filas.first().Fila, c);
+    TotalesCalculados(miembro_.Columnas);
+    RecordarRejilla();
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
@@ -328,6 +349,13 @@ void TFCambiosPatrimonio::ActividadSalidaconCambio() {
 void TFCambiosPatrimonio::CalcularTotales(int Fila, int Columna) {
   QMap<int, double> g = Rejilla();
   CalcularTotalesPatrimonio(miembro_, Fila, Columna, g, TRedondeoEstado(false));
+  PonerRejilla(g);
+  ModificadaAnterior = true;
+}
+
+void TFCambiosPatrimonio::TotalesCalculados(const QList<int>& Columnas) {
+  QMap<int, double> g = Rejilla();
+  TotalesCalculadosPatrimonio(miembro_, Columnas, g, TRedondeoEstado(false));
   PonerRejilla(g);
   ModificadaAnterior = true;
 }
@@ -344,6 +372,7 @@ bool TFCambiosPatrimonio::GrabarDocumento() {
     MensajeAviso(error);
     return false;
   }
+  RecordarRejilla();
   EstadoBorrar(true);
   return true;
 }
@@ -355,6 +384,7 @@ void TFCambiosPatrimonio::Barra1Funcion(int Funcion) {
     const TAplicacion* a = ObtenerAplicacion();
     if (Funcion == 9 && ((a && a->Aplicacion == QLatin1String("VEROVA")) || DatosPrincipal().TipoInstalacion != 0))
       return;
+    if (!ConfirmarSinGrabar()) return;
     Periodo->setValor(QString());
     LimpiarImportes();
     TPasoPantalla paso;
@@ -392,7 +422,7 @@ void TFCambiosPatrimonio::Barra1Funcion(int Funcion) {
       if (!miembro_.LimpiarTrasSalida && !GrabarDocumento()) return;
       Formato = Funcion - 3;
       ListarModelo();
-      if (miembro_.LimpiarTrasSalida) {
+      if (miembro_.LimpiarTrasSalida && ConfirmarSinGrabar()) {
         LimpiarImportes();
         Periodo->setValor(QString());
         Periodo->Foco();

@@ -66,6 +66,14 @@ class TFCambiosPatrimonio : public TFormulario {
   void PonerRejilla(const QMap<int, double>& Rejilla);
   void LimpiarImportes();
   void CalcularDesdeContabilidad();
+  // The totals of a grid just computed from the ledger (its balances
+  // kept), over the given columns.
+  void TotalesCalculados(const QList<int>& Columnas);
+  // The grid as last read, computed or stored is remembered; a grid typed
+  // since holds amounts that clearing it would lose, and asks first.
+  void RecordarRejilla();
+  bool SinGrabar() const;
+  bool ConfirmarSinGrabar() const;
   bool GrabarDocumento();
   void ListarModelo();
   // The one page of the member's template.
@@ -76,4 +84,5 @@ class TFCambiosPatrimonio : public TFormulario {
   const TMiembroPatrimonio& miembro_;
   QMap<int, TEntrada*> casillas_;
   QMap<int, QLabel*> titulos_;
+  QMap<int, double> recordada_;
 };

@@ -94,6 +94,25 @@ TPeriodoBorrador PeriodoBorrador(const TEstadoImpuesto200& Estado, bool Existe, 
   return p;
 }
 
+// The provincial and local tax offices of the company: "Delegacion",
+// "Administracion" and "AdmCod", with the suffix of the page.
+void Oficina(int Codigo, const char* Sufijo) {
+  QString texto;
+  NombreDelegacion(Codigo, texto);
+  Poner(QLatin1String("Delegacion") + QLatin1String(Sufijo), texto);
+  NombreAdministracion(Codigo, texto);
+  Poner(QLatin1String("Administracion") + QLatin1String(Sufijo), texto);
+  Poner(QLatin1String("AdmCod") + QLatin1String(Sufijo), EnteroATexto(Codigo, 5));
+}
+
+// The company's NIF and name at the head of a page: "NIF" and "Nombre"
+// followed by the page's number.
+void Cabecera(int Pagina) {
+  const TParametrosActual& p = ParametrosActual();
+  Poner(QStringLiteral("NIF%1").arg(Pagina), p.CIF);
+  Poner(QStringLiteral("Nombre%1").arg(Pagina), p.Nombre);
+}
+
 void Pagina1(TEstadoImpuesto200& Estado) {
   const TParametrosActual& p = ParametrosActual();
   QVariantMap r;
@@ -102,6 +121,8 @@ void Pagina1(TEstadoImpuesto200& Estado) {
                                       N("FECINR"), N("FECIMP")},
                                      r);
   const bool existe = Estado.ExisteCierre;
+  const TReglasAno200 reglas = Reglas(Estado.Ejercicio);
+  if (reglas.OficinaPagina1) Oficina(p.CodigoAdministracion, "");
   Poner("NIF", p.CIF);
   Poner("Nombre", p.Nombre);
   Poner("EtiEjercicio", QString::number(Estado.Ejercicio));
@@ -111,7 +132,6 @@ void Pagina1(TEstadoImpuesto200& Estado) {
   Poner("C1001", periodo.Desde);
   Poner("C1002", periodo.Hasta);
   Poner("C1003", periodo.Tipo);
-  const TReglasAno200 reglas = Reglas(Estado.Ejercicio);
   const QString& marcas = p.CaracteristicasSociedades;
   for (int i = 1; i <= reglas.UltimaMarca; ++i)
     if (!reglas.MarcasOmitidas.contains(i) && i <= marcas.size() && marcas.at(i - 1) == QLatin1Char('*'))
@@ -159,9 +179,7 @@ void Pagina1(TEstadoImpuesto200& Estado) {
 }
 
 void Pagina2(const TEstadoImpuesto200& Estado) {
-  const TParametrosActual& p = ParametrosActual();
-  Poner("NIF2", p.CIF);
-  Poner("Nombre2", p.Nombre);
+  Cabecera(2);
   const int corte = (Estado.Ejercicio + 1) * 10000 + 725;
   const int finAno = Estado.Ejercicio * 10000 + 1231;
   {
@@ -234,7 +252,7 @@ void Pagina2(const TEstadoImpuesto200& Estado) {
   }
 }
 
-void Pagina18(const TEstadoImpuesto200& Estado) {
+void PaginaAplicacion(const TEstadoImpuesto200& Estado) {
   static const std::pair<const char*, const char*> resultado[] = {
       {"C1650", "RES1"}, {"C1651", "RES2"}, {"C1652", "RES3"}, {"C1653", "RES4"},
       {"C1654", "APL1"}, {"C1655", "APL2"}, {"C1656", "APL3"}, {"C1659", "APL4"},
@@ -260,10 +278,8 @@ void Pagina18(const TEstadoImpuesto200& Estado) {
     }
 }
 
-void Pagina20(const TEstadoImpuesto200& Estado) {
-  const TParametrosActual& p = ParametrosActual();
-  Poner("NIF20", p.CIF);
-  Poner("Nombre20", p.Nombre);
+void PaginaParaisos(const TEstadoImpuesto200& Estado, int Pagina) {
+  Cabecera(Pagina);
   const TCondicion periodo = Igual(QStringLiteral("EJE"), Estado.Periodo);
   {
     const TConsultaAbierta q(AbrirConsulta(138, QStringLiteral("EJE,LIN"), QStringLiteral("DES,ENT,FIS,PAIS,IMP"), 0,
@@ -322,10 +338,8 @@ void Pagina20(const TEstadoImpuesto200& Estado) {
   }
 }
 
-void Pagina21(const TEstadoImpuesto200& Estado) {
-  const TParametrosActual& p = ParametrosActual();
-  Poner("NIF21", p.CIF);
-  Poner("Nombre21", p.Nombre);
+void PaginaVinculadas(const TEstadoImpuesto200& Estado, int Pagina) {
+  Cabecera(Pagina);
   static const char* const kMetodos[] = {"1a", "1b", "1c", "2a", "2b"};
   const TConsultaAbierta q(AbrirConsulta(188, QStringLiteral("EJE,LIN"),
                                          QStringLiteral("NIF,FIS,NOM,PRO,IMP,TIPVIN,TIPOPE,INGPAG,METVAL"), 0,
@@ -348,16 +362,11 @@ void Pagina21(const TEstadoImpuesto200& Estado) {
   }
 }
 
-void Pagina24(TEstadoImpuesto200& Estado) {
+void PaginaIngreso(TEstadoImpuesto200& Estado) {
   const TParametrosActual& p = ParametrosActual();
   QVariantMap r;
   Estado.ExisteCierre = DatosAnuales(Estado, {N("FECINI"), N("FECFIN")}, r);
-  QString texto;
-  NombreDelegacion(p.CodigoAdministracion, texto);
-  Poner("Delegacion2", texto);
-  NombreAdministracion(p.CodigoAdministracion, texto);
-  Poner("Administracion2", texto);
-  Poner("AdmCod2", EnteroATexto(p.CodigoAdministracion, 5));
+  Oficina(p.CodigoAdministracion, "2");
   Poner("NIFA", p.CIF);
   Poner("NombreA", p.Nombre);
   Poner("EtiEjercicio2", QString::number(Estado.Ejercicio));
@@ -379,15 +388,22 @@ void FilasGrabadas(const TEstadoImpuesto200& Estado, F Fila) {
 }  // namespace
 
 void RellenarPaginaBorrador200(TEstadoImpuesto200& Estado, int Pagina) {
-  switch (Pagina) {
-    case 1: Pagina1(Estado); break;
-    case 2: Pagina2(Estado); break;
-    case 18: Pagina18(Estado); break;
-    case 20: Pagina20(Estado); break;
-    case 21: Pagina21(Estado); break;
-    case 24: Pagina24(Estado); break;
-    default: break;
-  }
+  QString error;
+  const TDiseno200* d = Diseno200(Estado.Ejercicio, error);
+  const TReglasAno200 reglas = d ? d->Reglas : TReglasAno200();
+  const int ultima = d ? int(d->Paginas.size()) : 24;
+  if (Pagina == 1)
+    Pagina1(Estado);
+  else if (Pagina == 2)
+    Pagina2(Estado);
+  else if (Pagina == reglas.PaginaAplicacionBorrador)
+    PaginaAplicacion(Estado);
+  else if (Pagina == reglas.PaginaParaisosBorrador)
+    PaginaParaisos(Estado, Pagina);
+  else if (Pagina == reglas.PaginaVinculadasBorrador)
+    PaginaVinculadas(Estado, Pagina);
+  else if (Pagina == ultima)
+    PaginaIngreso(Estado);
 }
 
 void ListarBorradorImpuesto200(TEstadoImpuesto200& Estado, int Paginas) {
@@ -443,11 +459,14 @@ void ListarResumenImpuesto200(const TEstadoImpuesto200& Estado, bool Precalculo)
     MensajeAviso(QStringLiteral("Faltan fichero para listar borrador del precálculo del impuesto"));
     return;
   }
-  AbrirMensajeProceso(Precalculo ? QStringLiteral("Generando borrador del precálculo del impuesto")
-                                 : QStringLiteral("Generando resumen del impuesto"),
+  const TReglasAno200 reglas = Reglas(Estado.Ejercicio);
+  AbrirMensajeProceso(Precalculo || reglas.ResumenComoPrecalculo
+                          ? QStringLiteral("Generando borrador del precálculo del impuesto")
+                          : QStringLiteral("Generando resumen del impuesto"),
                       false);
   ProcesarInformeRave(0, QStringLiteral("SOCIEDADES%1,Precalculo").arg(proyecto), QString());
-  for (const char* prefijo : {"B", "C", "N", "T1"}) ProcesarInformeRave(7, N(prefijo), QString());
+  for (const char* prefijo : {"B", "C", "N"}) ProcesarInformeRave(7, N(prefijo), QString());
+  if (Precalculo || reglas.ResumenLimpiaT1) ProcesarInformeRave(7, QStringLiteral("T1"), QString());
   const TParametrosActual& p = ParametrosActual();
   TAplicacion* a = ObtenerAplicacion();
   Poner("EtiTitulo", (Precalculo ? QStringLiteral("PRECÁLCULO IMPUESTO DE SOCIEDADES ")

@@ -13,12 +13,13 @@ struct TEstadoImpuesto200;
 // the report page selected: the identification, the period (its kind
 // worked out from the annual data, not from the screen), the marks of the
 // company's characteristics, the signatory and the representatives (page
-// 1); the administrators, participations and partners (page 2); the
-// result's application and the corrections (page 18); the tax-haven
-// operations, the securities, the group companies and the non-residents
-// (page 20); the related operations (page 21); the tax office and the
-// period (page 24). Nothing on any other page. Sets ExisteCierre on pages
-// 1 and 24.
+// 1, with the tax offices on the forms up to 2011); the administrators,
+// participations and partners (page 2); the result's application and the
+// corrections (page 18 from 2011); the tax-haven operations, the
+// securities, the group companies and the non-residents (page 20, 19 up to
+// 2011); the related operations (page 21, 20 up to 2011); the tax office
+// and the period (the last page, the payment document). Nothing on any
+// other page. Sets ExisteCierre on pages 1 and the last.
 void RellenarPaginaBorrador200(TEstadoImpuesto200& Estado, int Pagina);
 
 // The draft of every page of the year's form from the stored rows of the
@@ -27,7 +28,8 @@ void RellenarPaginaBorrador200(TEstadoImpuesto200& Estado, int Pagina);
 void ListarBorradorImpuesto200(TEstadoImpuesto200& Estado, int Paginas);
 
 // The summary page of the stored return ("IMPUESTO DE SOCIEDADES <year>")
-// on the year's report "Precalculo", shown as a PDF. With Precalculo the
+// on the year's report "Precalculo", shown as a PDF (up to 2011 it is the
+// year's pre-calculation and says so while it is drawn). With Precalculo the
 // listing of the pre-calculation page, on the report of the year before,
 // which must be installed: otherwise "Faltan fichero para listar borrador
 // del precálculo del impuesto" and nothing printed.

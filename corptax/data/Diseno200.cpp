@@ -160,6 +160,9 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
   d.Reglas.CabecerasEnIdentificacion = Ejercicio >= 2012;
   d.Reglas.Pagina18EnIdentificacion = Ejercicio >= 2011;
   d.Reglas.OficinaPagina1 = Ejercicio <= 2011;
+  if (Ejercicio <= 2010) d.Reglas.PaginaAplicacionBorrador = 0;
+  d.Reglas.ResumenComoPrecalculo = Ejercicio <= 2011;
+  d.Reglas.ResumenLimpiaT1 = Ejercicio >= 2011;
   d.Reglas.UTEPorBase = Ejercicio <= 2010 || Ejercicio == 2012;
   d.Reglas.UTEEnC0060 = Ejercicio <= 2011;
   d.Reglas.DobleImposicionAnexoConCuota = Ejercicio <= 2010;
@@ -200,6 +203,8 @@ TDiseno200 DisenoSinCasillas200(int Ejercicio) {
     d.Reglas.MarcasOmitidas = {27, 36, 40, 41, 42, 50, 51, 52, 53, 54, 55};
     d.Reglas.TipoPeriodoPorDias = false;
     d.Reglas.MarcaComplementaria = QStringLiteral("C0076");
+    d.Reglas.PaginaParaisosBorrador = 19;
+    d.Reglas.PaginaVinculadasBorrador = 20;
     d.Reglas.CooperativaC0019Marcada = true;
     d.Reglas.BasesNegativas16 = true;
     d.Reglas.BancoComoCCC = true;

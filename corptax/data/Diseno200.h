@@ -181,6 +181,16 @@ struct TReglasAno200 {
   bool PrimeraUltimaPagina = true;
   bool FocoAlMoverPagina = true;
   bool RecargaDesdeAnexos = true;
+  // The draft's pages filled beyond the stored boxes: the result's
+  // application and the corrections (0 for none), the tax-haven operations
+  // with the securities and group lists, the related operations; the last
+  // page is the payment document. The summary: printed as the year's
+  // pre-calculation (its progress text) and clearing the "T1" items too.
+  int PaginaAplicacionBorrador = 18;
+  int PaginaParaisosBorrador = 20;
+  int PaginaVinculadasBorrador = 21;
+  bool ResumenComoPrecalculo = false;
+  bool ResumenLimpiaT1 = true;
 };
 
 class TDiseno200 {

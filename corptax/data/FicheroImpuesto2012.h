@@ -20,3 +20,12 @@ const std::vector<TTablaPosiciones2012>& TablasPosiciones2012();
 // Pages 3 to 18bis and the tax rate of 2012, with the flags of pages 15 to
 // 18 and page 18's texts (the 2012 record has no page-18bis marks).
 void RellenarPaginas3a18bis_2012(const TCasillasImpuesto& Casillas, RegistroModelo200_2012& Registro);
+
+// The whole 2012 record, cleared first, on the shared parts: the name
+// (the 2013 rule), page 1 with the 2012 marks, page 2, pages 3 to 18bis of
+// 2012, pages 19 to 22 with their lists and the closing page. False, with
+// Mensaje, when the name would leave the folder ("Se ha producido un error
+// en el acceso a la ruta") or a list is longer than the file holds.
+bool RellenarRegistro2012(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                          const TParametrosActual& Parametros, const QString& BDatos, RegistroModelo200_2012& Registro,
+                          QString& Mensaje);

@@ -159,15 +159,19 @@ void RellenarCierre2013(const TCasillasImpuesto& Casillas, const TParametrosActu
                         RegistroModelo200& Registro) {
   Importes(Casillas, Registro.ImportesPaginaDID, 1, {"C1361", "C1362", "C1363", "C1345", "C1351"});
   auto marcada = [&](const char* n) { return Casillas.Marcada(QString::fromLatin1(n)); };
+  // The account as the year's file holds it: an IBAN, or the 20-digit
+  // account where the year's payment page shows one.
+  const QString cuenta = Casillas.Diseno().Reglas.BancoComoCCC ? IBANaCCC(Parametros.CCC.trimmed(), false)
+                                                               : CCCaIBAN(Parametros.CCC, false);
   Registro.LetrasPaginaDID[1] = marcada("C1347")   ? QStringLiteral("D")
                                 : marcada("C1346") ? QStringLiteral("R")
                                                    : QStringLiteral(" ");
-  if (!Casillas.Texto(QStringLiteral("Banco1")).isEmpty()) Registro.BancoDevolucion = CCCaIBAN(Parametros.CCC, false);
+  if (!Casillas.Texto(QStringLiteral("Banco1")).isEmpty()) Registro.BancoDevolucion = cuenta;
   Registro.LetrasPaginaDID[2] = marcada("C1349")   ? QStringLiteral("H")
                                 : marcada("C1350") ? QStringLiteral("I")
                                 : marcada("C1360") ? QStringLiteral("U")
                                                    : QStringLiteral(" ");
-  if (!Casillas.Texto(QStringLiteral("Banco2")).isEmpty()) Registro.BancoIngreso = CCCaIBAN(Parametros.CCC, false);
+  if (!Casillas.Texto(QStringLiteral("Banco2")).isEmpty()) Registro.BancoIngreso = cuenta;
   Registro.LetrasPaginaDID[3] =
       Casillas.Texto(QStringLiteral("C1353")) == QStringLiteral("X") ? QStringLiteral("1") : QStringLiteral("0");
 }

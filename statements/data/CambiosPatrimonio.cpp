@@ -408,21 +408,45 @@ void TraspasarImportesPatrimonio(const TMiembroPatrimonio& m, const QList<TLinea
   }
 }
 
-void CalcularTotalesPatrimonio(const TMiembroPatrimonio& m, int r, int c, TRejillaPatrimonio& g,
-                               const TRedondeoEstado& R) {
-  auto v = [&g](int f, int col) { return g.value(CasillaPatrimonio(f, col)); };
-  if (m.Columnas.contains(c) && c != m.ColumnaTotal)
-    for (const TPasoPatrimonio& p : m.Pasos) {
-      if (!p.Disparan.isEmpty() && !p.Disparan.contains(r)) continue;
-      if (p.NoCero != 0 && Cero(v(p.NoCero, c))) continue;
-      g[CasillaPatrimonio(p.Fila, c)] = Suma(g, p.Componentes, c, R);
-    }
+namespace {
+
+// The steps of column c after row r changed; with ConservarSaldos those
+// that write a balance row B) to E) are left out.
+void PasosColumna(const TMiembroPatrimonio& m, int r, int c, TRejillaPatrimonio& g, const TRedondeoEstado& R,
+                  bool ConservarSaldos) {
+  if (!m.Columnas.contains(c) || c == m.ColumnaTotal) return;
+  const TFilasSaldosPatrimonio& s = m.Saldos;
+  const QList<int> saldos{s.B, s.C, s.D, s.E};
+  for (const TPasoPatrimonio& p : m.Pasos) {
+    if (!p.Disparan.isEmpty() && !p.Disparan.contains(r)) continue;
+    if (p.NoCero != 0 && Cero(g.value(CasillaPatrimonio(p.NoCero, c)))) continue;
+    if (ConservarSaldos && saldos.contains(p.Fila)) continue;
+    g[CasillaPatrimonio(p.Fila, c)] = Suma(g, p.Componentes, c, R);
+  }
+}
+
+void TotalesFilas(const TMiembroPatrimonio& m, TRejillaPatrimonio& g, const TRedondeoEstado& R) {
   for (const TFilaPatrimonio& f : m.Filas) {
     double total = 0;
     for (int col : m.Columnas)
-      if (col != m.ColumnaTotal) total = R(total + v(f.Fila, col));
+      if (col != m.ColumnaTotal) total = R(total + g.value(CasillaPatrimonio(f.Fila, col)));
     g[CasillaPatrimonio(f.Fila, m.ColumnaTotal)] = total + 0.0;
   }
+}
+
+}  // namespace
+
+void CalcularTotalesPatrimonio(const TMiembroPatrimonio& m, int r, int c, TRejillaPatrimonio& g,
+                               const TRedondeoEstado& R) {
+  PasosColumna(m, r, c, g, R, false);
+  TotalesFilas(m, g, R);
+}
+
+void TotalesCalculadosPatrimonio(const TMiembroPatrimonio& m, const QList<int>& Columnas, TRejillaPatrimonio& g,
+                                 const TRedondeoEstado& R) {
+  if (m.Filas.isEmpty()) return;
+  for (int c : Columnas) PasosColumna(m, m.Filas.first().Fila, c, g, R, true);
+  TotalesFilas(m, g, R);
 }
 
 QString EtiquetaPatrimonio(int Pagina, int Fila, int Columna) {

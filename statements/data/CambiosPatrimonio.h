@@ -234,6 +234,13 @@ void TraspasarImportesPatrimonio(const TMiembroPatrimonio& Miembro, const QList<
 // row over the other columns; each sum rounded after each addition.
 void CalcularTotalesPatrimonio(const TMiembroPatrimonio& Miembro, int Fila, int Columna, TRejillaPatrimonio& Rejilla,
                                const TRedondeoEstado& Redondeo);
+// The totals of a grid just computed from the ledger, as if the first box
+// of each of Columnas had changed; the balance rows B) to E) keep the
+// ledger's own figures (the steps that would derive them again from A)
+// are left out), so that a closing or opening the ledger holds is never
+// replaced by one chained from another exercise.
+void TotalesCalculadosPatrimonio(const TMiembroPatrimonio& Miembro, const QList<int>& Columnas,
+                                 TRejillaPatrimonio& Rejilla, const TRedondeoEstado& Redondeo);
 
 // The printed page p (from 1): the label of a box, "Eti" + page (2) + row
 // (4) + column (2); every label the page may receive (the boxes of its

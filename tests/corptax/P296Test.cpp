@@ -4,10 +4,13 @@
 // begun in 2012 leaves the window open on the empty period without a
 // message; the bar's moves never focus the period and first and last move
 // no focus; a bonus typed on page 14 recomputes the page and F1 stores it;
-// the file, draft and summary buttons stay disabled; the page buttons of
+// the draft and summary buttons stay disabled; function 5 writes the 2012
+// file only from the program version the file needs; the page buttons of
 // the 2012 form.
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -102,7 +105,8 @@ TEST_F(F296Test, LeeLaDeclaracionGrabadaEnSusVeinticuatroPaginas) {
   EXPECT_EQ(Etiqueta("Banco1"), QStringLiteral("2100.0418.45.0200051332"));
   EXPECT_EQ(p->Casilla(QStringLiteral("P0335")), nullptr);
   EXPECT_TRUE(p->Barra1->Icono(2)->isEnabled());
-  for (int b : {5, 6, 7}) EXPECT_FALSE(p->Barra1->Icono(b)->isEnabled()) << b;
+  for (int b : {6, 7}) EXPECT_FALSE(p->Barra1->Icono(b)->isEnabled()) << b;
+  EXPECT_TRUE(p->Barra1->Icono(5)->isEnabled());
   EXPECT_EQ(Mensajes().Textos(), QStringList());
   EXPECT_EQ(RecargaImpuesto(2012), static_cast<IRecargaImpuestoSociedades*>(p.get()));
 }
@@ -188,6 +192,41 @@ TEST_F(F296Test, LosBotonesDePaginaDel2012) {
   for (const char* n : {"Boton1_0", "Boton2_2", "Boton19_2", "Boton22_1", "Boton22_4"})
     EXPECT_EQ(opciones.value(QString::fromLatin1(n)), 130) << n;
   for (const char* n : {"Boton1_2", "Boton2_1", "Boton2_3"}) EXPECT_EQ(opciones.value(QString::fromLatin1(n)), 91) << n;
+}
+
+// Below version 13300 function 5 stores nothing and writes nothing; from
+// 13300 it stores the boxes and writes the file named after the company and
+// the period, then offers the agency's page.
+TEST_F(F296Test, LaFuncion5SegunLaVersionDelPrograma) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Periodo("A12", 20120101, 20121231);
+  Fila(1, "C0567", QStringLiteral("50,00"));
+  Abrir();
+  ParametrosActual().RutaFicherosAEAT = dir.path() + QLatin1Char('/');
+  p->MostrarPagina(14);
+  Entrada("C0567")->Foco();
+  Teclado::Teclear(QStringLiteral("100"));
+  Teclado::Salir();
+  Mensajes().Limpiar();
+  ObtenerAplicacion()->VersionPrograma = 13299;
+  p->Barra1Funcion(5);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"El fichero de presentación telemática estará disponible|en la próxima versión 13.3"});
+  EXPECT_EQ(Grabada("C0567"), QStringLiteral("50,00"));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(p->Estado().ModeloModificado);
+
+  Mensajes().Limpiar();
+  Mensajes().Responder(false);
+  ObtenerAplicacion()->VersionPrograma = 13300;
+  p->Barra1Funcion(5);
+  const QString nombre = ObtenerAplicacion()->BDatos + QStringLiteral("_200_A12.200");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{nombre});
+  EXPECT_EQ(Mensajes().Textos(), QStringList{QStringLiteral("Ficheros generados: ") + dir.path() + QLatin1Char('/') +
+                                             nombre + QStringLiteral("|¿ Desea acceder a la página Web de la Agencia Tributaria ?")});
+  EXPECT_EQ(Grabada("C0567"), QStringLiteral("100,00"));
+  EXPECT_FALSE(p->Estado().ModeloModificado);
 }
 
 }  // namespace

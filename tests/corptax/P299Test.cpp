@@ -5,7 +5,8 @@
 // SME format) with their focus boxes; a typed box saved with F1, a save the
 // engine refuses leaving the stored return whole; the delete of the
 // complementary return leaving the ordinary one; no period of 2010 leaves
-// the window open; the page buttons of the 2010 form.
+// the window open; the page buttons of the 2010 form; the draft of its 25
+// pages and the pre-calculation.
 
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +21,12 @@
 #include <memory>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "app/InformesRave.h"
+#include "app/VisorPDF.h"
+#include "corptax/data/BorradorImpuesto200.h"
+#include "platform/report/ModeloInforme.h"
+#include "platform/rtl/Reloj.h"
+#include "support/PdfPrueba.h"
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
@@ -354,6 +361,195 @@ TEST_F(F299Test, UnEstadoGrabadoRecalculaLaDeclaracionAbierta) {
   p->Estado().ModeloModificado = false;
   p.reset();
   EXPECT_EQ(RecargaImpuesto(2010), nullptr);
+}
+
+// The printed return of 2010: the draft's own items of its pages 1, 2, 19,
+// 20 and 25, the draft and the pre-calculation from the saved boxes.
+class Borrador2010 : public F299Test {
+ protected:
+  void SetUp() override {
+    F299Test::SetUp();
+    for (int f : {33, 127, 128, 130, 136, 138, 149, 188, 456})
+      Sql(QStringLiteral("DELETE FROM \"DEMO%1\"").arg(f, 3, 10, QLatin1Char('0')));
+    ParametrosActual().CIF = QStringLiteral("B12345674");
+    ParametrosActual().Nombre = QStringLiteral("EMPRESA DEL BORRADOR SL");
+    ParametrosActual().NombreSecretario = QStringLiteral("SECRETARIO");
+    ParametrosActual().CodigoAdministracion = 28001;
+    ParametrosActual().CaracteristicasSociedades = QString(64, QLatin1Char('*'));
+    ReiniciarInformesRave();
+  }
+  void TearDown() override {
+    EstablecerVisorPDF({});
+    FijarReloj(QDateTime());
+    ReiniciarInformesRave();
+    F299Test::TearDown();
+  }
+  void Insertar(int f, const QStringList& Campos, const QVariantList& Valores) {
+    QStringList marcas;
+    for (int i = 0; i < Campos.size(); ++i) marcas << QStringLiteral("?");
+    Sql(QStringLiteral("INSERT INTO \"DEMO%1\" (%2) VALUES (%3)")
+            .arg(f, 3, 10, QLatin1Char('0'))
+            .arg(Campos.join(','), marcas.join(',')),
+        Valores);
+  }
+  static QMap<QString, QString> Textos(const QString& Pagina) {
+    QMap<QString, QString> t;
+    TProyectoInforme* p = ProyectoRaveActual();
+    TInformeDefinido* i = p ? p->Informe(QStringLiteral("Borrador")) : nullptr;
+    TPaginaInforme* pg = i ? i->Pagina(Pagina) : nullptr;
+    if (pg)
+      for (const TElementoInforme& e : pg->Elementos)
+        if (e.Tipo == TTipoElemento::Texto) t.insert(e.Nombre, e.Texto);
+    return t;
+  }
+  QMap<QString, QString> Rellenar(TEstadoImpuesto200& e, int i) {
+    ProcesarInformeRave(0, QStringLiteral("SOCIEDADES2010,Borrador"), QStringLiteral("Pagina%1").arg(i));
+    ProcesarInformeRave(7, QString(), QString());
+    RellenarPaginaBorrador200(e, i);
+    return Textos(QStringLiteral("Pagina%1").arg(i));
+  }
+  static TEstadoImpuesto200 Estado2010() {
+    TEstadoImpuesto200 e;
+    e.Ejercicio = 2010;
+    e.Periodo = QStringLiteral("2010");
+    e.TipodePlan = 1;
+    return e;
+  }
+  QString Listado(const std::function<void()>& Accion) {
+    QString pdf, texto;
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
+      pdf = d.FicheroPDF;
+      if (HayPdfATexto()) texto = TextoPdf(pdf);
+    });
+    Accion();
+    EstablecerVisorPDF({});
+    return pdf.isEmpty() ? QString() : texto.isEmpty() ? QStringLiteral("(pdf)") : texto;
+  }
+};
+
+// Every list longer than its page: each page writes only items its
+// definition holds, and only pages 1, 2, 19, 20 and 25 get any.
+TEST_F(Borrador2010, SusCincoPaginasYCadaElementoEnLaDefinicion) {
+  for (int n = 1; n <= 7; ++n)
+    Insertar(33, {"COD", "NUM", "NIF", "ADM", "ADMPOD", "ADMCES", "ADMNOR", "PROPAI", "NOMCOM"},
+             {1, n, QStringLiteral("A%1").arg(n), "*", 20100101, 0, "", "28", QStringLiteral("ADMIN %1").arg(n)});
+  Insertar(33, {"COD", "NUM", "NIF", "SOCIO", "SOCPOR", "SOCNOM"}, {1, 20, "S1", "*", 60.0, 600.0});
+  Insertar(33, {"COD", "NUM", "NIF", "SOCIO", "SOCPOR", "SOCNOM"}, {1, 21, "S2", "*", 30.0, 300.0});
+  for (int n = 22; n <= 27; ++n)
+    Insertar(33, {"COD", "NUM", "NIF", "SOCIO", "SOCPOR"}, {1, n, QStringLiteral("S%1").arg(n), "*", 0.0});
+  Insertar(456, {"EJE", "FECINI", "FECFIN", "FIJ", "NOFIJ", "NOMFIR", "NIFFIR", "FECIMP", "RES1"},
+           {"2010", 20090701, 20100630, 12.0, 3.0, "FIRMANTE", "11111111H", 20100715, 5000.0});
+  Insertar(149, {"EJE", "CAS1"}, {"2010", 10.0});
+  for (int n = 1; n <= 7; ++n) {
+    Insertar(138, {"EJE", "LIN", "DES", "ENT", "FIS", "PAIS", "IMP"}, {"2010", n, "SERVICIOS", "ENTIDAD", "", "KY", 100.0});
+    Insertar(188, {"EJE", "LIN", "NIF", "FIS", "NOM", "PRO", "IMP", "TIPVIN", "TIPOPE", "INGPAG", "METVAL"},
+             {"2010", n, QStringLiteral("V%1").arg(n), "*", "VINCULADA", "08", 75.0, 12, 3, 1, n == 1 ? 0 : 1});
+  }
+  for (int n = 1; n <= 11; ++n) Insertar(127, {"EJE", "COD", "NIF", "IMP"}, {"2010", n, QStringLiteral("G%1").arg(n), 10.0});
+  TEstadoImpuesto200 e = Estado2010();
+  e.Complementaria = 2;
+  QMap<int, QMap<QString, QString>> escritos;
+  for (int i = 1; i <= 25; ++i) {
+    ProcesarInformeRave(0, QStringLiteral("SOCIEDADES2010,Borrador"), QStringLiteral("Pagina%1").arg(i));
+    const QMap<QString, QString> antes = Textos(QStringLiteral("Pagina%1").arg(i));
+    ASSERT_FALSE(antes.isEmpty()) << i;
+    const QMap<QString, QString> despues = Rellenar(e, i);
+    for (auto it = despues.begin(); it != despues.end(); ++it)
+      if (it.value() != antes.value(it.key())) escritos[i].insert(it.key(), it.value());
+  }
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(escritos.keys(), (QList<int>{1, 2, 19, 20, 25}));
+  const auto& p1 = escritos[1];
+  EXPECT_EQ(p1.value("C1001") + ' ' + p1.value("C1002") + ' ' + p1.value("C1003"),
+            QStringLiteral("01/07/2009 30/06/2010 2"));
+  EXPECT_EQ(p1.value("AdmCod"), QStringLiteral("28001"));
+  EXPECT_EQ(p1.value("C0056") + p1.value("C0076"), QStringLiteral("XX"));
+  for (const char* nunca : {"C0027", "C0050", "C0054", "C0057", "C0176"}) EXPECT_FALSE(p1.contains(nunca)) << nunca;
+  EXPECT_EQ(p1.value("C0052"), QStringLiteral("X"));
+  // The signatory is always the secretary on this form.
+  EXPECT_EQ(p1.value("C1006"), QStringLiteral("SECRETARIO"));
+  EXPECT_EQ(p1.value("C1010A") + ' ' + p1.value("C1010B") + ' ' + p1.value("C1010C"), QStringLiteral("15 Julio 2010"));
+  EXPECT_TRUE(e.ExisteCierre);
+  const auto& p2 = escritos[2];
+  EXPECT_EQ(p2.value("NIF_A_6"), QStringLiteral("A6"));
+  EXPECT_FALSE(p2.contains(QStringLiteral("NIF_A_7")));
+  EXPECT_EQ(p2.value("NIF_B2_6"), QStringLiteral("S25"));
+  EXPECT_EQ(p2.value("SumaParticipaciones"), QStringLiteral("10,00"));
+  const auto& p19 = escritos[19];
+  EXPECT_EQ(p19.value("NIF19") + '|' + p19.value("Fisica_C1_1"), QStringLiteral("B12345674|J"));
+  EXPECT_EQ(p19.value("C1384") + p19.value("C1392"), QStringLiteral("G1G9"));
+  EXPECT_EQ(p19.value("C0987"), QStringLiteral("110,00"));
+  const auto& p20 = escritos[20];
+  EXPECT_EQ(p20.value("NIF20") + '|' + p20.value("Fisica_19_1") + p20.value("Vinculacion_19_1") + p20.value("IP_19_1") +
+                p20.value("Metodo_19_1") + '|' + p20.value("Metodo_19_2"),
+            QStringLiteral("B12345674|FlI|1a"));
+  const auto& p25 = escritos[25];
+  EXPECT_EQ(p25.value("Desde") + ' ' + p25.value("Hasta") + ' ' + p25.value("C1620") + ' ' + p25.value("AdmCod2"),
+            QStringLiteral("01/07/2009 30/06/2010 2 28001"));
+}
+
+// The kind of period from its bounds' texts: "3" when one of them is the
+// calendar year's, "1" with no annual data.
+TEST_F(Borrador2010, ElTipoDePeriodoPorSusFechas) {
+  FijarReloj(QDateTime(QDate(2011, 7, 5), QTime(10, 0)));
+  TEstadoImpuesto200 e = Estado2010();
+  QMap<QString, QString> p1 = Rellenar(e, 1);
+  EXPECT_FALSE(e.ExisteCierre);
+  EXPECT_EQ(p1.value("C1001") + ' ' + p1.value("C1002") + ' ' + p1.value("C1003") + '|' + p1.value("C0041") + '|' +
+                p1.value("C0042"),
+            QStringLiteral("01/01/2010 31/12/2010 1||"));
+  EXPECT_EQ(p1.value("C1010A") + ' ' + p1.value("C1010B"), QStringLiteral("05 Julio"));
+  Insertar(456, {"EJE", "FECINI", "FECFIN"}, {"2010", 20100101, 20100930});
+  p1 = Rellenar(e, 1);
+  EXPECT_EQ(p1.value("C1002") + ' ' + p1.value("C1003"), QStringLiteral("30/09/2010 3"));
+  EXPECT_EQ(Rellenar(e, 25).value("C1620"), QStringLiteral("3"));
+  // A short characteristics text marks only the positions it has.
+  ParametrosActual().CaracteristicasSociedades = QStringLiteral("*");
+  p1 = Rellenar(e, 1);
+  EXPECT_EQ(p1.value("C0001") + '|' + p1.value("C0002") + '|' + p1.value("C0055"), QStringLiteral("X||X"));
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+// F6 stores the return and prints the 25 pages from what it stored.
+TEST_F(Borrador2010, F6GrabaEImprimeLasVeinticincoPaginas) {
+  Periodo("2010", 20100101, 20101231);
+  Fila(140, QStringLiteral("2010"), 1, "B0550", QStringLiteral("270.000,00"));
+  Abrir();
+  Mensajes().Limpiar();
+  Sql(QStringLiteral("DELETE FROM \"DEMO140\""));
+  const QString texto = Listado([] { Teclado::Pulsar(Qt::Key_F6); });
+  ASSERT_FALSE(texto.isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_TRUE(Filas(140, QStringLiteral("2010")).join(' ').contains(QStringLiteral("B0550=270.000,00")));
+  EXPECT_EQ(Mensajes().textosProceso.filter(QStringLiteral("Página ")).size(), 25);
+  EXPECT_FALSE(p->Estado().ModeloModificado);
+  if (texto != QStringLiteral("(pdf)")) {
+    EXPECT_TRUE(texto.contains(QStringLiteral("270.000,00")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("EMPRESA DEL BORRADOR SL")));
+  }
+}
+
+// F7 prints the pre-calculation on the year's own page: the withholdings
+// of C0595 between brackets, C0596 as stored.
+TEST_F(Borrador2010, F7ElPrecalculoConLasRestadasEntreParentesis) {
+  Periodo("2010", 20100101, 20101231);
+  Fila(140, QStringLiteral("2010"), 1, "C0595", QStringLiteral("1.500,00"));
+  Fila(140, QStringLiteral("2010"), 2, "C0596", QStringLiteral("2.500,00"));
+  ParametrosActual().TipoEmpresa = 6;
+  Abrir();
+  Mensajes().Limpiar();
+  const QString texto = Listado([] { Teclado::Pulsar(Qt::Key_F7); });
+  ASSERT_FALSE(texto.isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Mensajes().textosProceso.filter(QStringLiteral("Generando borrador del precálculo del impuesto")).size(), 1);
+  EXPECT_EQ(TextoResumenImpuesto200(2010, QStringLiteral("C0595"), QStringLiteral("1.500,00")),
+            QStringLiteral("(1.500,00)"));
+  EXPECT_EQ(TextoResumenImpuesto200(2010, QStringLiteral("C0596"), QStringLiteral("2.500,00")),
+            QStringLiteral("2.500,00"));
+  if (texto != QStringLiteral("(pdf)")) {
+    for (const char* t : {"IMPUESTO DE SOCIEDADES 2010", "(1.500,00)", "Unión Temporal de Empresas"})
+      EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+  }
 }
 
 }  // namespace

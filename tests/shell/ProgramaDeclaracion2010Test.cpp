@@ -7,6 +7,7 @@
 // complementary return and leaves the ordinary one.
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/VisorPDF.h"
 #include "app/MenuAcceso.h"
 #include "controls/Entrada.h"
 #include "corptax/P139.h"
@@ -39,6 +41,7 @@
 #include "shell/P00.h"
 #include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
@@ -766,6 +769,65 @@ TEST(ProgramaDeclaracion2010Test, ElBotonDeLaPagina19AbreLosParaisosYRecalculaAl
   EXPECT_EQ(entidad, QStringLiteral("OFFSHORE LTD"));
   EXPECT_TRUE(modificada);
   EXPECT_FALSE(modificadaSinGrabar);
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The worked company from the menu: F6 prints the 25 pages of the draft
+// with the calculated base and the company's name, F7 the pre-calculation
+// with the withholdings between brackets; both from what they stored.
+TEST(ProgramaDeclaracion2010Test, F6ImprimeElBorradorYF7ElPrecalculo) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList borrador, precalculo;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("E10")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2010"), 20100101, 20101231, 2});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("21")}, {"IMP"}, {200000.0});
+    InsertarRegistroConCampos(410, {QStringLiteral("E10"), QStringLiteral("4"), QStringLiteral("20")}, {"IMP"}, {-60000.0});
+    InsertarRegistroConCampos(143, {QStringLiteral("E10")}, {"AUM1"}, {10000.0});
+    InsertarRegistroConCampos(169, {QStringLiteral("E10")}, {"RET", "PAG1"}, {1500.0, 5000.0});
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().TipoPlan = 1;
+    ParametrosActual().Nombre = QStringLiteral("SOCIEDAD DEL BORRADOR SL");
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(299);
+    QApplication::processEvents();
+    QPointer<TF299> f = Declaracion();
+    if (!f) return;
+    ObtenerAplicacion()->PDFReader = false;
+    const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(artefactos);
+    auto imprimir = [&](Qt::Key Tecla, const QString& Png) {
+      QString pdf;
+      EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
+        pdf = d.FicheroPDF;
+        if (!Png.isEmpty()) PaginaPdfAPng(pdf, 1, QDir(artefactos).filePath(Png));
+      });
+      f->Periodo->Foco();
+      Teclado::Pulsar(Tecla);
+      EstablecerVisorPDF({});
+      return pdf.isEmpty() ? QStringList() : TextoPdf(pdf).split(QLatin1Char('\f'));
+    };
+    borrador = imprimir(Qt::Key_F6, QStringLiteral("Borrador2010_Pagina1.png"));
+    grabada = ExistenCasillasGrabadas(140, QStringLiteral("E10"));
+    precalculo = imprimir(Qt::Key_F7, QString());
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(grabada);
+  ASSERT_TRUE(HayPdfATexto());
+  ASSERT_GE(borrador.size(), 25) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(borrador[0].contains(QStringLiteral("SOCIEDAD DEL BORRADOR SL")));
+  EXPECT_TRUE(borrador.join(QString()).contains(QStringLiteral("270.000,00")));
+  ASSERT_FALSE(precalculo.isEmpty());
+  EXPECT_TRUE(precalculo[0].contains(QStringLiteral("IMPUESTO DE SOCIEDADES 2010")));
+  EXPECT_TRUE(precalculo[0].contains(QStringLiteral("(1.500,00)"))) << precalculo[0].toStdString();
+  EXPECT_TRUE(precalculo[0].contains(QStringLiteral("270.000,00")));
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

@@ -7,9 +7,13 @@
 // period, handed over with the year 2012. A small company's return, not
 // stored yet, is calculated in full from the menu after the question, with
 // the pending amounts of its stored 2011 return moved up one row, saved, and
-// read back as stored without the question.
+// read back as stored without the question. F5 writes the 2012 file into
+// the company's folder, named after the company and the period.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -23,12 +27,14 @@
 #include "corptax/P296.h"
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/GrabacionCasillas200.h"
+#include "corptax/data/ModelosPDFSociedades.h"
 #include "data/Consultas.h"
 #include "data/InsertarRegistros.h"
 #include "recordbar/EntradaConsulta.h"
 #include "shell/P00.h"
 #include "statements/EstadoDocumento.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
+#include "tax/data/ModelosAgencia.h"
 #include "support/MensajesGuionados.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
@@ -221,6 +227,120 @@ TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
   EXPECT_EQ(reabierta.value(QStringLiteral("C0582")), QStringLiteral("85.000,00"));
   EXPECT_EQ(reabierta.value(QStringLiteral("C0621")), QStringLiteral("30.250,00"));
   EXPECT_EQ(reabierta.value(QStringLiteral("T14_1")), QStringLiteral("1.250,00"));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The lines of a written file, without their CR LF.
+QStringList LineasFichero(const QString& Ruta) {
+  QFile f(Ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+  if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+  return l;
+}
+
+QString LineaQueEmpieza(const QStringList& Lineas, const QString& Etiqueta) {
+  for (const QString& l : Lineas)
+    if (l.startsWith(Etiqueta)) return l;
+  return QString();
+}
+
+// The stored 2012 return of a company with its parameters, opened from the
+// menu: F5 saves it and writes "<company>_200_2012.200" into the company's
+// folder. Page 1 and the payment page are the lines the 2012 design gives
+// for the record worked out by hand from the company, the period and the
+// stored boxes (mark 59 read, the marks the form leaves out at "0").
+TEST(ProgramaDeclaracion2012Test, F5EscribeElFichero2012EnLaCarpetaDeLaEmpresa) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  bool abierta = false;
+  QString bdatos;
+  QStringList preguntas, escritos, lineas;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
+                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
+    int dat = 0;
+    for (const auto& [n, t] :
+         {std::pair{"C0621", "-1.234,56"}, std::pair{"C1361", "1.000,00"}, std::pair{"C1362", "200,00"},
+          std::pair{"C1363", "300,00"}, std::pair{"C1345", "400,00"}, std::pair{"C1351", "-1.234,56"},
+          std::pair{"C1347", "*"}, std::pair{"C1350", "*"}, std::pair{"C1353", "X"}})
+      InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
+                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    TParametrosActual& p = ParametrosActual();
+    p.Sociedades = true;
+    p.TipoPlan = 1;
+    p.CCC = QStringLiteral("21000418450200051332");
+    p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
+    p.CIF = QStringLiteral("B12345674");
+    p.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
+    p.Telefono = QStringLiteral("912345678");
+    p.CNAE93Actividad = QStringLiteral("7412");
+    p.NombreSecretario = QStringLiteral("SECRETARIA GARCIA");
+    p.NIFSecretario = QStringLiteral("12345678Z");
+    // Characteristics 1, 54 (never in the file), 56 and 59.
+    p.CaracteristicasSociedades = QString(64, QLatin1Char(' '));
+    for (int m : {1, 54, 56, 59}) p.CaracteristicasSociedades[m - 1] = QLatin1Char('*');
+    CambiarFormatoLibros(principal, p.FormatoLibros);
+    bdatos = ObtenerAplicacion()->BDatos;
+    ObtenerAplicacion()->EntrarenOpcion(296);
+    QApplication::processEvents();
+    QPointer<TF296> f = Declaracion();
+    abierta = f != nullptr;
+    if (!f) return;
+    Mensajes().Limpiar();
+    Mensajes().Responder(false);  // the agency's page
+    Teclado::Pulsar(Qt::Key_F5);
+    preguntas = Mensajes().Textos();
+    escritos = QDir(carpeta.path()).entryList(QDir::Files);
+    if (!escritos.isEmpty()) lineas = LineasFichero(carpeta.filePath(escritos[0]));
+    f->close();
+    QApplication::processEvents();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  const QString nombre = bdatos + QStringLiteral("_200_2012.200");
+  EXPECT_EQ(escritos, QStringList{nombre});
+  EXPECT_EQ(preguntas, QStringList{QStringLiteral("Ficheros generados: ") + carpeta.path() + QLatin1Char('/') + nombre +
+                                   QStringLiteral("|¿ Desea acceder a la página Web de la Agencia Tributaria ?")});
+
+  // The record as worked out by hand.
+  RegistroModelo200_2012 r;
+  InicializarModelo200_2012(r);
+  r.FechaDesde = 20120101;
+  r.FechaHasta = 20121231;
+  r.TipoEjercicio = 1;
+  r.CNAE = QStringLiteral("7412");
+  r.NIF = QStringLiteral("B12345674");
+  r.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
+  r.Telefono = QStringLiteral("912345678");
+  for (int m = 1; m <= 62; ++m)
+    r.Marcas[m] = m == 1 || m == 52 || m == 56 || m == 59 ? QStringLiteral("1") : QStringLiteral("0");
+  r.TipoBalance = 3;  // the SME balance sheet, C0052
+  r.TipoPyG = 3;
+  r.Secretario = QStringLiteral("SECRETARIA GARCIA");
+  r.NIFSecretario = QStringLiteral("12345678Z");
+  const double did[] = {1000, 200, 300, 400, -1234.56};
+  for (int i = 1; i <= 5; ++i) r.ImportesPaginaDID[i] = did[i - 1];
+  r.LetrasPaginaDID[1] = QStringLiteral("D");
+  r.LetrasPaginaDID[2] = QStringLiteral("I");
+  r.LetrasPaginaDID[3] = QStringLiteral("1");
+  // A refund: the company's 20-digit account for it, not for a payment.
+  r.BancoDevolucion = QStringLiteral("21000418450200051332");
+  // One sheet each of pages 2, 19 and 20, with their lists empty.
+  r.NumeroPaginas2 = r.NumeroPaginas19 = r.NumeroPaginas20 = 1;
+  const TFicheroModelo esperado = ConstruirFicheroModelo200_2012(r, IdentificacionPrograma());
+  ASSERT_TRUE(esperado.Rechazos.isEmpty()) << esperado.Rechazos.join('\n').toStdString();
+  for (const char* etiqueta : {"<T200010>", "<T200DID>"}) {
+    const QString e = LineaQueEmpieza(esperado.Lineas, QString::fromLatin1(etiqueta));
+    ASSERT_FALSE(e.isEmpty()) << etiqueta;
+    EXPECT_EQ(LineaQueEmpieza(lineas, QString::fromLatin1(etiqueta)).toStdString(), e.toStdString()) << etiqueta;
+  }
+  EXPECT_EQ(lineas.value(0).toStdString(), esperado.Lineas.value(0).toStdString());
+  EXPECT_EQ(lineas.value(lineas.size() - 1), QStringLiteral("</T200020120A0000>"));
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

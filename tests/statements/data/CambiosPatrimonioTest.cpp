@@ -391,7 +391,7 @@ class CambiosPatrimonioBD : public EjemploEstadosBD {
     const QList<TLineaPatrimonio> l = LineasPatrimonio(m, LeerTipoLibro(m.Tipo));
     TRejillaPatrimonio g;
     TraspasarImportesPatrimonio(m, l, SaldosPatrimonio(*a, l, QStringLiteral("2015"), 8, kEuros, Series), g, kEuros);
-    CalcularTotalesPatrimonio(m, m.Filas.first().Fila, 1, g, kEuros);
+    TotalesCalculadosPatrimonio(m, {1}, g, kEuros);
     return g;
   }
   QList<int> Guardadas(const TMiembroPatrimonio& m, const TRejillaPatrimonio& g) {
@@ -482,11 +482,13 @@ TEST_P(CambiosPatrimonioBD, DobleOtrosAsientosYAnteriores) {
   EXPECT_EQ(C(g.value(61104)), -100000);
   EXPECT_EQ(C(g.value(61404)), -300000);
   EXPECT_EQ(C(g.value(62504)), -304980);
-  // The load's totals run as if Cas051101 changed: with A) not 0, column
-  // 01 derives B), C), D) and E) again from A) and its movements, as the
-  // screen's rules give it.
+  // The load's totals in column 01 keep the ledger's balances: B) and C)
+  // 1,000.00, D) and E) 3,000.00, none derived again from A) 900.00.
   EXPECT_EQ(C(g.value(51101)), 90000);
-  for (int f : {514, 611, 614, 625}) EXPECT_EQ(C(g.value(f * 100 + 1)), 90000) << f;
+  EXPECT_EQ(C(g.value(51113)), 0);
+  for (const auto& [f, centimos] :
+       std::initializer_list<std::pair<int, qint64>>{{514, 100000}, {611, 100000}, {614, 300000}, {625, 300000}})
+    EXPECT_EQ(C(g.value(f * 100 + 1)), centimos) << f;
   EXPECT_EQ(PeriodoActual().Codigo, "2015");
 }
 
