@@ -1,5 +1,5 @@
 // The 2012 record on the shared record filler: the 2012 position tables
-// against the 2012 catalogue and record, the named positions of the Parts'
+// against the 2012 catalogue and record, the named positions of the worked
 // cases, the page flags, and the marks of page 1 (59 read in 2012, forced
 // to "0" in 2013).
 
