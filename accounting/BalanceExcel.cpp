@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include "accounting/CalculoBalance.h"
 #include "accounting/ExcelLibros.h"
 #include "common/Mensajes.h"
 #include "data/Consultas.h"
@@ -121,7 +122,9 @@ bool GenerarExcelBalance(TExcel& Excel, const TSeleccionBalance& Seleccion, cons
     default: break;
   }
   try {
-    const TConsultaAbierta c(AbrirConsulta(ficheros[nivel - 1], QStringLiteral("COD"), QStringLiteral("NOM"), 0, f));
+    // Subaccounts with movements and no record are listed too.
+    TConsultaAbierta c(nivel == 5 ? SubcuentasConHuerfanas(s, Ficheros.Subcuentas, f) : nullptr);
+    if (!c) c.Cambiar(AbrirConsulta(ficheros[nivel - 1], QStringLiteral("COD"), QStringLiteral("NOM"), 0, f));
     if (c)
       for (c->First(); !c->Eof(); c->Next()) {
         const QString codigo = c->FieldByName(QStringLiteral("COD"))->AsString().trimmed();

@@ -1,6 +1,9 @@
 #include "accounting/CalculoBalance.h"
 
+#include <QSet>
+
 #include "accounting/LibrosDiario.h"
+#include "accounting/ParametrosEmpresa.h"
 #include "common/FuncionesNumeros.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -429,3 +432,41 @@ QStringList DisenoListadoBalance(int Nivel, bool Seis) {
 int PrimeraEtiquetaLinea(int Nivel, bool Seis) { return 3 + (qBound(1, Nivel, 5) - 1) * (Seis ? 7 : 6); }
 
 int PrimeraEtiquetaBanda(int Banda, bool Seis) { return 2 + (qBound(1, Banda, 4) - 1) * (Seis ? 7 : 6); }
+
+TClientDataSet* SubcuentasConHuerfanas(const TSeleccionBalance& s, int FicheroSubcuentas, const TCadenaFiltro& Rango) {
+  if (AnaliticaBalance(s)) return nullptr;
+  QSet<QString> fichas;
+  for (const TFilaDatos& r : LeerFilasFicheroCampos(FicheroSubcuentas, QStringLiteral("COD"), QStringLiteral("COD"), 0, {}))
+    fichas.insert(r.value(QStringLiteral("COD")).toString().trimmed());
+  QStringList huerfanas;
+  for (const TFilaDatos& r :
+       LeerFilasFicheroCampos(7, QStringLiteral("CTA"), QStringLiteral("CTA"), 2, CondicionApuntes(s))) {
+    const QString c = r.value(QStringLiteral("CTA")).toString().trimmed();
+    if (c.isEmpty() || fichas.contains(c)) continue;
+    if (!s.SubcuentaInicial.trimmed().isEmpty() && c < s.SubcuentaInicial.trimmed()) continue;
+    if (!s.SubcuentaFinal.trimmed().isEmpty() && c > s.SubcuentaFinal.trimmed()) continue;
+    huerfanas << c;
+  }
+  if (huerfanas.isEmpty()) return nullptr;
+  const TConsultaAbierta consulta(AbrirConsulta(FicheroSubcuentas, QStringLiteral("COD"), QStringLiteral("*"), 0, Rango));
+  if (!consulta) return nullptr;
+  // A copy the missing ones can be added to.
+  const TConsultaAbierta copia(CopiarConsultaFiltrada(consulta.get(), TCadenaFiltro()));
+  if (!copia) return nullptr;
+  TClientDataSet* d = copia.get();
+  const int auxiliar = qMax(s.DigitosAuxiliar, 4);
+  for (const QString& c : huerfanas) {
+    d->Append();
+    const auto poner = [d](const char* Columna, const QVariant& v) {
+      if (TField* f = d->FindField(QString::fromLatin1(Columna))) f->setValue(v);
+    };
+    poner("COD", c);
+    poner("GRU", c.left(1).toLongLong());
+    poner("SUB", c.left(2).toLongLong());
+    poner("CTA", c.left(3).toLongLong());
+    poner("CTAAUX", c.left(auxiliar).toLongLong());
+    d->Post();
+  }
+  // In code order, as the listing and the workbook walk them.
+  return CopiarConsultaOrdenada(d, QStringLiteral("COD"), 0);
+}

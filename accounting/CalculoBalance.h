@@ -80,6 +80,17 @@ QStringList DisenoListadoBalance(int Nivel, bool SeisColumnas);
 int PrimeraEtiquetaLinea(int Nivel, bool SeisColumnas);
 int PrimeraEtiquetaBanda(int Banda, bool SeisColumnas);
 
+class TClientDataSet;
+
+// The subaccounts of file FicheroSubcuentas within Rango with those that
+// have movements under the balance's condition and no record added (empty
+// name; GRU, SUB, CTA and CTAAUX from the code), in code order, as a
+// dataset the caller frees; null when every subaccount with movements has
+// its record (or the balance is analytic), and the caller reads the file
+// itself. So the balance always agrees with the journal.
+TClientDataSet* SubcuentasConHuerfanas(const TSeleccionBalance& Seleccion, int FicheroSubcuentas,
+                                       const TCadenaFiltro& Rango);
+
 // One movement of the ordered read.
 struct TMovimientoBalance {
   QString Cuenta;

@@ -555,47 +555,12 @@ void TF107::ListadoBalance(int Funcion) {
   CerrarMensajeProceso();
   // Subaccounts with movements and no record in the chart are listed too,
   // with an empty name, so that the balance always agrees with the journal.
-  const TConsultaAbierta conHuerfanas(nivel == 5 ? SubcuentasConHuerfanas(s, f) : nullptr);
+  const TConsultaAbierta conHuerfanas(nivel == 5 ? SubcuentasConHuerfanas(s, FicheroSubcuentas, f) : nullptr);
   Informe->FicheroDataSet = conHuerfanas.get();
   Informe->Listar(Funcion, QStringLiteral("COD"));
   Informe->FicheroDataSet = nullptr;
 }
 
-TClientDataSet* TF107::SubcuentasConHuerfanas(const TSeleccionBalance& s, const TCadenaFiltro& Rango) const {
-  if (AnaliticaBalance(s)) return nullptr;
-  QSet<QString> fichas;
-  for (const TFilaDatos& r : LeerFilasFicheroCampos(FicheroSubcuentas, QStringLiteral("COD"), QStringLiteral("COD"), 0, {}))
-    fichas.insert(r.value(QStringLiteral("COD")).toString().trimmed());
-  QStringList huerfanas;
-  for (const TFilaDatos& r :
-       LeerFilasFicheroCampos(7, QStringLiteral("CTA"), QStringLiteral("CTA"), 2, CondicionApuntes(s))) {
-    const QString c = r.value(QStringLiteral("CTA")).toString().trimmed();
-    if (c.isEmpty() || fichas.contains(c)) continue;
-    if (!s.SubcuentaInicial.trimmed().isEmpty() && c < s.SubcuentaInicial.trimmed()) continue;
-    if (!s.SubcuentaFinal.trimmed().isEmpty() && c > s.SubcuentaFinal.trimmed()) continue;
-    huerfanas << c;
-  }
-  if (huerfanas.isEmpty()) return nullptr;
-  const TConsultaAbierta consulta(AbrirConsulta(FicheroSubcuentas, QStringLiteral("COD"), QStringLiteral("*"), 0, Rango));
-  if (!consulta) return nullptr;
-  // A copy the missing ones can be added to.
-  TClientDataSet* d = CopiarConsultaFiltrada(consulta.get(), TCadenaFiltro());
-  if (!d) return nullptr;
-  const int auxiliar = qMax(s.DigitosAuxiliar, 4);
-  for (const QString& c : huerfanas) {
-    d->Append();
-    const auto poner = [d](const char* Columna, const QVariant& v) {
-      if (TField* f = d->FindField(QString::fromLatin1(Columna))) f->setValue(v);
-    };
-    poner("COD", c);
-    poner("GRU", c.left(1).toLongLong());
-    poner("SUB", c.left(2).toLongLong());
-    poner("CTA", c.left(3).toLongLong());
-    poner("CTAAUX", c.left(auxiliar).toLongLong());
-    d->Post();
-  }
-  return d;
-}
 
 void TF107::InicioInformeBalance(bool&) {
   AbrirMensajeProceso(QStringLiteral("Calculando Balance de sumas y saldos"), false);

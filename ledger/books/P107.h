@@ -109,10 +109,6 @@ class TF107 : public TFormulario {
 
   // The selection the fields hold.
   TSeleccionBalance Seleccion() const;
-  // The subaccounts of the range (file FicheroSubcuentas) with those that
-  // have movements and no record added, as a dataset the caller frees;
-  // null when every subaccount with movements has its record.
-  TClientDataSet* SubcuentasConHuerfanas(const TSeleccionBalance& Seleccion, const TCadenaFiltro& Rango) const;
 
  protected:
   void PrimeraVez() override;

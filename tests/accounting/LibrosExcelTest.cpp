@@ -542,6 +542,21 @@ TEST_P(LibrosExcel, BalanceDosBloquesSaldoInicialYCierre) {
   EXPECT_EQ(UltimaFila(h), 12);
 }
 
+// A subaccount with movements and no record in the chart has its row, in
+// code order, with an empty name: the workbook agrees with the journal.
+TEST_P(LibrosExcel, BalanceConUnaSubcuentaSinFicha) {
+  e->Conexion()->Ejecutar(QStringLiteral("DELETE FROM ") + e->Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415)) +
+                          QStringLiteral(" WHERE COD = '47700001'"));
+  TExcel x;
+  Preparar(x);
+  ASSERT_TRUE(GenerarExcelBalance(x, Balance(), TFicherosPlan(), "Balance de sumas y saldos"));
+  const THojaXlsx h = Abierto().Hojas.value(0);
+  EXPECT_EQ(Fila(h, 8, 7), "43000001|Cliente A||n:121.00|n:71.00|n:50.00|");
+  EXPECT_EQ(Fila(h, 9, 7), "47700001||||n:21.00||n:21.00");
+  EXPECT_EQ(Fila(h, 10, 7), "57000001|Caja||n:1071.00||n:1071.00|");
+  EXPECT_EQ(UltimaFila(h), 11);
+}
+
 TEST_P(LibrosExcel, BalancePorGruposConGrupoAnalitico) {
   for (const int f : {25, 44, 443, 447}) {
     for (const QString& q : SentenciasCrearTablaFichero(e->Motor(), TEmpresaPantalla::Tabla(f),
