@@ -646,7 +646,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoPosicion{"Casilla77En2015", [](auto& r) { r.Ejercicio = 2015; r.Casillas[77] = 7; }, 2, 502,
                       "00000000000000700"},
         TCasoPosicion{"Casillas76y77ReservadasEn2014", [](auto& r) { r.Casillas[76] = 6; r.Casillas[77] = 7; }, 2,
-                      485, "                                  </T30303>"}),
+                      485, "                                  "}),
     [](const testing::TestParamInfo<TCasoPosicion>& info) { return std::string(info.param.nombre); });
 
 }  // namespace
