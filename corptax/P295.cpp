@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "app/DireccionesAEAT.h"
-#include "common/Mensajes.h"
-#include "common/ServiciosEscritorio.h"
 #include "corptax/data/BorradorImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2010.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/Impuesto2010.h"
-#include "tax/data/RutaFicherosAgencia.h"
 
 TF295::TF295(QWidget* Propietario)
     : TFDeclaracion200(Propietario, 2011, QStringLiteral("Visualización de la declaración 2011")) {
@@ -28,36 +24,24 @@ void TF295::EjecutarManejador(const TDefinicionCasilla200& Casilla) {
 }
 
 bool TF295::GenerarFicheroImpuesto(int Funcion) {
-  const bool escrito = EscribirFichero2011(Funcion);
-  MostrarPagina(1);
-  return escrito;
-}
-
-bool TF295::EscribirFichero2011(int Funcion) {
-  if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea modificarla"))) return false;
-  AbrirMensajeProceso(QStringLiteral("Generando fichero del impuesto"), false);
   RegistroModelo200_2011 r;
-  InicializarModelo200_2011(r);
-  RellenarCasillasFichero2011(Casillas(), EmpresaFichero2010(Estado()), r);
-  QStringList rechazos;
-  LeerTablasFichero2011(Casillas(), Estado(), r, rechazos);
-  if (!rechazos.isEmpty()) {
-    CerrarMensajeProceso();
-    MensajeAviso(rechazos.join(QLatin1Char('\n')), QStringLiteral("No se ha generado el fichero"));
-    return false;
-  }
-  const bool escrito = GenerarFicheroModelo200_2011(r);
-  CerrarMensajeProceso();
-  // A refused or failed file has shown its message: nothing is offered.
-  if (escrito && Funcion == 5) {
-    const QString fichero = FicheroGenerado2011(r);
-    if (Confirmar(QStringLiteral("Se ha generado el fichero ") + fichero,
-                  QStringLiteral("¿ Desea acceder a la página Web de la Agencia Tributaria ?"), true)) {
-      // Only a secure address is opened, through the desktop, never a shell.
-      const QString direccion = ObtenerUrlAEAT(2011, 200, fichero, false);
-      if (direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) AbrirDireccionEscritorio(direccion);
-    }
-  }
+  TFicheroAgencia200 f;
+  f.Rellenar = [&](QString& Linea1, QString& Linea2) {
+    InicializarModelo200_2011(r);
+    RellenarCasillasFichero2011(Casillas(), EmpresaFichero2010(Estado()), r);
+    QStringList rechazos;
+    LeerTablasFichero2011(Casillas(), Estado(), r, rechazos);
+    Linea1 = rechazos.join(QLatin1Char('\n'));
+    Linea2 = QStringLiteral("No se ha generado el fichero");
+    return rechazos.isEmpty();
+  };
+  f.Escribir = [&] { return GenerarFicheroModelo200_2011(r); };
+  // The agency's page of 2011 is given the file's path too.
+  f.FicheroPagina = [&] { return FicheroGenerado2011(r); };
+  f.Aviso = [&] { return QStringLiteral("Se ha generado el fichero ") + FicheroGenerado2011(r); };
+  const bool escrito = EscribirFicheroImpuesto(f, Funcion == 5);
+  // Whatever came of it, the screen goes back to page 1.
+  MostrarPagina(1);
   return escrito;
 }
 

@@ -27,7 +27,4 @@ class TF295 : public TFDeclaracion200 {
   bool HayListadosImpuesto() const override { return true; }
   void ListarBorradorImpuesto() override;
   void ListarResumenImpuesto() override;
-
- private:
-  bool EscribirFichero2011(int Funcion);
 };

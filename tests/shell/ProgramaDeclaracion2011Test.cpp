@@ -32,16 +32,11 @@
 #include "support/EjemploImpuesto200.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
+#include "support/programa/DeclaracionPrograma.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
-
-TF295* Declaracion() {
-  for (QWidget* w : QApplication::allWidgets())
-    if (auto* f = dynamic_cast<TF295*>(w); f && f->isVisible()) return f;
-  return nullptr;
-}
 
 QString Texto(TF295* f, const char* Nombre) {
   QWidget* w = f->Casilla(QString::fromLatin1(Nombre));
@@ -77,7 +72,7 @@ TEST(ProgramaDeclaracion2011Test, CalculaTecleaGrabaEscribeElFicheroEImprimeElBo
     Mensajes().Responder(true);
     a->EntrarenOpcion(295);
     QApplication::processEvents();
-    QPointer<TF295> f = Declaracion();
+    QPointer<TF295> f = DeclaracionVisible<TF295>();
     if (!f) {
       principal.close();
       return;
@@ -102,11 +97,7 @@ TEST(ProgramaDeclaracion2011Test, CalculaTecleaGrabaEscribeElFicheroEImprimeElBo
     fichero = Mensajes().Textos();
     QFile salida(carpeta + QStringLiteral("B1234567_2011.200"));
     if (salida.open(QIODevice::ReadOnly)) datos = salida.readAll();
-    a->PDFReader = false;
-    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { borrador = TextoPdf(d.FicheroPDF).split(QLatin1Char('\f')); });
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F6);
-    EstablecerVisorPDF({});
+    borrador = ImprimirListado200(f, Qt::Key_F6, 1, QStringLiteral("Borrador2011_Pagina1.png"));
     f->close();
     principal.close();
   };

@@ -7,8 +7,9 @@
 // period, handed over with the year 2012. A small company's return, not
 // stored yet, is calculated in full from the menu after the question, with
 // the pending amounts of its stored 2011 return moved up one row, saved, and
-// read back as stored without the question. F5 writes the 2012 file into
-// the company's folder, named after the company and the period.
+// read back as stored without the question, and printed as its draft and
+// summary. F5 writes the 2012 file into the company's folder, named after
+// the company and the period.
 
 #include <QApplication>
 #include <QDir>
@@ -35,22 +36,14 @@
 #include "statements/EstadoDocumento.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
 #include "tax/data/ModelosAgencia.h"
+#include "app/VisorPDF.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
+#include "support/programa/DeclaracionPrograma.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
-
-TF296* Declaracion() {
-  for (QWidget* w : QApplication::allWidgets())
-    if (auto* f = dynamic_cast<TF296*>(w); f && f->isVisible()) return f;
-  return nullptr;
-}
-
-QString Etiqueta(TF296* p, const char* n) {
-  auto* l = qobject_cast<QLabel*>(p->Casilla(QString::fromLatin1(n)));
-  return l ? l->text() : QStringLiteral("(no hay)");
-}
 
 // The stored rows of the period, "NOMCAS=TEX" in order.
 QStringList FilasGrabadas() {
@@ -86,7 +79,7 @@ TEST(ProgramaDeclaracion2012Test, SeAbreDesdeElMenuRecalculaGrabaYAbreElBalance)
     activa = a->MenuAcceso && a->MenuAcceso->OpcionHabilitada(296);
     a->EntrarenOpcion(296);
     QApplication::processEvents();
-    QPointer<TF296> p = Declaracion();
+    QPointer<TF296> p = DeclaracionVisible<TF296>();
     abierta = p != nullptr;
     if (!p) return;
     titulo = p->windowTitle();
@@ -138,10 +131,17 @@ TEST(ProgramaDeclaracion2012Test, SeAbreDesdeElMenuRecalculaGrabaYAbreElBalance)
   DatosPrincipal().Reiniciar();
 }
 
-// The worked return of a small company in 2012: the saved profit and loss,
-// the corrections, the annexes and the stored 2011 return whose pending
-// negative bases (rows 2 and 3 there), reinvestment (row 2) and donation
-// (row 1) open rows 1, 2, 1 and 1 of 2012.
+// The worked return of a small company in 2012, not stored yet: the saved
+// profit and loss, the corrections, the annexes and the stored 2011 return
+// whose pending negative bases (rows 2 and 3 there), reinvestment (row 2)
+// and donation (row 1) open rows 1, 2, 1 and 1 of 2012.
+void DatosCalculo2012() {
+  DatosCalculo200(2012,
+                  {{"C0548", "5,00"}, {"C0645", "100.000,00"}, {"C0648", "80.000,00"}, {"C0840", "30.000,00"},
+                   {"C0931", "2.000,00"}},
+                  false);
+}
+
 TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
   TEntornoPrograma entorno(mbLocal);
   OlvidarDisenos200();
@@ -149,36 +149,15 @@ TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
   QStringList preguntas, preguntasReabrir;
   bool marca1360 = false;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    InsertarRegistroConCampos(20, {QStringLiteral("2011")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2011"), 20110101, 20111231, 2});
-    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON", "ANT"},
-                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2, QStringLiteral("2011")});
-    QString error;
-    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2012"), 4,
-                                     {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
-    InsertarRegistroConCampos(143, {QStringLiteral("2012")}, {"AUM1"}, {12500.0});
-    InsertarRegistroConCampos(166, {QStringLiteral("2012")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
-    InsertarRegistroConCampos(169, {QStringLiteral("2012")}, {"RET", "PAG1", "PAG2", "PAG3"},
-                              {1500.0, 10000.0, 10000.0, 10000.0});
-    InsertarRegistroConCampos(456, {QStringLiteral("2012")}, {"VOLOPE"}, {4});
-    int dat = 0;
-    for (const auto& [n, t] : {std::pair{"C0548", "5,00"}, std::pair{"C0645", "100.000,00"},
-                               std::pair{"C0648", "80.000,00"}, std::pair{"C0840", "30.000,00"},
-                               std::pair{"C0931", "2.000,00"}})
-      InsertarRegistroConCampos(140, {QStringLiteral("2011"), QString::number(++dat)}, {"TEX", "NOMCAS"},
-                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    DatosCalculo2012();
     TParametrosActual& p = ParametrosActual();
-    p.CCC = QStringLiteral("21000418450200051332");
-    p.Sociedades = true;
-    p.TipoEmpresa = 1;
-    p.CaracteristicasSociedades[5] = QLatin1Char('*');
     CambiarFormatoLibros(principal, p.FormatoLibros);
     Mensajes().Limpiar();
     Mensajes().Responder(true);
     ObtenerAplicacion()->EntrarenOpcion(296);
     QApplication::processEvents();
     for (const auto& m : Mensajes().Confirmaciones()) preguntas << m.linea1 + QLatin1Char('|') + m.linea2;
-    QPointer<TF296> f = Declaracion();
+    QPointer<TF296> f = DeclaracionVisible<TF296>();
     if (!f) return;
     for (const char* n : {"C0640", "C0643", "C0835", "C0929"})
       calculada.insert(QString::fromLatin1(n), f->Casillas().Texto(QString::fromLatin1(n)));
@@ -202,7 +181,7 @@ TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
     ObtenerAplicacion()->EntrarenOpcion(296);
     QApplication::processEvents();
     for (const auto& m : Mensajes().Confirmaciones()) preguntasReabrir << m.linea1;
-    QPointer<TF296> g = Declaracion();
+    QPointer<TF296> g = DeclaracionVisible<TF296>();
     if (!g) return;
     for (const char* n : {"C0582", "C0621", "T14_1"}) reabierta.insert(QString::fromLatin1(n), Etiqueta(g, n));
     g->close();
@@ -231,19 +210,48 @@ TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
   DatosPrincipal().Reiniciar();
 }
 
-// The lines of a written file, without their CR LF.
-QStringList LineasFichero(const QString& Ruta) {
-  QFile f(Ruta);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-  if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
-  return l;
-}
-
-QString LineaQueEmpieza(const QStringList& Lineas, const QString& Etiqueta) {
-  for (const QString& l : Lineas)
-    if (l.startsWith(Etiqueta)) return l;
-  return QString();
+// The same return calculated from the menu and printed: F6 stores it and
+// prints the 24 pages of the draft, whose first page carries the company's
+// name and its period; F7 prints the summary, the withholdings of C0595
+// between parentheses. Page 2 of the draft and the summary are kept as
+// pictures.
+TEST(ProgramaDeclaracion2012Test, F6ImprimeElBorradorYF7ElResumen) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList borrador, resumen;
+  QString retenciones;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    DatosCalculo2012();
+    ParametrosActual().Nombre = QStringLiteral("SOCIEDAD DEL BORRADOR SL");
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(296);
+    QApplication::processEvents();
+    QPointer<TF296> f = DeclaracionVisible<TF296>();
+    if (!f) return;
+    retenciones = Etiqueta(f, "C0595");
+    borrador = ImprimirListado200(f, Qt::Key_F6, 2, QStringLiteral("Borrador2012_Pagina2.png"));
+    grabada = ExistenCasillasGrabadas(140, QStringLiteral("2012"));
+    resumen = ImprimirListado200(f, Qt::Key_F7, 1, QStringLiteral("Resumen2012.png"));
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(grabada);
+  EXPECT_EQ(retenciones, QStringLiteral("1.500,00"));
+  ASSERT_TRUE(HayPdfATexto());
+  ASSERT_GE(borrador.size(), 24) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(borrador[0].contains(QStringLiteral("SOCIEDAD DEL BORRADOR SL")));
+  EXPECT_TRUE(borrador[0].contains(QStringLiteral("01/01/2012")));
+  EXPECT_TRUE(borrador[13].contains(QStringLiteral("31.187,50")));
+  ASSERT_FALSE(resumen.isEmpty());
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("IMPUESTO DE SOCIEDADES 2012")));
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("(1.500,00)"))) << resumen[0].toStdString();
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("31.187,50")));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
 }
 
 // The stored 2012 return of a company with its parameters, opened from the
@@ -260,34 +268,16 @@ TEST(ProgramaDeclaracion2012Test, F5EscribeElFichero2012EnLaCarpetaDeLaEmpresa) 
   QString bdatos;
   QStringList preguntas, escritos, lineas;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
-    int dat = 0;
-    for (const auto& [n, t] :
-         {std::pair{"C0621", "-1.234,56"}, std::pair{"C1361", "1.000,00"}, std::pair{"C1362", "200,00"},
-          std::pair{"C1363", "300,00"}, std::pair{"C1345", "400,00"}, std::pair{"C1351", "-1.234,56"},
-          std::pair{"C1347", "*"}, std::pair{"C1350", "*"}, std::pair{"C1353", "X"}})
-      InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
-                                {QString::fromLatin1(t), QString::fromLatin1(n)});
-    TParametrosActual& p = ParametrosActual();
-    p.Sociedades = true;
-    p.TipoPlan = 1;
-    p.CCC = QStringLiteral("21000418450200051332");
-    p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
-    p.Telefono = QStringLiteral("912345678");
-    p.CNAE93Actividad = QStringLiteral("7412");
-    p.NombreSecretario = QStringLiteral("SECRETARIA GARCIA");
-    p.NIFSecretario = QStringLiteral("12345678Z");
     // Characteristics 1, 54 (never in the file), 56 and 59.
-    p.CaracteristicasSociedades = QString(64, QLatin1Char(' '));
-    for (int m : {1, 54, 56, 59}) p.CaracteristicasSociedades[m - 1] = QLatin1Char('*');
+    EmpresaFichero200(2012, carpeta.path(), {1, 54, 56, 59}, 64,
+                      {{"C0621", "-1.234,56"}, {"C1361", "1.000,00"}, {"C1362", "200,00"}, {"C1363", "300,00"},
+                       {"C1345", "400,00"}, {"C1351", "-1.234,56"}, {"C1347", "*"}, {"C1350", "*"}, {"C1353", "X"}});
+    TParametrosActual& p = ParametrosActual();
     CambiarFormatoLibros(principal, p.FormatoLibros);
     bdatos = ObtenerAplicacion()->BDatos;
     ObtenerAplicacion()->EntrarenOpcion(296);
     QApplication::processEvents();
-    QPointer<TF296> f = Declaracion();
+    QPointer<TF296> f = DeclaracionVisible<TF296>();
     abierta = f != nullptr;
     if (!f) return;
     Mensajes().Limpiar();
