@@ -283,3 +283,68 @@ TEST(ProgramaLibrosElectronicosTest, PapelConBalancesYEstados) {
   EXPECT_FALSE(resumen.contains(Q("cambios en el patrimonio neto"))) << resumen.toStdString();
   EXPECT_TRUE(resumen.contains(QRegularExpression(Q("\\b3 +hojas del balance de situación")))) << resumen.toStdString();
 }
+
+// A normal-format company of 2012, its balance sheet saved and the year not
+// closed: the cash-flow tick shows (without its document, unticked), the
+// renumbering starts unticked, and the paper books of the balance sheet
+// alone are its five pages, with no reminder before 2013.
+TEST(ProgramaLibrosElectronicosTest, NormalDe2012CincoPaginasDeBalance) {
+  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+  QString texto;
+  QStringList mensajes, vistos;
+  bool abierta = false, flujosVisible = false, flujosMarcado = true, sinCerrar = false, renumerar = true;
+  int paginas = -1, paginasBalance = -1;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    struct TCerrar {
+      TF00& p;
+      ~TCerrar() {
+        EstablecerVisorPDF(nullptr);
+        p.close();
+      }
+    } cerrar{principal};
+    TParametrosActual& p = ParametrosActual();
+    InsertarRegistroConCampos(20, {Q("E12")}, {"NOM", "INI", "FIN", "MON"}, {Q("Ejercicio 2012"), 20120101, 20121231, 2});
+    InsertarRegistroConCampos(410, {Q("E12"), Q("8"), Q("12")}, {"IMP"}, {3049.8});
+    InsertarRegistroConCampos(410, {Q("E12"), Q("8"), Q("4012")}, {"IMP"}, {55.0});
+    p.Deposito = true;
+    p.PeriodoAnterior = Q("E12");
+    p.FormatoLibros = 3;
+    DatosPrincipal().AnoLibros = 2014;
+    CambiarFormatoLibros(principal, 3);
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
+      vistos << QFileInfo(d.FicheroPDF).fileName();
+      paginas = PaginasPdf(d.FicheroPDF);
+      if (HayPdfATexto()) texto = TextoPdf(d.FicheroPDF);
+    });
+    Mensajes().Limpiar();
+    if (!EnCinta(principal, 159)) return;
+    auto* f = qobject_cast<TF159*>(principal.Pantalla(159));
+    if (!f) return;
+    abierta = true;
+    QCoreApplication::processEvents();
+    flujosVisible = f->FlujosEfectivo->isVisibleTo(f) && f->LabelFlujos->isVisibleTo(f);
+    flujosMarcado = f->FlujosEfectivo->Valor().toString() == QLatin1String("*");
+    sinCerrar = f->LabelCerrado->isVisibleTo(f);
+    renumerar = f->Renumerar->Valor().toString() == QLatin1String("*");
+    for (TEntrada* e : {f->PortadaGeneral, f->PortadaDiario, f->ResumenDiario, f->DiarioDetallado, f->PortadaInventario,
+                        f->BalanceSumasySaldos, f->BalancesTrimestrales, f->PerdidasyGanancias, f->CambiosPatrimonio,
+                        f->ResumenInventario})
+      Marcar(e, false);
+    f->FechaEmision->Foco();
+    Teclado::Pulsar(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    mensajes = Mensajes().Textos();
+    paginasBalance = f->Libros.PaginasBalance;
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  ASSERT_TRUE(abierta) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(flujosVisible);
+  EXPECT_FALSE(flujosMarcado);
+  EXPECT_TRUE(sinCerrar);
+  EXPECT_FALSE(renumerar);
+  EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join('\n').toStdString();
+  EXPECT_EQ(vistos, QStringList{"LIBROS.PDF"});
+  EXPECT_EQ(paginas, 5);
+  EXPECT_EQ(paginasBalance, 5);
+  if (HayPdfATexto()) EXPECT_TRUE(texto.contains(Q("3.049,80"))) << texto.toStdString();
+}
