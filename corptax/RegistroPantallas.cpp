@@ -16,6 +16,7 @@
 #include "corptax/P269.h"
 #include "corptax/P289.h"
 #include "corptax/P291.h"
+#include "corptax/P295.h"
 #include "corptax/P296.h"
 #include "corptax/P299.h"
 
@@ -36,6 +37,7 @@ void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
   Registro.Registrar(269, QStringLiteral("TF269"), &CrearPantalla<TF269>);
   Registro.Registrar(289, QStringLiteral("TF289"), &CrearPantalla<TF289>);
   Registro.Registrar(291, QStringLiteral("TF291"), &CrearPantalla<TF291>);
+  Registro.Registrar(295, QStringLiteral("TF295"), &CrearPantalla<TF295>);
   Registro.Registrar(296, QStringLiteral("TF296"), &CrearPantalla<TF296>);
   Registro.Registrar(299, QStringLiteral("TF299"), &CrearPantalla<TF299>);
 }
