@@ -19,6 +19,15 @@ struct TParteInformativa {
   const D& d;
 };
 
+// The readers a family's designs take their fields with: from a party
+// record (master and detail) and from the master alone.
+template <typename M, typename D>
+struct TLectoresInformativa {
+  using TParte = TParteInformativa<M, D>;
+  static constexpr auto DeParte = [](auto f) { return LeerDe<TParte>(f); };
+  static constexpr auto DeMaestro = [](auto f) { return LeerDe<M>(f); };
+};
+
 // Positions 1 to 75 of a party record: "2", the model, the fiscal year, the
 // declarant's NIF, the party's NIF, the representative's NIF and the
 // party's name. Declarante and Perceptor name the two parties in the

@@ -11,6 +11,7 @@
 #include "common/FicheroAgencia.h"
 #include "common/Mensajes.h"
 #include "platform/win/Rutas.h"
+#include "tax/data/ModelosAgencia.h"
 
 namespace {
 
@@ -170,4 +171,61 @@ TResultadoModulo EntregarAlGenerador(const TEntregaGenerador& Entrega) {
 double SumarCentimos(double Total, double Importe) {
   const double suma = Redondear(2, Total + Importe);
   return suma == 0.0 ? 0.0 : suma;
+}
+
+bool GenerarInformativa(const TGeneracionInformativa& G) {
+  const int ano = G.Ejercicio;
+  G.Fichero->Cerrar();
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(G.Modelo, ano); !sinDiseno.isEmpty()) {
+    G.ErrorUnico(sinDiseno);
+    return false;
+  }
+  if (G.LoteObligatorio && LoteGenerador(G.Modelo, ano).isEmpty()) {
+    G.ErrorUnico(QString::fromUtf8(kSinFicherosAuxiliares));
+    return false;
+  }
+  const bool conPortada = !G.Portada.isEmpty();
+  QString local = conPortada ? CarpetaLocalGeneracion(G.Internet) : QString();
+  QStringList rechazos;
+  if (conPortada && !G.Internet && !GrabarPortadaInformativa(local, G.Portada, G.LineaPortada(rechazos)))
+    return false;
+  const QString tipo1 = G.LineaDeclarante(rechazos);
+  for (const QString& r : rechazos) {
+    G.AnadirError(r);
+    ++*G.NumeroRechazos;
+  }
+  if (G.Comprobar) G.Comprobar();
+  const bool alFicheroFinal = G.Internet || !G.ConGenerador;
+  const QString carpeta = alFicheroFinal ? G.RutaFichero : local;
+  const QString nombre = alFicheroFinal ? G.NombreFichero : G.FinalLocal;
+  if (G.ConservarColeccion) {
+    if (*G.NumeroRechazos > 0) return false;
+    GrabarFicheroInformativa(carpeta, nombre, QStringList{tipo1} + G.Fichero->Lineas());
+  } else if (!GrabarFinalInformativa(*G.Fichero, tipo1, *G.NumeroRechazos, carpeta, nombre)) {
+    return false;
+  }
+  const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
+
+  if (!G.ConGenerador) {
+    if (!G.ComprobarContacto) return true;
+    if (G.TelefonoContacto.isEmpty()) G.AnadirError(QStringLiteral("Teléfono de contacto sin contenido"));
+    if (G.NombreContacto.isEmpty()) G.AnadirError(QStringLiteral("Persona de contacto sin contenido"));
+    return *G.NumeroErrores == 0;
+  }
+  if (!conPortada) local = CarpetaLocalGeneracion(G.Internet);
+  TEntregaGenerador entrega =
+      EntregaInformativa(G.Modelo, G.AnoGenerador ? G.AnoGenerador : ano, definitivo, G.Internet, local);
+  if (!G.Internet) {
+    entrega.FicheroPdf = G.PdfEnTrabajo ? FicheroTrabajo(G.FicheroPdf) : QDir(local).filePath(G.FicheroPdf);
+    entrega.HojaAdicional = G.HojaAdicional;
+    entrega.Portada = QDir(local).filePath(G.Portada);
+  }
+  const TResultadoModulo r = EntregarAlGenerador(entrega);
+  for (const QString& e : r.Errores) G.AnadirError(e);
+  for (const QString& l : r.LineasErrores) {
+    if (G.LimiteLineasErrores > 0 && *G.NumeroErrores >= G.LimiteLineasErrores) break;
+    G.AnadirError(l);
+  }
+  if (G.BorrarRechazado ? r.HayFicheroErrores : !G.Internet) QFile::remove(definitivo);
+  return r.Errores.isEmpty() && !r.HayFicheroErrores;
 }

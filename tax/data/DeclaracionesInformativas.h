@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "common/FuncionesNumeros.h"
@@ -111,6 +112,72 @@ TEntregaGenerador EntregaInformativa(const QString& Modelo, int AnoCarpeta, cons
 // Runs the generator's configured command in its folder with "/E:", "/V:S"
 // or "/P:", "/C:S" and "/A:" as the run needs, waiting for FLAG.TXT to go.
 TResultadoModulo EntregarAlGenerador(const TEntregaGenerador& Entrega);
+
+// What a family gives to the generating steps every one of them shares.
+struct TGeneracionInformativa {
+  QString Modelo;                  // "347"
+  int Ejercicio = 0;
+  int AnoGenerador = 0;            // the generator's year folder; 0 is Ejercicio
+  bool ConGenerador = false;       // the agency's generator validates or prints the final file
+  bool LoteObligatorio = false;    // the generator's folder is required
+  bool Internet = false;
+  QString Portada;                 // the cover in the local folder (print runs); empty: none
+  QString FinalLocal;              // the local final file a print run hands over
+  QString RutaFichero;             // the final file otherwise
+  QString NombreFichero;
+  QString FicheroPdf;              // the printed form, in the local folder
+  bool PdfEnTrabajo = false;       // ... or in the work folder itself
+  bool HojaAdicional = false;
+  bool ConservarColeccion = false; // the collection file stays
+  bool BorrarRechazado = false;    // the generator's refusal removes the final file;
+                                   // otherwise a print run's local copy goes
+  int LimiteLineasErrores = 0;     // the generator's lines stop at this many errors; 0: none
+  bool ComprobarContacto = false;  // without the generator, the contact is required
+  QString TelefonoContacto;
+  QString NombreContacto;
+  TFicheroColeccion* Fichero = nullptr;
+  int* NumeroErrores = nullptr;
+  int* NumeroRechazos = nullptr;
+  std::function<QString(QStringList&)> LineaPortada;
+  std::function<QString(QStringList&)> LineaDeclarante;
+  std::function<void(const QString&)> AnadirError;
+  // The error list left with this text alone.
+  std::function<void(const QString&)> ErrorUnico;
+  // The family's own checks once the type-1 record is built.
+  std::function<void()> Comprobar;
+};
+
+// The generate operation of a family: closes the collection; refuses a
+// year without design or, when required, without the generator's folder;
+// writes the cover of a print run; builds the type-1 record (its refusals
+// and the cover's in the error list); writes the final file (nothing with
+// a refusal); then hands it over to the generator and collects its errors,
+// or checks the contact. The answer is whether the return can be listed:
+// false when it stopped. Input/output failures throw ErrorFichero.
+bool GenerarInformativa(const TGeneracionInformativa& G);
+
+// The steps' fields a family's master record M gives alike: the model and
+// year, the generator required and run up to 2011, the support, the final
+// file, the additional sheet, the contact checked from 2012 and the
+// counters. The family adds its files, record lines and error adders.
+template <typename M>
+TGeneracionInformativa GeneracionDeMaestro(M& m, const QString& Modelo) {
+  TGeneracionInformativa g;
+  g.Modelo = Modelo;
+  g.Ejercicio = m.Ejercicio;
+  g.ConGenerador = g.LoteObligatorio = m.Ejercicio < 2012;
+  g.Internet = m.Internet;
+  g.RutaFichero = m.RutaFichero;
+  g.NombreFichero = m.NombreFichero;
+  g.HojaAdicional = m.HojaAdicional;
+  g.ComprobarContacto = true;
+  g.TelefonoContacto = m.TelefonoContacto;
+  g.NombreContacto = m.NombreContacto;
+  g.Fichero = &m.Fichero;
+  g.NumeroErrores = &m.NumeroErrores;
+  g.NumeroRechazos = &m.NumeroRechazos;
+  return g;
+}
 
 // The declarant of a family's master record M from the company's
 // parameters P: NIF, name, tax administration, address (the province taken

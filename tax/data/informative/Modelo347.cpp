@@ -20,16 +20,10 @@ namespace {
 using RM = RegistroMaestro347;
 using RD = RegistroDetalle347;
 
-using TParte = TParteInformativa<RM, RD>;
-
-template <typename F>
-TLectorCampo deParte(F f) {
-  return LeerDe<TParte>(f);
-}
-template <typename F>
-TLectorCampo deMaestro(F f) {
-  return LeerDe<RM>(f);
-}
+using TLectores = TLectoresInformativa<RM, RD>;
+using TParte = TLectores::TParte;
+constexpr auto deParte = TLectores::DeParte;
+constexpr auto deMaestro = TLectores::DeMaestro;
 
 QString marca(bool b) { return b ? QStringLiteral("X") : QStringLiteral(" "); }
 
@@ -477,47 +471,18 @@ void GrabarDetalle347(RegistroMaestro347& Maestro, const RegistroDetalle347& Det
 void GenerarModelo347(RegistroMaestro347& Maestro) {
   if (Maestro.Fichero.Fallido()) return;
   Maestro.Listado = false;
-  const int ano = Maestro.Ejercicio;
-  const bool conGenerador = ano < 2012;
-  Maestro.Fichero.Cerrar();
-  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("347"), ano); !sinDiseno.isEmpty()) {
-    errorUnico(Maestro, sinDiseno);
-    return;
-  }
-  if (conGenerador && LoteGenerador(QStringLiteral("347"), ano).isEmpty()) {
-    errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
-    return;
-  }
-  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
-  const QString portada = QDir(local).filePath(QStringLiteral("CAR347.TXT"));
-  QStringList rechazos;
-  if (!Maestro.Internet &&
-      !GrabarPortadaInformativa(local, QStringLiteral("CAR347.TXT"), LineaPortada347(Maestro, rechazos)))
-    return;
-  const QString tipo1 = LineaDeclarante347(Maestro, false, rechazos);
-  rechazar(Maestro, rechazos);
-  const bool alFicheroFinal = Maestro.Internet || ano > 2011;
-  const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
-  const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M347.TXT");
-  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
-  const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
-
-  if (conGenerador) {
-    TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("347"), ano, definitivo, Maestro.Internet, local);
-    entrega.FicheroPdf = FicheroTrabajo(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
-    entrega.HojaAdicional = Maestro.HojaAdicional;
-    entrega.Portada = portada;
-    const TResultadoModulo r = EntregarAlGenerador(entrega);
-    for (const QString& e : r.Errores) anadirError(Maestro, e);
-    for (const QString& l : r.LineasErrores) anadirError(Maestro, l);
-    // The generator refused the file it validated or printed.
-    if (r.HayFicheroErrores) QFile::remove(definitivo);
-    Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
-    return;
-  }
-  if (Maestro.TelefonoContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Teléfono de contacto sin contenido"));
-  if (Maestro.NombreContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Persona de contacto sin contenido"));
-  Maestro.Listado = Maestro.NumeroErrores == 0;
+  TGeneracionInformativa g = GeneracionDeMaestro(Maestro, QStringLiteral("347"));
+  g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
+  g.ErrorUnico = [&Maestro](const QString& t) { errorUnico(Maestro, t); };
+  g.Portada = QStringLiteral("CAR347.TXT");
+  g.FinalLocal = QStringLiteral("M347.TXT");
+  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion);
+  g.PdfEnTrabajo = true;
+  // The generator refused the file it validated or printed.
+  g.BorrarRechazado = true;
+  g.LineaPortada = [&Maestro](QStringList& r) { return LineaPortada347(Maestro, r); };
+  g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante347(Maestro, false, r); };
+  Maestro.Listado = GenerarInformativa(g);
 }
 
 void GenerarModelo347_2002(RegistroMaestro347& Maestro) {

@@ -15,16 +15,10 @@ namespace {
 using RM = RegistroMaestro349;
 using RD = RegistroDetalle349;
 
-using TParte = TParteInformativa<RM, RD>;
-
-template <typename F>
-TLectorCampo deParte(F f) {
-  return LeerDe<TParte>(f);
-}
-template <typename F>
-TLectorCampo deMaestro(F f) {
-  return LeerDe<RM>(f);
-}
+using TLectores = TLectoresInformativa<RM, RD>;
+using TParte = TLectores::TParte;
+constexpr auto deParte = TLectores::DeParte;
+constexpr auto deMaestro = TLectores::DeMaestro;
 
 // A text of exactly Ancho characters, as given: the periods.
 QString Tal(const QString& Texto, int Ancho) { return Texto.left(Ancho).leftJustified(Ancho, QLatin1Char(' ')); }
@@ -272,37 +266,32 @@ void GenerarModelo349(RegistroMaestro349& Maestro) {
   if (Maestro.Fichero.Fallido()) return;
   Maestro.Listado = false;
   const int ano = Maestro.Ejercicio;
-  Maestro.Fichero.Cerrar();
-  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("349"), ano); !sinDiseno.isEmpty()) {
-    anadirError(Maestro, sinDiseno);
-    return;
-  }
-  QStringList rechazos;
-  const QString tipo1 = LineaDeclarante349(Maestro, rechazos);
-  rechazar(Maestro, rechazos);
-  if (ano >= 2010 && (Maestro.Complementaria || Maestro.Sustitutiva)) {
+  TGeneracionInformativa g;
+  g.Modelo = QStringLiteral("349");
+  g.Ejercicio = ano;
+  g.AnoGenerador = AnoGenerador349(ano);
+  g.ConGenerador = ano < 2013;
+  // Only the internet file is made; the collection file stays.
+  g.Internet = true;
+  g.ConservarColeccion = true;
+  g.RutaFichero = Maestro.RutaFichero;
+  g.NombreFichero = Maestro.NombreFichero;
+  g.ComprobarContacto = true;
+  g.TelefonoContacto = Maestro.TelefonoContacto;
+  g.NombreContacto = Maestro.NombreContacto;
+  g.Fichero = &Maestro.Fichero;
+  g.NumeroErrores = &Maestro.NumeroErrores;
+  g.NumeroRechazos = &Maestro.NumeroRechazos;
+  g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante349(Maestro, r); };
+  g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
+  g.ErrorUnico = g.AnadirError;
+  g.Comprobar = [&Maestro, ano] {
+    if (ano < 2010 || !(Maestro.Complementaria || Maestro.Sustitutiva)) return;
     if (Maestro.Anterior.trimmed().isEmpty())
       anadirError(Maestro, QStringLiteral(
                                "Falta Número de Declaración anterior en Declaración Complementaria o Sustitutiva"));
     else if (!Maestro.Anterior.startsWith(QStringLiteral("349")))
       anadirError(Maestro, QStringLiteral("Número de Declaración anterior incorrecto"));
-  }
-  // A value that does not fit its field would give records of the wrong
-  // length: the file is not written, the refusals are in the list.
-  if (Maestro.NumeroRechazos > 0) return;
-  GrabarFicheroInformativa(Maestro.RutaFichero, Maestro.NombreFichero, QStringList{tipo1} + Maestro.Fichero.Lineas());
-  const QString definitivo = QDir(RutaPlataforma(Maestro.RutaFichero)).filePath(Maestro.NombreFichero);
-
-  if (ano < 2013) {
-    const QString local = CarpetaLocalGeneracion(true);
-    const TResultadoModulo r =
-        EntregarAlGenerador(EntregaInformativa(QStringLiteral("349"), AnoGenerador349(ano), definitivo, true, local));
-    for (const QString& e : r.Errores) anadirError(Maestro, e);
-    for (const QString& l : r.LineasErrores) anadirError(Maestro, l);
-    Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
-    return;
-  }
-  if (Maestro.TelefonoContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Teléfono de contacto sin contenido"));
-  if (Maestro.NombreContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Persona de contacto sin contenido"));
-  Maestro.Listado = Maestro.NumeroErrores == 0;
+  };
+  Maestro.Listado = GenerarInformativa(g);
 }

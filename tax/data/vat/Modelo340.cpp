@@ -14,16 +14,10 @@ TEscritorModelo340* instalado = nullptr;
 using RM = RegistroMaestro340;
 using RD = RegistroDetalle340;
 
-using TParte = TParteInformativa<RM, RD>;
-
-template <typename F>
-TLectorCampo deParte(F f) {
-  return LeerDe<TParte>(f);
-}
-template <typename F>
-TLectorCampo deMaestro(F f) {
-  return LeerDe<RM>(f);
-}
+using TLectores = TLectoresInformativa<RM, RD>;
+using TParte = TLectores::TParte;
+constexpr auto deParte = TLectores::DeParte;
+constexpr auto deMaestro = TLectores::DeMaestro;
 
 const QString kCeroConSigno = QStringLiteral(" 0000000000000");
 

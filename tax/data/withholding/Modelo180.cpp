@@ -18,16 +18,10 @@ namespace {
 using RM = RegistroMaestro180;
 using RD = RegistroDetalle180;
 
-using TParte = TParteInformativa<RM, RD>;
-
-template <typename F>
-TLectorCampo deParte(F f) {
-  return LeerDe<TParte>(f);
-}
-template <typename F>
-TLectorCampo deMaestro(F f) {
-  return LeerDe<RM>(f);
-}
+using TLectores = TLectoresInformativa<RM, RD>;
+using TParte = TLectores::TParte;
+constexpr auto deParte = TLectores::DeParte;
+constexpr auto deMaestro = TLectores::DeMaestro;
 
 TLectorCampo textoParte(QString RD::*Campo) {
   return deParte([Campo](const TParte& r) { return r.d.*Campo; });
@@ -216,53 +210,16 @@ void GrabarDetalle180(RegistroMaestro180& Maestro, const RegistroDetalle180& Det
 void GenerarModelo180(RegistroMaestro180& Maestro) {
   if (Maestro.Fichero.Fallido()) return;
   Maestro.Listado = false;
-  const int ano = Maestro.Ejercicio;
-  const bool conGenerador = ano < 2012;
-  Maestro.Fichero.Cerrar();
-  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("180"), ano); !sinDiseno.isEmpty()) {
-    errorUnico(Maestro, sinDiseno);
-    return;
-  }
-  if (conGenerador && LoteGenerador(QStringLiteral("180"), ano).isEmpty()) {
-    errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
-    return;
-  }
-  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
-  const QString portada = QDir(local).filePath(QStringLiteral("CAR180.TXT"));
-  QStringList rechazos;
-  if (!Maestro.Internet &&
-      !GrabarPortadaInformativa(local, QStringLiteral("CAR180.TXT"), LineaPortada180(Maestro, rechazos)))
-    return;
-  const QString tipo1 = LineaDeclarante180(Maestro, rechazos);
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r);
-    ++Maestro.NumeroRechazos;
-  }
-  const bool alFicheroFinal = Maestro.Internet || ano > 2011;
-  const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
-  const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M180.TXT");
-  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
-  const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
-
-  if (conGenerador) {
-    TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("180"), ano, definitivo, Maestro.Internet, local);
-    entrega.FicheroPdf = QDir(local).filePath(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
-    entrega.HojaAdicional = Maestro.HojaAdicional;
-    entrega.Portada = portada;
-    const TResultadoModulo r = EntregarAlGenerador(entrega);
-    for (const QString& e : r.Errores) anadirError(Maestro, e);
-    for (const QString& l : r.LineasErrores) {
-      if (Maestro.NumeroErrores >= kErroresModelo180) break;
-      anadirError(Maestro, l);
-    }
-    // The local copy printed from goes; the internet file stays.
-    if (!Maestro.Internet) QFile::remove(definitivo);
-    Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
-    return;
-  }
-  if (Maestro.TelefonoContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Teléfono de contacto sin contenido"));
-  if (Maestro.NombreContacto.isEmpty()) anadirError(Maestro, QStringLiteral("Persona de contacto sin contenido"));
-  Maestro.Listado = Maestro.NumeroErrores == 0;
+  TGeneracionInformativa g = GeneracionDeMaestro(Maestro, QStringLiteral("180"));
+  g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
+  g.ErrorUnico = [&Maestro](const QString& t) { errorUnico(Maestro, t); };
+  g.Portada = QStringLiteral("CAR180.TXT");
+  g.FinalLocal = QStringLiteral("M180.TXT");
+  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion);
+  g.LimiteLineasErrores = kErroresModelo180;
+  g.LineaPortada = [&Maestro](QStringList& r) { return LineaPortada180(Maestro, r); };
+  g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante180(Maestro, r); };
+  Maestro.Listado = GenerarInformativa(g);
 }
 
 void GenerarModelo180_2003(RegistroMaestro180& Maestro) {

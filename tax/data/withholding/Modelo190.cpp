@@ -19,16 +19,10 @@ namespace {
 using RM = RegistroMaestro190;
 using RD = RegistroDetalle190;
 
-using TParte = TParteInformativa<RM, RD>;
-
-template <typename F>
-TLectorCampo deParte(F f) {
-  return LeerDe<TParte>(f);
-}
-template <typename F>
-TLectorCampo deMaestro(F f) {
-  return LeerDe<RM>(f);
-}
+using TLectores = TLectoresInformativa<RM, RD>;
+using TParte = TLectores::TParte;
+constexpr auto deParte = TLectores::DeParte;
+constexpr auto deMaestro = TLectores::DeMaestro;
 
 TLectorCampo enteroParte(int RD::*Campo) {
   return deParte([Campo](const TParte& r) { return r.d.*Campo; });
@@ -363,52 +357,19 @@ void GrabarDetalle190_2002(RegistroMaestro190& Maestro, const RegistroDetalle190
 void GenerarModelo190(RegistroMaestro190& Maestro) {
   if (Maestro.Fichero.Fallido()) return;
   Maestro.Listado = false;
-  const int ano = Maestro.Ejercicio;
-  Maestro.Fichero.Cerrar();
-  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("190"), ano); !sinDiseno.isEmpty()) {
-    errorUnico(Maestro, sinDiseno);
-    return;
-  }
+  TGeneracionInformativa g = GeneracionDeMaestro(Maestro, QStringLiteral("190"));
   // The generator's folder is required up to 2011, Vizcaya included.
-  if (ano < 2012 && LoteGenerador(QStringLiteral("190"), ano).isEmpty()) {
-    errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
-    return;
-  }
-  const QString local = CarpetaLocalGeneracion(Maestro.Internet);
-  const QString portada = QDir(local).filePath(QStringLiteral("C.TXT"));
-  QStringList rechazos;
-  if (!Maestro.Internet && !GrabarPortadaInformativa(local, QStringLiteral("C.TXT"), LineaPortada190(Maestro, rechazos)))
-    return;
-  const QString tipo1 = LineaDeclarante190(Maestro, rechazos);
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r);
-    ++Maestro.NumeroRechazos;
-  }
-  const bool conGenerador = ano < 2012 && !Maestro.TipoVizcaya;
-  const bool alFicheroFinal = Maestro.Internet || !conGenerador;
-  const QString carpeta = alFicheroFinal ? Maestro.RutaFichero : local;
-  const QString nombre = alFicheroFinal ? Maestro.NombreFichero : QStringLiteral("M190.TXT");
-  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, carpeta, nombre)) return;
-  if (!conGenerador) {
-    Maestro.Listado = true;
-    return;
-  }
-  const QString definitivo = QDir(RutaPlataforma(carpeta)).filePath(nombre);
-  TEntregaGenerador entrega = EntregaInformativa(QStringLiteral("190"), ano, definitivo, Maestro.Internet, local);
-  entrega.FicheroPdf = QDir(local).filePath(QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion));
-  entrega.HojaAdicional = Maestro.HojaAdicional;
-  entrega.Portada = portada;
-  const TResultadoModulo r = EntregarAlGenerador(entrega);
-  for (const QString& e : r.Errores) anadirError(Maestro, e);
-  for (const QString& l : r.LineasErrores) {
-    const int i = PosicionErrorLimitada(Maestro.NumeroErrores, 50);
-    if (i == 0) break;
-    Maestro.Errores[i] = l;
-    Maestro.ErroresEmpresa[i] = Maestro.Empresa;
-  }
-  // The local copy printed from goes; the internet file stays.
-  if (!Maestro.Internet) QFile::remove(definitivo);
-  Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
+  g.ConGenerador = g.LoteObligatorio && !Maestro.TipoVizcaya;
+  g.ComprobarContacto = false;
+  g.Portada = QStringLiteral("C.TXT");
+  g.FinalLocal = QStringLiteral("M190.TXT");
+  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion);
+  g.LimiteLineasErrores = 50;
+  g.LineaPortada = [&Maestro](QStringList& r) { return LineaPortada190(Maestro, r); };
+  g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante190(Maestro, r); };
+  g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
+  g.ErrorUnico = [&Maestro](const QString& t) { errorUnico(Maestro, t); };
+  Maestro.Listado = GenerarInformativa(g);
 }
 
 void InicializarMaestro190_2002(RegistroMaestro190& Maestro) {

@@ -15,16 +15,10 @@ namespace {
 using RM = RegistroMaestro193;
 using RD = RegistroDetalle193;
 
-using TParte = TParteInformativa<RM, RD>;
-
-template <typename F>
-TLectorCampo deParte(F f) {
-  return LeerDe<TParte>(f);
-}
-template <typename F>
-TLectorCampo deMaestro(F f) {
-  return LeerDe<RM>(f);
-}
+using TLectores = TLectoresInformativa<RM, RD>;
+using TParte = TLectores::TParte;
+constexpr auto deParte = TLectores::DeParte;
+constexpr auto deMaestro = TLectores::DeMaestro;
 
 TDiseno disenoDetalle(bool Desde2011) {
   TDiseno d;
@@ -149,42 +143,24 @@ void GrabarDetalle193(RegistroMaestro193& Maestro, const RegistroDetalle193& Det
 void GenerarModelo193(RegistroMaestro193& Maestro) {
   if (Maestro.Fichero.Fallido()) return;
   Maestro.Listado = false;
-  const int ano = Maestro.Ejercicio;
-  const bool conGenerador = ano < 2012;
-  Maestro.Fichero.Cerrar();
-  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("193"), ano); !sinDiseno.isEmpty()) {
+  TGeneracionInformativa g;
+  g.Modelo = QStringLiteral("193");
+  g.Ejercicio = Maestro.Ejercicio;
+  g.ConGenerador = g.LoteObligatorio = Maestro.Ejercicio < 2012;
+  // Only the internet file is made.
+  g.Internet = true;
+  g.RutaFichero = Maestro.RutaFichero;
+  g.NombreFichero = Maestro.NombreFichero;
+  g.LimiteLineasErrores = kErroresModelo193;
+  g.Fichero = &Maestro.Fichero;
+  g.NumeroErrores = &Maestro.NumeroErrores;
+  g.NumeroRechazos = &Maestro.NumeroRechazos;
+  g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante193(Maestro, r); };
+  g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
+  g.ErrorUnico = [&Maestro](const QString& t) {
     Maestro.NumeroErrores = 0;
     Maestro.Errores.Limpiar();
-    anadirError(Maestro, sinDiseno);
-    return;
-  }
-  if (conGenerador && LoteGenerador(QStringLiteral("193"), ano).isEmpty()) {
-    Maestro.NumeroErrores = 0;
-    Maestro.Errores.Limpiar();
-    anadirError(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
-    return;
-  }
-  QStringList rechazos;
-  const QString tipo1 = LineaDeclarante193(Maestro, rechazos);
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r);
-    ++Maestro.NumeroRechazos;
-  }
-  if (!GrabarFinalInformativa(Maestro.Fichero, tipo1, Maestro.NumeroRechazos, Maestro.RutaFichero,
-                              Maestro.NombreFichero))
-    return;
-  if (!conGenerador) {
-    Maestro.Listado = true;
-    return;
-  }
-  const QString local = CarpetaLocalGeneracion(true);
-  const TResultadoModulo r = EntregarAlGenerador(
-      EntregaInformativa(QStringLiteral("193"), ano,
-                         QDir(RutaPlataforma(Maestro.RutaFichero)).filePath(Maestro.NombreFichero), true, local));
-  for (const QString& e : r.Errores) anadirError(Maestro, e);
-  for (const QString& l : r.LineasErrores) {
-    if (Maestro.NumeroErrores >= kErroresModelo193) break;
-    anadirError(Maestro, l);
-  }
-  Maestro.Listado = r.Errores.isEmpty() && !r.HayFicheroErrores;
+    anadirError(Maestro, t);
+  };
+  Maestro.Listado = GenerarInformativa(g);
 }
