@@ -19,7 +19,9 @@
 #include "support/LibroMinimo.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/PantallaLibroPrueba.h"
+#include <QCryptographicHash>
 #include <QFile>
+#include <QTextStream>
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
@@ -224,5 +226,54 @@ class F20Volumen : public ::testing::Test {
 };
 
 TEST_F(F20Volumen, LasSentenciasNoCrecenConLosAsientos) { EXPECT_EQ(Sentencias(1), Sentencias(60)); }
+
+// Every item of the pages, one line each: the page, then each mark's kind,
+// band, control, box, text, font and alignment.
+QString Maqueta(const QList<TPaginaBandas>& Paginas) {
+  QString r;
+  QTextStream t(&r);
+  for (const TPaginaBandas& p : Paginas) {
+    t << "P " << p.Numero << ' ' << p.Ancho << ' ' << p.Alto << '\n';
+    for (const TMarcaPagina& m : p.Marcas)
+      t << int(m.Clase) << '|' << m.Banda << '|' << m.Nombre << '|' << QString::number(m.Caja.x(), 'f', 3) << ','
+        << QString::number(m.Caja.y(), 'f', 3) << ',' << QString::number(m.Caja.width(), 'f', 3) << ','
+        << QString::number(m.Caja.height(), 'f', 3) << '|' << m.Cadena << '|' << m.Fuente << '|' << m.Puntos << '|'
+        << m.Negrita << m.Cursiva << '|' << int(m.Alineacion) << '|' << m.Ajustar << '\n';
+  }
+  return r;
+}
+
+// The journal of 20 blocks of the working year (2,000 lines) laid out as
+// it was laid out when the listing's layout was made faster: every item's
+// text and place, compared through the digest of the whole layout (the
+// layout itself is written beside the test when it differs).
+TEST_F(F20Volumen, ElDiarioDeDosMilApuntesSeMaquetaComoAntes) {
+  LeerCatalogoAnoTrabajo();
+  ReiniciarEstado();
+  auto e = std::make_unique<TEmpresaPantalla>(mbLocal);
+  e->App().Moneda = MoEuros;
+  e->App().AnchuraPantalla = 1920;
+  e->App().AlturaPantalla = 1080;
+  CrearAnoTrabajo(*e, {.Bloques = 20, .Subcuentas = 60, .Terceros = 20});
+  QList<TPaginaBandas> paginas;
+  EstablecerPreviewListado([&](const TDatosReport& d) { paginas = d.Paginas; });
+  auto p = std::make_unique<TF20>();
+  ASSERT_TRUE(MostrarActiva(p.get()));
+  p->Barra1Funcion(1);
+  EstablecerPreviewListado({});
+  const QString maqueta = Maqueta(paginas);
+  const QByteArray huella = QCryptographicHash::hash(maqueta.toUtf8(), QCryptographicHash::Sha256).toHex();
+  EXPECT_EQ(paginas.size(), 64);
+  // The digest of the layout as the slower layout made it.
+  const QByteArray antes = "c3673600391fa78567e2f0f4883971ce0d2e6a7fd519eeee4a3a34957969f538";
+  EXPECT_EQ(huella.toStdString(), antes.toStdString());
+  if (huella != antes) {
+    QFile f(QStringLiteral("MaquetaDiario2000.txt"));
+    if (f.open(QIODevice::WriteOnly)) f.write(maqueta.toUtf8());
+  }
+  p.reset();
+  e.reset();
+  ReiniciarEstado();
+}
 
 }  // namespace
