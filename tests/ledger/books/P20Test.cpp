@@ -21,6 +21,8 @@
 #include "support/widgets/PantallaLibroPrueba.h"
 #include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "platform/db/ClientDataSet.h"
@@ -271,6 +273,17 @@ TEST_F(F20Volumen, ElDiarioDeDosMilApuntesSeMaquetaComoAntes) {
     QFile f(QStringLiteral("MaquetaDiario2000.txt"));
     if (f.open(QIODevice::WriteOnly)) f.write(maqueta.toUtf8());
   }
+  // The same pages written to a PDF read back as the same text.
+  QTemporaryDir carpeta;
+  const QString pdf = carpeta.filePath(QStringLiteral("Diario.pdf"));
+  ASSERT_TRUE(EscribirPdfListado(paginas, pdf));
+  QProcess lector;
+  lector.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(lector.waitForFinished(60000));
+  ASSERT_EQ(lector.exitCode(), 0);
+  const QByteArray texto = lector.readAllStandardOutput();
+  EXPECT_EQ(QCryptographicHash::hash(texto, QCryptographicHash::Sha256).toHex().toStdString(),
+            "65f64693640903063f999543350845fb7049777a8cdd9547f1c348b379f3d2f2");
   p.reset();
   e.reset();
   ReiniciarEstado();
