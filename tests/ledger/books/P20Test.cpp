@@ -17,13 +17,13 @@
 #include "support/ImprimirQt.h"
 #include "support/AnoTrabajo.h"
 #include "support/LibroMinimo.h"
+#include "support/MaquetaPaginas.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/PantallaLibroPrueba.h"
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
@@ -229,22 +229,6 @@ class F20Volumen : public ::testing::Test {
 
 TEST_F(F20Volumen, LasSentenciasNoCrecenConLosAsientos) { EXPECT_EQ(Sentencias(1), Sentencias(60)); }
 
-// Every item of the pages, one line each: the page, then each mark's kind,
-// band, control, box, text, font and alignment.
-QString Maqueta(const QList<TPaginaBandas>& Paginas) {
-  QString r;
-  QTextStream t(&r);
-  for (const TPaginaBandas& p : Paginas) {
-    t << "P " << p.Numero << ' ' << p.Ancho << ' ' << p.Alto << '\n';
-    for (const TMarcaPagina& m : p.Marcas)
-      t << int(m.Clase) << '|' << m.Banda << '|' << m.Nombre << '|' << QString::number(m.Caja.x(), 'f', 3) << ','
-        << QString::number(m.Caja.y(), 'f', 3) << ',' << QString::number(m.Caja.width(), 'f', 3) << ','
-        << QString::number(m.Caja.height(), 'f', 3) << '|' << m.Cadena << '|' << m.Fuente << '|' << m.Puntos << '|'
-        << m.Negrita << m.Cursiva << '|' << int(m.Alineacion) << '|' << m.Ajustar << '\n';
-  }
-  return r;
-}
-
 // The journal of 20 blocks of the working year (2,000 lines) laid out as
 // it was laid out when the listing's layout was made faster: every item's
 // text and place, compared through the digest of the whole layout (the
@@ -263,7 +247,7 @@ TEST_F(F20Volumen, ElDiarioDeDosMilApuntesSeMaquetaComoAntes) {
   ASSERT_TRUE(MostrarActiva(p.get()));
   p->Barra1Funcion(1);
   EstablecerPreviewListado({});
-  const QString maqueta = Maqueta(paginas);
+  const QString maqueta = MaquetaPaginas(paginas);
   const QByteArray huella = QCryptographicHash::hash(maqueta.toUtf8(), QCryptographicHash::Sha256).toHex();
   EXPECT_EQ(paginas.size(), 64);
   // The digest of the layout as the slower layout made it.
