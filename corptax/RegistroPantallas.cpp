@@ -5,6 +5,7 @@
 #include "corptax/P139.h"
 #include "corptax/P209.h"
 #include "corptax/P213.h"
+#include "corptax/P214.h"
 #include "corptax/P229.h"
 #include "corptax/P233.h"
 #include "corptax/P236.h"
@@ -26,6 +27,7 @@ void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
   Registro.Registrar(139, QStringLiteral("TF139"), &CrearPantalla<TF139>);
   Registro.Registrar(209, QStringLiteral("TF209"), &CrearPantalla<TF209>);
   Registro.Registrar(213, QStringLiteral("TF213"), &CrearPantalla<TF213>);
+  Registro.Registrar(214, QStringLiteral("TF214"), &CrearPantalla<TF214>);
   Registro.Registrar(229, QStringLiteral("TF229"), &CrearPantalla<TF229>);
   Registro.Registrar(233, QStringLiteral("TF233"), &CrearPantalla<TF233>);
   Registro.Registrar(236, QStringLiteral("TF236"), &CrearPantalla<TF236>);
