@@ -224,16 +224,12 @@ void CalculoEstimacion390(const TDatosEstimacion390& Datos, const TFuentesEstima
   };
 
   // 4. Issued invoices.
-  double devengadoBase[3] = {0, 0, 0}, devengadoCuota[3] = {0, 0, 0};
-  double cajaBase[3] = {0, 0, 0}, cajaCuota[3] = {0, 0, 0};
-  double recargoBase[4] = {0, 0, 0, 0}, recargoCuota[4] = {0, 0, 0, 0};
-  double exentas = 0, inversion = 0, c103 = 0, c104 = 0, c110 = 0, tipo4[4] = {0, 0, 0, 0};
-  double cajaEmitidasBase = 0, cajaEmitidasCuota = 0;
+  TSumas390_2014 s;
   for (const TFacturaEstimacion390& f : Fuentes.Emitidas) {
     if (!delPaso(f)) continue;
     if (f.CriterioCaja) {
-      sumar(cajaEmitidasBase, f.TotalBase);
-      sumar(cajaEmitidasCuota, f.TotalCuota);
+      sumar(s.CajaBase, f.TotalBase);
+      sumar(s.CajaCuota, f.TotalCuota);
     }
     for (int n = 0; n < 4; ++n) {
       double CB = 0, CQ = 0;
@@ -259,41 +255,34 @@ void CalculoEstimacion390(const TDatosEstimacion390& Datos, const TFuentesEstima
       const int k = f.Tipo;
       if (k == 0 || k == 1 || k == 6) {
         if (P == 0) {
-          sumar(exentas, B);
+          sumar(s.Exentas, B);
         } else if (const int r = Ranura(kEmitidos, P); r >= 0) {
-          sumar(devengadoBase[r], B);
-          sumar(devengadoCuota[r], Q);
-          sumar(cajaBase[r], CB);
-          sumar(cajaCuota[r], CQ);
+          s.Devengado.Sumar(R, r, B, Q);
+          s.Caja.Sumar(R, r, CB, CQ);
         }
-        for (int s = 0; s < 4; ++s)
-          if (R(SP - kRecargos[s]) == 0) {
-            sumar(recargoBase[s], SB);
-            sumar(recargoCuota[s], SQ);
+        for (int x = 0; x < 4; ++x)
+          if (R(SP - kRecargos[x]) == 0) {
+            s.Recargo.Sumar(R, x, SB, SQ);
             break;
           }
-        if (k == 6 && P != 0) sumar(inversion, B);
+        if (k == 6 && P != 0) sumar(s.Inversion, B);
       } else if (k == 3) {
-        sumar(c103, B);
+        sumar(s.Entregas, B);
       } else if (k == 2) {
-        sumar(c104, B);
+        sumar(s.Exportaciones, B);
       } else if (k == 4) {
-        sumar(tipo4[0], B);
-        sumar(tipo4[1], Q);
-        sumar(tipo4[2], SB);
-        sumar(tipo4[3], SQ);
+        sumar(s.Tipo[0], B);
+        sumar(s.Tipo[1], Q);
+        sumar(s.Tipo[2], SB);
+        sumar(s.Tipo[3], SQ);
       } else if (k == 5 || k == 7) {
-        sumar(c110, B);
+        sumar(s.SujetoPasivo, B);
       }
     }
   }
 
   // 5. Received invoices, with the activities' own pro-rata.
-  TRanuras interiores, bienesInversion, importaciones, importacionesInversion, intraBienes, intraInversion;
-  TRanuras intraServicios, bienesDevengo, serviciosDevengo;
-  double exentasInteriores = 0, exentasIntra = 0, exentasImportaciones = 0;
-  double compensacionBase = 0, compensacionCuota = 0, c639 = 0, c62 = 0, inversionBase = 0, inversionCuota = 0;
-  double cajaRecibidasBase = 0, cajaRecibidasCuota = 0;
+  TRanuras interiores;
   QList<int> actividadesProrrata;
   Prorratas.clear();
   for (const TFacturaEstimacion390& f : Fuentes.Recibidas) {
@@ -302,8 +291,8 @@ void CalculoEstimacion390(const TDatosEstimacion390& Datos, const TFuentesEstima
     for (const TActividadEstimacion390& a : Fuentes.Actividades)
       if (a.Empresa == f.Empresa && a.Codigo == f.Actividad) actividad = a;
     if (f.CriterioCaja) {
-      sumar(cajaRecibidasBase, f.TotalBase);
-      sumar(cajaRecibidasCuota, f.TotalCuota);
+      sumar(s.CajaRecibidasBase, f.TotalBase);
+      sumar(s.CajaRecibidasCuota, f.TotalCuota);
     }
     if (actividad.Prorrata != 0 && !actividadesProrrata.contains(f.Actividad)) {
       actividadesProrrata << f.Actividad;
@@ -334,101 +323,55 @@ void CalculoEstimacion390(const TDatosEstimacion390& Datos, const TFuentesEstima
           Ranuras.Sumar(R, r, B, Q);
       };
       switch (k) {
-        case 2: familia(importaciones, exentasImportaciones); break;
-        case 9: familia(importacionesInversion, exentasImportaciones); break;
-        case 3: familia(intraBienes, exentasIntra); break;
-        case 8: familia(intraInversion, exentasIntra); break;
-        case 5: familia(intraServicios, exentasIntra); break;
-        case 6: familia(bienesInversion, exentasInteriores); break;
+        case 2: familia(s.Importaciones, s.ExentasImportaciones); break;
+        case 9: familia(s.ImportacionesInversion, s.ExentasImportaciones); break;
+        case 3: familia(s.IntraBienes, s.ExentasIntra); break;
+        case 8: familia(s.IntraInversion, s.ExentasIntra); break;
+        case 5: familia(s.IntraServicios, s.ExentasIntra); break;
+        case 6: familia(s.BienesInversion, s.ExentasInteriores); break;
         case 4:
-          sumar(compensacionBase, B);
-          sumar(compensacionCuota, Q);
+          sumar(s.CompensacionBase, B);
+          sumar(s.CompensacionCuota, Q);
           break;
         case 10:
-          sumar(c639, B);
-          sumar(c62, Q);
+          sumar(s.RectificacionBase, B);
+          sumar(s.RectificacionCuota, Q);
           break;
         default:
-          familia(interiores, exentasInteriores);
+          familia(interiores, s.ExentasInteriores);
           if (k == 7) {
-            sumar(inversionBase, B);
-            sumar(inversionCuota, QD);
+            sumar(s.SujetoBase, B);
+            sumar(s.SujetoCuota, QD);
           }
       }
-      if ((k == 3 || k == 8) && P != 0 && r >= 0) bienesDevengo.Sumar(R, r, B, QD);
-      if (k == 5 && P != 0 && r >= 0) serviciosDevengo.Sumar(R, r, B, QD);
+      if ((k == 3 || k == 8) && P != 0 && r >= 0) s.BienesDevengo.Sumar(R, r, B, QD);
+      if (k == 5 && P != 0 && r >= 0) s.ServiciosDevengo.Sumar(R, r, B, QD);
     }
   }
 
   // 6. The program's returns of the year.
-  double ingresos = 0, devoluciones = 0, compensar = 0, devolver = 0, anterior = 0, casilla44 = 0;
   for (const TDeclaracionEstimacion390& d : Fuentes.Declaraciones) {
-    sumar(ingresos, d.Ingreso);
-    if (Datos.DevolucionMensual) sumar(devoluciones, d.Devolucion);
-    if (d.Periodo == 1) anterior = d.Casilla67;
+    sumar(s.Ingresos, d.Ingreso);
+    if (Datos.DevolucionMensual) sumar(s.Devoluciones, d.Devolucion);
+    if (d.Periodo == 1) s.Anterior = d.Casilla67;
     if (d.Periodo == 4) {
-      casilla44 = d.Casilla44;
+      s.Casilla44 = d.Casilla44;
       if (!Datos.DevolucionMensual) {
-        if (d.Devolucion != 0) devolver = d.Devolucion;
-        if (d.Compensar != 0) compensar = d.Compensar;
+        if (d.Devolucion != 0) s.Devolver = d.Devolucion;
+        if (d.Compensar != 0) s.Compensar = d.Compensar;
       }
     }
   }
 
   // 7. The boxes, zeros included; the domestic 21 % quota less the last
   // quarter's CAS44.
-  for (int r = 0; r < 3; ++r) {
-    c[kEmitidasCasillas[r][0]] = devengadoBase[r];
-    c[kEmitidasCasillas[r][1]] = devengadoCuota[r];
-    c[kCajaCasillas[r][0]] = cajaBase[r];
-    c[kCajaCasillas[r][1]] = cajaCuota[r];
-  }
-  for (int s = 0; s < 4; ++s) {
-    c[kRecargoCasillas[s][0]] = recargoBase[s];
-    c[kRecargoCasillas[s][1]] = recargoCuota[s];
-  }
-  c[105] = exentas;
-  c[107] = inversion;
-  c[29] = tipo4[0];
-  c[30] = tipo4[1];
-  c[43] = tipo4[2];
-  c[44] = tipo4[3];
-  c[103] = c103;
-  c[104] = c104;
-  c[110] = c110;
-  c[653] = c[654] = cajaEmitidasBase;
-  c[655] = cajaEmitidasCuota;
-  interiores.Cuota[6] = R(interiores.Cuota[6] - R(casilla44));
+  EscribirSumas390_2014(c, R, s);
+  interiores.Cuota[6] = R(interiores.Cuota[6] - R(s.Casilla44));
   Acumular(c, R, interiores, kInteriores);
-  Acumular(c, R, bienesInversion, kInversion);
-  Acumular(c, R, importaciones, kImportaciones);
-  Acumular(c, R, importacionesInversion, kImportacionesInversion);
-  Acumular(c, R, intraBienes, kIntraBienes);
-  Acumular(c, R, intraInversion, kIntraInversion);
-  Acumular(c, R, intraServicios, kIntraServicios);
-  Acumular(c, R, bienesDevengo, kBienesDevengo);
-  Acumular(c, R, serviciosDevengo, kServiciosDevengo);
-  c[27] = inversionBase;
-  c[28] = inversionCuota;
-  c[60] = compensacionBase;
-  c[61] = compensacionCuota;
-  c[639] = c639;
-  c[62] = c62;
-  c[230] = exentasInteriores;
-  c[109] = exentasIntra < 0 ? 0.0 : exentasIntra;
-  c[231] = exentasImportaciones;
-  c[656] = cajaRecibidasBase;
-  c[657] = cajaRecibidasCuota;
   c[76] = sumas.SopIntracomunitarias;
   c[77] = sumas.SujetoPasivo;
   c[78] = 0;
   c[80] = sumas.SopInversiones;
-  c[95] = ingresos;
-  c[96] = devoluciones;
-  c[97] = compensar;
-  c[98] = devolver;
-  c[85] = anterior;
-  c[522] = casilla44;
   CalcularTotales390_2014(c, Datos.Moneda);
 
   // 8. The lines of the activities with a pro-rata of their own.

@@ -107,15 +107,11 @@ void CalcularModelo390_2014(const TDatosCalculo390_2014& Datos, const TFuentesMo
   auto sumar = [&R](double& Acumulador, double x) { Acumulador = R(Acumulador + x); };
 
   // Pass 1: issued invoices.
-  TRanuras<3> devengado, caja;
-  double recargoBase[4] = {0, 0, 0, 0}, recargoCuota[4] = {0, 0, 0, 0};
-  double exentas = 0, inversion = 0, entregasIntra = 0, exportaciones = 0, sujetoPasivo = 0;
-  double tipo9[4] = {0, 0, 0, 0};
-  double cajaBase = 0, cajaCuota = 0;
+  TSumas390_2014 s;
   for (const TFactura390_2014& f : Fuentes.Emitidas) {
     if (f.CriterioCaja) {
-      sumar(cajaBase, f.TotalBase);
-      sumar(cajaCuota, f.TotalCuota);
+      sumar(s.CajaBase, f.TotalBase);
+      sumar(s.CajaCuota, f.TotalCuota);
     }
     for (int n = 0; n < 4; ++n) {
       const TLineaIVA390& l = f.Lineas[n];
@@ -140,41 +136,33 @@ void CalcularModelo390_2014(const TDatosCalculo390_2014& Datos, const TFuentesMo
       const int k = f.TipoFactura;
       if (k == 0 || k == 1 || k == 4 || k == 5) {
         if (P == 0) {
-          sumar(exentas, B);
+          sumar(s.Exentas, B);
         } else if (const int i = Ranura(kEmitidos, P); i >= 0) {
-          devengado.Sumar(R, i, B, Q);
-          caja.Sumar(R, i, CB, CQ);
+          s.Devengado.Sumar(R, i, B, Q);
+          s.Caja.Sumar(R, i, CB, CQ);
         }
-        if (k == 4 && P != 0) sumar(inversion, B);
+        if (k == 4 && P != 0) sumar(s.Inversion, B);
       }
       if (k == 9) {
-        sumar(tipo9[0], B);
-        sumar(tipo9[1], Q);
-        sumar(tipo9[2], SB);
-        sumar(tipo9[3], SQ);
+        sumar(s.Tipo[0], B);
+        sumar(s.Tipo[1], Q);
+        sumar(s.Tipo[2], SB);
+        sumar(s.Tipo[3], SQ);
       }
-      if (k == 2) sumar(entregasIntra, B);
-      if (k == 3) sumar(exportaciones, B);
-      if (k == 6 || k == 7) sumar(sujetoPasivo, B);
-      if (const int j = RanuraRecargo(R, SP); j >= 0) {
-        sumar(recargoBase[j], SB);
-        sumar(recargoCuota[j], SQ);
-      }
+      if (k == 2) sumar(s.Entregas, B);
+      if (k == 3) sumar(s.Exportaciones, B);
+      if (k == 6 || k == 7) sumar(s.SujetoPasivo, B);
+      if (const int j = RanuraRecargo(R, SP); j >= 0) s.Recargo.Sumar(R, j, SB, SQ);
     }
   }
 
   // Pass 2: received invoices. The deductible quota follows the pro-rata
   // or the invoice's own percentage; the accrued one is the invoice's own.
-  TRanuras<7> interiores, bienesInversion, importaciones, importacionesInversion, intraBienes, intraInversion;
-  TRanuras<7> intraServicios, bienesDevengo, serviciosDevengo;
-  double sujetoBase = 0, sujetoCuota = 0, compensacionBase = 0, compensacionCuota = 0;
-  double rectificacionBase = 0, rectificacionCuota = 0;
-  double exentasInteriores = 0, exentasIntra = 0, exentasImportaciones = 0;
-  double cajaRecibidasBase = 0, cajaRecibidasCuota = 0;
+  TRanuras<7> interiores;
   for (const TFactura390_2014& f : Fuentes.Recibidas) {
     if (f.CriterioCaja) {
-      sumar(cajaRecibidasBase, f.TotalBase);
-      sumar(cajaRecibidasCuota, f.TotalCuota);
+      sumar(s.CajaRecibidasBase, f.TotalBase);
+      sumar(s.CajaRecibidasCuota, f.TotalCuota);
     }
     for (int n = 0; n < 4; ++n) {
       const TLineaIVA390& l = f.Lineas[n];
@@ -211,32 +199,32 @@ void CalcularModelo390_2014(const TDatosCalculo390_2014& Datos, const TFuentesMo
       };
       if (k == 0 || k == 1 || k == 5 || k == 6) {
         if (P == 0 && k != 6)
-          sumar(exentasInteriores, B);
+          sumar(s.ExentasInteriores, B);
         else if (i >= 0)
           interiores.Sumar(R, i, B, Q);
       }
       if (k == 7) {
-        porTipo(intraServicios, exentasIntra);
-        if (P != 0 && i >= 0) serviciosDevengo.Sumar(R, i, B, QD);
+        porTipo(s.IntraServicios, s.ExentasIntra);
+        if (P != 0 && i >= 0) s.ServiciosDevengo.Sumar(R, i, B, QD);
       }
       if (k == 6) {
-        sumar(sujetoBase, B);
-        sumar(sujetoCuota, QD);
+        sumar(s.SujetoBase, B);
+        sumar(s.SujetoCuota, QD);
       }
       if (k == 12) {
-        sumar(rectificacionBase, B);
-        sumar(rectificacionCuota, Q);
+        sumar(s.RectificacionBase, B);
+        sumar(s.RectificacionCuota, Q);
       }
       if (k == 11) {
-        sumar(compensacionBase, B);
-        sumar(compensacionCuota, Q);
+        sumar(s.CompensacionBase, B);
+        sumar(s.CompensacionCuota, Q);
       }
-      if (k == 4) porTipo(bienesInversion, exentasInteriores);
-      if (k == 3) porTipo(importaciones, exentasImportaciones);
-      if (k == 9) porTipo(importacionesInversion, exentasImportaciones);
+      if (k == 4) porTipo(s.BienesInversion, s.ExentasInteriores);
+      if (k == 3) porTipo(s.Importaciones, s.ExentasImportaciones);
+      if (k == 9) porTipo(s.ImportacionesInversion, s.ExentasImportaciones);
       if (k == 2 || k == 8) {
-        porTipo(k == 2 ? intraBienes : intraInversion, exentasIntra);
-        if (P != 0 && i >= 0) bienesDevengo.Sumar(R, i, B, QD);
+        porTipo(k == 2 ? s.IntraBienes : s.IntraInversion, s.ExentasIntra);
+        if (P != 0 && i >= 0) s.BienesDevengo.Sumar(R, i, B, QD);
       }
     }
   }
@@ -244,74 +232,31 @@ void CalcularModelo390_2014(const TDatosCalculo390_2014& Datos, const TFuentesMo
   // Pass 3: the settlements of the year; the last period's values are taken
   // from the record of that period (a later one replaces them).
   const int ultimo = Datos.DeclaracionMensual ? 12 : 4;
-  double ingresos = 0, devoluciones = 0, anterior = 0, compensarUltimo = 0, devolverUltimo = 0, casilla44 = 0;
   double prorratas[7] = {0, 0, 0, 0, 0, 0, 0};
   for (const TLiquidacion390_2014& q : Fuentes.Liquidaciones) {
-    sumar(ingresos, q.Ingreso);
-    if (Datos.DevolucionMensual) sumar(devoluciones, q.Devolucion);
-    if (q.Periodo == 1 && q.Casilla67 != 0) anterior = q.Casilla67;
+    sumar(s.Ingresos, q.Ingreso);
+    if (Datos.DevolucionMensual) sumar(s.Devoluciones, q.Devolucion);
+    if (q.Periodo == 1 && q.Casilla67 != 0) s.Anterior = q.Casilla67;
     if (q.Periodo != ultimo) continue;
     if (!Datos.DevolucionMensual) {
-      if (q.Devolucion != 0) devolverUltimo = q.Devolucion;
-      if (q.Compensar != 0) compensarUltimo = q.Compensar;
+      if (q.Devolucion != 0) s.Devolver = q.Devolucion;
+      if (q.Compensar != 0) s.Compensar = q.Compensar;
     }
-    casilla44 = q.Casilla44;
+    s.Casilla44 = q.Casilla44;
     for (int j = 0; j < 7; ++j) prorratas[j] = q.Prorratas[j];
   }
 
-  // The detail boxes, zeros included.
-  for (int i = 0; i < 3; ++i) {
-    c[kEmitidasCasillas[i][0]] = devengado.Base[i];
-    c[kEmitidasCasillas[i][1]] = devengado.Cuota[i];
-    c[kCajaCasillas[i][0]] = caja.Base[i];
-    c[kCajaCasillas[i][1]] = caja.Cuota[i];
-  }
-  for (int j = 0; j < 4; ++j) {
-    c[kRecargoCasillas[j][0]] = recargoBase[j];
-    c[kRecargoCasillas[j][1]] = recargoCuota[j];
-  }
-  c[105] = exentas;
-  c[107] = inversion;
-  c[29] = tipo9[0];
-  c[30] = tipo9[1];
-  c[43] = tipo9[2];
-  c[44] = tipo9[3];
-  c[103] = NoNegativo(entregasIntra);
-  c[104] = NoNegativo(exportaciones);
-  c[110] = sujetoPasivo;
-  c[653] = c[654] = cajaBase;
-  c[655] = cajaCuota;
-
+  // The boxes, zeros included; the domestic deductible quotas less the
+  // pro-rata amounts of the last period.
+  s.Entregas = NoNegativo(s.Entregas);
+  s.Exportaciones = NoNegativo(s.Exportaciones);
+  s.ExentasInteriores = NoNegativo(s.ExentasInteriores);
+  s.ExentasImportaciones = NoNegativo(s.ExentasImportaciones);
+  EscribirSumas390_2014(c, R, s);
   for (int i = 0; i < 7; ++i) {
     c[kInteriores[i][0]] = interiores.Base[i];
     c[kInteriores[i][1]] = R(interiores.Cuota[i] - prorratas[i]);
   }
-  Acumular(c, R, bienesInversion, kInversion);
-  Acumular(c, R, importaciones, kImportaciones);
-  Acumular(c, R, importacionesInversion, kImportacionesInversion);
-  Acumular(c, R, intraBienes, kIntraBienes);
-  Acumular(c, R, intraInversion, kIntraInversion);
-  Acumular(c, R, intraServicios, kIntraServicios);
-  Acumular(c, R, bienesDevengo, kBienesDevengo);
-  Acumular(c, R, serviciosDevengo, kServiciosDevengo);
-  c[27] = sujetoBase;
-  c[28] = sujetoCuota;
-  c[60] = compensacionBase;
-  c[61] = compensacionCuota;
-  c[639] = rectificacionBase;
-  c[62] = rectificacionCuota;
-  c[230] = NoNegativo(exentasInteriores);
-  c[109] = NoNegativo(exentasIntra);
-  c[231] = NoNegativo(exentasImportaciones);
-  c[656] = cajaRecibidasBase;
-  c[657] = cajaRecibidasCuota;
-
-  c[95] = ingresos;
-  c[96] = devoluciones;
-  c[97] = compensarUltimo;
-  c[98] = devolverUltimo;
-  c[85] = anterior;
-  c[522] = casilla44;
   CalcularTotales390_2014(c, Datos.Moneda);
 }
 

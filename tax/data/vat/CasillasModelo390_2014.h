@@ -43,4 +43,34 @@ inline constexpr TGrupo kBienesDevengo = {{21, 22}, {23, 24}, {23, 24}, {23, 24}
 inline constexpr TGrupo kServiciosDevengo = {{545, 546}, {547, 548}, {547, 548}, {547, 548},
                                              {551, 552}, {551, 552}, {551, 552}};
 
+// The sums both calculations gather for the boxes they share, each
+// written as it stands.
+struct TSumas390_2014 {
+  // Issued invoices: by rate, on accrual and on the cash basis; the
+  // surcharges; the exempt, investment-goods, intra-community (103),
+  // export (104), reverse-charge (110) and single-rate (29, 30, 43, 44)
+  // bases; the cash-basis totals.
+  calculo390::TRanuras<3> Devengado, Caja;
+  calculo390::TRanuras<4> Recargo;
+  double Exentas = 0, Inversion = 0, Entregas = 0, Exportaciones = 0, SujetoPasivo = 0;
+  double Tipo[4] = {0, 0, 0, 0};
+  double CajaBase = 0, CajaCuota = 0;
+  // Received invoices: the families by rate (the domestic one apart, each
+  // calculation writing it its own way); the reverse-charge (27, 28),
+  // compensation (60, 61) and rectification (639, 62) amounts; the exempt
+  // bases; the cash-basis totals.
+  calculo390::TRanuras<7> BienesInversion, Importaciones, ImportacionesInversion, IntraBienes, IntraInversion;
+  calculo390::TRanuras<7> IntraServicios, BienesDevengo, ServiciosDevengo;
+  double SujetoBase = 0, SujetoCuota = 0, CompensacionBase = 0, CompensacionCuota = 0;
+  double RectificacionBase = 0, RectificacionCuota = 0;
+  double ExentasInteriores = 0, ExentasIntra = 0, ExentasImportaciones = 0;
+  double CajaRecibidasBase = 0, CajaRecibidasCuota = 0;
+  // The year's settlements.
+  double Ingresos = 0, Devoluciones = 0, Compensar = 0, Devolver = 0, Anterior = 0, Casilla44 = 0;
+};
+
+// The sums into their boxes, zeros included; the intra-community exempt
+// base is never below 0. The totals are left to the caller.
+void EscribirSumas390_2014(TCasillas390& c, const calculo390::TRedondeo& R, const TSumas390_2014& s);
+
 }  // namespace casillas390_2014
