@@ -69,21 +69,21 @@ void InicializarModelo390(RegistroModelo390& Registro) {
 
 // The table of differences between the designs, as data.
 const TDiseno390 kDiseno390_2004 = {2004, false, true, 7, false, true, false, TDevengo390::Exportadores, false,
-                                    TArgumentos390::Diseno2004, &EscribirCuerpo390_2004};
+                                    TArgumentos390::Diseno2004, &EscribirCuerpo390<2004>};
 const TDiseno390 kDiseno390_2005 = {2005, false, true, 7, false, true, false, TDevengo390::Exportadores, true,
-                                    TArgumentos390::Diseno2005, &EscribirCuerpo390_2005};
+                                    TArgumentos390::Diseno2005, &EscribirCuerpo390<2005>};
 const TDiseno390 kDiseno390_2006 = {0, true, true, 6, false, true, false, TDevengo390::Exportadores, true,
-                                    TArgumentos390::Diseno2006, &EscribirCuerpo390_2006};
+                                    TArgumentos390::Diseno2006, &EscribirCuerpo390<2006>};
 const TDiseno390 kDiseno390_2008 = {0, true, false, 6, false, false, true, TDevengo390::Exportadores2008, true,
-                                    TArgumentos390::Diseno2006, &EscribirCuerpo390_2008};
+                                    TArgumentos390::Diseno2006, &EscribirCuerpo390<2008>};
 const TDiseno390 kDiseno390_2009 = {0, true, false, 6, false, false, true, TDevengo390::DevMensual, true,
-                                    TArgumentos390::Diseno2006, &EscribirCuerpo390_2009};
+                                    TArgumentos390::Diseno2006, &EscribirCuerpo390<2009>};
 const TDiseno390 kDiseno390_2010 = {0, true, false, 6, true, false, true, TDevengo390::DevMensual, true,
-                                    TArgumentos390::Diseno2006, &EscribirCuerpo390_2010};
+                                    TArgumentos390::Diseno2006, &EscribirCuerpo390<2010>};
 const TDiseno390 kDiseno390_2012 = {0, false, false, 6, true, false, true, TDevengo390::Concurso2012, true,
-                                    TArgumentos390::Diseno2006, &EscribirCuerpo390_2012};
+                                    TArgumentos390::Diseno2006, &EscribirCuerpo390<2012>};
 const TDiseno390 kDiseno390_2014 = {0, false, false, 6, true, false, true, TDevengo390::CriterioCaja, true,
-                                    TArgumentos390::Diseno2006, &EscribirCuerpo390_2014};
+                                    TArgumentos390::Diseno2006, &EscribirCuerpo390<2014>};
 
 QString ImporteXML390(double Importe) {
   QString s = ImporteATexto(false, Importe);

@@ -797,42 +797,19 @@ const std::vector<TNodo390>& Unico() {
 
 }  // namespace
 
-const std::vector<TNodo390>& Cuerpo390_2012() { return Unico<cuerpo2012>(); }
-void EscribirCuerpo390_2012(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
-  EscribirNodos390(Escritor, Registro, Cuerpo390_2012());
-}
-
-const std::vector<TNodo390>& Cuerpo390_2014() { return Unico<cuerpo2014>(); }
-void EscribirCuerpo390_2014(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
-  EscribirNodos390(Escritor, Registro, Cuerpo390_2014());
-}
-
-const std::vector<TNodo390>& Cuerpo390_2010() { return Unico<cuerpo2010>(); }
-void EscribirCuerpo390_2010(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
-  EscribirNodos390(Escritor, Registro, Cuerpo390_2010());
-}
-
-const std::vector<TNodo390>& Cuerpo390_2009() { return Unico<cuerpo2009>(); }
-void EscribirCuerpo390_2009(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
-  EscribirNodos390(Escritor, Registro, Cuerpo390_2009());
-}
-
-const std::vector<TNodo390>& Cuerpo390_2008() { return Unico<cuerpo2008>(); }
-void EscribirCuerpo390_2008(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
-  EscribirNodos390(Escritor, Registro, Cuerpo390_2008());
-}
-
-const std::vector<TNodo390>& Cuerpo390_2006() { return Unico<cuerpo2006>(); }
-void EscribirCuerpo390_2006(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
-  EscribirNodos390(Escritor, Registro, Cuerpo390_2006());
-}
-
-const std::vector<TNodo390>& Cuerpo390_2005() { return Unico<cuerpo2005>(); }
-void EscribirCuerpo390_2005(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
-  EscribirNodos390(Escritor, Registro, Cuerpo390_2005());
-}
-
-const std::vector<TNodo390>& Cuerpo390_2004() { return Unico<cuerpo2004>(); }
-void EscribirCuerpo390_2004(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
-  EscribirNodos390(Escritor, Registro, Cuerpo390_2004());
+const std::vector<TNodo390>& CuerpoDiseno390(int Diseno) {
+  switch (Diseno) {
+    case 2014: return Unico<cuerpo2014>();
+    case 2012: return Unico<cuerpo2012>();
+    case 2010: return Unico<cuerpo2010>();
+    case 2009: return Unico<cuerpo2009>();
+    case 2008: return Unico<cuerpo2008>();
+    case 2006: return Unico<cuerpo2006>();
+    case 2005: return Unico<cuerpo2005>();
+    case 2004: return Unico<cuerpo2004>();
+    default: {
+      static const std::vector<TNodo390> ninguno;
+      return ninguno;
+    }
+  }
 }

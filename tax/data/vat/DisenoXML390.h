@@ -43,36 +43,28 @@ struct TNodo390 {
 // The walker: every node whose condition holds, in order.
 void EscribirNodos390(TEscritorXML& Escritor, const RegistroModelo390& Registro, const std::vector<TNodo390>& Nodos);
 
-// The body of the 2010-2011 design, from RegGeneral to IVADeducibleGrupo3.
-const std::vector<TNodo390>& Cuerpo390_2010();
-void EscribirCuerpo390_2010(TEscritorXML& Escritor, const RegistroModelo390& Registro);
-// The body of the 2009 design, from RegGeneral to Prorratas.
-const std::vector<TNodo390>& Cuerpo390_2009();
-void EscribirCuerpo390_2009(TEscritorXML& Escritor, const RegistroModelo390& Registro);
-// The body of the 2008 design: the 2009 blocks with Total-only deduction
-// groups, the flat settlements' summary and nine pro-rata lines.
-const std::vector<TNodo390>& Cuerpo390_2008();
-void EscribirCuerpo390_2008(TEscritorXML& Escritor, const RegistroModelo390& Registro);
-// The body of the 2006-2007 design: as 2008 without the intra-group
-// operations, box 522's regularisation and box 523, its pro-rata lines 3 to
-// 5 read from boxes 519 to 524.
-const std::vector<TNodo390>& Cuerpo390_2006();
-void EscribirCuerpo390_2006(TEscritorXML& Escritor, const RegistroModelo390& Registro);
-// The bodies of 2005 and 2004: the 2006-2007 body with the bankruptcy
-// names of the insolvency groups, the ordinary regime's box 226 in the
-// volume and the operations 110 and 112 among the specific ones; 2004 also
-// writes the headings as stored and the modules without their number.
-const std::vector<TNodo390>& Cuerpo390_2005();
-void EscribirCuerpo390_2005(TEscritorXML& Escritor, const RegistroModelo390& Registro);
-const std::vector<TNodo390>& Cuerpo390_2004();
-void EscribirCuerpo390_2004(TEscritorXML& Escritor, const RegistroModelo390& Registro);
-// The body of the design from 2014, from RegGeneral to IVADeducibleGrupo3.
-const std::vector<TNodo390>& Cuerpo390_2014();
-void EscribirCuerpo390_2014(TEscritorXML& Escritor, const RegistroModelo390& Registro);
-// The body of the design of 2012 and 2013: that of 2014 with the rates of
-// 8 and 18 %, the surcharges of 1 and 4 %, and no cash-basis blocks.
-const std::vector<TNodo390>& Cuerpo390_2012();
-void EscribirCuerpo390_2012(TEscritorXML& Escritor, const RegistroModelo390& Registro);
+// The body of a design, named by its first year, built once on its first
+// use; empty for a year that starts no design.
+// - 2014: from RegGeneral to IVADeducibleGrupo3.
+// - 2012 (2012 and 2013): that of 2014 with the rates of 8 and 18 %, the
+//   surcharges of 1 and 4 %, and no cash-basis blocks.
+// - 2010 (2010 and 2011): from RegGeneral to IVADeducibleGrupo3.
+// - 2009: from RegGeneral to Prorratas.
+// - 2008: the 2009 blocks with Total-only deduction groups, the flat
+//   settlements' summary and nine pro-rata lines.
+// - 2006 (2006 and 2007): as 2008 without the intra-group operations, box
+//   522's regularisation and box 523, its pro-rata lines 3 to 5 read from
+//   boxes 519 to 524.
+// - 2005 and 2004: the 2006-2007 body with the bankruptcy names of the
+//   insolvency groups, the ordinary regime's box 226 in the volume and the
+//   operations 110 and 112 among the specific ones; 2004 also writes the
+//   headings as stored and the modules without their number.
+const std::vector<TNodo390>& CuerpoDiseno390(int Diseno);
+// Writes the body of a design.
+template <int Diseno>
+void EscribirCuerpo390(TEscritorXML& Escritor, const RegistroModelo390& Registro) {
+  EscribirNodos390(Escritor, Registro, CuerpoDiseno390(Diseno));
+}
 
 // Builders shared by the designs' tables.
 namespace Nodos390 {
