@@ -15,6 +15,44 @@ enum TiposdeIngreso { tiEfectivo = 0, tiCuenta = 1, tiDomiciliacion = 2 };
 
 using TErroresModelo = TArreglo<QString, 1, 100>;
 
+// What every self-assessment's record holds: the run and the agency file,
+// the declarant with its address and account, whether the listing may be
+// printed, the contact, the line built, the return complemented
+// (Justificante), the issue date, the payment and the errors.
+struct TDeclaranteAutoliquidacion {
+  TiposdeProceso TipodeProceso = tpListado;
+  QString RutaInternet;   // folder of the agency file
+  QString NombreFichero;  // plain name of the file in that folder
+  QString Letras;         // up to four characters beside the tax id
+  int Ejercicio = 0;
+  int Periodo = 0;
+  int Administracion = 0;
+  QString NIF;
+  QString RazonSocial;
+  QString Nombre;
+  QString TipoVia;
+  QString Domicilio;
+  QString Numero;
+  QString Escalera;
+  QString Piso;
+  QString Puerta;
+  int CodigoPostal = 0;
+  QString Poblacion;
+  QString Provincia;
+  QString Telefono;
+  QString CCC;
+  bool Listado = false;
+  QString PersonaContacto;
+  QString TelefonoContacto;
+  QString LineaModelo;
+  QString Justificante;
+  int FechaEmision = 0;
+  TiposdeIngreso TipodeIngreso = tiEfectivo;
+  bool HojaAdicional = false;
+  int NumeroErrores = 0;
+  TErroresModelo Errores;
+};
+
 // A writer's own error: appended while the list holds fewer than 100 texts,
 // otherwise it replaces the hundredth, so the latest one is always kept.
 // The lines of a generator's error file are added the same way.

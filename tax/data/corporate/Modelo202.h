@@ -12,30 +12,9 @@
 
 struct TDiseno;
 
-struct RegistroModelo202 {
-  TiposdeProceso TipodeProceso = tpListado;
-  QString RutaInternet;   // folder of the agency file
-  QString NombreFichero;  // plain name of the file in that folder
-  QString Letras;
-  int Ejercicio = 0;
-  int Periodo = 0;  // instalment 1 to 3
-  int Administracion = 0;
+// Periodo: the instalment 1 to 3.
+struct RegistroModelo202 : TDeclaranteAutoliquidacion {
   QString CNAE;
-  QString NIF;
-  QString RazonSocial;
-  QString Nombre;
-  QString TipoVia;
-  QString Domicilio;
-  QString Numero;
-  QString Escalera;
-  QString Piso;
-  QString Puerta;
-  int CodigoPostal = 0;
-  QString Poblacion;
-  QString Provincia;
-  QString Telefono;
-  QString CCC;
-  bool Listado = false;
   double AIngresar = 0.0;
   int FechaInicio = 0;
   bool Navieras = false;
@@ -46,17 +25,8 @@ struct RegistroModelo202 {
   QString TipoGravamen;  // up to five characters
   int CifraNegocios = 0;  // one digit
   bool Entidades = false;
-  QString PersonaContacto;
-  QString TelefonoContacto;
-  QString LineaModelo;
   TArreglo<double, 1, 32> Casillas;
   TArreglo<double, 1, 4> Porcentajes;
-  int FechaEmision = 0;
-  TiposdeIngreso TipodeIngreso = tiEfectivo;
-  bool HojaAdicional = false;
-  QString Justificante;  // not empty: the return complements that one
-  int NumeroErrores = 0;
-  TErroresModelo Errores;
 };
 
 void InicializarModelo202(RegistroModelo202& Registro);

@@ -13,33 +13,8 @@
 
 struct TDiseno;
 
-struct RegistroModelo110 {
-  TiposdeProceso TipodeProceso = tpListado;
-  QString RutaInternet;   // folder of the agency file
-  QString NombreFichero;  // plain name of the file in that folder
-  int Ejercicio = 0;
+struct RegistroModelo110 : TDeclaranteAutoliquidacion {
   TiposdePeriodo TipodePeriodo = tpTrimestral;
-  int Periodo = 0;
-  QString Letras;  // up to four characters beside the tax id
-  int Administracion = 0;
-  QString NIF;
-  QString RazonSocial;
-  QString Nombre;
-  QString TipoVia;
-  QString Domicilio;
-  QString Numero;
-  QString Escalera;
-  QString Piso;
-  QString Puerta;
-  int CodigoPostal = 0;
-  QString Poblacion;
-  QString Provincia;
-  QString Telefono;
-  QString CCC;
-  bool Listado = false;
-  QString PersonaContacto;
-  QString TelefonoContacto;
-  QString LineaModelo;
   TArreglo<int, 1, 9> Perceptores;
   TArreglo<double, 1, 9> Percepciones;
   TArreglo<double, 1, 9> Retenciones;
@@ -49,12 +24,6 @@ struct RegistroModelo110 {
   bool Negativa = false;
   bool Complementaria = false;
   QString Localidad;
-  int FechaEmision = 0;
-  TiposdeIngreso TipodeIngreso = tiEfectivo;
-  bool HojaAdicional = false;
-  QString Justificante;
-  int NumeroErrores = 0;
-  TErroresModelo Errores;
 };
 
 void InicializarModelo110(RegistroModelo110& Registro);

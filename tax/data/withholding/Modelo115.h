@@ -11,46 +11,15 @@
 
 struct TDiseno;
 
-struct RegistroModelo115 {
-  TiposdeProceso TipodeProceso = tpListado;
-  QString RutaInternet;   // folder of the agency file
-  QString NombreFichero;  // plain name of the file in that folder
-  QString Letras;
-  int Ejercicio = 0;
+struct RegistroModelo115 : TDeclaranteAutoliquidacion {
   TiposdePeriodo TipodePeriodo = tpTrimestral;
-  int Periodo = 0;
-  int Administracion = 0;
-  QString NIF;
-  QString RazonSocial;
-  QString Nombre;
-  QString TipoVia;
-  QString Domicilio;
-  QString Numero;
-  QString Escalera;
-  QString Piso;
-  QString Puerta;
-  int CodigoPostal = 0;
-  QString Poblacion;
-  QString Provincia;
-  QString Telefono;
-  QString CCC;
   QString IBAN;
-  bool Listado = false;
-  QString PersonaContacto;
-  QString TelefonoContacto;
-  QString LineaModelo;
   int Perceptores = 0;
   double Base = 0.0;
   double Retencion = 0.0;
   double ADeducir = 0.0;
   double AIngresar = 0.0;
   bool Complementaria = false;
-  QString Justificante;
-  int FechaEmision = 0;
-  TiposdeIngreso TipodeIngreso = tiEfectivo;
-  bool HojaAdicional = false;
-  int NumeroErrores = 0;
-  TErroresModelo Errores;
 };
 
 void InicializarModelo115(RegistroModelo115& Registro);

@@ -10,33 +10,8 @@
 
 struct TDiseno;
 
-struct RegistroModelo123 {
-  TiposdeProceso TipodeProceso = tpListado;
-  QString RutaInternet;   // folder of the agency file
-  QString NombreFichero;  // plain name of the file in that folder
-  QString Letras;
-  int Ejercicio = 0;
+struct RegistroModelo123 : TDeclaranteAutoliquidacion {
   TiposdePeriodo TipodePeriodo = tpTrimestral;
-  int Periodo = 0;
-  int Administracion = 0;
-  QString NIF;
-  QString RazonSocial;
-  QString Nombre;
-  QString TipoVia;
-  QString Domicilio;
-  QString Numero;
-  QString Escalera;
-  QString Piso;
-  QString Puerta;
-  int CodigoPostal = 0;
-  QString Poblacion;
-  QString Provincia;
-  QString Telefono;
-  QString CCC;
-  bool Listado = false;
-  QString PersonaContacto;
-  QString TelefonoContacto;
-  QString LineaModelo;
   int Perceptores = 0;
   double Base = 0.0;
   double Retencion = 0.0;
@@ -47,12 +22,6 @@ struct RegistroModelo123 {
   double AIngresar = 0.0;
   QString IBAN;
   bool Complementaria = false;
-  QString Justificante;
-  int FechaEmision = 0;
-  TiposdeIngreso TipodeIngreso = tiEfectivo;
-  bool HojaAdicional = false;
-  int NumeroErrores = 0;
-  TErroresModelo Errores;
 };
 
 void InicializarModelo123(RegistroModelo123& Registro);

@@ -10,32 +10,8 @@
 
 struct TDiseno;
 
-struct RegistroModelo130 {
-  TiposdeProceso TipodeProceso = tpListado;
-  QString RutaInternet;   // folder of the agency file
-  QString NombreFichero;  // plain name of the file in that folder
-  QString Letras;
-  int Ejercicio = 0;
-  int Periodo = 0;  // quarter 1 to 4
-  int Administracion = 0;
-  QString NIF;
-  QString RazonSocial;
-  QString Nombre;
-  QString TipoVia;
-  QString Domicilio;
-  QString Numero;
-  QString Escalera;
-  QString Piso;
-  QString Puerta;
-  int CodigoPostal = 0;
-  QString Poblacion;
-  QString Provincia;
-  QString Telefono;
-  QString CCC;
-  bool Listado = false;
-  QString PersonaContacto;
-  QString TelefonoContacto;
-  QString LineaModelo;
+// Periodo: the quarter 1 to 4.
+struct RegistroModelo130 : TDeclaranteAutoliquidacion {
   double Ingresos = 0.0;
   double Gastos = 0.0;
   double Rendimiento = 0.0;
@@ -59,13 +35,7 @@ struct RegistroModelo130 {
   bool Negativa = false;
   bool MarcaDeducir = false;
   bool Complementaria = false;
-  QString Justificante;
   QString Localidad;
-  int FechaEmision = 0;
-  TiposdeIngreso TipodeIngreso = tiEfectivo;
-  bool HojaAdicional = false;
-  int NumeroErrores = 0;
-  TErroresModelo Errores;
 };
 
 void InicializarModelo130(RegistroModelo130& Registro);

@@ -54,13 +54,35 @@ void Complementaria(const TDatosSalidaRetenciones& d, R& r) {
   r.Justificante = r.Complementaria ? Texto(d.Declaracion, QStringLiteral("JUS")) : QString();
 }
 
-template <typename R>
-void Proceso(const TDatosSalidaRetenciones& d, R& r) {
+// The run, the agency file and the return's year and period.
+void Proceso(const TDatosSalidaRetenciones& d, TDeclaranteAutoliquidacion& r) {
   r.TipodeProceso = d.Internet ? tpInternet : tpListado;
   if (d.Internet || d.ConFichero) {
     r.RutaInternet = d.Carpeta;
     r.NombreFichero = NombreFicheroRetenciones(d.Empresa, d.Clave);
   }
+  r.Ejercicio = d.Clave.Ejercicio;
+  r.Periodo = d.Clave.Periodo;
+}
+
+// The company as the declarant, from its parameters: the label letters,
+// the tax administration, the names, the address and the contact.
+void DeclaranteParametros(const TParametrosActual& p, TDeclaranteAutoliquidacion& r) {
+  r.Letras = p.LetrasEtiqueta;
+  r.Administracion = p.CodigoAdministracion;
+  r.RazonSocial = p.ApellidoFisicas;
+  r.Nombre = p.NombreFisicas;
+  r.TipoVia = p.TipodeVia;
+  r.Domicilio = p.Domicilio;
+  r.Numero = p.NumeroVia;
+  r.Escalera = p.EscaleraVia;
+  r.Piso = p.PisoVia;
+  r.Puerta = p.PuertaVia;
+  r.CodigoPostal = p.CodigoPostal;
+  r.Poblacion = p.Poblacion;
+  r.Provincia = p.Provincia;
+  r.PersonaContacto = p.PersonaContacto;
+  r.TelefonoContacto = p.Telefono;
 }
 
 }  // namespace
@@ -102,27 +124,11 @@ RegistroModelo110 RegistroFichero111(const TDatosSalidaRetenciones& d, const TPa
   RegistroModelo110 r;
   InicializarModelo110(r);
   Proceso(d, r);
-  r.Ejercicio = d.Clave.Ejercicio;
-  r.Periodo = d.Clave.Periodo;
   r.TipodePeriodo = d.Mensual ? tpMensual : tpTrimestral;
-  r.Letras = p.LetrasEtiqueta;
-  r.Administracion = p.CodigoAdministracion;
+  DeclaranteParametros(p, r);
   r.NIF = p.CIF;
-  r.RazonSocial = p.ApellidoFisicas;
-  r.Nombre = p.NombreFisicas;
-  r.TipoVia = p.TipodeVia;
-  r.Domicilio = p.Domicilio;
-  r.Numero = p.NumeroVia;
-  r.Escalera = p.EscaleraVia;
-  r.Piso = p.PisoVia;
-  r.Puerta = p.PuertaVia;
-  r.CodigoPostal = p.CodigoPostal;
-  r.Poblacion = p.Poblacion;
-  r.Provincia = p.Provincia;
   r.Telefono.clear();
   r.CCC = IBANaCCC(p.CCC.trimmed(), false);
-  r.PersonaContacto = p.PersonaContacto;
-  r.TelefonoContacto = p.Telefono;
   for (int g = 1; g <= 9; ++g) {
     r.Perceptores[g] = Entero(f, QStringLiteral("CAS%1").arg(3 * g - 2));
     r.Percepciones[g] = Real(f, QStringLiteral("CAS%1").arg(3 * g - 1));
@@ -145,26 +151,10 @@ RegistroModelo123 RegistroFichero123(const TDatosSalidaRetenciones& d, const TPa
   RegistroModelo123 r;
   InicializarModelo123(r);
   Proceso(d, r);
-  r.Ejercicio = d.Clave.Ejercicio;
-  r.Periodo = d.Clave.Periodo;
   r.TipodePeriodo = d.Mensual ? tpMensual : tpTrimestral;
   r.NIF = p.CIF;
   if (d.Clave.Ejercicio < 2015) {
-    r.Letras = p.LetrasEtiqueta;
-    r.Administracion = p.CodigoAdministracion;
-    r.RazonSocial = p.ApellidoFisicas;
-    r.Nombre = p.NombreFisicas;
-    r.TipoVia = p.TipodeVia;
-    r.Domicilio = p.Domicilio;
-    r.Numero = p.NumeroVia;
-    r.Escalera = p.EscaleraVia;
-    r.Piso = p.PisoVia;
-    r.Puerta = p.PuertaVia;
-    r.CodigoPostal = p.CodigoPostal;
-    r.Poblacion = p.Poblacion;
-    r.Provincia = p.Provincia;
-    r.PersonaContacto = p.PersonaContacto;
-    r.TelefonoContacto = p.Telefono;
+    DeclaranteParametros(p, r);
   } else {
     r.RazonSocial = e.ApellidosFisicas;
     r.Nombre = e.NombreFisicas;
@@ -191,8 +181,6 @@ RegistroModelo130 RegistroFichero130(const TDatosSalidaRetenciones& d, const TPa
   RegistroModelo130 r;
   InicializarModelo130(r);
   Proceso(d, r);
-  r.Ejercicio = d.Clave.Ejercicio;
-  r.Periodo = d.Clave.Periodo;
   r.Letras = Texto(s, QStringLiteral("LET"));
   r.Administracion = p.CodigoAdministracion;
   r.NIF = Texto(s, QStringLiteral("NIF"));
