@@ -1,7 +1,6 @@
 #include "listings/data/CeldasListado.h"
 
 #include <QObject>
-#include <QRegularExpression>
 
 #include "app/Aplicacion.h"
 #include "common/FuncionesFechas.h"
@@ -18,16 +17,23 @@ namespace {
 // The text reads as a number in the program's format (an optional sign,
 // digits, the decimal separator and digits; no thousands separator).
 bool LeeComoNumero(const QString& Texto) {
-  const QString s = Texto.trimmed();
+  const QStringView s = QStringView(Texto).trimmed();
   if (s.isEmpty()) return false;
-  const QString d = QRegularExpression::escape(QString(FormatoRegional().SeparadorDecimal));
-  static thread_local QString ultimo;
-  static thread_local QRegularExpression patron;
-  if (ultimo != d) {
-    ultimo = d;
-    patron = QRegularExpression(QStringLiteral("^[-+]?(\\d+(%1\\d*)?|%1\\d+)$").arg(d));
+  const QChar d = FormatoRegional().SeparadorDecimal;
+  qsizetype i = 0;
+  if (s[0] == QLatin1Char('-') || s[0] == QLatin1Char('+')) ++i;
+  qsizetype enteros = 0, decimales = 0;
+  bool separador = false;
+  for (; i < s.size(); ++i) {
+    if (s[i].isDigit()) {
+      ++(separador ? decimales : enteros);
+    } else if (s[i] == d && !separador) {
+      separador = true;
+    } else {
+      return false;
+    }
   }
-  return patron.match(s).hasMatch();
+  return enteros > 0 || decimales > 0;
 }
 
 bool LeeComoCero(const QString& Texto) { return LeeComoNumero(Texto) && TextoAReal(Texto) == 0; }
@@ -198,7 +204,8 @@ void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& 
   const bool dato = Celda.Clase == TClaseCelda::Dato;
   const int columna = ColumnaDeControl(Celda);
   Emisor.setObjectName(Celda.Nombre);
-  Emisor.setProperty("Tag", Celda.Tag);
+  if (auto* e = qobject_cast<TEmisorListado*>(&Emisor)) e->Tag = Celda.Tag;
+  else Emisor.setProperty("Tag", Celda.Tag);
   if (expresion && !LeeComoNumero(Valor)) Valor = QStringLiteral("0");
   if ((expresion || Celda.Tag > 200) && Informe.OnListaTotales) Informe.OnListaTotales(&Emisor, Valor);
   const bool enDiseno = columna >= 1 && columna <= diseno.size();

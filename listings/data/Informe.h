@@ -32,6 +32,15 @@ enum TMonedaInforme { MiDefecto, MiPesetas, MiEuros, MiaEuros };
 // second lines).
 int EtiquetaEmisor(const QObject* Emisor);
 
+// The sender a listing run hands its value events: its "Tag" a property
+// of the class, set for every cell without an event of its own.
+class TEmisorListado : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int Tag MEMBER Tag)
+ public:
+  int Tag = 0;
+};
+
 class TInforme : public QObject {
   Q_OBJECT
   Q_PROPERTY(int Tag MEMBER Tag)
@@ -208,4 +217,7 @@ class TInforme : public QObject {
   QString prefijo;
   QStringList aliasDescripcion;
   std::unique_ptr<TClientDataSet> consulta;
+  // CampoSQL's places of the fields in the dataset it last read.
+  mutable const TDataSet* conjuntoCampos = nullptr;
+  mutable QHash<QString, int> posicionesCampos;
 };
