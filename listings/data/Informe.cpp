@@ -118,6 +118,30 @@ bool TInforme::EnlazadoEnConsulta(int Columna) const {
   return LineaEnlazadaEnConsulta(DisenoListado.value(Columna));
 }
 
+const TInforme::TMarcasImpresion& TInforme::MarcasImpresion(int Columna) {
+  if (marcasImpresion.size() < DisenoListado.size()) marcasImpresion.resize(DisenoListado.size());
+  TMarcasImpresion& m = marcasImpresion[Columna];
+  const QString& linea = DisenoListado.at(Columna);
+  // The copy kept holds the line's text, so a line changed since has other
+  // storage.
+  if (m.Linea.isNull() || m.Linea.constData() != linea.constData() || m.Linea.size() != linea.size()) {
+    m.Linea = linea;
+    m.Tipo = MarcaEntera(linea, 9);
+    m.Parametro = MarcaEntera(linea, 8);
+    m.Decimales = MarcaEntera(linea, 34);
+    m.Fichero = MarcaEntera(linea, 13);
+    m.Enlazado = -1;
+  }
+  return m;
+}
+
+bool TInforme::EnlazadoImpresion(int Columna) {
+  MarcasImpresion(Columna);
+  TMarcasImpresion& m = marcasImpresion[Columna];
+  if (m.Enlazado < 0) m.Enlazado = EnlazadoEnConsulta(Columna) ? 1 : 0;
+  return m.Enlazado == 1;
+}
+
 TSentenciaConsulta TInforme::ConsultaListado(const QString& Indice) {
   TomarDiseno();
   LocalizarFichero();
@@ -229,6 +253,7 @@ void TInforme::AbrirDatos(const QString& Indice) {
 void TInforme::CerrarDatos() {
   conjuntoCampos = nullptr;
   posicionesCampos.clear();
+  marcasImpresion.clear();
   if (consulta) consulta->Close();
   consulta.reset();
 }
@@ -250,7 +275,8 @@ QVariant TInforme::CampoSQL(const QString& Campo) const {
   const QList<TFieldDef>& definiciones = d->FieldDefs();
   auto p = posicionesCampos.constFind(Campo);
   int i = p != posicionesCampos.constEnd() ? *p : -1;
-  if (i < 0 || i >= definiciones.size() || definiciones.at(i).Name.compare(Campo, Qt::CaseInsensitive) != 0) {
+  if (i < 0 || i >= definiciones.size() ||
+      (definiciones.at(i).Name != Campo && definiciones.at(i).Name.compare(Campo, Qt::CaseInsensitive) != 0)) {
     try {
       d->FieldByName(Campo);
     } catch (const EDatabaseError& e) {
