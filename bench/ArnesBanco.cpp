@@ -1,5 +1,8 @@
 #include "ArnesBanco.h"
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -71,6 +74,57 @@ double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
   }
   // The sum is used so that the reads are not left out.
   return suma >= 0 ? Segundos(t) : 0;
+}
+
+double SueloPdf(TEmpresaPantalla& e, const QString& Sql, int Paginas, int& Filas) {
+  QElapsedTimer t;
+  t.start();
+  QList<QStringList> filas;
+  if (e.Motor() == mbLocal) {
+    const TResultadoSQL r = e.Conexion()->EjecutarLectura(Sql);
+    for (const QVariantList& f : r.Filas) {
+      QStringList textos;
+      for (const QVariant& v : f) textos << v.toString();
+      filas << textos;
+    }
+  } else {
+    QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
+    q.setForwardOnly(true);
+    if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
+    const int columnas = q.record().count();
+    while (q.next()) {
+      QStringList textos;
+      for (int i = 0; i < columnas; ++i) textos << q.value(i).toString();
+      filas << textos;
+    }
+  }
+  Filas = int(filas.size());
+  const int paginas = qMax(1, Paginas);
+  const int porPagina = qMax(1, (Filas + paginas - 1) / paginas);
+  QByteArray datos;
+  QBuffer dispositivo(&datos);
+  dispositivo.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&dispositivo);
+    pdf.setResolution(300);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter pintor(&pdf);
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPointSizeF(8);
+    pintor.setFont(fuente);
+    const double linea = 300.0 / 72 * 10;
+    for (int p = 0; p < paginas; ++p) {
+      if (p > 0) pdf.newPage();
+      for (int i = p * porPagina; i < qMin(Filas, (p + 1) * porPagina); ++i) {
+        const double y = 200 + (i - p * porPagina) * linea;
+        const QStringList& textos = filas.at(i);
+        for (int c = 0; c < textos.size(); ++c)
+          if (!textos.at(c).isEmpty()) pintor.drawText(QPointF(100 + c * 200, y), textos.at(c));
+      }
+    }
+  }
+  return datos.isEmpty() ? 0 : Segundos(t);
 }
 
 void LineaBanco(const char* Que, double Programa, double Floor, int Filas, const QString& Extra) {

@@ -33,6 +33,13 @@ void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina) {
   auto caja = [&](const QRectF& r) { return QRectF(r.x() * ppm, r.y() * ppm, r.width() * ppm, r.height() * ppm); };
   Pintor.save();
   if (!Pagina.Fondo.isNull()) Pintor.drawImage(caja(QRectF(0, 0, Pagina.Ancho, Pagina.Alto)), Pagina.Fondo);
+  // The font of the texts made again only when it changes: the painter
+  // then keeps the one it has, with what it has found of it.
+  QFont fuente;
+  bool hayFuente = false;
+  QString nombreFuente;
+  double puntos = 0;
+  bool negrita = false, cursiva = false;
   for (const TTrazo& t : Pagina.Trazos) {
     switch (t.Clase) {
       case TTrazo::Texto: {
@@ -40,11 +47,19 @@ void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina) {
           DibujarHtml(Pintor, caja(t.Caja), t);
           break;
         }
-        QFont f(t.Fuente);
-        f.setPointSizeF(t.Puntos);
-        f.setBold(t.Negrita);
-        f.setItalic(t.Cursiva);
-        Pintor.setFont(f);
+        if (!hayFuente || t.Fuente != nombreFuente || t.Puntos != puntos || t.Negrita != negrita ||
+            t.Cursiva != cursiva) {
+          fuente = QFont(t.Fuente);
+          fuente.setPointSizeF(t.Puntos);
+          fuente.setBold(t.Negrita);
+          fuente.setItalic(t.Cursiva);
+          nombreFuente = t.Fuente;
+          puntos = t.Puntos;
+          negrita = t.Negrita;
+          cursiva = t.Cursiva;
+          hayFuente = true;
+          Pintor.setFont(fuente);
+        }
         Pintor.setPen(t.Color);
         QTextOption o(t.Alineacion);
         o.setWrapMode(t.Ajustar ? QTextOption::WordWrap : QTextOption::NoWrap);
