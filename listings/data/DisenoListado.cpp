@@ -1,5 +1,7 @@
 #include "listings/data/DisenoListado.h"
 
+#include <cstdio>
+
 namespace {
 QString Etiqueta(int Numero) { return QLatin1Char('{') + QString::number(Numero) + QLatin1Char('}'); }
 
@@ -11,68 +13,33 @@ QStringList Nombres(const QString& Lista, bool MantenerUltimoVacio) {
 }  // namespace
 
 namespace {
-// Where the value of tag Numero begins and its length, found without
-// building the tag's text (the listings read the design for every cell
-// they print); -1 when the line lacks the tag.
-qsizetype BuscarMarca(QStringView Linea, int Numero, qsizetype& Largo) {
-  const qsizetype n = Linea.size();
-  for (qsizetype i = Linea.indexOf(QLatin1Char('{')); i >= 0 && i < n; i = Linea.indexOf(QLatin1Char('{'), i + 1)) {
-    qsizetype j = i + 1;
-    int v = 0;
-    bool digitos = false;
-    while (j < n && Linea[j] >= QLatin1Char('0') && Linea[j] <= QLatin1Char('9') && v < 100000000) {
-      v = v * 10 + (Linea[j].unicode() - '0');
-      digitos = true;
-      ++j;
-    }
-    if (!digitos || j >= n || Linea[j] != QLatin1Char('}') || v != Numero) continue;
-    // The tag's text as written ("{07}" is not "{7}").
-    if (Linea[i + 1] == QLatin1Char('0') && j - i - 1 > 1) continue;
-    const qsizetype desde = j + 1;
-    const qsizetype fin = Linea.indexOf(QLatin1Char('{'), desde);
-    Largo = (fin < 0 ? n : fin) - desde;
-    return desde;
-  }
-  return -1;
+// The value of tag Numero as a view into the line; null when the line lacks
+// the tag. Read for every cell of a listing, so it builds no text.
+QStringView VistaMarca(const QString& Linea, int Numero) {
+  char etiqueta[16];
+  const int n = std::snprintf(etiqueta, sizeof etiqueta, "{%d}", Numero);
+  const QLatin1StringView e(etiqueta, n);
+  const qsizetype i = Linea.indexOf(e);
+  if (i < 0) return QStringView();
+  const qsizetype desde = i + n;
+  const qsizetype fin = Linea.indexOf(QLatin1Char('{'), desde);
+  const QStringView l(Linea);
+  return fin < 0 ? l.mid(desde) : l.mid(desde, fin - desde);
 }
 }  // namespace
 
 QString ValorMarca(const QString& Linea, int Numero) {
-  if (Numero < 0) {
-    // A negative tag is looked for as written.
-    const QString e = Etiqueta(Numero);
-    const qsizetype i = Linea.indexOf(e);
-    if (i < 0) return QString();
-    const qsizetype desde = i + e.size();
-    const qsizetype fin = Linea.indexOf(QLatin1Char('{'), desde);
-    return fin < 0 ? Linea.mid(desde) : Linea.mid(desde, fin - desde);
-  }
-  qsizetype largo = 0;
-  const qsizetype desde = BuscarMarca(Linea, Numero, largo);
-  return desde < 0 ? QString() : Linea.mid(desde, largo);
+  const QStringView v = VistaMarca(Linea, Numero);
+  return v.isNull() ? QString() : v.toString();
 }
 
 int MarcaEntera(const QString& Linea, int Numero) {
-  if (Numero < 0) {
-    bool ok = false;
-    const int v = ValorMarca(Linea, Numero).toInt(&ok);
-    return ok ? v : 0;
-  }
-  qsizetype largo = 0;
-  const qsizetype desde = BuscarMarca(Linea, Numero, largo);
-  if (desde < 0) return 0;
   bool ok = false;
-  const int v = QStringView(Linea).mid(desde, largo).toInt(&ok);
+  const int v = VistaMarca(Linea, Numero).toInt(&ok);
   return ok ? v : 0;
 }
 
-bool MarcaBooleana(const QString& Linea, int Numero) {
-  if (Numero < 0) return ValorMarca(Linea, Numero) == QLatin1String("*");
-  qsizetype largo = 0;
-  const qsizetype desde = BuscarMarca(Linea, Numero, largo);
-  return desde >= 0 && largo == 1 && Linea.at(desde) == QLatin1Char('*');
-}
-
+bool MarcaBooleana(const QString& Linea, int Numero) { return VistaMarca(Linea, Numero) == QLatin1String("*"); }
 
 QString QuitarMarcaLinea(const QString& Linea, int Numero) {
   const QString e = Etiqueta(Numero);
