@@ -76,31 +76,10 @@ double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
   return suma >= 0 ? Segundos(t) : 0;
 }
 
-double SueloPdf(TEmpresaPantalla& e, const QString& Sql, int Paginas, int& Filas) {
+double SueloPdf(TEmpresaPantalla& e, const QString& Sql, const QList<QStringList>& Paginas, int& Filas) {
+  const double lectura = Suelo(e, Sql, Filas);
   QElapsedTimer t;
   t.start();
-  QList<QStringList> filas;
-  if (e.Motor() == mbLocal) {
-    const TResultadoSQL r = e.Conexion()->EjecutarLectura(Sql);
-    for (const QVariantList& f : r.Filas) {
-      QStringList textos;
-      for (const QVariant& v : f) textos << v.toString();
-      filas << textos;
-    }
-  } else {
-    QSqlQuery q(QSqlDatabase::database(e.Conexion()->NombreConexion(), false));
-    q.setForwardOnly(true);
-    if (!q.exec(Sql)) throw ErrorBaseDatos(Sql);
-    const int columnas = q.record().count();
-    while (q.next()) {
-      QStringList textos;
-      for (int i = 0; i < columnas; ++i) textos << q.value(i).toString();
-      filas << textos;
-    }
-  }
-  Filas = int(filas.size());
-  const int paginas = qMax(1, Paginas);
-  const int porPagina = qMax(1, (Filas + paginas - 1) / paginas);
   QByteArray datos;
   QBuffer dispositivo(&datos);
   dispositivo.open(QIODevice::WriteOnly);
@@ -113,18 +92,16 @@ double SueloPdf(TEmpresaPantalla& e, const QString& Sql, int Paginas, int& Filas
     QFont fuente(QStringLiteral("Arial"));
     fuente.setPointSizeF(8);
     pintor.setFont(fuente);
+    // Six texts a line, 40 points apart, lines of 10 points.
     const double linea = 300.0 / 72 * 10;
-    for (int p = 0; p < paginas; ++p) {
+    for (int p = 0; p < Paginas.size(); ++p) {
       if (p > 0) pdf.newPage();
-      for (int i = p * porPagina; i < qMin(Filas, (p + 1) * porPagina); ++i) {
-        const double y = 200 + (i - p * porPagina) * linea;
-        const QStringList& textos = filas.at(i);
-        for (int c = 0; c < textos.size(); ++c)
-          if (!textos.at(c).isEmpty()) pintor.drawText(QPointF(100 + c * 200, y), textos.at(c));
-      }
+      const QStringList& textos = Paginas.at(p);
+      for (int i = 0; i < textos.size(); ++i)
+        pintor.drawText(QPointF(100 + (i % 6) * 380, 150 + (i / 6) * linea), textos.at(i));
     }
   }
-  return datos.isEmpty() ? 0 : Segundos(t);
+  return datos.isEmpty() ? 0 : lectura + Segundos(t);
 }
 
 void LineaBanco(const char* Que, double Programa, double Floor, int Filas, const QString& Extra) {

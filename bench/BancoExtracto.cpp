@@ -5,7 +5,7 @@
 // its header, line and total events) to a PDF, then its pages laid out
 // alone, beside the floor of one SQL pass reading the same file-7 rows
 // ordered "CTA,FEC" (the PDF beside that pass with as many pages drawn
-// with the rows' texts at fixed places). Prints the
+// with the listing's texts at fixed places). Prints the
 // time, the floor's and the ratio. It measures; it judges nothing.
 //
 //   banco_extracto [local|firebird] [blocks of 100 lines]
@@ -100,7 +100,10 @@ int main(int argc, char** argv) {
     const double suelo = Suelo(e, sql, filas);
     const int paginas = informe.TotalPaginas;
     // The pages laid out and handed to a preview that shows nothing.
-    EstablecerPreviewListado([](const TDatosReport&) {});
+    QList<QStringList> textos;
+    EstablecerPreviewListado([&](const TDatosReport& d) {
+      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
+    });
     informe.Inicializar();
     informe.Titulo = TituloExtracto(s.FechaInicial, s.FechaFinal);
     informe.Filtrado = FiltroListadoExtracto(s);
@@ -110,7 +113,7 @@ int main(int argc, char** argv) {
     informe.Listar(1, QStringLiteral("CTA,FEC,SER,COD,LIN,EJE"));
     const double maqueta = Segundos(t);
     EstablecerPreviewListado({});
-    const double sueloPdf = SueloPdf(e, sql, paginas, filas);
+    const double sueloPdf = SueloPdf(e, sql, textos, filas);
     LineaBanco("Extracto de cuenta (páginas)", maqueta, suelo, filas);
     LineaBanco("Extracto de cuenta (PDF)", extracto, sueloPdf, filas, QStringLiteral("%1 páginas").arg(paginas));
   } catch (const ErrorPrograma& e) {

@@ -2,7 +2,7 @@
 // company, then 15 payment due dates per block (15,000 by default) spread
 // over its suppliers, listed as screen 39 lists them: the detailed listing
 // grouped by subaccount and supplier to a PDF (its pages then laid out
-// alone; the PDF's floor draws as many pages with the rows' texts at fixed
+// alone; the PDF's floor draws as many pages with the listing's texts at fixed
 // places), and the totalled listing by
 // supplier, each beside the floor of one SQL pass reading the same rows in
 // the same order. Prints the times, the floors' and the ratios. It
@@ -134,7 +134,10 @@ int main(int argc, char** argv) {
     const double suelo = Suelo(e, sql, filas);
     const int paginas = informe.TotalPaginas;
     // The pages laid out and handed to a preview that shows nothing.
-    EstablecerPreviewListado([](const TDatosReport&) {});
+    QList<QStringList> textos;
+    EstablecerPreviewListado([&](const TDatosReport& d) {
+      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
+    });
     informe.Inicializar();
     informe.Filtrado = FiltroListadoVencimientos(true, s);
     informe.AsignarCabecera(1, QString(), QStringLiteral("COBPAG"));
@@ -143,7 +146,7 @@ int main(int argc, char** argv) {
     informe.Listar(1, OrdenListadoVencimientos(s));
     const double maqueta = Segundos(t);
     EstablecerPreviewListado({});
-    const double sueloPdf = SueloPdf(e, sql, paginas, filas);
+    const double sueloPdf = SueloPdf(e, sql, textos, filas);
     LineaBanco("Vencimientos de pago (páginas)", maqueta, suelo, filas);
     LineaBanco("Vencimientos de pago (PDF)", detallado, sueloPdf, filas);
     std::printf("%-34s %d páginas\n", "", paginas);
