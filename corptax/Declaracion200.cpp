@@ -431,7 +431,8 @@ void TFDeclaracion200::LeerImpuesto(bool Directo) {
   }
   if (HayListadosImpuesto())
     for (int b : {6, 7}) {
-      if (estado.Periodo.isEmpty())
+      // A bar without the summary keeps its button 7 off.
+      if (estado.Periodo.isEmpty() || (b == 7 && !casillas->Diseno().Reglas.FuncionResumen))
         Barra1->DesactivarIcono(b);
       else
         Barra1->ActivarIcono(b);
@@ -604,7 +605,7 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
       ListarBorradorImpuesto();
       break;
     case 7:
-      if (!HayListadosImpuesto() || estado.Periodo.isEmpty()) break;
+      if (!HayListadosImpuesto() || !casillas->Diseno().Reglas.FuncionResumen || estado.Periodo.isEmpty()) break;
       if (precalculo) {
         if (!GrabarConMensaje(QStringLiteral("Grabando datos de precálculo"))) return;
         ListarBorradorPrecalculo();

@@ -3,6 +3,7 @@
 #include "app/DireccionesAEAT.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
+#include "corptax/data/BorradorImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2010.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/Impuesto2009.h"
@@ -51,3 +52,5 @@ bool TF291::GenerarFicheroImpuesto(int) {
   }
   return true;
 }
+
+void TF291::ListarBorradorImpuesto() { ListarBorradorImpuesto200(Estado(), 25); }

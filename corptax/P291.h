@@ -3,7 +3,8 @@
 // return of 2009 on the return frame, with its 25 pages. It stands alone:
 // no page buttons, so no other screen reads it again; the bar has no
 // summary, Home and End do nothing and a page move keeps the focus and the
-// scroll where they were. Function 5 writes the agency's file.
+// scroll where they were. Function 5 writes the agency's file, function 6
+// prints the draft.
 
 #include "corptax/Declaracion200.h"
 
@@ -22,4 +23,7 @@ class TF291 : public TFDeclaracion200 {
   // The 2009 ".200" file from the saved boxes; the offer of the agency's
   // page follows every written file.
   bool GenerarFicheroImpuesto(int Funcion) override;
+  // Function 6: the draft of the 25 pages (the bar has no function 7).
+  bool HayListadosImpuesto() const override { return true; }
+  void ListarBorradorImpuesto() override;
 };

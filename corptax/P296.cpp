@@ -5,6 +5,7 @@
 #include "app/DireccionesAEAT.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
+#include "corptax/data/BorradorImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2012.h"
 #include "tax/data/RutaFicherosAgencia.h"
 
@@ -39,3 +40,7 @@ bool TF296::GenerarFicheroImpuesto(int Funcion) {
   }
   return true;
 }
+
+void TF296::ListarBorradorImpuesto() { ListarBorradorImpuesto200(Estado(), 24); }
+
+void TF296::ListarResumenImpuesto() { ListarResumenImpuesto200(Estado(), false); }

@@ -192,6 +192,28 @@ void TF274::CalcularTotales(int Fila, int Columna) {
   PonerRejilla(g);
 }
 
+void TF274::TotalesCalculados(const QList<int>& Columnas) {
+  TRejillaPatrimonio g = Rejilla();
+  TotalesCalculadosCooperativa(Columnas, g, TRedondeoEstado());
+  PonerRejilla(g);
+}
+
+void TF274::RecordarRejilla() { recordada_ = Rejilla(); }
+
+bool TF274::SinGrabar() const {
+  for (auto it = casillas_.cbegin(); it != casillas_.cend(); ++it)
+    if (std::llround(it.value()->Valor().toDouble() * 100) != std::llround(recordada_.value(it.key()) * 100))
+      return true;
+  return false;
+}
+
+// A grid typed and not stored is cleared only on the user's word.
+bool TF274::ConfirmarSinGrabar() const {
+  return !SinGrabar() ||
+         Confirmar(QStringLiteral("Se han realizado modificaciones en el documento que no han sido grabadas"),
+                   QStringLiteral("Confirme que desea continuar sin grabar"), false);
+}
+
 void TF274::PeriodoSalidaconCambio() {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
@@ -210,8 +232,9 @@ void TF274::PeriodoSalidaconCambio() {
       PonerRejilla(g);
     } else {
       CalcularDesdeContabilidad();
-      CalcularTotales(1, 1);
+      TotalesCalculados({1});
     }
+    RecordarRejilla();
     MostrarBorrarDocumento(Barra1, existe);
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
@@ -223,7 +246,8 @@ void TF274::ActividadSalidaconCambio() {
   try {
     LimpiarImportes();
     CalcularDesdeContabilidad();
-    for (int c = 1; c <= 12; ++c) CalcularTotales(1, c);
+    TotalesCalculados({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    RecordarRejilla();
   } catch (const ErrorPrograma& e) {
     MensajeAviso(e.Mensaje());
   }
@@ -241,6 +265,7 @@ bool TF274::GrabarDocumento() {
     MensajeAviso(error);
     return false;
   }
+  RecordarRejilla();
   MostrarBorrarDocumento(Barra1, true);
   return true;
 }
@@ -264,6 +289,7 @@ void TF274::Barra1Funcion(int Funcion) {
       }
       MostrarBorrarDocumento(Barra1, false);
       LimpiarImportes();
+      RecordarRejilla();
       Periodo->setValor(QString());
       Periodo->Foco();
       return;
@@ -276,8 +302,10 @@ void TF274::Barra1Funcion(int Funcion) {
       ListarModelo();
       return;
     case 13: {
+      if (!ConfirmarSinGrabar()) return;
       Periodo->setValor(QString());
       LimpiarImportes();
+      RecordarRejilla();
       TPasoPantalla paso;
       paso.NumeroPaso = 25;
       if (TAplicacion* a = ObtenerAplicacion()) a->EntrarenOpcion(104, paso);

@@ -51,8 +51,17 @@ class TF274 : public TFormulario {
   TRejillaPatrimonio Rejilla() const;
   void PonerRejilla(const TRejillaPatrimonio& Rejilla);
   void CalcularDesdeContabilidad();
+  // The totals of a grid just computed from the ledger (its balances
+  // kept), over the given columns.
+  void TotalesCalculados(const QList<int>& Columnas);
+  // The grid as last read, computed or stored is remembered; a grid typed
+  // since holds amounts that clearing it would lose, and asks first.
+  void RecordarRejilla();
+  bool SinGrabar() const;
+  bool ConfirmarSinGrabar() const;
   bool ExisteDocumento() const;
   bool GrabarDocumento();
   void ListarModelo();
   QMap<int, TEntrada*> casillas_;
+  TRejillaPatrimonio recordada_;
 };

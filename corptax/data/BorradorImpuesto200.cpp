@@ -137,7 +137,8 @@ void Pagina1(TEstadoImpuesto200& Estado) {
     if (!reglas.MarcasOmitidas.contains(i) && i <= marcas.size() && marcas.at(i - 1) == QLatin1Char('*'))
       Poner(QStringLiteral("C") + EnteroATexto(i, 4), QStringLiteral("X"));
   if (Estado.Complementaria == 2) Poner(reglas.MarcaComplementaria, QStringLiteral("X"));
-  const bool con26 = marcas.size() >= 26 && marcas.at(25) == QLatin1Char('*');
+  // Up to 2009 the accounts marks follow the format alone.
+  const bool con26 = reglas.Caracteristica26Cuentas && marcas.size() >= 26 && marcas.at(25) == QLatin1Char('*');
   if (Estado.TipodePlan == 2) {
     Poner("C0051", QStringLiteral("X"));
     if (!con26) Poner("C0054", QStringLiteral("X"));
@@ -354,8 +355,9 @@ void PaginaVinculadas(const TEstadoImpuesto200& Estado, int Pagina) {
     Fila("Vinculacion", "_19_", n, v >= 1 && v <= 12 ? QString(QChar(u'a' + int(v) - 1)) : QString());
     Fila("Provincia", "_19_", n, Texto(q.get(), "PRO"));
     Fila("Operacion", "_19_", n, QString::number(Entero(q.get(), "TIPOPE")));
+    // Neither income nor payment: the item keeps what the page had.
     const qint64 ip = Entero(q.get(), "INGPAG");
-    Fila("IP", "_19_", n, ip == 1 ? QStringLiteral("I") : ip == 2 ? QStringLiteral("P") : QString());
+    if (ip == 1 || ip == 2) Fila("IP", "_19_", n, ip == 1 ? QStringLiteral("I") : QStringLiteral("P"));
     const qint64 m = Entero(q.get(), "METVAL");
     Fila("Metodo", "_19_", n, m >= 1 && m <= 5 ? QString::fromLatin1(kMetodos[m - 1]) : QString());
     Fila("Importe", "_19_", n, Importe(Real(q.get(), "IMP")));

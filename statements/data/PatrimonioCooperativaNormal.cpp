@@ -107,24 +107,43 @@ void TraspasarImportesCooperativa(const QList<TLineaPatrimonio>& Lineas, const Q
   }
 }
 
-void CalcularTotalesCooperativa(int l, int c, TRejillaPatrimonio& g, const TRedondeoEstado& R) {
+namespace {
+
+// The steps of column c after row l changed; with ConservarSaldos those
+// that write a balance row (B 04, C 14, D 17, E 27) are left out.
+void PasosColumnaCooperativa(int l, int c, TRejillaPatrimonio& g, const TRedondeoEstado& R, bool ConservarSaldos) {
   auto v = [&g](int f, int col) { return g.value(K(f, col)); };
   auto suma = [&](std::initializer_list<int> Filas) {
     double s = 0;
     for (int f : Filas) s = R(s + v(f, c));
     return s + 0.0;
   };
-  if (l >= 1 && l <= 3 && std::llround(v(1, c) * 100) != 0) g[K(4, c)] = suma({1, 2, 3});
+  if (!ConservarSaldos && l >= 1 && l <= 3 && std::llround(v(1, c) * 100) != 0) g[K(4, c)] = suma({1, 2, 3});
   g[K(6, c)] = suma({7, 8, 9, 10, 11, 12});
-  g[K(14, c)] = suma({4, 5, 6, 13});
-  if (l >= 1 && l <= 16) g[K(17, c)] = suma({14, 15, 16});
+  if (!ConservarSaldos) g[K(14, c)] = suma({4, 5, 6, 13});
+  if (!ConservarSaldos && l >= 1 && l <= 16) g[K(17, c)] = suma({14, 15, 16});
   g[K(19, c)] = suma({20, 21, 22, 23, 24, 25});
-  g[K(27, c)] = suma({17, 18, 19, 26});
+  if (!ConservarSaldos) g[K(27, c)] = suma({17, 18, 19, 26});
+}
+
+void TotalesFilasCooperativa(TRejillaPatrimonio& g, const TRedondeoEstado& R) {
   for (int r = 1; r <= 27; ++r) {
     double t = 0;
-    for (int j = 1; j <= 11; ++j) t = R(t + v(r, j));
+    for (int j = 1; j <= 11; ++j) t = R(t + g.value(K(r, j)));
     g[K(r, 12)] = t + 0.0;
   }
+}
+
+}  // namespace
+
+void CalcularTotalesCooperativa(int l, int c, TRejillaPatrimonio& g, const TRedondeoEstado& R) {
+  PasosColumnaCooperativa(l, c, g, R, false);
+  TotalesFilasCooperativa(g, R);
+}
+
+void TotalesCalculadosCooperativa(const QList<int>& Columnas, TRejillaPatrimonio& g, const TRedondeoEstado& R) {
+  for (int c : Columnas) PasosColumnaCooperativa(1, c, g, R, true);
+  TotalesFilasCooperativa(g, R);
 }
 
 QList<TFilaDocumento> FilasDocumentoCooperativa(const TRejillaPatrimonio& g) {

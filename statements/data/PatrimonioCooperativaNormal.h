@@ -46,6 +46,12 @@ void TraspasarImportesCooperativa(const QList<TLineaPatrimonio>& Lineas, const Q
 // rows 1 to 3 and while A is not 0), II of N-1, C, D (only for rows 1 to
 // 16), II of N and E; then every row's total in column 12.
 void CalcularTotalesCooperativa(int Fila, int Columna, TRejillaPatrimonio& Rejilla, const TRedondeoEstado& Redondeo);
+// The totals of a grid just computed from the ledger, as if the first box
+// of each of Columnas had changed; the balance rows B), C), D) and E) keep
+// the ledger's own figures (the steps that would chain them again from A)
+// are left out), then every row's total in column 12.
+void TotalesCalculadosCooperativa(const QList<int>& Columnas, TRejillaPatrimonio& Rejilla,
+                                  const TRedondeoEstado& Redondeo);
 // The grid as the document's rows: every box in screen order (row by row),
 // the first always and every other only when not 0.
 QList<TFilaDocumento> FilasDocumentoCooperativa(const TRejillaPatrimonio& Rejilla);

@@ -5,9 +5,11 @@
 // one year, 2010's) opens the year's screen on its period; the calculation
 // confirmed fills the statement, correction, settlement and identification
 // boxes to the cent, F1 stores them, the window closes without a question
-// and the reopened screen shows the stored return without asking.
+// and the reopened screen shows the stored return without asking. F5
+// writes the 2009 file, F6 prints the 2009 draft.
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
@@ -20,6 +22,7 @@
 #include "app/DatosPrincipal.h"
 #include "app/MenuAcceso.h"
 #include "controls/Entrada.h"
+#include "app/VisorPDF.h"
 #include "corptax/Declaracion200.h"
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/GrabacionCasillas200.h"
@@ -28,6 +31,7 @@
 #include "support/EjemploImpuesto200.h"
 #include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
@@ -190,6 +194,55 @@ TEST(ProgramaDeclaracion2009Test, F5EscribeElFicheroDelEjemplo) {
     ASSERT_NE(e, longitudes.end()) << linea.left(12).toStdString();
     EXPECT_EQ(linea.size(), e->second) << linea.left(12).toStdString();
   }
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// F6 on the worked company of 2009: the return saved and its 25 pages
+// printed, the first with the company's name, the page of the profit and
+// loss result with B0329's amount. The first page is kept as a picture.
+TEST(ProgramaDeclaracion2009Test, F6ImprimeLasVeinticincoPaginasDelBorrador) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList borrador;
+  QString resultado;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    EscribirEjemploImpuesto200(2009);
+    ParametrosActual().Sociedades = true;
+    ParametrosActual().Nombre = QStringLiteral("SOCIEDAD DEL BORRADOR SL");
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(291);
+    QApplication::processEvents();
+    QPointer<TFDeclaracion200> p = Declaracion(2009);
+    if (!p) return;
+    if (auto* l = qobject_cast<QLabel*>(p->Casilla(QStringLiteral("B0329")))) resultado = l->text();
+    ObtenerAplicacion()->PDFReader = false;
+    const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(artefactos);
+    QString pdf;
+    EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
+      pdf = d.FicheroPDF;
+      PaginaPdfAPng(pdf, 1, QDir(artefactos).filePath(QStringLiteral("Borrador2009_Pagina1.png")));
+    });
+    p->Periodo->Foco();
+    Teclado::Pulsar(Qt::Key_F6);
+    EstablecerVisorPDF({});
+    if (!pdf.isEmpty()) borrador = TextoPdf(pdf).split(QLatin1Char('\f'));
+    grabada = ExistenCasillasGrabadas(140, QStringLiteral("2009"));
+    p->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(grabada);
+  EXPECT_EQ(resultado, QStringLiteral("200.000,00"));
+  ASSERT_TRUE(HayPdfATexto());
+  ASSERT_GE(borrador.size(), 25) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(borrador[0].contains(QStringLiteral("SOCIEDAD DEL BORRADOR SL")));
+  EXPECT_TRUE(borrador[7].contains(QStringLiteral("200.000,00")));  // page 8, B0329
+  EXPECT_FALSE(borrador[0].contains(QStringLiteral("200.000,00")));
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

@@ -7,8 +7,9 @@
 // period, handed over with the year 2012. A small company's return, not
 // stored yet, is calculated in full from the menu after the question, with
 // the pending amounts of its stored 2011 return moved up one row, saved, and
-// read back as stored without the question. F5 writes the 2012 file into
-// the company's folder, named after the company and the period.
+// read back as stored without the question, and printed as its draft and
+// summary. F5 writes the 2012 file into the company's folder, named after
+// the company and the period.
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,9 @@
 #include "statements/EstadoDocumento.h"
 #include "statements/data/DocumentoCuentasAnuales.h"
 #include "tax/data/ModelosAgencia.h"
+#include "app/VisorPDF.h"
 #include "support/MensajesGuionados.h"
+#include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
@@ -138,10 +141,36 @@ TEST(ProgramaDeclaracion2012Test, SeAbreDesdeElMenuRecalculaGrabaYAbreElBalance)
   DatosPrincipal().Reiniciar();
 }
 
-// The worked return of a small company in 2012: the saved profit and loss,
-// the corrections, the annexes and the stored 2011 return whose pending
-// negative bases (rows 2 and 3 there), reinvestment (row 2) and donation
-// (row 1) open rows 1, 2, 1 and 1 of 2012.
+// The worked return of a small company in 2012, not stored yet: the saved
+// profit and loss, the corrections, the annexes and the stored 2011 return
+// whose pending negative bases (rows 2 and 3 there), reinvestment (row 2)
+// and donation (row 1) open rows 1, 2, 1 and 1 of 2012.
+void DatosCalculo2012() {
+  InsertarRegistroConCampos(20, {QStringLiteral("2011")}, {"NOM", "INI", "FIN", "MON"},
+                            {QStringLiteral("Año 2011"), 20110101, 20111231, 2});
+  InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON", "ANT"},
+                            {QStringLiteral("Año 2012"), 20120101, 20121231, 2, QStringLiteral("2011")});
+  QString error;
+  TDocumentoCuentasAnuales::Grabar(QStringLiteral("2012"), 4,
+                                   {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
+  InsertarRegistroConCampos(143, {QStringLiteral("2012")}, {"AUM1"}, {12500.0});
+  InsertarRegistroConCampos(166, {QStringLiteral("2012")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
+  InsertarRegistroConCampos(169, {QStringLiteral("2012")}, {"RET", "PAG1", "PAG2", "PAG3"},
+                            {1500.0, 10000.0, 10000.0, 10000.0});
+  InsertarRegistroConCampos(456, {QStringLiteral("2012")}, {"VOLOPE"}, {4});
+  int dat = 0;
+  for (const auto& [n, t] : {std::pair{"C0548", "5,00"}, std::pair{"C0645", "100.000,00"},
+                             std::pair{"C0648", "80.000,00"}, std::pair{"C0840", "30.000,00"},
+                             std::pair{"C0931", "2.000,00"}})
+    InsertarRegistroConCampos(140, {QStringLiteral("2011"), QString::number(++dat)}, {"TEX", "NOMCAS"},
+                              {QString::fromLatin1(t), QString::fromLatin1(n)});
+  TParametrosActual& p = ParametrosActual();
+  p.CCC = QStringLiteral("21000418450200051332");
+  p.Sociedades = true;
+  p.TipoEmpresa = 1;
+  p.CaracteristicasSociedades[5] = QLatin1Char('*');
+}
+
 TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
   TEntornoPrograma entorno(mbLocal);
   OlvidarDisenos200();
@@ -149,29 +178,8 @@ TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
   QStringList preguntas, preguntasReabrir;
   bool marca1360 = false;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    InsertarRegistroConCampos(20, {QStringLiteral("2011")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2011"), 20110101, 20111231, 2});
-    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON", "ANT"},
-                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2, QStringLiteral("2011")});
-    QString error;
-    TDocumentoCuentasAnuales::Grabar(QStringLiteral("2012"), 4,
-                                     {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
-    InsertarRegistroConCampos(143, {QStringLiteral("2012")}, {"AUM1"}, {12500.0});
-    InsertarRegistroConCampos(166, {QStringLiteral("2012")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
-    InsertarRegistroConCampos(169, {QStringLiteral("2012")}, {"RET", "PAG1", "PAG2", "PAG3"},
-                              {1500.0, 10000.0, 10000.0, 10000.0});
-    InsertarRegistroConCampos(456, {QStringLiteral("2012")}, {"VOLOPE"}, {4});
-    int dat = 0;
-    for (const auto& [n, t] : {std::pair{"C0548", "5,00"}, std::pair{"C0645", "100.000,00"},
-                               std::pair{"C0648", "80.000,00"}, std::pair{"C0840", "30.000,00"},
-                               std::pair{"C0931", "2.000,00"}})
-      InsertarRegistroConCampos(140, {QStringLiteral("2011"), QString::number(++dat)}, {"TEX", "NOMCAS"},
-                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    DatosCalculo2012();
     TParametrosActual& p = ParametrosActual();
-    p.CCC = QStringLiteral("21000418450200051332");
-    p.Sociedades = true;
-    p.TipoEmpresa = 1;
-    p.CaracteristicasSociedades[5] = QLatin1Char('*');
     CambiarFormatoLibros(principal, p.FormatoLibros);
     Mensajes().Limpiar();
     Mensajes().Responder(true);
@@ -227,6 +235,64 @@ TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
   EXPECT_EQ(reabierta.value(QStringLiteral("C0582")), QStringLiteral("85.000,00"));
   EXPECT_EQ(reabierta.value(QStringLiteral("C0621")), QStringLiteral("30.250,00"));
   EXPECT_EQ(reabierta.value(QStringLiteral("T14_1")), QStringLiteral("1.250,00"));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The same return calculated from the menu and printed: F6 stores it and
+// prints the 24 pages of the draft, whose first page carries the company's
+// name and its period; F7 prints the summary, the withholdings of C0595
+// between parentheses. Page 2 of the draft and the summary are kept as
+// pictures.
+TEST(ProgramaDeclaracion2012Test, F6ImprimeElBorradorYF7ElResumen) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList borrador, resumen;
+  QString retenciones;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    DatosCalculo2012();
+    ParametrosActual().Nombre = QStringLiteral("SOCIEDAD DEL BORRADOR SL");
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(296);
+    QApplication::processEvents();
+    QPointer<TF296> f = Declaracion();
+    if (!f) return;
+    retenciones = Etiqueta(f, "C0595");
+    ObtenerAplicacion()->PDFReader = false;
+    const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
+    QDir().mkpath(artefactos);
+    auto imprimir = [&](Qt::Key Tecla, int Pagina, const QString& Png) {
+      QString pdf;
+      EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
+        pdf = d.FicheroPDF;
+        PaginaPdfAPng(pdf, Pagina, QDir(artefactos).filePath(Png));
+      });
+      f->Periodo->Foco();
+      Teclado::Pulsar(Tecla);
+      EstablecerVisorPDF({});
+      return pdf.isEmpty() ? QStringList() : TextoPdf(pdf).split(QLatin1Char('\f'));
+    };
+    borrador = imprimir(Qt::Key_F6, 2, QStringLiteral("Borrador2012_Pagina2.png"));
+    grabada = ExistenCasillasGrabadas(140, QStringLiteral("2012"));
+    resumen = imprimir(Qt::Key_F7, 1, QStringLiteral("Resumen2012.png"));
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_TRUE(grabada);
+  EXPECT_EQ(retenciones, QStringLiteral("1.500,00"));
+  ASSERT_TRUE(HayPdfATexto());
+  ASSERT_GE(borrador.size(), 24) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_TRUE(borrador[0].contains(QStringLiteral("SOCIEDAD DEL BORRADOR SL")));
+  EXPECT_TRUE(borrador[0].contains(QStringLiteral("01/01/2012")));
+  EXPECT_TRUE(borrador[13].contains(QStringLiteral("31.187,50")));
+  ASSERT_FALSE(resumen.isEmpty());
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("IMPUESTO DE SOCIEDADES 2012")));
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("(1.500,00)"))) << resumen[0].toStdString();
+  EXPECT_TRUE(resumen[0].contains(QStringLiteral("31.187,50")));
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

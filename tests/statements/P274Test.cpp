@@ -3,7 +3,9 @@
 // captions, function 1 storing always with no message, the delete's
 // question, a stored document shown in an exercise without its closing
 // entry, typing that recomputes B only while A is not 0 and never D from
-// row 17 on, and the one template page printed.
+// row 17 on, the one template page printed, a grid computed over a closing
+// of N-2 that differs from the opening of N-1 keeping the ledger's B) to
+// E), and the definitions function asking before it clears a typed grid.
 
 #include <QApplication>
 
@@ -102,6 +104,70 @@ TEST_F(Patrimonio274, UnaPaginaImpresa) {
   EXPECT_TRUE(t.contains(QStringLiteral("F12345674")));
   // The print stored the grid first.
   EXPECT_EQ(Filas410("2014", 41).size(), 19);
+}
+
+// 2012 closed with a capital of 800.00 before the 2013 opening of 1,000.00:
+// column 01 shows A) 800.00 and the ledger's 1,000.00 in B) to E), none of
+// them chained again from A), on a period load and after an activity
+// change; the row totals follow.
+TEST_F(Patrimonio274, ElCalculoConservaLosSaldosDeLaContabilidad) {
+  e->Insertar(20, {{"COD", "2012"}, {"NOM", "Ejercicio 2012"}, {"INI", 20120101}, {"FIN", 20121231}, {"CER", ""},
+                   {"MES", ""}, {"MON", 2}});
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"EMP1020\" SET ANT='2012' WHERE COD='2013'"));
+  e->Insertar(6, {{"EJE", "2012"}, {"SER", "A"}, {"COD", 1}, {"FEC", 20121231}, {"DOB", ""}, {"ASITIP", 5}});
+  int lin = 0;
+  for (const auto& [cta, deb, hab] :
+       std::initializer_list<std::tuple<const char*, double, double>>{{"10000000", 800, 0}, {"57200000", 0, 800}})
+    e->Insertar(7, {{"EJE", "2012"}, {"SER", "A"}, {"COD", 1}, {"LIN", ++lin}, {"FEC", 20121231}, {"CTA", cta},
+                    {"DEB", deb}, {"HAB", hab}, {"DOB", ""}, {"ASITIP", 5}});
+  InicializarPeriodosLeidos();
+  AbrirRejilla();
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_EQ(C(f->Importe(1, 1)), 80000) << vez;
+    EXPECT_EQ(C(f->Importe(1, 12)), 80000) << vez;
+    for (int fila : {4, 14, 17, 27}) EXPECT_EQ(C(f->Importe(fila, 1)), 100000) << fila << " " << vez;
+    EXPECT_EQ(C(f->Importe(27, 12)), 180000) << vez;
+    f->ActividadSalidaconCambio();
+  }
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+// The definitions function asks before it clears a grid typed and not
+// stored; "No" keeps the grid and the period. A grid as computed or just
+// stored is cleared at once.
+TEST_F(Patrimonio274, PreguntaAntesDeVaciarLaRejillaSinGrabar) {
+  const QString pregunta = QStringLiteral(
+      "Se han realizado modificaciones en el documento que no han sido grabadas|Confirme que desea continuar sin "
+      "grabar");
+  AbrirRejilla();
+  auto preguntas = [this](bool Respuesta) {
+    Mensajes().Limpiar();
+    Mensajes().Responder(Respuesta);
+    f->Barra1Funcion(13);
+    QStringList r;
+    for (const TMensajeMostrado& m : Mensajes().Confirmaciones()) r << m.linea1 + QLatin1Char('|') + m.linea2;
+    return r;
+  };
+  auto cargar = [this] {
+    f->Periodo->setValor(QStringLiteral("2014"));
+    f->PeriodoSalidaconCambio();
+  };
+  EXPECT_EQ(preguntas(true), QStringList());
+  EXPECT_TRUE(f->Periodo->Valor().toString().trimmed().isEmpty());
+  cargar();
+  Teclear(7, 2, 25);
+  EXPECT_EQ(preguntas(false), QStringList{pregunta});
+  EXPECT_EQ(f->Periodo->Valor().toString().trimmed(), QStringLiteral("2014"));
+  EXPECT_EQ(C(f->Importe(7, 2)), 2500);
+  EXPECT_EQ(preguntas(true), QStringList{pregunta});
+  EXPECT_TRUE(f->Periodo->Valor().toString().trimmed().isEmpty());
+  EXPECT_EQ(C(f->Importe(7, 2)), 0);
+  cargar();
+  Teclear(7, 2, 25);
+  f->Barra1Funcion(1);
+  EXPECT_TRUE(Filas410("2014", 41).contains(QStringLiteral("702=2500")));
+  EXPECT_EQ(preguntas(false), QStringList());
+  EXPECT_TRUE(f->Periodo->Valor().toString().trimmed().isEmpty());
 }
 
 }  // namespace
