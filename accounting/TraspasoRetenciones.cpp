@@ -1,5 +1,7 @@
 #include "accounting/TraspasoRetenciones.h"
 
+#include <QHash>
+
 #include <QDate>
 #include <QSet>
 #include <QVariant>
@@ -138,8 +140,10 @@ const QString kCamposAsiento = QStringLiteral(
     "POB_415_CLIPRO,PRO_415_CLIPRO,TEL_415_CLIPRO,NIF_415_CLIPRO,SUBCLA_415_CLIPRO,COD_428_02_TRET,"
     "CLA_428_02_TRET");
 
-// Step 2: every entry of the range added to its payee.
-void PasarAsientos(const TPeticionTraspasoRetenciones& p) {
+// Step 2: every entry of the range added to its payee. Two subaccounts
+// whose codes fall on one payee would add one supplier's withholdings to
+// another's: the run stops with the message (the caller undoes it).
+QString PasarAsientos(const TPeticionTraspasoRetenciones& p) {
   const int f1027 = p.Base + 27;
   const int f1028 = p.Base + 28;
   const TCadenaFiltro filtro{MayorIgual(QStringLiteral("FEC"), p.FechaInicial * 100 + 1),
@@ -148,8 +152,9 @@ void PasarAsientos(const TPeticionTraspasoRetenciones& p) {
                              TCondicion("(TIPRET=1 OR TIPRET=4 OR TIPRET=5)"_sql),
                              TCondicion("(DOB='' OR DOB=' ' OR DOB IS NULL)"_sql)};
   TConsultaAbierta q(AbrirConsulta(kAsientos, QStringLiteral("EJE,FEC,SER,COD"), kCamposAsiento, 0, filtro));
-  if (!q) return;
+  if (!q) return {};
   const QString empresa = QString::number(p.Empresa);
+  QHash<int, qint64> subcuentaDelCodigo;
   for (q->First(); !q->Eof(); q->Next()) {
     const int fecha = Entero(q.get(), QStringLiteral("FEC"));
     const QDate dia(fecha / 10000, fecha / 100 % 100, fecha % 100);
@@ -162,6 +167,16 @@ void PasarAsientos(const TPeticionTraspasoRetenciones& p) {
     const qint64 cuenta = Texto(q.get(), QStringLiteral("CLIPRO")).toLongLong();
     const int codigo = CodigoPerceptor(cuenta, p.Digitos,
                                        [&](int c) { return LocalizarRegistro2Claves(f1027, p.Empresa, c); });
+    const auto anterior = subcuentaDelCodigo.constFind(codigo);
+    if (anterior == subcuentaDelCodigo.constEnd()) {
+      subcuentaDelCodigo.insert(codigo, cuenta);
+    } else if (*anterior != cuenta) {
+      return QStringLiteral("Las subcuentas %1 y %2 corresponden al mismo perceptor %3 del programa de Nóminas: "
+                            "no se ha realizado el traspaso")
+          .arg(*anterior)
+          .arg(cuenta)
+          .arg(codigo);
+    }
     const int subcla = Entero(q.get(), QStringLiteral("SUBCLA_415_CLIPRO"));
     const bool tipo = !q->FieldByName(QStringLiteral("COD_428_02_TRET"))->IsNull();
     const TClaveRetencion clave =
@@ -199,6 +214,7 @@ void PasarAsientos(const TPeticionTraspasoRetenciones& p) {
            {RedondearImporte(bm + base), RedondearImporte(bt + base), RedondearImporte(bo + base),
             RedondearImporte(rm + cuota), RedondearImporte(rt + cuota), RedondearImporte(ro + cuota), clave.Clave});
   }
+  return {};
 }
 
 }  // namespace
@@ -275,7 +291,7 @@ QString TraspasarRetenciones(const TPeticionTraspasoRetenciones& Peticion) {
   ActualizarMensajeProceso(QStringLiteral("Borrando traspaso anterior"));
   TransaccionAsiento transaccion(TFicheroTransaccion{Peticion.Base + 28});
   BorrarTraspasoAnterior(Peticion, meses);
-  PasarAsientos(Peticion);
+  if (const QString choque = PasarAsientos(Peticion); !choque.isEmpty()) return choque;
   transaccion.Confirmar();
   return {};
 }

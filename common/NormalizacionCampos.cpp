@@ -22,7 +22,7 @@ bool esMinuscula(char16_t c) { return c >= u'a' && c <= u'z'; }
 
 bool tipoEnMayusculas(int tipo) {
   switch (tipo) {
-    case 0: case 1: case 2: case 4: case 5: case 6: case 7: case 14:
+    case 0: case 1: case 2: case 4: case 5: case 6: case 7: case 14: case 16:
       return true;
     default:
       return false;
@@ -70,6 +70,10 @@ bool seConserva(char16_t c, int tipo) {
       return esDigito(c) || esMayuscula(c) || enLista(c, " ,:;");
     case 6:
       return esMayuscula(c) || enLista(c, " ',-.") || c == 180 || c == 199 || c == 209;
+    case 16:
+      // The names of the informative returns: kind 6 with its digits, as
+      // the designs call those fields alphanumeric ("COMUNIDAD PEÑALBA 12").
+      return esDigito(c) || seConserva(c, 6);
     case 7:
     case 14:
       return esDigito(c) || esMayuscula(c) || enLista(c, " %&',-./:;_") || c == 180 ||
@@ -134,7 +138,7 @@ QString NormalizarTexto(const QString& Texto, int Tipo, int Ancho) {
     if (seConserva(c, Tipo)) resultado.append(QChar(c));
   }
   // (Blanks here are only the ordinary blank: the sets keep no other.)
-  if (Tipo == 6 || Tipo == 7) resultado = unirBlancos(resultado);
+  if (Tipo == 6 || Tipo == 7 || Tipo == 16) resultado = unirBlancos(resultado);
   if (Ancho <= 0) return resultado;
   if (resultado.size() > Ancho) return resultado.left(Ancho);
   if (Tipo == 11) return resultado;

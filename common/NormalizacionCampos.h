@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The text reduced to the character set of its field kind (0 to 15),
+// The text reduced to the character set of its field kind (0 to 16),
 // upper-cased where the kind says so, cut to Ancho and padded to it (Ancho 0
 // leaves the length alone). Any other kind keeps nothing.
 QString NormalizarTexto(const QString& Texto, int Tipo, int Ancho);

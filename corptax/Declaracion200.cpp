@@ -12,12 +12,14 @@
 #include "app/AlturaVentanas.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
+#include "app/DireccionesAEAT.h"
 #include "app/Descargas.h"
 #include "app/PasoPantalla.h"
 #include "app/SalidasInformes.h"
 #include "common/CodigosIdentificacion.h"
 #include "common/Errores.h"
 #include "common/Mensajes.h"
+#include "common/ServiciosEscritorio.h"
 #include "controls/Entrada.h"
 #include "corptax/data/GrabacionCasillas200.h"
 #include "corptax/data/IdentificacionImpuesto200.h"
@@ -30,6 +32,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "tax/data/RutaFicherosAgencia.h"
 
 namespace {
 
@@ -624,6 +627,31 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
     case 27: close(); break;
     default: break;
   }
+}
+
+bool TFDeclaracion200::EscribirFicheroImpuesto(const TFicheroAgencia200& Fichero, bool Ofrecer) {
+  if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea modificarla"))) return false;
+  AbrirMensajeProceso(QStringLiteral("Generando fichero del impuesto"), false);
+  QString linea1, linea2;
+  if (!Fichero.Rellenar(linea1, linea2)) {
+    // A name that would leave the folder, or a list longer than the file
+    // holds: nothing is written.
+    CerrarMensajeProceso();
+    MensajeAviso(linea1, linea2);
+    return false;
+  }
+  const bool escrito = Fichero.Escribir();
+  CerrarMensajeProceso();
+  // A refused or failed file has shown its message: nothing is offered.
+  if (!escrito) return false;
+  if (Ofrecer &&
+      Confirmar(Fichero.Aviso(), QStringLiteral("¿ Desea acceder a la página Web de la Agencia Tributaria ?"), true)) {
+    // Only a secure address is opened, through the desktop, never a shell.
+    const QString direccion =
+        ObtenerUrlAEAT(estado.Ejercicio, 200, Fichero.FicheroPagina ? Fichero.FicheroPagina() : QString(), false);
+    if (direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) AbrirDireccionEscritorio(direccion);
+  }
+  return true;
 }
 
 void TFDeclaracion200::AbrirOpcion(int Opcion) {

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "controls/Formulario.h"
@@ -80,6 +81,22 @@ class TFDeclaracion200 : public TFormulario, public IRecargaImpuestoSociedades {
   // written from the saved boxes: true when it was written.
   virtual bool HayFicheroImpuesto() const { return false; }
   virtual bool GenerarFicheroImpuesto(int) { return false; }
+  // What a year gives the steps its agency file shares: the record filled
+  // (false, with the two lines of the refusal, writes nothing), the file
+  // written (a failure has shown its own message), the first line of the
+  // question that follows, and the file named in the agency's page (none
+  // from 2011 on).
+  struct TFicheroAgencia200 {
+    std::function<bool(QString& Linea1, QString& Linea2)> Rellenar;
+    std::function<bool()> Escribir;
+    std::function<QString()> Aviso;
+    std::function<QString()> FicheroPagina;
+  };
+  // Those steps: the folder for the agency's files checked, the record
+  // filled and written under "Generando fichero del impuesto", and with
+  // Ofrecer a written file followed by the offer of the agency's page.
+  // True when the file was written.
+  bool EscribirFicheroImpuesto(const TFicheroAgencia200& Fichero, bool Ofrecer);
   // Whether the year prints its draft and summary (functions 6 and 7),
   // and the listings, from the saved boxes: the draft of the official
   // pages, the summary, and on the pre-calculation page its listing.

@@ -2,12 +2,8 @@
 
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
-#include "app/DireccionesAEAT.h"
-#include "common/Mensajes.h"
-#include "common/ServiciosEscritorio.h"
 #include "corptax/data/BorradorImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2013.h"
-#include "tax/data/RutaFicherosAgencia.h"
 
 TF289::TF289(QWidget* Propietario)
     : TFDeclaracion200(Propietario, 2013, QStringLiteral("Visualización de la declaración 2013")) {
@@ -15,30 +11,15 @@ TF289::TF289(QWidget* Propietario)
 }
 
 bool TF289::GenerarFicheroImpuesto(int Funcion) {
-  if (!ComprobarRutaFicherosAgencia(QStringLiteral("Confirme si desea modificarla"))) return false;
-  AbrirMensajeProceso(QStringLiteral("Generando fichero del impuesto"), false);
-  TAplicacion* a = ObtenerAplicacion();
   RegistroModelo200_2013 r;
-  QString mensaje;
-  if (!RellenarRegistro2013(Casillas(), Estado(), ParametrosActual(), a ? a->BDatos : QString(), r, mensaje)) {
-    // A name that would leave the folder, or a list longer than the file
-    // holds: nothing is written.
-    CerrarMensajeProceso();
-    MensajeAviso(mensaje, QString());
-    return false;
-  }
-  const bool escrito = GenerarFicheroModelo200_2013(r);
-  CerrarMensajeProceso();
-  // A refused or failed file has shown its message: nothing is offered.
-  if (!escrito) return false;
-  if (Funcion == 5 &&
-      Confirmar(QStringLiteral("Ficheros generados: ") + r.RutaInternet + r.NombreFichero,
-                QStringLiteral("¿ Desea acceder a la página Web de la Agencia Tributaria ?"), true)) {
-    // Only a secure address is opened, through the desktop, never a shell.
-    const QString direccion = ObtenerUrlAEAT(2013, 200, QString(), false);
-    if (direccion.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) AbrirDireccionEscritorio(direccion);
-  }
-  return true;
+  TFicheroAgencia200 f;
+  f.Rellenar = [&](QString& Linea1, QString&) {
+    TAplicacion* a = ObtenerAplicacion();
+    return RellenarRegistro2013(Casillas(), Estado(), ParametrosActual(), a ? a->BDatos : QString(), r, Linea1);
+  };
+  f.Escribir = [&] { return GenerarFicheroModelo200_2013(r); };
+  f.Aviso = [&] { return QStringLiteral("Ficheros generados: ") + r.RutaInternet + r.NombreFichero; };
+  return EscribirFicheroImpuesto(f, Funcion == 5);
 }
 
 void TF289::ListarBorradorImpuesto() { ListarBorradorImpuesto200(Estado(), 24); }

@@ -154,11 +154,8 @@ void TFormularioDocumentoCuentas::Barra1Funcion(int Funcion) {
                  QStringLiteral("del ejercicio ") + QString::number(AnoEjercicio));
     return;
   }
-  if (Formato->Valor().toInt() == 1) Estandar(Funcion);
-  else AbrirDocumentoPersonalizado();
-}
-
-void TFormularioDocumentoCuentas::Estandar(int Funcion) {
+  // The period's closing data, whatever the format: the format and the
+  // result choose the program's template of a personalised document too.
   const QString codigo = Periodo->Valor().toString().trimmed();
   const TDatosDocumentoCuentas d = LeerDatosDocumentoCuentas(codigo);
   Pyme = LeerFormatoCierre(codigo).Formato != 2;
@@ -166,6 +163,11 @@ void TFormularioDocumentoCuentas::Estandar(int Funcion) {
   if (!descripcion_.Memoria && FaltanFechasCertificacion(d))
     MensajeAviso(QStringLiteral("Alguna de la fechas de la certificación no ha sido grabada"),
                  QStringLiteral("en el apartado de configuración de datos anuales"));
+  if (Formato->Valor().toInt() == 1) Estandar(Funcion, d);
+  else AbrirDocumentoPersonalizado();
+}
+
+void TFormularioDocumentoCuentas::Estandar(int Funcion, const TDatosDocumentoCuentas& d) {
   const QString proyecto = PaqueteAnexo(AnoEjercicio, Pyme ? 1 : 2).Paquete;
   if (!ComprobarDescarga(proyecto)) {
     MensajeAviso(QStringLiteral("Faltan ficheros auxiliares para listar el modelo"),

@@ -13,6 +13,7 @@ class QEvent;
 class TBarra;
 class TEntrada;
 class TEntradaConsulta;
+struct TDatosDocumentoCuentas;
 
 struct TDescripcionDocumentoCuentas {
   int Pantalla = 0;
@@ -62,7 +63,7 @@ class TFormularioDocumentoCuentas : public TFormulario {
   bool event(QEvent* Evento) override;
 
  private:
-  void Estandar(int Funcion);
+  void Estandar(int Funcion, const TDatosDocumentoCuentas& Datos);
   bool PrimerPaso = false;
   const TDescripcionDocumentoCuentas& descripcion_;
 };

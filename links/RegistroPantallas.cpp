@@ -8,6 +8,7 @@
 #include "links/P186.h"
 #include "links/P187.h"
 #include "links/P24.h"
+#include "links/P240.h"
 #include "links/P188.h"
 #include "links/P189.h"
 #include "links/P190.h"
@@ -48,5 +49,6 @@ void RegistrarPantallasLinks(TRegistroPantallas& Registro) {
   Registro.Registrar(188, QStringLiteral("TF188"), &CrearPantalla<TF188>);
   Registro.Registrar(189, QStringLiteral("TF189"), &CrearPantalla<TF189>);
   Registro.Registrar(190, QStringLiteral("TF190"), &CrearPantalla<TF190>);
+  Registro.Registrar(240, QStringLiteral("TF240"), &CrearPantalla<TF240>);
   RegistrarDialogoEnlaceParametros(&DialogoEnlace);
 }

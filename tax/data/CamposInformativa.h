@@ -38,7 +38,7 @@ int CabeceraPerceptorInformativa(std::vector<TCampoDiseno>& c, const char* Model
                                 LeerDe<P>([](const P& r) { return r.d.NIFPerceptor; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
                                 LeerDe<P>([](const P& r) { return r.d.NIFRepresentante; })));
-  return AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del ") + perceptor, 6,
+  return AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del ") + perceptor, 16,
                                    LeerDe<P>([](const P& r) { return r.d.Nombre; })));
 }
 

@@ -41,6 +41,15 @@ TIdentificacionPrograma IdentificacionPrograma() {
   return programa;
 }
 
+QString RechazoEjercicioSinDiseno(const QString& Modelo, int Ejercicio) {
+  if (Ejercicio <= kUltimoEjercicioDisenos) return QString();
+  return QStringLiteral("El programa no dispone del diseño del modelo %1 del ejercicio %2: "
+                        "el último ejercicio que conoce es %3")
+      .arg(Modelo)
+      .arg(Ejercicio)
+      .arg(kUltimoEjercicioDisenos);
+}
+
 QString VersionFichero(const TIdentificacionPrograma& Programa) {
   const QString letra = Programa.Aplicacion.mid(3, 1);
   const QString version = QString::number(qMax(Programa.VersionPrograma, 0)).left(3);

@@ -32,6 +32,15 @@ QString TextoPeriodo(TiposdePeriodo TipodePeriodo, int Periodo);
 // 1 to 12.
 bool PeriodoValido(TiposdePeriodo TipodePeriodo, int Periodo);
 
+// The last fiscal year whose record designs the program holds. A return of
+// a later year is refused before anything is written: written in an older
+// year's design it would file bytes that are not that year's.
+constexpr int kUltimoEjercicioDisenos = 2015;
+// The refusal of a return of Modelo for Ejercicio when the program holds no
+// design of that year, naming the model and the last year it knows; empty
+// when the year has its design.
+QString RechazoEjercicioSinDiseno(const QString& Modelo, int Ejercicio);
+
 // The program that makes the file, as the envelope of the agency's records
 // names it: the program code ("DUVURO"), its version (15200) and the tax
 // id of the software's developer, a setting of the installation.

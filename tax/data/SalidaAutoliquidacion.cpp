@@ -1,5 +1,6 @@
 #include "tax/data/SalidaAutoliquidacion.h"
 
+#include "tax/data/ModelosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/FicheroAgencia.h"
 #include "tax/data/ModuloAgencia.h"
@@ -52,6 +53,10 @@ TDiseno DisenoCierreSobre(const QString& Modelo) {
 bool EnviarAutoliquidacion(const TSalidaAutoliquidacion& Salida, const TFicheroModelo& Fichero,
                            TResultadoAutoliquidacion Resultado) {
   Resultado.Listado = false;
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(Salida.Modelo, Salida.Ejercicio); !sinDiseno.isEmpty()) {
+    AnadirErrorModelo(Resultado.NumeroErrores, Resultado.Errores, sinDiseno);
+    return false;
+  }
   if (!Fichero.Rechazos.isEmpty()) {
     for (const QString& t : Fichero.Rechazos) AnadirErrorModelo(Resultado.NumeroErrores, Resultado.Errores, t);
     return false;

@@ -367,6 +367,40 @@ TEST_P(TraspasoRetenciones, RechazosSinEscribir) {
   }
 }
 
+// Two subaccounts whose codes fall on one payee (4100001023 and 4200000023
+// both give 42023 when that payee exists; 4100010023 and 4200000023 both
+// give 420023 otherwise) are refused by name: nothing is passed and the
+// payroll amounts are as before the run.
+TEST_P(TraspasoRetenciones, DosSubcuentasEnUnMismoPerceptorSeRechazanSinTraspasar) {
+  struct TCaso {
+    int existente;
+    const char* primera;
+    int fecha;  // each case in its own month, run alone
+    int codigo;
+  };
+  Subcuenta("4100001023", "TRANSPORTES GIL SL", 1);
+  Subcuenta("4100010023", "LIMPIEZAS SOL SL", 1);
+  Subcuenta("4200000023", "ALQUILERES ROS SA", 1);
+  int entrada = 0;
+  for (const TCaso& c : {TCaso{42023, "4100001023", 20150305, 42023}, TCaso{0, "4100010023", 20150405, 420023}}) {
+    nom->Ejecutar(QStringLiteral("DELETE FROM NOM1027"));
+    if (c.existente) Perceptor(c.existente);
+    Anual(410030 + entrada, 2015, QStringLiteral("RETR3"), 100.0);
+    Asiento({++entrada, c.fecha, 2, 1, 0, c.primera, 1000.00, 15.0, 150.00});
+    Asiento({++entrada, c.fecha + 1, 2, 1, 0, "4200000023", 500.00, 15.0, 75.00});
+    const QStringList antes = Anuales();
+    const QStringList perceptoresAntes = Perceptores();
+    const int mes = c.fecha / 100;
+    EXPECT_EQ(Correr(mes, mes),
+              QStringLiteral("Las subcuentas %1 y 4200000023 corresponden al mismo perceptor %2 del programa de "
+                             "Nóminas: no se ha realizado el traspaso")
+                  .arg(QString::fromLatin1(c.primera))
+                  .arg(c.codigo));
+    EXPECT_EQ(Anuales(), antes);
+    EXPECT_EQ(Perceptores(), perceptoresAntes);
+  }
+}
+
 // A write the engine refuses half-way (the second payee's yearly row):
 // the run fails and the payroll amounts are as before it, the earlier
 // run's months not cleared and no payee half written.

@@ -45,8 +45,12 @@ TEST(NormalizacionCampos, TextoPorTipo) {
       {"s-n p", 12, 0, "- "},
       {"ñç", 1, 0, "\xD1\xC7"},
       {"éá", 10, 0, "\xE9"},
-      {"abc", 16, 4, "    "},
-      {"abc", 16, 0, ""},
+      {"abc", 17, 4, "    "},
+      {"abc", 17, 0, ""},
+      // Kind 16, the names of the informative returns, keeps the digits.
+      {"Comunidad  Peñalba 12", 16, 0, "COMUNIDAD PE\xD1""ALBA 12"},
+      {"Comunidad Peñalba 12", 6, 0, "COMUNIDAD PE\xD1""ALBA"},
+      {"Irmãos & Çelik, 2ª fase", 16, 0, "IRMAOS \xC7""ELIK, 2 FASE"},
       {"a,b.c:d;e*f", 4, 0, "AB.C:D;E*F"},
       {"a,b1", 5, 6, "00A,B1"},
       {"-1.234,5€", 8, 0, "-1234,5"},
@@ -87,10 +91,10 @@ TEST(NormalizacionCampos, CadaLetraAcentuadaSePliega) {
       continue;  // ×, ÷, Æ, Ð, Þ, ß: no plain letter
     const QString letra(QChar{c});
     const bool enie = c == 0xD1 || c == 0xF1, cedilla = c == 0xC7 || c == 0xE7;
-    for (int tipo : {0, 1, 2, 4, 5, 6, 7, 14}) {
+    for (int tipo : {0, 1, 2, 4, 5, 6, 7, 14, 16}) {
       const QString r = NormalizarTexto(letra, tipo, 0);
       if (enie || cedilla) {
-        const bool guarda = tipo == 1 || tipo == 6 || tipo == 7 || tipo == 14;
+        const bool guarda = tipo == 1 || tipo == 6 || tipo == 7 || tipo == 14 || tipo == 16;
         EXPECT_EQ(r, guarda ? QString(QChar(enie ? 0xD1 : 0xC7)) : QString()) << int(c) << " tipo " << tipo;
         continue;
       }

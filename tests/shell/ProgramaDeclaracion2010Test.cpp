@@ -42,6 +42,7 @@
 #include "support/FicheroDorado.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
+#include "support/programa/DeclaracionPrograma.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
@@ -798,23 +799,9 @@ TEST(ProgramaDeclaracion2010Test, F6ImprimeElBorradorYF7ElPrecalculo) {
     QApplication::processEvents();
     QPointer<TF299> f = Declaracion();
     if (!f) return;
-    ObtenerAplicacion()->PDFReader = false;
-    const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
-    QDir().mkpath(artefactos);
-    auto imprimir = [&](Qt::Key Tecla, const QString& Png) {
-      QString pdf;
-      EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
-        pdf = d.FicheroPDF;
-        if (!Png.isEmpty()) PaginaPdfAPng(pdf, 1, QDir(artefactos).filePath(Png));
-      });
-      f->Periodo->Foco();
-      Teclado::Pulsar(Tecla);
-      EstablecerVisorPDF({});
-      return pdf.isEmpty() ? QStringList() : TextoPdf(pdf).split(QLatin1Char('\f'));
-    };
-    borrador = imprimir(Qt::Key_F6, QStringLiteral("Borrador2010_Pagina1.png"));
+    borrador = ImprimirListado200(f, Qt::Key_F6, 1, QStringLiteral("Borrador2010_Pagina1.png"));
     grabada = ExistenCasillasGrabadas(140, QStringLiteral("E10"));
-    precalculo = imprimir(Qt::Key_F7, QString());
+    precalculo = ImprimirListado200(f, Qt::Key_F7, 1, QString());
     f->close();
     principal.close();
   };

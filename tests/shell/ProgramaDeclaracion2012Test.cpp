@@ -39,21 +39,11 @@
 #include "app/VisorPDF.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
+#include "support/programa/DeclaracionPrograma.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
-
-TF296* Declaracion() {
-  for (QWidget* w : QApplication::allWidgets())
-    if (auto* f = dynamic_cast<TF296*>(w); f && f->isVisible()) return f;
-  return nullptr;
-}
-
-QString Etiqueta(TF296* p, const char* n) {
-  auto* l = qobject_cast<QLabel*>(p->Casilla(QString::fromLatin1(n)));
-  return l ? l->text() : QStringLiteral("(no hay)");
-}
 
 // The stored rows of the period, "NOMCAS=TEX" in order.
 QStringList FilasGrabadas() {
@@ -89,7 +79,7 @@ TEST(ProgramaDeclaracion2012Test, SeAbreDesdeElMenuRecalculaGrabaYAbreElBalance)
     activa = a->MenuAcceso && a->MenuAcceso->OpcionHabilitada(296);
     a->EntrarenOpcion(296);
     QApplication::processEvents();
-    QPointer<TF296> p = Declaracion();
+    QPointer<TF296> p = DeclaracionVisible<TF296>();
     abierta = p != nullptr;
     if (!p) return;
     titulo = p->windowTitle();
@@ -146,29 +136,10 @@ TEST(ProgramaDeclaracion2012Test, SeAbreDesdeElMenuRecalculaGrabaYAbreElBalance)
 // whose pending negative bases (rows 2 and 3 there), reinvestment (row 2)
 // and donation (row 1) open rows 1, 2, 1 and 1 of 2012.
 void DatosCalculo2012() {
-  InsertarRegistroConCampos(20, {QStringLiteral("2011")}, {"NOM", "INI", "FIN", "MON"},
-                            {QStringLiteral("Año 2011"), 20110101, 20111231, 2});
-  InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON", "ANT"},
-                            {QStringLiteral("Año 2012"), 20120101, 20121231, 2, QStringLiteral("2011")});
-  QString error;
-  TDocumentoCuentasAnuales::Grabar(QStringLiteral("2012"), 4,
-                                   {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
-  InsertarRegistroConCampos(143, {QStringLiteral("2012")}, {"AUM1"}, {12500.0});
-  InsertarRegistroConCampos(166, {QStringLiteral("2012")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
-  InsertarRegistroConCampos(169, {QStringLiteral("2012")}, {"RET", "PAG1", "PAG2", "PAG3"},
-                            {1500.0, 10000.0, 10000.0, 10000.0});
-  InsertarRegistroConCampos(456, {QStringLiteral("2012")}, {"VOLOPE"}, {4});
-  int dat = 0;
-  for (const auto& [n, t] : {std::pair{"C0548", "5,00"}, std::pair{"C0645", "100.000,00"},
-                             std::pair{"C0648", "80.000,00"}, std::pair{"C0840", "30.000,00"},
-                             std::pair{"C0931", "2.000,00"}})
-    InsertarRegistroConCampos(140, {QStringLiteral("2011"), QString::number(++dat)}, {"TEX", "NOMCAS"},
-                              {QString::fromLatin1(t), QString::fromLatin1(n)});
-  TParametrosActual& p = ParametrosActual();
-  p.CCC = QStringLiteral("21000418450200051332");
-  p.Sociedades = true;
-  p.TipoEmpresa = 1;
-  p.CaracteristicasSociedades[5] = QLatin1Char('*');
+  DatosCalculo200(2012,
+                  {{"C0548", "5,00"}, {"C0645", "100.000,00"}, {"C0648", "80.000,00"}, {"C0840", "30.000,00"},
+                   {"C0931", "2.000,00"}},
+                  false);
 }
 
 TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
@@ -186,7 +157,7 @@ TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
     ObtenerAplicacion()->EntrarenOpcion(296);
     QApplication::processEvents();
     for (const auto& m : Mensajes().Confirmaciones()) preguntas << m.linea1 + QLatin1Char('|') + m.linea2;
-    QPointer<TF296> f = Declaracion();
+    QPointer<TF296> f = DeclaracionVisible<TF296>();
     if (!f) return;
     for (const char* n : {"C0640", "C0643", "C0835", "C0929"})
       calculada.insert(QString::fromLatin1(n), f->Casillas().Texto(QString::fromLatin1(n)));
@@ -210,7 +181,7 @@ TEST(ProgramaDeclaracion2012Test, SeCalculaEnteraGrabaYSeReabreSinPreguntar) {
     ObtenerAplicacion()->EntrarenOpcion(296);
     QApplication::processEvents();
     for (const auto& m : Mensajes().Confirmaciones()) preguntasReabrir << m.linea1;
-    QPointer<TF296> g = Declaracion();
+    QPointer<TF296> g = DeclaracionVisible<TF296>();
     if (!g) return;
     for (const char* n : {"C0582", "C0621", "T14_1"}) reabierta.insert(QString::fromLatin1(n), Etiqueta(g, n));
     g->close();
@@ -258,26 +229,12 @@ TEST(ProgramaDeclaracion2012Test, F6ImprimeElBorradorYF7ElResumen) {
     Mensajes().Responder(true);
     ObtenerAplicacion()->EntrarenOpcion(296);
     QApplication::processEvents();
-    QPointer<TF296> f = Declaracion();
+    QPointer<TF296> f = DeclaracionVisible<TF296>();
     if (!f) return;
     retenciones = Etiqueta(f, "C0595");
-    ObtenerAplicacion()->PDFReader = false;
-    const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
-    QDir().mkpath(artefactos);
-    auto imprimir = [&](Qt::Key Tecla, int Pagina, const QString& Png) {
-      QString pdf;
-      EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
-        pdf = d.FicheroPDF;
-        PaginaPdfAPng(pdf, Pagina, QDir(artefactos).filePath(Png));
-      });
-      f->Periodo->Foco();
-      Teclado::Pulsar(Tecla);
-      EstablecerVisorPDF({});
-      return pdf.isEmpty() ? QStringList() : TextoPdf(pdf).split(QLatin1Char('\f'));
-    };
-    borrador = imprimir(Qt::Key_F6, 2, QStringLiteral("Borrador2012_Pagina2.png"));
+    borrador = ImprimirListado200(f, Qt::Key_F6, 2, QStringLiteral("Borrador2012_Pagina2.png"));
     grabada = ExistenCasillasGrabadas(140, QStringLiteral("2012"));
-    resumen = imprimir(Qt::Key_F7, 1, QStringLiteral("Resumen2012.png"));
+    resumen = ImprimirListado200(f, Qt::Key_F7, 1, QStringLiteral("Resumen2012.png"));
     f->close();
     principal.close();
   };
@@ -297,21 +254,6 @@ TEST(ProgramaDeclaracion2012Test, F6ImprimeElBorradorYF7ElResumen) {
   DatosPrincipal().Reiniciar();
 }
 
-// The lines of a written file, without their CR LF.
-QStringList LineasFichero(const QString& Ruta) {
-  QFile f(Ruta);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-  if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
-  return l;
-}
-
-QString LineaQueEmpieza(const QStringList& Lineas, const QString& Etiqueta) {
-  for (const QString& l : Lineas)
-    if (l.startsWith(Etiqueta)) return l;
-  return QString();
-}
-
 // The stored 2012 return of a company with its parameters, opened from the
 // menu: F5 saves it and writes "<company>_200_2012.200" into the company's
 // folder. Page 1 and the payment page are the lines the 2012 design gives
@@ -326,34 +268,16 @@ TEST(ProgramaDeclaracion2012Test, F5EscribeElFichero2012EnLaCarpetaDeLaEmpresa) 
   QString bdatos;
   QStringList preguntas, escritos, lineas;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
-    int dat = 0;
-    for (const auto& [n, t] :
-         {std::pair{"C0621", "-1.234,56"}, std::pair{"C1361", "1.000,00"}, std::pair{"C1362", "200,00"},
-          std::pair{"C1363", "300,00"}, std::pair{"C1345", "400,00"}, std::pair{"C1351", "-1.234,56"},
-          std::pair{"C1347", "*"}, std::pair{"C1350", "*"}, std::pair{"C1353", "X"}})
-      InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
-                                {QString::fromLatin1(t), QString::fromLatin1(n)});
-    TParametrosActual& p = ParametrosActual();
-    p.Sociedades = true;
-    p.TipoPlan = 1;
-    p.CCC = QStringLiteral("21000418450200051332");
-    p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
-    p.Telefono = QStringLiteral("912345678");
-    p.CNAE93Actividad = QStringLiteral("7412");
-    p.NombreSecretario = QStringLiteral("SECRETARIA GARCIA");
-    p.NIFSecretario = QStringLiteral("12345678Z");
     // Characteristics 1, 54 (never in the file), 56 and 59.
-    p.CaracteristicasSociedades = QString(64, QLatin1Char(' '));
-    for (int m : {1, 54, 56, 59}) p.CaracteristicasSociedades[m - 1] = QLatin1Char('*');
+    EmpresaFichero200(2012, carpeta.path(), {1, 54, 56, 59}, 64,
+                      {{"C0621", "-1.234,56"}, {"C1361", "1.000,00"}, {"C1362", "200,00"}, {"C1363", "300,00"},
+                       {"C1345", "400,00"}, {"C1351", "-1.234,56"}, {"C1347", "*"}, {"C1350", "*"}, {"C1353", "X"}});
+    TParametrosActual& p = ParametrosActual();
     CambiarFormatoLibros(principal, p.FormatoLibros);
     bdatos = ObtenerAplicacion()->BDatos;
     ObtenerAplicacion()->EntrarenOpcion(296);
     QApplication::processEvents();
-    QPointer<TF296> f = Declaracion();
+    QPointer<TF296> f = DeclaracionVisible<TF296>();
     abierta = f != nullptr;
     if (!f) return;
     Mensajes().Limpiar();

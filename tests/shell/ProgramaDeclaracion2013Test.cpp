@@ -36,26 +36,16 @@
 #include "app/VisorPDF.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
+#include "support/programa/DeclaracionPrograma.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
 namespace {
 
-TF289* Declaracion() {
-  for (QWidget* w : QApplication::allWidgets())
-    if (auto* f = dynamic_cast<TF289*>(w); f && f->isVisible()) return f;
-  return nullptr;
-}
-
 // Whether the user's menu holds option 289 enabled.
 bool HayOpcion289() {
   TAplicacion* a = ObtenerAplicacion();
   return a && a->MenuAcceso && a->MenuAcceso->OpcionHabilitada(289);
-}
-
-QString Etiqueta(TF289* p, const char* n) {
-  auto* l = qobject_cast<QLabel*>(p->Casilla(QString::fromLatin1(n)));
-  return l ? l->text() : QStringLiteral("(no hay)");
 }
 
 TEST(ProgramaDeclaracion2013Test, SeAbreDesdeElMenuGrabaReabreYBorra) {
@@ -77,7 +67,7 @@ TEST(ProgramaDeclaracion2013Test, SeAbreDesdeElMenuGrabaReabreYBorra) {
     activa = HayOpcion289();
     ObtenerAplicacion()->EntrarenOpcion(289);
     QApplication::processEvents();
-    QPointer<TF289> p = Declaracion();
+    QPointer<TF289> p = DeclaracionVisible<TF289>();
     abierta = p != nullptr;
     if (p) {
       resultado = Etiqueta(p, "C0621");
@@ -97,7 +87,7 @@ TEST(ProgramaDeclaracion2013Test, SeAbreDesdeElMenuGrabaReabreYBorra) {
     }
     ObtenerAplicacion()->EntrarenOpcion(289);
     QApplication::processEvents();
-    QPointer<TF289> q = Declaracion();
+    QPointer<TF289> q = DeclaracionVisible<TF289>();
     reabierta = q != nullptr;
     if (q) {
       tecleada = qobject_cast<TEntrada*>(q->Casilla(QStringLiteral("C0567")))->Valor().toString();
@@ -123,21 +113,6 @@ TEST(ProgramaDeclaracion2013Test, SeAbreDesdeElMenuGrabaReabreYBorra) {
   DatosPrincipal().Reiniciar();
 }
 
-// The lines of a written file, without their CR LF.
-QStringList LineasFichero(const QString& Ruta) {
-  QFile f(Ruta);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-  if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
-  return l;
-}
-
-QString LineaQueEmpieza(const QStringList& Lineas, const QString& Etiqueta) {
-  for (const QString& l : Lineas)
-    if (l.startsWith(Etiqueta)) return l;
-  return QString();
-}
-
 // The stored 2013 return of a company with its parameters, opened from the
 // menu: F5 saves it and writes the agency's file into the company's folder,
 // named after the company and the period. Page 1 and the closing page are
@@ -153,37 +128,20 @@ TEST(ProgramaDeclaracion2013Test, F5EscribeElFicheroDeLaAgenciaEnLaCarpetaDeLaEm
   QString bdatos;
   QStringList preguntas, escritos, escritosComplementaria, lineas;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON"},
-                              {QStringLiteral("Año 2013"), 20130101, 20131231, 2});
-    int dat = 0;
-    for (const auto& [n, t] :
-         {std::pair{"C0621", "-1.234,56"}, std::pair{"C1361", "1.000,00"}, std::pair{"C1362", "200,00"},
-          std::pair{"C1363", "300,00"}, std::pair{"C1345", "400,00"}, std::pair{"C1351", "-1.234,56"},
-          std::pair{"C1346", "*"}, std::pair{"C1347", "*"}, std::pair{"C1350", "*"}, std::pair{"C1353", "X"}})
-      InsertarRegistroConCampos(140, {QStringLiteral("2013"), QString::number(++dat)}, {"TEX", "NOMCAS"},
-                                {QString::fromLatin1(t), QString::fromLatin1(n)});
+    // Characteristics 1, 54 (never in the file) and 56.
+    EmpresaFichero200(2013, carpeta.path(), {1, 54, 56}, 60,
+                      {{"C0621", "-1.234,56"}, {"C1361", "1.000,00"}, {"C1362", "200,00"}, {"C1363", "300,00"},
+                       {"C1345", "400,00"}, {"C1351", "-1.234,56"}, {"C1346", "*"}, {"C1347", "*"}, {"C1350", "*"},
+                       {"C1353", "X"}});
     TParametrosActual& p = ParametrosActual();
-    p.Sociedades = true;
-    p.TipoPlan = 1;
-    p.CCC = QStringLiteral("21000418450200051332");
-    p.RutaFicherosAEAT = carpeta.path() + QLatin1Char('/');
-    p.CIF = QStringLiteral("B12345674");
-    p.Nombre = QStringLiteral("EMPRESA DE PRUEBA SL");
-    p.Telefono = QStringLiteral("912345678");
-    p.CNAE93Actividad = QStringLiteral("7412");
-    p.NombreSecretario = QStringLiteral("SECRETARIA GARCIA");
-    p.NIFSecretario = QStringLiteral("12345678Z");
     p.NombreRepresentante[2] = QStringLiteral("REPRESENTANTE DOS");
     p.NIFRepresentante[2] = QStringLiteral("87654321X");
     p.PoderRepresentante[2] = 20100315;
-    // Characteristics 1, 54 (never in the file) and 56.
-    p.CaracteristicasSociedades = QString(60, QLatin1Char(' '));
-    for (int m : {1, 54, 56}) p.CaracteristicasSociedades[m - 1] = QLatin1Char('*');
     CambiarFormatoLibros(principal, p.FormatoLibros);
     bdatos = ObtenerAplicacion()->BDatos;
     ObtenerAplicacion()->EntrarenOpcion(289);
     QApplication::processEvents();
-    QPointer<TF289> f = Declaracion();
+    QPointer<TF289> f = DeclaracionVisible<TF289>();
     abierta = f != nullptr;
     if (!f) return;
     Mensajes().Limpiar();
@@ -201,7 +159,7 @@ TEST(ProgramaDeclaracion2013Test, F5EscribeElFicheroDeLaAgenciaEnLaCarpetaDeLaEm
                               {QStringLiteral("-1.234,56"), QStringLiteral("C0621")});
     ObtenerAplicacion()->EntrarenOpcion(289);
     QApplication::processEvents();
-    if (QPointer<TF289> g = Declaracion()) {
+    if (QPointer<TF289> g = DeclaracionVisible<TF289>()) {
       Mensajes().Responder(false);
       Teclado::Pulsar(Qt::Key_F5);
       escritosComplementaria = QDir(carpeta.path()).entryList(QDir::Files, QDir::Name);
@@ -273,29 +231,9 @@ int FilasGrabadas() {
 // and balance sheet documents, the corrections, the annexes and the stored
 // 2012 return whose pending amounts carry into it.
 void DatosCalculo2013() {
-  InsertarRegistroConCampos(20, {QStringLiteral("2012")}, {"NOM", "INI", "FIN", "MON"},
-                            {QStringLiteral("Año 2012"), 20120101, 20121231, 2});
-  InsertarRegistroConCampos(20, {QStringLiteral("2013")}, {"NOM", "INI", "FIN", "MON", "ANT"},
-                            {QStringLiteral("Año 2013"), 20130101, 20131231, 2, QStringLiteral("2012")});
-  QString error;
-  TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 4,
-                                   {{21, false, 350000, QString()}, {20, false, -87500, QString()}}, error);
-  TDocumentoCuentasAnuales::Grabar(QStringLiteral("2013"), 5, {{19, false, 4321, QString()}}, error);
-  InsertarRegistroConCampos(143, {QStringLiteral("2013")}, {"AUM1"}, {12500.0});
-  InsertarRegistroConCampos(166, {QStringLiteral("2013")}, {"LIM1", "LIM3", "DED1"}, {3000.0, 2000.0, 10000.0});
-  InsertarRegistroConCampos(169, {QStringLiteral("2013")}, {"RET", "PAG1", "PAG2", "PAG3"},
-                            {1500.0, 10000.0, 10000.0, 10000.0});
-  InsertarRegistroConCampos(456, {QStringLiteral("2013")}, {"VOLOPE"}, {4});
-  int dat = 0;
-  for (const auto& [n, t] : {std::pair{"C0548", "100.000,00"}, std::pair{"C0645", "80.000,00"},
-                             std::pair{"C0837", "30.000,00"}, std::pair{"C0944", "2.000,00"}})
-    InsertarRegistroConCampos(140, {QStringLiteral("2012"), QString::number(++dat)}, {"TEX", "NOMCAS"},
-                              {QString::fromLatin1(t), QString::fromLatin1(n)});
-  TParametrosActual& p = ParametrosActual();
-  p.CCC = QStringLiteral("21000418450200051332");
-  p.Sociedades = true;
-  p.TipoEmpresa = 1;
-  p.CaracteristicasSociedades[5] = QLatin1Char('*');
+  DatosCalculo200(2013,
+                  {{"C0548", "100.000,00"}, {"C0645", "80.000,00"}, {"C0837", "30.000,00"}, {"C0944", "2.000,00"}},
+                  true);
 }
 
 // That return from the menu: it is calculated after the question, to the cent; saved; opened again as
@@ -323,7 +261,7 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
     ObtenerAplicacion()->EntrarenOpcion(289);
     QApplication::processEvents();
     for (const auto& m : Mensajes().Confirmaciones()) preguntas << m.linea1 + QLatin1Char('|') + m.linea2;
-    QPointer<TF289> f = Declaracion();
+    QPointer<TF289> f = DeclaracionVisible<TF289>();
     if (!f) return;
     for (const char* n : {"C0582", "C0585", "C0588", "C0565", "C0592", "C0599", "C0611", "C0621"})
       calculada.insert(QString::fromLatin1(n), Etiqueta(f, n));
@@ -355,7 +293,7 @@ TEST(ProgramaDeclaracion2013Test, SeCalculaEnteraGrabaYSeRecalculaDesdeElBalance
     ObtenerAplicacion()->EntrarenOpcion(289);
     QApplication::processEvents();
     for (const auto& m : Mensajes().Confirmaciones()) preguntasReabrir << m.linea1;
-    QPointer<TF289> g = Declaracion();
+    QPointer<TF289> g = DeclaracionVisible<TF289>();
     if (!g) return;
     reabiertaC0621 = Etiqueta(g, "C0621");
     b0135Antes = Etiqueta(g, "B0135");
@@ -436,25 +374,11 @@ TEST(ProgramaDeclaracion2013Test, F6ImprimeElBorradorYF7ElResumen) {
     Mensajes().Responder(true);
     ObtenerAplicacion()->EntrarenOpcion(289);
     QApplication::processEvents();
-    QPointer<TF289> f = Declaracion();
+    QPointer<TF289> f = DeclaracionVisible<TF289>();
     if (!f) return;
-    ObtenerAplicacion()->PDFReader = false;
-    const QString artefactos = QDir::current().filePath(QStringLiteral("artefactos"));
-    QDir().mkpath(artefactos);
-    auto imprimir = [&](Qt::Key Tecla, const QString& Png) {
-      QString pdf;
-      EstablecerVisorPDF([&](const TDatosVisorPDF& d) {
-        pdf = d.FicheroPDF;
-        PaginaPdfAPng(pdf, 1, QDir(artefactos).filePath(Png));
-      });
-      f->Periodo->Foco();
-      Teclado::Pulsar(Tecla);
-      EstablecerVisorPDF({});
-      return pdf.isEmpty() ? QStringList() : TextoPdf(pdf).split(QLatin1Char('\f'));
-    };
-    borrador = imprimir(Qt::Key_F6, QStringLiteral("Borrador2013_Pagina1.png"));
+    borrador = ImprimirListado200(f, Qt::Key_F6, 1, QStringLiteral("Borrador2013_Pagina1.png"));
     grabada = ExistenCasillasGrabadas(140, QStringLiteral("2013"));
-    resumen = imprimir(Qt::Key_F7, QStringLiteral("Resumen2013.png"));
+    resumen = ImprimirListado200(f, Qt::Key_F7, 1, QStringLiteral("Resumen2013.png"));
     f->close();
     principal.close();
   };
@@ -497,7 +421,7 @@ TEST(ProgramaDeclaracion2013Test, ElPrecalculoDesdeElSelectorGrabaEnSuFichero) {
     CambiarFormatoLibros(principal, p.FormatoLibros);
     ObtenerAplicacion()->EntrarenOpcion(289);
     QApplication::processEvents();
-    QPointer<TF289> f = Declaracion();
+    QPointer<TF289> f = DeclaracionVisible<TF289>();
     if (!f) return;
     Mensajes().Limpiar();
     Mensajes().Responder(true);

@@ -6,6 +6,7 @@
 
 #include "app/ValoresConfigurados.h"
 #include "app/Aplicacion.h"
+#include "tax/data/ModelosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
 #include "common/FicheroAgencia.h"
@@ -124,14 +125,22 @@ TLectorCampo textoParte(QString RD::*Campo) {
   return deParte([Campo](const TParte& r) { return r.d.*Campo; });
 }
 
-TDiseno disenoInmueble(bool Desde2008) {
+// From 2011 the property's amount is signed as the party's amounts are: the
+// sign at position 99 (a blank, or "N" for a negative amount) and fifteen
+// digits after it.
+TDiseno disenoInmueble(bool Desde2008, bool Desde2011) {
   TDiseno d;
   d.Nombre = QStringLiteral("de inmueble del modelo 347");
   d.Longitud = Desde2008 ? 500 : 250;
   auto& c = d.Campos;
   int p = cabeceraTipo2(c, "I");
-  p = AnadirCampo(c, CampoBlancos(p, 23));
-  p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe"), importeParte(&RD::Importe)));
+  if (Desde2011) {
+    p = AnadirCampo(c, CampoBlancos(p, 22));
+    p = AnadirCampo(c, CampoImporteSigno(p, 14, 2, QLatin1Char(' '), QStringLiteral("importe"), importeParte(&RD::Importe)));
+  } else {
+    p = AnadirCampo(c, CampoBlancos(p, 23));
+    p = AnadirCampo(c, CampoImporteSigno(p, 13, 2, QLatin1Char('0'), QStringLiteral("importe"), importeParte(&RD::Importe)));
+  }
   auto numero = deParte([](const TParte& r) { return TextoAEntero(r.d.Numero); });
   if (!Desde2008) {
     p = AnadirCampo(c, CampoTexto(p, 25, QStringLiteral("referencia catastral"), 7, textoParte(&RD::Catastral)));
@@ -181,7 +190,7 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
   if (Version == TDeclarante::De2002)
     p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([](const RM& m) {
                                return QString::fromLatin1(m.TipodeProceso == tpInternet ? "T" : "P");
@@ -276,7 +285,7 @@ TDiseno disenoPresentador() {
   d.Longitud = 250;
   auto& c = d.Campos;
   int p = cabeceraPortada(c, "0", true);
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del presentador"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del presentador"), 16,
                            deMaestro([](const RM& m) { return m.NombrePresentador; })));
   p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("vía del presentador"), 6, deMaestro([](const RM& m) { return m.ViaPresentador; })));
   p = AnadirCampo(c, CampoTexto(p, 20, QStringLiteral("dirección del presentador"), 6,
@@ -372,8 +381,10 @@ const TDiseno& Diseno347Detalle(int Ejercicio) {
 }
 
 const TDiseno& Diseno347Inmueble(int Ejercicio) {
-  static const TDiseno antes = disenoInmueble(false);
-  static const TDiseno desde2008 = disenoInmueble(true);
+  static const TDiseno antes = disenoInmueble(false, false);
+  static const TDiseno desde2008 = disenoInmueble(true, false);
+  static const TDiseno desde2011 = disenoInmueble(true, true);
+  if (Ejercicio >= 2011) return desde2011;
   return Ejercicio >= 2008 ? desde2008 : antes;
 }
 
@@ -408,7 +419,7 @@ const TDiseno& Diseno347Presentador() {
 std::vector<const TDiseno*> Disenos347() {
   return {&Diseno347Detalle(2002),    &Diseno347Detalle(2004),     &Diseno347Detalle(2008),
           &Diseno347Detalle(2010),    &Diseno347Detalle(2011),     &Diseno347Detalle(2014),
-          &Diseno347Inmueble(2007),   &Diseno347Inmueble(2008),    &Diseno347Declarante(2005, true),
+          &Diseno347Inmueble(2007),   &Diseno347Inmueble(2008),    &Diseno347Inmueble(2011),    &Diseno347Declarante(2005, true),
           &Diseno347Declarante(2006), &Diseno347Declarante(2008),  &Diseno347Declarante(2011),
           &Diseno347Declarante(2014), &Diseno347Portada(2007),     &Diseno347Portada(2008),
           &Diseno347PortadaPresentador(), &Diseno347Presentador()};
@@ -469,6 +480,10 @@ void GenerarModelo347(RegistroMaestro347& Maestro) {
   const int ano = Maestro.Ejercicio;
   const bool conGenerador = ano < 2012;
   Maestro.Fichero.Cerrar();
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("347"), ano); !sinDiseno.isEmpty()) {
+    errorUnico(Maestro, sinDiseno);
+    return;
+  }
   if (conGenerador && LoteGenerador(QStringLiteral("347"), ano).isEmpty()) {
     errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
     return;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "tax/data/ModelosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
 #include "platform/win/Rutas.h"
@@ -40,7 +41,7 @@ int cabeceraTipo2(std::vector<TCampoDiseno>& c) {
                                 deParte([](const TParte& r) { return r.d.OpPais; })));
   p = AnadirCampo(c, CampoTexto(p, 15, QStringLiteral("NIF del operador"), 2,
                                 deParte([](const TParte& r) { return NumeroOperador349(r.d); })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del operador"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del operador"), 16,
                                 deParte([](const TParte& r) { return r.d.OpNombre; })));
   return AnadirCampo(c, CampoTexto(p, 1, QStringLiteral("clave de operación"), 6,
                                    deParte([](const TParte& r) { return r.d.OpClave; })));
@@ -87,7 +88,7 @@ TDiseno disenoDeclarante(bool Desde2010) {
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
                                 deMaestro([](const RM& m) { return m.NIFDeclarante; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16,
                                 deMaestro([](const RM& m) { return m.Nombre; })));
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
   p = CamposContactoInformativa<RM>(c, p);
@@ -272,6 +273,10 @@ void GenerarModelo349(RegistroMaestro349& Maestro) {
   Maestro.Listado = false;
   const int ano = Maestro.Ejercicio;
   Maestro.Fichero.Cerrar();
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("349"), ano); !sinDiseno.isEmpty()) {
+    anadirError(Maestro, sinDiseno);
+    return;
+  }
   QStringList rechazos;
   const QString tipo1 = LineaDeclarante349(Maestro, rechazos);
   rechazar(Maestro, rechazos);

@@ -153,7 +153,20 @@ TDiseno disenoCabecera(bool conVector) {
   return d;
 }
 
-TDiseno disenoPagina01(int reservados) {
+// Position 65 of page 01 from 2015 names the regimes the company files
+// under, as the design lists them: "1" the simplified regime only, "2" the
+// general and the simplified, "3" the general only. A company in the
+// simplified regime with figures in the general regime's boxes (1 to 46)
+// files under both.
+QString regimenes2015(const R14& r) {
+  if (!r.Simplificado) return QStringLiteral("3");
+  for (int n = 1; n <= 46; ++n) {
+    if (!ImporteNulo(r.Casillas[n])) return QStringLiteral("2");
+  }
+  return QStringLiteral("1");
+}
+
+TDiseno disenoPagina01(int reservados, bool desde2015) {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 303 página 01");
   d.Longitud = 817 + reservados + 1;
@@ -170,6 +183,11 @@ TDiseno disenoPagina01(int reservados) {
                                                         {"autoliquidación conjunta", &R14::Conjunta},
                                                         {"concurso de acreedores", &R14::Concurso}};
   for (const auto& [nombre, miembro] : marcas1) {
+    if (desde2015 && miembro == &R14::Simplificado) {
+      p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tributación exclusiva en régimen simplificado"),
+                                    LeerDe<R14>(regimenes2015)));
+      continue;
+    }
     p = AnadirCampo(c, CampoMarca(p, 1, QString::fromUtf8(nombre),
                              LeerDe<R14>([m = miembro](const R14& r) { return unoDos(r.*m); })));
   }
@@ -262,7 +280,7 @@ TDiseno disenoPagina02(int reservados) {
   return d;
 }
 
-TDiseno disenoPagina03(int reservados) {
+TDiseno disenoPagina03(int reservados, bool desde2015) {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 303 página 03");
   d.Longitud = 518 + reservados + 9;
@@ -291,7 +309,8 @@ TDiseno disenoPagina03(int reservados) {
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("marca de actividad"),
                            LeerDe<R14>([](const R14& r) { return equis(r.MarcaActividad); })));
   p = anadirCasillas<R14>(c, p, 80, 88, {}, caja);
-  p = anadirCasillas<R14>(c, p, 76, 77, {}, caja);
+  // Boxes 76 and 77 are reserved in the design of 2014: blanks.
+  p = desde2015 ? anadirCasillas<R14>(c, p, 76, 77, {}, caja) : AnadirCampo(c, CampoBlancos(p, 34));
   p = AnadirCampo(c, CampoBlancos(p, reservados));
   AnadirCampo(c, CampoLiteral(p, QStringLiteral("</T30303>")));
   d.Etiquetas = {{1, QStringLiteral("<T30303>")}, {p, QStringLiteral("</T30303>")}};
@@ -355,11 +374,11 @@ const TDiseno& Diseno303Cabecera2015() {
   return d;
 }
 const TDiseno& Diseno303Pagina01_2014() {
-  static const TDiseno d = disenoPagina01(80);
+  static const TDiseno d = disenoPagina01(80, false);
   return d;
 }
 const TDiseno& Diseno303Pagina01_2015() {
-  static const TDiseno d = disenoPagina01(582);
+  static const TDiseno d = disenoPagina01(582, true);
   return d;
 }
 const TDiseno& Diseno303Pagina02_2014() {
@@ -371,11 +390,11 @@ const TDiseno& Diseno303Pagina02_2015() {
   return d;
 }
 const TDiseno& Diseno303Pagina03_2014() {
-  static const TDiseno d = disenoPagina03(71);
+  static const TDiseno d = disenoPagina03(71, false);
   return d;
 }
 const TDiseno& Diseno303Pagina03_2015() {
-  static const TDiseno d = disenoPagina03(573);
+  static const TDiseno d = disenoPagina03(573, true);
   return d;
 }
 const TDiseno& Diseno303Cierre() {
@@ -419,6 +438,11 @@ TFicheroModelo ConstruirModelo303(const RegistroModelo303& Registro) {
 TFicheroModelo ConstruirModelo303_2014(const RegistroModelo303_2014& Registro,
                                        const TIdentificacionPrograma& Programa) {
   TFicheroModelo fichero;
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("303"), Registro.Ejercicio);
+      !sinDiseno.isEmpty()) {
+    fichero.Rechazos.append(sinDiseno);
+    return fichero;
+  }
   const bool de2014 = Registro.Ejercicio <= 2014;
   const TCabecera303 cabecera{Registro, Programa};
   QString primera = ConstruirLinea(de2014 ? Diseno303Cabecera2014() : Diseno303Cabecera2015(), cabecera,

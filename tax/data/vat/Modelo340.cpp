@@ -1,5 +1,8 @@
 #include "tax/data/vat/Modelo340.h"
 
+#include <QHash>
+
+#include "tax/data/ModelosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "tax/data/CamposInformativa.h"
 #include "tax/data/vat/CalculoModelo340.h"
@@ -46,7 +49,7 @@ int Comunes(std::vector<TCampoDiseno>& c, const char* Libro) {
                                 deParte([](const TParte& r) { return r.d.NIFDeclarado; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del representante"), 2,
                                 deParte([](const TParte& r) { return r.d.NIFRepresentante; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarado"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarado"), 16,
                                 deParte([](const TParte& r) { return r.d.Nombre; })));
   p = AnadirCampo(c, CampoTexto(p, 2, QStringLiteral("país"), 0, deParte([](const TParte& r) { return r.d.Pais; })));
   p = AnadirCampo(c, CampoEntero(p, 1, QStringLiteral("clave de identificación"),
@@ -198,7 +201,7 @@ TDiseno DisenoDeclarante() {
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("340")));
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFEntidad; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6,
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16,
                                 deMaestro([](const RM& m) { return m.NombreEntidad; })));
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
   p = CamposContactoInformativa<RM>(c, p);
@@ -223,6 +226,38 @@ TDiseno DisenoDeclarante() {
                                 deMaestro([](const RM& m) { return m.Codigo303; })));
   AnadirCampo(c, CampoBlancos(p, 85));
   return d;
+}
+
+// Where a record of the issued (E) or received (R) book carries the number
+// of records of its invoice; -1 for the other books.
+int posicionDesglose(const QString& Linea) {
+  if (Linea.size() < 336) return -1;
+  if (Linea.at(98) == QLatin1Char('E')) return 243;
+  if (Linea.at(98) == QLatin1Char('R')) return 253;
+  return -1;
+}
+
+// The invoice a record belongs to: book, party, date of issue, number and
+// the first and last invoice of a summary record.
+QString facturaDelRegistro(const QString& Linea, int Desglose) {
+  return Linea.mid(17, 9) + Linea.mid(78, 21) + Linea.mid(100, 8) + Linea.mid(177, 40) + Linea.mid(Desglose + 2, 80);
+}
+
+// Each record of an invoice written in several records (one per rate,
+// operation key C) carries how many records the invoice has: "02" on both
+// records of an invoice at two rates.
+void numerarDesgloses(QStringList& Lineas) {
+  QHash<QString, int> registros;
+  for (const QString& l : Lineas) {
+    const int p = posicionDesglose(l);
+    if (p >= 0) ++registros[facturaDelRegistro(l, p)];
+  }
+  for (QString& l : Lineas) {
+    const int p = posicionDesglose(l);
+    if (p < 0) continue;
+    const int n = qBound(1, registros.value(facturaDelRegistro(l, p)), 99);
+    l.replace(p, 2, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+  }
 }
 
 void AnadirError(RM& m, const QString& Texto) {
@@ -303,13 +338,20 @@ void TEscritorAgencia340::GrabarDetalle340(RegistroMaestro340& Maestro, const Re
 bool TEscritorAgencia340::GenerarModelo340(RegistroMaestro340& Maestro) {
   if (Maestro.Fichero.Fallido()) return false;
   Maestro.Fichero.Cerrar();
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("340"), Maestro.Ejercicio);
+      !sinDiseno.isEmpty()) {
+    AnadirError(Maestro, sinDiseno);
+    return false;
+  }
   QStringList rechazos;
   const QString tipo1 = LineaDeclarante340(Maestro, rechazos);
   for (const QString& r : rechazos) AnadirError(Maestro, r);
   // A value that does not fit its field would give a record of the wrong
   // length: the file is not written.
   if (Maestro.NumeroErrores > 0) return false;
-  GrabarFicheroInformativa(Maestro.RutaFichero, Maestro.NombreFichero, QStringList{tipo1} + Maestro.Fichero.Lineas());
+  QStringList detalle = Maestro.Fichero.Lineas();
+  numerarDesgloses(detalle);
+  GrabarFicheroInformativa(Maestro.RutaFichero, Maestro.NombreFichero, QStringList{tipo1} + detalle);
   return true;
 }
 

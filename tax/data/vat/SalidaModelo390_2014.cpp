@@ -18,6 +18,7 @@
 #include "tax/data/vat/CalculoEstimacion390.h"
 #include "tax/data/vat/CeldasModelo390.h"
 #include "tax/data/ErroresGeneracion.h"
+#include "tax/data/ModelosAgencia.h"
 #include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/RutaFicherosAgencia.h"
 #include "tax/data/vat/SalidaModelo390.h"
@@ -143,6 +144,12 @@ bool ComprobarErrores390_2014(TInforme& Listado, const RegistroModelo390& Regist
 }
 
 bool GenerarFicheroXML390_2014(TInforme& Listado, const TDatosSalida390& d) {
+  // A year after the last design the program holds is refused before
+  // anything is read or written.
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("390"), d.Ano); !sinDiseno.isEmpty()) {
+    MensajeAviso(sinDiseno);
+    return false;
+  }
   // The other programs hold the chosen company's record already; this
   // program's is refreshed from its parameters.
   const bool programa = ProgramaEmpresas390(d.Programa);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "tax/data/ModelosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
@@ -88,7 +89,7 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"),
                            deMaestro([](const RM& m) { return QString::fromLatin1(m.Internet ? "T" : "P"); })));
   p = CamposContactoInformativa<RM>(c, p);
@@ -218,6 +219,10 @@ void GenerarModelo180(RegistroMaestro180& Maestro) {
   const int ano = Maestro.Ejercicio;
   const bool conGenerador = ano < 2012;
   Maestro.Fichero.Cerrar();
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("180"), ano); !sinDiseno.isEmpty()) {
+    errorUnico(Maestro, sinDiseno);
+    return;
+  }
   if (conGenerador && LoteGenerador(QStringLiteral("180"), ano).isEmpty()) {
     errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));
     return;

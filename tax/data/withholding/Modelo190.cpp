@@ -6,6 +6,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/ValoresConfigurados.h"
+#include "tax/data/ModelosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
@@ -170,7 +171,7 @@ TDiseno declarante(TDiseno190Declarante Version) {
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("190")));
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del retenedor"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del retenedor"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
   const char* impreso = Version == V::De2009 ? "C" : "P";
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([impreso](const RM& m) {
                              return QString::fromLatin1(m.Internet ? "T" : impreso);
@@ -364,6 +365,10 @@ void GenerarModelo190(RegistroMaestro190& Maestro) {
   Maestro.Listado = false;
   const int ano = Maestro.Ejercicio;
   Maestro.Fichero.Cerrar();
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("190"), ano); !sinDiseno.isEmpty()) {
+    errorUnico(Maestro, sinDiseno);
+    return;
+  }
   // The generator's folder is required up to 2011, Vizcaya included.
   if (ano < 2012 && LoteGenerador(QStringLiteral("190"), ano).isEmpty()) {
     errorUnico(Maestro, QString::fromUtf8(kSinFicherosAuxiliares));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "tax/data/ModelosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
@@ -68,7 +69,7 @@ TDiseno disenoDeclarante(bool Desde2011) {
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("193")));
   p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
   p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 6, deMaestro([](const RM& m) { return m.Nombre; })));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
   p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("1930000000000")));
@@ -151,6 +152,12 @@ void GenerarModelo193(RegistroMaestro193& Maestro) {
   const int ano = Maestro.Ejercicio;
   const bool conGenerador = ano < 2012;
   Maestro.Fichero.Cerrar();
+  if (const QString sinDiseno = RechazoEjercicioSinDiseno(QStringLiteral("193"), ano); !sinDiseno.isEmpty()) {
+    Maestro.NumeroErrores = 0;
+    Maestro.Errores.Limpiar();
+    anadirError(Maestro, sinDiseno);
+    return;
+  }
   if (conGenerador && LoteGenerador(QStringLiteral("193"), ano).isEmpty()) {
     Maestro.NumeroErrores = 0;
     Maestro.Errores.Limpiar();

@@ -22,6 +22,7 @@
 #include "app/VisorPDF.h"
 #include "common/Mensajes.h"
 #include "support/AplicacionInstalada.h"
+#include "support/ConversorPrueba.h"
 #include "support/DocumentoPrueba.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
@@ -59,17 +60,9 @@ class DocumentosCuentasTest : public ::testing::Test, public TAplicacionInstalad
   // processor writes its output: the folder after --outdir, named after
   // the document.
   void Conversor(int Paginas) {
-    const QString pdf = raiz.Ruta(QStringLiteral("FIJO.pdf"));
-    EscribirPdfPrueba(pdf, Paginas);
-    const QString guion = raiz.Ruta(QStringLiteral("conversor.sh"));
-    QFile f(guion);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nfor a in \"$@\"; do antes=\"$ultimo\"; ultimo=\"$a\"; done\n"
-            "nombre=$(basename \"$ultimo\")\ncp \"" +
-            pdf.toUtf8() + "\" \"$antes/${nombre%.*}.pdf\"\n");
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"), {QStringLiteral("ORDENSOFFICE=") + guion});
+    const TConversorPrueba c = EscribirConversorPrueba(raiz.Ruta(QStringLiteral("CONVERSOR")), Paginas);
+    ASSERT_FALSE(c.Orden.isEmpty());
+    raiz.Escribir(QStringLiteral("SERVICIOS.VZK"), {QStringLiteral("ORDENSOFFICE=") + c.Orden});
   }
   void SinConversor() {
     raiz.Escribir(QStringLiteral("SERVICIOS.VZK"),

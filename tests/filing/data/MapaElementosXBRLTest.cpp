@@ -3,8 +3,9 @@
 // in each version and model, prefixes the instance declares, period kinds
 // only on the changes in equity, notes of five characters that never
 // clash; and the deposits of an SME 2013 and an abridged 2012 period written
-// with it pass the structural check with the facts each statement gives.
-// The official taxonomy is not at hand: the map is checked structurally.
+// with it pass the structural check with the facts each statement gives;
+// lines whose caption differs from the taxonomy's element name, or whose
+// element lies outside comun-base, carry the taxonomy's element.
 
 #include <gtest/gtest.h>
 
@@ -119,5 +120,73 @@ TEST(MapaElementosXBRL, DepositosConElMapa) {
               QStringList());
   }
 }
+
+struct TCasoElemento {
+  const char* Nombre;
+  int Ano, Formato;
+  const char* Balance;
+  int Cas;
+  const char* Elemento;  // as the fact writes it: prefix and name
+};
+
+class ElementosTaxonomia : public ::testing::TestWithParam<TCasoElemento> {};
+
+TEST_P(ElementosTaxonomia, ElElementoDeLaLinea) {
+  const TCasoElemento& c = GetParam();
+  QStringList elementos;
+  for (const TEntradaMapaXBRL& x : EntradasIssueXBRL(Mapa(), c.Ano, c.Formato))
+    if (x.Balance == QLatin1String(c.Balance) && x.Cas == c.Cas)
+      elementos << (x.Balance == QLatin1String("EC") ? QStringLiteral("pgc07") + x.Tipo + QStringLiteral(":VariacionSaldo")
+                                                      : QStringLiteral("pgc-07-c-") + x.Tipo + QLatin1Char(':')) +
+                       x.Texto;
+  EXPECT_EQ(elementos, QStringList{QString::fromLatin1(c.Elemento)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ElementosTaxonomia,
+    ::testing::Values(
+        TCasoElemento{"PymeGrupoLargoPlazo", 2013, 1, "BS", 5,
+                      "pgc-07-c-bs:ActivoNoCorrienteInversionesEmpresasGrupoEmpresasAsociadasLargoPlazo"},
+        TCasoElemento{"PymeAccionistas", 2013, 1, "BS", 12,
+                      "pgc-07-c-bs:ActivoCorrienteDeudoresComercialesOtrasCuentasCobrarAccionistasDesembolsosExigidos"},
+        TCasoElemento{"PymeOtrosDeudores", 2013, 1, "BS", 13,
+                      "pgc-07-c-ap:ActivoCorrienteDeudoresComercialesOtrasCuentasCobrarOtrosDeudores"},
+        TCasoElemento{"PymeDeudasComercialesNoCorrientes", 2013, 1, "BS", 19,
+                      "pgc-07-c-bs:ActivoNoCorrienteDeudasComercialesNoCorriente"},
+        TCasoElemento{"PymeAjustesPatrimonio", 2013, 1, "BS", 1035, "pgc-07-c-bs:PatrimonioNetoAjustesCambioValor"},
+        TCasoElemento{"PymeOtrasDeudasLargoPlazo", 2010, 1, "BS", 1019,
+                      "pgc-07-c-ap:PasivoNoCorrienteDeudasLargoPlazoOtrasDeudas"},
+        TCasoElemento{"PymeGrupoCortoPlazoPasivo", 2013, 1, "BS", 1029,
+                      "pgc-07-c-bs:PasivoCorrienteDeudasEmpresasGrupoEmpresasAsociadas"},
+        TCasoElemento{"PymeTotalPasivo", 2013, 1, "BS", 1034, "pgc-07-c-bs:PatrimonioNetoPasivoTotal"},
+        TCasoElemento{"PymeCaracteristicasEspecialesCorto", 2013, 1, "BS", 1040,
+                      "pgc-07-c-bs:PasivoCorrienteDeudasCaracteristicasEspecialesCortoPlazo"},
+        TCasoElemento{"AbreviadoMantenidosVenta", 2013, 2, "BS", 9,
+                      "pgc-07-c-na:ActivoCorrienteActivosNoCorrientesMantenidosParaVenta"},
+        TCasoElemento{"AbreviadoPasivosVinculados", 2012, 2, "BS", 1026,
+                      "pgc-07-c-na:PasivoCorrientePasivosVinculadosActivosNoCorrientesMantenidosVenta"},
+        TCasoElemento{"PymeCifraNegocios", 2013, 1, "PG", 1,
+                      "pgc-07-c-bs:PerdidasGananciasOperacionesContinuadasImporteNetoCifraNegocios"},
+        TCasoElemento{"PymeGastosPersonal", 2012, 1, "PG", 6,
+                      "pgc-07-c-bs:PerdidasGananciasOperacionesContinuadasGestionPersonal"},
+        TCasoElemento{"PymeResultadoExplotacion", 2013, 1, "PG", 12, "pgc-07-c-bs:PerdidasGananciasResultadoExplotacion"},
+        TCasoElemento{"AbreviadoOtrosIngresosFinancieros", 2013, 2, "PG", 13,
+                      "pgc-07-c-ap:PerdidasGananciasOperacionesContinuadasIngresosFinancierosOtrosIngresosFinancieros"},
+        TCasoElemento{"AbreviadoImpuestos", 2013, 2, "PG", 20,
+                      "pgc-07-c-bs:PerdidasGananciasOperacionesContinuadasImpuestosSobreBeneficios"},
+        TCasoElemento{"AbreviadoDiferenciaNegativa", 2013, 2, "PG", 23,
+                      "pgc-07-c-na:PerdidasGananciasOperacionesContinuadasDiferenciaNegativaCombinacionesNegocios"},
+        TCasoElemento{"AbreviadoIngresosGastosCoberturas", 2013, 2, "EN", 3,
+                      "pgc-07-c-bs:CambiosPatrimonioNetoIngresosGastosReconocidosIngresosGastosImputadosDirectamentePatri"
+                      "monioNetoCoberturasFlujosEfectivos"},
+        TCasoElemento{"AbreviadoIngresosGastosTotal", 2012, 2, "EN", 17,
+                      "pgc-07-c-bs:CambiosPatrimonioNetoIngresosGastosReconocidosTotal"},
+        TCasoElemento{"PymeSaldoInicial", 2013, 1, "EC", 1, "pgc07cbs-dvs:VariacionSaldoSaldoInicioEjercicio"},
+        TCasoElemento{"PymeResultado", 2013, 1, "EC", 5, "pgc07p-d-vs:VariacionSaldoSaldoAjustadoInicioEjercicioResultadoPyG"},
+        TCasoElemento{"PymeSaldoFinal2010", 2012, 1, "EC", 14, "pgc07cbs-dvs:VariacionSaldoSaldoFinalEjercicio"},
+        TCasoElemento{"AbreviadoReservaRevalorizacion", 2013, 2, "EC", 11,
+                      "pgc07cbs-dvs:VariacionSaldoSaldoAjustadoInicioEjercicioOtrasVariacionesPatrimonioNetoMovimientoReserva"
+                      "Revalorizacion"}),
+    [](const auto& i) { return std::string(i.param.Nombre); });
 
 }  // namespace

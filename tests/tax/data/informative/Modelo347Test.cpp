@@ -724,4 +724,34 @@ TEST_F(Modelo347_2002, ElDisqueteEsLaCarpetaConfigurada) {
   EXPECT_EQ(m347.mid(252 + 78, 3), QByteArray("000"));
 }
 
+// From 2011 a property's negative amount is written as the design signs
+// it: "N" at position 99 and fifteen digits after it; up to 2010 the sign
+// takes the first of the fifteen places from position 100.
+TEST(Modelo347Registros, ElImporteNegativoDeUnInmuebleLlevaSuSignoEnLa99) {
+  RegistroDetalle347 d = inmueble();
+  d.Importe = -1200;
+  QStringList rechazos;
+  const QString de2014 = LineaDetalle347(maestro(2014), d, rechazos);
+  EXPECT_EQ(de2014.mid(98, 16), QStringLiteral("N000000000120000"));
+  EXPECT_EQ(de2014.mid(76, 22), QString(22, QLatin1Char(' ')));
+  EXPECT_EQ(LineaDetalle347(maestro(2011), d, rechazos).mid(98, 16), QStringLiteral("N000000000120000"));
+  EXPECT_EQ(LineaDetalle347(maestro(2010), d, rechazos).mid(98, 16), QStringLiteral(" N00000000120000"));
+  d.Importe = 1200;
+  EXPECT_EQ(LineaDetalle347(maestro(2014), d, rechazos).mid(98, 16), QStringLiteral(" 000000000120000"));
+  EXPECT_TRUE(rechazos.isEmpty());
+}
+
+// A 347 of a year after the last design the program holds is refused and
+// nothing is written.
+TEST_F(Modelo347, UnEjercicioSinDisenoSeRechazaSinFichero) {
+  RegistroMaestro347 m = Abierto(2016);
+  GrabarDetalle347(m, parte2014());
+  GenerarModelo347(m);
+  EXPECT_FALSE(m.Listado);
+  ASSERT_EQ(m.NumeroErrores, 1);
+  EXPECT_EQ(m.Errores[1], QStringLiteral("El programa no dispone del diseño del modelo 347 del ejercicio 2016: el "
+                                         "último ejercicio que conoce es 2015"));
+  EXPECT_FALSE(QFileInfo::exists(Final(m)));
+}
+
 }  // namespace

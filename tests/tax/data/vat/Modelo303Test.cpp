@@ -359,6 +359,53 @@ TEST(Modelo303_2014, En2015NoHayVectorYLasPaginasCrecen) {
   EXPECT_EQ(fichero.Lineas[3], QStringLiteral("</T30302015070000>"));
 }
 
+// From 2015 position 65 of page 01 names the regimes the company files
+// under: "1" simplified only, "2" general and simplified, "3" general only;
+// in 2014 it is the simplified regime's mark, "1" or "2".
+TEST(Modelo303_2014, LaPosicion65De2015SigueALosRegimenesDeLaEmpresa) {
+  struct TCaso {
+    int ejercicio;
+    bool simplificado;
+    bool casillasGenerales;
+    QChar esperado;
+  };
+  const TCaso casos[] = {{2015, false, true, u'3'},  {2015, false, false, u'3'}, {2015, true, true, u'2'},
+                         {2015, true, false, u'1'},  {2014, true, true, u'1'},   {2014, false, true, u'2'}};
+  for (const TCaso& c : casos) {
+    RegistroModelo303_2014 r = registro2014();
+    r.Ejercicio = c.ejercicio;
+    r.Simplificado = c.simplificado;
+    if (!c.casillasGenerales) {
+      for (int n = 1; n <= 46; ++n) r.Casillas[n] = 0;
+    }
+    const TFicheroModelo fichero = ConstruirModelo303_2014(r, kPrograma);
+    ASSERT_TRUE(fichero.Rechazos.isEmpty()) << fichero.Rechazos.join('\n').toStdString();
+    const int inicio = c.ejercicio == 2014 ? 645 : 328;  // page 01 after the head
+    EXPECT_EQ(fichero.Lineas.value(0).mid(inicio, 8), QStringLiteral("<T30301>")) << c.ejercicio;
+    EXPECT_EQ(fichero.Lineas.value(0).at(inicio + 64), c.esperado)
+        << c.ejercicio << " simplificado " << c.simplificado << " casillas " << c.casillasGenerales;
+  }
+}
+
+// A 303 of a year after the last design the program holds is refused
+// before anything is written, with the model and the last year named.
+TEST(Modelo303_2014, UnEjercicioSinDisenoSeRechazaSinFichero) {
+  Mensajes().Limpiar();
+  QTemporaryDir carpeta;
+  RegistroModelo303_2014 r = registro2014();
+  r.Ejercicio = 2017;
+  r.TipodePeriodo = tpTrimestral;
+  r.Periodo = 1;
+  r.RutaInternet = carpeta.path();
+  r.NombreFichero = QStringLiteral("EMP1_1T_2017.303");
+  GenerarModelo303_2014(r);
+  EXPECT_FALSE(r.Listado);
+  ASSERT_EQ(r.NumeroErrores, 1);
+  EXPECT_EQ(r.Errores[1], QStringLiteral("El programa no dispone del diseño del modelo 303 del ejercicio 2017: el "
+                                         "último ejercicio que conoce es 2015"));
+  EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+}
+
 TEST(Modelo303_2014, ConcursoYTipoDeConcurso) {
   RegistroModelo303_2014 r = registro2014();
   QStringList rechazos;
@@ -592,8 +639,14 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoPosicion{"MarcaActividad", [](auto& r) { r.MarcaActividad = true; }, 2, 331, "X"},
         TCasoPosicion{"Casilla80", [](auto& r) { r.Casillas[80] = 8; }, 2, 332, "00000000000000800"},
         TCasoPosicion{"Casilla88", [](auto& r) { r.Casillas[88] = 9; }, 2, 468, "00000000000000900"},
-        TCasoPosicion{"Casilla76TrasLa88", [](auto& r) { r.Casillas[76] = 6; }, 2, 485, "00000000000000600"},
-        TCasoPosicion{"Casilla77", [](auto& r) { r.Casillas[77] = 7; }, 2, 502, "00000000000000700"}),
+        // Boxes 76 and 77 follow box 88 from 2015; the design of 2014
+        // reserves their places, written as blanks.
+        TCasoPosicion{"Casilla76TrasLa88En2015", [](auto& r) { r.Ejercicio = 2015; r.Casillas[76] = 6; }, 2, 485,
+                      "00000000000000600"},
+        TCasoPosicion{"Casilla77En2015", [](auto& r) { r.Ejercicio = 2015; r.Casillas[77] = 7; }, 2, 502,
+                      "00000000000000700"},
+        TCasoPosicion{"Casillas76y77ReservadasEn2014", [](auto& r) { r.Casillas[76] = 6; r.Casillas[77] = 7; }, 2,
+                      485, "                                  "}),
     [](const testing::TestParamInfo<TCasoPosicion>& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -426,4 +426,59 @@ TEST_F(Fichero340Escritor, UnValorQueNoCabeNoEscribeElFichero) {
   EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("340_2014_04_EMP1.340"))));
 }
 
+// Each record of an invoice written in several records (one per rate,
+// operation key C) carries how many records the invoice has, at 244-245 of
+// an issued invoice and 254-255 of a received one; an invoice in one
+// record carries "01".
+TEST_F(Fichero340Escritor, CadaRegistroDeUnaFacturaLlevaSuNumeroDeRegistros) {
+  TEscritorAgencia340 e;
+  RegistroMaestro340 m = Maestro();
+  m.RutaFichero = carpeta.path() + QLatin1Char('/');
+  m.NombreFichero = QStringLiteral("340_2014_04_EMP1.340");
+  ASSERT_TRUE(e.AbrirFichero340(m));
+  RegistroDetalle340 a21 = FE1();
+  a21.ClaveOperacion = 4;  // "C": several rates
+  RegistroDetalle340 a10 = a21;
+  a10.NumeroOrden = 2;
+  a10.TipoIVA = 10;
+  a10.BaseImponible = 500;
+  a10.Cuota = 50;
+  RegistroDetalle340 otra = FE1();
+  otra.NumeroOrden = 3;
+  otra.NumeroFactura = QStringLiteral("F-002");
+  RegistroDetalle340 recibida21 = FE1();
+  recibida21.TipodeRegistro340 = t3Recibidas;
+  recibida21.ClaveOperacion = 4;
+  recibida21.NumeroFactura = QStringLiteral("P-77");
+  RegistroDetalle340 recibida10 = recibida21;
+  recibida10.TipoIVA = 10;
+  for (const RegistroDetalle340& d : {a21, a10, otra, recibida21, recibida10}) e.GrabarDetalle340(m, d);
+  ASSERT_TRUE(e.GenerarModelo340(m));
+  const QByteArray f = Leer(QStringLiteral("340_2014_04_EMP1.340"));
+  ASSERT_EQ(f.size(), 6 * 502);
+  auto registro = [&](int n) { return f.mid(502 * n, 500); };
+  EXPECT_EQ(registro(1).mid(243, 2), QByteArray("02"));
+  EXPECT_EQ(registro(2).mid(243, 2), QByteArray("02"));
+  EXPECT_EQ(registro(3).mid(243, 2), QByteArray("01"));
+  EXPECT_EQ(registro(4).mid(253, 2), QByteArray("02"));
+  EXPECT_EQ(registro(5).mid(253, 2), QByteArray("02"));
+  EXPECT_EQ(registro(1).mid(98, 2), QByteArray("EC"));
+}
+
+// A 340 of a year after the last design the program holds is refused and
+// no file is written.
+TEST_F(Fichero340Escritor, UnEjercicioSinDisenoNoEscribeElFichero) {
+  TEscritorAgencia340 e;
+  RegistroMaestro340 m = Maestro(2016, 1);
+  m.RutaFichero = carpeta.path() + QLatin1Char('/');
+  m.NombreFichero = QStringLiteral("340_2016_01_EMP1.340");
+  ASSERT_TRUE(e.AbrirFichero340(m));
+  e.GrabarDetalle340(m, FE1());
+  EXPECT_FALSE(e.GenerarModelo340(m));
+  ASSERT_EQ(m.NumeroErrores, 1);
+  EXPECT_EQ(m.Errores.first(), QStringLiteral("El programa no dispone del diseño del modelo 340 del ejercicio 2016: el "
+                                              "último ejercicio que conoce es 2015"));
+  EXPECT_FALSE(QFile::exists(carpeta.filePath(m.NombreFichero)));
+}
+
 }  // namespace

@@ -253,6 +253,18 @@ TEST_P(SalidaModelo390_2014Motores, AunConErroresElFicheroEsElDoradoYLaPaginaSeA
   }
 }
 
+// A year after the last design the program holds: the refusal names the
+// model and the last year known; no file, no page.
+TEST_P(SalidaModelo390_2014Motores, UnEjercicioSinDisenoSeRechazaSinFichero) {
+  TDatosSalida390 d = Datos(true);
+  d.Ano = 2016;
+  EXPECT_FALSE(GenerarFicheroXML390_2014(*informe, d));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"El programa no dispone del diseño del modelo 390 del ejercicio 2016: el "
+                                             "último ejercicio que conoce es 2015|"});
+  EXPECT_FALSE(QFileInfo::exists(Fichero()));
+  EXPECT_TRUE(Escritorio().direcciones.isEmpty());
+}
+
 TEST_P(SalidaModelo390_2014Motores, SinCarpetaElFicheroPreguntaYNoEscribe) {
   ParametrosActual().RutaFicherosAEAT.clear();
   Mensajes().Responder(false);

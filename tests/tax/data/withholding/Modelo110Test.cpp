@@ -373,3 +373,27 @@ TEST_F(ListadoModelo110, SinElModuloDelAnoDeCarpetaNoHayFicheroDeTrabajo) {
 }
 
 }  // namespace
+
+// A year later than the last design the program holds is refused before
+// anything is written, naming the model and the last year known; the last
+// year itself is written.
+TEST_F(Modelo110, UnEjercicioSinDisenoSeRechazaSinEscribirNada) {
+  RegistroModelo110 r = registroBase(kUltimoEjercicioDisenos + 1, tpTrimestral, 1);
+  r.TipodeProceso = tpInternet;
+  r.RutaInternet = carpeta.path();
+  r.NombreFichero = QStringLiteral("MOD111.TXT");
+  GenerarModelo110(r);
+  ASSERT_EQ(r.NumeroErrores, 1);
+  EXPECT_EQ(r.Errores[1], QStringLiteral("El programa no dispone del diseño del modelo 111 del ejercicio 2016: el "
+                                         "último ejercicio que conoce es 2015"));
+  EXPECT_FALSE(r.Listado);
+  EXPECT_TRUE(r.LineaModelo.isEmpty());
+  EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+  r = registroBase(kUltimoEjercicioDisenos, tpTrimestral, 1);
+  r.TipodeProceso = tpInternet;
+  r.RutaInternet = carpeta.path();
+  r.NombreFichero = QStringLiteral("MOD111.TXT");
+  GenerarModelo110(r);
+  EXPECT_EQ(r.NumeroErrores, 0);
+  EXPECT_TRUE(QFileInfo::exists(carpeta.filePath(r.NombreFichero)));
+}

@@ -211,14 +211,17 @@ TEST_P(SiempreFichero2015, LosDosEscribenElFicheroYDejanLaLineaVacia) {
   EXPECT_TRUE(r115.LineaModelo.isEmpty());
   EXPECT_TRUE(r115.Listado);
 
+  // The writer files the last year whose design it holds (a later one is
+  // refused before anything is written).
   RegistroModelo123 r123 = registro123_2016();
+  r123.Ejercicio = 2015;
   r123.TipodeProceso = GetParam();
   r123.RutaInternet = carpeta.path();
   r123.NombreFichero = QStringLiteral("M123.TXT");
   GenerarModelo123_2015(r123);
   const QByteArray f123 = leer(carpeta.filePath(r123.NombreFichero));
   EXPECT_EQ(f123.size(), 848);  // 846 and CR LF
-  EXPECT_TRUE(f123.endsWith("</T12302016020000>\r\n"));
+  EXPECT_TRUE(f123.endsWith("</T12302015020000>\r\n"));
   EXPECT_TRUE(r123.LineaModelo.isEmpty());
   EXPECT_TRUE(r123.Listado);
 }
@@ -237,6 +240,7 @@ TEST_F(Modelo115y123, En2015SinIbanConPagoPorCuentaSeRegistraElError) {
   EXPECT_TRUE(QFileInfo::exists(carpeta.filePath(r.NombreFichero)));
 
   RegistroModelo123 r123 = registro123_2016();
+  r123.Ejercicio = 2015;
   r123.AIngresar = 10;
   r123.TipodeIngreso = tiCuenta;
   r123.RutaInternet = carpeta.path();
