@@ -65,6 +65,9 @@ QString ObtenerUrlAEAT(int Ejercicio, int Modelo, const QString& Fichero, bool B
   if (Modelo == 200 && Ejercicio == 2010)
     return con(v.HostAEAT2010, QStringLiteral("/es13/h/servurlp.html") + consulta +
                                    QStringLiteral("&URL=VPI&IDI=E&EXT=?fic=") + fic);
+  if (Modelo == 200 && Ejercicio == 2011)
+    return con(v.HostAEATServicios, QStringLiteral("/es13/h/servurlp.html") + consulta +
+                                        QStringLiteral("&URL=VPI&IDI=E&EXT=?fic=") + fic);
   if (Informativa(Modelo) && Ejercicio == 2010)
     return con(v.HostAEAT2010,
                QStringLiteral("/es13/h/servurls.html") + consulta + QStringLiteral("&URL=INM&EXT=?FIC=") + fic);

@@ -14,6 +14,8 @@
 //   accounts: the period's lines read in one ordered query and gathered,
 //   the rows of working file 41 written, the listing to a PDF), beside
 //   the floor of one SQL pass over the same rows ordered by subaccount.
+// - the official books' renumbering, summarised journal and year's trial
+//   balance, each beside its floor.
 // Prints each time, the floor's and the ratio. It measures; it judges
 // nothing.
 //
@@ -34,6 +36,9 @@
 #include "accounting/SaldosMensuales.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
+#include "filing/data/GeneracionLibros.h"
+#include "filing/data/LibrosOficiales.h"
+#include "filing/data/ListadoSumasSaldos.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
@@ -216,6 +221,36 @@ int main(int argc, char** argv) {
               filas);
     LineaBanco("Saldos mensuales (PDF)", mensuales, sueloMensuales, filas,
                QStringLiteral("%1 cuentas, %2 páginas").arg(saldos.Filas().size()).arg(mensual.TotalPaginas));
+
+    // The official books' journal steps over the same year: the entries
+    // renumbered in one transaction, the summarised journal rebuilt in
+    // working file 48 and listed, the year's trial balance at account
+    // level (the bench company has no auxiliary accounts' file, whose names
+    // the subaccount level's heading reads), each beside its floor.
+    const auto trabajoLibros = BaseTrabajoBanco(e, {48});
+    TLibrosOficiales libros;
+    libros.Periodo = QStringLiteral("2015");
+    libros.AnoInicio = 2015;
+    libros.Papel = false;
+    libros.RutaPDF = carpeta.path();
+    libros.Nivel = 3;
+    bool cancelado = false;
+    QString error;
+    t.restart();
+    RenumerarAsientosLibros(libros.Periodo, cancelado, error);
+    const double renumeracion = Segundos(t);
+    const double sueloRenumeracion =
+        Suelo(e, QStringLiteral("SELECT EJE, SER, COD, LIN, ASI FROM %1 WHERE EJE = '2015' ORDER BY FEC, SER, COD").arg(tabla),
+              filas);
+    LineaBanco("Renumeración (libros oficiales)", renumeracion, sueloRenumeracion, filas, error);
+    t.restart();
+    GenerarDiarioResumido(libros);
+    LineaBanco("Diario resumido (libros oficiales)", Segundos(t), sueloResumen, filas,
+               QStringLiteral("%1 páginas").arg(libros.PaginasDiario));
+    t.restart();
+    GenerarBalanceSumasySaldos(libros, 0, 3);
+    LineaBanco("Sumas y saldos (libros oficiales)", Segundos(t), sueloSumas, filas,
+               QStringLiteral("%1 páginas").arg(libros.PaginasSumasySaldos));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

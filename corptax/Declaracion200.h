@@ -85,7 +85,7 @@ class TFDeclaracion200 : public TFormulario, public IRecargaImpuestoSociedades {
   // (false, with the two lines of the refusal, writes nothing), the file
   // written (a failure has shown its own message), the first line of the
   // question that follows, and the file named in the agency's page (none
-  // from 2011 on).
+  // from 2012 on).
   struct TFicheroAgencia200 {
     std::function<bool(QString& Linea1, QString& Linea2)> Rellenar;
     std::function<bool()> Escribir;

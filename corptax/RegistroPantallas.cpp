@@ -5,6 +5,7 @@
 #include "corptax/P139.h"
 #include "corptax/P209.h"
 #include "corptax/P213.h"
+#include "corptax/P214.h"
 #include "corptax/P229.h"
 #include "corptax/P233.h"
 #include "corptax/P236.h"
@@ -16,6 +17,7 @@
 #include "corptax/P269.h"
 #include "corptax/P289.h"
 #include "corptax/P291.h"
+#include "corptax/P295.h"
 #include "corptax/P296.h"
 #include "corptax/P299.h"
 
@@ -25,6 +27,7 @@ void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
   Registro.Registrar(139, QStringLiteral("TF139"), &CrearPantalla<TF139>);
   Registro.Registrar(209, QStringLiteral("TF209"), &CrearPantalla<TF209>);
   Registro.Registrar(213, QStringLiteral("TF213"), &CrearPantalla<TF213>);
+  Registro.Registrar(214, QStringLiteral("TF214"), &CrearPantalla<TF214>);
   Registro.Registrar(229, QStringLiteral("TF229"), &CrearPantalla<TF229>);
   Registro.Registrar(233, QStringLiteral("TF233"), &CrearPantalla<TF233>);
   Registro.Registrar(236, QStringLiteral("TF236"), &CrearPantalla<TF236>);
@@ -36,6 +39,7 @@ void RegistrarPantallasCorptax(TRegistroPantallas& Registro) {
   Registro.Registrar(269, QStringLiteral("TF269"), &CrearPantalla<TF269>);
   Registro.Registrar(289, QStringLiteral("TF289"), &CrearPantalla<TF289>);
   Registro.Registrar(291, QStringLiteral("TF291"), &CrearPantalla<TF291>);
+  Registro.Registrar(295, QStringLiteral("TF295"), &CrearPantalla<TF295>);
   Registro.Registrar(296, QStringLiteral("TF296"), &CrearPantalla<TF296>);
   Registro.Registrar(299, QStringLiteral("TF299"), &CrearPantalla<TF299>);
 }

@@ -1,6 +1,7 @@
 #include "filing/RegistroPantallas.h"
 
 #include "controls/RegistroPantallas.h"
+#include "filing/P159.h"
 #include "filing/P160.h"
 #include "filing/P161.h"
 #include "filing/P162.h"
@@ -19,6 +20,7 @@
 // One line per screen: Registro.Registrar(number, "TFnn", &CrearPantalla<TFnn>).
 void RegistrarPantallasFiling(TRegistroPantallas& Registro) {
   Registro.Registrar(35, QStringLiteral("TF35"), &CrearPantalla<TF35>);
+  Registro.Registrar(159, QStringLiteral("TF159"), &CrearPantalla<TF159>);
   Registro.Registrar(160, QStringLiteral("TF160"), &CrearPantalla<TF160>);
   Registro.Registrar(161, QStringLiteral("TF161"), &CrearPantalla<TF161>);
   Registro.Registrar(162, QStringLiteral("TF162"), &CrearPantalla<TF162>);

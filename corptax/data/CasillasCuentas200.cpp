@@ -165,7 +165,8 @@ const TTablasCuentas200& InicializarCasillasCuentas(int Ejercicio) {
   static const TTablasCuentas200 t2012 = Tablas2012();
   static const TTablasCuentas200 t2009 = TablasCuentas2009();
   if (Ejercicio == 2009) return t2009;
-  return Ejercicio == 2010 ? t2010 : Ejercicio == 2012 ? t2012 : t2013;
+  // The 2011 return reads the 2010 rows.
+  return Ejercicio == 2010 || Ejercicio == 2011 ? t2010 : Ejercicio == 2012 ? t2012 : t2013;
 }
 
 int BuscarCasillaDocumento(const TTablasCuentas200& t, int Tipo, int Modelo, int Linea) {

@@ -9,7 +9,11 @@
 // form's rows: its reinvestment and donations tables are the 2010 ones
 // less their last row (boxes its form lacks), its activities table has 39
 // rows with two special rows, 26 and 27, and its donations carry rows 1 to
-// 7 only.
+// 7 only. The 2011 form's: an eleventh reinvestment row and row 1 with no
+// pending box in that table and the activities; 39 activities rows, 15
+// typed, the special row 23, the share 35, 50 or (a period begun on 6
+// March 2011 or later) 60 per cent by LIM1 alone, DED26 written only when
+// positive; ten donation rows, rows 1 to 9 carried.
 
 struct TContextoImpuesto200;
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <type_traits>
 
 #include "common/FuncionesNumeros.h"
 #include "common/NormalizacionCampos.h"
@@ -126,6 +127,39 @@ const QHash<QString, QString>& tablaPaginas2009() {
   return t;
 }
 
+// The arrays of the 2011 form where they differ from 2010's (Orden
+// HAP/1096/2012, the 2011 design of the file): page 12 ends at B1392, page
+// 13 lacks B1407, B1415, B1416 and one zero, pages 16 and 17 follow the
+// 2011 tables (the eleventh reinvestment row, the activities' 39 rows and
+// the tenth donation), page 18 adds C1501 to C1554.
+const QHash<QString, QString>& tablaPaginas2011() {
+  static const QHash<QString, QString> t = [] {
+    QHash<QString, QString> m;
+    QString p12 = tablaPaginas().value(QStringLiteral("ImportesPagina12"));
+    p12.replace(QStringLiteral("B1391..B1394"), QStringLiteral("B1391,B1392"));
+    m.insert(QStringLiteral("ImportesPagina12"), p12);
+    m.insert(QStringLiteral("ImportesPagina13"),
+             QStringLiteral("B1396..B1398,B1400,B1403..B1406,B1409..B1412,B1420,B1417,B1422,B1419,B1413,B1414,"
+                            "T1417,T1418,B0578,B0579,B0550,B0547,B0552..B0556,C0559,0,0,0,0,B0560..B0562"));
+    m.insert(QStringLiteral("ImportesPagina16"),
+             QStringLiteral("C0835,C0836,C0838..C0840,C0932..C0934,C0297..C0299,C0090..C0092,C1626..C1628,"
+                            "C1134..C1139,C1340..C1342,C0138..C0143,C0841,C1399,C0843"));
+    m.insert(QStringLiteral("ImportesPagina17"),
+             QStringLiteral("C0842,C0844,C0768..C0770,C0774..C0776,C0780..C0782,C0786..C0788,C0766,C0767,C0833,"
+                            "C0198,C0896,C0897,C0288..C0290,C0466..C0468,C0061,C0498,C0586,C0472,C0473,C0478,"
+                            "C0180..C0182,C0531..C0533,C0945..C0947,C0960..C0962,C0792..C0800,C0807..C0812,"
+                            "C0816..C0821,C0993..C0995,C0183,C0185,C0186,C0188..C0190,C0534..C0536,C0546,C0548,"
+                            "C0549,C0963..C0973,C0975..C0978,C0537..C0545,C0551,C0580,C0593,C0901..C0903,"
+                            "C0917..C0919,C0828..C0831,C1358,C0832,C0929..C0931,C0942..C0944,C0294..C0296,"
+                            "C0066,C0074,C0084,C1631..C1633,C1158..C1160,C0201..C0203,C0904..C0906,"
+                            "C0990..C0992,C0997..C0999,C0598,C1370,C0895,C0974"));
+    m.insert(QStringLiteral("ImportesPagina18"), tablaPaginas().value(QStringLiteral("ImportesPagina18")) +
+                                                     QStringLiteral(",C1501..C1554"));
+    return m;
+  }();
+  return t;
+}
+
 QStringList desplegar(const QString& Lista) {
   QStringList r;
   for (const QString& tramo : Lista.split(QLatin1Char(','))) {
@@ -151,7 +185,7 @@ QStringList pagina10() {
 }
 
 QStringList casillasPagina(int Ano, const QString& Array) {
-  return Ano == 2009 ? CasillasPagina2009(Array) : CasillasPagina2010(Array);
+  return Ano == 2009 ? CasillasPagina2009(Array) : Ano == 2011 ? CasillasPagina2011(Array) : CasillasPagina2010(Array);
 }
 
 void llenar(const TCasillasImpuesto& C, int Ano, const QString& Array, TSerie200<double>& Serie) {
@@ -245,6 +279,11 @@ QStringList CasillasPagina2010(const QString& Array) {
   return desplegar(tablaPaginas().value(Array));
 }
 
+QStringList CasillasPagina2011(const QString& Array) {
+  if (tablaPaginas2011().contains(Array)) return desplegar(tablaPaginas2011().value(Array));
+  return CasillasPagina2010(Array);
+}
+
 QStringList CasillasPagina2009(const QString& Array) {
   if (tablaPaginas2009().contains(Array)) return desplegar(tablaPaginas2009().value(Array));
   return CasillasPagina2010(Array);
@@ -265,13 +304,17 @@ namespace {
 void provincia22(RegistroModelo200_2009& R, int i, const QString& Codigo) {
   R.Tabla22_3Provincia[i] = static_cast<int>(TextoAEntero(Codigo));
 }
-void provincia22(RegistroModelo200_2010& R, int i, const QString& Codigo) { R.Tabla22_3Provincia[i] = Codigo; }
+void provincia22(RegistroModelo200& R, int i, const QString& Codigo) { R.Tabla22_3Provincia[i] = Codigo; }
+
+// The 2011 record has no tax office, place or date of signature.
+template <typename TRegistro>
+constexpr bool kConFirma = !std::is_same_v<TRegistro, RegistroModelo200_2011>;
 
 template <typename TRegistro>
 void rellenarCasillas(const TCasillasImpuesto& C, const TEmpresaFichero2010& E, TRegistro& R) {
   const int ano = R.Ejercicio;
   R.RutaInternet = E.RutaFicherosAEAT;
-  R.Administracion = E.CodigoAdministracion;
+  if constexpr (kConFirma<TRegistro>) R.Administracion = E.CodigoAdministracion;
   R.FechaDesde = FechaCasilla2010(C.Texto(QStringLiteral("C1001")));
   R.FechaHasta = FechaCasilla2010(C.Texto(QStringLiteral("C1002")));
   R.TipoEjercicio = static_cast<int>(TextoAEntero(C.Texto(QStringLiteral("C1003"))));
@@ -298,8 +341,10 @@ void rellenarCasillas(const TCasillasImpuesto& C, const TEmpresaFichero2010& E, 
   R.Secretario = C.Texto(QStringLiteral("C1006"));
   R.NIFSecretario = C.Texto(QStringLiteral("C1007"));
   R.IRNR = entero(C, QStringLiteral("C1008"));
-  R.LocalidadRepres = C.Texto(QStringLiteral("C1009"));
-  R.FechaRepresentante = E.FechaFirma;
+  if constexpr (kConFirma<TRegistro>) {
+    R.LocalidadRepres = C.Texto(QStringLiteral("C1009"));
+    R.FechaRepresentante = E.FechaFirma;
+  }
   for (int i = 1; i <= 3 && i <= R.NombreRepres.Ultimo(); ++i) {
     R.NombreRepres[i] = E.NombreRepresentante[i - 1];
     R.NIFRepres[i] = E.NIFRepresentante[i - 1];
@@ -334,6 +379,11 @@ void rellenarCasillas(const TCasillasImpuesto& C, const TEmpresaFichero2010& E, 
   R.HayPagina17 = hayImporte(R.ImportesPagina17);
   llenar(C, ano, QStringLiteral("ImportesPagina18"), R.ImportesPagina18);
   R.HayPagina18 = hayImporte(R.ImportesPagina18);
+  if constexpr (!kConFirma<TRegistro>) {
+    R.Texto18_1 = C.Texto(QStringLiteral("C1601"));
+    R.Texto18_2 = C.Texto(QStringLiteral("C1602"));
+    R.HayPagina18 = R.HayPagina18 || !R.Texto18_1.isEmpty() || !R.Texto18_2.isEmpty();
+  }
 
   R.EstableciPagina19 = static_cast<int>(C.Importe(QStringLiteral("C1400")));
   llenar(C, ano, QStringLiteral("ImportesPagina19"), R.ImportesPagina19);
@@ -366,8 +416,10 @@ void rellenarCasillas(const TCasillasImpuesto& C, const TEmpresaFichero2010& E, 
   if (!C.Texto(QStringLiteral("Banco2")).isEmpty()) R.BancoIngreso = IBANaCCC(E.CCC, false);
   R.LetrasPaginaDID[3] = muestraX(C, QStringLiteral("C1353")) ? QStringLiteral("1") : QStringLiteral("0");
 
-  R.Localidad = C.Texto(QStringLiteral("C1009"));
-  R.Fecha = E.FechaFirma;
+  if constexpr (kConFirma<TRegistro>) {
+    R.Localidad = C.Texto(QStringLiteral("C1009"));
+    R.Fecha = E.FechaFirma;
+  }
 }
 
 }  // namespace
@@ -379,6 +431,11 @@ void RellenarCasillasFichero2010(const TCasillasImpuesto& C, const TEmpresaFiche
 
 void RellenarCasillasFichero2009(const TCasillasImpuesto& C, const TEmpresaFichero2010& E,
                                  RegistroModelo200_2009& R) {
+  rellenarCasillas(C, E, R);
+}
+
+void RellenarCasillasFichero2011(const TCasillasImpuesto& C, const TEmpresaFichero2010& E,
+                                 RegistroModelo200_2011& R) {
   rellenarCasillas(C, E, R);
 }
 
@@ -415,6 +472,10 @@ QString FicheroGenerado2010(const RegistroModelo200_2010& Registro) {
 
 QString FicheroGenerado2009(const RegistroModelo200_2009& Registro) {
   return enCarpeta(Registro.RutaInternet, NombreFicheroModelo200_2009(Registro));
+}
+
+QString FicheroGenerado2011(const RegistroModelo200_2011& Registro) {
+  return enCarpeta(Registro.RutaInternet, NombreFicheroModelo200_2011(Registro));
 }
 
 namespace {
@@ -569,6 +630,11 @@ void LeerTablasFichero2010(const TCasillasImpuesto& C, const TEstadoImpuesto200&
 }
 
 void LeerTablasFichero2009(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, RegistroModelo200_2009& R,
+                           QStringList& Rechazos) {
+  leerTablas(C, E, R, Rechazos);
+}
+
+void LeerTablasFichero2011(const TCasillasImpuesto& C, const TEstadoImpuesto200& E, RegistroModelo200_2011& R,
                            QStringList& Rechazos) {
   leerTablas(C, E, R, Rechazos);
 }

@@ -9,7 +9,10 @@
 // or empty (a text), as the box store gives it. The 2009 record is the
 // same fill on its own arrays (CasillasPagina2009), every mark following
 // its box, the profit and loss kind from C0054/C0055 and the joint-venture
-// partners' province as a number.
+// partners' province as a number. The 2011 record is the 2010 fill without
+// the tax office, the place and date of signature, with the 2011 arrays of
+// pages 12, 13, 16, 17 and 18 (CasillasPagina2011) and page 18's two texts
+// (C1601, C1602), which alone also make the page present.
 
 #include <QList>
 #include <QString>
@@ -48,6 +51,7 @@ TEmpresaFichero2010 EmpresaFichero2010(const TEstadoImpuesto200& Estado);
 // element left 0.
 QStringList CasillasPagina2010(const QString& Array);
 QStringList CasillasPagina2009(const QString& Array);
+QStringList CasillasPagina2011(const QString& Array);
 
 // Fills every field the boxes and the company give (all but the tables of
 // pages 2, 19, 20 and 22 and their sheet counts) into a record cleared for
@@ -56,6 +60,8 @@ void RellenarCasillasFichero2010(const TCasillasImpuesto& Casillas, const TEmpre
                                  RegistroModelo200_2010& Registro);
 void RellenarCasillasFichero2009(const TCasillasImpuesto& Casillas, const TEmpresaFichero2010& Empresa,
                                  RegistroModelo200_2009& Registro);
+void RellenarCasillasFichero2011(const TCasillasImpuesto& Casillas, const TEmpresaFichero2010& Empresa,
+                                 RegistroModelo200_2011& Registro);
 
 // A date shown as dd/mm/yyyy as yyyymmdd; 0 for any other text.
 int FechaCasilla2010(const QString& Texto);
@@ -80,6 +86,8 @@ QString RechazoFilas2010(const QString& Lista, int Filas);
 // filled to 9) and ".200".
 QString FicheroGenerado2010(const RegistroModelo200_2010& Registro);
 QString FicheroGenerado2009(const RegistroModelo200_2009& Registro);
+// 2011: the same 8 characters and "_2011.200".
+QString FicheroGenerado2011(const RegistroModelo200_2011& Registro);
 
 // The tables of pages 2, 19, 20 and 22 read from the company's files (the
 // administrators in office on 25 July of the next year, the holdings and
@@ -91,3 +99,5 @@ void LeerTablasFichero2010(const TCasillasImpuesto& Casillas, const TEstadoImpue
                            RegistroModelo200_2010& Registro, QStringList& Rechazos);
 void LeerTablasFichero2009(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
                            RegistroModelo200_2009& Registro, QStringList& Rechazos);
+void LeerTablasFichero2011(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                           RegistroModelo200_2011& Registro, QStringList& Rechazos);

@@ -13,6 +13,7 @@
 #include "corptax/data/Traspasos2010.h"
 #include "corptax/data/DobleImposicion200.h"
 #include "corptax/data/EstadoImpuesto200.h"
+#include "corptax/data/ManejadoresImpuesto200.h"
 #include "corptax/data/PasosImpuesto200.h"
 
 namespace {
@@ -138,8 +139,23 @@ const QList<TManejador2010>& ManejadoresEntrada2010() {
   return m;
 }
 
-bool EjecutarEntrada2010(TContextoImpuesto200& c, const QString& Manejador) {
-  return EjecutarManejadorLista200(c, ManejadoresEntrada2010(), Manejador);
+bool EjecutarEntrada2010(TContextoImpuesto200& c, const QString& Manejador, int Fila) {
+  const bool aplicado = Manejador == QLatin1String("SalidaAplicadoBasesNegativas");
+  if (!aplicado && (Manejador != QLatin1String("SalidaBasesNegativas") || Fila <= 1))
+    return EjecutarManejadorLista200(c, ManejadoresEntrada2010(), Manejador);
+  // The typed negative bases: an applied amount checked against what is
+  // left and its opening, the rows below it distributed again; an opening
+  // redistributes from its own row. Then the steps of the openings' list.
+  if (Fila < 1 || Fila > 16) return false;
+  if (aplicado) ComprobarAplicado200(c, Manejador, Fila);
+  const int desde = aplicado ? Fila + 1 : Fila;
+  QList<TPasoLectura200> pasos = {
+      {"CalcularBasesNegativas", [desde](TContextoImpuesto200& x) { CompensarBasesNegativas(x, desde); }}};
+  for (const TManejador2010& m : ManejadoresEntrada2010())
+    if (QLatin1String(m.Nombre) == QLatin1String("SalidaBasesNegativas")) pasos += m.Pasos.mid(1);
+  EjecutarPasosLectura200(c, pasos, true);
+  c.Estado.ModeloModificado = true;
+  return true;
 }
 
 bool EjecutarManejadorLista200(TContextoImpuesto200& c, const QList<TManejador2010>& Lista, const QString& Manejador) {

@@ -25,8 +25,8 @@ struct TPasoLectura200 {
   bool Previo = false;
 };
 
-// The 2010 calculation after the identification and FicheroSocA, in its
-// order: statements, result, corrections, base, settlement data, negative
+// The 2010 calculation after the identification and FicheroSocA (the 2011
+// return's too, with the rows its year chooses), in its order: statements, result, corrections, base, settlement data, negative
 // bases, taxable base, page 18, cooperatives, joint venture, the box
 // rules, the complementary return's C0619 and the result of the return.
 const QList<TPasoLectura200>& PasosLectura2010();
@@ -37,8 +37,15 @@ struct TManejador2010 {
 };
 const QList<TManejador2010>& ManejadoresEntrada2010();
 // Runs the handler's steps and marks the return changed; false for a name
-// the table does not hold.
-bool EjecutarEntrada2010(TContextoImpuesto200& Contexto, const QString& Manejador);
+// the table does not hold. The 2011 form's negative bases are typed boxes
+// with their row (1 to 16) as Fila: "SalidaBasesNegativas" distributes
+// from that row (the rows above keep what they apply), and
+// "SalidaAplicadoBasesNegativas" cuts the amount typed to what is left of
+// B0550 after the rows above ("No se puede aplicar un importe superior al
+// límite") or to its opening ("No se puede aplicar un importe superior al
+// pendiente"), distributes from the next row and runs the rest of the
+// openings' list.
+bool EjecutarEntrada2010(TContextoImpuesto200& Contexto, const QString& Manejador, int Fila = 1);
 // The same over a year's list of handlers.
 bool EjecutarManejadorLista200(TContextoImpuesto200& Contexto, const QList<TManejador2010>& Lista,
                                const QString& Manejador);

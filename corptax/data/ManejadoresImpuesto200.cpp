@@ -216,6 +216,8 @@ double LimiteAplicado200(const TContextoImpuesto200& c, const QString& m) {
   if (Es(m, "SalidaAplicadoBasesNegativas")) {
     double l = V(k, "B0550");
     if (l < 0) return 0;
+    // The 16-row table of the years up to 2011 takes the whole base.
+    if (k.Diseno().Reglas.BasesNegativas16) return l;
     const QVariant banda = LeerCampoAnexo200(456, periodo, N("VOLOPE"));
     if (banda.isValid() && banda.toInt() == 3) l = R(l * 50 / 100);
     if (banda.isValid() && banda.toInt() == 4) l = R(l * 25 / 100);
@@ -252,7 +254,8 @@ void ComprobarAplicado200(TContextoImpuesto200& c, const QString& m, int Fila) {
   // The year's form may have fewer rows than the table.
   const TReglasAno200& reglas = c.Casillas.Diseno().Reglas;
   qsizetype ultima = filas->size();
-  if (Es(m, "SalidaAplicadoBasesNegativas")) ultima = std::min<qsizetype>(ultima, reglas.FilasBasesNegativas);
+  if (Es(m, "SalidaAplicadoBasesNegativas"))
+    ultima = std::min<qsizetype>(ultima, reglas.BasesNegativas16 ? 16 : reglas.FilasBasesNegativas);
   if (Es(m, "SalidaAplicado42LIS")) ultima = std::min<qsizetype>(ultima, reglas.FilasReinversion);
   if (Fila < 1 || Fila > ultima) return;
   TCasillasImpuesto& k = c.Casillas;

@@ -3,7 +3,12 @@
 // return (FicheroSocA, period PeriodoAnterior) into the openings of its
 // tables: each a list of pairs (this return's opening, the previous
 // return's box), a box not stored or stored as 0 leaving the opening as it
-// is, and the rule's extra step. Run only by a full calculation.
+// is, and the rule's extra step. Run only by a full calculation. The 2011
+// return's pairs are chosen by its year: the international double
+// taxation, the cooperatives' negative quotas (each row from the next row
+// of the 2010 return, a negative 2010 B0560 added to row 15), a tenth
+// reinvestment pair, a fourteenth activities pair with the sum of 32
+// boxes into C0960; no negative bases carried for a cooperative.
 
 struct TContextoImpuesto200;
 

@@ -53,12 +53,12 @@ QString NombreMesDiario(int Mes) {
   }
 }
 
-QList<TFilaDiarioResumido> FilasDiarioResumido(const QList<TLineaDiarioResumido>& Lineas, int Nivel,
+QList<TFilaDiarioLibros> FilasDiarioResumido(const QList<TLineaDiarioResumido>& Lineas, int Nivel,
                                                 const std::function<QString(const QString& Codigo)>& Nombre) {
   // Keyed as the table's key orders its rows: year, month, side, code.
-  QMap<std::tuple<int, int, QString, QString>, TFilaDiarioResumido> filas;
+  QMap<std::tuple<int, int, QString, QString>, TFilaDiarioLibros> filas;
   QMap<QString, QString> nombres;
-  const auto fila = [&](const TLineaDiarioResumido& l, const QString& Lado) -> TFilaDiarioResumido& {
+  const auto fila = [&](const TLineaDiarioResumido& l, const QString& Lado) -> TFilaDiarioLibros& {
     const int ano = l.Fecha / 10000;
     const int mes = MesDiarioResumido(l.Fecha, l.Tipo);
     const QString codigo = CodigoNivelDiario(l.Cuenta, Nivel);
@@ -66,17 +66,17 @@ QList<TFilaDiarioResumido> FilasDiarioResumido(const QList<TLineaDiarioResumido>
     auto it = filas.find(clave);
     if (it == filas.end()) {
       if (!nombres.contains(codigo)) nombres.insert(codigo, Nombre ? Nombre(codigo) : QString());
-      it = filas.insert(clave, TFilaDiarioResumido{ano, mes, Lado, codigo, NombreMesDiario(mes), nombres.value(codigo), 0, 0});
+      it = filas.insert(clave, TFilaDiarioLibros{ano, mes, Lado, codigo, NombreMesDiario(mes), nombres.value(codigo), 0, 0});
     }
     return it.value();
   };
   for (const TLineaDiarioResumido& l : Lineas) {
     if (std::llround(l.Debe * 100.0) != 0) {
-      TFilaDiarioResumido& f = fila(l, QStringLiteral("D"));
+      TFilaDiarioLibros& f = fila(l, QStringLiteral("D"));
       f.Debe = RedondearImporte(f.Debe + l.Debe);
     }
     if (std::llround(l.Haber * 100.0) != 0) {
-      TFilaDiarioResumido& f = fila(l, QStringLiteral("H"));
+      TFilaDiarioLibros& f = fila(l, QStringLiteral("H"));
       f.Haber = RedondearImporte(f.Haber + l.Haber);
     }
   }

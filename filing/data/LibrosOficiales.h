@@ -23,7 +23,7 @@ struct TLineaDiarioResumido {
   double Haber = 0;
 };
 // A row of the summarised journal (the working table 48).
-struct TFilaDiarioResumido {
+struct TFilaDiarioLibros {
   int Ano = 0;
   // 1 to 12, or 0 the opening, 13 the profit and loss, 14 the closing.
   int Mes = 0;
@@ -47,7 +47,7 @@ QString NombreMesDiario(int Mes);
 // The rows of the lines, in the order "ANO,MES,DEBHAB,CTA": a debit adds
 // to its "D" row and a credit to its "H" row, each sum rounded; Nombre
 // gives a code's name in the year's chart (empty when it has none).
-QList<TFilaDiarioResumido> FilasDiarioResumido(const QList<TLineaDiarioResumido>& Lineas, int Nivel,
+QList<TFilaDiarioLibros> FilasDiarioResumido(const QList<TLineaDiarioResumido>& Lineas, int Nivel,
                                                 const std::function<QString(const QString& Codigo)>& Nombre);
 // The year's lines of the official books (EJE the period, no DOB mark) in
 // one query ordered "EJE,FEC".

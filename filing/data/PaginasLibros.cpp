@@ -270,7 +270,14 @@ bool EjecutarPasoLibros(const QString& Paso, TPaginasLibros& L) {
   ElegirFamiliaFondoRave(i.Familia);
   QStringList paginas;
   for (int n = 1; n <= i.Imagenes.size(); ++n) {
-    PrepararPaginaCuentas(e, i.Informe, n, i.Imagenes[n - 1], false, !i.General);
+    if (i.General) {
+      // Covers and summaries keep their own texts: only the fields named
+      // below change.
+      SeleccionarInformeRave(QLatin1Char(',') + i.Informe, QStringLiteral("Pagina") + QString::number(n));
+      CargarGraficoRave(QStringLiteral("Fondo"), QString(), false);
+    } else {
+      PrepararPaginaCuentas(e, i.Informe, n, i.Imagenes[n - 1], false, true);
+    }
     paginas << QStringLiteral("Pagina") + QString::number(n);
   }
   if (i.Repartir) {

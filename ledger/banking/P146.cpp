@@ -309,6 +309,8 @@ void TF146::CargarRecibosPendientes() {
     EscribirTrabajoRemesa(numero, LeerRecibosPendientes(b));
   }
   Recalcular();
+  // A search that finds no pending payment says so.
+  if (!hayRecibos) MensajeAviso(QStringLiteral("No hay datos que mostrar"));
 }
 
 void TF146::Recalcular() {

@@ -124,7 +124,8 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
                             existencias ? QStringLiteral("Saldo Final") : QStringLiteral("Haber"), 250, 188, true);
   Tabla1 = new TTabla(this, this, {.Name = QStringLiteral("Tabla1"), .Left = 10, .Top = 220, .Width = 670, .Lineas = 12});
   Tabla1->setColumns({{QStringLiteral("CTA"), QStringLiteral("Subcuenta"), 100, Qt::AlignLeft},
-                      {QStringLiteral("NOMCTA"), QString(), 300, Qt::AlignLeft},
+                      // The name's column has no title.
+                      {QStringLiteral("NOMCTA"), QStringLiteral(" "), 300, Qt::AlignLeft},
                       {QStringLiteral("SALDEU"), existencias ? QStringLiteral("Saldo inicial") : QStringLiteral("Debe"),
                        110, Qt::AlignRight},
                       {QStringLiteral("SALACR"), existencias ? QStringLiteral("Saldo final") : QStringLiteral("Haber"),
@@ -240,6 +241,7 @@ TDatosCierre TPantallaCierre::DatosCierre() const {
 void TPantallaCierre::VaciarLineas() {
   if (FicheroTemporal) FicheroTemporal->EmptyDataSet();
   Barra2->Inicializar(false, false);
+  Tabla1->Refrescar();
 }
 
 TAsientoCierre TPantallaCierre::Lineas() const {
@@ -270,6 +272,8 @@ void TPantallaCierre::MostrarAsiento(const TAsientoCierre& Asiento) {
     InsertarRegistroConsulta(FicheroTemporal, QString::number(++n) + kY + l.Cuenta + kY + l.Nombre + kY +
                                                   FormatearNumero(99, QString(), false, 0, l.Debe) + kY +
                                                   FormatearNumero(99, QString(), false, 0, l.Haber));
+  // The grid shows the lines to review before they are posted.
+  Tabla1->Refrescar();
   ActualizarTotales();
 }
 

@@ -107,7 +107,7 @@ struct TMiembroEstado {
   // 1 to LineasLado (others ignored by the check and the sums); 0 reads
   // them all.
   int Lados = 0;
-  int LineasLado = 99;
+  int LineasLado = 100;
   TAperturaEstado Apertura2008 = TAperturaEstado::AsientoApertura;
   // The statement shows every line on one panel (no notebook).
   bool PaginaUnica = false;

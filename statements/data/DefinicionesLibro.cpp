@@ -97,7 +97,8 @@ TMarcasLista MarcasFamilia(TFamiliaLibro Familia) {
 }
 
 TLadoLineaLibro LadoLineaLibro(int Numero) {
-  const int lado = Numero / 100 + 1;
+  if (Numero <= 0) return {1, Numero};
+  const int lado = (Numero - 1) / 100 + 1;
   return {lado, Numero - 100 * (lado - 1)};
 }
 

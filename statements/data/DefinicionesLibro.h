@@ -44,8 +44,9 @@ enum class TFamiliaLibro { Balance, PerdidasGanancias, IngresosGastos, Patrimoni
 TFamiliaLibro FamiliaLibro(int Tipo);
 TMarcasLista MarcasFamilia(TFamiliaLibro Familia);
 
-// Side and line of a NUM of the side-and-line scheme: side NUM div 100 +
-// 1, line NUM - 100 x (side - 1).
+// Side and line of a NUM of the side-and-line scheme, NUM = 100 x (side -
+// 1) + line with lines 1 to 100: NUM 100 is line 100 of side 1 and 101
+// line 1 of side 2. A NUM of 0 or below is line NUM (none) of side 1.
 struct TLadoLineaLibro {
   int Lado = 0;
   int Linea = 0;

@@ -571,19 +571,49 @@ QString MensajeCuentaNoAsignada(const QString& Cuenta, const QString& Periodo) {
          QStringLiteral(" no está asignada a ningún apartado del Libro Oficial");
 }
 
-QString CuentaSinAsignarListado(const TDefinicionListado& d, const QStringList& Cuentas, int DigitosPlan) {
+namespace {
+
+QString PrimeraSinCubrir(const TDefinicionListado& d, const QSet<int>* Colocadas, const QStringList& Cuentas,
+                         int DigitosPlan) {
   for (const QString& c : Cuentas) {
     const QString n = CuentaNormalizada(c, DigitosPlan);
     bool cubierta = false;
-    for (int i = 1; i < d.size() && !cubierta; ++i)
+    for (int i = 1; i < d.size() && !cubierta; ++i) {
+      if (Colocadas && !Colocadas->contains(i)) continue;
       for (const TPrefijoListado& p : d.at(i))
         if (!p.Cuenta.isEmpty() && CoincidePrefijoListado(n, p.Cuenta)) {
           cubierta = true;
           break;
         }
+    }
     if (!cubierta) return n;
   }
   return QString();
+}
+
+}  // namespace
+
+QString CuentaSinAsignarListado(const TDefinicionListado& d, const QStringList& Cuentas, int DigitosPlan) {
+  return PrimeraSinCubrir(d, nullptr, Cuentas, DigitosPlan);
+}
+
+QSet<int> LineasColocadasListado(const TMiembroListado& Miembro) {
+  QSet<int> totales, r;
+  for (const TTotalListado& t : Miembro.Totales) totales.insert(t.Numero);
+  for (const TLineaListado& l : Miembro.Impresas)
+    if (l.Total && !l.DetalleEnTotal) totales.insert(l.Numero);
+  for (const TLineaListado& l : Miembro.Impresas)
+    if (!totales.contains(l.Numero) || l.DetalleEnTotal) r.insert(l.Numero);
+  for (const TTotalListado& t : Miembro.Totales)
+    for (int c : t.Componentes)
+      if (!totales.contains(c)) r.insert(c);
+  return r;
+}
+
+QString CuentaSinAsignarListado(const TMiembroListado& Miembro, const TDefinicionListado& d,
+                                const QStringList& Cuentas, int DigitosPlan) {
+  const QSet<int> colocadas = LineasColocadasListado(Miembro);
+  return PrimeraSinCubrir(d, &colocadas, Cuentas, DigitosPlan);
 }
 
 // ---- Reads ----
@@ -639,7 +669,7 @@ bool TLectorListado::ComprobarCuentasAsignadas(const TMiembroListado& Miembro, c
                                          2, CondicionListado(Miembro, s, TLecturaListado::Comprobacion, false)));
   if (q)
     for (q->First(); !q->Eof(); q->Next()) cuentas << q->FieldByName(QStringLiteral("CTA"))->AsString().trimmed();
-  Slot.CuentaError = CuentaSinAsignarListado(Definicion, cuentas, s.DigitosPlan);
+  Slot.CuentaError = CuentaSinAsignarListado(Miembro, Definicion, cuentas, s.DigitosPlan);
   Slot.ChequeoCuentasCorrecto = Slot.CuentaError.isEmpty();
   return Slot.ChequeoCuentasCorrecto;
 }

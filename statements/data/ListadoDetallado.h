@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -361,6 +362,17 @@ QString MensajeCuentaNoAsignada(const QString& Cuenta, const QString& Periodo);
 // The first normalised account no non-empty prefix of any line covers;
 // empty when all are covered.
 QString CuentaSinAsignarListado(const TDefinicionListado& Definicion, const QStringList& Cuentas, int DigitosPlan);
+// The lines whose amount reaches the listing: every printed line that is
+// not a total (or a total printed with its own accounts as detail) and
+// every line a total adds. A line that prints nowhere and enters no total,
+// or a total whose formula replaces what its own accounts sum, shows its
+// accounts' amounts nowhere.
+QSet<int> LineasColocadasListado(const TMiembroListado& Miembro);
+// The check of a member: as above over the lines placed in the listing
+// only, so that an account written only on a line whose amount would be
+// shown nowhere is reported instead of passing the check and vanishing.
+QString CuentaSinAsignarListado(const TMiembroListado& Miembro, const TDefinicionListado& Definicion,
+                                const QStringList& Cuentas, int DigitosPlan);
 
 // ---- The reads over the company (and another company's database) ----
 

@@ -33,8 +33,10 @@ TMiembroListado1990 ConstruirPerdidas() {
   m.TextoProgreso = Txt("Calculando Pérdidas y Ganancias");
   m.Titulo = Txt("Pérdidas y Ganancias. Ejercicio ");
   m.TipoAsientoExcluido = 4;
-  m.PeriodoEnTotales = false;
-  m.PeriodoSiempreEnDetalle = true;
+  // A line's total and the detail under it read the same rows: the period
+  // code filters both when given, and neither when empty.
+  m.PeriodoEnTotales = true;
+  m.PeriodoSiempreEnDetalle = false;
   m.RedondearLineasDetalle = false;
   m.Resultados = true;
   m.Cabecera1 = Txt("A) GASTOS");

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
+#include <cmath>
 #include <memory>
 
 #include "support/EmpresaPrueba.h"
 #include "support/TablasCatalogo.h"
+#include "accounting/CuentasIVA.h"
 #include "accounting/EmpresaNueva.h"
+#include "accounting/Facturas.h"
+#include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
 #include "platform/db/ConexionBD.h"
@@ -18,6 +23,7 @@
 #include "platform/rtl/Reloj.h"
 #include "support/AplicacionPrueba.h"
 #include "support/BaseDatosPrueba.h"
+#include "support/FacturasPrueba.h"
 #include "support/RaizTemporal.h"
 
 namespace {
@@ -25,7 +31,9 @@ namespace {
 using namespace empresa_prueba;
 
 // File 6 too: the ledger's transaction is held on the connection of the entries.
-const QList<int> kFicheros = {4, 6, 9, 12, 19, 20, 67, 401, 411, 412, 413, 415, 428, 449};
+// The ledger files an invoice posts to, so that a new company posts one.
+const QList<int> kFicheros = {4,  5,  6,  7,  9,  12, 19,  20,  25,  27,  59,  67,  76,
+                              78, 80, 94, 401, 411, 412, 413, 415, 428, 449, 451};
 
 // Lists compared as one text, so that a failure shows them readably.
 #define EXPECT_LISTA(a, b) EXPECT_EQ(QStringList(a).join(" ; ").toStdString(), QStringList(b).join(" ; ").toStdString())
@@ -274,6 +282,74 @@ TEST_P(EmpresaNueva, CuentasPropiasDeCadaPlanInstalado) {
     EXPECT_EQ(Donde(415, "COD", "COD='20700000'").isEmpty(), c.plan != 3);
     EXPECT_TRUE(Donde(415, "COD", "CTA=2804").isEmpty());
   }
+}
+
+// A company created with each plan and its shipped defaults posts an
+// issued invoice at every shipped VAT rate with its surcharge and a
+// professional's received invoice with its withholding: every subaccount
+// posted to has a chart record with a name, and every entry balances.
+TEST_P(EmpresaNueva, CadaPlanContabilizaFacturasATodosLosTiposInstalados) {
+  for (const int plan : {1, 2}) {
+    SCOPED_TRACE(plan);
+    for (int f : {6, 7, 27, 59, 411, 412, 413, 415, 449})
+      bd->Conexion()->Ejecutar(QStringLiteral("DELETE FROM %1").arg(Tabla(f)));
+    CrearPlanContable(plan, 9, 0, true);
+    InicializarDatosEmpresa(true, false, 9, 0);
+    const QList<QVariantList> retenciones = Donde(12, "RETEMI,RETREC", "COD=1");
+    ASSERT_EQ(retenciones.size(), 1);
+    ParametrosConActual().Reiniciar();
+    ParametrosConActual().CuentaRetenProfesionalesEmi = retenciones[0][0].toString().trimmed();
+    ParametrosConActual().CuentaRetenProfesionalesRec = retenciones[0][1].toString().trimmed();
+    CargarCuentasIVA(true);
+    int n = 0;
+    for (const auto& [iva, recargo] : {std::pair{21.0, 5.2}, std::pair{10.0, 1.4}, std::pair{4.0, 0.5}}) {
+      ++n;
+      RegistroFactura f = NuevaFactura(tfEmitida, gfInterior, QStringLiteral("A"), 20250310 + n,
+                                       QStringLiteral("E-%1").arg(n), QStringLiteral("430000001"),
+                                       QStringLiteral("Cliente uno"));
+      f.SubcuentaGI[1] = QStringLiteral("700000000");
+      f.ImporteGI[1] = 100;
+      f.BaseIVA[1] = 100;
+      f.PorcentajeIVA[1] = iva;
+      f.CuotaIVA[1] = iva;
+      f.BaseRecargo[1] = 100;
+      f.PorcentajeRecargo[1] = recargo;
+      f.CuotaRecargo[1] = recargo;
+      f.Total = 100 + iva + recargo;
+      ASSERT_EQ(ContabilizarFactura(true, f), 0) << f.TextoIncidencias.toStdString();
+    }
+    RegistroFactura r = NuevaFactura(tfRecibida, gfInterior, QStringLiteral("A"), 20250320, QStringLiteral("P-1"),
+                                     QStringLiteral("410000001"), QStringLiteral("Profesional uno"));
+    r.SubcuentaGI[1] = QStringLiteral("623000000");
+    r.ImporteGI[1] = 1000;
+    r.BaseIVA[1] = 1000;
+    r.PorcentajeIVA[1] = 21;
+    r.CuotaIVA[1] = 210;
+    r.TipoRetencion = trProfesionales;
+    r.BaseRetencion = 1000;
+    r.PorcentajeRetencion = 15;
+    r.CuotaRetencion = 150;
+    r.Total = 1060;
+    ASSERT_EQ(ContabilizarFactura(true, r), 0) << r.TextoIncidencias.toStdString();
+
+    QStringList sinNombre;
+    QMap<QString, qint64> saldos;
+    for (const QVariantList& l : Filas(7, "CTA,DEB,HAB,EJE,SER,COD", "EJE,SER,COD,LIN")) {
+      const QString cta = l[0].toString().trimmed();
+      const QList<QVariantList> ficha = Donde(415, "NOM", QStringLiteral("COD='%1'").arg(cta));
+      if (ficha.isEmpty() || ficha[0][0].toString().trimmed().isEmpty()) sinNombre << cta;
+      saldos[l[3].toString().trimmed() + '/' + l[4].toString().trimmed() + '/' + l[5].toString()] +=
+          std::llround(l[1].toDouble() * 100.0) - std::llround(l[2].toDouble() * 100.0);
+    }
+    EXPECT_LISTA(sinNombre, QStringList{});
+    EXPECT_EQ(saldos.size(), 4);
+    for (auto it = saldos.cbegin(); it != saldos.cend(); ++it) EXPECT_EQ(it.value(), 0) << it.key().toStdString();
+    // The professional's invoice: expense, VAT, withholding and supplier.
+    EXPECT_LISTA(Textos(Donde(7, "CTA,DEB,HAB", "SER='A' AND COD=4 ORDER BY LIN")),
+                 (QStringList{"623000000|1000|0", "472000021|210|0", "475100000|0|150", "410000001|0|1060"}));
+  }
+  ParametrosConActual().Reiniciar();
+  VaciarCuentasIVA();
 }
 
 TEST_P(EmpresaNueva, SinAuxiliaresNiCuentaAuxiliar) {

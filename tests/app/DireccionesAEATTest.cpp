@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "https://servicios.prueba/es13/h/servurls.html?WEB=INTERNET&PRG=200&EJE=2009&URL=VPI&IDI=E&EXT=?fic=@"},
         TCasoUrl{200, 2010, false,
                  "https://s2010.prueba/es13/h/servurlp.html?WEB=INTERNET&PRG=200&EJE=2010&URL=VPI&IDI=E&EXT=?fic=@"},
-        TCasoUrl{200, 2011, false, "https://inicio.prueba"},
+        TCasoUrl{200, 2011, false,
+                 "https://servicios.prueba/es13/h/servurlp.html?WEB=INTERNET&PRG=200&EJE=2011&URL=VPI&IDI=E&EXT=?fic=@"},
+        TCasoUrl{200, 2012, false, "https://inicio.prueba"},
         TCasoUrl{390, 2015, true,
                  "https://servicios.prueba/es13/h/"
                  "servurlp.html?WEB=INTERNET&PRG=390&EJE=2015&VER=1.00&URL=IMP&IDI=E&EXT=?FIC=@"},

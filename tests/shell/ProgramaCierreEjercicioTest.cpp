@@ -6,6 +6,7 @@
 // closing lines. The period records keep their dates and locks, and each
 // screen is saved as a picture.
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "accounting/RegistrosContables.h"
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
+#include "controls/Tabla.h"
 #include "data/InsertarRegistros.h"
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
@@ -286,6 +288,50 @@ TEST_P(ProgramaCierreEjercicioTest, SinCuentaDeResultadoNoSePropone) {
   EXPECT_EQ(textos, (QStringList{"El Asiento de Pérdidas y Ganancias no está calculado|¿Desea realizar el cálculo?",
                                  "No se ha indicado la cuenta de Pérdidas y Ganancias en Parámetros|"}))
       << textos.join('\n').toStdString();
+}
+
+// The proposed lines are shown in the grid for review, the name's column
+// without a title; F1 pressed where the calculation left the focus posts
+// the entry.
+TEST_P(ProgramaCierreEjercicioTest, LasLineasPropuestasSeVenYF1Graba) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+  int lineas = -1, filas = -1;
+  QStringList cabecera, primera;
+  QString pyg, textos;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    principal.Cinta()->ClickenOpcion(29);
+    if (auto* f = qobject_cast<TF29*>(principal.Pantalla(29))) {
+      Mensajes().Responder(true);
+      f->Periodo->Foco();
+      Teclado::Teclear(QStringLiteral("EJ24"));
+      Teclado::Salir();
+      lineas = f->FicheroTemporal->RecordCount();
+      const QAbstractItemModel* m = f->Tabla1->model();
+      filas = m->rowCount();
+      for (int c = 0; c < m->columnCount(); ++c)
+        cabecera << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+      if (filas > 0)
+        for (int c = 0; c < m->columnCount(); ++c) primera << m->index(0, c).data().toString().trimmed();
+      Mensajes().Responder(false);  // not on to the closing
+      Teclado::Pulsar(Qt::Key_F1);
+      QCoreApplication::processEvents();
+      if (LocalizarRegistro(20, QStringLiteral("EJ24")))
+        pyg = Columna(20, "SERPER") + '/' + Columna(20, "DOCPER");
+      textos = Mensajes().Textos().join('\n');
+      if (principal.Pantalla(29)) f->close();
+    }
+    ParametrosActual().SerieAutomatica.clear();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_GT(lineas, 0);
+  EXPECT_EQ(filas, lineas);
+  EXPECT_EQ(cabecera, (QStringList{"Subcuenta", "", "Debe", "Haber"}));
+  ASSERT_EQ(primera.size(), 4);
+  EXPECT_FALSE(primera[0].isEmpty());
+  EXPECT_FALSE(primera[1].isEmpty());
+  EXPECT_EQ(pyg, QStringLiteral("AU/1")) << textos.toStdString();
 }
 
 // Through the menu on the local engine; what the screens ask of the engine

@@ -280,6 +280,46 @@ TEST_P(ProgramaRemesasPagosTest, LasComprobacionesLaSeleccionElOtroPuestoYElBorr
   EXPECT_EQ(ofrecida, 1);
 }
 
+// A search that finds no pending payment says so; the kind of document
+// selects by the due-date type of each payment.
+TEST_P(ProgramaRemesasPagosTest, UnaBusquedaSinRecibosLoDice) {
+  TEntornoPrograma entorno(GetParam(), 1280, 1024);
+  QStringList sinTipo, conTipo;
+  int encontrados = -1, conSuTipo = -1;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    Preparar();
+    InsertarRegistroConCampos(28, {QStringLiteral("TRF")}, {"NOM", "TIP"}, {QStringLiteral("Transferencia"), 3});
+    principal.Cinta()->ClickenOpcion(146);
+    auto* f = qobject_cast<TF146*>(principal.Pantalla(146));
+    if (!f) {
+      ADD_FAILURE() << "screen 146 did not open";
+      principal.close();
+      return;
+    }
+    // "Sin documento": the payment has no due-date type yet.
+    f->Documento->setValor(3);
+    Mensajes().Limpiar();
+    Tecla(f, Qt::Key_F5);
+    sinTipo = Mensajes().Textos();
+    encontrados = f->TotalRecibos->Ve();
+    InsertarRegistroConCampos(27, {QStringLiteral("2024"), QStringLiteral("A"), QStringLiteral("15"),
+                                   QStringLiteral("1")},
+                              {"TIPVEN"}, {QStringLiteral("TRF")});
+    Mensajes().Limpiar();
+    Tecla(f, Qt::Key_F5);
+    conTipo = Mensajes().Textos();
+    conSuTipo = f->TotalRecibos->Ve();
+    f->close();
+    QCoreApplication::processEvents();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(sinTipo, (QStringList{"No hay datos que mostrar|"}));
+  EXPECT_EQ(encontrados, 0);
+  EXPECT_EQ(conTipo, QStringList{});
+  EXPECT_EQ(conSuTipo, 1);
+}
+
 // Through the menu on the local engine; the routines the screen calls are
 // tested on both engines by the remittance engine's tests.
 INSTANTIATE_TEST_SUITE_P(Motores, ProgramaRemesasPagosTest, ::testing::Values(mbLocal), NombreMotor);

@@ -223,23 +223,35 @@ TEST_P(P103Balances, MensajesYRelecturaTrasConfigurar) {
     Mensajes().Limpiar();
   }
   EXPECT_TRUE(visor.isEmpty());
-  // The account on a side-1 line that is read but never printed (22..40
-  // of kind 14, 23..42 of kind 16) counts as assigned once the next
-  // activation after function 9 reads the definition again.
+  // An account on a side-1 line that is read but never printed (22..40
+  // of kind 14, 23..42 of kind 16) would show nowhere: it is still
+  // reported after function 9 and the next activation read the
+  // definition again; moved to a printed line, it is placed and listed.
+  const auto configurar = [this] {
+    p->Barra1Funcion(9);
+    EXPECT_TRUE(p->ActualizarCuentas);
+    QEvent activar(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(p.get(), &activar);
+    EXPECT_FALSE(p->ActualizarCuentas);
+    ASSERT_EQ(p->Slots.size(), 1);
+    p->TipoListado->setValor(1);
+    p->SinImportes->setText(QString());
+    p->Barra1Funcion(3);
+  };
   e->Insertar(9, {{"TIP", GetParam().tipo}, {"NUM", 35}, {"CTAS", "473"}, {"CONTRA", ""}});
-  p->Barra1Funcion(9);
-  EXPECT_TRUE(p->ActualizarCuentas);
+  configurar();
   EXPECT_FALSE(p->Slots[0].ChequeoCuentasCorrecto);
-  QEvent activar(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(p.get(), &activar);
-  EXPECT_FALSE(p->ActualizarCuentas);
-  ASSERT_EQ(p->Slots.size(), 1);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"La cuenta 47300000 del ejercicio 2015 no está asignada a ningún apartado del Libro "
+                        "Oficial|Puede configurar la cuenta en el botón F9"});
+  Mensajes().Limpiar();
+  e->Conexion()->Ejecutar(QStringLiteral("UPDATE \"EMP1009\" SET NUM=%1 WHERE TIP=%2 AND NUM=35")
+                              .arg(GetParam().lineaClientes + 1)
+                              .arg(GetParam().tipo));
+  configurar();
   EXPECT_TRUE(p->Slots[0].ChequeoCuentasCorrecto);
-  p->TipoListado->setValor(1);
-  p->SinImportes->setText(QString());
-  p->Barra1Funcion(3);
   EXPECT_EQ(Mensajes().Textos(), QStringList());
-  EXPECT_FALSE(Columna(1).join('|').contains("=1000"));
+  EXPECT_TRUE(Columna(1).join('|').contains("473=1000")) << Columna(1).join('|').toStdString();
 }
 
 // A second period adds its column: the earlier slot's amounts in IMP2.

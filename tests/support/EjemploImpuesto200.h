@@ -1,5 +1,5 @@
 #pragma once
-// The worked company of the corporate-tax returns of 2009 and 2010, shared
+// The worked company of the corporate-tax returns of 2009 to 2011, shared
 // by their engine and whole-program tests on every engine: an SME company
 // (accounts format 1) with characteristic 6, its bank account and the
 // payment mode 0; the periods Ano - 1 and Ano (the second naming the first
@@ -32,7 +32,7 @@ struct TFilaEjemploImpuesto200 {
   QVariantMap Fila() const;
 };
 
-// The records of the example of year Ano (2009 or 2010).
+// The records of the example of year Ano (2009, 2010 or 2011).
 QList<TFilaEjemploImpuesto200> FilasEjemploImpuesto200(int Ano);
 // The company's parameters of the example, over ParametrosActual.
 void ParametrosEjemploImpuesto200();

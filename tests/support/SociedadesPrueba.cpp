@@ -43,7 +43,7 @@ TSociedadesPrueba::TSociedadesPrueba(const TRaizTemporal& Raiz, TMotorBD Motor, 
                    const QStringList& reales) {
     conexion->Ejecutar(SentenciaCrearTabla(Motor, Tabla(f), Campos(clave + enteros, textos, reales), clave));
   };
-  crear(1, {"COD"}, {}, {"NOM", "NIF", "CARSOC", "CNAE"}, {});
+  crear(1, {"COD"}, {}, {"NOM", "NIF", "CARSOC", "CNAE", "VIA"}, {"CAP", "VALNOM"});
   crear(88, {"EMP", "NUM"}, {"FECADQ", "FECVEN", "FECPOD", "FECCES", "FECREP", "FECFIN"},
         {"NIF", "NOM", "PRO", "SOC", "ADM", "REP", "NOTA"}, {"PORPAR", "NOMI"});
   crear(5, {"COD", "LIN"}, {}, {}, {});

@@ -160,7 +160,7 @@ TEST(DiarioResumido, NivelesMesesYLados) {
                                               {20141231, 5, "57200001", 0, 3012.5}};
   const auto nombre = [](const QString& c) { return c == QLatin1String("5") ? QStringLiteral("Cuentas financieras") : QString(); };
   QStringList r;
-  for (const TFilaDiarioResumido& f : FilasDiarioResumido(lineas, 1, nombre))
+  for (const TFilaDiarioLibros& f : FilasDiarioResumido(lineas, 1, nombre))
     r << QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
              .arg(f.Ano)
              .arg(f.Mes)

@@ -14,6 +14,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "listings/data/DisenoListado.h"
+#include "platform/db/ConexionBD.h"
 #include "support/AplicacionInstalada.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
@@ -165,6 +166,34 @@ TEST_F(ListadoSumasSaldosImpreso, TrimestresComoPasoDeLosLibros) {
   EXPECT_TRUE(TextoPdf(l.LDocumentosC[1]).contains(Q("1.500,50")));
   EXPECT_FALSE(TextoPdf(l.LDocumentosC[0]).contains(Q("1.500,50")));
   EXPECT_EQ(l.PaginasSumasySaldos, 0);
+}
+
+// The listing reads the chart and the year's lines once each: the
+// statements of the company's engine are the same with many more
+// subaccounts and lines.
+TEST_F(ListadoSumasSaldosImpreso, SentenciasNoCrecenConCuentasNiLineas) {
+  TConexionBD* c = a->BasedeDatos->Conexion();
+  const auto sentencias = [&] {
+    const int antes = c->SentenciasEjecutadas;
+    EXPECT_FALSE(GenerarBalanceSumasySaldos(l, 0, 4));
+    return c->SentenciasEjecutadas - antes;
+  };
+  // A first run fills the look-up caches of the chart.
+  sentencias();
+  const int pocas = sentencias();
+  EXPECT_GT(pocas, 0);
+  for (int n = 10; n < 70; ++n) {
+    const QString cuenta = Q("430000") + QString::number(n);
+    TValores().Texto("NOM", Q("CLIENTE ") + cuenta).Texto("GRU", Q("4")).Texto("SUB", Q("43")).Texto("CTA", Q("430"))
+        .GrabarConClave(415, {cuenta});
+    for (int k = 0; k < 3; ++k)
+      TValoresAsiento()
+          .Entero("FEC", 20140601)
+          .Texto("CTA", cuenta)
+          .Importe("DEB", 10.0)
+          .GrabarConClave(7, {Q("2014"), Q("B"), QString::number(n), QString::number(k + 1)});
+  }
+  EXPECT_EQ(sentencias(), pocas);
 }
 
 TEST_F(ListadoSumasSaldosImpreso, CancelarNoEscribeNada) {

@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "accounting/CuentasIVA.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/RegistrosContables.h"
+#include "accounting/TiposIVA.h"
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "data/Tablas.h"
@@ -702,3 +704,54 @@ TEST_F(GrabacionFacturas, BorrarSeLlevaLosAdjuntosPorSuPrefijo) {
 }
 
 }  // namespace
+
+// ---- Typed by keyboard ----
+
+// A received invoice from a professional typed as a user does: the
+// supplier's withholding type gives its own rate (15 %), never the VAT
+// rate; a click into a field right after a Tab out of the rate keeps what
+// is typed there; and the entry posts the withholding on its own account.
+TEST_F(GrabacionFacturas, ProfesionalTecleadoConSuRetencionYSuClic) {
+  e->Insertar(428, {{"TIP", 1}, {"COD", 2}, {"NOM", "IVA General"}, {"DES1", 20120901}, {"HAS1", 0}, {"TIVA1", 21.0}});
+  e->Insertar(428, {{"TIP", 2}, {"COD", 1}, {"NOM", "Profesionales"}, {"DES1", 20150101}, {"HAS1", 0},
+                    {"TIVA1", 15.0}, {"TIPRET", 1}});
+  e->Insertar(415, {{"COD", "410000001"}, {"NOM", "PROFESIONAL"}, {"TIP", 2}, {"TIVA1", 2}, {"TRET", 1}});
+  e->Insertar(415, {{"COD", "475100001"}, {"NOM", "RETENCIONES"}});
+  RecargarTablasIVA();
+  ParametrosActual().CuentaRetenProfesionalesRec = QStringLiteral("475100001");
+  ParametrosConActual().CuentaRetenProfesionalesRec = QStringLiteral("475100001");
+  CargarCuentasIVA(true);
+  Abrir<TF08H>(QStringLiteral("TR"), 1);
+  Teclear(p->Subcuenta, QStringLiteral("410000001"));
+  EXPECT_EQ(p->Nombre->Text().trimmed(), QStringLiteral("PROFESIONAL"));
+  Teclear(p->NumeroFactura, QStringLiteral("P-7"));
+  Teclear(p->FechaFactura, QStringLiteral("09/03/2015"));
+  EXPECT_EQ(p->TipoRetencion->Ve(), 1);
+  EXPECT_EQ(p->PorcentajeRetencion->V(), 15.0);
+  // The base typed first, then out of the proposed rate with Tab.
+  Teclear(p->BaseIVA[0], QStringLiteral("1.000,00"));
+  p->PorcentajeIVA[0]->Foco();
+  EXPECT_EQ(p->PorcentajeIVA[0]->V(), 21.0);
+  Teclado::Salir();
+  // A click into the base right after it, and typing there.
+  QTest::mouseClick(p->BaseIVA[0]->Edicion, Qt::LeftButton);
+  p->BaseIVA[0]->Edicion->selectAll();
+  Teclado::Teclear(QStringLiteral("2.500,00"));
+  EXPECT_TRUE(p->BaseIVA[0]->Edicion->hasFocus());
+  EXPECT_EQ(p->BaseIVA[0]->Edicion->text(), QStringLiteral("2.500,00"));
+  EXPECT_EQ(p->SubcuentaDetalle->Text().trimmed(), QString());
+  p->BaseIVA[0]->Edicion->selectAll();
+  Teclado::Teclear(QStringLiteral("1.000,00"));
+  Teclado::Salir();
+  EXPECT_EQ(C(p->CuotaIVA[0]->V()), 21000);
+  EXPECT_EQ(C(p->BaseRetencion->V()), 100000);
+  EXPECT_EQ(C(p->CuotaRetencion->V()), 15000);
+  EXPECT_EQ(C(p->Total->V()), 106000);
+  Teclear(p->SubcuentaDetalle, QStringLiteral("623000001"));
+  Teclear(p->ImporteDetalle, QStringLiteral("1.000,00"));
+  p->Tercero->setText(QStringLiteral("T1"));
+  Mensajes().Limpiar();
+  ASSERT_TRUE(Grabar()) << Vistos();
+  EXPECT_EQ(Filas(7, QStringLiteral("LIN"), {"CTA", "DEB", "HAB"}),
+            T(QStringList{"623000001 100000 0", "472000021 21000 0", "475100001 0 15000", "410000001 0 106000"}));
+}

@@ -190,11 +190,13 @@ TEST_P(Balance1990, ComprobacionFueraDeLosGrupos6Y7) {
 // sum nothing; an empty item is skipped by the check.
 TEST_P(Balance1990, LineasFueraDeLosLadosNoCuentan) {
   Asiento("2003", "A", 1, 20030310, {{"4300000", 10, 0}, {"1000000", 0, 10}});
-  Definir({{101, "100"}, {401, "430"}, {200, "430"}, {0, "430"}, {209, ",431"}});
+  // NUM 400 is line 100 of side 4; 401 would be a fifth side.
+  Definir({{101, "100"}, {401, "430"}, {0, "430"}, {209, ",431"}, {400, "99"}});
   TCalculoEstado calculo(MiembroBalanceOficial1990());
   calculo.LeerDefinicionLibro();
   EXPECT_FALSE(calculo.Definicion().Lineas().contains(401));
-  EXPECT_FALSE(calculo.Definicion().Lineas().contains(200));
+  EXPECT_FALSE(calculo.Definicion().Lineas().contains(0));
+  EXPECT_TRUE(calculo.Definicion().Lineas().contains(400));
   EXPECT_FALSE(calculo.ComprobarCuentasAsignadas(Seleccion()));
   EXPECT_EQ(Mensajes().Textos(),
             QStringList{"La cuenta 4300000 no está asignada a ningún apartado del Libro Oficial|"});

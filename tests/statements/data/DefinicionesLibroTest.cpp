@@ -57,6 +57,11 @@ TEST(LadoLineaLibro, LadoYLinea) {
   EXPECT_EQ(LadoLineaLibro(30).Lado, 1);
   EXPECT_EQ(LadoLineaLibro(30).Linea, 30);
   EXPECT_EQ(LadoLineaLibro(399).Lado, 4);
+  // Line 100 of each side, and line 1 after it.
+  for (const auto& [num, lado, linea] : {std::tuple{100, 1, 100}, {101, 2, 1}, {200, 2, 100}, {201, 3, 1},
+                                        {400, 4, 100}, {99, 1, 99}})
+    EXPECT_TRUE(LadoLineaLibro(num).Lado == lado && LadoLineaLibro(num).Linea == linea) << num;
+  EXPECT_EQ(LadoLineaLibro(0).Linea, 0);
   EXPECT_TRUE(LineaDesglose(14, 30));
   EXPECT_TRUE(LineaDesglose(16, 39));
   EXPECT_FALSE(LineaDesglose(14, 130));

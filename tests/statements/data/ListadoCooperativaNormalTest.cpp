@@ -162,7 +162,10 @@ TEST_P(ListadoCooperativaBD, ComprobacionYLineasNoListadas) {
   TLectorListado lector(*a, R);
   TSlotListado slot = Slots().first();
   const TDefinicionListado d = TLectorListado::LeerDefinicion(M());
-  EXPECT_TRUE(lector.ComprobarCuentasAsignadas(M(), d, slot, Anual(1)));
+  // Line 180 is listed nowhere: its account would vanish, so the check
+  // reports it.
+  EXPECT_FALSE(lector.ComprobarCuentasAsignadas(M(), d, slot, Anual(1)));
+  EXPECT_EQ(slot.CuentaError, QStringLiteral("40000001"));
   EXPECT_TRUE(Mensajes().Textos().isEmpty());
   const QStringList pasivo = Columna(CalcularListadoAnualDoble(lector, M(), d, slot, Anual(4), R), 2);
   for (const QString& x : pasivo) EXPECT_FALSE(x.contains("400 ")) << x.toStdString();
@@ -235,15 +238,17 @@ TEST_P(ListadoCooperativaBD, PerdidasSinDetallarYPorCuenta) {
 }
 
 // "-7" turns group 7's credits negative; accounts only on line 35 give
-// way to its formula; an account of group 8 on no line passes the check,
-// one of group 6 fails it.
+// way to its formula, and the check reports them (their amount shows
+// nowhere); an account of group 8 on no line passes the check, one of
+// group 6 fails it.
 TEST_P(ListadoCooperativaBD, PerdidasSignosTotalesYComprobacion) {
   Preparar({{32, 2, "-7"}, {32, 7, "600"}, {32, 35, "62"}});
   Asiento("2014", "A", 90, 20140701, {{"62000000", 100, 0}, {"80000000", 7, 0}, {"57200000", 0, 107}});
   TLectorListado lector(*a, R);
   TSlotListado slot = Slots().first();
   const TDefinicionListado d = TLectorListado::LeerDefinicion(P());
-  EXPECT_TRUE(lector.ComprobarCuentasAsignadas(P(), d, slot, Anual(1)));
+  EXPECT_FALSE(lector.ComprobarCuentasAsignadas(P(), d, slot, Anual(1)));
+  EXPECT_EQ(slot.CuentaError, QStringLiteral("62000000"));
   QMap<QString, qint64> importes;
   for (const TFilaAnualListado& f : CalcularListadoAnual(lector, P(), d, slot, Anual(1), R))
     if (!f.Texto.isEmpty()) importes.insert(f.Texto, C(f.Importe));

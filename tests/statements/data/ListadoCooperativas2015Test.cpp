@@ -161,11 +161,14 @@ class ListadoCooperativasBD : public Estados {
     EXPECT_TRUE(TLectorListado::LeerPeriodos(QStringLiteral("2014"), elegido, anteriores));
     return SlotsListado(elegido, anteriores);
   }
-  QList<TFilaDobleListado> Listar(const TMiembroListado& m, const TSeleccionListado& s) {
+  // The listing after its check, which passes, or reports NoAsignada.
+  QList<TFilaDobleListado> Listar(const TMiembroListado& m, const TSeleccionListado& s,
+                                  const QString& NoAsignada = {}) {
     TLectorListado lector(*a, R);
     TSlotListado slot = Slots().first();
     const TDefinicionListado d = TLectorListado::LeerDefinicion(m);
-    EXPECT_TRUE(lector.ComprobarCuentasAsignadas(m, d, slot, s)) << slot.CuentaError.toStdString();
+    EXPECT_EQ(lector.ComprobarCuentasAsignadas(m, d, slot, s), NoAsignada.isEmpty()) << m.Pantalla;
+    EXPECT_EQ(slot.CuentaError, NoAsignada) << m.Pantalla;
     return CalcularListadoAnualDoble(lector, m, d, slot, s, R);
   }
 };
@@ -202,11 +205,12 @@ TEST_P(ListadoCooperativasBD, CuentaSinElCodigoNegativoDelAsterisco) {
 // by its blank row, the totals carrying the result.
 TEST_P(ListadoCooperativasBD, SoloElResultado) {
   // Every other account on an asset total line, which its formula
-  // overrides.
+  // overrides: the check reports the first of them, whose amount would
+  // show nowhere.
   Preparar({{24, 113, "129"}, {24, 1, "10,11,40,43,47,57"}, {28, 113, "129"}, {28, 1, "10,11,40,43,47,57"}});
   const QString total = QStringLiteral("TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)");
   for (const CasoListado& c : kListados) {
-    const QList<TFilaDobleListado> f = Listar(c.listado(), Anual(3));
+    const QList<TFilaDobleListado> f = Listar(c.listado(), Anual(3), QStringLiteral("10000000"));
     EXPECT_TRUE(Columna(f, 1).isEmpty()) << c.nombre << Columna(f, 1).join('|').toStdString();
     EXPECT_EQ(Columna(f, 2), (QStringList{"=0", "A) PATRIMONIO NETO=50000", "=0", "A-1) Fondos propios=50000", "=0",
                                           "V. Resultado de la cooperativa=50000", "          12 =50000", "=0", "=0",
@@ -216,8 +220,9 @@ TEST_P(ListadoCooperativasBD, SoloElResultado) {
 }
 
 // A row on a line no listing shows (asset NUM 25 to 57 on screen 261, 24 to
-// 60 and 157 to 160 on 267) is summed and counts as assigned; a row naming
-// no line at all is ignored in the sums and the check.
+// 60 and 157 to 160 on 267) is summed but does not assign its account,
+// whose amount would show nowhere: the check reports it; a row naming no
+// line at all is ignored in the sums and the check.
 TEST_P(ListadoCooperativasBD, LineasNoListadasYFilasSinLinea) {
   QList<TDefinicionEjemplo> d = DefinicionesCooperativas2015();
   for (TDefinicionEjemplo& x : d) {
@@ -227,7 +232,7 @@ TEST_P(ListadoCooperativasBD, LineasNoListadasYFilasSinLinea) {
   d << TDefinicionEjemplo{24, 170, "40"} << TDefinicionEjemplo{28, 99, "40"};
   Preparar(d);
   for (const CasoListado& c : kListados) {
-    const QList<TFilaDobleListado> f = Listar(c.listado(), Anual(4));
+    const QList<TFilaDobleListado> f = Listar(c.listado(), Anual(4), QStringLiteral("40000001"));
     for (int lado : {1, 2})
       for (const QString& x : Columna(f, lado)) EXPECT_FALSE(x.contains("400 ")) << c.nombre << x.toStdString();
     // The total lines leave the suppliers out.
@@ -246,13 +251,14 @@ TEST_P(ListadoCooperativasBD, LineasNoListadasYFilasSinLinea) {
   }
 }
 
-// An account of a total line counts as assigned and changes nothing.
+// An account of a total line changes nothing, and the check reports it.
 TEST_P(ListadoCooperativasBD, CuentasEnUnaLineaDeTotal) {
   QList<TDefinicionEjemplo> d = DefinicionesCooperativas2015();
   for (TDefinicionEjemplo& x : d)
     if ((x.Tipo == 24 || x.Tipo == 28) && x.Numero == 107) x.Numero = 102;
   Preparar(d);
-  const QStringList pasivo = Columna(Listar(MiembroListadoBalanceAbreviadoCooperativa(), Anual(4)), 2);
+  const QStringList pasivo =
+      Columna(Listar(MiembroListadoBalanceAbreviadoCooperativa(), Anual(4), QStringLiteral("11300000")), 2);
   EXPECT_TRUE(pasivo.contains("A-1) Fondos propios=150000")) << pasivo.join('|').toStdString();
   for (const QString& x : pasivo) EXPECT_FALSE(x.startsWith("          113")) << x.toStdString();
 }

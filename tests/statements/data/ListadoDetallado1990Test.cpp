@@ -219,14 +219,15 @@ TEST(ListadoDetallado1990SQLServer, ValoresLigados) {
   EXPECT_EQ(b.Valores, (QVariantList{20150101, 20151231, "20'--", 5})) << b.SQL.toStdString();
   const TSentenciaConsulta p = sentencia("EMP1007", "CTA", "EJE,CTA,DEB,HAB,ASITIP",
                                          CondicionListado1990(MiembroPerdidasGananciasDetallada1990(), s));
-  EXPECT_EQ(p.Valores, (QVariantList{20150101, 20151231, 4})) << p.SQL.toStdString();
+  EXPECT_FALSE(p.SQL.contains("20'--")) << p.SQL.toStdString();
+  EXPECT_EQ(p.Valores, (QVariantList{20150101, 20151231, "20'--", 4})) << p.SQL.toStdString();
   s.Grupo = QStringLiteral("A'");
   s.Subgrupo = 7;
   const TSentenciaConsulta g = sentencia("EMP1025", "CTA", "EJE,CTA,IMPDEB,IMPHAB,TABREP",
                                          CondicionListado1990(MiembroPerdidasGananciasDetallada1990(), s));
   EXPECT_FALSE(g.SQL.contains("A'")) << g.SQL.toStdString();
   EXPECT_FALSE(g.SQL.contains("ASITIP")) << g.SQL.toStdString();
-  EXPECT_EQ(g.Valores, (QVariantList{20150101, 20151231, "A'", 7})) << g.SQL.toStdString();
+  EXPECT_EQ(g.Valores, (QVariantList{20150101, 20151231, "20'--", "A'", 7})) << g.SQL.toStdString();
   const TSentenciaConsulta t = sentencia("EMP1044", "COD,LIN", "COD,POR", CondicionRepartoListado1990(s));
   EXPECT_EQ(t.Valores, (QVariantList{"A'", 7})) << t.SQL.toStdString();
 }
@@ -287,21 +288,23 @@ TEST_P(ListadoDetallado1990BD, PerdidasDelEjemplo) {
   EXPECT_TRUE(der.contains("   (BV+A14+A15)=0"));
 }
 
-// The totals take the dates; the detail the period code too, and no
-// detail at all with an empty code.
-TEST_P(ListadoDetallado1990BD, DetallePorPeriodoTotalesPorFechas) {
+// A line's total and its detail read the same rows: a line of another
+// exercise inside the dates counts in neither; with an empty code both
+// take every line of the dates.
+TEST_P(ListadoDetallado1990BD, DetalleYTotalesDelMismoPeriodo) {
   Preparar();
   Definir(3, {{1, "60"}, {101, "70"}});
   Asiento("OTRO", "A", 90, 20150701, {{"60100000", 5, 0}, {"57200000", 0, 5}});
   const TMiembroListado1990& m = MiembroPerdidasGananciasDetallada1990();
   TImportesListado1990 i;
   const QStringList izq = Columna(CalcularListado1990(m, Seleccion(), kEuros, {}, &i), 1);
-  EXPECT_TRUE(izq.contains("1. Consumos de explotación=121533"));
+  EXPECT_TRUE(izq.contains("1. Consumos de explotación=121033")) << izq.join('|').toStdString();
   EXPECT_TRUE(izq.contains("     600 =121033"));
   EXPECT_FALSE(izq.contains("     601 =500"));
   const QStringList vacio = Columna(CalcularListado1990(m, Seleccion(""), kEuros), 1);
-  EXPECT_TRUE(vacio.contains("1. Consumos de explotación=121533"));
-  for (const QString& t : vacio) EXPECT_FALSE(t.startsWith("     6")) << t.toStdString();
+  EXPECT_TRUE(vacio.contains("1. Consumos de explotación=121533")) << vacio.join('|').toStdString();
+  EXPECT_TRUE(vacio.contains("     600 =121033"));
+  EXPECT_TRUE(vacio.contains("     601 =500"));
 }
 
 // The balance sheet: both general totals; a start date other than the

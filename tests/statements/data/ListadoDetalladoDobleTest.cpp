@@ -416,10 +416,12 @@ TEST_P(ListadoDetalladoDobleBD, ComprobacionDeAmbosLados) {
       {{39, "430", {}}, {60, "*572", {}}, {104, "100", {}}, {115, "129", {}}});
   EXPECT_FALSE(lector.ComprobarCuentasAsignadas(B(), sinProveedores, slot, Anual()));
   EXPECT_EQ(slot.CuentaError, "40000000");
-  // An account on an unprinted line (180) counts as assigned.
+  // An account only on an unprinted line (180) would show nowhere: the
+  // check reports it.
   const TDefinicionListado enLinea180 = LlenarDefinicionListadoDoble(
       {{39, "430", {}}, {60, "*572", {}}, {104, "100", {}}, {115, "129", {}}, {180, "400", {}}});
-  EXPECT_TRUE(lector.ComprobarCuentasAsignadas(B(), enLinea180, slot, Anual()));
+  EXPECT_FALSE(lector.ComprobarCuentasAsignadas(B(), enLinea180, slot, Anual()));
+  EXPECT_EQ(slot.CuentaError, "40000000");
 }
 
 // The statements of a two-sided annual listing and of both comparisons

@@ -125,11 +125,14 @@ class ListadoPerdidasCooperativasBD : public Estados {
     EXPECT_TRUE(TLectorListado::LeerPeriodos(QStringLiteral("2014"), elegido, anteriores));
     return SlotsListado(elegido, anteriores);
   }
-  QStringList Anuales(const TMiembroListado& m, const TSeleccionListado& s) {
+  // The annual listing after its check, which passes, or reports
+  // NoAsignada.
+  QStringList Anuales(const TMiembroListado& m, const TSeleccionListado& s, const QString& NoAsignada = {}) {
     TLectorListado lector(*a, R);
     TSlotListado slot = Slots().first();
     const TDefinicionListado d = TLectorListado::LeerDefinicion(m);
-    EXPECT_TRUE(lector.ComprobarCuentasAsignadas(m, d, slot, s)) << slot.CuentaError.toStdString();
+    EXPECT_EQ(lector.ComprobarCuentasAsignadas(m, d, slot, s), NoAsignada.isEmpty()) << m.Pantalla;
+    EXPECT_EQ(slot.CuentaError, NoAsignada) << m.Pantalla;
     QStringList r;
     for (const TFilaAnualListado& f : CalcularListadoAnual(lector, m, d, slot, s, R))
       r << f.Texto.trimmed() + '=' + QString::number(C(f.Importe));
@@ -176,12 +179,12 @@ TEST_P(ListadoPerdidasCooperativasBD, ComparativoAnualConElResultado) {
   }
 }
 
-// A definition line 35 to 40 assigns its accounts (the check passes) and
-// shows in no listing.
+// A definition line 35 to 40 shows in no listing, so it assigns nothing:
+// the check reports its account rather than let its amount vanish.
 TEST_P(ListadoPerdidasCooperativasBD, LineasNoListadas) {
   Preparar({{25, 1, "70"}, {25, 38, "60"}, {29, 1, "70"}, {29, 40, "60"}});
   for (const TMiembroListado* m : {&A(), &P()}) {
-    const QStringList f = Anuales(*m, Anual(4));
+    const QStringList f = Anuales(*m, Anual(4), QStringLiteral("60000000"));
     for (const QString& x : f) EXPECT_FALSE(x.startsWith("600")) << x.toStdString();
     EXPECT_TRUE(f.contains("D) RESULTADO DEL EJERCICIO=100000")) << f.join('|').toStdString();
   }

@@ -392,8 +392,14 @@ TEST_P(MiembrosListadoBalancesBD, ComprobacionDelAbreviado) {
   Ejemplo(m, base + QList<std::pair<int, const char*>>{{35, "400"}});
   TLectorListado lector(*a, R);
   TSlotListado slot = Slots().first();
+  // Line 35 (a breakdown line) is listed nowhere: its account is reported,
+  // as is one on line 43, which the listing does not read; on line 14
+  // (listed) it is placed.
+  EXPECT_FALSE(lector.ComprobarCuentasAsignadas(m, TLectorListado::LeerDefinicion(m), slot, Anual()));
+  EXPECT_EQ(slot.CuentaError, "40000000");
+  Sql(QStringLiteral("UPDATE \"%1\" SET NUM=14 WHERE TIP=16 AND NUM=35").arg(Tabla(9)));
   EXPECT_TRUE(lector.ComprobarCuentasAsignadas(m, TLectorListado::LeerDefinicion(m), slot, Anual()));
-  Sql(QStringLiteral("UPDATE \"%1\" SET NUM=43 WHERE TIP=16 AND NUM=35").arg(Tabla(9)));
+  Sql(QStringLiteral("UPDATE \"%1\" SET NUM=43 WHERE TIP=16 AND NUM=14").arg(Tabla(9)));
   EXPECT_FALSE(lector.ComprobarCuentasAsignadas(m, TLectorListado::LeerDefinicion(m), slot, Anual()));
   EXPECT_EQ(slot.CuentaError, "40000000");
   EXPECT_EQ(MensajeCuentaNoAsignada(slot.CuentaError, slot.Codigo),

@@ -283,6 +283,54 @@ TEST(MiembrosListadoAbreviado, DiferenciaNegativaDeCombinaciones) {
   EXPECT_EQ(CuentaSinAsignarListado(Definicion(A(), {{41, "678", {}}}), {"67800000"}, 8), "67800000");
 }
 
+// The check of a member counts only the lines whose amount reaches the
+// listing: a line read but printed nowhere and in no total (kind 13 lines
+// 29 to 40, kind 15 line 35, kind 14 side-1 lines 22 to 40) and a total,
+// whose formula replaces what its own accounts sum, leave their account
+// unassigned; a printed line, a line a total adds and the total printed
+// with its own accounts as detail (line 118 of kind 17) place it.
+struct CasoColocada {
+  const char* nombre;
+  const TMiembroListado& (*miembro)();
+  int num;
+  bool colocada;
+};
+void PrintTo(const CasoColocada& c, std::ostream* o) { *o << c.nombre; }
+class CuentaColocada : public ::testing::TestWithParam<CasoColocada> {};
+
+TEST_P(CuentaColocada, SoloLasLineasQueLleganAlListado) {
+  const CasoColocada& c = GetParam();
+  const TMiembroListado& m = c.miembro();
+  const QList<TFilaDefinicion> filas{{c.num, "555", {}}};
+  const TDefinicionListado d =
+      m.Lados == 2 ? LlenarDefinicionListadoDoble(filas, m.LineasLado) : LlenarDefinicionListado(filas, m.Lineas);
+  ASSERT_FALSE(d.value(c.num).isEmpty());
+  // The rule of any line read still covers it.
+  EXPECT_TRUE(CuentaSinAsignarListado(d, {"55500000"}, 8).isEmpty());
+  EXPECT_EQ(CuentaSinAsignarListado(m, d, {"55500000"}, 8), c.colocada ? QString() : QStringLiteral("55500000"));
+  EXPECT_EQ(LineasColocadasListado(m).contains(c.num), c.colocada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Miembros, CuentaColocada,
+    ::testing::Values(CasoColocada{"PymeLinea1", MiembroListadoPyme, 1, true},
+                      CasoColocada{"PymeLinea22EnUnTotal", MiembroListadoPyme, 22, true},
+                      CasoColocada{"PymeTotal12", MiembroListadoPyme, 12, false},
+                      CasoColocada{"PymeTotal21", MiembroListadoPyme, 21, false},
+                      CasoColocada{"PymeLinea29", MiembroListadoPyme, 29, false},
+                      CasoColocada{"PymeLinea35", MiembroListadoPyme, 35, false},
+                      CasoColocada{"PymeLinea40", MiembroListadoPyme, 40, false},
+                      CasoColocada{"Pyme2008Linea35", MiembroListadoPyme2008, 35, false},
+                      CasoColocada{"BalancePymeLinea21", MiembroListadoBalancePyme, 21, true},
+                      CasoColocada{"BalancePymeLinea22", MiembroListadoBalancePyme, 22, false},
+                      CasoColocada{"BalancePymeLinea35", MiembroListadoBalancePyme, 35, false},
+                      CasoColocada{"BalancePymeLinea40", MiembroListadoBalancePyme, 40, false},
+                      CasoColocada{"BalancePymeTotal8", MiembroListadoBalancePyme, 8, false},
+                      CasoColocada{"BalancePymeLinea140", MiembroListadoBalancePyme, 140, true},
+                      CasoColocada{"BalanceNormalDetalle118", MiembroListadoBalanceNormal, 118, true},
+                      CasoColocada{"BalanceNormalTotal74", MiembroListadoBalanceNormal, 74, false}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
 // ---- On the engines ----
 
 class MiembrosListadoBD : public EjemploEstadosBD {

@@ -187,6 +187,21 @@ TEST_P(PyGAbreviada1990, ComprobacionConElAsientoDeResultados) {
             QStringList{"La cuenta 6900000 no está asignada a ningún apartado del Libro Oficial|"});
 }
 
+// Line 100 of each side is read: NUM 100 is the debit side's (debit minus
+// credit) and NUM 200 the credit side's (credit minus debit); both assign
+// their accounts.
+TEST_P(PyGAbreviada1990, LaLinea100DeCadaLado) {
+  Asiento("2003", "A", 1, 20030310, {{"6400000", 100, 0}, {"5700000", 0, 100}});
+  Asiento("2003", "A", 2, 20030410, {{"5700000", 300, 0}, {"7000000", 0, 300}});
+  Definir({{100, "64"}, {200, "70"}, {1, "57"}});
+  TCalculoEstado calculo(MiembroPerdidasGananciasAbreviada1990());
+  calculo.LeerDefinicionLibro();
+  EXPECT_TRUE(calculo.ComprobarCuentasAsignadas(Seleccion())) << Mensajes().Textos().join('\n').toStdString();
+  const QMap<int, double> i = calculo.SumarSaldosActual(Seleccion());
+  EXPECT_EQ(C(i.value(100)), 10000);
+  EXPECT_EQ(C(i.value(200)), 30000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, PyGAbreviada1990, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);
 
 }  // namespace

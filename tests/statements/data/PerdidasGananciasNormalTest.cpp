@@ -202,6 +202,19 @@ TEST_P(EjemploNormal, ElEjemploAlCentimoYDocumento9) {
                                 "31=33952", "53=33952", "54=33952", "58=33952"}));
 }
 
+// The stock regularisation (ASITIP 4 on its header, 0 on its lines) is
+// read as on the PYME and abbreviated accounts: the variation stays in
+// line 8 and the result is the balance sheet's.
+TEST_P(EjemploNormal, LaRegularizacionDeExistenciasCuenta) {
+  Preparar("2015", true);
+  Definiciones({{3, "70"}, {8, "60,61"}, {16, "64"}});
+  bool comprobado = false;
+  const QMap<QString, double> i = Calcular(&comprobado);
+  EXPECT_TRUE(comprobado) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(C(i.value("C08AC")), -111033);
+  EXPECT_EQ(C(i.value("C58AC")), 43952);
+}
+
 // Journal lines of another exercise that fall in the dates are neither
 // checked nor summed.
 TEST_P(EjemploNormal, SoloLasLineasDelEjercicio) {

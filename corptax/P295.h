@@ -1,0 +1,30 @@
+#pragma once
+// Screen 295, "Visualización de la declaración 2011": the corporate-tax
+// return of 2011 on the return frame, with its 23 pages (page 23 the
+// income or refund page).
+
+#include "corptax/Declaracion200.h"
+
+// While open it is the return of 2011 that the statement and annex screens
+// opened from its page buttons read again after they save or delete (the
+// frame registers it under its year). The negative bases of page 15 are
+// typed in both columns, each box bringing its row.
+class TF295 : public TFDeclaracion200 {
+  Q_OBJECT
+
+ public:
+  explicit TF295(QWidget* Propietario = nullptr);
+
+ protected:
+  void IdentificarDeclaracion() override;
+  void CompletarLectura() override;
+  void CalcularDeclaracion(bool Directo) override;
+  void EjecutarManejador(const TDefinicionCasilla200& Casilla) override;
+  // Function 5 (behind the program version the frame checks), then page 1.
+  bool HayFicheroImpuesto() const override { return true; }
+  bool GenerarFicheroImpuesto(int Funcion) override;
+  // Functions 6 and 7: the draft of the 23 pages and the pre-calculation.
+  bool HayListadosImpuesto() const override { return true; }
+  void ListarBorradorImpuesto() override;
+  void ListarResumenImpuesto() override;
+};
