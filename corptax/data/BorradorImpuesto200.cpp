@@ -432,9 +432,12 @@ void ListarBorradorImpuesto200(TEstadoImpuesto200& Estado, int Paginas) {
 
 QString TextoResumenImpuesto200(int Ejercicio, const QString& Casilla, const QString& Texto) {
   if (Texto == QLatin1String("*")) return QStringLiteral("X");
-  static const QStringList restados = {"B1302", "T1418", "B0547", "B0561", "T14_1", "T14_2", "T14_3", "T14_5"};
-  // Up to 2012 the withholdings of C0595 show as subtracted too.
-  if (restados.contains(Casilla) || (Ejercicio <= 2012 && Casilla == QLatin1String("C0595")))
+  static const QStringList restados = {"B1302", "T1418", "B0547", "B0561", "T14_1", "T14_2", "T14_3"};
+  // Up to 2012 the withholdings of C0595 show as subtracted too; from 2012
+  // their total T14_5 (the years before have no such box, and a row of
+  // that name prints as stored).
+  if (restados.contains(Casilla) || (Ejercicio <= 2012 && Casilla == QLatin1String("C0595")) ||
+      (Ejercicio >= 2012 && Casilla == QLatin1String("T14_5")))
     return QLatin1Char('(') + Texto + QLatin1Char(')');
   return Texto;
 }

@@ -112,6 +112,19 @@ TTablasCuentas200 Tablas2012() {
   return t;
 }
 
+// The 2011 return: the assets and the profit and loss of the 2010 rows
+// (the form of Orden HAP/1096/2012 keeps their boxes), the liabilities,
+// income and expense and changes in equity of the 2012 rows.
+TTablasCuentas200 Tablas2011() {
+  const TTablasCuentas200 t2010 = TablasCuentas2010();
+  TTablasCuentas200 t = Tablas2012();
+  for (int m = 0; m < 2; ++m) {
+    t.BalanceActivo[m] = t2010.BalanceActivo[m];
+    t.PyG[m] = t2010.PyG[m];
+  }
+  return t;
+}
+
 int Buscar(const QMap<int, int>& Tabla, int Linea) {
   for (auto i = Tabla.cbegin(); i != Tabla.cend(); ++i)
     if (i.value() != 0 && i.value() == Linea) return i.key();
@@ -164,9 +177,10 @@ const TTablasCuentas200& InicializarCasillasCuentas(int Ejercicio) {
   static const TTablasCuentas200 t2010 = TablasCuentas2010();
   static const TTablasCuentas200 t2012 = Tablas2012();
   static const TTablasCuentas200 t2009 = TablasCuentas2009();
+  static const TTablasCuentas200 t2011 = Tablas2011();
   if (Ejercicio == 2009) return t2009;
-  // The 2011 return reads the 2010 rows.
-  return Ejercicio == 2010 || Ejercicio == 2011 ? t2010 : Ejercicio == 2012 ? t2012 : t2013;
+  if (Ejercicio == 2011) return t2011;
+  return Ejercicio == 2010 ? t2010 : Ejercicio == 2012 ? t2012 : t2013;
 }
 
 int BuscarCasillaDocumento(const TTablasCuentas200& t, int Tipo, int Modelo, int Linea) {

@@ -24,7 +24,8 @@ struct TTablasCuentas200 {
 };
 
 // The tables of a year's return (2013, and the years that share its
-// statements).
+// statements; 2011 the 2010 assets and profit and loss with the 2012
+// liabilities, income and expense and changes in equity).
 const TTablasCuentas200& InicializarCasillasCuentas(int Ejercicio);
 // The tables of the 2010 return, and of 2009 (the 2010 ones with the
 // profit and loss result on box 329).

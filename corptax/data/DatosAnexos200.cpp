@@ -122,9 +122,10 @@ const TTablaAjustes200& TablaAjustes200(int Ejercicio) {
   static const TTablaAjustes200 t2010 = Ajustes2010();
   static const TTablaAjustes200 t2012 = Ajustes2012();
   static const TTablaAjustes200 t2009 = Ajustes2009();
+  static const TTablaAjustes200 t2011 = Ajustes2011();
   if (Ejercicio == 2009) return t2009;
-  // The 2011 return reads the 2010 rows.
-  return Ejercicio == 2010 || Ejercicio == 2011 ? t2010 : Ejercicio == 2012 ? t2012 : t2013;
+  if (Ejercicio == 2011) return t2011;
+  return Ejercicio == 2010 ? t2010 : Ejercicio == 2012 ? t2012 : t2013;
 }
 
 void LeerAjustesExtracontables200(TContextoImpuesto200& c) {

@@ -31,6 +31,10 @@ const TTablaAjustes200& TablaAjustes200(int Ejercicio);
 // AUM50 and DIS50 in B1401 and B1402).
 TTablaAjustes200 Ajustes2010();
 TTablaAjustes200 Ajustes2009();
+// The 2011 form's: the 2010 rows less the increases 46, 53 and 57 and the
+// decreases 46 and 57, which its pages have no box for and its totals
+// leave out.
+TTablaAjustes200 Ajustes2011();
 
 // File 143: each mapped column into its label (0 written as well); the
 // totals of increases and decreases, each addition rounded, into T1417 and

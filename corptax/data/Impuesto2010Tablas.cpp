@@ -66,3 +66,16 @@ TTablaAjustes200 Ajustes2010() {
   t.SiempreDisminuciones = {49, 60, 58};
   return t;
 }
+
+TTablaAjustes200 Ajustes2011() {
+  TTablaAjustes200 t = Ajustes2010();
+  auto quitar = [](QList<TAjusteAnexo200>& Lista, QList<int>& Fuera, std::initializer_list<int> Numeros) {
+    for (int n : Numeros) {
+      Lista.removeIf([n](const TAjusteAnexo200& a) { return a.Numero == n; });
+      Fuera << n;
+    }
+  };
+  quitar(t.Aumentos, t.FueraAumentos, {46, 53, 57});
+  quitar(t.Disminuciones, t.FueraDisminuciones, {46, 57});
+  return t;
+}

@@ -4,7 +4,8 @@
 // 2011 form, an applied negative base typed above what is left of the base
 // cut with its message, and function 5 behind the program's version: below
 // 13300 the two lines and nothing stored or written, from 13300 the boxes
-// stored, the file "<tax id>_2011.200" written and page 1 shown again.
+// stored, the file "<tax id>_2011.200" written and page 1 shown again;
+// the draft's own items by the 2011 rules and the summary of 2011.
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
 #include "support/widgets/Teclado.h"
+#include "BorradorPrueba.h"
 
 namespace {
 
@@ -156,6 +158,110 @@ TEST_F(F295Test, LaFuncion5SegunLaVersionDelPrograma) {
   EXPECT_EQ(Filas().value(0), QStringLiteral("C0567=100,00"));
   EXPECT_FALSE(p->Estado().ModeloModificado);
   EXPECT_EQ(p->Estado().Pagina, 1);
+}
+
+// The printed return of 2011: the draft's own items by the 2011 rules and
+// the summary from the saved boxes.
+class Borrador2011 : public F295Test {
+ protected:
+  void SetUp() override {
+    F295Test::SetUp();
+    for (int f : {33, 127, 128, 130, 136, 138, 149, 188, 456})
+      Sql(QStringLiteral("DELETE FROM \"DEMO%1\"").arg(f, 3, 10, QLatin1Char('0')));
+    ParametrosActual().CIF = QStringLiteral("B12345674");
+    ParametrosActual().Nombre = QStringLiteral("EMPRESA DEL BORRADOR SL");
+    ParametrosActual().CodigoAdministracion = 8600;
+    ParametrosActual().CaracteristicasSociedades = QString(64, QLatin1Char('*'));
+    ReiniciarInformesRave();
+  }
+  void TearDown() override {
+    EstablecerVisorPDF({});
+    ReiniciarInformesRave();
+    F295Test::TearDown();
+  }
+  static TEstadoImpuesto200 Estado2011() {
+    TEstadoImpuesto200 e;
+    e.Ejercicio = 2011;
+    e.Periodo = QStringLiteral("A11");
+    e.TipodePlan = 1;
+    return e;
+  }
+};
+
+// The period's kind from its bounds alone, on page 1 and on the payment
+// page: a period of seven months that starts and ends off the calendar
+// year is "2", one bound on it "3".
+TEST_F(Borrador2011, ElTipoDePeriodoPorSusLimites) {
+  struct TCaso {
+    int fecini, fecfin;
+    const char* texto;
+  };
+  for (const TCaso& k : {TCaso{20110301, 20110930, "01/03/2011 30/09/2011 2"},
+                         TCaso{20110201, 20111231, "01/02/2011 31/12/2011 3"},
+                         TCaso{20110101, 20110630, "01/01/2011 30/06/2011 3"},
+                         TCaso{20100701, 20110630, "01/07/2010 30/06/2011 2"},
+                         TCaso{0, 0, "01/01/2011 31/12/2011 1"}}) {
+    Sql(QStringLiteral("DELETE FROM \"DEMO456\""));
+    Sql(QStringLiteral("INSERT INTO \"DEMO456\" (EJE, FECINI, FECFIN) VALUES ('A11', ?, ?)"), {k.fecini, k.fecfin});
+    TEstadoImpuesto200 e = Estado2011();
+    const auto p1 = borrador_prueba::Rellenar(e, 1);
+    EXPECT_EQ(p1.value("C1001") + ' ' + p1.value("C1002") + ' ' + p1.value("C1003"), QString::fromLatin1(k.texto));
+    const auto p23 = borrador_prueba::Rellenar(e, 23);
+    EXPECT_EQ(p23.value("Desde") + ' ' + p23.value("Hasta") + ' ' + p23.value("C1620"), QString::fromLatin1(k.texto));
+  }
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+}
+
+// Only pages 1, 2, 18, 19, 20 and 23 get items of their own: the tax
+// offices and the marks up to 56 (none for 57) with the complementary
+// mark C0076 on page 1, the headings of the tax-haven and related pages
+// on 19 and 20, the annual data and corrections summary on 18; nothing on
+// pages 21 and 22.
+TEST_F(Borrador2011, SoloSusPaginasConLasMarcasDe2011) {
+  Sql(QStringLiteral("INSERT INTO \"DEMO188\" (EJE, LIN, NIF, IMP, TIPVIN, TIPOPE, INGPAG, METVAL) "
+                     "VALUES ('A11', 1, 'V1', 75, 1, 4, 1, 1)"));
+  Sql(QStringLiteral("INSERT INTO \"DEMO456\" (EJE, RES1, REF1) VALUES ('A11', 5000, 'REF-1')"));
+  Sql(QStringLiteral("INSERT INTO \"DEMO149\" (EJE, CAS7) VALUES ('A11', 7)"));
+  TEstadoImpuesto200 e = Estado2011();
+  e.Complementaria = 2;
+  const auto escritos = borrador_prueba::Escritos(e, 23);
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(escritos.keys(), (QList<int>{1, 2, 18, 19, 20, 23}));
+  const auto& p1 = escritos[1];
+  for (const char* si : {"C0001", "C0026", "C0056", "C0076"}) EXPECT_EQ(p1.value(si), QStringLiteral("X")) << si;
+  for (const char* no : {"C0027", "C0036", "C0055", "C0057", "C0059", "C0176"}) EXPECT_FALSE(p1.contains(no)) << no;
+  EXPECT_EQ(p1.value("AdmCod"), QStringLiteral("08600"));
+  EXPECT_FALSE(p1.value("Delegacion").isEmpty());
+  // Page 18: the result, its reference and the corrections summary of
+  // file 149 (C1501 onwards), as the later forms print them.
+  const auto& p18 = escritos[18];
+  EXPECT_EQ(p18.value("C1650") + '|' + p18.value("C1601") + '|' + p18.value("C1507"),
+            QStringLiteral("5.000,00|REF-1|7,00"));
+  EXPECT_EQ(escritos[19].value("NIF19"), QStringLiteral("B12345674"));
+  EXPECT_EQ(escritos[20].value("NIF20") + ' ' + escritos[20].value("NIF_19_1"), QStringLiteral("B12345674 V1"));
+  EXPECT_EQ(escritos[23].value("AdmCod2"), QStringLiteral("08600"));
+}
+
+// F7 stores and prints the summary of 2011 as its pre-calculation: the
+// title of the year, the withholdings and the instalments in parentheses,
+// the base as stored; a joint venture's type.
+TEST_F(Borrador2011, F7ElResumenDe2011) {
+  Sql(QStringLiteral("INSERT INTO \"DEMO140\" (ANO, DAT, NOMCAS, TEX) VALUES ('A11', 2, 'C0595', '1.500,00')"));
+  Sql(QStringLiteral("INSERT INTO \"DEMO140\" (ANO, DAT, NOMCAS, TEX) VALUES ('A11', 3, 'T14_3', '15.000,00')"));
+  Sql(QStringLiteral("INSERT INTO \"DEMO140\" (ANO, DAT, NOMCAS, TEX) VALUES ('A11', 4, 'B0552', '2.500,00')"));
+  ParametrosActual().TipoEmpresa = 6;
+  ASSERT_NO_FATAL_FAILURE(Abrir());
+  Mensajes().Limpiar();
+  const QString texto = borrador_prueba::Listado([] { Teclado::Pulsar(Qt::Key_F7); });
+  ASSERT_FALSE(texto.isEmpty());
+  EXPECT_EQ(Mensajes().Textos(), QStringList());
+  EXPECT_EQ(Mensajes().textosProceso.filter(QStringLiteral("Generando borrador del precálculo del impuesto")).size(), 1);
+  if (texto != QStringLiteral("(pdf)")) {
+    for (const char* t : {"IMPUESTO DE SOCIEDADES 2011", "(1.500,00)", "(15.000,00)", "2.500,00",
+                          "Unión Temporal de Empresas"})
+      EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(texto.contains(QStringLiteral("(2.500,00)")));
+  }
 }
 
 }  // namespace

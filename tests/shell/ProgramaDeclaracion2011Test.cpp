@@ -6,7 +6,8 @@
 // return; an applied amount typed in row 2 above what is left of the base
 // is cut with its message; F1 stores the return, F5 writes the agency's
 // file "<tax id>_2011.200" with each line of the 2011 design's length and
-// F6 prints the 23 pages of the draft.
+// F6 prints the 23 pages of the draft; pages 13 and 14 to the cent and
+// F7's summary of 2011.
 
 #include <QApplication>
 #include <QDir>
@@ -153,6 +154,55 @@ TEST(ProgramaDeclaracion2011Test, CalculaTecleaGrabaEscribeElFicheroEImprimeElBo
   ASSERT_GE(borrador.size(), 23) << Mensajes().Textos().join('\n').toStdString();
   EXPECT_TRUE(borrador[0].contains(QStringLiteral("EJEMPLO, S.L.")));
   EXPECT_TRUE(borrador.join(QString()).contains(QStringLiteral("190.000,00")));
+  OlvidarDisenos200();
+  DatosPrincipal().Reiniciar();
+}
+
+// The same company calculated from the menu: pages 13 and 14 to the cent
+// (rate 25 within the band, the reinvestment carried from 2010, the
+// activities within 35 per cent as LIM1 alone stays below a tenth of the
+// quota, the donation carried), saved, and F7 printing the summary of 2011
+// with its title and the subtracted boxes in parentheses.
+TEST(ProgramaDeclaracion2011Test, LasPaginas13Y14YElResumen) {
+  TEntornoPrograma entorno(mbLocal);
+  OlvidarDisenos200();
+  QStringList pagina13, pagina14, resumen;
+  bool grabada = false;
+  entorno.Opciones.AlEntrar = [&](TF00& principal) {
+    EscribirEjemploImpuesto200(2011);
+    ParametrosActual().Sociedades = true;
+    CambiarFormatoLibros(principal, ParametrosActual().FormatoLibros);
+    Mensajes().Limpiar();
+    Mensajes().Responder(true);
+    ObtenerAplicacion()->EntrarenOpcion(295);
+    QApplication::processEvents();
+    QPointer<TF295> f = DeclaracionVisible<TF295>();
+    if (!f) {
+      principal.close();
+      return;
+    }
+    f->MostrarPagina(13);
+    pagina13 = Casillas(f, {"B0550", "B0547", "B0552", "B0558", "B0562"});
+    f->MostrarPagina(14);
+    pagina14 = Casillas(f, {"T14_1", "C0582", "C0585", "C0588", "C0565", "T14_2", "C0592", "C0595", "C0599", "T14_3",
+                            "C0611", "C0621"});
+    Teclado::Pulsar(Qt::Key_F1);
+    grabada = ExistenCasillasGrabadas(140, QStringLiteral("2011"));
+    resumen = ImprimirListado200(f, Qt::Key_F7, 1, QStringLiteral("Resumen2011.png"));
+    f->close();
+    principal.close();
+  };
+  EXPECT_EQ(entorno.Ejecutar(), 0);
+  EXPECT_EQ(pagina13.join(' ').toStdString(),
+            "B0550=270.000,00 B0547=80.000,00 B0552=190.000,00 B0558=25,00 B0562=47.500,00");
+  EXPECT_EQ(pagina14.join(' ').toStdString(),
+            "T14_1=0,00 C0582=47.500,00 C0585=5.000,00 C0588=16.625,00 C0565=2.000,00 T14_2=23.625,00 "
+            "C0592=23.875,00 C0595=1.500,00 C0599=22.375,00 T14_3=15.000,00 C0611=7.375,00 C0621=7.375,00");
+  EXPECT_TRUE(grabada);
+  ASSERT_TRUE(HayPdfATexto());
+  ASSERT_FALSE(resumen.isEmpty()) << Mensajes().Textos().join('\n').toStdString();
+  for (const char* t : {"IMPUESTO DE SOCIEDADES 2011", "(1.500,00)", "(15.000,00)", "(80.000,00)", "7.375,00"})
+    EXPECT_TRUE(resumen[0].contains(QString::fromUtf8(t))) << t << '\n' << resumen[0].toStdString();
   OlvidarDisenos200();
   DatosPrincipal().Reiniciar();
 }

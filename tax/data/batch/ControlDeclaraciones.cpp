@@ -13,36 +13,32 @@ namespace {
 double Real(const TFilaDatos& f, const QString& c) { return f.value(c).toDouble(); }
 int Entero(const TFilaDatos& f, const char* c) { return f.value(QLatin1String(c)).toInt(); }
 
-// The rows of the model's file for the selection's year in the attached
-// company (of partner Socio for the 130), in period order; for each period
-// the first row is the one the listing takes.
-QList<TFilaDatos> FilasEjercicio(TEmpresaAdjunta& Empresa, const TSeleccionControl& s, int Socio) {
-  const int n = FicheroControl(s.Modelo);
-  AbrirFicheroEmpresa(Empresa, n);
-  TCadenaFiltro filtro;
-  QString orden = QStringLiteral("PER");
-  switch (s.Modelo) {
-    case kControl300:
+// The rows of the model's files for the selection's year in the attached
+// company (of partner Socio for the 130): each file in period order (and
+// declaration kind, the ordinary one first, where the file keeps several),
+// today's files first; for each period the first row is the one the
+// listing takes.
+QList<TFilaControl> FilasEjercicio(TEmpresaAdjunta& Empresa, const TSeleccionControl& s, int Socio) {
+  QList<TFilaControl> filas;
+  for (const int n : FicherosControl(s.Modelo)) {
+    AbrirFicheroEmpresa(Empresa, n);
+    TCadenaFiltro filtro;
+    if (n == 29)
       // The older VAT settlements are keyed by the period's code itself.
       filtro << Igual(QStringLiteral("EJE"), s.Ejercicio);
-      break;
-    case kControl110:
+    else
       filtro << Igual(QStringLiteral("ANO"), s.Ejercicio.toInt());
-      orden = QStringLiteral("PER,TIPDEC");
-      break;
-    case kControl130:
-      filtro << Igual(QStringLiteral("ANO"), s.Ejercicio.toInt()) << Igual(QStringLiteral("SOC"), Socio);
-      break;
-    default:
-      filtro << Igual(QStringLiteral("ANO"), s.Ejercicio.toInt());
-      break;
+    if (s.Modelo == kControl130) filtro << Igual(QStringLiteral("SOC"), Socio);
+    const bool porTipo = n == 199 || n == 162 || n == 198 || n == 440;
+    const QString orden = porTipo ? QStringLiteral("PER,TIPDEC") : QStringLiteral("PER");
+    for (const TFilaDatos& f : LeerFilasFichero(Empresa.Fichero(n), orden, 0, filtro)) filas.append({n, f});
   }
-  return LeerFilasFichero(Empresa.Fichero(n), orden, 0, filtro);
+  return filas;
 }
 
-const TFilaDatos* FilaPeriodo(const QList<TFilaDatos>& Filas, int Periodo) {
-  for (const TFilaDatos& f : Filas)
-    if (Entero(f, "PER") == Periodo) return &f;
+const TFilaControl* FilaPeriodo(const QList<TFilaControl>& Filas, int Periodo) {
+  for (const TFilaControl& f : Filas)
+    if (Entero(f.Fila, "PER") == Periodo) return &f;
   return nullptr;
 }
 
@@ -69,8 +65,19 @@ int FicheroControl(int Modelo) {
   }
 }
 
-TImportesControl ImportesControl(int Modelo, const TFilaDatos& f) {
+QList<int> FicherosControl(int Modelo) {
+  switch (Modelo) {
+    case kControl110: return {199};
+    case kControl115: return {162, 62};
+    case kControl130: return {198, 98};
+    case kControl300: return {440, 409, 29};
+    default: return {};
+  }
+}
+
+TImportesControl ImportesControl(int Modelo, const TFilaDatos& f, int Fichero) {
   TImportesControl i;
+  if (Fichero == 0) Fichero = FicheroControl(Modelo);
   switch (Modelo) {
     case kControl110: {
       double percepciones = 0;
@@ -89,10 +96,15 @@ TImportesControl ImportesControl(int Modelo, const TFilaDatos& f) {
       break;
     case kControl130:
       i.Primero = RedondearImporte(Real(f, QStringLiteral("CAS1")) + Real(f, QStringLiteral("CAS8")));
-      i.Segundo = i.Periodo = Real(f, QStringLiteral("CAS14"));
+      // The result: box 14 of the older form, box 19 of today's.
+      i.Segundo = i.Periodo = Real(f, Fichero == 198 ? QStringLiteral("CAS18") : QStringLiteral("CAS14"));
       break;
     case kControl300:
-      i.Primero = i.Periodo = Real(f, QStringLiteral("RES"));
+      // The result: RES of the older settlement, box 48 of the 303 up to
+      // 2013, box 71 from 2014.
+      i.Primero = i.Periodo = Real(f, Fichero == 440   ? QStringLiteral("CAS71")
+                                      : Fichero == 409 ? QStringLiteral("CAS48")
+                                                       : QStringLiteral("RES"));
       i.Segundo = Real(f, QStringLiteral("IMPCOM"));
       break;
     default:
@@ -109,11 +121,11 @@ QString NombreLineaSocio(int Numero, const QString& Nombre) {
   return (QString(10, QLatin1Char(' ')) + QString::number(Numero) + QStringLiteral(". ") + Nombre).left(50);
 }
 
-void LlenarLineaControl(TLineaControl& l, const TSeleccionControl& s, const QList<TFilaDatos>& Filas) {
+void LlenarLineaControl(TLineaControl& l, const TSeleccionControl& s, const QList<TFilaControl>& Filas) {
   if (s.TipoListado == kSituacionModelos) {
-    const TFilaDatos* f = FilaPeriodo(Filas, s.Trimestre);
+    const TFilaControl* f = FilaPeriodo(Filas, s.Trimestre);
     if (!f) return;
-    const TImportesControl i = ImportesControl(s.Modelo, *f);
+    const TImportesControl i = ImportesControl(s.Modelo, f->Fila, f->Fichero);
     l.Base[0] = i.Periodo;
     l.Grabado = QStringLiteral("*");
     l.FechaListado = i.FechaListado;
@@ -121,9 +133,9 @@ void LlenarLineaControl(TLineaControl& l, const TSeleccionControl& s, const QLis
     return;
   }
   for (int q = 1; q <= 4; ++q) {
-    const TFilaDatos* f = FilaPeriodo(Filas, q);
+    const TFilaControl* f = FilaPeriodo(Filas, q);
     if (!f) continue;
-    const TImportesControl i = ImportesControl(s.Modelo, *f);
+    const TImportesControl i = ImportesControl(s.Modelo, f->Fila, f->Fichero);
     l.Base[q - 1] = i.Primero;
     l.Cuota[q - 1] = i.Segundo;
   }
@@ -133,10 +145,10 @@ QList<TLineaControl> LeerDatosControl(TAplicacion& Aplicacion, const TSeleccionC
                                       QList<TOmision>& Omisiones,
                                       const std::function<void(const TEmpresaRegistro&)>& Progreso) {
   QList<TLineaControl> lineas;
-  const int n = FicheroControl(s.Modelo);
-  if (n == 0 || s.Modelo == kControl130) return lineas;
+  const QList<int> ficheros = FicherosControl(s.Modelo);
+  if (ficheros.isEmpty() || s.Modelo == kControl130) return lineas;
   RecorrerEmpresas(
-      Aplicacion, {n},
+      Aplicacion, ficheros,
       [&](const TEmpresaRegistro& e, TEmpresaAdjunta& Empresa) {
         TLineaControl l;
         l.Empresa = e.Codigo;
@@ -154,7 +166,7 @@ QList<TLineaControl> LeerDatosControl130(TAplicacion& Aplicacion, const TSelecci
   QList<TLineaControl> lineas;
   if (s.Modelo != kControl130) return lineas;
   RecorrerEmpresas(
-      Aplicacion, {98, 33, 12},
+      Aplicacion, {198, 98, 33, 12},
       [&](const TEmpresaRegistro& e, TEmpresaAdjunta& Empresa) {
         // The company's lines join the listing only once all of them are read.
         QList<TLineaControl> propias;

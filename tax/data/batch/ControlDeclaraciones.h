@@ -2,10 +2,13 @@
 // The control listing of the client companies' returns (screen 147): for
 // every accounting company of the registry, the amounts of one model in the
 // four quarters of a year, or whether the return of one period is stored
-// and when its form was printed and its file written. It covers the older
-// layouts: Modelo 110 (file 199), 115 (file 62), 130 (file 98, one line per
-// partner under a company line, or one line for a natural person filing
-// its own) and 300 (file 29). The lines go into the in-memory table
+// and when its form was printed and its file written. Each model reads the
+// files today's screens write and, for a period none of them holds, the
+// older layout (imported older data): Modelo 110/111 (file 199), 115
+// (files 162, then 62), 130 (files 198, then 98, one line per partner
+// under a company line, or one line for a natural person filing its own)
+// and 300/303 (files 440 from 2014 and 409 up to 2013, then 29). The
+// lines go into the in-memory table
 // "ListadoModelos" the listing runs over; the designs and titles of both
 // listings are here too. A company that cannot be read goes into the
 // walk's list of omissions.
@@ -41,9 +44,12 @@ struct TSeleccionControl {
 // state listing, a period number.
 bool DatosListadoCompletos(const TSeleccionControl& Seleccion);
 
-// The model's file of the company (199, 62, 98, 29); 0 for a position out
-// of the list.
+// The model's older file of the company (199, 62, 98, 29); 0 for a
+// position out of the list.
 int FicheroControl(int Modelo);
+// The files the listing reads for the model, today's first (110: 199;
+// 115: 162, 62; 130: 198, 98; 300: 440, 409, 29); empty out of the list.
+QList<int> FicherosControl(int Modelo);
 
 // What one stored return gives the listing.
 struct TImportesControl {
@@ -53,10 +59,18 @@ struct TImportesControl {
   int FechaListado = 0;
   int FechaFichero = 0;
 };
-// The amounts of a stored row of the model's file: 110 the nine perception
-// boxes rounded / CAS28; 115 CAS2 / CAS3; 130 CAS1 + CAS8 rounded / CAS14;
-// 300 RES / IMPCOM. Only 110 and 115 keep the dates.
-TImportesControl ImportesControl(int Modelo, const TFilaDatos& Fila);
+// The amounts of a stored row of the model's file (the older file when
+// Fichero is 0): 110 the nine perception boxes rounded / CAS28; 115 CAS2 /
+// CAS3; 130 CAS1 + CAS8 rounded / CAS14 (file 98) or CAS18, box 19 (file
+// 198); 300 RES / IMPCOM (file 29), CAS48 / IMPCOM (409), CAS71 / IMPCOM
+// (440). Only 110 and 115 keep the dates.
+TImportesControl ImportesControl(int Modelo, const TFilaDatos& Fila, int Fichero = 0);
+
+// A stored row of one of the model's files.
+struct TFilaControl {
+  int Fichero = 0;
+  TFilaDatos Fila;
+};
 
 // One line of "ListadoModelos".
 struct TLineaControl {
@@ -76,8 +90,10 @@ QString NombreLineaEmpresa(const QString& Codigo, const QString& Nombre);
 QString NombreLineaSocio(int Numero, const QString& Nombre);
 
 // Fills the amounts or the state of a line from the model's rows of the
-// year, whose PER is the period: quarters 1 to 4, or the period typed.
-void LlenarLineaControl(TLineaControl& Linea, const TSeleccionControl& Seleccion, const QList<TFilaDatos>& Filas);
+// year, whose PER is the period: quarters 1 to 4, or the period typed. For
+// each period the first row in Filas is taken (the files in the order of
+// FicherosControl, each in period and declaration-kind order).
+void LlenarLineaControl(TLineaControl& Linea, const TSeleccionControl& Seleccion, const QList<TFilaControl>& Filas);
 
 // The walk for Modelos 110, 115 and 300: one line per company read, in
 // code order. Progreso is called with each company before it is attached.

@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoResumen{2013, "B0561", "3,00", "(3,00)"},
                       // The withholdings show subtracted up to 2012 only.
                       TCasoResumen{2013, "C0595", "7,00", "7,00"}, TCasoResumen{2012, "C0595", "7,00", "(7,00)"},
-                      TCasoResumen{2013, "T14_4", "8,00", "8,00"}, TCasoResumen{2013, "T14_2", "", "()"}));
+                      TCasoResumen{2013, "T14_4", "8,00", "8,00"}, TCasoResumen{2013, "T14_2", "", "()"},
+                      // The 2011 summary: eight boxes in parentheses, T14_5 not among them.
+                      TCasoResumen{2011, "T14_3", "5,00", "(5,00)"}, TCasoResumen{2011, "C0595", "7,00", "(7,00)"},
+                      TCasoResumen{2011, "T14_5", "9,00", "9,00"}, TCasoResumen{2012, "T14_5", "9,00", "(9,00)"}));
 
 TEST(ResumenImpuesto200, PoblacionConSuCodigoPostal) {
   EXPECT_EQ(PoblacionResumenImpuesto200(8001, QStringLiteral("Barcelona")), QStringLiteral("08001. Barcelona"));

@@ -11,11 +11,17 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
 #include <memory>
 #include <utility>
 
 #include "accounting/ParametrosEmpresa.h"
+#include "corptax/data/CadenaImpuesto200.h"
+#include "corptax/data/CasillasCuentas200.h"
+#include "corptax/data/DatosAnexos200.h"
 #include "corptax/data/Deducciones2010.h"
+#include "corptax/data/DobleImposicion200.h"
+#include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/FicheroImpuesto2010.h"
 #include "corptax/data/Impuesto2010.h"
 #include "corptax/data/ModelosPDFSociedades.h"
@@ -32,6 +38,9 @@ class Lectura2011 : public TEmpresaImpuesto200 {
   Lectura2011() : TEmpresaImpuesto200({33, 120, 124, 127, 128, 130, 131, 136, 138, 140, 143, 149, 166, 169, 188, 410, 456}) {}
   void SetUp() override {
     TEmpresaImpuesto200::SetUp();
+    // The reference files of the source tree (the tax offices of page 1).
+    m->App().DiscoPrograma = QString();
+    m->App().RutaRaiz = QStringLiteral(DUVURO_FUENTES "/install");
     c.reset();
     k = std::make_unique<TCasillasImpuesto>(DisenoInstalado(2011));
     c = std::make_unique<TContextoImpuesto200>(TContextoImpuesto200{*k, e, {}});
@@ -253,8 +262,132 @@ TEST_P(Lectura2011, CadaManejadorDelCatalogoCorre) {
       EXPECT_TRUE(EjecutarEntrada2010(*c, d.Manejador, std::max(d.Tag, 1))) << d.Nombre.toStdString();
 }
 
+// The 2011 corrections of file 143: a non-zero increase n into B(1301 +
+// 2n) (AUM49 into B1399, where 2012 has B1250), an increase of 0 leaving
+// its label empty, AUM71 written at 0 as well; increases 46, 53 and 57 and
+// decreases 31, 46 and 57 neither shown nor summed.
+TEST_P(Lectura2011, LasCorreccionesDe2011) {
+  m->Insertar(143, {{"EJE", "2011"}, {"AUM49", 500.0}, {"AUM2", 0.0}, {"AUM71", 0.0}, {"AUM46", 700.0},
+                    {"AUM53", 10.0}, {"AUM57", 20.0}, {"DIS31", 300.0}, {"DIS46", 30.0}, {"DIS57", 60.0},
+                    {"DIS2", 40.0}, {"DIS49", 0.0}});
+  LeerAjustesExtracontables200(*c);
+  EXPECT_EQ(T("B1399"), "500,00");
+  EXPECT_EQ(T("B1305"), "");
+  EXPECT_EQ(T("B1419"), "0,00");
+  EXPECT_EQ(T("B1418"), "0,00");
+  EXPECT_EQ(T("B1306"), "40,00");
+  EXPECT_EQ(T("B1364"), "");
+  EXPECT_EQ(T("T1417"), "500,00");
+  EXPECT_EQ(T("T1418"), "40,00");
+  TCasillasImpuesto k2012(DisenoInstalado(2012));
+  TEstadoImpuesto200 e2012 = e;
+  e2012.Ejercicio = 2012;
+  TContextoImpuesto200 c2012{k2012, e2012, {}};
+  LeerAjustesExtracontables200(c2012);
+  EXPECT_EQ(k2012.Texto(QStringLiteral("B1250")).toStdString(), "500,00");
+}
+
+
+// The period's kind from its bounds alone (both "1", one "3", none "2")
+// and the reduced-rate limit of 300,000.00 prorated by its days, both
+// ends counted; the tax office's code on five digits.
+TEST_P(Lectura2011, ElTipoDePeriodoYElLimiteDe2011) {
+  struct TCaso {
+    int inicio, fin;
+    const char* tipo;
+    qint64 limite;
+  };
+  ParametrosActual().CodigoAdministracion = 8600;
+  int n = 0;
+  for (const TCaso& caso : {TCaso{20110301, 20110531, "2", 7561644}, TCaso{20110101, 20110930, "3", 22438356},
+                            TCaso{20110701, 20120630, "2", 30082192}, TCaso{20110101, 20111231, "1", 30000000}}) {
+    e.Periodo = QStringLiteral("P%1").arg(++n);
+    m->Insertar(456, {{"EJE", e.Periodo}, {"FORCUE", 1}, {"FECINI", caso.inicio}, {"FECFIN", caso.fin}});
+    k->Limpiar(false);
+    LeerDatosIdentificacion(*c);
+    EXPECT_EQ(T("C1003"), caso.tipo) << caso.inicio;
+    EXPECT_EQ(Cts(e.LimiteTipo), caso.limite) << caso.inicio;
+    EXPECT_EQ(e.FechaInicial, caso.inicio);
+    EXPECT_EQ(T("AdmCod"), "08600");
+  }
+}
+
+// The double taxation of page 15 and its totals on page 14 are the same
+// on the 2011 and the 2012 designs for the same boxes and annex lines.
+TEST_P(Lectura2011, LaDobleImposicionComoEn2012) {
+  m->Insertar(131, {{"EJE", "2011"}, {"COD", 1}, {"TIP", 1}, {"IMPBAS", 1000.0}});
+  m->Insertar(131, {{"EJE", "2011"}, {"COD", 2}, {"TIP", 2}, {"IMPBAS", 300.0}});
+  m->Insertar(131, {{"EJE", "2011"}, {"COD", 3}, {"TIP", 4}, {"IMPUES", 50.0}, {"BASINT", 400.0}});
+  m->Insertar(124, {{"EJE", "2011"}, {"COD", 1}, {"DED", 20000.0}});
+  TCasillasImpuesto k2012(DisenoInstalado(2012));
+  TEstadoImpuesto200 e2012 = e;
+  e2012.Ejercicio = 2012;
+  TContextoImpuesto200 c2012{k2012, e2012, {}};
+  const char* const salidas[] = {"C0696", "C0697", "C0846", "C0847", "C0848", "C0116", "C0103", "C0117", "C1372",
+                                 "C0570", "C0118", "C0119", "C0123", "C0571", "C0133", "C0711", "C0712", "C0160",
+                                 "C1103", "C0161", "C0572", "C0163", "C0164", "C0573", "C0174", "C0577", "T14_1",
+                                 "C0582"};
+  QStringList en2011, en2012;
+  for (auto [casillas, contexto, lista] :
+       {std::tuple{k.get(), c.get(), &en2011}, std::tuple{&k2012, &c2012, &en2012}}) {
+    casillas->PonerImporte(QStringLiteral("B0552"), 10000);
+    casillas->PonerImporte(QStringLiteral("B0562"), 3000);
+    casillas->PonerImporte(QStringLiteral("B0558"), 30);
+    for (const auto& [n, v] : {std::pair{"C0101", 400.0}, std::pair{"C0102", 25.0}, std::pair{"C0104", 200.0},
+                               std::pair{"C0105", 30.0}, std::pair{"C0151", 90.0}, std::pair{"C0152", 15.0},
+                               std::pair{"C0567", 100.0}})
+      casillas->PonerValor(QString::fromLatin1(n), v);
+    CalcularDobleImposicionInterna(*contexto);
+    CalcularDobleImposicionInternaAnexo(*contexto);
+    CalcularDobleImposicionInternacional(*contexto);
+    CalcularDobleImposicionInternacionalAnexo(*contexto);
+    CalcularDeduccionesAnexo(*contexto);
+    CalcularCasilla0582(*contexto);
+    for (const char* n : salidas) *lista << QString::fromLatin1(n) + '=' + casillas->Texto(QString::fromLatin1(n));
+  }
+  EXPECT_EQ(en2011.join(' ').toStdString(), en2012.join(' ').toStdString());
+  EXPECT_EQ(k->Texto(QStringLiteral("C0577")), QStringLiteral("1.750,00")) << en2011.join(' ').toStdString();
+}
+
+// A joint venture whose partners hold 100 per cent between them, with
+// characteristic 13: 2011 still carries its negative bases from the 2010
+// return and compensates them; the share goes to C0060.
+TEST_P(Lectura2011, LaUnionTemporalAlCienPorCienCompensa) {
+  ParametrosActual().TipoEmpresa = 6;
+  ParametrosActual().CaracteristicasSociedades = QStringLiteral("            *");
+  e.UTE = true;
+  m->Insertar(33, {{"COD", 1}, {"NUM", 1}, {"NIF", "A1"}, {"SOCUTE", "*"}, {"SOCPOR", 60.0}});
+  m->Insertar(33, {{"COD", 1}, {"NUM", 2}, {"NIF", "A2"}, {"SOCUTE", "*"}, {"SOCPOR", 40.0}});
+  m->Insertar(410, {{"EJE", "2011"}, {"DOC", 4}, {"CAS", 21}, {"IMP", 5000.0}});
+  Anterior({{"C0645", "1.000,00"}});
+  LeerDatosIdentificacion(*c);
+  EjecutarPasosLectura200(*c, PasosLectura2010(), false);
+  EXPECT_EQ(T("C0013"), "X");
+  EXPECT_EQ(k->Importe(QStringLiteral("C0640")), 1000);
+  EXPECT_EQ(T("B0547"), "1.000,00");
+  EXPECT_EQ(T("B0552"), "4.000,00");
+  EXPECT_EQ(T("C0060"), "100,00");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Lectura2011, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return std::string(NombreMotorPantalla(i.param)); });
+
+// The 2011 statement tables: the assets and profit and loss of the 2010
+// rows, where 2012 reads other lines into the same boxes.
+TEST(TablasCuentas2011, LasLineasDeSuAno) {
+  struct TCaso {
+    int tipo, modelo, linea, casilla2011, casilla2012;
+  };
+  for (const TCaso& caso : {TCaso{1, 1, 22, 106, 0}, TCaso{1, 1, 30, 169, 106}, TCaso{2, 1, 25, 266, 331},
+                            TCaso{2, 2, 61, 266, 291}, TCaso{1, 1, 3001, 185, 185}}) {
+    EXPECT_EQ(BuscarCasillaDocumento(InicializarCasillasCuentas(2011), caso.tipo, caso.modelo, caso.linea),
+              caso.casilla2011)
+        << caso.tipo << ' ' << caso.linea;
+    EXPECT_EQ(BuscarCasillaDocumento(InicializarCasillasCuentas(2012), caso.tipo, caso.modelo, caso.linea),
+              caso.casilla2012)
+        << caso.tipo << ' ' << caso.linea;
+  }
+}
 
 // The 2011 record of the file: the arrays of pages 12, 13, 16, 17 and 18
 // as long as the year's design, their ends where the 2011 form puts them,

@@ -158,6 +158,71 @@ TEST_P(ControlDeclaracionesTest, UnaPersonaFisicaPresentaSuPropio130) {
   EXPECT_EQ(s.at(0).FechaListado + s.at(0).FechaFichero, 0);
 }
 
+// The returns today's screens store (115 in file 162, 130 in 198, 303 in
+// 440 and, up to 2013, 409) are listed for two companies; a period held in
+// today's file and in the older one shows today's, a period held only in
+// the older file still shows.
+TEST_P(ControlDeclaracionesTest, LeeLosFicherosQueGrabanLasPantallas) {
+  a->Moneda = MoEuros;
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP1"), 162, {"2015", "1", "1"},
+                                 {{QStringLiteral("CAS2"), 1200.0}, {QStringLiteral("CAS3"), 228.0},
+                                  {QStringLiteral("FECLIS"), 20150415}, {QStringLiteral("FECFIC"), 20150416}}));
+  // A complementary return of the same quarter comes after the ordinary one.
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP1"), 162, {"2015", "1", "2"},
+                                 {{QStringLiteral("CAS2"), 5.0}, {QStringLiteral("CAS3"), 5.0}}));
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP1"), 62, {"2015", "1"},
+                                 {{QStringLiteral("CAS2"), 9.0}, {QStringLiteral("CAS3"), 9.0}}));
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP2"), 62, {"2015", "2"},
+                                 {{QStringLiteral("CAS2"), 300.0}, {QStringLiteral("CAS3"), 57.0}}));
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP2"), 162, {"2015", "3", "1"},
+                                 {{QStringLiteral("CAS2"), 400.0}, {QStringLiteral("CAS3"), 76.0}}));
+  QList<TOmision> omisiones;
+  const QList<TLineaControl> l115 = LeerDatosControl(*a, Seleccion(kControl115), omisiones);
+  const TLineaControl* uno = Linea(l115, QStringLiteral("EMP1"));
+  const TLineaControl* dos = Linea(l115, QStringLiteral("EMP2"));
+  ASSERT_TRUE(uno && dos);
+  EXPECT_DOUBLE_EQ(uno->Base[0], 1200.0);
+  EXPECT_DOUBLE_EQ(uno->Cuota[0], 228.0);
+  EXPECT_DOUBLE_EQ(dos->Base[1], 300.0);
+  EXPECT_DOUBLE_EQ(dos->Base[2], 400.0);
+  EXPECT_DOUBLE_EQ(dos->Cuota[2], 76.0);
+  const QList<TLineaControl> s115 = LeerDatosControl(*a, Seleccion(kControl115, kSituacionModelos, 1), omisiones);
+  const TLineaControl* estado = Linea(s115, QStringLiteral("EMP1"));
+  ASSERT_NE(estado, nullptr);
+  EXPECT_EQ(estado->Grabado, QStringLiteral("*"));
+  EXPECT_EQ(estado->FechaListado, 20150415);
+  EXPECT_EQ(estado->FechaFichero, 20150416);
+
+  // The 303 of 2015 (file 440) and of 2013 (file 409): result and amount
+  // to compensate.
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP1"), 440, {"2015", "2", "1"},
+                                 {{QStringLiteral("CAS71"), 810.5}, {QStringLiteral("IMPCOM"), 0.0}}));
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP2"), 440, {"2015", "4", "1"},
+                                 {{QStringLiteral("CAS71"), -60.0}, {QStringLiteral("IMPCOM"), 60.0}}));
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP2"), 409, {"2013", "1"},
+                                 {{QStringLiteral("CAS48"), 33.0}, {QStringLiteral("TIPDEC"), 1}}));
+  const QList<TLineaControl> l303 = LeerDatosControl(*a, Seleccion(kControl300), omisiones);
+  ASSERT_TRUE(Linea(l303, QStringLiteral("EMP1")) && Linea(l303, QStringLiteral("EMP2")));
+  EXPECT_DOUBLE_EQ(Linea(l303, QStringLiteral("EMP1"))->Base[1], 810.5);
+  EXPECT_DOUBLE_EQ(Linea(l303, QStringLiteral("EMP2"))->Base[3], -60.0);
+  EXPECT_DOUBLE_EQ(Linea(l303, QStringLiteral("EMP2"))->Cuota[3], 60.0);
+  const QList<TLineaControl> l2013 =
+      LeerDatosControl(*a, {QStringLiteral("2013"), kControl300, kImportesPorPeriodo, 0}, omisiones);
+  ASSERT_NE(Linea(l2013, QStringLiteral("EMP2")), nullptr);
+  EXPECT_DOUBLE_EQ(Linea(l2013, QStringLiteral("EMP2"))->Base[0], 33.0);
+
+  // The 130 of a natural person in file 198: income boxes 1 + 8, box 19.
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP2"), 12, {"2"}, {{QStringLiteral("MODREC"), 4}}));
+  ASSERT_NO_FATAL_FAILURE(Grabar(QStringLiteral("EMP2"), 198, {"2015", "2", "1", "0"},
+                                 {{QStringLiteral("CAS1"), 4000.0}, {QStringLiteral("CAS8"), 100.0},
+                                  {QStringLiteral("CAS18"), 820.0}}));
+  const QList<TLineaControl> l130 = LeerDatosControl130(*a, Seleccion(kControl130), omisiones);
+  const TLineaControl* persona = Linea(l130, QStringLiteral("EMP2"));
+  ASSERT_NE(persona, nullptr);
+  EXPECT_DOUBLE_EQ(persona->Base[1], 4100.0);
+  EXPECT_DOUBLE_EQ(persona->Cuota[1], 820.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ControlDeclaracionesTest, ::testing::Values(mbLocal, mbFirebird),
                          NombreMotorClientes);
 
@@ -186,6 +251,23 @@ TEST(ControlDeclaracionesImportes, CadaFicheroDaSusDosImportes) {
        0},
       {kControl300, {{"RES", -40.0}, {"IMPCOM", 40.0}, {"FECFIC", 1}}, -40.0, 40.0, -40.0, 0, 0},
   };
+  // Today's files: box 19 of the 130, box 48 (up to 2013) and 71 (from
+  // 2014) of the 303.
+  const struct {
+    int Modelo, Fichero;
+    TFilaDatos Fila;
+    double Primero, Segundo;
+  } actuales[] = {
+      {kControl130, 198, {{"CAS1", 1000.0}, {"CAS8", 2.0}, {"CAS14", 9.0}, {"CAS18", 200.0}}, 1002.0, 200.0},
+      {kControl300, 409, {{"CAS48", -40.0}, {"IMPCOM", 40.0}, {"RES", 9.0}}, -40.0, 40.0},
+      {kControl300, 440, {{"CAS71", 75.0}, {"CAS48", 9.0}, {"IMPCOM", 0.0}}, 75.0, 0.0},
+      {kControl115, 162, {{"CAS2", 10.0}, {"CAS3", 1.9}}, 10.0, 1.9},
+  };
+  for (const auto& c : actuales) {
+    const TImportesControl i = ImportesControl(c.Modelo, c.Fila, c.Fichero);
+    EXPECT_DOUBLE_EQ(i.Primero, c.Primero) << c.Fichero;
+    EXPECT_DOUBLE_EQ(i.Segundo, c.Segundo) << c.Fichero;
+  }
   for (const CasoImportes& c : casos) {
     const TImportesControl i = ImportesControl(c.Modelo, c.Fila);
     EXPECT_DOUBLE_EQ(i.Primero, c.Primero) << c.Modelo;
