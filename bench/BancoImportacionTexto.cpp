@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -153,13 +154,14 @@ int main(int argc, char** argv) {
     const int subcuentas = GrabarSubcuentasImportadas(tabla);
     const TResultadoTraspaso r = GrabarAsientosImportados(lectura.Asientos, QStringLiteral("TR"));
     const double programa = Segundos(t);
-    Exigir(subcuentas == kSubcuentas, "No se han grabado todas las subcuentas");
+    // Only the subaccounts a line uses are marked and written.
+    Exigir(subcuentas == std::min(asientos, kSubcuentas), "No se han grabado todas las subcuentas");
     Exigir(r.Grabados == asientos && r.Rechazados.isEmpty(), "No se han grabado todos los asientos");
     t.restart();
     const int filas = Suelo();
     const double suelo = Segundos(t);
     LineaBanco("Importación de texto", programa, suelo, filas,
-               QStringLiteral("%1 asientos, %2 subcuentas").arg(asientos).arg(kSubcuentas));
+               QStringLiteral("%1 asientos, %2 subcuentas").arg(asientos).arg(subcuentas));
     a.reset();
     CerrarConexionesLocales();
   } catch (const ErrorPrograma& e) {
