@@ -225,6 +225,15 @@ TEntrada* CampoNRCModelo(TFormulario* Pantalla) {
                        .EdicionWidth = 200});
 }
 
+TEntradaConsulta* CampoBancoModelo(TFormulario* Pantalla, int AnchoCodigo) {
+  return new TEntradaConsulta(Pantalla, Pantalla,
+                              {.Name = QStringLiteral("Banco"), .Left = 8, .Top = 96, .Barra = 1, .NoGrabar = true,
+                               .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("SAL"),
+                               .CamposGrid = QStringLiteral("COD(%1/Código),NOM(400/Entidad)").arg(AnchoCodigo),
+                               .NoInicializar = true, .Tipo = ecEntero, .LongitudEdit = 2,
+                               .Titulo = QStringLiteral("Cuenta de cargo"), .TituloEsp = 130});
+}
+
 TCamposPago CamposPagoModelo(TFormulario* Pantalla) {
   auto oculto = [Pantalla](const QString& Nombre, const QString& Columna, TEntradaTipo Clase, int Longitud) {
     return new TEntrada(Pantalla, Pantalla,

@@ -107,6 +107,10 @@ TEntrada* CampoPeriodoModelo(TFormulario* Pantalla);
 TEntrada* CampoTipoPeriodoModelo(TFormulario* Pantalla);
 TEntrada* CampoNRCModelo(TFormulario* Pantalla);
 
+// The "Cuenta de cargo" look-up of a periodic return (not stored: the
+// payment's IBAN is); AnchoCodigo is the width of the list's code column.
+TEntradaConsulta* CampoBancoModelo(TFormulario* Pantalla, int AnchoCodigo);
+
 // The hidden fields of a periodic return's payment, bound to its bar: the
 // account's IBAN, the day of issue and the payment entry's link (its
 // accounting period, series and document).
