@@ -60,6 +60,32 @@ TEntradaConsulta* CampoGrupoAnalitica(TFormulario* Pantalla, int Barra, int Top)
                                .TituloEsp = 110});
 }
 
+TEntradaConsulta* CampoPeriodoContableLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp) {
+  return new TEntradaConsulta(Pantalla, Pantalla,
+                              {.Name = QStringLiteral("Periodo"),
+                               .Left = Left,
+                               .Top = Top,
+                               .Barra = Barra,
+                               .Field = Barra != 0 ? QStringLiteral("COD") : QString(),
+                               .FicheroSalida = 20,
+                               .CampoEntrada1 = QStringLiteral("COD"),
+                               .CampoSalida1 = QStringLiteral("NOM"),
+                               .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
+                               .Mayusculas = true,
+                               .LongitudEdit = 5,
+                               .Titulo = QStringLiteral("Periodo contable"),
+                               .TituloEsp = TituloEsp});
+}
+
+void ExpandirSubcuentaLedger(TEntradaConsulta* Campo) {
+  const QString texto = Campo->Text().trimmed();
+  if (texto.isEmpty()) return;
+  try {
+    Campo->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
+  } catch (const ErrorConversion&) {
+  }
+}
+
 TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp) {
   auto* c = new TEntradaConsulta(Pantalla, Pantalla,
                                  {.Name = QStringLiteral("Periodo"),

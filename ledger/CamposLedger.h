@@ -49,6 +49,14 @@ TInforme* InformeLedger(TFormulario* Pantalla, int Fichero, const QString& Titul
 // 20, captioned "Ejercicio", hint "Periodo contable") on bar Barra (0:
 // none) at Left, Top with its caption TituloEsp wide.
 TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp);
+// The accounting period look-up (Periodo, file 20, "Periodo contable") at
+// Left, Top with its caption TituloEsp wide; with Barra 1 it is the bar's
+// key on column COD, with Barra 0 unbound.
+TEntradaConsulta* CampoPeriodoContableLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp);
+// A subaccount code typed short in Campo expanded to the chart's digits
+// (before the look-up reads it); a code that does not expand stays as
+// typed.
+void ExpandirSubcuentaLedger(TEntradaConsulta* Campo);
 // The supplier subaccount look-up of a selection (SubcuentaProveedor, file
 // 415, suppliers only) at Left, Top, unbound; a code typed short is
 // expanded to the chart's digits before it is read and when it is left.

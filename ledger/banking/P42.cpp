@@ -211,12 +211,7 @@ void TF42::EjercicioSalidaconCambio() {
 }
 
 void TF42::SubcuentaAntesdeLeer() {
-  const QString texto = Subcuenta->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    Subcuenta->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-  } catch (const ErrorConversion&) {
-  }
+  ExpandirSubcuentaLedger(Subcuenta);
 }
 
 void TF42::FechaExit() {
