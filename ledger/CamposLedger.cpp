@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QToolButton>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
@@ -75,6 +76,20 @@ TEntradaConsulta* CampoPeriodoContableLedger(TFormulario* Pantalla, int Barra, i
                                .LongitudEdit = 5,
                                .Titulo = QStringLiteral("Periodo contable"),
                                .TituloEsp = TituloEsp});
+}
+
+TCampoFicheroLedger CampoFicheroQ43Ledger(TFormulario* Pantalla, int Left, int Top, int Ancho, int LeftBoton) {
+  TCampoFicheroLedger c;
+  c.NombreFichero = new TEntrada(Pantalla, Pantalla,
+                                 {.Name = QStringLiteral("NombreFichero"), .Left = Left, .Top = Top,
+                                  .LongitudEdit = 250, .Titulo = QStringLiteral("Fichero Q43"), .TituloEsp = 80,
+                                  .EdicionWidth = Ancho, .NoGrabar = true});
+  c.BotonAbrir = new QToolButton(Pantalla);
+  c.BotonAbrir->setObjectName(QStringLiteral("BotonAbrir"));
+  c.BotonAbrir->setText(QStringLiteral("..."));
+  c.BotonAbrir->setGeometry(LeftBoton, Top, 24, 22);
+  c.BotonAbrir->setFocusPolicy(Qt::NoFocus);
+  return c;
 }
 
 void ExpandirSubcuentaLedger(TEntradaConsulta* Campo) {

@@ -17,6 +17,7 @@
 
 class QBoxLayout;
 class QGroupBox;
+class QToolButton;
 class QWidget;
 class TBarra;
 class TEntrada;
@@ -57,6 +58,15 @@ TEntradaConsulta* CampoPeriodoContableLedger(TFormulario* Pantalla, int Barra, i
 // (before the look-up reads it); a code that does not expand stays as
 // typed.
 void ExpandirSubcuentaLedger(TEntradaConsulta* Campo);
+// The bank statement's file field (NombreFichero, "Fichero Q43", not
+// saved, the path kept in the case it is typed in) at Left on the row Top,
+// its edit Ancho wide, and its browse button ("...", out of the focus
+// order) at LeftBoton.
+struct TCampoFicheroLedger {
+  TEntrada* NombreFichero = nullptr;
+  QToolButton* BotonAbrir = nullptr;
+};
+TCampoFicheroLedger CampoFicheroQ43Ledger(TFormulario* Pantalla, int Left, int Top, int Ancho, int LeftBoton);
 // The supplier subaccount look-up of a selection (SubcuentaProveedor, file
 // 415, suppliers only) at Left, Top, unbound; a code typed short is
 // expanded to the chart's digits before it is read and when it is left.
