@@ -293,3 +293,22 @@ void RechazarNRC(TEntrada* NRC) {
                QStringLiteral("modalidad de pago 'Adeudo en cuenta'"));
   NRC->setText(QString());
 }
+
+QString TFilaLineasModelo::Texto(const char* Columna) const {
+  return FFichero->FieldByName(QString::fromLatin1(Columna))->AsString().trimmed();
+}
+
+int TFilaLineasModelo::Entero(const char* Columna) const {
+  return static_cast<int>(FFichero->FieldByName(QString::fromLatin1(Columna))->AsInteger());
+}
+
+double TFilaLineasModelo::Real(const char* Columna) const { return Real(QString::fromLatin1(Columna)); }
+
+double TFilaLineasModelo::Real(const QString& Columna) const { return FFichero->FieldByName(Columna)->AsFloat(); }
+
+void RecorrerLineasModelo(const TBarra* Barra, const std::function<void(const TFilaLineasModelo&)>& Fila) {
+  TClientDataSet* d = Barra->FicheroDetalle(1);
+  if (!d || !d->Active()) return;
+  const TFilaLineasModelo fila(d);
+  for (d->First(); !d->Eof(); d->Next()) Fila(fila);
+}

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "listings/PanelBarra.h"
 
@@ -21,6 +22,23 @@ class TTabla;
 // A bar's button list: the keys' functions padded to 20, then the icons
 // padded to 36.
 QStringList BotonesModelo(const QStringList& Claves, const QStringList& Iconos);
+
+// A row of a return's lines as the line bar holds them, read by column:
+// texts trimmed.
+class TFilaLineasModelo {
+ public:
+  explicit TFilaLineasModelo(const TClientDataSet* Fichero) : FFichero(Fichero) {}
+  QString Texto(const char* Columna) const;
+  int Entero(const char* Columna) const;
+  double Real(const char* Columna) const;
+  double Real(const QString& Columna) const;
+
+ private:
+  const TClientDataSet* FFichero;
+};
+// Each row of the lines held by the master bar Barra (its first detail),
+// in order; none when the lines are not open.
+void RecorrerLineasModelo(const TBarra* Barra, const std::function<void(const TFilaLineasModelo&)>& Fila);
 
 // The line bar of a return with lines: delete line and new line.
 QStringList BotonesLineasModelo();
