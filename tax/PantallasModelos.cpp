@@ -306,9 +306,12 @@ double TFilaLineasModelo::Real(const char* Columna) const { return Real(QString:
 
 double TFilaLineasModelo::Real(const QString& Columna) const { return FFichero->FieldByName(Columna)->AsFloat(); }
 
+void RecorrerFilasModelo(TClientDataSet* Fichero, const std::function<void(const TFilaLineasModelo&)>& Fila) {
+  if (!Fichero || !Fichero->Active()) return;
+  const TFilaLineasModelo fila(Fichero);
+  for (Fichero->First(); !Fichero->Eof(); Fichero->Next()) Fila(fila);
+}
+
 void RecorrerLineasModelo(const TBarra* Barra, const std::function<void(const TFilaLineasModelo&)>& Fila) {
-  TClientDataSet* d = Barra->FicheroDetalle(1);
-  if (!d || !d->Active()) return;
-  const TFilaLineasModelo fila(d);
-  for (d->First(); !d->Eof(); d->Next()) Fila(fila);
+  RecorrerFilasModelo(Barra->FicheroDetalle(1), Fila);
 }

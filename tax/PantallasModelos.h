@@ -36,8 +36,9 @@ class TFilaLineasModelo {
  private:
   const TClientDataSet* FFichero;
 };
-// Each row of the lines held by the master bar Barra (its first detail),
-// in order; none when the lines are not open.
+// Each row of Fichero in order; none when it is not open.
+void RecorrerFilasModelo(TClientDataSet* Fichero, const std::function<void(const TFilaLineasModelo&)>& Fila);
+// Each row of the lines held by the master bar Barra (its first detail).
 void RecorrerLineasModelo(const TBarra* Barra, const std::function<void(const TFilaLineasModelo&)>& Fila);
 
 // The line bar of a return with lines: delete line and new line.
