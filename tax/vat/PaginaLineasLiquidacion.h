@@ -21,12 +21,10 @@ struct TPaginaLineasLiquidacion {
   TBarra* Barra2 = nullptr;
   TTabla* Tabla1 = nullptr;
   QList<TEntrada*> Claves;  // in the order given
-  TEntrada* TipoIVA = nullptr;
-  TEntrada* TipoFactura = nullptr;
-  TEntrada* BaseRepercutido = nullptr;
-  TEntrada* PorcentajeRepercutido = nullptr;
-  TEntrada* CuotaRepercutido = nullptr;
-  TEntrada* ProrrataSoportado = nullptr;
+  // A line's fields: the VAT and invoice types, base, rate, fee and the
+  // non-deductible part.
+  TEntrada *TipoIVA = nullptr, *TipoFactura = nullptr, *BaseRepercutido = nullptr;
+  TEntrada *PorcentajeRepercutido = nullptr, *CuotaRepercutido = nullptr, *ProrrataSoportado = nullptr;
 };
 
 // Builds the page over Pagina, a page of Cuaderno. Claves are the key
