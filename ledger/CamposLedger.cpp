@@ -92,6 +92,25 @@ TCampoFicheroLedger CampoFicheroQ43Ledger(TFormulario* Pantalla, int Left, int T
   return c;
 }
 
+TEntradaConsulta* CampoPeriodoGrupoLedger(TFormulario* Pantalla, QWidget* Padre, const QString& Nombre, int Barra,
+                                          int Left, int Top, const QString& Titulo, int TituloEsp) {
+  return new TEntradaConsulta(Pantalla, Padre,
+                              {.Name = Nombre,
+                               .Left = Left,
+                               .Top = Top,
+                               .Barra = Barra,
+                               .FicheroSalida = 20,
+                               .CampoEntrada1 = QStringLiteral("COD"),
+                               .CampoSalida1 = QStringLiteral("NOM"),
+                               .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
+                               .Mayusculas = true,
+                               .LongitudEdit = 5,
+                               .Titulo = Titulo,
+                               .TituloEsp = TituloEsp,
+                               .WidthEntrada = 60,
+                               .WidthSalida = 250});
+}
+
 void ExpandirSubcuentaLedger(TEntradaConsulta* Campo) {
   const QString texto = Campo->Text().trimmed();
   if (texto.isEmpty()) return;

@@ -54,6 +54,11 @@ TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Lef
 // Left, Top with its caption TituloEsp wide; with Barra 1 it is the bar's
 // key on column COD, with Barra 0 unbound.
 TEntradaConsulta* CampoPeriodoContableLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp);
+// A period look-up (file 20, its code 60 and its name 250 wide) named
+// Nombre in Padre at Left, Top with its caption Titulo TituloEsp wide; on
+// bar Barra (0: unbound).
+TEntradaConsulta* CampoPeriodoGrupoLedger(TFormulario* Pantalla, QWidget* Padre, const QString& Nombre, int Barra,
+                                          int Left, int Top, const QString& Titulo, int TituloEsp);
 // A subaccount code typed short in Campo expanded to the chart's digits
 // (before the look-up reads it); a code that does not expand stays as
 // typed.
