@@ -81,8 +81,27 @@ const QStringList& ColumnasParametros() {
   static const QStringList c = {"SOPIV3", "SOPIV4", "EXINEG", "EXIPOS", "REPIV1", "SOPRE1", "SOPIV2", "CTACAJ",
                                 "SOPIV1", "RETEMI", "RETREC", "RALEMI", "RALREC", "CTASEH", "PERGAN", "CTASED",
                                 "REPIV4", "CTASS",  "CTADIE", "CTAPRD", "CTAPRH", "CTAPP",  "CTASSH", "CTAREM",
-                                "CTAIRP", "CTAANT", "CTASIN", "CTADED", "REPIV3", "REPIV2", "IVADEU", "IVAACR"};
+                                "CTAIRP", "CTAANT", "CTASIN", "CTADED", "REPIV3", "REPIV2", "IVADEU", "IVAACR",
+                                // The account of effects payable (remittances) and the payment
+                                // subaccount of the Modelo 115.
+                                "EFEPAG", "RES115"};
   return c;
+}
+
+// The other parameter records whose generic columns hold subaccount codes:
+// 14 the pro-rata and the Modelo 111 payment subaccounts; 18 the modules',
+// business-rent (received, issued) and dividends withholding subaccounts;
+// 31 the severance subaccount and the invoicing link's supplies
+// subaccount.
+struct TRegistroCuentas {
+  int Registro;
+  QStringList Columnas;
+};
+const QList<TRegistroCuentas>& RegistrosCuentas() {
+  static const QList<TRegistroCuentas> r = {{14, {"SOPIV1", "SOPIV2"}},
+                                            {18, {"SOPIV1", "SOPIV2", "SOPIV3", "SOPRE1"}},
+                                            {31, {"SOPIV1", "SOPIV4"}}};
+  return r;
 }
 
 // A key value as the text Grabar takes: numbers without decimals.
@@ -138,6 +157,20 @@ void ConvertirParametros(int Nuevo, int Auxiliar) {
     v.Valor(col, ConvertirCodigoParametro(valor, Nuevo, Auxiliar));
   }
   v.Grabar(12, {QStringLiteral("1")});
+  for (const TRegistroCuentas& r : RegistrosCuentas()) {
+    const TConsultaAbierta q(AbrirConsulta(12, QStringLiteral("COD"), QStringLiteral("COD,") + r.Columnas.join(','), 0,
+                                           TCadenaFiltro{Igual(QStringLiteral("COD"), r.Registro)}));
+    if (!q || q->Eof()) continue;
+    TValoresAsiento w;
+    bool alguna = false;
+    for (const QString& col : r.Columnas) {
+      const QString valor = q->FieldByName(col)->AsString();
+      if (valor.trimmed().isEmpty()) continue;
+      w.Valor(col, ConvertirCodigoParametro(valor, Nuevo, Auxiliar));
+      alguna = true;
+    }
+    if (alguna) w.Grabar(12, {QString::number(r.Registro)});
+  }
 }
 
 }  // namespace

@@ -569,6 +569,7 @@ QString CarpetaDeAlias(const QString& nombre) {
 void TIBDatabase::Open() {
   if (baseDatos.isEmpty()) throw EDatabaseError(QStringLiteral("Database name missing"));
   PrepararFirebirdEmbebido();
+  const TSenalesTerminacion senales;
   AbrirQt(QStringLiteral("QIBASE"), baseDatos, usuario, clave, QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
 }
 

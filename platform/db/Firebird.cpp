@@ -47,7 +47,25 @@ QString TextoEstado(const ISC_STATUS* estado) {
   while (Cliente().interpretar(buffer, sizeof buffer, &p) > 0) lineas.append(QString::fromUtf8(buffer));
   return lineas.join(QLatin1Char('\n'));
 }
+constexpr int kSenalesTerminacion[2] = {SIGINT, SIGTERM};
+
+bool MismaAccion(const struct sigaction& a, const struct sigaction& b) {
+  if ((a.sa_flags & SA_SIGINFO) != (b.sa_flags & SA_SIGINFO)) return false;
+  return (a.sa_flags & SA_SIGINFO) ? a.sa_sigaction == b.sa_sigaction : a.sa_handler == b.sa_handler;
+}
 }  // namespace
+
+TSenalesTerminacion::TSenalesTerminacion() {
+  for (int i = 0; i < 2; ++i) sigaction(kSenalesTerminacion[i], nullptr, &previas[i]);
+}
+
+TSenalesTerminacion::~TSenalesTerminacion() {
+  for (int i = 0; i < 2; ++i) {
+    struct sigaction ahora {};
+    sigaction(kSenalesTerminacion[i], nullptr, &ahora);
+    if (!MismaAccion(ahora, previas[i])) sigaction(kSenalesTerminacion[i], &previas[i], nullptr);
+  }
+}
 
 void PrepararFirebirdEmbebido() {
   static bool hecho = false;
@@ -76,6 +94,7 @@ void CrearBaseDatosFirebird(const QString& baseDatos, const QString& usuario, co
   isc_db_handle bd = 0;
   isc_tr_handle tr = 0;
   const QByteArray sql = SentenciaCrearBaseDatosFirebird(baseDatos, usuario, clave).toUtf8();
+  const TSenalesTerminacion senales;
   if (c.ejecutar(estado, &bd, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr))
     throw EDatabaseError(TextoEstado(estado));
   c.desconectar(estado, &bd);

@@ -3,6 +3,7 @@
 // a database file, which QtSql cannot do.
 
 #include <QString>
+#include <csignal>
 
 // Gives the embedded engine a lock folder of this user's own (FIREBIRD_LOCK,
 // unless already set), so that it runs with no server and no shared state.
@@ -17,3 +18,22 @@ void CrearBaseDatosFirebird(const QString& baseDatos, const QString& usuario = Q
 // The CREATE DATABASE statement, literals quoted.
 QString SentenciaCrearBaseDatosFirebird(const QString& baseDatos, const QString& usuario,
                                         const QString& clave);
+
+// The embedded engine takes the termination signals (SIGINT, SIGTERM) at
+// the process's first attachment: on such a signal it ends every attachment
+// and lets the process go on, each later statement failing with "invalid
+// database handle" and each later attachment with "connection shutdown".
+// An object of this class around an attachment or a creation puts back, as
+// it goes, the handling of both signals the process had when it was made,
+// so that a termination request ends the program as it would without the
+// engine (forced writes keep every committed transaction on disk).
+class TSenalesTerminacion {
+ public:
+  TSenalesTerminacion();
+  ~TSenalesTerminacion();
+  TSenalesTerminacion(const TSenalesTerminacion&) = delete;
+  TSenalesTerminacion& operator=(const TSenalesTerminacion&) = delete;
+
+ private:
+  struct sigaction previas[2];
+};

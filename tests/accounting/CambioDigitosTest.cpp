@@ -53,7 +53,15 @@ class CambioDigitos : public Contabilizacion {
         bd->Conexion()->Ejecutar(s);
     ParametrosActual().Reiniciar();
     ParametrosActual().DigitosPlan = 8;
-    Insertar(12, {"COD", "DIG", "SOPIV1", "CTACAJ", "PERGAN"}, {1, 8, "47200021", "465", ""});
+    Insertar(12, {"COD", "DIG", "SOPIV1", "CTACAJ", "PERGAN", "EFEPAG", "RES115"},
+             {1, 8, "47200021", "465", "", "40100000", "47500000"});
+    // Subaccounts kept by other parameter records; record 14's EFEPAG is
+    // a user name, not an account.
+    Insertar(12, {"COD", "SOPIV1", "SOPIV2", "EFEPAG"}, {14, "63400001", "47500001", "usuario1"});
+    Insertar(12, {"COD", "SOPIV1", "SOPIV2", "SOPIV3", "SOPRE1"}, {18, "47300001", "47500002", "47300002", "47300003"});
+    Insertar(12, {"COD", "SOPIV1", "SOPIV4"}, {31, "64100001", "55500001"});
+    // A mark of record 12 is no account.
+    Insertar(12, {"COD", "SOPIV1"}, {12, "*"});
     Insertar(415, {"COD", "NOM", "GRU", "SUB", "CTA", "TIP", "CTAASO"},
              {"43000015", "Cliente", 4, 43, 430, 1, "        "});
     Insertar(415, {"COD", "NOM", "GRU", "SUB", "CTA", "TIP", "CTAASO"},
@@ -102,6 +110,18 @@ TEST_P(CambioDigitos, DeOchoADiezEnTodosLosFicheros) {
   // A three-digit account of the parameters stays; an empty one stays empty.
   EXPECT_EQ(Valor(12, "CTACAJ", "COD"), QStringLiteral("465"));
   EXPECT_TRUE(Valor(12, "PERGAN", "COD").isEmpty());
+  // Every parameter that holds a subaccount code takes the new length.
+  const auto parametro = [this](int Registro, const char* Columna) {
+    for (const QVariantList& f : Filas(12, QStringLiteral("COD,") + QString::fromLatin1(Columna), QStringLiteral("COD")))
+      if (f.value(0).toInt() == Registro) return f.value(1).toString().trimmed();
+    return QStringLiteral("(sin registro)");
+  };
+  for (const auto& [registro, columna, valor] :
+       {std::tuple{1, "EFEPAG", "4010000000"}, {1, "RES115", "4750000000"}, {14, "SOPIV1", "6340000001"},
+        {14, "SOPIV2", "4750000001"}, {14, "EFEPAG", "usuario1"}, {18, "SOPIV1", "4730000001"},
+        {18, "SOPIV2", "4750000002"}, {18, "SOPIV3", "4730000002"}, {18, "SOPRE1", "4730000003"},
+        {31, "SOPIV1", "6410000001"}, {31, "SOPIV4", "5550000001"}, {12, "SOPIV1", "*"}})
+    EXPECT_EQ(parametro(registro, columna), QString::fromLatin1(valor)) << registro << " " << columna;
   EXPECT_TRUE(progreso.contains(QStringLiteral("Subcuenta: 43000015.Cliente")));
   EXPECT_TRUE(progreso.contains(QStringLiteral("Apunte: 2015.TR.1.2  10/03/2015"))) << progreso.join('\n').toStdString();
 }
