@@ -1,5 +1,7 @@
 #include "listings/data/DisenoListado.h"
 
+#include <cstdio>
+
 namespace {
 QString Etiqueta(int Numero) { return QLatin1Char('{') + QString::number(Numero) + QLatin1Char('}'); }
 
@@ -10,22 +12,34 @@ QStringList Nombres(const QString& Lista, bool MantenerUltimoVacio) {
 }
 }  // namespace
 
-QString ValorMarca(const QString& Linea, int Numero) {
-  const QString e = Etiqueta(Numero);
+namespace {
+// The value of tag Numero as a view into the line; null when the line lacks
+// the tag. Read for every cell of a listing, so it builds no text.
+QStringView VistaMarca(const QString& Linea, int Numero) {
+  char etiqueta[16];
+  const int n = std::snprintf(etiqueta, sizeof etiqueta, "{%d}", Numero);
+  const QLatin1StringView e(etiqueta, n);
   const qsizetype i = Linea.indexOf(e);
-  if (i < 0) return QString();
-  const qsizetype desde = i + e.size();
+  if (i < 0) return QStringView();
+  const qsizetype desde = i + n;
   const qsizetype fin = Linea.indexOf(QLatin1Char('{'), desde);
-  return fin < 0 ? Linea.mid(desde) : Linea.mid(desde, fin - desde);
+  const QStringView l(Linea);
+  return fin < 0 ? l.mid(desde) : l.mid(desde, fin - desde);
+}
+}  // namespace
+
+QString ValorMarca(const QString& Linea, int Numero) {
+  const QStringView v = VistaMarca(Linea, Numero);
+  return v.isNull() ? QString() : v.toString();
 }
 
 int MarcaEntera(const QString& Linea, int Numero) {
   bool ok = false;
-  const int v = ValorMarca(Linea, Numero).toInt(&ok);
+  const int v = VistaMarca(Linea, Numero).toInt(&ok);
   return ok ? v : 0;
 }
 
-bool MarcaBooleana(const QString& Linea, int Numero) { return ValorMarca(Linea, Numero) == QLatin1String("*"); }
+bool MarcaBooleana(const QString& Linea, int Numero) { return VistaMarca(Linea, Numero) == QLatin1String("*"); }
 
 QString QuitarMarcaLinea(const QString& Linea, int Numero) {
   const QString e = Etiqueta(Numero);

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <memory>
+#include <vector>
 
 
 QStringList TPaginaBandas::Textos() const {
@@ -49,14 +51,45 @@ QFont FuenteReport(const QString& Fuente, double Puntos, bool Negrita, bool Curs
 }
 }  // namespace
 
+namespace {
+// The metrics of one font of a report, made once: a listing measures the
+// same few fonts and many repeated texts (dates, codes, names) for every
+// row, and shaping a text is what costs.
+struct TMedidasFuente {
+  QString Fuente;
+  int Pixeles;
+  bool Negrita;
+  bool Cursiva;
+  double Alto;
+  QHash<QString, double> Anchos;
+};
+
+TMedidasFuente& Medidas(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
+  thread_local std::vector<std::unique_ptr<TMedidasFuente>> fuentes;
+  const int pixeles = qMax(1, qRound(Puntos * kUnidadesPulgada / 72.0));
+  for (const auto& m : fuentes)
+    if (m->Pixeles == pixeles && m->Negrita == Negrita && m->Cursiva == Cursiva && m->Fuente == Fuente) return *m;
+  const double alto = QFontMetricsF(FuenteReport(Fuente, Puntos, Negrita, Cursiva)).height();
+  fuentes.push_back(std::make_unique<TMedidasFuente>(TMedidasFuente{Fuente, pixeles, Negrita, Cursiva, alto, {}}));
+  return *fuentes.back();
+}
+}  // namespace
+
 double AnchoTextoReport(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva, const QString& Texto) {
-  return QFontMetricsF(FuenteReport(Fuente, Puntos, Negrita, Cursiva)).horizontalAdvance(Texto);
+  TMedidasFuente& m = Medidas(Fuente, Puntos, Negrita, Cursiva);
+  const auto i = m.Anchos.constFind(Texto);
+  if (i != m.Anchos.cend()) return i.value();
+  // A bounded memory: a listing of every distinct text starts afresh.
+  if (m.Anchos.size() > 100000) m.Anchos.clear();
+  const double ancho = QFontMetricsF(FuenteReport(Fuente, Puntos, Negrita, Cursiva)).horizontalAdvance(Texto);
+  m.Anchos.insert(Texto, ancho);
+  return ancho;
 }
 
 namespace {
 
 double AltoLinea(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
-  return QFontMetricsF(FuenteReport(Fuente, Puntos, Negrita, Cursiva)).height();
+  return Medidas(Fuente, Puntos, Negrita, Cursiva).Alto;
 }
 
 class TMotor {

@@ -33,19 +33,28 @@ void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina) {
   auto caja = [&](const QRectF& r) { return QRectF(r.x() * ppm, r.y() * ppm, r.width() * ppm, r.height() * ppm); };
   Pintor.save();
   if (!Pagina.Fondo.isNull()) Pintor.drawImage(caja(QRectF(0, 0, Pagina.Ancho, Pagina.Alto)), Pagina.Fondo);
+  // A page's texts mostly share one font and colour: the painter takes them
+  // again only when they change.
+  const TTrazo* anterior = nullptr;
   for (const TTrazo& t : Pagina.Trazos) {
     switch (t.Clase) {
       case TTrazo::Texto: {
         if (t.Html) {
           DibujarHtml(Pintor, caja(t.Caja), t);
+          anterior = nullptr;
           break;
         }
-        QFont f(t.Fuente);
-        f.setPointSizeF(t.Puntos);
-        f.setBold(t.Negrita);
-        f.setItalic(t.Cursiva);
-        Pintor.setFont(f);
-        Pintor.setPen(t.Color);
+        const bool mismaFuente = anterior && anterior->Fuente == t.Fuente && anterior->Puntos == t.Puntos &&
+                                 anterior->Negrita == t.Negrita && anterior->Cursiva == t.Cursiva;
+        if (!mismaFuente) {
+          QFont f(t.Fuente);
+          f.setPointSizeF(t.Puntos);
+          f.setBold(t.Negrita);
+          f.setItalic(t.Cursiva);
+          Pintor.setFont(f);
+        }
+        if (!mismaFuente || anterior->Color != t.Color) Pintor.setPen(t.Color);
+        anterior = &t;
         QTextOption o(t.Alineacion);
         o.setWrapMode(t.Ajustar ? QTextOption::WordWrap : QTextOption::NoWrap);
         Pintor.drawText(caja(t.Caja), t.Cadena, o);
@@ -53,6 +62,7 @@ void DibujarPaginaInforme(QPainter& Pintor, const TPaginaMaquetada& Pagina) {
       }
       case TTrazo::Rectangulo:
       case TTrazo::Linea: {
+        anterior = nullptr;
         // A line width of 1 is a hairline of 0.25 mm.
         QPen lapiz(t.Color, t.Grosor * 0.25 * ppm);
         Pintor.setPen(t.Grosor > 0 ? lapiz : QPen(Qt::NoPen));

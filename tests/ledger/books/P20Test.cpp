@@ -17,9 +17,13 @@
 #include "support/ImprimirQt.h"
 #include "support/AnoTrabajo.h"
 #include "support/LibroMinimo.h"
+#include "support/MaquetaPaginas.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/PantallaLibroPrueba.h"
+#include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/win/Rutas.h"
@@ -224,5 +228,49 @@ class F20Volumen : public ::testing::Test {
 };
 
 TEST_F(F20Volumen, LasSentenciasNoCrecenConLosAsientos) { EXPECT_EQ(Sentencias(1), Sentencias(60)); }
+
+// The journal of 20 blocks of the working year (2,000 lines) laid out as
+// it was laid out when the listing's layout was made faster: every item's
+// text and place, compared through the digest of the whole layout (the
+// layout itself is written beside the test when it differs).
+TEST_F(F20Volumen, ElDiarioDeDosMilApuntesSeMaquetaComoAntes) {
+  LeerCatalogoAnoTrabajo();
+  ReiniciarEstado();
+  auto e = std::make_unique<TEmpresaPantalla>(mbLocal);
+  e->App().Moneda = MoEuros;
+  e->App().AnchuraPantalla = 1920;
+  e->App().AlturaPantalla = 1080;
+  CrearAnoTrabajo(*e, {.Bloques = 20, .Subcuentas = 60, .Terceros = 20});
+  QList<TPaginaBandas> paginas;
+  EstablecerPreviewListado([&](const TDatosReport& d) { paginas = d.Paginas; });
+  auto p = std::make_unique<TF20>();
+  ASSERT_TRUE(MostrarActiva(p.get()));
+  p->Barra1Funcion(1);
+  EstablecerPreviewListado({});
+  const QString maqueta = MaquetaPaginas(paginas);
+  const QByteArray huella = QCryptographicHash::hash(maqueta.toUtf8(), QCryptographicHash::Sha256).toHex();
+  EXPECT_EQ(paginas.size(), 64);
+  // The digest of the layout as the slower layout made it.
+  const QByteArray antes = "c3673600391fa78567e2f0f4883971ce0d2e6a7fd519eeee4a3a34957969f538";
+  EXPECT_EQ(huella.toStdString(), antes.toStdString());
+  if (huella != antes) {
+    QFile f(QStringLiteral("MaquetaDiario2000.txt"));
+    if (f.open(QIODevice::WriteOnly)) f.write(maqueta.toUtf8());
+  }
+  // The same pages written to a PDF read back as the same text.
+  QTemporaryDir carpeta;
+  const QString pdf = carpeta.filePath(QStringLiteral("Diario.pdf"));
+  ASSERT_TRUE(EscribirPdfListado(paginas, pdf));
+  QProcess lector;
+  lector.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(lector.waitForFinished(60000));
+  ASSERT_EQ(lector.exitCode(), 0);
+  const QByteArray texto = lector.readAllStandardOutput();
+  EXPECT_EQ(QCryptographicHash::hash(texto, QCryptographicHash::Sha256).toHex().toStdString(),
+            "65f64693640903063f999543350845fb7049777a8cdd9547f1c348b379f3d2f2");
+  p.reset();
+  e.reset();
+  ReiniciarEstado();
+}
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <memory>
+
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
@@ -15,9 +19,14 @@
 #include "ledger/books/P21.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
+#include "data/Tablas.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 #include "recordbar/EntradaConsulta.h"
+#include "support/AnoTrabajo.h"
 #include "support/LibroMinimo.h"
+#include "support/MaquetaPaginas.h"
+#include "support/TablasCatalogo.h"
 #include "support/MensajesGuionados.h"
 #include "support/widgets/PantallaLibroPrueba.h"
 #include "support/widgets/DialogoModal.h"
@@ -200,6 +209,49 @@ TEST_F(F21Extracto, PorTablaUnaSolaSubcuenta) {
   ASSERT_EQ(Mensajes().procesos.size(), 1);
   EXPECT_EQ(Mensajes().procesos.first().texto, "Leyendo movimientos de la subcuenta");
   EXPECT_TRUE(p->DataSetAbierto());
+}
+
+// The statement of every subaccount of a working year of 200 blocks
+// (20,000 lines) laid out as it was laid out before the listing's layout
+// was made faster: every item's text and place, compared through the digest
+// of the whole layout (written beside the test when it differs).
+TEST(F21Volumen, ElExtractoDeTrescientasPaginasSeMaquetaComoAntes) {
+  LeerCatalogoAnoTrabajo();
+  tablas_catalogo::ColumnasInstaladas(21);
+  ReiniciarEstadoLibro();
+  auto e = std::make_unique<TEmpresaPantalla>(mbLocal);
+  e->App().Moneda = MoEuros;
+  e->App().AnchuraPantalla = 1920;
+  e->App().AlturaPantalla = 1080;
+  CrearAnoTrabajo(*e, {.Bloques = 200, .Subcuentas = 60, .Terceros = 20});
+  // The balances brought forward read the monthly balances file too.
+  for (const QString& s :
+       SentenciasCrearTablaFichero(mbLocal, TEmpresaPantalla::Tabla(21), tablas_catalogo::ColumnasInstaladas(21), false))
+    e->Conexion()->Ejecutar(s);
+  QList<TPaginaBandas> paginas;
+  EstablecerPreviewListado([&](const TDatosReport& d) { paginas = d.Paginas; });
+  auto p = std::make_unique<TF21>();
+  ASSERT_TRUE(MostrarActiva(p.get()));
+  p->FechaInicial->setValor(20150301);
+  p->FechaInicialSalidaconCambio();
+  p->SubcuentaInicial->setValor(QStringLiteral("10000000"));
+  p->SubcuentaFinal->setValor(QStringLiteral("99999999"));
+  p->Fechafinal->setValor(20151231);
+  p->Barra1Funcion(1);
+  EstablecerPreviewListado({});
+  const QString maqueta = MaquetaPaginas(paginas);
+  const QByteArray huella = QCryptographicHash::hash(maqueta.toUtf8(), QCryptographicHash::Sha256).toHex();
+  // The digest of the layout as the slower layout made it.
+  const QByteArray antes = "98f56756824fe3aaf05959070e9a4242968659f27fa2e0ac3cdda687c8e82da3";
+  EXPECT_EQ(paginas.size(), 299) << Mensajes().Textos().join('\n').toStdString();
+  EXPECT_EQ(huella.toStdString(), antes.toStdString());
+  if (huella != antes) {
+    QFile f(QStringLiteral("MaquetaExtracto300.txt"));
+    if (f.open(QIODevice::WriteOnly)) f.write(maqueta.toUtf8());
+  }
+  p.reset();
+  e.reset();
+  ReiniciarEstadoLibro();
 }
 
 }  // namespace
