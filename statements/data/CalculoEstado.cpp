@@ -288,9 +288,36 @@ void TCalculoEstado::LeerDefinicionLibro(bool SinContabilidad) {
   definicion_ = TDefinicionLibro(filas, MarcasFamilia(FamiliaLibro(miembro_.Tipo)));
 }
 
+QSet<int> LineasColocadasEstado(const TMiembroEstado& Miembro) {
+  QSet<int> r;
+  for (const TLineaMiembro& l : Miembro.Lineas)
+    if (l.Definicion > 0 && !l.Total) r.insert(l.Definicion);
+  return r;
+}
+
+QString CuentaNoColocada(const TMiembroEstado& Miembro, const TDefinicionLibro& Definicion,
+                         const QStringList& Cuentas, int DigitosPlan) {
+  const QSet<int> colocadas = LineasColocadasEstado(Miembro);
+  if (colocadas.isEmpty()) return CuentaNoAsignada(Definicion, Cuentas, DigitosPlan);
+  for (const QString& c : Cuentas) {
+    const QString n = CuentaNormalizada(c, DigitosPlan);
+    bool cubierta = false;
+    for (auto l = Definicion.Lineas().cbegin(); l != Definicion.Lineas().cend() && !cubierta; ++l) {
+      if (!colocadas.contains(l.key()) && !(Miembro.LadosOcultos && l.key() > 200 && l.key() <= 400)) continue;
+      for (const TElementoLista& e : l.value())
+        if (!e.Cuentas.isEmpty() && CoincideCuenta(n, e.Cuentas)) {
+          cubierta = true;
+          break;
+        }
+    }
+    if (!cubierta) return n;
+  }
+  return QString();
+}
+
 bool TCalculoEstado::ComprobarCuentasAsignadas(const TSeleccionEstado& Seleccion) {
   const QString cuenta =
-      CuentaNoAsignada(definicion_, LeerCuentasEstado(7, CondicionComprobacionEstado(miembro_, Seleccion)),
+      CuentaNoColocada(miembro_, definicion_, LeerCuentasEstado(7, CondicionComprobacionEstado(miembro_, Seleccion)),
                        Seleccion.DigitosPlan);
   if (cuenta.isEmpty()) return true;
   MensajeAviso(QStringLiteral("La cuenta ") + cuenta +

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -303,6 +304,15 @@ double ConvertirMonedaAnterior(double Importe, int MonedaActual, int MonedaAnter
 // The first account (normalised, in account order) that no non-empty item
 // covers; empty when every one is covered.
 QString CuentaNoAsignada(const TDefinicionLibro& Definicion, const QStringList& Cuentas, int DigitosPlan);
+// The definition lines whose amount reaches a box of the member: those its
+// lines that are not totals read (empty when none of its lines reads one).
+QSet<int> LineasColocadasEstado(const TMiembroEstado& Miembro);
+// The check of a member: as above over its placed lines only (and the
+// hidden sides it keeps), so that an account written only on a total line
+// or on a line no box shows is reported instead of vanishing; a member
+// whose lines read no definition line checks every line.
+QString CuentaNoColocada(const TMiembroEstado& Miembro, const TDefinicionLibro& Definicion,
+                         const QStringList& Cuentas, int DigitosPlan);
 
 // Applies the member's totals in order, on the AC column and then on AN:
 // each the rounded plain sum of its components. Importes holds field names

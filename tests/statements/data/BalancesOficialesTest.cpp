@@ -335,14 +335,13 @@ TEST_P(EjemploBalancesOficiales, NormalAlCentimoY414Filas) {
 TEST_P(EjemploBalancesOficiales, NormalDejaFueraLasLineasQueNoLee) {
   PrepararOficiales();
   Sql(QStringLiteral("UPDATE \"%1\" SET NUM=? WHERE TIP=? AND NUM=?").arg(Tabla(9)), {75, 17, 39});
-  bool cubierto = false;
-  const QMap<QString, double> i = Calcular(MiembroBalanceNormal(), cubierto);
-  EXPECT_TRUE(cubierto);
-  EXPECT_TRUE(Mensajes().Textos().isEmpty());
-  EXPECT_EQ(C(i.value("CA39AC")), 0);
-  EXPECT_EQ(C(i.value("CA74AC")), 304980);
-  EXPECT_EQ(C(i.value("CP64AC")), 354985);
-  EXPECT_FALSE(BalanceCuadra(MiembroBalanceNormal(), i, "AC", TRedondeoEstado(false)));
+  // Line 75 reaches no box: the customers' amount would vanish, so the
+  // check names the account.
+  bool cubierto = true;
+  Calcular(MiembroBalanceNormal(), cubierto);
+  EXPECT_FALSE(cubierto);
+  ASSERT_EQ(Mensajes().Textos().size(), 1);
+  EXPECT_TRUE(Mensajes().Textos().first().startsWith("La cuenta 430")) << Mensajes().Textos().first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, EjemploBalancesOficiales, ::testing::Values(mbLocal, mbFirebird), kNombreMotor);

@@ -106,16 +106,18 @@ TEST_P(EjemploCooperativa, BalanceNormalDe2008DesdeLaApertura) {
   EXPECT_EQ(C(i.value("CA69AC")), 251000);
 }
 
-// An account written on a total line counts as assigned and its amount
-// gives way to the formula; one on a line beyond the form's (NUM 72) is
-// not read, so the check names it.
+// An account written only on a total line (NUM 71) would give way to the
+// formula and show nowhere, and one on a line beyond the form's (NUM 72)
+// is not read: the check names it in both cases.
 TEST_P(EjemploCooperativa, LineasDeTotalYFueraDelFormulario) {
   Preparar();
   EscribirDefinicionesEjemplo({{31, 42, "43"}, {31, 50, "*47"}, {31, 71, "57"}, {31, 104, "100"}, {31, 111, "113"},
                                {31, 116, "129"}, {31, 167, "40"}, {31, 174, "*47"}});
-  const QMap<QString, double> i = Calcular(MiembroBalanceNormalCooperativa(), Ejercicio());
-  EXPECT_EQ(C(i.value("CA71AC")), 0);
-  EXPECT_TRUE(Mensajes().Textos().isEmpty());
+  const QStringList aviso{"La cuenta 57200000 no está asignada a ningún apartado del Libro Oficial|"
+                          "Puede configurar la cuenta en el botón de configuración"};
+  EXPECT_FALSE(CalcularDesdeContabilidad(MiembroBalanceNormalCooperativa(), Ejercicio()).Calculado);
+  EXPECT_EQ(Mensajes().Textos(), aviso);
+  Mensajes().Limpiar();
   EscribirDefinicionesEjemplo({{31, 42, "43"}, {31, 50, "*47"}, {31, 72, "57"}, {31, 104, "100"}, {31, 111, "113"},
                                {31, 116, "129"}, {31, 167, "40"}, {31, 174, "*47"}});
   EXPECT_FALSE(CalcularDesdeContabilidad(MiembroBalanceNormalCooperativa(), Ejercicio()).Calculado);

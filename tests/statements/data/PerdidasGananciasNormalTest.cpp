@@ -236,14 +236,16 @@ TEST_P(EjemploNormal, SoloLasLineasDelEjercicio) {
                                              "Oficial|Puede configurar la cuenta en el botón de configuración"});
 }
 
-// Line 2 of the definition is summed (it covers its accounts in the
-// check) but no box shows or stores it.
+// Line 2 of the definition is summed but no box shows or stores it, so it
+// places no account: the check names its account.
 TEST_P(EjemploNormal, LaLinea2SeSumaYNoSeGuarda) {
   Preparar();
   Definiciones({{2, "70"}, {8, "60,61"}, {16, "64"}});
   TCalculoEstado calculo(M());
   calculo.LeerDefinicionLibro();
-  ASSERT_TRUE(calculo.ComprobarCuentasAsignadas(SeleccionEjercicio()));
+  EXPECT_FALSE(calculo.ComprobarCuentasAsignadas(SeleccionEjercicio()));
+  EXPECT_EQ(Mensajes().Textos(), QStringList{"La cuenta 70000000 no está asignada a ningún apartado del Libro "
+                                             "Oficial|Puede configurar la cuenta en el botón de configuración"});
   const QMap<int, double> sumas = calculo.SumarSaldosActual(SeleccionEjercicio());
   EXPECT_EQ(C(sumas.value(2)), 200010);
   QMap<QString, double> i;

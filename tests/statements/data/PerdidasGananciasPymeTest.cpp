@@ -67,6 +67,17 @@ TEST(PerdidasGananciasPyme, LineasYCasillasOcultas) {
 }
 
 // The six totals in order; a typed C23 or C22 reaches the results.
+// The check places an account on a line that fills a box, hidden
+// breakdown lines included, never on a total, whose formula replaces it.
+TEST(PerdidasGananciasPyme, LaComprobacionNoColocaEnLosTotales) {
+  const QSet<int> colocadas = LineasColocadasEstado(M());
+  for (int n : {1, 4, 22, 30, 57}) EXPECT_TRUE(colocadas.contains(n)) << n;
+  for (int n : {12, 18, 19, 21, 24, 28, 58}) EXPECT_FALSE(colocadas.contains(n)) << n;
+  TDefinicionLibro d({{12, "555", {}}, {1, "70", {}}}, MarcasFamilia(TFamiliaLibro::PerdidasGanancias));
+  EXPECT_EQ(CuentaNoColocada(M(), d, {"70000000", "55500000"}, 8), QStringLiteral("55500000"));
+  EXPECT_TRUE(CuentaNoAsignada(d, {"70000000", "55500000"}, 8).isEmpty());
+}
+
 TEST(PerdidasGananciasPyme, TotalesEnOrden) {
   QStringList orden;
   for (const TTotalMiembro& t : M().Totales) orden << t.Nombre;
