@@ -1,5 +1,6 @@
 #include "accounting/Asiento.h"
 
+#include <QElapsedTimer>
 #include <cmath>
 
 #include "accounting/ComprobacionesAsiento.h"
@@ -210,13 +211,14 @@ void TAsiento::GrabarCabecera(bool NumeroNuevo) {
     // A new number goes in as a new record, which the engine refuses while
     // another entry holds the number: then the next free one, as often as
     // another workstation keeps taking them (see InsertarCabeceraAsiento).
-    constexpr int kIntentos = 100;
-    for (int intento = 0;; ++intento) {
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
       try {
         valores.GrabarConClave(fichero, Clave(), true);
         break;
       } catch (const ErrorBaseDatos&) {
-        if (intento >= kIntentos) throw;
+        if (reloj.elapsed() >= EsperaNumeroAsientoMs) throw;
       }
       c.Documento = NumeroSinCabecera(actual, c.Periodo, c.Serie, c.Documento + 1);
     }

@@ -1,5 +1,6 @@
 #include "accounting/Asientos.h"
 
+#include <QElapsedTimer>
 #include <QVariant>
 #include <algorithm>
 
@@ -155,13 +156,11 @@ void InsertarCabeceraAsiento(bool Actual, const QString& Periodo, const QString&
   Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento);
   // Refused while another workstation's entry took the number: the next
   // one, as often as the other keeps posting. On a server the insert waits
-  // for the other's commit and is then refused, though the posting's own
-  // snapshot may not show the other's entry; the other workstation writes
-  // only a few entries meanwhile, so a short run of tries is enough.
-  constexpr int kIntentos = 100;
-  for (int intento = 0; !InsertarRegistro(fichero, TextoClaveAsiento({Periodo, Serie, QString::number(Documento)}));
-       ++intento) {
-    if (intento >= kIntentos)
+  // for the other's commit and is then refused.
+  QElapsedTimer reloj;
+  reloj.start();
+  while (!InsertarRegistro(fichero, TextoClaveAsiento({Periodo, Serie, QString::number(Documento)}))) {
+    if (reloj.elapsed() >= EsperaNumeroAsientoMs)
       throw ErrorBaseDatos(QStringLiteral("No se ha podido grabar el registro del fichero %1").arg(fichero));
     Documento = NumeroSinCabecera(Actual, Periodo, Serie, Documento + 1);
   }

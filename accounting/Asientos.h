@@ -104,9 +104,16 @@ void InsertarClaveAsiento(int Fichero, const QStringList& Clave);
 // Inserts the header row of an entry. With NumeroNuevo (a number allocated
 // by this posting) a number that another workstation has taken meanwhile
 // (its header is there, or the engine refuses the insert) gives way to the
-// next one, once; Documento is the number used.
+// next one, for as long as EsperaNumeroAsientoMs; Documento is the number
+// used.
 void InsertarCabeceraAsiento(bool Actual, const QString& Periodo, const QString& Serie, int& Documento,
                              bool NumeroNuevo);
+// How long a new entry keeps trying the next numbers while the engine
+// refuses them as taken. A posting's snapshot on a server shows none of the
+// entries committed since its transaction began (a batch posted in one
+// transaction may be minutes old), so each of them refuses a try in turn:
+// the tries go on for a while, not for a count of them.
+constexpr qint64 EsperaNumeroAsientoMs = 30000;
 // The number, allocated by this posting, when its header is not there
 // yet; else the next free one.
 int NumeroSinCabecera(bool Actual, const QString& Periodo, const QString& Serie, int Documento);

@@ -1,5 +1,8 @@
 #include "ArnesBanco.h"
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -71,6 +74,34 @@ double Suelo(TEmpresaPantalla& e, const QString& Sql, int& Filas) {
   }
   // The sum is used so that the reads are not left out.
   return suma >= 0 ? Segundos(t) : 0;
+}
+
+double SueloPdf(TEmpresaPantalla& e, const QString& Sql, const QList<QStringList>& Paginas, int& Filas) {
+  const double lectura = Suelo(e, Sql, Filas);
+  QElapsedTimer t;
+  t.start();
+  QByteArray datos;
+  QBuffer dispositivo(&datos);
+  dispositivo.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&dispositivo);
+    pdf.setResolution(300);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter pintor(&pdf);
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPointSizeF(8);
+    pintor.setFont(fuente);
+    // Six texts a line, 40 points apart, lines of 10 points.
+    const double linea = 300.0 / 72 * 10;
+    for (int p = 0; p < Paginas.size(); ++p) {
+      if (p > 0) pdf.newPage();
+      const QStringList& textos = Paginas.at(p);
+      for (int i = 0; i < textos.size(); ++i)
+        pintor.drawText(QPointF(100 + (i % 6) * 380, 150 + (i / 6) * linea), textos.at(i));
+    }
+  }
+  return datos.isEmpty() ? 0 : lectura + Segundos(t);
 }
 
 void LineaBanco(const char* Que, double Programa, double Floor, int Filas, const QString& Extra) {

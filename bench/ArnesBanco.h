@@ -39,5 +39,10 @@ double Segundos(const QElapsedTimer& Reloj);
 // plain way on the engine (the local engine's own interface; on Firebird a
 // forward-only query), no value turned into text; its time.
 double Suelo(TEmpresaPantalla& Empresa, const QString& Sql, int& Filas);
+// The floor of a listing to a PDF: the same pass (as Suelo), then the
+// texts of the listing's pages (one list a page) drawn by QPdfWriter at the
+// listings' resolution, in memory, at fixed places, with no layout; its
+// time.
+double SueloPdf(TEmpresaPantalla& Empresa, const QString& Sql, const QList<QStringList>& Paginas, int& Filas);
 // "what  time  floor  ratio  (rows)", with Extra after the rows.
 void LineaBanco(const char* Que, double Programa, double Floor, int Filas, const QString& Extra = QString());

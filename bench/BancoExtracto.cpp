@@ -2,8 +2,10 @@
 // by default) made on a fresh company, then the statement of every
 // subaccount of the year listed as screen 21 lists it (the balances
 // brought forward of the whole range read first, then the listing with
-// its header, line and total events) to a PDF, beside the floor of one
-// SQL pass reading the same file-7 rows ordered "CTA,FEC". Prints the
+// its header, line and total events) to a PDF, then its pages laid out
+// alone, beside the floor of one SQL pass reading the same file-7 rows
+// ordered "CTA,FEC" (the PDF beside that pass with as many pages drawn
+// with the listing's texts at fixed places). Prints the
 // time, the floor's and the ratio. It measures; it judges nothing.
 //
 //   banco_extracto [local|firebird] [blocks of 100 lines]
@@ -21,6 +23,7 @@
 #include "data/Importes.h"
 #include "data/Tablas.h"
 #include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
 
@@ -88,16 +91,31 @@ int main(int argc, char** argv) {
     const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     const QString nombres = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
     int filas = 0;
-    const double suelo =
-        Suelo(e,
-              QStringLiteral("SELECT L.CTA, S.NOM, L.FEC, L.SER, L.COD, L.DES, L.CONTRA, L.DEB, L.HAB, L.PUN, L.ASI, "
-                             "L.ASITIP FROM %1 L LEFT JOIN %2 S ON S.COD = L.CTA WHERE L.FEC >= 20150301 AND "
-                             "L.FEC <= 20151231 AND (L.DOB = '' OR L.DOB = ' ' OR L.DOB IS NULL) ORDER BY L.CTA, "
-                             "L.FEC")
-                  .arg(tabla, nombres),
-              filas);
-    LineaBanco("Extracto de cuenta (PDF)", extracto, suelo, filas,
-               QStringLiteral("%1 páginas").arg(informe.TotalPaginas));
+    const QString sql =
+        QStringLiteral("SELECT L.CTA, S.NOM, L.FEC, L.SER, L.COD, L.DES, L.CONTRA, L.DEB, L.HAB, L.PUN, L.ASI, "
+                       "L.ASITIP FROM %1 L LEFT JOIN %2 S ON S.COD = L.CTA WHERE L.FEC >= 20150301 AND "
+                       "L.FEC <= 20151231 AND (L.DOB = '' OR L.DOB = ' ' OR L.DOB IS NULL) ORDER BY L.CTA, "
+                       "L.FEC")
+            .arg(tabla, nombres);
+    const double suelo = Suelo(e, sql, filas);
+    const int paginas = informe.TotalPaginas;
+    // The pages laid out and handed to a preview that shows nothing.
+    QList<QStringList> textos;
+    EstablecerPreviewListado([&](const TDatosReport& d) {
+      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
+    });
+    informe.Inicializar();
+    informe.Titulo = TituloExtracto(s.FechaInicial, s.FechaFinal);
+    informe.Filtrado = FiltroListadoExtracto(s);
+    informe.PonerMarca(0, 13, QStringLiteral("415"));
+    t.restart();
+    saldos = CalcularSaldoAnterior(s, periodo);
+    informe.Listar(1, QStringLiteral("CTA,FEC,SER,COD,LIN,EJE"));
+    const double maqueta = Segundos(t);
+    EstablecerPreviewListado({});
+    const double sueloPdf = SueloPdf(e, sql, textos, filas);
+    LineaBanco("Extracto de cuenta (páginas)", maqueta, suelo, filas);
+    LineaBanco("Extracto de cuenta (PDF)", extracto, sueloPdf, filas, QStringLiteral("%1 páginas").arg(paginas));
   } catch (const ErrorPrograma& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
     return 1;

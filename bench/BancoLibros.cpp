@@ -3,7 +3,8 @@
 // - the journal book as screen 20 lists it: its pages laid out (the query,
 //   the listing's events and the page layout), then the same listing to a
 //   PDF, each beside the floor of one SQL pass reading the same file-7 rows
-//   in the same order;
+//   in the same order (the PDF beside that pass and the texts of the
+//   listing's pages drawn at fixed places);
 // - the summarised journal (the lines read and summed by month and account
 //   as screen 90 does, before its working file is written), beside the
 //   floor of one SQL pass over the same rows;
@@ -80,7 +81,10 @@ int main(int argc, char** argv) {
     };
     // The pages laid out and handed to a preview that shows nothing: the
     // query, the events and the layout, without the PDF's drawing.
-    EstablecerPreviewListado([](const TDatosReport&) {});
+    QList<QStringList> textos;
+    EstablecerPreviewListado([&](const TDatosReport& d) {
+      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
+    });
     t.restart();
     preparar();
     informe.Listar(1, QStringLiteral("FEC,SER,COD,LIN"));
@@ -103,7 +107,15 @@ int main(int argc, char** argv) {
                                    .arg(tabla, nombres),
                                filas);
     LineaBanco("Libro de diario (páginas)", maqueta, suelo, filas);
-    LineaBanco("Libro de diario (PDF)", diario, suelo, filas);
+    const double sueloPdf = SueloPdf(e,
+                                     QStringLiteral("SELECT L.ASI, L.FEC, L.SER, L.COD, L.DOB, L.CTA, S.NOM, L.DES, "
+                                                    "L.DEB, L.HAB, L.EJE FROM %1 L LEFT JOIN %2 S ON S.COD = L.CTA "
+                                                    "WHERE L.EJE = '2015' AND (L.DOB = '' OR L.DOB = ' ' OR L.DOB IS "
+                                                    "NULL) AND L.FEC >= 20150101 AND L.FEC <= 20151231 ORDER BY "
+                                                    "L.FEC, L.SER, L.COD, L.LIN")
+                                         .arg(tabla, nombres),
+                                     textos, filas);
+    LineaBanco("Libro de diario (PDF)", diario, sueloPdf, filas);
     std::printf("%-34s %d páginas\n", "", informe.TotalPaginas);
 
     {

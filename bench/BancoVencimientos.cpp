@@ -1,7 +1,9 @@
 // The due-date listings benchmark: the working year made on a fresh
 // company, then 15 payment due dates per block (15,000 by default) spread
 // over its suppliers, listed as screen 39 lists them: the detailed listing
-// grouped by subaccount and supplier to a PDF, and the totalled listing by
+// grouped by subaccount and supplier to a PDF (its pages then laid out
+// alone; the PDF's floor draws as many pages with the listing's texts at fixed
+// places), and the totalled listing by
 // supplier, each beside the floor of one SQL pass reading the same rows in
 // the same order. Prints the times, the floors' and the ratios. It
 // measures; it judges nothing.
@@ -122,17 +124,32 @@ int main(int argc, char** argv) {
     const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(27));
     const QString nombres = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));
     int filas = 0;
-    const double suelo =
-        Suelo(e,
-              QStringLiteral("SELECT V.COBPAG, B.NOM, V.TIPVEN, V.SER, V.VEN, V.FEC, V.DOC, V.IMP, V.CLIPRO, P.NOM, "
-                             "V.VAL, V.LIS, V.NUM, V.EJE, V.FAC, V.TIP FROM %1 V LEFT JOIN %2 B ON B.COD = V.COBPAG "
-                             "LEFT JOIN %2 P ON P.COD = V.CLIPRO WHERE V.VEN >= 20150101 AND V.VEN <= 20151231 AND "
-                             "V.TIP IN (2, 20, 200, 2000) AND (V.AGR = 0 OR V.AGR IS NULL) ORDER BY V.COBPAG, "
-                             "V.CLIPRO, V.VEN, V.SER, V.DOC, V.TIP")
-                  .arg(tabla, nombres),
-              filas);
-    LineaBanco("Vencimientos de pago (PDF)", detallado, suelo, filas);
-    std::printf("%-34s %d páginas\n", "", informe.TotalPaginas);
+    const QString sql =
+        QStringLiteral("SELECT V.COBPAG, B.NOM, V.TIPVEN, V.SER, V.VEN, V.FEC, V.DOC, V.IMP, V.CLIPRO, P.NOM, "
+                       "V.VAL, V.LIS, V.NUM, V.EJE, V.FAC, V.TIP FROM %1 V LEFT JOIN %2 B ON B.COD = V.COBPAG "
+                       "LEFT JOIN %2 P ON P.COD = V.CLIPRO WHERE V.VEN >= 20150101 AND V.VEN <= 20151231 AND "
+                       "V.TIP IN (2, 20, 200, 2000) AND (V.AGR = 0 OR V.AGR IS NULL) ORDER BY V.COBPAG, "
+                       "V.CLIPRO, V.VEN, V.SER, V.DOC, V.TIP")
+            .arg(tabla, nombres);
+    const double suelo = Suelo(e, sql, filas);
+    const int paginas = informe.TotalPaginas;
+    // The pages laid out and handed to a preview that shows nothing.
+    QList<QStringList> textos;
+    EstablecerPreviewListado([&](const TDatosReport& d) {
+      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
+    });
+    informe.Inicializar();
+    informe.Filtrado = FiltroListadoVencimientos(true, s);
+    informe.AsignarCabecera(1, QString(), QStringLiteral("COBPAG"));
+    informe.AsignarCabecera(2, QString(), QStringLiteral("CLIPRO"));
+    t.restart();
+    informe.Listar(1, OrdenListadoVencimientos(s));
+    const double maqueta = Segundos(t);
+    EstablecerPreviewListado({});
+    const double sueloPdf = SueloPdf(e, sql, textos, filas);
+    LineaBanco("Vencimientos de pago (páginas)", maqueta, suelo, filas);
+    LineaBanco("Vencimientos de pago (PDF)", detallado, sueloPdf, filas);
+    std::printf("%-34s %d páginas\n", "", paginas);
 
     s.Agrupacion1 = 3;
     t.restart();

@@ -25,7 +25,46 @@ qint64 TextoAEntero(const QString& Texto) {
 
 namespace {
 
+// The common form read without the general reader: an optional minus,
+// digits (no leading zero but a lone one) and the separator between
+// digits, at most 15 digits in all. The digits as an integer and the power
+// of ten are then exact doubles, so their quotient is the correctly
+// rounded value the general reader gives.
+bool leerRealSimple(QStringView t, QChar decimal, double& valor) {
+  static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                          1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  qsizetype i = 0;
+  const bool negativo = !t.isEmpty() && t[0] == QLatin1Char('-');
+  if (negativo) ++i;
+  qint64 cifras = 0;
+  int total = 0, enteras = 0, decimales = 0;
+  bool separador = false;
+  for (; i < t.size(); ++i) {
+    const char16_t c = t[i].unicode();
+    if (c >= u'0' && c <= u'9') {
+      if (++total > 15) return false;
+      if (separador) {
+        ++decimales;
+      } else {
+        if (enteras == 1 && cifras == 0) return false;  // a leading zero
+        ++enteras;
+      }
+      cifras = cifras * 10 + (c - u'0');
+    } else if (c == decimal.unicode() && !separador && enteras > 0) {
+      separador = true;
+    } else {
+      return false;
+    }
+  }
+  if (enteras == 0 || (separador && decimales == 0)) return false;
+  valor = double(cifras) / kPotencias[decimales];
+  if (negativo) valor = -valor;
+  return true;
+}
+
 double leerReal(const QString& texto, QChar decimal) {
+  double simple = 0;
+  if (leerRealSimple(QStringView(texto).trimmed(), decimal, simple)) return simple;
   QString t = texto.trimmed();
   if (t.isEmpty()) return 0.0;
   // Only digits, one sign, the separator and an exponent: the C-locale
@@ -98,8 +137,39 @@ double TextoAReal(const QString& Texto) { return leerReal(Texto, FormatoRegional
 
 double DecimalXSAReal(const QString& Texto) { return leerReal(Texto, QLatin1Char('.')); }
 
+namespace {
+// An amount of whole cents below 10^13 in the general format of 15 digits
+// without the general writer: the double nearest to n/100 (n cents) is
+// within half a unit of its last bit of n/100, far closer than the half
+// unit of the 15th digit, so the 15 digits are n/100's own, trailing
+// zeros dropped. False for any other value.
+bool textoCentimos(double Valor, QString& Texto) {
+  if (!(std::fabs(Valor) < 1e13) || Valor == 0) return false;
+  const qint64 n = std::llround(Valor * 100.0);
+  if (n == 0 || double(n) / 100.0 != Valor) return false;
+  const qint64 a = n < 0 ? -n : n;
+  char texto[32];
+  char* p = texto;
+  if (n < 0) *p++ = '-';
+  p = std::to_chars(p, texto + sizeof texto, a / 100).ptr;
+  const int centimos = int(a % 100);
+  if (centimos != 0) {
+    *p++ = '.';
+    *p++ = char('0' + centimos / 10);
+    if (centimos % 10 != 0) *p++ = char('0' + centimos % 10);
+  }
+  Texto = QString::fromLatin1(texto, p - texto);
+  return true;
+}
+}  // namespace
+
 QString TextoGeneral(double Valor, int Digitos) {
-  QString texto = QString::number(Valor, 'g', Digitos);
+  QString texto;
+  if (Digitos == 15 && textoCentimos(Valor, texto)) {
+    texto.replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
+    return texto;
+  }
+  texto = QString::number(Valor, 'g', Digitos);
   // The general format keeps fixed notation down to 0.00001, where Qt's
   // 'g' already writes an exponent below 0.0001.
   const double magnitud = std::fabs(Valor);

@@ -32,31 +32,31 @@ QString ImporteATexto(bool ConSeparadores, double Importe) {
     s = QString::number(Importe, 'f', d);
     if (QString(s).remove(QLatin1Char('-')).remove(QLatin1Char('0')).remove(QLatin1Char('.')).isEmpty())
       s.remove(QLatin1Char('-'));
+    s.replace(QLatin1Char('.'), formato.SeparadorDecimal);
   }
-  const bool negativo = s.startsWith(QLatin1Char('-'));
-  s.remove(QLatin1Char('-'));
-  s.replace(QLatin1Char('.'), formato.SeparadorDecimal);
-
-  QString entero = s;
-  QString fraccion;
-  const int coma = s.indexOf(formato.SeparadorDecimal);
-  if (coma >= 0) {
-    entero = s.left(coma);
-    fraccion = s.mid(coma, 6);
+  const QChar separador = formato.SeparadorDecimal;
+  // The sign first, the integer digits grouped by thousands, then the
+  // separator with at most five decimals, at least d.
+  QStringView v(s);
+  const bool negativo = v.startsWith(QLatin1Char('-'));
+  while (v.startsWith(QLatin1Char('-'))) v = v.mid(1);
+  const qsizetype coma = v.indexOf(separador);
+  const QStringView entero = coma < 0 ? v : v.left(coma);
+  const QStringView fraccion = coma < 0 ? QStringView() : v.mid(coma, 6);
+  QString r;
+  r.reserve(entero.size() + entero.size() / 3 + 8);
+  if (negativo) r += QLatin1Char('-');
+  const qsizetype n = entero.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (ConSeparadores && i > 0 && (n - i) % 3 == 0) r += formato.SeparadorMiles;
+    r += entero[i];
   }
-  if (d != 0) {
-    if (fraccion.isEmpty())
-      fraccion = formato.SeparadorDecimal + QString(d, QLatin1Char('0'));
-    else if (fraccion.size() == 2)
-      fraccion += QString(d - 1, QLatin1Char('0'));
+  if (d != 0 && fraccion.isEmpty()) {
+    r += separador;
+    r += QLatin1String("00");
+  } else {
+    r += fraccion;
+    if (d != 0 && fraccion.size() == 2) r += QLatin1Char('0');
   }
-  if (ConSeparadores) {
-    QString grupos;
-    while (entero.size() > 3) {
-      grupos.prepend(formato.SeparadorMiles + entero.right(3));
-      entero.chop(3);
-    }
-    entero += grupos;
-  }
-  return (negativo ? QStringLiteral("-") : QString()) + entero + fraccion;
+  return r;
 }

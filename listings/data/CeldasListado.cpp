@@ -1,7 +1,6 @@
 #include "listings/data/CeldasListado.h"
 
 #include <QObject>
-#include <QRegularExpression>
 
 #include "app/Aplicacion.h"
 #include "common/FuncionesFechas.h"
@@ -18,16 +17,23 @@ namespace {
 // The text reads as a number in the program's format (an optional sign,
 // digits, the decimal separator and digits; no thousands separator).
 bool LeeComoNumero(const QString& Texto) {
-  const QString s = Texto.trimmed();
+  const QStringView s = QStringView(Texto).trimmed();
   if (s.isEmpty()) return false;
-  const QString d = QRegularExpression::escape(QString(FormatoRegional().SeparadorDecimal));
-  static thread_local QString ultimo;
-  static thread_local QRegularExpression patron;
-  if (ultimo != d) {
-    ultimo = d;
-    patron = QRegularExpression(QStringLiteral("^[-+]?(\\d+(%1\\d*)?|%1\\d+)$").arg(d));
+  const QChar d = FormatoRegional().SeparadorDecimal;
+  qsizetype i = 0;
+  if (s[0] == QLatin1Char('-') || s[0] == QLatin1Char('+')) ++i;
+  qsizetype enteros = 0, decimales = 0;
+  bool separador = false;
+  for (; i < s.size(); ++i) {
+    if (s[i].isDigit()) {
+      ++(separador ? decimales : enteros);
+    } else if (s[i] == d && !separador) {
+      separador = true;
+    } else {
+      return false;
+    }
   }
-  return patron.match(s).hasMatch();
+  return enteros > 0 || decimales > 0;
 }
 
 bool LeeComoCero(const QString& Texto) { return LeeComoNumero(Texto) && TextoAReal(Texto) == 0; }
@@ -60,42 +66,48 @@ QString TextoValorCrudo(const QVariant& Valor) {
   }
 }
 
-QString TextoSegunTipo(const QString& Linea, const QString& Valor, bool Total, TMonedaInforme Moneda) {
-  const int parametro = MarcaEntera(Linea, 8);
-  const int decimales = MarcaEntera(Linea, 34);
-  const bool blanco = parametro == 99 && LeeComoCero(Valor);
-  switch (MarcaEntera(Linea, 9)) {
+namespace {
+
+// TextoSegunTipo with the line's tags 9 (kind), 8 (parameter) and 34
+// (decimals) already read.
+QString TextoSegunMarcas(int Tipo, int Parametro, int Decimales, const QString& Valor, bool Total,
+                         TMonedaInforme Moneda) {
+  // A value is blanked for zero only with parameter 99.
+  auto blanco = [&] { return Parametro == 99 && LeeComoCero(Valor); };
+  switch (Tipo) {
     case 2:
     case 10:
-      if (blanco) return QString();
-      if (parametro != 0 && parametro != 99) return EnteroATexto(TextoAEntero(Valor), parametro);
+      if (blanco()) return QString();
+      if (Parametro != 0 && Parametro != 99) return EnteroATexto(TextoAEntero(Valor), Parametro);
       return Valor;
     case 3:
     case 15:
-      if (blanco) return QString();
-      if (decimales != 0) return TextoPlano(Redondear(decimales, TextoAReal(Valor)));
+      if (blanco()) return QString();
+      if (Decimales != 0) return TextoPlano(Redondear(Decimales, TextoAReal(Valor)));
       return Valor;
     case 4: return FechaATexto(double(TextoAEntero(Valor)));
-    case 6: return Opcion(parametro, TextoAEntero(Valor));
+    case 6: return Opcion(Parametro, TextoAEntero(Valor));
     case 8:
-      if (blanco) return QString();
+      if (blanco()) return QString();
       return Horas(TextoAEntero(Valor));
     case 9: {
-      if (blanco) return QString();
+      if (blanco()) return QString();
       const qint64 v = TextoAEntero(Valor);
       if (v == 0) return Valor;
       return EnteroATexto(v % 100, 2) + QLatin1Char('/') + EnteroATexto(v / 100, 4);
     }
     case 14: {
       if (Valor.isEmpty()) return Valor;
-      if (blanco && !Total) return QString();
+      // The text read once: it decides the blank and gives the amount.
       double v = TextoAReal(Valor);
-      if (decimales != 0) v = Redondear(decimales, v);
+      const bool cero = Parametro == 99 && v == 0 && LeeComoNumero(Valor);
+      if (cero && !Total) return QString();
+      if (Decimales != 0) v = Redondear(Decimales, v);
       switch (Moneda) {
         case MiaEuros: return PesetasAEurosTexto(2, true, v);
         case MiPesetas: {
           const TAplicacion* a = ObtenerAplicacion();
-          if (a && a->Moneda == MoEuros) return decimales != 0 ? TextoPlano(v) : Valor;
+          if (a && a->Moneda == MoEuros) return Decimales != 0 ? TextoPlano(v) : Valor;
           return ImporteATexto(true, v);
         }
         default: return ImporteATexto(true, v);
@@ -103,6 +115,12 @@ QString TextoSegunTipo(const QString& Linea, const QString& Valor, bool Total, T
     }
     default: return Valor;
   }
+}
+
+}  // namespace
+
+QString TextoSegunTipo(const QString& Linea, const QString& Valor, bool Total, TMonedaInforme Moneda) {
+  return TextoSegunMarcas(MarcaEntera(Linea, 9), MarcaEntera(Linea, 8), MarcaEntera(Linea, 34), Valor, Total, Moneda);
 }
 
 int ColumnaDeControl(const TCeldaReport& Celda) {
@@ -198,15 +216,15 @@ void ImprimirCeldaListado(TInforme& Informe, TBandaReport& Banda, TCeldaReport& 
   const bool dato = Celda.Clase == TClaseCelda::Dato;
   const int columna = ColumnaDeControl(Celda);
   Emisor.setObjectName(Celda.Nombre);
-  Emisor.setProperty("Tag", Celda.Tag);
+  if (auto* e = qobject_cast<TEmisorListado*>(&Emisor)) e->Tag = Celda.Tag;
+  else Emisor.setProperty("Tag", Celda.Tag);
   if (expresion && !LeeComoNumero(Valor)) Valor = QStringLiteral("0");
   if ((expresion || Celda.Tag > 200) && Informe.OnListaTotales) Informe.OnListaTotales(&Emisor, Valor);
   const bool enDiseno = columna >= 1 && columna <= diseno.size();
   if (enDiseno) {
-    const QString& linea = diseno.at(columna - 1);
-    if (columna < 100) Valor = TextoSegunTipo(linea, Valor, expresion, Informe.Moneda);
-    if (dato && MarcaEntera(linea, 13) != 0 && !Informe.EnlazadoEnConsulta(columna - 1))
-      BuscarDescripcion(Informe, linea, Valor);
+    const TInforme::TMarcasImpresion& m = Informe.MarcasImpresion(columna - 1);
+    if (columna < 100) Valor = TextoSegunMarcas(m.Tipo, m.Parametro, m.Decimales, Valor, expresion, Informe.Moneda);
+    if (dato && m.Fichero != 0 && !Informe.EnlazadoImpresion(columna - 1)) BuscarDescripcion(Informe, m.Linea, Valor);
   }
   if (dato && Informe.OnListaLinea) Informe.OnListaLinea(&Emisor, Valor);
   if (dato && enDiseno && Celda.Nombre.startsWith(QLatin1String("REL"))) ColocarDescripcion(Informe, Banda, Celda, Valor);

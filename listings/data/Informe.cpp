@@ -12,9 +12,13 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/ConsultaSQL.h"
 #include "platform/db/TablaSQL.h"
+#include "platform/rtl/FormatoRegional.h"
 #include "platform/win/Rutas.h"
 
-int EtiquetaEmisor(const QObject* Emisor) { return Emisor ? Emisor->property("Tag").toInt() : 0; }
+int EtiquetaEmisor(const QObject* Emisor) {
+  if (const auto* e = qobject_cast<const TEmisorListado*>(Emisor)) return e->Tag;
+  return Emisor ? Emisor->property("Tag").toInt() : 0;
+}
 
 TInforme::TInforme(QObject* Propietario) : QObject(Propietario) {}
 
@@ -112,6 +116,30 @@ bool TInforme::LineaEnlazadaEnConsulta(const QString& Linea) const {
 
 bool TInforme::EnlazadoEnConsulta(int Columna) const {
   return LineaEnlazadaEnConsulta(DisenoListado.value(Columna));
+}
+
+const TInforme::TMarcasImpresion& TInforme::MarcasImpresion(int Columna) {
+  if (marcasImpresion.size() < DisenoListado.size()) marcasImpresion.resize(DisenoListado.size());
+  TMarcasImpresion& m = marcasImpresion[Columna];
+  const QString& linea = DisenoListado.at(Columna);
+  // The copy kept holds the line's text, so a line changed since has other
+  // storage.
+  if (m.Linea.isNull() || m.Linea.constData() != linea.constData() || m.Linea.size() != linea.size()) {
+    m.Linea = linea;
+    m.Tipo = MarcaEntera(linea, 9);
+    m.Parametro = MarcaEntera(linea, 8);
+    m.Decimales = MarcaEntera(linea, 34);
+    m.Fichero = MarcaEntera(linea, 13);
+    m.Enlazado = -1;
+  }
+  return m;
+}
+
+bool TInforme::EnlazadoImpresion(int Columna) {
+  MarcasImpresion(Columna);
+  TMarcasImpresion& m = marcasImpresion[Columna];
+  if (m.Enlazado < 0) m.Enlazado = EnlazadoEnConsulta(Columna) ? 1 : 0;
+  return m.Enlazado == 1;
 }
 
 TSentenciaConsulta TInforme::ConsultaListado(const QString& Indice) {
@@ -223,6 +251,9 @@ void TInforme::AbrirDatos(const QString& Indice) {
 }
 
 void TInforme::CerrarDatos() {
+  conjuntoCampos = nullptr;
+  posicionesCampos.clear();
+  marcasImpresion.clear();
   if (consulta) consulta->Close();
   consulta.reset();
 }
@@ -235,18 +266,38 @@ TDataSet* TInforme::DatosListado() const {
 QVariant TInforme::CampoSQL(const QString& Campo) const {
   TDataSet* d = DatosListado();
   if (!d) return QVariant();
-  TField* f = nullptr;
-  try {
-    f = d->FieldByName(Campo);
-  } catch (const EDatabaseError& e) {
-    throw ErrorBaseDatos(e.Mensaje);
+  // The column's place, found by name once per dataset and field (the
+  // listing reads every field of every row by name).
+  if (d != conjuntoCampos) {
+    conjuntoCampos = d;
+    posicionesCampos.clear();
   }
-  switch (f->DataType()) {
+  const QList<TFieldDef>& definiciones = d->FieldDefs();
+  auto p = posicionesCampos.constFind(Campo);
+  int i = p != posicionesCampos.constEnd() ? *p : -1;
+  if (i < 0 || i >= definiciones.size() ||
+      (definiciones.at(i).Name != Campo && definiciones.at(i).Name.compare(Campo, Qt::CaseInsensitive) != 0)) {
+    try {
+      d->FieldByName(Campo);
+    } catch (const EDatabaseError& e) {
+      throw ErrorBaseDatos(e.Mensaje);
+    }
+    i = d->IndiceCampo(Campo);
+    posicionesCampos.insert(Campo, i);
+  }
+  const QVariant v = d->ValorCampo(i);
+  // As the dataset's fields give them (TField::AsString, AsInteger,
+  // AsFloat).
+  switch (definiciones.at(i).DataType) {
     // The local engine reports its text columns as memos.
     case ftString:
-    case ftMemo: return f->AsString();
-    case ftInteger: return f->AsInteger();
-    case ftFloat: return f->AsFloat();
+    case ftMemo:
+      if (v.isNull()) return QString();
+      if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
+      return v.toString();
+    case ftInteger: return ValorSegunTipo(v, ftInteger).toLongLong();
+    case ftFloat: return v.toDouble();
     default: return QVariant();
   }
 }

@@ -32,6 +32,15 @@ enum TMonedaInforme { MiDefecto, MiPesetas, MiEuros, MiaEuros };
 // second lines).
 int EtiquetaEmisor(const QObject* Emisor);
 
+// The sender a listing run hands its value events: its "Tag" a property
+// of the class, set for every cell without an event of its own.
+class TEmisorListado : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int Tag MEMBER Tag)
+ public:
+  int Tag = 0;
+};
+
 class TInforme : public QObject {
   Q_OBJECT
   Q_PROPERTY(int Tag MEMBER Tag)
@@ -109,6 +118,17 @@ class TInforme : public QObject {
     QString Texto;
   };
   QHash<QString, TDescripcionBuscada> DescripcionesBuscadas;
+  // What the print handler reads of a working-copy line (from 0): its kind
+  // (tag 9), parameter (8), decimals (34) and joined file (13), read once
+  // per run and again when the line changes; and whether its description
+  // comes from the query (EnlazadoEnConsulta), once per run.
+  struct TMarcasImpresion {
+    QString Linea;
+    int Tipo = 0, Parametro = 0, Decimales = 0, Fichero = 0;
+    int Enlazado = -1;  // -1 not asked yet
+  };
+  const TMarcasImpresion& MarcasImpresion(int Columna);
+  bool EnlazadoImpresion(int Columna);
 
   // ---- Events ----
   std::function<void(bool& SiImprime)> OnInicioInforme;
@@ -208,4 +228,8 @@ class TInforme : public QObject {
   QString prefijo;
   QStringList aliasDescripcion;
   std::unique_ptr<TClientDataSet> consulta;
+  // CampoSQL's places of the fields in the dataset it last read.
+  mutable const TDataSet* conjuntoCampos = nullptr;
+  mutable QHash<QString, int> posicionesCampos;
+  QList<TMarcasImpresion> marcasImpresion;
 };

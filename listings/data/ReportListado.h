@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 
+#include "listings/data/Informe.h"
 #include "listings/data/PlantillaReport.h"
 #include "platform/report/MotorBandas.h"
 
@@ -50,5 +51,5 @@ class TReportListado {
 
   TInforme& informe;
   // The sender of the value events: its "Tag" names the column.
-  QObject emisor;
+  TEmisorListado emisor;
 };

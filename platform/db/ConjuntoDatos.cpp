@@ -162,15 +162,23 @@ void TDataSet::CrearCamposFaltantes() {
   }
 }
 
+namespace {
+// Names compared without regard to case; those of another length are told
+// apart before any letter is compared (case folding keeps the length).
+bool MismoNombre(const QString& a, const QString& b) {
+  return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+}  // namespace
+
 int TDataSet::IndiceCampo(const QString& nombre) const {
   for (int i = 0; i < definiciones.size(); ++i)
-    if (definiciones.at(i).Name.compare(nombre, Qt::CaseInsensitive) == 0) return i;
+    if (MismoNombre(definiciones.at(i).Name, nombre)) return i;
   return -1;
 }
 
 TField* TDataSet::FindField(const QString& nombre) const {
   for (TField* c : campos)
-    if (c->nombreCampo.compare(nombre, Qt::CaseInsensitive) == 0) return c;
+    if (MismoNombre(c->nombreCampo, nombre)) return c;
   return nullptr;
 }
 

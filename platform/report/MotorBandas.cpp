@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <memory>
-#include <vector>
 
 
 QStringList TPaginaBandas::Textos() const {
@@ -49,47 +48,60 @@ QFont FuenteReport(const QString& Fuente, double Puntos, bool Negrita, bool Curs
   f.setItalic(Cursiva);
   return f;
 }
-}  // namespace
 
-namespace {
-// The metrics of one font of a report, made once: a listing measures the
-// same few fonts and many repeated texts (dates, codes, names) for every
-// row, and shaping a text is what costs.
-struct TMedidasFuente {
-  QString Fuente;
-  int Pixeles;
-  bool Negrita;
-  bool Cursiva;
-  double Alto;
+// The metrics of a font of the report, made once, and the widths of the
+// texts measured in it: a listing measures the same texts (dates, codes,
+// names) on every page. Emptied at the start of every layout, so that a
+// run sees the fonts installed when it starts.
+struct TMetricasFuente {
+  QFontMetricsF Metricas;
+  double Alto = 0;
   QHash<QString, double> Anchos;
+  explicit TMetricasFuente(const QFont& f) : Metricas(f), Alto(Metricas.height()) {}
 };
 
-TMedidasFuente& Medidas(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
-  thread_local std::vector<std::unique_ptr<TMedidasFuente>> fuentes;
-  const int pixeles = qMax(1, qRound(Puntos * kUnidadesPulgada / 72.0));
-  for (const auto& m : fuentes)
-    if (m->Pixeles == pixeles && m->Negrita == Negrita && m->Cursiva == Cursiva && m->Fuente == Fuente) return *m;
-  const double alto = QFontMetricsF(FuenteReport(Fuente, Puntos, Negrita, Cursiva)).height();
-  fuentes.push_back(std::make_unique<TMedidasFuente>(TMedidasFuente{Fuente, pixeles, Negrita, Cursiva, alto, {}}));
-  return *fuentes.back();
+struct TClaveFuente {
+  QString Fuente;
+  int Pixeles = 0;
+  bool Negrita = false, Cursiva = false;
+  bool operator==(const TClaveFuente& o) const {
+    return Pixeles == o.Pixeles && Negrita == o.Negrita && Cursiva == o.Cursiva && Fuente == o.Fuente;
+  }
+};
+size_t qHash(const TClaveFuente& c, size_t semilla = 0) {
+  return qHashMulti(semilla, c.Fuente, c.Pixeles, c.Negrita, c.Cursiva);
+}
+
+QHash<TClaveFuente, std::shared_ptr<TMetricasFuente>>& Metricas() {
+  static QHash<TClaveFuente, std::shared_ptr<TMetricasFuente>> m;
+  return m;
+}
+
+TMetricasFuente& MetricasReport(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
+  const TClaveFuente clave{Fuente, qMax(1, qRound(Puntos * kUnidadesPulgada / 72.0)), Negrita, Cursiva};
+  auto& m = Metricas();
+  auto i = m.find(clave);
+  if (i == m.end())
+    i = m.insert(clave, std::make_shared<TMetricasFuente>(FuenteReport(Fuente, Puntos, Negrita, Cursiva)));
+  return **i;
 }
 }  // namespace
 
 double AnchoTextoReport(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva, const QString& Texto) {
-  TMedidasFuente& m = Medidas(Fuente, Puntos, Negrita, Cursiva);
-  const auto i = m.Anchos.constFind(Texto);
-  if (i != m.Anchos.cend()) return i.value();
-  // A bounded memory: a listing of every distinct text starts afresh.
-  if (m.Anchos.size() > 100000) m.Anchos.clear();
-  const double ancho = QFontMetricsF(FuenteReport(Fuente, Puntos, Negrita, Cursiva)).horizontalAdvance(Texto);
-  m.Anchos.insert(Texto, ancho);
+  TMetricasFuente& f = MetricasReport(Fuente, Puntos, Negrita, Cursiva);
+  auto i = f.Anchos.constFind(Texto);
+  if (i != f.Anchos.constEnd()) return *i;
+  // A bound on what a long run keeps.
+  if (f.Anchos.size() > 200000) f.Anchos.clear();
+  const double ancho = f.Metricas.horizontalAdvance(Texto);
+  f.Anchos.insert(Texto, ancho);
   return ancho;
 }
 
 namespace {
 
 double AltoLinea(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
-  return Medidas(Fuente, Puntos, Negrita, Cursiva).Alto;
+  return MetricasReport(Fuente, Puntos, Negrita, Cursiva).Alto;
 }
 
 class TMotor {
@@ -294,5 +306,6 @@ class TMotor {
 }  // namespace
 
 QList<TPaginaBandas> PrepararInformeBandas(TInformeBandas& Informe, const TEventosReport& Eventos) {
+  Metricas().clear();
   return TMotor(Informe, Eventos).Ejecutar();
 }

@@ -16,6 +16,7 @@
 #include "data/AccesoRegistros.h"
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 #include "support/AplicacionInstalada.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MensajesGuionados.h"
@@ -286,6 +287,86 @@ TEST_P(ConsolidacionTest, LaListaSeGuardaEnParametrosYSeLeeConLosNombres) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, ConsolidacionTest, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return i.param == mbLocal ? "Local" : "Firebird"; });
+
+// Twenty company databases consolidated in one process on the embedded
+// engine, each one attached, read and let go twice (the chart, then the
+// entries), with no error.
+class ConsolidacionVeinteEmpresas : public ConsolidacionTest {
+ protected:
+  // A company registered in the installation whose database is a copy of
+  // the test template (an empty database) holding the tables of the
+  // consolidated files and of the parameters, declared as EMP2's (making
+  // the whole company through the program costs seconds each).
+  void EmpresaDesdePlantilla(const QString& Codigo) {
+    const QString fichero = a->RutaDatos + QLatin1Char('/') + Codigo + QStringLiteral(".GDB");
+    CrearBaseFirebirdPrueba(fichero);
+    TIBDatabase modelo, nueva;
+    modelo.setDatabaseName(a->RutaDatos + QStringLiteral("/EMP2.GDB"));
+    nueva.setDatabaseName(fichero);
+    modelo.Open();
+    nueva.Open();
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 12, 411, 412, 413, 415}) {
+      const QString sufijo = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+      const QString tabla = QStringLiteral("EMP2") + sufijo;
+      nueva.Ejecutar(SentenciaCrearTabla(mbFirebird, Codigo + sufijo, modelo.Definiciones(tabla),
+                                         modelo.ClavePrimaria(tabla)));
+    }
+    TDatosRegistroEmpresa r;
+    r.Codigo = Codigo;
+    r.Nombre = QStringLiteral("EMPRESA ") + Codigo;
+    GrabarRegistroEmpresa(r);
+  }
+};
+
+TEST_P(ConsolidacionVeinteEmpresas, VeinteBasesDeDatosSeConsolidanEnUnProceso) {
+  QStringList codigos{"EMP1", "EMP2"};
+  for (int k = 3; k <= 20; ++k) {
+    codigos << QStringLiteral("G%1").arg(k, 2, 10, QLatin1Char('0'));
+    ASSERT_NO_THROW(EmpresaDesdePlantilla(codigos.last())) << codigos.last().toStdString();
+  }
+  QStringList esperados, lineas;
+  for (int k = 1; k <= 20; ++k) {
+    const QString& c = codigos[k - 1];
+    const QString propia = QStringLiteral("43000000%1").arg(k, 2, 10, QLatin1Char('0'));
+    Plan(c, 415, {propia + QStringLiteral(" CLIENTE ") + c, "5700000001 CAJA " + c});
+    Asiento(c, "2015", "A", k, {propia + "/" + QString::number(k), "5700000001/-" + QString::number(k)});
+    const QString documento = QStringLiteral("2015/A/%1").arg(DocumentoConsolidado(k, k));
+    esperados << documento + ' ' + c;
+    lineas << QStringLiteral("%1/1 %2 %3").arg(documento, propia).arg(k * 100)
+           << QStringLiteral("%1/2 5700000001 %2").arg(documento).arg(-k * 100);
+  }
+  esperados = QStringList{"2014/A/7 EMP0"} + esperados + QStringList{"2014/A/7/1 9999999999 100"} + lineas;
+  Plan("EMP0", 415, {"9999999999 PROPIA"});
+  Asiento("EMP0", "2014", "A", 7, {"9999999999/1"});
+  // The attachments the program holds: none of the twenty is left behind.
+  const auto conectadas = [this] {
+    int n = 0;
+    for (const TIBDatabase* d : a->findChildren<TIBDatabase*>()) n += d->Connected() ? 1 : 0;
+    return n;
+  };
+  const int antesConectadas = conectadas();
+  Mensajes().Limpiar();
+  Mensajes().Responder(true);
+  const TResultadoConsolidacion r = Consolidar(*a, QStringLiteral("2015"), Lista(codigos));
+  ASSERT_TRUE(r.Hecho) << r.TextoError.toStdString();
+  EXPECT_EQ(conectadas(), antesConectadas);
+  EXPECT_EQ(Mensajes().Textos(),
+            QStringList{"El proceso eliminará todos los datos de la base de datos actual|Confirme si desea continuar"});
+  EXPECT_EQ(Asientos(), esperados);
+  const QStringList subcuentas = Registros(415);
+  ASSERT_EQ(subcuentas.size(), 21);
+  EXPECT_EQ(subcuentas.first(), "4300000001 CLIENTE EMP1");
+  EXPECT_EQ(subcuentas.last(), "5700000001 CAJA EMP1");
+  // Every company is still there to be opened again.
+  for (const QString& c : codigos) {
+    SCOPED_TRACE(c.toStdString());
+    TEmpresaAdjunta otra(*a, c, {6});
+    EXPECT_TRUE(otra.Abierta());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ConsolidacionVeinteEmpresas, ::testing::Values(mbFirebird),
+                         [](const auto&) { return "Firebird"; });
 
 TEST(Consolidacion, NumerosDeDocumentoYFicherosDelPlan) {
   EXPECT_EQ(DocumentoConsolidado(3, 15), 3000015);

@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "ContabilizacionPrueba.h"
+#include "platform/db/TransaccionBD.h"
 #include "support/ServidorFirebirdPrueba.h"
 
 namespace contabilizacion_prueba {
@@ -108,7 +109,7 @@ class DosPuestosServidor : public DosPuestos {
 };
 
 TEST_P(DosPuestosServidor, DosProcesosQueGrabanAsientosPorElServidorNoPierdenNinguno) {
-  constexpr int kAsientos = 500;
+  constexpr int kAsientos = 1500;
   auto a1 = PuestoServidor(kAsientos, QStringLiteral("A"));
   auto a2 = PuestoServidor(kAsientos, QStringLiteral("B"));
   Esperar(*a1);
@@ -126,6 +127,42 @@ TEST_P(DosPuestosServidor, UnaConfirmacionRechazadaNoImpideLaSiguientePorElServi
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DosPuestosServidor, ::testing::Values(mbFirebird),
+                         [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
+
+// A posting whose transaction began before another workstation committed
+// many entries of the same series (a batch posted in one transaction while
+// others post): its snapshot shows none of them, so the engine refuses every
+// number it tries until it has passed them all. It goes on trying while
+// the numbers it meets are taken, and takes the first free one.
+class NumerosDeOtroPuesto : public Contabilizacion {};
+
+TEST_P(NumerosDeOtroPuesto, UnaTransaccionAnteriorAMuchosAsientosDelOtroTomaElPrimerNumeroLibre) {
+  constexpr int kDelOtro = 250;
+  TransaccionAsiento guarda(true);
+  TConexionBD* otro = bd->OtroPuesto();
+  {
+    TTransaccionBD t(otro);
+    ASSERT_TRUE(t.Activa()) << t.Error().toStdString();
+    for (int i = 1; i <= kDelOtro; ++i)
+      otro->Ejecutar(QStringLiteral("INSERT INTO \"%1\" (EJE, SER, COD, FEC, DES) VALUES ('2015', 'TR', ?, 20150601, ?)")
+                         .arg(Tabla(6)),
+                     {i, QStringLiteral("B%1").arg(i)});
+    ASSERT_TRUE(t.Confirmar()) << t.Error().toStdString();
+  }
+  RegistroMaestro m = Cabecera(20150601, QStringLiteral("TR"));
+  m.Concepto = QStringLiteral("A1");
+  ASSERT_EQ(GrabarAsiento(true, m), 0) << m.TextoIncidencias.toStdString();
+  GrabarApunte(true, m, Linea(m, 1, QStringLiteral("570000000"), 100, 0));
+  GrabarApunte(true, m, Linea(m, 2, QStringLiteral("430000000"), 0, 100));
+  guarda.Confirmar();
+  const QList<QVariantList> propios = Filas(6, "COD,DES", "COD DESC");
+  ASSERT_EQ(propios.size(), kDelOtro + 1);
+  EXPECT_EQ(propios[0][0].toInt(), kDelOtro + 1);
+  EXPECT_EQ(propios[0][1].toString().trimmed(), "A1");
+  EXPECT_EQ(Filas(7, "DISTINCT COD", "1"), (QList<QVariantList>{{kDelOtro + 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, NumerosDeOtroPuesto, ::testing::Values(mbFirebird),
                          [](const ::testing::TestParamInfo<TMotorBD>&) { return std::string("Firebird"); });
 
 // A commit that the server refuses (here the connection is cut from

@@ -178,6 +178,60 @@ TEST(FuncionesNumeros, TextoGeneral) {
   EXPECT_EQ(TextoGeneral(1234.5, 12), "1234,5");
 }
 
+// Every text the readers take gives the very double of the general
+// reader (the C-locale reading of the same text with a point): amounts of
+// every cent up to 200,00, long and signed ones, forms with leading
+// zeros, a lone separator or blanks, and texts that are not numbers.
+TEST(FuncionesNumeros, LosRealesLeidosSonLosDelLectorGeneral) {
+  RestablecerFormatoRegional();
+  FormatoRegional().SeparadorDecimal = QLatin1Char(',');
+  QStringList textos = {"0",     "-0",     "0,1",    "0,3",   "-0,07",   "123456789012,345", "999999999999999",
+                        "1234567890123456", "0,000000000000001", "12,",  ",5",  "007",   "00,5", " 42,5 ",
+                        "+3",    "1e3",    "1,5e-2", "--1",   "1-2",     "",        "abc",   "12,3,4", "9007199254740993"};
+  for (int c = 0; c <= 20000; ++c) {
+    textos << QString::number(c / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0'));
+    textos << QLatin1Char('-') + QString::number(c / 1000) + QLatin1Char(',') +
+                  QStringLiteral("%1").arg(c % 1000, 3, 10, QLatin1Char('0'));
+  }
+  for (const QString& t : textos) {
+    bool ok = false;
+    double esperado = QString(t).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || t.contains(QLatin1Char('.'))) esperado = 0;
+    const double leido = TextoAReal(t);
+    EXPECT_EQ(std::signbit(leido), std::signbit(esperado)) << qPrintable(t);
+    EXPECT_EQ(leido, esperado) << qPrintable(t);
+    EXPECT_EQ(DecimalXSAReal(QString(t).replace(QLatin1Char(','), QLatin1Char('.'))), esperado) << qPrintable(t);
+  }
+  RestablecerFormatoRegional();
+}
+
+// Amounts of whole cents take the general format's 15 digits as the
+// general writer gives them: every cent to 300,00 either sign, amounts
+// spread over every magnitude up to 10^13, the limits, and values that
+// are not whole cents.
+TEST(FuncionesNumeros, LosCentimosEnElFormatoGeneralSonLosDelEscritorGeneral) {
+  RestablecerFormatoRegional();
+  FormatoRegional().SeparadorDecimal = QLatin1Char(',');
+  QList<double> valores = {0.0, -0.0, 0.01, -0.01, 0.1, 0.3, 1e12, 9999999999999.99, -9999999999999.99, 1e13,
+                           1e13 + 0.5, 123456789012.345, 0.005, 1.0 / 3, 2.675, 1e-5, 1e15, 4503599627370496.0};
+  for (int c = -30000; c <= 30000; ++c) valores << c / 100.0;
+  quint64 x = 88172645463325252ULL;
+  for (int i = 0; i < 40000; ++i) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const qint64 n = qint64(x % 1000000000000000ULL) / (qint64(1) << (i % 48));
+    valores << (i % 2 ? -1.0 : 1.0) * double(n) / 100.0;
+  }
+  for (double v : valores) {
+    QString esperado = QString::number(v, 'g', 15);
+    esperado.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (std::fabs(v) >= 1e-5 && std::fabs(v) < 1e-4) continue;  // the fixed form below 0.0001 is apart
+    EXPECT_EQ(TextoGeneral(v, 15), esperado) << std::setprecision(17) << v;
+  }
+  RestablecerFormatoRegional();
+}
+
 TEST(FuncionesNumeros, PesetasAEuros) {
   EXPECT_EQ(PesetasAEurosTexto(2, true, 166386), "1.000,00");
   EXPECT_EQ(PesetasAEurosTexto(2, true, 1000), "6,01");

@@ -38,7 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // "{1}" is not found inside "{16}".
                       TCasoMarca{"{16}*{4}X", 1, "", 0, false}, TCasoMarca{"{5}A{5}B", 5, "A", 0, false},
                       TCasoMarca{"{5}Título con ñ", 5, "Título con ñ", 0, false},
-                      TCasoMarca{"{7}12x", 7, "12x", 0, false}));
+                      TCasoMarca{"{7}12x", 7, "12x", 0, false},
+                      // The tag as written: "{07}" is not "{7}"; a tag without its
+                      // closing brace or its digits is no tag.
+                      TCasoMarca{"{07}X{7}Y", 7, "Y", 0, false}, TCasoMarca{"{9}-3", 9, "-3", -3, false},
+                      TCasoMarca{"{4}{5}B", 4, "", 0, false}, TCasoMarca{"{4", 4, "", 0, false},
+                      TCasoMarca{"{}{x}{3}*", 3, "*", 0, true}, TCasoMarca{"{0}5", 0, "5", 5, false}));
 
 struct TCasoEdicion {
   const char* Linea;

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/Aplicacion.h"
 #include "app/Fichero.h"
@@ -37,15 +38,28 @@ int ProvinciaPostal(int Postal) {
   return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt();
 }
 
-QString Texto(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsString().trimmed();
-}
-int Entero(TClientDataSet* c, const char* Nombre) {
-  return static_cast<int>(c->FieldByName(QString::fromLatin1(Nombre))->AsInteger());
-}
-double Real(TClientDataSet* c, const char* Nombre) {
-  return c->FieldByName(QString::fromLatin1(Nombre))->AsFloat();
-}
+// A query's fields, each found by name once for the whole pass and then
+// read through its field object.
+class TCampos {
+ public:
+  explicit TCampos(TClientDataSet* c) : conjunto(c) {}
+  TClientDataSet* operator->() const { return conjunto; }
+  TField* Campo(const char* Nombre) {
+    for (const auto& [n, f] : campos)
+      if (n == Nombre) return f;
+    TField* f = conjunto->FieldByName(QString::fromLatin1(Nombre));
+    campos.push_back({Nombre, f});
+    return f;
+  }
+
+ private:
+  TClientDataSet* conjunto;
+  std::vector<std::pair<const char*, TField*>> campos;
+};
+
+QString Texto(TCampos& c, const char* Nombre) { return c.Campo(Nombre)->AsString().trimmed(); }
+int Entero(TCampos& c, const char* Nombre) { return static_cast<int>(c.Campo(Nombre)->AsInteger()); }
+double Real(TCampos& c, const char* Nombre) { return c.Campo(Nombre)->AsFloat(); }
 
 const QString kCampos = QStringLiteral(
     "NO347_415_CLIPRO,GEN_415_CLIPRO,NIF_415_CLIPRO,NOM_415_CLIPRO,POS_415_CLIPRO,TIP_415_CLIPRO,PAI_415_CLIPRO,"
@@ -76,7 +90,7 @@ TCadenaFiltro Filtro347Anual(int Ejercicio, TReglas347 Reglas) {
       TCondicion("(NO347='' OR NO347 IS NULL)"_sql)};
 }
 
-TCabecera347 LeerCabecera(TClientDataSet* q, TReglas347 Reglas) {
+TCabecera347 LeerCabecera(TCampos& q, TReglas347 Reglas) {
   TCabecera347 c;
   c.Fecha = Entero(q, "FEC");
   c.TipoAsiento = Entero(q, "ASITIP");
@@ -102,7 +116,7 @@ TCabecera347 LeerCabecera(TClientDataSet* q, TReglas347 Reglas) {
     c.CriterioCaja = Marca(Texto(q, "SUB2"));
     c.EjercicioAsiento = Texto(q, "EJE");
     c.Serie = Texto(q, "SER");
-    c.Codigo = q->FieldByName(QStringLiteral("COD"))->AsInteger();
+    c.Codigo = q.Campo("COD")->AsInteger();
   }
   return c;
 }
@@ -121,12 +135,14 @@ void SumarPagosCaja(int Ejercicio, QList<TCabecera347>& Cabeceras) {
   {
     TConsultaAbierta q(AbrirConsulta(kPagosCaja, QStringLiteral("EJE,SER,DOC,LIN"),
                                      QStringLiteral("EJE,SER,DOC,IMPPAG"), 0, FiltroPagosCaja347(Ejercicio)));
-    if (q)
+    if (q) {
+      TCampos campos(q.get());
       for (q->First(); !q->Eof(); q->Next()) {
-        double& suma = pagos[ClavePago(Texto(q.get(), "EJE"), Texto(q.get(), "SER"),
-                                       q->FieldByName(QStringLiteral("DOC"))->AsInteger())];
-        suma = RedondearImporte(suma + Real(q.get(), "IMPPAG"));
+        double& suma =
+            pagos[ClavePago(Texto(campos, "EJE"), Texto(campos, "SER"), campos.Campo("DOC")->AsInteger())];
+        suma = RedondearImporte(suma + Real(campos, "IMPPAG"));
       }
+    }
   }
   for (TCabecera347& c : Cabeceras)
     if (c.CriterioCaja) c.ImporteCaja = pagos.value(ClavePago(c.EjercicioAsiento, c.Serie, c.Codigo));
@@ -160,11 +176,13 @@ QHash<QString, std::pair<int, QString>> LeerNIFComunes(const QList<TCabecera347>
   const QString campo = QStringLiteral("NIF");
   TConsultaAbierta q(AbrirConsulta(kNIFComun, campo, QStringLiteral("NIF,POS,PAI"), 0,
                                    TCadenaFiltro{MayorIgual(campo, menor), MenorIgual(campo, mayor)}));
-  if (q)
+  if (q) {
+    TCampos campos(q.get());
     for (q->First(); !q->Eof(); q->Next()) {
-      const QString nif = Texto(q.get(), "NIF");
-      if (buscados.contains(nif)) r.insert(nif, {Entero(q.get(), "POS"), Texto(q.get(), "PAI")});
+      const QString nif = Texto(campos, "NIF");
+      if (buscados.contains(nif)) r.insert(nif, {Entero(campos, "POS"), Texto(campos, "PAI")});
     }
+  }
   return r;
 }
 
@@ -395,16 +413,24 @@ TResultadoCalculo347 Calcular(int Ejercicio, int TipoDeclaracion, TReglas347 Reg
   {
     TConsultaAbierta q(AbrirConsulta(kAsientos, QStringLiteral("EJE,FEC,SER,COD"), CamposModelo347(Reglas), 0,
                                      Filtro347Anual(Ejercicio, Reglas)));
-    if (q)
+    if (q) {
+      TCampos campos(q.get());
+      // The day shown while reading, written once for each date.
+      int fecha = -1;
+      QString dia;
       for (q->First(); !q->Eof(); q->Next()) {
-        const TCabecera347 c = LeerCabecera(q.get(), Reglas);
-        const QDate dia(c.Fecha / 10000, c.Fecha / 100 % 100, c.Fecha % 100);
-        if (ActualizarMensajeProceso(dia.toString(QStringLiteral("dd/MM/yyyy")))) {
+        const TCabecera347 c = LeerCabecera(campos, Reglas);
+        if (c.Fecha != fecha) {
+          fecha = c.Fecha;
+          dia = QDate(c.Fecha / 10000, c.Fecha / 100 % 100, c.Fecha % 100).toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        if (ActualizarMensajeProceso(dia)) {
           r.Cancelado = true;
           return r;
         }
         cabeceras << c;
       }
+    }
   }
   if (Reglas == TReglas347::Actuales) SumarPagosCaja(Ejercicio, cabeceras);
 
