@@ -22,7 +22,7 @@ QString Marca(bool Valor) { return Valor ? QStringLiteral("*") : QString(); }
 
 }  // namespace
 
-TF55Digitalizacion::TF55Digitalizacion(QWidget* Propietario) : TFormulario(Propietario) {
+TF55Digitalizacion::TF55Digitalizacion(QWidget* Propietario) : TDialogoParametros(Propietario) {
   setObjectName(QStringLiteral("F55Digitalizacion"));
   setWindowTitle(QStringLiteral("Parametrización de la Digitalización"));
   resize(520, 420);
@@ -65,31 +65,7 @@ TF55Digitalizacion::TF55Digitalizacion(QWidget* Propietario) : TFormulario(Propi
   NombreEscaner = new TEntrada(this, c,
                                {.Name = QStringLiteral("NombreEscaner"), .Barra = 1, .LongitudEdit = 150,
                                 .Visible = false});
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 12,
-                   .Botones = TF55::BotonesGrabar(),
-                   .CampoClavePrimera = Codigo,
-                   .CampoFoco = EmpresasDig,
-                   .DesactivarEscape = true,
-                   .NoBorrarMaestro = true,
-                   .Construir = true});
-  Barra1->OnFuncion = [this](QObject*, int Funcion) {
-    if (Funcion != 27) return;
-    SelectNext(true);
-    Close();
-  };
-  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { DevolverOpcionesDigitalizacion(); };
-  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
-  Barra1->OnDespuesdeGrabar = [this](QObject*) {
-    SehaGrabado = true;
-    Close();
-  };
-  OnShow = MostrarVentana;
-  OnClose = [this](QObject*, TCloseAction& Accion) {
-    FormClose();
-    Accion = caFree;
-  };
+  AplicarBarra(EmpresasDig);
 
   // The scanning sources, in the order the library reports them.
   const TFuentesEscaneo f = ListarFuentesEscaneo();
@@ -101,10 +77,6 @@ TF55Digitalizacion::TF55Digitalizacion(QWidget* Propietario) : TFormulario(Propi
   Escaner->setItems(fuentes);
   Loaded();
 }
-
-int TF55Digitalizacion::Execute() { return exec(); }
-
-TF55* TF55Digitalizacion::Parametros() const { return qobject_cast<TF55*>(parentWidget()); }
 
 bool TF55Digitalizacion::DesdeOtraPantalla() const {
   switch (FichaOrigen) {
@@ -119,16 +91,6 @@ void TF55Digitalizacion::PrimeraVez() {
   LeerOpcionesDigitalizacion();
   Barra1->setHayModificacion(false);
   SehaGrabado = false;
-}
-
-void TF55Digitalizacion::Barra1DespuesdeLeer() {
-  const bool nuevo = Barra1->Insertar;
-  Barra1->setVisible(!nuevo);
-  if (nuevo) {
-    Barra1->DesactivarIcono(1);
-    if (!reducido) resize(width(), height() - 39);
-    reducido = true;
-  }
 }
 
 void TF55Digitalizacion::LeerOpcionesDigitalizacion() {

@@ -9,21 +9,17 @@
 
 #include <QStringList>
 
-#include "controls/Formulario.h"
+#include "admin/DialogoParametros.h"
 
-class TBarra;
 class TEntrada;
-class TF55;
 class TRuta;
 
-class TF55Digitalizacion : public TFormulario {
+class TF55Digitalizacion : public TDialogoParametros {
   Q_OBJECT
 
  public:
   explicit TF55Digitalizacion(QWidget* Propietario = nullptr);
 
-  TBarra* Barra1 = nullptr;
-  TEntrada* Codigo = nullptr;
   TEntrada* EmpresasDig = nullptr;
   TEntrada* AsientosDig = nullptr;
   TEntrada* EmitidasDig = nullptr;
@@ -35,28 +31,23 @@ class TF55Digitalizacion : public TFormulario {
   TRuta* RutaImportacion = nullptr;
   TEntrada* NombreEscaner = nullptr;
 
-  bool SehaGrabado = false;
   // The screen that opened the dialog (0: the parameters screen).
   int FichaOrigen = 0;
   bool SoloEscaner = false;
 
-  // Shown modally; the dialog frees itself on close.
-  int Execute();
 
-  void Barra1DespuesdeLeer();
-  void Barra1OtrosProcesos();
+  void Barra1OtrosProcesos() override;
   void LeerOpcionesDigitalizacion();
   void DevolverOpcionesDigitalizacion();
   // The chosen source's name: empty for none.
   QString NombreFuente() const;
-  void FormClose();
+  void FormClose() override;
 
  protected:
+  void Devolver() override { DevolverOpcionesDigitalizacion(); }
   void PrimeraVez() override;
 
  private:
-  TF55* Parametros() const;
   bool DesdeOtraPantalla() const;
   QStringList fuentes;
-  bool reducido = false;
 };

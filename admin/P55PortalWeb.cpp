@@ -11,7 +11,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/ManejadoresPantalla.h"
 
-TF55PortalWeb::TF55PortalWeb(QWidget* Propietario) : TFormulario(Propietario) {
+TF55PortalWeb::TF55PortalWeb(QWidget* Propietario) : TDialogoParametros(Propietario) {
   setObjectName(QStringLiteral("F55PortalWeb"));
   setWindowTitle(QStringLiteral("Parametrización del Portal Web"));
   resize(330, 230);
@@ -31,37 +31,9 @@ TF55PortalWeb::TF55PortalWeb(QWidget* Propietario) : TFormulario(Propietario) {
   RecibidasWeb = marca("RecibidasWeb", "Facturas Recibidas");
   TesoreriaWeb = marca("TesoreriaWeb", "Introducción de Tesorería");
   LiquidacionesWeb = marca("LiquidacionesWeb", "Pagos a Cuenta");
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 12,
-                   .Botones = TF55::BotonesGrabar(),
-                   .CampoClavePrimera = Codigo,
-                   .CampoFoco = EmpresasWeb,
-                   .DesactivarEscape = true,
-                   .NoBorrarMaestro = true,
-                   .Construir = true});
-  Barra1->OnFuncion = [this](QObject*, int Funcion) {
-    if (Funcion != 27) return;
-    SelectNext(true);
-    Close();
-  };
-  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { DevolverOpcionesWeb(); };
-  Barra1->OnOtrosProcesos = [this](QObject*) { Barra1OtrosProcesos(); };
-  Barra1->OnDespuesdeGrabar = [this](QObject*) {
-    SehaGrabado = true;
-    Close();
-  };
-  OnShow = MostrarVentana;
-  OnClose = [this](QObject*, TCloseAction& Accion) {
-    FormClose();
-    Accion = caFree;
-  };
+  AplicarBarra(EmpresasWeb);
   Loaded();
 }
-
-int TF55PortalWeb::Execute() { return exec(); }
-
-TF55* TF55PortalWeb::Parametros() const { return qobject_cast<TF55*>(parentWidget()); }
 
 QList<TEntrada*> TF55PortalWeb::Marcas() const {
   return {EmpresasWeb, AsientosWeb, EmitidasWeb, RecibidasWeb, TesoreriaWeb, LiquidacionesWeb};
@@ -78,17 +50,6 @@ void TF55PortalWeb::FormActivate() {
   LeerOpcionesWeb();
   Barra1->setHayModificacion(false);
   SehaGrabado = false;
-}
-
-void TF55PortalWeb::Barra1DespuesdeLeer() {
-  // Without record 1 the dialog can only hand its values back.
-  const bool nuevo = Barra1->Insertar;
-  Barra1->setVisible(!nuevo);
-  if (nuevo) {
-    Barra1->DesactivarIcono(1);
-    if (!reducido) resize(width(), height() - 39);
-    reducido = true;
-  }
 }
 
 void TF55PortalWeb::LeerOpcionesWeb() {

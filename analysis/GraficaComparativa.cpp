@@ -3,16 +3,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QList>
 
 #include "analysis/data/PresupuestoAnalisis.h"
 #include "app/Aplicacion.h"
+#include "controls/Entrada.h"
+#include "controls/Formulario.h"
 #include "platform/win/Rutas.h"
+#include "recordbar/EntradaConsulta.h"
 
 namespace {
 
 constexpr TColor RGB(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
 constexpr int kAnchoImagen = 1600, kAltoImagen = 640;
+
+QLabel* Celda(QWidget* Padre, const QString& Nombre, int Left, int Top, int Ancho, const QString& Texto = QString()) {
+  auto* e = new QLabel(Texto, Padre);
+  e->setObjectName(Nombre);
+  e->setGeometry(Left, Top, Ancho, 18);
+  e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return e;
+}
 
 }  // namespace
 
@@ -64,3 +76,75 @@ QString LineaRangoComparativa(int FechaInicial, int FechaFinal) {
 }
 
 QString TituloMesComparativa(int Mes) { return Mes == 13 ? QStringLiteral("TOTAL") : EtiquetaMesPresupuesto(Mes); }
+
+QStringList BotonesComparativa(const QString& Anterior, const QString& Siguiente) {
+  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
+  while (l.size() < 20) l.append(QString());
+  l << QStringLiteral("BAR4*Listado por Impresora") << QStringLiteral("BAR6*Generación de Fichero PDF")
+    << QStringLiteral("BAR29*Envío por Correo Electrónico");
+  while (l.size() < 29) l.append(QString());
+  l << Anterior << Siguiente;
+  while (l.size() < 36) l.append(QString());
+  return l;
+}
+
+TCabeceraComparativa CrearCabeceraComparativa(TFormulario* Formulario, QWidget* Tablero, const QString& GridPeriodo) {
+  TCabeceraComparativa c;
+  c.Periodo = new TEntradaConsulta(Formulario, Tablero,
+                                   {.Name = QStringLiteral("Periodo"),
+                                    .Left = 8,
+                                    .Top = 2,
+                                    .FicheroSalida = 20,
+                                    .CampoEntrada1 = QStringLiteral("COD"),
+                                    .CampoSalida1 = QStringLiteral("NOM"),
+                                    .CamposGrid = GridPeriodo,
+                                    .Mayusculas = true,
+                                    .LongitudEdit = 5,
+                                    .Titulo = QStringLiteral("Periodo Contable"),
+                                    .TituloEsp = 110,
+                                    .WidthEntrada = 60,
+                                    .WidthSalida = 200});
+  c.Periodo->setToolTip(QStringLiteral("Ejercicio Contable"));
+  c.FechaInicial = new TEntrada(Formulario, Tablero,
+                                {.Name = QStringLiteral("FechaInicial"), .Left = 420, .Top = 2, .Tipo = Fecha,
+                                 .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 90, .NoGrabar = true});
+  c.FechaFinal = new TEntrada(Formulario, Tablero,
+                              {.Name = QStringLiteral("FechaFinal"), .Left = 640, .Top = 2, .Tipo = Fecha,
+                               .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 90, .NoGrabar = true});
+  c.Comparativa = new TEntrada(Formulario, Tablero,
+                               {.Name = QStringLiteral("Comparativa"), .Left = 860, .Top = 2, .TipoEntrada = TeOpciones,
+                                .Tipo = Entero, .Titulo = QStringLiteral("Comparativa"), .TituloEsp = 90,
+                                .ComboWidth = 100, .Items = {QStringLiteral("Anual"), QStringLiteral("Mensual")},
+                                .NoGrabar = true});
+  return c;
+}
+
+void CrearTotalesComparativa(QWidget* Anual, QWidget* Mensual, QList<QLabel*>& Ano, QList<QLabel*>& Importe,
+                             QList<QLabel*>& Mes, QList<QLabel*>& MesImp) {
+  const int anchoAno = 150;
+  for (int i = 1; i <= 5; ++i) {
+    const int x = 80 + (5 - i) * (anchoAno + 10);
+    Ano << Celda(Anual, QStringLiteral("Ano%1").arg(i), x, 2, anchoAno);
+    Importe << Celda(Anual, QStringLiteral("Importe%1").arg(i), x, 22, anchoAno);
+  }
+  const int anchoMes = 76;
+  for (int m = 1; m <= 13; ++m) {
+    const int x = 60 + (m - 1) * (anchoMes + 2);
+    Mes << Celda(Mensual, QStringLiteral("Mes%1").arg(m), x, 2, anchoMes,
+                 m == 13 ? QStringLiteral("TOTAL") : NombreMesPresupuesto(m));
+    MesImp << Celda(Mensual, QStringLiteral("MesImp%1").arg(m), x, 22, anchoMes);
+  }
+}
+
+QString CamposImportesComparativa() {
+  QStringList c;
+  for (int i = 1; i <= 13; ++i) c << QStringLiteral("IMP%1").arg(i);
+  return c.join(QLatin1Char(','));
+}
+
+QString DefinicionImpresionComparativa() {
+  QString d = QStringLiteral("I_LIN*,S200_RUTA");
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 13; ++j) d += QStringLiteral(",S20_IMP%1%2,S20_ANO%1%2").arg(i).arg(j);
+  return d;
+}

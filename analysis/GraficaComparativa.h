@@ -5,10 +5,17 @@
 // monthly: the months on an axis "Meses"), the picture files of a print
 // and the range caption of the printed reports.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/charts/Grafica.h"
 
+class QLabel;
+class QWidget;
+class TEntrada;
+class TEntradaConsulta;
+class TFormulario;
 class TGrafica;
 
 // One chart: Tipo 1 a line (red bars), 2 one of its accounts (the
@@ -38,3 +45,29 @@ QString FicheroGraficaComparativa(int Contador);
 QString LineaRangoComparativa(int FechaInicial, int FechaFinal);
 // "ENE" … "DIC" for the months 1 to 12, "TOTAL" for 13.
 QString TituloMesComparativa(int Mes);
+
+// The button list of the chart screens: print, PDF and mail, and the
+// previous and next buttons with the captions given.
+QStringList BotonesComparativa(const QString& Anterior, const QString& Siguiente);
+
+// The first row of the chart screens: the period (its grid as given), the
+// dates and the choice "Anual" / "Mensual".
+struct TCabeceraComparativa {
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* FechaInicial = nullptr;
+  TEntrada* FechaFinal = nullptr;
+  TEntrada* Comparativa = nullptr;
+};
+TCabeceraComparativa CrearCabeceraComparativa(TFormulario* Formulario, QWidget* Tablero, const QString& GridPeriodo);
+
+// The totals under the chart: five yearly cells "Ano1" … and "Importe1" …
+// (slot 1 at the right) and the thirteen monthly "Mes1" … and "MesImp1" …
+// (the last "TOTAL"). Index 0 for 1.
+void CrearTotalesComparativa(QWidget* Anual, QWidget* Mensual, QList<QLabel*>& Ano, QList<QLabel*>& Importe,
+                             QList<QLabel*>& Mes, QList<QLabel*>& MesImp);
+
+// "IMP1,IMP2,…,IMP13".
+QString CamposImportesComparativa();
+// The declaration of the print table: LIN, RUTA and, for charts 1 and 2,
+// the amount and caption of every bar.
+QString DefinicionImpresionComparativa();

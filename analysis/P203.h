@@ -11,70 +11,31 @@
 #include <QString>
 #include <QStringList>
 
+#include "analysis/PantallaComparativa.h"
 #include "analysis/data/ComparativaBalance.h"
-#include "controls/Formulario.h"
 
-class QGroupBox;
-class QLabel;
 class QWidget;
-class TBarra;
-class TClientDataSet;
-class TEntrada;
-class TEntradaConsulta;
-class TGrafica;
 struct RDatosGrafica;
 
-class TF203 : public TFormulario {
+class TF203 : public TPantallaComparativa {
   Q_OBJECT
 
  public:
   explicit TF203(QWidget* Propietario = nullptr);
-  ~TF203() override;
 
-  TBarra* Barra1 = nullptr;
-  QWidget* Tablero1 = nullptr;
-  TEntradaConsulta* Periodo = nullptr;
-  TEntrada* FechaInicial = nullptr;
-  TEntrada* FechaFinal = nullptr;
-  TEntrada* Comparativa = nullptr;
-  TEntrada* Formato = nullptr;
-  TEntradaConsulta* SeleccionPartida = nullptr;
-  TEntrada* Nivel = nullptr;
-  TEntrada* Doble = nullptr;
-  QGroupBox* PanelAnalitica = nullptr;
-  TEntradaConsulta* GrupoAnalitica = nullptr;
-  TEntradaConsulta* SubgrupoAnalitica = nullptr;
-  TGrafica* Grafica = nullptr;
-  TGrafica* GraficaAux = nullptr;
-  QWidget* TableroTotalesANUAL = nullptr;
-  QWidget* TableroTotalesMENSUAL = nullptr;
-  // Index 0 for 1.
-  QList<QLabel*> Ano, Importe, Mes, MesImp;
-
-  // The line list "FicSeleccionPartida_203" and the gathered data
-  // "FicPartidas_203", "FicTemporalCta_203".
-  TClientDataSet* FicSeleccionPartida = nullptr;
-  int NFicSeleccionPartida = 0;
-  TClientDataSet* FicTemporalPartidas = nullptr;
-  TClientDataSet* FicTemporalCtas = nullptr;
-
-  bool HayDatos = false;
   bool CuentasAsignadas = false;
   // The periods compared (slot 1 first), whether each passed its check,
   // and the first account of each found in no line.
-  QList<TEjercicioComparado> Ejercicios;
   QList<bool> ChequeoCuentasCorrecto;
   QStringList CuentaError;
-  int NAnos() const { return static_cast<int>(Ejercicios.size()); }
   TCuentasLineasBalance Cuentas;
 
-  void Barra1Funcion(int Funcion);
-  void PeriodoSalidaconCambio();
-  void FormatoSalidaconCambio();
-  void ComparativaSalidaconCambio();
-  void Redibujar();
-  void NivelSalidaconCambio();
-  void SeleccionPartidaSalidaconCambio();
+  void Barra1Funcion(int Funcion) override;
+  void PeriodoSalidaconCambio() override;
+  void FormatoSalidaconCambio() override;
+  void ComparativaSalidaconCambio() override;
+  void Redibujar() override;
+  void SeleccionPartidaSalidaconCambio() override;
   void CargarPartidasPYMES();
   void CargarPartidasAbreviado();
   void CargarEjercicios();
@@ -86,7 +47,6 @@ class TF203 : public TFormulario {
   // covered; otherwise the first that is not goes into CuentaError.
   bool ChequearCuentas(int k);
   bool MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba);
-  void DibujarGrafica(const RDatosGrafica& Datos, bool Imprimir);
 
  protected:
   void PrimeraVez() override;
@@ -98,7 +58,4 @@ class TF203 : public TFormulario {
   int PartidaSeleccionada(int* Tipo = nullptr) const;
   void GuardarDatos(const TDatosComparativaBalance& Datos, bool Mensual);
   void ChequearEjercicios();
-  void OcultarTotales(bool Mensual);
-  bool Mensual() const;
-  void Colocar();
 };

@@ -28,25 +28,6 @@ namespace {
 constexpr int kAncho = 1100;
 constexpr int kAltoGrafica = 380;
 
-QStringList BotonesF204() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("BAR4*Listado por Impresora") << QStringLiteral("BAR6*Generación de Fichero PDF")
-    << QStringLiteral("BAR29*Envío por Correo Electrónico");
-  while (l.size() < 29) l.append(QString());
-  l << QStringLiteral("BAR9*") << QStringLiteral("BAR10*");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
-QLabel* Celda(QWidget* Padre, const QString& Nombre, int Left, int Top, int Ancho, const QString& Texto = QString()) {
-  auto* e = new QLabel(Texto, Padre);
-  e->setObjectName(Nombre);
-  e->setGeometry(Left, Top, Ancho, 18);
-  e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return e;
-}
-
 }  // namespace
 
 TF204::TF204(QWidget* Propietario) : TFormulario(Propietario) {
@@ -58,32 +39,12 @@ TF204::TF204(QWidget* Propietario) : TFormulario(Propietario) {
   Tablero1 = new QWidget(this);
   Tablero1->setObjectName(QStringLiteral("Tablero1"));
   Tablero1->setGeometry(0, 40, kAncho, 48);
-  Periodo = new TEntradaConsulta(this, Tablero1,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 2,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo Contable"),
-                                  .TituloEsp = 110,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 200});
-  Periodo->setToolTip(QStringLiteral("Ejercicio Contable"));
-  FechaInicial = new TEntrada(this, Tablero1,
-                              {.Name = QStringLiteral("FechaInicial"), .Left = 420, .Top = 2, .Tipo = Fecha,
-                               .Titulo = QStringLiteral("  Fecha inicial"), .TituloEsp = 90, .NoGrabar = true});
-  FechaFinal = new TEntrada(this, Tablero1,
-                            {.Name = QStringLiteral("FechaFinal"), .Left = 640, .Top = 2, .Tipo = Fecha,
-                             .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 90, .NoGrabar = true});
-  Comparativa = new TEntrada(this, Tablero1,
-                             {.Name = QStringLiteral("Comparativa"), .Left = 860, .Top = 2, .TipoEntrada = TeOpciones,
-                              .Tipo = Entero, .Titulo = QStringLiteral("Comparativa"), .TituloEsp = 90,
-                              .ComboWidth = 100, .Items = {QStringLiteral("Anual"), QStringLiteral("Mensual")},
-                              .NoGrabar = true});
+  const TCabeceraComparativa cabecera =
+      CrearCabeceraComparativa(this, Tablero1, QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"));
+  Periodo = cabecera.Periodo;
+  FechaInicial = cabecera.FechaInicial;
+  FechaFinal = cabecera.FechaFinal;
+  Comparativa = cabecera.Comparativa;
   Nivel = new TEntrada(this, Tablero1,
                        {.Name = QStringLiteral("Nivel"), .Left = 8, .Top = 24, .TipoEntrada = TeOpciones,
                         .Tipo = Entero, .Titulo = QStringLiteral("Nivel"), .TituloEsp = 110, .ComboWidth = 120,
@@ -126,18 +87,8 @@ TF204::TF204(QWidget* Propietario) : TFormulario(Propietario) {
   TableroTotalesANUAL->setObjectName(QStringLiteral("TableroTotalesANUAL"));
   TableroTotalesMENSUAL = new QWidget(this);
   TableroTotalesMENSUAL->setObjectName(QStringLiteral("TableroTotalesMENSUAL"));
-  for (int i = 1; i <= 5; ++i) {
-    const int x = 80 + (5 - i) * 160;
-    Ano << Celda(TableroTotalesANUAL, QStringLiteral("Ano%1").arg(i), x, 2, 150);
-    Importe << Celda(TableroTotalesANUAL, QStringLiteral("Importe%1").arg(i), x, 22, 150);
-  }
-  for (int m = 1; m <= 13; ++m) {
-    const int x = 60 + (m - 1) * 78;
-    Mes << Celda(TableroTotalesMENSUAL, QStringLiteral("Mes%1").arg(m), x, 2, 76,
-                 m == 13 ? QStringLiteral("TOTAL") : NombreMesPresupuesto(m));
-    MesImp << Celda(TableroTotalesMENSUAL, QStringLiteral("MesImp%1").arg(m), x, 22, 76);
-  }
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesF204(), .CampoFoco = Periodo,
+  CrearTotalesComparativa(TableroTotalesANUAL, TableroTotalesMENSUAL, Ano, Importe, Mes, MesImp);
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesComparativa(QStringLiteral("BAR9*"), QStringLiteral("BAR10*")), .CampoFoco = Periodo,
                    .Construir = true});
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };

@@ -1,6 +1,7 @@
 #include "ArnesBanco.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSqlDatabase>
@@ -10,9 +11,12 @@
 
 #include "app/Aplicacion.h"
 #include "common/Errores.h"
+#include "data/Tablas.h"
 #include "platform/db/ConexionBD.h"
 #include "support/AnoTrabajo.h"
+#include "support/EmpresaPrueba.h"
 #include "support/Entorno.h"
+#include "support/TablasCatalogo.h"
 
 TMotorBD TArgumentosBanco::MotorBD() const { return Motor == QLatin1String("firebird") ? mbFirebird : mbLocal; }
 
@@ -108,4 +112,62 @@ void LineaBanco(const char* Que, double Programa, double Floor, int Filas, const
   std::printf("%-34s %9.3f s   suelo %8.3f s   x%.1f   (%d filas%s)\n", Que, Programa, Floor,
               Floor > 0 ? Programa / Floor : 0.0, Filas,
               Extra.isEmpty() ? "" : qPrintable(QStringLiteral(", ") + Extra));
+}
+
+std::unique_ptr<TEmpresaPantalla> EmpresaBanco(TMotorBD Motor, const QList<int>& Ficheros) {
+  for (int f : Ficheros) tablas_catalogo::ColumnasInstaladas(f);
+  auto e = std::make_unique<TEmpresaPantalla>(Motor);
+  e->App().Moneda = MoEuros;
+  CrearFicherosBanco(*e, Ficheros);
+  return e;
+}
+
+void CrearFicherosBanco(TEmpresaPantalla& Empresa, const QList<int>& Ficheros) {
+  for (int f : Ficheros)
+    for (const QString& s : SentenciasCrearTablaFichero(Empresa.Motor(), TEmpresaPantalla::Tabla(f),
+                                                        tablas_catalogo::ColumnasInstaladas(f), false))
+      Empresa.Conexion()->Ejecutar(s);
+}
+
+void CrearDefinicionesBanco(TEmpresaPantalla& Empresa) {
+  Empresa.CrearFichero(9,
+                       {empresa_prueba::Entero("TIP"), empresa_prueba::Entero("NUM"),
+                        empresa_prueba::Texto("CTAS", 250), empresa_prueba::Texto("CONTRA", 12)},
+                       {QStringLiteral("TIP"), QStringLiteral("NUM")});
+}
+
+void InsertarDefinicionesBanco(TEmpresaPantalla& Empresa, int Tipo,
+                               const QList<std::pair<int, const char*>>& Lineas) {
+  for (const auto& [num, ctas] : Lineas)
+    Empresa.Insertar(9, {{"TIP", Tipo}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+}
+
+const QList<std::pair<int, const char*>>& BalanceBanco() {
+  static const QList<std::pair<int, const char*>> l = {
+      {2, "20,-280"}, {3, "21,-281"}, {5, "24"},  {6, "25,26"}, {9, "3"},      {11, "43,-490"},
+      {13, "44,46,47"}, {15, "53,54"}, {17, "*57"}, {104, "10"}, {107, "11"}, {111, "12,6,7"},
+      {117, "17"},  {124, "52,58"},  {126, "*57"}, {131, "40"}, {132, "41,47,48,49,55,56"}};
+  return l;
+}
+
+const QList<std::pair<int, const char*>>& PerdidasBanco() {
+  static const QList<std::pair<int, const char*>> l = {
+      {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
+      {8, "68"}, {13, "76"}, {14, "66"}, {20, "63"}, {22, "67,77,69,79,65,72,73,74,78"}};
+  return l;
+}
+
+int EjecutarBanco(int argc, char** argv, const std::function<void(const TArgumentosBanco&)>& Cuerpo) {
+  PrepararPlataformaBanco();
+  QGuiApplication app(argc, argv);
+  try {
+    Cuerpo(IniciarBanco(argc, argv));
+  } catch (const ErrorPrograma& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
+    return 1;
+  } catch (const EDatabaseError& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje));
+    return 1;
+  }
+  return 0;
 }

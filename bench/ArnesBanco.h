@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "support/EmpresaPantalla.h"
 #include "support/TrabajoCatalogo.h"
@@ -21,10 +23,30 @@ struct TArgumentosBanco {
   TMotorBD MotorBD() const;
 };
 
+// A benchmark's main: the platform and the application object made, the
+// arguments read, Cuerpo run; 1 with the message on stderr when it throws
+// a program or database error, otherwise 0.
+int EjecutarBanco(int argc, char** argv, const std::function<void(const TArgumentosBanco&)>& Cuerpo);
+
 // Before the application object: the offscreen platform unless one is set.
 void PrepararPlataformaBanco();
 // After it: the test environment and the arguments read.
 TArgumentosBanco IniciarBanco(int argc, char** argv);
+// A fresh company in euros on the engine, with the files Ficheros made
+// as the shipped catalogue declares them.
+std::unique_ptr<TEmpresaPantalla> EmpresaBanco(TMotorBD Motor, const QList<int>& Ficheros);
+// The files Ficheros made in the company as the shipped catalogue
+// declares them.
+void CrearFicherosBanco(TEmpresaPantalla& Empresa, const QList<int>& Ficheros);
+// The definition lines (file 9: TIP, NUM, CTAS, CONTRA) made empty, then
+// the lines of a kind, each its NUM and its accounts.
+void CrearDefinicionesBanco(TEmpresaPantalla& Empresa);
+void InsertarDefinicionesBanco(TEmpresaPantalla& Empresa, int Tipo,
+                               const QList<std::pair<int, const char*>>& Lineas);
+// Kind 14 over every group of the balance sheet, results through 129.
+const QList<std::pair<int, const char*>>& BalanceBanco();
+// Kind 13 over groups 6 and 7.
+const QList<std::pair<int, const char*>>& PerdidasBanco();
 // The working year written into the company, its size printed; the lines.
 int CrearAnoBanco(TEmpresaPantalla& Empresa, const TArgumentosBanco& Argumentos);
 

@@ -24,29 +24,12 @@
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    e.CrearFichero(9,
-                   {empresa_prueba::Entero("TIP"), empresa_prueba::Entero("NUM"), empresa_prueba::Texto("CTAS", 250),
-                    empresa_prueba::Texto("CONTRA", 12)},
-                   {QStringLiteral("TIP"), QStringLiteral("NUM")});
-    // Kind 14 over every group of the balance sheet, results through 129.
-    const QList<std::pair<int, const char*>> balance = {
-        {2, "20,-280"}, {3, "21,-281"}, {5, "24"},  {6, "25,26"}, {9, "3"},      {11, "43,-490"},
-        {13, "44,46,47"}, {15, "53,54"}, {17, "*57"}, {104, "10"}, {107, "11"}, {111, "12,6,7"},
-        {117, "17"},  {124, "52,58"},  {126, "*57"}, {131, "40"}, {132, "41,47,48,49,55,56"}};
-    for (const auto& [num, ctas] : balance)
-      e.Insertar(9, {{"TIP", 14}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
-    // Kind 13 over groups 6 and 7.
-    const QList<std::pair<int, const char*>> perdidas = {
-        {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
-        {8, "68"}, {13, "76"}, {14, "66"}, {20, "63"}, {22, "67,77,69,79,65,72,73,74,78"}};
-    for (const auto& [num, ctas] : perdidas)
-      e.Insertar(9, {{"TIP", 13}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    CrearDefinicionesBanco(e);
+    InsertarDefinicionesBanco(e, 14, BalanceBanco());
+    InsertarDefinicionesBanco(e, 13, PerdidasBanco());
     if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
     const TPeriodosLeidos periodo = PeriodoActual();
     const int digitos = ParametrosActual().DigitosPlan;
@@ -91,9 +74,5 @@ int main(int argc, char** argv) {
                    .arg(masas.ActivoTotal, 0, 'f', 2)
                    .arg(ratios.value(0).Valor, 0, 'f', 2)
                    .arg(c.value(0).Balance.isEmpty() ? QStringLiteral("no superada") : QStringLiteral("superada")));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -20,10 +20,7 @@
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     e.CrearFichero(9,
@@ -57,9 +54,5 @@ int main(int argc, char** argv) {
     for (double v : lineas) total += v;
     LineaBanco("Activos financieros (200 líneas de definición)", tiempo, suelo, filas,
                QStringLiteral("suma de líneas %1").arg(total, 0, 'f', 2));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kFicheros[] = {4, 6, 7, 33, 49, 198};
+const QList<int> kFicheros = {4, 6, 7, 33, 49, 198};
 const char* const kSeries[] = {"A", "B", "AGR"};
 const char* const kCuentas[] = {"70000000", "60000000", "47300000", "57200001"};
 
@@ -56,19 +56,11 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int lineas = argc > 2 ? argumentos.Bloques : 100000;
     const int facturas = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 12000;
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    TEmpresaPantalla e(argumentos.MotorBD());
-    e.App().Moneda = MoEuros;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e.Conexion()->Ejecutar(s);
+    const auto empresa = EmpresaBanco(argumentos.MotorBD(), kFicheros);
+    TEmpresaPantalla& e = *empresa;
     e.Insertar(4, {{"COD", "A"}, {"NOM", "General"}, {"ACT", 1}});
     e.Insertar(4, {{"COD", "B"}, {"NOM", "Sin actividad"}});
     e.Insertar(4, {{"COD", "AGR"}, {"NOM", "Agrícola"}, {"ACT", 2}});
@@ -111,9 +103,5 @@ int main(int argc, char** argv) {
               filas);
     LineaBanco("Modelo 111 del cuarto trimestre", tiempo111, suelo111, filas,
                QStringLiteral("%1 perceptores").arg(c111.Casilla[7], 0, 'f', 0));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -51,30 +51,13 @@
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    // Kind 14 over every group of the balance sheet, results through 129.
-    e.CrearFichero(9,
-                   {empresa_prueba::Entero("TIP"), empresa_prueba::Entero("NUM"), empresa_prueba::Texto("CTAS", 250),
-                    empresa_prueba::Texto("CONTRA", 12)},
-                   {QStringLiteral("TIP"), QStringLiteral("NUM")});
-    const QList<std::pair<int, const char*>> lineas = {
-        {2, "20,-280"}, {3, "21,-281"}, {5, "24"},  {6, "25,26"}, {9, "3"},      {11, "43,-490"},
-        {13, "44,46,47"}, {15, "53,54"}, {17, "*57"}, {104, "10"}, {107, "11"}, {111, "12,6,7"},
-        {117, "17"},  {124, "52,58"},  {126, "*57"}, {131, "40"}, {132, "41,47,48,49,55,56"}};
-    for (const auto& [num, ctas] : lineas)
-      e.Insertar(9, {{"TIP", 14}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
-    // Kind 13 over groups 6 and 7.
-    const QList<std::pair<int, const char*>> perdidas = {
-        {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
-        {8, "68"}, {13, "76"}, {14, "66"}, {20, "63"}, {22, "67,77,69,79,65,72,73,74,78"}};
-    for (const auto& [num, ctas] : perdidas)
-      for (int tip : {13, 15})
-        e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    CrearDefinicionesBanco(e);
+    InsertarDefinicionesBanco(e, 14, BalanceBanco());
+    // Kinds 13 and 15 over groups 6 and 7.
+    for (int tip : {13, 15}) InsertarDefinicionesBanco(e, tip, PerdidasBanco());
     if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
     const TPeriodosLeidos periodo = PeriodoActual();
     const int digitos = ParametrosActual().DigitosPlan;
@@ -187,8 +170,7 @@ int main(int argc, char** argv) {
     const QList<std::pair<int, const char*>> normal = {
         {3, "70,-708,-709"}, {5, "71"}, {8, "60,61"}, {13, "75"}, {16, "64"}, {20, "62"}, {21, "63"},
         {24, "68"}, {34, "76"}, {41, "66"}, {30, "67,77,69,79,65,72,73,74,78"}};
-    for (const auto& [num, ctas] : normal)
-      e.Insertar(9, {{"TIP", 18}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    InsertarDefinicionesBanco(e, 18, normal);
     t.restart();
     const TMiembroEstado& nor = MiembroPerdidasGananciasNormal();
     TSeleccionEstado sn = s;
@@ -211,8 +193,7 @@ int main(int argc, char** argv) {
 
     // Kind 32, the normal profit and loss of cooperatives (screen 272), on
     // the same lines.
-    for (const auto& [num, ctas] : normal)
-      e.Insertar(9, {{"TIP", 32}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    InsertarDefinicionesBanco(e, 32, normal);
     t.restart();
     const TMiembroEstado& pcoo = MiembroPerdidasGananciasNormalCooperativa();
     TCalculoEstado calculoPcoo(pcoo);
@@ -237,8 +218,7 @@ int main(int argc, char** argv) {
         {10, "21,-281"}, {23, "25,26"}, {32, "30"}, {39, "43,-490"}, {41, "44,46,47"}, {53, "53,54"},
         {60, "*57"}, {104, "10"}, {108, "11"}, {115, "12,6,7"}, {122, "17"}, {143, "*57"}, {146, "52,58"},
         {149, "40"}, {151, "41,47,48,49,55,56"}};
-    for (const auto& [num, ctas] : situacion)
-      e.Insertar(9, {{"TIP", 17}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    InsertarDefinicionesBanco(e, 17, situacion);
     t.restart();
     const TMiembroEstado& sit = MiembroBalanceSituacionNormal();
     TCalculoEstado calculoSit(sit);
@@ -259,8 +239,7 @@ int main(int argc, char** argv) {
 
     // Kind 31, the normal balance sheet of cooperatives (screen 271), on the
     // same lines of the journal.
-    for (const auto& [num, ctas] : situacion)
-      e.Insertar(9, {{"TIP", 31}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    InsertarDefinicionesBanco(e, 31, situacion);
     t.restart();
     const TMiembroEstado& coo = MiembroBalanceNormalCooperativa();
     TCalculoEstado calculoCoo(coo);
@@ -285,8 +264,7 @@ int main(int argc, char** argv) {
         {2, "20"}, {3, "21,-281"}, {16, "22,23"}, {18, "-282"}, {19, "24,25,26"}, {209, "43,-490"},
         {214, "44,46,47"}, {220, "53,54"}, {225, "*57"}, {101, "10"}, {108, "11"}, {112, "12,6,7"},
         {115, "13,14,15,16,17,18"}, {321, "40"}, {325, "41,47,48,49,52,55,56,58"}, {330, "*57,8,9"}};
-    for (const auto& [num, ctas] : oficial)
-      e.Insertar(9, {{"TIP", 2}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    InsertarDefinicionesBanco(e, 2, oficial);
     t.restart();
     const TMiembroEstado& m1990 = MiembroBalanceOficial1990();
     TCalculoEstado calculo1990(m1990);
@@ -314,8 +292,7 @@ int main(int argc, char** argv) {
         {2, "600,601,602,606,608,609,61"}, {4, "62"}, {5, "640,641"}, {6, "642,643,649"}, {7, "68"}, {11, "65,69"},
         {17, "66"}, {24, "67"}, {101, "700,701,702,703,704,705,706,708,709"}, {106, "75"}, {117, "76"}, {123, "77"},
         {104, "71,73,74,78,79,63"}};
-    for (const auto& [num, ctas] : pyg1990)
-      e.Insertar(9, {{"TIP", 1}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    InsertarDefinicionesBanco(e, 1, pyg1990);
     t.restart();
     const TMiembroEstado& mpyg = MiembroPerdidasGananciasOficial1990();
     TCalculoEstado calculoPyG1990(mpyg);
@@ -338,9 +315,5 @@ int main(int argc, char** argv) {
                    .arg(textosPyG1990.value(QStringLiteral("CampoVIDebeActual"),
                                             QStringLiteral("-") + textosPyG1990.value(QStringLiteral("CampoVIHaberActual"))))
                    .arg(noAsignadaPyG1990.isEmpty() ? QString() : QStringLiteral(", sin asignar ") + noAsignadaPyG1990));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

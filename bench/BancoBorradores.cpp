@@ -22,10 +22,7 @@
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     // The stock file the profit and loss draft reads, empty: the working
@@ -70,9 +67,5 @@ int main(int argc, char** argv) {
       LineaBanco(pyg ? "Pérdidas y Ganancias (Borrador)" : "Balance de Situación (Borrador)", tiempo, suelo, filas,
                  QStringLiteral("%1 subcuentas").arg(filasBorrador.size()));
     }
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

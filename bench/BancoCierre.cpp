@@ -20,10 +20,7 @@
 #include "platform/db/ConexionBD.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     QElapsedTimer t;
@@ -61,9 +58,5 @@ int main(int argc, char** argv) {
               filas);
     LineaBanco("Cierre del Ejercicio", tiempoCierre, sueloCierre, filas,
                QStringLiteral("%1 líneas").arg(cierre.Lineas.size()));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

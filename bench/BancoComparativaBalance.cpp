@@ -21,22 +21,15 @@
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    e.CrearFichero(9,
-                   {empresa_prueba::Entero("TIP"), empresa_prueba::Entero("NUM"), empresa_prueba::Texto("CTAS", 250),
-                    empresa_prueba::Texto("CONTRA", 12)},
-                   {QStringLiteral("TIP"), QStringLiteral("NUM")});
+    CrearDefinicionesBanco(e);
     const QList<std::pair<int, const char*>> balance = {
         {2, "20,-280"}, {3, "21,-281"}, {4, "22"},  {6, "25,26"}, {9, "3"},      {11, "43,-490"},
         {13, "44,46,*47"}, {15, "53,54"}, {17, "57"}, {104, "10"}, {107, "11"}, {111, "12,6,7"},
         {116, "17"},  {125, "52,58"},  {131, "40"}, {132, "41,*47,48,49,55,56"}};
-    for (const auto& [num, ctas] : balance)
-      e.Insertar(9, {{"TIP", 14}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    InsertarDefinicionesBanco(e, 14, balance);
     if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
     const TPeriodosLeidos periodo = PeriodoActual();
     const int digitos = ParametrosActual().DigitosPlan;
@@ -77,9 +70,5 @@ int main(int argc, char** argv) {
                    .arg(cubiertas ? QStringLiteral("superada") : QStringLiteral("no superada (") + cuenta + ')'));
     LineaBanco("Comparativa de balance mensual (con detalle)", tiempoMensual, suelo, filas,
                QStringLiteral("total activo %1").arg(mensual.Importe(1, 18, 13), 0, 'f', 2));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

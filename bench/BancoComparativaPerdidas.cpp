@@ -22,21 +22,14 @@
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    e.CrearFichero(9,
-                   {empresa_prueba::Entero("TIP"), empresa_prueba::Entero("NUM"), empresa_prueba::Texto("CTAS", 250),
-                    empresa_prueba::Texto("CONTRA", 12)},
-                   {QStringLiteral("TIP"), QStringLiteral("NUM")});
+    CrearDefinicionesBanco(e);
     const QList<std::pair<int, const char*>> perdidas = {
         {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
         {8, "68"}, {13, "76"}, {14, "66"}, {20, "630"}, {22, "67,77,69,79,65,72,73,74,78"}};
-    for (const auto& [num, ctas] : perdidas)
-      e.Insertar(9, {{"TIP", 13}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
+    InsertarDefinicionesBanco(e, 13, perdidas);
     if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
     const TPeriodosLeidos periodo = PeriodoActual();
     const int digitos = ParametrosActual().DigitosPlan;
@@ -76,9 +69,5 @@ int main(int argc, char** argv) {
                    .arg(cubiertas ? QStringLiteral("superada") : QStringLiteral("no superada (") + cuenta + ')'));
     LineaBanco("Comparativa de pérdidas y ganancias mensual (con detalle)", tiempoMensual, suelo, filas,
                QStringLiteral("resultado %1").arg(mensual.Importe(21, 13), 0, 'f', 2));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -129,10 +129,7 @@ int Suelo(TAplicacion& a, const QStringList& Empresas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int lineas = argumentos.Bloques * 100;
     TRaizTemporal raiz;
     raiz.CopiarInstalacion();
@@ -174,12 +171,5 @@ int main(int argc, char** argv) {
                QStringLiteral("2 empresas de %1 apuntes y %2 subcuentas").arg(lineas).arg(kSubcuentas));
     a.reset();
     CerrarConexionesLocales();
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  } catch (const EDatabaseError& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje));
-    return 1;
-  }
-  return 0;
+  });
 }

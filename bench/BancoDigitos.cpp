@@ -22,10 +22,7 @@
 #include "platform/db/ConexionBD.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     // The other files the change rewrites, empty, as a company has them.
     QList<int> otros;
     for (int f : {5, 12, 21, 22, 23, 24, 25, 27, 30, 31, 55, 59, 67, 401})
@@ -33,10 +30,7 @@ int main(int argc, char** argv) {
     for (int f : otros) tablas_catalogo::ColumnasInstaladas(f);
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    for (int f : otros)
-      for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e.Conexion()->Ejecutar(s);
+    CrearFicherosBanco(e, otros);
     const int digitos = ParametrosActual().DigitosPlan;
     const int auxiliar = ParametrosActual().DigitosAuxiliar;
     QElapsedTimer t;
@@ -65,9 +59,5 @@ int main(int argc, char** argv) {
     }
     LineaBanco("Cambio de dígitos", programa, suelo, total,
                QStringLiteral("de %1 a %2 dígitos").arg(digitos).arg(digitos + 2));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

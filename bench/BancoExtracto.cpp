@@ -35,9 +35,7 @@ int main(int argc, char** argv) {
     tablas_catalogo::ColumnasInstaladas(21);
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(21),
-                                                        tablas_catalogo::ColumnasInstaladas(21), false))
-      e.Conexion()->Ejecutar(s);
+    CrearFicherosBanco(e, {21});
 
     TSeleccionExtracto s;
     s.FechaInicial = 20150301;

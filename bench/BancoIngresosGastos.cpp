@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
   try {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    for (const QString& s :
-         SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(9), tablas_catalogo::ColumnasInstaladas(9), false))
-      e.Conexion()->Ejecutar(s);
+    CrearFicherosBanco(e, {9});
     const QString lineas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     // The last hundredth of the entries as the closing.
     const int tope = std::max(argumentos.Bloques, 1);

@@ -105,9 +105,7 @@ int main(int argc, char** argv) {
 
     // A third of the issued invoices under the cash criterion, each half
     // collected on its own date.
-    for (const QString& sentencia : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(76),
-                                                                tablas_catalogo::ColumnasInstaladas(76), false))
-      e.Conexion()->Ejecutar(sentencia);
+    CrearFicherosBanco(e, {76});
     const QString cobros = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(76));
     const QString tercio = QStringLiteral("ASITIP = 1 AND COD - (COD / 3) * 3 = 0");
     e.Conexion()->Ejecutar(QStringLiteral("UPDATE %1 SET SUB2 = '*' WHERE %2").arg(tabla, tercio));

@@ -20,10 +20,7 @@
 #include "platform/db/ConexionBD.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     const int digitos = ParametrosActual().DigitosPlan;
@@ -57,9 +54,5 @@ int main(int argc, char** argv) {
     const int marcas = MarcasLibro(libro, ParametrosActual(), 20151231, 2015, 2014).size();
     LineaBanco("Libro personalizado", Segundos(t), suelo, leidas,
                cubiertas ? QStringLiteral("%1 marcas").arg(marcas) : mensaje);
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kFicheros[] = {6, 20, 408, 409};
+const QList<int> kFicheros = {6, 20, 408, 409};
 const double kTipos[] = {21, 10, 4, 21};
 const double kRecargos[] = {5.2, 1.4, 0.5, 5.2};
 
@@ -57,18 +57,10 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int facturas = argc > 2 ? argumentos.Bloques : 12000;
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    TEmpresaPantalla e(argumentos.MotorBD());
-    e.App().Moneda = MoEuros;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e.Conexion()->Ejecutar(s);
+    const auto empresa = EmpresaBanco(argumentos.MotorBD(), kFicheros);
+    TEmpresaPantalla& e = *empresa;
     e.Insertar(20, {{"COD", "2013"}, {"NOM", "2013"}, {"INI", 20130101}, {"FIN", 20131231}});
     CrearFacturas(e, facturas);
     std::printf("%d facturas de 2013\n", facturas);
@@ -122,9 +114,5 @@ int main(int argc, char** argv) {
     const double sueloCuarto = suelo(20130101, 20131231, filas);
     LineaBanco("Liquidación acumulada del cuarto", tiempoCuarto, sueloCuarto, filas,
                QStringLiteral("%1 líneas").arg(cuarto.Lineas.size()));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

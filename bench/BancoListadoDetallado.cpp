@@ -31,16 +31,10 @@
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    e.CrearFichero(9,
-                   {empresa_prueba::Entero("TIP"), empresa_prueba::Entero("NUM"), empresa_prueba::Texto("CTAS", 250),
-                    empresa_prueba::Texto("CONTRA", 12)},
-                   {QStringLiteral("TIP"), QStringLiteral("NUM")});
+    CrearDefinicionesBanco(e);
     // Kinds 13 and 15 over groups 6 and 7, and kind 18 on its own lines.
     const QList<std::pair<int, const char*>> perdidas = {
         {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
@@ -183,9 +177,5 @@ int main(int argc, char** argv) {
       LineaBanco((QString::fromUtf8(b.nombre) + QStringLiteral(" (comparativo anual, 5 ejercicios)")).toUtf8().constData(),
                  tiempoComparativo, sueloComparativo, filas3, QStringLiteral("%1 filas").arg(filasComparativo.size()));
     }
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

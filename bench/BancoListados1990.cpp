@@ -31,10 +31,7 @@ int main(int argc, char** argv) {
   try {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    for (int f : {5, 9})
-      for (const QString& s :
-           SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f), tablas_catalogo::ColumnasInstaladas(f), false))
-        e.Conexion()->Ejecutar(s);
+    CrearFicherosBanco(e, {5, 9});
     const QString lineas = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     e.Conexion()->Ejecutar(QStringLiteral("INSERT INTO %1 (COD, NOM) SELECT COD, NOM FROM %2")
                                .arg(e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(5)),

@@ -21,23 +21,16 @@
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int declaraciones = argc > 2 ? argumentos.Bloques : 20;
     tablas_catalogo::ColumnasInstaladas(140);
     TEmpresaPantalla e(argumentos.MotorBD());
     e.App().Moneda = MoEuros;
-    for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(140),
-                                                        tablas_catalogo::ColumnasInstaladas(140), false))
-      e.Conexion()->Ejecutar(s);
+    CrearFicherosBanco(e, {140});
     TDiseno200 diseno = DisenoSinCasillas200(2010);
     QString error;
-    if (!CargarCatalogo200(QStringLiteral(DUVURO_FUENTES "/install/") + RutaCatalogo200(2010), diseno, error)) {
-      std::fprintf(stderr, "%s\n", qPrintable(error));
-      return 1;
-    }
+    if (!CargarCatalogo200(QStringLiteral(DUVURO_FUENTES "/install/") + RutaCatalogo200(2010), diseno, error))
+      throw ErrorPrograma(error);
     TCasillasImpuesto c(diseno);
     for (int i = 0; i < c.Cantidad(); ++i) {
       const TDefinicionCasilla200& d = c.Definicion(i);
@@ -65,9 +58,5 @@ int main(int argc, char** argv) {
     }
     const double leer = Segundos(t);
     LineaBanco("Lectura del modelo 200 de 2010", leer, suelo, filas);
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

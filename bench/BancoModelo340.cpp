@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kFicheros[] = {6, 76, 415};
+const QList<int> kFicheros = {6, 76, 415};
 constexpr int kTerceros = 2000;
 
 QString Cuenta(int n) { return QStringLiteral("%1%2").arg(n % 2 ? "430" : "400").arg(n, 5, 10, QLatin1Char('0')); }
@@ -61,18 +61,10 @@ void CrearAno(TEmpresaPantalla& e, int Facturas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int facturas = argc > 2 ? argumentos.Bloques : 12000;
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    TEmpresaPantalla e(argumentos.MotorBD());
-    e.App().Moneda = MoEuros;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e.Conexion()->Ejecutar(s);
+    const auto empresa = EmpresaBanco(argumentos.MotorBD(), kFicheros);
+    TEmpresaPantalla& e = *empresa;
     CrearAno(e, facturas);
     std::printf("%d facturas de 2014, %d terceros\n", facturas, kTerceros);
 
@@ -99,9 +91,5 @@ int main(int argc, char** argv) {
                    .arg(r.Libro[lbRecibidas].size())
                    .arg(r.Libro[lbIntra].size())
                    .arg(r.Libro[lbBienes].size()));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

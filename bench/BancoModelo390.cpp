@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int kFicheros[] = {6, 20, 29, 76, 409, 440};
+const QList<int> kFicheros = {6, 20, 29, 76, 409, 440};
 const double kTipos[] = {18, 8, 4, 16};
 // The rates of the periods up to 2008.
 const double kTipos2007[] = {16, 7, 4, 16};
@@ -112,18 +112,10 @@ void CrearFacturas2014(TEmpresaPantalla& e, int Facturas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int facturas = argc > 2 ? argumentos.Bloques : 12000;
-    for (int f : kFicheros) tablas_catalogo::ColumnasInstaladas(f);
-    TEmpresaPantalla e(argumentos.MotorBD());
-    e.App().Moneda = MoEuros;
-    for (int f : kFicheros)
-      for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e.Conexion()->Ejecutar(s);
+    const auto empresa = EmpresaBanco(argumentos.MotorBD(), kFicheros);
+    TEmpresaPantalla& e = *empresa;
     e.Insertar(20, {{"COD", "2010"}, {"NOM", "2010"}, {"INI", 20100101}, {"FIN", 20101231}, {"PROFIN", 80}});
     e.Insertar(20, {{"COD", "2009"}, {"NOM", "2009"}, {"INI", 20090101}, {"FIN", 20091231}, {"PROFIN", 80}});
     e.Insertar(20, {{"COD", "2012"}, {"NOM", "2012"}, {"INI", 20120101}, {"FIN", 20121231}, {"PROFIN", 80}});
@@ -228,9 +220,5 @@ int main(int argc, char** argv) {
               filas08);
     LineaBanco("Modelo 390 del periodo 2007", tiempo08, suelo08, filas08,
                QStringLiteral("casilla 108 %1").arg(QString::number(c08[108], 'f', 2)));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

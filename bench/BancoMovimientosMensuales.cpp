@@ -20,10 +20,7 @@
 #include "support/EmpresaPrueba.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
@@ -53,9 +50,5 @@ int main(int argc, char** argv) {
                QStringLiteral("ventas %1, %2 cuentas del periodo").arg(ventas.Importe[0], 0, 'f', 2).arg(m.value(0).size()));
     LineaBanco("Movimientos mensuales (700 códigos recorridos)", paseo, suelo, filas,
                QStringLiteral("%1 con movimientos").arg(conMovimientos));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -59,13 +59,8 @@ int main(int argc, char** argv) {
   const QString motor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("local");
   const int n = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
   try {
-    for (int f : {7, 94, 415}) tablas_catalogo::ColumnasInstaladas(f);
-    TEmpresaPantalla e(motor == QLatin1String("firebird") ? mbFirebird : mbLocal);
-    e.App().Moneda = MoEuros;
-    for (int f : {7, 94, 415})
-      for (const QString& s : SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f),
-                                                          tablas_catalogo::ColumnasInstaladas(f), false))
-        e.Conexion()->Ejecutar(s);
+    const auto empresa = EmpresaBanco(motor == QLatin1String("firebird") ? mbFirebird : mbLocal, QList<int>{7, 94, 415});
+    TEmpresaPantalla& e = *empresa;
     QSqlDatabase bd = QSqlDatabase::database(e.Conexion()->NombreConexion(), false);
     bd.transaction();
     for (int i = 1; i <= n; ++i)

@@ -32,10 +32,7 @@ int main(int argc, char** argv) {
   try {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    for (int f : {9, 12, 410})
-      for (const QString& s :
-           SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f), tablas_catalogo::ColumnasInstaladas(f), false))
-        e.Conexion()->Ejecutar(s);
+    CrearFicherosBanco(e, {9, 12, 410});
     e.Insertar(12, {{"COD", 1}, {"DIG", 8}});
     // Forty lines of prefixes; lines 1 and 4 cover every group 7 and 6
     // account.

@@ -97,10 +97,7 @@ int Suelo(TAplicacion& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int asientos = argumentos.Bloques * kAsientosBloque;
     TRaizTemporal raiz;
     raiz.CopiarInstalacion();
@@ -153,9 +150,5 @@ int main(int argc, char** argv) {
     const int filas = Suelo(*a);
     const double suelo = Segundos(t);
     LineaBanco("Cola de subida web", programa, suelo, filas, QStringLiteral("%1 filas encoladas").arg(encoladas));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

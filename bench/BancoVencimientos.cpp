@@ -33,10 +33,7 @@ namespace {
 // The due dates written in one transaction with one prepared statement;
 // the 1990 chart's subaccounts (file 5) stand empty beside them.
 int CrearVencimientos(TEmpresaPantalla& e, int Cantidad) {
-  for (int f : {5, 27, 28})
-    for (const QString& s :
-         SentenciasCrearTablaFichero(e.Motor(), TEmpresaPantalla::Tabla(f), tablas_catalogo::ColumnasInstaladas(f), false))
-      e.Conexion()->Ejecutar(s);
+  CrearFicherosBanco(e, {5, 27, 28});
   CrearIndicesSecundarios(e.Conexion(), TEmpresaPantalla::Tabla(27),
                           LeerIndicesSecundarios(QStringLiteral(DUVURO_FUENTES "/install/DUVURO/CONFIG/DUVURO_I.VZK"), 27));
   e.Conexion()->Ejecutar(QStringLiteral("INSERT INTO %1 (COD, NOM, TIP) VALUES ('R', 'Recibo', 4)")

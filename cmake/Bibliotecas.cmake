@@ -178,3 +178,23 @@ function(duvuro_pruebas carpeta)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
 endfunction()
+
+# Every .txt table of a folder built into the library as one string: the
+# text of Nombre.txt is kTextoNombre (declare it extern const char* const
+# where it is read). A table changed makes the build configure again.
+function(duvuro_textos biblioteca carpeta)
+  file(GLOB tablas CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${carpeta}/*.txt")
+  foreach(tabla IN LISTS tablas)
+    get_filename_component(nombre "${tabla}" NAME_WE)
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${tabla}")
+    file(READ "${tabla}" texto)
+    set(salida "${PROJECT_BINARY_DIR}/textos/${carpeta}/${nombre}Texto.cpp")
+    file(WRITE "${salida}.nuevo"
+         "// Built from ${carpeta}/${nombre}.txt.\n"
+         "extern const char* const kTexto${nombre};\n"
+         "const char* const kTexto${nombre} = R\"tabla(${texto})tabla\";\n")
+    file(COPY_FILE "${salida}.nuevo" "${salida}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${salida}.nuevo")
+    target_sources(${biblioteca} PRIVATE "${salida}")
+  endforeach()
+endfunction()

@@ -4,6 +4,7 @@
 
 #include "app/AlturaVentanas.h"
 #include "controls/Entrada.h"
+#include "corptax/CabeceraAnexo.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -27,24 +28,7 @@ TFAnexoLineas::TFAnexoLineas(QWidget* Propietario, const TDisenoAnexoLineas& Dis
   // FormCreate: the height of the window's layout kind.
   const int alto = AlturaVentana(diseno_.TipoAltura, false);
   resize(diseno_.Ancho, alto > 0 ? alto : 460);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Barra1->move(8, 4);
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 48,
-                                  .Barra = 1,
-                                  .Field = QStringLiteral("EJE"),
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 130,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
+  CrearCabeceraAnexo(this, Barra1, Periodo);
   Linea = new TEntrada(this, this,
                        {.Name = QStringLiteral("Linea"), .Barra = 1, .Field = diseno_.ColumnaLinea, .Tipo = Entero,
                         .LongitudEdit = 4, .Visible = false});
@@ -73,10 +57,7 @@ void TFAnexoLineas::Completar(TControlDatos* CampoFoco, std::function<void()> Ma
   Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { ciclo_->AntesdeGrabar(); };
   Barra1->OnDespuesdeBorrar = [this](QObject*) { ciclo_->DespuesdeBorrar(); };
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action != caNone) ciclo_->Cerrada();
-  };
+  ciclo_->ConectarCierre();
   Loaded();
 }
 

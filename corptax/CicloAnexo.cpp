@@ -6,6 +6,7 @@
 #include "controls/Formulario.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "recordbar/ManejadoresPantalla.h"
 #include "statements/data/RecargaImpuesto.h"
 
 void AvisarImpuestoGrabado(const QString& Periodo) {
@@ -98,4 +99,18 @@ void TCicloAnexo::Cerrada() {
     return;
   }
   if (variante_.AvisaAlCerrar && ModificadaAnterior) AvisarImpuestoGrabado(periodo_->Valor().toString().trimmed());
+}
+
+void TCicloAnexo::ConectarBarra() {
+  barra_->OnAntesdeGrabar = [this](QObject*, bool&) { AntesdeGrabar(); };
+  barra_->OnDespuesdeGrabar = [this](QObject*) { DespuesdeGrabar(); };
+  barra_->OnAntesdeBorrar = [this](QObject*, bool&) { AntesdeBorrar(); };
+  barra_->OnDespuesdeBorrar = [this](QObject*) { DespuesdeBorrar(); };
+}
+
+void TCicloAnexo::ConectarCierre() {
+  formulario_->OnClose = [this](QObject* Sender, TCloseAction& Action) {
+    ConfirmarCierreVentana(Sender, Action);
+    if (Action != caNone) Cerrada();
+  };
 }

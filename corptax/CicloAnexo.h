@@ -27,6 +27,11 @@ class TCicloAnexo {
   TCicloAnexo(TFormulario* Formulario, TBarra* Barra, TEntradaConsulta* Periodo, TVariante Variante,
               std::function<void()> ManejadorPeriodo = {});
 
+  // The bar's save and delete events and the window's close event run
+  // through the cycle.
+  void ConectarBarra();
+  void ConectarCierre();
+
   // FormActivate: on the first activation the menu's period; on every one
   // while a return's year is pending, that return's period.
   void Activar();

@@ -9,6 +9,7 @@
 #include "accounting/Periodos.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "corptax/CabeceraAnexo.h"
 #include "corptax/CicloAnexo.h"
 #include "corptax/data/OtrosDatosAnuales200.h"
 #include "data/Importes.h"
@@ -60,24 +61,7 @@ TF139::TF139(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F139"));
   setWindowTitle(QStringLiteral("Otros datos anuales"));
   resize(1210, 800);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Barra1->move(8, 4);
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 48,
-                                  .Barra = 1,
-                                  .Field = QStringLiteral("EJE"),
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 130,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
+  CrearCabeceraAnexo(this, Barra1, Periodo);
   Formato = new TEntrada(this, this,
                          {.Name = QStringLiteral("Formato"), .Left = 8, .Top = 76, .Barra = 1,
                           .TipoEntrada = TeOpciones, .Field = QStringLiteral("FORCUE"), .Tipo = Entero,
@@ -222,10 +206,7 @@ TF139::TF139(QWidget* Propietario) : TFormulario(Propietario) {
   ciclo_ = std::make_unique<TCicloAnexo>(this, Barra1, Periodo,
                                          TCicloAnexo::TVariante{.AvisaDesdeMenu = true, .ReleeDesdeMenu = false},
                                          [this] { PeriodoSalidaconCambio(); });
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { ciclo_->AntesdeGrabar(); };
-  Barra1->OnDespuesdeGrabar = [this](QObject*) { ciclo_->DespuesdeGrabar(); };
-  Barra1->OnAntesdeBorrar = [this](QObject*, bool&) { ciclo_->AntesdeBorrar(); };
-  Barra1->OnDespuesdeBorrar = [this](QObject*) { ciclo_->DespuesdeBorrar(); };
+  ciclo_->ConectarBarra();
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   Socio->OnSalidaconCambio = [this](QObject*) { SocioSalidaconCambio(); };
@@ -238,10 +219,7 @@ TF139::TF139(QWidget* Propietario) : TFormulario(Propietario) {
 
   // FormCreate.
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action != caNone) ciclo_->Cerrada();
-  };
+  ciclo_->ConectarCierre();
   Loaded();
 }
 

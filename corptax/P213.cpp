@@ -7,6 +7,7 @@
 #include "accounting/Periodos.h"
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
+#include "corptax/CabeceraAnexo.h"
 #include "corptax/CicloAnexo.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -166,24 +167,7 @@ TF213::TF213(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F213"));
   setWindowTitle(QStringLiteral("Deducciones para determinadas actividades"));
   resize(680, 548);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Barra1->move(8, 4);
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 48,
-                                  .Barra = 1,
-                                  .Field = QStringLiteral("EJE"),
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 130,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
+  CrearCabeceraAnexo(this, Barra1, Periodo);
 
   GrupoDeducciones = new QGroupBox(QStringLiteral("Importes generados"), this);
   GrupoDeducciones->setObjectName(QStringLiteral("GrupoDeducciones"));
@@ -231,10 +215,7 @@ TF213::TF213(QWidget* Propietario) : TFormulario(Propietario) {
                    .Construir = true});
   ciclo_ = std::make_unique<TCicloAnexo>(this, Barra1, Periodo, TCicloAnexo::TVariante{},
                                          [this] { PeriodoSalidaconCambio(); });
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { ciclo_->AntesdeGrabar(); };
-  Barra1->OnDespuesdeGrabar = [this](QObject*) { ciclo_->DespuesdeGrabar(); };
-  Barra1->OnAntesdeBorrar = [this](QObject*, bool&) { ciclo_->AntesdeBorrar(); };
-  Barra1->OnDespuesdeBorrar = [this](QObject*) { ciclo_->DespuesdeBorrar(); };
+  ciclo_->ConectarBarra();
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   // The limits copy into the deductions they limit.
   const int copia[4] = {0, 3, 4, 40};
@@ -245,10 +226,7 @@ TF213::TF213(QWidget* Propietario) : TFormulario(Propietario) {
 
   // FormCreate.
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action != caNone) ciclo_->Cerrada();
-  };
+  ciclo_->ConectarCierre();
   Loaded();
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "controls/Entrada.h"
+#include "corptax/CabeceraAnexo.h"
 #include "corptax/CicloAnexo.h"
 #include "data/Importes.h"
 #include "recordbar/Barra.h"
@@ -57,24 +58,7 @@ TF229::TF229(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F229"));
   setWindowTitle(QStringLiteral("Resumen correcciones resultado contable"));
   resize(800, 580);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Barra1->move(8, 4);
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 48,
-                                  .Barra = 1,
-                                  .Field = QStringLiteral("EJE"),
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 130,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
+  CrearCabeceraAnexo(this, Barra1, Periodo);
   Etiqueta(this, QStringLiteral("___Correcciones del ejercicio___"), kColumnas[0] + 4, 78);
   Etiqueta(this, QStringLiteral("Saldo pendiente a fin de ejercicio"), kColumnas[2] + 4, 78);
   for (int k = 0; k < 4; ++k)
@@ -137,18 +121,12 @@ TF229::TF229(QWidget* Propietario) : TFormulario(Propietario) {
                    .Construir = true});
   ciclo_ = std::make_unique<TCicloAnexo>(this, Barra1, Periodo,
                                          TCicloAnexo::TVariante{.AvisaDesdeMenu = false, .ReleeDesdeMenu = true});
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { ciclo_->AntesdeGrabar(); };
-  Barra1->OnDespuesdeGrabar = [this](QObject*) { ciclo_->DespuesdeGrabar(); };
-  Barra1->OnAntesdeBorrar = [this](QObject*, bool&) { ciclo_->AntesdeBorrar(); };
-  Barra1->OnDespuesdeBorrar = [this](QObject*) { ciclo_->DespuesdeBorrar(); };
+  ciclo_->ConectarBarra();
   for (int i = 1; i <= 54; ++i) Casilla[i]->OnSalidaconCambio = [this](QObject*) { CalculoCasillas(); };
 
   // FormCreate.
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action != caNone) ciclo_->Cerrada();
-  };
+  ciclo_->ConectarCierre();
   Loaded();
 }
 

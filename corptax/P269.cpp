@@ -5,6 +5,7 @@
 
 #include "accounting/Periodos.h"
 #include "controls/Entrada.h"
+#include "corptax/CabeceraAnexo.h"
 #include "corptax/CicloAnexo.h"
 #include "data/Condiciones.h"
 #include "data/Consultas.h"
@@ -55,24 +56,7 @@ TF269::TF269(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F269"));
   setWindowTitle(QStringLiteral("Datos liquidación del impuesto"));
   resize(560, 509);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Barra1->move(8, 4);
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 48,
-                                  .Barra = 1,
-                                  .Field = QStringLiteral("EJE"),
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 130,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
+  CrearCabeceraAnexo(this, Barra1, Periodo);
   const auto importe = [this](QWidget* Padre, const QString& Nombre, const char* Columna, const QString& Titulo,
                               int Top) {
     return new TEntrada(this, Padre,
@@ -110,19 +94,13 @@ TF269::TF269(QWidget* Propietario) : TFormulario(Propietario) {
                    .Construir = true});
   ciclo_ = std::make_unique<TCicloAnexo>(this, Barra1, Periodo, TCicloAnexo::TVariante{},
                                          [this] { PeriodoSalidaconCambio(); });
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool&) { ciclo_->AntesdeGrabar(); };
-  Barra1->OnDespuesdeGrabar = [this](QObject*) { ciclo_->DespuesdeGrabar(); };
-  Barra1->OnAntesdeBorrar = [this](QObject*, bool&) { ciclo_->AntesdeBorrar(); };
-  Barra1->OnDespuesdeBorrar = [this](QObject*) { ciclo_->DespuesdeBorrar(); };
+  ciclo_->ConectarBarra();
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
 
   // FormCreate.
   OnShow = MostrarVentana;
-  OnClose = [this](QObject* Sender, TCloseAction& Action) {
-    ConfirmarCierreVentana(Sender, Action);
-    if (Action != caNone) ciclo_->Cerrada();
-  };
+  ciclo_->ConectarCierre();
   Loaded();
 }
 

@@ -42,6 +42,36 @@ int AnchoTexto(int Longitud) {
   return 0;
 }
 
+// How a column of a catalogue field kind is searched, how wide it is when
+// Campos asks no width (0: as wide as the field's text), its format and
+// input kind, and whether it is centred. Kind 0 is a field the catalogue
+// does not hold.
+struct TClaseCampo {
+  int Tipo;
+  int Busqueda;
+  int Ancho;
+  char Formato;
+  int Entrada;
+  bool Centrada;
+};
+constexpr TClaseCampo kClasesCampo[] = {
+    {0, 0, kAnchoSinCatalogo, 0, Texto, false},
+    {1, 1, 0, 0, Texto, false},
+    {2, 2, 50, 0, Entero, true},
+    {6, 2, 50, 0, Entero, true},
+    {3, 3, 100, 0, Numero, true},
+    {4, 4, 100, 'F', Fecha, true},
+    {5, 1, 40, 0, Texto, true},
+    {13, 4, 100, 0, EnteroLargo, true},
+    {14, 5, 100, 'M', Importe, true},
+};
+
+const TClaseCampo* ClaseCampo(int Tipo) {
+  for (const TClaseCampo& c : kClasesCampo)
+    if (c.Tipo == Tipo) return &c;
+  return nullptr;
+}
+
 QString TextoMayusculas(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return QString();
   return v.toString().toUpper();
@@ -73,60 +103,14 @@ QList<TColumnaConsulta> ColumnasConsulta(const QString& Campos, const TLectorCat
     const bool enCatalogo = Catalogo && Catalogo(c.Campo, datos);
     if (c.Titulo.isEmpty()) c.Titulo = enCatalogo && !datos.Etiqueta.trimmed().isEmpty() ? datos.Etiqueta.trimmed() : c.Campo;
     const int pedido = c.Tamano > 0 ? c.Tamano : 0;
-    switch (enCatalogo ? datos.Tipo : 0) {
-      case 0:
-        // Not in the catalogue: the asked width, or one that shows it.
-        c.TipoBusqueda = 0;
-        c.Ancho = pedido != 0 ? pedido : kAnchoSinCatalogo;
-        c.TipoEntrada = Texto;
-        break;
-      case 1:
-        c.TipoBusqueda = 1;
-        c.Ancho = pedido != 0 ? pedido : AnchoTexto(datos.Longitud);
-        c.TipoEntrada = Texto;
-        break;
-      case 2:
-      case 6:
-        c.TipoBusqueda = 2;
-        c.Ancho = pedido != 0 ? pedido : 50;
-        c.TipoEntrada = Entero;
-        c.Centrada = true;
-        break;
-      case 3:
-        c.TipoBusqueda = 3;
-        c.Ancho = pedido != 0 ? pedido : 100;
-        c.TipoEntrada = Numero;
-        c.Centrada = true;
-        break;
-      case 4:
-        c.TipoBusqueda = 4;
-        c.Ancho = pedido != 0 ? pedido : 100;
-        c.Formato = QLatin1Char('F');
-        c.TipoEntrada = Fecha;
-        c.Centrada = true;
-        break;
-      case 5:
-        c.TipoBusqueda = 1;
-        c.Ancho = pedido != 0 ? pedido : 40;
-        c.TipoEntrada = Texto;
-        c.Centrada = true;
-        break;
-      case 13:
-        c.TipoBusqueda = 4;
-        c.Ancho = pedido != 0 ? pedido : 100;
-        c.TipoEntrada = EnteroLargo;
-        c.Centrada = true;
-        break;
-      case 14:
-        c.TipoBusqueda = 5;
-        c.Ancho = pedido != 0 ? pedido : 100;
-        c.Formato = QLatin1Char('M');
-        c.TipoEntrada = Importe;
-        c.Centrada = true;
-        break;
-      default:
-        c.Ancho = 0;
-        break;
+    // A kind the table does not name gets no width.
+    const TClaseCampo* clase = ClaseCampo(enCatalogo ? datos.Tipo : 0);
+    if (clase) {
+      c.TipoBusqueda = clase->Busqueda;
+      c.Ancho = pedido != 0 ? pedido : clase->Ancho > 0 ? clase->Ancho : AnchoTexto(datos.Longitud);
+      if (clase->Formato) c.Formato = QLatin1Char(clase->Formato);
+      c.TipoEntrada = clase->Entrada;
+      c.Centrada = clase->Centrada;
     }
     if (c.Tamano == -1) c.Ancho = 0;
     columnas << c;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "statements/data/CalculoEstado.h"
+#include "statements/data/TablaMiembro.h"
 
 const TMiembroEstado& MiembroBalancePyme();
 
@@ -28,6 +29,12 @@ struct TDesgloseMiembro {
 // The five breakdowns of the current year (tags 1 to 5); tag + 10 is the
 // same line in the previous year.
 const QList<TDesgloseMiembro>& DesglosesBalancePyme();
+// What the 2010 balance sheets (PYME and abbreviated) share: one engine
+// setting per side, the balance check, three pages, the lines and totals
+// of the member's table; and the breakdown dialogs of the table (two boxes
+// each, with their lines' captions).
+TMiembroEstado MiembroBalance2010(const TTablaMiembro& Tabla);
+QList<TDesgloseMiembro> DesglosesBalance(const TTablaMiembro& Tabla);
 
 // The text items "Eti" + field that printing the member sets on a page:
 // every line of the page with its AC, AN and NO columns, plus the items of

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "statements/data/CalculoEstado.h"
+#include "statements/data/TablaMiembro.h"
 
 const TMiembroEstado& MiembroPerdidasGananciasPyme();
 
@@ -33,6 +34,11 @@ struct TDesglosePerdidas {
   QList<TCasillaDesglose> Casillas;
 };
 const QList<TDesglosePerdidas>& DesglosesPerdidasGananciasPyme();
+// What the 2010 profit and loss accounts (PYME and abbreviated) share: the
+// engine's settings above and the lines and totals of the member's table;
+// and the breakdown dialogs of the table, each box with its line's caption.
+TMiembroEstado MiembroPerdidasGanancias2010(const TTablaMiembro& Tabla);
+QList<TDesglosePerdidas> DesglosesPerdidas(const TTablaMiembro& Tabla);
 // The line's amount after a breakdown: the rounded sum of its boxes that
 // are not subtotals, from Importes (by box name, C30).
 double ImporteLineaDesglose(const TDesglosePerdidas& Desglose, const QMap<QString, double>& Importes,

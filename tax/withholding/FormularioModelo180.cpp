@@ -38,7 +38,7 @@ const QString kColumnas = QStringLiteral(
 
 }  // namespace
 
-TFModelo180::TFModelo180(QWidget* Propietario) : TFormulario(Propietario) {
+TFModelo180::TFModelo180(QWidget* Propietario) : TFResumenModelo(Propietario) {
   setObjectName(QStringLiteral("F98"));
   setWindowTitle(QStringLiteral("Modelo 180"));
   setTag(98);
@@ -207,37 +207,14 @@ TFModelo180::TFModelo180(QWidget* Propietario) : TFormulario(Propietario) {
   Provincia = consulta(d, "Provincia", "PROINM", 150, 104, 919, 1, ecEntero, 2, QStringLiteral("Provincia"), 65, 35,
                        150, true);
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 416,
-                   .Botones = BotonesResumenModelo(180),
-                   .BarraRelacionada1 = Barra2,
-                   .CampoClavePrimera = Ejercicio,
-                   .CampoClaveSegunda = TipoDeclaracion,
-                   .CampoFoco = NIF,
-                   .Construir = true});
-  AplicarBarraLineasModelo(Barra2, Barra1, 417, Tabla1, EjercicioDetalle, TipoDetalle, LineaDetalle, NIF);
+  ConectarResumen(180, 416, 417, LineaDetalle);
 
-  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
-  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
-  Barra1->OnComprobarListado = [this](QObject*, bool& SiListar) { Barra1ComprobarListado(SiListar); };
   Barra2->OnNuevo = [this](QObject*) { CalcularTotales180(); };
   Barra2->OnDespuesdeBorrar = [this](QObject*) { CalcularTotales180(); };
-  Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
-  TipoDeclaracion->OnSalidaconCambio = [this](QObject*) { TipoDeclaracionSalidaconCambio(); };
   Base->OnSalidaconCambio = [this](QObject*) { BaseSalidaconCambio(); };
   Porcentaje->OnSalidaconCambio = [this](QObject*) { BaseSalidaconCambio(); };
   Retencion->OnSalidaconCambio = [this](QObject*) { CalcularTotales180(); };
   AnoDevengo->OnSalida = [this](QObject*) { AnoDevengoExit(); };
-  PanelBarra1->OnChequear = [this](QObject*, bool& NoSeguir) { PanelBarra1Chequear(NoSeguir); };
-  PanelBarra1->OnBotonPulsado = [this](QObject*, int Funcion) { PanelBarra1BotonPulsado(Funcion); };
-  PanelBarra2->OnChequear = [this](QObject*, bool& NoSeguir) { PanelBarra2Chequear(NoSeguir); };
-  PanelBarra2->OnBotonPulsado = [this](QObject*, int Funcion) { PanelBarra2BotonPulsado(Funcion); };
-  PanelBarra3->OnChequear = [this](QObject*, bool& NoSeguir) { PanelBarra3Chequear(NoSeguir); };
-  PanelBarra3->OnBotonPulsado = [this](QObject*, int Funcion) { PanelBarra3BotonPulsado(Funcion); };
-
-  OnShow = MostrarVentana;
-  OnClose = ConfirmarCierreVentana;
   Loaded();
 }
 

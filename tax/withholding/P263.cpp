@@ -48,7 +48,7 @@ int AnoDeHoy() { return QDate::fromString(QString::number(FechaHoy()), QStringLi
 
 }  // namespace
 
-TF263::TF263(QWidget* Propietario) : TFormulario(Propietario) {
+TF263::TF263(QWidget* Propietario) : TFResumenModelo(Propietario) {
   setObjectName(QStringLiteral("F263"));
   setWindowTitle(QStringLiteral("Modelo 190"));
   setTag(263);
@@ -247,34 +247,11 @@ TF263::TF263(QWidget* Propietario) : TFormulario(Propietario) {
   AscendientesDiscap = grupo("AscendientesDiscap", QStringLiteral("Ascendientes discap."), 470, 632, 80);
   discapacitados(AscendientesDiscap, Desc, "Desc", "ASCD");
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
-                   .Fichero = 190,
-                   .Botones = BotonesResumenModelo(190),
-                   .BarraRelacionada1 = Barra2,
-                   .CampoClavePrimera = Ejercicio,
-                   .CampoClaveSegunda = TipoDeclaracion,
-                   .CampoFoco = NIF,
-                   .Construir = true});
-  AplicarBarraLineasModelo(Barra2, Barra1, 191, Tabla1, EjercicioDetalle, TipoDetalle, Linea, NIF);
+  ConectarResumen(190, 190, 191, Linea);
 
-  Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
-  Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  Barra1->OnAntesdeGrabar = [this](QObject*, bool& NoGrabar) { Barra1AntesdeGrabar(NoGrabar); };
-  Barra1->OnComprobarListado = [this](QObject*, bool& SiListar) { Barra1ComprobarListado(SiListar); };
   Barra2->OnDespuesdeLeer = [this](QObject*) { Barra2DespuesdeLeer(); };
-  Ejercicio->OnSalidaconCambio = [this](QObject*) { EjercicioSalidaconCambio(); };
-  TipoDeclaracion->OnSalidaconCambio = [this](QObject*) { TipoDeclaracionSalidaconCambio(); };
   Clave->OnSalidaconCambio = [this](QObject*) { ClaveSalidaconCambio(); };
   AnoDevengo->OnSalidaconCambio = [this](QObject*) { AnoDevengoSalidaconCambio(); };
-  PanelBarra1->OnChequear = [this](QObject*, bool& NoSeguir) { PanelBarra1Chequear(NoSeguir); };
-  PanelBarra1->OnBotonPulsado = [this](QObject*, int Funcion) { PanelBarra1BotonPulsado(Funcion); };
-  PanelBarra2->OnChequear = [this](QObject*, bool& NoSeguir) { PanelBarra2Chequear(NoSeguir); };
-  PanelBarra2->OnBotonPulsado = [this](QObject*, int Funcion) { PanelBarra2BotonPulsado(Funcion); };
-  PanelBarra3->OnChequear = [this](QObject*, bool& NoSeguir) { PanelBarra3Chequear(NoSeguir); };
-  PanelBarra3->OnBotonPulsado = [this](QObject*, int Funcion) { PanelBarra3BotonPulsado(Funcion); };
-
-  OnShow = MostrarVentana;
-  OnClose = ConfirmarCierreVentana;
   Loaded();
   AjustarPantallaClave190();
 }

@@ -9,7 +9,7 @@
 // "Certificados" panel prints the withholding certificates and "Listado"
 // the draft.
 
-#include "controls/Formulario.h"
+#include "tax/withholding/FormularioResumen.h"
 
 class QGroupBox;
 class TBarra;
@@ -19,35 +19,17 @@ class TInforme;
 class TPanelBarra;
 class TTabla;
 
-class TF263 : public TFormulario {
+class TF263 : public TFResumenModelo {
   Q_OBJECT
 
  public:
   explicit TF263(QWidget* Propietario = nullptr);
   ~TF263() override;
 
-  TBarra* Barra1 = nullptr;
-  TBarra* Barra2 = nullptr;
-  TEntrada* Ejercicio = nullptr;
-  TEntrada* TipoDeclaracion = nullptr;
-  TEntrada* Fecha = nullptr;
-  TEntrada* Anterior = nullptr;
-  TEntrada* FechaGrabacion = nullptr;
-  TPanelBarra* PanelBarra1 = nullptr;  // "Certificados"
-  TPanelBarra* PanelBarra2 = nullptr;  // "Listado"
-  TPanelBarra* PanelBarra3 = nullptr;  // "Fichero"
 
-  TTabla* Tabla1 = nullptr;
-  TEntrada* EjercicioDetalle = nullptr;
-  TEntrada* TipoDetalle = nullptr;
   TEntrada* Linea = nullptr;
-  TEntrada* NIF = nullptr;
-  TEntrada* Representante = nullptr;
-  TEntrada* Entrada1 = nullptr;  // NOM
-  TEntradaConsulta* EntradaConsulta2 = nullptr;  // PRO
   TEntradaConsulta* Clave = nullptr;
   TEntradaConsulta* Subclave = nullptr;
-  TEntrada* AnoDevengo = nullptr;
   TEntrada* Percepciones = nullptr;
   TEntrada* Entrada3 = nullptr;  // RETDIN
   TEntrada* Entrada4 = nullptr;  // VALESP
@@ -83,29 +65,25 @@ class TF263 : public TFormulario {
   TInforme* Informe1 = nullptr;
   TInforme* Informe2 = nullptr;
 
-  // 0 nothing, 1 paper form to the printer, 2 paper form as PDF, 3 file
-  // for filing: set only around the save that starts an output.
-  int QueGenerar = 0;
-  bool PrimerPaso = false;
 
-  void EjercicioSalidaconCambio();
-  void TipoDeclaracionSalidaconCambio();
-  void Barra1DespuesdeLeer();
+  void EjercicioSalidaconCambio() override;
+  void TipoDeclaracionSalidaconCambio() override;
+  void Barra1DespuesdeLeer() override;
   void Barra2DespuesdeLeer();
   void ClaveSalidaconCambio();
   void AjustarPantallaClave190();
   void AnoDevengoSalidaconCambio();
-  void Barra1ComprobarListado(bool& SiListar);
-  void Barra1AntesdeGrabar(bool& NoGrabar);
-  void Barra1Funcion(int Funcion);
+  void Barra1ComprobarListado(bool& SiListar) override;
+  void Barra1AntesdeGrabar(bool& NoGrabar) override;
+  void Barra1Funcion(int Funcion) override;
   // The lines of the fiscal year from the received invoices.
   void CalcularModelo190();
-  void PanelBarra1Chequear(bool& NoSeguir);
-  void PanelBarra1BotonPulsado(int Funcion);
-  void PanelBarra2Chequear(bool& NoSeguir);
-  void PanelBarra2BotonPulsado(int Funcion);
-  void PanelBarra3Chequear(bool& NoSeguir);
-  void PanelBarra3BotonPulsado(int Funcion);
+  void PanelBarra1Chequear(bool& NoSeguir) override;
+  void PanelBarra1BotonPulsado(int Funcion) override;
+  void PanelBarra2Chequear(bool& NoSeguir) override;
+  void PanelBarra2BotonPulsado(int Funcion) override;
+  void PanelBarra3Chequear(bool& NoSeguir) override;
+  void PanelBarra3BotonPulsado(int Funcion) override;
 
  protected:
   void PrimeraVez() override;

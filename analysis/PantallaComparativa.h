@@ -1,0 +1,99 @@
+#pragma once
+// What the line chart screens (202 profit and loss, 203 balance sheet)
+// share: their controls and their places, the line list and the gathered
+// amounts, the change events wired to the screen's own handlers, and the
+// print of one chart per account of the line.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "analysis/data/ComparativaEjercicios.h"
+#include "controls/Formulario.h"
+
+class QGroupBox;
+class QLabel;
+class QWidget;
+class TBarra;
+class TClientDataSet;
+class TEntrada;
+class TEntradaConsulta;
+class TGrafica;
+struct RDatosGrafica;
+
+class TPantallaComparativa : public TFormulario {
+  Q_OBJECT
+
+ public:
+  ~TPantallaComparativa() override;
+
+  TBarra* Barra1 = nullptr;
+  QWidget* Tablero1 = nullptr;
+  TEntradaConsulta* Periodo = nullptr;
+  TEntrada* FechaInicial = nullptr;
+  TEntrada* FechaFinal = nullptr;
+  TEntrada* Comparativa = nullptr;
+  TEntrada* Formato = nullptr;
+  TEntradaConsulta* SeleccionPartida = nullptr;
+  TEntrada* Nivel = nullptr;
+  TEntrada* Doble = nullptr;
+  QGroupBox* PanelAnalitica = nullptr;
+  TEntradaConsulta* GrupoAnalitica = nullptr;
+  TEntradaConsulta* SubgrupoAnalitica = nullptr;
+  TGrafica* Grafica = nullptr;
+  TGrafica* GraficaAux = nullptr;
+  QWidget* TableroTotalesANUAL = nullptr;
+  QWidget* TableroTotalesMENSUAL = nullptr;
+  // Index 0 for 1.
+  QList<QLabel*> Ano, Importe, Mes, MesImp;
+
+  // The line list and the gathered data (their names end in the tag).
+  TClientDataSet* FicSeleccionPartida = nullptr;
+  int NFicSeleccionPartida = 0;
+  TClientDataSet* FicTemporalPartidas = nullptr;
+  TClientDataSet* FicTemporalCtas = nullptr;
+
+  bool HayDatos = false;
+  // The periods compared (slot 1 first).
+  QList<TEjercicioComparado> Ejercicios;
+  int NAnos() const { return static_cast<int>(Ejercicios.size()); }
+
+  virtual void Barra1Funcion(int Funcion) = 0;
+  virtual void PeriodoSalidaconCambio() = 0;
+  virtual void FormatoSalidaconCambio() = 0;
+  virtual void ComparativaSalidaconCambio() = 0;
+  virtual void Redibujar() = 0;
+  virtual void SeleccionPartidaSalidaconCambio() = 0;
+  void NivelSalidaconCambio();
+  void DibujarGrafica(const RDatosGrafica& Datos, bool Imprimir);
+
+ protected:
+  // What sets one screen apart: tag, title, the period's grid, the line
+  // list's grid and the keys ahead of the amounts of the gathered data
+  // ("I_PAR*" or "I_TIP*,I_PAR*").
+  struct TDisenoComparativa {
+    int Tag = 0;
+    QString Titulo;
+    QString GridPeriodo;
+    QString GridPartida;
+    QString CamposSeleccion;
+    QString ClavePartidas;
+  };
+  TPantallaComparativa(QWidget* Propietario, const TDisenoComparativa& Diseno);
+  // The buttons and change events wired, the places set: the end of the
+  // screen's constructor.
+  void Terminar();
+  bool Mensual() const;
+  void OcultarTotales(bool Mensual);
+  // The print after the main chart Principal has been drawn: the report's
+  // title and amounts, one chart per account of FicTemporalCtas that
+  // DeLaLinea accepts (its amounts times Signo), and the output TipoSalida
+  // (2 printer, 3 PDF, 5 mail as Documento / Asunto).
+  void ImprimirGraficas(int TipoSalida, const RDatosGrafica& Principal, const QString& TituloInforme,
+                        const std::function<bool()>& DeLaLinea, double Signo, const QString& Documento,
+                        const QString& Asunto);
+
+ private:
+  int Tag = 0;
+  void Colocar();
+};

@@ -1,0 +1,26 @@
+#include "corptax/CabeceraAnexo.h"
+
+#include "controls/Formulario.h"
+#include "recordbar/Barra.h"
+#include "recordbar/EntradaConsulta.h"
+
+void CrearCabeceraAnexo(TFormulario* Formulario, TBarra*& Barra1, TEntradaConsulta*& Periodo) {
+  Barra1 = new TBarra(Formulario, Formulario, {.Name = QStringLiteral("Barra1")});
+  Barra1->move(8, 4);
+  Periodo = new TEntradaConsulta(Formulario, Formulario,
+                                 {.Name = QStringLiteral("Periodo"),
+                                  .Left = 8,
+                                  .Top = 48,
+                                  .Barra = 1,
+                                  .Field = QStringLiteral("EJE"),
+                                  .FicheroSalida = 20,
+                                  .CampoEntrada1 = QStringLiteral("COD"),
+                                  .CampoSalida1 = QStringLiteral("NOM"),
+                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
+                                  .Mayusculas = true,
+                                  .LongitudEdit = 5,
+                                  .Titulo = QStringLiteral("Periodo contable"),
+                                  .TituloEsp = 130,
+                                  .WidthEntrada = 60,
+                                  .WidthSalida = 250});
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The head of the corporate-tax annex screens: the record bar at the top
+// and, below it, the accounting period of the annex (field EJE of bar 1,
+// looked up in the periods, file 20).
+
+class TBarra;
+class TEntradaConsulta;
+class TFormulario;
+
+void CrearCabeceraAnexo(TFormulario* Formulario, TBarra*& Barra1, TEntradaConsulta*& Periodo);
