@@ -230,62 +230,50 @@ TF55::TF55(QWidget* Propietario) : TFormulario(Propietario) {
 
 namespace {
 
-// A subaccount look-up on file 415.
-PropiedadesEntradaConsulta Subcuenta(const char* Nombre, int Left, int Top, const char* Campo, const char* Titulo,
-                                     int Barra = 1, TiposdeAcceso Acceso = Maestro) {
+// A look-up of Barra on file Fichero by its code (COD), showing its name
+// (NOM).
+PropiedadesEntradaConsulta Consulta(const char* Nombre, int Left, int Top, int Barra, const char* Campo,
+                                    TiposdeAcceso Acceso, int Fichero, const QString& Columnas, int Longitud,
+                                    const QString& Titulo, int TituloEsp, int WidthSalida) {
   return {.Name = QString::fromLatin1(Nombre),
           .Left = Left,
           .Top = Top,
           .Barra = Barra,
           .Field = QString::fromLatin1(Campo),
           .TipodeBarra = Acceso,
-          .FicheroSalida = 415,
+          .FicheroSalida = Fichero,
           .CampoEntrada1 = QStringLiteral("COD"),
           .CampoSalida1 = QStringLiteral("NOM"),
-          .CamposGrid = QStringLiteral("COD(100/Subcuenta),NOM(300/Descripción)"),
-          .CampoSubcuenta = true,
-          .LongitudEdit = 12,
-          .Titulo = QString::fromUtf8(Titulo),
-          .TituloEsp = 150,
-          .WidthSalida = 200};
+          .CamposGrid = Columnas,
+          .LongitudEdit = Longitud,
+          .Titulo = Titulo,
+          .TituloEsp = TituloEsp,
+          .WidthSalida = WidthSalida};
+}
+
+// A subaccount look-up on file 415.
+PropiedadesEntradaConsulta Subcuenta(const char* Nombre, int Left, int Top, const char* Campo, const char* Titulo,
+                                     int Barra = 1, TiposdeAcceso Acceso = Maestro) {
+  PropiedadesEntradaConsulta p =
+      Consulta(Nombre, Left, Top, Barra, Campo, Acceso, 415, QStringLiteral("COD(100/Subcuenta),NOM(300/Descripción)"),
+               12, QString::fromUtf8(Titulo), 150, 200);
+  p.CampoSubcuenta = true;
+  return p;
 }
 
 // A series look-up on file 4.
 PropiedadesEntradaConsulta Serie(const char* Nombre, int Left, int Top, const char* Campo, const QString& Titulo,
                                  int Barra, TiposdeAcceso Acceso) {
-  return {.Name = QString::fromLatin1(Nombre),
-          .Left = Left,
-          .Top = Top,
-          .Barra = Barra,
-          .Field = QString::fromLatin1(Campo),
-          .TipodeBarra = Acceso,
-          .FicheroSalida = 4,
-          .CampoEntrada1 = QStringLiteral("COD"),
-          .CampoSalida1 = QStringLiteral("NOM"),
-          .CamposGrid = QStringLiteral("COD(60/Serie),NOM(300/Descripción)"),
-          .Mayusculas = true,
-          .LongitudEdit = 5,
-          .Titulo = Titulo,
-          .TituloEsp = 150,
-          .WidthSalida = 200};
+  PropiedadesEntradaConsulta p = Consulta(Nombre, Left, Top, Barra, Campo, Acceso, 4,
+                                          QStringLiteral("COD(60/Serie),NOM(300/Descripción)"), 5, Titulo, 150, 200);
+  p.Mayusculas = true;
+  return p;
 }
 
 // A concept look-up on file 19.
 PropiedadesEntradaConsulta Concepto(const char* Nombre, int Left, int Top, const char* Campo) {
-  return {.Name = QString::fromLatin1(Nombre),
-          .Left = Left,
-          .Top = Top,
-          .Barra = 2,
-          .Field = QString::fromLatin1(Campo),
-          .TipodeBarra = Detalle,
-          .FicheroSalida = 19,
-          .CampoEntrada1 = QStringLiteral("COD"),
-          .CampoSalida1 = QStringLiteral("NOM"),
-          .CamposGrid = QStringLiteral("COD(60/Código),NOM(300/Descripción)"),
-          .LongitudEdit = 5,
-          .Titulo = QStringLiteral("Nº Concepto"),
-          .TituloEsp = 80,
-          .WidthSalida = 150};
+  return Consulta(Nombre, Left, Top, 2, Campo, Detalle, 19, QStringLiteral("COD(60/Código),NOM(300/Descripción)"), 5,
+                  QStringLiteral("Nº Concepto"), 80, 150);
 }
 
 // A check box of the master bar; with no column it only marks the record

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QToolButton>
 
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/RegistrosContables.h"
@@ -58,6 +59,65 @@ TEntradaConsulta* CampoGrupoAnalitica(TFormulario* Pantalla, int Barra, int Top)
                                .LongitudEdit = 3,
                                .Titulo = QStringLiteral("Grupo Explotación"),
                                .TituloEsp = 110});
+}
+
+TEntradaConsulta* CampoPeriodoContableLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp) {
+  return new TEntradaConsulta(Pantalla, Pantalla,
+                              {.Name = QStringLiteral("Periodo"),
+                               .Left = Left,
+                               .Top = Top,
+                               .Barra = Barra,
+                               .Field = Barra != 0 ? QStringLiteral("COD") : QString(),
+                               .FicheroSalida = 20,
+                               .CampoEntrada1 = QStringLiteral("COD"),
+                               .CampoSalida1 = QStringLiteral("NOM"),
+                               .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
+                               .Mayusculas = true,
+                               .LongitudEdit = 5,
+                               .Titulo = QStringLiteral("Periodo contable"),
+                               .TituloEsp = TituloEsp});
+}
+
+TCampoFicheroLedger CampoFicheroQ43Ledger(TFormulario* Pantalla, int Left, int Top, int Ancho, int LeftBoton) {
+  TCampoFicheroLedger c;
+  c.NombreFichero = new TEntrada(Pantalla, Pantalla,
+                                 {.Name = QStringLiteral("NombreFichero"), .Left = Left, .Top = Top,
+                                  .LongitudEdit = 250, .Titulo = QStringLiteral("Fichero Q43"), .TituloEsp = 80,
+                                  .EdicionWidth = Ancho, .NoGrabar = true});
+  c.BotonAbrir = new QToolButton(Pantalla);
+  c.BotonAbrir->setObjectName(QStringLiteral("BotonAbrir"));
+  c.BotonAbrir->setText(QStringLiteral("..."));
+  c.BotonAbrir->setGeometry(LeftBoton, Top, 24, 22);
+  c.BotonAbrir->setFocusPolicy(Qt::NoFocus);
+  return c;
+}
+
+TEntradaConsulta* CampoPeriodoGrupoLedger(TFormulario* Pantalla, QWidget* Padre, const QString& Nombre, int Barra,
+                                          int Left, int Top, const QString& Titulo, int TituloEsp) {
+  return new TEntradaConsulta(Pantalla, Padre,
+                              {.Name = Nombre,
+                               .Left = Left,
+                               .Top = Top,
+                               .Barra = Barra,
+                               .FicheroSalida = 20,
+                               .CampoEntrada1 = QStringLiteral("COD"),
+                               .CampoSalida1 = QStringLiteral("NOM"),
+                               .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
+                               .Mayusculas = true,
+                               .LongitudEdit = 5,
+                               .Titulo = Titulo,
+                               .TituloEsp = TituloEsp,
+                               .WidthEntrada = 60,
+                               .WidthSalida = 250});
+}
+
+void ExpandirSubcuentaLedger(TEntradaConsulta* Campo) {
+  const QString texto = Campo->Text().trimmed();
+  if (texto.isEmpty()) return;
+  try {
+    Campo->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
+  } catch (const ErrorConversion&) {
+  }
 }
 
 TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp) {

@@ -17,6 +17,7 @@
 
 class QBoxLayout;
 class QGroupBox;
+class QToolButton;
 class QWidget;
 class TBarra;
 class TEntrada;
@@ -49,6 +50,28 @@ TInforme* InformeLedger(TFormulario* Pantalla, int Fichero, const QString& Titul
 // 20, captioned "Ejercicio", hint "Periodo contable") on bar Barra (0:
 // none) at Left, Top with its caption TituloEsp wide.
 TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp);
+// The accounting period look-up (Periodo, file 20, "Periodo contable") at
+// Left, Top with its caption TituloEsp wide; with Barra 1 it is the bar's
+// key on column COD, with Barra 0 unbound.
+TEntradaConsulta* CampoPeriodoContableLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp);
+// A period look-up (file 20, its code 60 and its name 250 wide) named
+// Nombre in Padre at Left, Top with its caption Titulo TituloEsp wide; on
+// bar Barra (0: unbound).
+TEntradaConsulta* CampoPeriodoGrupoLedger(TFormulario* Pantalla, QWidget* Padre, const QString& Nombre, int Barra,
+                                          int Left, int Top, const QString& Titulo, int TituloEsp);
+// A subaccount code typed short in Campo expanded to the chart's digits
+// (before the look-up reads it); a code that does not expand stays as
+// typed.
+void ExpandirSubcuentaLedger(TEntradaConsulta* Campo);
+// The bank statement's file field (NombreFichero, "Fichero Q43", not
+// saved, the path kept in the case it is typed in) at Left on the row Top,
+// its edit Ancho wide, and its browse button ("...", out of the focus
+// order) at LeftBoton.
+struct TCampoFicheroLedger {
+  TEntrada* NombreFichero = nullptr;
+  QToolButton* BotonAbrir = nullptr;
+};
+TCampoFicheroLedger CampoFicheroQ43Ledger(TFormulario* Pantalla, int Left, int Top, int Ancho, int LeftBoton);
 // The supplier subaccount look-up of a selection (SubcuentaProveedor, file
 // 415, suppliers only) at Left, Top, unbound; a code typed short is
 // expanded to the chart's digits before it is read and when it is left.

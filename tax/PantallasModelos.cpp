@@ -225,6 +225,15 @@ TEntrada* CampoNRCModelo(TFormulario* Pantalla) {
                        .EdicionWidth = 200});
 }
 
+TEntradaConsulta* CampoBancoModelo(TFormulario* Pantalla, int AnchoCodigo) {
+  return new TEntradaConsulta(Pantalla, Pantalla,
+                              {.Name = QStringLiteral("Banco"), .Left = 8, .Top = 96, .Barra = 1, .NoGrabar = true,
+                               .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("SAL"),
+                               .CamposGrid = QStringLiteral("COD(%1/Código),NOM(400/Entidad)").arg(AnchoCodigo),
+                               .NoInicializar = true, .Tipo = ecEntero, .LongitudEdit = 2,
+                               .Titulo = QStringLiteral("Cuenta de cargo"), .TituloEsp = 130});
+}
+
 TCamposPago CamposPagoModelo(TFormulario* Pantalla) {
   auto oculto = [Pantalla](const QString& Nombre, const QString& Columna, TEntradaTipo Clase, int Longitud) {
     return new TEntrada(Pantalla, Pantalla,
@@ -283,4 +292,26 @@ void RechazarNRC(TEntrada* NRC) {
   MensajeAviso(QStringLiteral("Sólo es necesario el código N.R.C. para envíos de fichero con"),
                QStringLiteral("modalidad de pago 'Adeudo en cuenta'"));
   NRC->setText(QString());
+}
+
+QString TFilaLineasModelo::Texto(const char* Columna) const {
+  return FFichero->FieldByName(QString::fromLatin1(Columna))->AsString().trimmed();
+}
+
+int TFilaLineasModelo::Entero(const char* Columna) const {
+  return static_cast<int>(FFichero->FieldByName(QString::fromLatin1(Columna))->AsInteger());
+}
+
+double TFilaLineasModelo::Real(const char* Columna) const { return Real(QString::fromLatin1(Columna)); }
+
+double TFilaLineasModelo::Real(const QString& Columna) const { return FFichero->FieldByName(Columna)->AsFloat(); }
+
+void RecorrerFilasModelo(TClientDataSet* Fichero, const std::function<void(const TFilaLineasModelo&)>& Fila) {
+  if (!Fichero || !Fichero->Active()) return;
+  const TFilaLineasModelo fila(Fichero);
+  for (Fichero->First(); !Fichero->Eof(); Fichero->Next()) Fila(fila);
+}
+
+void RecorrerLineasModelo(const TBarra* Barra, const std::function<void(const TFilaLineasModelo&)>& Fila) {
+  RecorrerFilasModelo(Barra->FicheroDetalle(1), Fila);
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "listings/PanelBarra.h"
 
@@ -21,6 +22,24 @@ class TTabla;
 // A bar's button list: the keys' functions padded to 20, then the icons
 // padded to 36.
 QStringList BotonesModelo(const QStringList& Claves, const QStringList& Iconos);
+
+// A row of a return's lines as the line bar holds them, read by column:
+// texts trimmed.
+class TFilaLineasModelo {
+ public:
+  explicit TFilaLineasModelo(const TClientDataSet* Fichero) : FFichero(Fichero) {}
+  QString Texto(const char* Columna) const;
+  int Entero(const char* Columna) const;
+  double Real(const char* Columna) const;
+  double Real(const QString& Columna) const;
+
+ private:
+  const TClientDataSet* FFichero;
+};
+// Each row of Fichero in order; none when it is not open.
+void RecorrerFilasModelo(TClientDataSet* Fichero, const std::function<void(const TFilaLineasModelo&)>& Fila);
+// Each row of the lines held by the master bar Barra (its first detail).
+void RecorrerLineasModelo(const TBarra* Barra, const std::function<void(const TFilaLineasModelo&)>& Fila);
 
 // The line bar of a return with lines: delete line and new line.
 QStringList BotonesLineasModelo();
@@ -106,6 +125,10 @@ QStringList OpcionesPeriodoLote();
 TEntrada* CampoPeriodoModelo(TFormulario* Pantalla);
 TEntrada* CampoTipoPeriodoModelo(TFormulario* Pantalla);
 TEntrada* CampoNRCModelo(TFormulario* Pantalla);
+
+// The "Cuenta de cargo" look-up of a periodic return (not stored: the
+// payment's IBAN is); AnchoCodigo is the width of the list's code column.
+TEntradaConsulta* CampoBancoModelo(TFormulario* Pantalla, int AnchoCodigo);
 
 // The hidden fields of a periodic return's payment, bound to its bar: the
 // account's IBAN, the day of issue and the payment entry's link (its

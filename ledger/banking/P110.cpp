@@ -18,21 +18,7 @@ namespace {
 
 TEntradaConsulta* Periodo(TFormulario* f, QWidget* Padre, const char* Nombre, const QString& Titulo, int Left,
                           int Top, int TituloEsp) {
-  return new TEntradaConsulta(f, Padre,
-                              {.Name = QLatin1String(Nombre),
-                               .Left = Left,
-                               .Top = Top,
-                               .Barra = 1,
-                               .FicheroSalida = 20,
-                               .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                               .Mayusculas = true,
-                               .LongitudEdit = 5,
-                               .Titulo = Titulo,
-                               .TituloEsp = TituloEsp,
-                               .WidthEntrada = 60,
-                               .WidthSalida = 250});
+  return CampoPeriodoGrupoLedger(f, Padre, QLatin1String(Nombre), 1, Left, Top, Titulo, TituloEsp);
 }
 
 TEntrada* Lectura(TFormulario* f, QWidget* Padre, const char* Nombre, const QString& Titulo, int Left, int Top,

@@ -57,15 +57,6 @@ TEntrada* Opciones(TF114* F, const char* Nombre, const QString& Titulo, int Top,
                        .Tipo = Entero, .Titulo = Titulo, .TituloEsp = 110, .ComboWidth = 180, .Items = Items});
 }
 
-void Expandir(TEntradaConsulta* Campo) {
-  const QString texto = Campo->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    Campo->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-  } catch (const ErrorConversion&) {
-  }
-}
-
 // " Del " / " Al " (or lower case) and the ends given.
 QString Intervalo(const QString& Titulo, const QString& Del, const QString& Al, int Desde, int Hasta) {
   if (Desde == 0 && Hasta == 0) return QString();
@@ -159,8 +150,8 @@ void TF114::TipoSalidaconCambio() {
   Orden->setVisible(!detallado);
 }
 
-void TF114::ProveedorAntesdeLeer() { Expandir(Proveedor); }
-void TF114::PagoAntesdeLeer() { Expandir(Pago); }
+void TF114::ProveedorAntesdeLeer() { ExpandirSubcuentaLedger(Proveedor); }
+void TF114::PagoAntesdeLeer() { ExpandirSubcuentaLedger(Pago); }
 
 TSeleccionResumenPagares TF114::Seleccion() const {
   TSeleccionResumenPagares s;

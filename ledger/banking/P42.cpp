@@ -81,17 +81,9 @@ TF42::TF42(QWidget* Propietario) : TFormulario(Propietario) {
                           {.Name = QStringLiteral("Extracto"), .Left = 8, .Top = 102, .Barra = 1,
                            .Field = QStringLiteral("COD"), .Tipo = Entero, .LongitudEdit = 5,
                            .Titulo = QStringLiteral("Nº extracto"), .TituloEsp = 80, .EdicionWidth = 60});
-  // A path keeps the case it is typed in: this platform's file names tell
-  // upper from lower case.
-  NombreFichero = new TEntrada(this, this,
-                               {.Name = QStringLiteral("NombreFichero"), .Left = 460, .Top = 102,
-                                .LongitudEdit = 250, .Titulo = QStringLiteral("Fichero Q43"), .TituloEsp = 80,
-                                .EdicionWidth = 270, .NoGrabar = true});
-  BotonAbrir = new QToolButton(this);
-  BotonAbrir->setObjectName(QStringLiteral("BotonAbrir"));
-  BotonAbrir->setText(QStringLiteral("..."));
-  BotonAbrir->setGeometry(818, 102, 24, 22);
-  BotonAbrir->setFocusPolicy(Qt::NoFocus);
+  const TCampoFicheroLedger fichero = CampoFicheroQ43Ledger(this, 460, 102, 270, 818);
+  NombreFichero = fichero.NombreFichero;
+  BotonAbrir = fichero.BotonAbrir;
 
   // The lines' bar stands upright at the left of their grid; the line's
   // keys follow the header.
@@ -211,12 +203,7 @@ void TF42::EjercicioSalidaconCambio() {
 }
 
 void TF42::SubcuentaAntesdeLeer() {
-  const QString texto = Subcuenta->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    Subcuenta->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-  } catch (const ErrorConversion&) {
-  }
+  ExpandirSubcuentaLedger(Subcuenta);
 }
 
 void TF42::FechaExit() {

@@ -304,19 +304,8 @@ void TF47::EjercicioVencimientoSalidaconCambio() {
   EjercicioVencimiento->Foco();
 }
 
-namespace {
-void ExpandirCampo(TEntradaConsulta* Campo) {
-  const QString texto = Campo->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    Campo->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-  } catch (const ErrorConversion&) {
-  }
-}
-}  // namespace
-
-void TF47::ProveedorAntesdeLeer() { ExpandirCampo(Proveedor); }
-void TF47::BancoAntesdeLeer() { ExpandirCampo(Banco); }
+void TF47::ProveedorAntesdeLeer() { ExpandirSubcuentaLedger(Proveedor); }
+void TF47::BancoAntesdeLeer() { ExpandirSubcuentaLedger(Banco); }
 
 QString TF47::SerieDeFila(int n) const {
   TFilaPago f;

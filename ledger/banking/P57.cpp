@@ -239,12 +239,7 @@ void TF57::EjercicioSalidaconCambio() {
 }
 
 void TF57::SubcuentaAntesdeLeer() {
-  const QString texto = Subcuenta->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    Subcuenta->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-  } catch (const ErrorConversion&) {
-  }
+  ExpandirSubcuentaLedger(Subcuenta);
 }
 
 void TF57::Vaciar() {

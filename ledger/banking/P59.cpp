@@ -173,12 +173,7 @@ void TF59::PeriodoSalidaconCambio() {
 }
 
 void TF59::SubcuentaAntesdeLeer() {
-  const QString texto = Subcuenta->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    Subcuenta->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-  } catch (const ErrorConversion&) {
-  }
+  ExpandirSubcuentaLedger(Subcuenta);
 }
 
 bool TF59::ComprobarDatosListado() {

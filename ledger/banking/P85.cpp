@@ -24,6 +24,7 @@
 #include "data/LocalizarRegistros.h"
 #include "data/ModificarRegistros.h"
 #include "platform/rtl/Reloj.h"
+#include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -271,12 +272,7 @@ void TF85::PrimeraVez() {
 }
 
 void TF85::ExpandirSubcuenta(TEntradaConsulta* Campo) {
-  const QString texto = Campo->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    Campo->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-  } catch (const ErrorConversion&) {
-  }
+  ExpandirSubcuentaLedger(Campo);
 }
 
 void TF85::LlenarTrabajo() {

@@ -10,6 +10,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
@@ -23,18 +24,7 @@ TF66::TF66(QWidget* Propietario) : TFormulario(Propietario) {
                       {.Name = QStringLiteral("Tipo"), .Left = 10, .Top = 50, .TipoEntrada = TeOpciones, .Tipo = Entero,
                        .Titulo = QStringLiteral("Tipo de borrado"), .TituloEsp = 110, .ComboWidth = 160,
                        .Items = {QStringLiteral("Por fecha"), QStringLiteral("Por documento")}});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 10,
-                                  .Top = 78,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 110});
+  Periodo = CampoPeriodoContableLedger(this, 0, 10, 78, 110);
   Serie = new TEntradaConsulta(this, this,
                                {.Name = QStringLiteral("Serie"),
                                 .Left = 10,

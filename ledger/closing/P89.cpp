@@ -27,20 +27,8 @@ TF89::TF89(QWidget* Propietario) : TFormulario(Propietario) {
                             10, 80, 90);
   Opciones->setComboWidth(280);
   GrupoDatos = GrupoLedger(this, "GrupoDatos", QStringLiteral("Datos a Traspasar"), 8, 116, 484, 230);
-  Periodo = new TEntradaConsulta(this, GrupoDatos,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 10,
-                                  .Top = 24,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 90,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
+  Periodo = CampoPeriodoGrupoLedger(this, GrupoDatos, QStringLiteral("Periodo"), 0, 10, 24,
+                                    QStringLiteral("Ejercicio"), 90);
   Serie = new TEntradaConsulta(this, GrupoDatos,
                                {.Name = QStringLiteral("Serie"),
                                 .Left = 10,

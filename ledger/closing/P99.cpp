@@ -48,20 +48,8 @@ TF99::TF99(QWidget* Propietario) : TFormulario(Propietario) {
   Origen = CampoEmpresa(this, GrupoContabilidades, "Origen", "B.D. Origen", 22);
   Destino = CampoEmpresa(this, GrupoContabilidades, "Destino", "B.D. Destino", 54);
   GrupoDatos = GrupoLedger(this, "GrupoDatos", QStringLiteral("Datos a Traspasar"), 8, 140, 444, 150);
-  Periodo = new TEntradaConsulta(this, GrupoDatos,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 10,
-                                  .Top = 22,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Ejercicio),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 90,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
+  Periodo = CampoPeriodoGrupoLedger(this, GrupoDatos, QStringLiteral("Periodo"), 0, 10, 22,
+                                    QStringLiteral("Ejercicio"), 90);
   Serie = new TEntradaConsulta(this, GrupoDatos,
                                {.Name = QStringLiteral("Serie"),
                                 .Left = 10,

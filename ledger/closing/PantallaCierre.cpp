@@ -65,20 +65,7 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
   setWindowTitle(TextoDe(Descriptor.Titulo));
   resize(700, 600);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 10,
-                                  .Top = 90,
-                                  .Barra = 1,
-                                  .Field = QStringLiteral("COD"),
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 100});
+  Periodo = CampoPeriodoContableLedger(this, 1, 10, 90, 100);
   Serie = CampoSerie(this, "Serie", Descriptor.SerieNormal, 10, true);
   Documento = CampoDocumento(this, "Documento", Descriptor.DocumentoNormal, 150, true);
   if (!existencias) {
@@ -157,14 +144,7 @@ TPantallaCierre::TPantallaCierre(TAsientoFinal Tipo, QWidget* Propietario)
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
   if (Doble) Doble->OnSalidaconCambio = [this](QObject*) { DobleSalidaconCambio(); };
-  Subcuenta->OnAntesdeLeer = [this](QObject*) {
-    const QString texto = Subcuenta->Text().trimmed();
-    if (texto.isEmpty()) return;
-    try {
-      Subcuenta->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-    } catch (const ErrorConversion&) {
-    }
-  };
+  Subcuenta->OnAntesdeLeer = [this](QObject*) { ExpandirSubcuentaLedger(Subcuenta); };
   Subcuenta->OnSalidaconCambio = [this](QObject*) {
     const QString codigo = Subcuenta->Valor().toString().trimmed();
     if (codigo.isEmpty() || !LocalizarRegistro(FicheroSubcuentas, codigo)) return;

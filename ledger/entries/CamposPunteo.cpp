@@ -18,6 +18,12 @@ TEntrada* EjercicioPunteo(TFormulario* Pantalla) {
                        .Titulo = QStringLiteral("Ejercicio"), .TituloEsp = 110});
 }
 
+TEntrada* VisualizarPunteo(TFormulario* Pantalla, const QStringList& Items) {
+  return new TEntrada(Pantalla, Pantalla,
+                      {.Name = QStringLiteral("Visualizar"), .TipoEntrada = TeOpciones, .Tipo = Entero,
+                       .Titulo = QStringLiteral("Visualizar"), .TituloEsp = 110, .Items = Items});
+}
+
 TEntradaConsulta* SubcuentaPunteo(TFormulario* Pantalla) {
   auto* s = new TEntradaConsulta(Pantalla, Pantalla,
                                  {.Name = QStringLiteral("Subcuenta"),
@@ -87,4 +93,31 @@ void AplicarEjercicioPunteo(TBarra* Barra, int& FicheroSubcuentas, int& Iniciode
   IniciodelPeriodo = PeriodoActual().FechaInicial;
   FinaldelPeriodo = PeriodoActual().FechaFinal;
   Barra->CambiarCamposSubcuenta(FicheroSubcuentas);
+}
+
+void EnlazarSubcuentaPunteo(TBarra* Barra, TEntradaConsulta* Subcuenta, TEntrada* Visualizar,
+                            QString& SubcuentaAuxiliar, std::function<void()> Recargar) {
+  QString* auxiliar = &SubcuentaAuxiliar;
+  Barra->OnDespuesdeGrabar = [Subcuenta, auxiliar](QObject*) { Subcuenta->setText(*auxiliar); };
+  Subcuenta->OnExit = [Subcuenta, auxiliar](QObject*) { *auxiliar = Subcuenta->Text().trimmed(); };
+  Subcuenta->OnSalidaconCambio = [Subcuenta, Visualizar, auxiliar, Recargar](QObject*) {
+    *auxiliar = Subcuenta->Text().trimmed();
+    Visualizar->setValor(vpNoPunteados);
+    Recargar();
+  };
+}
+
+bool DatosPunteo(const TEntrada* Ejercicio, const TEntradaConsulta* Subcuenta, const TEntrada* Visualizar) {
+  return !Ejercicio->Text().trimmed().isEmpty() && !Subcuenta->Text().trimmed().isEmpty() &&
+         Visualizar->Valor().toInt() != 0;
+}
+
+bool ReleerEjercicioPunteo(const TEntrada* Ejercicio) {
+  return !Ejercicio->Text().trimmed().isEmpty() && LeerPeriodo(Ejercicio->Text().trimmed());
+}
+
+void FijarMonedaPunteo(const QList<TEntrada*>& Importes) {
+  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
+  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
+  for (TEntrada* e : Importes) e->Moneda = m;
 }

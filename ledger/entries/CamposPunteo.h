@@ -7,7 +7,10 @@
 
 #include "controls/ConversionesEntrada.h"
 
+#include <QList>
+#include <QString>
 #include <QStringList>
+#include <functional>
 
 class TBarra;
 class TClientDataSet;
@@ -18,6 +21,9 @@ class TTabla;
 
 // The period code field (Ejercicio), five characters in upper case.
 TEntrada* EjercicioPunteo(TFormulario* Pantalla);
+// The view option list (Visualizar: unticked, ticked or all) captioned
+// Items.
+TEntrada* VisualizarPunteo(TFormulario* Pantalla, const QStringList& Items);
 // The subaccount look-up (Subcuenta, "Subcuenta Inicial") of bar 1, not
 // saved, on file 5 until a period gives its own chart.
 TEntradaConsulta* SubcuentaPunteo(TFormulario* Pantalla);
@@ -49,3 +55,17 @@ bool LeerEjercicioPunteo(TEntrada* Ejercicio);
 // With the period read: its chart's subaccount file, its first and last
 // dates, and the bar's subaccount fields on that file.
 void AplicarEjercicioPunteo(TBarra* Barra, int& FicheroSubcuentas, int& IniciodelPeriodo, int& FinaldelPeriodo);
+// What the subaccount does on both screens: its code kept in
+// SubcuentaAuxiliar on leaving it, put back after the bar's save; a
+// changed one shows its unticked rows (Recargar).
+void EnlazarSubcuentaPunteo(TBarra* Barra, TEntradaConsulta* Subcuenta, TEntrada* Visualizar,
+                            QString& SubcuentaAuxiliar, std::function<void()> Recargar);
+// The rows are loaded once the period, the subaccount and the view are
+// given.
+bool DatosPunteo(const TEntrada* Ejercicio, const TEntradaConsulta* Subcuenta, const TEntrada* Visualizar);
+// The typed period read again (on each show); false when none is typed or
+// it is not there.
+bool ReleerEjercicioPunteo(const TEntrada* Ejercicio);
+// The read period's currency for the application's rounding and for the
+// amounts Importes.
+void FijarMonedaPunteo(const QList<TEntrada*>& Importes);

@@ -108,15 +108,9 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
                        {.Name = QStringLiteral("Doble"), .Left = 400, .Top = 102, .Barra = 1,
                         .TipoEntrada = TeCheck, .Field = QStringLiteral("DOB"), .Titulo = QStringLiteral(" D"),
                         .TituloEsp = 20, .Visible = false});
-  NombreFichero = new TEntrada(this, this,
-                               {.Name = QStringLiteral("NombreFichero"), .Left = 520, .Top = 102,
-                                .LongitudEdit = 250, .Titulo = QStringLiteral("Fichero Q43"), .TituloEsp = 80,
-                                .EdicionWidth = 220, .NoGrabar = true});
-  BotonAbrir = new QToolButton(this);
-  BotonAbrir->setObjectName(QStringLiteral("BotonAbrir"));
-  BotonAbrir->setText(QStringLiteral("..."));
-  BotonAbrir->setGeometry(824, 102, 24, 22);
-  BotonAbrir->setFocusPolicy(Qt::NoFocus);
+  const TCampoFicheroLedger fichero = CampoFicheroQ43Ledger(this, 520, 102, 220, 824);
+  NombreFichero = fichero.NombreFichero;
+  BotonAbrir = fichero.BotonAbrir;
 
   // The lines' bar lies across the screen between the header and the
   // line's fields.

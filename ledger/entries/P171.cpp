@@ -63,18 +63,7 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
                             .Tipo = Entero, .Titulo = QStringLiteral("Situación"), .TituloEsp = 90, .ComboWidth = 200,
                             .Items = {QStringLiteral("Todos"), QStringLiteral("Validados y no listados"),
                                       QStringLiteral("Validados y ya listados")}});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 500,
-                                  .Top = 50,
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 100});
+  Periodo = CampoPeriodoContableLedger(this, 0, 500, 50, 100);
   SerieDocumentos = new TEntradaConsulta(this, this,
                                          {.Name = QStringLiteral("SerieDocumentos"),
                                           .Left = 500,

@@ -60,20 +60,7 @@ TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
   // The fields stand below the line bar, which sits under the record bar.
   resize(700, 600);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 10,
-                                  .Top = 90,
-                                  .Barra = 1,
-                                  .Field = QStringLiteral("COD"),
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(250/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 100});
+  Periodo = CampoPeriodoContableLedger(this, 1, 10, 90, 100);
   Serie = new TEntrada(this, this,
                        {.Name = QStringLiteral("Serie"), .Left = 10, .Top = 118, .Barra = 1,
                         .Field = QStringLiteral("SER89"), .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
@@ -133,14 +120,7 @@ TF174::TF174(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1->OnDespuesdeGrabar = [this](QObject*) { VaciarLineas(); };
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Periodo->OnSalidaconCambio = [this](QObject*) { PeriodoSalidaconCambio(); };
-  Subcuenta->OnAntesdeLeer = [this](QObject*) {
-    const QString texto = Subcuenta->Text().trimmed();
-    if (texto.isEmpty()) return;
-    try {
-      Subcuenta->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-    } catch (const ErrorConversion&) {
-    }
-  };
+  Subcuenta->OnAntesdeLeer = [this](QObject*) { ExpandirSubcuentaLedger(Subcuenta); };
   Subcuenta->OnSalidaconCambio = [this](QObject*) {
     const QString codigo = Subcuenta->Valor().toString().trimmed();
     if (codigo.isEmpty() || !LocalizarRegistro(415, codigo)) return;

@@ -112,12 +112,7 @@ void TF175::PrimeraVez() {
 }
 
 void TF175::Expandir(TEntradaConsulta* Campo) {
-  const QString texto = Campo->Text().trimmed();
-  if (texto.isEmpty()) return;
-  try {
-    Campo->setText(ExpandirCuenta(texto, ParametrosActual().DigitosPlan));
-  } catch (const ErrorConversion&) {
-  }
+  ExpandirSubcuentaLedger(Campo);
 }
 
 void TF175::CopiarNombre(TEntradaConsulta* Campo, TEntrada* Nombre) {

@@ -49,12 +49,9 @@ TF71::TF71(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   raiz->addWidget(Barra1);
   Ejercicio = EjercicioPunteo(this);
-  Visualizar = new TEntrada(this, this,
-                            {.Name = QStringLiteral("Visualizar"), .TipoEntrada = TeOpciones, .Tipo = Entero,
-                             .Titulo = QStringLiteral("Visualizar"), .TituloEsp = 110,
-                             .Items = {QStringLiteral("Movimientos no punteados"),
-                                       QStringLiteral("Movimientos punteados"),
-                                       QStringLiteral("Todos los movimientos")}});
+  Visualizar = VisualizarPunteo(this, {QStringLiteral("Movimientos no punteados"),
+                                          QStringLiteral("Movimientos punteados"),
+                                          QStringLiteral("Todos los movimientos")});
   Subcuenta = SubcuentaPunteo(this);
   auto* cabecera = new QGridLayout;
   cabecera->addWidget(Ejercicio, 0, 0);
@@ -91,17 +88,11 @@ TF71::TF71(QWidget* Propietario) : TFormulario(Propietario) {
   FicheroTemporal = BarraPunteo(Barra1, BotonesF71(), Tabla1, Linea, Visualizar, NumFicheroTemporal);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  Barra1->OnDespuesdeGrabar = [this](QObject*) { Subcuenta->setText(SubcuentaAuxiliar); };
   Ejercicio->OnExit = [this](QObject*) {
     ComprobarPeriodo();
     Recargar();
   };
-  Subcuenta->OnExit = [this](QObject*) { SubcuentaAuxiliar = Subcuenta->Text().trimmed(); };
-  Subcuenta->OnSalidaconCambio = [this](QObject*) {
-    SubcuentaAuxiliar = Subcuenta->Text().trimmed();
-    Visualizar->setValor(vpNoPunteados);
-    Recargar();
-  };
+  EnlazarSubcuentaPunteo(Barra1, Subcuenta, Visualizar, SubcuentaAuxiliar, [this] { Recargar(); });
   Visualizar->OnSalidaconCambio = [this](QObject*) { Recargar(); };
   OnShow = MostrarVentana;
   CierreConTemporalLedger(this, FicheroTemporal, NumFicheroTemporal);
@@ -119,13 +110,11 @@ void TF71::showEvent(QShowEvent* Evento) {
 }
 
 void TF71::FijarMoneda() {
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : {SumaDebe, SumaHaber, SumaSaldo}) e->Moneda = m;
+  FijarMonedaPunteo({SumaDebe, SumaHaber, SumaSaldo});
 }
 
 void TF71::FormActivate() {
-  if (!Ejercicio->Text().trimmed().isEmpty() && LeerPeriodo(Ejercicio->Text().trimmed())) FijarMoneda();
+  if (ReleerEjercicioPunteo(Ejercicio)) FijarMoneda();
 }
 
 void TF71::PrimeraVez() {
@@ -143,9 +132,7 @@ void TF71::ComprobarPeriodo() {
 }
 
 void TF71::Recargar() {
-  if (Ejercicio->Text().trimmed().isEmpty() || Subcuenta->Text().trimmed().isEmpty() ||
-      Visualizar->Valor().toInt() == 0)
-    return;
+  if (!DatosPunteo(Ejercicio, Subcuenta, Visualizar)) return;
   CargarApuntes();
   CalcularSumas();
 }

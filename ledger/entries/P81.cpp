@@ -52,11 +52,8 @@ TF81::TF81(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   raiz->addWidget(Barra1);
   Ejercicio = EjercicioPunteo(this);
-  Visualizar = new TEntrada(this, this,
-                            {.Name = QStringLiteral("Visualizar"), .TipoEntrada = TeOpciones, .Tipo = Entero,
-                             .Titulo = QStringLiteral("Visualizar"), .TituloEsp = 110,
-                             .Items = {QStringLiteral("No punteados"), QStringLiteral("Punteados"),
-                                       QStringLiteral("Todos")}});
+  Visualizar = VisualizarPunteo(this, {QStringLiteral("No punteados"), QStringLiteral("Punteados"),
+                                          QStringLiteral("Todos")});
   Subcuenta = SubcuentaPunteo(this);
   FechaInicial = new TEntrada(this, this,
                               {.Name = QStringLiteral("FechaInicial"), .Tipo = Fecha,
@@ -106,17 +103,11 @@ TF81::TF81(QWidget* Propietario) : TFormulario(Propietario) {
   FicheroTemporal = BarraPunteo(Barra1, BotonesF81(), Tabla1, Linea, Visualizar, NumFicheroTemporal);
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };
   Barra1->OnDespuesdeLeer = [this](QObject*) { Barra1DespuesdeLeer(); };
-  Barra1->OnDespuesdeGrabar = [this](QObject*) { Subcuenta->setText(SubcuentaAuxiliar); };
   Ejercicio->OnExit = [this](QObject*) {
     CargarEjercicio();
     Recargar();
   };
-  Subcuenta->OnExit = [this](QObject*) { SubcuentaAuxiliar = Subcuenta->Text().trimmed(); };
-  Subcuenta->OnSalidaconCambio = [this](QObject*) {
-    SubcuentaAuxiliar = Subcuenta->Text().trimmed();
-    Visualizar->setValor(vpNoPunteados);
-    Recargar();
-  };
+  EnlazarSubcuentaPunteo(Barra1, Subcuenta, Visualizar, SubcuentaAuxiliar, [this] { Recargar(); });
   for (TEntrada* e : {Visualizar, FechaInicial, FechaFinal}) e->OnSalidaconCambio = [this](QObject*) { Recargar(); };
   OnShow = MostrarVentana;
   CierreConTemporalLedger(this, FicheroTemporal, NumFicheroTemporal);
@@ -136,13 +127,11 @@ void TF81::showEvent(QShowEvent* Evento) {
 }
 
 void TF81::FijarMoneda() {
-  if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-  const TMonedaEntrada m = PeriodoActual().Moneda == 1 ? MEPesetas : MEEuros;
-  for (TEntrada* e : {SaldoTotal, SaldoPunteados0, SaldoPunteados1, SaldoPunteados2, SaldonoPunteados}) e->Moneda = m;
+  FijarMonedaPunteo({SaldoTotal, SaldoPunteados0, SaldoPunteados1, SaldoPunteados2, SaldonoPunteados});
 }
 
 void TF81::FormActivate() {
-  if (!Ejercicio->Text().trimmed().isEmpty() && LeerPeriodo(Ejercicio->Text().trimmed())) FijarMoneda();
+  if (ReleerEjercicioPunteo(Ejercicio)) FijarMoneda();
 }
 
 void TF81::PrimeraVez() {
@@ -160,9 +149,7 @@ void TF81::CargarEjercicio() {
 }
 
 void TF81::Recargar() {
-  if (Ejercicio->Text().trimmed().isEmpty() || Subcuenta->Text().trimmed().isEmpty() ||
-      Visualizar->Valor().toInt() == 0)
-    return;
+  if (!DatosPunteo(Ejercicio, Subcuenta, Visualizar)) return;
   CargarMovimientos();
   CalcularSaldos();
 }

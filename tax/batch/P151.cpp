@@ -11,6 +11,7 @@
 #include "platform/win/Rutas.h"
 #include "recordbar/Barra.h"
 #include "tax/PantallasModelos.h"
+#include "tax/batch/FilaLote.h"
 #include "tax/data/RutaFicherosAgencia.h"
 
 namespace {
@@ -119,13 +120,8 @@ void TF151::LeerDeclaracionesLote() {
       FicheroTabla->FieldByName(QStringLiteral("EMP"))->setAsString(l.Empresa);
       FicheroTabla->FieldByName(QStringLiteral("SOC"))->setAsInteger(l.Socio);
     }
-    FicheroTabla->FieldByName(QStringLiteral("NOMEMP"))->setAsString(l.Nombre.left(40));
-    FicheroTabla->FieldByName(QStringLiteral("IMP"))->setAsFloat(l.Importe);
+    EscribirFilaLote(FicheroTabla, l);
     FicheroTabla->FieldByName(QStringLiteral("NRC"))->setAsString(l.NRC);
-    FicheroTabla->FieldByName(QStringLiteral("CCC"))->setAsString(l.CCC);
-    FicheroTabla->FieldByName(QStringLiteral("CODADM"))->setAsInteger(l.CodigoAdministracion);
-    FicheroTabla->FieldByName(QStringLiteral("NIF"))->setAsString(l.NIF);
-    FicheroTabla->FieldByName(QStringLiteral("LET"))->setAsString(l.Letras);
     FicheroTabla->Post();
   }
   MostrarTabla();
@@ -134,15 +130,10 @@ void TF151::LeerDeclaracionesLote() {
 
 QList<TLineaLote> TF151::LineasTabla() const {
   QList<TLineaLote> l;
-  if (!FicheroTabla || !FicheroTabla->Active()) return l;
-  const auto texto = [this](const char* c) { return FicheroTabla->FieldByName(QLatin1String(c))->AsString().trimmed(); };
-  const auto entero = [this](const char* c) {
-    return static_cast<int>(FicheroTabla->FieldByName(QLatin1String(c))->AsInteger());
-  };
-  for (FicheroTabla->First(); !FicheroTabla->Eof(); FicheroTabla->Next())
-    l.append({texto("EMP"), entero("SOC"), texto("NIF"), texto("NOMEMP"),
-              FicheroTabla->FieldByName(QStringLiteral("IMP"))->AsFloat(), texto("NRC"), texto("CCC"),
-              entero("CODADM"), texto("LET")});
+  RecorrerFilasModelo(FicheroTabla, [&l](const TFilaLineasModelo& f) {
+    l.append({f.Texto("EMP"), f.Entero("SOC"), f.Texto("NIF"), f.Texto("NOMEMP"), f.Real("IMP"), f.Texto("NRC"),
+              f.Texto("CCC"), f.Entero("CODADM"), f.Texto("LET")});
+  });
   return l;
 }
 

@@ -15,6 +15,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "tax/PantallasModelos.h"
+#include "tax/batch/FilaLote.h"
 #include "tax/data/RutaFicherosAgencia.h"
 
 namespace {
@@ -132,12 +133,7 @@ void TF88::LeerDeclaracionesNRC() {
       FicheroTabla->FieldByName(QStringLiteral("SOC"))->setAsInteger(l.Socio);
       FicheroTabla->FieldByName(QStringLiteral("NUMMOD"))->setAsInteger(l.Modelo);
     }
-    FicheroTabla->FieldByName(QStringLiteral("NOMEMP"))->setAsString(l.Nombre.left(40));
-    FicheroTabla->FieldByName(QStringLiteral("IMP"))->setAsFloat(l.Importe);
-    FicheroTabla->FieldByName(QStringLiteral("CCC"))->setAsString(l.CCC);
-    FicheroTabla->FieldByName(QStringLiteral("CODADM"))->setAsInteger(l.CodigoAdministracion);
-    FicheroTabla->FieldByName(QStringLiteral("NIF"))->setAsString(l.NIF);
-    FicheroTabla->FieldByName(QStringLiteral("LET"))->setAsString(l.Letras);
+    EscribirFilaLote(FicheroTabla, l);
     FicheroTabla->Post();
   }
   MostrarTabla();
@@ -146,15 +142,10 @@ void TF88::LeerDeclaracionesNRC() {
 
 QList<TLineaSolicitudNRC> TF88::LineasTabla() const {
   QList<TLineaSolicitudNRC> l;
-  if (!FicheroTabla || !FicheroTabla->Active()) return l;
-  const auto texto = [this](const char* c) { return FicheroTabla->FieldByName(QLatin1String(c))->AsString().trimmed(); };
-  const auto entero = [this](const char* c) {
-    return static_cast<int>(FicheroTabla->FieldByName(QLatin1String(c))->AsInteger());
-  };
-  for (FicheroTabla->First(); !FicheroTabla->Eof(); FicheroTabla->Next())
-    l.append({texto("EMP"), entero("SOC"), entero("NUMMOD"), texto("NIF"), texto("NOMEMP"),
-              FicheroTabla->FieldByName(QStringLiteral("IMP"))->AsFloat(), texto("CCC"), entero("CODADM"),
-              texto("LET")});
+  RecorrerFilasModelo(FicheroTabla, [&l](const TFilaLineasModelo& f) {
+    l.append({f.Texto("EMP"), f.Entero("SOC"), f.Entero("NUMMOD"), f.Texto("NIF"), f.Texto("NOMEMP"), f.Real("IMP"),
+              f.Texto("CCC"), f.Entero("CODADM"), f.Texto("LET")});
+  });
   return l;
 }
 

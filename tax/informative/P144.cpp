@@ -293,25 +293,20 @@ void TF144::CalcularModelo349(bool Acumular) {
 
 QList<TLineaOperador349> TF144::Lineas() const {
   QList<TLineaOperador349> r;
-  TClientDataSet* d = Barra1->FicheroDetalle(1);
-  if (!d || !d->Active()) return r;
-  auto texto = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsString().trimmed(); };
-  auto entero = [d](const char* c) { return static_cast<int>(d->FieldByName(QString::fromLatin1(c))->AsInteger()); };
-  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
-  for (d->First(); !d->Eof(); d->Next()) {
+  RecorrerLineasModelo(Barra1, [&r](const TFilaLineasModelo& f) {
     TLineaOperador349 l;
-    l.Linea = entero("LIN");
-    l.Pais = texto("CODPAS");
-    l.NIF = texto("NIF");
-    l.Nombre = texto("NOM");
-    l.BaseImponible = real("BASIMP");
-    l.Clave = entero("CLA");
-    l.Rectificacion = texto("RECANT") == QStringLiteral("*");
-    l.BaseDeclarada = real("BIDEC");
-    l.EjercicioDeclarado = entero("EJEDE");
-    l.PeriodoDeclarado = entero("PERDE");
+    l.Linea = f.Entero("LIN");
+    l.Pais = f.Texto("CODPAS");
+    l.NIF = f.Texto("NIF");
+    l.Nombre = f.Texto("NOM");
+    l.BaseImponible = f.Real("BASIMP");
+    l.Clave = f.Entero("CLA");
+    l.Rectificacion = f.Texto("RECANT") == QStringLiteral("*");
+    l.BaseDeclarada = f.Real("BIDEC");
+    l.EjercicioDeclarado = f.Entero("EJEDE");
+    l.PeriodoDeclarado = f.Entero("PERDE");
     r << l;
-  }
+  });
   return r;
 }
 

@@ -413,37 +413,32 @@ void TF52::Barra1DespuesdeLeer() {
 
 QList<TLineaDeclarado347> TF52::LineasDeclarados() const {
   QList<TLineaDeclarado347> r;
-  TClientDataSet* d = Barra1->FicheroDetalle(1);
-  if (!d || !d->Active()) return r;
-  auto texto = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsString().trimmed(); };
-  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
-  auto entero = [d](const char* c) { return static_cast<int>(d->FieldByName(QString::fromLatin1(c))->AsInteger()); };
-  for (d->First(); !d->Eof(); d->Next()) {
+  RecorrerLineasModelo(Barra1, [&r](const TFilaLineasModelo& f) {
     TLineaDeclarado347 l;
-    l.Linea = entero("LIN");
-    l.Clave = texto("TIP");
-    l.Nombre = texto("NOM");
-    l.NIF = texto("NIF");
-    l.NIFRepresentante = texto("NIFREP");
-    l.Provincia = entero("PRO");
-    l.Pais = texto("PAINUE");
-    l.Importe = real("IMP");
-    l.Sujetas = real("SUJIVA");
+    l.Linea = f.Entero("LIN");
+    l.Clave = f.Texto("TIP");
+    l.Nombre = f.Texto("NOM");
+    l.NIF = f.Texto("NIF");
+    l.NIFRepresentante = f.Texto("NIFREP");
+    l.Provincia = f.Entero("PRO");
+    l.Pais = f.Texto("PAINUE");
+    l.Importe = f.Real("IMP");
+    l.Sujetas = f.Real("SUJIVA");
     for (int q = 0; q < 4; ++q) {
-      l.Trimestre[q] = d->FieldByName(QStringLiteral("IMP%1").arg(q + 1))->AsFloat();
-      l.SujetasTrimestre[q] = d->FieldByName(QStringLiteral("SUJ%1").arg(q + 1))->AsFloat();
+      l.Trimestre[q] = f.Real(QStringLiteral("IMP%1").arg(q + 1));
+      l.SujetasTrimestre[q] = f.Real(QStringLiteral("SUJ%1").arg(q + 1));
     }
-    l.Metalico = real("IMPMET");
-    l.AnoMetalico = entero("ANOMET");
-    l.Seguro = texto("SEG") == QStringLiteral("*");
-    l.Local = texto("LOC") == QStringLiteral("*");
-    l.NIFIntracomunitario = texto("NIFINT");
-    l.ImporteCaja = real("IMPCAJ");
-    l.IVACaja = texto("IVACAJ") == QStringLiteral("*");
-    l.SujetoPasivo = texto("SUJPAS") == QStringLiteral("*");
-    l.RegimenAduanero = texto("REGADU") == QStringLiteral("*");
+    l.Metalico = f.Real("IMPMET");
+    l.AnoMetalico = f.Entero("ANOMET");
+    l.Seguro = f.Texto("SEG") == QStringLiteral("*");
+    l.Local = f.Texto("LOC") == QStringLiteral("*");
+    l.NIFIntracomunitario = f.Texto("NIFINT");
+    l.ImporteCaja = f.Real("IMPCAJ");
+    l.IVACaja = f.Texto("IVACAJ") == QStringLiteral("*");
+    l.SujetoPasivo = f.Texto("SUJPAS") == QStringLiteral("*");
+    l.RegimenAduanero = f.Texto("REGADU") == QStringLiteral("*");
     r << l;
-  }
+  });
   return r;
 }
 

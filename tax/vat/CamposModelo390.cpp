@@ -81,3 +81,10 @@ void CasillasACampos390(QObject* Formulario, const TCasillas390& k) {
       c.Entrada->setValor(k.Textos[n]);
   }
 }
+
+QStringList SerieCampos390(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos) {
+  QStringList l;
+  for (const auto& [desde, hasta] : Rangos)
+    for (int n = desde; n <= hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
+  return l;
+}

@@ -4,6 +4,9 @@
 // Numero and the number), moved to and from the cells and the box map.
 
 #include <QList>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 #include "tax/data/vat/CalculoModelo390_2010.h"
 #include "tax/data/vat/CeldasModelo390.h"
@@ -23,3 +26,6 @@ void LimpiarCampos390(QObject* Formulario);
 // boxes that have a field).
 TCasillas390 CasillasDeCampos390(const QObject* Formulario);
 void CasillasACampos390(QObject* Formulario, const TCasillas390& Casillas);
+// The names of a run of cell fields: Prefijo followed by each number of
+// each range (both ends included), in order.
+QStringList SerieCampos390(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos);

@@ -32,6 +32,8 @@
 
 namespace {
 
+constexpr auto* Serie = &SerieCampos390;
+
 constexpr int kAncho = 780;
 // The output panels' row, and the pages below it.
 constexpr int kArribaPaneles = 96;
@@ -44,13 +46,6 @@ TPanelBarra* Panel(QWidget* Padre, const QString& Nombre, const QString& Titulo,
   p->setTipoBarra(Tipo);
   p->setGeometry(Left, kArribaPaneles, 100, 40);
   return p;
-}
-
-QStringList Serie(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos) {
-  QStringList l;
-  for (const auto& [desde, hasta] : Rangos)
-    for (int n = desde; n <= hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
-  return l;
 }
 
 // Computed boxes (disabled).

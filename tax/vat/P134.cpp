@@ -4,15 +4,11 @@
 #include "tax/data/vat/Borrador390.h"
 #include "tax/data/vat/CalculoModelo390_2008.h"
 #include "tax/data/ModelosPDF_XML.h"
+#include "tax/vat/CamposModelo390.h"
 
 namespace {
 
-QStringList Serie(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos) {
-  QStringList l;
-  for (const auto& [desde, hasta] : Rangos)
-    for (int n = desde; n <= hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
-  return l;
-}
+constexpr auto* Serie = &SerieCampos390;
 
 QStringList Botones134() {
   QStringList l{QStringLiteral("1*Grabar Modelo"), QStringLiteral("2*Borrar Modelo"), QStringLiteral("0*"),

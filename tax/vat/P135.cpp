@@ -1,29 +1,24 @@
 #include "tax/vat/P135.h"
 
+#include "tax/PantallasModelos.h"
+#include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/vat/Borrador390.h"
 #include "tax/data/vat/CalculoModelo390_2009.h"
-#include "tax/data/ModelosPDF_XML.h"
+#include "tax/vat/CamposModelo390.h"
 
 namespace {
 
-QStringList Serie(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos) {
-  QStringList l;
-  for (const auto& [desde, hasta] : Rangos)
-    for (int n = desde; n <= hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
-  return l;
-}
+constexpr auto* Serie = &SerieCampos390;
 
 QStringList Botones135() {
-  QStringList l{QStringLiteral("1*Grabar Modelo"), QStringLiteral("2*Borrar Modelo"), QStringLiteral("0*"),
-                QStringLiteral("3*Nuevo Modelo")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Modelo") << QStringLiteral("Borrado*Borrar Modelo")
-    << QStringLiteral("Nuevo*Nuevo Modelo") << QString() << QStringLiteral("Impresora*Imprimir modelo")
-    << QStringLiteral("PDF*Generar modelo en formato PDF") << QStringLiteral("Fichero*Generar fichero envío AEAT")
-    << QStringLiteral("Borrador*Emisión del borrador del modelo 390") << QString()
-    << QStringLiteral("Anterior*Página anterior") << QStringLiteral("Siguiente*Página siguiente");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo(
+      {QStringLiteral("1*Grabar Modelo"), QStringLiteral("2*Borrar Modelo"), QStringLiteral("0*"),
+       QStringLiteral("3*Nuevo Modelo")},
+      {QStringLiteral("Diskette*Grabar Modelo"), QStringLiteral("Borrado*Borrar Modelo"),
+       QStringLiteral("Nuevo*Nuevo Modelo"), QString(), QStringLiteral("Impresora*Imprimir modelo"),
+       QStringLiteral("PDF*Generar modelo en formato PDF"), QStringLiteral("Fichero*Generar fichero envío AEAT"),
+       QStringLiteral("Borrador*Emisión del borrador del modelo 390"), QString(),
+       QStringLiteral("Anterior*Página anterior"), QStringLiteral("Siguiente*Página siguiente")});
 }
 
 int Ano2009() { return 2009; }

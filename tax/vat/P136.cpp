@@ -1,33 +1,24 @@
 #include "tax/vat/P136.h"
 
-#include "platform/rtl/Reloj.h"
+#include "tax/PantallasModelos.h"
+#include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/vat/Borrador390.h"
 #include "tax/data/vat/CalculoModelo390_2010.h"
-#include "tax/data/ModelosPDF_XML.h"
+#include "tax/vat/CamposModelo390.h"
 
 namespace {
 
-QStringList Serie(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos) {
-  QStringList l;
-  for (const auto& [desde, hasta] : Rangos)
-    for (int n = desde; n <= hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
-  return l;
-}
+constexpr auto* Serie = &SerieCampos390;
 
 QStringList Botones136() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Modelo") << QStringLiteral("Borrado*Borrar Modelo")
-    << QStringLiteral("Nuevo*Nuevo Modelo") << QString() << QStringLiteral("Impresora*Imprimir modelo")
-    << QStringLiteral("PDF*Generar modelo en formato PDF") << QStringLiteral("Fichero*Generar fichero envío AEAT")
-    << QStringLiteral("Borrador*Borrador del Modelo") << QString() << QStringLiteral("Anterior*Página anterior")
-    << QStringLiteral("Siguiente*Página siguiente");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo(
+      {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+      {QStringLiteral("Diskette*Grabar Modelo"), QStringLiteral("Borrado*Borrar Modelo"),
+       QStringLiteral("Nuevo*Nuevo Modelo"), QString(), QStringLiteral("Impresora*Imprimir modelo"),
+       QStringLiteral("PDF*Generar modelo en formato PDF"), QStringLiteral("Fichero*Generar fichero envío AEAT"),
+       QStringLiteral("Borrador*Borrador del Modelo"), QString(), QStringLiteral("Anterior*Página anterior"),
+       QStringLiteral("Siguiente*Página siguiente")});
 }
-
-// The year before today's.
-int AnoAnterior() { return FechaHoy() / 10000 - 1; }
 
 }  // namespace
 
@@ -61,14 +52,13 @@ const TDisenoPantalla390& DisenoPantalla136() {
       .Definicion = QStringLiteral("ZIDUDU/MODELOS/MODELO390_10/MODELO390_10.JSON"),
       .Paginas = Paginas136(),
       .SinTotales = {64, 65, 115, 116, 906, 907, 908, 909, 927, 928, 929, 934},
-      .Totales = {33, 34, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 64, 65, 84, 86, 94,
-                  108, 155, 172, 189, 512, 513, 520, 521, 597, 598, 605},
+      .Totales = {33, 34, 47, 48, 49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59, 64,
+                  65, 84, 86, 94, 108, 155, 172, 189, 512, 513, 520, 521, 597, 598, 605},
       .NumerosCalculados = {},
       .Botones = Botones136(),
       .NoExcel = true,
       .SalidasSoloPersonas = true,
       .TechoVersion = true,
-      .AnoPropuesto = &AnoAnterior,
       .AnoSalida = 0,
       .CalcularTotales = &CalcularTotales390_2010,
       .CalcularModelo = static_cast<void (*)(const TDatosCalculo390&, TCasillas390&)>(&CalcularModelo390_2010),

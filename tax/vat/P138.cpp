@@ -1,35 +1,26 @@
 #include "tax/vat/P138.h"
 
-#include "platform/rtl/Reloj.h"
+#include "tax/PantallasModelos.h"
+#include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/vat/Borrador390.h"
 #include "tax/data/vat/CalculoModelo390_2012.h"
-#include "tax/data/ModelosPDF_XML.h"
 #include "tax/data/vat/SalidaModelo390_2012.h"
 #include "tax/data/vat/TotalesModelo390_2012.h"
+#include "tax/vat/CamposModelo390.h"
 
 namespace {
 
-QStringList Serie(const char* Prefijo, std::initializer_list<std::pair<int, int>> Rangos) {
-  QStringList l;
-  for (const auto& [desde, hasta] : Rangos)
-    for (int n = desde; n <= hasta; ++n) l << QLatin1String(Prefijo) + QString::number(n);
-  return l;
-}
+constexpr auto* Serie = &SerieCampos390;
 
 QStringList Botones138() {
-  QStringList l{QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Diskette*Grabar Modelo") << QStringLiteral("Borrado*Borrar Modelo")
-    << QStringLiteral("Nuevo*Nuevo Modelo") << QString() << QString()
-    << QStringLiteral("PDF*Generación de fichero PDF")
-    << QStringLiteral("Fichero*Generación de fichero para envío a la AEAT")
-    << QStringLiteral("Borrador*Generación de borrador de la declaración") << QString()
-    << QStringLiteral("Anterior*Página anterior") << QStringLiteral("Siguiente*Página siguiente");
-  while (l.size() < 36) l.append(QString());
-  return l;
+  return BotonesModelo(
+      {QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("3*")},
+      {QStringLiteral("Diskette*Grabar Modelo"), QStringLiteral("Borrado*Borrar Modelo"),
+       QStringLiteral("Nuevo*Nuevo Modelo"), QString(), QString(), QStringLiteral("PDF*Generación de fichero PDF"),
+       QStringLiteral("Fichero*Generación de fichero para envío a la AEAT"),
+       QStringLiteral("Borrador*Generación de borrador de la declaración"), QString(),
+       QStringLiteral("Anterior*Página anterior"), QStringLiteral("Siguiente*Página siguiente")});
 }
-
-int AnoAnterior() { return FechaHoy() / 10000 - 1; }
 
 }  // namespace
 
@@ -65,15 +56,14 @@ const TDisenoPantalla390& DisenoPantalla138() {
       .Definicion = QStringLiteral("ZIDUDU/MODELOS/MODELO390_12/MODELO390_12.JSON"),
       .Paginas = Paginas138(),
       .SinTotales = {},
-      .Totales = {33, 34, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 64, 65, 84, 86, 94,
-                  108, 155, 172, 189, 512, 513, 520, 521, 597, 598, 999},
+      .Totales = {33, 34, 47, 48, 49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59, 64,
+                  65, 84, 86, 94, 108, 155, 172, 189, 512, 513, 520, 521, 597, 598, 999},
       .NumerosCalculados = {},
       .Botones = Botones138(),
       .NoExcel = true,
       .SalidasSoloPersonas = false,
       .PDFSoloPersonas = true,
       .TechoVersion = true,
-      .AnoPropuesto = &AnoAnterior,
       // The agency's file in the 2012 design, of the years it serves.
       .AnoSalida = 2013,
       .CalcularTotales = &CalcularTotales390_2012,

@@ -40,6 +40,7 @@
 #include "recordbar/ManejadoresPantalla.h"
 #include "tax/PaginaModelo.h"
 #include "tax/PantallasModelos.h"
+#include "tax/vat/PaginaLineasLiquidacion.h"
 #include "app/PasoPantalla.h"
 #include "tax/data/vat/ArrendadoresLiquidacion303.h"
 #include "tax/data/vat/AsientoLiquidacion303.h"
@@ -88,12 +89,7 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
                             .Obligatorio = true, .TabladeOpciones = 10, .Titulo = QStringLiteral("Modalidad de pago"),
                             .TituloEsp = 130, .ComboWidth = 170});
   NRC = CampoNRCModelo(this);
-  Banco = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Banco"), .Left = 8, .Top = 96, .Barra = 1, .NoGrabar = true,
-                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("SAL"),
-                                .CamposGrid = QStringLiteral("COD(60/Código),NOM(400/Entidad)"),
-                                .NoInicializar = true, .Tipo = ecEntero, .LongitudEdit = 2,
-                                .Titulo = QStringLiteral("Cuenta de cargo"), .TituloEsp = 130});
+  Banco = CampoBancoModelo(this, 60);
   const TCamposPago pago = CamposPagoModelo(this);
   IBAN = pago.IBAN;
   FechaEmision = pago.FechaEmision;
@@ -199,60 +195,26 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
       RotuloModelo(Pagina3, QStringLiteral("EtiComplementaria"), Pagina3->Caja(QStringLiteral("EtiComplementaria")));
 
   // "Liquidación": the lines, the regularisation and the received total.
-  auto* desplazamientoLineas = new QScrollArea(liquidacion);
-  desplazamientoLineas->setObjectName(QStringLiteral("DesplazamientoLineas"));
-  desplazamientoLineas->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
-  liquidacion = new QWidget;
-  liquidacion->setObjectName(QStringLiteral("Lineas"));
-  liquidacion->setFixedSize(790, 440);
-  desplazamientoLineas->setWidget(liquidacion);
-  Barra2 = new TBarra(this, liquidacion, {.Name = QStringLiteral("Barra2")});
-  Tabla1 = new TTabla(this, liquidacion,
-                      {.Name = QStringLiteral("Tabla1"), .Left = 4, .Top = 30, .Width = 780, .Lineas = 8});
-  Tabla1->setColumns({{QStringLiteral("TIPIVA"), QStringLiteral("Tipo de I.V.A."), 120, Qt::AlignLeft},
-                      {QStringLiteral("TIPFAC"), QStringLiteral("Tipo de factura"), 240, Qt::AlignLeft},
-                      {QStringLiteral("POR"), QStringLiteral("%"), 60, Qt::AlignRight},
-                      {QStringLiteral("BAS"), QStringLiteral("Base"), 110, Qt::AlignRight},
-                      {QStringLiteral("CUO"), QStringLiteral("Cuota"), 100, Qt::AlignRight},
-                      {QStringLiteral("PRO"), QStringLiteral("No deducible"), 100, Qt::AlignRight}});
-  auto detalle = [&](const QString& Nombre, const QString& Columna) {
-    return new TEntrada(this, liquidacion,
-                        {.Name = Nombre, .Left = 4, .Top = 240, .Barra = 2, .TipodeBarra = Detalle, .Field = Columna,
-                         .Tipo = Entero, .LongitudEdit = 4, .Titulo = Columna, .TituloEsp = 120, .EdicionWidth = 50,
-                         .Enabled = false, .Visible = false});
-  };
-  EjercicioDetalle = detalle(QStringLiteral("EjercicioDetalle"), QStringLiteral("EJE"));
-  PeriodoDetalle = detalle(QStringLiteral("PeriodoDetalle"), QStringLiteral("PER"));
-  TipoDetalle = detalle(QStringLiteral("TipoDetalle"), QStringLiteral("TIPDEC"));
-  LineaDetalle = detalle(QStringLiteral("LineaDetalle"), QStringLiteral("LIN"));
-  TipoIVA = new TEntrada(this, liquidacion,
-                         {.Name = QStringLiteral("TipoIVA"), .Left = 4, .Top = 240, .Barra = 2,
-                          .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPIVA"),
-                          .Tipo = Entero, .Obligatorio = true, .TabladeOpciones = 21,
-                          .Titulo = QStringLiteral("Tipo de I.V.A."), .TituloEsp = 120, .ComboWidth = 170});
-  TipoFactura = new TEntrada(this, liquidacion,
-                             {.Name = QStringLiteral("TipoFactura"), .Left = 4, .Top = 268, .Barra = 2,
-                              .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPFAC"),
-                              .Tipo = Entero, .TabladeOpciones = 47, .Titulo = QStringLiteral("Tipo de factura"),
-                              .TituloEsp = 120, .ComboWidth = 260});
-  BaseRepercutido = new TEntrada(this, liquidacion,
-                                 {.Name = QStringLiteral("BaseRepercutido"), .Left = 4, .Top = 296, .Barra = 2,
-                                  .TipodeBarra = Detalle, .Field = QStringLiteral("BAS"), .Tipo = Importe,
-                                  .Titulo = QStringLiteral("Base"), .TituloEsp = 120});
-  PorcentajeRepercutido = new TEntrada(this, liquidacion,
-                                       {.Name = QStringLiteral("PorcentajeRepercutido"), .Left = 4, .Top = 324,
-                                        .Barra = 2, .TipodeBarra = Detalle, .Field = QStringLiteral("POR"),
-                                        .Tipo = TEntradaTipo::Numero, .Titulo = QStringLiteral("%"), .TituloEsp = 120,
-                                        .EdicionWidth = 70});
-  CuotaRepercutido = new TEntrada(this, liquidacion,
-                                  {.Name = QStringLiteral("CuotaRepercutido"), .Left = 4, .Top = 352, .Barra = 2,
-                                   .TipodeBarra = Detalle, .Field = QStringLiteral("CUO"), .Tipo = Importe,
-                                   .Titulo = QStringLiteral("Cuota"), .TituloEsp = 120});
-  ProrrataSoportado = new TEntrada(this, liquidacion,
-                                   {.Name = QStringLiteral("ProrrataSoportado"), .Left = 4, .Top = 380, .Barra = 2,
-                                    .TipodeBarra = Detalle, .Field = QStringLiteral("PRO"), .Tipo = Importe,
-                                    .Titulo = QStringLiteral("    No deducible"), .TituloEsp = 120,
-                                    .UltimoDetalle = true});
+  const TPaginaLineasLiquidacion lineas = ConstruirLineasLiquidacion(
+      this, liquidacion, Cuaderno,
+      {{QStringLiteral("EjercicioDetalle"), QStringLiteral("EJE")},
+       {QStringLiteral("PeriodoDetalle"), QStringLiteral("PER")},
+       {QStringLiteral("TipoDetalle"), QStringLiteral("TIPDEC")},
+       {QStringLiteral("LineaDetalle"), QStringLiteral("LIN")}},
+      QStringLiteral("Base"), QStringLiteral("    No deducible"));
+  liquidacion = lineas.Hoja;
+  Barra2 = lineas.Barra2;
+  Tabla1 = lineas.Tabla1;
+  EjercicioDetalle = lineas.Claves[0];
+  PeriodoDetalle = lineas.Claves[1];
+  TipoDetalle = lineas.Claves[2];
+  LineaDetalle = lineas.Claves[3];
+  TipoIVA = lineas.TipoIVA;
+  TipoFactura = lineas.TipoFactura;
+  BaseRepercutido = lineas.BaseRepercutido;
+  PorcentajeRepercutido = lineas.PorcentajeRepercutido;
+  CuotaRepercutido = lineas.CuotaRepercutido;
+  ProrrataSoportado = lineas.ProrrataSoportado;
   for (int i = 0; i < 7; ++i) {
     const bool visible = kTiposProrratas[i] == 10 || kTiposProrratas[i] == 21;
     CasillaProrratas << new TEntrada(this, liquidacion,
@@ -337,10 +299,7 @@ TF270::TF270(QWidget* Propietario) : TFormulario(Propietario) {
   RecibidasTotal->OnSalidaconCambio = [this](QObject*) { CalculoModelo(); };
   Casilla[44]->OnSalidaconCambio = [this](QObject*) { Casilla44SalidaconCambio(); };
   for (int c = 80; c <= 88; ++c) Casilla[c]->OnSalidaconCambio = [this](QObject*) { CalculoActividades(); };
-  BaseRepercutido->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(true); };
-  PorcentajeRepercutido->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(true); };
-  for (TEntrada* e : {CuotaRepercutido, TipoIVA, TipoFactura, ProrrataSoportado})
-    e->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(false); };
+  ConectarLineasLiquidacion(lineas, [this](bool RecalcularCuota) { LineaSalidaconCambio(RecalcularCuota); });
 
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
@@ -953,8 +912,7 @@ void TF270::Barra1Funcion(int Funcion) {
 }
 
 void TF270::LineaSalidaconCambio(bool RecalcularCuota) {
-  if (RecalcularCuota)
-    CuotaRepercutido->setValor(RedondearImporte(ValorDe(BaseRepercutido) * ValorDe(PorcentajeRepercutido) / 100.0));
+  if (RecalcularCuota) RecalcularCuotaLinea(BaseRepercutido, PorcentajeRepercutido, CuotaRepercutido);
   TraspasarLineasACasillas();
 }
 

@@ -36,6 +36,7 @@
 #include "tax/PaginaModelo.h"
 #include "listings/data/Informe.h"
 #include "tax/PantallasModelos.h"
+#include "tax/vat/PaginaLineasLiquidacion.h"
 #include "tax/data/vat/AsientoLiquidacion303.h"
 #include "tax/data/vat/FicheroLiquidacion303.h"
 #include "tax/data/RutaFicherosAgencia.h"
@@ -194,59 +195,24 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
 
   // "Liquidación": the lines, the regularisation and the received total,
   // scrolled on a short screen.
-  auto* desplazamientoLineas = new QScrollArea(liquidacion);
-  desplazamientoLineas->setObjectName(QStringLiteral("DesplazamientoLineas"));
-  desplazamientoLineas->setGeometry(0, 0, Cuaderno->width() - 6, Cuaderno->height() - 30);
-  liquidacion = new QWidget;
-  liquidacion->setObjectName(QStringLiteral("Lineas"));
-  liquidacion->setFixedSize(790, 440);
-  desplazamientoLineas->setWidget(liquidacion);
-  Barra2 = new TBarra(this, liquidacion, {.Name = QStringLiteral("Barra2")});
-  Tabla1 = new TTabla(this, liquidacion,
-                      {.Name = QStringLiteral("Tabla1"), .Left = 4, .Top = 30, .Width = 780, .Lineas = 8});
-  Tabla1->setColumns({{QStringLiteral("TIPIVA"), QStringLiteral("Tipo de I.V.A."), 120, Qt::AlignLeft},
-                      {QStringLiteral("TIPFAC"), QStringLiteral("Tipo de factura"), 240, Qt::AlignLeft},
-                      {QStringLiteral("POR"), QStringLiteral("%"), 60, Qt::AlignRight},
-                      {QStringLiteral("BAS"), QStringLiteral("Base imponible"), 110, Qt::AlignRight},
-                      {QStringLiteral("CUO"), QStringLiteral("Cuota"), 100, Qt::AlignRight},
-                      {QStringLiteral("PRO"), QStringLiteral("No deducible"), 100, Qt::AlignRight}});
-  auto detalle = [&](const QString& Nombre, const QString& Columna, int Top, TEntradaTipo Clase, bool Visible) {
-    return new TEntrada(this, liquidacion,
-                        {.Name = Nombre, .Left = 4, .Top = Top, .Barra = 2, .TipodeBarra = Detalle, .Field = Columna,
-                         .Tipo = Clase, .LongitudEdit = 4, .Titulo = Columna, .TituloEsp = 120, .EdicionWidth = 50,
-                         .Enabled = Visible, .Visible = Visible});
-  };
-  EjercicioDetalle = detalle(QStringLiteral("EjercicioDetalle"), QStringLiteral("EJE"), 240, Entero, false);
-  PeriodoDetalle = detalle(QStringLiteral("PeriodoDetalle"), QStringLiteral("PER"), 240, Entero, false);
-  LineaDetalle = detalle(QStringLiteral("LineaDetalle"), QStringLiteral("LIN"), 240, Entero, false);
-  TipoIVA = new TEntrada(this, liquidacion,
-                         {.Name = QStringLiteral("TipoIVA"), .Left = 4, .Top = 240, .Barra = 2,
-                          .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPIVA"),
-                          .Tipo = Entero, .Obligatorio = true, .TabladeOpciones = 21,
-                          .Titulo = QStringLiteral("Tipo de I.V.A."), .TituloEsp = 120, .ComboWidth = 170});
-  TipoFactura = new TEntrada(this, liquidacion,
-                             {.Name = QStringLiteral("TipoFactura"), .Left = 4, .Top = 268, .Barra = 2,
-                              .TipodeBarra = Detalle, .TipoEntrada = TeOpciones, .Field = QStringLiteral("TIPFAC"),
-                              .Tipo = Entero, .TabladeOpciones = 47, .Titulo = QStringLiteral("Tipo de factura"),
-                              .TituloEsp = 120, .ComboWidth = 260});
-  BaseRepercutido = new TEntrada(this, liquidacion,
-                                 {.Name = QStringLiteral("BaseRepercutido"), .Left = 4, .Top = 296, .Barra = 2,
-                                  .TipodeBarra = Detalle, .Field = QStringLiteral("BAS"), .Tipo = Importe,
-                                  .Titulo = QStringLiteral("Base imponible"), .TituloEsp = 120});
-  PorcentajeRepercutido = new TEntrada(this, liquidacion,
-                                       {.Name = QStringLiteral("PorcentajeRepercutido"), .Left = 4, .Top = 324,
-                                        .Barra = 2, .TipodeBarra = Detalle, .Field = QStringLiteral("POR"),
-                                        .Tipo = TEntradaTipo::Numero, .Titulo = QStringLiteral("%"), .TituloEsp = 120,
-                                        .EdicionWidth = 70});
-  CuotaRepercutido = new TEntrada(this, liquidacion,
-                                  {.Name = QStringLiteral("CuotaRepercutido"), .Left = 4, .Top = 352, .Barra = 2,
-                                   .TipodeBarra = Detalle, .Field = QStringLiteral("CUO"), .Tipo = Importe,
-                                   .Titulo = QStringLiteral("Cuota"), .TituloEsp = 120});
-  ProrrataSoportado = new TEntrada(this, liquidacion,
-                                   {.Name = QStringLiteral("ProrrataSoportado"), .Left = 4, .Top = 380, .Barra = 2,
-                                    .TipodeBarra = Detalle, .Field = QStringLiteral("PRO"), .Tipo = Importe,
-                                    .Titulo = QStringLiteral("No deducible"), .TituloEsp = 120,
-                                    .UltimoDetalle = true});
+  const TPaginaLineasLiquidacion lineas = ConstruirLineasLiquidacion(
+      this, liquidacion, Cuaderno,
+      {{QStringLiteral("EjercicioDetalle"), QStringLiteral("EJE")},
+       {QStringLiteral("PeriodoDetalle"), QStringLiteral("PER")},
+       {QStringLiteral("LineaDetalle"), QStringLiteral("LIN")}},
+      QStringLiteral("Base imponible"), QStringLiteral("No deducible"));
+  liquidacion = lineas.Hoja;
+  Barra2 = lineas.Barra2;
+  Tabla1 = lineas.Tabla1;
+  EjercicioDetalle = lineas.Claves[0];
+  PeriodoDetalle = lineas.Claves[1];
+  LineaDetalle = lineas.Claves[2];
+  TipoIVA = lineas.TipoIVA;
+  TipoFactura = lineas.TipoFactura;
+  BaseRepercutido = lineas.BaseRepercutido;
+  PorcentajeRepercutido = lineas.PorcentajeRepercutido;
+  CuotaRepercutido = lineas.CuotaRepercutido;
+  ProrrataSoportado = lineas.ProrrataSoportado;
   for (int i = 0; i < 7; ++i)
     CasillaProrratas << new TEntrada(this, liquidacion,
                                      {.Name = QStringLiteral("CasillaProrratas%1").arg(kTiposProrratas[i]),
@@ -307,10 +273,7 @@ TF70::TF70(QWidget* Propietario) : TFormulario(Propietario) {
   Casilla[35]->OnSalidaconCambio = [this](QObject*) { Casilla36SalidaconCambio(); };
   for (int fila = 1; fila <= 6; ++fila)
     for (int c : {3 * fila - 2, 3 * fila - 1}) Casilla[c - 1]->OnSalidaconCambio = [this, fila](QObject*) { SalidaFila(fila); };
-  BaseRepercutido->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(true); };
-  PorcentajeRepercutido->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(true); };
-  for (TEntrada* e : {CuotaRepercutido, TipoIVA, TipoFactura, ProrrataSoportado})
-    e->OnSalidaconCambio = [this](QObject*) { LineaSalidaconCambio(false); };
+  ConectarLineasLiquidacion(lineas, [this](bool RecalcularCuota) { LineaSalidaconCambio(RecalcularCuota); });
 
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
@@ -707,8 +670,7 @@ bool TF70::GenerarFichero303() {
 }
 
 void TF70::LineaSalidaconCambio(bool RecalcularCuota) {
-  if (RecalcularCuota)
-    CuotaRepercutido->setValor(RedondearImporte(ValorDe(BaseRepercutido) * ValorDe(PorcentajeRepercutido) / 100.0));
+  if (RecalcularCuota) RecalcularCuotaLinea(BaseRepercutido, PorcentajeRepercutido, CuotaRepercutido);
   TraspasarLineasACasillas();
 }
 

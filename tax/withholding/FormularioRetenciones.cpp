@@ -71,12 +71,7 @@ TFRetenciones::TFRetenciones(int Modelo, QWidget* Propietario)
                             .Items = {QStringLiteral("Efectivo"), QStringLiteral("Adeudo en cuenta"),
                                       QStringLiteral("Domiciliación")}});
   NRC = CampoNRCModelo(this);
-  Banco = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Banco"), .Left = 8, .Top = 96, .Barra = 1, .NoGrabar = true,
-                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("SAL"),
-                                .CamposGrid = QStringLiteral("COD(1/Código),NOM(400/Entidad)"),
-                                .NoInicializar = true, .Tipo = ecEntero, .LongitudEdit = 2,
-                                .Titulo = QStringLiteral("Cuenta de cargo"), .TituloEsp = 130});
+  Banco = CampoBancoModelo(this, 1);
   const TCamposPago pago = CamposPagoModelo(this);
   IBAN = pago.IBAN;
   FechaEmision = pago.FechaEmision;

@@ -248,27 +248,22 @@ void TF125::CalcularModelo193() {
 
 QList<TPerceptor193> TF125::Lineas() const {
   QList<TPerceptor193> r;
-  TClientDataSet* d = Barra1->FicheroDetalle(1);
-  if (!d || !d->Active()) return r;
-  auto texto = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsString().trimmed(); };
-  auto entero = [d](const char* c) { return static_cast<int>(d->FieldByName(QString::fromLatin1(c))->AsInteger()); };
-  auto real = [d](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
-  for (d->First(); !d->Eof(); d->Next()) {
+  RecorrerLineasModelo(Barra1, [&r](const TFilaLineasModelo& f) {
     TPerceptor193 p;
-    p.Linea = entero("LIN");
-    p.NIF = texto("NIF");
-    p.Nombre = texto("NOM");
-    p.Modalidad = entero("MOD");
-    p.Base = real("BAS");
-    p.Porcentaje = real("PORRET");
-    p.Retencion = real("RET");
-    p.Devengo = entero("DEV");
-    p.NIFRepresentante = texto("NIFREP");
-    p.Provincia = entero("PRO");
-    p.Clave = entero("CLAPER");
-    p.Naturaleza = entero("NAT");
+    p.Linea = f.Entero("LIN");
+    p.NIF = f.Texto("NIF");
+    p.Nombre = f.Texto("NOM");
+    p.Modalidad = f.Entero("MOD");
+    p.Base = f.Real("BAS");
+    p.Porcentaje = f.Real("PORRET");
+    p.Retencion = f.Real("RET");
+    p.Devengo = f.Entero("DEV");
+    p.NIFRepresentante = f.Texto("NIFREP");
+    p.Provincia = f.Entero("PRO");
+    p.Clave = f.Entero("CLAPER");
+    p.Naturaleza = f.Entero("NAT");
     r << p;
-  }
+  });
   return r;
 }
 
