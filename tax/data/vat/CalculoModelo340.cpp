@@ -35,6 +35,14 @@ double Real(TClientDataSet* c, const char* Nombre) { return c->FieldByName(QStri
 // The tax id as the books keep it: kind 2, at most 14 characters.
 QString NIFLibro(const QString& NIF) { return NormalizarTexto(NIF, 2, 14).trimmed(); }
 
+// The operation key of an invoice entry. The advance-payment invoice
+// screens keep the key typed by the user in CLAOP and leave CLAVE empty; an
+// ordinary invoice keeps it in CLAVE. A key in CLAVE wins.
+int ClaveAsiento340(TClientDataSet* c) {
+  const int clave = Entero(c, "CLAVE");
+  return clave != 0 ? clave : Entero(c, "CLAOP");
+}
+
 // The invoice kinds whose party is Spanish by default.
 bool TipoFacturaNacional(int TipoFactura) {
   return TipoFactura == 1 || TipoFactura == 4 || TipoFactura == 5 || TipoFactura == 6 || TipoFactura == 11;
@@ -43,7 +51,7 @@ bool TipoFacturaNacional(int TipoFactura) {
 const QString kCamposPase1 = QStringLiteral(
     "EJE,SER,COD,INT340,TIPFAC,ASITIP,NIF_415_CLIPRO,NOM_415_CLIPRO,PAI_415_CLIPRO,TIPIDE_415_CLIPRO,GEN_415_CLIPRO,"
     "CLIPRO,FAC,FEC,FECFAC,CIFCLI,NOMCLI,BIVA1,BIVA2,BIVA3,BIVA4,PIVA1,PIVA2,PIVA3,PIVA4,CIVA1,CIVA2,CIVA3,CIVA4,"
-    "PREC1,PREC2,PREC3,PREC4,CREC1,CREC2,CREC3,CREC4,CLAVE,FAC340,PRI340,ULT340,SUB2,SUB3,CONTES,CTACLI");
+    "PREC1,PREC2,PREC3,PREC4,CREC1,CREC2,CREC3,CREC4,CLAVE,CLAOP,FAC340,PRI340,ULT340,SUB2,SUB3,CONTES,CTACLI");
 const QString kCamposComunes23 = QStringLiteral(
     "TIPFAC,ASITIP,DIR_415_CLIPRO,POS_415_CLIPRO,POB_415_CLIPRO,NIF_415_CLIPRO,NOM_415_CLIPRO,PAI_415_CLIPRO,"
     "TIPIDE_415_CLIPRO,GEN_415_CLIPRO,CLIPRO,FAC,FEC,FECFAC,CIFCLI,NOMCLI,BIVA1,BIVA2,BIVA3,BIVA4,PIVA1,PIVA2,PIVA3,"
@@ -129,8 +137,8 @@ QString LetraClave340(TLibro340 Libro, int Clave) {
 
 QString CamposPase340(int Pase) {
   if (Pase == 1) return kCamposPase1;
-  if (Pase == 2) return kCamposComunes23 + QStringLiteral("CLAVE,OTR340,PLA340,DES340,CTACLI");
-  return kCamposComunes23 + QStringLiteral("CLAVE,PRO340,FEC340,IDE340,BIE340,CTACLI");
+  if (Pase == 2) return kCamposComunes23 + QStringLiteral("CLAVE,CLAOP,OTR340,PLA340,DES340,CTACLI");
+  return kCamposComunes23 + QStringLiteral("CLAVE,CLAOP,PRO340,FEC340,IDE340,BIE340,CTACLI");
 }
 
 TCadenaFiltro FiltroPase340(int Pase, int Ano, int Mes) {
@@ -204,7 +212,7 @@ TLibros340 CalcularModelo340(int Ano, int Mes) {
           r.Cancelado = true;
           break;
         }
-        const int asitip = Entero(c, "ASITIP"), tipfac = Entero(c, "TIPFAC"), clave = Entero(c, "CLAVE");
+        const int asitip = Entero(c, "ASITIP"), tipfac = Entero(c, "TIPFAC"), clave = ClaveAsiento340(c);
         const bool intra = Marca(Texto(c, "INT340"));
         if (Marca(Texto(c, "CTACLI"))) continue;
         if (asitip == 1 && (clave == 24 || tipfac == 5 || tipfac == 8)) continue;
@@ -302,7 +310,7 @@ TLibros340 CalcularModelo340(int Ano, int Mes) {
         r.Cancelado = true;
         break;
       }
-      const int asitip = Entero(c, "ASITIP"), clave = Entero(c, "CLAVE");
+      const int asitip = Entero(c, "ASITIP"), clave = ClaveAsiento340(c);
       if (Marca(Texto(c, "CTACLI")) || (asitip == 1 && clave == 24) || (asitip == 2 && clave == 21)) continue;
       for (int i = 1; i <= 4; ++i) {
         const TTramo t = Tramo(c, i, false);

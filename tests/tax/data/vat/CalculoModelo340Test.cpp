@@ -345,6 +345,28 @@ TEST_P(Modelo340Motores, LasExclusionesNoLleganANingunLibro) {
   for (int b = 0; b < 4; ++b) EXPECT_EQ(Lineas(r.Libro[b]), std::string()) << b;
 }
 
+// An advance-payment invoice is stored as the advance screens store it: its
+// operation key in CLAOP, CLAVE left empty, and the treasury description in
+// CONTES with no customs subaccount. The books list it with that key,
+// exclude it by that key and turn it into the cash-basis key; a key in CLAVE
+// (typed later on the invoice's further data) wins. Its invoice number stays
+// its own: CONTES is a DUA number only beside a customs subaccount.
+TEST_P(Modelo340Motores, UnAnticipoSeListaConLaClaveQueLlevaSuPantalla) {
+  const QVariant nula;
+  Asiento(30, 20140402, 1, "43000001", 1000, 21, {{"CLAVE", nula}, {"CLAOP", 3}});
+  Asiento(31, 20140403, 2, "40000123", 500, 21, {{"CLAVE", nula}, {"CLAOP", 4}, {"CONTES", "PAGO ANTICIPO"}});
+  Asiento(32, 20140404, 2, "40000123", 600, 21, {{"CLAVE", nula}, {"CLAOP", 21}});  // excluded key
+  Asiento(33, 20140405, 1, "43000001", 200, 21, {{"CLAVE", nula}, {"CLAOP", 2}, {"SUB2", "*"}});
+  Asiento(34, 20140406, 1, "43000001", 300, 21, {{"CLAVE", 5}, {"CLAOP", 3}});
+  const TLibros340 r = CalcularModelo340(2014, 4);
+  EXPECT_EQ(Lineas(r.Libro[lbEmitidas]),
+            Unir({"1|B26636894|Cliente Uno, S.A.|ES|1|F-030|20140402|20140402|3|1000.00|21.00|210.00|1210.00",
+                  "2|B26636894|Cliente Uno, S.A.|ES|1|F-033|20140405|20140405|23|200.00|21.00|42.00|242.00",
+                  "3|B26636894|Cliente Uno, S.A.|ES|1|F-034|20140406|20140406|5|300.00|21.00|63.00|363.00"}));
+  EXPECT_EQ(Lineas(r.Libro[lbRecibidas]),
+            Unir({"1|A11111119|Suministros Ñandú, S.A.|ES|1|F-031|20140403|20140403|4|500.00|21.00|105.00|605.00"}));
+}
+
 // A generic subaccount's invoice takes its party from the invoice; its
 // country and key are never those of the entry before it.
 TEST_P(Modelo340Motores, UnaFacturaGenericaNoHeredaElPaisNiLaClaveDelAsientoAnterior) {
