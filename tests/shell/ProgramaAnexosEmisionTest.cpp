@@ -29,6 +29,7 @@
 #include "support/EjemploEstados.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
+#include "support/programa/DepositoPrograma.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
@@ -43,20 +44,9 @@ TEST(ProgramaAnexosEmisionTest, AnexosTresYQuinceEnPapelNumerados) {
   int paginas = -1;
   QStringList vistos, mensajes, marcadas;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    struct TCerrar {
-      TF00& p;
-      ~TCerrar() {
-        EstablecerVisorPDF(nullptr);
-        p.close();
-      }
-    } cerrar{principal};
-    TAplicacion& a = *ObtenerAplicacion();
+    const TCierrePrograma cerrar{principal};
     TParametrosActual& p = ParametrosActual();
-    p.Deposito = true;
-    a.NumeroNudos = 0;
-    a.ConstruirMenuAcceso(a.OtroMenu, QString());
-    a.ConstruirMenuUtilidades();
-    principal.DesactivarOpciones();
+    ActivarDeposito(principal);
     p.DigitosPlan = 8;
     p.SerieAutomatica = QStringLiteral("ZZ");
     p.PeriodoAnterior.clear();

@@ -38,6 +38,7 @@
 #include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
+#include "support/programa/DepositoPrograma.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
@@ -49,20 +50,10 @@ TEST(ProgramaCertificacionTest, EstandarYPersonalizadaDesdeLaCinta) {
   QString pdf, textoPdf, documento, textoDocumento;
   QStringList mensajes, preguntas, abiertos;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    struct TCerrar {
-      TF00& p;
-      ~TCerrar() {
-        EstablecerVisorPDF(nullptr);
-        p.close();
-      }
-    } cerrar{principal};
+    const TCierrePrograma cerrar{principal};
     TAplicacion& a = *ObtenerAplicacion();
     TParametrosActual& p = ParametrosActual();
-    p.Deposito = true;
-    a.NumeroNudos = 0;
-    a.ConstruirMenuAcceso(a.OtroMenu, QString());
-    a.ConstruirMenuUtilidades();
-    principal.DesactivarOpciones();
+    ActivarDeposito(principal);
     p.PeriodoAnterior.clear();
     p.FormatoLibros = 1;
     p.Nombre = QStringLiteral("DEMOSTRACION SL");
@@ -145,20 +136,9 @@ TEST(ProgramaCertificacionTest, PersonalizadaConPerdidaEnLaEmisionEnPapel) {
   QString documento, textoDocumento, textoLibros;
   QStringList mensajes, vistos;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    struct TCerrar {
-      TF00& p;
-      ~TCerrar() {
-        EstablecerVisorPDF(nullptr);
-        p.close();
-      }
-    } cerrar{principal};
-    TAplicacion& a = *ObtenerAplicacion();
+    const TCierrePrograma cerrar{principal};
     TParametrosActual& p = ParametrosActual();
-    p.Deposito = true;
-    a.NumeroNudos = 0;
-    a.ConstruirMenuAcceso(a.OtroMenu, QString());
-    a.ConstruirMenuUtilidades();
-    principal.DesactivarOpciones();
+    ActivarDeposito(principal);
     p.PeriodoAnterior.clear();
     p.FormatoLibros = 1;
     p.RegistroMercantil = QStringLiteral("00028");

@@ -29,6 +29,7 @@
 #include "support/EscritorioGuionado.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
+#include "support/programa/DepositoPrograma.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/widgets/Teclado.h"
 
@@ -50,20 +51,10 @@ TEST_P(ProgramaMemoriaTest, EstandarPersonalizadaYBorradoDesdeLaCinta) {
   QString pdf, textoPdf, documento, textoDocumento;
   QStringList mensajes, preguntas, abiertos, reapertura, borrado;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    struct TCerrar {
-      TF00& p;
-      ~TCerrar() {
-        EstablecerVisorPDF(nullptr);
-        p.close();
-      }
-    } cerrar{principal};
+    const TCierrePrograma cerrar{principal};
     TAplicacion& a = *ObtenerAplicacion();
     TParametrosActual& p = ParametrosActual();
-    p.Deposito = true;
-    a.NumeroNudos = 0;
-    a.ConstruirMenuAcceso(a.OtroMenu, QString());
-    a.ConstruirMenuUtilidades();
-    principal.DesactivarOpciones();
+    ActivarDeposito(principal);
     p.PeriodoAnterior.clear();
     p.FormatoLibros = 1;
     p.Nombre = QStringLiteral("DEMOSTRACION SL");

@@ -31,6 +31,7 @@
 #include "support/EjemploEstados.h"
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
+#include "support/programa/DepositoPrograma.h"
 #include "support/programa/EntornoPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
@@ -44,20 +45,9 @@ TEST(ProgramaPaginasCuentasTest, SolicitudPortadaYEstadosEnPapel) {
   int paginas = -1;
   bool abierta = false;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    struct TCerrar {
-      TF00& p;
-      ~TCerrar() {
-        EstablecerVisorPDF(nullptr);
-        p.close();
-      }
-    } cerrar{principal};
-    TAplicacion& a = *ObtenerAplicacion();
+    const TCierrePrograma cerrar{principal};
     TParametrosActual& p = ParametrosActual();
-    p.Deposito = true;
-    a.NumeroNudos = 0;
-    a.ConstruirMenuAcceso(a.OtroMenu, QString());
-    a.ConstruirMenuUtilidades();
-    principal.DesactivarOpciones();
+    ActivarDeposito(principal);
     p.DigitosPlan = 8;
     p.SerieAutomatica = QStringLiteral("ZZ");
     p.PeriodoAnterior.clear();
