@@ -29,6 +29,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/EstadoCooperativaPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
 
@@ -36,111 +37,28 @@ namespace {
 
 qint64 C(double v) { return std::llround(v * 100); }
 
-struct CasoCooperativa {
-  int pantalla;
-  const char* titulo;
-  int documento;
-  int paginas;
-  std::vector<std::pair<const char*, qint64>> casillas;
-  QStringList filas;
-  // A figure the PDF of function 6 holds.
-  const char* enPdf;
-};
 
-class ProgramaCooperativaNormal : public ::testing::TestWithParam<CasoCooperativa> {};
+class ProgramaCooperativaNormal : public ::testing::TestWithParam<TCasoEstadoCooperativa> {};
 
 TEST_P(ProgramaCooperativaNormal, DesdeLaCintaGrabadoEImpreso) {
-  const CasoCooperativa& c = GetParam();
-  TEntornoPrograma entorno(mbLocal, 1920, 1080);
-  QString error, titulo, motivo, pdf, textoPdf;
-  QMap<QString, qint64> casillas;
-  QStringList grabado, impreso, filas;
-  bool abierta = false;
-  const auto recorrido = [&](TF00& principal) {
-    ParametrosActual().DigitosPlan = 8;
-    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
-    if (!PrepararEjemplo2014(*ObtenerAplicacion(), error)) return;
-    EscribirDefinicionesEjemplo(DefinicionesCooperativaNormal());
-    ParametrosActual().PeriodoDefecto = QStringLiteral("2014");
-    Mensajes().Limpiar();
-    // The cooperatives' normal group shows from the 2015 program on to a
-    // company keeping their normal books.
-    ObtenerAplicacion()->VersionPrograma = 15000;
-    CambiarFormatoLibros(principal, 6);
-    if (!EnCinta(principal, c.pantalla)) {
-      motivo = QStringLiteral("entry not on the ribbon");
-      return;
-    }
-    auto* f = qobject_cast<TFEstadoCooperativa*>(principal.Pantalla(c.pantalla));
-    if (!f) {
-      motivo = QStringLiteral("screen not open");
-      return;
-    }
-    abierta = true;
-    titulo = f->windowTitle();
-    QCoreApplication::processEvents();
-    for (const auto& [campo, centimos] : c.casillas)
-      casillas.insert(QString::fromLatin1(campo), C(f->Importe(QString::fromLatin1(campo))));
-    for (int pagina = 1; pagina <= c.paginas; ++pagina) {
-      CapturarArtefacto(f, QStringLiteral("Pantalla%1_%2.png").arg(c.pantalla).arg(pagina));
-      f->Periodo->Foco();
-      Teclado::Pulsar(Qt::Key_PageDown);
-      QCoreApplication::processEvents();
-    }
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F1);
-    QCoreApplication::processEvents();
-    grabado = Mensajes().Textos();
-    for (const TFilaDocumento& d :
-         TDocumentoCuentasAnuales::Leer(QStringLiteral("2014"), c.documento, f->Miembro().Familia))
-      filas << QStringLiteral("%1=%2").arg(d.Casilla).arg(C(d.Importe));
-    Mensajes().Limpiar();
-    ObtenerAplicacion()->PDFReader = false;
-    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F6);
-    QCoreApplication::processEvents();
-    EstablecerVisorPDF({});
-    impreso = Mensajes().Textos();
-    if (!pdf.isEmpty()) {
-      const QString copia = QDir::current().filePath(QStringLiteral("artefactos/Pantalla%1.pdf").arg(c.pantalla));
-      QFile::remove(copia);
-      QFile::copy(pdf, copia);
-      if (HayPdfATexto()) textoPdf = TextoPdf(pdf);
-    }
-  };
-  // Every way out closes the program, so that a failure never hangs it.
-  entorno.Opciones.AlEntrar = [&](TF00& principal) {
-    recorrido(principal);
-    principal.close();
-  };
-  EXPECT_EQ(entorno.Ejecutar(), 0);
-  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-  ASSERT_TRUE(abierta) << motivo.toStdString() << " " << Mensajes().Textos().join('\n').toStdString();
-  EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
-  for (const auto& [campo, centimos] : c.casillas) EXPECT_EQ(casillas.value(QString::fromLatin1(campo)), centimos) << campo;
-  EXPECT_EQ(grabado, QStringList{"El documento ha quedado grabado|"});
-  EXPECT_EQ(filas, c.filas);
-  EXPECT_EQ(impreso, QStringList());
-  ASSERT_FALSE(pdf.isEmpty());
-  if (!HayPdfATexto()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  EXPECT_TRUE(textoPdf.contains(QString::fromUtf8(c.enPdf))) << textoPdf.toStdString();
+  RecorrerEstadoCooperativa<TFEstadoCooperativa>(GetParam(), DefinicionesCooperativaNormal());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cooperativas2015, ProgramaCooperativaNormal,
-    ::testing::Values(CasoCooperativa{
-        271, "Balance de Situación Normal [COOPERATIVA]", 38, 4,
+    ::testing::Values(TCasoEstadoCooperativa{
+        271, "Balance de Situación Normal [COOPERATIVA]", 38, 4, 6,
         {{"CA69AC", 251000}, {"CA71AC", 251000}, {"CP16AC", 50000}, {"CP77AC", 251000}, {"CP77AN", 130000}},
         {"32=251000",   "68=251000",   "69=251000",   "71=251000",   "1032=130000", "1068=130000", "1069=130000",
          "1071=130000", "3001=180000", "3002=180000", "3003=100000", "3004=100000", "3006=30000",  "3011=30000",
          "3016=50000",  "3048=71000",  "3066=71000",  "3067=60500",  "3074=10500",  "3077=251000", "4001=130000",
          "4002=130000", "4003=100000", "4004=100000", "4016=30000",  "4077=130000"},
         "2.510,00"},
-                      CasoCooperativa{272,
+                      TCasoEstadoCooperativa{272,
                                       "Pérdidas y ganancias oficial Normal [COOPERATIVA]",
                                       39,
                                       2,
+                                      6,
                                       {{"C02AC", 100000}, {"C07AC", -50000}, {"C61AC", 50000}, {"C61AN", 30000}},
                                       {"1=100000", "2=100000", "6=-50000", "7=-50000", "35=50000", "57=50000",
                                        "59=50000", "61=50000", "1001=30000", "1002=30000", "1035=30000",
