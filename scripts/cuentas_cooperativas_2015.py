@@ -7,7 +7,6 @@ accounts of cooperatives. Called by scripts/definiciones-cuentas, whose
 drawing helpers it uses (base); the page helpers of the normal pack are
 shared (cuentas_normal_cooperativa)."""
 
-import json
 import os
 
 import cuentas_normal_cooperativa as normal
@@ -238,27 +237,6 @@ def pantallas(base, forma, balance, altos, lineas_perdidas, alto_perdidas, x_per
     return r
 
 
-def escribir_pantalla(ruta, fuente, nombre, pagina):
-    fichero = os.path.join(ruta, nombre + ".JSON")
-    p = pagina.json()
-    elementos = ",\n".join("   " + json.dumps(e, ensure_ascii=False, separators=(",", ":")) for e in p["elementos"])
-    with open(fichero, "w", encoding="utf-8") as f:
-        f.write('{"fuente":%s,\n"informes":[{"nombre":"%s","paginas":[\n' %
-                (json.dumps(fuente, ensure_ascii=False), nombre))
-        f.write(' {"nombre":"%s","ancho":%s,"alto":%s,"fondo":"%s","elementos":[\n%s]}]}]}\n' %
-                (p["nombre"], p["ancho"], p["alto"], p["fondo"], elementos))
-    json.load(open(fichero, encoding="utf-8"))
-
-
-def escribir_plantilla(base, ruta, fuente, informe):
-    fichero = os.path.join(ruta, informe[0] + ".JSON")
-    with open(fichero, "w", encoding="utf-8") as f:
-        f.write('{"fuente":%s,\n"informes":[' % json.dumps(fuente, ensure_ascii=False))
-        f.write(",\n".join(base.bloques_informes([informe])))
-        f.write("]}\n")
-    json.load(open(fichero, encoding="utf-8"))
-
-
 def generar(base):
     for (carpeta, fuente, forma, balance, altos, lineas_perdidas, alto_perdidas, x_perdidas, titulo_balance,
          titulo_perdidas, codigos_balance, codigo_perdidas) in PAQUETES:
@@ -267,11 +245,11 @@ def generar(base):
         ficheros = []
         for nombre, pagina in pantallas(base, forma, balance, altos, lineas_perdidas, alto_perdidas, x_perdidas,
                                         titulo_balance, titulo_perdidas):
-            escribir_pantalla(ruta, fuente, nombre, pagina)
+            base.escribir_json_pantalla(os.path.join(ruta, nombre + ".JSON"), fuente, nombre, pagina)
             ficheros.append(nombre)
         for informe in (plantilla_balance(base, "BALANCE_" + forma, titulo_balance, codigos_balance, balance),
                         plantilla_perdidas(base, "PYG_" + forma, titulo_perdidas, codigo_perdidas, lineas_perdidas)):
-            escribir_plantilla(base, ruta, fuente, informe)
+            base.escribir_json_informes(os.path.join(ruta, informe[0] + ".JSON"), fuente, [informe])
             ficheros.append(informe[0])
         with open(os.path.join(ruta, "SOURCES"), "w", encoding="utf-8") as f:
             f.write(fuente + "\n")

@@ -8,7 +8,6 @@ published models. Called by scripts/definiciones-cuentas, whose drawing
 helpers it uses (base), after the packs' other files; it adds its own lines
 to each folder's SOURCES."""
 
-import json
 import os
 
 import cuentas_normal_cooperativa as normal
@@ -22,46 +21,21 @@ FUENTE = ("%s: drawn by this program (scripts/definiciones-cuentas and scripts/c
           "order; frames, positions and page splits are our own. No page picture is shipped: a picture of the "
           "name the screen or the template gives, placed beside the definition, is drawn under the page.")
 
-# The abbreviated statement of recognised income and expense: line (None
-# for a heading), caption, level and bold; the screen's top of each line.
-INGRESOS_GASTOS = [
-    (1, "A) Resultado de la cuenta de pérdidas y ganancias", 0, True),
-    (None, "Ingresos y gastos imputados directamente al patrimonio neto", 0, True),
-    (2, "I. Por valoración de instrumentos financieros", 1, False),
-    (3, "II. Por coberturas de flujos de efectivo", 1, False),
-    (4, "III. Subvenciones, donaciones y legados recibidos", 1, False),
-    (5, "IV. Por ganancias y pérdidas actuariales y otros ajustes", 1, False),
-    (6, "V. Efecto impositivo", 1, False),
-    (7, "B) Total ingresos y gastos imputados directamente en el patrimonio neto (I+II+III+IV+V)", 0, True),
-    (None, "Transferencias a la cuenta de pérdidas y ganancias", 0, True),
-    (8, "VI. Por valoración de instrumentos financieros", 1, False),
-    (9, "VII. Por coberturas de flujos de efectivo", 1, False),
-    (10, "VIII. Subvenciones, donaciones y legados recibidos", 1, False),
-    (11, "IX. Efecto impositivo", 1, False),
-    (12, "C) Total transferencias a la cuenta de pérdidas y ganancias (VI+VII+VIII+IX)", 0, True),
-    (13, "TOTAL DE INGRESOS Y GASTOS RECONOCIDOS (A+B+C)", 0, True),
-]
+# The abbreviated statement of recognised income and expense: the normal
+# one without its numbered sub-lines, renumbered; the screen's top of each
+# line.
+def _ingresos_gastos():
+    r, n = [], 0
+    for linea, texto, nivel, negrita in normal.INGRESOS_GASTOS:
+        if nivel < 2:
+            n += 1 if linea else 0
+            r.append((n if linea else None, texto, nivel, negrita))
+    return r
+
+
+INGRESOS_GASTOS = _ingresos_gastos()
 INGRESOS_GASTOS_ARRIBA = {1: 56, 2: 102, 3: 124, 4: 146, 5: 169, 6: 191, 7: 214, 8: 268, 9: 291, 10: 314, 11: 336,
                           12: 371, 13: 394}
-
-
-def pantalla_ingresos_gastos(base):
-    filas = [("C%02d" % n, t, "", nivel, negrita, INGRESOS_GASTOS_ARRIBA[n])
-             for n, t, nivel, negrita in INGRESOS_GASTOS if n]
-    p = base.pantalla("PECPN_A_ABREVIADO", 750, "ESTADO ABREVIADO DE INGRESOS Y GASTOS RECONOCIDOS", filas, 34, 424,
-                      546, 120, 667)
-    for (_, texto, _, _), arriba in zip([l for l in INGRESOS_GASTOS if l[0] is None], (80, 246)):
-        p.rotulo(base.mm(10), base.mm(arriba + 3), base.mm(400), base.mm(base.ALTO_CASILLA - 4), texto, 6, True)
-    return p
-
-
-def plantilla_ingresos_gastos(base):
-    p = base.Pagina("Pagina1")
-    base.cabecera(p, "ESTADO DE INGRESOS Y GASTOS RECONOCIDOS", "PNCA1")
-    lineas = [("C%02d" % n if n else None, t, "", nivel, negrita) for n, t, nivel, negrita in INGRESOS_GASTOS]
-    base.tabla(p, "", lineas, ("(1)", "(2)"), 7.0)
-    base.notas(p, False, 1)
-    return ("ECPN_A_ABREVIADO", [p])
 
 
 # The total statements of changes in equity: each row with the year item
@@ -99,23 +73,13 @@ def _columnas_patrimonio(pyme):
 
 
 def escribir(base, ruta, nombre, pagina, fuente):
-    """A definition file: a template (pagina None: informe) or an on-screen
+    """A definition file: a template (a tuple: informe) or an on-screen
     page."""
     fichero = os.path.join(ruta, nombre + ".JSON")
-    with open(fichero, "w", encoding="utf-8") as f:
-        if isinstance(pagina, tuple):
-            f.write('{"fuente":%s,\n"informes":[' % json.dumps(fuente, ensure_ascii=False))
-            f.write(",\n".join(base.bloques_informes([pagina])))
-            f.write("]}\n")
-        else:
-            p = pagina.json()
-            elementos = ",\n".join("   " + json.dumps(e, ensure_ascii=False, separators=(",", ":"))
-                                    for e in p["elementos"])
-            f.write('{"fuente":%s,\n"informes":[{"nombre":"%s","paginas":[\n' %
-                    (json.dumps(fuente, ensure_ascii=False), nombre))
-            f.write(' {"nombre":"%s","ancho":%s,"alto":%s,"fondo":"%s","elementos":[\n%s]}]}]}\n' %
-                    (p["nombre"], p["ancho"], p["alto"], p["fondo"], elementos))
-    json.load(open(fichero, encoding="utf-8"))
+    if isinstance(pagina, tuple):
+        base.escribir_json_informes(fichero, fuente, [pagina])
+    else:
+        base.escribir_json_pantalla(fichero, fuente, nombre, pagina)
 
 
 def anadir_fuentes(ruta, fuente, nombres):
@@ -133,8 +97,12 @@ def generar(base):
     ruta = os.path.join(base.CUENTAS, "2015", "ABREVIADOCOOPERATIVA")
     os.makedirs(ruta, exist_ok=True)
     fuente = FUENTE % ("CUENTAS2015ABREVIADO", "abbreviated")
-    escribir(base, ruta, "PECPN_A_ABREVIADO", pantalla_ingresos_gastos(base), fuente)
-    escribir(base, ruta, "ECPN_A_ABREVIADO", plantilla_ingresos_gastos(base), fuente)
+    escribir(base, ruta, "PECPN_A_ABREVIADO",
+             normal.pantalla_ingresos_gastos(base, "PECPN_A_ABREVIADO",
+                                             "ESTADO ABREVIADO DE INGRESOS Y GASTOS RECONOCIDOS", INGRESOS_GASTOS,
+                                             INGRESOS_GASTOS_ARRIBA, (80, 246)), fuente)
+    escribir(base, ruta, "ECPN_A_ABREVIADO",
+             normal.plantilla_ingresos_gastos(base, "ECPN_A_ABREVIADO", "PNCA1", INGRESOS_GASTOS), fuente)
     escribir(base, ruta, "ECPN_B_ABREVIADO",
              normal.plantilla_rejilla(base, "ECPN_B_ABREVIADO",
                                       "ESTADO TOTAL DE CAMBIOS EN EL PATRIMONIO NETO", "PNCA2",

@@ -4,7 +4,6 @@ its statement screens and the templates they print on, drawn after the
 published normal models of the annual accounts of cooperatives. Called by
 scripts/definiciones-cuentas, whose drawing helpers it uses (base)."""
 
-import json
 import os
 
 # The balance sheet's lines, side 1 and side 2, in the published order:
@@ -341,23 +340,24 @@ INGRESOS_GASTOS_ARRIBA = {1: 57, 2: 102, 3: 125, 4: 148, 5: 170, 6: 193, 7: 216,
                           12: 352, 13: 374, 14: 397, 15: 420, 16: 443, 17: 466}
 
 
-def pantalla_ingresos_gastos(base):
-    filas = [("C%02d" % n, t, "", nivel, negrita, INGRESOS_GASTOS_ARRIBA[n])
-             for n, t, nivel, negrita in INGRESOS_GASTOS if n]
-    p = base.pantalla("PECPN_A_NORMAL", 750, "ESTADO DE INGRESOS Y GASTOS RECONOCIDOS", filas, 34,
-                      424, 546, 120, 667)
-    for (_, texto, _, _), arriba in zip([l for l in INGRESOS_GASTOS if l[0] is None], (80, 284)):
-        p.rotulo(base.mm(10), base.mm(arriba + 3), base.mm(400), base.mm(base.ALTO_CASILLA - 4), texto, 6, True)
-    return [("PECPN_A_NORMAL", p)]
+def pantalla_ingresos_gastos(base, nombre, titulo, lineas, arriba, rotulos):
+    """The on-screen page of a statement of recognised income and expense:
+    its lines' boxes at the tops given (arriba) and its headings' captions
+    at the tops of rotulos."""
+    filas = [("C%02d" % n, t, "", nivel, negrita, arriba[n]) for n, t, nivel, negrita in lineas if n]
+    p = base.pantalla(nombre, 750, titulo, filas, 34, 424, 546, 120, 667)
+    for (_, texto, _, _), y in zip([l for l in lineas if l[0] is None], rotulos):
+        p.rotulo(base.mm(10), base.mm(y + 3), base.mm(400), base.mm(base.ALTO_CASILLA - 4), texto, 6, True)
+    return p
 
 
-def plantilla_ingresos_gastos(base):
+def plantilla_ingresos_gastos(base, nombre, codigo, lineas):
     p = base.Pagina("Pagina1")
-    base.cabecera(p, "ESTADO DE INGRESOS Y GASTOS RECONOCIDOS", "PNC1")
-    lineas = [("C%02d" % n if n else None, t, "", nivel, negrita) for n, t, nivel, negrita in INGRESOS_GASTOS]
-    base.tabla(p, "", lineas, ("(1)", "(2)"), 7.0)
+    base.cabecera(p, "ESTADO DE INGRESOS Y GASTOS RECONOCIDOS", codigo)
+    filas = [("C%02d" % n if n else None, t, "", nivel, negrita) for n, t, nivel, negrita in lineas]
+    base.tabla(p, "", filas, ("(1)", "(2)"), 7.0)
     base.notas(p, False, 1)
-    return ("ECPN_A_NORMAL", [p])
+    return (nombre, [p])
 
 
 FUENTE = ("CUENTAS2015NORMALCOO: pages and templates drawn by this program (scripts/definiciones-cuentas and "
@@ -473,27 +473,6 @@ def plantilla_efectivo(base):
     return ("EFECTIVO_NORMAL", paginas)
 
 
-def escribir_pantalla(ruta, nombre, pagina):
-    fichero = os.path.join(ruta, nombre + ".JSON")
-    p = pagina.json()
-    elementos = ",\n".join("   " + json.dumps(e, ensure_ascii=False, separators=(",", ":")) for e in p["elementos"])
-    with open(fichero, "w", encoding="utf-8") as f:
-        f.write('{"fuente":%s,\n"informes":[{"nombre":"%s","paginas":[\n' %
-                (json.dumps(FUENTE, ensure_ascii=False), nombre))
-        f.write(' {"nombre":"%s","ancho":%s,"alto":%s,"fondo":"%s","elementos":[\n%s]}]}]}\n' %
-                (p["nombre"], p["ancho"], p["alto"], p["fondo"], elementos))
-    json.load(open(fichero, encoding="utf-8"))
-
-
-def escribir_plantilla(base, ruta, informe):
-    fichero = os.path.join(ruta, informe[0] + ".JSON")
-    with open(fichero, "w", encoding="utf-8") as f:
-        f.write('{"fuente":%s,\n"informes":[' % json.dumps(FUENTE, ensure_ascii=False))
-        f.write(",\n".join(base.bloques_informes([informe])))
-        f.write("]}\n")
-    json.load(open(fichero, encoding="utf-8"))
-
-
 def generar(base):
     ruta = os.path.join(base.CUENTAS, "2015", "NORMALCOOPERATIVA")
     os.makedirs(ruta, exist_ok=True)
@@ -501,12 +480,15 @@ def generar(base):
     for nombre, pagina in (pantallas(base, "PBALANCE_NORMAL", PANTALLAS_BALANCE, 424, 546, 667, 120) +
                            pantallas(base, "PPYG_NORMAL", PANTALLAS_PERDIDAS, 424, 546, 667, 120, 55, 240) +
                            pantallas(base, "PEFECTIVO_NORMAL", PANTALLAS_EFECTIVO, 424, 546, 667, 120, 55, 240) +
-                           pantalla_ingresos_gastos(base)):
-        escribir_pantalla(ruta, nombre, pagina)
+                           [("PECPN_A_NORMAL", pantalla_ingresos_gastos(
+                               base, "PECPN_A_NORMAL", "ESTADO DE INGRESOS Y GASTOS RECONOCIDOS", INGRESOS_GASTOS,
+                               INGRESOS_GASTOS_ARRIBA, (80, 284)))]):
+        base.escribir_json_pantalla(os.path.join(ruta, nombre + ".JSON"), FUENTE, nombre, pagina)
         ficheros.append(nombre)
     for informe in (plantilla_balance(base), plantilla_perdidas(base), plantilla_efectivo(base),
-                    plantilla_patrimonio(base), plantilla_ingresos_gastos(base)):
-        escribir_plantilla(base, ruta, informe)
+                    plantilla_patrimonio(base),
+                    plantilla_ingresos_gastos(base, "ECPN_A_NORMAL", "PNC1", INGRESOS_GASTOS)):
+        base.escribir_json_informes(os.path.join(ruta, informe[0] + ".JSON"), FUENTE, [informe])
         ficheros.append(informe[0])
     with open(os.path.join(ruta, "SOURCES"), "w", encoding="utf-8") as f:
         f.write(FUENTE + "\n")
