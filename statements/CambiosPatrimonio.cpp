@@ -402,13 +402,8 @@ void TFCambiosPatrimonio::Barra1Funcion(int Funcion) {
       ActualizarImpuestoGrabado();
       return;
     case 2:
-      if (!Confirmar(QStringLiteral("Confirme que desea eliminar el documento"), QString(), false)) return;
-      try {
-        TDocumentoCuentasAnuales::Borrar(codigo, Documento);
-      } catch (const ErrorPrograma& e) {
-        MensajeAviso(e.Mensaje());
+      if (!BorrarDocumentoConfirmado(QStringLiteral("Confirme que desea eliminar el documento"), codigo, Documento))
         return;
-      }
       if (miembro_.MarcaCambio && AnoSOCPaso == 0) MensajeAviso(QStringLiteral("El documento ha quedado borrado"));
       EstadoBorrar(false);
       LimpiarImportes();
@@ -473,61 +468,7 @@ void TFCambiosPatrimonio::ActualizarImpuestoBorrado() {
 }
 
 void TFCambiosPatrimonio::ListarPlantilla() {
-  const TAplicacion* a = ObtenerAplicacion();
-  const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + miembro_.Carpeta : miembro_.Carpeta;
-  const TParametrosActual& p = ParametrosActual();
-  const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
-  {
-    const TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
-    ProcesarInformeFastReport(0, QString(), QString());
-    ProcesarInformeFastReport(27, QStringLiteral("Pagina1"), carpeta + miembro_.Informe + QStringLiteral(".fr3"));
-    ProcesarInformeFastReport(0, QString(), QStringLiteral("Pagina1"));
-    ProcesarInformeFastReport(2, QStringLiteral("Fondo"), carpeta + miembro_.Fondo + QStringLiteral(".JPG"));
-    ProcesarInformeFastReport(7, QStringLiteral("Eti"), QString());
-    // EtiAno1 to 3 the year N-2, 4 to 7 N-1, 8 and 9 N.
-    for (int k = 1; k <= 9; ++k)
-      ProcesarInformeFastReport(7, QStringLiteral("EtiAno%1").arg(k),
-                                QString::number(AnoEjercicio + (k <= 3 ? -2 : k <= 7 ? -1 : 0)));
-    // A company item the template lacks is said.
-    ProcesarInformeFastReport(1, QStringLiteral("EtiNif"), p.CIF);
-    ProcesarInformeFastReport(1, QStringLiteral("EtiNombre1"), nombre.value(0));
-    ProcesarInformeFastReport(1, QStringLiteral("EtiNombre2"), nombre.value(1));
-    // Each memo whose last seven characters name a box of the grid that is
-    // not 0 shows it.
-    QStringList casillas;
-    if (const TPaginaInforme* hoja = InformeFastReport().Pagina(PaginaActualFastReport()))
-      for (const TElementoInforme& e : hoja->Elementos)
-        if ((e.Tipo == TTipoElemento::Memo || e.Tipo == TTipoElemento::Texto) && e.Nombre.size() >= 7)
-          casillas << e.Nombre.right(7);
-    QMap<QString, const TEntrada*> porNombre;
-    for (const TEntrada* e : std::as_const(casillas_)) porNombre.insert(e->objectName(), e);
-    for (const QString& c : casillas) {
-      const TEntrada* e = porNombre.value(c);
-      if (!e) continue;
-      const double v = e->Valor().toDouble();
-      if (std::llround(v * 100) != 0) ProcesarInformeFastReport(1, QStringLiteral("Eti") + c, ImporteATexto(true, v));
-    }
-  }
-  switch (Formato) {
-    case 2:
-      ProcesarInformeFastReport(3, QString(), QString());
-      break;
-    case 3:
-      ProcesarInformeFastReport(4, QString(), QString());
-      break;
-    case 4: {
-      TDatosCorreoInforme c;
-      c.Documento = miembro_.NombrePdf + QString::number(AnoEjercicio);
-      c.Asunto = miembro_.AsuntoCorreo + Periodo->Valor().toString().trimmed();
-      c.Direccion = p.EMail;
-      c.Dialogo = true;
-      EnviarInformeFastReportCorreo(c);
-      break;
-    }
-    default:
-      break;
-  }
-  // The copy goes and the report is left empty.
-  LiberarPaginasFastReport();
-  ProcesarInformeFastReport(0, QString(), QString());
+  QMap<QString, const TEntrada*> porNombre;
+  for (const TEntrada* e : std::as_const(casillas_)) porNombre.insert(e->objectName(), e);
+  ListarPlantillaRejilla(miembro_, AnoEjercicio, Formato, Periodo->Valor().toString().trimmed(), porNombre, true);
 }

@@ -2,34 +2,22 @@
 
 #include <QGroupBox>
 
-#include "controls/BotonGrafico.h"
 #include "controls/Entrada.h"
 #include "data/Importes.h"
+#include "statements/DesglosePerdidas.h"
 #include "statements/EstadoDocumento.h"
 #include "statements/P80A.h"
 
 QList<TBotonGrafico*> CrearBotonesDesgloseBalance(TFEstadoDocumento& Pantalla, const QList<TDesgloseMiembro>& Desgloses,
                                                   const std::function<void(TBotonGrafico*)>& Pulsar) {
-  QList<TBotonGrafico*> botones;
-  const int n = static_cast<int>(Desgloses.size());
-  for (int columna = 0; columna < 2; ++columna)
-    for (const TDesgloseMiembro& d : Desgloses) {
-      TEntrada* linea = Pantalla.Campo(d.Linea + (columna == 0 ? QStringLiteral("AC") : QStringLiteral("AN")));
-      auto* b = new TBotonGrafico(linea->parentWidget(), &Pantalla);
-      b->setObjectName(QStringLiteral("Boton%1").arg(d.Tag + n * columna));
-      b->setTag(d.Tag + 10 * columna);
-      b->setText(QStringLiteral("…"));
-      b->setToolTip(QStringLiteral("Desglose de importes. Modelo 200"));
-      b->setGeometry(linea->geometry().right() + 2, linea->y() + 1, 20, 20);
-      QObject::connect(b, &QToolButton::clicked, &Pantalla, [b, Pulsar] { Pulsar(b); });
-      botones << b;
-    }
-  return botones;
+  QList<QPair<int, QString>> lineas;
+  for (const TDesgloseMiembro& d : Desgloses) lineas.append({d.Tag, d.Linea});
+  return CrearBotonesLineasDesglose(Pantalla, lineas, Pulsar);
 }
 
 void AbrirDesgloseBalance(TFEstadoDocumento& Pantalla, const QList<TDesgloseMiembro>& Desgloses, int Tag) {
-  const QString columna = Tag > 10 ? QStringLiteral("AN") : QStringLiteral("AC");
-  const int indice = Tag > 10 ? Tag - 10 : Tag;
+  int indice = 0;
+  const QString columna = ColumnaDesglose(Tag, indice);
   const TDesgloseMiembro* d = nullptr;
   for (const TDesgloseMiembro& x : Desgloses)
     if (x.Tag == indice) d = &x;

@@ -7,16 +7,16 @@
 #include "statements/EstadoDocumento.h"
 #include "statements/P67A.h"
 
-QList<TBotonGrafico*> CrearBotonesDesglose(TFEstadoDocumento& Pantalla, const QList<TDesglosePerdidas>& Desgloses,
-                                           const std::function<void(TBotonGrafico*)>& Pulsar) {
+QList<TBotonGrafico*> CrearBotonesLineasDesglose(TFEstadoDocumento& Pantalla, const QList<QPair<int, QString>>& Lineas,
+                                                 const std::function<void(TBotonGrafico*)>& Pulsar) {
   QList<TBotonGrafico*> botones;
-  const int n = static_cast<int>(Desgloses.size());
+  const int n = static_cast<int>(Lineas.size());
   for (int columna = 0; columna < 2; ++columna)
-    for (const TDesglosePerdidas& d : Desgloses) {
-      TEntrada* linea = Pantalla.Campo(d.Linea + (columna == 0 ? QStringLiteral("AC") : QStringLiteral("AN")));
+    for (const auto& [tag, campo] : Lineas) {
+      TEntrada* linea = Pantalla.Campo(campo + (columna == 0 ? QStringLiteral("AC") : QStringLiteral("AN")));
       auto* b = new TBotonGrafico(linea->parentWidget(), &Pantalla);
-      b->setObjectName(QStringLiteral("Boton%1").arg(d.Tag + n * columna));
-      b->setTag(d.Tag + 10 * columna);
+      b->setObjectName(QStringLiteral("Boton%1").arg(tag + n * columna));
+      b->setTag(tag + 10 * columna);
       b->setText(QStringLiteral("…"));
       b->setToolTip(QStringLiteral("Desglose de importes. Modelo 200"));
       b->setGeometry(linea->geometry().right() + 2, linea->y() + 1, 20, 20);
@@ -26,9 +26,21 @@ QList<TBotonGrafico*> CrearBotonesDesglose(TFEstadoDocumento& Pantalla, const QL
   return botones;
 }
 
+QString ColumnaDesglose(int Tag, int& Indice) {
+  Indice = Tag > 10 ? Tag - 10 : Tag;
+  return Tag > 10 ? QStringLiteral("AN") : QStringLiteral("AC");
+}
+
+QList<TBotonGrafico*> CrearBotonesDesglose(TFEstadoDocumento& Pantalla, const QList<TDesglosePerdidas>& Desgloses,
+                                           const std::function<void(TBotonGrafico*)>& Pulsar) {
+  QList<QPair<int, QString>> lineas;
+  for (const TDesglosePerdidas& d : Desgloses) lineas.append({d.Tag, d.Linea});
+  return CrearBotonesLineasDesglose(Pantalla, lineas, Pulsar);
+}
+
 void AbrirDesglose(TFEstadoDocumento& Pantalla, const QList<TDesglosePerdidas>& Desgloses, int Tag) {
-  const QString columna = Tag > 10 ? QStringLiteral("AN") : QStringLiteral("AC");
-  const int indice = Tag > 10 ? Tag - 10 : Tag;
+  int indice = 0;
+  const QString columna = ColumnaDesglose(Tag, indice);
   const TDesglosePerdidas* d = nullptr;
   for (const TDesglosePerdidas& x : Desgloses)
     if (x.Tag == indice) d = &x;

@@ -5,12 +5,22 @@
 // the line to the rounded sum of its detail boxes.
 
 #include <QList>
+#include <QPair>
+#include <QString>
 #include <functional>
 
 #include "statements/data/PerdidasGananciasPyme.h"
 
 class TBotonGrafico;
 class TFEstadoDocumento;
+
+// The buttons of split lines (tag 1 to N, line): Boton1 to BotonN by the
+// current-year boxes (tags 1 to N) and BotonN+1 to Boton2N by the previous
+// year's (tags 11 to 10+N), each running Pulsar with itself.
+QList<TBotonGrafico*> CrearBotonesLineasDesglose(TFEstadoDocumento& Pantalla, const QList<QPair<int, QString>>& Lineas,
+                                                 const std::function<void(TBotonGrafico*)>& Pulsar);
+// The column of a button's tag ("AC" or "AN"); Indice, its line's tag.
+QString ColumnaDesglose(int Tag, int& Indice);
 
 // Creates Boton1 to BotonN by the current-year boxes (tags 1 to N) and
 // BotonN+1 to Boton2N by the previous year's (tags 11 to 10+N), each

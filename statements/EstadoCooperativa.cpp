@@ -55,13 +55,8 @@ void TFEstadoCooperativa::Barra1Funcion(int Funcion) {
       return;
     case 2:
       if (vacio) return;
-      if (!Confirmar(Miembro().ConfirmacionBorrado, QString(), false)) return;
-      try {
-        TDocumentoCuentasAnuales::Borrar(Periodo->Valor().toString().trimmed(), Documento);
-      } catch (const ErrorPrograma& e) {
-        MensajeAviso(e.Mensaje());
+      if (!BorrarDocumentoConfirmado(Miembro().ConfirmacionBorrado, Periodo->Valor().toString().trimmed(), Documento))
         return;
-      }
       MostrarBorrarDocumento(Barra1, false);
       if (AvisoAntesDeVaciar && !AbiertoDesdeImpuesto())
         MensajeAviso(QStringLiteral("El documento ha quedado borrado"));

@@ -93,6 +93,17 @@ void MostrarBorrarDocumento(TBarra* Barra, bool Existe) {
   }
 }
 
+bool BorrarDocumentoConfirmado(const QString& Pregunta, const QString& Periodo, int Documento) {
+  if (!Confirmar(Pregunta, QString(), false)) return false;
+  try {
+    TDocumentoCuentasAnuales::Borrar(Periodo, Documento);
+  } catch (const ErrorPrograma& e) {
+    MensajeAviso(e.Mensaje());
+    return false;
+  }
+  return true;
+}
+
 TFEstadoDocumento::TFEstadoDocumento(const TMiembroEstado& Miembro, QWidget* Propietario)
     : TFormulario(Propietario), miembro_(Miembro) {
   setObjectName(QStringLiteral("F%1").arg(Miembro.Pantalla));
@@ -488,6 +499,44 @@ void TFEstadoDocumento::CargarPeriodo() {
   }
 }
 
+bool TFEstadoDocumento::FuncionDocumentoSinMostrar(int Funcion, bool& SinMostrar, const QString& Pregunta,
+                                                   const std::function<void()>& Despues) {
+  const QString codigo = Periodo->Valor().toString().trimmed();
+  switch (Funcion) {
+    case 1:
+      if (codigo.isEmpty()) return true;
+      if (GrabarDocumento()) {
+        SinMostrar = false;
+        MostrarBorrarDocumento(Barra1, true);
+      }
+      Periodo->Foco();
+      break;
+    case 2:
+      if (codigo.isEmpty() || !BorrarDocumentoConfirmado(Pregunta, codigo, Documento)) return true;
+      MostrarBorrarDocumento(Barra1, false);
+      SinMostrar = false;
+      Limpiar();
+      Periodo->setValor(QString());
+      Periodo->Foco();
+      break;
+    case 5:
+    case 6:
+    case 7:
+      if (codigo.isEmpty()) return true;
+      if (!SinMostrar) {
+        if (!GrabarDocumento()) return true;
+        MostrarBorrarDocumento(Barra1, true);
+      }
+      Formato = Funcion - 3;
+      ListarModelo();
+      return true;
+    default:
+      return false;
+  }
+  if (Despues) Despues();
+  return true;
+}
+
 void TFEstadoDocumento::Recalcular(bool SoloDefiniciones, const QString& TextoProgreso) {
   const QString codigo = Periodo->Valor().toString().trimmed();
   if (codigo.isEmpty()) return;
@@ -624,13 +673,8 @@ void TFEstadoDocumento::Barra1Funcion(int Funcion) {
       return;
     case 2:
       if (vacio) return;
-      if (!Confirmar(miembro_.ConfirmacionBorrado, QString(), false)) return;
-      try {
-        TDocumentoCuentasAnuales::Borrar(Periodo->Valor().toString().trimmed(), Documento);
-      } catch (const ErrorPrograma& e) {
-        MensajeAviso(e.Mensaje());
+      if (!BorrarDocumentoConfirmado(miembro_.ConfirmacionBorrado, Periodo->Valor().toString().trimmed(), Documento))
         return;
-      }
       if (miembro_.VaciarAlBorrar) Limpiar();
       if (AnoSOCPaso == 0) MensajeAviso(QStringLiteral("El documento ha quedado borrado"));
       Barra1->DesactivarIcono(2);

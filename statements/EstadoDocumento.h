@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 
 #include "controls/Formulario.h"
 #include "statements/data/CalculoEstado.h"
@@ -24,6 +25,9 @@ class TEntradaConsulta;
 // documento" with its picture while the document exists, blank and
 // disabled otherwise.
 void MostrarBorrarDocumento(TBarra* Barra, bool Existe);
+// Asks Pregunta and deletes the stored document Documento of the period;
+// false when declined or when the delete fails (its message shown).
+bool BorrarDocumentoConfirmado(const QString& Pregunta, const QString& Periodo, int Documento);
 
 class TFEstadoDocumento : public TFormulario {
   Q_OBJECT
@@ -115,6 +119,14 @@ class TFEstadoDocumento : public TFormulario {
   void RegistrarCampo(TEntrada* Campo);
   // Every amount 0 and every note empty.
   void Limpiar();
+  // Functions 1, 2 and 5 to 7 of a screen that does not show the stored
+  // document of an exercise without its closing entry (SinMostrar): 1
+  // stores; 2 deletes after Pregunta and empties the screen; 5 to 7 store
+  // first, except over a document not shown (it would be replaced by what
+  // is typed here without a question), then print. Despues runs after 1
+  // and 2. False for any other function.
+  bool FuncionDocumentoSinMostrar(int Funcion, bool& SinMostrar, const QString& Pregunta,
+                                  const std::function<void()>& Despues = {});
   // The previous document's notes offered for this exercise.
   void TraspasarNotasAnterior();
 

@@ -178,13 +178,8 @@ void TFEstadoPaginas::Barra1Funcion(int Funcion) {
       return;
     case 2:
       if (vacio) return;
-      if (!Confirmar(Miembro().ConfirmacionBorrado, QString(), false)) return;
-      try {
-        TDocumentoCuentasAnuales::Borrar(Periodo->Valor().toString().trimmed(), Documento);
-      } catch (const ErrorPrograma& e) {
-        MensajeAviso(e.Mensaje());
+      if (!BorrarDocumentoConfirmado(Miembro().ConfirmacionBorrado, Periodo->Valor().toString().trimmed(), Documento))
         return;
-      }
       Barra1->DesactivarIcono(2);
       Barra1->CambiarTextoFuncion(2, QString());
       LimpiarImportes();

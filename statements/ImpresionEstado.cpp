@@ -2,11 +2,21 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 #include "accounting/ParametrosEmpresa.h"
+#include "accounting/VentanaProceso.h"
+#include "app/Aplicacion.h"
 #include "app/Descargas.h"
+#include "app/InformesFastReport.h"
 #include "app/InformesRave.h"
 #include "common/FuncionesComunes.h"
 #include "common/Mensajes.h"
+#include "controls/Entrada.h"
+#include "data/Importes.h"
+#include "platform/report/ModeloInforme.h"
+#include "statements/data/CambiosPatrimonio.h"
+#include "statements/data/PatrimonioCooperativaNormal.h"
 
 bool ComprobarPaqueteEstado(const QString& Descarga) {
   if (ComprobarDescarga(Descarga)) return true;
@@ -39,4 +49,58 @@ void SalidaInformeEstado(int Formato, const QString& Informe, const QString& Doc
     }
     default: break;
   }
+}
+
+void ListarPlantillaRejilla(const TMiembroPatrimonio& Miembro, int Ano, int Formato, const QString& Periodo,
+                            const QMap<QString, const TEntrada*>& Casillas, bool AvisarEmpresa) {
+  const TAplicacion* a = ObtenerAplicacion();
+  const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + Miembro.Carpeta : Miembro.Carpeta;
+  const TParametrosActual& p = ParametrosActual();
+  const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
+  {
+    const TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
+    ProcesarInformeFastReport(0, QString(), QString());
+    ProcesarInformeFastReport(27, QStringLiteral("Pagina1"), carpeta + Miembro.Informe + QStringLiteral(".fr3"));
+    ProcesarInformeFastReport(0, QString(), QStringLiteral("Pagina1"));
+    ProcesarInformeFastReport(2, QStringLiteral("Fondo"), carpeta + Miembro.Fondo + QStringLiteral(".JPG"));
+    ProcesarInformeFastReport(7, QStringLiteral("Eti"), QString());
+    const QMap<QString, QString> anos = AnosImpresosCooperativa(Ano);
+    for (auto it = anos.cbegin(); it != anos.cend(); ++it) ProcesarInformeFastReport(7, it.key(), it.value());
+    const int empresa = AvisarEmpresa ? 1 : 16;
+    ProcesarInformeFastReport(empresa, QStringLiteral("EtiNif"), p.CIF);
+    ProcesarInformeFastReport(empresa, QStringLiteral("EtiNombre1"), nombre.value(0));
+    ProcesarInformeFastReport(empresa, QStringLiteral("EtiNombre2"), nombre.value(1));
+    QStringList casillas;
+    if (const TPaginaInforme* hoja = InformeFastReport().Pagina(PaginaActualFastReport()))
+      for (const TElementoInforme& e : hoja->Elementos)
+        if ((e.Tipo == TTipoElemento::Memo || e.Tipo == TTipoElemento::Texto) && e.Nombre.size() >= 7)
+          casillas << e.Nombre.right(7);
+    for (const QString& c : casillas) {
+      const TEntrada* e = Casillas.value(c);
+      if (!e) continue;
+      const double v = e->Valor().toDouble();
+      if (std::llround(v * 100) != 0) ProcesarInformeFastReport(1, QStringLiteral("Eti") + c, ImporteATexto(true, v));
+    }
+  }
+  switch (Formato) {
+    case 2:
+      ProcesarInformeFastReport(3, QString(), QString());
+      break;
+    case 3:
+      ProcesarInformeFastReport(4, QString(), QString());
+      break;
+    case 4: {
+      TDatosCorreoInforme c;
+      c.Documento = Miembro.NombrePdf + QString::number(Ano);
+      c.Asunto = Miembro.AsuntoCorreo + Periodo;
+      c.Direccion = p.EMail;
+      c.Dialogo = true;
+      EnviarInformeFastReportCorreo(c);
+      break;
+    }
+    default:
+      break;
+  }
+  LiberarPaginasFastReport();
+  ProcesarInformeFastReport(0, QString(), QString());
 }

@@ -3,7 +3,11 @@
 // checked before printing, the company on each page, and the output
 // chosen once the report is prepared.
 
+#include <QMap>
 #include <QString>
+
+class TEntrada;
+struct TMiembroPatrimonio;
 
 // False when the pack Descarga is missing ("Faltan ficheros auxiliares
 // para listar el modelo" shown).
@@ -16,3 +20,12 @@ void EmpresaPaginaEstado();
 // address, attached as Documento with subject Asunto; any other value
 // sends nothing.
 void SalidaInformeEstado(int Formato, const QString& Informe, const QString& Documento, const QString& Asunto);
+// The one page of a grid statement's template (Informe + ".fr3" of the
+// member's folder, picture Fondo + ".JPG") filled and sent where Formato
+// says (2 the printer, 3 the viewer, 4 e-mail as NombrePdf + Ano, subject
+// AsuntoCorreo + Periodo): EtiAno1 to 3 the year Ano - 2, 4 to 7 Ano - 1, 8
+// and 9 Ano; the company (an item the template lacks said when
+// AvisarEmpresa); each memo whose last seven characters name a box of
+// Casillas (by name) that is not 0 shows it. The copy goes afterwards.
+void ListarPlantillaRejilla(const TMiembroPatrimonio& Miembro, int Ano, int Formato, const QString& Periodo,
+                            const QMap<QString, const TEntrada*>& Casillas, bool AvisarEmpresa);

@@ -303,13 +303,8 @@ void TF157::Barra1Funcion(int Funcion) {
       Periodo->Foco();
       return;
     case 2:
-      if (!Confirmar(QStringLiteral("Confirme que desea eliminar el documento"), QString(), false)) return;
-      try {
-        TDocumentoCuentasAnuales::Borrar(codigo, Documento);
-      } catch (const ErrorPrograma& e) {
-        MensajeAviso(e.Mensaje());
+      if (!BorrarDocumentoConfirmado(QStringLiteral("Confirme que desea eliminar el documento"), codigo, Documento))
         return;
-      }
       if (AnoSOCPaso == 0) MensajeAviso(QStringLiteral("El documento ha quedado borrado"));
       ActualizarImpuestoBorrado();
       EstadoBorrar(false);

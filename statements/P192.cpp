@@ -7,8 +7,6 @@
 #include "accounting/Periodos.h"
 #include "accounting/VentanaProceso.h"
 #include "app/AlturaVentanas.h"
-#include "common/Errores.h"
-#include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -25,20 +23,6 @@ QStringList NombresTotales(const TMiembroEstado& m) {
   for (const TTotalMiembro& t : m.Totales) r << t.Nombre;
   return r;
 }
-
-// The period current before a look-up made current again on leaving.
-class TGuardaPeriodo192 {
- public:
-  TGuardaPeriodo192() : codigo_(PeriodoActual().Codigo) {}
-  ~TGuardaPeriodo192() {
-    if (!codigo_.isEmpty() && PeriodoActual().Codigo != codigo_) LeerPeriodo(codigo_);
-  }
-  TGuardaPeriodo192(const TGuardaPeriodo192&) = delete;
-  TGuardaPeriodo192& operator=(const TGuardaPeriodo192&) = delete;
-
- private:
-  QString codigo_;
-};
 
 }  // namespace
 
@@ -80,16 +64,10 @@ void TF192::LimpiarImportes() { Limpiar(); }
 void TF192::VisualizarCasillasAnterior(bool Visible) { Paginas->VisualizarCasillasAnterior(Visible); }
 
 void TF192::PonerAnoAnterior(const QString& Codigo) {
-  TGuardaPeriodo192 guarda;
+  TGuardaPeriodo guarda;
   if (!LeerPeriodo(Codigo)) return;
   AnoAnterior = PeriodoActual().AnoInicial;
   for (QLabel* l : EtiquetasAnterior) l->setText(Miembro().PrefijoAno + QString::number(AnoAnterior));
-}
-
-void TF192::ActivarBorrado() {
-  Barra1->ActivarIcono(2);
-  Barra1->SacarGraficoIcono(2, QStringLiteral("Borrado"));
-  Barra1->CambiarTextoFuncion(2, QStringLiteral("Borrar documento"));
 }
 
 void TF192::CargarPeriodo() {
@@ -126,19 +104,12 @@ void TF192::CargarPeriodo() {
     // Not shown, and not to be overwritten by a print.
     DocumentoSinMostrar = !EjercicioCerrado && existe;
   }
-  if (EjercicioCerrado) {
-    if (existe) {
-      ActivarBorrado();
-    } else {
-      Barra1->DesactivarIcono(2);
-      Barra1->CambiarTextoFuncion(2, QString());
-    }
-  }
+  if (EjercicioCerrado) MostrarBorrarDocumento(Barra1, existe);
   Paginas->VisualizarNotas(EjercicioCerrado);
 }
 
 void TF192::LeerDocumentoAnterior() {
-  TGuardaPeriodo192 guarda;
+  TGuardaPeriodo guarda;
   if (!LeerPeriodo(Periodo->Valor().toString().trimmed())) return;
   const QString anterior = PeriodoActual().PeriodoAnterior;
   const QList<TFilaDocumento> filas =
@@ -171,7 +142,7 @@ void TF192::AnteriorCompletoChange() {
     ExisteAnterior = true;
     EjercicioAnterior = periodo.PeriodoAnterior;
     {
-      TGuardaPeriodo192 guarda;
+      TGuardaPeriodo guarda;
       if (LeerPeriodo(EjercicioAnterior)) {
         AnoAnterior = PeriodoActual().AnoInicial;
         for (QLabel* l : EtiquetasAnterior) l->setText(Miembro().PrefijoAno + QString::number(AnoAnterior));
@@ -188,47 +159,5 @@ void TF192::AnteriorCompletoChange() {
 
 void TF192::Barra1Funcion(int Funcion) {
   if (Paginas->Funcion(Funcion)) return;
-  const bool vacio = Periodo->Valor().toString().trimmed().isEmpty();
-  switch (Funcion) {
-    case 1:
-      if (vacio) return;
-      if (GrabarDocumento()) {
-        DocumentoSinMostrar = false;
-        ActivarBorrado();
-      }
-      Periodo->Foco();
-      return;
-    case 2:
-      if (vacio) return;
-      if (!Confirmar(QStringLiteral("Confirme que desea borrar el documento"), QString(), false)) return;
-      try {
-        TDocumentoCuentasAnuales::Borrar(Periodo->Valor().toString().trimmed(), Documento);
-      } catch (const ErrorPrograma& e) {
-        MensajeAviso(e.Mensaje());
-        return;
-      }
-      Barra1->DesactivarIcono(2);
-      Barra1->CambiarTextoFuncion(2, QString());
-      DocumentoSinMostrar = false;
-      LimpiarImportes();
-      Periodo->setValor(QString());
-      Periodo->Foco();
-      return;
-    case 5:
-    case 6:
-    case 7:
-      if (vacio) return;
-      // Every print stores the screen first, except over a stored document
-      // the screen did not show (it would be replaced by what is typed
-      // here without a question).
-      if (!DocumentoSinMostrar) {
-        if (!GrabarDocumento()) return;
-        ActivarBorrado();
-      }
-      Formato = Funcion - 3;
-      ListarModelo();
-      return;
-    default:
-      return;
-  }
+  FuncionDocumentoSinMostrar(Funcion, DocumentoSinMostrar, QStringLiteral("Confirme que desea borrar el documento"));
 }

@@ -39,5 +39,4 @@ class TF192 : public TFEstadoDocumento {
 
  private:
   void PonerAnoAnterior(const QString& Codigo);
-  void ActivarBorrado();
 };

@@ -280,13 +280,9 @@ void TF274::Barra1Funcion(int Funcion) {
       return;
     case 2:
       if (vacio) return;
-      if (!Confirmar(QStringLiteral("Confirme que desea eliminar el documento"), QString(), false)) return;
-      try {
-        TDocumentoCuentasAnuales::Borrar(Periodo->Valor().toString().trimmed(), Documento);
-      } catch (const ErrorPrograma& e) {
-        MensajeAviso(e.Mensaje());
+      if (!BorrarDocumentoConfirmado(QStringLiteral("Confirme que desea eliminar el documento"),
+                                        Periodo->Valor().toString().trimmed(), Documento))
         return;
-      }
       MostrarBorrarDocumento(Barra1, false);
       LimpiarImportes();
       RecordarRejilla();
@@ -319,54 +315,7 @@ void TF274::Barra1Funcion(int Funcion) {
 void TF274::ListarModelo() {
   const TMiembroPatrimonio& m = MiembroPatrimonioCooperativa();
   if (!ComprobarPaqueteEstado(m.Descarga)) return;
-  const TAplicacion* a = ObtenerAplicacion();
-  const QString carpeta = a ? a->DiscoPrograma + a->RutaRaiz + m.Carpeta : m.Carpeta;
-  const TParametrosActual& p = ParametrosActual();
-  const QStringList nombre = DividirTexto(p.Nombre, 25, 2);
-  {
-    TVentanaProceso proceso(QStringLiteral("Generando documento"), false);
-    ProcesarInformeFastReport(0, QString(), QString());
-    ProcesarInformeFastReport(27, QStringLiteral("Pagina1"), carpeta + m.Informe + QStringLiteral(".fr3"));
-    ProcesarInformeFastReport(0, QString(), QStringLiteral("Pagina1"));
-    ProcesarInformeFastReport(2, QStringLiteral("Fondo"), carpeta + m.Fondo + QStringLiteral(".JPG"));
-    ProcesarInformeFastReport(7, QStringLiteral("Eti"), QString());
-    const QMap<QString, QString> anos = AnosImpresosCooperativa(AnoEjercicio);
-    for (auto it = anos.cbegin(); it != anos.cend(); ++it) ProcesarInformeFastReport(7, it.key(), it.value());
-    ProcesarInformeFastReport(16, QStringLiteral("EtiNif"), p.CIF);
-    ProcesarInformeFastReport(16, QStringLiteral("EtiNombre1"), nombre.value(0));
-    ProcesarInformeFastReport(16, QStringLiteral("EtiNombre2"), nombre.value(1));
-    // Each memo whose last seven characters name a box that is not 0.
-    QStringList casillas;
-    if (const TPaginaInforme* hoja = InformeFastReport().Pagina(PaginaActualFastReport()))
-      for (const TElementoInforme& e : hoja->Elementos)
-        if ((e.Tipo == TTipoElemento::Memo || e.Tipo == TTipoElemento::Texto) && e.Nombre.size() >= 7)
-          casillas << e.Nombre.right(7);
-    for (const QString& c : casillas) {
-      const TEntrada* e = findChild<TEntrada*>(c);
-      if (!e || !casillas_.values().contains(const_cast<TEntrada*>(e))) continue;
-      const double v = e->Valor().toDouble();
-      if (std::llround(v * 100) != 0) ProcesarInformeFastReport(1, QStringLiteral("Eti") + c, ImporteATexto(true, v));
-    }
-  }
-  switch (Formato) {
-    case 2:
-      ProcesarInformeFastReport(3, QString(), QString());
-      break;
-    case 3:
-      ProcesarInformeFastReport(4, QString(), QString());
-      break;
-    case 4: {
-      TDatosCorreoInforme c;
-      c.Documento = m.NombrePdf + QString::number(AnoEjercicio);
-      c.Asunto = m.AsuntoCorreo + Periodo->Valor().toString().trimmed();
-      c.Direccion = p.EMail;
-      c.Dialogo = true;
-      EnviarInformeFastReportCorreo(c);
-      break;
-    }
-    default:
-      break;
-  }
-  LiberarPaginasFastReport();
-  ProcesarInformeFastReport(0, QString(), QString());
+  QMap<QString, const TEntrada*> porNombre;
+  for (const TEntrada* e : std::as_const(casillas_)) porNombre.insert(e->objectName(), e);
+  ListarPlantillaRejilla(m, AnoEjercicio, Formato, Periodo->Valor().toString().trimmed(), porNombre, false);
 }

@@ -7,8 +7,6 @@
 
 #include "accounting/Periodos.h"
 #include "accounting/VentanaProceso.h"
-#include "common/Errores.h"
-#include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -31,20 +29,6 @@ TImpresionPlantilla ImpresionEfectivo() {
   d.ListaPaginas = false;
   return d;
 }
-
-// The period current before a look-up, made current again on leaving.
-class TGuardaPeriodo275 {
- public:
-  TGuardaPeriodo275() : codigo_(PeriodoActual().Codigo) {}
-  ~TGuardaPeriodo275() {
-    if (!codigo_.isEmpty() && PeriodoActual().Codigo != codigo_) LeerPeriodo(codigo_);
-  }
-  TGuardaPeriodo275(const TGuardaPeriodo275&) = delete;
-  TGuardaPeriodo275& operator=(const TGuardaPeriodo275&) = delete;
-
- private:
-  QString codigo_;
-};
 
 }  // namespace
 
@@ -90,7 +74,7 @@ void TF275::PonerAnterior() {
   ExisteAnterior = true;
   EjercicioAnterior = periodo.PeriodoAnterior;
   FechaInicialAnterior = FechaFinalAnterior = 0;
-  TGuardaPeriodo275 guarda;
+  TGuardaPeriodo guarda;
   if (!LeerPeriodo(EjercicioAnterior)) return;
   const TPeriodosLeidos anterior = PeriodoActual();
   FechaInicialAnterior = anterior.FechaInicial;
@@ -168,51 +152,11 @@ void TF275::SoloActualChange() {
 
 void TF275::Barra1Funcion(int Funcion) {
   if (Paginas->Funcion(Funcion)) return;
-  const bool vacio = Periodo->Valor().toString().trimmed().isEmpty();
-  auto primeraPagina = [this] {
+  // After a save or a delete the first page shows again, from its top.
+  const auto primeraPagina = [this] {
     Paginas->MostrarPagina(1, QString());
     Paginas->Contenedor->verticalScrollBar()->setValue(0);
   };
-  switch (Funcion) {
-    case 1:
-      if (vacio) return;
-      if (GrabarDocumento()) {
-        DocumentoSinMostrar = false;
-        MostrarBorrarDocumento(Barra1, true);
-      }
-      Periodo->Foco();
-      primeraPagina();
-      return;
-    case 2:
-      if (vacio) return;
-      if (!Confirmar(QStringLiteral("Confirme que desea borrar el documento"), QString(), false)) return;
-      try {
-        TDocumentoCuentasAnuales::Borrar(Periodo->Valor().toString().trimmed(), Documento);
-      } catch (const ErrorPrograma& e) {
-        MensajeAviso(e.Mensaje());
-        return;
-      }
-      MostrarBorrarDocumento(Barra1, false);
-      DocumentoSinMostrar = false;
-      LimpiarImportes();
-      Periodo->setValor(QString());
-      Periodo->Foco();
-      primeraPagina();
-      return;
-    case 5:
-    case 6:
-    case 7:
-      if (vacio) return;
-      // Every print stores the screen first, except over a stored document
-      // the screen did not show (it would be replaced without a question).
-      if (!DocumentoSinMostrar) {
-        if (!GrabarDocumento()) return;
-        MostrarBorrarDocumento(Barra1, true);
-      }
-      Formato = Funcion - 3;
-      ListarModelo();
-      return;
-    default:
-      return;
-  }
+  FuncionDocumentoSinMostrar(Funcion, DocumentoSinMostrar, QStringLiteral("Confirme que desea borrar el documento"),
+                             primeraPagina);
 }
