@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QList>
 
@@ -10,6 +11,8 @@
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
+#include "data/LeerCampos.h"
+#include "data/LocalizarRegistros.h"
 #include "platform/win/Rutas.h"
 #include "recordbar/EntradaConsulta.h"
 
@@ -147,4 +150,52 @@ QString DefinicionImpresionComparativa() {
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 13; ++j) d += QStringLiteral(",S20_IMP%1%2,S20_ANO%1%2").arg(i).arg(j);
   return d;
+}
+
+bool PonerFechasPeriodoComparativa(const QString& Periodo, TEntrada* FechaInicial, TEntrada* FechaFinal) {
+  if (Periodo.isEmpty() || !LocalizarRegistro(20, Periodo)) return false;
+  QVariant inicio, fin;
+  LeerCampo(20, QStringLiteral("INI"), inicio);
+  LeerCampo(20, QStringLiteral("FIN"), fin);
+  FechaInicial->setValor(inicio.toInt());
+  FechaFinal->setValor(fin.toInt());
+  return true;
+}
+
+TPanelAnaliticaComparativa CrearPanelAnaliticaComparativa(TFormulario* Formulario, QWidget* Tablero, int Top,
+                                                          const QString& NombreGrupo, const QString& CampoGrupo,
+                                                          const QString& NombreSubgrupo, int LongitudSubgrupo) {
+  TPanelAnaliticaComparativa r;
+  r.Panel = new QGroupBox(QStringLiteral("Acotación de datos analítica"), Tablero);
+  r.Panel->setObjectName(QStringLiteral("PanelAnalitica"));
+  r.Panel->setGeometry(8, Top, 760, 40);
+  r.Grupo = new TEntradaConsulta(Formulario, r.Panel,
+                                 {.Name = NombreGrupo,
+                                  .Left = 8,
+                                  .Top = 14,
+                                  .FicheroSalida = 443,
+                                  .CampoEntrada1 = CampoGrupo,
+                                  .CampoSalida1 = QStringLiteral("NOM"),
+                                  .CamposGrid = CampoGrupo + QStringLiteral("(60/Grupo),NOM(250/Descripción)"),
+                                  .Mayusculas = true,
+                                  .LongitudEdit = 3,
+                                  .Titulo = QStringLiteral("Grupo analítica"),
+                                  .TituloEsp = 100,
+                                  .WidthEntrada = 40,
+                                  .WidthSalida = 190});
+  r.Subgrupo = new TEntradaConsulta(Formulario, r.Panel,
+                                    {.Name = NombreSubgrupo,
+                                     .Left = 380,
+                                     .Top = 14,
+                                     .FicheroSalida = 447,
+                                     .CampoEntrada1 = QStringLiteral("SUB"),
+                                     .CampoSalida1 = QStringLiteral("NOM"),
+                                     .CamposGrid = QStringLiteral("SUB(60/Subgrupo),NOM(250/Descripción)"),
+                                     .Tipo = ecEntero,
+                                     .LongitudEdit = LongitudSubgrupo,
+                                     .Titulo = QStringLiteral("Subgrupo analítica"),
+                                     .TituloEsp = 110,
+                                     .WidthEntrada = 60,
+                                     .WidthSalida = 180});
+  return r;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/charts/Grafica.h"
 
+class QGroupBox;
 class QLabel;
 class QWidget;
 class TEntrada;
@@ -59,6 +60,21 @@ struct TCabeceraComparativa {
   TEntrada* Comparativa = nullptr;
 };
 TCabeceraComparativa CrearCabeceraComparativa(TFormulario* Formulario, QWidget* Tablero, const QString& GridPeriodo);
+// The dates INI and FIN of period Periodo (file 20) into FechaInicial and
+// FechaFinal; false, nothing changed, when Periodo is empty or not found.
+bool PonerFechasPeriodoComparativa(const QString& Periodo, TEntrada* FechaInicial, TEntrada* FechaFinal);
+
+// The group "Acotación de datos analítica" at Top of Tablero: the analytic
+// group (file 443, key CampoGrupo, three capitals) and subgroup (file 447,
+// LongitudSubgrupo digits), named as given.
+struct TPanelAnaliticaComparativa {
+  QGroupBox* Panel = nullptr;
+  TEntradaConsulta* Grupo = nullptr;
+  TEntradaConsulta* Subgrupo = nullptr;
+};
+TPanelAnaliticaComparativa CrearPanelAnaliticaComparativa(TFormulario* Formulario, QWidget* Tablero, int Top,
+                                                          const QString& NombreGrupo, const QString& CampoGrupo,
+                                                          const QString& NombreSubgrupo, int LongitudSubgrupo);
 
 // The totals under the chart: five yearly cells "Ano1" … and "Importe1" …
 // (slot 1 at the right) and the thirteen monthly "Mes1" … and "MesImp1" …

@@ -8,6 +8,7 @@
 #include "accounting/ParametrosEmpresa.h"
 #include "accounting/Periodos.h"
 #include "accounting/Presupuestos.h"
+#include "analysis/GraficaComparativa.h"
 #include "app/Aplicacion.h"
 #include "app/InformesRave.h"
 #include "common/Errores.h"
@@ -118,37 +119,11 @@ TF201::TF201(QWidget* Propietario) : TFormulario(Propietario) {
                           .ComboWidth = 130,
                           .Items = {QStringLiteral("s/ presupuesto"), QStringLiteral("s/ contabilizado")},
                           .NoGrabar = true});
-  PanelAnalitica = new QGroupBox(QStringLiteral("Acotación de datos analítica"), TableroSuperior);
-  PanelAnalitica->setObjectName(QStringLiteral("PanelAnalitica"));
-  PanelAnalitica->setGeometry(8, 48, 760, 40);
-  Grupo = new TEntradaConsulta(this, PanelAnalitica,
-                               {.Name = QStringLiteral("Grupo"),
-                                .Left = 8,
-                                .Top = 14,
-                                .FicheroSalida = 443,
-                                .CampoEntrada1 = QStringLiteral("GRU"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("GRU(60/Grupo),NOM(250/Descripción)"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 3,
-                                .Titulo = QStringLiteral("Grupo analítica"),
-                                .TituloEsp = 100,
-                                .WidthEntrada = 40,
-                                .WidthSalida = 190});
-  Subgrupo = new TEntradaConsulta(this, PanelAnalitica,
-                                  {.Name = QStringLiteral("Subgrupo"),
-                                   .Left = 380,
-                                   .Top = 14,
-                                   .FicheroSalida = 447,
-                                   .CampoEntrada1 = QStringLiteral("SUB"),
-                                   .CampoSalida1 = QStringLiteral("NOM"),
-                                   .CamposGrid = QStringLiteral("SUB(60/Subgrupo),NOM(250/Descripción)"),
-                                   .Tipo = ecEntero,
-                                   .LongitudEdit = 6,
-                                   .Titulo = QStringLiteral("Subgrupo analítica"),
-                                   .TituloEsp = 110,
-                                   .WidthEntrada = 60,
-                                   .WidthSalida = 180});
+  const TPanelAnaliticaComparativa analitica = CrearPanelAnaliticaComparativa(
+      this, TableroSuperior, 48, QStringLiteral("Grupo"), QStringLiteral("GRU"), QStringLiteral("Subgrupo"), 6);
+  PanelAnalitica = analitica.Panel;
+  Grupo = analitica.Grupo;
+  Subgrupo = analitica.Subgrupo;
   EtiTitulo = new QLabel(this);
   EtiTitulo->setObjectName(QStringLiteral("EtiTitulo"));
   QFont negrita = EtiTitulo->font();

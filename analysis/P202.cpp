@@ -15,8 +15,6 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/Importes.h"
-#include "data/LeerCampos.h"
-#include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
 #include "platform/charts/Grafica.h"
 #include "platform/db/ClientDataSet.h"
@@ -76,12 +74,7 @@ void TF202::FormatoSalidaconCambio() {
 
 void TF202::PeriodoSalidaconCambio() {
   const QString periodo = Periodo->Valor().toString().trimmed();
-  if (!periodo.isEmpty() && LocalizarRegistro(20, periodo)) {
-    QVariant inicio, fin;
-    LeerCampo(20, QStringLiteral("INI"), inicio);
-    LeerCampo(20, QStringLiteral("FIN"), fin);
-    FechaInicial->setValor(inicio.toInt());
-    FechaFinal->setValor(fin.toInt());
+  if (PonerFechasPeriodoComparativa(periodo, FechaInicial, FechaFinal)) {
     if (LeerPeriodo(periodo))
       if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
   }
@@ -91,21 +84,7 @@ void TF202::PeriodoSalidaconCambio() {
 }
 
 void TF202::ComparativaSalidaconCambio() {
-  if (Comparativa->Ve() == 0) Comparativa->setValor(1);
-  FechaInicial->setEnabled(true);
-  FechaFinal->setEnabled(true);
-  if (Mensual()) {
-    const QString periodo = Periodo->Valor().toString().trimmed();
-    if (!periodo.isEmpty() && LocalizarRegistro(20, periodo)) {
-      QVariant inicio, fin;
-      LeerCampo(20, QStringLiteral("INI"), inicio);
-      LeerCampo(20, QStringLiteral("FIN"), fin);
-      FechaInicial->setValor(inicio.toInt());
-      FechaFinal->setValor(fin.toInt());
-    }
-    FechaInicial->setEnabled(false);
-    FechaFinal->setEnabled(false);
-  }
+  PonerModoComparativa();
   SiAsignadoCuentas = SiChequeadoCuentas = false;
   Redibujar();
   if (Grafica->isHidden()) BuscarPartidaConDatos();

@@ -15,8 +15,6 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/Importes.h"
-#include "data/LeerCampos.h"
-#include "data/LocalizarRegistros.h"
 #include "data/TablasMemoria.h"
 #include "platform/charts/Grafica.h"
 #include "platform/db/ClientDataSet.h"
@@ -144,21 +142,7 @@ void TF203::PeriodoSalidaconCambio() {
 }
 
 void TF203::ComparativaSalidaconCambio() {
-  if (Comparativa->Ve() == 0) Comparativa->setValor(1);
-  FechaInicial->setEnabled(true);
-  FechaFinal->setEnabled(true);
-  if (Mensual()) {
-    const QString periodo = Periodo->Valor().toString().trimmed();
-    if (!periodo.isEmpty() && LocalizarRegistro(20, periodo)) {
-      QVariant inicio, fin;
-      LeerCampo(20, QStringLiteral("INI"), inicio);
-      LeerCampo(20, QStringLiteral("FIN"), fin);
-      FechaInicial->setValor(inicio.toInt());
-      FechaFinal->setValor(fin.toInt());
-    }
-    FechaInicial->setEnabled(false);
-    FechaFinal->setEnabled(false);
-  }
+  PonerModoComparativa();
   Redibujar();
 }
 

@@ -15,8 +15,6 @@
 #include "controls/Entrada.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
-#include "data/LeerCampos.h"
-#include "data/LocalizarRegistros.h"
 #include "platform/charts/Grafica.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
@@ -142,15 +140,10 @@ void TF204::PeriodoSalidaconCambio() {
   FechaInicial->setValor(0);
   FechaFinal->setValor(0);
   const QString periodo = Periodo->Valor().toString().trimmed();
-  if (!periodo.isEmpty() && LocalizarRegistro(20, periodo)) {
-    QVariant inicio, fin;
-    LeerCampo(20, QStringLiteral("INI"), inicio);
-    LeerCampo(20, QStringLiteral("FIN"), fin);
-    FechaInicial->setValor(inicio.toInt());
-    FechaFinal->setValor(fin.toInt());
+  if (PonerFechasPeriodoComparativa(periodo, FechaInicial, FechaFinal)) {
     if (LeerPeriodo(periodo))
       if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MonedaDePeriodo(PeriodoActual().Moneda);
-    Ejercicios = EjerciciosComparados(periodo, inicio.toInt(), fin.toInt());
+    Ejercicios = EjerciciosComparados(periodo, FechaInicial->Valor().toInt(), FechaFinal->Valor().toInt());
   }
   AbrirMovimientosEjercicios();
   ActualizarComparativa(0);
@@ -171,13 +164,8 @@ void TF204::ComparativaSalidaconCambio() {
   FechaFinal->setEnabled(true);
   if (Mensual()) {
     const QString periodo = Periodo->Valor().toString().trimmed();
-    if (!periodo.isEmpty() && LocalizarRegistro(20, periodo)) {
-      QVariant inicio, fin;
-      LeerCampo(20, QStringLiteral("INI"), inicio);
-      LeerCampo(20, QStringLiteral("FIN"), fin);
-      FechaInicial->setValor(inicio.toInt());
-      FechaFinal->setValor(fin.toInt());
-      Ejercicios = EjerciciosComparados(periodo, inicio.toInt(), fin.toInt());
+    if (PonerFechasPeriodoComparativa(periodo, FechaInicial, FechaFinal)) {
+      Ejercicios = EjerciciosComparados(periodo, FechaInicial->Valor().toInt(), FechaFinal->Valor().toInt());
       FechaInicial->setEnabled(false);
       FechaFinal->setEnabled(false);
       AbrirMovimientosEjercicios();

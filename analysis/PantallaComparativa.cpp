@@ -74,37 +74,12 @@ TPantallaComparativa::TPantallaComparativa(QWidget* Propietario, const TDisenoCo
                         .Tipo = Entero, .Titulo = QString(), .TituloEsp = 0, .ComboWidth = 110,
                         .Items = {QStringLiteral("Normal"), QStringLiteral("Normal + D"), QStringLiteral("D")},
                         .NoGrabar = true});
-  PanelAnalitica = new QGroupBox(QStringLiteral("Acotación de datos analítica"), Tablero1);
-  PanelAnalitica->setObjectName(QStringLiteral("PanelAnalitica"));
-  PanelAnalitica->setGeometry(8, 46, 760, 40);
-  GrupoAnalitica = new TEntradaConsulta(this, PanelAnalitica,
-                                        {.Name = QStringLiteral("GrupoAnalitica"),
-                                         .Left = 8,
-                                         .Top = 14,
-                                         .FicheroSalida = 443,
-                                         .CampoEntrada1 = QStringLiteral("COD"),
-                                         .CampoSalida1 = QStringLiteral("NOM"),
-                                         .CamposGrid = QStringLiteral("COD(60/Grupo),NOM(250/Descripción)"),
-                                         .Mayusculas = true,
-                                         .LongitudEdit = 3,
-                                         .Titulo = QStringLiteral("Grupo analítica"),
-                                         .TituloEsp = 100,
-                                         .WidthEntrada = 40,
-                                         .WidthSalida = 190});
-  SubgrupoAnalitica = new TEntradaConsulta(this, PanelAnalitica,
-                                           {.Name = QStringLiteral("SubgrupoAnalitica"),
-                                            .Left = 380,
-                                            .Top = 14,
-                                            .FicheroSalida = 447,
-                                            .CampoEntrada1 = QStringLiteral("SUB"),
-                                            .CampoSalida1 = QStringLiteral("NOM"),
-                                            .CamposGrid = QStringLiteral("SUB(60/Subgrupo),NOM(250/Descripción)"),
-                                            .Tipo = ecEntero,
-                                            .LongitudEdit = 4,
-                                            .Titulo = QStringLiteral("Subgrupo analítica"),
-                                            .TituloEsp = 110,
-                                            .WidthEntrada = 60,
-                                            .WidthSalida = 180});
+  const TPanelAnaliticaComparativa analitica =
+      CrearPanelAnaliticaComparativa(this, Tablero1, 46, QStringLiteral("GrupoAnalitica"), QStringLiteral("COD"),
+                                     QStringLiteral("SubgrupoAnalitica"), 4);
+  PanelAnalitica = analitica.Panel;
+  GrupoAnalitica = analitica.Grupo;
+  SubgrupoAnalitica = analitica.Subgrupo;
   Grafica = new TGrafica(this);
   Grafica->setObjectName(QStringLiteral("Grafica"));
   Grafica->setEnabled(false);
@@ -183,6 +158,16 @@ void TPantallaComparativa::Colocar() {
 }
 
 bool TPantallaComparativa::Mensual() const { return Comparativa->Ve() == 2; }
+
+void TPantallaComparativa::PonerModoComparativa() {
+  if (Comparativa->Ve() == 0) Comparativa->setValor(1);
+  FechaInicial->setEnabled(true);
+  FechaFinal->setEnabled(true);
+  if (!Mensual()) return;
+  PonerFechasPeriodoComparativa(Periodo->Valor().toString().trimmed(), FechaInicial, FechaFinal);
+  FechaInicial->setEnabled(false);
+  FechaFinal->setEnabled(false);
+}
 
 void TPantallaComparativa::NivelSalidaconCambio() {
   if (Nivel->Ve() == 0) Nivel->setValor(1);

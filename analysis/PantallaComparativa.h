@@ -84,6 +84,9 @@ class TPantallaComparativa : public TFormulario {
   // screen's constructor.
   void Terminar();
   bool Mensual() const;
+  // "Anual" when nothing is chosen; the dates open to typing, but a
+  // monthly comparison takes its period's own dates and keeps them.
+  void PonerModoComparativa();
   void OcultarTotales(bool Mensual);
   // The print after the main chart Principal has been drawn: the report's
   // title and amounts, one chart per account of FicTemporalCtas that
