@@ -1,7 +1,7 @@
 #pragma once
-// The head of the corporate-tax annex screens: the record bar at the top
-// and, below it, the accounting period of the annex (field EJE of bar 1,
-// looked up in the periods, file 20).
+// The head of the corporate-tax annex screens and of the accounts' closing
+// data: the record bar at the top and, below it, the accounting period of
+// the record (field EJE of bar 1, looked up in the periods, file 20).
 
 class TBarra;
 class TEntradaConsulta;

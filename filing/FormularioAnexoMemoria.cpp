@@ -17,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/Importes.h"
+#include "filing/CamposEmision.h"
 #include "filing/data/AnexoMemoria.h"
 #include "filing/data/DatosCierre.h"
 #include "recordbar/Barra.h"
@@ -50,13 +51,7 @@ TFormularioAnexoMemoria::TFormularioAnexoMemoria(const TDescripcionAnexo& Descri
   setWindowTitle(Descripcion.Titulo);
   resize(1000, 640);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 44, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 120, .WidthEntrada = 60, .WidthSalida = 250});
+  Periodo = CampoPeriodoEmision(this, 44, QStringLiteral("Periodo contable"), 120);
   FormatoCuentas = new TEntrada(this, this,
                                 {.Name = QStringLiteral("FormatoCuentas"), .Left = 8, .Top = 72, .Barra = 1,
                                  .TipoEntrada = TeOpciones, .Tipo = Entero,

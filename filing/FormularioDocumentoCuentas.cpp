@@ -16,6 +16,7 @@
 #include "common/FuncionesFechas.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "filing/CamposEmision.h"
 #include "filing/data/AnexoMemoria.h"
 #include "filing/data/DocumentosCuentas.h"
 #include "filing/data/EmisionCuentas.h"
@@ -46,13 +47,7 @@ TFormularioDocumentoCuentas::TFormularioDocumentoCuentas(const TDescripcionDocum
   resize(560, 190);
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Barra1->move(8, 4);
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 52, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 150, .WidthEntrada = 60, .WidthSalida = 250});
+  Periodo = CampoPeriodoEmision(this, 52, QStringLiteral("Periodo contable"), 150);
   FormatoCuentas = new TEntrada(this, this,
                                 {.Name = QStringLiteral("FormatoCuentas"), .Left = 8, .Top = 84, .Barra = 1,
                                  .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral("Formato cuentas"),

@@ -14,6 +14,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Ruta.h"
+#include "filing/CamposEmision.h"
 #include "filing/data/EmisionCuentas.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
@@ -22,26 +23,8 @@
 
 namespace {
 
-QStringList BotonesLibros() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Adobe*Generar archivo PDF");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 bool Marcado(const TEntrada* e) { return e->Valor().toString().trimmed() == QLatin1String("*"); }
 void Marcar(TEntrada* e, bool Valor) { e->setValor(Valor ? QStringLiteral("*") : QString()); }
-
-QLabel* Etiqueta(QWidget* Padre, const char* Nombre, const QString& Texto, int Left, int Top, bool Aviso) {
-  auto* l = new QLabel(Texto, Padre);
-  l->setObjectName(QLatin1String(Nombre));
-  if (Aviso) l->setStyleSheet(QStringLiteral("color: #c00000;"));
-  l->move(Left, Top + 3);
-  l->adjustSize();
-  if (Aviso) l->hide();
-  return l;
-}
 
 constexpr int kFila = 26;
 constexpr int kAviso = 260;
@@ -58,13 +41,7 @@ TF159::TF159(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Barra1->move(8, 4);
 
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 48, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Ejercicio"),
-                                  .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
+  Periodo = CampoPeriodoEmision(this, 48, QStringLiteral("Ejercicio"), 130);
   Formato = new TEntrada(this, this,
                          {.Name = QStringLiteral("Formato"), .Left = 8, .Top = 76, .Barra = 1,
                           .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral("Formato de libros"),
@@ -100,9 +77,11 @@ TF159::TF159(QWidget* Propietario) : TFormulario(Propietario) {
   };
   int y = 20;
   Renumerar = marca("Renumerar", QStringLiteral("Renumerar asientos"), 10, y);
-  LabelCerrado = Etiqueta(GrupoLibros, "LabelCerrado", QStringLiteral("Ejercicio no cerrado"), kAviso, y, true);
+  LabelCerrado =
+      EtiquetaEmision(GrupoLibros, "LabelCerrado", QStringLiteral("Ejercicio no cerrado"), kAviso, y, true);
   PortadaGeneral = marca("PortadaGeneral", QStringLiteral("Portada general de libros"), 10, y += kFila);
-  LabelDiario = Etiqueta(GrupoLibros, "LabelDiario", QString::fromUtf8(kDiarioPapel), 10, y += kFila + 4, false);
+  LabelDiario =
+      EtiquetaEmision(GrupoLibros, "LabelDiario", QString::fromUtf8(kDiarioPapel), 10, y += kFila + 4, false);
   NumeroDiario = numero("NumeroDiario", y);
   PortadaDiario = marca("PortadaDiario", QStringLiteral("Portada"), 30, y += kFila);
   ResumenDiario = marca("ResumenDiario", QStringLiteral("Resumen"), 30, y += kFila);
@@ -115,8 +94,8 @@ TF159::TF159(QWidget* Propietario) : TFormulario(Propietario) {
                         .Items = {QStringLiteral("Grupo"), QStringLiteral("Subgrupo"), QStringLiteral("Cuenta mayor"),
                                   QStringLiteral("Subcuenta")},
                         .Visible = false});
-  LabelInventario =
-      Etiqueta(GrupoLibros, "LabelInventario", QString::fromUtf8(kInventarioPapel), 10, y += kFila + 4, false);
+  LabelInventario = EtiquetaEmision(GrupoLibros, "LabelInventario", QString::fromUtf8(kInventarioPapel), 10,
+                                    y += kFila + 4, false);
   NumeroInventario = numero("NumeroInventario", y);
   PortadaInventario = marca("PortadaInventario", QStringLiteral("Portada"), 30, y += kFila);
   BalanceSumasySaldos = marca("BalanceSumasySaldos", QStringLiteral("Balance inventario"), 30, y += kFila);
@@ -128,16 +107,18 @@ TF159::TF159(QWidget* Propietario) : TFormulario(Propietario) {
   BalancesTrimestrales = marca("BalancesTrimestrales", QStringLiteral("Balances trimestrales ....."), 30, y += kFila);
   const QString noGrabado = QStringLiteral("No grabado");
   BalanceSituacion = marca("BalanceSituacion", QStringLiteral("Balance de situación ......"), 30, y += kFila);
-  LabelBalance = Etiqueta(GrupoLibros, "LabelBalance", noGrabado, kAviso, y, true);
+  LabelBalance = EtiquetaEmision(GrupoLibros, "LabelBalance", noGrabado, kAviso, y, true);
   PerdidasyGanancias = marca("PerdidasyGanancias", QStringLiteral("Pérdidas y ganancias ....."), 30, y += kFila);
-  LabelPyg = Etiqueta(GrupoLibros, "LabelPyg", noGrabado, kAviso, y, true);
+  LabelPyg = EtiquetaEmision(GrupoLibros, "LabelPyg", noGrabado, kAviso, y, true);
   CambiosPatrimonio = marca("CambiosPatrimonio", QStringLiteral("Estado cambios patrimonio"), 30, y += kFila);
-  LabelPatrimonio = Etiqueta(GrupoLibros, "LabelPatrimonio", noGrabado, kAviso, y, true);
+  LabelPatrimonio = EtiquetaEmision(GrupoLibros, "LabelPatrimonio", noGrabado, kAviso, y, true);
   FlujosEfectivo = marca("FlujosEfectivo", QStringLiteral("Flujos de efectivo"), 30, y += kFila);
-  LabelFlujos = Etiqueta(GrupoLibros, "LabelFlujos", noGrabado, kAviso, y, true);
+  LabelFlujos = EtiquetaEmision(GrupoLibros, "LabelFlujos", noGrabado, kAviso, y, true);
   ResumenInventario = marca("ResumenInventario", QStringLiteral("Resumen"), 30, y += kFila);
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesLibros(), .CampoFoco = Periodo,
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Botones = BotonesEmision(QStringLiteral("Adobe*Generar archivo PDF")),
+                   .CampoFoco = Periodo,
                    .Construir = true});
   Periodo->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

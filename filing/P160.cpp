@@ -14,6 +14,7 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "controls/Ruta.h"
+#include "filing/CamposEmision.h"
 #include "platform/rtl/Reloj.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -21,26 +22,8 @@
 
 namespace {
 
-QStringList BotonesEmision() {
-  QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
-  while (l.size() < 20) l.append(QString());
-  l << QStringLiteral("Adobe*Generar cuentas anuales");
-  while (l.size() < 36) l.append(QString());
-  return l;
-}
-
 bool Marcado(const TEntrada* e) { return e->Valor().toString().trimmed() == QLatin1String("*"); }
 void Marcar(TEntrada* e, bool Valor) { e->setValor(Valor ? QStringLiteral("*") : QString()); }
-
-QLabel* Aviso(QWidget* Padre, const char* Nombre, const QString& Texto, int Left, int Top) {
-  auto* l = new QLabel(Texto, Padre);
-  l->setObjectName(QLatin1String(Nombre));
-  l->setStyleSheet(QStringLiteral("color: #c00000;"));
-  l->move(Left, Top + 3);
-  l->adjustSize();
-  l->hide();
-  return l;
-}
 
 }  // namespace
 
@@ -52,13 +35,7 @@ TF160::TF160(QWidget* Propietario) : TFormulario(Propietario) {
   Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
   Barra1->move(8, 4);
 
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"), .Left = 8, .Top = 48, .Barra = 1,
-                                  .FicheroSalida = 20, .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 130, .WidthEntrada = 60, .WidthSalida = 250});
+  Periodo = CampoPeriodoEmision(this, 48, QStringLiteral("Periodo contable"), 130);
   Formato = new TEntrada(this, this,
                          {.Name = QStringLiteral("Formato"), .Left = 8, .Top = 76, .Barra = 1,
                           .TipoEntrada = TeOpciones, .Tipo = Entero, .Titulo = QStringLiteral("Formato"),
@@ -101,10 +78,13 @@ TF160::TF160(QWidget* Propietario) : TFormulario(Propietario) {
       marca(GrupoCuentas, "PerdidasyGanancias", QStringLiteral("Pérdidas y ganancias"), 20 + 5 * kFila);
   CambiosPatrimonio =
       marca(GrupoCuentas, "CambiosPatrimonio", QStringLiteral("Estado cambios patrimonio"), 20 + 6 * kFila);
+  const auto aviso = [](QWidget* Padre, const char* Nombre, const QString& Texto, int Top) {
+    return EtiquetaEmision(Padre, Nombre, Texto, kAviso, Top, true);
+  };
   const QString noGrabado = QStringLiteral("No grabado");
-  LabelBalanceSituacion = Aviso(GrupoCuentas, "LabelBalanceSituacion", noGrabado, kAviso, 20 + 4 * kFila);
-  LabelPerdidasyGanancias = Aviso(GrupoCuentas, "LabelPerdidasyGanancias", noGrabado, kAviso, 20 + 5 * kFila);
-  LabelCambiosPatrimonio = Aviso(GrupoCuentas, "LabelCambiosPatrimonio", noGrabado, kAviso, 20 + 6 * kFila);
+  LabelBalanceSituacion = aviso(GrupoCuentas, "LabelBalanceSituacion", noGrabado, 20 + 4 * kFila);
+  LabelPerdidasyGanancias = aviso(GrupoCuentas, "LabelPerdidasyGanancias", noGrabado, 20 + 5 * kFila);
+  LabelCambiosPatrimonio = aviso(GrupoCuentas, "LabelCambiosPatrimonio", noGrabado, 20 + 6 * kFila);
 
   GrupoDocumentos = new QGroupBox(QStringLiteral("Documentos"), this);
   GrupoDocumentos->setObjectName(QStringLiteral("GrupoDocumentos"));
@@ -122,17 +102,17 @@ TF160::TF160(QWidget* Propietario) : TFormulario(Propietario) {
   Transicion = marca(GrupoDocumentos, "Transicion", QStringLiteral("Transición nuevas normas"), 20 + 10 * kFila);
   Certificacion = marca(GrupoDocumentos, "Certificacion", QStringLiteral("Certificación"), 20 + 11 * kFila);
   const QString personalizado = QStringLiteral("Documento personalizado");
-  LabelMemoria = Aviso(GrupoDocumentos, "LabelMemoria", personalizado, kAviso, 20);
-  LabelAnexo3 = Aviso(GrupoDocumentos, "LabelAnexo3", noGrabado, kAviso, 20 + kFila);
-  LabelAnexo5 = Aviso(GrupoDocumentos, "LabelAnexo5", noGrabado, kAviso, 20 + 2 * kFila);
-  LabelAnexo6 = Aviso(GrupoDocumentos, "LabelAnexo6", noGrabado, kAviso, 20 + 3 * kFila);
-  LabelAnexo7 = Aviso(GrupoDocumentos, "LabelAnexo7", noGrabado, kAviso, 20 + 4 * kFila);
-  LabelAnexo10 = Aviso(GrupoDocumentos, "LabelAnexo10", noGrabado, kAviso, 20 + 5 * kFila);
-  LabelAnexo12 = Aviso(GrupoDocumentos, "LabelAnexo12", noGrabado, kAviso, 20 + 6 * kFila);
-  LabelAnexo13 = Aviso(GrupoDocumentos, "LabelAnexo13", noGrabado, kAviso, 20 + 7 * kFila);
-  LabelAnexo14 = Aviso(GrupoDocumentos, "LabelAnexo14", noGrabado, kAviso, 20 + 8 * kFila);
-  LabelAnexo15 = Aviso(GrupoDocumentos, "LabelAnexo15", noGrabado, kAviso, 20 + 9 * kFila);
-  LabelCertificacion = Aviso(GrupoDocumentos, "LabelCertificacion", personalizado, kAviso, 20 + 11 * kFila);
+  LabelMemoria = aviso(GrupoDocumentos, "LabelMemoria", personalizado, 20);
+  LabelAnexo3 = aviso(GrupoDocumentos, "LabelAnexo3", noGrabado, 20 + kFila);
+  LabelAnexo5 = aviso(GrupoDocumentos, "LabelAnexo5", noGrabado, 20 + 2 * kFila);
+  LabelAnexo6 = aviso(GrupoDocumentos, "LabelAnexo6", noGrabado, 20 + 3 * kFila);
+  LabelAnexo7 = aviso(GrupoDocumentos, "LabelAnexo7", noGrabado, 20 + 4 * kFila);
+  LabelAnexo10 = aviso(GrupoDocumentos, "LabelAnexo10", noGrabado, 20 + 5 * kFila);
+  LabelAnexo12 = aviso(GrupoDocumentos, "LabelAnexo12", noGrabado, 20 + 6 * kFila);
+  LabelAnexo13 = aviso(GrupoDocumentos, "LabelAnexo13", noGrabado, 20 + 7 * kFila);
+  LabelAnexo14 = aviso(GrupoDocumentos, "LabelAnexo14", noGrabado, 20 + 8 * kFila);
+  LabelAnexo15 = aviso(GrupoDocumentos, "LabelAnexo15", noGrabado, 20 + 9 * kFila);
+  LabelCertificacion = aviso(GrupoDocumentos, "LabelCertificacion", personalizado, 20 + 11 * kFila);
 
   EjercicioAnterior = new QGroupBox(QStringLiteral("Visualizar ejercicio anterior"), this);
   EjercicioAnterior->setObjectName(QStringLiteral("EjercicioAnterior"));
@@ -145,7 +125,9 @@ TF160::TF160(QWidget* Propietario) : TFormulario(Propietario) {
   BotonGrafico1->setGeometry(8, 442, 24, 22);
   BotonGrafico1->hide();
 
-  Barra1->Aplicar({.Name = QStringLiteral("Barra1"), .Botones = BotonesEmision(), .CampoFoco = Periodo,
+  Barra1->Aplicar({.Name = QStringLiteral("Barra1"),
+                   .Botones = BotonesEmision(QStringLiteral("Adobe*Generar cuentas anuales")),
+                   .CampoFoco = Periodo,
                    .Construir = true});
   Periodo->RefrescarFicherosTemporales();
   Barra1->OnFuncion = [this](QObject*, int Funcion) { Barra1Funcion(Funcion); };

@@ -9,6 +9,7 @@
 #include "app/DatosPrincipal.h"
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
+#include "corptax/CabeceraAnexo.h"
 #include "filing/data/DatosCierre.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -55,25 +56,7 @@ TF35::TF35(QWidget* Propietario) : TFormulario(Propietario) {
   setObjectName(QStringLiteral("F35"));
   setWindowTitle(QStringLiteral("Datos de cierre de cuentas"));
   resize(784, 624);
-  Barra1 = new TBarra(this, this, {.Name = QStringLiteral("Barra1")});
-  Barra1->move(8, 4);
-
-  Periodo = new TEntradaConsulta(this, this,
-                                 {.Name = QStringLiteral("Periodo"),
-                                  .Left = 8,
-                                  .Top = 48,
-                                  .Barra = 1,
-                                  .Field = QStringLiteral("EJE"),
-                                  .FicheroSalida = 20,
-                                  .CampoEntrada1 = QStringLiteral("COD"),
-                                  .CampoSalida1 = QStringLiteral("NOM"),
-                                  .CamposGrid = QStringLiteral("COD(60/Periodo),NOM(300/Descripción)"),
-                                  .Mayusculas = true,
-                                  .LongitudEdit = 5,
-                                  .Titulo = QStringLiteral("Periodo contable"),
-                                  .TituloEsp = 130,
-                                  .WidthEntrada = 60,
-                                  .WidthSalida = 250});
+  CrearCabeceraAnexo(this, Barra1, Periodo);
   Formato = new TEntrada(this, this,
                          {.Name = QStringLiteral("Formato"), .Left = 8, .Top = 76, .Barra = 1,
                           .TipoEntrada = TeOpciones, .Field = QStringLiteral("FORCUE"), .Tipo = Entero,
