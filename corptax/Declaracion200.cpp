@@ -482,16 +482,8 @@ void TFDeclaracion200::MoverPagina(int Funcion) {
   switch (Funcion) {
     case 5: {
       if (!HayFicheroImpuesto() || estado.Periodo.isEmpty() || estado.Pagina == 0) break;
-      AbrirMensajeProceso(QStringLiteral("Grabando fichero del impuesto de sociedades del ejercicio"), false);
-      QString error;
-      const bool ok = GrabarCasillas(*casillas, estado.FicheroSoc, estado.Periodo, error);
-      CerrarMensajeProceso();
-      if (!ok) {
-        MensajeAviso(error, QString());
-        return;
-      }
+      if (!GrabarConMensaje(QStringLiteral("Grabando fichero del impuesto de sociedades del ejercicio"))) return;
       Barra1->ActivarIcono(2);
-      estado.ModeloModificado = false;
       // The file is written from what was just saved.
       GenerarFicheroImpuesto(Funcion);
       break;
@@ -536,18 +528,10 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
   const bool precalculo = estado.Pagina == 0;
   switch (Funcion) {
     case 1: {
-      AbrirMensajeProceso(precalculo ? QStringLiteral("Grabando datos de precálculo")
-                                     : QStringLiteral("Grabando impuesto de sociedades del ejercicio"),
-                          false);
-      QString error;
-      const bool ok = GrabarCasillas(*casillas, estado.FicheroSoc, estado.Periodo, error);
-      CerrarMensajeProceso();
-      if (!ok) {
-        MensajeAviso(error, QString());
+      if (!GrabarConMensaje(precalculo ? QStringLiteral("Grabando datos de precálculo")
+                                       : QStringLiteral("Grabando impuesto de sociedades del ejercicio")))
         return;
-      }
       Barra1->ActivarIcono(2);
-      estado.ModeloModificado = false;
       break;
     }
     case 2: {
@@ -585,16 +569,8 @@ void TFDeclaracion200::Barra1Funcion(int Funcion) {
                      QStringLiteral("en la próxima versión 13.3"));
         return;
       }
-      AbrirMensajeProceso(QStringLiteral("Grabando fichero del impuesto de sociedades del ejercicio"), false);
-      QString error;
-      const bool ok = GrabarCasillas(*casillas, estado.FicheroSoc, estado.Periodo, error);
-      CerrarMensajeProceso();
-      if (!ok) {
-        MensajeAviso(error, QString());
-        return;
-      }
+      if (!GrabarConMensaje(QStringLiteral("Grabando fichero del impuesto de sociedades del ejercicio"))) return;
       Barra1->ActivarIcono(2);
-      estado.ModeloModificado = false;
       // The file is written from what was just saved.
       GenerarFicheroImpuesto(Funcion);
       break;

@@ -1,6 +1,7 @@
 #include "corptax/data/CadenaImpuesto200.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -52,6 +53,47 @@ const TFilaTabla kCuotasNegativas[] = {
     {"C0587", "C0515", "C0900"}, {"C1125", "C1126", "C1127"}, {"C1117", "C1118", "C1119"},
     {"C1772", "C1773", "C1777"}, {"C0907", "C0908", "C0909"}, {"C0910", "C0911", "C0912"},
     {"C0935", "C0936", "C0937"}};
+
+// Rows Desde to Hasta (from 0) of a table applied in order up to Limite:
+// each takes what it has, or what is left.
+void AplicarHastaLimite(TCasillasImpuesto& k, const TFilaTabla* Tabla, int Desde, int Hasta, double Limite) {
+  for (int f = Desde; f < Hasta; ++f) {
+    const TFilaTabla& t = Tabla[f];
+    const double a = k.Importe(N(t.Inicio));
+    if (a > Limite) {
+      k.PonerImporte(N(t.Aplicado), Limite);
+      Limite = 0;
+    } else {
+      k.PonerImporte(N(t.Aplicado), a);
+      Limite -= a;
+    }
+  }
+}
+
+// The first Filas rows of a table summed: each row's pending amount into
+// its final box (SinFinal for a row with none; null: no pending amount),
+// and the totals of the opening, applied and pending columns into
+// Totales[0] to [2], the applied one also into Totales[3] and [4].
+void SumarTabla(TCasillasImpuesto& k, const TFilaTabla* Tabla, int Filas, const char* SinFinal,
+                const std::array<const char*, 5>& Totales) {
+  double inicio = 0, aplicado = 0, final = 0;
+  for (int f = 0; f < Filas; ++f) {
+    const TFilaTabla& t = Tabla[f];
+    const double i = k.Importe(N(t.Inicio)), a = k.Importe(N(t.Aplicado));
+    inicio = R(inicio + i);
+    aplicado = R(aplicado + a);
+    const char* pendiente = t.Final ? t.Final : SinFinal;
+    if (!pendiente) continue;
+    const double p = R(i - a);
+    k.PonerImporte(N(pendiente), p);
+    final = R(final + p);
+  }
+  k.PonerImporte(N(Totales[0]), inicio);
+  k.PonerImporte(N(Totales[1]), aplicado);
+  k.PonerImporte(N(Totales[2]), final);
+  k.PonerImporte(N(Totales[3]), aplicado);
+  k.PonerImporte(N(Totales[4]), aplicado);
+}
 
 struct TPar {
   const char* Anterior;
@@ -341,33 +383,8 @@ void CompensarBasesNegativas(TContextoImpuesto200& c, int Fila) {
     }
   }
   for (int f = 1; f < std::min(Fila, filas + 1); ++f) limite = R(limite - k.Importe(N(tabla[f - 1].Aplicado)));
-  for (int f = std::max(Fila, 1); f <= filas; ++f) {
-    const TFilaTabla& t = tabla[f - 1];
-    const double a = k.Importe(N(t.Inicio));
-    if (a > limite) {
-      k.PonerImporte(N(t.Aplicado), limite);
-      limite = 0;
-    } else {
-      k.PonerImporte(N(t.Aplicado), a);
-      limite -= a;
-    }
-  }
-  double inicio = 0, aplicado = 0, final = 0;
-  for (int f = 0; f < filas; ++f) {
-    const TFilaTabla& t = tabla[f];
-    const double i = k.Importe(N(t.Inicio)), a = k.Importe(N(t.Aplicado));
-    inicio = R(inicio + i);
-    aplicado = R(aplicado + a);
-    if (!t.Final) continue;
-    const double p = R(i - a);
-    k.PonerImporte(N(t.Final), p);
-    final = R(final + p);
-  }
-  k.PonerImporte(N("C0670"), inicio);
-  k.PonerImporte(N("C1630"), aplicado);
-  k.PonerImporte(N("C0671"), final);
-  k.PonerImporte(N("B0547"), aplicado);
-  k.PonerImporte(N("P0547"), aplicado);
+  AplicarHastaLimite(k, tabla, std::max(Fila, 1) - 1, filas, limite);
+  SumarTabla(k, tabla, filas, nullptr, {"C0670", "C1630", "C0671", "B0547", "P0547"});
 }
 
 void CalcularTipoGravamen(TContextoImpuesto200& c) {
@@ -423,35 +440,11 @@ void CalcularCuotaIntegraPrevia(TContextoImpuesto200& c) {
 
 void CompensarCuotasNegativas(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
-  double q = std::max(k.Importe(N("B0560")), 0.0);
-  for (const TFilaTabla& t : kCuotasNegativas) {
-    const double a = k.Importe(N(t.Inicio));
-    if (a > q) {
-      k.PonerImporte(N(t.Aplicado), q);
-      q = 0;
-    } else {
-      k.PonerImporte(N(t.Aplicado), a);
-      q -= a;
-    }
-  }
-  double inicio = 0, aplicado = 0, final = 0;
-  const bool primera = k.Diseno().Reglas.PendientePrimeraFila;
-  for (const TFilaTabla& t : kCuotasNegativas) {
-    const double i = k.Importe(N(t.Inicio)), a = k.Importe(N(t.Aplicado));
-    inicio = R(inicio + i);
-    aplicado = R(aplicado + a);
-    // Row 1's pending box, in the years whose form has it.
-    const char* pendiente = t.Final ? t.Final : primera ? "C0675" : nullptr;
-    if (!pendiente) continue;
-    const double p = R(i - a);
-    k.PonerImporte(N(pendiente), p);
-    final = R(final + p);
-  }
-  k.PonerImporte(N("C0694"), inicio);
-  k.PonerImporte(N("C1371"), aplicado);
-  k.PonerImporte(N("C0695"), final);
-  k.PonerImporte(N("B0561"), aplicado);
-  k.PonerImporte(N("P0561"), aplicado);
+  const int filas = static_cast<int>(std::size(kCuotasNegativas));
+  AplicarHastaLimite(k, kCuotasNegativas, 0, filas, std::max(k.Importe(N("B0560")), 0.0));
+  // Row 1's pending box, in the years whose form has it.
+  const char* primera = k.Diseno().Reglas.PendientePrimeraFila ? "C0675" : nullptr;
+  SumarTabla(k, kCuotasNegativas, filas, primera, {"C0694", "C1371", "C0695", "B0561", "P0561"});
 }
 
 void CalcularCuotaIntegra(TContextoImpuesto200& c) {

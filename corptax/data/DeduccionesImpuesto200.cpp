@@ -71,13 +71,23 @@ const QList<TFilaDeduccion200>& FilasDeduccion42LIS200() {
   return f;
 }
 
-const QList<TFilaDeduccion200>& FilasDeduccionesPagina17_200() {
+namespace {
+
+// The typed rows 1 to 15 of page 17, the same in 2012 and 2013.
+const QList<TFilaDeduccion200>& TecleadasPagina17() {
   static const QList<TFilaDeduccion200> f = {
       {"C0842", "C0844", "C0845"}, {"C0768", "C0769", "C0770"}, {"C0774", "C0775", "C0776"},
       {"C0780", "C0781", "C0782"}, {"C0786", "C0787", "C0788"}, {"C0766", "C0767", "C0833"},
       {"C0198", "C0896", "C0897"}, {"C0288", "C0289", "C0290"}, {"C0466", "C0467", "C0468"},
       {"C0061", "C0498", "C0586"}, {"C0472", "C0473", "C0478"}, {"C0180", "C0181", "C0182"},
-      {"C0531", "C0532", "C0533"}, {"C0945", "C0946", "C0947"}, {"C0960", "C0961", "C0962"},
+      {"C0531", "C0532", "C0533"}, {"C0945", "C0946", "C0947"}, {"C0960", "C0961", "C0962"}};
+  return f;
+}
+
+}  // namespace
+
+const QList<TFilaDeduccion200>& FilasDeduccionesPagina17_200() {
+  static const QList<TFilaDeduccion200> f = TecleadasPagina17() + QList<TFilaDeduccion200>{
       {"C0183", "C0185", "C0186"},
       // Generated in the period (file 166).
       {"C0792", "C0793", "C0794"}, {"C0795", "C0796", "C0797"}, {"C0798", "C0799", "C0800"},
@@ -106,12 +116,7 @@ const QList<const char*>& CamposDeduccionesPagina17_200() {
 }
 
 const QList<TFilaDeduccion200>& FilasDeduccionesPagina17_2012() {
-  static const QList<TFilaDeduccion200> f = {
-      {"C0842", "C0844", "C0845"}, {"C0768", "C0769", "C0770"}, {"C0774", "C0775", "C0776"},
-      {"C0780", "C0781", "C0782"}, {"C0786", "C0787", "C0788"}, {"C0766", "C0767", "C0833"},
-      {"C0198", "C0896", "C0897"}, {"C0288", "C0289", "C0290"}, {"C0466", "C0467", "C0468"},
-      {"C0061", "C0498", "C0586"}, {"C0472", "C0473", "C0478"}, {"C0180", "C0181", "C0182"},
-      {"C0531", "C0532", "C0533"}, {"C0945", "C0946", "C0947"}, {"C0960", "C0961", "C0962"},
+  static const QList<TFilaDeduccion200> f = TecleadasPagina17() + QList<TFilaDeduccion200>{
       // Generated in the period (file 166).
       {"C0792", "C0793", "C0794"}, {"C0795", "C0796", "C0797"}, {"C0798", "C0799", "C0800"},
       {"C0096", "C0698", "C0713"}, {"C0807", "C0808", "C0809"}, {"C0810", "C0811", "C0812"},

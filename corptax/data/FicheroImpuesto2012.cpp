@@ -91,15 +91,6 @@ bool RellenarRegistro2012(const TCasillasImpuesto& Casillas, const TEstadoImpues
                           QString& Mensaje) {
   Mensaje.clear();
   InicializarModelo200_2012(Registro);
-  if (!NombreFicheroImpuesto2013(BDatos, Estado, Registro.NombreFichero)) {
-    Mensaje = QStringLiteral("Se ha producido un error en el acceso a la ruta");
-    return false;
-  }
-  RellenarIdentificacion2013(Casillas, Estado, Parametros, Registro);
-  if (!RellenarPagina2_2013(Casillas, Estado, Registro, Mensaje)) return false;
-  RellenarPaginas3a18bis_2012(Casillas, Registro);
-  RellenarCasillasPaginas19a22_2013(Casillas, Registro);
-  if (!RellenarListasPaginas19a22(Casillas, Estado, Registro, Mensaje)) return false;
-  RellenarCierre2013(Casillas, Parametros, Registro);
-  return true;
+  return RellenarRegistroDesde2012(Casillas, Estado, Parametros, BDatos, Registro, Registro.NombreFichero,
+                                   [&] { RellenarPaginas3a18bis_2012(Casillas, Registro); }, Mensaje);
 }

@@ -591,13 +591,21 @@ bool RellenarRegistro2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
                           QString& Mensaje) {
   Mensaje.clear();
   InicializarModelo200_2013(Registro);
-  if (!NombreFicheroImpuesto2013(BDatos, Estado, Registro.NombreFichero)) {
+  return RellenarRegistroDesde2012(Casillas, Estado, Parametros, BDatos, Registro, Registro.NombreFichero,
+                                   [&] { RellenarPaginas3a18bis_2013(Casillas, Registro); }, Mensaje);
+}
+
+bool RellenarRegistroDesde2012(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                               const TParametrosActual& Parametros, const QString& BDatos,
+                               RegistroModelo200& Registro, QString& NombreFichero,
+                               const std::function<void()>& Paginas3a18bis, QString& Mensaje) {
+  if (!NombreFicheroImpuesto2013(BDatos, Estado, NombreFichero)) {
     Mensaje = QStringLiteral("Se ha producido un error en el acceso a la ruta");
     return false;
   }
   RellenarIdentificacion2013(Casillas, Estado, Parametros, Registro);
   if (!RellenarPagina2_2013(Casillas, Estado, Registro, Mensaje)) return false;
-  RellenarPaginas3a18bis_2013(Casillas, Registro);
+  Paginas3a18bis();
   RellenarCasillasPaginas19a22_2013(Casillas, Registro);
   if (!RellenarListasPaginas19a22(Casillas, Estado, Registro, Mensaje)) return false;
   RellenarCierre2013(Casillas, Parametros, Registro);

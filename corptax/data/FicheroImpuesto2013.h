@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "corptax/data/ModelosPDFSociedades.h"
@@ -123,6 +124,14 @@ int NumeroPaginas20Impuesto200(int Operaciones);
 bool RellenarListasPaginas19a22(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
                                 RegistroModelo200& Registro, QString& Mensaje);
 
+// The record of the 2012 and 2013 files once cleared: the name, page 1,
+// the lists of page 2, pages 3 to 18bis (the year's own Paginas3a18bis),
+// pages 19 to 22 and the closing page; the name into NombreFichero (the
+// year's record's own); false as below.
+bool RellenarRegistroDesde2012(const TCasillasImpuesto& Casillas, const TEstadoImpuesto200& Estado,
+                               const TParametrosActual& Parametros, const QString& BDatos,
+                               RegistroModelo200& Registro, QString& NombreFichero,
+                               const std::function<void()>& Paginas3a18bis, QString& Mensaje);
 // The whole record of the 2013 file, cleared first: the name, page 1, the
 // lists of page 2, pages 3 to 18bis, pages 19 to 22 and the closing page.
 // False, with Mensaje, when the name would leave the folder ("Se ha

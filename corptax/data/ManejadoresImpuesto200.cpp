@@ -166,39 +166,46 @@ bool EjecutarPrecalculo200(TContextoImpuesto200& c, const QString& m) {
   return true;
 }
 
-void Salida18bis_1(TCasillasImpuesto& k) {
+// A table of page 18bis: its rows A and B and the row carried from the
+// previous return (Anterior, on the complete page only), each debit,
+// credit and balance, and their totals.
+struct TTabla18bis {
+  const char* Anterior[3];
+  const char* A[3];
+  const char* B[3];
+  const char* Total[3];
+};
+
+void SalidaTabla18bis(TCasillasImpuesto& k, const TTabla18bis& t) {
   if (!k.Diseno().Reglas.Pagina18bisCompleta) {
     // No row carried from the previous return.
-    k.PonerImporte(N("C0267"), V(k, "C0261") + V(k, "C0264"));
-    k.PonerImporte(N("C0268"), V(k, "C0262") + V(k, "C0265"));
-    k.PonerImporte(N("C0263"), V(k, "C0261") - V(k, "C0262"));
-    k.PonerImporte(N("C0266"), V(k, "C0264") - V(k, "C0265"));
-    k.PonerImporte(N("C0269"), V(k, "C0263") + V(k, "C0266"));
+    k.PonerImporte(N(t.Total[0]), V(k, t.A[0]) + V(k, t.B[0]));
+    k.PonerImporte(N(t.Total[1]), V(k, t.A[1]) + V(k, t.B[1]));
+    k.PonerImporte(N(t.A[2]), V(k, t.A[0]) - V(k, t.A[1]));
+    k.PonerImporte(N(t.B[2]), V(k, t.B[0]) - V(k, t.B[1]));
+    k.PonerImporte(N(t.Total[2]), V(k, t.A[2]) + V(k, t.B[2]));
     return;
   }
-  k.PonerImporte(N("C0267"), V(k, "C0969") + V(k, "C0261") + V(k, "C0264"));
-  k.PonerImporte(N("C0268"), V(k, "C0970") + V(k, "C0262") + V(k, "C0265"));
-  k.PonerImporte(N("C0971"), V(k, "C0969") - V(k, "C0970"));
-  k.PonerImporte(N("C0263"), V(k, "C0261") - V(k, "C0262"));
-  k.PonerImporte(N("C0266"), V(k, "C0264") - V(k, "C0265"));
-  k.PonerImporte(N("C0269"), V(k, "C0971") + V(k, "C0263") + V(k, "C0266"));
+  k.PonerImporte(N(t.Total[0]), V(k, t.Anterior[0]) + V(k, t.A[0]) + V(k, t.B[0]));
+  k.PonerImporte(N(t.Total[1]), V(k, t.Anterior[1]) + V(k, t.A[1]) + V(k, t.B[1]));
+  k.PonerImporte(N(t.Anterior[2]), V(k, t.Anterior[0]) - V(k, t.Anterior[1]));
+  k.PonerImporte(N(t.A[2]), V(k, t.A[0]) - V(k, t.A[1]));
+  k.PonerImporte(N(t.B[2]), V(k, t.B[0]) - V(k, t.B[1]));
+  k.PonerImporte(N(t.Total[2]), V(k, t.Anterior[2]) + V(k, t.A[2]) + V(k, t.B[2]));
+}
+
+void Salida18bis_1(TCasillasImpuesto& k) {
+  SalidaTabla18bis(k, {{"C0969", "C0970", "C0971"},
+                       {"C0261", "C0262", "C0263"},
+                       {"C0264", "C0265", "C0266"},
+                       {"C0267", "C0268", "C0269"}});
 }
 
 void Salida18bis_2(TCasillasImpuesto& k) {
-  if (!k.Diseno().Reglas.Pagina18bisCompleta) {
-    k.PonerImporte(N("C0538"), V(k, "C0270") + V(k, "C0273"));
-    k.PonerImporte(N("C0539"), V(k, "C0271") + V(k, "C0274"));
-    k.PonerImporte(N("C0272"), V(k, "C0270") - V(k, "C0271"));
-    k.PonerImporte(N("C0537"), V(k, "C0273") - V(k, "C0274"));
-    k.PonerImporte(N("C0546"), V(k, "C0272") + V(k, "C0537"));
-    return;
-  }
-  k.PonerImporte(N("C0538"), V(k, "C0503") + V(k, "C0270") + V(k, "C0273"));
-  k.PonerImporte(N("C0539"), V(k, "C0522") + V(k, "C0271") + V(k, "C0274"));
-  k.PonerImporte(N("C0523"), V(k, "C0503") - V(k, "C0522"));
-  k.PonerImporte(N("C0272"), V(k, "C0270") - V(k, "C0271"));
-  k.PonerImporte(N("C0537"), V(k, "C0273") - V(k, "C0274"));
-  k.PonerImporte(N("C0546"), V(k, "C0523") + V(k, "C0272") + V(k, "C0537"));
+  SalidaTabla18bis(k, {{"C0503", "C0522", "C0523"},
+                       {"C0270", "C0271", "C0272"},
+                       {"C0273", "C0274", "C0537"},
+                       {"C0538", "C0539", "C0546"}});
 }
 
 void Salida18bis_3(TCasillasImpuesto& k) {
