@@ -233,13 +233,9 @@ void TF202::GuardarDatos(const TDatosComparativaPyG& Datos, bool EsMensual) {
 }
 
 void TF202::ComparativaAnual(int Funcion) {
-  const bool imprimir = Funcion >= 1 && Funcion <= 3;
-  if (!imprimir) Grafica->hide();
-  OcultarTotales(false);
+  bool imprimir = false;
+  if (!EmpezarComparativa(Funcion, false, imprimir)) return;
   const QString periodo = Periodo->Valor().toString().trimmed();
-  if (periodo.isEmpty() || SeleccionPartida->Valor().toInt() == 0 || FechaInicial->Valor().toInt() == 0 ||
-      FechaFinal->Valor().toInt() == 0 || Formato->Ve() == 0)
-    return;
   AbrirMensajeProceso(QStringLiteral("Calculando Pérdidas y Ganancias"), false);
   QString cuenta, fallo;
   try {
@@ -257,14 +253,16 @@ void TF202::ComparativaAnual(int Funcion) {
     }
     ActualizarMensajeProceso(QStringLiteral("Calculando totales"));
     CerrarMensajeProceso();
-    if (!fallo.isEmpty()) {
-      MensajeAviso(QStringLiteral("La cuenta ") + cuenta + QStringLiteral(" del ejercicio ") + fallo +
-                   QStringLiteral(" no está asignada a ningún apartado del Libro Oficial"));
-      return;
-    }
-    AbrirMensajeProceso(QStringLiteral("Calculando Pérdidas y Ganancias"), false);
-    FicTemporalPartidas->EmptyDataSet();
-    FicTemporalCtas->EmptyDataSet();
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+    return;
+  }
+  if (!fallo.isEmpty()) {
+    AvisarCuentaSinApartado(cuenta, fallo);
+    return;
+  }
+  CalcularComparativa(QStringLiteral("Calculando Pérdidas y Ganancias"), Funcion, imprimir, [&] {
     TDatosComparativaPyG datos;
     const TSeleccionComparativaPyG s = Seleccion(imprimir);
     for (int y = 1; y <= NAnos(); ++y) {
@@ -272,22 +270,13 @@ void TF202::ComparativaAnual(int Funcion) {
       CalcularEjercicioPyG(Cuentas, s, Ejercicios.at(y - 1), y, datos);
     }
     GuardarDatos(datos, false);
-    MostrarGrafica(Funcion == 1 ? 2 : Funcion == 2 ? 3 : Funcion == 3 ? 5 : 1, imprimir, false);
-    CerrarMensajeProceso();
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
-  }
+  });
 }
 
 void TF202::ComparativaMensual(int Funcion) {
-  const bool imprimir = Funcion >= 1 && Funcion <= 3;
-  if (!imprimir) Grafica->hide();
-  OcultarTotales(true);
+  bool imprimir = false;
+  if (!EmpezarComparativa(Funcion, true, imprimir)) return;
   const QString periodo = Periodo->Valor().toString().trimmed();
-  if (periodo.isEmpty() || SeleccionPartida->Valor().toInt() == 0 || FechaInicial->Valor().toInt() == 0 ||
-      FechaFinal->Valor().toInt() == 0 || Formato->Ve() == 0)
-    return;
   // The monthly run compares the screen's own period over its own dates,
   // never the slot a yearly run left.
   Ejercicios = {{periodo, FechaInicial->Valor().toInt(), FechaFinal->Valor().toInt(), {}}};
@@ -302,26 +291,23 @@ void TF202::ComparativaMensual(int Funcion) {
       QString cuenta;
       if (!ChequearCuentas(1, cuenta)) {
         CerrarMensajeProceso();
-        MensajeAviso(QStringLiteral("La cuenta ") + cuenta + QStringLiteral(" del ejercicio ") + periodo +
-                     QStringLiteral(" no está asignada a ningún apartado del Libro Oficial"));
+        AvisarCuentaSinApartado(cuenta, periodo);
         return;
       }
       SiChequeadoCuentas = true;
     }
     CerrarMensajeProceso();
-    AbrirMensajeProceso(QStringLiteral("Calculando Pérdidas y Ganancias"), false);
-    FicTemporalPartidas->EmptyDataSet();
-    FicTemporalCtas->EmptyDataSet();
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+    return;
+  }
+  CalcularComparativa(QStringLiteral("Calculando Pérdidas y Ganancias"), Funcion, imprimir, [&] {
     TDatosComparativaPyG datos;
     ActualizarMensajeProceso(QStringLiteral("Calculando datos ejercicio ") + periodo);
     CalcularMesesPyG(Cuentas, Seleccion(imprimir), Ejercicios.first(), datos);
     GuardarDatos(datos, true);
-    MostrarGrafica(Funcion == 1 ? 2 : Funcion == 2 ? 3 : Funcion == 3 ? 5 : 1, imprimir, false);
-    CerrarMensajeProceso();
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
-  }
+  });
 }
 
 // ---- The chart and the print ----

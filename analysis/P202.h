@@ -44,7 +44,7 @@ class TF202 : public TPantallaComparativa {
   // True when every account of groups 6 and 7 posted in the slot is
   // covered; otherwise the first that is not in Cuenta.
   bool ChequearCuentas(int Slot, QString& Cuenta);
-  bool MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba);
+  bool MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba) override;
 
  protected:
   void PrimeraVez() override;

@@ -254,13 +254,10 @@ void TF203::GuardarDatos(const TDatosComparativaBalance& Datos, bool EsMensual) 
 }
 
 void TF203::ComparativaAnual(int Funcion) {
-  const bool imprimir = Funcion >= 1 && Funcion <= 3;
-  if (!imprimir) Grafica->hide();
-  OcultarTotales(false);
+  bool imprimir = false;
+  if (!EmpezarComparativa(Funcion, false, imprimir)) return;
   const QString periodo = Periodo->Valor().toString().trimmed();
   const int ini = FechaInicial->Valor().toInt(), fin = FechaFinal->Valor().toInt();
-  if (periodo.isEmpty() || SeleccionPartida->Valor().toInt() == 0 || ini == 0 || fin == 0 || Formato->Ve() == 0)
-    return;
   // The entered dates bound slot 1; the earlier slots move back by whole
   // years. Changed ranges are checked again.
   if (!Ejercicios.isEmpty() && (Ejercicios.first().FechaInicial != ini || Ejercicios.first().FechaFinal != fin)) {
@@ -269,14 +266,10 @@ void TF203::ComparativaAnual(int Funcion) {
   }
   for (int k = 1; k <= NAnos(); ++k)
     if (!ChequeoCuentasCorrecto.value(k - 1, true)) {
-      MensajeAviso(QStringLiteral("La cuenta ") + CuentaError.value(k - 1) + QStringLiteral(" del ejercicio ") +
-                   Ejercicios.at(k - 1).Codigo + QStringLiteral(" no está asignada a ningún apartado del Libro Oficial"));
+      AvisarCuentaSinApartado(CuentaError.value(k - 1), Ejercicios.at(k - 1).Codigo);
       return;
     }
-  AbrirMensajeProceso(QStringLiteral("Calculando Balance de Situación"), false);
-  try {
-    FicTemporalPartidas->EmptyDataSet();
-    FicTemporalCtas->EmptyDataSet();
+  CalcularComparativa(QStringLiteral("Calculando Balance de Situación"), Funcion, imprimir, [&] {
     TDatosComparativaBalance datos;
     const TSeleccionComparativaBalance s = Seleccion(imprimir);
     for (int k = 1; k <= NAnos(); ++k) {
@@ -284,41 +277,24 @@ void TF203::ComparativaAnual(int Funcion) {
       CalcularEjercicioBalance(Cuentas, s, Ejercicios.at(k - 1), k, datos);
     }
     GuardarDatos(datos, false);
-    MostrarGrafica(Funcion == 1 ? 2 : Funcion == 2 ? 3 : Funcion == 3 ? 5 : 1, imprimir, false);
-    CerrarMensajeProceso();
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
-  }
+  });
 }
 
 void TF203::ComparativaMensual(int Funcion) {
-  const bool imprimir = Funcion >= 1 && Funcion <= 3;
-  if (!imprimir) Grafica->hide();
-  OcultarTotales(true);
+  bool imprimir = false;
+  if (!EmpezarComparativa(Funcion, true, imprimir)) return;
   const QString periodo = Periodo->Valor().toString().trimmed();
   const int ini = FechaInicial->Valor().toInt(), fin = FechaFinal->Valor().toInt();
-  if (periodo.isEmpty() || SeleccionPartida->Valor().toInt() == 0 || ini == 0 || fin == 0 || Formato->Ve() == 0)
-    return;
   if (!ChequeoCuentasCorrecto.value(0, true)) {
-    MensajeAviso(QStringLiteral("La cuenta ") + CuentaError.value(0) + QStringLiteral(" del ejercicio ") + periodo +
-                 QStringLiteral(" no está asignada a ningún apartado del Libro Oficial"));
+    AvisarCuentaSinApartado(CuentaError.value(0), periodo);
     return;
   }
-  AbrirMensajeProceso(QStringLiteral("Calculando Balance de Situación"), false);
-  try {
-    FicTemporalPartidas->EmptyDataSet();
-    FicTemporalCtas->EmptyDataSet();
+  CalcularComparativa(QStringLiteral("Calculando Balance de Situación"), Funcion, imprimir, [&] {
     TDatosComparativaBalance datos;
     ActualizarMensajeProceso(QStringLiteral("Calculando datos ejercicio ") + periodo);
     CalcularMesesBalance(Cuentas, Seleccion(imprimir), {periodo, ini, fin, {}}, datos);
     GuardarDatos(datos, true);
-    MostrarGrafica(Funcion == 1 ? 2 : Funcion == 2 ? 3 : Funcion == 3 ? 5 : 1, imprimir, false);
-    CerrarMensajeProceso();
-  } catch (const ErrorPrograma& e) {
-    CerrarMensajeProceso();
-    MensajeAviso(e.Mensaje());
-  }
+  });
 }
 
 // ---- The chart and the print ----

@@ -46,7 +46,7 @@ class TF203 : public TPantallaComparativa {
   // True when every account of groups 1 to 5 posted in period k is
   // covered; otherwise the first that is not goes into CuentaError.
   bool ChequearCuentas(int k);
-  bool MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba);
+  bool MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba) override;
 
  protected:
   void PrimeraVez() override;

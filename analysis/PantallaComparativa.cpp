@@ -9,6 +9,8 @@
 #include "app/Aplicacion.h"
 #include "app/DatosPrincipal.h"
 #include "app/InformesRave.h"
+#include "common/Errores.h"
+#include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "data/Importes.h"
 #include "data/TablasMemoria.h"
@@ -171,6 +173,34 @@ void TPantallaComparativa::PonerModoComparativa() {
 
 void TPantallaComparativa::NivelSalidaconCambio() {
   if (Nivel->Ve() == 0) Nivel->setValor(1);
+}
+
+bool TPantallaComparativa::EmpezarComparativa(int Funcion, bool EsMensual, bool& Imprimir) {
+  Imprimir = Funcion >= 1 && Funcion <= 3;
+  if (!Imprimir) Grafica->hide();
+  OcultarTotales(EsMensual);
+  return !Periodo->Valor().toString().trimmed().isEmpty() && SeleccionPartida->Valor().toInt() != 0 &&
+         FechaInicial->Valor().toInt() != 0 && FechaFinal->Valor().toInt() != 0 && Formato->Ve() != 0;
+}
+
+void TPantallaComparativa::AvisarCuentaSinApartado(const QString& Cuenta, const QString& Ejercicio) {
+  MensajeAviso(QStringLiteral("La cuenta ") + Cuenta + QStringLiteral(" del ejercicio ") + Ejercicio +
+               QStringLiteral(" no está asignada a ningún apartado del Libro Oficial"));
+}
+
+void TPantallaComparativa::CalcularComparativa(const QString& Titulo, int Funcion, bool Imprimir,
+                                               const std::function<void()>& Calcular) {
+  AbrirMensajeProceso(Titulo, false);
+  try {
+    FicTemporalPartidas->EmptyDataSet();
+    FicTemporalCtas->EmptyDataSet();
+    Calcular();
+    MostrarGrafica(Funcion == 1 ? 2 : Funcion == 2 ? 3 : Funcion == 3 ? 5 : 1, Imprimir, false);
+    CerrarMensajeProceso();
+  } catch (const ErrorPrograma& e) {
+    CerrarMensajeProceso();
+    MensajeAviso(e.Mensaje());
+  }
 }
 
 void TPantallaComparativa::OcultarTotales(bool EsMensual) {

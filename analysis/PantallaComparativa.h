@@ -64,6 +64,10 @@ class TPantallaComparativa : public TFormulario {
   virtual void ComparativaSalidaconCambio() = 0;
   virtual void Redibujar() = 0;
   virtual void SeleccionPartidaSalidaconCambio() = 0;
+  // The chart of the chosen line from the gathered data; TipoSalida the
+  // print's output when Imprimir; SoloPrueba only tells whether it has
+  // data.
+  virtual bool MostrarGrafica(int TipoSalida, bool Imprimir, bool SoloPrueba) = 0;
   void NivelSalidaconCambio();
   void DibujarGrafica(const RDatosGrafica& Datos, bool Imprimir);
 
@@ -88,6 +92,17 @@ class TPantallaComparativa : public TFormulario {
   // monthly comparison takes its period's own dates and keeps them.
   void PonerModoComparativa();
   void OcultarTotales(bool Mensual);
+  // The start of a comparison run by Funcion (1 to 3 print, Imprimir; any
+  // other hides the chart): the totals of the kind (EsMensual) emptied;
+  // false when the period, the line, a date or the format is missing.
+  bool EmpezarComparativa(int Funcion, bool EsMensual, bool& Imprimir);
+  // "La cuenta … del ejercicio … no está asignada a ningún apartado del
+  // Libro Oficial".
+  static void AvisarCuentaSinApartado(const QString& Cuenta, const QString& Ejercicio);
+  // The gathering of a run under its progress window (Titulo): the work
+  // files emptied, Calcular (which fills and stores them), the chart of
+  // Funcion's output; an error closes the window and is told.
+  void CalcularComparativa(const QString& Titulo, int Funcion, bool Imprimir, const std::function<void()>& Calcular);
   // The print after the main chart Principal has been drawn: the report's
   // title and amounts, one chart per account of FicTemporalCtas that
   // DeLaLinea accepts (its amounts times Signo), and the output TipoSalida
