@@ -14,6 +14,7 @@
 #include "corptax/data/AnexosImpuesto200.h"
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/EstadoImpuesto200.h"
+#include "corptax/data/IdentificacionImpuesto200.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
 #include "data/LeerCampos.h"
@@ -181,14 +182,8 @@ void Pagina1(TEstadoImpuesto200& Estado) {
 
 void Pagina2(const TEstadoImpuesto200& Estado) {
   Cabecera(2);
-  const int corte = (Estado.Ejercicio + 1) * 10000 + 725;
-  const int finAno = Estado.Ejercicio * 10000 + 1231;
   {
-    const TConsultaAbierta q(AbrirConsulta(
-        33, QStringLiteral("NUM"), QStringLiteral("NIF,PERJUR,ADMNOR,NOMCOM,PROPAI"), 0,
-        TCadenaFiltro{MenorIgual(QStringLiteral("ADMPOD"), corte),
-                      Igual(QStringLiteral("ADMCES"), 0) || MayorIgual(QStringLiteral("ADMCES"), corte),
-                      Igual(QStringLiteral("ADM"), QStringLiteral("*")) && !EsNulo(QStringLiteral("ADM"))}));
+    const TConsultaAbierta q(AdministradoresImpuesto200(Estado.Ejercicio));
     int n = 0;
     for (q ? q->First() : void(); q && !q->Eof() && n < 6; q->Next()) {
       ++n;
@@ -204,12 +199,7 @@ void Pagina2(const TEstadoImpuesto200& Estado) {
     }
   }
   {
-    const TConsultaAbierta q(AbrirConsulta(
-        130, QStringLiteral("LIN"),
-        QStringLiteral("NIF,NOM,PRO,NOMIN,POR,VALLIB,INGDIV,CORA,CORB,CORC,CORD,CAP,RESER,OTR,RESUL"), 0,
-        TCadenaFiltro{MenorIgual(QStringLiteral("FECADQ"), finAno),
-                      Igual(QStringLiteral("FECVEN"), 0) || EsNulo(QStringLiteral("FECVEN")) ||
-                          MayorIgual(QStringLiteral("FECVEN"), finAno)}));
+    const TConsultaAbierta q(ParticipacionesImpuesto200(Estado.Ejercicio));
     static const std::pair<const char*, const char*> importes[] = {
         {"Importe1", "NOMIN"}, {"Importe2", "VALLIB"}, {"Importe3", "INGDIV"}, {"Importe6", "CORA"},
         {"Importe7", "CORB"},  {"Importe8", "CORC"},   {"Importe9", "CORD"},   {"Importe10", "CAP"},
@@ -228,13 +218,7 @@ void Pagina2(const TEstadoImpuesto200& Estado) {
     }
   }
   {
-    const TCondicion vigente = (Igual(QStringLiteral("SOCVEN"), 0) || EsNulo(QStringLiteral("SOCVEN")) ||
-                                MayorIgual(QStringLiteral("SOCVEN"), finAno)) &&
-                               (Igual(QStringLiteral("SOCADQ"), 0) || EsNulo(QStringLiteral("SOCADQ")) ||
-                                MenorIgual(QStringLiteral("SOCADQ"), finAno));
-    const TConsultaAbierta q(AbrirConsulta(
-        33, QStringLiteral("NUM"), QStringLiteral("NIF,REPMEN,PERJUR,NOMCOM,PROPAI,SOCNOM,SOCPOR"), 0,
-        TCadenaFiltro{vigente, Igual(QStringLiteral("SOCIO"), QStringLiteral("*")) && !EsNulo(QStringLiteral("SOCIO"))}));
+    const TConsultaAbierta q(SociosImpuesto200(Estado.Ejercicio));
     int n = 0;
     double porcentaje = 0;
     // Every partner counts in the remaining share; six are printed.

@@ -9,6 +9,7 @@
 #include "corptax/data/CasillasImpuesto.h"
 #include "corptax/data/Diseno200.h"
 #include "corptax/data/EstadoImpuesto200.h"
+#include "corptax/data/IdentificacionImpuesto200.h"
 #include "corptax/data/ModelosPDFSociedades.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
@@ -380,16 +381,11 @@ bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
                           RegistroModelo200& Registro, QString& Mensaje) {
   Mensaje.clear();
   const int ano = Estado.Ejercicio;
-  const int corte = (ano + 1) * 10000 + 725;
-  const int finAno = ano * 10000 + 1231;
   const bool domicilio = Casillas.Texto(QStringLiteral("C0021")) == QStringLiteral("X");
   int personas = 0;
 
   const int administradores = LeerFilas(
-      AbrirConsulta(33, QStringLiteral("NUM"), QStringLiteral("NIF,PERJUR,ADMNOR,NOMCOM,PROPAI"), 0,
-                    TCadenaFiltro{MenorIgual(QStringLiteral("ADMPOD"), corte),
-                                  Igual(QStringLiteral("ADMCES"), 0) || MayorIgual(QStringLiteral("ADMCES"), corte),
-                                  Igual(QStringLiteral("ADM"), QStringLiteral("*")) && !EsNulo(QStringLiteral("ADM"))}),
+      AdministradoresImpuesto200(ano),
       [&](TDataSet* d, int r) {
         Registro.Tabla1NIF[r] = TextoCampo(d, "NIF");
         Registro.Tabla1FJ[r] = FisicaJuridica(d);
@@ -412,11 +408,7 @@ bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
   personas = administradores;
 
   const int participaciones = LeerFilas(
-      AbrirConsulta(130, QStringLiteral("LIN"),
-                    QStringLiteral("NIF,NOM,PRO,NOMIN,POR,VALLIB,INGDIV,CORA,CORB,CORC,CORD,CAP,RESER,OTR,RESUL"), 0,
-                    TCadenaFiltro{MenorIgual(QStringLiteral("FECADQ"), finAno),
-                                  Igual(QStringLiteral("FECVEN"), 0) || EsNulo(QStringLiteral("FECVEN")) ||
-                                      MayorIgual(QStringLiteral("FECVEN"), finAno)}),
+      ParticipacionesImpuesto200(ano),
       [&](TDataSet* d, int r) {
         Registro.Tabla2NIF[r] = TextoCampo(d, "NIF");
         Registro.Tabla2Nombre[r] = TextoCampo(d, "NOM");
@@ -439,14 +431,8 @@ bool RellenarPagina2_2013(const TCasillasImpuesto& Casillas, const TEstadoImpues
     return false;
   }
 
-  const TCondicion vigente = (Igual(QStringLiteral("SOCVEN"), 0) || EsNulo(QStringLiteral("SOCVEN")) ||
-                              MayorIgual(QStringLiteral("SOCVEN"), finAno)) &&
-                             (Igual(QStringLiteral("SOCADQ"), 0) || EsNulo(QStringLiteral("SOCADQ")) ||
-                              MenorIgual(QStringLiteral("SOCADQ"), finAno));
   const int socios = LeerFilas(
-      AbrirConsulta(33, QStringLiteral("NUM"), QStringLiteral("NIF,REPMEN,PERJUR,NOMCOM,PROPAI,SOCNOM,SOCPOR"), 0,
-                    TCadenaFiltro{vigente, Igual(QStringLiteral("SOCIO"), QStringLiteral("*")) &&
-                                               !EsNulo(QStringLiteral("SOCIO"))}),
+      SociosImpuesto200(ano),
       [&](TDataSet* d, int r) {
         Registro.Tabla3NIF[r] = TextoCampo(d, "NIF");
         Registro.Tabla3Repres[r] = TextoCampo(d, "REPMEN");

@@ -47,6 +47,34 @@ qint64 Entero(TDataSet* c, const char* Campo) { return c->FieldByName(N(Campo))-
 
 }  // namespace
 
+TClientDataSet* AdministradoresImpuesto200(int Ano) {
+  const int corte = (Ano + 1) * 10000 + 725;
+  return AbrirConsulta(33, QStringLiteral("NUM"), QStringLiteral("NIF,PERJUR,ADMNOR,NOMCOM,PROPAI"), 0,
+                       TCadenaFiltro{MenorIgual(QStringLiteral("ADMPOD"), corte),
+                                     Igual(QStringLiteral("ADMCES"), 0) || MayorIgual(QStringLiteral("ADMCES"), corte),
+                                     Igual(QStringLiteral("ADM"), QStringLiteral("*")) && !EsNulo(QStringLiteral("ADM"))});
+}
+
+TClientDataSet* ParticipacionesImpuesto200(int Ano) {
+  const int finAno = Ano * 10000 + 1231;
+  return AbrirConsulta(130, QStringLiteral("LIN"),
+                       QStringLiteral("NIF,NOM,PRO,NOMIN,POR,VALLIB,INGDIV,CORA,CORB,CORC,CORD,CAP,RESER,OTR,RESUL"), 0,
+                       TCadenaFiltro{MenorIgual(QStringLiteral("FECADQ"), finAno),
+                                     Igual(QStringLiteral("FECVEN"), 0) || EsNulo(QStringLiteral("FECVEN")) ||
+                                         MayorIgual(QStringLiteral("FECVEN"), finAno)});
+}
+
+TClientDataSet* SociosImpuesto200(int Ano) {
+  const int finAno = Ano * 10000 + 1231;
+  const TCondicion vigente = (Igual(QStringLiteral("SOCVEN"), 0) || EsNulo(QStringLiteral("SOCVEN")) ||
+                              MayorIgual(QStringLiteral("SOCVEN"), finAno)) &&
+                             (Igual(QStringLiteral("SOCADQ"), 0) || EsNulo(QStringLiteral("SOCADQ")) ||
+                              MenorIgual(QStringLiteral("SOCADQ"), finAno));
+  return AbrirConsulta(33, QStringLiteral("NUM"), QStringLiteral("NIF,REPMEN,PERJUR,NOMCOM,PROPAI,SOCNOM,SOCPOR"), 0,
+                       TCadenaFiltro{vigente, Igual(QStringLiteral("SOCIO"), QStringLiteral("*")) &&
+                                                  !EsNulo(QStringLiteral("SOCIO"))});
+}
+
 void LeerDatosIdentificacion(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
   TEstadoImpuesto200& e = c.Estado;
@@ -193,15 +221,9 @@ void LeerDatosIdentificacion(TContextoImpuesto200& c) {
 void LeerAdministradoresSociosParticipaciones200(TContextoImpuesto200& c) {
   TCasillasImpuesto& k = c.Casillas;
   const int ano = c.Estado.Ejercicio;
-  const int corte = (ano + 1) * 10000 + 725;
-  const int finAno = ano * 10000 + 1231;
   // Administrators.
   {
-    const TConsultaAbierta q(AbrirConsulta(
-        33, QStringLiteral("NUM"), QStringLiteral("NIF,PERJUR,ADMNOR,NOMCOM,PROPAI"), 0,
-        TCadenaFiltro{MenorIgual(QStringLiteral("ADMPOD"), corte),
-                      Igual(QStringLiteral("ADMCES"), 0) || MayorIgual(QStringLiteral("ADMCES"), corte),
-                      Igual(QStringLiteral("ADM"), QStringLiteral("*")) && !EsNulo(QStringLiteral("ADM"))}));
+    const TConsultaAbierta q(AdministradoresImpuesto200(ano));
     int r = 0;
     for (q ? q->First() : void(); q && !q->Eof() && r < 6; q->Next()) {
       TDataSet* d = q.get();
@@ -220,12 +242,7 @@ void LeerAdministradoresSociosParticipaciones200(TContextoImpuesto200& c) {
   }
   // Participations in other entities.
   {
-    const TConsultaAbierta q(AbrirConsulta(
-        130, QStringLiteral("LIN"),
-        QStringLiteral("NIF,NOM,PRO,NOMIN,POR,VALLIB,INGDIV,CAP,RESER,OTR,RESUL,CORA,CORB,CORC,CORD"), 0,
-        TCadenaFiltro{MenorIgual(QStringLiteral("FECADQ"), finAno),
-                      Igual(QStringLiteral("FECVEN"), 0) || EsNulo(QStringLiteral("FECVEN")) ||
-                          MayorIgual(QStringLiteral("FECVEN"), finAno)}));
+    const TConsultaAbierta q(ParticipacionesImpuesto200(ano));
     int r = 0;
     for (q ? q->First() : void(); q && !q->Eof() && r < 4; q->Next()) {
       TDataSet* d = q.get();
@@ -244,13 +261,7 @@ void LeerAdministradoresSociosParticipaciones200(TContextoImpuesto200& c) {
   }
   // Partners: every one selected counts in the share not covered.
   {
-    const TCondicion vigente = (Igual(QStringLiteral("SOCVEN"), 0) || EsNulo(QStringLiteral("SOCVEN")) ||
-                                MayorIgual(QStringLiteral("SOCVEN"), finAno)) &&
-                               (Igual(QStringLiteral("SOCADQ"), 0) || EsNulo(QStringLiteral("SOCADQ")) ||
-                                MenorIgual(QStringLiteral("SOCADQ"), finAno));
-    const TConsultaAbierta q(AbrirConsulta(
-        33, QStringLiteral("NUM"), QStringLiteral("NIF,REPMEN,PERJUR,NOMCOM,PROPAI,SOCNOM,SOCPOR"), 0,
-        TCadenaFiltro{vigente, Igual(QStringLiteral("SOCIO"), QStringLiteral("*")) && !EsNulo(QStringLiteral("SOCIO"))}));
+    const TConsultaAbierta q(SociosImpuesto200(ano));
     double total = 0;
     int r = 0;
     for (q ? q->First() : void(); q && !q->Eof(); q->Next()) {

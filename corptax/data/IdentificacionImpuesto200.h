@@ -10,7 +10,19 @@
 // a value for it; a missing record or column reads as 0 or empty. Every
 // query value is bound.
 
+class TClientDataSet;
 struct TContextoImpuesto200;
+
+// The lists of page 2 of year Ano's return, in key order (to be owned by a
+// TConsultaAbierta): the administrators in office at the return's cut-off
+// (25 July of the next year; NIF, PERJUR, ADMNOR, NOMCOM, PROPAI, file 33),
+// the participations in other entities held at the year's end (NIF, NOM,
+// PRO, NOMIN, POR, VALLIB, INGDIV, CORA to CORD, CAP, RESER, OTR, RESUL,
+// file 130) and the partners at the year's end (NIF, REPMEN, PERJUR,
+// NOMCOM, PROPAI, SOCNOM, SOCPOR, file 33).
+TClientDataSet* AdministradoresImpuesto200(int Ano);
+TClientDataSet* ParticipacionesImpuesto200(int Ano);
+TClientDataSet* SociosImpuesto200(int Ano);
 
 void LeerDatosIdentificacion(TContextoImpuesto200& Contexto);
 
