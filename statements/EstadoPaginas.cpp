@@ -19,6 +19,7 @@
 #include "data/Importes.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
+#include "statements/ImpresionIngresosGastos.h"
 #include "statements/PaginasImagen.h"
 #include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/PaginasPantalla.h"
@@ -213,6 +214,27 @@ void TFEstadoPaginas::Barra1Funcion(int Funcion) {
     default:
       return;
   }
+}
+
+void TFEstadoPaginas::ListarIngresosGastosPaginas(const TMiembroIngresosGastos& Ingresos,
+                                                  const QMap<int, double>& Actual, const QMap<int, double>& Anterior,
+                                                  const QMap<int, QString>& Notas) {
+  TListadoIngresosGastos l;
+  l.Miembro = &Ingresos;
+  l.Descarga = Miembro().Descarga;
+  l.Carpeta = Miembro().CarpetaImpresion;
+  l.Fondo = Miembro().Fondo + QStringLiteral(".JPG");
+  l.Actual = Actual;
+  l.Anterior = Anterior;
+  l.Notas = Notas;
+  l.Ano = AnoActual;
+  // Never a year left from an earlier load.
+  if (!Marcado(SoloActual) && AnoActual > 2008 && ExisteAnterior && FechaInicialAnterior != 0)
+    l.AnoAnterior = AnoAnterior;
+  l.Formato = Formato;
+  l.NombreCorreo = Miembro().NombrePdf + QString::number(AnoActual);
+  l.AsuntoCorreo = Miembro().AsuntoCorreo + Periodo->Valor().toString().trimmed();
+  ListarIngresosGastos(l);
 }
 
 void TFEstadoPaginas::CalcularIngresosGastos(const TMiembroIngresosGastos& Ingresos, bool Contabilidad) {

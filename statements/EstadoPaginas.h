@@ -44,4 +44,9 @@ class TFEstadoPaginas : public TFEstadoDocumento {
   // completo" emptied with no recalculation of its own, every series
   // (Actividad 0), the closing state read again, then the sums.
   void FechaFinalIngresosGastos();
+  // Those statements printed through their member: the columns' amounts
+  // by box and the notes given, the year of the exercise shown and the
+  // previous one only when this load read a previous period after 2008.
+  void ListarIngresosGastosPaginas(const TMiembroIngresosGastos& Ingresos, const QMap<int, double>& Actual,
+                                   const QMap<int, double>& Anterior, const QMap<int, QString>& Notas);
 };

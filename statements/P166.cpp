@@ -9,16 +9,9 @@
 #include "common/Mensajes.h"
 #include "controls/Entrada.h"
 #include "recordbar/EntradaConsulta.h"
-#include "statements/ImpresionIngresosGastos.h"
 #include "statements/PaginasImagen.h"
 #include "statements/data/CalculoIngresosGastos.h"
 #include "statements/data/DefinicionesLibro.h"
-
-namespace {
-
-bool Marcado(const TEntrada* Casilla) { return Casilla->Text().trimmed() == QLatin1String("*"); }
-
-}  // namespace
 
 TF166::TF166(QWidget* Propietario)
     : TFEstadoPaginas(MiembroEstadoIngresosGastosNormal(), DisposicionIngresosGastosNormal(), Propietario),
@@ -92,23 +85,8 @@ void TF166::CalcularDesdeContabilidad() {
 }
 
 void TF166::ListarModelo() {
-  TListadoIngresosGastos l;
-  l.Miembro = &ingresos_;
-  l.Descarga = Miembro().Descarga;
-  l.Carpeta = Miembro().CarpetaImpresion;
-  l.Fondo = Miembro().Fondo + QStringLiteral(".JPG");
-  l.Actual = ColumnaImportes(QStringLiteral("AC"));
-  l.Anterior = ColumnaImportes(QStringLiteral("AN"));
-  l.Notas = Notas();
-  l.Ano = AnoActual;
-  // The previous year only when this load read a previous period: never a
-  // year left from an earlier load.
-  if (!Marcado(SoloActual) && AnoActual > 2008 && ExisteAnterior && FechaInicialAnterior != 0)
-    l.AnoAnterior = AnoAnterior;
-  l.Formato = Formato;
-  l.NombreCorreo = Miembro().NombrePdf + QString::number(AnoActual);
-  l.AsuntoCorreo = Miembro().AsuntoCorreo + Periodo->Valor().toString().trimmed();
-  ListarIngresosGastos(l);
+  ListarIngresosGastosPaginas(ingresos_, ColumnaImportes(QStringLiteral("AC")), ColumnaImportes(QStringLiteral("AN")),
+                              Notas());
 }
 
 void TF166::SubirPagina() {

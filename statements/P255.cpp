@@ -9,7 +9,6 @@
 #include "controls/Entrada.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
-#include "statements/ImpresionIngresosGastos.h"
 #include "statements/PaginasImagen.h"
 #include "statements/data/DefinicionesLibro.h"
 #include "statements/data/IngresosGastosAbreviado2014.h"
@@ -81,21 +80,6 @@ void TF255::FechaFinalCambio() { FechaFinalIngresosGastos(); }
 void TF255::CalcularDesdeContabilidad() { CalcularIngresosGastos(ingresos_, !SinContabilidad()); }
 
 void TF255::ListarModelo() {
-  TListadoIngresosGastos l;
-  l.Miembro = &ingresos_;
-  l.Descarga = Miembro().Descarga;
-  l.Carpeta = Miembro().CarpetaImpresion;
-  l.Fondo = Miembro().Fondo + QStringLiteral(".JPG");
-  l.Actual = ColumnaImportes(QStringLiteral("AC"));
-  l.Anterior = ColumnaImportes(QStringLiteral("AN"));
-  l.Notas = Notas();
-  l.Ano = AnoActual;
-  // The previous year only after 2008 and when this load read a previous
-  // period: never a year left from an earlier load.
-  if (!Marcado(SoloActual) && AnoActual > 2008 && ExisteAnterior && FechaInicialAnterior != 0)
-    l.AnoAnterior = AnoAnterior;
-  l.Formato = Formato;
-  l.NombreCorreo = Miembro().NombrePdf + QString::number(AnoActual);
-  l.AsuntoCorreo = Miembro().AsuntoCorreo + Periodo->Valor().toString().trimmed();
-  ListarIngresosGastos(l);
+  ListarIngresosGastosPaginas(ingresos_, ColumnaImportes(QStringLiteral("AC")), ColumnaImportes(QStringLiteral("AN")),
+                              Notas());
 }
