@@ -308,31 +308,21 @@ TDiseno disenoPresentador() {
 }
 
 // The error, with the party it belongs to in the parallel arrays.
+auto listasErrores(RM& m) { return std::tie(m.Errores, m.NIFErrores, m.NombreErrores, m.ClaveErrores); }
+
 void anadirError(RM& m, const QString& texto, const QString& nif = QString(), const QString& nombre = QString(),
                  const QString& clave = QString()) {
-  const int i = PosicionErrorInformativa(m.NumeroErrores, kErroresModelo347);
-  m.Errores[i] = texto;
-  m.NIFErrores[i] = nif;
-  m.NombreErrores[i] = nombre;
-  m.ClaveErrores[i] = clave;
+  AnadirErrorParalelo(m.NumeroErrores, kErroresModelo347, listasErrores(m), texto, nif, nombre, clave);
 }
 
 // The error list holding exactly one entry.
 void errorUnico(RM& m, const QString& texto) {
-  m.NumeroErrores = 0;
-  m.Errores.Limpiar();
-  m.NIFErrores.Limpiar();
-  m.NombreErrores.Limpiar();
-  m.ClaveErrores.Limpiar();
+  LimpiarErroresParalelo(m.NumeroErrores, listasErrores(m));
   anadirError(m, texto);
 }
 
-void rechazar(RM& m, const QStringList& rechazos, const QString& nif = QString(), const QString& nombre = QString(),
-              const QString& clave = QString()) {
-  for (const QString& r : rechazos) {
-    anadirError(m, r, nif, nombre, clave);
-    ++m.NumeroRechazos;
-  }
+void rechazar(RM& m, const QStringList& rechazos) {
+  RechazarInformativa(m, rechazos, [&m](const QString& r) { anadirError(m, r); });
 }
 
 void comprobarDetalle(RM& m, const RD& d) {
@@ -441,21 +431,17 @@ QString LineaPresentador347(const RegistroMaestro347& Maestro, QStringList& Rech
   return ConstruirLinea(Diseno347Presentador(), Maestro, Rechazos);
 }
 
-void InicializarMaestro347(RegistroMaestro347& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro347{};
-  Maestro.TiempoEspera = 10;
-}
+void InicializarMaestro347(RegistroMaestro347& Maestro) { ReiniciarMaestroInformativa(Maestro, 10); }
 
 void AbrirFichero347(RegistroMaestro347& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD347.TXT")); }
 
 void InicializarDetalle347(RegistroDetalle347& Detalle) { Detalle = RegistroDetalle347{}; }
 
 void GrabarDetalle347(RegistroMaestro347& Maestro, const RegistroDetalle347& Detalle) {
-  if (Maestro.Fichero.Fallido()) return;
-  QStringList rechazos;
-  Maestro.Fichero.Anadir(LineaDetalle347(Maestro, Detalle, rechazos));
-  rechazar(Maestro, rechazos, Detalle.NIFPerceptor, Detalle.Nombre, Detalle.Clave);
+  if (!GrabarParteInformativa(
+          Maestro, [&](QStringList& r) { return LineaDetalle347(Maestro, Detalle, r); },
+          [&](const QString& r) { anadirError(Maestro, r, Detalle.NIFPerceptor, Detalle.Nombre, Detalle.Clave); }))
+    return;
   // The agency's amounts are euros: the sums keep their cents whatever the
   // currency of the company open.
   if (Detalle.TipoInmueble) {

@@ -119,18 +119,14 @@ TDiseno disenoPortada() {
   return d;
 }
 
+auto listasErrores(RM& m) { return std::tie(m.Errores, m.NIFErrores, m.NombreErrores); }
+
 void anadirError(RM& m, const QString& texto, const QString& nif = QString(), const QString& nombre = QString()) {
-  const int i = PosicionErrorInformativa(m.NumeroErrores, kErroresModelo180);
-  m.Errores[i] = texto;
-  m.NIFErrores[i] = nif;
-  m.NombreErrores[i] = nombre;
+  AnadirErrorParalelo(m.NumeroErrores, kErroresModelo180, listasErrores(m), texto, nif, nombre);
 }
 
 void errorUnico(RM& m, const QString& texto) {
-  m.NumeroErrores = 0;
-  m.Errores.Limpiar();
-  m.NIFErrores.Limpiar();
-  m.NombreErrores.Limpiar();
+  LimpiarErroresParalelo(m.NumeroErrores, listasErrores(m));
   anadirError(m, texto);
 }
 
@@ -183,24 +179,17 @@ QString LineaPortada180(const RegistroMaestro180& Maestro, QStringList& Rechazos
   return ConstruirLinea(Diseno180Portada(), Maestro, Rechazos);
 }
 
-void InicializarMaestro180(RegistroMaestro180& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro180{};
-  Maestro.TiempoEspera = 10;
-}
+void InicializarMaestro180(RegistroMaestro180& Maestro) { ReiniciarMaestroInformativa(Maestro, 10); }
 
 void AbrirFichero180(RegistroMaestro180& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD180.TXT")); }
 
 void InicializarDetalle180(RegistroDetalle180& Detalle) { Detalle = RegistroDetalle180{}; }
 
 void GrabarDetalle180(RegistroMaestro180& Maestro, const RegistroDetalle180& Detalle) {
-  if (Maestro.Fichero.Fallido()) return;
-  QStringList rechazos;
-  Maestro.Fichero.Anadir(LineaDetalle180(Maestro, Detalle, rechazos));
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r, Detalle.NIFPerceptor, Detalle.Nombre);
-    ++Maestro.NumeroRechazos;
-  }
+  if (!GrabarParteInformativa(
+          Maestro, [&](QStringList& r) { return LineaDetalle180(Maestro, Detalle, r); },
+          [&](const QString& r) { anadirError(Maestro, r, Detalle.NIFPerceptor, Detalle.Nombre); }))
+    return;
   ++Maestro.TotalPerceptores;
   Maestro.TotalBases = SumarCentimos(Maestro.TotalBases, Detalle.Base);
   Maestro.TotalRetenciones = SumarCentimos(Maestro.TotalRetenciones, Detalle.Retencion);
@@ -250,10 +239,7 @@ void GenerarModelo180_2003(RegistroMaestro180& Maestro) {
   QStringList rechazos;
   if (!internet) GrabarFicheroInformativa(trabajo, QStringLiteral("CAR180.TXT"), {LineaPortada180(Maestro, rechazos)});
   const QString tipo1 = LineaDeclarante180(Maestro, rechazos, true);
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r);
-    ++Maestro.NumeroRechazos;
-  }
+  RechazarInformativa(Maestro, rechazos, [&Maestro](const QString& r) { anadirError(Maestro, r); });
   if (Maestro.NumeroRechazos > 0) return;
   const QString carpeta = internet ? Maestro.RutaFichero : trabajo;
   const QString nombre = internet ? Maestro.NombreFichero : QStringLiteral("M180.TXT");

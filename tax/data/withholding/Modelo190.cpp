@@ -215,27 +215,24 @@ TDiseno portada(bool Desde2007) {
   return d;
 }
 
+// The error, with the company of a collective file it belongs to.
 void anadirError(RM& m, const QString& texto) {
-  const int i = PosicionErrorInformativa(m.NumeroErrores, kErroresModelo190);
-  m.Errores[i] = texto;
-  m.ErroresEmpresa[i] = m.Empresa;
+  AnadirErrorParalelo(m.NumeroErrores, kErroresModelo190, std::tie(m.Errores, m.ErroresEmpresa), texto, m.Empresa);
 }
 
 void errorUnico(RM& m, const QString& texto) {
-  m.NumeroErrores = 0;
-  m.Errores.Limpiar();
-  m.ErroresEmpresa.Limpiar();
+  LimpiarErroresParalelo(m.NumeroErrores, std::tie(m.Errores, m.ErroresEmpresa));
   anadirError(m, texto);
 }
 
+void rechazar(RM& m, const QStringList& rechazos) {
+  RechazarInformativa(m, rechazos, [&m](const QString& r) { anadirError(m, r); });
+}
+
 void grabar(RM& m, const RD& d, TDiseno190Perceptor Diseno) {
-  if (m.Fichero.Fallido()) return;
-  QStringList rechazos;
-  m.Fichero.Anadir(LineaPerceptor190(m, d, Diseno, rechazos));
-  for (const QString& r : rechazos) {
-    anadirError(m, r);
-    ++m.NumeroRechazos;
-  }
+  if (!GrabarParteInformativa(
+          m, [&](QStringList& r) { return LineaPerceptor190(m, d, Diseno, r); }, [&m](const QString& r) { anadirError(m, r); }))
+    return;
   ++m.TotalPerceptores;
   m.TotalPercepciones = SumarCentimos(m.TotalPercepciones, d.PercepcionDinero + d.ValoracionEspecie);
   m.TotalRetenciones = SumarCentimos(m.TotalRetenciones, d.RetencionDinero + d.EfectuadosEspecie);
@@ -328,10 +325,8 @@ QString LineaPortada190(const RegistroMaestro190& Maestro, QStringList& Rechazos
 }
 
 void InicializarMaestro190(RegistroMaestro190& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro190{};
+  ReiniciarMaestroInformativa(Maestro, 10);
   Maestro.Anterior = QStringLiteral("0000000000000");
-  Maestro.TiempoEspera = 10;
 }
 
 void AbrirFichero190(RegistroMaestro190& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD190.TXT")); }
@@ -372,9 +367,9 @@ void GenerarModelo190(RegistroMaestro190& Maestro) {
   Maestro.Listado = GenerarInformativa(g);
 }
 
+// The sets of 2002 and 2003 have no generator to wait for.
 void InicializarMaestro190_2002(RegistroMaestro190& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro190{};
+  ReiniciarMaestroInformativa(Maestro, 0);
   Maestro.Anterior = QStringLiteral("0000000000000");
 }
 
@@ -413,10 +408,7 @@ void GenerarModelo190_2004(RegistroMaestro190& Maestro) {
   QStringList rechazos;
   if (!internet) GrabarFicheroInformativa(trabajo, QStringLiteral("CAR190.TXT"), {LineaPortada190(Maestro, rechazos)});
   const QString tipo1 = LineaDeclarante190(Maestro, rechazos);
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r);
-    ++Maestro.NumeroRechazos;
-  }
+  rechazar(Maestro, rechazos);
   if (Maestro.NumeroRechazos > 0) return;
   // The collection file stays, for the screen to write it again.
   const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
@@ -523,10 +515,7 @@ void generarColectivo(RM& m, bool De2002) {
     QStringList rechazos;
     GrabarFicheroInformativa(carpetaPortada, QStringLiteral("CAR190.TXT"), {LineaPortada190(m, rechazos)}, internet);
     const QString tipo1 = LineaDeclarante190(m, rechazos);
-    for (const QString& r : rechazos) {
-      anadirError(m, r);
-      ++m.NumeroRechazos;
-    }
+    rechazar(m, rechazos);
     if (m.NumeroRechazos > 0) return;
     const QStringList lineas = QStringList{tipo1} + m.Fichero.Lineas();
     if (!De2002 && internet)

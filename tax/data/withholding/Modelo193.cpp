@@ -117,24 +117,17 @@ QString LineaDeclarante193(const RegistroMaestro193& Maestro, QStringList& Recha
   return ConstruirLinea(Diseno193Declarante(Maestro.Ejercicio), Maestro, Rechazos);
 }
 
-void InicializarMaestro193(RegistroMaestro193& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro193{};
-  Maestro.TiempoEspera = 10;
-}
+void InicializarMaestro193(RegistroMaestro193& Maestro) { ReiniciarMaestroInformativa(Maestro, 10); }
 
 void AbrirFichero193(RegistroMaestro193& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD193.TXT")); }
 
 void InicializarDetalle193(RegistroDetalle193& Detalle) { Detalle = RegistroDetalle193{}; }
 
 void GrabarDetalle193(RegistroMaestro193& Maestro, const RegistroDetalle193& Detalle) {
-  if (Maestro.Fichero.Fallido()) return;
-  QStringList rechazos;
-  Maestro.Fichero.Anadir(LineaDetalle193(Maestro, Detalle, rechazos));
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r);
-    ++Maestro.NumeroRechazos;
-  }
+  if (!GrabarParteInformativa(
+          Maestro, [&](QStringList& r) { return LineaDetalle193(Maestro, Detalle, r); },
+          [&Maestro](const QString& r) { anadirError(Maestro, r); }))
+    return;
   ++Maestro.TotalPerceptores;
   Maestro.TotalBases = SumarCentimos(Maestro.TotalBases, Detalle.Base);
   Maestro.TotalRetenciones = SumarCentimos(Maestro.TotalRetenciones, Detalle.Retencion);
@@ -143,23 +136,15 @@ void GrabarDetalle193(RegistroMaestro193& Maestro, const RegistroDetalle193& Det
 void GenerarModelo193(RegistroMaestro193& Maestro) {
   if (Maestro.Fichero.Fallido()) return;
   Maestro.Listado = false;
-  TGeneracionInformativa g;
-  g.Modelo = QStringLiteral("193");
-  g.Ejercicio = Maestro.Ejercicio;
-  g.ConGenerador = g.LoteObligatorio = Maestro.Ejercicio < 2012;
-  // Only the internet file is made.
+  TGeneracionInformativa g = GeneracionDeColeccion(Maestro, QStringLiteral("193"));
+  // Only the internet file is made; the contact is not checked.
   g.Internet = true;
-  g.RutaFichero = Maestro.RutaFichero;
-  g.NombreFichero = Maestro.NombreFichero;
+  g.ComprobarContacto = false;
   g.LimiteLineasErrores = kErroresModelo193;
-  g.Fichero = &Maestro.Fichero;
-  g.NumeroErrores = &Maestro.NumeroErrores;
-  g.NumeroRechazos = &Maestro.NumeroRechazos;
   g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante193(Maestro, r); };
   g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
   g.ErrorUnico = [&Maestro](const QString& t) {
-    Maestro.NumeroErrores = 0;
-    Maestro.Errores.Limpiar();
+    LimpiarErroresParalelo(Maestro.NumeroErrores, std::tie(Maestro.Errores));
     anadirError(Maestro, t);
   };
   Maestro.Listado = GenerarInformativa(g);
