@@ -250,5 +250,8 @@ TGeneracionInformativa GeneracionDeMaestro(TDeclaranteInformativa& m, const QStr
   TGeneracionInformativa g = GeneracionDeColeccion(m, Modelo);
   g.Internet = m.Internet;
   g.HojaAdicional = m.HojaAdicional;
+  g.Portada = QStringLiteral("CAR%1.TXT").arg(Modelo);
+  g.FinalLocal = QStringLiteral("M%1.TXT").arg(Modelo);
+  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(m.NumeroImpresion);
   return g;
 }

@@ -138,6 +138,17 @@ struct TInmuebleInformativa {
   QString Portal;
 };
 
+// What an annual summary's screen (180, 190) asks for its output: the
+// return's key, its issue date, the previous declaration and the company.
+struct TPeticionResumen {
+  int Ejercicio = 0;
+  int TipoDeclaracion = 0;  // 1 ordinary, 2 complementary, 3 substitute
+  int Fecha = 0;            // the issue date
+  QString Anterior;         // DECANT
+  int Salida = 0;           // 1 paper form to the printer, 2 paper form as PDF, 3 file for filing
+  QString Empresa;          // the company code, for the file name
+};
+
 // Writes Lineas (ISO-8859-1, CR LF after each) as the file Nombre in
 // Carpeta, replacing it, or after what it holds with Anadir. A failure
 // (folder missing, name not plain, no right to write) throws ErrorFichero.
@@ -235,7 +246,9 @@ bool GenerarInformativa(const TGeneracionInformativa& G);
 // lines and error adders.
 TGeneracionInformativa GeneracionDeColeccion(TMaestroInformativa& m, const QString& Modelo);
 // The same for a master with a paper cover, with its support and
-// additional sheet.
+// additional sheet, and the local files of a print run: the cover
+// "CAR<model>.TXT", the final file "M<model>.TXT" and the printed form
+// "P<print number>.PDF".
 TGeneracionInformativa GeneracionDeMaestro(TDeclaranteInformativa& m, const QString& Modelo);
 
 // A fresh master record M: the collection file of the last one closed,

@@ -180,11 +180,7 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   const bool antiguo = Version == TDeclarante::De2002 || Version == TDeclarante::De2006;
   d.Longitud = antiguo ? 250 : 500;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = DeclaranteInformativa<RM>(c, "347", "declarante", &RM::NIFRetenedor, &RM::Nombre);
   if (Version == TDeclarante::De2002)
     p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([](const RM& m) {
                                return QString::fromLatin1(m.TipodeProceso == tpInternet ? "T" : "P");
@@ -225,14 +221,8 @@ TDiseno disenoDeclarante(TDeclarante Version) {
 // The head of a cover record: its type, the model, the fiscal year and the
 // NIF of the declarant or of the presenter.
 int cabeceraPortada(std::vector<TCampoDiseno>& c, const char* tipo, bool presentador) {
-  int p = AnadirCampo(c, CampoLiteral(1, QString::fromLatin1(tipo)));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  if (presentador)
-    return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del presentador"), 2,
-                                deMaestro([](const RM& m) { return m.NIFPresentador; })));
-  return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
-                              deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  return presentador ? CabeceraDeclaranteInformativa<RM>(c, tipo, "347", "presentador", &RM::NIFPresentador)
+                     : CabeceraDeclaranteInformativa<RM>(c, tipo, "347", "declarante", &RM::NIFRetenedor);
 }
 
 TDiseno disenoPortada(bool Desde2008) {
@@ -460,9 +450,6 @@ void GenerarModelo347(RegistroMaestro347& Maestro) {
   TGeneracionInformativa g = GeneracionDeMaestro(Maestro, QStringLiteral("347"));
   g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
   g.ErrorUnico = [&Maestro](const QString& t) { errorUnico(Maestro, t); };
-  g.Portada = QStringLiteral("CAR347.TXT");
-  g.FinalLocal = QStringLiteral("M347.TXT");
-  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion);
   g.PdfEnTrabajo = true;
   // The generator refused the file it validated or printed.
   g.BorrarRechazado = true;

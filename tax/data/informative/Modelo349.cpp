@@ -77,13 +77,7 @@ TDiseno disenoDeclarante(bool Desde2010) {
   d.Nombre = QStringLiteral("de declarante del modelo 349");
   d.Longitud = Desde2010 ? 500 : 250;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("349")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
-                                deMaestro([](const RM& m) { return m.NIFDeclarante; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16,
-                                deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = DeclaranteInformativa<RM>(c, "349", "declarante", &RM::NIFDeclarante, &RM::Nombre);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
   p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, Desde2010 ? QStringLiteral("3490000000000") : QStringLiteral("3430000000000")));

@@ -191,12 +191,7 @@ TDiseno DisenoDeclarante() {
   d.Nombre = QStringLiteral("de declarante del modelo 340");
   d.Longitud = 500;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("340")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFEntidad; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16,
-                                deMaestro([](const RM& m) { return m.NombreEntidad; })));
+  int p = DeclaranteInformativa<RM>(c, "340", "declarante", &RM::NIFEntidad, &RM::NombreEntidad);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
   p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("340")));

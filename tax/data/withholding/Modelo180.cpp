@@ -79,11 +79,7 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   d.Nombre = QStringLiteral("de declarante del modelo 180");
   d.Longitud = Version == TDeclarante::De2014 ? 500 : 250;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = DeclaranteInformativa<RM>(c, "180", "declarante", &RM::NIFRetenedor, &RM::Nombre);
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"),
                            deMaestro([](const RM& m) { return QString::fromLatin1(m.Internet ? "T" : "P"); })));
   p = CamposContactoInformativa<RM>(c, p);
@@ -109,10 +105,7 @@ TDiseno disenoPortada() {
   d.Nombre = QStringLiteral("de portada del modelo 180");
   d.Longitud = 151;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  int p = CabeceraDeclaranteInformativa<RM>(c, "1", "180", "declarante", &RM::NIFRetenedor);
   p = CamposAdministracionPortada<RM>(c, p);
   p = CamposDomicilioPortada<RM>(c, p);
   CamposFirmaPortada<RM>(c, p);
@@ -202,9 +195,6 @@ void GenerarModelo180(RegistroMaestro180& Maestro) {
   TGeneracionInformativa g = GeneracionDeMaestro(Maestro, QStringLiteral("180"));
   g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
   g.ErrorUnico = [&Maestro](const QString& t) { errorUnico(Maestro, t); };
-  g.Portada = QStringLiteral("CAR180.TXT");
-  g.FinalLocal = QStringLiteral("M180.TXT");
-  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion);
   g.LimiteLineasErrores = kErroresModelo180;
   g.LineaPortada = [&Maestro](QStringList& r) { return LineaPortada180(Maestro, r); };
   g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante180(Maestro, r); };

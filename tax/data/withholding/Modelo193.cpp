@@ -59,11 +59,7 @@ TDiseno disenoDeclarante(bool Desde2011) {
   d.Nombre = QStringLiteral("de declarante del modelo 193");
   d.Longitud = Desde2011 ? 500 : 250;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("193")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = DeclaranteInformativa<RM>(c, "193", "declarante", &RM::NIFRetenedor, &RM::Nombre);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
   p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("1930000000000")));
