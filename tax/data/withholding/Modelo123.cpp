@@ -13,14 +13,6 @@ using R = RegistroModelo123;
 
 TValorCampo cuentaSi(const R& r, bool condicion) { return condicion ? TValorCampo(r.CCC) : TValorCampo::Blancos(); }
 
-// "123", "01" and a blank: the head of the designs up to 2014.
-int inicio(TDiseno& d) {
-  d.Etiquetas = {{1, QStringLiteral("123")}, {4, QStringLiteral("01")}};
-  int p = Anadir(d.Campos, CampoLiteral(1, QStringLiteral("123")));
-  p = Anadir(d.Campos, CampoLiteral(p, QStringLiteral("01")));
-  return Anadir(d.Campos, CampoBlancos(p, 1));
-}
-
 // The base, withholding, income and regularisation, Ancho digits each.
 int importes(std::vector<TCampoDiseno>& c, int p, int Ancho) {
   p = Importe<R>(c, p, Ancho, "base", &R::Base);
@@ -43,7 +35,7 @@ TDiseno diseno2007() {
   d.Nombre = QStringLiteral("Modelo 123 hasta 2007");
   d.Longitud = 735;
   auto& c = d.Campos;
-  int p = inicio(d);
+  int p = CabeceraFija(d, "123");
   // The declaration type is written in 2007 only.
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([](const R& r) {
                              return r.Ejercicio == 2007 ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")
@@ -80,7 +72,7 @@ TDiseno diseno2008() {
   d.Nombre = QStringLiteral("Modelo 123");
   d.Longitud = 727;
   auto& c = d.Campos;
-  int p = inicio(d);
+  int p = CabeceraFija(d, "123");
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            LeerDe<R>([](const R& r) { return TipoIngreso(r.TipodeIngreso, r.AIngresar, "N"); })));
   p = Identificacion<R>(c, p, true);
