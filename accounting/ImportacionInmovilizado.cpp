@@ -84,18 +84,7 @@ int PosarAsiento(bool Actual, const QString& Periodo, const QString& Serie, int 
   if (GrabarAsiento(Actual, m) != 0) throw TRechazo{m.TextoIncidencias};
   int linea = PrimeraLinea;
   for (const TLineaTraspaso& l : Lineas) {
-    RegistroDetalle d;
-    InicializarRegistroDetalle(d);
-    d.Periodo = m.Periodo;
-    d.Serie = m.Serie;
-    d.Documento = m.Documento;
-    d.Linea = linea++;
-    d.Fecha = Fecha;
-    d.Concepto = m.Concepto;
-    d.Cuenta = l.Cuenta;
-    d.Contra = l.Contra;
-    d.Debe = l.Debe;
-    d.Haber = l.Haber;
+    RegistroDetalle d = LineaAsiento(m, linea++, Fecha, l.Cuenta, l.Contra, m.Concepto, l.Debe, l.Haber);
     GrabarApunte(Actual, m, d);
   }
   return m.Documento;
