@@ -16,6 +16,7 @@
 #include "data/Consultas.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -90,23 +91,17 @@ TF65::TF65(QWidget* Propietario) : TFormulario(Propietario) {
                          .LongitudEdit = 3,
                          .Titulo = QStringLiteral("Registro (siempre 1)"),
                          .Visible = false});
-  Serie = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Serie"),
-                                .Left = 10,
-                                .Top = 50,
-                                .Barra = 1,
-                                .Field = QStringLiteral("SERNOM"),
-                                .Obligatorio = true,
-                                .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 5,
-                                .Titulo = QStringLiteral("Serie de asientos"),
-                                .TituloEsp = 150,
-                                .WidthEntrada = 60,
-                                .WidthSalida = 250});
+  Serie = CampoSerieLedger(this, this,
+                           {.Name = QStringLiteral("Serie"),
+                            .Left = 10,
+                            .Top = 50,
+                            .Barra = 1,
+                            .Field = QStringLiteral("SERNOM"),
+                            .Obligatorio = true,
+                            .Titulo = QStringLiteral("Serie de asientos"),
+                            .TituloEsp = 150,
+                            .WidthEntrada = 60,
+                            .WidthSalida = 250});
   auto* debe = new QLabel(QStringLiteral("Debe"), this);
   debe->setObjectName(QStringLiteral("EtiquetaDebe"));
   debe->setGeometry(10, 80, 200, 18);
