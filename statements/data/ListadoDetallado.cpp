@@ -796,61 +796,71 @@ QMap<QString, QString> NombresDetalle(TLectorListado& Lector, const TSlotListado
   return Lector.LeerNombres(Slot, Nivel, claves);
 }
 
+// What a yearly run reads: the lines' amounts (Sumar over the movements by
+// date, then the member's totals) and, below level 1, the accounts of the
+// lines of Candidatas with an amount (every one without amounts) through
+// Detallar over the movements by account, and their names.
+struct TAnualListado {
+  TImportesListado Importes;
+  QMap<int, QList<TClaveListado>> Detalle;
+  QMap<QString, QString> Nombres;
+};
+using TSumarListado = TImportesListado (*)(const TDefinicionListado&, const QList<TMovimientoListado>&, int,
+                                           const TRedondeoEstado&);
+using TDetallarListado = QMap<int, QList<TClaveListado>> (*)(const TDefinicionListado&, const QList<int>&,
+                                                             const QList<TMovimientoListado>&,
+                                                             const TSeleccionListado&, const TRedondeoEstado&);
+TAnualListado LeerAnualListado(TLectorListado& Lector, const TMiembroListado& Miembro,
+                               const TDefinicionListado& Definicion, const TSlotListado& Slot,
+                               const TSeleccionListado& s, const TRedondeoEstado& R, const TProgresoListado& Progreso,
+                               const QList<int>& Candidatas, TSumarListado Sumar, TDetallarListado Detallar) {
+  const bool analitica = ConAnaliticaListado(s);
+  QList<TMovimientoListado> movimientos;
+  Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Importes, analitica),
+                         QStringLiteral("FEC"), s, movimientos);
+  TAnualListado a;
+  a.Importes = Sumar(Definicion, movimientos, s.DigitosPlan, R);
+  AplicarTotalesListado(Miembro, a.Importes, R);
+  if (Progreso) Progreso(QStringLiteral("Calculando detalle"));
+  if (s.Nivel > 1) {
+    QList<int> lineas;
+    for (int n : Candidatas)
+      if (s.SinImportes || (n < a.Importes.size() && a.Importes.at(n) != 0)) lineas << n;
+    Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Detalle, analitica),
+                           QStringLiteral("CTA"), s, movimientos);
+    a.Detalle = Detallar(Definicion, lineas, movimientos, s, R);
+    a.Nombres = NombresDetalle(Lector, Slot, s.Nivel, a.Detalle);
+  }
+  return a;
+}
+
 }  // namespace
 
 QList<TFilaAnualListado> CalcularListadoAnual(TLectorListado& Lector, const TMiembroListado& Miembro,
                                               const TDefinicionListado& Definicion, const TSlotListado& Slot,
                                               const TSeleccionListado& s, const TRedondeoEstado& R,
                                               const TProgresoListado& Progreso, TImportesListado* Importes) {
-  const bool analitica = ConAnaliticaListado(s);
   if (Progreso && Miembro.PasoTotales) Progreso(QStringLiteral("Calculando totales"));
-  QList<TMovimientoListado> movimientos;
-  Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Importes, analitica),
-                         QStringLiteral("FEC"), s, movimientos);
-  TImportesListado importes = ImportesListado(Definicion, movimientos, s.DigitosPlan, R);
-  AplicarTotalesListado(Miembro, importes, R);
-  if (Progreso) Progreso(QStringLiteral("Calculando detalle"));
-  QMap<int, QList<TClaveListado>> detalle;
-  QMap<QString, QString> nombres;
-  if (s.Nivel > 1) {
-    QList<int> lineas;
-    for (const TLineaListado& l : Miembro.Impresas)
-      if (!l.Total && (s.SinImportes || (l.Numero < importes.size() && importes.at(l.Numero) != 0))) lineas << l.Numero;
-    Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Detalle, analitica),
-                           QStringLiteral("CTA"), s, movimientos);
-    detalle = DetallarCuentasListado(Definicion, lineas, movimientos, s, R);
-    nombres = NombresDetalle(Lector, Slot, s.Nivel, detalle);
-  }
-  if (Importes) *Importes = importes;
-  return ConstruirListadoAnual(Miembro, importes, detalle, s.SinImportes, s.Nivel,
-                               [&nombres](const QString& k) { return nombres.value(k); });
+  QList<int> candidatas;
+  for (const TLineaListado& l : Miembro.Impresas)
+    if (!l.Total) candidatas << l.Numero;
+  const TAnualListado a = LeerAnualListado(Lector, Miembro, Definicion, Slot, s, R, Progreso, candidatas,
+                                           ImportesListado, DetallarCuentasListado);
+  if (Importes) *Importes = a.Importes;
+  return ConstruirListadoAnual(Miembro, a.Importes, a.Detalle, s.SinImportes, s.Nivel,
+                               [&a](const QString& k) { return a.Nombres.value(k); });
 }
 
 QList<TFilaDobleListado> CalcularListadoAnualDoble(TLectorListado& Lector, const TMiembroListado& Miembro,
                                                    const TDefinicionListado& Definicion, const TSlotListado& Slot,
                                                    const TSeleccionListado& s, const TRedondeoEstado& R,
                                                    const TProgresoListado& Progreso, TImportesListado* Importes) {
-  const bool analitica = ConAnaliticaListado(s);
-  QList<TMovimientoListado> movimientos;
-  Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Importes, analitica),
-                         QStringLiteral("FEC"), s, movimientos);
-  TImportesListado importes = ImportesListadoDoble(Definicion, movimientos, s.DigitosPlan, R);
-  AplicarTotalesListado(Miembro, importes, R);
-  if (Progreso) Progreso(QStringLiteral("Calculando detalle"));
-  QMap<int, QList<TClaveListado>> detalle;
-  QMap<QString, QString> nombres;
-  if (s.Nivel > 1) {
-    QList<int> lineas;
-    for (int n : LineasConDetalleListado(Miembro))
-      if (s.SinImportes || (n < importes.size() && importes.at(n) != 0)) lineas << n;
-    Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Detalle, analitica),
-                           QStringLiteral("CTA"), s, movimientos);
-    detalle = DetallarCuentasListadoDoble(Definicion, lineas, movimientos, s, R);
-    nombres = NombresDetalle(Lector, Slot, s.Nivel, detalle);
-  }
-  if (Importes) *Importes = importes;
-  return ConstruirListadoAnualDoble(Miembro, importes, detalle, s.SinImportes, s.Nivel,
-                                    [&nombres](const QString& k) { return nombres.value(k); });
+  const TAnualListado a = LeerAnualListado(Lector, Miembro, Definicion, Slot, s, R, Progreso,
+                                           LineasConDetalleListado(Miembro), ImportesListadoDoble,
+                                           DetallarCuentasListadoDoble);
+  if (Importes) *Importes = a.Importes;
+  return ConstruirListadoAnualDoble(Miembro, a.Importes, a.Detalle, s.SinImportes, s.Nivel,
+                                    [&a](const QString& k) { return a.Nombres.value(k); });
 }
 
 TComparativoListado CalcularComparativo(TLectorListado& Lector, const TMiembroListado& Miembro,
