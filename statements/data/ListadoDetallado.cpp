@@ -171,8 +171,16 @@ double AportacionListado(const TMovimientoListado& m, bool Negativo, const TRedo
   return Negativo ? R(m.Debe - m.Haber) : R(m.Haber - m.Debe);
 }
 
-TImportesListado ImportesListado(const TDefinicionListado& d, const QList<TMovimientoListado>& Movimientos,
-                                 int DigitosPlan, const TRedondeoEstado& R) {
+namespace {
+
+// Each prefix's amount of each line: every movement through every prefix
+// its account (normalised once per account) matches, Aportacion(movement,
+// side of the line, prefix) added and rounded each time; the lines whose
+// side Lado gives as 0 are not read.
+template <typename FLado, typename FAportacion>
+QVector<QVector<double>> SumasPrefijosListado(const TDefinicionListado& d, const QList<TMovimientoListado>& Movimientos,
+                                              int DigitosPlan, const TRedondeoEstado& R, FLado Lado,
+                                              FAportacion Aportacion) {
   QVector<QVector<double>> c(d.size());
   for (int i = 1; i < d.size(); ++i) c[i].fill(0, d.at(i).size());
   QString ultima, normalizada;
@@ -181,11 +189,24 @@ TImportesListado ImportesListado(const TDefinicionListado& d, const QList<TMovim
       ultima = m.Cuenta;
       normalizada = CuentaNormalizada(m.Cuenta, DigitosPlan);
     }
-    for (int i = 1; i < d.size(); ++i)
+    for (int i = 1; i < d.size(); ++i) {
+      const int lado = Lado(i);
+      if (lado == 0) continue;
       for (int j = 0; j < d.at(i).size(); ++j)
         if (CoincidePrefijoListado(normalizada, d.at(i).at(j).Cuenta))
-          c[i][j] = R(c[i][j] + AportacionListado(m, d.at(i).at(j).Negativo, R));
+          c[i][j] = R(c[i][j] + Aportacion(m, lado, d.at(i).at(j)));
+    }
   }
+  return c;
+}
+
+}  // namespace
+
+TImportesListado ImportesListado(const TDefinicionListado& d, const QList<TMovimientoListado>& Movimientos,
+                                 int DigitosPlan, const TRedondeoEstado& R) {
+  const QVector<QVector<double>> c = SumasPrefijosListado(
+      d, Movimientos, DigitosPlan, R, [](int) { return 1; },
+      [&R](const TMovimientoListado& m, int, const TPrefijoListado& p) { return AportacionListado(m, p.Negativo, R); });
   TImportesListado r(d.size(), 0.0);
   for (int i = 1; i < d.size(); ++i)
     for (double v : c.at(i)) r[i] = R(r[i] + v);
@@ -199,22 +220,10 @@ double AportacionLadoListado(const TMovimientoListado& m, int Lado, bool Negativ
 
 TImportesListado ImportesListadoDoble(const TDefinicionListado& d, const QList<TMovimientoListado>& Movimientos,
                                       int DigitosPlan, const TRedondeoEstado& R) {
-  QVector<QVector<double>> c(d.size());
-  for (int i = 1; i < d.size(); ++i) c[i].fill(0, d.at(i).size());
-  QString ultima, normalizada;
-  for (const TMovimientoListado& m : Movimientos) {
-    if (m.Cuenta != ultima || normalizada.isEmpty()) {
-      ultima = m.Cuenta;
-      normalizada = CuentaNormalizada(m.Cuenta, DigitosPlan);
-    }
-    for (int i = 1; i < d.size(); ++i) {
-      const int lado = LadoListado(i);
-      if (lado == 0) continue;
-      for (int j = 0; j < d.at(i).size(); ++j)
-        if (CoincidePrefijoListado(normalizada, d.at(i).at(j).Cuenta))
-          c[i][j] = R(c[i][j] + AportacionLadoListado(m, lado, d.at(i).at(j).Negativo, R));
-    }
-  }
+  const QVector<QVector<double>> c = SumasPrefijosListado(
+      d, Movimientos, DigitosPlan, R, LadoListado, [&R](const TMovimientoListado& m, int Lado, const TPrefijoListado& p) {
+        return AportacionLadoListado(m, Lado, p.Negativo, R);
+      });
   TImportesListado r(d.size(), 0.0);
   for (int i = 1; i < d.size(); ++i)
     for (int j = 0; j < c.at(i).size(); ++j) {
