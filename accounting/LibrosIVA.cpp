@@ -119,8 +119,9 @@ QList<TFacturaRenumerar> FacturasRenumerar(const TCadenaFiltro& Filtro) {
     const int cod = filas.Columnas.indexOf(QStringLiteral("COD")), fec = filas.Columnas.indexOf(QStringLiteral("FEC"));
     r.reserve(filas.Filas.size());
     for (const QVariantList& f : filas.Filas)
-      r << TFacturaRenumerar{f.value(eje).toString().trimmed(), f.value(ser).toString().trimmed(), f.value(cod).toInt(),
-                             f.value(fec).toInt()};
+      r << TFacturaRenumerar{CeldaLeida(f, eje).toString().trimmed(), CeldaLeida(f, ser).toString().trimmed(),
+                             static_cast<int>(EnteroLeido(CeldaLeida(f, cod))),
+                             static_cast<int>(EnteroLeido(CeldaLeida(f, fec)))};
     return r;
   }
   const TConsultaAbierta c(AbrirConsulta(6, orden, campos, 0, Filtro));
@@ -148,7 +149,8 @@ int Renumerar(const TCondicion& Libro, const QString& Columna, int FechaInicial,
     if (porClave.Valida()) {
       porClave.Modificar({x.Ejercicio, x.Serie, x.Codigo}, {n});
     } else {
-      const QString clave = x.Ejercicio + QStringLiteral("ÿ") + x.Serie + QStringLiteral("ÿ") + QString::number(x.Codigo);
+      const QString clave =
+          x.Ejercicio + QStringLiteral("ÿ") + x.Serie + QStringLiteral("ÿ") + QString::number(x.Codigo);
       ModificarRegistro(6, clave, Columna, QString::number(n));
     }
   }
@@ -482,12 +484,12 @@ void LeerCasillasIVA(const QVariantList& Fila, const TColumnasCasillasIVA& c, do
                      double (&PorcentajeIVA)[4], double (&CuotaIVA)[4], double (&BaseRecargo)[4],
                      double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]) {
   for (int i = 0; i < 4; ++i) {
-    Base[i] = RealLeido(Fila.value(c.Base[i]));
-    PorcentajeIVA[i] = RealLeido(Fila.value(c.PorcentajeIVA[i]));
-    CuotaIVA[i] = RealLeido(Fila.value(c.CuotaIVA[i]));
-    BaseRecargo[i] = RealLeido(Fila.value(c.BaseRecargo[i]));
-    PorcentajeRecargo[i] = RealLeido(Fila.value(c.PorcentajeRecargo[i]));
-    CuotaRecargo[i] = RealLeido(Fila.value(c.CuotaRecargo[i]));
+    Base[i] = RealLeido(CeldaLeida(Fila, c.Base[i]));
+    PorcentajeIVA[i] = RealLeido(CeldaLeida(Fila, c.PorcentajeIVA[i]));
+    CuotaIVA[i] = RealLeido(CeldaLeida(Fila, c.CuotaIVA[i]));
+    BaseRecargo[i] = RealLeido(CeldaLeida(Fila, c.BaseRecargo[i]));
+    PorcentajeRecargo[i] = RealLeido(CeldaLeida(Fila, c.PorcentajeRecargo[i]));
+    CuotaRecargo[i] = RealLeido(CeldaLeida(Fila, c.CuotaRecargo[i]));
   }
 }
 
@@ -508,25 +510,25 @@ QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Or
   r.reserve(filas.Filas.size());
   for (const QVariantList& f : filas.Filas) {
     TFacturaLibroIVA x;
-    x.Serie = texto(f.value(ser));
-    x.Codigo = entero(f.value(cod));
-    x.Fecha = entero(f.value(fec));
-    x.FechaFactura = entero(f.value(fecfac));
-    x.TipoAsiento = entero(f.value(asitip));
-    x.OrdenEmitidas = entero(f.value(ordemi));
-    x.OrdenRecibidas = entero(f.value(ordrec));
-    x.Cliente = texto(f.value(clipro));
-    x.Nombre = texto(f.value(nomcli));
-    x.CIF = texto(f.value(cifcli));
-    x.Factura = texto(f.value(fac));
+    x.Serie = texto(CeldaLeida(f, ser));
+    x.Codigo = entero(CeldaLeida(f, cod));
+    x.Fecha = entero(CeldaLeida(f, fec));
+    x.FechaFactura = entero(CeldaLeida(f, fecfac));
+    x.TipoAsiento = entero(CeldaLeida(f, asitip));
+    x.OrdenEmitidas = entero(CeldaLeida(f, ordemi));
+    x.OrdenRecibidas = entero(CeldaLeida(f, ordrec));
+    x.Cliente = texto(CeldaLeida(f, clipro));
+    x.Nombre = texto(CeldaLeida(f, nomcli));
+    x.CIF = texto(CeldaLeida(f, cifcli));
+    x.Factura = texto(CeldaLeida(f, fac));
     LeerCasillasIVA(f, casillas, x.Base, x.PorcentajeIVA, x.CuotaIVA, x.BaseRecargo, x.PorcentajeRecargo,
                     x.CuotaRecargo);
-    x.CuotaRetencion = RealLeido(f.value(cuoret));
-    x.TotalFactura = RealLeido(f.value(totfac));
-    x.TipoFactura = entero(f.value(tipfac));
-    x.Prorrata = texto(f.value(proiva));
-    x.Suplidos = RealLeido(f.value(imp));
-    x.Deducible = RealLeido(f.value(imp2));
+    x.CuotaRetencion = RealLeido(CeldaLeida(f, cuoret));
+    x.TotalFactura = RealLeido(CeldaLeida(f, totfac));
+    x.TipoFactura = entero(CeldaLeida(f, tipfac));
+    x.Prorrata = texto(CeldaLeida(f, proiva));
+    x.Suplidos = RealLeido(CeldaLeida(f, imp));
+    x.Deducible = RealLeido(CeldaLeida(f, imp2));
     r << x;
   }
   return r;

@@ -549,9 +549,17 @@ int ColumnaLeida(const TResultadoSQL& Filas, const QString& Columna) {
   return static_cast<int>(Filas.Columnas.indexOf(Columna.trimmed().toUpper()));
 }
 
+const QVariant& CeldaLeida(const QVariantList& Fila, int Columna) {
+  static const QVariant nulo;
+  return Columna >= 0 && Columna < Fila.size() ? Fila.at(Columna) : nulo;
+}
+
 double RealLeido(const QVariant& Valor) {
-  if (Valor.typeId() == QMetaType::Double) return *static_cast<const double*>(Valor.constData());
-  return ValorSegunTipo(Valor, ftFloat).toDouble();
+  switch (Valor.typeId()) {
+    case QMetaType::Double: return *static_cast<const double*>(Valor.constData());
+    case QMetaType::LongLong: return static_cast<double>(*static_cast<const qlonglong*>(Valor.constData()));
+    default: return ValorSegunTipo(Valor, ftFloat).toDouble();
+  }
 }
 
 qlonglong EnteroLeido(const QVariant& Valor) {

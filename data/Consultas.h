@@ -94,6 +94,9 @@ TResultadoSQL LeerConsultaFilas(int NumeroFichero, const QString& Orden, const Q
 // The place of a column in the rows read, -1 when it is not there (a
 // row's value(-1) is then a null value).
 int ColumnaLeida(const TResultadoSQL& Filas, const QString& Columna);
+// The value at a place of a row read, a null value for a place outside it
+// (no copy made).
+const QVariant& CeldaLeida(const QVariantList& Fila, int Columna);
 // A value of such rows taken as a dataset's field takes it: a real as
 // AsFloat does (a text read as a number, a null as 0), an integer as
 // AsInteger does (a real rounded).

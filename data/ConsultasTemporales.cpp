@@ -130,10 +130,15 @@ void EscribirFilasTemporales(TAplicacion& a, int Fichero, const QList<QVariantLi
     QVariantList valores;
     for (const QVariantList& fila : Filas) {
       if (!error.isEmpty()) break;
-      valores = fila.mid(0, columnas.size());
-      while (valores.size() < columnas.size()) valores << QVariant();
+      // A row of the table's width goes as it is; another is cut or padded.
+      const bool ajustada = fila.size() == columnas.size();
+      if (!ajustada) {
+        valores = fila.mid(0, columnas.size());
+        while (valores.size() < columnas.size()) valores << QVariant();
+      }
+      const QVariantList& enlazados = ajustada ? fila : valores;
       try {
-        if (directa.Ejecutar(valores)) continue;
+        if (directa.Ejecutar(enlazados)) continue;
       } catch (const EDatabaseError& e) {
         error = e.Mensaje;
         break;
@@ -143,7 +148,7 @@ void EscribirFilasTemporales(TAplicacion& a, int Fichero, const QList<QVariantLi
         break;
       }
       preparada = true;
-      for (int i = 0; i < columnas.size(); ++i) q.bindValue(i, valores.at(i));
+      for (int i = 0; i < columnas.size(); ++i) q.bindValue(i, enlazados.at(i));
       if (!q.exec()) error = q.lastError().text();
     }
   }

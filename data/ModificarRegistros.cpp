@@ -223,9 +223,9 @@ bool ModificarRegistroSqlIte(int NumeroFichero, const QString& ValoresClave, con
 TModificacionClave::TModificacionClave(int NumeroFichero, const QString& Campos) {
   TAccesoFichero acceso;
   if (!AccesoFichero(NumeroFichero, acceso)) return;
-  if (!acceso.Tabla || !acceso.Conjunto ||
-      (acceso.Via != TMotorFichero::Local && acceso.Via != TMotorFichero::Firebird && acceso.Via != TMotorFichero::SQLServer))
-    return;
+  const bool motor = acceso.Via == TMotorFichero::Local || acceso.Via == TMotorFichero::Firebird ||
+                     acceso.Via == TMotorFichero::SQLServer;
+  if (!acceso.Tabla || !acceso.Conjunto || !motor) return;
   const QStringList nombresClave = NombresDeLista(ClavesDelSlot(acceso));
   if (nombresClave.isEmpty()) return;
   QStringList sets, condiciones;

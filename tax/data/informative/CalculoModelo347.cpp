@@ -143,8 +143,9 @@ void SumarPagosCaja(int Ejercicio, QList<TCabecera347>& Cabeceras) {
   if (!alguna) return;
   QHash<QString, double> pagos;
   {
-    const TResultadoSQL filas = LeerConsultaFilas(kPagosCaja, QStringLiteral("EJE,SER,DOC,LIN"),
-                                                  QStringLiteral("EJE,SER,DOC,IMPPAG"), 0, FiltroPagosCaja347(Ejercicio));
+    const TResultadoSQL filas =
+        LeerConsultaFilas(kPagosCaja, QStringLiteral("EJE,SER,DOC,LIN"), QStringLiteral("EJE,SER,DOC,IMPPAG"), 0,
+                          FiltroPagosCaja347(Ejercicio));
     TCampos campos(filas);
     for (const QVariantList& fila : campos.Filas()) {
       campos.Fila(fila);
@@ -418,8 +419,8 @@ TResultadoCalculo347 Calcular(int Ejercicio, int TipoDeclaracion, TReglas347 Reg
 
   QList<TCabecera347> cabeceras;
   {
-    const TResultadoSQL filas = LeerConsultaFilas(kAsientos, QStringLiteral("EJE,FEC,SER,COD"), CamposModelo347(Reglas), 0,
-                                                  Filtro347Anual(Ejercicio, Reglas));
+    const TResultadoSQL filas = LeerConsultaFilas(kAsientos, QStringLiteral("EJE,FEC,SER,COD"),
+                                                  CamposModelo347(Reglas), 0, Filtro347Anual(Ejercicio, Reglas));
     TCampos campos(filas);
     cabeceras.reserve(filas.Filas.size());
     {

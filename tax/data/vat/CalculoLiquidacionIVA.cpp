@@ -319,13 +319,13 @@ QList<TFacturaLiquidacion> LeerFacturas(const TPeticionLiquidacionIVA& q) {
   r.reserve(filas.Filas.size());
   for (const QVariantList& v : filas.Filas) {
     TFacturaLiquidacion f;
-    f.Fecha = static_cast<int>(EnteroLeido(v.value(fec)));
-    f.TipoAsiento = static_cast<int>(EnteroLeido(v.value(asitip)));
-    f.TipoFactura = static_cast<int>(EnteroLeido(v.value(tipfac)));
-    f.Deducible = RealLeido(v.value(imp2));
+    f.Fecha = static_cast<int>(EnteroLeido(CeldaLeida(v, fec)));
+    f.TipoAsiento = static_cast<int>(EnteroLeido(CeldaLeida(v, asitip)));
+    f.TipoFactura = static_cast<int>(EnteroLeido(CeldaLeida(v, tipfac)));
+    f.Deducible = RealLeido(CeldaLeida(v, imp2));
     LeerCasillasIVA(v, casillas, f.BaseIVA, f.PorcentajeIVA, f.CuotaIVA, f.BaseRecargo, f.PorcentajeRecargo,
                     f.CuotaRecargo);
-    f.ConProrrata = v.value(proiva).toString() == QLatin1String("*");
+    f.ConProrrata = CeldaLeida(v, proiva).toString() == QLatin1String("*");
     r << f;
   }
   return r;
