@@ -1,6 +1,5 @@
 #include "tax/informative/P52.h"
 
-#include <QDate>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -25,6 +24,7 @@
 #include "tax/PantallasModelos.h"
 #include "tax/data/informative/CalculoModelo347.h"
 #include "tax/data/informative/CartasModelo347.h"
+#include "tax/data/PeriodosDeclaracion.h"
 #include "tax/data/informative/Fichero347.h"
 
 namespace {
@@ -347,7 +347,7 @@ TF52::~TF52() = default;
 
 void TF52::PrimeraVez() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
-  Ejercicio->setValor(QDate::fromString(QString::number(FechaHoy()), QStringLiteral("yyyyMMdd")).year() - 1);
+  Ejercicio->setValor(DiaPropuestaDeclaracionEmpresa() / 10000 - 1);
   EjercicioSalidaconCambio();
   HabilitarTrimestres();
   TipoDeclaracion->setFocus();
