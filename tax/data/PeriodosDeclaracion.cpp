@@ -43,7 +43,7 @@ TPeriodoPropuesto PeriodoPropuesto(int Hoy, bool Mensual) {
 
 int DiaPropuestaDeclaracion(int Hoy, int InicioEjercicio, int FinalEjercicio) {
   if (InicioEjercicio <= 0 || FinalEjercicio < InicioEjercicio) return Hoy;
-  if (InicioEjercicio <= Hoy && Hoy <= FinalEjercicio) return Hoy;
+  if (Hoy <= FinalEjercicio) return Hoy;
   return SumarDias(FinalEjercicio, 1);
 }
 

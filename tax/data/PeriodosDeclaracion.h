@@ -33,11 +33,11 @@ struct TPeriodoPropuesto {
 };
 TPeriodoPropuesto PeriodoPropuesto(int Hoy, bool Mensual);
 
-// The day an opening screen proposes its return from: today while it falls
-// within the company's current exercise (Inicio to Final, yyyymmdd) or the
-// exercise is not known; otherwise the day after the exercise ends, so that
-// a company working on another year is offered that exercise's last period
-// (and, for an annual return, its year) rather than one of the machine's.
+// The day an opening screen proposes its return from: today, unless the
+// company's current exercise (Inicio to Final, yyyymmdd) is already over;
+// then the day after it ends, so that a company still working on a past
+// year is offered that exercise's last period (and, for an annual return,
+// its year) rather than one of the machine's.
 int DiaPropuestaDeclaracion(int Hoy, int InicioEjercicio, int FinalEjercicio);
 // The same for the open company's default period.
 int DiaPropuestaDeclaracionEmpresa();

@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoEjercicio{"EneroDentro", 20250110, 20250101, 20251231, 20250110, 2024, 4, 12, 2024},
         // A company working on 2014 on a machine in 2024: 2014's last period.
         TCasoEjercicio{"EjercicioPasado", 20240315, 20140101, 20141231, 20150101, 2014, 4, 12, 2014},
-        TCasoEjercicio{"EjercicioFuturo", 20240315, 20260101, 20261231, 20270101, 2026, 4, 12, 2026},
+        // An exercise still to come: today's proposal.
+        TCasoEjercicio{"EjercicioFuturo", 20240315, 20260101, 20261231, 20240315, 2024, 1, 2, 2023},
         // An exercise from July to June, over: its closing quarter.
         TCasoEjercicio{"EjercicioPartido", 20240315, 20220701, 20230630, 20230701, 2023, 2, 6, 2022},
         // No exercise known: today.
