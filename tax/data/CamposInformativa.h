@@ -12,6 +12,15 @@
 #include "common/DisenoRegistro.h"
 #include "common/FuncionesNumeros.h"
 
+// The design of a fiscal year where a design changed in the year Desde:
+// Construir(false) before it, Construir(true) from it, each built once.
+template <TDiseno (*Construir)(bool)>
+const TDiseno& DisenoDesde(int Ejercicio, int Desde) {
+  static const TDiseno antes = Construir(false);
+  static const TDiseno desde = Construir(true);
+  return Ejercicio >= Desde ? desde : antes;
+}
+
 // A type-2 record reads the detail and, for its head, the master.
 template <typename M, typename D>
 struct TParteInformativa {
@@ -49,6 +58,29 @@ int CabeceraPerceptorInformativa(std::vector<TCampoDiseno>& c, const char* Model
                                 LeerDe<P>([](const P& r) { return r.d.NIFRepresentante; })));
   return AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del ") + perceptor, 16,
                                    LeerDe<P>([](const P& r) { return r.d.Nombre; })));
+}
+
+// Positions 1 to 17 of a declarant's record or a cover: its type (Tipo,
+// "1" for the declarant), the model, the fiscal year and the NIF read by
+// NIF. Declarante names the party in the message ("NIF del declarante").
+template <typename M>
+int CabeceraDeclaranteInformativa(std::vector<TCampoDiseno>& c, const char* Tipo, const char* Modelo,
+                                  const char* Declarante, QString M::*NIF) {
+  int p = AnadirCampo(c, CampoLiteral(1, QString::fromLatin1(Tipo)));
+  p = AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(Modelo)));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<M>([](const M& m) { return m.Ejercicio; })));
+  return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del ") + QString::fromUtf8(Declarante), 2,
+                                   LeerDe<M>([NIF](const M& m) { return m.*NIF; })));
+}
+
+// The same head of the declarant's record, then its name (40) read by
+// Nombre.
+template <typename M>
+int DeclaranteInformativa(std::vector<TCampoDiseno>& c, const char* Modelo, const char* Declarante, QString M::*NIF,
+                          QString M::*Nombre) {
+  const int p = CabeceraDeclaranteInformativa<M>(c, "1", Modelo, Declarante, NIF);
+  return AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del ") + QString::fromUtf8(Declarante), 16,
+                                   LeerDe<M>([Nombre](const M& m) { return m.*Nombre; })));
 }
 
 // The contact of the declarant's record: telephone (9) and person (40).
