@@ -8,11 +8,14 @@
 #include "common/ServiciosEscritorio.h"
 #include "controls/PiezasMensaje.h"
 
-int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, QLabel* Direccion,
-                          const QString& Mensaje1, const QString& Mensaje2, bool VerLabel,
-                          const QString& TituloLabel) {
-  if (VerLabel) {
-    Direccion->setText(TituloLabel);
+int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, TEtiquetaPulsable* Direccion,
+                          const TLineasMensaje& Lineas) {
+  const QString& Mensaje1 = Lineas.Mensaje1;
+  const QString& Mensaje2 = Lineas.Mensaje2;
+  QObject::connect(Direccion, &TEtiquetaPulsable::Pulsada, Direccion,
+                   [direccion = Lineas.DireccionLabel] { AbrirDireccionEscritorio(direccion); });
+  if (Lineas.VerLabel) {
+    Direccion->setText(Lineas.TituloLabel);
     Direccion->setVisible(true);
   }
   Etiqueta1->setText(Mensaje1);
@@ -23,7 +26,12 @@ int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, QLabel* Direccio
     Etiqueta2->move(Etiqueta2->x(), 45);
   }
   const QFontMetrics medida(Etiqueta1->font());
-  return qMax(medida.horizontalAdvance(Mensaje1), medida.horizontalAdvance(Mensaje2));
+  const int ancho = qMax(medida.horizontalAdvance(Mensaje1), medida.horizontalAdvance(Mensaje2));
+  if (ancho > 300) {
+    Etiqueta1->resize(ancho, Etiqueta1->height());
+    Etiqueta2->resize(ancho, Etiqueta2->height());
+  }
+  return ancho;
 }
 
 void CrearLineasMensaje(QWidget* Ventana, QLabel*& Imagen, QLabel*& Etiqueta1, QLabel*& Etiqueta2) {
@@ -79,16 +87,10 @@ TFormularioAviso2::TFormularioAviso2(QObject* Padre) : QObject(Padre) {}
 bool TFormularioAviso2::Execute() {
   auto forma = std::make_unique<TVentanaAviso2>();
   ventana = forma.get();
-  const QString direccion = DireccionLabel;
-  connect(forma->EtiquetaDireccion, &TEtiquetaPulsable::Pulsada, forma.get(),
-          [direccion] { AbrirDireccionEscritorio(direccion); });
   const int ancho = DisponerLineasMensaje(forma->EtiquetaMensaje1, forma->EtiquetaMensaje2,
-                                          forma->EtiquetaDireccion, Mensaje1, Mensaje2, VerLabel,
-                                          TituloLabel);
+                                          forma->EtiquetaDireccion, *this);
   int anchoVentana = forma->width();
   if (ancho > 300) {
-    forma->EtiquetaMensaje1->resize(ancho, forma->EtiquetaMensaje1->height());
-    forma->EtiquetaMensaje2->resize(ancho, forma->EtiquetaMensaje2->height());
     forma->BotonOK->move((ancho - 117) / 2 + 140, forma->BotonOK->y());
     anchoVentana = ancho + 160;
   }
