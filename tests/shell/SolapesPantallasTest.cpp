@@ -59,6 +59,7 @@
 #include "controls/FormularioImagen.h"
 #include "controls/FormularioMensaje.h"
 #include "controls/FormularioRuta.h"
+#include "controls/VentanaPantalla.h"
 #include "data/InsertarRegistros.h"
 #include "listings/FormularioInformes.h"
 #include "listings/FormularioQuery.h"
@@ -282,130 +283,22 @@ void Comparar(const QList<TFalta>& faltas, const char* Conocidas, const QStringL
                                        << arregladas.join('\n').toStdString();
 }
 
-// The displays the screens are walked on: the display's size, the main
-// window's inside (the client area the maximised window gets there) and
-// the faults known on it.
+// The displays the screens are walked on: the display's size and the main
+// window's inside (the client area the maximised window gets there).
 struct TPantallaSistema {
   const char* Nombre;
   int Anchura;
   int Altura;
   QSize Principal;
-  const char* Conocidas;
 };
-
-// The smallest display the program keeps the ribbon on: the maximised
-// window under a 40-pixel task bar, less its 30-pixel caption. Besides the
-// faults above, the screens taller than its work area, squeezed into it.
-const char* const kFaltasConocidas768 = R"lista(
-138:TF138: Tab goes back from Texto35/TEditVZK to Texto84/TEditVZK
-270:TF270: Tab goes back from Casilla77/TEditVZK to FechaConcurso/TEditVZK
-213:TF213: Tab goes back from Deduccion26/TEditVZK to Deduccion30/TEditVZK
-213:TF213: Tab goes back from Deduccion38/TEditVZK to Deduccion40/TEditVZK
-47:TF47/GrupoVencimientos is cut by its parent
-57:TF57/Mostrarpunteados is cut by its parent
-57:TF57/Incorporar is cut by its parent
-85:TF85/QGroupBox is cut by its parent
-143:TF143/QGroupBox is cut by its parent
-27:TF27/TotalDebe is cut by its parent
-27:TF27/TotalHaber is cut by its parent
-27:TF27/Descuadre is cut by its parent
-28:TF28/TotalDebe is cut by its parent
-28:TF28/TotalHaber is cut by its parent
-28:TF28/Descuadre is cut by its parent
-29:TF29/TotalDebe is cut by its parent
-29:TF29/TotalHaber is cut by its parent
-29:TF29/Descuadre is cut by its parent
-95:TF95/Cuaderno is cut by its parent
-137:TF137/Tabla2 is cut by its parent
-180:TF180/Tablero1 is cut by its parent
-180:TF180/Contenedor is cut by its parent
-101:TF101/Tabla1 is cut by its parent
-52:TF52/Cuaderno is cut by its parent
-53:TF53/Cuaderno is cut by its parent
-53:TF53/PanelPestanas is cut by its parent
-70:TF70/Cuaderno is cut by its parent
-75:TF75/Contenedor is cut by its parent
-98:TFModelo180/DireccionInmueble is cut by its parent
-116:TFModelo115/Desplazamiento is cut by its parent
-134:TF134/Desplazamiento is cut by its parent
-135:TF135/Desplazamiento is cut by its parent
-136:TF136/Desplazamiento is cut by its parent
-138:TF138/Desplazamiento is cut by its parent
-140:TFModelo390/Desplazamiento is cut by its parent
-145:TF145/Contenedor is cut by its parent
-148:TF148/Contenedor is cut by its parent
-155:TFModelo202_2014/Desplazamiento is cut by its parent
-270:TF270/Cuaderno is cut by its parent
-23:TF23/Tablero2 is cut by its parent
-26:TF26/Pagina1 is cut by its parent
-32:TF32/Pagina1 is cut by its parent
-61:TF61/Pagina1 is cut by its parent
-62:TF62/Pagina1 is cut by its parent
-67:TF67/Tablero2 is cut by its parent
-80:TF80/Cuaderno is cut by its parent
-82:TF82/Contenedor is cut by its parent
-100:TF100/Cuaderno is cut by its parent
-102:TF102/Cuaderno is cut by its parent
-105:TF105/Cuaderno is cut by its parent
-149:TF149/Contenedor is cut by its parent
-156:TF156/Contenedor is cut by its parent
-158:TF158/Contenedor is cut by its parent
-166:TF166/Contenedor is cut by its parent
-179:TF179/Contenedor is cut by its parent
-192:TF192/Contenedor is cut by its parent
-250:TF250/Contenedor is cut by its parent
-251:TF251/Contenedor is cut by its parent
-252:TF252/Contenedor is cut by its parent
-253:TF253/Contenedor is cut by its parent
-254:TF254/Contenedor is cut by its parent
-255:TF255/Contenedor is cut by its parent
-256:TF256/Contenedor is cut by its parent
-257:TF257/Contenedor is cut by its parent
-258:TF258/Contenedor is cut by its parent
-259:TF259/Contenedor is cut by its parent
-260:TF260/GroupBox11 is cut by its parent
-264:TF264/Contenedor is cut by its parent
-265:TF265/Contenedor is cut by its parent
-266:TF266/Contenedor is cut by its parent
-271:TF271/Contenedor is cut by its parent
-272:TF272/Contenedor is cut by its parent
-273:TF273/Contenedor is cut by its parent
-274:TF274/Contenedor is cut by its parent
-275:TF275/Contenedor is cut by its parent
-35:TF35/GrupoCertificacion is cut by its parent
-35:TF35/GrupoMemoria is cut by its parent
-159:TF159/GrupoLibros is cut by its parent
-161:TF161/Cuaderno is cut by its parent
-162:TF162/Cuaderno is cut by its parent
-164:TF164/Cuaderno is cut by its parent
-165:TF165/Cuaderno is cut by its parent
-167:TF167/Cuaderno is cut by its parent
-168:TF168/Panel is cut by its parent
-169:TF169/Panel is cut by its parent
-173:TF173/Panel is cut by its parent
-176:TF176/Panel is cut by its parent
-177:TF177/Panel is cut by its parent
-130:TF130/Cuaderno is cut by its parent
-139:TF139/GrupoAplicacion is cut by its parent
-139:TF139/GrupoReferencias is cut by its parent
-139:TF139/GrupoVolumen is cut by its parent
-139:TF139/GrupoDonativos is cut by its parent
-229:TF229/GrupoTotal is cut by its parent
-239:TF239/Cuaderno is cut by its parent
-289:TF289/Contenedor is cut by its parent
-291:TF291/Contenedor is cut by its parent
-295:TF295/Contenedor is cut by its parent
-296:TF296/Contenedor is cut by its parent
-299:TF299/Contenedor is cut by its parent
-200:TF200/Cuaderno is cut by its parent
-200:TF200/GrupoPresentacion is cut by its parent
-)lista";
 
 const TPantallaSistema kPantallasSistema[] = {
     // A work area wider and taller than any screen, so that each screen is
     // walked at its own size (windows are fitted to the work area).
-    {"De1280x1024", 1280, 1024, QSize(1600, 1200), kFaltasConocidas},
-    {"De1366x768", 1366, 768, QSize(1366, 768 - 40 - 30), kFaltasConocidas768},
+    {"De1280x1024", 1280, 1024, QSize(1600, 1200)},
+    // The smallest display the program keeps the ribbon on: the maximised
+    // window under a 40-pixel task bar, less its 30-pixel caption.
+    {"De1366x768", 1366, 768, QSize(1366, 768 - 40 - 30)},
 };
 
 void PrintTo(const TPantallaSistema& Pantalla, std::ostream* Salida) { *Salida << Pantalla.Nombre; }
@@ -478,9 +371,9 @@ TEST_P(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
       Revisar(e.Clase, f, ruta, faltas);
       RevisarTabulacion(f, ruta, faltas);
       // The screen's window inside the work area, whole.
-      const QWidget* marco = f->parentWidget();
+      const QWidget* marco = VentanaDePantalla(f);
       const QWidget* vista = principal.AreaTrabajo()->viewport();
-      if (marco && marco != vista && !vista->rect().contains(marco->geometry()))
+      if (marco && !vista->rect().contains(marco->geometry()))
         faltas << TFalta{ruta + QStringLiteral(" is larger than the work area"),
                          Geometria(marco) + QStringLiteral(" in %1x%2").arg(vista->width()).arg(vista->height())};
       f->close();
@@ -492,7 +385,7 @@ TEST_P(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
   };
   EXPECT_EQ(entorno.Ejecutar(), 0);
   EXPECT_GT(abiertas, 0);
-  Comparar(faltas, sistema.Conocidas, vistas);
+  Comparar(faltas, kFaltasConocidas, vistas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, SolapesPantallas, ::testing::ValuesIn(kPantallasSistema),
