@@ -9,14 +9,58 @@
 #include <QSqlRecord>
 #include <cstdio>
 
+#include "accounting/BasesDatosEmpresa.h"
 #include "app/Aplicacion.h"
+#include "app/DatosPrincipal.h"
 #include "common/Errores.h"
+#include "data/Importes.h"
 #include "data/Tablas.h"
 #include "platform/db/ConexionBD.h"
 #include "support/AnoTrabajo.h"
+#include "support/BaseDatosPrueba.h"
 #include "support/EmpresaPrueba.h"
 #include "support/Entorno.h"
 #include "support/TablasCatalogo.h"
+
+void Exigir(bool Condicion, const char* Que) {
+  if (!Condicion) throw ErrorPrograma(QString::fromUtf8(Que));
+}
+
+TInstalacionBanco::TInstalacionBanco(TMotorBD Motor) {
+  raiz.CopiarInstalacion();
+  if (Motor == mbFirebird) {
+    PrepararFirebirdPruebas();
+    raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
+  }
+}
+
+TInstalacionBanco::~TInstalacionBanco() {
+  a.reset();
+  CerrarConexionesLocales();
+}
+
+TAplicacion& TInstalacionBanco::Abrir() {
+  DatosPrincipal().Reiniciar();
+  a = std::make_unique<TAplicacion>();
+  a->EstablecerVentanaPrincipal(&ventana);
+  a->InformacionSistema = &sistema;
+  a->Dialogos = &dialogos;
+  Exigir(!a->Inicializar() && !a->GestionarUsuarios() && a->LeerBasesdeDatos() == 1 && !a->Abrir(false),
+         "No se ha podido abrir la instalación");
+  return *a;
+}
+
+void CrearEmpresaBanco(TAplicacion& a, const QString& Codigo) {
+  TDatosRegistroEmpresa r;
+  r.Codigo = Codigo;
+  r.Nombre = QStringLiteral("EMPRESA ") + Codigo;
+  r.Nueva = true;
+  bool creada = false;
+  Exigir(CrearBaseDatosEmpresa(a, r, {{QStringLiteral("NOMEMP"), r.Nombre}, {QStringLiteral("TIPEMP"), 1}},
+                               EleccionCreacion(1, 2, 10, 0, {}, false, false), false, creada),
+         "No se ha podido crear la empresa");
+  a.ExisteAplicacion[8] = false;
+}
 
 TMotorBD TArgumentosBanco::MotorBD() const { return Motor == QLatin1String("firebird") ? mbFirebird : mbLocal; }
 
@@ -42,11 +86,41 @@ int CrearAnoBanco(TEmpresaPantalla& e, const TArgumentosBanco& a) {
   return lineas;
 }
 
+TPeriodosLeidos PeriodoBanco() {
+  if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
+  return PeriodoActual();
+}
+
+QString ComprobacionBanco(bool Cubiertas, const QString& Cuenta) {
+  return Cubiertas ? QStringLiteral("superada") : QStringLiteral("no superada (") + Cuenta + ')';
+}
+
 std::unique_ptr<registros_prueba::TTemporalesPrueba> BaseTrabajoBanco(TEmpresaPantalla& e, const QList<int>& Trabajo) {
   for (int f : Trabajo) tablas_catalogo::ColumnasInstaladas(f);
   auto t = BaseTrabajoCatalogo(e.App(), Trabajo, FicherosAnoTrabajo());
   for (int f : Trabajo) e.App().AbrirFicheroTemporal(f);
   return t;
+}
+
+TSumasIvaBanco LineasIvaBanco(QVariantMap& m, int n, const double* Tipos, const double* Recargos) {
+  TSumasIvaBanco s;
+  const int lineas = 1 + n % 4;
+  for (int i = 0; i < lineas; ++i) {
+    const QString k = QString::number(i + 1);
+    const double base = 100.0 + (n % 97) + i;
+    const double cuota = RedondearImporte(base * Tipos[i] / 100.0);
+    m.insert("BIVA" + k, base);
+    m.insert("PIVA" + k, Tipos[i]);
+    m.insert("CIVA" + k, cuota);
+    if (Recargos) {
+      m.insert("BREC" + k, base);
+      m.insert("PREC" + k, Recargos[i]);
+      m.insert("CREC" + k, RedondearImporte(base * Recargos[i] / 100.0));
+    }
+    s.Bases += base;
+    s.Cuotas += cuota;
+  }
+  return s;
 }
 
 double Segundos(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }

@@ -7,13 +7,19 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "accounting/Periodos.h"
+#include "app/Aplicacion.h"
+#include "support/DialogosGuionados.h"
 #include "support/EmpresaPantalla.h"
+#include "support/RaizTemporal.h"
 #include "support/TrabajoCatalogo.h"
+#include "support/VentanaGuionada.h"
 
 // The engine ("local" or "firebird", argument 1) and the blocks of the
 // working year (argument 2, 1000 by default).
@@ -27,6 +33,30 @@ struct TArgumentosBanco {
 // arguments read, Cuerpo run; 1 with the message on stderr when it throws
 // a program or database error, otherwise 0.
 int EjecutarBanco(int argc, char** argv, const std::function<void(const TArgumentosBanco&)>& Cuerpo);
+
+// A program error saying Que unless Condicion holds.
+void Exigir(bool Condicion, const char* Que);
+
+// A fresh copy of the installation for a benchmark that runs the program
+// as a user does (on Firebird the copy says so), and the application
+// object Abrir makes over it with the scripted window, system and dialogs:
+// initialised, its users managed, its databases read and the company
+// opened, or a program error. At the end the application object goes and
+// then the local engine's connections.
+struct TInstalacionBanco {
+  explicit TInstalacionBanco(TMotorBD Motor);
+  ~TInstalacionBanco();
+  TAplicacion& Abrir();
+
+  TRaizTemporal raiz;
+  TVentanaGuionada ventana;
+  TSistemaGuionado sistema;
+  TDialogosGuionados dialogos;
+  std::unique_ptr<TAplicacion> a;
+};
+// A new company Codigo ("EMPRESA " and the code its name) created in the
+// installation with the standard chart and data (plan 2, 10 digits).
+void CrearEmpresaBanco(TAplicacion& Aplicacion, const QString& Codigo);
 
 // Before the application object: the offscreen platform unless one is set.
 void PrepararPlataformaBanco();
@@ -49,6 +79,22 @@ const QList<std::pair<int, const char*>>& BalanceBanco();
 const QList<std::pair<int, const char*>>& PerdidasBanco();
 // The working year written into the company, its size printed; the lines.
 int CrearAnoBanco(TEmpresaPantalla& Empresa, const TArgumentosBanco& Argumentos);
+// The working year's period "2015" read as the screens read it, or a
+// program error.
+TPeriodosLeidos PeriodoBanco();
+// The check of a comparison's accounts as its line says it: "superada", or
+// "no superada (" the first account no line covers ")".
+QString ComprobacionBanco(bool Cubiertas, const QString& Cuenta);
+
+// An invoice's 1 + N % 4 VAT lines written into Factura: line i's base
+// (BIVA) 100 + N % 97 + i, its rate (PIVA) Tipos[i] and its fee (CIVA)
+// rounded; with Recargos, its surcharge (BREC, PREC, CREC) at Recargos[i]
+// on the same base. The sums of the bases and of the fees.
+struct TSumasIvaBanco {
+  double Bases = 0;
+  double Cuotas = 0;
+};
+TSumasIvaBanco LineasIvaBanco(QVariantMap& Factura, int N, const double* Tipos, const double* Recargos = nullptr);
 
 // The workstation's working database with the working tables Trabajo as
 // the shipped catalogue declares them, and those tables opened; it lasts

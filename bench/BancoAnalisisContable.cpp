@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
     CrearDefinicionesBanco(e);
     InsertarDefinicionesBanco(e, 14, BalanceBanco());
     InsertarDefinicionesBanco(e, 13, PerdidasBanco());
-    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
-    const TPeriodosLeidos periodo = PeriodoActual();
+    const TPeriodosLeidos periodo = PeriodoBanco();
     const int digitos = ParametrosActual().DigitosPlan;
 
     QElapsedTimer t;

@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
     InsertarDefinicionesBanco(e, 14, BalanceBanco());
     // Kinds 13 and 15 over groups 6 and 7.
     for (int tip : {13, 15}) InsertarDefinicionesBanco(e, tip, PerdidasBanco());
-    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
-    const TPeriodosLeidos periodo = PeriodoActual();
+    const TPeriodosLeidos periodo = PeriodoBanco();
     const int digitos = ParametrosActual().DigitosPlan;
 
     TSeleccionEstado s;

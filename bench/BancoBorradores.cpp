@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
     for (int m = 0; m <= 13; ++m)
       existencias << empresa_prueba::Real(QStringLiteral("EXI%1").arg(m).toLatin1().constData());
     e.CrearFichero(16, existencias, {QStringLiteral("SUB"), QStringLiteral("EJE")});
-    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
-    const TPeriodosLeidos periodo = PeriodoActual();
+    const TPeriodosLeidos periodo = PeriodoBanco();
     const int digitos = ParametrosActual().DigitosPlan;
     const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     const QString condicion =

@@ -10,7 +10,6 @@
 //   banco_cambios_patrimonio [local|firebird] [blocks]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <cstdio>
 
 #include "ArnesBanco.h"
@@ -27,11 +26,8 @@
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
-  tablas_catalogo::ColumnasInstaladas(9);
-  try {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
+    tablas_catalogo::ColumnasInstaladas(9);
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     CrearFicherosBanco(e, {9});
@@ -92,9 +88,5 @@ int main(int argc, char** argv) {
       LineaBanco("Cambios patrimonio cooperativas normal", Segundos(t), suelo, leidas,
                  QStringLiteral("total E) %1").arg(g.value(27 * 100 + 12), 0, 'f', 2));
     }
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

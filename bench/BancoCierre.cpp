@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     QElapsedTimer t;
-    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
-    const TPeriodosLeidos periodo = PeriodoActual();
+    const TPeriodosLeidos periodo = PeriodoBanco();
     const int digitos = ParametrosActual().DigitosPlan;
     const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(7));
     const QString nombres = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(415));

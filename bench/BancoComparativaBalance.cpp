@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
         {13, "44,46,*47"}, {15, "53,54"}, {17, "57"}, {104, "10"}, {107, "11"}, {111, "12,6,7"},
         {116, "17"},  {125, "52,58"},  {131, "40"}, {132, "41,*47,48,49,55,56"}};
     InsertarDefinicionesBanco(e, 14, balance);
-    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
-    const TPeriodosLeidos periodo = PeriodoActual();
+    const TPeriodosLeidos periodo = PeriodoBanco();
     const int digitos = ParametrosActual().DigitosPlan;
     const TEjercicioComparado slot{QStringLiteral("2015"), periodo.FechaInicial, periodo.FechaFinal, {}};
 
@@ -67,7 +66,7 @@ int main(int argc, char** argv) {
                QStringLiteral("total activo %1, %2 cuentas de la partida A17, comprobación %3")
                    .arg(anual.Importe(1, 18, 1), 0, 'f', 2)
                    .arg(anual.Detalle.size())
-                   .arg(cubiertas ? QStringLiteral("superada") : QStringLiteral("no superada (") + cuenta + ')'));
+                   .arg(ComprobacionBanco(cubiertas, cuenta)));
     LineaBanco("Comparativa de balance mensual (con detalle)", tiempoMensual, suelo, filas,
                QStringLiteral("total activo %1").arg(mensual.Importe(1, 18, 13), 0, 'f', 2));
   });

@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
         {1, "70,-708,-709"}, {2, "71"}, {4, "60,61"}, {5, "75"}, {6, "64"}, {7, "62,63"},
         {8, "68"}, {13, "76"}, {14, "66"}, {20, "630"}, {22, "67,77,69,79,65,72,73,74,78"}};
     InsertarDefinicionesBanco(e, 13, perdidas);
-    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
-    const TPeriodosLeidos periodo = PeriodoActual();
+    const TPeriodosLeidos periodo = PeriodoBanco();
     const int digitos = ParametrosActual().DigitosPlan;
     const TEjercicioComparado slot{QStringLiteral("2015"), periodo.FechaInicial, periodo.FechaFinal, {}};
 
@@ -66,7 +65,7 @@ int main(int argc, char** argv) {
                QStringLiteral("resultado %1, %2 cuentas de la partida 1, comprobación %3")
                    .arg(anual.Importe(21, 1), 0, 'f', 2)
                    .arg(anual.Detalle.size())
-                   .arg(cubiertas ? QStringLiteral("superada") : QStringLiteral("no superada (") + cuenta + ')'));
+                   .arg(ComprobacionBanco(cubiertas, cuenta)));
     LineaBanco("Comparativa de pérdidas y ganancias mensual (con detalle)", tiempoMensual, suelo, filas,
                QStringLiteral("resultado %1").arg(mensual.Importe(21, 13), 0, 'f', 2));
   });

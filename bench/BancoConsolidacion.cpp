@@ -7,48 +7,25 @@
 //   banco_consolidacion [local|firebird] [blocks of 100 lines]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 
 #include "ArnesBanco.h"
 #include "accounting/Asientos.h"
-#include "accounting/BasesDatosEmpresa.h"
 #include "accounting/ConsolidacionEmpresas.h"
 #include "accounting/CopiaEntreEmpresas.h"
 #include "accounting/EmpresaAdjunta.h"
 #include "app/Aplicacion.h"
-#include "app/DatosPrincipal.h"
 #include "common/Errores.h"
 #include "data/Condiciones.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
-#include "support/BaseDatosPrueba.h"
-#include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
-#include "support/RaizTemporal.h"
-#include "support/VentanaGuionada.h"
 
 namespace {
 
 const QList<int> kFicheros{1, 2, 3, 4, 5, 6, 7, 411, 412, 413, 415};
 constexpr int kSubcuentas = 600;
-
-void Exigir(bool Condicion, const char* Que) {
-  if (!Condicion) throw ErrorPrograma(QString::fromUtf8(Que));
-}
-
-void Crear(TAplicacion& a, const QString& Codigo) {
-  TDatosRegistroEmpresa r;
-  r.Codigo = Codigo;
-  r.Nombre = QStringLiteral("EMPRESA ") + Codigo;
-  r.Nueva = true;
-  bool creada = false;
-  Exigir(CrearBaseDatosEmpresa(a, r, {{QStringLiteral("NOMEMP"), r.Nombre}, {QStringLiteral("TIPEMP"), 1}},
-                               EleccionCreacion(1, 2, 10, 0, {}, false, false), false, creada),
-         "No se ha podido crear la empresa");
-  a.ExisteAplicacion[8] = false;
-}
 
 // An INSERT of every column of a table, prepared once.
 QString Insercion(const TTablaCopia& t) {
@@ -131,28 +108,14 @@ int Suelo(TAplicacion& a, const QStringList& Empresas) {
 int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int lineas = argumentos.Bloques * 100;
-    TRaizTemporal raiz;
-    raiz.CopiarInstalacion();
-    if (argumentos.MotorBD() == mbFirebird) {
-      PrepararFirebirdPruebas();
-      raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-    }
-    TVentanaGuionada ventana;
-    TSistemaGuionado sistema;
-    TDialogosGuionados dialogos;
-    DatosPrincipal().Reiniciar();
-    auto a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    Exigir(!a->Inicializar() && !a->GestionarUsuarios() && a->LeerBasesdeDatos() == 1 && !a->Abrir(false),
-           "No se ha podido abrir la instalación");
+    TInstalacionBanco instalacion(argumentos.MotorBD());
+    TAplicacion& a = instalacion.Abrir();
     const QStringList grupo{QStringLiteral("EMP1"), QStringLiteral("EMP2")};
-    for (const QString& c : grupo) Crear(*a, c);
-    Crear(*a, QStringLiteral("EMP0"));
+    for (const QString& c : grupo) CrearEmpresaBanco(a, c);
+    CrearEmpresaBanco(a, QStringLiteral("EMP0"));
     QElapsedTimer t;
     t.start();
-    for (int i = 0; i < grupo.size(); ++i) Llenar(*a, grupo[i], lineas, 1000 * (i + 1));
+    for (int i = 0; i < grupo.size(); ++i) Llenar(a, grupo[i], lineas, 1000 * (i + 1));
     TValoresAsiento().Entero("INI", 20150101).Entero("FIN", 20151231).Texto("NOM", QStringLiteral("2015"))
         .GrabarConClave(20, {QStringLiteral("2015")});
     std::printf("%s: dos empresas de %d apuntes y %d subcuentas creadas en %.1f s\n", qPrintable(argumentos.Motor),
@@ -161,15 +124,13 @@ int main(int argc, char** argv) {
     Mensajes().Limpiar();
     Mensajes().Responder(true);
     t.restart();
-    const TResultadoConsolidacion r = Consolidar(*a, QStringLiteral("2015"), {{1, grupo[0], {}}, {2, grupo[1], {}}});
+    const TResultadoConsolidacion r = Consolidar(a, QStringLiteral("2015"), {{1, grupo[0], {}}, {2, grupo[1], {}}});
     const double programa = Segundos(t);
     Exigir(r.Hecho, "La consolidación no ha terminado");
     t.restart();
-    const int filas = Suelo(*a, grupo);
+    const int filas = Suelo(a, grupo);
     const double suelo = Segundos(t);
     LineaBanco("Consolidación", programa, suelo, filas,
                QStringLiteral("2 empresas de %1 apuntes y %2 subcuentas").arg(lineas).arg(kSubcuentas));
-    a.reset();
-    CerrarConexionesLocales();
   });
 }

@@ -8,48 +8,25 @@
 //   banco_diferencias [local|firebird] [blocks of 100 lines]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 
 #include "ArnesBanco.h"
 #include "accounting/Asientos.h"
-#include "accounting/BasesDatosEmpresa.h"
 #include "accounting/CopiaEntreEmpresas.h"
 #include "accounting/DiferenciasContabilidades.h"
 #include "accounting/EmpresaAdjunta.h"
 #include "app/Aplicacion.h"
-#include "app/DatosPrincipal.h"
 #include "common/Errores.h"
 #include "data/AccesoRegistros.h"
 #include "data/Condiciones.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
-#include "support/BaseDatosPrueba.h"
-#include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
-#include "support/RaizTemporal.h"
-#include "support/VentanaGuionada.h"
 
 namespace {
 
 constexpr int kSubcuentas = 600;
-
-void Exigir(bool Condicion, const char* Que) {
-  if (!Condicion) throw ErrorPrograma(QString::fromUtf8(Que));
-}
-
-void Crear(TAplicacion& a, const QString& Codigo) {
-  TDatosRegistroEmpresa r;
-  r.Codigo = Codigo;
-  r.Nombre = QStringLiteral("EMPRESA ") + Codigo;
-  r.Nueva = true;
-  bool creada = false;
-  Exigir(CrearBaseDatosEmpresa(a, r, {{QStringLiteral("NOMEMP"), r.Nombre}, {QStringLiteral("TIPEMP"), 1}},
-                               EleccionCreacion(1, 2, 10, 0, {}, false, false), false, creada),
-         "No se ha podido crear la empresa");
-  a.ExisteAplicacion[8] = false;
-}
 
 // Lineas entry lines of period 2015 on 600 subaccounts in file Base + 7,
 // in one transaction; with Cambio, every thousandth line a cent more.
@@ -86,34 +63,17 @@ int Suelo(int Fichero) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int lineas = argumentos.Bloques * 100;
-    TRaizTemporal raiz;
-    raiz.CopiarInstalacion();
-    if (argumentos.MotorBD() == mbFirebird) {
-      PrepararFirebirdPruebas();
-      raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-    }
-    TVentanaGuionada ventana;
-    TSistemaGuionado sistema;
-    TDialogosGuionados dialogos;
-    DatosPrincipal().Reiniciar();
-    auto a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    Exigir(!a->Inicializar() && !a->GestionarUsuarios() && a->LeerBasesdeDatos() == 1 && !a->Abrir(false),
-           "No se ha podido abrir la instalación");
-    Crear(*a, QStringLiteral("EMP2"));
-    Crear(*a, QStringLiteral("EMP1"));
+    TInstalacionBanco instalacion(argumentos.MotorBD());
+    TAplicacion& a = instalacion.Abrir();
+    CrearEmpresaBanco(a, QStringLiteral("EMP2"));
+    CrearEmpresaBanco(a, QStringLiteral("EMP1"));
     QElapsedTimer t;
     t.start();
     Llenar(0, lineas, false);
     {
-      TEmpresaAdjunta otra(*a, QStringLiteral("EMP2"), {7, 415});
+      TEmpresaAdjunta otra(a, QStringLiteral("EMP2"), {7, 415});
       Exigir(otra.Abierta(), "No se encuentra la empresa");
       Llenar(8000, lineas, true);
     }
@@ -122,7 +82,7 @@ int main(int argc, char** argv) {
 
     TSeleccionDiferencias s;
     s.Periodo = QStringLiteral("2015");
-    TEmpresaAdjunta otra(*a, QStringLiteral("EMP2"), {7, 415});
+    TEmpresaAdjunta otra(a, QStringLiteral("EMP2"), {7, 415});
     Exigir(otra.Abierta(), "No se encuentra la empresa");
     Mensajes().Limpiar();
     t.restart();
@@ -136,13 +96,5 @@ int main(int argc, char** argv) {
     const double suelo = Segundos(t);
     LineaBanco("Búsqueda de diferencias", programa, suelo, leidas,
                QStringLiteral("2 empresas de %1 apuntes, %2 diferencias").arg(lineas).arg(filas.size()));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  } catch (const EDatabaseError& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje));
-    return 1;
-  }
-  CerrarConexionesLocales();
-  return 0;
+  });
 }

@@ -11,7 +11,6 @@
 //   banco_extracto [local|firebird] [blocks of 100 lines]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -28,10 +27,7 @@
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
-  try {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     tablas_catalogo::ColumnasInstaladas(21);
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
@@ -114,9 +110,5 @@ int main(int argc, char** argv) {
     const double sueloPdf = SueloPdf(e, sql, textos, filas);
     LineaBanco("Extracto de cuenta (páginas)", maqueta, suelo, filas);
     LineaBanco("Extracto de cuenta (PDF)", extracto, sueloPdf, filas, QStringLiteral("%1 páginas").arg(paginas));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -8,7 +8,6 @@
 //   banco_importacion_texto [local|firebird] [entries]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -19,24 +18,15 @@
 #include "accounting/ImportacionTexto.h"
 #include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
-#include "app/DatosPrincipal.h"
 #include "common/Errores.h"
 #include "data/Condiciones.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
-#include "support/BaseDatosPrueba.h"
-#include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
-#include "support/RaizTemporal.h"
-#include "support/VentanaGuionada.h"
 
 namespace {
 
 constexpr int kSubcuentas = 600;
-
-void Exigir(bool Condicion, const char* Que) {
-  if (!Condicion) throw ErrorPrograma(QString::fromUtf8(Que));
-}
 
 // Texto written into Linea at position Desde (1-based), Longitud wide.
 void Poner(QString& Linea, int Desde, int Longitud, const QString& Texto) {
@@ -109,27 +99,10 @@ int Suelo() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int asientos = argc > 2 ? argumentos.Bloques : 12000;
-    TRaizTemporal raiz;
-    raiz.CopiarInstalacion();
-    if (argumentos.MotorBD() == mbFirebird) {
-      PrepararFirebirdPruebas();
-      raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-    }
-    TVentanaGuionada ventana;
-    TSistemaGuionado sistema;
-    TDialogosGuionados dialogos;
-    DatosPrincipal().Reiniciar();
-    auto a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    Exigir(!a->Inicializar() && !a->GestionarUsuarios() && a->LeerBasesdeDatos() == 1 && !a->Abrir(false),
-           "No se ha podido abrir la instalación");
+    TInstalacionBanco instalacion(argumentos.MotorBD());
+    instalacion.Abrir();
     {
       TransaccionAsiento guarda(true);
       for (int n : {6, 7, 415}) VaciarFichero(n, TCadenaFiltro());
@@ -162,14 +135,5 @@ int main(int argc, char** argv) {
     const double suelo = Segundos(t);
     LineaBanco("Importación de texto", programa, suelo, filas,
                QStringLiteral("%1 asientos, %2 subcuentas").arg(asientos).arg(subcuentas));
-    a.reset();
-    CerrarConexionesLocales();
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  } catch (const EDatabaseError& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -10,7 +10,6 @@
 //   banco_ingresos_gastos [local|firebird] [blocks]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <cstdio>
 
 #include "ArnesBanco.h"
@@ -26,11 +25,8 @@
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
-  tablas_catalogo::ColumnasInstaladas(9);
-  try {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
+    tablas_catalogo::ColumnasInstaladas(9);
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     CrearFicherosBanco(e, {9});
@@ -102,9 +98,5 @@ int main(int argc, char** argv) {
       LineaBanco("Ingresos y gastos abreviado 2014, dos columnas", Segundos(t), suelo, leidas,
                  QStringLiteral("total %1 / %2").arg(actual.value(59400), 0, 'f', 2).arg(anterior.value(59400), 0, 'f', 2));
     }
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

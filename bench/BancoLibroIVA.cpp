@@ -14,7 +14,6 @@
 //   banco_libro_iva [local|firebird] [blocks of 12 invoices]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -30,10 +29,7 @@
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
-  try {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     QElapsedTimer t;
@@ -119,9 +115,5 @@ int main(int argc, char** argv) {
     e.App().InicializarFicheroTemporal(459);
     GenerarLibroCriterioCaja(e.App(), TOpcionesCriterioCaja{}, CondicionAsientos(s), CondicionCobPag(s), {}, cortado);
     LineaBanco("Libro de I.V.A. (criterio de caja)", Segundos(t), suelo, filas);
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -24,7 +24,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -46,10 +45,7 @@
 #include "platform/xlsx/AutomatizacionExcel.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
-  try {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     QElapsedTimer t;
@@ -263,9 +259,5 @@ int main(int argc, char** argv) {
     GenerarBalanceSumasySaldos(libros, 0, 3);
     LineaBanco("Sumas y saldos (libros oficiales)", Segundos(t), sueloSumas, filas,
                QStringLiteral("%1 páginas").arg(libros.PaginasSumasySaldos));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

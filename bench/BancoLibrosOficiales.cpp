@@ -7,7 +7,6 @@
 //   banco_libros_oficiales [local|firebird] [blocks]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -18,10 +17,7 @@
 #include "platform/db/ConexionBD.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
-  try {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     QTemporaryDir carpeta;
@@ -47,9 +43,5 @@ int main(int argc, char** argv) {
                                filas);
     LineaBanco("Libro de diario oficial", diario, suelo, filas, guardado ? QString() : QStringLiteral("sin grabar"));
     LineaBanco("Inventario y cuentas anuales", inventario, suelo, filas);
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

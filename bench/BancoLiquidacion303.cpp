@@ -51,18 +51,7 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
                   {"ASITIP", emitida ? 1 : 2}, {"DOB", ""}, {"TIPFAC", n % 7 == 0 ? 4 : 1},
                   {"IMP2", n % 11 == 0 ? 50.0 : 0.0}, {"PROIVA", ""}, {"SUB2", caja ? "*" : ""},
                   {"CLIPRO", QStringLiteral("%1%2").arg(emitida ? "43" : "40").arg(n % 2000, 6, 10, QLatin1Char('0'))}};
-    const int lineas = 1 + n % 4;
-    double bases = 0, cuotas = 0;
-    for (int i = 0; i < lineas; ++i) {
-      const QString k = QString::number(i + 1);
-      const double base = 100.0 + (n % 97) + i;
-      const double cuota = RedondearImporte(base * kTipos[i] / 100.0);
-      m.insert("BIVA" + k, base);
-      m.insert("PIVA" + k, kTipos[i]);
-      m.insert("CIVA" + k, cuota);
-      bases += base;
-      cuotas += cuota;
-    }
+    const auto [bases, cuotas] = LineasIvaBanco(m, n, kTipos);
     m.insert("TOTBAS", bases);
     m.insert("TOTCUO", cuotas);
     m.insert("TOTFAC", RedondearImporte(bases + cuotas));

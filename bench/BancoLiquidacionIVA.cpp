@@ -36,19 +36,7 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas) {
     QVariantMap m{{"EJE", "2013"}, {"SER", emitida ? "E" : "R"}, {"COD", n}, {"ASI", n},
                   {"FEC", 20130000 + mes * 100 + 1 + n % 28}, {"ASITIP", emitida ? 1 : 2}, {"DOB", ""},
                   {"TIPFAC", n % 7 == 0 ? 4 : 1}, {"IMP2", n % 11 == 0 ? 50.0 : 0.0}, {"PROIVA", ""}};
-    const int lineas = 1 + n % 4;
-    for (int i = 0; i < lineas; ++i) {
-      const QString k = QString::number(i + 1);
-      const double base = 100.0 + (n % 97) + i;
-      m.insert("BIVA" + k, base);
-      m.insert("PIVA" + k, kTipos[i]);
-      m.insert("CIVA" + k, RedondearImporte(base * kTipos[i] / 100.0));
-      if (n % 5 == 0) {
-        m.insert("BREC" + k, base);
-        m.insert("PREC" + k, kRecargos[i]);
-        m.insert("CREC" + k, RedondearImporte(base * kRecargos[i] / 100.0));
-      }
-    }
+    LineasIvaBanco(m, n, kTipos, n % 5 == 0 ? kRecargos : nullptr);
     e.Insertar(6, m);
   }
   t.Confirmar();

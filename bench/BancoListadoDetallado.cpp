@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
     for (const auto& [num, ctas] : balance)
       for (int tip : {17, 31})
         e.Insertar(9, {{"TIP", tip}, {"NUM", num}, {"CTAS", QString::fromLatin1(ctas)}, {"CONTRA", ""}});
-    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
-    const TPeriodosLeidos periodo = PeriodoActual();
+    const TPeriodosLeidos periodo = PeriodoBanco();
     TSeleccionListado s;
     s.Periodo = QStringLiteral("2015");
     s.Desde = s.InicioPeriodo = periodo.FechaInicial;

@@ -9,7 +9,6 @@
 //   banco_listados_1990 [local|firebird] [blocks]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -24,11 +23,8 @@
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
-  for (int f : {5, 9, 68}) tablas_catalogo::ColumnasInstaladas(f);
-  try {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
+    for (int f : {5, 9, 68}) tablas_catalogo::ColumnasInstaladas(f);
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     CrearFicherosBanco(e, {5, 9});
@@ -75,9 +71,5 @@ int main(int argc, char** argv) {
               leidas);
     LineaBanco("Pérdidas y ganancias detallada (PDF)", listado, suelo, leidas,
                QStringLiteral("%1 filas listadas, %2 páginas").arg(filas.size()).arg(informe.TotalPaginas));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -51,19 +51,7 @@ void CrearFacturas(TEmpresaPantalla& e, int Facturas, int Ano, const double (&Ti
     QVariantMap m{{"EJE", QString::number(Ano)}, {"SER", emitida ? "E" : "R"}, {"COD", n}, {"ASI", n},
                   {"FEC", Ano * 10000 + mes * 100 + 1 + n % 28}, {"ASITIP", emitida ? 1 : 2}, {"DOB", ""},
                   {"TIPFAC", n % 7 == 0 ? 4 : (n % 13 == 0 ? 2 : 1)}, {"PROIVA", !emitida && n % 3 == 0 ? "*" : ""}};
-    const int lineas = 1 + n % 4;
-    for (int i = 0; i < lineas; ++i) {
-      const QString k = QString::number(i + 1);
-      const double base = 100.0 + (n % 97) + i;
-      m.insert("BIVA" + k, base);
-      m.insert("PIVA" + k, Tipos[i]);
-      m.insert("CIVA" + k, RedondearImporte(base * Tipos[i] / 100.0));
-      if (emitida && n % 5 == 0) {
-        m.insert("BREC" + k, base);
-        m.insert("PREC" + k, kRecargos[i]);
-        m.insert("CREC" + k, RedondearImporte(base * kRecargos[i] / 100.0));
-      }
-    }
+    LineasIvaBanco(m, n, Tipos, emitida && n % 5 == 0 ? kRecargos : nullptr);
     e.Insertar(6, m);
   }
   t.Confirmar();
@@ -82,18 +70,7 @@ void CrearFacturas2014(TEmpresaPantalla& e, int Facturas) {
                   {"FEC", 20140000 + mes * 100 + 1 + n % 28}, {"ASITIP", emitida ? 1 : 2}, {"DOB", ""},
                   {"TIPFAC", n % 7 == 0 ? 4 : (n % 13 == 0 ? 2 : 1)}, {"PROIVA", !emitida && n % 3 == 0 ? "*" : ""},
                   {"SUB2", caja ? "*" : ""}};
-    const int lineas = 1 + n % 4;
-    double base = 0, cuota = 0;
-    for (int i = 0; i < lineas; ++i) {
-      const QString k = QString::number(i + 1);
-      const double b = 100.0 + (n % 97) + i;
-      const double q = RedondearImporte(b * kTipos2014[i] / 100.0);
-      m.insert("BIVA" + k, b);
-      m.insert("PIVA" + k, kTipos2014[i]);
-      m.insert("CIVA" + k, q);
-      base += b;
-      cuota += q;
-    }
+    const auto [base, cuota] = LineasIvaBanco(m, n, kTipos2014);
     m.insert("TOTBAS", base);
     m.insert("TOTCUO", cuota);
     m.insert("TOTFAC", RedondearImporte(base + cuota));

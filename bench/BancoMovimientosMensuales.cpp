@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
-    if (!LeerPeriodo(QStringLiteral("2015"))) throw ErrorPrograma(QStringLiteral("Periodo contable inexistente"));
-    const TPeriodosLeidos periodo = PeriodoActual();
+    const TPeriodosLeidos periodo = PeriodoBanco();
     QElapsedTimer t;
     t.restart();
     const QList<TEjercicioComparado> periodos{{QStringLiteral("2015"), periodo.FechaInicial, periodo.FechaFinal, {}}};

@@ -10,7 +10,6 @@
 //   banco_resultado_sociedades [local|firebird] [blocks]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <cstdio>
 
 #include "ArnesBanco.h"
@@ -25,11 +24,8 @@
 #include "support/TablasCatalogo.h"
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
-  for (int f : {9, 12, 410}) tablas_catalogo::ColumnasInstaladas(f);
-  try {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
+    for (int f : {9, 12, 410}) tablas_catalogo::ColumnasInstaladas(f);
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     CrearFicherosBanco(e, {9, 12, 410});
@@ -63,9 +59,5 @@ int main(int argc, char** argv) {
     const QString error = LeerDatosContabilidad(contexto);
     LineaBanco("Resultado contable del impuesto", Segundos(t), suelo, leidas,
                error.isEmpty() ? QStringLiteral("resultado %1").arg(estado.ResultadoCon, 0, 'f', 2) : error);
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

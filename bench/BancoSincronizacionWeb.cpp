@@ -9,7 +9,6 @@
 //   banco_sincronizacion_web [local|firebird] [blocks of 100 lines]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 
@@ -17,26 +16,17 @@
 #include "accounting/Asientos.h"
 #include "accounting/SincronizacionWeb.h"
 #include "app/Aplicacion.h"
-#include "app/DatosPrincipal.h"
 #include "common/Errores.h"
 #include "data/AccesoRegistros.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
-#include "support/BaseDatosPrueba.h"
-#include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
-#include "support/RaizTemporal.h"
-#include "support/VentanaGuionada.h"
 
 namespace {
 
 constexpr int kSubcuentas = 600;
 constexpr int kAsientosBloque = 34;
 constexpr int kColaSubidaWeb = 45034;
-
-void Exigir(bool Condicion, const char* Que) {
-  if (!Condicion) throw ErrorPrograma(QString::fromUtf8(Que));
-}
 
 TAccesoFichero Acceso(int Fichero) {
   TAccesoFichero a;
@@ -99,31 +89,17 @@ int Suelo(TAplicacion& a) {
 int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int asientos = argumentos.Bloques * kAsientosBloque;
-    TRaizTemporal raiz;
-    raiz.CopiarInstalacion();
-    if (argumentos.MotorBD() == mbFirebird) {
-      PrepararFirebirdPruebas();
-      raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-    }
-    TVentanaGuionada ventana;
-    TSistemaGuionado sistema;
-    TDialogosGuionados dialogos;
-    DatosPrincipal().Reiniciar();
-    auto a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    Exigir(!a->Inicializar() && !a->GestionarUsuarios() && a->LeerBasesdeDatos() == 1 && !a->Abrir(false),
-           "No se ha podido abrir la instalación");
+    TInstalacionBanco instalacion(argumentos.MotorBD());
+    TAplicacion& a = instalacion.Abrir();
     // The common database beside the installation, as a program that
     // found it keeps it.
-    if (!a->HayVZKComun) {
-      a->HayVZKComun = true;
-      a->BuscarAplicacion(QStringLiteral("VZKVZK"), a->DiscoPrograma, QStringLiteral("VZK"));
+    if (!a.HayVZKComun) {
+      a.HayVZKComun = true;
+      a.BuscarAplicacion(QStringLiteral("VZKVZK"), a.DiscoPrograma, QStringLiteral("VZK"));
     }
-    Exigir(a->HayVZKComun, "No se encuentra la base de datos común");
-    Exigir(!a->AbrirFicheroAplicacion(kColaSubidaWeb), "No se puede abrir la cola de subida");
-    a->SubiraWeb = false;
+    Exigir(a.HayVZKComun, "No se encuentra la base de datos común");
+    Exigir(!a.AbrirFicheroAplicacion(kColaSubidaWeb), "No se puede abrir la cola de subida");
+    a.SubiraWeb = false;
     QElapsedTimer t;
     t.start();
     Llenar(asientos);
@@ -133,7 +109,7 @@ int main(int argc, char** argv) {
     std::printf("%s: %d asientos y %d subcuentas creados en %.1f s\n", qPrintable(argumentos.Motor), asientos,
                 kSubcuentas, Segundos(t));
 
-    a->SubiraWeb = true;
+    a.SubiraWeb = true;
     Mensajes().Limpiar();
     t.restart();
     Exigir(RellenarColaSubidaWeb({QStringLiteral("2015"), 20150101, 20151231}, {}), "La sincronización no ha terminado");
@@ -144,10 +120,10 @@ int main(int argc, char** argv) {
                               .Filas.value(0)
                               .value(0)
                               .toInt();
-    a->SubiraWeb = false;
+    a.SubiraWeb = false;
     Vaciar(cola);
     t.restart();
-    const int filas = Suelo(*a);
+    const int filas = Suelo(a);
     const double suelo = Segundos(t);
     LineaBanco("Cola de subida web", programa, suelo, filas, QStringLiteral("%1 filas encoladas").arg(encoladas));
   });

@@ -9,38 +9,29 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QHash>
 #include <cstdio>
 #include <memory>
 
 #include "ArnesBanco.h"
 #include "accounting/Asientos.h"
-#include "accounting/BasesDatosEmpresa.h"
 #include "accounting/CopiaEntreEmpresas.h"
 #include "accounting/EmpresaAdjunta.h"
 #include "accounting/TraspasoRetenciones.h"
 #include "app/Aplicacion.h"
-#include "app/DatosPrincipal.h"
 #include "common/Errores.h"
 #include "data/Condiciones.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ConexionBD.h"
 #include "platform/db/TransaccionBD.h"
 #include "support/BaseDatosPrueba.h"
-#include "support/DialogosGuionados.h"
 #include "support/MensajesGuionados.h"
 #include "support/RaizTemporal.h"
-#include "support/VentanaGuionada.h"
 
 namespace {
 
 constexpr int kProveedores = 600;
 const QChar kSep(0x00FF);
-
-void Exigir(bool Condicion, const char* Que) {
-  if (!Condicion) throw ErrorPrograma(QString::fromUtf8(Que));
-}
 
 QList<TFieldDef> Campos(std::initializer_list<const char*> Enteros, std::initializer_list<const char*> Textos,
                         const QStringList& Reales = {}) {
@@ -156,35 +147,18 @@ int Suelo(TConexionBD* Nominas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  try {
-    const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     const int facturas = argc > 2 ? argumentos.Bloques : 12000;
-    TRaizTemporal raiz;
-    raiz.CopiarInstalacion();
-    if (argumentos.MotorBD() == mbFirebird) {
-      PrepararFirebirdPruebas();
-      raiz.Escribir(QStringLiteral("INSTALL.VZK"), {QStringLiteral("TIPOBD=2")});
-    }
+    TInstalacionBanco instalacion(argumentos.MotorBD());
     std::unique_ptr<TIBDatabase> nominasIB;
-    TConexionBD* nominas = CrearNominas(raiz, argumentos.MotorBD(), nominasIB);
-    TVentanaGuionada ventana;
-    TSistemaGuionado sistema;
-    TDialogosGuionados dialogos;
-    DatosPrincipal().Reiniciar();
-    auto a = std::make_unique<TAplicacion>();
-    a->EstablecerVentanaPrincipal(&ventana);
-    a->InformacionSistema = &sistema;
-    a->Dialogos = &dialogos;
-    Exigir(!a->Inicializar() && !a->GestionarUsuarios() && a->LeerBasesdeDatos() == 1 && !a->Abrir(false),
-           "No se ha podido abrir la instalación");
+    TConexionBD* nominas = CrearNominas(instalacion.raiz, argumentos.MotorBD(), nominasIB);
+    TAplicacion& a = instalacion.Abrir();
     QElapsedTimer t;
     t.start();
     Llenar(facturas);
     std::printf("%s: %d facturas recibidas con retención de %d proveedores creadas en %.1f s\n",
                 qPrintable(argumentos.Motor), facturas, kProveedores, Segundos(t));
-    auto nomina = std::make_unique<TEmpresaAdjunta>(*a, a->TipoBD, QStringLiteral("DUVUVU"), QString(),
+    auto nomina = std::make_unique<TEmpresaAdjunta>(a, a.TipoBD, QStringLiteral("DUVUVU"), QString(),
                                                     QStringLiteral("NOM1"), QList<int>{9, 27, 28});
     Exigir(nomina->Abierta(), "No se encuentra la empresa de nóminas");
     TPeticionTraspasoRetenciones p;
@@ -212,15 +186,7 @@ int main(int argc, char** argv) {
     LineaBanco("Traspaso de retenciones", programa, suelo, filas,
                QStringLiteral("%1 facturas, %2 perceptores").arg(facturas).arg(kProveedores));
     nomina.reset();
-    a.reset();
+    instalacion.a.reset();
     nominasIB.reset();
-    CerrarConexionesLocales();
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  } catch (const EDatabaseError& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje));
-    return 1;
-  }
-  return 0;
+  });
 }

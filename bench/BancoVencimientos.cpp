@@ -11,7 +11,6 @@
 //   banco_vencimientos [local|firebird] [blocks]
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,10 +73,7 @@ int CrearVencimientos(TEmpresaPantalla& e, int Cantidad) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepararPlataformaBanco();
-  QGuiApplication app(argc, argv);
-  const TArgumentosBanco argumentos = IniciarBanco(argc, argv);
-  try {
+  return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
     TEmpresaPantalla e(argumentos.MotorBD());
     CrearAnoBanco(e, argumentos);
     const int cantidad = CrearVencimientos(e, argumentos.Bloques * 15);
@@ -161,9 +157,5 @@ int main(int argc, char** argv) {
               filas);
     LineaBanco("Vencimientos totalizados", totalizado, sueloTotal, filas,
                QStringLiteral("%1 proveedores").arg(total.size()));
-  } catch (const ErrorPrograma& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
-    return 1;
-  }
-  return 0;
+  });
 }

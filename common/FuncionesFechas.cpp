@@ -227,6 +227,14 @@ QString FechaATexto(double Fecha) {
   const qint64 ano = valor / 10000;
   const qint64 mes = (valor - ano * 10000) / 100;
   const qint64 dia = valor - ano * 10000 - mes * 100;
+  // A date of the common range written straight: "dd/mm/aaaa".
+  if (valor > 0 && ano <= 9999) {
+    const char16_t t[10] = {char16_t(u'0' + dia / 10), char16_t(u'0' + dia % 10), u'/',
+                            char16_t(u'0' + mes / 10), char16_t(u'0' + mes % 10), u'/',
+                            char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10),
+                            char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
+  }
   return EnteroATexto(dia, 2) + QLatin1Char('/') + EnteroATexto(mes, 2) + QLatin1Char('/') +
          EnteroATexto(ano, 4);
 }

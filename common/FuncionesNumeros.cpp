@@ -253,6 +253,16 @@ TPartesImporte DescomponerImporte(double Importe) {
 
 QString FormatearNumero(int Decimales, const QString& Separador, bool Agrupar, int AnchoEntero,
                         double Valor) {
+  // Every decimal in the program's separator, ungrouped: an amount of whole
+  // cents is its general text (two decimals at most).
+  if (Decimales == 99 && Separador.isEmpty() && !Agrupar && AnchoEntero == 0) {
+    QString texto;
+    if (textoCentimos(Valor, texto)) {
+      const QChar separador = FormatoRegional().SeparadorDecimal;
+      if (separador != QLatin1Char('.')) texto.replace(QLatin1Char('.'), separador);
+      return texto;
+    }
+  }
   TPartesTexto partes = partirTexto(Valor, 15);
   partes.decimales.truncate(5);
   const bool todos = Decimales == 99;

@@ -186,21 +186,29 @@ void BuscarDescripcion(TInforme& Informe, const QString& Linea, QString& Valor) 
 void ColocarDescripcion(TInforme& Informe, TBandaReport& Banda, const TCeldaReport& Codigo, const QString& Texto) {
   const QStringList& diseno = Informe.DisenoListado;
   const int columna = Codigo.Tag;
-  const QString& linea = diseno.at(columna - 1);
-  TCeldaReport* d = Banda.Celda(QStringLiteral("CampoEdicion") + Codigo.Nombre.mid(3));
-  if (!d) return;
-  if (!MarcaBooleana(linea, 32)) {
-    const int hueco = MarcaEntera(linea, 31);
+  const TInforme::TMarcasImpresion& m = Informe.MarcasImpresion(columna - 1);
+  const bool fija = m.DescripcionFija;
+  const int hueco = m.Hueco;
+  if (m.NombreDescripcion.isNull()) m.NombreDescripcion = QStringLiteral("CampoEdicion") + Codigo.Nombre.mid(3);
+  TCeldaReport* d = nullptr;
+  if (m.CeldaDescripcion >= 0 && m.CeldaDescripcion < Banda.Celdas.size() &&
+      Banda.Celdas[m.CeldaDescripcion].Nombre == m.NombreDescripcion) {
+    d = &Banda.Celdas[m.CeldaDescripcion];
+  } else {
+    d = Banda.Celda(m.NombreDescripcion);
+    if (!d) return;
+    m.CeldaDescripcion = int(d - Banda.Celdas.data());
+  }
+  if (!fija)
     d->Izquierda = Codigo.Izquierda +
                    AnchoTextoReport(Banda.Fuente, Banda.Puntos, Codigo.Negrita, Codigo.Cursiva, Texto) +
                    (hueco == 0 ? 40 : hueco);
-  }
   if (d->AutoAjuste) return;
   if (columna == diseno.size()) {
     d->AutoAjuste = true;
     return;
   }
-  const int siguiente = MarcaEntera(diseno.at(columna), 7);
+  const int siguiente = Informe.MarcasImpresion(columna).Izquierda;
   if (siguiente > d->Izquierda)
     d->Ancho = siguiente - d->Izquierda - 10;
   else

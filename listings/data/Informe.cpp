@@ -130,7 +130,12 @@ const TInforme::TMarcasImpresion& TInforme::MarcasImpresion(int Columna) {
     m.Parametro = MarcaEntera(linea, 8);
     m.Decimales = MarcaEntera(linea, 34);
     m.Fichero = MarcaEntera(linea, 13);
+    m.Izquierda = MarcaEntera(linea, 7);
+    m.Hueco = MarcaEntera(linea, 31);
+    m.DescripcionFija = MarcaBooleana(linea, 32);
     m.Enlazado = -1;
+    m.CeldaDescripcion = -1;
+    m.NombreDescripcion.clear();
   }
   return m;
 }
@@ -253,6 +258,7 @@ void TInforme::AbrirDatos(const QString& Indice) {
 void TInforme::CerrarDatos() {
   conjuntoCampos = nullptr;
   posicionesCampos.clear();
+  for (TCampoVisto& c : camposVistos) c = {};
   marcasImpresion.clear();
   if (consulta) consulta->Close();
   consulta.reset();
@@ -268,22 +274,36 @@ QVariant TInforme::CampoSQL(const QString& Campo) const {
   if (!d) return QVariant();
   // The column's place, found by name once per dataset and field (the
   // listing reads every field of every row by name).
-  if (d != conjuntoCampos) {
-    conjuntoCampos = d;
-    posicionesCampos.clear();
-  }
   const QList<TFieldDef>& definiciones = d->FieldDefs();
-  auto p = posicionesCampos.constFind(Campo);
-  int i = p != posicionesCampos.constEnd() ? *p : -1;
-  if (i < 0 || i >= definiciones.size() ||
-      (definiciones.at(i).Name != Campo && definiciones.at(i).Name.compare(Campo, Qt::CaseInsensitive) != 0)) {
-    try {
-      d->FieldByName(Campo);
-    } catch (const EDatabaseError& e) {
-      throw ErrorBaseDatos(e.Mensaje);
+  if (d != conjuntoCampos || definiciones.constData() != definicionesVistas) {
+    conjuntoCampos = d;
+    definicionesVistas = definiciones.constData();
+    posicionesCampos.clear();
+    for (TCampoVisto& c : camposVistos) c = {};
+  }
+  int i = -1;
+  for (const TCampoVisto& c : camposVistos)
+    if (c.Nombre.constData() == Campo.constData() && c.Nombre.size() == Campo.size() && !Campo.isNull()) {
+      i = c.Indice;
+      break;
     }
-    i = d->IndiceCampo(Campo);
-    posicionesCampos.insert(Campo, i);
+  if (i < 0 || i >= definiciones.size() || definiciones.at(i).Name != Campo) {
+    auto p = posicionesCampos.constFind(Campo);
+    i = p != posicionesCampos.constEnd() ? *p : -1;
+    if (i < 0 || i >= definiciones.size() ||
+        (definiciones.at(i).Name != Campo && definiciones.at(i).Name.compare(Campo, Qt::CaseInsensitive) != 0)) {
+      try {
+        d->FieldByName(Campo);
+      } catch (const EDatabaseError& e) {
+        throw ErrorBaseDatos(e.Mensaje);
+      }
+      i = d->IndiceCampo(Campo);
+      posicionesCampos.insert(Campo, i);
+    }
+    TCampoVisto& visto = camposVistos[siguienteCampoVisto];
+    siguienteCampoVisto = (siguienteCampoVisto + 1) % int(std::size(camposVistos));
+    visto.Nombre = Campo;
+    visto.Indice = i;
   }
   const QVariant v = d->ValorCampo(i);
   // As the dataset's fields give them (TField::AsString, AsInteger,

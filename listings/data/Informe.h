@@ -122,10 +122,17 @@ class TInforme : public QObject {
   // (tag 9), parameter (8), decimals (34) and joined file (13), read once
   // per run and again when the line changes; and whether its description
   // comes from the query (EnlazadoEnConsulta), once per run.
+  // Also its left edge (tag 7), and for a description joined in the query
+  // its gap (31), whether it keeps its place (32), and where its cell
+  // stands in its band (found by name once).
   struct TMarcasImpresion {
     QString Linea;
     int Tipo = 0, Parametro = 0, Decimales = 0, Fichero = 0;
+    int Izquierda = 0, Hueco = 0;
+    bool DescripcionFija = false;
     int Enlazado = -1;  // -1 not asked yet
+    mutable int CeldaDescripcion = -1;
+    mutable QString NombreDescripcion;
   };
   const TMarcasImpresion& MarcasImpresion(int Columna);
   bool EnlazadoImpresion(int Columna);
@@ -231,5 +238,14 @@ class TInforme : public QObject {
   // CampoSQL's places of the fields in the dataset it last read.
   mutable const TDataSet* conjuntoCampos = nullptr;
   mutable QHash<QString, int> posicionesCampos;
+  // The names asked for most (a cell's field, a handler's literal), known
+  // by their storage: the same text object is the same field.
+  struct TCampoVisto {
+    QString Nombre;
+    int Indice = -1;
+  };
+  mutable TCampoVisto camposVistos[24];
+  mutable int siguienteCampoVisto = 0;
+  mutable const TFieldDef* definicionesVistas = nullptr;
   QList<TMarcasImpresion> marcasImpresion;
 };

@@ -347,6 +347,12 @@ QList<TPaginaBandas> TReportListado::Preparar() {
     return n == 1 ? QStringLiteral("1 registro") : QString::number(n) + QStringLiteral(" registros");
   };
 
+  // The cells the events write on every page and footer, found by name once.
+  TCeldaReport* lineaPagina = p.Control(QStringLiteral("LPagina"));
+  TCeldaReport* etiquetasGrupo[4];
+  for (int n = 0; n < 4; ++n)
+    etiquetasGrupo[n] = p.PiedeGrupo[n].Celda(QStringLiteral("EtiquetaTotalGrupo%1").arg(n + 1));
+
   TEventosReport e;
   e.Inicio = [&] {
     p.BandadePagina.Habilitada = false;
@@ -355,7 +361,7 @@ QList<TPaginaBandas> TReportListado::Preparar() {
     return si;
   };
   e.InicioPagina = [&](int pagina) {
-    p.Control(QStringLiteral("LPagina"))->Texto =
+    lineaPagina->Texto =
         QStringLiteral("Página ") + QString::number(i.Pagina1 != 0 ? pagina + i.Pagina1 - 1 : pagina);
     i.TotalPaginas = pagina;
   };
@@ -379,7 +385,7 @@ QList<TPaginaBandas> TReportListado::Preparar() {
   e.ChequeoPie = [&](int nivel) {
     bool si = true;
     if (*pies[nivel - 1]) (*pies[nivel - 1])(si);
-    p.PiedeGrupo[nivel - 1].Celda(QStringLiteral("EtiquetaTotalGrupo%1").arg(nivel))->Texto =
+    etiquetasGrupo[nivel - 1]->Texto =
         i.SiLineasGrupos ? QStringLiteral("(") + registros(*contadores[nivel - 1]) + QStringLiteral(")") : QString();
     return si;
   };

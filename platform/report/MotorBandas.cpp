@@ -3,7 +3,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <cmath>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 
 QStringList TPaginaBandas::Textos() const {
@@ -53,11 +56,58 @@ QFont FuenteReport(const QString& Fuente, double Puntos, bool Negrita, bool Curs
 // texts measured in it: a listing measures the same texts (dates, codes,
 // names) on every page. Emptied at the start of every layout, so that a
 // run sees the fonts installed when it starts.
+//
+// A text of the Latin characters is measured by pieces: the width of each
+// character measured once, added up, once every pair of neighbours in it
+// has been seen to measure as its two characters' sum (no kerning, no
+// ligature between them). Advances are whole 64ths of a unit, so the sum
+// is the font's own measure exactly. A text with any other pair is
+// measured whole.
 struct TMetricasFuente {
+  static constexpr int kCaracteres = 0x100;
   QFontMetricsF Metricas;
   double Alto = 0;
   QHash<QString, double> Anchos;
-  explicit TMetricasFuente(const QFont& f) : Metricas(f), Alto(Metricas.height()) {}
+  double Avance[kCaracteres];
+  // Per pair: 0 not seen, 1 adds up, 2 does not.
+  std::vector<quint8> Pares;
+  explicit TMetricasFuente(const QFont& f)
+      : Metricas(f), Alto(Metricas.height()), Pares(size_t(kCaracteres) * kCaracteres, 0) {
+    std::fill(std::begin(Avance), std::end(Avance), -1.0);
+  }
+
+  static bool Medible(char16_t c) { return c >= 0x20 && c < kCaracteres && !(c >= 0x7F && c < 0xA0) && c != 0xAD; }
+
+  double AvanceDe(char16_t c) {
+    double& a = Avance[c];
+    if (a < 0) a = Metricas.horizontalAdvance(QString(QChar(c)));
+    return a;
+  }
+
+  // The width by pieces; false when the text must be measured whole.
+  bool PorPiezas(const QString& Texto, double& Ancho) {
+    const char16_t* t = reinterpret_cast<const char16_t*>(Texto.constData());
+    const qsizetype n = Texto.size();
+    double suma = 0;
+    char16_t anterior = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+      const char16_t c = t[i];
+      if (!Medible(c)) return false;
+      const double a = AvanceDe(c);
+      if (i > 0) {
+        quint8& par = Pares[size_t(anterior) * kCaracteres + c];
+        if (par == 0) {
+          const QChar dos[2] = {QChar(anterior), QChar(c)};
+          par = Metricas.horizontalAdvance(QString(dos, 2)) == AvanceDe(anterior) + a ? 1 : 2;
+        }
+        if (par != 1) return false;
+      }
+      suma += a;
+      anterior = c;
+    }
+    Ancho = suma;
+    return true;
+  }
 };
 
 struct TClaveFuente {
@@ -72,28 +122,49 @@ size_t qHash(const TClaveFuente& c, size_t semilla = 0) {
   return qHashMulti(semilla, c.Fuente, c.Pixeles, c.Negrita, c.Cursiva);
 }
 
-QHash<TClaveFuente, std::shared_ptr<TMetricasFuente>>& Metricas() {
-  static QHash<TClaveFuente, std::shared_ptr<TMetricasFuente>> m;
+struct TTablaMetricas {
+  QHash<TClaveFuente, std::shared_ptr<TMetricasFuente>> Fuentes;
+  // The font last asked for: a band's cells ask for the same one in turn.
+  TClaveFuente Ultima;
+  TMetricasFuente* UltimaMetricas = nullptr;
+  void Vaciar() {
+    Fuentes.clear();
+    Ultima = {};
+    UltimaMetricas = nullptr;
+  }
+};
+
+TTablaMetricas& Metricas() {
+  static TTablaMetricas m;
   return m;
 }
 
 TMetricasFuente& MetricasReport(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva) {
-  const TClaveFuente clave{Fuente, qMax(1, qRound(Puntos * kUnidadesPulgada / 72.0)), Negrita, Cursiva};
+  const int pixeles = qMax(1, qRound(Puntos * kUnidadesPulgada / 72.0));
   auto& m = Metricas();
-  auto i = m.find(clave);
-  if (i == m.end())
-    i = m.insert(clave, std::make_shared<TMetricasFuente>(FuenteReport(Fuente, Puntos, Negrita, Cursiva)));
+  const TClaveFuente& u = m.Ultima;
+  if (m.UltimaMetricas && u.Pixeles == pixeles && u.Negrita == Negrita && u.Cursiva == Cursiva &&
+      (u.Fuente.constData() == Fuente.constData() || u.Fuente == Fuente) && u.Fuente.size() == Fuente.size())
+    return *m.UltimaMetricas;
+  const TClaveFuente clave{Fuente, pixeles, Negrita, Cursiva};
+  auto i = m.Fuentes.find(clave);
+  if (i == m.Fuentes.end())
+    i = m.Fuentes.insert(clave, std::make_shared<TMetricasFuente>(FuenteReport(Fuente, Puntos, Negrita, Cursiva)));
+  m.Ultima = clave;
+  m.UltimaMetricas = i->get();
   return **i;
 }
 }  // namespace
 
 double AnchoTextoReport(const QString& Fuente, double Puntos, bool Negrita, bool Cursiva, const QString& Texto) {
   TMetricasFuente& f = MetricasReport(Fuente, Puntos, Negrita, Cursiva);
+  double ancho = 0;
+  if (f.PorPiezas(Texto, ancho)) return ancho;
   auto i = f.Anchos.constFind(Texto);
   if (i != f.Anchos.constEnd()) return *i;
   // A bound on what a long run keeps.
   if (f.Anchos.size() > 200000) f.Anchos.clear();
-  const double ancho = f.Metricas.horizontalAdvance(Texto);
+  ancho = f.Metricas.horizontalAdvance(Texto);
   f.Anchos.insert(Texto, ancho);
   return ancho;
 }
@@ -214,7 +285,7 @@ class TMotor {
     auto sumar = [this](TBandaReport& b) {
       if (!b.Habilitada) return;
       for (TCeldaReport& c : b.Celdas)
-        if (c.Clase == TClaseCelda::Expresion && !c.Campo.isEmpty()) sumas[&c] += Valor(c.Campo).toDouble();
+        if (c.Clase == TClaseCelda::Expresion && !c.Campo.isEmpty()) sumas[&c] += Real(Valor(c.Campo));
     };
     for (TBandaReport& p : plantilla.PiedeGrupo) sumar(p);
     sumar(plantilla.BandaResumen);
@@ -236,24 +307,23 @@ class TMotor {
     for (int i = 0; i < b.Celdas.size(); ++i) {
       TCeldaReport& c = b.Celdas[i];
       if (!c.Visible) continue;
-      TMarcaPagina m;
-      m.Banda = b.Nombre;
-      m.Nombre = c.Nombre;
-      m.Tag = c.Tag;
+      auto marca = [&](TMarcaPagina::Tipo Clase, const QRectF& Caja) -> TMarcaPagina& {
+        TMarcaPagina& m = pagina.Marcas.emplaceBack();
+        m.Clase = Clase;
+        m.Banda = b.Nombre;
+        m.Nombre = c.Nombre;
+        m.Tag = c.Tag;
+        m.Caja = Caja;
+        return m;
+      };
       if (c.Clase == TClaseCelda::Linea) {
         if (c.Grosor <= 0) continue;
-        m.Clase = TMarcaPagina::Linea;
-        m.Caja = QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, 0);
-        m.Grosor = c.Grosor;
-        pagina.Marcas << m;
+        marca(TMarcaPagina::Linea, QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, 0)).Grosor = c.Grosor;
         continue;
       }
       if (c.Clase == TClaseCelda::Imagen) {
         if (c.Figura.isNull()) continue;
-        m.Clase = TMarcaPagina::Imagen;
-        m.Caja = QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, c.Alto);
-        m.Figura = c.Figura;
-        pagina.Marcas << m;
+        marca(TMarcaPagina::Imagen, QRectF(x0 + c.Izquierda, y + c.Arriba, c.Ancho, c.Alto)).Figura = c.Figura;
         continue;
       }
       QString texto;
@@ -273,25 +343,51 @@ class TMotor {
       // Cells are clipped to their band: bands do not stretch.
       alto = qMin(alto, b.Alto - c.Arriba);
       if (alto <= 0) continue;
-      m.Clase = TMarcaPagina::Texto;
-      m.Caja = QRectF(x0 + c.Izquierda, y + c.Arriba, ancho_, alto);
-      m.Cadena = texto;
+      TMarcaPagina& m = marca(TMarcaPagina::Texto, QRectF(x0 + c.Izquierda, y + c.Arriba, ancho_, alto));
+      m.Cadena = std::move(texto);
       m.Fuente = b.Fuente;
       m.Puntos = puntos;
       m.Negrita = c.Negrita;
       m.Cursiva = c.Cursiva;
       m.Alineacion = c.Alineacion;
       m.Ajustar = c.Ajustar;
-      pagina.Marcas << m;
     }
     y += b.Alto;
   }
 
   // A sum as the readers give reals: 12 significant digits, so that adding
-  // cents does not show a binary remainder.
+  // cents does not show a binary remainder. A sum within a millionth of a
+  // unit of its 12th digit of whole cents n (below 10^10) rounds to n/100,
+  // and the double nearest n/100 is n / 100.0 (both exact, the quotient
+  // correctly rounded): the text is not needed.
   static double NormalizarSuma(double v) {
+    if (std::fabs(v) < 1e10) {
+      const double n = std::nearbyint(v * 100.0);
+      const double c = n / 100.0;
+      if (std::fabs(v - c) <= std::fabs(v) * 1e-13) return c == 0 ? 0.0 : c;
+    }
     const double r = QString::number(v, 'g', 12).toDouble();
     return r == 0 ? 0.0 : r;
+  }
+
+  // A value as a real, as QVariant::toDouble reads it; a text of at most
+  // 15 digits (a code, a number) is that exact integer.
+  static double Real(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString) {
+      const QString& t = *static_cast<const QString*>(v.constData());
+      const qsizetype n = t.size();
+      if (n > 0 && n <= 15) {
+        qint64 entero = 0;
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+          const char16_t c = t.at(i).unicode();
+          if (c < u'0' || c > u'9') break;
+          entero = entero * 10 + (c - u'0');
+        }
+        if (i == n) return double(entero);
+      }
+    }
+    return v.toDouble();
   }
 
   TInformeBandas& plantilla;
@@ -306,6 +402,6 @@ class TMotor {
 }  // namespace
 
 QList<TPaginaBandas> PrepararInformeBandas(TInformeBandas& Informe, const TEventosReport& Eventos) {
-  Metricas().clear();
+  Metricas().Vaciar();
   return TMotor(Informe, Eventos).Ejecutar();
 }
