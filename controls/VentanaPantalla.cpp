@@ -3,7 +3,9 @@
 #include <QMdiSubWindow>
 
 QMdiSubWindow* VentanaDePantalla(const QWidget* Pantalla) {
-  for (QWidget* w = Pantalla ? Pantalla->parentWidget() : nullptr; w; w = w->parentWidget()) {
+  // A dialog is a window of its own, whatever window its owner lies in.
+  if (!Pantalla || Pantalla->isWindow()) return nullptr;
+  for (QWidget* w = Pantalla->parentWidget(); w; w = w->parentWidget()) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
     if (w->isWindow()) break;
   }

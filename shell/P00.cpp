@@ -92,6 +92,7 @@ class TDesplazamientoPantalla final : public QScrollArea {
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setWidget(Pantalla);
+    setWindowTitle(Pantalla->windowTitle());
     Pantalla->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Ahora) {
       if (Ahora && widget() && widget()->isAncestorOf(Ahora)) ensureWidgetVisible(Ahora);
@@ -133,6 +134,7 @@ class TDesplazamientoPantalla final : public QScrollArea {
     if (Objeto == widget() && ventana) {
       switch (Evento->type()) {
         case QEvent::WindowTitleChange:
+          setWindowTitle(widget()->windowTitle());
           ventana->setWindowTitle(widget()->windowTitle());
           break;
         case QEvent::HideToParent:
