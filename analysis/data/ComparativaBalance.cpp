@@ -7,6 +7,7 @@
 #include "data/Importes.h"
 #include "statements/data/CalculoEstado.h"
 #include "statements/data/DefinicionesLibro.h"
+#include "statements/data/MiembrosListado.h"
 
 namespace {
 
@@ -23,143 +24,12 @@ struct TTotalFijo {
   std::initializer_list<int> Sumandos;
 };
 
-// Where these come from: the official balance-sheet models of the general
-// accounting plan (PYMES, abridged and normal), as the program lists their
-// lines; the captions as the program shows them.
-// The line lists, in display order: {part, line, caption}.
-const TLineaFija kPymes1[] = {
-    {1, "A) ACTIVO NO CORRIENTE"},
-    {2, "I. Inmovilizado intangible"},
-    {3, "II. Inmovilizado material"},
-    {4, "III. Inversiones inmobiliarias"},
-    {5, "IV. Inversiones en empresas del grupo y asociadas a largo plazo"},
-    {6, "V. Inversiones financieras a largo plazo"},
-    {7, "VI. Activos por impuesto diferido"},
-    {19, "VII. Deudores comerciales no corrientes"},
-    {8, "B) ACTIVO CORRIENTE"},
-    {9, "I. Existencias"},
-    {10, "II. Deudores comerciales y otras cuentas a cobrar"},
-    {11, "1. Clientes por ventas y prestaciones de servicios"},
-    {20, "  a) Clientes a largo plazo"},
-    {21, "  b) Clientes a corto plazo"},
-    {12, "2. Accionistas (socios) por desembolsos exigidos"},
-    {13, "3. Otros deudores"},
-    {14, "III. Inversiones en empresas del grupo y asociadas a corto plazo"},
-    {15, "IV. Inversiones financieras a corto plazo"},
-    {16, "V. Periodificaciones a corto plazo"},
-    {17, "VI. Efectivo y otros activos líquidos equivalentes"},
-    {18, "TOTAL ACTIVO (A + B)"},
-};
-const TLineaFija kPymes2[] = {
-    {1, "A) PATRIMONIO NETO"},
-    {2, "A-1) Fondos propios"},
-    {3, "I. Capital"},
-    {4, "1. Capital escriturado"},
-    {5, "2. Captital no exigido"},
-    {6, "II. Prima de emisión"},
-    {7, "III. Reservas"},
-    {8, "IV. Acciones y participaciones en patrimonio propias"},
-    {9, "V. Resultados de ejercicios anteriores"},
-    {10, "VI. Otras aportaciones de socios"},
-    {11, "VII. Resultado del ejercicio"},
-    {12, "VIII. Dividendo a cuenta"},
-    {35, "A-2) Ajustes en patrimonio neto"},
-    {13, "A-3) Subvenciones, donaciones y legados recibidos"},
-    {14, "B) PASIVO NO CORRIENTE"},
-    {15, "I. Provisiones a largo plazo"},
-    {16, "II. Deudas a largo plazo"},
-    {17, "1. Deudas con entidades de crédito"},
-    {18, "2. Acreedores por arrendamiento financiero"},
-    {19, "3. Otras deudas a largo plazo"},
-    {20, "III. Deudas con empresas del grupo y asociadas a largo plazo"},
-    {21, "IV. Pasivos por impuesto diferido"},
-    {22, "V. Periodificaciones a largo plazo"},
-    {36, "VI. Acreedores comerciales no corrientes"},
-    {37, "VII. Deuda con características especiales a largo plazo"},
-    {23, "C) PASIVO CORRIENTE"},
-    {24, "I. Provisiones a corto plazo"},
-    {25, "II. Deudas a corto plazo"},
-    {26, "1. Deudas con entidades de crédito"},
-    {27, "2. Acreedores por arrendamiento financiero"},
-    {28, "3. Otras deudas a corto plazo"},
-    {29, "III. Deudas con empresas del grupo y asociadas a corto plazo"},
-    {30, "IV. Acreedores comerciales y otras cuentas a pagar"},
-    {31, "1. Proveedores"},
-    {38, "  a) Proveedores a largo plazo"},
-    {39, "  b) Proveedores a corto plazo"},
-    {32, "2. Otros acreedores"},
-    {33, "V. Periodificaciones a corto plazo"},
-    {40, "VI. Deuda con características especiales a corto plazo"},
-    {34, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)"},
-};
-const TLineaFija kAbreviado1[] = {
-    {1, "A) ACTIVO NO CORRIENTE"},
-    {2, "I. Inmovilizado intangible"},
-    {3, "II. Inmovilizado material"},
-    {4, "III. Inversiones inmobiliarias"},
-    {5, "IV. Inversiones en empresas del grupo y asociadas a largo plazo"},
-    {6, "V. Inversiones financieras a largo plazo"},
-    {7, "VI. Activos por impuesto diferido"},
-    {20, "VII. Deudores comerciales no corrientes"},
-    {8, "B) ACTIVO CORRIENTE"},
-    {9, "I. Activos no corrientes mantenidos para la venta"},
-    {10, "II. Existencias"},
-    {11, "III. Deudores comerciales y otras cuentas a cobrar"},
-    {12, "1. Clientes por ventas y prestaciones de servicios"},
-    {21, "  a) Clientes a largo plazo"},
-    {22, "  b) Clientes a corto plazo"},
-    {13, "2. Accionistas (socios) por desembolsos exigidos"},
-    {14, "3. Otros deudores"},
-    {15, "IV. Inversiones en empresas del grupo y asociadas a corto plazo"},
-    {16, "V. Inversiones financieras a corto plazo"},
-    {17, "VI. Periodificaciones a corto plazo"},
-    {18, "VII. Efectivo y otros activos líquidos equivalentes"},
-    {19, "TOTAL ACTIVO (A + B)"},
-};
-const TLineaFija kAbreviado2[] = {
-    {1, "A) PATRIMONIO NETO"},
-    {2, "A-1) Fondos propios"},
-    {3, "I. Capital"},
-    {4, "1. Capital escriturado"},
-    {5, "2. Captital no exigido"},
-    {6, "II. Prima de emisión"},
-    {7, "III. Reservas"},
-    {8, "IV. Acciones y participaciones en patrimonio propias"},
-    {9, "V. Resultados de ejercicios anteriores"},
-    {10, "VI. Otras aportaciones de socios"},
-    {11, "VII. Resultado del ejercicio"},
-    {12, "VIII. Dividendo a cuenta"},
-    {13, "IX. Otros instrumentos de patrimonio neto"},
-    {14, "A-2) Ajustes por cambios de valor"},
-    {15, "A-3) Subvenciones, donaciones y legados recibidos"},
-    {16, "B) PASIVO NO CORRIENTE"},
-    {17, "I. Provisiones a largo plazo"},
-    {18, "II. Deudas a largo plazo"},
-    {19, "1. Deudas con entidades de crédito"},
-    {20, "2. Acreedores por arrendamiento financiero"},
-    {21, "3. Otras deudas a largo plazo"},
-    {22, "III. Deudas con empresas del grupo y asociadas a largo plazo"},
-    {23, "IV. Pasivos por impuesto diferido"},
-    {24, "V. Periodificaciones a largo plazo"},
-    {38, "VI. Acreedores comerciales no corrientes"},
-    {39, "VII. Deuda con características especiales a largo plazo"},
-    {25, "C) PASIVO CORRIENTE"},
-    {26, "I. Pasivos vinculados con activos no corrientes para la venta"},
-    {27, "II. Provisiones a corto plazo"},
-    {28, "III. Deudas a corto plazo"},
-    {29, "1. Deudas con entidades de crédito"},
-    {30, "2. Acreedores por arrendamiento financiero"},
-    {31, "3. Otras deudas a corto plazo"},
-    {32, "IV. Deudas con empresas del grupo y asociadas a corto plazo"},
-    {33, "V. Acreedores comerciales y otras cuentas a pagar"},
-    {34, "1. Proveedores"},
-    {40, "  a) Proveedores a largo plazo"},
-    {41, "  b) Proveedores a corto plazo"},
-    {35, "2. Otros acreedores"},
-    {36, "VI. Periodificaciones a corto plazo"},
-    {42, "VII. Deuda con características especiales a corto plazo"},
-    {37, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)"},
-};
+// The PYMES and abridged formats are the lines and totals of the detailed
+// balance-sheet listings of those models (side 2 as NUM 100 + line). The
+// normal format, older than the normal listing's, keeps its own: the
+// official normal balance-sheet model of the general accounting plan, as
+// the program lists its lines; the captions as the program shows them.
+// The line lists, in display order: {line, caption}.
 const TLineaFija kNormal1[] = {
     {1, "A) ACTIVO NO CORRIENTE"},
     {2, "I. Inmovilizado intangible"},
@@ -304,36 +174,6 @@ const TLineaFija kNormal2[] = {
 };
 
 // The fixed totals, in the order they are applied.
-const TTotalFijo kTotalesPymes[] = {
-    {1, 10, {11, 12, 13}},
-    {1, 8, {9, 10, 14, 15, 16, 17}},
-    {1, 1, {2, 3, 4, 5, 6, 7, 19}},
-    {1, 18, {1, 8}},
-    {2, 3, {4, 5}},
-    {2, 2, {3, 6, 7, 8, 9, 10, 11, 12}},
-    {2, 1, {2, 13, 35}},
-    {2, 16, {17, 18, 19}},
-    {2, 14, {15, 16, 20, 21, 22, 36, 37}},
-    {2, 25, {26, 27, 28}},
-    {2, 30, {31, 32}},
-    {2, 23, {24, 25, 29, 30, 33, 40}},
-    {2, 34, {1, 14, 23}},
-};
-const TTotalFijo kTotalesAbreviado[] = {
-    {1, 11, {12, 13, 14}},
-    {1, 8, {9, 10, 11, 15, 16, 17, 18}},
-    {1, 1, {2, 3, 4, 5, 6, 7, 20}},
-    {1, 19, {1, 8}},
-    {2, 3, {4, 5}},
-    {2, 2, {3, 6, 7, 8, 9, 10, 11, 12, 13}},
-    {2, 1, {2, 14, 15}},
-    {2, 18, {19, 20, 21}},
-    {2, 16, {17, 18, 22, 23, 24, 38, 39}},
-    {2, 28, {29, 30, 31}},
-    {2, 33, {34, 35}},
-    {2, 25, {26, 27, 28, 32, 33, 36, 42}},
-    {2, 37, {1, 16, 25}},
-};
 const TTotalFijo kTotalesNormal[] = {
     {1, 2, {3, 4, 5, 6, 7, 8, 62}},
     {1, 9, {10, 11, 12}},
@@ -370,10 +210,18 @@ QList<TPartidaBalance> Lista(int Tipo, const TLineaFija (&l)[N]) {
   return r;
 }
 
+// The detailed listing of format 1 or 2.
+const TMiembroListado& Listado(int Formato) {
+  return Formato == 2 ? MiembroListadoBalanceAbreviado() : MiembroListadoBalancePyme();
+}
+
 QList<TPartidaBalance> Parte(int Formato, int Tipo) {
-  if (Formato == 2) return Tipo == 1 ? Lista(1, kAbreviado1) : Lista(2, kAbreviado2);
   if (Formato == 3) return Tipo == 1 ? Lista(1, kNormal1) : Lista(2, kNormal2);
-  return Tipo == 1 ? Lista(1, kPymes1) : Lista(2, kPymes2);
+  const int lado = Tipo == 1 ? 1 : 2;
+  QList<TPartidaBalance> r;
+  for (const TLineaListado& l : Listado(Formato).Impresas)
+    if (l.Numero / 100 + 1 == lado) r.append({lado, l.Numero % 100, l.Texto});
+  return r;
 }
 
 template <std::size_t N>
@@ -616,9 +464,14 @@ QString TextoPartidaBalance(int Formato, int Tipo, int Par) {
 }
 
 QList<TTotalBalance> TotalesBalance(int Formato) {
-  if (Formato == 2) return Totales(kTotalesAbreviado);
   if (Formato == 3) return Totales(kTotalesNormal);
-  return Totales(kTotalesPymes);
+  QList<TTotalBalance> r;
+  for (const TTotalListado& t : Listado(Formato).Totales) {
+    TTotalBalance total{t.Numero / 100 + 1, t.Numero % 100, {}};
+    for (int c : t.Componentes) total.Sumandos << c % 100;
+    r << total;
+  }
+  return r;
 }
 
 TCuentasLineasBalance::TCuentasLineasBalance() {

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 // Headings and Roman-numeral lines are bold; numbered and lettered
@@ -175,12 +177,8 @@ TMiembroEstado Construir() {
   m.Documento = 8;
   m.Tipo = 17;
   m.Paso = 8;
-  m.TextoProgreso = QStringLiteral("Calculando balance de situación");
-  m.Signo = TSignoEstado::PorLado;
-  m.Familia = TFamiliaCasillas::Balance;
+  SumasEstado(m, true);
   m.Regla = TReglaDocumento::Todas;
-  m.TipoAsientoExcluido = 5;
-  m.ComprobacionBalance = true;
   for (const TFila& f : kFilas) {
     TLineaMiembro l;
     l.Nombre = QString::fromLatin1(f.Nombre);

@@ -1,5 +1,7 @@
 #include "statements/data/BalanceNormalCooperativa.h"
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 // Side 1, "ACTIVO".
@@ -230,16 +232,10 @@ TMiembroEstado Construir() {
   m.Documento = 38;
   m.Tipo = 31;
   m.Paso = 1058;
-  m.TextoProgreso = QStringLiteral("Calculando balance de situación");
-  m.Signo = TSignoEstado::PorLado;
-  m.Familia = TFamiliaCasillas::Balance;
-  m.Regla = TReglaDocumento::NoNulas;
-  m.TipoAsientoExcluido = 5;
-  m.ComprobacionBalance = true;
+  SumasEstado(m, true);
   m.AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón de configuración");
   m.Lados = 2;
   m.LineasLado = 100;
-  m.Apertura2008 = TAperturaEstado::AsientoApertura;
   // Page 2 declared first, then 1, 3 and 4.
   for (int pagina : {2, 1, 3, 4})
     for (int lado : {1, 2})
@@ -265,50 +261,15 @@ TMiembroEstado Construir() {
     }
   m.TotalActivo = QStringLiteral("CA71");
   m.TotalPasivo = QStringLiteral("CP77");
-  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2015\\NORMALCOOPERATIVA\\");
-  m.Descarga = QStringLiteral("CUENTAS2015NORMALCOO");
-  m.Informe = QStringLiteral("BALANCE_NORMAL");
-  m.Fondo = QStringLiteral("IBALANCE_NORMAL");
-  m.Paginas = 6;
-  m.EtiquetaEuros = true;
-  m.AsuntoCorreo = QStringLiteral("Balance de Situación Normal. Periodo Contable ");
-  m.NombrePdf = QStringLiteral("Balance de Situación Normal ");
-  m.SinContabilidad = TSinContabilidad::VeroVaOUnoTres;
-  m.TituloPeriodo = QStringLiteral("Periodo Contable");
-  m.EnlaceImpuesto = false;
-  m.AvisoImpuestoGrabado = false;
-  m.MarcaCambio = true;
-  m.NotasAnterior = true;
-  m.PaginasImagen = true;
-  m.CondicionEjercicio = true;
-  m.CerradoSoloConCierre = true;
-  m.SoloOcultaOpciones = true;
-  m.LimpiarAlCalcular = true;
-  m.SoloLineasPropias = true;
-  m.TextosPasadas = {QStringLiteral("Activo año actual"),
-                     QStringLiteral("Activo año anterior"),
-                     QStringLiteral("Notas de la memoria de Activo"),
-                     QStringLiteral("Pasivo año actual"),
-                     QStringLiteral("Pasivo año anterior"),
-                     QStringLiteral("Notas de la memoria de Pasivo")};
-  m.PrefijoAno = QStringLiteral("Ejercicio ");
-  m.VaciarAlBorrar = true;
+  AjustesPaqueteNormal(m, TPaqueteNormal::Cooperativa2015, TEstadoNormal::Balance,
+                       {"\\ZIDUDU\\CUENTAS\\2015\\NORMALCOOPERATIVA\\", "CUENTAS2015NORMALCOO", "BALANCE_NORMAL",
+                        "IBALANCE_NORMAL", 6, true, "Balance de Situación Normal. Periodo Contable ",
+                        "Balance de Situación Normal "});
   return m;
 }
 
 TDisposicionPaginas ConstruirDisposicion() {
-  TDisposicionPaginas d;
-  d.TipoAltura = 15;
-  d.AnchoVentana = 780;
-  d.XActual = 424;
-  d.XAnterior = 546;
-  d.XNotas = 667;
-  d.AnchoImporte = 120;
-  d.AnchoNota = 79;
-  d.AltoCasilla = 19;
-  d.ArribaAnos = 34;
-  d.ArribaNotas = 16;
-  d.TituloNotas = QStringLiteral("NOTAS DE LA MEMORIA");
+  TDisposicionPaginas d = DisposicionPaqueteNormal(15, 780, "NOTAS DE LA MEMORIA");
   const int altos[] = {800, 1015, 750, 1300};
   const char* focos[] = {"CA03AC", "CA33AC", "CP04AC", "CP26AC"};
   for (int p = 1; p <= 4; ++p) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Importes.h"
+#include "statements/data/AjustesMiembro.h"
 
 extern const char* const kTextoBalancePyme;
 
@@ -38,12 +39,7 @@ const TMiembroEstado& MiembroBalancePyme() {
 
 TMiembroEstado MiembroBalance2010(const TTablaMiembro& Tabla) {
   TMiembroEstado m;
-  m.TextoProgreso = QStringLiteral("Calculando balance de situación");
-  m.Signo = TSignoEstado::PorLado;
-  m.Familia = TFamiliaCasillas::Balance;
-  m.Regla = TReglaDocumento::NoNulas;
-  m.TipoAsientoExcluido = 5;
-  m.ComprobacionBalance = true;
+  SumasEstado(m, true);
   m.Lineas = Tabla.Lineas;
   m.Totales = Tabla.Totales;
   m.Informe = QStringLiteral("Balance");

@@ -1,5 +1,7 @@
 #include "statements/data/BalanceSituacionNormal.h"
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 struct TFila {
@@ -168,16 +170,10 @@ TMiembroEstado Construir() {
   m.Documento = 8;
   m.Tipo = 17;
   m.Paso = 8;
-  m.TextoProgreso = QStringLiteral("Calculando balance de situación");
-  m.Signo = TSignoEstado::PorLado;
-  m.Familia = TFamiliaCasillas::Balance;
-  m.Regla = TReglaDocumento::NoNulas;
-  m.TipoAsientoExcluido = 5;
-  m.ComprobacionBalance = true;
+  SumasEstado(m, true);
   m.AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón de configuración");
   m.Lados = 2;
   m.LineasLado = 99;
-  m.Apertura2008 = TAperturaEstado::AsientoApertura;
   for (int pagina : kOrden)
     for (const TFila& f : kFilas) {
       if (f.Pantalla != pagina) continue;
@@ -221,32 +217,10 @@ TMiembroEstado Construir() {
   };
   m.TotalActivo = QStringLiteral("CA74");
   m.TotalPasivo = QStringLiteral("CP64");
-  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2010\\Normal\\");
-  m.Descarga = QStringLiteral("CUENTAS2010NORMAL");
-  m.Informe = QStringLiteral("Balance");
-  m.Fondo = QStringLiteral("IBALANCE_NORMAL");
-  m.Paginas = 5;
-  m.EtiquetaEuros = true;
-  m.AsuntoCorreo = QStringLiteral("Balance de Situación Normal. Periodo Contable ");
-  m.NombrePdf = QStringLiteral("Balance de Situación Normal ");
-  m.SinContabilidad = TSinContabilidad::VeroVaOUnoTres;
-  m.TituloPeriodo = QStringLiteral("Periodo Contable");
-  m.EnlaceImpuesto = false;
-  m.MarcaCambio = false;
-  m.PaginasImagen = true;
-  m.CondicionEjercicio = true;
-  m.CerradoSoloConCierre = true;
-  m.SoloOcultaOpciones = true;
-  m.LimpiarAlCalcular = true;
+  AjustesPaqueteNormal(m, TPaqueteNormal::Normal2010, TEstadoNormal::Balance,
+                       {"\\ZIDUDU\\CUENTAS\\2010\\Normal\\", "CUENTAS2010NORMAL", "Balance", "IBALANCE_NORMAL", 5, true,
+                        "Balance de Situación Normal. Periodo Contable ", "Balance de Situación Normal "});
   m.EtiquetasPorElementos = true;
-  m.SoloLineasPropias = true;
-  m.TextosPasadas = {QStringLiteral("Activo año actual"),
-                     QStringLiteral("Activo año anterior"),
-                     QStringLiteral("Notas de la memoria de Activo"),
-                     QStringLiteral("Pasivo año actual"),
-                     QStringLiteral("Pasivo año anterior"),
-                     QStringLiteral("Notas de la memoria de Pasivo")};
-  m.PrefijoAno = QStringLiteral("Ejercicio ");
   return m;
 }
 

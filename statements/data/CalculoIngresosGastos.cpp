@@ -6,6 +6,7 @@
 #include "accounting/EmpresaAdjunta.h"
 #include "accounting/LibrosDiario.h"
 #include "data/Importes.h"
+#include "statements/data/AjustesMiembro.h"
 
 namespace {
 
@@ -72,28 +73,10 @@ TMiembroEstado ConstruirEstadoNormal() {
   const TMiembroIngresosGastos& n = MiembroIngresosGastosNormal();
   TMiembroEstado m = MiembroEstadoIngresosGastos(n);
   m.Paso = 10;
-  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2010\\NORMAL\\");
-  m.Descarga = QStringLiteral("CUENTAS2010NORMAL");
-  m.Informe = QStringLiteral("PatNet01");
-  m.Fondo = QStringLiteral("IECPN_A_NORMAL");
-  m.FondoPorPagina = false;
-  m.Paginas = 1;
-  m.EtiquetaEuros = false;
-  m.AsuntoCorreo = Txt("Estado cambios en el patrimonio neto normal. Ingresos y gastos. Periodo Contable ");
-  m.NombrePdf = Txt("Estado normal de ingresos y gastos ejercicio ");
-  m.SinContabilidad = TSinContabilidad::VeroVaOUnoTres;
-  m.TituloPeriodo = Txt("Periodo contable");
-  m.EnlaceImpuesto = false;
-  m.MarcaCambio = false;
-  m.NotasAnterior = true;
-  m.PaginasImagen = true;
-  m.CondicionEjercicio = true;
-  m.CerradoSoloConCierre = true;
-  m.SoloOcultaOpciones = true;
-  m.LimpiarAlCalcular = true;
-  m.ActividadCeroAlCargar = true;
-  m.PrefijoAno = Txt("Ejercicio ");
-  m.ConfirmacionBorrado = Txt("Confirme que desea eliminar el documento");
+  AjustesPaqueteNormal(m, TPaqueteNormal::Normal2010, TEstadoNormal::IngresosGastos,
+                       {"\\ZIDUDU\\CUENTAS\\2010\\NORMAL\\", "CUENTAS2010NORMAL", "PatNet01", "IECPN_A_NORMAL", 1, false,
+                        "Estado cambios en el patrimonio neto normal. Ingresos y gastos. Periodo Contable ",
+                        "Estado normal de ingresos y gastos ejercicio ", false});
   m.GrabarSiempre = true;
   return m;
 }

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "statements/data/AjustesMiembro.h"
+
 TTotalMiembro TotalCooperativa(const char* Nombre, std::initializer_list<const char*> Componentes) {
   return TTotalMiembro{QString::fromLatin1(Nombre), NombresLineas(Componentes)};
 }
@@ -12,15 +14,8 @@ TMiembroEstado MiembroCooperativa2015(const QList<TFila2014>& Filas, const TCoop
   base.Pantalla = Cooperativa.Datos.Pantalla;
   base.Documento = Cooperativa.Documento;
   base.Tipo = Cooperativa.Tipo;
+  SumasEstado(base, balance);
   base.Familia = Cooperativa.Familia;
-  base.Regla = TReglaDocumento::NoNulas;
-  base.Signo = balance ? TSignoEstado::PorLado : TSignoEstado::HaberMenosDebe;
-  // The balance sheets leave the closing out and check the accounts below
-  // group 6; the profit and loss leaves the regularisation out and reads
-  // and checks groups 6 and 7.
-  base.TipoAsientoExcluido = balance ? 5 : 4;
-  base.ComprobacionBalance = balance;
-  base.Apertura2008 = balance ? TAperturaEstado::AsientoApertura : TAperturaEstado::PerdidasGananciasAnterior;
   base.Totales = Cooperativa.Totales;
   base.TotalActivo = Cooperativa.TotalActivo;
   base.TotalPasivo = Cooperativa.TotalPasivo;

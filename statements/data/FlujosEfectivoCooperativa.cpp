@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 QString Caja(int n) { return QStringLiteral("C%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -52,39 +54,15 @@ TMiembroEstado Construir() {
     for (int c : componentes) total.Componentes << Caja(c);
     m.Totales << total;
   }
-  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2015\\NORMALCOOPERATIVA\\");
-  m.Descarga = QStringLiteral("CUENTAS2015NORMALCOO");
-  m.Informe = QStringLiteral("EFECTIVO_NORMAL");
-  m.Fondo = QStringLiteral("IEFECTIVO_NORMAL");
-  m.Paginas = 3;
-  m.EtiquetaEuros = false;
-  m.AsuntoCorreo = QStringLiteral("Estado de flujos de efectivo normal. Periodo Contable ");
-  m.NombrePdf = QStringLiteral("Estado de flujos de efectivo normal ");
-  m.SinContabilidad = TSinContabilidad::Nunca;
-  m.TituloPeriodo = QStringLiteral("Periodo Contable");
-  m.EnlaceImpuesto = false;
-  m.AvisoImpuestoGrabado = false;
-  m.MarcaCambio = false;
-  m.PaginasImagen = true;
-  m.CerradoSoloConCierre = true;
-  m.GrabarSiempre = true;
-  m.PrefijoAno = QStringLiteral("Ejercicio ");
+  AjustesPaqueteNormal(m, TPaqueteNormal::Cooperativa2015, TEstadoNormal::Flujos,
+                       {"\\ZIDUDU\\CUENTAS\\2015\\NORMALCOOPERATIVA\\", "CUENTAS2015NORMALCOO", "EFECTIVO_NORMAL",
+                        "IEFECTIVO_NORMAL", 3, false, "Estado de flujos de efectivo normal. Periodo Contable ",
+                        "Estado de flujos de efectivo normal "});
   return m;
 }
 
 TDisposicionPaginas ConstruirDisposicion() {
-  TDisposicionPaginas d;
-  d.TipoAltura = 0;
-  d.AnchoVentana = 777;
-  d.XActual = 424;
-  d.XAnterior = 546;
-  d.XNotas = 667;
-  d.AnchoImporte = 120;
-  d.AnchoNota = 79;
-  d.AltoCasilla = 19;
-  d.ArribaAnos = 34;
-  d.ArribaNotas = 16;
-  d.TituloNotas = QStringLiteral("  NOTAS DE   LA MEMORIA");
+  TDisposicionPaginas d = DisposicionPaqueteNormal(0, 777, "  NOTAS DE   LA MEMORIA");
   const int altos[] = {755, 750, 750};
   const char* focos[] = {"C01AC", "C30AC", "C47AC"};
   const int primera[] = {1, 29, 46};

@@ -1,5 +1,7 @@
 #include "statements/data/FlujosEfectivoNormal.h"
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 struct TFila {
@@ -87,21 +89,10 @@ TMiembroEstado Construir() {
       {Caja(63400), Cajas({63100, 63200, 63300})},
       {Caja(65000), Cajas({61500, 62300, 63400, 64000})},
   };
-  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2010\\Normal\\");
-  m.Descarga = QStringLiteral("CUENTAS2010NORMAL");
-  m.Informe = QStringLiteral("Efectivo");
-  m.Fondo = QStringLiteral("IEFECTIVO_NORMAL");
-  m.Paginas = 3;
-  m.EtiquetaEuros = false;
-  m.AsuntoCorreo = QStringLiteral("Estado de flujos de efectivo normal. Periodo Contable ");
-  m.NombrePdf = QStringLiteral("Estado de flujos de efectivo normal ");
-  m.SinContabilidad = TSinContabilidad::Nunca;
-  m.TituloPeriodo = QStringLiteral("Periodo Contable");
-  m.EnlaceImpuesto = false;
-  m.MarcaCambio = false;
-  m.PaginasImagen = true;
+  AjustesPaqueteNormal(m, TPaqueteNormal::Normal2010, TEstadoNormal::Flujos,
+                       {"\\ZIDUDU\\CUENTAS\\2010\\Normal\\", "CUENTAS2010NORMAL", "Efectivo", "IEFECTIVO_NORMAL", 3, false,
+                        "Estado de flujos de efectivo normal. Periodo Contable ", "Estado de flujos de efectivo normal "});
   m.EtiquetasTolerantes = true;
-  m.PrefijoAno = QStringLiteral("Ejercicio ");
   return m;
 }
 

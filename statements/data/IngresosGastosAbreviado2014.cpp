@@ -1,5 +1,7 @@
 #include "statements/data/IngresosGastosAbreviado2014.h"
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 TMiembroIngresosGastos Construir() {
@@ -12,15 +14,9 @@ TMiembroIngresosGastos Construir() {
 TMiembroEstado ConstruirEstado() {
   TMiembroEstado m = MiembroEstadoIngresosGastos(MiembroIngresosGastosAbreviado2014());
   m.Paso = 6;
-  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2014\\ABREVIADO\\");
-  m.Descarga = QStringLiteral("CUENTAS2014ABREVIADO");
-  m.Informe = QStringLiteral("PatNet01");
-  m.Fondo = QStringLiteral("PatNet01Abr");
-  m.FondoPorPagina = false;
-  m.Paginas = 1;
-  m.EtiquetaEuros = false;
-  m.AsuntoCorreo = QString::fromUtf8("Estado Abreviado de Ingresos y Gastos. Periodo Contable ");
-  m.NombrePdf = QString::fromUtf8("Estado Abreviado de Ingresos y Gastos ");
+  ImpresionEstado(m, {"\\ZIDUDU\\CUENTAS\\2014\\ABREVIADO\\", "CUENTAS2014ABREVIADO", "PatNet01", "PatNet01Abr", 1, false,
+                      "Estado Abreviado de Ingresos y Gastos. Periodo Contable ", "Estado Abreviado de Ingresos y Gastos ",
+                      false});
   m.SinContabilidad = TSinContabilidad::VeroVaOUnoTres;
   m.AvisoImpuestoGrabado = true;
   m.EnlaceImpuesto = true;
@@ -41,18 +37,7 @@ TMiembroEstado ConstruirEstado() {
 }
 
 TDisposicionPaginas ConstruirDisposicion() {
-  TDisposicionPaginas d;
-  d.TipoAltura = 15;
-  d.AnchoVentana = 780;
-  d.XActual = 424;
-  d.XAnterior = 546;
-  d.XNotas = 667;
-  d.AnchoImporte = 120;
-  d.AnchoNota = 79;
-  d.AltoCasilla = 19;
-  d.ArribaAnos = 34;
-  d.ArribaNotas = 16;
-  d.TituloNotas = QStringLiteral("  NOTAS DE   LA MEMORIA");
+  TDisposicionPaginas d = DisposicionPaqueteNormal(15, 780, "  NOTAS DE   LA MEMORIA");
   TPaginaPantalla pg;
   pg.Alto = 750;
   pg.Imagen = QStringLiteral("PECPN_A_ABREVIADO");

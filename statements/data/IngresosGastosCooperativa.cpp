@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "statements/data/AjustesMiembro.h"
 #include "statements/data/IngresosGastosAbreviado2014.h"
 
 namespace {
@@ -101,30 +102,11 @@ TMiembroEstado ConstruirEstadoNormal() {
   TMiembroEstado m;
   PonerLineas(m, MiembroIngresosGastosNormalCooperativa());
   m.Paso = 24;
-  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2015\\NORMALCOOPERATIVA\\");
-  m.Descarga = QStringLiteral("CUENTAS2015NORMALCOO");
-  m.Informe = QStringLiteral("ECPN_A_NORMAL");
-  m.Fondo = QStringLiteral("IECPN_A_NORMAL");
-  m.FondoPorPagina = false;
-  m.Paginas = 1;
-  m.EtiquetaEuros = false;
-  m.AsuntoCorreo = Txt("Estado cambios en el patrimonio neto normal. Ingresos y gastos. Periodo Contable ");
-  m.NombrePdf = Txt("Estado normal de ingresos y gastos ejercicio ");
-  m.SinContabilidad = TSinContabilidad::VeroVaOUnoTres;
-  m.TituloPeriodo = Txt("Periodo contable");
-  m.EnlaceImpuesto = false;
-  m.AvisoImpuestoGrabado = false;
-  m.MarcaCambio = true;
-  m.NotasAnterior = true;
-  m.PaginasImagen = true;
-  m.CondicionEjercicio = true;
-  m.CerradoSoloConCierre = true;
-  m.SoloOcultaOpciones = true;
-  m.LimpiarAlCalcular = true;
-  m.ActividadCeroAlCargar = true;
-  m.PrefijoAno = Txt("Ejercicio ");
-  m.ConfirmacionBorrado = Txt("Confirme que desea eliminar el documento");
-  m.VaciarAlBorrar = true;
+  AjustesPaqueteNormal(m, TPaqueteNormal::Cooperativa2015, TEstadoNormal::IngresosGastos,
+                       {"\\ZIDUDU\\CUENTAS\\2015\\NORMALCOOPERATIVA\\", "CUENTAS2015NORMALCOO", "ECPN_A_NORMAL",
+                        "IECPN_A_NORMAL", 1, false,
+                        "Estado cambios en el patrimonio neto normal. Ingresos y gastos. Periodo Contable ",
+                        "Estado normal de ingresos y gastos ejercicio ", false});
   return m;
 }
 
@@ -160,18 +142,7 @@ TDisposicionPaginas ConstruirDisposicionAbreviado() {
 }
 
 TDisposicionPaginas ConstruirDisposicionNormal() {
-  TDisposicionPaginas d;
-  d.TipoAltura = 0;
-  d.AnchoVentana = 777;
-  d.XActual = 424;
-  d.XAnterior = 546;
-  d.XNotas = 667;
-  d.AnchoImporte = 120;
-  d.AnchoNota = 79;
-  d.AltoCasilla = 19;
-  d.ArribaAnos = 34;
-  d.ArribaNotas = 16;
-  d.TituloNotas = QStringLiteral("NOTAS DE LA MEMORIA");
+  TDisposicionPaginas d = DisposicionPaqueteNormal(0, 777, "NOTAS DE LA MEMORIA");
   d.Paginas = {Pagina(MiembroIngresosGastosNormalCooperativa(), QStringLiteral("PECPN_A_NORMAL"),
                       {{1, 57},
                        {2, 102},

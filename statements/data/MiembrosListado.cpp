@@ -52,11 +52,7 @@ TMiembroListado CrearPyme() {
   m.TituloInforme = QStringLiteral("Pérdidas y Ganancias");
   m.TextoProgreso = QStringLiteral("Calculando Pérdidas y Ganancias");
   m.MensajePeriodo = QStringLiteral("Déberar indicar le periodo contable");
-  m.NombreFicTemporal = QStringLiteral("FicTemporal_83");
-  m.CamposFicTemporal = QStringLiteral("I_LIN*,S100_TEX1,R_IMP1,S50_TEX2,R_IMP2");
-  m.NombreFicPartidas = QStringLiteral("FicPartidas_83");
-  m.NombreFicTemporalCtas = QStringLiteral("FicTemporalCta_83");
-  m.NombreFicInforme = QStringLiteral("FicInformeComparativo_83");
+  FicherosListado(m, "FicTemporal", "I_LIN*,S100_TEX1,R_IMP1,S50_TEX2,R_IMP2");
   TLineasMiembro(m)
       .ExplotacionPyme()
       .Cuentas(22, "12. Otros resultados")
@@ -100,11 +96,7 @@ TMiembroListado CrearPyme2008() {
   m.PasoTotales = false;
   m.VolcadoPorClave = true;
   m.MensajePeriodo = QStringLiteral("Deberá indicar el periodo contable");
-  m.NombreFicTemporal = QStringLiteral("FicTemporal_45");
-  m.CamposFicTemporal = QStringLiteral("I_LIN*,S100_TEX1,R_IMP1,S50_TEX2,R_IMP2");
-  m.NombreFicPartidas = QStringLiteral("FicPartidas_45");
-  m.NombreFicTemporalCtas = QStringLiteral("FicTemporalCta_45");
-  m.NombreFicInforme = QStringLiteral("FicInformeComparativo_45");
+  FicherosListado(m, "FicTemporal", "I_LIN*,S100_TEX1,R_IMP1,S50_TEX2,R_IMP2");
   TLineasMiembro(m)
       .ExplotacionPyme()
       .Cuentas(23, "12. Diferencia negativa de combinaciones de negocio")
@@ -135,31 +127,8 @@ TMiembroListado CrearPyme2008() {
 }
 
 TMiembroListado CrearNormal() {
-  TMiembroListado m;
-  m.Pantalla = 191;
-  m.Caption = QStringLiteral("Pérdidas y Ganancias Normal (Formato oficial detallado)");
-  m.Tipo = 18;
-  m.Lineas = 100;
-  m.Paso = 9;
-  m.NombreTitulo = QStringLiteral("Pérdidas y Ganancias Normal");
-  m.TituloInforme = QStringLiteral("Pérdidas y Ganancias");
-  m.TextoProgreso = QStringLiteral("Calculando Pérdidas y Ganancias");
-  m.TextoCargando = QStringLiteral("Cargando datos auxiliares ...");
-  m.TextoAsignando.clear();
-  m.PasoTotales = false;
-  m.EjercicioEnImportes = false;
-  m.SinUltimaFilaAnual = true;
-  m.VolcadoPorClave = true;
-  m.RecargaComoPeriodo = true;
-  m.MensajePeriodo = QStringLiteral("Deberá indicar el periodo contable");
-  m.AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón de configuración");
-  m.NombreFicTemporal = QStringLiteral("FicListado_191");
-  m.CamposFicTemporal = QStringLiteral("I_LIN*,S100_TEX1,R_IMP1,S100_TEX2,R_IMP2");
-  m.NombreFicPartidas = QStringLiteral("FicPartidas_191");
-  m.NombreFicTemporalCtas = QStringLiteral("FicTemporalCta_191");
-  m.NombreFicInforme = QStringLiteral("FicInformeComparativo_191");
-  m.PosicionImporteAnual = 750;
-  m.DobleTotal = {{false, false, true}};
+  TMiembroListado m =
+      MiembroListadoDetalladoNormal(191, "Pérdidas y Ganancias Normal (Formato oficial detallado)", 18, 9, false);
   TLineasMiembro(m)
       .Total(1, "1. Importe neto de la cifra de negocios", {QStringLiteral("A) OPERACIONES CONTINUADAS"), QString()})
       .Cuentas(3, "  a) Ventas")
@@ -252,11 +221,7 @@ TMiembroListado CrearNormal() {
 }
 
 // The normal balance sheet's printed lines, side 1's order then side 2's.
-struct TLineaBalance {
-  int Numero;
-  const char* Texto;
-};
-const TLineaBalance kLineasBalanceNormal[] = {
+const TLineaBalanceDetallado kLineasBalanceNormal[] = {
     {1, "A) ACTIVO NO CORRIENTE"},
     {2, "I. Inmovilizado intangible"},
     {3, "1. Desarrollo"},
@@ -291,7 +256,7 @@ const TLineaBalance kLineasBalanceNormal[] = {
     {64, "6. Otras inversiones"},
     {28, "VI. Activos por impuesto diferido"},
     {65, "VII. Deudas comerciales no corrientes"},
-    {29, "B) ACTIVO CORRIENTE"},
+    {29, "B) ACTIVO CORRIENTE", true},
     {30, "I. Activos no corrientes mantenidos para la venta"},
     {31, "II. Existencias"},
     {32, "1. Comerciales"},
@@ -332,7 +297,7 @@ const TLineaBalance kLineasBalanceNormal[] = {
     {59, "VII. Efectivo y otros activos líquidos equivalentes"},
     {60, "1. Tesorería"},
     {61, "2. Otros activos líquidos equivalentes"},
-    {74, "TOTAL ACTIVO (A + B)"},
+    {74, "TOTAL ACTIVO (A + B)", true},
     {101, "A) PATRIMONIO NETO"},
     {102, "A-1) Fondos propios"},
     {103, "I. Capital"},
@@ -358,7 +323,7 @@ const TLineaBalance kLineasBalanceNormal[] = {
     {158, "IV. Diferencia de conversión"},
     {121, "V. Otros"},
     {122, "A-3) Subvenciones, donaciones y legados recibidos"},
-    {123, "B) PASIVO NO CORRIENTE"},
+    {123, "B) PASIVO NO CORRIENTE", true},
     {124, "I. Provisiones a largo plazo"},
     {125, "1. Obligaciones por prestaciones a largo plazo al personal"},
     {126, "2. Actuaciones medioambientales"},
@@ -375,7 +340,7 @@ const TLineaBalance kLineasBalanceNormal[] = {
     {137, "V. Periodificaciones a largo plazo"},
     {159, "VI. Acreedores comerciales no corrientes"},
     {160, "VII. Deuda con características especiales a largo plazo"},
-    {138, "C) PASIVO CORRIENTE"},
+    {138, "C) PASIVO CORRIENTE", true},
     {139, "I. Pasivos vinculados con activos no corrientes mant. venta"},
     {140, "II. Provisiones a corto plazo"},
     {166, "1. Provisiones derechos de emisión gases efecto invernadero"},
@@ -399,7 +364,7 @@ const TLineaBalance kLineasBalanceNormal[] = {
     {155, "7. Anticipos de clientes"},
     {156, "VI. Periodificaciones a corto plazo"},
     {163, "VII. Deuda con características especiales a corto plazo"},
-    {164, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)"},
+    {164, "TOTAL PATRIMONIO NETO Y PASIVO (A + B + C)", true},
 };
 
 // A box name of the statement screen ("CA" + line for side 1, "CP" + line
@@ -410,50 +375,17 @@ int NumeroCasilla(const QString& Nombre) {
 }
 
 TMiembroListado CrearBalanceNormal() {
-  TMiembroListado m;
-  m.Pantalla = 178;
-  m.Lados = 2;
-  m.Caption = QStringLiteral("Balance de situación normal (Formato Oficial Detallado)");
-  m.Tipo = 17;
-  m.Lineas = 199;
-  m.Paso = 8;
-  m.NombreTitulo = QStringLiteral("Balance de Situación Normal");
-  m.TituloAnual = QStringLiteral(". Periodo Contable ");
-  m.TituloInforme = QStringLiteral("Balance de Situación");
-  m.RangoDesde = QStringLiteral("0");
-  m.RangoHasta = QStringLiteral("600");
-  m.TipoAsientoExcluido = 5;
-  m.TextoProgreso = QStringLiteral("Calculando Balance de Situación");
-  m.TextoCargando = QStringLiteral("Cargando datos auxiliares ...");
-  m.TextoAsignando = QString();
-  m.PasoTotales = false;
-  m.VolcadoPorClave = true;
-  m.RelecturaInmediata = true;
-  m.MensajePeriodo = QStringLiteral("Deberá indicar el periodo contable");
-  m.AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón de configuración");
-  m.NombreFicTemporal = QStringLiteral("FicListado_178");
-  m.CamposFicTemporal = QStringLiteral("I_LIN*,S100_TEX1,R_IMP1,S100_TEX2,R_IMP2");
-  m.NombreFicPartidas = QStringLiteral("FicPartidas_178");
-  m.NombreFicTemporalCtas = QStringLiteral("FicTemporalCta_178");
-  m.NombreFicInforme = QStringLiteral("FicInformeComparativo_178");
+  TMiembroListado m =
+      MiembroListadoDetalladoNormal(178, "Balance de situación normal (Formato Oficial Detallado)", 17, 8, true);
   // The totals are the statement screen's own formulas, by NUM.
-  QSet<int> totales;
   for (const TTotalMiembro& t : MiembroBalanceSituacionNormal().Totales) {
     TTotalListado total{NumeroCasilla(t.Nombre), {}};
     for (const QString& c : t.Componentes) total.Componentes << NumeroCasilla(c);
     m.Totales << total;
-    totales << total.Numero;
   }
-  static const QSet<int> kBlancoAntes{29, 74, 123, 138, 164};
-  for (const TLineaBalance& l : kLineasBalanceNormal) {
-    TLineaListado linea;
-    linea.Numero = l.Numero;
-    linea.Texto = QString::fromUtf8(l.Texto);
-    linea.Total = totales.contains(l.Numero);
-    linea.DetalleEnTotal = l.Numero == 118;
-    if (kBlancoAntes.contains(l.Numero)) linea.Antes = QStringList{QString()};
-    m.Impresas << linea;
-  }
+  LineasBalanceDetallado(m, kLineasBalanceNormal);
+  // Line 118, a total, lists its accounts too.
+  for (TLineaListado& l : m.Impresas) l.DetalleEnTotal = l.Numero == 118;
   return m;
 }
 
@@ -654,13 +586,55 @@ TMiembroListado MiembroBalanceDetallado(int Pantalla, const char* Caption, int T
   m.PasoTotales = false;
   m.VolcadoPorClave = true;
   m.MensajePeriodo = QStringLiteral("Deberá indicar el periodo contable");
-  const QString sufijo = QStringLiteral("_%1").arg(Pantalla);
-  m.NombreFicTemporal = QStringLiteral("FicTemporal") + sufijo;
-  m.CamposFicTemporal = QStringLiteral("I_LIN*,S70_TEX1,R_IMP1,S70_TEX2,R_IMP2");
+  FicherosListado(m, "FicTemporal", "I_LIN*,S70_TEX1,R_IMP1,S70_TEX2,R_IMP2");
+  return m;
+}
+
+TMiembroListado MiembroListadoDetalladoNormal(int Pantalla, const char* Caption, int Tipo, int Paso, bool Balance) {
+  TMiembroListado m;
+  m.Pantalla = Pantalla;
+  m.Caption = QString::fromUtf8(Caption);
+  m.Tipo = Tipo;
+  m.Paso = Paso;
+  m.TextoCargando = QStringLiteral("Cargando datos auxiliares ...");
+  m.TextoAsignando.clear();
+  m.PasoTotales = false;
+  m.VolcadoPorClave = true;
+  m.MensajePeriodo = QStringLiteral("Deberá indicar el periodo contable");
+  m.AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón de configuración");
+  FicherosListado(m, "FicListado", "I_LIN*,S100_TEX1,R_IMP1,S100_TEX2,R_IMP2");
+  if (Balance) {
+    m.Lados = 2;
+    m.Lineas = 199;
+    m.NombreTitulo = QStringLiteral("Balance de Situación Normal");
+    m.TituloAnual = QStringLiteral(". Periodo Contable ");
+    m.TituloInforme = QStringLiteral("Balance de Situación");
+    m.RangoDesde = QStringLiteral("0");
+    m.RangoHasta = QStringLiteral("600");
+    m.TipoAsientoExcluido = 5;
+    m.TextoProgreso = QStringLiteral("Calculando Balance de Situación");
+    m.RelecturaInmediata = true;
+  } else {
+    m.Lineas = 100;
+    m.NombreTitulo = QStringLiteral("Pérdidas y Ganancias Normal");
+    m.TituloInforme = QStringLiteral("Pérdidas y Ganancias");
+    m.TextoProgreso = QStringLiteral("Calculando Pérdidas y Ganancias");
+    m.EjercicioEnImportes = false;
+    m.SinUltimaFilaAnual = true;
+    m.RecargaComoPeriodo = true;
+    m.PosicionImporteAnual = 750;
+    m.DobleTotal = {{false, false, true}};
+  }
+  return m;
+}
+
+void FicherosListado(TMiembroListado& m, const char* Temporal, const char* Campos) {
+  const QString sufijo = QStringLiteral("_%1").arg(m.Pantalla);
+  m.NombreFicTemporal = QString::fromLatin1(Temporal) + sufijo;
+  m.CamposFicTemporal = QString::fromLatin1(Campos);
   m.NombreFicPartidas = QStringLiteral("FicPartidas") + sufijo;
   m.NombreFicTemporalCtas = QStringLiteral("FicTemporalCta") + sufijo;
   m.NombreFicInforme = QStringLiteral("FicInformeComparativo") + sufijo;
-  return m;
 }
 
 void LineasBalanceDetallado(TMiembroListado& m, const TLineaBalanceDetallado* Lineas, int N) {

@@ -23,6 +23,26 @@ const TMiembroListado& MiembroListadoBalancePyme();
 // statement kind 16, two sides of 42 lines (22 and 42 printed lines).
 const TMiembroListado& MiembroListadoBalanceAbreviado();
 
+// What the detailed listings of the normal models share (screens 178 and
+// 191, and their cooperative twins 276 and 277): the loading text "Cargando
+// datos auxiliares ...", no progress text while accounts are assigned and
+// none for the totals, the comparisons' account rows written by key, the
+// "Deberá indicar el periodo contable" message and the configuration
+// button's help line, the datasets "FicListado_" + Pantalla and the others
+// with 100-character texts. A balance sheet (Balance) has two sides of 199
+// definition lines, the titles "Balance de Situación Normal. Periodo
+// Contable ...", the check below group 6 without kind 5 and the definition
+// read again as soon as the definitions screen returns; a profit and loss
+// account 100 lines, no exercise in the annual amounts, no last empty row,
+// the period loaded again on return, the annual amount at 750 and only
+// the last component's double total.
+TMiembroListado MiembroListadoDetalladoNormal(int Pantalla, const char* Caption, int Tipo, int Paso, bool Balance);
+
+// The datasets of a listing of screen m.Pantalla: Temporal + "_" + screen
+// with the fields Campos, "FicPartidas_", "FicTemporalCta_" and
+// "FicInformeComparativo_" + screen.
+void FicherosListado(TMiembroListado& m, const char* Temporal, const char* Campos);
+
 // A printed line of a balance sheet in detail: its NUM, its text verbatim
 // and whether a blank row goes before it.
 struct TLineaBalanceDetallado {

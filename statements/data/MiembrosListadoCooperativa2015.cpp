@@ -310,12 +310,7 @@ TMiembroListado CrearPerdidas(bool Pyme) {
   m.VolcadoPorClave = !Pyme;
   m.MensajePeriodo =
       Pyme ? QStringLiteral("Déberar indicar le periodo contable") : QStringLiteral("Deberá indicar el periodo contable");
-  const QString sufijo = QStringLiteral("_%1").arg(m.Pantalla);
-  m.NombreFicTemporal = QStringLiteral("FicTemporal") + sufijo;
-  m.CamposFicTemporal = QStringLiteral("I_LIN*,S100_TEX1,R_IMP1,S50_TEX2,R_IMP2");
-  m.NombreFicPartidas = QStringLiteral("FicPartidas") + sufijo;
-  m.NombreFicTemporalCtas = QStringLiteral("FicTemporalCta") + sufijo;
-  m.NombreFicInforme = QStringLiteral("FicInformeComparativo") + sufijo;
+  FicherosListado(m, "FicTemporal", "I_LIN*,S100_TEX1,R_IMP1,S50_TEX2,R_IMP2");
   m.PosicionImporteAnual = 550;
   m.DobleTotal = {{true, true, true}};
   for (const TLineaPerdidasCooperativa& l : kLineasPerdidas) {

@@ -1,5 +1,7 @@
 #include "statements/data/PerdidasGananciasNormal.h"
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 struct TFila {
@@ -91,14 +93,8 @@ TMiembroEstado Construir() {
   m.Documento = 9;
   m.Tipo = 18;
   m.Paso = 9;
-  m.TextoProgreso = QStringLiteral("Calculando cuenta de pérdidas y ganancias");
-  m.Signo = TSignoEstado::HaberMenosDebe;
-  m.Familia = TFamiliaCasillas::Linea;
-  m.Regla = TReglaDocumento::NoNulas;
-  m.TipoAsientoExcluido = 4;
-  m.ComprobacionBalance = false;
+  SumasEstado(m, false);
   m.AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón de configuración");
-  m.Apertura2008 = TAperturaEstado::PerdidasGananciasAnterior;
   for (const TFila& f : kFilas) {
     TLineaMiembro l;
     l.Nombre = Caja(f.Numero);
@@ -128,26 +124,10 @@ TMiembroEstado Construir() {
       {Caja(54), Cajas({53, 52})},
       {Caja(58), Cajas({54, 55})},
   };
-  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2010\\Normal\\");
-  m.Descarga = QStringLiteral("CUENTAS2010NORMAL");
-  m.Informe = QStringLiteral("PyG");
-  m.Fondo = QStringLiteral("IPYG_NORMAL");
-  m.Paginas = 2;
-  m.EtiquetaEuros = false;
-  m.AsuntoCorreo = QStringLiteral("Cuenta de Pérdidas y Ganancias normal. Periodo Contable ");
-  m.NombrePdf = QStringLiteral("Cuenta de Pérdidas y Ganancias normal ");
-  m.SinContabilidad = TSinContabilidad::VeroVaOUnoTres;
-  m.TituloPeriodo = QStringLiteral("Periodo Contable");
-  m.EnlaceImpuesto = false;
-  m.MarcaCambio = false;
-  m.PaginasImagen = true;
-  m.CondicionEjercicio = true;
-  m.CerradoSoloConCierre = true;
-  m.SoloOcultaOpciones = true;
-  m.LimpiarAlCalcular = true;
-  m.ActividadCeroAlCargar = true;
+  AjustesPaqueteNormal(m, TPaqueteNormal::Normal2010, TEstadoNormal::Perdidas,
+                       {"\\ZIDUDU\\CUENTAS\\2010\\Normal\\", "CUENTAS2010NORMAL", "PyG", "IPYG_NORMAL", 2, false,
+                        "Cuenta de Pérdidas y Ganancias normal. Periodo Contable ", "Cuenta de Pérdidas y Ganancias normal "});
   m.EtiquetasTolerantes = true;
-  m.PrefijoAno = QStringLiteral("Ejercicio ");
   return m;
 }
 

@@ -1,5 +1,7 @@
 #include "statements/data/PerdidasGananciasNormalCooperativa.h"
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 const QList<TLineaCooperativa> kLineas = {
@@ -105,16 +107,10 @@ TMiembroEstado Construir() {
   m.Documento = 39;
   m.Tipo = 32;
   m.Paso = 23;
-  m.TextoProgreso = QStringLiteral("Calculando cuenta de pérdidas y ganancias");
-  m.Signo = TSignoEstado::HaberMenosDebe;
-  m.Familia = TFamiliaCasillas::Linea;
-  m.Regla = TReglaDocumento::NoNulas;
-  m.TipoAsientoExcluido = 4;
-  m.ComprobacionBalance = false;
+  SumasEstado(m, false);
   m.AyudaCuentaNoAsignada = QStringLiteral("Puede configurar la cuenta en el botón de configuración");
   m.Lados = 1;
   m.LineasLado = 99;
-  m.Apertura2008 = TAperturaEstado::PerdidasGananciasAnterior;
   for (int n : Orden()) {
     const TLineaCooperativa& f = kLineas.at(n - 1);
     TLineaMiembro l;
@@ -131,44 +127,15 @@ TMiembroEstado Construir() {
     for (int c : componentes) t.Componentes << Caja(c);
     m.Totales << t;
   }
-  m.CarpetaImpresion = QStringLiteral("\\ZIDUDU\\CUENTAS\\2015\\NORMALCOOPERATIVA\\");
-  m.Descarga = QStringLiteral("CUENTAS2015NORMALCOO");
-  m.Informe = QStringLiteral("PYG_NORMAL");
-  m.Fondo = QStringLiteral("IPYG_NORMAL");
-  m.Paginas = 2;
-  m.EtiquetaEuros = false;
-  m.AsuntoCorreo = QStringLiteral("Cuenta de Pérdidas y Ganancias normal. Periodo Contable ");
-  m.NombrePdf = QStringLiteral("Cuenta de Pérdidas y Ganancias normal ");
-  m.SinContabilidad = TSinContabilidad::VeroVaOUnoTres;
-  m.TituloPeriodo = QStringLiteral("Periodo Contable");
-  m.EnlaceImpuesto = false;
-  m.AvisoImpuestoGrabado = false;
-  m.MarcaCambio = true;
-  m.NotasAnterior = true;
-  m.PaginasImagen = true;
-  m.CondicionEjercicio = true;
-  m.CerradoSoloConCierre = true;
-  m.SoloOcultaOpciones = true;
-  m.LimpiarAlCalcular = true;
-  m.ActividadCeroAlCargar = true;
-  m.PrefijoAno = QStringLiteral("Ejercicio ");
-  m.VaciarAlBorrar = true;
+  AjustesPaqueteNormal(m, TPaqueteNormal::Cooperativa2015, TEstadoNormal::Perdidas,
+                       {"\\ZIDUDU\\CUENTAS\\2015\\NORMALCOOPERATIVA\\", "CUENTAS2015NORMALCOO", "PYG_NORMAL", "IPYG_NORMAL",
+                        2, false, "Cuenta de Pérdidas y Ganancias normal. Periodo Contable ",
+                        "Cuenta de Pérdidas y Ganancias normal "});
   return m;
 }
 
 TDisposicionPaginas ConstruirDisposicion() {
-  TDisposicionPaginas d;
-  d.TipoAltura = 0;
-  d.AnchoVentana = 777;
-  d.XActual = 424;
-  d.XAnterior = 546;
-  d.XNotas = 667;
-  d.AnchoImporte = 120;
-  d.AnchoNota = 79;
-  d.AltoCasilla = 19;
-  d.ArribaAnos = 34;
-  d.ArribaNotas = 16;
-  d.TituloNotas = QStringLiteral("NOTAS DE LA MEMORIA");
+  TDisposicionPaginas d = DisposicionPaqueteNormal(0, 777, "NOTAS DE LA MEMORIA");
   const int altos[] = {960, 760};
   for (int p = 1; p <= 2; ++p) {
     TPaginaPantalla pg;

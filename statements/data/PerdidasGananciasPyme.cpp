@@ -1,5 +1,7 @@
 #include "statements/data/PerdidasGananciasPyme.h"
 
+#include "statements/data/AjustesMiembro.h"
+
 extern const char* const kTextoPerdidasGananciasPyme;
 
 namespace {
@@ -33,13 +35,7 @@ const TMiembroEstado& MiembroPerdidasGananciasPyme() {
 
 TMiembroEstado MiembroPerdidasGanancias2010(const TTablaMiembro& Tabla) {
   TMiembroEstado m;
-  m.TextoProgreso = QStringLiteral("Calculando cuenta de pérdidas y ganancias");
-  m.Signo = TSignoEstado::HaberMenosDebe;
-  m.Familia = TFamiliaCasillas::Linea;
-  m.Regla = TReglaDocumento::NoNulas;
-  m.TipoAsientoExcluido = 4;
-  m.ComprobacionBalance = false;
-  m.Apertura2008 = TAperturaEstado::PerdidasGananciasAnterior;
+  SumasEstado(m, false);
   m.PaginaUnica = true;
   m.Lineas = Tabla.Lineas;
   m.Totales = Tabla.Totales;

@@ -18,6 +18,15 @@ inline int Anadir(std::vector<TCampoDiseno>& campos, TCampoDiseno campo) {
   return siguiente;
 }
 
+// The head of a model's fixed record (the designs up to 2014): the model,
+// "01" and a blank, with the two marks a reader finds the record by.
+inline int CabeceraFija(TDiseno& d, const char* Modelo) {
+  d.Etiquetas = {{1, QString::fromLatin1(Modelo)}, {4, QStringLiteral("01")}};
+  int p = Anadir(d.Campos, CampoLiteral(1, QString::fromLatin1(Modelo)));
+  p = Anadir(d.Campos, CampoLiteral(p, QStringLiteral("01")));
+  return Anadir(d.Campos, CampoBlancos(p, 1));
+}
+
 inline bool PagoPorCuenta(TiposdeIngreso tipo) { return tipo == tiCuenta || tipo == tiDomiciliacion; }
 
 // The notice of a payment from the company's bank (an account or a direct

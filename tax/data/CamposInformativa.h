@@ -51,6 +51,29 @@ int CabeceraPerceptorInformativa(std::vector<TCampoDiseno>& c, const char* Model
                                    LeerDe<P>([](const P& r) { return r.d.Nombre; })));
 }
 
+// Positions 1 to 17 of a declarant's record or a cover: its type (Tipo,
+// "1" for the declarant), the model, the fiscal year and the NIF read by
+// NIF. Declarante names the party in the message ("NIF del declarante").
+template <typename M>
+int CabeceraDeclaranteInformativa(std::vector<TCampoDiseno>& c, const char* Tipo, const char* Modelo,
+                                  const char* Declarante, QString M::*NIF) {
+  int p = AnadirCampo(c, CampoLiteral(1, QString::fromLatin1(Tipo)));
+  p = AnadirCampo(c, CampoLiteral(p, QString::fromLatin1(Modelo)));
+  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), LeerDe<M>([](const M& m) { return m.Ejercicio; })));
+  return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del ") + QString::fromUtf8(Declarante), 2,
+                                   LeerDe<M>([NIF](const M& m) { return m.*NIF; })));
+}
+
+// The same head of the declarant's record, then its name (40) read by
+// Nombre.
+template <typename M>
+int DeclaranteInformativa(std::vector<TCampoDiseno>& c, const char* Modelo, const char* Declarante, QString M::*NIF,
+                          QString M::*Nombre) {
+  const int p = CabeceraDeclaranteInformativa<M>(c, "1", Modelo, Declarante, NIF);
+  return AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del ") + QString::fromUtf8(Declarante), 16,
+                                   LeerDe<M>([Nombre](const M& m) { return m.*Nombre; })));
+}
+
 // The contact of the declarant's record: telephone (9) and person (40).
 template <typename M>
 int CamposContactoInformativa(std::vector<TCampoDiseno>& c, int p) {

@@ -229,3 +229,29 @@ bool GenerarInformativa(const TGeneracionInformativa& G) {
   if (G.BorrarRechazado ? r.HayFicheroErrores : !G.Internet) QFile::remove(definitivo);
   return r.Errores.isEmpty() && !r.HayFicheroErrores;
 }
+
+TGeneracionInformativa GeneracionDeColeccion(TMaestroInformativa& m, const QString& Modelo) {
+  TGeneracionInformativa g;
+  g.Modelo = Modelo;
+  g.Ejercicio = m.Ejercicio;
+  g.ConGenerador = g.LoteObligatorio = m.Ejercicio < 2012;
+  g.RutaFichero = m.RutaFichero;
+  g.NombreFichero = m.NombreFichero;
+  g.ComprobarContacto = true;
+  g.TelefonoContacto = m.TelefonoContacto;
+  g.NombreContacto = m.NombreContacto;
+  g.Fichero = &m.Fichero;
+  g.NumeroErrores = &m.NumeroErrores;
+  g.NumeroRechazos = &m.NumeroRechazos;
+  return g;
+}
+
+TGeneracionInformativa GeneracionDeMaestro(TDeclaranteInformativa& m, const QString& Modelo) {
+  TGeneracionInformativa g = GeneracionDeColeccion(m, Modelo);
+  g.Internet = m.Internet;
+  g.HojaAdicional = m.HojaAdicional;
+  g.Portada = QStringLiteral("CAR%1.TXT").arg(Modelo);
+  g.FinalLocal = QStringLiteral("M%1.TXT").arg(Modelo);
+  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(m.NumeroImpresion);
+  return g;
+}

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "common/FuncionesNumeros.h"
 #include "tax/data/ModuloAgencia.h"
@@ -63,6 +64,89 @@ class TFicheroColeccion {
   std::shared_ptr<QFile> fichero;
   QString ruta;
   bool fallido = false;
+};
+
+// What every family's master record holds alike: the fiscal year, the
+// declarant's name, the final file's folder and plain name, the contact,
+// the kind of return, the collection file, the generator's wait in
+// seconds, whether the return can be listed, the errors counted and the
+// values a record could not hold (with any of them no file is written).
+struct TMaestroInformativa {
+  int Ejercicio = 0;
+  QString Nombre;
+  QString RutaFichero;
+  QString NombreFichero;
+  QString TelefonoContacto;
+  QString NombreContacto;
+  bool Complementaria = false;
+  bool Sustitutiva = false;
+  TFicheroColeccion Fichero;
+  int TiempoEspera = 0;
+  bool Listado = false;
+  int NumeroErrores = 0;
+  int NumeroRechazos = 0;
+};
+
+// The master of the families with a paper cover (347, 180, 190): the
+// declarant's tax id, administration and address, the issue date and the
+// signer, the support, the additional sheet, the print number and the
+// earlier return.
+struct TDeclaranteInformativa : TMaestroInformativa {
+  QString NIFRetenedor;
+  int Administracion = 0;
+  QString SiglaDireccion;
+  QString Direccion;
+  int NumeroDireccion = 0;
+  QString Poblacion;
+  int Provincia = 0;
+  int CodigoPostal = 0;
+  int FechaEmision = 0;
+  QString NombreFirmante;
+  QString CargoFirmante;
+  bool Internet = false;
+  bool HojaAdicional = false;
+  int NumeroImpresion = 0;
+  QString Anterior;
+};
+
+// The party of a type-2 record (347, 180, 190, 193): its tax id, its
+// representative's, its name and province.
+struct TPerceptorInformativa {
+  QString NIFPerceptor;
+  QString NIFRepresentante;
+  QString Nombre;
+  int Provincia = 0;
+};
+
+// A rented property of a type-2 record (347, 180): cadastral reference,
+// address and situation.
+struct TInmuebleInformativa {
+  QString Catastral;
+  QString TipoVia;
+  QString Domicilio;
+  QString Numero;
+  QString Escalera;
+  QString Piso;
+  QString Puerta;
+  QString Poblacion;
+  QString Municipio;
+  int Postal = 0;
+  QString Complemento;
+  int CodMunicipio = 0;
+  int Situacion = 0;
+  QString Bloque;
+  QString Portal;
+};
+
+// What an annual summary's screen (180, 190) asks for its output: the
+// return's key, its issue date, the previous declaration and the company.
+struct TPeticionResumen {
+  int Ejercicio = 0;
+  int TipoDeclaracion = 0;  // 1 ordinary, 2 complementary, 3 substitute
+  int Fecha = 0;            // the issue date
+  QString Anterior;         // DECANT
+  int Salida = 0;           // 1 paper form to the printer, 2 paper form as PDF, 3 file for filing
+  QString Empresa;          // the company code, for the file name
 };
 
 // Writes Lineas (ISO-8859-1, CR LF after each) as the file Nombre in
@@ -156,27 +240,63 @@ struct TGeneracionInformativa {
 // false when it stopped. Input/output failures throw ErrorFichero.
 bool GenerarInformativa(const TGeneracionInformativa& G);
 
-// The steps' fields a family's master record M gives alike: the model and
-// year, the generator required and run up to 2011, the support, the final
-// file, the additional sheet, the contact checked from 2012 and the
-// counters. The family adds its files, record lines and error adders.
+// The steps' fields every master record gives alike: the model and year,
+// the generator required and run up to 2011, the final file, the contact
+// checked from 2012 and the counters. The family adds its files, record
+// lines and error adders.
+TGeneracionInformativa GeneracionDeColeccion(TMaestroInformativa& m, const QString& Modelo);
+// The same for a master with a paper cover, with its support and
+// additional sheet, and the local files of a print run: the cover
+// "CAR<model>.TXT", the final file "M<model>.TXT" and the printed form
+// "P<print number>.PDF".
+TGeneracionInformativa GeneracionDeMaestro(TDeclaranteInformativa& m, const QString& Modelo);
+
+// A fresh master record M: the collection file of the last one closed,
+// every field at its start and the generator's wait of Espera seconds.
 template <typename M>
-TGeneracionInformativa GeneracionDeMaestro(M& m, const QString& Modelo) {
-  TGeneracionInformativa g;
-  g.Modelo = Modelo;
-  g.Ejercicio = m.Ejercicio;
-  g.ConGenerador = g.LoteObligatorio = m.Ejercicio < 2012;
-  g.Internet = m.Internet;
-  g.RutaFichero = m.RutaFichero;
-  g.NombreFichero = m.NombreFichero;
-  g.HojaAdicional = m.HojaAdicional;
-  g.ComprobarContacto = true;
-  g.TelefonoContacto = m.TelefonoContacto;
-  g.NombreContacto = m.NombreContacto;
-  g.Fichero = &m.Fichero;
-  g.NumeroErrores = &m.NumeroErrores;
-  g.NumeroRechazos = &m.NumeroRechazos;
-  return g;
+void ReiniciarMaestroInformativa(M& m, int Espera) {
+  m.Fichero.Cerrar();
+  m = M{};
+  m.TiempoEspera = Espera;
+}
+
+// Each value a record could not hold goes to the family's error list
+// through Error and counts as a refusal.
+template <typename E>
+void RechazarInformativa(TMaestroInformativa& m, const QStringList& Rechazos, E Error) {
+  for (const QString& r : Rechazos) {
+    Error(r);
+    ++m.NumeroRechazos;
+  }
+}
+
+// Appends a party's record, built by Linea, to the collection, its
+// refusals through Error. False, writing nothing, once the collection has
+// failed.
+template <typename L, typename E>
+bool GrabarParteInformativa(TMaestroInformativa& m, L Linea, E Error) {
+  if (m.Fichero.Fallido()) return false;
+  QStringList rechazos;
+  m.Fichero.Anadir(Linea(rechazos));
+  RechazarInformativa(m, rechazos, Error);
+  return true;
+}
+
+// An error and its party's columns at the next place of a family's
+// parallel lists (the texts, then tax ids, names...): the lists of Listas
+// and the Valores pair up in order.
+template <typename... L, typename... V>
+void AnadirErrorParalelo(int& NumeroErrores, int Capacidad, std::tuple<L&...> Listas, const V&... Valores) {
+  static_assert(sizeof...(L) == sizeof...(V));
+  const int i = PosicionErrorInformativa(NumeroErrores, Capacidad);
+  std::apply([&](L&... l) { ((l[i] = Valores), ...); }, Listas);
+}
+
+// The parallel lists emptied.
+template <typename... L>
+void LimpiarErroresParalelo(int& NumeroErrores, std::tuple<L&...> Listas) {
+  NumeroErrores = 0;
+  std::apply([](L&... l) { (l.Limpiar(), ...); }, Listas);
 }
 
 // The declarant of a family's master record M from the company's

@@ -334,25 +334,10 @@ void TFModelo180::Barra1Funcion(int Funcion) {
 }
 
 void TFModelo180::GenerarSalida(int Salida) {
-  QueGenerar = Salida;
-  struct Fin {
-    int& q;
-    ~Fin() { q = 0; }
-  } fin{QueGenerar};
-  TPeticionFichero180 p;
-  p.Ejercicio = Ejercicio->Valor().toInt();
-  p.TipoDeclaracion = TipoDeclaracion->Valor().toInt();
-  p.Fecha = Fecha->Valor().toInt();
-  p.Anterior = Anterior->Text().trimmed();
-  p.Salida = Salida;
-  if (TAplicacion* a = ObtenerAplicacion()) p.Empresa = a->BDatos;
-  // The output is made from the lines as committed, after the save.
-  if (!Barra1->Grabacion()) return;
-  try {
+  GenerarSalidaResumen(Salida, [this](const TPeticionResumen& k) {
+    const TPeticionFichero180 p{k};
     GenerarFichero180(p, EscritorModelo180(p.Ejercicio), *Informe2, *Informe3);
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
+  });
 }
 
 void TFModelo180::PanelBarra1Chequear(bool& NoSeguir) {

@@ -7,6 +7,8 @@
 // and the events of bar, key and panels wired to the screen's own
 // handlers.
 
+#include <functional>
+
 #include "controls/Formulario.h"
 
 class TBarra;
@@ -14,6 +16,7 @@ class TEntrada;
 class TEntradaConsulta;
 class TPanelBarra;
 class TTabla;
+struct TPeticionResumen;
 
 class TFResumenModelo : public TFormulario {
   Q_OBJECT
@@ -63,4 +66,9 @@ class TFResumenModelo : public TFormulario {
   // numbered by Linea) and the events wired: the screen's window events
   // too.
   void ConectarResumen(int Modelo, int Fichero, int FicheroLineas, TEntrada* Linea);
+  // The output Salida of the return as it is saved: QueGenerar holds it
+  // while the bar saves, the lines committed; then Generar runs with the
+  // key, date, previous declaration and company read before the save. A
+  // program error is told.
+  void GenerarSalidaResumen(int Salida, const std::function<void(const TPeticionResumen&)>& Generar);
 };

@@ -382,28 +382,11 @@ void TF263::Barra1Funcion(int Funcion) {
 }
 
 void TF263::GenerarSalida(int Salida) {
-  QueGenerar = Salida;
-  struct Fin {
-    int& q;
-    ~Fin() { q = 0; }
-  } fin{QueGenerar};
-  // The return's key and data as they are saved: the bar may start a new
-  // record once it has written them.
-  TPeticionFichero190 p;
-  p.Ejercicio = Ejercicio->Valor().toInt();
-  p.TipoDeclaracion = TipoDeclaracion->Valor().toInt();
-  p.Fecha = Fecha->Valor().toInt();
-  p.Anterior = Anterior->Text().trimmed();
-  p.Salida = Salida;
-  if (TAplicacion* a = ObtenerAplicacion()) p.Empresa = a->BDatos;
-  // The output is made from the lines as committed, after the save.
-  if (!Barra1->Grabacion()) return;
-  try {
+  GenerarSalidaResumen(Salida, [this](const TPeticionResumen& k) {
+    const TPeticionFichero190 p{k};
     if (ValidarFichero190(p, *Informe2)) return;
     GenerarFichero190(p, EscritorModelo190(p.Ejercicio));
-  } catch (const ErrorPrograma& e) {
-    MensajeAviso(e.Mensaje());
-  }
+  });
 }
 
 void TF263::PanelBarra1Chequear(bool& NoSeguir) {

@@ -82,11 +82,8 @@ TDiseno diseno2009() {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 202 hasta 2009");
   d.Longitud = 970;
-  d.Etiquetas = {{1, QStringLiteral("202")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = Anadir(c, CampoLiteral(1, QStringLiteral("202")));
-  p = Anadir(c, CampoLiteral(p, QStringLiteral("01")));
-  p = Anadir(c, CampoBlancos(p, 1));
+  int p = CabeceraFija(d, "202");
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([](const R& r) {
                              return r.Ejercicio >= 2008 ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")
                                                         : QStringLiteral(" ");

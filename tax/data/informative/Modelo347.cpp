@@ -180,11 +180,7 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   const bool antiguo = Version == TDeclarante::De2002 || Version == TDeclarante::De2006;
   d.Longitud = antiguo ? 250 : 500;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = DeclaranteInformativa<RM>(c, "347", "declarante", &RM::NIFRetenedor, &RM::Nombre);
   if (Version == TDeclarante::De2002)
     p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([](const RM& m) {
                                return QString::fromLatin1(m.TipodeProceso == tpInternet ? "T" : "P");
@@ -225,14 +221,8 @@ TDiseno disenoDeclarante(TDeclarante Version) {
 // The head of a cover record: its type, the model, the fiscal year and the
 // NIF of the declarant or of the presenter.
 int cabeceraPortada(std::vector<TCampoDiseno>& c, const char* tipo, bool presentador) {
-  int p = AnadirCampo(c, CampoLiteral(1, QString::fromLatin1(tipo)));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("347")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  if (presentador)
-    return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del presentador"), 2,
-                                deMaestro([](const RM& m) { return m.NIFPresentador; })));
-  return AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
-                              deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  return presentador ? CabeceraDeclaranteInformativa<RM>(c, tipo, "347", "presentador", &RM::NIFPresentador)
+                     : CabeceraDeclaranteInformativa<RM>(c, tipo, "347", "declarante", &RM::NIFRetenedor);
 }
 
 TDiseno disenoPortada(bool Desde2008) {
@@ -308,31 +298,21 @@ TDiseno disenoPresentador() {
 }
 
 // The error, with the party it belongs to in the parallel arrays.
+auto listasErrores(RM& m) { return std::tie(m.Errores, m.NIFErrores, m.NombreErrores, m.ClaveErrores); }
+
 void anadirError(RM& m, const QString& texto, const QString& nif = QString(), const QString& nombre = QString(),
                  const QString& clave = QString()) {
-  const int i = PosicionErrorInformativa(m.NumeroErrores, kErroresModelo347);
-  m.Errores[i] = texto;
-  m.NIFErrores[i] = nif;
-  m.NombreErrores[i] = nombre;
-  m.ClaveErrores[i] = clave;
+  AnadirErrorParalelo(m.NumeroErrores, kErroresModelo347, listasErrores(m), texto, nif, nombre, clave);
 }
 
 // The error list holding exactly one entry.
 void errorUnico(RM& m, const QString& texto) {
-  m.NumeroErrores = 0;
-  m.Errores.Limpiar();
-  m.NIFErrores.Limpiar();
-  m.NombreErrores.Limpiar();
-  m.ClaveErrores.Limpiar();
+  LimpiarErroresParalelo(m.NumeroErrores, listasErrores(m));
   anadirError(m, texto);
 }
 
-void rechazar(RM& m, const QStringList& rechazos, const QString& nif = QString(), const QString& nombre = QString(),
-              const QString& clave = QString()) {
-  for (const QString& r : rechazos) {
-    anadirError(m, r, nif, nombre, clave);
-    ++m.NumeroRechazos;
-  }
+void rechazar(RM& m, const QStringList& rechazos) {
+  RechazarInformativa(m, rechazos, [&m](const QString& r) { anadirError(m, r); });
 }
 
 void comprobarDetalle(RM& m, const RD& d) {
@@ -441,21 +421,17 @@ QString LineaPresentador347(const RegistroMaestro347& Maestro, QStringList& Rech
   return ConstruirLinea(Diseno347Presentador(), Maestro, Rechazos);
 }
 
-void InicializarMaestro347(RegistroMaestro347& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro347{};
-  Maestro.TiempoEspera = 10;
-}
+void InicializarMaestro347(RegistroMaestro347& Maestro) { ReiniciarMaestroInformativa(Maestro, 10); }
 
 void AbrirFichero347(RegistroMaestro347& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD347.TXT")); }
 
 void InicializarDetalle347(RegistroDetalle347& Detalle) { Detalle = RegistroDetalle347{}; }
 
 void GrabarDetalle347(RegistroMaestro347& Maestro, const RegistroDetalle347& Detalle) {
-  if (Maestro.Fichero.Fallido()) return;
-  QStringList rechazos;
-  Maestro.Fichero.Anadir(LineaDetalle347(Maestro, Detalle, rechazos));
-  rechazar(Maestro, rechazos, Detalle.NIFPerceptor, Detalle.Nombre, Detalle.Clave);
+  if (!GrabarParteInformativa(
+          Maestro, [&](QStringList& r) { return LineaDetalle347(Maestro, Detalle, r); },
+          [&](const QString& r) { anadirError(Maestro, r, Detalle.NIFPerceptor, Detalle.Nombre, Detalle.Clave); }))
+    return;
   // The agency's amounts are euros: the sums keep their cents whatever the
   // currency of the company open.
   if (Detalle.TipoInmueble) {
@@ -474,9 +450,6 @@ void GenerarModelo347(RegistroMaestro347& Maestro) {
   TGeneracionInformativa g = GeneracionDeMaestro(Maestro, QStringLiteral("347"));
   g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
   g.ErrorUnico = [&Maestro](const QString& t) { errorUnico(Maestro, t); };
-  g.Portada = QStringLiteral("CAR347.TXT");
-  g.FinalLocal = QStringLiteral("M347.TXT");
-  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion);
   g.PdfEnTrabajo = true;
   // The generator refused the file it validated or printed.
   g.BorrarRechazado = true;

@@ -19,44 +19,19 @@ struct TDiseno;
 
 using TErrores347 = TArreglo<QString, 1, kErroresModelo347>;
 
-struct RegistroMaestro347 {
+// Internet and RutaFichero (the final file's folder) serve the designs
+// from 2006; TipodeProceso and RutaInternet those before.
+struct RegistroMaestro347 : TDeclaranteInformativa {
   bool Colectivo = false;
-  int Ejercicio = 0;
   TiposdeProceso TipodeProceso = tpListado;  // designs before 2006
   QString RutaInternet;                      // folder of the internet file (2002 to 2005)
-  QString NombreFichero;
-  QString NIFRetenedor;
-  QString Nombre;
-  int Administracion = 0;
-  QString SiglaDireccion;
-  QString Direccion;
-  int NumeroDireccion = 0;
-  QString Poblacion;
-  int Provincia = 0;
-  int CodigoPostal = 0;
-  int FechaEmision = 0;
-  QString NombreFirmante;
-  QString CargoFirmante;
-  QString TelefonoContacto;
-  QString NombreContacto;
   int TotalRetenedores = 0;
   int TotalPersonas = 0;
   int FinalPersonas = 0;
   int TotalInmuebles = 0;
   double TotalOperaciones = 0.0;
   double TotalArrenda = 0.0;
-  bool HojaAdicional = false;
-  TFicheroColeccion Fichero;
-  bool Listado = false;
-  int TiempoEspera = 0;
-  bool Internet = false;   // designs from 2006
-  QString RutaFichero;     // folder of the final file (designs from 2006)
-  int NumeroImpresion = 0;
-  bool Complementaria = false;
-  bool Sustitutiva = false;
-  QString Anterior;
   bool ComPropietarios = false;
-  int NumeroErrores = 0;
   TErrores347 Errores;
   TErrores347 NIFErrores;
   TErrores347 NombreErrores;
@@ -76,23 +51,16 @@ struct RegistroMaestro347 {
   int ProvinciaPresentador = 0;
   QString TelefonoPresentador;
   QString ContactoPresentador;
-  // Values a record could not hold (a field too narrow): with any of them
-  // the final file is not written.
-  int NumeroRechazos = 0;
 };
 
-struct RegistroDetalle347 {
+struct RegistroDetalle347 : TPerceptorInformativa, TInmuebleInformativa {
   bool TipoInmueble = false;
-  QString NIFPerceptor;
-  QString NIFRepresentante;
-  QString Nombre;
   double Importe = 0.0;
   TArreglo<double, 1, 4> ImporteTrimestre;
   double Metalico = 0.0;
   int AnoMetalico = 0;
   double SujetasIVA = 0.0;
   TArreglo<double, 1, 4> SujetasTrimestre;
-  int Provincia = 0;
   double ImporteCaja = 0.0;
   QString NIFIntra;
   QString Clave;
@@ -102,21 +70,6 @@ struct RegistroDetalle347 {
   bool CriterioCaja = false;
   bool SujetoPasivo = false;
   bool Aduanero = false;
-  QString Catastral;
-  QString TipoVia;
-  QString Domicilio;
-  QString Numero;
-  QString Escalera;
-  QString Piso;
-  QString Puerta;
-  QString Poblacion;
-  QString Municipio;
-  int Postal = 0;
-  QString Complemento;
-  int CodMunicipio = 0;
-  int Situacion = 0;
-  QString Bloque;
-  QString Portal;
 };
 
 void InicializarMaestro347(RegistroMaestro347& Maestro);

@@ -77,13 +77,7 @@ TDiseno disenoDeclarante(bool Desde2010) {
   d.Nombre = QStringLiteral("de declarante del modelo 349");
   d.Longitud = Desde2010 ? 500 : 250;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("349")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2,
-                                deMaestro([](const RM& m) { return m.NIFDeclarante; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16,
-                                deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = DeclaranteInformativa<RM>(c, "349", "declarante", &RM::NIFDeclarante, &RM::Nombre);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
   p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, Desde2010 ? QStringLiteral("3490000000000") : QStringLiteral("3430000000000")));
@@ -118,17 +112,8 @@ TDiseno disenoDeclarante(bool Desde2010) {
 
 // The error, with the operator it belongs to in the parallel arrays.
 void anadirError(RM& m, const QString& texto, const QString& nif = QString(), const QString& pais = QString()) {
-  const int i = PosicionErrorInformativa(m.NumeroErrores, kErroresModelo349);
-  m.Errores[i] = texto;
-  m.NIFErrores[i] = nif;
-  m.PaisErrores[i] = pais;
-}
-
-void rechazar(RM& m, const QStringList& rechazos, const QString& nif = QString(), const QString& pais = QString()) {
-  for (const QString& r : rechazos) {
-    anadirError(m, r, nif, pais);
-    ++m.NumeroRechazos;
-  }
+  AnadirErrorParalelo(m.NumeroErrores, kErroresModelo349, std::tie(m.Errores, m.NIFErrores, m.PaisErrores), texto, nif,
+                      pais);
 }
 
 // The allowed lengths of a country: total characters, or digits only.
@@ -224,10 +209,8 @@ QString LineaDeclarante349(const RegistroMaestro349& Maestro, QStringList& Recha
 }
 
 void InicializarMaestro349(RegistroMaestro349& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro349{};
+  ReiniciarMaestroInformativa(Maestro, 5);
   Maestro.Periodo = QStringLiteral("  ");
-  Maestro.TiempoEspera = 5;
 }
 
 void AbrirFichero349(RegistroMaestro349& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD349.TXT")); }
@@ -239,11 +222,11 @@ void InicializarDetalle349(RegistroDetalle349& Detalle) {
 }
 
 void GrabarDetalle349(RegistroMaestro349& Maestro, const RegistroDetalle349& Detalle) {
-  if (Maestro.Fichero.Fallido()) return;
   const QString numero = NumeroOperador349(Detalle);
-  QStringList rechazos;
-  Maestro.Fichero.Anadir(LineaDetalle349(Maestro, Detalle, rechazos));
-  rechazar(Maestro, rechazos, numero, Detalle.OpPais);
+  if (!GrabarParteInformativa(
+          Maestro, [&](QStringList& r) { return LineaDetalle349(Maestro, Detalle, r); },
+          [&](const QString& r) { anadirError(Maestro, r, numero, Detalle.OpPais); }))
+    return;
   if (Detalle.Rectificativa) {
     ++Maestro.Rectificaciones;
     Maestro.BIRectificaciones = SumarCentimos(Maestro.BIRectificaciones, Detalle.OpBI);
@@ -266,22 +249,14 @@ void GenerarModelo349(RegistroMaestro349& Maestro) {
   if (Maestro.Fichero.Fallido()) return;
   Maestro.Listado = false;
   const int ano = Maestro.Ejercicio;
-  TGeneracionInformativa g;
-  g.Modelo = QStringLiteral("349");
-  g.Ejercicio = ano;
+  TGeneracionInformativa g = GeneracionDeColeccion(Maestro, QStringLiteral("349"));
   g.AnoGenerador = AnoGenerador349(ano);
+  // The generator runs up to 2012, its folder not required.
   g.ConGenerador = ano < 2013;
+  g.LoteObligatorio = false;
   // Only the internet file is made; the collection file stays.
   g.Internet = true;
   g.ConservarColeccion = true;
-  g.RutaFichero = Maestro.RutaFichero;
-  g.NombreFichero = Maestro.NombreFichero;
-  g.ComprobarContacto = true;
-  g.TelefonoContacto = Maestro.TelefonoContacto;
-  g.NombreContacto = Maestro.NombreContacto;
-  g.Fichero = &Maestro.Fichero;
-  g.NumeroErrores = &Maestro.NumeroErrores;
-  g.NumeroRechazos = &Maestro.NumeroRechazos;
   g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante349(Maestro, r); };
   g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
   g.ErrorUnico = g.AnadirError;

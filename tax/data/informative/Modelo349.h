@@ -18,37 +18,22 @@ struct TDiseno;
 
 using TErrores349 = TArreglo<QString, 1, kErroresModelo349>;
 
-struct RegistroMaestro349 {
-  int Ejercicio = 0;
+struct RegistroMaestro349 : TMaestroInformativa {
   QString Periodo;  // "1T" to "4T", "0A" or a month, two characters
-  QString RutaFichero;
-  QString NombreFichero;
   QString NIFDeclarante;
-  QString Nombre;
   int FechaEmision = 0;
-  QString TelefonoContacto;
-  QString NombreContacto;
   QString NIFRepresentante;
-  int TiempoEspera = 0;
-  bool Sustitutiva = false;
-  bool Complementaria = false;
   QString Anterior;
   bool CambioPeriodo = false;
   int Operaciones = 0;
   double BaseImponible = 0.0;
   int Rectificaciones = 0;
   double BIRectificaciones = 0.0;
-  TFicheroColeccion Fichero;
-  bool Listado = false;
   bool Internet = false;
   int NumeroImpresion = 0;
-  int NumeroErrores = 0;
   TErrores349 Errores;
   TErrores349 NIFErrores;  // the operator's number, without country prefix
   TErrores349 PaisErrores;
-  // Values a record could not hold (a field too narrow): with any of them
-  // the final file is not written.
-  int NumeroRechazos = 0;
 };
 
 struct RegistroDetalle349 {

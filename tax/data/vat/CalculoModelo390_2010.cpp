@@ -261,18 +261,8 @@ TFuentesModelo390 LeerFuentesModelo390(int Ano) {
                                          0, FiltroLiquidaciones390(Ano)));
   if (!c) return f;
   static const char* const kProrratas[5] = {"PRO4", "PRO7", "PRO8", "PRO16", "PRO18"};
-  for (c->First(); !c->Eof(); c->Next()) {
-    TDataSet* d = c.get();
-    TLiquidacion390 q;
-    q.Periodo = Entero(d, QStringLiteral("PER"));
-    q.Ingreso = Real(d, QStringLiteral("IMPING"));
-    q.Devolucion = Real(d, QStringLiteral("DEV"));
-    q.Compensar = Real(d, QStringLiteral("IMPCOM"));
-    q.Casilla41 = Real(d, QStringLiteral("CAS41"));
-    q.Casilla36 = Real(d, QStringLiteral("CAS36"));
-    for (int i = 0; i < 5; ++i) q.Prorratas[i] = Real(d, QLatin1String(kProrratas[i]));
-    f.Liquidaciones << q;
-  }
+  for (c->First(); !c->Eof(); c->Next())
+    f.Liquidaciones << LiquidacionFila409<TLiquidacion390>(c.get(), Entero(c.get(), QStringLiteral("PER")), kProrratas);
   return f;
 }
 

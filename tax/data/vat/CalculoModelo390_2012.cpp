@@ -189,18 +189,10 @@ TFuentesModelo390_2012 LeerFuentesModelo390_2012(int Ano) {
   const TConsultaAbierta c(
       AbrirConsulta(409, QStringLiteral("ANO,PER"), ColumnasLiquidaciones390_2012(), 0, FiltroLiquidaciones390(Ano)));
   if (!c) return f;
-  for (c->First(); !c->Eof(); c->Next()) {
-    TDataSet* d = c.get();
-    TLiquidacion390_2012 q;
-    q.Periodo = static_cast<int>(Real(d, QStringLiteral("PER")));
-    q.Ingreso = Real(d, QStringLiteral("IMPING"));
-    q.Devolucion = Real(d, QStringLiteral("DEV"));
-    q.Compensar = Real(d, QStringLiteral("IMPCOM"));
-    q.Casilla41 = Real(d, QStringLiteral("CAS41"));
-    q.Casilla36 = Real(d, QStringLiteral("CAS36"));
-    for (int j = 0; j < 7; ++j) q.Prorratas[j] = Real(d, QLatin1String(kProrratas[j]));
-    f.Liquidaciones << q;
-  }
+  // The period is read as an amount, cut to its whole part.
+  for (c->First(); !c->Eof(); c->Next())
+    f.Liquidaciones << LiquidacionFila409<TLiquidacion390_2012>(
+        c.get(), static_cast<int>(Real(c.get(), QStringLiteral("PER"))), kProrratas);
   return f;
 }
 

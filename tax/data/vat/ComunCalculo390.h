@@ -87,6 +87,22 @@ double Real(TDataSet* d, const QString& Columna);
 int Entero(TDataSet* d, const QString& Columna);
 QString Texto(TDataSet* d, const QString& Columna);
 
+// A settlement record L of file 409 (the forms of 2009 to 2013) from the
+// current row: the period given, the income, refund and amount to set
+// off, boxes 41 and 36 and the pro-rata columns of its form.
+template <typename L, int N>
+L LiquidacionFila409(TDataSet* d, int Periodo, const char* const (&Prorratas)[N]) {
+  L q;
+  q.Periodo = Periodo;
+  q.Ingreso = Real(d, QStringLiteral("IMPING"));
+  q.Devolucion = Real(d, QStringLiteral("DEV"));
+  q.Compensar = Real(d, QStringLiteral("IMPCOM"));
+  q.Casilla41 = Real(d, QStringLiteral("CAS41"));
+  q.Casilla36 = Real(d, QStringLiteral("CAS36"));
+  for (int i = 0; i < N; ++i) q.Prorratas[i] = Real(d, QLatin1String(Prorratas[i]));
+  return q;
+}
+
 // The issued invoices of the forms up to 2009: a line counts only with a
 // base; the ordinary rates by slot, the surcharges by slot, the exempt,
 // intra-community, export and investment-goods bases.

@@ -86,19 +86,26 @@ int CriterioCaja(std::vector<TCampoDiseno>& c, int p) {
                                    deParte([](const TParte& r) { return r.d.NombreCriterioCaja; })));
 }
 
+// The head of an issued ("E") or received ("R") invoice record: the
+// common fields, the number of invoices gathered (at least one) in Ancho
+// digits, "01" and the first and last invoice.
+int Facturas(std::vector<TCampoDiseno>& c, const char* Libro, int Ancho) {
+  int p = Comunes(c, Libro);
+  p = AnadirCampo(c, CampoEntero(p, Ancho, QStringLiteral("número de facturas"),
+                                 deParte([](const TParte& r) { return qMax(1, r.d.FacturasAcumuladas); })));
+  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("01")));
+  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("primera factura"), 14,
+                                deParte([](const TParte& r) { return r.d.PrimeraFactura; })));
+  return AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("última factura"), 14,
+                                   deParte([](const TParte& r) { return r.d.UltimaFactura; })));
+}
+
 TDiseno DisenoEmitidas(bool Desde2014) {
   TDiseno d;
   d.Nombre = QStringLiteral("de factura expedida del modelo 340");
   d.Longitud = 500;
   auto& c = d.Campos;
-  int p = Comunes(c, "E");
-  p = AnadirCampo(c, CampoEntero(p, 8, QStringLiteral("número de facturas"),
-                                 deParte([](const TParte& r) { return qMax(1, r.d.FacturasAcumuladas); })));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("01")));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("primera factura"), 14,
-                                deParte([](const TParte& r) { return r.d.PrimeraFactura; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("última factura"), 14,
-                                deParte([](const TParte& r) { return r.d.UltimaFactura; })));
+  int p = Facturas(c, "E", 8);
   p = AnadirCampo(c, CampoBlancos(p, 40));
   p = AnadirCampo(c, CampoPorcentaje(p, QStringLiteral("tipo de recargo"),
                                      deParte([](const TParte& r) { return r.d.TipoRecargo; })));
@@ -123,14 +130,7 @@ TDiseno DisenoRecibidas(bool Desde2014) {
   d.Nombre = QStringLiteral("de factura recibida del modelo 340");
   d.Longitud = 500;
   auto& c = d.Campos;
-  int p = Comunes(c, "R");
-  p = AnadirCampo(c, CampoEntero(p, 18, QStringLiteral("número de facturas"),
-                                 deParte([](const TParte& r) { return qMax(1, r.d.FacturasAcumuladas); })));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("01")));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("primera factura"), 14,
-                                deParte([](const TParte& r) { return r.d.PrimeraFactura; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("última factura"), 14,
-                                deParte([](const TParte& r) { return r.d.UltimaFactura; })));
+  int p = Facturas(c, "R", 18);
   p = AnadirCampo(c, CampoLiteral(p, kCeroConSigno));
   if (Desde2014) {
     p = CriterioCaja(c, p);
@@ -191,12 +191,7 @@ TDiseno DisenoDeclarante() {
   d.Nombre = QStringLiteral("de declarante del modelo 340");
   d.Longitud = 500;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("340")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFEntidad; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16,
-                                deMaestro([](const RM& m) { return m.NombreEntidad; })));
+  int p = DeclaranteInformativa<RM>(c, "340", "declarante", &RM::NIFEntidad, &RM::NombreEntidad);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
   p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("340")));

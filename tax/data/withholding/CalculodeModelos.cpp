@@ -65,6 +65,28 @@ double ResultadoOrdinaria(int Fichero, const QString& Columna, int Ejercicio, in
   return f.isEmpty() ? 0.0 : f.first().value(Columna).toDouble();
 }
 
+// The sums of the period into three boxes from Primera: recipients, base
+// and withholdings.
+template <typename C>
+void escribirSumas(C& Casilla, int Primera, const TSumas& s) {
+  Casilla[Primera] = s.Perceptores;
+  Casilla[Primera + 1] = s.Base;
+  Casilla[Primera + 2] = s.Retenciones;
+}
+
+// What is to pay: the withholdings less what the ordinary return paid, not
+// below 0, rounded.
+double aIngresar(double Retenciones, double Anterior, const TRedondeo& R) {
+  return std::max(0.0, R(Retenciones - Anterior));
+}
+
+// The period's withholding entries of kind Tipo: issued-invoice entries
+// (ASITIP 2) dated in the range, without the double mark.
+TCadenaFiltro filtroRetenciones(const TRangoModelo& r, const TCondicion& Tipo) {
+  return TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), r.Desde), MenorIgual(QStringLiteral("FEC"), r.Hasta),
+                       TCondicion("ASITIP=2"_sql), Tipo, TCondicion(CondicionSinDoble)};
+}
+
 }  // namespace
 
 TRangoModelo RangoCalculodeModelos(int Ejercicio, int Periodo, bool Mensual) {
@@ -74,29 +96,19 @@ TRangoModelo RangoCalculodeModelos(int Ejercicio, int Periodo, bool Mensual) {
   return {Ejercicio * 10000 + (3 * Periodo - 2) * 100 + 1, Ejercicio * 10000 + hasta[Periodo - 1]};
 }
 
-TCadenaFiltro FiltroModelo115(const TRangoModelo& r) {
-  return TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), r.Desde), MenorIgual(QStringLiteral("FEC"), r.Hasta),
-                       TCondicion("ASITIP=2"_sql), TCondicion("TIPRET=2"_sql), TCondicion(CondicionSinDoble)};
-}
+TCadenaFiltro FiltroModelo115(const TRangoModelo& r) { return filtroRetenciones(r, TCondicion("TIPRET=2"_sql)); }
 
 TCadenaFiltro FiltroModelo111(const TRangoModelo& r) {
-  return TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), r.Desde), MenorIgual(QStringLiteral("FEC"), r.Hasta),
-                       TCondicion("ASITIP=2"_sql), TCondicion("(TIPRET=1 OR TIPRET=4 OR TIPRET=5)"_sql),
-                       TCondicion(CondicionSinDoble)};
+  return filtroRetenciones(r, TCondicion("(TIPRET=1 OR TIPRET=4 OR TIPRET=5)"_sql));
 }
 
-TCadenaFiltro FiltroModelo123(const TRangoModelo& r) {
-  return TCadenaFiltro{MayorIgual(QStringLiteral("FEC"), r.Desde), MenorIgual(QStringLiteral("FEC"), r.Hasta),
-                       TCondicion("ASITIP=2"_sql), TCondicion("TIPRET=6"_sql), TCondicion(CondicionSinDoble)};
-}
+TCadenaFiltro FiltroModelo123(const TRangoModelo& r) { return filtroRetenciones(r, TCondicion("TIPRET=6"_sql)); }
 
 Resultado_Modelo123 CalcularModelo123(int Ejercicio, int Periodo, int TipoDeclaracion, bool Mensual) {
   const TRedondeo R;
   Resultado_Modelo123 r;
   const TSumas s = Sumar(FiltroModelo123(RangoCalculodeModelos(Ejercicio, Periodo, Mensual)), R);
-  r.Casilla[1] = s.Perceptores;
-  r.Casilla[2] = s.Base;
-  r.Casilla[3] = s.Retenciones;
+  escribirSumas(r.Casilla, 1, s);
   if (TipoDeclaracion == 2) r.Casilla[7] = ResultadoOrdinaria(406, QStringLiteral("CAS8"), Ejercicio, Periodo);
   return r;
 }
@@ -105,11 +117,9 @@ Resultado_Modelo115 CalcularModelo115(int Ejercicio, int Periodo, int TipoDeclar
   const TRedondeo R;
   Resultado_Modelo115 r;
   const TSumas s = Sumar(FiltroModelo115(RangoCalculodeModelos(Ejercicio, Periodo, Mensual)), R);
-  r.Casilla[1] = s.Perceptores;
-  r.Casilla[2] = s.Base;
-  r.Casilla[3] = s.Retenciones;
+  escribirSumas(r.Casilla, 1, s);
   if (TipoDeclaracion == 2) r.Casilla[4] = ResultadoOrdinaria(162, QStringLiteral("CAS5"), Ejercicio, Periodo);
-  r.Casilla[5] = std::max(0.0, R(r.Casilla[3] - r.Casilla[4]));
+  r.Casilla[5] = aIngresar(r.Casilla[3], r.Casilla[4], R);
   r.CIngreso = r.Casilla[5];
   return r;
 }
@@ -118,12 +128,10 @@ Resultado_Modelo111 CalcularModelo111(int Ejercicio, int Periodo, int TipoDeclar
   const TRedondeo R;
   Resultado_Modelo111 r;
   const TSumas s = Sumar(FiltroModelo111(RangoCalculodeModelos(Ejercicio, Periodo, Mensual)), R);
-  r.Casilla[7] = s.Perceptores;
-  r.Casilla[8] = s.Base;
-  r.Casilla[9] = s.Retenciones;
+  escribirSumas(r.Casilla, 7, s);
   r.Casilla[28] = s.Retenciones;
   if (TipoDeclaracion == 2) r.Casilla[29] = ResultadoOrdinaria(199, QStringLiteral("CAS30"), Ejercicio, Periodo);
-  r.Casilla[30] = std::max(0.0, R(r.Casilla[28] - r.Casilla[29]));
+  r.Casilla[30] = aIngresar(r.Casilla[28], r.Casilla[29], R);
   r.CIngreso = r.Casilla[30];
   return r;
 }

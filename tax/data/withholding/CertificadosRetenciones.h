@@ -13,90 +13,69 @@
 #include "common/TiposBasicos.h"
 #include "tax/data/ModosImpresion.h"
 
-// Modelo 190, employees.
-struct RegistroCertificadoRetencionesTrabajadores {
-  int Empresa = 0;     // the payer's company code in the payroll data
-  int Trabajador = 0;  // the employee's code
+// How a certificate is produced, whatever its kind: the mode, the pages
+// and file of a recording, the copies and the mail.
+struct TSalidaCertificado {
+  TModosImpresion ModoImpresion = miPantalla;
+  QString PaginasGrabacion, RutaGrabacion, FicheroGrabacion;
+  int Copias = 1;
+  QString eMail, Asunto, Mensaje;
+};
+
+// The kinds of Modelo 190: the year, the date signed, the payer and the
+// recipient, the town and the representative signing, and whether the
+// newer form is used.
+struct TCertificadoPerceptor190 : TSalidaCertificado {
   int Ano = 0, Fecha = 0;
   QString NIFEmp, NombreEmp, NIFTra, NombreTra, Poblacion, Representante;
+  bool NuevaVersion = false;
+};
+
+// Modelo 190, employees.
+struct RegistroCertificadoRetencionesTrabajadores : TCertificadoPerceptor190 {
+  int Empresa = 0;     // the payer's company code in the payroll data
+  int Trabajador = 0;  // the employee's code
   TArreglo<double, 1, 8> Casillas;
   TArreglo<int, 1, 4> AnosAtrasos;
   TArreglo<double, 1, 4> ImporteAtrasos, RetencionAtrasos, ReduccionAtrasos, GastosAtrasos;
   double Dietas = 0, OtrosExentos = 0;
-  TModosImpresion ModoImpresion = miPantalla;
-  QString PaginasGrabacion, RutaGrabacion, FicheroGrabacion;
-  int Copias = 1;
-  QString eMail, Asunto, Mensaje;
-  bool NuevaVersion = false;
 };
 
 // Modelo 190, professionals: one line of the certificate per element.
-struct RegistroCertificadoRetencionesProfesionales {
-  int Ano = 0, Fecha = 0;
-  QString NIFEmp, NombreEmp, NIFTra, NombreTra, Poblacion, Representante;
+struct RegistroCertificadoRetencionesProfesionales : TCertificadoPerceptor190 {
   TArreglo<double, 1, 5> Importes, Retenciones, Valoracion, Efectuados, Repercutidos;
-  TModosImpresion ModoImpresion = miPantalla;
-  QString PaginasGrabacion, RutaGrabacion, FicheroGrabacion;
-  int Copias = 1;
-  QString eMail, Asunto, Mensaje;
-  bool NuevaVersion = false;
 };
 
 // Modelo 190, prizes and gaming; forestry uses have the same fields.
-struct RegistroCertificadoRetencionesJuegos {
-  int Ano = 0, Fecha = 0;
-  QString NIFEmp, NombreEmp, NIFTra, NombreTra, Poblacion, Representante;
+struct RegistroCertificadoRetencionesJuegos : TCertificadoPerceptor190 {
   double Importe = 0, Retenciones = 0, Valoracion = 0, Efectuados = 0, Repercutidos = 0;
-  TModosImpresion ModoImpresion = miPantalla;
-  QString PaginasGrabacion, RutaGrabacion, FicheroGrabacion;
-  int Copias = 1;
-  QString eMail, Asunto, Mensaje;
-  bool NuevaVersion = false;
 };
 struct RegistroCertificadoRetencionesAprovechamientos : RegistroCertificadoRetencionesJuegos {};
 
 // Modelo 190, image rights.
-struct RegistroCertificadoRetencionesImagen {
-  int Ano = 0, Fecha = 0;
-  QString NIFEmp, NombreEmp, NIFTra, NombreTra, Poblacion, Representante;
+struct RegistroCertificadoRetencionesImagen : TCertificadoPerceptor190 {
   double Dinerario = 0, EnEspecie = 0, ACuenta = 0;
-  TModosImpresion ModoImpresion = miPantalla;
-  QString PaginasGrabacion, RutaGrabacion, FicheroGrabacion;
-  int Copias = 1;
-  QString eMail, Asunto, Mensaje;
-  bool NuevaVersion = false;
 };
 
 // Modelos 180 and 193: the recipient, the payer with its address, the
-// return's date (yyyymmdd, 0 none) and the agency's local office.
-struct RegistroCertificadoRetenciones180 {
+// agency's local office and the amounts; each adds the return's date
+// (yyyymmdd, 0 none).
+struct TCertificadoPagador : TSalidaCertificado {
   int Ano = 0, Fecha = 0;
   QString NIFPer, NombrePer, NIFPag, NombrePag;
   QString ViaPag, DomicilioPag, NumeroPag, EscaleraPag, PisoPag, PuertaPag, TelefonoPag, PoblacionPag, ProvinciaPag;
   int PostalPag = 0;
   QString Poblacion, Representante;
-  int Fecha180 = 0;
   int Administracion = 0;
   double Dinerario = 0, Retenciones = 0, EnEspecie = 0, ACuenta = 0;
-  TModosImpresion ModoImpresion = miPantalla;
-  QString PaginasGrabacion, RutaGrabacion, FicheroGrabacion;
-  int Copias = 1;
-  QString eMail, Asunto, Mensaje;
 };
 
-struct RegistroCertificadoRetenciones193 {
-  int Ano = 0, Fecha = 0;
-  QString NIFPer, NombrePer, NIFPag, NombrePag;
-  QString ViaPag, DomicilioPag, NumeroPag, EscaleraPag, PisoPag, PuertaPag, TelefonoPag, PoblacionPag, ProvinciaPag;
-  int PostalPag = 0;
-  QString Poblacion, Representante;
+struct RegistroCertificadoRetenciones180 : TCertificadoPagador {
+  int Fecha180 = 0;
+};
+
+struct RegistroCertificadoRetenciones193 : TCertificadoPagador {
   int Fecha193 = 0;
-  int Administracion = 0;
-  double Dinerario = 0, Retenciones = 0, EnEspecie = 0, ACuenta = 0;
-  TModosImpresion ModoImpresion = miPantalla;
-  QString PaginasGrabacion, RutaGrabacion, FicheroGrabacion;
-  int Copias = 1;
-  QString eMail, Asunto, Mensaje;
 };
 
 void InicializarCertificadoRetencionesTrabajadores(RegistroCertificadoRetencionesTrabajadores& Registro);

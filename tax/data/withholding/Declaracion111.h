@@ -10,6 +10,7 @@
 #include "tax/data/FuncionModelos.h"
 #include "tax/data/withholding/Modelo110.h"
 #include "tax/data/batch/ModeloNRC.h"
+#include "tax/data/withholding/DeclaracionRetenciones.h"
 
 struct TEmpresaActual;
 
@@ -19,15 +20,7 @@ inline int CasillaPerceptores111(int Grupo) { return 3 * Grupo - 2; }
 inline int CasillaPercepciones111(int Grupo) { return 3 * Grupo - 1; }
 inline int CasillaRetenciones111(int Grupo) { return 3 * Grupo; }
 
-struct TDeclaracion111 {
-  int Ejercicio = 0, Periodo = 0, TipoDeclaracion = 1;
-  int FormaPago = 0;  // 1 cash, 2 debit, 3 direct debit
-  QString IBAN;
-  TArreglo<double, 1, 30> Casilla;
-  double CasillaI = 0;  // IMPING
-  QString Justificante, NRC;
-  int FechaEmision = 0;
-};
+struct TDeclaracion111 : TDeclaracionCasillas<30> {};
 
 // Box 28 the rounded sum of the withheld boxes, box 30 box 28 less box 29
 // (never below 0), CasillaI box 30, rounded in Moneda. True when there is

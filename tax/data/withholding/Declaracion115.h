@@ -12,18 +12,11 @@
 #include "tax/data/FuncionModelos.h"
 #include "tax/data/withholding/Modelo115.h"
 #include "tax/data/batch/ModeloNRC.h"
+#include "tax/data/withholding/DeclaracionRetenciones.h"
 
 struct TEmpresaActual;
 
-struct TDeclaracion115 {
-  int Ejercicio = 0, Periodo = 0, TipoDeclaracion = 1;
-  int FormaPago = 0;  // 1 cash, 2 debit, 3 direct debit
-  QString IBAN;
-  TArreglo<double, 1, 5> Casilla;
-  double CasillaI = 0;  // IMPING
-  QString Justificante, NRC;
-  int FechaEmision = 0;
-};
+struct TDeclaracion115 : TDeclaracionCasillas<5> {};
 
 // Box 5 box 3 less box 4 (never below 0), CasillaI box 5, rounded in
 // Moneda. True when there is nothing to pay.

@@ -11,18 +11,11 @@
 #include "tax/data/FuncionModelos.h"
 #include "tax/data/withholding/Modelo123.h"
 #include "tax/data/batch/ModeloNRC.h"
+#include "tax/data/withholding/DeclaracionRetenciones.h"
 
 struct TEmpresaActual;
 
-struct TDeclaracion123 {
-  int Ejercicio = 0, Periodo = 0, TipoDeclaracion = 1;
-  int FormaPago = 0;
-  QString IBAN;
-  TArreglo<double, 1, 8> Casilla;
-  double CasillaI = 0;
-  QString Justificante, NRC;
-  int FechaEmision = 0;
-};
+struct TDeclaracion123 : TDeclaracionCasillas<8> {};
 
 // Box 6 box 3 plus box 5, box 8 box 6 less box 7 (never below 0),
 // CasillaI box 8, rounded in Moneda. True when there is nothing to pay.

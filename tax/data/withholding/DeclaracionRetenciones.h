@@ -20,6 +20,21 @@
 #include "tax/data/batch/ModeloNRC.h"
 
 // What a withholding screen has of its own.
+// A stored withholding return of N boxes (111: 30, 115: 5, 123: 8): its
+// key, the payment form (1 cash, 2 debit, 3 direct debit) and account, the
+// boxes, the amount to pay (IMPING), the complemented return, the payment
+// code and the issue date.
+template <int N>
+struct TDeclaracionCasillas {
+  int Ejercicio = 0, Periodo = 0, TipoDeclaracion = 1;
+  int FormaPago = 0;
+  QString IBAN;
+  TArreglo<double, 1, N> Casilla;
+  double CasillaI = 0;
+  QString Justificante, NRC;
+  int FechaEmision = 0;
+};
+
 struct TDiferenciasRetenciones {
   int Modelo = 0;            // 111, 115, 123
   int Fichero = 0;           // 199, 162, 406

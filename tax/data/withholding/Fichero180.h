@@ -10,6 +10,8 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "tax/data/DeclaracionesInformativas.h"
+
 struct RegistroMaestro180;
 struct RegistroDetalle180;
 struct RegistroCertificadoRetenciones180;
@@ -17,14 +19,8 @@ struct TEmpresaActual;
 struct TParametrosActual;
 class TInforme;
 
-struct TPeticionFichero180 {
-  int Ejercicio = 0;
-  int TipoDeclaracion = 0;  // 1 ordinary, 2 complementary, 3 substitute
-  int Fecha = 0;            // FECEMI
-  QString Anterior;         // DECANT
-  int Salida = 0;           // 1 paper form to the printer, 2 paper form as PDF, 3 file for filing
-  QString Empresa;          // the company code, for the file name
-};
+// The issue date is FECEMI.
+struct TPeticionFichero180 : TPeticionResumen {};
 
 // "180_" + year + "_" + company code + ".180".
 QString NombreFichero180(int Ejercicio, const QString& Empresa);

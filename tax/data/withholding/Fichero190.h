@@ -12,19 +12,15 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "tax/data/DeclaracionesInformativas.h"
+
 struct RegistroMaestro190;
 struct RegistroDetalle190;
 struct TParametrosActual;
 class TInforme;
 
-struct TPeticionFichero190 {
-  int Ejercicio = 0;
-  int TipoDeclaracion = 0;  // 1 ordinary, 2 complementary, 3 substitute
-  int Fecha = 0;            // FEC, the issue date
-  QString Anterior;         // DECANT
-  int Salida = 0;           // 1 paper form to the printer, 2 paper form as PDF, 3 file for filing
-  QString Empresa;          // the company code, for the file name
-};
+// The issue date is FEC.
+struct TPeticionFichero190 : TPeticionResumen {};
 
 // "190_" + year + "_" + company code + ".190".
 QString NombreFichero190(int Ejercicio, const QString& Empresa);

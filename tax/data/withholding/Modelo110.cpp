@@ -120,11 +120,8 @@ TDiseno diseno2007() {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 110");
   d.Longitud = 958;
-  d.Etiquetas = {{1, QStringLiteral("110")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("110")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("01")));
-  p = AnadirCampo(c, CampoBlancos(p, 1));
+  int p = campos_autoliquidacion::CabeceraFija(d, "110");
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            lee([](const R& r) { return tipoDeclaracion(r, true); })));
   p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("administración"), lee([](const R& r) { return r.Administracion; })));
@@ -167,11 +164,8 @@ TDiseno diseno2006() {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 110 hasta 2006");
   d.Longitud = 972;
-  d.Etiquetas = {{1, QStringLiteral("110")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("110")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("01")));
-  p = AnadirCampo(c, CampoBlancos(p, 1));
+  int p = campos_autoliquidacion::CabeceraFija(d, "110");
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            lee([](const R& r) { return r.Negativa ? QStringLiteral("N") : QStringLiteral(" "); })));
   p = AnadirCampo(c, CampoEntero(p, 5, QStringLiteral("administración"), lee([](const R& r) { return r.Administracion; })));

@@ -15,11 +15,8 @@ TDiseno disenoFijo() {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 115");
   d.Longitud = 751;
-  d.Etiquetas = {{1, QStringLiteral("115")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = Anadir(c, CampoLiteral(1, QStringLiteral("115")));
-  p = Anadir(c, CampoLiteral(p, QStringLiteral("01")));
-  p = Anadir(c, CampoBlancos(p, 1));
+  int p = CabeceraFija(d, "115");
   // The declaration type is written from 2007.
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([](const R& r) {
                              return r.Ejercicio >= 2007 ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")

@@ -13,16 +13,29 @@ using R = RegistroModelo123;
 
 TValorCampo cuentaSi(const R& r, bool condicion) { return condicion ? TValorCampo(r.CCC) : TValorCampo::Blancos(); }
 
+// The base, withholding, income and regularisation, Ancho digits each.
+int importes(std::vector<TCampoDiseno>& c, int p, int Ancho) {
+  p = Importe<R>(c, p, Ancho, "base", &R::Base);
+  p = Importe<R>(c, p, Ancho, "retención", &R::Retencion);
+  p = Importe<R>(c, p, Ancho, "ingresos", &R::Ingresos);
+  return Importe<R>(c, p, Ancho, "regularización", &R::Regularizacion);
+}
+
+// The same, then the sum, what is deducted and what is to pay (from 2008).
+int importesConSuma(std::vector<TCampoDiseno>& c, int p, int Ancho) {
+  p = importes(c, p, Ancho);
+  p = Importe<R>(c, p, Ancho, "suma", &R::Suma);
+  p = Importe<R>(c, p, Ancho, "a deducir", &R::ADeducir);
+  return Importe<R>(c, p, Ancho, "a ingresar", &R::AIngresar);
+}
+
 // Up to 2007: the address, and the payment marks at the end.
 TDiseno diseno2007() {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 123 hasta 2007");
   d.Longitud = 735;
-  d.Etiquetas = {{1, QStringLiteral("123")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = Anadir(c, CampoLiteral(1, QStringLiteral("123")));
-  p = Anadir(c, CampoLiteral(p, QStringLiteral("01")));
-  p = Anadir(c, CampoBlancos(p, 1));
+  int p = CabeceraFija(d, "123");
   // The declaration type is written in 2007 only.
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>([](const R& r) {
                              return r.Ejercicio == 2007 ? TipoIngreso(r.TipodeIngreso, r.AIngresar, " ")
@@ -35,10 +48,7 @@ TDiseno diseno2007() {
   p = Poblacion<R>(c, p);
   p = EjercicioYPeriodo<R>(c, p);
   p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
-  p = Importe<R>(c, p, 11, "base", &R::Base);
-  p = Importe<R>(c, p, 11, "retención", &R::Retencion);
-  p = Importe<R>(c, p, 11, "ingresos", &R::Ingresos);
-  p = Importe<R>(c, p, 11, "regularización", &R::Regularizacion);
+  p = importes(c, p, 11);
   p = Importe<R>(c, p, 11, "a ingresar", &R::AIngresar);
   p = Contacto<R>(c, p);
   p = Anadir(c, CampoBlancos(p, 350));
@@ -61,23 +71,14 @@ TDiseno diseno2008() {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 123");
   d.Longitud = 727;
-  d.Etiquetas = {{1, QStringLiteral("123")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = Anadir(c, CampoLiteral(1, QStringLiteral("123")));
-  p = Anadir(c, CampoLiteral(p, QStringLiteral("01")));
-  p = Anadir(c, CampoBlancos(p, 1));
+  int p = CabeceraFija(d, "123");
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"),
                            LeerDe<R>([](const R& r) { return TipoIngreso(r.TipodeIngreso, r.AIngresar, "N"); })));
   p = Identificacion<R>(c, p, true);
   p = EjercicioYPeriodo<R>(c, p);
   p = Anadir(c, CampoEntero(p, 6, QStringLiteral("perceptores"), LeerDe<R>([](const R& r) { return r.Perceptores; })));
-  p = Importe<R>(c, p, 11, "base", &R::Base);
-  p = Importe<R>(c, p, 11, "retención", &R::Retencion);
-  p = Importe<R>(c, p, 11, "ingresos", &R::Ingresos);
-  p = Importe<R>(c, p, 11, "regularización", &R::Regularizacion);
-  p = Importe<R>(c, p, 11, "suma", &R::Suma);
-  p = Importe<R>(c, p, 11, "a deducir", &R::ADeducir);
-  p = Importe<R>(c, p, 11, "a ingresar", &R::AIngresar);
+  p = importesConSuma(c, p, 11);
   p = Importe<R>(c, p, 11, "importe del ingreso", &R::AIngresar);
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("forma de pago"),
                            LeerDe<R>([](const R& r) { return FormaPago(r.TipodeIngreso, r.AIngresar); })));
@@ -104,13 +105,7 @@ TDiseno disenoPagina2015() {
   p = Anadir(c, CampoTexto(p, 20, QStringLiteral("nombre"), 7, LeerDe<R>([](const R& r) { return r.Nombre; })));
   p = EjercicioYPeriodo<R>(c, p);
   p = Perceptores2015<R>(c, p);
-  p = Importe<R>(c, p, 15, "base", &R::Base);
-  p = Importe<R>(c, p, 15, "retención", &R::Retencion);
-  p = Importe<R>(c, p, 15, "ingresos", &R::Ingresos);
-  p = Importe<R>(c, p, 15, "regularización", &R::Regularizacion);
-  p = Importe<R>(c, p, 15, "suma", &R::Suma);
-  p = Importe<R>(c, p, 15, "a deducir", &R::ADeducir);
-  p = Importe<R>(c, p, 15, "a ingresar", &R::AIngresar);
+  p = importesConSuma(c, p, 15);
   p = ComplementariaEIban2015<R>(c, p);
   p = Anadir(c, CampoBlancos(p, 185));
   p = Anadir(c, CampoBlancos(p, 13));

@@ -33,10 +33,9 @@ const TListaImportes kCalculo = {
     {"fraccionado agrario", &R::FraccionadoAgr},
     {"total fraccionado", &R::TotalFraccion}};
 
-int cabecera(std::vector<TCampoDiseno>& c, QString (*tipo)(const R&)) {
-  int p = Anadir(c, CampoLiteral(1, QStringLiteral("130")));
-  p = Anadir(c, CampoLiteral(p, QStringLiteral("01")));
-  p = Anadir(c, CampoBlancos(p, 1));
+int cabecera(TDiseno& d, QString (*tipo)(const R&)) {
+  auto& c = d.Campos;
+  int p = CabeceraFija(d, "130");
   p = Anadir(c, CampoMarca(p, 1, QStringLiteral("tipo de declaración"), LeerDe<R>(tipo)));
   p = Anadir(c, CampoEntero(p, 5, QStringLiteral("administración"), LeerDe<R>([](const R& r) { return r.Administracion; })));
   p = Anadir(c, CampoTexto(p, 9, QStringLiteral("NIF"), 2, LeerDe<R>([](const R& r) { return r.NIF; })));
@@ -96,9 +95,8 @@ TDiseno diseno2009(bool conVivienda) {
   TDiseno d;
   d.Nombre = conVivienda ? QStringLiteral("Modelo 130") : QStringLiteral("Modelo 130 de 2008");
   d.Longitud = conVivienda ? 878 : 865;
-  d.Etiquetas = {{1, QStringLiteral("130")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = cabecera(c, &tipoDesde2008);
+  int p = cabecera(d, &tipoDesde2008);
   p = ejercicioYTrimestre(c, p);
   p = importes(c, p, kCalculo);
   p = importes(c, p, {{"deducción 400", &R::Deduccion400}, {"diferencia", &R::Diferencia1},
@@ -119,9 +117,8 @@ TDiseno diseno2007() {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 130 de 2007");
   d.Longitud = 812;
-  d.Etiquetas = {{1, QStringLiteral("130")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = cabecera(c, &tipoDesde2007);
+  int p = cabecera(d, &tipoDesde2007);
   p = ejercicioYTrimestre(c, p);
   p = importes(c, p, kCalculo);
   p = importes(c, p, {{"a deducir", &R::ADeducir}, {"a ingresar", &R::AIngresar},
@@ -136,9 +133,8 @@ TDiseno diseno2006() {
   TDiseno d;
   d.Nombre = QStringLiteral("Modelo 130 hasta 2006");
   d.Longitud = 891;
-  d.Etiquetas = {{1, QStringLiteral("130")}, {4, QStringLiteral("01")}};
   auto& c = d.Campos;
-  int p = cabecera(c, [](const R& r) {
+  int p = cabecera(d, [](const R& r) {
     return r.Negativa || ImporteNulo(r.AIngresar) ? QStringLiteral("N") : QStringLiteral(" ");
   });
   p = Anadir(c, CampoTexto(p, 2, QStringLiteral("tipo de vía"), 1, LeerDe<R>([](const R& r) { return r.TipoVia; })));

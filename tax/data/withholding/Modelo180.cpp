@@ -79,11 +79,7 @@ TDiseno disenoDeclarante(TDeclarante Version) {
   d.Nombre = QStringLiteral("de declarante del modelo 180");
   d.Longitud = Version == TDeclarante::De2014 ? 500 : 250;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = DeclaranteInformativa<RM>(c, "180", "declarante", &RM::NIFRetenedor, &RM::Nombre);
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"),
                            deMaestro([](const RM& m) { return QString::fromLatin1(m.Internet ? "T" : "P"); })));
   p = CamposContactoInformativa<RM>(c, p);
@@ -109,28 +105,21 @@ TDiseno disenoPortada() {
   d.Nombre = QStringLiteral("de portada del modelo 180");
   d.Longitud = 151;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("180")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  int p = CabeceraDeclaranteInformativa<RM>(c, "1", "180", "declarante", &RM::NIFRetenedor);
   p = CamposAdministracionPortada<RM>(c, p);
   p = CamposDomicilioPortada<RM>(c, p);
   CamposFirmaPortada<RM>(c, p);
   return d;
 }
 
+auto listasErrores(RM& m) { return std::tie(m.Errores, m.NIFErrores, m.NombreErrores); }
+
 void anadirError(RM& m, const QString& texto, const QString& nif = QString(), const QString& nombre = QString()) {
-  const int i = PosicionErrorInformativa(m.NumeroErrores, kErroresModelo180);
-  m.Errores[i] = texto;
-  m.NIFErrores[i] = nif;
-  m.NombreErrores[i] = nombre;
+  AnadirErrorParalelo(m.NumeroErrores, kErroresModelo180, listasErrores(m), texto, nif, nombre);
 }
 
 void errorUnico(RM& m, const QString& texto) {
-  m.NumeroErrores = 0;
-  m.Errores.Limpiar();
-  m.NIFErrores.Limpiar();
-  m.NombreErrores.Limpiar();
+  LimpiarErroresParalelo(m.NumeroErrores, listasErrores(m));
   anadirError(m, texto);
 }
 
@@ -183,24 +172,17 @@ QString LineaPortada180(const RegistroMaestro180& Maestro, QStringList& Rechazos
   return ConstruirLinea(Diseno180Portada(), Maestro, Rechazos);
 }
 
-void InicializarMaestro180(RegistroMaestro180& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro180{};
-  Maestro.TiempoEspera = 10;
-}
+void InicializarMaestro180(RegistroMaestro180& Maestro) { ReiniciarMaestroInformativa(Maestro, 10); }
 
 void AbrirFichero180(RegistroMaestro180& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD180.TXT")); }
 
 void InicializarDetalle180(RegistroDetalle180& Detalle) { Detalle = RegistroDetalle180{}; }
 
 void GrabarDetalle180(RegistroMaestro180& Maestro, const RegistroDetalle180& Detalle) {
-  if (Maestro.Fichero.Fallido()) return;
-  QStringList rechazos;
-  Maestro.Fichero.Anadir(LineaDetalle180(Maestro, Detalle, rechazos));
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r, Detalle.NIFPerceptor, Detalle.Nombre);
-    ++Maestro.NumeroRechazos;
-  }
+  if (!GrabarParteInformativa(
+          Maestro, [&](QStringList& r) { return LineaDetalle180(Maestro, Detalle, r); },
+          [&](const QString& r) { anadirError(Maestro, r, Detalle.NIFPerceptor, Detalle.Nombre); }))
+    return;
   ++Maestro.TotalPerceptores;
   Maestro.TotalBases = SumarCentimos(Maestro.TotalBases, Detalle.Base);
   Maestro.TotalRetenciones = SumarCentimos(Maestro.TotalRetenciones, Detalle.Retencion);
@@ -213,9 +195,6 @@ void GenerarModelo180(RegistroMaestro180& Maestro) {
   TGeneracionInformativa g = GeneracionDeMaestro(Maestro, QStringLiteral("180"));
   g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
   g.ErrorUnico = [&Maestro](const QString& t) { errorUnico(Maestro, t); };
-  g.Portada = QStringLiteral("CAR180.TXT");
-  g.FinalLocal = QStringLiteral("M180.TXT");
-  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion);
   g.LimiteLineasErrores = kErroresModelo180;
   g.LineaPortada = [&Maestro](QStringList& r) { return LineaPortada180(Maestro, r); };
   g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante180(Maestro, r); };
@@ -250,10 +229,7 @@ void GenerarModelo180_2003(RegistroMaestro180& Maestro) {
   QStringList rechazos;
   if (!internet) GrabarFicheroInformativa(trabajo, QStringLiteral("CAR180.TXT"), {LineaPortada180(Maestro, rechazos)});
   const QString tipo1 = LineaDeclarante180(Maestro, rechazos, true);
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r);
-    ++Maestro.NumeroRechazos;
-  }
+  RechazarInformativa(Maestro, rechazos, [&Maestro](const QString& r) { anadirError(Maestro, r); });
   if (Maestro.NumeroRechazos > 0) return;
   const QString carpeta = internet ? Maestro.RutaFichero : trabajo;
   const QString nombre = internet ? Maestro.NombreFichero : QStringLiteral("M180.TXT");

@@ -17,69 +17,21 @@ struct TDiseno;
 
 using TErrores180 = TArreglo<QString, 1, kErroresModelo180>;
 
-struct RegistroMaestro180 {
-  int Ejercicio = 0;
-  QString NIFRetenedor;
-  QString Nombre;
-  int Administracion = 0;
-  QString SiglaDireccion;
-  QString Direccion;
-  int NumeroDireccion = 0;
-  QString Poblacion;
-  int Provincia = 0;
-  int CodigoPostal = 0;
-  int FechaEmision = 0;
-  QString NombreFirmante;
-  QString CargoFirmante;
-  bool Internet = false;
-  QString TelefonoContacto;
-  QString NombreContacto;
+struct RegistroMaestro180 : TDeclaranteInformativa {
   int TotalPerceptores = 0;
   double TotalBases = 0.0;
   double TotalRetenciones = 0.0;
-  bool HojaAdicional = false;
-  TFicheroColeccion Fichero;
-  int NumeroImpresion = 0;
-  int TiempoEspera = 0;
-  bool Listado = false;
-  bool Sustitutiva = false;
-  bool Complementaria = false;
-  QString Anterior;
-  QString RutaFichero;
-  QString NombreFichero;
-  int NumeroErrores = 0;
   TErrores180 Errores;
   TErrores180 NIFErrores;
   TErrores180 NombreErrores;
-  // Values a record could not hold: with any of them no file is written.
-  int NumeroRechazos = 0;
 };
 
-struct RegistroDetalle180 {
-  QString NIFPerceptor;
-  QString NIFRepresentante;
-  QString Nombre;
-  int Provincia = 0;
+struct RegistroDetalle180 : TPerceptorInformativa, TInmuebleInformativa {
   bool EnEspecie = false;
   double Base = 0.0;
   double Porcentaje = 0.0;
   double Retencion = 0.0;
   int EjercicioDevengo = 0;
-  QString Catastral;
-  QString TipoVia;
-  QString Domicilio;
-  QString Numero;
-  QString Escalera;
-  QString Piso;
-  QString Puerta;
-  QString Poblacion;
-  QString Municipio;
-  int Postal = 0;
-  QString Complemento;
-  int CodMunicipio = 0;
-  int Situacion = 0;
-  QString Bloque;
-  QString Portal;
   QString Numeracion;
   QString Calificador;
   int ProvinciaInm = 0;

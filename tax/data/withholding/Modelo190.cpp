@@ -1,5 +1,6 @@
 #include "tax/data/withholding/Modelo190.h"
 
+#include <array>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,11 +162,7 @@ TDiseno declarante(TDiseno190Declarante Version) {
   d.Nombre = QStringLiteral("de retenedor del modelo 190");
   d.Longitud = Version == V::De2009 ? 500 : 250;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("190")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del retenedor"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = DeclaranteInformativa<RM>(c, "190", "retenedor", &RM::NIFRetenedor, &RM::Nombre);
   const char* impreso = Version == V::De2009 ? "C" : "P";
   p = AnadirCampo(c, CampoMarca(p, 1, QStringLiteral("soporte"), deMaestro([impreso](const RM& m) {
                              return QString::fromLatin1(m.Internet ? "T" : impreso);
@@ -203,10 +200,7 @@ TDiseno portada(bool Desde2007) {
   d.Nombre = QStringLiteral("de portada del modelo 190");
   d.Longitud = Desde2007 ? 100 : 151;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("190")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del retenedor"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
+  int p = CabeceraDeclaranteInformativa<RM>(c, "1", "190", "retenedor", &RM::NIFRetenedor);
   if (!Desde2007) {
     p = CamposAdministracionPortada<RM>(c, p);
     p = CamposDomicilioPortada<RM>(c, p);
@@ -215,27 +209,24 @@ TDiseno portada(bool Desde2007) {
   return d;
 }
 
+// The error, with the company of a collective file it belongs to.
 void anadirError(RM& m, const QString& texto) {
-  const int i = PosicionErrorInformativa(m.NumeroErrores, kErroresModelo190);
-  m.Errores[i] = texto;
-  m.ErroresEmpresa[i] = m.Empresa;
+  AnadirErrorParalelo(m.NumeroErrores, kErroresModelo190, std::tie(m.Errores, m.ErroresEmpresa), texto, m.Empresa);
 }
 
 void errorUnico(RM& m, const QString& texto) {
-  m.NumeroErrores = 0;
-  m.Errores.Limpiar();
-  m.ErroresEmpresa.Limpiar();
+  LimpiarErroresParalelo(m.NumeroErrores, std::tie(m.Errores, m.ErroresEmpresa));
   anadirError(m, texto);
 }
 
+void rechazar(RM& m, const QStringList& rechazos) {
+  RechazarInformativa(m, rechazos, [&m](const QString& r) { anadirError(m, r); });
+}
+
 void grabar(RM& m, const RD& d, TDiseno190Perceptor Diseno) {
-  if (m.Fichero.Fallido()) return;
-  QStringList rechazos;
-  m.Fichero.Anadir(LineaPerceptor190(m, d, Diseno, rechazos));
-  for (const QString& r : rechazos) {
-    anadirError(m, r);
-    ++m.NumeroRechazos;
-  }
+  if (!GrabarParteInformativa(
+          m, [&](QStringList& r) { return LineaPerceptor190(m, d, Diseno, r); }, [&m](const QString& r) { anadirError(m, r); }))
+    return;
   ++m.TotalPerceptores;
   m.TotalPercepciones = SumarCentimos(m.TotalPercepciones, d.PercepcionDinero + d.ValoracionEspecie);
   m.TotalRetenciones = SumarCentimos(m.TotalRetenciones, d.RetencionDinero + d.EfectuadosEspecie);
@@ -268,35 +259,18 @@ TDiseno190Declarante DisenoDeclarante190(int Ejercicio) {
   return TDiseno190Declarante::De2002;
 }
 
+// The designs in the order of their enumeration.
 const TDiseno& Diseno190Perceptor(TDiseno190Perceptor Diseno) {
-  static const TDiseno d2002 = perceptor2002();
-  static const TDiseno d2003 = perceptorDesde2003(false);
-  static const TDiseno d2009 = perceptorDesde2003(true);
-  static const TDiseno vizcaya = perceptorVizcaya();
-  switch (Diseno) {
-    case TDiseno190Perceptor::De2002: return d2002;
-    case TDiseno190Perceptor::De2003: return d2003;
-    case TDiseno190Perceptor::De2009: return d2009;
-    case TDiseno190Perceptor::Vizcaya: break;
-  }
-  return vizcaya;
+  static const std::array<TDiseno, 4> d{perceptor2002(), perceptorDesde2003(false), perceptorDesde2003(true),
+                                        perceptorVizcaya()};
+  return d[static_cast<std::size_t>(Diseno)];
 }
 
 const TDiseno& Diseno190Declarante(TDiseno190Declarante Diseno) {
   using V = TDiseno190Declarante;
-  static const TDiseno d2002 = declarante(V::De2002);
-  static const TDiseno d2003 = declarante(V::De2003);
-  static const TDiseno d2006 = declarante(V::De2006);
-  static const TDiseno d2007 = declarante(V::De2007);
-  static const TDiseno d2009 = declarante(V::De2009);
-  switch (Diseno) {
-    case V::De2002: return d2002;
-    case V::De2003: return d2003;
-    case V::De2006: return d2006;
-    case V::De2007: return d2007;
-    case V::De2009: break;
-  }
-  return d2009;
+  static const std::array<TDiseno, 5> d{declarante(V::De2002), declarante(V::De2003), declarante(V::De2006),
+                                        declarante(V::De2007), declarante(V::De2009)};
+  return d[static_cast<std::size_t>(Diseno)];
 }
 
 const TDiseno& Diseno190Portada(int Ejercicio) {
@@ -328,10 +302,8 @@ QString LineaPortada190(const RegistroMaestro190& Maestro, QStringList& Rechazos
 }
 
 void InicializarMaestro190(RegistroMaestro190& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro190{};
+  ReiniciarMaestroInformativa(Maestro, 10);
   Maestro.Anterior = QStringLiteral("0000000000000");
-  Maestro.TiempoEspera = 10;
 }
 
 void AbrirFichero190(RegistroMaestro190& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD190.TXT")); }
@@ -361,9 +333,8 @@ void GenerarModelo190(RegistroMaestro190& Maestro) {
   // The generator's folder is required up to 2011, Vizcaya included.
   g.ConGenerador = g.LoteObligatorio && !Maestro.TipoVizcaya;
   g.ComprobarContacto = false;
+  // The cover is "C.TXT".
   g.Portada = QStringLiteral("C.TXT");
-  g.FinalLocal = QStringLiteral("M190.TXT");
-  g.FicheroPdf = QStringLiteral("P%1.PDF").arg(Maestro.NumeroImpresion);
   g.LimiteLineasErrores = 50;
   g.LineaPortada = [&Maestro](QStringList& r) { return LineaPortada190(Maestro, r); };
   g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante190(Maestro, r); };
@@ -372,9 +343,9 @@ void GenerarModelo190(RegistroMaestro190& Maestro) {
   Maestro.Listado = GenerarInformativa(g);
 }
 
+// The sets of 2002 and 2003 have no generator to wait for.
 void InicializarMaestro190_2002(RegistroMaestro190& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro190{};
+  ReiniciarMaestroInformativa(Maestro, 0);
   Maestro.Anterior = QStringLiteral("0000000000000");
 }
 
@@ -413,10 +384,7 @@ void GenerarModelo190_2004(RegistroMaestro190& Maestro) {
   QStringList rechazos;
   if (!internet) GrabarFicheroInformativa(trabajo, QStringLiteral("CAR190.TXT"), {LineaPortada190(Maestro, rechazos)});
   const QString tipo1 = LineaDeclarante190(Maestro, rechazos);
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r);
-    ++Maestro.NumeroRechazos;
-  }
+  rechazar(Maestro, rechazos);
   if (Maestro.NumeroRechazos > 0) return;
   // The collection file stays, for the screen to write it again.
   const QStringList lineas = QStringList{tipo1} + Maestro.Fichero.Lineas();
@@ -523,10 +491,7 @@ void generarColectivo(RM& m, bool De2002) {
     QStringList rechazos;
     GrabarFicheroInformativa(carpetaPortada, QStringLiteral("CAR190.TXT"), {LineaPortada190(m, rechazos)}, internet);
     const QString tipo1 = LineaDeclarante190(m, rechazos);
-    for (const QString& r : rechazos) {
-      anadirError(m, r);
-      ++m.NumeroRechazos;
-    }
+    rechazar(m, rechazos);
     if (m.NumeroRechazos > 0) return;
     const QStringList lineas = QStringList{tipo1} + m.Fichero.Lineas();
     if (!De2002 && internet)

@@ -19,56 +19,23 @@ struct TDiseno;
 
 using TErrores190 = TArreglo<QString, 1, kErroresModelo190>;
 
-struct RegistroMaestro190 {
+struct RegistroMaestro190 : TDeclaranteInformativa {
   QString Programa;
   int Moneda = 0;
   bool TipoVizcaya = false;
-  int Ejercicio = 0;
   int Empresa = 0;
-  QString NIFRetenedor;
-  QString Nombre;
-  int Administracion = 0;
-  QString SiglaDireccion;
-  QString Direccion;
-  int NumeroDireccion = 0;
-  QString Poblacion;
-  int Provincia = 0;
-  int CodigoPostal = 0;
-  int FechaEmision = 0;
-  QString NombreFirmante;
-  QString CargoFirmante;
-  bool Internet = false;
-  bool Listado = false;
-  QString RutaFichero;
-  QString TelefonoContacto;
-  QString NombreContacto;
   int TotalPerceptores = 0;
   int FinalPerceptores = 0;
   double TotalPercepciones = 0.0;
   double TotalRetenciones = 0.0;
-  bool HojaAdicional = false;
-  TFicheroColeccion Fichero;
-  bool Sustitutiva = false;
-  bool Complementaria = false;
-  QString Anterior;
-  int TiempoEspera = 0;
-  QString NombreFichero;
-  int NumeroImpresion = 0;
-  int NumeroErrores = 0;
   TArreglo<int, 1, kErroresModelo190> ErroresEmpresa;
   TErrores190 Errores;
   bool ControlErrores = false;
   bool PrimeraPasada = false;
   bool UltimaEmpresa = false;
-  // Values a record could not hold: with any of them no file is written.
-  int NumeroRechazos = 0;
 };
 
-struct RegistroDetalle190 {
-  QString NIFPerceptor;
-  QString NIFRepresentante;
-  QString Nombre;
-  int Provincia = 0;
+struct RegistroDetalle190 : TPerceptorInformativa {
   QString Clave;
   int Subclave = 0;
   double PercepcionDinero = 0.0;

@@ -59,11 +59,7 @@ TDiseno disenoDeclarante(bool Desde2011) {
   d.Nombre = QStringLiteral("de declarante del modelo 193");
   d.Longitud = Desde2011 ? 500 : 250;
   auto& c = d.Campos;
-  int p = AnadirCampo(c, CampoLiteral(1, QStringLiteral("1")));
-  p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("193")));
-  p = AnadirCampo(c, CampoEntero(p, 4, QStringLiteral("ejercicio"), deMaestro([](const RM& m) { return m.Ejercicio; })));
-  p = AnadirCampo(c, CampoTexto(p, 9, QStringLiteral("NIF del declarante"), 2, deMaestro([](const RM& m) { return m.NIFRetenedor; })));
-  p = AnadirCampo(c, CampoTexto(p, 40, QStringLiteral("nombre del declarante"), 16, deMaestro([](const RM& m) { return m.Nombre; })));
+  int p = DeclaranteInformativa<RM>(c, "193", "declarante", &RM::NIFRetenedor, &RM::Nombre);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("T")));
   p = CamposContactoInformativa<RM>(c, p);
   p = AnadirCampo(c, CampoLiteral(p, QStringLiteral("1930000000000")));
@@ -117,24 +113,17 @@ QString LineaDeclarante193(const RegistroMaestro193& Maestro, QStringList& Recha
   return ConstruirLinea(Diseno193Declarante(Maestro.Ejercicio), Maestro, Rechazos);
 }
 
-void InicializarMaestro193(RegistroMaestro193& Maestro) {
-  Maestro.Fichero.Cerrar();
-  Maestro = RegistroMaestro193{};
-  Maestro.TiempoEspera = 10;
-}
+void InicializarMaestro193(RegistroMaestro193& Maestro) { ReiniciarMaestroInformativa(Maestro, 10); }
 
 void AbrirFichero193(RegistroMaestro193& Maestro) { Maestro.Fichero.Abrir(QStringLiteral("MOD193.TXT")); }
 
 void InicializarDetalle193(RegistroDetalle193& Detalle) { Detalle = RegistroDetalle193{}; }
 
 void GrabarDetalle193(RegistroMaestro193& Maestro, const RegistroDetalle193& Detalle) {
-  if (Maestro.Fichero.Fallido()) return;
-  QStringList rechazos;
-  Maestro.Fichero.Anadir(LineaDetalle193(Maestro, Detalle, rechazos));
-  for (const QString& r : rechazos) {
-    anadirError(Maestro, r);
-    ++Maestro.NumeroRechazos;
-  }
+  if (!GrabarParteInformativa(
+          Maestro, [&](QStringList& r) { return LineaDetalle193(Maestro, Detalle, r); },
+          [&Maestro](const QString& r) { anadirError(Maestro, r); }))
+    return;
   ++Maestro.TotalPerceptores;
   Maestro.TotalBases = SumarCentimos(Maestro.TotalBases, Detalle.Base);
   Maestro.TotalRetenciones = SumarCentimos(Maestro.TotalRetenciones, Detalle.Retencion);
@@ -143,23 +132,15 @@ void GrabarDetalle193(RegistroMaestro193& Maestro, const RegistroDetalle193& Det
 void GenerarModelo193(RegistroMaestro193& Maestro) {
   if (Maestro.Fichero.Fallido()) return;
   Maestro.Listado = false;
-  TGeneracionInformativa g;
-  g.Modelo = QStringLiteral("193");
-  g.Ejercicio = Maestro.Ejercicio;
-  g.ConGenerador = g.LoteObligatorio = Maestro.Ejercicio < 2012;
-  // Only the internet file is made.
+  TGeneracionInformativa g = GeneracionDeColeccion(Maestro, QStringLiteral("193"));
+  // Only the internet file is made; the contact is not checked.
   g.Internet = true;
-  g.RutaFichero = Maestro.RutaFichero;
-  g.NombreFichero = Maestro.NombreFichero;
+  g.ComprobarContacto = false;
   g.LimiteLineasErrores = kErroresModelo193;
-  g.Fichero = &Maestro.Fichero;
-  g.NumeroErrores = &Maestro.NumeroErrores;
-  g.NumeroRechazos = &Maestro.NumeroRechazos;
   g.LineaDeclarante = [&Maestro](QStringList& r) { return LineaDeclarante193(Maestro, r); };
   g.AnadirError = [&Maestro](const QString& t) { anadirError(Maestro, t); };
   g.ErrorUnico = [&Maestro](const QString& t) {
-    Maestro.NumeroErrores = 0;
-    Maestro.Errores.Limpiar();
+    LimpiarErroresParalelo(Maestro.NumeroErrores, std::tie(Maestro.Errores));
     anadirError(Maestro, t);
   };
   Maestro.Listado = GenerarInformativa(g);

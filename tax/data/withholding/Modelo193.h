@@ -16,34 +16,16 @@ struct TDiseno;
 
 using TErrores193 = TArreglo<QString, 1, kErroresModelo193>;
 
-struct RegistroMaestro193 {
-  int Ejercicio = 0;
+struct RegistroMaestro193 : TMaestroInformativa {
   QString NIFRetenedor;
-  QString Nombre;
-  QString TelefonoContacto;
-  QString NombreContacto;
-  bool Complementaria = false;
-  bool Sustitutiva = false;
   QString Justificante;
   int TotalPerceptores = 0;
   double TotalBases = 0.0;
   double TotalRetenciones = 0.0;
-  TFicheroColeccion Fichero;
-  int TiempoEspera = 0;
-  bool Listado = false;
-  QString RutaFichero;
-  QString NombreFichero;
-  int NumeroErrores = 0;
   TErrores193 Errores;
-  // Values a record could not hold: with any of them no file is written.
-  int NumeroRechazos = 0;
 };
 
-struct RegistroDetalle193 {
-  QString NIFPerceptor;
-  QString NIFRepresentante;
-  QString Nombre;
-  int Provincia = 0;
+struct RegistroDetalle193 : TPerceptorInformativa {
   QString ClavePercepcion;
   int Naturaleza = 0;
   int EjercicioDevengo = 0;
