@@ -12,6 +12,15 @@
 #include "common/DisenoRegistro.h"
 #include "common/FuncionesNumeros.h"
 
+// The design of a fiscal year where a design changed in the year Desde:
+// Construir(false) before it, Construir(true) from it, each built once.
+template <TDiseno (*Construir)(bool)>
+const TDiseno& DisenoDesde(int Ejercicio, int Desde) {
+  static const TDiseno antes = Construir(false);
+  static const TDiseno desde = Construir(true);
+  return Ejercicio >= Desde ? desde : antes;
+}
+
 // A type-2 record reads the detail and, for its head, the master.
 template <typename M, typename D>
 struct TParteInformativa {

@@ -374,11 +374,7 @@ const TDiseno& Diseno347Declarante(int Ejercicio, bool De2002) {
   return De2002 ? d2002 : d2006;
 }
 
-const TDiseno& Diseno347Portada(int Ejercicio) {
-  static const TDiseno antes = disenoPortada(false);
-  static const TDiseno desde2008 = disenoPortada(true);
-  return Ejercicio >= 2008 ? desde2008 : antes;
-}
+const TDiseno& Diseno347Portada(int Ejercicio) { return DisenoDesde<disenoPortada>(Ejercicio, 2008); }
 
 const TDiseno& Diseno347PortadaPresentador() {
   static const TDiseno d = disenoPortadaPresentador();

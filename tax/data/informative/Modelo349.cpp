@@ -174,23 +174,11 @@ QString ComprobarNIF349(const QString& Pais, const QString& Numero) {
 
 int AnoGenerador349(int Ejercicio) { return Ejercicio == 2011 ? 2031 : Ejercicio; }
 
-const TDiseno& Diseno349Operacion(int Ejercicio) {
-  static const TDiseno antes = disenoOperacion(false);
-  static const TDiseno desde2010 = disenoOperacion(true);
-  return Ejercicio >= 2010 ? desde2010 : antes;
-}
+const TDiseno& Diseno349Operacion(int Ejercicio) { return DisenoDesde<disenoOperacion>(Ejercicio, 2010); }
 
-const TDiseno& Diseno349Rectificacion(int Ejercicio) {
-  static const TDiseno antes = disenoRectificacion(false);
-  static const TDiseno desde2010 = disenoRectificacion(true);
-  return Ejercicio >= 2010 ? desde2010 : antes;
-}
+const TDiseno& Diseno349Rectificacion(int Ejercicio) { return DisenoDesde<disenoRectificacion>(Ejercicio, 2010); }
 
-const TDiseno& Diseno349Declarante(int Ejercicio) {
-  static const TDiseno antes = disenoDeclarante(false);
-  static const TDiseno desde2010 = disenoDeclarante(true);
-  return Ejercicio >= 2010 ? desde2010 : antes;
-}
+const TDiseno& Diseno349Declarante(int Ejercicio) { return DisenoDesde<disenoDeclarante>(Ejercicio, 2010); }
 
 std::vector<const TDiseno*> Disenos349() {
   return {&Diseno349Operacion(2009),     &Diseno349Operacion(2010),  &Diseno349Rectificacion(2009),

@@ -136,11 +136,7 @@ void comprobarDetalle(RM& m, const RD& d) {
 
 }  // namespace
 
-const TDiseno& Diseno180Detalle(int Ejercicio) {
-  static const TDiseno antes = disenoDetalle(false);
-  static const TDiseno desde2014 = disenoDetalle(true);
-  return Ejercicio >= 2014 ? desde2014 : antes;
-}
+const TDiseno& Diseno180Detalle(int Ejercicio) { return DisenoDesde<disenoDetalle>(Ejercicio, 2014); }
 
 const TDiseno& Diseno180Declarante(int Ejercicio, bool Hasta2005) {
   static const TDiseno hasta2005 = disenoDeclarante(TDeclarante::Hasta2005);

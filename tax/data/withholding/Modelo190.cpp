@@ -273,11 +273,7 @@ const TDiseno& Diseno190Declarante(TDiseno190Declarante Diseno) {
   return d[static_cast<std::size_t>(Diseno)];
 }
 
-const TDiseno& Diseno190Portada(int Ejercicio) {
-  static const TDiseno antes = portada(false);
-  static const TDiseno desde2007 = portada(true);
-  return Ejercicio >= 2007 ? desde2007 : antes;
-}
+const TDiseno& Diseno190Portada(int Ejercicio) { return DisenoDesde<portada>(Ejercicio, 2007); }
 
 std::vector<const TDiseno*> Disenos190() {
   using P = TDiseno190Perceptor;

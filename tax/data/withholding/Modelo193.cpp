@@ -89,17 +89,9 @@ void anadirError(RM& m, const QString& texto) {
 
 }  // namespace
 
-const TDiseno& Diseno193Detalle(int Ejercicio) {
-  static const TDiseno antes = disenoDetalle(false);
-  static const TDiseno desde2011 = disenoDetalle(true);
-  return Ejercicio >= 2011 ? desde2011 : antes;
-}
+const TDiseno& Diseno193Detalle(int Ejercicio) { return DisenoDesde<disenoDetalle>(Ejercicio, 2011); }
 
-const TDiseno& Diseno193Declarante(int Ejercicio) {
-  static const TDiseno antes = disenoDeclarante(false);
-  static const TDiseno desde2011 = disenoDeclarante(true);
-  return Ejercicio >= 2011 ? desde2011 : antes;
-}
+const TDiseno& Diseno193Declarante(int Ejercicio) { return DisenoDesde<disenoDeclarante>(Ejercicio, 2011); }
 
 std::vector<const TDiseno*> Disenos193() {
   return {&Diseno193Detalle(2010), &Diseno193Detalle(2011), &Diseno193Declarante(2010), &Diseno193Declarante(2011)};
