@@ -26,6 +26,7 @@
 #include "tax/data/informative/CartasModelo347.h"
 #include "tax/data/PeriodosDeclaracion.h"
 #include "tax/data/informative/Fichero347.h"
+#include "controls/OrdenTabulacion.h"
 
 namespace {
 
@@ -338,6 +339,8 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
   EjercicioMetalico->OnSalidaconCambio = [this](QObject*) { EjercicioMetalicoSalidaconCambio(); };
   Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
 
+  // Tab follows the layout, not the order the controls were made in.
+  OrdenarTabulacion(this);
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
