@@ -368,16 +368,8 @@ class TGeneracion {
 
   void Linea(const QString& Cuenta, const QString& Nombre, double Importe, bool Debe, const QList<TSplit>& Splits,
              bool CrearCuenta = true) {
-    RegistroDetalle l;
-    InicializarRegistroDetalle(l);
-    l.Periodo = m.Periodo;
-    l.Serie = m.Serie;
-    l.Documento = m.Documento;
-    l.Linea = ++linea;
-    l.Fecha = p.Fecha;
-    l.Cuenta = Cuenta;
-    l.Concepto = m.Concepto;
-    (Debe ? l.Debe : l.Haber) = Importe;
+    RegistroDetalle l =
+        LineaAsiento(m, ++linea, p.Fecha, Cuenta, QString(), m.Concepto, Debe ? Importe : 0.0, Debe ? 0.0 : Importe);
     l.CrearCuenta = CrearCuenta;
     if (CrearCuenta) l.NombreCuenta = Nombre;
     for (int i = 0; i < Splits.size(); ++i) {

@@ -90,17 +90,8 @@ void ContabilizarFicha(const TLineaAmortizacion& l, const TFichaAmortizacion& f,
   m.TipoIntroduccion = 8;
   if (GrabarAsiento(true, m) != 0) throw ErrorPrograma(m.TextoIncidencias);
 
-  RegistroDetalle d;
-  InicializarRegistroDetalle(d);
-  d.Periodo = m.Periodo;
-  d.Serie = m.Serie;
-  d.Documento = m.Documento;
-  d.Linea = 1;
-  d.Fecha = FechaAsiento;
-  d.Cuenta = cuentas.Dotacion;
-  d.Contra = cuentas.Amortizacion;
-  d.Concepto = m.Concepto;
-  d.Debe = l.Importe;
+  RegistroDetalle d =
+      LineaAsiento(m, 1, FechaAsiento, cuentas.Dotacion, cuentas.Amortizacion, m.Concepto, l.Importe, 0.0);
   if (!f.GrupoExplotacion.isEmpty() || f.SubgrupoExplotacion != 0 || !f.TablaExplotacion.isEmpty()) {
     d.GrupoAnalitica[1] = f.GrupoExplotacion;
     d.SubgrupoAnalitica[1] = f.SubgrupoExplotacion;
@@ -109,17 +100,8 @@ void ContabilizarFicha(const TLineaAmortizacion& l, const TFichaAmortizacion& f,
   }
   GrabarApunte(true, m, d);
 
-  RegistroDetalle h;
-  InicializarRegistroDetalle(h);
-  h.Periodo = m.Periodo;
-  h.Serie = m.Serie;
-  h.Documento = m.Documento;
-  h.Linea = 2;
-  h.Fecha = FechaAsiento;
-  h.Cuenta = cuentas.Amortizacion;
-  h.Contra = cuentas.Dotacion;
-  h.Concepto = m.Concepto;
-  h.Haber = l.Importe;
+  RegistroDetalle h =
+      LineaAsiento(m, 2, FechaAsiento, cuentas.Amortizacion, cuentas.Dotacion, m.Concepto, 0.0, l.Importe);
   GrabarApunte(true, m, h);
 
   TValoresAsiento()

@@ -223,17 +223,7 @@ TVariaciones Variaciones(int FicheroSub, const QString& Cuenta, const TDatosCier
 
 RegistroDetalle Detalle(const RegistroMaestro& m, int Linea, const QString& Cuenta, double Debe, double Haber,
                         int Tipo) {
-  RegistroDetalle d;
-  InicializarRegistroDetalle(d);
-  d.Periodo = m.Periodo;
-  d.Serie = m.Serie;
-  d.Documento = m.Documento;
-  d.Linea = Linea;
-  d.Fecha = m.Fecha;
-  d.Cuenta = Cuenta;
-  d.Concepto = m.Concepto;
-  d.Debe = Debe;
-  d.Haber = Haber;
+  RegistroDetalle d = LineaAsiento(m, Linea, m.Fecha, Cuenta, QString(), m.Concepto, Debe, Haber);
   d.Doble = m.Doble;
   d.Tipo = Tipo;
   return d;

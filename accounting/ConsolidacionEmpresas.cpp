@@ -34,13 +34,6 @@ const QString kCOD = QStringLiteral("COD");
 const QString kEJE = QStringLiteral("EJE");
 const QString kCTA = QStringLiteral("CTA");
 
-// The user pressed cancel in the progress window.
-struct TCancelacion {};
-
-void Progreso(const QString& Texto) {
-  if (ActualizarMensajeProceso(Texto)) throw TCancelacion{};
-}
-
 // Every record of a destination file, or those of one period.
 void Vaciar(int Numero, const QString& Periodo = QString()) {
   VaciarFichero(Numero, Periodo.isNull() ? TCadenaFiltro() : TCadenaFiltro{Igual(kEJE, Periodo)});
@@ -141,15 +134,15 @@ void ConsolidarPlanCuentas(TAplicacion& a, const QList<TBaseConsolidar>& Lista, 
     const QString bd = l.BDat.trimmed();
     TEmpresaOrigen origen(a, {4, p.Grupos, p.Subgrupos, p.Cuentas, p.Subcuentas, 7});
     AdjuntarOError(a, origen, bd);
-    Progreso(QStringLiteral("Creando datos. Series ") + bd);
+    AvanzarCopia(QStringLiteral("Creando datos. Series ") + bd);
     CopiarFaltantes(4, codigos);
-    Progreso(QStringLiteral("Creando datos. Grupos ") + bd);
+    AvanzarCopia(QStringLiteral("Creando datos. Grupos ") + bd);
     CopiarFaltantes(p.Grupos, codigos);
-    Progreso(QStringLiteral("Creando datos. Subgrupos ") + bd);
+    AvanzarCopia(QStringLiteral("Creando datos. Subgrupos ") + bd);
     CopiarFaltantes(p.Subgrupos, codigos);
-    Progreso(QStringLiteral("Creando datos. Cuentas ") + bd);
+    AvanzarCopia(QStringLiteral("Creando datos. Cuentas ") + bd);
     CopiarFaltantes(p.Cuentas, codigos);
-    Progreso(QStringLiteral("Creando datos. Subcuentas ") + bd);
+    AvanzarCopia(QStringLiteral("Creando datos. Subcuentas ") + bd);
     if (primera)
       CopiarFaltantes(p.Subcuentas, codigos);
     else
@@ -169,9 +162,9 @@ void ConsolidarAsientos(TAplicacion& a, const QList<TBaseConsolidar>& Lista, con
     ++empresa;
     TEmpresaOrigen origen(a, {6, 7});
     AdjuntarOError(a, origen, bd);
-    Progreso(QStringLiteral("Creando datos. Asientos ") + bd);
+    AvanzarCopia(QStringLiteral("Creando datos. Asientos ") + bd);
     CopiarAsientos(6, Periodo, empresa, {kEJE, QStringLiteral("FEC"), QStringLiteral("SER"), kCOD});
-    Progreso(QStringLiteral("Creando datos. Apuntes ") + bd);
+    AvanzarCopia(QStringLiteral("Creando datos. Apuntes ") + bd);
     CopiarAsientos(7, Periodo, empresa, {kEJE, QStringLiteral("FEC"), QStringLiteral("SER"), kCOD, QStringLiteral("LIN")});
   }
 }
@@ -253,22 +246,14 @@ TResultadoConsolidacion Consolidar(TAplicacion& a, const QString& Periodo, const
   if (!ConfirmarBorradoProceso(QStringLiteral("El proceso eliminará todos los datos de la base de datos actual"),
                                QStringLiteral("Confirme si desea continuar")))
     return r;
-  try {
+  EjecutarCopia(r, [&] {
     const TVentanaProceso ventana(QString::fromUtf8(kTextoConsolidacion), true);
     TransaccionAsiento transaccion(TFicheroTransaccion{6});
-    Progreso(QStringLiteral("Inicializando Base de datos"));
+    AvanzarCopia(QStringLiteral("Inicializando Base de datos"));
     ConsolidarPlanCuentas(a, lista, ano);
     ConsolidarAsientos(a, lista, periodo);
     transaccion.Confirmar();
-    r.Hecho = true;
-  } catch (const TCancelacion&) {
-    r.Cancelado = true;
-  } catch (const ErrorPrograma& e) {
-    r.TextoError = e.Mensaje();
-    MensajeAviso(r.TextoError);
-  } catch (const EDatabaseError& e) {
-    r.TextoError = e.Mensaje;
-    MensajeAviso(r.TextoError);
-  }
+  });
+  if (!r.TextoError.isEmpty()) MensajeAviso(r.TextoError);
   return r;
 }

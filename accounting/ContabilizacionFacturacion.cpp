@@ -380,18 +380,7 @@ bool ContabilizarRemesaCobro(int Numero, QString& Incidencia) {
         double suma = 0.0;
         int linea = 1;
         const auto apunte = [&](int Linea, const QString& Cuenta, const QString& Contra, double Debe, double Haber) {
-          RegistroDetalle d;
-          InicializarRegistroDetalle(d);
-          d.Periodo = m.Periodo;
-          d.Serie = m.Serie;
-          d.Documento = m.Documento;
-          d.Linea = Linea;
-          d.Fecha = fecha;
-          d.Cuenta = Cuenta;
-          d.Contra = Contra;
-          d.Concepto = concepto;
-          d.Debe = Debe;
-          d.Haber = Haber;
+          RegistroDetalle d = LineaAsiento(m, Linea, fecha, Cuenta, Contra, concepto, Debe, Haber);
           GrabarApunte(true, m, d);
         };
         for (const TFilaDatos& l : lineas) {

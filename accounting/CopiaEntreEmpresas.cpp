@@ -133,3 +133,7 @@ bool ComprobarOrigenDistinto(const QString& Origen) {
   MensajeAviso(QStringLiteral("La base de datos origen y destino no pueden ser la misma"));
   return false;
 }
+
+void AvanzarCopia(const QString& Texto) {
+  if (ActualizarMensajeProceso(Texto)) throw TCancelacion{};
+}

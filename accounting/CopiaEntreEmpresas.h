@@ -12,7 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
+#include "common/Errores.h"
 #include "platform/db/ConjuntoDatos.h"
 
 class TCadenaFiltro;
@@ -73,3 +75,24 @@ QString ClaveCopia(const QVariant& Valor);
 // when the origin company is the open one: a run that deletes in the
 // destination and then reads the same database would lose the data.
 bool ComprobarOrigenDistinto(const QString& Origen);
+
+// A copying run stopped by the user's cancel in its progress window.
+struct TCancelacion {};
+// Texto in the progress window; a TCancelacion once the user has cancelled.
+void AvanzarCopia(const QString& Texto);
+// A copying run to its end: Cuerpo run, then Hecho; stopped by the cancel,
+// Cancelado (what was committed stays); stopped by a program or database
+// error, its message in TextoError.
+template <class TResultado>
+void EjecutarCopia(TResultado& r, const std::function<void()>& Cuerpo) {
+  try {
+    Cuerpo();
+    r.Hecho = true;
+  } catch (const TCancelacion&) {
+    r.Cancelado = true;
+  } catch (const ErrorPrograma& e) {
+    r.TextoError = e.Mensaje();
+  } catch (const EDatabaseError& e) {
+    r.TextoError = e.Mensaje;
+  }
+}

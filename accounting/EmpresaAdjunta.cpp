@@ -2,9 +2,11 @@
 
 #include <QStringList>
 
+#include "accounting/ParametrosEmpresa.h"
 #include "app/Aplicacion.h"
 #include "app/CodigoEmpresa.h"
 #include "common/FuncionesNumeros.h"
+#include "common/Mensajes.h"
 #include "data/Configuracion.h"
 #include "platform/db/ConexionBD.h"
 
@@ -99,4 +101,33 @@ void TEmpresaAdjunta::Liberar() {
     }
   }
   a.ExisteAplicacion[numeroPrograma] = false;
+}
+
+std::unique_ptr<TEmpresaAdjunta> AdjuntarNominas(const QList<int>& Ficheros) {
+  const TParametrosActual& p = ParametrosActual();
+  std::unique_ptr<TEmpresaAdjunta> n;
+  if (TAplicacion* a = ObtenerAplicacion()) {
+    try {
+      n = std::make_unique<TEmpresaAdjunta>(*a, p.TipoBdNOM, QStringLiteral("DUVUVU"), p.DiscoDUVUVU, p.BDDUVUVU,
+                                            Ficheros);
+    } catch (const std::exception&) {
+      n.reset();
+    }
+  }
+  if (!n || !n->Abierta()) {
+    n.reset();
+    MensajeAviso(QStringLiteral("Los parámetros de enlace con Nóminas son incorrectos"));
+  }
+  return n;
+}
+
+TTextosEnlaceNominas TextosEnlaceNominas() {
+  const TParametrosActual& p = ParametrosActual();
+  // The hosted kind keeps user, password and database.
+  if (p.TipoBdNOM == 4) {
+    const QChar separador(0x00FF);
+    return {QStringLiteral("Base de datos: ") + p.BDDUVUVU.section(separador, 2, 2),
+            QStringLiteral("Usuario Cloud: ") + p.BDDUVUVU.section(separador, 0, 0)};
+  }
+  return {QStringLiteral("Base de datos: ") + p.BDDUVUVU, QStringLiteral("Unidad: ") + p.DiscoDUVUVU};
 }

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include "app/CredencialesSaaS.h"
 
@@ -63,3 +64,18 @@ class TEmpresaAdjunta {
   int base = 0;
   bool abierta = false;
 };
+
+// ---- The payroll link of the company's parameters ----
+
+// The payroll database the link names (kind, drive, database) attached
+// with its files Ficheros; null, after "Los parámetros de enlace con
+// Nóminas son incorrectos", when it cannot be opened.
+std::unique_ptr<TEmpresaAdjunta> AdjuntarNominas(const QList<int>& Ficheros);
+// The link as the screens show it: "Base de datos: " and "Unidad: ", or
+// for the hosted kind the database and "Usuario Cloud: " (the password is
+// never shown).
+struct TTextosEnlaceNominas {
+  QString BaseDatos;
+  QString Unidad;
+};
+TTextosEnlaceNominas TextosEnlaceNominas();

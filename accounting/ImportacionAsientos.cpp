@@ -24,8 +24,6 @@ const QString kCOD = QStringLiteral("COD");
 const QString kDOC = QStringLiteral("DOC");
 const QString kFEC = QStringLiteral("FEC");
 
-struct TCancelacion {};
-
 TCadenaFiltro Seleccion(const TPeticionAsientos& p) {
   return TCadenaFiltro{Igual(kEJE, p.Periodo.trimmed()), Igual(kSER, p.Serie.trimmed()),
                        MayorIgual(kFEC, qlonglong(p.FechaInicial)), MenorIgual(kFEC, qlonglong(p.FechaFinal))};
@@ -76,7 +74,7 @@ TResultadoAsientos ImportarAsientos(const TEmpresaOrigen& Origen, const TPeticio
   if (p.Opcion == 2 && !ConfirmarBorradoProceso(QStringLiteral("Confirme que desea eliminar los asientos"),
                                                 QStringLiteral("de la Base de Datos actual")))
     return r;
-  try {
+  EjecutarCopia(r, [&] {
     const TVentanaProceso ventana(QString::fromUtf8(kTextoImportacionAsientos), true);
     if (p.Opcion == 2) {
       ActualizarMensajeProceso(QStringLiteral("Borrando asientos de la B.D. destino"));
@@ -97,9 +95,8 @@ TResultadoAsientos ImportarAsientos(const TEmpresaOrigen& Origen, const TPeticio
       const QString periodo = ClaveCopia(c.at(eje));
       const QString serie = ClaveCopia(c.at(ser));
       const qlonglong numero = c.at(cod).toLongLong();
-      if (ActualizarMensajeProceso(QStringLiteral("Traspasando documento: ") + FechaATexto(c.at(fec).toDouble()) +
-                                   QStringLiteral(". ") + serie + QLatin1Char('.') + QString::number(numero)))
-        throw TCancelacion{};
+      AvanzarCopia(QStringLiteral("Traspasando documento: ") + FechaATexto(c.at(fec).toDouble()) +
+                   QStringLiteral(". ") + serie + QLatin1Char('.') + QString::number(numero));
       if (LocalizarRegistro3Claves(6, periodo, serie, numero)) {
         ++r.Existentes;
         continue;
@@ -115,14 +112,7 @@ TResultadoAsientos ImportarAsientos(const TEmpresaOrigen& Origen, const TPeticio
       guarda.Confirmar();
       ++r.Copiados;
     }
-    r.Hecho = true;
-  } catch (const TCancelacion&) {
-    r.Cancelado = true;
-  } catch (const ErrorPrograma& e) {
-    r.TextoError = e.Mensaje();
-  } catch (const EDatabaseError& e) {
-    r.TextoError = e.Mensaje;
-  }
+  });
   if (!r.TextoError.isEmpty()) MensajeAviso(r.TextoError);
   return r;
 }

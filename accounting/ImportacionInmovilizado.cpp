@@ -18,7 +18,6 @@ namespace {
 const QString kCOD = QStringLiteral("COD");
 const char* const kConceptoTraspaso = "Traspaso de elemento de inmovilizado";
 
-struct TCancelacion {};
 
 // A posting refused, with its text.
 struct TRechazo {
@@ -85,18 +84,7 @@ int PosarAsiento(bool Actual, const QString& Periodo, const QString& Serie, int 
   if (GrabarAsiento(Actual, m) != 0) throw TRechazo{m.TextoIncidencias};
   int linea = PrimeraLinea;
   for (const TLineaTraspaso& l : Lineas) {
-    RegistroDetalle d;
-    InicializarRegistroDetalle(d);
-    d.Periodo = m.Periodo;
-    d.Serie = m.Serie;
-    d.Documento = m.Documento;
-    d.Linea = linea++;
-    d.Fecha = Fecha;
-    d.Concepto = m.Concepto;
-    d.Cuenta = l.Cuenta;
-    d.Contra = l.Contra;
-    d.Debe = l.Debe;
-    d.Haber = l.Haber;
+    RegistroDetalle d = LineaAsiento(m, linea++, Fecha, l.Cuenta, l.Contra, m.Concepto, l.Debe, l.Haber);
     GrabarApunte(Actual, m, d);
   }
   return m.Documento;
@@ -214,7 +202,7 @@ TResultadoFichas TraspasarFichasInmovilizado(const TEmpresaOrigen& Origen) {
   if (!ConfirmarBorradoProceso(QStringLiteral("Confirme que desea eliminar todos los datos de inmovilizado"),
                                QStringLiteral("de la Base de Datos actual")))
     return r;
-  try {
+  EjecutarCopia(r, [&] {
     const TVentanaProceso ventana(QStringLiteral("Traspasando fichas de inmovilizado"), true);
     {
       TransaccionAsiento guarda(TFicheroTransaccion{55});
@@ -223,20 +211,13 @@ TResultadoFichas TraspasarFichasInmovilizado(const TEmpresaOrigen& Origen) {
     }
     for (const QVariantList& f : LeerFilasCopia(8055, {kCOD, QStringLiteral("NOM")}, TCadenaFiltro(), {kCOD})) {
       const qlonglong cod = f.value(0).toLongLong();
-      if (ActualizarMensajeProceso(QString::number(cod) + QLatin1Char('.') + Texto(f.value(1)))) throw TCancelacion{};
+      AvanzarCopia(QString::number(cod) + QLatin1Char('.') + Texto(f.value(1)));
       TransaccionAsiento guarda(TFicheroTransaccion{55});
       CopiarFicha(cod, cod);
       guarda.Confirmar();
       ++r.Copiadas;
     }
-    r.Hecho = true;
-  } catch (const TCancelacion&) {
-    r.Cancelado = true;
-  } catch (const ErrorPrograma& e) {
-    r.TextoError = e.Mensaje();
-  } catch (const EDatabaseError& e) {
-    r.TextoError = e.Mensaje;
-  }
+  });
   if (!r.TextoError.isEmpty()) MensajeAviso(r.TextoError);
   return r;
 }

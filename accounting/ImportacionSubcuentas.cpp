@@ -19,7 +19,6 @@ namespace {
 
 const QString kCOD = QStringLiteral("COD");
 
-struct TCancelacion {};
 
 // One level above the subaccounts: its file and how many leading digits
 // of a code make its key.
@@ -82,7 +81,7 @@ void CopiarPlan(const TFicherosPlanImportacion& f, const QString& Inicio, const 
   if (!Final.isEmpty()) rango << MenorIgual(kCOD, Final);
   for (QVariantList fila : copia.Leer(rango, {kCOD})) {
     const QString origen = ClaveCopia(fila.at(cod));
-    if (ActualizarMensajeProceso(QStringLiteral("Traspasando Subcuenta: ") + origen)) throw TCancelacion{};
+    AvanzarCopia(QStringLiteral("Traspasando Subcuenta: ") + origen);
     const QString x = SubcuentaEnDigitos(origen, DigitosOrigen, DigitosPlan);
     if (x.isEmpty()) {
       r.NoCaben << origen;
@@ -132,7 +131,7 @@ TResultadoSubcuentas ImportarSubcuentas(const TEmpresaOrigen& Origen, const TPet
   QList<int> planes;
   if (p.Plan == 2 || p.Plan == 3) planes << 2;
   if (p.Plan == 1 || p.Plan == 3) planes << 1;
-  try {
+  EjecutarCopia(r, [&] {
     const TVentanaProceso ventana(QString::fromUtf8(kTextoImportacionSubcuentas), true);
     if (p.Opcion == 2) {
       TransaccionAsiento guarda(TFicheroTransaccion{FicherosPlanImportacion(planes.value(0)).Subcuentas});
@@ -142,14 +141,7 @@ TResultadoSubcuentas ImportarSubcuentas(const TEmpresaOrigen& Origen, const TPet
     for (int plan : planes)
       CopiarPlan(FicherosPlanImportacion(plan), inicioOrigen, finalOrigen, Origen.DigitosOrigen(), DigitosPlan,
                  DigitosAuxiliar, r);
-    r.Hecho = true;
-  } catch (const TCancelacion&) {
-    r.Cancelado = true;
-  } catch (const ErrorPrograma& e) {
-    r.TextoError = e.Mensaje();
-  } catch (const EDatabaseError& e) {
-    r.TextoError = e.Mensaje;
-  }
+  });
   if (!r.TextoError.isEmpty()) MensajeAviso(r.TextoError);
   if (!r.NoCaben.isEmpty())
     MensajeAviso(QStringLiteral("Subcuentas no traspasadas: no caben en los dígitos del plan de cuentas"),

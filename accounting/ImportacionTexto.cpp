@@ -337,19 +337,8 @@ QString PostarAsiento(const TAsientoImportado& a, const QString& Serie) {
         .Grabar(27, claveVencimiento);
   }
   for (const TApunteImportado& l : a.Lineas) {
-    RegistroDetalle d;
-    InicializarRegistroDetalle(d);
-    d.Periodo = m.Periodo;
-    d.Serie = m.Serie;
-    d.Documento = m.Documento;
-    d.Fecha = m.Fecha;
-    d.Linea = l.Linea;
     // The codes were expanded to the chart's digits when read.
-    d.Cuenta = l.Cuenta;
-    d.Concepto = l.Concepto;
-    d.Debe = l.Debe;
-    d.Haber = l.Haber;
-    d.Contra = l.Contra;
+    RegistroDetalle d = LineaAsiento(m, l.Linea, m.Fecha, l.Cuenta, l.Contra, l.Concepto, l.Debe, l.Haber);
     GrabarApunte(true, m, d);
     const QChar grupo = d.Cuenta.isEmpty() ? QChar() : d.Cuenta.at(0);
     if (factura && (grupo == QLatin1Char('6') || grupo == QLatin1Char('7') || grupo == QLatin1Char('2'))) {

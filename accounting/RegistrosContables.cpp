@@ -21,6 +21,22 @@ void InicializarRegistroCuenta(RegistroCuenta& Cuenta) { Cuenta = RegistroCuenta
 void InicializarRegistroMaestro(RegistroMaestro& Maestro) { Maestro = RegistroMaestro(); }
 void InicializarRegistroDetalle(RegistroDetalle& Detalle) { Detalle = RegistroDetalle(); }
 
+RegistroDetalle LineaAsiento(const RegistroMaestro& Asiento, int Linea, int Fecha, const QString& Cuenta,
+                             const QString& Contra, const QString& Concepto, double Debe, double Haber) {
+  RegistroDetalle d;
+  d.Periodo = Asiento.Periodo;
+  d.Serie = Asiento.Serie;
+  d.Documento = Asiento.Documento;
+  d.Linea = Linea;
+  d.Fecha = Fecha;
+  d.Cuenta = Cuenta;
+  d.Contra = Contra;
+  d.Concepto = Concepto;
+  d.Debe = Debe;
+  d.Haber = Haber;
+  return d;
+}
+
 QString ExpandirCuenta(const QString& Cuenta, int Digitos) {
   return ExpandirCuentaPrefijo(Cuenta, Digitos, 3);
 }

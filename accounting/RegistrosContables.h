@@ -107,6 +107,11 @@ ParametrosCon& ParametrosConActual();
 void InicializarRegistroCuenta(RegistroCuenta& Cuenta);
 void InicializarRegistroMaestro(RegistroMaestro& Maestro);
 void InicializarRegistroDetalle(RegistroDetalle& Detalle);
+// Line Linea of entry Asiento (its period, series and number), of date
+// Fecha, on Cuenta against Contra, with Concepto, Debe and Haber; every
+// other field as InicializarRegistroDetalle leaves it.
+RegistroDetalle LineaAsiento(const RegistroMaestro& Asiento, int Linea, int Fecha, const QString& Cuenta,
+                             const QString& Contra, const QString& Concepto, double Debe, double Haber);
 
 // Digits of a subaccount code: those of the second accounting database when
 // one is open, else the company's (DIG of parameter row 1).

@@ -211,17 +211,7 @@ bool ContabilizarRegularizacion89(const QString& Periodo, int FechaFinal, const 
     int i = 0;
     for (const TLineaRegularizacion89& l : Asiento.Lineas) {
       ++i;
-      RegistroDetalle d;
-      InicializarRegistroDetalle(d);
-      d.Periodo = m.Periodo;
-      d.Serie = m.Serie;
-      d.Documento = m.Documento;
-      d.Linea = i;
-      d.Fecha = FechaFinal;
-      d.Cuenta = l.Cuenta;
-      d.Concepto = m.Concepto;
-      d.Debe = l.Debe;
-      d.Haber = l.Haber;
+      RegistroDetalle d = LineaAsiento(m, i, FechaFinal, l.Cuenta, QString(), m.Concepto, l.Debe, l.Haber);
       d.Tipo = 10;
       GrabarApunte(true, m, d);
       TValoresAsiento()

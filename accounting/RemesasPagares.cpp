@@ -254,17 +254,7 @@ bool ContabilizarRemesa(const TRemesaPagares& Remesa, const QString& SerieEfecto
       return false;
     }
     const auto apunte = [&](int linea, const QString& cuenta, double debe, double haber) {
-      RegistroDetalle d;
-      InicializarRegistroDetalle(d);
-      d.Periodo = m.Periodo;
-      d.Serie = m.Serie;
-      d.Documento = m.Documento;
-      d.Fecha = Remesa.Emision;
-      d.Concepto = m.Concepto;
-      d.Linea = linea;
-      d.Cuenta = cuenta;
-      d.Debe = debe;
-      d.Haber = haber;
+      RegistroDetalle d = LineaAsiento(m, linea, Remesa.Emision, cuenta, QString(), m.Concepto, debe, haber);
       GrabarApunte(true, m, d);
     };
     apunte(1, p.Proveedor, p.Total, 0.0);

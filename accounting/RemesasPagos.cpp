@@ -135,18 +135,7 @@ void Contabilizar(TRemesaPagos& r) {
   int linea = 0;
   const auto apunte = [&](const QString& cuenta, const QString& concepto, double debe, double haber,
                           const QString& contra) {
-    RegistroDetalle d;
-    InicializarRegistroDetalle(d);
-    d.Periodo = m.Periodo;
-    d.Serie = m.Serie;
-    d.Documento = m.Documento;
-    d.Fecha = m.Fecha;
-    d.Linea = ++linea;
-    d.Cuenta = cuenta;
-    d.Concepto = concepto;
-    d.Debe = debe;
-    d.Haber = haber;
-    d.Contra = contra;
+    RegistroDetalle d = LineaAsiento(m, ++linea, m.Fecha, cuenta, contra, concepto, debe, haber);
     GrabarApunte(true, m, d);
   };
   apunte(r.Cuenta, QStringLiteral("Remesa ") + numero, 0.0, total, QString());

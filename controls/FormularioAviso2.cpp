@@ -8,9 +8,11 @@
 #include "common/ServiciosEscritorio.h"
 #include "controls/PiezasMensaje.h"
 
-int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, QLabel* Direccion,
+int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, TEtiquetaPulsable* Direccion,
                           const QString& Mensaje1, const QString& Mensaje2, bool VerLabel,
-                          const QString& TituloLabel) {
+                          const QString& TituloLabel, const QString& DireccionLabel) {
+  QObject::connect(Direccion, &TEtiquetaPulsable::Pulsada, Direccion,
+                   [DireccionLabel] { AbrirDireccionEscritorio(DireccionLabel); });
   if (VerLabel) {
     Direccion->setText(TituloLabel);
     Direccion->setVisible(true);
@@ -23,7 +25,12 @@ int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, QLabel* Direccio
     Etiqueta2->move(Etiqueta2->x(), 45);
   }
   const QFontMetrics medida(Etiqueta1->font());
-  return qMax(medida.horizontalAdvance(Mensaje1), medida.horizontalAdvance(Mensaje2));
+  const int ancho = qMax(medida.horizontalAdvance(Mensaje1), medida.horizontalAdvance(Mensaje2));
+  if (ancho > 300) {
+    Etiqueta1->resize(ancho, Etiqueta1->height());
+    Etiqueta2->resize(ancho, Etiqueta2->height());
+  }
+  return ancho;
 }
 
 void CrearLineasMensaje(QWidget* Ventana, QLabel*& Imagen, QLabel*& Etiqueta1, QLabel*& Etiqueta2) {
@@ -79,16 +86,11 @@ TFormularioAviso2::TFormularioAviso2(QObject* Padre) : QObject(Padre) {}
 bool TFormularioAviso2::Execute() {
   auto forma = std::make_unique<TVentanaAviso2>();
   ventana = forma.get();
-  const QString direccion = DireccionLabel;
-  connect(forma->EtiquetaDireccion, &TEtiquetaPulsable::Pulsada, forma.get(),
-          [direccion] { AbrirDireccionEscritorio(direccion); });
   const int ancho = DisponerLineasMensaje(forma->EtiquetaMensaje1, forma->EtiquetaMensaje2,
                                           forma->EtiquetaDireccion, Mensaje1, Mensaje2, VerLabel,
-                                          TituloLabel);
+                                          TituloLabel, DireccionLabel);
   int anchoVentana = forma->width();
   if (ancho > 300) {
-    forma->EtiquetaMensaje1->resize(ancho, forma->EtiquetaMensaje1->height());
-    forma->EtiquetaMensaje2->resize(ancho, forma->EtiquetaMensaje2->height());
     forma->BotonOK->move((ancho - 117) / 2 + 140, forma->BotonOK->y());
     anchoVentana = ancho + 160;
   }

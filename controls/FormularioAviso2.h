@@ -47,12 +47,12 @@ class TFormularioAviso2 : public QObject {
   QPointer<TVentanaAviso2> ventana;
 };
 
-// Shared by the notice and the confirmation: the link, the two lines and
-// their single-line layout; returns the wider line's width in the lines'
-// font.
-int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, QLabel* Direccion,
+// Shared by the notice and the confirmation: the link (a click opens
+// DireccionLabel), the two lines, their single-line layout and, past 300,
+// their width; returns the wider line's width in the lines' font.
+int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, TEtiquetaPulsable* Direccion,
                           const QString& Mensaje1, const QString& Mensaje2, bool VerLabel,
-                          const QString& TituloLabel);
+                          const QString& TituloLabel, const QString& DireccionLabel);
 // Also shared: the information picture and the two message lines at their
 // places, and the hidden link at that left edge.
 void CrearLineasMensaje(QWidget* Ventana, QLabel*& Imagen, QLabel*& Etiqueta1, QLabel*& Etiqueta2);

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <memory>
 
-#include "common/ServiciosEscritorio.h"
 #include "controls/FormularioAviso2.h"
 #include "controls/PiezasMensaje.h"
 
@@ -102,15 +101,10 @@ bool TFormularioConfirmar::Execute() {
     forma->BotonNOActivo->CargarImagen(no + QStringLiteral("NOON"));
   }
   forma->formulario = this;
-  const QString direccion = DireccionLabel;
-  connect(forma->EtiquetaDireccion, &TEtiquetaPulsable::Pulsada, forma.get(),
-          [direccion] { AbrirDireccionEscritorio(direccion); });
   const int ancho = DisponerLineasMensaje(forma->EtiquetaMensaje1, forma->EtiquetaMensaje2,
                                           forma->EtiquetaDireccion, Mensaje1, Mensaje2, VerLabel,
-                                          TituloLabel);
+                                          TituloLabel, DireccionLabel);
   if (ancho > 300) {
-    forma->EtiquetaMensaje1->resize(ancho, forma->EtiquetaMensaje1->height());
-    forma->EtiquetaMensaje2->resize(ancho, forma->EtiquetaMensaje2->height());
     const int izquierda = (ancho - 234) / 2 + 140;
     for (TEtiquetaPulsable* si : {forma->BotonSI, forma->BotonSIActivo}) si->move(izquierda, si->y());
     for (TEtiquetaPulsable* no : {forma->BotonNo, forma->BotonNOActivo})

@@ -120,6 +120,16 @@ void ExpandirSubcuentaLedger(TEntradaConsulta* Campo) {
   }
 }
 
+TEntradaConsulta* CampoSerieLedger(TFormulario* Pantalla, QWidget* Padre, PropiedadesEntradaConsulta p) {
+  p.FicheroSalida = 4;
+  p.CampoEntrada1 = QStringLiteral("COD");
+  p.CampoSalida1 = QStringLiteral("NOM");
+  p.CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)");
+  p.Mayusculas = true;
+  p.LongitudEdit = 5;
+  return new TEntradaConsulta(Pantalla, Padre, p);
+}
+
 TEntradaConsulta* CampoEjercicioLedger(TFormulario* Pantalla, int Barra, int Left, int Top, int TituloEsp) {
   auto* c = new TEntradaConsulta(Pantalla, Pantalla,
                                  {.Name = QStringLiteral("Periodo"),

@@ -31,6 +31,7 @@ inline const QString kCaracteresCodigoDocumentos =
 class TEntradaConsulta;
 class TClientDataSet;
 class TFormulario;
+struct PropiedadesEntradaConsulta;
 
 // A text field of bar 1 on column Campo, Longitud characters.
 TEntrada* CampoTextoLedger(TFormulario* Pantalla, const QString& Nombre, const QString& Campo, int Longitud,
@@ -45,6 +46,11 @@ TTabla* GridLedger(TFormulario* Pantalla, int Top, int Ancho, const QList<TColum
 // (TListadoLedger, which the answer's Listado reaches).
 TInforme* InformeLedger(TFormulario* Pantalla, int Fichero, const QString& Titulo, const QStringList& Cabecera,
                         TBarra* Barra = nullptr, const QString& Nombre = QStringLiteral("Informe1"));
+
+// The look-up of an entry series (file 4: code in upper case, 5
+// characters, its name beside it, the grid "Serie" and "Descripción") on
+// Padre, with the rest of Propiedades.
+TEntradaConsulta* CampoSerieLedger(TFormulario* Pantalla, QWidget* Padre, PropiedadesEntradaConsulta Propiedades);
 
 // The accounting period look-up of a process's selection (Periodo, file
 // 20, captioned "Ejercicio", hint "Periodo contable") on bar Barra (0:

@@ -27,8 +27,6 @@
 
 namespace {
 
-const QChar kSep(0x00FF);
-
 // Save 1 "Generar Asiento" and delete 2 "Borrar Asiento"; no print, no new.
 QStringList BotonesF63() {
   return BotonesFuncionesLedger({QStringLiteral("1*"), QStringLiteral("2*"), QStringLiteral("0*"), QStringLiteral("0*")},
@@ -190,30 +188,11 @@ TF63::TF63(QWidget* Propietario) : TFormulario(Propietario) {
     if (Action == caFree) Nominas.reset();
   };
 
-  const TParametrosActual& p = ParametrosActual();
-  // A hosted link keeps user, password and database: the password is
-  // never shown.
-  if (p.TipoBdNOM == 4) {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDDUVUVU.section(kSep, 2, 2));
-    LabelUnidad->setText(QStringLiteral("Usuario Cloud: ") + p.BDDUVUVU.section(kSep, 0, 0));
-  } else {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDDUVUVU);
-    LabelUnidad->setText(QStringLiteral("Unidad: ") + p.DiscoDUVUVU);
-  }
-  // The helper closes first whatever an earlier attach left open.
-  if (TAplicacion* a = ObtenerAplicacion()) {
-    try {
-      Nominas = std::make_unique<TEmpresaAdjunta>(*a, p.TipoBdNOM, QStringLiteral("DUVUVU"), p.DiscoDUVUVU,
-                                                  p.BDDUVUVU, kFicheros);
-    } catch (const std::exception&) {
-      Nominas.reset();
-    }
-  }
-  if (!Enlazada()) {
-    Nominas.reset();
-    MensajeAviso(QStringLiteral("Los parámetros de enlace con Nóminas son incorrectos"));
-    NoEnlace = true;
-  }
+  const TTextosEnlaceNominas t = TextosEnlaceNominas();
+  LabelBD->setText(t.BaseDatos);
+  LabelUnidad->setText(t.Unidad);
+  Nominas = AdjuntarNominas(kFicheros);
+  if (!Nominas) NoEnlace = true;
   Loaded();
 }
 

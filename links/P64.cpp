@@ -16,8 +16,6 @@
 
 namespace {
 
-const QChar kSep(0x00FF);
-
 // No standard button; function 1 starts the run.
 QStringList BotonesF64() {
   QStringList l{QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*"), QStringLiteral("0*")};
@@ -71,37 +69,15 @@ TF64::~TF64() = default;
 bool TF64::Enlazada() const { return Nominas && Nominas->Abierta(); }
 
 void TF64::MostrarEnlace() {
-  const TParametrosActual& p = ParametrosActual();
-  // The hosted kind keeps user, password and database: the password is
-  // never shown.
-  if (p.TipoBdNOM == 4) {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDDUVUVU.section(kSep, 2, 2));
-    LabelUnidad->setText(QStringLiteral("Usuario Cloud: ") + p.BDDUVUVU.section(kSep, 0, 0));
-  } else {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDDUVUVU);
-    LabelUnidad->setText(QStringLiteral("Unidad: ") + p.DiscoDUVUVU);
-  }
+  const TTextosEnlaceNominas t = TextosEnlaceNominas();
+  LabelBD->setText(t.BaseDatos);
+  LabelUnidad->setText(t.Unidad);
 }
 
 void TF64::Enlazar() {
-  NoEnlace = false;
-  TAplicacion* a = ObtenerAplicacion();
-  const TParametrosActual& p = ParametrosActual();
   Nominas.reset();
-  if (a) {
-    try {
-      // The helper closes first whatever an earlier attach left open.
-      Nominas = std::make_unique<TEmpresaAdjunta>(*a, p.TipoBdNOM, QStringLiteral("DUVUVU"), p.DiscoDUVUVU,
-                                                  p.BDDUVUVU, QList<int>{9, 27, 28});
-    } catch (const std::exception&) {
-      Nominas.reset();
-    }
-  }
-  if (!Enlazada()) {
-    Nominas.reset();
-    MensajeAviso(QStringLiteral("Los parámetros de enlace con Nóminas son incorrectos"));
-    NoEnlace = true;
-  }
+  Nominas = AdjuntarNominas({9, 27, 28});
+  NoEnlace = !Nominas;
 }
 
 void TF64::PrimeraVez() {

@@ -18,14 +18,10 @@
 namespace {
 
 TEntradaConsulta* CampoSerie(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, int Left, int Top) {
-  return new TEntradaConsulta(Pantalla, Padre,
-                              {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1,
-                               .Obligatorio = true, .FicheroSalida = 4, .CampoEntrada1 = QStringLiteral("COD"),
-                               .CampoSalida1 = QStringLiteral("NOM"),
-                               .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
-                               .Mayusculas = true, .LongitudEdit = 5,
-                               .Titulo = QStringLiteral("Serie"), .TituloEsp = 90, .WidthEntrada = 60,
-                               .WidthSalida = 180});
+  return CampoSerieLedger(Pantalla, Padre,
+                          {.Name = QLatin1String(Nombre), .Left = Left, .Top = Top, .Barra = 1,
+                           .Obligatorio = true, .Titulo = QStringLiteral("Serie"), .TituloEsp = 90, .WidthEntrada = 60,
+                           .WidthSalida = 180});
 }
 
 TEntrada* CampoFecha(TFormulario* Pantalla, QWidget* Padre, const char* Nombre, const QString& Titulo, int Left,

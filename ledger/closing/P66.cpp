@@ -25,18 +25,12 @@ TF66::TF66(QWidget* Propietario) : TFormulario(Propietario) {
                        .Titulo = QStringLiteral("Tipo de borrado"), .TituloEsp = 110, .ComboWidth = 160,
                        .Items = {QStringLiteral("Por fecha"), QStringLiteral("Por documento")}});
   Periodo = CampoPeriodoContableLedger(this, 0, 10, 78, 110);
-  Serie = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Serie"),
-                                .Left = 10,
-                                .Top = 106,
-                                .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 5,
-                                .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 110});
+  Serie = CampoSerieLedger(this, this,
+                           {.Name = QStringLiteral("Serie"),
+                            .Left = 10,
+                            .Top = 106,
+                            .Titulo = QStringLiteral("Serie"),
+                            .TituloEsp = 110});
   Doble = new TEntrada(this, this,
                        {.Name = QStringLiteral("Doble"), .Left = 10, .Top = 134, .TipoEntrada = TeOpciones,
                         .Tipo = Entero, .Titulo = QString(), .TituloEsp = 110, .ComboWidth = 200,

@@ -29,20 +29,14 @@ TF89::TF89(QWidget* Propietario) : TFormulario(Propietario) {
   GrupoDatos = GrupoLedger(this, "GrupoDatos", QStringLiteral("Datos a Traspasar"), 8, 116, 484, 230);
   Periodo = CampoPeriodoGrupoLedger(this, GrupoDatos, QStringLiteral("Periodo"), 0, 10, 24,
                                     QStringLiteral("Ejercicio"), 90);
-  Serie = new TEntradaConsulta(this, GrupoDatos,
-                               {.Name = QStringLiteral("Serie"),
-                                .Left = 10,
-                                .Top = 54,
-                                .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 5,
-                                .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 90,
-                                .WidthEntrada = 60,
-                                .WidthSalida = 250});
+  Serie = CampoSerieLedger(this, GrupoDatos,
+                           {.Name = QStringLiteral("Serie"),
+                            .Left = 10,
+                            .Top = 54,
+                            .Titulo = QStringLiteral("Serie"),
+                            .TituloEsp = 90,
+                            .WidthEntrada = 60,
+                            .WidthSalida = 250});
   FechaInicial = new TEntrada(this, GrupoDatos,
                               {.Name = QStringLiteral("FechaInicial"), .Left = 10, .Top = 86, .Tipo = Fecha,
                                .Titulo = QStringLiteral("Fecha inicial"), .TituloEsp = 90});

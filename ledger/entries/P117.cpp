@@ -97,13 +97,10 @@ TF117::TF117(QWidget* Propietario) : TFormulario(Propietario) {
        .SQLGrid = TCadenaFiltro{Igual(QStringLiteral("TIP"), 4), TCondicion("(NOACT IS NULL OR NOACT<>'*')"_sql)}, .CampoSubcuenta = true,
        .Caracteres = QStringLiteral("0123456789"), .LongitudEdit = 12, .Titulo = QStringLiteral("Subcuenta"),
        .TituloEsp = 70, .WidthEntrada = 100, .WidthSalida = 170});
-  Serie = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 102, .Barra = 1,
-                                .Field = QStringLiteral("SER"), .Obligatorio = true, .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
-                                .Mayusculas = true, .LongitudEdit = 5, .Titulo = QStringLiteral("Serie"),
-                                .TituloEsp = 70, .WidthEntrada = 60, .WidthSalida = 180});
+  Serie = CampoSerieLedger(this, this,
+                           {.Name = QStringLiteral("Serie"), .Left = 8, .Top = 102, .Barra = 1,
+                            .Field = QStringLiteral("SER"), .Obligatorio = true, .Titulo = QStringLiteral("Serie"),
+                            .TituloEsp = 70, .WidthEntrada = 60, .WidthSalida = 180});
   Doble = new TEntrada(this, this,
                        {.Name = QStringLiteral("Doble"), .Left = 400, .Top = 102, .Barra = 1,
                         .TipoEntrada = TeCheck, .Field = QStringLiteral("DOB"), .Titulo = QStringLiteral(" D"),

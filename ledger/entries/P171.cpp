@@ -64,18 +64,12 @@ TF171::TF171(QWidget* Propietario) : TFormulario(Propietario) {
                             .Items = {QStringLiteral("Todos"), QStringLiteral("Validados y no listados"),
                                       QStringLiteral("Validados y ya listados")}});
   Periodo = CampoPeriodoContableLedger(this, 0, 500, 50, 100);
-  SerieDocumentos = new TEntradaConsulta(this, this,
-                                         {.Name = QStringLiteral("SerieDocumentos"),
-                                          .Left = 500,
-                                          .Top = 78,
-                                          .FicheroSalida = 4,
-                                          .CampoEntrada1 = QStringLiteral("COD"),
-                                          .CampoSalida1 = QStringLiteral("NOM"),
-                                          .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
-                                          .Mayusculas = true,
-                                          .LongitudEdit = 5,
-                                          .Titulo = QStringLiteral("Serie"),
-                                          .TituloEsp = 100});
+  SerieDocumentos = CampoSerieLedger(this, this,
+                                     {.Name = QStringLiteral("SerieDocumentos"),
+                                      .Left = 500,
+                                      .Top = 78,
+                                      .Titulo = QStringLiteral("Serie"),
+                                      .TituloEsp = 100});
   DocumentoInicial = CampoSeleccionLedger(this, "DocumentoInicial", "Doc.inicial", 500, 106, Entero);
   DocumentoFinal = CampoSeleccionLedger(this, "DocumentoFinal", "Doc.final", 720, 106, Entero);
   FechaInicial = CampoSeleccionLedger(this, "FechaInicial", "Fecha inicial", 500, 134, Fecha);

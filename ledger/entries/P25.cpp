@@ -58,18 +58,12 @@ TF25::TF25(QWidget* Propietario) : TFormulario(Propietario) {
   FechaFinal = new TEntrada(this, this,
                             {.Name = QStringLiteral("FechaFinal"), .Barra = 1, .Tipo = Fecha,
                              .Titulo = QStringLiteral("   Fecha final"), .TituloEsp = 100});
-  CampoSerie = new TEntradaConsulta(this, this,
-                                    {.Name = QStringLiteral("CampoSerie"),
-                                     .Barra = 1,
-                                     .FicheroSalida = 4,
-                                     .CampoEntrada1 = QStringLiteral("COD"),
-                                     .CampoSalida1 = QStringLiteral("NOM"),
-                                     .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
-                                     .Mayusculas = true,
-                                     .LongitudEdit = 5,
-                                     .Titulo = QStringLiteral("Serie (no indicar nada si son todas)"),
-                                     .TituloEsp = 220,
-                                     .WidthSalida = 220});
+  CampoSerie = CampoSerieLedger(this, this,
+                                {.Name = QStringLiteral("CampoSerie"),
+                                 .Barra = 1,
+                                 .Titulo = QStringLiteral("Serie (no indicar nada si son todas)"),
+                                 .TituloEsp = 220,
+                                 .WidthSalida = 220});
   for (QWidget* w : std::initializer_list<QWidget*>{Periodo, FechaInicial, FechaFinal, CampoSerie})
     AnadirFila(raiz, w);
 

@@ -16,6 +16,7 @@
 #include "data/Consultas.h"
 #include "data/LocalizarRegistros.h"
 #include "ledger/BotonesLedger.h"
+#include "ledger/CamposLedger.h"
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const QChar kSep(0x00FF);
 const char* const kEmpresas[] = {"EMP1", "EMP2", "EMP3", "EMP4", "EMP5"};
 
 QStringList BotonesF65() {
@@ -90,23 +90,17 @@ TF65::TF65(QWidget* Propietario) : TFormulario(Propietario) {
                          .LongitudEdit = 3,
                          .Titulo = QStringLiteral("Registro (siempre 1)"),
                          .Visible = false});
-  Serie = new TEntradaConsulta(this, this,
-                               {.Name = QStringLiteral("Serie"),
-                                .Left = 10,
-                                .Top = 50,
-                                .Barra = 1,
-                                .Field = QStringLiteral("SERNOM"),
-                                .Obligatorio = true,
-                                .FicheroSalida = 4,
-                                .CampoEntrada1 = QStringLiteral("COD"),
-                                .CampoSalida1 = QStringLiteral("NOM"),
-                                .CamposGrid = QStringLiteral("COD(60/Serie),NOM(250/Descripción)"),
-                                .Mayusculas = true,
-                                .LongitudEdit = 5,
-                                .Titulo = QStringLiteral("Serie de asientos"),
-                                .TituloEsp = 150,
-                                .WidthEntrada = 60,
-                                .WidthSalida = 250});
+  Serie = CampoSerieLedger(this, this,
+                           {.Name = QStringLiteral("Serie"),
+                            .Left = 10,
+                            .Top = 50,
+                            .Barra = 1,
+                            .Field = QStringLiteral("SERNOM"),
+                            .Obligatorio = true,
+                            .Titulo = QStringLiteral("Serie de asientos"),
+                            .TituloEsp = 150,
+                            .WidthEntrada = 60,
+                            .WidthSalida = 250});
   auto* debe = new QLabel(QStringLiteral("Debe"), this);
   debe->setObjectName(QStringLiteral("EtiquetaDebe"));
   debe->setGeometry(10, 80, 200, 18);
@@ -176,38 +170,17 @@ QList<TEntrada*> TF65::Cuentas() const {
 }
 
 void TF65::MostrarEnlace() {
-  const TParametrosActual& p = ParametrosActual();
-  // The hosted kind keeps user, password and database: the password is
-  // never shown.
-  if (p.TipoBdNOM == 4) {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDDUVUVU.section(kSep, 2, 2));
-    LabelUnidad->setText(QStringLiteral("Usuario Cloud: ") + p.BDDUVUVU.section(kSep, 0, 0));
-  } else {
-    LabelBD->setText(QStringLiteral("Base de datos: ") + p.BDDUVUVU);
-    LabelUnidad->setText(QStringLiteral("Unidad: ") + p.DiscoDUVUVU);
-  }
+  const TTextosEnlaceNominas t = TextosEnlaceNominas();
+  LabelBD->setText(t.BaseDatos);
+  LabelUnidad->setText(t.Unidad);
 }
 
 void TF65::Enlazar() {
-  NoEnlace = false;
-  TAplicacion* a = ObtenerAplicacion();
-  const TParametrosActual& p = ParametrosActual();
+  // The payroll files an earlier attach left open are closed first, so
+  // that the look-ups open them on the database located now.
   Nominas.reset();
-  if (a) {
-    try {
-      // The helper closes first the payroll files an earlier attach left
-      // open, so that the look-ups open them on the database located now.
-      Nominas = std::make_unique<TEmpresaAdjunta>(*a, p.TipoBdNOM, QStringLiteral("DUVUVU"), p.DiscoDUVUVU, p.BDDUVUVU,
-                                                  QList<int>{9});
-    } catch (const std::exception&) {
-      Nominas.reset();
-    }
-  }
-  if (!Nominas || !Nominas->Abierta()) {
-    Nominas.reset();
-    MensajeAviso(QStringLiteral("Los parámetros de enlace con Nóminas son incorrectos"));
-    NoEnlace = true;
-  }
+  Nominas = AdjuntarNominas({9});
+  NoEnlace = !Nominas;
 }
 
 void TF65::PrimeraVez() {

@@ -2,19 +2,9 @@
 
 #include <QLibrary>
 
-namespace {
+#include "platform/scan/InterfazSane.h"
 
-// The parts of the SANE interface read here (sane/sane.h, version 1).
-struct TDispositivoSane {
-  const char* name;
-  const char* vendor;
-  const char* model;
-  const char* type;
-};
-using TSaneInit = int (*)(int* Version, void (*Autorizacion)(const char*, char*, char*));
-using TSaneGetDevices = int (*)(const TDispositivoSane*** Lista, int SoloLocales);
-using TSaneExit = void (*)();
-constexpr int kSaneCorrecto = 0;
+namespace {
 
 TProveedorFuentesEscaneo& Proveedor() {
   static TProveedorFuentesEscaneo p;
@@ -37,13 +27,13 @@ TFuentesEscaneo FuentesSane() {
     return r;
   }
   int version = 0;
-  if (iniciar(&version, nullptr) != kSaneCorrecto) {
+  if (iniciar(&version, nullptr) != kCorrecto) {
     r.Estado = TFuentesEscaneo::SinIniciar;
     biblioteca.unload();
     return r;
   }
   const TDispositivoSane** lista = nullptr;
-  if (dispositivos(&lista, 0) == kSaneCorrecto && lista)
+  if (dispositivos(&lista, 0) == kCorrecto && lista)
     for (int i = 0; lista[i]; ++i) r.Nombres << QString::fromUtf8(lista[i]->name);
   terminar();
   biblioteca.unload();
