@@ -9,12 +9,13 @@
 #include "controls/PiezasMensaje.h"
 
 int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, TEtiquetaPulsable* Direccion,
-                          const QString& Mensaje1, const QString& Mensaje2, bool VerLabel,
-                          const QString& TituloLabel, const QString& DireccionLabel) {
+                          const TLineasMensaje& Lineas) {
+  const QString& Mensaje1 = Lineas.Mensaje1;
+  const QString& Mensaje2 = Lineas.Mensaje2;
   QObject::connect(Direccion, &TEtiquetaPulsable::Pulsada, Direccion,
-                   [DireccionLabel] { AbrirDireccionEscritorio(DireccionLabel); });
-  if (VerLabel) {
-    Direccion->setText(TituloLabel);
+                   [direccion = Lineas.DireccionLabel] { AbrirDireccionEscritorio(direccion); });
+  if (Lineas.VerLabel) {
+    Direccion->setText(Lineas.TituloLabel);
     Direccion->setVisible(true);
   }
   Etiqueta1->setText(Mensaje1);
@@ -87,8 +88,7 @@ bool TFormularioAviso2::Execute() {
   auto forma = std::make_unique<TVentanaAviso2>();
   ventana = forma.get();
   const int ancho = DisponerLineasMensaje(forma->EtiquetaMensaje1, forma->EtiquetaMensaje2,
-                                          forma->EtiquetaDireccion, Mensaje1, Mensaje2, VerLabel,
-                                          TituloLabel, DireccionLabel);
+                                          forma->EtiquetaDireccion, *this);
   int anchoVentana = forma->width();
   if (ancho > 300) {
     forma->BotonOK->move((ancho - 117) / 2 + 140, forma->BotonOK->y());

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "controls/PiezasMensaje.h"
+
 class QLabel;
 class TEtiquetaPulsable;
 
@@ -25,17 +27,12 @@ class TVentanaAviso2 : public QDialog {
   void keyPressEvent(QKeyEvent* Evento) override;
 };
 
-class TFormularioAviso2 : public QObject {
+class TFormularioAviso2 : public QObject, public TLineasMensaje {
   Q_OBJECT
 
  public:
   explicit TFormularioAviso2(QObject* Padre = nullptr);
 
-  QString Mensaje1;
-  QString Mensaje2;
-  bool VerLabel = false;
-  QString TituloLabel;
-  QString DireccionLabel;
 
   // Shows the window modally; returns when it closes.
   bool Execute();
@@ -51,8 +48,7 @@ class TFormularioAviso2 : public QObject {
 // DireccionLabel), the two lines, their single-line layout and, past 300,
 // their width; returns the wider line's width in the lines' font.
 int DisponerLineasMensaje(QLabel* Etiqueta1, QLabel* Etiqueta2, TEtiquetaPulsable* Direccion,
-                          const QString& Mensaje1, const QString& Mensaje2, bool VerLabel,
-                          const QString& TituloLabel, const QString& DireccionLabel);
+                          const TLineasMensaje& Lineas);
 // Also shared: the information picture and the two message lines at their
 // places, and the hidden link at that left edge.
 void CrearLineasMensaje(QWidget* Ventana, QLabel*& Imagen, QLabel*& Etiqueta1, QLabel*& Etiqueta2);

@@ -102,8 +102,7 @@ bool TFormularioConfirmar::Execute() {
   }
   forma->formulario = this;
   const int ancho = DisponerLineasMensaje(forma->EtiquetaMensaje1, forma->EtiquetaMensaje2,
-                                          forma->EtiquetaDireccion, Mensaje1, Mensaje2, VerLabel,
-                                          TituloLabel, DireccionLabel);
+                                          forma->EtiquetaDireccion, *this);
   if (ancho > 300) {
     const int izquierda = (ancho - 234) / 2 + 140;
     for (TEtiquetaPulsable* si : {forma->BotonSI, forma->BotonSIActivo}) si->move(izquierda, si->y());

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "controls/PiezasMensaje.h"
+
 class QLabel;
 class TEtiquetaPulsable;
 
@@ -32,17 +34,12 @@ class TVentanaConfirmar : public QDialog {
   class TFormularioConfirmar* formulario = nullptr;
 };
 
-class TFormularioConfirmar : public QObject {
+class TFormularioConfirmar : public QObject, public TLineasMensaje {
   Q_OBJECT
 
  public:
   explicit TFormularioConfirmar(QObject* Padre = nullptr);
 
-  QString Mensaje1;
-  QString Mensaje2;
-  bool VerLabel = false;
-  QString TituloLabel;
-  QString DireccionLabel;
   bool Salida = false;    // the answer: true for yes
   bool EsBotonSI = true;  // the selected answer, kept current by the window
   int Tipo = 0;           // button style: 0 the designed pictures, 1 to 4

@@ -5,8 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool IdiomaVentanasQt() {
-  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+bool CargarTraduccionesQt() {
   static QTranslator* traductor = nullptr;
   if (traductor) return true;
   if (!QCoreApplication::instance()) return false;
@@ -18,4 +17,9 @@ bool IdiomaVentanasQt() {
   QCoreApplication::installTranslator(t);
   traductor = t;
   return true;
+}
+
+bool IdiomaVentanasQt() {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  return CargarTraduccionesQt();
 }

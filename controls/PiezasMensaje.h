@@ -29,6 +29,16 @@ class TEtiquetaPulsable : public QLabel {
   QString recurso;
 };
 
+// What the notice and the confirmation show: two lines and, when VerLabel,
+// a link titled TituloLabel that opens DireccionLabel.
+struct TLineasMensaje {
+  QString Mensaje1;
+  QString Mensaje2;
+  bool VerLabel = false;
+  QString TituloLabel;
+  QString DireccionLabel;
+};
+
 // The pictures of the message windows, drawn by the program: "INFORMACION"
 // (129 x 105), "CANCELAR", "OK", "SI", "SIACTIVO", "NO", "NOACTIVO" and the
 // styles "TIPO1SIOFF" ... "TIPO4SION", "TIPO1NOOFF" ... "TIPO3NOON" (117 x

@@ -16,6 +16,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/FormularioEMail.h"
+#include "controls/IdiomaVentanas.h"
 #include "controls/MensajesVentana.h"
 #include "controls/PintarCampos.h"
 #include "controls/ServiciosEscritorioQt.h"
@@ -29,7 +30,6 @@
 #include "shell/P00.h"
 #include "shell/PaginasImpresas.h"
 #include "shell/Splash.h"
-#include "shell/TraduccionesQt.h"
 
 namespace {
 

@@ -281,12 +281,19 @@ QVariant TInforme::CampoSQL(const QString& Campo) const {
     posicionesCampos.clear();
     for (TCampoVisto& c : camposVistos) c = {};
   }
+  // A row's fields are asked for in the same turn every row: the search
+  // starts after the name found last.
   int i = -1;
-  for (const TCampoVisto& c : camposVistos)
+  const int vistos = int(std::size(camposVistos));
+  for (int k = 0, j = campoVistoUltimo; k < vistos; ++k) {
+    if (++j == vistos) j = 0;
+    const TCampoVisto& c = camposVistos[j];
     if (c.Nombre.constData() == Campo.constData() && c.Nombre.size() == Campo.size() && !Campo.isNull()) {
       i = c.Indice;
+      campoVistoUltimo = j;
       break;
     }
+  }
   if (i < 0 || i >= definiciones.size() || definiciones.at(i).Name != Campo) {
     auto p = posicionesCampos.constFind(Campo);
     i = p != posicionesCampos.constEnd() ? *p : -1;
@@ -300,8 +307,9 @@ QVariant TInforme::CampoSQL(const QString& Campo) const {
       i = d->IndiceCampo(Campo);
       posicionesCampos.insert(Campo, i);
     }
+    campoVistoUltimo = siguienteCampoVisto;
     TCampoVisto& visto = camposVistos[siguienteCampoVisto];
-    siguienteCampoVisto = (siguienteCampoVisto + 1) % int(std::size(camposVistos));
+    siguienteCampoVisto = (siguienteCampoVisto + 1) % vistos;
     visto.Nombre = Campo;
     visto.Indice = i;
   }

@@ -246,6 +246,7 @@ class TInforme : public QObject {
   };
   mutable TCampoVisto camposVistos[24];
   mutable int siguienteCampoVisto = 0;
+  mutable int campoVistoUltimo = 0;
   mutable const TFieldDef* definicionesVistas = nullptr;
   QList<TMarcasImpresion> marcasImpresion;
 };

@@ -75,12 +75,14 @@ void TClientDataSet::EmptyDataSet() {
 
 void TClientDataSet::CargarFilas(const QList<QVariantList>& nuevas) {
   filas.clear();
+  filas.reserve(nuevas.size());
   for (const QVariantList& v : nuevas) {
     TFila f;
     f.id = siguienteId++;
+    f.valores.reserve(FieldDefs().size());
     for (int i = 0; i < FieldDefs().size(); ++i)
       f.valores.append(ValorSegunTipo(v.value(i), FieldDefs().at(i).DataType));
-    filas.append(f);
+    filas.append(std::move(f));
   }
   if (!IndexFieldList().isEmpty() || !indiceActual.isEmpty())
     std::stable_sort(filas.begin(), filas.end(),
