@@ -510,27 +510,14 @@ TCuentasLineasBalance AsignarCuentasBalance(int Formato) {
 
 bool ChequearCuentasBalance(const TCuentasLineasBalance& Cuentas, const TEjercicioComparado& Ejercicio, int Doble,
                             int DigitosPlan, QString& Cuenta) {
-  Cuenta.clear();
-  bool cubiertas = true;
-  const bool leido = LeerEnEjercicio(Ejercicio, {7}, [&](int Base) {
-    TCadenaFiltro f;
-    f << Menor(QStringLiteral("CTA"), QStringLiteral("600") + QString(qMax(0, DigitosPlan - 3), QLatin1Char('0')))
-      << TCondicion("(CTA>'0' AND CTA<>'' AND CTA IS NOT NULL)"_sql)
-      << MayorIgual(QStringLiteral("FEC"), Ejercicio.FechaInicial) << MenorIgual(QStringLiteral("FEC"), Ejercicio.FechaFinal);
-    if (const auto d = CondicionDobleEstado(Doble < 1 ? 1 : Doble)) f << *d;
-    f << TCondicion("(ASITIP<>5 OR ASITIP IS NULL)"_sql);
-    const TConsultaAbierta c(AbrirConsulta(Base + 7, QStringLiteral("CTA"), QStringLiteral("CTA"), 2, f));
-    if (!c) return;
-    for (c->First(); !c->Eof(); c->Next()) {
-      const QString cuenta = CuentaNormalizada(c->FieldByName(QStringLiteral("CTA"))->AsString(), DigitosPlan);
-      if (Coincidencias(Cuentas, cuenta).isEmpty()) {
-        Cuenta = cuenta;
-        cubiertas = false;
-        return;
-      }
-    }
-  });
-  return !leido || cubiertas;
+  TCadenaFiltro f;
+  f << Menor(QStringLiteral("CTA"), QStringLiteral("600") + QString(qMax(0, DigitosPlan - 3), QLatin1Char('0')))
+    << TCondicion("(CTA>'0' AND CTA<>'' AND CTA IS NOT NULL)"_sql)
+    << MayorIgual(QStringLiteral("FEC"), Ejercicio.FechaInicial) << MenorIgual(QStringLiteral("FEC"), Ejercicio.FechaFinal);
+  if (const auto d = CondicionDobleEstado(Doble < 1 ? 1 : Doble)) f << *d;
+  f << TCondicion("(ASITIP<>5 OR ASITIP IS NULL)"_sql);
+  return CuentasCubiertasEjercicio(
+      Ejercicio, f, DigitosPlan, [&Cuentas](const QString& c) { return !Coincidencias(Cuentas, c).isEmpty(); }, Cuenta);
 }
 
 bool CalcularEjercicioBalance(const TCuentasLineasBalance& Cuentas, const TSeleccionComparativaBalance& Seleccion,

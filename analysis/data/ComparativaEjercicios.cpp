@@ -5,6 +5,7 @@
 #include "analysis/data/CifrasAnalisis.h"
 #include "app/Aplicacion.h"
 #include "data/Consultas.h"
+#include "statements/data/DefinicionesLibro.h"
 
 QList<TEjercicioComparado> EjerciciosComparados(const QString& Periodo, int FechaInicial, int FechaFinal) {
   QList<TEjercicioComparado> r;
@@ -49,4 +50,23 @@ bool LeerEnEjercicio(const TEjercicioComparado& Ejercicio, const QList<int>& Fic
   if (!otra.Abierta()) return false;
   Trabajo(otra.Base());
   return true;
+}
+
+bool CuentasCubiertasEjercicio(const TEjercicioComparado& Ejercicio, const TCadenaFiltro& Condicion, int DigitosPlan,
+                               const std::function<bool(const QString& Cuenta)>& Cubierta, QString& Cuenta) {
+  Cuenta.clear();
+  bool cubiertas = true;
+  const bool leido = LeerEnEjercicio(Ejercicio, {7}, [&](int Base) {
+    const TConsultaAbierta c(AbrirConsulta(Base + 7, QStringLiteral("CTA"), QStringLiteral("CTA"), 2, Condicion));
+    if (!c) return;
+    for (c->First(); !c->Eof(); c->Next()) {
+      const QString cuenta = CuentaNormalizada(c->FieldByName(QStringLiteral("CTA"))->AsString(), DigitosPlan);
+      if (!Cubierta(cuenta)) {
+        Cuenta = cuenta;
+        cubiertas = false;
+        return;
+      }
+    }
+  });
+  return !leido || cubiertas;
 }

@@ -15,6 +15,8 @@
 #include <QString>
 #include <functional>
 
+#include "data/Condiciones.h"
+
 struct TEjercicioComparado {
   QString Codigo;
   int FechaInicial = 0;
@@ -36,3 +38,11 @@ QList<TEjercicioComparado> EjerciciosComparados(const QString& Periodo, int Fech
 // that database cannot be attached.
 bool LeerEnEjercicio(const TEjercicioComparado& Ejercicio, const QList<int>& Ficheros,
                      const std::function<void(int Base)>& Trabajo);
+
+// The check of a slot's accounts: the distinct accounts of file 7 under
+// Condicion, in account order and normalised to DigitosPlan digits, each
+// through Cubierta; Cuenta the first one it refuses (empty when none).
+// True when every account is covered or the slot's database cannot be
+// attached.
+bool CuentasCubiertasEjercicio(const TEjercicioComparado& Ejercicio, const TCadenaFiltro& Condicion, int DigitosPlan,
+                               const std::function<bool(const QString& Cuenta)>& Cubierta, QString& Cuenta);

@@ -254,27 +254,14 @@ TCuentasLineasPyG AsignarCuentasPyG(int Formato) {
 
 bool ChequearCuentasPyG(const TCuentasLineasPyG& Cuentas, const TEjercicioComparado& Ejercicio, int Doble,
                         int DigitosPlan, QString& Cuenta) {
-  Cuenta.clear();
-  bool cubiertas = true;
-  const bool leido = LeerEnEjercicio(Ejercicio, {7}, [&](int Base) {
-    const int resto = qMax(0, DigitosPlan - 3);
-    TCadenaFiltro f;
-    f << MayorIgual(QStringLiteral("CTA"), QStringLiteral("600") + QString(resto, QLatin1Char('0')))
-      << MenorIgual(QStringLiteral("CTA"), QStringLiteral("799") + QString(resto, QLatin1Char('9')))
-      << MayorIgual(QStringLiteral("FEC"), Ejercicio.FechaInicial) << MenorIgual(QStringLiteral("FEC"), Ejercicio.FechaFinal);
-    if (const auto d = CondicionDobleEstado(Doble < 1 ? 1 : Doble)) f << *d;
-    const TConsultaAbierta c(AbrirConsulta(Base + 7, QStringLiteral("CTA"), QStringLiteral("CTA"), 2, f));
-    if (!c) return;
-    for (c->First(); !c->Eof(); c->Next()) {
-      const QString cuenta = CuentaNormalizada(c->FieldByName(QStringLiteral("CTA"))->AsString(), DigitosPlan);
-      if (Coincidencias(Cuentas, cuenta).isEmpty()) {
-        Cuenta = cuenta;
-        cubiertas = false;
-        return;
-      }
-    }
-  });
-  return !leido || cubiertas;
+  const int resto = qMax(0, DigitosPlan - 3);
+  TCadenaFiltro f;
+  f << MayorIgual(QStringLiteral("CTA"), QStringLiteral("600") + QString(resto, QLatin1Char('0')))
+    << MenorIgual(QStringLiteral("CTA"), QStringLiteral("799") + QString(resto, QLatin1Char('9')))
+    << MayorIgual(QStringLiteral("FEC"), Ejercicio.FechaInicial) << MenorIgual(QStringLiteral("FEC"), Ejercicio.FechaFinal);
+  if (const auto d = CondicionDobleEstado(Doble < 1 ? 1 : Doble)) f << *d;
+  return CuentasCubiertasEjercicio(
+      Ejercicio, f, DigitosPlan, [&Cuentas](const QString& c) { return !Coincidencias(Cuentas, c).isEmpty(); }, Cuenta);
 }
 
 bool CalcularEjercicioPyG(const TCuentasLineasPyG& Cuentas, const TSeleccionComparativaPyG& Seleccion,

@@ -11,6 +11,23 @@ void SumasEstado(TMiembroEstado& m, bool Balance) {
   m.Apertura2008 = Balance ? TAperturaEstado::AsientoApertura : TAperturaEstado::PerdidasGananciasAnterior;
 }
 
+TMiembroEstado MiembroEstado1990(int Pantalla, int Tipo, const char* TextoProgreso, bool Balance) {
+  TMiembroEstado m;
+  m.Pantalla = Pantalla;
+  m.Documento = 0;
+  m.Tipo = Tipo;
+  m.TextoProgreso = QString::fromUtf8(TextoProgreso);
+  m.Signo = TSignoEstado::PorLado;
+  m.TipoAsientoExcluido = Balance ? 5 : 4;
+  m.ComprobacionBalance = Balance;
+  m.ComprobacionFueraDeResultados = Balance;
+  m.AyudaCuentaNoAsignada = QString();
+  m.Lados = Balance ? 4 : 2;
+  m.SinContabilidad = TSinContabilidad::Nunca;
+  m.EnlaceImpuesto = false;
+  return m;
+}
+
 void ImpresionEstado(TMiembroEstado& m, const TImpresionEstado& Impresion) {
   m.CarpetaImpresion = QString::fromUtf8(Impresion.Carpeta);
   m.Descarga = QString::fromUtf8(Impresion.Descarga);

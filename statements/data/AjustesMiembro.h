@@ -17,6 +17,15 @@
 // progress text of either.
 void SumasEstado(TMiembroEstado& m, bool Balance);
 
+// A statement of the 1990 chart: no document, every side debit minus
+// credit on sides 1 and 3 and credit minus debit on 2 and 4, no help line
+// for an unassigned account, never without the ledger, opened by no
+// corporate-tax return. A balance sheet (Balance) has four sides, leaves
+// the closing entry out and checks every account outside groups 6 and 7; a
+// profit and loss account two sides, the regularisation left out and
+// groups 6 and 7 checked.
+TMiembroEstado MiembroEstado1990(int Pantalla, int Tipo, const char* TextoProgreso, bool Balance);
+
 // Printing: the pack's folder and name, the report, the page pictures
 // (Fondo + page number, or Fondo alone without FondoPorPagina), the pages,
 // whether "EtiEuros" is crossed, the mail subject and the PDF name.

@@ -1,22 +1,12 @@
 #include "statements/data/BalanceAbreviado1990.h"
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 TMiembroEstado Construir() {
-  TMiembroEstado m;
-  m.Pantalla = 108;
-  m.Documento = 0;
-  m.Tipo = 4;
-  m.TextoProgreso = QStringLiteral("Calculando balance de situación");
-  m.Signo = TSignoEstado::PorLado;
-  m.TipoAsientoExcluido = 5;
-  m.ComprobacionBalance = true;
-  m.ComprobacionFueraDeResultados = true;
-  m.AyudaCuentaNoAsignada = QString();
-  m.Lados = 4;
+  TMiembroEstado m = MiembroEstado1990(108, 4, "Calculando balance de situación", true);
   m.LineasLado = 40;
-  m.SinContabilidad = TSinContabilidad::Nunca;
-  m.EnlaceImpuesto = false;
   return m;
 }
 

@@ -4,24 +4,12 @@
 
 #include "common/FuncionesFechas.h"
 #include "data/Importes.h"
+#include "statements/data/AjustesMiembro.h"
 
 namespace {
 
 TMiembroEstado Construir() {
-  TMiembroEstado m;
-  m.Pantalla = 38;
-  m.Documento = 0;
-  m.Tipo = 2;
-  m.TextoProgreso = QStringLiteral("Calculando Balance de Situación");
-  m.Signo = TSignoEstado::PorLado;
-  m.TipoAsientoExcluido = 5;
-  m.ComprobacionBalance = true;
-  m.ComprobacionFueraDeResultados = true;
-  m.AyudaCuentaNoAsignada = QString();
-  m.Lados = 4;
-  m.SinContabilidad = TSinContabilidad::Nunca;
-  m.EnlaceImpuesto = false;
-  return m;
+  return MiembroEstado1990(38, 2, "Calculando Balance de Situación", true);
 }
 
 }  // namespace

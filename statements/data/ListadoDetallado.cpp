@@ -171,8 +171,16 @@ double AportacionListado(const TMovimientoListado& m, bool Negativo, const TRedo
   return Negativo ? R(m.Debe - m.Haber) : R(m.Haber - m.Debe);
 }
 
-TImportesListado ImportesListado(const TDefinicionListado& d, const QList<TMovimientoListado>& Movimientos,
-                                 int DigitosPlan, const TRedondeoEstado& R) {
+namespace {
+
+// Each prefix's amount of each line: every movement through every prefix
+// its account (normalised once per account) matches, Aportacion(movement,
+// side of the line, prefix) added and rounded each time; the lines whose
+// side Lado gives as 0 are not read.
+template <typename FLado, typename FAportacion>
+QVector<QVector<double>> SumasPrefijosListado(const TDefinicionListado& d, const QList<TMovimientoListado>& Movimientos,
+                                              int DigitosPlan, const TRedondeoEstado& R, FLado Lado,
+                                              FAportacion Aportacion) {
   QVector<QVector<double>> c(d.size());
   for (int i = 1; i < d.size(); ++i) c[i].fill(0, d.at(i).size());
   QString ultima, normalizada;
@@ -181,11 +189,24 @@ TImportesListado ImportesListado(const TDefinicionListado& d, const QList<TMovim
       ultima = m.Cuenta;
       normalizada = CuentaNormalizada(m.Cuenta, DigitosPlan);
     }
-    for (int i = 1; i < d.size(); ++i)
+    for (int i = 1; i < d.size(); ++i) {
+      const int lado = Lado(i);
+      if (lado == 0) continue;
       for (int j = 0; j < d.at(i).size(); ++j)
         if (CoincidePrefijoListado(normalizada, d.at(i).at(j).Cuenta))
-          c[i][j] = R(c[i][j] + AportacionListado(m, d.at(i).at(j).Negativo, R));
+          c[i][j] = R(c[i][j] + Aportacion(m, lado, d.at(i).at(j)));
+    }
   }
+  return c;
+}
+
+}  // namespace
+
+TImportesListado ImportesListado(const TDefinicionListado& d, const QList<TMovimientoListado>& Movimientos,
+                                 int DigitosPlan, const TRedondeoEstado& R) {
+  const QVector<QVector<double>> c = SumasPrefijosListado(
+      d, Movimientos, DigitosPlan, R, [](int) { return 1; },
+      [&R](const TMovimientoListado& m, int, const TPrefijoListado& p) { return AportacionListado(m, p.Negativo, R); });
   TImportesListado r(d.size(), 0.0);
   for (int i = 1; i < d.size(); ++i)
     for (double v : c.at(i)) r[i] = R(r[i] + v);
@@ -199,22 +220,10 @@ double AportacionLadoListado(const TMovimientoListado& m, int Lado, bool Negativ
 
 TImportesListado ImportesListadoDoble(const TDefinicionListado& d, const QList<TMovimientoListado>& Movimientos,
                                       int DigitosPlan, const TRedondeoEstado& R) {
-  QVector<QVector<double>> c(d.size());
-  for (int i = 1; i < d.size(); ++i) c[i].fill(0, d.at(i).size());
-  QString ultima, normalizada;
-  for (const TMovimientoListado& m : Movimientos) {
-    if (m.Cuenta != ultima || normalizada.isEmpty()) {
-      ultima = m.Cuenta;
-      normalizada = CuentaNormalizada(m.Cuenta, DigitosPlan);
-    }
-    for (int i = 1; i < d.size(); ++i) {
-      const int lado = LadoListado(i);
-      if (lado == 0) continue;
-      for (int j = 0; j < d.at(i).size(); ++j)
-        if (CoincidePrefijoListado(normalizada, d.at(i).at(j).Cuenta))
-          c[i][j] = R(c[i][j] + AportacionLadoListado(m, lado, d.at(i).at(j).Negativo, R));
-    }
-  }
+  const QVector<QVector<double>> c = SumasPrefijosListado(
+      d, Movimientos, DigitosPlan, R, LadoListado, [&R](const TMovimientoListado& m, int Lado, const TPrefijoListado& p) {
+        return AportacionLadoListado(m, Lado, p.Negativo, R);
+      });
   TImportesListado r(d.size(), 0.0);
   for (int i = 1; i < d.size(); ++i)
     for (int j = 0; j < c.at(i).size(); ++j) {
@@ -796,61 +805,71 @@ QMap<QString, QString> NombresDetalle(TLectorListado& Lector, const TSlotListado
   return Lector.LeerNombres(Slot, Nivel, claves);
 }
 
+// What a yearly run reads: the lines' amounts (Sumar over the movements by
+// date, then the member's totals) and, below level 1, the accounts of the
+// lines of Candidatas with an amount (every one without amounts) through
+// Detallar over the movements by account, and their names.
+struct TAnualListado {
+  TImportesListado Importes;
+  QMap<int, QList<TClaveListado>> Detalle;
+  QMap<QString, QString> Nombres;
+};
+using TSumarListado = TImportesListado (*)(const TDefinicionListado&, const QList<TMovimientoListado>&, int,
+                                           const TRedondeoEstado&);
+using TDetallarListado = QMap<int, QList<TClaveListado>> (*)(const TDefinicionListado&, const QList<int>&,
+                                                             const QList<TMovimientoListado>&,
+                                                             const TSeleccionListado&, const TRedondeoEstado&);
+TAnualListado LeerAnualListado(TLectorListado& Lector, const TMiembroListado& Miembro,
+                               const TDefinicionListado& Definicion, const TSlotListado& Slot,
+                               const TSeleccionListado& s, const TRedondeoEstado& R, const TProgresoListado& Progreso,
+                               const QList<int>& Candidatas, TSumarListado Sumar, TDetallarListado Detallar) {
+  const bool analitica = ConAnaliticaListado(s);
+  QList<TMovimientoListado> movimientos;
+  Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Importes, analitica),
+                         QStringLiteral("FEC"), s, movimientos);
+  TAnualListado a;
+  a.Importes = Sumar(Definicion, movimientos, s.DigitosPlan, R);
+  AplicarTotalesListado(Miembro, a.Importes, R);
+  if (Progreso) Progreso(QStringLiteral("Calculando detalle"));
+  if (s.Nivel > 1) {
+    QList<int> lineas;
+    for (int n : Candidatas)
+      if (s.SinImportes || (n < a.Importes.size() && a.Importes.at(n) != 0)) lineas << n;
+    Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Detalle, analitica),
+                           QStringLiteral("CTA"), s, movimientos);
+    a.Detalle = Detallar(Definicion, lineas, movimientos, s, R);
+    a.Nombres = NombresDetalle(Lector, Slot, s.Nivel, a.Detalle);
+  }
+  return a;
+}
+
 }  // namespace
 
 QList<TFilaAnualListado> CalcularListadoAnual(TLectorListado& Lector, const TMiembroListado& Miembro,
                                               const TDefinicionListado& Definicion, const TSlotListado& Slot,
                                               const TSeleccionListado& s, const TRedondeoEstado& R,
                                               const TProgresoListado& Progreso, TImportesListado* Importes) {
-  const bool analitica = ConAnaliticaListado(s);
   if (Progreso && Miembro.PasoTotales) Progreso(QStringLiteral("Calculando totales"));
-  QList<TMovimientoListado> movimientos;
-  Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Importes, analitica),
-                         QStringLiteral("FEC"), s, movimientos);
-  TImportesListado importes = ImportesListado(Definicion, movimientos, s.DigitosPlan, R);
-  AplicarTotalesListado(Miembro, importes, R);
-  if (Progreso) Progreso(QStringLiteral("Calculando detalle"));
-  QMap<int, QList<TClaveListado>> detalle;
-  QMap<QString, QString> nombres;
-  if (s.Nivel > 1) {
-    QList<int> lineas;
-    for (const TLineaListado& l : Miembro.Impresas)
-      if (!l.Total && (s.SinImportes || (l.Numero < importes.size() && importes.at(l.Numero) != 0))) lineas << l.Numero;
-    Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Detalle, analitica),
-                           QStringLiteral("CTA"), s, movimientos);
-    detalle = DetallarCuentasListado(Definicion, lineas, movimientos, s, R);
-    nombres = NombresDetalle(Lector, Slot, s.Nivel, detalle);
-  }
-  if (Importes) *Importes = importes;
-  return ConstruirListadoAnual(Miembro, importes, detalle, s.SinImportes, s.Nivel,
-                               [&nombres](const QString& k) { return nombres.value(k); });
+  QList<int> candidatas;
+  for (const TLineaListado& l : Miembro.Impresas)
+    if (!l.Total) candidatas << l.Numero;
+  const TAnualListado a = LeerAnualListado(Lector, Miembro, Definicion, Slot, s, R, Progreso, candidatas,
+                                           ImportesListado, DetallarCuentasListado);
+  if (Importes) *Importes = a.Importes;
+  return ConstruirListadoAnual(Miembro, a.Importes, a.Detalle, s.SinImportes, s.Nivel,
+                               [&a](const QString& k) { return a.Nombres.value(k); });
 }
 
 QList<TFilaDobleListado> CalcularListadoAnualDoble(TLectorListado& Lector, const TMiembroListado& Miembro,
                                                    const TDefinicionListado& Definicion, const TSlotListado& Slot,
                                                    const TSeleccionListado& s, const TRedondeoEstado& R,
                                                    const TProgresoListado& Progreso, TImportesListado* Importes) {
-  const bool analitica = ConAnaliticaListado(s);
-  QList<TMovimientoListado> movimientos;
-  Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Importes, analitica),
-                         QStringLiteral("FEC"), s, movimientos);
-  TImportesListado importes = ImportesListadoDoble(Definicion, movimientos, s.DigitosPlan, R);
-  AplicarTotalesListado(Miembro, importes, R);
-  if (Progreso) Progreso(QStringLiteral("Calculando detalle"));
-  QMap<int, QList<TClaveListado>> detalle;
-  QMap<QString, QString> nombres;
-  if (s.Nivel > 1) {
-    QList<int> lineas;
-    for (int n : LineasConDetalleListado(Miembro))
-      if (s.SinImportes || (n < importes.size() && importes.at(n) != 0)) lineas << n;
-    Lector.LeerMovimientos(Slot, CondicionListado(Miembro, s, TLecturaListado::Detalle, analitica),
-                           QStringLiteral("CTA"), s, movimientos);
-    detalle = DetallarCuentasListadoDoble(Definicion, lineas, movimientos, s, R);
-    nombres = NombresDetalle(Lector, Slot, s.Nivel, detalle);
-  }
-  if (Importes) *Importes = importes;
-  return ConstruirListadoAnualDoble(Miembro, importes, detalle, s.SinImportes, s.Nivel,
-                                    [&nombres](const QString& k) { return nombres.value(k); });
+  const TAnualListado a = LeerAnualListado(Lector, Miembro, Definicion, Slot, s, R, Progreso,
+                                           LineasConDetalleListado(Miembro), ImportesListadoDoble,
+                                           DetallarCuentasListadoDoble);
+  if (Importes) *Importes = a.Importes;
+  return ConstruirListadoAnualDoble(Miembro, a.Importes, a.Detalle, s.SinImportes, s.Nivel,
+                                    [&a](const QString& k) { return a.Nombres.value(k); });
 }
 
 TComparativoListado CalcularComparativo(TLectorListado& Lector, const TMiembroListado& Miembro,

@@ -1,22 +1,11 @@
 #include "statements/data/PerdidasGananciasAbreviada1990.h"
 
+#include "statements/data/AjustesMiembro.h"
+
 namespace {
 
 TMiembroEstado Construir() {
-  TMiembroEstado m;
-  m.Pantalla = 102;
-  m.Documento = 0;
-  m.Tipo = 3;
-  m.TextoProgreso = QStringLiteral("Calculando cuenta de pérdidas y ganancias");
-  m.Signo = TSignoEstado::PorLado;
-  m.TipoAsientoExcluido = 4;
-  m.ComprobacionBalance = false;
-  m.ComprobacionFueraDeResultados = false;
-  m.AyudaCuentaNoAsignada = QString();
-  m.Lados = 2;
-  m.SinContabilidad = TSinContabilidad::Nunca;
-  m.EnlaceImpuesto = false;
-  return m;
+  return MiembroEstado1990(102, 3, "Calculando cuenta de pérdidas y ganancias", false);
 }
 
 QList<TCasillaPyGAbreviada> ConstruirCasillas() {

@@ -4,24 +4,12 @@
 
 #include "common/FuncionesFechas.h"
 #include "data/Importes.h"
+#include "statements/data/AjustesMiembro.h"
 
 namespace {
 
 TMiembroEstado Construir() {
-  TMiembroEstado m;
-  m.Pantalla = 37;
-  m.Documento = 0;
-  m.Tipo = 1;
-  m.TextoProgreso = QStringLiteral("Calculando Cuenta de Pérdidas y Ganancias");
-  m.Signo = TSignoEstado::PorLado;
-  m.TipoAsientoExcluido = 4;
-  m.ComprobacionBalance = false;
-  m.ComprobacionFueraDeResultados = false;
-  m.AyudaCuentaNoAsignada = QString();
-  m.Lados = 2;
-  m.SinContabilidad = TSinContabilidad::Nunca;
-  m.EnlaceImpuesto = false;
-  return m;
+  return MiembroEstado1990(37, 1, "Calculando Cuenta de Pérdidas y Ganancias", false);
 }
 
 // The form line (1 to 16 of A, or 101 to 113 for B1 to B13) of a
