@@ -368,6 +368,9 @@ QString TCalculoBalance::TextoTotal(int Desplazamiento) const {
       break;
     }
   }
+  // Under an opening column left empty in the lines (kinds 2 and 3 without
+  // "Ver saldo inicial") the total is left empty too.
+  if (seleccion_.Tipo != 1 && Desplazamiento == 0 && !seleccion_.ColumnaSaldoInicial) return QString();
   // The program's own decimal separator, as the listing reads numbers.
   return QString::number(v, 'f', 2).replace(QLatin1Char('.'), FormatoRegional().SeparadorDecimal);
 }

@@ -145,7 +145,8 @@ class TCalculoBalance {
   // (Banda 0) or of the last band 1 to 4, by the listing's kind; a zero
   // amount is left blank.
   QString TextoCelda(int Desplazamiento, int Banda = 0) const;
-  // The value of the total a + 100 + Desplazamiento as plain decimal text.
+  // The value of the total a + 100 + Desplazamiento as plain decimal text;
+  // empty under an opening column that the lines leave empty.
   QString TextoTotal(int Desplazamiento) const;
 
   const TImportesBalance& Importes() const { return importes_; }

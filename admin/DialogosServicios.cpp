@@ -19,6 +19,7 @@
 #include "app/ChequeoActualizacion.h"
 #include "app/FormularioActualizacion.h"
 #include "app/FormularioSaaS.h"
+#include "controls/Iconos.h"
 #include "platform/db/ClientDataSet.h"
 
 namespace {
@@ -134,7 +135,7 @@ class TVentanaActualizacion final : public QDialog, public IVentanaActualizacion
     auto* v = new QVBoxLayout(this);
     auto* imagen = new QLabel(this);
     imagen->setObjectName(QStringLiteral("Imagen"));
-    imagen->setPixmap(QIcon::fromTheme(QStringLiteral("software-update-available")).pixmap(48, 48));
+    imagen->setPixmap(IconoTemaNombre(QStringLiteral("software-update-available")).pixmap(48, 48));
     auto* programa = new QLabel(c.Programa, this);
     programa->setObjectName(QStringLiteral("LabelPrograma"));
     auto* actual = new QLabel(QStringLiteral("Versión actual: ") + c.VersionActual, this);
@@ -150,7 +151,7 @@ class TVentanaActualizacion final : public QDialog, public IVentanaActualizacion
     forma->addRow(new QLabel(QStringLiteral("Contraseña"), this), password);
     auto* botones = new QHBoxLayout;
     auto boton = [&](const QString& nombre, const QString& texto, const QString& icono) {
-      auto* b = new QPushButton(QIcon::fromTheme(icono), texto, this);
+      auto* b = new QPushButton(IconoTemaNombre(icono), texto, this);
       b->setObjectName(nombre);
       botones->addWidget(b);
       return b;

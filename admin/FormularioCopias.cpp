@@ -82,7 +82,8 @@ void TVentanaCopias::Aceptar() {
   if (!a) return;
   try {
     TCopiaSeguridad copia(*a);
-    copia.Realizar(RutaCopias);
+    // Once the copy is made and told, the window has done its work.
+    if (copia.Realizar(RutaCopias)) accept();
   } catch (const std::exception& e) {
     CerrarMensajeProceso();
     MensajeAviso(QString::fromUtf8(e.what()));

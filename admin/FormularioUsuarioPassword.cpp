@@ -10,6 +10,7 @@
 #include "common/Mensajes.h"
 #include "common/ProteccionDatos.h"
 #include "controls/Entrada.h"
+#include "controls/Iconos.h"
 #include "controls/Teclas.h"
 #include "data/Configuracion.h"
 
@@ -66,7 +67,7 @@ TVentanaUsuarioPassword::TVentanaUsuarioPassword(QWidget* Parent) : TFormulario(
   BotonAcceso->setObjectName(QStringLiteral("BotonAcceso"));
   BotonAcceso->setGeometry(110, 100, 82, 32);
   BotonAcceso->setText(QStringLiteral("Acceder"));
-  BotonAcceso->setIcon(QIcon::fromTheme(QStringLiteral("go-next")));
+  BotonAcceso->setIcon(IconoTemaNombre(QStringLiteral("go-next")));
   BotonAcceso->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   BotonAcceso->setAutoRaise(true);
   BotonAcceso->setFocusPolicy(Qt::NoFocus);

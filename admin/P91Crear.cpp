@@ -1,5 +1,6 @@
 #include "admin/P91Crear.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -84,6 +85,17 @@ TF91Crear::TF91Crear(QWidget* Propietario) : TFormulario(Propietario) {
   Loaded();
   // F1 accepts, as the accept picture does; the other keys are the bar's.
   AceptarConF1(*this, [this] { BotonAccesoClick(); });
+  // Return moves from field to field; on the option's last field, or on
+  // the accept button, it accepts as F1 does.
+  const TKeyEvent teclas = OnKeyDown;
+  OnKeyDown = [this, teclas](QObject* Sender, quint16& Tecla, TShiftState Shift) {
+    if (Tecla == VK::Return && EnUltimoCampo()) {
+      Tecla = 0;
+      BotonAccesoClick();
+      return;
+    }
+    if (teclas) teclas(Sender, Tecla, Shift);
+  };
 
   // FormCreate.
   if (TAplicacion* a = ObtenerAplicacion()) a->PintarCampos(this);
@@ -106,6 +118,17 @@ void TF91Crear::Visibilidad() {
   BD->setVisible(copia);
   TablasMaestras->setVisible(copia);
   DatosEmpresa->setVisible(copia);
+}
+
+bool TF91Crear::EnUltimoCampo() const {
+  const QWidget* foco = QApplication::focusWidget();
+  if (!foco) return false;
+  if (foco == BotonAcceso) return true;
+  const int o = TipoCreacion->Ve();
+  const QWidget* ultimo = o == 1 || o == 3 ? static_cast<const QWidget*>(Auxiliar)
+                          : o == 2         ? static_cast<const QWidget*>(DatosEmpresa)
+                                           : static_cast<const QWidget*>(TipoCreacion);
+  return foco == ultimo || ultimo->isAncestorOf(foco);
 }
 
 void TF91Crear::TipoCreacionSalidaconCambio() {

@@ -44,5 +44,7 @@ class TF91Crear : public TFormulario {
 
  private:
   void Visibilidad();
+  // The focus is on the chosen option's last field or on the accept button.
+  bool EnUltimoCampo() const;
   bool cambiando = false;
 };

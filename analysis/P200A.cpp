@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "controls/Iconos.h"
+
 namespace {
 
 const char* const kAyudas[9][4] = {
@@ -113,7 +115,7 @@ TF200A::TF200A(QWidget* Duena) : QDialog(Duena) {
   Imagen = new QLabel(Panel);
   Imagen->setObjectName(QStringLiteral("Imagen"));
   Imagen->setGeometry(10, 10, 48, 48);
-  Imagen->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-information")).pixmap(48, 48));
+  Imagen->setPixmap(IconoTemaNombre(QStringLiteral("dialog-information")).pixmap(48, 48));
   LabelTitulo = Etiqueta(Panel, "LabelTitulo", 70, 12, 520, 20, false);
   QFont f = LabelTitulo->font();
   f.setBold(true);

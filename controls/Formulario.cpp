@@ -1,5 +1,6 @@
 #include "controls/Formulario.h"
 #include "controls/EjecutarManejador.h"
+#include "controls/VentanaPantalla.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -54,7 +55,7 @@ void TFormulario::Loaded() {
 void TFormulario::SelectNext(bool Adelante) { focusNextPrevChild(Adelante); }
 
 void TFormulario::Close() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+  if (QMdiSubWindow* sub = VentanaDePantalla(this)) {
     sub->close();
     return;
   }
@@ -97,8 +98,7 @@ void TFormulario::closeEvent(QCloseEvent* Evento) {
       return;
     case caFree:
       setAttribute(Qt::WA_DeleteOnClose);
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->setAttribute(Qt::WA_DeleteOnClose);
+      if (QMdiSubWindow* sub = VentanaDePantalla(this)) sub->setAttribute(Qt::WA_DeleteOnClose);
       break;
     case caMinimize:
       Evento->ignore();

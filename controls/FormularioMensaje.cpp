@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QWindow>
 
 #include "controls/PiezasMensaje.h"
 
@@ -69,12 +70,24 @@ bool TFormularioMensaje::Execute() {
   ventana->setFixedSize(ancho, ventana->height());
   // Nothing else starts while the process lets input through.
   ventana->setWindowModality(Qt::ApplicationModal);
-  ventana->show();
   ventana->EtiquetaMensaje->setText(Mensaje1);
   ventana->EtiquetaProceso->clear();
+  ventana->show();
   ProcesoCancelado = false;
-  ventana->repaint();
+  // The process runs next without attending events: the window is put on
+  // the screen now, or it would stay a blank frame until the end.
+  Mostrar();
   return true;
+}
+
+void TFormularioMensaje::Mostrar() {
+  constexpr qint64 kEsperaMaxima = 500;  // ms for the window system to show it
+  QElapsedTimer espera;
+  espera.start();
+  while (ventana && !(ventana->windowHandle() && ventana->windowHandle()->isExposed()) &&
+         espera.elapsed() < kEsperaMaxima)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  if (ventana) ventana->repaint();
 }
 
 void TFormularioMensaje::Actualizar() {
@@ -83,6 +96,8 @@ void TFormularioMensaje::Actualizar() {
   if (pintado.isValid() && pintado.elapsed() < kIntervaloPintado) return;
   pintado.start();
   ventana->EtiquetaProceso->setText(Mensaje2);
+  if (!(ventana->windowHandle() && ventana->windowHandle()->isExposed())) Mostrar();
+  if (!ventana) return;
   ventana->EtiquetaProceso->repaint();
   if (BotonCancelar) QCoreApplication::processEvents();
 }

@@ -58,6 +58,9 @@ class TFormularioMensaje : public QObject {
   TVentanaMensaje* Ventana() const { return ventana; }
 
  private:
+  // Waits, briefly and attending no input, until the window system shows
+  // the window, then paints it.
+  void Mostrar();
   QPointer<TVentanaMensaje> ventana;
   QElapsedTimer pintado;
 };

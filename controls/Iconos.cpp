@@ -206,3 +206,29 @@ QIcon IconoRecurso(const QString& Recurso) {
   cargados.insert(numero, icono);
   return icono;
 }
+
+QIcon IconoTemaNombre(const QString& Nombre) {
+  QPixmap imagen;
+  if (const QString fichero = FicheroIconoTema(Nombre); !fichero.isEmpty()) imagen.load(fichero);
+  if (imagen.isNull() && QIcon::hasThemeIcon(Nombre)) imagen = QIcon::fromTheme(Nombre).pixmap(24, 24);
+  if (imagen.isNull()) {
+    imagen = QPixmap(24, 24);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor fondo = QColor::fromHsv(static_cast<int>(qHash(Nombre) % 360), 110, 200);
+    p.setPen(fondo.darker(140));
+    p.setBrush(fondo);
+    p.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPixelSize(12);
+    fuente.setBold(true);
+    p.setFont(fuente);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, Nombre.left(1).toUpper());
+  }
+  QIcon icono;
+  icono.addPixmap(imagen, QIcon::Normal);
+  icono.addPixmap(Apagada(imagen), QIcon::Disabled);
+  return icono;
+}

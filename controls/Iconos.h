@@ -21,6 +21,11 @@ int NumeroRecurso(const QString& Recurso);
 // the program.
 QIcon IconoRecurso(const QString& Recurso);
 
+// A theme icon by its own name ("zoom-in"): the free theme's picture
+// wherever the program runs, the desktop's theme when the free one lacks
+// it, otherwise a tile drawn with the name's first letter; never a blank.
+QIcon IconoTemaNombre(const QString& Nombre);
+
 // The PNG file of a theme icon, the size nearest 24 pixels first; empty when
 // the theme has none.
 QString FicheroIconoTema(const QString& Nombre);

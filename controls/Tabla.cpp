@@ -327,9 +327,12 @@ QVariant TModeloDatos::headerData(int Seccion, Qt::Orientation Orientacion, int 
   if (Orientacion != Qt::Horizontal || Rol != Qt::DisplayRole) return QAbstractTableModel::headerData(Seccion, Orientacion, Rol);
   const TColumna c = tabla->Columna(Seccion);
   // A title the screen gave shows; otherwise the catalogue's label, never
-  // the raw column name when the catalogue knows the field.
+  // the raw column name when the catalogue knows the field. A column the
+  // screen declared without a title that the catalogue does not know
+  // either (a tick column, a looked-up name) stays untitled.
   if (!c.Titulo.isEmpty() && c.Titulo != c.FieldName) return c.Titulo;
   const QString etiqueta = tabla->CampoCatalogo(Seccion).Etiqueta.trimmed();
+  if (etiqueta.isEmpty() && c.Titulo.isEmpty() && Seccion < tabla->Columns().size()) return QString();
   return etiqueta.isEmpty() ? c.FieldName : etiqueta;
 }
 
@@ -405,7 +408,12 @@ TTabla::TTabla(TFormulario* Owner, QWidget* Parent, const PropiedadesTabla& Prop
   QFont negrita = font();
   negrita.setBold(true);
   setFont(negrita);
-  QFont titulos(QStringLiteral("Tahoma"));
+  // Tahoma bold at 8 points; where Tahoma is not installed, Liberation
+  // Sans, of close widths (the system's own fallback is wider and cuts the
+  // titles of columns sized for Tahoma).
+  QFont titulos;
+  titulos.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+  titulos.setPointSize(8);
   titulos.setBold(true);
   horizontalHeader()->setFont(titulos);
   horizontalHeader()->setSectionsClickable(true);
@@ -459,7 +467,12 @@ void TTabla::setColumns(const QList<TColumna>& Columnas) {
   FCatalogo.clear();
   FCatalogoColumnas.clear();
   Refrescar();
-  for (int i = 0; i < FColumns.size(); ++i) setColumnWidth(i, FColumns.at(i).Ancho);
+  // A column shrunk to a pixel is there to be unseen: hidden, rather than
+  // drawn at the header's smallest width with its title cut.
+  for (int i = 0; i < FColumns.size(); ++i) {
+    setColumnWidth(i, FColumns.at(i).Ancho);
+    setColumnHidden(i, FColumns.at(i).Ancho <= 1);
+  }
 }
 
 void TTabla::setColorColumna(int Indice, const QColor& Color) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,8 @@
 #include "app/Aplicacion.h"
 #include "app/EnvioCorreo.h"
 #include "app/VisorPDF.h"
+#include "controls/CarpetaGrabarPDF.h"
+#include "controls/Iconos.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
 
@@ -39,7 +42,7 @@ QToolButton* Boton(QWidget* Panel, const QString& Nombre, const QString& Icono, 
   b->setObjectName(Nombre);
   b->setAutoRaise(true);
   b->setFixedSize(30, 30);
-  b->setIcon(QIcon::fromTheme(Icono));
+  b->setIcon(IconoTemaNombre(Icono));
   b->setIconSize(QSize(22, 22));
   b->setToolTip(Pista);
   b->setFocusPolicy(Qt::NoFocus);
@@ -188,7 +191,10 @@ TVentanaVisorFicherosPDF::TVentanaVisorFicherosPDF(const TFormularioVisorFichero
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("PDF"));
     d.setNameFilter(QStringLiteral("Documento PDF (*.PDF *.pdf)"));
-    if (!Propuesto.isEmpty()) d.selectFile(Propuesto);
+    if (QFileInfo(Propuesto).isDir())
+      d.setDirectory(Propuesto);
+    else if (!Propuesto.isEmpty())
+      d.selectFile(Propuesto);
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
   };
   PrepararImpresora = [this](QPrinter& Impresora) {
@@ -363,13 +369,15 @@ bool TVentanaVisorFicherosPDF::eventFilter(QObject* Objeto, QEvent* Evento) {
 
 void TVentanaVisorFicherosPDF::BotonGrabarClick() {
   if (!cargado) return;
-  const QString destino = ElegirFicheroGrabar(opciones.NombreDocumentoGrabar);
+  const QString destino = ElegirFicheroGrabar(RutaPropuestaGrabarPDF(opciones.NombreDocumentoGrabar));
   if (destino.isEmpty()) return;
   QFile origen(opciones.FicheroPDF);
   QSaveFile fichero(destino);
   if (!origen.open(QIODevice::ReadOnly) || !fichero.open(QIODevice::WriteOnly)) return;
   fichero.write(origen.readAll());
-  if (fichero.commit()) MensajeAviso(QStringLiteral("Documento PDF guardado correctamente"));
+  if (!fichero.commit()) return;
+  AnotarCarpetaGrabarPDF(destino);
+  MensajeAviso(QStringLiteral("Documento PDF guardado correctamente"));
 }
 
 void TVentanaVisorFicherosPDF::BotonMailClick() {

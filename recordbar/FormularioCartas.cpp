@@ -24,6 +24,7 @@
 #include "common/Mensajes.h"
 #include "controls/Alinear.h"
 #include "controls/EjecutarManejador.h"
+#include "controls/Iconos.h"
 #include "data/Configuracion.h"
 #include "data/TablasMemoria.h"
 #include "platform/db/ClientDataSet.h"
@@ -366,7 +367,7 @@ void TVentanaCartas::ConstruirBarraHerramientas() {
     Procesador->mergeCurrentCharFormat(c);
   });
   auto accion = [this](const QString& Texto, const QString& Icono, auto Funcion) {
-    QAction* a = WPToolBar1->addAction(QIcon::fromTheme(Icono), Texto);
+    QAction* a = WPToolBar1->addAction(IconoTemaNombre(Icono), Texto);
     a->setToolTip(Texto);
     connect(a, &QAction::triggered, this, Funcion);
     return a;

@@ -13,6 +13,7 @@
 #include "common/Mensajes.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "recordbar/Barra.h"
+#include "controls/VentanaPantalla.h"
 
 int NumeroPantallaFormulario(const QString& Nombre) {
   bool ok = false;
@@ -77,7 +78,7 @@ void MostrarVentana(QObject* Sender) {
       b->CambiodePagina(f);
     }
   }
-  QWidget* ventana = qobject_cast<QMdiSubWindow*>(f->parentWidget()) ? f->parentWidget() : f;
+  QWidget* ventana = VentanaDePantalla(f) ? static_cast<QWidget*>(VentanaDePantalla(f)) : f;
   const QScreen* pantalla = ventana->screen();
   const int ancho = pantalla ? pantalla->geometry().width() : 0;
   ventana->move(IzquierdaCentrada(ancho, ventana->width()), 2);

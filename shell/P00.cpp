@@ -8,6 +8,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QStyle>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,6 +44,7 @@
 #include "shell/FormularioBD.h"
 #include "shell/RibbonVZK.h"
 #include "shell/Splash.h"
+#include "controls/VentanaPantalla.h"
 
 namespace {
 
@@ -58,6 +61,102 @@ void ColocarVentanaPantalla(QMdiSubWindow* Ventana, QSize Propio, QSize Area) {
   const int y = std::clamp(Ventana->y(), 0, std::max(0, Area.height() - tamano.height()));
   if (QPoint(x, y) != Ventana->pos()) Ventana->move(x, y);
 }
+
+// The frame a window of the work area adds to what it holds: its title bar
+// and borders, as the window's style gives them.
+QSize MarcoVentanaPantalla() {
+  class TMuestra final : public QWidget {
+   public:
+    QSize sizeHint() const override { return {400, 300}; }
+  };
+  // A window with no parent is drawn by the system, without a frame of
+  // its own: the sample window has one, never shown.
+  QWidget padre;
+  auto* ventana = new QMdiSubWindow(&padre);
+  auto* muestra = new TMuestra;
+  ventana->setWidget(muestra);
+  return ventana->sizeHint() - muestra->sizeHint();
+}
+
+// A screen larger than the work area, kept at its own size inside a scroll
+// area that fills its window, so that the window fits the area and no
+// control is cut: the view follows the field that takes the focus. The
+// screen decides its window's closing, title, showing and hiding, as when
+// it is the window's own widget; when it changes its size, the window
+// follows, within the area.
+class TDesplazamientoPantalla final : public QScrollArea {
+ public:
+  TDesplazamientoPantalla(TFormulario* Pantalla, QMdiArea* Area) : area(Area) {
+    setObjectName(QStringLiteral("DesplazamientoPantalla"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(false);
+    setWidget(Pantalla);
+    setWindowTitle(Pantalla->windowTitle());
+    Pantalla->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Ahora) {
+      if (Ahora && widget() && widget()->isAncestorOf(Ahora)) ensureWidgetVisible(Ahora);
+    });
+    // A screen freed on its own takes its window with it.
+    liberada = connect(Pantalla, &QObject::destroyed, this, [this] {
+      if (QWidget* ventana = parentWidget()) ventana->deleteLater();
+    });
+  }
+  ~TDesplazamientoPantalla() override {
+    disconnect(liberada);
+    if (widget()) widget()->removeEventFilter(this);
+  }
+
+  // The window's size for the screen's: the screen and the scroll bars it
+  // needs, the frame added, within the area.
+  void Ajustar() {
+    auto* ventana = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!ventana || !widget() || !area) return;
+    const QSize vista = area->viewport()->size();
+    const QSize marco = ventana->size() - size();
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize propio = widget()->size();
+    if (propio.height() + marco.height() > vista.height()) propio.rwidth() += barra;
+    if (propio.width() + marco.width() > vista.width()) propio.rheight() += barra;
+    ColocarVentanaPantalla(ventana, propio, vista);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* Evento) override {
+    if (widget() && !widget()->close()) {
+      Evento->ignore();
+      return;
+    }
+    QScrollArea::closeEvent(Evento);
+  }
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+    QWidget* ventana = parentWidget();
+    if (Objeto == widget() && ventana) {
+      switch (Evento->type()) {
+        case QEvent::WindowTitleChange:
+          setWindowTitle(widget()->windowTitle());
+          ventana->setWindowTitle(widget()->windowTitle());
+          break;
+        case QEvent::HideToParent:
+          ventana->hide();
+          break;
+        case QEvent::ShowToParent:
+          ventana->show();
+          break;
+        case QEvent::Resize:
+          if (ventana->isVisible()) Ajustar();
+          break;
+        default:
+          break;
+      }
+    }
+    return QScrollArea::eventFilter(Objeto, Evento);
+  }
+
+ private:
+  QPointer<QMdiArea> area;
+  QMetaObject::Connection liberada;
+};
 
 QPointer<TF00> principal;
 
@@ -147,12 +246,23 @@ TF00::TF00(const TRegistroPantallas& Registro, QWidget* Parent)
     // The size the screen gave itself: a screen laid out by a layout would
     // otherwise shrink to the layout's hint.
     const QSize propio = Formulario.testAttribute(Qt::WA_Resized) ? Formulario.size() : QSize();
-    QMdiSubWindow* sub = area->addSubWindow(&Formulario);
+    const QSize vista = area->viewport()->size();
+    // A screen larger than the area scrolls inside its window.
+    TDesplazamientoPantalla* desplazamiento = nullptr;
+    if (propio.isValid() && !vista.isEmpty()) {
+      const QSize entera = propio + MarcoVentanaPantalla();
+      if (entera.height() > vista.height() || entera.width() > vista.width())
+        desplazamiento = new TDesplazamientoPantalla(&Formulario, area);
+    }
+    QMdiSubWindow* sub = desplazamiento ? area->addSubWindow(desplazamiento) : area->addSubWindow(&Formulario);
     sub->setWindowTitle(Formulario.windowTitle());
     sub->setWindowIcon(windowIcon());
     Formulario.show();
     sub->show();
-    ColocarVentanaPantalla(sub, propio, area->viewport()->size());
+    if (desplazamiento)
+      desplazamiento->Ajustar();
+    else
+      ColocarVentanaPantalla(sub, propio, vista);
     area->setActiveSubWindow(sub);
   };
   // The company screen, owned by the main window, for a hosted company
@@ -471,7 +581,7 @@ void TF00::MostrarVentana(int Formulario) {
   TFormulario* f = Pantalla(Formulario);
   if (!f) return;
   for (QMdiSubWindow* sub : area->subWindowList())
-    if (sub->widget() == f) {
+    if (sub == VentanaDePantalla(f)) {
       const bool activa = area->activeSubWindow() == sub;
       sub->showNormal();
       area->setActiveSubWindow(sub);
@@ -489,7 +599,7 @@ void TF00::CerrarVentana(int Formulario) {
   TFormulario* f = Pantalla(Formulario);
   if (!f) return;
   for (QMdiSubWindow* sub : area->subWindowList())
-    if (sub->widget() == f && sub->close()) delete sub;
+    if (sub == VentanaDePantalla(f) && sub->close()) delete sub;
 }
 
 void TF00::CerrarVentanas() {

@@ -208,7 +208,8 @@ void TF146::ColumnasLista(bool ConIban) {
                             {QStringLiteral("NOM"), QString(), ConIban ? 200 : 400, Qt::AlignLeft},
                             {QStringLiteral("CCC"), QStringLiteral("IBAN"), ConIban ? 200 : 0, Qt::AlignLeft},
                             {QStringLiteral("TOT"), QStringLiteral("Total"), 95, Qt::AlignRight},
-                            {QStringLiteral("INCLU"), QString(), 25, Qt::AlignCenter}});
+                            // The inclusion mark has no title.
+                            {QStringLiteral("INCLU"), QStringLiteral(" "), 25, Qt::AlignCenter}});
 }
 
 void TF146::Barra1Funcion(int Funcion) {

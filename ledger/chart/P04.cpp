@@ -29,6 +29,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "recordbar/NIFPostal.h"
+#include "controls/OrdenTabulacion.h"
 
 namespace {
 
@@ -264,6 +265,8 @@ TF04::TF04(QWidget* Parent) : TFormulario(Parent) {
       w->setMinimumSize(w->size());
   resize(820, AlturaVentana(0, false));
 
+  // Tab follows the layout, not the order the controls were made in.
+  OrdenarTabulacion(this);
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();

@@ -22,6 +22,7 @@
 #include "accounting/PlanCuentas2008.h"
 #include "recordbar/ManejadoresPantalla.h"
 #include "recordbar/NIFPostal.h"
+#include "controls/OrdenTabulacion.h"
 
 namespace {
 
@@ -347,6 +348,8 @@ TF44::TF44(QWidget* Propietario) : TFormulario(Propietario) {
         w && (qobject_cast<TEntrada*>(w) || qobject_cast<TEntradaConsulta*>(w) || qobject_cast<TBarra*>(w)))
       w->setMinimumSize(w->size());
   resize(900, app && app->Tamano1024 ? 627 : 467);
+  // Tab follows the layout, not the order the controls were made in.
+  OrdenarTabulacion(this);
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();

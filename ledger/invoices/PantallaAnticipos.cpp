@@ -28,6 +28,7 @@
 #include "recordbar/Barra.h"
 #include "recordbar/EntradaConsulta.h"
 #include "recordbar/ManejadoresPantalla.h"
+#include "controls/OrdenTabulacion.h"
 
 namespace {
 
@@ -252,6 +253,8 @@ void TPantallaAnticipos::FormCreate() {
   FechaFactura->OnSalidaconCambio = [this](QObject*) { FechaFacturaSalidaconCambio(); };
   Total->OnSalidaconCambio = [this](QObject*) { TotalSalidaconCambio(); };
   PorcentajeIVA->OnExit = [this](QObject*) { SalidaTiposIVA(); };
+  // Tab follows the layout, not the order the controls were made in.
+  OrdenarTabulacion(this);
   Loaded();
 }
 

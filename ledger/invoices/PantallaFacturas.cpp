@@ -183,11 +183,12 @@ void TPantallaFacturas::CrearCabecera() {
   Doble = Campo(this, c,
                 {.Name = QStringLiteral("Doble"), .Left = 240, .Top = 68, .Barra = 1, .TipoEntrada = TeCheck,
                  .Field = QStringLiteral("DOB"), .Titulo = QStringLiteral(" D"), .TituloEsp = 20});
+  // Its look-up window's new-record picture opens the third parties' screen.
   Tercero = new TEntradaConsulta(this, c,
                                  {.Name = QStringLiteral("Tercero"), .Left = 4, .Top = 94, .Barra = 1,
                                   .Field = QStringLiteral("TER"), .FicheroSalida = 71,
                                   .CampoEntrada1 = QStringLiteral("COD"), .CampoSalida1 = QStringLiteral("NOM"),
-                                  .FichaAcceso = 4, .Mayusculas = true, .LongitudEdit = 14,
+                                  .FichaAcceso = 41, .Mayusculas = true, .LongitudEdit = 14,
                                   .Titulo = QStringLiteral("Tercero"), .TituloEsp = 100, .WidthEntrada = 110,
                                   .WidthSalida = 140});
   Fecha = Campo(this, c,

@@ -1,6 +1,8 @@
 #include "tax/data/PeriodosDeclaracion.h"
 
+#include "accounting/ParametrosEmpresa.h"
 #include "common/FuncionesFechas.h"
+#include "platform/rtl/Reloj.h"
 
 bool DeclaranteMensualIVA(bool ModelosMensuales, bool DevolucionMensual) {
   return ModelosMensuales || DevolucionMensual;
@@ -37,4 +39,15 @@ TPeriodoPropuesto PeriodoPropuesto(int Hoy, bool Mensual) {
     p.Periodo = mes <= 4 ? 1 : mes <= 7 ? 2 : mes <= 10 ? 3 : 4;
   }
   return p;
+}
+
+int DiaPropuestaDeclaracion(int Hoy, int InicioEjercicio, int FinalEjercicio) {
+  if (InicioEjercicio <= 0 || FinalEjercicio < InicioEjercicio) return Hoy;
+  if (Hoy <= FinalEjercicio) return Hoy;
+  return SumarDias(FinalEjercicio, 1);
+}
+
+int DiaPropuestaDeclaracionEmpresa() {
+  const TParametrosActual& p = ParametrosActual();
+  return DiaPropuestaDeclaracion(FechaHoy(), p.InicioDefecto, p.FinalDefecto);
 }

@@ -32,3 +32,12 @@ struct TPeriodoPropuesto {
   int Periodo = 0;
 };
 TPeriodoPropuesto PeriodoPropuesto(int Hoy, bool Mensual);
+
+// The day an opening screen proposes its return from: today, unless the
+// company's current exercise (Inicio to Final, yyyymmdd) is already over;
+// then the day after it ends, so that a company still working on a past
+// year is offered that exercise's last period (and, for an annual return,
+// its year) rather than one of the machine's.
+int DiaPropuestaDeclaracion(int Hoy, int InicioEjercicio, int FinalEjercicio);
+// The same for the open company's default period.
+int DiaPropuestaDeclaracionEmpresa();

@@ -1,6 +1,5 @@
 #include "tax/informative/FormularioModelo347.h"
 
-#include <QDate>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,6 +22,7 @@
 #include "recordbar/EntradaConsulta.h"
 #include "tax/data/informative/CalculoModelo347.h"
 #include "tax/data/informative/CartasModelo347.h"
+#include "tax/data/PeriodosDeclaracion.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ bool TFModelo347::ComPropietarios() { return ParametrosActual().TipoEmpresa == 8
 
 void TFModelo347::PrimeraVez() {
   TF52::PrimeraVez();
-  Ejercicio->setValor(QDate::fromString(QString::number(FechaHoy()), QStringLiteral("yyyyMMdd")).year() - 1);
+  Ejercicio->setValor(DiaPropuestaDeclaracionEmpresa() / 10000 - 1);
   EjercicioSalidaconCambio();
   TipoDeclaracion->setValor(1);
   TipoDeclaracionSalidaconCambio();

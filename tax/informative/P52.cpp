@@ -1,6 +1,5 @@
 #include "tax/informative/P52.h"
 
-#include <QDate>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -25,7 +24,9 @@
 #include "tax/PantallasModelos.h"
 #include "tax/data/informative/CalculoModelo347.h"
 #include "tax/data/informative/CartasModelo347.h"
+#include "tax/data/PeriodosDeclaracion.h"
 #include "tax/data/informative/Fichero347.h"
+#include "controls/OrdenTabulacion.h"
 
 namespace {
 
@@ -338,6 +339,8 @@ TF52::TF52(QWidget* Propietario) : TFormulario(Propietario) {
   EjercicioMetalico->OnSalidaconCambio = [this](QObject*) { EjercicioMetalicoSalidaconCambio(); };
   Postal->OnSalidaconCambio = [this](QObject*) { PostalSalidaconCambio(); };
 
+  // Tab follows the layout, not the order the controls were made in.
+  OrdenarTabulacion(this);
   OnShow = MostrarVentana;
   OnClose = ConfirmarCierreVentana;
   Loaded();
@@ -347,7 +350,7 @@ TF52::~TF52() = default;
 
 void TF52::PrimeraVez() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
-  Ejercicio->setValor(QDate::fromString(QString::number(FechaHoy()), QStringLiteral("yyyyMMdd")).year() - 1);
+  Ejercicio->setValor(DiaPropuestaDeclaracionEmpresa() / 10000 - 1);
   EjercicioSalidaconCambio();
   HabilitarTrimestres();
   TipoDeclaracion->setFocus();

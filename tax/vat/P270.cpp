@@ -324,7 +324,7 @@ void TF270::PrimeraVez() {
   ConstruirBancos();
   PrepararPantalla();
   TParametrosActual& p = ParametrosActual();
-  TPeriodoPropuesto propuesto = PeriodoPropuesto(FechaHoy(), Mensual());
+  TPeriodoPropuesto propuesto = PeriodoPropuesto(DiaPropuestaDeclaracionEmpresa(), Mensual());
   if (p.AnoPaso303 != 0) {
     propuesto.Ejercicio = p.AnoPaso303;
     p.AnoPaso303 = 0;

@@ -202,7 +202,7 @@ int TFRetenciones::FinPeriodo() const {
 void TFRetenciones::PrimeraVez() {
   if (TAplicacion* a = ObtenerAplicacion()) a->Moneda = MoEuros;
   InicializarPantalla();
-  const TPeriodoPropuesto propuesto = PeriodoPropuesto(FechaHoy(), DatosEmpresaActual().DeclaracionMensual);
+  const TPeriodoPropuesto propuesto = PeriodoPropuesto(DiaPropuestaDeclaracionEmpresa(), DatosEmpresaActual().DeclaracionMensual);
   Ejercicio->setValor(propuesto.Ejercicio);
   EjercicioSalidaconCambio();
   EmpresaSalidaconCambio();
@@ -213,7 +213,7 @@ void TFRetenciones::EmpresaSalidaconCambio() {
   const bool mensual = Mensual();
   Periodo->setItems(OpcionesPeriodoModelo(mensual));
   Periodo->Loaded();
-  Periodo->setValor(PeriodoPropuesto(FechaHoy(), mensual).Periodo);
+  Periodo->setValor(PeriodoPropuesto(DiaPropuestaDeclaracionEmpresa(), mensual).Periodo);
   CargarBancos();
   EtiPeriodo->setText(TextoPeriodoDeclaracion(Periodo->Valor().toInt(), mensual));
   TipoDeclaracion->setValor(1);

@@ -56,14 +56,16 @@ class Dialogos : public ::testing::Test {
   TConexionBD* Conexion() { return ConexionLocal(a->RutaDatos); }
   int Filas() { return Conexion()->Ejecutar("SELECT COUNT(*) FROM EMP1006").Filas.value(0).value(0).toInt(); }
   // The backup dialog: the text typed over the folder proposed, then the
-  // keys pressed.
-  void Copiar(const QString& Texto, const QList<Qt::Key>& Teclas, QString* Propuesta = nullptr) {
+  // keys pressed; Abierta tells whether the window was still open after them.
+  void Copiar(const QString& Texto, const QList<Qt::Key>& Teclas, QString* Propuesta = nullptr,
+              bool* Abierta = nullptr) {
     AlMostrarseModal([&](QWidget* w) {
       auto* v = qobject_cast<TVentanaCopias*>(w);
       ASSERT_NE(v, nullptr);
       if (Propuesta) *Propuesta = v->RutaFichero->Text();
       Teclado::Teclear(Texto);
       for (Qt::Key k : Teclas) Teclado::Pulsar(k);
+      if (Abierta) *Abierta = v->isVisible();
       if (v->isVisible()) Teclado::Pulsar(Qt::Key_Escape);
     });
     TFormularioCopias().Execute();
@@ -76,15 +78,21 @@ class Dialogos : public ::testing::Test {
 
 TEST_F(Dialogos, LaCopiaSeGrabaEnLaCarpetaTecleada) {
   QString propuesta;
-  Copiar(copias, {Qt::Key_Return}, &propuesta);
+  bool abierta = true;
+  Copiar(copias, {Qt::Key_Return}, &propuesta, &abierta);
   EXPECT_EQ(propuesta, raiz.Ruta("DUVURO"));
+  // The copy made and told, the window closes.
+  EXPECT_FALSE(abierta);
   const QString zip = copias + "/CONEMP1.zip";
   EXPECT_EQ(Mensajes().Textos(), QStringList{"Se ha generado correctamente el fichero de copia de seguridad|" + zip});
   EXPECT_TRUE(LeerEntradasZip(zip).Cifrado);
 }
 
 TEST_F(Dialogos, UnaCarpetaQueNoExisteSeVaciaYUnCampoVacioNoCopia) {
-  Copiar(copias + "/NOHAY", {Qt::Key_Tab, Qt::Key_Return});
+  bool abierta = false;
+  Copiar(copias + "/NOHAY", {Qt::Key_Tab, Qt::Key_Return}, nullptr, &abierta);
+  // Nothing copied: the window stays for another folder.
+  EXPECT_TRUE(abierta);
   EXPECT_EQ(Mensajes().Textos(), (QStringList{"La ruta para grabar el fichero de copia no existe|",
                                               "La ruta destino para grabar la copia no es correcta|"}));
   EXPECT_TRUE(QDir(copias).isEmpty());

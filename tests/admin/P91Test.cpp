@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QImage>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -96,6 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
                      Teclado::Pulsar(Qt::Key_F1);
                    },
                    false, 12, 9, nullptr, 0},
+        // Return goes field by field, and on the last one accepts.
+        TCasoCrear{"IntroHastaElUltimoCampoAcepta", 1,
+                   [](TF91Crear& d) {
+                     d.Digitos->Foco();
+                     Teclado::Teclear(QStringLiteral("9"));
+                     Teclado::Pulsar(Qt::Key_Return);
+                     EXPECT_TRUE(d.Auxiliar->isAncestorOf(QApplication::focusWidget()));
+                     Teclado::Teclear(QStringLiteral("5"));
+                     Teclado::Pulsar(Qt::Key_Return);
+                   },
+                   false, 1, 9, nullptr, 0},
+        TCasoCrear{"IntroEnElBotonAcepta", 1,
+                   [](TF91Crear& d) {
+                     d.Digitos->Foco();
+                     Teclado::Teclear(QStringLiteral("8"));
+                     Teclado::Salir();
+                     d.BotonAcceso->setFocus();
+                     Teclado::Pulsar(Qt::Key_Return);
+                   },
+                   false, 1, 8, nullptr, 0},
         TCasoCrear{"CopiaEnInterBase", 12,
                    [](TF91Crear& d) { Opcion(d, 1); }, true, 0, 0,
                    "Opción temporalmente deshabilitada|Utilice el panel de control para crear la contabilidad", 1},

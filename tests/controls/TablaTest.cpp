@@ -477,6 +477,19 @@ TEST_F(RejillaCatalogo, TodasLasColumnasDelConjuntoSinNombresCrudos) {
   EXPECT_EQ(Fila(grid).mid(0, 2), (QStringList{"02/01/2026", "1.210,00"}));
 }
 
+TEST_F(RejillaCatalogo, UnaColumnaSinTituloNiEtiquetaQuedaSinTituloYLaDeUnPixelOculta) {
+  TTabla grid(&formulario, &formulario);
+  TBarraDeRejilla barra(&formulario, &grid);
+  grid.setColumns({{"FEC", "", 80}, {"XYZ", "", 25}, {"IMP", "", 1}, {"CTA", "", 0}});
+  grid.setDataSource(&fuente);
+  // The field the catalogue does not know shows no raw name.
+  EXPECT_EQ(Titulos(grid), (QStringList{"Fecha", "", "Importe", "Cuenta"}));
+  EXPECT_EQ(grid.columnWidth(0), 80);
+  EXPECT_FALSE(grid.isColumnHidden(1));
+  EXPECT_TRUE(grid.isColumnHidden(2));
+  EXPECT_TRUE(grid.isColumnHidden(3));
+}
+
 TEST_F(RejillaCatalogo, UnFormatoPropioDeLaColumnaManda) {
   TTabla grid(&formulario, &formulario, {.Columnas = QStringLiteral("1,M1")});
   grid.setFicheroCatalogo(402);

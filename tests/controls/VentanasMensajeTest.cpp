@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -355,6 +356,24 @@ TEST(VentanasMensaje, EscapeCancelaElProcesoSiTieneBotonDeCancelar) {
     EXPECT_TRUE(v->isVisible());
     f.Cerrar();
   }
+}
+
+// The process runs right after the window opens, attending no events: the
+// window is already on the screen, with its caption and text, by then.
+TEST(VentanasMensaje, ElProcesoSeVeConSuTextoAlAbrirse) {
+  TFormularioMensaje f;
+  f.Mensaje1 = QStringLiteral("Realizando copia de seguridad");
+  f.Execute();
+  TVentanaMensaje* v = f.Ventana();
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(v->windowHandle());
+  EXPECT_TRUE(v->windowHandle()->isExposed());
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Proceso en curso ...."));
+  EXPECT_EQ(v->EtiquetaMensaje->text(), QStringLiteral("Realizando copia de seguridad"));
+  f.Mensaje2 = QStringLiteral("Creando Fichero 1 de 3");
+  f.Actualizar();
+  EXPECT_EQ(v->EtiquetaProceso->text(), QStringLiteral("Creando Fichero 1 de 3"));
+  f.Cerrar();
 }
 
 TEST(VentanasMensaje, TamanosDelProceso) {

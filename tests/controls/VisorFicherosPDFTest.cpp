@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -16,6 +19,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/VisorPDF.h"
+#include "controls/CarpetaGrabarPDF.h"
 #include "controls/VisorFicherosPDF.h"
 #include "support/AplicacionPrueba.h"
 #include "support/EscritorioGuionado.h"
@@ -123,6 +127,26 @@ TEST_F(VisorPDF, AlCargarZoom91YPrimeraPagina) {
   EXPECT_EQ(v->BotonZoom100->toolTip(), "Zoom vista 100%");
 }
 
+// Every toolbar button shows a picture, enabled or not, whatever desktop
+// theme the session has (none here, offscreen).
+TEST_F(VisorPDF, CadaBotonDeLaBarraTieneSuImagen) {
+  auto v = Abrir(tres);
+  const auto pintada = [](const QPixmap& p) {
+    const QImage i = p.toImage();
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x)
+        if (qAlpha(i.pixel(x, y)) > 0) return true;
+    return false;
+  };
+  const QList<QToolButton*> botones = v->findChildren<QToolButton*>();
+  ASSERT_FALSE(botones.isEmpty());
+  for (QToolButton* b : botones) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    EXPECT_TRUE(pintada(b->icon().pixmap(22, 22, QIcon::Normal)));
+    EXPECT_TRUE(pintada(b->icon().pixmap(22, 22, QIcon::Disabled)));
+  }
+}
+
 TEST_F(VisorPDF, NavegacionConBotonesYTeclas) {
   auto v = Abrir(tres);
   v->BotonPaginaSiguiente->click();
@@ -212,6 +236,7 @@ TEST_F(VisorPDF, GuardarComoCopiaElDocumento) {
   f.FicheroPDF = tres;
   f.Grabar = true;
   f.NombreDocumentoGrabar = "Balance.PDF";
+  OlvidarCarpetaGrabarPDF();
   auto v = Abrir(f);
   QString propuesto;
   v->ElegirFicheroGrabar = [&](const QString& p) {
@@ -219,9 +244,17 @@ TEST_F(VisorPDF, GuardarComoCopiaElDocumento) {
     return raiz.Ruta("COPIA.PDF");
   };
   v->BotonGrabar->click();
-  EXPECT_EQ(propuesto, "Balance.PDF");
+  // The first save opens in the user's documents folder (or home), not in
+  // the program's working folder.
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString carpeta = QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+  EXPECT_EQ(propuesto, QDir(carpeta).filePath("Balance.PDF"));
   EXPECT_EQ(raiz.Bytes("COPIA.PDF"), raiz.Bytes("TRES.PDF"));
   EXPECT_EQ(Mensajes().Textos(), QStringList{"Documento PDF guardado correctamente|"});
+  // The next one opens where the last one went.
+  v->BotonGrabar->click();
+  EXPECT_EQ(propuesto, QDir(QFileInfo(raiz.Ruta("COPIA.PDF")).absolutePath()).filePath("Balance.PDF"));
+  OlvidarCarpetaGrabarPDF();
 }
 
 TEST_F(VisorPDF, ElLectorExternoCierraLaVentana) {

@@ -3,10 +3,13 @@
 // their messages), no screen before the company is open, and the menu.
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 #include "common/Errores.h"
 #include "common/Mensajes.h"
 #include "controls/Formulario.h"
+#include "controls/VentanaPantalla.h"
 #include "shell/P00.h"
 #include "shell/PaginasImpresas.h"
 #include "shell/Splash.h"
@@ -87,6 +91,25 @@ class TPantallaSimple : public TFormulario {
   }
 };
 
+// A screen taller than any work area of the tests: a field at its top
+// and one at its foot; it asks before closing and frees itself.
+class TPantallaAlta : public TFormulario {
+ public:
+  explicit TPantallaAlta(QWidget* p) : TFormulario(p) {
+    resize(500, 1400);
+    Arriba = new QLineEdit(this);
+    Arriba->setObjectName(QStringLiteral("Arriba"));
+    Arriba->setGeometry(10, 10, 100, 21);
+    Abajo = new QLineEdit(this);
+    Abajo->setObjectName(QStringLiteral("Abajo"));
+    Abajo->setGeometry(10, 1360, 100, 21);
+    OnClose = [this](QObject*, TCloseAction& Accion) { Accion = Cerrar ? caFree : caNone; };
+  }
+  QLineEdit* Arriba;
+  QLineEdit* Abajo;
+  bool Cerrar = false;
+};
+
 // The main window over scripted start-up steps that record their calls.
 class PrincipalTest : public ::testing::Test {
  protected:
@@ -94,6 +117,7 @@ class PrincipalTest : public ::testing::Test {
     DatosPrincipal().Reiniciar();
     registro.Registrar(6, QStringLiteral("TF06"), &CrearPantalla<TPantallaSimple>);
     registro.Registrar(44, QStringLiteral("TF44"), &CrearPantalla<TPantallaSimple>);
+    registro.Registrar(21, QStringLiteral("TF21"), &CrearPantalla<TPantallaAlta>);
     ventana = std::make_unique<TF00>(registro);
     TF00::TPasos& p = ventana->Pasos;
     p.Inicializar = [this] {
@@ -236,6 +260,45 @@ TEST_F(PrincipalTest, LasPantallasSeAbrenEnElAreaDeTrabajoSoloConLaEmpresaAbiert
 
   ventana->CerrarVentanas();
   EXPECT_TRUE(ventana->VentanasAbiertas().isEmpty());
+  EXPECT_TRUE(ventana->AreaTrabajo()->subWindowList().isEmpty());
+}
+
+// A screen taller than the work area keeps its size and scrolls inside a
+// window that fits the area; the view follows the focus, the window takes
+// the screen's title, and the screen decides its closing.
+TEST_F(PrincipalTest, UnaPantallaMasAltaQueElAreaSeDesplazaDentroDeSuVentana) {
+  ASSERT_TRUE(Arrancar());
+  ventana->showNormal();
+  ventana->resize(1000, 700);
+  QCoreApplication::processEvents();
+  ventana->Aplicacion1->OnCrear(21, QStringLiteral("Pantalla alta"), 0);
+  auto* f = dynamic_cast<TPantallaAlta*>(ventana->Pantalla(21));
+  ASSERT_NE(f, nullptr);
+  QMdiSubWindow* sub = VentanaDePantalla(f);
+  ASSERT_NE(sub, nullptr);
+  const QWidget* vista = ventana->AreaTrabajo()->viewport();
+  EXPECT_TRUE(vista->rect().contains(sub->geometry())) << sub->geometry().height() << " in " << vista->height();
+  EXPECT_EQ(f->size(), QSize(500, 1400));
+  EXPECT_EQ(sub->windowTitle(), QStringLiteral("Pantalla alta"));
+
+  f->Abajo->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f->Abajo->visibleRegion().isEmpty());
+  EXPECT_TRUE(f->Arriba->visibleRegion().isEmpty());
+
+  f->setWindowTitle(QStringLiteral("Otro título"));
+  EXPECT_EQ(sub->windowTitle(), QStringLiteral("Otro título"));
+
+  // Closing the window asks the screen: refused, both stay.
+  sub->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(ventana->Pantalla(21), f);
+  EXPECT_EQ(ventana->AreaTrabajo()->subWindowList().size(), 1);
+  f->Cerrar = true;
+  f->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ventana->Pantalla(21), nullptr);
   EXPECT_TRUE(ventana->AreaTrabajo()->subWindowList().isEmpty());
 }
 

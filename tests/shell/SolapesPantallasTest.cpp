@@ -1,8 +1,11 @@
 // Every registered screen, opened offscreen in the main window on the
 // demonstration company at the program's font, and every dialog of the
-// list below: no two visible sibling controls overlap and no control
-// reaches out of its parent. A new screen joins by being registered. A
-// window a screen opens at its opening is walked the same way and closed.
+// list below: no two visible sibling controls overlap, no control reaches
+// out of its parent, no grid cuts a column title, a screen's window lies
+// inside the work area and its fields' Tab order follows the layout. A
+// new screen joins by being registered. A window a screen opens at its
+// opening is walked the same way and closed. The screens are walked on a
+// table of displays, each with the main window at the size it takes there.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,9 +26,13 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSet>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableView>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <ostream>
 #include <vector>
 
 #include "accounting/ParametrosEmpresa.h"
@@ -50,6 +59,7 @@
 #include "controls/FormularioImagen.h"
 #include "controls/FormularioMensaje.h"
 #include "controls/FormularioRuta.h"
+#include "controls/VentanaPantalla.h"
 #include "data/InsertarRegistros.h"
 #include "listings/FormularioInformes.h"
 #include "listings/FormularioQuery.h"
@@ -103,11 +113,14 @@ bool Deliberado(const QString& Ventana, const QString& Uno, const QString& Otro)
 }
 
 // Faults today's screens still have, one a line as the test writes them:
-// detail bars placed over the fields, record bars put in a column layout
-// (a bar gives no size of its own, so the layout squeezes its buttons),
-// and screens too small or too short for their pages and grids. Each line
-// goes when its screen is mended; no line is added for a new screen.
+// return screens whose boxes are walked by Tab in the order of the
+// return's boxes rather than of their places. Each line goes when its
+// screen is mended; no line is added for a new screen.
 const char* const kFaltasConocidas = R"lista(
+138:TF138: Tab goes back from Texto35/TEditVZK to Texto84/TEditVZK
+270:TF270: Tab goes back from Casilla77/TEditVZK to FechaConcurso/TEditVZK
+213:TF213: Tab goes back from Deduccion26/TEditVZK to Deduccion30/TEditVZK
+213:TF213: Tab goes back from Deduccion38/TEditVZK to Deduccion40/TEditVZK
 )lista";
 
 // Widgets whose children are their own machinery (scroll bars, viewports,
@@ -138,6 +151,14 @@ QString Nombre(const QWidget* w) {
   return texto.isEmpty() ? clase : clase + QStringLiteral("[") + texto + QStringLiteral("]");
 }
 
+// A field by its own name or that of the named control it is part of.
+QString NombreCampo(const QWidget* w) {
+  for (const QWidget* c = w; c; c = c->parentWidget())
+    if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+      return c == w ? Nombre(w) : c->objectName() + QStringLiteral("/") + Nombre(w);
+  return Nombre(w);
+}
+
 QString Geometria(const QWidget* w) {
   const QRect g = w->geometry();
   return QStringLiteral("(%1,%2 %3x%4)").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
@@ -151,7 +172,30 @@ struct TFalta {
   QString Detalle;
 };
 
+// The column titles of a grid wider than their columns, which the header
+// then cuts: each line of a title, in the header's font, with the header's
+// margins, within its column's width.
+void RevisarTitulos(const QTableView* Grid, const QString& Ruta, QList<TFalta>& Faltas) {
+  const QHeaderView* cabecera = Grid->horizontalHeader();
+  if (!cabecera || !cabecera->isVisible() || !Grid->model()) return;
+  const int margen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+  for (int i = 0; i < cabecera->count(); ++i) {
+    if (cabecera->isSectionHidden(i) || cabecera->sectionSize(i) <= 0) continue;
+    const QString titulo = Grid->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (titulo.trimmed().isEmpty()) continue;
+    const QVariant letra = Grid->model()->headerData(i, Qt::Horizontal, Qt::FontRole);
+    const QFontMetrics medidas(letra.canConvert<QFont>() ? letra.value<QFont>() : cabecera->font());
+    int ancho = 0;
+    for (const QString& linea : titulo.split('\n')) ancho = std::max(ancho, medidas.horizontalAdvance(linea));
+    if (ancho + margen > cabecera->sectionSize(i))
+      Faltas << TFalta{QStringLiteral("%1: column title \"%2\" is cut").arg(Ruta, titulo),
+                       QStringLiteral("(%1 wide in %2)").arg(ancho + margen).arg(cabecera->sectionSize(i))};
+  }
+}
+
 void Revisar(const QString& Ventana, const QWidget* w, const QString& Ruta, QList<TFalta>& Faltas) {
+  if (const auto* grid = qobject_cast<const QTableView*>(w); grid && grid->isVisible())
+    RevisarTitulos(grid, Ruta, Faltas);
   if (PiezasPropias(w)) return;
   const bool contenido = qobject_cast<const QScrollArea*>(w) != nullptr;
   QList<const QWidget*> hijos;
@@ -178,6 +222,47 @@ void Revisar(const QString& Ventana, const QWidget* w, const QString& Ruta, QLis
   }
 }
 
+// The page a field lies on: the nearest page of a notebook (a child of a
+// stacked widget) above it; the screen itself for a field on no page.
+const QWidget* PaginaDe(const QWidget* Campo, const QWidget* Pantalla) {
+  for (const QWidget* w = Campo; w && w != Pantalla; w = w->parentWidget())
+    if (qobject_cast<const QStackedWidget*>(w->parentWidget())) return w;
+  return Pantalla;
+}
+
+// The fields Tab reaches on a screen, in the order it reaches them: the
+// focus chain's visible, enabled tab stops.
+QList<const QWidget*> CamposTabulacion(const QWidget* Pantalla) {
+  QList<const QWidget*> campos;
+  for (const QWidget* w = Pantalla->nextInFocusChain(); w && w != Pantalla; w = w->nextInFocusChain()) {
+    if (!Pantalla->isAncestorOf(w) || w->focusProxy() || !w->isEnabled() || !w->isVisibleTo(Pantalla)) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
+    campos << w;
+  }
+  return campos;
+}
+
+// The steps of the Tab order on each page that go against the layout: to
+// a field further left on the same row, or to one above that does not
+// start a column to the right (a screen laid out in columns is walked
+// down each column in turn).
+void RevisarTabulacion(const QWidget* Pantalla, const QString& Ruta, QList<TFalta>& Faltas) {
+  QHash<const QWidget*, const QWidget*> anterior;
+  for (const QWidget* campo : CamposTabulacion(Pantalla)) {
+    const QWidget* pagina = PaginaDe(campo, Pantalla);
+    const QWidget* previo = anterior.value(pagina);
+    anterior.insert(pagina, campo);
+    if (!previo) continue;
+    const QRect a(previo->mapTo(Pantalla, QPoint(0, 0)), previo->size());
+    const QRect b(campo->mapTo(Pantalla, QPoint(0, 0)), campo->size());
+    const bool mismaFila = b.top() < a.bottom() && a.top() < b.bottom();
+    const bool atras = mismaFila ? b.left() < a.left() : b.bottom() < a.top() && b.left() <= a.right();
+    if (atras)
+      Faltas << TFalta{QStringLiteral("%1: Tab goes back from %2 to %3").arg(Ruta, NombreCampo(previo), NombreCampo(campo)),
+                       QStringLiteral("(%1,%2) to (%3,%4)").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())};
+  }
+}
+
 // A fault of the list that no longer shows is taken off the list; a new
 // one fails the test.
 void Comparar(const QList<TFalta>& faltas, const char* Conocidas, const QStringList& vistas) {
@@ -198,8 +283,31 @@ void Comparar(const QList<TFalta>& faltas, const char* Conocidas, const QStringL
                                        << arregladas.join('\n').toStdString();
 }
 
-TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
-  TEntornoPrograma entorno(mbLocal, 1280, 1024);
+// The displays the screens are walked on: the display's size and the main
+// window's inside (the client area the maximised window gets there).
+struct TPantallaSistema {
+  const char* Nombre;
+  int Anchura;
+  int Altura;
+  QSize Principal;
+};
+
+const TPantallaSistema kPantallasSistema[] = {
+    // A work area wider and taller than any screen, so that each screen is
+    // walked at its own size (windows are fitted to the work area).
+    {"De1280x1024", 1280, 1024, QSize(1600, 1200)},
+    // The smallest display the program keeps the ribbon on: the maximised
+    // window under a 40-pixel task bar, less its 30-pixel caption.
+    {"De1366x768", 1366, 768, QSize(1366, 768 - 40 - 30)},
+};
+
+void PrintTo(const TPantallaSistema& Pantalla, std::ostream* Salida) { *Salida << Pantalla.Nombre; }
+
+class SolapesPantallas : public ::testing::TestWithParam<TPantallaSistema> {};
+
+TEST_P(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
+  const TPantallaSistema& sistema = GetParam();
+  TEntornoPrograma entorno(mbLocal, sistema.Anchura, sistema.Altura);
   QList<TFalta> faltas;
   QStringList vistas;
   int abiertas = 0;
@@ -217,10 +325,8 @@ TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
       modal->close();
     });
     vigia.start(100);
-    // A work area wider and taller than any screen, so that each screen is
-    // walked at its own size (windows are fitted to the work area).
     principal.showNormal();
-    principal.resize(1600, 1200);
+    principal.resize(sistema.Principal);
     QCoreApplication::processEvents();
     // What the screens that close at opening on a company without it need:
     // the import screen, an import layout; the transfer to the new chart, a
@@ -261,7 +367,15 @@ TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
         continue;
       }
       ++abiertas;
-      Revisar(e.Clase, f, QStringLiteral("%1:%2").arg(e.Numero).arg(e.Clase), faltas);
+      const QString ruta = QStringLiteral("%1:%2").arg(e.Numero).arg(e.Clase);
+      Revisar(e.Clase, f, ruta, faltas);
+      RevisarTabulacion(f, ruta, faltas);
+      // The screen's window inside the work area, whole.
+      const QWidget* marco = VentanaDePantalla(f);
+      const QWidget* vista = principal.AreaTrabajo()->viewport();
+      if (marco && !vista->rect().contains(marco->geometry()))
+        faltas << TFalta{ruta + QStringLiteral(" is larger than the work area"),
+                         Geometria(marco) + QStringLiteral(" in %1x%2").arg(vista->width()).arg(vista->height())};
       f->close();
       QCoreApplication::processEvents();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -273,6 +387,11 @@ TEST(SolapesPantallas, NingunaPantallaRegistradaSolapaNiCortaSusControles) {
   EXPECT_GT(abiertas, 0);
   Comparar(faltas, kFaltasConocidas, vistas);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, SolapesPantallas, ::testing::ValuesIn(kPantallasSistema),
+                         [](const ::testing::TestParamInfo<TPantallaSistema>& i) {
+                           return std::string(i.param.Nombre);
+                         });
 
 // The program's dialogs, each made as the program makes it, with the main
 // window as its owner; a new dialog joins by a line here.
@@ -316,7 +435,7 @@ const TDialogo kDialogos[] = {
     {"TVentanaQuery", &CrearDialogo<TVentanaQuery>},
 };
 
-TEST(SolapesPantallas, NingunDialogoSolapaNiCortaSusControles) {
+TEST(SolapesDialogos, NingunDialogoSolapaNiCortaSusControles) {
   TEntornoPrograma entorno(mbLocal, 1280, 1024);
   QList<TFalta> faltas;
   entorno.Opciones.AlEntrar = [&](TF00& principal) {

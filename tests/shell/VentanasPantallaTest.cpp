@@ -1,7 +1,7 @@
 // Screens opened from the menu in the main window, offscreen, on the local
 // engine: each window holds its screen at the screen's own size (a screen
-// laid out by a layout does not shrink to its hint) and never runs past the
-// work area; the detail bars of screens 55 and 84 stand beside their grids,
+// laid out by a layout does not shrink to its hint; a larger one scrolls)
+// and never runs past the work area; the detail bars of screens 55 and 84 stand beside their grids,
 // over no other control; and no label of these screens is cut at the
 // program's font.
 
@@ -19,6 +19,7 @@
 #include "controls/ControlDatos.h"
 #include "controls/Formulario.h"
 #include "controls/Tabla.h"
+#include "controls/VentanaPantalla.h"
 #include "recordbar/Barra.h"
 #include "shell/P00.h"
 #include "support/programa/EntornoPrograma.h"
@@ -105,7 +106,7 @@ void AbrirPantallas(const QList<TPantallaMenu>& Pantallas,
     for (const TPantallaMenu& p : Pantallas) {
       EXPECT_TRUE(ElegirMenu(principal, QString::fromUtf8(p.Menu))) << p.Menu;
       auto* f = qobject_cast<TFormulario*>(principal.Pantalla(p.Numero));
-      auto* sub = f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr;
+      QMdiSubWindow* sub = VentanaDePantalla(f);
       EXPECT_TRUE(sub) << p.Menu;
       if (sub) Comprobar(p, f, sub, principal.AreaTrabajo());
     }
@@ -132,12 +133,13 @@ TEST(VentanasPantalla, CadaPantallaASuTamanoSinPasarDelArea) {
 
 TEST(VentanasPantalla, LaPantallaMasAnchaQueElAreaCabeEnElla) {
   AbrirPantallas({{"Subcuentas", 4}}, [](const TPantallaMenu&, TFormulario* f, QMdiSubWindow* sub, QMdiArea* area) {
-    // The chart screen is wider than the offscreen work area.
+    // The chart screen is wider than the offscreen work area: its window
+    // fits the area and the screen keeps its width, scrolling inside it.
     const QRect sitio = area->viewport()->rect();
     ASSERT_GT(820, sitio.width());
     EXPECT_EQ(sub->width(), sitio.width());
     EXPECT_TRUE(sitio.contains(sub->geometry()));
-    EXPECT_LE(f->width(), sitio.width());
+    EXPECT_EQ(f->width(), 820);
   });
 }
 

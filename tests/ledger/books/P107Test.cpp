@@ -105,6 +105,9 @@ TEST_F(F107Balance, ElBalancePorDefectoMuestraCadaSubcuentaYLosTotales) {
     EXPECT_TRUE(t.contains(QString::fromUtf8(s)) || todo.contains(QString::fromUtf8(s))) << s << " in " << todo.toStdString();
   // No counted movement: not printed.
   EXPECT_FALSE(todo.contains("12900000"));
+  // The opening column is empty without "Ver saldo inicial", on the lines
+  // and on the total line alike.
+  EXPECT_FALSE(t.contains(QStringLiteral("0,00"))) << todo.toStdString();
   EXPECT_TRUE(Mensajes().Textos().isEmpty()) << Mensajes().Textos().join('|').toStdString();
 }
 

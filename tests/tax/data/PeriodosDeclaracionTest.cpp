@@ -72,4 +72,43 @@ INSTANTIATE_TEST_SUITE_P(Tabla, Propuesto,
                                            TCasoPropuesto{20151115, false, 2015, 4},
                                            TCasoPropuesto{20151231, false, 2015, 4}));
 
+// The day the proposal is made from, and the return proposed on it, for a
+// company whose current exercise runs from Inicio to Final.
+struct TCasoEjercicio {
+  const char* nombre;
+  int Hoy, Inicio, Final;
+  int Dia;
+  int EjercicioTrimestral, Trimestre, Mes, EjercicioAnual;
+};
+
+class PropuestoEjercicio : public ::testing::TestWithParam<TCasoEjercicio> {};
+
+TEST_P(PropuestoEjercicio, ElEjercicioDeLaEmpresaManda) {
+  const TCasoEjercicio& k = GetParam();
+  const int dia = DiaPropuestaDeclaracion(k.Hoy, k.Inicio, k.Final);
+  EXPECT_EQ(dia, k.Dia);
+  const TPeriodoPropuesto trimestral = PeriodoPropuesto(dia, false);
+  EXPECT_EQ(trimestral.Ejercicio, k.EjercicioTrimestral);
+  EXPECT_EQ(trimestral.Periodo, k.Trimestre);
+  EXPECT_EQ(PeriodoPropuesto(dia, true).Periodo, k.Mes);
+  // The annual returns propose the year before the day's.
+  EXPECT_EQ(dia / 10000 - 1, k.EjercicioAnual);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, PropuestoEjercicio,
+    ::testing::Values(
+        // Today within the exercise: today's proposal, January's included.
+        TCasoEjercicio{"HoyDentro", 20240315, 20240101, 20241231, 20240315, 2024, 1, 2, 2023},
+        TCasoEjercicio{"EneroDentro", 20250110, 20250101, 20251231, 20250110, 2024, 4, 12, 2024},
+        // A company working on 2014 on a machine in 2024: 2014's last period.
+        TCasoEjercicio{"EjercicioPasado", 20240315, 20140101, 20141231, 20150101, 2014, 4, 12, 2014},
+        // An exercise still to come: today's proposal.
+        TCasoEjercicio{"EjercicioFuturo", 20240315, 20260101, 20261231, 20240315, 2024, 1, 2, 2023},
+        // An exercise from July to June, over: its closing quarter.
+        TCasoEjercicio{"EjercicioPartido", 20240315, 20220701, 20230630, 20230701, 2023, 2, 6, 2022},
+        // No exercise known: today.
+        TCasoEjercicio{"SinEjercicio", 20240315, 0, 0, 20240315, 2024, 1, 2, 2023}),
+    [](const ::testing::TestParamInfo<TCasoEjercicio>& i) { return std::string(i.param.nombre); });
+
 }  // namespace
