@@ -10,6 +10,7 @@
 #include "data/ModificarRegistros.h"
 #include "data/TransaccionAsiento.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 
 namespace {
 
@@ -99,23 +100,59 @@ QString OrdenLibroIVA(int Ordenacion, int TipoFacturas) {
   }
 }
 
+// An invoice to number: its key and its date.
+struct TFacturaRenumerar {
+  QString Ejercicio, Serie;
+  int Codigo = 0;
+  int Fecha = 0;
+};
+
+// The invoices of the book in "EJE,FEC,SER,COD" order, read straight from
+// the engine where it can.
+QList<TFacturaRenumerar> FacturasRenumerar(const TCadenaFiltro& Filtro) {
+  QList<TFacturaRenumerar> r;
+  const QString orden = QStringLiteral("EJE,FEC,SER,COD");
+  const QString campos = QStringLiteral("EJE,SER,COD,FEC");
+  TResultadoSQL filas;
+  if (LeerConsultaDirecta(6, orden, campos, 0, Filtro, filas)) {
+    const int eje = filas.Columnas.indexOf(QStringLiteral("EJE")), ser = filas.Columnas.indexOf(QStringLiteral("SER"));
+    const int cod = filas.Columnas.indexOf(QStringLiteral("COD")), fec = filas.Columnas.indexOf(QStringLiteral("FEC"));
+    r.reserve(filas.Filas.size());
+    for (const QVariantList& f : filas.Filas)
+      r << TFacturaRenumerar{CeldaLeida(f, eje).toString().trimmed(), CeldaLeida(f, ser).toString().trimmed(),
+                             static_cast<int>(EnteroLeido(CeldaLeida(f, cod))),
+                             static_cast<int>(EnteroLeido(CeldaLeida(f, fec)))};
+    return r;
+  }
+  const TConsultaAbierta c(AbrirConsulta(6, orden, campos, 0, Filtro));
+  if (!c) return r;
+  for (c->First(); !c->Eof(); c->Next())
+    r << TFacturaRenumerar{Texto(c.get(), QStringLiteral("EJE")), Texto(c.get(), QStringLiteral("SER")),
+                           Entero(c.get(), QStringLiteral("COD")), Entero(c.get(), QStringLiteral("FEC"))};
+  return r;
+}
+
 int Renumerar(const TCondicion& Libro, const QString& Columna, int FechaInicial, int FechaFinal,
               const std::function<bool(const QString& Texto)>& Progreso) {
   TCadenaFiltro f{Libro, MayorIgual(QStringLiteral("FEC"), FechaInicial), MenorIgual(QStringLiteral("FEC"), FechaFinal),
                   TCondicion(CondicionSinDoble)};
-  const TConsultaAbierta c(AbrirConsulta(6, QStringLiteral("EJE,FEC,SER,COD"), QStringLiteral("EJE,SER,COD,FEC"), 0, f));
-  if (!c) return 0;
+  const QList<TFacturaRenumerar> facturas = FacturasRenumerar(f);
   // One transaction for the run: a cancel commits what was numbered, an
   // engine error or a crash leaves the old numbers.
   TransaccionAsiento transaccion(TFicheroTransaccion{6});
+  // One statement by the key for every invoice where the path allows it.
+  TModificacionClave porClave(6, Columna);
   int n = 0;
-  for (c->First(); !c->Eof(); c->Next()) {
-    const QString texto = QStringLiteral("Nº Factura %1. Fecha: ").arg(n + 1) + FechaATexto(Entero(c.get(), QStringLiteral("FEC")));
-    if (Progreso && Progreso(texto)) break;
+  for (const TFacturaRenumerar& x : facturas) {
+    if (Progreso && Progreso(QStringLiteral("Nº Factura %1. Fecha: ").arg(n + 1) + FechaATexto(x.Fecha))) break;
     ++n;
-    const QString clave = Texto(c.get(), QStringLiteral("EJE")) + QStringLiteral("ÿ") + Texto(c.get(), QStringLiteral("SER")) +
-                          QStringLiteral("ÿ") + QString::number(Entero(c.get(), QStringLiteral("COD")));
-    ModificarRegistro(6, clave, Columna, QString::number(n));
+    if (porClave.Valida()) {
+      porClave.Modificar({x.Ejercicio, x.Serie, x.Codigo}, {n});
+    } else {
+      const QString clave =
+          x.Ejercicio + QStringLiteral("ÿ") + x.Serie + QStringLiteral("ÿ") + QString::number(x.Codigo);
+      ModificarRegistro(6, clave, Columna, QString::number(n));
+    }
   }
   transaccion.Confirmar();
   return n;
@@ -431,32 +468,67 @@ void LeerCasillasIVA(TDataSet* Fila, double (&Base)[4], double (&PorcentajeIVA)[
   }
 }
 
+TColumnasCasillasIVA::TColumnasCasillasIVA(const TResultadoSQL& Filas) {
+  for (int i = 0; i < 4; ++i) {
+    const QString n = QString::number(i + 1);
+    Base[i] = ColumnaLeida(Filas, QStringLiteral("BIVA") + n);
+    PorcentajeIVA[i] = ColumnaLeida(Filas, QStringLiteral("PIVA") + n);
+    CuotaIVA[i] = ColumnaLeida(Filas, QStringLiteral("CIVA") + n);
+    BaseRecargo[i] = ColumnaLeida(Filas, QStringLiteral("BREC") + n);
+    PorcentajeRecargo[i] = ColumnaLeida(Filas, QStringLiteral("PREC") + n);
+    CuotaRecargo[i] = ColumnaLeida(Filas, QStringLiteral("CREC") + n);
+  }
+}
+
+void LeerCasillasIVA(const QVariantList& Fila, const TColumnasCasillasIVA& c, double (&Base)[4],
+                     double (&PorcentajeIVA)[4], double (&CuotaIVA)[4], double (&BaseRecargo)[4],
+                     double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    Base[i] = RealLeido(CeldaLeida(Fila, c.Base[i]));
+    PorcentajeIVA[i] = RealLeido(CeldaLeida(Fila, c.PorcentajeIVA[i]));
+    CuotaIVA[i] = RealLeido(CeldaLeida(Fila, c.CuotaIVA[i]));
+    BaseRecargo[i] = RealLeido(CeldaLeida(Fila, c.BaseRecargo[i]));
+    PorcentajeRecargo[i] = RealLeido(CeldaLeida(Fila, c.PorcentajeRecargo[i]));
+    CuotaRecargo[i] = RealLeido(CeldaLeida(Fila, c.CuotaRecargo[i]));
+  }
+}
+
 QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Ordenacion, int TipoFacturas) {
   QList<TFacturaLibroIVA> r;
-  const TConsultaAbierta c(
-      AbrirConsulta(6, OrdenLibroIVA(Ordenacion, TipoFacturas), ColumnasLibroIVA(Ordenacion), 0, Filtro));
-  if (!c) return r;
-  for (c->First(); !c->Eof(); c->Next()) {
-    TDataSet* d = c.get();
+  const TResultadoSQL filas =
+      LeerConsultaFilas(6, OrdenLibroIVA(Ordenacion, TipoFacturas), ColumnasLibroIVA(Ordenacion), 0, Filtro);
+  // Each column found once for the whole read.
+  const auto columna = [&filas](const char* Nombre) { return ColumnaLeida(filas, QString::fromLatin1(Nombre)); };
+  const int ser = columna("SER"), cod = columna("COD"), fec = columna("FEC"), fecfac = columna("FECFAC");
+  const int asitip = columna("ASITIP"), ordemi = columna("ORDEMI"), ordrec = columna("ORDREC");
+  const int clipro = columna("CLIPRO"), nomcli = columna("NOMCLI"), cifcli = columna("CIFCLI"), fac = columna("FAC");
+  const int cuoret = columna("CUORET"), totfac = columna("TOTFAC"), tipfac = columna("TIPFAC");
+  const int proiva = columna("PROIVA"), imp = columna("IMP"), imp2 = columna("IMP2");
+  const TColumnasCasillasIVA casillas(filas);
+  const auto texto = [](const QVariant& v) { return v.toString().trimmed(); };
+  const auto entero = [](const QVariant& v) { return static_cast<int>(EnteroLeido(v)); };
+  r.reserve(filas.Filas.size());
+  for (const QVariantList& f : filas.Filas) {
     TFacturaLibroIVA x;
-    x.Serie = Texto(d, QStringLiteral("SER"));
-    x.Codigo = Entero(d, QStringLiteral("COD"));
-    x.Fecha = Entero(d, QStringLiteral("FEC"));
-    x.FechaFactura = Entero(d, QStringLiteral("FECFAC"));
-    x.TipoAsiento = Entero(d, QStringLiteral("ASITIP"));
-    x.OrdenEmitidas = Entero(d, QStringLiteral("ORDEMI"));
-    x.OrdenRecibidas = Entero(d, QStringLiteral("ORDREC"));
-    x.Cliente = Texto(d, QStringLiteral("CLIPRO"));
-    x.Nombre = Texto(d, QStringLiteral("NOMCLI"));
-    x.CIF = Texto(d, QStringLiteral("CIFCLI"));
-    x.Factura = Texto(d, QStringLiteral("FAC"));
-    LeerCasillasIVA(d, x.Base, x.PorcentajeIVA, x.CuotaIVA, x.BaseRecargo, x.PorcentajeRecargo, x.CuotaRecargo);
-    x.CuotaRetencion = Real(d, QStringLiteral("CUORET"));
-    x.TotalFactura = Real(d, QStringLiteral("TOTFAC"));
-    x.TipoFactura = Entero(d, QStringLiteral("TIPFAC"));
-    x.Prorrata = Texto(d, QStringLiteral("PROIVA"));
-    x.Suplidos = Real(d, QStringLiteral("IMP"));
-    x.Deducible = Real(d, QStringLiteral("IMP2"));
+    x.Serie = texto(CeldaLeida(f, ser));
+    x.Codigo = entero(CeldaLeida(f, cod));
+    x.Fecha = entero(CeldaLeida(f, fec));
+    x.FechaFactura = entero(CeldaLeida(f, fecfac));
+    x.TipoAsiento = entero(CeldaLeida(f, asitip));
+    x.OrdenEmitidas = entero(CeldaLeida(f, ordemi));
+    x.OrdenRecibidas = entero(CeldaLeida(f, ordrec));
+    x.Cliente = texto(CeldaLeida(f, clipro));
+    x.Nombre = texto(CeldaLeida(f, nomcli));
+    x.CIF = texto(CeldaLeida(f, cifcli));
+    x.Factura = texto(CeldaLeida(f, fac));
+    LeerCasillasIVA(f, casillas, x.Base, x.PorcentajeIVA, x.CuotaIVA, x.BaseRecargo, x.PorcentajeRecargo,
+                    x.CuotaRecargo);
+    x.CuotaRetencion = RealLeido(CeldaLeida(f, cuoret));
+    x.TotalFactura = RealLeido(CeldaLeida(f, totfac));
+    x.TipoFactura = entero(CeldaLeida(f, tipfac));
+    x.Prorrata = texto(CeldaLeida(f, proiva));
+    x.Suplidos = RealLeido(CeldaLeida(f, imp));
+    x.Deducible = RealLeido(CeldaLeida(f, imp2));
     r << x;
   }
   return r;

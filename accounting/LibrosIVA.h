@@ -16,6 +16,7 @@
 
 class TAplicacion;
 class TDataSet;
+struct TResultadoSQL;
 
 // What the VAT book selects: TipoFacturas 1 issued, 2 received; Ordenacion
 // 1 date, 2 series-document, 3 invoice number, 4 register number, 5 real
@@ -104,6 +105,17 @@ QList<TFacturaLibroIVA> LeerFacturasLibroIVA(const TCadenaFiltro& Filtro, int Or
 // row lacks reads 0.
 void LeerCasillasIVA(TDataSet* Fila, double (&Base)[4], double (&PorcentajeIVA)[4], double (&CuotaIVA)[4],
                      double (&BaseRecargo)[4], double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]);
+
+// The places of the slot columns BIVA1 to CREC4 in rows read with
+// LeerConsultaFilas, and the same slots read from such a row (a column
+// the rows lack reads 0).
+struct TColumnasCasillasIVA {
+  int Base[4], PorcentajeIVA[4], CuotaIVA[4], BaseRecargo[4], PorcentajeRecargo[4], CuotaRecargo[4];
+  explicit TColumnasCasillasIVA(const TResultadoSQL& Filas);
+};
+void LeerCasillasIVA(const QVariantList& Fila, const TColumnasCasillasIVA& Columnas, double (&Base)[4],
+                     double (&PorcentajeIVA)[4], double (&CuotaIVA)[4], double (&BaseRecargo)[4],
+                     double (&PorcentajeRecargo)[4], double (&CuotaRecargo)[4]);
 
 // The choices of the fill.
 struct TOpcionesLibroIVA {

@@ -5,7 +5,10 @@
 // one transaction), and the fill listed from file 40 to a PDF, each
 // without and with the renumbering of the register numbers first, beside
 // the floor of one SQL pass reading the same file-6 rows in the same
-// order; then a third of the issued invoices made cash-criterion ones,
+// order (for the PDF, that pass and then the listing's page texts drawn
+// at fixed places; with the renumbering, first one pass reading the keys
+// of the invoices to number and one prepared UPDATE per invoice in one
+// transaction); then a third of the issued invoices made cash-criterion ones,
 // each half collected, and the cash-criterion fill (files 6 and 76 read in
 // one query each, working files 458 and 459 written in one transaction
 // each) beside the same floor. Prints each time, the floor's and the
@@ -14,6 +17,8 @@
 //   banco_libro_iva [local|firebird] [blocks of 12 invoices]
 
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -25,8 +30,59 @@
 #include "common/Errores.h"
 #include "data/Tablas.h"
 #include "listings/data/Informe.h"
+#include "listings/data/SalidasListado.h"
 #include "platform/db/ConexionBD.h"
 #include "support/TablasCatalogo.h"
+
+namespace {
+
+// The plain way to number the issued book: one pass reading the keys in
+// the book's order, then one prepared UPDATE of ORDEMI per invoice, in one
+// transaction (the local engine through its own interface, Firebird
+// through one prepared query). Its time.
+double SueloRenumeracion(TEmpresaPantalla& e, const QString& Tabla) {
+  QElapsedTimer t;
+  t.start();
+  const QString lectura = QStringLiteral(
+                              "SELECT EJE, SER, COD FROM %1 WHERE FEC >= 20150101 AND FEC <= 20151231 AND (ASITIP = 1 "
+                              "OR (ASITIP = 2 AND (TIPFAC = 2 OR TIPFAC = 7 OR TIPFAC = 8))) AND (DOB = '' OR "
+                              "DOB = ' ' OR DOB IS NULL) ORDER BY EJE, FEC, SER, COD")
+                              .arg(Tabla);
+  const QString escritura = QStringLiteral("UPDATE %1 SET ORDEMI = ? WHERE EJE = ? AND SER = ? AND COD = ?").arg(Tabla);
+  QSqlDatabase bd = QSqlDatabase::database(e.Conexion()->NombreConexion(), false);
+  if (e.Motor() == mbLocal) {
+    const TResultadoSQL r = e.Conexion()->EjecutarLectura(lectura);
+    e.Conexion()->Ejecutar(QStringLiteral("BEGIN"));
+    TSentenciaSQLite s(e.Conexion()->NombreConexion(), escritura);
+    qlonglong n = 0;
+    for (const QVariantList& f : r.Filas)
+      if (!s.Ejecutar({++n, f.at(0), f.at(1), f.at(2)})) throw ErrorBaseDatos(escritura);
+    e.Conexion()->Ejecutar(QStringLiteral("COMMIT"));
+  } else {
+    QList<QVariantList> claves;
+    {
+      QSqlQuery q(bd);
+      q.setForwardOnly(true);
+      if (!q.exec(lectura)) throw ErrorBaseDatos(lectura);
+      while (q.next()) claves << QVariantList{q.value(0), q.value(1), q.value(2)};
+    }
+    if (!bd.transaction()) throw ErrorBaseDatos(QStringLiteral("BEGIN"));
+    {
+      QSqlQuery u(bd);
+      if (!u.prepare(escritura)) throw ErrorBaseDatos(escritura);
+      qlonglong n = 0;
+      for (const QVariantList& f : claves) {
+        u.bindValue(0, ++n);
+        for (int i = 0; i < 3; ++i) u.bindValue(i + 1, f.at(i));
+        if (!u.exec()) throw ErrorBaseDatos(escritura);
+      }
+    }
+    if (!bd.commit()) throw ErrorBaseDatos(QStringLiteral("COMMIT"));
+  }
+  return Segundos(t);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   return EjecutarBanco(argc, argv, [&](const TArgumentosBanco& argumentos) {
@@ -50,7 +106,7 @@ int main(int argc, char** argv) {
     // row carries a surcharge.
     QTemporaryDir carpeta;
     int paginas = 0;
-    auto listar = [&](const QString& Nombre) {
+    auto listar = [&](const QString& Nombre, int Destino = 26) {
       bool recargo = false;
       for (const TFilaLibroIVA& f : filas40) recargo = recargo || f.CuotaRecargo.toDouble() != 0;
       TInforme informe;
@@ -63,9 +119,18 @@ int main(int argc, char** argv) {
       informe.Inicializar();
       informe.Titulo = QStringLiteral("Libro de I.V.A.");
       informe.RutaPDF = carpeta.filePath(Nombre);
-      informe.Listar(26, QStringLiteral("TIP,ORD"));
+      informe.Listar(Destino, QStringLiteral("TIP,ORD"));
       paginas = informe.TotalPaginas;
     };
+    // The listing's page texts for the PDF floor, laid out once for a
+    // preview that shows nothing.
+    QList<QStringList> textos;
+    rellenar(false);
+    EstablecerPreviewListado([&](const TDatosReport& d) {
+      for (const TPaginaBandas& p : d.Paginas) textos << p.Textos();
+    });
+    listar(QString(), 1);
+    EstablecerPreviewListado({});
     t.restart();
     rellenar(false);
     const double relleno = Segundos(t);
@@ -82,8 +147,7 @@ int main(int argc, char** argv) {
     const double listadoRenumerado = Segundos(t);
     const QString tabla = e.Conexion()->CitarIdentificador(TEmpresaPantalla::Tabla(6));
     int filas = 0;
-    const double suelo =
-        Suelo(e,
+    const QString sqlSuelo =
               QStringLiteral("SELECT EJE, SER, COD, FEC, FECFAC, ASITIP, ORDEMI, ORDREC, CLIPRO, NOMCLI, CIFCLI, FAC, "
                              "BIVA1, BIVA2, BIVA3, BIVA4, BREC1, BREC2, BREC3, BREC4, PIVA1, PIVA2, PIVA3, PIVA4, "
                              "PREC1, PREC2, PREC3, PREC4, CIVA1, CIVA2, CIVA3, CIVA4, CREC1, CREC2, CREC3, CREC4, "
@@ -91,12 +155,14 @@ int main(int argc, char** argv) {
                              "FEC <= 20151231 AND (ASITIP = 1 OR (ASITIP = 2 AND (TIPFAC = 2 OR TIPFAC = 6 OR "
                              "TIPFAC = 7 OR TIPFAC = 8))) AND (DOB = '' OR DOB = ' ' OR DOB IS NULL) "
                              "ORDER BY EJE, FEC, SER, COD")
-                  .arg(tabla),
-              filas);
+                  .arg(tabla);
+    const double suelo = Suelo(e, sqlSuelo, filas);
+    const double sueloPdf = SueloPdf(e, sqlSuelo, textos, filas);
+    const double sueloNumeros = SueloRenumeracion(e, tabla);
     LineaBanco("Libro de I.V.A. (relleno)", relleno, suelo, filas);
-    LineaBanco("Libro de I.V.A. (renumerado)", renumerado, suelo, filas);
-    LineaBanco("Libro de I.V.A. (PDF)", listado, suelo, filas, QStringLiteral("%1 páginas").arg(paginas));
-    LineaBanco("Libro de I.V.A. (renumerado, PDF)", listadoRenumerado, suelo, filas);
+    LineaBanco("Libro de I.V.A. (renumerado)", renumerado, sueloNumeros + suelo, filas);
+    LineaBanco("Libro de I.V.A. (PDF)", listado, sueloPdf, filas, QStringLiteral("%1 páginas").arg(paginas));
+    LineaBanco("Libro de I.V.A. (renumerado, PDF)", listadoRenumerado, sueloNumeros + sueloPdf, filas);
     std::printf("%-34s %lld filas del fichero 40\n", "", static_cast<long long>(filas40.size()));
 
     // A third of the issued invoices under the cash criterion, each half

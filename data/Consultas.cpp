@@ -525,6 +525,48 @@ bool LeerConsultaDirecta(int NumeroFichero, const QString& Orden, const QString&
   return true;
 }
 
+TResultadoSQL LeerConsultaFilas(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                                const TCadenaFiltro& Filtro) {
+  TResultadoSQL r;
+  if (LeerConsultaDirecta(NumeroFichero, Orden, Campos, Opciones, Filtro, r)) return r;
+  const TConsultaAbierta c(AbrirConsulta(NumeroFichero, Orden, Campos, Opciones, Filtro));
+  if (!c) return r;
+  const QList<TFieldDef> defs = c->FieldDefs();
+  for (const TFieldDef& d : defs) {
+    r.Columnas << d.Name.trimmed().toUpper();
+    r.Tipos << d.DataType;
+  }
+  for (c->First(); !c->Eof(); c->Next()) {
+    QVariantList fila;
+    fila.reserve(defs.size());
+    for (int i = 0; i < defs.size(); ++i) fila << c->ValorCampo(i);
+    r.Filas << fila;
+  }
+  return r;
+}
+
+int ColumnaLeida(const TResultadoSQL& Filas, const QString& Columna) {
+  return static_cast<int>(Filas.Columnas.indexOf(Columna.trimmed().toUpper()));
+}
+
+const QVariant& CeldaLeida(const QVariantList& Fila, int Columna) {
+  static const QVariant nulo;
+  return Columna >= 0 && Columna < Fila.size() ? Fila.at(Columna) : nulo;
+}
+
+double RealLeido(const QVariant& Valor) {
+  switch (Valor.typeId()) {
+    case QMetaType::Double: return *static_cast<const double*>(Valor.constData());
+    case QMetaType::LongLong: return static_cast<double>(*static_cast<const qlonglong*>(Valor.constData()));
+    default: return ValorSegunTipo(Valor, ftFloat).toDouble();
+  }
+}
+
+qlonglong EnteroLeido(const QVariant& Valor) {
+  if (Valor.typeId() == QMetaType::LongLong) return *static_cast<const qlonglong*>(Valor.constData());
+  return ValorSegunTipo(Valor, ftInteger).toLongLong();
+}
+
 TSentenciaConsulta ConstruirConsultaTabla(const QString& Tabla, const QString& Orden, const QString& Campos,
                                           int Opciones, const TCadenaFiltro& Filtro) {
   if (!EsIdentificadorSQL(Tabla)) Rechazar(QStringLiteral("Nombre de tabla no válido: ") + Tabla);

@@ -84,6 +84,24 @@ TClientDataSet* AbrirConsultaSQL(int NumeroFichero, const QString& Orden, const 
 // caller opens the query instead). Engine errors as ErrorBaseDatos.
 bool LeerConsultaDirecta(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
                          const TCadenaFiltro& Filtro, TResultadoSQL& Resultado);
+// The same rows whatever the file's path: straight from the engine as
+// LeerConsultaDirecta reads them, otherwise taken from the in-memory
+// dataset AbrirConsulta opens (column names trimmed and in upper case,
+// values as the dataset holds them). No rows when the file has no dataset.
+// Engine errors as ErrorBaseDatos.
+TResultadoSQL LeerConsultaFilas(int NumeroFichero, const QString& Orden, const QString& Campos, int Opciones,
+                                const TCadenaFiltro& Filtro = TCadenaFiltro());
+// The place of a column in the rows read, -1 when it is not there (a
+// row's value(-1) is then a null value).
+int ColumnaLeida(const TResultadoSQL& Filas, const QString& Columna);
+// The value at a place of a row read, a null value for a place outside it
+// (no copy made).
+const QVariant& CeldaLeida(const QVariantList& Fila, int Columna);
+// A value of such rows taken as a dataset's field takes it: a real as
+// AsFloat does (a text read as a number, a null as 0), an integer as
+// AsInteger does (a real rounded).
+double RealLeido(const QVariant& Valor);
+qlonglong EnteroLeido(const QVariant& Valor);
 // A plain query over a local-engine table already open: no joined fields.
 TClientDataSet* AbrirConsultaTabla(class TTable* Tabla, const QString& Orden, const QString& Campos,
                                    int Opciones, const TCadenaFiltro& Filtro = TCadenaFiltro());

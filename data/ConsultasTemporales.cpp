@@ -12,6 +12,7 @@
 #include "data/AccesoRegistros.h"
 #include "data/Consultas.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 
 namespace {
 // The kind of a result column: the definition's for its own columns, else
@@ -113,14 +114,41 @@ void EscribirFilasTemporales(TAplicacion& a, int Fichero, const QList<QVariantLi
   if (!bd.transaction()) throw ErrorBaseDatos(bd.lastError().text());
   QString error;
   {
+    const QString sql = QStringLiteral("INSERT INTO ") + ColumnaSQL(def->Nombre()) + QStringLiteral(" (") +
+                        columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                        marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    // Rows go through the engine's own interface; a row with a value it
+    // does not bind, through QtSql.
+    TSentenciaSQLite directa(bd.connectionName(), sql);
     QSqlQuery q(bd);
-    if (!q.prepare(QStringLiteral("INSERT INTO ") + ColumnaSQL(def->Nombre()) + QStringLiteral(" (") +
-                   columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                   marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
-      error = q.lastError().text();
+    bool preparada = false;
+    // A statement the engine does not take says why before any row.
+    if (!directa.Valida()) {
+      preparada = q.prepare(sql);
+      if (!preparada) error = q.lastError().text();
+    }
+    QVariantList valores;
     for (const QVariantList& fila : Filas) {
       if (!error.isEmpty()) break;
-      for (int i = 0; i < columnas.size(); ++i) q.bindValue(i, fila.value(i));
+      // A row of the table's width goes as it is; another is cut or padded.
+      const bool ajustada = fila.size() == columnas.size();
+      if (!ajustada) {
+        valores = fila.mid(0, columnas.size());
+        while (valores.size() < columnas.size()) valores << QVariant();
+      }
+      const QVariantList& enlazados = ajustada ? fila : valores;
+      try {
+        if (directa.Ejecutar(enlazados)) continue;
+      } catch (const EDatabaseError& e) {
+        error = e.Mensaje;
+        break;
+      }
+      if (!preparada && !q.prepare(sql)) {
+        error = q.lastError().text();
+        break;
+      }
+      preparada = true;
+      for (int i = 0; i < columnas.size(); ++i) q.bindValue(i, enlazados.at(i));
       if (!q.exec()) error = q.lastError().text();
     }
   }

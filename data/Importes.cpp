@@ -18,7 +18,16 @@ double RedondearImporte(double Importe) {
   // euros the cent from 0.4999 of a cent up, so that an amount computed a
   // hair below a half cent (a product such as 2.8449999999999998) still
   // rounds up as the half it stands for.
-  if (MonedaActual() == MoPesetas) return RedondearDecimal(0, Importe, "5");
+  const bool pesetas = MonedaActual() == MoPesetas;
+  // An amount already whole in its unit (a sum of amounts, as most are) is
+  // its own rounding: the double nearest a whole number of cents has no
+  // digit below the cent in its shortest decimal text. Below 10^13 the
+  // product and the quotient are exact enough to tell.
+  if (std::fabs(Importe) < 1e13) {
+    const double escala = pesetas ? 1.0 : 100.0;
+    if (std::nearbyint(Importe * escala) / escala == Importe) return Importe == 0 ? 0.0 : Importe;
+  }
+  if (pesetas) return RedondearDecimal(0, Importe, "5");
   return RedondearDecimal(2, Importe, "4999");
 }
 

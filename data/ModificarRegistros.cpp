@@ -219,3 +219,48 @@ bool ModificarRegistroSqlIte(int NumeroFichero, const QString& ValoresClave, con
   }
   return true;
 }
+
+TModificacionClave::TModificacionClave(int NumeroFichero, const QString& Campos) {
+  TAccesoFichero acceso;
+  if (!AccesoFichero(NumeroFichero, acceso)) return;
+  const bool motor = acceso.Via == TMotorFichero::Local || acceso.Via == TMotorFichero::Firebird ||
+                     acceso.Via == TMotorFichero::SQLServer;
+  if (!acceso.Tabla || !acceso.Conjunto || !motor) return;
+  const QStringList nombresClave = NombresDeLista(ClavesDelSlot(acceso));
+  if (nombresClave.isEmpty()) return;
+  QStringList sets, condiciones;
+  for (const QString& c : Columnas(Campos)) {
+    const TFieldDef d = DefinicionDeColumna(acceso.Conjunto, c);
+    // Only columns of a plain kind, as ModificarRegistro writes them.
+    if (d.DataType != ftString && d.DataType != ftInteger && d.DataType != ftFloat) continue;
+    columnas << d;
+    sets << ColumnaSQL(d.Name) + QStringLiteral("=?");
+  }
+  if (sets.isEmpty()) return;
+  for (const QString& c : nombresClave) {
+    const TFieldDef d = DefinicionDeColumna(acceso.Conjunto, c);
+    claves << d;
+    condiciones << ColumnaSQL(d.Name) + QStringLiteral("=?");
+  }
+  sql = QStringLiteral("UPDATE ") + NombreTablaSQL(acceso.Tabla, acceso.Via) + QStringLiteral("\n SET ") +
+        sets.join(QLatin1Char(',')) + QStringLiteral("\nWHERE ") + condiciones.join(QStringLiteral(" AND "));
+  conexion = acceso.ConexionSentencias();
+}
+
+void TModificacionClave::Modificar(const QVariantList& Claves, const QVariantList& Valores) {
+  if (!conexion) return;
+  QVariantList enlazados;
+  enlazados.reserve(columnas.size() + claves.size());
+  for (int k = 0; k < columnas.size(); ++k) {
+    const TFieldDef& d = columnas.at(k);
+    if (d.DataType == ftString) {
+      // A text is stored as given, an absent one as empty.
+      const QString t = Valores.value(k).toString();
+      enlazados << TextoParaGuardar(t.isNull() ? QStringLiteral("") : t, d.Size);
+    } else {
+      enlazados << ClaveParaColumna(Valores.value(k), d.DataType);
+    }
+  }
+  for (int k = 0; k < claves.size(); ++k) enlazados << ClaveParaColumna(Claves.value(k), claves.at(k).DataType);
+  EjecutarSentencia(conexion, sql, enlazados);
+}

@@ -13,9 +13,14 @@
 // as ErrorConversion, raised before anything is written; only the working
 // tables' form answers False instead.
 
+#include <QList>
 #include <QString>
+#include <QVariantList>
+
+#include "platform/db/ConjuntoDatos.h"
 
 class TCadenaFiltro;
+class TConexionBD;
 
 // Writes the named columns of the record with the key, when there is one.
 // True whether it was found or not; False when the file cannot be opened.
@@ -33,3 +38,25 @@ void ModificarRegistrosCondicion(int NumeroFichero, const QString& Campos, const
 // changed nothing); False when the engine refused it.
 bool ModificarRegistroSqlIte(int NumeroFichero, const QString& ValoresClave, const QString& Campos,
                              const QString& Valores);
+
+// The same columns written on many records of a file of the local engine
+// or a server, one record at a time: one bound UPDATE by the slot's key
+// columns, its text made once, so that the engine reuses the prepared
+// statement. Values are typed by their columns (texts cut to the width) as
+// in ModificarRegistro; a key that finds no record writes nothing. The
+// file's cursor is left where it was. Valida is false when the file is on
+// another path or cannot be opened (the caller then uses ModificarRegistro).
+class TModificacionClave {
+ public:
+  TModificacionClave(int NumeroFichero, const QString& Campos);
+  bool Valida() const { return conexion != nullptr; }
+  // Claves: one value per key column, in the slot's order; Valores: one per
+  // named column. Engine errors as ErrorBaseDatos, values that cannot be
+  // made a column's kind as ErrorConversion.
+  void Modificar(const QVariantList& Claves, const QVariantList& Valores);
+
+ private:
+  TConexionBD* conexion = nullptr;
+  QString sql;
+  QList<TFieldDef> columnas, claves;
+};

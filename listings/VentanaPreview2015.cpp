@@ -9,6 +9,7 @@
 #include "app/EnvioCorreo.h"
 #include "common/Mensajes.h"
 #include "common/ServiciosEscritorio.h"
+#include "controls/CarpetaGrabarPDF.h"
 #include "listings/data/Informe.h"
 #include "listings/data/SalidasListado.h"
 
@@ -92,11 +93,12 @@ TVentanaPreview_2015::TVentanaPreview_2015(QWidget* Parent)
   connect(BotonMail, &QToolButton::clicked, this, [this] { BotonMailClick(); });
   connect(BotonAdobe, &QToolButton::clicked, this, [this] { BotonAdobeClick(); });
 
-  ElegirFicheroGrabar = [this]() {
+  ElegirFicheroGrabar = [this](const QString& Propuesto) {
     QFileDialog d(this);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("PDF"));
     d.setNameFilter(QStringLiteral("Documento PDF (*.PDF)"));
+    if (!Propuesto.isEmpty()) d.setDirectory(Propuesto);
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
   };
 }
@@ -165,9 +167,13 @@ bool TVentanaPreview_2015::ExportarPreviewPDF(const QString& Fichero, bool Adjun
 
 void TVentanaPreview_2015::BotonGrabarClick() {
   EnProcesoDe([this] {
-    const QString fichero = ElegirFicheroGrabar ? ElegirFicheroGrabar() : QString();
-    if (!fichero.isEmpty() && !ExportarPreviewPDF(fichero, false))
+    // The dialog opens where the last PDF of the session was saved, else in
+    // the user's documents folder.
+    const QString fichero = ElegirFicheroGrabar ? ElegirFicheroGrabar(RutaPropuestaGrabarPDF(QString())) : QString();
+    if (!fichero.isEmpty() && !ExportarPreviewPDF(fichero, false)) {
+      AnotarCarpetaGrabarPDF(fichero);
       MensajeAviso(QStringLiteral("Documento PDF guardado correctamente"));
+    }
   });
 }
 

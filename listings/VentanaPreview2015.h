@@ -46,7 +46,7 @@ class TVentanaPreview_2015 : public TPreviewPaginas {
   void BotonImprimirClick();
 
   // The file chosen to save as PDF (empty: none). Tests replace it.
-  std::function<QString()> ElegirFicheroGrabar;
+  std::function<QString(const QString& Propuesto)> ElegirFicheroGrabar;
 
   QToolButton *BotonZoomMenos = nullptr, *BotonZoomMas = nullptr, *botonZoomFit = nullptr,
               *BotonZoom100 = nullptr, *BotonGrabar = nullptr, *BotonImprimir = nullptr,

@@ -259,6 +259,45 @@ bool EnlazarDirecto(sqlite3_stmt* s, const QVariantList& valores) {
 }
 }  // namespace
 
+TSentenciaSQLite::TSentenciaSQLite(const QString& NombreConexion, const QString& Sql) {
+  const QSqlDatabase db = QSqlDatabase::database(NombreConexion, false);
+  const QVariant h = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+  sqlite3* bd = *static_cast<sqlite3* const*>(h.data());
+  if (!bd) return;
+  const QByteArray texto = Sql.toUtf8();
+  const char* resto = nullptr;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(bd, texto.constData(), static_cast<int>(texto.size()), &s, &resto) != SQLITE_OK || !s) return;
+  if ((resto && !QByteArray(resto).trimmed().isEmpty()) || sqlite3_column_count(s) != 0) {
+    sqlite3_finalize(s);
+    return;
+  }
+  base = bd;
+  sentencia = s;
+}
+
+TSentenciaSQLite::~TSentenciaSQLite() {
+  if (sentencia) sqlite3_finalize(sentencia);
+}
+
+bool TSentenciaSQLite::Ejecutar(const QVariantList& Valores) {
+  if (!sentencia) return false;
+  if (sqlite3_bind_parameter_count(sentencia) != Valores.size() || !EnlazarDirecto(sentencia, Valores)) {
+    sqlite3_clear_bindings(sentencia);
+    return false;
+  }
+  const int rc = sqlite3_step(sentencia);
+  // The driver's words for a row the engine refused.
+  const QString error = rc == SQLITE_DONE || rc == SQLITE_ROW
+                            ? QString()
+                            : QString::fromUtf8(sqlite3_errmsg(base)) + QStringLiteral(" Unable to fetch row");
+  sqlite3_reset(sentencia);
+  sqlite3_clear_bindings(sentencia);
+  if (!error.isEmpty()) throw EDatabaseError(error);
+  return true;
+}
+
 TResultadoSQL TConexionBD::Ejecutar(const QString& sql, const QVariantList& valores) {
   if (!Connected()) throw EDatabaseError(QStringLiteral("The database is not connected"));
   ++SentenciasEjecutadas;

@@ -43,6 +43,27 @@ QString DeclaracionColumna(TMotorBD motor, TFieldType tipo, int tamano);
 QString SentenciaCrearTabla(TMotorBD motor, const QString& tabla, const QList<TFieldDef>& campos,
                             const QStringList& claves);
 
+// A statement that returns no rows, prepared once on a QtSql SQLite
+// connection and run once per list of values through the engine's own
+// interface, the values bound as the QtSql driver binds them (no driver
+// work per value). Valida is false on another driver or when the engine
+// does not take the text as one statement (the caller then uses QtSql).
+class TSentenciaSQLite {
+ public:
+  TSentenciaSQLite(const QString& NombreConexion, const QString& Sql);
+  ~TSentenciaSQLite();
+  TSentenciaSQLite(const TSentenciaSQLite&) = delete;
+  TSentenciaSQLite& operator=(const TSentenciaSQLite&) = delete;
+  bool Valida() const { return sentencia != nullptr; }
+  // False, nothing run, for a value of a kind it does not bind; raises
+  // EDatabaseError with the engine's text when the engine refuses the row.
+  bool Ejecutar(const QVariantList& Valores);
+
+ private:
+  sqlite3* base = nullptr;
+  sqlite3_stmt* sentencia = nullptr;
+};
+
 // A connection: runs statements on a QtSql connection. Tests replace the
 // execution to record what a path sends.
 class TConexionBD : public QObject {

@@ -266,6 +266,51 @@ TEST_P(ConsultasMotor, LeerCampoDelRegistroDelFichero) {
   }
 }
 
+// The rows read straight from the engine are those of the dataset the same
+// query opens: the same columns, and each value read as the dataset's
+// fields read it (reals, integers, texts; nulls of a join as 0 and empty).
+TEST_P(ConsultasMotor, LasFilasLeidasSonLasDelConjunto) {
+  bd->Conexion()->Ejecutar("UPDATE EMP1006 SET IMP=?, NOM=? WHERE COD=2", {0.1 + 0.2, "dos  "});
+  bd->Conexion()->Ejecutar("UPDATE EMP1006 SET IMP=? WHERE SER=3", {-1234567.125});
+  struct TCaso {
+    int Fichero;
+    const char* Orden;
+    const char* Campos;
+    int Opciones;
+    TCadenaFiltro Filtro;
+  };
+  const TCaso casos[] = {{6, "EJE,FEC,SER,COD", "IMP,NOM", 0, TCadenaFiltro()},
+                         {6, "EJE,COD,SER", "IMP", 1, TCadenaFiltro{Igual("EJE", 2024)}},
+                         {77, "PRO", "PRO,NOM,NIF_415_PRO,NOM_415_CLIPRO", 0, TCadenaFiltro()},
+                         {6, "NOM", "", 2, TCadenaFiltro()}};
+  for (const TCaso& c : casos) {
+    const TResultadoSQL r = LeerConsultaFilas(c.Fichero, c.Orden, c.Campos, c.Opciones, c.Filtro);
+    auto d = Abrir(c.Fichero, c.Orden, c.Campos, c.Opciones, c.Filtro);
+    ASSERT_EQ(r.Columnas, Columnas(d.get())) << c.Campos;
+    int fila = 0;
+    for (d->First(); !d->Eof(); d->Next(), ++fila) {
+      ASSERT_LT(fila, r.Filas.size()) << c.Campos;
+      for (int i = 0; i < r.Columnas.size(); ++i) {
+        TField* campo = d->FieldByName(r.Columnas.at(i));
+        const QVariant& v = CeldaLeida(r.Filas.at(fila), i);
+        if (d->FieldDefs().at(i).DataType == ftString) {
+          EXPECT_EQ(v.toString().trimmed(), campo->AsString().trimmed()) << c.Campos << " " << fila << " " << i;
+          continue;
+        }
+        EXPECT_EQ(RealLeido(v), campo->AsFloat()) << c.Campos << " " << fila << " " << i;
+        EXPECT_EQ(EnteroLeido(v), campo->AsInteger()) << c.Campos << " " << fila << " " << i;
+      }
+    }
+    EXPECT_EQ(fila, r.Filas.size()) << c.Campos;
+  }
+  // A column the rows lack reads as null.
+  const TResultadoSQL r = LeerConsultaFilas(6, "COD", "IMP", 0);
+  EXPECT_EQ(ColumnaLeida(r, "NOHAY"), -1);
+  EXPECT_TRUE(CeldaLeida(r.Filas.first(), -1).isNull());
+  EXPECT_EQ(RealLeido(CeldaLeida(r.Filas.first(), -1)), 0.0);
+  EXPECT_EQ(ColumnaLeida(r, "imp"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ConsultasMotor, ::testing::Values(mbLocal, mbFirebird),
                          [](const auto& i) { return i.param == mbLocal ? std::string("Local") : std::string("Firebird"); });
 
@@ -461,6 +506,21 @@ TEST(CopiarConsulta, TablaDelSistemaPorAbrirConsulta) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Columnas(d.get()), QStringList({"COD", "NOM"}));
   EXPECT_EQ(Filas(d.get()), QStringList({"2|A", "1|b", "3|b"}));
+}
+
+// A file with no table on the engine (a system table) is read through its
+// dataset, in the query's order.
+TEST(CopiarConsulta, FilasDeUnaTablaDelSistema) {
+  TAplicacion a;
+  a.TipoBD = 11;
+  a.CrearFichero900 = [&a](int n) {
+    if (n == 905) a.Fichero900[905] = Fuente({"b", "A", "c"});
+  };
+  const TResultadoSQL r = LeerConsultaFilas(905, "NOM", "NOM", 1);
+  EXPECT_EQ(r.Columnas, QStringList({"COD", "NOM"}));
+  QStringList filas;
+  for (const QVariantList& f : r.Filas) filas << f.at(0).toString() + "|" + f.at(1).toString();
+  EXPECT_EQ(filas, QStringList({"3|c", "1|b", "2|A"}));
 }
 
 TEST(Posicion, RecuperarTrasRecorrer) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Aplicacion.h"
+#include "common/FuncionesNumeros.h"
 #include "data/Importes.h"
 #include "platform/rtl/FormatoRegional.h"
 
@@ -67,6 +68,37 @@ TEST(Importes, MitadesDeCentimoGrandes) {
     if (RedondearImporte(mitad) != esperado || RedondearImporte(-mitad) != -esperado) {
       ++errores;
       ADD_FAILURE() << centimos << " and a half cent";
+    }
+  }
+}
+
+// Whole cents (and units in pesetas), the doubles next to them and sums
+// of amounts, of every size up to 10^13 and beyond: the rounding is the
+// decimal rule's.
+TEST(Importes, LosImportesEnterosSeRedondeanComoSuTexto) {
+  TAplicacion aplicacion;
+  quint64 semilla = 5;
+  int errores = 0;
+  for (TMoneda moneda : {MoEuros, MoPesetas}) {
+    aplicacion.Moneda = moneda;
+    const int decimales = moneda == MoEuros ? 2 : 0;
+    const char* umbral = moneda == MoEuros ? "4999" : "5";
+    double suma = 0;
+    for (int vuelta = 0; vuelta < 40000 && errores < 10; ++vuelta) {
+      semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+      const quint64 digitos = 1 + (semilla >> 20) % 16;
+      quint64 tope = 1;
+      for (quint64 i = 0; i < digitos; ++i) tope *= 10;
+      const double unidades = static_cast<double>((semilla >> 7) % tope);
+      const double entero = moneda == MoEuros ? unidades / 100.0 : unidades;
+      suma += entero / 3.0;
+      for (double x : {entero, std::nextafter(entero, 0.0), std::nextafter(entero, 1e300), suma,
+                       RedondearDecimal(decimales, suma, umbral)})
+        for (double v : {x, -x})
+          if (RedondearImporte(v) != RedondearDecimal(decimales, v, umbral)) {
+            ++errores;
+            ADD_FAILURE() << qPrintable(QString::number(v, 'g', 17));
+          }
     }
   }
 }

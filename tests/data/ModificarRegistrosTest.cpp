@@ -84,6 +84,27 @@ TEST_P(ModificarMotor, PorCondicion) {
   EXPECT_EQ(e->Filas("SELECT NOM FROM " + e->T("EMP1450") + " WHERE NOM='B'").size(), 0);
 }
 
+// Many records by key through one prepared statement: the values typed
+// and cut as ModificarRegistro does, memos left out, a key that finds no
+// record writes nothing.
+TEST_P(ModificarMotor, PorClaveConUnaSentenciaParaTodos) {
+  TModificacionClave m(6, "IMP,CON,OBS");
+  ASSERT_TRUE(m.Valida());
+  const int antes = e->bd->Conexion()->SentenciasEjecutadas;
+  m.Modificar({"2014", "A", 17}, {"12,5", QString(45, QChar('w')), "memo"});
+  m.Modificar({2014, "A", "18"}, {3.25, "Otro'"});
+  m.Modificar({2014, "A", 99}, {1.0, "Nada"});
+  EXPECT_EQ(e->bd->Conexion()->SentenciasEjecutadas - antes, 3);
+  EXPECT_EQ(Registro(17), QVariantList({12.5, QString(40, QChar('w')), "nota"}));
+  EXPECT_EQ(Registro(18), QVariantList({3.25, "Otro'", ""}));
+  EXPECT_EQ(e->Filas("SELECT CON FROM " + e->T("EMP1006") + " WHERE CON='Nada'").size(), 0);
+  EXPECT_THROW(m.Modificar({2014, "A", 17}, {"abc", "x"}), ErrorConversion);
+  EXPECT_EQ(Registro(17).at(0), QVariant(12.5));
+  EXPECT_THROW(TModificacionClave(6, "NOHAY"), ErrorBaseDatos);
+  // A system table is not on an engine: the caller writes by ModificarRegistro.
+  EXPECT_FALSE(TModificacionClave(905, "NOM").Valida());
+}
+
 TEST_P(ModificarMotor, TablaDeSistema) {
   EXPECT_TRUE(ModificarRegistro(905, "B", "NOM", "Segundo"));
   EXPECT_TRUE(e->a->Fichero900[905]->Locate("COD", "B"));
@@ -117,6 +138,18 @@ TEST_F(ModificarSQLServer, SentenciaDeUnRegistro) {
   con.Filas.clear();
   EXPECT_TRUE(ModificarRegistro(6, L({"2014", "A", "17"}), "CON", "x"));
   EXPECT_EQ(con.Sentencias.size(), 3);
+}
+
+TEST_F(ModificarSQLServer, UnaSentenciaPorClaveSinBusqueda) {
+  TModificacionClave m(6, "IMP,CON");
+  ASSERT_TRUE(m.Valida());
+  m.Modificar({"2014", "A", "17"}, {"12,5", "O'Pago"});
+  m.Modificar({2014, "B", 18}, {1.0, "x"});
+  ASSERT_EQ(con.Sentencias.size(), 2);
+  EXPECT_EQ(con.Sentencias.at(0), "UPDATE EMP1006\n SET IMP=?,CON=?\nWHERE EJE=? AND COD=? AND NUM=?");
+  EXPECT_EQ(con.Sentencias.at(1), con.Sentencias.at(0));
+  EXPECT_EQ(con.Enlaces.at(0), QVariantList({12.5, "O'Pago", qlonglong(2014), "A", qlonglong(17)}));
+  EXPECT_EQ(con.Enlaces.at(1), QVariantList({1.0, "x", qlonglong(2014), "B", qlonglong(18)}));
 }
 
 TEST_F(ModificarSQLServer, SentenciaPorCondicion) {

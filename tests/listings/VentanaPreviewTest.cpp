@@ -8,12 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QImage>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -21,6 +23,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/EnvioCorreo.h"
+#include "controls/CarpetaGrabarPDF.h"
 #include "listings/VentanaPreview.h"
 #include "listings/VentanaPreview2015.h"
 #include "listings/VentanaReport.h"
@@ -187,7 +190,7 @@ TEST_F(Preview2015, GuardarPdfTrasZoomYPagina) {
   v->BotonZoomMas->click();
   v->BotonPaginaSiguiente->click();
   const QString fichero = dir.path() + "/guardado.PDF";
-  v->ElegirFicheroGrabar = [&] { return fichero; };
+  v->ElegirFicheroGrabar = [&](const QString&) { return fichero; };
   ASSERT_TRUE(v->BotonGrabar->isEnabled());
   v->BotonGrabar->click();
   EXPECT_EQ(PaginasPdf(fichero), 3);
@@ -197,9 +200,30 @@ TEST_F(Preview2015, GuardarPdfTrasZoomYPagina) {
   EXPECT_TRUE(v->BotonGrabar->isEnabled());
 }
 
+TEST_F(Preview2015, GuardarPdfAbreEnDocumentosYLuegoDondeSeGuardo) {
+  Mostrar(1);
+  OlvidarCarpetaGrabarPDF();
+  QString propuesto;
+  const QString fichero = dir.path() + "/sub/guardado.PDF";
+  QDir().mkpath(dir.path() + "/sub");
+  v->ElegirFicheroGrabar = [&](const QString& p) {
+    propuesto = p;
+    return fichero;
+  };
+  v->BotonGrabar->click();
+  // Never the program's working folder: the user's documents (or home).
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString carpeta = QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+  EXPECT_EQ(QDir::cleanPath(propuesto), QDir::cleanPath(carpeta));
+  EXPECT_EQ(PaginasPdf(fichero), 1);
+  v->BotonGrabar->click();
+  EXPECT_EQ(QDir::cleanPath(propuesto), QDir::cleanPath(dir.path() + "/sub"));
+  OlvidarCarpetaGrabarPDF();
+}
+
 TEST_F(Preview2015, GuardarCanceladoNoHaceNada) {
   Mostrar(1);
-  v->ElegirFicheroGrabar = [] { return QString(); };
+  v->ElegirFicheroGrabar = [](const QString&) { return QString(); };
   v->BotonGrabar->click();
   EXPECT_TRUE(Mensajes().Textos().isEmpty());
 }
@@ -233,7 +257,7 @@ TEST_F(Preview2015, FicheroQueNoSePuedeSustituir) {
   QDir().mkpath(guardado);
   QDir().mkpath(dir.path() + "/Libro Diario  Enero.PDF");
   QDir().mkpath(dir.path() + "/Libro Diario  Enero_E.PDF");
-  v->ElegirFicheroGrabar = [&] { return guardado; };
+  v->ElegirFicheroGrabar = [&](const QString&) { return guardado; };
   bool dialogo = false;
   EstablecerDialogoCorreo([&](TDatosDialogoCorreo&) { return dialogo = true; });
   v->BotonGrabar->click();

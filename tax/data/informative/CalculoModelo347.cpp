@@ -21,6 +21,7 @@
 #include "data/LeerCampos.h"
 #include "data/LocalizarRegistros.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/ConexionBD.h"
 
 namespace {
 
@@ -38,28 +39,37 @@ int ProvinciaPostal(int Postal) {
   return QStringLiteral("%1").arg(Postal, 5, 10, QLatin1Char('0')).left(2).toInt();
 }
 
-// A query's fields, each found by name once for the whole pass and then
-// read through its field object.
+// The rows of a query and the row being read; each column is found by
+// name once for the whole pass.
 class TCampos {
  public:
-  explicit TCampos(TClientDataSet* c) : conjunto(c) {}
-  TClientDataSet* operator->() const { return conjunto; }
-  TField* Campo(const char* Nombre) {
-    for (const auto& [n, f] : campos)
-      if (n == Nombre) return f;
-    TField* f = conjunto->FieldByName(QString::fromLatin1(Nombre));
-    campos.push_back({Nombre, f});
-    return f;
+  explicit TCampos(const TResultadoSQL& Filas) : filas(Filas) {}
+  const QList<QVariantList>& Filas() const { return filas.Filas; }
+  void Fila(const QVariantList& Valores) { fila = &Valores; }
+  const QVariant& Valor(const char* Nombre) {
+    int i = -1;
+    for (const auto& [n, k] : campos)
+      if (n == Nombre) {
+        i = k;
+        break;
+      }
+    if (i < 0) {
+      i = ColumnaLeida(filas, QString::fromLatin1(Nombre));
+      if (i < 0) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(QString::fromLatin1(Nombre)));
+      campos.push_back({Nombre, i});
+    }
+    return fila->at(i);
   }
 
  private:
-  TClientDataSet* conjunto;
-  std::vector<std::pair<const char*, TField*>> campos;
+  const TResultadoSQL& filas;
+  const QVariantList* fila = nullptr;
+  std::vector<std::pair<const char*, int>> campos;
 };
 
-QString Texto(TCampos& c, const char* Nombre) { return c.Campo(Nombre)->AsString().trimmed(); }
-int Entero(TCampos& c, const char* Nombre) { return static_cast<int>(c.Campo(Nombre)->AsInteger()); }
-double Real(TCampos& c, const char* Nombre) { return c.Campo(Nombre)->AsFloat(); }
+QString Texto(TCampos& c, const char* Nombre) { return c.Valor(Nombre).toString().trimmed(); }
+int Entero(TCampos& c, const char* Nombre) { return static_cast<int>(EnteroLeido(c.Valor(Nombre))); }
+double Real(TCampos& c, const char* Nombre) { return RealLeido(c.Valor(Nombre)); }
 
 const QString kCampos = QStringLiteral(
     "NO347_415_CLIPRO,GEN_415_CLIPRO,NIF_415_CLIPRO,NOM_415_CLIPRO,POS_415_CLIPRO,TIP_415_CLIPRO,PAI_415_CLIPRO,"
@@ -116,7 +126,7 @@ TCabecera347 LeerCabecera(TCampos& q, TReglas347 Reglas) {
     c.CriterioCaja = Marca(Texto(q, "SUB2"));
     c.EjercicioAsiento = Texto(q, "EJE");
     c.Serie = Texto(q, "SER");
-    c.Codigo = q.Campo("COD")->AsInteger();
+    c.Codigo = EnteroLeido(q.Valor("COD"));
   }
   return c;
 }
@@ -133,15 +143,14 @@ void SumarPagosCaja(int Ejercicio, QList<TCabecera347>& Cabeceras) {
   if (!alguna) return;
   QHash<QString, double> pagos;
   {
-    TConsultaAbierta q(AbrirConsulta(kPagosCaja, QStringLiteral("EJE,SER,DOC,LIN"),
-                                     QStringLiteral("EJE,SER,DOC,IMPPAG"), 0, FiltroPagosCaja347(Ejercicio)));
-    if (q) {
-      TCampos campos(q.get());
-      for (q->First(); !q->Eof(); q->Next()) {
-        double& suma =
-            pagos[ClavePago(Texto(campos, "EJE"), Texto(campos, "SER"), campos.Campo("DOC")->AsInteger())];
-        suma = RedondearImporte(suma + Real(campos, "IMPPAG"));
-      }
+    const TResultadoSQL filas =
+        LeerConsultaFilas(kPagosCaja, QStringLiteral("EJE,SER,DOC,LIN"), QStringLiteral("EJE,SER,DOC,IMPPAG"), 0,
+                          FiltroPagosCaja347(Ejercicio));
+    TCampos campos(filas);
+    for (const QVariantList& fila : campos.Filas()) {
+      campos.Fila(fila);
+      double& suma = pagos[ClavePago(Texto(campos, "EJE"), Texto(campos, "SER"), EnteroLeido(campos.Valor("DOC")))];
+      suma = RedondearImporte(suma + Real(campos, "IMPPAG"));
     }
   }
   for (TCabecera347& c : Cabeceras)
@@ -174,14 +183,13 @@ QHash<QString, std::pair<int, QString>> LeerNIFComunes(const QList<TCabecera347>
   }
   if (buscados.isEmpty()) return r;
   const QString campo = QStringLiteral("NIF");
-  TConsultaAbierta q(AbrirConsulta(kNIFComun, campo, QStringLiteral("NIF,POS,PAI"), 0,
-                                   TCadenaFiltro{MayorIgual(campo, menor), MenorIgual(campo, mayor)}));
-  if (q) {
-    TCampos campos(q.get());
-    for (q->First(); !q->Eof(); q->Next()) {
-      const QString nif = Texto(campos, "NIF");
-      if (buscados.contains(nif)) r.insert(nif, {Entero(campos, "POS"), Texto(campos, "PAI")});
-    }
+  const TResultadoSQL filas = LeerConsultaFilas(kNIFComun, campo, QStringLiteral("NIF,POS,PAI"), 0,
+                                                TCadenaFiltro{MayorIgual(campo, menor), MenorIgual(campo, mayor)});
+  TCampos campos(filas);
+  for (const QVariantList& fila : campos.Filas()) {
+    campos.Fila(fila);
+    const QString nif = Texto(campos, "NIF");
+    if (buscados.contains(nif)) r.insert(nif, {Entero(campos, "POS"), Texto(campos, "PAI")});
   }
   return r;
 }
@@ -411,14 +419,16 @@ TResultadoCalculo347 Calcular(int Ejercicio, int TipoDeclaracion, TReglas347 Reg
 
   QList<TCabecera347> cabeceras;
   {
-    TConsultaAbierta q(AbrirConsulta(kAsientos, QStringLiteral("EJE,FEC,SER,COD"), CamposModelo347(Reglas), 0,
-                                     Filtro347Anual(Ejercicio, Reglas)));
-    if (q) {
-      TCampos campos(q.get());
+    const TResultadoSQL filas = LeerConsultaFilas(kAsientos, QStringLiteral("EJE,FEC,SER,COD"),
+                                                  CamposModelo347(Reglas), 0, Filtro347Anual(Ejercicio, Reglas));
+    TCampos campos(filas);
+    cabeceras.reserve(filas.Filas.size());
+    {
       // The day shown while reading, written once for each date.
       int fecha = -1;
       QString dia;
-      for (q->First(); !q->Eof(); q->Next()) {
+      for (const QVariantList& fila : campos.Filas()) {
+        campos.Fila(fila);
         const TCabecera347 c = LeerCabecera(campos, Reglas);
         if (c.Fecha != fecha) {
           fecha = c.Fecha;

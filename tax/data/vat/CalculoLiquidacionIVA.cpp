@@ -9,6 +9,7 @@
 #include "common/FuncionesNumeros.h"
 #include "data/Consultas.h"
 #include "data/Importes.h"
+#include "platform/db/ConexionBD.h"
 #include "platform/db/ConjuntoDatos.h"
 #include "tax/data/PeriodosDeclaracion.h"
 
@@ -308,14 +309,23 @@ TAnterioresLiquidacion LeerAnteriores(const TPeticionLiquidacionIVA& q) {
 
 QList<TFacturaLiquidacion> LeerFacturas(const TPeticionLiquidacionIVA& q) {
   QList<TFacturaLiquidacion> r;
-  const TConsultaAbierta c(
-      AbrirConsulta(6, QStringLiteral("SER,COD"), ColumnasFacturasLiquidacion(), 0, FiltroFacturasLiquidacion(q)));
-  if (!c) return r;
-  for (c->First(); !c->Eof(); c->Next()) {
-    TDataSet* d = c.get();
+  const TResultadoSQL filas =
+      LeerConsultaFilas(6, QStringLiteral("SER,COD"), ColumnasFacturasLiquidacion(), 0, FiltroFacturasLiquidacion(q));
+  // Each column found once for the whole read.
+  const int fec = ColumnaLeida(filas, QStringLiteral("FEC")), asitip = ColumnaLeida(filas, QStringLiteral("ASITIP"));
+  const int tipfac = ColumnaLeida(filas, QStringLiteral("TIPFAC")), imp2 = ColumnaLeida(filas, QStringLiteral("IMP2"));
+  const int proiva = ColumnaLeida(filas, QStringLiteral("PROIVA"));
+  const TColumnasCasillasIVA casillas(filas);
+  r.reserve(filas.Filas.size());
+  for (const QVariantList& v : filas.Filas) {
     TFacturaLiquidacion f;
-    LeerImportesFacturaLiquidacion(d, f);
-    f.ConProrrata = Texto(d, QStringLiteral("PROIVA")) == QLatin1String("*");
+    f.Fecha = static_cast<int>(EnteroLeido(CeldaLeida(v, fec)));
+    f.TipoAsiento = static_cast<int>(EnteroLeido(CeldaLeida(v, asitip)));
+    f.TipoFactura = static_cast<int>(EnteroLeido(CeldaLeida(v, tipfac)));
+    f.Deducible = RealLeido(CeldaLeida(v, imp2));
+    LeerCasillasIVA(v, casillas, f.BaseIVA, f.PorcentajeIVA, f.CuotaIVA, f.BaseRecargo, f.PorcentajeRecargo,
+                    f.CuotaRecargo);
+    f.ConProrrata = CeldaLeida(v, proiva).toString() == QLatin1String("*");
     r << f;
   }
   return r;
