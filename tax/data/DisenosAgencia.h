@@ -4,6 +4,13 @@
 
 #include <vector>
 
-struct TDiseno;
+#include "common/DisenoRegistro.h"
+
+// A design built once, on its first use.
+template <TDiseno (*Construir)()>
+const TDiseno& DisenoUnaVez() {
+  static const TDiseno d = Construir();
+  return d;
+}
 
 std::vector<const TDiseno*> DisenosRegistrados();

@@ -8,10 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/DisenoRegistro.h"
 #include "tax/data/ModelosAgencia.h"
 #include "tax/data/ModuloAgencia.h"
-
-struct TDiseno;
 
 // What the envelope of the pre-filing files from 2015 is built from: the
 // return's year and period, and the program that makes the file.
@@ -27,6 +26,17 @@ struct TSobreAutoliquidacion {
 // the writers keep theirs.
 TDiseno DisenoCabeceraSobre(const QString& Modelo);
 TDiseno DisenoCierreSobre(const QString& Modelo);
+// The same two of a model, built once.
+template <int Modelo>
+const TDiseno& CabeceraSobreModelo() {
+  static const TDiseno d = DisenoCabeceraSobre(QString::number(Modelo));
+  return d;
+}
+template <int Modelo>
+const TDiseno& CierreSobreModelo() {
+  static const TDiseno d = DisenoCierreSobre(QString::number(Modelo));
+  return d;
+}
 
 struct TSalidaAutoliquidacion {
   TiposdeProceso TipodeProceso = tpListado;

@@ -1,5 +1,6 @@
 #include "tax/data/batch/ModeloNRC.h"
 
+#include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/FicheroAgencia.h"
 #include "common/Mensajes.h"
@@ -39,10 +40,7 @@ TDiseno disenoNRC() {
 
 }  // namespace
 
-const TDiseno& DisenoNRC() {
-  static const TDiseno d = disenoNRC();
-  return d;
-}
+const TDiseno& DisenoNRC() { return DisenoUnaVez<disenoNRC>(); }
 
 void InicializarModeloNRC(RegistroModeloNRC& Registro) {
   Registro = RegistroModeloNRC{};

@@ -1,5 +1,6 @@
 #include "tax/data/batch/SolicitudesNRC.h"
 
+#include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
 #include "common/FuncionesNumeros.h"
@@ -89,18 +90,9 @@ void exigir(const QStringList& Rechazos) {
 
 }  // namespace
 
-const TDiseno& DisenoCabeceraNRC() {
-  static const TDiseno d = disenoCabecera();
-  return d;
-}
-const TDiseno& DisenoSolicitudNRC() {
-  static const TDiseno d = disenoSolicitud();
-  return d;
-}
-const TDiseno& DisenoTotalesNRC() {
-  static const TDiseno d = disenoTotales();
-  return d;
-}
+const TDiseno& DisenoCabeceraNRC() { return DisenoUnaVez<disenoCabecera>(); }
+const TDiseno& DisenoSolicitudNRC() { return DisenoUnaVez<disenoSolicitud>(); }
+const TDiseno& DisenoTotalesNRC() { return DisenoUnaVez<disenoTotales>(); }
 
 QString LineaCabeceraNRC(const RegistroMaestroNRC& Maestro, QStringList& Rechazos) {
   return ConstruirLinea(DisenoCabeceraNRC(), Maestro, Rechazos);

@@ -1,5 +1,6 @@
 #include "tax/data/corporate/Modelo202.h"
 
+#include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/FuncionesNumeros.h"
 #include "common/Mensajes.h"
@@ -242,26 +243,14 @@ TDiseno disenoPagina02(bool de2013) {
 
 }  // namespace
 
-const TDiseno& Diseno202_2009() {
-  static const TDiseno d = diseno2009();
-  return d;
-}
-const TDiseno& Diseno202_2010() {
-  static const TDiseno d = diseno2010();
-  return d;
-}
-const TDiseno& Diseno202Pagina01_2012() {
-  static const TDiseno d = disenoPagina01_2012();
-  return d;
-}
+const TDiseno& Diseno202_2009() { return DisenoUnaVez<diseno2009>(); }
+const TDiseno& Diseno202_2010() { return DisenoUnaVez<diseno2010>(); }
+const TDiseno& Diseno202Pagina01_2012() { return DisenoUnaVez<disenoPagina01_2012>(); }
 const TDiseno& Diseno202Pagina02_2012() {
   static const TDiseno d = disenoPagina02(false);
   return d;
 }
-const TDiseno& Diseno202Pagina01_2013() {
-  static const TDiseno d = disenoPagina01_2013();
-  return d;
-}
+const TDiseno& Diseno202Pagina01_2013() { return DisenoUnaVez<disenoPagina01_2013>(); }
 const TDiseno& Diseno202Pagina02_2013() {
   static const TDiseno d = disenoPagina02(true);
   return d;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "tax/data/DisenosAgencia.h"
 #include "app/ValoresConfigurados.h"
 #include "app/Aplicacion.h"
 #include "tax/data/ModelosAgencia.h"
@@ -376,15 +377,9 @@ const TDiseno& Diseno347Declarante(int Ejercicio, bool De2002) {
 
 const TDiseno& Diseno347Portada(int Ejercicio) { return DisenoDesde<disenoPortada>(Ejercicio, 2008); }
 
-const TDiseno& Diseno347PortadaPresentador() {
-  static const TDiseno d = disenoPortadaPresentador();
-  return d;
-}
+const TDiseno& Diseno347PortadaPresentador() { return DisenoUnaVez<disenoPortadaPresentador>(); }
 
-const TDiseno& Diseno347Presentador() {
-  static const TDiseno d = disenoPresentador();
-  return d;
-}
+const TDiseno& Diseno347Presentador() { return DisenoUnaVez<disenoPresentador>(); }
 
 std::vector<const TDiseno*> Disenos347() {
   return {&Diseno347Detalle(2002),    &Diseno347Detalle(2004),     &Diseno347Detalle(2008),

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "tax/data/DisenosAgencia.h"
 #include "tax/data/ModelosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "tax/data/CamposInformativa.h"
@@ -281,10 +282,7 @@ const TDiseno& Diseno340Detalle(TiposdeRegistro340 Libro, int Ejercicio) {
   }
 }
 
-const TDiseno& Diseno340Declarante() {
-  static const TDiseno d = DisenoDeclarante();
-  return d;
-}
+const TDiseno& Diseno340Declarante() { return DisenoUnaVez<DisenoDeclarante>(); }
 
 std::vector<const TDiseno*> Disenos340() {
   return {&Diseno340Declarante(),           &Diseno340Detalle(t3Emitidas, 2013), &Diseno340Detalle(t3Emitidas, 2014),

@@ -1,5 +1,6 @@
 #include "tax/data/withholding/Modelo110.h"
 
+#include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "tax/data/CamposAutoliquidacion.h"
 #include "tax/data/ModuloAgencia.h"
@@ -213,14 +214,8 @@ TDiseno diseno2006() {
 
 }  // namespace
 
-const TDiseno& Diseno110_2006() {
-  static const TDiseno d = diseno2006();
-  return d;
-}
-const TDiseno& Diseno110_2007() {
-  static const TDiseno d = diseno2007();
-  return d;
-}
+const TDiseno& Diseno110_2006() { return DisenoUnaVez<diseno2006>(); }
+const TDiseno& Diseno110_2007() { return DisenoUnaVez<diseno2007>(); }
 const TDiseno& Diseno111_2010() {
   static const TDiseno d = disenoPagina(false);
   return d;

@@ -1,5 +1,6 @@
 #include "tax/data/withholding/Modelo115.h"
 
+#include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "tax/data/CamposAutoliquidacion.h"
 #include "tax/data/ModuloAgencia.h"
@@ -80,22 +81,10 @@ TSobreAutoliquidacion sobre(const R& r, const TIdentificacionPrograma& programa)
 
 }  // namespace
 
-const TDiseno& Diseno115() {
-  static const TDiseno d = disenoFijo();
-  return d;
-}
-const TDiseno& Diseno115Cabecera2015() {
-  static const TDiseno d = DisenoCabeceraSobre(QStringLiteral("115"));
-  return d;
-}
-const TDiseno& Diseno115Pagina01_2015() {
-  static const TDiseno d = disenoPagina2015();
-  return d;
-}
-const TDiseno& Diseno115Cierre2015() {
-  static const TDiseno d = DisenoCierreSobre(QStringLiteral("115"));
-  return d;
-}
+const TDiseno& Diseno115() { return DisenoUnaVez<disenoFijo>(); }
+const TDiseno& Diseno115Cabecera2015() { return CabeceraSobreModelo<115>(); }
+const TDiseno& Diseno115Pagina01_2015() { return DisenoUnaVez<disenoPagina2015>(); }
+const TDiseno& Diseno115Cierre2015() { return CierreSobreModelo<115>(); }
 
 void InicializarModelo115(RegistroModelo115& Registro) { Registro = RegistroModelo115{}; }
 

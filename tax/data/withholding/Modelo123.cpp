@@ -1,5 +1,6 @@
 #include "tax/data/withholding/Modelo123.h"
 
+#include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "tax/data/CamposAutoliquidacion.h"
 #include "tax/data/ModuloAgencia.h"
@@ -115,26 +116,11 @@ TDiseno disenoPagina2015() {
 
 }  // namespace
 
-const TDiseno& Diseno123_2007() {
-  static const TDiseno d = diseno2007();
-  return d;
-}
-const TDiseno& Diseno123_2008() {
-  static const TDiseno d = diseno2008();
-  return d;
-}
-const TDiseno& Diseno123Cabecera2015() {
-  static const TDiseno d = DisenoCabeceraSobre(QStringLiteral("123"));
-  return d;
-}
-const TDiseno& Diseno123Pagina01_2015() {
-  static const TDiseno d = disenoPagina2015();
-  return d;
-}
-const TDiseno& Diseno123Cierre2015() {
-  static const TDiseno d = DisenoCierreSobre(QStringLiteral("123"));
-  return d;
-}
+const TDiseno& Diseno123_2007() { return DisenoUnaVez<diseno2007>(); }
+const TDiseno& Diseno123_2008() { return DisenoUnaVez<diseno2008>(); }
+const TDiseno& Diseno123Cabecera2015() { return CabeceraSobreModelo<123>(); }
+const TDiseno& Diseno123Pagina01_2015() { return DisenoUnaVez<disenoPagina2015>(); }
+const TDiseno& Diseno123Cierre2015() { return CierreSobreModelo<123>(); }
 
 void InicializarModelo123(RegistroModelo123& Registro) { Registro = RegistroModelo123{}; }
 

@@ -1,5 +1,6 @@
 #include "tax/data/withholding/Modelo130.h"
 
+#include "tax/data/DisenosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "tax/data/CamposAutoliquidacion.h"
 #include "tax/data/ModuloAgencia.h"
@@ -168,14 +169,8 @@ TDiseno diseno2006() {
 
 }  // namespace
 
-const TDiseno& Diseno130_2006() {
-  static const TDiseno d = diseno2006();
-  return d;
-}
-const TDiseno& Diseno130_2007() {
-  static const TDiseno d = diseno2007();
-  return d;
-}
+const TDiseno& Diseno130_2006() { return DisenoUnaVez<diseno2006>(); }
+const TDiseno& Diseno130_2007() { return DisenoUnaVez<diseno2007>(); }
 const TDiseno& Diseno130_2008() {
   static const TDiseno d = diseno2009(false);
   return d;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "tax/data/DisenosAgencia.h"
 #include "tax/data/ModelosAgencia.h"
 #include "common/DisenoRegistro.h"
 #include "common/Errores.h"
@@ -146,10 +147,7 @@ const TDiseno& Diseno180Declarante(int Ejercicio, bool Hasta2005) {
   return Ejercicio >= 2014 ? d2014 : d2006;
 }
 
-const TDiseno& Diseno180Portada() {
-  static const TDiseno d = disenoPortada();
-  return d;
-}
+const TDiseno& Diseno180Portada() { return DisenoUnaVez<disenoPortada>(); }
 
 std::vector<const TDiseno*> Disenos180() {
   return {&Diseno180Detalle(2013),    &Diseno180Detalle(2014),    &Diseno180Declarante(2005, true),
