@@ -41,6 +41,7 @@
 #include "support/PdfPrueba.h"
 #include "support/ServidorSMTPPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/EstadoEjemploPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/DialogoModal.h"
 #include "support/widgets/Teclado.h"
@@ -83,25 +84,9 @@ TEST_P(ProgramaEstados2014, DesdeLaCintaGrabadoLeidoYBorrado) {
   TServidorSMTPPrueba relay;
   bool abierta = false;
   const auto recorrido = [&](TF00& principal) {
-    ParametrosActual().DigitosPlan = 8;
-    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
-    if (!PrepararEjemplo2014(*ObtenerAplicacion(), error)) return;
-    EscribirDefinicionesEjemplo(DefinicionesEjemplo2014());
-    ParametrosActual().PeriodoDefecto = QStringLiteral("2014");
-    Mensajes().Limpiar();
-    // The 2014 forms show from the 2015 program on, in their format's
-    // group.
-    ObtenerAplicacion()->VersionPrograma = 15000;
-    CambiarFormatoLibros(principal, c.formato);
-    if (!EnCinta(principal, c.pantalla)) {
-      motivo = QStringLiteral("entry not on the ribbon");
-      return;
-    }
-    auto* f = qobject_cast<TFEstadoPaginas*>(principal.Pantalla(c.pantalla));
-    if (!f) {
-      motivo = QStringLiteral("screen not open");
-      return;
-    }
+    if (!PrepararEjemploEstados(DefinicionesEjemplo2014(), error)) return;
+    auto* f = AbrirEstadoDesdeCinta<TFEstadoPaginas>(principal, c.pantalla, c.formato, motivo);
+    if (!f) return;
     abierta = true;
     titulo = f->windowTitle();
     QCoreApplication::processEvents();
@@ -109,33 +94,16 @@ TEST_P(ProgramaEstados2014, DesdeLaCintaGrabadoLeidoYBorrado) {
       casillas.insert(QString::fromLatin1(campo), C(f->Importe(QString::fromLatin1(campo))));
     for (int pagina = 1; pagina <= c.paginas; ++pagina) {
       CapturarArtefacto(f, QStringLiteral("Pantalla%1_%2.png").arg(c.pantalla).arg(pagina));
-      f->Periodo->Foco();
-      Teclado::Pulsar(Qt::Key_PageDown);
-      QCoreApplication::processEvents();
+      PulsarEnEstado(f, Qt::Key_PageDown);
     }
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F1);
-    QCoreApplication::processEvents();
+    PulsarEnEstado(f, Qt::Key_F1);
     grabado = Mensajes().Textos();
     documento = TDocumentoCuentasAnuales::Leer(QStringLiteral("2014"), c.documento, f->Miembro().Familia);
     f->CargarPeriodo();
     for (const auto& [campo, centimos] : c.casillas)
       releidas.insert(QString::fromLatin1(campo), C(f->Importe(QString::fromLatin1(campo))));
     // Function 6: the pages to a PDF in the viewer, kept as an artefact.
-    Mensajes().Limpiar();
-    ObtenerAplicacion()->PDFReader = false;
-    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F6);
-    QCoreApplication::processEvents();
-    EstablecerVisorPDF({});
-    impreso = Mensajes().Textos();
-    if (!pdf.isEmpty()) {
-      const QString copia = QDir::current().filePath(QStringLiteral("artefactos/Pantalla%1.pdf").arg(c.pantalla));
-      QFile::remove(copia);
-      QFile::copy(pdf, copia);
-      if (HayPdfATexto()) textoPdf = TextoPdf(pdf);
-    }
+    impreso = ImprimirPdfEstado(f, c.pantalla, pdf, textoPdf);
     // Function 5: the pages on the workstation's graphic printer.
     Mensajes().Limpiar();
     ObtenerAplicacion()->IGrafica = QStringLiteral("Grafica");
@@ -144,9 +112,7 @@ TEST_P(ProgramaEstados2014, DesdeLaCintaGrabadoLeidoYBorrado) {
       impresoras << o.Impresora;
       return true;
     });
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F5);
-    QCoreApplication::processEvents();
+    PulsarEnEstado(f, Qt::Key_F5);
     EstablecerImpresoraInformes({});
     impresoMensajes = Mensajes().Textos();
     // Function 7: the mail dialog sends to the relay.
@@ -159,16 +125,12 @@ TEST_P(ProgramaEstados2014, DesdeLaCintaGrabadoLeidoYBorrado) {
       dialogos << d;
       return true;
     });
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F7);
-    QCoreApplication::processEvents();
+    PulsarEnEstado(f, Qt::Key_F7);
     EstablecerDialogoCorreo({});
     correoMensajes = Mensajes().Textos();
     Mensajes().Limpiar();
     Mensajes().Responder(true);
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F2);
-    QCoreApplication::processEvents();
+    PulsarEnEstado(f, Qt::Key_F2);
     borrado = Mensajes().Textos();
     tras = TDocumentoCuentasAnuales::Leer(QStringLiteral("2014"), c.documento, f->Miembro().Familia);
   };
@@ -291,9 +253,7 @@ TEST(ProgramaDesglose2014, PartesTecleadasGrabadasYReleidas) {
     for (const char* c : {"C58AC", "C30AC", "C05AC", "C12AC", "C21AC", "C05AN"})
       tras.insert(QString::fromLatin1(c), C(f->Importe(QString::fromLatin1(c))));
     MostrarActiva(f->window());
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F1);
-    QCoreApplication::processEvents();
+    PulsarEnEstado(f, Qt::Key_F1);
     grabado = Mensajes().Textos();
     documento = TDocumentoCuentasAnuales::Leer(QStringLiteral("2014"), 4, TFamiliaCasillas::Linea);
     // A new screen reads the stored parts back into their hidden boxes.

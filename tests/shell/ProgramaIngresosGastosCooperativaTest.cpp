@@ -27,6 +27,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/EstadoEjemploPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
 
@@ -52,49 +53,20 @@ TEST_P(ProgramaIngresosGastosCooperativa, DesdeLaCintaGrabadoEImpreso) {
   QMap<QString, qint64> casillas;
   QStringList grabado, impreso, filas;
   const auto recorrido = [&](TF00& principal) {
-    ParametrosActual().DigitosPlan = 8;
-    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
-    if (!PrepararEjemplo2014(*ObtenerAplicacion(), error)) return;
-    EscribirDefinicionesEjemplo(c.Definicion);
+    if (!PrepararEjemploEstados(c.Definicion, error)) return;
     AsientosIngresosGastos2014();
-    ParametrosActual().PeriodoDefecto = QStringLiteral("2014");
-    Mensajes().Limpiar();
-    ObtenerAplicacion()->VersionPrograma = 15000;
-    CambiarFormatoLibros(principal, c.Formato);
-    if (!EnCinta(principal, c.Pantalla)) {
-      motivo = QStringLiteral("entry not on the ribbon");
-      return;
-    }
-    auto* f = qobject_cast<TFEstadoPaginas*>(principal.Pantalla(c.Pantalla));
-    if (!f) {
-      motivo = QStringLiteral("screen not open");
-      return;
-    }
+    auto* f = AbrirEstadoDesdeCinta<TFEstadoPaginas>(principal, c.Pantalla, c.Formato, motivo);
+    if (!f) return;
     QCoreApplication::processEvents();
     for (const auto& [campo, centimos] : c.Casillas)
       casillas.insert(QString::fromLatin1(campo), C(f->Importe(QString::fromLatin1(campo))));
     CapturarArtefacto(f, QStringLiteral("Pantalla%1.png").arg(c.Pantalla));
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F1);
-    QCoreApplication::processEvents();
+    PulsarEnEstado(f, Qt::Key_F1);
     grabado = Mensajes().Textos();
     for (const TFilaDocumento& d :
          TDocumentoCuentasAnuales::Leer(QStringLiteral("2014"), f->Documento, f->Miembro().Familia))
       filas << QStringLiteral("%1=%2").arg(d.Casilla).arg(C(d.Importe));
-    Mensajes().Limpiar();
-    ObtenerAplicacion()->PDFReader = false;
-    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F6);
-    QCoreApplication::processEvents();
-    EstablecerVisorPDF({});
-    impreso = Mensajes().Textos();
-    if (!pdf.isEmpty()) {
-      const QString copia = QDir::current().filePath(QStringLiteral("artefactos/Pantalla%1.pdf").arg(c.Pantalla));
-      QFile::remove(copia);
-      QFile::copy(pdf, copia);
-      if (HayPdfATexto()) textoPdf = TextoPdf(pdf);
-    }
+    impreso = ImprimirPdfEstado(f, c.Pantalla, pdf, textoPdf);
   };
   // Every way out closes the program, so that a failure never hangs it.
   entorno.Opciones.AlEntrar = [&](TF00& principal) {

@@ -26,6 +26,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/EstadoEjemploPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
 
@@ -52,49 +53,20 @@ TEST_P(ProgramaPatrimonio2014, DesdeLaCintaGrabadoEImpreso) {
   QStringList grabado, impreso;
   QList<TFilaDocumento> documento;
   const auto recorrido = [&](TF00& principal) {
-    ParametrosActual().DigitosPlan = 8;
-    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
-    if (!PrepararEjemplo2014(*ObtenerAplicacion(), error)) return;
-    EscribirDefinicionesEjemplo({{23, 1, "100"}, {23, 4, "113"}, {23, 8, "129"},
-                                 {22, 1, "100"}, {22, 4, "113"}, {22, 8, "129"}});
-    ParametrosActual().PeriodoDefecto = QStringLiteral("2014");
-    Mensajes().Limpiar();
-    ObtenerAplicacion()->VersionPrograma = 15000;
-    CambiarFormatoLibros(principal, c.formato);
-    if (!EnCinta(principal, c.pantalla)) {
-      motivo = QStringLiteral("entry not on the ribbon");
-      return;
-    }
-    auto* f = qobject_cast<TFCambiosPatrimonio*>(principal.Pantalla(c.pantalla));
-    if (!f) {
-      motivo = QStringLiteral("screen not open");
-      return;
-    }
+    if (!PrepararEjemploEstados({{23, 1, "100"}, {23, 4, "113"}, {23, 8, "129"},
+                                 {22, 1, "100"}, {22, 4, "113"}, {22, 8, "129"}}, error)) return;
+    auto* f = AbrirEstadoDesdeCinta<TFCambiosPatrimonio>(principal, c.pantalla, c.formato, motivo);
+    if (!f) return;
     titulo = f->windowTitle();
     QCoreApplication::processEvents();
     for (const auto& [fila, columna] : std::initializer_list<std::pair<int, int>>{
              {514, 1}, {611, 13}, {614, 13}, {625, 13}, {625, 4}, {632, 8}, {c.resultado, 8}})
       casillas.insert(QStringLiteral("%1/%2").arg(fila).arg(columna), C(f->Importe(fila, columna)));
     CapturarArtefacto(f, QStringLiteral("Pantalla%1.png").arg(c.pantalla));
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F1);
-    QCoreApplication::processEvents();
+    PulsarEnEstado(f, Qt::Key_F1);
     grabado = Mensajes().Textos();
     documento = TDocumentoCuentasAnuales::Leer(QStringLiteral("2014"), c.documento, TFamiliaCasillas::Rejilla6);
-    Mensajes().Limpiar();
-    ObtenerAplicacion()->PDFReader = false;
-    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F6);
-    QCoreApplication::processEvents();
-    EstablecerVisorPDF({});
-    impreso = Mensajes().Textos();
-    if (!pdf.isEmpty()) {
-      const QString copia = QDir::current().filePath(QStringLiteral("artefactos/Pantalla%1.pdf").arg(c.pantalla));
-      QFile::remove(copia);
-      QFile::copy(pdf, copia);
-      if (HayPdfATexto()) textoPdf = TextoPdf(pdf);
-    }
+    impreso = ImprimirPdfEstado(f, c.pantalla, pdf, textoPdf);
   };
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     recorrido(principal);

@@ -27,6 +27,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/EstadoEjemploPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
 
@@ -58,49 +59,20 @@ TEST_P(ProgramaPatrimonioCooperativa, DesdeLaCintaGrabadoEImpreso) {
   QStringList grabado, impreso;
   QList<TFilaDocumento> documento;
   const auto recorrido = [&](TF00& principal) {
-    ParametrosActual().DigitosPlan = 8;
-    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
-    if (!PrepararEjemplo2014(*ObtenerAplicacion(), error)) return;
-    EscribirDefinicionesEjemplo({{27, 1, "100"}, {27, 3, "113"}, {27, 6, "129"},
-                                 {30, 1, "100"}, {30, 3, "113"}, {30, 6, "129"}});
-    ParametrosActual().PeriodoDefecto = QStringLiteral("2014");
-    Mensajes().Limpiar();
-    ObtenerAplicacion()->VersionPrograma = 15000;
-    CambiarFormatoLibros(principal, c.formato);
-    if (!EnCinta(principal, c.pantalla)) {
-      motivo = QStringLiteral("entry not on the ribbon");
-      return;
-    }
-    auto* f = qobject_cast<TFCambiosPatrimonio*>(principal.Pantalla(c.pantalla));
-    if (!f) {
-      motivo = QStringLiteral("screen not open");
-      return;
-    }
+    if (!PrepararEjemploEstados({{27, 1, "100"}, {27, 3, "113"}, {27, 6, "129"},
+                                 {30, 1, "100"}, {30, 3, "113"}, {30, 6, "129"}}, error)) return;
+    auto* f = AbrirEstadoDesdeCinta<TFCambiosPatrimonio>(principal, c.pantalla, c.formato, motivo);
+    if (!f) return;
     titulo = f->windowTitle();
     QCoreApplication::processEvents();
     for (const auto& [fila, columna] : std::initializer_list<std::pair<int, int>>{
              {4, 1}, {c.d, c.total}, {c.e, c.total}, {c.e, 3}, {c.variaciones, 6}, {c.resultado, 6}})
       casillas.insert(QStringLiteral("%1/%2").arg(fila).arg(columna), C(f->Importe(fila, columna)));
     CapturarArtefacto(f, QStringLiteral("Pantalla%1.png").arg(c.pantalla));
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F1);
-    QCoreApplication::processEvents();
+    PulsarEnEstado(f, Qt::Key_F1);
     grabado = Mensajes().Textos();
     documento = TDocumentoCuentasAnuales::Leer(QStringLiteral("2014"), c.documento, TFamiliaCasillas::Rejilla4);
-    Mensajes().Limpiar();
-    ObtenerAplicacion()->PDFReader = false;
-    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F6);
-    QCoreApplication::processEvents();
-    EstablecerVisorPDF({});
-    impreso = Mensajes().Textos();
-    if (!pdf.isEmpty()) {
-      const QString copia = QDir::current().filePath(QStringLiteral("artefactos/Pantalla%1.pdf").arg(c.pantalla));
-      QFile::remove(copia);
-      QFile::copy(pdf, copia);
-      if (HayPdfATexto()) textoPdf = TextoPdf(pdf);
-    }
+    impreso = ImprimirPdfEstado(f, c.pantalla, pdf, textoPdf);
   };
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
     recorrido(principal);

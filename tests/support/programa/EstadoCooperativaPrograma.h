@@ -30,6 +30,7 @@
 #include "support/MensajesGuionados.h"
 #include "support/PdfPrueba.h"
 #include "support/programa/EntornoPrograma.h"
+#include "support/programa/EstadoEjemploPrograma.h"
 #include "support/programa/ProgramaPrueba.h"
 #include "support/widgets/Teclado.h"
 
@@ -56,25 +57,9 @@ void RecorrerEstadoCooperativa(const TCasoEstadoCooperativa& c, const QList<TDef
   QStringList grabado, impreso, filas;
   bool abierta = false;
   const auto recorrido = [&](TF00& principal) {
-    ParametrosActual().DigitosPlan = 8;
-    InsertarRegistroConCampos(4, {QStringLiteral("A")}, {"NOM"}, {QStringLiteral("General")});
-    if (!PrepararEjemplo2014(*ObtenerAplicacion(), error)) return;
-    EscribirDefinicionesEjemplo(Definiciones);
-    ParametrosActual().PeriodoDefecto = QStringLiteral("2014");
-    Mensajes().Limpiar();
-    // The cooperatives' groups show from the 2015 program on to a company
-    // keeping their books.
-    ObtenerAplicacion()->VersionPrograma = 15000;
-    CambiarFormatoLibros(principal, c.formato);
-    if (!EnCinta(principal, c.pantalla)) {
-      motivo = QStringLiteral("entry not on the ribbon");
-      return;
-    }
-    auto* f = qobject_cast<TPantalla*>(principal.Pantalla(c.pantalla));
-    if (!f) {
-      motivo = QStringLiteral("screen not open");
-      return;
-    }
+    if (!PrepararEjemploEstados(Definiciones, error)) return;
+    auto* f = AbrirEstadoDesdeCinta<TPantalla>(principal, c.pantalla, c.formato, motivo);
+    if (!f) return;
     abierta = true;
     titulo = f->windowTitle();
     QCoreApplication::processEvents();
@@ -82,31 +67,14 @@ void RecorrerEstadoCooperativa(const TCasoEstadoCooperativa& c, const QList<TDef
       casillas.insert(QString::fromLatin1(campo), C(f->Importe(QString::fromLatin1(campo))));
     for (int pagina = 1; pagina <= c.paginas; ++pagina) {
       CapturarArtefacto(f, QStringLiteral("Pantalla%1_%2.png").arg(c.pantalla).arg(pagina));
-      f->Periodo->Foco();
-      Teclado::Pulsar(Qt::Key_PageDown);
-      QCoreApplication::processEvents();
+      PulsarEnEstado(f, Qt::Key_PageDown);
     }
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F1);
-    QCoreApplication::processEvents();
+    PulsarEnEstado(f, Qt::Key_F1);
     grabado = Mensajes().Textos();
     for (const TFilaDocumento& d :
          TDocumentoCuentasAnuales::Leer(QStringLiteral("2014"), c.documento, f->Miembro().Familia))
       filas << QStringLiteral("%1=%2").arg(d.Casilla).arg(C(d.Importe));
-    Mensajes().Limpiar();
-    ObtenerAplicacion()->PDFReader = false;
-    EstablecerVisorPDF([&](const TDatosVisorPDF& d) { pdf = d.FicheroPDF; });
-    f->Periodo->Foco();
-    Teclado::Pulsar(Qt::Key_F6);
-    QCoreApplication::processEvents();
-    EstablecerVisorPDF({});
-    impreso = Mensajes().Textos();
-    if (!pdf.isEmpty()) {
-      const QString copia = QDir::current().filePath(QStringLiteral("artefactos/Pantalla%1.pdf").arg(c.pantalla));
-      QFile::remove(copia);
-      QFile::copy(pdf, copia);
-      if (HayPdfATexto()) textoPdf = TextoPdf(pdf);
-    }
+    impreso = ImprimirPdfEstado(f, c.pantalla, pdf, textoPdf);
   };
   // Every way out closes the program, so that a failure never hangs it.
   entorno.Opciones.AlEntrar = [&](TF00& principal) {
