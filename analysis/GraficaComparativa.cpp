@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QList>
 
+#include "accounting/ParametrosEmpresa.h"
+#include "analysis/data/ComparativaEjercicios.h"
 #include "analysis/data/PresupuestoAnalisis.h"
+#include "app/InformesRave.h"
 #include "app/Aplicacion.h"
 #include "controls/Entrada.h"
 #include "controls/Formulario.h"
@@ -76,6 +79,24 @@ QString FicheroGraficaComparativa(int Contador) {
 QString LineaRangoComparativa(int FechaInicial, int FechaFinal) {
   const auto dm = [](int f) { return QStringLiteral("%1/%2").arg(f % 100).arg(f / 100 % 100); };
   return QStringLiteral("Del ") + dm(FechaInicial) + QStringLiteral(" al ") + dm(FechaFinal);
+}
+
+void SalidaInformeComparativa(const QString& Informe, int TipoSalida, const TEjercicioComparado& Uno, bool Mensual,
+                              const QString& Documento, const QString& Asunto) {
+  ProcesarInformeRave(1, QStringLiteral("EtiLinea1"), LineaRangoComparativa(Uno.FechaInicial, Uno.FechaFinal));
+  if (Mensual) ProcesarInformeRave(1, QStringLiteral("EtiLinea2"), QStringLiteral("Ejercicio ") + Uno.Codigo);
+  if (TipoSalida == 2) ProcesarInformeRave(3, Informe, QStringLiteral("Pagina1"));
+  if (TipoSalida == 3) ProcesarInformeRave(4, Informe, QStringLiteral("Pagina1"));
+  if (TipoSalida == 5) {
+    TDatosCorreoInforme d;
+    d.Informe = Informe;
+    d.Paginas = QStringLiteral("Pagina1");
+    d.Documento = Documento;
+    d.Asunto = Asunto;
+    d.Direccion = ParametrosActual().EMail;
+    d.Dialogo = true;
+    EnviarInformeRaveCorreo(d);
+  }
 }
 
 QString TituloMesComparativa(int Mes) { return Mes == 13 ? QStringLiteral("TOTAL") : EtiquetaMesPresupuesto(Mes); }

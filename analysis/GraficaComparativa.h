@@ -18,6 +18,7 @@ class TEntrada;
 class TEntradaConsulta;
 class TFormulario;
 class TGrafica;
+struct TEjercicioComparado;
 
 // One chart: Tipo 1 a line (red bars), 2 one of its accounts (the
 // series' colour); Importes and TitEjercicios indexed 1 to 13.
@@ -44,6 +45,12 @@ void DibujarGraficaComparativa(TGrafica* Grafica, const RDatosGrafica& Datos, bo
 QString FicheroGraficaComparativa(int Contador);
 // "Del 1/7 al 30/6": day and month without leading zeros, no year.
 QString LineaRangoComparativa(int FechaInicial, int FechaFinal);
+// The last steps of a chart screen's print: the range line of period Uno
+// (and "Ejercicio" with its code when Mensual), then the report Informe on
+// page "Pagina1" to the viewer (TipoSalida 2), to a PDF file (3) or mailed
+// (5) as Documento with subject Asunto to the company's address.
+void SalidaInformeComparativa(const QString& Informe, int TipoSalida, const TEjercicioComparado& Uno, bool Mensual,
+                              const QString& Documento, const QString& Asunto);
 // "ENE" … "DIC" for the months 1 to 12, "TOTAL" for 13.
 QString TituloMesComparativa(int Mes);
 

@@ -398,20 +398,7 @@ bool TF204::MostrarGrafica(int TipoSalida, bool Imprimir) {
       ProcesarInformeRave(1, QStringLiteral("EtiAno%1").arg(i), Ejercicios.at(i - 1).Codigo);
     }
   }
-  const TEjercicioComparado uno = Ejercicios.value(0);
-  ProcesarInformeRave(1, QStringLiteral("EtiLinea1"), LineaRangoComparativa(uno.FechaInicial, uno.FechaFinal));
-  if (mensual) ProcesarInformeRave(1, QStringLiteral("EtiLinea2"), QStringLiteral("Ejercicio ") + uno.Codigo);
-  if (TipoSalida == 2) ProcesarInformeRave(3, informe, QStringLiteral("Pagina1"));
-  if (TipoSalida == 3) ProcesarInformeRave(4, informe, QStringLiteral("Pagina1"));
-  if (TipoSalida == 5) {
-    TDatosCorreoInforme d;
-    d.Informe = informe;
-    d.Paginas = QStringLiteral("Pagina1");
-    d.Documento = QStringLiteral("MovimientosMensuales");
-    d.Asunto = QStringLiteral("Movimientos mensuales");
-    d.Direccion = ParametrosActual().EMail;
-    d.Dialogo = true;
-    EnviarInformeRaveCorreo(d);
-  }
+  SalidaInformeComparativa(informe, TipoSalida, Ejercicios.value(0), mensual, QStringLiteral("MovimientosMensuales"),
+                           QStringLiteral("Movimientos mensuales"));
   return HayDatos;
 }

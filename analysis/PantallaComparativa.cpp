@@ -267,20 +267,6 @@ void TPantallaComparativa::ImprimirGraficas(int TipoSalida, const RDatosGrafica&
     ModificarCampos(impresion.get(), lin, campos.join(QLatin1Char(',')), valores.join(kSep));
   }
   DatosPrincipal().ConexionGenerarPDF = impresion.get();
-  const TEjercicioComparado uno = Ejercicios.value(0);
-  ProcesarInformeRave(1, QStringLiteral("EtiLinea1"), LineaRangoComparativa(uno.FechaInicial, uno.FechaFinal));
-  if (mensual) ProcesarInformeRave(1, QStringLiteral("EtiLinea2"), QStringLiteral("Ejercicio ") + uno.Codigo);
-  if (TipoSalida == 2) ProcesarInformeRave(3, informe, QStringLiteral("Pagina1"));
-  if (TipoSalida == 3) ProcesarInformeRave(4, informe, QStringLiteral("Pagina1"));
-  if (TipoSalida == 5) {
-    TDatosCorreoInforme d;
-    d.Informe = informe;
-    d.Paginas = QStringLiteral("Pagina1");
-    d.Documento = Documento;
-    d.Asunto = Asunto;
-    d.Direccion = ParametrosActual().EMail;
-    d.Dialogo = true;
-    EnviarInformeRaveCorreo(d);
-  }
+  SalidaInformeComparativa(informe, TipoSalida, Ejercicios.value(0), mensual, Documento, Asunto);
   DatosPrincipal().ConexionGenerarPDF = nullptr;
 }
