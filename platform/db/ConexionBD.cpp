@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <string>
 
 namespace {
 // Connections are opened from several threads (a workstation per thread in
@@ -221,43 +222,50 @@ bool EsEscritura(const QString& sql) {
 }  // namespace
 
 namespace {
-// Binds the values on a statement of the engine's own interface as the
-// QtSql driver binds them (a null text or byte array as NULL, texts as
-// UTF-16, integers and reals by kind); false, nothing run, for a value of
-// another kind.
+// Binds the values on a statement of the engine's own interface so that
+// the engine gets what the QtSql driver gives it (a null of any kind or a
+// null text or byte array as NULL, texts, integers and reals by kind);
+// false, nothing run, for a value of another kind.
 bool EnlazarDirecto(sqlite3_stmt* s, const QVariantList& valores) {
+  // Every value starts as NULL, so a null needs no binding of its own.
+  sqlite3_clear_bindings(s);
+  // ASCII texts are copied once into this thread's buffer, which stays as
+  // it is until the statement has run and its values are cleared (every
+  // caller clears them before the next binding).
+  thread_local std::string ascii;
+  qsizetype espacio = 0;
+  for (const QVariant& v : valores)
+    if (v.typeId() == QMetaType::QString) espacio += static_cast<const QString*>(v.constData())->size();
+  if (static_cast<qsizetype>(ascii.size()) < espacio) ascii.resize(static_cast<size_t>(espacio));
+  qsizetype usado = 0;
   for (int i = 0; i < valores.size(); ++i) {
     const QVariant& v = valores.at(i);
     const int k = i + 1;
     int rc = SQLITE_OK;
+    const int tipo = v.typeId();
     // A null of any kind is NULL, as the driver binds it.
-    if (v.isNull()) {
-      if (sqlite3_bind_null(s, k) != SQLITE_OK) return false;
-      continue;
-    }
-    switch (v.typeId()) {
+    if (tipo == QMetaType::UnknownType || (tipo != QMetaType::QString && v.isNull())) continue;
+    switch (tipo) {
       case QMetaType::QString: {
         const QString* t = static_cast<const QString*>(v.constData());
-        if (t->isNull()) {
-          rc = sqlite3_bind_null(s, k);
-          break;
-        }
+        if (t->isNull()) break;
         // The engine keeps texts as UTF-8: a text without surrogates goes
         // in that form (the same bytes the engine's own translation makes),
         // plain ASCII byte for byte; any other through UTF-16 as the driver
         // binds it.
         const ushort* u = t->utf16();
         const qsizetype n = t->size();
-        bool ascii = true, sustitutos = false;
+        bool esAscii = true, sustitutos = false;
         for (qsizetype c = 0; c < n; ++c)
           if (u[c] >= 0x80) {
-            ascii = false;
+            esAscii = false;
             if (u[c] >= 0xD800 && u[c] <= 0xDFFF) sustitutos = true;
           }
-        if (ascii && n <= 512) {
-          char texto[512];
+        if (esAscii) {
+          char* texto = ascii.data() + usado;
           for (qsizetype c = 0; c < n; ++c) texto[c] = static_cast<char>(u[c]);
-          rc = sqlite3_bind_text(s, k, texto, static_cast<int>(n), SQLITE_TRANSIENT);
+          usado += n;
+          rc = sqlite3_bind_text(s, k, texto, static_cast<int>(n), SQLITE_STATIC);
         } else if (!sustitutos) {
           const QByteArray texto = t->toUtf8();
           rc = sqlite3_bind_text(s, k, texto.constData(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
